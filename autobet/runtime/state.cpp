@@ -1,0 +1,30 @@
+#include "autobet/runtime/state.h"
+
+namespace marlowen {
+
+std::vector<std::string> SeatScript[kSeats];
+std::vector<std::int32_t> SeatLineKinds[kSeats];
+std::vector<std::int32_t> SeatLineBands[kSeats];
+std::string AutoBetFilePath[kSeats];
+std::string AutoBetOutputPath[kSeats];
+bool ScriptChanged[kSeats];
+bool AutoBetActive[kSeats];
+std::int32_t ScriptVScroll[kSeats];
+std::int32_t ScriptHScroll[kSeats];
+std::int32_t ScriptSelStartX[kSeats];
+std::int32_t ScriptSelEndX[kSeats];
+std::int32_t ScriptSelStartY[kSeats];
+std::int32_t ScriptSelEndY[kSeats];
+
+void ClearAutoBetScript(int seat) {
+    SeatScript[seat].clear();
+    SeatLineKinds[seat].clear();
+    SeatLineBands[seat].clear();
+    AutoBetFilePath[seat].clear();
+    AutoBetOutputPath[seat].clear();
+    ScriptChanged[seat] = false;
+    ScriptVScroll[seat] = ScriptHScroll[seat] = 0;
+    ScriptSelStartX[seat] = ScriptSelEndX[seat] = ScriptSelStartY[seat] = ScriptSelEndY[seat] = 0;
+}
+
+}  // namespace marlowen

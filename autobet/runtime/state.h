@@ -1,0 +1,29 @@
+#pragma once
+// Each seat's auto-bet script as stored: its lines, their kinds and colour bands, its
+// files, whether it is active and the editor's remembered view of it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/constants.h"
+
+namespace marlowen {
+
+extern std::vector<std::string> SeatScript[kSeats];
+extern std::vector<std::int32_t> SeatLineKinds[kSeats];
+extern std::vector<std::int32_t> SeatLineBands[kSeats];
+extern std::string AutoBetFilePath[kSeats];
+extern std::string AutoBetOutputPath[kSeats];
+extern bool ScriptChanged[kSeats];
+extern bool AutoBetActive[kSeats];  // element 0: whether any seat's script is active
+extern std::int32_t ScriptVScroll[kSeats];
+extern std::int32_t ScriptHScroll[kSeats];
+extern std::int32_t ScriptSelStartX[kSeats];
+extern std::int32_t ScriptSelEndX[kSeats];
+extern std::int32_t ScriptSelStartY[kSeats];
+extern std::int32_t ScriptSelEndY[kSeats];
+
+// Empties a seat's script, its file names and changed flag, and resets its editor view.
+void ClearAutoBetScript(int seat);
+
+}  // namespace marlowen

@@ -1,0 +1,22 @@
+#pragma once
+// Each seat's auto-play choices: how winning and losing bets, odds and working bets
+// are handled without a script.
+#include <cstdint>
+
+#include "game/constants.h"
+
+namespace marlowen {
+
+extern std::int32_t AutoAdjustMode[kSeats];
+extern bool AutoTakeFullOdds[kSeats];
+extern bool AutoLayFullOdds[kSeats];
+extern bool AutoDownPlaceBets[kSeats];
+extern bool AutoPassDice[kSeats];
+extern std::int32_t WinningBetHandling[kSeats];
+extern std::int32_t LosingBetHandling[kSeats];
+extern std::int32_t LayBias[kSeats];
+extern std::int32_t DoBias[kSeats];
+extern std::int32_t DontBias[kSeats];
+extern std::int32_t PlaceBias[kSeats];
+
+}  // namespace marlowen

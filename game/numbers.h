@@ -1,0 +1,32 @@
+#pragma once
+// Reading and showing numbers in the program's one fixed English format: period for
+// the decimal point, comma for thousands, in display, files, logs and messages.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/money.h"
+
+namespace marlowen {
+
+// The number at the start of a text, as typed and stored texts are read: leading blanks
+// are skipped, then an optional sign, digits, a point and digits, an optional exponent;
+// reading stops at the first character that does not fit. No number gives 0.
+double LeadingNumber(std::string_view text);
+
+// The value of a text that reads wholly as a number: blanks around it, an optional sign,
+// digits with optional comma grouping, a decimal point, an optional exponent.
+// Anything else (empty text included) gives nothing.
+std::optional<double> ParseNumericText(std::string_view text);
+// The same, exactly, as Money (ten-thousandths, half to even beyond the fourth decimal);
+// nothing also when the number is beyond the range of Money.
+std::optional<Money> ParseMoneyText(std::string_view text);
+
+// Formats with a number pattern of up to three sections "positive;negative;zero":
+// "0" a digit always shown, "#" a digit shown when significant, "," in the whole part
+// groups thousands, "." the decimal point, "%" multiplies by 100; other characters and
+// quoted texts are copied. Without a negative section a "-" is put in front.
+std::string FormatPattern(Money amount, std::string_view pattern);
+std::string FormatPattern(double value, std::string_view pattern);
+
+}  // namespace marlowen

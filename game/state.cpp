@@ -1,0 +1,52 @@
+#include "game/state.h"
+
+namespace marlowen {
+
+std::string AppPath;
+bool GameChanged = false;
+
+std::string PlayerName[kSeats];
+std::int32_t PlayerCount = 0;
+std::int32_t CurrentPlayer = 0;
+std::int32_t Shooter = 0;
+std::int32_t PointNumber = 0;
+
+std::string SessionsLogPath[kSeats];
+
+Money Invested[kSeats];
+Money BankrollSum[kSeats];
+Money BankrollAtRoll[kSeats];
+Money PrevBankroll[kSeats];
+Money LastAvailableBankroll[kSeats];
+Money TotalOnTable[kSeats];
+Money BeginBankroll[kScopes];
+Money Bankroll[kScopes];
+Money HighBankroll[kScopes];
+Money LowBankroll[kScopes];
+
+Money BankrollInitAmount[kPlayers];
+std::int32_t BankrollInitType[kPlayers];
+bool AllowNegativeBankroll[kPlayers];
+
+Money Bets[kSeats][kBetSlots];
+Money BetsAtRoll[kSeats][kBetSlots];
+Money PrevBets[kSeats][kBetSlots];
+Money EstablishedAmount[kSeats][kKindSlots];
+Money LayVigHeld[kSeats][6];
+Money BuyVigHeld[kSeats][6];
+Money ComeTravelAmount[kSeats][6];
+
+std::int32_t WorkOnComeOut[kSeats][kKindSlots];
+std::int32_t BetWorkingState[kSeats][kKindSlots];
+std::int32_t PrevBetWorkingState[kSeats][kKindSlots];
+
+std::string CheckStackName[kSeats][kCheckStacks];
+std::int32_t RailStackMap[kSeats][5];
+
+bool AllowNewSession[kSeats];
+bool AllowFileActions[kSeats];
+bool AllowActForOthers[kSeats];
+
+Money CheckValue[6];
+
+}  // namespace marlowen

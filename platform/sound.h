@@ -1,0 +1,34 @@
+#pragma once
+// Playing the program's sound files (WAV data whatever the file's extension).
+// The window layer installs a player over Qt Multimedia; headless, and on a machine
+// without an audio device, every call is silent and returns at once.
+#include <string>
+
+namespace marlowen::platform {
+
+// Flags of a PlaySound call, named for what they mean to the caller.
+enum SoundFlags : unsigned {
+    kSoundSync = 0,       // wait until the sound has finished (taking no user input)
+    kSoundAsync = 1,      // start it and return
+    kSoundLoop = 8,       // repeat until the next call (with kSoundAsync)
+    kSoundNoDefault = 2,  // no fallback beep when the file cannot be played
+    kSoundPurge = 64,     // stop whatever plays (empty path)
+};
+
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    // Plays the file; an empty path stops any sound. Returns false when nothing was played.
+    virtual bool Play(const std::string& path, unsigned flags) = 0;
+};
+
+SoundPlayer& CurrentSoundPlayer();
+void SetSoundPlayer(SoundPlayer* player);  // nullptr restores the silent player
+
+}  // namespace marlowen::platform
+
+namespace marlowen {
+inline bool PlaySound(const std::string& path, unsigned flags) {
+    return platform::CurrentSoundPlayer().Play(path, flags);
+}
+}  // namespace marlowen

@@ -1,0 +1,13 @@
+#include "stats/summary/state.h"
+
+namespace marlowen {
+
+std::int32_t HandsByTotal[kScopes][13][4];
+std::int32_t HandCount[kScopes];
+std::int32_t RollsSeen[kScopes];
+std::int32_t MostRollsInHand[kScopes];
+std::int32_t MostComeOutRollsInHand[kScopes];
+std::int32_t MostPassesInHand[kScopes];
+std::int32_t MostMissesInHand[kScopes];
+
+}  // namespace marlowen

@@ -1,0 +1,17 @@
+#pragma once
+// Hand statistics per scope (9 * period + seat).
+#include <cstdint>
+
+#include "game/constants.h"
+
+namespace marlowen {
+
+extern std::int32_t HandsByTotal[kScopes][13][4];  // total 2..12, kind 1..3
+extern std::int32_t HandCount[kScopes];
+extern std::int32_t RollsSeen[kScopes];
+extern std::int32_t MostRollsInHand[kScopes];
+extern std::int32_t MostComeOutRollsInHand[kScopes];
+extern std::int32_t MostPassesInHand[kScopes];
+extern std::int32_t MostMissesInHand[kScopes];
+
+}  // namespace marlowen

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "game/money.h"
+#include "game/numbers.h"
+#include "game/text_codec.h"
+
+namespace marlowen {
+namespace {
+
+Money M(double v) { return *Money::FromDouble(v); }
+
+TEST(Money, RoundingToUnit) {
+    struct Case {
+        double amount, unit, half_even, half_away, floor, ceil, trunc;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { 2.5,   1,    2,    3,    2,    3,    2},
+        { 3.5,   1,    4,    4,    3,    4,    3},
+        {-2.5,   1,   -2,   -3,   -3,   -2,   -2},
+        {-1.25,  1,   -1,   -1,   -2,   -1,   -1},
+        { 7.5,   5,   10,   10,    5,   10,    5},
+        {12.5,   5,   10,   15,   10,   15,   10},
+        { 0.125, 0.25, 0,    0.25, 0,    0.25, 0},
+        { 1,     1,    1,    1,    1,    1,    1},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        Money a = M(c.amount), u = M(c.unit);
+        EXPECT_EQ(RoundHalfEven(a, u), M(c.half_even));
+        EXPECT_EQ(RoundHalfAway(a, u), M(c.half_away));
+        EXPECT_EQ(FloorToUnit(a, u), M(c.floor));
+        EXPECT_EQ(CeilToUnit(a, u), M(c.ceil));
+        EXPECT_EQ(TruncateToUnit(a, u), M(c.trunc));
+    }
+}
+
+TEST(Money, CheckedArithmeticRefusesOverflow) {
+    EXPECT_FALSE(CheckedAdd(Money::Max(), Money::FromRaw(1)));
+    EXPECT_FALSE(CheckedSub(Money::Min(), Money::FromRaw(1)));
+    EXPECT_FALSE(CheckedMul(Money::Units(1'000'000'000'000), 10'000));
+    EXPECT_EQ(*CheckedMul(M(1.5), M(1.5)), M(2.25));
+    // 0.0001 * 0.5 = 0.00005 -> half to even gives 0
+    EXPECT_EQ(*CheckedMul(Money::FromRaw(1), M(0.5)), Money::FromRaw(0));
+    EXPECT_EQ(*CheckedMul(Money::FromRaw(3), M(0.5)), Money::FromRaw(2));
+    EXPECT_FALSE(Money::FromDouble(1e300));
+    EXPECT_EQ(Money::FromDouble(0.00005)->Raw(), 0);  // half to even
+    EXPECT_EQ(Money::FromDouble(0.00015)->Raw(), 2);
+}
+
+TEST(Numbers, Patterns) {
+    struct Case {
+        double v;
+        const char* pattern;
+        const char* expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {0,         "#,#;-#,#;0",               "0"},
+        {1000000,   "#,#;-#,#;0",               "1,000,000"},
+        {-1234,     "#,#;-#,#;0",               "-1,234"},
+        {0.5,       "#,#.00##;-#,#.00##;0.00",  ".50"},
+        {-1.5,      "#,#.00##;-#,#.00##;0.00",  "-1.50"},
+        {0.0001,    "#,#.00##;-#,#.00##;0.00",  ".0001"},
+        {1234.5,    "#,#.00##",                 "1,234.50"},
+        {1.2345,    "#,#.00##",                 "1.2345"},
+        {12.1,      "#,#.00##",                 "12.10"},
+        {1234567,   "#,#",                      "1,234,567"},
+        {-5,        "#,#",                      "-5"},
+        {3.14159,   "0.00",                     "3.14"},
+        {0.125,     "0.0%",                     "12.5%"},
+        {7,         "\"$\"#,#",                 "$7"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        EXPECT_EQ(FormatPattern(M(c.v), c.pattern), c.expected);
+        EXPECT_EQ(FormatPattern(c.v, c.pattern), c.expected);
+    }
+}
+
+TEST(Numbers, Parsing) {
+    EXPECT_DOUBLE_EQ(LeadingNumber("  12.5abc"), 12.5);
+    EXPECT_DOUBLE_EQ(LeadingNumber("-3"), -3);
+    EXPECT_DOUBLE_EQ(LeadingNumber("abc"), 0);
+    EXPECT_DOUBLE_EQ(LeadingNumber("1e3x"), 1000);
+    EXPECT_DOUBLE_EQ(LeadingNumber("1ex"), 1);
+
+    EXPECT_EQ(*ParseNumericText(" 12.5 "), 12.5);
+    EXPECT_EQ(*ParseNumericText("1,234.5"), 1234.5);
+    EXPECT_EQ(*ParseNumericText("-0.25"), -0.25);
+    EXPECT_FALSE(ParseNumericText(""));
+    EXPECT_FALSE(ParseNumericText("abc"));
+    EXPECT_FALSE(ParseNumericText("12x"));
+    EXPECT_FALSE(ParseNumericText("1.2.3"));
+
+    EXPECT_EQ(*ParseMoneyText("12.5"), Money::FromRaw(125000));
+    EXPECT_EQ(*ParseMoneyText("0.00005"), Money::FromRaw(0));
+    EXPECT_EQ(*ParseMoneyText("0.00015"), Money::FromRaw(2));
+    EXPECT_EQ(*ParseMoneyText("0.000151"), Money::FromRaw(2));
+    EXPECT_EQ(*ParseMoneyText("-922337203685477.5808"), Money::Min());
+    EXPECT_FALSE(ParseMoneyText("922337203685477.5808"));
+    EXPECT_FALSE(ParseMoneyText("1e30"));
+}
+
+TEST(TextCodec, RoundTripAndReplacement) {
+    EXPECT_EQ(Utf8ToCp1252("Caf\xC3\xA9 \xE2\x82\xAC"), "Caf\xE9 \x80");
+    EXPECT_EQ(Cp1252ToUtf8("Caf\xE9 \x80"), "Caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(Utf8ToCp1252("\xC4\x9F"), "?");  // Turkish g-breve is outside Windows-1252
+    EXPECT_EQ(Cp1252Length("\xC3\xA9t\xC3\xA9"), 3u);
+}
+
+}  // namespace
+}  // namespace marlowen

@@ -1,0 +1,43 @@
+#include "ui/message.h"
+
+#include "platform/message_presenter.h"
+
+namespace marlowen {
+
+std::string MsgText;
+std::string MsgTitle;
+std::int32_t MsgHelpId = 0;
+std::int32_t MsgStyleFlags = 0;
+std::string MsgInput;
+std::string MsgInput2;
+std::int32_t MsgResult = 0;
+Money PendingAmount;
+Money MsgInputAmount2;
+bool MsgBoxLoaded = false;
+std::int32_t NotifyFlags = 0x1F;
+
+// Copies the request to the presenter and its answer back into the block. Without a
+// presenter (a headless run with nobody to ask) the answer is Cancel.
+void ShowMessage(double mode, void* owner) {
+    platform::MessageRequest request;
+    request.text = MsgText;
+    request.title = MsgTitle;
+    request.help_id = MsgHelpId;
+    request.style_flags = MsgStyleFlags;
+    request.input = MsgInput;
+    request.input2 = MsgInput2;
+    request.mode = static_cast<std::int32_t>(mode + 0.5);
+    request.owner = owner;
+    platform::MessagePresenter* presenter = platform::CurrentMessagePresenter();
+    if (!presenter) {
+        MsgResult = MsgResultCode::Cancel;
+        return;
+    }
+    platform::MessageAnswer answer = presenter->Present(request);
+    if (!answer.answered) return;
+    MsgResult = answer.result;
+    MsgInput = answer.input;
+    MsgInput2 = answer.input2;
+}
+
+}  // namespace marlowen

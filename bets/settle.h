@@ -1,0 +1,20 @@
+#pragma once
+// Settling one bet of one seat after a roll.
+#include <cstdint>
+
+namespace marlowen {
+
+// Result codes a roll hands to SettleBet.
+namespace SettleResult {
+inline constexpr std::int32_t Wins = 1;
+inline constexpr std::int32_t OddsWin = 2;
+inline constexpr std::int32_t Loses = -1;
+inline constexpr std::int32_t OddsLose = -2;
+}  // namespace SettleResult
+
+// Settles bet `kind` of seat `seat` (1..8, mapped to the settlement order 1, 8, 2, 7,
+// 3, 6, 4, 5) with `result`. Nothing happens without an amount on the bet, or for a
+// bet not working when the result is 1 or -1.
+void SettleBet(std::int32_t seat, std::int32_t result, std::int32_t kind);
+
+}  // namespace marlowen

@@ -50,3 +50,8 @@ bool AllowActForOthers[kSeats];
 Money CheckValue[6];
 
 }  // namespace marlowen
+
+namespace marlowen {
+std::int32_t CornerBetOption = 1;
+std::int32_t LayoutVariant = 1;
+}  // namespace marlowen

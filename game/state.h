@@ -70,3 +70,9 @@ extern bool AllowActForOthers[kSeats];
 extern Money CheckValue[6];  // 1..5: the rail denominations; CheckValue[1] is the unit
 
 }  // namespace marlowen
+
+namespace marlowen {
+// --- table layout choices (read by the geometry and drawing of the table)
+extern std::int32_t CornerBetOption;  // 0 none, 1 Big 6 and Big 8, 2 Midway, 3 Over 7 and Under 7
+extern std::int32_t LayoutVariant;    // 1..6, the centre group the table shows
+}  // namespace marlowen

@@ -259,6 +259,13 @@ void PaintMap(Surface& s, const View& v, std::int32_t angle, std::int32_t lammer
             LineOver(s, v, {1107, 127}, {1107, 54}, platform::kWhite, platform::kBlack);
             LineOver(s, v, {550, 32}, {550, 26}, platform::kWhite, platform::kBlack);
             LineOver(s, v, {697, 32}, {697, 26}, platform::kWhite, platform::kBlack);
+            // The map's top edge of each Don't Come box, and the left ends of the number
+            // row's cross lines, stop a unit before the first column divider (which moves a
+            // unit when the table is upside down). Join them to it.
+            for (double y : {101.0, 131.0, 146.0, 166.0, 193.0, 213.0})
+                LineOver(s, v, {223, y}, {228, y}, platform::kWhite, platform::kBlack);
+            for (double y : {101.0, 131.0, 146.0, 166.0, 193.0, 213.0})
+                LineOver(s, v, {1019, y}, {1024, y}, platform::kWhite, platform::kBlack);
         }
     });
     // Step 7: the bet areas from every seat's chip spots, seat by seat.

@@ -86,13 +86,211 @@ protected:
     std::unique_ptr<platform::QtSurface> map_;
 };
 
-TEST_F(HitMap, SavesFalseColourPicture) {
-    Paint({"default", 1248, 0, 1300, 640});
-    SaveFalseColour("hitmap_default.png");
-    Paint({"turned", 1248, 90, 700, 1300});
-    SaveFalseColour("hitmap_90.png");
-    Paint({"zoomed", 3120, 0, 1600, 1000});
-    SaveFalseColour("hitmap_zoom.png");
+
+// Table points well inside their areas and the code each must read. Seat 3 is empty.
+struct Probe {
+    double x, y;
+    std::int32_t code;
+};
+// clang-format off
+constexpr Probe kProbes[] = {
+    {267, 50, 13},   {995, 50, 18},              // Don't Come odds
+    {267, 100, 1},   {995, 100, 6},              // Lay
+    {267, 139, 31},  {253, 221, 31}, {995, 139, 36},  // Place, both bands
+    {267, 156, 19},  {253, 203, 19}, {995, 155, 24},  // Come point, both bands
+    {253, 180, 25},  {995, 180, 30},             // Come odds
+    {127, 200, 43},  {300, 410, 43}, {1121, 250, 43},  // Pass Line
+    {90, 250, 44},   {300, 455, 44},             // Pass Line Odds
+    {158, 200, 46},  {300, 380, 46}, {1090, 250, 46},  // Don't Pass
+    {198, 160, 48},  {1049, 160, 48},            // Don't Come
+    {300, 260, 45},  {900, 260, 45},             // Come
+    {300, 330, 49},  {900, 330, 49},             // Field
+    {166, 323, 50},  {199, 356, 51},  {1081, 323, 51},  // Big 6, Big 8 in the corners
+    {515, 251, 52},  {732, 414, 52},             // C and E
+    {623, 153, 59},  {623, 203, 62}, {590, 250, 53}, {655, 250, 54}, {590, 296, 56},
+    {655, 296, 55},  {590, 342, 58}, {655, 342, 57}, {590, 388, 60}, {655, 388, 61},
+    {623, 433, 63},                              // the centre block, group 1
+    {623, 464, 999},                             // its tab
+    {300, 15, 996},  {1000, 15, 996},            // the rim on the dealer side
+    {528, -3, 998},  {620, 58, 998},             // the rack and the drop box
+    {368, 16, 992},  {388, 16, 991}, {408, 16, 990}, {839, 16, 992}, {879, 16, 990},
+    {160, 44, 1000}, {98, 66, 1001}, {45, 151, 1005}, {157, 17, 1007}, {120, 22, 1011},
+    {16, 204, 1014},                             // seat 1's rail, occupied
+    {194, 493, 3000}, {195, 521, 3000},          // seat 3's rail, empty
+    {1106, 512, 6013}, {1163, 483, 6014}, {1045, 520, 6012},
+    {1103, 16, 8014},
+    {190, 70, 0},                                // the felt above the Don't Come box
+    {624, 600, 0},                               // off the table
+};
+// clang-format on
+
+// clang-format off
+constexpr ViewCase kViews[] = {
+    {"default",     1248, 0,  1300, 640},
+    {"turned 90",   1248, 90, 700,  1300},
+    {"zoomed 2.5x", 3120, 0,  2400, 1200},
+};
+// clang-format on
+
+TEST_F(HitMap, PointsReadTheirCodesAtThreeViews) {
+    for (const ViewCase& view : kViews) {
+        Paint(view);
+        int checked = 0;
+        for (const Probe& probe : kProbes) {
+            const PixelPoint p = CurrentView().Map(probe.x, probe.y);
+            const int px = RoundEven(p.x), py = RoundEven(p.y);
+            if (px < 0 || py < 0 || px >= map_->Width() || py >= map_->Height()) continue;
+            ++checked;
+            EXPECT_EQ(CodeAt(probe.x, probe.y), probe.code)
+                << view.name << " at (" << probe.x << ", " << probe.y << ")";
+        }
+        EXPECT_GE(checked, 40) << view.name;
+    }
+    SaveFalseColour("hitmap_false_colour.png");
+}
+
+TEST_F(HitMap, PaintsNoCodeThatIsNeverPainted) {
+    for (const ViewCase& view : kViews) {
+        Paint(view);
+        for (std::int32_t code : CodesPainted()) {
+            const bool rail = code >= 1000 && code <= 8999;
+            const int seat = code / 1000, item = code % 1000;
+            const bool ok = code == 0 || (code >= 1 && code <= 6) || (code >= 13 && code <= 36) ||
+                            (code >= 43 && code <= 46) || (code >= 48 && code <= 63) ||
+                            (code >= 990 && code <= 992) || code == 996 || code == 998 ||
+                            code == 999 ||
+                            (rail && seat != 3 && item <= 14 && item != 6) || code == 3000;
+            EXPECT_TRUE(ok) << view.name << ": code " << code;
+        }
+    }
+}
+
+TEST_F(HitMap, CornerOptionsAndCentreGroups) {
+    // clang-format off
+    struct { std::int32_t option, variant; Probe probe; } cases[] = {
+        {0, 1, {166, 330, 46}},  // no corner bets: the corner reads Don't Pass
+        {2, 1, {166, 330, 81}},  {2, 1, {199, 356, 81}},  // Midway takes the whole corner
+        {3, 1, {166, 323, 82}},  {3, 1, {199, 356, 83}},
+        {1, 2, {586, 156, 64}},  {1, 2, {649, 445, 75}},  {1, 2, {571, 425, 995}},
+        {1, 3, {623, 156, 81}},  {1, 3, {590, 200, 82}},  {1, 3, {655, 200, 83}},
+        {2, 3, {590, 156, 50}},  {2, 3, {655, 156, 51}},  {3, 3, {590, 200, 50}},
+        {1, 3, {623, 250, 84}},  {1, 3, {590, 314, 85}},  {1, 3, {590, 377, 86}}, {1, 3, {623, 435, 87}},
+        {1, 4, {623, 166, 88}},  {1, 4, {623, 431, 93}},  {1, 5, {623, 247, 95}}, {1, 5, {623, 414, 97}},
+        {1, 6, {590, 160, 98}},  {1, 6, {655, 160, 107}}, {1, 6, {655, 383, 103}},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        CornerBetOption = c.option;
+        LayoutVariant = c.variant;
+        SetCornerBetPositions();
+        Paint(kViews[0]);
+        EXPECT_EQ(CodeAt(c.probe.x, c.probe.y), c.probe.code)
+            << "option " << c.option << " group " << c.variant << " at (" << c.probe.x << ", " << c.probe.y << ")";
+    }
+}
+
+TEST_F(HitMap, AreaWhoseSeedsAreOffThePictureIsStillClickable) {
+    // A small window over the middle of the left Come area: every seat's Come seed lies
+    // off the picture, yet the area under the pointer must read Come.
+    TableClientWidth = 200;
+    TableClientHeight = 200;
+    TableAngle = 0;
+    SetTableAngleTrig();
+    TableWidth = 3120;
+    SetTableScaleAndProducts();
+    TableOriginX = RoundEven(100 - 360 * TableScaleX);
+    TableOriginY = RoundEven(100 - 255 * TableScaleY);
+    SetTableScaleAndProducts();
+    SetTableRadii();
+    map_ = std::make_unique<platform::QtSurface>(200, 200);
+    picTableHotspots = map_.get();
+    DrawTableHotspots();
+    EXPECT_EQ(HotspotAt(*map_, 100, 100), 45);
+    EXPECT_EQ(CodeAt(360, 240), 45);
+}
+
+TEST_F(HitMap, GapsInDividingLinesHoldAtTheLargestZoom) {
+    // At 5000 pixels the stack-spot lines that stop short of the band's outline, the
+    // separators that stop short of the felt edge and the map lines that stop a unit short
+    // of a column divider leave gaps of several pixels; no fill may run through them.
+    struct GapCase {
+        std::int32_t angle;
+        Probe probe;
+    };
+    // clang-format off
+    constexpr GapCase cases[] = {
+        {0,   {1106, 512, 6013}}, {0, {1163, 483, 6014}}, {0, {1045, 520, 6012}}, {0, {984, 520, 6011}},
+        {0,   {161, 517, 3012}},  {0, {102, 494, 3011}},
+        {0,   {190, 70, 0}},      {0, {1057, 70, 0}},  // the felt above the Don't Come boxes
+        {0,   {198, 160, 48}},    {0, {1049, 160, 48}},
+        {180, {190, 70, 0}},      {180, {1057, 70, 0}},
+        {180, {253, 155, 19}},    {180, {253, 180, 25}}, {180, {253, 139, 31}}, {180, {253, 221, 31}},
+        {180, {253, 203, 19}},    {180, {1009, 155, 24}},
+    };
+    // clang-format on
+    PlayerName[3] = "P3";
+    for (const GapCase& c : cases) {
+        TableClientWidth = 600;
+        TableClientHeight = 600;
+        TableAngle = c.angle;
+        SetTableAngleTrig();
+        TableWidth = 5000;
+        SetTableScaleAndProducts();
+        TableOriginX = 0;
+        TableOriginY = 0;
+        const PixelPoint at = CurrentView().Map(c.probe.x, c.probe.y);
+        TableOriginX = RoundEven(300 - at.x);
+        TableOriginY = RoundEven(300 - at.y);
+        SetTableScaleAndProducts();
+        SetTableRadii();
+        map_ = std::make_unique<platform::QtSurface>(600, 600);
+        picTableHotspots = map_.get();
+        DrawTableHotspots();
+        EXPECT_EQ(CodeAt(c.probe.x, c.probe.y), c.probe.code)
+            << "angle " << c.angle << " (" << c.probe.x << ", " << c.probe.y << ")";
+    }
+}
+
+TEST_F(HitMap, EveryViewAgreesWithTheDesignAtOneUnitAPixel) {
+    // The map at the design's own scale is the reference: at any view, a table point well
+    // inside an area of the reference reads that area's code.
+    auto reference = std::make_unique<platform::QtSurface>(1252, 566);
+    const View rv = MakeView(1248, 0, 2, 26);
+    SetTableRadii();
+    hotspots::PaintMap(*reference, rv, 0, 9, true);
+    auto ref_code = [&](int x, int y) { return HotspotAt(*reference, x + 2, y + 26); };
+    for (const ViewCase& view : kViews) {
+        Paint(view);
+        int mismatches = 0, compared = 0;
+        for (int y = -20; y < 540; y += 3) {
+            for (int x = 0; x < 1248; x += 3) {
+                const std::int32_t code = ref_code(x, y);
+                if (code == 0 || (code >= 990 && code <= 992)) continue;
+                bool interior = true;
+                for (int dy = -3; dy <= 3 && interior; ++dy)
+                    for (int dx = -3; dx <= 3 && interior; ++dx) interior = ref_code(x + dx, y + dy) == code;
+                if (!interior) continue;
+                const PixelPoint p = CurrentView().Map(x, y);
+                const int px = RoundEven(p.x), py = RoundEven(p.y);
+                if (px < 0 || py < 0 || px >= map_->Width() || py >= map_->Height()) continue;
+                ++compared;
+                if (HotspotAt(*map_, px, py) != code && ++mismatches <= 5)
+                    ADD_FAILURE() << view.name << ": (" << x << ", " << y << ") reads "
+                                  << HotspotAt(*map_, px, py) << ", the design " << code;
+            }
+        }
+        EXPECT_EQ(mismatches, 0) << view.name << " of " << compared;
+        EXPECT_GT(compared, 5000) << view.name;
+    }
+}
+
+TEST_F(HitMap, PathsFreeTheirObjectsAndLeaveTheArcDirectionClockwise) {
+    Paint(kViews[0]);
+    const std::size_t live = platform::LiveObjectCount();
+    DrawTableHotspots();
+    DrawLayoutLines(2, platform::kWhite);
+    EXPECT_EQ(platform::LiveObjectCount(), live);
+    EXPECT_EQ(map_->GetArcDirection(), platform::ArcDirection::kClockwise);
 }
 
 }  // namespace

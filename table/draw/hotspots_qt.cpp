@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <exception>
+#include <memory>
 
 #include "game/errors.h"
 #include "game/state.h"
@@ -162,11 +163,41 @@ constexpr int kRefWidth = 1252, kRefHeight = 566;
 
 // Seeds, from inside the visible picture, the areas that the painting steps left black
 // because their own seeds fell off the picture or on a line.
+// The reference depends on the layout, the seating and the chip spots, never on the
+// view, so it is painted again only when one of those has changed.
+std::uint64_t ReferenceKey(std::int32_t angle) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t v) {
+        h ^= v;
+        h *= 1099511628211ull;
+    };
+    mix(static_cast<std::uint64_t>(CornerBetOption));
+    mix(static_cast<std::uint64_t>(LayoutVariant));
+    mix(angle == 180);
+    for (int seat = 1; seat <= 8; ++seat) mix(PlayerName[seat].empty());
+    for (int seat = 0; seat < kSeats; ++seat)
+        for (int code = 0; code < kBetSlots; ++code)
+            mix((static_cast<std::uint64_t>(static_cast<std::uint32_t>(ChipPosX[seat][code])) << 32) |
+                static_cast<std::uint32_t>(ChipPosY[seat][code]));
+    return h;
+}
+
+const Surface& ReferenceMap(std::int32_t angle) {
+    static std::unique_ptr<Surface> reference;
+    static std::uint64_t key = 0;
+    const std::uint64_t now = ReferenceKey(angle);
+    if (!reference || key != now) {
+        reference = platform::MakeSurface(kRefWidth, kRefHeight);
+        const View rv = MakeView(kTableUnits, 0, kRefOriginX, kRefOriginY);
+        hotspots::PaintMap(*reference, rv, angle, 0, false);
+        key = now;
+    }
+    return *reference;
+}
+
 void SeedFromInside(Surface& s, const View& v, std::int32_t angle) {
-    auto reference = platform::MakeSurface(kRefWidth, kRefHeight);
-    const View rv = MakeView(kTableUnits, 0, kRefOriginX, kRefOriginY);
-    hotspots::PaintMap(*reference, rv, angle, 0, false);
-    auto ref_code = [&](int x, int y) { return static_cast<std::int32_t>(reference->GetPixel(x, y)); };
+    const Surface& reference = ReferenceMap(angle);
+    auto ref_code = [&](int x, int y) { return static_cast<std::int32_t>(reference.GetPixel(x, y)); };
     const int w = s.Width(), h = s.Height();
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {

@@ -47,9 +47,13 @@ Handle CreateFontA(std::int32_t height, std::int32_t /*width*/, std::int32_t esc
     return Objects().Add(std::move(info));
 }
 
-bool DeleteObject(Handle handle) { return Objects().objects.erase(handle) == 1; }
+bool DeleteObject(Handle handle) {
+    return Objects().objects.erase(handle) == 1;
+}
 
-std::size_t LiveObjectCount() { return Objects().objects.size(); }
+std::size_t LiveObjectCount() {
+    return Objects().objects.size();
+}
 
 ObjectInfo GetObjectInfo(Handle handle) {
     auto it = Objects().objects.find(handle);

@@ -97,7 +97,7 @@ struct PixelArray {
 };
 
 class Surface {
-public:
+  public:
     virtual ~Surface() = default;
 
     virtual std::int32_t Width() const = 0;
@@ -125,9 +125,8 @@ public:
     // Straight segment to the arc's start, then the arc of the ellipse in the box
     // (left, top, right, bottom; right and bottom outside it) from the ray toward
     // (x1, y1) to the ray toward (x2, y2) in the current arc direction.
-    virtual void ArcTo(std::int32_t left, std::int32_t top, std::int32_t right,
-                       std::int32_t bottom, std::int32_t x1, std::int32_t y1, std::int32_t x2,
-                       std::int32_t y2) = 0;
+    virtual void ArcTo(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                       std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;
     virtual ArcDirection SetArcDirection(ArcDirection direction) = 0;
     virtual ArcDirection GetArcDirection() const = 0;
     // Cubic Bezier segments from the current point: three points each.

@@ -17,8 +17,12 @@ namespace {
 // 96 dots per inch, in dots per metre: text is measured alike on every screen.
 constexpr int kDotsPerMetre96 = 3780;
 
-QRgb ToQt(Colour c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-Colour FromQt(QRgb q) { return static_cast<Colour>(qRed(q) | (qGreen(q) << 8) | (qBlue(q) << 16)); }
+QRgb ToQt(Colour c) {
+    return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+Colour FromQt(QRgb q) {
+    return static_cast<Colour>(qRed(q) | (qGreen(q) << 8) | (qBlue(q) << 16));
+}
 
 // Faces the table asks for, mapped to their metric-compatible Liberation fonts.
 QString MapFace(const std::string& face) {
@@ -34,7 +38,7 @@ QString MapFace(const std::string& face) {
 // Starts painting with pixel centres at whole coordinates, so lines, fills and arcs
 // given in whole pixels land on the same pixels.
 class Painter : public QPainter {
-public:
+  public:
     Painter(QImage* image, bool smooth) : QPainter(image) {
         setRenderHint(QPainter::Antialiasing, smooth);
         setRenderHint(QPainter::TextAntialiasing, smooth);
@@ -114,7 +118,8 @@ Handle QtSurface::SelectObject(Handle handle) {
             font_handle_ = handle;
             font_ = info.font;
             return own_font;
-        case ObjectKind::kNone: break;
+        case ObjectKind::kNone:
+            break;
     }
     return 0;
 }
@@ -248,7 +253,8 @@ void QtSurface::StrokeAndFillPath() {
     path_ = QPainterPath();
 }
 
-void QtSurface::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+void QtSurface::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right,
+                        std::int32_t bottom) {
     if (in_path_) {
         // Inside a path an ellipse is a closed figure of its own.
         path_.addEllipse(QRectF(left, top, right - left - 1, bottom - top - 1));
@@ -260,7 +266,8 @@ void QtSurface::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right,
     p.drawEllipse(QRectF(left, top, right - left - 1, bottom - top - 1));
 }
 
-void QtSurface::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+void QtSurface::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right,
+                          std::int32_t bottom) {
     Painter p(&image_, smooth_);
     p.setPen(MakePen(pen_));
     p.setBrush(QColor(ToQt(has_brush_ ? brush_ : fill_)));
@@ -347,11 +354,16 @@ namespace {
 
 QRgb Combine(QRgb dst, QRgb src, RasterOp op) {
     switch (op) {
-        case RasterOp::kSrcCopy: return src | 0xFF000000u;
-        case RasterOp::kSrcAnd: return (dst & src) | 0xFF000000u;
-        case RasterOp::kSrcInvert: return (dst ^ src) | 0xFF000000u;
-        case RasterOp::kSrcPaint: return (dst | src) | 0xFF000000u;
-        case RasterOp::kDstInvert: return ~dst | 0xFF000000u;
+        case RasterOp::kSrcCopy:
+            return src | 0xFF000000u;
+        case RasterOp::kSrcAnd:
+            return (dst & src) | 0xFF000000u;
+        case RasterOp::kSrcInvert:
+            return (dst ^ src) | 0xFF000000u;
+        case RasterOp::kSrcPaint:
+            return (dst | src) | 0xFF000000u;
+        case RasterOp::kDstInvert:
+            return ~dst | 0xFF000000u;
     }
     return dst;
 }
@@ -419,7 +431,9 @@ QFont QtSurface::MakeFont() const {
     return font;
 }
 
-void QtSurface::SetTextPosition(double x, double y) { text_position_ = QPointF(x, y); }
+void QtSurface::SetTextPosition(double x, double y) {
+    text_position_ = QPointF(x, y);
+}
 
 void QtSurface::Print(const std::string& text) {
     const QFont font = MakeFont();
@@ -436,8 +450,8 @@ void QtSurface::Print(const std::string& text) {
 }
 
 std::int32_t QtSurface::TextWidth(const std::string& text) const {
-    return static_cast<std::int32_t>(
-        std::lround(QFontMetricsF(MakeFont(), &image_).horizontalAdvance(QString::fromStdString(text))));
+    return static_cast<std::int32_t>(std::lround(
+        QFontMetricsF(MakeFont(), &image_).horizontalAdvance(QString::fromStdString(text))));
 }
 
 std::int32_t QtSurface::TextHeight(const std::string& /*text*/) const {

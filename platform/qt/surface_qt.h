@@ -9,7 +9,7 @@
 namespace marlowen::platform {
 
 class QtSurface final : public Surface {
-public:
+  public:
     QtSurface(std::int32_t width, std::int32_t height);
 
     const QImage& Image() const { return image_; }
@@ -40,8 +40,10 @@ public:
     void FillPath() override;
     void StrokeAndFillPath() override;
 
-    void Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
-    void Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
+    void Ellipse(std::int32_t left, std::int32_t top, std::int32_t right,
+                 std::int32_t bottom) override;
+    void Rectangle(std::int32_t left, std::int32_t top, std::int32_t right,
+                   std::int32_t bottom) override;
     void Circle(double cx, double cy, double radius, Colour colour) override;
     void Line(double x1, double y1, double x2, double y2, Colour colour) override;
 
@@ -49,8 +51,8 @@ public:
     Colour GetPixel(std::int32_t x, std::int32_t y) const override;
     bool SetPixelV(std::int32_t x, std::int32_t y, Colour colour) override;
 
-    void BitBlt(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, const Surface* source,
-                std::int32_t sx, std::int32_t sy, RasterOp op) override;
+    void BitBlt(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+                const Surface* source, std::int32_t sx, std::int32_t sy, RasterOp op) override;
     void StretchBlt(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
                     const Surface* source, std::int32_t sx, std::int32_t sy, std::int32_t sw,
                     std::int32_t sh, RasterOp op) override;
@@ -63,7 +65,7 @@ public:
     void GetDIBits(PixelArray& pixels) const override;
     bool SetDIBits(const PixelArray& pixels) override;
 
-private:
+  private:
     QPen MakePen(const PenSpec& pen) const;
     void StrokeNow(const QPainterPath& path);
     void AddArc(QPainterPath& path, std::int32_t left, std::int32_t top, std::int32_t right,

@@ -1,14 +1,13 @@
 // The hit-test map. Every clickable area is a region bounded by the lines drawn first,
 // flood-filled from seed points with its code as the colour; the first seed that
 // reaches a region wins it, so the order of the steps below is part of the design.
-#include "table/draw/hotspots.h"
-
 #include <cmath>
 #include <exception>
 #include <memory>
 
 #include "game/errors.h"
 #include "game/state.h"
+#include "table/draw/hotspots.h"
 #include "table/draw/paths.h"
 #include "table/draw/pictures.h"
 #include "table/geometry/state.h"
@@ -177,7 +176,8 @@ std::uint64_t ReferenceKey(std::int32_t angle) {
     for (int seat = 1; seat <= 8; ++seat) mix(PlayerName[seat].empty());
     for (int seat = 0; seat < kSeats; ++seat)
         for (int code = 0; code < kBetSlots; ++code)
-            mix((static_cast<std::uint64_t>(static_cast<std::uint32_t>(ChipPosX[seat][code])) << 32) |
+            mix((static_cast<std::uint64_t>(static_cast<std::uint32_t>(ChipPosX[seat][code]))
+                 << 32) |
                 static_cast<std::uint32_t>(ChipPosY[seat][code]));
     return h;
 }
@@ -197,7 +197,9 @@ const Surface& ReferenceMap(std::int32_t angle) {
 
 void SeedFromInside(Surface& s, const View& v, std::int32_t angle) {
     const Surface& reference = ReferenceMap(angle);
-    auto ref_code = [&](int x, int y) { return static_cast<std::int32_t>(reference.GetPixel(x, y)); };
+    auto ref_code = [&](int x, int y) {
+        return static_cast<std::int32_t>(reference.GetPixel(x, y));
+    };
     const int w = s.Width(), h = s.Height();
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -210,7 +212,8 @@ void SeedFromInside(Surface& s, const View& v, std::int32_t angle) {
             // Only from well inside the area, never from next to one of its lines.
             bool inside = true;
             for (int dy = -1; dy <= 1 && inside; ++dy)
-                for (int dx = -1; dx <= 1 && inside; ++dx) inside = ref_code(rx + dx, ry + dy) == code;
+                for (int dx = -1; dx <= 1 && inside; ++dx)
+                    inside = ref_code(rx + dx, ry + dy) == code;
             if (!inside) continue;
             s.SetFillColor(static_cast<Colour>(code));
             s.ExtFloodFill(x, y, platform::kBlack, platform::FloodType::kSurface);
@@ -263,7 +266,8 @@ void PaintSeatRail(Surface& s, const View& v, std::int32_t seat) {
     }
 }
 
-void PaintMap(Surface& s, const View& v, std::int32_t angle, std::int32_t lammer_radius, bool repair) {
+void PaintMap(Surface& s, const View& v, std::int32_t angle, std::int32_t lammer_radius,
+              bool repair) {
     // Steps 1 and 2: cleared to black, the table's shape in 996.
     RunStep([&] {
         s.SetBackColor(platform::kBlack);
@@ -279,8 +283,10 @@ void PaintMap(Surface& s, const View& v, std::int32_t angle, std::int32_t lammer
     // Line Odds felt, and the felt above each Don't Come box apart from it.
     RunStep([&] {
         s.SetDrawWidth(1);
-        constexpr Pt kSeparators[4][2] = {
-            {{496, 423}, {496, 478}}, {{140, 127}, {140, 62}}, {{751, 423}, {751, 478}}, {{1107, 127}, {1107, 62}}};
+        constexpr Pt kSeparators[4][2] = {{{496, 423}, {496, 478}},
+                                          {{140, 127}, {140, 62}},
+                                          {{751, 423}, {751, 478}},
+                                          {{1107, 127}, {1107, 62}}};
         for (const auto& line : kSeparators) PictureLine(s, v, line[0], line[1], platform::kWhite);
         if (repair) {
             // The end separators and the map's top lines of the number rows stop a unit or
@@ -303,13 +309,22 @@ void PaintMap(Surface& s, const View& v, std::int32_t angle, std::int32_t lammer
     RunStep([&] {
         static constexpr int kLead[] = {43, 44, 46, 48, 45, 49};
         for (int seat = 1; seat <= 8; ++seat) {
-            auto flood = [&](int code) { paths::FloodFrom(s, v, ChipPosX[seat][code], ChipPosY[seat][code], code); };
+            auto flood = [&](int code) {
+                paths::FloodFrom(s, v, ChipPosX[seat][code], ChipPosY[seat][code], code);
+            };
             for (int code : kLead) flood(code);
             switch (CornerBetOption) {
-                case 1: flood(50), flood(51); break;
-                case 2: flood(81); break;
-                case 3: flood(82), flood(83); break;
-                default: break;
+                case 1:
+                    flood(50), flood(51);
+                    break;
+                case 2:
+                    flood(81);
+                    break;
+                case 3:
+                    flood(82), flood(83);
+                    break;
+                default:
+                    break;
             }
             for (int code = 1; code <= 6; ++code) flood(code);
             for (int code = 13; code <= 36; ++code) flood(code);
@@ -338,8 +353,10 @@ void PaintMap(Surface& s, const View& v, std::int32_t angle, std::int32_t lammer
         s.BeginPath();
         for (int i = 0; i < 4; ++i) {
             const PixelPoint p = v.Map(corners[i].x, corners[i].y);
-            if (i == 0) s.MoveToEx(RoundEven(p.x), RoundEven(p.y));
-            else s.LineTo(RoundEven(p.x), RoundEven(p.y));
+            if (i == 0)
+                s.MoveToEx(RoundEven(p.x), RoundEven(p.y));
+            else
+                s.LineTo(RoundEven(p.x), RoundEven(p.y));
         }
         s.CloseFigure();
         s.EndPath();
@@ -353,8 +370,10 @@ void PaintMap(Surface& s, const View& v, std::int32_t angle, std::int32_t lammer
     if (lammer_radius > 0) {
         RunStep([&] {
             for (int k = 0; k < 3; ++k) {
-                PictureCircle(s, v, {368.0 + 20 * k, 16}, lammer_radius, static_cast<Colour>(kLammerOn - k));
-                PictureCircle(s, v, {879.0 - 20 * k, 16}, lammer_radius, static_cast<Colour>(kLammerBuy + k));
+                PictureCircle(s, v, {368.0 + 20 * k, 16}, lammer_radius,
+                              static_cast<Colour>(kLammerOn - k));
+                PictureCircle(s, v, {879.0 - 20 * k, 16}, lammer_radius,
+                              static_cast<Colour>(kLammerBuy + k));
             }
         });
     }

@@ -1,9 +1,8 @@
 // The outline paths of the table. Every point is given in table units and turned into
 // whole pixels one by one through the view; arcs are given by centre, radius and the
 // rays toward their start and end points, and run in the picture's arc direction.
-#include "table/draw/paths.h"
-
 #include "game/state.h"
+#include "table/draw/paths.h"
 #include "table/draw/pictures.h"
 #include "table/geometry/state.h"
 
@@ -17,7 +16,7 @@ namespace {
 
 // Traces points, lines and arcs of table units on a surface through a view.
 class Tracer {
-public:
+  public:
     Tracer(Surface& s, const View& v) : s_(s), v_(v) {}
 
     platform::Point P(double x, double y) const {
@@ -56,7 +55,7 @@ public:
     }
     void Direction(ArcDirection d) { s_.SetArcDirection(d); }
 
-private:
+  private:
     Surface& s_;
     const View& v_;
 };
@@ -66,7 +65,9 @@ void SelectPen(Surface& s, std::int32_t width, Colour colour) {
     PathPen = platform::CreatePen(width, colour);
     OldPen = s.SelectObject(PathPen);
 }
-void ReleasePen(Surface& s) { platform::DeleteObject(s.SelectObject(OldPen)); }
+void ReleasePen(Surface& s) {
+    platform::DeleteObject(s.SelectObject(OldPen));
+}
 void ChangePen(Surface& s, std::int32_t width, Colour colour) {
     ReleasePen(s);
     SelectPen(s, width, colour);
@@ -75,7 +76,9 @@ void SelectBrush(Surface& s, Colour colour) {
     PathBrush = platform::CreateSolidBrush(colour);
     OldBrush = s.SelectObject(PathBrush);
 }
-void ReleaseBrush(Surface& s) { platform::DeleteObject(s.SelectObject(OldBrush)); }
+void ReleaseBrush(Surface& s) {
+    platform::DeleteObject(s.SelectObject(OldBrush));
+}
 
 constexpr ArcDirection kCcw = ArcDirection::kCounterClockwise;
 constexpr ArcDirection kCw = ArcDirection::kClockwise;
@@ -253,8 +256,10 @@ void CeCircles(Surface& s, Tracer& t, bool fill, const double (&centres)[8][2]) 
     s.BeginPath();
     for (const auto& c : centres) t.Circle(c[0], c[1], 11);
     s.EndPath();
-    if (fill) s.FillPath();
-    else s.StrokePath();
+    if (fill)
+        s.FillPath();
+    else
+        s.StrokePath();
 }
 
 void LeftHalf(Surface& s, Tracer& t, std::int32_t mode, Colour colour, std::int32_t angle) {
@@ -465,8 +470,8 @@ constexpr Rows kGroupRows[7] = {
 
 }  // namespace
 
-void TableOutline(Surface& s, const View& v, std::int32_t group, Colour pen, Colour brush, bool fill,
-                  bool arrow) {
+void TableOutline(Surface& s, const View& v, std::int32_t group, Colour pen, Colour brush,
+                  bool fill, bool arrow) {
     const bool known = group >= 1 && group <= 6;
     Tracer t(s, v);
     SelectBrush(s, brush);
@@ -479,18 +484,29 @@ void TableOutline(Surface& s, const View& v, std::int32_t group, Colour pen, Col
         t.Line(560, 457);
         s.CloseFigure();
         s.EndPath();
-        if (fill) s.FillPath();
-        else s.StrokePath();
+        if (fill)
+            s.FillPath();
+        else
+            s.StrokePath();
         ChangePen(s, 1, pen);
         const Rows& rows = kGroupRows[group];
         for (int i = 0; i < rows.count; ++i) t.Segment(560, rows.y[i], 687, rows.y[i]);
         double y1 = 0, y2 = 0;
         switch (group) {
-            case 1: y1 = 227, y2 = 411; break;
-            case 2: y1 = 131, y2 = 457; break;
-            case 3: y1 = CornerBetOption == 2 ? 131 : 177, y2 = 223; break;
-            case 6: y1 = 131, y2 = 411; break;
-            default: break;
+            case 1:
+                y1 = 227, y2 = 411;
+                break;
+            case 2:
+                y1 = 131, y2 = 457;
+                break;
+            case 3:
+                y1 = CornerBetOption == 2 ? 131 : 177, y2 = 223;
+                break;
+            case 6:
+                y1 = 131, y2 = 411;
+                break;
+            default:
+                break;
         }
         if (y2 != 0) {
             ChangePen(s, 2, pen);
@@ -511,8 +527,10 @@ void TableOutline(Surface& s, const View& v, std::int32_t group, Colour pen, Col
         s.PolyBezierTo({c2, c2, e2});
     }
     s.EndPath();
-    if (fill) s.FillPath();
-    else s.StrokePath();
+    if (fill)
+        s.FillPath();
+    else
+        s.StrokePath();
     if (!fill && arrow) {
         ReleaseBrush(s);
         SelectBrush(s, pen);
@@ -535,7 +553,8 @@ void TableOutline(Surface& s, const View& v, std::int32_t group, Colour pen, Col
 bool FloodFrom(Surface& s, const View& v, double x, double y, Colour code) {
     const PixelPoint p = v.Map(x, y);
     s.SetFillColor(code);
-    return s.ExtFloodFill(RoundEven(p.x), RoundEven(p.y), platform::kBlack, platform::FloodType::kSurface);
+    return s.ExtFloodFill(RoundEven(p.x), RoundEven(p.y), platform::kBlack,
+                          platform::FloodType::kSurface);
 }
 
 namespace {
@@ -610,11 +629,13 @@ bool CornerRuleHolds(std::int32_t rule) {
 void TableAreas(Surface& s, const View& v, std::int32_t group) {
     TableOutline(s, v, group, platform::kWhite, platform::kBlack, false, false);
     if (group == 2) {
-        for (int code = 64; code <= 80; ++code) FloodFrom(s, v, ChipPosX[4][code], ChipPosY[4][code], code);
+        for (int code = 64; code <= 80; ++code)
+            FloodFrom(s, v, ChipPosX[4][code], ChipPosY[4][code], code);
     }
     for (const Area& area : kCentreAreas) {
         if (area.group != group || !CornerRuleHolds(area.corner_rule)) continue;
-        for (int i = 0; i < area.count; ++i) FloodFrom(s, v, area.seeds[i].x, area.seeds[i].y, area.code);
+        for (int i = 0; i < area.count; ++i)
+            FloodFrom(s, v, area.seeds[i].x, area.seeds[i].y, area.code);
     }
     FloodFrom(s, v, 623, 464, 999);
 }
@@ -641,7 +662,8 @@ void DrawTableEdgePath(std::int32_t mode, Colour colour) {
 void DrawFeltPath(std::int32_t mode, Colour colour) {
     if (picTableHotspots == nullptr) return;
     if (mode == 1) picTableHotspots->SetBackColor(platform::kBlack);
-    paths::FeltPath(*picTableHotspots, CurrentView(), colour, mode == 1 ? TableColor[0] : platform::kBlack);
+    paths::FeltPath(*picTableHotspots, CurrentView(), colour,
+                    mode == 1 ? TableColor[0] : platform::kBlack);
 }
 
 void DrawRailPath(std::int32_t mode) {
@@ -652,7 +674,9 @@ void DrawRailPath(std::int32_t mode) {
 }
 
 void DrawLayoutLines(std::int32_t mode, Colour colour) {
-    Surface* target = mode == 1 ? picTableBuild : (mode == 2 || mode == 3) ? picTableHotspots : nullptr;
+    Surface* target = mode == 1                  ? picTableBuild
+                      : (mode == 2 || mode == 3) ? picTableHotspots
+                                                 : nullptr;
     if (target == nullptr) return;
     paths::LayoutLines(*target, CurrentView(), mode, colour, TableAngle);
 }

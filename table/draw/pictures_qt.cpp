@@ -1,7 +1,7 @@
-#include "table/draw/pictures.h"
-
 #include <algorithm>
 #include <vector>
+
+#include "table/draw/pictures.h"
 
 namespace marlowen {
 

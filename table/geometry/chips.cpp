@@ -113,10 +113,14 @@ constexpr Spot kRailStackSpots[9][4] = {
 
 const std::int32_t (&Columns(char set))[4] {
     switch (set) {
-        case 'A': return kColsA;
-        case 'B': return kColsB;
-        case 'C': return kColsC;
-        default: return kColsD;
+        case 'A':
+            return kColsA;
+        case 'B':
+            return kColsB;
+        case 'C':
+            return kColsC;
+        default:
+            return kColsD;
     }
 }
 
@@ -132,7 +136,9 @@ void SetLowerCentrePair(int first, int second) {
     SetGrid(first, kColsA, 190, 211);
     SetGrid(second, kColsB, 190, 211);
 }
-void SetMidwayCentre() { SetGrid(81, kColsMidway, 144, 165); }
+void SetMidwayCentre() {
+    SetGrid(81, kColsMidway, 144, 165);
+}
 
 }  // namespace
 
@@ -147,7 +153,8 @@ void InitBetPositions() {
     const std::int32_t dont_come[4] = {185, 213, 1035, 1063};
     SetGrid(48, dont_come, 115, 215);
     for (const SeatBet& bet : kLineBets) SetSeats(bet.code, bet.spots);
-    for (const CentreBet& bet : kCentreBets) SetGrid(bet.code, Columns(bet.columns), bet.upper, bet.lower);
+    for (const CentreBet& bet : kCentreBets)
+        SetGrid(bet.code, Columns(bet.columns), bet.upper, bet.lower);
 }
 
 void SetCornerBetPositions() {

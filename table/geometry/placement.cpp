@@ -19,13 +19,16 @@ void MoveStatusBox(std::int32_t seat, double left, double top) {
     if (Mover()) Mover()(seat, left, top);
 }
 
-bool Occupied(int seat) { return !PlayerName[seat].empty(); }
+bool Occupied(int seat) {
+    return !PlayerName[seat].empty();
+}
 
 // An amount as a plain decimal number: no grouping, no trailing zeros.
 std::string PlainDecimal(Money amount) {
     const std::int64_t raw = amount.Raw();
     const bool negative = raw < 0;
-    const std::uint64_t mag = negative ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+    const std::uint64_t mag =
+        negative ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
     std::string text = std::to_string(mag / Money::kScale);
     std::uint64_t frac = mag % Money::kScale;
     if (frac != 0) {
@@ -47,7 +50,9 @@ int CentreGroupOf(std::int32_t code) {
     return 0;
 }
 
-bool ValidSlot(std::int32_t code) { return code >= 0 && code < kBetSlots; }
+bool ValidSlot(std::int32_t code) {
+    return code >= 0 && code < kBetSlots;
+}
 
 }  // namespace
 
@@ -62,7 +67,8 @@ std::int32_t BetEntryTagRule(std::int32_t c) {
     if (c >= 37 && c <= 42 && Bets[s][c] == Money()) return c - 6;
     if (c == 81 && CornerBetOption != 2 && LayoutVariant != 3) return 49;
     if ((c == 50 || c == 51) &&
-        (CornerBetOption == 0 || ((CornerBetOption == 2 || CornerBetOption == 3) && LayoutVariant != 3)))
+        (CornerBetOption == 0 ||
+         ((CornerBetOption == 2 || CornerBetOption == 3) && LayoutVariant != 3)))
         return 49;
     if ((c == 82 || c == 83) && CornerBetOption != 3 && LayoutVariant != 3) return 49;
     return c;
@@ -128,11 +134,20 @@ void ArrangeStatusBoxes() {
     for (int seat = 1; seat <= 8; ++seat) {
         if (!Occupied(seat)) continue;
         switch (StatusBoxAlign) {
-            case 94: MoveStatusBox(seat, x0 + k * dx, 0); break;
-            case 95: MoveStatusBox(seat, x0 + k * dx, RoundEven(sh - h)); break;
-            case 96: MoveStatusBox(seat, 0, y0 + k * dy); break;
-            case 97: MoveStatusBox(seat, RoundEven(sw - w), y0 + k * dy); break;
-            default: break;
+            case 94:
+                MoveStatusBox(seat, x0 + k * dx, 0);
+                break;
+            case 95:
+                MoveStatusBox(seat, x0 + k * dx, RoundEven(sh - h));
+                break;
+            case 96:
+                MoveStatusBox(seat, 0, y0 + k * dy);
+                break;
+            case 97:
+                MoveStatusBox(seat, RoundEven(sw - w), y0 + k * dy);
+                break;
+            default:
+                break;
         }
         ++k;
     }
@@ -152,7 +167,9 @@ struct Sector {
     Offset offset;
     SeatOffset special[4];
 };
-constexpr std::uint8_t S(int seat) { return static_cast<std::uint8_t>(1u << (seat - 1)); }
+constexpr std::uint8_t S(int seat) {
+    return static_cast<std::uint8_t>(1u << (seat - 1));
+}
 
 // clang-format off
 constexpr Sector kSectors[] = {

@@ -9,9 +9,9 @@ namespace marlowen {
 
 // What PositionBetEntryBox does to a window's bet entry box.
 struct BetEntryPlace {
-    std::int32_t tag = 0;          // the bet code the box stands for (after the Tag rules)
-    double left = 0, top = 0;      // the box's new place, pixels of its parent
-    std::string text;              // the bet's amount as a plain decimal number
+    std::int32_t tag = 0;      // the bet code the box stands for (after the Tag rules)
+    double left = 0, top = 0;  // the box's new place, pixels of its parent
+    std::string text;          // the bet's amount as a plain decimal number
     std::int32_t help_context_id = 0;
 };
 

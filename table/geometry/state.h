@@ -11,8 +11,8 @@
 namespace marlowen {
 
 // --- design space
-inline constexpr double kTableUnits = 1248.0;    // table units across the design
-inline constexpr double kTableAspect = 0.4487;   // design height over width
+inline constexpr double kTableUnits = 1248.0;              // table units across the design
+inline constexpr double kTableAspect = 0.4487;             // design height over width
 inline constexpr double kDegToRad = 0.017453292519943278;  // the one factor every turn uses
 inline constexpr std::int32_t kMinTableWidth = 500;
 inline constexpr std::int32_t kMaxTableWidth = 5000;
@@ -48,7 +48,7 @@ extern std::int32_t SavedView[kSavedViews][4];
 extern bool TableAutoSize;
 
 // --- what the view commands read of the table window (pixels)
-extern std::int32_t TableClientWidth;   // the drawing area the table pictures fill
+extern std::int32_t TableClientWidth;  // the drawing area the table pictures fill
 extern std::int32_t TableClientHeight;
 
 // --- chip spots: (seat 0..8, code 0..299) in table units; never-written spots are (0, 0)
@@ -56,8 +56,9 @@ extern std::int32_t ChipPosX[kSeats][kBetSlots];
 extern std::int32_t ChipPosY[kSeats][kBetSlots];
 
 // --- status boxes: where they go, their one size, and where ArrangeStatusBoxes put them
-extern std::int32_t StatusBoxAlign;  // 94 top, 95 bottom, 96 left, 97 right, 98 near players, 0 free
-extern std::int32_t StatusBoxSize;   // 0..4, the size menu's entry
+extern std::int32_t
+    StatusBoxAlign;                 // 94 top, 95 bottom, 96 left, 97 right, 98 near players, 0 free
+extern std::int32_t StatusBoxSize;  // 0..4, the size menu's entry
 extern std::int32_t StatusBoxWidth;  // pixels, all eight boxes alike
 extern std::int32_t StatusBoxHeight;
 extern double StatusBoxLeft[kSeats];  // 1..8: the place last computed for each box

@@ -125,15 +125,26 @@ void CentreOrigin() {
     TableOriginX = RoundEven(cw / 2 - w / 2);
     TableOriginY = RoundEven(ch / 2 - w * kTableAspect / 2);
     switch (StatusBoxAlign) {
-        case 94: TableOriginY = RoundEven(sh / 2 + ch / 2 - w * kTableAspect / 2); break;
-        case 95: TableOriginY = RoundEven((ch - sh) / 2 - w * kTableAspect / 2); break;
-        case 96: TableOriginX = RoundEven((cw + sw) / 2 - w / 2); break;
-        case 97: TableOriginX = RoundEven((cw - sw) / 2 - w / 2); break;
-        default: break;
+        case 94:
+            TableOriginY = RoundEven(sh / 2 + ch / 2 - w * kTableAspect / 2);
+            break;
+        case 95:
+            TableOriginY = RoundEven((ch - sh) / 2 - w * kTableAspect / 2);
+            break;
+        case 96:
+            TableOriginX = RoundEven((cw + sw) / 2 - w / 2);
+            break;
+        case 97:
+            TableOriginX = RoundEven((cw - sw) / 2 - w / 2);
+            break;
+        default:
+            break;
     }
     // Bring the middle of the outline's span (624, 257) to the centre at any angle.
-    TableOriginX = RoundEven((624 - (TableSin * 257 + TableCos * 624)) * TableScaleX + TableOriginX);
-    TableOriginY = RoundEven((257 - (TableCos * 257 - TableSin * 624)) * TableScaleY + TableOriginY);
+    TableOriginX =
+        RoundEven((624 - (TableSin * 257 + TableCos * 624)) * TableScaleX + TableOriginX);
+    TableOriginY =
+        RoundEven((257 - (TableCos * 257 - TableSin * 624)) * TableScaleY + TableOriginY);
     TableOriginY = RoundEven(TableScaleY * 23 + TableOriginY);
 }
 
@@ -186,10 +197,14 @@ void Zoom(std::int32_t new_width) {
 std::int32_t ZoomWidth(std::int32_t m, bool in) {
     const double cw = TableClientWidth, ch = TableClientHeight;
     switch (m) {
-        case 1: return RoundEven((ch - StripHeight()) / kTableAspect);
-        case 2: return RoundEven(cw - StripWidth());
-        case 3: return in ? kMaxTableWidth : kMinTableWidth;
-        default: break;
+        case 1:
+            return RoundEven((ch - StripHeight()) / kTableAspect);
+        case 2:
+            return RoundEven(cw - StripWidth());
+        case 3:
+            return in ? kMaxTableWidth : kMinTableWidth;
+        default:
+            break;
     }
     if (TableWidth >= 1000) return RoundEven(TableWidth * (in ? 1.1 : 0.91));
     return TableWidth + (in ? 100 : -100);
@@ -229,8 +244,12 @@ void PanDown(std::int32_t m) {
     TableOriginY = RoundEven(TableClientHeight - OutlineExtremes(m).max_y - 1);
 }
 
-void ZoomIn(std::int32_t m) { Zoom(ZoomWidth(m, true)); }
-void ZoomOut(std::int32_t m) { Zoom(ZoomWidth(m, false)); }
+void ZoomIn(std::int32_t m) {
+    Zoom(ZoomWidth(m, true));
+}
+void ZoomOut(std::int32_t m) {
+    Zoom(ZoomWidth(m, false));
+}
 
 void RotateTable(std::int32_t degrees) {
     TableAngle += degrees;
@@ -242,11 +261,20 @@ void RotateTable(std::int32_t degrees) {
     const double sw = StripWidth(), sh = StripHeight();
     double e = RoundEven(cw / 2), f = RoundEven(ch / 2);
     switch (StatusBoxAlign) {
-        case 94: f = RoundEven((sh + ch) / 2); break;
-        case 95: f = RoundEven((ch - sh) / 2); break;
-        case 96: e = RoundEven((cw + sw) / 2); break;
-        case 97: e = RoundEven((cw - sw) / 2); break;
-        default: break;
+        case 94:
+            f = RoundEven((sh + ch) / 2);
+            break;
+        case 95:
+            f = RoundEven((ch - sh) / 2);
+            break;
+        case 96:
+            e = RoundEven((cw + sw) / 2);
+            break;
+        case 97:
+            e = RoundEven((cw - sw) / 2);
+            break;
+        default:
+            break;
     }
     const double g = degrees * kDegToRad;
     const double ox = TableOriginX, oy = TableOriginY;

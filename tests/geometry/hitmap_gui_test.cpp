@@ -1,9 +1,9 @@
 // The hit-test map, painted offscreen: table points must read the codes of the areas
 // they lie in, at the default view, turned and zoomed.
-#include <QColor>
-#include <QImage>
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
 #include <cmath>
 #include <map>
 #include <set>
@@ -27,7 +27,7 @@ struct ViewCase {
 };
 
 class HitMap : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         CornerBetOption = 1;
         LayoutVariant = 1;
@@ -76,16 +76,21 @@ protected:
         for (int y = 0; y < map_->Height(); ++y)
             for (int x = 0; x < map_->Width(); ++x) {
                 const std::uint32_t c = map_->GetPixel(x, y);
-                if (c == 0) out.setPixel(x, y, qRgb(0, 0, 0));
-                else if (c == 0xFFFFFF) out.setPixel(x, y, qRgb(255, 255, 255));
-                else out.setPixel(x, y, QColor::fromHsv(static_cast<int>((c * 137) % 360), 160 + (c * 7) % 96, 150 + (c * 13) % 106).rgb());
+                if (c == 0)
+                    out.setPixel(x, y, qRgb(0, 0, 0));
+                else if (c == 0xFFFFFF)
+                    out.setPixel(x, y, qRgb(255, 255, 255));
+                else
+                    out.setPixel(x, y,
+                                 QColor::fromHsv(static_cast<int>((c * 137) % 360),
+                                                 160 + (c * 7) % 96, 150 + (c * 13) % 106)
+                                     .rgb());
             }
         out.save(QString::fromStdString(file));
     }
 
     std::unique_ptr<platform::QtSurface> map_;
 };
-
 
 // Table points well inside their areas and the code each must read. Seat 3 is empty.
 struct Probe {
@@ -158,8 +163,8 @@ TEST_F(HitMap, PaintsNoCodeThatIsNeverPainted) {
             const bool ok = code == 0 || (code >= 1 && code <= 6) || (code >= 13 && code <= 36) ||
                             (code >= 43 && code <= 46) || (code >= 48 && code <= 63) ||
                             (code >= 990 && code <= 992) || code == 996 || code == 998 ||
-                            code == 999 ||
-                            (rail && seat != 3 && item <= 14 && item != 6) || code == 3000;
+                            code == 999 || (rail && seat != 3 && item <= 14 && item != 6) ||
+                            code == 3000;
             EXPECT_TRUE(ok) << view.name << ": code " << code;
         }
     }
@@ -185,7 +190,8 @@ TEST_F(HitMap, CornerOptionsAndCentreGroups) {
         SetCornerBetPositions();
         Paint(kViews[0]);
         EXPECT_EQ(CodeAt(c.probe.x, c.probe.y), c.probe.code)
-            << "option " << c.option << " group " << c.variant << " at (" << c.probe.x << ", " << c.probe.y << ")";
+            << "option " << c.option << " group " << c.variant << " at (" << c.probe.x << ", "
+            << c.probe.y << ")";
     }
 }
 
@@ -268,7 +274,8 @@ TEST_F(HitMap, EveryViewAgreesWithTheDesignAtOneUnitAPixel) {
                 if (code == 0 || (code >= 990 && code <= 992)) continue;
                 bool interior = true;
                 for (int dy = -3; dy <= 3 && interior; ++dy)
-                    for (int dx = -3; dx <= 3 && interior; ++dx) interior = ref_code(x + dx, y + dy) == code;
+                    for (int dx = -3; dx <= 3 && interior; ++dx)
+                        interior = ref_code(x + dx, y + dy) == code;
                 if (!interior) continue;
                 const PixelPoint p = CurrentView().Map(x, y);
                 const int px = RoundEven(p.x), py = RoundEven(p.y);

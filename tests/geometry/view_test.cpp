@@ -1,4 +1,6 @@
 // The view arithmetic, chip spots, placement of the boxes and the colour helpers.
+#include "table/geometry/view.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,13 +10,12 @@
 #include "table/geometry/colours.h"
 #include "table/geometry/placement.h"
 #include "table/geometry/state.h"
-#include "table/geometry/view.h"
 
 namespace marlowen {
 namespace {
 
 class ViewTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         TableWidth = 1248;
         TableAngle = 0;
@@ -245,13 +246,15 @@ TEST_F(ViewTest, EndCurve) {
 }
 
 class ChipSpots : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         CornerBetOption = 1;
         SetCornerBetPositions();
         InitBetPositions();
     }
-    static std::pair<int, int> At(int seat, int code) { return {ChipPosX[seat][code], ChipPosY[seat][code]}; }
+    static std::pair<int, int> At(int seat, int code) {
+        return {ChipPosX[seat][code], ChipPosY[seat][code]};
+    }
 };
 
 TEST_F(ChipSpots, DefaultSpots) {
@@ -292,7 +295,7 @@ TEST_F(ChipSpots, CheckStacksFollowTheRailMap) {
     using P = std::pair<int, int>;
     RailStackMap[3][1] = 210;
     RailStackMap[3][2] = 211;
-    RailStackMap[3][3] = 211;  // the later row wins
+    RailStackMap[3][3] = 211;    // the later row wins
     RailStackMap[3][4] = 12345;  // a damaged map writes nothing
     SetCheckStackPositions(3);
     EXPECT_EQ(At(3, 210), P(99, 494));
@@ -303,7 +306,7 @@ TEST_F(ChipSpots, CheckStacksFollowTheRailMap) {
 }
 
 class Placement : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         CornerBetOption = 1;
         SetCornerBetPositions();
@@ -315,7 +318,8 @@ protected:
         SetTableAngleTrig();
         SetTableScaleAndProducts();
         CurrentPlayer = 1;
-        for (auto& row : Bets) for (auto& b : row) b = Money();
+        for (auto& row : Bets)
+            for (auto& b : row) b = Money();
         for (auto& name : PlayerName) name.clear();
         PlayerCount = 0;
         for (int p = 0; p <= 6; ++p) CenterBetOrder[0][p] = CenterBetOrder[1][p] = p;

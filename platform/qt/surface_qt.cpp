@@ -436,6 +436,7 @@ void QtSurface::SetTextPosition(double x, double y) {
 }
 
 void QtSurface::Print(const std::string& text) {
+    if (image_.isNull()) return;
     const QFont font = MakeFont();
     QPainter p(&image_);
     p.setRenderHint(QPainter::TextAntialiasing, smooth_);

@@ -382,7 +382,8 @@ void PaintMap(Surface& s, const View& v, std::int32_t angle, std::int32_t lammer
 }  // namespace hotspots
 
 void DrawTableHotspots() {
-    if (picTableHotspots == nullptr) return;
+    // No map before the table has a size (the build turns such a call away too).
+    if (picTableHotspots == nullptr || TableWidth <= 0) return;
     hotspots::PaintMap(*picTableHotspots, CurrentView(), TableAngle, LammerRadius, true);
 }
 

@@ -318,6 +318,17 @@ bool RestoreTableView(std::int32_t v) {
     return true;
 }
 
+std::int32_t CaptionEscapement(std::int32_t offset) {
+    std::int32_t angle = TableAngle + offset;
+    if (angle > 360) angle -= 360;
+    return 10 * angle;
+}
+
+BetEntryBoxMetrics BetEntryBoxSize() {
+    if (CheckRadius < 6) return {5 * CheckRadius, 4, 4};
+    return {5 * CheckRadius, CheckRadius - 2, CheckRadius - 2};
+}
+
 std::int32_t TableEndCurveY(std::int32_t x) {
     std::int32_t centre;
     if (x <= 623) {

@@ -75,6 +75,18 @@ void AutoSizeTable();
 void SaveTableView(std::int32_t v);
 bool RestoreTableView(std::int32_t v);
 
+// The escapement (tenths of a degree) of a caption turned with the table by its own
+// offset in degrees: 10 x (TableAngle + offset, less 360 when above 360).
+std::int32_t CaptionEscapement(std::int32_t offset);
+
+// The key-in bet box's size for the current CheckRadius.
+struct BetEntryBoxMetrics {
+    std::int32_t width;      // pixels
+    std::int32_t font_size;  // points
+    std::int32_t height;     // pixels
+};
+BetEntryBoxMetrics BetEntryBoxSize();
+
 // TableEndCurveY: the y (table units) of the end arc of radius 300 at table x.
 std::int32_t TableEndCurveY(std::int32_t x);
 

@@ -125,6 +125,7 @@ constexpr Probe kProbes[] = {
     {1106, 512, 6013}, {1163, 483, 6014}, {1045, 520, 6012},
     {1103, 16, 8014},
     {190, 70, 0},                                // the felt above the Don't Come box
+    {550, 160, 0},   {697, 300, 0},              // on a layout line
     {624, 600, 0},                               // off the table
 };
 // clang-format on
@@ -289,6 +290,74 @@ TEST_F(HitMap, EveryViewAgreesWithTheDesignAtOneUnitAPixel) {
         EXPECT_EQ(mismatches, 0) << view.name << " of " << compared;
         EXPECT_GT(compared, 5000) << view.name;
     }
+}
+
+TEST_F(HitMap, CentreBetsWindowColumnsStandUnturned) {
+    TableWidth = 1248;
+    TableAngle = 30;  // the window ignores the table's angle and place
+    TableOriginX = 400;
+    SetTableAngleTrig();
+    SetTableScaleAndProducts();
+    platform::QtSurface window(842, 360);
+    for (std::int32_t slot = 1; slot <= 6; ++slot) FillTableAreas(&window, slot, slot);
+    // clang-format off
+    struct { std::int32_t slot; Probe probe; } cases[] = {
+        {1, {623, 153, 59}}, {2, {586, 156, 64}}, {3, {623, 435, 87}}, {4, {623, 166, 88}},
+        {5, {623, 247, 95}}, {6, {655, 160, 107}}, {6, {623, 464, 999}},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        const View v = SlotView(c.slot);
+        const PixelPoint p = v.Map(c.probe.x, c.probe.y);
+        EXPECT_EQ(HotspotAt(window, RoundEven(p.x), RoundEven(p.y)), c.probe.code)
+            << "slot " << c.slot;
+    }
+    // Column 1's box begins 15 units from the window's left edge and 11 from its top.
+    EXPECT_EQ(platform::kWhite, window.GetPixel(RoundEven(SlotView(1).Map(560, 300).x), 300 - 120));
+    EXPECT_EQ(RoundEven(SlotView(1).Map(560, 131).x), 15);
+    EXPECT_EQ(RoundEven(SlotView(1).Map(560, 131).y), 11);
+}
+
+TEST_F(HitMap, CentreBoxFillAndStrokePasses) {
+    Paint(kViews[0]);
+    platform::QtSurface build(1300, 640);
+    RegisterBuildPicture(&build);
+    const platform::Colour pen = platform::RGB(200, 200, 0), brush = platform::RGB(0, 90, 0);
+    auto at = [&](double x, double y) {
+        const PixelPoint p = CurrentView().Map(x, y);
+        return build.GetPixel(RoundEven(p.x), RoundEven(p.y));
+    };
+    DrawTableOutline(&build, 1, pen, brush, 0, 1);
+    EXPECT_EQ(at(600, 150), brush);  // the box filled
+    EXPECT_EQ(at(623, 462), brush);  // and the tab
+    EXPECT_EQ(at(600, 181), pen);    // row lines in both passes
+    EXPECT_EQ(at(561, 300), brush);  // no frame in the fill pass
+    EXPECT_EQ(at(620, 464), brush);  // no arrow in the fill pass
+    DrawTableOutline(&build, 1, pen, brush, 0, 0);
+    EXPECT_EQ(at(561, 300), pen);  // the frame
+    EXPECT_EQ(at(620, 464), pen);  // the arrow's shaft, on a build picture only
+    EXPECT_EQ(at(601, 464), pen);  // its filled arrowhead
+}
+
+TEST_F(HitMap, EdgePathModes) {
+    Paint(kViews[0]);
+    platform::QtSurface build(1300, 640);
+    build.SetBackColor(platform::RGB(9, 9, 9));
+    picTableBuild = &build;
+    DrawTableEdgePath(1, 0);  // the table's shape in black over the floor
+    auto at = [&](platform::Surface& s, double x, double y) {
+        const PixelPoint p = CurrentView().Map(x, y);
+        return s.GetPixel(RoundEven(p.x), RoundEven(p.y));
+    };
+    EXPECT_EQ(at(build, 624, 280), platform::kBlack);
+    EXPECT_EQ(at(build, 624, 550), platform::RGB(9, 9, 9));
+    EXPECT_EQ(at(build, 624, -22), platform::kBlack);  // the dealer-side bulge
+    DrawTableEdgePath(3, platform::kWhite);            // not a mode: nothing drawn
+    EXPECT_EQ(at(build, 624, 280), platform::kBlack);
+    DrawTableEdgePath(2, 996);  // the map erased, the shape in 996
+    EXPECT_EQ(at(*map_, 624, 280), 996u);
+    EXPECT_EQ(at(*map_, 624, 550), platform::kBlack);
+    picTableBuild = nullptr;
 }
 
 TEST_F(HitMap, PathsFreeTheirObjectsAndLeaveTheArcDirectionClockwise) {

@@ -138,6 +138,9 @@ TEST(Surface, HugeSizesGiveAnEmptyPicture) {
     auto s = MakeSurface(100000, 100000);
     EXPECT_EQ(s->Width(), 0);
     EXPECT_EQ(s->GetPixel(0, 0), kInvalidColour);
+    s->Ellipse(0, 0, 10, 10);  // nothing to paint on, and no harm done
+    s->SetFillColor(5);
+    EXPECT_FALSE(s->ExtFloodFill(0, 0, kBlack, FloodType::kSurface));
     s->Resize(50, 60);
     EXPECT_EQ(s->Height(), 60);
 }

@@ -230,6 +230,26 @@ TEST_F(ViewTest, ViewsFromAFileAreClamped) {
     SavedView[1][kViewWidth] = 0;
 }
 
+TEST_F(ViewTest, CaptionAnglesAndTheKeyInBox) {
+    TableAngle = 300;
+    EXPECT_EQ(CaptionEscapement(270), 2100);
+    TableAngle = 90;
+    EXPECT_EQ(CaptionEscapement(270), 3600);
+    TableAngle = 0;
+    EXPECT_EQ(CaptionEscapement(13), 130);
+    TableWidth = 500;
+    SetTableScaleAndProducts();
+    SetTableRadii();
+    EXPECT_EQ(BetEntryBoxSize().width, 20);
+    EXPECT_EQ(BetEntryBoxSize().font_size, 4);
+    EXPECT_EQ(BetEntryBoxSize().height, 4);
+    TableWidth = 1248;
+    SetTableScaleAndProducts();
+    SetTableRadii();
+    EXPECT_EQ(BetEntryBoxSize().width, 55);
+    EXPECT_EQ(BetEntryBoxSize().font_size, 9);
+}
+
 TEST_F(ViewTest, EndCurve) {
     // clang-format off
     struct { std::int32_t option, x, y; } cases[] = {

@@ -69,4 +69,20 @@ extern bool AllowActForOthers[kSeats];
 // --- checks
 extern Money CheckValue[6];  // 1..5: the rail denominations; CheckValue[1] is the unit
 
+// --- the hand and the table rules the roll engine reads
+extern std::int32_t HandShooter;        // seat whose hand is running; its scopes get the hand's figures
+extern std::int32_t PreviousShooter;    // HandShooter of the hand that ended last
+extern std::int32_t BarNumber;          // come-out total barred for the don't bets, 2 or 12
+extern std::int32_t ShooterBetRule;     // 0 none, 1 a line bet, 2 any bet required to shoot
+extern bool AllowPutBets;
+extern std::int32_t BankrollLimitSeat;  // non-zero while that seat's bankroll broke the limit
+extern std::int32_t RngFallback;        // bit 1: "mt19937ar.dll" missing, bit 2: "twistmt.dll" missing
+extern std::int32_t SpeedCalibration;   // empty loop passes in 10 ms, measured at start-up
+
+// --- sound
+extern bool SoundOff;
+extern std::int32_t VoiceIndex;         // 0 no stickperson voice chosen
+extern std::string StickmanSound[21];   // 2..12 totals, 13 pass, 14 miss, 15 barred, 16 hard way
+extern std::string RollHistoryPath;     // the roll history, one RollByte with its flag per roll
+
 }  // namespace marlowen

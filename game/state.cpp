@@ -49,4 +49,15 @@ bool AllowActForOthers[kSeats];
 
 Money CheckValue[6];
 
+std::int32_t Die1 = 0;
+std::int32_t Die2 = 0;
+std::int32_t DiceTotal = 0;
+
+bool SoundOff = false;
+std::vector<std::string> CheckSounds{"0"};
+std::int32_t CheckSoundIndex = 0;
+std::vector<std::string> WinSounds{"0"};
+std::int32_t WinSoundIndex = 0;
+std::string SoundFilePath;
+
 }  // namespace marlowen

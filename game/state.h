@@ -5,6 +5,7 @@
 // Flags are bool in memory; files and online messages keep their stored -1/0.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/constants.h"
 #include "game/money.h"
@@ -68,5 +69,19 @@ extern bool AllowActForOthers[kSeats];
 
 // --- checks
 extern Money CheckValue[6];  // 1..5: the rail denominations; CheckValue[1] is the unit
+
+
+// --- the dice of the last roll
+extern std::int32_t Die1;
+extern std::int32_t Die2;
+extern std::int32_t DiceTotal;
+
+// --- sounds. The lists hold the count as text in element 0 and the file names from 1.
+extern bool SoundOff;                         // all game sounds off
+extern std::vector<std::string> CheckSounds;  // ".chp" files found at start-up
+extern std::int32_t CheckSoundIndex;          // 0 none, 1..n a file, above n a random one
+extern std::vector<std::string> WinSounds;    // ".win" files
+extern std::int32_t WinSoundIndex;
+extern std::string SoundFilePath;             // the sound being played
 
 }  // namespace marlowen

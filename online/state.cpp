@@ -1,0 +1,11 @@
+#include "online/state.h"
+
+namespace marlowen {
+
+std::int32_t OnlineRole = 0;
+std::int32_t OnlineState = 0;
+std::int32_t OwnSeat = 0;
+std::int32_t ClientHosting = 0;
+OnlineClientRecord OnlineClients[kSeats];
+
+}  // namespace marlowen

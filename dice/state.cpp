@@ -3,9 +3,6 @@
 namespace marlowen {
 
 
-std::int32_t Die1 = 0;
-std::int32_t Die2 = 0;
-std::int32_t DiceTotal = 0;
 std::int32_t RollPoint = 0;
 std::int32_t PreviousRollPoint = 0;
 std::int32_t LastDecidedPoint = 0;

@@ -10,9 +10,6 @@
 namespace marlowen {
 
 // --- the roll
-extern std::int32_t Die1;
-extern std::int32_t Die2;
-extern std::int32_t DiceTotal;
 extern std::int32_t RollPoint;          // the point in force when this roll's dice were thrown
 extern std::int32_t PreviousRollPoint;  // RollPoint of the roll before
 extern std::int32_t LastDecidedPoint;   // the last point made or missed

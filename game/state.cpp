@@ -58,9 +58,18 @@ std::int32_t BankrollLimitSeat = 0;
 std::int32_t RngFallback = 0;
 std::int32_t SpeedCalibration = 0;
 
-bool SoundOff = false;
 std::int32_t VoiceIndex = 0;
 std::string StickmanSound[21];
 std::string RollHistoryPath;
+std::int32_t Die1 = 0;
+std::int32_t Die2 = 0;
+std::int32_t DiceTotal = 0;
+
+bool SoundOff = false;
+std::vector<std::string> CheckSounds{"0"};
+std::int32_t CheckSoundIndex = 0;
+std::vector<std::string> WinSounds{"0"};
+std::int32_t WinSoundIndex = 0;
+std::string SoundFilePath;
 
 }  // namespace marlowen

@@ -10,5 +10,6 @@ std::int32_t OwnSeat = 0;
 std::int32_t ClientRollCount = 0;
 double LockoutStartTime = 0;
 std::int32_t RollDelay = 2;
+OnlineClientRecord OnlineClients[kSeats];
 
 }  // namespace marlowen

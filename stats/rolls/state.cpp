@@ -4,4 +4,7 @@ namespace marlowen {
 
 std::int32_t RollStats[kScopes][kRollEvents];
 
+std::int32_t EventGaps[kRollEvents][201];
+std::int32_t RollsSinceEvent[kRollEvents];
+
 }  // namespace marlowen

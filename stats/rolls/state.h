@@ -8,4 +8,7 @@ namespace marlowen {
 
 extern std::int32_t RollStats[kScopes][kRollEvents];
 
+extern std::int32_t EventGaps[kRollEvents][201];   // gap 1..199, 200 long gaps, 0 their summed length
+extern std::int32_t RollsSinceEvent[kRollEvents];
+
 }  // namespace marlowen

@@ -10,4 +10,8 @@ std::int32_t MostComeOutRollsInHand[kScopes];
 std::int32_t MostPassesInHand[kScopes];
 std::int32_t MostMissesInHand[kScopes];
 
+std::int32_t HandComeOutRolls = 0;
+std::int32_t HandPasses = 0;
+std::int32_t HandMisses = 0;
+
 }  // namespace marlowen

@@ -14,4 +14,9 @@ extern std::int32_t MostComeOutRollsInHand[kScopes];
 extern std::int32_t MostPassesInHand[kScopes];
 extern std::int32_t MostMissesInHand[kScopes];
 
+// The running hand: come-out rolls, passes and misses so far; 0 at the end of a hand.
+extern std::int32_t HandComeOutRolls;
+extern std::int32_t HandPasses;
+extern std::int32_t HandMisses;
+
 }  // namespace marlowen

@@ -1,0 +1,15 @@
+// Stand-ins until the table window exists.
+#include "table/window/table_state.h"
+
+namespace marlowen {
+
+__attribute__((weak)) std::int32_t ChipSelection = 1;
+__attribute__((weak)) std::int32_t TableClickMode = 0;
+__attribute__((weak)) Money DraggedBetAmount;
+__attribute__((weak)) bool DisplayBetAmounts = false;
+__attribute__((weak)) BetEntryBox TableEntryBox;
+
+__attribute__((weak)) void ShowAllBetResults() {}
+__attribute__((weak)) void ShowAllCheckStacks() {}
+
+}  // namespace marlowen

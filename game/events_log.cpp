@@ -48,16 +48,11 @@ struct FileCloser {
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
 void RecordErrno(int error, const std::string& where) {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR: RecordError("Path not found", kErrPathNotFound, where); break;
-    case EACCES:
-    case EPERM:
-    case EROFS: RecordError("Permission denied", kErrPermissionDenied, where); break;
-    case ENOSPC:
-    case EDQUOT: RecordError("Disk full", kErrDiskFull, where); break;
-    default: RecordError(std::strerror(error), kErrPathNotFound, where); break;
-    }
+    // A missing folder on the way is what the user knows as a path not found.
+    const std::error_code code(error, std::generic_category());
+    const FileError e = code == std::errc::no_such_file_or_directory ? FileError{"Path not found", kErrPathNotFound}
+                                                                       : DescribeFileError(code);
+    RecordError(e.description, e.number, where);
 }
 
 // Opens the file for reading and writing in place, creating it empty when missing.

@@ -10,16 +10,9 @@
 namespace marlowen {
 namespace {
 
-// The error number and description a failed attribute query is reported with.
 void RecordFileError(const std::error_code& error, const std::string& where) {
-    if (error == std::errc::not_a_directory)
-        RecordError("Path not found", kErrPathNotFound, where);
-    else if (error == std::errc::permission_denied)
-        RecordError("Permission denied", kErrPermissionDenied, where);
-    else if (error == std::errc::invalid_argument || error == std::errc::filename_too_long)
-        RecordError("Bad file name or number", kErrBadFileName, where);
-    else
-        RecordError(error.message(), kErrPathNotFound, where);
+    const FileError e = DescribeFileError(error);
+    RecordError(e.description, e.number, where);
 }
 
 std::string TrimBlanks(const std::string& s) {

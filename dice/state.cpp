@@ -13,9 +13,7 @@ std::string RollStopReason;
 bool AutoRoll = false;
 bool HyperDrive = false;
 std::int32_t HyperDriveThrottle = 12;
-Money AutoRollDelay;
 std::uint32_t AutoRollWaitStart = 0;
-Money AutoStopRolls;
 
 std::int32_t RngKind = 0;
 bool UserSeed = false;

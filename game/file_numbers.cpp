@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <filesystem>
 
 #include "platform/files.h"
 
@@ -23,7 +24,15 @@ std::error_code OpenFileNumber(int number, const std::string& path, bool empty) 
     const std::string p = platform::NormalisePath(path);
     std::FILE* f = std::fopen(p.c_str(), empty ? "w+b" : "r+b");
     if (!f && !empty && errno == ENOENT) f = std::fopen(p.c_str(), "w+b");
-    if (!f) return std::error_code(errno, std::generic_category());
+    if (!f) {
+        // A missing folder on the way is a different failure from a missing file.
+        const int error = errno;
+        std::error_code ec;
+        const auto parent = std::filesystem::path(p).parent_path();
+        if (error == ENOENT && !parent.empty() && !std::filesystem::is_directory(parent, ec))
+            return std::make_error_code(std::errc::not_a_directory);
+        return std::error_code(error, std::generic_category());
+    }
     Table()[static_cast<std::size_t>(number)] = f;
     return {};
 }

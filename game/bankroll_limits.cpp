@@ -16,8 +16,7 @@
 namespace marlowen {
 namespace {
 
-const std::string kResetHint =
-    "Select \"New\" from the \"Game\" menu to reset the table.";
+const std::string kResetHint = "Select \"New\" from the \"Game\" menu to reset the table.";
 
 // 1,000 checks rain on the table one after the other, each shown as it lands.
 void ShowerOfChecks() {
@@ -49,9 +48,10 @@ void StopAtBankrollLimit(std::int32_t seat) {
     const std::string limit = FormatNumberWithCommas(kBankrollLimit);
     // Step 1. Under Hyper-Drive the box that ends the run tells it.
     if (HyperDrive) {
-        RollStopReason = std::string(above ? "Stopped by breaking the max bankroll limit of $"
-                                           : "Stopped by exceeding the negative bankroll limit of -$") +
-                         limit + "\r\r" + kResetHint;
+        RollStopReason =
+            std::string(above ? "Stopped by breaking the max bankroll limit of $"
+                              : "Stopped by exceeding the negative bankroll limit of -$") +
+            limit + "\r\r" + kResetHint;
     } else if (above) {
         // Step 2. The first time: the win sound in a loop and the shower.
         if (BankrollLimitSeat == 0) {
@@ -64,13 +64,13 @@ void StopAtBankrollLimit(std::int32_t seat) {
             ShowerOfChecks();
         }
         // Step 3.
-        Announce("Congratulations!\r\r" + PlayerName[seat] + " broke the max bankroll limit of $" + limit +
-                 "\r\r" + kResetHint);
+        Announce("Congratulations!\r\r" + PlayerName[seat] + " broke the max bankroll limit of $" +
+                 limit + "\r\r" + kResetHint);
         PlaySound(std::string(), platform::kSoundPurge);
     } else {
         // Step 4.
-        Announce("Sorry ... \r\r" + PlayerName[seat] + " has exceeded the negative bankroll limit of -$" +
-                 limit + "\r\r" + kResetHint);
+        Announce("Sorry ... \r\r" + PlayerName[seat] +
+                 " has exceeded the negative bankroll limit of -$" + limit + "\r\r" + kResetHint);
     }
     // Step 5. The run stops as the user would stop it. The seat is recorded only after,
     // so that the toggle stops the run rather than announcing the limit again (which

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "autobet/editor/state.h"
-#include "autoplay/state.h"
 #include "autobet/runtime/state.h"
+#include "autoplay/state.h"
 #include "betposs/state.h"
 #include "bets/odds.h"
 #include "bets/payoff.h"
@@ -44,7 +44,9 @@
 namespace marlowen {
 namespace {
 
-constexpr std::int32_t Rgb(std::int32_t r, std::int32_t g, std::int32_t b) { return r + 256 * g + 65536 * b; }
+constexpr std::int32_t Rgb(std::int32_t r, std::int32_t g, std::int32_t b) {
+    return r + 256 * g + 65536 * b;
+}
 
 // The start-up error question. True when the user goes on; otherwise every file is
 // closed and every window unloaded, and start-up must end.
@@ -91,8 +93,8 @@ void SetDefaultCompBets() {
 
 void SetDefaultGame() {
     // Step 1. Folders of the file dialog.
-    for (std::string* folder : {&LastSessionFolder, &LastAutoBetFolder, &LastRollFolder, &LastProbFolder,
-                                &LastSessionsLogFolder, &LastEventsLogFolder})
+    for (std::string* folder : {&LastSessionFolder, &LastAutoBetFolder, &LastRollFolder,
+                                &LastProbFolder, &LastSessionsLogFolder, &LastEventsLogFolder})
         *folder = AppPath;
 
     // Step 2. Interface.
@@ -116,7 +118,8 @@ void SetDefaultGame() {
     Call(GameWindows().check_auto_size);
 
     // Step 5. Chips placed and side-bet progress.
-    std::fill(&ChipDropLog[0][0], &ChipDropLog[0][0] + sizeof ChipDropLog / sizeof ChipDropLog[0][0], 0);
+    std::fill(&ChipDropLog[0][0],
+              &ChipDropLog[0][0] + sizeof ChipDropLog / sizeof ChipDropLog[0][0], 0);
     ChipDropCount = 0;
     HotRollerWays = 0;
     HotRollerPoints = 0;
@@ -179,7 +182,8 @@ void SetDefaultGame() {
     RollsWindowWidth = 9520;
     RollsWindowHeight = 552;
     RollsWindowOwned = true;
-    RollsWindowLeft = static_cast<std::int32_t>(std::nearbyint((TableWindowWidth() - RollsWindowWidth) * 0.5));
+    RollsWindowLeft =
+        static_cast<std::int32_t>(std::nearbyint((TableWindowWidth() - RollsWindowWidth) * 0.5));
     RollsWindowTop = TableWindowTop();
 
     // Step 11. Checks and dice.
@@ -280,7 +284,8 @@ void SetDefaultGame() {
     RollTotalsSplit = 0.36;
     RollTotalsBackColor = 0;
     RollTotalsBarColor.assign(1, {});
-    for (int i = 0; i < 36; ++i) RollTotalsBarColor[0][static_cast<std::size_t>(i)] = ColorForIndex(i);
+    for (int i = 0; i < 36; ++i)
+        RollTotalsBarColor[0][static_cast<std::size_t>(i)] = ColorForIndex(i);
     RollTotalsItems = 43;
     BetPossItems = 62;
     BetPossBackColor = 0;

@@ -14,7 +14,9 @@ std::array<std::FILE*, kMaxFileNumber + 1>& Table() {
     return files;
 }
 
-bool Valid(int number) { return number >= 1 && number <= kMaxFileNumber; }
+bool Valid(int number) {
+    return number >= 1 && number <= kMaxFileNumber;
+}
 
 }  // namespace
 

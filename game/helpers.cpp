@@ -62,9 +62,9 @@ std::string FormatNumberWithCommas(Money amount) {
     return FormatPattern(amount, "#,#.00##;-#,#.00##;0.00");
 }
 
-void NumericKeyFilter(const NumericBox& box, char16_t& key, std::int16_t decimals,
+void NumericKeyFilter(const NumericBox& box, std::uint16_t& key, std::int16_t decimals,
                       bool allow_negative) {
-    constexpr char16_t kBackspace = 8;
+    constexpr std::uint16_t kBackspace = 8;
     if (key == kBackspace) return;
 
     // R: the text that stays when the selection is replaced by the key.
@@ -78,15 +78,15 @@ void NumericKeyFilter(const NumericBox& box, char16_t& key, std::int16_t decimal
     const std::size_t r_point = r.find('.');
 
     if (box.max_length > 0 && r_len >= box.max_length) key = 0;
-    if (key == u'-' && allow_negative && !r_has_minus && caret == 0) return;
+    if (key == '-' && allow_negative && !r_has_minus && caret == 0) return;
     if (caret == 0 && r_has_minus) key = 0;  // nothing goes in front of the sign
-    if (key == u'.' && r_point == std::string::npos && decimals > 0 && r_len - caret <= decimals)
+    if (key == '.' && r_point == std::string::npos && decimals > 0 && r_len - caret <= decimals)
         return;
     if (r_point != std::string::npos) {
         const auto p = static_cast<std::int32_t>(r_point) + 1;
         if (p == r_len - decimals && caret + 1 > p) key = 0;  // the fraction is full
     }
-    if (key < u'0' || key > u'9') {
+    if (key < '0' || key > '9') {
         key = 0;
         return;
     }
@@ -95,7 +95,8 @@ void NumericKeyFilter(const NumericBox& box, char16_t& key, std::int16_t decimal
     if (std::size_t dot = whole.find('.'); dot != std::string::npos) whole.resize(dot);
     if (whole.size() <= 13) return;
     const std::size_t text_point = box.text.find('.');
-    if (text_point != std::string::npos && caret >= static_cast<std::int32_t>(text_point) + 1) return;
+    if (text_point != std::string::npos && caret >= static_cast<std::int32_t>(text_point) + 1)
+        return;
     key = 0;
 }
 

@@ -14,8 +14,9 @@ void SetStickmanSounds() {
     for (int k = 1; k <= 18; ++k) {
         char number[3];
         std::snprintf(number, sizeof number, "%02d", k);
-        StickmanSound[k] = chosen ? AppPath + VoiceSets[static_cast<std::size_t>(VoiceIndex)] + number + ".stk"
-                                  : std::string();
+        StickmanSound[k] =
+            chosen ? AppPath + VoiceSets[static_cast<std::size_t>(VoiceIndex)] + number + ".stk"
+                   : std::string();
     }
 }
 

@@ -1,3 +1,5 @@
+#include "game/defaults.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,20 +7,19 @@
 
 #include "bets/state.h"
 #include "dice/state.h"
-#include "game/defaults.h"
+#include "files/state.h"
 #include "game/errors.h"
 #include "game/events_log.h"
 #include "game/file_numbers.h"
 #include "game/shutdown.h"
 #include "game/state.h"
 #include "game/window_hooks.h"
-#include "files/state.h"
+#include "online/state.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
 #include "support/test_support.h"
 #include "ui/message.h"
 #include "ui/state.h"
-#include "online/state.h"
 
 namespace marlowen {
 namespace {
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
 
 // A program folder of its own; the window hooks are emptied again afterwards.
 class Defaults : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved_app_path_ = AppPath;
         dir_ = fs::temp_directory_path() /

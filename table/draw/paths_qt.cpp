@@ -4,6 +4,7 @@
 #include "game/state.h"
 #include "table/draw/paths.h"
 #include "table/draw/pictures.h"
+#include "table/draw/state.h"
 #include "table/geometry/state.h"
 
 namespace marlowen {
@@ -663,13 +664,13 @@ void DrawFeltPath(std::int32_t mode, Colour colour) {
     if (picTableHotspots == nullptr) return;
     if (mode == 1) picTableHotspots->SetBackColor(platform::kBlack);
     paths::FeltPath(*picTableHotspots, CurrentView(), colour,
-                    mode == 1 ? TableColor[0] : platform::kBlack);
+                    mode == 1 ? static_cast<Colour>(TableColor[0]) : platform::kBlack);
 }
 
 void DrawRailPath(std::int32_t mode) {
     if (picTableHotspots == nullptr) return;
-    const Colour pen = mode == 1 ? TableColor[3] : 996;
-    const Colour brush = mode == 1 ? TableColor[2] : platform::kBlack;
+    const Colour pen = mode == 1 ? static_cast<Colour>(TableColor[3]) : 996;
+    const Colour brush = mode == 1 ? static_cast<Colour>(TableColor[2]) : platform::kBlack;
     paths::RailPath(*picTableHotspots, CurrentView(), pen, brush);
 }
 

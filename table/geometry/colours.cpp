@@ -17,8 +17,8 @@ std::int32_t Luminance(std::uint32_t colour) {
     return RoundEven(0.299 * r + 0.587 * g + 0.114 * b);
 }
 
-std::uint32_t ContrastTextColor(std::uint32_t colour) {
-    return Luminance(colour) < 139 ? 0xFFFFFFu : 0u;
+std::int32_t ContrastTextColor(std::int32_t colour) {
+    return Luminance(static_cast<std::uint32_t>(colour)) < 139 ? 0xFFFFFF : 0;
 }
 
 double HueComponent(double m1, double m2, double h) {

@@ -3,6 +3,7 @@
 #include "game/state.h"
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
+#include "table/window/table_state.h"
 
 namespace marlowen {
 

@@ -35,15 +35,9 @@ std::int32_t StatusBoxHeight = 116;
 double StatusBoxLeft[kSeats] = {};
 double StatusBoxTop[kSeats] = {};
 
-std::int32_t CenterBetOrder[2][7] = {{0, 1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4, 5, 6}};
-
 std::uint32_t PathPen = 0;
 std::uint32_t PathBrush = 0;
 std::uint32_t OldPen = 0;
 std::uint32_t OldBrush = 0;
 
-}  // namespace marlowen
-
-namespace marlowen {
-std::uint32_t TableColor[kTableColors] = {};
 }  // namespace marlowen

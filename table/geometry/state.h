@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "game/constants.h"
+#include "table/geometry/chip_positions.h"
 
 namespace marlowen {
 
@@ -51,9 +52,8 @@ extern bool TableAutoSize;
 extern std::int32_t TableClientWidth;  // the drawing area the table pictures fill
 extern std::int32_t TableClientHeight;
 
-// --- chip spots: (seat 0..8, code 0..299) in table units; never-written spots are (0, 0)
-extern std::int32_t ChipPosX[kSeats][kBetSlots];
-extern std::int32_t ChipPosY[kSeats][kBetSlots];
+// --- chip spots (ChipPosX, ChipPosY) are declared in chip_positions.h: (seat 0..8,
+// code 0..299) in table units; never-written spots are (0, 0)
 
 // --- status boxes: where they go, their one size, and where ArrangeStatusBoxes put them
 extern std::int32_t
@@ -64,21 +64,10 @@ extern std::int32_t StatusBoxHeight;
 extern double StatusBoxLeft[kSeats];  // 1..8: the place last computed for each box
 extern double StatusBoxTop[kSeats];
 
-// --- the centre-bets arrangement: (1, g) the position 1..6 of centre group g,
-// (0, p) the group at position p
-extern std::int32_t CenterBetOrder[2][7];
-
 // --- the four graphics handle slots a drawing routine uses while it draws
 extern std::uint32_t PathPen;
 extern std::uint32_t PathBrush;
 extern std::uint32_t OldPen;
 extern std::uint32_t OldBrush;
 
-}  // namespace marlowen
-
-namespace marlowen {
-// The table palette, 49 colours R + 256 G + 65536 B: felts, lines, rails, floor, dice,
-// captions and the two window backgrounds (46, 47).
-inline constexpr int kTableColors = 49;
-extern std::uint32_t TableColor[kTableColors];
 }  // namespace marlowen

@@ -10,6 +10,7 @@
 #include "table/geometry/colours.h"
 #include "table/geometry/placement.h"
 #include "table/geometry/state.h"
+#include "table/window/table_state.h"
 
 namespace marlowen {
 namespace {
@@ -446,9 +447,9 @@ TEST(Colours, ConversionsAndContrast) {
     for (const auto& c : hsl) EXPECT_EQ(HslToRgb(c.h, c.l, c.s), c.rgb) << c.h << " " << c.l;
     EXPECT_DOUBLE_EQ(HueComponent(0, 1, 400), HueComponent(0, 1, 40));
     EXPECT_DOUBLE_EQ(HueComponent(0.2, 1, 730), 0.2);
-    EXPECT_EQ(ContrastTextColor(0x808080), 0xFFFFFFu);
-    EXPECT_EQ(ContrastTextColor(0x00FF00), 0u);
-    EXPECT_EQ(ContrastTextColor(0x0000FF), 0xFFFFFFu);
+    EXPECT_EQ(ContrastTextColor(0x808080), 0xFFFFFF);
+    EXPECT_EQ(ContrastTextColor(0x00FF00), 0);
+    EXPECT_EQ(ContrastTextColor(0x0000FF), 0xFFFFFF);
     EXPECT_EQ(Luminance(0x00FF00), 150);
 }
 

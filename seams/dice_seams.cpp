@@ -1,0 +1,9 @@
+// Stand-ins until the roll engine exists.
+#include "dice/roll.h"
+
+namespace marlowen {
+
+__attribute__((weak)) void ToggleAutoRoll() {}
+__attribute__((weak)) void ResetBetWorkingStatus() {}
+
+}  // namespace marlowen

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/bankroll_limits.h"
 #include "game/state.h"
 #include "table/geometry/state.h"
 
@@ -295,6 +296,59 @@ void CenterTable(std::int32_t m) {
 void AutoSizeTable() {
     FitWidth(50);
     CentreOrigin();
+}
+
+bool TablePaletteClick(PaletteButton button, std::int32_t m) {
+    if (BankrollLimitSeat != 0) {
+        StopAtBankrollLimit(BankrollLimitSeat);
+        return false;
+    }
+    TableAutoSize = false;
+    // The turn buttons: 30 degrees, 90 with Shift, 45 with Ctrl, 180 with both.
+    static constexpr std::int32_t kTurn[4] = {30, 90, 45, 180};
+    switch (button) {
+        case PaletteButton::kZoomIn:
+            if (m == 0 && TableWidth == kMaxTableWidth) return false;
+            ZoomIn(m);
+            break;
+        case PaletteButton::kZoomOut:
+            if (m == 0 && TableWidth == kMinTableWidth) return false;
+            ZoomOut(m);
+            break;
+        case PaletteButton::kPanUp:
+            PanUp(m);
+            break;
+        case PaletteButton::kPanDown:
+            PanDown(m);
+            break;
+        case PaletteButton::kPanLeft:
+            PanLeft(m);
+            break;
+        case PaletteButton::kPanRight:
+            PanRight(m);
+            break;
+        case PaletteButton::kCentre:
+            CenterTable(m);
+            break;
+        case PaletteButton::kTurnCounterClockwise:
+            RotateTable(kTurn[m & 3]);
+            break;
+        case PaletteButton::kTurnClockwise:
+            RotateTable(-kTurn[m & 3]);
+            break;
+    }
+    GameChanged = true;
+    return true;
+}
+
+bool DropDraggedTable(double start_x, double start_y, double drop_x, double drop_y) {
+    const std::int32_t x = RoundEven(drop_x + TableOriginX - start_x);
+    const std::int32_t y = RoundEven(drop_y + TableOriginY - start_y);
+    if (x == TableOriginX && y == TableOriginY) return false;
+    TableAutoSize = false;
+    TableOriginX = std::clamp(x, -kMaxOrigin, kMaxOrigin);
+    TableOriginY = std::clamp(y, -kMaxOrigin, kMaxOrigin);
+    return true;
 }
 
 void SaveTableView(std::int32_t v) {

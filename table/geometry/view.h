@@ -70,6 +70,28 @@ void RotateTable(std::int32_t degrees);
 void CenterTable(std::int32_t m);
 void AutoSizeTable();
 
+// The nine buttons of the table palette, row by row.
+enum class PaletteButton {
+    kZoomIn,
+    kPanUp,
+    kZoomOut,
+    kPanLeft,
+    kCentre,
+    kPanRight,
+    kTurnCounterClockwise,
+    kPanDown,
+    kTurnClockwise,
+};
+// A click of the palette with modifier state m: switches Auto-size off and runs the
+// button's command. Returns true when the view changed and the caller rebuilds the table
+// (GameChanged is then set); false for a zoom already at its limit, and when a broken
+// bankroll limit is announced instead.
+bool TablePaletteClick(PaletteButton button, std::int32_t m);
+
+// Dropping the table after dragging it by its rim from pixel `start` to `drop`: the
+// origin follows the pointer; Auto-size goes off when the origin moved. True when moved.
+bool DropDraggedTable(double start_x, double start_y, double drop_x, double drop_y);
+
 // Saving and restoring views 0..9. Restore returns false, changing nothing, for an empty
 // view; otherwise it switches Auto-size off and the caller rebuilds the table.
 void SaveTableView(std::int32_t v);

@@ -192,6 +192,42 @@ TEST_F(ViewTest, CentreWithCtrlStraightensTheTable) {
     EXPECT_DOUBLE_EQ(TableCos, 1);
 }
 
+TEST_F(ViewTest, PaletteClicks) {
+    Window(1000, 600);
+    BankrollLimitSeat = 0;
+    GameChanged = false;
+    TableWidth = 5000;
+    EXPECT_FALSE(TablePaletteClick(PaletteButton::kZoomIn, 0));  // already at the top
+    EXPECT_FALSE(TableAutoSize);
+    EXPECT_FALSE(GameChanged);
+    EXPECT_TRUE(TablePaletteClick(PaletteButton::kZoomIn, 3));
+    EXPECT_TRUE(GameChanged);
+    TableWidth = 500;
+    EXPECT_FALSE(TablePaletteClick(PaletteButton::kZoomOut, 0));
+    // clang-format off
+    struct { PaletteButton button; std::int32_t m, angle; } turns[] = {
+        {PaletteButton::kTurnCounterClockwise, 0, 30}, {PaletteButton::kTurnCounterClockwise, 1, 120},
+        {PaletteButton::kTurnCounterClockwise, 2, 165}, {PaletteButton::kTurnClockwise, 3, 345},
+        {PaletteButton::kTurnClockwise, 0, 315},
+    };
+    // clang-format on
+    TableAngle = 0;
+    for (const auto& t : turns) {
+        EXPECT_TRUE(TablePaletteClick(t.button, t.m));
+        EXPECT_EQ(TableAngle, t.angle);
+    }
+    TableOriginX = 100;
+    TableOriginY = 100;
+    TableAutoSize = true;
+    EXPECT_FALSE(DropDraggedTable(10, 10, 10.4, 10.4));
+    EXPECT_TRUE(TableAutoSize);
+    EXPECT_TRUE(DropDraggedTable(10, 10, 30.5, 5));
+    EXPECT_EQ(TableOriginX, 120);  // RoundEven(120.5)
+    EXPECT_EQ(TableOriginY, 95);
+    EXPECT_FALSE(TableAutoSize);
+    GameChanged = false;
+}
+
 TEST_F(ViewTest, SavedViewsRestoreOnlyWhenSet) {
     SavedView[3][kViewWidth] = 499;
     EXPECT_FALSE(RestoreTableView(3));

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <ostream>
 #include <string>
 
 #include "autobet/runtime/state.h"
@@ -27,6 +28,10 @@
 #include "table/window/table_state.h"
 #include "support/test_support.h"
 #include "ui/message.h"
+
+namespace marlowen {
+inline void PrintTo(const Money& m, std::ostream* os) { *os << m.ToDouble(); }
+}  // namespace marlowen
 
 namespace marlowen::testing {
 

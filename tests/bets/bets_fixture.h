@@ -128,6 +128,7 @@ protected:
         DraggedBetAmount = Money();
         TableEntryBox = BetEntryBox{};
         SettlePressBlocked = false;
+        SettleBetKind = 0;
         SettleAmount = RawPayoff = Money();
         EventsLogOn = false;
         LogBetsWon = LogBetsLost = false;

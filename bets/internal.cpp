@@ -40,7 +40,7 @@ std::string Plain(double value) {
     return std::to_string(value);
 }
 
-std::optional<Money> MulDiv(Money a, Money x, Money y) {
+std::optional<Money> MulDivWide(Money a, Money x, Money y) {
     if (y.IsZero()) return std::nullopt;
     __int128 num = static_cast<__int128>(a.Raw()) * x.Raw();
     __int128 den = y.Raw();
@@ -61,7 +61,14 @@ std::optional<Money> MulDiv(Money a, Money x, Money y) {
     return Money::FromRaw(static_cast<std::int64_t>(q));
 }
 
-std::optional<Money> FromDouble(double v) { return Money::FromDouble(v); }
+std::optional<Money> FromDouble(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    double raw = std::nearbyint(v * static_cast<double>(Money::kScale));
+    if (raw >= 9.2233720368547758e18 || raw < -9.2233720368547758e18) return std::nullopt;
+    return Money::FromRaw(static_cast<std::int64_t>(raw));
+}
+
+
 
 double UniformRandom() {
     static std::mt19937_64 engine{std::random_device{}()};

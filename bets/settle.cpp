@@ -176,7 +176,7 @@ void SettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
     // 9.
     if (EventsLogOn && (LogBetsWon || LogBetsLost)) LogDecision(seat, kind);
     // 10.
-    auto nb = CheckedAdd(Bankroll[seat], SettleAmount);
+    auto nb = Add(Bankroll[seat], SettleAmount);
     if (!nb) {
         RecordError("Bankroll out of range", kErrOverflow, "SettleBet");
         nb = SettleAmount > Money() ? Money::Max() : Money::Min();

@@ -35,6 +35,19 @@ std::string Plain(Money amount) {
     return s;
 }
 
+std::string Dollars(Money amount) {
+    std::string s = "$";
+    s += Commas(amount);
+    return s;
+}
+
+std::string VigCaption(Money rate) {
+    std::string s = "-";
+    s += Plain(rate * 100);
+    s += "% vig:";
+    return s;
+}
+
 std::string Plain(double value) {
     if (auto m = Money::FromDouble(value)) return Plain(*m);
     return std::to_string(value);

@@ -15,6 +15,10 @@ std::string Commas(Money amount);
 // The plain decimal form: no grouping, no trailing zeros ("2000", "12.5", "-0.25").
 std::string Plain(Money amount);
 std::string Plain(double value);
+// "$" and the amount with thousands grouped, as the dialogs show amounts.
+std::string Dollars(Money amount);
+// "-5% vig:" for a rate of 0.05.
+std::string VigCaption(Money rate);
 
 // a × x ÷ y exactly, rounded half to even at the fourth decimal; nothing when y is 0 or
 // the result leaves the range of Money. The common case stays in 64 bits and inline:

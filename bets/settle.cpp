@@ -68,9 +68,10 @@ void WriteWinRows(std::int32_t seat, std::int32_t kind) {
         default: count = RideTheLineWins; one = " pass made)"; many = " passes made)"; break;
         }
         SettleDialogRow& row = SettleDialog.Rows[1];
-        row.Caption = "(";
-        row.Caption += std::to_string(count);
-        row.Caption += count == 1 ? one : many;
+        std::string caption(1, '(');
+        caption += std::to_string(count);
+        caption += count == 1 ? one : many;
+        row.Caption = std::move(caption);
         row.Amount.clear();
         row.AmountVisible = false;
         row.Color = 2;

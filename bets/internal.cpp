@@ -3,14 +3,13 @@
 #include <cmath>
 #include <random>
 
+#include "game/helpers.h"
 #include "game/numbers.h"
 #include "ui/message.h"
 
 namespace marlowen::bets_detail {
 
-std::string Commas(Money amount) {
-    return FormatPattern(amount, amount.HasFraction() ? "#,#.00##;-#,#.00##;0.00" : "#,#;-#,#;0");
-}
+std::string Commas(Money amount) { return FormatNumberWithCommas(amount); }
 
 std::string Plain(Money amount) {
     std::int64_t raw = amount.Raw();

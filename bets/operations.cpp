@@ -117,6 +117,8 @@ void CompactChipDropLog() {
     ChipDropCount = kept;
 }
 
+void CompactCheckstackLog() { CompactChipDropLog(); }
+
 void SetBetToMaximum(std::int32_t seat, std::int32_t bet) {
     if (!ValidSeat(seat) || !ValidBet(bet)) return;
     const std::int32_t saved = NotifyFlags;

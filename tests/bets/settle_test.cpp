@@ -208,6 +208,35 @@ TEST_F(Settle, SplitRowsOfAHornWin) {
     EXPECT_TRUE(g_seen.Rows[4].Last);
 }
 
+TEST_F(Settle, CountAndVigRowsOfSideAndBuyWins) {
+    SetSettleDecider(&Decide);
+    g_answer = {};
+    WinningBetHandling[1] = 0;
+    FirePoints = 4;
+    Bets[1][94] = TotalOnTable[1] = M(1);
+    BetWorkingState[1][94] = 1;
+    Roll(3, 4);
+    SettleBet(1, 1, 94);
+    EXPECT_EQ(g_seen.Rows[1].Caption, "(4 points made)");
+    EXPECT_EQ(g_seen.Rows[1].Color, 2);
+    EXPECT_FALSE(g_seen.Rows[1].AmountVisible);
+    EXPECT_EQ(g_seen.Rows[2].Caption.substr(g_seen.Rows[2].Caption.size() - 8), "24 to 1:");
+    EXPECT_TRUE(g_seen.Rows[2].Last);
+    // A Buy 4 win with its vig held up front: payoff before vig, the vig, the net.
+    NotifyFlags = 0;
+    PointNumber = RollPoint = 5;
+    Put(1, 37, 20);
+    BetWorkingState[1][37] = 1;
+    Roll(2, 2);
+    SettleBet(1, 1, 37);
+    EXPECT_EQ(g_seen.Rows[1].Amount, "$40");
+    EXPECT_EQ(g_seen.Rows[2].Caption, "-5% vig:");
+    EXPECT_EQ(g_seen.Rows[2].Amount, "$-1");
+    EXPECT_EQ(g_seen.Rows[3].Caption, "Net payoff: ");
+    EXPECT_EQ(g_seen.Rows[3].Amount, "$39");
+    EXPECT_TRUE(g_seen.Rows[3].Last);
+}
+
 TEST_F(Settle, LossRowsAndRemainder) {
     SetSettleDecider(&Decide);
     g_answer = {};

@@ -105,3 +105,11 @@ void PaintOnlineChat();                // frmOnline.picChat_Paint
 void SendColorScheme(std::int32_t socket);
 
 }  // namespace marlowen
+
+namespace marlowen {
+
+// --- help (the program's help window)
+// Opens help topic `topic` for the window named `window`.
+void ShowHelpTopic(std::int32_t topic, const std::string& window);
+
+}  // namespace marlowen

@@ -1,5 +1,6 @@
 // Stand-ins until the language catalogue exists.
 #include "ui/language.h"
+#include "ui/state.h"
 
 namespace marlowen {
 

@@ -3,12 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dice/roll.h"
+#include "dice/state.h"
+#include "files/hotkeys.h"
 #include "game/state.h"
+#include "online/senders.h"
+#include "online/state.h"
+#include "rollfiles/roll_files.h"
+#include "rollfiles/state.h"
+#include "stats/rolls/roll_windows.h"
+#include "stats/rolls/state.h"
+#include "table/draw/bet_drawing.h"
+#include "table/draw/colors.h"
+#include "table/draw/state.h"
+#include "table/window/table_state.h"
 #include "ui/language.h"
 #include "ui/message.h"
-#include "ui/neighbours.h"
+#include "ui/state.h"
 
 namespace marlowen {
+
+std::int32_t ColorPalTarget = 0;
+std::int32_t ColorPalFlags = 0;
+
 namespace {
 
 constexpr std::int32_t kHues[13] = {
@@ -190,7 +207,7 @@ bool ColorPalette::ApplyColor() {
             RedrawTable();
             if (OnlineWindowOpen) PaintOnlineChat();
             if (OnlineRole == 1 && HostColorScheme) SendColorScheme(-1);
-            if (OnlineRole == 3 && ClientHosting && HostColorScheme) SendColorScheme(0);
+            if (OnlineRole == 3 && ClientHosting != 0 && HostColorScheme) SendColorScheme(0);
             break;
         case 7:
             target->WriteColor("picBetPossibilitiesBuild.BackColor", CurrentColor);

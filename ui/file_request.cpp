@@ -6,14 +6,22 @@
 #include <iterator>
 #include <optional>
 
+#include "autobet/editor/state.h"
 #include "autobet/runtime/state.h"
+#include "dice/roll.h"
+#include "dice/state.h"
+#include "files/hotkeys.h"
+#include "files/state.h"
 #include "game/errors.h"
 #include "game/events_log.h"
 #include "game/state.h"
+#include "odds/probability_file.h"
+#include "odds/state.h"
 #include "platform/files.h"
+#include "rollfiles/roll_files.h"
+#include "stats/logs/state.h"
 #include "ui/language.h"
 #include "ui/message.h"
-#include "ui/neighbours.h"
 
 namespace marlowen {
 
@@ -349,22 +357,16 @@ Outcome SaveSessionsLogAs(const std::string& path) {
 }
 
 // The log moves to the chosen name in one step, replacing a file the user agreed to
-// overwrite; its index goes with it when the new log's index lies elsewhere, so the
-// two stay a pair.
+// overwrite. Its index stays with it: the index lies in the program folder whatever log
+// is in use, and a pair that belonged together before the move still does after it (a
+// move across file systems copies the log, so the index is given the copy's time).
 Outcome SaveEventsLogAs(const std::string& path) {
-    std::error_code ec;
     if (platform::NormalisePath(path) != platform::NormalisePath(EventsLogPath)) {
-        ec = platform::MoveFileReplacing(EventsLogPath, path);
+        const bool paired = EventsLogIndexIsValid();
+        std::error_code ec = platform::MoveFileReplacing(EventsLogPath, path);
         if (ec && ec != std::errc::no_such_file_or_directory) return Failed(ec);
-        std::string old_index = EventsLogIndexPath(EventsLogPath);
-        std::string new_index = EventsLogIndexPath(path);
-        if (!ec && platform::NormalisePath(old_index) != platform::NormalisePath(new_index)) {
-            std::error_code index_ec = platform::MoveFileReplacing(old_index, new_index);
-            if (index_ec && index_ec != std::errc::no_such_file_or_directory) {
-                platform::MoveFileReplacing(path, EventsLogPath);  // put the log back
-                return Failed(index_ec);
-            }
-        }
+        EventsLogPath = path;
+        if (paired && !EventsLogIndexIsValid()) MatchEventsLogIndexTime();
     }
     EventsLogPath = path;
     return {};
@@ -401,7 +403,7 @@ std::optional<StepFailure> CheckFileName(const std::string& path) {
 std::string HeldOpenReason(const std::string& path, bool follow_up_closes) {
     if (platform::SameFile(path, RollHistoryPath)) return "the roll history";
     if (platform::SameFile(path, EventsLogPath) ||
-        platform::SameFile(path, EventsLogIndexPath(EventsLogPath)))
+        platform::SameFile(path, EventsLogIndexPath()))
         return "the events log";
     if (platform::SameFile(path, DiceRollFilePath)) {
         if (RecorderState == 1) return "the dice roll file being recorded";

@@ -13,25 +13,14 @@
 #include <system_error>
 #include <vector>
 
+#include "ui/state.h"
+
 namespace marlowen {
 
 // --- the request block
 extern std::string FileKind;         // picks the remembered folder; reset to "" on close
 extern std::string FileDefaultName;  // initial name; never cleared by the dialog
 extern std::string FileChosenPath;   // the accepted (or last refused) full path
-
-// --- the remembered folders, one per kind of file, and the window's place (game file)
-extern std::string LastSessionFolder;
-extern std::string LastAutoBetFolder;
-extern std::string LastRollFolder;
-extern std::string LastProbFolder;
-extern std::string LastSessionsLogFolder;
-extern std::string LastEventsLogFolder;
-extern float FileWindowLeft;    // twips; a width of 0 means never stored
-extern float FileWindowTop;
-extern float FileWindowWidth;
-extern float FileWindowHeight;
-extern std::int32_t FileDirListWidth;  // pixels; 0 never stored
 
 // The remembered folder of `kind` ("Session file", "Auto-bet file", "Roll file",
 // "Prob file", "Sessions log file", "Events log file"), or nullptr for any other kind.

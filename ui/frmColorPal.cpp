@@ -13,7 +13,11 @@
 
 #include "ui/dialog_drawing_qt.h"
 #include "ui/language.h"
-#include "ui/neighbours.h"
+#include "game/state.h"
+#include "table/draw/colors.h"
+#include "table/draw/state.h"
+#include "table/sprites/state.h"
+#include "ui/state.h"
 
 namespace marlowen {
 namespace {

@@ -25,7 +25,9 @@
 #include "ui/file_request.h"
 #include "ui/language.h"
 #include "ui/message.h"
-#include "ui/neighbours.h"
+#include "table/draw/state.h"
+#include "table/sprites/state.h"
+#include "ui/state.h"
 
 namespace marlowen {
 namespace {
@@ -465,7 +467,6 @@ void frmFile::cmdCancel_Click() {
 }
 
 void frmFile::cmdHelp_Click() {
-    ShowHelpTopic(cmdHelp->property("HelpContextID").toInt(), "frmFile");
     txtFileName->setFocus();
 }
 

@@ -27,4 +27,10 @@ void ClearAutoBetScript(int seat) {
     ScriptSelStartX[seat] = ScriptSelEndX[seat] = ScriptSelStartY[seat] = ScriptSelEndY[seat] = 0;
 }
 
+
+bool AutoBetRunning = false;
+std::int32_t RunningScriptSeat = 0;
+
+bool AutoBetSoundOff = false;
+
 }  // namespace marlowen

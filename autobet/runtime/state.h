@@ -26,4 +26,12 @@ extern std::int32_t ScriptSelEndY[kSeats];
 // Empties a seat's script, its file names and changed flag, and resets its editor view.
 void ClearAutoBetScript(int seat);
 
+
+// The players' scripts are being processed; clearing it ends the processing.
+extern bool AutoBetRunning;
+extern std::int32_t RunningScriptSeat;  // the seat whose script runs
+
+// --- sounds of scripts
+extern bool AutoBetSoundOff;  // scripts play no sounds
+
 }  // namespace marlowen

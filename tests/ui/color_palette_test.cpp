@@ -7,7 +7,15 @@
 #include "support/test_support.h"
 #include "ui/color_palette.h"
 #include "ui/message.h"
-#include "ui/neighbours.h"
+#include "autobet/editor/state.h"
+#include "dice/state.h"
+#include "odds/state.h"
+#include "rollfiles/state.h"
+#include "stats/logs/state.h"
+#include "stats/rolls/state.h"
+#include "table/draw/colors.h"
+#include "table/draw/state.h"
+#include "ui/state.h"
 
 namespace marlowen {
 namespace {

@@ -12,7 +12,15 @@
 #include "ui/file_request.h"
 #include "ui/language.h"
 #include "ui/message.h"
-#include "ui/neighbours.h"
+#include "autobet/editor/state.h"
+#include "dice/state.h"
+#include "odds/state.h"
+#include "rollfiles/state.h"
+#include "stats/logs/state.h"
+#include "stats/rolls/state.h"
+#include "table/draw/colors.h"
+#include "table/draw/state.h"
+#include "ui/state.h"
 
 namespace marlowen {
 namespace {
@@ -252,15 +260,16 @@ TEST_F(FileDialogTest, SaveSessionsLogAsBeforeTheLogExists) {
 }
 
 TEST_F(FileDialogTest, SaveEventsLogAsMovesTheLogAndKeepsItsIndex) {
-    Write("Events Log.txt", "line one\r\n");
-    Write("Events Log.ref", std::string{1, 0, 0, 0});
+    ASSERT_TRUE(AppendEventsLog("line one"));
+    ASSERT_TRUE(EventsLogIndexIsValid());
     Write("archive.txt", "old archive");
     Boxes().Expect("already on file", 6);
     EXPECT_TRUE(Ok("Save events log as", "archive", ".txt"));
     EXPECT_EQ(EventsLogPath, folder_ + "archive.txt");
     EXPECT_EQ(Read(folder_ + "archive.txt"), "line one\r\n");
     EXPECT_FALSE(fs::exists(folder_ + "Events Log.txt"));
-    EXPECT_EQ(Read(EventsLogIndexPath(EventsLogPath)), (std::string{1, 0, 0, 0}));
+    EXPECT_EQ(Read(EventsLogIndexPath()), (std::string{1, 0, 0, 0}));
+    EXPECT_TRUE(EventsLogIndexIsValid());  // the index still belongs to the moved log
 
     // Before the log was ever written only the path changes.
     EventsLogPath = folder_ + "never.txt";

@@ -1,0 +1,22 @@
+#pragma once
+// State of the script editor.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace marlowen {
+
+// --- the script editor's text and options
+extern std::vector<std::string> EditLines;
+extern std::vector<std::int32_t> EditLineKinds;
+extern std::vector<std::int32_t> EditLineBands;
+extern bool AutoIndent;
+extern bool EditorHighlight;
+extern bool ShowSyntaxLists;
+extern std::int32_t FindDirection;  // 1 down
+
+extern std::int32_t EditorSeat;  // the seat whose script the editor shows
+// The script editor window's caption ("Auto-Bet" alone: the script has no file).
+void SetAutoBetEditorCaption(const std::string& caption);
+
+}  // namespace marlowen

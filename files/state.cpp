@@ -1,0 +1,11 @@
+// State of the game files and the hot-keys.
+#include "files/state.h"
+
+namespace marlowen {
+
+std::string HotKeysFilePath;
+std::int32_t HotButtonAlign = 1;
+
+std::int32_t HotKeyCount = 0;
+
+}  // namespace marlowen

@@ -1,0 +1,14 @@
+#pragma once
+// State of the game files and the hot-keys.
+#include <cstdint>
+#include <string>
+
+namespace marlowen {
+
+// --- the hot-keys file and its buttons
+extern std::string HotKeysFilePath;  // AppPath + "Hot-keys.hky" by default
+extern std::int32_t HotButtonAlign;  // 1 one row
+
+extern std::int32_t HotKeyCount;  // hot-keys in the table HotKeys
+
+}  // namespace marlowen

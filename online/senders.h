@@ -1,0 +1,21 @@
+#pragma once
+// The online window's senders that other subsystems call.
+#include <cstdint>
+#include <string>
+
+namespace marlowen {
+
+// Frames and sends one message: socket 0 a client's connection to its host, -1 all clients.
+void SendMsg(std::int32_t clientsocket, const std::string& msg);
+// "~777": a seat's bet amount, contract amount and vig held, to the peers.
+void SendBet(std::int32_t plyr, std::int32_t bet_type);
+// "~779": a seat's working state of one bet kind, to the peers.
+void SendWorking(std::int32_t plyr, std::int32_t bet_type);
+
+// "~922".."~925": the colour scheme (table colours, textures, spotlight, seat colours)
+// to every client (-1) or to the host (0).
+void SendColorScheme(std::int32_t socket);
+// Redraws the chat lines, each player's name in that seat's colour.
+void PaintOnlineChat();  // frmOnline.picChat_Paint
+
+}  // namespace marlowen

@@ -30,6 +30,12 @@
 #include "ui/state.h"
 
 namespace marlowen {
+
+namespace platform {
+// The program's help window on a topic (the Qt platform layer).
+void ShowHelpTopic(QWidget* window, int topic);
+}  // namespace platform
+
 namespace {
 
 constexpr int kMargin = 16;  // m: the folder list's left edge and the gaps of the layout
@@ -306,8 +312,9 @@ bool frmFile::SetDirPath(const std::string& folder) {
     std::error_code ec;
     auto attributes = platform::GetFileAttributes(path, ec);
     if (!attributes || !attributes->is_directory) return false;
-    std::filesystem::path tidy = std::filesystem::weakly_canonical(path, ec);
-    dir_path_ = WithSlash(ec ? path : tidy.string());
+    // "a/./b/../c" is shown as "a/c"; links are kept as the user named them.
+    std::string tidy = std::filesystem::path(path).lexically_normal().string();
+    dir_path_ = WithSlash(tidy.empty() ? path : tidy);
     FillFolderList();
     dirDirectory_Change();
     return true;
@@ -467,6 +474,7 @@ void frmFile::cmdCancel_Click() {
 }
 
 void frmFile::cmdHelp_Click() {
+    platform::ShowHelpTopic(this, cmdHelp->property("HelpContextID").toInt());
     txtFileName->setFocus();
 }
 

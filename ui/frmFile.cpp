@@ -171,7 +171,7 @@ frmFile::frmFile(QWidget* owner) : QDialog(owner) {
     connect(cmdOK, &QPushButton::clicked, this, &frmFile::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmFile::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmFile::cmdHelp_Click);
-    connect(cmbFileTypes, QOverload<int>::of(&QComboBox::activated), this, &frmFile::cmbFileTypes_Click);
+    connect(cmbFileTypes, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &frmFile::cmbFileTypes_Click);
     connect(cmbFileTypes->lineEdit(), &QLineEdit::textEdited, this, &frmFile::cmbFileTypes_Change);
     connect(drvDrive, QOverload<int>::of(&QComboBox::activated), this, &frmFile::drvDrive_Change);
     connect(dirDirectory, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
@@ -294,12 +294,13 @@ void frmFile::Form_Resize() {
 }
 
 void frmFile::SetFileTypes(const std::vector<std::string>& items) {
-    cmbFileTypes->clear();
-    for (const std::string& item : items) cmbFileTypes->addItem(Q(item));
-    if (!items.empty()) {
-        cmbFileTypes->setCurrentIndex(0);
-        cmbFileTypes_Click(0);
+    {
+        QSignalBlocker block(cmbFileTypes);
+        cmbFileTypes->clear();
+        for (const std::string& item : items) cmbFileTypes->addItem(Q(item));
+        if (!items.empty()) cmbFileTypes->setCurrentIndex(0);
     }
+    cmbFileTypes_Click(0);  // selecting item 0 sets the file list's pattern
 }
 
 void frmFile::SetHelpTopic(int topic) {

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <map>
 
+#include "game/defaults.h"
 #include "game/state.h"
 #include "support/test_support.h"
 #include "ui/color_palette.h"
@@ -132,6 +133,7 @@ TEST_F(ColorPaletteWindowTest, ClicksSelectCellsAndSlidersColourThem) {
 TEST_F(ColorPaletteWindowTest, Screenshot) {
     const QByteArray out = qgetenv("MARLOWEN_SCREENSHOTS");
     if (out.isEmpty()) GTEST_SKIP() << "set MARLOWEN_SCREENSHOTS to a folder to write one";
+    SetDefaultGame();  // the colours and font size a new game has
     frmColorPal* editor = frmColorPal::Open(1, nullptr, nullptr);
     editor->Model().ElementSelected[15] = editor->Model().ElementSelected[20] = true;
     EXPECT_TRUE(editor->grab().save(QString::fromUtf8(out) + "/color_palette_dice.png"));

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/defaults.h"
 #include "game/state.h"
 #include "support/test_support.h"
 #include "ui/file_request.h"
@@ -225,6 +226,9 @@ TEST_F(FileDialogWindowTest, ReloadKeepsTheFolderAndRetranslates) {
 TEST_F(FileDialogWindowTest, Screenshot) {
     const QByteArray out = qgetenv("MARLOWEN_SCREENSHOTS");
     if (out.isEmpty()) GTEST_SKIP() << "set MARLOWEN_SCREENSHOTS to a folder to write one";
+    SetDefaultGame();  // the colours and font size a new game has
+    LastRollFolder = folder_ + "rolls/";
+    FileKind = "Roll file";
     for (int i = 0; i < 14; ++i) std::ofstream(folder_ + "rolls/session " + std::to_string(i) + ".rol") << char(36);
     FileDefaultName = "session 3.rol";
     QPointer<frmFile> d = Open("New/open dice roll file");

@@ -40,4 +40,13 @@ extern std::int32_t CenterBetOrder[2][7];
 // Sets the order of the six centre-bet arrangements (CenterBetOrder) to 1..6.
 void InitCenterBetRotation();
 
+// --- hot buttons
+extern std::int32_t LastHotButton;  // the hot button the user pressed last
+// The back colour of hot button `index`, or -1 when there is no such button.
+std::int32_t HotButtonBackColor(std::int32_t index);
+void SetHotButtonColors(std::int32_t index, std::int32_t back, std::int32_t fore);
+// The number of the HotKeys record the button's Tag holds; 0 none.
+std::int32_t HotButtonRecord(std::int32_t index);
+void ShowHotButtons();
+
 }  // namespace marlowen

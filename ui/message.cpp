@@ -1,5 +1,6 @@
 #include "ui/message.h"
 
+#include "game/helpers.h"
 #include "platform/message_presenter.h"
 
 namespace marlowen {
@@ -16,8 +17,10 @@ Money MsgInputAmount2;
 bool MsgBoxLoaded = false;
 std::int32_t NotifyFlags = 0x1F;
 
-// Copies the request to the presenter and its answer back into the block. Without a
-// presenter (a headless run with nobody to ask) the answer is Cancel.
+// Copies the request to the presenter. A presenter that answers at once (the scripted
+// one of the tests) has its answer written back here; the program's own window writes
+// the block itself when a button is clicked, modal or not. Without a presenter (a
+// headless run with nobody to ask) the answer is Cancel.
 void ShowMessage(double mode, void* owner) {
     platform::MessageRequest request;
     request.text = MsgText;
@@ -38,6 +41,8 @@ void ShowMessage(double mode, void* owner) {
     MsgResult = answer.result;
     MsgInput = answer.input;
     MsgInput2 = answer.input2;
+    PendingAmount = CurrencyConversion(MsgInput);
+    MsgInputAmount2 = CurrencyConversion(MsgInput2);
 }
 
 }  // namespace marlowen

@@ -68,10 +68,8 @@ void UnloadAllForms() {
         if (std::find(now.begin(), now.end(), f) == now.end()) continue;
         QWidget* w = f->Widget();
         f->UnregisterForm();
-        if (w) {
-            w->close();
-            w->deleteLater();
-        }
+        // Each window releases itself on closing; the ones a caller holds stay its own.
+        if (w) w->close();
     }
 }
 

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QPointer>
@@ -32,7 +33,9 @@ QPointer<HelpWindow> window;
 }  // namespace
 
 QString HelpPagePath(int topic) {
-    const QString path = QString::fromStdString(AppPath) + "help/" + QString::number(topic) + ".html";
+    QString folder = QString::fromStdString(AppPath);
+    if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath() + "/";
+    const QString path = folder + "help/" + QString::number(topic) + ".html";
     return QFileInfo::exists(path) ? path : QString();
 }
 

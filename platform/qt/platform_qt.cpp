@@ -29,10 +29,14 @@ public:
 
 }  // namespace
 
-void InstallQtPlatform() {
+MessagePresenter& QtMessagePresenterInstance() {
     static QtMessagePresenter presenter;
+    return presenter;
+}
+
+void InstallQtPlatform() {
     MapWindowsFonts();
-    SetMessagePresenter(&presenter);
+    SetMessagePresenter(&QtMessagePresenterInstance());
     SetSoundPlayer(MakeQtSoundPlayer());
     SetYieldHook([] { QCoreApplication::processEvents(); });
     // Only web links reach the desktop's handler, and never through a shell.

@@ -9,7 +9,11 @@ class QWidget;
 
 namespace marlowen::platform {
 
+class MessagePresenter;
+
 void InstallQtPlatform();
+// The presenter that shows frmMsg (tests put it in place of their scripted one).
+MessagePresenter& QtMessagePresenterInstance();
 
 // Fonts: maps "Arial", "Courier New" and "MS Sans Serif" to the metric-compatible
 // Liberation fonts, and adds a font file for this process. Gives the family the file

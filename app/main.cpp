@@ -9,6 +9,10 @@
 #include "ui/frmAbout.h"
 
 int main(int argc, char** argv) {
+    // Windows are placed and the pointer is moved as on X11; on a Wayland desktop the
+    // program runs through XWayland unless the user chose a platform himself.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     QApplication::setApplicationName("Marlowen");
     marlowen::platform::InstallQtPlatform();

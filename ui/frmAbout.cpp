@@ -64,7 +64,7 @@ frmAbout::frmAbout(QWidget* parent)
 
     imgMarlowen = new QLabel(this);
     imgMarlowen->setScaledContents(true);
-    imgMarlowen->setPixmap(QPixmap::fromImage(platform::LoadPicture("about_logo.png")));
+    imgMarlowen->setPixmap(QPixmap::fromImage(platform::LoadPicture("about_logo.png", false)));
     imgMarlowen->move(0, 240 / tpp);
     lblVersion = new QLabel(this);
     lblVersion->setFont(platform::WindowFont("Arial", 12, true));
@@ -74,7 +74,7 @@ frmAbout::frmAbout(QWidget* parent)
     lblVersion->move(0, 900 / tpp);
     imgLanguage = new QLabel(this);
     imgLanguage->setScaledContents(true);
-    imgLanguage->setPixmap(QPixmap::fromImage(platform::LoadPicture("language_flag.png")));
+    imgLanguage->setPixmap(QPixmap::fromImage(platform::LoadPicture("language_flag.png", false)));
     imgLanguage->setGeometry(4440 / tpp, 300 / tpp, 600 / tpp, 600 / tpp);
     imgLanguage->setCursor(Qt::PointingHandCursor);
     imgLanguage->setToolTip("Language");

@@ -126,7 +126,7 @@ frmMsg::frmMsg(QWidget* owner)
     chkHide->hide();
     picDisplay = new QLabel(this);
     picDisplay->move(392, 16);
-    picDisplay->setEnabled(false);
+    picDisplay->setAttribute(Qt::WA_TransparentForMouseEvents);  // a click falls through to the window
     picDisplay->hide();
     picDice = new QLabel(this);
     picDice->setGeometry(16, 16, 32, 32);

@@ -1,6 +1,7 @@
 #include "ui/message.h"
 
 #include "game/helpers.h"
+#include "ui/language.h"
 #include "platform/message_presenter.h"
 
 namespace marlowen {
@@ -43,6 +44,15 @@ void ShowMessage(double mode, void* owner) {
     MsgInput2 = answer.input2;
     PendingAmount = CurrencyConversion(MsgInput);
     MsgInputAmount2 = CurrencyConversion(MsgInput2);
+}
+
+bool ConfirmPrint() {
+    MsgText = LanguageText(142);
+    MsgTitle = LanguageText(143);
+    MsgStyleFlags = MsgStyle::CenteredText | MsgStyle::PrinterCombo | MsgStyle::DefaultNo |
+                    MsgStyle::IconQuestion | MsgStyle::ButtonYes | MsgStyle::ButtonNo;
+    ShowMessage(1, nullptr);
+    return MsgResult == MsgResultCode::Yes;
 }
 
 }  // namespace marlowen

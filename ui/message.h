@@ -67,4 +67,8 @@ extern std::int32_t NotifyFlags;
 // and MsgInputAmount2.
 void ShowMessage(double mode, void* owner = nullptr);
 
+// The question before every printout, with the printer list; true when answered Yes.
+// The printer chosen in the list stays the current one whatever the answer.
+bool ConfirmPrint();
+
 }  // namespace marlowen

@@ -45,10 +45,11 @@ int ScreenTwipsPerPixel() {
     return dpi > 0 ? static_cast<int>(std::lround(1440.0 / dpi)) : 15;
 }
 
-QImage LoadPicture(const QString& name) {
+QImage LoadPicture(const QString& name, bool opaque) {
     QString folder = QString::fromStdString(AppPath);
     if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath() + "/";
-    return QImage(folder + name).convertToFormat(QImage::Format_RGB32);
+    const QImage picture(folder + name);
+    return opaque ? picture.convertToFormat(QImage::Format_RGB32) : picture;
 }
 
 void BitBltAnd(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy) {

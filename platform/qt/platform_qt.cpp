@@ -13,8 +13,6 @@
 
 namespace marlowen::platform {
 
-SoundPlayer* MakeQtSoundPlayer();
-
 namespace {
 
 // Shows the program's own message box. The window writes its answer into the request

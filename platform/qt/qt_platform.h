@@ -14,6 +14,9 @@ class MessagePresenter;
 void InstallQtPlatform();
 // The presenter that shows frmMsg (tests put it in place of their scripted one).
 MessagePresenter& QtMessagePresenterInstance();
+class SoundPlayer;
+// The player over Qt Multimedia.
+SoundPlayer* MakeQtSoundPlayer();
 
 // Fonts: maps "Arial", "Courier New" and "MS Sans Serif" to the metric-compatible
 // Liberation fonts, and adds a font file for this process. Gives the family the file
@@ -53,7 +56,9 @@ QFont WindowFont(const QString& family, int points, bool bold);
 // The twips per pixel of the screen, 15 at 96 logical DPI.
 int ScreenTwipsPerPixel();
 // A picture of the program folder (resources beside the program), null when missing.
-QImage LoadPicture(const QString& name);
+// Opaque pictures come as plain RGB for the AND and XOR copies; the others keep their
+// transparency.
+QImage LoadPicture(const QString& name, bool opaque = true);
 // Copies a w x h block of `src` at (sx, sy) onto `dst` at (x, y), AND-ing or XOR-ing
 // the colour bits as a masked sprite needs (mask first with AND, then image with XOR).
 void BitBltAnd(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy);

@@ -164,8 +164,8 @@ void DrawLogo(const QString& dir) {
     p.setBrush(felt);
     p.drawRoundedRect(QRectF(2, 2, 446, 96), 46, 46);
     QFont f("DejaVu Serif", 10, QFont::Bold);
-    f.setPixelSize(62);
-    f.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+    f.setPixelSize(54);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 3);
     QPainterPath text;
     text.addText(0, 0, f, "MARLOWEN");
     QRectF b = text.boundingRect();

@@ -110,3 +110,17 @@ TEST(MessageRequest, ScriptedAnswerFillsTheBlockAndItsAmounts) {
 
 }  // namespace
 }  // namespace marlowen
+
+namespace marlowen {
+namespace {
+
+TEST(MessageRequest, ConfirmPrintIsTrueOnlyOnYes) {
+    testing::Boxes().Expect("", MsgResultCode::Yes);
+    EXPECT_TRUE(ConfirmPrint());
+    EXPECT_EQ(testing::Boxes().Shown().back().style_flags, 0x6002406);
+    testing::Boxes().Expect("", MsgResultCode::No);
+    EXPECT_FALSE(ConfirmPrint());
+}
+
+}  // namespace
+}  // namespace marlowen

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <fstream>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@
 #include "game/window_helpers_qt.h"
 #include "online/state.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/sound.h"
 #include "support/test_support.h"
 #include "table/window/frmCrapTable.h"
 #include "ui/forms_qt.h"
@@ -502,6 +504,15 @@ TEST_F(WindowTest, AmountBoxColourAndFittedFontSize) {
     }
     EXPECT_EQ(FitFontSize("short", 500), FontSize);
     EXPECT_EQ(FitFontSize(QString(200, 'W'), 50), 6);
+}
+
+TEST(PlatformQt, SoundIsSilentForNothingToPlay) {
+    platform::SoundPlayer* player = platform::MakeQtSoundPlayer();
+    EXPECT_FALSE(player->Play("", platform::kSoundSync));
+    EXPECT_FALSE(player->Play("/nonexistent/Sam07.stk", platform::kSoundSync | platform::kSoundNoDefault));
+    const std::string empty = ::testing::TempDir() + "empty.stk";
+    { std::ofstream touch(empty); }
+    EXPECT_FALSE(player->Play(empty, platform::kSoundSync));
 }
 
 TEST(PlatformQt, HelpPagesAndPrinters) {

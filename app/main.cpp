@@ -1,6 +1,7 @@
 // The program's entry: the Qt platform, the table window's frame, then the start-up
 // sequence; the message loop runs once start-up has shown the table.
 #include <QApplication>
+#include <QLocale>
 
 #include "files/startup_game.h"
 #include "game/startup.h"
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    // One fixed English format for numbers and dates, whatever the desktop's locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication::setApplicationName("Marlowen");
     marlowen::platform::InstallQtPlatform();
     if (argc > 1) marlowen::CommandLine = argv[1];

@@ -15,6 +15,7 @@ __attribute__((weak)) bool AppendEventsLog(const std::string&) { return true; }
 #include "game/stickman.h"
 #include "game/numbers.h"
 #include "platform/files.h"
+#include "ui/reload.h"
 
 namespace marlowen {
 
@@ -22,7 +23,10 @@ __attribute__((weak)) bool Closing = false;
 __attribute__((weak)) void SetDefaultGame() {}
 __attribute__((weak)) void SetStickmanSounds() {}
 __attribute__((weak)) void PlayStickmanCall() {}
-__attribute__((weak)) void CloseAllAndUnload() { Closing = true; }
+__attribute__((weak)) void CloseAllAndUnload() {
+    Closing = true;
+    UnloadAllWindows();
+}
 __attribute__((weak)) void StopAtBankrollLimit(std::int32_t) {}
 __attribute__((weak)) void ResetTable(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
 __attribute__((weak)) void NumericKeyFilter(const std::string&, std::int32_t, std::int32_t,

@@ -75,6 +75,12 @@ const DieStrips& Strips() {
 int TextWidth(const QFont& f, const QString& s) { return QFontMetrics(f).horizontalAdvance(s); }
 int TextHeight(const QFont& f) { return QFontMetrics(f).height(); }
 
+// The answer of a box that closed without a click: Cancel, or No where there is no Cancel.
+std::int32_t ClosedAnswer(std::int32_t flags) {
+    return (flags & MsgStyle::ButtonCancel) || !(flags & MsgStyle::ButtonNo) ? MsgResultCode::Cancel
+                                                                            : MsgResultCode::No;
+}
+
 }  // namespace
 
 std::function<int(const QString&, const QString&)> frmMsg::SystemQuestion =
@@ -352,10 +358,18 @@ void frmMsg::ShowRequest(const platform::MessageRequest& request) {
     } else if (request.mode == 0) {
         box->show();
     } else {
+        // A modal caller whose box was replaced resumes only after the newer box is done;
+        // it then reads its own box's Cancel (or No), not the newer box's answer.
+        bool clicked = false;
+        box->clicked_ = &clicked;
         QPointer<frmMsg> guard(box);
         box->setWindowModality(Qt::ApplicationModal);
         box->exec();
-        if (guard && !guard->unloaded_) guard->Unload(false);
+        if (guard) {
+            guard->clicked_ = nullptr;
+            if (!guard->unloaded_) guard->Unload(false);
+        }
+        if (!clicked) MsgResult = ClosedAnswer(request.style_flags);
     }
 }
 
@@ -596,13 +610,10 @@ void frmMsg::ReloadMember() {
 void frmMsg::Unload(bool keep_answer) {
     if (unloaded_) return;
     unloaded_ = true;
-    if (!keep_answer) {
-        // Replaced, or closed by its timer: the answer is Cancel, or No without Cancel,
-        // never whatever the previous box left.
-        const std::int32_t f = request_.style_flags;
-        MsgResult = (f & MsgStyle::ButtonCancel) || !(f & MsgStyle::ButtonNo) ? MsgResultCode::Cancel
-                                                                              : MsgResultCode::No;
-    }
+    // Replaced, or closed by its timer: the answer is Cancel, or No without Cancel,
+    // never whatever the previous box left.
+    if (!keep_answer) MsgResult = ClosedAnswer(request_.style_flags);
+    if (keep_answer && clicked_) *clicked_ = true;
     TimerMsg->stop();
     PaceTimer = Timer() - 0.6;
     MsgBoxLoaded = false;

@@ -91,6 +91,7 @@ private:
     int window_width_twips_ = 0, window_height_twips_ = 0;
     int text_left_ = 64;
     bool unloaded_ = false;
+    bool* clicked_ = nullptr;  // set when a button answered (a modal caller's own flag)
     QImage die_frame_;  // the rotating die composed on the background, drawn by paint
 };
 

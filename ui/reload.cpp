@@ -29,4 +29,6 @@ void ReloadOpenForms() {
     Run(Hooks().refresh_statistics_windows);
 }
 
+void UnloadAllWindows() { Run(Hooks().unload_all_windows); }
+
 }  // namespace marlowen

@@ -12,9 +12,13 @@ struct ReloadHooks {
     std::function<void()> show_hot_buttons;
     std::function<void()> reload_windows;  // runs each open window's set-up member
     std::function<void()> refresh_statistics_windows;
+    std::function<void()> unload_all_windows;
 };
 void SetReloadHooks(ReloadHooks hooks);
 
 void ReloadOpenForms();
+
+// Unloads every open window in load order (the way out after a failed start-up).
+void UnloadAllWindows();
 
 }  // namespace marlowen

@@ -43,6 +43,7 @@ void InstallQtPlatform() {
     });
     ReloadHooks hooks;
     hooks.reload_windows = [] { ReloadWindows(); };
+    hooks.unload_all_windows = [] { UnloadAllForms(); };
     SetReloadHooks(std::move(hooks));
 }
 

@@ -172,6 +172,21 @@ TEST_F(WindowTest, ModalBoxReturnsWithTheClickedAnswer) {
     EXPECT_EQ(frmMsg::Current(), nullptr);
 }
 
+TEST_F(WindowTest, AModalCallerWhoseBoxWasReplacedReadsCancel) {
+    // While the first box waits, a timer shows a newer box, which is answered Yes.
+    QTimer::singleShot(0, [] {
+        MsgText = "Newer";
+        MsgStyleFlags = 0x6;
+        ShowMessage(0);
+        frmMsg::Current()->cmdButton_Click(1);
+        EXPECT_EQ(MsgResult, MsgResultCode::Yes);
+    });
+    MsgText = "Older";
+    MsgStyleFlags = 0x6;
+    ShowMessage(1);
+    EXPECT_EQ(MsgResult, MsgResultCode::No);  // its own box went without an answer
+}
+
 TEST_F(WindowTest, DefaultButtonAndEnter) {
     frmMsg* box = Show("Sure?", 0x2 | 0x4 | 0x2000);
     EXPECT_EQ(box->DefaultButtonIndex(), 2);

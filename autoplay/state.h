@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/constants.h"
+#include "game/money.h"
 
 namespace marlowen {
 
@@ -18,5 +19,10 @@ extern std::int32_t LayBias[kSeats];
 extern std::int32_t DoBias[kSeats];
 extern std::int32_t DontBias[kSeats];
 extern std::int32_t PlaceBias[kSeats];
+
+
+// The pace of Auto-Roll and Hyper-Drive (whole rolls and seconds, held as money).
+extern Money AutoStopRolls;   // stop every N rolls, 0 never
+extern Money AutoRollDelay;   // seconds between auto-rolls, 0..300
 
 }  // namespace marlowen

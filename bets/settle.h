@@ -2,6 +2,8 @@
 // Settling one bet of one seat after a roll.
 #include <cstdint>
 
+#include "game/money.h"
+
 namespace marlowen {
 
 // Result codes a roll hands to SettleBet.
@@ -16,5 +18,12 @@ inline constexpr std::int32_t OddsLose = -2;
 // 3, 6, 4, 5) with `result`. Nothing happens without an amount on the bet, or for a
 // bet not working when the result is 1 or -1.
 void SettleBet(std::int32_t seat, std::int32_t result, std::int32_t kind);
+
+// The seat settled at position 1..8.
+std::int32_t SettleOrder(std::int32_t position);
+
+// Adds one decided bet to the statistics of the seat's current hand, session and all
+// sessions.
+void RecordBetDecision(std::int32_t seat, std::int32_t kind, Money wager, Money result);
 
 }  // namespace marlowen

@@ -2,13 +2,63 @@
 
 namespace marlowen {
 
-std::int32_t RngKind = 5;
-std::int32_t RngFallback = 0;
-std::int32_t SpeedCalibration = 0;
-bool HyperDrive = false;
+
+std::int32_t RollPoint = 0;
+std::int32_t PreviousRollPoint = 0;
+std::int32_t LastDecidedPoint = 0;
+bool DiceShown = false;
+
+bool RollInProgress = false;
+std::string RollStopReason;
 bool AutoRoll = false;
-std::string HyperDriveStopMessage;
+bool HyperDrive = false;
+std::int32_t HyperDriveThrottle = 12;
+std::uint32_t AutoRollWaitStart = 0;
+
+std::int32_t RngKind = 0;
+bool UserSeed = false;
+bool ReseedNewSessions = false;
+std::int32_t LastSeed = 0;
+std::int32_t CongruentialState = 0;
+
+bool ManualRollPending = false;
+std::int32_t ManualDie1 = 0;
+std::int32_t ManualDie2 = 0;
+bool PopUpRollActive = false;
+std::string PopUpRollFilePath;
+
 std::int32_t RecorderState = 0;
 std::string DiceRollFilePath;
+std::int32_t RollFileNextRoll = 1;
+std::int32_t RollFileLastRoll = 0;
+std::int32_t RollFileAnchor = 0;
+std::int32_t RollFileTotalRolls = 0;
+std::int32_t RollFileTopRoll = 0;
+std::int32_t RollFileRollsPerRow = 12;
+std::int32_t RollFileVisibleRows = 1;
+std::int32_t RollFileAutoScroll = 0;
+std::int32_t RollFileScrollLargeChange = 0;
+
+std::int32_t FireMask = 0;
+std::int32_t FirePoints = 0;
+std::int32_t HotRollerWays = 0;
+std::int32_t HotRollerPoints = 0;
+std::int32_t SmallTallMask = 0;
+std::int32_t FourRollsCount = 0;
+std::int32_t ShooterPoints = 0;
+std::int32_t RideTheLineWins = 0;
+std::int32_t RepeaterCount[13];
+
+std::string LogSectionHeader;
+
+bool RYONWindowOpen = false;
+bool DiceWindowOpen = false;
+bool DiceRollFilesWindowOpen = false;
+
+std::int32_t DiceAction = 0;
+std::int32_t RYONButtonColor[36];
+std::int32_t RYONOptions = 4;
+std::int32_t RYONWindowLeft = 90;
+std::int32_t RYONWindowTop = 810;
 
 }  // namespace marlowen

@@ -1,8 +1,7 @@
 #pragma once
 // The hot-keys file.
-#include <string>
+#include "files/state.h"
 namespace marlowen {
-extern std::string HotKeysFilePath;
 // Reads the hot-keys file and rebuilds the hot buttons.
 void LoadHotKeys();
 }  // namespace marlowen

@@ -14,6 +14,8 @@
 #include "online/state.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/bankroll/auto_print.h"
+#include "table/draw/state.h"
+#include "table/sprites/state.h"
 #include "table/window/frmCrapTable.h"
 #include "ui/language.h"
 #include "ui/message.h"
@@ -56,9 +58,9 @@ frmNew::frmNew(QWidget* parent)
     lblInfo = new QLabel(this);
     lblInfo->setWordWrap(true);
     lblInfo->hide();
-    auto box = [this](QCheckBox*& b, std::int32_t* setting) {
+    auto box = [this](QCheckBox*& b, bool* setting) {
         b = new QCheckBox(this);
-        connect(b, &QCheckBox::toggled, this, [setting](bool on) { *setting = on ? -1 : 0; });
+        connect(b, &QCheckBox::toggled, this, [setting](bool on) { *setting = on; });
     };
     box(chkPreserveCheckstacks, &PreserveCheckstacks);
     box(chkPreservePrevSessions, &PreservePrevSessions);
@@ -152,7 +154,7 @@ void frmNew::Form_Load() {
         if (text == 135) optRewind[1]->setChecked(true);
     } else {
         chkPreserveDiceRollFile->setChecked(false);
-        PreserveDiceRollFile = 0;
+        PreserveDiceRollFile = false;
         chkPreserveDiceRollFile->hide();
         optRewind[0]->hide();
         optRewind[1]->hide();
@@ -174,11 +176,11 @@ void frmNew::Form_Load() {
         w->setPalette(pal);
     }
     // Step 11. The settings as they stand; each change stores itself.
-    chkPreserveCheckstacks->setChecked(PreserveCheckstacks != 0);
-    chkPreservePrevSessions->setChecked(PreservePrevSessions != 0);
-    chkPreserveSessionsLogs->setChecked(PreserveSessionsLogs != 0);
-    chkPreserveAutoBets->setChecked(PreserveAutoBets != 0);
-    if (!DiceRollFilePath.empty()) chkPreserveDiceRollFile->setChecked(PreserveDiceRollFile != 0);
+    chkPreserveCheckstacks->setChecked(PreserveCheckstacks);
+    chkPreservePrevSessions->setChecked(PreservePrevSessions);
+    chkPreserveSessionsLogs->setChecked(PreserveSessionsLogs);
+    chkPreserveAutoBets->setChecked(PreserveAutoBets);
+    if (!DiceRollFilePath.empty()) chkPreserveDiceRollFile->setChecked(PreserveDiceRollFile);
     optRewind[NewRollFileMode == 1 ? 1 : 0]->setChecked(true);
     // Step 12.
     PlaceForm(this, 2, frmCrapTable::Instance(), 0, 0, OuterWidthTwips(this), OuterHeightTwips(this));
@@ -196,8 +198,8 @@ void frmNew::cmdOK_Click() {
         }
         AutoBetActive[0] = false;
     }
-    ResetTable(chkPreservePrevSessions->isChecked() ? -1 : 0, chkPreserveCheckstacks->isChecked() ? -1 : 0,
-               chkPreserveSessionsLogs->isChecked() ? -1 : 0, roll_file_mode);
+    ResetTable(chkPreservePrevSessions->isChecked(), chkPreserveCheckstacks->isChecked(),
+               chkPreserveSessionsLogs->isChecked(), roll_file_mode);
     done(0);
 }
 

@@ -1,9 +1,15 @@
 #pragma once
-// Starting a new session.
+// A new session on the same table with the same players.
 #include <cstdint>
+
 namespace marlowen {
-// Resets the table. Flags are -1 (keep) or 0; roll_file_mode 0 closes the dice roll
-// file, 1 rewinds it for playback, 2 leaves it as it is.
-void ResetTable(std::int32_t prev_sessions, std::int32_t checkstacks, std::int32_t sessions_logs,
+
+// Ends the session in progress and starts a new one: settles or returns the bets left,
+// closes the sessions, rolls the statistics over (prev_sessions) or erases them, keeps
+// or clears the checkstacks, keeps (sessions_logs) or restarts the sessions logs, and
+// buys every seated player in again. roll_file_mode: 0 close the dice roll file,
+// 1 rewind it and play it back, 2 leave it as it is. The caller redraws the table.
+void ResetTable(bool prev_sessions, bool checkstacks, bool sessions_logs,
                 std::int32_t roll_file_mode);
+
 }  // namespace marlowen

@@ -7,6 +7,7 @@
 #include <exception>
 #include <new>
 
+#include "dice/rng.h"
 #include "dice/state.h"
 #include "files/startup_game.h"
 #include "game/bankroll_limits.h"
@@ -20,7 +21,11 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/yield.h"
+#include "table/geometry/chips.h"
 #include "table/geometry/positions.h"
+#include "table/geometry/state.h"
+#include "table/draw/state.h"
+#include "table/sprites/state.h"
 #include "ui/message.h"
 
 namespace marlowen {

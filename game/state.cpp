@@ -49,48 +49,53 @@ bool AllowActForOthers[kSeats];
 
 Money CheckValue[6];
 
+std::int32_t HandShooter = 0;
+std::int32_t PreviousShooter = 0;
+std::int32_t BarNumber = 12;
+std::int32_t ShooterBetRule = 0;
+std::int32_t BankrollLimitSeat = 0;
+std::int32_t RngFallback = 0;
+std::int32_t SpeedCalibration = 0;
+
+std::int32_t VoiceIndex = 0;
+std::string StickmanSound[21];
+std::string RollHistoryPath;
+std::int32_t Die1 = 0;
+std::int32_t Die2 = 0;
+std::int32_t DiceTotal = 0;
+
+bool SoundOff = false;
+std::vector<std::string> CheckSounds{"0"};
+std::int32_t CheckSoundIndex = 0;
+std::vector<std::string> WinSounds{"0"};
+std::int32_t WinSoundIndex = 0;
+std::string SoundFilePath;
+
+std::int32_t FontSize = 11;
+bool SnapMouse = true;
+bool UseCentsSymbol = true;
+Money AtmAmount = Money::Units(500);
+std::int32_t GraphsPerPage = 1;
+std::vector<std::string> VoiceSets = {"0"};
+std::int32_t CornerBetOption = 1;
+std::int32_t LayoutVariant = 1;
+bool PreserveCheckstacks = false;
+bool PreservePrevSessions = true;
+bool PreserveSessionsLogs = true;
+bool PreserveAutoBets = true;
+bool PreserveDiceRollFile = true;
+std::int32_t NewRollFileMode = 0;
+bool ClearLogOnNewSession = false;
 
 std::string HelpFilePath;
 std::string TableFontName = "Arial";
 std::int32_t TwipsPerPixelX = 15;
 std::int32_t TwipsPerPixelY = 15;
-double TableCos = 1;
-double TableSin = 0;
 std::int32_t KeyNavPointBet = 31;
 std::int32_t KeyNavPointColumn = 1;
 std::int32_t KeyNavBuyBet = 1;
-std::vector<std::string> VoiceSets{"0"};
 std::vector<std::string> DiceSounds{"0"};
-std::vector<std::string> WinSounds{"0"};
-std::vector<std::string> CheckSounds{"0"};
-std::int32_t VoiceIndex = 0;
 std::int32_t DiceSoundIndex = 0;
-std::int32_t WinSoundIndex = 0;
-std::int32_t CheckSoundIndex = 0;
 bool StartupDone = false;
 
-std::int32_t FontSize = 9;
-std::int32_t TableColor[49] = {};
-std::int32_t FormBack1TextColor = 0;
-std::int32_t FormBack2TextColor = 0;
-std::int32_t NegativeAmountColor = 0x0000FF;
-bool SnapMouse = false;
-bool SoundOff = false;
-
-std::int32_t PreserveCheckstacks = 0;
-std::int32_t PreservePrevSessions = -1;
-std::int32_t PreserveSessionsLogs = -1;
-std::int32_t PreserveAutoBets = -1;
-std::int32_t PreserveDiceRollFile = -1;
-std::int32_t NewRollFileMode = 0;
-
-Money MinBuyIn;
-Money MaxBuyIn;
-
-}  // namespace marlowen
-
-namespace marlowen {
-// The two form backgrounds start light grey, so a box shown before the defaults are
-// set (the start-up error question) can still be read.
-[[maybe_unused]] static const bool kFormBackgrounds = (TableColor[46] = TableColor[47] = 0xDDDDDD, true);
 }  // namespace marlowen

@@ -70,47 +70,61 @@ extern bool AllowActForOthers[kSeats];
 // --- checks
 extern Money CheckValue[6];  // 1..5: the rail denominations; CheckValue[1] is the unit
 
+// --- the hand and the table rules the roll engine reads
+extern std::int32_t HandShooter;        // seat whose hand is running; its scopes get the hand's figures
+extern std::int32_t PreviousShooter;    // HandShooter of the hand that ended last
+extern std::int32_t BarNumber;          // come-out total barred for the don't bets, 2 or 12
+extern std::int32_t ShooterBetRule;     // 0 none, 1 a line bet, 2 any bet required to shoot
+extern std::int32_t BankrollLimitSeat;  // non-zero while that seat's bankroll broke the limit
+extern std::int32_t RngFallback;        // bit 1: "mt19937ar.dll" missing, bit 2: "twistmt.dll" missing
+extern std::int32_t SpeedCalibration;   // empty loop passes in 10 ms, measured at start-up
+
+// --- sound
+extern std::int32_t VoiceIndex;         // 0 no stickperson voice chosen
+extern std::string StickmanSound[21];   // 2..12 totals, 13 pass, 14 miss, 15 barred, 16 hard way
+extern std::string RollHistoryPath;     // the roll history, one RollByte with its flag per roll
+
+// --- the dice of the last roll
+extern std::int32_t Die1;
+extern std::int32_t Die2;
+extern std::int32_t DiceTotal;
+
+// --- sounds. The lists hold the count as text in element 0 and the file names from 1.
+extern bool SoundOff;                         // all game sounds off
+extern std::vector<std::string> CheckSounds;  // ".chp" files found at start-up
+extern std::int32_t CheckSoundIndex;          // 0 none, 1..n a file, above n a random one
+extern std::vector<std::string> WinSounds;    // ".win" files
+extern std::int32_t WinSoundIndex;
+extern std::string SoundFilePath;             // the sound being played
+
+// --- settings of the game model, defaults in SetDefaultGame
+extern std::int32_t FontSize;  // the windows' basic font size: 9, 11 or 13
+extern bool SnapMouse;  // dialogs pull the pointer onto their default button
+extern bool UseCentsSymbol;  // amounts below a dollar shown with the cents sign
+extern Money AtmAmount;  // the amount the ATM offers first
+extern std::int32_t GraphsPerPage;  // bankroll graphs that fit on a printed page
+extern std::vector<std::string> VoiceSets;  // element 0 the count as text, 1..n the set names
+extern std::int32_t CornerBetOption;  // 0 none, 1 Big 6 and Big 8, 2 Midway, 3 Over 7 and Under 7
+extern std::int32_t LayoutVariant;  // 1..6, the centre group the table shows
+extern bool PreserveCheckstacks;  // New Session choices: keep the checkstacks
+extern bool PreservePrevSessions;  // keep the statistics of earlier sessions
+extern bool PreserveSessionsLogs;  // keep each player's sessions log going
+extern bool PreserveAutoBets;  // keep the players' scripts
+extern bool PreserveDiceRollFile;  // keep the open dice roll file
+extern std::int32_t NewRollFileMode;  // 0 rewind and play back, 1 continue as it is
+extern bool ClearLogOnNewSession;  // "Clear log when new sessions start"
 
 // --- start-up measures and lists (filled once by Main, not held by game files)
-extern std::string HelpFilePath;        // AppPath + "marlowen.chm"
-extern std::string TableFontName;       // the private font's family, else "Arial"
+extern std::string HelpFilePath;   // AppPath + "marlowen.chm"
+extern std::string TableFontName;  // the private font's family, else "Arial"
 extern std::int32_t TwipsPerPixelX;
 extern std::int32_t TwipsPerPixelY;
-extern double TableCos;
-extern double TableSin;
 extern std::int32_t KeyNavPointBet;
 extern std::int32_t KeyNavPointColumn;
 extern std::int32_t KeyNavBuyBet;
-// Sound lists: element 0 the count as decimal text, 1..n the entries in alphabetical order.
-extern std::vector<std::string> VoiceSets;
+// Sound lists: element 0 the count as decimal text, 1..n the file names in order.
 extern std::vector<std::string> DiceSounds;
-extern std::vector<std::string> WinSounds;
-extern std::vector<std::string> CheckSounds;
-extern std::int32_t VoiceIndex;       // 0 none
-extern std::int32_t DiceSoundIndex;
-extern std::int32_t WinSoundIndex;
-extern std::int32_t CheckSoundIndex;
-extern bool StartupDone;              // set from the moment the table window is shown
-
-// --- window settings
-extern std::int32_t FontSize;              // the windows' basic font size: 9, 11 or 13
-extern std::int32_t TableColor[49];        // the palette; 46 and 47 the two form backgrounds
-extern std::int32_t FormBack1TextColor;
-extern std::int32_t FormBack2TextColor;
-extern std::int32_t NegativeAmountColor;
-extern bool SnapMouse;                     // dialogs pull the pointer onto their default button
-extern bool SoundOff;
-
-// --- New Session choices: -1 ticked, 0 not
-extern std::int32_t PreserveCheckstacks;
-extern std::int32_t PreservePrevSessions;
-extern std::int32_t PreserveSessionsLogs;
-extern std::int32_t PreserveAutoBets;
-extern std::int32_t PreserveDiceRollFile;
-extern std::int32_t NewRollFileMode;       // 0 rewind and playback, 1 continue as is
-
-// --- buy-in limits of an online table
-extern Money MinBuyIn;
-extern Money MaxBuyIn;
+extern std::int32_t DiceSoundIndex;  // 0 none
+extern bool StartupDone;  // set from the moment the table window is shown
 
 }  // namespace marlowen

@@ -13,6 +13,7 @@
 #include "game/state.h"
 #include "online/state.h"
 #include "platform/qt/qt_platform.h"
+#include "table/draw/state.h"
 #include "table/window/frmCrapTable.h"
 
 namespace marlowen {

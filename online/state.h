@@ -1,23 +1,47 @@
 #pragma once
-// The online table's state as the other subsystems read it.
+// Where this copy stands at an online table, as far as the roll engine reads it.
 #include <cstdint>
+
+#include "game/constants.h"
 #include <string>
+#include "game/money.h"
 
 namespace marlowen {
 
-extern std::int32_t OnlineRole;      // 0 offline, 1 host, 3 client
-extern std::int32_t OnlineState;     // 4 at the table with bets open, 5 bets locked out
-extern bool ClientHosting;           // this client runs the table for its host
-extern std::int32_t OwnSeat;
+extern std::int32_t OnlineRole;        // 0 offline, 1 host, 3 client
+extern std::int32_t OnlineState;       // 0 offline .. 6; 4 bets open, 5 locked out
+extern std::int32_t ClientHosting;     // -1: host side, a client runs the table; client side, we do
+extern std::int32_t ActingHostSocket;  // the acting host's socket on the host
+extern std::int32_t OwnSeat;           // a client's own seat 1..8
+extern std::int32_t ClientRollCount;   // rolls received from the host and acknowledged
+extern double LockoutStartTime;        // timeGetTime of the last bet lockout; 0 none
+extern std::int32_t RollDelay;         // seconds from lockout to roll
+
+// The host's record of each seat's client; Socket -1 for a seat played at the host.
+struct OnlineClientRecord {
+    std::int32_t Socket = -1;
+    bool Selected = false;  // chosen in the online window's list of clients
+};
+extern OnlineClientRecord OnlineClients[kSeats];
+
+// --- the online table's settings
+extern std::string OnlineGameName;
+extern std::string OnlineHostName;
+extern std::string TablePassword;
+extern std::string LastTableAddress;
+extern std::string OnlineNotes;
+extern Money MinBuyIn;  // the table's buy-in limits; +-9,999,999 mean none
+extern Money MaxBuyIn;
+extern std::int32_t LockoutDelay;  // seconds of the countdown after which the host locks bets
+extern bool AllowNewClientsToChat;
+extern bool AllowNewPlayersToAutobet;
+extern bool HostColorScheme;  // every client uses the host's colours
+extern std::int32_t ChatFontSize;
+extern bool ChatFontBold;
+extern bool ChatFontItalic;
+extern bool NameAlert;
+
 extern std::int32_t CountdownStart;  // seconds the running countdown started with
 extern std::int32_t CountdownLeft;   // seconds left
-extern bool OnlineClientSelected[9]; // records 1..8: chosen in the online window's list
-
-// The online window's senders and commands the message box runs as follow-ups.
-void SendMsg(std::int32_t socket, const std::string& message);
-void OnlinePlayRequest();              // the Play menu: asks the host for the open seat
-void MovePlayer2Observer(std::int32_t record);
-void RemoveClients();
-void TerminateClientHosting();
 
 }  // namespace marlowen

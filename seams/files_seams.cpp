@@ -6,7 +6,6 @@ namespace marlowen {
 
 __attribute__((weak)) std::string CommandLine;
 __attribute__((weak)) void OpenStartupGame() {}
-__attribute__((weak)) std::string HotKeysFilePath;
 __attribute__((weak)) void LoadHotKeys() {}
 
 }  // namespace marlowen

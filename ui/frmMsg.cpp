@@ -17,6 +17,7 @@
 #include <exception>
 
 #include "autobet/runtime/state.h"
+#include "dice/roll.h"
 #include "dice/state.h"
 #include "game/errors.h"
 #include "game/helpers.h"
@@ -24,6 +25,8 @@
 #include "game/window_helpers_qt.h"
 #include "platform/clock.h"
 #include "platform/qt/qt_platform.h"
+#include "table/draw/state.h"
+#include "table/sprites/state.h"
 #include "table/window/frmCrapTable.h"
 #include "ui/language.h"
 #include "ui/message.h"
@@ -537,8 +540,12 @@ bool frmMsg::eventFilter(QObject* watched, QEvent* event) {
             const int caret = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
             const int max_length = box->maxLength() >= 32767 ? 0 : box->maxLength();
             const auto decimals = static_cast<std::int16_t>((request_.style_flags & MsgStyle::DecimalsMask) / 0x100000);
-            NumericKeyFilter(box->text().toStdString(), caret, box->selectedText().size(), max_length, ch,
-                             decimals, !(request_.style_flags & MsgStyle::NoMinus));
+            NumericBox state;
+            state.text = box->text().toStdString();
+            state.caret = caret;
+            state.selection_length = static_cast<std::int32_t>(box->selectedText().size());
+            state.max_length = max_length;
+            NumericKeyFilter(state, ch, decimals, !(request_.style_flags & MsgStyle::NoMinus));
             if (ch == 0) return true;
         }
     } else if (event->type() == QEvent::FocusIn) {

@@ -8,7 +8,9 @@
 #include "dice/state.h"
 #include "game/numbers.h"
 #include "game/state.h"
+#include "online/senders.h"
 #include "online/state.h"
+#include "dice/roll.h"
 #include "ui/message.h"
 
 namespace marlowen {
@@ -42,7 +44,7 @@ FollowUp BuyIn() {
 void RemoveOnlinePlayer() {
     if (OnlineRole == 1 || ClientHosting) {
         for (int record = 1; record <= 8; ++record) {
-            if (!OnlineClientSelected[record]) continue;
+            if (!OnlineClients[record].Selected) continue;
             if (OnlineRole == 1)
                 MovePlayer2Observer(record);
             else
@@ -54,7 +56,7 @@ void RemoveOnlinePlayer() {
 }
 
 void StopScripts() {
-    if (HyperDrive) HyperDriveStopMessage = "Auto-betting interrupted.";
+    if (HyperDrive) RollStopReason = "Auto-betting interrupted.";
     else if (AutoRoll) ToggleAutoRoll();
     AutoBetRunning = false;
 }

@@ -1,6 +1,6 @@
 #include "ui/reload.h"
 
-#include "bets/limits.h"
+#include "bets/odds.h"
 #include "files/hotkeys.h"
 #include "game/helpers.h"
 

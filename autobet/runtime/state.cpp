@@ -27,8 +27,12 @@ void ClearAutoBetScript(int seat) {
     ScriptSelStartX[seat] = ScriptSelEndX[seat] = ScriptSelStartY[seat] = ScriptSelEndY[seat] = 0;
 }
 
+
 bool AutoBetRunning = false;
 std::int32_t RunningScriptSeat = 0;
+
+bool AutoBetSoundOff = false;
+
 double PaceTimer = 0;
 
 }  // namespace marlowen

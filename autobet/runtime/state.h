@@ -26,9 +26,14 @@ extern std::int32_t ScriptSelEndY[kSeats];
 // Empties a seat's script, its file names and changed flag, and resets its editor view.
 void ClearAutoBetScript(int seat);
 
-// --- a running script
-extern bool AutoBetRunning;            // scripts are running; cleared to stop them at their next step
-extern std::int32_t RunningScriptSeat; // the seat whose script runs
-extern double PaceTimer;               // seconds since midnight when a waiting step may run
+
+// The players' scripts are being processed; clearing it ends the processing.
+extern bool AutoBetRunning;
+extern std::int32_t RunningScriptSeat;  // the seat whose script runs
+
+// --- sounds of scripts
+extern bool AutoBetSoundOff;  // scripts play no sounds
+
+extern double PaceTimer;  // seconds since midnight when a waiting script step may run
 
 }  // namespace marlowen

@@ -10,4 +10,15 @@ std::int32_t MostComeOutRollsInHand[kScopes];
 std::int32_t MostPassesInHand[kScopes];
 std::int32_t MostMissesInHand[kScopes];
 
+std::int32_t HandComeOutRolls = 0;
+std::int32_t HandPasses = 0;
+std::int32_t HandMisses = 0;
+
+std::int32_t SummaryPeriod = 2;
+std::int32_t HandsPeriod = 2;
+std::int32_t CompRate = 30;
+bool BetEarnsComps[kKindSlots];
+bool CompsUseTrueProbs = true;
+std::int32_t RollsPerHour = 120;
+
 }  // namespace marlowen

@@ -14,4 +14,17 @@ extern std::int32_t MostComeOutRollsInHand[kScopes];
 extern std::int32_t MostPassesInHand[kScopes];
 extern std::int32_t MostMissesInHand[kScopes];
 
+// The running hand: come-out rolls, passes and misses so far; 0 at the end of a hand.
+extern std::int32_t HandComeOutRolls;
+extern std::int32_t HandPasses;
+extern std::int32_t HandMisses;
+
+// --- the summary and hands windows, and comps
+extern std::int32_t SummaryPeriod;  // a statistics period
+extern std::int32_t HandsPeriod;
+extern std::int32_t CompRate;  // percent of the expected loss given back as comps
+extern bool BetEarnsComps[kKindSlots];  // 1..107
+extern bool CompsUseTrueProbs;
+extern std::int32_t RollsPerHour;  // the pace comps are figured at
+
 }  // namespace marlowen

@@ -1,9 +1,6 @@
 #pragma once
-// The tables of bet and chip positions on the layout, and the bet drawing order.
-#include <cstdint>
+// The order in which the table's bets are drawn and walked.
 namespace marlowen {
-void SetCornerBetPositions();
-void InitBetPositions();
+// Builds the bet drawing order from CornerBetOption.
 void BuildBetOrderTable();
-void SetCheckStackPositions(std::int32_t seat);
 }  // namespace marlowen

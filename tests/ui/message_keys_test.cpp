@@ -4,6 +4,7 @@
 #include "autobet/runtime/state.h"
 #include "dice/state.h"
 #include "game/state.h"
+#include "online/state.h"
 #include "support/test_support.h"
 #include "ui/message.h"
 #include "ui/message_keys.h"
@@ -60,11 +61,11 @@ TEST(MessageKeys, BuyInWithinTheLimitsOnly) {
 TEST(MessageKeys, StoppingScriptsFromTheirQuestion) {
     AutoBetRunning = true;
     HyperDrive = true;
-    HyperDriveStopMessage.clear();
+    RollStopReason.clear();
     MsgResult = MsgResultCode::Yes;
     RunMsgKeyFollowUp("Auto-Bet Active");
     EXPECT_FALSE(AutoBetRunning);
-    EXPECT_EQ(HyperDriveStopMessage, "Auto-betting interrupted.");
+    EXPECT_EQ(RollStopReason, "Auto-betting interrupted.");
     HyperDrive = false;
 }
 

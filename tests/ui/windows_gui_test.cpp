@@ -25,6 +25,7 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/sound.h"
 #include "support/test_support.h"
+#include "table/draw/state.h"
 #include "table/window/frmCrapTable.h"
 #include "ui/forms_qt.h"
 #include "ui/frmAbout.h"
@@ -423,20 +424,20 @@ TEST_F(WindowTest, AboutDieSpeedAndLastError) {
 
 TEST_F(WindowTest, NewSessionDialogWithAndWithoutARollFile) {
     DiceRollFilePath.clear();
-    PreserveDiceRollFile = -1;
-    PreserveAutoBets = -1;
+    PreserveDiceRollFile = true;
+    PreserveAutoBets = true;
     {
         frmNew dialog;
         EXPECT_FALSE(dialog.chkPreserveDiceRollFile->isVisibleTo(&dialog));
         EXPECT_FALSE(dialog.optRewind[0]->isVisibleTo(&dialog));
-        EXPECT_EQ(PreserveDiceRollFile, 0);
+        EXPECT_FALSE(PreserveDiceRollFile);
         EXPECT_EQ(dialog.cmdOK->y(), dialog.chkPreserveAutoBets->y() + 2 * dialog.chkPreserveAutoBets->height());
         EXPECT_TRUE(dialog.chkPreserveAutoBets->isChecked());
         dialog.chkPreserveCheckstacks->setChecked(true);
         dialog.cmdCancel_Click();
         EXPECT_EQ(MsgResult, MsgResultCode::Cancel);
     }
-    EXPECT_EQ(PreserveCheckstacks, -1);  // choices made before Cancel stay
+    EXPECT_TRUE(PreserveCheckstacks);  // choices made before Cancel stay
 
     DiceRollFilePath = "/tmp/rolls.rol";
     RecorderState = 0;
@@ -449,6 +450,7 @@ TEST_F(WindowTest, NewSessionDialogWithAndWithoutARollFile) {
         EXPECT_EQ(dialog.cmdOK->y(), dialog.optRewind[1]->y() + 2 * dialog.optRewind[1]->height());
     }
     OnlineRole = 3;
+    ClientHosting = 0;
     {
         frmNew dialog;
         EXPECT_TRUE(dialog.lblInfo->isVisibleTo(&dialog));

@@ -1,0 +1,13 @@
+#pragma once
+// The one gate through which every change of a seat's bet or checkstack passes.
+#include <cstdint>
+
+namespace marlowen {
+
+// Applies PendingAmount (positive adds, negative takes off, 0 re-checks) to bet `bet`
+// (1..107, or checkstack slot 200..299) of `seat` (1..8) under the table rules, limits
+// and the available bankroll. AppliedAmount holds the change made (0 when refused) and
+// MsgText the last notice built. Never changes a bankroll.
+void ChangeBet(std::int32_t seat, std::int32_t bet);
+
+}  // namespace marlowen

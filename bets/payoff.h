@@ -1,0 +1,28 @@
+#pragma once
+// Payoff arithmetic: what one bet wins or loses on the roll just made, and the vig of
+// Buy and Lay bets; and the default payoff tables.
+#include <cstdint>
+
+#include "game/money.h"
+
+namespace marlowen {
+
+// The rounding step of payoffs and commissions: 0.01 with penny payoffs, else the
+// smallest check.
+Money PayoffUnit();
+
+// The signed amount bet `kind` of `seat` wins (> 0) or loses (< 0) with `result`
+// (SettleResult) on `amount`, less the held vig, floored to the payoff unit. Leaves it
+// in SettleAmount, the unfloored amount in RawPayoff and the row used in Payoff row 0.
+Money CalcPayoff(std::int32_t seat, std::int32_t kind, std::int32_t result, Money amount);
+// The vig of a Buy (Lay) bet of that total into BuyVigAmount (LayVigAmount); 0 for any
+// other kind, a zero amount or a zero rate; at least one unit otherwise.
+void BuyVig(std::int32_t kind, Money amount);
+void LayVig(std::int32_t kind, Money amount);
+
+// Every payoff table back to the defaults (columns 1..3).
+void SetDefaultPayoffs();
+// Copies the odds of the current point into the Pass Line Odds and Don't Pass Odds rows.
+void SetLineOddsPayoffs();
+
+}  // namespace marlowen

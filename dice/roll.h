@@ -1,0 +1,12 @@
+#pragma once
+// The roll engine's entry points that other subsystems call.
+
+namespace marlowen {
+
+// Starts or stops an Auto-Roll / Hyper-Drive series.
+void ToggleAutoRoll();
+// Puts every seat's bets back to the working state of the current phase of the hand,
+// leaving bets called ON or OFF alone.
+void ResetBetWorkingStatus();
+
+}  // namespace marlowen

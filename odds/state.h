@@ -1,0 +1,18 @@
+#pragma once
+// The percentage-dice table: weights in units of 1/100000 that bend the generators.
+#include <cstdint>
+#include <string>
+
+namespace marlowen {
+
+// Plane 1 holds the weights: cell (1, c, r), column c = 2..7, row r = 1..11, is one
+// ordered combination of total r + 1; column 1 of rows 1..11 the row totals; rows 12
+// and 13 the face shares of die 1 and die 2. Plane 0 belongs to the editor.
+extern std::int32_t ProbabilityTable[2][8][14];
+extern bool ProbabilityActive;            // the weights bend the generators
+extern std::string ProbabilityFilePath;   // "" untitled
+
+// --- the percentage-dice page
+extern std::int32_t RollsOutOfN;  // the weights shown as rolls out of this many
+
+}  // namespace marlowen

@@ -1,0 +1,21 @@
+#pragma once
+// The online window's senders that other subsystems call.
+#include <cstdint>
+#include <string>
+
+namespace marlowen {
+
+// Frames and sends one message: socket 0 a client's connection to its host, -1 all clients.
+void SendMsg(std::int32_t clientsocket, const std::string& msg);
+// "~777": a seat's bet amount, contract amount and vig held, to the peers.
+void SendBet(std::int32_t plyr, std::int32_t bet_type);
+// "~779": a seat's working state of one bet kind, to the peers.
+void SendWorking(std::int32_t plyr, std::int32_t bet_type);
+
+// The online window's commands that the message box runs as follow-ups.
+void OnlinePlayRequest();  // the Play menu: asks the host for the open seat
+void MovePlayer2Observer(std::int32_t record);
+void RemoveClients();
+void TerminateClientHosting();
+
+}  // namespace marlowen

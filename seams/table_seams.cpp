@@ -1,0 +1,22 @@
+// Stand-ins until the table window exists.
+#include "table/window/table_state.h"
+
+namespace marlowen {
+
+__attribute__((weak)) std::int32_t ChipSelection = 1;
+__attribute__((weak)) std::int32_t TableClickMode = 0;
+__attribute__((weak)) Money DraggedBetAmount;
+__attribute__((weak)) bool DisplayBetAmounts = false;
+__attribute__((weak)) BetEntryBox TableEntryBox;
+
+__attribute__((weak)) void ShowAllBetResults() {}
+__attribute__((weak)) void ShowAllCheckStacks() {}
+
+__attribute__((weak)) std::int32_t InfoTipLevel = 1;
+__attribute__((weak)) std::int32_t MoveWindowLeft = 90;
+__attribute__((weak)) std::int32_t MoveWindowTop = 810;
+__attribute__((weak)) std::int32_t CenterBetOrder[7];
+
+__attribute__((weak)) void InitCenterBetRotation() {}
+
+}  // namespace marlowen

@@ -1,0 +1,21 @@
+#pragma once
+// The statistics periods: the end of a hand, and the small texts of the statistics windows.
+#include <cstdint>
+#include <string>
+
+namespace marlowen {
+
+// Moves the current hand (scopes 0..8) into the last hand (9..17) and starts a new one.
+void EndHandStats();
+
+// The note for the single-hand periods when the dice changed hands during a hand.
+std::string HandCreditText(std::int32_t period);
+
+// The value rounded half up to `decimals` and formatted with thousands; a positive
+// value too small to show is "<0.01" and the like.
+std::string FormatRounded(double value, std::int32_t decimals);
+
+// Every character outside " ".."~" becomes the character of code 0; the length stays.
+std::string ConvertNonPrintingCharacters(const std::string& text);
+
+}  // namespace marlowen

@@ -54,4 +54,6 @@ std::int32_t ChipDropLog[kChipDropRows][5];
 std::int32_t ChipDropCount = 0;
 bool AutoArrangeChecks = true;
 
+bool ReturnAbandonedBets = false;
+
 }  // namespace marlowen

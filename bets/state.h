@@ -72,4 +72,7 @@ extern std::int32_t ChipDropLog[kChipDropRows][5];
 extern std::int32_t ChipDropCount;
 extern bool AutoArrangeChecks;    // draw every bet as a neat stack (the log is not used)
 
+// --- the new-session rule
+extern bool ReturnAbandonedBets;  // "Return abandoned contract bets" at a new session
+
 }  // namespace marlowen

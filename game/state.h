@@ -98,4 +98,9 @@ extern std::vector<std::string> WinSounds;    // ".win" files
 extern std::int32_t WinSoundIndex;
 extern std::string SoundFilePath;             // the sound being played
 
+extern std::int32_t BankrollPageSeat;  // seat on the configuration's bankroll page, 0 none
+
+// --- session settings
+extern bool ClearLogOnNewSession;  // "Clear log when new sessions start"
+
 }  // namespace marlowen

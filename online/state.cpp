@@ -12,4 +12,10 @@ double LockoutStartTime = 0;
 std::int32_t RollDelay = 2;
 OnlineClientRecord OnlineClients[kSeats];
 
+std::string OwnOnlineName;
+std::string OnlineGameName;
+std::string OnlineHostName;
+Money MinBuyIn = Money::Units(-9999999);
+Money MaxBuyIn = Money::Units(9999999);
+
 }  // namespace marlowen

@@ -1,8 +1,10 @@
 #pragma once
 // Where this copy stands at an online table, as far as the roll engine reads it.
 #include <cstdint>
+#include <string>
 
 #include "game/constants.h"
+#include "game/money.h"
 
 namespace marlowen {
 
@@ -18,7 +20,14 @@ extern std::int32_t RollDelay;         // seconds from lockout to roll
 // The host's record of each seat's client; Socket -1 for a seat played at the host.
 struct OnlineClientRecord {
     std::int32_t Socket = -1;
+    bool Selected = false;  // chosen by the online window's selection commands
 };
 extern OnlineClientRecord OnlineClients[kSeats];
+
+extern std::string OwnOnlineName;  // this copy's player name at the online table
+extern std::string OnlineGameName;
+extern std::string OnlineHostName;
+extern Money MinBuyIn;  // the table's buy-in limits; +-9,999,999 mean none
+extern Money MaxBuyIn;
 
 }  // namespace marlowen

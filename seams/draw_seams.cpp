@@ -1,5 +1,5 @@
 // Stand-ins until the table drawing exists.
-#include "table/draw/bet_drawing.h"
+#include "table/draw/draw.h"
 
 namespace marlowen {
 
@@ -12,5 +12,8 @@ __attribute__((weak)) void DrawCheckAt(std::int32_t, std::int32_t, std::int32_t,
 __attribute__((weak)) void DrawBetMarkers() {}
 __attribute__((weak)) void DrawLammer(std::int32_t, std::int32_t) {}
 __attribute__((weak)) void DrawPlayerStatus() {}
+
+__attribute__((weak)) void DrawTable() {}
+__attribute__((weak)) void PlaceShooterMarker() {}
 
 }  // namespace marlowen

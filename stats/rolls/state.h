@@ -11,4 +11,6 @@ extern std::int32_t RollStats[kScopes][kRollEvents];
 extern std::int32_t EventGaps[kRollEvents][201];   // gap 1..199, 200 long gaps, 0 their summed length
 extern std::int32_t RollsSinceEvent[kRollEvents];
 
+extern std::int32_t RollTotalsSeats;  // seat set (sum of 2^seat) of the Roll Totals windows
+
 }  // namespace marlowen

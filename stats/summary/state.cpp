@@ -14,4 +14,7 @@ std::int32_t HandComeOutRolls = 0;
 std::int32_t HandPasses = 0;
 std::int32_t HandMisses = 0;
 
+std::int32_t HandsSeats = 0;
+std::int32_t SummarySeats = 0;
+
 }  // namespace marlowen

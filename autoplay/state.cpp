@@ -15,6 +15,8 @@ std::int32_t DontBias[kSeats];
 std::int32_t PlaceBias[kSeats];
 
 
+Money AutoStopRolls;
+Money AutoRollDelay = Money::Units(1);
 
 std::int32_t AutoPlaySeats = 0;
 

@@ -55,5 +55,6 @@ std::int32_t ChipDropCount = 0;
 bool AutoArrangeChecks = true;
 
 bool ReturnAbandonedBets = false;
+bool HopBetsAsDice = true;
 
 }  // namespace marlowen

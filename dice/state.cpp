@@ -13,9 +13,7 @@ std::string RollStopReason;
 bool AutoRoll = false;
 bool HyperDrive = false;
 std::int32_t HyperDriveThrottle = 12;
-Money AutoRollDelay;
 std::uint32_t AutoRollWaitStart = 0;
-Money AutoStopRolls;
 
 std::int32_t RngKind = 0;
 bool UserSeed = false;
@@ -56,5 +54,11 @@ std::string LogSectionHeader;
 bool RYONWindowOpen = false;
 bool DiceWindowOpen = false;
 bool DiceRollFilesWindowOpen = false;
+
+std::int32_t DiceAction = 0;
+std::int32_t RYONButtonColor[36];
+std::int32_t RYONOptions = 4;
+std::int32_t RYONWindowLeft = 90;
+std::int32_t RYONWindowTop = 810;
 
 }  // namespace marlowen

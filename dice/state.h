@@ -21,9 +21,7 @@ extern std::string RollStopReason;      // why a series stopped; shown when Hype
 extern bool AutoRoll;
 extern bool HyperDrive;                 // set together with AutoRoll
 extern std::int32_t HyperDriveThrottle; // 0..11 Hyper-Drive, 12 plain Auto-Roll
-extern Money AutoRollDelay;             // seconds between plain Auto-Roll rolls
 extern std::uint32_t AutoRollWaitStart; // restarted by key and mouse input
-extern Money AutoStopRolls;             // stop at every multiple of this session roll count; 0 never
 
 // --- generators and seeding
 extern std::int32_t RngKind;            // 0 none, 1..8
@@ -71,5 +69,12 @@ extern std::string LogSectionHeader;
 extern bool RYONWindowOpen;
 extern bool DiceWindowOpen;
 extern bool DiceRollFilesWindowOpen;
+
+// --- dice shown and the manual dice pad
+extern std::int32_t DiceAction;  // 0 a normal throw
+extern std::int32_t RYONButtonColor[36];  // combination k = 6 * (die1 - 1) + (die2 - 1)
+extern std::int32_t RYONOptions;  // 4: the 36 combinations in a box
+extern std::int32_t RYONWindowLeft;  // twips
+extern std::int32_t RYONWindowTop;  // twips
 
 }  // namespace marlowen

@@ -48,16 +48,12 @@ struct FileCloser {
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
 void RecordErrno(int error, const std::string& where) {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR: RecordError("Path not found", kErrPathNotFound, where); break;
-    case EACCES:
-    case EPERM:
-    case EROFS: RecordError("Permission denied", kErrPermissionDenied, where); break;
-    case ENOSPC:
-    case EDQUOT: RecordError("Disk full", kErrDiskFull, where); break;
-    default: RecordError(std::strerror(error), kErrPathNotFound, where); break;
-    }
+    // A missing folder on the way is what the user knows as a path not found.
+    const std::error_code code(error, std::generic_category());
+    const FileError e = code == std::errc::no_such_file_or_directory
+                            ? FileError{"Path not found", kErrPathNotFound}
+                            : DescribeFileError(code);
+    RecordError(e.description, e.number, where);
 }
 
 // Opens the file for reading and writing in place, creating it empty when missing.
@@ -115,7 +111,8 @@ bool IsOneLastLine(std::FILE* log, std::int64_t start, std::int64_t length) {
     if (!ReadAt(log, length - 2, end, 2) || end[0] != '\r' || end[1] != '\n') return false;
     char chunk[8192];
     for (std::int64_t at = start; at < length - 1;) {
-        std::size_t n = static_cast<std::size_t>(std::min<std::int64_t>(sizeof chunk, length - 1 - at));
+        std::size_t n =
+            static_cast<std::size_t>(std::min<std::int64_t>(sizeof chunk, length - 1 - at));
         if (!ReadAt(log, at, chunk, n)) return false;
         if (std::memchr(chunk, '\n', n)) return false;
         at += static_cast<std::int64_t>(n);
@@ -143,7 +140,9 @@ void MarkIndexStale(const std::string& log_path, const std::string& index_path) 
 
 }  // namespace
 
-std::string EventsLogIndexPath() { return AppPath + "Events Log.ref"; }
+std::string EventsLogIndexPath() {
+    return AppPath + "Events Log.ref";
+}
 
 bool AppendEventsLog(const std::string& line) {
     const std::string index_path = platform::NormalisePath(EventsLogIndexPath());
@@ -171,7 +170,8 @@ bool AppendEventsLog(const std::string& line) {
         return false;
     }
     // Step 3. The record after the last one; a damaged length rounds half to even.
-    const auto k = static_cast<std::int64_t>(std::nearbyint(static_cast<double>(*index_length) / 4.0 + 1.0));
+    const auto k =
+        static_cast<std::int64_t>(std::nearbyint(static_cast<double>(*index_length) / 4.0 + 1.0));
     // Step 4. Where the new line begins, 1-based; positions are 32-bit.
     if (*log_length + 1 > std::numeric_limits<std::int32_t>::max()) {
         RecordError("Overflow", kErrOverflow, kWhere);
@@ -179,8 +179,9 @@ bool AppendEventsLog(const std::string& line) {
     }
     EventsLogIndexBuffer = static_cast<std::int32_t>(*log_length + 1);
     const auto v = static_cast<std::uint32_t>(EventsLogIndexBuffer);
-    const unsigned char record[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
-                                     static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
+    const unsigned char record[4] = {
+        static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
+        static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
     bool ok = fseeko(index.get(), static_cast<off_t>(4 * (k - 1)), SEEK_SET) == 0 &&
               std::fwrite(record, 1, 4, index.get()) == 4 && std::fflush(index.get()) == 0;
     // Step 5. The line and its CR LF.

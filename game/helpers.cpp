@@ -10,16 +10,9 @@
 namespace marlowen {
 namespace {
 
-// The error number and description a failed attribute query is reported with.
 void RecordFileError(const std::error_code& error, const std::string& where) {
-    if (error == std::errc::not_a_directory)
-        RecordError("Path not found", kErrPathNotFound, where);
-    else if (error == std::errc::permission_denied)
-        RecordError("Permission denied", kErrPermissionDenied, where);
-    else if (error == std::errc::invalid_argument || error == std::errc::filename_too_long)
-        RecordError("Bad file name or number", kErrBadFileName, where);
-    else
-        RecordError(error.message(), kErrPathNotFound, where);
+    const FileError e = DescribeFileError(error);
+    RecordError(e.description, e.number, where);
 }
 
 std::string TrimBlanks(const std::string& s) {
@@ -69,9 +62,9 @@ std::string FormatNumberWithCommas(Money amount) {
     return FormatPattern(amount, "#,#.00##;-#,#.00##;0.00");
 }
 
-void NumericKeyFilter(const NumericBox& box, char16_t& key, std::int16_t decimals,
+void NumericKeyFilter(const NumericBox& box, std::uint16_t& key, std::int16_t decimals,
                       bool allow_negative) {
-    constexpr char16_t kBackspace = 8;
+    constexpr std::uint16_t kBackspace = 8;
     if (key == kBackspace) return;
 
     // R: the text that stays when the selection is replaced by the key.
@@ -85,15 +78,15 @@ void NumericKeyFilter(const NumericBox& box, char16_t& key, std::int16_t decimal
     const std::size_t r_point = r.find('.');
 
     if (box.max_length > 0 && r_len >= box.max_length) key = 0;
-    if (key == u'-' && allow_negative && !r_has_minus && caret == 0) return;
+    if (key == '-' && allow_negative && !r_has_minus && caret == 0) return;
     if (caret == 0 && r_has_minus) key = 0;  // nothing goes in front of the sign
-    if (key == u'.' && r_point == std::string::npos && decimals > 0 && r_len - caret <= decimals)
+    if (key == '.' && r_point == std::string::npos && decimals > 0 && r_len - caret <= decimals)
         return;
     if (r_point != std::string::npos) {
         const auto p = static_cast<std::int32_t>(r_point) + 1;
         if (p == r_len - decimals && caret + 1 > p) key = 0;  // the fraction is full
     }
-    if (key < u'0' || key > u'9') {
+    if (key < '0' || key > '9') {
         key = 0;
         return;
     }
@@ -102,7 +95,8 @@ void NumericKeyFilter(const NumericBox& box, char16_t& key, std::int16_t decimal
     if (std::size_t dot = whole.find('.'); dot != std::string::npos) whole.resize(dot);
     if (whole.size() <= 13) return;
     const std::size_t text_point = box.text.find('.');
-    if (text_point != std::string::npos && caret >= static_cast<std::int32_t>(text_point) + 1) return;
+    if (text_point != std::string::npos && caret >= static_cast<std::int32_t>(text_point) + 1)
+        return;
     key = 0;
 }
 

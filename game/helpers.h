@@ -34,17 +34,17 @@ std::string FormatNumberWithCommas(Money amount);
 
 // What the key filter needs to know of a numeric text box at the moment of a key press.
 struct NumericBox {
-    std::string text;                  // the box's current text (digits, "-", ".")
-    std::int32_t caret = 0;            // 0 = before the first character
-    std::int32_t selection_length = 0; // characters selected from the caret on
-    std::int32_t max_length = 0;       // 0 = no maximum
+    std::string text;                   // the box's current text (digits, "-", ".")
+    std::int32_t caret = 0;             // 0 = before the first character
+    std::int32_t selection_length = 0;  // characters selected from the caret on
+    std::int32_t max_length = 0;        // 0 = no maximum
 };
 
 // The key-press filter of every numeric text box: lets the key through or refuses it
 // by setting it to 0. Backspace (8) always passes; digits, one "." (with `decimals`
 // above 0) and a leading "-" (with `allow_negative`) are accepted where they fit; the
 // whole part is held to 14 digits.
-void NumericKeyFilter(const NumericBox& box, char16_t& key, std::int16_t decimals,
+void NumericKeyFilter(const NumericBox& box, std::uint16_t& key, std::int16_t decimals,
                       bool allow_negative);
 
 // The text with every "&" doubled, so a caption shows it instead of underlining.

@@ -12,6 +12,7 @@
 #include "game/events_log.h"
 #include "game/helpers.h"
 #include "game/seats.h"
+#include "game/stickman.h"
 #include "game/state.h"
 #include "online/frm_online.h"
 #include "online/state.h"
@@ -28,9 +29,6 @@
 #include "ui/open_windows.h"
 
 namespace marlowen {
-
-void PlayStickmanCall();  // the stickman's come-out calls
-
 namespace {
 
 constexpr const char* kCRCR = "\r\r";

@@ -18,8 +18,10 @@
 #include "dice/state.h"
 #include "game/errors.h"
 #include "game/events_log.h"
+#include "game/file_numbers.h"
 #include "game/helpers.h"
 #include "game/seats.h"
+#include "game/shutdown.h"
 #include "game/state.h"
 #include "online/frm_online.h"
 #include "online/senders.h"
@@ -36,14 +38,7 @@
 #include "ui/message.h"
 
 namespace marlowen {
-
-// The working roll history: closed and deleted, then opened again empty as file 8.
-std::error_code CloseRollHistory();
-std::error_code OpenFileNumber(int number, const std::string& path, bool empty);
-
 namespace {
-
-constexpr int kRollHistoryFile = 8;
 
 constexpr const char* kWhere = "ResetTable";
 constexpr int kLastKind = kBetKinds;

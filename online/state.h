@@ -1,9 +1,9 @@
 #pragma once
 // Where this copy stands at an online table, as far as the roll engine reads it.
 #include <cstdint>
-#include <string>
 
 #include "game/constants.h"
+#include <string>
 #include "game/money.h"
 
 namespace marlowen {
@@ -24,10 +24,23 @@ struct OnlineClientRecord {
 };
 extern OnlineClientRecord OnlineClients[kSeats];
 
-extern std::string OwnOnlineName;  // this copy's player name at the online table
+// --- the online table's settings
 extern std::string OnlineGameName;
 extern std::string OnlineHostName;
+extern std::string TablePassword;
+extern std::string LastTableAddress;
+extern std::string OnlineNotes;
 extern Money MinBuyIn;  // the table's buy-in limits; +-9,999,999 mean none
 extern Money MaxBuyIn;
+extern std::int32_t LockoutDelay;  // seconds of the countdown after which the host locks bets
+extern bool AllowNewClientsToChat;
+extern bool AllowNewPlayersToAutobet;
+extern bool HostColorScheme;  // every client uses the host's colours
+extern std::int32_t ChatFontSize;
+extern bool ChatFontBold;
+extern bool ChatFontItalic;
+extern bool NameAlert;
+
+extern std::string OwnOnlineName;  // this copy's player name at the online table
 
 }  // namespace marlowen

@@ -35,4 +35,6 @@ bool PrevAutoBetActive[kSeats];
 bool ScriptsCompiled = false;
 std::int32_t EditorSeat = 0;
 
+bool AutoBetSoundOff = false;
+
 }  // namespace marlowen

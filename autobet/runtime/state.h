@@ -35,4 +35,7 @@ extern bool PrevAutoBetActive[kSeats];  // the active flags the events log last 
 extern bool ScriptsCompiled;            // false: the next roll compiles the scripts again
 extern std::int32_t EditorSeat;         // seat whose script the editor shows
 
+// --- sounds of scripts
+extern bool AutoBetSoundOff;  // scripts play no sounds
+
 }  // namespace marlowen

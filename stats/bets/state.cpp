@@ -11,4 +11,6 @@ std::int32_t BetTrend[kSeats][kKindSlots][2];
 std::int32_t BetResultsSeats = 0;
 std::int32_t BetTrendsSeat = 0;
 
+std::int32_t BetResultsPeriod = 2;
+
 }  // namespace marlowen

@@ -1,3 +1,5 @@
+#include "game/events_log.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -6,7 +8,6 @@
 #include <iterator>
 
 #include "game/errors.h"
-#include "game/events_log.h"
 #include "game/state.h"
 
 namespace marlowen {
@@ -22,13 +23,14 @@ std::string ReadBytes(const fs::path& p) {
 std::string Records(std::initializer_list<std::int32_t> values) {
     std::string out;
     for (std::int32_t v : values)
-        for (int b = 0; b < 4; ++b) out += static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * b)) & 0xFF);
+        for (int b = 0; b < 4; ++b)
+            out += static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * b)) & 0xFF);
     return out;
 }
 
 // A program folder of its own for each test, holding the default log and its index.
 class EventsLog : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved_app_path_ = AppPath;
         dir_ = fs::temp_directory_path() /

@@ -1,17 +1,20 @@
+#include "game/helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "game/errors.h"
-#include "game/helpers.h"
 
 namespace marlowen {
 namespace {
 
 namespace fs = std::filesystem;
 
-Money M(double v) { return *Money::FromDouble(v); }
+Money M(double v) {
+    return *Money::FromDouble(v);
+}
 
 TEST(Helpers, FormatNumberWithCommas) {
     struct Case {
@@ -74,49 +77,49 @@ TEST(Helpers, NumericKeyFilter) {
         const char* name;
         const char* text;
         int caret, selected, max_length;
-        char16_t key;
+        std::uint16_t key;
         int decimals;
         bool negative;
         bool accepted;
     };
     // clang-format off
     const Case cases[] = {
-        {"point in empty box",          "",        0, 0, 0, u'.', 2, false, true},
-        {"digit past a full fraction",  "12.34",   5, 0, 0, u'5', 2, false, false},
-        {"digit before the point",      "12.34",   2, 0, 0, u'5', 2, false, true},
-        {"digit at the point's left",   "12.34",   0, 0, 0, u'5', 2, false, true},
-        {"digit into a short fraction", "12.3",    4, 0, 0, u'4', 2, false, true},
-        {"second point",                "1.2",     3, 0, 0, u'.', 2, false, false},
-        {"point leaving 3 decimals",    "1234",    1, 0, 0, u'.', 2, false, false},
-        {"point leaving 2 decimals",    "1234",    2, 0, 0, u'.', 2, false, true},
-        {"point with no decimals",      "12",      2, 0, 0, u'.', 0, false, false},
-        {"minus not allowed",           "",        0, 0, 0, u'-', 2, false, false},
-        {"letter",                      "12",      2, 0, 0, u'a', 2, false, false},
+        {"point in empty box",          "",        0, 0, 0,  '.', 2, false, true},
+        {"digit past a full fraction",  "12.34",   5, 0, 0,  '5', 2, false, false},
+        {"digit before the point",      "12.34",   2, 0, 0,  '5', 2, false, true},
+        {"digit at the point's left",   "12.34",   0, 0, 0,  '5', 2, false, true},
+        {"digit into a short fraction", "12.3",    4, 0, 0,  '4', 2, false, true},
+        {"second point",                "1.2",     3, 0, 0,  '.', 2, false, false},
+        {"point leaving 3 decimals",    "1234",    1, 0, 0,  '.', 2, false, false},
+        {"point leaving 2 decimals",    "1234",    2, 0, 0,  '.', 2, false, true},
+        {"point with no decimals",      "12",      2, 0, 0,  '.', 0, false, false},
+        {"minus not allowed",           "",        0, 0, 0,  '-', 2, false, false},
+        {"letter",                      "12",      2, 0, 0,  'a', 2, false, false},
         {"enter",                       "12",      2, 0, 0, 13,   2, false, false},
         {"escape",                      "12",      2, 0, 0, 27,   2, false, false},
         {"backspace always",            "-5",      0, 0, 1, 8,    0, false, true},
-        {"minus at caret 0",            "5",       0, 0, 0, u'-', 4, true,  true},
-        {"minus not at caret 0",        "5",       1, 0, 0, u'-', 4, true,  false},
-        {"second minus",                "-5",      0, 0, 0, u'-', 4, true,  false},
-        {"digit in front of the sign",  "-5",      0, 0, 0, u'1', 4, true,  false},
-        {"digit behind the sign",       "-5",      1, 0, 0, u'1', 4, true,  true},
-        {"minus replacing the sign",    "-5",      0, 1, 0, u'-', 4, true,  true},
-        {"full box",                    "12345",   5, 0, 5, u'1', 0, false, false},
-        {"full box, minus",             "12345",   0, 0, 5, u'-', 0, true,  false},
-        {"full box, selection replaced","12345",   1, 2, 5, u'9', 0, false, true},
-        {"13 whole digits",             "1234567890123",  13, 0, 0, u'4', 2, false, true},
-        {"14 whole digits",             "12345678901234", 14, 0, 0, u'5', 2, false, false},
-        {"14 digits, signed",           "-12345678901234", 15, 0, 0, u'5', 2, true, false},
-        {"13 digits, signed",           "-1234567890123", 14, 0, 0, u'5', 2, true, true},
-        {"14 digits, before the point", "12345678901234.5", 3, 0, 0, u'5', 2, false, false},
-        {"14 digits, after the point",  "12345678901234.5", 16, 0, 0, u'5', 2, false, true},
-        {"caret beyond the text",       "12",     9, 0, 0, u'3', 2, false, true},
+        {"minus at caret 0",            "5",       0, 0, 0,  '-', 4, true,  true},
+        {"minus not at caret 0",        "5",       1, 0, 0,  '-', 4, true,  false},
+        {"second minus",                "-5",      0, 0, 0,  '-', 4, true,  false},
+        {"digit in front of the sign",  "-5",      0, 0, 0,  '1', 4, true,  false},
+        {"digit behind the sign",       "-5",      1, 0, 0,  '1', 4, true,  true},
+        {"minus replacing the sign",    "-5",      0, 1, 0,  '-', 4, true,  true},
+        {"full box",                    "12345",   5, 0, 5,  '1', 0, false, false},
+        {"full box, minus",             "12345",   0, 0, 5,  '-', 0, true,  false},
+        {"full box, selection replaced","12345",   1, 2, 5,  '9', 0, false, true},
+        {"13 whole digits",             "1234567890123",  13, 0, 0,  '4', 2, false, true},
+        {"14 whole digits",             "12345678901234", 14, 0, 0,  '5', 2, false, false},
+        {"14 digits, signed",           "-12345678901234", 15, 0, 0,  '5', 2, true, false},
+        {"13 digits, signed",           "-1234567890123", 14, 0, 0,  '5', 2, true, true},
+        {"14 digits, before the point", "12345678901234.5", 3, 0, 0,  '5', 2, false, false},
+        {"14 digits, after the point",  "12345678901234.5", 16, 0, 0,  '5', 2, false, true},
+        {"caret beyond the text",       "12",     9, 0, 0,  '3', 2, false, true},
     };
     // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         NumericBox box{c.text, c.caret, c.selected, c.max_length};
-        char16_t key = c.key;
+        std::uint16_t key = c.key;
         NumericKeyFilter(box, key, static_cast<std::int16_t>(c.decimals), c.negative);
         EXPECT_EQ(key, c.accepted ? c.key : 0);
     }

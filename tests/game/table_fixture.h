@@ -38,6 +38,7 @@ protected:
         std::filesystem::create_directories(dir_);
         AppPath = dir_.string() + "/";
         EventsLogPath = AppPath + "Events Log.txt";
+        RollHistoryPath = AppPath + "current roll history.rol";
         EventsLogOn = false;
         LogShooterChanges = true;
         OnlineRole = 0;
@@ -71,11 +72,13 @@ protected:
         std::filesystem::remove_all(dir_);
     }
 
-    // Seats a player directly, as a game file would, with a bankroll.
+    // Seats a player directly, as a game file would, with a bankroll that is also the
+    // player's starting amount for a new session.
     void Sit(int seat, const std::string& name, Money bankroll = Money::Units(1000)) {
         PlayerName[seat] = name;
         ++PlayerCount;
         CheckBuyIn(seat, bankroll);
+        BankrollInitAmount[seat - 1] = bankroll;
     }
 
     std::string EventsLogText() const {

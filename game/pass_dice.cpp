@@ -21,12 +21,15 @@ namespace {
 
 constexpr const char* kCRCR = "\r\r";
 
-// The k-th seat below the shooter, wrapping from seat 1 to seat 8.
+// The k-th seat below the shooter, wrapping from seat 1 to seat 8. Without a shooter
+// every seat is tried, from seat 8 down (counting from seat 0 would never reach seat 8).
 std::int32_t SeatBelowShooter(int k) {
-    std::int32_t seat = Shooter - k;
+    std::int32_t seat = (Shooter == 0 ? 9 : Shooter) - k;
     if (seat < 1) seat += 8;
     return seat;
 }
+
+int SeatsToTry() { return Shooter == 0 ? 8 : 7; }
 
 bool CurrentHandHasRolls() { return RollStats[0][0] > 0; }
 
@@ -110,8 +113,8 @@ void PassDice(std::int32_t mode) {
         return;
     }
     // Step 2.
-    std::int32_t fallback = SeatBelowShooter(7);
-    for (int k = 1; k <= 7; ++k) {
+    std::int32_t fallback = SeatBelowShooter(SeatsToTry());
+    for (int k = 1; k <= SeatsToTry(); ++k) {
         if (!PlayerName[SeatBelowShooter(k)].empty()) {
             fallback = SeatBelowShooter(k);
             break;
@@ -129,7 +132,7 @@ void PassDice(std::int32_t mode) {
     // takes no Put bets passes over players without one.
     const bool line_bet_needed = PointNumber > 0 && ShooterBetRule == 1 && !AllowPutBets;
     int willing_cannot = 0;
-    for (int k = 1; k <= 7; ++k) {
+    for (int k = 1; k <= SeatsToTry(); ++k) {
         const std::int32_t seat = SeatBelowShooter(k);
         if (PlayerName[seat].empty() || AutoPassDice[seat]) continue;
         if (line_bet_needed && Bets[seat][43] <= Money() && Bets[seat][46] <= Money()) {

@@ -198,6 +198,10 @@ std::string PlainAmountText(Money amount) {
     return text;
 }
 
+bool SessionsLogUsable(std::int32_t seat) {
+    return !SessionsLogPath[seat].empty() || IsPlayerNameFileSafe(PlayerName[seat]);
+}
+
 bool IsPlayerNameFileSafe(const std::string& name) {
     if (name.find("..") != std::string::npos) return false;
     for (unsigned char c : name) {
@@ -323,7 +327,7 @@ void RemovePlayer(std::int32_t seat, const std::string& caller) {
     // Steps 3 to 6.
     if (EventsLogOn) AppendEventsLog(CashOutLine(seat, abandoned));
     frmCrapTable::QuerySaveAutoBets(seat);
-    AppendSessionsLogRecord(seat);
+    if (SessionsLogUsable(seat)) AppendSessionsLogRecord(seat);
     ClearSeat(seat);
 
     // Steps 7 and 8.

@@ -80,7 +80,7 @@ void CloseSessions(bool sessions_logs, Money (&carried)[kSeats]) {
     for (int seat = 1; seat < kSeats; ++seat) {
         if (PlayerName[seat].empty()) continue;
         if (sessions_logs) {
-            AppendSessionsLogRecord(seat);
+            if (SessionsLogUsable(seat)) AppendSessionsLogRecord(seat);
         } else if (!SessionsLogPath[seat].empty()) {
             if (FileExists(SessionsLogPath[seat])) RecordStepError(DeleteNamedFile(SessionsLogPath[seat]));
             CreateNewSessionsLog(SessionsLogPath[seat]);

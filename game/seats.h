@@ -26,6 +26,10 @@ std::int32_t MovePlayer(std::int32_t from, std::int32_t to);
 // cannot hold. Every place a player's name comes from checks it (CheckPlayerName does).
 bool IsPlayerNameFileSafe(const std::string& name);
 
+// Whether the seat's session may be written to a sessions log: the seat has its log's
+// path, or its name can make one (the log is AppPath + name + ".slg" then).
+bool SessionsLogUsable(std::int32_t seat);
+
 // -1 when the name may be a player's name, 0 when not; then MsgText holds the reason
 // and, but for a blank name, MsgStyleFlags asks again with a stop icon.
 std::int32_t CheckPlayerName(const std::string& name);

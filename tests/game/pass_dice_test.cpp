@@ -110,6 +110,12 @@ TEST_F(PassTheDice, WithNoOtherPlayerThereIsNobodyToPassTo) {
     EXPECT_EQ(Shooter, 4);
 }
 
+TEST_F(PassTheDice, WithoutAShooterEverySeatIsTriedFromSeatEightDown) {
+    Table({3, 8}, 0);
+    PassDice(1);
+    EXPECT_EQ(Shooter, 8);
+}
+
 TEST_F(PassTheDice, DuringAHandTheDiceCanComeBackToTheHandsShooter) {
     Table({3, 2}, 3);
     RollStats[0][0] = 5;  // the hand has rolls

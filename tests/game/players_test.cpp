@@ -117,6 +117,17 @@ TEST_F(Players, SeatPlayerBuysInMakesTheFirstPlayerShooterAndLogsTheJoin) {
     EXPECT_TRUE(GameChanged);
 }
 
+TEST_F(Players, ANameThatReachedASeatUncheckedMakesNoSessionsLogPath) {
+    PlayerName[4] = "../../etc/x";  // as a damaged game file or a peer might hand it over
+    SeatPlayer(4, Money::Units(100));
+    EXPECT_EQ(SessionsLogPath[4], "");
+    EXPECT_FALSE(SessionsLogUsable(4));
+    EXPECT_FALSE(std::filesystem::exists(AppPath + "../../etc/x.slg"));
+    PlayerName[5] = "Fay";
+    SeatPlayer(5, Money::Units(100));
+    EXPECT_TRUE(SessionsLogUsable(5));
+}
+
 // A Pass Line with the point on and two travelled Come bets cannot come down.
 void PutContractBets(int seat) {
     PointNumber = 6;

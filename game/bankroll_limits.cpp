@@ -63,12 +63,12 @@ void StopAtBankrollLimit(std::int32_t seat) {
             }
             ShowerOfChecks();
         }
-        // Step 3.
+        // Step 3. The upper limit's message; the sound ends when it is closed.
         Announce("Congratulations!\r\r" + PlayerName[seat] + " broke the max bankroll limit of $" +
                  limit + "\r\r" + kResetHint);
         PlaySound(std::string(), platform::kSoundPurge);
     } else {
-        // Step 4.
+        // Step 4. The negative limit's message, in silence.
         Announce("Sorry ... \r\r" + PlayerName[seat] +
                  " has exceeded the negative bankroll limit of -$" + limit + "\r\r" + kResetHint);
     }
@@ -79,7 +79,7 @@ void StopAtBankrollLimit(std::int32_t seat) {
         BankrollLimitSeat = 0;
         ToggleAutoRoll();
     }
-    // Step 6.
+    // Step 6. Play stays stopped until a new session resets the table.
     BankrollLimitSeat = seat;
 }
 

@@ -14,11 +14,6 @@ namespace marlowen {
 
 bool Closing = false;
 
-GameWindowHooks& GameWindows() {
-    static GameWindowHooks hooks;
-    return hooks;
-}
-
 void CloseAllAndUnload() {
     Closing = true;
     CloseAllFileNumbers();

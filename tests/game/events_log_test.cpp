@@ -165,5 +165,16 @@ TEST_F(EventsLog, UnwritableLogWritesNothing) {
     EXPECT_FALSE(fs::exists(EventsLogPath));
 }
 
+TEST_F(EventsLog, FullDiskTakesBackTheRecord) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    AppendEventsLog("one");
+    const std::string index = Index();
+    EventsLogPath = "/dev/full";
+    LastError.clear();
+    EXPECT_FALSE(AppendEventsLog("lost"));
+    EXPECT_EQ(LastError, "Disk full, Error #61\r occurred at: AppendEventsLog");
+    EXPECT_EQ(Index(), index) << "no record for a line that was not written";
+}
+
 }  // namespace
 }  // namespace marlowen

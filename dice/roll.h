@@ -9,4 +9,12 @@ void ToggleAutoRoll();
 // leaving bets called ON or OFF alone.
 void ResetBetWorkingStatus();
 
+// Closes the dice roll file (file 2); the recorder state is the caller's.
+void CloseDiceRollFile();
+
+namespace frmRYON {
+// Repaints the Dice Rolls window's pad and roll counter.
+void DrawButtons();
+}  // namespace frmRYON
+
 }  // namespace marlowen

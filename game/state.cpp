@@ -71,6 +71,8 @@ std::vector<std::string> WinSounds{"0"};
 std::int32_t WinSoundIndex = 0;
 std::string SoundFilePath;
 
+std::int32_t BankrollPageSeat = 0;
+
 std::int32_t FontSize = 11;
 bool SnapMouse = true;
 bool UseCentsSymbol = true;

@@ -97,6 +97,8 @@ extern std::vector<std::string> WinSounds;    // ".win" files
 extern std::int32_t WinSoundIndex;
 extern std::string SoundFilePath;             // the sound being played
 
+extern std::int32_t BankrollPageSeat;  // seat on the configuration's bankroll page, 0 none
+
 // --- settings of the game model, defaults in SetDefaultGame
 extern std::int32_t FontSize;  // the windows' basic font size: 9, 11 or 13
 extern bool SnapMouse;  // dialogs pull the pointer onto their default button

@@ -30,5 +30,6 @@ bool NameAlert = false;
 
 std::int32_t CountdownStart = 0;
 std::int32_t CountdownLeft = 0;
+std::string OwnOnlineName;
 
 }  // namespace marlowen

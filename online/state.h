@@ -20,7 +20,7 @@ extern std::int32_t RollDelay;         // seconds from lockout to roll
 // The host's record of each seat's client; Socket -1 for a seat played at the host.
 struct OnlineClientRecord {
     std::int32_t Socket = -1;
-    bool Selected = false;  // chosen in the online window's list of clients
+    bool Selected = false;  // chosen by the online window's selection commands
 };
 extern OnlineClientRecord OnlineClients[kSeats];
 
@@ -43,5 +43,6 @@ extern bool NameAlert;
 
 extern std::int32_t CountdownStart;  // seconds the running countdown started with
 extern std::int32_t CountdownLeft;   // seconds left
+extern std::string OwnOnlineName;  // this copy's player name at the online table
 
 }  // namespace marlowen

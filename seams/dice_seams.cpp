@@ -6,4 +6,7 @@ namespace marlowen {
 __attribute__((weak)) void ToggleAutoRoll() {}
 __attribute__((weak)) void ResetBetWorkingStatus() {}
 
+__attribute__((weak)) void CloseDiceRollFile() {}
+__attribute__((weak)) void frmRYON::DrawButtons() {}
+
 }  // namespace marlowen

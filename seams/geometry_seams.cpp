@@ -2,6 +2,7 @@
 #include "table/geometry/chip_positions.h"
 #include "table/geometry/chips.h"
 #include "table/geometry/positions.h"
+#include "table/geometry/seat_places.h"
 
 namespace marlowen {
 
@@ -12,5 +13,6 @@ __attribute__((weak)) void InitBetPositions() {}
 __attribute__((weak)) void SetCornerBetPositions() {}
 __attribute__((weak)) void SetCheckStackPositions(std::int32_t) {}
 __attribute__((weak)) void BuildBetOrderTable() {}
+__attribute__((weak)) void ArrangeStatusBoxes() {}
 
 }  // namespace marlowen

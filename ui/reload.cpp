@@ -3,6 +3,8 @@
 #include "bets/odds.h"
 #include "files/hotkeys.h"
 #include "game/helpers.h"
+#include "stats/summary/state.h"
+#include "table/sprites/sprites.h"
 
 namespace marlowen {
 namespace {
@@ -18,7 +20,7 @@ void Run(const std::function<void()>& hook) {
 void SetReloadHooks(ReloadHooks hooks) { Hooks() = std::move(hooks); }
 
 void ReloadOpenForms() {
-    Run(Hooks().set_highlight_colors);
+    SetHighlightColors();
     ScaleBetLimits();
     // Without the hot-keys file the hot buttons stay as they are.
     if (FileExists(HotKeysFilePath)) {
@@ -26,7 +28,7 @@ void ReloadOpenForms() {
         Run(Hooks().show_hot_buttons);
     }
     Run(Hooks().reload_windows);
-    Run(Hooks().refresh_statistics_windows);
+    RefreshStatisticsWindows();
 }
 
 void UnloadAllWindows() { Run(Hooks().unload_all_windows); }

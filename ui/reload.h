@@ -4,19 +4,19 @@
 // the order the windows were loaded, then the statistics windows' repaint.
 #include <functional>
 
+#include "ui/open_windows.h"
+
 namespace marlowen {
 
 // What the window layer does for ReloadOpenForms; empty members are skipped.
 struct ReloadHooks {
-    std::function<void()> set_highlight_colors;
     std::function<void()> show_hot_buttons;
     std::function<void()> reload_windows;  // runs each open window's set-up member
-    std::function<void()> refresh_statistics_windows;
     std::function<void()> unload_all_windows;
 };
 void SetReloadHooks(ReloadHooks hooks);
 
-void ReloadOpenForms();
+// ReloadOpenForms (ui/open_windows.h) runs the hooks in its steps.
 
 // Unloads every open window in load order (the way out after a failed start-up).
 void UnloadAllWindows();

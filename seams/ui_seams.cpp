@@ -1,9 +1,0 @@
-// Stand-ins until the language catalogue exists.
-#include "ui/language.h"
-
-namespace marlowen {
-
-__attribute__((weak)) std::int32_t UiLanguage = 0;
-__attribute__((weak)) std::string LanguageText(std::int32_t) { return {}; }
-
-}  // namespace marlowen

@@ -27,4 +27,6 @@ void ClearAutoBetScript(int seat) {
     ScriptSelStartX[seat] = ScriptSelEndX[seat] = ScriptSelStartY[seat] = ScriptSelEndY[seat] = 0;
 }
 
+double PaceTimer = 0;
+
 }  // namespace marlowen

@@ -26,4 +26,8 @@ extern std::int32_t ScriptSelEndY[kSeats];
 // Empties a seat's script, its file names and changed flag, and resets its editor view.
 void ClearAutoBetScript(int seat);
 
+// Time of day (seconds) of the last script step; a waiting step runs once 0.6 s have
+// passed, so closing a message box sets it back to let the next step run at once.
+extern double PaceTimer;
+
 }  // namespace marlowen

@@ -141,7 +141,7 @@ constexpr Row kRows[] = {
        {"Total abandonné: $"}, {"Terk edilecek toplam: $"}, {"Totale abbandonato: $"}}}},
 {26, {{{"Remove player"}, {"Retirar jugador"}, {"Spieler entfernen"}, {"Retirer le joueur"},
        {"Oyuncuyu çikar"}, {"Rimuovi giocatore"}}}},
-{27, {{{" cashed out with $"}, {" se retiró con $"}, {" zahlte sich aus mit $"}, {" est parti avec $"},
+{27, {{{" cashed out with $"}, {" se retiró con $"}, {" verließ den Tisch mit $"}, {" est parti avec $"},
        {" parasini çekti: $"}, {" ha incassato con $"}}}},
 {28, {{{" loss"}, {" de pérdida"}, {" Verlust"}, {" de perte"}, {" kayip"}, {" di perdita"}}}},
 {29, {{{" win"}, {" de ganancia"}, {" Gewinn"}, {" de gain"}, {" kazanç"}, {" di vincita"}}}},
@@ -179,8 +179,8 @@ constexpr Row kRows[] = {
 {48, {{{"lost"}, {"perdida"}, {"verloren"}, {"perdu"}, {"kaybedildi"}, {"persa"}}}},
 {49, {{{"Payoff at "}, {"Pago a "}, {"Auszahlung zu "}, {"Paiement à "}, {"Ödeme orani "},
        {"Pagamento a "}}}},
-{50, {{{"&Take bet"}, {"&Retirar apuesta"}, {"Wette &nehmen"}, {"&Prendre le pari"}, {"Bahsi &al"},
-       {"&Prendi la scommessa"}}}},
+{50, {{{"&Take bet"}, {"&Retirar apuesta"}, {"Wette &zurücknehmen"}, {"&Reprendre le pari"}, {"Bahsi &al"},
+       {"&Ritira la scommessa"}}}},
 {51, {{{"&Same bet"}, {"&Misma apuesta"}, {"&Gleiche Wette"}, {"&Même pari"}, {"&Ayni bahis"},
        {"&Stessa scommessa"}}}},
 {52, {{{"Press &1 unit ($", M, ")"}, {"Subir &1 unidad ($", M, ")"}, {"Um &1 Einheit erhöhen ($", M, ")"},
@@ -400,7 +400,9 @@ constexpr bool RowsAscending() {
 }
 static_assert(RowsAscending(), "rows are kept in ascending order for the lookup");
 
-void SetSeedTitle(std::int32_t language) { MsgTitle = kSeedTitle[language]; }
+void SetSeedTitle(std::int32_t language) {
+    MsgTitle = kSeedTitle[language];
+}
 
 void FillAutoRollDelayRequest(std::int32_t language) {
     const DelayQuestion& q = kDelayQuestion[language];
@@ -414,13 +416,18 @@ void FillAutoRollDelayRequest(std::int32_t language) {
 
 std::string InsertedValue(Insert what) {
     switch (what) {
-        case Insert::None: return {};
-        case Insert::MsgText: return MsgText;
+        case Insert::None:
+            return {};
+        case Insert::MsgText:
+            return MsgText;
         case Insert::CurrentPlayerName:
             // Callers ask only while a seat is selected; anything else names nobody.
-            return CurrentPlayer >= 0 && CurrentPlayer < kSeats ? PlayerName[CurrentPlayer] : std::string();
-        case Insert::PassLineName: return BetName[K(BetKind::PassLine)];
-        case Insert::ComeName: return BetName[K(BetKind::Come)];
+            return CurrentPlayer >= 0 && CurrentPlayer < kSeats ? PlayerName[CurrentPlayer]
+                                                                : std::string();
+        case Insert::PassLineName:
+            return BetName[K(BetKind::PassLine)];
+        case Insert::ComeName:
+            return BetName[K(BetKind::Come)];
     }
     return {};
 }
@@ -439,6 +446,8 @@ std::string LanguageText(std::int32_t language, std::int32_t number) {
     return text;
 }
 
-std::string LanguageText(std::int32_t number) { return LanguageText(UiLanguage, number); }
+std::string LanguageText(std::int32_t number) {
+    return LanguageText(UiLanguage, number);
+}
 
 }  // namespace marlowen

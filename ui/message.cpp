@@ -58,7 +58,8 @@ MessageMode MessageModeOf(double mode) {
         const double capped = std::min(mode, double(std::numeric_limits<std::int32_t>::max()));
         how.linger_seconds = static_cast<std::int32_t>(std::nearbyint(capped));
     } else {
-        how.modal = std::nearbyint(mode) == 1;  // 1 and what rounds to it; 0, or anything else, modeless
+        how.modal =
+            std::nearbyint(mode) == 1;  // 1 and what rounds to it; 0, or anything else, modeless
     }
     return how;
 }
@@ -116,22 +117,27 @@ bool ConfirmPrint() {
 
 std::int32_t MsgResultForButton(std::int32_t button) {
     switch (button) {
-        case 1: return MsgResultCode::Yes;
-        case 2: return MsgResultCode::No;
-        case 3: return MsgResultCode::Cancel;
-        default: return MsgResultCode::Ok;  // OK, and Help, which closes the box like OK
+        case 1:
+            return MsgResultCode::Yes;
+        case 2:
+            return MsgResultCode::No;
+        case 3:
+            return MsgResultCode::Cancel;
+        default:
+            return MsgResultCode::Ok;  // OK, and Help, which closes the box like OK
     }
 }
 
-void AnswerMessageBox(std::int32_t result, const std::string& box1_text, const std::string& box2_text,
-                      std::int32_t printer_position) {
+void AnswerMessageBox(std::int32_t result, const std::string& box1_text,
+                      const std::string& box2_text, std::int32_t printer_position) {
     MsgResult = result;
     if (open_title == "Open browser") return;  // MsgInput keeps the link, exactly
     MsgInput = TrimBlanks(box1_text);
     MsgInput2 = TrimBlanks(box2_text);
     PendingAmount = AmountOf(box1_text);
     MsgInputAmount2 = AmountOf(box2_text);
-    if (open_style & MsgStyle::PrinterCombo) PendingAmount = Money::Units(std::max(printer_position, 0));
+    if (open_style & MsgStyle::PrinterCombo)
+        PendingAmount = Money::Units(std::max(printer_position, 0));
 }
 
 std::int32_t DismissedResult(std::int32_t style) {
@@ -139,7 +145,9 @@ std::int32_t DismissedResult(std::int32_t style) {
     return no_only ? MsgResultCode::No : MsgResultCode::Cancel;
 }
 
-void DismissMessageBox() { MsgResult = DismissedResult(open_style); }
+void DismissMessageBox() {
+    MsgResult = DismissedResult(open_style);
+}
 
 void MessageBoxUnloaded() {
     MsgBoxLoaded = false;
@@ -151,8 +159,9 @@ void ApplyHideBox(std::int32_t style, bool hyper_drive_running) {
     if (style & MsgStyle::HideBettingLimits) NotifyFlags &= ~NotifyClass::BettingLimits;
     if (style & MsgStyle::HideCharges) NotifyFlags &= ~NotifyClass::Charges;
     if (style & MsgStyle::HideAutoBetMessages) {
-        NotifyFlags &= hyper_drive_running ? ~NotifyClass::AutoBetHyperDrive
-                                           : ~(NotifyClass::AutoBetNormal | NotifyClass::AutoBetHyperDrive);
+        NotifyFlags &= hyper_drive_running
+                           ? ~NotifyClass::AutoBetHyperDrive
+                           : ~(NotifyClass::AutoBetNormal | NotifyClass::AutoBetHyperDrive);
     }
 }
 

@@ -49,8 +49,8 @@ inline constexpr std::int32_t Yes = 6;
 inline constexpr std::int32_t No = 7;
 }  // namespace MsgResultCode
 
-extern std::string MsgText;     // line breaks are single carriage returns
-extern std::string MsgTitle;    // also the key of questions with a follow-up action
+extern std::string MsgText;   // line breaks are single carriage returns
+extern std::string MsgTitle;  // also the key of questions with a follow-up action
 extern std::int32_t MsgHelpId;
 extern std::int32_t MsgStyleFlags;
 extern std::string MsgInput;
@@ -58,7 +58,7 @@ extern std::string MsgInput2;
 extern std::int32_t MsgResult;
 extern Money PendingAmount;
 extern Money MsgInputAmount2;
-extern bool MsgBoxLoaded;       // while a message box is loaded
+extern bool MsgBoxLoaded;  // while a message box is loaded
 extern std::int32_t NotifyFlags;
 
 // Bits of NotifyFlags: the optional message classes that are shown.
@@ -99,8 +99,8 @@ std::int32_t MsgResultForButton(std::int32_t button);
 // Hidden boxes hold the texts the request put there. With the printer list shown,
 // PendingAmount is the 1-based position of the chosen printer (0 none). A box titled
 // "Open browser" keeps MsgInput as the link and reads nothing back.
-void AnswerMessageBox(std::int32_t result, const std::string& box1_text, const std::string& box2_text,
-                      std::int32_t printer_position = 0);
+void AnswerMessageBox(std::int32_t result, const std::string& box1_text,
+                      const std::string& box2_text, std::int32_t printer_position = 0);
 
 // The answer of a box that closed without a click (its own timer, or a newer request):
 // Cancel, or No when the box shows No and no Cancel, never an earlier box's answer.

@@ -28,7 +28,9 @@ constexpr double kIconTop = 240;
 constexpr double kMarginTwips = 1300;  // beside the text area: the die's margin and the border
 constexpr std::int32_t kIconSize = 40, kIconGap = 15;
 
-std::int32_t Px(double value) { return static_cast<std::int32_t>(std::nearbyint(value)); }
+std::int32_t Px(double value) {
+    return static_cast<std::int32_t>(std::nearbyint(value));
+}
 
 }  // namespace
 
@@ -51,21 +53,13 @@ const char* MessageCaption(std::int32_t language, std::int32_t control) {
 MessageFocus MessageFocusFor(std::int32_t style) {
     MessageFocus focus;
     const bool input = (style & MsgStyle::InputBox) || (style & MsgStyle::LongInput);
-    std::int32_t named = -1;
-    switch (style & MsgStyle::DefaultButtonMask) {
-        case 0:
-            // OK is the default when shown; without OK nothing is, not even the input box.
-            if (!(style & MsgStyle::ButtonOk)) return focus;
-            named = 0;
-            break;
-        case MsgStyle::DefaultYes: named = 1; break;
-        case MsgStyle::DefaultNo: named = 2; break;
-        case MsgStyle::DefaultCancel: named = 3; break;
-        case MsgStyle::DefaultHelp: named = 4; break;
-        default: break;  // names no button
+    // The default bits count the buttons from Yes (1) to Help (4); 0 means OK.
+    const std::int32_t named = (style & MsgStyle::DefaultButtonMask) >> 12;
+    if (named == 0 && !(style & MsgStyle::ButtonOk)) {
+        return focus;  // without OK nothing is default, not even the input box
     }
     // A hidden button cannot be pressed by Enter: a style naming one has no default.
-    if (named >= 0 && (style & (1 << named))) focus.default_button = named;
+    if (named <= 4 && (style & (1 << named))) focus.default_button = named;
     focus.input_takes_focus = input;
     return focus;
 }
@@ -142,7 +136,8 @@ MessageLayout ComputeMessageLayout(std::int32_t style, const MessageMetrics& m) 
 
     if (out.icon != MessageIcon::None) {
         const double client_width = (w - m.frame_width) / tx;
-        out.icon_rect = {Px(client_width - kIconSize - kIconGap), Px(kIconTop / ty), kIconSize, kIconSize};
+        out.icon_rect = {Px(client_width - kIconSize - kIconGap), Px(kIconTop / ty), kIconSize,
+                         kIconSize};
     }
 
     // The printer list stands above the text and pushes it down (after the input row was
@@ -169,9 +164,11 @@ MessageLayout ComputeMessageLayout(std::int32_t style, const MessageMetrics& m) 
 
     out.hide_shown = style & (MsgStyle::HideActionsNotAllowed | MsgStyle::HideBettingLimits |
                               MsgStyle::HideCharges | MsgStyle::HideAutoBetMessages);
-    out.hide = {16, Px(buttons_top + m.button_height - 14), Px(kHideWidth / tx), Px(kHideHeight / ty)};
+    out.hide = {16, Px(buttons_top + m.button_height - 14), Px(kHideWidth / tx),
+                Px(kHideHeight / ty)};
 
-    const double bottom = n == 0 ? label_top + label_height + input_height : buttons_top + m.button_height;
+    const double bottom =
+        n == 0 ? label_top + label_height + input_height : buttons_top + m.button_height;
     out.width_twips = Px(w);
     out.height_twips = Px((bottom + 15) * ty + m.frame_height);
     return out;

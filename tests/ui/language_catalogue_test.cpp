@@ -14,7 +14,7 @@ namespace marlowen {
 namespace {
 
 class LanguageCatalogue : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         FillBetNames();
         MsgText = "X";
@@ -50,7 +50,8 @@ TEST_F(LanguageCatalogue, EveryRowHasSixCellsKeepingTheEnglishMarks) {
         for (std::int32_t language = 1; language < kLanguages; ++language) {
             MsgText = "X";
             const std::string text = LanguageText(language, number);
-            SCOPED_TRACE("row " + std::to_string(number) + ", language " + std::to_string(language));
+            SCOPED_TRACE("row " + std::to_string(number) + ", language " +
+                         std::to_string(language));
             ASSERT_FALSE(text.empty());
             EXPECT_EQ(text.front() == ' ', english.front() == ' ');
             EXPECT_EQ(text.back() == ' ', english.back() == ' ');
@@ -121,9 +122,10 @@ TEST_F(LanguageCatalogue, BetNamesAreReadAtTheCall) {
 }
 
 TEST_F(LanguageCatalogue, SeedPromptSetsTheTitleOfItsLanguage) {
-    const char* titles[kLanguages] = {"Random Number Generator", "Generador de Números Aleatorios",
-                                      "Zufallszahlengenerator", "Générateur de Nombres Aléatoires",
-                                      "Rasgele Numara Üreticisi", "Generatore di Numeri Casuali"};
+    const char* titles[kLanguages] = {
+        "Random Number Generator",  "Generador de Números Aleatorios",
+        "Zufallszahlengenerator",   "Générateur de Nombres Aléatoires",
+        "Rasgele Numara Üreticisi", "Generatore di Numeri Casuali"};
     for (std::int32_t language = 0; language < kLanguages; ++language) {
         MsgTitle = "old";
         (void)LanguageText(language, 39);  // even a discarded prompt sets the title

@@ -1,7 +1,8 @@
+#include "ui/message_layout.h"
+
 #include <gtest/gtest.h>
 
 #include "ui/message.h"
-#include "ui/message_layout.h"
 
 namespace marlowen {
 namespace {
@@ -60,7 +61,8 @@ TEST(MessageLayout, ButtonsStandCentredInTheirOrder) {
     EXPECT_FALSE(three.button_shown[4]);
 
     // Yes and No leave no gap where OK is hidden.
-    const MessageLayout question = ComputeMessageLayout(ButtonYes | ButtonNo | IconQuestion, Metrics(150));
+    const MessageLayout question =
+        ComputeMessageLayout(ButtonYes | ButtonNo | IconQuestion, Metrics(150));
     EXPECT_FALSE(question.button_shown[0]);
     EXPECT_EQ(question.buttons[1].left, 82);
     EXPECT_EQ(question.buttons[2].left, 149);
@@ -76,7 +78,8 @@ TEST(MessageLayout, ButtonsStandCentredInTheirOrder) {
 
 TEST(MessageLayout, InputBoxes) {
     // Two boxes: centred on the third points by box 1's width; box 2 keeps its design width.
-    const MessageLayout two = ComputeMessageLayout(InputBox | TwoInputBoxes | ButtonOk, Metrics(150));
+    const MessageLayout two =
+        ComputeMessageLayout(InputBox | TwoInputBoxes | ButtonOk, Metrics(150));
     EXPECT_TRUE(two.input_shown[0]);
     EXPECT_TRUE(two.input_shown[1]);
     EXPECT_EQ(two.input[0], (PixelRect{29, 40, 100, 24}));
@@ -95,7 +98,8 @@ TEST(MessageLayout, InputBoxes) {
     EXPECT_FALSE(wide.input_shown[1]);
 
     // A long box lies over the text, without a length limit, shown even without InputBox.
-    const MessageLayout lng = ComputeMessageLayout(LongInput | IconQuestion | ButtonOk, Metrics(150));
+    const MessageLayout lng =
+        ComputeMessageLayout(LongInput | IconQuestion | ButtonOk, Metrics(150));
     EXPECT_TRUE(lng.input_shown[0]);
     EXPECT_EQ(lng.input[0], (PixelRect{64, 16, 315, 100}));
     EXPECT_EQ(lng.input_max_length[0], 0);

@@ -1,3 +1,5 @@
+#include "ui/message.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -7,7 +9,6 @@
 #include "game/errors.h"
 #include "support/test_support.h"
 #include "ui/language.h"
-#include "ui/message.h"
 #include "ui/message_layout.h"
 
 namespace marlowen {
@@ -20,7 +21,7 @@ using testing::Boxes;
 // A presenter standing for the window: it shows the box, records what it was asked and
 // answers with whatever the test's function gives (by default: still open, no answer).
 class WindowPresenter final : public platform::MessagePresenter {
-public:
+  public:
     std::function<MessageAnswer(const MessageRequest&)> on_present;
     std::vector<MessageRequest> shown;
     bool loaded_while_shown = false;
@@ -32,7 +33,7 @@ public:
 };
 
 class MessageBlock : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         MsgText = "Text";
         MsgTitle = "Title";
@@ -60,7 +61,8 @@ TEST_F(MessageBlock, RequestGoesOutAndTheAnswerComesBackTrimmed) {
     MsgText = "How much would Ann like to buy-in for?";
     MsgTitle = "Buy-in";
     MsgHelpId = 77;
-    MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox | MsgStyle::TwoInputBoxes;
+    MsgStyleFlags =
+        MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox | MsgStyle::TwoInputBoxes;
     MsgInput = "100";
     MsgInput2 = "second";
     Boxes().Expect("How much would Ann", MsgResultCode::Ok, "  12.5 ", " 3 ");
@@ -100,7 +102,8 @@ TEST_F(MessageBlock, TypedTextsAreReadAsAmounts) {
         ShowMessage(1);
         EXPECT_EQ(MsgInput, c.trimmed) << c.typed;
         EXPECT_EQ(PendingAmount, c.amount) << c.typed;
-        EXPECT_EQ(LastError.find("occurred at: Currency conversion function") != std::string::npos, c.error)
+        EXPECT_EQ(LastError.find("occurred at: Currency conversion function") != std::string::npos,
+                  c.error)
             << c.typed;
     }
 }

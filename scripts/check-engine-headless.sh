@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The engine never includes a Qt header: every *.cpp and *.h in an engine folder that is
+# not a window (frm*) or Qt implementation (*_qt.*) must be free of Qt includes.
+set -u
+root=${1:-.}
+cd "$root" || exit 2
+dirs="game ui bets dice autoplay odds stats autobet table/geometry files rollfiles online betposs seams platform"
+bad=$(for d in $dirs; do [ -d "$d" ] && find "$d" -path platform/qt -prune -o \( -name '*.cpp' -o -name '*.h' \) -print; done |
+      grep -vE '/frm[^/]*$|_qt\.(cpp|h)$' |
+      xargs -r grep -lE '^\s*#\s*include\s*[<"]Q' 2>/dev/null)
+if [ -n "$bad" ]; then
+  echo "Engine files including Qt headers:"; echo "$bad"; exit 1
+fi
+echo "engine is free of Qt headers"

@@ -5,6 +5,7 @@
 // Flags are bool in memory; files and online messages keep their stored -1/0.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/constants.h"
 #include "game/money.h"
@@ -68,5 +69,48 @@ extern bool AllowActForOthers[kSeats];
 
 // --- checks
 extern Money CheckValue[6];  // 1..5: the rail denominations; CheckValue[1] is the unit
+
+
+// --- start-up measures and lists (filled once by Main, not held by game files)
+extern std::string HelpFilePath;        // AppPath + "marlowen.chm"
+extern std::string TableFontName;       // the private font's family, else "Arial"
+extern std::int32_t TwipsPerPixelX;
+extern std::int32_t TwipsPerPixelY;
+extern double TableCos;
+extern double TableSin;
+extern std::int32_t KeyNavPointBet;
+extern std::int32_t KeyNavPointColumn;
+extern std::int32_t KeyNavBuyBet;
+// Sound lists: element 0 the count as decimal text, 1..n the entries in alphabetical order.
+extern std::vector<std::string> VoiceSets;
+extern std::vector<std::string> DiceSounds;
+extern std::vector<std::string> WinSounds;
+extern std::vector<std::string> CheckSounds;
+extern std::int32_t VoiceIndex;       // 0 none
+extern std::int32_t DiceSoundIndex;
+extern std::int32_t WinSoundIndex;
+extern std::int32_t CheckSoundIndex;
+extern bool StartupDone;              // set from the moment the table window is shown
+
+// --- window settings
+extern std::int32_t FontSize;              // the windows' basic font size: 9, 11 or 13
+extern std::int32_t TableColor[49];        // the palette; 46 and 47 the two form backgrounds
+extern std::int32_t FormBack1TextColor;
+extern std::int32_t FormBack2TextColor;
+extern std::int32_t NegativeAmountColor;
+extern bool SnapMouse;                     // dialogs pull the pointer onto their default button
+extern bool SoundOff;
+
+// --- New Session choices: -1 ticked, 0 not
+extern std::int32_t PreserveCheckstacks;
+extern std::int32_t PreservePrevSessions;
+extern std::int32_t PreserveSessionsLogs;
+extern std::int32_t PreserveAutoBets;
+extern std::int32_t PreserveDiceRollFile;
+extern std::int32_t NewRollFileMode;       // 0 rewind and playback, 1 continue as is
+
+// --- buy-in limits of an online table
+extern Money MinBuyIn;
+extern Money MaxBuyIn;
 
 }  // namespace marlowen

@@ -7,7 +7,7 @@ namespace marlowen {
 
 // 0 English, 1 Spanish, 2 German, 3 French, 4 Turkish, 5 Italian.
 extern std::int32_t UiLanguage;
-inline constexpr std::int32_t kLanguages = 6;
+inline constexpr std::int32_t kLanguageCount = 6;
 
 // The text of message `number` (1..186) in `language`, exactly as listed (blanks, "$",
 // "&" and carriage returns included). Some rows insert MsgText and other values read

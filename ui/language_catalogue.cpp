@@ -41,7 +41,7 @@ using Effect = void (*)(std::int32_t language);
 
 struct Row {
     std::int32_t number;
-    std::array<Cell, kLanguages> cells;
+    std::array<Cell, kLanguageCount> cells;
     Effect effect = nullptr;
 };
 
@@ -361,7 +361,7 @@ constexpr Row kRows[] = {
 };
 
 // Row 39's title, set beside its prompt.
-const char* const kSeedTitle[kLanguages] = {
+const char* const kSeedTitle[kLanguageCount] = {
     "Random Number Generator", "Generador de Números Aleatorios", "Zufallszahlengenerator",
     "Générateur de Nombres Aléatoires", "Rasgele Numara Üreticisi", "Generatore di Numeri Casuali",
 };
@@ -375,7 +375,7 @@ struct DelayQuestion {
     const char* host_note_after;
     const char* title;
 };
-const DelayQuestion kDelayQuestion[kLanguages] = {
+const DelayQuestion kDelayQuestion[kLanguageCount] = {
     {"How many seconds would you like between rolls?", "(min 0, max 300, fractional amounts allowed)",
      nullptr, nullptr, "Set Auto-Roll Time Delay"},
     {"¿Cuántos segundos quieres entre rollos?", "(mínimo 0, máximo 300, cantidades fraccionarias permitidas)",
@@ -435,7 +435,7 @@ std::string InsertedValue(Insert what) {
 }  // namespace
 
 std::string LanguageText(std::int32_t language, std::int32_t number) {
-    if (language < 0 || language >= kLanguages) return {};
+    if (language < 0 || language >= kLanguageCount) return {};
     const Row* row = std::lower_bound(std::begin(kRows), std::end(kRows), number,
                                       [](const Row& r, std::int32_t n) { return r.number < n; });
     if (row == std::end(kRows) || row->number != number) return {};

@@ -10,7 +10,7 @@ namespace marlowen {
 namespace {
 
 // clang-format off
-const char* const kCaptions[kLanguages][6] = {
+const char* const kCaptions[kLanguageCount][6] = {
     {"&OK",    "&Yes",  "&No",   "&Cancel",   "&Help",   "Hide"},
     {"&OK",    "&Sí",   "&No",   "&Cancelar", "&Ayuda",  "Ocultar"},
     {"&OK",    "&Ja",   "&Nein", "&Abbrechen","&Hilfe",  "Ausblenden"},
@@ -46,7 +46,7 @@ MessageIcon MessageIconFor(std::int32_t style) {
 
 const char* MessageCaption(std::int32_t language, std::int32_t control) {
     if (control < 0 || control > kHideCaption) return "";
-    if (language < 0 || language >= kLanguages) language = 0;
+    if (language < 0 || language >= kLanguageCount) language = 0;
     return kCaptions[language][control];
 }
 

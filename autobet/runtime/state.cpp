@@ -27,6 +27,8 @@ void ClearAutoBetScript(int seat) {
     ScriptSelStartX[seat] = ScriptSelEndX[seat] = ScriptSelStartY[seat] = ScriptSelEndY[seat] = 0;
 }
 
+bool AutoBetRunning = false;
+std::int32_t RunningScriptSeat = 0;
 double PaceTimer = 0;
 
 }  // namespace marlowen

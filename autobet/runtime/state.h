@@ -26,8 +26,9 @@ extern std::int32_t ScriptSelEndY[kSeats];
 // Empties a seat's script, its file names and changed flag, and resets its editor view.
 void ClearAutoBetScript(int seat);
 
-// Time of day (seconds) of the last script step; a waiting step runs once 0.6 s have
-// passed, so closing a message box sets it back to let the next step run at once.
-extern double PaceTimer;
+// --- a running script
+extern bool AutoBetRunning;            // scripts are running; cleared to stop them at their next step
+extern std::int32_t RunningScriptSeat; // the seat whose script runs
+extern double PaceTimer;               // seconds since midnight when a waiting step may run
 
 }  // namespace marlowen

@@ -47,7 +47,7 @@ TEST_F(LanguageCatalogue, EveryRowHasSixCellsKeepingTheEnglishMarks) {
         const std::string english = LanguageText(0, number);
         if (english.empty()) continue;
         ++rows;
-        for (std::int32_t language = 1; language < kLanguages; ++language) {
+        for (std::int32_t language = 1; language < kLanguageCount; ++language) {
             MsgText = "X";
             const std::string text = LanguageText(language, number);
             SCOPED_TRACE("row " + std::to_string(number) + ", language " +
@@ -122,11 +122,11 @@ TEST_F(LanguageCatalogue, BetNamesAreReadAtTheCall) {
 }
 
 TEST_F(LanguageCatalogue, SeedPromptSetsTheTitleOfItsLanguage) {
-    const char* titles[kLanguages] = {
+    const char* titles[kLanguageCount] = {
         "Random Number Generator",  "Generador de Números Aleatorios",
         "Zufallszahlengenerator",   "Générateur de Nombres Aléatoires",
         "Rasgele Numara Üreticisi", "Generatore di Numeri Casuali"};
-    for (std::int32_t language = 0; language < kLanguages; ++language) {
+    for (std::int32_t language = 0; language < kLanguageCount; ++language) {
         MsgTitle = "old";
         (void)LanguageText(language, 39);  // even a discarded prompt sets the title
         EXPECT_EQ(MsgTitle, titles[language]);

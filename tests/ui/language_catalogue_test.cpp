@@ -114,7 +114,13 @@ TEST_F(LanguageCatalogue, InsertingRowsInsertTheirValueAtTheCall) {
     }
 }
 
-TEST_F(LanguageCatalogue, BetNamesAreReadAtTheCall) {
+TEST_F(LanguageCatalogue, ValuesAreReadAtTheCall) {
+    PlayerName[3] = "Cy";
+    EXPECT_EQ(LanguageText(0, 17), "Cy's name changed to ");
+    CurrentPlayer = 12;  // no seat: nobody's name, and no read outside the seats
+    EXPECT_EQ(LanguageText(0, 17), "'s name changed to ");
+    CurrentPlayer = 3;
+
     BetName[K(BetKind::Come)] = "Venir";
     EXPECT_EQ(LanguageText(0, 22), "an active Venir bet ");
     FillBetNames();

@@ -32,4 +32,5 @@ std::int32_t CountdownStart = 0;
 std::int32_t CountdownLeft = 0;
 std::string OwnOnlineName;
 
+
 }  // namespace marlowen

@@ -45,4 +45,5 @@ extern std::int32_t CountdownStart;  // seconds the running countdown started wi
 extern std::int32_t CountdownLeft;   // seconds left
 extern std::string OwnOnlineName;  // this copy's player name at the online table
 
+
 }  // namespace marlowen

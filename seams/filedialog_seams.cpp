@@ -1,11 +1,7 @@
-// Stand-ins until the language catalogue exists.
-#include "ui/language.h"
+// Stand-ins until the file dialog exists: its remembered folders.
 #include "ui/state.h"
 
 namespace marlowen {
-
-__attribute__((weak)) std::int32_t UiLanguage = 0;
-__attribute__((weak)) std::string LanguageText(std::int32_t) { return {}; }
 
 __attribute__((weak)) std::string LastSessionFolder;
 __attribute__((weak)) std::string LastAutoBetFolder;

@@ -31,6 +31,7 @@
 #include "ui/language.h"
 #include "ui/message.h"
 #include "ui/message_keys.h"
+#include "ui/message_layout.h"
 #include "ui/reload.h"
 
 namespace marlowen {
@@ -38,24 +39,19 @@ namespace {
 
 QPointer<frmMsg> current;
 
-// The captions of OK, Yes, No, Cancel, Help and Hide in each interface language.
-const char* const kCaptions[6][6] = {
-    {"&OK", "&Yes", "&No", "&Cancel", "&Help", "Hide"},
-    {"&OK", "&Sí", "&No", "&Cancelar", "&Ayuda", "Ocultar"},
-    {"&OK", "&Ja", "&Nein", "&Abbrechen", "&Hilfe", "Ausblenden"},
-    {"&OK", "&Oui", "&Pas", "&Annuler", "&Aide", "Cacher"},
-    {"&Tamam", "&Evet", "&No", "&Iptal", "&Yardim", "Gizle"},
-    {"&OK", "&Sì", "&No", "&Annulla", "&Aiuto", "Nascondi"},
-};
-
-const char* IconPicture(std::int32_t flags) {
-    if ((flags & 0x300) == 0x300) return "icon_info.png";
-    if (flags & MsgStyle::IconOk) return "icon_ok.png";
-    if (flags & MsgStyle::IconStop) return "icon_stop.png";
-    if (flags & MsgStyle::IconQuestion) return "icon_qmark.png";
-    if (flags & MsgStyle::IconAlert) return "icon_alert.png";
+const char* IconPicture(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Ok: return "icon_ok.png";
+    case MessageIcon::Stop: return "icon_stop.png";
+    case MessageIcon::Info: return "icon_info.png";
+    case MessageIcon::Question: return "icon_qmark.png";
+    case MessageIcon::Alert: return "icon_alert.png";
+    case MessageIcon::None: break;
+    }
     return nullptr;
 }
+
+QRect ToQRect(const PixelRect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
 // The die strips of the table window, or loaded here when it is not there (tests).
 struct DieStrips {
@@ -78,11 +74,6 @@ const DieStrips& Strips() {
 int TextWidth(const QFont& f, const QString& s) { return QFontMetrics(f).horizontalAdvance(s); }
 int TextHeight(const QFont& f) { return QFontMetrics(f).height(); }
 
-// The answer of a box that closed without a click: Cancel, or No where there is no Cancel.
-std::int32_t ClosedAnswer(std::int32_t flags) {
-    return (flags & MsgStyle::ButtonCancel) || !(flags & MsgStyle::ButtonNo) ? MsgResultCode::Cancel
-                                                                            : MsgResultCode::No;
-}
 
 }  // namespace
 
@@ -146,16 +137,13 @@ frmMsg::frmMsg(QWidget* owner)
 }
 
 frmMsg::~frmMsg() {
-    if (!unloaded_) {
-        MsgBoxLoaded = false;
-        if (current == this) current = nullptr;
-    }
+    if (!unloaded_ && current == this) current = nullptr;
 }
 
 void frmMsg::SetLanguageCaptions() {
     if (UiLanguage < 0 || UiLanguage > 5) return;
-    for (int k = 0; k < 5; ++k) cmdButton[k]->setText(QString::fromUtf8(kCaptions[UiLanguage][k]));
-    chkHide->setText(QString::fromUtf8(kCaptions[UiLanguage][5]));
+    for (int k = 0; k < 5; ++k) cmdButton[k]->setText(QString::fromUtf8(MessageCaption(UiLanguage, k)));
+    chkHide->setText(QString::fromUtf8(MessageCaption(UiLanguage, kHideCaption)));
 }
 
 void frmMsg::Form_Load() {
@@ -201,137 +189,84 @@ QString frmMsg::InputText(int k) const {
 
 void frmMsg::Layout() {
     const std::int32_t flags = request_.style_flags;
-    const int tpx = TwipsPerPixelX > 0 ? TwipsPerPixelX : 15;
-    const int tpy = TwipsPerPixelY > 0 ? TwipsPerPixelY : 15;
     const QFont f = font();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // Step 4. The frame above and round the inner area; none before the window is shown.
-    const int frame_height = isVisible() ? (frameGeometry().height() - height()) * tpy : 0;
-    // Step 5. The buttons the style names.
-    int n = 0;
-    for (int k = 0; k < 5; ++k) {
-        const bool shown = flags & (1 << k);
-        cmdButton[k]->setVisible(shown);
-        n += shown;
-    }
-    // Step 6. The text at its natural width, each line as long as it is.
-    lblMsg->setWordWrap(false);
-    lblMsg->setAlignment((flags & MsgStyle::CenteredText) ? Qt::AlignHCenter | Qt::AlignTop
-                                                           : Qt::AlignLeft | Qt::AlignTop);
+    // The text at its natural size, each line as long as it is.
     const QString text = QString::fromStdString(request_.text).replace('\r', '\n');
     lblMsg->setText(text);
-    int natural = 0;
-    for (const QString& line : text.split('\n')) natural = std::max(natural, TextWidth(f, line));
-    // Step 7. The text area is wide enough for the buttons, the input box and the list.
-    int area = natural;
-    area = std::max(area, (button_width_ + 7) * n);
-    area = std::max(area, 1200 / tpx);
-    if (flags & MsgStyle::PrinterCombo) area = std::max(area, cmbUser->width());
-    // Step 8. Wider than 35 "X" widths wraps.
-    const int wrap = 35 * TextWidth(f, "X");
-    bool wrapped = false;
-    if (wrap < area) {
-        area = wrap;
-        wrapped = true;
+    lblMsg->setAlignment((flags & MsgStyle::CenteredText) ? Qt::AlignHCenter | Qt::AlignTop
+                                                           : Qt::AlignLeft | Qt::AlignTop);
+    MessageMetrics m;
+    m.button_width = button_width_;
+    m.button_height = cmdButton[0]->height();
+    m.x_width = TextWidth(f, "X");
+    for (const QString& line : text.split('\n')) m.label_width = std::max(m.label_width, TextWidth(f, line));
+    m.label_height = static_cast<std::int32_t>(text.count('\n') + 1) * TextHeight(f);
+    m.wrapped_label_height = [this](std::int32_t width) {
+        lblMsg->setWordWrap(true);
+        return lblMsg->heightForWidth(width);
+    };
+    m.list_width = cmbUser->width();
+    m.list_height = cmbUser->height();
+    m.twips_per_pixel_x = TwipsPerPixelX > 0 ? TwipsPerPixelX : 15;
+    m.twips_per_pixel_y = TwipsPerPixelY > 0 ? TwipsPerPixelY : 15;
+    // The frame is the window system's; before the window is shown it has none yet.
+    if (isVisible()) {
+        m.frame_width = (frameGeometry().width() - width()) * m.twips_per_pixel_x;
+        m.frame_height = (frameGeometry().height() - height()) * m.twips_per_pixel_y;
     }
-    lblMsg->setWordWrap(wrapped);
-    const int lines = text.count('\n') + 1;
-    const int label_height = wrapped ? lblMsg->heightForWidth(area) : lines * TextHeight(f);
-    lblMsg->setGeometry(64, 16, area, label_height);
-    // Step 9.
-    double w_twips = area * double(tpx) + 1300;
-    // Step 10. The icon, drawn through its mask on the background.
-    if (const char* icon = IconPicture(flags)) {
+    const MessageLayout out = ComputeMessageLayout(flags, m);
+
+    lblMsg->setWordWrap(out.label_wraps);
+    lblMsg->setGeometry(ToQRect(out.label));
+    text_left_ = out.label.left;
+    // The icon, drawn through its mask on the background.
+    if (const char* icon = IconPicture(out.icon)) {
         QImage face(40, 40, QImage::Format_RGB32);
         face.fill(platform::ColorFromRgbValue(TableColor[47]));
         const QImage src = platform::LoadPicture(icon);
         platform::BitBltAnd(face, 0, 0, 40, 40, src, 0, 0);
         platform::BitBltXor(face, 0, 0, 40, 40, src, 40, 0);
-        picDisplay->resize(40, 40);
         picDisplay->setPixmap(QPixmap::fromImage(face));
+        picDisplay->setGeometry(ToQRect(out.icon_rect));
         picDisplay->show();
-        w_twips += (40 + 15) * double(tpx);
     } else {
         picDisplay->hide();
     }
-    // Step 11. The input boxes' sizes.
-    txtInput[0]->hide();
-    txtInput[1]->hide();
-    txtLong->hide();
-    QWidget* box1 = txtInput[0];
-    int box1_width = 100, box1_height = 24;
-    if (flags & MsgStyle::LongInput) {
-        box1 = txtLong;
-        box1_width = wrap;
-        box1_height = 100;
-        w_twips = box1_width * double(tpx) + 1300;
-    } else if (flags & MsgStyle::WideInput) {
-        box1_width = 200;
-        txtInput[0]->setMaxLength(100);
-    } else {
-        txtInput[0]->setMaxLength(19);
-    }
-    box1->resize(box1_width, box1_height);
-    // Step 12. The input row below the text.
-    int input_height = 0;
-    const int row_top = lblMsg->y() + lblMsg->height() + 10;
-    if (flags & MsgStyle::LongInput) {
-        box1->move(lblMsg->pos());
-        box1->show();
-        input_height = box1_height;
-    } else if ((flags & 0xC0) == 0xC0) {
-        w_twips = std::max(w_twips, (box1_width * 2 + 4) * double(tpx));
-        txtInput[0]->move(static_cast<int>(w_twips / (tpx * 3) - box1_width / 2.0), row_top);
-        txtInput[1]->move(static_cast<int>(2 * w_twips / (tpx * 3) - box1_width / 2.0), row_top);
-        txtInput[0]->show();
-        txtInput[1]->show();
-        input_height = box1_height;
-    } else if (flags & MsgStyle::InputBox) {
-        w_twips = std::max(w_twips, box1_width * double(tpx));
-        txtInput[0]->move(static_cast<int>(w_twips / (tpx * 2) - box1_width / 2.0), row_top);
-        txtInput[0]->show();
-        input_height = box1_height;
-    }
-    const int client_width = static_cast<int>(std::lround(w_twips / tpx));
-    // Step 13.
-    picDisplay->move(client_width - picDisplay->width() - 15, 16);
-    // Step 14. The printer list above the text.
-    cmbUser->hide();
-    if (flags & MsgStyle::PrinterCombo) {
+    // The input boxes; the long form of box 1 lies over the text.
+    const bool long_input = flags & MsgStyle::LongInput;
+    txtLong->setVisible(long_input && out.input_shown[0]);
+    txtInput[0]->setVisible(!long_input && out.input_shown[0]);
+    txtInput[1]->setVisible(out.input_shown[1]);
+    (long_input ? static_cast<QWidget*>(txtLong) : txtInput[0])->setGeometry(ToQRect(out.input[0]));
+    txtInput[1]->setGeometry(ToQRect(out.input[1]));
+    txtInput[0]->setMaxLength(out.input_max_length[0] > 0 ? out.input_max_length[0] : 32767);
+    txtInput[1]->setMaxLength(out.input_max_length[1] > 0 ? out.input_max_length[1] : 32767);
+    // The printer list, filled from the system with the current printer chosen.
+    cmbUser->setVisible(out.list_shown);
+    if (out.list_shown) {
         cmbUser->clear();
         const QStringList printers = platform::PrinterNames();
         cmbUser->addItems(printers);
         cmbUser->setCurrentIndex(printers.indexOf(platform::CurrentPrinterName()));
-        cmbUser->move(static_cast<int>(w_twips / (tpx * 2) - cmbUser->width() / 2.0), 20);
-        cmbUser->show();
-        lblMsg->move(lblMsg->x(), cmbUser->y() + cmbUser->height() + 20);
+        cmbUser->setGeometry(ToQRect(out.list));
     }
-    text_left_ = lblMsg->x();
-    // Step 15. The buttons in a centred row.
-    int row_left = static_cast<int>(w_twips) / (tpx * 2) - ((button_width_ + 7) * n) / 2;
-    const int button_top = lblMsg->y() + lblMsg->height() + input_height + 25;
-    for (QPushButton* b : cmdButton) {
-        b->move(b->x(), button_top);
-        if (b->isVisibleTo(this)) {
-            b->move(row_left + 4, button_top);
-            row_left += button_width_ + 7;
-        }
+    for (int k = 0; k < 5; ++k) {
+        cmdButton[k]->setVisible(out.button_shown[k]);
+        cmdButton[k]->setGeometry(ToQRect(out.buttons[k]));
     }
-    // Step 16. The Hide box level with the bottom of the buttons.
-    chkHide->setVisible(flags & 0xF0000);
-    chkHide->move(16, button_top + cmdButton[0]->height() - 14);
-    // Step 17. The height.
-    const int bottom = n == 0 ? lblMsg->y() + lblMsg->height() + input_height + 15
-                              : button_top + cmdButton[0]->height() + 15;
-    window_width_twips_ = static_cast<int>(w_twips);
-    window_height_twips_ = bottom * tpy + frame_height;
-    resize(client_width, bottom);
+    chkHide->setVisible(out.hide_shown);
+    chkHide->setGeometry(ToQRect(out.hide));
+    window_width_twips_ = out.width_twips;
+    window_height_twips_ = out.height_twips;
+    resize((out.width_twips - m.frame_width) / m.twips_per_pixel_x,
+           (out.height_twips - m.frame_height) / m.twips_per_pixel_y);
 }
 
 void frmMsg::ShowRequest(const platform::MessageRequest& request) {
-    // Step 1. A box still open closes first, without an answer of its own.
-    if (current) current->Unload(false);
+    // Step 1. A box still open goes; ShowMessage has already answered for it.
+    if (current) current->Unload(CloseReason::Replaced);
     // Step 2.
     QWidget* owner = static_cast<QWidget*>(request.owner);
     if (owner) owner->setFocus();
@@ -355,37 +290,21 @@ void frmMsg::ShowRequest(const platform::MessageRequest& request) {
     // Step 19.
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     // Step 20.
-    if (request.mode > 1) {
-        box->LingerSeconds = request.mode;
+    if (request.linger_seconds > 1) {
+        box->Linger.seconds = request.linger_seconds;
         box->show();
     } else if (request.mode == 0) {
         box->show();
     } else {
-        // A modal caller whose box was replaced resumes only after the newer box is done;
-        // it then reads its own box's Cancel (or No), not the newer box's answer.
-        bool clicked = false;
-        box->clicked_ = &clicked;
+        // ShowMessage tells a caller whose box was replaced from one that was answered.
         QPointer<frmMsg> guard(box);
         box->setWindowModality(Qt::ApplicationModal);
         box->exec();
-        if (guard) {
-            guard->clicked_ = nullptr;
-            if (!guard->unloaded_) guard->Unload(false);
-        }
-        if (!clicked) MsgResult = ClosedAnswer(request.style_flags);
+        if (guard && !guard->unloaded_) guard->Unload(CloseReason::Dismissed);
     }
 }
 
-int frmMsg::DefaultButtonIndex() const {
-    switch (request_.style_flags & MsgStyle::DefaultButtonMask) {
-    case 0x1000: return 1;
-    case 0x2000: return 2;
-    case 0x3000: return 3;
-    case 0x4000: return 4;
-    case 0: return (request_.style_flags & MsgStyle::ButtonOk) ? 0 : -1;
-    default: return -1;
-    }
-}
+int frmMsg::DefaultButtonIndex() const { return MessageFocusFor(request_.style_flags).default_button; }
 
 void frmMsg::Form_Activate() {
     // Step 1. The blue die on a strongly red background.
@@ -393,20 +312,16 @@ void frmMsg::Form_Activate() {
     UseBlueDice = red >= 100 && red - green >= 100;
     // Step 2.
     if (!TimerMsg->isActive()) TimerMsg->start();
-    // Step 3. The default button takes the focus; without one, input box 1 may.
-    const int mask = request_.style_flags & MsgStyle::DefaultButtonMask;
-    const int k = DefaultButtonIndex();
+    // Steps 3 and 4. The default button takes the focus, then input box 1 may.
+    const MessageFocus focus = MessageFocusFor(request_.style_flags);
     for (QPushButton* b : cmdButton) b->setDefault(false);
-    if (k >= 0) {
-        cmdButton[k]->setDefault(true);
-        cmdButton[k]->setFocus();
-    } else if (mask == 0) {
-        return;  // no OK button and no default named: nothing takes the focus
+    if (focus.default_button >= 0) {
+        cmdButton[focus.default_button]->setDefault(true);
+        cmdButton[focus.default_button]->setFocus();
     }
-    // Step 4.
     QWidget* box1 = (request_.style_flags & MsgStyle::LongInput) ? static_cast<QWidget*>(txtLong)
                                                                   : static_cast<QWidget*>(txtInput[0]);
-    if (box1->isVisibleTo(this)) box1->setFocus();
+    if (focus.input_takes_focus && box1->isVisibleTo(this)) box1->setFocus();
 }
 
 void frmMsg::TimerMsg_Timer() {
@@ -421,10 +336,7 @@ void frmMsg::TimerMsg_Timer() {
     // Step 5.
     DiceFrame = DiceFrame >= 15 ? 0 : DiceFrame + 1;
     // Step 6. Ticks, not wall time, count towards closing.
-    if (LingerSeconds > 0) {
-        LingerElapsed += TimerMsg->interval();
-        if (LingerElapsed / 1000 >= LingerSeconds) Unload(false);
-    }
+    if (Linger.Tick()) Unload(CloseReason::Dismissed);
 }
 
 void frmMsg::paintEvent(QPaintEvent* event) {
@@ -446,48 +358,32 @@ void frmMsg::cmdButton_Click(int index) {
         }
     };
     const std::int32_t flags = request_.style_flags;
-    // Step 1. The answer.
+    // Steps 1 and 4. The answer and the input boxes back into the request block (a box
+    // titled "Open browser" reads nothing back); Help shows its topic and answers as OK.
     step([&] {
-        static const std::int32_t kResults[5] = {1, 6, 7, 2, 1};
-        MsgResult = kResults[index];
+        const int printer = cmbUser->isVisibleTo(this) ? cmbUser->currentIndex() + 1 : 0;
+        AnswerMessageBox(MsgResultForButton(index), InputText(0).toStdString(), InputText(1).toStdString(),
+                         printer);
         if (index == 4) platform::ShowHelpTopic(this, request_.help_id);
     });
     // Step 2.
-    LingerElapsed = 0;
-    const std::string title = request_.title;
-    if (title == "Open browser") {
-        // Step 3. The link stays in MsgInput; only a web link goes to the desktop.
-        step([&] { RunMsgKeyFollowUp(title); });
-    } else {
-        // Step 4. The input boxes back into the request block.
-        step([&] {
-            MsgInput = InputText(0).trimmed().toStdString();
-            MsgInput2 = InputText(1).trimmed().toStdString();
-            PendingAmount = CurrencyConversion(InputText(0).toStdString());
-            MsgInputAmount2 = CurrencyConversion(InputText(1).toStdString());
-            if (cmbUser->isVisibleTo(this))
-                PendingAmount = Money::Units(cmbUser->currentIndex() + 1);
-        });
-        // Step 5. The follow-up of a titled question; a refused entry keeps the box open.
-        FollowUp follow = FollowUp::Done;
-        step([&] { follow = RunMsgKeyFollowUp(title); });
-        if (follow == FollowUp::KeepOpen) {
-            txtInput[0]->clear();
-            txtInput[0]->setFocus();
-            return;
-        }
+    Linger.elapsed_ms = 0;
+    // Step 5. The follow-up of a titled question; a refused entry keeps the box open.
+    FollowUp follow = FollowUp::Done;
+    step([&] { follow = RunMsgKeyFollowUp(request_.title); });
+    if (follow == FollowUp::KeepOpen) {
+        txtInput[0]->clear();
+        txtInput[0]->setFocus();
+        return;
     }
     // Step 6. The Hide box switches a class of notices off.
     step([&] {
         if (!chkHide->isVisibleTo(this) || !chkHide->isChecked()) return;
-        if (flags & MsgStyle::HideActionsNotAllowed) NotifyFlags &= ~1;
-        if (flags & MsgStyle::HideBettingLimits) NotifyFlags &= ~2;
-        if (flags & MsgStyle::HideCharges) NotifyFlags &= ~4;
-        if (flags & MsgStyle::HideAutoBetMessages) NotifyFlags &= HyperDrive ? ~16 : ~(8 | 16);
+        ApplyHideBox(flags, HyperDrive);
         ReloadOpenForms();
     });
     // Step 7.
-    Unload(true);
+    Unload(CloseReason::Answered);
 }
 
 void frmMsg::Form_MouseDown() {
@@ -515,7 +411,7 @@ void frmMsg::Form_MouseDown() {
         return;
     }
     // Step 4. A script's own box goes once the run is questioned.
-    if (title.startsWith("Auto-Bet (")) Unload(true);
+    if (title.startsWith("Auto-Bet (")) Unload(CloseReason::Answered);  // keeps the stop answer
 }
 
 void frmMsg::SnapPointerTo(QPushButton* b) {
@@ -614,16 +510,14 @@ void frmMsg::ReloadMember() {
     setFixedSize(size());
 }
 
-void frmMsg::Unload(bool keep_answer) {
+void frmMsg::Unload(CloseReason why) {
     if (unloaded_) return;
     unloaded_ = true;
-    // Replaced, or closed by its timer: the answer is Cancel, or No without Cancel,
-    // never whatever the previous box left.
-    if (!keep_answer) MsgResult = ClosedAnswer(request_.style_flags);
-    if (keep_answer && clicked_) *clicked_ = true;
+    // Closed by its timer or by the window system: the answer is Cancel, or No without
+    // Cancel, never whatever an earlier box left. A replaced box was answered for already.
+    if (why == CloseReason::Dismissed) DismissMessageBox();
     TimerMsg->stop();
-    PaceTimer = Timer() - 0.6;
-    MsgBoxLoaded = false;
+    if (why != CloseReason::Replaced) MessageBoxUnloaded();
     if (current == this) current = nullptr;
     UnregisterForm();
     if (isModal() && result() == 0 && isVisible()) done(0);
@@ -632,7 +526,7 @@ void frmMsg::Unload(bool keep_answer) {
 }
 
 void frmMsg::closeEvent(QCloseEvent* event) {
-    if (!unloaded_) Unload(false);
+    if (!unloaded_) Unload(CloseReason::Dismissed);
     event->accept();
 }
 

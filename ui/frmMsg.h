@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/message_presenter.h"
+#include "ui/message_layout.h"
 #include "ui/forms_qt.h"
 
 class QCheckBox;
@@ -38,7 +39,8 @@ public:
     static frmMsg* Current();
 
     void Form_Load();
-    int LingerSeconds = 0;
+    // frmMsg.LingerSeconds and the milliseconds counted towards it.
+    MessageLinger Linger;
 
     // What the stop-run check asks with the system's own box (Yes 6, No 7); tests
     // replace it so nothing waits.
@@ -56,7 +58,6 @@ public:
     QTimer* TimerMsg;
 
     // Window state.
-    int LingerElapsed = 0;
     int DiceFrame = 0;
     bool UseBlueDice = false;
     int ButtonWidth() const { return button_width_; }
@@ -82,8 +83,9 @@ private:
     void Layout();
     void Form_Activate();
     void SnapPointerTo(QPushButton* button);
-    // Closes the box; a box closed without a click answers Cancel, or No without Cancel.
-    void Unload(bool by_button);
+    enum class CloseReason { Answered, Dismissed, Replaced };
+    // Closes the box; one dismissed without a click answers Cancel, or No without Cancel.
+    void Unload(CloseReason why);
     QString InputText(int k) const;
 
     platform::MessageRequest request_;
@@ -91,7 +93,6 @@ private:
     int window_width_twips_ = 0, window_height_twips_ = 0;
     int text_left_ = 64;
     bool unloaded_ = false;
-    bool* clicked_ = nullptr;  // set when a button answered (a modal caller's own flag)
     QImage die_frame_;  // the rotating die composed on the background, drawn by paint
 };
 

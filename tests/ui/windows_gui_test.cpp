@@ -206,7 +206,7 @@ TEST_F(WindowTest, SelfClosingBoxCountsTicksAndAnswersCancel) {
     testing::ScopedFakeClock fake;
     MsgResult = MsgResultCode::Yes;  // what a previous box left
     frmMsg* box = Show("Bets are closing", 0x1 | 0x8, 10);
-    ASSERT_EQ(box->LingerSeconds, 10);
+    ASSERT_EQ(box->Linger.seconds, 10);
     for (int tick = 0; tick < 124; ++tick) box->TimerMsg_Timer();
     EXPECT_EQ(frmMsg::Current(), box);
     box->TimerMsg_Timer();  // the 125th tick: 10 seconds of ticks
@@ -217,7 +217,7 @@ TEST_F(WindowTest, SelfClosingBoxCountsTicksAndAnswersCancel) {
     // A Yes/No box without Cancel closes as No; a click first restarts the count.
     box = Show("Join?", 0x6, 6, "Join wait list");
     for (int tick = 0; tick < 80; ++tick) box->TimerMsg_Timer();
-    EXPECT_EQ(box->LingerElapsed, 80 * 80);
+    EXPECT_EQ(box->Linger.elapsed_ms, 80 * 80);
     for (int tick = 0; tick < 80; ++tick) box->TimerMsg_Timer();
     EXPECT_EQ(frmMsg::Current(), nullptr);
     EXPECT_EQ(MsgResult, MsgResultCode::No);
@@ -228,7 +228,7 @@ TEST_F(WindowTest, TheDieTurnsThroughSixteenFrames) {
     for (int tick = 0; tick < 17; ++tick) box->TimerMsg_Timer();
     EXPECT_EQ(box->DiceFrame, 1);
     EXPECT_FALSE(box->picDice->isVisibleTo(box));
-    EXPECT_EQ(box->LingerSeconds, 0);
+    EXPECT_EQ(box->Linger.seconds, 0);
     EXPECT_EQ(frmMsg::Current(), box);  // a plain modeless box never closes itself
 }
 

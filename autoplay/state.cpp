@@ -18,4 +18,6 @@ std::int32_t PlaceBias[kSeats];
 Money AutoStopRolls;
 Money AutoRollDelay = Money::Units(1);
 
+std::int32_t AutoPlaySeats = 0;
+
 }  // namespace marlowen

@@ -25,4 +25,6 @@ extern std::int32_t PlaceBias[kSeats];
 extern Money AutoStopRolls;   // stop every N rolls, 0 never
 extern Money AutoRollDelay;   // seconds between auto-rolls, 0..300
 
+extern std::int32_t AutoPlaySeats;  // seat set (sum of 2^seat) the Auto-Play window acts on
+
 }  // namespace marlowen

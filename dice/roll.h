@@ -18,5 +18,12 @@ void OpenRollFileGap(std::int32_t& count);
 void PasteRollsFromFile(const std::string& name, std::int32_t position, std::int32_t count);
 // Draws the Dice Rolls window's buttons in their colours (frmRYON.DrawButtons).
 void DrawRYONButtons();
+// Closes the dice roll file (file 2); the recorder state is the caller's.
+void CloseDiceRollFile();
+
+namespace frmRYON {
+// Repaints the Dice Rolls window's pad and roll counter.
+void DrawButtons();
+}  // namespace frmRYON
 
 }  // namespace marlowen

@@ -2,6 +2,8 @@
 // The hot-keys table and its window, as other subsystems reach them.
 #include <cstdint>
 
+#include "files/state.h"
+
 namespace marlowen {
 
 // Reads the hot-keys file HotKeysFilePath and rebuilds the table window's hot buttons.

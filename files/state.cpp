@@ -1,7 +1,10 @@
 // State of the game files and the hot-keys.
+#include "files/startup_game.h"
 #include "files/state.h"
 
 namespace marlowen {
+
+std::string CommandLine;
 
 std::string HotKeysFilePath;
 std::int32_t HotButtonAlign = 1;

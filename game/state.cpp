@@ -71,6 +71,8 @@ std::vector<std::string> WinSounds{"0"};
 std::int32_t WinSoundIndex = 0;
 std::string SoundFilePath;
 
+std::int32_t BankrollPageSeat = 0;
+
 std::int32_t FontSize = 11;
 bool SnapMouse = true;
 bool UseCentsSymbol = true;
@@ -90,5 +92,13 @@ bool ClearLogOnNewSession = false;
 std::string GameFilePath;
 std::string HelpFilePath;
 std::string TableFontName = "Arial";
+std::int32_t TwipsPerPixelX = 15;
+std::int32_t TwipsPerPixelY = 15;
+std::int32_t KeyNavPointBet = 31;
+std::int32_t KeyNavPointColumn = 1;
+std::int32_t KeyNavBuyBet = 1;
+std::vector<std::string> DiceSounds{"0"};
+std::int32_t DiceSoundIndex = 0;
+bool StartupDone = false;
 
 }  // namespace marlowen

@@ -97,6 +97,8 @@ extern std::vector<std::string> WinSounds;    // ".win" files
 extern std::int32_t WinSoundIndex;
 extern std::string SoundFilePath;             // the sound being played
 
+extern std::int32_t BankrollPageSeat;  // seat on the configuration's bankroll page, 0 none
+
 // --- settings of the game model, defaults in SetDefaultGame
 extern std::int32_t FontSize;  // the windows' basic font size: 9, 11 or 13
 extern bool SnapMouse;  // dialogs pull the pointer onto their default button
@@ -118,5 +120,13 @@ extern bool ClearLogOnNewSession;  // "Clear log when new sessions start"
 extern std::string GameFilePath;   // the current game file, "" untitled
 extern std::string HelpFilePath;   // the help the Help buttons open
 extern std::string TableFontName;  // the private table font's family, or "Arial"
+extern std::int32_t TwipsPerPixelX;
+extern std::int32_t TwipsPerPixelY;
+extern std::int32_t KeyNavPointBet;
+extern std::int32_t KeyNavPointColumn;
+extern std::int32_t KeyNavBuyBet;
+extern std::vector<std::string> DiceSounds;
+extern std::int32_t DiceSoundIndex;  // 0 none
+extern bool StartupDone;  // set from the moment the table window is shown
 
 }  // namespace marlowen

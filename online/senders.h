@@ -17,5 +17,10 @@ void SendWorking(std::int32_t plyr, std::int32_t bet_type);
 void SendColorScheme(std::int32_t socket);
 // Redraws the chat lines, each player's name in that seat's colour.
 void PaintOnlineChat();  // frmOnline.picChat_Paint
+// The online window's commands that the message box runs as follow-ups.
+void OnlinePlayRequest();  // the Play menu: asks the host for the open seat
+void MovePlayer2Observer(std::int32_t record);
+void RemoveClients();
+void TerminateClientHosting();
 
 }  // namespace marlowen

@@ -29,5 +29,9 @@ bool ChatFontItalic = false;
 bool NameAlert = false;
 
 bool OnlineWindowOpen = false;
+std::int32_t CountdownStart = 0;
+std::int32_t CountdownLeft = 0;
+std::string OwnOnlineName;
+
 
 }  // namespace marlowen

@@ -20,6 +20,7 @@ extern std::int32_t RollDelay;         // seconds from lockout to roll
 // The host's record of each seat's client; Socket -1 for a seat played at the host.
 struct OnlineClientRecord {
     std::int32_t Socket = -1;
+    bool Selected = false;  // chosen by the online window's selection commands
 };
 extern OnlineClientRecord OnlineClients[kSeats];
 
@@ -41,5 +42,9 @@ extern bool ChatFontItalic;
 extern bool NameAlert;
 
 extern bool OnlineWindowOpen;  // the online window is loaded
+extern std::int32_t CountdownStart;  // seconds the running countdown started with
+extern std::int32_t CountdownLeft;   // seconds left
+extern std::string OwnOnlineName;  // this copy's player name at the online table
+
 
 }  // namespace marlowen

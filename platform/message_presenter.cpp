@@ -12,6 +12,8 @@ MessageAnswer ScriptedPresenter::Present(const MessageRequest& request) {
     if (script_.empty()) {
         if (on_unexpected_) on_unexpected_("unexpected message box: \"" + request.text + "\"");
         answer.result = 2;
+        answer.input = request.input;
+        answer.input2 = request.input2;
         return answer;
     }
     Expected next = script_.front();
@@ -22,8 +24,8 @@ MessageAnswer ScriptedPresenter::Present(const MessageRequest& request) {
                        next.text_contains + "\"");
     }
     answer.result = next.result;
-    answer.input = next.input;
-    answer.input2 = next.input2;
+    answer.input = next.input.value_or(request.input);
+    answer.input2 = next.input2.value_or(request.input2);
     return answer;
 }
 

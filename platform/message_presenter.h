@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,17 +19,20 @@ struct MessageRequest {
     std::int32_t style_flags = 0;
     std::string input;
     std::string input2;
-    std::int32_t mode = 1;  // 1 modal, 0 modeless, N > 1 closes itself after N seconds
+    std::int32_t mode = 1;  // 1 modal, 0 modeless, N > 1 modeless, closes itself after N seconds
+    std::int32_t linger_seconds = 0;  // seconds after which the box closes itself, 0 never
     void* owner = nullptr;  // the owner window, opaque to the engine
 };
 
-// What the box answered. For a modeless box the answer arrives later; `answered`
-// is false until then.
+// What the box answered, when the presenter answers before it returns (the script).
+// A presenter whose window stores its click itself (AnswerMessageBox, ui/message.h)
+// returns `answered` false, modal or not, so the answer is not stored twice.
 struct MessageAnswer {
     bool answered = false;
     std::int32_t result = 2;  // 1 OK, 2 Cancel, 6 Yes, 7 No
-    std::string input;
+    std::string input;   // the texts in the input boxes, as typed (untrimmed)
     std::string input2;
+    std::int32_t printer_position = 0;  // 1-based entry of the printer list, 0 none
 };
 
 class MessagePresenter {
@@ -42,18 +46,20 @@ public:
 // whose text does not contain the piece, is reported through `on_unexpected`.
 class ScriptedPresenter final : public MessagePresenter {
 public:
+    // An input the script leaves out stays as the request put it in the box.
     struct Expected {
         std::string text_contains;
         std::int32_t result = 1;
-        std::string input;
-        std::string input2;
+        std::optional<std::string> input;
+        std::optional<std::string> input2;
     };
 
     explicit ScriptedPresenter(std::function<void(const std::string&)> on_unexpected)
         : on_unexpected_(std::move(on_unexpected)) {}
 
-    void Expect(std::string text_contains, std::int32_t result, std::string input = {},
-                std::string input2 = {}) {
+    void Expect(std::string text_contains, std::int32_t result,
+                std::optional<std::string> input = std::nullopt,
+                std::optional<std::string> input2 = std::nullopt) {
         script_.push_back({std::move(text_contains), result, std::move(input), std::move(input2)});
     }
     // Every box shown so far, in order.

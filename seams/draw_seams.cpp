@@ -1,5 +1,6 @@
 // Stand-ins until the table drawing exists.
 #include <cmath>
+#include "table/draw/draw.h"
 
 #include "table/draw/bet_drawing.h"
 #include "table/draw/state.h"
@@ -16,6 +17,9 @@ __attribute__((weak)) void DrawCheckAt(std::int32_t, std::int32_t, std::int32_t,
 __attribute__((weak)) void DrawBetMarkers() {}
 __attribute__((weak)) void DrawLammer(std::int32_t, std::int32_t) {}
 __attribute__((weak)) void DrawPlayerStatus() {}
+
+__attribute__((weak)) void DrawTable() {}
+__attribute__((weak)) void PlaceShooterMarker() {}
 
 __attribute__((weak)) std::int32_t TableColor[49];
 __attribute__((weak)) std::int32_t NegativeAmountColor;

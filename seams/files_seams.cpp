@@ -1,6 +1,7 @@
 // Stand-ins until the hot-keys, the dice roll files window, the probability files and
 // the roll strip window exist.
 #include "files/hotkeys.h"
+#include "files/startup_game.h"
 #include "odds/probability_file.h"
 #include "rollfiles/roll_files.h"
 #include "stats/rolls/roll_windows.h"
@@ -21,5 +22,6 @@ __attribute__((weak)) void DiceRollFilesRecolour() {}
 __attribute__((weak)) std::int32_t OpenProbabilityFile(const std::string&) { return -1; }
 
 __attribute__((weak)) void PaintRollsWindow() {}
+__attribute__((weak)) void OpenStartupGame() {}
 
 }  // namespace marlowen

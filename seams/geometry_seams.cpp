@@ -1,9 +1,18 @@
 // Stand-ins until the table geometry exists.
 #include "table/geometry/chip_positions.h"
+#include "table/geometry/chips.h"
+#include "table/geometry/positions.h"
+#include "table/geometry/seat_places.h"
 
 namespace marlowen {
 
 __attribute__((weak)) std::int32_t ChipPosX[kSeats][kBetSlots];
 __attribute__((weak)) std::int32_t ChipPosY[kSeats][kBetSlots];
+
+__attribute__((weak)) void InitBetPositions() {}
+__attribute__((weak)) void SetCornerBetPositions() {}
+__attribute__((weak)) void SetCheckStackPositions(std::int32_t) {}
+__attribute__((weak)) void BuildBetOrderTable() {}
+__attribute__((weak)) void ArrangeStatusBoxes() {}
 
 }  // namespace marlowen

@@ -1,4 +1,5 @@
 // Stand-ins until online play exists.
+#include "online/frm_online.h"
 #include "online/senders.h"
 
 namespace marlowen {
@@ -9,5 +10,15 @@ __attribute__((weak)) void SendWorking(std::int32_t, std::int32_t) {}
 
 __attribute__((weak)) void SendColorScheme(std::int32_t) {}
 __attribute__((weak)) void PaintOnlineChat() {}
+__attribute__((weak)) void OnlinePlayRequest() {}
+__attribute__((weak)) void MovePlayer2Observer(std::int32_t) {}
+__attribute__((weak)) void RemoveClients() {}
+__attribute__((weak)) void TerminateClientHosting() {}
+__attribute__((weak)) void frmOnline::SyncClient(std::int32_t, bool) {}
+__attribute__((weak)) void frmOnline::SendBankroll(std::int32_t, std::int32_t) {}
+__attribute__((weak)) void frmOnline::MoveOnlinePlayer(std::int32_t, std::int32_t) {}
+__attribute__((weak)) void frmOnline::mnuRemovePlayer2Observer_Click() {}
+__attribute__((weak)) std::int32_t frmOnline::SocketUpperBound() { return -1; }
+__attribute__((weak)) std::int32_t frmOnline::SocketState(std::int32_t) { return 0; }
 
 }  // namespace marlowen

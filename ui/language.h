@@ -7,10 +7,15 @@ namespace marlowen {
 
 // 0 English, 1 Spanish, 2 German, 3 French, 4 Turkish, 5 Italian.
 extern std::int32_t UiLanguage;
+inline constexpr std::int32_t kLanguageCount = 6;
 
-// The text of message `number` (1..186) in the interface language, exactly as listed
-// (blanks, "$", "&" and carriage returns included). Some rows insert MsgText and other
-// values read at the moment of the call.
+// The text of message `number` (1..186) in `language`, exactly as listed (blanks, "$",
+// "&" and carriage returns included). Some rows insert MsgText and other values read
+// at the moment of the call; row 39 also sets MsgTitle, row 155 fills MsgText and
+// MsgTitle and returns "". A number without a row or a language outside 0..5 gives ""
+// and changes nothing.
+std::string LanguageText(std::int32_t language, std::int32_t number);
+// The same in the interface language UiLanguage.
 std::string LanguageText(std::int32_t number);
 
 }  // namespace marlowen

@@ -49,8 +49,8 @@ inline constexpr std::int32_t Yes = 6;
 inline constexpr std::int32_t No = 7;
 }  // namespace MsgResultCode
 
-extern std::string MsgText;     // line breaks are single carriage returns
-extern std::string MsgTitle;    // also the key of questions with a follow-up action
+extern std::string MsgText;   // line breaks are single carriage returns
+extern std::string MsgTitle;  // also the key of questions with a follow-up action
 extern std::int32_t MsgHelpId;
 extern std::int32_t MsgStyleFlags;
 extern std::string MsgInput;
@@ -58,13 +58,62 @@ extern std::string MsgInput2;
 extern std::int32_t MsgResult;
 extern Money PendingAmount;
 extern Money MsgInputAmount2;
-extern bool MsgBoxLoaded;
+extern bool MsgBoxLoaded;  // while a message box is loaded
 extern std::int32_t NotifyFlags;
+
+// Bits of NotifyFlags: the optional message classes that are shown.
+namespace NotifyClass {
+inline constexpr std::int32_t ActionsNotAllowed = 0x1;
+inline constexpr std::int32_t BettingLimits = 0x2;
+inline constexpr std::int32_t Charges = 0x4;
+inline constexpr std::int32_t AutoBetNormal = 0x8;
+inline constexpr std::int32_t AutoBetHyperDrive = 0x10;
+}  // namespace NotifyClass
+
+// How a box is shown for a ShowMessage mode: 1 modal; 0 modeless; above 1 modeless,
+// closing itself after the mode rounded to whole seconds (frmMsg.LingerSeconds).
+struct MessageMode {
+    bool modal = true;
+    std::int32_t linger_seconds = 0;  // 0: never closes by itself
+};
+MessageMode MessageModeOf(double mode);
 
 // Shows the request: mode 1 modal (returns when answered), 0 modeless (returns at once),
 // N > 1 modeless and closing itself after N seconds. `owner` is the owner window, opaque
-// to the engine. The answer is written into MsgResult, MsgInput, MsgInput2, PendingAmount
-// and MsgInputAmount2.
+// to the engine. A box that is still open is replaced first and answers as dismissed.
+// A presenter that answers at once (the script in tests) has its answer stored as a
+// click would store it; the message window stores a click itself (AnswerMessageBox).
 void ShowMessage(double mode, void* owner = nullptr);
+
+// The print question asked before every printout; true when answered Yes. The window
+// lists the printers and makes the chosen one current.
+bool ConfirmPrint();
+
+// --- What the message window calls -------------------------------------------------
+
+// The answer of button `button` (0 OK, 1 Yes, 2 No, 3 Cancel, 4 Help: 1, 6, 7, 2, 1).
+std::int32_t MsgResultForButton(std::int32_t button);
+
+// A button click's answer: MsgResult, both input texts trimmed into MsgInput and
+// MsgInput2 and read as amounts (untrimmed) into PendingAmount and MsgInputAmount2.
+// Hidden boxes hold the texts the request put there. With the printer list shown,
+// PendingAmount is the 1-based position of the chosen printer (0 none). A box titled
+// "Open browser" keeps MsgInput as the link and reads nothing back.
+void AnswerMessageBox(std::int32_t result, const std::string& box1_text,
+                      const std::string& box2_text, std::int32_t printer_position = 0);
+
+// The answer of a box that closed without a click (its own timer, or a newer request):
+// Cancel, or No when the box shows No and no Cancel, never an earlier box's answer.
+std::int32_t DismissedResult(std::int32_t style);
+void DismissMessageBox();
+
+// The box has gone, however it closed: MsgBoxLoaded is cleared and a waiting script
+// step may run at once.
+void MessageBoxUnloaded();
+
+// The Hide box was ticked when the box closed: switches off the message classes that
+// the style's Hide bits name (auto-bet messages: only those during Hyper-Drive while it
+// runs, else both auto-bet classes). The caller then reloads the open windows.
+void ApplyHideBox(std::int32_t style, bool hyper_drive_running);
 
 }  // namespace marlowen

@@ -31,6 +31,12 @@ void ClearAutoBetScript(int seat) {
 bool AutoBetRunning = false;
 std::int32_t RunningScriptSeat = 0;
 
+bool PrevAutoBetActive[kSeats];
+bool ScriptsCompiled = false;
+std::int32_t EditorSeat = 0;
+
 bool AutoBetSoundOff = false;
+
+double PaceTimer = 0;
 
 }  // namespace marlowen

@@ -31,7 +31,13 @@ void ClearAutoBetScript(int seat);
 extern bool AutoBetRunning;
 extern std::int32_t RunningScriptSeat;  // the seat whose script runs
 
+extern bool PrevAutoBetActive[kSeats];  // the active flags the events log last reported
+extern bool ScriptsCompiled;            // false: the next roll compiles the scripts again
+extern std::int32_t EditorSeat;         // seat whose script the editor shows
+
 // --- sounds of scripts
 extern bool AutoBetSoundOff;  // scripts play no sounds
+
+extern double PaceTimer;  // seconds since midnight when a waiting script step may run
 
 }  // namespace marlowen

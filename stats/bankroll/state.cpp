@@ -24,4 +24,9 @@ std::int32_t BankrollGraphRefColor2 = 0xFFFF;
 std::int32_t BankrollGraphRefColor3 = 0x808000;
 std::int32_t BankrollGraphRefColor4 = 0x800080;
 
+std::int32_t LastAutoPrintRoll = 0;
+std::int32_t BankrollWindowCount = 0;
+std::int32_t BankrollSeat = 0;
+std::int32_t CheckStacksSeat = 0;
+
 }  // namespace marlowen

@@ -30,4 +30,9 @@ extern std::int32_t BankrollGraphRefColor2;
 extern std::int32_t BankrollGraphRefColor3;
 extern std::int32_t BankrollGraphRefColor4;
 
+extern std::int32_t LastAutoPrintRoll;    // session roll count at the last automatic print
+extern std::int32_t BankrollWindowCount;  // open bankroll graph windows
+extern std::int32_t BankrollSeat;         // seat the bankroll graph follows
+extern std::int32_t CheckStacksSeat;      // seat the checkstacks window shows
+
 }  // namespace marlowen

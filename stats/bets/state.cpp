@@ -8,6 +8,9 @@ Money BetLostStats[kScopes][kKindSlots][7];
 Money ComeTravelHandle[kScopes][6];
 std::int32_t BetTrend[kSeats][kKindSlots][2];
 
+std::int32_t BetResultsSeats = 0;
+std::int32_t BetTrendsSeat = 0;
+
 std::int32_t BetResultsPeriod = 2;
 
 }  // namespace marlowen

@@ -13,6 +13,9 @@ extern Money BetLostStats[kScopes][kKindSlots][7];
 extern Money ComeTravelHandle[kScopes][6];
 extern std::int32_t BetTrend[kSeats][kKindSlots][2];
 
+extern std::int32_t BetResultsSeats;  // seat set (sum of 2^seat) of the Bet Results windows
+extern std::int32_t BetTrendsSeat;    // seat the Bet Trends window shows
+
 // --- the bet results window
 extern std::int32_t BetResultsPeriod;  // a statistics period
 

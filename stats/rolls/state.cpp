@@ -7,6 +7,8 @@ std::int32_t RollStats[kScopes][kRollEvents];
 std::int32_t EventGaps[kRollEvents][201];
 std::int32_t RollsSinceEvent[kRollEvents];
 
+std::int32_t RollTotalsSeats = 0;
+
 std::int32_t RollsStartCorner = 0;
 std::int32_t RollsDirection = 1;
 std::int32_t RollsDisplayFlags = 31;

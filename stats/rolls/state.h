@@ -13,6 +13,8 @@ extern std::int32_t RollStats[kScopes][kRollEvents];
 extern std::int32_t EventGaps[kRollEvents][201];   // gap 1..199, 200 long gaps, 0 their summed length
 extern std::int32_t RollsSinceEvent[kRollEvents];
 
+extern std::int32_t RollTotalsSeats;  // seat set (sum of 2^seat) of the Roll Totals windows
+
 // --- the roll strip window
 extern std::int32_t RollsStartCorner;  // newest roll: 0 upper right, 1 upper left, 2 lower right, 3 lower left
 extern std::int32_t RollsDirection;  // older rolls scroll 1 left, 2 right, 3 up, 4 down

@@ -14,6 +14,9 @@ std::int32_t HandComeOutRolls = 0;
 std::int32_t HandPasses = 0;
 std::int32_t HandMisses = 0;
 
+std::int32_t HandsSeats = 0;
+std::int32_t SummarySeats = 0;
+
 std::int32_t SummaryPeriod = 2;
 std::int32_t HandsPeriod = 2;
 std::int32_t CompRate = 30;

@@ -19,6 +19,12 @@ extern std::int32_t HandComeOutRolls;
 extern std::int32_t HandPasses;
 extern std::int32_t HandMisses;
 
+extern std::int32_t HandsSeats;    // seat sets (sum of 2^seat) of the Hands and Summary windows
+extern std::int32_t SummarySeats;
+
+// Repaints every open statistics window from the current figures.
+void RefreshStatisticsWindows();
+
 // --- the summary and hands windows, and comps
 extern std::int32_t SummaryPeriod;  // a statistics period
 extern std::int32_t HandsPeriod;

@@ -1,0 +1,364 @@
+// Players joining and leaving: their names, the questions that seat them and the
+// cash-out that frees a seat again.
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "autobet/compiler/tokenize.h"
+#include "autobet/runtime/state.h"
+#include "autoplay/state.h"
+#include "betposs/selection.h"
+#include "dice/state.h"
+#include "game/events_log.h"
+#include "game/helpers.h"
+#include "game/seats.h"
+#include "game/stickman.h"
+#include "game/state.h"
+#include "online/frm_online.h"
+#include "online/state.h"
+#include "platform/yield.h"
+#include "stats/bets/state.h"
+#include "stats/logs/sessions_log.h"
+#include "stats/rolls/state.h"
+#include "stats/summary/state.h"
+#include "table/draw/draw.h"
+#include "table/geometry/seat_places.h"
+#include "table/window/table_window.h"
+#include "ui/language.h"
+#include "ui/message.h"
+#include "ui/open_windows.h"
+
+namespace marlowen {
+namespace {
+
+constexpr const char* kCRCR = "\r\r";
+// Stop icon, wide centred input box, OK and Cancel: the style a refused name asks again with.
+constexpr std::int32_t kNameRefusedStyle = MsgStyle::WideInput | MsgStyle::CenteredText |
+                                           MsgStyle::IconStop | MsgStyle::InputBox |
+                                           MsgStyle::ButtonCancel | MsgStyle::ButtonOk;
+static_assert(kNameRefusedStyle == 201327177);
+constexpr std::int32_t kNameQuestionStyle = MsgStyle::CenteredText | MsgStyle::IconQuestion |
+                                            MsgStyle::InputBox | MsgStyle::ButtonCancel |
+                                            MsgStyle::ButtonOk;
+static_assert(kNameQuestionStyle == 67109961);
+constexpr std::int32_t kAmountQuestionStyle = MsgStyle::CenteredText | (2 << 20) |
+                                              MsgStyle::IconQuestion | MsgStyle::InputBox |
+                                              MsgStyle::NumericInput | MsgStyle::ButtonCancel |
+                                              MsgStyle::ButtonOk;
+static_assert(kAmountQuestionStyle == 69207145);
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string Trim(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::int32_t CountPlayers() {
+    std::int32_t count = 0;
+    for (int seat = 1; seat < kSeats; ++seat)
+        if (!PlayerName[seat].empty()) ++count;
+    return count;
+}
+
+// "joined the game at stick 2-left with $", from the catalogue, for the seat's rail spot.
+std::string JoinedText(std::int32_t seat) {
+    const bool left = seat <= 4;
+    MsgText = std::to_string(left ? 5 - seat : seat - 4);
+    return LanguageText(left ? 15 : 16);
+}
+
+// The contract bets a leaving player cannot take down.
+struct Abandoned {
+    int come_count = 0;
+    bool pass_line = false;
+    Money total;
+};
+
+Abandoned CountAbandoned(std::int32_t seat) {
+    Abandoned a;
+    for (int kind = 19; kind <= 24; ++kind) {
+        if (Bets[seat][kind] > Money() && EstablishedAmount[seat][kind] > Money()) {
+            ++a.come_count;
+            a.total += Bets[seat][kind];
+        }
+    }
+    if (PointNumber > 0 && Bets[seat][43] > Money() && EstablishedAmount[seat][43] > Money()) {
+        a.total += Bets[seat][43];
+        a.pass_line = true;
+    }
+    return a;
+}
+
+void OnlineRefusal(const std::string& text, const std::string& title, std::int32_t style,
+                   double seconds) {
+    MsgText = text;
+    MsgTitle = title;
+    MsgHelpId = 1005;
+    MsgStyleFlags = style;
+    ShowMessage(seconds, frmCrapTable::Window());
+}
+
+void AskHostToMakeObserver(std::int32_t seat) {
+    for (auto& record : OnlineClients) record.Selected = false;
+    OnlineClients[seat].Selected = true;
+    frmOnline::mnuRemovePlayer2Observer_Click();
+}
+
+// The online rules of a removal the user asked for; the removal itself then comes
+// from the online window or the message window, never from here.
+void ApplyOnlineRemoval(std::int32_t seat) {
+    if (OnlineRole == 1 || ClientHosting) {
+        AskHostToMakeObserver(seat);
+        return;
+    }
+    const std::int32_t stop_ok = MsgStyle::IconStop | MsgStyle::ButtonOk;
+    if (OwnSeat == 0) {
+        OnlineRefusal(std::string("You're currently connected to an online game as an observer ") +
+                          "and are not allowed to add, delete, or control players.",
+                      "Online connection", stop_ok, 10);
+    } else if (seat == OwnSeat) {
+        OnlineRefusal("You're currently connected to an online game as " + OwnOnlineName + "." +
+                          kCRCR +
+                          "Would you like to remove yourself from playing at the table and stay on "
+                          "as an observer?" +
+                          kCRCR +
+                          "Note: to remove yourself entirely, select Lobby from the Online menu or "
+                          "close the Online window.",
+                      "Remove online player",
+                      MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion |
+                          MsgStyle::DefaultNo,
+                      15);
+    } else {
+        OnlineRefusal(std::string("You're currently connected to an online game and are not ") +
+                          "allowed to add, delete, or control other players.",
+                      "Online connection", stop_ok, 10);
+    }
+}
+
+// The cash-out question; true when the user answers Yes.
+bool ConfirmRemoval(std::int32_t seat, const Abandoned& a) {
+    const std::string& name = PlayerName[seat];
+    MsgText = LanguageText(18) + name + "?";
+    if (a.pass_line || a.come_count > 0) {
+        MsgText += kCRCR + name + LanguageText(19);
+        if (a.pass_line) MsgText += LanguageText(20);
+        if (a.pass_line && a.come_count > 0) MsgText += LanguageText(21);
+        if (a.come_count == 1) MsgText += LanguageText(22);
+        else if (a.come_count >= 2) MsgText += std::to_string(a.come_count) + LanguageText(23);
+        MsgText += LanguageText(24) + kCRCR + LanguageText(25) + PlainAmountText(a.total);
+    }
+    MsgTitle = LanguageText(26);
+    MsgHelpId = 180;
+    MsgStyleFlags = MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconAlert |
+                    MsgStyle::DefaultNo;
+    ShowMessage(1, frmCrapTable::Window());
+    return MsgResult == MsgResultCode::Yes;
+}
+
+std::string CashOutLine(std::int32_t seat, const Abandoned& a) {
+    std::string line = "    " + PlayerName[seat] + LanguageText(27) +
+                       PlainAmountText(Bankroll[seat] - a.total);
+    const Money net = Bankroll[seat] - Invested[seat] - a.total;
+    if (net < Money()) line += " ($" + PlainAmountText(-net) + LanguageText(28);
+    else if (net == Money()) line += " (" + LanguageText(30);
+    else line += " ($" + PlainAmountText(net) + LanguageText(29);
+    if (a.total > Money()) line += LanguageText(31) + PlainAmountText(a.total) + LanguageText(32);
+    else line += ")";
+    return line;
+}
+
+// A removed current player hands the choice to the next seated player downwards.
+void StepCurrentPlayerDown(std::int32_t seat) {
+    std::int32_t s = seat;
+    do {
+        s = s == 1 ? 8 : s - 1;
+    } while (s != seat && PlayerName[s].empty());
+    CurrentPlayer = s == seat ? 0 : s;
+}
+
+}  // namespace
+
+std::string PlainAmountText(Money amount) {
+    const std::int64_t raw = amount.Raw();
+    const std::uint64_t magnitude =
+        raw < 0 ? static_cast<std::uint64_t>(-(raw + 1)) + 1 : static_cast<std::uint64_t>(raw);
+    std::string text = (raw < 0 ? "-" : "") + std::to_string(magnitude / Money::kScale);
+    std::uint64_t fraction = magnitude % Money::kScale;
+    if (fraction != 0) {
+        std::string digits = std::to_string(fraction + Money::kScale).substr(1);
+        digits.erase(digits.find_last_not_of('0') + 1);
+        text += "." + digits;
+    }
+    return text;
+}
+
+bool SessionsLogUsable(std::int32_t seat) {
+    return !SessionsLogPath[seat].empty() || IsPlayerNameFileSafe(PlayerName[seat]);
+}
+
+bool IsPlayerNameFileSafe(const std::string& name) {
+    if (name.find("..") != std::string::npos) return false;
+    for (unsigned char c : name) {
+        if (c < 0x20 || c == 0x7F) return false;
+        if (std::string_view("/\\<>:\"|?*").find(static_cast<char>(c)) != std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
+std::int32_t CheckPlayerName(const std::string& name) {
+    if (name.empty()) {
+        MsgText = "Your name can't be blank.";
+        return 0;
+    }
+    // The name becomes the player's sessions log file name: it must name one file in
+    // the program folder and nothing else.
+    if (!IsPlayerNameFileSafe(name) || !IsFileNameOK(AppPath + Lower(name) + ".slg")) {
+        MsgText = "\"" + name + "\"" + LanguageText(186);
+        MsgStyleFlags = kNameRefusedStyle;
+        return 0;
+    }
+    const std::string lower = Lower(name);
+    for (int seat = 1; seat < kSeats; ++seat) {
+        if (!PlayerName[seat].empty() && Lower(PlayerName[seat]) == lower) {
+            MsgText = LanguageText(6) + PlayerName[seat] + ".";
+            MsgStyleFlags = kNameRefusedStyle;
+            return 0;
+        }
+    }
+    std::string tested = name;
+    TokenizeScript(0, 0, 0, tested);
+    if (tested == kReservedWordMarker) {
+        MsgStyleFlags = kNameRefusedStyle;
+        return 0;
+    }
+    return -1;
+}
+
+std::int32_t AskNewPlayer(std::int32_t seat) {
+    void* owner = frmCrapTable::Window();
+    MsgTitle = LanguageText(5);
+    MsgText.clear();
+    MsgStyleFlags = kNameQuestionStyle;
+    std::string name;
+    for (;;) {
+        MsgInput.clear();
+        MsgText += LanguageText(4);
+        ShowMessage(1, owner);
+        name = Trim(MsgInput);
+        if (name.empty() || MsgResult == MsgResultCode::Cancel) return 0;
+        if (CheckPlayerName(name) == -1) break;
+        MsgText += kCRCR;
+    }
+
+    MsgInput.clear();
+    MsgText = name;
+    const std::string prompt = LanguageText(9);
+    MsgText = prompt;
+    Money amount;
+    do {
+        MsgStyleFlags = kAmountQuestionStyle;
+        ShowMessage(1, owner);
+        if (MsgResult == MsgResultCode::Cancel) return 0;
+        amount = CurrencyConversion(MsgInput);
+        if (amount > kBankrollLimit)
+            MsgText = LanguageText(10) + "$" + FormatNumberWithCommas(kBankrollLimit) + kCRCR + prompt;
+        else if (amount < -kBankrollLimit)
+            MsgText = LanguageText(11) + "-$" + FormatNumberWithCommas(kBankrollLimit) + kCRCR + prompt;
+    } while (amount > kBankrollLimit || amount < -kBankrollLimit);
+
+    PlayerName[seat] = name;
+    SeatPlayer(seat, amount);
+    return -1;
+}
+
+std::int32_t SeatPlayer(std::int32_t seat, Money amount) {
+    PlayerCount = CountPlayers();
+    ClearSeat(seat);
+    if (OnlineRole > 0) WinningBetHandling[seat] = 2;
+    CheckBuyIn(seat, amount);
+    const int all = Scope(kAllSessions, seat);
+    BeginBankroll[all] = HighBankroll[all] = LowBankroll[all] = Invested[seat];
+    BankrollInitAmount[seat - 1] = Invested[seat];
+
+    // The player's sessions log, new or resumed. A name that cannot be a file name (one
+    // that reached us without CheckPlayerName) gets no log rather than a path elsewhere.
+    const std::string& name = PlayerName[seat];
+    if (IsPlayerNameFileSafe(name)) {
+        SessionsLogPath[seat] = AppPath + name + ".slg";
+        if (!FileExists(SessionsLogPath[seat])) CreateNewSessionsLog(SessionsLogPath[seat]);
+    }
+
+    if (Shooter == 0) Shooter = seat;
+    if (EventsLogOn) {
+        const std::string joined = JoinedText(seat);
+        AppendEventsLog("    " + name + joined + PlainAmountText(Invested[seat]));
+    }
+    frmCrapTable::ShowStatusBox(seat, true);
+    ArrangeStatusBoxes();
+    DrawTable();
+    ReloadOpenForms();
+    if (OnlineRole == 1) DoEvents();
+    if (PlayerCount == 1 && PointNumber == 0) PlayStickmanCall();
+    GameChanged = true;
+    return -1;
+}
+
+void RemovePlayer(std::int32_t seat, const std::string& caller) {
+    // Step 1.
+    MsgText.clear();
+    const Abandoned abandoned = CountAbandoned(seat);
+
+    // Step 2. Only a removal the user asks for is questioned.
+    if (caller == "frmCrapTable") {
+        if (OnlineRole == 1 || OnlineRole == 3) {
+            ApplyOnlineRemoval(seat);
+            return;
+        }
+        if (!ConfirmRemoval(seat, abandoned)) return;
+    }
+
+    // Steps 3 to 6.
+    if (EventsLogOn) AppendEventsLog(CashOutLine(seat, abandoned));
+    frmCrapTable::QuerySaveAutoBets(seat);
+    if (SessionsLogUsable(seat)) AppendSessionsLogRecord(seat);
+    ClearSeat(seat);
+
+    // Steps 7 and 8.
+    AutoBetActive[0] = std::any_of(AutoBetActive + 1, AutoBetActive + kSeats, [](bool b) { return b; });
+    ScriptsCompiled = false;
+    PlayerName[seat].clear();
+    --PlayerCount;
+    if (PlayerCount == 0) frmCrapTable::HideEnterBetBoxes();
+
+    // Steps 9 and 10. The shooters.
+    if (seat == Shooter) {
+        PassDice(2);
+        PlaceShooterMarker();
+    }
+    if (RollStats[0][0] > 0 && seat == HandShooter) HandShooter = 0;
+    if (seat == PreviousShooter) PreviousShooter = 0;
+
+    // Steps 11 to 13. What named the seat forgets it.
+    const std::int32_t keep = ~static_cast<std::int32_t>(1u << seat);
+    for (std::int32_t* set : {&AutoPlaySeats, &BetResultsSeats, &HandsSeats, &SummarySeats,
+                              &RollTotalsSeats, &BetPossibilitiesSeats})
+        *set &= keep;
+    frmCrapTable::ShowStatusBox(seat, false);
+    ArrangeStatusBoxes();
+    if (OnlineRole != 3 && seat == CurrentPlayer) StepCurrentPlayerDown(seat);
+
+    // Step 14.
+    DrawTable();
+    ReloadOpenForms();
+    if (PlayerCount == 1 && PointNumber == 0) PlayStickmanCall();
+    GameChanged = true;
+}
+
+}  // namespace marlowen

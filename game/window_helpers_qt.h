@@ -1,0 +1,26 @@
+#pragma once
+// Window placement and fitting that nearly every window calls while it loads.
+#include <QString>
+
+class QWidget;
+class QLineEdit;
+
+namespace marlowen {
+
+// Moves and sizes `window` (outer measures in twips): mode 0 at the given place kept
+// reachable, 1 centred on the work area, 2 centred on `owner` inside the work area,
+// 3 the whole work area. A minimised or maximised window is left alone.
+void PlaceForm(QWidget* window, int mode, QWidget* owner, double left, double top, double width,
+               double height);
+// The window's outer measures in twips, as PlaceForm reads them.
+double OuterWidthTwips(QWidget* window);
+double OuterHeightTwips(QWidget* window);
+// The largest size, from FontSize down to 6, at which `text` in Arial fits `width` pixels.
+int FitFontSize(const QString& text, int width);
+// Colours an amount box by the sign of the number its text begins with.
+void ColorAmountTextBox(QLineEdit* box);
+// Paints the table window's online status box from the online state (bets open with the
+// countdown bar, or locked out); in any other state the box keeps its picture.
+void ShowOnlineBetStatus();
+
+}  // namespace marlowen

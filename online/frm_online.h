@@ -1,0 +1,21 @@
+#pragma once
+// The online window's members that the seats and the table reset call. Messages are
+// sent with SendMsg (online/senders.h).
+#include <cstdint>
+#include <string>
+
+namespace marlowen::frmOnline {
+
+// Sends a client the whole table; with init -1 without the countdown and last dice.
+void SyncClient(std::int32_t socket, bool init);
+// Sends "~887" with the seat's bankroll, beginning bankroll and invested money.
+void SendBankroll(std::int32_t socket, std::int32_t seat);
+// Tells the other copies that a player moved and moves the client records.
+void MoveOnlinePlayer(std::int32_t from, std::int32_t to);
+// Asks whether to keep the selected players as observers.
+void mnuRemovePlayer2Observer_Click();
+// The socket array: its upper bound (-1 none) and a socket's state (7 connected).
+std::int32_t SocketUpperBound();
+std::int32_t SocketState(std::int32_t socket);
+
+}  // namespace marlowen::frmOnline

@@ -1,0 +1,74 @@
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+#include "game/state.h"
+#include "platform/qt/qt_platform.h"
+
+namespace marlowen::platform {
+namespace {
+
+template <typename Op>
+void Blit(QImage& dst, int x, int y, int w, int h, const QImage& src_in, int sx, int sy, Op op) {
+    if (dst.isNull() || src_in.isNull()) return;
+    if (dst.format() != QImage::Format_RGB32 && dst.format() != QImage::Format_ARGB32)
+        dst = dst.convertToFormat(QImage::Format_RGB32);
+    const QImage src = src_in.convertToFormat(QImage::Format_RGB32);
+    for (int j = 0; j < h; ++j) {
+        const int dy = y + j, syy = sy + j;
+        if (dy < 0 || dy >= dst.height() || syy < 0 || syy >= src.height()) continue;
+        auto* d = reinterpret_cast<QRgb*>(dst.scanLine(dy));
+        auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(syy));
+        for (int i = 0; i < w; ++i) {
+            const int dx = x + i, sxx = sx + i;
+            if (dx < 0 || dx >= dst.width() || sxx < 0 || sxx >= src.width()) continue;
+            d[dx] = 0xFF000000u | (op(d[dx], s[sxx]) & 0xFFFFFFu);
+        }
+    }
+}
+
+}  // namespace
+
+QFont WindowFont(const QString& family, int points, bool bold) {
+    QFont f(family);
+    f.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    f.setBold(bold);
+    return f;
+}
+
+int ScreenTwipsPerPixel() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    return dpi > 0 ? static_cast<int>(std::lround(1440.0 / dpi)) : 15;
+}
+
+QImage LoadPicture(const QString& name, bool opaque) {
+    QString folder = QString::fromStdString(AppPath);
+    if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath() + "/";
+    const QImage picture(folder + name);
+    return opaque ? picture.convertToFormat(QImage::Format_RGB32) : picture;
+}
+
+void BitBltAnd(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy) {
+    Blit(dst, x, y, w, h, src, sx, sy, [](QRgb a, QRgb b) { return a & b; });
+}
+
+void BitBltXor(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy) {
+    Blit(dst, x, y, w, h, src, sx, sy, [](QRgb a, QRgb b) { return a ^ b; });
+}
+
+void DrawFormBorder3D(QWidget* window) {
+    QPainter p(window);
+    const QRect r = window->rect().adjusted(0, 0, -1, -1);
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(QColor(96, 96, 96));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
+}  // namespace marlowen::platform

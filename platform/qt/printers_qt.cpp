@@ -1,0 +1,31 @@
+#include <QPrinterInfo>
+
+#include "platform/qt/qt_platform.h"
+
+namespace marlowen::platform {
+namespace {
+QString& Current() {
+    static QString name;
+    return name;
+}
+}  // namespace
+
+QStringList PrinterNames() {
+    QStringList names = QPrinterInfo::availablePrinterNames();
+    if (names.isEmpty()) names << kPdfPrinterName;
+    return names;
+}
+
+QString CurrentPrinterName() {
+    if (Current().isEmpty()) {
+        const QString def = QPrinterInfo::defaultPrinterName();
+        Current() = def.isEmpty() ? PrinterNames().front() : def;
+    }
+    return Current();
+}
+
+void SetCurrentPrinterName(const QString& name) {
+    if (PrinterNames().contains(name)) Current() = name;
+}
+
+}  // namespace marlowen::platform

@@ -1,0 +1,69 @@
+#pragma once
+// The Qt side of the platform layer: the message presenter that shows frmMsg, sound
+// over Qt Multimedia, the program's fonts, the help window, the printer list and the
+// message-loop hook. InstallQtPlatform puts them all in place at start-up.
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace marlowen::platform {
+
+class MessagePresenter;
+
+void InstallQtPlatform();
+// The presenter that shows frmMsg (tests put it in place of their scripted one).
+MessagePresenter& QtMessagePresenterInstance();
+class SoundPlayer;
+// The player over Qt Multimedia.
+SoundPlayer* MakeQtSoundPlayer();
+
+// Fonts: maps "Arial", "Courier New" and "MS Sans Serif" to the metric-compatible
+// Liberation fonts, and adds a font file for this process. Gives the family the file
+// registered, or an empty text when it could not be added.
+void MapWindowsFonts();
+QString AddPrivateFont(const QString& path);
+
+// Help: opens the help window on the topic's page under resources/help/ (AppPath +
+// "help/"), or, for a topic without a page yet, a page that names the topic and the
+// window that asked.
+void ShowHelpTopic(QWidget* window, int topic);
+// The page a topic opens, "" when it has none.
+QString HelpPagePath(int topic);
+
+// Printers: the system's printers in its order, or "PDF file" alone when it has none;
+// the current printer of the program, which the print question may change.
+QStringList PrinterNames();
+QString CurrentPrinterName();
+void SetCurrentPrinterName(const QString& name);
+inline constexpr const char* kPdfPrinterName = "PDF file";
+
+}  // namespace marlowen::platform
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <cstdint>
+
+namespace marlowen::platform {
+
+// A colour of the game model (r + 256 g + 65536 b) as Qt's.
+inline QColor ColorFromRgbValue(std::int32_t v) {
+    return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+}
+// A font measured at 96 DPI whatever the screen says, so that sizes in pixels hold.
+QFont WindowFont(const QString& family, int points, bool bold);
+// The twips per pixel of the screen, 15 at 96 logical DPI.
+int ScreenTwipsPerPixel();
+// A picture of the program folder (resources beside the program), null when missing.
+// Opaque pictures come as plain RGB for the AND and XOR copies; the others keep their
+// transparency.
+QImage LoadPicture(const QString& name, bool opaque = true);
+// Copies a w x h block of `src` at (sx, sy) onto `dst` at (x, y), AND-ing or XOR-ing
+// the colour bits as a masked sprite needs (mask first with AND, then image with XOR).
+void BitBltAnd(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy);
+void BitBltXor(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy);
+// The program's 3-D frame round a window's inner area.
+void DrawFormBorder3D(QWidget* window);
+
+}  // namespace marlowen::platform

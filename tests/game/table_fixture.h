@@ -1,0 +1,94 @@
+#pragma once
+// A table of its own for each seats test: an empty rail, offline, a program folder in
+// a temporary directory (so player names can be tested as file names and the events
+// log can be read back), and the settings the seats read at their defaults.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "autobet/runtime/state.h"
+#include "autoplay/state.h"
+#include "betposs/selection.h"
+#include "bets/state.h"
+#include "dice/state.h"
+#include "game/events_log.h"
+#include "game/seats.h"
+#include "game/state.h"
+#include "online/state.h"
+#include "stats/bankroll/state.h"
+#include "stats/bets/state.h"
+#include "stats/rolls/state.h"
+#include "stats/summary/state.h"
+#include "support/test_support.h"
+#include "ui/message.h"
+
+namespace marlowen::testing {
+
+class TableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("marlowen_seats_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        AppPath = dir_.string() + "/";
+        EventsLogPath = AppPath + "Events Log.txt";
+        RollHistoryPath = AppPath + "current roll history.rol";
+        EventsLogOn = false;
+        LogShooterChanges = true;
+        OnlineRole = 0;
+        OnlineState = 0;
+        OwnSeat = 0;
+        ClientHosting = 0;
+        MinBuyIn = Money::Units(-9999999);
+        MaxBuyIn = Money::Units(9999999);
+        HyperDrive = AutoRoll = false;
+        NotifyFlags = 0x1F;
+        PointNumber = 0;
+        ShooterBetRule = 0;
+        AllowPutBets = false;
+        ChargeAllBuyBets = ChargeAllLayBets = true;
+        BankrollPageSeat = 0;
+        BankrollWindowCount = 0;
+        BankrollRingPos = 0;
+        ChipDropCount = 0;
+        for (int scope = 0; scope < kScopes; ++scope)
+            for (int e = 0; e < kRollEvents; ++e) RollStats[scope][e] = 0;
+        for (int kind = 1; kind <= kBetKinds; ++kind) WorkOnComeOut[0][kind] = kind % 3 == 0 ? 0 : 1;
+        for (int seat = 1; seat < kSeats; ++seat) {
+            PlayerName[seat].clear();
+            ClearSeat(seat);
+        }
+        PlayerCount = 0;
+        Shooter = HandShooter = PreviousShooter = CurrentPlayer = 0;
+    }
+    void TearDown() override {
+        EventsLogOn = false;
+        std::filesystem::remove_all(dir_);
+    }
+
+    // Seats a player directly, as a game file would, with a bankroll that is also the
+    // player's starting amount for a new session.
+    void Sit(int seat, const std::string& name, Money bankroll = Money::Units(1000)) {
+        PlayerName[seat] = name;
+        ++PlayerCount;
+        CheckBuyIn(seat, bankroll);
+        BankrollInitAmount[seat - 1] = bankroll;
+    }
+
+    std::string EventsLogText() const {
+        std::ifstream in(EventsLogPath, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    std::filesystem::path dir_;
+};
+
+inline Money M(double units) { return *Money::FromDouble(units); }
+
+}  // namespace marlowen::testing

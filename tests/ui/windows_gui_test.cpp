@@ -1,0 +1,548 @@
+// The message box, the About box, the New Session dialog and the re-translation of open
+// windows, on Qt's offscreen platform. Boxes are answered by clicking their buttons from
+// the test, never by waiting.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <fstream>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "autobet/runtime/state.h"
+#include "dice/state.h"
+#include "game/errors.h"
+#include "game/frmNew.h"
+#include "game/state.h"
+#include "game/window_helpers_qt.h"
+#include "online/state.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/sound.h"
+#include "support/test_support.h"
+#include "table/draw/state.h"
+#include "table/window/frmCrapTable.h"
+#include "ui/forms_qt.h"
+#include "ui/frmAbout.h"
+#include "ui/frmMsg.h"
+#include "ui/language.h"
+#include "ui/message.h"
+#include "ui/reload.h"
+
+namespace marlowen {
+namespace {
+
+// The real message box in place of the scripted one for the length of a test.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::MapWindowsFonts();
+        platform::SetMessagePresenter(&platform::QtMessagePresenterInstance());
+        ReloadHooks hooks;
+        hooks.reload_windows = [] { ReloadWindows(); };
+        SetReloadHooks(hooks);
+        UiLanguage = 0;
+        FontSize = 9;
+        TwipsPerPixelX = TwipsPerPixelY = 15;
+        TableColor[47] = 0xDDDDDD;
+        MsgResult = 0;
+        MsgInput.clear();
+        MsgInput2.clear();
+    }
+    void TearDown() override {
+        if (frmMsg* box = frmMsg::Current()) box->cmdButton_Click(0);
+        UnloadAllForms();
+        QApplication::processEvents();
+        platform::SetMessagePresenter(&testing::Boxes());
+        UiLanguage = 0;
+    }
+    // Shows a modeless box from a request and gives it back.
+    static frmMsg* Show(const std::string& text, std::int32_t flags, double mode = 0,
+                        const std::string& title = "Message") {
+        MsgText = text;
+        MsgTitle = title;
+        MsgStyleFlags = flags;
+        ShowMessage(mode);
+        return frmMsg::Current();
+    }
+    static std::vector<int> ShownButtons(frmMsg* box) {
+        std::vector<int> shown;
+        for (int k = 0; k < 5; ++k)
+            if (box->cmdButton[k]->isVisibleTo(box)) shown.push_back(k);
+        return shown;
+    }
+};
+
+TEST_F(WindowTest, BoxSizeAndButtonsFollowTheStyle) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::int32_t flags;
+        std::vector<int> buttons;
+        bool icon, input, wraps;
+    };
+    const std::string long_text(120, 'w');
+    // clang-format off
+    const Case cases[] = {
+        {"a notice",             "Saved.",          0x1,               {0},          false, false, false},
+        {"a question",           "Stop the run?",   0x2 | 0x4 | 0x400, {1, 2},       true,  false, false},
+        {"all five buttons",     "Pick one",        0x1F,              {0, 1, 2, 3, 4}, false, false, true},
+        {"an amount",            "How much?",       0x1 | 0x8 | 0x40,  {0, 3},       false, true,  false},
+        {"no buttons",           "Rolling ...",     0,                 {},           false, false, false},
+        {"a long line wraps",    long_text,         0x1 | 0x200,       {0},          true,  false, true},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmMsg* box = Show(c.text, c.flags);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(MsgBoxLoaded);
+        EXPECT_EQ(ShownButtons(box), c.buttons);
+        EXPECT_EQ(box->picDisplay->isVisibleTo(box), c.icon);
+        EXPECT_EQ(box->txtInput[0]->isVisibleTo(box), c.input);
+        EXPECT_EQ(box->lblMsg->wordWrap(), c.wraps);
+        const int n = static_cast<int>(c.buttons.size());
+        const int bw = box->ButtonWidth();
+        const int x_width = QFontMetrics(box->font()).horizontalAdvance("X");
+        // The text area holds the button row and never passes 35 "X" widths.
+        EXPECT_GE(box->lblMsg->width(), std::min((bw + 7) * n, 35 * x_width));
+        EXPECT_LE(box->lblMsg->width(), std::max(35 * x_width, 1200 / 15));
+        if (n > 0) {
+            // Buttons in one row, in order, bw + 7 apart, centred; the box ends 15 below.
+            const int top = box->cmdButton[c.buttons[0]]->y();
+            for (int k = 1; k < n; ++k) {
+                EXPECT_EQ(box->cmdButton[c.buttons[k]]->y(), top);
+                EXPECT_EQ(box->cmdButton[c.buttons[k]]->x() - box->cmdButton[c.buttons[k - 1]]->x(), bw + 7);
+            }
+            const int row_mid = (box->cmdButton[c.buttons[0]]->x() - 4 + n * (bw + 7) / 2);
+            EXPECT_NEAR(row_mid, box->width() / 2, 2);
+            EXPECT_EQ(box->height(), top + box->cmdButton[0]->height() + 15);
+        } else {
+            EXPECT_EQ(box->height(), box->lblMsg->y() + box->lblMsg->height() + 15);
+        }
+        if (c.icon) {
+            EXPECT_EQ(box->picDisplay->x(), box->width() - 40 - 15);
+        }
+        box->cmdButton_Click(0);
+    }
+}
+
+TEST_F(WindowTest, ButtonWidthComesFromTheWidestCaption) {
+    frmMsg* box = Show("x", 0x1);
+    const QFontMetrics fm(box->font());
+    int widest = 0;
+    for (const char* caption : {"&OK", "&Yes", "&No", "&Cancel", "&Help"})
+        widest = std::max(widest, fm.horizontalAdvance(QString(caption) + "XX"));
+    EXPECT_EQ(box->ButtonWidth(), widest);
+    EXPECT_EQ(box->cmdButton[0]->height(), fm.height() + 8);
+}
+
+TEST_F(WindowTest, AnswerCodesAndInputsGoBackIntoTheRequestBlock) {
+    struct Case {
+        int button;
+        int result;
+    };
+    // clang-format off
+    const Case cases[] = {{0, 1}, {1, 6}, {2, 7}, {3, 2}};
+    // clang-format on
+    for (const Case& c : cases) {
+        MsgInput = "  12.50 ";
+        MsgInput2 = "x";
+        frmMsg* box = Show("Amounts?", 0x1F | 0xC0);
+        box->cmdButton_Click(c.button);
+        EXPECT_EQ(MsgResult, c.result);
+        EXPECT_EQ(MsgInput, "12.50");
+        EXPECT_EQ(PendingAmount, Money::FromRaw(125000));
+        EXPECT_EQ(MsgInputAmount2, Money{});
+        EXPECT_EQ(frmMsg::Current(), nullptr);
+        EXPECT_FALSE(MsgBoxLoaded);
+    }
+}
+
+TEST_F(WindowTest, ModalBoxReturnsWithTheClickedAnswer) {
+    QTimer::singleShot(0, [] { frmMsg::Current()->cmdButton[2]->click(); });
+    MsgText = "Go on?";
+    MsgStyleFlags = 0x6;
+    ShowMessage(1);
+    EXPECT_EQ(MsgResult, MsgResultCode::No);
+    EXPECT_EQ(frmMsg::Current(), nullptr);
+}
+
+TEST_F(WindowTest, AModalCallerWhoseBoxWasReplacedReadsCancel) {
+    // While the first box waits, a timer shows a newer box, which is answered Yes.
+    QTimer::singleShot(0, [] {
+        MsgText = "Newer";
+        MsgStyleFlags = 0x6;
+        ShowMessage(0);
+        frmMsg::Current()->cmdButton_Click(1);
+        EXPECT_EQ(MsgResult, MsgResultCode::Yes);
+    });
+    MsgText = "Older";
+    MsgStyleFlags = 0x6;
+    ShowMessage(1);
+    EXPECT_EQ(MsgResult, MsgResultCode::No);  // its own box went without an answer
+}
+
+TEST_F(WindowTest, DefaultButtonAndEnter) {
+    frmMsg* box = Show("Sure?", 0x2 | 0x4 | 0x2000);
+    EXPECT_EQ(box->DefaultButtonIndex(), 2);
+    box->cmdButton_Click(1);
+    box = Show("Sure?", 0x2 | 0x4);  // no OK, no default named: Enter does nothing
+    EXPECT_EQ(box->DefaultButtonIndex(), -1);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    EXPECT_EQ(frmMsg::Current(), box);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(box, &escape);
+    EXPECT_EQ(frmMsg::Current(), box);  // Escape is bound to no button
+}
+
+TEST_F(WindowTest, SelfClosingBoxCountsTicksAndAnswersCancel) {
+    testing::ScopedFakeClock fake;
+    MsgResult = MsgResultCode::Yes;  // what a previous box left
+    frmMsg* box = Show("Bets are closing", 0x1 | 0x8, 10);
+    ASSERT_EQ(box->Linger.seconds, 10);
+    for (int tick = 0; tick < 124; ++tick) box->TimerMsg_Timer();
+    EXPECT_EQ(frmMsg::Current(), box);
+    box->TimerMsg_Timer();  // the 125th tick: 10 seconds of ticks
+    EXPECT_EQ(frmMsg::Current(), nullptr);
+    EXPECT_EQ(MsgResult, MsgResultCode::Cancel);
+    EXPECT_DOUBLE_EQ(PaceTimer, fake.clock.seconds - 0.6);
+
+    // A Yes/No box without Cancel closes as No; a click first restarts the count.
+    box = Show("Join?", 0x6, 6, "Join wait list");
+    for (int tick = 0; tick < 80; ++tick) box->TimerMsg_Timer();
+    EXPECT_EQ(box->Linger.elapsed_ms, 80 * 80);
+    for (int tick = 0; tick < 80; ++tick) box->TimerMsg_Timer();
+    EXPECT_EQ(frmMsg::Current(), nullptr);
+    EXPECT_EQ(MsgResult, MsgResultCode::No);
+}
+
+TEST_F(WindowTest, TheDieTurnsThroughSixteenFrames) {
+    frmMsg* box = Show("Spin", 0x1);
+    for (int tick = 0; tick < 17; ++tick) box->TimerMsg_Timer();
+    EXPECT_EQ(box->DiceFrame, 1);
+    EXPECT_FALSE(box->picDice->isVisibleTo(box));
+    EXPECT_EQ(box->Linger.seconds, 0);
+    EXPECT_EQ(frmMsg::Current(), box);  // a plain modeless box never closes itself
+}
+
+TEST_F(WindowTest, ANewRequestReplacesTheOpenBoxWithoutItsAnswer) {
+    MsgResult = MsgResultCode::Yes;
+    frmMsg* first = Show("First", 0x1 | 0x8);
+    QPointer<frmMsg> gone(first);
+    frmMsg* second = Show("Second", 0x6);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(MsgResult, MsgResultCode::Cancel);  // the first box answered Cancel
+    EXPECT_TRUE(MsgBoxLoaded);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
+    EXPECT_EQ(OpenForms().size(), 1u);
+    second->cmdButton_Click(1);
+    EXPECT_EQ(MsgResult, MsgResultCode::Yes);
+}
+
+TEST_F(WindowTest, RefusedTablePositionKeepsTheBoxOpen) {
+    MsgInput = "5R";
+    frmMsg* box = Show("Where?", 0x1 | 0x40, 0, "Table position");
+    box->cmdButton_Click(0);
+    EXPECT_EQ(frmMsg::Current(), box);
+    EXPECT_TRUE(box->txtInput[0]->text().isEmpty());
+    box->txtInput[0]->setText("r2");
+    box->cmdButton_Click(0);
+    EXPECT_EQ(frmMsg::Current(), nullptr);
+    EXPECT_EQ(MsgInput, "6");
+}
+
+TEST_F(WindowTest, HideSwitchesOffOnlyItsClass) {
+    struct Case {
+        std::int32_t hide_bit;
+        bool hyper;
+        std::int32_t flags_after;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {MsgStyle::HideBettingLimits,   false, 0x1F & ~2},
+        {MsgStyle::HideAutoBetMessages, false, 0x1F & ~(8 | 16)},
+        {MsgStyle::HideAutoBetMessages, true,  0x1F & ~16},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        NotifyFlags = 0x1F;
+        HyperDrive = c.hyper;
+        frmMsg* box = Show("Limit reached", 0x1 | c.hide_bit, 0, "Hyper-Drive Active");
+        EXPECT_TRUE(box->chkHide->isVisibleTo(box));
+        box->chkHide->setChecked(true);
+        box->cmdButton_Click(0);
+        EXPECT_EQ(NotifyFlags, c.flags_after);
+    }
+    HyperDrive = false;
+}
+
+TEST_F(WindowTest, StopRunCheckAsksAndAScriptBoxCloses) {
+    std::vector<QString> asked;
+    auto saved = frmMsg::SystemQuestion;
+    frmMsg::SystemQuestion = [&](const QString& text, const QString&) {
+        asked.push_back(text);
+        return int(MsgResultCode::No);
+    };
+    AutoRoll = true;
+    frmMsg* box = Show("Bet placed", 0x1);
+    box->Form_MouseDown();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "Do you want to stop Auto-Rolling?");
+    EXPECT_EQ(MsgResult, MsgResultCode::No);
+    EXPECT_EQ(frmMsg::Current(), box);
+    AutoRoll = false;
+    box->cmdButton_Click(0);
+
+    AutoBetRunning = true;
+    RunningScriptSeat = 1;
+    PlayerName[1] = "Ann";
+    frmMsg::SystemQuestion = [&](const QString& text, const QString&) {
+        asked.push_back(text);
+        return int(MsgResultCode::Yes);
+    };
+    box = Show("Pressing", 0x1, 0, "Auto-Bet (Ann)");
+    box->Form_MouseDown();
+    EXPECT_TRUE(asked.back().startsWith("Ann's script processing.\n\n"));
+    EXPECT_FALSE(AutoBetRunning);
+    EXPECT_EQ(frmMsg::Current(), nullptr);
+    frmMsg::SystemQuestion = saved;
+}
+
+TEST_F(WindowTest, RedBackgroundShowsTheBlueDie) {
+    TableColor[47] = 200 + 256 * 50;
+    frmMsg* box = Show("Red", 0x1);
+    box->show();
+    EXPECT_TRUE(box->UseBlueDice);
+    box->cmdButton_Click(0);
+    TableColor[47] = 200 + 256 * 150;
+    box = Show("Less red", 0x1);
+    box->show();
+    EXPECT_FALSE(box->UseBlueDice);
+}
+
+TEST_F(WindowTest, PrintQuestionListsPrinters) {
+    frmMsg* box = Show("Confirm ready to print?", 0x6002406);
+    EXPECT_TRUE(box->cmbUser->isVisibleTo(box));
+    EXPECT_GE(box->cmbUser->count(), 1);
+    EXPECT_EQ(box->cmbUser->currentText(), platform::CurrentPrinterName());
+    EXPECT_EQ(box->lblMsg->y(), box->cmbUser->y() + box->cmbUser->height() + 20);
+    box->cmdButton_Click(1);
+    EXPECT_EQ(PendingAmount, Money::Units(box->cmbUser->currentIndex() + 1));
+}
+
+// A stand-in window that counts how often its set-up runs again.
+class CountingForm final : public QWidget, public FormEntry {
+public:
+    explicit CountingForm(QString name) : name_(std::move(name)) { RegisterForm(); }
+    ~CountingForm() override { UnregisterForm(); }
+    QString FormName() const override { return name_; }
+    QWidget* Widget() override { return this; }
+    void ReloadMember() override { ++reloads; }
+    int reloads = 0;
+
+private:
+    QString name_;
+};
+
+TEST_F(WindowTest, ALanguageChoiceReTranslatesEveryOpenWindow) {
+    auto* table = new frmCrapTable;
+    auto* rolls = new CountingForm("frmRolls");
+    auto* totals1 = new CountingForm("frmRollTotals");
+    auto* totals2 = new CountingForm("frmRollTotals");
+    auto* palette = new CountingForm("frmColorPal");
+    frmMsg* box = Show("Still open", 0x6);
+    auto* about_box = new frmAbout;
+    frmAbout& about = *about_box;
+    about.imgLanguage_Click();
+    EXPECT_TRUE(about.lstLanguages->isVisibleTo(&about));
+    ASSERT_EQ(about.lstLanguages->count(), 6);
+    EXPECT_EQ(about.lstLanguages->item(4)->text(), "Italiano");
+    about.lstLanguages->setCurrentRow(2);  // Deutsch
+    about.lstLanguages_MouseUp();
+    EXPECT_EQ(UiLanguage, 2);
+    EXPECT_FALSE(about.lstLanguages->isVisibleTo(&about));
+    EXPECT_EQ(box->cmdButton[1]->text(), "&Ja");
+    EXPECT_EQ(box->cmdButton[3]->text(), "&Abbrechen");
+    EXPECT_EQ(frmMsg::Current(), box);  // set up again in place, still open
+    EXPECT_EQ(about.windowTitle(), QString::fromUtf8("Über Marlowen"));
+    EXPECT_EQ(rolls->reloads, 1);
+    EXPECT_EQ(totals1->reloads, 1);
+    EXPECT_EQ(totals2->reloads, 1);
+    EXPECT_EQ(palette->reloads, 0);  // not among the windows reloaded
+
+    about.lstLanguages->setCurrentRow(5);  // Türk stands last but is language 4
+    about.lstLanguages_MouseUp();
+    EXPECT_EQ(UiLanguage, 4);
+    EXPECT_EQ(box->cmdButton[0]->text(), "&Tamam");
+    EXPECT_EQ(about.cmdAboutOK->text(), "&Tamam");
+    delete about_box;
+    delete rolls;
+    delete totals1;
+    delete totals2;
+    delete palette;
+    delete table;
+}
+
+TEST_F(WindowTest, AboutDieSpeedAndLastError) {
+    frmAbout about;
+    about.show();
+    EXPECT_EQ(about.TimerAbout->interval(), 80);
+    std::vector<std::pair<int, int>> seen;  // interval, direction after each click
+    for (int k = 0; k < 7; ++k) {
+        about.Form_MouseDown(40, 30);  // the die's left half
+        seen.emplace_back(about.TimerAbout->interval(), about.SpinDirection);
+    }
+    const std::vector<std::pair<int, int>> want = {{110, 1}, {110, -1}, {80, -1}, {50, -1},
+                                                   {20, -1}, {30, -1}, {30, -1}};
+    EXPECT_EQ(seen, want);
+    about.Form_MouseDown(40, 70);  // below the die: nothing
+    EXPECT_EQ(about.TimerAbout->interval(), 30);
+
+    std::vector<QString> shown;
+    auto saved = frmAbout::SystemInfo;
+    frmAbout::SystemInfo = [&](const QString& text, const QString& title) { shown.push_back(title + ":" + text); };
+    LastError.clear();
+    QKeyEvent ctrl_alt_e(QEvent::KeyPress, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
+    QApplication::sendEvent(&about, &ctrl_alt_e);
+    EXPECT_TRUE(shown.empty());
+    RecordError("Disk full", 61, "SaveGame");
+    QApplication::sendEvent(&about, &ctrl_alt_e);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Last Error:Disk full, Error #61\n occurred at: SaveGame");
+    frmAbout::SystemInfo = saved;
+    for (int k = 0; k < 20; ++k) about.TimerAbout_Timer();
+    EXPECT_EQ(about.DiceFrame, (20 * -1 % 16 + 16) % 16);
+}
+
+TEST_F(WindowTest, NewSessionDialogWithAndWithoutARollFile) {
+    DiceRollFilePath.clear();
+    PreserveDiceRollFile = true;
+    PreserveAutoBets = true;
+    {
+        frmNew dialog;
+        EXPECT_FALSE(dialog.chkPreserveDiceRollFile->isVisibleTo(&dialog));
+        EXPECT_FALSE(dialog.optRewind[0]->isVisibleTo(&dialog));
+        EXPECT_FALSE(PreserveDiceRollFile);
+        EXPECT_EQ(dialog.cmdOK->y(), dialog.chkPreserveAutoBets->y() + 2 * dialog.chkPreserveAutoBets->height());
+        EXPECT_TRUE(dialog.chkPreserveAutoBets->isChecked());
+        dialog.chkPreserveCheckstacks->setChecked(true);
+        dialog.cmdCancel_Click();
+        EXPECT_EQ(MsgResult, MsgResultCode::Cancel);
+    }
+    EXPECT_TRUE(PreserveCheckstacks);  // choices made before Cancel stay
+
+    DiceRollFilePath = "/tmp/rolls.rol";
+    RecorderState = 0;
+    NewRollFileMode = 0;
+    {
+        frmNew dialog;
+        EXPECT_TRUE(dialog.optRewind[1]->isVisibleTo(&dialog));
+        EXPECT_TRUE(dialog.optRewind[1]->isChecked());  // an idle recorder continues inactive
+        EXPECT_EQ(NewRollFileMode, 1);
+        EXPECT_EQ(dialog.cmdOK->y(), dialog.optRewind[1]->y() + 2 * dialog.optRewind[1]->height());
+    }
+    OnlineRole = 3;
+    ClientHosting = 0;
+    {
+        frmNew dialog;
+        EXPECT_TRUE(dialog.lblInfo->isVisibleTo(&dialog));
+        EXPECT_FALSE(dialog.cmdCancel->isEnabled());
+        EXPECT_GT(dialog.chkPreserveCheckstacks->y(), dialog.lblInfo->y() + dialog.lblInfo->height());
+    }
+    OnlineRole = 0;
+    UiLanguage = 1;
+    {
+        frmNew dialog;
+        EXPECT_EQ(dialog.chkPreserveCheckstacks->text(), "Preserve pilas de &cheques");
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Nueva sesión"));
+    }
+    DiceRollFilePath.clear();
+}
+
+TEST_F(WindowTest, OnlineStatusBoxFromTheCountdown) {
+    frmCrapTable table;
+    QImage& img = table.picOnlineStatus;
+    // Inside the bevel, left and right of the centred text.
+    auto at = [&](double fraction) {
+        return QColor(img.pixel(static_cast<int>(fraction * (img.width() - 1)), img.height() / 2));
+    };
+    struct Case {
+        int state, start, left;
+        QColor left_quarter, right_quarter;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {4, 8, 8, QColor(255, 242, 17),  QColor(255, 242, 17)},  // 6 to 10 left: yellow
+        {4, 8, 4, QColor(230, 230, 230), QColor(255, 180, 0)},
+        {4, 8, 7, QColor(230, 230, 230), QColor(255, 242, 17)},
+        {4, 8, 0, QColor(0, 255, 0),     QColor(0, 255, 0)},
+        {5, 8, 3, QColor(255, 0, 0),     QColor(255, 0, 0)},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        OnlineState = c.state;
+        CountdownStart = c.start;
+        CountdownLeft = c.left;
+        ShowOnlineBetStatus();
+        SCOPED_TRACE(std::to_string(c.state) + " with " + std::to_string(c.left) + " left");
+        EXPECT_EQ(at(0.1), c.left_quarter);
+        EXPECT_EQ(at(0.9), c.right_quarter);
+    }
+    OnlineState = 0;
+    const QImage before = img;
+    ShowOnlineBetStatus();  // offline: the box keeps its picture
+    EXPECT_EQ(img, before);
+}
+
+TEST_F(WindowTest, AmountBoxColourAndFittedFontSize) {
+    QLineEdit box;
+    struct Case {
+        const char* text;
+        QColor colour;
+    };
+    NegativeAmountColor = 0x0000FF;
+    // clang-format off
+    const Case cases[] = {
+        {"", QColor(0, 0, 0)}, {"-0.01", QColor(255, 0, 0)}, {"12abc", QColor(0, 0, 255)}, {"abc", QColor(0, 0, 0)},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        box.setText(c.text);
+        ColorAmountTextBox(&box);
+        EXPECT_EQ(box.palette().color(QPalette::Text), c.colour) << c.text;
+    }
+    EXPECT_EQ(FitFontSize("short", 500), FontSize);
+    EXPECT_EQ(FitFontSize(QString(200, 'W'), 50), 6);
+}
+
+TEST(PlatformQt, SoundIsSilentForNothingToPlay) {
+    platform::SoundPlayer* player = platform::MakeQtSoundPlayer();
+    EXPECT_FALSE(player->Play("", platform::kSoundSync));
+    EXPECT_FALSE(player->Play("/nonexistent/Sam07.stk", platform::kSoundSync | platform::kSoundNoDefault));
+    const std::string empty = ::testing::TempDir() + "empty.stk";
+    { std::ofstream touch(empty); }
+    EXPECT_FALSE(player->Play(empty, platform::kSoundSync));
+}
+
+TEST(PlatformQt, HelpPagesAndPrinters) {
+    // The pages lie beside the program; other tests may have pointed AppPath elsewhere.
+    AppPath = QCoreApplication::applicationDirPath().toStdString() + "/";
+    EXPECT_FALSE(platform::HelpPagePath(105).isEmpty());
+    EXPECT_TRUE(platform::HelpPagePath(99999).isEmpty());
+    const QStringList printers = platform::PrinterNames();
+    ASSERT_FALSE(printers.isEmpty());
+    EXPECT_TRUE(printers.contains(platform::CurrentPrinterName()));
+    EXPECT_EQ(platform::AddPrivateFont("/nonexistent/font.otf"), QString());
+    EXPECT_FALSE(platform::AddPrivateFont(QCoreApplication::applicationDirPath() + "/CPF Serif Pro-Bold.otf").isEmpty());
+}
+
+}  // namespace
+}  // namespace marlowen

@@ -13,9 +13,7 @@ std::string RollStopReason;
 bool AutoRoll = false;
 bool HyperDrive = false;
 std::int32_t HyperDriveThrottle = 12;
-Money AutoRollDelay;
 std::uint32_t AutoRollWaitStart = 0;
-Money AutoStopRolls;
 
 std::int32_t RngKind = 0;
 bool UserSeed = false;
@@ -51,6 +49,7 @@ std::int32_t ShooterPoints = 0;
 std::int32_t RideTheLineWins = 0;
 std::int32_t RepeaterCount[13];
 
+bool PrevAutoBetActive[9];
 std::string LogSectionHeader;
 
 bool RYONWindowOpen = false;

@@ -21,9 +21,7 @@ extern std::string RollStopReason;      // why a series stopped; shown when Hype
 extern bool AutoRoll;
 extern bool HyperDrive;                 // set together with AutoRoll
 extern std::int32_t HyperDriveThrottle; // 0..11 Hyper-Drive, 12 plain Auto-Roll
-extern Money AutoRollDelay;             // seconds between plain Auto-Roll rolls
 extern std::uint32_t AutoRollWaitStart; // restarted by key and mouse input
-extern Money AutoStopRolls;             // stop at every multiple of this session roll count; 0 never
 
 // --- generators and seeding
 extern std::int32_t RngKind;            // 0 none, 1..8
@@ -65,6 +63,7 @@ extern std::int32_t RideTheLineWins;
 extern std::int32_t RepeaterCount[13];  // 2..12
 
 // --- the events-log report
+extern bool PrevAutoBetActive[9];      // the script switches after the last roll
 extern std::string LogSectionHeader;
 
 // --- windows of the dice engine that the engine asks about

@@ -53,7 +53,6 @@ std::int32_t HandShooter = 0;
 std::int32_t PreviousShooter = 0;
 std::int32_t BarNumber = 12;
 std::int32_t ShooterBetRule = 0;
-bool AllowPutBets = false;
 std::int32_t BankrollLimitSeat = 0;
 std::int32_t RngFallback = 0;
 std::int32_t SpeedCalibration = 0;

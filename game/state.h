@@ -75,7 +75,6 @@ extern std::int32_t HandShooter;        // seat whose hand is running; its scope
 extern std::int32_t PreviousShooter;    // HandShooter of the hand that ended last
 extern std::int32_t BarNumber;          // come-out total barred for the don't bets, 2 or 12
 extern std::int32_t ShooterBetRule;     // 0 none, 1 a line bet, 2 any bet required to shoot
-extern bool AllowPutBets;
 extern std::int32_t BankrollLimitSeat;  // non-zero while that seat's bankroll broke the limit
 extern std::int32_t RngFallback;        // bit 1: "mt19937ar.dll" missing, bit 2: "twistmt.dll" missing
 extern std::int32_t SpeedCalibration;   // empty loop passes in 10 ms, measured at start-up

@@ -13,3 +13,15 @@ __attribute__((weak)) void ShowAllBetResults() {}
 __attribute__((weak)) void ShowAllCheckStacks() {}
 
 }  // namespace marlowen
+
+namespace marlowen {
+
+__attribute__((weak)) bool TableWindowMinimised() { return false; }
+__attribute__((weak)) void SetTableWindowCaption(const std::string&) {}
+__attribute__((weak)) void EnableCheckRingTimer(bool) {}
+__attribute__((weak)) void PositionBetEntryBox() {}
+__attribute__((weak)) void BringStatusBoxToFront(std::int32_t) {}
+__attribute__((weak)) void ShowBareTable() {}
+__attribute__((weak)) void ShowTableBanner(const std::string&) {}
+
+}  // namespace marlowen

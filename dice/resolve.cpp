@@ -11,6 +11,9 @@
 #include "game/state.h"
 
 namespace marlowen::roll {
+
+SettlementCalls g_settlement{&SettleBet, &MoveBet};
+
 namespace {
 
 constexpr int kPassLine = K(BetKind::PassLine), kPassLineOdds = K(BetKind::PassLineOdds);
@@ -45,13 +48,13 @@ constexpr int kHotRollerComplete[] = {3, 12, 112, 896, 3072, 12288};
 
 // One settlement step: every seat position 1..8.
 void All(std::int32_t result, std::int32_t kind) {
-    for (int position = 1; position <= 8; ++position) SettleBet(position, result, kind);
+    for (int position = 1; position <= 8; ++position) g_settlement.settle(position, result, kind);
 }
 // A bet and its odds, both for one position before the next.
 void Pair(std::int32_t r1, std::int32_t k1, std::int32_t r2, std::int32_t k2) {
     for (int position = 1; position <= 8; ++position) {
-        SettleBet(position, r1, k1);
-        SettleBet(position, r2, k2);
+        g_settlement.settle(position, r1, k1);
+        g_settlement.settle(position, r2, k2);
     }
 }
 
@@ -116,7 +119,7 @@ void LossesBySeven() {
         HotRollerPoints = 0;
     }
     for (int position = 1; position <= 8; ++position) {
-        for (int k = K(BetKind::Repeater2); k <= K(BetKind::Repeater12); ++k) SettleBet(position, -1, k);
+        for (int k = K(BetKind::Repeater2); k <= K(BetKind::Repeater12); ++k) g_settlement.settle(position, -1, k);
     }
     for (int t = 2; t <= 12; ++t) RepeaterCount[t] = 0;
 }
@@ -231,8 +234,8 @@ void WinsBySeven() {
 }
 
 void MoveBoxBets(int p) {
-    for (int seat = 1; seat <= 8; ++seat) MoveBet(seat, kCome, FamilyBet(BetFamily::ComePoint, p));
-    for (int seat = 1; seat <= 8; ++seat) MoveBet(seat, kDontCome, FamilyBet(BetFamily::DontComePoint, p));
+    for (int seat = 1; seat <= 8; ++seat) g_settlement.move(seat, kCome, FamilyBet(BetFamily::ComePoint, p));
+    for (int seat = 1; seat <= 8; ++seat) g_settlement.move(seat, kDontCome, FamilyBet(BetFamily::DontComePoint, p));
 }
 
 void WinsByTotal(int t) {

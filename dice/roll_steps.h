@@ -34,6 +34,14 @@ void FinishHand();
 // Step 18: the new-hand and new-shooter line.
 void WriteShooterLine();
 
+// The two bet operations the resolution drives, SettleBet and MoveBet unless a test
+// watches the calls.
+struct SettlementCalls {
+    void (*settle)(std::int32_t position, std::int32_t result, std::int32_t kind);
+    void (*move)(std::int32_t seat, std::int32_t from, std::int32_t to);
+};
+extern SettlementCalls g_settlement;
+
 // The roll history byte of the roll just made, with its flag (PointNumber before the
 // hand logic moves it).
 std::uint8_t HistoryByte();

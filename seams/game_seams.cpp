@@ -8,6 +8,7 @@ namespace marlowen {
 
 __attribute__((weak)) std::string EventsLogPath;
 __attribute__((weak)) std::string EventsLogLine;
+__attribute__((weak)) std::string LogSectionHeader;
 __attribute__((weak)) bool EventsLogOn = false;
 __attribute__((weak)) bool LogRolls = false;
 __attribute__((weak)) bool LogBetChanges = true;

@@ -82,7 +82,8 @@ void BetLines() {
         const Money r_come = BetsAtRoll[seat][come], r_dont_come = BetsAtRoll[seat][dont_come];
         for (int k = 1; k <= kBetKinds; ++k) {
             const Money b = Bets[seat][k], r = BetsAtRoll[seat][k];
-            if (b.IsZero() && r.IsZero()) continue;
+            // Nothing to say about an empty spot, unless a Don't Come bet travelled there.
+            if (b.IsZero() && r.IsZero() && !(k == dont_come_p && r_dont_come > Money())) continue;
             const bool lost = BetLostStats[seat + 18][k][5] == session_rolls;
             const std::string& name = BetName[k];
             if (!b.IsZero()) {

@@ -93,9 +93,15 @@ std::uint64_t FileSize(const std::string& path) {
 
 // Closes the recorder's file for a block move and opens it again afterwards, whatever
 // the move did.
+// The number of rolls shown stays what the move made it (a gap past the end is not
+// in the file until it is written).
 struct RollFileClosed {
     RollFileClosed() { CloseDiceRollFile(); }
-    ~RollFileClosed() { OpenDiceRollFile(DiceRollFilePath); }
+    ~RollFileClosed() {
+        const std::int32_t total = RollFileTotalRolls;
+        OpenDiceRollFile(DiceRollFilePath);
+        RollFileTotalRolls = total;
+    }
 };
 
 struct InputFile {

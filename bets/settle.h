@@ -1,6 +1,7 @@
 #pragma once
 // Settling one bet of one seat after a roll.
 #include <cstdint>
+#include <string>
 
 #include "game/money.h"
 
@@ -24,6 +25,9 @@ std::int32_t SettleOrder(std::int32_t position);
 
 // Adds one decided bet to the statistics of the seat's current hand, session and all
 // sessions.
+// The payoff of a row as the dialogs tell it: "X to Y", or "X+Y for Y".
+std::string PayoffRowText(const Money (&row)[4]);
+
 void RecordBetDecision(std::int32_t seat, std::int32_t kind, Money wager, Money result);
 
 }  // namespace marlowen

@@ -13,3 +13,17 @@ void SendBet(std::int32_t plyr, std::int32_t bet_type);
 void SendWorking(std::int32_t plyr, std::int32_t bet_type);
 
 }  // namespace marlowen
+
+namespace marlowen {
+
+// To every connected client except `clientsocket`.
+void SendMsgAllX(std::int32_t clientsocket, const std::string& msg);
+void SendAllBetstoHost();
+void StartCountdown(std::int32_t seconds);
+void AcceptBets();
+void Check4ClientsOutOfSync();
+void ShowOnlineBetStatus();
+extern bool OnlineWindowOpen;
+void SetOnlineJoinCaption(const std::string& caption);  // frmOnline.cmdJoin
+
+}  // namespace marlowen

@@ -1,0 +1,79 @@
+#include "bets/internal.h"
+
+#include <cmath>
+#include <random>
+
+#include "game/numbers.h"
+#include "ui/message.h"
+
+namespace marlowen::bets_detail {
+
+std::string Commas(Money amount) {
+    return FormatPattern(amount, amount.HasFraction() ? "#,#.00##;-#,#.00##;0.00" : "#,#;-#,#;0");
+}
+
+std::string Plain(Money amount) {
+    std::int64_t raw = amount.Raw();
+    bool negative = raw < 0;
+    // Work on the magnitude as unsigned so that the most negative amount prints too.
+    std::uint64_t mag = negative ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+    std::uint64_t whole = mag / Money::kScale;
+    std::uint64_t frac = mag % Money::kScale;
+    std::string s = negative ? "-" : "";
+    s += std::to_string(whole);
+    if (frac != 0) {
+        char digits[5];
+        for (int i = 3; i >= 0; --i) {
+            digits[i] = static_cast<char>('0' + frac % 10);
+            frac /= 10;
+        }
+        int len = 4;
+        while (len > 0 && digits[len - 1] == '0') --len;
+        s += '.';
+        s.append(digits, static_cast<std::size_t>(len));
+    }
+    return s;
+}
+
+std::string Plain(double value) {
+    if (auto m = Money::FromDouble(value)) return Plain(*m);
+    return std::to_string(value);
+}
+
+std::optional<Money> MulDiv(Money a, Money x, Money y) {
+    if (y.IsZero()) return std::nullopt;
+    __int128 num = static_cast<__int128>(a.Raw()) * x.Raw();
+    __int128 den = y.Raw();
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    __int128 q = num / den;
+    __int128 r = num % den;
+    if (r < 0) {  // floor division
+        q -= 1;
+        r += den;
+    }
+    // half to even
+    if (2 * r > den || (2 * r == den && (q & 1) != 0)) q += 1;
+    if (q > std::numeric_limits<std::int64_t>::max() || q < std::numeric_limits<std::int64_t>::min())
+        return std::nullopt;
+    return Money::FromRaw(static_cast<std::int64_t>(q));
+}
+
+std::optional<Money> FromDouble(double v) { return Money::FromDouble(v); }
+
+double UniformRandom() {
+    static std::mt19937_64 engine{std::random_device{}()};
+    return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
+}
+
+void Notice(const std::string& text, const std::string& title, std::int32_t help, std::int32_t style) {
+    MsgText = text;
+    MsgTitle = title;
+    MsgHelpId = help;
+    MsgStyleFlags = style;
+    ShowMessage(1);
+}
+
+}  // namespace marlowen::bets_detail

@@ -1,0 +1,220 @@
+#include "bets/operations.h"
+
+#include <cmath>
+
+#include "autobet/runtime/state.h"
+#include "autoplay/state.h"
+#include "bets/change.h"
+#include "bets/internal.h"
+#include "bets/odds.h"
+#include "bets/state.h"
+#include "dice/state.h"
+#include "game/bet_kinds.h"
+#include "game/events_log.h"
+#include "game/numbers.h"
+#include "game/state.h"
+#include "online/state.h"
+#include "platform/sound.h"
+#include "table/draw/bet_drawing.h"
+#include "table/geometry/chip_positions.h"
+#include "ui/message.h"
+
+namespace marlowen {
+
+using namespace bets_detail;
+
+namespace {
+
+bool ValidBet(std::int32_t bet) { return (bet >= 1 && bet <= 107) || (bet >= 200 && bet <= 299); }
+
+void PlayCheckSound() {
+    if (AutoBetRunning || AppliedAmount.IsZero() || CheckSoundIndex <= 0 || SoundOff) return;
+    const int count = CheckSounds.empty() ? 0 : static_cast<int>(LeadingNumber(CheckSounds[0]));
+    int n = CheckSoundIndex;
+    if (n > count) {
+        if (count <= 0) return;
+        n = static_cast<int>(std::floor(UniformRandom() * count)) + 1;
+    }
+    if (n < 1 || n >= static_cast<int>(CheckSounds.size())) return;
+    SoundFilePath = AppPath + CheckSounds[static_cast<std::size_t>(n)];
+    PlaySound("", platform::kSoundPurge);
+    PlaySound(SoundFilePath, platform::kSoundAsync | platform::kSoundNoDefault);
+}
+
+// Raises the odds of a line or come bet to their maximum when the seat takes full odds,
+// and cuts them when they no longer fit.
+void FollowUpOdds(std::int32_t seat, std::int32_t odds, bool full) {
+    MaxOdds(seat, odds);
+    if (full || Bets[seat][odds] > MaxAllowedAmount) SetBetToMaximum(seat, odds);
+}
+
+}  // namespace
+
+void PlaceBet(std::int32_t seat, std::int32_t bet, std::int32_t x, std::int32_t y) {
+    // 1. a locked-out online client changes nothing
+    if (OnlineRole == 3 && OnlineState == 5) return;
+    if (!ValidSeat(seat) || !ValidBet(bet)) return;
+    // 2.
+    ChangeBet(seat, bet);
+    // 3.
+    if (!HyperDrive) {
+        PlayCheckSound();
+        const bool single_chip = PendingAmount >= Money() && AppliedAmount == PendingAmount && bet <= 107 &&
+                                 ChipSelection <= 5 && DraggedBetAmount <= Money();
+        if (TableEntryBox.Visible || AutoBetRunning || !single_chip || bet <= 42) ArrangeChecksNow = true;
+        if (AutoArrangeChecks || ArrangeChecksNow) {
+            if (bet == 46 || bet == 47) {
+                DrawBet(seat, 46);
+                DrawBet(seat, 47);
+            } else {
+                DrawBet(seat, bet);
+            }
+        } else if (AppliedAmount > Money()) {
+            LogChipDrop(seat, bet, x, y);
+            if (!DisplayBetAmounts) {
+                DrawCheckAt(x, y, ChipSelection, CheckStyle);
+                DrawBetMarkers();
+            }
+        }
+        GameChanged = true;
+    }
+    // 4. odds follow-up
+    const bool point = PointNumber > 0;
+    if (bet == 43 && point) FollowUpOdds(seat, 44, AutoTakeFullOdds[seat]);
+    else if (bet == 46 && point) FollowUpOdds(seat, 47, AutoLayFullOdds[seat]);
+    else if (bet >= 19 && bet <= 24) FollowUpOdds(seat, bet + 6, AutoTakeFullOdds[seat]);
+    else if (bet >= 7 && bet <= 12) FollowUpOdds(seat, bet + 6, AutoLayFullOdds[seat]);
+    // 5.
+    TableClickMode = 0;
+}
+
+void LogChipDrop(std::int32_t seat, std::int32_t bet, std::int32_t x, std::int32_t y) {
+    // The log holds rows 1..15000; a drop past the last row is drawn but not kept.
+    if (ChipDropCount >= kChipDropRows - 1) {
+        AutoArrangeChecks = true;
+        return;
+    }
+    ChipDropCount += 1;
+    std::int32_t* row = ChipDropLog[ChipDropCount];
+    row[0] = seat;
+    row[1] = bet;
+    row[2] = ChipSelection;
+    row[3] = x;
+    row[4] = y;
+    if (ChipDropCount > kChipDropFullAt) AutoArrangeChecks = true;
+}
+
+void CompactChipDropLog() {
+    std::int32_t kept = 0;
+    const std::int32_t count = ChipDropCount < kChipDropRows ? ChipDropCount : kChipDropRows - 1;
+    for (std::int32_t r = 1; r <= count; ++r) {
+        if (ChipDropLog[r][1] == 0) continue;
+        ++kept;
+        if (kept != r)
+            for (int c = 0; c < 5; ++c) ChipDropLog[kept][c] = ChipDropLog[r][c];
+    }
+    ChipDropCount = kept;
+}
+
+void SetBetToMaximum(std::int32_t seat, std::int32_t bet) {
+    if (!ValidSeat(seat) || !ValidBet(bet)) return;
+    const std::int32_t saved = NotifyFlags;
+    NotifyFlags = 0;
+    PendingAmount = -Bets[seat][bet];
+    ChangeBet(seat, bet);
+    PendingAmount = Money::Units(9'999'999);
+    ChangeBet(seat, bet);
+    if (!HyperDrive) DrawBet(seat, bet);
+    NotifyFlags = saved;
+}
+
+void LayFullOdds(std::int32_t seat) {
+    if (!ValidSeat(seat)) return;
+    if (Bets[seat][46] > Money() && PointNumber > 0) {
+        if (!HyperDrive) DrawBet(seat, 46);
+        SetBetToMaximum(seat, 47);
+    }
+    for (int b = 7; b <= 12; ++b)
+        if (Bets[seat][b] > Money()) SetBetToMaximum(seat, b + 6);
+}
+
+void TakeFullOdds(std::int32_t seat) {
+    if (!ValidSeat(seat)) return;
+    if (Bets[seat][43] > Money() && PointNumber > 0) SetBetToMaximum(seat, 44);
+    for (int b = 19; b <= 24; ++b)
+        if (Bets[seat][b] > Money()) SetBetToMaximum(seat, b + 6);
+}
+
+void KeyInBet(BetEntryBox& box) {
+    MsgText.clear();
+    const std::int32_t bet = static_cast<std::int32_t>(LeadingNumber(box.Tag));
+    const std::int32_t seat = CurrentPlayer;
+    if (!ValidSeat(seat) || !ValidBet(bet)) return;
+    const Money amount = ParseMoneyText(box.Text).value_or(Money());
+    if (amount == Bets[seat][bet]) return;
+    // A locked-out online client may not change bets: the bet stays as it stood (taking
+    // it off the table first would lose it) and the box shows it again.
+    if (OnlineRole == 3 && OnlineState == 5) {
+        box.Text = Plain(Bets[seat][bet]);
+        return;
+    }
+    if (bet <= 107) {
+        TotalOnTable[seat] -= Bets[seat][bet];
+        Bets[seat][bet] = Money();
+    }
+    PendingAmount = amount;
+    PlaceBet(seat, bet, static_cast<std::int32_t>(std::lround(box.Left)),
+             static_cast<std::int32_t>(std::lround(box.Top)));
+    box.Text = Plain(Bets[seat][bet]);
+    RedrawTable();
+}
+
+void MoveBet(std::int32_t seat, std::int32_t from, std::int32_t to) {
+    if (!ValidSeat(seat) || !ValidKind(from) || !ValidKind(to)) return;
+    if (Bets[seat][from] <= Money()) return;
+    const bool sound = SoundOff;
+    SoundOff = true;
+    const Money amount = Bets[seat][from];
+    PendingAmount = -amount;
+    ChangeBet(seat, from);
+    if (!HyperDrive) DrawBet(seat, from);
+    MovingComeBet = true;
+    PendingAmount = amount;
+    PlaceBet(seat, to, ChipPosX[seat][to], ChipPosY[seat][to]);
+    MovingComeBet = false;
+    EstablishedAmount[seat][to] = amount;
+    if (to >= 19 && to <= 24) {
+        ComeTravelAmount[seat][to - 19] = amount;
+        if (AutoDownPlaceBets[seat]) {
+            RemoveBetAt(seat, to + 12);
+            RemoveBetAt(seat, to + 18);
+        }
+    }
+    if (EventsLogOn && LogBetChanges) {
+        EventsLogLine = "    " + PlayerName[seat] + "'s " + BetName[from] + " bet moved to " + BetName[to];
+        AppendEventsLog(EventsLogLine);
+    }
+    SoundOff = sound;
+}
+
+void ReapplyBets(std::int32_t seat) {
+    if (!ValidSeat(seat)) return;
+    const std::int32_t saved = NotifyFlags;
+    NotifyFlags = 0;
+    for (int bet = 1; bet <= kBetKinds; ++bet) {
+        if (Bets[seat][bet] <= Money()) continue;
+        PendingAmount = Money();
+        ChangeBet(seat, bet);
+        if (!HyperDrive && !AppliedAmount.IsZero()) DrawBet(seat, bet);
+    }
+    NotifyFlags = saved;
+}
+
+void RemoveBetAt(std::int32_t seat, std::int32_t bet) {
+    if (!ValidSeat(seat) || !ValidBet(bet)) return;
+    if (Bets[seat][bet].IsZero()) return;
+    PendingAmount = -Bets[seat][bet];
+    PlaceBet(seat, bet, ChipPosX[seat][bet], ChipPosY[seat][bet]);
+}
+
+}  // namespace marlowen

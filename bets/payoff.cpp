@@ -1,0 +1,332 @@
+#include "bets/payoff.h"
+
+#include <limits>
+
+#include "bets/internal.h"
+#include "bets/settle.h"
+#include "bets/state.h"
+#include "dice/state.h"
+#include "game/bet_kinds.h"
+#include "game/errors.h"
+#include "game/state.h"
+
+namespace marlowen {
+
+using bets_detail::IsPointNumber;
+using bets_detail::MulDiv;
+
+namespace {
+
+constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
+
+// Floor division of 128-bit integers (den > 0).
+__int128 FloorDiv(__int128 num, __int128 den) {
+    __int128 q = num / den;
+    if ((num % den) != 0 && num < 0) q -= 1;
+    return q;
+}
+
+// num / den (raw ten-thousandths, den > 0) rounded to a multiple of `unit` by the vig's
+// rounding: 2 up, 1 down, anything else to the nearest with an exact half going down.
+// Nothing when the result leaves the range of Money.
+std::optional<Money> RoundVig(__int128 num, __int128 den, Money unit, std::int32_t rounding) {
+    __int128 u = unit.Raw();
+    if (u <= 0) return std::nullopt;
+    __int128 step_den = den * u;
+    __int128 result;
+    if (num % step_den == 0) {
+        result = num / den;
+    } else {
+        __int128 add = rounding == 2 ? 1000 : rounding == 1 ? 0 : 499;
+        result = FloorDiv(num * 1000 + add * step_den, step_den * 1000) * u;
+    }
+    if (result > kInt64Max || result < kInt64Min) return std::nullopt;
+    return Money::FromRaw(static_cast<std::int64_t>(result));
+}
+
+bool MulOverflows(__int128 a, __int128 b, __int128* out) { return __builtin_mul_overflow(a, b, out); }
+
+void CopyRow(PayoffRow& to, const PayoffRow& from) {
+    to[1] = from[1];
+    to[2] = from[2];
+    to[3] = from[3];
+}
+
+void SetRow(PayoffRow& row, std::int64_t x, std::int64_t y = 1, bool to_form = true) {
+    row[1] = Money::Units(x);
+    row[2] = to_form ? Money::Units(-1) : Money();
+    row[3] = Money::Units(y);
+}
+
+// The Field table's combination 1..21 of two dice.
+std::int32_t DiceCombination(std::int32_t d1, std::int32_t d2) {
+    static constexpr std::int8_t kCombination[7][7] = {
+        {0, 0, 0, 0, 0, 0, 0},    {0, 1, 2, 3, 5, 7, 10},   {0, 2, 4, 6, 8, 11, 13},
+        {0, 3, 6, 9, 12, 14, 16}, {0, 5, 8, 12, 15, 17, 18}, {0, 7, 11, 14, 17, 19, 20},
+        {0, 10, 13, 16, 18, 20, 21}};
+    if (d1 < 1 || d1 > 6 || d2 < 1 || d2 > 6) return 0;
+    return kCombination[d1][d2];
+}
+
+}  // namespace
+
+Money PayoffUnit() { return AllowPennyPayoffs ? Money::FromRaw(100) : CheckValue[1]; }
+
+Money CalcPayoff(std::int32_t seat, std::int32_t kind, std::int32_t result, Money amount) {
+    PayoffRow& work = Payoff[0];
+    RawPayoff = Money();
+    SettleAmount = Money();
+    if (!bets_detail::ValidKind(kind) || seat < 0 || seat >= kSeats) return SettleAmount;
+    const Money A = amount;
+
+    // 1. the work row
+    if (result >= 1) {
+        CopyRow(work, Payoff[kind]);
+    } else {
+        work[1] = Money::Units(-1);
+        work[2] = Payoff[kind][2];
+        work[3] = Money::Units(1);
+    }
+    bool ok = true;
+    auto raw_of = [&](const PayoffRow& row) -> Money {
+        auto v = MulDiv(A, row[1], row[3]);
+        if (!v) {
+            ok = false;
+            return Money();
+        }
+        return *v;
+    };
+    // 2. raw amount
+    Money raw = raw_of(work);
+
+    // 3. the vig held on a Buy or Lay bet
+    if (bets_detail::IsLay(kind)) {
+        if (raw > Money() || ChargeAllLayBets) raw -= LayVigHeld[seat][kind - 1];
+    } else if (bets_detail::IsBuy(kind)) {
+        if (raw > Money() || ChargeAllBuyBets) raw -= BuyVigHeld[seat][kind - 37];
+    }
+
+    // 4. bets paid from another row
+    const PayoffRow* use = nullptr;
+    // Equal-part bets: the amount splits into `parts`, one of which is paid by the row.
+    std::int32_t parts = 0;
+    if (kind == K(BetKind::Field)) {
+        std::int32_t c = DiceCombination(Die1, Die2);
+        if (c >= 1) use = &FieldPayoff[c];
+    } else if (result >= 1) {
+        const bool point = IsPointNumber(RollPoint);
+        switch (static_cast<BetKind>(kind)) {
+        case BetKind::PassLine:
+            if (point) use = &Payoff[FamilyBet(BetFamily::ComePoint, RollPoint)];
+            break;
+        case BetKind::PassLineOdds:
+            if (point) use = &Payoff[FamilyBet(BetFamily::ComeOdds, RollPoint)];
+            break;
+        case BetKind::DontPass:
+            if (point) use = &Payoff[FamilyBet(BetFamily::DontComePoint, RollPoint)];
+            break;
+        case BetKind::DontPassOdds:
+            if (point) use = &Payoff[FamilyBet(BetFamily::DontComeOdds, RollPoint)];
+            break;
+        case BetKind::CAndE:
+            use = &Payoff[DiceTotal == 11 ? K(BetKind::Eleven) : K(BetKind::Craps)];
+            parts = 2;
+            break;
+        case BetKind::Horn:
+            use = &Payoff[DiceTotal == 2   ? K(BetKind::Two)
+                          : DiceTotal == 3 ? K(BetKind::Three)
+                          : DiceTotal == 11 ? K(BetKind::Eleven)
+                                            : K(BetKind::Twelve)];
+            parts = 4;
+            break;
+        case BetKind::World:
+            use = &Payoff[DiceTotal == 2   ? K(BetKind::Two)
+                          : DiceTotal == 3 ? K(BetKind::Three)
+                          : DiceTotal == 7 ? K(BetKind::Seven)
+                          : DiceTotal == 11 ? K(BetKind::Eleven)
+                                            : K(BetKind::Twelve)];
+            parts = 5;
+            break;
+        case BetKind::Midway:
+            if (DiceTotal == 6) use = &MidwayPayoff[Die1 == 3 ? 1 : 2];
+            else if (DiceTotal == 7) use = &MidwayPayoff[3];
+            else if (DiceTotal == 8) use = &MidwayPayoff[Die1 == 4 ? 5 : 4];
+            break;
+        case BetKind::SevenPoint7:
+            if (result == 1 || result == 2) use = &SevenPoint7Payoff[result];
+            break;
+        case BetKind::Fire:
+            if (FirePoints >= 0 && FirePoints <= 6) use = &FirePayoff[FirePoints];
+            break;
+        case BetKind::HotRoller:
+            if (HotRollerPoints >= 0 && HotRollerPoints <= 6) use = &HotRollerPayoff[HotRollerPoints + 1];
+            break;
+        case BetKind::SharpShooter:
+            if (ShooterPoints >= 0) use = &SharpShooterPayoff[ShooterPoints >= 10 ? 11 : ShooterPoints + 1];
+            break;
+        case BetKind::RideTheLine:
+            if (RideTheLineWins >= 0) use = &RideTheLinePayoff[RideTheLineWins >= 11 ? 12 : RideTheLineWins + 1];
+            break;
+        default:
+            break;
+        }
+    }
+    if (use) {
+        CopyRow(work, *use);
+        if (parts == 0) {
+            raw = raw_of(work);
+        } else {
+            // A/n × X/Y − (n−1)A/n, i.e. A × (X − (n−1)Y) ÷ (nY), held to four decimals.
+            auto xm = CheckedSub(work[1], work[3] * (parts - 1));
+            auto yn = CheckedMul(work[3], parts);
+            std::optional<Money> v;
+            if (xm && yn) v = MulDiv(A, *xm, *yn);
+            if (v) raw = *v;
+            else ok = false;
+        }
+    }
+    if (!ok) {
+        // A zero stake in a row, or a payoff beyond the range of amounts: nothing is paid
+        // or taken, and the fault is on record.
+        RecordError("Payoff of " + BetName[kind] + " cannot be figured", kErrOverflow, "CalcPayoff");
+        RawPayoff = Money();
+        SettleAmount = Money();
+        return SettleAmount;
+    }
+    RawPayoff = raw;
+
+    // 5. floored to the unit: the quotient is held to four decimals first
+    Money unit = PayoffUnit();
+    if (unit > Money()) {
+        auto q = MulDiv(raw, Money::Units(1), unit);  // raw ÷ unit at four decimals
+        if (q) {
+            std::int64_t whole = q->Raw() / Money::kScale;
+            if (q->Raw() % Money::kScale != 0 && q->Raw() < 0) whole -= 1;
+            auto s = CheckedMul(unit, whole);
+            SettleAmount = s ? *s : raw;
+        } else {
+            SettleAmount = raw;
+        }
+    } else {
+        SettleAmount = raw;
+    }
+    return SettleAmount;
+}
+
+void BuyVig(std::int32_t kind, Money amount) {
+    BuyVigAmount = Money();
+    if (BuyVigRate.IsZero() || amount.IsZero() || !bets_detail::IsBuy(kind)) return;
+    __int128 num = 0;
+    if (MulOverflows(amount.Raw(), BuyVigRate.Raw(), &num)) {
+        RecordError("Buy vig out of range", kErrOverflow, "BuyVig");
+        return;
+    }
+    Money unit = PayoffUnit();
+    auto v = RoundVig(num, Money::kScale, unit, BuyVigRounding);
+    if (!v) {
+        RecordError("Buy vig out of range", kErrOverflow, "BuyVig");
+        return;
+    }
+    BuyVigAmount = *v > Money() ? *v : unit;
+}
+
+void LayVig(std::int32_t kind, Money amount) {
+    LayVigAmount = Money();
+    if (amount.IsZero() || LayVigRate.IsZero() || !bets_detail::IsLay(kind)) return;
+    const PayoffRow& row = Payoff[kind];
+    if (row[3].IsZero()) return;
+    // The vig is figured on the lay's win, amount × X ÷ Y, unrounded.
+    __int128 num = 0;
+    __int128 den = static_cast<__int128>(row[3].Raw()) * Money::kScale;
+    if (MulOverflows(amount.Raw(), row[1].Raw(), &num) || MulOverflows(num, LayVigRate.Raw(), &num)) {
+        RecordError("Lay vig out of range", kErrOverflow, "LayVig");
+        return;
+    }
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    if (num < 0) return;
+    Money unit = PayoffUnit();
+    auto v = RoundVig(num, den, unit, LayVigRounding);
+    if (!v) {
+        RecordError("Lay vig out of range", kErrOverflow, "LayVig");
+        return;
+    }
+    LayVigAmount = *v > Money() ? *v : unit;
+}
+
+void SetDefaultPayoffs() {
+    for (int k = 1; k <= kBetKinds; ++k) SetRow(Payoff[k], 1);
+    auto set_pair = [](BetKind a, BetKind b, std::int64_t x, std::int64_t y) {
+        SetRow(Payoff[K(a)], x, y);
+        SetRow(Payoff[K(b)], x, y);
+    };
+    set_pair(BetKind::Lay4, BetKind::Lay10, 1, 2);
+    set_pair(BetKind::Lay5, BetKind::Lay9, 2, 3);
+    set_pair(BetKind::Lay6, BetKind::Lay8, 5, 6);
+    set_pair(BetKind::DontCome4Odds, BetKind::DontCome10Odds, 1, 2);
+    set_pair(BetKind::DontCome5Odds, BetKind::DontCome9Odds, 2, 3);
+    set_pair(BetKind::DontCome6Odds, BetKind::DontCome8Odds, 5, 6);
+    set_pair(BetKind::Come4Odds, BetKind::Come10Odds, 2, 1);
+    set_pair(BetKind::Come5Odds, BetKind::Come9Odds, 3, 2);
+    set_pair(BetKind::Come6Odds, BetKind::Come8Odds, 6, 5);
+    set_pair(BetKind::Place4, BetKind::Place10, 9, 5);
+    set_pair(BetKind::Place5, BetKind::Place9, 7, 5);
+    set_pair(BetKind::Place6, BetKind::Place8, 7, 6);
+    set_pair(BetKind::Buy4, BetKind::Buy10, 2, 1);
+    set_pair(BetKind::Buy5, BetKind::Buy9, 3, 2);
+    set_pair(BetKind::Buy6, BetKind::Buy8, 6, 5);
+    SetRow(Payoff[K(BetKind::CAndE)], 1, 2);
+    set_pair(BetKind::Hard4, BetKind::Hard10, 7, 1);
+    set_pair(BetKind::Hard6, BetKind::Hard8, 9, 1);
+    set_pair(BetKind::Two, BetKind::Twelve, 30, 1);
+    set_pair(BetKind::Three, BetKind::Eleven, 15, 1);
+    SetRow(Payoff[K(BetKind::Seven)], 4);
+    SetRow(Payoff[K(BetKind::Craps)], 7);
+    SetRow(Payoff[K(BetKind::Horn)], 1, 4);
+    for (int k = K(BetKind::Hop13); k <= K(BetKind::Hop55); ++k) SetRow(Payoff[k], 15);
+    for (BetKind k : {BetKind::Hop22, BetKind::Hop33, BetKind::Hop44, BetKind::Hop55}) SetRow(Payoff[K(k)], 30);
+    set_pair(BetKind::LeftField, BetKind::RightField, 4, 1);
+    SetRow(Payoff[K(BetKind::CenterField)], 2);
+    SetRow(Payoff[K(BetKind::World)], 1, 5);
+    set_pair(BetKind::AllSmall, BetKind::AllTall, 34, 1);
+    SetRow(Payoff[K(BetKind::MakeAll)], 175);
+    SetRow(Payoff[K(BetKind::Point7)], 7);
+    set_pair(BetKind::Repeater2, BetKind::Repeater12, 39, 1);
+    set_pair(BetKind::Repeater3, BetKind::Repeater11, 49, 1);
+    set_pair(BetKind::Repeater4, BetKind::Repeater10, 64, 1);
+    set_pair(BetKind::Repeater5, BetKind::Repeater9, 79, 1);
+    set_pair(BetKind::Repeater6, BetKind::Repeater8, 89, 1);
+    for (int k = K(BetKind::Repeater2); k <= K(BetKind::Repeater12); ++k) Payoff[k][2] = Money();
+
+    if (PointNumber > 0) SetLineOddsPayoffs();
+
+    for (int c = 1; c <= 21; ++c) SetRow(FieldPayoff[c], 1);
+    for (int c = 5; c <= 15; ++c) FieldPayoff[c][1] = Money::Units(-1);
+    FieldPayoff[1][1] = Money::Units(2);
+    FieldPayoff[21][1] = Money::Units(2);
+
+    SetRow(SevenPoint7Payoff[1], 2);
+    SetRow(SevenPoint7Payoff[2], 3);
+    static constexpr std::int64_t kMidway[] = {0, 2, 1, 1, 1, 2};
+    for (int r = 1; r <= 5; ++r) SetRow(MidwayPayoff[r], kMidway[r]);
+    static constexpr std::int64_t kHotRoller[] = {0, -1, -1, 5, 10, 20, 50, 200};
+    for (int r = 1; r <= 7; ++r) SetRow(HotRollerPayoff[r], kHotRoller[r]);
+    static constexpr std::int64_t kSharpShooter[] = {0, -1, -1, -1, 5, 9, 19, 29, 49, 99, 199, 299};
+    for (int r = 1; r <= 11; ++r) SetRow(SharpShooterPayoff[r], kSharpShooter[r]);
+    static constexpr std::int64_t kRideTheLine[] = {0, -1, -1, -1, 1, 2, 3, 6, 10, 20, 30, 40, 100};
+    for (int r = 1; r <= 12; ++r) SetRow(RideTheLinePayoff[r], kRideTheLine[r]);
+    static constexpr std::int64_t kFire[] = {-1, -1, -1, -1, 24, 249, 999};
+    for (int r = 0; r <= 6; ++r) SetRow(FirePayoff[r], kFire[r]);
+}
+
+void SetLineOddsPayoffs() {
+    std::int32_t p = PointNumber;
+    if (!IsPointNumber(p)) return;
+    CopyRow(Payoff[K(BetKind::DontPassOdds)], Payoff[FamilyBet(BetFamily::DontComeOdds, p)]);
+    CopyRow(Payoff[K(BetKind::PassLineOdds)], Payoff[FamilyBet(BetFamily::ComeOdds, p)]);
+}
+
+}  // namespace marlowen

@@ -1,0 +1,203 @@
+#include "bets/settle.h"
+
+#include "autoplay/handling.h"
+#include "autoplay/state.h"
+#include "bets/internal.h"
+#include "bets/odds.h"
+#include "bets/payoff.h"
+#include "bets/settle_dialog.h"
+#include "bets/state.h"
+#include "dice/state.h"
+#include "game/bet_kinds.h"
+#include "game/errors.h"
+#include "game/events_log.h"
+#include "game/state.h"
+#include "stats/bets/state.h"
+#include "stats/rolls/state.h"
+#include "ui/language.h"
+#include "ui/message.h"
+
+namespace marlowen {
+
+using namespace bets_detail;
+
+namespace {
+
+void UpdateStats(Money (&slots)[7], Money value, std::int32_t roll_count) {
+    slots[1] += Money::Units(1);
+    slots[2] += value;
+    if (value > slots[3]) slots[3] = value;
+    if (value > Money() && (slots[4].IsZero() || value < slots[4])) slots[4] = value;
+    slots[5] = Money::Units(roll_count);
+    slots[6] = value;
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+void SetRow(int r, std::string caption, Money amount, std::int32_t color = 0, bool last = false) {
+    SettleDialogRow& row = SettleDialog.Rows[r];
+    row.Caption = std::move(caption);
+    row.Amount = "$" + Commas(amount);
+    row.Color = color;
+    row.Visible = true;
+    row.AmountVisible = true;
+    row.Last = last;
+}
+
+// The win rows of the winner dialog for the bet being settled.
+void WriteWinRows(std::int32_t seat, std::int32_t kind) {
+    const Money bet = Bets[seat][kind];
+    ResetSettleDialog();
+    SettleDialog.Title = PlayerName[seat] + " " + Lower(LanguageText(35));
+    SettleDialog.HelpId = 500;
+    MsgText = BetName[kind];
+    SetRow(0, LanguageText(41) + ":", bet);
+    int r = 1;
+    if (kind >= 94 && kind <= 97) {
+        std::int32_t count = 0;
+        const char* one = "";
+        const char* many = "";
+        switch (kind) {
+        case 94: count = FirePoints; one = " point made)"; many = " points made)"; break;
+        case 95: count = HotRollerPoints; one = " point made)"; many = " points made)"; break;
+        case 96: count = ShooterPoints; one = " point won)"; many = " points won)"; break;
+        default: count = RideTheLineWins; one = " pass made)"; many = " passes made)"; break;
+        }
+        SettleDialogRow& row = SettleDialog.Rows[1];
+        row.Caption = "(" + std::to_string(count) + (count == 1 ? one : many);
+        row.Amount.clear();
+        row.AmountVisible = false;
+        row.Color = 2;
+        row.Visible = true;
+        r = 2;
+    }
+    const std::string xy = PayoffRowText(Payoff[0]);
+    SetRow(r, LanguageText(49) + xy + ":", RawPayoff, 0, true);
+    const bool rounded = SettleAmount != RawPayoff;
+    if (rounded) SetRow(r + 1, "Net payoff (rounded): ", SettleAmount, 0, true);
+
+    std::int32_t parts = kind == 52 ? 2 : kind == 63 ? 4 : kind == 87 ? 5 : 0;
+    if (parts > 0) {
+        static const char* const kPart[] = {"", "", "1/2", "", "1/4", "1/5"};
+        static const char* const kRest[] = {"", "", "1/2", "", "3/4", "4/5"};
+        const Money share = MulDiv(bet, Money::Units(1), Money::Units(parts)).value_or(Money());
+        const Money rest = MulDiv(bet, Money::Units(parts - 1), Money::Units(parts)).value_or(Money());
+        for (int i = 1; i <= 4; ++i) SettleDialog.Rows[i].Last = false;
+        SetRow(1, std::string(kPart[parts]) + " of bet:", share);
+        SetRow(2, "Payoff at " + xy + ":", RawPayoff + rest);
+        SetRow(3, std::string("Less ") + kRest[parts] + " of bet:", -rest, 1);
+        SetRow(4, rounded ? "Net payoff (rounded): " : "Net payoff: ", SettleAmount, 0, true);
+    } else if (IsLay(kind) || IsBuy(kind)) {
+        const Money V = IsLay(kind) ? LayVigHeld[seat][kind - 1] : BuyVigHeld[seat][kind - 37];
+        const Money rate = IsLay(kind) ? LayVigRate : BuyVigRate;
+        SettleDialog.Rows[1].Amount = "$" + Commas(RawPayoff + V);
+        SettleDialog.Rows[1].Last = false;
+        SetRow(2, "-" + Plain(rate * 100) + "% vig:", -V, 1);
+        SetRow(3, rounded ? "Net payoff (rounded): " : "Net payoff: ", SettleAmount, 0, true);
+    }
+}
+
+void LogDecision(std::int32_t seat, std::int32_t kind) {
+    if (LogSectionHeader.empty()) {
+        LogSectionHeader = LogBetsWon && LogBetsLost ? "    Wins/losses:" : LogBetsWon ? "    Wins:" : "    Losses:";
+        AppendEventsLog(LogSectionHeader);
+    }
+    if (LogBetsWon && SettleAmount > Money()) {
+        EventsLogLine = "      " + PlayerName[seat] + " won $" + Plain(SettleAmount) + " on " + BetName[kind];
+        AppendEventsLog(EventsLogLine);
+    } else if (LogBetsLost && SettleAmount < Money()) {
+        EventsLogLine = "      " + PlayerName[seat] + " lost $" + Plain(-SettleAmount) + " on " + BetName[kind];
+        AppendEventsLog(EventsLogLine);
+    }
+}
+
+void BlockPressing(std::int32_t seat, std::int32_t kind) {
+    bool block = false;
+    if ((kind >= 7 && kind <= 18) || kind == 44 || kind == 47) block = true;
+    else if (kind >= 19 && kind <= 24) block = !AllowPutBets;
+    else if (kind >= 25 && kind <= 30) block = Bets[seat][kind - 6].IsZero();
+    else if (kind == 45 || kind == 48) block = DiceTotal == 7;
+    else if (kind == 88) block = (SmallTallMask & 0x7C) != 0;
+    else if (kind == 89) block = (SmallTallMask & 0x1F00) != 0;
+    else if (kind == 92 || kind == 93) block = PointNumber > 0;
+    if (block) SettlePressBlocked = true;
+}
+
+}  // namespace
+
+std::string PayoffRowText(const PayoffRow& row) {
+    if (!row[2].IsZero()) return Plain(row[1]) + " to " + Plain(row[3]);
+    return Plain(row[1] + row[3]) + " for " + Plain(row[3]);
+}
+
+std::int32_t SettleOrder(std::int32_t position) {
+    static constexpr std::int32_t kOrder[9] = {0, 1, 8, 2, 7, 3, 6, 4, 5};
+    return position >= 1 && position <= 8 ? kOrder[position] : 0;
+}
+
+void RecordBetDecision(std::int32_t seat, std::int32_t kind, Money wager, Money result) {
+    if (result.IsZero() || !ValidSeat(seat) || !ValidKind(kind)) return;
+    if (IsLay(kind) && ChargeAllLayBets) wager += LayVigHeld[seat][kind - 1];
+    if (IsBuy(kind) && ChargeAllBuyBets) wager += BuyVigHeld[seat][kind - 37];
+    const Money loss = -result;
+    for (int s : {seat, 18 + seat, 36 + seat}) {
+        const std::int32_t rolls = RollStats[s >= 36 ? 36 : 18][0];
+        UpdateStats(BetDecidedStats[s][kind], wager, rolls);
+        if (result > Money()) UpdateStats(BetWonStats[s][kind], result, rolls);
+        else UpdateStats(BetLostStats[s][kind], loss, rolls);
+        if (kind >= 19 && kind <= 24) ComeTravelHandle[s][kind - 19] += ComeTravelAmount[seat][kind - 19];
+    }
+}
+
+void SettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
+    // 1.
+    const std::int32_t seat = SettleOrder(position);
+    if (seat == 0 || !ValidKind(kind)) return;
+    // 2.
+    const Money bet = Bets[seat][kind];
+    if (bet <= Money()) return;
+    // 3.
+    SettleBetKind = kind;
+    // 4. a bet that is off is neither won nor lost; odds come back to the player
+    if (BetWorkingState[seat][kind] <= 0) {
+        if (result == 2 || result == -2) HandleWinningBet(seat);
+        return;
+    }
+    // 5., 6.
+    CalcPayoff(seat, kind, result, bet);
+    if (SettleAmount.IsZero()) return;
+    // 7., 8.
+    RecordBetDecision(seat, kind, bet, SettleAmount);
+    if (kind >= 19 && kind <= 24) ComeTravelAmount[seat][kind - 19] = Money();
+    // 9.
+    if (EventsLogOn && (LogBetsWon || LogBetsLost)) LogDecision(seat, kind);
+    // 10.
+    auto nb = CheckedAdd(Bankroll[seat], SettleAmount);
+    if (!nb) {
+        RecordError("Bankroll out of range", kErrOverflow, "SettleBet");
+        nb = SettleAmount > Money() ? Money::Max() : Money::Min();
+    }
+    Bankroll[seat] = *nb;
+    Bankroll[18 + seat] = *nb;
+    Bankroll[36 + seat] = *nb;
+    // 11., 12.
+    EstablishedAmount[seat][kind] = Money();
+    BlockPressing(seat, kind);
+    // 13.
+    std::int32_t& streak = BetTrend[seat][kind][1];
+    if (SettleAmount < Money()) {
+        streak = streak > 0 ? -1 : streak - 1;
+        ApplyLosingBetChoice(seat);
+        return;
+    }
+    streak = streak < 0 ? 1 : streak + 1;
+    if (!HyperDrive && WinningBetHandling[seat] == 0) WriteWinRows(seat, kind);
+    FindBetUnit(seat, kind);
+    ApplyWinningBetChoice(seat);
+}
+
+}  // namespace marlowen

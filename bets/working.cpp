@@ -1,0 +1,105 @@
+#include "bets/working.h"
+
+#include "autobet/runtime/state.h"
+#include "bets/internal.h"
+#include "bets/operations.h"
+#include "dice/state.h"
+#include "game/bet_kinds.h"
+#include "game/numbers.h"
+#include "game/state.h"
+#include "online/senders.h"
+#include "online/state.h"
+#include "table/draw/bet_drawing.h"
+#include "table/geometry/chip_positions.h"
+#include "table/window/table_state.h"
+#include "ui/language.h"
+#include "ui/message.h"
+
+namespace marlowen {
+
+using namespace bets_detail;
+
+namespace {
+
+// The bets that are never called ON or OFF: line and come bets on their numbers and the
+// multi-roll side bets.
+bool CannotBeCalled(std::int32_t k) {
+    return (k >= 7 && k <= 12) || (k >= 19 && k <= 24) || k == 43 || k == 45 || k == 46 || k == 48 || k >= 88;
+}
+
+}  // namespace
+
+void SetBetWorkingState(std::int32_t seat, std::int32_t kind) {
+    if (seat < 0 || seat >= kSeats || kind < 0 || kind > 107) return;
+    BetWorkingState[seat][kind] = PointNumber != 0 ? WorkingState::Working : WorkOnComeOut[seat][kind];
+}
+
+void SetComeOutWorkingDefault(std::int32_t kind) {
+    if (kind < 0 || kind >= kKindSlots) return;
+    const bool off = (kind >= 25 && kind <= 42) || kind == 44 || kind == 45 || kind == 47 || kind == 48;
+    WorkOnComeOut[0][kind] = off ? 0 : 1;
+}
+
+void CallBetOnOff(std::int32_t seat, std::int32_t kind, std::int32_t action) {
+    if (!ValidSeat(seat) || !ValidKind(kind) || Bets[seat][kind].IsZero()) return;
+    if (CannotBeCalled(kind)) {
+        if (!HyperDrive && (NotifyFlags & 1) != 0) {
+            MsgText = BetName[kind];
+            MsgText = LanguageText(59);
+            MsgTitle = LanguageText(58);
+            MsgHelpId = 508;
+            MsgStyleFlags = kRuleStyle;
+            ShowMessage(1);
+        }
+        return;
+    }
+    std::int32_t& state = BetWorkingState[seat][kind];
+    if (action == kCallOn || action == kCallOff) {
+        const std::int32_t back = action == kCallOn ? WorkingState::CalledOff : WorkingState::CalledOn;
+        const std::int32_t call = action == kCallOn ? WorkingState::CalledOn : WorkingState::CalledOff;
+        if (AutoBetRunning) {
+            // A script's call only sets the state; the table is drawn after the run.
+            state = call;
+        } else if (state == back) {
+            SetBetWorkingState(seat, kind);
+            RedrawTable();
+        } else {
+            state = call;
+            DrawLammer(seat, kind);
+        }
+        if (!HyperDrive) DrawPlayerStatus();
+        if (OnlineRole > 0) SendWorking(seat, kind);
+    }
+    GameChanged = true;
+}
+
+void ConvertPlaceBuy(std::int32_t seat, std::int32_t kind, std::int16_t shift) {
+    if (!ValidSeat(seat) || !ValidKind(kind) || Bets[seat][kind].IsZero()) return;
+    std::int32_t target = 0;
+    if (kind >= 37 && kind <= 42) {
+        if (shift != 2) return;
+        target = kind - 6;
+    } else if (kind >= 31 && kind <= 36) {
+        if (shift != 0) return;
+        target = kind + 6;
+    } else {
+        if (!HyperDrive && (NotifyFlags & 1) != 0) {
+            MsgText = PlayerName[seat] + "," + kCR + kCR + LanguageText(57);
+            MsgTitle = LanguageText(58);
+            MsgHelpId = 225;
+            MsgStyleFlags = kRuleStyle;
+            ShowMessage(1);
+        }
+        return;
+    }
+    const std::int32_t state = BetWorkingState[seat][kind];
+    if (state == WorkingState::CalledOn || state == WorkingState::CalledOff) BetWorkingState[seat][target] = state;
+    const Money amount = Bets[seat][kind];
+    RemoveBetAt(seat, kind);
+    if (static_cast<std::int32_t>(LeadingNumber(TableEntryBox.Tag)) == kind) TableEntryBox.Tag = std::to_string(target);
+    PendingAmount = amount;
+    PlaceBet(seat, target, ChipPosX[seat][target], ChipPosY[seat][target]);
+    GameChanged = true;
+}
+
+}  // namespace marlowen

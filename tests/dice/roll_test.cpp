@@ -327,6 +327,9 @@ TEST_F(RollTest, BankrollCapStopsPlay) {
     RollDice();
     EXPECT_EQ(BankrollLimitSeat, 0);
     Bankroll[1] = Money::Units(9999999) + Money::FromRaw(1);
+    // The announcement comes at the stop and again at every refused roll.
+    Boxes().Expect("broke the max bankroll limit", MsgResultCode::Ok);
+    Boxes().Expect("broke the max bankroll limit", MsgResultCode::Ok);
     RollDice();
     EXPECT_EQ(BankrollLimitSeat, 1);
     const std::int32_t rolls = RollStats[18][0];

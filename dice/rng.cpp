@@ -164,6 +164,7 @@ bool AskSeed(std::int64_t limit) {
         MsgText = text;
         ShowMessage(1);
         if (MsgResult == MsgResultCode::Cancel) return false;
+        if (auto typed = ParseMoneyText(MsgInput)) PendingAmount = *typed;
         if (!PendingAmount.HasFraction() && PendingAmount >= Money::Units(1) &&
             PendingAmount <= Money::Units(limit)) {
             return true;

@@ -5,6 +5,8 @@
 
 namespace marlowen {
 
+// One roll, or a whole Auto-Roll / Hyper-Drive series, from the guards to the end.
+void RollDice();
 // Starts or stops an Auto-Roll / Hyper-Drive series.
 void ToggleAutoRoll();
 // Puts every seat's bets back to the working state of the current phase of the hand,

@@ -49,7 +49,7 @@ std::int32_t ShooterPoints = 0;
 std::int32_t RideTheLineWins = 0;
 std::int32_t RepeaterCount[13];
 
-std::string LogSectionHeader;
+bool PrevAutoBetActive[9];
 
 bool RYONWindowOpen = false;
 bool DiceWindowOpen = false;

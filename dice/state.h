@@ -62,8 +62,7 @@ extern std::int32_t ShooterPoints;
 extern std::int32_t RideTheLineWins;
 extern std::int32_t RepeaterCount[13];  // 2..12
 
-// --- the events-log report
-extern std::string LogSectionHeader;
+extern bool PrevAutoBetActive[9];      // the script switches after the last roll
 
 // --- windows of the dice engine that the engine asks about
 extern bool RYONWindowOpen;

@@ -21,6 +21,7 @@ namespace marlowen {
 
 std::string EventsLogPath;
 std::string EventsLogLine;
+std::string LogSectionHeader;
 bool EventsLogOn = false;
 bool LogRolls = true;
 bool LogBetChanges = true;

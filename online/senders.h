@@ -24,3 +24,17 @@ void RemoveClients();
 void TerminateClientHosting();
 
 }  // namespace marlowen
+
+namespace marlowen {
+
+// To every connected client except `clientsocket`.
+void SendMsgAllX(std::int32_t clientsocket, const std::string& msg);
+void SendAllBetstoHost();
+void StartCountdown(std::int32_t seconds);
+void AcceptBets();
+void Check4ClientsOutOfSync();
+void ShowOnlineBetStatus();
+extern bool OnlineWindowOpen;
+void SetOnlineJoinCaption(const std::string& caption);  // frmOnline.cmdJoin
+
+}  // namespace marlowen

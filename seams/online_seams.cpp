@@ -22,3 +22,16 @@ __attribute__((weak)) std::int32_t frmOnline::SocketUpperBound() { return -1; }
 __attribute__((weak)) std::int32_t frmOnline::SocketState(std::int32_t) { return 0; }
 
 }  // namespace marlowen
+
+namespace marlowen {
+
+__attribute__((weak)) void SendMsgAllX(std::int32_t, const std::string&) {}
+__attribute__((weak)) void SendAllBetstoHost() {}
+__attribute__((weak)) void StartCountdown(std::int32_t) {}
+__attribute__((weak)) void AcceptBets() {}
+__attribute__((weak)) void Check4ClientsOutOfSync() {}
+__attribute__((weak)) void ShowOnlineBetStatus() {}
+__attribute__((weak)) bool OnlineWindowOpen = false;
+__attribute__((weak)) void SetOnlineJoinCaption(const std::string&) {}
+
+}  // namespace marlowen

@@ -27,3 +27,15 @@ __attribute__((weak)) std::int32_t HotButtonRecord(std::int32_t) { return 0; }
 __attribute__((weak)) void ShowHotButtons() {}
 
 }  // namespace marlowen
+
+namespace marlowen {
+
+__attribute__((weak)) bool TableWindowMinimised() { return false; }
+__attribute__((weak)) void SetTableWindowCaption(const std::string&) {}
+__attribute__((weak)) void EnableCheckRingTimer(bool) {}
+__attribute__((weak)) void PositionBetEntryBox() {}
+__attribute__((weak)) void BringStatusBoxToFront(std::int32_t) {}
+__attribute__((weak)) void ShowBareTable() {}
+__attribute__((weak)) void ShowTableBanner(const std::string&) {}
+
+}  // namespace marlowen

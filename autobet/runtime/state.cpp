@@ -31,7 +31,6 @@ void ClearAutoBetScript(int seat) {
 bool AutoBetRunning = false;
 std::int32_t RunningScriptSeat = 0;
 
-bool PrevAutoBetActive[kSeats];
 bool ScriptsCompiled = false;
 std::int32_t EditorSeat = 0;
 

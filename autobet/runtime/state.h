@@ -31,7 +31,6 @@ void ClearAutoBetScript(int seat);
 extern bool AutoBetRunning;
 extern std::int32_t RunningScriptSeat;  // the seat whose script runs
 
-extern bool PrevAutoBetActive[kSeats];  // the active flags the events log last reported
 extern bool ScriptsCompiled;            // false: the next roll compiles the scripts again
 extern std::int32_t EditorSeat;         // seat whose script the editor shows
 

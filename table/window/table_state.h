@@ -50,3 +50,17 @@ std::int32_t HotButtonRecord(std::int32_t index);
 void ShowHotButtons();
 
 }  // namespace marlowen
+
+namespace marlowen {
+
+// What the roll engine asks of the table window.
+bool TableWindowMinimised();
+void SetTableWindowCaption(const std::string& caption);
+void EnableCheckRingTimer(bool enabled);
+void PositionBetEntryBox();
+void BringStatusBoxToFront(std::int32_t seat);
+// Hyper-Drive start: the built table without bets over the visible one, and a banner.
+void ShowBareTable();
+void ShowTableBanner(const std::string& text);
+
+}  // namespace marlowen

@@ -163,7 +163,10 @@ TEST_F(BankrollLimits, HyperDriveTellsTheStopBox) {
     HyperDrive = AutoRoll = true;
     WinSoundIndex = 1;
     Bankroll[1] = Money::Units(10'000'000);
-    StopAtBankrollLimit(1);  // no box is expected here
+    // No box of its own: the text comes in the box that ends the Hyper-Drive run.
+    testing::Boxes().Expect("Stopped by breaking the max bankroll limit of $9,999,999", MsgResultCode::Ok);
+    StopAtBankrollLimit(1);
+    EXPECT_EQ(testing::Boxes().Shown().at(0).title, "Hyper-Drive Stopped");
     EXPECT_EQ(RollStopReason,
               std::string("Stopped by breaking the max bankroll limit of $9,999,999\r\r") + kHint);
     EXPECT_TRUE(player_.played.empty());
@@ -171,6 +174,7 @@ TEST_F(BankrollLimits, HyperDriveTellsTheStopBox) {
     EXPECT_EQ(BankrollLimitSeat, 1);
 
     Bankroll[1] = Money::Units(-10'000'000);
+    HyperDrive = true;  // the first stop ended the run; this one only leaves its text
     StopAtBankrollLimit(1);
     EXPECT_EQ(
         RollStopReason,

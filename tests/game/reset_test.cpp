@@ -40,6 +40,7 @@ protected:
         BankrollLimitSeat = 2;
         ChipDropCount = 3;
         RollStopReason = "Auto-Stop";
+        ReturnAbandonedBets = true;  // the figures below are the session's own
     }
 };
 
@@ -139,6 +140,29 @@ TEST_F(NewSession, EachPlayerBuysInByTheirOwnChoice) {
         EXPECT_EQ(Bankroll[7], Money::Units(1234)) << "logs kept: " << logs;
         EXPECT_EQ(Invested[7], Money::Units(1234));
     }
+}
+
+TEST_F(NewSession, AbandonedContractBetsLoseUnlessTheyAreReturned) {
+    for (bool returned : {false, true}) {
+        SetUp();
+        Sit(3, "Ann");
+        BankrollInitType[2] = 2;  // carried forward: the new bankroll shows what was lost
+        ReturnAbandonedBets = returned;
+        PointNumber = 6;
+        for (int kind : {43, 92, 21}) {  // Pass Line, 7 Point 7, Come 6
+            Bets[3][kind] = Money::Units(10);
+            EstablishedAmount[3][kind] = Money::Units(10);
+            BetWorkingState[3][kind] = 1;
+        }
+        Bets[3][49] = Money::Units(10);  // a Field bet comes off with its money
+        BetWorkingState[3][49] = 1;
+        FigureTotalOnTable(3);
+        ResetTable(true, true, true, 2);
+        EXPECT_EQ(Bankroll[3], returned ? Money::Units(1000) : Money::Units(970)) << returned;
+        EXPECT_EQ(Bets[3][43], Money());
+        EXPECT_EQ(Bets[3][49], Money());
+    }
+    ReturnAbandonedBets = false;
 }
 
 TEST_F(NewSession, TheDiceRollFileIsClosedRewoundOrLeft) {

@@ -238,6 +238,18 @@ TEST_F(SeatData, ClearSeatEmptiesExactlyTheSeatsData) {
     }
 }
 
+TEST_F(SeatData, ClearSeatWorkingStatesFollowTheHouseAndTheCurrentPoint) {
+    PointNumber = 0;  // on the come-out the house standard decides
+    ClearSeat(3);
+    for (int kind = 1; kind <= kBetKinds; ++kind) {
+        EXPECT_EQ(BetWorkingState[3][kind], WorkOnComeOut[0][kind]) << kind;
+        EXPECT_EQ(PrevBetWorkingState[3][kind], WorkOnComeOut[0][kind]) << kind;
+    }
+    PointNumber = 8;  // with a point on every bet works
+    ClearSeat(3);
+    for (int kind = 1; kind <= kBetKinds; ++kind) EXPECT_EQ(BetWorkingState[3][kind], 1) << kind;
+}
+
 TEST_F(SeatData, ClearSeatTakesTheSeatsChipsOutOfTheChipLog) {
     // seat, bet, check, x, y
     const std::int32_t rows[][5] = {{2, 43, 1, 10, 20}, {4, 44, 2, 11, 21}, {2, 45, 3, 12, 22}, {4, 46, 1, 13, 23}};

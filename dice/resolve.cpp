@@ -1,0 +1,405 @@
+// What a roll does to every bet of every seat: the multi-roll counters, then the fixed
+// sequence of SettleBet calls and the moves of the box bets. The order of the calls is
+// the order of the events-log lines and the settle windows, so it is kept as written.
+
+#include "bets/operations.h"
+#include "bets/settle.h"
+#include "bets/state.h"
+#include "dice/roll_steps.h"
+#include "dice/state.h"
+#include "game/bet_kinds.h"
+#include "game/state.h"
+
+namespace marlowen::roll {
+
+SettlementCalls g_settlement{&SettleBet, &MoveBet};
+
+namespace {
+
+constexpr int kPassLine = K(BetKind::PassLine), kPassLineOdds = K(BetKind::PassLineOdds);
+constexpr int kCome = K(BetKind::Come), kDontPass = K(BetKind::DontPass);
+constexpr int kDontPassOdds = K(BetKind::DontPassOdds), kDontCome = K(BetKind::DontCome);
+constexpr int kField = K(BetKind::Field), kBig6 = K(BetKind::Big6), kBig8 = K(BetKind::Big8);
+constexpr int kCAndE = K(BetKind::CAndE), kTwo = K(BetKind::Two), kThree = K(BetKind::Three);
+constexpr int kSeven = K(BetKind::Seven), kEleven = K(BetKind::Eleven), kTwelve = K(BetKind::Twelve);
+constexpr int kCraps = K(BetKind::Craps), kHorn = K(BetKind::Horn), kMidway = K(BetKind::Midway);
+constexpr int kOver7 = K(BetKind::Over7), kUnder7 = K(BetKind::Under7);
+constexpr int kLeftField = K(BetKind::LeftField), kCenterField = K(BetKind::CenterField);
+constexpr int kRightField = K(BetKind::RightField), kWorld = K(BetKind::World);
+constexpr int kAllSmall = K(BetKind::AllSmall), kAllTall = K(BetKind::AllTall), kMakeAll = K(BetKind::MakeAll);
+constexpr int kFourRolls = K(BetKind::FourRollsNo7), kSevenPoint7 = K(BetKind::SevenPoint7);
+constexpr int kPoint7 = K(BetKind::Point7), kFire = K(BetKind::Fire), kHotRoller = K(BetKind::HotRoller);
+constexpr int kSharpShooter = K(BetKind::SharpShooter), kRideTheLine = K(BetKind::RideTheLine);
+
+constexpr int kSmallBits = 124;   // totals 2..6
+constexpr int kTallBits = 7936;   // totals 8..12
+
+// The hops that lose unless their pair shows, in the order they are settled.
+struct Hop {
+    int kind, a, b;
+};
+constexpr Hop kHops[] = {
+    {64, 1, 3}, {68, 2, 2}, {65, 1, 4}, {69, 2, 3}, {66, 1, 5}, {70, 2, 4}, {73, 3, 3}, {67, 1, 6}, {71, 2, 5},
+    {74, 3, 4}, {72, 2, 6}, {75, 3, 5}, {77, 4, 4}, {76, 3, 6}, {78, 4, 5}, {79, 4, 6}, {80, 5, 5},
+};
+
+// Complete sets of Hot Roller ways, one per point number.
+constexpr int kHotRollerComplete[] = {3, 12, 112, 896, 3072, 12288};
+
+// One settlement step: every seat position 1..8.
+void All(std::int32_t result, std::int32_t kind) {
+    for (int position = 1; position <= 8; ++position) g_settlement.settle(position, result, kind);
+}
+// A bet and its odds, both for one position before the next.
+void Pair(std::int32_t r1, std::int32_t k1, std::int32_t r2, std::int32_t k2) {
+    for (int position = 1; position <= 8; ++position) {
+        g_settlement.settle(position, r1, k1);
+        g_settlement.settle(position, r2, k2);
+    }
+}
+
+bool AnyoneHolds(int kind) {
+    for (int seat = 1; seat <= 8; ++seat) {
+        if (Bets[seat][kind] > Money()) return true;
+    }
+    return false;
+}
+
+bool DieShows(int face) { return Die1 == face || Die2 == face; }
+
+bool RowLoses(const PayoffRow& row) { return row[1] < Money(); }
+bool RowWins(const PayoffRow& row) { return row[1] > Money(); }
+
+// The rows the multi-roll counters select, kept inside their tables.
+const PayoffRow& FireRow() { return FirePayoff[FirePoints < 0 ? 0 : FirePoints > 6 ? 6 : FirePoints]; }
+const PayoffRow& HotRollerRow() {
+    int row = HotRollerPoints + 1;
+    return HotRollerPayoff[row < 1 ? 1 : row > 7 ? 7 : row];
+}
+
+void RepeaterWinsAt(int total, int target) {
+    if (RepeaterCount[total] == target) {
+        All(1, RepeaterBet(total));
+        RepeaterCount[total] = 0;
+    }
+}
+
+// The wins of a point number p: its Come bet with odds, Place and Buy.
+void PointNumberWins(int p) {
+    Pair(1, FamilyBet(BetFamily::ComePoint, p), 2, FamilyBet(BetFamily::ComeOdds, p));
+    All(1, FamilyBet(BetFamily::Place, p));
+    All(1, FamilyBet(BetFamily::Buy, p));
+}
+
+void LossesBySeven() {
+    if (RollPoint == 0) {
+        All(-1, kDontPass);
+    } else {
+        Pair(-1, kPassLine, -2, kPassLineOdds);
+        if (RowLoses(FireRow())) {
+            All(-1, kFire);
+            FireMask = 0;
+            FirePoints = 0;
+        }
+    }
+    for (int n = K(BetKind::Come4); n <= K(BetKind::Come10); ++n) Pair(-1, n, -2, n + 6);
+    All(-1, kDontCome);
+    All(-1, kBig6);
+    All(-1, kBig8);
+    for (int k = K(BetKind::Hard4); k <= K(BetKind::Hard10); ++k) All(-1, k);
+    for (int k = K(BetKind::Place4); k <= K(BetKind::Buy10); ++k) All(-1, k);
+    SmallTallMask = 0;
+    All(-1, kAllSmall);
+    All(-1, kAllTall);
+    All(-1, kMakeAll);
+    All(-1, kFourRolls);
+    if (RowLoses(HotRollerRow())) {
+        All(-1, kHotRoller);
+        HotRollerWays = 0;
+        HotRollerPoints = 0;
+    }
+    for (int position = 1; position <= 8; ++position) {
+        for (int k = K(BetKind::Repeater2); k <= K(BetKind::Repeater12); ++k) g_settlement.settle(position, -1, k);
+    }
+    for (int t = 2; t <= 12; ++t) RepeaterCount[t] = 0;
+}
+
+void LossesByTotal(int t) {
+    switch (t) {
+        case 7: LossesBySeven(); break;
+        case 4: case 5: case 6: case 8: case 9: case 10:
+            Pair(-1, FamilyBet(BetFamily::DontComePoint, t), -2, FamilyBet(BetFamily::DontComeOdds, t));
+            All(-1, FamilyBet(BetFamily::Lay, t));
+            if (t % 2 == 0 && Die1 != Die2) All(-1, HardWayBet(t));
+            break;
+        case 3:
+        case 2:
+        case 12:
+            if (RollPoint == 0) All(-1, kPassLine);
+            All(-1, kCome);
+            break;
+        case 11:
+            if (RollPoint == 0) All(-1, kDontPass);
+            All(-1, kDontCome);
+            break;
+        default: break;
+    }
+}
+
+void OneRollBets(int t) {
+    All(1, kField);
+    if (t < 6 || t > 8) All(-1, kMidway);
+    if (t != 2) All(-1, kTwo);
+    if (t != 3) All(-1, kThree);
+    if (t != 7) All(-1, kSeven);
+    if (t != 11) All(-1, kEleven);
+    if (t != 12) All(-1, kTwelve);
+    if (t >= 4 && t <= 11) All(-1, kCraps);
+    if (t >= 4 && t <= 10) All(-1, kCAndE);
+    if (t >= 4 && t <= 10) All(-1, kHorn);
+    if (t >= 4 && t <= 10 && t != 7) All(-1, kWorld);
+    All(t <= 7 ? -1 : 1, kOver7);
+    All(t >= 7 ? -1 : 1, kUnder7);
+    for (const Hop& hop : kHops) {
+        const bool shows = (Die1 == hop.a && Die2 == hop.b) || (Die1 == hop.b && Die2 == hop.a);
+        if (!shows) All(-1, hop.kind);
+    }
+    if (t >= 5) All(-1, kLeftField);
+    if (t != 4 && t != 9 && t != 10) All(-1, kCenterField);
+    if (t <= 9) All(-1, kRightField);
+    switch (t) {
+        case 2: case 3: All(1, kLeftField); break;
+        case 4: All(1, kLeftField); All(1, kCenterField); break;
+        case 9: All(1, kCenterField); break;
+        case 10: All(1, kCenterField); All(1, kRightField); break;
+        case 11: case 12: All(1, kRightField); break;
+        default: break;
+    }
+}
+
+void PointSevenLosses(int t) {
+    if (RollPoint == 0 && PointNumber == 0) {
+        All(-1, kPoint7);
+        if (t != 7) All(-1, kSevenPoint7);
+    }
+    if (RollPoint != 0 && t != 7 && PreviousRollPoint == 0) {
+        All(-1, kPoint7);
+        All(-1, kSevenPoint7);
+    }
+}
+
+void PointMade() {
+    Pair(1, kPassLine, 2, kPassLineOdds);
+    const int bit = 1 << (PointIndex(RollPoint) - 1);
+    if ((FireMask & bit) == 0) {
+        FireMask |= bit;
+        ++FirePoints;
+    }
+    ++ShooterPoints;
+    ++RideTheLineWins;
+}
+
+void WinsBySeven() {
+    if (RollPoint == 0) {
+        All(1, kPassLine);
+        ++RideTheLineWins;
+    } else {
+        All(1, kCome);
+        Pair(1, kDontPass, 2, kDontPassOdds);
+    }
+    for (int n = K(BetKind::DontCome4); n <= K(BetKind::DontCome10); ++n) Pair(1, n, 2, n + 6);
+    for (int k = K(BetKind::Lay4); k <= K(BetKind::Lay10); ++k) All(1, k);
+    All(1, kMidway);
+    All(1, kSeven);
+    All(1, kWorld);
+    if (DieShows(1)) All(1, K(BetKind::Hop16));
+    if (DieShows(2)) All(1, K(BetKind::Hop25));
+    if (DieShows(3)) All(1, K(BetKind::Hop34));
+    if (RollPoint == 0) {
+        All(1, kSevenPoint7);
+    } else if (PreviousRollPoint == 0) {
+        All(1, kPoint7);
+        All(2, kSevenPoint7);
+    }
+    if (RollPoint > 0 && RowWins(FireRow())) {
+        All(1, kFire);
+        FireMask = 0;
+        FirePoints = 0;
+    }
+    if (RowWins(HotRollerRow())) {
+        All(1, kHotRoller);
+        HotRollerWays = 0;
+        HotRollerPoints = 0;
+    }
+}
+
+void MoveBoxBets(int p) {
+    for (int seat = 1; seat <= 8; ++seat) g_settlement.move(seat, kCome, FamilyBet(BetFamily::ComePoint, p));
+    for (int seat = 1; seat <= 8; ++seat) g_settlement.move(seat, kDontCome, FamilyBet(BetFamily::DontComePoint, p));
+}
+
+void WinsByTotal(int t) {
+    const bool equal = Die1 == Die2;
+    switch (t) {
+        case 7: WinsBySeven(); return;
+        case 6:
+            PointNumberWins(6);
+            All(1, kBig6);
+            All(1, kMidway);
+            if (equal) {
+                All(1, K(BetKind::Hard6));
+                All(1, K(BetKind::Hop33));
+            }
+            if (DieShows(1)) All(1, K(BetKind::Hop15));
+            if (DieShows(2)) All(1, K(BetKind::Hop24));
+            RepeaterWinsAt(6, 6);
+            break;
+        case 8:
+            PointNumberWins(8);
+            All(1, kBig8);
+            All(1, kMidway);
+            if (equal) {
+                All(1, K(BetKind::Hard8));
+                All(1, K(BetKind::Hop44));
+            }
+            if (DieShows(2)) All(1, K(BetKind::Hop26));
+            if (DieShows(3)) All(1, K(BetKind::Hop35));
+            RepeaterWinsAt(8, 6);
+            break;
+        case 5:
+            PointNumberWins(5);
+            All(1, DieShows(1) ? K(BetKind::Hop14) : K(BetKind::Hop23));
+            RepeaterWinsAt(5, 5);
+            break;
+        case 9:
+            PointNumberWins(9);
+            All(1, DieShows(3) ? K(BetKind::Hop36) : K(BetKind::Hop45));
+            RepeaterWinsAt(9, 5);
+            break;
+        case 4:
+            PointNumberWins(4);
+            if (equal) {
+                All(1, K(BetKind::Hard4));
+                All(1, K(BetKind::Hop22));
+            } else {
+                All(1, K(BetKind::Hop13));
+            }
+            RepeaterWinsAt(4, 4);
+            break;
+        case 10:
+            PointNumberWins(10);
+            if (equal) {
+                All(1, K(BetKind::Hard10));
+                All(1, K(BetKind::Hop55));
+            } else {
+                All(1, K(BetKind::Hop46));
+            }
+            RepeaterWinsAt(10, 4);
+            break;
+        case 3:
+            if (RollPoint == 0) All(1, kDontPass);
+            All(1, kThree);
+            All(1, kCraps);
+            All(1, kCAndE);
+            All(1, kHorn);
+            All(1, kWorld);
+            All(1, kDontCome);
+            RepeaterWinsAt(3, 3);
+            return;
+        case 11:
+            if (RollPoint == 0) {
+                All(1, kPassLine);
+                ++RideTheLineWins;
+            }
+            All(1, kEleven);
+            All(1, kCAndE);
+            All(1, kCome);
+            All(1, kHorn);
+            All(1, kWorld);
+            RepeaterWinsAt(11, 3);
+            return;
+        case 2:
+        case 12: {
+            // The don't bets win the craps total that is not barred.
+            const bool dont_wins = (t == 2) ? BarNumber == 12 : BarNumber == 2;
+            if (dont_wins && RollPoint == 0) All(1, kDontPass);
+            All(1, t == 2 ? kTwo : kTwelve);
+            All(1, kCraps);
+            All(1, kCAndE);
+            All(1, kHorn);
+            All(1, kWorld);
+            if (dont_wins) All(1, kDontCome);
+            RepeaterWinsAt(t, 2);
+            return;
+        }
+        default: return;
+    }
+    MoveBoxBets(t);
+}
+
+void Completions(int t) {
+    constexpr int kBoth = kSmallBits | kTallBits;
+    if ((SmallTallMask & kBoth) == kBoth) {
+        SmallTallMask = 0;
+        All(1, kAllSmall);
+        All(1, kAllTall);
+        All(1, kMakeAll);
+    } else {
+        if ((SmallTallMask & kSmallBits) == kSmallBits) {
+            if (!AnyoneHolds(kMakeAll)) SmallTallMask &= ~kSmallBits;
+            All(1, kAllSmall);
+        }
+        if ((SmallTallMask & kTallBits) == kTallBits) {
+            if (!AnyoneHolds(kMakeAll)) SmallTallMask &= ~kTallBits;
+            All(1, kAllTall);
+        }
+    }
+    if (FourRollsCount == 4) {
+        FourRollsCount = 0;
+        All(1, kFourRolls);
+    }
+    if (t == 7 && RollPoint > 0) {
+        All(1, kSharpShooter);
+        ShooterPoints = 0;
+        All(1, kRideTheLine);
+        RideTheLineWins = 0;
+    }
+}
+
+}  // namespace
+
+void AdvanceSideBetCounters() {
+    const int t = DiceTotal;
+    if (!AnyoneHolds(kAllSmall) && !AnyoneHolds(kMakeAll)) {
+        SmallTallMask &= ~kSmallBits;
+    } else if (t < 7) {
+        SmallTallMask |= 1 << t;
+    }
+    if (!AnyoneHolds(kAllTall) && !AnyoneHolds(kMakeAll)) {
+        SmallTallMask &= ~kTallBits;
+    } else if (t > 7) {
+        SmallTallMask |= 1 << t;
+    }
+    if (t == 7 || !AnyoneHolds(kFourRolls)) {
+        FourRollsCount = 0;
+    } else {
+        ++FourRollsCount;
+    }
+    int complete = 0;
+    for (int bits : kHotRollerComplete) complete += (HotRollerWays & bits) == bits ? 1 : 0;
+    HotRollerPoints = complete;
+    if (t != 7 && AnyoneHolds(RepeaterBet(t))) ++RepeaterCount[t];
+}
+
+void SettleRoll() {
+    const int t = DiceTotal;
+    if (t == RollPoint) Pair(-1, kDontPass, -2, kDontPassOdds);
+    LossesByTotal(t);
+    OneRollBets(t);
+    PointSevenLosses(t);
+    if (t == RollPoint) PointMade();
+    WinsByTotal(t);
+    Completions(t);
+}
+
+}  // namespace marlowen::roll

@@ -1,0 +1,563 @@
+// RollDice: one roll, or a whole Auto-Roll or Hyper-Drive series, from the guards to
+// the last online message; and ToggleAutoRoll, the switch of repeated rolling.
+//
+// A pass runs the numbered steps below in this order; the steps other files own are
+// named by their function. Nothing on the Hyper-Drive path allocates or builds a text
+// unless the events log asks for a line.
+#include "dice/roll.h"
+
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "autobet/compiler/compile_all.h"
+#include "autobet/runtime/run_all.h"
+#include "autobet/runtime/state.h"
+#include "autoplay/state.h"
+#include "dice/rng.h"
+#include "dice/roll_files.h"
+#include "dice/roll_steps.h"
+#include "dice/state.h"
+#include "dice/windows.h"
+#include "game/bet_kinds.h"
+#include "game/errors.h"
+#include "game/events_log.h"
+#include "game/roll_services.h"
+#include "game/state.h"
+#include "online/senders.h"
+#include "online/state.h"
+#include "platform/clock.h"
+#include "platform/yield.h"
+#include "stats/bankroll/state.h"
+#include "stats/bankroll/windows.h"
+#include "stats/bets/state.h"
+#include "stats/rolls/state.h"
+#include "stats/rolls/windows.h"
+#include "stats/summary/refresh.h"
+#include "table/draw/bet_drawing.h"
+#include "table/window/table_state.h"
+#include "ui/language.h"
+#include "ui/message.h"
+
+namespace marlowen {
+namespace roll {
+namespace {
+
+constexpr const char* kRollDiceSite = "sub Roll Dice";
+constexpr std::int32_t kRollLimit = 2000000000;
+constexpr const char* kResetHint =
+    "Select \"New\" from the \"Game\" menu to reset the table.";
+
+bool g_step_failed = false;
+std::string g_step_failure;
+
+// The catalogue's text, or the English one while the catalogue has none.
+std::string Catalogue(std::int32_t number, const char* english) {
+    std::string text = LanguageText(number);
+    return text.empty() ? std::string(english) : text;
+}
+
+void ShowStopBox(const std::string& text, const std::string& title, double mode, std::int32_t help) {
+    MsgText = text;
+    MsgTitle = title;
+    MsgHelpId = help;
+    MsgStyleFlags = MsgStyle::ButtonOk + MsgStyle::IconStop;
+    ShowMessage(mode);
+}
+
+std::string RequirementNote() {
+    return OnlineRole == 3 ? "Note: If you'd like to change this requirement, please ask your host."
+                           : "Note: This requirement can be changed on the 'Bets tab' of the configuration screen.";
+}
+
+bool HasAnyBet(int seat) {
+    for (int k = 1; k <= kBetKinds; ++k) {
+        if (Bets[seat][k] > Money()) return true;
+    }
+    return false;
+}
+
+// Pass step 1. False when the roll is refused; the box or the stop text is out.
+bool RollAllowed() {
+    const int shooter = Shooter >= 0 && Shooter < kSeats ? Shooter : 0;
+    if ((ShooterBetRule == 1 || ShooterBetRule == 2) && PlayerCount == 0) {
+        if (HyperDrive) {
+            RollStopReason = "No players are available to bet.";
+        } else {
+            ShowStopBox(Catalogue(110, "No players are available to bet."), Catalogue(111, "Bet required"), 1, 130);
+        }
+        return false;
+    }
+    if (ShooterBetRule == 1 && Bets[shooter][K(BetKind::PassLine)].IsZero() &&
+        Bets[shooter][K(BetKind::DontPass)].IsZero()) {
+        if (HyperDrive) {
+            RollStopReason = "Shooter has no line bet.";
+        } else {
+            std::string text = "A line bet is required to shoot.\r\r" + PlayerName[shooter];
+            if (PlayerCount == 1) {
+                text += " must make a Pass Line bet or a Don't Pass bet.";
+            } else if (PointNumber != 0) {
+                text += " must make a Pass Line bet or pass the dice.";
+            } else {
+                text += " must make a Pass Line bet, a Don't Pass bet, or pass the dice.";
+            }
+            ShowStopBox(text + "\r\r" + RequirementNote(), "Line Bet Required", 10, 130);
+        }
+        return false;
+    }
+    if (ShooterBetRule == 2 && !HasAnyBet(shooter)) {
+        if (HyperDrive) {
+            RollStopReason = "Shooter has no bet.";
+        } else {
+            ShowStopBox("A bet is required to shoot.\r\r" + PlayerName[shooter] + " must make any bet or pass the dice.\r\r" +
+                            RequirementNote(),
+                        "Any Bet Required", 10, 130);
+        }
+        return false;
+    }
+    if (RollStats[18][0] >= kRollLimit) {
+        const std::string limit = FormatNumberWithCommas(Money::Units(kRollLimit));
+        if (HyperDrive) {
+            RollStopReason = "Stopped due to reaching the maximum limit of " + limit + " rolls.\r\r" + kResetHint;
+        } else {
+            ShowStopBox("Sorry ... the maximum limit of " + limit + " rolls has been reached.\r\r" + kResetHint,
+                        "Reached Maximum Roll Limit", 1, 130);
+        }
+        return false;
+    }
+    return true;
+}
+
+// Pass step 2: false when a single roll gave up waiting for the pop-up roll file.
+bool WaitForPopUpFile(double start) {
+    if (ManualRollPending || !PopUpRollActive) return true;
+    for (;;) {
+        DoEvents();
+        ShowTableBanner("Waiting for Roll File");
+        if (FileExists(PopUpRollFilePath)) {
+            RedrawTable();
+            return true;
+        }
+        if (AutoRoll) continue;
+        const float now = static_cast<float>(Timer());
+        if (now - static_cast<float>(start) >= 0.5f || now < static_cast<float>(start)) {
+            RedrawTable();
+            return false;
+        }
+    }
+}
+
+// Pass step 6: the table as the dice are thrown.
+void TakeThrowSnapshot() {
+    for (int seat = 1; seat <= 8; ++seat) {
+        BankrollAtRoll[seat] = Bankroll[seat];
+        for (int slot = 1; slot < kBetSlots; ++slot) BetsAtRoll[seat][slot] = Bets[seat][slot];
+        for (int k = 1; k <= kBetKinds; ++k) {
+            BetTrend[seat][k][0] = BetTrend[seat][k][1];
+            EstablishedAmount[seat][k] = Bets[seat][k];
+        }
+    }
+    PreviousRollPoint = RollPoint;
+    RollPoint = PointNumber;
+}
+
+// Pass step 15.
+void KeepBankrollStatistics() {
+    for (int seat = 1; seat <= 8; ++seat) {
+        const Money b = Bankroll[seat];
+        BankrollSum[seat] += b;
+        for (int c : {seat, seat + 18, seat + 36}) {
+            if (b > HighBankroll[c]) HighBankroll[c] = b;
+        }
+        for (int c : {seat, seat + 18, seat + 36}) {
+            if (b < LowBankroll[c]) LowBankroll[c] = b;
+        }
+    }
+}
+
+// Pass step 17.
+void WriteBankrollLines() {
+    if (!EventsLogOn || !LogBankrollChanges) return;
+    static const std::string kHeader = "    Bankroll:";
+    LogSectionHeader.clear();
+    for (int seat = 1; seat <= 8; ++seat) {
+        const Money now = Bankroll[seat], before = BankrollAtRoll[seat];
+        if (now == before) continue;
+        if (LogSectionHeader != kHeader) {
+            LogSectionHeader = kHeader;
+            if (!AppendEventsLog(kHeader)) StepFailed("The events log could not be written", 75);
+        }
+        if (now > before) {
+            EventsLogLine = "      " + PlayerName[seat] + " increased to $" + PlainAmount(now) + " ($" +
+                            PlainAmount(now - before) + " gain)";
+        } else {
+            EventsLogLine = "      " + PlayerName[seat] + " decreased to $" + PlainAmount(now) + " ($" +
+                            PlainAmount(before - now) + " loss)";
+        }
+        if (!AppendEventsLog(EventsLogLine)) StepFailed("The events log could not be written", 75);
+    }
+}
+
+// Pass step 19.
+void FeedBankrollRing() {
+    if (++BankrollRingPos >= kRingSize || BankrollRingPos < 1) BankrollRingPos = 1;
+    for (int seat = 1; seat <= 8; ++seat) BankrollRing[seat][BankrollRingPos] = Bankroll[seat];
+}
+
+// Pass step 22.
+void KeepCopiesForNextReport() {
+    for (int seat = 1; seat <= 8; ++seat) {
+        PrevBankroll[seat] = Bankroll[seat];
+        for (int slot = 1; slot < kBetSlots; ++slot) PrevBets[seat][slot] = Bets[seat][slot];
+        PrevAutoBetActive[seat] = AutoBetActive[seat];
+    }
+    PrevAutoBetActive[0] = AutoBetActive[0];
+}
+
+// Pass step 25: the first seat beyond the cap, or 0.
+int SeatBeyondCap() {
+    const Money cap = Money::Units(9999999);
+    for (int seat = 1; seat <= 8; ++seat) {
+        if (Bankroll[seat] > cap || Bankroll[seat] < -cap) return seat;
+    }
+    return 0;
+}
+
+// Whether the session's roll count is a multiple of the Auto-Stop count.
+bool AutoStopReached() {
+    const std::int64_t n = RollStats[18][0];
+    if (AutoStopRolls <= Money() || n <= 0) return false;
+    const double a = AutoStopRolls.ToDouble();
+    const std::int64_t whole = static_cast<std::int64_t>(std::nearbyint(a));
+    if (whole <= 0) return false;
+    return static_cast<double>(n) / a == static_cast<double>(n / whole);
+}
+
+// The Hyper-Drive pace: throttle^2 x SpeedCalibration passes of an empty loop. The
+// counter is volatile so that the loop is really run.
+void ThrottleWait() {
+    const std::int64_t t = HyperDriveThrottle;
+    const std::int64_t passes = t * t * static_cast<std::int64_t>(SpeedCalibration);
+    volatile std::int64_t i = 0;
+    while (i < passes) i = i + 1;
+}
+
+std::int32_t CountdownSeconds() {
+    return static_cast<std::int32_t>(std::nearbyint(AutoRollDelay.ToDouble()));  // halves to even
+}
+
+// A failed step was recorded during the pass: the series stops and the user hears of
+// it once, in the Hyper-Drive box or in a box of its own.
+void ReportStepFailure(bool& told) {
+    std::string description;
+    if (!TakeStepFailure(description)) return;
+    const std::string text = "The roll was not completed: " + description + ".";
+    if (HyperDrive) {
+        if (RollStopReason.empty()) RollStopReason = text;
+        ToggleAutoRoll();
+        told = true;
+        return;
+    }
+    if (AutoRoll) ToggleAutoRoll();
+    if (!told) {
+        told = true;
+        ShowStopBox(text, "Roll Dice", 1, 130);
+    }
+}
+
+// What a pass leads to.
+enum class PassEnd { kNextPass, kSeriesEnd, kCallEnd };
+
+PassEnd RunPass(double start) {
+    // Step 1. Guards.
+    if (!RollAllowed()) {
+        if (AutoRoll) ToggleAutoRoll();
+        return PassEnd::kSeriesEnd;
+    }
+    // Step 2. Pop-up roll file wait.
+    if (!WaitForPopUpFile(start)) return PassEnd::kCallEnd;
+    // Step 3.
+    DiceShown = false;
+    // Step 4.
+    for (int seat = 1; seat <= 8; ++seat) LastAvailableBankroll[seat] = Bankroll[seat] - TotalOnTable[seat];
+    // Step 5. What changed since the last roll.
+    WriteChangeReport();
+    // Step 6. Snapshot at the throw.
+    TakeThrowSnapshot();
+    // Step 7. The dice.
+    switch (TakeDice()) {
+        case DiceOutcome::kRolled: break;
+        case DiceOutcome::kStopped: return PassEnd::kSeriesEnd;
+        case DiceOutcome::kNoGenerator: return PassEnd::kCallEnd;
+    }
+    // Step 8. Online peers.
+    AnnounceOnline();
+    // Step 9. Total, recording, history.
+    RecordRoll();
+    // Step 10. Animation and the call of the total.
+    ShowThrow();
+    // Step 11. Roll statistics.
+    CountRollStatistics();
+    // Step 12. Multi-roll side bets.
+    AdvanceSideBetCounters();
+    // Step 13. Pass, miss, new point.
+    DecideHand();
+    // Step 14. Every bet of every seat.
+    SettleRoll();
+    // Step 15. Bankroll statistics.
+    KeepBankrollStatistics();
+    // Step 16. Seven-out and new point.
+    FinishHand();
+    // Step 17. Bankroll lines.
+    WriteBankrollLines();
+    // Step 18. New hand and new shooter line.
+    WriteShooterLine();
+    // Step 19. Bankroll ring.
+    FeedBankrollRing();
+    // Step 20.
+    for (int seat = 1; seat <= 8; ++seat) {
+        for (int k = 1; k <= kBetKinds; ++k) PrevBetWorkingState[seat][k] = BetWorkingState[seat][k];
+    }
+    // Step 21. Scripts.
+    if (AutoBetActive[0]) RunAllAutoBets();
+    // Step 22.
+    KeepCopiesForNextReport();
+    // Step 23.
+    RefreshStatisticsWindows();
+    // Step 24. Bankroll graph printing.
+    if (BankrollRingPos == 525 || BankrollRingPos == 1050) AutoPrintBankrollGraphs();
+    // Step 25. Bankroll cap.
+    if (int seat = SeatBeyondCap()) {
+        StopAtBankrollLimit(seat);
+        return PassEnd::kCallEnd;
+    }
+    return PassEnd::kNextPass;
+}
+
+// Step 26, after a pass that made its roll or stopped: true to run another pass.
+bool EndOfPass() {
+    if (HyperDrive) {
+        DoEvents();
+        if (AutoStopReached()) {
+            if (RollStopReason.empty()) RollStopReason = "Stopped by Auto-Stop.";
+            ToggleAutoRoll();
+        }
+        if (HyperDrive) {
+            if (HyperDriveThrottle > 0) ThrottleWait();
+            return true;
+        }
+    }
+    PositionBetEntryBox();
+    RedrawTable();
+    if (PointNumber == 0) PlayStickmanCall();
+    if (!AutoRoll) return false;
+    if (AutoStopReached()) {
+        ToggleAutoRoll();
+        ShowStopBox("Stopped by Auto-Stop", "Auto-Roll Stopped", 1, 540);
+    }
+    if (OnlineRole != 0) return false;
+    AutoRollWaitStart = timeGetTime();
+    for (;;) {
+        DoEvents();
+        if (!AutoRoll) return false;
+        const double waited = static_cast<double>(timeGetTime() - AutoRollWaitStart);
+        if (waited >= 1000.0 * AutoRollDelay.ToDouble()) return true;
+    }
+}
+
+}  // namespace
+
+void StepFailed(const std::string& description, int number) {
+    RecordError(description, number, kRollDiceSite);
+    if (!g_step_failed) g_step_failure = description;
+    g_step_failed = true;
+}
+
+bool TakeStepFailure(std::string& description) {
+    if (!g_step_failed) return false;
+    description = g_step_failure;
+    g_step_failed = false;
+    g_step_failure.clear();
+    return true;
+}
+
+std::string PlainAmount(Money amount) {
+    std::int64_t raw = amount.Raw();
+    std::string text;
+    std::uint64_t magnitude;
+    if (raw < 0) {
+        text = "-";
+        magnitude = static_cast<std::uint64_t>(-(raw + 1)) + 1;
+    } else {
+        magnitude = static_cast<std::uint64_t>(raw);
+    }
+    text += std::to_string(magnitude / Money::kScale);
+    std::uint64_t fraction = magnitude % Money::kScale;
+    if (fraction != 0) {
+        std::string digits = std::to_string(fraction + Money::kScale).substr(1);
+        while (!digits.empty() && digits.back() == '0') digits.pop_back();
+        text += "." + digits;
+    }
+    return text;
+}
+
+}  // namespace roll
+
+void RollDice() {
+    using namespace roll;
+    // Entry 1. A generator whose library is missing gives way to one that is there.
+    ApplyRngFallback();
+    // Entry 2.
+    if (BankrollLimitSeat != 0) {
+        StopAtBankrollLimit(BankrollLimitSeat);
+        return;
+    }
+    // Entry 3.
+    if (AutoBetActive[0] && !ScriptsCompiled) {
+        CompileALLAutobets(0);
+        if (!ScriptsCompiled) {
+            if (AutoRoll) ToggleAutoRoll();
+            return;
+        }
+    }
+    // Entry 4.
+    GameChanged = true;
+    RollStopReason.clear();
+    RollInProgress = true;
+    const double start = Timer();
+
+    bool told = false;
+    bool series_end = true;
+    for (;;) {
+        PassEnd end;
+        try {
+            end = RunPass(start);
+        } catch (const std::exception& e) {
+            StepFailed(e.what(), 0);
+            end = PassEnd::kSeriesEnd;
+        }
+        ReportStepFailure(told);
+        if (end == PassEnd::kCallEnd) {
+            series_end = false;
+            break;
+        }
+        bool again;
+        try {
+            again = EndOfPass();
+        } catch (const std::exception& e) {
+            StepFailed(e.what(), 0);
+            ReportStepFailure(told);
+            again = false;
+        }
+        if (!again) break;
+    }
+    FlushRollFiles();
+
+    // End of the call.
+    if (series_end && !TableWindowMinimised()) {
+        if (RollStopReason == "Stopped due to end of Dice Roll File reached.") AskRewindRollFile();
+        RollStopReason.clear();
+    }
+    RollInProgress = false;
+    if (PlayerCount > 0) EnableCheckRingTimer(true);
+    if (OnlineRole == 3) {
+        ++ClientRollCount;
+        SendMsg(0, "~667" + std::to_string(ClientRollCount));
+        if (OwnSeat > 0) SendAllBetstoHost();
+        if (ClientHosting != 0 && AutoRoll) StartCountdown(CountdownSeconds());
+    }
+    if (OnlineRole == 1 && ClientHosting != -1 && AutoRoll) StartCountdown(CountdownSeconds());
+}
+
+namespace {
+
+void SetRunCaptions(std::int32_t number, const char* english) {
+    const std::string caption = roll::Catalogue(number, english);
+    if (BankrollWindowCount > 0) SetBankrollHyperDriveCaptions(caption);
+    if (RYONWindowOpen) SetRYONHyperDriveCaption(caption);
+}
+
+void StopSeries() {
+    AutoRoll = false;
+    if (OnlineRole > 0) AcceptBets();
+    if (!HyperDrive) {
+        SetRunCaptions(115, "Start &Auto-Roll");
+        return;
+    }
+    HyperDrive = false;
+    if (RYONWindowOpen) {
+        DrawRYONButtons();
+        SetRYONHyperDriveCaption(roll::Catalogue(112, "Start &Hyper-Drive"));
+    }
+    if (BankrollWindowCount > 0) SetBankrollHyperDriveCaptions(roll::Catalogue(112, "Start &Hyper-Drive"));
+    if (TableWindowMinimised()) SetTableWindowCaption("Marlowen Hyper-Drive Stopped");
+    if (!RollStopReason.empty()) {
+        MsgText = RollStopReason;
+        MsgTitle = "Hyper-Drive Stopped";
+        MsgHelpId = 540;
+        MsgStyleFlags = MsgStyle::ButtonOk + MsgStyle::IconStop;
+        ShowMessage(1);
+    }
+    if (Shooter >= 1 && Shooter <= 8) BringStatusBoxToFront(Shooter);
+    for (int seat = 1; seat <= 8; ++seat) {
+        for (int k = 1; k <= kBetKinds; ++k) DrawBet(seat, k);
+        for (int slot = kCheckStackBase; slot < kBetSlots; ++slot) DrawBet(seat, slot);
+    }
+    RedrawTable();
+    if (DiceWindowOpen) LayoutDiceWindow(Die1, Die2);
+    if (RollsWindowOpen) PaintRollsStrip();
+}
+
+void StartSeries() {
+    if (AutoBetRunning) {
+        MsgText = PlayerName[RunningScriptSeat >= 0 && RunningScriptSeat < kSeats ? RunningScriptSeat : 0] +
+                  "'s script processing.\r\r" + roll::Catalogue(145, "Do you want to stop auto-betting?");
+        MsgTitle = "Auto-Bet Active";
+        MsgHelpId = 640;
+        MsgStyleFlags = MsgStyle::ButtonYes + MsgStyle::ButtonNo + MsgStyle::IconQuestion + MsgStyle::DefaultNo;
+        ShowMessage(1);
+        if (MsgResult == MsgResultCode::Yes) AutoBetRunning = false;
+        return;
+    }
+    if (RollInProgress) return;
+    AutoRoll = true;
+    if (HyperDriveThrottle == 12) {
+        SetRunCaptions(116, "Stop &Auto-Roll");
+    } else {
+        HyperDrive = true;
+        EnableCheckRingTimer(false);
+        ShowBareTable();
+        ShowTableBanner(roll::Catalogue(114, "Hyper-Drive Active"));
+        SetRunCaptions(113, "Stop &Hyper-Drive");
+    }
+    if (OnlineRole <= 0) {
+        RollDice();
+    } else if (OnlineState == 4) {
+        StartCountdown(static_cast<std::int32_t>(std::nearbyint(AutoRollDelay.ToDouble())));
+    } else if (LockoutStartTime > 0 && static_cast<double>(timeGetTime()) - LockoutStartTime >= RollDelay * 1000.0) {
+        RollDice();
+    } else {
+        StartCountdown(RollDelay);
+    }
+}
+
+}  // namespace
+
+void ToggleAutoRoll() {
+    try {
+        if (BankrollLimitSeat != 0) {
+            StopAtBankrollLimit(BankrollLimitSeat);
+            return;
+        }
+        if (AutoRoll) {
+            StopSeries();
+        } else {
+            StartSeries();
+        }
+    } catch (const std::exception& e) {
+        RecordError(e.what(), 0, "sub ToggleAutoRoll");
+    }
+}
+
+}  // namespace marlowen

@@ -1,0 +1,46 @@
+#pragma once
+// The dice roll file (one RollByte a roll) and its edits in place, the roll history,
+// the pop-up roll source and the recorder's end-of-run question.
+#include <cstdint>
+#include <string>
+
+namespace marlowen {
+
+// RollByte: 4 x die 1 + 32 x die 2 + flag (bits 0-1; 1 point decided, 2 point set).
+constexpr std::uint8_t RollByte(int die1, int die2, int flag = 0) {
+    return static_cast<std::uint8_t>(4 * die1 + 32 * die2 + flag);
+}
+constexpr int RollByteDie1(std::uint8_t b) { return (b & 0x1C) / 4; }
+constexpr int RollByteDie2(std::uint8_t b) { return (b & 0xE0) / 32; }
+
+// Opens `path` as the recorder's file (created when missing) and takes its length as
+// the number of rolls. False when it cannot be opened; LastError says why.
+bool OpenDiceRollFile(const std::string& path);
+void CloseDiceRollFile();
+
+// Writes the selected rolls (RollFileNextRoll to RollFileAnchor) to a new file.
+bool SaveRollFileSelection(const std::string& name);
+// Makes room for `count` rolls at RollFileNextRoll; the total grows by count.
+bool OpenRollFileGap(std::int32_t& count);
+// Overwrites `count` rolls from `position` with the first count bytes of `name` and
+// selects them.
+bool PasteRollsFromFile(const std::string& name, std::int32_t position, std::int32_t count);
+// -1 when every byte of the file is a valid roll (an empty file too), else 0.
+std::int32_t CheckRollFile(const std::string& path);
+
+// The question at the end of playback or recording.
+void AskRewindRollFile();
+void ClosePopupRollFile();
+// Shows the recorder's position in the Dice Roll Files window and scrolls it.
+void UpdateRollFilePosition();
+
+namespace roll {
+// The recorder's file, kept open between rolls (file number 2 of the original design).
+// Reads roll `n` (1-based); -1 beyond the end of the file.
+int ReadDiceRollRecord(std::int32_t n);
+bool WriteDiceRollRecord(std::int32_t n, std::uint8_t value);
+// Appends one byte to the roll history.
+bool AppendRollHistory(std::uint8_t value);
+}  // namespace roll
+
+}  // namespace marlowen

@@ -1,0 +1,12 @@
+#pragma once
+// The Dice Roll Files window as the roll engine reaches it.
+#include <cstdint>
+
+namespace marlowen {
+
+void ReloadDiceRollFilesWindow();     // frmDiceRollFiles.Form_Load: reopens file 2, refreshes
+void ScrollDiceRollFilesWindow();     // vsbDiceRolls_change: scroll bar and grid from RollFileTopRoll
+void HidePopupRollButton();           // hides cmdPopupFile
+void ShowRollFilePosition(std::int32_t last_roll, std::int32_t next_roll, std::int32_t selected);
+
+}  // namespace marlowen

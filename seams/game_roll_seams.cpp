@@ -1,0 +1,54 @@
+// Stand-ins until the game model's procedures exist. StopAtBankrollLimit and
+// FileExists do their plain work so that a headless table behaves.
+#include <filesystem>
+#include <system_error>
+
+#include "dice/roll.h"
+#include "dice/state.h"
+#include "game/numbers.h"
+#include "game/roll_services.h"
+#include "game/state.h"
+#include "autoplay/state.h"
+#include "bets/state.h"
+#include "stats/rolls/state.h"
+
+namespace marlowen {
+
+__attribute__((weak)) void StopAtBankrollLimit(std::int32_t seat) {
+    if (HyperDrive) RollStopReason = "Stopped by exceeding a bankroll limit.";
+    if (AutoRoll) ToggleAutoRoll();
+    BankrollLimitSeat = seat;
+}
+// Mode 0 as the roll engine uses it: the dice go to the next seat down (wrapping from
+// 1 to 8) with a player who does not pass them on.
+__attribute__((weak)) void PassDice(std::int32_t) {
+    if (PlayerCount <= 0) {
+        Shooter = 0;
+        HandShooter = 0;
+        return;
+    }
+    if (PlayerCount == 1 && Shooter != 0) return;
+    int seat = Shooter;
+    for (int i = 0; i < 7; ++i) {
+        seat = seat <= 1 ? 8 : seat - 1;
+        if (PlayerName[seat].empty() || AutoPassDice[seat]) continue;
+        if (PointNumber > 0 && ShooterBetRule == 1 && !AllowPutBets && Bets[seat][43].IsZero() &&
+            Bets[seat][46].IsZero()) {
+            continue;
+        }
+        Shooter = seat;
+        if (RollStats[0][0] == 0) HandShooter = seat;
+        return;
+    }
+}
+__attribute__((weak)) void PlayStickmanCall() {}
+__attribute__((weak)) bool FileExists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+__attribute__((weak)) std::string FormatNumberWithCommas(Money amount) {
+    return amount.HasFraction() ? FormatPattern(amount, "#,#.00##;-#,#.00##;0.00")
+                                : FormatPattern(amount, "#,#;-#,#;0");
+}
+
+}  // namespace marlowen

@@ -1,0 +1,14 @@
+#pragma once
+// The open bankroll graph windows, reached by name.
+#include <cstdint>
+#include <string>
+
+namespace marlowen {
+
+extern std::int32_t BankrollWindowCount;
+// PrintGraph(false) on every open bankroll graph whose automatic printing is on.
+void AutoPrintBankrollGraphs();
+// The caption of every open bankroll graph's Hyper-Drive button.
+void SetBankrollHyperDriveCaptions(const std::string& caption);
+
+}  // namespace marlowen

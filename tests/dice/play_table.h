@@ -1,0 +1,209 @@
+#pragma once
+// A playing table for whole rolls: the house rules and payoffs, players seated with a
+// bankroll, every seat taking its winnings and keeping its bets up by itself, and the
+// roll history and events log pointed where the caller says. Shared by the roll
+// engine's tests and the Hyper-Drive benchmark.
+#include <cstring>
+#include <string>
+
+#include "autobet/runtime/state.h"
+#include "autoplay/state.h"
+#include "bets/change.h"
+#include "bets/odds.h"
+#include "bets/payoff.h"
+#include "bets/settle_dialog.h"
+#include "bets/state.h"
+#include "bets/working.h"
+#include "dice/rng.h"
+#include "dice/state.h"
+#include "game/bet_kinds.h"
+#include "game/events_log.h"
+#include "game/state.h"
+#include "odds/state.h"
+#include "online/state.h"
+#include "stats/bankroll/state.h"
+#include "stats/bets/state.h"
+#include "stats/rolls/state.h"
+#include "stats/summary/state.h"
+#include "ui/message.h"
+
+namespace marlowen::play {
+
+template <typename T>
+void ZeroState(T& table) {
+    std::memset(static_cast<void*>(&table), 0, sizeof table);
+}
+
+inline Money Units(double v) { return *Money::FromDouble(v); }
+
+// The house table with nobody seated; `app_path` is the folder of the generator libraries.
+inline void HouseTable(const std::string& app_path) {
+    AppPath = app_path;
+    UnloadRngLibraries();
+    FillBetNames();
+    const double checks[] = {0, 1, 5, 25, 100, 500};
+    for (int i = 0; i < 6; ++i) CheckValue[i] = Units(checks[i]);
+    ZeroState(Bets);
+    ZeroState(BetsAtRoll);
+    ZeroState(PrevBets);
+    ZeroState(EstablishedAmount);
+    ZeroState(LayVigHeld);
+    ZeroState(BuyVigHeld);
+    ZeroState(ComeTravelAmount);
+    ZeroState(TotalOnTable);
+    ZeroState(Bankroll);
+    ZeroState(BankrollAtRoll);
+    ZeroState(PrevBankroll);
+    ZeroState(BankrollSum);
+    ZeroState(BeginBankroll);
+    ZeroState(HighBankroll);
+    ZeroState(LowBankroll);
+    ZeroState(BetTrend);
+    ZeroState(BetDecidedStats);
+    ZeroState(BetWonStats);
+    ZeroState(BetLostStats);
+    ZeroState(ComeTravelHandle);
+    ZeroState(RollStats);
+    ZeroState(EventGaps);
+    ZeroState(RollsSinceEvent);
+    ZeroState(HandsByTotal);
+    ZeroState(HandCount);
+    ZeroState(RollsSeen);
+    ZeroState(MostRollsInHand);
+    ZeroState(MostComeOutRollsInHand);
+    ZeroState(MostPassesInHand);
+    ZeroState(MostMissesInHand);
+    ZeroState(BankrollRing);
+    ZeroState(RepeaterCount);
+    ZeroState(PrevBetWorkingState);
+    BankrollRingPos = 0;
+    HandComeOutRolls = HandPasses = HandMisses = 0;
+    FireMask = FirePoints = HotRollerWays = HotRollerPoints = SmallTallMask = FourRollsCount = 0;
+    ShooterPoints = RideTheLineWins = 0;
+    MinPlacardBet = Units(5);
+    MinPlacardPropBet = Units(1);
+    MaxPlacardBet = Units(1000);
+    MaxPropBetPayoff = Units(5000);
+    MaxOddsBet = Units(3000);
+    OddsAllowed410 = Units(3);
+    OddsAllowed59 = Units(4);
+    OddsAllowed68 = Units(5);
+    OddsMethod = 0;
+    AllowPutBets = false;
+    AllowPennyPayoffs = false;
+    BuyVigRate = LayVigRate = Units(0.05);
+    ChargeAllBuyBets = ChargeAllLayBets = true;
+    BuyVigRounding = LayVigRounding = 0;
+    SetDefaultPayoffs();
+    ScaleBetLimits();
+    for (int k = 1; k <= kBetKinds; ++k) SetComeOutWorkingDefault(k);
+    for (int s = 0; s < kSeats; ++s) {
+        PlayerName[s].clear();
+        for (int k = 0; k < kKindSlots; ++k) {
+            WorkOnComeOut[s][k] = WorkOnComeOut[0][k];
+            BetWorkingState[s][k] = WorkOnComeOut[0][k];
+        }
+        AutoAdjustMode[s] = 0;
+        LayBias[s] = PlaceBias[s] = DoBias[s] = DontBias[s] = 0;
+        AutoTakeFullOdds[s] = AutoLayFullOdds[s] = AutoDownPlaceBets[s] = false;
+        AutoPassDice[s] = false;
+        WinningBetHandling[s] = 1;  // take the bet and winnings
+        LosingBetHandling[s] = 1;
+        AutoBetActive[s] = false;
+        PrevAutoBetActive[s] = false;
+    }
+    PlayerName[0] = "House";
+    PlayerCount = 0;
+    Shooter = HandShooter = PreviousShooter = 0;
+    PointNumber = RollPoint = PreviousRollPoint = LastDecidedPoint = 0;
+    Die1 = Die2 = DiceTotal = 0;
+    BarNumber = 12;
+    ShooterBetRule = 0;
+    BankrollLimitSeat = 0;
+    RngFallback = 0;
+    SpeedCalibration = 0;
+    NotifyFlags = 0;
+    AutoBetRunning = false;
+    MovingComeBet = false;
+    OnlineRole = 0;
+    OnlineState = 0;
+    OwnSeat = 0;
+    ChipDropCount = 0;
+    AutoArrangeChecks = true;
+    HyperDrive = AutoRoll = RollInProgress = false;
+    HyperDriveThrottle = 12;
+    AutoStopRolls = Money();
+    AutoRollDelay = Money();
+    RollStopReason.clear();
+    ManualRollPending = PopUpRollActive = false;
+    RecorderState = kRecorderOff;
+    RollHistoryPath.clear();
+    EventsLogOn = false;
+    EventsLogPath.clear();
+    ProbabilityActive = false;
+    SetDefaultDiceProbabilities();
+    MsgText.clear();
+    SetSettleDecider(nullptr);
+    ResetSettleDialog();
+}
+
+// Seats a player; the first seated takes the dice.
+inline void SeatPlayer(int seat, const std::string& name, Money bankroll) {
+    PlayerName[seat] = name;
+    for (int period = 0; period < kStatPeriods; ++period) Bankroll[Scope(period, seat)] = bankroll;
+    BeginBankroll[seat] = BeginBankroll[seat + 18] = BeginBankroll[seat + 36] = bankroll;
+    HighBankroll[seat] = HighBankroll[seat + 18] = HighBankroll[seat + 36] = bankroll;
+    LowBankroll[seat] = LowBankroll[seat + 18] = LowBankroll[seat + 36] = bankroll;
+    Invested[seat] = bankroll;
+    PrevBankroll[seat] = bankroll;
+    ++PlayerCount;
+    if (Shooter == 0) Shooter = HandShooter = seat;
+}
+
+// A bet as a click would make it: the change through ChangeBet.
+inline Money Bet(int seat, BetKind kind, Money amount) {
+    PendingAmount = amount;
+    ChangeBet(seat, K(kind));
+    return AppliedAmount;
+}
+
+// Raises (or lowers) a bet to `amount` if it is not already there.
+inline void KeepBet(int seat, BetKind kind, Money amount) {
+    const Money now = Bets[seat][K(kind)];
+    if (now != amount) Bet(seat, kind, amount - now);
+}
+
+// Every seat's money: bankroll (bets on the table included).
+inline Money TableMoney() {
+    Money sum;
+    for (int s = 1; s <= 8; ++s) sum += Bankroll[s];
+    return sum;
+}
+
+// The betting of the Hyper-Drive workloads, made between rolls as a player's clicks
+// would make them. Line: Pass Line 10 with 2x odds. Full: the line bets, Place 6 and
+// Place 8 at 12, Field 5 every roll, Come 10 every roll while a point is on.
+enum class Workload { kLine, kFull };
+
+inline void MakeWorkloadBets(int seat, Workload workload) {
+    if (PointNumber == 0) {
+        KeepBet(seat, BetKind::PassLine, Units(10));
+    } else if (Bets[seat][K(BetKind::PassLine)] > Money()) {
+        KeepBet(seat, BetKind::PassLineOdds, Units(20));
+    }
+    if (workload == Workload::kLine) return;
+    KeepBet(seat, BetKind::Place6, Units(12));
+    KeepBet(seat, BetKind::Place8, Units(12));
+    KeepBet(seat, BetKind::Field, Units(5));
+    if (PointNumber != 0) KeepBet(seat, BetKind::Come, Units(10));
+}
+
+// The Field pays 2 to 1 on 2 and on 12.
+inline void FieldPaysDoubleOnTwoAndTwelve() {
+    for (int c : {1, 21}) {
+        FieldPayoff[c][1] = Units(2);
+        FieldPayoff[c][3] = Units(1);
+    }
+}
+
+}  // namespace marlowen::play

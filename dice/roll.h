@@ -2,6 +2,7 @@
 // The roll engine's entry points that other subsystems call.
 #include <cstdint>
 #include <string>
+#include "dice/roll_files.h"
 
 namespace marlowen {
 
@@ -13,11 +14,6 @@ void ToggleAutoRoll();
 // leaving bets called ON or OFF alone.
 void ResetBetWorkingStatus();
 
-// Makes room for `count` rolls at RollFileNextRoll in the open dice roll file.
-void OpenRollFileGap(std::int32_t& count);
-// Copies the first `count` bytes of the file `name` over the dice roll file from roll
-// `position` on, and selects them.
-void PasteRollsFromFile(const std::string& name, std::int32_t position, std::int32_t count);
 // Draws the Dice Rolls window's buttons in their colours (frmRYON.DrawButtons).
 void DrawRYONButtons();
 // Closes the dice roll file (file 2); the recorder state is the caller's.

@@ -298,8 +298,11 @@ Outcome PasteRollFile(const std::string& path) {
         return Stays();
     }
     std::int32_t count = static_cast<std::int32_t>(bytes->size());
-    OpenRollFileGap(count);
-    PasteRollsFromFile(path, RollFileNextRoll, count);
+    // A failed move leaves the dice roll file as it was; say so instead of carrying on.
+    if (!OpenRollFileGap(count) || !PasteRollsFromFile(path, RollFileNextRoll, count)) {
+        
+        return Failed(std::make_error_code(std::errc::io_error));
+    }
     return {};
 }
 
@@ -315,8 +318,11 @@ Outcome PasteTextFile(const std::string& path) {
         if (!out) return Failed(std::make_error_code(std::errc::io_error));
     }
     std::int32_t count = static_cast<std::int32_t>(rolls.size());
-    OpenRollFileGap(count);
-    PasteRollsFromFile(temp, RollFileNextRoll, count);
+    // A failed move leaves the dice roll file as it was; say so instead of carrying on.
+    if (!OpenRollFileGap(count) || !PasteRollsFromFile(temp, RollFileNextRoll, count)) {
+        platform::RemoveFile(temp);
+        return Failed(std::make_error_code(std::errc::io_error));
+    }
     platform::RemoveFile(temp);
     return {};
 }

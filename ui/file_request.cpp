@@ -280,9 +280,10 @@ Outcome NewOpenRollFile(const std::string& path) {
         RefuseNotRollFile();
         return Stays();
     }
+    const std::string previous = DiceRollFilePath;
     CloseDiceRollFile();
     if (!OpenDiceRollFile(path)) {
-        if (!DiceRollFilePath.empty()) OpenDiceRollFile(DiceRollFilePath);
+        if (!previous.empty()) OpenDiceRollFile(previous);
         return Failed(std::make_error_code(std::errc::io_error));
     }
     return {};

@@ -13,6 +13,7 @@
 #include "ui/language.h"
 #include "ui/message.h"
 #include "autobet/editor/state.h"
+#include "dice/roll_files.h"
 #include "dice/state.h"
 #include "odds/state.h"
 #include "rollfiles/state.h"
@@ -189,8 +190,15 @@ TEST_F(FileDialogTest, RollFilesMustHoldRolls) {
     EXPECT_FALSE(Ok("Paste from dice roll file", "bad2", ".rol"));
     EXPECT_TRUE(Ok("New/open dice roll file", "good", ".rol"));
     EXPECT_TRUE(Ok("New/open dice roll file", "new one", ".rol"));
+    EXPECT_EQ(DiceRollFilePath, folder_ + "good.rol");  // opened; "new one" is made by its window
+    Boxes().Expect("open and in use", 1);
+    EXPECT_FALSE(Ok("Paste from dice roll file", "good", ".rol"));
+    Write("more.rol", kTwoRolls);
+    RollFileNextRoll = 1;
     EXPECT_TRUE(Ok("Paste from dice roll file", "empty", ".rol"));
-    EXPECT_TRUE(Ok("Paste from dice roll file", "good", ".rol"));
+    EXPECT_TRUE(Ok("Paste from dice roll file", "more", ".rol"));
+    EXPECT_EQ(Read(folder_ + "good.rol"), kTwoRolls + kTwoRolls);
+    CloseDiceRollFile();
 }
 
 TEST_F(FileDialogTest, TextPairsBecomeRollBytes) {
@@ -207,11 +215,15 @@ TEST_F(FileDialogTest, TextPairsBecomeRollBytes) {
     // clang-format on
     for (const Case& c : cases) EXPECT_EQ(RollBytesFromText(c.text), c.rolls) << c.text;
 
+    ASSERT_TRUE(OpenDiceRollFile(Write("current.rol", "")));
+    RollFileNextRoll = 1;
     Write("pairs.txt", "1 6, 2-5 x 3");
     EXPECT_TRUE(Ok("Paste from ascii/text file", "pairs", ".txt"));
     EXPECT_FALSE(fs::exists(folder_ + "cnvrtasc.xx~"));  // the temporary file is gone
     Write("none.txt", "0 7 9");
     EXPECT_TRUE(Ok("Paste from ascii/text file", "none", ".txt"));
+    CloseDiceRollFile();
+    EXPECT_EQ(Read(folder_ + "current.rol"), std::string({roll(1, 6), roll(2, 5)}));
 }
 
 TEST_F(FileDialogTest, SessionsLogHeaderIsTested) {

@@ -173,7 +173,9 @@ TEST_F(RollTest, RollCountsEveryMatchingEvent) {
             }
             EXPECT_EQ(RollStats[9][e], 0);
         }
-        if (c.d1 == 3 && c.d2 == 3) EXPECT_EQ(HotRollerWays & 0x40, 0x40) << ways;
+        if (c.d1 == 3 && c.d2 == 3) {
+            EXPECT_EQ(HotRollerWays & 0x40, 0x40) << ways;
+        }
     }
     EXPECT_EQ(RollsSeen[7], 6);  // every seat column, empty ones too
     EXPECT_EQ(RollsSeen[7 + 36], 6);

@@ -388,7 +388,7 @@ std::string PlainAmount(Money amount) {
     std::string text;
     std::uint64_t magnitude;
     if (raw < 0) {
-        text = "-";
+        text.push_back('-');
         magnitude = static_cast<std::uint64_t>(-(raw + 1)) + 1;
     } else {
         magnitude = static_cast<std::uint64_t>(raw);
@@ -398,7 +398,8 @@ std::string PlainAmount(Money amount) {
     if (fraction != 0) {
         std::string digits = std::to_string(fraction + Money::kScale).substr(1);
         while (!digits.empty() && digits.back() == '0') digits.pop_back();
-        text += "." + digits;
+        text.push_back('.');
+        text += digits;
     }
     return text;
 }

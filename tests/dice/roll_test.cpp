@@ -479,3 +479,40 @@ TEST_F(RollTest, WorkingStatesFollowThePointButCallsStay) {
 
 }  // namespace
 }  // namespace marlowen::testing
+
+namespace marlowen::testing {
+namespace {
+
+TEST_F(RollTest, StartWhileAScriptRunsAsksAndStartsNothing) {
+    PlayerName[3] = "Cy";
+    AutoBetRunning = true;
+    RunningScriptSeat = 3;
+    Boxes().Expect("Cy's script processing.\r\rDo you want to stop auto-betting?", MsgResultCode::Yes);
+    ToggleAutoRoll();
+    EXPECT_FALSE(AutoBetRunning);
+    EXPECT_FALSE(AutoRoll);
+    EXPECT_EQ(RollStats[18][0], 0);
+
+    RollInProgress = true;  // a single roll waiting for its pop-up file
+    ToggleAutoRoll();
+    EXPECT_FALSE(AutoRoll);
+    RollInProgress = false;
+}
+
+TEST_F(RollTest, StoppingPlainAutoRollShowsNoBox) {
+    AutoRoll = true;
+    HyperDrive = false;
+    RollStopReason = "anything";
+    ToggleAutoRoll();
+    EXPECT_FALSE(AutoRoll);
+    EXPECT_TRUE(Boxes().Shown().empty());
+    // A Hyper-Drive stopped by the user with no stop text: no box either.
+    AutoRoll = HyperDrive = true;
+    RollStopReason.clear();
+    ToggleAutoRoll();
+    EXPECT_FALSE(HyperDrive);
+    EXPECT_TRUE(Boxes().Shown().empty());
+}
+
+}  // namespace
+}  // namespace marlowen::testing

@@ -54,4 +54,7 @@ std::int32_t ChipDropLog[kChipDropRows][5];
 std::int32_t ChipDropCount = 0;
 bool AutoArrangeChecks = true;
 
+bool ReturnAbandonedBets = false;
+bool HopBetsAsDice = true;
+
 }  // namespace marlowen

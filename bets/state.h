@@ -72,4 +72,8 @@ extern std::int32_t ChipDropLog[kChipDropRows][5];
 extern std::int32_t ChipDropCount;
 extern bool AutoArrangeChecks;    // draw every bet as a neat stack (the log is not used)
 
+// --- table rules of the layout
+extern bool ReturnAbandonedBets;  // "Return abandoned contract bets" at a new session
+extern bool HopBetsAsDice;  // hop bets labelled with dice rather than numbers
+
 }  // namespace marlowen

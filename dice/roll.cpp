@@ -549,7 +549,14 @@ void StartSeries() {
 void ToggleAutoRoll() {
     try {
         if (BankrollLimitSeat != 0) {
-            StopAtBankrollLimit(BankrollLimitSeat);
+            // A limit already broken is announced again and starts nothing. A series
+            // still running then is stopped here instead: announcing it would call
+            // this switch again, and the two would call each other without end.
+            if (AutoRoll) {
+                StopSeries();
+            } else {
+                StopAtBankrollLimit(BankrollLimitSeat);
+            }
             return;
         }
         if (AutoRoll) {

@@ -55,4 +55,10 @@ bool RYONWindowOpen = false;
 bool DiceWindowOpen = false;
 bool DiceRollFilesWindowOpen = false;
 
+std::int32_t DiceAction = 0;
+std::int32_t RYONButtonColor[36];
+std::int32_t RYONOptions = 4;
+std::int32_t RYONWindowLeft = 90;
+std::int32_t RYONWindowTop = 810;
+
 }  // namespace marlowen

@@ -69,4 +69,11 @@ extern bool RYONWindowOpen;
 extern bool DiceWindowOpen;
 extern bool DiceRollFilesWindowOpen;
 
+// --- dice shown and the manual dice pad
+extern std::int32_t DiceAction;  // 0 a normal throw
+extern std::int32_t RYONButtonColor[36];  // combination k = 6 * (die1 - 1) + (die2 - 1)
+extern std::int32_t RYONOptions;  // 4: the 36 combinations in a box
+extern std::int32_t RYONWindowLeft;  // twips
+extern std::int32_t RYONWindowTop;  // twips
+
 }  // namespace marlowen

@@ -12,4 +12,16 @@ void RecordStartupError(const std::string& description, int number, const std::s
     LastError = description + ", Error #" + std::to_string(number) + " occurred at: " + where;
 }
 
+FileError DescribeFileError(const std::error_code& error) {
+    if (error == std::errc::no_such_file_or_directory) return {"File not found", kErrFileNotFound};
+    if (error == std::errc::not_a_directory) return {"Path not found", kErrPathNotFound};
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+        error == std::errc::read_only_file_system)
+        return {"Permission denied", kErrPermissionDenied};
+    if (error == std::errc::no_space_on_device) return {"Disk full", kErrDiskFull};
+    if (error == std::errc::invalid_argument || error == std::errc::filename_too_long)
+        return {"Bad file name or number", kErrBadFileName};
+    return {error.message(), kErrPathNotFound};
+}
+
 }  // namespace marlowen

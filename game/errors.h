@@ -2,6 +2,7 @@
 // The program's record of its last error, shown by the About box on Ctrl+Alt+E.
 // A procedure that detects a failure records it here in one form and goes on.
 #include <string>
+#include <system_error>
 
 namespace marlowen {
 
@@ -27,5 +28,12 @@ enum ErrorNumber : int {
 void RecordError(const std::string& description, int number, const std::string& where);
 // The start-up form: the same without the carriage return.
 void RecordStartupError(const std::string& description, int number, const std::string& where);
+
+// A file-system failure as the messages report it: its description and error number.
+struct FileError {
+    std::string description;
+    int number;
+};
+FileError DescribeFileError(const std::error_code& error);
 
 }  // namespace marlowen

@@ -6,8 +6,8 @@
 
 namespace marlowen {
 
-extern std::string EventsLogPath;     // by default AppPath + "Events Log.txt"
-extern std::string EventsLogLine;     // shared text callers build a line in
+extern std::string EventsLogPath;  // by default AppPath + "Events Log.txt"
+extern std::string EventsLogLine;  // shared text callers build a line in
 extern bool EventsLogOn;
 extern bool LogRolls;
 extern bool LogBetChanges;
@@ -27,7 +27,25 @@ extern std::string LogSectionHeader;
 
 // Appends the line (with CR LF) to the log and its record to the index. Callers test
 // EventsLogOn and the matching switch first. Returns false when either file could not
-// be opened or written; the event is then not logged and LastError says why.
+// be opened or written; the event is then not logged (neither file keeps a part of it)
+// and LastError says why. An index that did not belong to the log before the call is
+// left marked stale for the viewer to rebuild.
 bool AppendEventsLog(const std::string& line);
+
+// The index file: always AppPath + "Events Log.ref", whatever log is in use.
+std::string EventsLogIndexPath();
+
+// Whether the index belongs to the log at EventsLogPath as it is now, so the viewer may
+// page with it instead of rebuilding it. It holds when both files exist, their
+// modification times are equal to the nanosecond (the writer and a rebuild stamp the
+// index with the log's time), the index is whole 4-byte records starting at 1 and
+// rising, and its last record points just behind a line end of the log at exactly one
+// last line that runs to the log's end. An append keeps all of that; another
+// program's edit of the log, or a switch of EventsLogPath, breaks it.
+bool EventsLogIndexIsValid();
+
+// Gives the index the log's modification time, after the index was written or rebuilt.
+// False when either file is missing or the time cannot be set.
+bool MatchEventsLogIndexTime();
 
 }  // namespace marlowen

@@ -71,4 +71,20 @@ std::vector<std::string> WinSounds{"0"};
 std::int32_t WinSoundIndex = 0;
 std::string SoundFilePath;
 
+std::int32_t FontSize = 11;
+bool SnapMouse = true;
+bool UseCentsSymbol = true;
+Money AtmAmount = Money::Units(500);
+std::int32_t GraphsPerPage = 1;
+std::vector<std::string> VoiceSets = {"0"};
+std::int32_t CornerBetOption = 1;
+std::int32_t LayoutVariant = 1;
+bool PreserveCheckstacks = false;
+bool PreservePrevSessions = true;
+bool PreserveSessionsLogs = true;
+bool PreserveAutoBets = true;
+bool PreserveDiceRollFile = true;
+std::int32_t NewRollFileMode = 0;
+bool ClearLogOnNewSession = false;
+
 }  // namespace marlowen

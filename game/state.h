@@ -97,4 +97,21 @@ extern std::vector<std::string> WinSounds;    // ".win" files
 extern std::int32_t WinSoundIndex;
 extern std::string SoundFilePath;             // the sound being played
 
+// --- settings of the game model, defaults in SetDefaultGame
+extern std::int32_t FontSize;  // the windows' basic font size: 9, 11 or 13
+extern bool SnapMouse;  // dialogs pull the pointer onto their default button
+extern bool UseCentsSymbol;  // amounts below a dollar shown with the cents sign
+extern Money AtmAmount;  // the amount the ATM offers first
+extern std::int32_t GraphsPerPage;  // bankroll graphs that fit on a printed page
+extern std::vector<std::string> VoiceSets;  // element 0 the count as text, 1..n the set names
+extern std::int32_t CornerBetOption;  // 0 none, 1 Big 6 and Big 8, 2 Midway, 3 Over 7 and Under 7
+extern std::int32_t LayoutVariant;  // 1..6, the centre group the table shows
+extern bool PreserveCheckstacks;  // New Session choices: keep the checkstacks
+extern bool PreservePrevSessions;  // keep the statistics of earlier sessions
+extern bool PreserveSessionsLogs;  // keep each player's sessions log going
+extern bool PreserveAutoBets;  // keep the players' scripts
+extern bool PreserveDiceRollFile;  // keep the open dice roll file
+extern std::int32_t NewRollFileMode;  // 0 rewind and play back, 1 continue as it is
+extern bool ClearLogOnNewSession;  // "Clear log when new sessions start"
+
 }  // namespace marlowen

@@ -12,4 +12,7 @@ extern std::int32_t ProbabilityTable[2][8][14];
 extern bool ProbabilityActive;            // the weights bend the generators
 extern std::string ProbabilityFilePath;   // "" untitled
 
+// --- the percentage-dice page
+extern std::int32_t RollsOutOfN;  // the weights shown as rolls out of this many
+
 }  // namespace marlowen

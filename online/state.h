@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "game/constants.h"
+#include <string>
+#include "game/money.h"
 
 namespace marlowen {
 
@@ -20,5 +22,22 @@ struct OnlineClientRecord {
     std::int32_t Socket = -1;
 };
 extern OnlineClientRecord OnlineClients[kSeats];
+
+// --- the online table's settings
+extern std::string OnlineGameName;
+extern std::string OnlineHostName;
+extern std::string TablePassword;
+extern std::string LastTableAddress;
+extern std::string OnlineNotes;
+extern Money MinBuyIn;  // the table's buy-in limits; +-9,999,999 mean none
+extern Money MaxBuyIn;
+extern std::int32_t LockoutDelay;  // seconds of the countdown after which the host locks bets
+extern bool AllowNewClientsToChat;
+extern bool AllowNewPlayersToAutobet;
+extern bool HostColorScheme;  // every client uses the host's colours
+extern std::int32_t ChatFontSize;
+extern bool ChatFontBold;
+extern bool ChatFontItalic;
+extern bool NameAlert;
 
 }  // namespace marlowen

@@ -1,5 +1,7 @@
 // Stand-ins until the table drawing exists.
 #include "table/draw/bet_drawing.h"
+#include "table/draw/state.h"
+#include "table/draw/colors.h"
 
 namespace marlowen {
 
@@ -12,5 +14,17 @@ __attribute__((weak)) void DrawCheckAt(std::int32_t, std::int32_t, std::int32_t,
 __attribute__((weak)) void DrawBetMarkers() {}
 __attribute__((weak)) void DrawLammer(std::int32_t, std::int32_t) {}
 __attribute__((weak)) void DrawPlayerStatus() {}
+
+__attribute__((weak)) std::int32_t TableColor[49];
+__attribute__((weak)) std::int32_t NegativeAmountColor;
+__attribute__((weak)) std::int32_t SeatColor[9];
+__attribute__((weak)) std::int32_t PrintColorPositive;
+__attribute__((weak)) std::int32_t PrintColorNegative;
+__attribute__((weak)) std::int32_t PrintColorFor;
+
+__attribute__((weak)) void SetDefaultTableColors() {}
+__attribute__((weak)) std::int32_t ColorForIndex(std::int32_t) { return 0; }
+__attribute__((weak)) std::int32_t ContrastTextColor(std::int32_t) { return 0; }
+__attribute__((weak)) std::int32_t PlayerColor(std::int32_t) { return 0; }
 
 }  // namespace marlowen

@@ -12,6 +12,13 @@ __attribute__((weak)) BetEntryBox TableEntryBox;
 __attribute__((weak)) void ShowAllBetResults() {}
 __attribute__((weak)) void ShowAllCheckStacks() {}
 
+__attribute__((weak)) std::int32_t InfoTipLevel = 1;
+__attribute__((weak)) std::int32_t MoveWindowLeft = 90;
+__attribute__((weak)) std::int32_t MoveWindowTop = 810;
+__attribute__((weak)) std::int32_t CenterBetOrder[7];
+
+__attribute__((weak)) void InitCenterBetRotation() {}
+
 }  // namespace marlowen
 
 namespace marlowen {

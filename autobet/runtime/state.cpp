@@ -31,4 +31,6 @@ void ClearAutoBetScript(int seat) {
 bool AutoBetRunning = false;
 std::int32_t RunningScriptSeat = 0;
 
+bool AutoBetSoundOff = false;
+
 }  // namespace marlowen

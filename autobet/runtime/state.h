@@ -31,4 +31,7 @@ void ClearAutoBetScript(int seat);
 extern bool AutoBetRunning;
 extern std::int32_t RunningScriptSeat;  // the seat whose script runs
 
+// --- sounds of scripts
+extern bool AutoBetSoundOff;  // scripts play no sounds
+
 }  // namespace marlowen

@@ -8,4 +8,6 @@ Money BetLostStats[kScopes][kKindSlots][7];
 Money ComeTravelHandle[kScopes][6];
 std::int32_t BetTrend[kSeats][kKindSlots][2];
 
+std::int32_t BetResultsPeriod = 2;
+
 }  // namespace marlowen

@@ -13,4 +13,7 @@ extern Money BetLostStats[kScopes][kKindSlots][7];
 extern Money ComeTravelHandle[kScopes][6];
 extern std::int32_t BetTrend[kSeats][kKindSlots][2];
 
+// --- the bet results window
+extern std::int32_t BetResultsPeriod;  // a statistics period
+
 }  // namespace marlowen

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "game/constants.h"
+#include <array>
+#include <vector>
 
 namespace marlowen {
 
@@ -10,5 +12,26 @@ extern std::int32_t RollStats[kScopes][kRollEvents];
 
 extern std::int32_t EventGaps[kRollEvents][201];   // gap 1..199, 200 long gaps, 0 their summed length
 extern std::int32_t RollsSinceEvent[kRollEvents];
+
+// --- the roll strip window
+extern std::int32_t RollsStartCorner;  // newest roll: 0 upper right, 1 upper left, 2 lower right, 3 lower left
+extern std::int32_t RollsDirection;  // older rolls scroll 1 left, 2 right, 3 up, 4 down
+extern std::int32_t RollsDisplayFlags;
+extern std::int32_t RollsLocation;  // 0 floating anywhere .. 5
+extern bool RollsScrollWholeLines;
+extern std::int32_t RollsFontSize;
+extern std::int32_t RollsColor[7];
+extern std::int32_t RollsWindowWidth;  // twips
+extern std::int32_t RollsWindowHeight;
+extern bool RollsWindowOwned;  // shown owned by the table window
+extern std::int32_t RollsWindowLeft;
+extern std::int32_t RollsWindowTop;
+
+// --- the roll totals windows
+extern std::int32_t RollTotalsPeriod;  // a statistics period
+extern double RollTotalsSplit;  // share of the window the upper graph takes
+extern std::int32_t RollTotalsBackColor;
+extern std::vector<std::array<std::int32_t, 36>> RollTotalsBarColor;  // [window number][combination]
+extern std::int32_t RollTotalsItems;
 
 }  // namespace marlowen

@@ -14,4 +14,11 @@ std::int32_t HandComeOutRolls = 0;
 std::int32_t HandPasses = 0;
 std::int32_t HandMisses = 0;
 
+std::int32_t SummaryPeriod = 2;
+std::int32_t HandsPeriod = 2;
+std::int32_t CompRate = 30;
+bool BetEarnsComps[kKindSlots];
+bool CompsUseTrueProbs = true;
+std::int32_t RollsPerHour = 120;
+
 }  // namespace marlowen

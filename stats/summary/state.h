@@ -19,4 +19,12 @@ extern std::int32_t HandComeOutRolls;
 extern std::int32_t HandPasses;
 extern std::int32_t HandMisses;
 
+// --- the summary and hands windows, and comps
+extern std::int32_t SummaryPeriod;  // a statistics period
+extern std::int32_t HandsPeriod;
+extern std::int32_t CompRate;  // percent of the expected loss given back as comps
+extern bool BetEarnsComps[kKindSlots];  // 1..107
+extern bool CompsUseTrueProbs;
+extern std::int32_t RollsPerHour;  // the pace comps are figured at
+
 }  // namespace marlowen

@@ -29,6 +29,15 @@ extern BetEntryBox TableEntryBox;
 void ShowAllBetResults();
 void ShowAllCheckStacks();
 
+// --- settings of the table window and its palettes
+extern std::int32_t InfoTipLevel;  // 0 none, 1 amounts only, 2 more
+extern std::int32_t MoveWindowLeft;  // the table move palette, twips
+extern std::int32_t MoveWindowTop;
+extern std::int32_t CenterBetOrder[7];  // 1..6: the order of the centre-bet arrangements
+
+// Sets the order of the six centre-bet arrangements (CenterBetOrder) to 1..6.
+void InitCenterBetRotation();
+
 }  // namespace marlowen
 
 namespace marlowen {

@@ -329,10 +329,12 @@ TEST_F(RollTest, BankrollCapStopsPlay) {
     RollDice();
     EXPECT_EQ(BankrollLimitSeat, 0);
     Bankroll[1] = Money::Units(9999999) + Money::FromRaw(1);
+    Boxes().Expect("broke the max bankroll limit", MsgResultCode::Ok);
     RollDice();
     EXPECT_EQ(BankrollLimitSeat, 1);
     const std::int32_t rolls = RollStats[18][0];
-    RollDice();  // refused at the entry
+    Boxes().Expect("broke the max bankroll limit", MsgResultCode::Ok);
+    RollDice();  // refused at the entry, the limit announced again
     EXPECT_EQ(RollStats[18][0], rolls);
 }
 

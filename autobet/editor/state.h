@@ -1,0 +1,18 @@
+#pragma once
+// State of the script editor.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace marlowen {
+
+// --- the script editor's text and options
+extern std::vector<std::string> EditLines;
+extern std::vector<std::int32_t> EditLineKinds;
+extern std::vector<std::int32_t> EditLineBands;
+extern bool AutoIndent;
+extern bool EditorHighlight;
+extern bool ShowSyntaxLists;
+extern std::int32_t FindDirection;  // 1 down
+
+}  // namespace marlowen

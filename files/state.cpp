@@ -1,0 +1,9 @@
+// State of the game files and the hot-keys.
+#include "files/state.h"
+
+namespace marlowen {
+
+std::string HotKeysFilePath;
+std::int32_t HotButtonAlign = 1;
+
+}  // namespace marlowen

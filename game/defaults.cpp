@@ -1,0 +1,366 @@
+#include "game/defaults.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "autobet/editor/state.h"
+#include "autobet/runtime/state.h"
+#include "autoplay/state.h"
+#include "betposs/state.h"
+#include "bets/odds.h"
+#include "bets/payoff.h"
+#include "bets/state.h"
+#include "bets/working.h"
+#include "config/pages/state.h"
+#include "dice/rng.h"
+#include "dice/state.h"
+#include "files/state.h"
+#include "game/errors.h"
+#include "game/events_log.h"
+#include "game/file_numbers.h"
+#include "game/shutdown.h"
+#include "game/state.h"
+#include "game/window_hooks.h"
+#include "odds/state.h"
+#include "online/state.h"
+#include "rollfiles/state.h"
+#include "stats/bankroll/state.h"
+#include "stats/bets/state.h"
+#include "stats/logs/state.h"
+#include "stats/rolls/state.h"
+#include "stats/summary/state.h"
+#include "table/draw/bet_drawing.h"
+#include "table/draw/colors.h"
+#include "table/draw/state.h"
+#include "table/geometry/state.h"
+#include "table/sprites/sprites.h"
+#include "table/sprites/state.h"
+#include "table/window/table_state.h"
+#include "ui/language.h"
+#include "ui/message.h"
+#include "ui/state.h"
+
+namespace marlowen {
+namespace {
+
+constexpr std::int32_t Rgb(std::int32_t r, std::int32_t g, std::int32_t b) {
+    return r + 256 * g + 65536 * b;
+}
+
+// The start-up error question. True when the user goes on; otherwise every file is
+// closed and every window unloaded, and start-up must end.
+bool ContinueAfterError(const std::error_code& error) {
+    const FileError e = DescribeFileError(error);
+    RecordStartupError(e.description, e.number, "SetDefaultGame");
+    // So that the box can be drawn whatever step failed.
+    FontSize = 11;
+    TableColor[47] = Rgb(221, 221, 221);
+    FormBack2TextColor = 0;
+    MsgText = "The following error occurred while initilizing Marlowen.\r\r" + LastError +
+              "\r\rWould you like to continue initialization?\r";
+    MsgTitle = "Notice";
+    MsgStyleFlags = MsgStyle::ButtonYes + MsgStyle::ButtonNo + MsgStyle::IconStop;
+    ShowMessage(1);
+    if (MsgResult == MsgResultCode::Yes) return true;
+    CloseAllAndUnload();
+    return false;
+}
+
+std::int32_t TableWindowWidth() {
+    return GameWindows().table_window_width ? GameWindows().table_window_width() : 0;
+}
+std::int32_t TableWindowTop() {
+    return GameWindows().table_window_top ? GameWindows().table_window_top() : 0;
+}
+
+void Call(const std::function<void()>& hook) {
+    if (hook) hook();
+}
+
+}  // namespace
+
+void SetDefaultDenominations() {
+    const std::int64_t values[] = {1, 5, 25, 100, 500};
+    for (int i = 1; i <= 5; ++i) CheckValue[i] = Money::Units(values[i - 1]);
+}
+
+void SetDefaultCompBets() {
+    for (int k = 1; k <= 107; ++k) BetEarnsComps[k] = true;
+    // The odds bets pay true odds and earn nothing.
+    for (int k : {13, 14, 15, 16, 17, 18, 25, 26, 27, 28, 29, 30, 44, 47}) BetEarnsComps[k] = false;
+}
+
+void SetDefaultGame() {
+    // Step 1. Folders of the file dialog.
+    for (std::string* folder : {&LastSessionFolder, &LastAutoBetFolder, &LastRollFolder,
+                                &LastProbFolder, &LastSessionsLogFolder, &LastEventsLogFolder})
+        *folder = AppPath;
+
+    // Step 2. Interface.
+    UiLanguage = 0;
+    FontSize = 11;
+
+    // Step 3. Seats and game state.
+    PlayerCount = 0;
+    CurrentPlayer = 0;
+    Shooter = 0;
+    PreviousShooter = 0;
+    HandShooter = 0;
+    PointNumber = 0;
+    RollPoint = 0;
+    PreviousRollPoint = 0;
+
+    // Step 4. Table view.
+    TableAngle = 0;
+    TableOriginX = 0;
+    TableOriginY = 0;
+    Call(GameWindows().check_auto_size);
+
+    // Step 5. Chips placed and side-bet progress.
+    std::fill(&ChipDropLog[0][0],
+              &ChipDropLog[0][0] + sizeof ChipDropLog / sizeof ChipDropLog[0][0], 0);
+    ChipDropCount = 0;
+    HotRollerWays = 0;
+    HotRollerPoints = 0;
+    ShooterPoints = 0;
+    RideTheLineWins = 0;
+    SmallTallMask = 0;
+    FourRollsCount = 0;
+    FireMask = 0;
+    for (int t = 2; t <= 12; ++t) RepeaterCount[t] = 0;
+
+    // Step 6. Seats 1 to 8, with untitled scripts.
+    for (int seat = 1; seat <= 8; ++seat) {
+        PlayerName[seat].clear();
+        AutoBetFilePath[seat].clear();
+    }
+
+    // Step 7. New Session dialog.
+    PreserveCheckstacks = false;
+    PreservePrevSessions = true;
+    PreserveSessionsLogs = true;
+    PreserveAutoBets = true;
+    PreserveDiceRollFile = true;
+    NewRollFileMode = 0;
+
+    // Step 8. Online.
+    OnlineGameName = "Marlowen Online";
+    OnlineHostName = "Host";
+    TablePassword.clear();
+    LastTableAddress.clear();
+    OnlineNotes.clear();
+    MinBuyIn = Money::Units(-9'999'999);
+    MaxBuyIn = Money::Units(9'999'999);
+    LockoutDelay = 8;
+    RollDelay = 2;
+    AllowNewClientsToChat = true;
+    AllowNewPlayersToAutobet = true;
+    HostColorScheme = false;
+    ChatFontSize = FontSize;
+    ChatFontBold = false;
+    ChatFontItalic = false;
+    Call(GameWindows().center_online_status);
+    NameAlert = false;
+
+    // Step 9. An empty roll history, open as file 8 with one-byte records.
+    RollHistoryPath = AppPath + "current roll history.rol";
+    if (std::error_code error = CloseRollHistory(); error && !ContinueAfterError(error)) return;
+    if (std::error_code error = OpenFileNumber(kRollHistoryFile, RollHistoryPath, true);
+        error && !ContinueAfterError(error))
+        return;
+
+    // Step 10. Roll strip window, centred over the table window as it is now.
+    RollsStartCorner = 0;
+    RollsDirection = 1;
+    RollsDisplayFlags = 31;
+    RollsLocation = 0;
+    RollsScrollWholeLines = false;
+    RollsFontSize = 13;
+    const std::int32_t rolls_colors[7] = {0, 0, 0xFF00, 0xFF, 0, 0, 0};
+    std::copy(std::begin(rolls_colors), std::end(rolls_colors), RollsColor);
+    RollsWindowWidth = 9520;
+    RollsWindowHeight = 552;
+    RollsWindowOwned = true;
+    RollsWindowLeft =
+        static_cast<std::int32_t>(std::nearbyint((TableWindowWidth() - RollsWindowWidth) * 0.5));
+    RollsWindowTop = TableWindowTop();
+
+    // Step 11. Checks and dice.
+    CheckStyle = 2;
+    DiceStyle = 1;
+    Die1 = 3;
+    Die2 = 4;
+    DiceTotal = 7;
+    DiceAction = 0;
+    UseCentsSymbol = true;
+    RollsPerHour = 120;
+    AutoArrangeChecks = true;
+    SetDefaultDenominations();
+
+    // Step 12. Options.
+    ReseedNewSessions = false;
+    NotifyFlags = 15;
+    InfoTipLevel = 1;
+    SnapMouse = true;
+    FontSize = 11;
+    AtmAmount = Money::Units(500);
+
+    // Step 13. Percentage dice: fair, with the page's selected cell at column 1, row 6.
+    ProbabilityFilePath.clear();
+    SetDefaultDiceProbabilities();
+    RollsOutOfN = 36;
+    ProbabilityTable[0][0][1] = 1;
+    ProbabilityTable[0][0][2] = 6;
+
+    // Step 14. Table limits.
+    MinPlacardBet = Money::Units(1);
+    MinPlacardPropBet = Money::Units(1);
+    MaxPlacardBet = Money::Units(1000);
+    MaxPropBetPayoff = Money::Units(5000);
+    MaxOddsBet = Money::Units(3000);
+    OddsAllowed410 = Money::Units(3);
+    OddsAllowed59 = Money::Units(4);
+    OddsAllowed68 = Money::Units(5);
+    OddsMethod = 0;
+    BarNumber = 12;
+
+    // Step 15. Commissions.
+    LayVigRate = Money::FromRaw(500);  // 5%
+    ChargeAllLayBets = true;
+    BuyVigRate = Money::FromRaw(500);
+    ChargeAllBuyBets = true;
+
+    // Step 16. Table rules and layout.
+    ShooterBetRule = 1;
+    CornerBetOption = 1;
+    AllowPutBets = true;
+    ReturnAbandonedBets = false;
+    LayoutVariant = 1;
+    HopBetsAsDice = true;
+    InitCenterBetRotation();
+    for (int k = 1; k <= 107; ++k) SetComeOutWorkingDefault(k);
+
+    // Step 17. Comps.
+    CompRate = 30;
+    SetDefaultCompBets();
+    CompsUseTrueProbs = true;
+
+    // Step 18. Sounds.
+    SoundOff = false;
+    AutoBetSoundOff = false;
+
+    // Step 19. Payoffs, then their units from the smallest check (step 11).
+    PayoffEditRow = 1;
+    SetDefaultPayoffs();
+    ScaleBetLimits();
+
+    // Step 20. Colours.
+    SetDefaultTableColors();
+    TableColor[46] = Rgb(122, 182, 255);
+    TableColor[47] = Rgb(221, 221, 221);
+    NegativeAmountColor = Rgb(212, 0, 50);
+    PrintColorPositive = 9;
+    PrintColorNegative = 12;
+    PrintColorFor = 13;
+    SetHighlightColors();
+
+    // Step 21. Statistics windows show the current session.
+    SummaryPeriod = 2;
+    HandsPeriod = 2;
+    RollTotalsPeriod = 2;
+    BetResultsPeriod = 2;
+
+    // Step 22. Events log.
+    EventsLogPath = AppPath + "Events Log.txt";
+    EventsLogOn = false;
+    ClearLogOnNewSession = false;
+    KeepLatestRollOnTop = false;
+    LogBetsWon = LogBetsLost = LogBetChanges = LogCheckStackChanges = true;
+    LogPassesMisses = LogShooterChanges = LogBankrollChanges = LogRolls = true;
+
+    // Step 23. Roll totals and bet possibilities windows: one column of bar colours.
+    RollTotalsPeriod = 2;
+    RollTotalsSplit = 0.36;
+    RollTotalsBackColor = 0;
+    RollTotalsBarColor.assign(1, {});
+    for (int i = 0; i < 36; ++i)
+        RollTotalsBarColor[0][static_cast<std::size_t>(i)] = ColorForIndex(i);
+    RollTotalsItems = 43;
+    BetPossItems = 62;
+    BetPossBackColor = 0;
+
+    // Step 24. Manual dice pad.
+    for (int i = 0; i < 36; ++i) RYONButtonColor[i] = ColorForIndex(i);
+    RYONOptions = 4;
+
+    // Step 25. Dice roll files.
+    DiceRollFilePath.clear();
+    PopUpRollFilePath.clear();
+    RollFileEntryMode = 1;
+    RollFileOutputFormat = "Roll# (Die1.Die2) Total";
+    RollFileRollsPerRow = 1;
+    RollFileDisplay = 31;
+    RollFileAutoScroll = 2;
+    for (int i = 0; i < 36; ++i) {
+        RollFileColors[0][i] = ColorForIndex(i);
+        RollFileColors[1][i] = ContrastTextColor(RollFileColors[0][i]);
+    }
+
+    // Step 26. Each seat's four rail stacks show checkstacks 1 to 4.
+    for (int seat = 1; seat <= 8; ++seat)
+        for (int r = 1; r <= 4; ++r) RailStackMap[seat][r] = 200 + r;
+
+    // Step 27. Bankroll graph.
+    BankrollGraphScale = Money::Units(1);
+    BankrollGraphBaseScale = Money::Units(1);
+    BankrollGraphOrigin = Money::Units(150);
+    BankrollGraphAdjust = 3;
+    BankrollGraphThickness = 2;
+    BankrollRingPos = 0;
+    BankrollGraphStyle = 1;
+    BankrollGraphGridLines = true;
+    BankrollGraphRefRolls1 = 174;
+    BankrollGraphRefRolls2 = 349;
+    BankrollGraphAverageRolls = 120;
+    BankrollGraphShowAverage = true;
+    AutoRollDelay = Money::Units(1);
+    BankrollGraphBackColor = 0;
+    BankrollGraphPlotColor = 0xFF00;
+    BankrollGraphRefColor1 = 0xFF;
+    BankrollGraphRefColor2 = 0xFFFF;
+    BankrollGraphRefColor3 = Rgb(0, 128, 128);
+    BankrollGraphRefColor4 = Rgb(128, 0, 128);
+
+    // Step 28. Sessions log window: won, lost and even sessions.
+    SessionsInclude = 7;
+
+    // Step 29. Printer (sets GraphsPerPage; a missing printer is not an error here).
+    PrinterExists();
+
+    // Step 30. Script editor: two empty lines.
+    EditLines.assign(2, std::string());
+    EditLineKinds.assign(2, 0);
+    EditLineBands.assign(2, 0);
+    AutoIndent = true;
+    EditorHighlight = true;
+    ShowSyntaxLists = true;
+    FindDirection = 1;
+
+    // Step 31. Hot-keys and table window.
+    HotKeysFilePath = AppPath + "Hot-keys.hky";
+    HotButtonAlign = 1;
+    StatusBoxAlign = 95;
+    StatusBoxSize = 2;
+
+    // Step 32. Seat colours.
+    for (int seat = 1; seat <= 8; ++seat) SeatColor[seat] = PlayerColor(seat);
+
+    // Step 33. Small windows.
+    MoveWindowLeft = 90;
+    MoveWindowTop = 810;
+    RYONWindowLeft = 90;
+    RYONWindowTop = 810;
+}
+
+}  // namespace marlowen

@@ -1,0 +1,19 @@
+#pragma once
+// Every setting's default value.
+
+namespace marlowen {
+
+// Gives every setting of the game model its default, empties the seats and the game
+// state and starts an empty roll history (file 8). Leaves alone what start-up measures
+// or lists, the seats' bankrolls and per-seat settings, GameChanged, RecorderState and
+// LayVigRounding. An error asks whether to go on; any answer but Yes closes every file
+// and unloads every window (Closing is then set and start-up must end).
+void SetDefaultGame();
+
+// CheckValue(1..5) = 1, 5, 25, 100, 500.
+void SetDefaultDenominations();
+
+// Every bet earns comps except the odds bets 13..18, 25..30, 44 and 47.
+void SetDefaultCompBets();
+
+}  // namespace marlowen

@@ -1,0 +1,44 @@
+#include "game/shutdown.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "game/errors.h"
+#include "game/file_numbers.h"
+#include "game/helpers.h"
+#include "game/state.h"
+#include "game/window_hooks.h"
+#include "platform/files.h"
+
+namespace marlowen {
+
+bool Closing = false;
+
+void CloseAllAndUnload() {
+    Closing = true;
+    CloseAllFileNumbers();
+    if (GameWindows().unload_all_windows) GameWindows().unload_all_windows();
+}
+
+std::error_code CloseRollHistory() {
+    CloseFileNumber(kRollHistoryFile);
+    std::error_code error;
+    if (FileExists(RollHistoryPath))
+        std::filesystem::remove(platform::NormalisePath(RollHistoryPath), error);
+    return error;
+}
+
+bool PrinterExists() {
+    std::optional<double> height;
+    if (GameWindows().printer_page_height) height = GameWindows().printer_page_height();
+    if (!height) {
+        RecordError("Printer error", 482, "PrinterExists");
+        GraphsPerPage = 1;
+        return false;
+    }
+    // Each graph takes 4700 twips of the page after a 700-twip heading.
+    GraphsPerPage = static_cast<std::int32_t>(std::nearbyint(*height - 700) / 4700);
+    return true;
+}
+
+}  // namespace marlowen

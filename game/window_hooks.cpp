@@ -1,0 +1,10 @@
+#include "game/window_hooks.h"
+
+namespace marlowen {
+
+GameWindowHooks& GameWindows() {
+    static GameWindowHooks hooks;
+    return hooks;
+}
+
+}  // namespace marlowen

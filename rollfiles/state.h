@@ -1,0 +1,14 @@
+#pragma once
+// State of the dice roll files window.
+#include <cstdint>
+#include <string>
+
+namespace marlowen {
+
+// --- the dice roll files window
+extern std::int32_t RollFileEntryMode;  // 1 replace
+extern std::string RollFileOutputFormat;
+extern std::int32_t RollFileDisplay;
+extern std::int32_t RollFileColors[2][36];  // [0] back colour, [1] text colour of combination k
+
+}  // namespace marlowen

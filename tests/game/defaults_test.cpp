@@ -1,0 +1,188 @@
+#include "game/defaults.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "bets/state.h"
+#include "dice/state.h"
+#include "files/state.h"
+#include "game/errors.h"
+#include "game/events_log.h"
+#include "game/file_numbers.h"
+#include "game/shutdown.h"
+#include "game/state.h"
+#include "game/window_hooks.h"
+#include "online/state.h"
+#include "stats/rolls/state.h"
+#include "stats/summary/state.h"
+#include "support/test_support.h"
+#include "ui/message.h"
+#include "ui/state.h"
+
+namespace marlowen {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program folder of its own; the window hooks are emptied again afterwards.
+class Defaults : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        saved_app_path_ = AppPath;
+        dir_ = fs::temp_directory_path() /
+               ("marlowen_defaults_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        AppPath = dir_.string() + "/";
+    }
+    void TearDown() override {
+        CloseAllFileNumbers();
+        GameWindows() = {};
+        Closing = false;
+        AppPath = saved_app_path_;
+        fs::remove_all(dir_);
+    }
+    fs::path dir_;
+    std::string saved_app_path_;
+};
+
+TEST_F(Defaults, FreshTable) {
+    PlayerName[0] = "House";
+    PlayerName[3] = "Ann";
+    PlayerCount = 1;
+    Shooter = 3;
+    PointNumber = 6;
+    Bankroll[3] = Money::Units(250);
+    GameChanged = true;
+    MaxPlacardBet = Money::Units(7);
+    SetDefaultGame();
+
+    for (int seat = 1; seat <= 8; ++seat) EXPECT_EQ(PlayerName[seat], "") << seat;
+    EXPECT_EQ(PlayerCount, 0);
+    EXPECT_EQ(Shooter, 0);
+    EXPECT_EQ(PointNumber, 0);
+    EXPECT_EQ(Die1, 3);
+    EXPECT_EQ(Die2, 4);
+    EXPECT_EQ(DiceTotal, 7);
+    const std::int64_t checks[] = {1, 5, 25, 100, 500};
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(CheckValue[i], Money::Units(checks[i - 1])) << i;
+    EXPECT_EQ(MaxPlacardBet, Money::Units(1000));
+    EXPECT_EQ(OddsAllowed410, Money::Units(3));
+    EXPECT_EQ(OddsAllowed59, Money::Units(4));
+    EXPECT_EQ(OddsAllowed68, Money::Units(5));
+    EXPECT_EQ(LayVigRate, *Money::FromDouble(0.05));
+    EXPECT_EQ(MinBuyIn, Money::Units(-9'999'999));
+    EXPECT_EQ(MaxBuyIn, Money::Units(9'999'999));
+    EXPECT_EQ(ShooterBetRule, 1);
+    EXPECT_EQ(NotifyFlags, 15);
+    EXPECT_EQ(EventsLogPath, AppPath + "Events Log.txt");
+    EXPECT_EQ(HotKeysFilePath, AppPath + "Hot-keys.hky");
+    EXPECT_EQ(LastEventsLogFolder, AppPath);
+    EXPECT_FALSE(EventsLogOn);
+    EXPECT_TRUE(LogRolls);
+    for (int seat = 1; seat <= 8; ++seat)
+        for (int r = 1; r <= 4; ++r) EXPECT_EQ(RailStackMap[seat][r], 200 + r);
+
+    // What the defaults leave alone.
+    EXPECT_EQ(PlayerName[0], "House");
+    EXPECT_EQ(Bankroll[3], Money::Units(250));
+    EXPECT_TRUE(GameChanged);
+    GameChanged = false;
+    Bankroll[3] = Money();
+}
+
+TEST_F(Defaults, OddsBetsEarnNoComps) {
+    SetDefaultGame();
+    for (int k = 1; k <= 107; ++k) {
+        const bool odds = (k >= 13 && k <= 18) || (k >= 25 && k <= 30) || k == 44 || k == 47;
+        EXPECT_EQ(BetEarnsComps[k], !odds) << k;
+    }
+}
+
+TEST_F(Defaults, RollStripCentredOverTheTableWindow) {
+    SetDefaultGame();
+    EXPECT_EQ(RollsWindowLeft, -4760) << "no table window: width 0";
+    GameWindows().table_window_width = [] { return 12000; };
+    GameWindows().table_window_top = [] { return 300; };
+    SetDefaultGame();
+    EXPECT_EQ(RollsWindowLeft, 1240);
+    EXPECT_EQ(RollsWindowTop, 300);
+    GameWindows().table_window_width = [] { return 9000; };
+    SetDefaultGame();
+    EXPECT_EQ(RollsWindowLeft, -260);
+}
+
+TEST_F(Defaults, TwiceLeavesOneEmptyRollHistory) {
+    SetDefaultGame();
+    std::FILE* first = FileNumber(kRollHistoryFile);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(std::fputc(0x1C, first), 0x1C);
+    std::fflush(first);
+    EXPECT_EQ(fs::file_size(RollHistoryPath), 1u);
+
+    SetDefaultGame();
+    ASSERT_NE(FileNumber(kRollHistoryFile), nullptr);
+    EXPECT_EQ(RollHistoryPath, AppPath + "current roll history.rol");
+    EXPECT_EQ(fs::file_size(RollHistoryPath), 0u);
+    EXPECT_EQ(std::fputc(0x1C, FileNumber(kRollHistoryFile)), 0x1C) << "open for writing";
+}
+
+TEST_F(Defaults, ErrorAsksWhetherToGoOn) {
+    AppPath = dir_.string() + "/missing folder/";
+    MaxPlacardBet = Money::Units(7);
+    testing::Boxes().Expect("Would you like to continue initialization?", MsgResultCode::Yes);
+    SetDefaultGame();
+    EXPECT_EQ(MaxPlacardBet, Money::Units(1000)) << "Yes goes on with the next step";
+    EXPECT_FALSE(Closing);
+    ASSERT_EQ(testing::Boxes().Shown().size(), 1u);
+    EXPECT_EQ(testing::Boxes().Shown()[0].title, "Notice");
+    EXPECT_EQ(testing::Boxes().Shown()[0].style_flags, 518);
+    EXPECT_EQ(testing::Boxes().Shown()[0].text,
+              "The following error occurred while initilizing Marlowen.\r\r"
+              "Path not found, Error #76 occurred at: SetDefaultGame"
+              "\r\rWould you like to continue initialization?\r");
+
+    int unloads = 0;
+    GameWindows().unload_all_windows = [&] { ++unloads; };
+    ASSERT_FALSE(OpenFileNumber(3, dir_.string() + "/other", true));
+    MaxPlacardBet = Money::Units(7);
+    testing::Boxes().Expect("Would you like to continue initialization?", MsgResultCode::No);
+    SetDefaultGame();
+    EXPECT_TRUE(Closing);
+    EXPECT_EQ(unloads, 1);
+    EXPECT_EQ(FileNumber(3), nullptr) << "every file closed";
+    EXPECT_EQ(MaxPlacardBet, Money::Units(7)) << "start-up ends there";
+}
+
+TEST_F(Defaults, PrinterPageHeight) {
+    struct Case {
+        double twips;
+        int graphs;
+    };
+    const Case cases[] = {{15840, 3}, {10100, 2}, {5399, 0}, {5400, 1}};
+    for (const auto& c : cases) {
+        GameWindows().printer_page_height = [&] { return std::optional<double>(c.twips); };
+        EXPECT_TRUE(PrinterExists());
+        EXPECT_EQ(GraphsPerPage, c.graphs) << c.twips;
+    }
+    GameWindows().printer_page_height = [] { return std::optional<double>(); };
+    EXPECT_FALSE(PrinterExists());
+    EXPECT_EQ(GraphsPerPage, 1);
+    const std::string tail = " occurred at: PrinterExists";
+    EXPECT_EQ(LastError.substr(LastError.size() - tail.size()), tail);
+}
+
+TEST_F(Defaults, CloseRollHistoryTwice) {
+    RollHistoryPath = AppPath + "current roll history.rol";
+    ASSERT_FALSE(OpenFileNumber(kRollHistoryFile, RollHistoryPath, true));
+    EXPECT_FALSE(CloseRollHistory());
+    EXPECT_EQ(FileNumber(kRollHistoryFile), nullptr);
+    EXPECT_FALSE(fs::exists(RollHistoryPath));
+    EXPECT_FALSE(CloseRollHistory());
+}
+
+}  // namespace
+}  // namespace marlowen

@@ -1,0 +1,180 @@
+#include "game/events_log.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "game/errors.h"
+#include "game/state.h"
+
+namespace marlowen {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string Records(std::initializer_list<std::int32_t> values) {
+    std::string out;
+    for (std::int32_t v : values)
+        for (int b = 0; b < 4; ++b)
+            out += static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * b)) & 0xFF);
+    return out;
+}
+
+// A program folder of its own for each test, holding the default log and its index.
+class EventsLog : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        saved_app_path_ = AppPath;
+        dir_ = fs::temp_directory_path() /
+               ("marlowen_events_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        AppPath = dir_.string() + "/";
+        EventsLogPath = AppPath + "Events Log.txt";
+        KeepLatestRollOnTop = false;
+        LatestRollLine = 1;
+    }
+    void TearDown() override {
+        AppPath = saved_app_path_;
+        fs::remove_all(dir_);
+    }
+    std::string Log() const { return ReadBytes(EventsLogPath); }
+    std::string Index() const { return ReadBytes(EventsLogIndexPath()); }
+
+    fs::path dir_;
+    std::string saved_app_path_;
+};
+
+TEST_F(EventsLog, AppendsLinesAndTheirPositions) {
+    ASSERT_TRUE(AppendEventsLog(" New session started "));
+    EXPECT_EQ(Log(), " New session started \r\n");
+    EXPECT_EQ(Index(), Records({1}));
+    EXPECT_EQ(EventsLogIndexBuffer, 1);
+    EXPECT_TRUE(EventsLogIndexIsValid());
+
+    ASSERT_TRUE(AppendEventsLog(""));
+    ASSERT_TRUE(AppendEventsLog("    Caf\xC3\xA9 \xE2\x82\xAC"));  // written as Windows-1252
+    EXPECT_EQ(Log(), " New session started \r\n\r\n    Caf\xE9 \x80\r\n");
+    EXPECT_EQ(Index(), Records({1, 1 + 21 + 2, 1 + 21 + 2 + 2}));
+    EXPECT_TRUE(EventsLogIndexIsValid());
+
+    // A line break inside a line would split it for every reader.
+    ASSERT_TRUE(AppendEventsLog("two\rparts\n"));
+    EXPECT_EQ(Log().substr(37), "two parts \r\n");
+    EXPECT_TRUE(EventsLogIndexIsValid());
+}
+
+TEST_F(EventsLog, LatestRollLine) {
+    KeepLatestRollOnTop = true;
+    AppendEventsLog("    The dice were passed to Ann");
+    AppendEventsLog("   Roll #1  (3-4) 7  ");
+    EXPECT_EQ(LatestRollLine, 2);
+    AppendEventsLog("roll #2 in lower case");
+    AppendEventsLog("Rolling stones");  // begins with the word, as the viewer reads it
+    EXPECT_EQ(LatestRollLine, 4);
+    KeepLatestRollOnTop = false;
+    AppendEventsLog(" Roll #3");
+    EXPECT_EQ(LatestRollLine, 4);
+}
+
+TEST_F(EventsLog, DamagedIndexLengthRoundsToTheRecordAfter) {
+    std::ofstream(EventsLogIndexPath(), std::ios::binary) << std::string("\x01\0\0\0\x05\0", 6);
+    std::ofstream(EventsLogPath, std::ios::binary) << "abcd\r\n";
+    ASSERT_TRUE(AppendEventsLog("x"));
+    // 6 bytes: 6 / 4 + 1 = 2.5 rounds to 2, written over the half record.
+    EXPECT_EQ(Index(), Records({1, 7}));
+    EXPECT_FALSE(EventsLogIndexIsValid()) << "the index was stale before the line";
+}
+
+TEST_F(EventsLog, OutsideEditsMakeTheIndexStale) {
+    AppendEventsLog("first line");
+    AppendEventsLog("second line");
+    ASSERT_TRUE(EventsLogIndexIsValid());
+
+    struct Edit {
+        const char* name;
+        void (*apply)(const std::string& log);
+    };
+    // clang-format off
+    const Edit edits[] = {
+        {"line appended", [](const std::string& p) { std::ofstream(p, std::ios::app | std::ios::binary) << "more\r\n"; }},
+        {"text appended", [](const std::string& p) { std::ofstream(p, std::ios::app | std::ios::binary) << "x"; }},
+        {"cut short",     [](const std::string& p) { fs::resize_file(p, 15); }},
+        {"rewritten",     [](const std::string& p) { std::ofstream(p, std::ios::binary) << "a\r\nb\r\nc\r\n"; }},
+        // The lines move while the last one keeps its place: only the time tells.
+        {"lines moved",   [](const std::string& p) {
+             std::ofstream(p, std::ios::binary) << "firs\r\nt li\r\nsecond line\r\n";
+             fs::last_write_time(p, fs::last_write_time(p) + std::chrono::seconds(2)); }},
+        {"removed",       [](const std::string& p) { fs::remove(p); }},
+    };
+    // clang-format on
+    const std::string good_log = Log();
+    const std::string good_index = Index();
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.name);
+        std::ofstream(EventsLogPath, std::ios::binary) << good_log;
+        std::ofstream(EventsLogIndexPath(), std::ios::binary) << good_index;
+        ASSERT_TRUE(MatchEventsLogIndexTime());
+        ASSERT_TRUE(EventsLogIndexIsValid());
+        e.apply(EventsLogPath);
+        EXPECT_FALSE(EventsLogIndexIsValid());
+        // Our own next line does not make the edited log's index look right again.
+        ASSERT_TRUE(AppendEventsLog("third line"));
+        EXPECT_FALSE(EventsLogIndexIsValid());
+    }
+    fs::remove(EventsLogIndexPath());
+    EXPECT_FALSE(EventsLogIndexIsValid());
+}
+
+TEST_F(EventsLog, SwitchingTheLogLeavesTheIndexStale) {
+    const std::string first = EventsLogPath;
+    AppendEventsLog("one");
+    AppendEventsLog("two");
+    ASSERT_TRUE(EventsLogIndexIsValid());
+
+    EventsLogPath = AppPath + "other log.txt";
+    EXPECT_FALSE(EventsLogIndexIsValid());  // no such log yet
+    ASSERT_TRUE(AppendEventsLog("three"));
+    EXPECT_EQ(ReadBytes(EventsLogPath), "three\r\n");
+    // The index stays in the program folder and takes the record after its last.
+    EXPECT_EQ(Index(), Records({1, 6, 1}));
+    EXPECT_FALSE(fs::exists(AppPath + "other log.ref"));
+    EXPECT_FALSE(EventsLogIndexIsValid());
+
+    EventsLogPath = first;
+    EXPECT_FALSE(EventsLogIndexIsValid());
+}
+
+TEST_F(EventsLog, UnwritableLogWritesNothing) {
+    AppendEventsLog("one");
+    const std::string index = Index();
+    EventsLogPath = AppPath + "no such folder/Events Log.txt";
+    LastError.clear();
+    EXPECT_FALSE(AppendEventsLog("lost"));
+    EXPECT_EQ(LastError, "Path not found, Error #76\r occurred at: AppendEventsLog");
+    EXPECT_EQ(Index(), index);
+    EXPECT_FALSE(fs::exists(EventsLogPath));
+}
+
+TEST_F(EventsLog, FullDiskTakesBackTheRecord) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    AppendEventsLog("one");
+    const std::string index = Index();
+    EventsLogPath = "/dev/full";
+    LastError.clear();
+    EXPECT_FALSE(AppendEventsLog("lost"));
+    EXPECT_EQ(LastError, "Disk full, Error #61\r occurred at: AppendEventsLog");
+    EXPECT_EQ(Index(), index) << "no record for a line that was not written";
+}
+
+}  // namespace
+}  // namespace marlowen

@@ -70,7 +70,7 @@ void HandleWinningBet(std::int32_t seat) {
         SettleDialog.Title = PlayerName[seat];
         MsgText = BetName[kind];
         SettleDialog.Rows[0].Caption = LanguageText(41) + ":";
-        SettleDialog.Rows[0].Amount = "$" + Commas(Bets[seat][kind]);
+        SettleDialog.Rows[0].Amount = Dollars(Bets[seat][kind]);
         SettleDialog.Rows[1].Caption = "wasn't working!";
         SettleDialog.Rows[1].Amount.clear();
         SettleDialog.ModifyAmount[0] = Plain(AdjustAmount[seat][2]);

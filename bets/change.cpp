@@ -305,8 +305,8 @@ void VigNotice(std::int32_t seat, std::int32_t bet, Money old_vig, Money new_vig
 void Apply(std::int32_t seat, std::int32_t bet) {
     Money& slot = Bets[seat][bet];
     const Money A = AppliedAmount;
-    auto nb = CheckedAdd(slot, A);
-    std::optional<Money> nt = bet <= 107 ? CheckedAdd(TotalOnTable[seat], A) : std::optional<Money>(Money());
+    auto nb = Add(slot, A);
+    std::optional<Money> nt = bet <= 107 ? Add(TotalOnTable[seat], A) : std::optional<Money>(Money());
     if (!nb || !nt) {
         TooLarge(seat, bet);
         return;
@@ -397,7 +397,7 @@ void ChangeBet(std::int32_t seat, std::int32_t bet) {
     // 2. rounding away from zero to the unit
     if (A.Raw() % unit.Raw() != 0) {
         if (A > Money()) {
-            auto up = CheckedAdd(FloorToUnit(A, unit), unit);
+            auto up = Add(FloorToUnit(A, unit), unit);
             if (!up) return TooLarge(seat, bet);
             A = *up;
         } else {
@@ -408,8 +408,8 @@ void ChangeBet(std::int32_t seat, std::int32_t bet) {
     if (A < -B) A = -B;
 
     // The requested total, checked once so that later sums cannot wrap.
-    auto requested_total = CheckedAdd(B, R);
-    auto rounded_total = CheckedAdd(B, A);
+    auto requested_total = Add(B, R);
+    auto rounded_total = Add(B, A);
     if (!requested_total || !rounded_total) return TooLarge(seat, bet);
 
     // 4. contract rules
@@ -491,9 +491,9 @@ void ChangeBet(std::int32_t seat, std::int32_t bet) {
         const Money old_lay = IsLay(bet) && ChargeAllLayBets ? LayVigHeld[seat][bet - 1] : Money();
         auto need = [&](Money a) -> std::optional<Money> {
             UpFrontVig(bet, B + a);
-            auto n = CheckedAdd(TotalOnTable[seat], a);
-            if (n) n = CheckedAdd(*n, BuyVigAmount - old_buy);
-            if (n) n = CheckedAdd(*n, LayVigAmount - old_lay);
+            auto n = Add(TotalOnTable[seat], a);
+            if (n) n = Add(*n, BuyVigAmount - old_buy);
+            if (n) n = Add(*n, LayVigAmount - old_lay);
             return n;
         };
         auto first = need(A);

@@ -3,14 +3,13 @@
 #include <cmath>
 #include <random>
 
+#include "game/helpers.h"
 #include "game/numbers.h"
 #include "ui/message.h"
 
 namespace marlowen::bets_detail {
 
-std::string Commas(Money amount) {
-    return FormatPattern(amount, amount.HasFraction() ? "#,#.00##;-#,#.00##;0.00" : "#,#;-#,#;0");
-}
+std::string Commas(Money amount) { return FormatNumberWithCommas(amount); }
 
 std::string Plain(Money amount) {
     std::int64_t raw = amount.Raw();
@@ -35,12 +34,25 @@ std::string Plain(Money amount) {
     return s;
 }
 
+std::string Dollars(Money amount) {
+    std::string s = "$";
+    s += Commas(amount);
+    return s;
+}
+
+std::string VigCaption(Money rate) {
+    std::string s = "-";
+    s += Plain(rate * 100);
+    s += "% vig:";
+    return s;
+}
+
 std::string Plain(double value) {
     if (auto m = Money::FromDouble(value)) return Plain(*m);
     return std::to_string(value);
 }
 
-std::optional<Money> MulDiv(Money a, Money x, Money y) {
+std::optional<Money> MulDivWide(Money a, Money x, Money y) {
     if (y.IsZero()) return std::nullopt;
     __int128 num = static_cast<__int128>(a.Raw()) * x.Raw();
     __int128 den = y.Raw();
@@ -61,7 +73,14 @@ std::optional<Money> MulDiv(Money a, Money x, Money y) {
     return Money::FromRaw(static_cast<std::int64_t>(q));
 }
 
-std::optional<Money> FromDouble(double v) { return Money::FromDouble(v); }
+std::optional<Money> FromDouble(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    double raw = std::nearbyint(v * static_cast<double>(Money::kScale));
+    if (raw >= 9.2233720368547758e18 || raw < -9.2233720368547758e18) return std::nullopt;
+    return Money::FromRaw(static_cast<std::int64_t>(raw));
+}
+
+
 
 double UniformRandom() {
     static std::mt19937_64 engine{std::random_device{}()};

@@ -38,7 +38,7 @@ double RowRatio(const PayoffRow& row) {
 // pay more than its stake (divisor not above 0), and the largest amount on overflow.
 Money PropLimit(double divisor, Money table_max) {
     if (!(divisor > 0)) return table_max;
-    auto v = Money::FromDouble(MaxPropBetPayoff.ToDouble() / divisor);
+    auto v = bets_detail::FromDouble(MaxPropBetPayoff.ToDouble() / divisor);
     return v ? *v : Money::Max();
 }
 
@@ -109,11 +109,11 @@ void FigureOddsLimit(std::int32_t kind, Money flat_bet, Money numerator, Money d
     OddsMultiple = M;
 
     const Money F = flat_bet;
-    const Money c = CheckedMul(unit, denominator).value_or(Money::Max());
-    const Money D = CheckedMul(M, F).value_or(Money::Max());
+    const Money c = bets_detail::MulMoney(unit, denominator).value_or(Money::Max());
+    const Money D = bets_detail::MulMoney(M, F).value_or(Money::Max());
     MaxAllowedAmount = D;
     const Money P = bets_detail::MulDiv(D, numerator, denominator).value_or(Money::Max());
-    const Money next_multiple = CheckedMul(M + Money::Units(1), F).value_or(Money::Max());  // (M + 1) × F
+    const Money next_multiple = bets_detail::MulMoney(M + Money::Units(1), F).value_or(Money::Max());  // (M + 1) × F
 
     std::int32_t method = OddsMethod;
     if (method == 0) {
@@ -133,7 +133,7 @@ void FigureOddsLimit(std::int32_t kind, Money flat_bet, Money numerator, Money d
     case 3:
         if (!IsMultiple(P, unit) && c > Money()) {
             MaxAllowedAmount = c * FloorQuotient(D, c) + c;
-            Money pushed = CheckedMul(M, F + unit).value_or(Money::Max());
+            Money pushed = bets_detail::MulMoney(M, F + unit).value_or(Money::Max());
             if (pushed <= next_multiple) MaxAllowedAmount = pushed;
         }
         break;
@@ -141,7 +141,7 @@ void FigureOddsLimit(std::int32_t kind, Money flat_bet, Money numerator, Money d
         for (int n = 1; n <= 5; ++n) {
             if (CheckValue[n] <= Money()) continue;
             Money N = Money::Units(FloorQuotient(D, CheckValue[n]));
-            Money cand = CheckedMul(RoundUpToUnit(N, denominator), CheckValue[n]).value_or(Money::Max());
+            Money cand = bets_detail::MulMoney(RoundUpToUnit(N, denominator), CheckValue[n]).value_or(Money::Max());
             if (cand > MaxAllowedAmount) MaxAllowedAmount = cand;
         }
         break;
@@ -149,8 +149,8 @@ void FigureOddsLimit(std::int32_t kind, Money flat_bet, Money numerator, Money d
         for (int n = 1; n <= 5; ++n) {
             if (CheckValue[n] <= Money()) continue;
             Money N = Money::Units(FloorQuotient(F, CheckValue[n]));
-            auto cand = CheckedMul(RoundUpToUnit(N, denominator), CheckValue[n]);
-            if (cand) cand = CheckedMul(*cand, M);
+            auto cand = bets_detail::MulMoney(RoundUpToUnit(N, denominator), CheckValue[n]);
+            if (cand) cand = bets_detail::MulMoney(*cand, M);
             Money v = cand.value_or(Money::Max());
             if (v > MaxAllowedAmount) MaxAllowedAmount = v;
         }
@@ -342,7 +342,7 @@ void FindBetUnit(std::int32_t seat, std::int32_t kind) {
     if (seat < 0 || seat >= kSeats || kind < 0 || kind >= kKindSlots) return;
     const Money bet = Bets[seat][kind];
     for (int n = 5; n >= 1; --n) {
-        auto u = CheckedMul(CheckValue[n], Payoff[kind][3]);
+        auto u = bets_detail::MulMoney(CheckValue[n], Payoff[kind][3]);
         BetUnit = u ? *u : Money::Max();
         if (bet > BetUnit && IsMultiple(bet, BetUnit)) return;
     }

@@ -11,6 +11,7 @@
 #include "dice/state.h"
 #include "game/bet_kinds.h"
 #include "game/events_log.h"
+#include "game/helpers.h"
 #include "game/numbers.h"
 #include "game/state.h"
 #include "online/state.h"
@@ -116,6 +117,8 @@ void CompactChipDropLog() {
     ChipDropCount = kept;
 }
 
+void CompactCheckstackLog() { CompactChipDropLog(); }
+
 void SetBetToMaximum(std::int32_t seat, std::int32_t bet) {
     if (!ValidSeat(seat) || !ValidBet(bet)) return;
     const std::int32_t saved = NotifyFlags;
@@ -150,7 +153,7 @@ void KeyInBet(BetEntryBox& box) {
     const std::int32_t bet = static_cast<std::int32_t>(LeadingNumber(box.Tag));
     const std::int32_t seat = CurrentPlayer;
     if (!ValidSeat(seat) || !ValidBet(bet)) return;
-    const Money amount = ParseMoneyText(box.Text).value_or(Money());
+    const Money amount = CurrencyConversion(box.Text);
     if (amount == Bets[seat][bet]) return;
     // A locked-out online client may not change bets: the bet stays as it stood (taking
     // it off the table first would lose it) and the box shows it again.

@@ -12,6 +12,8 @@ void PlaceBet(std::int32_t seat, std::int32_t bet, std::int32_t x, std::int32_t 
 void LogChipDrop(std::int32_t seat, std::int32_t bet, std::int32_t x, std::int32_t y);
 // Drops the cleared rows (bet 0) of ChipDropLog and renumbers the rest from row 1.
 void CompactChipDropLog();
+// The same under the name the game model's seat clearing uses.
+void CompactCheckstackLog();
 // Puts the most the rules allow on a bet, silently.
 void SetBetToMaximum(std::int32_t seat, std::int32_t bet);
 void LayFullOdds(std::int32_t seat);

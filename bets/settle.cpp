@@ -41,7 +41,7 @@ std::string Lower(std::string s) {
 void SetRow(int r, std::string caption, Money amount, std::int32_t color = 0, bool last = false) {
     SettleDialogRow& row = SettleDialog.Rows[r];
     row.Caption = std::move(caption);
-    row.Amount = "$" + Commas(amount);
+    row.Amount = Dollars(amount);
     row.Color = color;
     row.Visible = true;
     row.AmountVisible = true;
@@ -68,7 +68,10 @@ void WriteWinRows(std::int32_t seat, std::int32_t kind) {
         default: count = RideTheLineWins; one = " pass made)"; many = " passes made)"; break;
         }
         SettleDialogRow& row = SettleDialog.Rows[1];
-        row.Caption = "(" + std::to_string(count) + (count == 1 ? one : many);
+        std::string caption(1, '(');
+        caption += std::to_string(count);
+        caption += count == 1 ? one : many;
+        row.Caption = std::move(caption);
         row.Amount.clear();
         row.AmountVisible = false;
         row.Color = 2;
@@ -94,9 +97,9 @@ void WriteWinRows(std::int32_t seat, std::int32_t kind) {
     } else if (IsLay(kind) || IsBuy(kind)) {
         const Money V = IsLay(kind) ? LayVigHeld[seat][kind - 1] : BuyVigHeld[seat][kind - 37];
         const Money rate = IsLay(kind) ? LayVigRate : BuyVigRate;
-        SettleDialog.Rows[1].Amount = "$" + Commas(RawPayoff + V);
+        SettleDialog.Rows[1].Amount = Dollars(RawPayoff + V);
         SettleDialog.Rows[1].Last = false;
-        SetRow(2, "-" + Plain(rate * 100) + "% vig:", -V, 1);
+        SetRow(2, VigCaption(rate), -V, 1);
         SetRow(3, rounded ? "Net payoff (rounded): " : "Net payoff: ", SettleAmount, 0, true);
     }
 }
@@ -176,7 +179,7 @@ void SettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
     // 9.
     if (EventsLogOn && (LogBetsWon || LogBetsLost)) LogDecision(seat, kind);
     // 10.
-    auto nb = CheckedAdd(Bankroll[seat], SettleAmount);
+    auto nb = Add(Bankroll[seat], SettleAmount);
     if (!nb) {
         RecordError("Bankroll out of range", kErrOverflow, "SettleBet");
         nb = SettleAmount > Money() ? Money::Max() : Money::Min();

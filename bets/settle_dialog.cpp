@@ -147,7 +147,7 @@ void WriteLossRows(std::int32_t seat) {
     auto row = [](int r, std::string caption, Money amount, std::int32_t color, bool last) {
         SettleDialogRow& x = SettleDialog.Rows[r];
         x.Caption = std::move(caption);
-        x.Amount = "$" + Commas(amount);
+        x.Amount = Dollars(amount);
         x.Color = color;
         x.Visible = true;
         x.AmountVisible = true;
@@ -166,8 +166,8 @@ void WriteLossRows(std::int32_t seat) {
     if (IsLay(k) || IsBuy(k)) {
         const Money V = IsLay(k) ? LayVigHeld[seat][k - 1] : BuyVigHeld[seat][k - 37];
         const Money rate = IsLay(k) ? LayVigRate : BuyVigRate;
-        SettleDialog.Rows[1].Amount = "$" + Commas(RawPayoff + V);
-        row(2, "-" + Plain(rate * 100) + "% vig:", -V, 1, false);
+        SettleDialog.Rows[1].Amount = Dollars(RawPayoff + V);
+        row(2, VigCaption(rate), -V, 1, false);
         row(3, rounded ? "Net loss (rounded): " : "Net loss: ", SettleAmount, 1, false);
         row(4, "Remainder: ", TheBet(seat) + SettleAmount + V, 0, true);
     } else {
@@ -383,7 +383,10 @@ void AdjustSameBet(std::int32_t seat, std::int32_t argument) {
     if (!ReportWanted()) return;
     static const char* const kVerb[] = {"Same bet plus ", "Same bet minus ", "Same bet times ", "Same bet divided by "};
     std::string title = kVerb[op];
-    if (k == 0) title += (op <= 1 ? "$" : "") + Plain(N);
+    if (k == 0) {
+        if (op <= 1) title += '$';
+        title += Plain(N);
+    }
     else if (k == 1) title += Plain(N) + "%";
     else title += Plain(N) + " $" + Plain(m ? *m : Money()) + " units";
     EnglishReport(seat, title);

@@ -50,6 +50,7 @@ std::int32_t RideTheLineWins = 0;
 std::int32_t RepeaterCount[13];
 
 bool PrevAutoBetActive[9];
+std::string LogSectionHeader;
 
 bool RYONWindowOpen = false;
 bool DiceWindowOpen = false;

@@ -62,7 +62,9 @@ extern std::int32_t ShooterPoints;
 extern std::int32_t RideTheLineWins;
 extern std::int32_t RepeaterCount[13];  // 2..12
 
+// --- the events-log report
 extern bool PrevAutoBetActive[9];      // the script switches after the last roll
+extern std::string LogSectionHeader;   // the section header last written in this report
 
 // --- windows of the dice engine that the engine asks about
 extern bool RYONWindowOpen;

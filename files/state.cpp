@@ -6,4 +6,6 @@ namespace marlowen {
 std::string HotKeysFilePath;
 std::int32_t HotButtonAlign = 1;
 
+std::int32_t HotKeyCount = 0;
+
 }  // namespace marlowen

@@ -9,4 +9,6 @@ namespace marlowen {
 extern std::string HotKeysFilePath;  // AppPath + "Hot-keys.hky" by default
 extern std::int32_t HotButtonAlign;  // 1 one row
 
+extern std::int32_t HotKeyCount;  // hot-keys in the table HotKeys
+
 }  // namespace marlowen

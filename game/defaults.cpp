@@ -115,6 +115,7 @@ void SetDefaultGame() {
     TableAngle = 0;
     TableOriginX = 0;
     TableOriginY = 0;
+    TableAutoSize = true;
     Call(GameWindows().check_auto_size);
 
     // Step 5. Chips placed and side-bet progress.

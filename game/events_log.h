@@ -21,9 +21,6 @@ extern bool KeepLatestRollOnTop;
 extern bool EventsLogWindowOpen;
 extern std::int32_t EventsLogIndexBuffer;
 extern std::int32_t LatestRollLine;
-// The section header last written in the current roll's report; the roll engine empties
-// it before a roll's report.
-extern std::string LogSectionHeader;
 
 // Appends the line (with CR LF) to the log and its record to the index. Callers test
 // EventsLogOn and the matching switch first. Returns false when either file could not

@@ -87,4 +87,8 @@ bool PreserveDiceRollFile = true;
 std::int32_t NewRollFileMode = 0;
 bool ClearLogOnNewSession = false;
 
+std::string GameFilePath;
+std::string HelpFilePath;
+std::string TableFontName = "Arial";
+
 }  // namespace marlowen

@@ -114,4 +114,9 @@ extern bool PreserveDiceRollFile;  // keep the open dice roll file
 extern std::int32_t NewRollFileMode;  // 0 rewind and play back, 1 continue as it is
 extern bool ClearLogOnNewSession;  // "Clear log when new sessions start"
 
+// --- files and fonts the windows use
+extern std::string GameFilePath;   // the current game file, "" untitled
+extern std::string HelpFilePath;   // the help the Help buttons open
+extern std::string TableFontName;  // the private table font's family, or "Arial"
+
 }  // namespace marlowen

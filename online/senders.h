@@ -12,6 +12,12 @@ void SendBet(std::int32_t plyr, std::int32_t bet_type);
 // "~779": a seat's working state of one bet kind, to the peers.
 void SendWorking(std::int32_t plyr, std::int32_t bet_type);
 
+// "~922".."~925": the colour scheme (table colours, textures, spotlight, seat colours)
+// to every client (-1) or to the host (0).
+void SendColorScheme(std::int32_t socket);
+// Redraws the chat lines, each player's name in that seat's colour.
+void PaintOnlineChat();  // frmOnline.picChat_Paint
+
 }  // namespace marlowen
 
 namespace marlowen {

@@ -28,4 +28,6 @@ bool ChatFontBold = false;
 bool ChatFontItalic = false;
 bool NameAlert = false;
 
+bool OnlineWindowOpen = false;
+
 }  // namespace marlowen

@@ -40,4 +40,6 @@ extern bool ChatFontBold;
 extern bool ChatFontItalic;
 extern bool NameAlert;
 
+extern bool OnlineWindowOpen;  // the online window is loaded
+
 }  // namespace marlowen

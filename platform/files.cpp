@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -84,6 +85,120 @@ std::vector<std::string> ListFolder(const std::string& folder, const std::string
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+}  // namespace marlowen::platform
+
+namespace marlowen::platform {
+namespace {
+
+std::string WithSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+bool IsFolder(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool LessIgnoringCase(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return std::tolower(static_cast<unsigned char>(x)) <
+                   std::tolower(static_cast<unsigned char>(y));
+        });
+}
+
+}  // namespace
+
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home && *home && IsFolder(home)) return WithSlash(home);
+    return "/";
+}
+
+std::vector<std::string> DriveList() {
+    std::vector<std::string> drives{"/"};
+    std::string home = HomeFolder();
+    if (home != "/") drives.push_back(home);
+    // Removable media the desktop mounts for the user.
+    const char* user = std::getenv("USER");
+    std::vector<std::string> media{"/mnt/"};
+    if (user && *user) {
+        media.push_back(std::string("/media/") + user + "/");
+        media.push_back(std::string("/run/media/") + user + "/");
+    }
+    for (const std::string& base : media)
+        for (const std::string& name : ListSubfolders(base)) drives.push_back(base + name + "/");
+    return drives;
+}
+
+std::string DriveOfFolder(const std::string& folder) {
+    std::string f = WithSlash(NormalisePath(folder));
+    std::string best = "/";
+    for (const std::string& d : DriveList())
+        if (f.compare(0, d.size(), d) == 0 && d.size() > best.size()) best = d;
+    return best;
+}
+
+std::vector<std::string> ListSubfolders(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    fs::directory_iterator it(NormalisePath(folder), ec);
+    if (ec) return names;
+    for (const auto& entry : it) {
+        std::error_code ec2;
+        if (!entry.is_directory(ec2)) continue;
+        std::string name = entry.path().filename().string();
+        if (!name.empty() && name[0] != '.') names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(), LessIgnoringCase);
+    return names;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    struct stat sa {}, sb {};
+    if (::stat(NormalisePath(a).c_str(), &sa) != 0 || ::stat(NormalisePath(b).c_str(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+std::error_code CopyFileReplacing(const std::string& from, const std::string& to) {
+    std::string src = NormalisePath(from), dest = NormalisePath(to);
+    std::error_code ec;
+    if (!fs::is_regular_file(src, ec))
+        return ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory);
+    fs::path target(dest);
+    fs::path temp = target.parent_path() / ("." + target.filename().string() + ".marlowen~");
+    fs::copy_file(src, temp, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(temp, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+    }
+    return ec;
+}
+
+std::error_code MoveFileReplacing(const std::string& from, const std::string& to) {
+    std::string src = NormalisePath(from), dest = NormalisePath(to);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(src, ec)))
+        return std::make_error_code(std::errc::no_such_file_or_directory);
+    fs::rename(src, dest, ec);
+    if (ec != std::errc::cross_device_link) return ec;
+    ec = CopyFileReplacing(src, dest);
+    if (!ec) fs::remove(src, ec);
+    return ec;
+}
+
+std::error_code RemoveFile(const std::string& path) {
+    std::error_code ec;
+    std::string p = NormalisePath(path);
+    if (IsFolder(p)) return std::make_error_code(std::errc::is_a_directory);
+    if (!fs::remove(p, ec) && !ec) ec = std::make_error_code(std::errc::no_such_file_or_directory);
+    return ec;
 }
 
 }  // namespace marlowen::platform

@@ -32,4 +32,24 @@ bool MatchesPattern(const std::string& name, const std::string& pattern);
 // Turns "\" into "/" so a path typed the Windows way still works.
 std::string NormalisePath(std::string path);
 
+// --- drives, folders and whole-file operations on Linux
+// A "drive" is a place the drive list offers: the file-system root, the home folder and
+// the removable media mounted for the user. Each ends in "/"; the root comes first.
+std::vector<std::string> DriveList();
+std::string HomeFolder();  // ends in "/"
+// The drive of DriveList() that holds `folder` (the longest that is a prefix of it).
+std::string DriveOfFolder(const std::string& folder);
+// The visible subfolders of `folder` (names, no dot-folders), sorted ignoring case.
+std::vector<std::string> ListSubfolders(const std::string& folder);
+// Whether both paths name the same existing file (same device and inode).
+bool SameFile(const std::string& a, const std::string& b);
+
+// Copies `from` over `to` through a temporary name beside `to` that is renamed over it
+// only once the copy is complete, so a failure leaves `to` as it was.
+std::error_code CopyFileReplacing(const std::string& from, const std::string& to);
+// Moves `from` to `to`, replacing `to` in one step. Across file systems the file is
+// copied as above first and the original removed only after the copy is in place.
+std::error_code MoveFileReplacing(const std::string& from, const std::string& to);
+std::error_code RemoveFile(const std::string& path);
+
 }  // namespace marlowen::platform

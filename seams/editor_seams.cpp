@@ -11,4 +11,7 @@ __attribute__((weak)) bool EditorHighlight;
 __attribute__((weak)) bool ShowSyntaxLists;
 __attribute__((weak)) std::int32_t FindDirection;
 
+__attribute__((weak)) std::int32_t EditorSeat = 1;
+__attribute__((weak)) void SetAutoBetEditorCaption(const std::string&) {}
+
 }  // namespace marlowen

@@ -13,8 +13,6 @@
 
 namespace marlowen {
 
-// Declared with the events log; the roll report and the settlement share it.
-__attribute__((weak)) std::string LogSectionHeader;
 
 // Mode 0 as the roll engine uses it: the dice go to the next seat down (wrapping from
 // 1 to 8) with a player who does not pass them on.

@@ -5,4 +5,8 @@ namespace marlowen {
 
 __attribute__((weak)) std::int32_t SessionsInclude;
 
+__attribute__((weak)) std::int32_t SessionsSeat = 1;
+__attribute__((weak)) void SetSessionsWindowCaption(const std::string&) {}
+__attribute__((weak)) void UpdateSessionsLog(bool) {}
+
 }  // namespace marlowen

@@ -13,4 +13,16 @@ extern std::string LastProbFolder;
 extern std::string LastSessionsLogFolder;
 extern std::string LastEventsLogFolder;
 
+// --- the file dialog's place and size (twips; a width of 0 means never stored) and
+// its folder list's width (pixels, 0 never stored), kept in the game file
+extern float FileWindowLeft;
+extern float FileWindowTop;
+extern float FileWindowWidth;
+extern float FileWindowHeight;
+extern std::int32_t FileDirListWidth;
+
+// --- the colour palette editor
+extern std::int32_t ColorPalTarget;  // 1..10, the kind the editor was opened for
+extern std::int32_t ColorPalFlags;   // bit 0 dice as numbers, bit 1 "Font bold" off
+
 }  // namespace marlowen

@@ -15,4 +15,8 @@ extern bool EditorHighlight;
 extern bool ShowSyntaxLists;
 extern std::int32_t FindDirection;  // 1 down
 
+extern std::int32_t EditorSeat;  // the seat whose script the editor shows
+// The script editor window's caption ("Auto-Bet" alone: the script has no file).
+void SetAutoBetEditorCaption(const std::string& caption);
+
 }  // namespace marlowen

@@ -26,4 +26,6 @@ std::int32_t RollTotalsBackColor = 0;
 std::vector<std::array<std::int32_t, 36>> RollTotalsBarColor = {};
 std::int32_t RollTotalsItems = 43;
 
+bool RollsWindowOpen = false;
+
 }  // namespace marlowen

@@ -34,4 +34,6 @@ extern std::int32_t RollTotalsBackColor;
 extern std::vector<std::array<std::int32_t, 36>> RollTotalsBarColor;  // [window number][combination]
 extern std::int32_t RollTotalsItems;
 
+extern bool RollsWindowOpen;  // the roll strip window frmRolls is loaded
+
 }  // namespace marlowen

@@ -33,10 +33,21 @@ void ShowAllCheckStacks();
 extern std::int32_t InfoTipLevel;  // 0 none, 1 amounts only, 2 more
 extern std::int32_t MoveWindowLeft;  // the table move palette, twips
 extern std::int32_t MoveWindowTop;
-extern std::int32_t CenterBetOrder[7];  // 1..6: the order of the centre-bet arrangements
+// The centre-bet arrangement: (1, g) the position 1..6 of centre group g in the
+// centre-bets window, (0, p) the group at position p; default position = group.
+extern std::int32_t CenterBetOrder[2][7];
 
 // Sets the order of the six centre-bet arrangements (CenterBetOrder) to 1..6.
 void InitCenterBetRotation();
+
+// --- hot buttons
+extern std::int32_t LastHotButton;  // the hot button the user pressed last
+// The back colour of hot button `index`, or -1 when there is no such button.
+std::int32_t HotButtonBackColor(std::int32_t index);
+void SetHotButtonColors(std::int32_t index, std::int32_t back, std::int32_t fore);
+// The number of the HotKeys record the button's Tag holds; 0 none.
+std::int32_t HotButtonRecord(std::int32_t index);
+void ShowHotButtons();
 
 }  // namespace marlowen
 

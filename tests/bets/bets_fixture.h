@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <ostream>
 #include <string>
 
 #include "autobet/runtime/state.h"
@@ -27,6 +28,10 @@
 #include "table/window/table_state.h"
 #include "support/test_support.h"
 #include "ui/message.h"
+
+namespace marlowen {
+inline void PrintTo(const Money& m, std::ostream* os) { *os << m.ToDouble(); }
+}  // namespace marlowen
 
 namespace marlowen::testing {
 
@@ -123,6 +128,7 @@ protected:
         DraggedBetAmount = Money();
         TableEntryBox = BetEntryBox{};
         SettlePressBlocked = false;
+        SettleBetKind = 0;
         SettleAmount = RawPayoff = Money();
         EventsLogOn = false;
         LogBetsWon = LogBetsLost = false;

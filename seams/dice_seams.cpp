@@ -1,9 +1,0 @@
-// Stand-ins until the roll engine exists.
-#include "dice/roll.h"
-
-namespace marlowen {
-
-__attribute__((weak)) void ToggleAutoRoll() {}
-__attribute__((weak)) void ResetBetWorkingStatus() {}
-
-}  // namespace marlowen

@@ -1,0 +1,18 @@
+#pragma once
+// The table window's three full-size pictures as the drawing code reaches them: the
+// built image, the hit-test map (also the scratch picture of a build) and the visible
+// table. The table window owns them and sets these when it creates or resizes them.
+#include "platform/surface.h"
+
+namespace marlowen {
+
+extern platform::Surface* picTableBuild;
+extern platform::Surface* picTableHotspots;
+extern platform::Surface* picTable;
+
+// Whether a picture is a build picture (the table window's or the centre-bets
+// window's), on which the centre box gets its arrow.
+bool IsBuildPicture(const platform::Surface* picture);
+void RegisterBuildPicture(const platform::Surface* picture);
+
+}  // namespace marlowen

@@ -6,6 +6,7 @@
 // unless the events log asks for a line.
 #include "dice/roll.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -152,7 +153,7 @@ bool WaitForPopUpFile(double start) {
 void TakeThrowSnapshot() {
     for (int seat = 1; seat <= 8; ++seat) {
         BankrollAtRoll[seat] = Bankroll[seat];
-        for (int slot = 1; slot < kBetSlots; ++slot) BetsAtRoll[seat][slot] = Bets[seat][slot];
+        std::copy(&Bets[seat][1], &Bets[seat][kBetSlots], &BetsAtRoll[seat][1]);
         for (int k = 1; k <= kBetKinds; ++k) {
             BetTrend[seat][k][0] = BetTrend[seat][k][1];
             EstablishedAmount[seat][k] = Bets[seat][k];
@@ -209,7 +210,7 @@ void FeedBankrollRing() {
 void KeepCopiesForNextReport() {
     for (int seat = 1; seat <= 8; ++seat) {
         PrevBankroll[seat] = Bankroll[seat];
-        for (int slot = 1; slot < kBetSlots; ++slot) PrevBets[seat][slot] = Bets[seat][slot];
+        std::copy(&Bets[seat][1], &Bets[seat][kBetSlots], &PrevBets[seat][1]);
         PrevAutoBetActive[seat] = AutoBetActive[seat];
     }
     PrevAutoBetActive[0] = AutoBetActive[0];
@@ -317,7 +318,7 @@ PassEnd RunPass(double start) {
     FeedBankrollRing();
     // Step 20.
     for (int seat = 1; seat <= 8; ++seat) {
-        for (int k = 1; k <= kBetKinds; ++k) PrevBetWorkingState[seat][k] = BetWorkingState[seat][k];
+        std::copy(&BetWorkingState[seat][1], &BetWorkingState[seat][kBetKinds + 1], &PrevBetWorkingState[seat][1]);
     }
     // Step 21. Scripts.
     if (AutoBetActive[0]) RunAllAutoBets();
@@ -387,7 +388,7 @@ std::string PlainAmount(Money amount) {
     std::string text;
     std::uint64_t magnitude;
     if (raw < 0) {
-        text = "-";
+        text.push_back('-');
         magnitude = static_cast<std::uint64_t>(-(raw + 1)) + 1;
     } else {
         magnitude = static_cast<std::uint64_t>(raw);
@@ -397,7 +398,8 @@ std::string PlainAmount(Money amount) {
     if (fraction != 0) {
         std::string digits = std::to_string(fraction + Money::kScale).substr(1);
         while (!digits.empty() && digits.back() == '0') digits.pop_back();
-        text += "." + digits;
+        text.push_back('.');
+        text += digits;
     }
     return text;
 }
@@ -547,7 +549,14 @@ void StartSeries() {
 void ToggleAutoRoll() {
     try {
         if (BankrollLimitSeat != 0) {
-            StopAtBankrollLimit(BankrollLimitSeat);
+            // A limit already broken is announced again and starts nothing. A series
+            // still running then is stopped here instead: announcing it would call
+            // this switch again, and the two would call each other without end.
+            if (AutoRoll) {
+                StopSeries();
+            } else {
+                StopAtBankrollLimit(BankrollLimitSeat);
+            }
             return;
         }
         if (AutoRoll) {

@@ -1,8 +1,7 @@
 #pragma once
 // The roll engine's entry points that other subsystems call.
-#include <cstdint>
-#include <string>
-#include "dice/roll_files.h"
+#include "dice/roll_files.h"  // the dice roll file operations: OpenRollFileGap, PasteRollsFromFile, ...
+#include "dice/windows.h"     // DrawRYONButtons and the other dice windows
 
 namespace marlowen {
 
@@ -13,15 +12,5 @@ void ToggleAutoRoll();
 // Puts every seat's bets back to the working state of the current phase of the hand,
 // leaving bets called ON or OFF alone.
 void ResetBetWorkingStatus();
-
-// Draws the Dice Rolls window's buttons in their colours (frmRYON.DrawButtons).
-void DrawRYONButtons();
-// Closes the dice roll file (file 2); the recorder state is the caller's.
-void CloseDiceRollFile();
-
-namespace frmRYON {
-// Repaints the Dice Rolls window's pad and roll counter.
-void DrawButtons();
-}  // namespace frmRYON
 
 }  // namespace marlowen

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -27,6 +29,13 @@ std::string g_history_path;
 
 std::string ErrnoText() { return std::strerror(errno); }
 
+// A message joined piece by piece.
+std::string Join(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view part : parts) text.append(part);
+    return text;
+}
+
 // One block move over temporary files: the original stays as it is until the new
 // file is complete, then the new one is renamed over it.
 class BlockMove {
@@ -42,11 +51,12 @@ public:
     }
     bool Create(const std::string& target) {
         target_ = target;
-        temp_ = target + ".tmp";
+        temp_ = target;
+        temp_.append(".tmp");
         out_ = std::fopen(temp_.c_str(), "wb");
         if (out_ == nullptr) {
             temp_.clear();
-            return Fail("Cannot create " + target + ": " + ErrnoText(), kErrPathNotFound);
+            return Fail(Join({"Cannot create ", target, ": ", ErrnoText()}), kErrPathNotFound);
         }
         return true;
     }
@@ -54,16 +64,16 @@ public:
     // when `pad` (a gap past the end of the file), else a short read is a failure.
     bool Copy(std::FILE* in, std::uint64_t offset, std::uint64_t length, bool pad) {
         if (length == 0) return true;
-        if (std::fseek(in, static_cast<long>(offset), SEEK_SET) != 0) return Fail("Seek failed: " + ErrnoText());
+        if (std::fseek(in, static_cast<long>(offset), SEEK_SET) != 0) return Fail(Join({"Seek failed: ", ErrnoText()}));
         while (length > 0) {
             std::size_t want = length < kBlock ? static_cast<std::size_t>(length) : kBlock;
             std::size_t got = std::fread(buffer_, 1, want, in);
             if (got < want) {
-                if (std::ferror(in)) return Fail("Read failed: " + ErrnoText());
+                if (std::ferror(in)) return Fail(Join({"Read failed: ", ErrnoText()}));
                 if (!pad) return Fail("Input past end of file", kErrInputPastEnd);
                 std::memset(buffer_ + got, 0, want - got);
             }
-            if (std::fwrite(buffer_, 1, want, out_) != want) return Fail("Write failed: " + ErrnoText(), kErrDiskFull);
+            if (std::fwrite(buffer_, 1, want, out_) != want) return Fail(Join({"Write failed: ", ErrnoText()}), kErrDiskFull);
             length -= want;
         }
         return true;
@@ -71,8 +81,8 @@ public:
     bool Commit() {
         std::FILE* out = out_;
         out_ = nullptr;
-        if (std::fflush(out) != 0 || std::fclose(out) != 0) return Fail("Write failed: " + ErrnoText(), kErrDiskFull);
-        if (std::rename(temp_.c_str(), target_.c_str()) != 0) return Fail("Cannot replace " + target_ + ": " + ErrnoText());
+        if (std::fflush(out) != 0 || std::fclose(out) != 0) return Fail(Join({"Write failed: ", ErrnoText()}), kErrDiskFull);
+        if (std::rename(temp_.c_str(), target_.c_str()) != 0) return Fail(Join({"Cannot replace ", target_, ": ", ErrnoText()}));
         temp_.clear();
         return true;
     }
@@ -107,8 +117,11 @@ struct RollFileClosed {
 struct InputFile {
     std::FILE* f;
     explicit InputFile(const std::string& path) : f(std::fopen(path.c_str(), "rb")) {}
-    ~InputFile() {
-        if (f != nullptr) std::fclose(f);
+    ~InputFile() { Close(); }
+    void Close() {
+        std::FILE* open = f;
+        f = nullptr;
+        if (open != nullptr) std::fclose(open);
     }
 };
 
@@ -121,7 +134,7 @@ bool OpenDiceRollFile(const std::string& path) {
     g_roll_file = std::fopen(path.c_str(), "r+b");
     if (g_roll_file == nullptr) g_roll_file = std::fopen(path.c_str(), "w+b");
     if (g_roll_file == nullptr) {
-        RecordError("Cannot open " + path + ": " + ErrnoText(), kErrPathNotFound, "Open dice roll file");
+        RecordError(Join({"Cannot open ", path, ": ", ErrnoText()}), kErrPathNotFound, "Open dice roll file");
         return false;
     }
     RollFileTotalRolls = static_cast<std::int32_t>(FileSize(path));
@@ -180,7 +193,7 @@ bool SaveRollFileSelection(const std::string& name) {
     RollFileClosed closed;
     InputFile in(DiceRollFilePath);
     BlockMove move("sub SaveRollFileSelection");
-    if (in.f == nullptr) return move.Fail("Cannot open " + DiceRollFilePath + ": " + ErrnoText(), kErrFileNotFound);
+    if (in.f == nullptr) return move.Fail(Join({"Cannot open ", DiceRollFilePath, ": ", ErrnoText()}), kErrFileNotFound);
     if (!move.Create(name)) return false;
     if (high >= low && !move.Copy(in.f, static_cast<std::uint64_t>(low - 1), static_cast<std::uint64_t>(high - low + 1), false)) {
         return false;
@@ -198,13 +211,12 @@ bool OpenRollFileGap(std::int32_t& count) {
         // (zeros past the old end), then the tail moved up by count.
         InputFile in(DiceRollFilePath);
         BlockMove move("sub OpenRollFileGap");
-        if (in.f == nullptr) return move.Fail("Cannot open " + DiceRollFilePath + ": " + ErrnoText(), kErrFileNotFound);
+        if (in.f == nullptr) return move.Fail(Join({"Cannot open ", DiceRollFilePath, ": ", ErrnoText()}), kErrFileNotFound);
         if (!move.Create(DiceRollFilePath) || !move.Copy(in.f, 0, at, false) ||
             !move.Copy(in.f, at, static_cast<std::uint64_t>(count), true) || !move.Copy(in.f, at, size - at, false)) {
             return false;
         }
-        std::fclose(in.f);
-        in.f = nullptr;
+        in.Close();
         if (!move.Commit()) return false;
     }
     RollFileTotalRolls += count;
@@ -220,15 +232,14 @@ bool PasteRollsFromFile(const std::string& name, std::int32_t position, std::int
     const std::uint64_t end = at + static_cast<std::uint64_t>(count);
     InputFile source(name);
     InputFile in(DiceRollFilePath);
-    if (source.f == nullptr) return move.Fail("Cannot open " + name + ": " + ErrnoText(), kErrFileNotFound);
-    if (in.f == nullptr) return move.Fail("Cannot open " + DiceRollFilePath + ": " + ErrnoText(), kErrFileNotFound);
+    if (source.f == nullptr) return move.Fail(Join({"Cannot open ", name, ": ", ErrnoText()}), kErrFileNotFound);
+    if (in.f == nullptr) return move.Fail(Join({"Cannot open ", DiceRollFilePath, ": ", ErrnoText()}), kErrFileNotFound);
     if (!move.Create(DiceRollFilePath) || !move.Copy(in.f, 0, at, true) ||
         !move.Copy(source.f, 0, static_cast<std::uint64_t>(count), false) ||
         (end < size && !move.Copy(in.f, end, size - end, false))) {
         return false;
     }
-    std::fclose(in.f);
-    in.f = nullptr;
+    in.Close();
     if (!move.Commit()) return false;
     RollFileAnchor = count + RollFileNextRoll - 1;
     return true;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/events_log.h"
 #include "game/money.h"
 
 namespace marlowen {
@@ -62,6 +63,7 @@ extern std::int32_t ShooterPoints;
 extern std::int32_t RideTheLineWins;
 extern std::int32_t RepeaterCount[13];  // 2..12
 
+// --- the events-log report
 extern bool PrevAutoBetActive[9];      // the script switches after the last roll
 
 // --- windows of the dice engine that the engine asks about

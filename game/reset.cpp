@@ -354,7 +354,7 @@ void ResetTable(bool prev_sessions, bool checkstacks, bool sessions_logs, std::i
     if (SessionsWindowOpen) UpdateSessionsLog(true);
     if (!HyperDrive) {
         ShowRecorderIcon();
-        if (RYONWindowOpen) frmRYON::DrawButtons();
+        if (RYONWindowOpen) DrawRYONButtons();
     }
     TellOnlinePeers();  // step 18
 }

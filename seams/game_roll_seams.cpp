@@ -1,5 +1,4 @@
-// Stand-ins until the game model's procedures exist. StopAtBankrollLimit and
-// FileExists do their plain work so that a headless table behaves.
+// Stand-ins until the game model's procedures exist.
 #include <filesystem>
 #include <system_error>
 
@@ -14,11 +13,7 @@
 
 namespace marlowen {
 
-__attribute__((weak)) void StopAtBankrollLimit(std::int32_t seat) {
-    if (HyperDrive) RollStopReason = "Stopped by exceeding a bankroll limit.";
-    if (AutoRoll) ToggleAutoRoll();
-    BankrollLimitSeat = seat;
-}
+
 // Mode 0 as the roll engine uses it: the dice go to the next seat down (wrapping from
 // 1 to 8) with a player who does not pass them on.
 __attribute__((weak)) void PassDice(std::int32_t) {
@@ -40,15 +35,6 @@ __attribute__((weak)) void PassDice(std::int32_t) {
         if (RollStats[0][0] == 0) HandShooter = seat;
         return;
     }
-}
-__attribute__((weak)) void PlayStickmanCall() {}
-__attribute__((weak)) bool FileExists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
-__attribute__((weak)) std::string FormatNumberWithCommas(Money amount) {
-    return amount.HasFraction() ? FormatPattern(amount, "#,#.00##;-#,#.00##;0.00")
-                                : FormatPattern(amount, "#,#;-#,#;0");
 }
 
 }  // namespace marlowen

@@ -1,6 +1,8 @@
 #include "stats/summary/periods.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "game/constants.h"
 #include "game/numbers.h"
@@ -22,17 +24,19 @@ void MoveToLastHand(T& current, T& last) {
 
 void EndHandStats() {
     for (int seat = 0; seat < kSeats; ++seat) {
-        for (int e = 0; e < kRollEvents; ++e) MoveToLastHand(RollStats[seat][e], RollStats[seat + 9][e]);
+        std::copy(std::begin(RollStats[seat]), std::end(RollStats[seat]), RollStats[seat + 9]);
+        std::fill(std::begin(RollStats[seat]), std::end(RollStats[seat]), 0);
     }
     for (int seat = 0; seat < kSeats; ++seat) {
         const int last = seat + 9;
         const bool named = !PlayerName[seat].empty();
         if (named) {
-            for (int k = 1; k <= kBetKinds; ++k) {
-                for (int slot = 1; slot <= 6; ++slot) {
-                    MoveToLastHand(BetDecidedStats[seat][k][slot], BetDecidedStats[last][k][slot]);
-                    MoveToLastHand(BetWonStats[seat][k][slot], BetWonStats[last][k][slot]);
-                    MoveToLastHand(BetLostStats[seat][k][slot], BetLostStats[last][k][slot]);
+            // Slots 1..6 of kinds 1..107; slot 0 and kinds 108..199 stay.
+            for (auto* stats : {&BetDecidedStats, &BetWonStats, &BetLostStats}) {
+                for (int k = 1; k <= kBetKinds; ++k) {
+                    Money* current = &(*stats)[seat][k][1];
+                    std::copy(current, current + 6, &(*stats)[last][k][1]);
+                    std::fill(current, current + 6, Money());
                 }
             }
             for (int n = 0; n < 6; ++n) MoveToLastHand(ComeTravelHandle[seat][n], ComeTravelHandle[last][n]);

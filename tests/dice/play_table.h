@@ -186,16 +186,17 @@ inline Money TableMoney() {
 enum class Workload { kLine, kFull };
 
 inline void MakeWorkloadBets(int seat, Workload workload) {
+    constexpr Money k5 = Money::Units(5), k10 = Money::Units(10), k12 = Money::Units(12), k20 = Money::Units(20);
     if (PointNumber == 0) {
-        KeepBet(seat, BetKind::PassLine, Units(10));
+        KeepBet(seat, BetKind::PassLine, k10);
     } else if (Bets[seat][K(BetKind::PassLine)] > Money()) {
-        KeepBet(seat, BetKind::PassLineOdds, Units(20));
+        KeepBet(seat, BetKind::PassLineOdds, k20);
     }
     if (workload == Workload::kLine) return;
-    KeepBet(seat, BetKind::Place6, Units(12));
-    KeepBet(seat, BetKind::Place8, Units(12));
-    KeepBet(seat, BetKind::Field, Units(5));
-    if (PointNumber != 0) KeepBet(seat, BetKind::Come, Units(10));
+    KeepBet(seat, BetKind::Place6, k12);
+    KeepBet(seat, BetKind::Place8, k12);
+    KeepBet(seat, BetKind::Field, k5);
+    if (PointNumber != 0) KeepBet(seat, BetKind::Come, k10);
 }
 
 // The Field pays 2 to 1 on 2 and on 12.

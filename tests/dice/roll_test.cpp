@@ -173,7 +173,9 @@ TEST_F(RollTest, RollCountsEveryMatchingEvent) {
             }
             EXPECT_EQ(RollStats[9][e], 0);
         }
-        if (c.d1 == 3 && c.d2 == 3) EXPECT_EQ(HotRollerWays & 0x40, 0x40) << ways;
+        if (c.d1 == 3 && c.d2 == 3) {
+            EXPECT_EQ(HotRollerWays & 0x40, 0x40) << ways;
+        }
     }
     EXPECT_EQ(RollsSeen[7], 6);  // every seat column, empty ones too
     EXPECT_EQ(RollsSeen[7 + 36], 6);
@@ -327,13 +329,12 @@ TEST_F(RollTest, BankrollCapStopsPlay) {
     RollDice();
     EXPECT_EQ(BankrollLimitSeat, 0);
     Bankroll[1] = Money::Units(9999999) + Money::FromRaw(1);
-    // The announcement comes at the stop and again at every refused roll.
-    Boxes().Expect("broke the max bankroll limit", MsgResultCode::Ok);
     Boxes().Expect("broke the max bankroll limit", MsgResultCode::Ok);
     RollDice();
     EXPECT_EQ(BankrollLimitSeat, 1);
     const std::int32_t rolls = RollStats[18][0];
-    RollDice();  // refused at the entry
+    Boxes().Expect("broke the max bankroll limit", MsgResultCode::Ok);
+    RollDice();  // refused at the entry, the limit announced again
     EXPECT_EQ(RollStats[18][0], rolls);
 }
 
@@ -476,6 +477,43 @@ TEST_F(RollTest, WorkingStatesFollowThePointButCallsStay) {
     EXPECT_EQ(BetWorkingState[1][K(BetKind::Place8)], WorkOnComeOut[1][K(BetKind::Place8)]);
     EXPECT_EQ(BetWorkingState[1][K(BetKind::Place6)], -1);
     EXPECT_EQ(BetWorkingState[1][K(BetKind::Place5)], 2);
+}
+
+}  // namespace
+}  // namespace marlowen::testing
+
+namespace marlowen::testing {
+namespace {
+
+TEST_F(RollTest, StartWhileAScriptRunsAsksAndStartsNothing) {
+    PlayerName[3] = "Cy";
+    AutoBetRunning = true;
+    RunningScriptSeat = 3;
+    Boxes().Expect("Cy's script processing.\r\rDo you want to stop auto-betting?", MsgResultCode::Yes);
+    ToggleAutoRoll();
+    EXPECT_FALSE(AutoBetRunning);
+    EXPECT_FALSE(AutoRoll);
+    EXPECT_EQ(RollStats[18][0], 0);
+
+    RollInProgress = true;  // a single roll waiting for its pop-up file
+    ToggleAutoRoll();
+    EXPECT_FALSE(AutoRoll);
+    RollInProgress = false;
+}
+
+TEST_F(RollTest, StoppingPlainAutoRollShowsNoBox) {
+    AutoRoll = true;
+    HyperDrive = false;
+    RollStopReason = "anything";
+    ToggleAutoRoll();
+    EXPECT_FALSE(AutoRoll);
+    EXPECT_TRUE(Boxes().Shown().empty());
+    // A Hyper-Drive stopped by the user with no stop text: no box either.
+    AutoRoll = HyperDrive = true;
+    RollStopReason.clear();
+    ToggleAutoRoll();
+    EXPECT_FALSE(HyperDrive);
+    EXPECT_TRUE(Boxes().Shown().empty());
 }
 
 }  // namespace

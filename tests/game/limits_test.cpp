@@ -163,10 +163,9 @@ TEST_F(BankrollLimits, HyperDriveTellsTheStopBox) {
     HyperDrive = AutoRoll = true;
     WinSoundIndex = 1;
     Bankroll[1] = Money::Units(10'000'000);
-    // No box of its own: the text comes in the box that ends the Hyper-Drive run.
-    testing::Boxes().Expect("Stopped by breaking the max bankroll limit of $9,999,999", MsgResultCode::Ok);
+    // No box of its own: the stop of the series shows the stop text.
+    testing::Boxes().Expect("Stopped by breaking the max bankroll limit", 1);
     StopAtBankrollLimit(1);
-    EXPECT_EQ(testing::Boxes().Shown().at(0).title, "Hyper-Drive Stopped");
     EXPECT_EQ(RollStopReason,
               std::string("Stopped by breaking the max bankroll limit of $9,999,999\r\r") + kHint);
     EXPECT_TRUE(player_.played.empty());
@@ -174,7 +173,8 @@ TEST_F(BankrollLimits, HyperDriveTellsTheStopBox) {
     EXPECT_EQ(BankrollLimitSeat, 1);
 
     Bankroll[1] = Money::Units(-10'000'000);
-    HyperDrive = true;  // the first stop ended the run; this one only leaves its text
+    HyperDrive = AutoRoll = true;
+    testing::Boxes().Expect("Stopped by exceeding the negative bankroll limit", 1);
     StopAtBankrollLimit(1);
     EXPECT_EQ(
         RollStopReason,

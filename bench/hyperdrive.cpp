@@ -1,0 +1,161 @@
+// Hyper-Drive throughput. Each workload seats its players with 1,000,000, seeds the
+// generator with a fixed seed and runs RollDice in Hyper-Drive at throttle 0, with the
+// bets made before the roll they ride on through ChangeBet, as a click makes them,
+// during the message-loop turn that Hyper-Drive gives after every roll.
+//
+//   A  one seat: Pass Line 10 with 2x odds, made again after each decision
+//   B  eight seats: Pass Line 10 + 2x odds, Place 6 and 8 at 12, Field 5 every roll,
+//      Come 10 every roll while a point is on; the Field pays 2:1 on 2 and 12
+//   C  B with the events log on
+//
+// `hyperdrive --rolls-file=FILE [--workload=A|B|C]` instead plays the dice of a dice
+// roll file once through workload B (or the one named) and prints every seat's final
+// bankroll and money on the table, so that two programs fed the same dice can be
+// compared to the cent.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "dice/roll.h"
+#include "dice/roll_files.h"
+#include "dice/roll_steps.h"
+#include "game/errors.h"
+#include "platform/message_presenter.h"
+#include "platform/yield.h"
+#include "dice/play_table.h"  // tests/dice: the workloads
+
+namespace {
+
+using namespace marlowen;
+namespace fs = std::filesystem;
+
+// No user to answer the boxes: the Hyper-Drive stop box is the only one expected.
+class Silent final : public platform::MessagePresenter {
+public:
+    platform::MessageAnswer Present(const platform::MessageRequest&) override {
+        return {true, 1, {}, {}};
+    }
+};
+Silent g_silent;
+
+std::string ProgramFolder() {
+    char buffer[PATH_MAX] = {};
+    ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    std::string path(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+long PeakMemoryKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+int g_seats = 1;
+play::Workload g_workload = play::Workload::kLine;
+
+void MakeBets() {
+    for (int seat = 1; seat <= g_seats; ++seat) play::MakeWorkloadBets(seat, g_workload);
+}
+
+void SetTable(char workload) {
+    play::HouseTable(ProgramFolder());
+    play::FieldPaysDoubleOnTwoAndTwelve();
+    g_seats = workload == 'A' ? 1 : 8;
+    g_workload = workload == 'A' ? play::Workload::kLine : play::Workload::kFull;
+    for (int seat = 1; seat <= g_seats; ++seat) {
+        play::SeatPlayer(seat, "Player " + std::to_string(seat), Money::Units(1000000));
+    }
+    if (workload == 'C') {
+        EventsLogOn = LogRolls = LogBetChanges = LogBetsWon = LogBetsLost = true;
+        LogBankrollChanges = LogPassesMisses = LogShooterChanges = LogCheckStackChanges = true;
+        EventsLogPath = (fs::temp_directory_path() / "marlowen_bench_events.txt").string();
+        fs::remove(EventsLogPath);
+    }
+    SelectRandomGenerator(1);
+    PendingAmount = Money::Units(20261215);
+    SeedRng(-1);
+    HyperDriveThrottle = 0;
+    MakeBets();
+    platform::SetYieldHook(MakeBets);
+}
+
+// One Hyper-Drive series of `rolls` rolls, stopped by the Auto-Stop.
+void RunSeries(std::int64_t rolls) {
+    AutoStopRolls = Money::Units(RollStats[18][0] + rolls);
+    ToggleAutoRoll();
+}
+
+void Workload(benchmark::State& state, char workload) {
+    platform::SetMessagePresenter(&g_silent);
+    SetTable(workload);
+    const std::int64_t per_series = 10000;
+    const long memory_before = PeakMemoryKiB();
+    for (auto _ : state) {
+        if (RollStats[18][0] > 1000000000) SetTable(workload);
+        RunSeries(per_series);
+        // The events log of C grows without end; keep the file small between series.
+        if (workload == 'C') {
+            state.PauseTiming();
+            fs::remove(EventsLogPath);
+            state.ResumeTiming();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * per_series);
+    state.counters["rolls/s"] = benchmark::Counter(static_cast<double>(state.iterations() * per_series),
+                                                   benchmark::Counter::kIsRate);
+    state.counters["peak_KiB"] = static_cast<double>(PeakMemoryKiB());
+    state.counters["peak_growth_KiB"] = static_cast<double>(PeakMemoryKiB() - memory_before);
+    platform::SetYieldHook(nullptr);
+    if (!LastError.empty()) state.SkipWithError(LastError.c_str());
+}
+
+void BM_HyperDriveA(benchmark::State& state) { Workload(state, 'A'); }
+void BM_HyperDriveB(benchmark::State& state) { Workload(state, 'B'); }
+void BM_HyperDriveC(benchmark::State& state) { Workload(state, 'C'); }
+BENCHMARK(BM_HyperDriveA)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_HyperDriveB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_HyperDriveC)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Plays a dice roll file through a workload and prints the seats' money.
+int PlayRollFile(const std::string& path, char workload) {
+    platform::SetMessagePresenter(&g_silent);
+    SetTable(workload);
+    if (!OpenDiceRollFile(path)) {
+        std::fprintf(stderr, "%s\n", LastError.c_str());
+        return 1;
+    }
+    RecorderState = kRecorderPlayback;
+    RollFileNextRoll = 1;
+    AutoStopRolls = Money();
+    ToggleAutoRoll();  // runs to the end of the file
+    platform::SetYieldHook(nullptr);
+    std::printf("rolls %d\n", RollStats[18][0]);
+    for (int seat = 1; seat <= g_seats; ++seat) {
+        std::printf("seat %d bankroll %s on_table %s\n", seat, roll::PlainAmount(Bankroll[seat]).c_str(),
+                    roll::PlainAmount(TotalOnTable[seat]).c_str());
+    }
+    return LastError.empty() ? 0 : 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string rolls_file;
+    char workload = 'B';
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--rolls-file=", 13) == 0) rolls_file = argv[i] + 13;
+        if (std::strncmp(argv[i], "--workload=", 11) == 0) workload = argv[i][11];
+    }
+    if (!rolls_file.empty()) return PlayRollFile(rolls_file, workload);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,114 @@
+// The statistics periods: the end of a hand, and the texts of the statistics windows.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "game/state.h"
+#include "stats/bets/state.h"
+#include "stats/rolls/roll_events.h"
+#include "stats/rolls/state.h"
+#include "stats/summary/periods.h"
+#include "stats/summary/state.h"
+
+namespace marlowen {
+namespace {
+
+TEST(FormatRounded, Examples) {
+    // clang-format off
+    struct Case { double value; int decimals; const char* text; };
+    const Case cases[] = {
+        {999.5, 0, "1,000"}, {0.5, 0, "1"},      {-0.5, 0, "0"},      {-0.6, 0, "-1"},
+        {2.5, 2, "2.5"},     {3, 2, "3"},        {0, 2, "0"},         {0.004, 2, "<0.01"},
+        {0.004, 3, "0.004"}, {0.0004, 3, "<0.001"}, {-0.004, 2, "0"}, {-0.006, 2, "-0.01"},
+        {123.456, 1, "123.5"},
+    };
+    // clang-format on
+    for (const Case& c : cases) EXPECT_EQ(FormatRounded(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
+}
+
+TEST(ConvertNonPrintingCharacters, ReplacesOneCharacterByOne) {
+    EXPECT_EQ(ConvertNonPrintingCharacters(""), "");
+    EXPECT_EQ(ConvertNonPrintingCharacters("Ann~ 1"), "Ann~ 1");
+    EXPECT_EQ(ConvertNonPrintingCharacters("a\tb"), std::string("a\0b", 3));
+    EXPECT_EQ(ConvertNonPrintingCharacters("Ren\xC3\xA9"), std::string("Ren\0", 4));  // "é" is one character
+}
+
+class PeriodsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::memset(RollStats, 0, sizeof RollStats);
+        std::memset(HandsByTotal, 0, sizeof HandsByTotal);
+        for (auto& n : PlayerName) n.clear();
+        PlayerName[0] = "House";
+        Shooter = HandShooter = PreviousShooter = 0;
+    }
+};
+
+TEST_F(PeriodsTest, EndHandMovesTheHandAndRestartsItsBankrollFigures) {
+    PlayerName[2] = "Ann";
+    RollStats[2][0] = 7;
+    RollStats[3][5] = 4;  // an empty seat's roll counts move too
+    HandsByTotal[0][6][1] = 2;
+    BetWonStats[2][43][2] = Money::Units(30);
+    BetWonStats[3][43][2] = Money::Units(5);  // empty seat: its bet figures stay
+    BetWonStats[2][43][0] = Money::Units(9);  // slot 0 is not touched
+    Bankroll[2] = Money::Units(1100);
+    HighBankroll[2] = Money::Units(1200);
+    HandPasses = 3;
+    EndHandStats();
+    EXPECT_EQ(RollStats[11][0], 7);
+    EXPECT_EQ(RollStats[2][0], 0);
+    EXPECT_EQ(RollStats[12][5], 4);
+    EXPECT_EQ(HandsByTotal[9][6][1], 2);
+    EXPECT_EQ(BetWonStats[11][43][2], Money::Units(30));
+    EXPECT_TRUE(BetWonStats[2][43][2].IsZero());
+    EXPECT_EQ(BetWonStats[3][43][2], Money::Units(5));
+    EXPECT_EQ(BetWonStats[2][43][0], Money::Units(9));
+    EXPECT_EQ(HighBankroll[11], Money::Units(1200));
+    EXPECT_EQ(HighBankroll[2], Money::Units(1100));
+    EXPECT_EQ(Bankroll[11], Money::Units(1100));
+    EXPECT_EQ(HandPasses, 0);
+    // A second hand replaces the last hand, it does not add to it.
+    RollStats[2][0] = 2;
+    EndHandStats();
+    EXPECT_EQ(RollStats[11][0], 2);
+}
+
+TEST_F(PeriodsTest, HandCreditText) {
+    PlayerName[1] = "Ann";
+    PlayerName[2] = "Bob";
+    Shooter = HandShooter = 1;
+    EXPECT_EQ(HandCreditText(0), "");
+    Shooter = 2;
+    EXPECT_EQ(HandCreditText(0),
+              "The dice were passed during the current hand.\r\rAlthough Bob is presently shooting the dice, the "
+              "current hand is being credited to Ann who started the hand.");
+    HandShooter = 0;
+    EXPECT_NE(HandCreditText(0).find("another player who started the hand but is no longer at the table."),
+              std::string::npos);
+    RollsSeen[9] = 0;
+    EXPECT_EQ(HandCreditText(1), "");
+    RollsSeen[9] = 5;
+    EXPECT_EQ(HandCreditText(1), "The last hand was shot by a player who is no longer at the table.");
+    EXPECT_EQ(HandCreditText(2), "");
+}
+
+TEST_F(PeriodsTest, CountRollEventBoundsAndShooterScopes) {
+    HandShooter = 4;
+    std::memset(RollsSinceEvent, 0, sizeof RollsSinceEvent);
+    RollsSinceEvent[90] = 1;
+    EXPECT_TRUE(CountRollEvent(90));
+    EXPECT_EQ(RollStats[40][90], 1);
+    EXPECT_EQ(EventGaps[90][1], 1);
+    EXPECT_FALSE(CountRollEvent(91));
+    EXPECT_FALSE(CountRollEvent(-1));
+    RollsSinceEvent[7] = 199;
+    EXPECT_TRUE(CountRollEvent(7));
+    EXPECT_EQ(EventGaps[7][199], 1);
+    RollStats[0][3] = 2147483647;
+    EXPECT_FALSE(CountRollEvent(3));  // would overflow: nothing changes
+    EXPECT_EQ(RollStats[18][3], 0);
+}
+
+}  // namespace
+}  // namespace marlowen

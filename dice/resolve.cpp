@@ -46,15 +46,28 @@ constexpr Hop kHops[] = {
 // Complete sets of Hot Roller ways, one per point number.
 constexpr int kHotRollerComplete[] = {3, 12, 112, 896, 3072, 12288};
 
+// The seat settled at each position, as SettleBet orders them.
+constexpr std::int32_t kSeatAt[9] = {0, 1, 8, 2, 7, 3, 6, 4, 5};
+
+// One SettleBet call. A roll makes some 340 of them and nearly all find no bet; SettleBet
+// does nothing at all for an empty slot, so that case is answered here without the call.
+// Any other settle function (a test's recorder) sees every call.
+inline void Settle(std::int32_t position, std::int32_t result, std::int32_t kind) {
+    if (g_settlement.settle == &SettleBet && kind >= 1 && kind <= 107 &&
+        Bets[kSeatAt[position]][kind] <= Money())
+        return;
+    g_settlement.settle(position, result, kind);
+}
+
 // One settlement step: every seat position 1..8.
 void All(std::int32_t result, std::int32_t kind) {
-    for (int position = 1; position <= 8; ++position) g_settlement.settle(position, result, kind);
+    for (int position = 1; position <= 8; ++position) Settle(position, result, kind);
 }
 // A bet and its odds, both for one position before the next.
 void Pair(std::int32_t r1, std::int32_t k1, std::int32_t r2, std::int32_t k2) {
     for (int position = 1; position <= 8; ++position) {
-        g_settlement.settle(position, r1, k1);
-        g_settlement.settle(position, r2, k2);
+        Settle(position, r1, k1);
+        Settle(position, r2, k2);
     }
 }
 
@@ -119,7 +132,7 @@ void LossesBySeven() {
         HotRollerPoints = 0;
     }
     for (int position = 1; position <= 8; ++position) {
-        for (int k = K(BetKind::Repeater2); k <= K(BetKind::Repeater12); ++k) g_settlement.settle(position, -1, k);
+        for (int k = K(BetKind::Repeater2); k <= K(BetKind::Repeater12); ++k) Settle(position, -1, k);
     }
     for (int t = 2; t <= 12; ++t) RepeaterCount[t] = 0;
 }

@@ -82,6 +82,7 @@ void AllWhen(bool when, std::int32_t result, std::int32_t kind) {
 }
 // A bet and its odds, both for one position before the next.
 void Pair(std::int32_t r1, std::int32_t k1, std::int32_t r2, std::int32_t k2) {
+    if (NothingToSettle(k1) && NothingToSettle(k2)) return;
     for (int position = 1; position <= 8; ++position) {
         Settle(position, r1, k1);
         Settle(position, r2, k2);

@@ -88,6 +88,8 @@ Money FloorToUnit(Money amount, Money unit);     // largest multiple not above t
 Money CeilToUnit(Money amount, Money unit);      // smallest multiple not below the amount
 inline Money TruncateToUnit(Money amount, Money unit) {  // cut toward zero
     if (unit.Raw() <= 0) return amount;
+    // The usual unit, a whole dollar, as a constant: a multiply instead of a division.
+    if (unit.Raw() == Money::kScale) return Money::FromRaw(amount.Raw() / Money::kScale * Money::kScale);
     return Money::FromRaw(amount.Raw() / unit.Raw() * unit.Raw());
 }
 

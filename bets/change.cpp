@@ -395,7 +395,10 @@ void ChangeBet(std::int32_t seat, std::int32_t bet) {
     Money A = AppliedAmount;
 
     // 2. rounding away from zero to the unit
-    if (A.Raw() % unit.Raw() != 0) {
+    // A whole-dollar unit as a constant divisor: a multiply instead of a division.
+    const std::int64_t off_unit =
+        unit.Raw() == Money::kScale ? A.Raw() % Money::kScale : A.Raw() % unit.Raw();
+    if (off_unit != 0) {
         if (A > Money()) {
             auto up = Add(FloorToUnit(A, unit), unit);
             if (!up) return TooLarge(seat, bet);

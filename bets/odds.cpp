@@ -211,7 +211,8 @@ void MaxOdds(std::int32_t seat, std::int32_t kind) {
     } else if (kind >= 53) {
         MaxAllowedAmount = PropLimit(RowRatio(Payoff[kind]), table_max);
     }
-    MaxAllowedAmount = DownToUnit(MaxAllowedAmount);
+    // The table maximum is a multiple of the unit already; only a figured limit needs it.
+    if (MaxAllowedAmount != table_max) MaxAllowedAmount = DownToUnit(MaxAllowedAmount);
 }
 
 void AdjustOddsForPayoff(std::int32_t seat, std::int32_t kind) {

@@ -160,14 +160,21 @@ void WriteShooterLine() {
 namespace marlowen {
 
 void ResetBetWorkingStatus() {
+    // Each slot is written whether or not it changes (with its own value when it does
+    // not), which lets the compiler vectorise the loops; PointNumber is read once.
+    if (PointNumber != 0) {
+        for (int seat = 1; seat <= 8; ++seat) {
+            for (int k = 1; k <= kBetKinds; ++k) {
+                std::int32_t& state = BetWorkingState[seat][k];
+                state = state == 0 ? 1 : state;
+            }
+        }
+        return;
+    }
     for (int seat = 1; seat <= 8; ++seat) {
         for (int k = 1; k <= kBetKinds; ++k) {
             std::int32_t& state = BetWorkingState[seat][k];
-            if (PointNumber != 0) {
-                if (state == 0) state = 1;
-            } else if (state != 2 && state != -1) {
-                state = WorkOnComeOut[seat][k];
-            }
+            state = state != 2 && state != -1 ? WorkOnComeOut[seat][k] : state;
         }
     }
 }

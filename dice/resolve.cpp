@@ -46,15 +46,46 @@ constexpr Hop kHops[] = {
 // Complete sets of Hot Roller ways, one per point number.
 constexpr int kHotRollerComplete[] = {3, 12, 112, 896, 3072, 12288};
 
+// The seat settled at each position, as SettleBet orders them.
+constexpr std::int32_t kSeatAt[9] = {0, 1, 8, 2, 7, 3, 6, 4, 5};
+
+// One SettleBet call. A roll makes some 340 of them and nearly all find no bet; SettleBet
+// does nothing at all for an empty slot, so that case is answered here without the call.
+// Any other settle function (a test's recorder) sees every call.
+inline void Settle(std::int32_t position, std::int32_t result, std::int32_t kind) {
+    if (g_settlement.settle == &SettleBet && kind >= 1 && kind <= 107 &&
+        Bets[kSeatAt[position]][kind] <= Money())
+        return;
+    g_settlement.settle(position, result, kind);
+}
+
+// Whether no seat holds `kind` while SettleBet does the settling: then a whole step
+// would find nothing at every position. Read without branches, as it is asked for some
+// sixty kinds a roll and nearly always answers yes.
+inline bool NothingToSettle(std::int32_t kind) {
+    if (g_settlement.settle != &SettleBet) return false;
+    bool held = false;
+    for (int seat = 1; seat <= 8; ++seat) held |= Bets[seat][kind] > Money();
+    return !held;
+}
+
 // One settlement step: every seat position 1..8.
 void All(std::int32_t result, std::int32_t kind) {
-    for (int position = 1; position <= 8; ++position) g_settlement.settle(position, result, kind);
+    if (NothingToSettle(kind)) return;
+    for (int position = 1; position <= 8; ++position) Settle(position, result, kind);
+}
+// A step taken only `when` the roll calls for it. The slots are looked at first: the
+// roll's own test is a coin toss for the branch predictor, the empty slots are not.
+void AllWhen(bool when, std::int32_t result, std::int32_t kind) {
+    if (NothingToSettle(kind)) return;
+    if (when) All(result, kind);
 }
 // A bet and its odds, both for one position before the next.
 void Pair(std::int32_t r1, std::int32_t k1, std::int32_t r2, std::int32_t k2) {
+    if (NothingToSettle(k1) && NothingToSettle(k2)) return;
     for (int position = 1; position <= 8; ++position) {
-        g_settlement.settle(position, r1, k1);
-        g_settlement.settle(position, r2, k2);
+        Settle(position, r1, k1);
+        Settle(position, r2, k2);
     }
 }
 
@@ -119,7 +150,7 @@ void LossesBySeven() {
         HotRollerPoints = 0;
     }
     for (int position = 1; position <= 8; ++position) {
-        for (int k = K(BetKind::Repeater2); k <= K(BetKind::Repeater12); ++k) g_settlement.settle(position, -1, k);
+        for (int k = K(BetKind::Repeater2); k <= K(BetKind::Repeater12); ++k) Settle(position, -1, k);
     }
     for (int t = 2; t <= 12; ++t) RepeaterCount[t] = 0;
 }
@@ -148,25 +179,25 @@ void LossesByTotal(int t) {
 
 void OneRollBets(int t) {
     All(1, kField);
-    if (t < 6 || t > 8) All(-1, kMidway);
-    if (t != 2) All(-1, kTwo);
-    if (t != 3) All(-1, kThree);
-    if (t != 7) All(-1, kSeven);
-    if (t != 11) All(-1, kEleven);
-    if (t != 12) All(-1, kTwelve);
-    if (t >= 4 && t <= 11) All(-1, kCraps);
-    if (t >= 4 && t <= 10) All(-1, kCAndE);
-    if (t >= 4 && t <= 10) All(-1, kHorn);
-    if (t >= 4 && t <= 10 && t != 7) All(-1, kWorld);
+    AllWhen(t < 6 || t > 8, -1, kMidway);
+    AllWhen(t != 2, -1, kTwo);
+    AllWhen(t != 3, -1, kThree);
+    AllWhen(t != 7, -1, kSeven);
+    AllWhen(t != 11, -1, kEleven);
+    AllWhen(t != 12, -1, kTwelve);
+    AllWhen(t >= 4 && t <= 11, -1, kCraps);
+    AllWhen(t >= 4 && t <= 10, -1, kCAndE);
+    AllWhen(t >= 4 && t <= 10, -1, kHorn);
+    AllWhen(t >= 4 && t <= 10 && t != 7, -1, kWorld);
     All(t <= 7 ? -1 : 1, kOver7);
     All(t >= 7 ? -1 : 1, kUnder7);
     for (const Hop& hop : kHops) {
         const bool shows = (Die1 == hop.a && Die2 == hop.b) || (Die1 == hop.b && Die2 == hop.a);
-        if (!shows) All(-1, hop.kind);
+        AllWhen(!shows, -1, hop.kind);
     }
-    if (t >= 5) All(-1, kLeftField);
-    if (t != 4 && t != 9 && t != 10) All(-1, kCenterField);
-    if (t <= 9) All(-1, kRightField);
+    AllWhen(t >= 5, -1, kLeftField);
+    AllWhen(t != 4 && t != 9 && t != 10, -1, kCenterField);
+    AllWhen(t <= 9, -1, kRightField);
     switch (t) {
         case 2: case 3: All(1, kLeftField); break;
         case 4: All(1, kLeftField); All(1, kCenterField); break;

@@ -154,10 +154,10 @@ void TakeThrowSnapshot() {
     for (int seat = 1; seat <= 8; ++seat) {
         BankrollAtRoll[seat] = Bankroll[seat];
         std::copy(&Bets[seat][1], &Bets[seat][kBetSlots], &BetsAtRoll[seat][1]);
-        for (int k = 1; k <= kBetKinds; ++k) {
-            BetTrend[seat][k][0] = BetTrend[seat][k][1];
-            EstablishedAmount[seat][k] = Bets[seat][k];
-        }
+        // Separate loops over separate arrays: one block copy and one loop the compiler can
+        // vectorise, where a single loop over both had to go one element at a time.
+        std::copy(&Bets[seat][1], &Bets[seat][kBetKinds + 1], &EstablishedAmount[seat][1]);
+        for (int k = 1; k <= kBetKinds; ++k) BetTrend[seat][k][0] = BetTrend[seat][k][1];
     }
     PreviousRollPoint = RollPoint;
     RollPoint = PointNumber;

@@ -49,9 +49,6 @@ std::optional<Money> Money::FromDouble(double value) {
     return ParseMoneyText(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)));
 }
 
-std::optional<Money> CheckedAdd(Money a, Money b) { return FromWide(i128(a.Raw()) + b.Raw()); }
-std::optional<Money> CheckedSub(Money a, Money b) { return FromWide(i128(a.Raw()) - b.Raw()); }
-std::optional<Money> CheckedMul(Money a, std::int64_t n) { return FromWide(i128(a.Raw()) * n); }
 std::optional<Money> CheckedMul(Money a, Money b) {
     return FromWide(DivHalfEven(i128(a.Raw()) * b.Raw(), Money::kScale));
 }
@@ -87,10 +84,6 @@ Money CeilToUnit(Money amount, Money unit) {
     if (unit.Raw() <= 0) return amount;
     auto v = FromWide(-FloorDiv(-i128(amount.Raw()), unit.Raw()) * unit.Raw());
     return v ? *v : amount;
-}
-Money TruncateToUnit(Money amount, Money unit) {
-    if (unit.Raw() <= 0) return amount;
-    return Money::FromRaw(amount.Raw() / unit.Raw() * unit.Raw());
 }
 Money Int(Money m) { return FloorToUnit(m, Money::Units(1)); }
 

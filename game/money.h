@@ -57,9 +57,22 @@ constexpr Money operator*(std::int64_t n, Money m) { return m * n; }
 
 // Arithmetic that reports overflow instead of wrapping: nothing when the exact result
 // lies outside the range of Money.
-std::optional<Money> CheckedAdd(Money a, Money b);
-std::optional<Money> CheckedSub(Money a, Money b);
-std::optional<Money> CheckedMul(Money a, std::int64_t n);
+// These run on every bet settled, so they live here where the compiler can inline them.
+inline std::optional<Money> CheckedAdd(Money a, Money b) {
+    std::int64_t r;
+    if (__builtin_add_overflow(a.Raw(), b.Raw(), &r)) return std::nullopt;
+    return Money::FromRaw(r);
+}
+inline std::optional<Money> CheckedSub(Money a, Money b) {
+    std::int64_t r;
+    if (__builtin_sub_overflow(a.Raw(), b.Raw(), &r)) return std::nullopt;
+    return Money::FromRaw(r);
+}
+inline std::optional<Money> CheckedMul(Money a, std::int64_t n) {
+    std::int64_t r;
+    if (__builtin_mul_overflow(a.Raw(), n, &r)) return std::nullopt;
+    return Money::FromRaw(r);
+}
 // a × b as currencies multiply: exact product rounded half to even at the fourth decimal.
 std::optional<Money> CheckedMul(Money a, Money b);
 // a × factor with the product rounded half to even at the fourth decimal.
@@ -73,7 +86,12 @@ Money RoundHalfEven(Money amount, Money unit);   // nearest multiple, ties to th
 Money RoundHalfAway(Money amount, Money unit);   // nearest multiple, ties away from zero
 Money FloorToUnit(Money amount, Money unit);     // largest multiple not above the amount
 Money CeilToUnit(Money amount, Money unit);      // smallest multiple not below the amount
-Money TruncateToUnit(Money amount, Money unit);  // cut toward zero
+inline Money TruncateToUnit(Money amount, Money unit) {  // cut toward zero
+    if (unit.Raw() <= 0) return amount;
+    // The usual unit, a whole dollar, as a constant: a multiply instead of a division.
+    if (unit.Raw() == Money::kScale) return Money::FromRaw(amount.Raw() / Money::kScale * Money::kScale);
+    return Money::FromRaw(amount.Raw() / unit.Raw() * unit.Raw());
+}
 
 // The whole part as the two integer conversions of amounts cut it.
 constexpr Money Fix(Money m) { return Money::FromRaw(m.Raw() / Money::kScale * Money::kScale); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 #include <iterator>
 
 #include "game/constants.h"
@@ -20,6 +22,19 @@ void MoveToLastHand(T& current, T& last) {
     current = T{};
 }
 
+// Slots 1..6 of kinds 1..107 from `current` to `last`, and cleared in `current`; slot 0
+// of every kind stays as it is in both. This runs for every seat at every hand's end:
+// fixed-size moves, which the compiler turns into a few vector stores a kind (std::copy
+// over the same six amounts became a library call per kind).
+void MoveKindSlots(Money (&current)[kKindSlots][7], Money (&last)[kKindSlots][7]) {
+    static_assert(std::is_trivially_copyable_v<Money> && sizeof(Money) == sizeof(std::int64_t));
+    constexpr std::size_t kBytes = 6 * sizeof(Money);
+    for (int k = 1; k <= kBetKinds; ++k) {
+        std::memcpy(&last[k][1], &current[k][1], kBytes);
+        std::memset(static_cast<void*>(&current[k][1]), 0, kBytes);  // Money() is all zero bytes
+    }
+}
+
 }  // namespace
 
 void EndHandStats() {
@@ -33,11 +48,7 @@ void EndHandStats() {
         if (named) {
             // Slots 1..6 of kinds 1..107; slot 0 and kinds 108..199 stay.
             for (auto* stats : {&BetDecidedStats, &BetWonStats, &BetLostStats}) {
-                for (int k = 1; k <= kBetKinds; ++k) {
-                    Money* current = &(*stats)[seat][k][1];
-                    std::copy(current, current + 6, &(*stats)[last][k][1]);
-                    std::fill(current, current + 6, Money());
-                }
+                MoveKindSlots((*stats)[seat], (*stats)[last]);
             }
             for (int n = 0; n < 6; ++n) MoveToLastHand(ComeTravelHandle[seat][n], ComeTravelHandle[last][n]);
         }

@@ -6,8 +6,6 @@
 
 namespace marlowen {
 
-__attribute__((weak)) std::int32_t ChipPosX[kSeats][kBetSlots];
-__attribute__((weak)) std::int32_t ChipPosY[kSeats][kBetSlots];
 
 __attribute__((weak)) void InitBetPositions() {}
 __attribute__((weak)) void SetCornerBetPositions() {}

@@ -26,6 +26,7 @@
 #include "stats/bets/state.h"
 #include "stats/rolls/state.h"
 #include "table/window/table_state.h"
+#include "support/house_rules.h"
 #include "support/test_support.h"
 #include "ui/message.h"
 
@@ -78,25 +79,7 @@ protected:
         Zero(SettleWinChoice);
         Zero(SettleLossChoice);
         for (int s = 0; s < kPlayers; ++s) AllowNegativeBankroll[s] = false;
-        FireMask = FirePoints = HotRollerWays = HotRollerPoints = SmallTallMask = FourRollsCount = 0;
-        ShooterPoints = RideTheLineWins = 0;
-        MinPlacardBet = M(5);
-        MinPlacardPropBet = M(1);
-        MaxPlacardBet = M(1000);
-        MaxPropBetPayoff = M(5000);
-        MaxOddsBet = M(3000);
-        OddsAllowed410 = M(3);
-        OddsAllowed59 = M(4);
-        OddsAllowed68 = M(5);
-        OddsMethod = 0;
-        AllowPutBets = false;
-        AllowPennyPayoffs = false;
-        BuyVigRate = LayVigRate = M(0.05);
-        ChargeAllBuyBets = ChargeAllLayBets = true;
-        BuyVigRounding = LayVigRounding = 0;
-        SetDefaultPayoffs();
-        ScaleBetLimits();
-        for (int k = 1; k <= kBetKinds; ++k) SetComeOutWorkingDefault(k);
+        SetTestHouseRules();
         for (int s = 0; s < kSeats; ++s) {
             PlayerName[s] = "";
             for (int k = 0; k < kKindSlots; ++k) {

@@ -25,6 +25,7 @@
 #include "stats/bets/state.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
+#include "support/house_rules.h"
 #include "ui/message.h"
 
 namespace marlowen::play {
@@ -78,25 +79,7 @@ inline void HouseTable(const std::string& app_path) {
     ZeroState(PrevBetWorkingState);
     BankrollRingPos = 0;
     HandComeOutRolls = HandPasses = HandMisses = 0;
-    FireMask = FirePoints = HotRollerWays = HotRollerPoints = SmallTallMask = FourRollsCount = 0;
-    ShooterPoints = RideTheLineWins = 0;
-    MinPlacardBet = Units(5);
-    MinPlacardPropBet = Units(1);
-    MaxPlacardBet = Units(1000);
-    MaxPropBetPayoff = Units(5000);
-    MaxOddsBet = Units(3000);
-    OddsAllowed410 = Units(3);
-    OddsAllowed59 = Units(4);
-    OddsAllowed68 = Units(5);
-    OddsMethod = 0;
-    AllowPutBets = false;
-    AllowPennyPayoffs = false;
-    BuyVigRate = LayVigRate = Units(0.05);
-    ChargeAllBuyBets = ChargeAllLayBets = true;
-    BuyVigRounding = LayVigRounding = 0;
-    SetDefaultPayoffs();
-    ScaleBetLimits();
-    for (int k = 1; k <= kBetKinds; ++k) SetComeOutWorkingDefault(k);
+    marlowen::testing::SetTestHouseRules();
     for (int s = 0; s < kSeats; ++s) {
         PlayerName[s].clear();
         for (int k = 0; k < kKindSlots; ++k) {

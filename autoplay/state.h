@@ -3,8 +3,8 @@
 // are handled without a script.
 #include <cstdint>
 
-#include "game/constants.h"
-#include "game/money.h"
+#include "base/constants.h"
+#include "base/money.h"
 
 namespace marlowen {
 

@@ -25,7 +25,7 @@
 #include "dice/roll.h"
 #include "dice/roll_files.h"
 #include "dice/roll_steps.h"
-#include "game/errors.h"
+#include "base/errors.h"
 #include "platform/message_presenter.h"
 #include "platform/yield.h"
 #include "dice/play_table.h"  // tests/dice: the workloads

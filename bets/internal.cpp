@@ -3,8 +3,8 @@
 #include <cmath>
 #include <random>
 
-#include "game/helpers.h"
-#include "game/numbers.h"
+#include "base/helpers.h"
+#include "base/numbers.h"
 #include "ui/message.h"
 
 namespace marlowen::bets_detail {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/money.h"
+#include "base/money.h"
 
 namespace marlowen::bets_detail {
 

@@ -2,7 +2,7 @@
 // Odds limits, automatic adjustment to payable amounts, payoff units and pressing units.
 #include <cstdint>
 
-#include "game/money.h"
+#include "base/money.h"
 
 namespace marlowen {
 

@@ -7,7 +7,7 @@
 #include "bets/state.h"
 #include "dice/state.h"
 #include "game/bet_kinds.h"
-#include "game/errors.h"
+#include "base/errors.h"
 #include "game/state.h"
 
 namespace marlowen {

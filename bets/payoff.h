@@ -3,7 +3,7 @@
 // Buy and Lay bets; and the default payoff tables.
 #include <cstdint>
 
-#include "game/money.h"
+#include "base/money.h"
 
 namespace marlowen {
 

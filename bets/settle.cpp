@@ -9,7 +9,7 @@
 #include "bets/state.h"
 #include "dice/state.h"
 #include "game/bet_kinds.h"
-#include "game/errors.h"
+#include "base/errors.h"
 #include "game/events_log.h"
 #include "game/state.h"
 #include "stats/bets/state.h"

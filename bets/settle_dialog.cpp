@@ -11,7 +11,7 @@
 #include "bets/state.h"
 #include "dice/state.h"
 #include "game/bet_kinds.h"
-#include "game/numbers.h"
+#include "base/numbers.h"
 #include "game/state.h"
 #include "online/state.h"
 #include "platform/sound.h"

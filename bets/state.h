@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "game/constants.h"
-#include "game/money.h"
+#include "base/constants.h"
+#include "base/money.h"
 
 namespace marlowen {
 

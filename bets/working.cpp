@@ -5,7 +5,7 @@
 #include "bets/operations.h"
 #include "dice/state.h"
 #include "game/bet_kinds.h"
-#include "game/numbers.h"
+#include "base/numbers.h"
 #include "game/state.h"
 #include "online/senders.h"
 #include "online/state.h"

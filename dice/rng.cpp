@@ -7,9 +7,9 @@
 #include <string>
 
 #include "dice/state.h"
-#include "game/errors.h"
+#include "base/errors.h"
 #include "game/events_log.h"
-#include "game/numbers.h"
+#include "base/numbers.h"
 #include "game/state.h"
 #include "odds/state.h"
 #include "platform/clock.h"

@@ -22,7 +22,7 @@
 #include "dice/state.h"
 #include "dice/windows.h"
 #include "game/bet_kinds.h"
-#include "game/errors.h"
+#include "base/errors.h"
 #include "game/events_log.h"
 #include "game/roll_services.h"
 #include "game/state.h"

@@ -13,7 +13,7 @@
 #include "dice/roll_steps.h"
 #include "dice/state.h"
 #include "dice/windows.h"
-#include "game/errors.h"
+#include "base/errors.h"
 #include "game/state.h"
 #include "rollfiles/windows.h"
 #include "ui/message.h"

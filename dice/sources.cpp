@@ -9,7 +9,7 @@
 #include "dice/roll_steps.h"
 #include "dice/state.h"
 #include "dice/windows.h"
-#include "game/errors.h"
+#include "base/errors.h"
 #include "game/events_log.h"
 #include "game/state.h"
 #include "odds/state.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/events_log.h"
-#include "game/money.h"
+#include "base/money.h"
 
 namespace marlowen {
 

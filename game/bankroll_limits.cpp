@@ -5,7 +5,7 @@
 
 #include "dice/roll.h"
 #include "dice/state.h"
-#include "game/helpers.h"
+#include "base/helpers.h"
 #include "game/state.h"
 #include "game/window_hooks.h"
 #include "platform/clock.h"

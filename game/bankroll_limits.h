@@ -4,7 +4,7 @@
 // command that would go on playing announces the limit again instead of acting.
 #include <cstdint>
 
-#include "game/money.h"
+#include "base/money.h"
 
 namespace marlowen {
 

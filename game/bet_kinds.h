@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/constants.h"
+#include "base/constants.h"
 
 namespace marlowen {
 

@@ -1,7 +1,7 @@
 // Money that comes to the table and goes back: the buy-in of a session and the ATM.
 #include <string>
 
-#include "game/helpers.h"
+#include "base/helpers.h"
 #include "game/seats.h"
 #include "game/state.h"
 #include "online/frm_online.h"

@@ -16,7 +16,7 @@
 #include "dice/rng.h"
 #include "dice/state.h"
 #include "files/state.h"
-#include "game/errors.h"
+#include "base/errors.h"
 #include "game/events_log.h"
 #include "game/file_numbers.h"
 #include "game/shutdown.h"

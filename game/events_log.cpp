@@ -10,9 +10,9 @@
 #include <memory>
 #include <optional>
 
-#include "game/errors.h"
+#include "base/errors.h"
 #include "game/state.h"
-#include "game/text_codec.h"
+#include "base/text_codec.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include "betposs/selection.h"
 #include "dice/state.h"
 #include "game/events_log.h"
-#include "game/helpers.h"
+#include "base/helpers.h"
 #include "game/seats.h"
 #include "game/stickman.h"
 #include "game/state.h"

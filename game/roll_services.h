@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "game/bankroll_limits.h"  // StopAtBankrollLimit
-#include "game/helpers.h"          // FileExists, FormatNumberWithCommas
+#include "base/helpers.h"          // FileExists, FormatNumberWithCommas
 #include "game/stickman.h"         // PlayStickmanCall
 
 namespace marlowen {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <filesystem>
 
-#include "game/errors.h"
+#include "base/errors.h"
 #include "game/file_numbers.h"
-#include "game/helpers.h"
+#include "base/helpers.h"
 #include "game/state.h"
 #include "game/window_hooks.h"
 #include "platform/files.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/constants.h"
-#include "game/money.h"
+#include "base/constants.h"
+#include "base/money.h"
 
 namespace marlowen {
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "game/numbers.h"
+#include "base/numbers.h"
 #include "game/placement.h"
 #include "game/state.h"
 #include "online/state.h"

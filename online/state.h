@@ -2,9 +2,9 @@
 // Where this copy stands at an online table, as far as the roll engine reads it.
 #include <cstdint>
 
-#include "game/constants.h"
+#include "base/constants.h"
 #include <string>
-#include "game/money.h"
+#include "base/money.h"
 
 namespace marlowen {
 

@@ -4,7 +4,7 @@
 
 #include "dice/roll.h"
 #include "dice/state.h"
-#include "game/numbers.h"
+#include "base/numbers.h"
 #include "game/roll_services.h"
 #include "game/state.h"
 #include "autoplay/state.h"

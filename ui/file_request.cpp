@@ -12,7 +12,7 @@
 #include "dice/state.h"
 #include "files/hotkeys.h"
 #include "files/state.h"
-#include "game/errors.h"
+#include "base/errors.h"
 #include "game/events_log.h"
 #include "game/state.h"
 #include "odds/probability_file.h"

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <cmath>
 
-#include "game/errors.h"
+#include "base/errors.h"
 #include "game/state.h"
 #include "game/window_helpers_qt.h"
 #include "platform/qt/qt_platform.h"

@@ -18,7 +18,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "game/errors.h"
+#include "base/errors.h"
 #include "game/state.h"
 #include "platform/files.h"
 #include "ui/dialog_drawing_qt.h"

@@ -13,7 +13,7 @@
 #include <iterator>
 
 #include "game/bet_kinds.h"
-#include "game/constants.h"
+#include "base/constants.h"
 #include "game/state.h"
 #include "online/state.h"
 #include "ui/language.h"

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "autobet/runtime/state.h"
-#include "game/errors.h"
-#include "game/numbers.h"
+#include "base/errors.h"
+#include "base/numbers.h"
 #include "platform/clock.h"
 #include "platform/message_presenter.h"
 #include "ui/language.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/money.h"
+#include "base/money.h"
 
 namespace marlowen {
 

@@ -6,7 +6,7 @@
 
 #include "autobet/runtime/state.h"
 #include "dice/state.h"
-#include "game/numbers.h"
+#include "base/numbers.h"
 #include "game/state.h"
 #include "online/senders.h"
 #include "online/state.h"

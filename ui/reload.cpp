@@ -2,7 +2,7 @@
 
 #include "bets/odds.h"
 #include "files/hotkeys.h"
-#include "game/helpers.h"
+#include "base/helpers.h"
 #include "stats/summary/state.h"
 #include "table/sprites/sprites.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/constants.h"
+#include "base/constants.h"
 
 namespace marlowen {
 

@@ -2,8 +2,8 @@
 // Every seat's bankroll after each of the last rolls, for the bankroll graph.
 #include <cstdint>
 
-#include "game/constants.h"
-#include "game/money.h"
+#include "base/constants.h"
+#include "base/money.h"
 
 namespace marlowen {
 

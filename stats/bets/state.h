@@ -2,8 +2,8 @@
 // Per-bet results by scope, and each seat's bet trends.
 #include <cstdint>
 
-#include "game/constants.h"
-#include "game/money.h"
+#include "base/constants.h"
+#include "base/money.h"
 
 namespace marlowen {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "game/constants.h"
+#include "base/constants.h"
 #include "game/state.h"
 #include "stats/rolls/state.h"
 

@@ -2,7 +2,7 @@
 // Roll statistics: counts per roll event (0..90) and scope (9 * period + seat).
 #include <cstdint>
 
-#include "game/constants.h"
+#include "base/constants.h"
 #include <array>
 #include <vector>
 

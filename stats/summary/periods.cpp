@@ -6,8 +6,8 @@
 #include <type_traits>
 #include <iterator>
 
-#include "game/constants.h"
-#include "game/numbers.h"
+#include "base/constants.h"
+#include "base/numbers.h"
 #include "game/state.h"
 #include "stats/bets/state.h"
 #include "stats/rolls/state.h"

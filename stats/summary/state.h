@@ -2,7 +2,7 @@
 // Hand statistics per scope (9 * period + seat).
 #include <cstdint>
 
-#include "game/constants.h"
+#include "base/constants.h"
 
 namespace marlowen {
 

@@ -5,7 +5,7 @@
 #include <exception>
 #include <memory>
 
-#include "game/errors.h"
+#include "base/errors.h"
 #include "game/state.h"
 #include "table/draw/hotspots.h"
 #include "table/draw/paths.h"

@@ -2,7 +2,7 @@
 // The chip spot of each seat's bet in table units of the 1248 x 560 layout.
 #include <cstdint>
 
-#include "game/constants.h"
+#include "base/constants.h"
 
 namespace marlowen {
 

@@ -6,7 +6,7 @@
 // state.cpp.
 #include <cstdint>
 
-#include "game/constants.h"
+#include "base/constants.h"
 #include "table/geometry/chip_positions.h"
 
 namespace marlowen {

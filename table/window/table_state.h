@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/money.h"
+#include "base/money.h"
 
 namespace marlowen {
 

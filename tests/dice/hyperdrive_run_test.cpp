@@ -8,7 +8,7 @@
 #include "dice/roll.h"
 #include "dice/roll_steps.h"
 #include "dice_fixture.h"
-#include "game/errors.h"
+#include "base/errors.h"
 #include "play_table.h"
 #include "platform/yield.h"
 

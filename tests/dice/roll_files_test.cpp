@@ -9,7 +9,7 @@
 #include "dice/roll_files.h"
 #include "dice/roll_steps.h"
 #include "dice_fixture.h"
-#include "game/errors.h"
+#include "base/errors.h"
 #include "ui/message.h"
 
 namespace marlowen::testing {

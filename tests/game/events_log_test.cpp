@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "game/errors.h"
+#include "base/errors.h"
 #include "game/state.h"
 
 namespace marlowen {

@@ -1,11 +1,11 @@
-#include "game/helpers.h"
+#include "base/helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "game/errors.h"
+#include "base/errors.h"
 
 namespace marlowen {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/money.h"
-#include "game/numbers.h"
-#include "game/text_codec.h"
+#include "base/money.h"
+#include "base/numbers.h"
+#include "base/text_codec.h"
 
 namespace marlowen {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dice/state.h"
-#include "game/errors.h"
+#include "base/errors.h"
 #include "game/placement.h"
 #include "game/shutdown.h"
 #include "game/startup.h"

@@ -9,7 +9,7 @@
 #include "bets/working.h"
 #include "dice/state.h"
 #include "game/bet_kinds.h"
-#include "game/money.h"
+#include "base/money.h"
 
 namespace marlowen::testing {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "autobet/runtime/state.h"
-#include "game/errors.h"
+#include "base/errors.h"
 #include "game/events_log.h"
 #include "game/state.h"
 #include "support/test_support.h"

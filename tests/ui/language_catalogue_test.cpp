@@ -5,7 +5,7 @@
 
 #include "game/bet_kinds.h"
 #include "game/state.h"
-#include "game/text_codec.h"
+#include "base/text_codec.h"
 #include "online/state.h"
 #include "ui/language.h"
 #include "ui/message.h"

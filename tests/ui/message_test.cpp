@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "autobet/runtime/state.h"
-#include "game/errors.h"
+#include "base/errors.h"
 #include "support/test_support.h"
 #include "ui/language.h"
 #include "ui/message_layout.h"

@@ -17,7 +17,7 @@
 
 #include "autobet/runtime/state.h"
 #include "dice/state.h"
-#include "game/errors.h"
+#include "base/errors.h"
 #include "game/frmNew.h"
 #include "game/state.h"
 #include "game/window_helpers_qt.h"

@@ -1,10 +1,10 @@
-#include "game/money.h"
+#include "base/money.h"
 
 #include <charconv>
 #include <cmath>
 #include <string_view>
 
-#include "game/numbers.h"
+#include "base/numbers.h"
 
 namespace marlowen {
 namespace {

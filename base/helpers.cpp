@@ -1,10 +1,10 @@
-#include "game/helpers.h"
+#include "base/helpers.h"
 
 #include <algorithm>
 #include <system_error>
 
-#include "game/errors.h"
-#include "game/numbers.h"
+#include "base/errors.h"
+#include "base/numbers.h"
 #include "platform/files.h"
 
 namespace marlowen {

@@ -1,4 +1,4 @@
-#include "game/errors.h"
+#include "base/errors.h"
 
 namespace marlowen {
 

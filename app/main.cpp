@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
         about.exec();
     };
     if (!marlowen::Main(hooks)) return 0;
-    if (!marlowen::frmCrapTable::Instance() || !marlowen::frmCrapTable::Instance()->isVisible()) return 0;
+    if (!marlowen::frmCrapTable::Instance() || !marlowen::frmCrapTable::Instance()->isVisible())
+        return 0;
     return app.exec();
 }

@@ -4,6 +4,7 @@
 
 #include "autobet/runtime/state.h"
 #include "autoplay/state.h"
+#include "base/numbers.h"
 #include "bets/internal.h"
 #include "bets/odds.h"
 #include "bets/settle_dialog.h"
@@ -11,7 +12,6 @@
 #include "dice/roll.h"
 #include "dice/state.h"
 #include "game/bet_kinds.h"
-#include "base/numbers.h"
 #include "game/state.h"
 #include "online/senders.h"
 #include "online/state.h"
@@ -64,46 +64,67 @@ void HandleWinningBet(std::int32_t seat) {
     // 5.
     if (choice >= 2 && choice <= 7 && SettlePressBlocked) choice = 1;
     switch (choice) {
-    case 0: {
-        // 6. the settle dialog's returned-odds variant
-        ResetSettleDialog();
-        SettleDialog.Title = PlayerName[seat];
-        MsgText = BetName[kind];
-        SettleDialog.Rows[0].Caption = LanguageText(41) + ":";
-        SettleDialog.Rows[0].Amount = Dollars(Bets[seat][kind]);
-        SettleDialog.Rows[1].Caption = "wasn't working!";
-        SettleDialog.Rows[1].Amount.clear();
-        SettleDialog.ModifyAmount[0] = Plain(AdjustAmount[seat][2]);
-        SettleDialog.ModifyAmount[1] = Plain(AdjustAmount[seat][3]);
-        SettleDialog.Operator = AdjustOperator[seat][2] & 3;
-        SettleDialog.Units[0] = static_cast<std::int32_t>(Int(AdjustUnits[seat][2]).WholeUnits());
-        SettleDialog.Units[1] = static_cast<std::int32_t>(Int(AdjustUnits[seat][3]).WholeUnits());
-        SettleDialog.ButtonCaption[0] = SettlePressBlocked ? "&Take Returned Bet" : "&No Bet/Take Back";
-        SettleDialog.ButtonCaption[1] = "&Same Bet";
-        SettleDialog.ButtonCaption[2] = "Press &1 Unit - Add $" + Commas(BetUnit) + " to Bet";
-        SettleDialog.ButtonCaption[3] = "Press - &Double Bet";
-        SettleDialog.ButtonCaption[4] = "Take M&ax Odds";
-        SettleDialog.HelpId = 501;
-        LayoutSettleBetDialog(seat);
-        break;
-    }
-    case 1: TakeBackBet(seat); break;
-    case 2: ReportSameBet(seat); break;
-    case 3: PressOneUnit(seat); break;
-    case 4:
-    case 5: PressDouble(seat); break;
-    case 6: AdjustSameBet(seat, 10); break;
-    case 7: SetBetToEnteredAmount(seat, 12); break;
-    default: break;
+        case 0: {
+            // 6. the settle dialog's returned-odds variant
+            ResetSettleDialog();
+            SettleDialog.Title = PlayerName[seat];
+            MsgText = BetName[kind];
+            SettleDialog.Rows[0].Caption = LanguageText(41) + ":";
+            SettleDialog.Rows[0].Amount = Dollars(Bets[seat][kind]);
+            SettleDialog.Rows[1].Caption = "wasn't working!";
+            SettleDialog.Rows[1].Amount.clear();
+            SettleDialog.ModifyAmount[0] = Plain(AdjustAmount[seat][2]);
+            SettleDialog.ModifyAmount[1] = Plain(AdjustAmount[seat][3]);
+            SettleDialog.Operator = AdjustOperator[seat][2] & 3;
+            SettleDialog.Units[0] =
+                static_cast<std::int32_t>(Int(AdjustUnits[seat][2]).WholeUnits());
+            SettleDialog.Units[1] =
+                static_cast<std::int32_t>(Int(AdjustUnits[seat][3]).WholeUnits());
+            SettleDialog.ButtonCaption[0] =
+                SettlePressBlocked ? "&Take Returned Bet" : "&No Bet/Take Back";
+            SettleDialog.ButtonCaption[1] = "&Same Bet";
+            SettleDialog.ButtonCaption[2] = "Press &1 Unit - Add $" + Commas(BetUnit) + " to Bet";
+            SettleDialog.ButtonCaption[3] = "Press - &Double Bet";
+            SettleDialog.ButtonCaption[4] = "Take M&ax Odds";
+            SettleDialog.HelpId = 501;
+            LayoutSettleBetDialog(seat);
+            break;
+        }
+        case 1:
+            TakeBackBet(seat);
+            break;
+        case 2:
+            ReportSameBet(seat);
+            break;
+        case 3:
+            PressOneUnit(seat);
+            break;
+        case 4:
+        case 5:
+            PressDouble(seat);
+            break;
+        case 6:
+            AdjustSameBet(seat, 10);
+            break;
+        case 7:
+            SetBetToEnteredAmount(seat, 12);
+            break;
+        default:
+            break;
     }
 }
 
-void AskStopHyperDrive() { AskStop(114, 118); }
+void AskStopHyperDrive() {
+    AskStop(114, 118);
+}
 
-void AskStopAutoRoll() { AskStop(117, 119); }
+void AskStopAutoRoll() {
+    AskStop(117, 119);
+}
 
 void AskStopAutoBetting() {
-    const std::int32_t s = RunningScriptSeat >= 0 && RunningScriptSeat < kSeats ? RunningScriptSeat : 0;
+    const std::int32_t s =
+        RunningScriptSeat >= 0 && RunningScriptSeat < kSeats ? RunningScriptSeat : 0;
     MsgTitle = "Auto-Bet Active";
     MsgText = PlayerName[s] + "'s script processing." + kCR + kCR + LanguageText(145);
     MsgHelpId = 640;
@@ -114,9 +135,12 @@ void AskStopAutoBetting() {
 void AskAutoStop() {
     MsgInput = Plain(AutoStopRolls);
     MsgTitle = "Set Auto-Roll / Hyper-Drive Auto-Stop";
-    MsgText = std::string("How often (number of rolls) would you like Auto-Roll / Hyper-Drive to automatically stop?  ") +
+    MsgText = std::string(
+                  "How often (number of rolls) would you like Auto-Roll / Hyper-Drive to "
+                  "automatically stop?  ") +
               kCR + kCR +
-              "(This is in addition to any auto-stops commanded through auto-betting.  Enter 0 for no automatic "
+              "(This is in addition to any auto-stops commanded through auto-betting.  Enter 0 for "
+              "no automatic "
               "stopping.)" +
               kCR;
     MsgHelpId = 540;

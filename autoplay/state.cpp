@@ -14,7 +14,6 @@ std::int32_t DoBias[kSeats];
 std::int32_t DontBias[kSeats];
 std::int32_t PlaceBias[kSeats];
 
-
 Money AutoStopRolls;
 Money AutoRollDelay = Money::Units(1);
 

@@ -20,10 +20,9 @@ extern std::int32_t DoBias[kSeats];
 extern std::int32_t DontBias[kSeats];
 extern std::int32_t PlaceBias[kSeats];
 
-
 // The pace of Auto-Roll and Hyper-Drive (whole rolls and seconds, held as money).
-extern Money AutoStopRolls;   // stop every N rolls, 0 never
-extern Money AutoRollDelay;   // seconds between auto-rolls, 0..300
+extern Money AutoStopRolls;  // stop every N rolls, 0 never
+extern Money AutoRollDelay;  // seconds between auto-rolls, 0..300
 
 extern std::int32_t AutoPlaySeats;  // seat set (sum of 2^seat) the Auto-Play window acts on
 

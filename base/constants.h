@@ -5,17 +5,18 @@
 
 namespace marlowen {
 
-inline constexpr int kSeats = 9;            // 0 the house, 1..8 the rail
-inline constexpr int kPlayers = 8;          // per-player tables, index seat - 1
-inline constexpr int kBetSlots = 300;       // 1..107 bet kinds, 200..299 checkstacks
-inline constexpr int kKindSlots = 200;      // tables indexed by bet kind
-inline constexpr int kBetKinds = 107;       // bet kinds 1..107
-inline constexpr int kCheckStackBase = 200; // slot of checkstack n is 200 + n
+inline constexpr int kSeats = 9;             // 0 the house, 1..8 the rail
+inline constexpr int kPlayers = 8;           // per-player tables, index seat - 1
+inline constexpr int kBetSlots = 300;        // 1..107 bet kinds, 200..299 checkstacks
+inline constexpr int kKindSlots = 200;       // tables indexed by bet kind
+inline constexpr int kBetKinds = 107;        // bet kinds 1..107
+inline constexpr int kCheckStackBase = 200;  // slot of checkstack n is 200 + n
 inline constexpr int kCheckStacks = 100;
-inline constexpr int kStatPeriods = 5;      // current hand, last hand, current session, last session, all
-inline constexpr int kScopes = 45;          // 9 * period + seat
-inline constexpr int kRollEvents = 91;      // roll events 0..90
-inline constexpr int kRingSize = 1051;      // bankroll ring entries 0..1050
+inline constexpr int kStatPeriods =
+    5;                              // current hand, last hand, current session, last session, all
+inline constexpr int kScopes = 45;  // 9 * period + seat
+inline constexpr int kRollEvents = 91;  // roll events 0..90
+inline constexpr int kRingSize = 1051;  // bankroll ring entries 0..1050
 
 enum StatPeriod : int {
     kCurrentHand = 0,
@@ -26,9 +27,13 @@ enum StatPeriod : int {
 };
 
 // The scope of a seat's figures for a statistics period.
-constexpr int Scope(int period, int seat) { return 9 * period + seat; }
+constexpr int Scope(int period, int seat) {
+    return 9 * period + seat;
+}
 
 // The slot of checkstack n in the bet amounts.
-constexpr int CheckStackSlot(int n) { return kCheckStackBase + n; }
+constexpr int CheckStackSlot(int n) {
+    return kCheckStackBase + n;
+}
 
 }  // namespace marlowen

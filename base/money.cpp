@@ -12,7 +12,8 @@ namespace {
 using i128 = __int128;
 
 std::optional<Money> FromWide(i128 v) {
-    if (v > std::numeric_limits<std::int64_t>::max() || v < std::numeric_limits<std::int64_t>::min())
+    if (v > std::numeric_limits<std::int64_t>::max() ||
+        v < std::numeric_limits<std::int64_t>::min())
         return std::nullopt;
     return Money::FromRaw(static_cast<std::int64_t>(v));
 }
@@ -85,6 +86,8 @@ Money CeilToUnit(Money amount, Money unit) {
     auto v = FromWide(-FloorDiv(-i128(amount.Raw()), unit.Raw()) * unit.Raw());
     return v ? *v : amount;
 }
-Money Int(Money m) { return FloorToUnit(m, Money::Units(1)); }
+Money Int(Money m) {
+    return FloorToUnit(m, Money::Units(1));
+}
 
 }  // namespace marlowen

@@ -10,7 +10,7 @@
 namespace marlowen {
 
 class Money {
-public:
+  public:
     static constexpr std::int64_t kScale = 10000;  // ten-thousandths per unit
 
     constexpr Money() = default;
@@ -49,11 +49,13 @@ public:
     constexpr Money operator*(std::int64_t n) const { return FromRaw(raw_ * n); }
     constexpr auto operator<=>(const Money&) const = default;
 
-private:
+  private:
     std::int64_t raw_ = 0;
 };
 
-constexpr Money operator*(std::int64_t n, Money m) { return m * n; }
+constexpr Money operator*(std::int64_t n, Money m) {
+    return m * n;
+}
 
 // Arithmetic that reports overflow instead of wrapping: nothing when the exact result
 // lies outside the range of Money.
@@ -82,19 +84,22 @@ double Ratio(Money a, Money b);
 
 // Rounding to a unit (a positive amount such as the chip unit). Each gives a multiple of
 // `unit`; a zero or negative unit leaves the amount as it is.
-Money RoundHalfEven(Money amount, Money unit);   // nearest multiple, ties to the even one
-Money RoundHalfAway(Money amount, Money unit);   // nearest multiple, ties away from zero
-Money FloorToUnit(Money amount, Money unit);     // largest multiple not above the amount
-Money CeilToUnit(Money amount, Money unit);      // smallest multiple not below the amount
+Money RoundHalfEven(Money amount, Money unit);           // nearest multiple, ties to the even one
+Money RoundHalfAway(Money amount, Money unit);           // nearest multiple, ties away from zero
+Money FloorToUnit(Money amount, Money unit);             // largest multiple not above the amount
+Money CeilToUnit(Money amount, Money unit);              // smallest multiple not below the amount
 inline Money TruncateToUnit(Money amount, Money unit) {  // cut toward zero
     if (unit.Raw() <= 0) return amount;
     // The usual unit, a whole dollar, as a constant: a multiply instead of a division.
-    if (unit.Raw() == Money::kScale) return Money::FromRaw(amount.Raw() / Money::kScale * Money::kScale);
+    if (unit.Raw() == Money::kScale)
+        return Money::FromRaw(amount.Raw() / Money::kScale * Money::kScale);
     return Money::FromRaw(amount.Raw() / unit.Raw() * unit.Raw());
 }
 
 // The whole part as the two integer conversions of amounts cut it.
-constexpr Money Fix(Money m) { return Money::FromRaw(m.Raw() / Money::kScale * Money::kScale); }
+constexpr Money Fix(Money m) {
+    return Money::FromRaw(m.Raw() / Money::kScale * Money::kScale);
+}
 Money Int(Money m);  // floor to a whole unit
 
 }  // namespace marlowen

@@ -9,8 +9,12 @@
 namespace marlowen {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // One section of a number pattern, split into its parts.
 struct Section {
@@ -112,8 +116,10 @@ std::string Layout(const Section& sec, std::string whole, std::string frac) {
     while (static_cast<int>(frac.size()) > sec.min_dec && !frac.empty() && frac.back() == '0')
         frac.pop_back();
     std::string out = sec.prefix + whole;
-    if (sec.has_point && sec.max_dec > 0) out += "." + frac;
-    else if (sec.has_point) out += ".";
+    if (sec.has_point && sec.max_dec > 0)
+        out += "." + frac;
+    else if (sec.has_point)
+        out += ".";
     return out + sec.suffix;
 }
 
@@ -256,7 +262,8 @@ std::string ShiftExponent(const std::string& s, std::size_t e) {
     point += exp;
     if (point > 40) return {};
     if (point < -40) return sign + "0";
-    if (point <= 0) return sign + "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    if (point <= 0)
+        return sign + "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
     if (point >= static_cast<long>(digits.size()))
         return sign + digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
     return sign + digits.substr(0, static_cast<std::size_t>(point)) + "." +
@@ -294,7 +301,8 @@ std::optional<Money> ParseMoneyText(std::string_view text) {
         if (first > '5' || (first == '5' && (rest_nonzero || raw % 2 != 0))) raw += 1;
     }
     if (neg) raw = -raw;
-    if (raw > std::numeric_limits<std::int64_t>::max() || raw < std::numeric_limits<std::int64_t>::min())
+    if (raw > std::numeric_limits<std::int64_t>::max() ||
+        raw < std::numeric_limits<std::int64_t>::min())
         return std::nullopt;
     return Money::FromRaw(static_cast<std::int64_t>(raw));
 }
@@ -303,8 +311,9 @@ std::string FormatPattern(Money amount, std::string_view pattern) {
     auto secs = ParseAll(pattern);
     bool add_sign = false;
     const Section& probe = Choose(secs, amount.Raw() < 0, amount.Raw() == 0, add_sign);
-    unsigned __int128 raw = amount.Raw() < 0 ? static_cast<unsigned __int128>(-(__int128)amount.Raw())
-                                              : static_cast<unsigned __int128>(amount.Raw());
+    unsigned __int128 raw = amount.Raw() < 0
+                                ? static_cast<unsigned __int128>(-(__int128)amount.Raw())
+                                : static_cast<unsigned __int128>(amount.Raw());
     if (probe.percent) raw *= 100;
     std::string whole, frac;
     DigitsOfRaw(raw, probe.max_dec, whole, frac);

@@ -22,13 +22,13 @@
 #include <filesystem>
 #include <string>
 
+#include "base/errors.h"
+#include "dice/play_table.h"  // tests/dice: the workloads
 #include "dice/roll.h"
 #include "dice/roll_files.h"
 #include "dice/roll_steps.h"
-#include "base/errors.h"
 #include "platform/message_presenter.h"
 #include "platform/yield.h"
-#include "dice/play_table.h"  // tests/dice: the workloads
 
 namespace {
 
@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 
 // No user to answer the boxes: the Hyper-Drive stop box is the only one expected.
 class Silent final : public platform::MessagePresenter {
-public:
+  public:
     platform::MessageAnswer Present(const platform::MessageRequest&) override {
         return {true, 1, {}, {}};
     }
@@ -108,17 +108,23 @@ void Workload(benchmark::State& state, char workload) {
         }
     }
     state.SetItemsProcessed(state.iterations() * per_series);
-    state.counters["rolls/s"] = benchmark::Counter(static_cast<double>(state.iterations() * per_series),
-                                                   benchmark::Counter::kIsRate);
+    state.counters["rolls/s"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * per_series), benchmark::Counter::kIsRate);
     state.counters["peak_KiB"] = static_cast<double>(PeakMemoryKiB());
     state.counters["peak_growth_KiB"] = static_cast<double>(PeakMemoryKiB() - memory_before);
     platform::SetYieldHook(nullptr);
     if (!LastError.empty()) state.SkipWithError(LastError.c_str());
 }
 
-void BM_HyperDriveA(benchmark::State& state) { Workload(state, 'A'); }
-void BM_HyperDriveB(benchmark::State& state) { Workload(state, 'B'); }
-void BM_HyperDriveC(benchmark::State& state) { Workload(state, 'C'); }
+void BM_HyperDriveA(benchmark::State& state) {
+    Workload(state, 'A');
+}
+void BM_HyperDriveB(benchmark::State& state) {
+    Workload(state, 'B');
+}
+void BM_HyperDriveC(benchmark::State& state) {
+    Workload(state, 'C');
+}
 BENCHMARK(BM_HyperDriveA)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_HyperDriveB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_HyperDriveC)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -138,7 +144,8 @@ int PlayRollFile(const std::string& path, char workload) {
     platform::SetYieldHook(nullptr);
     std::printf("rolls %d\n", RollStats[18][0]);
     for (int seat = 1; seat <= g_seats; ++seat) {
-        std::printf("seat %d bankroll %s on_table %s\n", seat, roll::PlainAmount(Bankroll[seat]).c_str(),
+        std::printf("seat %d bankroll %s on_table %s\n", seat,
+                    roll::PlainAmount(Bankroll[seat]).c_str(),
                     roll::PlainAmount(TotalOnTable[seat]).c_str());
     }
     return LastError.empty() ? 0 : 2;

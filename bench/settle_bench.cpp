@@ -71,7 +71,8 @@ void BM_SettleEightSeats(benchmark::State& state) {
             Bankroll[s] = Money::Units(1'000'000);
         }
     }
-    state.counters["rolls/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["rolls/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SettleEightSeats);
 
@@ -120,15 +121,18 @@ void BM_TypicalRoll(benchmark::State& state) {
         }
         RollPoint = PointNumber = next_point;
         for (int s = 1; s <= 8; ++s) {
-            if (PointNumber == 0) place(s, 43, 10);
-            else if (Bets[s][44].IsZero() && !Bets[s][43].IsZero()) place(s, 44, 20);
+            if (PointNumber == 0)
+                place(s, 43, 10);
+            else if (Bets[s][44].IsZero() && !Bets[s][43].IsZero())
+                place(s, 44, 20);
             place(s, 33, 12);
             place(s, 34, 12);
             place(s, 49, 5);
             Bankroll[s] = Money::Units(1'000'000);
         }
     }
-    state.counters["rolls/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["rolls/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TypicalRoll);
 

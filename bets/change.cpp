@@ -23,14 +23,15 @@ using namespace bets_detail;
 
 namespace {
 
-constexpr char kPutHint[] =
-    "(Unless you check \"Allow Put Bets\" on the Configuration screen.)";
+constexpr char kPutHint[] = "(Unless you check \"Allow Put Bets\" on the Configuration screen.)";
 const std::string kCR2 = "\r\r";
 
 // The largest checkstack value, the largest amount below 10^14.
 constexpr Money kStackLimit = Money::FromRaw(999'999'999'999'999'999LL);
 
-bool Notify(int bit) { return (NotifyFlags & (1 << bit)) != 0; }
+bool Notify(int bit) {
+    return (NotifyFlags & (1 << bit)) != 0;
+}
 
 // A rule notice: the text stays in MsgText, the box shows when its class is wanted.
 // Builds nothing under Hyper-Drive.
@@ -43,11 +44,17 @@ void RuleNotice(std::int32_t seat, const std::string& text, std::int32_t help) {
     if (Notify(0)) ShowMessage(1);
 }
 
-bool IsComeNumber(std::int32_t k) { return k >= 19 && k <= 24; }
-bool IsDontComeNumber(std::int32_t k) { return k >= 7 && k <= 12; }
+bool IsComeNumber(std::int32_t k) {
+    return k >= 19 && k <= 24;
+}
+bool IsDontComeNumber(std::int32_t k) {
+    return k >= 7 && k <= 12;
+}
 
 // The total of a Repeater kind 98..107.
-std::int32_t RepeaterTotal(std::int32_t k) { return k <= 102 ? k - 96 : k - 95; }
+std::int32_t RepeaterTotal(std::int32_t k) {
+    return k <= 102 ? k - 96 : k - 95;
+}
 
 enum class Outcome { Pass, Refuse, Hold, Restore };
 
@@ -63,129 +70,158 @@ Outcome ContractRules(std::int32_t seat, std::int32_t bet, Money B, Money A, Mon
     const bool hand_rolled = RollStats[0][0] > 0;
     if (A > Money()) {
         switch (bet) {
-        case 43:
-            if (point && N < E) {
-                if (!HyperDrive)
-                    RuleNotice(seat, "You may not decrease or remove a " + name + " bet " +
-                                         "while a point is established.", 250);
-                return Outcome::Hold;
-            }
-            if (point && !AllowPutBets) {
-                if (!HyperDrive)
-                    RuleNotice(seat, std::string("You may not make or increase a Pass Line bet ") +
-                                         "while a point is established." + kCR2 + kPutHint, 510);
-                return Outcome::Hold;
-            }
-            return Outcome::Pass;
-        case 45:
-            if (!point) return rule(Outcome::Refuse, "You may not make a Come bet \r", "until a point is established.", 45);
-            return Outcome::Pass;
-        case 46:
-            if (point && N > E)
-                return rule(Outcome::Hold, "You may not make or increase a Don't Pass bet ",
-                            "while a point is established.", 46);
-            return Outcome::Pass;
-        case 48:
-            if (!point)
-                return rule(Outcome::Refuse, "You may not make a Don't Come bet ", "until a point is established.", 48);
-            return Outcome::Pass;
-        case 44:
-            if (Bets[seat][43] <= Money() || !point)
-                return rule(Outcome::Refuse, "You may not make a Pass Line Odds bet unless ",
-                            "you also have a Pass Line bet and a point is established.", 43);
-            return Outcome::Pass;
-        case 47:
-            if (Bets[seat][46] <= Money() || !point)
-                return rule(Outcome::Refuse, "You may not make a Don't Pass Odds bet unless ",
-                            "you also have a Don't Pass bet and a point is established.", 46);
-            return Outcome::Pass;
-        case 88:
-            if ((SmallTallMask & 0x7C) != 0 && N > E) {
-                if (!HyperDrive)
-                    RuleNotice(seat, "You may not make or increase an " + name + " bet " + "while any " + "small " +
-                                         "numbers are marked.", 510);
-                return Outcome::Hold;
-            }
-            return Outcome::Pass;
-        case 89:
-            if ((SmallTallMask & 0x1F00) != 0 && N > E) {
-                if (!HyperDrive)
-                    RuleNotice(seat, "You may not make or increase an " + name + " bet " + "while any " + "tall " +
-                                         "numbers are marked.", 510);
-                return Outcome::Hold;
-            }
-            return Outcome::Pass;
-        case 90:
-            if (SmallTallMask > 0 && N > E) {
-                if (!HyperDrive)
-                    RuleNotice(seat, "You may not make or increase a " + name + " bet " + "while any " +
-                                         "numbers are marked.", 510);
-                return Outcome::Hold;
-            }
-            return Outcome::Pass;
-        case 91:
-            if (FourRollsCount > 0 && N > E) {
-                if (!HyperDrive)
-                    RuleNotice(seat, "You may not make or increase a " + name + " bet " + "if the count is in progress.",
-                               510);
-                return Outcome::Hold;
-            }
-            return Outcome::Pass;
-        case 92:
-            if (point && N < E) {
-                if (!HyperDrive)
-                    RuleNotice(seat, "You may not decrease or remove a " + name + " bet " +
-                                         "while a point is established.", 250);
-                return Outcome::Hold;
-            }
-            [[fallthrough]];
-        case 93:
-            if (point && N > E) {
-                if (!HyperDrive)
-                    RuleNotice(seat, "You may not make or increase a " + name +
-                                         " bet unless the shooter is on a come-out roll.", 510);
-                return Outcome::Hold;
-            }
-            return Outcome::Pass;
-        case 94:
-            if (hand_rolled && N > E) {
-                if (!HyperDrive)
-                    RuleNotice(seat, "You may not make or increase a " + name +
-                                         " bet after the shooter has started a hand.", 510);
-                return Outcome::Hold;
-            }
-            return Outcome::Pass;
-        case 95:
-            if (RollStats[18][0] > 0 && DiceTotal != 7 && N > E) {
-                if (!HyperDrive)
-                    RuleNotice(seat, "You may not make or increase a " + name + " bet " + "until the next seven rolls.",
-                               45);
-                return Outcome::Hold;
-            }
-            return Outcome::Pass;
-        case 96:
-        case 97:
-            if (hand_rolled && !(DiceTotal == 7 && point) && N > E) {
-                if (!HyperDrive)
-                    RuleNotice(seat, "You may not make or increase a " + name +
-                                         " bet after the shooter has started a hand.", 510);
-                return Outcome::Hold;
-            }
-            return Outcome::Pass;
-        default:
-            break;
+            case 43:
+                if (point && N < E) {
+                    if (!HyperDrive)
+                        RuleNotice(seat,
+                                   "You may not decrease or remove a " + name + " bet " +
+                                       "while a point is established.",
+                                   250);
+                    return Outcome::Hold;
+                }
+                if (point && !AllowPutBets) {
+                    if (!HyperDrive)
+                        RuleNotice(seat,
+                                   std::string("You may not make or increase a Pass Line bet ") +
+                                       "while a point is established." + kCR2 + kPutHint,
+                                   510);
+                    return Outcome::Hold;
+                }
+                return Outcome::Pass;
+            case 45:
+                if (!point)
+                    return rule(Outcome::Refuse, "You may not make a Come bet \r",
+                                "until a point is established.", 45);
+                return Outcome::Pass;
+            case 46:
+                if (point && N > E)
+                    return rule(Outcome::Hold, "You may not make or increase a Don't Pass bet ",
+                                "while a point is established.", 46);
+                return Outcome::Pass;
+            case 48:
+                if (!point)
+                    return rule(Outcome::Refuse, "You may not make a Don't Come bet ",
+                                "until a point is established.", 48);
+                return Outcome::Pass;
+            case 44:
+                if (Bets[seat][43] <= Money() || !point)
+                    return rule(Outcome::Refuse, "You may not make a Pass Line Odds bet unless ",
+                                "you also have a Pass Line bet and a point is established.", 43);
+                return Outcome::Pass;
+            case 47:
+                if (Bets[seat][46] <= Money() || !point)
+                    return rule(Outcome::Refuse, "You may not make a Don't Pass Odds bet unless ",
+                                "you also have a Don't Pass bet and a point is established.", 46);
+                return Outcome::Pass;
+            case 88:
+                if ((SmallTallMask & 0x7C) != 0 && N > E) {
+                    if (!HyperDrive)
+                        RuleNotice(seat,
+                                   "You may not make or increase an " + name + " bet " +
+                                       "while any " + "small " + "numbers are marked.",
+                                   510);
+                    return Outcome::Hold;
+                }
+                return Outcome::Pass;
+            case 89:
+                if ((SmallTallMask & 0x1F00) != 0 && N > E) {
+                    if (!HyperDrive)
+                        RuleNotice(seat,
+                                   "You may not make or increase an " + name + " bet " +
+                                       "while any " + "tall " + "numbers are marked.",
+                                   510);
+                    return Outcome::Hold;
+                }
+                return Outcome::Pass;
+            case 90:
+                if (SmallTallMask > 0 && N > E) {
+                    if (!HyperDrive)
+                        RuleNotice(seat,
+                                   "You may not make or increase a " + name + " bet " +
+                                       "while any " + "numbers are marked.",
+                                   510);
+                    return Outcome::Hold;
+                }
+                return Outcome::Pass;
+            case 91:
+                if (FourRollsCount > 0 && N > E) {
+                    if (!HyperDrive)
+                        RuleNotice(seat,
+                                   "You may not make or increase a " + name + " bet " +
+                                       "if the count is in progress.",
+                                   510);
+                    return Outcome::Hold;
+                }
+                return Outcome::Pass;
+            case 92:
+                if (point && N < E) {
+                    if (!HyperDrive)
+                        RuleNotice(seat,
+                                   "You may not decrease or remove a " + name + " bet " +
+                                       "while a point is established.",
+                                   250);
+                    return Outcome::Hold;
+                }
+                [[fallthrough]];
+            case 93:
+                if (point && N > E) {
+                    if (!HyperDrive)
+                        RuleNotice(seat,
+                                   "You may not make or increase a " + name +
+                                       " bet unless the shooter is on a come-out roll.",
+                                   510);
+                    return Outcome::Hold;
+                }
+                return Outcome::Pass;
+            case 94:
+                if (hand_rolled && N > E) {
+                    if (!HyperDrive)
+                        RuleNotice(seat,
+                                   "You may not make or increase a " + name +
+                                       " bet after the shooter has started a hand.",
+                                   510);
+                    return Outcome::Hold;
+                }
+                return Outcome::Pass;
+            case 95:
+                if (RollStats[18][0] > 0 && DiceTotal != 7 && N > E) {
+                    if (!HyperDrive)
+                        RuleNotice(seat,
+                                   "You may not make or increase a " + name + " bet " +
+                                       "until the next seven rolls.",
+                                   45);
+                    return Outcome::Hold;
+                }
+                return Outcome::Pass;
+            case 96:
+            case 97:
+                if (hand_rolled && !(DiceTotal == 7 && point) && N > E) {
+                    if (!HyperDrive)
+                        RuleNotice(seat,
+                                   "You may not make or increase a " + name +
+                                       " bet after the shooter has started a hand.",
+                                   510);
+                    return Outcome::Hold;
+                }
+                return Outcome::Pass;
+            default:
+                break;
         }
         if (IsComeNumber(bet) && !MovingComeBet) {
             if (N < E) {
                 if (!HyperDrive)
-                    RuleNotice(seat, std::string("You may not decrease or remove a Come bet ") +
-                                         "which is established on a point.", 250);
+                    RuleNotice(seat,
+                               std::string("You may not decrease or remove a Come bet ") +
+                                   "which is established on a point.",
+                               250);
                 return Outcome::Hold;
             }
             if (!AllowPutBets) {
                 if (!HyperDrive)
-                    RuleNotice(seat, std::string("You may not make or increase a Come bet ") +
-                                         "directly on a point number." + kCR2 + kPutHint, 510);
+                    RuleNotice(seat,
+                               std::string("You may not make or increase a Come bet ") +
+                                   "directly on a point number." + kCR2 + kPutHint,
+                               510);
                 return Outcome::Hold;
             }
             return Outcome::Pass;
@@ -193,21 +229,28 @@ Outcome ContractRules(std::int32_t seat, std::int32_t bet, Money B, Money A, Mon
         if ((bet >= 25 && bet <= 30) || (bet >= 13 && bet <= 18)) {
             if (Bets[seat][bet - 6] <= Money()) {
                 if (!HyperDrive)
-                    RuleNotice(seat, "You may not make a " + name + " bet " + "until you've established a " +
-                                         BetName[bet - 6] + " bet.", bet >= 25 ? 45 : 48);
+                    RuleNotice(seat,
+                               "You may not make a " + name + " bet " +
+                                   "until you've established a " + BetName[bet - 6] + " bet.",
+                               bet >= 25 ? 45 : 48);
                 return Outcome::Refuse;
             }
             return Outcome::Pass;
         }
         if (IsDontComeNumber(bet) && !MovingComeBet && N > E) {
             if (!HyperDrive)
-                RuleNotice(seat, std::string("You may not make or increase a Don't Come bet ") +
-                                     "directly on a point number.", 48);
+                RuleNotice(seat,
+                           std::string("You may not make or increase a Don't Come bet ") +
+                               "directly on a point number.",
+                           48);
             return Outcome::Hold;
         }
         if (bet >= 98 && bet <= 107 && RepeaterCount[RepeaterTotal(bet)] > 0 && N > E) {
             if (!HyperDrive)
-                RuleNotice(seat, "You may not make or increase a " + name + " bet while any hits are marked.", 510);
+                RuleNotice(
+                    seat,
+                    "You may not make or increase a " + name + " bet while any hits are marked.",
+                    510);
             return Outcome::Hold;
         }
         return Outcome::Pass;
@@ -216,24 +259,30 @@ Outcome ContractRules(std::int32_t seat, std::int32_t bet, Money B, Money A, Mon
         if (bet == 43 && point) {
             if (B == E) {
                 if (!HyperDrive)
-                    RuleNotice(seat, std::string("You may not decrease or remove a Pass Line bet ") +
-                                         "while a point is established.", 250);
+                    RuleNotice(seat,
+                               std::string("You may not decrease or remove a Pass Line bet ") +
+                                   "while a point is established.",
+                               250);
                 return Outcome::Refuse;
             }
             if (N < E) return Outcome::Hold;
         } else if (IsComeNumber(bet)) {
             if (B == E) {
                 if (!HyperDrive)
-                    RuleNotice(seat, std::string("You may not decrease or remove a Come bet ") +
-                                         "which is established on a point.", 250);
+                    RuleNotice(seat,
+                               std::string("You may not decrease or remove a Come bet ") +
+                                   "which is established on a point.",
+                               250);
                 return Outcome::Refuse;
             }
             if (N < E) return Outcome::Hold;
         } else if (bet == 92) {
             if (B == E) {
                 if (!HyperDrive)
-                    RuleNotice(seat, "You may not decrease or remove a " + name + " bet " +
-                                         "which is established on a point.", 250);
+                    RuleNotice(seat,
+                               "You may not decrease or remove a " + name + " bet " +
+                                   "which is established on a point.",
+                               250);
                 return Outcome::Refuse;
             }
             if (N < E) return Outcome::Hold;
@@ -244,14 +293,20 @@ Outcome ContractRules(std::int32_t seat, std::int32_t bet, Money B, Money A, Mon
     if (point && B < E && (bet == 43 || IsComeNumber(bet) || bet == 92)) {
         if (!HyperDrive) {
             if (bet == 43)
-                RuleNotice(seat, std::string("You may not decrease or remove your Pass Line bet ") +
-                                     "while a point is established.", 250);
+                RuleNotice(seat,
+                           std::string("You may not decrease or remove your Pass Line bet ") +
+                               "while a point is established.",
+                           250);
             else if (bet == 92)
-                RuleNotice(seat, "You may not decrease or remove a " + name + " bet " +
-                                     "which is established on a point.", 250);
+                RuleNotice(seat,
+                           "You may not decrease or remove a " + name + " bet " +
+                               "which is established on a point.",
+                           250);
             else
-                RuleNotice(seat, std::string("You may not decrease or remove a Come bet ") +
-                                     "which is established on a point.", 250);
+                RuleNotice(seat,
+                           std::string("You may not decrease or remove a Come bet ") +
+                               "which is established on a point.",
+                           250);
         }
         return Outcome::Restore;
     }
@@ -280,9 +335,12 @@ void UpFrontVig(std::int32_t bet, Money total) {
 
 void VigNotice(std::int32_t seat, std::int32_t bet, Money old_vig, Money new_vig, bool charged,
                std::int32_t help) {
-    std::string t = (charged ? "Total vig charge $" : "If you win, the total vig charge will be $") + Commas(new_vig);
+    std::string t =
+        (charged ? "Total vig charge $" : "If you win, the total vig charge will be $") +
+        Commas(new_vig);
     if (old_vig > Money()) {
-        if (new_vig.IsZero() && charged) t = "Vig charge returned $" + Commas(old_vig);
+        if (new_vig.IsZero() && charged)
+            t = "Vig charge returned $" + Commas(old_vig);
         else if (new_vig.IsZero()) {
         } else if (new_vig > old_vig)
             t = "Vig increased by $" + Commas(new_vig - old_vig) + kCR2 + t;
@@ -306,7 +364,8 @@ void Apply(std::int32_t seat, std::int32_t bet) {
     Money& slot = Bets[seat][bet];
     const Money A = AppliedAmount;
     auto nb = Add(slot, A);
-    std::optional<Money> nt = bet <= 107 ? Add(TotalOnTable[seat], A) : std::optional<Money>(Money());
+    std::optional<Money> nt =
+        bet <= 107 ? Add(TotalOnTable[seat], A) : std::optional<Money>(Money());
     if (!nb || !nt) {
         TooLarge(seat, bet);
         return;
@@ -322,20 +381,23 @@ void Apply(std::int32_t seat, std::int32_t bet) {
             BuyVig(bet, slot);
             held = BuyVigAmount;
             if (ChargeAllBuyBets) TotalOnTable[seat] += held - old_vig;
-            if (!HyperDrive && held != old_vig && Notify(2)) VigNotice(seat, bet, old_vig, held, ChargeAllBuyBets, 225);
+            if (!HyperDrive && held != old_vig && Notify(2))
+                VigNotice(seat, bet, old_vig, held, ChargeAllBuyBets, 225);
         } else if (IsLay(bet)) {
             Money& held = LayVigHeld[seat][bet - 1];
             const Money old_vig = held;
             LayVig(bet, slot);
             held = LayVigAmount;
             if (ChargeAllLayBets) TotalOnTable[seat] += held - old_vig;
-            if (!HyperDrive && held != old_vig && Notify(2)) VigNotice(seat, bet, old_vig, held, ChargeAllLayBets, 1);
+            if (!HyperDrive && held != old_vig && Notify(2))
+                VigNotice(seat, bet, old_vig, held, ChargeAllLayBets, 1);
         } else if (bet >= 98) {
             bool any = false;
             for (int s = 1; s <= 8 && !any; ++s) any = Bets[s][bet] > Money();
             if (!any) RepeaterCount[RepeaterTotal(bet)] = 0;
         }
-        if ((OnlineRole == 1 && OnlineClients[seat].Socket == -1) || (OnlineRole == 3 && seat == OwnSeat))
+        if ((OnlineRole == 1 && OnlineClients[seat].Socket == -1) ||
+            (OnlineRole == 3 && seat == OwnSeat))
             SendBet(seat, bet);
     }
     if (!HyperDrive) {
@@ -354,12 +416,14 @@ void ChangeCheckStack(std::int32_t seat, std::int32_t slot) {
     if (total > limit || total < -limit) {
         if (A < Money()) {
             A = -kStackLimit - B;
-            if (!HyperDrive) MsgText = std::string("The minimum CheckStack value is:") + kCR + "$" + Commas(-kStackLimit);
+            if (!HyperDrive)
+                MsgText = std::string("The minimum CheckStack value is:") + kCR + "$" +
+                          Commas(-kStackLimit);
         } else {
             A = kStackLimit - B;
             if (!HyperDrive)
-                MsgText = "The maximum CheckStack #" + std::to_string(slot - 200) + " value is:" + kCR + "$" +
-                          Commas(kStackLimit);
+                MsgText = "The maximum CheckStack #" + std::to_string(slot - 200) +
+                          " value is:" + kCR + "$" + Commas(kStackLimit);
         }
         AppliedAmount = A;
     }
@@ -417,23 +481,23 @@ void ChangeBet(std::int32_t seat, std::int32_t bet) {
 
     // 4. contract rules
     switch (ContractRules(seat, bet, B, A, E)) {
-    case Outcome::Refuse:
-        AppliedAmount = Money();
-        return;
-    case Outcome::Hold:
-        AppliedAmount = E - B;
-        if (AppliedAmount.IsZero()) return;
-        Apply(seat, bet);
-        return;
-    case Outcome::Restore:
-        A = E - B;
-        if (A.IsZero()) {
-            AppliedAmount = A;
+        case Outcome::Refuse:
+            AppliedAmount = Money();
             return;
-        }
-        break;
-    case Outcome::Pass:
-        break;
+        case Outcome::Hold:
+            AppliedAmount = E - B;
+            if (AppliedAmount.IsZero()) return;
+            Apply(seat, bet);
+            return;
+        case Outcome::Restore:
+            A = E - B;
+            if (A.IsZero()) {
+                AppliedAmount = A;
+                return;
+            }
+            break;
+        case Outcome::Pass:
+            break;
     }
 
     // 5. table minimum
@@ -451,7 +515,8 @@ void ChangeBet(std::int32_t seat, std::int32_t bet) {
     const Money T = *requested_total;
     if (T > Money() && T < MinAllowedAmount) {
         if (A > Money()) {
-            if (!HyperDrive) MsgText = "The minimum " + BetName[bet] + " bet is $" + Commas(MinAllowedAmount);
+            if (!HyperDrive)
+                MsgText = "The minimum " + BetName[bet] + " bet is $" + Commas(MinAllowedAmount);
             A = MinAllowedAmount - B;
         } else {
             A = -B;
@@ -463,12 +528,14 @@ void ChangeBet(std::int32_t seat, std::int32_t bet) {
     // 6. table maximum
     MaxOdds(seat, bet);
     if (T > MaxAllowedAmount) {
-        if (!HyperDrive) MsgText = "The maximum " + BetName[bet] + " bet is $" + Commas(MaxAllowedAmount);
+        if (!HyperDrive)
+            MsgText = "The maximum " + BetName[bet] + " bet is $" + Commas(MaxAllowedAmount);
         if ((bet == 43 || IsComeNumber(bet)) && E > MaxAllowedAmount) {
             AppliedAmount = E - B;
             if (!HyperDrive && Notify(0)) {
-                MsgText += kCR2 + "However, because it's a contract bet and was " + "established at $" + Plain(E) +
-                           " when a higher limit was allowed, " + "it must remain unchanged until it resolves.";
+                MsgText += kCR2 + "However, because it's a contract bet and was " +
+                           "established at $" + Plain(E) + " when a higher limit was allowed, " +
+                           "it must remain unchanged until it resolves.";
                 MsgTitle = PlayerName[seat];
                 MsgHelpId = 250;
                 MsgStyleFlags = kRuleStyle;
@@ -520,11 +587,14 @@ void ChangeBet(std::int32_t seat, std::int32_t bet) {
             } else {
                 // Largest k steps ... smallest k with a0 - k*unit fitting, bounded by the bet.
                 std::int64_t lo = 1;
-                std::int64_t hi = (a0 + B).Raw() / unit.Raw() + 1;  // at hi the bet is below nothing
+                std::int64_t hi =
+                    (a0 + B).Raw() / unit.Raw() + 1;  // at hi the bet is below nothing
                 while (lo < hi) {
                     std::int64_t mid = lo + (hi - lo) / 2;
-                    if (fits(a0 - unit * mid)) hi = mid;
-                    else lo = mid + 1;
+                    if (fits(a0 - unit * mid))
+                        hi = mid;
+                    else
+                        lo = mid + 1;
                 }
                 A = a0 - unit * lo;
                 if (A < -B) {
@@ -542,32 +612,39 @@ void ChangeBet(std::int32_t seat, std::int32_t bet) {
             }
             const bool below_min = B + A > Money() && B + A < MinAllowedAmount;
             if (below_min) {
-                if (!HyperDrive) MsgText = "The minimum " + BetName[bet] + " bet is $" + Commas(MinAllowedAmount);
+                if (!HyperDrive)
+                    MsgText =
+                        "The minimum " + BetName[bet] + " bet is $" + Commas(MinAllowedAmount);
                 A = -B;
             }
             if (!HyperDrive && Notify(1)) {
                 std::string t = MsgText;
                 if (!t.empty()) t += kCR2;
                 if (taken_down) {
-                    t += "You don't have enough bankroll remaining to keep your " + BetName[bet] + " bet:" + kCR +
+                    t += "You don't have enough bankroll remaining to keep your " + BetName[bet] +
+                         " bet:" + kCR +
                          "your other bets already exceed your bankroll, so it comes down.";
                     t += kCR2;
                     t += "Your options are: ";
                     t += kCR;
                 } else {
                     t += "You don't have enough bankroll remaining to bet the ";
-                    t += (B + A < MinAllowedAmount || below_min) ? "minimum on the " : "full amount requested on the ";
+                    t += (B + A < MinAllowedAmount || below_min) ? "minimum on the "
+                                                                 : "full amount requested on the ";
                     t += BetName[bet] + "." + kCR2 + "Your options are: " + kCR;
                 }
-                if (TotalOnTable[seat] - B > Money()) t += std::string("      - Bet less on other bets.") + kCR;
-                t += std::string("      - Make a withdrawal from the ATM.") + kCR + "      - Allow negative bankroll.";
+                if (TotalOnTable[seat] - B > Money())
+                    t += std::string("      - Bet less on other bets.") + kCR;
+                t += std::string("      - Make a withdrawal from the ATM.") + kCR +
+                     "      - Allow negative bankroll.";
                 MsgText = t;
                 MsgTitle = PlayerName[seat];
                 MsgHelpId = 130;
                 MsgStyleFlags = kLimitStyle;
                 ShowMessage(1);
             } else if (!HyperDrive && taken_down && !Notify(1)) {
-                MsgText = "You don't have enough bankroll remaining to keep your " + BetName[bet] + " bet:" + kCR +
+                MsgText = "You don't have enough bankroll remaining to keep your " + BetName[bet] +
+                          " bet:" + kCR +
                           "your other bets already exceed your bankroll, so it comes down.";
             }
             AppliedAmount = A;
@@ -583,7 +660,8 @@ void ChangeBet(std::int32_t seat, std::int32_t bet) {
             MsgText += kCR;
             if (A.IsZero())
                 MsgText += "which is already bet.";
-            else if (AutoAdjustMode[seat] > 0 && B + A != MinAllowedAmount && B + A != MaxAllowedAmount)
+            else if (AutoAdjustMode[seat] > 0 && B + A != MinAllowedAmount &&
+                     B + A != MaxAllowedAmount)
                 MsgText += "which will be bet and auto-adjusted to $" + Commas(B + A);
             else
                 MsgText += "which will be bet.";

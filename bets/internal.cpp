@@ -9,13 +9,16 @@
 
 namespace marlowen::bets_detail {
 
-std::string Commas(Money amount) { return FormatNumberWithCommas(amount); }
+std::string Commas(Money amount) {
+    return FormatNumberWithCommas(amount);
+}
 
 std::string Plain(Money amount) {
     std::int64_t raw = amount.Raw();
     bool negative = raw < 0;
     // Work on the magnitude as unsigned so that the most negative amount prints too.
-    std::uint64_t mag = negative ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+    std::uint64_t mag =
+        negative ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
     std::uint64_t whole = mag / Money::kScale;
     std::uint64_t frac = mag % Money::kScale;
     std::string s = negative ? "-" : "";
@@ -68,7 +71,8 @@ std::optional<Money> MulDivWide(Money a, Money x, Money y) {
     }
     // half to even
     if (2 * r > den || (2 * r == den && (q & 1) != 0)) q += 1;
-    if (q > std::numeric_limits<std::int64_t>::max() || q < std::numeric_limits<std::int64_t>::min())
+    if (q > std::numeric_limits<std::int64_t>::max() ||
+        q < std::numeric_limits<std::int64_t>::min())
         return std::nullopt;
     return Money::FromRaw(static_cast<std::int64_t>(q));
 }
@@ -80,14 +84,13 @@ std::optional<Money> FromDouble(double v) {
     return Money::FromRaw(static_cast<std::int64_t>(raw));
 }
 
-
-
 double UniformRandom() {
     static std::mt19937_64 engine{std::random_device{}()};
     return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
 }
 
-void Notice(const std::string& text, const std::string& title, std::int32_t help, std::int32_t style) {
+void Notice(const std::string& text, const std::string& title, std::int32_t help,
+            std::int32_t style) {
     MsgText = text;
     MsgTitle = title;
     MsgHelpId = help;

@@ -54,7 +54,8 @@ inline std::optional<Money> Add(Money a, Money b) {
 // a × b as amounts multiply, rounded half to even at the fourth decimal.
 inline std::optional<Money> MulMoney(Money a, Money b) {
     std::int64_t p = 0;
-    if (!__builtin_mul_overflow(a.Raw(), b.Raw(), &p)) return Money::FromRaw(DivHalfEven64(p, Money::kScale));
+    if (!__builtin_mul_overflow(a.Raw(), b.Raw(), &p))
+        return Money::FromRaw(DivHalfEven64(p, Money::kScale));
     return MulDivWide(a, b, Money::Units(1));
 }
 
@@ -72,10 +73,20 @@ inline constexpr std::int32_t kStackStopStyle = 0x20201;
 inline constexpr std::int32_t kStackAlertStyle = 0x20801;
 inline constexpr std::int32_t kVigStyle = 0x40001;
 
-inline bool IsBuy(std::int32_t k) { return k >= 37 && k <= 42; }
-inline bool IsLay(std::int32_t k) { return k >= 1 && k <= 6; }
-inline bool IsPointNumber(std::int32_t p) { return p == 4 || p == 5 || p == 6 || p == 8 || p == 9 || p == 10; }
-inline bool ValidSeat(std::int32_t s) { return s >= 1 && s <= 8; }
-inline bool ValidKind(std::int32_t k) { return k >= 1 && k <= 107; }
+inline bool IsBuy(std::int32_t k) {
+    return k >= 37 && k <= 42;
+}
+inline bool IsLay(std::int32_t k) {
+    return k >= 1 && k <= 6;
+}
+inline bool IsPointNumber(std::int32_t p) {
+    return p == 4 || p == 5 || p == 6 || p == 8 || p == 9 || p == 10;
+}
+inline bool ValidSeat(std::int32_t s) {
+    return s >= 1 && s <= 8;
+}
+inline bool ValidKind(std::int32_t k) {
+    return k >= 1 && k <= 107;
+}
 
 }  // namespace marlowen::bets_detail

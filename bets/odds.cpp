@@ -19,7 +19,9 @@ using bets_detail::kCR;
 
 namespace {
 
-Money Unit() { return CheckValue[1]; }
+Money Unit() {
+    return CheckValue[1];
+}
 
 // Rounding down to the chip unit: an exact multiple stays, else the whole part of the
 // quotient times the unit.
@@ -50,16 +52,18 @@ bool IsOddsKind(std::int32_t k) {
 Money AdjustUnitOf(std::int32_t k) {
     const bool point = IsPointNumber(PointNumber);
     switch (k) {
-    case 43:
-        return point ? Payoff[FamilyBet(BetFamily::ComePoint, PointNumber)][0] : Payoff[45][0];
-    case 44:
-        return point ? Payoff[FamilyBet(BetFamily::ComeOdds, PointNumber)][0] : Payoff[44][0];
-    case 46:
-        return point ? Payoff[FamilyBet(BetFamily::DontComePoint, PointNumber)][0] : Payoff[48][0];
-    case 47:
-        return point ? Payoff[FamilyBet(BetFamily::DontComeOdds, PointNumber)][0] : Payoff[47][0];
-    default:
-        return Payoff[k][0];
+        case 43:
+            return point ? Payoff[FamilyBet(BetFamily::ComePoint, PointNumber)][0] : Payoff[45][0];
+        case 44:
+            return point ? Payoff[FamilyBet(BetFamily::ComeOdds, PointNumber)][0] : Payoff[44][0];
+        case 46:
+            return point ? Payoff[FamilyBet(BetFamily::DontComePoint, PointNumber)][0]
+                         : Payoff[48][0];
+        case 47:
+            return point ? Payoff[FamilyBet(BetFamily::DontComeOdds, PointNumber)][0]
+                         : Payoff[47][0];
+        default:
+            return Payoff[k][0];
     }
 }
 
@@ -72,7 +76,9 @@ std::int32_t BiasOf(std::int32_t seat, std::int32_t k) {
     return -1;
 }
 
-bool IsMultiple(Money amount, Money unit) { return !unit.IsZero() && amount.Raw() % unit.Raw() == 0; }
+bool IsMultiple(Money amount, Money unit) {
+    return !unit.IsZero() && amount.Raw() % unit.Raw() == 0;
+}
 
 // Whole part (floor) of a ÷ b for a positive b.
 std::int64_t FloorQuotient(Money a, Money b) {
@@ -103,9 +109,12 @@ void FigureOddsLimit(std::int32_t kind, Money flat_bet, Money numerator, Money d
     std::int32_t p = PointNumber;
     Money M;
     auto on = [&](int a, int b) { return (kind == 44 || kind == 47) && (p == a || p == b); };
-    if (kind == 15 || kind == 16 || kind == 27 || kind == 28 || on(6, 8)) M = OddsAllowed68;
-    else if (kind == 14 || kind == 17 || kind == 26 || kind == 29 || on(5, 9)) M = OddsAllowed59;
-    else if (kind == 13 || kind == 18 || kind == 25 || kind == 30 || on(4, 10)) M = OddsAllowed410;
+    if (kind == 15 || kind == 16 || kind == 27 || kind == 28 || on(6, 8))
+        M = OddsAllowed68;
+    else if (kind == 14 || kind == 17 || kind == 26 || kind == 29 || on(5, 9))
+        M = OddsAllowed59;
+    else if (kind == 13 || kind == 18 || kind == 25 || kind == 30 || on(4, 10))
+        M = OddsAllowed410;
     OddsMultiple = M;
 
     const Money F = flat_bet;
@@ -113,50 +122,56 @@ void FigureOddsLimit(std::int32_t kind, Money flat_bet, Money numerator, Money d
     const Money D = bets_detail::MulMoney(M, F).value_or(Money::Max());
     MaxAllowedAmount = D;
     const Money P = bets_detail::MulDiv(D, numerator, denominator).value_or(Money::Max());
-    const Money next_multiple = bets_detail::MulMoney(M + Money::Units(1), F).value_or(Money::Max());  // (M + 1) × F
+    const Money next_multiple =
+        bets_detail::MulMoney(M + Money::Units(1), F).value_or(Money::Max());  // (M + 1) × F
 
     std::int32_t method = OddsMethod;
     if (method == 0) {
-        if (M.HasFraction()) method = 1;
-        else if (M == Money::Units(1)) method = 4;
-        else if (M == Money::Units(3)) method = 5;
-        else method = 3;
+        if (M.HasFraction())
+            method = 1;
+        else if (M == Money::Units(1))
+            method = 4;
+        else if (M == Money::Units(3))
+            method = 5;
+        else
+            method = 3;
     }
     switch (method) {
-    case 2:
-        if (c > Money()) {
-            Money m = c * FloorQuotient(D, c);
-            if (m + c <= next_multiple && m < D) m += c;
-            MaxAllowedAmount = m.IsZero() ? D : m;
-        }
-        break;
-    case 3:
-        if (!IsMultiple(P, unit) && c > Money()) {
-            MaxAllowedAmount = c * FloorQuotient(D, c) + c;
-            Money pushed = bets_detail::MulMoney(M, F + unit).value_or(Money::Max());
-            if (pushed <= next_multiple) MaxAllowedAmount = pushed;
-        }
-        break;
-    case 4:
-        for (int n = 1; n <= 5; ++n) {
-            if (CheckValue[n] <= Money()) continue;
-            Money N = Money::Units(FloorQuotient(D, CheckValue[n]));
-            Money cand = bets_detail::MulMoney(RoundUpToUnit(N, denominator), CheckValue[n]).value_or(Money::Max());
-            if (cand > MaxAllowedAmount) MaxAllowedAmount = cand;
-        }
-        break;
-    case 5:
-        for (int n = 1; n <= 5; ++n) {
-            if (CheckValue[n] <= Money()) continue;
-            Money N = Money::Units(FloorQuotient(F, CheckValue[n]));
-            auto cand = bets_detail::MulMoney(RoundUpToUnit(N, denominator), CheckValue[n]);
-            if (cand) cand = bets_detail::MulMoney(*cand, M);
-            Money v = cand.value_or(Money::Max());
-            if (v > MaxAllowedAmount) MaxAllowedAmount = v;
-        }
-        break;
-    default:
-        break;
+        case 2:
+            if (c > Money()) {
+                Money m = c * FloorQuotient(D, c);
+                if (m + c <= next_multiple && m < D) m += c;
+                MaxAllowedAmount = m.IsZero() ? D : m;
+            }
+            break;
+        case 3:
+            if (!IsMultiple(P, unit) && c > Money()) {
+                MaxAllowedAmount = c * FloorQuotient(D, c) + c;
+                Money pushed = bets_detail::MulMoney(M, F + unit).value_or(Money::Max());
+                if (pushed <= next_multiple) MaxAllowedAmount = pushed;
+            }
+            break;
+        case 4:
+            for (int n = 1; n <= 5; ++n) {
+                if (CheckValue[n] <= Money()) continue;
+                Money N = Money::Units(FloorQuotient(D, CheckValue[n]));
+                Money cand = bets_detail::MulMoney(RoundUpToUnit(N, denominator), CheckValue[n])
+                                 .value_or(Money::Max());
+                if (cand > MaxAllowedAmount) MaxAllowedAmount = cand;
+            }
+            break;
+        case 5:
+            for (int n = 1; n <= 5; ++n) {
+                if (CheckValue[n] <= Money()) continue;
+                Money N = Money::Units(FloorQuotient(F, CheckValue[n]));
+                auto cand = bets_detail::MulMoney(RoundUpToUnit(N, denominator), CheckValue[n]);
+                if (cand) cand = bets_detail::MulMoney(*cand, M);
+                Money v = cand.value_or(Money::Max());
+                if (v > MaxAllowedAmount) MaxAllowedAmount = v;
+            }
+            break;
+        default:
+            break;
     }
     Money cap = DownToUnit(MaxOddsBet);
     if (MaxAllowedAmount > cap) MaxAllowedAmount = cap;
@@ -197,16 +212,21 @@ void MaxOdds(std::int32_t seat, std::int32_t kind) {
         for (int k = 57; k <= 61; ++k) r = std::fmax(r, RowRatio(Payoff[k]));
         MaxAllowedAmount = PropLimit(r / 5 - 0.8, table_max);
     } else if (kind == 92) {
-        MaxAllowedAmount = PropLimit(std::fmax(RowRatio(SevenPoint7Payoff[1]), RowRatio(SevenPoint7Payoff[2])), table_max);
+        MaxAllowedAmount = PropLimit(
+            std::fmax(RowRatio(SevenPoint7Payoff[1]), RowRatio(SevenPoint7Payoff[2])), table_max);
     } else if (kind >= 94 && kind <= 97) {
         double r = 1;
         auto raise = [&r](const PayoffRow* rows, int from, int to) {
             for (int i = from; i <= to; ++i) r = std::fmax(r, RowRatio(rows[i]));
         };
-        if (kind == 94) raise(FirePayoff, 0, 6);
-        else if (kind == 95) raise(HotRollerPayoff, 1, 7);
-        else if (kind == 96) raise(SharpShooterPayoff, 1, 11);
-        else raise(RideTheLinePayoff, 1, 12);
+        if (kind == 94)
+            raise(FirePayoff, 0, 6);
+        else if (kind == 95)
+            raise(HotRollerPayoff, 1, 7);
+        else if (kind == 96)
+            raise(SharpShooterPayoff, 1, 11);
+        else
+            raise(RideTheLinePayoff, 1, 12);
         MaxAllowedAmount = PropLimit(r, table_max);
     } else if (kind >= 53) {
         MaxAllowedAmount = PropLimit(RowRatio(Payoff[kind]), table_max);
@@ -246,8 +266,9 @@ void AdjustOddsForPayoff(std::int32_t seat, std::int32_t kind) {
                 if (CheckValue[n] <= Money() || CheckValue[1] <= Money()) continue;
                 auto nt = bets_detail::MulDiv(t, CheckValue[n], CheckValue[1]);
                 if (!nt || *nt <= Money()) continue;
-                bool fits = !A.IsZero() ? (IsMultiple(A, CheckValue[n]) && (A < Money() ? -A : A) >= *nt)
-                                        : B >= *nt;
+                bool fits = !A.IsZero()
+                                ? (IsMultiple(A, CheckValue[n]) && (A < Money() ? -A : A) >= *nt)
+                                : B >= *nt;
                 if (fits) {
                     t = *nt;
                     x = FloorQuotient(B + A, t);
@@ -262,9 +283,12 @@ void AdjustOddsForPayoff(std::int32_t seat, std::int32_t kind) {
         if (bias == 1) {
             C = A < Money() ? Down : Up;
         } else if (bias == 2) {
-            if (A > Money()) C = Down <= Money() ? Up : Down;
-            else if (A < Money()) C = Up.IsZero() ? Down : Up;
-            else C = Down;
+            if (A > Money())
+                C = Down <= Money() ? Up : Down;
+            else if (A < Money())
+                C = Up.IsZero() ? Down : Up;
+            else
+                C = Down;
         } else {
             const bool do_contract = kind == 43 || (kind >= 19 && kind <= 24);
             const bool dont_contract = kind == 46 || (kind >= 7 && kind <= 12);
@@ -284,8 +308,10 @@ void AdjustOddsForPayoff(std::int32_t seat, std::int32_t kind) {
                     }
                 }
                 if (!chosen) {
-                    if (Down <= Money() && A > Money()) C = Up;
-                    else if (Up >= Money() && A < Money()) C = Down;
+                    if (Down <= Money() && A > Money())
+                        C = Up;
+                    else if (Up >= Money() && A < Money())
+                        C = Down;
                     else {
                         Money du = Up - A, dd = Down - A;
                         if (du < Money()) du = -du;
@@ -325,8 +351,10 @@ void AdjustOddsForPayoff(std::int32_t seat, std::int32_t kind) {
         if (MsgText.find("maximum") != std::string::npos || over)
             AppendText("The maximum bet for proper odds payoff is: $" + Commas(B + C));
         if (MsgText.find("minimum") != std::string::npos || (A < Money() && C.IsZero())) {
-            if (C == -B) MsgText.clear();
-            else AppendText("The minimum bet for proper odds payoff is: $" + Commas(B + C));
+            if (C == -B)
+                MsgText.clear();
+            else
+                AppendText("The minimum bet for proper odds payoff is: $" + Commas(B + C));
         }
     }
     AppliedAmount = C;

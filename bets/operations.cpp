@@ -4,6 +4,8 @@
 
 #include "autobet/runtime/state.h"
 #include "autoplay/state.h"
+#include "base/helpers.h"
+#include "base/numbers.h"
 #include "bets/change.h"
 #include "bets/internal.h"
 #include "bets/odds.h"
@@ -11,8 +13,6 @@
 #include "dice/state.h"
 #include "game/bet_kinds.h"
 #include "game/events_log.h"
-#include "base/helpers.h"
-#include "base/numbers.h"
 #include "game/state.h"
 #include "online/state.h"
 #include "platform/sound.h"
@@ -26,7 +26,9 @@ using namespace bets_detail;
 
 namespace {
 
-bool ValidBet(std::int32_t bet) { return (bet >= 1 && bet <= 107) || (bet >= 200 && bet <= 299); }
+bool ValidBet(std::int32_t bet) {
+    return (bet >= 1 && bet <= 107) || (bet >= 200 && bet <= 299);
+}
 
 void PlayCheckSound() {
     if (AutoBetRunning || AppliedAmount.IsZero() || CheckSoundIndex <= 0 || SoundOff) return;
@@ -60,9 +62,10 @@ void PlaceBet(std::int32_t seat, std::int32_t bet, std::int32_t x, std::int32_t 
     // 3.
     if (!HyperDrive) {
         PlayCheckSound();
-        const bool single_chip = PendingAmount >= Money() && AppliedAmount == PendingAmount && bet <= 107 &&
-                                 ChipSelection <= 5 && DraggedBetAmount <= Money();
-        if (TableEntryBox.Visible || AutoBetRunning || !single_chip || bet <= 42) ArrangeChecksNow = true;
+        const bool single_chip = PendingAmount >= Money() && AppliedAmount == PendingAmount &&
+                                 bet <= 107 && ChipSelection <= 5 && DraggedBetAmount <= Money();
+        if (TableEntryBox.Visible || AutoBetRunning || !single_chip || bet <= 42)
+            ArrangeChecksNow = true;
         if (AutoArrangeChecks || ArrangeChecksNow) {
             if (bet == 46 || bet == 47) {
                 DrawBet(seat, 46);
@@ -81,10 +84,14 @@ void PlaceBet(std::int32_t seat, std::int32_t bet, std::int32_t x, std::int32_t 
     }
     // 4. odds follow-up
     const bool point = PointNumber > 0;
-    if (bet == 43 && point) FollowUpOdds(seat, 44, AutoTakeFullOdds[seat]);
-    else if (bet == 46 && point) FollowUpOdds(seat, 47, AutoLayFullOdds[seat]);
-    else if (bet >= 19 && bet <= 24) FollowUpOdds(seat, bet + 6, AutoTakeFullOdds[seat]);
-    else if (bet >= 7 && bet <= 12) FollowUpOdds(seat, bet + 6, AutoLayFullOdds[seat]);
+    if (bet == 43 && point)
+        FollowUpOdds(seat, 44, AutoTakeFullOdds[seat]);
+    else if (bet == 46 && point)
+        FollowUpOdds(seat, 47, AutoLayFullOdds[seat]);
+    else if (bet >= 19 && bet <= 24)
+        FollowUpOdds(seat, bet + 6, AutoTakeFullOdds[seat]);
+    else if (bet >= 7 && bet <= 12)
+        FollowUpOdds(seat, bet + 6, AutoLayFullOdds[seat]);
     // 5.
     TableClickMode = 0;
 }
@@ -117,7 +124,9 @@ void CompactChipDropLog() {
     ChipDropCount = kept;
 }
 
-void CompactCheckstackLog() { CompactChipDropLog(); }
+void CompactCheckstackLog() {
+    CompactChipDropLog();
+}
 
 void SetBetToMaximum(std::int32_t seat, std::int32_t bet) {
     if (!ValidSeat(seat) || !ValidBet(bet)) return;
@@ -194,7 +203,8 @@ void MoveBet(std::int32_t seat, std::int32_t from, std::int32_t to) {
         }
     }
     if (EventsLogOn && LogBetChanges) {
-        EventsLogLine = "    " + PlayerName[seat] + "'s " + BetName[from] + " bet moved to " + BetName[to];
+        EventsLogLine =
+            "    " + PlayerName[seat] + "'s " + BetName[from] + " bet moved to " + BetName[to];
         AppendEventsLog(EventsLogLine);
     }
     SoundOff = sound;

@@ -2,12 +2,12 @@
 
 #include <limits>
 
+#include "base/errors.h"
 #include "bets/internal.h"
 #include "bets/settle.h"
 #include "bets/state.h"
 #include "dice/state.h"
 #include "game/bet_kinds.h"
-#include "base/errors.h"
 #include "game/state.h"
 
 namespace marlowen {
@@ -45,7 +45,9 @@ std::optional<Money> RoundVig(__int128 num, __int128 den, Money unit, std::int32
     return Money::FromRaw(static_cast<std::int64_t>(result));
 }
 
-bool MulOverflows(__int128 a, __int128 b, __int128* out) { return __builtin_mul_overflow(a, b, out); }
+bool MulOverflows(__int128 a, __int128 b, __int128* out) {
+    return __builtin_mul_overflow(a, b, out);
+}
 
 void CopyRow(PayoffRow& to, const PayoffRow& from) {
     to[1] = from[1];
@@ -62,8 +64,8 @@ void SetRow(PayoffRow& row, std::int64_t x, std::int64_t y = 1, bool to_form = t
 // The Field table's combination 1..21 of two dice.
 std::int32_t DiceCombination(std::int32_t d1, std::int32_t d2) {
     static constexpr std::int8_t kCombination[7][7] = {
-        {0, 0, 0, 0, 0, 0, 0},    {0, 1, 2, 3, 5, 7, 10},   {0, 2, 4, 6, 8, 11, 13},
-        {0, 3, 6, 9, 12, 14, 16}, {0, 5, 8, 12, 15, 17, 18}, {0, 7, 11, 14, 17, 19, 20},
+        {0, 0, 0, 0, 0, 0, 0},      {0, 1, 2, 3, 5, 7, 10},    {0, 2, 4, 6, 8, 11, 13},
+        {0, 3, 6, 9, 12, 14, 16},   {0, 5, 8, 12, 15, 17, 18}, {0, 7, 11, 14, 17, 19, 20},
         {0, 10, 13, 16, 18, 20, 21}};
     if (d1 < 1 || d1 > 6 || d2 < 1 || d2 > 6) return 0;
     return kCombination[d1][d2];
@@ -71,7 +73,9 @@ std::int32_t DiceCombination(std::int32_t d1, std::int32_t d2) {
 
 }  // namespace
 
-Money PayoffUnit() { return AllowPennyPayoffs ? Money::FromRaw(100) : CheckValue[1]; }
+Money PayoffUnit() {
+    return AllowPennyPayoffs ? Money::FromRaw(100) : CheckValue[1];
+}
 
 Money CalcPayoff(std::int32_t seat, std::int32_t kind, std::int32_t result, Money amount) {
     PayoffRow& work = Payoff[0];
@@ -117,59 +121,65 @@ Money CalcPayoff(std::int32_t seat, std::int32_t kind, std::int32_t result, Mone
     } else if (result >= 1) {
         const bool point = IsPointNumber(RollPoint);
         switch (static_cast<BetKind>(kind)) {
-        case BetKind::PassLine:
-            if (point) use = &Payoff[FamilyBet(BetFamily::ComePoint, RollPoint)];
-            break;
-        case BetKind::PassLineOdds:
-            if (point) use = &Payoff[FamilyBet(BetFamily::ComeOdds, RollPoint)];
-            break;
-        case BetKind::DontPass:
-            if (point) use = &Payoff[FamilyBet(BetFamily::DontComePoint, RollPoint)];
-            break;
-        case BetKind::DontPassOdds:
-            if (point) use = &Payoff[FamilyBet(BetFamily::DontComeOdds, RollPoint)];
-            break;
-        case BetKind::CAndE:
-            use = &Payoff[DiceTotal == 11 ? K(BetKind::Eleven) : K(BetKind::Craps)];
-            parts = 2;
-            break;
-        case BetKind::Horn:
-            use = &Payoff[DiceTotal == 2   ? K(BetKind::Two)
-                          : DiceTotal == 3 ? K(BetKind::Three)
-                          : DiceTotal == 11 ? K(BetKind::Eleven)
-                                            : K(BetKind::Twelve)];
-            parts = 4;
-            break;
-        case BetKind::World:
-            use = &Payoff[DiceTotal == 2   ? K(BetKind::Two)
-                          : DiceTotal == 3 ? K(BetKind::Three)
-                          : DiceTotal == 7 ? K(BetKind::Seven)
-                          : DiceTotal == 11 ? K(BetKind::Eleven)
-                                            : K(BetKind::Twelve)];
-            parts = 5;
-            break;
-        case BetKind::Midway:
-            if (DiceTotal == 6) use = &MidwayPayoff[Die1 == 3 ? 1 : 2];
-            else if (DiceTotal == 7) use = &MidwayPayoff[3];
-            else if (DiceTotal == 8) use = &MidwayPayoff[Die1 == 4 ? 5 : 4];
-            break;
-        case BetKind::SevenPoint7:
-            if (result == 1 || result == 2) use = &SevenPoint7Payoff[result];
-            break;
-        case BetKind::Fire:
-            if (FirePoints >= 0 && FirePoints <= 6) use = &FirePayoff[FirePoints];
-            break;
-        case BetKind::HotRoller:
-            if (HotRollerPoints >= 0 && HotRollerPoints <= 6) use = &HotRollerPayoff[HotRollerPoints + 1];
-            break;
-        case BetKind::SharpShooter:
-            if (ShooterPoints >= 0) use = &SharpShooterPayoff[ShooterPoints >= 10 ? 11 : ShooterPoints + 1];
-            break;
-        case BetKind::RideTheLine:
-            if (RideTheLineWins >= 0) use = &RideTheLinePayoff[RideTheLineWins >= 11 ? 12 : RideTheLineWins + 1];
-            break;
-        default:
-            break;
+            case BetKind::PassLine:
+                if (point) use = &Payoff[FamilyBet(BetFamily::ComePoint, RollPoint)];
+                break;
+            case BetKind::PassLineOdds:
+                if (point) use = &Payoff[FamilyBet(BetFamily::ComeOdds, RollPoint)];
+                break;
+            case BetKind::DontPass:
+                if (point) use = &Payoff[FamilyBet(BetFamily::DontComePoint, RollPoint)];
+                break;
+            case BetKind::DontPassOdds:
+                if (point) use = &Payoff[FamilyBet(BetFamily::DontComeOdds, RollPoint)];
+                break;
+            case BetKind::CAndE:
+                use = &Payoff[DiceTotal == 11 ? K(BetKind::Eleven) : K(BetKind::Craps)];
+                parts = 2;
+                break;
+            case BetKind::Horn:
+                use = &Payoff[DiceTotal == 2    ? K(BetKind::Two)
+                              : DiceTotal == 3  ? K(BetKind::Three)
+                              : DiceTotal == 11 ? K(BetKind::Eleven)
+                                                : K(BetKind::Twelve)];
+                parts = 4;
+                break;
+            case BetKind::World:
+                use = &Payoff[DiceTotal == 2    ? K(BetKind::Two)
+                              : DiceTotal == 3  ? K(BetKind::Three)
+                              : DiceTotal == 7  ? K(BetKind::Seven)
+                              : DiceTotal == 11 ? K(BetKind::Eleven)
+                                                : K(BetKind::Twelve)];
+                parts = 5;
+                break;
+            case BetKind::Midway:
+                if (DiceTotal == 6)
+                    use = &MidwayPayoff[Die1 == 3 ? 1 : 2];
+                else if (DiceTotal == 7)
+                    use = &MidwayPayoff[3];
+                else if (DiceTotal == 8)
+                    use = &MidwayPayoff[Die1 == 4 ? 5 : 4];
+                break;
+            case BetKind::SevenPoint7:
+                if (result == 1 || result == 2) use = &SevenPoint7Payoff[result];
+                break;
+            case BetKind::Fire:
+                if (FirePoints >= 0 && FirePoints <= 6) use = &FirePayoff[FirePoints];
+                break;
+            case BetKind::HotRoller:
+                if (HotRollerPoints >= 0 && HotRollerPoints <= 6)
+                    use = &HotRollerPayoff[HotRollerPoints + 1];
+                break;
+            case BetKind::SharpShooter:
+                if (ShooterPoints >= 0)
+                    use = &SharpShooterPayoff[ShooterPoints >= 10 ? 11 : ShooterPoints + 1];
+                break;
+            case BetKind::RideTheLine:
+                if (RideTheLineWins >= 0)
+                    use = &RideTheLinePayoff[RideTheLineWins >= 11 ? 12 : RideTheLineWins + 1];
+                break;
+            default:
+                break;
         }
     }
     if (use) {
@@ -182,14 +192,17 @@ Money CalcPayoff(std::int32_t seat, std::int32_t kind, std::int32_t result, Mone
             auto yn = CheckedMul(work[3], parts);
             std::optional<Money> v;
             if (xm && yn) v = MulDiv(A, *xm, *yn);
-            if (v) raw = *v;
-            else ok = false;
+            if (v)
+                raw = *v;
+            else
+                ok = false;
         }
     }
     if (!ok) {
         // A zero stake in a row, or a payoff beyond the range of amounts: nothing is paid
         // or taken, and the fault is on record.
-        RecordError("Payoff of " + BetName[kind] + " cannot be figured", kErrOverflow, "CalcPayoff");
+        RecordError("Payoff of " + BetName[kind] + " cannot be figured", kErrOverflow,
+                    "CalcPayoff");
         RawPayoff = Money();
         SettleAmount = Money();
         return SettleAmount;
@@ -239,7 +252,8 @@ void LayVig(std::int32_t kind, Money amount) {
     // The vig is figured on the lay's win, amount × X ÷ Y, unrounded.
     __int128 num = 0;
     __int128 den = static_cast<__int128>(row[3].Raw()) * Money::kScale;
-    if (MulOverflows(amount.Raw(), row[1].Raw(), &num) || MulOverflows(num, LayVigRate.Raw(), &num)) {
+    if (MulOverflows(amount.Raw(), row[1].Raw(), &num) ||
+        MulOverflows(num, LayVigRate.Raw(), &num)) {
         RecordError("Lay vig out of range", kErrOverflow, "LayVig");
         return;
     }
@@ -287,7 +301,8 @@ void SetDefaultPayoffs() {
     SetRow(Payoff[K(BetKind::Craps)], 7);
     SetRow(Payoff[K(BetKind::Horn)], 1, 4);
     for (int k = K(BetKind::Hop13); k <= K(BetKind::Hop55); ++k) SetRow(Payoff[k], 15);
-    for (BetKind k : {BetKind::Hop22, BetKind::Hop33, BetKind::Hop44, BetKind::Hop55}) SetRow(Payoff[K(k)], 30);
+    for (BetKind k : {BetKind::Hop22, BetKind::Hop33, BetKind::Hop44, BetKind::Hop55})
+        SetRow(Payoff[K(k)], 30);
     set_pair(BetKind::LeftField, BetKind::RightField, 4, 1);
     SetRow(Payoff[K(BetKind::CenterField)], 2);
     SetRow(Payoff[K(BetKind::World)], 1, 5);

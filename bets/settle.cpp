@@ -2,6 +2,7 @@
 
 #include "autoplay/handling.h"
 #include "autoplay/state.h"
+#include "base/errors.h"
 #include "bets/internal.h"
 #include "bets/odds.h"
 #include "bets/payoff.h"
@@ -9,7 +10,6 @@
 #include "bets/state.h"
 #include "dice/state.h"
 #include "game/bet_kinds.h"
-#include "base/errors.h"
 #include "game/events_log.h"
 #include "game/state.h"
 #include "stats/bets/state.h"
@@ -62,10 +62,26 @@ void WriteWinRows(std::int32_t seat, std::int32_t kind) {
         const char* one = "";
         const char* many = "";
         switch (kind) {
-        case 94: count = FirePoints; one = " point made)"; many = " points made)"; break;
-        case 95: count = HotRollerPoints; one = " point made)"; many = " points made)"; break;
-        case 96: count = ShooterPoints; one = " point won)"; many = " points won)"; break;
-        default: count = RideTheLineWins; one = " pass made)"; many = " passes made)"; break;
+            case 94:
+                count = FirePoints;
+                one = " point made)";
+                many = " points made)";
+                break;
+            case 95:
+                count = HotRollerPoints;
+                one = " point made)";
+                many = " points made)";
+                break;
+            case 96:
+                count = ShooterPoints;
+                one = " point won)";
+                many = " points won)";
+                break;
+            default:
+                count = RideTheLineWins;
+                one = " pass made)";
+                many = " passes made)";
+                break;
         }
         SettleDialogRow& row = SettleDialog.Rows[1];
         std::string caption(1, '(');
@@ -88,7 +104,8 @@ void WriteWinRows(std::int32_t seat, std::int32_t kind) {
         static const char* const kPart[] = {"", "", "1/2", "", "1/4", "1/5"};
         static const char* const kRest[] = {"", "", "1/2", "", "3/4", "4/5"};
         const Money share = MulDiv(bet, Money::Units(1), Money::Units(parts)).value_or(Money());
-        const Money rest = MulDiv(bet, Money::Units(parts - 1), Money::Units(parts)).value_or(Money());
+        const Money rest =
+            MulDiv(bet, Money::Units(parts - 1), Money::Units(parts)).value_or(Money());
         for (int i = 1; i <= 4; ++i) SettleDialog.Rows[i].Last = false;
         SetRow(1, std::string(kPart[parts]) + " of bet:", share);
         SetRow(2, "Payoff at " + xy + ":", RawPayoff + rest);
@@ -106,27 +123,38 @@ void WriteWinRows(std::int32_t seat, std::int32_t kind) {
 
 void LogDecision(std::int32_t seat, std::int32_t kind) {
     if (LogSectionHeader.empty()) {
-        LogSectionHeader = LogBetsWon && LogBetsLost ? "    Wins/losses:" : LogBetsWon ? "    Wins:" : "    Losses:";
+        LogSectionHeader = LogBetsWon && LogBetsLost ? "    Wins/losses:"
+                           : LogBetsWon              ? "    Wins:"
+                                                     : "    Losses:";
         AppendEventsLog(LogSectionHeader);
     }
     if (LogBetsWon && SettleAmount > Money()) {
-        EventsLogLine = "      " + PlayerName[seat] + " won $" + Plain(SettleAmount) + " on " + BetName[kind];
+        EventsLogLine =
+            "      " + PlayerName[seat] + " won $" + Plain(SettleAmount) + " on " + BetName[kind];
         AppendEventsLog(EventsLogLine);
     } else if (LogBetsLost && SettleAmount < Money()) {
-        EventsLogLine = "      " + PlayerName[seat] + " lost $" + Plain(-SettleAmount) + " on " + BetName[kind];
+        EventsLogLine =
+            "      " + PlayerName[seat] + " lost $" + Plain(-SettleAmount) + " on " + BetName[kind];
         AppendEventsLog(EventsLogLine);
     }
 }
 
 void BlockPressing(std::int32_t seat, std::int32_t kind) {
     bool block = false;
-    if ((kind >= 7 && kind <= 18) || kind == 44 || kind == 47) block = true;
-    else if (kind >= 19 && kind <= 24) block = !AllowPutBets;
-    else if (kind >= 25 && kind <= 30) block = Bets[seat][kind - 6].IsZero();
-    else if (kind == 45 || kind == 48) block = DiceTotal == 7;
-    else if (kind == 88) block = (SmallTallMask & 0x7C) != 0;
-    else if (kind == 89) block = (SmallTallMask & 0x1F00) != 0;
-    else if (kind == 92 || kind == 93) block = PointNumber > 0;
+    if ((kind >= 7 && kind <= 18) || kind == 44 || kind == 47)
+        block = true;
+    else if (kind >= 19 && kind <= 24)
+        block = !AllowPutBets;
+    else if (kind >= 25 && kind <= 30)
+        block = Bets[seat][kind - 6].IsZero();
+    else if (kind == 45 || kind == 48)
+        block = DiceTotal == 7;
+    else if (kind == 88)
+        block = (SmallTallMask & 0x7C) != 0;
+    else if (kind == 89)
+        block = (SmallTallMask & 0x1F00) != 0;
+    else if (kind == 92 || kind == 93)
+        block = PointNumber > 0;
     if (block) SettlePressBlocked = true;
 }
 
@@ -150,9 +178,12 @@ void RecordBetDecision(std::int32_t seat, std::int32_t kind, Money wager, Money 
     for (int s : {seat, 18 + seat, 36 + seat}) {
         const std::int32_t rolls = RollStats[s >= 36 ? 36 : 18][0];
         UpdateStats(BetDecidedStats[s][kind], wager, rolls);
-        if (result > Money()) UpdateStats(BetWonStats[s][kind], result, rolls);
-        else UpdateStats(BetLostStats[s][kind], loss, rolls);
-        if (kind >= 19 && kind <= 24) ComeTravelHandle[s][kind - 19] += ComeTravelAmount[seat][kind - 19];
+        if (result > Money())
+            UpdateStats(BetWonStats[s][kind], result, rolls);
+        else
+            UpdateStats(BetLostStats[s][kind], loss, rolls);
+        if (kind >= 19 && kind <= 24)
+            ComeTravelHandle[s][kind - 19] += ComeTravelAmount[seat][kind - 19];
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "autoplay/state.h"
+#include "base/numbers.h"
 #include "bets/change.h"
 #include "bets/internal.h"
 #include "bets/odds.h"
@@ -11,7 +12,6 @@
 #include "bets/state.h"
 #include "dice/state.h"
 #include "game/bet_kinds.h"
-#include "base/numbers.h"
 #include "game/state.h"
 #include "online/state.h"
 #include "platform/sound.h"
@@ -29,13 +29,17 @@ namespace {
 
 SettleDecider g_decider = nullptr;
 
-Money& TheBet(std::int32_t seat) { return Bets[seat][SettleBetKind]; }
+Money& TheBet(std::int32_t seat) {
+    return Bets[seat][SettleBetKind];
+}
 
 void Redraw(std::int32_t seat) {
     if (!HyperDrive) DrawBet(seat, SettleBetKind);
 }
 
-bool ReportWanted() { return !HyperDrive && (NotifyFlags & 4) != 0; }
+bool ReportWanted() {
+    return !HyperDrive && (NotifyFlags & 4) != 0;
+}
 
 void ShowReport(std::int32_t seat, const std::string& title, const std::string& body) {
     MsgText = PlayerName[seat] + "," + kCR + kCR + body;
@@ -45,16 +49,21 @@ void ShowReport(std::int32_t seat, const std::string& title, const std::string& 
     ShowMessage(1);
 }
 
-Money Difference(std::int32_t seat) { return TheBet(seat) - BetsAtRoll[seat][SettleBetKind]; }
+Money Difference(std::int32_t seat) {
+    return TheBet(seat) - BetsAtRoll[seat][SettleBetKind];
+}
 
 // "Place 6 bet increased by: $5" and its two other forms.
 void EnglishReport(std::int32_t seat, const std::string& title) {
     if (!ReportWanted()) return;
     const Money d = Difference(seat);
     std::string body = BetName[SettleBetKind] + " bet ";
-    if (d > Money()) body += "increased by: $" + Commas(d);
-    else if (d < Money()) body += "decreased by: $" + Commas(-d);
-    else body += "remains the same.";
+    if (d > Money())
+        body += "increased by: $" + Commas(d);
+    else if (d < Money())
+        body += "decreased by: $" + Commas(-d);
+    else
+        body += "remains the same.";
     ShowReport(seat, title, body);
 }
 
@@ -64,9 +73,12 @@ void CatalogueReport(std::int32_t seat, const std::string& title) {
     const Money d = Difference(seat);
     MsgText = BetName[SettleBetKind];
     std::string body = LanguageText(41);
-    if (d > Money()) body += LanguageText(42) + Commas(d);
-    else if (d < Money()) body += LanguageText(43) + Commas(-d);
-    else body += LanguageText(44);
+    if (d > Money())
+        body += LanguageText(42) + Commas(d);
+    else if (d < Money())
+        body += LanguageText(43) + Commas(-d);
+    else
+        body += LanguageText(44);
     ShowReport(seat, title, body);
 }
 
@@ -116,7 +128,8 @@ void ReleaseHeldVig(std::int32_t seat, bool add_to_settle) {
 }
 
 void PlayWinSound(std::int32_t seat) {
-    if (HyperDrive || WinSoundIndex < 1 || SoundOff || !(OnlineRole == 0 || seat == OwnSeat)) return;
+    if (HyperDrive || WinSoundIndex < 1 || SoundOff || !(OnlineRole == 0 || seat == OwnSeat))
+        return;
     const int n = WinSounds.empty() ? 0 : static_cast<int>(LeadingNumber(WinSounds[0]));
     int i = WinSoundIndex;
     if (i > n) {
@@ -126,7 +139,8 @@ void PlayWinSound(std::int32_t seat) {
     if (i < 1 || i >= static_cast<int>(WinSounds.size())) return;
     SoundFilePath = AppPath + WinSounds[static_cast<std::size_t>(i)];
     PlaySound("", platform::kSoundPurge);
-    const unsigned timing = WinningBetHandling[seat] == 0 ? platform::kSoundAsync : platform::kSoundSync;
+    const unsigned timing =
+        WinningBetHandling[seat] == 0 ? platform::kSoundAsync : platform::kSoundSync;
     PlaySound(SoundFilePath, platform::kSoundNoDefault | timing);
 }
 
@@ -156,7 +170,8 @@ void WriteLossRows(std::int32_t seat) {
     row(0, LanguageText(41) + ":", TheBet(seat), 0, false);
     const PayoffRow& used = Payoff[0];
     const bool pays = !used[3].IsZero() && used[1].ToDouble() / used[3].ToDouble() > 0;
-    row(1, std::string(pays ? "Payoff at " : "Loss at ") + PayoffRowText(used) + ":", RawPayoff, pays ? 0 : 1, true);
+    row(1, std::string(pays ? "Payoff at " : "Loss at ") + PayoffRowText(used) + ":", RawPayoff,
+        pays ? 0 : 1, true);
     int o = 2;
     const bool rounded = SettleAmount != RawPayoff;
     if (rounded) {
@@ -175,11 +190,15 @@ void WriteLossRows(std::int32_t seat) {
     }
 }
 
-SettleDialogAnswer TakeDown(const SettleDialogModel&) { return {}; }
+SettleDialogAnswer TakeDown(const SettleDialogModel&) {
+    return {};
+}
 
 }  // namespace
 
-void SetSettleDecider(SettleDecider decider) { g_decider = decider; }
+void SetSettleDecider(SettleDecider decider) {
+    g_decider = decider;
+}
 
 void ResetSettleDialog() {
     for (int r = 2; r <= 4; ++r) {
@@ -197,14 +216,29 @@ void ResetSettleDialog() {
 void RunSettleButton(std::int32_t seat, std::int32_t button) {
     const bool lost = SettleAmount < Money();
     switch (button) {
-    case 0: TakeBackBet(seat); break;
-    case 1: ReportSameBet(seat); break;
-    case 2: lost ? SetBetToRemainder(seat) : PressOneUnit(seat); break;
-    case 3: lost ? PressOneUnit(seat) : PressDouble(seat); break;
-    case 4: lost ? PressDouble(seat) : ParlayBet(seat); break;
-    case 5: AdjustSameBet(seat, lost ? 7 : 5); break;
-    case 6: SetBetToEnteredAmount(seat, lost ? 8 : 6); break;
-    default: break;
+        case 0:
+            TakeBackBet(seat);
+            break;
+        case 1:
+            ReportSameBet(seat);
+            break;
+        case 2:
+            lost ? SetBetToRemainder(seat) : PressOneUnit(seat);
+            break;
+        case 3:
+            lost ? PressOneUnit(seat) : PressDouble(seat);
+            break;
+        case 4:
+            lost ? PressDouble(seat) : ParlayBet(seat);
+            break;
+        case 5:
+            AdjustSameBet(seat, lost ? 7 : 5);
+            break;
+        case 6:
+            SetBetToEnteredAmount(seat, lost ? 8 : 6);
+            break;
+        default:
+            break;
     }
 }
 
@@ -212,14 +246,17 @@ void LayoutSettleBetDialog(std::int32_t seat) {
     const bool lost = SettleAmount < Money();
     SettleDialog.Seat = seat;
     SettleDialog.OnlyTakeBack = SettlePressBlocked;
-    SettleDialog.DefaultButton = SettlePressBlocked ? 0 : lost ? SettleLossChoice[seat] : SettleWinChoice[seat];
+    SettleDialog.DefaultButton = SettlePressBlocked ? 0
+                                 : lost             ? SettleLossChoice[seat]
+                                                    : SettleWinChoice[seat];
     SettleDialogAnswer answer = (g_decider ? g_decider : TakeDown)(SettleDialog);
     std::int32_t button = answer.Button;
     if (button < 0 || button > 6 || SettlePressBlocked) button = 0;
     const int c = lost ? 2 : 0;
     for (int i = 0; i < 2; ++i) {
         if (auto m = Money::FromDouble(answer.ModifyAmount[i])) AdjustAmount[seat][c + i] = *m;
-        AdjustUnits[seat][c + i] = Money::Units(answer.Units[i] >= 0 && answer.Units[i] <= 6 ? answer.Units[i] : 0);
+        AdjustUnits[seat][c + i] =
+            Money::Units(answer.Units[i] >= 0 && answer.Units[i] <= 6 ? answer.Units[i] : 0);
     }
     AdjustOperator[seat][c] = answer.Operator & 3;
     RunSettleButton(seat, button);
@@ -235,54 +272,85 @@ void ApplyWinningBetChoice(std::int32_t seat) {
     if ((choice == 0 && HyperDrive) || !LocalSeat(seat)) choice = 1;
     if (choice >= 2 && choice <= 7 && SettlePressBlocked) choice = 1;
     switch (choice) {
-    case 0: {
-        FillBoxes(seat, 0);
-        MsgText = Plain(BetUnit);
-        SettleDialog.ButtonCaption[0] = LanguageText(50);
-        SettleDialog.ButtonCaption[1] = LanguageText(51);
-        SettleDialog.ButtonCaption[2] = LanguageText(52);
-        SettleDialog.ButtonCaption[3] = LanguageText(53);
-        SettleDialog.ButtonCaption[4] = LanguageText(54);
-        LayoutSettleBetDialog(seat);
-        break;
-    }
-    case 1: TakeBackBet(seat); break;
-    case 2: ReportSameBet(seat); break;
-    case 3: PressOneUnit(seat); break;
-    case 4: PressDouble(seat); break;
-    case 5: ParlayBet(seat); break;
-    case 6: AdjustSameBet(seat, 9); break;
-    case 7: SetBetToEnteredAmount(seat, 11); break;
-    default: break;
+        case 0: {
+            FillBoxes(seat, 0);
+            MsgText = Plain(BetUnit);
+            SettleDialog.ButtonCaption[0] = LanguageText(50);
+            SettleDialog.ButtonCaption[1] = LanguageText(51);
+            SettleDialog.ButtonCaption[2] = LanguageText(52);
+            SettleDialog.ButtonCaption[3] = LanguageText(53);
+            SettleDialog.ButtonCaption[4] = LanguageText(54);
+            LayoutSettleBetDialog(seat);
+            break;
+        }
+        case 1:
+            TakeBackBet(seat);
+            break;
+        case 2:
+            ReportSameBet(seat);
+            break;
+        case 3:
+            PressOneUnit(seat);
+            break;
+        case 4:
+            PressDouble(seat);
+            break;
+        case 5:
+            ParlayBet(seat);
+            break;
+        case 6:
+            AdjustSameBet(seat, 9);
+            break;
+        case 7:
+            SetBetToEnteredAmount(seat, 11);
+            break;
+        default:
+            break;
     }
 }
 
 void ApplyLosingBetChoice(std::int32_t seat) {
     if (!ValidSeat(seat)) return;
-    if (!HyperDrive && LosingBetHandling[seat] == 0 && BetsAtRoll[seat][SettleBetKind] > Money()) WriteLossRows(seat);
+    if (!HyperDrive && LosingBetHandling[seat] == 0 && BetsAtRoll[seat][SettleBetKind] > Money())
+        WriteLossRows(seat);
     ReleaseHeldVig(seat, false);
     FindBetUnit(seat, SettleBetKind);
     std::int32_t choice = LosingBetHandling[seat];
     if ((choice == 0 && HyperDrive) || !LocalSeat(seat)) choice = 1;
     if (choice >= 2 && choice <= 7 && SettlePressBlocked) choice = 1;
     switch (choice) {
-    case 0:
-        FillBoxes(seat, 2);
-        SettleDialog.ButtonCaption[0] = "&No Bet";
-        SettleDialog.ButtonCaption[1] = "&Same Bet";
-        SettleDialog.ButtonCaption[2] = "Bet &Remainder";
-        SettleDialog.ButtonCaption[3] = "Press &1 Unit - Add $" + Commas(BetUnit) + " to Bet";
-        SettleDialog.ButtonCaption[4] = "&Double Bet";
-        LayoutSettleBetDialog(seat);
-        break;
-    case 1: TakeBackBet(seat); break;
-    case 2: ReportSameBet(seat); break;
-    case 3: SetBetToRemainder(seat); break;
-    case 4: PressOneUnit(seat); break;
-    case 5: PressDouble(seat); break;
-    case 6: AdjustSameBet(seat, 10); break;
-    case 7: SetBetToEnteredAmount(seat, 12); break;
-    default: break;
+        case 0:
+            FillBoxes(seat, 2);
+            SettleDialog.ButtonCaption[0] = "&No Bet";
+            SettleDialog.ButtonCaption[1] = "&Same Bet";
+            SettleDialog.ButtonCaption[2] = "Bet &Remainder";
+            SettleDialog.ButtonCaption[3] = "Press &1 Unit - Add $" + Commas(BetUnit) + " to Bet";
+            SettleDialog.ButtonCaption[4] = "&Double Bet";
+            LayoutSettleBetDialog(seat);
+            break;
+        case 1:
+            TakeBackBet(seat);
+            break;
+        case 2:
+            ReportSameBet(seat);
+            break;
+        case 3:
+            SetBetToRemainder(seat);
+            break;
+        case 4:
+            PressOneUnit(seat);
+            break;
+        case 5:
+            PressDouble(seat);
+            break;
+        case 6:
+            AdjustSameBet(seat, 10);
+            break;
+        case 7:
+            SetBetToEnteredAmount(seat, 12);
+            break;
+        default:
+            break;
     }
 }
 
@@ -322,8 +390,10 @@ void PressDouble(std::int32_t seat) {
 void ParlayBet(std::int32_t seat) {
     const std::int32_t saved[4] = {LayBias[seat], PlaceBias[seat], DoBias[seat], DontBias[seat]};
     LayBias[seat] = PlaceBias[seat] = DoBias[seat] = DontBias[seat] = 2;
-    if (!SettleAmount.IsZero()) Change(seat, SettleAmount);
-    else SetBetToMaximum(seat, SettleBetKind);
+    if (!SettleAmount.IsZero())
+        Change(seat, SettleAmount);
+    else
+        SetBetToMaximum(seat, SettleBetKind);
     Redraw(seat);
     EnglishReport(seat, "Parlay");
     LayBias[seat] = saved[0];
@@ -343,35 +413,41 @@ void AdjustSameBet(std::int32_t seat, std::int32_t argument) {
     ArrangeChecksNow = true;
     // the multiplier of the entered number
     std::optional<Money> m = Money::Units(1);
-    if (k == 1) m = MulDiv(B, Money::Units(1), Money::Units(100));
-    else if (k > 1) m = CheckedMul(CheckValue[k - 1], Payoff[kind][3]);
+    if (k == 1)
+        m = MulDiv(B, Money::Units(1), Money::Units(100));
+    else if (k > 1)
+        m = CheckedMul(CheckValue[k - 1], Payoff[kind][3]);
     const std::optional<Money> m2 = k == 1 ? std::optional<Money>(Money::FromRaw(100)) : m;
     std::optional<Money> pending;
     std::optional<Money> nm = m ? CheckedMul(N, *m) : std::nullopt;
     switch (op) {
-    case 0: pending = nm; break;
-    case 1: pending = nm ? std::optional<Money>(-*nm) : std::nullopt; break;
-    case 2: {
-        std::optional<Money> p = m2 ? CheckedMul(N, *m2) : std::nullopt;
-        if (p) p = CheckedMul(B, *p);
-        if (p) p = CheckedSub(*p, B);
-        pending = p;
-        break;
-    }
-    default: {
-        if (N <= Money()) {
-            pending = Money();
+        case 0:
+            pending = nm;
+            break;
+        case 1:
+            pending = nm ? std::optional<Money>(-*nm) : std::nullopt;
+            break;
+        case 2: {
+            std::optional<Money> p = m2 ? CheckedMul(N, *m2) : std::nullopt;
+            if (p) p = CheckedMul(B, *p);
+            if (p) p = CheckedSub(*p, B);
+            pending = p;
             break;
         }
-        std::optional<Money> d = m2 ? CheckedMul(N, *m2) : std::nullopt;
-        if (d && !d->IsZero()) {
-            auto q = Money::FromDouble(B.ToDouble() / d->ToDouble());
-            pending = q ? CheckedSub(*q, B) : std::nullopt;
-        } else if (d) {
-            pending = Money();  // a zero divisor changes nothing
+        default: {
+            if (N <= Money()) {
+                pending = Money();
+                break;
+            }
+            std::optional<Money> d = m2 ? CheckedMul(N, *m2) : std::nullopt;
+            if (d && !d->IsZero()) {
+                auto q = Money::FromDouble(B.ToDouble() / d->ToDouble());
+                pending = q ? CheckedSub(*q, B) : std::nullopt;
+            } else if (d) {
+                pending = Money();  // a zero divisor changes nothing
+            }
+            break;
         }
-        break;
-    }
     }
     if (!pending) {
         ArrangeChecksNow = false;
@@ -381,14 +457,16 @@ void AdjustSameBet(std::int32_t seat, std::int32_t argument) {
     Change(seat, *pending);
     Redraw(seat);
     if (!ReportWanted()) return;
-    static const char* const kVerb[] = {"Same bet plus ", "Same bet minus ", "Same bet times ", "Same bet divided by "};
+    static const char* const kVerb[] = {"Same bet plus ", "Same bet minus ", "Same bet times ",
+                                        "Same bet divided by "};
     std::string title = kVerb[op];
     if (k == 0) {
         if (op <= 1) title += '$';
         title += Plain(N);
-    }
-    else if (k == 1) title += Plain(N) + "%";
-    else title += Plain(N) + " $" + Plain(m ? *m : Money()) + " units";
+    } else if (k == 1)
+        title += Plain(N) + "%";
+    else
+        title += Plain(N) + " $" + Plain(m ? *m : Money()) + " units";
     EnglishReport(seat, title);
 }
 
@@ -409,8 +487,9 @@ void SetBetToEnteredAmount(std::int32_t seat, std::int32_t argument) {
     }
     Change(seat, *amount);
     Redraw(seat);
-    std::string title = k < 2 ? LanguageText(45) + " $" + Plain(N)
-                              : LanguageText(45) + " " + Plain(N) + " $" + Plain(*f) + " " + LanguageText(46);
+    std::string title =
+        k < 2 ? LanguageText(45) + " $" + Plain(N)
+              : LanguageText(45) + " " + Plain(N) + " $" + Plain(*f) + " " + LanguageText(46);
     CatalogueReport(seat, title);
 }
 

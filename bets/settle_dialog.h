@@ -13,17 +13,17 @@ struct SettleDialogRow {
     std::int32_t Color = 0;  // 0 blue, 1 dark red, 2 black
     bool Visible = false;
     bool AmountVisible = true;
-    bool Last = false;       // the row's tag "1": counts as the last filled row
+    bool Last = false;  // the row's tag "1": counts as the last filled row
 };
 struct SettleDialogModel {
     std::string Title;
     std::int32_t HelpId = 0;
     SettleDialogRow Rows[5];
     std::string ButtonCaption[7];
-    std::string ModifyAmount[2];    // boxes 5 and 6 as plain number text
-    std::int32_t Operator = 0;      // 0 +, 1 -, 2 x, 3 /
+    std::string ModifyAmount[2];  // boxes 5 and 6 as plain number text
+    std::int32_t Operator = 0;    // 0 +, 1 -, 2 x, 3 /
     std::int32_t Units[2] = {0, 0};
-    bool OnlyTakeBack = false;      // SettlePressBlocked: only button 0 is usable
+    bool OnlyTakeBack = false;  // SettlePressBlocked: only button 0 is usable
     std::int32_t DefaultButton = 0;
     std::int32_t Seat = 0;
 };

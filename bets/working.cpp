@@ -1,11 +1,11 @@
 #include "bets/working.h"
 
 #include "autobet/runtime/state.h"
+#include "base/numbers.h"
 #include "bets/internal.h"
 #include "bets/operations.h"
 #include "dice/state.h"
 #include "game/bet_kinds.h"
-#include "base/numbers.h"
 #include "game/state.h"
 #include "online/senders.h"
 #include "online/state.h"
@@ -24,19 +24,22 @@ namespace {
 // The bets that are never called ON or OFF: line and come bets on their numbers and the
 // multi-roll side bets.
 bool CannotBeCalled(std::int32_t k) {
-    return (k >= 7 && k <= 12) || (k >= 19 && k <= 24) || k == 43 || k == 45 || k == 46 || k == 48 || k >= 88;
+    return (k >= 7 && k <= 12) || (k >= 19 && k <= 24) || k == 43 || k == 45 || k == 46 ||
+           k == 48 || k >= 88;
 }
 
 }  // namespace
 
 void SetBetWorkingState(std::int32_t seat, std::int32_t kind) {
     if (seat < 0 || seat >= kSeats || kind < 0 || kind > 107) return;
-    BetWorkingState[seat][kind] = PointNumber != 0 ? WorkingState::Working : WorkOnComeOut[seat][kind];
+    BetWorkingState[seat][kind] =
+        PointNumber != 0 ? WorkingState::Working : WorkOnComeOut[seat][kind];
 }
 
 void SetComeOutWorkingDefault(std::int32_t kind) {
     if (kind < 0 || kind >= kKindSlots) return;
-    const bool off = (kind >= 25 && kind <= 42) || kind == 44 || kind == 45 || kind == 47 || kind == 48;
+    const bool off =
+        (kind >= 25 && kind <= 42) || kind == 44 || kind == 45 || kind == 47 || kind == 48;
     WorkOnComeOut[0][kind] = off ? 0 : 1;
 }
 
@@ -55,8 +58,10 @@ void CallBetOnOff(std::int32_t seat, std::int32_t kind, std::int32_t action) {
     }
     std::int32_t& state = BetWorkingState[seat][kind];
     if (action == kCallOn || action == kCallOff) {
-        const std::int32_t back = action == kCallOn ? WorkingState::CalledOff : WorkingState::CalledOn;
-        const std::int32_t call = action == kCallOn ? WorkingState::CalledOn : WorkingState::CalledOff;
+        const std::int32_t back =
+            action == kCallOn ? WorkingState::CalledOff : WorkingState::CalledOn;
+        const std::int32_t call =
+            action == kCallOn ? WorkingState::CalledOn : WorkingState::CalledOff;
         if (AutoBetRunning) {
             // A script's call only sets the state; the table is drawn after the run.
             state = call;
@@ -93,10 +98,12 @@ void ConvertPlaceBuy(std::int32_t seat, std::int32_t kind, std::int16_t shift) {
         return;
     }
     const std::int32_t state = BetWorkingState[seat][kind];
-    if (state == WorkingState::CalledOn || state == WorkingState::CalledOff) BetWorkingState[seat][target] = state;
+    if (state == WorkingState::CalledOn || state == WorkingState::CalledOff)
+        BetWorkingState[seat][target] = state;
     const Money amount = Bets[seat][kind];
     RemoveBetAt(seat, kind);
-    if (static_cast<std::int32_t>(LeadingNumber(TableEntryBox.Tag)) == kind) TableEntryBox.Tag = std::to_string(target);
+    if (static_cast<std::int32_t>(LeadingNumber(TableEntryBox.Tag)) == kind)
+        TableEntryBox.Tag = std::to_string(target);
     PendingAmount = amount;
     PlaceBet(seat, target, ChipPosX[seat][target], ChipPosY[seat][target]);
     GameChanged = true;

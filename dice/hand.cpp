@@ -80,7 +80,12 @@ void DecideHand() {
                 RecordHandPass();
                 LogHandLine("    Pass (natural)");
                 break;
-            case 4: case 5: case 6: case 8: case 9: case 10:
+            case 4:
+            case 5:
+            case 6:
+            case 8:
+            case 9:
+            case 10:
                 PointNumber = t;
                 LogHandLine("    Point established");
                 break;
@@ -96,7 +101,8 @@ void DecideHand() {
                 RecordHandMiss(BarNumber == 12 ? kBarredCall : kMissCall);
                 LogHandLine("    Miss (craps natural)");
                 break;
-            default: break;
+            default:
+                break;
         }
     } else if (t == 7) {
         RecordHandMiss(kMissCall);
@@ -108,7 +114,8 @@ void DecideHand() {
         ++HandComeOutRolls;
         ForHandScopes([t](int c) {
             ++HandsByTotal[c][t][1];
-            if (MostComeOutRollsInHand[c] < HandComeOutRolls) MostComeOutRollsInHand[c] = HandComeOutRolls;
+            if (MostComeOutRollsInHand[c] < HandComeOutRolls)
+                MostComeOutRollsInHand[c] = HandComeOutRolls;
         });
     }
 }

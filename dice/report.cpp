@@ -32,8 +32,12 @@ void Detail(const char* header, const std::string& line) {
     Append(line);
 }
 
-std::string Name(int seat) { return "      " + PlayerName[seat]; }
-std::string Amount(Money m) { return PlainAmount(m); }
+std::string Name(int seat) {
+    return "      " + PlayerName[seat];
+}
+std::string Amount(Money m) {
+    return PlainAmount(m);
+}
 
 void ScriptLines() {
     LogSectionHeader.clear();
@@ -44,7 +48,8 @@ void ScriptLines() {
         } else if (AutoBetFilePath[seat].empty()) {
             Detail(kScriptsHeader, Name(seat) + " activated untitled script");
         } else {
-            Detail(kScriptsHeader, Name(seat) + " activated script (" + AutoBetFilePath[seat] + ")");
+            Detail(kScriptsHeader,
+                   Name(seat) + " activated script (" + AutoBetFilePath[seat] + ")");
         }
     }
 }
@@ -55,10 +60,12 @@ void BankrollLines() {
     for (int seat = 1; seat <= 8; ++seat) {
         const Money now = Bankroll[seat], before = PrevBankroll[seat];
         if (now > before) {
-            EventsLogLine = Name(seat) + " increased to $" + Amount(now) + " ($" + Amount(now - before) + " ATM withdrawal)";
+            EventsLogLine = Name(seat) + " increased to $" + Amount(now) + " ($" +
+                            Amount(now - before) + " ATM withdrawal)";
             Detail(kBankrollHeader, EventsLogLine);
         } else if (before > now) {
-            EventsLogLine = Name(seat) + " decreased to $" + Amount(now) + " ($" + Amount(before - now) + " ATM deposit)";
+            EventsLogLine = Name(seat) + " decreased to $" + Amount(now) + " ($" +
+                            Amount(before - now) + " ATM deposit)";
             Detail(kBankrollHeader, EventsLogLine);
         }
     }
@@ -91,9 +98,11 @@ void BetLines() {
                 if ((k == come || k == dont_come) && r > Money()) {
                     EventsLogLine = Name(seat) + " bet $" + Amount(b) + " on " + name;
                 } else if (k == dont_come_p && r_dont_come > Money()) {
-                    if (b < r_dont_come) EventsLogLine = Name(seat) + " decreased " + name + " to $" + Amount(b);
+                    if (b < r_dont_come)
+                        EventsLogLine = Name(seat) + " decreased " + name + " to $" + Amount(b);
                 } else if (k == come_p && r_come > Money()) {
-                    if (b > r_come) EventsLogLine = Name(seat) + " increased " + name + " to $" + Amount(b);
+                    if (b > r_come)
+                        EventsLogLine = Name(seat) + " increased " + name + " to $" + Amount(b);
                 } else if (r.IsZero() || lost) {
                     EventsLogLine = Name(seat) + " bet $" + Amount(b) + " on " + name;
                 } else if (b > r) {
@@ -102,15 +111,18 @@ void BetLines() {
                     EventsLogLine = Name(seat) + " decreased " + name + " to $" + Amount(b);
                 }
                 if (!EventsLogLine.empty()) Detail(kBetsHeader, EventsLogLine);
-            } else if (!lost && !((k == come && r_come > Money()) || (k == dont_come && r_dont_come > Money()))) {
+            } else if (!lost && !((k == come && r_come > Money()) ||
+                                  (k == dont_come && r_dont_come > Money()))) {
                 if (r > Money()) {
                     Detail(kBetsHeader, Name(seat) + " removed $" + Amount(r) + " bet on " + name);
                 } else if (k == dont_come_p && r_dont_come > Money()) {
-                    Detail(kBetsHeader, Name(seat) + " removed $" + Amount(r_dont_come) + " bet on " + name);
+                    Detail(kBetsHeader,
+                           Name(seat) + " removed $" + Amount(r_dont_come) + " bet on " + name);
                 }
             }
             if (b > Money()) {
-                const std::int32_t s = BetWorkingState[seat][k], prev = PrevBetWorkingState[seat][k];
+                const std::int32_t s = BetWorkingState[seat][k],
+                                   prev = PrevBetWorkingState[seat][k];
                 const bool report = r.IsZero() ? (s == -1 || s == 2) : s != prev;
                 if (report) {
                     if (s == -1) {
@@ -118,7 +130,8 @@ void BetLines() {
                     } else if (s == 2) {
                         Detail(kBetsHeader, Name(seat) + " called ON " + name + " bet");
                     } else {
-                        Detail(kBetsHeader, Name(seat) + " called " + name + " bet working normally again");
+                        Detail(kBetsHeader,
+                               Name(seat) + " called " + name + " bet working normally again");
                     }
                 }
             }
@@ -133,7 +146,8 @@ void CheckStackLines() {
         for (int slot = kCheckStackBase; slot < kBetSlots; ++slot) {
             const Money now = Bets[seat][slot], before = BetsAtRoll[seat][slot];
             if (now == before) continue;
-            EventsLogLine = Name(seat) + (now > before ? " increased CheckStack" : " decreased CheckStack") +
+            EventsLogLine = Name(seat) +
+                            (now > before ? " increased CheckStack" : " decreased CheckStack") +
                             std::to_string(slot - kCheckStackBase) + " to " + Amount(now);
             Detail(kCheckStacksHeader, EventsLogLine);
         }

@@ -21,26 +21,30 @@ constexpr int kCome = K(BetKind::Come), kDontPass = K(BetKind::DontPass);
 constexpr int kDontPassOdds = K(BetKind::DontPassOdds), kDontCome = K(BetKind::DontCome);
 constexpr int kField = K(BetKind::Field), kBig6 = K(BetKind::Big6), kBig8 = K(BetKind::Big8);
 constexpr int kCAndE = K(BetKind::CAndE), kTwo = K(BetKind::Two), kThree = K(BetKind::Three);
-constexpr int kSeven = K(BetKind::Seven), kEleven = K(BetKind::Eleven), kTwelve = K(BetKind::Twelve);
+constexpr int kSeven = K(BetKind::Seven), kEleven = K(BetKind::Eleven),
+              kTwelve = K(BetKind::Twelve);
 constexpr int kCraps = K(BetKind::Craps), kHorn = K(BetKind::Horn), kMidway = K(BetKind::Midway);
 constexpr int kOver7 = K(BetKind::Over7), kUnder7 = K(BetKind::Under7);
 constexpr int kLeftField = K(BetKind::LeftField), kCenterField = K(BetKind::CenterField);
 constexpr int kRightField = K(BetKind::RightField), kWorld = K(BetKind::World);
-constexpr int kAllSmall = K(BetKind::AllSmall), kAllTall = K(BetKind::AllTall), kMakeAll = K(BetKind::MakeAll);
+constexpr int kAllSmall = K(BetKind::AllSmall), kAllTall = K(BetKind::AllTall),
+              kMakeAll = K(BetKind::MakeAll);
 constexpr int kFourRolls = K(BetKind::FourRollsNo7), kSevenPoint7 = K(BetKind::SevenPoint7);
-constexpr int kPoint7 = K(BetKind::Point7), kFire = K(BetKind::Fire), kHotRoller = K(BetKind::HotRoller);
+constexpr int kPoint7 = K(BetKind::Point7), kFire = K(BetKind::Fire),
+              kHotRoller = K(BetKind::HotRoller);
 constexpr int kSharpShooter = K(BetKind::SharpShooter), kRideTheLine = K(BetKind::RideTheLine);
 
-constexpr int kSmallBits = 124;   // totals 2..6
-constexpr int kTallBits = 7936;   // totals 8..12
+constexpr int kSmallBits = 124;  // totals 2..6
+constexpr int kTallBits = 7936;  // totals 8..12
 
 // The hops that lose unless their pair shows, in the order they are settled.
 struct Hop {
     int kind, a, b;
 };
 constexpr Hop kHops[] = {
-    {64, 1, 3}, {68, 2, 2}, {65, 1, 4}, {69, 2, 3}, {66, 1, 5}, {70, 2, 4}, {73, 3, 3}, {67, 1, 6}, {71, 2, 5},
-    {74, 3, 4}, {72, 2, 6}, {75, 3, 5}, {77, 4, 4}, {76, 3, 6}, {78, 4, 5}, {79, 4, 6}, {80, 5, 5},
+    {64, 1, 3}, {68, 2, 2}, {65, 1, 4}, {69, 2, 3}, {66, 1, 5}, {70, 2, 4},
+    {73, 3, 3}, {67, 1, 6}, {71, 2, 5}, {74, 3, 4}, {72, 2, 6}, {75, 3, 5},
+    {77, 4, 4}, {76, 3, 6}, {78, 4, 5}, {79, 4, 6}, {80, 5, 5},
 };
 
 // Complete sets of Hot Roller ways, one per point number.
@@ -96,13 +100,21 @@ bool AnyoneHolds(int kind) {
     return false;
 }
 
-bool DieShows(int face) { return Die1 == face || Die2 == face; }
+bool DieShows(int face) {
+    return Die1 == face || Die2 == face;
+}
 
-bool RowLoses(const PayoffRow& row) { return row[1] < Money(); }
-bool RowWins(const PayoffRow& row) { return row[1] > Money(); }
+bool RowLoses(const PayoffRow& row) {
+    return row[1] < Money();
+}
+bool RowWins(const PayoffRow& row) {
+    return row[1] > Money();
+}
 
 // The rows the multi-roll counters select, kept inside their tables.
-const PayoffRow& FireRow() { return FirePayoff[FirePoints < 0 ? 0 : FirePoints > 6 ? 6 : FirePoints]; }
+const PayoffRow& FireRow() {
+    return FirePayoff[FirePoints < 0 ? 0 : FirePoints > 6 ? 6 : FirePoints];
+}
 const PayoffRow& HotRollerRow() {
     int row = HotRollerPoints + 1;
     return HotRollerPayoff[row < 1 ? 1 : row > 7 ? 7 : row];
@@ -150,16 +162,25 @@ void LossesBySeven() {
         HotRollerPoints = 0;
     }
     for (int position = 1; position <= 8; ++position) {
-        for (int k = K(BetKind::Repeater2); k <= K(BetKind::Repeater12); ++k) Settle(position, -1, k);
+        for (int k = K(BetKind::Repeater2); k <= K(BetKind::Repeater12); ++k)
+            Settle(position, -1, k);
     }
     for (int t = 2; t <= 12; ++t) RepeaterCount[t] = 0;
 }
 
 void LossesByTotal(int t) {
     switch (t) {
-        case 7: LossesBySeven(); break;
-        case 4: case 5: case 6: case 8: case 9: case 10:
-            Pair(-1, FamilyBet(BetFamily::DontComePoint, t), -2, FamilyBet(BetFamily::DontComeOdds, t));
+        case 7:
+            LossesBySeven();
+            break;
+        case 4:
+        case 5:
+        case 6:
+        case 8:
+        case 9:
+        case 10:
+            Pair(-1, FamilyBet(BetFamily::DontComePoint, t), -2,
+                 FamilyBet(BetFamily::DontComeOdds, t));
             All(-1, FamilyBet(BetFamily::Lay, t));
             if (t % 2 == 0 && Die1 != Die2) All(-1, HardWayBet(t));
             break;
@@ -173,7 +194,8 @@ void LossesByTotal(int t) {
             if (RollPoint == 0) All(-1, kDontPass);
             All(-1, kDontCome);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -199,12 +221,27 @@ void OneRollBets(int t) {
     AllWhen(t != 4 && t != 9 && t != 10, -1, kCenterField);
     AllWhen(t <= 9, -1, kRightField);
     switch (t) {
-        case 2: case 3: All(1, kLeftField); break;
-        case 4: All(1, kLeftField); All(1, kCenterField); break;
-        case 9: All(1, kCenterField); break;
-        case 10: All(1, kCenterField); All(1, kRightField); break;
-        case 11: case 12: All(1, kRightField); break;
-        default: break;
+        case 2:
+        case 3:
+            All(1, kLeftField);
+            break;
+        case 4:
+            All(1, kLeftField);
+            All(1, kCenterField);
+            break;
+        case 9:
+            All(1, kCenterField);
+            break;
+        case 10:
+            All(1, kCenterField);
+            All(1, kRightField);
+            break;
+        case 11:
+        case 12:
+            All(1, kRightField);
+            break;
+        default:
+            break;
     }
 }
 
@@ -265,14 +302,18 @@ void WinsBySeven() {
 }
 
 void MoveBoxBets(int p) {
-    for (int seat = 1; seat <= 8; ++seat) g_settlement.move(seat, kCome, FamilyBet(BetFamily::ComePoint, p));
-    for (int seat = 1; seat <= 8; ++seat) g_settlement.move(seat, kDontCome, FamilyBet(BetFamily::DontComePoint, p));
+    for (int seat = 1; seat <= 8; ++seat)
+        g_settlement.move(seat, kCome, FamilyBet(BetFamily::ComePoint, p));
+    for (int seat = 1; seat <= 8; ++seat)
+        g_settlement.move(seat, kDontCome, FamilyBet(BetFamily::DontComePoint, p));
 }
 
 void WinsByTotal(int t) {
     const bool equal = Die1 == Die2;
     switch (t) {
-        case 7: WinsBySeven(); return;
+        case 7:
+            WinsBySeven();
+            return;
         case 6:
             PointNumberWins(6);
             All(1, kBig6);
@@ -363,7 +404,8 @@ void WinsByTotal(int t) {
             RepeaterWinsAt(t, 2);
             return;
         }
-        default: return;
+        default:
+            return;
     }
     MoveBoxBets(t);
 }

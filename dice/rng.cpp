@@ -6,10 +6,10 @@
 #include <random>
 #include <string>
 
-#include "dice/state.h"
 #include "base/errors.h"
-#include "game/events_log.h"
 #include "base/numbers.h"
+#include "dice/state.h"
+#include "game/events_log.h"
 #include "game/state.h"
 #include "odds/state.h"
 #include "platform/clock.h"
@@ -47,7 +47,9 @@ bool EnsureLoaded(OutsideGenerator& g) {
 
 // A library that vanished after it was selected gives 0, a die of 1, as an outside
 // call that fails reports nothing; the failure is in LastError.
-double Draw(OutsideGenerator& g) { return EnsureLoaded(g) ? g.library.Draw() : 0.0; }
+double Draw(OutsideGenerator& g) {
+    return EnsureLoaded(g) ? g.library.Draw() : 0.0;
+}
 void Seed(OutsideGenerator& g, std::int32_t seed) {
     if (EnsureLoaded(g)) g.library.Seed(seed);
 }
@@ -61,7 +63,8 @@ bool LibraryPresent(const char* file) {
 // --- Ran1 and Ran2 keep their state for the life of the process.
 struct Ran1State {
     bool started = false;
-    std::int64_t c1 = 0, c2 = 0, c3 = 0;  // whole numbers below 2^24, as single precision holds them
+    std::int64_t c1 = 0, c2 = 0,
+                 c3 = 0;  // whole numbers below 2^24, as single precision holds them
     float t[98] = {};
 };
 struct Ran2State {
@@ -74,15 +77,21 @@ Ran1State g_ran1;
 Ran2State g_ran2;
 
 // The remainder with the sign of the dividend, as the generators' "mod".
-constexpr std::int64_t Mod(std::int64_t a, std::int64_t m) { return a % m; }
-
-float Ran1Cell(const Ran1State& st) {
-    return static_cast<float>((static_cast<double>(st.c1) +
-                               static_cast<double>(st.c2) * 7.4373773E-06) * 3.8580247E-06);
+constexpr std::int64_t Mod(std::int64_t a, std::int64_t m) {
+    return a % m;
 }
 
-std::int32_t DieOf(double r) { return static_cast<std::int32_t>(std::floor(r * 6)) + 1; }
-std::int32_t TargetOf(double r) { return static_cast<std::int32_t>(std::floor(r * 100000)) + 1; }
+float Ran1Cell(const Ran1State& st) {
+    return static_cast<float>(
+        (static_cast<double>(st.c1) + static_cast<double>(st.c2) * 7.4373773E-06) * 3.8580247E-06);
+}
+
+std::int32_t DieOf(double r) {
+    return static_cast<std::int32_t>(std::floor(r * 6)) + 1;
+}
+std::int32_t TargetOf(double r) {
+    return static_cast<std::int32_t>(std::floor(r * 100000)) + 1;
+}
 std::int32_t RoundedTargetOf(double r) {
     return static_cast<std::int32_t>(std::nearbyint(r * 100000)) + 1;  // ties to even
 }
@@ -148,11 +157,13 @@ bool AskSeed(std::int64_t limit) {
         MsgInput = std::to_string(LastSeed);
         MsgHelpId = 130;
         MsgStyleFlags = MsgStyle::WideInput + MsgStyle::InputBox + MsgStyle::NumericInput +
-                        MsgStyle::ButtonCancel + MsgStyle::ButtonOk + (refused ? MsgStyle::IconStop : 0);
+                        MsgStyle::ButtonCancel + MsgStyle::ButtonOk +
+                        (refused ? MsgStyle::IconStop : 0);
         std::string ask = LanguageText(39);
         if (ask.empty()) {
             ask = "Please enter a whole number between 1 and " +
-                  FormatPattern(Money::Units(limit), "#,#") + " to seed the random number generator:";
+                  FormatPattern(Money::Units(limit), "#,#") +
+                  " to seed the random number generator:";
         }
         MsgTitle = "Random Number Generator";
         std::string text = ask + "\r";
@@ -311,8 +322,8 @@ void PickWeightedRoll(std::int32_t& target) {
 
 void SetDefaultDiceProbabilities() {
     for (const Cell& cell : kWalk.cells) ProbabilityTable[1][cell.c][cell.r] = 2778;
-    static constexpr std::int32_t kTotals[11] = {2778,  5556,  8333,  11111, 13889, 16667,
-                                                 13889, 11111, 8333,  5556,  2778};
+    static constexpr std::int32_t kTotals[11] = {2778,  5556,  8333, 11111, 13889, 16667,
+                                                 13889, 11111, 8333, 5556,  2778};
     for (int r = 1; r <= 11; ++r) ProbabilityTable[1][1][r] = kTotals[r - 1];
     for (int c = 2; c <= 7; ++c) {
         ProbabilityTable[1][c][12] = 16667;
@@ -330,12 +341,23 @@ bool DrawGeneratorDice() {
         std::int32_t target;
         switch (kind) {
             case RngKindValue::Mt19937:
-            case RngKindValue::Mt19937Single: target = TargetOf(Draw(g_mt)); break;
-            case RngKindValue::TwistMt: target = TargetOf(Draw(g_twist)); break;
-            case RngKindValue::Congruential: target = RandomLcg(100000); break;
-            case RngKindValue::Ran2: target = RoundedTargetOf(Ran2(one)); break;
-            case RngKindValue::Ran1: target = RoundedTargetOf(Ran1(one)); break;
-            default: return false;
+            case RngKindValue::Mt19937Single:
+                target = TargetOf(Draw(g_mt));
+                break;
+            case RngKindValue::TwistMt:
+                target = TargetOf(Draw(g_twist));
+                break;
+            case RngKindValue::Congruential:
+                target = RandomLcg(100000);
+                break;
+            case RngKindValue::Ran2:
+                target = RoundedTargetOf(Ran2(one));
+                break;
+            case RngKindValue::Ran1:
+                target = RoundedTargetOf(Ran1(one));
+                break;
+            default:
+                return false;
         }
         PickWeightedRoll(target);
         return true;
@@ -367,7 +389,8 @@ bool DrawGeneratorDice() {
             Die2 = c / 6 + 1;
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -407,11 +430,21 @@ std::int32_t SeedRng(std::int32_t mode) {
     std::int32_t negated = -s;
     switch (RngKind) {
         case 1:
-        case 8: Seed(g_mt, s); break;
-        case 2: Seed(g_twist, s); break;
-        case 3: RandomLcg(6); break;
-        case 4: Ran2(negated); break;
-        case 5: Ran1(negated); break;
+        case 8:
+            Seed(g_mt, s);
+            break;
+        case 2:
+            Seed(g_twist, s);
+            break;
+        case 3:
+            RandomLcg(6);
+            break;
+        case 4:
+            Ran2(negated);
+            break;
+        case 5:
+            Ran1(negated);
+            break;
         case 6:
             Seed(g_mt, s);
             Ran1(negated);
@@ -420,7 +453,8 @@ std::int32_t SeedRng(std::int32_t mode) {
             Seed(g_twist, s);
             Ran2(negated);
             break;
-        default: break;
+        default:
+            break;
     }
     return -1;
 }

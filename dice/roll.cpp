@@ -16,13 +16,13 @@
 #include "autobet/runtime/run_all.h"
 #include "autobet/runtime/state.h"
 #include "autoplay/state.h"
+#include "base/errors.h"
 #include "dice/rng.h"
 #include "dice/roll_files.h"
 #include "dice/roll_steps.h"
 #include "dice/state.h"
 #include "dice/windows.h"
 #include "game/bet_kinds.h"
-#include "base/errors.h"
 #include "game/events_log.h"
 #include "game/roll_services.h"
 #include "game/state.h"
@@ -47,8 +47,7 @@ namespace {
 
 constexpr const char* kRollDiceSite = "sub Roll Dice";
 constexpr std::int32_t kRollLimit = 2000000000;
-constexpr const char* kResetHint =
-    "Select \"New\" from the \"Game\" menu to reset the table.";
+constexpr const char* kResetHint = "Select \"New\" from the \"Game\" menu to reset the table.";
 
 bool g_step_failed = false;
 std::string g_step_failure;
@@ -59,7 +58,8 @@ std::string Catalogue(std::int32_t number, const char* english) {
     return text.empty() ? std::string(english) : text;
 }
 
-void ShowStopBox(const std::string& text, const std::string& title, double mode, std::int32_t help) {
+void ShowStopBox(const std::string& text, const std::string& title, double mode,
+                 std::int32_t help) {
     MsgText = text;
     MsgTitle = title;
     MsgHelpId = help;
@@ -69,7 +69,8 @@ void ShowStopBox(const std::string& text, const std::string& title, double mode,
 
 std::string RequirementNote() {
     return OnlineRole == 3 ? "Note: If you'd like to change this requirement, please ask your host."
-                           : "Note: This requirement can be changed on the 'Bets tab' of the configuration screen.";
+                           : "Note: This requirement can be changed on the 'Bets tab' of the "
+                             "configuration screen.";
 }
 
 bool HasAnyBet(int seat) {
@@ -86,7 +87,8 @@ bool RollAllowed() {
         if (HyperDrive) {
             RollStopReason = "No players are available to bet.";
         } else {
-            ShowStopBox(Catalogue(110, "No players are available to bet."), Catalogue(111, "Bet required"), 1, 130);
+            ShowStopBox(Catalogue(110, "No players are available to bet."),
+                        Catalogue(111, "Bet required"), 1, 130);
         }
         return false;
     }
@@ -111,8 +113,8 @@ bool RollAllowed() {
         if (HyperDrive) {
             RollStopReason = "Shooter has no bet.";
         } else {
-            ShowStopBox("A bet is required to shoot.\r\r" + PlayerName[shooter] + " must make any bet or pass the dice.\r\r" +
-                            RequirementNote(),
+            ShowStopBox("A bet is required to shoot.\r\r" + PlayerName[shooter] +
+                            " must make any bet or pass the dice.\r\r" + RequirementNote(),
                         "Any Bet Required", 10, 130);
         }
         return false;
@@ -120,9 +122,11 @@ bool RollAllowed() {
     if (RollStats[18][0] >= kRollLimit) {
         const std::string limit = FormatNumberWithCommas(Money::Units(kRollLimit));
         if (HyperDrive) {
-            RollStopReason = "Stopped due to reaching the maximum limit of " + limit + " rolls.\r\r" + kResetHint;
+            RollStopReason = "Stopped due to reaching the maximum limit of " + limit +
+                             " rolls.\r\r" + kResetHint;
         } else {
-            ShowStopBox("Sorry ... the maximum limit of " + limit + " rolls has been reached.\r\r" + kResetHint,
+            ShowStopBox("Sorry ... the maximum limit of " + limit + " rolls has been reached.\r\r" +
+                            kResetHint,
                         "Reached Maximum Roll Limit", 1, 130);
         }
         return false;
@@ -190,11 +194,11 @@ void WriteBankrollLines() {
             if (!AppendEventsLog(kHeader)) StepFailed("The events log could not be written", 75);
         }
         if (now > before) {
-            EventsLogLine = "      " + PlayerName[seat] + " increased to $" + PlainAmount(now) + " ($" +
-                            PlainAmount(now - before) + " gain)";
+            EventsLogLine = "      " + PlayerName[seat] + " increased to $" + PlainAmount(now) +
+                            " ($" + PlainAmount(now - before) + " gain)";
         } else {
-            EventsLogLine = "      " + PlayerName[seat] + " decreased to $" + PlainAmount(now) + " ($" +
-                            PlainAmount(before - now) + " loss)";
+            EventsLogLine = "      " + PlayerName[seat] + " decreased to $" + PlainAmount(now) +
+                            " ($" + PlainAmount(before - now) + " loss)";
         }
         if (!AppendEventsLog(EventsLogLine)) StepFailed("The events log could not be written", 75);
     }
@@ -281,16 +285,20 @@ PassEnd RunPass(double start) {
     // Step 3.
     DiceShown = false;
     // Step 4.
-    for (int seat = 1; seat <= 8; ++seat) LastAvailableBankroll[seat] = Bankroll[seat] - TotalOnTable[seat];
+    for (int seat = 1; seat <= 8; ++seat)
+        LastAvailableBankroll[seat] = Bankroll[seat] - TotalOnTable[seat];
     // Step 5. What changed since the last roll.
     WriteChangeReport();
     // Step 6. Snapshot at the throw.
     TakeThrowSnapshot();
     // Step 7. The dice.
     switch (TakeDice()) {
-        case DiceOutcome::kRolled: break;
-        case DiceOutcome::kStopped: return PassEnd::kSeriesEnd;
-        case DiceOutcome::kNoGenerator: return PassEnd::kCallEnd;
+        case DiceOutcome::kRolled:
+            break;
+        case DiceOutcome::kStopped:
+            return PassEnd::kSeriesEnd;
+        case DiceOutcome::kNoGenerator:
+            return PassEnd::kCallEnd;
     }
     // Step 8. Online peers.
     AnnounceOnline();
@@ -318,7 +326,8 @@ PassEnd RunPass(double start) {
     FeedBankrollRing();
     // Step 20.
     for (int seat = 1; seat <= 8; ++seat) {
-        std::copy(&BetWorkingState[seat][1], &BetWorkingState[seat][kBetKinds + 1], &PrevBetWorkingState[seat][1]);
+        std::copy(&BetWorkingState[seat][1], &BetWorkingState[seat][kBetKinds + 1],
+                  &PrevBetWorkingState[seat][1]);
     }
     // Step 21. Scripts.
     if (AutoBetActive[0]) RunAllAutoBets();
@@ -492,7 +501,8 @@ void StopSeries() {
         DrawRYONButtons();
         SetRYONHyperDriveCaption(roll::Catalogue(112, "Start &Hyper-Drive"));
     }
-    if (BankrollWindowCount > 0) SetBankrollHyperDriveCaptions(roll::Catalogue(112, "Start &Hyper-Drive"));
+    if (BankrollWindowCount > 0)
+        SetBankrollHyperDriveCaptions(roll::Catalogue(112, "Start &Hyper-Drive"));
     if (TableWindowMinimised()) SetTableWindowCaption("Marlowen Hyper-Drive Stopped");
     if (!RollStopReason.empty()) {
         MsgText = RollStopReason;
@@ -513,11 +523,14 @@ void StopSeries() {
 
 void StartSeries() {
     if (AutoBetRunning) {
-        MsgText = PlayerName[RunningScriptSeat >= 0 && RunningScriptSeat < kSeats ? RunningScriptSeat : 0] +
-                  "'s script processing.\r\r" + roll::Catalogue(145, "Do you want to stop auto-betting?");
+        MsgText =
+            PlayerName[RunningScriptSeat >= 0 && RunningScriptSeat < kSeats ? RunningScriptSeat
+                                                                            : 0] +
+            "'s script processing.\r\r" + roll::Catalogue(145, "Do you want to stop auto-betting?");
         MsgTitle = "Auto-Bet Active";
         MsgHelpId = 640;
-        MsgStyleFlags = MsgStyle::ButtonYes + MsgStyle::ButtonNo + MsgStyle::IconQuestion + MsgStyle::DefaultNo;
+        MsgStyleFlags =
+            MsgStyle::ButtonYes + MsgStyle::ButtonNo + MsgStyle::IconQuestion + MsgStyle::DefaultNo;
         ShowMessage(1);
         if (MsgResult == MsgResultCode::Yes) AutoBetRunning = false;
         return;
@@ -537,7 +550,8 @@ void StartSeries() {
         RollDice();
     } else if (OnlineState == 4) {
         StartCountdown(static_cast<std::int32_t>(std::nearbyint(AutoRollDelay.ToDouble())));
-    } else if (LockoutStartTime > 0 && static_cast<double>(timeGetTime()) - LockoutStartTime >= RollDelay * 1000.0) {
+    } else if (LockoutStartTime > 0 &&
+               static_cast<double>(timeGetTime()) - LockoutStartTime >= RollDelay * 1000.0) {
         RollDice();
     } else {
         StartCountdown(RollDelay);

@@ -1,7 +1,7 @@
 #pragma once
 // The roll engine's entry points that other subsystems call.
 #include "dice/roll_files.h"  // the dice roll file operations: OpenRollFileGap, PasteRollsFromFile, ...
-#include "dice/windows.h"     // DrawRYONButtons and the other dice windows
+#include "dice/windows.h"  // DrawRYONButtons and the other dice windows
 
 namespace marlowen {
 

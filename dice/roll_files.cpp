@@ -9,11 +9,11 @@
 #include <system_error>
 #include <vector>
 
+#include "base/errors.h"
 #include "dice/roll.h"
 #include "dice/roll_steps.h"
 #include "dice/state.h"
 #include "dice/windows.h"
-#include "base/errors.h"
 #include "game/state.h"
 #include "rollfiles/windows.h"
 #include "ui/message.h"
@@ -23,11 +23,13 @@ namespace {
 
 constexpr std::size_t kBlock = 30000;  // the transfer buffer of the block moves
 
-std::FILE* g_roll_file = nullptr;      // the dice roll file, while open
-std::FILE* g_history = nullptr;        // the roll history, opened at the first roll
+std::FILE* g_roll_file = nullptr;  // the dice roll file, while open
+std::FILE* g_history = nullptr;    // the roll history, opened at the first roll
 std::string g_history_path;
 
-std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
 
 // A message joined piece by piece.
 std::string Join(std::initializer_list<std::string_view> parts) {
@@ -39,7 +41,7 @@ std::string Join(std::initializer_list<std::string_view> parts) {
 // One block move over temporary files: the original stays as it is until the new
 // file is complete, then the new one is renamed over it.
 class BlockMove {
-public:
+  public:
     explicit BlockMove(const char* where) : where_(where) {}
     ~BlockMove() {
         if (out_ != nullptr) std::fclose(out_);
@@ -64,7 +66,8 @@ public:
     // when `pad` (a gap past the end of the file), else a short read is a failure.
     bool Copy(std::FILE* in, std::uint64_t offset, std::uint64_t length, bool pad) {
         if (length == 0) return true;
-        if (std::fseek(in, static_cast<long>(offset), SEEK_SET) != 0) return Fail(Join({"Seek failed: ", ErrnoText()}));
+        if (std::fseek(in, static_cast<long>(offset), SEEK_SET) != 0)
+            return Fail(Join({"Seek failed: ", ErrnoText()}));
         while (length > 0) {
             std::size_t want = length < kBlock ? static_cast<std::size_t>(length) : kBlock;
             std::size_t got = std::fread(buffer_, 1, want, in);
@@ -73,7 +76,8 @@ public:
                 if (!pad) return Fail("Input past end of file", kErrInputPastEnd);
                 std::memset(buffer_ + got, 0, want - got);
             }
-            if (std::fwrite(buffer_, 1, want, out_) != want) return Fail(Join({"Write failed: ", ErrnoText()}), kErrDiskFull);
+            if (std::fwrite(buffer_, 1, want, out_) != want)
+                return Fail(Join({"Write failed: ", ErrnoText()}), kErrDiskFull);
             length -= want;
         }
         return true;
@@ -81,13 +85,15 @@ public:
     bool Commit() {
         std::FILE* out = out_;
         out_ = nullptr;
-        if (std::fflush(out) != 0 || std::fclose(out) != 0) return Fail(Join({"Write failed: ", ErrnoText()}), kErrDiskFull);
-        if (std::rename(temp_.c_str(), target_.c_str()) != 0) return Fail(Join({"Cannot replace ", target_, ": ", ErrnoText()}));
+        if (std::fflush(out) != 0 || std::fclose(out) != 0)
+            return Fail(Join({"Write failed: ", ErrnoText()}), kErrDiskFull);
+        if (std::rename(temp_.c_str(), target_.c_str()) != 0)
+            return Fail(Join({"Cannot replace ", target_, ": ", ErrnoText()}));
         temp_.clear();
         return true;
     }
 
-private:
+  private:
     const char* where_;
     std::string target_;
     std::string temp_;
@@ -134,7 +140,8 @@ bool OpenDiceRollFile(const std::string& path) {
     g_roll_file = std::fopen(path.c_str(), "r+b");
     if (g_roll_file == nullptr) g_roll_file = std::fopen(path.c_str(), "w+b");
     if (g_roll_file == nullptr) {
-        RecordError(Join({"Cannot open ", path, ": ", ErrnoText()}), kErrPathNotFound, "Open dice roll file");
+        RecordError(Join({"Cannot open ", path, ": ", ErrnoText()}), kErrPathNotFound,
+                    "Open dice roll file");
         return false;
     }
     RollFileTotalRolls = static_cast<std::int32_t>(FileSize(path));
@@ -193,9 +200,12 @@ bool SaveRollFileSelection(const std::string& name) {
     RollFileClosed closed;
     InputFile in(DiceRollFilePath);
     BlockMove move("sub SaveRollFileSelection");
-    if (in.f == nullptr) return move.Fail(Join({"Cannot open ", DiceRollFilePath, ": ", ErrnoText()}), kErrFileNotFound);
+    if (in.f == nullptr)
+        return move.Fail(Join({"Cannot open ", DiceRollFilePath, ": ", ErrnoText()}),
+                         kErrFileNotFound);
     if (!move.Create(name)) return false;
-    if (high >= low && !move.Copy(in.f, static_cast<std::uint64_t>(low - 1), static_cast<std::uint64_t>(high - low + 1), false)) {
+    if (high >= low && !move.Copy(in.f, static_cast<std::uint64_t>(low - 1),
+                                  static_cast<std::uint64_t>(high - low + 1), false)) {
         return false;
     }
     return move.Commit();
@@ -205,15 +215,19 @@ bool OpenRollFileGap(std::int32_t& count) {
     if (count <= 0) return true;
     RollFileClosed closed;
     const std::uint64_t size = FileSize(DiceRollFilePath);
-    const std::uint64_t at = RollFileNextRoll > 0 ? static_cast<std::uint64_t>(RollFileNextRoll - 1) : 0;
+    const std::uint64_t at =
+        RollFileNextRoll > 0 ? static_cast<std::uint64_t>(RollFileNextRoll - 1) : 0;
     if (at < size) {
         // Head, then the count records that keep their old bytes until overwritten
         // (zeros past the old end), then the tail moved up by count.
         InputFile in(DiceRollFilePath);
         BlockMove move("sub OpenRollFileGap");
-        if (in.f == nullptr) return move.Fail(Join({"Cannot open ", DiceRollFilePath, ": ", ErrnoText()}), kErrFileNotFound);
+        if (in.f == nullptr)
+            return move.Fail(Join({"Cannot open ", DiceRollFilePath, ": ", ErrnoText()}),
+                             kErrFileNotFound);
         if (!move.Create(DiceRollFilePath) || !move.Copy(in.f, 0, at, false) ||
-            !move.Copy(in.f, at, static_cast<std::uint64_t>(count), true) || !move.Copy(in.f, at, size - at, false)) {
+            !move.Copy(in.f, at, static_cast<std::uint64_t>(count), true) ||
+            !move.Copy(in.f, at, size - at, false)) {
             return false;
         }
         in.Close();
@@ -226,14 +240,18 @@ bool OpenRollFileGap(std::int32_t& count) {
 bool PasteRollsFromFile(const std::string& name, std::int32_t position, std::int32_t count) {
     RollFileClosed closed;
     BlockMove move("sub PasteRollsFromFile");
-    if (count < 0 || position < 1) return move.Fail("Invalid procedure call or argument", kErrInvalidCall);
+    if (count < 0 || position < 1)
+        return move.Fail("Invalid procedure call or argument", kErrInvalidCall);
     const std::uint64_t size = FileSize(DiceRollFilePath);
     const std::uint64_t at = static_cast<std::uint64_t>(position - 1);
     const std::uint64_t end = at + static_cast<std::uint64_t>(count);
     InputFile source(name);
     InputFile in(DiceRollFilePath);
-    if (source.f == nullptr) return move.Fail(Join({"Cannot open ", name, ": ", ErrnoText()}), kErrFileNotFound);
-    if (in.f == nullptr) return move.Fail(Join({"Cannot open ", DiceRollFilePath, ": ", ErrnoText()}), kErrFileNotFound);
+    if (source.f == nullptr)
+        return move.Fail(Join({"Cannot open ", name, ": ", ErrnoText()}), kErrFileNotFound);
+    if (in.f == nullptr)
+        return move.Fail(Join({"Cannot open ", DiceRollFilePath, ": ", ErrnoText()}),
+                         kErrFileNotFound);
     if (!move.Create(DiceRollFilePath) || !move.Copy(in.f, 0, at, true) ||
         !move.Copy(source.f, 0, static_cast<std::uint64_t>(count), false) ||
         (end < size && !move.Copy(in.f, end, size - end, false))) {
@@ -276,12 +294,13 @@ void AskRewindRollFile() {
         if (MsgResult == MsgResultCode::Yes) ClosePopupRollFile();
     }
     if (RecorderState == kRecorderPlayback || RecorderState == kRecorderRecording) {
-        MsgText = std::string(RecorderState == kRecorderPlayback ? "Playback stopped." : "Recording stopped.") +
+        MsgText = std::string(RecorderState == kRecorderPlayback ? "Playback stopped."
+                                                                 : "Recording stopped.") +
                   "\rRewind for playback?";
         MsgTitle = "Dice Roll File";
         MsgHelpId = 210;
-        MsgStyleFlags = MsgStyle::ButtonYes + MsgStyle::ButtonNo + MsgStyle::ButtonCancel + MsgStyle::IconQuestion +
-                        MsgStyle::DefaultYes + MsgStyle::CenteredText;
+        MsgStyleFlags = MsgStyle::ButtonYes + MsgStyle::ButtonNo + MsgStyle::ButtonCancel +
+                        MsgStyle::IconQuestion + MsgStyle::DefaultYes + MsgStyle::CenteredText;
         ShowMessage(1);
         if (MsgResult == MsgResultCode::Yes) {
             RecorderState = kRecorderPlayback;

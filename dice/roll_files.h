@@ -10,8 +10,12 @@ namespace marlowen {
 constexpr std::uint8_t RollByte(int die1, int die2, int flag = 0) {
     return static_cast<std::uint8_t>(4 * die1 + 32 * die2 + flag);
 }
-constexpr int RollByteDie1(std::uint8_t b) { return (b & 0x1C) / 4; }
-constexpr int RollByteDie2(std::uint8_t b) { return (b & 0xE0) / 32; }
+constexpr int RollByteDie1(std::uint8_t b) {
+    return (b & 0x1C) / 4;
+}
+constexpr int RollByteDie2(std::uint8_t b) {
+    return (b & 0xE0) / 32;
+}
 
 // Opens `path` as the recorder's file (created when missing) and takes its length as
 // the number of rolls. False when it cannot be opened; LastError says why.

@@ -34,7 +34,8 @@ struct EitherRow {
 };
 
 void Count(int event) {
-    if (!CountRollEvent(event)) StepFailed("Overflow counting roll event " + std::to_string(event), 6);
+    if (!CountRollEvent(event))
+        StepFailed("Overflow counting roll event " + std::to_string(event), 6);
 }
 void CountAll(std::initializer_list<int> events) {
     for (int e : events) Count(e);
@@ -47,18 +48,55 @@ void CountEither(std::initializer_list<EitherRow> rows) {
 
 void CountTotalRows(int t) {
     switch (t) {
-        case 2: CountAll({21, 65, 66, 20, 69, 74}); break;
-        case 3: CountAll({3, 21, 65, 66, 20, 70, 74, 75}); break;
-        case 4: Count(4); CountEither({{26, 1, 3}}); CountAll({21, 17, 19, 67, 71}); break;
-        case 5: Count(5); Count(Die1 == 1 || Die1 == 4 ? 31 : 32); CountAll({17, 18, 19, 67, 72}); break;
-        case 6: Count(6); CountEither({{37, 1, 5}, {38, 2, 4}}); CountAll({17, 18, 67, 73}); break;
-        case 7: Count(7); CountEither({{45, 1, 6}, {46, 2, 5}, {47, 3, 4}}); CountAll({65, 76}); break;
-        case 8: Count(8); CountEither({{52, 2, 6}, {53, 3, 5}}); CountAll({17, 18, 68, 73}); break;
-        case 9: Count(9); CountEither({{58, 3, 6}, {59, 4, 5}}); CountAll({21, 17, 18, 19, 68, 72}); break;
-        case 10: Count(10); CountEither({{62, 4, 6}}); CountAll({21, 17, 19, 68, 71}); break;
-        case 11: CountAll({11, 21, 65, 66, 70, 76, 77}); break;
-        case 12: CountAll({21, 65, 66, 20, 69, 75, 77}); break;
-        default: break;
+        case 2:
+            CountAll({21, 65, 66, 20, 69, 74});
+            break;
+        case 3:
+            CountAll({3, 21, 65, 66, 20, 70, 74, 75});
+            break;
+        case 4:
+            Count(4);
+            CountEither({{26, 1, 3}});
+            CountAll({21, 17, 19, 67, 71});
+            break;
+        case 5:
+            Count(5);
+            Count(Die1 == 1 || Die1 == 4 ? 31 : 32);
+            CountAll({17, 18, 19, 67, 72});
+            break;
+        case 6:
+            Count(6);
+            CountEither({{37, 1, 5}, {38, 2, 4}});
+            CountAll({17, 18, 67, 73});
+            break;
+        case 7:
+            Count(7);
+            CountEither({{45, 1, 6}, {46, 2, 5}, {47, 3, 4}});
+            CountAll({65, 76});
+            break;
+        case 8:
+            Count(8);
+            CountEither({{52, 2, 6}, {53, 3, 5}});
+            CountAll({17, 18, 68, 73});
+            break;
+        case 9:
+            Count(9);
+            CountEither({{58, 3, 6}, {59, 4, 5}});
+            CountAll({21, 17, 18, 19, 68, 72});
+            break;
+        case 10:
+            Count(10);
+            CountEither({{62, 4, 6}});
+            CountAll({21, 17, 19, 68, 71});
+            break;
+        case 11:
+            CountAll({11, 21, 65, 66, 70, 76, 77});
+            break;
+        case 12:
+            CountAll({21, 65, 66, 20, 69, 75, 77});
+            break;
+        default:
+            break;
     }
 }
 

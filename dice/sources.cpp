@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <string>
 
+#include "base/errors.h"
 #include "dice/rng.h"
 #include "dice/roll.h"
 #include "dice/roll_files.h"
 #include "dice/roll_steps.h"
 #include "dice/state.h"
 #include "dice/windows.h"
-#include "base/errors.h"
 #include "game/events_log.h"
 #include "game/state.h"
 #include "odds/state.h"
@@ -27,7 +27,9 @@ constexpr const char* kOutOfLimits = "Stopped due to Dice Roll File value out of
 constexpr const char* kEndOfFile = "Stopped due to end of Dice Roll File reached.";
 constexpr const char* kOutOfLimitsLead = "A dice roll value has been found to be out of limits. ";
 
-bool IsDie(int d) { return d >= 1 && d <= 6; }
+bool IsDie(int d) {
+    return d >= 1 && d <= 6;
+}
 
 void StopSeries(const char* reason) {
     RollStopReason = reason;
@@ -62,12 +64,14 @@ DiceOutcome ReadPopUpFile() {
         std::fclose(f);
     }
     if (found < 2) {
-        ShowDiceFileError("Play has stopped so that you can check the pop-up file or continue without it.");
+        ShowDiceFileError(
+            "Play has stopped so that you can check the pop-up file or continue without it.");
         StopSeries(kOutOfLimits);
         return DiceOutcome::kStopped;
     }
     if (std::remove(PopUpRollFilePath.c_str()) != 0) {
-        RecordError("Cannot delete the pop-up roll file " + PopUpRollFilePath, kErrPermissionDenied, "sub Roll Dice");
+        RecordError("Cannot delete the pop-up roll file " + PopUpRollFilePath, kErrPermissionDenied,
+                    "sub Roll Dice");
     }
     Die1 = dice[0];
     Die2 = dice[1];
@@ -84,7 +88,9 @@ DiceOutcome PlayBackRoll() {
     if (!IsDie(RollByteDie1(b)) || !IsDie(RollByteDie2(b))) {
         RecorderState = kRecorderOff;
         ShowRecorderIcon();
-        ShowDiceFileError("Playback of this Dice Roll File has stopped so that you can check the file or continue without it.");
+        ShowDiceFileError(
+            "Playback of this Dice Roll File has stopped so that you can check the file or "
+            "continue without it.");
         if (DiceRollFilesWindowOpen) ReloadDiceRollFilesWindow();
         StopSeries(kOutOfLimits);
         return DiceOutcome::kStopped;
@@ -99,13 +105,15 @@ DiceOutcome PlayBackRoll() {
 
 void WriteRollLine(int d1, int d2, const char* source) {
     if (!EventsLogOn || !LogRolls) return;
-    EventsLogLine = " Roll #" + std::to_string(RollStats[18][0] + 1) + ":  " + std::to_string(d1 + d2) + " (" +
-                    std::to_string(d1) + "." + std::to_string(d2) + ")" + source;
+    EventsLogLine = " Roll #" + std::to_string(RollStats[18][0] + 1) + ":  " +
+                    std::to_string(d1 + d2) + " (" + std::to_string(d1) + "." + std::to_string(d2) +
+                    ")" + source;
     if (source[0] == '\0') {
         EventsLogLine += " from RNG #" + std::to_string(RngKind);
         if (ProbabilityActive) {
-            EventsLogLine += ProbabilityFilePath.empty() ? std::string(" using untitled probability matrix")
-                                                          : " using probability matrix: " + ProbabilityFilePath;
+            EventsLogLine += ProbabilityFilePath.empty()
+                                 ? std::string(" using untitled probability matrix")
+                                 : " using probability matrix: " + ProbabilityFilePath;
         }
     }
     if (!AppendEventsLog(EventsLogLine)) StepFailed("The events log could not be written", 75);
@@ -114,7 +122,8 @@ void WriteRollLine(int d1, int d2, const char* source) {
 }  // namespace
 
 DiceOutcome TakeDice() {
-    const bool from_host = (OnlineRole == 1 && ClientHosting != 0) || (OnlineRole == 3 && ClientHosting != -1);
+    const bool from_host =
+        (OnlineRole == 1 && ClientHosting != 0) || (OnlineRole == 3 && ClientHosting != -1);
     if (from_host) {
         if (!OutsideDiceValid(Die1, Die2)) return DiceOutcome::kStopped;
         WriteRollLine(Die1, Die2, " from online host");

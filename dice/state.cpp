@@ -2,7 +2,6 @@
 
 namespace marlowen {
 
-
 std::int32_t RollPoint = 0;
 std::int32_t PreviousRollPoint = 0;
 std::int32_t LastDecidedPoint = 0;

@@ -6,7 +6,7 @@
 
 namespace marlowen {
 
-void DrawRYONButtons();                             // frmRYON.DrawButtons
+void DrawRYONButtons();  // frmRYON.DrawButtons
 void SetRYONHyperDriveCaption(const std::string& caption);
 void SetRYONLockoutCaption(const std::string& caption);
 void DiceAnimation();

@@ -1,6 +1,7 @@
 // State of the game files and the hot-keys.
-#include "files/startup_game.h"
 #include "files/state.h"
+
+#include "files/startup_game.h"
 
 namespace marlowen {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <random>
 
+#include "base/helpers.h"
 #include "dice/roll.h"
 #include "dice/state.h"
-#include "base/helpers.h"
 #include "game/state.h"
 #include "game/window_hooks.h"
 #include "platform/clock.h"

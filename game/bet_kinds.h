@@ -120,7 +120,9 @@ enum class BetKind : std::int32_t {
     Repeater12 = 107,
 };
 
-inline constexpr std::int32_t K(BetKind k) { return static_cast<std::int32_t>(k); }
+inline constexpr std::int32_t K(BetKind k) {
+    return static_cast<std::int32_t>(k);
+}
 
 // The families that hold one bet for each point number 4, 5, 6, 8, 9, 10; the value is
 // the family's first code.
@@ -135,17 +137,25 @@ enum class BetFamily : std::int32_t {
 };
 
 // 1..6 for the points 4, 5, 6, 8, 9, 10.
-constexpr std::int32_t PointIndex(std::int32_t point) { return point - point / 7 - 3; }
+constexpr std::int32_t PointIndex(std::int32_t point) {
+    return point - point / 7 - 3;
+}
 // The point number of a point index 1..6.
-constexpr std::int32_t PointOfIndex(std::int32_t index) { return index + 3 + (index >= 4 ? 1 : 0); }
+constexpr std::int32_t PointOfIndex(std::int32_t index) {
+    return index + 3 + (index >= 4 ? 1 : 0);
+}
 // The code of family `f` for point `point`.
 constexpr std::int32_t FamilyBet(BetFamily f, std::int32_t point) {
     return static_cast<std::int32_t>(f) - 1 + PointIndex(point);
 }
 // Hard ways exist for 4, 6, 8 and 10.
-constexpr std::int32_t HardWayBet(std::int32_t point) { return 51 + point / 2; }
+constexpr std::int32_t HardWayBet(std::int32_t point) {
+    return 51 + point / 2;
+}
 // Repeaters exist for totals 2..6 and 8..12.
-constexpr std::int32_t RepeaterBet(std::int32_t total) { return total - total / 8 + 96; }
+constexpr std::int32_t RepeaterBet(std::int32_t total) {
+    return total - total / 8 + 96;
+}
 
 // The English display name of bet kind k (1..107); empty for every other element 0..199.
 extern std::string BetName[kKindSlots];

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "base/helpers.h"
+#include "dice/state.h"
 #include "game/seats.h"
 #include "game/state.h"
 #include "online/frm_online.h"
@@ -11,7 +12,6 @@
 #include "ui/language.h"
 #include "ui/message.h"
 #include "ui/open_windows.h"
-#include "dice/state.h"
 
 namespace marlowen {
 namespace {
@@ -20,7 +20,9 @@ constexpr char kCR = '\r';
 constexpr int kSessionScope = 18;  // scope offsets of a seat: seat + 18, seat + 36
 constexpr int kAllSessionsScope = 36;
 
-std::string Amount(Money m) { return FormatNumberWithCommas(m); }
+std::string Amount(Money m) {
+    return FormatNumberWithCommas(m);
+}
 
 // The limits of an online client's own buy-in; "" when the amount may stand.
 std::string LimitBuyIn(Money& amount) {

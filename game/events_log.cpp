@@ -11,8 +11,8 @@
 #include <optional>
 
 #include "base/errors.h"
-#include "game/state.h"
 #include "base/text_codec.h"
+#include "game/state.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;

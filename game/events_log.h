@@ -6,8 +6,8 @@
 
 namespace marlowen {
 
-extern std::string EventsLogPath;  // by default AppPath + "Events Log.txt"
-extern std::string EventsLogLine;  // shared text callers build a line in
+extern std::string EventsLogPath;     // by default AppPath + "Events Log.txt"
+extern std::string EventsLogLine;     // shared text callers build a line in
 extern std::string LogSectionHeader;  // the section header last written in the current report
 extern bool EventsLogOn;
 extern bool LogRolls;

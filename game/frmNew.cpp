@@ -26,21 +26,24 @@ namespace {
 // Captions by control, one column per language: window, the five boxes, rewind, OK,
 // Cancel, Help.
 const char* const kCaptions[10][6] = {
-    {"New Session", "Nueva sesión", "Neue Sitzung", "Nouvelle session", "Yeni Oturum", "Nuova Sessione"},
+    {"New Session", "Nueva sesión", "Neue Sitzung", "Nouvelle session", "Yeni Oturum",
+     "Nuova Sessione"},
     {"Preserve checkstacks", "Preserve pilas de &cheques", "Scheckstapel beibehalten",
      "Conserver les piles de chèques", "Çek yiginlari koru", "Conserva cheques-pile"},
     {"Preserve previous sessions data", "Preserve datos de &sesiones anteriores",
      "Vorherige sitzungsdaten beibehalten", "Conserver les données des sessions précédentes",
      "Önceki oturumlar verilerini koru", "Conserva dati delle sessioni precedenti"},
     {"Preserve sessions logs", "Preserve &registros de sesiones", "Sitzungsprotokolle beibehalten",
-     "Conserver les journaux de sessions", "Oturumlari koru günlükleri", "Conserva registri delle sessioni"},
-    {"Preserve auto-bet scripts", "Preserve scripts de apuesta automática", "Auto-wette skripte beibehalten",
-     "Conserver les scripts de mise automatique", "Otomatik bahis scriptleri koru",
-     "Conserva script di auto-scommessa"},
-    {"Preserve dice roll file", "Preserve el archivo de dados rollos", "Würfelrollen-datei beibehalten",
-     "Conserver le fichier de rouleau de dés", "Zar rulo dosyalari koru", "Conserva file dei dadi"},
-    {"rewind and playback", "rebobinado y reproducción", "rücklauf und wiedergabe", "rembobinage et lecture",
-     "geri sarma ve oynatma", "riavvolgimento e riproduzione"},
+     "Conserver les journaux de sessions", "Oturumlari koru günlükleri",
+     "Conserva registri delle sessioni"},
+    {"Preserve auto-bet scripts", "Preserve scripts de apuesta automática",
+     "Auto-wette skripte beibehalten", "Conserver les scripts de mise automatique",
+     "Otomatik bahis scriptleri koru", "Conserva script di auto-scommessa"},
+    {"Preserve dice roll file", "Preserve el archivo de dados rollos",
+     "Würfelrollen-datei beibehalten", "Conserver le fichier de rouleau de dés",
+     "Zar rulo dosyalari koru", "Conserva file dei dadi"},
+    {"rewind and playback", "rebobinado y reproducción", "rücklauf und wiedergabe",
+     "rembobinage et lecture", "geri sarma ve oynatma", "riavvolgimento e riproduzione"},
     {"&OK", "&OK", "&OK", "&OK", "&Tamam", "&OK"},
     {"&Cancel", "&Cancelar", "&Abbrechen", "&Annuler", "&Iptal", "&Annulla"},
     {"&Help", "&Ayuda", "&Hilfe", "&Aide", "&Yardim", "&Aiuto"},
@@ -84,7 +87,9 @@ frmNew::frmNew(QWidget* parent)
     RegisterForm();
 }
 
-frmNew::~frmNew() { UnregisterForm(); }
+frmNew::~frmNew() {
+    UnregisterForm();
+}
 
 void frmNew::SetLanguageCaptions() {
     if (UiLanguage < 0 || UiLanguage > 5) return;
@@ -113,7 +118,8 @@ void frmNew::Form_Load() {
     QCheckBox* boxes[5] = {chkPreserveCheckstacks, chkPreservePrevSessions, chkPreserveSessionsLogs,
                            chkPreserveAutoBets, chkPreserveDiceRollFile};
     // Step 2. Sizes from the texts.
-    for (QCheckBox* b : boxes) b->setGeometry(left, b->y(), xxx + fm.horizontalAdvance(b->text()), row_height);
+    for (QCheckBox* b : boxes)
+        b->setGeometry(left, b->y(), xxx + fm.horizontalAdvance(b->text()), row_height);
     const int opt_left = left + xxx;
     const int button_width = fm.horizontalAdvance(cmdCancel->text() + "XX");
     for (QPushButton* b : {cmdOK, cmdCancel, cmdHelp}) b->resize(button_width, row_height);
@@ -121,7 +127,8 @@ void frmNew::Form_Load() {
     int inner = 2 * left + chkPreservePrevSessions->width();
     inner = std::max(inner, 3 * (button_width + left));
     // Step 4.
-    for (QRadioButton* o : optRewind) o->setGeometry(opt_left, o->y(), inner - opt_left - 2, row_height);
+    for (QRadioButton* o : optRewind)
+        o->setGeometry(opt_left, o->y(), inner - opt_left - 2, row_height);
     // Step 5. Buttons across.
     cmdOK->move(left, cmdOK->y());
     cmdHelp->move(inner - button_width - left, cmdHelp->y());
@@ -168,8 +175,9 @@ void frmNew::Form_Load() {
     const QColor back = platform::ColorFromRgbValue(TableColor[46]);
     const QColor fore = platform::ColorFromRgbValue(FormBack1TextColor);
     setAutoFillBackground(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{this, lblInfo, boxes[0], boxes[1], boxes[2], boxes[3],
-                                                      boxes[4], optRewind[0], optRewind[1]}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{this, lblInfo, boxes[0], boxes[1], boxes[2], boxes[3],
+                                         boxes[4], optRewind[0], optRewind[1]}) {
         QPalette pal = w->palette();
         pal.setColor(QPalette::Window, back);
         if (w != this) pal.setColor(QPalette::WindowText, fore);
@@ -183,14 +191,16 @@ void frmNew::Form_Load() {
     if (!DiceRollFilePath.empty()) chkPreserveDiceRollFile->setChecked(PreserveDiceRollFile);
     optRewind[NewRollFileMode == 1 ? 1 : 0]->setChecked(true);
     // Step 12.
-    PlaceForm(this, 2, frmCrapTable::Instance(), 0, 0, OuterWidthTwips(this), OuterHeightTwips(this));
+    PlaceForm(this, 2, frmCrapTable::Instance(), 0, 0, OuterWidthTwips(this),
+              OuterHeightTwips(this));
 }
 
 void frmNew::cmdOK_Click() {
     hide();
     EndAutoPrint();
-    const std::int32_t roll_file_mode =
-        !chkPreserveDiceRollFile->isChecked() ? 0 : optRewind[0]->isChecked() ? 1 : 2;
+    const std::int32_t roll_file_mode = !chkPreserveDiceRollFile->isChecked() ? 0
+                                        : optRewind[0]->isChecked()           ? 1
+                                                                              : 2;
     if (!chkPreserveAutoBets->isChecked()) {
         for (int seat = 1; seat <= 8; ++seat) {
             ClearAutoBetScript(seat);
@@ -208,7 +218,9 @@ void frmNew::cmdCancel_Click() {
     done(0);
 }
 
-void frmNew::cmdHelp_Click() { platform::ShowHelpTopic(this, 105); }
+void frmNew::cmdHelp_Click() {
+    platform::ShowHelpTopic(this, 105);
+}
 
 void frmNew::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);

@@ -14,7 +14,7 @@ namespace marlowen {
 
 class frmNew final : public QDialog, public FormEntry {
     Q_OBJECT
-public:
+  public:
     explicit frmNew(QWidget* parent = nullptr);
     ~frmNew() override;
     QString FormName() const override { return "frmNew"; }
@@ -37,11 +37,11 @@ public:
     void cmdCancel_Click();
     void cmdHelp_Click();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void reject() override;
 
-private:
+  private:
     void SetLanguageCaptions();
 };
 

@@ -29,9 +29,13 @@ std::int32_t SeatBelowShooter(int k) {
     return seat;
 }
 
-int SeatsToTry() { return Shooter == 0 ? 8 : 7; }
+int SeatsToTry() {
+    return Shooter == 0 ? 8 : 7;
+}
 
-bool CurrentHandHasRolls() { return RollStats[0][0] > 0; }
+bool CurrentHandHasRolls() {
+    return RollStats[0][0] > 0;
+}
 
 void PassDiceBox(const std::string& text, std::int32_t style, double mode) {
     MsgText = text;
@@ -94,8 +98,10 @@ void GiveDiceTo(std::int32_t s, std::int32_t mode) {
         RefillOpenHandWindows();
     }
     if (mode == 1) {
-        if (OnlineRole == 1) SendMsg(-1, "~668");
-        else if (OnlineRole == 3) SendMsg(0, "~668");
+        if (OnlineRole == 1)
+            SendMsg(-1, "~668");
+        else if (OnlineRole == 3)
+            SendMsg(0, "~668");
     }
 }
 

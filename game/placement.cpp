@@ -24,32 +24,32 @@ Placement ComputePlaceForm(const PlacementRequest& r) {
         p.height = r.present_height < r.top_frame ? r.top_frame : r.present_height;
     }
     switch (r.mode) {
-    case 0:
-        // The title bar stays on the screen; at least 400 twips stay inside on either side.
-        if (p.top < w.top) p.top = w.top;
-        if (p.top > w.top + w.height - r.top_frame) p.top = w.top + w.height - r.top_frame;
-        if (p.left + p.width - 400 < w.left) p.left = w.left - p.width + 400;
-        if (p.left > w.left + w.width - 400) p.left = w.left + w.width - 400;
-        break;
-    case 1:
-        p.left = (w.width - p.width) / 2 + w.left;
-        p.top = (w.height - p.height) / 2 + w.top;
-        break;
-    case 2:
-        p.left = (r.owner.width - p.width) * 0.5 + r.owner.left;
-        p.top = (r.owner.height - p.height) * 0.5 + r.owner.top;
-        // Right and bottom first, so a window larger than the work area sticks to its
-        // top-left corner.
-        if (p.left + p.width > w.left + w.width) p.left = w.left + w.width - p.width;
-        if (p.left < w.left) p.left = w.left;
-        if (p.top + p.height > w.top + w.height) p.top = w.top + w.height - p.height;
-        if (p.top < w.top) p.top = w.top;
-        break;
-    case 3:
-        p = w;
-        break;
-    default:
-        return {};
+        case 0:
+            // The title bar stays on the screen; at least 400 twips stay inside on either side.
+            if (p.top < w.top) p.top = w.top;
+            if (p.top > w.top + w.height - r.top_frame) p.top = w.top + w.height - r.top_frame;
+            if (p.left + p.width - 400 < w.left) p.left = w.left - p.width + 400;
+            if (p.left > w.left + w.width - 400) p.left = w.left + w.width - 400;
+            break;
+        case 1:
+            p.left = (w.width - p.width) / 2 + w.left;
+            p.top = (w.height - p.height) / 2 + w.top;
+            break;
+        case 2:
+            p.left = (r.owner.width - p.width) * 0.5 + r.owner.left;
+            p.top = (r.owner.height - p.height) * 0.5 + r.owner.top;
+            // Right and bottom first, so a window larger than the work area sticks to its
+            // top-left corner.
+            if (p.left + p.width > w.left + w.width) p.left = w.left + w.width - p.width;
+            if (p.left < w.left) p.left = w.left;
+            if (p.top + p.height > w.top + w.height) p.top = w.top + w.height - p.height;
+            if (p.top < w.top) p.top = w.top;
+            break;
+        case 3:
+            p = w;
+            break;
+        default:
+            return {};
     }
     return {true, p};
 }

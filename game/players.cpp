@@ -7,13 +7,13 @@
 #include "autobet/compiler/tokenize.h"
 #include "autobet/runtime/state.h"
 #include "autoplay/state.h"
+#include "base/helpers.h"
 #include "betposs/selection.h"
 #include "dice/state.h"
 #include "game/events_log.h"
-#include "base/helpers.h"
 #include "game/seats.h"
-#include "game/stickman.h"
 #include "game/state.h"
+#include "game/stickman.h"
 #include "online/frm_online.h"
 #include "online/state.h"
 #include "platform/yield.h"
@@ -41,10 +41,9 @@ constexpr std::int32_t kNameQuestionStyle = MsgStyle::CenteredText | MsgStyle::I
                                             MsgStyle::InputBox | MsgStyle::ButtonCancel |
                                             MsgStyle::ButtonOk;
 static_assert(kNameQuestionStyle == 67109961);
-constexpr std::int32_t kAmountQuestionStyle = MsgStyle::CenteredText | (2 << 20) |
-                                              MsgStyle::IconQuestion | MsgStyle::InputBox |
-                                              MsgStyle::NumericInput | MsgStyle::ButtonCancel |
-                                              MsgStyle::ButtonOk;
+constexpr std::int32_t kAmountQuestionStyle =
+    MsgStyle::CenteredText | (2 << 20) | MsgStyle::IconQuestion | MsgStyle::InputBox |
+    MsgStyle::NumericInput | MsgStyle::ButtonCancel | MsgStyle::ButtonOk;
 static_assert(kAmountQuestionStyle == 69207145);
 
 std::string Lower(std::string text) {
@@ -123,17 +122,16 @@ void ApplyOnlineRemoval(std::int32_t seat) {
                           "and are not allowed to add, delete, or control players.",
                       "Online connection", stop_ok, 10);
     } else if (seat == OwnSeat) {
-        OnlineRefusal("You're currently connected to an online game as " + OwnOnlineName + "." +
-                          kCRCR +
-                          "Would you like to remove yourself from playing at the table and stay on "
-                          "as an observer?" +
-                          kCRCR +
-                          "Note: to remove yourself entirely, select Lobby from the Online menu or "
-                          "close the Online window.",
-                      "Remove online player",
-                      MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion |
-                          MsgStyle::DefaultNo,
-                      15);
+        OnlineRefusal(
+            "You're currently connected to an online game as " + OwnOnlineName + "." + kCRCR +
+                "Would you like to remove yourself from playing at the table and stay on "
+                "as an observer?" +
+                kCRCR +
+                "Note: to remove yourself entirely, select Lobby from the Online menu or "
+                "close the Online window.",
+            "Remove online player",
+            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion | MsgStyle::DefaultNo,
+            15);
     } else {
         OnlineRefusal(std::string("You're currently connected to an online game and are not ") +
                           "allowed to add, delete, or control other players.",
@@ -149,27 +147,34 @@ bool ConfirmRemoval(std::int32_t seat, const Abandoned& a) {
         MsgText += kCRCR + name + LanguageText(19);
         if (a.pass_line) MsgText += LanguageText(20);
         if (a.pass_line && a.come_count > 0) MsgText += LanguageText(21);
-        if (a.come_count == 1) MsgText += LanguageText(22);
-        else if (a.come_count >= 2) MsgText += std::to_string(a.come_count) + LanguageText(23);
+        if (a.come_count == 1)
+            MsgText += LanguageText(22);
+        else if (a.come_count >= 2)
+            MsgText += std::to_string(a.come_count) + LanguageText(23);
         MsgText += LanguageText(24) + kCRCR + LanguageText(25) + PlainAmountText(a.total);
     }
     MsgTitle = LanguageText(26);
     MsgHelpId = 180;
-    MsgStyleFlags = MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconAlert |
-                    MsgStyle::DefaultNo;
+    MsgStyleFlags =
+        MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconAlert | MsgStyle::DefaultNo;
     ShowMessage(1, frmCrapTable::Window());
     return MsgResult == MsgResultCode::Yes;
 }
 
 std::string CashOutLine(std::int32_t seat, const Abandoned& a) {
-    std::string line = "    " + PlayerName[seat] + LanguageText(27) +
-                       PlainAmountText(Bankroll[seat] - a.total);
+    std::string line =
+        "    " + PlayerName[seat] + LanguageText(27) + PlainAmountText(Bankroll[seat] - a.total);
     const Money net = Bankroll[seat] - Invested[seat] - a.total;
-    if (net < Money()) line += " ($" + PlainAmountText(-net) + LanguageText(28);
-    else if (net == Money()) line += " (" + LanguageText(30);
-    else line += " ($" + PlainAmountText(net) + LanguageText(29);
-    if (a.total > Money()) line += LanguageText(31) + PlainAmountText(a.total) + LanguageText(32);
-    else line += ")";
+    if (net < Money())
+        line += " ($" + PlainAmountText(-net) + LanguageText(28);
+    else if (net == Money())
+        line += " (" + LanguageText(30);
+    else
+        line += " ($" + PlainAmountText(net) + LanguageText(29);
+    if (a.total > Money())
+        line += LanguageText(31) + PlainAmountText(a.total) + LanguageText(32);
+    else
+        line += ")";
     return line;
 }
 
@@ -268,9 +273,11 @@ std::int32_t AskNewPlayer(std::int32_t seat) {
         if (MsgResult == MsgResultCode::Cancel) return 0;
         amount = CurrencyConversion(MsgInput);
         if (amount > kBankrollLimit)
-            MsgText = LanguageText(10) + "$" + FormatNumberWithCommas(kBankrollLimit) + kCRCR + prompt;
+            MsgText =
+                LanguageText(10) + "$" + FormatNumberWithCommas(kBankrollLimit) + kCRCR + prompt;
         else if (amount < -kBankrollLimit)
-            MsgText = LanguageText(11) + "-$" + FormatNumberWithCommas(kBankrollLimit) + kCRCR + prompt;
+            MsgText =
+                LanguageText(11) + "-$" + FormatNumberWithCommas(kBankrollLimit) + kCRCR + prompt;
     } while (amount > kBankrollLimit || amount < -kBankrollLimit);
 
     PlayerName[seat] = name;
@@ -331,7 +338,8 @@ void RemovePlayer(std::int32_t seat, const std::string& caller) {
     ClearSeat(seat);
 
     // Steps 7 and 8.
-    AutoBetActive[0] = std::any_of(AutoBetActive + 1, AutoBetActive + kSeats, [](bool b) { return b; });
+    AutoBetActive[0] =
+        std::any_of(AutoBetActive + 1, AutoBetActive + kSeats, [](bool b) { return b; });
     ScriptsCompiled = false;
     PlayerName[seat].clear();
     --PlayerCount;

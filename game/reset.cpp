@@ -11,15 +11,15 @@
 #include <type_traits>
 
 #include "autobet/runtime/state.h"
+#include "base/errors.h"
+#include "base/helpers.h"
 #include "bets/settle.h"
 #include "bets/state.h"
 #include "dice/rng.h"
 #include "dice/roll.h"
 #include "dice/state.h"
-#include "base/errors.h"
 #include "game/events_log.h"
 #include "game/file_numbers.h"
-#include "base/helpers.h"
 #include "game/seats.h"
 #include "game/shutdown.h"
 #include "game/state.h"
@@ -46,7 +46,8 @@ constexpr int kLastKind = kBetKinds;
 template <typename T>
 void Zero(T& array) {
     std::fill_n(reinterpret_cast<std::remove_all_extents_t<T>*>(&array),
-                sizeof(array) / sizeof(std::remove_all_extents_t<T>), std::remove_all_extents_t<T>{});
+                sizeof(array) / sizeof(std::remove_all_extents_t<T>),
+                std::remove_all_extents_t<T>{});
 }
 
 void RecordStepError(const std::error_code& error) {
@@ -82,7 +83,8 @@ void CloseSessions(bool sessions_logs, Money (&carried)[kSeats]) {
         if (sessions_logs) {
             if (SessionsLogUsable(seat)) AppendSessionsLogRecord(seat);
         } else if (!SessionsLogPath[seat].empty()) {
-            if (FileExists(SessionsLogPath[seat])) RecordStepError(DeleteNamedFile(SessionsLogPath[seat]));
+            if (FileExists(SessionsLogPath[seat]))
+                RecordStepError(DeleteNamedFile(SessionsLogPath[seat]));
             CreateNewSessionsLog(SessionsLogPath[seat]);
         }
         carried[seat] = Bankroll[seat];
@@ -92,7 +94,8 @@ void CloseSessions(bool sessions_logs, Money (&carried)[kSeats]) {
 // Copies (or zeroes) one scope's row of every table that rolls over.
 void CopyScope(int from, int to) {
     for (int total = 2; total <= 12; ++total)
-        for (int kind = 1; kind <= 3; ++kind) HandsByTotal[to][total][kind] = HandsByTotal[from][total][kind];
+        for (int kind = 1; kind <= 3; ++kind)
+            HandsByTotal[to][total][kind] = HandsByTotal[from][total][kind];
     HandCount[to] = HandCount[from];
     RollsSeen[to] = RollsSeen[from];
     MostRollsInHand[to] = MostRollsInHand[from];
@@ -110,7 +113,8 @@ void CopyScope(int from, int to) {
             BetLostStats[to][kind][slot] = BetLostStats[from][kind][slot];
         }
     std::copy(std::begin(RollStats[from]), std::end(RollStats[from]), RollStats[to]);
-    std::copy(std::begin(ComeTravelHandle[from]), std::end(ComeTravelHandle[from]), ComeTravelHandle[to]);
+    std::copy(std::begin(ComeTravelHandle[from]), std::end(ComeTravelHandle[from]),
+              ComeTravelHandle[to]);
 }
 
 void ZeroScopeStatistics(int scope) {
@@ -193,7 +197,8 @@ void ClearBets(bool checkstacks) {
     }
     for (int seat = 1; seat < kSeats; ++seat)
         for (int kind = 1; kind <= kLastKind; ++kind)
-            BetWorkingState[seat][kind] = PrevBetWorkingState[seat][kind] = WorkOnComeOut[seat][kind];
+            BetWorkingState[seat][kind] = PrevBetWorkingState[seat][kind] =
+                WorkOnComeOut[seat][kind];
 }
 
 // Step 7.
@@ -251,7 +256,9 @@ std::string NowText() {
     return text;
 }
 
-bool HeaderAllowed() { return OnlineRole == 0 || OnlineState >= 4; }
+bool HeaderAllowed() {
+    return OnlineRole == 0 || OnlineState >= 4;
+}
 
 // Step 12.
 void WriteSessionHeader() {
@@ -271,7 +278,8 @@ void WriteSessionHeader() {
         const bool left = seat <= 4;
         AppendEventsLog("      " + PlayerName[seat] + " at stick " +
                         std::to_string(left ? 5 - seat : seat - 4) +
-                        (left ? "-left with $" : "-right with $") + PlainAmountText(BeginBankroll[seat]));
+                        (left ? "-left with $" : "-right with $") +
+                        PlainAmountText(BeginBankroll[seat]));
     }
 }
 
@@ -290,12 +298,14 @@ void WriteSessionStart() {
             AppendEventsLog(LogSectionHeader);
         }
         AppendEventsLog("      " + PlayerName[seat] +
-                        (AutoBetFilePath[seat].empty() ? " activated untitled script"
-                                                       : " activated script (" + AutoBetFilePath[seat] + ")"));
+                        (AutoBetFilePath[seat].empty()
+                             ? " activated untitled script"
+                             : " activated script (" + AutoBetFilePath[seat] + ")"));
         PrevAutoBetActive[seat] = AutoBetActive[seat];
     }
     if (!HeaderAllowed()) return;
-    if (Shooter == 0) AppendEventsLog("----New hand, come-out roll----------");
+    if (Shooter == 0)
+        AppendEventsLog("----New hand, come-out roll----------");
     else if (LogShooterChanges)
         AppendEventsLog("----New shooter (" + PlayerName[Shooter] + ") coming out----------");
 }
@@ -315,7 +325,8 @@ void TellOnlinePeers() {
 
 }  // namespace
 
-void ResetTable(bool prev_sessions, bool checkstacks, bool sessions_logs, std::int32_t roll_file_mode) {
+void ResetTable(bool prev_sessions, bool checkstacks, bool sessions_logs,
+                std::int32_t roll_file_mode) {
     Money carried[kSeats];
     LoseAbandonedBets();                    // step 1
     CloseSessions(sessions_logs, carried);  // step 2

@@ -2,8 +2,8 @@
 // The game model's procedures that the roll engine calls.
 #include <cstdint>
 
-#include "game/bankroll_limits.h"  // StopAtBankrollLimit
 #include "base/helpers.h"          // FileExists, FormatNumberWithCommas
+#include "game/bankroll_limits.h"  // StopAtBankrollLimit
 #include "game/stickman.h"         // PlayStickmanCall
 
 namespace marlowen {

@@ -266,7 +266,8 @@ void ClearSeat(std::int32_t seat) {
     std::fill(std::begin(AdjustAmount[seat]), std::end(AdjustAmount[seat]), Money());
     std::fill(std::begin(AdjustUnits[seat]), std::end(AdjustUnits[seat]), Money());
     std::fill(std::begin(BankrollRing[seat]), std::end(BankrollRing[seat]), Money());
-    std::fill(BankrollAverageRing[seat], BankrollAverageRing[seat] + kAverageRingCleared + 1, Money());
+    std::fill(BankrollAverageRing[seat], BankrollAverageRing[seat] + kAverageRingCleared + 1,
+              Money());
     SessionsLogPath[seat].clear();
 }
 
@@ -295,8 +296,8 @@ std::int32_t MovePlayer(std::int32_t from, std::int32_t to) {
     CheckStacksSeat = SwappedSeat(CheckStacksSeat, from, to);
     BetTrendsSeat = SwappedSeat(BetTrendsSeat, from, to);
     SessionsSeat = SwappedSeat(SessionsSeat, from, to);
-    for (std::int32_t* set : {&AutoPlaySeats, &BetResultsSeats, &HandsSeats, &SummarySeats,
-                              &RollTotalsSeats})
+    for (std::int32_t* set :
+         {&AutoPlaySeats, &BetResultsSeats, &HandsSeats, &SummarySeats, &RollTotalsSeats})
         *set = SwappedBits(*set, from, to);
     ExchangeSeatsInOpenWindows(from, to);
     std::swap(SeatScript[from], SeatScript[to]);

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "base/errors.h"
-#include "game/file_numbers.h"
 #include "base/helpers.h"
+#include "game/file_numbers.h"
 #include "game/state.h"
 #include "game/window_hooks.h"
 #include "platform/files.h"

@@ -7,24 +7,24 @@
 #include <exception>
 #include <new>
 
+#include "base/errors.h"
+#include "base/helpers.h"
 #include "dice/rng.h"
 #include "dice/state.h"
 #include "files/startup_game.h"
 #include "game/bankroll_limits.h"
 #include "game/bet_kinds.h"
 #include "game/defaults.h"
-#include "base/errors.h"
-#include "base/helpers.h"
 #include "game/shutdown.h"
 #include "game/state.h"
 #include "game/stickman.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/yield.h"
+#include "table/draw/state.h"
 #include "table/geometry/chips.h"
 #include "table/geometry/positions.h"
 #include "table/geometry/state.h"
-#include "table/draw/state.h"
 #include "table/sprites/state.h"
 #include "ui/message.h"
 
@@ -169,7 +169,8 @@ bool Main(const StartupHooks& hooks) {
     // Step 2. The table's private font, else Arial.
     step([&] {
         std::string family;
-        if (hooks.add_private_font) family = hooks.add_private_font(AppPath + "CPF Serif Pro-Bold.otf");
+        if (hooks.add_private_font)
+            family = hooks.add_private_font(AppPath + "CPF Serif Pro-Bold.otf");
         TableFontName = family.empty() ? "Arial" : family;
     });
     // Step 3. Screen measures and the unturned table.

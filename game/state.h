@@ -13,8 +13,8 @@
 namespace marlowen {
 
 // --- program
-extern std::string AppPath;    // program folder with a trailing "/"
-extern bool GameChanged;       // something the game file holds has changed
+extern std::string AppPath;  // program folder with a trailing "/"
+extern bool GameChanged;     // something the game file holds has changed
 
 // --- seats and the hand
 extern std::string PlayerName[kSeats];  // "" a free seat; seat 0 is "House"
@@ -27,15 +27,15 @@ extern std::int32_t PointNumber;        // 4, 5, 6, 8, 9, 10; 0 while the puck i
 extern std::string SessionsLogPath[kSeats];
 
 // --- bankroll figures of a seat
-extern Money Invested[kSeats];               // starting bankroll plus net ATM withdrawals
+extern Money Invested[kSeats];  // starting bankroll plus net ATM withdrawals
 extern Money BankrollSum[kSeats];
-extern Money BankrollAtRoll[kSeats];         // bankroll when the last roll began
+extern Money BankrollAtRoll[kSeats];  // bankroll when the last roll began
 extern Money PrevBankroll[kSeats];
 extern Money LastAvailableBankroll[kSeats];
-extern Money TotalOnTable[kSeats];           // bets plus commissions held up front
+extern Money TotalOnTable[kSeats];  // bets plus commissions held up front
 // Per scope (9 * period + seat).
 extern Money BeginBankroll[kScopes];
-extern Money Bankroll[kScopes];              // scope = seat (period 0) is the current bankroll
+extern Money Bankroll[kScopes];  // scope = seat (period 0) is the current bankroll
 extern Money HighBankroll[kScopes];
 extern Money LowBankroll[kScopes];
 
@@ -49,7 +49,7 @@ extern Money Bets[kSeats][kBetSlots];
 extern Money BetsAtRoll[kSeats][kBetSlots];
 extern Money PrevBets[kSeats][kBetSlots];
 extern Money EstablishedAmount[kSeats][kKindSlots];
-extern Money LayVigHeld[kSeats][6];   // by point index - 1
+extern Money LayVigHeld[kSeats][6];  // by point index - 1
 extern Money BuyVigHeld[kSeats][6];
 extern Money ComeTravelAmount[kSeats][6];
 
@@ -71,18 +71,18 @@ extern bool AllowActForOthers[kSeats];
 extern Money CheckValue[6];  // 1..5: the rail denominations; CheckValue[1] is the unit
 
 // --- the hand and the table rules the roll engine reads
-extern std::int32_t HandShooter;        // seat whose hand is running; its scopes get the hand's figures
+extern std::int32_t HandShooter;  // seat whose hand is running; its scopes get the hand's figures
 extern std::int32_t PreviousShooter;    // HandShooter of the hand that ended last
 extern std::int32_t BarNumber;          // come-out total barred for the don't bets, 2 or 12
 extern std::int32_t ShooterBetRule;     // 0 none, 1 a line bet, 2 any bet required to shoot
 extern std::int32_t BankrollLimitSeat;  // non-zero while that seat's bankroll broke the limit
-extern std::int32_t RngFallback;        // bit 1: "mt19937ar.dll" missing, bit 2: "twistmt.dll" missing
-extern std::int32_t SpeedCalibration;   // empty loop passes in 10 ms, measured at start-up
+extern std::int32_t RngFallback;  // bit 1: "mt19937ar.dll" missing, bit 2: "twistmt.dll" missing
+extern std::int32_t SpeedCalibration;  // empty loop passes in 10 ms, measured at start-up
 
 // --- sound
-extern std::int32_t VoiceIndex;         // 0 no stickperson voice chosen
-extern std::string StickmanSound[21];   // 2..12 totals, 13 pass, 14 miss, 15 barred, 16 hard way
-extern std::string RollHistoryPath;     // the roll history, one RollByte with its flag per roll
+extern std::int32_t VoiceIndex;        // 0 no stickperson voice chosen
+extern std::string StickmanSound[21];  // 2..12 totals, 13 pass, 14 miss, 15 barred, 16 hard way
+extern std::string RollHistoryPath;    // the roll history, one RollByte with its flag per roll
 
 // --- the dice of the last roll
 extern std::int32_t Die1;
@@ -95,26 +95,26 @@ extern std::vector<std::string> CheckSounds;  // ".chp" files found at start-up
 extern std::int32_t CheckSoundIndex;          // 0 none, 1..n a file, above n a random one
 extern std::vector<std::string> WinSounds;    // ".win" files
 extern std::int32_t WinSoundIndex;
-extern std::string SoundFilePath;             // the sound being played
+extern std::string SoundFilePath;  // the sound being played
 
 extern std::int32_t BankrollPageSeat;  // seat on the configuration's bankroll page, 0 none
 
 // --- settings of the game model, defaults in SetDefaultGame
-extern std::int32_t FontSize;  // the windows' basic font size: 9, 11 or 13
-extern bool SnapMouse;  // dialogs pull the pointer onto their default button
-extern bool UseCentsSymbol;  // amounts below a dollar shown with the cents sign
-extern Money AtmAmount;  // the amount the ATM offers first
-extern std::int32_t GraphsPerPage;  // bankroll graphs that fit on a printed page
+extern std::int32_t FontSize;               // the windows' basic font size: 9, 11 or 13
+extern bool SnapMouse;                      // dialogs pull the pointer onto their default button
+extern bool UseCentsSymbol;                 // amounts below a dollar shown with the cents sign
+extern Money AtmAmount;                     // the amount the ATM offers first
+extern std::int32_t GraphsPerPage;          // bankroll graphs that fit on a printed page
 extern std::vector<std::string> VoiceSets;  // element 0 the count as text, 1..n the set names
 extern std::int32_t CornerBetOption;  // 0 none, 1 Big 6 and Big 8, 2 Midway, 3 Over 7 and Under 7
-extern std::int32_t LayoutVariant;  // 1..6, the centre group the table shows
-extern bool PreserveCheckstacks;  // New Session choices: keep the checkstacks
-extern bool PreservePrevSessions;  // keep the statistics of earlier sessions
-extern bool PreserveSessionsLogs;  // keep each player's sessions log going
-extern bool PreserveAutoBets;  // keep the players' scripts
-extern bool PreserveDiceRollFile;  // keep the open dice roll file
+extern std::int32_t LayoutVariant;    // 1..6, the centre group the table shows
+extern bool PreserveCheckstacks;      // New Session choices: keep the checkstacks
+extern bool PreservePrevSessions;     // keep the statistics of earlier sessions
+extern bool PreserveSessionsLogs;     // keep each player's sessions log going
+extern bool PreserveAutoBets;         // keep the players' scripts
+extern bool PreserveDiceRollFile;     // keep the open dice roll file
 extern std::int32_t NewRollFileMode;  // 0 rewind and play back, 1 continue as it is
-extern bool ClearLogOnNewSession;  // "Clear log when new sessions start"
+extern bool ClearLogOnNewSession;     // "Clear log when new sessions start"
 
 // --- files and fonts the windows use
 extern std::string GameFilePath;   // the current game file, "" untitled
@@ -127,6 +127,6 @@ extern std::int32_t KeyNavPointColumn;
 extern std::int32_t KeyNavBuyBet;
 extern std::vector<std::string> DiceSounds;
 extern std::int32_t DiceSoundIndex;  // 0 none
-extern bool StartupDone;  // set from the moment the table window is shown
+extern bool StartupDone;             // set from the moment the table window is shown
 
 }  // namespace marlowen

@@ -52,8 +52,9 @@ void PlaceForm(QWidget* window, int mode, QWidget* owner, double left, double to
     r.work = {work.left() * double(tx), work.top() * double(ty), work.width() * double(tx),
               work.height() * double(ty)};
     if (owner)
-        r.owner = {owner->frameGeometry().left() * double(tx), owner->frameGeometry().top() * double(ty),
-                   OuterWidthTwips(owner), OuterHeightTwips(owner)};
+        r.owner = {owner->frameGeometry().left() * double(tx),
+                   owner->frameGeometry().top() * double(ty), OuterWidthTwips(owner),
+                   OuterHeightTwips(owner)};
     r.present_width = OuterWidthTwips(window);
     r.present_height = OuterHeightTwips(window);
     const double side = SideFrameTwips(r.present_width, window->width(), tx);
@@ -62,8 +63,10 @@ void PlaceForm(QWidget* window, int mode, QWidget* owner, double left, double to
     if (!p.moved) return;
     // Outer measures in, inner size out: the frame keeps its own size.
     const QMargins m = FrameOf(window);
-    const int w = std::max(1, static_cast<int>(std::lround(p.place.width / tx)) - m.left() - m.right());
-    const int h = std::max(1, static_cast<int>(std::lround(p.place.height / ty)) - m.top() - m.bottom());
+    const int w =
+        std::max(1, static_cast<int>(std::lround(p.place.width / tx)) - m.left() - m.right());
+    const int h =
+        std::max(1, static_cast<int>(std::lround(p.place.height / ty)) - m.top() - m.bottom());
     window->resize(w, h);
     window->move(static_cast<int>(std::lround(p.place.left / tx)),
                  static_cast<int>(std::lround(p.place.top / ty)));
@@ -83,8 +86,9 @@ int FitFontSize(const QString& text, int width) {
 void ColorAmountTextBox(QLineEdit* box) {
     if (!box) return;
     const double v = LeadingNumber(box->text().toStdString());
-    const QColor c = v < 0 ? platform::ColorFromRgbValue(NegativeAmountColor)
-                   : v == 0 ? QColor(0, 0, 0) : QColor(0, 0, 255);
+    const QColor c = v < 0    ? platform::ColorFromRgbValue(NegativeAmountColor)
+                     : v == 0 ? QColor(0, 0, 0)
+                              : QColor(0, 0, 255);
     QPalette pal = box->palette();
     pal.setColor(QPalette::Text, c);
     box->setPalette(pal);

@@ -9,8 +9,8 @@ namespace marlowen {
 // ordered combination of total r + 1; column 1 of rows 1..11 the row totals; rows 12
 // and 13 the face shares of die 1 and die 2. Plane 0 belongs to the editor.
 extern std::int32_t ProbabilityTable[2][8][14];
-extern bool ProbabilityActive;            // the weights bend the generators
-extern std::string ProbabilityFilePath;   // "" untitled
+extern bool ProbabilityActive;           // the weights bend the generators
+extern std::string ProbabilityFilePath;  // "" untitled
 
 // --- the percentage-dice page
 extern std::int32_t RollsOutOfN;  // the weights shown as rolls out of this many

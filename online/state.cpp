@@ -33,5 +33,4 @@ std::int32_t CountdownStart = 0;
 std::int32_t CountdownLeft = 0;
 std::string OwnOnlineName;
 
-
 }  // namespace marlowen

@@ -1,9 +1,9 @@
 #pragma once
 // Where this copy stands at an online table, as far as the roll engine reads it.
 #include <cstdint>
+#include <string>
 
 #include "base/constants.h"
-#include <string>
 #include "base/money.h"
 
 namespace marlowen {
@@ -41,10 +41,9 @@ extern bool ChatFontBold;
 extern bool ChatFontItalic;
 extern bool NameAlert;
 
-extern bool OnlineWindowOpen;  // the online window is loaded
+extern bool OnlineWindowOpen;        // the online window is loaded
 extern std::int32_t CountdownStart;  // seconds the running countdown started with
 extern std::int32_t CountdownLeft;   // seconds left
-extern std::string OwnOnlineName;  // this copy's player name at the online table
-
+extern std::string OwnOnlineName;    // this copy's player name at the online table
 
 }  // namespace marlowen

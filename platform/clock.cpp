@@ -7,7 +7,7 @@ namespace marlowen::platform {
 namespace {
 
 class SystemClock final : public Clock {
-public:
+  public:
     std::uint32_t Milliseconds() override {
         using namespace std::chrono;
         auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -30,7 +30,11 @@ Clock* installed = nullptr;
 
 }  // namespace
 
-Clock& CurrentClock() { return installed ? *installed : system_clock_instance; }
-void SetClock(Clock* clock) { installed = clock; }
+Clock& CurrentClock() {
+    return installed ? *installed : system_clock_instance;
+}
+void SetClock(Clock* clock) {
+    installed = clock;
+}
 
 }  // namespace marlowen::platform

@@ -7,7 +7,7 @@
 namespace marlowen::platform {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Milliseconds since an arbitrary start; wraps like a 32-bit counter.
     virtual std::uint32_t Milliseconds() = 0;
@@ -24,7 +24,11 @@ void SetClock(Clock* clock);
 
 namespace marlowen {
 // The millisecond counter the rest of the program reads.
-inline std::uint32_t timeGetTime() { return platform::CurrentClock().Milliseconds(); }
+inline std::uint32_t timeGetTime() {
+    return platform::CurrentClock().Milliseconds();
+}
 // Seconds since midnight.
-inline double Timer() { return platform::CurrentClock().SecondsSinceMidnight(); }
+inline double Timer() {
+    return platform::CurrentClock().SecondsSinceMidnight();
+}
 }  // namespace marlowen

@@ -29,7 +29,11 @@ MessageAnswer ScriptedPresenter::Present(const MessageRequest& request) {
     return answer;
 }
 
-MessagePresenter* CurrentMessagePresenter() { return installed; }
-void SetMessagePresenter(MessagePresenter* presenter) { installed = presenter; }
+MessagePresenter* CurrentMessagePresenter() {
+    return installed;
+}
+void SetMessagePresenter(MessagePresenter* presenter) {
+    installed = presenter;
+}
 
 }  // namespace marlowen::platform

@@ -21,7 +21,7 @@ struct MessageRequest {
     std::string input2;
     std::int32_t mode = 1;  // 1 modal, 0 modeless, N > 1 modeless, closes itself after N seconds
     std::int32_t linger_seconds = 0;  // seconds after which the box closes itself, 0 never
-    void* owner = nullptr;  // the owner window, opaque to the engine
+    void* owner = nullptr;            // the owner window, opaque to the engine
 };
 
 // What the box answered, when the presenter answers before it returns (the script).
@@ -30,13 +30,13 @@ struct MessageRequest {
 struct MessageAnswer {
     bool answered = false;
     std::int32_t result = 2;  // 1 OK, 2 Cancel, 6 Yes, 7 No
-    std::string input;   // the texts in the input boxes, as typed (untrimmed)
+    std::string input;        // the texts in the input boxes, as typed (untrimmed)
     std::string input2;
     std::int32_t printer_position = 0;  // 1-based entry of the printer list, 0 none
 };
 
 class MessagePresenter {
-public:
+  public:
     virtual ~MessagePresenter() = default;
     virtual MessageAnswer Present(const MessageRequest& request) = 0;
 };
@@ -45,7 +45,7 @@ public:
 // text (empty: any text) and the answer to give. A box that was not expected, or
 // whose text does not contain the piece, is reported through `on_unexpected`.
 class ScriptedPresenter final : public MessagePresenter {
-public:
+  public:
     // An input the script leaves out stays as the request put it in the box.
     struct Expected {
         std::string text_contains;
@@ -72,7 +72,7 @@ public:
 
     MessageAnswer Present(const MessageRequest& request) override;
 
-private:
+  private:
     std::function<void(const std::string&)> on_unexpected_;
     std::deque<Expected> script_;
     std::vector<MessageRequest> shown_;

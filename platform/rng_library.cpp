@@ -4,7 +4,9 @@
 
 namespace marlowen::platform {
 
-RngLibrary::~RngLibrary() { Unload(); }
+RngLibrary::~RngLibrary() {
+    Unload();
+}
 
 bool RngLibrary::Load(const std::string& path, const char* seed_name, const char* draw_name,
                       std::string& error) {

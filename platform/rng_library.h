@@ -7,7 +7,7 @@
 namespace marlowen::platform {
 
 class RngLibrary {
-public:
+  public:
     RngLibrary() = default;
     RngLibrary(const RngLibrary&) = delete;
     RngLibrary& operator=(const RngLibrary&) = delete;
@@ -23,7 +23,7 @@ public:
     void Seed(std::int32_t seed) const { seed_(seed); }
     double Draw() const { return draw_(); }
 
-private:
+  private:
     void* handle_ = nullptr;
     void (*seed_)(std::int32_t) = nullptr;
     double (*draw_)() = nullptr;

@@ -4,7 +4,7 @@ namespace marlowen::platform {
 namespace {
 
 class SilentPlayer final : public SoundPlayer {
-public:
+  public:
     bool Play(const std::string&, unsigned) override { return false; }
 };
 
@@ -13,7 +13,11 @@ SoundPlayer* installed = nullptr;
 
 }  // namespace
 
-SoundPlayer& CurrentSoundPlayer() { return installed ? *installed : silent; }
-void SetSoundPlayer(SoundPlayer* player) { installed = player; }
+SoundPlayer& CurrentSoundPlayer() {
+    return installed ? *installed : silent;
+}
+void SetSoundPlayer(SoundPlayer* player) {
+    installed = player;
+}
 
 }  // namespace marlowen::platform

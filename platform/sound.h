@@ -16,7 +16,7 @@ enum SoundFlags : unsigned {
 };
 
 class SoundPlayer {
-public:
+  public:
     virtual ~SoundPlayer() = default;
     // Plays the file; an empty path stops any sound. Returns false when nothing was played.
     virtual bool Play(const std::string& path, unsigned flags) = 0;

@@ -8,7 +8,9 @@ std::function<void()>& Hook() {
 }
 }  // namespace
 
-void SetYieldHook(std::function<void()> hook) { Hook() = std::move(hook); }
+void SetYieldHook(std::function<void()> hook) {
+    Hook() = std::move(hook);
+}
 
 }  // namespace marlowen::platform
 

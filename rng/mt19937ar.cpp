@@ -6,6 +6,10 @@ marlowen_rng::Twister twister;
 }
 
 extern "C" {
-__attribute__((visibility("default"))) void init_genrand(std::int32_t seed) { twister.Seed(seed); }
-__attribute__((visibility("default"))) double genrand_real2() { return twister.Real2(); }
+__attribute__((visibility("default"))) void init_genrand(std::int32_t seed) {
+    twister.Seed(seed);
+}
+__attribute__((visibility("default"))) double genrand_real2() {
+    return twister.Real2();
+}
 }

@@ -8,12 +8,12 @@
 namespace marlowen_rng {
 
 class Twister {
-public:
+  public:
     void Seed(std::int32_t seed) { engine_.seed(static_cast<std::uint32_t>(seed)); }
     // genrand_int32() * (1 / 2^32): never 1.
     double Real2() { return static_cast<double>(engine_()) * (1.0 / 4294967296.0); }
 
-private:
+  private:
     std::mt19937 engine_{5489u};  // the reference implementation's default seed
 };
 

@@ -6,6 +6,10 @@ marlowen_rng::Twister twister;
 }
 
 extern "C" {
-__attribute__((visibility("default"))) void srandMT(std::int32_t seed) { twister.Seed(seed); }
-__attribute__((visibility("default"))) double randomMT() { return twister.Real2(); }
+__attribute__((visibility("default"))) void srandMT(std::int32_t seed) {
+    twister.Seed(seed);
+}
+__attribute__((visibility("default"))) double randomMT() {
+    return twister.Real2();
+}
 }

@@ -4,9 +4,9 @@
 
 namespace marlowen {
 
-void ReloadDiceRollFilesWindow();     // frmDiceRollFiles.Form_Load: reopens file 2, refreshes
-void ScrollDiceRollFilesWindow();     // vsbDiceRolls_change: scroll bar and grid from RollFileTopRoll
-void HidePopupRollButton();           // hides cmdPopupFile
+void ReloadDiceRollFilesWindow();  // frmDiceRollFiles.Form_Load: reopens file 2, refreshes
+void ScrollDiceRollFilesWindow();  // vsbDiceRolls_change: scroll bar and grid from RollFileTopRoll
+void HidePopupRollButton();        // hides cmdPopupFile
 void ShowRollFilePosition(std::int32_t last_roll, std::int32_t next_roll, std::int32_t selected);
 
 }  // namespace marlowen

@@ -6,7 +6,9 @@
 namespace marlowen {
 
 __attribute__((weak)) bool ScriptsCompiled = false;
-__attribute__((weak)) void CompileALLAutobets(std::int32_t) { ScriptsCompiled = true; }
+__attribute__((weak)) void CompileALLAutobets(std::int32_t) {
+    ScriptsCompiled = true;
+}
 __attribute__((weak)) void RunAllAutoBets() {}
 
 }  // namespace marlowen

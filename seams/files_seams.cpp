@@ -13,13 +13,17 @@ __attribute__((weak)) void ReloadHotKeysWindow() {}
 __attribute__((weak)) void SetHotKeyButtonColor(std::int32_t, std::int32_t) {}
 
 __attribute__((weak)) void CloseDiceRollFile() {}
-__attribute__((weak)) bool OpenDiceRollFile(const std::string&) { return true; }
+__attribute__((weak)) bool OpenDiceRollFile(const std::string&) {
+    return true;
+}
 __attribute__((weak)) void DiceRollFilesCloseCommand() {}
 __attribute__((weak)) void DiceRollFilesRecolour() {}
 
 // Without the percentage-dice subsystem there is no table to read the file into; the
 // dialog accepts the path and leaves the reading to it.
-__attribute__((weak)) std::int32_t OpenProbabilityFile(const std::string&) { return -1; }
+__attribute__((weak)) std::int32_t OpenProbabilityFile(const std::string&) {
+    return -1;
+}
 
 __attribute__((weak)) void PaintRollsWindow() {}
 __attribute__((weak)) void OpenStartupGame() {}

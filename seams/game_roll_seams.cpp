@@ -2,17 +2,16 @@
 #include <filesystem>
 #include <system_error>
 
+#include "autoplay/state.h"
+#include "base/numbers.h"
+#include "bets/state.h"
 #include "dice/roll.h"
 #include "dice/state.h"
-#include "base/numbers.h"
 #include "game/roll_services.h"
 #include "game/state.h"
-#include "autoplay/state.h"
-#include "bets/state.h"
 #include "stats/rolls/state.h"
 
 namespace marlowen {
-
 
 // Mode 0 as the roll engine uses it: the dice go to the next seat down (wrapping from
 // 1 to 8) with a player who does not pass them on.

@@ -6,7 +6,6 @@
 
 namespace marlowen {
 
-
 __attribute__((weak)) void InitBetPositions() {}
 __attribute__((weak)) void SetCornerBetPositions() {}
 __attribute__((weak)) void SetCheckStackPositions(std::int32_t) {}

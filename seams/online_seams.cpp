@@ -18,8 +18,12 @@ __attribute__((weak)) void frmOnline::SyncClient(std::int32_t, bool) {}
 __attribute__((weak)) void frmOnline::SendBankroll(std::int32_t, std::int32_t) {}
 __attribute__((weak)) void frmOnline::MoveOnlinePlayer(std::int32_t, std::int32_t) {}
 __attribute__((weak)) void frmOnline::mnuRemovePlayer2Observer_Click() {}
-__attribute__((weak)) std::int32_t frmOnline::SocketUpperBound() { return -1; }
-__attribute__((weak)) std::int32_t frmOnline::SocketState(std::int32_t) { return 0; }
+__attribute__((weak)) std::int32_t frmOnline::SocketUpperBound() {
+    return -1;
+}
+__attribute__((weak)) std::int32_t frmOnline::SocketState(std::int32_t) {
+    return 0;
+}
 
 }  // namespace marlowen
 

@@ -1,6 +1,6 @@
 // Stand-ins until the check and dice pictures exist.
-#include "table/sprites/state.h"
 #include "table/sprites/sprites.h"
+#include "table/sprites/state.h"
 
 namespace marlowen {
 

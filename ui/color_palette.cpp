@@ -29,14 +29,20 @@ std::int32_t ColorPalFlags = 0;
 namespace {
 
 constexpr std::int32_t kHues[13] = {
-    RgbValue(255, 0, 0),   RgbValue(255, 128, 0), RgbValue(255, 255, 0), RgbValue(179, 255, 0),
-    RgbValue(0, 255, 0),   RgbValue(0, 255, 96),  RgbValue(0, 255, 255), RgbValue(0, 140, 255),
-    RgbValue(0, 0, 255),   RgbValue(147, 0, 255), RgbValue(255, 0, 255), RgbValue(255, 0, 134),
+    RgbValue(255, 0, 0),    RgbValue(255, 128, 0), RgbValue(255, 255, 0), RgbValue(179, 255, 0),
+    RgbValue(0, 255, 0),    RgbValue(0, 255, 96),  RgbValue(0, 255, 255), RgbValue(0, 140, 255),
+    RgbValue(0, 0, 255),    RgbValue(147, 0, 255), RgbValue(255, 0, 255), RgbValue(255, 0, 134),
     RgbValue(127, 127, 127)};
 
-int Red(std::int32_t c) { return c & 0xFF; }
-int Green(std::int32_t c) { return (c >> 8) & 0xFF; }
-int Blue(std::int32_t c) { return (c >> 16) & 0xFF; }
+int Red(std::int32_t c) {
+    return c & 0xFF;
+}
+int Green(std::int32_t c) {
+    return (c >> 8) & 0xFF;
+}
+int Blue(std::int32_t c) {
+    return (c >> 16) & 0xFF;
+}
 
 // The words of the slider label, from the catalogue (English while it has no row).
 std::string Word(std::int32_t number, const char* english) {
@@ -45,8 +51,9 @@ std::string Word(std::int32_t number, const char* english) {
 }
 
 // Kind 5's elements and the members each one is read from and written to.
-constexpr const char* kBankrollRead[6] = {"BRGbackColor", "picBankrollGraph.ForeColor", "RefColor1",
-                                          "RefColor2",    "RefColor3",                  "RefColor4"};
+constexpr const char* kBankrollRead[6] = {"BRGbackColor", "picBankrollGraph.ForeColor",
+                                          "RefColor1",    "RefColor2",
+                                          "RefColor3",    "RefColor4"};
 constexpr const char* kBankrollWrite[6] = {"BRGbackColor", "BRGplotColor", "RefColor1",
                                            "RefColor2",    "RefColor3",    "RefColor4"};
 
@@ -84,30 +91,40 @@ bool ColorPalette::IsCombinationKind() const {
     return kind_ == 1 || kind_ == 2 || kind_ == 3 || kind_ == 10;
 }
 
-bool ColorPalette::IsOneColourKind() const { return kind_ == 4 || kind_ == 7 || kind_ == 8; }
+bool ColorPalette::IsOneColourKind() const {
+    return kind_ == 4 || kind_ == 7 || kind_ == 8;
+}
 
 int ColorPalette::ElementCount() const {
     switch (kind_) {
-        case 5: return 6;
-        case 6: return 8;
-        case 9: return 4;
-        default: return IsCombinationKind() ? 36 : 1;
+        case 5:
+            return 6;
+        case 6:
+            return 8;
+        case 9:
+            return 4;
+        default:
+            return IsCombinationKind() ? 36 : 1;
     }
 }
 
 std::string ColorPalette::ElementLabel(int k) const {
-    static constexpr const char* kBankroll[6] = {"background", "plot",      "refline1",
-                                                 "refline2",   "over avg",  "under avg"};
+    static constexpr const char* kBankroll[6] = {"background", "plot",     "refline1",
+                                                 "refline2",   "over avg", "under avg"};
     static constexpr const char* kRail[8] = {"4-left",  "3-left",  "2-left",  "1-left",
-                                              "1-right", "2-right", "3-right", "4-right"};
+                                             "1-right", "2-right", "3-right", "4-right"};
     static constexpr const char* kStrip[4] = {"general background", "point established",
                                               "point passed", "7-out"};
     if (k < 0 || k >= ElementCount()) return {};
     switch (kind_) {
-        case 5: return kBankroll[k];
-        case 6: return kRail[k];
-        case 9: return kStrip[k];
-        default: return IsOneColourKind() ? "background" : "";
+        case 5:
+            return kBankroll[k];
+        case 6:
+            return kRail[k];
+        case 9:
+            return kStrip[k];
+        default:
+            return IsOneColourKind() ? "background" : "";
     }
 }
 
@@ -118,12 +135,21 @@ std::int32_t ColorPalette::DefaultColor(int k) const {
     static constexpr std::int32_t kStrip[4] = {RgbValue(0, 0, 0), RgbValue(0, 0, 0),
                                                RgbValue(0, 255, 0), RgbValue(255, 0, 0)};
     switch (kind_) {
-        case 1: case 2: case 3: case 10: return ColorForIndex(k);
-        case 5: return kBankroll[std::clamp(k, 0, 5)];
-        case 6: return PlayerColor(k + 1);
-        case 8: return RgbValue(240, 240, 240);
-        case 9: return kStrip[std::clamp(k, 0, 3)];
-        default: return RgbValue(0, 0, 0);  // 4 and 7: black backgrounds
+        case 1:
+        case 2:
+        case 3:
+        case 10:
+            return ColorForIndex(k);
+        case 5:
+            return kBankroll[std::clamp(k, 0, 5)];
+        case 6:
+            return PlayerColor(k + 1);
+        case 8:
+            return RgbValue(240, 240, 240);
+        case 9:
+            return kStrip[std::clamp(k, 0, 3)];
+        default:
+            return RgbValue(0, 0, 0);  // 4 and 7: black backgrounds
     }
 }
 
@@ -140,23 +166,28 @@ void ColorPalette::Load() {
         case 1:
             std::copy(std::begin(RYONButtonColor), std::end(RYONButtonColor), ElementColor.begin());
             break;
-        case 2: case 10:
-            std::copy(std::begin(RollFileColors[0]), std::end(RollFileColors[0]), ElementColor.begin());
+        case 2:
+        case 10:
+            std::copy(std::begin(RollFileColors[0]), std::end(RollFileColors[0]),
+                      ElementColor.begin());
             break;
         case 3:
             if (target) ElementColor = RollTotalsColumn(target->FormNum());
             break;
         case 5:
             for (int k = 0; k < 6; ++k)
-                if (target) target->ReadColor(kBankrollRead[k], ElementColor[static_cast<std::size_t>(k)]);
+                if (target)
+                    target->ReadColor(kBankrollRead[k], ElementColor[static_cast<std::size_t>(k)]);
             break;
         case 6:
-            for (int k = 0; k < 8; ++k) ElementColor[static_cast<std::size_t>(k)] = SeatColor[k + 1];
+            for (int k = 0; k < 8; ++k)
+                ElementColor[static_cast<std::size_t>(k)] = SeatColor[k + 1];
             break;
         case 9:
             for (int k = 0; k < 4; ++k) ElementColor[static_cast<std::size_t>(k)] = RollsColor[k];
             break;
-        default: break;
+        default:
+            break;
     }
     if (IsOneColourKind()) {
         std::int32_t colour = 0;
@@ -180,7 +211,8 @@ bool ColorPalette::ApplyColor() {
             std::copy(ElementColor.begin(), ElementColor.end(), std::begin(RYONButtonColor));
             if (RYONWindowOpen) DrawRYONButtons();
             break;
-        case 2: case 10:
+        case 2:
+        case 10:
             for (int k = 0; k < 36; ++k) {
                 RollFileColors[0][k] = ElementColor[static_cast<std::size_t>(k)];
                 RollFileColors[1][k] = ContrastTextColor(ElementColor[static_cast<std::size_t>(k)]);
@@ -203,7 +235,8 @@ bool ColorPalette::ApplyColor() {
             target->Run("ApplyGraphColors");
             break;
         case 6:
-            for (int s = 1; s <= 8; ++s) SeatColor[s] = ElementColor[static_cast<std::size_t>(s - 1)];
+            for (int s = 1; s <= 8; ++s)
+                SeatColor[s] = ElementColor[static_cast<std::size_t>(s - 1)];
             RedrawTable();
             if (OnlineWindowOpen) PaintOnlineChat();
             if (OnlineRole == 1 && HostColorScheme) SendColorScheme(-1);
@@ -225,7 +258,8 @@ bool ColorPalette::ApplyColor() {
             for (int k = 0; k < 4; ++k) RollsColor[k] = ElementColor[static_cast<std::size_t>(k)];
             if (RollsWindowOpen) PaintRollsWindow();
             break;
-        default: break;
+        default:
+            break;
     }
     if (repaint_) repaint_();
     GameChanged = true;
@@ -327,9 +361,9 @@ void ColorPalette::CopyTo(const std::vector<ColorTarget*>& roll_totals) {
 }
 
 void ColorPalette::SetCaption() {
-    LabelCaption = Word(152, "Red") + " " + std::to_string(Slider[0]) + "    " + Word(153, "Green") +
-                   " " + std::to_string(Slider[1]) + "    " + Word(154, "Blue") + " " +
-                   std::to_string(Slider[2]);
+    LabelCaption = Word(152, "Red") + " " + std::to_string(Slider[0]) + "    " +
+                   Word(153, "Green") + " " + std::to_string(Slider[1]) + "    " +
+                   Word(154, "Blue") + " " + std::to_string(Slider[2]);
 }
 
 void ColorPalette::SetSlidersFromColor(std::int32_t colour) {
@@ -344,7 +378,8 @@ void ColorPalette::SetSlidersFromColor(std::int32_t colour) {
 
 void ColorPalette::ColourSelected(std::int32_t colour) {
     for (int k = 0; k < ElementCount(); ++k)
-        if (ElementSelected[static_cast<std::size_t>(k)]) ElementColor[static_cast<std::size_t>(k)] = colour;
+        if (ElementSelected[static_cast<std::size_t>(k)])
+            ElementColor[static_cast<std::size_t>(k)] = colour;
 }
 
 bool ColorPalette::SliderChanged(int n, int value, bool ctrl) {
@@ -385,7 +420,8 @@ bool ColorPalette::ClickElement(std::int32_t code, bool shift, bool ctrl, bool a
             for (int k = 0; k < ElementCount(); ++k)
                 if (k / 6 + k % 6 == total) ElementSelected[static_cast<std::size_t>(k)] = true;
         } else {
-            ElementSelected[static_cast<std::size_t>(code)] = !ElementSelected[static_cast<std::size_t>(code)];
+            ElementSelected[static_cast<std::size_t>(code)] =
+                !ElementSelected[static_cast<std::size_t>(code)];
         }
     }
     if (repaint_) repaint_();
@@ -409,11 +445,23 @@ CellRect ElementRect(std::int32_t kind, int k, int inner_width, int inner_height
     CellRect r{};
     r.w = (inner_width - 2 * L - 40) / 6;
     switch (kind) {
-        case 1: case 2: case 3: case 10: r.h = (inner_height - T - m - 80) / 11; break;
-        case 5: r.h = (inner_height - T - m - 40) / 6; break;
-        case 6: r.h = (inner_height - T - m - 56) / 8; break;
-        case 9: r.h = ok_height; break;
-        default: return r;
+        case 1:
+        case 2:
+        case 3:
+        case 10:
+            r.h = (inner_height - T - m - 80) / 11;
+            break;
+        case 5:
+            r.h = (inner_height - T - m - 40) / 6;
+            break;
+        case 6:
+            r.h = (inner_height - T - m - 56) / 8;
+            break;
+        case 9:
+            r.h = ok_height;
+            break;
+        default:
+            return r;
     }
     if (kind == 5 || kind == 6 || kind == 9) {
         r.x = L;

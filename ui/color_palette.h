@@ -11,13 +11,15 @@
 
 namespace marlowen {
 
-constexpr std::int32_t RgbValue(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+constexpr std::int32_t RgbValue(int r, int g, int b) {
+    return r + 256 * g + 65536 * b;
+}
 
 // A window whose colours the editor edits (a Roll Totals window, a bankroll graph, a bet
 // possibilities window). Its members are addressed by name, as the editor knows nothing
 // of its class: a member the window lacks answers false and that step is skipped.
 class ColorTarget {
-public:
+  public:
     virtual ~ColorTarget() = default;
     virtual std::string Caption() const = 0;
     virtual std::int32_t FormNum() const = 0;
@@ -38,7 +40,7 @@ std::int32_t PalettePixelAt(int x, int y, int width, int height);
 
 // The editor's members, created afresh each time it opens.
 class ColorPalette {
-public:
+  public:
     // `target` finds the target window at each use (nullptr once it has closed);
     // `repaint` redraws the editor.
     ColorPalette(std::int32_t kind, std::function<ColorTarget*()> target,
@@ -81,7 +83,7 @@ public:
     bool SliderLock = false;
     std::string LabelCaption;
 
-private:
+  private:
     std::int32_t kind_;
     std::function<ColorTarget*()> target_;
     std::function<void()> repaint_;

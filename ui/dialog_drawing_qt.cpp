@@ -97,7 +97,8 @@ void PlaceDialog(QWidget& window, int mode, const QWidget* owner, double left, d
             if (top < work_top) top = work_top;
             break;
         }
-        default: return;
+        default:
+            return;
     }
     window.move(static_cast<int>(left / tw), static_cast<int>(top / tw));
     window.resize(std::max(1, static_cast<int>(width / tw) - frame.left() - frame.right()),
@@ -108,8 +109,7 @@ QRectF OuterTwips(const QWidget& window) {
     QMargins frame = FrameOf(window);
     const double tw = kTwipsPerPixel;
     QPoint pos = window.isVisible() ? window.frameGeometry().topLeft() : window.pos();
-    return QRectF(pos.x() * tw, pos.y() * tw,
-                  (window.width() + frame.left() + frame.right()) * tw,
+    return QRectF(pos.x() * tw, pos.y() * tw, (window.width() + frame.left() + frame.right()) * tw,
                   (window.height() + frame.top() + frame.bottom()) * tw);
 }
 

@@ -8,11 +8,11 @@
 
 #include "autobet/editor/state.h"
 #include "autobet/runtime/state.h"
+#include "base/errors.h"
 #include "dice/roll.h"
 #include "dice/state.h"
 #include "files/hotkeys.h"
 #include "files/state.h"
-#include "base/errors.h"
 #include "game/events_log.h"
 #include "game/state.h"
 #include "odds/probability_file.h"
@@ -123,8 +123,7 @@ StepFailure FailureFrom(std::error_code ec) {
     return f;
 }
 
-void Box(const std::string& text, const std::string& title, std::int32_t help,
-         std::int32_t style) {
+void Box(const std::string& text, const std::string& title, std::int32_t help, std::int32_t style) {
     MsgText = text;
     MsgTitle = title;
     MsgHelpId = help;
@@ -165,7 +164,7 @@ enum class OpenRollRefusal { None, First, WhenExists };
 
 struct Purpose {
     const char* name;
-    bool save;                  // a missing file is not an error
+    bool save;  // a missing file is not an error
     OpenRollRefusal refusal;
     std::int32_t refusal_title;  // FileDialogMessage number naming the command, 0 English
     // The overwrite question: asked when a file of the name exists and `ask` is set.
@@ -235,12 +234,14 @@ void RefuseOpenRollFileAsText() {
     const std::string q(1, kQuote);
     Box("Can't use the " + q + "Copy To Text File" + q +
             " command to copy rolls to a file that's open and in use." + kCr + kCr +
-            "Please select another file name or use the " + q + "Copy" + q + " and " + q +
-            "Paste" + q + " commands to modify the open file.",
+            "Please select another file name or use the " + q + "Copy" + q + " and " + q + "Paste" +
+            q + " commands to modify the open file.",
         "Copy Dice Rolls To Text File", 210, kStopBox);
 }
 
-void RefuseNotRollFile() { Box(FileDialogMessage(6), Catalogue(55, "Unable to open file"), 210, kStopBox); }
+void RefuseNotRollFile() {
+    Box(FileDialogMessage(6), Catalogue(55, "Unable to open file"), 210, kStopBox);
+}
 
 // --- the purposes' own work. Each returns nothing on success, or the failure of its
 // step; `stays` is set when the purpose refused the file and has told the user.
@@ -250,8 +251,12 @@ struct Outcome {
     bool stays = false;
 };
 
-Outcome Stays() { return {std::nullopt, true}; }
-Outcome Failed(std::error_code ec) { return {FailureFrom(ec), false}; }
+Outcome Stays() {
+    return {std::nullopt, true};
+}
+Outcome Failed(std::error_code ec) {
+    return {FailureFrom(ec), false};
+}
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::error_code& ec) {
     std::ifstream in(platform::NormalisePath(path), std::ios::binary);
@@ -301,7 +306,6 @@ Outcome PasteRollFile(const std::string& path) {
     std::int32_t count = static_cast<std::int32_t>(bytes->size());
     // A failed move leaves the dice roll file as it was; say so instead of carrying on.
     if (!OpenRollFileGap(count) || !PasteRollsFromFile(path, RollFileNextRoll, count)) {
-        
         return Failed(std::make_error_code(std::errc::io_error));
     }
     return {};
@@ -381,17 +385,28 @@ Outcome SaveEventsLogAs(const std::string& path) {
 
 Outcome RunAction(Action action, const std::string& path) {
     switch (action) {
-        case Action::None: return {};
-        case Action::SetGameFile: GameFilePath = path; return {};
+        case Action::None:
+            return {};
+        case Action::SetGameFile:
+            GameFilePath = path;
+            return {};
         case Action::ReadProbabilities:
             return OpenProbabilityFile(path) == -1 ? Outcome{} : Stays();
-        case Action::NewOpenRollFile: return NewOpenRollFile(path);
-        case Action::PasteRollFile: return PasteRollFile(path);
-        case Action::PasteTextFile: return PasteTextFile(path);
-        case Action::OpenSessionsLog: return OpenSessionsLog(path);
-        case Action::SaveSessionsLogAs: return SaveSessionsLogAs(path);
-        case Action::OpenEventsLog: EventsLogPath = path; return {};
-        case Action::SaveEventsLogAs: return SaveEventsLogAs(path);
+        case Action::NewOpenRollFile:
+            return NewOpenRollFile(path);
+        case Action::PasteRollFile:
+            return PasteRollFile(path);
+        case Action::PasteTextFile:
+            return PasteTextFile(path);
+        case Action::OpenSessionsLog:
+            return OpenSessionsLog(path);
+        case Action::SaveSessionsLogAs:
+            return SaveSessionsLogAs(path);
+        case Action::OpenEventsLog:
+            EventsLogPath = path;
+            return {};
+        case Action::SaveEventsLogAs:
+            return SaveEventsLogAs(path);
     }
     return {};
 }
@@ -409,8 +424,7 @@ std::optional<StepFailure> CheckFileName(const std::string& path) {
 // when the dialog's follow-up closes the dice roll file before deleting it.
 std::string HeldOpenReason(const std::string& path, bool follow_up_closes) {
     if (platform::SameFile(path, RollHistoryPath)) return "the roll history";
-    if (platform::SameFile(path, EventsLogPath) ||
-        platform::SameFile(path, EventsLogIndexPath()))
+    if (platform::SameFile(path, EventsLogPath) || platform::SameFile(path, EventsLogIndexPath()))
         return "the events log";
     if (platform::SameFile(path, DiceRollFilePath)) {
         if (RecorderState == 1) return "the dice roll file being recorded";
@@ -437,16 +451,24 @@ FollowUp FollowUpFor(const std::string& caption, const std::string& path) {
         if (caption.find(row.word) == std::string::npos) continue;
         std::string in_use;
         switch (row.kind) {
-            case FollowUp::Roll: in_use = DiceRollFilePath; break;
+            case FollowUp::Roll:
+                in_use = DiceRollFilePath;
+                break;
             case FollowUp::AutoBet:
                 if (EditorSeat >= 0 && EditorSeat < kSeats) in_use = AutoBetFilePath[EditorSeat];
                 break;
-            case FollowUp::Probability: in_use = ProbabilityFilePath; break;
-            case FollowUp::HotKey: in_use = HotKeysFilePath; break;
-            case FollowUp::Sessions:
-                if (SessionsSeat >= 0 && SessionsSeat < kSeats) in_use = SessionsLogPath[SessionsSeat];
+            case FollowUp::Probability:
+                in_use = ProbabilityFilePath;
                 break;
-            case FollowUp::None: break;
+            case FollowUp::HotKey:
+                in_use = HotKeysFilePath;
+                break;
+            case FollowUp::Sessions:
+                if (SessionsSeat >= 0 && SessionsSeat < kSeats)
+                    in_use = SessionsLogPath[SessionsSeat];
+                break;
+            case FollowUp::None:
+                break;
         }
         return !in_use.empty() && SamePathIgnoringCase(in_use, path) ? row.kind : FollowUp::None;
     }
@@ -455,14 +477,19 @@ FollowUp FollowUpFor(const std::string& caption, const std::string& path) {
 
 void RunFollowUp(FollowUp kind) {
     switch (kind) {
-        case FollowUp::None: break;
-        case FollowUp::Roll: DiceRollFilesCloseCommand(); break;
+        case FollowUp::None:
+            break;
+        case FollowUp::Roll:
+            DiceRollFilesCloseCommand();
+            break;
         case FollowUp::AutoBet:
             AutoBetFilePath[EditorSeat] = "";
             ScriptChanged[EditorSeat] = true;
             SetAutoBetEditorCaption("Auto-Bet");
             break;
-        case FollowUp::Probability: ProbabilityFilePath = ""; break;
+        case FollowUp::Probability:
+            ProbabilityFilePath = "";
+            break;
         case FollowUp::HotKey:
             HotKeysFilePath = "";
             HotKeyCount = 0;
@@ -532,20 +559,24 @@ std::string OpenFileRefusal(const std::string& title) {
                    " para copiar rollos en un archivo que est\xC3\xA1 abierto y en uso" + crcr;
         case 2:
             return "Der befehl " + title +
-                   " kann nicht zum kopieren von Rollen in eine ge\xC3\xB6" "ffnete und verwendete "
-                   "datei verwendet werden." + crcr;
+                   " kann nicht zum kopieren von Rollen in eine ge\xC3\xB6"
+                   "ffnete und verwendete "
+                   "datei verwendet werden." +
+                   crcr;
         case 3:
             return "Impossible d'utiliser la commande " + title +
-                   " pour copier des rouleaux dans un fichier ouvert et en cours d'utilisation." + crcr;
+                   " pour copier des rouleaux dans un fichier ouvert et en cours d'utilisation." +
+                   crcr;
         case 4:
-            return "Rulolari a\xC3\xA7ik ve kullanimda olan bir dosyaya kopyalamak i\xC3\xA7in " + title +
-                   " komutunu kullanamazsiniz." + crcr;
+            return "Rulolari a\xC3\xA7ik ve kullanimda olan bir dosyaya kopyalamak i\xC3\xA7in " +
+                   title + " komutunu kullanamazsiniz." + crcr;
         case 5:
             return "Non \xC3\xA8 possibile utilizzare il comando " + title +
                    " per copiare i roll in un file aperto e in uso." + crcr +
-                   "Seleziona un altro nome di file o utilizza i comandi " + q + "Copia" + q + " e " +
-                   q + "Incolla" + q + " per modificare il file aperto.";
-        default: return {};
+                   "Seleziona un altro nome di file o utilizza i comandi " + q + "Copia" + q +
+                   " e " + q + "Incolla" + q + " per modificare il file aperto.";
+        default:
+            return {};
     }
 }
 
@@ -600,7 +631,8 @@ std::string PatternFromType(const std::string& item) {
     return item.substr(open + 1, close - open - 1);
 }
 
-std::vector<std::string> ListFilesForPattern(const std::string& folder, const std::string& pattern) {
+std::vector<std::string> ListFilesForPattern(const std::string& folder,
+                                             const std::string& pattern) {
     std::vector<std::string> names;
     std::size_t start = 0;
     while (start <= pattern.size()) {
@@ -620,7 +652,8 @@ std::vector<std::string> ListFilesForPattern(const std::string& folder, const st
     return names;
 }
 
-std::int32_t FirstFileStartingWith(const std::vector<std::string>& names, const std::string& typed) {
+std::int32_t FirstFileStartingWith(const std::vector<std::string>& names,
+                                   const std::string& typed) {
     std::string want = Lower(Trim(typed));
     for (std::size_t k = 0; k < names.size(); ++k)
         if (Lower(Trim(names[k].substr(0, typed.size()))) == want)
@@ -649,7 +682,8 @@ bool FileDialogOk(const std::string& purpose, const std::string& typed, const st
 
     const Purpose* p = FindPurpose(purpose);
     if (p) {
-        bool is_open_roll_file = !DiceRollFilePath.empty() && SamePathIgnoringCase(path, DiceRollFilePath);
+        bool is_open_roll_file =
+            !DiceRollFilePath.empty() && SamePathIgnoringCase(path, DiceRollFilePath);
         if (p->refusal == OpenRollRefusal::First && is_open_roll_file) {
             RefuseOpenRollFile(p->refusal_title);
             return false;

@@ -13,16 +13,35 @@ std::vector<FormEntry*>& Registry() {
 
 // The windows whose set-up runs again; every other window (the table window, the About
 // box, the file dialog, the configuration window, …) is left alone.
-constexpr std::array<const char*, 23> kReloaded = {
-    "frmRYON",     "frmSettleBet",   "frmHotKeys",  "frmDiceRollFiles",    "frmAutoPlay",
-    "frmAutoBet",  "frmSessions",    "frmEventsLog", "frmBankroll",        "frmBetResults",
-    "frmBetTrends", "frmHands",      "frmCheckStacks", "frmRollFreqs",     "frmSummary",
-    "frmRollTotals", "frmBetPossibilities", "frmFindReplace", "frmMsg",    "frmDice",
-    "frmProp",     "frmOnline",      "frmRolls"};
+constexpr std::array<const char*, 23> kReloaded = {"frmRYON",
+                                                   "frmSettleBet",
+                                                   "frmHotKeys",
+                                                   "frmDiceRollFiles",
+                                                   "frmAutoPlay",
+                                                   "frmAutoBet",
+                                                   "frmSessions",
+                                                   "frmEventsLog",
+                                                   "frmBankroll",
+                                                   "frmBetResults",
+                                                   "frmBetTrends",
+                                                   "frmHands",
+                                                   "frmCheckStacks",
+                                                   "frmRollFreqs",
+                                                   "frmSummary",
+                                                   "frmRollTotals",
+                                                   "frmBetPossibilities",
+                                                   "frmFindReplace",
+                                                   "frmMsg",
+                                                   "frmDice",
+                                                   "frmProp",
+                                                   "frmOnline",
+                                                   "frmRolls"};
 
 }  // namespace
 
-FormEntry::~FormEntry() { UnregisterForm(); }
+FormEntry::~FormEntry() {
+    UnregisterForm();
+}
 
 void FormEntry::RegisterForm() {
     if (registered_) return;
@@ -37,7 +56,9 @@ void FormEntry::UnregisterForm() {
     registered_ = false;
 }
 
-std::vector<FormEntry*> OpenForms() { return Registry(); }
+std::vector<FormEntry*> OpenForms() {
+    return Registry();
+}
 
 FormEntry* FindForm(const QString& name) {
     for (FormEntry* f : Registry())

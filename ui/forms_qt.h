@@ -10,7 +10,7 @@ namespace marlowen {
 
 // Every window of the program registers itself on load and leaves on unload.
 class FormEntry {
-public:
+  public:
     virtual ~FormEntry();
     // The window's name as the program knows it ("frmMsg", "frmRolls", …).
     virtual QString FormName() const = 0;
@@ -22,7 +22,7 @@ public:
     void RegisterForm();    // call at the end of construction
     void UnregisterForm();  // call on unload (the destructor does it as well)
 
-private:
+  private:
     bool registered_ = false;
 };
 

@@ -38,16 +38,19 @@ const AboutTexts kTexts[6] = {
 };
 
 // The list's entries and the language each stands for (Italian above Turkish).
-const std::pair<const char*, int> kLanguages[6] = {
-    {"English", 0}, {"Español", 1}, {"Deutsch", 2}, {"Français", 3}, {"Italiano", 5}, {"Türk", 4}};
+const std::pair<const char*, int> kLanguages[6] = {{"English", 0},  {"Español", 1},  {"Deutsch", 2},
+                                                   {"Français", 3}, {"Italiano", 5}, {"Türk", 4}};
 
 // The two lines below the rule: where the program comes from.
-const char* const kMakerLines[2] = {"Marlowen craps table simulator", "Freely shared, all rights kept"};
+const char* const kMakerLines[2] = {"Marlowen craps table simulator",
+                                    "Freely shared, all rights kept"};
 
 }  // namespace
 
 std::function<void(const QString&, const QString&)> frmAbout::SystemInfo =
-    [](const QString& text, const QString& title) { QMessageBox::information(nullptr, title, text); };
+    [](const QString& text, const QString& title) {
+        QMessageBox::information(nullptr, title, text);
+    };
 
 frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent ? parent : frmCrapTable::Instance(),
@@ -113,8 +116,8 @@ void frmAbout::Form_Load() {
     // Step 3. The logo across the box with a margin, at 4.5 to 1.
     const int inner = width();
     const int logo_width = inner - 190;
-    imgMarlowen->setGeometry(static_cast<int>(std::lround(double(inner - logo_width))) / 2, imgMarlowen->y(),
-                             logo_width, static_cast<int>(logo_width / 4.5));
+    imgMarlowen->setGeometry(static_cast<int>(std::lround(double(inner - logo_width))) / 2,
+                             imgMarlowen->y(), logo_width, static_cast<int>(logo_width / 4.5));
     // Step 4. The version, centred.
     lblVersion->setText("Vantor version 3.0");
     lblVersion->adjustSize();
@@ -144,7 +147,8 @@ void frmAbout::Form_Load() {
 
 void frmAbout::Form_Activate() {
     if (SnapMouse) {
-        QCursor::setPos(cmdAboutOK->mapToGlobal(QPoint(cmdAboutOK->width() / 2, cmdAboutOK->height() / 2)));
+        QCursor::setPos(
+            cmdAboutOK->mapToGlobal(QPoint(cmdAboutOK->width() / 2, cmdAboutOK->height() / 2)));
     }
     TimerAbout->start(80);
     cmdAboutOK->show();
@@ -183,7 +187,9 @@ void frmAbout::Form_MouseDown(int x, int y) {
     TimerAbout->setInterval(interval);
 }
 
-void frmAbout::imgLanguage_Click() { lstLanguages->setVisible(!lstLanguages->isVisible()); }
+void frmAbout::imgLanguage_Click() {
+    lstLanguages->setVisible(!lstLanguages->isVisible());
+}
 
 void frmAbout::lstLanguages_MouseUp() {
     QListWidgetItem* item = lstLanguages->currentItem();
@@ -206,7 +212,8 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_E && event->modifiers() == (Qt::ControlModifier | Qt::AltModifier)) {
+    if (event->key() == Qt::Key_E &&
+        event->modifiers() == (Qt::ControlModifier | Qt::AltModifier)) {
         if (!LastError.empty())
             SystemInfo(QString::fromStdString(LastError).replace('\r', '\n'), "Last Error");
         return;
@@ -216,7 +223,8 @@ void frmAbout::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmAbout::mousePressEvent(QMouseEvent* event) {
-    Form_MouseDown(static_cast<int>(event->position().x()), static_cast<int>(event->position().y()));
+    Form_MouseDown(static_cast<int>(event->position().x()),
+                   static_cast<int>(event->position().y()));
     QDialog::mousePressEvent(event);
 }
 
@@ -225,7 +233,8 @@ void frmAbout::paintEvent(QPaintEvent* event) {
     platform::DrawFormBorder3D(this);
     QPainter p(this);
     // The engraved rule between the version and the lines below it.
-    const int y = static_cast<int>(std::lround((lblVersion->y() + lblVersion->height() + 96) / 2.0));
+    const int y =
+        static_cast<int>(std::lround((lblVersion->y() + lblVersion->height() + 96) / 2.0));
     p.setPen(Qt::black);
     p.drawLine(16, y, 336, y);
     p.setPen(Qt::white);

@@ -16,7 +16,7 @@ namespace marlowen {
 
 class frmAbout final : public QDialog, public FormEntry {
     Q_OBJECT
-public:
+  public:
     explicit frmAbout(QWidget* parent = nullptr);
     ~frmAbout() override;
     QString FormName() const override { return "frmAbout"; }
@@ -40,7 +40,7 @@ public:
     void imgLanguage_Click();
     void lstLanguages_MouseUp();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -49,7 +49,7 @@ protected:
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void Form_Activate();
     QImage die_;
 };

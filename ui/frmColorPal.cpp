@@ -11,12 +11,12 @@
 #include <QShortcut>
 #include <cmath>
 
-#include "ui/dialog_drawing_qt.h"
-#include "ui/language.h"
 #include "game/state.h"
 #include "table/draw/colors.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
+#include "ui/dialog_drawing_qt.h"
+#include "ui/language.h"
 #include "ui/state.h"
 
 namespace marlowen {
@@ -29,19 +29,20 @@ constexpr std::int32_t kNoElement = 16777215;
 // The palette picture: the bitmap stretched over the picture's whole area, pixel for
 // pixel, so the colour under a click is exactly the colour drawn there.
 class PalettePicture final : public QWidget {
-public:
+  public:
     explicit PalettePicture(frmColorPal* editor) : QWidget(editor), editor_(editor) {
         setObjectName("picColorpal");
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         if (image_.size() != size()) {
             image_ = QImage(size(), QImage::Format_RGB32);
             for (int y = 0; y < height(); ++y)
                 for (int x = 0; x < width(); ++x)
-                    image_.setPixelColor(x, y, ColorFromRgbValue(PalettePixelAt(x, y, width(), height())));
+                    image_.setPixelColor(
+                        x, y, ColorFromRgbValue(PalettePixelAt(x, y, width(), height())));
         }
         QPainter(this).drawImage(0, 0, image_);
     }
@@ -49,7 +50,7 @@ protected:
         editor_->picColorpal_MouseDown(event->position().toPoint());
     }
 
-private:
+  private:
     frmColorPal* editor_;
     QImage image_;
 };
@@ -67,9 +68,18 @@ void DrawDie(QPainter& p, const QRect& r, int face, const QColor& body, const QC
     p.setBrush(pip);
     const double a = 0.27, b = 0.5, c = 0.73;
     if (face % 2 == 1) at(b, b);
-    if (face >= 2) { at(a, a); at(c, c); }
-    if (face >= 4) { at(c, a); at(a, c); }
-    if (face == 6) { at(a, b); at(c, b); }
+    if (face >= 2) {
+        at(a, a);
+        at(c, c);
+    }
+    if (face >= 4) {
+        at(c, a);
+        at(a, c);
+    }
+    if (face == 6) {
+        at(a, b);
+        at(c, b);
+    }
 }
 
 std::string Word(std::int32_t number, const char* english) {
@@ -91,7 +101,9 @@ frmColorPal* frmColorPal::Open(std::int32_t kind, QWidget* caller, QWidget* owne
     return editor;
 }
 
-frmColorPal* frmColorPal::Current() { return current_editor.data(); }
+frmColorPal* frmColorPal::Current() {
+    return current_editor.data();
+}
 
 frmColorPal::frmColorPal(std::int32_t kind, QWidget* caller, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -150,18 +162,26 @@ frmColorPal::frmColorPal(std::int32_t kind, QWidget* caller, QWidget* owner)
 
     // A target window that closes ends the editing.
     bool needs_window = kind == 3 || kind == 4 || kind == 5 || kind == 7;
-    if (needs_window && caller) connect(caller, &QObject::destroyed, this, &frmColorPal::EndEditing);
+    if (needs_window && caller)
+        connect(caller, &QObject::destroyed, this, &frmColorPal::EndEditing);
 
     Form_Load();
 }
 
 frmColorPal::~frmColorPal() = default;
 
-ColorTarget* frmColorPal::Target() const { return dynamic_cast<ColorTarget*>(TargetWindow.data()); }
+ColorTarget* frmColorPal::Target() const {
+    return dynamic_cast<ColorTarget*>(TargetWindow.data());
+}
 
 void frmColorPal::SetPaletteCaptions() {
-    static constexpr const char* kDefault[6] = {"&Default", "&Defecto", "&Standard",
-                                                "Par &d\xC3\xA9" "faut", "&Varsayilan", "&Predefinito"};
+    static constexpr const char* kDefault[6] = {"&Default",
+                                                "&Defecto",
+                                                "&Standard",
+                                                "Par &d\xC3\xA9"
+                                                "faut",
+                                                "&Varsayilan",
+                                                "&Predefinito"};
     static constexpr const char* kOk[6] = {"&OK", "&OK", "&OK", "&OK", "&Tamam", "&OK"};
     if (UiLanguage < 0 || UiLanguage > 5) return;
     cmdLoadDefaults->setText(QString::fromUtf8(kDefault[UiLanguage]));
@@ -174,7 +194,8 @@ void frmColorPal::Form_Load() {
     SetPaletteCaptions();
     QFont design("Arial", FontSize > 0 ? FontSize : 9);
     setFont(design);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblRGB, picColorSelected, cmdMenu, cmdLoadDefaults, cmdOK})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblRGB, picColorSelected, cmdMenu, cmdLoadDefaults, cmdOK})
         w->setFont(design);
     QFont bold = design;
     bold.setBold(true);
@@ -183,14 +204,15 @@ void frmColorPal::Form_Load() {
     const QFontMetrics fm(design);
     th_ = fm.height();
     const int palette_height = 187;  // 2808 twips
-    const std::string measure = "W" + Word(152, "Red") + " 255    " + Word(153, "Green") + " 255    " +
-                                Word(154, "Blue") + " 255";
+    const std::string measure = "W" + Word(152, "Red") + " 255    " + Word(153, "Green") +
+                                " 255    " + Word(154, "Blue") + " 255";
     const int label_width = std::max(216, fm.horizontalAdvance(QString::fromStdString(measure)));
     lblRGB->setGeometry(L_, m_ + palette_height + th_ / 2, label_width, th_);
     picColorpal->setGeometry(L_, m_, label_width, palette_height);
     const int slider_height = 12;  // 180 twips
     for (int k = 0; k < 3; ++k)
-        hsbColor[k]->setGeometry(L_, palette_height + m_ + 2 * th_ + k * slider_height, label_width, slider_height);
+        hsbColor[k]->setGeometry(L_, palette_height + m_ + 2 * th_ + k * slider_height, label_width,
+                                 slider_height);
     T_ = hsbColor[2]->y() + slider_height + m_;
     picColorSelected->setGeometry(L_, T_, label_width, 33);
     const int inner_width = L_ + label_width + L_;
@@ -198,7 +220,8 @@ void frmColorPal::Form_Load() {
     const int button_height = std::max(25, QFontMetrics(bold).height() + 8);
     const int button_width = QFontMetrics(bold).horizontalAdvance("XXDefaultXX");
     const int button_left = inner_width - button_width - L_;
-    for (QPushButton* b : {cmdLoadDefaults, cmdOK, cmdMenu}) b->setGeometry(button_left, 0, button_width, button_height);
+    for (QPushButton* b : {cmdLoadDefaults, cmdOK, cmdMenu})
+        b->setGeometry(button_left, 0, button_width, button_height);
     cmdMenu->move(button_left, T_);
 
     QPalette pal = palette();
@@ -213,17 +236,28 @@ void frmColorPal::Form_Load() {
     picColorSelected->setVisible(e.IsOneColourKind());
     int ok_top = 0;
     switch (kind) {
-        case 4: case 7: case 8:
+        case 4:
+        case 7:
+        case 8:
             cmdLoadDefaults->move(L_, T_ + picColorSelected->height() + m_);
             ok_top = cmdLoadDefaults->y();
             break;
-        case 5: ok_top = T_ + 5 * (th_ + 8); break;
-        case 6: ok_top = T_ + 7 * (th_ + 8); break;
-        case 9: ok_top = T_ + 3 * (button_height + 8); break;
-        default: ok_top = T_ + 10 * (th_ + 8); break;
+        case 5:
+            ok_top = T_ + 5 * (th_ + 8);
+            break;
+        case 6:
+            ok_top = T_ + 7 * (th_ + 8);
+            break;
+        case 9:
+            ok_top = T_ + 3 * (button_height + 8);
+            break;
+        default:
+            ok_top = T_ + 10 * (th_ + 8);
+            break;
     }
     cmdOK->move(button_left, ok_top);
-    if (kind != 4 && kind != 7 && kind != 8) cmdLoadDefaults->move(button_left, ok_top - button_height - 8);
+    if (kind != 4 && kind != 7 && kind != 8)
+        cmdLoadDefaults->move(button_left, ok_top - button_height - 8);
     setFixedSize(inner_width, ok_top + button_height + m_);
     PlaceDialog(*this, 2, owner_ ? owner_.data() : nullptr, 0, 0, OuterTwips(*this).width(),
                 OuterTwips(*this).height());
@@ -274,7 +308,8 @@ void frmColorPal::DrawElements(QPainter& painter) {
     QFont font("Arial", FontSize > 0 ? FontSize : 9);
     mnuFontBold->setChecked(false);
     if (e.IsCombinationKind() && !(ColorPalFlags & 2)) {
-        font = QFont(QString::fromStdString(TableFontName), FontSize > 0 ? FontSize : 9, QFont::Bold);
+        font =
+            QFont(QString::fromStdString(TableFontName), FontSize > 0 ? FontSize : 9, QFont::Bold);
         mnuFontBold->setChecked(true);
     }
     painter.setFont(font);
@@ -287,16 +322,18 @@ void frmColorPal::DrawElements(QPainter& painter) {
         const QRect s = picColorSelected->geometry();
         painter.setPen(ColorFromRgbValue(ContrastTextColor(e.CurrentColor)));
         const int w = fm.horizontalAdvance("background");
-        painter.drawText(s.left() + (s.width() - w) / 2, s.top() + (s.height() - th_) / 2 + fm.ascent(),
-                         "background");
+        painter.drawText(s.left() + (s.width() - w) / 2,
+                         s.top() + (s.height() - th_) / 2 + fm.ascent(), "background");
         return;
     }
     for (int k = 0; k < e.ElementCount(); ++k) {
         const CellRect c = ElementRect(kind, k, width(), height(), L_, T_, m_, cmdOK->height());
         const QRect r(c.x, c.y, c.w, c.h);
         const QColor colour = ColorFromRgbValue(e.ElementColor[static_cast<std::size_t>(k)]);
-        const QColor contrast = ColorFromRgbValue(ContrastTextColor(e.ElementColor[static_cast<std::size_t>(k)]));
-        painter.setPen(QPen(e.ElementSelected[static_cast<std::size_t>(k)] ? Qt::black : Qt::white, 4));
+        const QColor contrast =
+            ColorFromRgbValue(ContrastTextColor(e.ElementColor[static_cast<std::size_t>(k)]));
+        painter.setPen(
+            QPen(e.ElementSelected[static_cast<std::size_t>(k)] ? Qt::black : Qt::white, 4));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRect(c.x - 2, c.y - 2, c.w + 4, c.h + 4));
         painter.setPen(QPen(Qt::black, 1));
@@ -305,8 +342,10 @@ void frmColorPal::DrawElements(QPainter& painter) {
             const int die2_left = c.x + static_cast<int>(std::lround((c.w - 3) / 2.0)) + 2;
             painter.fillRect(r, colour);
             painter.setRenderHint(QPainter::Antialiasing, true);
-            DrawDie(painter, QRect(c.x + 1, c.y + 1, die_width, c.h - 2), k / 6 + 1, colour, contrast);
-            DrawDie(painter, QRect(die2_left, c.y + 1, die_width, c.h - 2), k % 6 + 1, colour, contrast);
+            DrawDie(painter, QRect(c.x + 1, c.y + 1, die_width, c.h - 2), k / 6 + 1, colour,
+                    contrast);
+            DrawDie(painter, QRect(die2_left, c.y + 1, die_width, c.h - 2), k % 6 + 1, colour,
+                    contrast);
             painter.setRenderHint(QPainter::Antialiasing, false);
             painter.setPen(contrast);
             painter.setBrush(Qt::NoBrush);
@@ -338,13 +377,16 @@ void frmColorPal::Form_MouseDown(QPoint at, Qt::KeyboardModifiers modifiers) {
     std::int32_t code = kNoElement;
     if (picHotSpots.valid(at)) code = static_cast<std::int32_t>(picHotSpots.pixel(at) & 0xFFFFFF);
     if (code == 0xFFFFFF) code = kNoElement;
-    const bool alt_alone = (modifiers & Qt::AltModifier) && !(modifiers & (Qt::ControlModifier | Qt::ShiftModifier));
-    if (!model_->ClickElement(code, modifiers & Qt::ShiftModifier, modifiers & Qt::ControlModifier, alt_alone))
+    const bool alt_alone =
+        (modifiers & Qt::AltModifier) && !(modifiers & (Qt::ControlModifier | Qt::ShiftModifier));
+    if (!model_->ClickElement(code, modifiers & Qt::ShiftModifier, modifiers & Qt::ControlModifier,
+                              alt_alone))
         EndEditing();
 }
 
 void frmColorPal::picColorpal_MouseDown(QPoint at) {
-    const std::int32_t colour = PalettePixelAt(at.x(), at.y(), picColorpal->width(), picColorpal->height());
+    const std::int32_t colour =
+        PalettePixelAt(at.x(), at.y(), picColorpal->width(), picColorpal->height());
     if (!model_->ClickPalette(colour)) EndEditing();
 }
 
@@ -362,14 +404,18 @@ void frmColorPal::cmdLoadDefaults_Click() {
     if (!model_->LoadDefaults()) EndEditing();
 }
 
-void frmColorPal::cmdOK_Click() { close(); }
+void frmColorPal::cmdOK_Click() {
+    close();
+}
 
 void frmColorPal::cmdMenu_Click() {
     QApplication::processEvents();
     mnuMenu->popup(QCursor::pos());
 }
 
-void frmColorPal::mnuSelectAll_Click() { model_->SelectAll(); }
+void frmColorPal::mnuSelectAll_Click() {
+    model_->SelectAll();
+}
 
 std::vector<ColorTarget*> frmColorPal::OpenRollTotalsWindows() const {
     std::vector<ColorTarget*> windows;
@@ -381,7 +427,9 @@ std::vector<ColorTarget*> frmColorPal::OpenRollTotalsWindows() const {
     return windows;
 }
 
-void frmColorPal::mnuCopyTo_Click() { model_->CopyTo(OpenRollTotalsWindows()); }
+void frmColorPal::mnuCopyTo_Click() {
+    model_->CopyTo(OpenRollTotalsWindows());
+}
 
 void frmColorPal::mnuCopyFrom_Click() {
     if (!model_->CopyFrom(OpenRollTotalsWindows())) EndEditing();

@@ -24,7 +24,7 @@ namespace marlowen {
 class frmColorPal : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // Closes an editor that is open (its changes are already applied), sets
     // ColorPalTarget and shows a new editor for `kind`, modeless, over `owner`.
     static frmColorPal* Open(std::int32_t kind, QWidget* caller, QWidget* owner);
@@ -68,12 +68,12 @@ public:
     void mnuShowDiceAsNumbers_Click();
     void mnuFontBold_Click();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     frmColorPal(std::int32_t kind, QWidget* caller, QWidget* owner);
     void SyncSliders();
     void Repaint();
@@ -83,8 +83,8 @@ private:
 
     std::unique_ptr<ColorPalette> model_;
     QPointer<QWidget> owner_;
-    int T_ = 0;          // where the elements begin
-    int th_ = 0;         // one line of the window's font
+    int T_ = 0;   // where the elements begin
+    int th_ = 0;  // one line of the window's font
     int L_ = 16, m_ = 16;
     bool ending_ = false;
 };

@@ -21,12 +21,12 @@
 #include "base/errors.h"
 #include "game/state.h"
 #include "platform/files.h"
+#include "table/draw/state.h"
+#include "table/sprites/state.h"
 #include "ui/dialog_drawing_qt.h"
 #include "ui/file_request.h"
 #include "ui/language.h"
 #include "ui/message.h"
-#include "table/draw/state.h"
-#include "table/sprites/state.h"
 #include "ui/state.h"
 
 namespace marlowen {
@@ -40,8 +40,12 @@ namespace {
 
 constexpr int kMargin = 16;  // m: the folder list's left edge and the gaps of the layout
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string S(const QString& s) {
+    return s.toStdString();
+}
 
 std::string WithSlash(std::string folder) {
     if (folder.empty() || folder.back() != '/') folder += '/';
@@ -171,7 +175,8 @@ frmFile::frmFile(QWidget* owner) : QDialog(owner) {
     connect(cmdOK, &QPushButton::clicked, this, &frmFile::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmFile::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmFile::cmdHelp_Click);
-    connect(cmbFileTypes, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &frmFile::cmbFileTypes_Click);
+    connect(cmbFileTypes, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &frmFile::cmbFileTypes_Click);
     connect(cmbFileTypes->lineEdit(), &QLineEdit::textEdited, this, &frmFile::cmbFileTypes_Change);
     connect(drvDrive, QOverload<int>::of(&QComboBox::activated), this, &frmFile::drvDrive_Change);
     connect(dirDirectory, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
@@ -220,7 +225,8 @@ void frmFile::Form_Load() {
         }
     }
     drvDrive->clear();
-    for (const std::string& drive : platform::DriveList()) drvDrive->addItem(DriveCaption(drive), Q(drive));
+    for (const std::string& drive : platform::DriveList())
+        drvDrive->addItem(DriveCaption(drive), Q(drive));
     SelectDriveOf(dir_path_);
     if (!loaded_) {
         if (FileDirListWidth > 0 && FileDirListWidth < width())
@@ -238,9 +244,9 @@ void frmFile::Form_Load() {
     }
     QFont f("Arial", FontSize > 0 ? FontSize : 9, QFont::Bold);
     setFont(f);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblFolder, dirDirectory, lblDrive, drvDrive, lblFilename,
-                                                      txtFileName, filFiles, lblFiletype, cmbFileTypes,
-                                                      cmdOK, cmdHelp, cmdCancel})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             lblFolder, dirDirectory, lblDrive, drvDrive, lblFilename, txtFileName, filFiles,
+             lblFiletype, cmbFileTypes, cmdOK, cmdHelp, cmdCancel})
         w->setFont(f);
     LayOutVertically();
     loaded_ = true;
@@ -275,10 +281,12 @@ void frmFile::Form_Resize() {
         int files_left = dir_width + 2 * m;
         filFiles->setGeometry(files_left, filFiles->y(), files_width, filFiles->height());
         txtFileName->setGeometry(files_left, txtFileName->y(), files_width, txtFileName->height());
-        cmbFileTypes->setGeometry(files_left, cmbFileTypes->y(), files_width, cmbFileTypes->height());
+        cmbFileTypes->setGeometry(files_left, cmbFileTypes->y(), files_width,
+                                  cmbFileTypes->height());
         lblFilename->move(files_left, lblFilename->y());
         lblFiletype->move(files_left, lblFiletype->y());
-        lblFiletype->resize(std::max(files_width, lblFiletype->sizeHint().width()), lblFiletype->height());
+        lblFiletype->resize(std::max(files_width, lblFiletype->sizeHint().width()),
+                            lblFiletype->height());
         const int buttons_left = files_left + files_width + m - 2;
         for (QPushButton* b : {cmdOK, cmdHelp, cmdCancel}) b->move(buttons_left, b->y());
     }
@@ -287,7 +295,8 @@ void frmFile::Form_Resize() {
         lblDrive->move(lblDrive->x(), drvDrive->y() - lblDrive->height() - 6);
         cmbFileTypes->move(cmbFileTypes->x(), drvDrive->y());
         lblFiletype->move(lblFiletype->x(), lblDrive->y());
-        dirDirectory->resize(dirDirectory->width(), std::max(1, lblDrive->y() - dirDirectory->y() - 10));
+        dirDirectory->resize(dirDirectory->width(),
+                             std::max(1, lblDrive->y() - dirDirectory->y() - 10));
         filFiles->resize(filFiles->width(), std::max(1, lblFiletype->y() - filFiles->y() - 10));
     }
     update();
@@ -381,7 +390,8 @@ void frmFile::dirDirectory_RightClick() {
     MsgText = Catalogue(132, "Jump to Marlowen's home folder?");
     MsgTitle = Catalogue(131, "Path");
     MsgHelpId = 540;
-    MsgStyleFlags = MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion | MsgStyle::DefaultNo;
+    MsgStyleFlags =
+        MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion | MsgStyle::DefaultNo;
     ShowMessage(1, this);
     if (MsgResult != MsgResultCode::Yes) return;
     SelectDriveOf(AppPath);
@@ -454,11 +464,13 @@ void frmFile::txtFileName_Change() {
     const int top = top_item ? filFiles->row(top_item) : 0;
     const int line = std::max(1, filFiles->sizeHintForRow(0));
     const int last = top + filFiles->viewport()->height() / line - 1;
-    if (k < top || k > last) filFiles->scrollToItem(filFiles->item(k), QAbstractItemView::PositionAtTop);
+    if (k < top || k > last)
+        filFiles->scrollToItem(filFiles->item(k), QAbstractItemView::PositionAtTop);
 }
 
 void frmFile::Form_Activate() {
-    if (cmbFileTypes->count() > 0) DefaultExtension = DefaultExtensionFromType(S(cmbFileTypes->itemText(0)));
+    if (cmbFileTypes->count() > 0)
+        DefaultExtension = DefaultExtensionFromType(S(cmbFileTypes->itemText(0)));
     txtFileName_Change();
 }
 
@@ -524,7 +536,8 @@ void frmFile::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter painter(this);
     DrawFormBorder3D(painter, *this);
-    for (QWidget* w : std::initializer_list<QWidget*>{filFiles, txtFileName, drvDrive, dirDirectory, cmbFileTypes})
+    for (QWidget* w : std::initializer_list<QWidget*>{filFiles, txtFileName, drvDrive, dirDirectory,
+                                                      cmbFileTypes})
         DrawBevelFrame(painter, false, 2, w->geometry());
 }
 
@@ -543,12 +556,14 @@ void frmFile::mouseMoveEvent(QMouseEvent* event) {
     }
     const QRect dir = dirDirectory->geometry();
     const int name_left = txtFileName->x();
-    const bool in_gap = y > dir.top() && y < dir.top() + dir.height() && x > name_left - kMargin + 2 &&
-                        x < name_left - 2;
+    const bool in_gap = y > dir.top() && y < dir.top() + dir.height() &&
+                        x > name_left - kMargin + 2 && x < name_left - 2;
     setCursor(in_gap ? Qt::SizeHorCursor : Qt::ArrowCursor);
 }
 
-void frmFile::mousePressEvent(QMouseEvent* event) { QDialog::mousePressEvent(event); }
+void frmFile::mousePressEvent(QMouseEvent* event) {
+    QDialog::mousePressEvent(event);
+}
 
 bool frmFile::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
@@ -570,7 +585,8 @@ bool frmFile::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             if (watched == txtFileName) QTimer::singleShot(0, txtFileName, &QLineEdit::selectAll);
             break;
-        default: break;
+        default:
+            break;
     }
     return QDialog::eventFilter(watched, event);
 }

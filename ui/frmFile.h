@@ -27,7 +27,7 @@ namespace marlowen {
 class frmFile : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit frmFile(QWidget* owner = nullptr);
     ~frmFile() override;
 
@@ -82,7 +82,7 @@ public:
     void Form_Activate();
     void Form_Resize();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -92,7 +92,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
 
-private:
+  private:
     void Form_Unload();
     void Finish(int result);
     void FillFolderList();

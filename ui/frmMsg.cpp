@@ -17,10 +17,10 @@
 #include <exception>
 
 #include "autobet/runtime/state.h"
-#include "dice/roll.h"
-#include "dice/state.h"
 #include "base/errors.h"
 #include "base/helpers.h"
+#include "dice/roll.h"
+#include "dice/state.h"
 #include "game/state.h"
 #include "game/window_helpers_qt.h"
 #include "platform/clock.h"
@@ -41,17 +41,25 @@ QPointer<frmMsg> current;
 
 const char* IconPicture(MessageIcon icon) {
     switch (icon) {
-    case MessageIcon::Ok: return "icon_ok.png";
-    case MessageIcon::Stop: return "icon_stop.png";
-    case MessageIcon::Info: return "icon_info.png";
-    case MessageIcon::Question: return "icon_qmark.png";
-    case MessageIcon::Alert: return "icon_alert.png";
-    case MessageIcon::None: break;
+        case MessageIcon::Ok:
+            return "icon_ok.png";
+        case MessageIcon::Stop:
+            return "icon_stop.png";
+        case MessageIcon::Info:
+            return "icon_info.png";
+        case MessageIcon::Question:
+            return "icon_qmark.png";
+        case MessageIcon::Alert:
+            return "icon_alert.png";
+        case MessageIcon::None:
+            break;
     }
     return nullptr;
 }
 
-QRect ToQRect(const PixelRect& r) { return QRect(r.left, r.top, r.width, r.height); }
+QRect ToQRect(const PixelRect& r) {
+    return QRect(r.left, r.top, r.width, r.height);
+}
 
 // The die strips of the table window, or loaded here when it is not there (tests).
 struct DieStrips {
@@ -65,15 +73,19 @@ const DieStrips& Strips() {
         return from_table;
     }
     if (own.mask.isNull())
-        own = {platform::LoadPicture("rotating_dice.png"), platform::LoadPicture("rotating_dice_blue.png"),
+        own = {platform::LoadPicture("rotating_dice.png"),
+               platform::LoadPicture("rotating_dice_blue.png"),
                platform::LoadPicture("rotating_dice_mask.png")};
     return own;
 }
 
 // Text measures as the window's font gives them.
-int TextWidth(const QFont& f, const QString& s) { return QFontMetrics(f).horizontalAdvance(s); }
-int TextHeight(const QFont& f) { return QFontMetrics(f).height(); }
-
+int TextWidth(const QFont& f, const QString& s) {
+    return QFontMetrics(f).horizontalAdvance(s);
+}
+int TextHeight(const QFont& f) {
+    return QFontMetrics(f).height();
+}
 
 }  // namespace
 
@@ -85,7 +97,9 @@ std::function<int(const QString&, const QString&)> frmMsg::SystemQuestion =
                    : MsgResultCode::No;
     };
 
-frmMsg* frmMsg::Current() { return current; }
+frmMsg* frmMsg::Current() {
+    return current;
+}
 
 frmMsg::frmMsg(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -126,7 +140,8 @@ frmMsg::frmMsg(QWidget* owner)
     chkHide->hide();
     picDisplay = new QLabel(this);
     picDisplay->move(392, 16);
-    picDisplay->setAttribute(Qt::WA_TransparentForMouseEvents);  // a click falls through to the window
+    picDisplay->setAttribute(
+        Qt::WA_TransparentForMouseEvents);  // a click falls through to the window
     picDisplay->hide();
     picDice = new QLabel(this);
     picDice->setGeometry(16, 16, 32, 32);
@@ -142,7 +157,8 @@ frmMsg::~frmMsg() {
 
 void frmMsg::SetLanguageCaptions() {
     if (UiLanguage < 0 || UiLanguage > 5) return;
-    for (int k = 0; k < 5; ++k) cmdButton[k]->setText(QString::fromUtf8(MessageCaption(UiLanguage, k)));
+    for (int k = 0; k < 5; ++k)
+        cmdButton[k]->setText(QString::fromUtf8(MessageCaption(UiLanguage, k)));
     chkHide->setText(QString::fromUtf8(MessageCaption(UiLanguage, kHideCaption)));
 }
 
@@ -158,7 +174,8 @@ void frmMsg::Form_Load() {
         w->setFont(f);
     // Step 3. One width for every button: the widest caption with "XX".
     button_width_ = 0;
-    for (QPushButton* b : cmdButton) button_width_ = std::max(button_width_, TextWidth(f, b->text() + "XX"));
+    for (QPushButton* b : cmdButton)
+        button_width_ = std::max(button_width_, TextWidth(f, b->text() + "XX"));
     for (QPushButton* b : cmdButton) {
         b->setFont(f);
         b->resize(button_width_, TextHeight(f) + 8);
@@ -196,12 +213,13 @@ void frmMsg::Layout() {
     const QString text = QString::fromStdString(request_.text).replace('\r', '\n');
     lblMsg->setText(text);
     lblMsg->setAlignment((flags & MsgStyle::CenteredText) ? Qt::AlignHCenter | Qt::AlignTop
-                                                           : Qt::AlignLeft | Qt::AlignTop);
+                                                          : Qt::AlignLeft | Qt::AlignTop);
     MessageMetrics m;
     m.button_width = button_width_;
     m.button_height = cmdButton[0]->height();
     m.x_width = TextWidth(f, "X");
-    for (const QString& line : text.split('\n')) m.label_width = std::max(m.label_width, TextWidth(f, line));
+    for (const QString& line : text.split('\n'))
+        m.label_width = std::max(m.label_width, TextWidth(f, line));
     m.label_height = static_cast<std::int32_t>(text.count('\n') + 1) * TextHeight(f);
     m.wrapped_label_height = [this](std::int32_t width) {
         lblMsg->setWordWrap(true);
@@ -304,7 +322,9 @@ void frmMsg::ShowRequest(const platform::MessageRequest& request) {
     }
 }
 
-int frmMsg::DefaultButtonIndex() const { return MessageFocusFor(request_.style_flags).default_button; }
+int frmMsg::DefaultButtonIndex() const {
+    return MessageFocusFor(request_.style_flags).default_button;
+}
 
 void frmMsg::Form_Activate() {
     // Step 1. The blue die on a strongly red background.
@@ -319,8 +339,9 @@ void frmMsg::Form_Activate() {
         cmdButton[focus.default_button]->setDefault(true);
         cmdButton[focus.default_button]->setFocus();
     }
-    QWidget* box1 = (request_.style_flags & MsgStyle::LongInput) ? static_cast<QWidget*>(txtLong)
-                                                                  : static_cast<QWidget*>(txtInput[0]);
+    QWidget* box1 = (request_.style_flags & MsgStyle::LongInput)
+                        ? static_cast<QWidget*>(txtLong)
+                        : static_cast<QWidget*>(txtInput[0]);
     if (focus.input_takes_focus && box1->isVisibleTo(this)) box1->setFocus();
 }
 
@@ -362,8 +383,8 @@ void frmMsg::cmdButton_Click(int index) {
     // titled "Open browser" reads nothing back); Help shows its topic and answers as OK.
     step([&] {
         const int printer = cmbUser->isVisibleTo(this) ? cmbUser->currentIndex() + 1 : 0;
-        AnswerMessageBox(MsgResultForButton(index), InputText(0).toStdString(), InputText(1).toStdString(),
-                         printer);
+        AnswerMessageBox(MsgResultForButton(index), InputText(0).toStdString(),
+                         InputText(1).toStdString(), printer);
         if (index == 4) platform::ShowHelpTopic(this, request_.help_id);
     });
     // Step 2.
@@ -401,9 +422,10 @@ void frmMsg::Form_MouseDown() {
         }
     } else if (AutoBetRunning && title != "Auto-Bet Active") {
         const int seat = RunningScriptSeat >= 0 && RunningScriptSeat < 9 ? RunningScriptSeat : 0;
-        MsgResult = SystemQuestion(QString::fromStdString(PlayerName[seat]) + "'s script processing.\n\n" +
-                                       QString::fromStdString(LanguageText(145)),
-                                   "Auto-Bet Active");
+        MsgResult =
+            SystemQuestion(QString::fromStdString(PlayerName[seat]) + "'s script processing.\n\n" +
+                               QString::fromStdString(LanguageText(145)),
+                           "Auto-Bet Active");
         if (MsgResult != MsgResultCode::Yes) return;
         AutoBetRunning = false;
         if (AutoRoll) ToggleAutoRoll();
@@ -433,9 +455,11 @@ bool frmMsg::eventFilter(QObject* watched, QEvent* event) {
             key->text().front().isPrint()) {
             auto* box = static_cast<QLineEdit*>(watched);
             std::uint16_t ch = key->text().front().unicode();
-            const int caret = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+            const int caret =
+                box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
             const int max_length = box->maxLength() >= 32767 ? 0 : box->maxLength();
-            const auto decimals = static_cast<std::int16_t>((request_.style_flags & MsgStyle::DecimalsMask) / 0x100000);
+            const auto decimals = static_cast<std::int16_t>(
+                (request_.style_flags & MsgStyle::DecimalsMask) / 0x100000);
             NumericBox state;
             state.text = box->text().toStdString();
             state.caret = caret;
@@ -466,25 +490,26 @@ bool frmMsg::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMsg::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_F1:
-        platform::ShowHelpTopic(this, request_.help_id);
-        return;
-    case Qt::Key_F2:
-        if (!event->isAutoRepeat()) Form_MouseDown();
-        return;
-    case Qt::Key_Escape:
-        return;  // bound to no button
-    case Qt::Key_A:
-        if (event->modifiers() == Qt::ControlModifier) {
-            if (QApplication::focusWidget() == txtInput[0] || QApplication::focusWidget() == txtInput[1])
-                static_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
-            else if (QApplication::focusWidget() == txtLong)
-                txtLong->selectAll();
+        case Qt::Key_F1:
+            platform::ShowHelpTopic(this, request_.help_id);
             return;
-        }
-        break;
-    default:
-        break;
+        case Qt::Key_F2:
+            if (!event->isAutoRepeat()) Form_MouseDown();
+            return;
+        case Qt::Key_Escape:
+            return;  // bound to no button
+        case Qt::Key_A:
+            if (event->modifiers() == Qt::ControlModifier) {
+                if (QApplication::focusWidget() == txtInput[0] ||
+                    QApplication::focusWidget() == txtInput[1])
+                    static_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
+                else if (QApplication::focusWidget() == txtLong)
+                    txtLong->selectAll();
+                return;
+            }
+            break;
+        default:
+            break;
     }
     QDialog::keyPressEvent(event);
 }

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "platform/message_presenter.h"
-#include "ui/message_layout.h"
 #include "ui/forms_qt.h"
+#include "ui/message_layout.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,7 +23,7 @@ namespace marlowen {
 
 class frmMsg final : public QDialog, public FormEntry {
     Q_OBJECT
-public:
+  public:
     explicit frmMsg(QWidget* owner);
     ~frmMsg() override;
 
@@ -68,7 +68,7 @@ public:
     void TimerMsg_Timer();
     void Form_MouseDown();  // the stop-run check
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -78,7 +78,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
-private:
+  private:
     void SetLanguageCaptions();
     void Layout();
     void Form_Activate();

@@ -12,8 +12,8 @@
 #include <array>
 #include <iterator>
 
-#include "game/bet_kinds.h"
 #include "base/constants.h"
+#include "game/bet_kinds.h"
 #include "game/state.h"
 #include "online/state.h"
 #include "ui/language.h"

@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "autobet/runtime/state.h"
-#include "dice/state.h"
 #include "base/numbers.h"
+#include "dice/roll.h"
+#include "dice/state.h"
 #include "game/state.h"
 #include "online/senders.h"
 #include "online/state.h"
-#include "dice/roll.h"
 #include "ui/message.h"
 
 namespace marlowen {
@@ -56,8 +56,10 @@ void RemoveOnlinePlayer() {
 }
 
 void StopScripts() {
-    if (HyperDrive) RollStopReason = "Auto-betting interrupted.";
-    else if (AutoRoll) ToggleAutoRoll();
+    if (HyperDrive)
+        RollStopReason = "Auto-betting interrupted.";
+    else if (AutoRoll)
+        ToggleAutoRoll();
     AutoBetRunning = false;
 }
 
@@ -81,21 +83,33 @@ bool IsWebLink(const std::string& link) {
     return false;
 }
 
-void SetOpenUrlHook(std::function<void(const std::string&)> hook) { OpenUrl() = std::move(hook); }
+void SetOpenUrlHook(std::function<void(const std::string&)> hook) {
+    OpenUrl() = std::move(hook);
+}
 
 FollowUp RunMsgKeyFollowUp(const std::string& title) {
     const std::string& t = title;
     const bool yes = MsgResult == MsgResultCode::Yes, ok = MsgResult == MsgResultCode::Ok;
-    if (t == "Join wait list" && yes) SendMsg(0, "~991");
-    else if (t == "Player spot open" && ok) OnlinePlayRequest();
-    else if (t == "Remove online player" && yes) RemoveOnlinePlayer();
-    else if (t == "Remove client" && yes) RemoveClients();
-    else if (t == "Table position" && ok) return TablePosition();
-    else if (t == "Buy-in" && ok) return BuyIn();
-    else if (t == "Auto-Bet Active" && yes && AutoBetRunning) StopScripts();
-    else if (t == "Hosting" && yes) SendMsg(0, "~012");
-    else if (t == "Stop hosting" && yes) TerminateClientHosting();
-    else if (t == "Open browser" && yes && IsWebLink(MsgInput) && OpenUrl()) OpenUrl()(MsgInput);
+    if (t == "Join wait list" && yes)
+        SendMsg(0, "~991");
+    else if (t == "Player spot open" && ok)
+        OnlinePlayRequest();
+    else if (t == "Remove online player" && yes)
+        RemoveOnlinePlayer();
+    else if (t == "Remove client" && yes)
+        RemoveClients();
+    else if (t == "Table position" && ok)
+        return TablePosition();
+    else if (t == "Buy-in" && ok)
+        return BuyIn();
+    else if (t == "Auto-Bet Active" && yes && AutoBetRunning)
+        StopScripts();
+    else if (t == "Hosting" && yes)
+        SendMsg(0, "~012");
+    else if (t == "Stop hosting" && yes)
+        TerminateClientHosting();
+    else if (t == "Open browser" && yes && IsWebLink(MsgInput) && OpenUrl())
+        OpenUrl()(MsgInput);
     return FollowUp::Done;
 }
 

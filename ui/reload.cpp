@@ -1,8 +1,8 @@
 #include "ui/reload.h"
 
+#include "base/helpers.h"
 #include "bets/odds.h"
 #include "files/hotkeys.h"
-#include "base/helpers.h"
 #include "stats/summary/state.h"
 #include "table/sprites/sprites.h"
 
@@ -17,7 +17,9 @@ void Run(const std::function<void()>& hook) {
 }
 }  // namespace
 
-void SetReloadHooks(ReloadHooks hooks) { Hooks() = std::move(hooks); }
+void SetReloadHooks(ReloadHooks hooks) {
+    Hooks() = std::move(hooks);
+}
 
 void ReloadOpenForms() {
     SetHighlightColors();
@@ -31,6 +33,8 @@ void ReloadOpenForms() {
     RefreshStatisticsWindows();
 }
 
-void UnloadAllWindows() { Run(Hooks().unload_all_windows); }
+void UnloadAllWindows() {
+    Run(Hooks().unload_all_windows);
+}
 
 }  // namespace marlowen

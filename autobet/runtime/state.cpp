@@ -27,7 +27,6 @@ void ClearAutoBetScript(int seat) {
     ScriptSelStartX[seat] = ScriptSelEndX[seat] = ScriptSelStartY[seat] = ScriptSelEndY[seat] = 0;
 }
 
-
 bool AutoBetRunning = false;
 std::int32_t RunningScriptSeat = 0;
 

@@ -26,13 +26,12 @@ extern std::int32_t ScriptSelEndY[kSeats];
 // Empties a seat's script, its file names and changed flag, and resets its editor view.
 void ClearAutoBetScript(int seat);
 
-
 // The players' scripts are being processed; clearing it ends the processing.
 extern bool AutoBetRunning;
 extern std::int32_t RunningScriptSeat;  // the seat whose script runs
 
-extern bool ScriptsCompiled;            // false: the next roll compiles the scripts again
-extern std::int32_t EditorSeat;         // seat whose script the editor shows
+extern bool ScriptsCompiled;     // false: the next roll compiles the scripts again
+extern std::int32_t EditorSeat;  // seat whose script the editor shows
 
 // --- sounds of scripts
 extern bool AutoBetSoundOff;  // scripts play no sounds

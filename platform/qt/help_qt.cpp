@@ -14,7 +14,7 @@ namespace {
 
 // One help window for the program, shown again for each topic.
 class HelpWindow final : public QDialog {
-public:
+  public:
     HelpWindow() {
         setWindowTitle("Marlowen Help");
         setAttribute(Qt::WA_DeleteOnClose);

@@ -18,7 +18,7 @@ namespace {
 // Shows the program's own message box. The window writes its answer into the request
 // block itself when a button is clicked, so nothing comes back through here.
 class QtMessagePresenter final : public MessagePresenter {
-public:
+  public:
     MessageAnswer Present(const MessageRequest& request) override {
         frmMsg::ShowRequest(request);
         return {};
@@ -39,7 +39,8 @@ void InstallQtPlatform() {
     SetYieldHook([] { QCoreApplication::processEvents(); });
     // Only web links reach the desktop's handler, and never through a shell.
     SetOpenUrlHook([](const std::string& link) {
-        if (IsWebLink(link)) QDesktopServices::openUrl(QUrl(QString::fromStdString(link), QUrl::StrictMode));
+        if (IsWebLink(link))
+            QDesktopServices::openUrl(QUrl(QString::fromStdString(link), QUrl::StrictMode));
     });
     ReloadHooks hooks;
     hooks.reload_windows = [] { ReloadWindows(); };

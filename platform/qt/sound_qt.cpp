@@ -1,10 +1,10 @@
 // Sound over Qt Multimedia: the program's sound files are WAV data whatever their
 // extension. A synchronous call waits for the end in a local loop that takes no user
 // input; without an audio device every call is silent.
+#include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
@@ -16,7 +16,7 @@
 namespace marlowen::platform {
 
 class QtSoundPlayer final : public SoundPlayer {
-public:
+  public:
     bool Play(const std::string& path, unsigned flags) override {
         if (effect_) effect_->stop();
         if (path.empty()) return false;  // a purge: stop whatever plays
@@ -25,7 +25,8 @@ public:
         if (!QFileInfo(file).isFile() || QFileInfo(file).size() == 0) return false;
         effect_ = std::make_unique<QSoundEffect>();
         effect_->setSource(QUrl::fromLocalFile(file));
-        effect_->setLoopCount((flags & kSoundLoop) && (flags & kSoundAsync) ? QSoundEffect::Infinite : 1);
+        effect_->setLoopCount((flags & kSoundLoop) && (flags & kSoundAsync) ? QSoundEffect::Infinite
+                                                                            : 1);
         effect_->play();
         if (flags & kSoundAsync) return true;
         // Wait for the end, or for a file that will not play; a long file is cut at a
@@ -34,8 +35,10 @@ public:
         QSoundEffect* e = effect_.get();
         bool started = false;
         QObject::connect(e, &QSoundEffect::playingChanged, &loop, [&] {
-            if (e->isPlaying()) started = true;
-            else if (started) loop.quit();
+            if (e->isPlaying())
+                started = true;
+            else if (started)
+                loop.quit();
         });
         QObject::connect(e, &QSoundEffect::statusChanged, &loop, [&] {
             if (e->status() == QSoundEffect::Error) loop.quit();
@@ -47,7 +50,7 @@ public:
         return played;
     }
 
-private:
+  private:
     std::unique_ptr<QSoundEffect> effect_;
 };
 

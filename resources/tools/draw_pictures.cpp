@@ -25,7 +25,9 @@ QImage MaskedPair(int w, int h, Draw draw) {
     return out;
 }
 
-QColor Ink(bool mask, QColor c) { return mask ? QColor(Qt::black) : c; }
+QColor Ink(bool mask, QColor c) {
+    return mask ? QColor(Qt::black) : c;
+}
 
 void Circle(QPainter& p, QRect r, bool mask, QColor fill) {
     p.setPen(Qt::NoPen);
@@ -47,46 +49,46 @@ void Glyph(QPainter& p, QRect r, bool mask, const QString& text, int size, QColo
 void DrawIcons(const QString& dir) {
     auto save = [&](const char* name, const QImage& img) { img.save(dir + "/" + name); };
     save("icon_ok.png", MaskedPair(40, 40, [](QPainter& p, QRect r, bool m) {
-        Circle(p, r, m, QColor(40, 160, 60));
-        if (m) return;
-        QPen pen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        p.setPen(pen);
-        QPoint o = r.topLeft();
-        p.drawPolyline(QPolygon({o + QPoint(11, 21), o + QPoint(18, 28), o + QPoint(30, 13)}));
-    }));
+             Circle(p, r, m, QColor(40, 160, 60));
+             if (m) return;
+             QPen pen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+             p.setPen(pen);
+             QPoint o = r.topLeft();
+             p.drawPolyline(QPolygon({o + QPoint(11, 21), o + QPoint(18, 28), o + QPoint(30, 13)}));
+         }));
     save("icon_stop.png", MaskedPair(40, 40, [](QPainter& p, QRect r, bool m) {
-        QPolygon oct;
-        QPointF c = QRectF(r).center();
-        for (int k = 0; k < 8; ++k) {
-            double a = qDegreesToRadians(22.5 + 45.0 * k);
-            oct << QPoint(qRound(c.x() + 18.5 * qCos(a)), qRound(c.y() + 18.5 * qSin(a)));
-        }
-        p.setPen(Qt::NoPen);
-        p.setBrush(Ink(m, QColor(200, 20, 20)));
-        p.drawPolygon(oct);
-        if (m) return;
-        p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap));
-        QPoint o = r.topLeft();
-        p.drawLine(o + QPoint(13, 13), o + QPoint(27, 27));
-        p.drawLine(o + QPoint(27, 13), o + QPoint(13, 27));
-    }));
+             QPolygon oct;
+             QPointF c = QRectF(r).center();
+             for (int k = 0; k < 8; ++k) {
+                 double a = qDegreesToRadians(22.5 + 45.0 * k);
+                 oct << QPoint(qRound(c.x() + 18.5 * qCos(a)), qRound(c.y() + 18.5 * qSin(a)));
+             }
+             p.setPen(Qt::NoPen);
+             p.setBrush(Ink(m, QColor(200, 20, 20)));
+             p.drawPolygon(oct);
+             if (m) return;
+             p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap));
+             QPoint o = r.topLeft();
+             p.drawLine(o + QPoint(13, 13), o + QPoint(27, 27));
+             p.drawLine(o + QPoint(27, 13), o + QPoint(13, 27));
+         }));
     save("icon_qmark.png", MaskedPair(40, 40, [](QPainter& p, QRect r, bool m) {
-        Circle(p, r, m, QColor(30, 80, 200));
-        Glyph(p, r, m, "?", 28, Qt::white);
-    }));
+             Circle(p, r, m, QColor(30, 80, 200));
+             Glyph(p, r, m, "?", 28, Qt::white);
+         }));
     save("icon_info.png", MaskedPair(40, 40, [](QPainter& p, QRect r, bool m) {
-        Circle(p, r, m, QColor(20, 120, 200));
-        Glyph(p, r, m, "i", 28, Qt::white);
-    }));
+             Circle(p, r, m, QColor(20, 120, 200));
+             Glyph(p, r, m, "i", 28, Qt::white);
+         }));
     save("icon_alert.png", MaskedPair(40, 40, [](QPainter& p, QRect r, bool m) {
-        QPoint o = r.topLeft();
-        p.setPen(Qt::NoPen);
-        p.setBrush(Ink(m, QColor(60, 60, 60)));
-        p.drawPolygon(QPolygon({o + QPoint(20, 2), o + QPoint(38, 36), o + QPoint(2, 36)}));
-        p.setBrush(Ink(m, QColor(250, 200, 20)));
-        p.drawPolygon(QPolygon({o + QPoint(20, 6), o + QPoint(35, 34), o + QPoint(5, 34)}));
-        Glyph(p, r.adjusted(0, 6, 0, 0), m, "!", 22, Qt::black);
-    }));
+             QPoint o = r.topLeft();
+             p.setPen(Qt::NoPen);
+             p.setBrush(Ink(m, QColor(60, 60, 60)));
+             p.drawPolygon(QPolygon({o + QPoint(20, 2), o + QPoint(38, 36), o + QPoint(2, 36)}));
+             p.setBrush(Ink(m, QColor(250, 200, 20)));
+             p.drawPolygon(QPolygon({o + QPoint(20, 6), o + QPoint(35, 34), o + QPoint(5, 34)}));
+             Glyph(p, r.adjusted(0, 6, 0, 0), m, "!", 22, Qt::black);
+         }));
 }
 
 // One face of a die at an angle, as the spinning die shows it.
@@ -189,7 +191,7 @@ void DrawFlag(const QString& dir) {
     QPainter p(&flag);
     p.setRenderHint(QPainter::Antialiasing);
     // Six stripes for the six languages, on a waving banner.
-    const QColor stripes[] = {QColor(200, 30, 40), QColor(250, 200, 30), QColor(30, 30, 30),
+    const QColor stripes[] = {QColor(200, 30, 40), QColor(250, 200, 30),  QColor(30, 30, 30),
                               QColor(30, 80, 200), QColor(250, 250, 250), QColor(30, 150, 70)};
     for (int k = 0; k < 6; ++k) {
         QPainterPath band;

@@ -15,9 +15,9 @@ extern std::int32_t BankrollRingPos;
 extern Money BankrollGraphScale;
 extern Money BankrollGraphBaseScale;
 extern Money BankrollGraphOrigin;
-extern std::int32_t BankrollGraphAdjust;  // 3 auto-shift with snap-back scale
+extern std::int32_t BankrollGraphAdjust;     // 3 auto-shift with snap-back scale
 extern std::int32_t BankrollGraphThickness;  // 2 medium
-extern std::int32_t BankrollGraphStyle;  // 1 striped
+extern std::int32_t BankrollGraphStyle;      // 1 striped
 extern bool BankrollGraphGridLines;
 extern std::int32_t BankrollGraphRefRolls1;
 extern std::int32_t BankrollGraphRefRolls2;

@@ -1,22 +1,24 @@
 #pragma once
 // Roll statistics: counts per roll event (0..90) and scope (9 * period + seat).
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "base/constants.h"
-#include <array>
-#include <vector>
 
 namespace marlowen {
 
 extern std::int32_t RollStats[kScopes][kRollEvents];
 
-extern std::int32_t EventGaps[kRollEvents][201];   // gap 1..199, 200 long gaps, 0 their summed length
+extern std::int32_t EventGaps[kRollEvents]
+                             [201];  // gap 1..199, 200 long gaps, 0 their summed length
 extern std::int32_t RollsSinceEvent[kRollEvents];
 
 extern std::int32_t RollTotalsSeats;  // seat set (sum of 2^seat) of the Roll Totals windows
 
 // --- the roll strip window
-extern std::int32_t RollsStartCorner;  // newest roll: 0 upper right, 1 upper left, 2 lower right, 3 lower left
+extern std::int32_t
+    RollsStartCorner;  // newest roll: 0 upper right, 1 upper left, 2 lower right, 3 lower left
 extern std::int32_t RollsDirection;  // older rolls scroll 1 left, 2 right, 3 up, 4 down
 extern std::int32_t RollsDisplayFlags;
 extern std::int32_t RollsLocation;  // 0 floating anywhere .. 5
@@ -31,9 +33,10 @@ extern std::int32_t RollsWindowTop;
 
 // --- the roll totals windows
 extern std::int32_t RollTotalsPeriod;  // a statistics period
-extern double RollTotalsSplit;  // share of the window the upper graph takes
+extern double RollTotalsSplit;         // share of the window the upper graph takes
 extern std::int32_t RollTotalsBackColor;
-extern std::vector<std::array<std::int32_t, 36>> RollTotalsBarColor;  // [window number][combination]
+extern std::vector<std::array<std::int32_t, 36>>
+    RollTotalsBarColor;  // [window number][combination]
 extern std::int32_t RollTotalsItems;
 
 extern bool RollsWindowOpen;  // the roll strip window frmRolls is loaded

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <type_traits>
 #include <iterator>
+#include <type_traits>
 
 #include "base/constants.h"
 #include "base/numbers.h"
@@ -50,11 +50,13 @@ void EndHandStats() {
             for (auto* stats : {&BetDecidedStats, &BetWonStats, &BetLostStats}) {
                 MoveKindSlots((*stats)[seat], (*stats)[last]);
             }
-            for (int n = 0; n < 6; ++n) MoveToLastHand(ComeTravelHandle[seat][n], ComeTravelHandle[last][n]);
+            for (int n = 0; n < 6; ++n)
+                MoveToLastHand(ComeTravelHandle[seat][n], ComeTravelHandle[last][n]);
         }
         if (seat == 0 || named) {
             for (int t = 2; t <= 12; ++t) {
-                for (int kind = 1; kind <= 3; ++kind) MoveToLastHand(HandsByTotal[seat][t][kind], HandsByTotal[last][t][kind]);
+                for (int kind = 1; kind <= 3; ++kind)
+                    MoveToLastHand(HandsByTotal[seat][t][kind], HandsByTotal[last][t][kind]);
             }
             MoveToLastHand(RollsSeen[seat], RollsSeen[last]);
             MoveToLastHand(HandCount[seat], HandCount[last]);
@@ -75,9 +77,10 @@ void EndHandStats() {
 std::string HandCreditText(std::int32_t period) {
     if (period == 0) {
         if (Shooter == HandShooter) return {};
-        std::string text = "The dice were passed during the current hand.\r\rAlthough " +
-                           PlayerName[Shooter >= 0 && Shooter < kSeats ? Shooter : 0] +
-                           " is presently shooting the dice, the current hand is being credited to ";
+        std::string text =
+            "The dice were passed during the current hand.\r\rAlthough " +
+            PlayerName[Shooter >= 0 && Shooter < kSeats ? Shooter : 0] +
+            " is presently shooting the dice, the current hand is being credited to ";
         if (HandShooter >= 1 && HandShooter < kSeats) {
             text += PlayerName[HandShooter] + " who started the hand.";
         } else {
@@ -97,7 +100,8 @@ std::string FormatRounded(double value, std::int32_t decimals) {
     const double r = std::floor(value * scale + 0.5) / scale;
     if (decimals <= 0) return FormatPattern(r, "#,#;-#,#;0");
     if (r == 0) {
-        if (value > 0) return "<0." + std::string(static_cast<std::size_t>(decimals - 1), '0') + "1";
+        if (value > 0)
+            return "<0." + std::string(static_cast<std::size_t>(decimals - 1), '0') + "1";
         return "0";
     }
     if (r == std::floor(r)) return FormatPattern(r, "#,#;-#,#;0");

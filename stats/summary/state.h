@@ -19,7 +19,7 @@ extern std::int32_t HandComeOutRolls;
 extern std::int32_t HandPasses;
 extern std::int32_t HandMisses;
 
-extern std::int32_t HandsSeats;    // seat sets (sum of 2^seat) of the Hands and Summary windows
+extern std::int32_t HandsSeats;  // seat sets (sum of 2^seat) of the Hands and Summary windows
 extern std::int32_t SummarySeats;
 
 // Repaints every open statistics window from the current figures.
@@ -28,7 +28,7 @@ void RefreshStatisticsWindows();
 // --- the summary and hands windows, and comps
 extern std::int32_t SummaryPeriod;  // a statistics period
 extern std::int32_t HandsPeriod;
-extern std::int32_t CompRate;  // percent of the expected loss given back as comps
+extern std::int32_t CompRate;           // percent of the expected loss given back as comps
 extern bool BetEarnsComps[kKindSlots];  // 1..107
 extern bool CompsUseTrueProbs;
 extern std::int32_t RollsPerHour;  // the pace comps are figured at

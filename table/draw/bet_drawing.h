@@ -5,8 +5,8 @@
 
 namespace marlowen {
 
-extern bool ArrangeChecksNow;     // the next DrawBet redraws the whole stack arranged
-extern std::int32_t CheckStyle;   // the check set in use (1..7)
+extern bool ArrangeChecksNow;    // the next DrawBet redraws the whole stack arranged
+extern std::int32_t CheckStyle;  // the check set in use (1..7)
 
 void RedrawTable();
 // Redraws one bet (or checkstack slot) of a seat at its spot; clears ArrangeChecksNow.

@@ -40,5 +40,4 @@ std::uint32_t PathBrush = 0;
 std::uint32_t OldPen = 0;
 std::uint32_t OldBrush = 0;
 
-
 }  // namespace marlowen

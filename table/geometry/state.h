@@ -70,5 +70,4 @@ extern std::uint32_t PathBrush;
 extern std::uint32_t OldPen;
 extern std::uint32_t OldBrush;
 
-
 }  // namespace marlowen

@@ -17,7 +17,9 @@ namespace {
 frmCrapTable* instance = nullptr;
 }
 
-frmCrapTable* frmCrapTable::Instance() { return instance; }
+frmCrapTable* frmCrapTable::Instance() {
+    return instance;
+}
 
 frmCrapTable::frmCrapTable() {
     instance = this;

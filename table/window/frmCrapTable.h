@@ -15,7 +15,7 @@ namespace marlowen {
 
 class frmCrapTable final : public QMainWindow, public FormEntry {
     Q_OBJECT
-public:
+  public:
     frmCrapTable();
     ~frmCrapTable() override;
     // The one table window, or nullptr before it is made.
@@ -40,10 +40,10 @@ public:
     QAction* mnuExit = nullptr;
     QAction* mnuAbout = nullptr;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void mnuNew_Click();
     void mnuAbout_Click();
     QLabel* online_status_ = nullptr;

@@ -8,10 +8,10 @@
 
 namespace marlowen {
 
-extern std::int32_t ChipSelection;    // 1..5 a denomination, 990 BUY, 991 OFF, 992 ON lammer
-extern std::int32_t TableClickMode;   // 0 none, 1 call ON, 2 call OFF, 3 buy
-extern Money DraggedBetAmount;        // a bet picked up for dragging, 0 none
-extern bool DisplayBetAmounts;        // "Display bets as numbers" is ticked
+extern std::int32_t ChipSelection;   // 1..5 a denomination, 990 BUY, 991 OFF, 992 ON lammer
+extern std::int32_t TableClickMode;  // 0 none, 1 call ON, 2 call OFF, 3 buy
+extern Money DraggedBetAmount;       // a bet picked up for dragging, 0 none
+extern bool DisplayBetAmounts;       // "Display bets as numbers" is ticked
 
 // A bet entry box as the engine sees it: its Tag (the bet kind as text), its text,
 // its place in table units and whether it is shown.
@@ -30,7 +30,7 @@ void ShowAllBetResults();
 void ShowAllCheckStacks();
 
 // --- settings of the table window and its palettes
-extern std::int32_t InfoTipLevel;  // 0 none, 1 amounts only, 2 more
+extern std::int32_t InfoTipLevel;    // 0 none, 1 amounts only, 2 more
 extern std::int32_t MoveWindowLeft;  // the table move palette, twips
 extern std::int32_t MoveWindowTop;
 // The centre-bet arrangement: (1, g) the position 1..6 of centre group g in the

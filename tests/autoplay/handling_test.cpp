@@ -10,7 +10,7 @@ namespace marlowen::testing {
 namespace {
 
 class Returned : public BetsTest {
-protected:
+  protected:
     void SetUp() override {
         BetsTest::SetUp();
         AllowPutBets = true;

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <type_traits>
 #include <ostream>
 #include <string>
+#include <type_traits>
 
 #include "autobet/runtime/state.h"
 #include "autoplay/state.h"
@@ -25,29 +25,35 @@
 #include "online/state.h"
 #include "stats/bets/state.h"
 #include "stats/rolls/state.h"
-#include "table/window/table_state.h"
 #include "support/house_rules.h"
 #include "support/test_support.h"
+#include "table/window/table_state.h"
 #include "ui/message.h"
 
 namespace marlowen {
-inline void PrintTo(const Money& m, std::ostream* os) { *os << m.ToDouble(); }
+inline void PrintTo(const Money& m, std::ostream* os) {
+    *os << m.ToDouble();
+}
 }  // namespace marlowen
 
 namespace marlowen::testing {
 
-inline Money M(double v) { return *Money::FromDouble(v); }
+inline Money M(double v) {
+    return *Money::FromDouble(v);
+}
 
 template <typename T, std::size_t N>
 void Zero(T (&a)[N]) {
     for (auto& x : a) {
-        if constexpr (std::is_array_v<T>) Zero(x);
-        else x = T{};
+        if constexpr (std::is_array_v<T>)
+            Zero(x);
+        else
+            x = T{};
     }
 }
 
 class BetsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetTable(); }
 
     static void ResetTable() {

@@ -7,7 +7,8 @@ namespace {
 
 using Change = BetsTest;
 
-const std::string kPutHint = "\r\r(Unless you check \"Allow Put Bets\" on the Configuration screen.)";
+const std::string kPutHint =
+    "\r\r(Unless you check \"Allow Put Bets\" on the Configuration screen.)";
 
 struct RuleCase {
     const char* what;
@@ -153,7 +154,8 @@ TEST_F(Change, TableMinimumAndMaximum) {
     PendingAmount = M(500);
     ChangeBet(1, 44);
     EXPECT_EQ(AppliedAmount, M(50));
-    EXPECT_EQ(Boxes().Shown().back().text, "The maximum Pass Line Odds bet is $50\rwhich will be bet.");
+    EXPECT_EQ(Boxes().Shown().back().text,
+              "The maximum Pass Line Odds bet is $50\rwhich will be bet.");
     EXPECT_EQ(Boxes().Shown().back().style_flags, 0x20001);
 }
 
@@ -167,7 +169,8 @@ TEST_F(Change, AContractAboveANewMaximumStays) {
     Bankroll[1] = M(5000);
     MaxPlacardBet = M(1000);
     const std::string text =
-        "The maximum Pass Line bet is $1,000\r\rHowever, because it's a contract bet and was established at $2000 "
+        "The maximum Pass Line bet is $1,000\r\rHowever, because it's a contract bet and was "
+        "established at $2000 "
         "when a higher limit was allowed, it must remain unchanged until it resolves.";
     Boxes().Expect(text, 1);
     PendingAmount = M(5);
@@ -180,7 +183,8 @@ TEST_F(Change, AContractAboveANewMaximumStays) {
 TEST_F(Change, BankrollShortageCutsToWhatIsAffordable) {
     Bankroll[1] = M(100);
     const std::string text =
-        "You don't have enough bankroll remaining to bet the full amount requested on the Field.\r\rYour options "
+        "You don't have enough bankroll remaining to bet the full amount requested on the "
+        "Field.\r\rYour options "
         "are: \r      - Make a withdrawal from the ATM.\r      - Allow negative bankroll.";
     Boxes().Expect(text, 1);
     PendingAmount = M(150);
@@ -277,7 +281,8 @@ TEST_F(Change, CheckStacksTakeAnySignAndFractionUpToTheLimit) {
     EXPECT_EQ(Bets[1][slot], M(-12.3456));
     EXPECT_EQ(TotalOnTable[1], M(0));
     Bets[1][slot] = Money::FromRaw(999'999'999'999'990'000LL);
-    const std::string text = "The maximum CheckStack #5 value is:\r$99,999,999,999,999.9999\rwhich is being stacked.";
+    const std::string text =
+        "The maximum CheckStack #5 value is:\r$99,999,999,999,999.9999\rwhich is being stacked.";
     Boxes().Expect(text, 1);
     PendingAmount = M(5);
     ChangeBet(1, slot);
@@ -331,7 +336,8 @@ TEST_F(Change, AutoAdjustedRaiseTellsTheAdjustedTotal) {
     EXPECT_EQ(BoxesShown(), 0u);
     // Under the minimum the raise goes to the minimum and is adjusted from there.
     const std::string text =
-        "The minimum Place 8 bet is $5\r\rThe minimum bet for proper odds payoff is: $6\rwhich will be bet and "
+        "The minimum Place 8 bet is $5\r\rThe minimum bet for proper odds payoff is: $6\rwhich "
+        "will be bet and "
         "auto-adjusted to $6";
     Boxes().Expect(text, 1);
     PendingAmount = M(1);

@@ -28,8 +28,10 @@ double Reference(int seat, int kind, int code, double amount) {
     double x = code >= 1 || kind == 49 ? (*row)[1].ToDouble() : -1;
     double y = code >= 1 || kind == 49 ? (*row)[3].ToDouble() : 1;
     double raw = amount * x / y;
-    if (kind >= 1 && kind <= 6 && (raw > 0 || ChargeAllLayBets)) raw -= LayVigHeld[seat][kind - 1].ToDouble();
-    if (kind >= 37 && kind <= 42 && (raw > 0 || ChargeAllBuyBets)) raw -= BuyVigHeld[seat][kind - 37].ToDouble();
+    if (kind >= 1 && kind <= 6 && (raw > 0 || ChargeAllLayBets))
+        raw -= LayVigHeld[seat][kind - 1].ToDouble();
+    if (kind >= 37 && kind <= 42 && (raw > 0 || ChargeAllBuyBets))
+        raw -= BuyVigHeld[seat][kind - 37].ToDouble();
     return std::floor(raw + 1e-9);
 }
 
@@ -67,7 +69,8 @@ TEST_P(Conservation, BankrollsMoveOnlyBySettledAmounts) {
     AllowNegativeBankroll[2] = true;  // seat 3 is never cut by its bankroll
     std::mt19937 rng(20261215u + static_cast<unsigned>(variant));
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    const int kinds[] = {1, 2, 3, 4, 5, 6, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 49, 50, 51, 53, 54, 55, 56};
+    const int kinds[] = {1,  2,  3,  4,  5,  6,  31, 32, 33, 34, 35, 36, 37,
+                         38, 39, 40, 41, 42, 49, 50, 51, 53, 54, 55, 56};
     Money expected[kSeats];
     for (int s = 1; s <= 3; ++s) expected[s] = Bankroll[s];
     int settled = 0;
@@ -95,7 +98,8 @@ TEST_P(Conservation, BankrollsMoveOnlyBySettledAmounts) {
             AdjustAmount[seat][6] = AdjustAmount[seat][7] = M(pick(0, 60));
             BetsAtRoll[seat][kind] = Bets[seat][kind];
             const bool works = BetWorkingState[seat][kind] > 0;
-            const double want = works ? Reference(seat, kind, code, Bets[seat][kind].ToDouble()) : 0;
+            const double want =
+                works ? Reference(seat, kind, code, Bets[seat][kind].ToDouble()) : 0;
             SettleBet(PositionOf(seat), code, kind);
             expected[seat] += M(want);
             if (works && want != 0) ++settled;

@@ -139,7 +139,8 @@ TEST_F(Odds, AdjustmentNoticesAtTheLimits) {
     MsgText = "The minimum Place 6 bet is $5";
     AdjustOddsForPayoff(1, 33);
     EXPECT_EQ(AppliedAmount, M(5));
-    EXPECT_EQ(MsgText, "The minimum Place 6 bet is $5\r\rUnable to auto-adjust bet for proper odds payoff.");
+    EXPECT_EQ(MsgText,
+              "The minimum Place 6 bet is $5\r\rUnable to auto-adjust bet for proper odds payoff.");
     // Under Hyper-Drive the amount moves but no text is written.
     HyperDrive = true;
     Bets[1][33] = M(996);

@@ -118,7 +118,8 @@ TEST_F(Payoffs, VigRoundsByTheConfiguredModeAndIsAtLeastOneUnit) {
     };
     // clang-format on
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " amount " << c.amount << " mode " << c.rounding);
+        SCOPED_TRACE(::testing::Message()
+                     << "kind " << c.kind << " amount " << c.amount << " mode " << c.rounding);
         BuyVigRate = LayVigRate = M(c.rate);
         BuyVigRounding = LayVigRounding = c.rounding;
         AllowPennyPayoffs = c.penny;
@@ -163,7 +164,8 @@ TEST(Rounding, RoundToMultipleAndChipUnit) {
         { 7.5,  0,  1, 0}, { 0.35, 0.01, -1, 0.35}, { 0.15, 0.05, -1, 0.15}, {7, 5, 5, 10},
     };
     // clang-format on
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(RoundToMultiple(c.value, c.step, c.mode), c.expected) << c.value;
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(RoundToMultiple(c.value, c.step, c.mode), c.expected) << c.value;
     CheckValue[1] = Money::Units(5);
     AllowPennyPayoffs = false;
     EXPECT_DOUBLE_EQ(RoundToChipUnit(12), 10);

@@ -141,7 +141,14 @@ TEST_F(Settle, PressingIsBlockedWhereTheBetMayOnlyComeDown) {
         WinningBetHandling[1] = 2;  // would leave the bet; a block takes it down
         Bets[1][c.kind] = BetsAtRoll[1][c.kind] = TotalOnTable[1] = M(10);
         BetWorkingState[1][c.kind] = 1;
-        Roll(c.total == 7 ? 3 : c.total == 11 ? 5 : c.total == 3 ? 1 : 3, c.total == 7 ? 4 : c.total == 11 ? 6 : c.total == 3 ? 2 : 3);
+        Roll(c.total == 7    ? 3
+             : c.total == 11 ? 5
+             : c.total == 3  ? 1
+                             : 3,
+             c.total == 7    ? 4
+             : c.total == 11 ? 6
+             : c.total == 3  ? 2
+                             : 3);
         SettleBet(1, c.kind == 92 || c.kind == 44 || c.kind == 27 ? 2 : 1, c.kind);
         EXPECT_EQ(Bets[1][c.kind].IsZero(), c.blocked);
         EXPECT_FALSE(SettlePressBlocked);  // the take-back clears it

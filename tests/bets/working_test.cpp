@@ -12,7 +12,8 @@ TEST_F(Working, HouseDefaultsAndTheNormalState) {
     struct Case {
         int kind, works;
     };
-    const Case cases[] = {{27, 0}, {15, 1}, {34, 0}, {6, 1}, {55, 1}, {45, 0}, {43, 1}, {40, 0}, {47, 0}};
+    const Case cases[] = {{27, 0}, {15, 1}, {34, 0}, {6, 1}, {55, 1},
+                          {45, 0}, {43, 1}, {40, 0}, {47, 0}};
     for (const auto& c : cases) EXPECT_EQ(WorkOnComeOut[0][c.kind], c.works) << BetName[c.kind];
     WorkOnComeOut[1][33] = 0;
     SetBetWorkingState(1, 33);
@@ -78,14 +79,14 @@ TEST_F(Working, PlaceBecomesBuyAndBack) {
     EXPECT_EQ(BetWorkingState[1][39], -1);  // the call goes along
     EXPECT_EQ(BetWorkingState[1][33], 1);   // the Place 6 is back to normal
     EXPECT_EQ(TableEntryBox.Tag, "39");
-    EXPECT_EQ(TotalOnTable[1], M(13));      // 12 and a vig of 1 held up front
-    ConvertPlaceBuy(1, 39, 0);              // Buy without Ctrl: nothing
-    ConvertPlaceBuy(1, 39, 3);              // Shift + Ctrl: nothing
+    EXPECT_EQ(TotalOnTable[1], M(13));  // 12 and a vig of 1 held up front
+    ConvertPlaceBuy(1, 39, 0);          // Buy without Ctrl: nothing
+    ConvertPlaceBuy(1, 39, 3);          // Shift + Ctrl: nothing
     EXPECT_EQ(Bets[1][39], M(12));
     ConvertPlaceBuy(1, 39, 2);
     EXPECT_EQ(Bets[1][33], M(12));
     EXPECT_EQ(TotalOnTable[1], M(12));
-    ConvertPlaceBuy(1, 33, 2);              // Place with Ctrl: nothing
+    ConvertPlaceBuy(1, 33, 2);  // Place with Ctrl: nothing
     EXPECT_EQ(Bets[1][33], M(12));
     // Only Place bets can be bought.
     NotifyFlags = 0x1F;

@@ -115,7 +115,7 @@ inline void Seat(int seat, const std::string& name, Money bankroll) {
 }
 
 class DiceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ClearTable(); }
 };
 

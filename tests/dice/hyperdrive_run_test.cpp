@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
+#include "base/errors.h"
 #include "dice/roll.h"
 #include "dice/roll_steps.h"
 #include "dice_fixture.h"
-#include "base/errors.h"
-#include "play_table.h"
 #include "platform/yield.h"
+#include "play_table.h"
 
 namespace marlowen::testing {
 namespace {
@@ -89,7 +89,8 @@ TEST(HyperDriveRun, FailedStepStopsTheSeriesOnce) {
     EventsLogPath = "/nonexistent-folder/events.txt";
     HyperDriveThrottle = 0;
     AutoStopRolls = Units(50);
-    Boxes().Expect("The roll was not completed: The events log could not be written.", MsgResultCode::Ok);
+    Boxes().Expect("The roll was not completed: The events log could not be written.",
+                   MsgResultCode::Ok);
     ToggleAutoRoll();
     EXPECT_EQ(RollStats[18][0], 1);
     EXPECT_NE(LastError.find("occurred at: sub Roll Dice"), std::string::npos);

@@ -35,7 +35,9 @@ void ZeroState(T& table) {
     std::memset(static_cast<void*>(&table), 0, sizeof table);
 }
 
-inline Money Units(double v) { return *Money::FromDouble(v); }
+inline Money Units(double v) {
+    return *Money::FromDouble(v);
+}
 
 // The house table with nobody seated; `app_path` is the folder of the generator libraries.
 inline void HouseTable(const std::string& app_path) {
@@ -169,7 +171,8 @@ inline Money TableMoney() {
 enum class Workload { kLine, kFull };
 
 inline void MakeWorkloadBets(int seat, Workload workload) {
-    constexpr Money k5 = Money::Units(5), k10 = Money::Units(10), k12 = Money::Units(12), k20 = Money::Units(20);
+    constexpr Money k5 = Money::Units(5), k10 = Money::Units(10), k12 = Money::Units(12),
+                    k20 = Money::Units(20);
     if (PointNumber == 0) {
         KeepBet(seat, BetKind::PassLine, k10);
     } else if (Bets[seat][K(BetKind::PassLine)] > Money()) {

@@ -19,13 +19,19 @@ struct Call {
 };
 std::vector<Call> g_calls;
 std::vector<Call> g_moves;  // seat, from, to
-void RecordSettle(std::int32_t p, std::int32_t r, std::int32_t k) { g_calls.push_back({p, r, k}); }
-void RecordMove(std::int32_t s, std::int32_t f, std::int32_t t) { g_moves.push_back({s, f, t}); }
+void RecordSettle(std::int32_t p, std::int32_t r, std::int32_t k) {
+    g_calls.push_back({p, r, k});
+}
+void RecordMove(std::int32_t s, std::int32_t f, std::int32_t t) {
+    g_moves.push_back({s, f, t});
+}
 
-void SetRow(PayoffRow& row, int won) { row[1] = Money::Units(won); }
+void SetRow(PayoffRow& row, int won) {
+    row[1] = Money::Units(won);
+}
 
 class ResolveTest : public DiceTest {
-protected:
+  protected:
     void SetUp() override {
         DiceTest::SetUp();
         saved_ = roll::g_settlement;
@@ -63,7 +69,7 @@ protected:
         return results;
     }
 
-private:
+  private:
     roll::SettlementCalls saved_{};
 };
 
@@ -71,9 +77,12 @@ private:
 int Expected(int k, int d1, int d2, int rp, int pp, int bar, int point_after) {
     const int t = d1 + d2;
     const bool seven = t == 7;
-    const auto pair_shows = [&](int a, int b) { return (d1 == a && d2 == b) || (d1 == b && d2 == a); };
+    const auto pair_shows = [&](int a, int b) {
+        return (d1 == a && d2 == b) || (d1 == b && d2 == a);
+    };
     const auto one_of = [&](std::initializer_list<int> ts) {
-        for (int x : ts) if (x == t) return true;
+        for (int x : ts)
+            if (x == t) return true;
         return false;
     };
     if (k >= 1 && k <= 6) {  // Lay
@@ -98,40 +107,68 @@ int Expected(int k, int d1, int d2, int rp, int pp, int bar, int point_after) {
         case 43:
             if (rp == 0) return one_of({7, 11}) ? 1 : one_of({2, 3, 12}) ? -1 : 0;
             return t == rp ? 1 : seven ? -1 : 0;
-        case 44: return rp == 0 ? 0 : t == rp ? 2 : seven ? -2 : 0;
-        case 45: return (seven && rp > 0) || t == 11 ? 1 : one_of({2, 3, 12}) ? -1 : 0;
+        case 44:
+            return rp == 0 ? 0 : t == rp ? 2 : seven ? -2 : 0;
+        case 45:
+            return (seven && rp > 0) || t == 11 ? 1 : one_of({2, 3, 12}) ? -1 : 0;
         case 46:
             if (rp == 0) {
                 if (t == 3 || (t == 2 && bar == 12) || (t == 12 && bar == 2)) return 1;
                 return one_of({7, 11}) ? -1 : 0;
             }
             return seven ? 1 : t == rp ? -1 : 0;
-        case 47: return rp == 0 ? 0 : seven ? 2 : t == rp ? -2 : 0;
+        case 47:
+            return rp == 0 ? 0 : seven ? 2 : t == rp ? -2 : 0;
         case 48:
             if (t == 3 || (t == 2 && bar == 12) || (t == 12 && bar == 2)) return 1;
             return one_of({7, 11}) ? -1 : 0;
-        case 49: return 1;
-        case 50: return t == 6 ? 1 : seven ? -1 : 0;
-        case 51: return t == 8 ? 1 : seven ? -1 : 0;
-        case 52: case 63: return one_of({2, 3, 11, 12}) ? 1 : -1;
-        case 53: case 54: case 55: case 56: {
+        case 49:
+            return 1;
+        case 50:
+            return t == 6 ? 1 : seven ? -1 : 0;
+        case 51:
+            return t == 8 ? 1 : seven ? -1 : 0;
+        case 52:
+        case 63:
+            return one_of({2, 3, 11, 12}) ? 1 : -1;
+        case 53:
+        case 54:
+        case 55:
+        case 56: {
             int p = 2 * (k - 51);
             return t == p ? (d1 == d2 ? 1 : -1) : seven ? -1 : 0;
         }
-        case 57: return t == 2 ? 1 : -1;
-        case 58: return t == 3 ? 1 : -1;
-        case 59: return t == 7 ? 1 : -1;
-        case 60: return t == 11 ? 1 : -1;
-        case 61: return t == 12 ? 1 : -1;
-        case 62: return one_of({2, 3, 12}) ? 1 : -1;
-        case 81: return one_of({6, 7, 8}) ? 1 : -1;
-        case 82: return t >= 8 ? 1 : -1;
-        case 83: return t <= 6 ? 1 : -1;
-        case 84: return t <= 4 ? 1 : -1;
-        case 85: return one_of({4, 9, 10}) ? 1 : -1;
-        case 86: return t >= 10 ? 1 : -1;
-        case 87: return one_of({2, 3, 7, 11, 12}) ? 1 : -1;
-        case 88: case 89: case 90: case 91: return seven ? -1 : 0;
+        case 57:
+            return t == 2 ? 1 : -1;
+        case 58:
+            return t == 3 ? 1 : -1;
+        case 59:
+            return t == 7 ? 1 : -1;
+        case 60:
+            return t == 11 ? 1 : -1;
+        case 61:
+            return t == 12 ? 1 : -1;
+        case 62:
+            return one_of({2, 3, 12}) ? 1 : -1;
+        case 81:
+            return one_of({6, 7, 8}) ? 1 : -1;
+        case 82:
+            return t >= 8 ? 1 : -1;
+        case 83:
+            return t <= 6 ? 1 : -1;
+        case 84:
+            return t <= 4 ? 1 : -1;
+        case 85:
+            return one_of({4, 9, 10}) ? 1 : -1;
+        case 86:
+            return t >= 10 ? 1 : -1;
+        case 87:
+            return one_of({2, 3, 7, 11, 12}) ? 1 : -1;
+        case 88:
+        case 89:
+        case 90:
+        case 91:
+            return seven ? -1 : 0;
         case 92:
             if (rp == 0) return seven ? 1 : point_after == 0 ? -1 : 0;
             if (pp == 0) return seven ? 2 : -1;
@@ -140,14 +177,20 @@ int Expected(int k, int d1, int d2, int rp, int pp, int bar, int point_after) {
             if (rp == 0) return point_after == 0 ? -1 : 0;
             if (pp == 0) return seven ? 1 : -1;
             return 0;
-        case 94: return seven && rp > 0 ? -1 : 0;   // no point made: the losing row
-        case 95: return seven ? -1 : 0;             // no complete number: the losing row
-        case 96: case 97: return seven && rp > 0 ? 1 : 0;
-        default: break;
+        case 94:
+            return seven && rp > 0 ? -1 : 0;  // no point made: the losing row
+        case 95:
+            return seven ? -1 : 0;  // no complete number: the losing row
+        case 96:
+        case 97:
+            return seven && rp > 0 ? 1 : 0;
+        default:
+            break;
     }
     if (k >= 64 && k <= 80) {
-        static const int kPairs[17][2] = {{1, 3}, {1, 4}, {1, 5}, {1, 6}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6},
-                                          {3, 3}, {3, 4}, {3, 5}, {3, 6}, {4, 4}, {4, 5}, {4, 6}, {5, 5}};
+        static const int kPairs[17][2] = {{1, 3}, {1, 4}, {1, 5}, {1, 6}, {2, 2}, {2, 3},
+                                          {2, 4}, {2, 5}, {2, 6}, {3, 3}, {3, 4}, {3, 5},
+                                          {3, 6}, {4, 4}, {4, 5}, {4, 6}, {5, 5}};
         return pair_shows(kPairs[k - 64][0], kPairs[k - 64][1]) ? 1 : -1;
     }
     if (k >= 98 && k <= 107) return seven ? -1 : 0;
@@ -172,8 +215,9 @@ TEST_F(ResolveTest, EveryKindOnEveryRollFollowsTheRules) {
                     for (int k = 1; k <= kBetKinds; ++k) {
                         const int want = Expected(k, d1, d2, st.rp, st.pp, bar, PointNumber);
                         const int got = results.count(k) ? results[k] : 0;
-                        ASSERT_EQ(got, want) << BetName[k] << " (kind " << k << ") on " << d1 << "-" << d2
-                                             << " point " << st.rp << " previous " << st.pp << " bar " << bar;
+                        ASSERT_EQ(got, want)
+                            << BetName[k] << " (kind " << k << ") on " << d1 << "-" << d2
+                            << " point " << st.rp << " previous " << st.pp << " bar " << bar;
                         ++checked;
                     }
                 }
@@ -267,7 +311,7 @@ TEST_F(ResolveTest, AllSmallAndMakeAllComplete) {
     auto r = Resolve(3, 3, 8, 8);     // the 6 completes the small numbers
     EXPECT_EQ(r[K(BetKind::AllSmall)], 1);
     EXPECT_EQ(r.count(K(BetKind::MakeAll)), 0u);
-    EXPECT_EQ(SmallTallMask, 124);  // kept for Make All
+    EXPECT_EQ(SmallTallMask, 124);             // kept for Make All
     SmallTallMask |= 256 | 512 | 1024 | 2048;  // 8..11
     r = Resolve(6, 6, 8, 8);
     EXPECT_EQ(r[K(BetKind::AllSmall)], 1);

@@ -1,12 +1,13 @@
 // The generators against reference values worked out apart from this code: the MT19937
 // outputs from the published generator (seeded as init_genrand seeds it), and Ran1,
 // Ran2 and the congruential generator from their formulas in a separate script.
+#include "dice/rng.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 
-#include "dice/rng.h"
 #include "dice_fixture.h"
 #include "ui/message.h"
 
@@ -24,10 +25,12 @@ constexpr MtReference kMt[] = {
 };
 // clang-format on
 
-int DieOfWord(std::uint32_t v) { return static_cast<int>((static_cast<std::uint64_t>(v) * 6) >> 32) + 1; }
+int DieOfWord(std::uint32_t v) {
+    return static_cast<int>((static_cast<std::uint64_t>(v) * 6) >> 32) + 1;
+}
 
 class RngTest : public DiceTest {
-protected:
+  protected:
     bool Seed(std::int32_t kind, std::int32_t seed) {
         EXPECT_EQ(SelectRandomGenerator(kind), 0);
         PendingAmount = Money::Units(seed);

@@ -1,15 +1,16 @@
 // Editing the dice roll file in place: copies of the selection, gaps, pastes, checks,
 // and a move that fails half way leaving the file as it was.
+#include "dice/roll_files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "dice/roll_files.h"
+#include "base/errors.h"
 #include "dice/roll_steps.h"
 #include "dice_fixture.h"
-#include "base/errors.h"
 #include "ui/message.h"
 
 namespace marlowen::testing {
@@ -25,7 +26,7 @@ std::string Numbered(int count) {
 }
 
 class RollFilesTest : public DiceTest {
-protected:
+  protected:
     void SetUp() override {
         DiceTest::SetUp();
         dir_ = fs::temp_directory_path() / ("marlowen_rollfiles_" + std::to_string(::getpid()));
@@ -78,7 +79,7 @@ TEST_F(RollFilesTest, OpenAGapAndPasteIntoIt) {
     ASSERT_TRUE(OpenRollFileGap(count));
     std::string bytes = Read(Path("dice.rol"));
     ASSERT_EQ(bytes.size(), 12u);
-    EXPECT_EQ(bytes.substr(0, 5), Numbered(5));        // rolls 4 and 5 keep their old bytes
+    EXPECT_EQ(bytes.substr(0, 5), Numbered(5));          // rolls 4 and 5 keep their old bytes
     EXPECT_EQ(bytes.substr(5), Numbered(10).substr(3));  // 6..12 are the former 4..10
     EXPECT_EQ(RollFileTotalRolls, 12);
 
@@ -114,9 +115,11 @@ TEST_F(RollFilesTest, FailedMoveKeepsTheOriginal) {
     Open(Numbered(10));
     Write(Path("short.rol"), "\x41");
     LastError.clear();
-    EXPECT_FALSE(PasteRollsFromFile(Path("short.rol"), 2, 3));  // the source holds one roll, not three
+    EXPECT_FALSE(
+        PasteRollsFromFile(Path("short.rol"), 2, 3));  // the source holds one roll, not three
     EXPECT_EQ(Read(Path("dice.rol")), Numbered(10));
-    EXPECT_NE(LastError.find("occurred at: sub PasteRollsFromFile"), std::string::npos) << LastError;
+    EXPECT_NE(LastError.find("occurred at: sub PasteRollsFromFile"), std::string::npos)
+        << LastError;
     EXPECT_FALSE(fs::exists(Path("dice.rol.tmp")));
     EXPECT_EQ(roll::ReadDiceRollRecord(10), 10);  // open again as the recorder's file
 
@@ -127,13 +130,15 @@ TEST_F(RollFilesTest, FailedMoveKeepsTheOriginal) {
 }
 
 TEST_F(RollFilesTest, CheckRollFile) {
-    Write(Path("ok.rol"), std::string{static_cast<char>(RollByte(1, 1)), static_cast<char>(RollByte(6, 6, 1)),
-                                      static_cast<char>(RollByte(3, 4, 2))});
+    Write(Path("ok.rol"),
+          std::string{static_cast<char>(RollByte(1, 1)), static_cast<char>(RollByte(6, 6, 1)),
+                      static_cast<char>(RollByte(3, 4, 2))});
     EXPECT_EQ(CheckRollFile(Path("ok.rol")), -1);
     Write(Path("empty.rol"), "");
     EXPECT_EQ(CheckRollFile(Path("empty.rol")), -1);
     for (unsigned char bad : {0, 248}) {
-        Write(Path("bad.rol"), std::string{static_cast<char>(RollByte(2, 2)), static_cast<char>(bad)});
+        Write(Path("bad.rol"),
+              std::string{static_cast<char>(RollByte(2, 2)), static_cast<char>(bad)});
         EXPECT_EQ(CheckRollFile(Path("bad.rol")), 0) << int(bad);
     }
 }
@@ -150,7 +155,8 @@ TEST_F(RollFilesTest, RewindQuestion) {
     for (const Case& c : cases) {
         RecorderState = c.state;
         RollFileNextRoll = 11;
-        Boxes().Expect(c.state == kRecorderPlayback ? "Playback stopped." : "Recording stopped.", c.answer);
+        Boxes().Expect(c.state == kRecorderPlayback ? "Playback stopped." : "Recording stopped.",
+                       c.answer);
         AskRewindRollFile();
         EXPECT_EQ(RecorderState, c.after);
         EXPECT_EQ(RollFileNextRoll, c.next);

@@ -1,5 +1,7 @@
 // Whole rolls through RollDice on a playing table: the hand and the shooter, the
 // roll counters, the events-log lines, the guards and the stops of a series.
+#include "dice/roll.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,12 +9,11 @@
 #include <sstream>
 #include <vector>
 
-#include "dice/roll.h"
 #include "dice/roll_files.h"
 #include "dice/roll_steps.h"
 #include "dice_fixture.h"
-#include "play_table.h"
 #include "platform/yield.h"
+#include "play_table.h"
 
 namespace marlowen::testing {
 namespace {
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 using play::Units;
 
 class RollTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         play::HouseTable(ProgramFolder());
         RngKind = 3;
@@ -115,7 +116,8 @@ TEST_F(RollTest, ShooterRotationAcrossSevenOuts) {
         EXPECT_EQ(RollStats[0][0], 0);  // the hand ended
     }
     auto lines = LogLines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "----New shooter (Bob) coming out----------"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "----New shooter (Bob) coming out----------"),
+              lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "    Miss (seven-out)"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "    Point established"), lines.end());
     // Naturals and points made do not end the hand.
@@ -223,16 +225,20 @@ TEST_F(RollTest, RollLineAndBankrollLines) {
     EXPECT_EQ(lines[2], " Roll #1:  7 (1.6) from manual roll pad");
     // The bankroll section follows the settlement, the win line of the bet among it.
     EXPECT_NE(std::find(lines.begin(), lines.end(), "    Pass (natural)"), lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "      Ann increased to $1010 ($10 gain)"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "      Ann increased to $1010 ($10 gain)"),
+              lines.end());
 
     RngKind = 4;
     ProbabilityActive = true;
     ProbabilityFilePath.clear();
     RollDice();
     lines = LogLines();
-    auto roll_line = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind(" Roll #2:", 0) == 0; });
+    auto roll_line = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.rfind(" Roll #2:", 0) == 0;
+    });
     ASSERT_NE(roll_line, lines.end());
-    EXPECT_NE(roll_line->find(" from RNG #4 using untitled probability matrix"), std::string::npos) << *roll_line;
+    EXPECT_NE(roll_line->find(" from RNG #4 using untitled probability matrix"), std::string::npos)
+        << *roll_line;
 }
 
 TEST_F(RollTest, HistoryBytes) {
@@ -405,7 +411,9 @@ TEST_F(RollTest, PlaybackToTheEndAsksToRewind) {
     const std::string path = (dir_ / "three.rol").string();
     {
         std::ofstream out(path, std::ios::binary);
-        out.put(static_cast<char>(RollByte(1, 2))).put(static_cast<char>(RollByte(6, 6, 1))).put(static_cast<char>(RollByte(3, 4)));
+        out.put(static_cast<char>(RollByte(1, 2)))
+            .put(static_cast<char>(RollByte(6, 6, 1)))
+            .put(static_cast<char>(RollByte(3, 4)));
     }
     ASSERT_TRUE(OpenDiceRollFile(path));
     RecorderState = kRecorderPlayback;
@@ -489,7 +497,8 @@ TEST_F(RollTest, StartWhileAScriptRunsAsksAndStartsNothing) {
     PlayerName[3] = "Cy";
     AutoBetRunning = true;
     RunningScriptSeat = 3;
-    Boxes().Expect("Cy's script processing.\r\rDo you want to stop auto-betting?", MsgResultCode::Yes);
+    Boxes().Expect("Cy's script processing.\r\rDo you want to stop auto-betting?",
+                   MsgResultCode::Yes);
     ToggleAutoRoll();
     EXPECT_FALSE(AutoBetRunning);
     EXPECT_FALSE(AutoRoll);

@@ -90,7 +90,7 @@ TEST_F(BuyIn, AfterEarlierRollsTheAllSessionsFiguresKeepTheirRecords) {
 }
 
 class Atm : public TableTest {
-protected:
+  protected:
     void SetUp() override {
         TableTest::SetUp();
         Sit(2, "Ann");
@@ -106,9 +106,10 @@ TEST_F(Atm, AWithdrawalStopsAtTheMaxBank) {
     EXPECT_EQ(Bankroll[2], Money::Units(9999999));
     EXPECT_EQ(Invested[2], Money::Units(1499));
     const auto& box = Boxes().Shown().at(0);
-    EXPECT_EQ(box.text, std::string("Requested amount:  $1,000\rAllowed amount:  $499\r\r") +
-                            "The full amount of this transaction was not allowed because it would've "
-                            "caused Ann's bankroll to exceed the max bank limit of $9,999,999");
+    EXPECT_EQ(box.text,
+              std::string("Requested amount:  $1,000\rAllowed amount:  $499\r\r") +
+                  "The full amount of this transaction was not allowed because it would've "
+                  "caused Ann's bankroll to exceed the max bank limit of $9,999,999");
     EXPECT_EQ(box.title, "ATM Withdrawal");
     EXPECT_EQ(box.style_flags, 65537);
     EXPECT_EQ(box.help_id, 130);

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/errors.h"
 #include "bets/state.h"
 #include "dice/state.h"
 #include "files/state.h"
-#include "base/errors.h"
 #include "game/events_log.h"
 #include "game/file_numbers.h"
 #include "game/shutdown.h"

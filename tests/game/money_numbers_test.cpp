@@ -7,7 +7,9 @@
 namespace marlowen {
 namespace {
 
-Money M(double v) { return *Money::FromDouble(v); }
+Money M(double v) {
+    return *Money::FromDouble(v);
+}
 
 TEST(Money, RoundingToUnit) {
     struct Case {

@@ -7,15 +7,13 @@ namespace marlowen::testing {
 namespace {
 
 class PassTheDice : public TableTest {
-protected:
+  protected:
     // Seats players named P<seat> and gives the dice to `shooter` before any roll.
     void Table(std::initializer_list<int> seats, int shooter) {
         for (int s : seats) Sit(s, "P" + std::to_string(s));
         Shooter = HandShooter = shooter;
     }
-    void ExpectRefusal(const std::string& tail) {
-        Boxes().Expect(tail, MsgResultCode::Ok);
-    }
+    void ExpectRefusal(const std::string& tail) { Boxes().Expect(tail, MsgResultCode::Ok); }
     void CheckRefusalBox(const std::string& text) {
         const auto& box = Boxes().Shown().at(0);
         EXPECT_EQ(box.text, text);
@@ -51,11 +49,12 @@ TEST_F(PassTheDice, ALineBetRuleKeepsPlayersWithoutOneFromShooting) {
     Table({3, 5}, 3);
     PointNumber = 6;
     ShooterBetRule = 1;
-    const std::string text = std::string("Unable to pass the dice at this time.\r\r") +
-                             "There's one other player who wants to shoot but can't because a line bet "
-                             "is required and Put bets are not allowed.\r\rPlease wait for a come-out roll "
-                             "or check the 'Allow Put bets' option on the 'Bets tab' of the configuration "
-                             "screen.";
+    const std::string text =
+        std::string("Unable to pass the dice at this time.\r\r") +
+        "There's one other player who wants to shoot but can't because a line bet "
+        "is required and Put bets are not allowed.\r\rPlease wait for a come-out roll "
+        "or check the 'Allow Put bets' option on the 'Bets tab' of the configuration "
+        "screen.";
     ExpectRefusal("one other player who wants to shoot");
     PassDice(1);
     CheckRefusalBox(text);
@@ -119,13 +118,16 @@ TEST_F(PassTheDice, WithoutAShooterEverySeatIsTriedFromSeatEightDown) {
 TEST_F(PassTheDice, DuringAHandTheDiceCanComeBackToTheHandsShooter) {
     Table({3, 2}, 3);
     RollStats[0][0] = 5;  // the hand has rolls
-    Boxes().Expect("P3 is passing the dice to P2 who may finish the current hand and then roll his/her own hand.",
-                   MsgResultCode::Ok);
+    Boxes().Expect(
+        "P3 is passing the dice to P2 who may finish the current hand and then roll his/her own "
+        "hand.",
+        MsgResultCode::Ok);
     PassDice(1);
     EXPECT_EQ(Shooter, 2);
     EXPECT_EQ(HandShooter, 3);
     EXPECT_EQ(Boxes().Shown().at(0).style_flags, 1);
-    Boxes().Expect("P2 is passing the dice back to P3 who originally started this hand.", MsgResultCode::Ok);
+    Boxes().Expect("P2 is passing the dice back to P3 who originally started this hand.",
+                   MsgResultCode::Ok);
     PassDice(1);
     EXPECT_EQ(Shooter, 3);
     PassDice(0);  // the roll engine's pass tells nobody

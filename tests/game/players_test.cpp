@@ -39,7 +39,8 @@ TEST_F(Players, NamesThatCannotBeFileNamesOrDuplicatesAreRefused) {
         MsgText.clear();
         MsgStyleFlags = 0;
         EXPECT_EQ(CheckPlayerName(c.name), 0) << c.name;
-        const std::string want = c.reason.empty() ? "\"" + std::string(c.name) + "\"" + file_name : c.reason;
+        const std::string want =
+            c.reason.empty() ? "\"" + std::string(c.name) + "\"" + file_name : c.reason;
         EXPECT_EQ(MsgText, want) << c.name;
         EXPECT_EQ(MsgStyleFlags, kRefusedStyle) << c.name;
     }
@@ -58,11 +59,11 @@ TEST_F(Players, ABlankNameKeepsTheCallersStyle) {
 
 TEST_F(Players, AskNewPlayerAsksAgainUntilTheNameAndAmountAreGood) {
     Sit(2, "Bob");
-    Boxes().Expect("", MsgResultCode::Ok, "  bob ");       // taken
+    Boxes().Expect("", MsgResultCode::Ok, "  bob ");  // taken
     Boxes().Expect("", MsgResultCode::Ok, "Cy");
-    Boxes().Expect("", MsgResultCode::Ok, "10000000");     // above the maximum bankroll
+    Boxes().Expect("", MsgResultCode::Ok, "10000000");  // above the maximum bankroll
     Boxes().Expect("", MsgResultCode::Ok, "9999999.01");
-    Boxes().Expect("", MsgResultCode::Ok, "-9999999");     // the limit itself is allowed
+    Boxes().Expect("", MsgResultCode::Ok, "-9999999");  // the limit itself is allowed
     EXPECT_EQ(AskNewPlayer(5), -1);
 
     const auto& shown = Boxes().Shown();
@@ -143,9 +144,9 @@ TEST_F(Players, RemovalAsksWithTheAbandonedBetsAndNoChangesNothing) {
     Boxes().Expect("", MsgResultCode::No);
     RemovePlayer(3, "frmCrapTable");
     const auto& box = Boxes().Shown().at(0);
-    EXPECT_EQ(box.text, LanguageText(18) + "Ann?" + "\r\r" + "Ann" + LanguageText(19) + LanguageText(20) +
-                            LanguageText(21) + "2" + LanguageText(23) + LanguageText(24) + "\r\r" +
-                            LanguageText(25) + "20");
+    EXPECT_EQ(box.text, LanguageText(18) + "Ann?" + "\r\r" + "Ann" + LanguageText(19) +
+                            LanguageText(20) + LanguageText(21) + "2" + LanguageText(23) +
+                            LanguageText(24) + "\r\r" + LanguageText(25) + "20");
     EXPECT_EQ(box.style_flags, 10246);
     EXPECT_EQ(box.help_id, 180);
     EXPECT_EQ(PlayerName[3], "Ann");
@@ -174,8 +175,8 @@ TEST_F(Players, RemovingTheOnlyPlayerCashesOutAndClearsTheShooters) {
     EXPECT_EQ(CurrentPlayer, 0);
     EXPECT_EQ(Bets[3][43], Money());
     // 1000 in, 1000 bankroll, 20 abandoned: out with 980, a loss of 20.
-    EXPECT_EQ(EventsLogText(), "    Ann" + LanguageText(27) + "980 ($20" + LanguageText(28) + LanguageText(31) +
-                                   "20" + LanguageText(32) + "\r\n");
+    EXPECT_EQ(EventsLogText(), "    Ann" + LanguageText(27) + "980 ($20" + LanguageText(28) +
+                                   LanguageText(31) + "20" + LanguageText(32) + "\r\n");
 }
 
 TEST_F(Players, CashOutLinesByResult) {

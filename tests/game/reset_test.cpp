@@ -1,15 +1,16 @@
 // The table reset of a new session: what rolls over, what is kept, who buys in with
 // what, and the session header of the events log.
+#include "game/reset.h"
+
 #include <string>
 
-#include "game/reset.h"
 #include "table_fixture.h"
 
 namespace marlowen::testing {
 namespace {
 
 class NewSession : public TableTest {
-protected:
+  protected:
     // A played session at seat 2: figures in every period, bets and a checkstack.
     void PlayedSession() {
         Sit(2, "Ann");
@@ -61,8 +62,8 @@ TEST_F(NewSession, KeepingEarlierSessionsMakesThisOneTheLastSession) {
         EXPECT_EQ(BetWonStats[sc][43][1], Money());
     }
     EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], 0);
-    EXPECT_EQ(HandCount[Scope(kLastHand, 2)], 31);      // kept
-    EXPECT_EQ(HandCount[Scope(kAllSessions, 2)], 34);   // kept
+    EXPECT_EQ(HandCount[Scope(kLastHand, 2)], 31);     // kept
+    EXPECT_EQ(HandCount[Scope(kAllSessions, 2)], 34);  // kept
     // Bought in again with the starting amount.
     EXPECT_EQ(Bankroll[2], Money::Units(800));
     EXPECT_EQ(Bankroll[cur], Money::Units(800));
@@ -90,7 +91,8 @@ TEST_F(NewSession, ErasingEarlierSessionsZeroesEveryPeriod) {
         EXPECT_EQ(ComeTravelHandle[sc][2], Money()) << p;
     }
     EXPECT_EQ(Bankroll[Scope(kLastSession, 2)], Money());
-    EXPECT_EQ(BeginBankroll[Scope(kAllSessions, 2)], Money::Units(800));  // the table never rolled now
+    EXPECT_EQ(BeginBankroll[Scope(kAllSessions, 2)],
+              Money::Units(800));  // the table never rolled now
 }
 
 TEST_F(NewSession, BetsComeOffAndCheckstacksStayOrGo) {
@@ -202,15 +204,16 @@ TEST_F(NewSession, TheEventsLogGetsASessionHeader) {
     ASSERT_NE(log.find(session), std::string::npos) << log;
     const std::string tail = log.substr(log.find(" @ "));
     const std::string rest = tail.substr(tail.find("\r\n"));
-    EXPECT_EQ(rest, "\r\n"
-                    "    Players:\r\n"
-                    "      Ann at stick 3-left with $1000\r\n"
-                    "      Bo at stick 2-right with $500.5\r\n"
-                    "    Dice roll file playback activated (rolls.rol)\r\n"
-                    "    AutoBets:\r\n"
-                    "      Ann activated script (ann.bet)\r\n"
-                    "      Bo activated untitled script\r\n"
-                    "----New shooter (Bo) coming out----------\r\n");
+    EXPECT_EQ(rest,
+              "\r\n"
+              "    Players:\r\n"
+              "      Ann at stick 3-left with $1000\r\n"
+              "      Bo at stick 2-right with $500.5\r\n"
+              "    Dice roll file playback activated (rolls.rol)\r\n"
+              "    AutoBets:\r\n"
+              "      Ann activated script (ann.bet)\r\n"
+              "      Bo activated untitled script\r\n"
+              "----New shooter (Bo) coming out----------\r\n");
     EXPECT_TRUE(PrevAutoBetActive[2]);
 }
 
@@ -222,7 +225,8 @@ TEST_F(NewSession, ClearingTheLogStartsItWithTheSessionLine) {
     ResetTable(true, true, true, 2);
     const std::string log = EventsLogText();
     EXPECT_EQ(log.rfind(" New session started ", 0), 0u) << log;
-    EXPECT_NE(log.find("----New hand, come-out roll----------\r\n"), std::string::npos);  // no shooter
+    EXPECT_NE(log.find("----New hand, come-out roll----------\r\n"),
+              std::string::npos);  // no shooter
     EXPECT_EQ(log.find("earlier"), std::string::npos);
     EXPECT_EQ(LatestRollLine, 1);
     ClearLogOnNewSession = false;

@@ -18,11 +18,13 @@ template <typename F>
 void WalkSeat(int s, F&& f) {
     auto one = [&](const char* n, auto& r) { f(n, std::vector<int>{}, r); };
     auto row = [&](const char* n, auto& arr) {
-        for (int i = 0; i < static_cast<int>(std::size(arr)); ++i) f(n, std::vector<int>{i}, arr[i]);
+        for (int i = 0; i < static_cast<int>(std::size(arr)); ++i)
+            f(n, std::vector<int>{i}, arr[i]);
     };
     auto planes = [&](const char* n, auto& arr) {
         for (int i = 0; i < static_cast<int>(std::size(arr)); ++i)
-            for (int j = 0; j < static_cast<int>(std::size(arr[i])); ++j) f(n, std::vector<int>{i, j}, arr[i][j]);
+            for (int j = 0; j < static_cast<int>(std::size(arr[i])); ++j)
+                f(n, std::vector<int>{i, j}, arr[i][j]);
     };
     one("PlayerName", PlayerName[s]);
     one("SessionsLogPath", SessionsLogPath[s]);
@@ -94,23 +96,35 @@ void WalkSeat(int s, F&& f) {
         f("MostComeOutRollsInHand", std::vector<int>{p}, MostComeOutRollsInHand[sc]);
         f("MostPassesInHand", std::vector<int>{p}, MostPassesInHand[sc]);
         f("MostMissesInHand", std::vector<int>{p}, MostMissesInHand[sc]);
-        for (int e = 0; e < kRollEvents; ++e) f("RollStats", std::vector<int>{p, e}, RollStats[sc][e]);
+        for (int e = 0; e < kRollEvents; ++e)
+            f("RollStats", std::vector<int>{p, e}, RollStats[sc][e]);
         for (int t = 0; t < 13; ++t)
-            for (int k = 0; k < 4; ++k) f("HandsByTotal", std::vector<int>{p, t, k}, HandsByTotal[sc][t][k]);
+            for (int k = 0; k < 4; ++k)
+                f("HandsByTotal", std::vector<int>{p, t, k}, HandsByTotal[sc][t][k]);
         for (int kind = 0; kind < kKindSlots; ++kind)
             for (int slot = 0; slot < 7; ++slot) {
-                f("BetDecidedStats", std::vector<int>{p, kind, slot}, BetDecidedStats[sc][kind][slot]);
+                f("BetDecidedStats", std::vector<int>{p, kind, slot},
+                  BetDecidedStats[sc][kind][slot]);
                 f("BetWonStats", std::vector<int>{p, kind, slot}, BetWonStats[sc][kind][slot]);
                 f("BetLostStats", std::vector<int>{p, kind, slot}, BetLostStats[sc][kind][slot]);
             }
-        for (int i = 0; i < 6; ++i) f("ComeTravelHandle", std::vector<int>{p, i}, ComeTravelHandle[sc][i]);
+        for (int i = 0; i < 6; ++i)
+            f("ComeTravelHandle", std::vector<int>{p, i}, ComeTravelHandle[sc][i]);
     }
 }
 
-std::string Str(bool v) { return v ? "true" : "false"; }
-std::string Str(std::int32_t v) { return std::to_string(v); }
-std::string Str(Money v) { return std::to_string(v.Raw()) + "/10000"; }
-std::string Str(const std::string& v) { return "'" + v + "'"; }
+std::string Str(bool v) {
+    return v ? "true" : "false";
+}
+std::string Str(std::int32_t v) {
+    return std::to_string(v);
+}
+std::string Str(Money v) {
+    return std::to_string(v.Raw()) + "/10000";
+}
+std::string Str(const std::string& v) {
+    return "'" + v + "'";
+}
 template <typename T>
 std::string Str(const std::vector<T>& v) {
     std::string out = "[";
@@ -145,16 +159,24 @@ void Fill(int seat, int salt) {
     WalkSeat(seat, [&](const char*, const std::vector<int>&, auto& r) {
         using T = std::decay_t<decltype(r)>;
         const std::int32_t v = salt * 100000 + ++counter;
-        if constexpr (std::is_same_v<T, bool>) r = salt % 2 == 1;
-        else if constexpr (std::is_same_v<T, std::int32_t>) r = v;
-        else if constexpr (std::is_same_v<T, Money>) r = Money::FromRaw(v);
-        else if constexpr (std::is_same_v<T, std::string>) r = "p" + std::to_string(v);
-        else if constexpr (std::is_same_v<T, std::vector<std::string>>) r = {"line " + std::to_string(v)};
-        else r = {v};
+        if constexpr (std::is_same_v<T, bool>)
+            r = salt % 2 == 1;
+        else if constexpr (std::is_same_v<T, std::int32_t>)
+            r = v;
+        else if constexpr (std::is_same_v<T, Money>)
+            r = Money::FromRaw(v);
+        else if constexpr (std::is_same_v<T, std::string>)
+            r = "p" + std::to_string(v);
+        else if constexpr (std::is_same_v<T, std::vector<std::string>>)
+            r = {"line " + std::to_string(v)};
+        else
+            r = {v};
     });
 }
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool In(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
 
 // The last column of the per-seat table: what a move takes along, and over which range.
 bool ExchangedByMove(const Entry& e) {
@@ -165,7 +187,8 @@ bool ExchangedByMove(const Entry& e) {
     if (v == "EstablishedAmount") return In(e.idx[0], 1, 107);
     if (v == "RailStackMap") return In(e.idx[0], 1, 4);
     if (v == "HandsByTotal") return In(e.idx[1], 2, 12) && In(e.idx[2], 1, 3);
-    if (v == "BetDecidedStats" || v == "BetWonStats" || v == "BetLostStats") return In(e.idx[2], 1, 6);
+    if (v == "BetDecidedStats" || v == "BetWonStats" || v == "BetLostStats")
+        return In(e.idx[2], 1, 6);
     return true;
 }
 
@@ -178,9 +201,11 @@ std::optional<std::string> EmptyValue(const Entry& e) {
     if (v == "BankrollAverageRing") return i0 <= 525 ? std::optional(Str(Money())) : std::nullopt;
     if (v == "Bets" || v == "BetsAtRoll" || v == "PrevBets")
         return i0 >= 1 ? std::optional(Str(Money())) : std::nullopt;
-    if (v == "EstablishedAmount") return In(i0, 1, 107) ? std::optional(Str(Money())) : std::nullopt;
+    if (v == "EstablishedAmount")
+        return In(i0, 1, 107) ? std::optional(Str(Money())) : std::nullopt;
     if (v == "BetTrend") return In(i0, 1, 107) ? std::optional(Str(0)) : std::nullopt;
-    if (v == "WorkOnComeOut") return In(i0, 1, 107) ? std::optional(Str(WorkOnComeOut[0][i0])) : std::nullopt;
+    if (v == "WorkOnComeOut")
+        return In(i0, 1, 107) ? std::optional(Str(WorkOnComeOut[0][i0])) : std::nullopt;
     if (v == "BetWorkingState" || v == "PrevBetWorkingState")
         return In(i0, 1, 107) ? std::optional(Str(1)) : std::nullopt;  // a point is on
     if (v == "RailStackMap") return In(i0, 1, 4) ? std::optional(Str(200 + i0)) : std::nullopt;
@@ -252,7 +277,8 @@ TEST_F(SeatData, ClearSeatWorkingStatesFollowTheHouseAndTheCurrentPoint) {
 
 TEST_F(SeatData, ClearSeatTakesTheSeatsChipsOutOfTheChipLog) {
     // seat, bet, check, x, y
-    const std::int32_t rows[][5] = {{2, 43, 1, 10, 20}, {4, 44, 2, 11, 21}, {2, 45, 3, 12, 22}, {4, 46, 1, 13, 23}};
+    const std::int32_t rows[][5] = {
+        {2, 43, 1, 10, 20}, {4, 44, 2, 11, 21}, {2, 45, 3, 12, 22}, {4, 46, 1, 13, 23}};
     ChipDropCount = 4;
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 5; ++c) ChipDropLog[r + 1][c] = rows[r][c];
@@ -278,7 +304,7 @@ TEST_F(SeatData, ClearSeatOnlineHandlesWinningBetsOneWay) {
 
 TEST_F(SeatData, TotalOnTableCountsBetsAndTheHeldCommissionsTheRulesCharge) {
     Bets[2][43] = Money::Units(60);
-    Bets[2][37] = Money::Units(40);   // Buy 4
+    Bets[2][37] = Money::Units(40);  // Buy 4
     BuyVigHeld[2][0] = Money::Units(2);
     LayVigHeld[2][3] = Money::Units(1);
     Bets[2][CheckStackSlot(3)] = Money::Units(500);  // a checkstack is not on the table

@@ -1,5 +1,7 @@
 // Start-up: the sound lists from the program folder, the missing-library notice, the
 // pause, and the order of the steps with the start-up error question.
+#include "game/startup.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,11 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "dice/state.h"
 #include "base/errors.h"
+#include "dice/state.h"
 #include "game/placement.h"
 #include "game/shutdown.h"
-#include "game/startup.h"
 #include "game/state.h"
 #include "platform/yield.h"
 #include "support/test_support.h"
@@ -24,10 +25,11 @@ namespace {
 
 // A program folder of its own for each test, holding the named (empty) files.
 class StartupFolder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("marlowen_startup_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ("marlowen_startup_" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
@@ -43,7 +45,8 @@ protected:
 
 std::vector<std::string> Numbered(const std::string& set, int from, int to) {
     std::vector<std::string> names;
-    for (int k = from; k <= to; ++k) names.push_back(set + (k < 10 ? "0" : "") + std::to_string(k) + ".stk");
+    for (int k = from; k <= to; ++k)
+        names.push_back(set + (k < 10 ? "0" : "") + std::to_string(k) + ".stk");
     return names;
 }
 
@@ -146,7 +149,7 @@ TEST(StartupPause, EndsAfterTheTimeOrAtMidnight) {
 
 // A clock that moves on at every reading, so the calibration and the pause end.
 class RunningClock final : public platform::Clock {
-public:
+  public:
     std::uint32_t ms = 0;
     std::uint32_t Milliseconds() override { return ms += 1; }
     double SecondsSinceMidnight() override { return 40000 + (ms += 10) / 1000.0; }
@@ -175,7 +178,8 @@ TEST_F(StartupFolder, MainRunsTheWindowStepsInOrderAndAsksAfterAnError) {
 
     testing::Boxes().Expect("Window refused, Error #5 occurred at: Sub Main", MsgResultCode::Yes);
     EXPECT_TRUE(Main(hooks));
-    const std::vector<std::string> want = {"font CPF Serif Pro-Bold.otf", "screen", "table (done)", "about"};
+    const std::vector<std::string> want = {"font CPF Serif Pro-Bold.otf", "screen", "table (done)",
+                                           "about"};
     EXPECT_EQ(steps, want);
     EXPECT_EQ(AppPath, dir_.string() + "/");
     EXPECT_EQ(TableFontName, "Table Serif");
@@ -186,8 +190,10 @@ TEST_F(StartupFolder, MainRunsTheWindowStepsInOrderAndAsksAfterAnError) {
     const auto& question = testing::Boxes().Shown().front();
     EXPECT_EQ(question.title, "Notice");
     EXPECT_EQ(question.style_flags, 518);
-    EXPECT_EQ(question.text.rfind("The following error occurred while initilizing Marlowen.\r\r", 0), 0u);
-    EXPECT_NE(question.text.find("\r\rWould you like to continue initialization?\r"), std::string::npos);
+    EXPECT_EQ(
+        question.text.rfind("The following error occurred while initilizing Marlowen.\r\r", 0), 0u);
+    EXPECT_NE(question.text.find("\r\rWould you like to continue initialization?\r"),
+              std::string::npos);
 
     // No: everything closes and start-up ends there, before the About box.
     steps.clear();

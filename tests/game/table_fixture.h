@@ -29,7 +29,7 @@
 namespace marlowen::testing {
 
 class TableTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
                ("marlowen_seats_" + std::to_string(::getpid()) + "_" +
@@ -59,7 +59,8 @@ protected:
         ChipDropCount = 0;
         for (int scope = 0; scope < kScopes; ++scope)
             for (int e = 0; e < kRollEvents; ++e) RollStats[scope][e] = 0;
-        for (int kind = 1; kind <= kBetKinds; ++kind) WorkOnComeOut[0][kind] = kind % 3 == 0 ? 0 : 1;
+        for (int kind = 1; kind <= kBetKinds; ++kind)
+            WorkOnComeOut[0][kind] = kind % 3 == 0 ? 0 : 1;
         for (int seat = 1; seat < kSeats; ++seat) {
             PlayerName[seat].clear();
             ClearSeat(seat);
@@ -89,6 +90,8 @@ protected:
     std::filesystem::path dir_;
 };
 
-inline Money M(double units) { return *Money::FromDouble(units); }
+inline Money M(double units) {
+    return *Money::FromDouble(units);
+}
 
 }  // namespace marlowen::testing

@@ -1,10 +1,10 @@
+#include "platform/files.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
-
-#include "platform/files.h"
 
 namespace marlowen::platform {
 namespace {
@@ -31,7 +31,8 @@ TEST(Files, WildcardPatterns) {
         {"roll.rol",         "*.rol*",    true},
     };
     // clang-format on
-    for (const auto& c : cases) EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
+    for (const auto& c : cases)
+        EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
 }
 
 TEST(Files, AttributesAndListing) {

@@ -1,4 +1,6 @@
 // The statistics periods: the end of a hand, and the texts of the statistics windows.
+#include "stats/summary/periods.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 #include "stats/bets/state.h"
 #include "stats/rolls/roll_events.h"
 #include "stats/rolls/state.h"
-#include "stats/summary/periods.h"
 #include "stats/summary/state.h"
 
 namespace marlowen {
@@ -23,18 +24,20 @@ TEST(FormatRounded, Examples) {
         {123.456, 1, "123.5"},
     };
     // clang-format on
-    for (const Case& c : cases) EXPECT_EQ(FormatRounded(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatRounded(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
 }
 
 TEST(ConvertNonPrintingCharacters, ReplacesOneCharacterByOne) {
     EXPECT_EQ(ConvertNonPrintingCharacters(""), "");
     EXPECT_EQ(ConvertNonPrintingCharacters("Ann~ 1"), "Ann~ 1");
     EXPECT_EQ(ConvertNonPrintingCharacters("a\tb"), std::string("a\0b", 3));
-    EXPECT_EQ(ConvertNonPrintingCharacters("Ren\xC3\xA9"), std::string("Ren\0", 4));  // "é" is one character
+    EXPECT_EQ(ConvertNonPrintingCharacters("Ren\xC3\xA9"),
+              std::string("Ren\0", 4));  // "é" is one character
 }
 
 class PeriodsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::memset(RollStats, 0, sizeof RollStats);
         std::memset(HandsByTotal, 0, sizeof HandsByTotal);
@@ -81,15 +84,18 @@ TEST_F(PeriodsTest, HandCreditText) {
     EXPECT_EQ(HandCreditText(0), "");
     Shooter = 2;
     EXPECT_EQ(HandCreditText(0),
-              "The dice were passed during the current hand.\r\rAlthough Bob is presently shooting the dice, the "
+              "The dice were passed during the current hand.\r\rAlthough Bob is presently shooting "
+              "the dice, the "
               "current hand is being credited to Ann who started the hand.");
     HandShooter = 0;
-    EXPECT_NE(HandCreditText(0).find("another player who started the hand but is no longer at the table."),
+    EXPECT_NE(HandCreditText(0).find(
+                  "another player who started the hand but is no longer at the table."),
               std::string::npos);
     RollsSeen[9] = 0;
     EXPECT_EQ(HandCreditText(1), "");
     RollsSeen[9] = 5;
-    EXPECT_EQ(HandCreditText(1), "The last hand was shot by a player who is no longer at the table.");
+    EXPECT_EQ(HandCreditText(1),
+              "The last hand was shot by a player who is no longer at the table.");
     EXPECT_EQ(HandCreditText(2), "");
 }
 

@@ -3,13 +3,13 @@
 // 5 to 1,000 (props from 1), odds 3-4-5x, vig 5% charged up front and rounded as the
 // house default, no put bets, the default payoffs and come-out working flags, and no
 // side-bet progress. Shared by the bet tests, the roll tests and the Hyper-Drive benchmark.
+#include "base/money.h"
 #include "bets/odds.h"
 #include "bets/payoff.h"
 #include "bets/state.h"
 #include "bets/working.h"
 #include "dice/state.h"
 #include "game/bet_kinds.h"
-#include "base/money.h"
 
 namespace marlowen::testing {
 

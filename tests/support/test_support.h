@@ -13,7 +13,7 @@ platform::ScriptedPresenter& Boxes();
 
 // A clock that stands still until the test moves it.
 class FakeClock final : public platform::Clock {
-public:
+  public:
     std::uint32_t ms = 0;
     double seconds = 12 * 3600.0;
     std::uint32_t Milliseconds() override { return ms; }
@@ -26,7 +26,7 @@ public:
 
 // Installs a FakeClock for the lifetime of the object.
 class ScopedFakeClock {
-public:
+  public:
     ScopedFakeClock() { platform::SetClock(&clock); }
     ~ScopedFakeClock() { platform::SetClock(nullptr); }
     FakeClock clock;

@@ -8,19 +8,19 @@
 #include <QScrollBar>
 #include <map>
 
-#include "game/defaults.h"
-#include "game/state.h"
-#include "support/test_support.h"
-#include "ui/color_palette.h"
-#include "ui/frmColorPal.h"
 #include "autobet/editor/state.h"
 #include "dice/state.h"
+#include "game/defaults.h"
+#include "game/state.h"
 #include "odds/state.h"
 #include "rollfiles/state.h"
 #include "stats/logs/state.h"
 #include "stats/rolls/state.h"
+#include "support/test_support.h"
 #include "table/draw/colors.h"
 #include "table/draw/state.h"
+#include "ui/color_palette.h"
+#include "ui/frmColorPal.h"
 #include "ui/state.h"
 
 namespace marlowen {
@@ -29,7 +29,7 @@ namespace {
 // A stand-in Roll Totals window: its bar colours are column FormNum of the table, its
 // background a member.
 class FixtureRollTotals final : public QWidget, public ColorTarget {
-public:
+  public:
     explicit FixtureRollTotals(std::int32_t form_num) : form_num_(form_num) {
         setObjectName("frmRollTotals");
         setWindowTitle(QString("Roll Totals %1").arg(form_num));
@@ -53,14 +53,16 @@ public:
     std::int32_t background = 0;
     std::vector<std::string> ran;
 
-private:
+  private:
     std::int32_t form_num_;
 };
 
-void Flush() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void Flush() {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 class ColorPaletteWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (int k = 0; k < 36; ++k) RYONButtonColor[k] = RollFileColors[0][k] = ColorForIndex(k);
         for (int s = 1; s <= 8; ++s) SeatColor[s] = PlayerColor(s);
@@ -110,8 +112,8 @@ TEST_F(ColorPaletteWindowTest, ClicksSelectCellsAndSlidersColourThem) {
     QPointer<frmColorPal> editor = frmColorPal::Open(1, nullptr, nullptr);
     editor->grab();  // paint once, which draws the hit-test picture
     const CellRect c34 = ElementRect(1, 15, editor->width(), editor->height(), 16,
-                                     editor->hsbColor[2]->y() + editor->hsbColor[2]->height() + 16, 16,
-                                     editor->cmdOK->height());
+                                     editor->hsbColor[2]->y() + editor->hsbColor[2]->height() + 16,
+                                     16, editor->cmdOK->height());
     editor->Form_MouseDown(QPoint(c34.x + c34.w / 2, c34.y + c34.h / 2), Qt::ShiftModifier);
     int selected = 0;
     for (bool s : editor->Model().ElementSelected) selected += s;

@@ -1,20 +1,21 @@
 // The colour editor's targets, apply step, defaults, copying, selection and palette.
+#include "ui/color_palette.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "game/state.h"
-#include "support/test_support.h"
-#include "ui/color_palette.h"
-#include "ui/message.h"
 #include "autobet/editor/state.h"
 #include "dice/state.h"
+#include "game/state.h"
 #include "odds/state.h"
 #include "rollfiles/state.h"
 #include "stats/logs/state.h"
 #include "stats/rolls/state.h"
+#include "support/test_support.h"
 #include "table/draw/colors.h"
 #include "table/draw/state.h"
+#include "ui/message.h"
 #include "ui/state.h"
 
 namespace marlowen {
@@ -24,8 +25,9 @@ using testing::Boxes;
 
 // A target window with a few colour members and a log of the operations it was asked to run.
 class FixtureTarget final : public ColorTarget {
-public:
-    FixtureTarget(std::string caption, std::int32_t form_num, std::map<std::string, std::int32_t> initial)
+  public:
+    FixtureTarget(std::string caption, std::int32_t form_num,
+                  std::map<std::string, std::int32_t> initial)
         : caption_(std::move(caption)), form_num_(form_num), members(std::move(initial)) {}
     std::string Caption() const override { return caption_; }
     std::int32_t FormNum() const override { return form_num_; }
@@ -52,15 +54,22 @@ public:
 };
 
 FixtureTarget BankrollGraph() {
-    return {"Bankroll", 0,
-            {{"BRGbackColor", 1}, {"BRGplotColor", 2}, {"picBankrollGraph.ForeColor", 2},
-             {"RefColor1", 3}, {"RefColor2", 4}, {"RefColor3", 5}, {"RefColor4", 6},
-             {"lblRollsDif.ForeColor", 0}, {"lblBankrollDif.ForeColor", 0},
+    return {"Bankroll",
+            0,
+            {{"BRGbackColor", 1},
+             {"BRGplotColor", 2},
+             {"picBankrollGraph.ForeColor", 2},
+             {"RefColor1", 3},
+             {"RefColor2", 4},
+             {"RefColor3", 5},
+             {"RefColor4", 6},
+             {"lblRollsDif.ForeColor", 0},
+             {"lblBankrollDif.ForeColor", 0},
              {"picBankrollGraph.BackColor", 1}}};
 }
 
 class ColorPaletteTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (int k = 0; k < 36; ++k) {
             RYONButtonColor[k] = 100 + k;
@@ -73,7 +82,8 @@ protected:
         GameChanged = false;
     }
     ColorPalette Editor(std::int32_t kind, ColorTarget* target = nullptr) {
-        return ColorPalette(kind, [target] { return target; }, [this] { ++repaints; });
+        return ColorPalette(
+            kind, [target] { return target; }, [this] { ++repaints; });
     }
     int repaints = 0;
 };
@@ -90,7 +100,8 @@ TEST(PaletteBitmap, FollowsItsFormula) {
         {91,  123, RgbValue(0, 93, 170)},     // band 20 of (0, 140, 255): two thirds of the hue
     };
     // clang-format on
-    for (const Case& c : cases) EXPECT_EQ(PaletteBitmapPixel(c.x, c.y), c.want) << c.x << "," << c.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(PaletteBitmapPixel(c.x, c.y), c.want) << c.x << "," << c.y;
     // Stretched over a 216 x 187 picture, the far corner is the grey column's black.
     EXPECT_EQ(PalettePixelAt(215, 186, 216, 187), RgbValue(0, 0, 0));
     EXPECT_EQ(PalettePixelAt(0, 0, 216, 187), RgbValue(255, 255, 255));
@@ -117,7 +128,7 @@ TEST_F(ColorPaletteTest, ApplyWritesEachKindsTarget) {
     EXPECT_EQ(RollFileColors[0][5], 205);
     combination(3, &totals);
     EXPECT_EQ(RollTotalsBarColor[2][4], c);
-    EXPECT_EQ(RollTotalsBarColor[0][4], c);   // later windows start with these colours
+    EXPECT_EQ(RollTotalsBarColor[0][4], c);  // later windows start with these colours
     EXPECT_EQ(RollTotalsBarColor[2][5], 305);
     EXPECT_EQ(totals.ran.back(), "DrawRollGraph");
 
@@ -165,7 +176,8 @@ TEST_F(ColorPaletteTest, ApplyWritesEachKindsTarget) {
 TEST_F(ColorPaletteTest, AClosedTargetEndsTheEditingWithoutWriting) {
     FixtureTarget totals("Roll Totals 2", 2, {});
     ColorTarget* alive = &totals;
-    ColorPalette e(3, [&alive] { return alive; }, [] {});
+    ColorPalette e(
+        3, [&alive] { return alive; }, [] {});
     e.Load();
     e.ElementColor[0] = 1;
     alive = nullptr;  // the window closed while the editor stayed open
@@ -219,9 +231,9 @@ TEST_F(ColorPaletteTest, MouseSelectsAndAltCopies) {
 
     e.ClickElement(35, false, false, true);  // Alt: the 6.6 colour onto the selection
     EXPECT_EQ(RYONButtonColor[0], 135);
-    EXPECT_EQ(RYONButtonColor[5], 135);       // 1.6 is a seven
+    EXPECT_EQ(RYONButtonColor[5], 135);  // 1.6 is a seven
     EXPECT_EQ(RYONButtonColor[35], 135);
-    EXPECT_FALSE(e.ElementSelected[35]);      // the selection does not change
+    EXPECT_FALSE(e.ElementSelected[35]);  // the selection does not change
 
     e.ClickElement(16777215, false, false, false);  // beside the cells: selection cleared
     for (bool s : e.ElementSelected) EXPECT_FALSE(s);
@@ -287,8 +299,8 @@ TEST(ColorPaletteLayout, CombinationsFormATriangleByTotal) {
     EXPECT_EQ(c11.y, T);
     EXPECT_EQ(c11.w, (248 - 2 * L - 40) / 6);
     EXPECT_EQ(c11.h, (600 - T - m - 80) / 11);
-    EXPECT_EQ(c16.y, c61.y);                 // the sevens share a row
-    EXPECT_EQ(c16.x, L + 5 * (c11.w + 8));   // six cells across
+    EXPECT_EQ(c16.y, c61.y);                // the sevens share a row
+    EXPECT_EQ(c16.x, L + 5 * (c11.w + 8));  // six cells across
     EXPECT_EQ(c61.x, L);
     EXPECT_EQ(c34.y, c16.y);
     EXPECT_EQ(c66.x, L);

@@ -13,21 +13,21 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/defaults.h"
-#include "game/state.h"
-#include "support/test_support.h"
-#include "ui/file_request.h"
-#include "ui/frmFile.h"
-#include "ui/language.h"
-#include "ui/message.h"
 #include "autobet/editor/state.h"
 #include "dice/state.h"
+#include "game/defaults.h"
+#include "game/state.h"
 #include "odds/state.h"
 #include "rollfiles/state.h"
 #include "stats/logs/state.h"
 #include "stats/rolls/state.h"
+#include "support/test_support.h"
 #include "table/draw/colors.h"
 #include "table/draw/state.h"
+#include "ui/file_request.h"
+#include "ui/frmFile.h"
+#include "ui/language.h"
+#include "ui/message.h"
 #include "ui/state.h"
 
 namespace marlowen {
@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 using testing::Boxes;
 
 class FileDialogWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("marlowen_fdw_" + std::to_string(::getpid()) + "_" +
@@ -47,7 +47,8 @@ protected:
         fs::create_directories(dir_ / "other");
         folder_ = dir_.string() + "/";
         AppPath = folder_;
-        for (const char* name : {"rolls/alpha.rol", "rolls/Beta.rol", "rolls/gamma.rol", "rolls/notes.txt"})
+        for (const char* name :
+             {"rolls/alpha.rol", "rolls/Beta.rol", "rolls/gamma.rol", "rolls/notes.txt"})
             std::ofstream(folder_ + name) << char(4 + 32);
         FileWindowLeft = FileWindowTop = FileWindowWidth = FileWindowHeight = 0;
         FileDirListWidth = 0;
@@ -156,12 +157,13 @@ TEST_F(FileDialogWindowTest, LayoutFollowsTheFolderListWidthAndTheSplitter) {
     // In the gap between the lists the pointer becomes the sizing arrow; dragging to the
     // far left stops at the width of "Folder:".
     QPoint gap(d->txtFileName->x() - m / 2, d->dirDirectory->y() + 20);
-    QMouseEvent hover(QEvent::MouseMove, gap, d->mapToGlobal(gap), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent hover(QEvent::MouseMove, gap, d->mapToGlobal(gap), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(d, &hover);
     EXPECT_EQ(d->cursor().shape(), Qt::SizeHorCursor);
     QPoint far_left(1, gap.y());
-    QMouseEvent drag(QEvent::MouseMove, far_left, d->mapToGlobal(far_left), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
+    QMouseEvent drag(QEvent::MouseMove, far_left, d->mapToGlobal(far_left), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(d, &drag);
     const int least = m + QFontMetrics(d->font()).horizontalAdvance("Folder:");
     EXPECT_EQ(d->dirDirectory->width(), static_cast<int>(least - 1.25 * m));
@@ -169,8 +171,8 @@ TEST_F(FileDialogWindowTest, LayoutFollowsTheFolderListWidthAndTheSplitter) {
 
     // Far right: the file list keeps the OK button's width.
     QPoint far_right(5000, gap.y());
-    QMouseEvent drag2(QEvent::MouseMove, far_right, d->mapToGlobal(far_right), Qt::NoButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent drag2(QEvent::MouseMove, far_right, d->mapToGlobal(far_right), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(d, &drag2);
     EXPECT_EQ(d->filFiles->width(), d->cmdOK->width());
     d->cmdCancel_Click();
@@ -198,8 +200,8 @@ TEST_F(FileDialogWindowTest, RightClickJumpsToTheProgramFolder) {
     QPointer<frmFile> d = Open("Open pop-up roll file");
     Boxes().Expect("", 6);
     QPoint p(10, 10);
-    QMouseEvent press(QEvent::MouseButtonPress, p, d->dirDirectory->viewport()->mapToGlobal(p), Qt::RightButton,
-                      Qt::RightButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, p, d->dirDirectory->viewport()->mapToGlobal(p),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(d->dirDirectory->viewport(), &press);
     EXPECT_EQ(d->CurrentFolder, AppPath);
     EXPECT_EQ(Boxes().Shown().back().style_flags, 0x2406);
@@ -229,7 +231,8 @@ TEST_F(FileDialogWindowTest, Screenshot) {
     SetDefaultGame();  // the colours and font size a new game has
     LastRollFolder = folder_ + "rolls/";
     FileKind = "Roll file";
-    for (int i = 0; i < 14; ++i) std::ofstream(folder_ + "rolls/session " + std::to_string(i) + ".rol") << char(36);
+    for (int i = 0; i < 14; ++i)
+        std::ofstream(folder_ + "rolls/session " + std::to_string(i) + ".rol") << char(36);
     FileDefaultName = "session 3.rol";
     QPointer<frmFile> d = Open("New/open dice roll file");
     d->setWindowTitle("Open Dice Roll File or Enter Name For A New File");

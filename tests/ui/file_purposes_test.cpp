@@ -4,23 +4,23 @@
 #include <filesystem>
 #include <fstream>
 
+#include "autobet/editor/state.h"
 #include "autobet/runtime/state.h"
 #include "base/errors.h"
-#include "game/events_log.h"
-#include "game/state.h"
-#include "support/test_support.h"
-#include "ui/file_request.h"
-#include "ui/language.h"
-#include "ui/message.h"
-#include "autobet/editor/state.h"
 #include "dice/roll_files.h"
 #include "dice/state.h"
+#include "game/events_log.h"
+#include "game/state.h"
 #include "odds/state.h"
 #include "rollfiles/state.h"
 #include "stats/logs/state.h"
 #include "stats/rolls/state.h"
+#include "support/test_support.h"
 #include "table/draw/colors.h"
 #include "table/draw/state.h"
+#include "ui/file_request.h"
+#include "ui/language.h"
+#include "ui/message.h"
 #include "ui/state.h"
 
 namespace marlowen {
@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 using testing::Boxes;
 
 class FileDialogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("marlowen_fd_" + std::to_string(::getpid()) + "_" +
@@ -83,7 +83,8 @@ TEST_F(FileDialogTest, CompletesTheTypedName) {
         {"   ",              ""},
     };
     // clang-format on
-    for (const Case& c : cases) EXPECT_EQ(CompleteFileName(c.typed, folder_, ".crp"), c.want) << c.typed;
+    for (const Case& c : cases)
+        EXPECT_EQ(CompleteFileName(c.typed, folder_, ".crp"), c.want) << c.typed;
 }
 
 TEST_F(FileDialogTest, FileTypeItemsGiveExtensionAndPattern) {
@@ -95,7 +96,8 @@ TEST_F(FileDialogTest, FileTypeItemsGiveExtensionAndPattern) {
     Write("a.txt", "");
     Write("c.rol", "");
     Write(".hidden.txt", "");
-    EXPECT_EQ(ListFilesForPattern(folder_, "*.bet;*.txt"), (std::vector<std::string>{"a.txt", "b.BET"}));
+    EXPECT_EQ(ListFilesForPattern(folder_, "*.bet;*.txt"),
+              (std::vector<std::string>{"a.txt", "b.BET"}));
 }
 
 TEST_F(FileDialogTest, EachPurposeChecksTheChosenFile) {
@@ -130,7 +132,8 @@ TEST_F(FileDialogTest, EachPurposeChecksTheChosenFile) {
     for (const Case& c : cases) {
         if (c.box) Boxes().Expect(c.box, c.answer);
         MsgResult = 2;
-        EXPECT_EQ(Ok(c.purpose, c.typed, std::string(c.purpose).find("events") != std::string::npos ? ".txt" : ".crp"),
+        EXPECT_EQ(Ok(c.purpose, c.typed,
+                     std::string(c.purpose).find("events") != std::string::npos ? ".txt" : ".crp"),
                   c.accepted)
             << c.purpose << " / " << c.typed;
         if (c.accepted) {
@@ -345,7 +348,8 @@ TEST_F(FileDialogTest, DelRefusesFilesTheProgramHoldsOpen) {
     // Not recording, from a roll dialog: the dice roll file is closed first, then deleted.
     RecorderState = 0;
     Boxes().Expect("Are you sure you want to delete:\rRec.rol", 6);
-    EXPECT_TRUE(DeleteFileFromDialog("Open Dice Roll File or Enter Name For A New File", folder_, "Rec.rol"));
+    EXPECT_TRUE(DeleteFileFromDialog("Open Dice Roll File or Enter Name For A New File", folder_,
+                                     "Rec.rol"));
     EXPECT_FALSE(fs::exists(folder_ + "Rec.rol"));
 }
 

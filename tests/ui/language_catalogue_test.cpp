@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "base/text_codec.h"
 #include "game/bet_kinds.h"
 #include "game/state.h"
-#include "base/text_codec.h"
 #include "online/state.h"
 #include "ui/language.h"
 #include "ui/message.h"

@@ -1,4 +1,6 @@
 // The follow-ups the message box runs itself for its titled questions.
+#include "ui/message_keys.h"
+
 #include <gtest/gtest.h>
 
 #include "autobet/runtime/state.h"
@@ -7,7 +9,6 @@
 #include "online/state.h"
 #include "support/test_support.h"
 #include "ui/message.h"
-#include "ui/message_keys.h"
 
 namespace marlowen {
 namespace {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <fstream>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -14,10 +13,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <fstream>
 
 #include "autobet/runtime/state.h"
-#include "dice/state.h"
 #include "base/errors.h"
+#include "dice/state.h"
 #include "game/frmNew.h"
 #include "game/state.h"
 #include "game/window_helpers_qt.h"
@@ -39,7 +39,7 @@ namespace {
 
 // The real message box in place of the scripted one for the length of a test.
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::MapWindowsFonts();
         platform::SetMessagePresenter(&platform::QtMessagePresenterInstance());
@@ -117,7 +117,8 @@ TEST_F(WindowTest, BoxSizeAndButtonsFollowTheStyle) {
             const int top = box->cmdButton[c.buttons[0]]->y();
             for (int k = 1; k < n; ++k) {
                 EXPECT_EQ(box->cmdButton[c.buttons[k]]->y(), top);
-                EXPECT_EQ(box->cmdButton[c.buttons[k]]->x() - box->cmdButton[c.buttons[k - 1]]->x(), bw + 7);
+                EXPECT_EQ(box->cmdButton[c.buttons[k]]->x() - box->cmdButton[c.buttons[k - 1]]->x(),
+                          bw + 7);
             }
             const int row_mid = (box->cmdButton[c.buttons[0]]->x() - 4 + n * (bw + 7) / 2);
             EXPECT_NEAR(row_mid, box->width() / 2, 2);
@@ -340,7 +341,7 @@ TEST_F(WindowTest, PrintQuestionListsPrinters) {
 
 // A stand-in window that counts how often its set-up runs again.
 class CountingForm final : public QWidget, public FormEntry {
-public:
+  public:
     explicit CountingForm(QString name) : name_(std::move(name)) { RegisterForm(); }
     ~CountingForm() override { UnregisterForm(); }
     QString FormName() const override { return name_; }
@@ -348,7 +349,7 @@ public:
     void ReloadMember() override { ++reloads; }
     int reloads = 0;
 
-private:
+  private:
     QString name_;
 };
 
@@ -401,14 +402,16 @@ TEST_F(WindowTest, AboutDieSpeedAndLastError) {
         seen.emplace_back(about.TimerAbout->interval(), about.SpinDirection);
     }
     const std::vector<std::pair<int, int>> want = {{110, 1}, {110, -1}, {80, -1}, {50, -1},
-                                                   {20, -1}, {30, -1}, {30, -1}};
+                                                   {20, -1}, {30, -1},  {30, -1}};
     EXPECT_EQ(seen, want);
     about.Form_MouseDown(40, 70);  // below the die: nothing
     EXPECT_EQ(about.TimerAbout->interval(), 30);
 
     std::vector<QString> shown;
     auto saved = frmAbout::SystemInfo;
-    frmAbout::SystemInfo = [&](const QString& text, const QString& title) { shown.push_back(title + ":" + text); };
+    frmAbout::SystemInfo = [&](const QString& text, const QString& title) {
+        shown.push_back(title + ":" + text);
+    };
     LastError.clear();
     QKeyEvent ctrl_alt_e(QEvent::KeyPress, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
     QApplication::sendEvent(&about, &ctrl_alt_e);
@@ -431,7 +434,8 @@ TEST_F(WindowTest, NewSessionDialogWithAndWithoutARollFile) {
         EXPECT_FALSE(dialog.chkPreserveDiceRollFile->isVisibleTo(&dialog));
         EXPECT_FALSE(dialog.optRewind[0]->isVisibleTo(&dialog));
         EXPECT_FALSE(PreserveDiceRollFile);
-        EXPECT_EQ(dialog.cmdOK->y(), dialog.chkPreserveAutoBets->y() + 2 * dialog.chkPreserveAutoBets->height());
+        EXPECT_EQ(dialog.cmdOK->y(),
+                  dialog.chkPreserveAutoBets->y() + 2 * dialog.chkPreserveAutoBets->height());
         EXPECT_TRUE(dialog.chkPreserveAutoBets->isChecked());
         dialog.chkPreserveCheckstacks->setChecked(true);
         dialog.cmdCancel_Click();
@@ -455,7 +459,8 @@ TEST_F(WindowTest, NewSessionDialogWithAndWithoutARollFile) {
         frmNew dialog;
         EXPECT_TRUE(dialog.lblInfo->isVisibleTo(&dialog));
         EXPECT_FALSE(dialog.cmdCancel->isEnabled());
-        EXPECT_GT(dialog.chkPreserveCheckstacks->y(), dialog.lblInfo->y() + dialog.lblInfo->height());
+        EXPECT_GT(dialog.chkPreserveCheckstacks->y(),
+                  dialog.lblInfo->y() + dialog.lblInfo->height());
     }
     OnlineRole = 0;
     UiLanguage = 1;
@@ -526,7 +531,8 @@ TEST_F(WindowTest, AmountBoxColourAndFittedFontSize) {
 TEST(PlatformQt, SoundIsSilentForNothingToPlay) {
     platform::SoundPlayer* player = platform::MakeQtSoundPlayer();
     EXPECT_FALSE(player->Play("", platform::kSoundSync));
-    EXPECT_FALSE(player->Play("/nonexistent/Sam07.stk", platform::kSoundSync | platform::kSoundNoDefault));
+    EXPECT_FALSE(
+        player->Play("/nonexistent/Sam07.stk", platform::kSoundSync | platform::kSoundNoDefault));
     const std::string empty = ::testing::TempDir() + "empty.stk";
     { std::ofstream touch(empty); }
     EXPECT_FALSE(player->Play(empty, platform::kSoundSync));
@@ -541,7 +547,9 @@ TEST(PlatformQt, HelpPagesAndPrinters) {
     ASSERT_FALSE(printers.isEmpty());
     EXPECT_TRUE(printers.contains(platform::CurrentPrinterName()));
     EXPECT_EQ(platform::AddPrivateFont("/nonexistent/font.otf"), QString());
-    EXPECT_FALSE(platform::AddPrivateFont(QCoreApplication::applicationDirPath() + "/CPF Serif Pro-Bold.otf").isEmpty());
+    EXPECT_FALSE(
+        platform::AddPrivateFont(QCoreApplication::applicationDirPath() + "/CPF Serif Pro-Bold.otf")
+            .isEmpty());
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 // Window tests need a QApplication; it is made once, on Qt's offscreen platform.
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 namespace {
 class QtEnvironment : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         if (!QApplication::instance()) {
-            qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                           : qgetenv("QT_QPA_PLATFORM"));
+            qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty()
+                                           ? "offscreen"
+                                           : qgetenv("QT_QPA_PLATFORM"));
             static int argc = 1;
             static char name[] = "marlowen_tests";
             static char* argv[] = {name, nullptr};
@@ -20,7 +22,7 @@ public:
         app_ = nullptr;
     }
 
-private:
+  private:
     QApplication* app_ = nullptr;
 };
 

@@ -5,10 +5,9 @@ set -u
 root=${1:-.}
 cd "$root" || exit 2
 command -v clang-format >/dev/null || { echo "clang-format is not installed"; exit 1; }
-bad=$(git ls-files '*.cpp' '*.h' | while read -r f; do
-        [ -f "$f" ] || continue
-        clang-format --dry-run -Werror "$f" >/dev/null 2>&1 || echo "$f"
-      done)
+bad=$(git ls-files -z '*.cpp' '*.h' |
+      xargs -0 -r -n 20 -P "$(nproc)" clang-format --dry-run -Werror 2>&1 >/dev/null |
+      sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error:.*/\1/p' | sort -u)
 if [ -n "$bad" ]; then
   echo "Files not in the repository's format (run make format):"; echo "$bad"; exit 1
 fi

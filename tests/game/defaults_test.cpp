@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A program folder of its own; the window hooks are emptied again afterwards.
+// A program folder of its own; the window calls are emptied again afterwards.
 class Defaults : public ::testing::Test {
   protected:
     void SetUp() override {

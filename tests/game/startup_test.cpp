@@ -160,24 +160,24 @@ TEST_F(StartupFolder, MainRunsTheWindowStepsInOrderAndAsksAfterAnError) {
     RunningClock clock;
     platform::SetClock(&clock);
     std::vector<std::string> steps;
-    WindowCalls hooks;
-    hooks.ProgramFolder = [&] { return dir_.string(); };
-    hooks.AddPrivateFont = [&](const std::string& path) {
+    WindowCalls windows;
+    windows.ProgramFolder = [&] { return dir_.string(); };
+    windows.AddPrivateFont = [&](const std::string& path) {
         steps.push_back("font " + fs::path(path).filename().string());
         return std::string("Table Serif");
     };
-    hooks.ScreenTwips = [&](std::int32_t& x, std::int32_t& y) {
+    windows.ScreenTwips = [&](std::int32_t& x, std::int32_t& y) {
         steps.push_back("screen");
         x = y = 12;
     };
-    hooks.ShowTableWindow = [&] {
+    windows.ShowTableWindow = [&] {
         steps.push_back(StartupDone ? "table (done)" : "table");
         throw std::runtime_error("Window refused");
     };
-    hooks.ShowAboutBox = [&] { steps.push_back("about"); };
+    windows.ShowAboutBox = [&] { steps.push_back("about"); };
 
     testing::Boxes().Expect("Window refused, Error #5 occurred at: Sub Main", MsgResultCode::Yes);
-    InstallWindowCalls(hooks);
+    InstallWindowCalls(windows);
     EXPECT_TRUE(Main());
     const std::vector<std::string> want = {"font CPF Serif Pro-Bold.otf", "screen", "table (done)",
                                            "about"};

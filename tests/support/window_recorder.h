@@ -13,11 +13,11 @@ namespace marlowen::testing {
 class WindowCallRecorder {
   public:
     WindowCallRecorder() {
-        WindowCalls calls;
-#define MARLOWEN_RECORD_WINDOW_CALL(name, sig, fallback) Record(calls.name, #name);
+        WindowCalls recording;
+#define MARLOWEN_RECORD_WINDOW_CALL(name, sig, fallback) Record(recording.name, #name);
         MARLOWEN_WINDOW_CALLS(MARLOWEN_RECORD_WINDOW_CALL)
 #undef MARLOWEN_RECORD_WINDOW_CALL
-        InstallWindowCalls(std::move(calls));
+        InstallWindowCalls(std::move(recording));
     }
     ~WindowCallRecorder() {
         InstallWindowCalls({});

@@ -129,11 +129,12 @@ class BetsTest : public ::testing::Test {
     }
 
     // Puts an amount straight on the table as the rules would have accepted it.
-    static void Put(int seat, int kind, double amount) {
+    static void Put(int seat, BetKind kind, double amount) { Put(seat, K(kind), amount); }
+    static void Put(int seat, int slot, double amount) {
         PendingAmount = M(amount);
         const std::int32_t flags = NotifyFlags;
         NotifyFlags = 0;
-        ChangeBetForTest(seat, kind);
+        ChangeBetForTest(seat, slot);
         NotifyFlags = flags;
     }
     static void ChangeBetForTest(int seat, int kind) { ChangeBet(seat, kind); }

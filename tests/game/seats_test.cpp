@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "game/bet_kinds.h"
 #include "table_fixture.h"
 
 namespace marlowen::testing {
@@ -303,8 +304,8 @@ TEST_F(SeatData, ClearSeatOnlineHandlesWinningBetsOneWay) {
 }
 
 TEST_F(SeatData, TotalOnTableCountsBetsAndTheHeldCommissionsTheRulesCharge) {
-    Bets[2][43] = Money::Units(60);
-    Bets[2][37] = Money::Units(40);  // Buy 4
+    Bets[2][K(BetKind::PassLine)] = Money::Units(60);
+    Bets[2][K(BetKind::Buy4)] = Money::Units(40);  // Buy 4
     BuyVigHeld[2][0] = Money::Units(2);
     LayVigHeld[2][3] = Money::Units(1);
     Bets[2][CheckStackSlot(3)] = Money::Units(500);  // a checkstack is not on the table

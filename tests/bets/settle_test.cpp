@@ -49,7 +49,7 @@ TEST_F(Settle, GuardsThatSettleNothing) {
     Bets[1][K(BetKind::Place6)] = TotalOnTable[1] = M(12);
     BetWorkingState[1][K(BetKind::Place6)] = 0;
     SettleBet(1, -1, K(BetKind::Place6));
-    EXPECT_EQ(SettleBetKind, 33);
+    EXPECT_EQ(SettleBetKind, K(BetKind::Place6));
     EXPECT_EQ(Bankroll[1], M(1000));
     EXPECT_EQ(Bets[1][K(BetKind::Place6)], M(12));
     // World of 5 on a seven: 0 after flooring, nothing recorded.
@@ -81,7 +81,7 @@ TEST_F(Settle, StreaksAndStatistics) {
     SettleBet(1, 1, K(BetKind::Field));  // -10: the Field loses by its row
     EXPECT_EQ(BetTrend[1][K(BetKind::Field)][1], -1);
     EXPECT_EQ(Bankroll[1], M(1030));
-    for (int s : {1, 19, 37}) {
+    for (int s : {Scope(kCurrentHand, 1), Scope(kCurrentSession, 1), Scope(kAllSessions, 1)}) {
         SCOPED_TRACE(s);
         EXPECT_EQ(BetDecidedStats[s][K(BetKind::Field)][1], M(4));
         EXPECT_EQ(BetDecidedStats[s][K(BetKind::Field)][2], M(40));
@@ -91,7 +91,8 @@ TEST_F(Settle, StreaksAndStatistics) {
         EXPECT_EQ(BetWonStats[s][K(BetKind::Field)][4], M(10));
         EXPECT_EQ(BetWonStats[s][K(BetKind::Field)][6], M(10));
         EXPECT_EQ(BetLostStats[s][K(BetKind::Field)][2], M(10));
-        EXPECT_EQ(BetDecidedStats[s][K(BetKind::Field)][5], M(s == 37 ? 40 : 7));
+        EXPECT_EQ(BetDecidedStats[s][K(BetKind::Field)][5],
+                  M(s == Scope(kAllSessions, 1) ? 40 : 7));
     }
 }
 
@@ -162,7 +163,8 @@ TEST_F(Settle, ComeTravelIsCountedOnceDecided) {
     BetWorkingState[1][K(BetKind::Come6)] = 1;
     Roll(3, 3);
     SettleBet(1, 1, K(BetKind::Come6));
-    for (int s : {1, 19, 37}) EXPECT_EQ(ComeTravelHandle[s][2], M(10));
+    for (int s : {Scope(kCurrentHand, 1), Scope(kCurrentSession, 1), Scope(kAllSessions, 1)})
+        EXPECT_EQ(ComeTravelHandle[s][PointSlot(K(BetKind::Come6))], M(10));
     EXPECT_TRUE(ComeTravelAmount[1][2].IsZero());
 }
 

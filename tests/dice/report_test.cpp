@@ -47,7 +47,8 @@ class ReportTest : public ::testing::Test {
         return lines;
     }
     static void Lost(int kind) {
-        BetLostStats[1 + 18][kind][5] = Money::Units(RollStats[Scope(kCurrentSession, 0)][0]);
+        BetLostStats[Scope(kCurrentSession, 1)][kind][5] =
+            Money::Units(RollStats[Scope(kCurrentSession, 0)][0]);
     }
 };
 

@@ -181,7 +181,7 @@ TEST_F(RollTest, RollCountsEveryMatchingEvent) {
         }
     }
     EXPECT_EQ(RollsSeen[7], 6);  // every seat column, empty ones too
-    EXPECT_EQ(RollsSeen[7 + 36], 6);
+    EXPECT_EQ(RollsSeen[Scope(kAllSessions, 7)], 6);
 }
 
 TEST_F(RollTest, GapHistogram) {
@@ -203,7 +203,7 @@ TEST_F(RollTest, HandCountOpensOnTheFirstRollOfAHand) {
     Roll(5, 5);
     EXPECT_EQ(HandCount[0], 1);
     EXPECT_EQ(HandCount[Scope(kCurrentSession, 0)], 1);
-    EXPECT_EQ(HandCount[3 + 36], 1);
+    EXPECT_EQ(HandCount[Scope(kAllSessions, 3)], 1);
     Roll(3, 4);  // seven-out: the hand moves to the last hand
     EXPECT_EQ(HandCount[Scope(kLastHand, 0)], 1);
     EXPECT_EQ(RollStats[Scope(kLastHand, 0)][0], 3);

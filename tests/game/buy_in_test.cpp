@@ -12,7 +12,7 @@ using BuyIn = TableTest;
 TEST_F(BuyIn, OfflineTheAmountIsStoredAsPassed) {
     CheckBuyIn(2, Money::Units(20000000));
     EXPECT_EQ(Invested[2], Money::Units(20000000));
-    for (int scope : {2, 2 + 18, 2 + 36}) {
+    for (int scope : {Scope(kCurrentHand, 2), Scope(kCurrentSession, 2), Scope(kAllSessions, 2)}) {
         EXPECT_EQ(Bankroll[scope], Money::Units(20000000));
         EXPECT_EQ(BeginBankroll[scope], Money::Units(20000000));
         EXPECT_EQ(HighBankroll[scope], Money::Units(20000000));
@@ -74,7 +74,7 @@ TEST_F(BuyIn, AClientsOwnBuyInIsHeldToTheLimits) {
 
 TEST_F(BuyIn, AfterEarlierRollsTheAllSessionsFiguresKeepTheirRecords) {
     RollStats[Scope(kAllSessions, 0)][0] = 12;
-    const int all = 6 + 36;
+    const int all = Scope(kAllSessions, 6);
     BeginBankroll[all] = Money::Units(700);
     HighBankroll[all] = Money::Units(2000);
     LowBankroll[all] = Money::Units(300);

@@ -153,7 +153,8 @@ TEST_F(NewSession, AbandonedContractBetsLoseUnlessTheyAreReturned) {
         BankrollInitType[2] = 2;  // carried forward: the new bankroll shows what was lost
         ReturnAbandonedBets = returned;
         PointNumber = 6;
-        for (int kind : {43, 92, 21}) {  // Pass Line, 7 Point 7, Come 6
+        for (BetKind bet : {BetKind::PassLine, BetKind::SevenPoint7, BetKind::Come6}) {
+            const int kind = K(bet);
             Bets[3][kind] = Money::Units(10);
             EstablishedAmount[3][kind] = Money::Units(10);
             BetWorkingState[3][kind] = 1;

@@ -25,6 +25,7 @@
 #include "online/state.h"
 #include "stats/bets/state.h"
 #include "stats/rolls/state.h"
+#include "support/bet_kinds.h"
 #include "support/house_rules.h"
 #include "support/test_support.h"
 #include "table/window/table_state.h"

@@ -243,19 +243,19 @@ TEST_F(Change, VigNoticesOfABuyBet) {
     PendingAmount = M(20);
     ChangeBet(1, K(BetKind::Buy4));
     EXPECT_EQ(TotalOnTable[1], M(21));
-    EXPECT_EQ(BuyVigHeld[1][0], M(1));
+    EXPECT_EQ(VigHeld(1, BetKind::Buy4), M(1));
     Boxes().Expect("Buy 4 bet \r\rVig charge returned $1", 1);
     PendingAmount = M(-20);
     ChangeBet(1, K(BetKind::Buy4));
     EXPECT_EQ(TotalOnTable[1], M(0));
-    EXPECT_EQ(BuyVigHeld[1][0], M(0));
+    EXPECT_EQ(VigHeld(1, BetKind::Buy4), M(0));
     // Charged on winning bets only: the table holds the bet alone.
     ChargeAllBuyBets = false;
     Boxes().Expect("Buy 4 bet \r\rIf you win, the total vig charge will be $1", 1);
     PendingAmount = M(20);
     ChangeBet(1, K(BetKind::Buy4));
     EXPECT_EQ(TotalOnTable[1], M(20));
-    EXPECT_EQ(BuyVigHeld[1][0], M(1));
+    EXPECT_EQ(VigHeld(1, BetKind::Buy4), M(1));
     ASSERT_EQ(BoxesShown(), 3u);
     EXPECT_EQ(Boxes().Shown()[0].text, "Buy 4 bet \r\rTotal vig charge $1");
     EXPECT_EQ(Boxes().Shown()[1].text, "Buy 4 bet \r\rVig charge returned $1");
@@ -263,7 +263,7 @@ TEST_F(Change, VigNoticesOfABuyBet) {
     // A raise tells the increase.
     ChargeAllBuyBets = true;
     Bets[1][K(BetKind::Buy4)] = TotalOnTable[1] = Money();
-    BuyVigHeld[1][0] = Money();
+    VigHeld(1, BetKind::Buy4) = Money();
     NotifyFlags = 0x3;
     PendingAmount = M(20);
     ChangeBet(1, K(BetKind::Buy4));
@@ -320,7 +320,7 @@ TEST_F(Change, HyperDriveAppliesTheRulesSilently) {
     EXPECT_EQ(AppliedAmount, M(1000));
     PendingAmount = M(20);
     ChangeBet(2, K(BetKind::Buy4));
-    EXPECT_EQ(BuyVigHeld[2][0], M(1));
+    EXPECT_EQ(VigHeld(2, BetKind::Buy4), M(1));
     EXPECT_EQ(TotalOnTable[2], M(21));
     EXPECT_EQ(MsgText, "before");
     EXPECT_EQ(BoxesShown(), 0u);

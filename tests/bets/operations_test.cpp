@@ -117,7 +117,7 @@ TEST_F(Operations, MoveBetCarriesAComeBetToItsNumber) {
     EXPECT_EQ(Bets[1][K(BetKind::Come)], M(0));
     EXPECT_EQ(Bets[1][K(BetKind::Come6)], M(10));
     EXPECT_EQ(EstablishedAmount[1][K(BetKind::Come6)], M(10));
-    EXPECT_EQ(ComeTravelAmount[1][2], M(10));
+    EXPECT_EQ(TravelAmount(1, BetKind::Come6), M(10));
     EXPECT_EQ(Bets[1][K(BetKind::Place6)], M(0));
     EXPECT_EQ(Bets[1][K(BetKind::Buy6)], M(0));
     EXPECT_EQ(TotalOnTable[1], M(10));

@@ -82,17 +82,17 @@ TEST_F(Payoffs, HeldVigComesOffWinsAndOntoUpFrontLosses) {
     // Lay 4 of 40: vig 1 (5% of the win of 20).
     LayVig(K(BetKind::Lay4), M(40));
     EXPECT_EQ(LayVigAmount, M(1));
-    LayVigHeld[1][0] = LayVigAmount;
+    VigHeld(1, BetKind::Lay4) = LayVigAmount;
     EXPECT_EQ(CalcPayoff(1, K(BetKind::Lay4), 1, M(40)), M(19));
     EXPECT_EQ(CalcPayoff(1, K(BetKind::Lay4), -1, M(40)), M(-41));
     ChargeAllLayBets = false;
     EXPECT_EQ(CalcPayoff(1, K(BetKind::Lay4), -1, M(40)), M(-40));
     // Buy 10 of 20: vig 1, a 2 to 1 win pays 39.
     BuyVig(K(BetKind::Buy10), M(20));
-    BuyVigHeld[1][5] = BuyVigAmount;
+    VigHeld(1, BetKind::Buy10) = BuyVigAmount;
     EXPECT_EQ(CalcPayoff(1, K(BetKind::Buy10), 1, M(20)), M(39));
     // A Lay 4 of 1 wins 0.5 against a vig of 1: -0.5, floored to -1.
-    LayVigHeld[1][0] = M(1);
+    VigHeld(1, BetKind::Lay4) = M(1);
     EXPECT_EQ(CalcPayoff(1, K(BetKind::Lay4), 1, M(1)), M(-1));
 }
 

@@ -159,13 +159,13 @@ TEST_F(Settle, PressingIsBlockedWhereTheBetMayOnlyComeDown) {
 TEST_F(Settle, ComeTravelIsCountedOnceDecided) {
     PointNumber = RollPoint = 5;
     Bets[1][K(BetKind::Come6)] = TotalOnTable[1] = M(10);
-    ComeTravelAmount[1][2] = M(10);
+    TravelAmount(1, BetKind::Come6) = M(10);
     BetWorkingState[1][K(BetKind::Come6)] = 1;
     Roll(3, 3);
     SettleBet(1, 1, K(BetKind::Come6));
     for (int s : {Scope(kCurrentHand, 1), Scope(kCurrentSession, 1), Scope(kAllSessions, 1)})
         EXPECT_EQ(ComeTravelHandle[s][PointSlot(K(BetKind::Come6))], M(10));
-    EXPECT_TRUE(ComeTravelAmount[1][2].IsZero());
+    EXPECT_TRUE(TravelAmount(1, BetKind::Come6).IsZero());
 }
 
 TEST_F(Settle, WinnerDialogRowsOfAPlaceWin) {
@@ -278,7 +278,7 @@ TEST_F(Settle, AWonBuyBetReleasesItsVig) {
     SettleBet(1, 1, K(BetKind::Buy4));
     EXPECT_EQ(Bankroll[1], M(1039));
     EXPECT_EQ(SettleAmount, M(40));  // the released vig is added back for a parlay
-    EXPECT_TRUE(BuyVigHeld[1][0].IsZero());
+    EXPECT_TRUE(VigHeld(1, BetKind::Buy4).IsZero());
     EXPECT_TRUE(TotalOnTable[1].IsZero());
 }
 
@@ -288,7 +288,7 @@ TEST_F(Settle, ALayWinSmallerThanItsVigIsALoss) {
     MinPlacardBet = M(1);
     AllowPennyPayoffs = false;
     Bets[1][K(BetKind::Lay4)] = TotalOnTable[1] = M(1);
-    LayVigHeld[1][0] = M(1);
+    VigHeld(1, BetKind::Lay4) = M(1);
     TotalOnTable[1] += M(1);
     BetWorkingState[1][K(BetKind::Lay4)] = 1;
     SettleBet(1, 1, K(BetKind::Lay4));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/bet_kinds.h"
+#include "support/bet_kinds.h"
 #include "table_fixture.h"
 
 namespace marlowen::testing {
@@ -24,7 +25,7 @@ class NewSession : public TableTest {
             HandsByTotal[sc][7][1] = 40 + p;
             BetWonStats[sc][K(BetKind::PassLine)][1] = Money::Units(50 + p);
             BetWonStats[sc][0][1] = Money::Units(60 + p);  // slot and kind 0 do not roll over
-            ComeTravelHandle[sc][2] = Money::Units(70 + p);
+            ComeTravelHandle[sc][PointSlot(K(BetKind::Come6))] = Money::Units(70 + p);
             Bankroll[sc] = BeginBankroll[sc] = Money::Units(1000 + p);
         }
         RollStats[Scope(kCurrentHand, 0)][0] = 0;  // the hand has not rolled yet
@@ -55,7 +56,7 @@ TEST_F(NewSession, KeepingEarlierSessionsMakesThisOneTheLastSession) {
     EXPECT_EQ(HandsByTotal[last][7][1], 42);
     EXPECT_EQ(BetWonStats[last][K(BetKind::PassLine)][1], Money::Units(52));
     EXPECT_EQ(BetWonStats[last][0][1], Money::Units(63));  // not copied
-    EXPECT_EQ(ComeTravelHandle[last][2], Money::Units(72));
+    EXPECT_EQ(ComeTravelHandle[last][PointSlot(K(BetKind::Come6))], Money::Units(72));
     EXPECT_EQ(Bankroll[last], Money::Units(1002));
     for (int sc : {Scope(kCurrentHand, 2), cur}) {
         EXPECT_EQ(RollStats[sc][0], 0);
@@ -89,7 +90,7 @@ TEST_F(NewSession, ErasingEarlierSessionsZeroesEveryPeriod) {
         EXPECT_EQ(HandCount[sc], 0) << p;
         EXPECT_EQ(HandsByTotal[sc][7][1], 0) << p;
         EXPECT_EQ(BetWonStats[sc][0][1], Money()) << p;
-        EXPECT_EQ(ComeTravelHandle[sc][2], Money()) << p;
+        EXPECT_EQ(ComeTravelHandle[sc][PointSlot(K(BetKind::Come6))], Money()) << p;
     }
     EXPECT_EQ(Bankroll[Scope(kLastSession, 2)], Money());
     EXPECT_EQ(BeginBankroll[Scope(kAllSessions, 2)],

@@ -1,7 +1,8 @@
 #include "bets/change.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdlib>
-#include <span>
 #include <string_view>
 
 #include "autoplay/state.h"
@@ -274,17 +275,55 @@ std::string RuleText(const char* text, std::int32_t bet) {
     return out;
 }
 
+// The rows of one table that cover each kind: they sit together, so a kind's rules are
+// found without walking the table (ChangeBet runs for every chip, Hyper-Drive too).
+struct RuleSpan {
+    std::uint8_t first = 0, count = 0;
+};
+using RuleIndex = std::array<RuleSpan, kBetKinds + 1>;
+template <std::size_t N>
+constexpr RuleIndex IndexRules(const ContractRule (&rules)[N]) {
+    RuleIndex index{};
+    for (int k = 1; k <= kBetKinds; ++k) {
+        RuleSpan& span = index[static_cast<std::size_t>(k)];
+        for (std::size_t r = 0; r < N; ++r) {
+            if (!rules[r].kinds.Has(k)) continue;
+            if (span.count == 0) span.first = static_cast<std::uint8_t>(r);
+            ++span.count;
+        }
+    }
+    return index;
+}
+template <std::size_t N>
+constexpr bool RulesOfAKindTogether(const ContractRule (&rules)[N]) {
+    const RuleIndex index = IndexRules(rules);
+    for (int k = 1; k <= kBetKinds; ++k) {
+        const RuleSpan span = index[static_cast<std::size_t>(k)];
+        for (std::size_t r = 0; r < N; ++r)
+            if (rules[r].kinds.Has(k) != (r >= span.first && r < span.first + span.count))
+                return false;
+    }
+    return true;
+}
+static_assert(RulesOfAKindTogether(kRaiseRules));
+static_assert(RulesOfAKindTogether(kLowerRules));
+static_assert(RulesOfAKindTogether(kRecheckRules));
+constexpr RuleIndex kRaiseIndex = IndexRules(kRaiseRules);
+constexpr RuleIndex kLowerIndex = IndexRules(kLowerRules);
+constexpr RuleIndex kRecheckIndex = IndexRules(kRecheckRules);
+
 // The contract rules of craps. Builds the notice (outside Hyper-Drive) and says what to do.
 Outcome ContractRules(const RuleInput& in) {
-    using Rules = std::span<const ContractRule>;
-    const Rules rules = in.A > Money()   ? Rules(kRaiseRules)
-                        : in.A < Money() ? Rules(kLowerRules)
-                                         : Rules(kRecheckRules);
-    for (const ContractRule& rule : rules) {
-        if (!rule.kinds.Has(in.bet) || !rule.when(in)) continue;
-        if (rule.text != nullptr && !HyperDrive)
-            RuleNotice(in.seat, RuleText(rule.text, in.bet), rule.help);
-        return rule.outcome;
+    const bool raise = in.A > Money(), lower = in.A < Money();
+    const ContractRule* rules = raise ? kRaiseRules : lower ? kLowerRules : kRecheckRules;
+    const RuleIndex& index = raise ? kRaiseIndex : lower ? kLowerIndex : kRecheckIndex;
+    const RuleSpan span = index[static_cast<std::size_t>(in.bet)];
+    for (const ContractRule* rule = rules + span.first; rule != rules + span.first + span.count;
+         ++rule) {
+        if (!rule->when(in)) continue;
+        if (rule->text != nullptr && !HyperDrive)
+            RuleNotice(in.seat, RuleText(rule->text, in.bet), rule->help);
+        return rule->outcome;
     }
     return Pass;
 }
@@ -536,7 +575,7 @@ void AutoAdjust(Request& q) {
 
 // The money the seat would have on the table with change `a`, the vig held up front
 // included; nothing when it leaves the range of amounts.
-std::optional<Money> NeedFor(const Request& q, Money a, Money old_buy, Money old_lay) {
+inline std::optional<Money> NeedFor(const Request& q, Money a, Money old_buy, Money old_lay) {
     UpFrontVig(q.bet, q.B + a);
     auto n = Add(TotalOnTable[q.seat], a);
     if (n) n = Add(*n, BuyVigAmount - old_buy);

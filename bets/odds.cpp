@@ -218,13 +218,14 @@ void MaxOdds(std::int32_t seat, std::int32_t kind) {
         return v ? *v : Money::Max();
     };
     auto ratio = [](BetKind k) { return RowRatio(Payoff[K(k)]); };
-    const BetFamily family = FamilyOf(kind);
-    if (IsOddsBet(kind) && SideOf(kind) == BetSide::Do) {
+    const BetKindInfo& info = KindInfo(kind);
+    const BetFamily family = info.family;
+    if (info.rides_on != BetKind::None && info.side == BetSide::Do) {
         // Odds on the do side: a multiple of the flat bet.
-        FigureOddsLimit(kind, B[OddsBaseOf(kind)], row[1], row[3]);
-    } else if (IsOddsBet(kind)) {
+        FigureOddsLimit(kind, B[K(info.rides_on)], row[1], row[3]);
+    } else if (info.rides_on != BetKind::None) {
         // Laid odds: the multiple limits the win, the stake follows from it.
-        FigureOddsLimit(kind, B[OddsBaseOf(kind)], row[3], row[1]);
+        FigureOddsLimit(kind, B[K(info.rides_on)], row[3], row[1]);
         MaxAllowedAmount = to_stake(MaxAllowedAmount, row);
     } else if (family == BetFamily::Lay) {
         MaxAllowedAmount = to_stake(table_max, row);
@@ -250,7 +251,7 @@ void MaxOdds(std::int32_t seat, std::int32_t kind) {
         const auto [from, to] = ProgressRange(kind);
         for (int i = from; i <= to; ++i) r = std::fmax(r, RowRatio(rows[i]));
         MaxAllowedAmount = PropLimit(r, table_max);
-    } else if (UsesPropMinimum(kind)) {
+    } else if ((info.flags & bet_kind_flags::kProp) != 0) {
         MaxAllowedAmount = PropLimit(RowRatio(row), table_max);
     }
     // The table maximum is a multiple of the unit already; only a figured limit needs it.

@@ -148,7 +148,7 @@ enum class BetFamily : std::int32_t {
     Repeater = 98,
 };
 
-// Which side of the dice a line or come bet takes.
+// The side a line or come bet (and its odds) takes: with the shooter or against.
 enum class BetSide : std::int8_t { Neither, Do, Dont };
 
 // What the rules, the odds limits, the working states, settlement and drawing ask of a
@@ -159,7 +159,7 @@ struct BetKindInfo {
     BetFamily family;
     std::int8_t number;  // the point number of a point family or hard way, the total of a
                          // Repeater, 6 or 8 for the Big bets; 0 for the rest
-    std::uint8_t flags;  // BetKindFlag bits
+    std::uint8_t flags;  // bits of bet_kind_flags
     BetSide side = BetSide::Neither;
     BetKind rides_on = BetKind::None;  // the flat bet an odds bet needs
 };

@@ -25,13 +25,9 @@ using namespace bets_detail;
 
 namespace {
 
-// The flat bet under returned odds: six codes below for Come and Don't Come odds, the
-// line bet for the line odds; 7 Point 7 stands alone (0).
+// The flat bet under returned odds; 7 Point 7 stands alone (0).
 std::int32_t FlatBetOf(std::int32_t kind) {
-    if ((kind >= 13 && kind <= 18) || (kind >= 25 && kind <= 30)) return kind - 6;
-    if (kind == K(BetKind::PassLineOdds)) return K(BetKind::PassLine);
-    if (kind == K(BetKind::DontPassOdds)) return K(BetKind::DontPass);
-    return 0;
+    return IsOddsBet(kind) ? OddsBaseOf(kind) : 0;
 }
 
 constexpr std::int32_t kStopQuestionStyle = 9222;

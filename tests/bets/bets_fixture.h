@@ -25,6 +25,7 @@
 #include "online/state.h"
 #include "stats/bets/state.h"
 #include "stats/rolls/state.h"
+#include "support/bet_kinds.h"
 #include "support/house_rules.h"
 #include "support/test_support.h"
 #include "table/window/table_state.h"
@@ -129,11 +130,12 @@ class BetsTest : public ::testing::Test {
     }
 
     // Puts an amount straight on the table as the rules would have accepted it.
-    static void Put(int seat, int kind, double amount) {
+    static void Put(int seat, BetKind kind, double amount) { Put(seat, K(kind), amount); }
+    static void Put(int seat, int slot, double amount) {
         PendingAmount = M(amount);
         const std::int32_t flags = NotifyFlags;
         NotifyFlags = 0;
-        ChangeBetForTest(seat, kind);
+        ChangeBetForTest(seat, slot);
         NotifyFlags = flags;
     }
     static void ChangeBetForTest(int seat, int kind) { ChangeBet(seat, kind); }

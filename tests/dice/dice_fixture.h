@@ -108,7 +108,8 @@ inline void ClearTable() {
 // Seats a player with a bankroll.
 inline void Seat(int seat, const std::string& name, Money bankroll) {
     PlayerName[seat] = name;
-    Bankroll[seat] = Bankroll[seat + 18] = Bankroll[seat + 36] = bankroll;
+    Bankroll[seat] = Bankroll[Scope(kCurrentSession, seat)] = Bankroll[Scope(kAllSessions, seat)] =
+        bankroll;
     HighBankroll[seat] = LowBankroll[seat] = bankroll;
     ++PlayerCount;
     if (Shooter == 0) Shooter = HandShooter = seat;

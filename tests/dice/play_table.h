@@ -136,9 +136,12 @@ inline void HouseTable(const std::string& app_path) {
 inline void SeatPlayer(int seat, const std::string& name, Money bankroll) {
     PlayerName[seat] = name;
     for (int period = 0; period < kStatPeriods; ++period) Bankroll[Scope(period, seat)] = bankroll;
-    BeginBankroll[seat] = BeginBankroll[seat + 18] = BeginBankroll[seat + 36] = bankroll;
-    HighBankroll[seat] = HighBankroll[seat + 18] = HighBankroll[seat + 36] = bankroll;
-    LowBankroll[seat] = LowBankroll[seat + 18] = LowBankroll[seat + 36] = bankroll;
+    BeginBankroll[seat] = BeginBankroll[Scope(kCurrentSession, seat)] =
+        BeginBankroll[Scope(kAllSessions, seat)] = bankroll;
+    HighBankroll[seat] = HighBankroll[Scope(kCurrentSession, seat)] =
+        HighBankroll[Scope(kAllSessions, seat)] = bankroll;
+    LowBankroll[seat] = LowBankroll[Scope(kCurrentSession, seat)] =
+        LowBankroll[Scope(kAllSessions, seat)] = bankroll;
     Invested[seat] = bankroll;
     PrevBankroll[seat] = bankroll;
     ++PlayerCount;

@@ -7,6 +7,7 @@ __attribute__((weak)) std::vector<std::string> EditLines;
 __attribute__((weak)) std::vector<std::int32_t> EditLineKinds;
 __attribute__((weak)) std::vector<std::int32_t> EditLineBands;
 __attribute__((weak)) bool AutoIndent;
+__attribute__((weak)) bool AutoBetWindowOpen;
 __attribute__((weak)) bool EditorHighlight;
 __attribute__((weak)) bool ShowSyntaxLists;
 __attribute__((weak)) std::int32_t FindDirection;

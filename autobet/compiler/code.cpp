@@ -48,7 +48,9 @@ void RemoveStatementRecords(std::int32_t after, std::int32_t count, std::int32_t
 
 std::string RecordText(const AutoBetInstruction& record) {
     namespace K = AutoBetTokenKind;
-    const std::string code = std::to_string(RoundToLong(record.value));
+    const double v = record.value;
+    const std::string code =
+        v == std::floor(v) ? std::to_string(RoundToLong(v)) : autobet::GeneralNumberText(v);
     switch (record.kind) {
         case K::ScriptStart:
             return "START" + code;

@@ -180,9 +180,9 @@ class Matcher {
     // The editor lines of the statement that ends here get their nesting level.
     void UpdateEditor(std::int32_t boundary_line) {
         const auto count = static_cast<std::int32_t>(EditLines.size()) - 1;
-        if (start_.line > count) return;
-        for (std::int32_t l = std::max(start_.line, 1);
-             l == std::max(start_.line, 1) || l < boundary_line; ++l) {
+        // The script-start statement has no line of its own (line 0).
+        if (start_.line < 1 || start_.line > count) return;
+        for (std::int32_t l = start_.line; l == start_.line || l < boundary_line; ++l) {
             if (l > count) break;
             const auto i = static_cast<std::size_t>(l);
             if (i >= EditLineKinds.size()) EditLineKinds.resize(i + 1, -1);

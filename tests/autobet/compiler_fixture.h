@@ -14,6 +14,12 @@
 
 namespace marlowen::testing {
 
+// Stores a script for a seat as the script store holds it (line 1 at index 1).
+inline void SetScript(int seat, const std::vector<std::string>& lines) {
+    SeatScript[seat].assign(1, std::string());
+    SeatScript[seat].insert(SeatScript[seat].end(), lines.begin(), lines.end());
+}
+
 class CompilerTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -29,12 +35,6 @@ class CompilerTest : public ::testing::Test {
         MsgTitle.clear();
         MsgHelpId = -1;
         MsgStyleFlags = -1;
-    }
-
-    // Stores a script for a seat as the script store holds it (line 1 at index 1).
-    static void SetScript(int seat, const std::vector<std::string>& lines) {
-        SeatScript[seat].assign(1, std::string());
-        SeatScript[seat].insert(SeatScript[seat].end(), lines.begin(), lines.end());
     }
 
     // Records 1..n of a code array as their short texts, separated by blanks.

@@ -31,6 +31,7 @@ constexpr Family kFamilies[] = {
     {800, 899, 800},  // check-stack names
 };
 // clang-format on
+static_assert(std::size(kFamilies) == 12);
 
 // The family row of a variable or function record; -1 for none.
 int FamilyOf(const AutoBetInstruction& r) {

@@ -198,6 +198,7 @@ TEST_F(Tokenizer, RefusesWordsOfNoToken) {
         {{"bankroll hand"},                    1, "Please specify:\r\rcurrent hand, last hand, or all hands."},
         {{"bankroll = cs100"},                 1, "Unknown or misplaced element:\r\rcs100\r"},
         {{"goto start"},                       1, "Unknown or misplaced element:\r\rstart\r"},
+        {{"bankroll = 1d3"},                   1, "Unknown or misplaced element:\r\r1d3\r"},  // no D exponent
     };
     // clang-format on
     for (const auto& c : cases) {

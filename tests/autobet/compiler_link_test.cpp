@@ -183,3 +183,21 @@ TEST_F(Linker, PlayerNamesAreTestedByTheTokenizer) {
 
 }  // namespace
 }  // namespace marlowen::testing
+
+namespace marlowen::testing {
+namespace {
+
+TEST_F(Linker, TheDisassemblerListsOneStatementALine) {
+    SetScript(1, {"If Point = 0 Then", "show message \"x\" : EndIf"});
+    ASSERT_EQ(CompileSeat(1), 0) << MsgText;
+    EXPECT_EQ(DisassembleCode(ScriptCode, ScriptStrings),
+              "1: START1 @1:0\n"
+              "3: L1 @1:2\n"
+              "5: V5500 L50 0 @1:13\n"
+              "9: L9=14 @2:0\n"
+              "11: A210 S1\"x\" @2:18\n"
+              "14: L12 @3:0\n");
+}
+
+}  // namespace
+}  // namespace marlowen::testing

@@ -12,6 +12,7 @@
 
 #include "base/errors.h"
 #include "base/text_codec.h"
+#include "base/zero_fill.h"
 #include "game/state.h"
 #include "platform/files.h"
 
@@ -252,6 +253,26 @@ bool EventsLogIndexIsValid() {
             return false;
     }
     return IsOneLastLine(log.get(), start, *log_length);
+}
+
+// The variables above back to their values at start-up.
+void ResetEventsLogState() {
+    ZeroFill(EventsLogPath);
+    ZeroFill(EventsLogLine);
+    ZeroFill(LogSectionHeader);
+    EventsLogOn = false;
+    LogRolls = true;
+    LogBetChanges = true;
+    LogCheckStackChanges = true;
+    LogShooterChanges = true;
+    LogBetsWon = true;
+    LogBetsLost = true;
+    LogPassesMisses = true;
+    LogBankrollChanges = true;
+    KeepLatestRollOnTop = false;
+    EventsLogWindowOpen = false;
+    EventsLogIndexBuffer = 0;
+    LatestRollLine = 1;
 }
 
 }  // namespace marlowen

@@ -1,8 +1,15 @@
+#include "base/zero_fill.h"
 #include "stats/logs/sessions_log.h"
 
 namespace marlowen {
 
 bool SessionsWindowOpen = false;
 std::int32_t SessionsSeat = 0;
+
+// The variables above back to their values at start-up.
+void ResetSessionsLogState() {
+    SessionsWindowOpen = false;
+    SessionsSeat = 0;
+}
 
 }  // namespace marlowen

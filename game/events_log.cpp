@@ -101,7 +101,8 @@ std::int32_t ReadRecord(std::FILE* f, std::int64_t k, bool& ok) {
     unsigned char b[4];
     ok = ok && ReadAt(f, 4 * (k - 1), b, 4);
     if (!ok) return 0;
-    std::uint32_t v = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+    const std::uint32_t v = std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) |
+                            (std::uint32_t{b[2]} << 16) | (std::uint32_t{b[3]} << 24);
     return static_cast<std::int32_t>(v);
 }
 

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 #include "base/errors.h"
 #include "dice/roll.h"
@@ -17,6 +16,7 @@
 #include "dice_fixture.h"
 #include "platform/yield.h"
 #include "play_table.h"
+#include "stats/summary/scope_tables.h"
 
 namespace marlowen::testing {
 namespace {
@@ -29,8 +29,11 @@ class Fnv {
   public:
     template <typename T>
     void Add(const T& table) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&table);
-        for (std::size_t i = 0; i < sizeof table; ++i) {
+        AddBytes(&table, sizeof table);
+    }
+    void AddBytes(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
             hash_ ^= bytes[i];
             hash_ *= 0x100000001B3ull;
         }
@@ -66,22 +69,7 @@ TEST(Signature, SeededHyperDriveRunOfWorkloadB) {
     Fnv fnv;
     fnv.Add(Bankroll);
     fnv.Add(TotalOnTable);
-    fnv.Add(HandsByTotal);
-    fnv.Add(HandCount);
-    fnv.Add(RollsSeen);
-    fnv.Add(MostRollsInHand);
-    fnv.Add(MostComeOutRollsInHand);
-    fnv.Add(MostPassesInHand);
-    fnv.Add(MostMissesInHand);
-    fnv.Add(BeginBankroll);
-    fnv.Add(Bankroll);
-    fnv.Add(HighBankroll);
-    fnv.Add(LowBankroll);
-    fnv.Add(BetDecidedStats);
-    fnv.Add(BetWonStats);
-    fnv.Add(BetLostStats);
-    fnv.Add(RollStats);
-    fnv.Add(ComeTravelHandle);
+    for (const ScopeTable& table : ScopeTables()) fnv.AddBytes(table.whole, table.whole_bytes);
     fnv.Add(BankrollRing);
     fnv.Add(BankrollAverageRing);
     fnv.Add(BankrollRingPos);

@@ -60,6 +60,7 @@ TEST(Signature, SeededHyperDriveRunOfWorkloadB) {
     MakeBets();
     platform::SetYieldHook(MakeBets);
     AutoStopRolls = Money::Units(kRolls);
+    LastError.clear();
     Boxes().Expect("Stopped by Auto-Stop.", MsgResultCode::Ok);
     ToggleAutoRoll();
     platform::SetYieldHook(nullptr);

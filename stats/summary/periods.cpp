@@ -40,7 +40,7 @@ void EndHandStats() {
             if (table.hand_end == HandEnd::kMove)
                 table.zero(Scope(kCurrentHand, seat));
             else
-                table.restart(Scope(kCurrentHand, seat));
+                table.restart(Scope(kCurrentHand, seat));  // kCarry: a bankroll table, set
         }
     }
     HandComeOutRolls = 0;

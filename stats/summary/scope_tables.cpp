@@ -1,6 +1,7 @@
 #include "stats/summary/scope_tables.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <iterator>
 #include <type_traits>
@@ -54,6 +55,7 @@ template <typename C, auto& kTable, typename O = C>
 constexpr ScopeTable Table(const char* name, bool bankroll, HandEnd hand_end, HandEndSeats seats) {
     void (*restart)(int) = nullptr;
     if constexpr (std::is_same_v<typename C::Row, Money>) restart = &RestartFromBankroll<kTable>;
+    assert(hand_end != HandEnd::kCarry || restart);
     return {name,    &C::Copy,      &C::Zero, &O::Swap, &O::Zero, restart,
             &kTable, sizeof kTable, bankroll, hand_end, seats};
 }
@@ -61,6 +63,10 @@ constexpr ScopeTable Table(const char* name, bool bankroll, HandEnd hand_end, Ha
 // A number per scope, or a list per scope taken whole.
 template <auto& kTable>
 using Whole = Cells<kTable, 0, 0, 0, Cells<kTable, 0, 0, 0, 0>::kInner - 1>;
+
+[[maybe_unused]] bool ValidScope(int scope) {
+    return scope >= 0 && scope < kScopes;
+}
 
 constexpr HandEnd kMove = HandEnd::kMove, kCarry = HandEnd::kCarry, kKeep = HandEnd::kKeep;
 constexpr HandEndSeats kAll = HandEndSeats::kAll, kNamed = HandEndSeats::kNamed,
@@ -94,19 +100,23 @@ std::span<const ScopeTable> ScopeTables() {
 }
 
 void CopyScopeTables(int from, int to) {
+    assert(ValidScope(from) && ValidScope(to));
     for (const ScopeTable& t : kTables) t.copy(from, to);
 }
 
 void ZeroScopeTables(int scope) {
+    assert(ValidScope(scope));
     for (const ScopeTable& t : kTables)
         if (!t.bankroll) t.zero(scope);
 }
 
 void ClearScopeTables(int scope) {
+    assert(ValidScope(scope));
     for (const ScopeTable& t : kTables) t.clear(scope);
 }
 
 void SwapScopeTables(int a, int b) {
+    assert(ValidScope(a) && ValidScope(b));
     for (const ScopeTable& t : kTables) t.swap(a, b);
 }
 

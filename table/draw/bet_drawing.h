@@ -1,5 +1,5 @@
 #pragma once
-// The table drawing calls that bet handling makes. The window layer supplies them;
+// The table drawing calls that bet handling makes: window calls (game/window_calls.h);
 // headless they draw nothing.
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 #include "autoplay/handling.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "autobet/runtime/state.h"
 #include "autoplay/state.h"
@@ -44,6 +45,7 @@ void AskStop(std::int32_t title, std::int32_t text) {
 }  // namespace
 
 void HandleWinningBet(std::int32_t seat) {
+    assert(ValidSeat(seat) && "settlement hands over a seat at the table");
     if (!ValidSeat(seat)) return;
     const std::int32_t kind = SettleBetKind;
     // 1. the returned odds neither win nor lose

@@ -212,7 +212,8 @@ bool SessionsLogUsable(std::int32_t seat) {
 
 bool IsPlayerNameFileSafe(const std::string& name) {
     if (name.find("..") != std::string::npos) return false;
-    for (unsigned char c : name) {
+    for (const char ch : name) {
+        const auto c = static_cast<unsigned char>(ch);
         if (c < 0x20 || c == 0x7F) return false;
         if (std::string_view("/\\<>:\"|?*").find(static_cast<char>(c)) != std::string_view::npos)
             return false;

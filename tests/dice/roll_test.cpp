@@ -164,7 +164,7 @@ TEST_F(RollTest, RollCountsEveryMatchingEvent) {
     // clang-format on
     play::SeatPlayer(4, "Dee", Units(1000));
     for (const Case& c : cases) {
-        play::ZeroState(RollStats);
+        ZeroFill(RollStats);
         PointNumber = 0;
         const std::int32_t ways = HotRollerWays;
         Roll(c.d1, c.d2);

@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "game/bet_kinds.h"
+#include "game/model.h"
 #include "game/state.h"
 #include "stats/bets/state.h"
 #include "stats/rolls/roll_events.h"
@@ -40,11 +39,8 @@ TEST(ConvertNonPrintingCharacters, ReplacesOneCharacterByOne) {
 class PeriodsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::memset(RollStats, 0, sizeof RollStats);
-        std::memset(HandsByTotal, 0, sizeof HandsByTotal);
-        for (auto& n : PlayerName) n.clear();
+        ResetGameModel();
         PlayerName[0] = "House";
-        Shooter = HandShooter = PreviousShooter = 0;
     }
 };
 
@@ -102,7 +98,6 @@ TEST_F(PeriodsTest, HandCreditText) {
 
 TEST_F(PeriodsTest, CountRollEventBoundsAndShooterScopes) {
     HandShooter = 4;
-    std::memset(RollsSinceEvent, 0, sizeof RollsSinceEvent);
     RollsSinceEvent[90] = 1;
     EXPECT_TRUE(CountRollEvent(90));
     EXPECT_EQ(RollStats[Scope(kAllSessions, 4)][90], 1);

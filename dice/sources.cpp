@@ -141,6 +141,8 @@ DiceOutcome TakeDice() {
         WriteRollLine(Die1, Die2, " from roll file");
     } else {
         if (!DrawGeneratorDice()) return DiceOutcome::kNoGenerator;
+        // An outside library is a file anyone can replace: its dice are checked too.
+        if (!OutsideDiceValid(Die1, Die2)) return DiceOutcome::kStopped;
         WriteRollLine(Die1, Die2, "");
     }
     return DiceOutcome::kRolled;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <functional>
+#include <new>
+#include <string>
 
 #include "autobet/editor/state.h"
 #include "autobet/runtime/state.h"
@@ -50,9 +53,8 @@ constexpr std::int32_t Rgb(std::int32_t r, std::int32_t g, std::int32_t b) {
 
 // The start-up error question. True when the user goes on; otherwise every file is
 // closed and every window unloaded, and start-up must end.
-bool ContinueAfterError(const std::error_code& error) {
-    const FileError e = DescribeFileError(error);
-    RecordStartupError(e.description, e.number, "SetDefaultGame");
+bool ContinueAfterError(const std::string& description, int number) {
+    RecordStartupError(description, number, "SetDefaultGame");
     // So that the box can be drawn whatever step failed.
     FontSize = 11;
     TableColor[47] = Rgb(221, 221, 221);
@@ -91,277 +93,320 @@ void SetDefaultCompBets() {
     for (int k : {13, 14, 15, 16, 17, 18, 25, 26, 27, 28, 29, 30, 44, 47}) BetEarnsComps[k] = false;
 }
 
-void SetDefaultGame() {
-    // Step 1. Folders of the file dialog.
-    for (std::string* folder : {&LastSessionFolder, &LastAutoBetFolder, &LastRollFolder,
-                                &LastProbFolder, &LastSessionsLogFolder, &LastEventsLogFolder})
-        *folder = AppPath;
+bool SetDefaultGame() {
+    // Each statement that can fail runs on its own: after an error the user is asked, and
+    // on Yes the defaults go on with the statement after the one that failed.
+    bool stopped = false;
+    auto then = [&](auto&& body) {
+        if (stopped) return;
+        try {
+            body();
+        } catch (const std::bad_alloc&) {
+            stopped = !ContinueAfterError("Out of memory", kErrOutOfMemory);
+        } catch (const std::exception& e) {
+            stopped = !ContinueAfterError(e.what(), kErrInvalidCall);
+        }
+    };
+    auto file_step = [&](const std::error_code& error) {
+        if (!stopped && error) {
+            const FileError e = DescribeFileError(error);
+            stopped = !ContinueAfterError(e.description, e.number);
+        }
+    };
 
-    // Step 2. Interface.
-    UiLanguage = 0;
-    FontSize = 11;
+    then([&] {
+        // Step 1. Folders of the file dialog.
+        for (std::string* folder : {&LastSessionFolder, &LastAutoBetFolder, &LastRollFolder,
+                                    &LastProbFolder, &LastSessionsLogFolder, &LastEventsLogFolder})
+            *folder = AppPath;
 
-    // Step 3. Seats and game state.
-    PlayerCount = 0;
-    CurrentPlayer = 0;
-    Shooter = 0;
-    PreviousShooter = 0;
-    HandShooter = 0;
-    PointNumber = 0;
-    RollPoint = 0;
-    PreviousRollPoint = 0;
+        // Step 2. Interface.
+        UiLanguage = 0;
+        FontSize = 11;
 
-    // Step 4. Table view.
-    TableAngle = 0;
-    TableOriginX = 0;
-    TableOriginY = 0;
-    TableAutoSize = true;
-    Call(GameWindows().check_auto_size);
+        // Step 3. Seats and game state.
+        PlayerCount = 0;
+        CurrentPlayer = 0;
+        Shooter = 0;
+        PreviousShooter = 0;
+        HandShooter = 0;
+        PointNumber = 0;
+        RollPoint = 0;
+        PreviousRollPoint = 0;
 
-    // Step 5. Chips placed and side-bet progress.
-    std::fill(&ChipDropLog[0][0],
-              &ChipDropLog[0][0] + sizeof ChipDropLog / sizeof ChipDropLog[0][0], 0);
-    ChipDropCount = 0;
-    HotRollerWays = 0;
-    HotRollerPoints = 0;
-    ShooterPoints = 0;
-    RideTheLineWins = 0;
-    SmallTallMask = 0;
-    FourRollsCount = 0;
-    FireMask = 0;
-    for (int t = 2; t <= 12; ++t) RepeaterCount[t] = 0;
+        // Step 4. Table view.
+        TableAngle = 0;
+        TableOriginX = 0;
+        TableOriginY = 0;
+        TableAutoSize = true;
+    });
+    then([&] { Call(GameWindows().check_auto_size); });
+    then([&] {
+        // Step 5. Chips placed and side-bet progress.
+        std::fill(&ChipDropLog[0][0],
+                  &ChipDropLog[0][0] + sizeof ChipDropLog / sizeof ChipDropLog[0][0], 0);
+        ChipDropCount = 0;
+        HotRollerWays = 0;
+        HotRollerPoints = 0;
+        ShooterPoints = 0;
+        RideTheLineWins = 0;
+        SmallTallMask = 0;
+        FourRollsCount = 0;
+        FireMask = 0;
+        for (int t = 2; t <= 12; ++t) RepeaterCount[t] = 0;
 
-    // Step 6. Seats 1 to 8, with untitled scripts.
-    for (int seat = 1; seat <= 8; ++seat) {
-        PlayerName[seat].clear();
-        AutoBetFilePath[seat].clear();
-    }
+        // Step 6. Seats 1 to 8, with untitled scripts.
+        for (int seat = 1; seat <= 8; ++seat) {
+            PlayerName[seat].clear();
+            AutoBetFilePath[seat].clear();
+        }
 
-    // Step 7. New Session dialog.
-    PreserveCheckstacks = false;
-    PreservePrevSessions = true;
-    PreserveSessionsLogs = true;
-    PreserveAutoBets = true;
-    PreserveDiceRollFile = true;
-    NewRollFileMode = 0;
+        // Step 7. New Session dialog.
+        PreserveCheckstacks = false;
+        PreservePrevSessions = true;
+        PreserveSessionsLogs = true;
+        PreserveAutoBets = true;
+        PreserveDiceRollFile = true;
+        NewRollFileMode = 0;
 
-    // Step 8. Online.
-    OnlineGameName = "Marlowen Online";
-    OnlineHostName = "Host";
-    TablePassword.clear();
-    LastTableAddress.clear();
-    OnlineNotes.clear();
-    MinBuyIn = Money::Units(-9'999'999);
-    MaxBuyIn = Money::Units(9'999'999);
-    LockoutDelay = 8;
-    RollDelay = 2;
-    AllowNewClientsToChat = true;
-    AllowNewPlayersToAutobet = true;
-    HostColorScheme = false;
-    ChatFontSize = FontSize;
-    ChatFontBold = false;
-    ChatFontItalic = false;
-    Call(GameWindows().center_online_status);
-    NameAlert = false;
+        // Step 8. Online.
+        OnlineGameName = "Marlowen Online";
+        OnlineHostName = "Host";
+        TablePassword.clear();
+        LastTableAddress.clear();
+        OnlineNotes.clear();
+        MinBuyIn = Money::Units(-9'999'999);
+        MaxBuyIn = Money::Units(9'999'999);
+        LockoutDelay = 8;
+        RollDelay = 2;
+        AllowNewClientsToChat = true;
+        AllowNewPlayersToAutobet = true;
+        HostColorScheme = false;
+        ChatFontSize = FontSize;
+        ChatFontBold = false;
+        ChatFontItalic = false;
+    });
+    then([&] { Call(GameWindows().center_online_status); });
+    then([&] {
+        NameAlert = false;
 
-    // Step 9. An empty roll history, open as file 8 with one-byte records.
-    RollHistoryPath = AppPath + "current roll history.rol";
-    if (std::error_code error = CloseRollHistory(); error && !ContinueAfterError(error)) return;
-    if (std::error_code error = OpenFileNumber(kRollHistoryFile, RollHistoryPath, true);
-        error && !ContinueAfterError(error))
-        return;
+        // Step 9. An empty roll history, open as file 8 with one-byte records.
+        RollHistoryPath = AppPath + "current roll history.rol";
+    });
+    if (!stopped) file_step(CloseRollHistory());
+    if (!stopped) file_step(OpenFileNumber(kRollHistoryFile, RollHistoryPath, true));
+    then([&] {
+        // Step 10. Roll strip window, centred over the table window as it is now.
+        RollsStartCorner = 0;
+        RollsDirection = 1;
+        RollsDisplayFlags = 31;
+        RollsLocation = 0;
+        RollsScrollWholeLines = false;
+        RollsFontSize = 13;
+        const std::int32_t rolls_colors[7] = {0, 0, 0xFF00, 0xFF, 0, 0, 0};
+        std::copy(std::begin(rolls_colors), std::end(rolls_colors), RollsColor);
+        RollsWindowWidth = 9520;
+        RollsWindowHeight = 552;
+        RollsWindowOwned = true;
+    });
+    then([&] {
+        RollsWindowLeft = static_cast<std::int32_t>(
+            std::nearbyint((TableWindowWidth() - RollsWindowWidth) * 0.5));
+    });
+    then([&] {});
+    then([&] { RollsWindowTop = TableWindowTop(); });
+    then([&] {
+        // Step 11. Checks and dice.
+        CheckStyle = 2;
+        DiceStyle = 1;
+        Die1 = 3;
+        Die2 = 4;
+        DiceTotal = 7;
+        DiceAction = 0;
+        UseCentsSymbol = true;
+        RollsPerHour = 120;
+        AutoArrangeChecks = true;
+    });
+    then([&] { SetDefaultDenominations(); });
+    then([&] {
+        // Step 12. Options.
+        ReseedNewSessions = false;
+        NotifyFlags = 15;
+        InfoTipLevel = 1;
+        SnapMouse = true;
+        FontSize = 11;
+        AtmAmount = Money::Units(500);
 
-    // Step 10. Roll strip window, centred over the table window as it is now.
-    RollsStartCorner = 0;
-    RollsDirection = 1;
-    RollsDisplayFlags = 31;
-    RollsLocation = 0;
-    RollsScrollWholeLines = false;
-    RollsFontSize = 13;
-    const std::int32_t rolls_colors[7] = {0, 0, 0xFF00, 0xFF, 0, 0, 0};
-    std::copy(std::begin(rolls_colors), std::end(rolls_colors), RollsColor);
-    RollsWindowWidth = 9520;
-    RollsWindowHeight = 552;
-    RollsWindowOwned = true;
-    RollsWindowLeft =
-        static_cast<std::int32_t>(std::nearbyint((TableWindowWidth() - RollsWindowWidth) * 0.5));
-    RollsWindowTop = TableWindowTop();
+        // Step 13. Percentage dice: fair, with the page's selected cell at column 1, row 6.
+        ProbabilityFilePath.clear();
+    });
+    then([&] { SetDefaultDiceProbabilities(); });
+    then([&] {
+        RollsOutOfN = 36;
+        ProbabilityTable[0][0][1] = 1;
+        ProbabilityTable[0][0][2] = 6;
 
-    // Step 11. Checks and dice.
-    CheckStyle = 2;
-    DiceStyle = 1;
-    Die1 = 3;
-    Die2 = 4;
-    DiceTotal = 7;
-    DiceAction = 0;
-    UseCentsSymbol = true;
-    RollsPerHour = 120;
-    AutoArrangeChecks = true;
-    SetDefaultDenominations();
+        // Step 14. Table limits.
+        MinPlacardBet = Money::Units(1);
+        MinPlacardPropBet = Money::Units(1);
+        MaxPlacardBet = Money::Units(1000);
+        MaxPropBetPayoff = Money::Units(5000);
+        MaxOddsBet = Money::Units(3000);
+        OddsAllowed410 = Money::Units(3);
+        OddsAllowed59 = Money::Units(4);
+        OddsAllowed68 = Money::Units(5);
+        OddsMethod = 0;
+        BarNumber = 12;
 
-    // Step 12. Options.
-    ReseedNewSessions = false;
-    NotifyFlags = 15;
-    InfoTipLevel = 1;
-    SnapMouse = true;
-    FontSize = 11;
-    AtmAmount = Money::Units(500);
+        // Step 15. Commissions.
+        LayVigRate = Money::FromRaw(500);  // 5%
+        ChargeAllLayBets = true;
+        BuyVigRate = Money::FromRaw(500);
+        ChargeAllBuyBets = true;
 
-    // Step 13. Percentage dice: fair, with the page's selected cell at column 1, row 6.
-    ProbabilityFilePath.clear();
-    SetDefaultDiceProbabilities();
-    RollsOutOfN = 36;
-    ProbabilityTable[0][0][1] = 1;
-    ProbabilityTable[0][0][2] = 6;
+        // Step 16. Table rules and layout.
+        ShooterBetRule = 1;
+        CornerBetOption = 1;
+        AllowPutBets = true;
+        ReturnAbandonedBets = false;
+        LayoutVariant = 1;
+        HopBetsAsDice = true;
+    });
+    then([&] { InitCenterBetRotation(); });
+    then([&] {});
+    for (int k = 1; k <= 107; ++k) then([&] { SetComeOutWorkingDefault(k); });
+    then([&] {
+        // Step 17. Comps.
+        CompRate = 30;
+    });
+    then([&] { SetDefaultCompBets(); });
+    then([&] {
+        CompsUseTrueProbs = true;
 
-    // Step 14. Table limits.
-    MinPlacardBet = Money::Units(1);
-    MinPlacardPropBet = Money::Units(1);
-    MaxPlacardBet = Money::Units(1000);
-    MaxPropBetPayoff = Money::Units(5000);
-    MaxOddsBet = Money::Units(3000);
-    OddsAllowed410 = Money::Units(3);
-    OddsAllowed59 = Money::Units(4);
-    OddsAllowed68 = Money::Units(5);
-    OddsMethod = 0;
-    BarNumber = 12;
+        // Step 18. Sounds.
+        SoundOff = false;
+        AutoBetSoundOff = false;
 
-    // Step 15. Commissions.
-    LayVigRate = Money::FromRaw(500);  // 5%
-    ChargeAllLayBets = true;
-    BuyVigRate = Money::FromRaw(500);
-    ChargeAllBuyBets = true;
+        // Step 19. Payoffs, then their units from the smallest check (step 11).
+        PayoffEditRow = 1;
+    });
+    then([&] { SetDefaultPayoffs(); });
+    then([&] {});
+    then([&] { ScaleBetLimits(); });
+    then([&] {
+        // Step 20. Colours.
+    });
+    then([&] { SetDefaultTableColors(); });
+    then([&] {
+        TableColor[46] = Rgb(122, 182, 255);
+        TableColor[47] = Rgb(221, 221, 221);
+        NegativeAmountColor = Rgb(212, 0, 50);
+        PrintColorPositive = 9;
+        PrintColorNegative = 12;
+        PrintColorFor = 13;
+    });
+    then([&] { SetHighlightColors(); });
+    then([&] {
+        // Step 21. Statistics windows show the current session.
+        SummaryPeriod = 2;
+        HandsPeriod = 2;
+        RollTotalsPeriod = 2;
+        BetResultsPeriod = 2;
 
-    // Step 16. Table rules and layout.
-    ShooterBetRule = 1;
-    CornerBetOption = 1;
-    AllowPutBets = true;
-    ReturnAbandonedBets = false;
-    LayoutVariant = 1;
-    HopBetsAsDice = true;
-    InitCenterBetRotation();
-    for (int k = 1; k <= 107; ++k) SetComeOutWorkingDefault(k);
+        // Step 22. Events log.
+        EventsLogPath = AppPath + "Events Log.txt";
+        EventsLogOn = false;
+        ClearLogOnNewSession = false;
+        KeepLatestRollOnTop = false;
+        LogBetsWon = LogBetsLost = LogBetChanges = LogCheckStackChanges = true;
+        LogPassesMisses = LogShooterChanges = LogBankrollChanges = LogRolls = true;
 
-    // Step 17. Comps.
-    CompRate = 30;
-    SetDefaultCompBets();
-    CompsUseTrueProbs = true;
+        // Step 23. Roll totals and bet possibilities windows: one column of bar colours.
+        RollTotalsPeriod = 2;
+        RollTotalsSplit = 0.36;
+        RollTotalsBackColor = 0;
+        RollTotalsBarColor.assign(1, {});
+        for (int i = 0; i < 36; ++i)
+            RollTotalsBarColor[0][static_cast<std::size_t>(i)] = ColorForIndex(i);
+        RollTotalsItems = 43;
+        BetPossItems = 62;
+        BetPossBackColor = 0;
 
-    // Step 18. Sounds.
-    SoundOff = false;
-    AutoBetSoundOff = false;
+        // Step 24. Manual dice pad.
+        for (int i = 0; i < 36; ++i) RYONButtonColor[i] = ColorForIndex(i);
+        RYONOptions = 4;
 
-    // Step 19. Payoffs, then their units from the smallest check (step 11).
-    PayoffEditRow = 1;
-    SetDefaultPayoffs();
-    ScaleBetLimits();
+        // Step 25. Dice roll files.
+        DiceRollFilePath.clear();
+        PopUpRollFilePath.clear();
+        RollFileEntryMode = 1;
+        RollFileOutputFormat = "Roll# (Die1.Die2) Total";
+        RollFileRollsPerRow = 1;
+        RollFileDisplay = 31;
+        RollFileAutoScroll = 2;
+        for (int i = 0; i < 36; ++i) {
+            RollFileColors[0][i] = ColorForIndex(i);
+            RollFileColors[1][i] = ContrastTextColor(RollFileColors[0][i]);
+        }
 
-    // Step 20. Colours.
-    SetDefaultTableColors();
-    TableColor[46] = Rgb(122, 182, 255);
-    TableColor[47] = Rgb(221, 221, 221);
-    NegativeAmountColor = Rgb(212, 0, 50);
-    PrintColorPositive = 9;
-    PrintColorNegative = 12;
-    PrintColorFor = 13;
-    SetHighlightColors();
+        // Step 26. Each seat's four rail stacks show checkstacks 1 to 4.
+        for (int seat = 1; seat <= 8; ++seat)
+            for (int r = 1; r <= 4; ++r) RailStackMap[seat][r] = 200 + r;
 
-    // Step 21. Statistics windows show the current session.
-    SummaryPeriod = 2;
-    HandsPeriod = 2;
-    RollTotalsPeriod = 2;
-    BetResultsPeriod = 2;
+        // Step 27. Bankroll graph.
+        BankrollGraphScale = Money::Units(1);
+        BankrollGraphBaseScale = Money::Units(1);
+        BankrollGraphOrigin = Money::Units(150);
+        BankrollGraphAdjust = 3;
+        BankrollGraphThickness = 2;
+        BankrollRingPos = 0;
+        BankrollGraphStyle = 1;
+        BankrollGraphGridLines = true;
+        BankrollGraphRefRolls1 = 174;
+        BankrollGraphRefRolls2 = 349;
+        BankrollGraphAverageRolls = 120;
+        BankrollGraphShowAverage = true;
+        AutoRollDelay = Money::Units(1);
+        BankrollGraphBackColor = 0;
+        BankrollGraphPlotColor = 0xFF00;
+        BankrollGraphRefColor1 = 0xFF;
+        BankrollGraphRefColor2 = 0xFFFF;
+        BankrollGraphRefColor3 = Rgb(0, 128, 128);
+        BankrollGraphRefColor4 = Rgb(128, 0, 128);
 
-    // Step 22. Events log.
-    EventsLogPath = AppPath + "Events Log.txt";
-    EventsLogOn = false;
-    ClearLogOnNewSession = false;
-    KeepLatestRollOnTop = false;
-    LogBetsWon = LogBetsLost = LogBetChanges = LogCheckStackChanges = true;
-    LogPassesMisses = LogShooterChanges = LogBankrollChanges = LogRolls = true;
+        // Step 28. Sessions log window: won, lost and even sessions.
+        SessionsInclude = 7;
 
-    // Step 23. Roll totals and bet possibilities windows: one column of bar colours.
-    RollTotalsPeriod = 2;
-    RollTotalsSplit = 0.36;
-    RollTotalsBackColor = 0;
-    RollTotalsBarColor.assign(1, {});
-    for (int i = 0; i < 36; ++i)
-        RollTotalsBarColor[0][static_cast<std::size_t>(i)] = ColorForIndex(i);
-    RollTotalsItems = 43;
-    BetPossItems = 62;
-    BetPossBackColor = 0;
+        // Step 29. Printer (sets GraphsPerPage; a missing printer is not an error here).
+    });
+    then([&] { PrinterExists(); });
+    then([&] {
+        // Step 30. Script editor: two empty lines.
+        EditLines.assign(2, std::string());
+        EditLineKinds.assign(2, 0);
+        EditLineBands.assign(2, 0);
+        AutoIndent = true;
+        EditorHighlight = true;
+        ShowSyntaxLists = true;
+        FindDirection = 1;
 
-    // Step 24. Manual dice pad.
-    for (int i = 0; i < 36; ++i) RYONButtonColor[i] = ColorForIndex(i);
-    RYONOptions = 4;
+        // Step 31. Hot-keys and table window.
+        HotKeysFilePath = AppPath + "Hot-keys.hky";
+        HotButtonAlign = 1;
+        StatusBoxAlign = 95;
+        StatusBoxSize = 2;
 
-    // Step 25. Dice roll files.
-    DiceRollFilePath.clear();
-    PopUpRollFilePath.clear();
-    RollFileEntryMode = 1;
-    RollFileOutputFormat = "Roll# (Die1.Die2) Total";
-    RollFileRollsPerRow = 1;
-    RollFileDisplay = 31;
-    RollFileAutoScroll = 2;
-    for (int i = 0; i < 36; ++i) {
-        RollFileColors[0][i] = ColorForIndex(i);
-        RollFileColors[1][i] = ContrastTextColor(RollFileColors[0][i]);
-    }
-
-    // Step 26. Each seat's four rail stacks show checkstacks 1 to 4.
-    for (int seat = 1; seat <= 8; ++seat)
-        for (int r = 1; r <= 4; ++r) RailStackMap[seat][r] = 200 + r;
-
-    // Step 27. Bankroll graph.
-    BankrollGraphScale = Money::Units(1);
-    BankrollGraphBaseScale = Money::Units(1);
-    BankrollGraphOrigin = Money::Units(150);
-    BankrollGraphAdjust = 3;
-    BankrollGraphThickness = 2;
-    BankrollRingPos = 0;
-    BankrollGraphStyle = 1;
-    BankrollGraphGridLines = true;
-    BankrollGraphRefRolls1 = 174;
-    BankrollGraphRefRolls2 = 349;
-    BankrollGraphAverageRolls = 120;
-    BankrollGraphShowAverage = true;
-    AutoRollDelay = Money::Units(1);
-    BankrollGraphBackColor = 0;
-    BankrollGraphPlotColor = 0xFF00;
-    BankrollGraphRefColor1 = 0xFF;
-    BankrollGraphRefColor2 = 0xFFFF;
-    BankrollGraphRefColor3 = Rgb(0, 128, 128);
-    BankrollGraphRefColor4 = Rgb(128, 0, 128);
-
-    // Step 28. Sessions log window: won, lost and even sessions.
-    SessionsInclude = 7;
-
-    // Step 29. Printer (sets GraphsPerPage; a missing printer is not an error here).
-    PrinterExists();
-
-    // Step 30. Script editor: two empty lines.
-    EditLines.assign(2, std::string());
-    EditLineKinds.assign(2, 0);
-    EditLineBands.assign(2, 0);
-    AutoIndent = true;
-    EditorHighlight = true;
-    ShowSyntaxLists = true;
-    FindDirection = 1;
-
-    // Step 31. Hot-keys and table window.
-    HotKeysFilePath = AppPath + "Hot-keys.hky";
-    HotButtonAlign = 1;
-    StatusBoxAlign = 95;
-    StatusBoxSize = 2;
-
-    // Step 32. Seat colours.
-    for (int seat = 1; seat <= 8; ++seat) SeatColor[seat] = PlayerColor(seat);
-
-    // Step 33. Small windows.
-    MoveWindowLeft = 90;
-    MoveWindowTop = 810;
-    RYONWindowLeft = 90;
-    RYONWindowTop = 810;
+        // Step 32. Seat colours.
+    });
+    for (int seat = 1; seat <= 8; ++seat) then([&] { SeatColor[seat] = PlayerColor(seat); });
+    then([&] {
+        // Step 33. Small windows.
+        MoveWindowLeft = 90;
+        MoveWindowTop = 810;
+        RYONWindowLeft = 90;
+        RYONWindowTop = 810;
+    });
+    return !stopped;
 }
 
 }  // namespace marlowen

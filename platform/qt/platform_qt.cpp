@@ -2,6 +2,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "game/window_hooks.h"
 #include "platform/message_presenter.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/sound.h"
@@ -46,6 +47,7 @@ void InstallQtPlatform() {
     hooks.reload_windows = [] { ReloadWindows(); };
     hooks.unload_all_windows = [] { UnloadAllForms(); };
     SetReloadHooks(std::move(hooks));
+    GameWindows().printer_page_height = [] { return PrinterPageHeightTwips(); };
 }
 
 }  // namespace marlowen::platform

@@ -1,3 +1,5 @@
+#include <QPageLayout>
+#include <QPrinter>
 #include <QPrinterInfo>
 
 #include "platform/qt/qt_platform.h"
@@ -26,6 +28,23 @@ QString CurrentPrinterName() {
 
 void SetCurrentPrinterName(const QString& name) {
     if (PrinterNames().contains(name)) Current() = name;
+}
+
+std::optional<double> PrinterPageHeightTwips() {
+    const QString name = CurrentPrinterName();
+    std::optional<QPrinter> printer;
+    if (name == kPdfPrinterName) {
+        printer.emplace(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+    } else {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+        if (info.isNull()) return std::nullopt;
+        printer.emplace(info, QPrinter::HighResolution);
+    }
+    if (!printer->isValid()) return std::nullopt;
+    const double inches = printer->pageLayout().paintRect(QPageLayout::Inch).height();
+    if (!(inches > 0)) return std::nullopt;
+    return inches * 1440.0;
 }
 
 }  // namespace marlowen::platform

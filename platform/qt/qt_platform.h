@@ -4,6 +4,7 @@
 // message-loop hook. InstallQtPlatform puts them all in place at start-up.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -37,6 +38,9 @@ QStringList PrinterNames();
 QString CurrentPrinterName();
 void SetCurrentPrinterName(const QString& name);
 inline constexpr const char* kPdfPrinterName = "PDF file";
+// The printable height in twips of a page of the current printer ("PDF file" prints to a
+// PDF of the default page size); nothing when that printer cannot be asked.
+std::optional<double> PrinterPageHeightTwips();
 
 }  // namespace marlowen::platform
 

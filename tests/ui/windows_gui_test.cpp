@@ -13,17 +13,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <cmath>
 #include <fstream>
 
 #include "autobet/runtime/state.h"
 #include "base/errors.h"
 #include "dice/state.h"
 #include "game/frmNew.h"
+#include "game/shutdown.h"
 #include "game/state.h"
 #include "game/window_helpers_qt.h"
+#include "game/window_hooks.h"
 #include "online/state.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/sound.h"
+#include "platform/yield.h"
 #include "support/test_support.h"
 #include "table/draw/state.h"
 #include "table/window/frmCrapTable.h"
@@ -32,6 +36,7 @@
 #include "ui/frmMsg.h"
 #include "ui/language.h"
 #include "ui/message.h"
+#include "ui/message_keys.h"
 #include "ui/reload.h"
 
 namespace marlowen {
@@ -550,6 +555,26 @@ TEST(PlatformQt, HelpPagesAndPrinters) {
     EXPECT_FALSE(
         platform::AddPrivateFont(QCoreApplication::applicationDirPath() + "/CPF Serif Pro-Bold.otf")
             .isEmpty());
+}
+
+// The program's own wiring asks the printer layer: with a printer, or with only the
+// "PDF file" choice, the printer answers, and an earlier error stays for Ctrl+Alt+E.
+TEST(PlatformQt, PrinterExistsAsksThePrinterLayer) {
+    platform::InstallQtPlatform();
+    LastError = "An earlier error";
+    GraphsPerPage = 0;
+    const bool answered = PrinterExists();
+    platform::SetMessagePresenter(&testing::Boxes());
+    platform::SetSoundPlayer(nullptr);
+    platform::SetYieldHook(nullptr);
+    SetOpenUrlHook(nullptr);
+    SetReloadHooks({});
+    GameWindows() = {};
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(LastError, "An earlier error");
+    const double height = platform::PrinterPageHeightTwips().value_or(0);
+    EXPECT_GT(height, 5400);
+    EXPECT_EQ(GraphsPerPage, static_cast<int>(std::nearbyint(height - 700) / 4700));
 }
 
 }  // namespace

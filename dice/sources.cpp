@@ -1,6 +1,8 @@
 // Where the dice of a roll come from, the roll line of the events log, the dice sent
 // to the online peers, the recording and the roll history, and the shown throw.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "base/errors.h"
@@ -180,7 +182,9 @@ void RecordRoll() {
     DiceTotal = Die1 + Die2;
     if (RecorderState == kRecorderRecording) {
         if (!WriteDiceRollRecord(RollFileNextRoll, RollByte(Die1, Die2))) {
-            StepFailed("The dice roll file could not be written", 61);
+            StepFailed(std::string("The dice roll file could not be written (") +
+                           std::strerror(errno) + ")",
+                       61);
         } else {
             if (RollFileNextRoll > RollFileTotalRolls) RollFileTotalRolls = RollFileNextRoll;
             RollFileLastRoll = RollFileNextRoll;
@@ -188,7 +192,11 @@ void RecordRoll() {
             RollFileAnchor = RollFileNextRoll;
         }
     }
-    if (!AppendRollHistory(HistoryByte())) StepFailed("The roll history could not be written", 61);
+    if (!AppendRollHistory(HistoryByte())) {
+        StepFailed(
+            std::string("The roll history could not be written (") + std::strerror(errno) + ")",
+            61);
+    }
 }
 
 void ShowThrow() {

@@ -138,6 +138,28 @@ TEST_F(WindowTest, BoxSizeAndButtonsFollowTheStyle) {
     }
 }
 
+// Every line of a text of several lines and paragraphs shows whole: the label is as
+// high as its own lines need.
+TEST_F(WindowTest, TheLastLineOfATextOfParagraphsIsNotClipped) {
+    const std::string texts[] = {"First paragraph.\r\rSecond paragraph, its last line.",
+                                 "One\rTwo\rThree\r\rFour\r\rFive", "A single line"};
+    for (int size = 8; size <= 16; ++size) {
+        FontSize = size;
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(::testing::Message() << "font size " << size << ": " << text);
+            frmMsg* box = Show(text, 0x1);
+            ASSERT_NE(box, nullptr);
+            const QRect needed =
+                QFontMetrics(box->lblMsg->font())
+                    .boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop,
+                                  box->lblMsg->text());
+            EXPECT_GE(box->lblMsg->height(), needed.height());
+            EXPECT_GE(box->cmdButton[0]->y(), box->lblMsg->y() + needed.height());
+        }
+    }
+    FontSize = 9;
+}
+
 TEST_F(WindowTest, ButtonWidthComesFromTheWidestCaption) {
     frmMsg* box = Show("x", 0x1);
     const QFontMetrics fm(box->font());

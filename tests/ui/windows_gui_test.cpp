@@ -12,7 +12,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 #include <fstream>
 
@@ -450,6 +452,50 @@ TEST_F(WindowTest, AboutDieSpeedAndLastError) {
     frmAbout::SystemInfo = saved;
     for (int k = 0; k < 20; ++k) about.TimerAbout_Timer();
     EXPECT_EQ(about.DiceFrame, (20 * -1 % 16 + 16) % 16);
+}
+
+// Each row of the language list chosen with the mouse, through the window system's
+// queue (so whatever lies on top of the list gets the click): the flag opens the list,
+// a click on the row chooses its language.
+TEST_F(WindowTest, EveryLanguageCanBeChosenWithTheMouse) {
+    for (int row = 0; row < 6; ++row) {
+        UiLanguage = 0;
+        frmAbout about;
+        about.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+        QWindow* window = about.windowHandle();
+        QTest::mouseClick(window, Qt::LeftButton, {}, about.imgLanguage->geometry().center());
+        ASSERT_TRUE(about.lstLanguages->isVisible());
+        QListWidgetItem* item = about.lstLanguages->item(row);
+        const int language = item->data(Qt::UserRole).toInt();
+        SCOPED_TRACE(item->text().toStdString());
+        const QPoint at = about.lstLanguages->viewport()->mapTo(
+            &about, about.lstLanguages->visualItemRect(item).center());
+        EXPECT_EQ(about.childAt(at), about.lstLanguages->viewport()) << "nothing over the row";
+        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+        EXPECT_EQ(UiLanguage, language);
+        EXPECT_FALSE(about.lstLanguages->isVisible());
+    }
+    UiLanguage = 0;
+}
+
+// The splash box opens before the window system has put the table where it goes; it
+// stays centred on the table as the table moves into place.
+TEST_F(WindowTest, SplashAboutBoxIsCentredOnTheTableWhereverItGoes) {
+    auto* table = new frmCrapTable;
+    table->setGeometry(0, 0, 560, 500);
+    table->show();
+    auto* about = new frmAbout;
+    about->show();
+    table->move(200, 60);  // the window system places the table
+    QApplication::processEvents();
+    const QPoint table_centre = table->frameGeometry().center();
+    const QPoint about_centre = about->frameGeometry().center();
+    EXPECT_NEAR(about_centre.x(), table_centre.x(), 2);
+    EXPECT_NEAR(about_centre.y(), table_centre.y(), 2);
+    delete about;
+    delete table;
 }
 
 TEST_F(WindowTest, NewSessionDialogWithAndWithoutARollFile) {

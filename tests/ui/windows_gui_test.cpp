@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
@@ -495,6 +496,46 @@ TEST_F(WindowTest, SplashAboutBoxIsCentredOnTheTableWhereverItGoes) {
     EXPECT_NEAR(about_centre.x(), table_centre.x(), 2);
     EXPECT_NEAR(about_centre.y(), table_centre.y(), 2);
     delete about;
+    delete table;
+}
+
+// Help asked from a modal dialog comes up over it and takes keys and clicks; it stays
+// open when the dialog closes, and closing the table window still ends the program.
+TEST_F(WindowTest, HelpOverAModalDialogIsUsableAndTheTableEndsTheProgram) {
+    auto* table = new frmCrapTable;
+    table->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
+    QWidget* help = nullptr;
+    {
+        frmNew dialog(table);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {},
+                          dialog.cmdHelp->geometry().center());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == "Marlowen Help") help = w;
+        ASSERT_NE(help, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+        auto* browser = help->findChild<QTextBrowser*>();
+        ASSERT_NE(browser, nullptr);
+        QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {},
+                          browser->mapTo(help, browser->rect().center()));
+        QTest::keyClick(help->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        EXPECT_TRUE(browser->textCursor().hasSelection()) << "the help window took the keys";
+        dialog.done(0);
+    }
+    QApplication::processEvents();
+    ASSERT_TRUE(help->isVisible()) << "help stays open after the dialog";
+    // The program ends when no main window is left: a window with a window under it
+    // (transient for it) does not keep it running.
+    table->close();
+    QApplication::processEvents();
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (!w->isVisible()) continue;
+        EXPECT_NE(w->transientParent(), nullptr)
+            << w->title().toStdString() << " keeps the program running after the table closed";
+    }
     delete table;
 }
 

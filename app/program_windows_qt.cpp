@@ -49,7 +49,7 @@ void InstallProgramWindows() {
     // The window registry and the printer.
     calls.ReloadWindows = [] { ReloadWindows(); };
     calls.UnloadAllWindows = [] { UnloadAllForms(); };
-    calls.PrinterPageHeight = [] { return platform::DefaultPrinterPageHeightTwips(); };
+    calls.PrinterPageHeight = [] { return platform::PrinterPageHeightTwips(); };
 
     // The table window.
     calls.TableWindowWidth = []() -> std::int32_t {

@@ -39,7 +39,8 @@ void AskStop(std::int32_t title, std::int32_t text) {
     MsgHelpId = 540;
     MsgStyleFlags = kStopQuestionStyle;
     ShowMessage(1);
-    if (MsgResult == MsgResultCode::Yes) ToggleAutoRoll();
+    // The question may outlive the run it was about; a Yes then must not start one.
+    if (MsgResult == MsgResultCode::Yes && (AutoRoll || HyperDrive)) ToggleAutoRoll();
 }
 
 }  // namespace

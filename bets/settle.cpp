@@ -8,6 +8,7 @@
 #include "bets/payoff.h"
 #include "bets/settle_dialog.h"
 #include "bets/state.h"
+#include "dice/roll_steps.h"
 #include "dice/state.h"
 #include "game/bet_kinds.h"
 #include "game/events_log.h"
@@ -173,6 +174,33 @@ void BlockPressing(std::int32_t seat, std::int32_t kind) {
     if (PressingBlocked(seat, kind)) SettlePressBlocked = true;
 }
 
+// The seat whose bankroll would leave the range of Money during the roll being settled,
+// and that roll's number; the seat's remaining bets of the roll are not settled.
+std::int32_t g_refused_seat = 0;
+std::int64_t g_refused_roll = -1;
+
+bool SeatRefusedThisRoll(std::int32_t seat) {
+    return RollInProgress && g_refused_seat == seat && g_refused_roll == RollStats[18][0];
+}
+
+void RefuseSeatThisRoll(std::int32_t seat) {
+    const std::string text = "the bankroll of " + PlayerName[seat] +
+                             " cannot hold the result of a bet, so that bet and the player's "
+                             "other bets still to be settled on this roll were left as they were";
+    if (RollInProgress) {
+        g_refused_seat = seat;
+        g_refused_roll = RollStats[18][0];
+        roll::StepFailed(text, kErrOverflow);  // stops the series; the user is told once
+        return;
+    }
+    RecordError(text, kErrOverflow, "SettleBet");
+    MsgText = text + ".";
+    MsgTitle = "Settlement";
+    MsgHelpId = 0;
+    MsgStyleFlags = MsgStyle::ButtonOk + MsgStyle::IconStop;
+    ShowMessage(1);
+}
+
 }  // namespace
 
 std::string PayoffRowText(const PayoffRow& row) {
@@ -211,6 +239,7 @@ void SettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
     // 1.
     const std::int32_t seat = SettleOrder(position);
     if (seat == 0 || !ValidBetKind(kind)) return;
+    if (SeatRefusedThisRoll(seat)) return;
     // 2.
     const Money bet = Bets[seat][kind];
     if (bet <= Money()) return;
@@ -224,17 +253,19 @@ void SettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
     // 5., 6.
     CalcPayoff(seat, kind, result, bet);
     if (SettleAmount.IsZero()) return;
+    // A bankroll that cannot hold the result: the bet is left as it stands, with no
+    // money made or lost on it, and the seat settles nothing more this roll.
+    const auto nb = Add(Bankroll[seat], SettleAmount);
+    if (!nb) {
+        RefuseSeatThisRoll(seat);
+        return;
+    }
     // 7., 8.
     RecordBetDecision(seat, kind, bet, SettleAmount);
     if (IsComeNumber(kind)) ComeTravelAmount[seat][PointSlot(kind)] = Money();
     // 9.
     if (EventsLogOn && (LogBetsWon || LogBetsLost)) LogDecision(seat, kind);
     // 10.
-    auto nb = Add(Bankroll[seat], SettleAmount);
-    if (!nb) {
-        RecordError("Bankroll out of range", kErrOverflow, "SettleBet");
-        nb = SettleAmount > Money() ? Money::Max() : Money::Min();
-    }
     Bankroll[seat] = *nb;
     Bankroll[Scope(kCurrentSession, seat)] = *nb;
     Bankroll[Scope(kAllSessions, seat)] = *nb;

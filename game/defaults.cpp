@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <functional>
+#include <new>
+#include <string>
 
 #include "autobet/editor/state.h"
 #include "autobet/runtime/state.h"
@@ -51,9 +54,8 @@ constexpr std::int32_t Rgb(std::int32_t r, std::int32_t g, std::int32_t b) {
 
 // The start-up error question. True when the user goes on; otherwise every file is
 // closed and every window unloaded, and start-up must end.
-bool ContinueAfterError(const std::error_code& error) {
-    const FileError e = DescribeFileError(error);
-    RecordStartupError(e.description, e.number, "SetDefaultGame");
+bool ContinueAfterError(const std::string& description, int number) {
+    RecordStartupError(description, number, "SetDefaultGame");
     // So that the box can be drawn whatever step failed.
     FontSize = 11;
     TableColor[47] = Rgb(221, 221, 221);
@@ -66,6 +68,11 @@ bool ContinueAfterError(const std::error_code& error) {
     if (MsgResult == MsgResultCode::Yes) return true;
     CloseAllAndUnload();
     return false;
+}
+
+bool ContinueAfterError(const std::error_code& error) {
+    const FileError e = DescribeFileError(error);
+    return ContinueAfterError(e.description, e.number);
 }
 
 std::int32_t TableWindowWidth() {
@@ -188,8 +195,12 @@ void DefaultRollsWindow() {
     RollsWindowWidth = 9520;
     RollsWindowHeight = 552;
     RollsWindowOwned = true;
+}
+void CentreRollsWindow() {
     RollsWindowLeft =
         static_cast<std::int32_t>(std::nearbyint((TableWindowWidth() - RollsWindowWidth) * 0.5));
+}
+void PlaceRollsWindowTop() {
     RollsWindowTop = TableWindowTop();
 }
 
@@ -427,42 +438,57 @@ void SetDefaultCompBets() {
     for (int k = 1; k <= kBetKinds; ++k) BetEarnsComps[k] = !IsOddsBet(k);
 }
 
-void SetDefaultGame() {
+bool SetDefaultGame() {
     // In this order: later steps read what earlier ones set (the payoff units read the
-    // smallest check, the chat font the interface font).
-    DefaultFileFolders();
-    DefaultInterface();
-    DefaultSeatsAndHand();
-    DefaultTableView();
-    ClearChipsAndSideBetCounts();
-    FreeEverySeat();
-    DefaultNewSessionChoices();
-    DefaultOnlineSettings();
-    if (!OpenEmptyRollHistory()) return;
-    DefaultRollsWindow();
-    DefaultChecksAndDice();
-    DefaultOptions();
-    DefaultPercentageDice();
-    DefaultTableLimits();
-    DefaultCommissions();
-    DefaultTableRules();
-    DefaultComps();
-    DefaultSounds();
-    DefaultPayoffTables();
-    DefaultColours();
-    DefaultStatisticsPeriods();
-    DefaultEventsLog();
-    DefaultRollTotalsAndBetPossibilities();
-    DefaultDicePad();
-    DefaultDiceRollFiles();
-    DefaultRailStacks();
-    DefaultBankrollGraph();
-    DefaultSessionsLog();
-    CheckPrinter();
-    DefaultScriptEditor();
-    DefaultHotKeysAndTableWindow();
-    DefaultSeatColours();
-    DefaultSmallWindows();
+    // smallest check, the chat font the interface font). A step that fails is asked about;
+    // on Yes the defaults go on with the next step, on No start-up ends.
+    bool stopped = false;
+    auto then = [&](void (*step)()) {
+        if (stopped) return;
+        try {
+            step();
+        } catch (const std::bad_alloc&) {
+            stopped = !ContinueAfterError("Out of memory", kErrOutOfMemory);
+        } catch (const std::exception& e) {
+            stopped = !ContinueAfterError(e.what(), kErrInvalidCall);
+        }
+    };
+    then(DefaultFileFolders);
+    then(DefaultInterface);
+    then(DefaultSeatsAndHand);
+    then(DefaultTableView);
+    then(ClearChipsAndSideBetCounts);
+    then(FreeEverySeat);
+    then(DefaultNewSessionChoices);
+    then(DefaultOnlineSettings);
+    if (!stopped && !OpenEmptyRollHistory()) stopped = true;
+    then(DefaultRollsWindow);
+    then(CentreRollsWindow);
+    then(PlaceRollsWindowTop);
+    then(DefaultChecksAndDice);
+    then(DefaultOptions);
+    then(DefaultPercentageDice);
+    then(DefaultTableLimits);
+    then(DefaultCommissions);
+    then(DefaultTableRules);
+    then(DefaultComps);
+    then(DefaultSounds);
+    then(DefaultPayoffTables);
+    then(DefaultColours);
+    then(DefaultStatisticsPeriods);
+    then(DefaultEventsLog);
+    then(DefaultRollTotalsAndBetPossibilities);
+    then(DefaultDicePad);
+    then(DefaultDiceRollFiles);
+    then(DefaultRailStacks);
+    then(DefaultBankrollGraph);
+    then(DefaultSessionsLog);
+    then(CheckPrinter);
+    then(DefaultScriptEditor);
+    then(DefaultHotKeysAndTableWindow);
+    then(DefaultSeatColours);
+    then(DefaultSmallWindows);
+    return !stopped;
 }
 
 }  // namespace marlowen

@@ -52,10 +52,9 @@ void RemoveOnlinePlayer() {
 }
 
 void StopScripts() {
-    if (HyperDrive)
-        RollStopReason = "Auto-betting interrupted.";
-    else if (AutoRoll)
-        ToggleAutoRoll();
+    // Under Hyper-Drive the reason is set first, so the stop of the run shows it.
+    if (HyperDrive) RollStopReason = "Auto-betting interrupted.";
+    if (HyperDrive || AutoRoll) ToggleAutoRoll();
     AutoBetRunning = false;
 }
 

@@ -38,4 +38,21 @@ void SetCurrentPrinterName(const QString& name) {
     if (PrinterNames().contains(name)) Current() = name;
 }
 
+std::optional<double> PrinterPageHeightTwips() {
+    const QString name = CurrentPrinterName();
+    std::optional<QPrinter> printer;
+    if (name == kPdfPrinterName) {
+        printer.emplace(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+    } else {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+        if (info.isNull()) return std::nullopt;
+        printer.emplace(info, QPrinter::HighResolution);
+    }
+    if (!printer->isValid()) return std::nullopt;
+    const double inches = printer->pageLayout().paintRect(QPageLayout::Inch).height();
+    if (!(inches > 0)) return std::nullopt;
+    return inches * 1440.0;
+}
+
 }  // namespace marlowen::platform

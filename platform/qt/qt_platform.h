@@ -39,6 +39,9 @@ void SetCurrentPrinterName(const QString& name);
 // The default printer's printable height in twips; nothing when the system has none.
 std::optional<double> DefaultPrinterPageHeightTwips();
 inline constexpr const char* kPdfPrinterName = "PDF file";
+// The printable height in twips of a page of the current printer ("PDF file" prints to a
+// PDF of the default page size); nothing when that printer cannot be asked.
+std::optional<double> PrinterPageHeightTwips();
 
 }  // namespace marlowen::platform
 

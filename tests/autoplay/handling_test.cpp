@@ -171,6 +171,20 @@ TEST_F(Guards, StopQuestions) {
     EXPECT_EQ(Boxes().Shown()[1].help_id, 640);
 }
 
+// A Yes to a stop question when the run it asked about has already ended starts nothing.
+TEST_F(Guards, YesWithNoRunGoingOnChangesNothing) {
+    AutoRoll = HyperDrive = false;
+    AutoStopRolls = M(1);
+    for (void (*ask)() : {&AskStopHyperDrive, &AskStopAutoRoll}) {
+        Boxes().Expect("", MsgResultCode::Yes);
+        ask();
+        EXPECT_FALSE(AutoRoll);
+        EXPECT_FALSE(HyperDrive);
+        EXPECT_EQ(RollStats[18][0], 0);
+    }
+    AutoStopRolls = M(0);
+}
+
 TEST_F(Guards, PacePrompts) {
     AutoStopRolls = M(0);
     Boxes().Expect("How often (number of rolls)", 1, "25");

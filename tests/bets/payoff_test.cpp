@@ -162,6 +162,12 @@ TEST(Rounding, RoundToMultipleAndChipUnit) {
         { 2.5,  1,  2, 2}, { 2.51, 1,  2, 3}, { 2.5, 1, 0, 3}, { 2.1, 1, 1, 3},
         {-2.1,  1,  1,-2}, {-2.1,  1, -1,-3}, { 3,   1, 2, 3}, { 3,   1, -1, 3},
         { 7.5,  0,  1, 0}, { 0.35, 0.01, -1, 0.35}, { 0.15, 0.05, -1, 0.15}, {7, 5, 5, 10},
+        // Whole-ness is exact whatever the size of the quotient.
+        { 250000.0002, 1,  1, 250001}, { 250000.0002, 1, -1, 250000},
+        { 2000000000.5, 1, -1, 2000000000}, { 2000000000.5, 1, 2, 2000000000},
+        { 2000000000.5, 1,  0, 2000000001}, { 1e15 + 0.25, 1, -1, 1e15},
+        { 4.35, 0.05, 1, 4.35}, { 1234567.89, 0.01, 1, 1234567.89}, {-0.35, 0.01, 1, -0.35},
+        { 0.0003, 0.0001, 1, 0.0003}, { 1e-30, 1, 1, 1}, { 1e20, 1e-5, 1, 1e20},
     };
     // clang-format on
     for (const auto& c : cases)
@@ -171,6 +177,10 @@ TEST(Rounding, RoundToMultipleAndChipUnit) {
     EXPECT_DOUBLE_EQ(RoundToChipUnit(12), 10);
     EXPECT_DOUBLE_EQ(RoundToChipUnit(15), 15);
     EXPECT_DOUBLE_EQ(RoundToChipUnit(-3), -5);
+    CheckValue[1] = Money::Units(1);
+    EXPECT_DOUBLE_EQ(RoundToChipUnit(250000.0002), 250000);
+    EXPECT_DOUBLE_EQ(RoundToChipUnit(2000000000.5), 2000000000);
+    EXPECT_DOUBLE_EQ(RoundToChipUnit(7), 7);
     AllowPennyPayoffs = true;
     EXPECT_DOUBLE_EQ(RoundToChipUnit(1.239), 1.23);
     AllowPennyPayoffs = false;

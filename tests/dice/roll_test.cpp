@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "base/errors.h"
 #include "dice/roll_files.h"
 #include "dice/roll_steps.h"
 #include "dice_fixture.h"
@@ -345,6 +346,28 @@ TEST_F(RollTest, BankrollCapStopsPlay) {
     EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], rolls);
 }
 
+// A win the bankroll cannot hold moves no money: the bet stays, the seat settles nothing
+// more that roll, the other seats settle as usual, and the user is told once.
+TEST_F(RollTest, BankrollThatCannotHoldAWinSettlesNothingMore) {
+    play::SeatPlayer(1, "Ann", Units(1000));
+    play::SeatPlayer(2, "Bob", Units(1000));
+    play::Bet(1, BetKind::PassLine, Units(10));
+    play::Bet(1, BetKind::Seven, Units(5));
+    play::Bet(2, BetKind::PassLine, Units(10));
+    const Money near_top = Money::Max() - Units(5);
+    Bankroll[1] = Bankroll[19] = Bankroll[37] = near_top;
+    Boxes().Expect("broke the max bankroll limit", MsgResultCode::Ok);
+    Boxes().Expect("cannot hold the result of a bet", MsgResultCode::Ok);
+    Roll(3, 4);
+    EXPECT_EQ(Bankroll[1], near_top);
+    EXPECT_EQ(Bets[1][K(BetKind::PassLine)], Units(10));
+    EXPECT_EQ(Bets[1][K(BetKind::Seven)], Units(5));
+    EXPECT_EQ(Bankroll[2], Units(1010));
+    EXPECT_NE(LastError.find("cannot hold the result"), std::string::npos);
+    ASSERT_EQ(Boxes().Shown().size(), 2u);
+    EXPECT_EQ(Boxes().Shown()[1].title, "Roll Dice");
+}
+
 TEST_F(RollTest, BankrollRingWrapsAfter1050Rolls) {
     HyperDriveThrottle = 0;
     AutoStopRolls = Units(1051);
@@ -460,6 +483,33 @@ TEST_F(RollTest, RecordingWritesEveryRoll) {
     EXPECT_EQ(RollFileNextRoll, 3);
     EXPECT_EQ(RollFileAnchor, 3);
     EXPECT_EQ(RollFileTotalRolls, 2);
+}
+
+// On a full disk the roll whose byte cannot be written stops the series at once and
+// the user is told once; the recorder counts no roll the file does not hold.
+TEST_F(RollTest, FullDiskStopsTheSeriesAtTheFirstLostRoll) {
+    play::SeatPlayer(1, "Ann", Units(1000));
+    RollHistoryPath = "/dev/full";
+    HyperDriveThrottle = 0;
+    AutoStopRolls = Units(3000);
+    Boxes().Expect("The roll history could not be written", MsgResultCode::Ok);
+    ToggleAutoRoll();
+    EXPECT_EQ(RollStats[18][0], 1);
+    EXPECT_FALSE(AutoRoll);
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(Boxes().Shown()[0].title, "Hyper-Drive Stopped");
+    EXPECT_NE(LastError.find("No space left on device"), std::string::npos) << LastError;
+    roll::CloseRollFiles();
+    RollHistoryPath.clear();
+
+    ASSERT_TRUE(OpenDiceRollFile("/dev/full"));
+    RecorderState = kRecorderRecording;
+    RollFileNextRoll = RollFileAnchor = 1;
+    Boxes().Expect("The dice roll file could not be written", MsgResultCode::Ok);
+    Roll(2, 5);
+    EXPECT_EQ(RollFileNextRoll, 1);
+    EXPECT_EQ(RollFileTotalRolls, 0);
+    RecorderState = kRecorderOff;
 }
 
 TEST_F(RollTest, NewPointTakesFullOddsAndDownsPlaceBets) {

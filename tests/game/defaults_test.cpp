@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "base/errors.h"
 #include "bets/state.h"
@@ -155,6 +156,34 @@ TEST_F(Defaults, ErrorAsksWhetherToGoOn) {
     EXPECT_EQ(unloads, 1);
     EXPECT_EQ(FileNumber(3), nullptr) << "every file closed";
     EXPECT_EQ(MaxPlacardBet, Money::Units(7)) << "start-up ends there";
+}
+
+// A failure outside the file steps (here a window that refuses) is SetDefaultGame's own:
+// recorded under its name, asked about, and on Yes the next statement runs.
+TEST_F(Defaults, AnyFailureIsAskedAboutAndTheNextStatementRuns) {
+    Windows().CheckAutoSize = [] { throw std::runtime_error("Menu refused"); };
+    Windows().TableWindowWidth = []() -> std::int32_t {
+        throw std::runtime_error("No size");
+    };
+    Windows().TableWindowTop = [] { return std::int32_t{300}; };
+    OnlineGameName.clear();
+    MaxPlacardBet = Money::Units(7);
+    RollsWindowTop = 0;
+    testing::Boxes().Expect("Menu refused, Error #5 occurred at: SetDefaultGame",
+                            MsgResultCode::Yes);
+    testing::Boxes().Expect("No size, Error #5 occurred at: SetDefaultGame", MsgResultCode::Yes);
+    EXPECT_TRUE(SetDefaultGame());
+    EXPECT_EQ(OnlineGameName, "Marlowen Online") << "step 8, after the failed step 4";
+    EXPECT_EQ(RollsWindowTop, 300) << "the statement after the failed one";
+    EXPECT_EQ(MaxPlacardBet, Money::Units(1000));
+    EXPECT_NE(FileNumber(kRollHistoryFile), nullptr);
+
+    Windows().TableWindowWidth = {};
+    MaxPlacardBet = Money::Units(7);
+    testing::Boxes().Expect("Menu refused", MsgResultCode::No);
+    EXPECT_FALSE(SetDefaultGame());
+    EXPECT_TRUE(Closing);
+    EXPECT_EQ(MaxPlacardBet, Money::Units(7));
 }
 
 TEST_F(Defaults, PrinterPageHeight) {

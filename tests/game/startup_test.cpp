@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "support/test_support.h"
+#include "table/geometry/state.h"
 #include "ui/message.h"
 
 namespace fs = std::filesystem;
@@ -203,6 +205,55 @@ TEST_F(StartupFolder, MainRunsTheWindowStepsInOrderAndAsksAfterAnError) {
     EXPECT_TRUE(Closing);
     EXPECT_EQ(steps.back(), "table (done)");
     InstallWindowCalls({});
+    platform::SetClock(nullptr);
+}
+
+// A No to the defaults' own error question ends start-up there: no table window, no About
+// box, no notice of the missing libraries, and the program is told to end.
+TEST_F(StartupFolder, NoToTheDefaultsQuestionEndsStartUp) {
+    fs::create_directories(dir_ / "current roll history.rol");  // the history cannot open
+    RunningClock clock;
+    platform::SetClock(&clock);
+    std::vector<std::string> steps;
+    WindowCalls windows;
+    windows.ProgramFolder = [&] { return dir_.string(); };
+    windows.ShowTableWindow = [&] { steps.push_back("table"); };
+    windows.ShowAboutBox = [&] { steps.push_back("about"); };
+    InstallWindowCalls(windows);
+    testing::Boxes().Expect("occurred at: SetDefaultGame", MsgResultCode::No);
+    EXPECT_FALSE(Main());
+    InstallWindowCalls({});
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(testing::Boxes().Shown().size(), 1u);
+    EXPECT_TRUE(Closing);
+    Closing = false;
+    platform::SetClock(nullptr);
+}
+
+// Start-up goes on with the statement after the one that failed, not the next step.
+TEST_F(StartupFolder, MainResumesAtTheNextStatement) {
+    Make({"mt19937ar.dll", "twistmt.dll"});
+    RunningClock clock;
+    platform::SetClock(&clock);
+    WindowCalls windows;
+    windows.ProgramFolder = [&] { return dir_.string(); };
+    windows.AddPrivateFont = [](const std::string&) -> std::string {
+        throw std::runtime_error("Font refused");
+    };
+    windows.ScreenTwips = [](std::int32_t&, std::int32_t&) {
+        throw std::runtime_error("Screen refused");
+    };
+    InstallWindowCalls(windows);
+    TableFontName = "stale";
+    TableCos = 0;
+    TableSin = 1;
+    testing::Boxes().Expect("Font refused, Error #5 occurred at: Sub Main", MsgResultCode::Yes);
+    testing::Boxes().Expect("Screen refused, Error #5 occurred at: Sub Main", MsgResultCode::Yes);
+    EXPECT_TRUE(Main());
+    InstallWindowCalls({});
+    EXPECT_EQ(TableFontName, "Arial");
+    EXPECT_EQ(TableCos, 1);
+    EXPECT_EQ(TableSin, 0);
     platform::SetClock(nullptr);
 }
 

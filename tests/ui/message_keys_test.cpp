@@ -61,14 +61,24 @@ TEST(MessageKeys, BuyInWithinTheLimitsOnly) {
 }
 
 TEST(MessageKeys, StoppingScriptsFromTheirQuestion) {
+    // Under Hyper-Drive the run stops and its stop box gives the reason.
     AutoBetRunning = true;
-    HyperDrive = true;
+    AutoRoll = HyperDrive = true;
     RollStopReason.clear();
     MsgResult = MsgResultCode::Yes;
+    testing::Boxes().Expect("Auto-betting interrupted.", MsgResultCode::Ok);
     RunMsgKeyFollowUp("Auto-Bet Active");
     EXPECT_FALSE(AutoBetRunning);
-    EXPECT_EQ(RollStopReason, "Auto-betting interrupted.");
-    HyperDrive = false;
+    EXPECT_FALSE(HyperDrive);
+    EXPECT_FALSE(AutoRoll);
+    EXPECT_EQ(testing::Boxes().Shown().at(0).title, "Hyper-Drive Stopped");
+    // Under Auto-Roll the run stops without a box.
+    AutoBetRunning = AutoRoll = true;
+    MsgResult = MsgResultCode::Yes;
+    RunMsgKeyFollowUp("Auto-Bet Active");
+    EXPECT_FALSE(AutoRoll);
+    EXPECT_FALSE(AutoBetRunning);
+    RollStopReason.clear();
 }
 
 TEST(MessageKeys, OnlyWebLinksReachTheDesktopAfterYes) {

@@ -203,6 +203,11 @@ void RefuseSeatThisRoll(std::int32_t seat) {
 
 }  // namespace
 
+void ClearSettleRefusal() {
+    g_refused_seat = 0;
+    g_refused_roll = -1;
+}
+
 std::string PayoffRowText(const PayoffRow& row) {
     if (!row[2].IsZero()) return Plain(row[1]) + " to " + Plain(row[3]);
     return Plain(row[1] + row[3]) + " for " + Plain(row[3]);

@@ -1,6 +1,7 @@
 #include "bets/state.h"
 
 #include "base/zero_fill.h"
+#include "bets/settle.h"
 
 namespace marlowen {
 
@@ -61,6 +62,7 @@ bool HopBetsAsDice = true;
 
 // Everything above back to its value at start-up.
 void ResetBetsState() {
+    ClearSettleRefusal();
     ZeroFill(SettleWinChoice);
     ZeroFill(SettleLossChoice);
     ZeroFill(AdjustOperator);

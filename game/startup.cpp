@@ -168,14 +168,10 @@ bool Main() {
     step([&] { HelpFilePath = AppPath + "marlowen.chm"; });
     // Step 2. The table's private font, else Arial.
     std::string family;
-    step([&] {
-        family = windows.AddPrivateFont(AppPath + "CPF Serif Pro-Bold.otf");
-    });
+    step([&] { family = windows.AddPrivateFont(AppPath + "CPF Serif Pro-Bold.otf"); });
     step([&] { TableFontName = family.empty() ? "Arial" : family; });
     // Step 3. Screen measures and the unturned table.
-    step([&] {
-        windows.ScreenTwips(TwipsPerPixelX, TwipsPerPixelY);
-    });
+    step([&] { windows.ScreenTwips(TwipsPerPixelX, TwipsPerPixelY); });
     step([&] {
         TableCos = 1;
         TableSin = 0;
@@ -219,9 +215,7 @@ bool Main() {
     step([&] { StartupPause(0.3); });
     // Steps 16 to 18. The table window, then the About box as the splash.
     step([&] { StartupDone = true; });
-    step([&] {
-        windows.ShowTableWindow();
-    });
+    step([&] { windows.ShowTableWindow(); });
     step([&] { GameChanged = false; });
     step([&] { windows.ShowAboutBox(); });
     // Step 19. The first seat beyond a bankroll limit stops play.

@@ -162,9 +162,7 @@ TEST_F(Defaults, ErrorAsksWhetherToGoOn) {
 // recorded under its name, asked about, and on Yes the next statement runs.
 TEST_F(Defaults, AnyFailureIsAskedAboutAndTheNextStatementRuns) {
     Windows().CheckAutoSize = [] { throw std::runtime_error("Menu refused"); };
-    Windows().TableWindowWidth = []() -> std::int32_t {
-        throw std::runtime_error("No size");
-    };
+    Windows().TableWindowWidth = []() -> std::int32_t { throw std::runtime_error("No size"); };
     Windows().TableWindowTop = [] { return std::int32_t{300}; };
     OnlineGameName.clear();
     MaxPlacardBet = Money::Units(7);

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "app/program_windows.h"
 #include "autobet/runtime/state.h"
 #include "base/errors.h"
 #include "dice/state.h"
@@ -27,12 +28,9 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
-#include "app/program_windows.h"
-#include "game/window_calls.h"
 #include "online/state.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/sound.h"
-#include "platform/yield.h"
 #include "support/test_support.h"
 #include "table/draw/state.h"
 #include "table/window/frmCrapTable.h"

@@ -1,5 +1,6 @@
 #pragma once
 // The drawing surface over a QImage, for the windows that show or save a picture.
+#include <QFont>
 #include <QImage>
 #include <QPainterPath>
 #include <QPointF>
@@ -75,6 +76,7 @@ class QtSurface final : public Surface {
                 std::int32_t bottom, std::int32_t x1, std::int32_t y1, std::int32_t x2,
                 std::int32_t y2);
     QFont MakeFont() const;
+    QFont BuildFont() const;
 
     QImage image_;
     bool smooth_ = false;
@@ -97,6 +99,10 @@ class QtSurface final : public Surface {
     bool in_path_ = false;
     ArcDirection arc_direction_ = ArcDirection::kCounterClockwise;
     QPointF text_position_{0, 0};
+    mutable bool font_cached_ = false;
+    mutable FontSpec cached_spec_;
+    mutable bool cached_smooth_ = false;
+    mutable QFont cached_font_;
 };
 
 }  // namespace marlowen::platform

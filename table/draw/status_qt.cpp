@@ -35,9 +35,21 @@ double Lightness(Colour c) {
     return (std::max({r, g, b}) + std::min({r, g, b})) / 510.0;
 }
 
+double MeasureStatusFont(Surface& s);
+
 // The fitted size in points: the largest (in quarter points, 18 down to 4) at which the
 // widest line has a third of the box's width to spare.
 double FitStatusFont(Surface& s) {
+    // The boxes share one size, so the fit is measured once per box width.
+    static std::int32_t fitted_width = -1;
+    static double fitted = 4;
+    if (s.Width() == fitted_width) return fitted;
+    fitted_width = s.Width();
+    fitted = MeasureStatusFont(s);
+    return fitted;
+}
+
+double MeasureStatusFont(Surface& s) {
     double size = 18;
     for (; size >= 4; size -= 0.25) {
         PictureFont font(s, "Arial", size, false);

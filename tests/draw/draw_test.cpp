@@ -112,8 +112,12 @@ TEST_F(TableDrawing, AmountsTheChecksCannotShowTakeTheDollarCheck) {
         Bets[1][49] = *Money::FromDouble(c.amount);
         DrawBet(1, 49);
         ASSERT_EQ(ChipDropCount, c.checks) << c.amount;
-        if (c.checks > 0) EXPECT_EQ(ChipDropLog[1][2], c.first_picture) << c.amount;
-        if (c.first_picture == kDollarCheck) EXPECT_EQ(ChipDropLog[1][3], 300);
+        if (c.checks > 0) {
+            EXPECT_EQ(ChipDropLog[1][2], c.first_picture) << c.amount;
+        }
+        if (c.first_picture == kDollarCheck) {
+            EXPECT_EQ(ChipDropLog[1][3], 300);
+        }
     }
 }
 

@@ -117,3 +117,12 @@ std::int32_t SpotlightSquareFor(double scale) {
 }
 
 }  // namespace marlowen
+
+namespace marlowen {
+std::int32_t RecorderCellY(bool popup_roll, std::int32_t recorder_state) {
+    if (popup_roll) return recorder_state == 1 ? 378 : 403;
+    if (recorder_state == 1) return 428;
+    if (recorder_state == 2) return 403;
+    return 0;
+}
+}  // namespace marlowen

@@ -83,3 +83,9 @@ DiceWindowPlaces DiceWindowLayoutFor(std::int32_t client_width, std::int32_t cli
 std::int32_t SpotlightSquareFor(double scale);
 
 }  // namespace marlowen
+
+namespace marlowen {
+// The y of the recorder indicator's cell in the tool picture for a pop-up roll flag and a
+// recorder state (0 off, 1 recording, 2 playback); 0 when the indicator is hidden.
+std::int32_t RecorderCellY(bool popup_roll, std::int32_t recorder_state);
+}  // namespace marlowen

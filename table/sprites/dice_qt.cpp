@@ -452,14 +452,15 @@ void DrawCentreFace(const FaceStep& step) {
         body = static_cast<Colour>(TableColor[11]);
         pip = static_cast<Colour>(TableColor[12]);
     }
-    s.SetSmoothing(g.unit >= 4);
     if (step.fresh) {
         {
             SolidTools tools(s, outlined ? kBlack : body, body);
             s.Rectangle(0, 0, g.size, g.size);
         }
+        s.SetSmoothing(g.unit >= 4);  // round pips smoothed on the exact square body
         for (Cell c : CentreFaceCells(step.face)) CentrePip(s, g, c, pip);
     } else {
+        s.SetSmoothing(g.unit >= 4);
         for (Cell c : step.added) CentrePip(s, g, c, pip);
     }
     s.SetSmoothing(false);

@@ -173,7 +173,7 @@ inline std::unique_ptr<platform::QtSurface> RenderSheet() {
     SpotlightLevel = 2;
     DrawTableSpotlight();
     picTableHotspots = nullptr;
-    sheet->BitBlt(300, y, 640, 260, &felt, 0, 0, platform::RasterOp::kSrcCopy);
+    sheet->BitBlt(1200, y, 640, 260, &felt, 0, 0, platform::RasterOp::kSrcCopy);
     SpotlightLevel = 1;
     PointNumber = 0;
     CheckStyle = 2;

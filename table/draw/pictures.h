@@ -9,6 +9,8 @@ namespace marlowen {
 extern platform::Surface* picTableBuild;
 extern platform::Surface* picTableHotspots;
 extern platform::Surface* picTable;
+extern platform::Surface* picChecks;   // the check strip (801 x 210)
+extern platform::Surface* picLammers;  // the lammer strip (400 x 170)
 
 // Whether a picture is a build picture (the table window's or the centre-bets
 // window's), on which the centre box gets its arrow.

@@ -8,6 +8,8 @@ namespace marlowen {
 platform::Surface* picTableBuild = nullptr;
 platform::Surface* picTableHotspots = nullptr;
 platform::Surface* picTable = nullptr;
+platform::Surface* picChecks = nullptr;
+platform::Surface* picLammers = nullptr;
 
 namespace {
 std::vector<const platform::Surface*>& BuildPictures() {

@@ -330,11 +330,11 @@ void Numeral(const Die& d, std::int32_t face, Colour pip) {
 
 // Lays the die of a masked look on the target: its pixels show in the cut corners or
 // around the ball.
-void Composite(Surface* target, const Die& d, std::int32_t x, std::int32_t y, std::int32_t o) {
+void Composite(Surface& target, const Die& d, std::int32_t x, std::int32_t y, std::int32_t o) {
     const std::int32_t W = static_cast<std::int32_t>(d.w), H = static_cast<std::int32_t>(d.h);
-    d.m.BitBlt(o, o, W, H, target, x, y, RasterOp::kSrcAnd);
+    d.m.BitBlt(o, o, W, H, &target, x, y, RasterOp::kSrcAnd);
     d.m.BitBlt(o, o, W, H, &d.b, o, o, RasterOp::kSrcInvert);
-    target->BitBlt(x, y, W, H, &d.m, o, o, RasterOp::kSrcCopy);
+    target.BitBlt(x, y, W, H, &d.m, o, o, RasterOp::kSrcCopy);
 }
 
 // --- the dice of the centre bets
@@ -468,12 +468,12 @@ void DrawCentreFace(const FaceStep& step) {
 
 // Lays the turned face (picDiceMask with AND, picDiceRotate with XOR) with its top-left
 // pixel on the table point (x, y).
-void LayTurned(Surface* target, double x, double y, std::int32_t dx, std::int32_t dy,
+void LayTurned(Surface& target, double x, double y, std::int32_t dx, std::int32_t dy,
                const TurnCanvas& c) {
     const std::int32_t px = RoundEven(x * ScaleXCos + y * ScaleYSin + TableOriginX - dx);
     const std::int32_t py = RoundEven(y * ScaleYCos - x * ScaleXSin + TableOriginY - dy);
-    target->BitBlt(px, py, c.copy, c.copy, picDiceMask, 0, 0, RasterOp::kSrcAnd);
-    target->BitBlt(px, py, c.copy, c.copy, picDiceRotate, 0, 0, RasterOp::kSrcInvert);
+    target.BitBlt(px, py, c.copy, c.copy, picDiceMask, 0, 0, RasterOp::kSrcAnd);
+    target.BitBlt(px, py, c.copy, c.copy, picDiceRotate, 0, 0, RasterOp::kSrcInvert);
 }
 
 // --- bar dice: the boxes of the pips for BarNumber 2 (one) or 12 (six, upright)
@@ -538,10 +538,10 @@ void DrawBarFace(std::int32_t u, std::int32_t s, bool twelve, bool crosswise) {
 
 }  // namespace
 
-void BuildDieImage(Surface* target, std::int32_t style, std::int32_t face, std::int32_t x,
+void BuildDieImage(Surface& target, std::int32_t style, std::int32_t face, std::int32_t x,
                    std::int32_t y, std::int32_t width, std::int32_t height, Colour body,
                    Colour pips) {
-    if (target == nullptr || width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0) return;
     EnsureSpritePictures();
     body &= 0xFFFFFF;
     pips &= 0xFFFFFF;
@@ -556,11 +556,11 @@ void BuildDieImage(Surface* target, std::int32_t style, std::int32_t face, std::
     switch (style) {
         case 1:
             Framed(d, face, body, pips);
-            target->BitBlt(x, y, width, height, &b, 1, 1, RasterOp::kSrcCopy);
+            target.BitBlt(x, y, width, height, &b, 1, 1, RasterOp::kSrcCopy);
             break;
         case 2:
             Flat(d, face, pips);
-            target->BitBlt(x, y, width, height, &b, 1, 1, RasterOp::kSrcCopy);
+            target.BitBlt(x, y, width, height, &b, 1, 1, RasterOp::kSrcCopy);
             break;
         case 3:
             Bevelled(d, face, body, pips);
@@ -572,7 +572,7 @@ void BuildDieImage(Surface* target, std::int32_t style, std::int32_t face, std::
             break;
         case 5:
             Numeral(d, face, pips);
-            target->BitBlt(x, y, width, height, &b, 1, 1, RasterOp::kSrcCopy);
+            target.BitBlt(x, y, width, height, &b, 1, 1, RasterOp::kSrcCopy);
             break;
         default:
             break;
@@ -587,9 +587,9 @@ DiceWindowPlaces LayoutDiceWindowPictures(Surface& die1, Surface& die2, std::int
         s->Resize(p.width, p.height);
         s->SetBackColor(static_cast<Colour>(TableColor[0]));
     }
-    BuildDieImage(&die1, DiceStyle, face1, 0, 0, p.width, p.height,
+    BuildDieImage(die1, DiceStyle, face1, 0, 0, p.width, p.height,
                   static_cast<Colour>(TableColor[5]), static_cast<Colour>(TableColor[6]));
-    BuildDieImage(&die2, DiceStyle, face2, 0, 0, p.width, p.height,
+    BuildDieImage(die2, DiceStyle, face2, 0, 0, p.width, p.height,
                   static_cast<Colour>(TableColor[7]), static_cast<Colour>(TableColor[8]));
     return p;
 }
@@ -646,8 +646,8 @@ void RotateDieImage(std::int32_t& dx, std::int32_t& dy, std::int32_t size) {
         }
 }
 
-void DrawDieFaces(Surface* target, std::int32_t group, std::int32_t slot) {
-    if (target == nullptr || (group == 2 && !HopBetsAsDice)) return;
+void DrawDieFaces(Surface& target, std::int32_t group, std::int32_t slot) {
+    if (group == 2 && !HopBetsAsDice) return;
     const std::vector<FaceStep>& steps = GroupSteps(group);
     if (steps.empty()) return;
     EnsureSpritePictures();
@@ -664,14 +664,13 @@ void DrawDieFaces(Surface* target, std::int32_t group, std::int32_t slot) {
             for (const auto& [x, y] : step.at) LayTurned(target, x, y, dx, dy, c);
         } else {
             for (const auto& [x, y] : step.at)
-                target->BitBlt(RoundEven(x * TableScaleX + ox), RoundEven(y * TableScaleX + oy), s,
-                               s, picDiceBuild, 0, 0, RasterOp::kSrcCopy);
+                target.BitBlt(RoundEven(x * TableScaleX + ox), RoundEven(y * TableScaleX + oy), s,
+                              s, picDiceBuild, 0, 0, RasterOp::kSrcCopy);
         }
     }
 }
 
-void DrawBarDice(Surface* target) {
-    if (target == nullptr) return;
+void DrawBarDice(Surface& target) {
     EnsureSpritePictures();
     const std::int32_t u = BarDieUnit(TableWidth), s = BarDieSize(TableWidth);
     const bool twelve = BarNumber == 12, corners = CornerBetOption != 0;
@@ -695,14 +694,14 @@ void DrawBarDice(Surface* target) {
     DrawDieFaces(target, LayoutVariant, 0);
 }
 
-void DrawSmallDie(Surface* target, std::int32_t face, std::int32_t x, std::int32_t y,
+void DrawSmallDie(Surface& target, std::int32_t face, std::int32_t x, std::int32_t y,
                   std::int32_t& size, Colour body, Colour pips) {
     const SmallDieGrid g = SmallDieGridFor(size);
     size = g.size;
-    if (target == nullptr || g.size == 0) return;
+    if (g.size == 0) return;
     {
-        SolidTools tools(*target, pips, body);
-        target->Rectangle(x - 1, y - 1, x + g.size + 1, y + g.size + 1);
+        SolidTools tools(target, pips, body);
+        target.Rectangle(x - 1, y - 1, x + g.size + 1, y + g.size + 1);
     }
     if (g.edge == 0) return;
     static const std::vector<Cell> kFaces[7] = {
@@ -715,16 +714,16 @@ void DrawSmallDie(Surface* target, std::int32_t face, std::int32_t x, std::int32
         {{0, 0}, {0, 1}, {0, 2}, {2, 0}, {2, 1}, {2, 2}},
     };
     if (face < 1 || face > 6) return;
-    SolidTools tools(*target, pips, pips);
+    SolidTools tools(target, pips, pips);
     for (Cell c : kFaces[face]) {
         const std::int32_t left = x + g.edge + c.col * (g.cell + g.edge);
         const std::int32_t top = y + g.edge + c.row * (g.cell + g.edge);
         if (g.cell >= 4)
-            target->Ellipse(left, top, left + g.cell, top + g.cell);
+            target.Ellipse(left, top, left + g.cell, top + g.cell);
         else if (g.cell >= 2)
-            target->Rectangle(left, top, left + g.cell, top + g.cell);
+            target.Rectangle(left, top, left + g.cell, top + g.cell);
         else
-            target->SetPixelV(left, top, pips);
+            target.SetPixelV(left, top, pips);
     }
 }
 

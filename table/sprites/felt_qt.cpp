@@ -64,11 +64,10 @@ void LightSquare(Surface& picture, std::int32_t left, std::int32_t top) {
 }  // namespace
 
 void DrawPuck() {
-    DrawPuck(picTable);
+    if (picTable != nullptr) DrawPuck(*picTable);
 }
 
-void DrawPuck(Surface* target) {
-    if (target == nullptr) return;
+void DrawPuck(Surface& target) {
     struct Place {
         double x, y, tx, ty;
     };
@@ -87,24 +86,24 @@ void DrawPuck(Surface* target) {
         cx[p] = RoundEven(places[p].x * ScaleXCos + places[p].y * ScaleYSin + TableOriginX);
         cy[p] = RoundEven(places[p].y * ScaleYCos - places[p].x * ScaleXSin + TableOriginY);
     }
-    for (int p = 0; p < 2; ++p) FillDisc(*target, cx[p], cy[p], 21 * TableScaleX, RGB(255, 0, 0));
+    for (int p = 0; p < 2; ++p) FillDisc(target, cx[p], cy[p], 21 * TableScaleX, RGB(255, 0, 0));
     for (int p = 0; p < 2; ++p) {
         if (on)
-            FillDisc(*target, cx[p], cy[p] - 1, 17 * TableScaleX, RGB(255, 255, 255));
+            FillDisc(target, cx[p], cy[p] - 1, 17 * TableScaleX, RGB(255, 255, 255));
         else
-            FillDisc(*target, cx[p], cy[p], 17 * TableScaleX, RGB(0, 0, 0));
+            FillDisc(target, cx[p], cy[p], 17 * TableScaleX, RGB(0, 0, 0));
     }
-    target->SetForeColor(on ? RGB(0, 0, 0) : RGB(255, 255, 255));
+    target.SetForeColor(on ? RGB(0, 0, 0) : RGB(255, 255, 255));
     const platform::Handle font =
         platform::CreateFontA(std::max(1, RoundEven(19 * TableScaleX)), 0, 10 * TableAngle,
                               10 * TableAngle, 400, false, false, false, TableFontName);
-    const platform::Handle old = target->SelectObject(font);
+    const platform::Handle old = target.SelectObject(font);
     for (const Place& p : places) {
-        target->SetTextPosition(p.tx * ScaleXCos + p.ty * ScaleYSin + TableOriginX,
-                                p.ty * ScaleYCos - p.tx * ScaleXSin + TableOriginY);
-        target->Print(on ? "On" : "Off");
+        target.SetTextPosition(p.tx * ScaleXCos + p.ty * ScaleYSin + TableOriginX,
+                               p.ty * ScaleYCos - p.tx * ScaleXSin + TableOriginY);
+        target.Print(on ? "On" : "Off");
     }
-    target->SelectObject(old);
+    target.SelectObject(old);
     platform::DeleteObject(font);
     Puck1X = cx[0];
     Puck1Y = cy[0];
@@ -158,13 +157,12 @@ void DrawTableSpotlight() {
     }
 }
 
-void DrawCenterFormSpotlight(Surface* centre_build) {
-    if (centre_build == nullptr || SpotlightSize <= 0) return;
+void DrawCenterFormSpotlight(Surface& centre_build) {
+    if (SpotlightSize <= 0) return;
     EnsureSpritePictures();
     const double h = SpotlightSize / 2.0;
     for (std::int32_t x = -50; x <= 900; x += 190)
-        LightSquare(*centre_build, RoundEven(x * TableScaleX - h),
-                    RoundEven(130 * TableScaleY - h));
+        LightSquare(centre_build, RoundEven(x * TableScaleX - h), RoundEven(130 * TableScaleY - h));
 }
 
 }  // namespace marlowen

@@ -12,13 +12,15 @@
 #include <cstdint>
 
 #include "platform/surface.h"
+#include "table/draw/pictures.h"  // picChecks, picLammers
 #include "table/sprites/sizes.h"
+#include "table/sprites/sprites.h"
 
 namespace marlowen {
 
 // --- the hidden pictures (made on first use; never null after EnsureSpritePictures)
-extern platform::Surface* picChecks;      // the check strip: faces 1..5, "$" 6, blank 7
-extern platform::Surface* picLammers;     // the lammer strip: ON, OFF, BUY, LAY
+// picChecks (faces 1..5, "$" 6, blank 7) and picLammers (ON, OFF, BUY, LAY) are the
+// table window's (table/draw/pictures.h); made here when no window has made them.
 extern platform::Surface* picTools;       // tool bitmap; its corner is the sprites' scratch
 extern platform::Surface* picDiceStock;   // the dealer's dice stock
 extern platform::Surface* picDiceBuild;   // a centre or bar die face, drawn at (0, 0)
@@ -29,8 +31,8 @@ extern platform::Surface* picDieMask;
 extern platform::Surface* picSpotlight;  // one spot square
 void EnsureSpritePictures();
 
-// --- strips (DrawChecksNDice renders them whole at CheckRadius and LammerRadius)
-void DrawChecksNDice();
+// --- strips (DrawChecksNDice, sprites.h, renders them whole at CheckRadius and
+// LammerRadius, each strip sized from its radius)
 // Sets every pixel whose centre lies within `radius` of (x, y): pixel (i, j) has its
 // centre at (i + 0.5, j + 0.5).
 void FillDisc(platform::Surface& picture, double x, double y, double radius,
@@ -45,20 +47,11 @@ void DrawShadedFace(std::int32_t radius, std::int32_t n, std::int32_t start, std
 // Row 2 of a strip: the ring mask and the four ring phases.
 void BuildRingCells(platform::Surface& strip, std::int32_t radius);
 
-// --- laying sprites (the strips must have been rendered for the current radii)
-// Check `face` centred on the pixel (x, y).
-void DrawCheck(platform::Surface* target, std::int32_t x, std::int32_t y, std::int32_t face);
-// Check `face` centred on where the view puts the table point (x, y).
-void DrawCheckAt(platform::Surface* target, std::int32_t x, std::int32_t y, std::int32_t face);
-// The ON or OFF lammer of a seat's bet at its spot: slot 0 on the table through the
-// view, 1..6 a column of the centre-bets window.
-void DrawLammer(platform::Surface* target, std::int32_t seat, std::int32_t bet, std::int32_t slot);
+// --- laying sprites: DrawCheck, DrawCheckAt and DrawLammer (sprites.h); the strips
+// must have been rendered for the current radii.
 
 // --- dice
-// One die of a look 1..5 showing `face` in the rectangle (x, y, width, height).
-void BuildDieImage(platform::Surface* target, std::int32_t style, std::int32_t face, std::int32_t x,
-                   std::int32_t y, std::int32_t width, std::int32_t height, platform::Colour body,
-                   platform::Colour pips);
+// BuildDieImage (sprites.h): one die of a look 1..5 in any rectangle.
 // The dice window's two pictures for its client size: sized, placed (returned) and
 // painted with die 1 and die 2 in DiceStyle.
 DiceWindowPlaces LayoutDiceWindowPictures(platform::Surface& die1, platform::Surface& die2,
@@ -69,22 +62,17 @@ DiceWindowPlaces LayoutDiceWindowPictures(platform::Surface& die1, platform::Sur
 // The caller lays TurnCanvasFor(size).copy pixels square of both.
 void RotateDieImage(std::int32_t& dx, std::int32_t& dy, std::int32_t size);
 // The dice pictures of centre group 1..6 in slot 0 (the table) or 1..6.
-void DrawDieFaces(platform::Surface* target, std::int32_t group, std::int32_t slot);
-// The barred dice of the bar boxes, then the centre dice of the group shown.
-void DrawBarDice(platform::Surface* target);
+void DrawDieFaces(platform::Surface& target, std::int32_t group, std::int32_t slot);
 // A small bordered pip die; `size` comes back as the side used (0: nothing drawn).
-void DrawSmallDie(platform::Surface* target, std::int32_t face, std::int32_t x, std::int32_t y,
+void DrawSmallDie(platform::Surface& target, std::int32_t face, std::int32_t x, std::int32_t y,
                   std::int32_t& size, platform::Colour body, platform::Colour pips);
 
 // --- on the felt
-// The two pucks on the table picture; their centres go to Puck1X .. Puck2Y.
-void DrawPuck();
-void DrawPuck(platform::Surface* target);
+// The two pucks (DrawPuck, sprites.h, on picTable); their centres go to Puck1X .. Puck2Y.
+void DrawPuck(platform::Surface& target);
 void BuildSpotlightMask();
-// Five spots on the felt composed in picTableHotspots.
-void DrawTableSpotlight();
 // Six spots on the centre-bets window's build picture with the last table's mask.
-void DrawCenterFormSpotlight(platform::Surface* centre_build);
+void DrawCenterFormSpotlight(platform::Surface& centre_build);
 
 // --- the recorder indicator: the cell of picTools to show for the recorder state and
 // the pop-up roll flag, copied into `indicator`; false when the indicator is hidden.

@@ -30,8 +30,6 @@ using platform::RasterOp;
 using platform::RGB;
 using platform::Surface;
 
-platform::Surface* picChecks = nullptr;
-platform::Surface* picLammers = nullptr;
 platform::Surface* picTools = nullptr;
 platform::Surface* picDiceStock = nullptr;
 platform::Surface* picDiceBuild = nullptr;
@@ -74,7 +72,7 @@ void Arrow(Surface& s, int x1, int x2, int y, Colour c) {
 
 void SmallPanelDie(Surface& s, int x, int y, int face) {
     std::int32_t size = 9;
-    DrawSmallDie(&s, face, x, y, size, RGB(255, 255, 255), RGB(0, 0, 0));
+    DrawSmallDie(s, face, x, y, size, RGB(255, 255, 255), RGB(0, 0, 0));
 }
 
 void RecorderCell(Surface& s, int y, int kind) {
@@ -126,7 +124,7 @@ void DrawDiceStock(Surface& s) {
     s.SetSmoothing(false);
     const int places[5][3] = {{14, 16, 5}, {36, 12, 3}, {20, 38, 6}, {42, 34, 2}, {30, 52, 4}};
     for (const auto& p : places)
-        BuildDieImage(&s, 3, p[2], p[0], p[1], 18, 18, RGB(210, 20, 30), RGB(255, 255, 255));
+        BuildDieImage(s, 3, p[2], p[0], p[1], 18, 18, RGB(210, 20, 30), RGB(255, 255, 255));
 }
 
 // --- a check face of one set: painted in the scratch square (1, 1)-(2r, 2r) of picTools
@@ -412,11 +410,11 @@ void Step(const std::function<void()>& step) {
     }
 }
 
-void CopyMasked(Surface* target, std::int32_t x, std::int32_t y, std::int32_t side,
+void CopyMasked(Surface& target, std::int32_t x, std::int32_t y, std::int32_t side,
                 const Surface* strip, std::int32_t cell) {
-    if (target == nullptr || strip == nullptr || side <= 0) return;
-    target->BitBlt(x, y, side, side, strip, 1, 1, RasterOp::kSrcAnd);
-    target->BitBlt(x, y, side, side, strip, side * cell + 1, 1, RasterOp::kSrcInvert);
+    if (strip == nullptr || side <= 0) return;
+    target.BitBlt(x, y, side, side, strip, 1, 1, RasterOp::kSrcAnd);
+    target.BitBlt(x, y, side, side, strip, side * cell + 1, 1, RasterOp::kSrcInvert);
 }
 
 }  // namespace
@@ -473,7 +471,11 @@ void UseFont(Surface& s, const std::string& face, double points, std::int32_t we
 
 void EnsureSpritePictures() {
     Pictures& p = Owned();
-    if (p.checks) return;
+    if (p.tools) {
+        if (picChecks == nullptr) picChecks = p.checks.get();
+        if (picLammers == nullptr) picLammers = p.lammers.get();
+        return;
+    }
     p.checks = Make(1, 1, RGB(255, 255, 255), false);
     p.lammers = Make(1, 1, RGB(255, 255, 255), false);
     p.tools = Make(kToolWidth, kToolHeight, RGB(0, 0, 0), true);
@@ -487,8 +489,8 @@ void EnsureSpritePictures() {
     p.die_build = Make(1, 1, RGB(255, 255, 255), true);
     p.die_mask = Make(1, 1, RGB(255, 255, 255), false);
     p.spotlight = Make(1, 1, RGB(0, 0, 0), false);
-    picChecks = p.checks.get();
-    picLammers = p.lammers.get();
+    if (picChecks == nullptr) picChecks = p.checks.get();
+    if (picLammers == nullptr) picLammers = p.lammers.get();
     picTools = p.tools.get();
     picDiceStock = p.dice_stock.get();
     picDiceBuild = p.dice_build.get();
@@ -643,19 +645,19 @@ void DrawChecksNDice() {
 
 // --- laying sprites
 
-void DrawCheck(Surface* target, std::int32_t x, std::int32_t y, std::int32_t face) {
+void DrawCheck(Surface& target, std::int32_t x, std::int32_t y, std::int32_t face) {
     const std::int32_t r = CheckRadius;
     CopyMasked(target, x - r, y - r, 2 * r, picChecks, face);
 }
 
-void DrawCheckAt(Surface* target, std::int32_t x, std::int32_t y, std::int32_t face) {
+void DrawCheckAt(Surface& target, std::int32_t x, std::int32_t y, std::int32_t face) {
     const std::int32_t r = CheckRadius;
     const std::int32_t px = RoundEven(y * ScaleYSin + x * ScaleXCos - r + TableOriginX);
     const std::int32_t py = RoundEven(y * ScaleYCos - x * ScaleXSin - r + TableOriginY);
     CopyMasked(target, px, py, 2 * r, picChecks, face);
 }
 
-void DrawLammer(Surface* target, std::int32_t seat, std::int32_t bet, std::int32_t slot) {
+void DrawLammer(Surface& target, std::int32_t seat, std::int32_t bet, std::int32_t slot) {
     if (seat < 0 || seat >= kSeats || bet < 1 || bet >= kKindSlots) return;
     const std::int32_t l = LammerRadius;
     const bool lay_or_buy = (bet >= 1 && bet <= 6) || (bet >= 37 && bet <= 42);

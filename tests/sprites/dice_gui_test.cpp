@@ -84,7 +84,7 @@ TEST_F(Dice, CentreDiceAtThreeWidths) {
         // Slot 1 puts the table point (545, 120) at the picture's (0, 0).
         platform::QtSurface pic(RoundEven(160 * scale) + 80, RoundEven(360 * scale) + 80);
         pic.SetBackColor(testing_sprites::kFelt);
-        DrawDieFaces(&pic, 1, 1);
+        DrawDieFaces(pic, 1, 1);
         const std::int32_t ox = RoundEven(scale * -545), oy = RoundEven(scale * -120);
         const std::int32_t x = RoundEven(571 * scale + ox), y = RoundEven(238 * scale + oy);
         const Colour body = static_cast<Colour>(TableColor[9]);
@@ -114,12 +114,12 @@ TEST_F(Dice, HopDiceOnlyWhileShownAsDice) {
     platform::QtSurface pic(200, 400);
     pic.SetBackColor(testing_sprites::kFelt);
     HopBetsAsDice = false;
-    DrawDieFaces(&pic, 2, 1);
-    DrawDieFaces(&pic, 4, 1);
+    DrawDieFaces(pic, 2, 1);
+    DrawDieFaces(pic, 4, 1);
     for (int y = 0; y < 400; y += 5)
         for (int x = 0; x < 200; x += 5) ASSERT_EQ(pic.GetPixel(x, y), testing_sprites::kFelt);
     HopBetsAsDice = true;
-    DrawDieFaces(&pic, 2, 1);
+    DrawDieFaces(pic, 2, 1);
     EXPECT_EQ(pic.GetPixel(571 - 545 + 1, 137 - 120 + 1), static_cast<Colour>(TableColor[11]));
 }
 
@@ -129,7 +129,7 @@ TEST_F(Dice, BodyLooks) {
         for (std::int32_t style = 1; style <= 5; ++style) {
             platform::QtSurface pic(size + 4, size + 4);
             pic.SetBackColor(felt);
-            BuildDieImage(&pic, style, 2, 2, 2, size, size, body, pip);
+            BuildDieImage(pic, style, 2, 2, 2, size, size, body, pip);
             // The middle of a 2 shows the body; the masked looks show the felt at the corner.
             const Colour middle = pic.GetPixel(2 + size / 2, 2 + size / 2);
             EXPECT_NE(middle, felt) << "style " << style << " size " << size;
@@ -144,8 +144,8 @@ TEST_F(Dice, BodyLooks) {
     // No width, or a look outside 1..5: the target is untouched.
     platform::QtSurface pic(30, 30);
     pic.SetBackColor(felt);
-    BuildDieImage(&pic, 6, 3, 0, 0, 30, 30, body, pip);
-    BuildDieImage(&pic, 2, 3, 0, 0, 0, 30, body, pip);
+    BuildDieImage(pic, 6, 3, 0, 0, 30, 30, body, pip);
+    BuildDieImage(pic, 2, 3, 0, 0, 0, 30, body, pip);
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 30; ++x) ASSERT_EQ(pic.GetPixel(x, y), felt);
 }
@@ -154,7 +154,7 @@ TEST_F(Dice, SmallPipDice) {
     platform::QtSurface pic(40, 40);
     pic.SetBackColor(RGB(0, 0, 255));
     std::int32_t size = 8;
-    DrawSmallDie(&pic, 1, 10, 10, size, RGB(255, 255, 255), RGB(0, 0, 0));
+    DrawSmallDie(pic, 1, 10, 10, size, RGB(255, 255, 255), RGB(0, 0, 0));
     EXPECT_EQ(size, 7);
     EXPECT_EQ(pic.GetPixel(13, 13), 0u);                  // the one pip
     EXPECT_EQ(pic.GetPixel(12, 13), RGB(255, 255, 255));  // body
@@ -162,7 +162,7 @@ TEST_F(Dice, SmallPipDice) {
     EXPECT_EQ(pic.GetPixel(17, 17), 0u);
     EXPECT_EQ(pic.GetPixel(18, 18), RGB(0, 0, 255));
     size = 2;
-    DrawSmallDie(&pic, 1, 30, 30, size, RGB(255, 255, 255), RGB(0, 0, 0));
+    DrawSmallDie(pic, 1, 30, 30, size, RGB(255, 255, 255), RGB(0, 0, 0));
     EXPECT_EQ(size, 0);
     EXPECT_EQ(pic.GetPixel(30, 30), RGB(0, 0, 255));
 }
@@ -170,21 +170,21 @@ TEST_F(Dice, SmallPipDice) {
 TEST_F(Dice, PuckPlaces) {
     platform::QtSurface table(1248, 560);
     PointNumber = 8;
-    DrawPuck(&table);
+    DrawPuck(table);
     EXPECT_EQ(Puck1X, 415);
     EXPECT_EQ(Puck1Y, 180);
     EXPECT_EQ(Puck2X, 415 + 471);
     EXPECT_EQ(table.GetPixel(415 + 19, 180), RGB(255, 0, 0));  // the rim
     EXPECT_EQ(table.GetPixel(415 - 10, 186), RGB(255, 255, 255));
     PointNumber = 0;
-    DrawPuck(&table);
+    DrawPuck(table);
     EXPECT_EQ(Puck1X, 199);
     EXPECT_EQ(Puck1Y, 165);
     EXPECT_EQ(Puck2X, 1048);
     EXPECT_EQ(table.GetPixel(199 + 10, 165 + 10), 0u);
     // Turned, the stored centres follow the view.
     testing_sprites::SetView(1248, 90, 0, 1248);
-    DrawPuck(&table);
+    DrawPuck(table);
     EXPECT_EQ(Puck1X, 165);
     EXPECT_EQ(Puck1Y, 1248 - 199);
 }

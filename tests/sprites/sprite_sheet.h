@@ -63,7 +63,7 @@ inline std::unique_ptr<platform::QtSurface> RenderSheet() {
             DrawChecksNDice();
             const int row = y + (style - 1) % 7 / 7;
             for (std::int32_t face = 1; face <= 7; ++face)
-                DrawCheck(sheet.get(), x + r + (face - 1) * (2 * r + 3), row + r, face);
+                DrawCheck(*sheet, x + r + (face - 1) * (2 * r + 3), row + r, face);
             y += 2 * r + 4;
         }
         // Lammers and the ring phases of both strips, and a check with its ring.
@@ -76,7 +76,7 @@ inline std::unique_ptr<platform::QtSurface> RenderSheet() {
         const int rings = x + 4 * (2 * l + 3) + 10;
         for (std::int32_t k = 1; k <= 4; ++k) {
             const int rx = rings + (k - 1) * (2 * r + 8);
-            DrawCheck(sheet.get(), rx + r + 2, y + r + 2, k);
+            DrawCheck(*sheet, rx + r + 2, y + r + 2, k);
             sheet->BitBlt(rx, y, 2 * r + 4, 2 * r + 4, picChecks, 1, 2 * r + 1,
                           platform::RasterOp::kSrcAnd);
             sheet->BitBlt(rx, y, 2 * r + 4, 2 * r + 4, picChecks, RingCellX(r, k), 2 * r + 1,
@@ -89,7 +89,7 @@ inline std::unique_ptr<platform::QtSurface> RenderSheet() {
     for (std::int32_t size : {18, 24, 40, 72}) {
         for (std::int32_t style = 1; style <= 5; ++style) {
             for (std::int32_t face = 1; face <= 6; ++face)
-                BuildDieImage(sheet.get(), style, face, x + (face - 1) * (size + 4), y, size, size,
+                BuildDieImage(*sheet, style, face, x + (face - 1) * (size + 4), y, size, size,
                               static_cast<platform::Colour>(TableColor[5]),
                               static_cast<platform::Colour>(TableColor[6]));
             y += size + 4;
@@ -98,7 +98,7 @@ inline std::unique_ptr<platform::QtSurface> RenderSheet() {
     }
     // An oblong die of each look.
     for (std::int32_t style = 1; style <= 5; ++style)
-        BuildDieImage(sheet.get(), style, 6, 8 + (style - 1) * 130, y, 120, 60,
+        BuildDieImage(*sheet, style, 6, 8 + (style - 1) * 130, y, 120, 60,
                       platform::RGB(240, 240, 240), platform::RGB(20, 20, 20));
     y += 70;
     // The dice of the centre groups, upright and turned, at three widths: each group's
@@ -113,7 +113,7 @@ inline std::unique_ptr<platform::QtSurface> RenderSheet() {
                 TableOriginX = RoundEven(bx - (560 * ScaleXCos + 131 * ScaleYSin));
                 TableOriginY = RoundEven(by - (131 * ScaleYCos - 560 * ScaleXSin));
                 SetTableScaleAndProducts();
-                DrawDieFaces(sheet.get(), group, 0);
+                DrawDieFaces(*sheet, group, 0);
                 gx += RoundEven((angle == 0 ? 135 : 330) * scale);
             }
         }
@@ -130,7 +130,7 @@ inline std::unique_ptr<platform::QtSurface> RenderSheet() {
             SetTableScaleAndProducts();
             BarNumber = bar;
             CornerBetOption = 1;
-            DrawBarDice(sheet.get());
+            DrawBarDice(*sheet);
         }
         y += 290;
     }
@@ -140,7 +140,7 @@ inline std::unique_ptr<platform::QtSurface> RenderSheet() {
     for (std::int32_t size : {5, 7, 10, 16, 24, 40}) {
         for (std::int32_t face = 1; face <= 6; ++face) {
             std::int32_t s = size;
-            DrawSmallDie(sheet.get(), face, x, y, s, platform::RGB(255, 255, 255),
+            DrawSmallDie(*sheet, face, x, y, s, platform::RGB(255, 255, 255),
                          platform::RGB(0, 0, 0));
             x += s + 4;
         }
@@ -148,10 +148,10 @@ inline std::unique_ptr<platform::QtSurface> RenderSheet() {
     }
     SetView(1248, 0, 700, y - 100);
     PointNumber = 0;
-    DrawPuck(sheet.get());
+    DrawPuck(*sheet);
     SetView(1248, 0, 700, y - 40);
     PointNumber = 6;
-    DrawPuck(sheet.get());
+    DrawPuck(*sheet);
     y += 60;
     platform::QtSurface indicator(kRecorderCellWidth, kRecorderCellHeight);
     for (int state = 0; state < 3; ++state) {

@@ -158,7 +158,7 @@ TEST_F(Strips, ChecksAreLaidThroughTheirMask) {
     Render(11);
     platform::QtSurface felt(100, 60);
     felt.SetBackColor(testing_sprites::kFelt);
-    DrawCheck(&felt, 30, 30, 2);
+    DrawCheck(felt, 30, 30, 2);
     EXPECT_EQ(felt.GetPixel(30, 30), picChecks->GetPixel(StripCellX(11, 2) + 11, 12));
     EXPECT_TRUE(IsBlack(felt.GetPixel(19, 29)));               // the rim
     EXPECT_EQ(felt.GetPixel(19, 19), testing_sprites::kFelt);  // outside the disc
@@ -166,11 +166,11 @@ TEST_F(Strips, ChecksAreLaidThroughTheirMask) {
     // At the table point through the view: (x, y) at scale 1 is the pixel (x, y).
     platform::QtSurface table(100, 60);
     table.SetBackColor(testing_sprites::kFelt);
-    DrawCheckAt(&table, 30, 30, 2);
+    DrawCheckAt(table, 30, 30, 2);
     for (int y = 0; y < 60; y += 3)
         for (int x = 0; x < 100; x += 3) ASSERT_EQ(table.GetPixel(x, y), felt.GetPixel(x, y));
     // Near the edge a check is clipped; nothing else changes.
-    DrawCheck(&felt, 2, 2, 1);
+    DrawCheck(felt, 2, 2, 1);
     EXPECT_EQ(felt.GetPixel(99, 59), testing_sprites::kFelt);
 }
 
@@ -183,7 +183,7 @@ TEST_F(Strips, LammersSitOnTheirSpotByWorkingState) {
         BetWorkingState[1][bet] = state;
         auto s = std::make_unique<platform::QtSurface>(120, 80);
         s->SetBackColor(testing_sprites::kFelt);
-        DrawLammer(s.get(), 1, bet, slot);
+        DrawLammer(*s, 1, bet, slot);
         return s;
     };
     // Centred 2 units below the spot, Buy 7 units further left.

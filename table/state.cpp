@@ -7,7 +7,6 @@ namespace marlowen {
 
 std::int32_t TableColor[kTableColors];
 std::int32_t TableTexture[5];
-std::int32_t SpotlightLevel = 1;
 std::int32_t NegativeAmountColor;
 std::int32_t SeatColor[kSeats];
 std::int32_t PrintColorPositive;
@@ -17,7 +16,6 @@ std::int32_t PrintColorFor;
 bool DrawTableBusy = false;
 bool DrawTableAgain = false;
 
-std::int32_t BetDrawOrder[kSeats][kBetSlots];
 bool ArrangeChecksNow = false;
 
 std::int32_t Die1X = 0;
@@ -43,7 +41,6 @@ void ResetTableDrawState() {
     CheckRingPhase = RingSpotX = RingSpotY = 0;
     FlashBets = FlashHidden = false;
     PropWindowOpen = HotKeyRunning = false;
-    std::fill(&BetDrawOrder[0][0], &BetDrawOrder[0][0] + kSeats * kBetSlots, 0);
 }
 
 namespace {

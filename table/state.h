@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "base/constants.h"
+#include "table/sprites/state.h"  // SpotlightLevel, BetDrawOrder
 
 namespace marlowen {
 
@@ -16,7 +17,7 @@ extern std::int32_t TableColor[kTableColors];
 // Texture tile (0 none, 1..15) of palette elements 0 (both felts), 1 lines, 2 inner rail,
 // 3 outer rail, 4 floor; the build uses 0, 2 and 4.
 extern std::int32_t TableTexture[5];
-extern std::int32_t SpotlightLevel;  // 0 off, 1 low, 2 medium, 3 high
+// SpotlightLevel (0 off .. 3 high) is the sprites' (table/sprites/state.h).
 extern std::int32_t NegativeAmountColor;
 extern std::int32_t SeatColor[kSeats];   // 1..8 each player's colour
 extern std::int32_t PrintColorPositive;  // printer colour numbers of amounts
@@ -27,9 +28,8 @@ extern std::int32_t PrintColorFor;
 extern bool DrawTableBusy;   // a build runs; DrawTable's guard
 extern bool DrawTableAgain;  // a build was asked for while one ran: it runs when that ends
 
-// --- the checks on the table: each (seat, slot)'s place in the drawing order; the
-// chip-drop log is kept sorted by it (seats' rail stacks first, then the table bets)
-extern std::int32_t BetDrawOrder[kSeats][kBetSlots];
+// --- the checks on the table; the chip-drop log is kept sorted by BetDrawOrder
+// (table/sprites/state.h)
 extern bool ArrangeChecksNow;  // the next DrawBet was asked for by the placement; it clears it
 
 // --- the dice lying on the visible table: centres in table units, Die1X 0 for none

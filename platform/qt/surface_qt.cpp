@@ -291,6 +291,23 @@ void QtSurface::Line(double x1, double y1, double x2, double y2, Colour colour) 
     current_ = QPointF(x2, y2);
 }
 
+void QtSurface::Oval(double cx, double cy, double rx, double ry, Colour colour) {
+    Painter p(&image_, smooth_);
+    p.setPen(MakePen({draw_width_, colour & 0xFFFFFF}));
+    p.setBrush(QColor(ToQt(fill_)));
+    p.drawEllipse(QPointF(cx, cy), rx, ry);
+}
+
+void QtSurface::OvalArc(double cx, double cy, double rx, double ry, double a1, double a2,
+                        Colour colour) {
+    Painter p(&image_, smooth_);
+    p.setPen(MakePen({draw_width_, colour & 0xFFFFFF}));
+    p.setBrush(Qt::NoBrush);
+    const double start = a1 * 180.0 / M_PI, span = (a2 - a1) * 180.0 / M_PI;
+    p.drawArc(QRectF(cx - rx, cy - ry, 2 * rx, 2 * ry), static_cast<int>(std::lround(start * 16)),
+              static_cast<int>(std::lround(span * 16)));
+}
+
 bool QtSurface::ExtFloodFill(std::int32_t x, std::int32_t y, Colour colour, FloodType type) {
     const int w = image_.width(), h = image_.height();
     if (x < 0 || y < 0 || x >= w || y >= h) return false;

@@ -50,6 +50,9 @@ class QtSurface final : public Surface {
                    std::int32_t bottom) override;
     void Circle(double cx, double cy, double radius, Colour colour) override;
     void Line(double x1, double y1, double x2, double y2, Colour colour) override;
+    void Oval(double cx, double cy, double rx, double ry, Colour colour) override;
+    void OvalArc(double cx, double cy, double rx, double ry, double a1, double a2,
+                 Colour colour) override;
 
     bool ExtFloodFill(std::int32_t x, std::int32_t y, Colour colour, FloodType type) override;
     Colour GetPixel(std::int32_t x, std::int32_t y) const override;

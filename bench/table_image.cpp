@@ -11,15 +11,17 @@
 #include "bets/state.h"
 #include "game/bet_kinds.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "table/draw/draw.h"
 #include "table/draw/pictures.h"
+#include "table/draw/stacks.h"
+#include "table/draw/state.h"
 #include "table/draw/status.h"
+#include "table/draw/table_window_calls.h"
 #include "table/geometry/chips.h"
 #include "table/geometry/positions.h"
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
-#include "table/stacks.h"
-#include "table/state.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ using namespace marlowen;
 constexpr int kBetsHeld[] = {43, 44, 33, 49, 55};
 
 void SetUpTable(std::int32_t client_w, std::int32_t client_h, std::int32_t width) {
+    InstallTableDrawing(Windows());
     FillBetNames();
     const int checks[] = {0, 1, 5, 25, 100, 500};
     for (int i = 0; i < 6; ++i) CheckValue[i] = Money::Units(checks[i]);

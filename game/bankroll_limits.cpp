@@ -7,7 +7,7 @@
 #include "dice/roll.h"
 #include "dice/state.h"
 #include "game/state.h"
-#include "game/window_hooks.h"
+#include "game/window_calls.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
 #include "table/draw/bet_drawing.h"
@@ -28,7 +28,7 @@ void ShowerOfChecks() {
         const auto y = static_cast<std::int32_t>(std::nearbyint(86 + r2 * 343));
         const auto face = 1 + static_cast<std::int32_t>(r3 * 5);
         DrawCheckAt(x, y, face, CheckStyle);
-        if (GameWindows().refresh_table_picture) GameWindows().refresh_table_picture();
+        Windows().RefreshTablePicture();
     }
 }
 

@@ -21,7 +21,7 @@
 #include "game/file_numbers.h"
 #include "game/shutdown.h"
 #include "game/state.h"
-#include "game/window_hooks.h"
+#include "game/window_calls.h"
 #include "odds/state.h"
 #include "online/state.h"
 #include "rollfiles/state.h"
@@ -68,14 +68,10 @@ bool ContinueAfterError(const std::error_code& error) {
 }
 
 std::int32_t TableWindowWidth() {
-    return GameWindows().table_window_width ? GameWindows().table_window_width() : 0;
+    return Windows().TableWindowWidth();
 }
 std::int32_t TableWindowTop() {
-    return GameWindows().table_window_top ? GameWindows().table_window_top() : 0;
-}
-
-void Call(const std::function<void()>& hook) {
-    if (hook) hook();
+    return Windows().TableWindowTop();
 }
 
 }  // namespace
@@ -116,7 +112,7 @@ void SetDefaultGame() {
     TableOriginX = 0;
     TableOriginY = 0;
     TableAutoSize = true;
-    Call(GameWindows().check_auto_size);
+    Windows().CheckAutoSize();
 
     // Step 5. Chips placed and side-bet progress.
     std::fill(&ChipDropLog[0][0],
@@ -161,7 +157,7 @@ void SetDefaultGame() {
     ChatFontSize = FontSize;
     ChatFontBold = false;
     ChatFontItalic = false;
-    Call(GameWindows().center_online_status);
+    Windows().CenterOnlineStatus();
     NameAlert = false;
 
     // Step 9. An empty roll history, open as file 8 with one-byte records.

@@ -14,16 +14,16 @@
 #include "game/seats.h"
 #include "game/state.h"
 #include "game/stickman.h"
+#include "game/window_calls.h"
 #include "online/frm_online.h"
 #include "online/state.h"
-#include "platform/yield.h"
 #include "stats/bets/state.h"
 #include "stats/logs/sessions_log.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
 #include "table/draw/draw.h"
 #include "table/geometry/seat_places.h"
-#include "table/window/table_window.h"
+#include "table/window/table_state.h"
 #include "ui/language.h"
 #include "ui/message.h"
 #include "ui/open_windows.h"
@@ -100,13 +100,13 @@ void OnlineRefusal(const std::string& text, const std::string& title, std::int32
     MsgTitle = title;
     MsgHelpId = 1005;
     MsgStyleFlags = style;
-    ShowMessage(seconds, frmCrapTable::Window());
+    ShowMessage(seconds, TableWindowOwner());
 }
 
 void AskHostToMakeObserver(std::int32_t seat) {
     for (auto& record : OnlineClients) record.Selected = false;
     OnlineClients[seat].Selected = true;
-    frmOnline::mnuRemovePlayer2Observer_Click();
+    mnuRemovePlayer2Observer_Click();
 }
 
 // The online rules of a removal the user asked for; the removal itself then comes
@@ -157,7 +157,7 @@ bool ConfirmRemoval(std::int32_t seat, const Abandoned& a) {
     MsgHelpId = 180;
     MsgStyleFlags =
         MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconAlert | MsgStyle::DefaultNo;
-    ShowMessage(1, frmCrapTable::Window());
+    ShowMessage(1, TableWindowOwner());
     return MsgResult == MsgResultCode::Yes;
 }
 
@@ -247,7 +247,7 @@ std::int32_t CheckPlayerName(const std::string& name) {
 }
 
 std::int32_t AskNewPlayer(std::int32_t seat) {
-    void* owner = frmCrapTable::Window();
+    void* owner = TableWindowOwner();
     MsgTitle = LanguageText(5);
     MsgText.clear();
     MsgStyleFlags = kNameQuestionStyle;
@@ -307,7 +307,7 @@ std::int32_t SeatPlayer(std::int32_t seat, Money amount) {
         const std::string joined = JoinedText(seat);
         AppendEventsLog("    " + name + joined + PlainAmountText(Invested[seat]));
     }
-    frmCrapTable::ShowStatusBox(seat, true);
+    ShowStatusBox(seat, true);
     ArrangeStatusBoxes();
     DrawTable();
     ReloadOpenForms();
@@ -333,7 +333,7 @@ void RemovePlayer(std::int32_t seat, const std::string& caller) {
 
     // Steps 3 to 6.
     if (EventsLogOn) AppendEventsLog(CashOutLine(seat, abandoned));
-    frmCrapTable::QuerySaveAutoBets(seat);
+    QuerySaveAutoBets(seat);
     if (SessionsLogUsable(seat)) AppendSessionsLogRecord(seat);
     ClearSeat(seat);
 
@@ -343,7 +343,7 @@ void RemovePlayer(std::int32_t seat, const std::string& caller) {
     ScriptsCompiled = false;
     PlayerName[seat].clear();
     --PlayerCount;
-    if (PlayerCount == 0) frmCrapTable::HideEnterBetBoxes();
+    if (PlayerCount == 0) HideEnterBetBoxes();
 
     // Steps 9 and 10. The shooters.
     if (seat == Shooter) {
@@ -358,7 +358,7 @@ void RemovePlayer(std::int32_t seat, const std::string& caller) {
     for (std::int32_t* set : {&AutoPlaySeats, &BetResultsSeats, &HandsSeats, &SummarySeats,
                               &RollTotalsSeats, &BetPossibilitiesSeats})
         *set &= keep;
-    frmCrapTable::ShowStatusBox(seat, false);
+    ShowStatusBox(seat, false);
     ArrangeStatusBoxes();
     if (OnlineRole != 3 && seat == CurrentPlayer) StepCurrentPlayerDown(seat);
 

@@ -26,7 +26,8 @@
 #include "online/frm_online.h"
 #include "online/senders.h"
 #include "online/state.h"
-#include "rollfiles/roll_files_window.h"
+#include "rollfiles/roll_files.h"
+#include "rollfiles/windows.h"
 #include "stats/bankroll/state.h"
 #include "stats/bets/state.h"
 #include "stats/logs/sessions_log.h"
@@ -234,10 +235,10 @@ void HandleDiceRollFile(std::int32_t mode) {
         RecorderState = 2;
         RollFileNextRoll = 1;
         RollFileAnchor = 1;
-        if (DiceRollFilesWindowOpen) frmDiceRollFiles::Form_Load();
+        if (DiceRollFilesWindowOpen) ReloadDiceRollFilesWindow();
     } else if (mode != 2) {
         if (DiceRollFilesWindowOpen) {
-            frmDiceRollFiles::mnuClose_Click();
+            DiceRollFilesCloseCommand();
         } else {
             CloseDiceRollFile();
             DiceRollFilePath.clear();
@@ -313,10 +314,10 @@ void WriteSessionStart() {
 // Step 18.
 void TellOnlinePeers() {
     if (OnlineRole == 1) {
-        for (std::int32_t socket = 2; socket <= frmOnline::SocketUpperBound(); ++socket) {
-            if (frmOnline::SocketState(socket) != 7) continue;
+        for (std::int32_t socket = 2; socket <= SocketUpperBound(); ++socket) {
+            if (SocketState(socket) != 7) continue;
             if (socket != ActingHostSocket) SendMsg(socket, "~700");
-            frmOnline::SyncClient(socket, false);
+            SyncClient(socket, false);
         }
     } else if (OnlineRole == 3 && ClientHosting) {
         SendMsg(0, "~700");

@@ -21,7 +21,7 @@
 #include "stats/summary/state.h"
 #include "table/draw/draw.h"
 #include "table/geometry/seat_places.h"
-#include "table/window/table_window.h"
+#include "table/window/table_state.h"
 #include "ui/open_windows.h"
 
 namespace marlowen {
@@ -306,10 +306,10 @@ std::int32_t MovePlayer(std::int32_t from, std::int32_t to) {
 
     // Step 7. The moved player becomes current; a seat left free shows nothing.
     CurrentPlayer = to;
-    frmCrapTable::ShowStatusBox(to, true);
+    ShowStatusBox(to, true);
     if (PlayerName[from].empty()) {
-        frmCrapTable::ShowStatusBox(from, false);
-        frmCrapTable::PlaceStatusBoxAt(to, from);
+        ShowStatusBox(from, false);
+        PlaceStatusBoxAt(to, from);
         ClearAutoBetScript(from);
     }
 
@@ -327,10 +327,10 @@ std::int32_t MovePlayer(std::int32_t from, std::int32_t to) {
 
     // Step 10.
     if (OnlineRole == 1) {
-        frmOnline::MoveOnlinePlayer(from, to);
+        MoveOnlinePlayer(from, to);
     } else if (OnlineRole == 3) {
         OwnSeat = SwappedSeat(OwnSeat, from, to);
-        if (ClientHosting) frmOnline::MoveOnlinePlayer(from, to);
+        if (ClientHosting) MoveOnlinePlayer(from, to);
     }
 
     // Step 11.

@@ -18,9 +18,9 @@
 #include "game/shutdown.h"
 #include "game/state.h"
 #include "game/stickman.h"
+#include "game/window_calls.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "platform/yield.h"
 #include "table/draw/state.h"
 #include "table/geometry/chips.h"
 #include "table/geometry/positions.h"
@@ -146,7 +146,8 @@ void StartupPause(double seconds) {
     }
 }
 
-bool Main(const StartupHooks& hooks) {
+bool Main() {
+    const WindowCalls& windows = Windows();
     // Each step runs on its own: an error in one asks whether to go on with the next.
     bool stopped = false;
     auto step = [&](auto&& body) {
@@ -163,19 +164,18 @@ bool Main(const StartupHooks& hooks) {
 
     // Step 1. Program folder and help file.
     step([&] {
-        AppPath = WithTrailingSlash(hooks.program_folder ? hooks.program_folder() : ".");
+        AppPath = WithTrailingSlash(windows.ProgramFolder());
         HelpFilePath = AppPath + "marlowen.chm";
     });
     // Step 2. The table's private font, else Arial.
     step([&] {
         std::string family;
-        if (hooks.add_private_font)
-            family = hooks.add_private_font(AppPath + "CPF Serif Pro-Bold.otf");
+        family = windows.AddPrivateFont(AppPath + "CPF Serif Pro-Bold.otf");
         TableFontName = family.empty() ? "Arial" : family;
     });
     // Step 3. Screen measures and the unturned table.
     step([&] {
-        if (hooks.screen_twips) hooks.screen_twips(TwipsPerPixelX, TwipsPerPixelY);
+        windows.ScreenTwips(TwipsPerPixelX, TwipsPerPixelY);
         TableCos = 1;
         TableSin = 0;
     });
@@ -218,12 +218,10 @@ bool Main(const StartupHooks& hooks) {
     // Steps 16 to 18. The table window, then the About box as the splash.
     step([&] {
         StartupDone = true;
-        if (hooks.show_table_window) hooks.show_table_window();
+        windows.ShowTableWindow();
     });
     step([&] { GameChanged = false; });
-    step([&] {
-        if (hooks.show_about_box) hooks.show_about_box();
-    });
+    step([&] { windows.ShowAboutBox(); });
     // Step 19. The first seat beyond a bankroll limit stops play.
     step([&] {
         const Money limit = Money::Units(9'999'999);

@@ -5,7 +5,6 @@
 
 namespace marlowen {
 
-__attribute__((weak)) bool ScriptsCompiled = false;
 __attribute__((weak)) void CompileALLAutobets(std::int32_t) {
     ScriptsCompiled = true;
 }

@@ -9,17 +9,13 @@
 #include "dice/roll.h"
 #include "dice/state.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "online/senders.h"
 #include "online/state.h"
 #include "ui/message.h"
 
 namespace marlowen {
 namespace {
-
-std::function<void(const std::string&)>& OpenUrl() {
-    static std::function<void(const std::string&)> hook;
-    return hook;
-}
 
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -83,10 +79,6 @@ bool IsWebLink(const std::string& link) {
     return false;
 }
 
-void SetOpenUrlHook(std::function<void(const std::string&)> hook) {
-    OpenUrl() = std::move(hook);
-}
-
 FollowUp RunMsgKeyFollowUp(const std::string& title) {
     const std::string& t = title;
     const bool yes = MsgResult == MsgResultCode::Yes, ok = MsgResult == MsgResultCode::Ok;
@@ -108,8 +100,8 @@ FollowUp RunMsgKeyFollowUp(const std::string& title) {
         SendMsg(0, "~012");
     else if (t == "Stop hosting" && yes)
         TerminateClientHosting();
-    else if (t == "Open browser" && yes && IsWebLink(MsgInput) && OpenUrl())
-        OpenUrl()(MsgInput);
+    else if (t == "Open browser" && yes && IsWebLink(MsgInput))
+        Windows().OpenUrl(MsgInput);
     return FollowUp::Done;
 }
 

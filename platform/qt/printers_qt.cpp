@@ -1,3 +1,5 @@
+#include <QPageLayout>
+#include <QPrinter>
 #include <QPrinterInfo>
 
 #include "platform/qt/qt_platform.h"
@@ -22,6 +24,14 @@ QString CurrentPrinterName() {
         Current() = def.isEmpty() ? PrinterNames().front() : def;
     }
     return Current();
+}
+
+std::optional<double> DefaultPrinterPageHeightTwips() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return std::nullopt;
+    QPrinter printer(info);
+    // 20 twips to the point.
+    return printer.pageLayout().paintRect(QPageLayout::Point).height() * 20.0;
 }
 
 void SetCurrentPrinterName(const QString& name) {

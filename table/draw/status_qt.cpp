@@ -7,15 +7,16 @@
 #include "platform/qt/surface_qt.h"
 #include "table/draw/bet_drawing.h"
 #include "table/draw/colors.h"
+#include "table/draw/figures.h"
 #include "table/draw/pictures.h"
+#include "table/draw/redraw.h"
+#include "table/draw/state.h"
 #include "table/draw/status.h"
 #include "table/draw/table_window_calls.h"
 #include "table/draw/text.h"
-#include "table/figures.h"
 #include "table/geometry/colours.h"
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
-#include "table/state.h"
 
 namespace marlowen {
 
@@ -209,6 +210,8 @@ void CreateStatusPictures(std::int32_t outer_width, std::int32_t outer_height) {
     }
 }
 
+namespace drawing {
+
 void DrawPlayerStatus() {
     if (picStatus[1] == nullptr) return;
     const double F = FitStatusFont(*picStatus[1]);
@@ -220,5 +223,7 @@ void DrawPlayerStatus() {
     if (CurrentPlayer >= 1 && CurrentPlayer <= 8 && TableWindow().raise_status_box)
         TableWindow().raise_status_box(CurrentPlayer);
 }
+
+}  // namespace drawing
 
 }  // namespace marlowen

@@ -48,8 +48,10 @@ void DrawBevelBox(platform::Surface& target, std::int32_t raised, std::int32_t d
 // The same a pixel further in, for a window's control areas.
 void DrawBevelFrame(platform::Surface& target, std::int32_t raised, std::int32_t depth,
                     std::int32_t left, std::int32_t width, std::int32_t top, std::int32_t height);
+namespace drawing {
 // A large shadowed notice across the middle of the visible table; gone at the next
 // redraw. The text comes back with a space at each end.
 void ShowTableBanner(std::string& text);
+}  // namespace drawing
 
 }  // namespace marlowen

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "table/draw/pictures.h"
+#include "table/draw/redraw.h"
 #include "table/draw/text.h"
 #include "table/geometry/view.h"
 
@@ -119,6 +120,8 @@ void DrawBevelFrame(Surface& target, std::int32_t raised, std::int32_t depth, st
     }
 }
 
+namespace drawing {
+
 void ShowTableBanner(std::string& text) {
     text = " " + text + " ";
     if (picTable == nullptr) return;
@@ -136,5 +139,7 @@ void ShowTableBanner(std::string& text) {
     s.SetTextPosition(x - 3, y - 3);
     s.Print(text);
 }
+
+}  // namespace drawing
 
 }  // namespace marlowen

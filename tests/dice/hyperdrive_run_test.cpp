@@ -9,7 +9,7 @@
 #include "dice/roll.h"
 #include "dice/roll_steps.h"
 #include "dice_fixture.h"
-#include "platform/yield.h"
+#include "game/window_calls.h"
 #include "play_table.h"
 
 namespace marlowen::testing {
@@ -37,13 +37,13 @@ TEST(HyperDriveRun, InvariantsHoldOverALongSeededRun) {
         for (int seat = 1; seat <= 8; ++seat) play::MakeWorkloadBets(seat, play::Workload::kFull);
     };
     bets();
-    platform::SetYieldHook(bets);
+    Windows().DoEvents = bets;
     HyperDriveThrottle = 0;
     AutoStopRolls = Money::Units(kRolls);
     LastError.clear();
     Boxes().Expect("Stopped by Auto-Stop.", MsgResultCode::Ok);
     ToggleAutoRoll();
-    platform::SetYieldHook(nullptr);
+    Windows().DoEvents = nullptr;
 
     EXPECT_TRUE(LastError.empty()) << LastError;
     ASSERT_EQ(RollStats[18][0], kRolls);

@@ -12,7 +12,7 @@
 #include "dice/roll_files.h"
 #include "dice/roll_steps.h"
 #include "dice_fixture.h"
-#include "platform/yield.h"
+#include "game/window_calls.h"
 #include "play_table.h"
 
 namespace marlowen::testing {
@@ -33,7 +33,7 @@ class RollTest : public ::testing::Test {
         fs::remove(EventsLogPath);
     }
     void TearDown() override {
-        platform::SetYieldHook(nullptr);
+        Windows().DoEvents = nullptr;
         roll::CloseRollFiles();
         fs::remove_all(dir_);
     }
@@ -317,10 +317,10 @@ TEST_F(RollTest, AutoRollWaitsAndStopsAtAutoStop) {
     AutoRollDelay = Units(2);
     AutoStopRolls = Units(3);
     int turns = 0;
-    platform::SetYieldHook([&] {
+    Windows().DoEvents = [&] {
         ++turns;
         clock.clock.Advance(500);
-    });
+    };
     Boxes().Expect("Stopped by Auto-Stop", MsgResultCode::Ok);
     ToggleAutoRoll();
     EXPECT_EQ(RollStats[18][0], 3);
@@ -401,7 +401,7 @@ TEST_F(RollTest, PopUpRollFile) {
 
     // No file: a single roll waits half a second from the start of the call.
     fs::remove(PopUpRollFilePath);
-    platform::SetYieldHook([&] { clock.clock.Advance(100); });
+    Windows().DoEvents = [&] { clock.clock.Advance(100); };
     RollDice();
     EXPECT_EQ(RollStats[18][0], 1);
     EXPECT_FALSE(RollInProgress);

@@ -11,10 +11,10 @@
 #include "bets/payoff.h"
 #include "bets/state.h"
 #include "game/state.h"
-#include "table/figures.h"
+#include "table/draw/figures.h"
+#include "table/draw/stacks.h"
+#include "table/draw/state.h"
 #include "table/geometry/chip_positions.h"
-#include "table/stacks.h"
-#include "table/state.h"
 #include "table/window/table_state.h"
 #include "ui/language.h"
 

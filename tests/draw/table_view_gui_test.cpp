@@ -15,16 +15,18 @@
 #include "game/bet_kinds.h"
 #include "game/defaults.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "platform/qt/surface_qt.h"
 #include "table/draw/draw.h"
 #include "table/draw/pictures.h"
+#include "table/draw/stacks.h"
+#include "table/draw/state.h"
 #include "table/draw/table_view_qt.h"
+#include "table/draw/table_window_calls.h"
 #include "table/geometry/chips.h"
 #include "table/geometry/positions.h"
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
-#include "table/stacks.h"
-#include "table/state.h"
 
 namespace marlowen {
 namespace {
@@ -51,6 +53,7 @@ constexpr SeatBets kBets[9] = {
 class TableViewTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        InstallTableDrawing(Windows());
         SetDefaultGame();
         FillBetNames();
         static const char* const kNames[9] = {"",     "Ann",  "Bob",  "Carmen", "Dmitri",
@@ -82,6 +85,7 @@ class TableViewTest : public ::testing::Test {
         StatusBoxAlign = 95;
     }
     void TearDown() override {
+        Windows() = WindowCalls{};
         for (auto& n : PlayerName) n.clear();
         PlayerCount = 0;
     }

@@ -13,7 +13,7 @@
 #include "game/file_numbers.h"
 #include "game/shutdown.h"
 #include "game/state.h"
-#include "game/window_hooks.h"
+#include "game/window_calls.h"
 #include "online/state.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A program folder of its own; the window hooks are emptied again afterwards.
+// A program folder of its own; the window calls are emptied again afterwards.
 class Defaults : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -40,7 +40,7 @@ class Defaults : public ::testing::Test {
     }
     void TearDown() override {
         CloseAllFileNumbers();
-        GameWindows() = {};
+        InstallWindowCalls({});
         Closing = false;
         AppPath = saved_app_path_;
         fs::remove_all(dir_);
@@ -105,12 +105,12 @@ TEST_F(Defaults, OddsBetsEarnNoComps) {
 TEST_F(Defaults, RollStripCentredOverTheTableWindow) {
     SetDefaultGame();
     EXPECT_EQ(RollsWindowLeft, -4760) << "no table window: width 0";
-    GameWindows().table_window_width = [] { return 12000; };
-    GameWindows().table_window_top = [] { return 300; };
+    Windows().TableWindowWidth = [] { return 12000; };
+    Windows().TableWindowTop = [] { return 300; };
     SetDefaultGame();
     EXPECT_EQ(RollsWindowLeft, 1240);
     EXPECT_EQ(RollsWindowTop, 300);
-    GameWindows().table_window_width = [] { return 9000; };
+    Windows().TableWindowWidth = [] { return 9000; };
     SetDefaultGame();
     EXPECT_EQ(RollsWindowLeft, -260);
 }
@@ -146,7 +146,7 @@ TEST_F(Defaults, ErrorAsksWhetherToGoOn) {
               "\r\rWould you like to continue initialization?\r");
 
     int unloads = 0;
-    GameWindows().unload_all_windows = [&] { ++unloads; };
+    Windows().UnloadAllWindows = [&] { ++unloads; };
     ASSERT_FALSE(OpenFileNumber(3, dir_.string() + "/other", true));
     MaxPlacardBet = Money::Units(7);
     testing::Boxes().Expect("Would you like to continue initialization?", MsgResultCode::No);
@@ -164,11 +164,11 @@ TEST_F(Defaults, PrinterPageHeight) {
     };
     const Case cases[] = {{15840, 3}, {10100, 2}, {5399, 0}, {5400, 1}};
     for (const auto& c : cases) {
-        GameWindows().printer_page_height = [&] { return std::optional<double>(c.twips); };
+        Windows().PrinterPageHeight = [&] { return std::optional<double>(c.twips); };
         EXPECT_TRUE(PrinterExists());
         EXPECT_EQ(GraphsPerPage, c.graphs) << c.twips;
     }
-    GameWindows().printer_page_height = [] { return std::optional<double>(); };
+    Windows().PrinterPageHeight = [] { return std::optional<double>(); };
     EXPECT_FALSE(PrinterExists());
     EXPECT_EQ(GraphsPerPage, 1);
     const std::string tail = " occurred at: PrinterExists";

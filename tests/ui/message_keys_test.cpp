@@ -6,6 +6,7 @@
 #include "autobet/runtime/state.h"
 #include "dice/state.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "online/state.h"
 #include "support/test_support.h"
 #include "ui/message.h"
@@ -72,7 +73,7 @@ TEST(MessageKeys, StoppingScriptsFromTheirQuestion) {
 
 TEST(MessageKeys, OnlyWebLinksReachTheDesktopAfterYes) {
     std::vector<std::string> opened;
-    SetOpenUrlHook([&](const std::string& link) { opened.push_back(link); });
+    Windows().OpenUrl = [&](const std::string& link) { opened.push_back(link); };
     struct Case {
         const char* link;
         int answer;
@@ -97,7 +98,7 @@ TEST(MessageKeys, OnlyWebLinksReachTheDesktopAfterYes) {
         EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << c.link;
         EXPECT_EQ(MsgInput, c.link);  // the link stays where it was
     }
-    SetOpenUrlHook(nullptr);
+    Windows().OpenUrl = nullptr;
 }
 
 TEST(MessageRequest, ScriptedAnswerFillsTheBlockAndItsAmounts) {

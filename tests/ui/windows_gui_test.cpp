@@ -20,6 +20,7 @@
 #include "dice/state.h"
 #include "game/frmNew.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
 #include "online/state.h"
 #include "platform/qt/qt_platform.h"
@@ -43,9 +44,7 @@ class WindowTest : public ::testing::Test {
     void SetUp() override {
         platform::MapWindowsFonts();
         platform::SetMessagePresenter(&platform::QtMessagePresenterInstance());
-        ReloadHooks hooks;
-        hooks.reload_windows = [] { ReloadWindows(); };
-        SetReloadHooks(hooks);
+        Windows().ReloadWindows = [] { ReloadWindows(); };
         UiLanguage = 0;
         FontSize = 9;
         TwipsPerPixelX = TwipsPerPixelY = 15;
@@ -59,6 +58,7 @@ class WindowTest : public ::testing::Test {
         UnloadAllForms();
         QApplication::processEvents();
         platform::SetMessagePresenter(&testing::Boxes());
+        Windows().ReloadWindows = nullptr;
         UiLanguage = 0;
     }
     // Shows a modeless box from a request and gives it back.
@@ -496,14 +496,14 @@ TEST_F(WindowTest, OnlineStatusBoxFromTheCountdown) {
         OnlineState = c.state;
         CountdownStart = c.start;
         CountdownLeft = c.left;
-        ShowOnlineBetStatus();
+        PaintOnlineBetStatus();
         SCOPED_TRACE(std::to_string(c.state) + " with " + std::to_string(c.left) + " left");
         EXPECT_EQ(at(0.1), c.left_quarter);
         EXPECT_EQ(at(0.9), c.right_quarter);
     }
     OnlineState = 0;
     const QImage before = img;
-    ShowOnlineBetStatus();  // offline: the box keeps its picture
+    PaintOnlineBetStatus();  // offline: the box keeps its picture
     EXPECT_EQ(img, before);
 }
 

@@ -1,4 +1,4 @@
-#include "table/figures.h"
+#include "table/draw/figures.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,8 +7,8 @@
 #include "base/helpers.h"
 #include "bets/state.h"
 #include "game/state.h"
+#include "table/draw/state.h"
 #include "table/geometry/view.h"
-#include "table/state.h"
 #include "table/window/table_state.h"
 #include "ui/language.h"
 

@@ -1,4 +1,4 @@
-#include "table/state.h"
+#include "table/draw/state.h"
 
 #include <algorithm>
 #include <iterator>
@@ -17,6 +17,7 @@ bool DrawTableBusy = false;
 bool DrawTableAgain = false;
 
 bool ArrangeChecksNow = false;
+std::int32_t CheckStyle = 1;
 
 std::int32_t Die1X = 0;
 std::int32_t Die1Y = 0;

@@ -1,4 +1,4 @@
-#include "table/stacks.h"
+#include "table/draw/stacks.h"
 
 #include <cmath>
 #include <cstring>
@@ -6,9 +6,9 @@
 #include "bets/operations.h"
 #include "bets/state.h"
 #include "game/state.h"
+#include "table/draw/state.h"
 #include "table/geometry/chip_positions.h"
 #include "table/geometry/view.h"
-#include "table/state.h"
 
 namespace marlowen {
 

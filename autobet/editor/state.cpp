@@ -1,0 +1,13 @@
+#include "autobet/editor/state.h"
+
+namespace marlowen {
+
+std::vector<std::string> EditLines;
+std::vector<std::int32_t> EditLineKinds;
+std::vector<std::int32_t> EditLineBands;
+bool AutoIndent;
+bool EditorHighlight;
+bool ShowSyntaxLists;
+std::int32_t FindDirection;
+
+}  // namespace marlowen

@@ -1,0 +1,7 @@
+#include "config/pages/state.h"
+
+namespace marlowen {
+
+std::int32_t PayoffEditRow;
+
+}  // namespace marlowen

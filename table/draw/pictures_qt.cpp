@@ -35,9 +35,9 @@ TablePictures& Pictures() {
 
 // A small hash of a tile's pixel, for the grain of the textures.
 double Noise(int tile, int x, int y) {
-    std::uint32_t h = static_cast<std::uint32_t>(tile * 73856093) ^
-                      static_cast<std::uint32_t>(x * 19349663) ^
-                      static_cast<std::uint32_t>(y * 83492791);
+    std::uint32_t h = static_cast<std::uint32_t>(tile) * 73856093u ^
+                      static_cast<std::uint32_t>(x) * 19349663u ^
+                      static_cast<std::uint32_t>(y) * 83492791u;
     h ^= h >> 13;
     h *= 0x5bd1e995u;
     h ^= h >> 15;

@@ -9,6 +9,7 @@
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
 #include "platform/qt/qt_platform.h"
+#include "table/draw/table_window_calls.h"
 #include "table/window/frmCrapTable.h"
 #include "ui/forms_qt.h"
 #include "ui/frmAbout.h"
@@ -60,6 +61,9 @@ void InstallProgramWindows() {
         frmCrapTable* table = frmCrapTable::Instance();
         return table ? table->frameGeometry().top() * TwipsPerPixelY : 0;
     };
+
+    // The table drawing: the picture, the status boxes, the entry box and the ring.
+    InstallTableDrawing(calls);
 
     // The online window's status box on the table window.
     calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };

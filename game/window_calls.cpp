@@ -26,9 +26,6 @@ namespace window_defaults {
 std::string ProgramFolder() {
     return ".";
 }
-void DrawBet(std::int32_t, std::int32_t) {
-    ArrangeChecksNow = false;
-}
 void QuerySaveAutoBets(std::int32_t) {
     MsgResult = MsgResultCode::Ok;
 }
@@ -135,9 +132,6 @@ void RedrawTable() {
 }
 void DrawTable() {
     Windows().DrawTable();
-}
-void DrawBet(std::int32_t seat, std::int32_t bet) {
-    Windows().DrawBet(seat, bet);
 }
 void DrawCheckAt(std::int32_t x, std::int32_t y, std::int32_t chip, std::int32_t style) {
     Windows().DrawCheckAt(x, y, chip, style);

@@ -52,7 +52,6 @@ class WindowCall<R(A...)> {
 // What an unfilled call does when doing nothing is not enough.
 namespace window_defaults {
 std::string ProgramFolder();                      // "."
-void DrawBet(std::int32_t seat, std::int32_t k);  // the bet is drawn: no re-arranging due
 void QuerySaveAutoBets(std::int32_t seat);        // MsgResult is OK: nothing to save
 std::int32_t HotButtonBackColor(std::int32_t k);  // -1: no button
 }  // namespace window_defaults
@@ -110,7 +109,6 @@ std::int32_t HotButtonBackColor(std::int32_t k);  // -1: no button
     /* The table drawing. */                                                                  \
     X(RedrawTable, void(), nullptr)                                                           \
     X(DrawTable, void(), nullptr)                                                             \
-    X(DrawBet, void(std::int32_t seat, std::int32_t k), window_defaults::DrawBet)             \
     X(DrawCheckAt, void(std::int32_t x, std::int32_t y, std::int32_t chip,                    \
                         std::int32_t style), nullptr)                                         \
     X(DrawBetMarkers, void(), nullptr)                                                        \

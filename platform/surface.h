@@ -118,6 +118,10 @@ class Surface {
     virtual void SetFillColor(Colour colour) = 0;  // the brush of floods and circles
     virtual void SetForeColor(Colour colour) = 0;  // text and Line colour
     virtual void SetDrawWidth(std::int32_t width) = 0;
+    // A picture box's fill style: transparent leaves the inside of Circle as it was
+    // (solid, the default, fills it with the fill colour).
+    virtual void SetFillTransparent(bool transparent) = 0;
+    virtual bool FillTransparent() const = 0;
 
     // --- current position and paths
     virtual void MoveToEx(std::int32_t x, std::int32_t y) = 0;
@@ -147,6 +151,12 @@ class Surface {
     // and outlined in `colour`; a line of the draw width in `colour`. Unrounded pixels.
     virtual void Circle(double cx, double cy, double radius, Colour colour) = 0;
     virtual void Line(double x1, double y1, double x2, double y2, Colour colour) = 0;
+    // Circle with an aspect: the ellipse of semi-axes rx and ry about an unrounded
+    // centre, filled with the fill colour and outlined in `colour`; and the outline
+    // alone from angle a1 to a2 (radians, counter-clockwise from 3 o'clock).
+    virtual void Oval(double cx, double cy, double rx, double ry, Colour colour) = 0;
+    virtual void OvalArc(double cx, double cy, double rx, double ry, double a1, double a2,
+                         Colour colour) = 0;
 
     // --- pixels (own 4-connected flood fill with the selected brush's colour)
     virtual bool ExtFloodFill(std::int32_t x, std::int32_t y, Colour colour, FloodType type) = 0;

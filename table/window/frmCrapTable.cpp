@@ -9,6 +9,7 @@
 #include "game/frmNew.h"
 #include "game/state.h"
 #include "platform/qt/qt_platform.h"
+#include "table/draw/table_view_qt.h"
 #include "ui/frmAbout.h"
 #include "ui/message.h"
 
@@ -39,12 +40,9 @@ frmCrapTable::frmCrapTable() {
     mnuHelp = menuBar()->addMenu("&Help");
     mnuAbout = mnuHelp->addAction("&About Marlowen ...", this, &frmCrapTable::mnuAbout_Click);
 
-    auto* felt = new QWidget(this);
-    felt->setAutoFillBackground(true);
-    QPalette pal = felt->palette();
-    pal.setColor(QPalette::Window, QColor(0, 102, 51));
-    felt->setPalette(pal);
-    setCentralWidget(felt);
+    // The drawn table fills the client area and follows its size.
+    table_view_ = new TableView(this);
+    setCentralWidget(table_view_);
     online_status_ = new QLabel(this);
     online_status_->hide();
     statusBar()->addPermanentWidget(online_status_);

@@ -13,6 +13,8 @@ class QMenu;
 
 namespace marlowen {
 
+class TableView;
+
 class frmCrapTable final : public QMainWindow, public FormEntry {
     Q_OBJECT
   public:
@@ -34,6 +36,9 @@ class frmCrapTable final : public QMainWindow, public FormEntry {
     QImage picOnlineStatus;  // painted by ShowOnlineBetStatus
     QFont picToolsFont;      // the tool picture's font, as FitFontSize leaves it
 
+    // The drawn table: the visible picture, the key-in box and the status boxes.
+    TableView* table_view() const { return table_view_; }
+
     QMenu* mnuGame = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuNew = nullptr;
@@ -47,6 +52,7 @@ class frmCrapTable final : public QMainWindow, public FormEntry {
     void mnuNew_Click();
     void mnuAbout_Click();
     QLabel* online_status_ = nullptr;
+    TableView* table_view_ = nullptr;
 };
 
 }  // namespace marlowen

@@ -44,25 +44,17 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         {"ExchangeSeatsInOpenWindows", kNotYet}, {"RefillOpenHandWindows", kNotYet},
         {"ResetOpenBankrollGraphs", kNotYet},    {"RefreshEventsLogWindow", kNotYet},
         {"ConfigureWindowIsActive", kNotYet},
-        // The table window is a frame without menus of its own, status boxes, entry
-        // boxes, hot buttons or drawing yet; the message box keeps no owner until the
-        // table window's own texts and placement are in.
+        // The table window has no menus of its own or hot buttons yet; the message box
+        // keeps no owner until the table window's own texts and placement are in.
         {"TableWindowOwner", kNotYet},      {"TableWindowMinimised", kNotYet},
         {"SetTableWindowCaption", kNotYet}, {"CheckAutoSize", "no Auto-size item yet"},
         {"CenterOnlineStatus", "the online status box has no place on the table yet"},
-        {"RefreshTablePicture", "the table is not drawn yet"},
-        {"QuerySaveAutoBets", kNotYet},     {"ShowStatusBox", kNotYet},
-        {"BringStatusBoxToFront", kNotYet}, {"PlaceStatusBoxAt", kNotYet},
-        {"MoveStatusBox", kNotYet},         {"HideEnterBetBoxes", kNotYet},
-        {"PositionBetEntryBox", kNotYet},   {"EnableCheckRingTimer", kNotYet},
+        {"QuerySaveAutoBets", kNotYet},     {"PlaceStatusBoxAt", kNotYet},
+        {"HideEnterBetBoxes", kNotYet},
         {"ShowAllBetResults", kNotYet},     {"ShowAllCheckStacks", kNotYet},
-        {"ShowBareTable", kNotYet},         {"ShowTableBanner", kNotYet},
         {"ShowHotButtons", kNotYet},        {"HotButtonBackColor", kNotYet},
         {"HotButtonRecord", kNotYet},       {"SetHotButtonColors", kNotYet},
-        {"RedrawTable", kNotYet},           {"DrawTable", kNotYet},
-        {"DrawBet", kNotYet},               {"DrawCheckAt", kNotYet},
-        {"DrawBetMarkers", kNotYet},        {"DrawLammer", kNotYet},
-        {"DrawPlayerStatus", kNotYet},      {"PlaceShooterMarker", kNotYet},
+        {"PlaceShooterMarker", kNotYet},
         {"ShowRecorderIcon", kNotYet},      {"DiceAnimation", kNotYet},
         {"LayoutDiceWindow", kNotYet},      {"RefreshStatisticsWindows", kNotYet},
         {"PaintRollsWindow", kNotYet},      {"PaintRollsStrip", kNotYet},
@@ -81,6 +73,11 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         "ProgramFolder", "AddPrivateFont", "ScreenTwips", "ShowTableWindow", "ShowAboutBox",
         "DoEvents", "OpenUrl", "ReloadWindows", "UnloadAllWindows", "PrinterPageHeight",
         "TableWindowWidth", "TableWindowTop", "ShowOnlineBetStatus",
+        // The table drawing and its picture, status boxes, entry box and ring timer.
+        "RefreshTablePicture", "ShowStatusBox", "BringStatusBoxToFront", "MoveStatusBox",
+        "PositionBetEntryBox", "EnableCheckRingTimer", "ShowBareTable", "ShowTableBanner",
+        "RedrawTable", "DrawTable", "DrawCheckAt", "DrawBetMarkers", "DrawLammer",
+        "DrawPlayerStatus",
     };
     // clang-format on
     std::size_t seen = 0;

@@ -67,7 +67,6 @@ TEST(WindowCalls, EachEngineProcedureReachesItsOwnCall) {
         {"SetHotButtonColors",            [] { SetHotButtonColors(1, 2, 3); }},
         {"RedrawTable",                   [] { RedrawTable(); }},
         {"DrawTable",                     [] { DrawTable(); }},
-        {"DrawBet",                       [] { DrawBet(1, 2); }},
         {"DrawCheckAt",                   [] { DrawCheckAt(1, 2, 3, 4); }},
         {"DrawBetMarkers",                [] { DrawBetMarkers(); }},
         {"DrawLammer",                    [] { DrawLammer(1, 2); }},

@@ -89,10 +89,12 @@ struct PixelArray {
     std::int32_t height = 0;
     std::vector<std::uint8_t> bytes;
     std::uint8_t& At(int channel, int column, int row) {
-        return bytes[(static_cast<std::size_t>(row) * width + column) * 3 + channel];
+        return bytes[static_cast<std::size_t>(
+            (static_cast<std::int64_t>(row) * width + column) * 3 + channel)];
     }
     std::uint8_t At(int channel, int column, int row) const {
-        return bytes[(static_cast<std::size_t>(row) * width + column) * 3 + channel];
+        return bytes[static_cast<std::size_t>(
+            (static_cast<std::int64_t>(row) * width + column) * 3 + channel)];
     }
 };
 

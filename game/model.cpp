@@ -18,7 +18,9 @@
 #include "stats/logs/sessions_log.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
+#include "table/draw/state.h"
 #include "table/geometry/state.h"
+#include "table/sprites/state.h"
 #include "ui/message.h"
 
 namespace marlowen {
@@ -44,6 +46,8 @@ void ResetGameModel() {
     ResetBetPossState();
     ResetBetPossSelection();
     ResetGeometryState();
+    ResetTableDrawState();
+    ResetSpritesState();
 }
 
 }  // namespace marlowen

@@ -238,7 +238,8 @@ std::int32_t CheckPlayerName(const std::string& name) {
         }
     }
     std::string tested = name;
-    TokenizeScript(0, 0, 0, tested);
+    std::int32_t unused_first = 0, unused_last = 0;
+    CompileBuild(0, unused_first, unused_last, tested);
     if (tested == kReservedWordMarker) {
         MsgStyleFlags = kNameRefusedStyle;
         return 0;

@@ -11,6 +11,7 @@ extern std::vector<std::string> EditLines;
 extern std::vector<std::int32_t> EditLineKinds;
 extern std::vector<std::int32_t> EditLineBands;
 extern bool AutoIndent;
+extern bool AutoBetWindowOpen;  // while the script editor window is loaded
 extern bool EditorHighlight;
 extern bool ShowSyntaxLists;
 extern std::int32_t FindDirection;  // 1 down

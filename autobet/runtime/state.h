@@ -25,6 +25,8 @@ extern std::int32_t ScriptSelEndY[kSeats];
 
 // Empties a seat's script, its file names and changed flag, and resets its editor view.
 void ClearAutoBetScript(int seat);
+// Stores the editor's working copy back into the edited seat's script.
+void SaveAutoBetEditorState();
 
 // The players' scripts are being processed; clearing it ends the processing.
 extern bool AutoBetRunning;

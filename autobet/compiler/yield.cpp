@@ -2,8 +2,8 @@
 
 #include "autobet/editor/state.h"
 #include "dice/state.h"
+#include "game/window_calls.h"
 #include "platform/clock.h"
-#include "platform/yield.h"
 
 namespace marlowen::autobet {
 namespace {

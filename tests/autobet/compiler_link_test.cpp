@@ -9,7 +9,7 @@
 #include "compiler_fixture.h"
 #include "dice/state.h"
 #include "game/seats.h"
-#include "platform/yield.h"
+#include "game/window_calls.h"
 #include "support/test_support.h"
 #include "ui/language.h"
 
@@ -27,7 +27,7 @@ class Linker : public CompilerTest {
         AutoBetRunning = false;
         HyperDrive = false;
     }
-    void TearDown() override { platform::SetYieldHook(nullptr); }
+    void TearDown() override { Windows().DoEvents = std::function<void()>(); }
 };
 
 std::int32_t CompileSeat(int seat) {
@@ -126,7 +126,7 @@ TEST_F(Linker, ACompileOrRunInProgressRefusesAnother) {
     int turns = 0;
     std::int32_t inner = 0;
     std::string inner_message;
-    platform::SetYieldHook([&] {
+    Windows().DoEvents = ([&] {
         if (turns++ > 0) return;
         EXPECT_TRUE(CompileInProgress());
         inner = CompileSeat(2);
@@ -142,7 +142,7 @@ TEST_F(Linker, ACompileOrRunInProgressRefusesAnother) {
     EXPECT_EQ(ScriptCode[1].value, 1);  // the outer compile's code is whole
     EXPECT_FALSE(CompileInProgress());
 
-    platform::SetYieldHook(nullptr);
+    Windows().DoEvents = std::function<void()>();
     AutoBetRunning = true;
     EXPECT_EQ(CompileSeat(1), 1);
     CompileALLAutobets(0);
@@ -153,7 +153,7 @@ TEST_F(Linker, WindowEventsRunEveryStatementOnlyWithTheEditorOpen) {
     ScopedFakeClock clock;
     SetScript(1, {"bet 5 on field :", "bet 5 on seven :", "bet 5 on two"});
     int turns = 0;
-    platform::SetYieldHook([&] { ++turns; });
+    Windows().DoEvents = ([&] { ++turns; });
     AutoBetWindowOpen = true;
     ASSERT_EQ(CompileSeat(1), 0);
     EXPECT_EQ(turns, 4);  // the script-start statement and the three others
@@ -163,7 +163,7 @@ TEST_F(Linker, WindowEventsRunEveryStatementOnlyWithTheEditorOpen) {
     EXPECT_EQ(turns, 0);
     AutoBetWindowOpen = true;
     HyperDrive = true;
-    platform::SetYieldHook([&] {
+    Windows().DoEvents = ([&] {
         ++turns;
         clock.clock.Advance(4);
     });

@@ -1,5 +1,6 @@
 #include "game/bankroll_limits.h"
 
+#include <cassert>
 #include <cmath>
 #include <random>
 
@@ -43,6 +44,7 @@ void Announce(const std::string& text) {
 }  // namespace
 
 void StopAtBankrollLimit(std::int32_t seat) {
+    assert(seat >= 1 && seat <= 8 && "only a seat on the rail reaches a bankroll limit");
     if (seat < 1 || seat > 8) return;
     const bool above = Bankroll[seat] > Money();
     const std::string limit = FormatNumberWithCommas(kBankrollLimit);

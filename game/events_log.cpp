@@ -12,6 +12,7 @@
 
 #include "base/errors.h"
 #include "base/text_codec.h"
+#include "base/zero_fill.h"
 #include "game/state.h"
 #include "platform/files.h"
 
@@ -100,7 +101,8 @@ std::int32_t ReadRecord(std::FILE* f, std::int64_t k, bool& ok) {
     unsigned char b[4];
     ok = ok && ReadAt(f, 4 * (k - 1), b, 4);
     if (!ok) return 0;
-    std::uint32_t v = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+    const std::uint32_t v = std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) |
+                            (std::uint32_t{b[2]} << 16) | (std::uint32_t{b[3]} << 24);
     return static_cast<std::int32_t>(v);
 }
 
@@ -252,6 +254,26 @@ bool EventsLogIndexIsValid() {
             return false;
     }
     return IsOneLastLine(log.get(), start, *log_length);
+}
+
+// The variables above back to their values at start-up.
+void ResetEventsLogState() {
+    ZeroFill(EventsLogPath);
+    ZeroFill(EventsLogLine);
+    ZeroFill(LogSectionHeader);
+    EventsLogOn = false;
+    LogRolls = true;
+    LogBetChanges = true;
+    LogCheckStackChanges = true;
+    LogShooterChanges = true;
+    LogBetsWon = true;
+    LogBetsLost = true;
+    LogPassesMisses = true;
+    LogBankrollChanges = true;
+    KeepLatestRollOnTop = false;
+    EventsLogWindowOpen = false;
+    EventsLogIndexBuffer = 0;
+    LatestRollLine = 1;
 }
 
 }  // namespace marlowen

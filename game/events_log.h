@@ -46,4 +46,8 @@ bool EventsLogIndexIsValid();
 // False when either file is missing or the time cannot be set.
 bool MatchEventsLogIndexTime();
 
+// Puts this file's variables back to their values at start-up (part of
+// ResetGameModel).
+void ResetEventsLogState();
+
 }  // namespace marlowen

@@ -10,6 +10,7 @@
 #include "base/helpers.h"
 #include "betposs/selection.h"
 #include "dice/state.h"
+#include "game/bet_kinds.h"
 #include "game/events_log.h"
 #include "game/seats.h"
 #include "game/state.h"
@@ -81,14 +82,16 @@ struct Abandoned {
 
 Abandoned CountAbandoned(std::int32_t seat) {
     Abandoned a;
-    for (int kind = 19; kind <= 24; ++kind) {
+    for (int i = 1; i <= 6; ++i) {
+        const int kind = FamilyBet(BetFamily::ComePoint, PointOfIndex(i));
         if (Bets[seat][kind] > Money() && EstablishedAmount[seat][kind] > Money()) {
             ++a.come_count;
             a.total += Bets[seat][kind];
         }
     }
-    if (PointNumber > 0 && Bets[seat][43] > Money() && EstablishedAmount[seat][43] > Money()) {
-        a.total += Bets[seat][43];
+    constexpr int line = K(BetKind::PassLine);
+    if (PointNumber > 0 && Bets[seat][line] > Money() && EstablishedAmount[seat][line] > Money()) {
+        a.total += Bets[seat][line];
         a.pass_line = true;
     }
     return a;
@@ -209,7 +212,8 @@ bool SessionsLogUsable(std::int32_t seat) {
 
 bool IsPlayerNameFileSafe(const std::string& name) {
     if (name.find("..") != std::string::npos) return false;
-    for (unsigned char c : name) {
+    for (const char ch : name) {
+        const auto c = static_cast<unsigned char>(ch);
         if (c < 0x20 || c == 0x7F) return false;
         if (std::string_view("/\\<>:\"|?*").find(static_cast<char>(c)) != std::string_view::npos)
             return false;

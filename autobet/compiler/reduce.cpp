@@ -4,12 +4,13 @@
 // are refused. No value is worked out and nothing can fail at run time because of it.
 #include "autobet/compiler/display_names.h"
 #include "autobet/compiler/stages.h"
+#include "game/bet_kinds.h"
 #include "ui/message.h"
 
 namespace marlowen {
 namespace {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 using autobet::kCR;
 
 AutoBetInstruction& B(std::int32_t i) {
@@ -25,7 +26,7 @@ bool IsValueAt(std::int32_t i) {
 // The first list-end record after position `from` (the end of the statement if none).
 std::int32_t ListEndAfter(std::int32_t from) {
     for (std::int32_t q = from + 1; q <= StatementLength; ++q)
-        if (B(q).kind == K::ListEnd) return q;
+        if (B(q).kind == Tk::ListEnd) return q;
     return StatementLength;
 }
 
@@ -37,61 +38,61 @@ bool Fault(const std::string& message) {
 }
 
 bool TargetOrNot(std::int32_t kind) {
-    return kind == K::TargetFunction;
+    return kind == Tk::TargetFunction;
 }
 
 // Pass 1: a call becomes the record of the kind it yields and loses its arguments.
 void ReduceFunctions(std::int32_t open, std::int32_t& close) {
     for (std::int32_t p = open + 1; p <= close - 2; ++p) {
         AutoBetInstruction& r = B(p);
-        if (r.kind != K::Function && r.kind != K::TargetFunction) continue;
+        if (r.kind != Tk::Function && r.kind != Tk::TargetFunction) continue;
         const bool target = TargetOrNot(r.kind);
         const std::int32_t c = CodeAt(p);
         std::int32_t k = 1;
         auto become = [&r](std::int32_t kind) { r.kind = kind; };
         if (c >= 126 && c <= 133) {
-            become(c >= 132 ? K::String : K::Number);
+            become(c >= 132 ? Tk::String : Tk::Number);
             k = ListEndAfter(p) - p;
         } else if (c == 203) {
-            become(K::Number);
+            become(Tk::Number);
             k = 5;
         } else if (c == 21) {
-            become(target ? K::TargetVariable : K::Variable);
+            become(target ? Tk::TargetVariable : Tk::Variable);
             r.value = 200;
         } else if (c == 22) {
-            become(K::Variable);
+            become(Tk::Variable);
             r.value = 1304;
             k = 0;
         } else if (c >= 25 && c <= 34) {
-            become(K::Variable);
+            become(Tk::Variable);
             r.value = c + 4476;
         } else if (c == 137) {
-            become(K::Number);
+            become(Tk::Number);
             k = 3;
         } else if (c == 139) {
-            become(K::Number);
+            become(Tk::Number);
             k = ListEndAfter(p) - p;
         } else if (c >= 40 && c <= 45) {
-            become(K::Variable);
+            become(Tk::Variable);
             r.value = c + 2560;
         } else if (c == 46 || c == 47) {
-            become(K::Variable);
+            become(Tk::Variable);
             r.value = c + 4560;
         } else if (c == 800) {
-            become(target ? K::TargetVariable : K::Variable);
+            become(target ? Tk::TargetVariable : Tk::Variable);
         } else if (c >= 801 && c <= 999) {
-            become(target ? K::TargetVariable : K::String);
+            become(target ? Tk::TargetVariable : Tk::String);
             k = (c <= 804 || c == 813) ? 3 : (c == 805 || c == 806 || c == 809) ? 5 : 1;
         } else if (c == 50) {
-            become(K::Player);
+            become(Tk::Player);
             r.value = 1;
         } else if (c >= 100) {
-            become(K::Number);
+            become(Tk::Number);
         } else if (target) {
-            become(K::TargetVariable);
-            if (c == 6) r.value = 31;
+            become(Tk::TargetVariable);
+            if (c == 6) r.value = static_cast<double>(BetFamily::Place);
         } else {
-            become(K::Variable);
+            become(Tk::Variable);
         }
         RemoveStatementRecords(p, k, close);
     }
@@ -101,17 +102,17 @@ void ReduceFunctions(std::int32_t open, std::int32_t& close) {
 void ReduceVariables(std::int32_t open, std::int32_t& close) {
     for (std::int32_t p = open + 1; p <= close - 1; ++p) {
         AutoBetInstruction& r = B(p);
-        if (r.kind != K::Variable) continue;
+        if (r.kind != Tk::Variable) continue;
         const std::int32_t c = CodeAt(p);
-        r.kind = c >= 800 && c <= 999 ? K::String : K::Number;
+        r.kind = c >= 800 && c <= 999 ? Tk::String : Tk::Number;
         RemoveStatementRecords(p, TokenClass(c), close);
     }
 }
 
 void ReduceSigns(std::int32_t open, std::int32_t& close) {
     for (std::int32_t p = open + 1; p <= close - 2; ++p) {
-        if (B(p).kind != K::Minus || B(p - 1).kind == K::Number || !IsValueAt(p + 1)) continue;
-        B(p).kind = K::Number;
+        if (B(p).kind != Tk::Minus || B(p - 1).kind == Tk::Number || !IsValueAt(p + 1)) continue;
+        B(p).kind = Tk::Number;
         RemoveStatementRecords(p, 1, close);
     }
 }
@@ -119,7 +120,7 @@ void ReduceSigns(std::int32_t open, std::int32_t& close) {
 bool ReduceArithmetic(std::int32_t open, std::int32_t& close) {
     for (std::int32_t p = open + 1; p <= close - 1;) {
         const std::int32_t kind = B(p).kind;
-        if (kind < K::Power || kind > K::Minus) {
+        if (kind < Tk::Power || kind > Tk::Minus) {
             ++p;
             continue;
         }
@@ -134,12 +135,12 @@ bool ReduceArithmetic(std::int32_t open, std::int32_t& close) {
 
 bool ReduceJoins(std::int32_t open, std::int32_t& close) {
     for (std::int32_t p = open + 2; p <= close - 2;) {
-        if (B(p).kind != K::Join) {
+        if (B(p).kind != Tk::Join) {
             ++p;
             continue;
         }
         if (!IsValueAt(p - 1) || !IsValueAt(p + 1)) return Fault("Unable to concatenate elements.");
-        B(p - 1).kind = K::String;
+        B(p - 1).kind = Tk::String;
         RemoveStatementRecords(p - 1, 2, close);
     }
     return true;
@@ -151,13 +152,13 @@ const std::string kQualifierFormat = std::string("Acceptable qualifier format:")
 
 bool ListItemFollowsSeparator(std::int32_t q, bool thru_allowed) {
     const std::int32_t before = B(q - 1).kind;
-    return before == K::AnyAll || before == K::Comma || (thru_allowed && before == K::Thru);
+    return before == Tk::AnyAll || before == Tk::Comma || (thru_allowed && before == Tk::Thru);
 }
 
 bool CheckLists(std::int32_t open, std::int32_t close) {
     for (std::int32_t p = open + 1; p <= close - 1; ++p) {
-        if (B(p).kind != K::AnyAll) continue;
-        for (std::int32_t q = p + 1; q <= StatementLength && B(q).kind != K::ListEnd; ++q) {
+        if (B(p).kind != Tk::AnyAll) continue;
+        for (std::int32_t q = p + 1; q <= StatementLength && B(q).kind != Tk::ListEnd; ++q) {
             const AutoBetInstruction& r = B(q);
             if (IsComparisonKind(r.kind)) {
                 if (!ListItemFollowsSeparator(q, false) || !IsValueAt(q + 1))
@@ -167,11 +168,11 @@ bool CheckLists(std::int32_t open, std::int32_t close) {
             } else if (IsValueKind(r.kind)) {
                 if (!ListItemFollowsSeparator(q, true))
                     return Fault("Inappropriate expression in list.");
-            } else if (r.kind == K::TargetVariable) {
+            } else if (r.kind == Tk::TargetVariable) {
                 if (!ListItemFollowsSeparator(q, true))
                     return Fault("Inappropriate expression in list.");
                 q += TokenClass(CodeAt(q));
-            } else if (r.kind != K::Comma && r.kind != K::Thru) {
+            } else if (r.kind != Tk::Comma && r.kind != Tk::Thru) {
                 return Fault("Inappropriate expression in list.");
             }
         }
@@ -182,13 +183,13 @@ bool CheckLists(std::int32_t open, std::int32_t close) {
 // Whether a TargetVariable lies in the list that starts at the AnyAll record `any`.
 bool ListNamesTarget(std::int32_t any, std::int32_t end) {
     for (std::int32_t q = any + 1; q < end; ++q)
-        if (B(q).kind == K::TargetVariable) return true;
+        if (B(q).kind == Tk::TargetVariable) return true;
     return false;
 }
 
 bool IsQualifierKind(std::int32_t kind) {
-    return kind == K::Player || kind == K::HandScope || kind == K::QualifierX ||
-           kind == K::QualifierY;
+    return kind == Tk::Player || kind == Tk::HandScope || kind == Tk::QualifierX ||
+           kind == Tk::QualifierY;
 }
 
 bool ReduceComparisons(std::int32_t open, std::int32_t& close) {
@@ -203,30 +204,30 @@ bool ReduceComparisons(std::int32_t open, std::int32_t& close) {
         const AutoBetInstruction& right = B(p + 1);
         if (IsValueKind(left.kind)) {
             if (IsValueKind(right.kind)) {
-                left.kind = K::Number;
+                left.kind = Tk::Number;
                 RemoveStatementRecords(p - 1, 2, close);
-            } else if (right.kind == K::AnyAll) {
-                left.kind = K::Number;
+            } else if (right.kind == Tk::AnyAll) {
+                left.kind = Tk::Number;
                 RemoveStatementRecords(p - 1, ListEndAfter(p + 1) - p + 1, close);
             } else {
                 ++p;
             }
-        } else if (left.kind == K::ListEnd) {
+        } else if (left.kind == Tk::ListEnd) {
             std::int32_t any = p - 1;
-            while (any > 0 && B(any).kind != K::AnyAll) --any;
+            while (any > 0 && B(any).kind != Tk::AnyAll) --any;
             if (any == 0 || ListNamesTarget(any, p - 1) ||
-                (right.kind != K::AnyAll && !IsValueKind(right.kind))) {
+                (right.kind != Tk::AnyAll && !IsValueKind(right.kind))) {
                 ++p;
                 continue;
             }
-            const std::int32_t through = right.kind == K::AnyAll ? ListEndAfter(p + 1) : p + 1;
-            B(any).kind = K::Number;
+            const std::int32_t through = right.kind == Tk::AnyAll ? ListEndAfter(p + 1) : p + 1;
+            B(any).kind = Tk::Number;
             RemoveStatementRecords(any, through - any, close);
             p = any + 1;
         } else if (IsQualifierKind(left.kind)) {
             std::int32_t q = p - 1;
             while (q > 0 && IsQualifierKind(B(q).kind)) --q;
-            if (B(q).kind != K::TargetVariable) return Fault(misplaced);
+            if (B(q).kind != Tk::TargetVariable) return Fault(misplaced);
             ++p;
         } else {
             ++p;
@@ -237,31 +238,31 @@ bool ReduceComparisons(std::int32_t open, std::int32_t& close) {
 
 void ReduceLists(std::int32_t open, std::int32_t& close) {
     for (std::int32_t p = open + 1; p <= close - 1; ++p) {
-        if (B(p).kind != K::AnyAll) continue;
+        if (B(p).kind != Tk::AnyAll) continue;
         const std::int32_t end = ListEndAfter(p);
         if (ListNamesTarget(p, end)) continue;
-        B(p).kind = K::Number;
+        B(p).kind = Tk::Number;
         RemoveStatementRecords(p, end - p, close);
     }
 }
 
 bool ReduceNot(std::int32_t open, std::int32_t& close) {
     for (std::int32_t p = open + 1; p <= close - 2;) {
-        if (B(p).kind != K::Not) {
+        if (B(p).kind != Tk::Not) {
             ++p;
             continue;
         }
         if (!IsValueAt(p + 1))
             return Fault("Improper argument for NOT operation." + std::string(1, kCR));
-        B(p).kind = K::Number;
+        B(p).kind = Tk::Number;
         RemoveStatementRecords(p, 1, close);
     }
     return true;
 }
 
 bool ReduceLogic(std::int32_t open, std::int32_t& close) {
-    for (const auto& [op, name] :
-         {std::pair{K::And, "\"AND\""}, std::pair{K::Or, "\"OR\""}, std::pair{K::Xor, "\"XOR\""}}) {
+    for (const auto& [op, name] : {std::pair{Tk::And, "\"AND\""}, std::pair{Tk::Or, "\"OR\""},
+                                   std::pair{Tk::Xor, "\"XOR\""}}) {
         const std::string word = name;
         for (std::int32_t p = open + 1; p <= close - 1;) {
             if (B(p).kind != op) {
@@ -285,7 +286,7 @@ bool CheckPattern(std::int32_t open, std::int32_t m, std::int32_t wanted, const 
     if (m < wanted) return Fault("Missing expression in " + name + " function.");
     if (m > wanted) return Fault("Too many expressions in " + name + " function.");
     for (std::int32_t i = 1; i <= wanted; ++i) {
-        const bool ok = i % 2 == 1 ? IsValueAt(open + i) : B(open + i).kind == K::Comma;
+        const bool ok = i % 2 == 1 ? IsValueAt(open + i) : B(open + i).kind == Tk::Comma;
         if (!ok) return Fault("Inappropriate expression in " + name + " function.");
     }
     return true;
@@ -298,7 +299,7 @@ bool CheckRound(std::int32_t open, std::int32_t m, const std::string& name) {
     if (m % 2 == 0) return Fault(round);
     if (!IsValueAt(open + 1)) return Fault("Inappropriate expression in " + name + " function.");
     for (std::int32_t i = 2; i <= m; ++i) {
-        const bool ok = i % 2 == 1 ? IsValueAt(open + i) : B(open + i).kind == K::Comma;
+        const bool ok = i % 2 == 1 ? IsValueAt(open + i) : B(open + i).kind == Tk::Comma;
         if (!ok) return Fault(round);
     }
     return true;
@@ -307,10 +308,10 @@ bool CheckRound(std::int32_t open, std::int32_t m, const std::string& name) {
 bool CheckListArguments(std::int32_t open, const std::string& name) {
     const std::string improper = "Improper expression in " + name + " function.";
     const std::string qualifier = "Missing or improper qualifier in " + name + " function.";
-    for (std::int32_t k = 1; open + k <= StatementLength && B(open + k).kind != K::ListEnd; ++k) {
+    for (std::int32_t k = 1; open + k <= StatementLength && B(open + k).kind != Tk::ListEnd; ++k) {
         const AutoBetInstruction& r = B(open + k);
         if (IsComparisonKind(r.kind)) {
-            if (k > 1 && B(open + k - 1).kind != K::Comma)
+            if (k > 1 && B(open + k - 1).kind != Tk::Comma)
                 return Fault(qualifier + kCR + kCR + "Expected qualifier format:" + kCR +
                              ">, <, or = followed by number or non-string variable" + kCR +
                              kQualifierFormat);
@@ -318,9 +319,9 @@ bool CheckListArguments(std::int32_t open, const std::string& name) {
             ++k;
         } else if (IsValueKind(r.kind)) {
             const std::int32_t before = B(open + k - 1).kind;
-            if (k > 1 && before != K::Comma && before != K::Thru) return Fault(improper);
-        } else if (r.kind != K::OpenBracket && r.kind != K::CloseBracket && r.kind != K::Comma &&
-                   r.kind != K::Thru) {
+            if (k > 1 && before != Tk::Comma && before != Tk::Thru) return Fault(improper);
+        } else if (r.kind != Tk::OpenBracket && r.kind != Tk::CloseBracket && r.kind != Tk::Comma &&
+                   r.kind != Tk::Thru) {
             return Fault(improper);
         }
     }
@@ -330,7 +331,7 @@ bool CheckListArguments(std::int32_t open, const std::string& name) {
 bool CheckArguments(std::int32_t open, std::int32_t close) {
     if (open < 2) return true;
     const std::int32_t fkind = B(open - 1).kind;
-    if (fkind != K::Function && fkind != K::TargetFunction) return true;
+    if (fkind != Tk::Function && fkind != Tk::TargetFunction) return true;
     const std::int32_t c = CodeAt(open - 1);
     const std::int32_t m = close - open - 1;
     const std::string name = FunctionDisplayName(c);
@@ -341,7 +342,7 @@ bool CheckArguments(std::int32_t open, std::int32_t close) {
     if (m < 1) return Fault("Missing expression in " + name + " function.");
     if (m > 1) return Fault("Too many expressions in " + name + " function.");
     const AutoBetInstruction& arg = B(open + 1);
-    const bool total = arg.kind == K::QualifierY &&
+    const bool total = arg.kind == Tk::QualifierY &&
                        (CodeAt(open + 1) == 0 || CodeAt(open + 1) == 14 || CodeAt(open + 1) == 15);
     if (IsValueKind(arg.kind) || (c >= 25 && c <= 47 && total)) return true;
     return Fault("Inappropriate expression in " + name + " function.");

@@ -4,12 +4,13 @@
 // ScriptCode is only read.
 #include "autobet/compiler/stages.h"
 #include "autobet/compiler/yield.h"
+#include "game/bet_kinds.h"
 #include "ui/message.h"
 
 namespace marlowen {
 namespace {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 using autobet::Code;
 using autobet::kCR;
 
@@ -60,24 +61,25 @@ Result WalkTargets(std::int32_t action, std::int32_t first, std::int32_t last) {
     for (std::int32_t offset = 0; first + offset <= last; ++offset) {
         const std::int32_t at = first + offset;
         const AutoBetInstruction& r = B(at);
-        if (r.kind == K::AnyAll) {
+        if (r.kind == Tk::AnyAll) {
             if (CodeAt(at) == 2) return Fault{AnyListMessage()};
         } else if (IsComparisonKind(r.kind)) {
-            if (at != first && B(at - 1).kind != K::Comma && B(at - 1).kind != K::AnyAll)
+            if (at != first && B(at - 1).kind != Tk::Comma && B(at - 1).kind != Tk::AnyAll)
                 return Fault{kImproper};
             if (!IsValueAt(at + 1)) return Fault{kImproper};
             ++offset;
-        } else if (r.kind == K::TargetVariable) {
+        } else if (r.kind == Tk::TargetVariable) {
             const std::int32_t c = CodeAt(at);
             if (action == 450) {
-                if (c < 31 || c > 36) return Fault{PlaceBetMessage()};
+                if (c < K(BetKind::Place4) || c > K(BetKind::Place10))
+                    return Fault{PlaceBetMessage()};
                 const std::int32_t scope = CodeAt(at + 2);
                 if (scope != 1 && scope != 3) return Fault{BuyScopeMessage()};
             } else if ((action == 451 || action == 452 || action == 453) && (c < 1 || c > 107)) {
                 return Fault{kImproper};
             }
             offset += TokenClass(c);
-        } else if (r.kind != K::Comma && r.kind != K::Thru && r.kind != K::ListEnd) {
+        } else if (r.kind != Tk::Comma && r.kind != Tk::Thru && r.kind != Tk::ListEnd) {
             return Fault{other};
         }
     }
@@ -86,14 +88,14 @@ Result WalkTargets(std::int32_t action, std::int32_t first, std::int32_t last) {
 
 Result CheckTargets() {
     const std::int32_t n = StatementLength;
-    if (B(1).kind != K::Action) {
-        if (n < 3 || B(n - 1).kind != K::Equal || !IsValueAt(n)) return Fault{kImproper};
+    if (B(1).kind != Tk::Action) {
+        if (n < 3 || B(n - 1).kind != Tk::Equal || !IsValueAt(n)) return Fault{kImproper};
         return WalkTargets(0, 1, n - 2);
     }
     const std::int32_t a = CodeAt(1);
     if (a >= 481 && a <= 489) {
         const std::int32_t joint = B(3).kind;
-        const bool joined = n >= 4 && (joint == K::On || (a == 485 && joint == K::From));
+        const bool joined = n >= 4 && (joint == Tk::On || (a == 485 && joint == Tk::From));
         if (!joined || !IsValueAt(2)) return Fault{kImproper};
         return WalkTargets(a, 4, n);
     }
@@ -115,7 +117,7 @@ Result CheckAction() {
         }
         if (n > 2) return Fault{"Unable to resolve elements."};
         if (a == 212 || a == 213 || a == 220 || a == 221) {
-            if (B(2).kind != K::String) return Fault{"Improper argument."};
+            if (B(2).kind != Tk::String) return Fault{"Improper argument."};
         } else if (a == 210 || a == 211 || a == 223 || a == 225 || a == 226 || a == 230) {
             if (!IsValueAt(2)) return Fault{"Improper argument."};
         }
@@ -124,8 +126,8 @@ Result CheckAction() {
     if (a == 300) {
         std::int32_t targets = 0;
         for (std::int32_t i = 2; i <= n; ++i) {
-            if (B(i).kind == K::Action) return Fault{"Unable to resolve elements."};
-            if (B(i).kind == K::TargetVariable) ++targets;
+            if (B(i).kind == Tk::Action) return Fault{"Unable to resolve elements."};
+            if (B(i).kind == Tk::TargetVariable) ++targets;
         }
         if (targets != 2)
             return Fault{std::string("Missing or improper arguments.") + kCR + kCR +
@@ -133,19 +135,19 @@ Result CheckAction() {
         return std::nullopt;
     }
     if (a == 310) {
-        auto from_roll = [](std::int32_t i) { return B(i).kind == K::String && CodeAt(i) == -15; };
+        auto from_roll = [](std::int32_t i) { return B(i).kind == Tk::String && CodeAt(i) == -15; };
         switch (n) {
             case 1:
                 return std::nullopt;
             case 2:
-                if (B(2).kind != K::String) return Fault{"Improper argument."};
+                if (B(2).kind != Tk::String) return Fault{"Improper argument."};
                 return std::nullopt;
             case 3:
                 if (!from_roll(2)) return Fault{"Improper argument." + std::string(1, kCR)};
                 if (!IsValueAt(3)) return Fault{"Improper argument."};
                 return std::nullopt;
             case 4:
-                if (B(2).kind != K::String || !from_roll(3) || !IsValueAt(4))
+                if (B(2).kind != Tk::String || !from_roll(3) || !IsValueAt(4))
                     return Fault{"Improper argument."};
                 return std::nullopt;
             default:
@@ -161,22 +163,22 @@ class Checker {
     // Checks the statement in the buffer; a fault ends the stage.
     Result Statement() {
         const std::int32_t first = B(1).kind;
-        if (first == K::If || first == K::ElseIf) {
+        if (first == Tk::If || first == Tk::ElseIf) {
             in_condition_ = condition_missing_ = true;
             return std::nullopt;
         }
-        if (first == K::Then) {
+        if (first == Tk::Then) {
             in_condition_ = false;
             if (condition_missing_) return Fault{"Missing expression between IF and THEN."};
             condition_missing_ = true;
             return std::nullopt;
         }
-        if (first == K::Label) return std::nullopt;
-        if (first == K::GoTo) {
+        if (first == Tk::Label) return std::nullopt;
+        if (first == Tk::GoTo) {
             if (StatementLength != 2 || !IsValueAt(2)) return Fault{GoToMessage()};
             return std::nullopt;
         }
-        if (IsStatementKind(first) || first == K::ScriptStart) return std::nullopt;
+        if (IsStatementKind(first) || first == Tk::ScriptStart) return std::nullopt;
         if (auto fault = ReduceBrackets()) return fault;
         std::int32_t close = StatementLength + 1;
         if (!ReduceRange(0, close)) return Fault{MsgText};
@@ -186,7 +188,7 @@ class Checker {
             condition_missing_ = false;
             return std::nullopt;
         }
-        if (B(1).kind != K::Action) return CheckTargets();
+        if (B(1).kind != Tk::Action) return CheckTargets();
         return CheckAction();
     }
 
@@ -196,9 +198,9 @@ class Checker {
         for (;;) {
             std::int32_t open = 0, close = 0;
             for (std::int32_t p = 1; p <= StatementLength; ++p) {
-                if (B(p).kind == K::OpenBracket)
+                if (B(p).kind == Tk::OpenBracket)
                     open = p;
-                else if (B(p).kind == K::CloseBracket) {
+                else if (B(p).kind == Tk::CloseBracket) {
                     close = p;
                     break;
                 }

@@ -1,12 +1,13 @@
 // Stage 4: both operands of every "thru" range name one family: the same bet family
 // (as a bet or its family function), the check stacks or the check-stack names.
 #include "autobet/compiler/stages.h"
+#include "game/bet_kinds.h"
 #include "ui/message.h"
 
 namespace marlowen {
 namespace {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 using autobet::Code;
 using autobet::CodeOf;
 using autobet::kCR;
@@ -16,19 +17,20 @@ struct Family {
     std::int32_t function;     // the family's function code
 };
 // clang-format off
+using B = BetKind;
 constexpr Family kFamilies[] = {
-    {1,   6,   1},    // Lay
-    {7,   12,  2},    // Don't Come
-    {13,  18,  3},    // Don't Come Odds
-    {19,  24,  4},    // Come
-    {25,  30,  5},    // Come Odds
-    {31,  36,  6},    // Place
-    {37,  42,  7},    // Buy
-    {50,  51,  8},    // Big 6 and Big 8
-    {53,  56,  9},    // Hardways
-    {64,  80,  10},   // Hop bets
-    {200, 299, 21},   // check stacks
-    {800, 899, 800},  // check-stack names
+    {K(B::Lay4),          K(B::Lay10),          1},    // Lay
+    {K(B::DontCome4),     K(B::DontCome10),     2},    // Don't Come
+    {K(B::DontCome4Odds), K(B::DontCome10Odds), 3},    // Don't Come Odds
+    {K(B::Come4),         K(B::Come10),         4},    // Come
+    {K(B::Come4Odds),     K(B::Come10Odds),     5},    // Come Odds
+    {K(B::Place4),        K(B::Place10),        6},    // Place
+    {K(B::Buy4),          K(B::Buy10),          7},    // Buy
+    {K(B::Big6),          K(B::Big8),           8},    // Big 6 and Big 8
+    {K(B::Hard4),         K(B::Hard10),         9},    // Hardways
+    {K(B::Hop13),         K(B::Hop55),          10},   // Hop bets
+    {200,                 299,                  21},   // check stacks
+    {800,                 899,                  800},  // check-stack names
 };
 // clang-format on
 static_assert(std::size(kFamilies) == 12);
@@ -38,19 +40,19 @@ int FamilyOf(const AutoBetInstruction& r) {
     const std::int32_t code = CodeOf(r);
     for (int i = 0; i < static_cast<int>(std::size(kFamilies)); ++i) {
         const Family& f = kFamilies[i];
-        if (r.kind == K::Variable && code >= f.first && code <= f.last) return i;
-        if (r.kind == K::Function && code == f.function) return i;
+        if (r.kind == Tk::Variable && code >= f.first && code <= f.last) return i;
+        if (r.kind == Tk::Function && code == f.function) return i;
     }
     return -1;
 }
 
 bool IsOperand(const AutoBetInstruction& r) {
-    return r.kind == K::Variable || r.kind == K::Function;
+    return r.kind == Tk::Variable || r.kind == Tk::Function;
 }
 
 bool IsOwnerOrQualifier(const AutoBetInstruction& r) {
-    return (r.kind == K::Function && CodeOf(r) == 50) || r.kind == K::Player ||
-           r.kind == K::HandScope || r.kind == K::QualifierX || r.kind == K::QualifierY;
+    return (r.kind == Tk::Function && CodeOf(r) == 50) || r.kind == Tk::Player ||
+           r.kind == Tk::HandScope || r.kind == Tk::QualifierX || r.kind == Tk::QualifierY;
 }
 
 std::string ThruMessage(const std::string& why) {
@@ -69,11 +71,11 @@ std::string CheckRange(std::int32_t k, std::int32_t& depth) {
     if (right_family < 0) return "Incompatible operand following 'thru'.";
     for (std::int32_t i = k - 1; i >= 1; --i) {
         const AutoBetInstruction& r = Code(i);
-        if (r.kind == K::CloseBracket) {
+        if (r.kind == Tk::CloseBracket) {
             --depth;
             continue;
         }
-        if (r.kind == K::OpenBracket) {
+        if (r.kind == Tk::OpenBracket) {
             ++depth;
             continue;
         }
@@ -101,7 +103,7 @@ void CompileThru(std::int32_t& firstLine, std::int32_t& lastLine, std::int32_t& 
                 start = autobet::PlaceOf(r);
                 continue;
             }
-            if (r.kind != K::Thru) continue;
+            if (r.kind != Tk::Thru) continue;
             const std::string why = CheckRange(k, depth);
             if (why.empty()) continue;
             MsgText = ThruMessage(why);

@@ -6,7 +6,7 @@ std::vector<std::string> EditLines;
 std::vector<std::int32_t> EditLineKinds;
 std::vector<std::int32_t> EditLineBands;
 bool AutoIndent;
-bool AutoBetWindowOpen;
+bool AutoBetWindowOpen = false;
 bool EditorHighlight;
 bool ShowSyntaxLists;
 std::int32_t FindDirection;

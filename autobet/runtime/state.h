@@ -40,4 +40,8 @@ extern bool AutoBetSoundOff;  // scripts play no sounds
 
 extern double PaceTimer;  // seconds since midnight when a waiting script step may run
 
+// Puts every variable of this file back to its value at start-up (part of
+// ResetGameModel).
+void ResetAutoBetRuntimeState();
+
 }  // namespace marlowen

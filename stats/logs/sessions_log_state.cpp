@@ -1,3 +1,4 @@
+#include "base/zero_fill.h"
 #include "stats/logs/sessions_log.h"
 #include "stats/logs/state.h"
 
@@ -6,5 +7,11 @@ namespace marlowen {
 bool SessionsWindowOpen = false;
 std::int32_t SessionsSeat = 0;
 std::int32_t SessionsInclude;
+
+// The variables above back to their values at start-up.
+void ResetSessionsLogState() {
+    SessionsWindowOpen = false;
+    SessionsSeat = 0;
+}
 
 }  // namespace marlowen

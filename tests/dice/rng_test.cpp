@@ -38,7 +38,8 @@ class RngTest : public DiceTest {
     }
     std::pair<int, int> Roll() {
         EXPECT_TRUE(DrawGeneratorDice());
-        ++RollStats[18][0];  // the session count the mixed kinds alternate on
+        ++RollStats[Scope(kCurrentSession, 0)]
+                   [0];  // the session count the mixed kinds alternate on
         return {Die1, Die2};
     }
 };
@@ -110,7 +111,7 @@ TEST_F(RngTest, MixedKindsAlternateByTheSessionRollCount) {
     EXPECT_EQ(Roll(), std::make_pair(DieOfWord(3992670690u), DieOfWord(3823185381u)));
     EXPECT_EQ(Roll(), std::make_pair(3, 1));  // Ran1's second dice
     // Kind 7 starts with Ran2.
-    RollStats[18][0] = 0;
+    RollStats[Scope(kCurrentSession, 0)][0] = 0;
     ASSERT_TRUE(Seed(7, 12345));
     EXPECT_EQ(Roll(), std::make_pair(3, 5));
 }

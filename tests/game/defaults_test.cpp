@@ -84,7 +84,7 @@ TEST_F(Defaults, FreshTable) {
     EXPECT_FALSE(EventsLogOn);
     EXPECT_TRUE(LogRolls);
     for (int seat = 1; seat <= 8; ++seat)
-        for (int r = 1; r <= 4; ++r) EXPECT_EQ(RailStackMap[seat][r], 200 + r);
+        for (int r = 1; r <= 4; ++r) EXPECT_EQ(RailStackMap[seat][r], CheckStackSlot(r));
 
     // What the defaults leave alone.
     EXPECT_EQ(PlayerName[0], "House");
@@ -96,7 +96,7 @@ TEST_F(Defaults, FreshTable) {
 
 TEST_F(Defaults, OddsBetsEarnNoComps) {
     SetDefaultGame();
-    for (int k = 1; k <= 107; ++k) {
+    for (int k = 1; k <= kBetKinds; ++k) {
         const bool odds = (k >= 13 && k <= 18) || (k >= 25 && k <= 30) || k == 44 || k == 47;
         EXPECT_EQ(BetEarnsComps[k], !odds) << k;
     }

@@ -14,7 +14,7 @@
 #include "dice/roll.h"
 #include "dice/roll_steps.h"
 #include "dice_fixture.h"
-#include "platform/yield.h"
+#include "game/window_calls.h"
 #include "play_table.h"
 #include "stats/summary/scope_tables.h"
 
@@ -58,12 +58,12 @@ TEST(Signature, SeededHyperDriveRunOfWorkloadB) {
     ASSERT_EQ(SeedRng(-1), -1);
     HyperDriveThrottle = 0;
     MakeBets();
-    platform::SetYieldHook(MakeBets);
+    Windows().DoEvents = MakeBets;
     AutoStopRolls = Money::Units(kRolls);
     LastError.clear();
     Boxes().Expect("Stopped by Auto-Stop.", MsgResultCode::Ok);
     ToggleAutoRoll();
-    platform::SetYieldHook(nullptr);
+    Windows().DoEvents = std::function<void()>();
     ASSERT_TRUE(LastError.empty()) << LastError;
     ASSERT_EQ(RollStats[18][0], kRolls);
 

@@ -16,7 +16,7 @@ __attribute__((weak)) std::string ValueToString(const AutoBetInstruction& value)
     if (value.kind == AutoBetTokenKind::String) {
         std::int32_t i = RoundToLong(value.value);
         if (i > 0 && i < static_cast<std::int32_t>(ProgramStrings.size()))
-            return ProgramStrings[i].text;
+            return ProgramStrings[static_cast<std::size_t>(i)].text;
         return "";
     }
     if (value.kind == AutoBetTokenKind::Number) {

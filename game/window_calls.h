@@ -139,6 +139,12 @@ std::int32_t HotButtonBackColor(std::int32_t k);  // -1: no button
     X(SetRYONLockoutCaption, void(const std::string& caption), nullptr)                       \
     /* The script editor and the hot-keys window. */                                          \
     X(SetAutoBetEditorCaption, void(const std::string& caption), nullptr)                     \
+    /* The script run's steps: the editor shows the selected statement, switches seat; the */ \
+    /* steps window shows a step's text with its caption, and is unloaded at the run's end. */ \
+    X(ShowStepInEditor, void(), nullptr)                                                      \
+    X(SelectEditorSeat, void(std::int32_t seat), nullptr)                                     \
+    X(ShowStepsWindow, void(const std::string& caption, const std::string& text), nullptr)    \
+    X(UnloadStepsWindow, void(), nullptr)                                                     \
     X(ReloadHotKeysWindow, void(), nullptr)                                                   \
     X(SetHotKeyButtonColor, void(std::int32_t k, std::int32_t color), nullptr)                \
     /* The online window. */                                                                  \

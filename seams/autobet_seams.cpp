@@ -5,7 +5,6 @@
 
 namespace marlowen {
 
-__attribute__((weak)) void RunAllAutoBets() {}
 __attribute__((weak)) void SaveAutoBetEditorState() {}
 
 }  // namespace marlowen

@@ -53,7 +53,8 @@ class Matcher {
 
   private:
     std::int32_t& ThenAt() {
-        if (then_at_.size() <= static_cast<std::size_t>(depth_)) then_at_.resize(depth_ + 1, 0);
+        if (then_at_.size() <= static_cast<std::size_t>(depth_))
+            then_at_.resize(static_cast<std::size_t>(depth_) + 1, 0);
         return then_at_[static_cast<std::size_t>(depth_)];
     }
 

@@ -10,5 +10,7 @@ bool AutoBetWindowOpen = false;
 bool EditorHighlight;
 bool ShowSyntaxLists;
 std::int32_t FindDirection;
+bool ShowSteps;
+std::int32_t SelStartX, SelStartY, SelEndX, SelEndY;
 
 }  // namespace marlowen

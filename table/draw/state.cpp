@@ -32,7 +32,6 @@ bool FlashBets = false;
 bool FlashHidden = false;
 
 bool PropWindowOpen = false;
-bool HotKeyRunning = false;
 
 void ResetTableDrawState() {
     DrawTableBusy = DrawTableAgain = false;

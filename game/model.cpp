@@ -1,11 +1,13 @@
 #include "game/model.h"
 
+#include "autobet/editor/state.h"
 #include "autobet/runtime/state.h"
 #include "autoplay/state.h"
 #include "betposs/selection.h"
 #include "betposs/state.h"
 #include "bets/settle_dialog.h"
 #include "bets/state.h"
+#include "config/pages/state.h"
 #include "dice/state.h"
 #include "files/state.h"
 #include "game/events_log.h"
@@ -21,6 +23,7 @@
 #include "table/draw/state.h"
 #include "table/geometry/state.h"
 #include "table/sprites/state.h"
+#include "table/window/table_state.h"
 #include "ui/message.h"
 
 namespace marlowen {
@@ -48,6 +51,9 @@ void ResetGameModel() {
     ResetGeometryState();
     ResetTableDrawState();
     ResetSpritesState();
+    ResetTableWindowState();
+    ResetAutoBetEditorState();
+    ResetConfigPagesState();
 }
 
 }  // namespace marlowen

@@ -13,4 +13,17 @@ std::int32_t FindDirection;
 bool ShowSteps;
 std::int32_t SelStartX, SelStartY, SelEndX, SelEndY;
 
+void ResetAutoBetEditorState() {
+    EditLines.clear();
+    EditLineKinds.clear();
+    EditLineBands.clear();
+    AutoIndent = false;
+    AutoBetWindowOpen = false;
+    EditorHighlight = false;
+    ShowSyntaxLists = false;
+    FindDirection = 0;
+    ShowSteps = false;
+    SelStartX = SelStartY = SelEndX = SelEndY = 0;
+}
+
 }  // namespace marlowen

@@ -23,4 +23,6 @@ extern std::int32_t EditorSeat;  // the seat whose script the editor shows
 // The script editor window's caption ("Auto-Bet" alone: the script has no file).
 void SetAutoBetEditorCaption(const std::string& caption);
 
+// Puts the script editor's variables back to their start-up values.
+void ResetAutoBetEditorState();
 }  // namespace marlowen

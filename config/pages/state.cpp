@@ -4,4 +4,8 @@ namespace marlowen {
 
 std::int32_t PayoffEditRow;
 
+void ResetConfigPagesState() {
+    PayoffEditRow = 0;
+}
+
 }  // namespace marlowen

@@ -15,4 +15,18 @@ std::int32_t CenterBetOrder[2][7] = {{0, 1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4, 5, 6
 
 std::int32_t LastHotButton = 0;
 
+void ResetTableWindowState() {
+    ChipSelection = 1;
+    TableClickMode = 0;
+    DraggedBetAmount = Money();
+    DisplayBetAmounts = false;
+    TableEntryBox = BetEntryBox{};
+    InfoTipLevel = 1;
+    MoveWindowLeft = 90;
+    MoveWindowTop = 810;
+    for (auto& order : CenterBetOrder)
+        for (std::int32_t i = 0; i < 7; ++i) order[i] = i;
+    LastHotButton = 0;
+}
+
 }  // namespace marlowen

@@ -73,4 +73,6 @@ void BringStatusBoxToFront(std::int32_t seat);
 void ShowBareTable();
 void ShowTableBanner(const std::string& text);
 
+// Puts the table window's variables back to their start-up values.
+void ResetTableWindowState();
 }  // namespace marlowen

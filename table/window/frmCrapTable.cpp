@@ -1,21 +1,251 @@
 #include "table/window/frmCrapTable.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWindowStateChangeEvent>
 
+#include "autobet/runtime/state.h"
+#include "base/helpers.h"
+#include "bets/operations.h"
+#include "dice/roll_files.h"
+#include "dice/state.h"
+#include "files/state.h"
 #include "game/frmNew.h"
 #include "game/state.h"
+#include "game/window_helpers_qt.h"
 #include "platform/qt/qt_platform.h"
+#include "stats/rolls/state.h"
+#include "table/draw/bet_drawing.h"
+#include "table/draw/colors.h"
+#include "table/draw/draw.h"
+#include "table/draw/hotspots.h"
+#include "table/draw/pictures.h"
+#include "table/draw/state.h"
+#include "table/geometry/chip_positions.h"
+#include "table/geometry/placement.h"
+#include "table/geometry/state.h"
+#include "table/geometry/view.h"
+#include "table/window/play_state.h"
+#include "table/window/table_commands.h"
+#include "table/window/table_keys.h"
+#include "table/window/table_play.h"
+#include "table/window/table_shutdown.h"
+#include "table/window/table_state.h"
 #include "ui/frmAbout.h"
+#include "ui/language.h"
 #include "ui/message.h"
 
 namespace marlowen {
 namespace {
+
 frmCrapTable* instance = nullptr;
+TablePainter table_painter = nullptr;
+
+std::int32_t ShiftMask(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
 }
+
+// The drag pictures: a blue rounded label with the words Move Table over a white arrow
+// for a pan, a grey check under a black arrow for a bet in the hand.
+void DrawArrow(QPainter& p, QColor fill, QColor edge) {
+    QPainterPath arrow;
+    arrow.moveTo(0, 0);
+    arrow.lineTo(0, 17);
+    arrow.lineTo(4, 13);
+    arrow.lineTo(7, 20);
+    arrow.lineTo(9, 19);
+    arrow.lineTo(6, 12);
+    arrow.lineTo(12, 12);
+    arrow.closeSubpath();
+    p.setPen(edge);
+    p.setBrush(fill);
+    p.drawPath(arrow);
+}
+QCursor PanCursor() {
+    QPixmap pm(96, 44);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 200));
+    p.drawRoundedRect(QRectF(8, 16, 86, 24), 8, 8);
+    p.setPen(Qt::white);
+    p.setFont(platform::WindowFont("Arial", 9, true));
+    p.drawText(QRectF(8, 16, 86, 24), Qt::AlignCenter, "Move Table");
+    DrawArrow(p, Qt::white, Qt::black);
+    return QCursor(pm, 0, 0);
+}
+QCursor BetCursor() {
+    QPixmap pm(40, 40);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(64, 64, 64));
+    p.setBrush(QColor(160, 160, 160));
+    p.drawEllipse(QRectF(10, 14, 24, 24));
+    p.setPen(QPen(Qt::white, 2, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(14, 18, 16, 16));
+    DrawArrow(p, Qt::black, Qt::white);
+    return QCursor(pm, 0, 0);
+}
+
+// Until the table drawing composes the visible picture, the hit-test map is shown in
+// plain colours, so the areas a user can click are there to see.
+void PaintFallback(QPainter& p, const QRect& area, const platform::QtSurface* map) {
+    p.fillRect(area, QColor(0, 102, 51));
+    if (!map || map->Width() == 0) return;
+    QImage shown(map->Width(), map->Height(), QImage::Format_RGB32);
+    for (int y = 0; y < map->Height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        for (int x = 0; x < map->Width(); ++x) {
+            const std::int32_t code = HotspotAt(*map, x, y);
+            if (code == 0)
+                line[x] = qRgb(0, 70, 35);
+            else if (code == 996)
+                line[x] = qRgb(0, 102, 51);
+            else if (code >= 1000)
+                line[x] = qRgb(120, 80, 40 + (code / 1000) * 20);
+            else
+                line[x] =
+                    qRgb(40 + (code * 53) % 160, 110 + (code * 29) % 120, 60 + (code * 71) % 150);
+        }
+    }
+    p.drawImage(0, 0, shown);
+    // Each seat's bets as amounts on their spots.
+    const View v = CurrentView();
+    p.setFont(platform::WindowFont("Arial", 8, true));
+    for (int seat = 1; seat <= 8; ++seat) {
+        for (int bet = 1; bet < kBetSlots; ++bet) {
+            if (Bets[seat][bet] <= Money() || (bet > 107 && bet < 200)) continue;
+            const PixelPoint c = v.Map(ChipPosX[seat][bet], ChipPosY[seat][bet]);
+            const double r = std::max(6, CheckRadius);
+            p.setPen(Qt::black);
+            p.setBrush(platform::ColorFromRgbValue(SeatColor[seat]));
+            p.drawEllipse(QPointF(c.x, c.y), r, r);
+            p.setPen(platform::ColorFromRgbValue(ContrastTextColor(SeatColor[seat])));
+            p.drawText(QRectF(c.x - 3 * r, c.y - r, 6 * r, 2 * r), Qt::AlignCenter,
+                       QString::fromStdString(FormatNumberWithCommas(Bets[seat][bet])));
+        }
+    }
+}
+
+}  // namespace
+
+void SetTablePainter(TablePainter painter) {
+    table_painter = painter;
+}
+
+// --- picTable
+
+TablePicture::TablePicture(frmCrapTable* owner) : QWidget(owner), owner_(owner) {
+    setObjectName("picTable");
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TablePicture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (table_painter) {
+        table_painter(p, rect());
+    } else {
+        PaintFallback(p, rect(), owner_->hotspots_.get());
+    }
+    const std::string prompt = ClickModePrompt();
+    if (!prompt.empty()) {
+        p.setFont(platform::WindowFont("Arial", 14, true));
+        p.setPen(Qt::yellow);
+        p.drawText(QRect(0, 8, width(), 30), Qt::AlignHCenter | Qt::AlignTop,
+                   QString::fromStdString(prompt));
+    }
+}
+
+void TablePicture::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF at = event->position();
+    TableMouseMove(*owner_, 0, ShiftMask(event->modifiers()), at.x(), at.y());
+}
+
+void TablePicture::mousePressEvent(QMouseEvent* event) {
+    const int button = event->button() == Qt::RightButton  ? 2
+                       : event->button() == Qt::LeftButton ? 1
+                                                           : 0;
+    if (button == 0) return;
+    setFocus();
+    const QPointF at = event->position();
+    owner_->picTable_MouseDown(button, ShiftMask(event->modifiers()), at.x(), at.y());
+}
+
+void TablePicture::mouseReleaseEvent(QMouseEvent* event) {
+    if (owner_->drag_ != frmCrapTable::Drag::kNone)
+        owner_->EndDrag(event->globalPosition().toPoint());
+}
+
+void TablePicture::keyPressEvent(QKeyEvent* event) {
+    const TableKey k = VirtualKeyOf(event->key(), static_cast<int>(event->modifiers()));
+    if (k.code == 0) return QWidget::keyPressEvent(event);
+    std::int32_t code = k.code;
+    owner_->Form_KeyDown(code, k.shift);
+}
+
+bool TablePicture::event(QEvent* event) {
+    // Tab and Shift+Tab step through the players here rather than the focus chain.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+// --- txtEnterBet
+
+EnterBetBox::EnterBetBox(QWidget* parent) : QLineEdit(parent) {
+    setObjectName("txtEnterBet");
+    setAlignment(Qt::AlignCenter);
+    setMouseTracking(true);
+    setFrame(true);
+}
+
+void EnterBetBox::keyPressEvent(QKeyEvent* event) {
+    const TableKey k = VirtualKeyOf(event->key(), static_cast<int>(event->modifiers()));
+    if (k.code == 112) return event->ignore();  // F1: the window's help
+    if (k.code != 0 && EntryBoxKeepsKey(k.code, k.shift)) {
+        const QString text = event->text();
+        if (text.size() == 1 && text[0].unicode() != 8) {
+            const std::string now = this->text().toStdString();
+            const int caret = hasSelectedText() ? selectionStart() : cursorPosition();
+            const int selected = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
+            const auto tag =
+                static_cast<std::int32_t>(std::strtol(TableEntryBox.Tag.c_str(), nullptr, 10));
+            if (FilterEntryBoxChar(text[0].unicode(), now.c_str(), caret, selected, tag) == 0)
+                return;
+        }
+        return QLineEdit::keyPressEvent(event);
+    }
+    if (frmCrapTable* table = frmCrapTable::Instance()) {
+        std::int32_t code = k.code;
+        if (code != 0) table->Form_KeyDown(code, k.shift);
+    }
+}
+
+void EnterBetBox::mouseMoveEvent(QMouseEvent* event) {
+    QLineEdit::mouseMoveEvent(event);
+    if (frmCrapTable* table = frmCrapTable::Instance())
+        TableMouseMove(*table, 0, ShiftMask(event->modifiers()), x() + width() / 2.0,
+                       y() + height() / 2.0);
+}
+
+// --- the window
 
 frmCrapTable* frmCrapTable::Instance() {
     return instance;
@@ -25,36 +255,180 @@ frmCrapTable::frmCrapTable() {
     instance = this;
     setObjectName("frmCrapTable");
     setWindowTitle("Marlowen");
+    setFont(platform::WindowFont("Arial", 9, true));
     picRotatingDice = platform::LoadPicture("rotating_dice.png");
     picRotatingDiceBlue = platform::LoadPicture("rotating_dice_blue.png");
     picRotatingDiceMask = platform::LoadPicture("rotating_dice_mask.png");
-    picOnlineStatus = QImage(160, 40, QImage::Format_RGB32);
-    picOnlineStatus.fill(QColor(230, 230, 230));
     picToolsFont = platform::WindowFont("Arial", FontSize, false);
 
-    mnuGame = menuBar()->addMenu("&Game");
-    mnuNew = mnuGame->addAction("&New ...", this, &frmCrapTable::mnuNew_Click);
-    mnuGame->addSeparator();
-    mnuExit = mnuGame->addAction("E&xit", this, &QWidget::close);
-    mnuHelp = menuBar()->addMenu("&Help");
-    mnuAbout = mnuHelp->addAction("&About Marlowen ...", this, &frmCrapTable::mnuAbout_Click);
+    build_ = std::make_unique<platform::QtSurface>(1, 1);
+    hotspots_ = std::make_unique<platform::QtSurface>(1, 1);
+    visible_ = std::make_unique<platform::QtSurface>(1, 1);
+    hotspots_->SetSmoothing(false);
+    marlowen::picTableBuild = build_.get();
+    marlowen::picTableHotspots = hotspots_.get();
+    marlowen::picTable = visible_.get();
 
-    auto* felt = new QWidget(this);
-    felt->setAutoFillBackground(true);
-    QPalette pal = felt->palette();
-    pal.setColor(QPalette::Window, QColor(0, 102, 51));
-    felt->setPalette(pal);
-    setCentralWidget(felt);
-    online_status_ = new QLabel(this);
-    online_status_->hide();
-    statusBar()->addPermanentWidget(online_status_);
+    picTable = new TablePicture(this);
+    setCentralWidget(picTable);
+    txtEnterBet = new EnterBetBox(picTable);
+    txtEnterBet->hide();
+    connect(txtEnterBet, &QLineEdit::textChanged, this, [this] { txtEnterBet_Change(); });
+    for (int seat = 1; seat <= 8; ++seat) {
+        auto* box = new QLabel(picTable);
+        box->setObjectName(QString("picStatus%1").arg(seat));
+        box->setAutoFillBackground(true);
+        box->setFrameShape(QFrame::Box);
+        box->setAlignment(Qt::AlignCenter);
+        box->hide();
+        picStatus[seat] = box;
+    }
+    // Form_Load: the online status box fits " Place your bets " in the table font.
+    picOnlineStatusBox = new QLabel(picTable);
+    picOnlineStatusBox->setObjectName("picOnlineStatus");
+    picOnlineStatusBox->hide();
+    {
+        const QFontMetrics fm(
+            platform::WindowFont(QString::fromStdString(TableFontName), 30, true));
+        const int w = fm.horizontalAdvance(" Place your bets ");
+        picOnlineStatus = QImage(w, fm.height() + 8, QImage::Format_RGB32);
+        picOnlineStatus.fill(QColor(230, 230, 230));
+        picOnlineStatusBox->resize(picOnlineStatus.size());
+    }
+
+    tmrResize.setInterval(200);
+    tmrResize.setSingleShot(true);
+    connect(&tmrResize, &QTimer::timeout, this, [this] { tmrResize_Timer(); });
+    tmrInfoTip.setInterval(50);
+    tmrCheckRing.setInterval(150);
+
+    BuildMenus();
+    SetTableBetWindow(this);
+    auto& n = Neighbours();
+    n.active_window = [] {
+        QWidget* w = QApplication::activeWindow();
+        return w ? w->objectName().toStdString() : std::string();
+    };
+    n.window_visible = [](const std::string& name) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName().toStdString() == name && w->isVisible()) return true;
+        return false;
+    };
+    n.focus_window = [](const std::string& name) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName().toStdString() == name) {
+                w->activateWindow();
+                w->setFocus();
+            }
+    };
+    // The tool windows of other subsystems open here once they exist.
+    n.show_window = [](const std::string&, bool) {};
+    n.unload_window = [](const std::string&) {};
+    n.focus_status_box = [this](std::int32_t seat) {
+        if (seat >= 1 && seat <= 8 && picStatus[seat]->isVisible())
+            picStatus[seat]->setFocus();
+        else
+            picTable->setFocus();
+    };
+    n.modifiers = [] { return ShiftMask(QApplication::keyboardModifiers()); };
+    n.move_control = [this](DropSource source, std::int32_t index, double left, double top) {
+        QWidget* w = source == DropSource::kStatusBox && index >= 1 && index <= 8 ? picStatus[index]
+                     : source == DropSource::kOnlineStatus ? picOnlineStatusBox
+                                                           : nullptr;
+        if (w) w->move(RoundEven(left), RoundEven(top));
+        if (source == DropSource::kOnlineStatus) tmrResize.start();
+    };
+    SetStatusBoxMover([this](std::int32_t seat, double left, double top) {
+        if (seat >= 1 && seat <= 8) picStatus[seat]->move(RoundEven(left), RoundEven(top));
+    });
     resize(1000, 700);
     RegisterForm();
 }
 
 frmCrapTable::~frmCrapTable() {
     UnregisterForm();
+    SetStatusBoxMover(nullptr);
+    if (TableBetWindow() == this) SetTableBetWindow(nullptr);
+    Neighbours() = TableNeighbours{};
+    if (marlowen::picTable == visible_.get()) {
+        marlowen::picTableBuild = nullptr;
+        marlowen::picTableHotspots = nullptr;
+        marlowen::picTable = nullptr;
+    }
     if (instance == this) instance = nullptr;
+}
+
+void frmCrapTable::BuildMenus() {
+    auto add = [this](QMenu* menu, const char* text, auto handler) {
+        QAction* a = menu->addAction(text);
+        connect(a, &QAction::triggered, this, [this, handler] {
+            handler();
+            SyncWidgets();
+        });
+        return a;
+    };
+    mnuGame = menuBar()->addMenu("&Game");
+    mnuNew = add(mnuGame, "&New ...", [this] { mnuNew_Click(); });
+    mnuGame->addSeparator();
+    mnuExit = add(mnuGame, "E&xit", [this] { close(); });
+
+    mnuAction = menuBar()->addMenu("&Action");
+    mnuRollDice =
+        add(mnuAction, "&Roll the dice (right mouse button)\tF2", [] { mnuRollDice_Click(); });
+    add(mnuAction, "Pa&ss the dice\tP", [] { mnuPassDice_Click(); });
+    mnuAction->addSeparator();
+    add(mnuAction, "B&uy the Place bet\tF5", [] { mnuBuyPlaceBet_Click(); });
+    add(mnuAction, "Call bet O&N\tF6", [] { mnuCallBetOn_Click(); });
+    add(mnuAction, "Call &all bets ON\tShift+F6", [] { mnuCallAllBetsOn_Click(); });
+    add(mnuAction, "Call bet O&FF\tF7", [] { mnuCallBetOff_Click(); });
+    add(mnuAction, "Call a&ll bets OFF\tShift+F7", [] { mnuCallAllBetsOff_Click(); });
+    add(mnuAction, "Re&move bet\tDel", [] { mnuRemoveBet_Click(); });
+    add(mnuAction, "Remo&ve all bets\tShift+Del", [] { mnuRemoveAllBets_Click(); });
+    mnuAction->addSeparator();
+    mnuKeyInBetAmounts =
+        add(mnuAction, "&Key-in bet amounts\tF9", [] { mnuKeyInBetAmounts_Click(); });
+    mnuFlashBets = add(mnuAction, "Flas&h bets\tSpace", [] { mnuFlashBets_Click(); });
+    mnuDisplayBetAmounts =
+        add(mnuAction, "D&isplay bets as numbers\tF11", [] { mnuDisplayBetAmounts_Click(); });
+    mnuAutoSize = add(mnuAction, "&Auto-size/center", [] {
+        SetTableAutoSize(!TableAutoSize);
+        if (TableAutoSize) {
+            AutoSizeTable();
+            DrawTable();
+            DrawTableHotspots();
+        }
+    });
+    mnuAction->addSeparator();
+    mnuRollYourOwnNumbers =
+        add(mnuAction, "Roll your &own numbers\tF12", [] { mnuRollYourOwnNumbers_Click(); });
+    add(mnuAction, "&Dice Roll Files ...\tF8", [] { mnuDiceRollFiles_Click(); });
+    add(mnuAction, "Auto-&Play ...\tF3", [] { mnuAutoPlay_Click(); });
+    add(mnuAction, "Auto-&Bet ...\tF4", [] { mnuAutobet_Click(); });
+    for (QAction* a : {mnuKeyInBetAmounts, mnuFlashBets, mnuDisplayBetAmounts, mnuAutoSize,
+                       mnuRollYourOwnNumbers})
+        a->setCheckable(true);
+
+    mnuPlayers = menuBar()->addMenu("&Players");
+    add(mnuPlayers, "&Add (buy-in)", [] { mnuPlayerAdd_Click(); });
+    add(mnuPlayers, "&Remove (cash-out)", [] { mnuPlayerDelete_Click(); });
+    add(mnuPlayers, "&Move", [] { mnuPlayerMove_Click(); });
+    add(mnuPlayers, "Re&name", [] { mnuPlayerRename_Click(); });
+
+    mnuHelp = menuBar()->addMenu("&Help");
+    mnuAbout = add(mnuHelp, "&About Marlowen ...", [this] { mnuAbout_Click(); });
+
+    // Opening a top menu settles pending input first: a typed amount is applied, and a
+    // pending click action is dropped unless the menu is the Players menu.
+    for (QMenu* menu : {mnuGame, mnuAction, mnuPlayers, mnuHelp}) {
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            if (TableEntryBox.Visible) KeyInBet(TableEntryBox);
+            if (menu != mnuPlayers && TableClickMode > 0) {
+                TableClickMode = 0;
+                RedrawTable();
+            }
+            SyncWidgets();
+        });
+    }
 }
 
 void frmCrapTable::SetMainMenuLanguage() {
@@ -67,13 +441,14 @@ void frmCrapTable::SetMainMenuLanguage() {
 }
 
 void frmCrapTable::RefreshOnlineStatus() {
-    online_status_->setPixmap(QPixmap::fromImage(picOnlineStatus));
-    online_status_->show();
+    picOnlineStatusBox->setPixmap(QPixmap::fromImage(picOnlineStatus));
+    picOnlineStatusBox->show();
 }
 
 void frmCrapTable::mnuNew_Click() {
     frmNew dialog;
     dialog.exec();
+    tmrResize_Timer();
 }
 
 void frmCrapTable::mnuAbout_Click() {
@@ -81,9 +456,311 @@ void frmCrapTable::mnuAbout_Click() {
     about.exec();
 }
 
+// --- BetWindow
+
+BetEntryBox& frmCrapTable::EntryBox() {
+    return TableEntryBox;
+}
+
+bool frmCrapTable::EntryBoxEnabled() const {
+    return txtEnterBet->isEnabled();
+}
+
+void frmCrapTable::FocusEntryBox() {
+    SyncWidgets();
+    if (!txtEnterBet->isVisible() || !txtEnterBet->isEnabled()) return;
+    txtEnterBet->setFocus();
+    txtEnterBet_GotFocus();
+}
+
+void frmCrapTable::txtEnterBet_GotFocus() {
+    txtEnterBet->selectAll();
+}
+
+void frmCrapTable::PositionEntryBox() {
+    const BetEntryBoxMetrics size = BetEntryBoxSize();
+    txtEnterBet->resize(size.width, size.height);
+    const auto tag = static_cast<std::int32_t>(std::strtol(TableEntryBox.Tag.c_str(), nullptr, 10));
+    const BetEntryPlace place = PlaceBetEntryBox(true, tag, size.width, size.height);
+    TableEntryBox.Tag = std::to_string(place.tag);
+    TableEntryBox.Text = place.text;
+    const int s = CurrentPlayer >= 0 && CurrentPlayer < kSeats ? CurrentPlayer : 0;
+    if (place.tag >= 0 && place.tag < kBetSlots) {
+        // The chip log takes the bet's spot in table units.
+        TableEntryBox.Left = ChipPosX[s][place.tag];
+        TableEntryBox.Top = ChipPosY[s][place.tag];
+    }
+    txtEnterBet->move(RoundEven(place.left), RoundEven(place.top));
+    if (TableEntryBox.Visible) help_context_ = place.help_context_id;
+    SyncWidgets();
+}
+
+void frmCrapTable::BeginPan() {
+    drag_ = Drag::kPan;
+    QApplication::setOverrideCursor(PanCursor());
+}
+
+void frmCrapTable::BeginBetDrag() {
+    drag_ = Drag::kBet;
+    QApplication::setOverrideCursor(BetCursor());
+}
+
+// The end of the in-program drag: over the table window the drop is the table
+// picture's (the boxes floating on it pass it on); outside it the pan is dropped and a
+// bet in the hand stays taken down.
+void frmCrapTable::EndDrag(const QPoint& global) {
+    const Drag was = drag_;
+    drag_ = Drag::kNone;
+    QApplication::restoreOverrideCursor();
+    QWidget* under = QApplication::widgetAt(global);
+    const bool over_table = under && (under == picTable || picTable->isAncestorOf(under));
+    if (over_table) {
+        const QPoint at = picTable->mapFromGlobal(global);
+        TableMouseMove(*this, 0, 0, at.x(), at.y());
+        TableDragDrop(*this, DropSource::kTable, 0, at.x(), at.y());
+        if (was == Drag::kPan) DrawTableHotspots();
+    } else {
+        TableDragStartX = TableDragStartY = 0;
+        DraggedBetAmount = Money();
+        RedrawTable();
+    }
+    SyncWidgets();
+}
+
+// --- public members
+
+void frmCrapTable::Form_KeyDown(std::int32_t& key, std::int32_t shift) {
+    TableFormKeyDown(key, shift);
+    SyncWidgets();
+}
+
+void frmCrapTable::picTable_MouseDown(std::int32_t button, std::int32_t shift, double x, double y) {
+    LayoutMouseDown(*this, button, shift, x, y);
+    SyncWidgets();
+}
+
+void frmCrapTable::keyPressEvent(QKeyEvent* event) {
+    const TableKey k = VirtualKeyOf(event->key(), static_cast<int>(event->modifiers()));
+    if (k.code == 0) return QMainWindow::keyPressEvent(event);
+    std::int32_t code = k.code;
+    Form_KeyDown(code, k.shift);
+}
+
+void frmCrapTable::SyncWidgets() {
+    mnuKeyInBetAmounts->setChecked(KeyInBetAmounts);
+    mnuDisplayBetAmounts->setChecked(DisplayBetAmounts);
+    mnuFlashBets->setChecked(FlashBets);
+    mnuAutoSize->setChecked(TableAutoSize);
+    mnuRollYourOwnNumbers->setChecked(RYONWindowOpen);
+    txtEnterBet->setVisible(TableEntryBox.Visible);
+    const QString text = QString::fromStdString(TableEntryBox.Text);
+    if (txtEnterBet->text() != text) {
+        const bool had_focus = txtEnterBet->hasFocus();
+        txtEnterBet->setText(text);
+        if (had_focus) txtEnterBet->selectAll();
+    }
+    // The player status boxes stand where they were arranged, with the name and bankroll.
+    for (int seat = 1; seat <= 8; ++seat) {
+        auto* box = static_cast<QLabel*>(picStatus[seat]);
+        if (PlayerName[seat].empty()) {
+            box->hide();
+            continue;
+        }
+        box->setText(QString::fromStdString(PlayerName[seat] + "\n" +
+                                            FormatNumberWithCommas(Bankroll[seat])));
+        QPalette pal = box->palette();
+        const std::int32_t colour = SeatColor[seat];
+        pal.setColor(QPalette::Window, platform::ColorFromRgbValue(colour));
+        pal.setColor(QPalette::WindowText, platform::ColorFromRgbValue(ContrastTextColor(colour)));
+        box->setPalette(pal);
+        QFont f = font();
+        f.setBold(seat == CurrentPlayer);
+        box->setFont(f);
+        box->setLineWidth(seat == CurrentPlayer ? 3 : 1);
+        if (StatusBoxWidth > 0)
+            box->resize(StatusBoxWidth, StatusBoxHeight);
+        else
+            box->resize(110, 40);
+        box->show();
+    }
+    picTable->update();
+}
+
+// --- lifecycle
+
+void frmCrapTable::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmCrapTable::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    Form_Resize();
+}
+
+void frmCrapTable::Form_Resize() {
+    const int tx = TwipsPerPixelX > 0 ? TwipsPerPixelX : 15;
+    const int ty = TwipsPerPixelY > 0 ? TwipsPerPixelY : 15;
+    const QRect outer = frameGeometry();
+    if (outer.top() * ty != TableWindowTop || outer.left() * tx != TableWindowLeft)
+        GameChanged = true;
+    if (outer.height() * ty != TableWindowHeight || outer.width() * tx != TableWindowWidth)
+        GameChanged = true;
+    tmrResize.stop();
+    tmrResize.start();
+    if (StartupDone) AlignHotButtons(HotButtonAlign);
+}
+
+void frmCrapTable::FitPictures() {
+    const int w = std::max(1, picTable->width()), h = std::max(1, picTable->height());
+    for (auto* s : {build_.get(), hotspots_.get(), visible_.get()})
+        if (s->Width() != w || s->Height() != h) s->Resize(w, h);
+    TableClientWidth = w;
+    TableClientHeight = h;
+}
+
+void frmCrapTable::KeepOnlineStatusInside() {
+    QLabel* box = picOnlineStatusBox;
+    const int tw = picTable->width(), th = picTable->height();
+    int left = std::min(std::max(box->x(), 0), std::max(0, tw - box->width()));
+    const int top = std::min(std::max(box->y(), 0), std::max(0, th - box->height()));
+    const int centred = (tw - box->width()) / 2;
+    if (top == 0 && (std::abs(left - centred) < 100 || box->property("Tag") == "centered")) {
+        left = centred;
+        box->setProperty("Tag", "centered");
+    }
+    box->move(left, top);
+}
+
+void frmCrapTable::UpdateCaption() {
+    const std::string file = FileNameFromPath(GameFilePath);
+    if (isMinimized())
+        setWindowTitle(HyperDrive ? QString::fromStdString("Marlowen " + LanguageText(114))
+                                  : "Marlowen");
+    else if (GameFilePath.empty() || file == "default.crp")
+        setWindowTitle("Marlowen");
+    else
+        setWindowTitle(QString::fromStdString("Marlowen (" + file + ")"));
+}
+
+void frmCrapTable::tmrResize_Timer() {
+    tmrResize.stop();
+    if (!isMinimized()) {
+        FitPictures();
+        KeepOnlineStatusInside();
+        UpdateCaption();
+        if (!RollStopReason.empty()) {
+            MsgText = RollStopReason;
+            MsgTitle = "Hyper-Drive Stopped";
+            MsgHelpId = 540;
+            MsgStyleFlags = MsgStyle::ButtonOk;
+            ShowMessage(1, nullptr);
+        }
+        if (RollStopReason == "Stopped due to end of Dice Roll File reached.") AskRewindRollFile();
+        RollStopReason.clear();
+    }
+    if (isMinimized()) {
+        UpdateCaption();
+        return;
+    }
+    if (TableAutoSize) AutoSizeTable();
+    DrawTable();
+    DrawTableHotspots();
+    ArrangeStatusBoxes();
+    PositionEntryBox();
+}
+
+void frmCrapTable::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            Form_Activate();
+        else
+            Form_Deactivate();
+    } else if (event->type() == QEvent::WindowStateChange) {
+        Form_Resize();
+    }
+}
+
+void frmCrapTable::Form_Activate() {
+    if (!KeyInBetAmounts) return;
+    QCoreApplication::processEvents();
+    if (BetWindow* prop = PropBetWindow()) prop->EntryBox().Visible = false;
+    TableEntryBox.Visible = true;
+    PositionEntryBox();
+    if (txtEnterBet->isEnabled()) FocusEntryBox();
+}
+
+void frmCrapTable::Form_Deactivate() {
+    // A menu opening takes the activation on some desktops; the pending action stays
+    // for the Players menu's own handling then.
+    if (QApplication::activePopupWidget()) return;
+    if (TableClickMode > 0) {
+        TableClickMode = 0;
+        RedrawTable();
+        picTable->update();
+    }
+}
+
+void frmCrapTable::txtEnterBet_Change() {
+    TableEntryBox.Text = txtEnterBet->text().toStdString();
+    // The largest font from the check's size down at which the amount fits the box.
+    double size = CheckRadius >= 6 ? CheckRadius - 2 : 4;
+    QFont f = platform::WindowFont("Arial", 9, false);
+    for (;; size -= 0.5) {
+        f.setPointSizeF(size);
+        f.setBold(size > 7);
+        if (QFontMetrics(f).horizontalAdvance(txtEnterBet->text()) + 12 < txtEnterBet->width() ||
+            size <= 4)
+            break;
+    }
+    txtEnterBet->setFont(f);
+    ColorAmountTextBox(txtEnterBet);
+}
+
 void frmCrapTable::closeEvent(QCloseEvent* event) {
+    if (closing_) return event->accept();
+    if (TableQueryUnload()) {
+        event->ignore();
+        SyncWidgets();
+        return;
+    }
     event->accept();
+    closing_ = true;
+    Form_Unload();
+}
+
+void frmCrapTable::Form_Unload() {
+    tmrCheckRing.stop();
+    tmrInfoTip.stop();
+    tmrResize.stop();
+    TableUnloadFiles();
     UnloadAllForms();
+}
+
+// --- what the engine asks of the table window
+
+bool TableWindowMinimised() {
+    frmCrapTable* t = frmCrapTable::Instance();
+    return t && t->isMinimized();
+}
+
+void SetTableWindowCaption(const std::string& caption) {
+    if (frmCrapTable* t = frmCrapTable::Instance())
+        t->setWindowTitle(QString::fromStdString(caption));
+}
+
+void EnableCheckRingTimer(bool enabled) {
+    frmCrapTable* t = frmCrapTable::Instance();
+    if (!t) return;
+    if (enabled && PlayerCount > 0)
+        t->tmrCheckRing.start();
+    else
+        t->tmrCheckRing.stop();
+}
+
+void PositionBetEntryBox() {
+    if (frmCrapTable* t = frmCrapTable::Instance()) t->PositionEntryBox();
 }
 
 }  // namespace marlowen

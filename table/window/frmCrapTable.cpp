@@ -19,6 +19,7 @@
 #include "game/frmNew.h"
 #include "game/state.h"
 #include "game/window_helpers_qt.h"
+#include "game/window_hooks.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/rolls/state.h"
 #include "table/draw/bet_drawing.h"
@@ -112,7 +113,7 @@ void PaintFallback(QPainter& p, const QRect& area, const platform::QtSurface* ma
             else if (code == 996)
                 line[x] = qRgb(0, 102, 51);
             else if (code >= 1000)
-                line[x] = qRgb(120, 80, 40 + (code / 1000) * 20);
+                line[x] = qRgb(120 + (code % 1000) * 8, 80, 40 + (code / 1000) * 20);
             else
                 line[x] =
                     qRgb(40 + (code * 53) % 160, 110 + (code * 29) % 120, 60 + (code * 71) % 150);
@@ -341,6 +342,15 @@ frmCrapTable::frmCrapTable() {
     SetStatusBoxMover([this](std::int32_t seat, double left, double top) {
         if (seat >= 1 && seat <= 8) picStatus[seat]->move(RoundEven(left), RoundEven(top));
     });
+    // What the game model's defaults ask of the table window.
+    GameWindowHooks& game = GameWindows();
+    game.check_auto_size = [] { SetTableAutoSize(true); };
+    game.center_online_status = [this] {
+        picOnlineStatusBox->move(0, 0);
+        picOnlineStatusBox->setProperty("Tag", "centered");
+    };
+    game.table_window_width = [this] { return frameGeometry().width() * 15; };
+    game.table_window_top = [this] { return frameGeometry().top() * 15; };
     resize(1000, 700);
     RegisterForm();
 }
@@ -350,6 +360,10 @@ frmCrapTable::~frmCrapTable() {
     SetStatusBoxMover(nullptr);
     if (TableBetWindow() == this) SetTableBetWindow(nullptr);
     Neighbours() = TableNeighbours{};
+    GameWindows().check_auto_size = nullptr;
+    GameWindows().center_online_status = nullptr;
+    GameWindows().table_window_width = nullptr;
+    GameWindows().table_window_top = nullptr;
     if (marlowen::picTable == visible_.get()) {
         marlowen::picTableBuild = nullptr;
         marlowen::picTableHotspots = nullptr;
@@ -559,6 +573,13 @@ void frmCrapTable::SyncWidgets() {
         txtEnterBet->setText(text);
         if (had_focus) txtEnterBet->selectAll();
     }
+    // A player seated or gone changes the rails of the hit-test map.
+    std::string seated;
+    for (int seat = 1; seat <= 8; ++seat) seated += PlayerName[seat].empty() ? '-' : '+';
+    if (seated != seated_) {
+        seated_ = seated;
+        DrawTableHotspots();
+    }
     // The player status boxes stand where they were arranged, with the name and bankroll.
     for (int seat = 1; seat <= 8; ++seat) {
         auto* box = static_cast<QLabel*>(picStatus[seat]);
@@ -664,6 +685,8 @@ void frmCrapTable::tmrResize_Timer() {
         return;
     }
     if (TableAutoSize) AutoSizeTable();
+    SetTableScaleAndProducts();
+    SetTableRadii();
     DrawTable();
     DrawTableHotspots();
     ArrangeStatusBoxes();

@@ -148,6 +148,7 @@ class frmCrapTable final : public QMainWindow, public FormEntry, public BetWindo
     std::unique_ptr<platform::QtSurface> build_, hotspots_, visible_;
     std::int32_t help_context_ = 0;
     bool closing_ = false;
+    std::string seated_;  // '+' for each occupied seat when the map was last painted
 };
 
 }  // namespace marlowen

@@ -138,6 +138,13 @@ void PaintFallback(QPainter& p, const QRect& area, const platform::QtSurface* ma
     }
 }
 
+// Tab and Shift+Tab step through the players at the table rather than the focus chain.
+bool IsTabKey(QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
 }  // namespace
 
 void SetTablePainter(TablePainter painter) {
@@ -197,13 +204,9 @@ void TablePicture::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TablePicture::event(QEvent* event) {
-    // Tab and Shift+Tab step through the players here rather than the focus chain.
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-            keyPressEvent(key);
-            return true;
-        }
+    if (IsTabKey(event)) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
     }
     return QWidget::event(event);
 }
@@ -237,6 +240,14 @@ void EnterBetBox::keyPressEvent(QKeyEvent* event) {
         std::int32_t code = k.code;
         if (code != 0) table->Form_KeyDown(code, k.shift);
     }
+}
+
+bool EnterBetBox::event(QEvent* event) {
+    if (IsTabKey(event)) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void EnterBetBox::mouseMoveEvent(QMouseEvent* event) {
@@ -274,6 +285,7 @@ frmCrapTable::frmCrapTable() {
     setCentralWidget(picTable);
     txtEnterBet = new EnterBetBox(picTable);
     txtEnterBet->hide();
+    if (TableEntryBox.Tag.empty()) TableEntryBox.Tag = "43";  // the design's Pass Line
     connect(txtEnterBet, &QLineEdit::textChanged, this, [this] { txtEnterBet_Change(); });
     for (int seat = 1; seat <= 8; ++seat) {
         auto* box = new QLabel(picTable);
@@ -492,7 +504,9 @@ void frmCrapTable::txtEnterBet_GotFocus() {
 }
 
 void frmCrapTable::PositionEntryBox() {
-    const BetEntryBoxMetrics size = BetEntryBoxSize();
+    BetEntryBoxMetrics size = BetEntryBoxSize();
+    // Never lower than its text: a small table still gets a box one can read.
+    size.height = std::max(size.height, QFontMetrics(txtEnterBet->font()).height() + 4);
     txtEnterBet->resize(size.width, size.height);
     const auto tag = static_cast<std::int32_t>(std::strtol(TableEntryBox.Tag.c_str(), nullptr, 10));
     const BetEntryPlace place = PlaceBetEntryBox(true, tag, size.width, size.height);
@@ -551,6 +565,14 @@ void frmCrapTable::Form_KeyDown(std::int32_t& key, std::int32_t shift) {
 void frmCrapTable::picTable_MouseDown(std::int32_t button, std::int32_t shift, double x, double y) {
     LayoutMouseDown(*this, button, shift, x, y);
     SyncWidgets();
+}
+
+bool frmCrapTable::event(QEvent* event) {
+    if (IsTabKey(event)) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 void frmCrapTable::keyPressEvent(QKeyEvent* event) {
@@ -706,7 +728,10 @@ void frmCrapTable::changeEvent(QEvent* event) {
 }
 
 void frmCrapTable::Form_Activate() {
-    if (!KeyInBetAmounts) return;
+    if (!KeyInBetAmounts) {
+        if (!focusWidget() || focusWidget() == this) picTable->setFocus();
+        return;
+    }
     QCoreApplication::processEvents();
     if (BetWindow* prop = PropBetWindow()) prop->EntryBox().Visible = false;
     TableEntryBox.Visible = true;

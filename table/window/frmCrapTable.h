@@ -47,6 +47,7 @@ class EnterBetBox final : public QLineEdit {
     explicit EnterBetBox(QWidget* parent);
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 };
@@ -124,6 +125,7 @@ class frmCrapTable final : public QMainWindow, public FormEntry, public BetWindo
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:

@@ -118,6 +118,10 @@ class Surface {
     virtual void SetFillColor(Colour colour) = 0;  // the brush of floods and circles
     virtual void SetForeColor(Colour colour) = 0;  // text and Line colour
     virtual void SetDrawWidth(std::int32_t width) = 0;
+    // A picture box's fill style: transparent leaves the inside of Circle as it was
+    // (solid, the default, fills it with the fill colour).
+    virtual void SetFillTransparent(bool transparent) = 0;
+    virtual bool FillTransparent() const = 0;
 
     // --- current position and paths
     virtual void MoveToEx(std::int32_t x, std::int32_t y) = 0;

@@ -8,29 +8,19 @@
 
 namespace marlowen {
 
-__attribute__((weak)) bool ArrangeChecksNow = false;
 __attribute__((weak)) std::int32_t CheckStyle = 1;
 
-__attribute__((weak)) void RedrawTable() {}
-__attribute__((weak)) void DrawBet(std::int32_t, std::int32_t) {
-    ArrangeChecksNow = false;
-}
 __attribute__((weak)) void DrawCheckAt(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
-__attribute__((weak)) void DrawBetMarkers() {}
 __attribute__((weak)) void DrawLammer(std::int32_t, std::int32_t) {}
-__attribute__((weak)) void DrawPlayerStatus() {}
 
-__attribute__((weak)) void DrawTable() {}
 __attribute__((weak)) void PlaceShooterMarker() {}
 
-__attribute__((weak)) std::int32_t TableColor[49];
-__attribute__((weak)) std::int32_t NegativeAmountColor;
-__attribute__((weak)) std::int32_t SeatColor[9];
-__attribute__((weak)) std::int32_t PrintColorPositive;
-__attribute__((weak)) std::int32_t PrintColorNegative;
-__attribute__((weak)) std::int32_t PrintColorFor;
+// Window calls: the table window's drawing replaces them; headless they do nothing.
+__attribute__((weak)) void RedrawTable() {}
+__attribute__((weak)) void DrawTable() {}
+__attribute__((weak)) void DrawBetMarkers() {}
+__attribute__((weak)) void DrawPlayerStatus() {}
 
-__attribute__((weak)) void SetDefaultTableColors() {}
 // The three colour helpers are plain formulas, given here in full so the defaults and
 // the colour editor are right before the drawing exists.
 namespace {

@@ -277,7 +277,10 @@ void QtSurface::Rectangle(std::int32_t left, std::int32_t top, std::int32_t righ
 void QtSurface::Circle(double cx, double cy, double radius, Colour colour) {
     Painter p(&image_, smooth_);
     p.setPen(MakePen({draw_width_, colour & 0xFFFFFF}));
-    p.setBrush(QColor(ToQt(fill_)));
+    if (fill_transparent_)
+        p.setBrush(Qt::NoBrush);
+    else
+        p.setBrush(QColor(ToQt(fill_)));
     p.drawEllipse(QPointF(cx, cy), radius, radius);
 }
 

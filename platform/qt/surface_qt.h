@@ -25,6 +25,9 @@ class QtSurface final : public Surface {
     void SetFillColor(Colour colour) override;
     void SetForeColor(Colour colour) override { fore_ = colour & 0xFFFFFF; }
     void SetDrawWidth(std::int32_t width) override { draw_width_ = width < 1 ? 1 : width; }
+    void SetFillTransparent(bool transparent) override { fill_transparent_ = transparent; }
+    bool FillTransparent() const override { return fill_transparent_; }
+    std::int32_t DrawWidth() const { return draw_width_; }
 
     void MoveToEx(std::int32_t x, std::int32_t y) override;
     void LineTo(std::int32_t x, std::int32_t y) override;
@@ -79,6 +82,7 @@ class QtSurface final : public Surface {
     Colour fore_ = kBlack;
     Colour fill_ = kBlack;  // the picture's own brush (fill colour)
     std::int32_t draw_width_ = 1;
+    bool fill_transparent_ = false;
 
     Handle pen_handle_ = 0;
     Handle brush_handle_ = 0;

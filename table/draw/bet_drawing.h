@@ -3,9 +3,11 @@
 // headless they draw nothing.
 #include <cstdint>
 
+#include "table/state.h"
+
 namespace marlowen {
 
-extern bool ArrangeChecksNow;    // the next DrawBet redraws the whole stack arranged
+// ArrangeChecksNow (table/state.h): the next DrawBet redraws the whole stack arranged
 extern std::int32_t CheckStyle;  // the check set in use (1..7)
 
 void RedrawTable();

@@ -344,7 +344,7 @@ void mnuRemoveAllBets_Click() {
 void mnuFlashBets_Click() {
     FlashBets = !FlashBets;
     if (!FlashBets) {
-        CheckRingTag = 0;
+        FlashHidden = false;
         RedrawTable();
     }
 }

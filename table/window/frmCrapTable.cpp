@@ -28,6 +28,7 @@
 #include "table/draw/hotspots.h"
 #include "table/draw/pictures.h"
 #include "table/draw/state.h"
+#include "table/draw/table_view_qt.h"
 #include "table/geometry/chip_positions.h"
 #include "table/geometry/placement.h"
 #include "table/geometry/state.h"
@@ -46,7 +47,6 @@ namespace marlowen {
 namespace {
 
 frmCrapTable* instance = nullptr;
-TablePainter table_painter = nullptr;
 
 std::int32_t ShiftMask(Qt::KeyboardModifiers m) {
     return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
@@ -98,46 +98,6 @@ QCursor BetCursor() {
     return QCursor(pm, 0, 0);
 }
 
-// Until the table drawing composes the visible picture, the hit-test map is shown in
-// plain colours, so the areas a user can click are there to see.
-void PaintFallback(QPainter& p, const QRect& area, const platform::QtSurface* map) {
-    p.fillRect(area, QColor(0, 102, 51));
-    if (!map || map->Width() == 0) return;
-    QImage shown(map->Width(), map->Height(), QImage::Format_RGB32);
-    for (int y = 0; y < map->Height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
-        for (int x = 0; x < map->Width(); ++x) {
-            const std::int32_t code = HotspotAt(*map, x, y);
-            if (code == 0)
-                line[x] = qRgb(0, 70, 35);
-            else if (code == 996)
-                line[x] = qRgb(0, 102, 51);
-            else if (code >= 1000)
-                line[x] = qRgb(120 + (code % 1000) * 8, 80, 40 + (code / 1000) * 20);
-            else
-                line[x] =
-                    qRgb(40 + (code * 53) % 160, 110 + (code * 29) % 120, 60 + (code * 71) % 150);
-        }
-    }
-    p.drawImage(0, 0, shown);
-    // Each seat's bets as amounts on their spots.
-    const View v = CurrentView();
-    p.setFont(platform::WindowFont("Arial", 8, true));
-    for (int seat = 1; seat <= 8; ++seat) {
-        for (int bet = 1; bet < kBetSlots; ++bet) {
-            if (Bets[seat][bet] <= Money() || (bet > 107 && bet < 200)) continue;
-            const PixelPoint c = v.Map(ChipPosX[seat][bet], ChipPosY[seat][bet]);
-            const double r = std::max(6, CheckRadius);
-            p.setPen(Qt::black);
-            p.setBrush(platform::ColorFromRgbValue(SeatColor[seat]));
-            p.drawEllipse(QPointF(c.x, c.y), r, r);
-            p.setPen(platform::ColorFromRgbValue(ContrastTextColor(SeatColor[seat])));
-            p.drawText(QRectF(c.x - 3 * r, c.y - r, 6 * r, 2 * r), Qt::AlignCenter,
-                       QString::fromStdString(FormatNumberWithCommas(Bets[seat][bet])));
-        }
-    }
-}
-
 // Tab and Shift+Tab step through the players at the table rather than the focus chain.
 bool IsTabKey(QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
@@ -146,116 +106,6 @@ bool IsTabKey(QEvent* event) {
 }
 
 }  // namespace
-
-void SetTablePainter(TablePainter painter) {
-    table_painter = painter;
-}
-
-// --- picTable
-
-TablePicture::TablePicture(frmCrapTable* owner) : QWidget(owner), owner_(owner) {
-    setObjectName("picTable");
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void TablePicture::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    if (table_painter) {
-        table_painter(p, rect());
-    } else {
-        PaintFallback(p, rect(), owner_->hotspots_.get());
-    }
-    const std::string prompt = ClickModePrompt();
-    if (!prompt.empty()) {
-        p.setFont(platform::WindowFont("Arial", 14, true));
-        p.setPen(Qt::yellow);
-        p.drawText(QRect(0, 8, width(), 30), Qt::AlignHCenter | Qt::AlignTop,
-                   QString::fromStdString(prompt));
-    }
-}
-
-void TablePicture::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF at = event->position();
-    TableMouseMove(*owner_, 0, ShiftMask(event->modifiers()), at.x(), at.y());
-}
-
-void TablePicture::mousePressEvent(QMouseEvent* event) {
-    const int button = event->button() == Qt::RightButton  ? 2
-                       : event->button() == Qt::LeftButton ? 1
-                                                           : 0;
-    if (button == 0) return;
-    setFocus();
-    const QPointF at = event->position();
-    owner_->picTable_MouseDown(button, ShiftMask(event->modifiers()), at.x(), at.y());
-}
-
-void TablePicture::mouseReleaseEvent(QMouseEvent* event) {
-    if (owner_->drag_ != frmCrapTable::Drag::kNone)
-        owner_->EndDrag(event->globalPosition().toPoint());
-}
-
-void TablePicture::keyPressEvent(QKeyEvent* event) {
-    const TableKey k = VirtualKeyOf(event->key(), static_cast<int>(event->modifiers()));
-    if (k.code == 0) return QWidget::keyPressEvent(event);
-    std::int32_t code = k.code;
-    owner_->Form_KeyDown(code, k.shift);
-}
-
-bool TablePicture::event(QEvent* event) {
-    if (IsTabKey(event)) {
-        keyPressEvent(static_cast<QKeyEvent*>(event));
-        return true;
-    }
-    return QWidget::event(event);
-}
-
-// --- txtEnterBet
-
-EnterBetBox::EnterBetBox(QWidget* parent) : QLineEdit(parent) {
-    setObjectName("txtEnterBet");
-    setAlignment(Qt::AlignCenter);
-    setMouseTracking(true);
-    setFrame(true);
-}
-
-void EnterBetBox::keyPressEvent(QKeyEvent* event) {
-    const TableKey k = VirtualKeyOf(event->key(), static_cast<int>(event->modifiers()));
-    if (k.code == 112) return event->ignore();  // F1: the window's help
-    if (k.code != 0 && EntryBoxKeepsKey(k.code, k.shift)) {
-        const QString text = event->text();
-        if (text.size() == 1 && text[0].unicode() != 8) {
-            const std::string now = this->text().toStdString();
-            const int caret = hasSelectedText() ? selectionStart() : cursorPosition();
-            const int selected = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
-            const auto tag =
-                static_cast<std::int32_t>(std::strtol(TableEntryBox.Tag.c_str(), nullptr, 10));
-            if (FilterEntryBoxChar(text[0].unicode(), now.c_str(), caret, selected, tag) == 0)
-                return;
-        }
-        return QLineEdit::keyPressEvent(event);
-    }
-    if (frmCrapTable* table = frmCrapTable::Instance()) {
-        std::int32_t code = k.code;
-        if (code != 0) table->Form_KeyDown(code, k.shift);
-    }
-}
-
-bool EnterBetBox::event(QEvent* event) {
-    if (IsTabKey(event)) {
-        keyPressEvent(static_cast<QKeyEvent*>(event));
-        return true;
-    }
-    return QLineEdit::event(event);
-}
-
-void EnterBetBox::mouseMoveEvent(QMouseEvent* event) {
-    QLineEdit::mouseMoveEvent(event);
-    if (frmCrapTable* table = frmCrapTable::Instance())
-        TableMouseMove(*table, 0, ShiftMask(event->modifiers()), x() + width() / 2.0,
-                       y() + height() / 2.0);
-}
 
 // --- the window
 
@@ -273,29 +123,19 @@ frmCrapTable::frmCrapTable() {
     picRotatingDiceMask = platform::LoadPicture("rotating_dice_mask.png");
     picToolsFont = platform::WindowFont("Arial", FontSize, false);
 
-    build_ = std::make_unique<platform::QtSurface>(1, 1);
-    hotspots_ = std::make_unique<platform::QtSurface>(1, 1);
-    visible_ = std::make_unique<platform::QtSurface>(1, 1);
-    hotspots_->SetSmoothing(false);
-    marlowen::picTableBuild = build_.get();
-    marlowen::picTableHotspots = hotspots_.get();
-    marlowen::picTable = visible_.get();
-
-    picTable = new TablePicture(this);
+    // The drawn table fills the client area and follows its size; its mouse and keys,
+    // and those of the key-in box on it, are the table window's.
+    picTable = new TableView(this);
+    picTable->setObjectName("picTable");
+    picTable->setMouseTracking(true);
+    picTable->setFocusPolicy(Qt::StrongFocus);
+    picTable->installEventFilter(this);
     setCentralWidget(picTable);
-    txtEnterBet = new EnterBetBox(picTable);
-    txtEnterBet->hide();
+    txtEnterBet = picTable->txtEnterBet();
+    txtEnterBet->setMouseTracking(true);
+    txtEnterBet->installEventFilter(this);
     if (TableEntryBox.Tag.empty()) TableEntryBox.Tag = "43";  // the design's Pass Line
     connect(txtEnterBet, &QLineEdit::textChanged, this, [this] { txtEnterBet_Change(); });
-    for (int seat = 1; seat <= 8; ++seat) {
-        auto* box = new QLabel(picTable);
-        box->setObjectName(QString("picStatus%1").arg(seat));
-        box->setAutoFillBackground(true);
-        box->setFrameShape(QFrame::Box);
-        box->setAlignment(Qt::AlignCenter);
-        box->hide();
-        picStatus[seat] = box;
-    }
     // Form_Load: the online status box fits " Place your bets " in the table font.
     picOnlineStatusBox = new QLabel(picTable);
     picOnlineStatusBox->setObjectName("picOnlineStatus");
@@ -313,7 +153,6 @@ frmCrapTable::frmCrapTable() {
     tmrResize.setSingleShot(true);
     connect(&tmrResize, &QTimer::timeout, this, [this] { tmrResize_Timer(); });
     tmrInfoTip.setInterval(50);
-    tmrCheckRing.setInterval(150);
 
     BuildMenus();
     SetTableBetWindow(this);
@@ -338,22 +177,20 @@ frmCrapTable::frmCrapTable() {
     n.show_window = [](const std::string&, bool) {};
     n.unload_window = [](const std::string&) {};
     n.focus_status_box = [this](std::int32_t seat) {
-        if (seat >= 1 && seat <= 8 && picStatus[seat]->isVisible())
-            picStatus[seat]->setFocus();
+        QWidget* box = picTable->picStatus(seat);
+        if (box && box->isVisible())
+            box->setFocus();
         else
             picTable->setFocus();
     };
     n.modifiers = [] { return ShiftMask(QApplication::keyboardModifiers()); };
     n.move_control = [this](DropSource source, std::int32_t index, double left, double top) {
-        QWidget* w = source == DropSource::kStatusBox && index >= 1 && index <= 8 ? picStatus[index]
+        QWidget* w = source == DropSource::kStatusBox      ? picTable->picStatus(index)
                      : source == DropSource::kOnlineStatus ? picOnlineStatusBox
                                                            : nullptr;
         if (w) w->move(RoundEven(left), RoundEven(top));
         if (source == DropSource::kOnlineStatus) tmrResize.start();
     };
-    SetStatusBoxMover([this](std::int32_t seat, double left, double top) {
-        if (seat >= 1 && seat <= 8) picStatus[seat]->move(RoundEven(left), RoundEven(top));
-    });
     // What the game model's defaults ask of the table window.
     GameWindowHooks& game = GameWindows();
     game.check_auto_size = [] { SetTableAutoSize(true); };
@@ -369,18 +206,12 @@ frmCrapTable::frmCrapTable() {
 
 frmCrapTable::~frmCrapTable() {
     UnregisterForm();
-    SetStatusBoxMover(nullptr);
     if (TableBetWindow() == this) SetTableBetWindow(nullptr);
     Neighbours() = TableNeighbours{};
     GameWindows().check_auto_size = nullptr;
     GameWindows().center_online_status = nullptr;
     GameWindows().table_window_width = nullptr;
     GameWindows().table_window_top = nullptr;
-    if (marlowen::picTable == visible_.get()) {
-        marlowen::picTableBuild = nullptr;
-        marlowen::picTableHotspots = nullptr;
-        marlowen::picTable = nullptr;
-    }
     if (instance == this) instance = nullptr;
 }
 
@@ -421,7 +252,6 @@ void frmCrapTable::BuildMenus() {
         if (TableAutoSize) {
             AutoSizeTable();
             DrawTable();
-            DrawTableHotspots();
         }
     });
     mnuAction->addSeparator();
@@ -504,23 +334,15 @@ void frmCrapTable::txtEnterBet_GotFocus() {
 }
 
 void frmCrapTable::PositionEntryBox() {
-    BetEntryBoxMetrics size = BetEntryBoxSize();
-    // Never lower than its text: a small table still gets a box one can read.
-    size.height = std::max(size.height, QFontMetrics(txtEnterBet->font()).height() + 4);
-    txtEnterBet->resize(size.width, size.height);
-    const auto tag = static_cast<std::int32_t>(std::strtol(TableEntryBox.Tag.c_str(), nullptr, 10));
-    const BetEntryPlace place = PlaceBetEntryBox(true, tag, size.width, size.height);
-    TableEntryBox.Tag = std::to_string(place.tag);
-    TableEntryBox.Text = place.text;
-    const int s = CurrentPlayer >= 0 && CurrentPlayer < kSeats ? CurrentPlayer : 0;
-    if (place.tag >= 0 && place.tag < kBetSlots) {
-        // The chip log takes the bet's spot in table units.
-        TableEntryBox.Left = ChipPosX[s][place.tag];
-        TableEntryBox.Top = ChipPosY[s][place.tag];
-    }
-    txtEnterBet->move(RoundEven(place.left), RoundEven(place.top));
-    if (TableEntryBox.Visible) help_context_ = place.help_context_id;
+    PositionBetEntryBox();
+    if (TableEntryBox.Visible)
+        help_context_ =
+            static_cast<std::int32_t>(std::strtol(TableEntryBox.Tag.c_str(), nullptr, 10));
     SyncWidgets();
+}
+
+const platform::Surface* frmCrapTable::HitMap() const {
+    return marlowen::picTableHotspots;
 }
 
 void frmCrapTable::BeginPan() {
@@ -537,7 +359,6 @@ void frmCrapTable::BeginBetDrag() {
 // picture's (the boxes floating on it pass it on); outside it the pan is dropped and a
 // bet in the hand stays taken down.
 void frmCrapTable::EndDrag(const QPoint& global) {
-    const Drag was = drag_;
     drag_ = Drag::kNone;
     QApplication::restoreOverrideCursor();
     QWidget* under = QApplication::widgetAt(global);
@@ -546,7 +367,6 @@ void frmCrapTable::EndDrag(const QPoint& global) {
         const QPoint at = picTable->mapFromGlobal(global);
         TableMouseMove(*this, 0, 0, at.x(), at.y());
         TableDragDrop(*this, DropSource::kTable, 0, at.x(), at.y());
-        if (was == Drag::kPan) DrawTableHotspots();
     } else {
         TableDragStartX = TableDragStartY = 0;
         DraggedBetAmount = Money();
@@ -575,6 +395,80 @@ bool frmCrapTable::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
+bool frmCrapTable::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picTable) return TableEvent(event);
+    if (watched == txtEnterBet) return EnterBetEvent(event);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// picTable's mouse and keys (picTable_MouseMove, _MouseDown, _KeyDown) and the end of
+// the in-program drag.
+bool frmCrapTable::TableEvent(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseMove: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            TableMouseMove(*this, 0, ShiftMask(m->modifiers()), m->position().x(),
+                           m->position().y());
+            return false;
+        }
+        case QEvent::MouseButtonPress: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            const int button = m->button() == Qt::RightButton  ? 2
+                               : m->button() == Qt::LeftButton ? 1
+                                                               : 0;
+            if (button == 0) return false;
+            picTable->setFocus();
+            picTable_MouseDown(button, ShiftMask(m->modifiers()), m->position().x(),
+                               m->position().y());
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            if (drag_ == Drag::kNone) return false;
+            EndDrag(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+            return true;
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(event);
+            const TableKey key = VirtualKeyOf(k->key(), static_cast<int>(k->modifiers()));
+            if (key.code == 0) return false;
+            std::int32_t code = key.code;
+            Form_KeyDown(code, key.shift);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+// txtEnterBet: the keys of an amount stay in the box (through the character filter);
+// every other key goes to the dispatcher and is swallowed; F1 is the window's help.
+bool frmCrapTable::EnterBetEvent(QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        TableMouseMove(*this, 0, 0, txtEnterBet->x() + txtEnterBet->width() / 2.0,
+                       txtEnterBet->y() + txtEnterBet->height() / 2.0);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(event);
+    const TableKey key = VirtualKeyOf(k->key(), static_cast<int>(k->modifiers()));
+    if (key.code == 112) return false;
+    if (key.code != 0 && EntryBoxKeepsKey(key.code, key.shift)) {
+        const QString text = k->text();
+        if (text.size() != 1 || text[0].unicode() == 8) return false;
+        const std::string now = txtEnterBet->text().toStdString();
+        const int caret = txtEnterBet->hasSelectedText() ? txtEnterBet->selectionStart()
+                                                         : txtEnterBet->cursorPosition();
+        const int selected = txtEnterBet->hasSelectedText()
+                                 ? static_cast<int>(txtEnterBet->selectedText().size())
+                                 : 0;
+        const auto tag =
+            static_cast<std::int32_t>(std::strtol(TableEntryBox.Tag.c_str(), nullptr, 10));
+        return FilterEntryBoxChar(text[0].unicode(), now.c_str(), caret, selected, tag) == 0;
+    }
+    std::int32_t code = key.code;
+    if (code != 0) Form_KeyDown(code, key.shift);
+    return true;
+}
+
 void frmCrapTable::keyPressEvent(QKeyEvent* event) {
     const TableKey k = VirtualKeyOf(event->key(), static_cast<int>(event->modifiers()));
     if (k.code == 0) return QMainWindow::keyPressEvent(event);
@@ -594,37 +488,6 @@ void frmCrapTable::SyncWidgets() {
         const bool had_focus = txtEnterBet->hasFocus();
         txtEnterBet->setText(text);
         if (had_focus) txtEnterBet->selectAll();
-    }
-    // A player seated or gone changes the rails of the hit-test map.
-    std::string seated;
-    for (int seat = 1; seat <= 8; ++seat) seated += PlayerName[seat].empty() ? '-' : '+';
-    if (seated != seated_) {
-        seated_ = seated;
-        DrawTableHotspots();
-    }
-    // The player status boxes stand where they were arranged, with the name and bankroll.
-    for (int seat = 1; seat <= 8; ++seat) {
-        auto* box = static_cast<QLabel*>(picStatus[seat]);
-        if (PlayerName[seat].empty()) {
-            box->hide();
-            continue;
-        }
-        box->setText(QString::fromStdString(PlayerName[seat] + "\n" +
-                                            FormatNumberWithCommas(Bankroll[seat])));
-        QPalette pal = box->palette();
-        const std::int32_t colour = SeatColor[seat];
-        pal.setColor(QPalette::Window, platform::ColorFromRgbValue(colour));
-        pal.setColor(QPalette::WindowText, platform::ColorFromRgbValue(ContrastTextColor(colour)));
-        box->setPalette(pal);
-        QFont f = font();
-        f.setBold(seat == CurrentPlayer);
-        box->setFont(f);
-        box->setLineWidth(seat == CurrentPlayer ? 3 : 1);
-        if (StatusBoxWidth > 0)
-            box->resize(StatusBoxWidth, StatusBoxHeight);
-        else
-            box->resize(110, 40);
-        box->show();
     }
     picTable->update();
 }
@@ -654,14 +517,6 @@ void frmCrapTable::Form_Resize() {
     if (StartupDone) AlignHotButtons(HotButtonAlign);
 }
 
-void frmCrapTable::FitPictures() {
-    const int w = std::max(1, picTable->width()), h = std::max(1, picTable->height());
-    for (auto* s : {build_.get(), hotspots_.get(), visible_.get()})
-        if (s->Width() != w || s->Height() != h) s->Resize(w, h);
-    TableClientWidth = w;
-    TableClientHeight = h;
-}
-
 void frmCrapTable::KeepOnlineStatusInside() {
     QLabel* box = picOnlineStatusBox;
     const int tw = picTable->width(), th = picTable->height();
@@ -689,7 +544,6 @@ void frmCrapTable::UpdateCaption() {
 void frmCrapTable::tmrResize_Timer() {
     tmrResize.stop();
     if (!isMinimized()) {
-        FitPictures();
         KeepOnlineStatusInside();
         UpdateCaption();
         if (!RollStopReason.empty()) {
@@ -702,17 +556,9 @@ void frmCrapTable::tmrResize_Timer() {
         if (RollStopReason == "Stopped due to end of Dice Roll File reached.") AskRewindRollFile();
         RollStopReason.clear();
     }
-    if (isMinimized()) {
-        UpdateCaption();
-        return;
-    }
-    if (TableAutoSize) AutoSizeTable();
-    SetTableScaleAndProducts();
-    SetTableRadii();
-    DrawTable();
-    DrawTableHotspots();
-    ArrangeStatusBoxes();
-    PositionEntryBox();
+    // The table view fits, builds and arranges the table on its own 200 ms after the
+    // resize (TableView::ResizeTable).
+    if (isMinimized()) UpdateCaption();
 }
 
 void frmCrapTable::changeEvent(QEvent* event) {
@@ -779,7 +625,7 @@ void frmCrapTable::closeEvent(QCloseEvent* event) {
 }
 
 void frmCrapTable::Form_Unload() {
-    tmrCheckRing.stop();
+    EnableCheckRingTimer(false);
     tmrInfoTip.stop();
     tmrResize.stop();
     TableUnloadFiles();
@@ -796,19 +642,6 @@ bool TableWindowMinimised() {
 void SetTableWindowCaption(const std::string& caption) {
     if (frmCrapTable* t = frmCrapTable::Instance())
         t->setWindowTitle(QString::fromStdString(caption));
-}
-
-void EnableCheckRingTimer(bool enabled) {
-    frmCrapTable* t = frmCrapTable::Instance();
-    if (!t) return;
-    if (enabled && PlayerCount > 0)
-        t->tmrCheckRing.start();
-    else
-        t->tmrCheckRing.stop();
-}
-
-void PositionBetEntryBox() {
-    if (frmCrapTable* t = frmCrapTable::Instance()) t->PositionEntryBox();
 }
 
 }  // namespace marlowen

@@ -1,19 +1,18 @@
 #pragma once
-// The table window: the drawn table filling the client area, the menus above it, the
-// boxes floating on it, its timers, and the mouse, key and drag handling that turns a
-// user's input into the game's operations. The decisions are in mouse_qt.cpp,
-// keys_qt.cpp and commands_qt.cpp; this class is the frame they run in.
+// The table window: the drawn table filling the client area (TableView, which shows the
+// pictures the drawing composes), the menus above it, the boxes floating on it, its
+// timers, and the mouse, key and drag handling that turns a user's input into the game's
+// operations. The decisions are in mouse_qt.cpp, keys_qt.cpp and commands_qt.cpp; this
+// class is the frame they run in.
 #include <QImage>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QTimer>
-#include <memory>
 
-#include "platform/qt/surface_qt.h"
 #include "table/window/bet_window.h"
 #include "ui/forms_qt.h"
 
 class QAction;
+class QLineEdit;
 class QLabel;
 class QMenu;
 
@@ -21,41 +20,7 @@ namespace marlowen {
 
 class frmCrapTable;
 
-// picTable: the table as the user sees it. Its paint shows the visible picture the
-// drawing composes (PaintTablePicture); its mouse and key events are the table's.
-class TablePicture final : public QWidget {
-    Q_OBJECT
-  public:
-    explicit TablePicture(frmCrapTable* owner);
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool event(QEvent* event) override;
-
-  private:
-    frmCrapTable* owner_;
-};
-
-// txtEnterBet: keeps the keys of an amount, hands every other key to the dispatcher.
-class EnterBetBox final : public QLineEdit {
-    Q_OBJECT
-  public:
-    explicit EnterBetBox(QWidget* parent);
-
-  protected:
-    bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-};
-
-// What the table picture shows: by default the visible picture (picTable) as the
-// drawing left it. The table drawing may put a painter of its own here.
-using TablePainter = void (*)(QPainter& painter, const QRect& area);
-void SetTablePainter(TablePainter painter);
+class TableView;
 
 class frmCrapTable final : public QMainWindow, public FormEntry, public BetWindow {
     Q_OBJECT
@@ -81,7 +46,7 @@ class frmCrapTable final : public QMainWindow, public FormEntry, public BetWindo
     void PositionEntryBox() override;
     void BeginPan() override;
     void BeginBetDrag() override;
-    const platform::Surface* HitMap() const override { return hotspots_.get(); }
+    const platform::Surface* HitMap() const override;
     void SetHelpContext(std::int32_t topic) override { help_context_ = topic; }
     std::int32_t HelpContext() const override { return help_context_; }
     void* Owner() override { return this; }
@@ -100,11 +65,10 @@ class frmCrapTable final : public QMainWindow, public FormEntry, public BetWindo
     QImage picOnlineStatus;  // painted by ShowOnlineBetStatus
     QFont picToolsFont;      // the tool picture's font, as FitFontSize leaves it
 
-    TablePicture* picTable = nullptr;
-    EnterBetBox* txtEnterBet = nullptr;
+    TableView* picTable = nullptr;
+    QLineEdit* txtEnterBet = nullptr;  // the table view's
     QLabel* picOnlineStatusBox = nullptr;
-    QWidget* picStatus[9] = {};
-    QTimer tmrResize, tmrInfoTip, tmrCheckRing;
+    QTimer tmrResize, tmrInfoTip;
 
     QMenu* mnuGame = nullptr;
     QMenu* mnuAction = nullptr;
@@ -127,10 +91,12 @@ class frmCrapTable final : public QMainWindow, public FormEntry, public BetWindo
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The table picture's and the key-in box's mouse and keys.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    friend class TablePicture;
-    friend class EnterBetBox;
+    bool TableEvent(QEvent* event);
+    bool EnterBetEvent(QEvent* event);
     void BuildMenus();
     void Form_Resize();
     void Form_Activate();
@@ -138,7 +104,6 @@ class frmCrapTable final : public QMainWindow, public FormEntry, public BetWindo
     void Form_Unload();
     void mnuNew_Click();
     void mnuAbout_Click();
-    void FitPictures();
     void KeepOnlineStatusInside();
     void UpdateCaption();
     void txtEnterBet_Change();
@@ -147,10 +112,8 @@ class frmCrapTable final : public QMainWindow, public FormEntry, public BetWindo
     void EndDrag(const QPoint& global);
     Drag drag_ = Drag::kNone;
 
-    std::unique_ptr<platform::QtSurface> build_, hotspots_, visible_;
     std::int32_t help_context_ = 0;
     bool closing_ = false;
-    std::string seated_;  // '+' for each occupied seat when the map was last painted
 };
 
 }  // namespace marlowen

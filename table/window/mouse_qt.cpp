@@ -408,11 +408,12 @@ void MouseMove(BetWindow& w, double x, double y) {
         w.SetHelpContext(993);
         return;
     }
+    // The dice lying on the table (a place x of 0: none).
     for (const auto& [dx, dy] : {std::pair{Die1X, Die1Y}, std::pair{Die2X, Die2Y}}) {
         const PixelPoint p = v.Map(dx, dy);
         const double left = RoundEven(p.x - DiceStockSize / 2.0);
         const double top = RoundEven(p.y - DiceStockSize / 2.0);
-        if (DiceStockSize > 0 && x > left && x < left + DiceStockSize && y > top &&
+        if (dx != 0 && DiceStockSize > 0 && x > left && x < left + DiceStockSize && y > top &&
             y < top + DiceStockSize) {
             w.SetHelpContext(205);
             MouseHotspot = 0;  // a click on the dice does nothing

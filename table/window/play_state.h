@@ -4,6 +4,8 @@
 // table_state.h, where bet handling reads them).
 #include <cstdint>
 
+#include "table/state.h"  // FlashBets, FlashHidden, HotKeyRunning, PropWindowOpen
+
 namespace marlowen {
 
 // The code under the pointer as the last hit test read it, adjusted for the bettor:
@@ -20,19 +22,13 @@ extern std::int32_t DragGrabY;
 extern bool DragInProgress;
 // The code for which the info tip was last armed.
 extern std::int32_t TipHotspot;
-// Set from the match of a hot-key until its script run ends; a second is refused.
-extern bool HotKeyRunning;
 // Scripts run once outside the roll cycle (a hot-key's).
 extern bool InitializingScripts;
 
 // Check marks of the table window's menu items that are settings of their own.
 extern bool KeyInBetAmounts;  // "&Key-in bet amounts" (F9)
-extern bool FlashBets;        // "Flas&h bets" (space bar)
-// The blink phase of flashing bets: 0 shown, -1 the current player's bets left out.
-extern std::int32_t CheckRingTag;
 
 // Windows of other subsystems the table window asks about.
-extern bool PropWindowOpen;  // the centre-bets window is loaded
 extern bool AutoBetWindowOpen;
 extern bool AutoPlayWindowOpen;
 

@@ -16,12 +16,8 @@ std::int32_t DragGrabX = 0;
 std::int32_t DragGrabY = 0;
 bool DragInProgress = false;
 std::int32_t TipHotspot = 0;
-bool HotKeyRunning = false;
 bool InitializingScripts = false;
 bool KeyInBetAmounts = false;
-bool FlashBets = false;
-std::int32_t CheckRingTag = 0;
-bool PropWindowOpen = false;
 bool AutoBetWindowOpen = false;
 bool AutoPlayWindowOpen = false;
 std::int32_t TableWindowLeft = 0;
@@ -30,7 +26,6 @@ std::int32_t TableWindowWidth = 0;
 std::int32_t TableWindowHeight = 0;
 
 double Puck1X = -1e6, Puck1Y = -1e6, Puck2X = -1e6, Puck2Y = -1e6;
-double Die1X = -1e6, Die1Y = -1e6, Die2X = -1e6, Die2Y = -1e6;
 
 void ResetTablePlayState() {
     MouseHotspot = 0;
@@ -41,8 +36,6 @@ void ResetTablePlayState() {
     HotKeyRunning = false;
     InitializingScripts = false;
     KeyInBetAmounts = false;
-    FlashBets = false;
-    CheckRingTag = 0;
     TableClickMode = 0;
     ChipSelection = 1;
     DraggedBetAmount = Money();

@@ -12,10 +12,8 @@
 
 namespace marlowen {
 
-// Pixel centres of the two On/Off pucks as last drawn, and the table-unit places of
-// the two dice lying on the table.
+// Pixel centres of the two On/Off pucks as last drawn.
 extern double Puck1X, Puck1Y, Puck2X, Puck2Y;
-extern double Die1X, Die1Y, Die2X, Die2Y;
 
 // The "&Auto-size/center" mark (TableAutoSize) with its menu check.
 void SetTableAutoSize(bool on);

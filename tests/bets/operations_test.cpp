@@ -2,6 +2,9 @@
 // re-applying and removing. Automatic adjustment off unless a case says.
 #include "bets/operations.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "bets_fixture.h"
 #include "game/events_log.h"
 #include "table/draw/bet_drawing.h"
@@ -20,15 +23,24 @@ TEST_F(Operations, HandDroppedChipsAreLoggedOnlyWhereChecksAreNotArranged) {
     const std::int32_t expected[5] = {1, 49, 2, 400, 300};
     for (int c = 0; c < 5; ++c) EXPECT_EQ(ChipDropLog[1][c], expected[c]);
     EXPECT_TRUE(GameChanged);
-    // Place bets are always drawn arranged: not logged.
+    // Place bets are always drawn arranged: stacked at their spot (a 5 and a 1), not
+    // dropped where the click was.
     PendingAmount = M(6);
     PlaceBet(1, K(BetKind::Place6), 100, 100);
-    EXPECT_EQ(ChipDropCount, 1);
     EXPECT_EQ(Bets[1][33], M(6));
+    ASSERT_EQ(ChipDropCount, 3);
+    std::vector<std::int32_t> pictures;
+    for (int r = 1; r <= ChipDropCount; ++r)
+        if (ChipDropLog[r][1] == 33) {
+            pictures.push_back(ChipDropLog[r][2]);
+            EXPECT_NE(ChipDropLog[r][3], 100);
+        }
+    EXPECT_EQ(pictures, (std::vector<std::int32_t>{2, 1}));
 }
 
 TEST_F(Operations, TheLogFillsUpAndCompacts) {
     AutoArrangeChecks = false;
+    std::fill(&ChipDropLog[0][0], &ChipDropLog[0][0] + kChipDropRows * 5, 0);
     ChipDropCount = kChipDropFullAt;
     PendingAmount = M(5);
     PlaceBet(1, K(BetKind::Field), 1, 1);
@@ -36,7 +48,8 @@ TEST_F(Operations, TheLogFillsUpAndCompacts) {
     EXPECT_TRUE(AutoArrangeChecks);
     PendingAmount = M(5);
     PlaceBet(1, K(BetKind::Field), 1, 1);
-    EXPECT_EQ(ChipDropCount, kChipDropFullAt + 1);  // arranged now: not logged
+    // Arranged now: the Field's 10 is re-stacked as two 5s and the log is compacted.
+    EXPECT_EQ(ChipDropCount, 2);
     // A full log never writes past its last row.
     ChipDropCount = kChipDropRows - 1;
     LogChipDrop(1, 49, 2, 2);

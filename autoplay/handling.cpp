@@ -1,6 +1,7 @@
 #include "autoplay/handling.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "autobet/runtime/state.h"
 #include "autoplay/state.h"
@@ -25,13 +26,9 @@ using namespace bets_detail;
 
 namespace {
 
-// The flat bet under returned odds: six codes below for Come and Don't Come odds, the
-// line bet for the line odds; 7 Point 7 stands alone (0).
+// The flat bet under returned odds; 7 Point 7 stands alone (0).
 std::int32_t FlatBetOf(std::int32_t kind) {
-    if ((kind >= 13 && kind <= 18) || (kind >= 25 && kind <= 30)) return kind - 6;
-    if (kind == K(BetKind::PassLineOdds)) return K(BetKind::PassLine);
-    if (kind == K(BetKind::DontPassOdds)) return K(BetKind::DontPass);
-    return 0;
+    return IsOddsBet(kind) ? OddsBaseOf(kind) : 0;
 }
 
 constexpr std::int32_t kStopQuestionStyle = 9222;
@@ -42,12 +39,14 @@ void AskStop(std::int32_t title, std::int32_t text) {
     MsgHelpId = 540;
     MsgStyleFlags = kStopQuestionStyle;
     ShowMessage(1);
-    if (MsgResult == MsgResultCode::Yes) ToggleAutoRoll();
+    // The question may outlive the run it was about; a Yes then must not start one.
+    if (MsgResult == MsgResultCode::Yes && (AutoRoll || HyperDrive)) ToggleAutoRoll();
 }
 
 }  // namespace
 
 void HandleWinningBet(std::int32_t seat) {
+    assert(ValidSeat(seat) && "settlement hands over a seat at the table");
     if (!ValidSeat(seat)) return;
     const std::int32_t kind = SettleBetKind;
     // 1. the returned odds neither win nor lose

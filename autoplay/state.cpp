@@ -1,5 +1,7 @@
 #include "autoplay/state.h"
 
+#include "base/zero_fill.h"
+
 namespace marlowen {
 
 std::int32_t AutoAdjustMode[kSeats];
@@ -18,5 +20,23 @@ Money AutoStopRolls;
 Money AutoRollDelay = Money::Units(1);
 
 std::int32_t AutoPlaySeats = 0;
+
+// Everything above back to its value at start-up.
+void ResetAutoPlayState() {
+    ZeroFill(AutoAdjustMode);
+    ZeroFill(AutoTakeFullOdds);
+    ZeroFill(AutoLayFullOdds);
+    ZeroFill(AutoDownPlaceBets);
+    ZeroFill(AutoPassDice);
+    ZeroFill(WinningBetHandling);
+    ZeroFill(LosingBetHandling);
+    ZeroFill(LayBias);
+    ZeroFill(DoBias);
+    ZeroFill(DontBias);
+    ZeroFill(PlaceBias);
+    ZeroFill(AutoStopRolls);
+    AutoRollDelay = Money::Units(1);
+    AutoPlaySeats = 0;
+}
 
 }  // namespace marlowen

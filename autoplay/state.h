@@ -26,4 +26,8 @@ extern Money AutoRollDelay;  // seconds between auto-rolls, 0..300
 
 extern std::int32_t AutoPlaySeats;  // seat set (sum of 2^seat) the Auto-Play window acts on
 
+// Puts every variable of this file back to its value at start-up (part of
+// ResetGameModel).
+void ResetAutoPlayState();
+
 }  // namespace marlowen

@@ -1,5 +1,6 @@
 #include "base/numbers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -243,8 +244,16 @@ std::optional<double> ParseNumericText(std::string_view text) {
 
 namespace {
 // Rewrites "d.ddde±x" as a plain decimal, exactly; empty when far beyond any amount.
+// The exponent saturates while it is read and leading zeros are dropped before the point
+// is moved, so no typed text can overflow the arithmetic or push an in-range number out.
 std::string ShiftExponent(const std::string& s, std::size_t e) {
-    long exp = std::strtol(s.c_str() + e + 1, nullptr, 10);
+    constexpr long kExponentCap = 1'000'000'000;
+    std::size_t k = e + 1;
+    bool exp_negative = false;
+    if (k < s.size() && (s[k] == '-' || s[k] == '+')) exp_negative = s[k++] == '-';
+    long exp = 0;
+    for (; k < s.size(); ++k) exp = std::min(exp * 10 + (s[k] - '0'), kExponentCap);
+    if (exp_negative) exp = -exp;
     std::string mant = s.substr(0, e);
     std::string sign;
     if (!mant.empty() && (mant[0] == '-' || mant[0] == '+')) {
@@ -258,7 +267,10 @@ std::string ShiftExponent(const std::string& s, std::size_t e) {
         digits.erase(dot, 1);
         point = static_cast<long>(dot);
     }
-    if (digits.find_first_not_of('0') == std::string::npos) return sign + "0";
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return sign + "0";
+    digits.erase(0, first);
+    point -= static_cast<long>(first);
     point += exp;
     if (point > 40) return {};
     if (point < -40) return sign + "0";

@@ -47,6 +47,13 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
         }
         cp = (cp << 6) | (c & 0x3F);
     }
+    // An overlong form, a surrogate or a value past U+10FFFF is as malformed as a stray
+    // byte: C0 AF must not read as "/".
+    constexpr char32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[len] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+        ++i;
+        return 0xFFFD;
+    }
     i += static_cast<std::size_t>(len);
     return cp;
 }

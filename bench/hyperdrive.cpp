@@ -27,8 +27,8 @@
 #include "dice/roll.h"
 #include "dice/roll_files.h"
 #include "dice/roll_steps.h"
+#include "game/window_calls.h"
 #include "platform/message_presenter.h"
-#include "platform/yield.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ void SetTable(char workload) {
     SeedRng(-1);
     HyperDriveThrottle = 0;
     MakeBets();
-    platform::SetYieldHook(MakeBets);
+    Windows().DoEvents = MakeBets;
 }
 
 // One Hyper-Drive series of `rolls` rolls, stopped by the Auto-Stop.
@@ -112,7 +112,7 @@ void Workload(benchmark::State& state, char workload) {
         static_cast<double>(state.iterations() * per_series), benchmark::Counter::kIsRate);
     state.counters["peak_KiB"] = static_cast<double>(PeakMemoryKiB());
     state.counters["peak_growth_KiB"] = static_cast<double>(PeakMemoryKiB() - memory_before);
-    platform::SetYieldHook(nullptr);
+    Windows().DoEvents = nullptr;
     if (!LastError.empty()) state.SkipWithError(LastError.c_str());
 }
 
@@ -141,7 +141,7 @@ int PlayRollFile(const std::string& path, char workload) {
     RollFileNextRoll = 1;
     AutoStopRolls = Money();
     ToggleAutoRoll();  // runs to the end of the file
-    platform::SetYieldHook(nullptr);
+    Windows().DoEvents = nullptr;
     std::printf("rolls %d\n", RollStats[18][0]);
     for (int seat = 1; seat <= g_seats; ++seat) {
         std::printf("seat %d bankroll %s on_table %s\n", seat,

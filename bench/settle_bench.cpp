@@ -19,7 +19,10 @@ namespace {
 
 using namespace marlowen;
 
-constexpr int kKinds[] = {43, 44, 33, 34, 39, 1, 49, 55, 59, 63};
+constexpr int kKinds[] = {K(BetKind::PassLine), K(BetKind::PassLineOdds), K(BetKind::Place6),
+                          K(BetKind::Place8),   K(BetKind::Buy6),         K(BetKind::Lay4),
+                          K(BetKind::Field),    K(BetKind::Hard8),        K(BetKind::Seven),
+                          K(BetKind::Horn)};
 
 void SetUpTable() {
     FillBetNames();
@@ -41,7 +44,7 @@ void SetUpTable() {
         LosingBetHandling[s] = 2;
         for (int k : kKinds) {
             BetWorkingState[s][k] = 1;
-            PendingAmount = Money::Units(k == 44 ? 20 : 10);
+            PendingAmount = Money::Units(k == K(BetKind::PassLineOdds) ? 20 : 10);
             ChangeBet(s, k);
         }
     }
@@ -61,7 +64,7 @@ void BM_SettleEightSeats(benchmark::State& state) {
         }
         for (int s = 1; s <= 8; ++s) {
             PendingAmount = Money::Units((roll & 2) ? 6 : -6);
-            ChangeBet(s, 33);
+            ChangeBet(s, K(BetKind::Place6));
             for (int k : kKinds) {
                 if (Bets[s][k].IsZero()) {
                     PendingAmount = Money::Units(10);
@@ -99,9 +102,9 @@ void BM_TypicalRoll(benchmark::State& state) {
         Die2 = 1 + static_cast<int>((seed >> 16) % 6);
         DiceTotal = Die1 + Die2;
         const int t = DiceTotal;
-        for (int p = 1; p <= 8; ++p) SettleBet(p, 1, 49);
-        for (int k : {33, 34}) {
-            const int number = k == 33 ? 6 : 8;
+        for (int p = 1; p <= 8; ++p) SettleBet(p, 1, K(BetKind::Field));
+        for (int k : {K(BetKind::Place6), K(BetKind::Place8)}) {
+            const int number = NumberOf(k);
             if (t == number || t == 7)
                 for (int p = 1; p <= 8; ++p) SettleBet(p, t == 7 ? -1 : 1, k);
         }
@@ -109,25 +112,26 @@ void BM_TypicalRoll(benchmark::State& state) {
         if (RollPoint == 0) {
             if (t == 7 || t == 11 || t == 2 || t == 3 || t == 12) {
                 const int code = t == 7 || t == 11 ? 1 : -1;
-                for (int p = 1; p <= 8; ++p) SettleBet(p, code, 43);
+                for (int p = 1; p <= 8; ++p) SettleBet(p, code, K(BetKind::PassLine));
             } else {
                 next_point = t;
             }
         } else if (t == RollPoint || t == 7) {
             const int code = t == 7 ? -1 : 1;
-            for (int p = 1; p <= 8; ++p) SettleBet(p, code, 43);
-            for (int p = 1; p <= 8; ++p) SettleBet(p, 2 * code, 44);
+            for (int p = 1; p <= 8; ++p) SettleBet(p, code, K(BetKind::PassLine));
+            for (int p = 1; p <= 8; ++p) SettleBet(p, 2 * code, K(BetKind::PassLineOdds));
             next_point = 0;
         }
         RollPoint = PointNumber = next_point;
         for (int s = 1; s <= 8; ++s) {
             if (PointNumber == 0)
-                place(s, 43, 10);
-            else if (Bets[s][44].IsZero() && !Bets[s][43].IsZero())
-                place(s, 44, 20);
-            place(s, 33, 12);
-            place(s, 34, 12);
-            place(s, 49, 5);
+                place(s, K(BetKind::PassLine), 10);
+            else if (Bets[s][K(BetKind::PassLineOdds)].IsZero() &&
+                     !Bets[s][K(BetKind::PassLine)].IsZero())
+                place(s, K(BetKind::PassLineOdds), 20);
+            place(s, K(BetKind::Place6), 12);
+            place(s, K(BetKind::Place8), 12);
+            place(s, K(BetKind::Field), 5);
             Bankroll[s] = Money::Units(1'000'000);
         }
     }

@@ -6,4 +6,8 @@ namespace marlowen {
 
 extern std::int32_t BetPossibilitiesSeats;  // seat set (sum of 2^seat) shown
 
+// Puts this file's variables back to their values at start-up (part of
+// ResetGameModel).
+void ResetBetPossSelection();
+
 }  // namespace marlowen

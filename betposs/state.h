@@ -8,4 +8,8 @@ namespace marlowen {
 extern std::int32_t BetPossItems;
 extern std::int32_t BetPossBackColor;
 
+// Puts every variable of this file back to its value at start-up (part of
+// ResetGameModel).
+void ResetBetPossState();
+
 }  // namespace marlowen

@@ -1,6 +1,9 @@
 #include "bets/change.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdlib>
+#include <string_view>
 
 #include "autoplay/state.h"
 #include "bets/internal.h"
@@ -44,273 +47,285 @@ void RuleNotice(std::int32_t seat, const std::string& text, std::int32_t help) {
     if (Notify(0)) ShowMessage(1);
 }
 
-bool IsComeNumber(std::int32_t k) {
-    return k >= 19 && k <= 24;
-}
-bool IsDontComeNumber(std::int32_t k) {
-    return k >= 7 && k <= 12;
-}
-
-// The total of a Repeater kind 98..107.
-std::int32_t RepeaterTotal(std::int32_t k) {
-    return k <= 102 ? k - 96 : k - 95;
-}
-
 enum class Outcome { Pass, Refuse, Hold, Restore };
 
+// What a contract rule sees of the change asked for; N is the new total B + A.
+struct RuleInput {
+    std::int32_t seat;
+    std::int32_t bet;
+    Money B, A, E, N;
+    bool point;
+};
+
+// The bets a rule covers: one kind, or every kind of a family.
+struct RuleKinds {
+    BetKind kind;
+    BetFamily family;
+    constexpr bool Has(std::int32_t k) const {
+        return kind != BetKind::None ? k == K(kind) : InFamily(k, family);
+    }
+};
+constexpr RuleKinds Only(BetKind k) {
+    return {k, BetFamily{}};
+}
+constexpr RuleKinds Each(BetFamily f) {
+    return {BetKind::None, f};
+}
+
+// One contract rule: the first row that covers the bet and whose condition holds decides.
+// In the text {bet} is the bet's name, {base} the name of the bet its odds ride on and
+// {put} the hint about put bets; no text, no notice.
+struct ContractRule {
+    RuleKinds kinds;
+    bool (*when)(const RuleInput&);
+    Outcome outcome;
+    const char* text;
+    std::int32_t help;
+};
+
+// The conditions of the rules.
+bool HandHasRolled() {
+    return RollStats[Scope(kCurrentHand, 0)][0] > 0;
+}
+bool SessionHasRolled() {
+    return RollStats[Scope(kCurrentSession, 0)][0] > 0;
+}
+bool Raised(const RuleInput& in) {
+    return in.N > in.E;
+}
+bool Lowered(const RuleInput& in) {
+    return in.N < in.E;
+}
+bool AtContract(const RuleInput& in) {
+    return in.B == in.E;
+}
+bool NoPoint(const RuleInput& in) {
+    return !in.point;
+}
+bool NoBaseBet(const RuleInput& in) {
+    return Bets[in.seat][OddsBaseOf(in.bet)] <= Money();
+}
+bool NoBaseBetOrNoPoint(const RuleInput& in) {
+    return NoBaseBet(in) || !in.point;
+}
+bool LoweredOnPoint(const RuleInput& in) {
+    return in.point && Lowered(in);
+}
+bool RaisedOnPoint(const RuleInput& in) {
+    return in.point && Raised(in);
+}
+bool PutOnPoint(const RuleInput& in) {
+    return in.point && !AllowPutBets;
+}
+bool AtContractOnPoint(const RuleInput& in) {
+    return in.point && AtContract(in);
+}
+bool ShortOnPoint(const RuleInput& in) {
+    return in.point && in.B < in.E;
+}
+constexpr std::int32_t kSmallMarks = 0x7C;   // totals 2..6
+constexpr std::int32_t kTallMarks = 0x1F00;  // totals 8..12
+bool RaisedWhileSmallMarked(const RuleInput& in) {
+    return (SmallTallMask & kSmallMarks) != 0 && Raised(in);
+}
+bool RaisedWhileTallMarked(const RuleInput& in) {
+    return (SmallTallMask & kTallMarks) != 0 && Raised(in);
+}
+bool RaisedWhileAnyMarked(const RuleInput& in) {
+    return SmallTallMask > 0 && Raised(in);
+}
+bool RaisedWhileCounting(const RuleInput& in) {
+    return FourRollsCount > 0 && Raised(in);
+}
+bool RaisedInHand(const RuleInput& in) {
+    return HandHasRolled() && Raised(in);
+}
+// Hot Roller is made only at the start of the session or after a seven.
+bool RaisedBeforeSeven(const RuleInput& in) {
+    return SessionHasRolled() && DiceTotal != 7 && Raised(in);
+}
+// A seven-out ends the hand: the next one has not started yet.
+bool RaisedInHandNotSevenOut(const RuleInput& in) {
+    return HandHasRolled() && !(DiceTotal == 7 && in.point) && Raised(in);
+}
+bool RaisedWhileHitsMarked(const RuleInput& in) {
+    return RepeaterCount[NumberOf(in.bet)] > 0 && Raised(in);
+}
+// A Come bet that MoveBet carries to its number passes the number rules untested.
+bool LoweredNotMoving(const RuleInput& in) {
+    return !MovingComeBet && Lowered(in);
+}
+bool PutNotMoving(const RuleInput&) {
+    return !MovingComeBet && !AllowPutBets;
+}
+bool RaisedNotMoving(const RuleInput& in) {
+    return !MovingComeBet && Raised(in);
+}
+
+using enum Outcome;
+using BetKind::AllSmall, BetKind::AllTall, BetKind::Come, BetKind::DontCome, BetKind::DontPass,
+    BetKind::DontPassOdds, BetKind::Fire, BetKind::FourRollsNo7, BetKind::HotRoller,
+    BetKind::MakeAll, BetKind::PassLine, BetKind::PassLineOdds, BetKind::Point7,
+    BetKind::RideTheLine, BetKind::SevenPoint7, BetKind::SharpShooter;
+constexpr RuleKinds kComeNumbers = Each(BetFamily::ComePoint);
+
+// Making or raising a bet (A > 0). Kinds without a row pass.
+constexpr ContractRule kRaiseRules[] = {
+    {Only(PassLine), LoweredOnPoint, Hold,
+     "You may not decrease or remove a {bet} bet while a point is established.", 250},
+    {Only(PassLine), PutOnPoint, Hold,
+     "You may not make or increase a Pass Line bet while a point is established.{put}", 510},
+    {Only(Come), NoPoint, Refuse, "You may not make a Come bet \runtil a point is established.",
+     45},
+    {Only(DontPass), RaisedOnPoint, Hold,
+     "You may not make or increase a Don't Pass bet while a point is established.", 46},
+    {Only(DontCome), NoPoint, Refuse,
+     "You may not make a Don't Come bet until a point is established.", 48},
+    {Only(PassLineOdds), NoBaseBetOrNoPoint, Refuse,
+     "You may not make a Pass Line Odds bet unless you also have a Pass Line bet and a point "
+     "is established.",
+     43},
+    {Only(DontPassOdds), NoBaseBetOrNoPoint, Refuse,
+     "You may not make a Don't Pass Odds bet unless you also have a Don't Pass bet and a point "
+     "is established.",
+     46},
+    {Only(AllSmall), RaisedWhileSmallMarked, Hold,
+     "You may not make or increase an {bet} bet while any small numbers are marked.", 510},
+    {Only(AllTall), RaisedWhileTallMarked, Hold,
+     "You may not make or increase an {bet} bet while any tall numbers are marked.", 510},
+    {Only(MakeAll), RaisedWhileAnyMarked, Hold,
+     "You may not make or increase a {bet} bet while any numbers are marked.", 510},
+    {Only(FourRollsNo7), RaisedWhileCounting, Hold,
+     "You may not make or increase a {bet} bet if the count is in progress.", 510},
+    {Only(SevenPoint7), LoweredOnPoint, Hold,
+     "You may not decrease or remove a {bet} bet while a point is established.", 250},
+    {Only(SevenPoint7), RaisedOnPoint, Hold,
+     "You may not make or increase a {bet} bet unless the shooter is on a come-out roll.", 510},
+    {Only(Point7), RaisedOnPoint, Hold,
+     "You may not make or increase a {bet} bet unless the shooter is on a come-out roll.", 510},
+    {Only(Fire), RaisedInHand, Hold,
+     "You may not make or increase a {bet} bet after the shooter has started a hand.", 510},
+    {Only(HotRoller), RaisedBeforeSeven, Hold,
+     "You may not make or increase a {bet} bet until the next seven rolls.", 45},
+    {Only(SharpShooter), RaisedInHandNotSevenOut, Hold,
+     "You may not make or increase a {bet} bet after the shooter has started a hand.", 510},
+    {Only(RideTheLine), RaisedInHandNotSevenOut, Hold,
+     "You may not make or increase a {bet} bet after the shooter has started a hand.", 510},
+    {kComeNumbers, LoweredNotMoving, Hold,
+     "You may not decrease or remove a Come bet which is established on a point.", 250},
+    {kComeNumbers, PutNotMoving, Hold,
+     "You may not make or increase a Come bet directly on a point number.{put}", 510},
+    {Each(BetFamily::ComeOdds), NoBaseBet, Refuse,
+     "You may not make a {bet} bet until you've established a {base} bet.", 45},
+    {Each(BetFamily::DontComeOdds), NoBaseBet, Refuse,
+     "You may not make a {bet} bet until you've established a {base} bet.", 48},
+    {Each(BetFamily::DontComePoint), RaisedNotMoving, Hold,
+     "You may not make or increase a Don't Come bet directly on a point number.", 48},
+    {Each(BetFamily::Repeater), RaisedWhileHitsMarked, Hold,
+     "You may not make or increase a {bet} bet while any hits are marked.", 510},
+};
+
+// Lowering or removing a bet (A < 0). Only the Pass Line rules wait for a point.
+constexpr ContractRule kLowerRules[] = {
+    {Only(PassLine), AtContractOnPoint, Refuse,
+     "You may not decrease or remove a Pass Line bet while a point is established.", 250},
+    {Only(PassLine), LoweredOnPoint, Hold, nullptr, 0},
+    {kComeNumbers, AtContract, Refuse,
+     "You may not decrease or remove a Come bet which is established on a point.", 250},
+    {kComeNumbers, Lowered, Hold, nullptr, 0},
+    {Only(SevenPoint7), AtContract, Refuse,
+     "You may not decrease or remove a {bet} bet which is established on a point.", 250},
+    {Only(SevenPoint7), Lowered, Hold, nullptr, 0},
+};
+
+// No change (A = 0): a contract bet standing below its contract amount while a point is
+// on is restored.
+constexpr ContractRule kRecheckRules[] = {
+    {Only(PassLine), ShortOnPoint, Restore,
+     "You may not decrease or remove your Pass Line bet while a point is established.", 250},
+    {kComeNumbers, ShortOnPoint, Restore,
+     "You may not decrease or remove a Come bet which is established on a point.", 250},
+    {Only(SevenPoint7), ShortOnPoint, Restore,
+     "You may not decrease or remove a {bet} bet which is established on a point.", 250},
+};
+
+// A rule's text with its fields filled in.
+std::string RuleText(const char* text, std::int32_t bet) {
+    std::string out;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c != '{') {
+            out += *c;
+            continue;
+        }
+        const std::string_view rest(c);
+        if (rest.starts_with("{bet}")) {
+            out += BetName[bet];
+            c += 4;
+        } else if (rest.starts_with("{base}")) {
+            out += BetName[OddsBaseOf(bet)];
+            c += 5;
+        } else if (rest.starts_with("{put}")) {
+            out += kCR2;
+            out += kPutHint;
+            c += 4;
+        } else {
+            out += *c;
+        }
+    }
+    return out;
+}
+
+// The rows of one table that cover each kind: they sit together, so a kind's rules are
+// found without walking the table (ChangeBet runs for every chip, Hyper-Drive too).
+struct RuleSpan {
+    std::uint8_t first = 0, count = 0;
+};
+using RuleIndex = std::array<RuleSpan, kBetKinds + 1>;
+template <std::size_t N>
+constexpr RuleIndex IndexRules(const ContractRule (&rules)[N]) {
+    RuleIndex index{};
+    for (int k = 1; k <= kBetKinds; ++k) {
+        RuleSpan& span = index[static_cast<std::size_t>(k)];
+        for (std::size_t r = 0; r < N; ++r) {
+            if (!rules[r].kinds.Has(k)) continue;
+            if (span.count == 0) span.first = static_cast<std::uint8_t>(r);
+            ++span.count;
+        }
+    }
+    return index;
+}
+template <std::size_t N>
+constexpr bool RulesOfAKindTogether(const ContractRule (&rules)[N]) {
+    const RuleIndex index = IndexRules(rules);
+    for (int k = 1; k <= kBetKinds; ++k) {
+        const RuleSpan span = index[static_cast<std::size_t>(k)];
+        for (std::size_t r = 0; r < N; ++r)
+            if (rules[r].kinds.Has(k) != (r >= span.first && r < span.first + span.count))
+                return false;
+    }
+    return true;
+}
+static_assert(RulesOfAKindTogether(kRaiseRules));
+static_assert(RulesOfAKindTogether(kLowerRules));
+static_assert(RulesOfAKindTogether(kRecheckRules));
+constexpr RuleIndex kRaiseIndex = IndexRules(kRaiseRules);
+constexpr RuleIndex kLowerIndex = IndexRules(kLowerRules);
+constexpr RuleIndex kRecheckIndex = IndexRules(kRecheckRules);
+
 // The contract rules of craps. Builds the notice (outside Hyper-Drive) and says what to do.
-Outcome ContractRules(std::int32_t seat, std::int32_t bet, Money B, Money A, Money E) {
-    const Money N = B + A;
-    const bool point = PointNumber > 0;
-    const std::string& name = BetName[bet];
-    auto rule = [&](Outcome o, const char* text1, const char* text2, std::int32_t help) {
-        if (!HyperDrive) RuleNotice(seat, std::string(text1) + text2, help);
-        return o;
-    };
-    const bool hand_rolled = RollStats[0][0] > 0;
-    if (A > Money()) {
-        switch (bet) {
-            case 43:
-                if (point && N < E) {
-                    if (!HyperDrive)
-                        RuleNotice(seat,
-                                   "You may not decrease or remove a " + name + " bet " +
-                                       "while a point is established.",
-                                   250);
-                    return Outcome::Hold;
-                }
-                if (point && !AllowPutBets) {
-                    if (!HyperDrive)
-                        RuleNotice(seat,
-                                   std::string("You may not make or increase a Pass Line bet ") +
-                                       "while a point is established." + kCR2 + kPutHint,
-                                   510);
-                    return Outcome::Hold;
-                }
-                return Outcome::Pass;
-            case 45:
-                if (!point)
-                    return rule(Outcome::Refuse, "You may not make a Come bet \r",
-                                "until a point is established.", 45);
-                return Outcome::Pass;
-            case 46:
-                if (point && N > E)
-                    return rule(Outcome::Hold, "You may not make or increase a Don't Pass bet ",
-                                "while a point is established.", 46);
-                return Outcome::Pass;
-            case 48:
-                if (!point)
-                    return rule(Outcome::Refuse, "You may not make a Don't Come bet ",
-                                "until a point is established.", 48);
-                return Outcome::Pass;
-            case 44:
-                if (Bets[seat][43] <= Money() || !point)
-                    return rule(Outcome::Refuse, "You may not make a Pass Line Odds bet unless ",
-                                "you also have a Pass Line bet and a point is established.", 43);
-                return Outcome::Pass;
-            case 47:
-                if (Bets[seat][46] <= Money() || !point)
-                    return rule(Outcome::Refuse, "You may not make a Don't Pass Odds bet unless ",
-                                "you also have a Don't Pass bet and a point is established.", 46);
-                return Outcome::Pass;
-            case 88:
-                if ((SmallTallMask & 0x7C) != 0 && N > E) {
-                    if (!HyperDrive)
-                        RuleNotice(seat,
-                                   "You may not make or increase an " + name + " bet " +
-                                       "while any " + "small " + "numbers are marked.",
-                                   510);
-                    return Outcome::Hold;
-                }
-                return Outcome::Pass;
-            case 89:
-                if ((SmallTallMask & 0x1F00) != 0 && N > E) {
-                    if (!HyperDrive)
-                        RuleNotice(seat,
-                                   "You may not make or increase an " + name + " bet " +
-                                       "while any " + "tall " + "numbers are marked.",
-                                   510);
-                    return Outcome::Hold;
-                }
-                return Outcome::Pass;
-            case 90:
-                if (SmallTallMask > 0 && N > E) {
-                    if (!HyperDrive)
-                        RuleNotice(seat,
-                                   "You may not make or increase a " + name + " bet " +
-                                       "while any " + "numbers are marked.",
-                                   510);
-                    return Outcome::Hold;
-                }
-                return Outcome::Pass;
-            case 91:
-                if (FourRollsCount > 0 && N > E) {
-                    if (!HyperDrive)
-                        RuleNotice(seat,
-                                   "You may not make or increase a " + name + " bet " +
-                                       "if the count is in progress.",
-                                   510);
-                    return Outcome::Hold;
-                }
-                return Outcome::Pass;
-            case 92:
-                if (point && N < E) {
-                    if (!HyperDrive)
-                        RuleNotice(seat,
-                                   "You may not decrease or remove a " + name + " bet " +
-                                       "while a point is established.",
-                                   250);
-                    return Outcome::Hold;
-                }
-                [[fallthrough]];
-            case 93:
-                if (point && N > E) {
-                    if (!HyperDrive)
-                        RuleNotice(seat,
-                                   "You may not make or increase a " + name +
-                                       " bet unless the shooter is on a come-out roll.",
-                                   510);
-                    return Outcome::Hold;
-                }
-                return Outcome::Pass;
-            case 94:
-                if (hand_rolled && N > E) {
-                    if (!HyperDrive)
-                        RuleNotice(seat,
-                                   "You may not make or increase a " + name +
-                                       " bet after the shooter has started a hand.",
-                                   510);
-                    return Outcome::Hold;
-                }
-                return Outcome::Pass;
-            case 95:
-                if (RollStats[18][0] > 0 && DiceTotal != 7 && N > E) {
-                    if (!HyperDrive)
-                        RuleNotice(seat,
-                                   "You may not make or increase a " + name + " bet " +
-                                       "until the next seven rolls.",
-                                   45);
-                    return Outcome::Hold;
-                }
-                return Outcome::Pass;
-            case 96:
-            case 97:
-                if (hand_rolled && !(DiceTotal == 7 && point) && N > E) {
-                    if (!HyperDrive)
-                        RuleNotice(seat,
-                                   "You may not make or increase a " + name +
-                                       " bet after the shooter has started a hand.",
-                                   510);
-                    return Outcome::Hold;
-                }
-                return Outcome::Pass;
-            default:
-                break;
-        }
-        if (IsComeNumber(bet) && !MovingComeBet) {
-            if (N < E) {
-                if (!HyperDrive)
-                    RuleNotice(seat,
-                               std::string("You may not decrease or remove a Come bet ") +
-                                   "which is established on a point.",
-                               250);
-                return Outcome::Hold;
-            }
-            if (!AllowPutBets) {
-                if (!HyperDrive)
-                    RuleNotice(seat,
-                               std::string("You may not make or increase a Come bet ") +
-                                   "directly on a point number." + kCR2 + kPutHint,
-                               510);
-                return Outcome::Hold;
-            }
-            return Outcome::Pass;
-        }
-        if ((bet >= 25 && bet <= 30) || (bet >= 13 && bet <= 18)) {
-            if (Bets[seat][bet - 6] <= Money()) {
-                if (!HyperDrive)
-                    RuleNotice(seat,
-                               "You may not make a " + name + " bet " +
-                                   "until you've established a " + BetName[bet - 6] + " bet.",
-                               bet >= 25 ? 45 : 48);
-                return Outcome::Refuse;
-            }
-            return Outcome::Pass;
-        }
-        if (IsDontComeNumber(bet) && !MovingComeBet && N > E) {
-            if (!HyperDrive)
-                RuleNotice(seat,
-                           std::string("You may not make or increase a Don't Come bet ") +
-                               "directly on a point number.",
-                           48);
-            return Outcome::Hold;
-        }
-        if (bet >= 98 && bet <= 107 && RepeaterCount[RepeaterTotal(bet)] > 0 && N > E) {
-            if (!HyperDrive)
-                RuleNotice(
-                    seat,
-                    "You may not make or increase a " + name + " bet while any hits are marked.",
-                    510);
-            return Outcome::Hold;
-        }
-        return Outcome::Pass;
+Outcome ContractRules(const RuleInput& in) {
+    const bool raise = in.A > Money(), lower = in.A < Money();
+    const ContractRule* rules = raise ? kRaiseRules : lower ? kLowerRules : kRecheckRules;
+    const RuleIndex& index = raise ? kRaiseIndex : lower ? kLowerIndex : kRecheckIndex;
+    const RuleSpan span = index[static_cast<std::size_t>(in.bet)];
+    for (const ContractRule* rule = rules + span.first; rule != rules + span.first + span.count;
+         ++rule) {
+        if (!rule->when(in)) continue;
+        if (rule->text != nullptr && !HyperDrive)
+            RuleNotice(in.seat, RuleText(rule->text, in.bet), rule->help);
+        return rule->outcome;
     }
-    if (A < Money()) {
-        if (bet == 43 && point) {
-            if (B == E) {
-                if (!HyperDrive)
-                    RuleNotice(seat,
-                               std::string("You may not decrease or remove a Pass Line bet ") +
-                                   "while a point is established.",
-                               250);
-                return Outcome::Refuse;
-            }
-            if (N < E) return Outcome::Hold;
-        } else if (IsComeNumber(bet)) {
-            if (B == E) {
-                if (!HyperDrive)
-                    RuleNotice(seat,
-                               std::string("You may not decrease or remove a Come bet ") +
-                                   "which is established on a point.",
-                               250);
-                return Outcome::Refuse;
-            }
-            if (N < E) return Outcome::Hold;
-        } else if (bet == 92) {
-            if (B == E) {
-                if (!HyperDrive)
-                    RuleNotice(seat,
-                               "You may not decrease or remove a " + name + " bet " +
-                                   "which is established on a point.",
-                               250);
-                return Outcome::Refuse;
-            }
-            if (N < E) return Outcome::Hold;
-        }
-        return Outcome::Pass;
-    }
-    // A = 0: a contract bet standing below its contract amount while a point is on.
-    if (point && B < E && (bet == 43 || IsComeNumber(bet) || bet == 92)) {
-        if (!HyperDrive) {
-            if (bet == 43)
-                RuleNotice(seat,
-                           std::string("You may not decrease or remove your Pass Line bet ") +
-                               "while a point is established.",
-                           250);
-            else if (bet == 92)
-                RuleNotice(seat,
-                           "You may not decrease or remove a " + name + " bet " +
-                               "which is established on a point.",
-                           250);
-            else
-                RuleNotice(seat,
-                           std::string("You may not decrease or remove a Come bet ") +
-                               "which is established on a point.",
-                           250);
-        }
-        return Outcome::Restore;
-    }
-    return Outcome::Pass;
+    return Pass;
 }
 
 // The notice for an amount beyond what the program can hold.
@@ -359,43 +374,50 @@ void VigNotice(std::int32_t seat, std::int32_t bet, Money old_vig, Money new_vig
     }
 }
 
+// The vig of a Buy or Lay bet follows its new amount; the notice tells the player.
+void FollowVig(std::int32_t seat, std::int32_t bet) {
+    const bool buy = IsBuyBet(bet);
+    Money& held = buy ? BuyVigHeld[seat][PointSlot(bet)] : LayVigHeld[seat][PointSlot(bet)];
+    const bool charged = buy ? ChargeAllBuyBets : ChargeAllLayBets;
+    const Money old_vig = held;
+    if (buy) {
+        BuyVig(bet, Bets[seat][bet]);
+        held = BuyVigAmount;
+    } else {
+        LayVig(bet, Bets[seat][bet]);
+        held = LayVigAmount;
+    }
+    if (charged) TotalOnTable[seat] += held - old_vig;
+    if (!HyperDrive && held != old_vig && Notify(2))
+        VigNotice(seat, bet, old_vig, held, charged, buy ? 225 : 1);
+}
+
+// A Repeater's hits are forgotten once nobody bets it.
+void ForgetUnbetRepeater(std::int32_t bet) {
+    bool any = false;
+    for (int s = 1; s <= 8 && !any; ++s) any = Bets[s][bet] > Money();
+    if (!any) RepeaterCount[NumberOf(bet)] = 0;
+}
+
 // Step 10: the change goes onto the bet.
 void Apply(std::int32_t seat, std::int32_t bet) {
     Money& slot = Bets[seat][bet];
     const Money A = AppliedAmount;
+    const bool table_bet = ValidBetKind(bet);
     auto nb = Add(slot, A);
-    std::optional<Money> nt =
-        bet <= 107 ? Add(TotalOnTable[seat], A) : std::optional<Money>(Money());
+    std::optional<Money> nt = table_bet ? Add(TotalOnTable[seat], A) : std::optional(Money());
     if (!nb || !nt) {
         TooLarge(seat, bet);
         return;
     }
     slot = *nb;
-    const bool table_bet = bet <= 107;
     if (table_bet) {
         TotalOnTable[seat] = *nt;
         if (slot.IsZero()) SetBetWorkingState(seat, bet);
-        if (IsBuy(bet)) {
-            Money& held = BuyVigHeld[seat][bet - 37];
-            const Money old_vig = held;
-            BuyVig(bet, slot);
-            held = BuyVigAmount;
-            if (ChargeAllBuyBets) TotalOnTable[seat] += held - old_vig;
-            if (!HyperDrive && held != old_vig && Notify(2))
-                VigNotice(seat, bet, old_vig, held, ChargeAllBuyBets, 225);
-        } else if (IsLay(bet)) {
-            Money& held = LayVigHeld[seat][bet - 1];
-            const Money old_vig = held;
-            LayVig(bet, slot);
-            held = LayVigAmount;
-            if (ChargeAllLayBets) TotalOnTable[seat] += held - old_vig;
-            if (!HyperDrive && held != old_vig && Notify(2))
-                VigNotice(seat, bet, old_vig, held, ChargeAllLayBets, 1);
-        } else if (bet >= 98) {
-            bool any = false;
-            for (int s = 1; s <= 8 && !any; ++s) any = Bets[s][bet] > Money();
-            if (!any) RepeaterCount[RepeaterTotal(bet)] = 0;
-        }
+        if (IsBuyBet(bet) || IsLayBet(bet))
+            FollowVig(seat, bet);
+        else if (IsRepeater(bet))
+            ForgetUnbetRepeater(bet);
         if ((OnlineRole == 1 && OnlineClients[seat].Socket == -1) ||
             (OnlineRole == 3 && seat == OwnSeat))
             SendBet(seat, bet);
@@ -422,7 +444,7 @@ void ChangeCheckStack(std::int32_t seat, std::int32_t slot) {
         } else {
             A = kStackLimit - B;
             if (!HyperDrive)
-                MsgText = "The maximum CheckStack #" + std::to_string(slot - 200) +
+                MsgText = "The maximum CheckStack #" + std::to_string(slot - kCheckStackBase) +
                           " value is:" + kCR + "$" + Commas(kStackLimit);
         }
         AppliedAmount = A;
@@ -439,239 +461,302 @@ void ChangeCheckStack(std::int32_t seat, std::int32_t slot) {
     Apply(seat, slot);
 }
 
-}  // namespace
+// One call of ChangeBet as its steps see it. B the bet, R the change asked for, E the
+// contract amount, A the change that will be made, T = B + R the total asked for.
+struct Request {
+    std::int32_t seat;
+    std::int32_t bet;
+    Money unit;
+    Money B, R, E, A, T;
+    std::string limit_note;  // the minimum or maximum text, kept for the bankroll notice
+};
 
-void ChangeBet(std::int32_t seat, std::int32_t bet) {
-    // 1. entry
-    AppliedAmount = PendingAmount;
-    if (!ValidSeat(seat) || !((bet >= 1 && bet <= 107) || (bet >= 200 && bet <= 299))) {
-        AppliedAmount = Money();
-        return;
-    }
-    if (bet > 107) {
-        ChangeCheckStack(seat, bet);
-        return;
-    }
-    const Money unit = CheckValue[1] > Money() ? CheckValue[1] : Money::Units(1);
-    const Money B = Bets[seat][bet];
-    const Money R = PendingAmount;
-    const Money E = EstablishedAmount[seat][bet];
-    Money A = AppliedAmount;
-
-    // 2. rounding away from zero to the unit
+// Step 2: rounding away from zero to the unit. False when the result cannot be held.
+bool RoundToUnit(Request& q) {
     // A whole-dollar unit as a constant divisor: a multiply instead of a division.
     const std::int64_t off_unit =
-        unit.Raw() == Money::kScale ? A.Raw() % Money::kScale : A.Raw() % unit.Raw();
-    if (off_unit != 0) {
-        if (A > Money()) {
-            auto up = Add(FloorToUnit(A, unit), unit);
-            if (!up) return TooLarge(seat, bet);
-            A = *up;
-        } else {
-            A = FloorToUnit(A, unit);
-        }
+        q.unit.Raw() == Money::kScale ? q.A.Raw() % Money::kScale : q.A.Raw() % q.unit.Raw();
+    if (off_unit == 0) return true;
+    if (q.A > Money()) {
+        auto up = Add(FloorToUnit(q.A, q.unit), q.unit);
+        if (!up) return false;
+        q.A = *up;
+    } else {
+        q.A = FloorToUnit(q.A, q.unit);
     }
-    // 3. a removal never takes more than the bet
-    if (A < -B) A = -B;
+    return true;
+}
 
-    // The requested total, checked once so that later sums cannot wrap.
-    auto requested_total = Add(B, R);
-    auto rounded_total = Add(B, A);
-    if (!requested_total || !rounded_total) return TooLarge(seat, bet);
-
-    // 4. contract rules
-    switch (ContractRules(seat, bet, B, A, E)) {
+// Step 4: the contract rules. False when they decided the call (refused, held, or
+// restored to nothing to do).
+bool ApplyContractRules(Request& q) {
+    const RuleInput in{q.seat, q.bet, q.B, q.A, q.E, q.B + q.A, PointNumber > 0};
+    switch (ContractRules(in)) {
         case Outcome::Refuse:
             AppliedAmount = Money();
-            return;
+            return false;
         case Outcome::Hold:
-            AppliedAmount = E - B;
-            if (AppliedAmount.IsZero()) return;
-            Apply(seat, bet);
-            return;
+            AppliedAmount = q.E - q.B;
+            if (!AppliedAmount.IsZero()) Apply(q.seat, q.bet);
+            return false;
         case Outcome::Restore:
-            A = E - B;
-            if (A.IsZero()) {
-                AppliedAmount = A;
-                return;
-            }
-            break;
+            q.A = q.E - q.B;
+            if (!q.A.IsZero()) return true;
+            AppliedAmount = q.A;
+            return false;
         case Outcome::Pass:
             break;
     }
+    return true;
+}
 
-    // 5. table minimum
+// Step 5: the table minimum into MinAllowedAmount; a total below it is raised to it or
+// taken down.
+void TableMinimum(Request& q) {
     if (!HyperDrive) MsgText.clear();
-    if (bet >= 52) {
+    if (UsesPropMinimum(q.bet)) {
         MinAllowedAmount = MinPlacardPropBet;
     } else {
         MinAllowedAmount = MinPlacardBet;
-        const PayoffRow& row = Payoff[bet];
+        // A bet paying less than even money needs enough to win the minimum.
+        const PayoffRow& row = Payoff[q.bet];
         if (row[1] < row[3] && row[1] > Money() && !AllowPennyPayoffs) {
             auto m = MulDiv(MinPlacardBet, row[3], row[1]);
-            MinAllowedAmount = m ? CeilToUnit(*m, unit) : Money::Max();
+            MinAllowedAmount = m ? CeilToUnit(*m, q.unit) : Money::Max();
         }
     }
-    const Money T = *requested_total;
-    if (T > Money() && T < MinAllowedAmount) {
-        if (A > Money()) {
+    if (q.T > Money() && q.T < MinAllowedAmount) {
+        if (q.A > Money()) {
             if (!HyperDrive)
-                MsgText = "The minimum " + BetName[bet] + " bet is $" + Commas(MinAllowedAmount);
-            A = MinAllowedAmount - B;
+                MsgText = "The minimum " + BetName[q.bet] + " bet is $" + Commas(MinAllowedAmount);
+            q.A = MinAllowedAmount - q.B;
         } else {
-            A = -B;
+            q.A = -q.B;
         }
     }
-    std::string limit_note;
-    if (!HyperDrive) limit_note = MsgText;
+    if (!HyperDrive) q.limit_note = MsgText;
+}
 
-    // 6. table maximum
-    MaxOdds(seat, bet);
-    if (T > MaxAllowedAmount) {
+// Step 6: the table maximum from MaxOdds. False when a contract bet made under a higher
+// limit keeps its amount (the call is then done).
+bool TableMaximum(Request& q) {
+    MaxOdds(q.seat, q.bet);
+    if (q.T <= MaxAllowedAmount) return true;
+    if (!HyperDrive)
+        MsgText = "The maximum " + BetName[q.bet] + " bet is $" + Commas(MaxAllowedAmount);
+    if (IsDoContract(q.bet) && q.E > MaxAllowedAmount) {
+        AppliedAmount = q.E - q.B;
+        if (!HyperDrive && Notify(0)) {
+            MsgText += kCR2 + "However, because it's a contract bet and was " + "established at $" +
+                       Plain(q.E) + " when a higher limit was allowed, " +
+                       "it must remain unchanged until it resolves.";
+            MsgTitle = PlayerName[q.seat];
+            MsgHelpId = 250;
+            MsgStyleFlags = kRuleStyle;
+            ShowMessage(1);
+        }
+        Apply(q.seat, q.bet);
+        return false;
+    }
+    if (q.A > MaxAllowedAmount - q.B) q.A = MaxAllowedAmount - q.B;
+    if (!HyperDrive) q.limit_note = MsgText;
+    return true;
+}
+
+// Step 7 (and again after a shortage): the seat's automatic adjustment to a total that
+// pays exactly.
+void AutoAdjust(Request& q) {
+    AppliedAmount = q.A;
+    if (AutoAdjustMode[q.seat] > 0) {
+        AdjustOddsForPayoff(q.seat, q.bet);
+        q.A = AppliedAmount;
+    }
+}
+
+// The money the seat would have on the table with change `a`, the vig held up front
+// included; nothing when it leaves the range of amounts.
+inline std::optional<Money> NeedFor(const Request& q, Money a, Money old_buy, Money old_lay) {
+    UpFrontVig(q.bet, q.B + a);
+    auto n = Add(TotalOnTable[q.seat], a);
+    if (n) n = Add(*n, BuyVigAmount - old_buy);
+    if (n) n = Add(*n, LayVigAmount - old_lay);
+    return n;
+}
+
+// The largest change the available bankroll pays for, one unit at a time down from what
+// is free (found by halving, which gives the same step since the need grows with the bet).
+// `taken_down` when the bet cannot stay at all.
+Money AffordableChange(const Request& q, Money old_buy, Money old_lay, bool& taken_down) {
+    const Money bankroll = Bankroll[q.seat];
+    const Money a0 = bankroll - TotalOnTable[q.seat];
+    auto fits = [&](Money a) {
+        auto n = NeedFor(q, a, old_buy, old_lay);
+        return n && *n <= bankroll;
+    };
+    taken_down = false;
+    if (a0 < -q.B) {
+        // The seat's other money on the table already exceeds its bankroll: the bet cannot
+        // go below nothing, so it comes down entirely.
+        taken_down = q.B > Money();
+        return -q.B;
+    }
+    if (fits(a0)) return a0;
+    // The smallest k with a0 - k * unit fitting, bounded by the bet.
+    std::int64_t lo = 1;
+    std::int64_t hi = (a0 + q.B).Raw() / q.unit.Raw() + 1;  // at hi the bet is below nothing
+    while (lo < hi) {
+        std::int64_t mid = lo + (hi - lo) / 2;
+        if (fits(a0 - q.unit * mid))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    Money a = a0 - q.unit * lo;
+    if (a < -q.B) {
+        a = -q.B;
+        taken_down = q.B > Money();
+    }
+    return a;
+}
+
+std::string ComesDownText(std::int32_t bet) {
+    return "You don't have enough bankroll remaining to keep your " + BetName[bet] + " bet:" + kCR +
+           "your other bets already exceed your bankroll, so it comes down.";
+}
+
+// The bankroll notice after a shortage.
+void BankrollNotice(const Request& q, bool taken_down, bool below_min) {
+    const Money total = q.B + q.A;
+    std::string t = MsgText;
+    if (!t.empty()) t += kCR2;
+    if (taken_down) {
+        t += ComesDownText(q.bet);
+        t += kCR2;
+        t += "Your options are: ";
+        t += kCR;
+    } else {
+        t += "You don't have enough bankroll remaining to bet the ";
+        t += (total < MinAllowedAmount || below_min) ? "minimum on the "
+                                                     : "full amount requested on the ";
+        t += BetName[q.bet] + "." + kCR2 + "Your options are: " + kCR;
+    }
+    if (TotalOnTable[q.seat] - q.B > Money())
+        t += std::string("      - Bet less on other bets.") + kCR;
+    t += std::string("      - Make a withdrawal from the ATM.") + kCR +
+         "      - Allow negative bankroll.";
+    MsgText = t;
+    MsgTitle = PlayerName[q.seat];
+    MsgHelpId = 130;
+    MsgStyleFlags = kLimitStyle;
+    ShowMessage(1);
+}
+
+enum class Bankrolled { Fits, Cut, TooLarge };
+
+// Step 8: the seat's available bankroll, vig held up front included. A shortage cuts the
+// change to what the bankroll pays for and applies it (step 9 is skipped).
+Bankrolled BankrollTest(Request& q) {
+    if (AllowNegativeBankroll[q.seat - 1]) return Bankrolled::Fits;
+    const std::int32_t seat = q.seat, bet = q.bet;
+    const Money old_buy =
+        IsBuyBet(bet) && ChargeAllBuyBets ? BuyVigHeld[seat][PointSlot(bet)] : Money();
+    const Money old_lay =
+        IsLayBet(bet) && ChargeAllLayBets ? LayVigHeld[seat][PointSlot(bet)] : Money();
+    auto first = NeedFor(q, q.A, old_buy, old_lay);
+    if (!first) return Bankrolled::TooLarge;
+    if (*first <= Bankroll[seat]) return Bankrolled::Fits;
+
+    bool taken_down = false;
+    q.A = AffordableChange(q, old_buy, old_lay, taken_down);
+    UpFrontVig(bet, q.B + q.A);
+    MaxAllowedAmount = q.B + q.A;
+    if (!HyperDrive) MsgText = q.limit_note;
+    if (AutoAdjustMode[seat] > 0 && q.B + q.A > Money()) AutoAdjust(q);
+    const bool below_min = q.B + q.A > Money() && q.B + q.A < MinAllowedAmount;
+    if (below_min) {
         if (!HyperDrive)
-            MsgText = "The maximum " + BetName[bet] + " bet is $" + Commas(MaxAllowedAmount);
-        if ((bet == 43 || IsComeNumber(bet)) && E > MaxAllowedAmount) {
-            AppliedAmount = E - B;
-            if (!HyperDrive && Notify(0)) {
-                MsgText += kCR2 + "However, because it's a contract bet and was " +
-                           "established at $" + Plain(E) + " when a higher limit was allowed, " +
-                           "it must remain unchanged until it resolves.";
-                MsgTitle = PlayerName[seat];
-                MsgHelpId = 250;
-                MsgStyleFlags = kRuleStyle;
-                ShowMessage(1);
-            }
-            Apply(seat, bet);
+            MsgText = "The minimum " + BetName[bet] + " bet is $" + Commas(MinAllowedAmount);
+        q.A = -q.B;
+    }
+    if (!HyperDrive && Notify(1))
+        BankrollNotice(q, taken_down, below_min);
+    else if (!HyperDrive && taken_down)
+        MsgText = ComesDownText(bet);
+    AppliedAmount = q.A;
+    Apply(seat, bet);
+    return Bankrolled::Cut;
+}
+
+// Step 9: the limit notice, with the line that says what happens.
+void LimitNotice(const Request& q) {
+    if (HyperDrive || MsgText.empty() || !Notify(1)) return;
+    if (MsgText.find("Unable") == std::string::npos) {
+        MsgText += kCR;
+        if (q.A.IsZero())
+            MsgText += "which is already bet.";
+        else if (AutoAdjustMode[q.seat] > 0 && q.B + q.A != MinAllowedAmount &&
+                 q.B + q.A != MaxAllowedAmount)
+            MsgText += "which will be bet and auto-adjusted to $" + Commas(q.B + q.A);
+        else
+            MsgText += "which will be bet.";
+    }
+    MsgTitle = PlayerName[q.seat];
+    MsgHelpId = 130;
+    MsgStyleFlags = kLimitStyle;
+    ShowMessage(1);
+}
+
+}  // namespace
+
+void ChangeBet(std::int32_t seat, std::int32_t bet) {
+    // Step 1. Entry; a checkstack has its own rules.
+    AppliedAmount = PendingAmount;
+    if (!ValidSeat(seat) || !ValidBetSlot(bet)) {
+        AppliedAmount = Money();
+        return;
+    }
+    if (!ValidBetKind(bet)) {
+        ChangeCheckStack(seat, bet);
+        return;
+    }
+    Request q{seat,
+              bet,
+              CheckValue[1] > Money() ? CheckValue[1] : Money::Units(1),
+              Bets[seat][bet],
+              PendingAmount,
+              EstablishedAmount[seat][bet],
+              AppliedAmount,
+              Money(),
+              {}};
+    // Step 2. Rounding to the unit.
+    if (!RoundToUnit(q)) return TooLarge(seat, bet);
+    // Step 3. A removal never takes more than the bet.
+    if (q.A < -q.B) q.A = -q.B;
+    // The requested total, checked once so that later sums cannot wrap.
+    auto requested_total = Add(q.B, q.R);
+    if (!requested_total || !Add(q.B, q.A)) return TooLarge(seat, bet);
+    q.T = *requested_total;
+    // Step 4. Contract rules.
+    if (!ApplyContractRules(q)) return;
+    // Step 5. Table minimum.
+    TableMinimum(q);
+    // Step 6. Table maximum.
+    if (!TableMaximum(q)) return;
+    // Step 7. Automatic adjustment.
+    AutoAdjust(q);
+    // Step 8. Bankroll.
+    switch (BankrollTest(q)) {
+        case Bankrolled::TooLarge:
+            return TooLarge(seat, bet);
+        case Bankrolled::Cut:
             return;
-        }
-        if (A > MaxAllowedAmount - B) A = MaxAllowedAmount - B;
-        if (!HyperDrive) limit_note = MsgText;
+        case Bankrolled::Fits:
+            break;
     }
-
-    // 7. automatic adjustment
-    AppliedAmount = A;
-    if (AutoAdjustMode[seat] > 0) {
-        AdjustOddsForPayoff(seat, bet);
-        A = AppliedAmount;
-    }
-
-    // 8. bankroll
-    if (!AllowNegativeBankroll[seat - 1]) {
-        const Money old_buy = IsBuy(bet) && ChargeAllBuyBets ? BuyVigHeld[seat][bet - 37] : Money();
-        const Money old_lay = IsLay(bet) && ChargeAllLayBets ? LayVigHeld[seat][bet - 1] : Money();
-        auto need = [&](Money a) -> std::optional<Money> {
-            UpFrontVig(bet, B + a);
-            auto n = Add(TotalOnTable[seat], a);
-            if (n) n = Add(*n, BuyVigAmount - old_buy);
-            if (n) n = Add(*n, LayVigAmount - old_lay);
-            return n;
-        };
-        auto first = need(A);
-        if (!first) return TooLarge(seat, bet);
-        if (*first > Bankroll[seat]) {
-            // Shortage: what the available bankroll pays for, one unit at a time down
-            // (found by halving, which gives the same step since the need grows with the bet).
-            Money a0 = Bankroll[seat] - TotalOnTable[seat];
-            bool taken_down = false;
-            auto fits = [&](Money a) {
-                auto n = need(a);
-                return n && *n <= Bankroll[seat];
-            };
-            if (a0 < -B) {
-                // The seat's other money on the table already exceeds its bankroll: the bet
-                // cannot go below nothing, so it comes down entirely.
-                A = -B;
-                taken_down = B > Money();
-            } else if (fits(a0)) {
-                A = a0;
-            } else {
-                // Largest k steps ... smallest k with a0 - k*unit fitting, bounded by the bet.
-                std::int64_t lo = 1;
-                std::int64_t hi =
-                    (a0 + B).Raw() / unit.Raw() + 1;  // at hi the bet is below nothing
-                while (lo < hi) {
-                    std::int64_t mid = lo + (hi - lo) / 2;
-                    if (fits(a0 - unit * mid))
-                        hi = mid;
-                    else
-                        lo = mid + 1;
-                }
-                A = a0 - unit * lo;
-                if (A < -B) {
-                    A = -B;
-                    taken_down = B > Money();
-                }
-            }
-            UpFrontVig(bet, B + A);
-            MaxAllowedAmount = B + A;
-            if (!HyperDrive) MsgText = limit_note;
-            if (AutoAdjustMode[seat] > 0 && B + A > Money()) {
-                AppliedAmount = A;
-                AdjustOddsForPayoff(seat, bet);
-                A = AppliedAmount;
-            }
-            const bool below_min = B + A > Money() && B + A < MinAllowedAmount;
-            if (below_min) {
-                if (!HyperDrive)
-                    MsgText =
-                        "The minimum " + BetName[bet] + " bet is $" + Commas(MinAllowedAmount);
-                A = -B;
-            }
-            if (!HyperDrive && Notify(1)) {
-                std::string t = MsgText;
-                if (!t.empty()) t += kCR2;
-                if (taken_down) {
-                    t += "You don't have enough bankroll remaining to keep your " + BetName[bet] +
-                         " bet:" + kCR +
-                         "your other bets already exceed your bankroll, so it comes down.";
-                    t += kCR2;
-                    t += "Your options are: ";
-                    t += kCR;
-                } else {
-                    t += "You don't have enough bankroll remaining to bet the ";
-                    t += (B + A < MinAllowedAmount || below_min) ? "minimum on the "
-                                                                 : "full amount requested on the ";
-                    t += BetName[bet] + "." + kCR2 + "Your options are: " + kCR;
-                }
-                if (TotalOnTable[seat] - B > Money())
-                    t += std::string("      - Bet less on other bets.") + kCR;
-                t += std::string("      - Make a withdrawal from the ATM.") + kCR +
-                     "      - Allow negative bankroll.";
-                MsgText = t;
-                MsgTitle = PlayerName[seat];
-                MsgHelpId = 130;
-                MsgStyleFlags = kLimitStyle;
-                ShowMessage(1);
-            } else if (!HyperDrive && taken_down && !Notify(1)) {
-                MsgText = "You don't have enough bankroll remaining to keep your " + BetName[bet] +
-                          " bet:" + kCR +
-                          "your other bets already exceed your bankroll, so it comes down.";
-            }
-            AppliedAmount = A;
-            Apply(seat, bet);
-            return;
-        }
-    }
-
-    // 9. limit notice
-    AppliedAmount = A;
-    if (!HyperDrive && !MsgText.empty() && Notify(1)) {
-        if (MsgText.find("Unable") == std::string::npos) {
-            MsgText += kCR;
-            if (A.IsZero())
-                MsgText += "which is already bet.";
-            else if (AutoAdjustMode[seat] > 0 && B + A != MinAllowedAmount &&
-                     B + A != MaxAllowedAmount)
-                MsgText += "which will be bet and auto-adjusted to $" + Commas(B + A);
-            else
-                MsgText += "which will be bet.";
-        }
-        MsgTitle = PlayerName[seat];
-        MsgHelpId = 130;
-        MsgStyleFlags = kLimitStyle;
-        ShowMessage(1);
-    }
-    // 10.
+    // Step 9. Limit notice.
+    AppliedAmount = q.A;
+    LimitNotice(q);
+    // Step 10. Apply.
     Apply(seat, bet);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/money.h"
+#include "game/bet_kinds.h"
 
 namespace marlowen::bets_detail {
 
@@ -73,20 +74,15 @@ inline constexpr std::int32_t kStackStopStyle = 0x20201;
 inline constexpr std::int32_t kStackAlertStyle = 0x20801;
 inline constexpr std::int32_t kVigStyle = 0x40001;
 
-inline bool IsBuy(std::int32_t k) {
-    return k >= 37 && k <= 42;
-}
-inline bool IsLay(std::int32_t k) {
-    return k >= 1 && k <= 6;
-}
 inline bool IsPointNumber(std::int32_t p) {
     return p == 4 || p == 5 || p == 6 || p == 8 || p == 9 || p == 10;
 }
 inline bool ValidSeat(std::int32_t s) {
     return s >= 1 && s <= 8;
 }
-inline bool ValidKind(std::int32_t k) {
-    return k >= 1 && k <= 107;
+// A table bet 1..107 or a checkstack slot 200..299.
+inline bool ValidBetSlot(std::int32_t b) {
+    return ValidBetKind(b) || (b >= kCheckStackBase && b < kCheckStackBase + kCheckStacks);
 }
 
 }  // namespace marlowen::bets_detail

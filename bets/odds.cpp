@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "autoplay/state.h"
 #include "bets/internal.h"
@@ -44,24 +45,21 @@ Money PropLimit(double divisor, Money table_max) {
     return v ? *v : Money::Max();
 }
 
-bool IsOddsKind(std::int32_t k) {
-    return (k >= 13 && k <= 18) || (k >= 25 && k <= 30) || k == 44 || k == 47;
-}
-
-// The payoff unit (column 0) that the adjustment of kind k works to.
+// The payoff unit (column 0) that the adjustment of kind k works to: the line bets pay
+// as the come bets of their point do.
 Money AdjustUnitOf(std::int32_t k) {
     const bool point = IsPointNumber(PointNumber);
-    switch (k) {
-        case 43:
-            return point ? Payoff[FamilyBet(BetFamily::ComePoint, PointNumber)][0] : Payoff[45][0];
-        case 44:
-            return point ? Payoff[FamilyBet(BetFamily::ComeOdds, PointNumber)][0] : Payoff[44][0];
-        case 46:
-            return point ? Payoff[FamilyBet(BetFamily::DontComePoint, PointNumber)][0]
-                         : Payoff[48][0];
-        case 47:
-            return point ? Payoff[FamilyBet(BetFamily::DontComeOdds, PointNumber)][0]
-                         : Payoff[47][0];
+    switch (static_cast<BetKind>(k)) {
+        case BetKind::PassLine:
+            return Payoff[point ? FamilyBet(BetFamily::ComePoint, PointNumber) : K(BetKind::Come)]
+                         [0];
+        case BetKind::PassLineOdds:
+            return Payoff[point ? FamilyBet(BetFamily::ComeOdds, PointNumber) : k][0];
+        case BetKind::DontPass:
+            return Payoff[point ? FamilyBet(BetFamily::DontComePoint, PointNumber)
+                                : K(BetKind::DontCome)][0];
+        case BetKind::DontPassOdds:
+            return Payoff[point ? FamilyBet(BetFamily::DontComeOdds, PointNumber) : k][0];
         default:
             return Payoff[k][0];
     }
@@ -69,11 +67,39 @@ Money AdjustUnitOf(std::int32_t k) {
 
 // The seat's bias for the bet's family; -1 for kinds without one.
 std::int32_t BiasOf(std::int32_t seat, std::int32_t k) {
-    if (k >= 1 && k <= 6) return LayBias[seat];
-    if (k >= 31 && k <= 36) return PlaceBias[seat];
-    if (k == 44 || (k >= 25 && k <= 30)) return DoBias[seat];
-    if (k == 47 || (k >= 13 && k <= 18)) return DontBias[seat];
+    if (IsLayBet(k)) return LayBias[seat];
+    if (IsPlaceBet(k)) return PlaceBias[seat];
+    if (IsOddsBet(k)) return SideOf(k) == BetSide::Do ? DoBias[seat] : DontBias[seat];
     return -1;
+}
+
+// The payoff table of a side bet paid by its progress (Fire, Hot Roller, Sharp Shooter,
+// Ride The Line), and the rows of it in use; nothing for every other kind.
+const PayoffRow* ProgressRows(std::int32_t k) {
+    switch (static_cast<BetKind>(k)) {
+        case BetKind::Fire:
+            return FirePayoff;
+        case BetKind::HotRoller:
+            return HotRollerPayoff;
+        case BetKind::SharpShooter:
+            return SharpShooterPayoff;
+        case BetKind::RideTheLine:
+            return RideTheLinePayoff;
+        default:
+            return nullptr;
+    }
+}
+std::pair<int, int> ProgressRange(std::int32_t k) {
+    switch (static_cast<BetKind>(k)) {
+        case BetKind::Fire:
+            return {0, 6};
+        case BetKind::HotRoller:
+            return {1, 7};
+        case BetKind::SharpShooter:
+            return {1, 11};
+        default:
+            return {1, 12};
+    }
 }
 
 bool IsMultiple(Money amount, Money unit) {
@@ -106,14 +132,16 @@ Money RoundUpToUnit(Money amount, Money unit) {
 
 void FigureOddsLimit(std::int32_t kind, Money flat_bet, Money numerator, Money denominator) {
     const Money unit = Unit();
-    std::int32_t p = PointNumber;
+    // The line odds take the multiple of the point, the come odds that of their number.
+    const std::int32_t p = InFamily(kind, BetFamily::LineOdds) ? PointNumber
+                           : IsOddsBet(kind)                   ? NumberOf(kind)
+                                                               : 0;
     Money M;
-    auto on = [&](int a, int b) { return (kind == 44 || kind == 47) && (p == a || p == b); };
-    if (kind == 15 || kind == 16 || kind == 27 || kind == 28 || on(6, 8))
+    if (p == 6 || p == 8)
         M = OddsAllowed68;
-    else if (kind == 14 || kind == 17 || kind == 26 || kind == 29 || on(5, 9))
+    else if (p == 5 || p == 9)
         M = OddsAllowed59;
-    else if (kind == 13 || kind == 18 || kind == 25 || kind == 30 || on(4, 10))
+    else if (p == 4 || p == 10)
         M = OddsAllowed410;
     OddsMultiple = M;
 
@@ -181,183 +209,212 @@ void FigureOddsLimit(std::int32_t kind, Money flat_bet, Money numerator, Money d
 void MaxOdds(std::int32_t seat, std::int32_t kind) {
     const Money table_max = DownToUnit(MaxPlacardBet);
     MaxAllowedAmount = table_max;
-    if (seat < 0 || seat >= kSeats || kind < 1 || kind > 107) return;
+    if (seat < 0 || seat >= kSeats || !ValidBetKind(kind)) return;
     const Money* B = Bets[seat];
+    const PayoffRow& row = Payoff[kind];
     // The stake for a win of `win` on row k: win × Y ÷ X.
-    auto to_stake = [](Money win, const PayoffRow& row) {
-        auto v = bets_detail::MulDiv(win, row[3], row[1]);
+    auto to_stake = [](Money win, const PayoffRow& r) {
+        auto v = bets_detail::MulDiv(win, r[3], r[1]);
         return v ? *v : Money::Max();
     };
-    if (kind == 44) {
-        FigureOddsLimit(44, B[43], Payoff[44][1], Payoff[44][3]);
-    } else if (kind >= 25 && kind <= 30) {
-        FigureOddsLimit(kind, B[kind - 6], Payoff[kind][1], Payoff[kind][3]);
-    } else if (kind == 47) {
-        FigureOddsLimit(47, B[46], Payoff[47][3], Payoff[47][1]);
-        MaxAllowedAmount = to_stake(MaxAllowedAmount, Payoff[47]);
-    } else if (kind >= 13 && kind <= 18) {
-        FigureOddsLimit(kind, B[kind - 6], Payoff[kind][3], Payoff[kind][1]);
-        MaxAllowedAmount = to_stake(MaxAllowedAmount, Payoff[kind]);
-    } else if (kind >= 1 && kind <= 6) {
-        MaxAllowedAmount = to_stake(table_max, Payoff[kind]);
-    } else if (kind == 52) {
-        double r = std::fmax(RowRatio(Payoff[62]), RowRatio(Payoff[60]));
+    auto ratio = [](BetKind k) { return RowRatio(Payoff[K(k)]); };
+    const BetKindInfo& info = KindInfo(kind);
+    const BetFamily family = info.family;
+    if (info.rides_on != BetKind::None && info.side == BetSide::Do) {
+        // Odds on the do side: a multiple of the flat bet.
+        FigureOddsLimit(kind, B[K(info.rides_on)], row[1], row[3]);
+    } else if (info.rides_on != BetKind::None) {
+        // Laid odds: the multiple limits the win, the stake follows from it.
+        FigureOddsLimit(kind, B[K(info.rides_on)], row[3], row[1]);
+        MaxAllowedAmount = to_stake(MaxAllowedAmount, row);
+    } else if (family == BetFamily::Lay) {
+        MaxAllowedAmount = to_stake(table_max, row);
+    } else if (kind == K(BetKind::CAndE)) {
+        double r = std::fmax(ratio(BetKind::Craps), ratio(BetKind::Eleven));
         MaxAllowedAmount = PropLimit(r / 2 - 0.5, table_max);
-    } else if (kind == 63) {
-        double r = std::fmax(std::fmax(RowRatio(Payoff[57]), RowRatio(Payoff[58])),
-                             std::fmax(RowRatio(Payoff[60]), RowRatio(Payoff[61])));
+    } else if (kind == K(BetKind::Horn)) {
+        double r = std::fmax(std::fmax(ratio(BetKind::Two), ratio(BetKind::Three)),
+                             std::fmax(ratio(BetKind::Eleven), ratio(BetKind::Twelve)));
         MaxAllowedAmount = PropLimit(r / 4 - 0.75, table_max);
-    } else if (kind == 87) {
+    } else if (kind == K(BetKind::World)) {
         double r = 0;
-        for (int k = 57; k <= 61; ++k) r = std::fmax(r, RowRatio(Payoff[k]));
+        for (BetKind k :
+             {BetKind::Two, BetKind::Three, BetKind::Seven, BetKind::Eleven, BetKind::Twelve})
+            r = std::fmax(r, ratio(k));
         MaxAllowedAmount = PropLimit(r / 5 - 0.8, table_max);
-    } else if (kind == 92) {
+    } else if (kind == K(BetKind::SevenPoint7)) {
         MaxAllowedAmount = PropLimit(
             std::fmax(RowRatio(SevenPoint7Payoff[1]), RowRatio(SevenPoint7Payoff[2])), table_max);
-    } else if (kind >= 94 && kind <= 97) {
+    } else if (const PayoffRow* rows = ProgressRows(kind)) {
+        // The counted side bets: the best stage of their own table, at least even money.
         double r = 1;
-        auto raise = [&r](const PayoffRow* rows, int from, int to) {
-            for (int i = from; i <= to; ++i) r = std::fmax(r, RowRatio(rows[i]));
-        };
-        if (kind == 94)
-            raise(FirePayoff, 0, 6);
-        else if (kind == 95)
-            raise(HotRollerPayoff, 1, 7);
-        else if (kind == 96)
-            raise(SharpShooterPayoff, 1, 11);
-        else
-            raise(RideTheLinePayoff, 1, 12);
+        const auto [from, to] = ProgressRange(kind);
+        for (int i = from; i <= to; ++i) r = std::fmax(r, RowRatio(rows[i]));
         MaxAllowedAmount = PropLimit(r, table_max);
-    } else if (kind >= 53) {
-        MaxAllowedAmount = PropLimit(RowRatio(Payoff[kind]), table_max);
+    } else if ((info.flags & bet_kind_flags::kProp) != 0) {
+        MaxAllowedAmount = PropLimit(RowRatio(row), table_max);
     }
     // The table maximum is a multiple of the unit already; only a figured limit needs it.
     if (MaxAllowedAmount != table_max) MaxAllowedAmount = DownToUnit(MaxAllowedAmount);
 }
 
+namespace {
+
+// One run of AdjustOddsForPayoff. Up and Down are the changes that take the bet to the
+// payable totals just above and just below B + A, in steps of t.
+struct Adjustment {
+    std::int32_t seat;
+    std::int32_t kind;
+    Money B, A, E, Min, Max;
+    std::int32_t mode;
+    Money t, Up, Down;
+    bool over = false;  // the total above is beyond the maximum
+};
+
+// Step 5: the payable totals around B + A for payoff unit t.
+void Bracket(Adjustment& j, Money t) {
+    j.t = t;
+    const std::int64_t x = FloorQuotient(j.B + j.A, t);
+    j.Up = t * (x + 1) - j.B;
+    j.Down = t * x - j.B;
+}
+
+// Step 6: colour correction, mode 2. The unit grows to the largest check colour that the
+// change (or, with no change, the bet) is made of.
+void ColourCorrection(Adjustment& j) {
+    for (int n = 5; n >= 2; --n) {
+        if (CheckValue[n] <= Money() || CheckValue[1] <= Money()) continue;
+        auto nt = bets_detail::MulDiv(j.t, CheckValue[n], CheckValue[1]);
+        if (!nt || *nt <= Money()) continue;
+        const Money a = j.A;
+        const bool fits = !a.IsZero()
+                              ? (IsMultiple(a, CheckValue[n]) && (a < Money() ? -a : a) >= *nt)
+                              : j.B >= *nt;
+        if (fits) {
+            Bracket(j, *nt);
+            return;
+        }
+    }
+}
+
+// With no bias: a contract bet keeps its contract, a change that the new total is a
+// multiple of wins, else the nearer total in the direction of the change.
+Money ChooseWithoutBias(const Adjustment& j) {
+    const Money B = j.B, A = j.A, Up = j.Up, Down = j.Down;
+    if (IsDoContract(j.kind) && B + Down < j.E) return Up;
+    if (IsDontContract(j.kind) && !j.E.IsZero() && B + Up > j.E) return Down;
+    if (!A.IsZero()) {
+        if (!Up.IsZero() && IsMultiple(B + Up, A)) return Up;
+        if (!Down.IsZero() && IsMultiple(B + Down, A)) return Down;
+    }
+    if (Down <= Money() && A > Money()) return Up;
+    if (Up >= Money() && A < Money()) return Down;
+    Money du = Up - A, dd = Down - A;
+    if (du < Money()) du = -du;
+    if (dd < Money()) dd = -dd;
+    return du <= dd ? Up : Down;
+}
+
+// Step 7: the choice between Up and Down by the seat's bias for the family: 1 increase,
+// 2 decrease, else none.
+Money Choose(const Adjustment& j) {
+    const std::int32_t bias = BiasOf(j.seat, j.kind);
+    if (bias == 1) return j.A < Money() ? j.Down : j.Up;
+    if (bias == 2) {
+        if (j.A > Money()) return j.Down <= Money() ? j.Up : j.Down;
+        if (j.A < Money()) return j.Up.IsZero() ? j.Down : j.Up;
+        return j.Down;
+    }
+    return ChooseWithoutBias(j);
+}
+
+enum class Limited { Kept, Retry, Final };
+
+// Step 8: the choice within the minimum and the maximum. Retry: again with minor
+// correction; Final: C is the answer and no notice follows.
+Limited KeepWithinLimits(Adjustment& j, Money& C) {
+    const Money B = j.B;
+    j.over = B + j.Up > j.Max;
+    const bool under = B + j.Down < j.Min;
+    if (j.over && under && j.A >= Money()) {
+        if (j.mode == 2) {
+            j.mode = 1;
+            return Limited::Retry;
+        }
+        C = j.Max - B;
+        if (C < Money()) C = Money();
+        if (!HyperDrive) AppendText("Unable to auto-adjust bet for proper odds payoff.");
+        return Limited::Final;
+    }
+    if (j.over && under) {
+        C = -B;
+        if (!HyperDrive) MsgText.clear();
+        return Limited::Final;
+    }
+    if (under && C == j.Down) C = (j.A > Money() && !j.over) ? j.Up : -B;
+    if (B + C > j.Max) C = j.Down;
+    if (B + C < j.Min && C != -B) C = j.Up;
+    return Limited::Kept;
+}
+
+// Step 9: the notices that tell the payable maximum or minimum.
+void AdjustmentNotices(const Adjustment& j, Money C) {
+    if (MsgText.find("maximum") != std::string::npos || j.over)
+        AppendText("The maximum bet for proper odds payoff is: $" + Commas(j.B + C));
+    if (MsgText.find("minimum") != std::string::npos || (j.A < Money() && C.IsZero())) {
+        if (C == -j.B)
+            MsgText.clear();
+        else
+            AppendText("The minimum bet for proper odds payoff is: $" + Commas(j.B + C));
+    }
+}
+
+}  // namespace
+
 void AdjustOddsForPayoff(std::int32_t seat, std::int32_t kind) {
-    if (seat < 0 || seat >= kSeats || kind < 1 || kind > 107) return;
-    const Money B = Bets[seat][kind];
-    const Money A = AppliedAmount;
-    const Money E = EstablishedAmount[seat][kind];
-    const Money Min = MinAllowedAmount;
-    const Money Max = MaxAllowedAmount;
-    // 1. a change that takes the bet down stands
-    if (B + A <= Money()) return;
-    std::int32_t mode = AutoAdjustMode[seat];
+    if (seat < 0 || seat >= kSeats || !ValidBetKind(kind)) return;
+    Adjustment j{seat,
+                 kind,
+                 Bets[seat][kind],
+                 AppliedAmount,
+                 EstablishedAmount[seat][kind],
+                 MinAllowedAmount,
+                 MaxAllowedAmount,
+                 AutoAdjustMode[seat],
+                 Money(),
+                 Money(),
+                 Money()};
+    // Step 1. A change that takes the bet down stands.
+    if (j.B + j.A <= Money()) return;
+    // Step 2. The payoff unit to work to.
     const Money base_t = AdjustUnitOf(kind);
     if (base_t <= Money()) return;
-
-    Money C = A;
-    bool over = false;
     for (;;) {
-        // 3.
-        Money t = base_t;
-        if (IsOddsKind(kind) && B + A == Max) mode = 1;
-        // 4. a total that pays exactly stands
-        if (IsMultiple(B + A, t)) return;
-        // 5.
-        std::int64_t x = FloorQuotient(B + A, t);
-        Money Up = t * (x + 1) - B;
-        Money Down = t * x - B;
-        // 6. colour correction
-        if (mode == 2) {
-            for (int n = 5; n >= 2; --n) {
-                if (CheckValue[n] <= Money() || CheckValue[1] <= Money()) continue;
-                auto nt = bets_detail::MulDiv(t, CheckValue[n], CheckValue[1]);
-                if (!nt || *nt <= Money()) continue;
-                bool fits = !A.IsZero()
-                                ? (IsMultiple(A, CheckValue[n]) && (A < Money() ? -A : A) >= *nt)
-                                : B >= *nt;
-                if (fits) {
-                    t = *nt;
-                    x = FloorQuotient(B + A, t);
-                    Up = t * (x + 1) - B;
-                    Down = t * x - B;
-                    break;
-                }
-            }
+        // Step 3. Odds at their maximum get the minor correction only.
+        if (IsOddsBet(kind) && j.B + j.A == j.Max) j.mode = 1;
+        // Step 4. A total that pays exactly stands.
+        if (IsMultiple(j.B + j.A, base_t)) return;
+        // Step 5. The payable totals around it.
+        Bracket(j, base_t);
+        // Step 6. Colour correction.
+        if (j.mode == 2) ColourCorrection(j);
+        // Step 7. The choice.
+        Money C = Choose(j);
+        // Step 8. Limits.
+        switch (KeepWithinLimits(j, C)) {
+            case Limited::Retry:
+                continue;
+            case Limited::Final:
+                AppliedAmount = C;
+                return;
+            case Limited::Kept:
+                break;
         }
-        // 7. the choice
-        std::int32_t bias = BiasOf(seat, kind);
-        if (bias == 1) {
-            C = A < Money() ? Down : Up;
-        } else if (bias == 2) {
-            if (A > Money())
-                C = Down <= Money() ? Up : Down;
-            else if (A < Money())
-                C = Up.IsZero() ? Down : Up;
-            else
-                C = Down;
-        } else {
-            const bool do_contract = kind == 43 || (kind >= 19 && kind <= 24);
-            const bool dont_contract = kind == 46 || (kind >= 7 && kind <= 12);
-            if (do_contract && B + Down < E) {
-                C = Up;
-            } else if (dont_contract && !E.IsZero() && B + Up > E) {
-                C = Down;
-            } else {
-                bool chosen = false;
-                if (!A.IsZero()) {
-                    if (!Up.IsZero() && IsMultiple(B + Up, A)) {
-                        C = Up;
-                        chosen = true;
-                    } else if (!Down.IsZero() && IsMultiple(B + Down, A)) {
-                        C = Down;
-                        chosen = true;
-                    }
-                }
-                if (!chosen) {
-                    if (Down <= Money() && A > Money())
-                        C = Up;
-                    else if (Up >= Money() && A < Money())
-                        C = Down;
-                    else {
-                        Money du = Up - A, dd = Down - A;
-                        if (du < Money()) du = -du;
-                        if (dd < Money()) dd = -dd;
-                        C = du <= dd ? Up : Down;
-                    }
-                }
-            }
-        }
-        // 8. limits
-        over = B + Up > Max;
-        const bool under = B + Down < Min;
-        if (over && under && A >= Money()) {
-            if (mode == 2) {
-                mode = 1;
-                continue;  // again with minor correction
-            }
-            C = Max - B;
-            if (C < Money()) C = Money();
-            if (!HyperDrive) AppendText("Unable to auto-adjust bet for proper odds payoff.");
-            AppliedAmount = C;
-            return;
-        }
-        if (over && under) {
-            C = -B;
-            if (!HyperDrive) MsgText.clear();
-            AppliedAmount = C;
-            return;
-        }
-        if (under && C == Down) C = (A > Money() && !over) ? Up : -B;
-        if (B + C > Max) C = Down;
-        if (B + C < Min && C != -B) C = Up;
-        break;
+        // Step 9. Notices.
+        if (!HyperDrive) AdjustmentNotices(j, C);
+        AppliedAmount = C;
+        return;
     }
-    // 9. notices
-    if (!HyperDrive) {
-        if (MsgText.find("maximum") != std::string::npos || over)
-            AppendText("The maximum bet for proper odds payoff is: $" + Commas(B + C));
-        if (MsgText.find("minimum") != std::string::npos || (A < Money() && C.IsZero())) {
-            if (C == -B)
-                MsgText.clear();
-            else
-                AppendText("The minimum bet for proper odds payoff is: $" + Commas(B + C));
-        }
-    }
-    AppliedAmount = C;
 }
 
 void ScaleBetLimits() {

@@ -26,10 +26,6 @@ using namespace bets_detail;
 
 namespace {
 
-bool ValidBet(std::int32_t bet) {
-    return (bet >= 1 && bet <= 107) || (bet >= 200 && bet <= 299);
-}
-
 void PlayCheckSound() {
     if (AutoBetRunning || AppliedAmount.IsZero() || CheckSoundIndex <= 0 || SoundOff) return;
     const int count = CheckSounds.empty() ? 0 : static_cast<int>(LeadingNumber(CheckSounds[0]));
@@ -56,20 +52,22 @@ void FollowUpOdds(std::int32_t seat, std::int32_t odds, bool full) {
 void PlaceBet(std::int32_t seat, std::int32_t bet, std::int32_t x, std::int32_t y) {
     // 1. a locked-out online client changes nothing
     if (OnlineRole == 3 && OnlineState == 5) return;
-    if (!ValidSeat(seat) || !ValidBet(bet)) return;
+    if (!ValidSeat(seat) || !ValidBetSlot(bet)) return;
     // 2.
     ChangeBet(seat, bet);
     // 3.
     if (!HyperDrive) {
         PlayCheckSound();
         const bool single_chip = PendingAmount >= Money() && AppliedAmount == PendingAmount &&
-                                 bet <= 107 && ChipSelection <= 5 && DraggedBetAmount <= Money();
-        if (TableEntryBox.Visible || AutoBetRunning || !single_chip || bet <= 42)
+                                 ValidBetKind(bet) && ChipSelection <= 5 &&
+                                 DraggedBetAmount <= Money();
+        if (TableEntryBox.Visible || AutoBetRunning || !single_chip || IsPointFamilyBet(bet))
             ArrangeChecksNow = true;
         if (AutoArrangeChecks || ArrangeChecksNow) {
-            if (bet == 46 || bet == 47) {
-                DrawBet(seat, 46);
-                DrawBet(seat, 47);
+            // The Don't Pass odds are laid on the Don't Pass bet: the two are drawn together.
+            if (bet == K(BetKind::DontPass) || bet == K(BetKind::DontPassOdds)) {
+                DrawBet(seat, K(BetKind::DontPass));
+                DrawBet(seat, K(BetKind::DontPassOdds));
             } else {
                 DrawBet(seat, bet);
             }
@@ -82,16 +80,14 @@ void PlaceBet(std::int32_t seat, std::int32_t bet, std::int32_t x, std::int32_t 
         }
         GameChanged = true;
     }
-    // 4. odds follow-up
-    const bool point = PointNumber > 0;
-    if (bet == 43 && point)
-        FollowUpOdds(seat, 44, AutoTakeFullOdds[seat]);
-    else if (bet == 46 && point)
-        FollowUpOdds(seat, 47, AutoLayFullOdds[seat]);
-    else if (bet >= 19 && bet <= 24)
-        FollowUpOdds(seat, bet + 6, AutoTakeFullOdds[seat]);
-    else if (bet >= 7 && bet <= 12)
-        FollowUpOdds(seat, bet + 6, AutoLayFullOdds[seat]);
+    // 4. odds follow-up: the odds of a line bet (while a point is on) or of a come bet on
+    // its number
+    const std::int32_t odds = OddsBetOf(bet);
+    if (odds != 0 && (PointNumber > 0 || !InFamily(bet, BetFamily::Line))) {
+        const bool full =
+            SideOf(bet) == BetSide::Do ? AutoTakeFullOdds[seat] : AutoLayFullOdds[seat];
+        FollowUpOdds(seat, odds, full);
+    }
     // 5.
     TableClickMode = 0;
 }
@@ -129,7 +125,7 @@ void CompactCheckstackLog() {
 }
 
 void SetBetToMaximum(std::int32_t seat, std::int32_t bet) {
-    if (!ValidSeat(seat) || !ValidBet(bet)) return;
+    if (!ValidSeat(seat) || !ValidBetSlot(bet)) return;
     const std::int32_t saved = NotifyFlags;
     NotifyFlags = 0;
     PendingAmount = -Bets[seat][bet];
@@ -142,26 +138,32 @@ void SetBetToMaximum(std::int32_t seat, std::int32_t bet) {
 
 void LayFullOdds(std::int32_t seat) {
     if (!ValidSeat(seat)) return;
-    if (Bets[seat][46] > Money() && PointNumber > 0) {
-        if (!HyperDrive) DrawBet(seat, 46);
-        SetBetToMaximum(seat, 47);
+    constexpr std::int32_t line = K(BetKind::DontPass);
+    if (Bets[seat][line] > Money() && PointNumber > 0) {
+        if (!HyperDrive) DrawBet(seat, line);
+        SetBetToMaximum(seat, OddsBetOf(line));
     }
-    for (int b = 7; b <= 12; ++b)
-        if (Bets[seat][b] > Money()) SetBetToMaximum(seat, b + 6);
+    for (int i = 1; i <= 6; ++i) {
+        const std::int32_t b = FamilyBet(BetFamily::DontComePoint, PointOfIndex(i));
+        if (Bets[seat][b] > Money()) SetBetToMaximum(seat, OddsBetOf(b));
+    }
 }
 
 void TakeFullOdds(std::int32_t seat) {
     if (!ValidSeat(seat)) return;
-    if (Bets[seat][43] > Money() && PointNumber > 0) SetBetToMaximum(seat, 44);
-    for (int b = 19; b <= 24; ++b)
-        if (Bets[seat][b] > Money()) SetBetToMaximum(seat, b + 6);
+    constexpr std::int32_t line = K(BetKind::PassLine);
+    if (Bets[seat][line] > Money() && PointNumber > 0) SetBetToMaximum(seat, OddsBetOf(line));
+    for (int i = 1; i <= 6; ++i) {
+        const std::int32_t b = FamilyBet(BetFamily::ComePoint, PointOfIndex(i));
+        if (Bets[seat][b] > Money()) SetBetToMaximum(seat, OddsBetOf(b));
+    }
 }
 
 void KeyInBet(BetEntryBox& box) {
     MsgText.clear();
     const std::int32_t bet = static_cast<std::int32_t>(LeadingNumber(box.Tag));
     const std::int32_t seat = CurrentPlayer;
-    if (!ValidSeat(seat) || !ValidBet(bet)) return;
+    if (!ValidSeat(seat) || !ValidBetSlot(bet)) return;
     const Money amount = CurrencyConversion(box.Text);
     if (amount == Bets[seat][bet]) return;
     // A locked-out online client may not change bets: the bet stays as it stood (taking
@@ -170,7 +172,7 @@ void KeyInBet(BetEntryBox& box) {
         box.Text = Plain(Bets[seat][bet]);
         return;
     }
-    if (bet <= 107) {
+    if (ValidBetKind(bet)) {
         TotalOnTable[seat] -= Bets[seat][bet];
         Bets[seat][bet] = Money();
     }
@@ -182,7 +184,7 @@ void KeyInBet(BetEntryBox& box) {
 }
 
 void MoveBet(std::int32_t seat, std::int32_t from, std::int32_t to) {
-    if (!ValidSeat(seat) || !ValidKind(from) || !ValidKind(to)) return;
+    if (!ValidSeat(seat) || !ValidBetKind(from) || !ValidBetKind(to)) return;
     if (Bets[seat][from] <= Money()) return;
     const bool sound = SoundOff;
     SoundOff = true;
@@ -195,11 +197,11 @@ void MoveBet(std::int32_t seat, std::int32_t from, std::int32_t to) {
     PlaceBet(seat, to, ChipPosX[seat][to], ChipPosY[seat][to]);
     MovingComeBet = false;
     EstablishedAmount[seat][to] = amount;
-    if (to >= 19 && to <= 24) {
-        ComeTravelAmount[seat][to - 19] = amount;
+    if (IsComeNumber(to)) {
+        ComeTravelAmount[seat][PointSlot(to)] = amount;
         if (AutoDownPlaceBets[seat]) {
-            RemoveBetAt(seat, to + 12);
-            RemoveBetAt(seat, to + 18);
+            RemoveBetAt(seat, FamilyBet(BetFamily::Place, NumberOf(to)));
+            RemoveBetAt(seat, FamilyBet(BetFamily::Buy, NumberOf(to)));
         }
     }
     if (EventsLogOn && LogBetChanges) {
@@ -224,7 +226,7 @@ void ReapplyBets(std::int32_t seat) {
 }
 
 void RemoveBetAt(std::int32_t seat, std::int32_t bet) {
-    if (!ValidSeat(seat) || !ValidBet(bet)) return;
+    if (!ValidSeat(seat) || !ValidBetSlot(bet)) return;
     if (Bets[seat][bet].IsZero()) return;
     PendingAmount = -Bets[seat][bet];
     PlaceBet(seat, bet, ChipPosX[seat][bet], ChipPosY[seat][bet]);

@@ -77,14 +77,17 @@ Money PayoffUnit() {
     return AllowPennyPayoffs ? Money::FromRaw(100) : CheckValue[1];
 }
 
-Money CalcPayoff(std::int32_t seat, std::int32_t kind, std::int32_t result, Money amount) {
-    PayoffRow& work = Payoff[0];
-    RawPayoff = Money();
-    SettleAmount = Money();
-    if (!bets_detail::ValidKind(kind) || seat < 0 || seat >= kSeats) return SettleAmount;
-    const Money A = amount;
+namespace {
 
-    // 1. the work row
+// A × X ÷ Y of a row; nothing when Y is 0 or the result leaves the range of amounts.
+std::optional<Money> RowAmount(Money A, const PayoffRow& row) {
+    return MulDiv(A, row[1], row[3]);
+}
+
+// Step 1: the work row (Payoff row 0): the bet's own row for a win, lose-the-stake for
+// a loss.
+void LoadWorkRow(std::int32_t kind, std::int32_t result) {
+    PayoffRow& work = Payoff[0];
     if (result >= 1) {
         CopyRow(work, Payoff[kind]);
     } else {
@@ -92,144 +95,143 @@ Money CalcPayoff(std::int32_t seat, std::int32_t kind, std::int32_t result, Mone
         work[2] = Payoff[kind][2];
         work[3] = Money::Units(1);
     }
-    bool ok = true;
-    auto raw_of = [&](const PayoffRow& row) -> Money {
-        auto v = MulDiv(A, row[1], row[3]);
-        if (!v) {
-            ok = false;
-            return Money();
-        }
-        return *v;
-    };
-    // 2. raw amount
-    Money raw = raw_of(work);
+}
 
-    // 3. the vig held on a Buy or Lay bet
-    if (bets_detail::IsLay(kind)) {
-        if (raw > Money() || ChargeAllLayBets) raw -= LayVigHeld[seat][kind - 1];
-    } else if (bets_detail::IsBuy(kind)) {
-        if (raw > Money() || ChargeAllBuyBets) raw -= BuyVigHeld[seat][kind - 37];
+// Step 3: the vig held on a Buy or Lay bet comes off a win, and off a loss too when it
+// was charged up front.
+Money LessHeldVig(std::int32_t seat, std::int32_t kind, Money raw) {
+    if (IsLayBet(kind)) {
+        if (raw > Money() || ChargeAllLayBets) raw -= LayVigHeld[seat][PointSlot(kind)];
+    } else if (IsBuyBet(kind)) {
+        if (raw > Money() || ChargeAllBuyBets) raw -= BuyVigHeld[seat][PointSlot(kind)];
     }
+    return raw;
+}
 
-    // 4. bets paid from another row
-    const PayoffRow* use = nullptr;
-    // Equal-part bets: the amount splits into `parts`, one of which is paid by the row.
-    std::int32_t parts = 0;
+// The row of a one-roll bet that splits over several numbers: the number the dice show.
+const PayoffRow* SplitRow(std::int32_t kind) {
+    switch (static_cast<BetKind>(kind)) {
+        case BetKind::CAndE:
+            return &Payoff[DiceTotal == 11 ? K(BetKind::Eleven) : K(BetKind::Craps)];
+        case BetKind::Horn:
+            return &Payoff[DiceTotal == 2    ? K(BetKind::Two)
+                           : DiceTotal == 3  ? K(BetKind::Three)
+                           : DiceTotal == 11 ? K(BetKind::Eleven)
+                                             : K(BetKind::Twelve)];
+        case BetKind::World:
+            return &Payoff[DiceTotal == 2    ? K(BetKind::Two)
+                           : DiceTotal == 3  ? K(BetKind::Three)
+                           : DiceTotal == 7  ? K(BetKind::Seven)
+                           : DiceTotal == 11 ? K(BetKind::Eleven)
+                                             : K(BetKind::Twelve)];
+        default:
+            return nullptr;
+    }
+}
+
+// Step 4: a bet paid from another row than its own: the Field by the dice, the line bets
+// by their point, the split bets by the number, the side bets by their progress.
+// Nothing when the bet's own row stands.
+const PayoffRow* RowOfTheRoll(std::int32_t kind, std::int32_t result) {
     if (kind == K(BetKind::Field)) {
         std::int32_t c = DiceCombination(Die1, Die2);
-        if (c >= 1) use = &FieldPayoff[c];
-    } else if (result >= 1) {
-        const bool point = IsPointNumber(RollPoint);
-        switch (static_cast<BetKind>(kind)) {
-            case BetKind::PassLine:
-                if (point) use = &Payoff[FamilyBet(BetFamily::ComePoint, RollPoint)];
-                break;
-            case BetKind::PassLineOdds:
-                if (point) use = &Payoff[FamilyBet(BetFamily::ComeOdds, RollPoint)];
-                break;
-            case BetKind::DontPass:
-                if (point) use = &Payoff[FamilyBet(BetFamily::DontComePoint, RollPoint)];
-                break;
-            case BetKind::DontPassOdds:
-                if (point) use = &Payoff[FamilyBet(BetFamily::DontComeOdds, RollPoint)];
-                break;
-            case BetKind::CAndE:
-                use = &Payoff[DiceTotal == 11 ? K(BetKind::Eleven) : K(BetKind::Craps)];
-                parts = 2;
-                break;
-            case BetKind::Horn:
-                use = &Payoff[DiceTotal == 2    ? K(BetKind::Two)
-                              : DiceTotal == 3  ? K(BetKind::Three)
-                              : DiceTotal == 11 ? K(BetKind::Eleven)
-                                                : K(BetKind::Twelve)];
-                parts = 4;
-                break;
-            case BetKind::World:
-                use = &Payoff[DiceTotal == 2    ? K(BetKind::Two)
-                              : DiceTotal == 3  ? K(BetKind::Three)
-                              : DiceTotal == 7  ? K(BetKind::Seven)
-                              : DiceTotal == 11 ? K(BetKind::Eleven)
-                                                : K(BetKind::Twelve)];
-                parts = 5;
-                break;
-            case BetKind::Midway:
-                if (DiceTotal == 6)
-                    use = &MidwayPayoff[Die1 == 3 ? 1 : 2];
-                else if (DiceTotal == 7)
-                    use = &MidwayPayoff[3];
-                else if (DiceTotal == 8)
-                    use = &MidwayPayoff[Die1 == 4 ? 5 : 4];
-                break;
-            case BetKind::SevenPoint7:
-                if (result == 1 || result == 2) use = &SevenPoint7Payoff[result];
-                break;
-            case BetKind::Fire:
-                if (FirePoints >= 0 && FirePoints <= 6) use = &FirePayoff[FirePoints];
-                break;
-            case BetKind::HotRoller:
-                if (HotRollerPoints >= 0 && HotRollerPoints <= 6)
-                    use = &HotRollerPayoff[HotRollerPoints + 1];
-                break;
-            case BetKind::SharpShooter:
-                if (ShooterPoints >= 0)
-                    use = &SharpShooterPayoff[ShooterPoints >= 10 ? 11 : ShooterPoints + 1];
-                break;
-            case BetKind::RideTheLine:
-                if (RideTheLineWins >= 0)
-                    use = &RideTheLinePayoff[RideTheLineWins >= 11 ? 12 : RideTheLineWins + 1];
-                break;
-            default:
-                break;
-        }
+        return c >= 1 ? &FieldPayoff[c] : nullptr;
     }
-    if (use) {
-        CopyRow(work, *use);
-        if (parts == 0) {
-            raw = raw_of(work);
-        } else {
-            // A/n × X/Y − (n−1)A/n, i.e. A × (X − (n−1)Y) ÷ (nY), held to four decimals.
-            auto xm = CheckedSub(work[1], work[3] * (parts - 1));
-            auto yn = CheckedMul(work[3], parts);
-            std::optional<Money> v;
-            if (xm && yn) v = MulDiv(A, *xm, *yn);
-            if (v)
-                raw = *v;
-            else
-                ok = false;
-        }
+    if (result < 1) return nullptr;
+    const bool point = IsPointNumber(RollPoint);
+    switch (static_cast<BetKind>(kind)) {
+        case BetKind::PassLine:
+            return point ? &Payoff[FamilyBet(BetFamily::ComePoint, RollPoint)] : nullptr;
+        case BetKind::PassLineOdds:
+            return point ? &Payoff[FamilyBet(BetFamily::ComeOdds, RollPoint)] : nullptr;
+        case BetKind::DontPass:
+            return point ? &Payoff[FamilyBet(BetFamily::DontComePoint, RollPoint)] : nullptr;
+        case BetKind::DontPassOdds:
+            return point ? &Payoff[FamilyBet(BetFamily::DontComeOdds, RollPoint)] : nullptr;
+        case BetKind::Midway:
+            if (DiceTotal == 6) return &MidwayPayoff[Die1 == 3 ? 1 : 2];
+            if (DiceTotal == 7) return &MidwayPayoff[3];
+            if (DiceTotal == 8) return &MidwayPayoff[Die1 == 4 ? 5 : 4];
+            return nullptr;
+        case BetKind::SevenPoint7:
+            return result == 1 || result == 2 ? &SevenPoint7Payoff[result] : nullptr;
+        case BetKind::Fire:
+            return FirePoints >= 0 && FirePoints <= 6 ? &FirePayoff[FirePoints] : nullptr;
+        case BetKind::HotRoller:
+            return HotRollerPoints >= 0 && HotRollerPoints <= 6
+                       ? &HotRollerPayoff[HotRollerPoints + 1]
+                       : nullptr;
+        case BetKind::SharpShooter:
+            return ShooterPoints >= 0
+                       ? &SharpShooterPayoff[ShooterPoints >= 10 ? 11 : ShooterPoints + 1]
+                       : nullptr;
+        case BetKind::RideTheLine:
+            return RideTheLineWins >= 0
+                       ? &RideTheLinePayoff[RideTheLineWins >= 11 ? 12 : RideTheLineWins + 1]
+                       : nullptr;
+        default:
+            return SplitRow(kind);
     }
-    if (!ok) {
+}
+
+// The amount of a bet split into `parts` equal parts, one of which the row pays and the
+// rest lose: A/n × X/Y − (n−1)A/n, i.e. A × (X − (n−1)Y) ÷ (nY), held to four decimals.
+std::optional<Money> SplitAmount(Money A, const PayoffRow& row, std::int32_t parts) {
+    auto xm = CheckedSub(row[1], row[3] * (parts - 1));
+    auto yn = CheckedMul(row[3], parts);
+    if (!xm || !yn) return std::nullopt;
+    return MulDiv(A, *xm, *yn);
+}
+
+// Step 5: floored to the payoff unit; the quotient is held to four decimals first.
+Money FloorToPayoffUnit(Money raw) {
+    const Money unit = PayoffUnit();
+    if (unit <= Money()) return raw;
+    auto q = MulDiv(raw, Money::Units(1), unit);  // raw ÷ unit at four decimals
+    if (!q) return raw;
+    std::int64_t whole = q->Raw() / Money::kScale;
+    if (q->Raw() % Money::kScale != 0 && q->Raw() < 0) whole -= 1;
+    auto s = CheckedMul(unit, whole);
+    return s ? *s : raw;
+}
+
+}  // namespace
+
+Money CalcPayoff(std::int32_t seat, std::int32_t kind, std::int32_t result, Money amount) {
+    RawPayoff = Money();
+    SettleAmount = Money();
+    if (!ValidBetKind(kind) || seat < 0 || seat >= kSeats) return SettleAmount;
+    const Money A = amount;
+    // Step 1. The work row.
+    LoadWorkRow(kind, result);
+    // Step 2. The raw amount.
+    std::optional<Money> raw = RowAmount(A, Payoff[0]);
+    // Step 3. The vig held.
+    if (raw) raw = LessHeldVig(seat, kind, *raw);
+    // Step 4. Bets paid from another row.
+    if (const PayoffRow* use = RowOfTheRoll(kind, result)) {
+        CopyRow(Payoff[0], *use);
+        const std::int32_t parts = EqualParts(kind);
+        std::optional<Money> paid =
+            parts == 0 ? RowAmount(A, Payoff[0]) : SplitAmount(A, Payoff[0], parts);
+        raw = raw && paid ? paid : std::nullopt;
+    }
+    if (!raw) {
         // A zero stake in a row, or a payoff beyond the range of amounts: nothing is paid
         // or taken, and the fault is on record.
         RecordError("Payoff of " + BetName[kind] + " cannot be figured", kErrOverflow,
                     "CalcPayoff");
-        RawPayoff = Money();
-        SettleAmount = Money();
         return SettleAmount;
     }
-    RawPayoff = raw;
-
-    // 5. floored to the unit: the quotient is held to four decimals first
-    Money unit = PayoffUnit();
-    if (unit > Money()) {
-        auto q = MulDiv(raw, Money::Units(1), unit);  // raw ÷ unit at four decimals
-        if (q) {
-            std::int64_t whole = q->Raw() / Money::kScale;
-            if (q->Raw() % Money::kScale != 0 && q->Raw() < 0) whole -= 1;
-            auto s = CheckedMul(unit, whole);
-            SettleAmount = s ? *s : raw;
-        } else {
-            SettleAmount = raw;
-        }
-    } else {
-        SettleAmount = raw;
-    }
+    RawPayoff = *raw;
+    // Step 5. Floored to the unit.
+    SettleAmount = FloorToPayoffUnit(*raw);
     return SettleAmount;
 }
 
 void BuyVig(std::int32_t kind, Money amount) {
     BuyVigAmount = Money();
-    if (BuyVigRate.IsZero() || amount.IsZero() || !bets_detail::IsBuy(kind)) return;
+    if (BuyVigRate.IsZero() || amount.IsZero() || !IsBuyBet(kind)) return;
     __int128 num = 0;
     if (MulOverflows(amount.Raw(), BuyVigRate.Raw(), &num)) {
         RecordError("Buy vig out of range", kErrOverflow, "BuyVig");
@@ -246,7 +248,7 @@ void BuyVig(std::int32_t kind, Money amount) {
 
 void LayVig(std::int32_t kind, Money amount) {
     LayVigAmount = Money();
-    if (amount.IsZero() || LayVigRate.IsZero() || !bets_detail::IsLay(kind)) return;
+    if (amount.IsZero() || LayVigRate.IsZero() || !IsLayBet(kind)) return;
     const PayoffRow& row = Payoff[kind];
     if (row[3].IsZero()) return;
     // The vig is figured on the lay's win, amount × X ÷ Y, unrounded.

@@ -8,6 +8,7 @@
 #include "bets/payoff.h"
 #include "bets/settle_dialog.h"
 #include "bets/state.h"
+#include "dice/roll_steps.h"
 #include "dice/state.h"
 #include "game/bet_kinds.h"
 #include "game/events_log.h"
@@ -48,6 +49,28 @@ void SetRow(int r, std::string caption, Money amount, std::int32_t color = 0, bo
     row.Last = last;
 }
 
+// How far a side bet paid by its progress has come, as the winner dialog tells it;
+// `one` is empty for every other kind.
+struct Progress {
+    std::int32_t count = 0;
+    const char* one = nullptr;
+    const char* many = nullptr;
+};
+Progress ProgressOf(std::int32_t kind) {
+    switch (static_cast<BetKind>(kind)) {
+        case BetKind::Fire:
+            return {FirePoints, " point made)", " points made)"};
+        case BetKind::HotRoller:
+            return {HotRollerPoints, " point made)", " points made)"};
+        case BetKind::SharpShooter:
+            return {ShooterPoints, " point won)", " points won)"};
+        case BetKind::RideTheLine:
+            return {RideTheLineWins, " pass made)", " passes made)"};
+        default:
+            return {};
+    }
+}
+
 // The win rows of the winner dialog for the bet being settled.
 void WriteWinRows(std::int32_t seat, std::int32_t kind) {
     const Money bet = Bets[seat][kind];
@@ -57,32 +80,10 @@ void WriteWinRows(std::int32_t seat, std::int32_t kind) {
     MsgText = BetName[kind];
     SetRow(0, LanguageText(41) + ":", bet);
     int r = 1;
-    if (kind >= 94 && kind <= 97) {
-        std::int32_t count = 0;
-        const char* one = "";
-        const char* many = "";
-        switch (kind) {
-            case 94:
-                count = FirePoints;
-                one = " point made)";
-                many = " points made)";
-                break;
-            case 95:
-                count = HotRollerPoints;
-                one = " point made)";
-                many = " points made)";
-                break;
-            case 96:
-                count = ShooterPoints;
-                one = " point won)";
-                many = " points won)";
-                break;
-            default:
-                count = RideTheLineWins;
-                one = " pass made)";
-                many = " passes made)";
-                break;
-        }
+    if (const Progress progress = ProgressOf(kind); progress.one != nullptr) {
+        const std::int32_t count = progress.count;
+        const char* one = progress.one;
+        const char* many = progress.many;
         SettleDialogRow& row = SettleDialog.Rows[1];
         std::string caption(1, '(');
         caption += std::to_string(count);
@@ -99,7 +100,7 @@ void WriteWinRows(std::int32_t seat, std::int32_t kind) {
     const bool rounded = SettleAmount != RawPayoff;
     if (rounded) SetRow(r + 1, "Net payoff (rounded): ", SettleAmount, 0, true);
 
-    std::int32_t parts = kind == 52 ? 2 : kind == 63 ? 4 : kind == 87 ? 5 : 0;
+    const std::int32_t parts = EqualParts(kind);
     if (parts > 0) {
         static const char* const kPart[] = {"", "", "1/2", "", "1/4", "1/5"};
         static const char* const kRest[] = {"", "", "1/2", "", "3/4", "4/5"};
@@ -111,9 +112,10 @@ void WriteWinRows(std::int32_t seat, std::int32_t kind) {
         SetRow(2, "Payoff at " + xy + ":", RawPayoff + rest);
         SetRow(3, std::string("Less ") + kRest[parts] + " of bet:", -rest, 1);
         SetRow(4, rounded ? "Net payoff (rounded): " : "Net payoff: ", SettleAmount, 0, true);
-    } else if (IsLay(kind) || IsBuy(kind)) {
-        const Money V = IsLay(kind) ? LayVigHeld[seat][kind - 1] : BuyVigHeld[seat][kind - 37];
-        const Money rate = IsLay(kind) ? LayVigRate : BuyVigRate;
+    } else if (IsLayBet(kind) || IsBuyBet(kind)) {
+        const Money V =
+            IsLayBet(kind) ? LayVigHeld[seat][PointSlot(kind)] : BuyVigHeld[seat][PointSlot(kind)];
+        const Money rate = IsLayBet(kind) ? LayVigRate : BuyVigRate;
         SettleDialog.Rows[1].Amount = Dollars(RawPayoff + V);
         SettleDialog.Rows[1].Last = false;
         SetRow(2, VigCaption(rate), -V, 1);
@@ -139,26 +141,72 @@ void LogDecision(std::int32_t seat, std::int32_t kind) {
     }
 }
 
+// Whether a decided bet may only come down (no pressing in the winner dialog).
+bool PressingBlocked(std::int32_t seat, std::int32_t kind) {
+    switch (FamilyOf(kind)) {
+        case BetFamily::DontComePoint:
+        case BetFamily::DontComeOdds:
+        case BetFamily::LineOdds:
+            return true;
+        case BetFamily::ComePoint:
+            return !AllowPutBets;
+        case BetFamily::ComeOdds:
+            return Bets[seat][OddsBaseOf(kind)].IsZero();
+        case BetFamily::ComeBox:
+            return DiceTotal == 7;
+        default:
+            break;
+    }
+    switch (static_cast<BetKind>(kind)) {
+        case BetKind::AllSmall:
+            return (SmallTallMask & 0x7C) != 0;
+        case BetKind::AllTall:
+            return (SmallTallMask & 0x1F00) != 0;
+        case BetKind::SevenPoint7:
+        case BetKind::Point7:
+            return PointNumber > 0;
+        default:
+            return false;
+    }
+}
+
 void BlockPressing(std::int32_t seat, std::int32_t kind) {
-    bool block = false;
-    if ((kind >= 7 && kind <= 18) || kind == 44 || kind == 47)
-        block = true;
-    else if (kind >= 19 && kind <= 24)
-        block = !AllowPutBets;
-    else if (kind >= 25 && kind <= 30)
-        block = Bets[seat][kind - 6].IsZero();
-    else if (kind == 45 || kind == 48)
-        block = DiceTotal == 7;
-    else if (kind == 88)
-        block = (SmallTallMask & 0x7C) != 0;
-    else if (kind == 89)
-        block = (SmallTallMask & 0x1F00) != 0;
-    else if (kind == 92 || kind == 93)
-        block = PointNumber > 0;
-    if (block) SettlePressBlocked = true;
+    if (PressingBlocked(seat, kind)) SettlePressBlocked = true;
+}
+
+// The seat whose bankroll would leave the range of Money during the roll being settled,
+// and that roll's number; the seat's remaining bets of the roll are not settled.
+std::int32_t g_refused_seat = 0;
+std::int64_t g_refused_roll = -1;
+
+bool SeatRefusedThisRoll(std::int32_t seat) {
+    return RollInProgress && g_refused_seat == seat && g_refused_roll == RollStats[18][0];
+}
+
+void RefuseSeatThisRoll(std::int32_t seat) {
+    const std::string text = "the bankroll of " + PlayerName[seat] +
+                             " cannot hold the result of a bet, so that bet and the player's "
+                             "other bets still to be settled on this roll were left as they were";
+    if (RollInProgress) {
+        g_refused_seat = seat;
+        g_refused_roll = RollStats[18][0];
+        roll::StepFailed(text, kErrOverflow);  // stops the series; the user is told once
+        return;
+    }
+    RecordError(text, kErrOverflow, "SettleBet");
+    MsgText = text + ".";
+    MsgTitle = "Settlement";
+    MsgHelpId = 0;
+    MsgStyleFlags = MsgStyle::ButtonOk + MsgStyle::IconStop;
+    ShowMessage(1);
 }
 
 }  // namespace
+
+void ClearSettleRefusal() {
+    g_refused_seat = 0;
+    g_refused_roll = -1;
+}
 
 std::string PayoffRowText(const PayoffRow& row) {
     if (!row[2].IsZero()) return Plain(row[1]) + " to " + Plain(row[3]);
@@ -171,26 +219,32 @@ std::int32_t SettleOrder(std::int32_t position) {
 }
 
 void RecordBetDecision(std::int32_t seat, std::int32_t kind, Money wager, Money result) {
-    if (result.IsZero() || !ValidSeat(seat) || !ValidKind(kind)) return;
-    if (IsLay(kind) && ChargeAllLayBets) wager += LayVigHeld[seat][kind - 1];
-    if (IsBuy(kind) && ChargeAllBuyBets) wager += BuyVigHeld[seat][kind - 37];
+    if (result.IsZero() || !ValidSeat(seat) || !ValidBetKind(kind)) return;
+    if (IsLayBet(kind) && ChargeAllLayBets) wager += LayVigHeld[seat][PointSlot(kind)];
+    if (IsBuyBet(kind) && ChargeAllBuyBets) wager += BuyVigHeld[seat][PointSlot(kind)];
     const Money loss = -result;
-    for (int s : {seat, 18 + seat, 36 + seat}) {
-        const std::int32_t rolls = RollStats[s >= 36 ? 36 : 18][0];
+    // The seat's hand, session and all-sessions figures; the roll count is the table's
+    // for the session (the hand's figures take it too) or for all sessions.
+    const std::int32_t session_rolls = RollStats[Scope(kCurrentSession, 0)][0];
+    const std::int32_t all_rolls = RollStats[Scope(kAllSessions, 0)][0];
+    for (int s :
+         {Scope(kCurrentHand, seat), Scope(kCurrentSession, seat), Scope(kAllSessions, seat)}) {
+        const std::int32_t rolls = s >= Scope(kAllSessions, 0) ? all_rolls : session_rolls;
         UpdateStats(BetDecidedStats[s][kind], wager, rolls);
         if (result > Money())
             UpdateStats(BetWonStats[s][kind], result, rolls);
         else
             UpdateStats(BetLostStats[s][kind], loss, rolls);
-        if (kind >= 19 && kind <= 24)
-            ComeTravelHandle[s][kind - 19] += ComeTravelAmount[seat][kind - 19];
+        if (IsComeNumber(kind))
+            ComeTravelHandle[s][PointSlot(kind)] += ComeTravelAmount[seat][PointSlot(kind)];
     }
 }
 
 void SettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
     // 1.
     const std::int32_t seat = SettleOrder(position);
-    if (seat == 0 || !ValidKind(kind)) return;
+    if (seat == 0 || !ValidBetKind(kind)) return;
+    if (SeatRefusedThisRoll(seat)) return;
     // 2.
     const Money bet = Bets[seat][kind];
     if (bet <= Money()) return;
@@ -204,20 +258,22 @@ void SettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
     // 5., 6.
     CalcPayoff(seat, kind, result, bet);
     if (SettleAmount.IsZero()) return;
+    // A bankroll that cannot hold the result: the bet is left as it stands, with no
+    // money made or lost on it, and the seat settles nothing more this roll.
+    const auto nb = Add(Bankroll[seat], SettleAmount);
+    if (!nb) {
+        RefuseSeatThisRoll(seat);
+        return;
+    }
     // 7., 8.
     RecordBetDecision(seat, kind, bet, SettleAmount);
-    if (kind >= 19 && kind <= 24) ComeTravelAmount[seat][kind - 19] = Money();
+    if (IsComeNumber(kind)) ComeTravelAmount[seat][PointSlot(kind)] = Money();
     // 9.
     if (EventsLogOn && (LogBetsWon || LogBetsLost)) LogDecision(seat, kind);
     // 10.
-    auto nb = Add(Bankroll[seat], SettleAmount);
-    if (!nb) {
-        RecordError("Bankroll out of range", kErrOverflow, "SettleBet");
-        nb = SettleAmount > Money() ? Money::Max() : Money::Min();
-    }
     Bankroll[seat] = *nb;
-    Bankroll[18 + seat] = *nb;
-    Bankroll[36 + seat] = *nb;
+    Bankroll[Scope(kCurrentSession, seat)] = *nb;
+    Bankroll[Scope(kAllSessions, seat)] = *nb;
     // 11., 12.
     EstablishedAmount[seat][kind] = Money();
     BlockPressing(seat, kind);

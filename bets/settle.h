@@ -20,6 +20,9 @@ inline constexpr std::int32_t OddsLose = -2;
 // bet not working when the result is 1 or -1.
 void SettleBet(std::int32_t seat, std::int32_t result, std::int32_t kind);
 
+// Forgets the seat whose bankroll could not hold a result (a new model or session).
+void ClearSettleRefusal();
+
 // The seat settled at position 1..8.
 std::int32_t SettleOrder(std::int32_t position);
 

@@ -114,11 +114,11 @@ void ReleaseHeldVig(std::int32_t seat, bool add_to_settle) {
     const std::int32_t k = SettleBetKind;
     Money* held = nullptr;
     bool charged = false;
-    if (IsLay(k)) {
-        held = &LayVigHeld[seat][k - 1];
+    if (IsLayBet(k)) {
+        held = &LayVigHeld[seat][PointSlot(k)];
         charged = ChargeAllLayBets;
-    } else if (IsBuy(k)) {
-        held = &BuyVigHeld[seat][k - 37];
+    } else if (IsBuyBet(k)) {
+        held = &BuyVigHeld[seat][PointSlot(k)];
         charged = ChargeAllBuyBets;
     }
     if (!held) return;
@@ -178,9 +178,10 @@ void WriteLossRows(std::int32_t seat) {
         row(2, "Net loss (rounded): ", SettleAmount, 0, false);
         o = 3;
     }
-    if (IsLay(k) || IsBuy(k)) {
-        const Money V = IsLay(k) ? LayVigHeld[seat][k - 1] : BuyVigHeld[seat][k - 37];
-        const Money rate = IsLay(k) ? LayVigRate : BuyVigRate;
+    if (IsLayBet(k) || IsBuyBet(k)) {
+        const Money V =
+            IsLayBet(k) ? LayVigHeld[seat][PointSlot(k)] : BuyVigHeld[seat][PointSlot(k)];
+        const Money rate = IsLayBet(k) ? LayVigRate : BuyVigRate;
         SettleDialog.Rows[1].Amount = Dollars(RawPayoff + V);
         row(2, VigCaption(rate), -V, 1, false);
         row(3, rounded ? "Net loss (rounded): " : "Net loss: ", SettleAmount, 1, false);

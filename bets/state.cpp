@@ -1,5 +1,8 @@
 #include "bets/state.h"
 
+#include "base/zero_fill.h"
+#include "bets/settle.h"
+
 namespace marlowen {
 
 std::int32_t SettleWinChoice[kSeats];
@@ -56,5 +59,57 @@ bool AutoArrangeChecks = true;
 
 bool ReturnAbandonedBets = false;
 bool HopBetsAsDice = true;
+
+// Everything above back to its value at start-up.
+void ResetBetsState() {
+    ClearSettleRefusal();
+    ZeroFill(SettleWinChoice);
+    ZeroFill(SettleLossChoice);
+    ZeroFill(AdjustOperator);
+    ZeroFill(AdjustAmount);
+    ZeroFill(AdjustUnits);
+    ZeroFill(Payoff);
+    ZeroFill(FieldPayoff);
+    ZeroFill(SevenPoint7Payoff);
+    ZeroFill(MidwayPayoff);
+    ZeroFill(HotRollerPayoff);
+    ZeroFill(SharpShooterPayoff);
+    ZeroFill(RideTheLinePayoff);
+    ZeroFill(FirePayoff);
+    MinPlacardBet = Money::Units(5);
+    MinPlacardPropBet = Money::Units(1);
+    MaxPlacardBet = Money::Units(1000);
+    MaxPropBetPayoff = Money::Units(5000);
+    MaxOddsBet = Money::Units(3000);
+    OddsAllowed410 = Money::Units(3);
+    OddsAllowed59 = Money::Units(4);
+    OddsAllowed68 = Money::Units(5);
+    OddsMethod = 0;
+    ZeroFill(OddsMultiple);
+    AllowPutBets = false;
+    AllowPennyPayoffs = false;
+    BuyVigRate = Money::FromRaw(500);
+    LayVigRate = Money::FromRaw(500);
+    ChargeAllBuyBets = true;
+    ChargeAllLayBets = true;
+    BuyVigRounding = 0;
+    LayVigRounding = 0;
+    ZeroFill(AppliedAmount);
+    ZeroFill(MinAllowedAmount);
+    ZeroFill(MaxAllowedAmount);
+    ZeroFill(BuyVigAmount);
+    ZeroFill(LayVigAmount);
+    MovingComeBet = false;
+    SettleBetKind = 0;
+    ZeroFill(SettleAmount);
+    ZeroFill(RawPayoff);
+    SettlePressBlocked = false;
+    ZeroFill(BetUnit);
+    ZeroFill(ChipDropLog);
+    ChipDropCount = 0;
+    AutoArrangeChecks = true;
+    ReturnAbandonedBets = false;
+    HopBetsAsDice = true;
+}
 
 }  // namespace marlowen

@@ -76,4 +76,8 @@ extern bool AutoArrangeChecks;  // draw every bet as a neat stack (the log is no
 extern bool ReturnAbandonedBets;  // "Return abandoned contract bets" at a new session
 extern bool HopBetsAsDice;        // hop bets labelled with dice rather than numbers
 
+// Puts every variable of this file back to its value at start-up (part of
+// ResetGameModel).
+void ResetBetsState();
+
 }  // namespace marlowen

@@ -19,33 +19,22 @@ namespace marlowen {
 
 using namespace bets_detail;
 
-namespace {
-
-// The bets that are never called ON or OFF: line and come bets on their numbers and the
-// multi-roll side bets.
-bool CannotBeCalled(std::int32_t k) {
-    return (k >= 7 && k <= 12) || (k >= 19 && k <= 24) || k == 43 || k == 45 || k == 46 ||
-           k == 48 || k >= 88;
-}
-
-}  // namespace
-
 void SetBetWorkingState(std::int32_t seat, std::int32_t kind) {
-    if (seat < 0 || seat >= kSeats || kind < 0 || kind > 107) return;
+    if (seat < 0 || seat >= kSeats || kind < 0 || kind > kBetKinds) return;
     BetWorkingState[seat][kind] =
         PointNumber != 0 ? WorkingState::Working : WorkOnComeOut[seat][kind];
 }
 
 void SetComeOutWorkingDefault(std::int32_t kind) {
     if (kind < 0 || kind >= kKindSlots) return;
-    const bool off =
-        (kind >= 25 && kind <= 42) || kind == 44 || kind == 45 || kind == 47 || kind == 48;
+    // Kinds past the table (and the empty slot 0) count as working.
+    const bool off = ValidBetKind(kind) && !WorksOnComeOutByDefault(kind);
     WorkOnComeOut[0][kind] = off ? 0 : 1;
 }
 
 void CallBetOnOff(std::int32_t seat, std::int32_t kind, std::int32_t action) {
-    if (!ValidSeat(seat) || !ValidKind(kind) || Bets[seat][kind].IsZero()) return;
-    if (CannotBeCalled(kind)) {
+    if (!ValidSeat(seat) || !ValidBetKind(kind) || Bets[seat][kind].IsZero()) return;
+    if (!CanBeCalled(kind)) {
         if (!HyperDrive && (NotifyFlags & 1) != 0) {
             MsgText = BetName[kind];
             MsgText = LanguageText(59);
@@ -79,14 +68,14 @@ void CallBetOnOff(std::int32_t seat, std::int32_t kind, std::int32_t action) {
 }
 
 void ConvertPlaceBuy(std::int32_t seat, std::int32_t kind, std::int16_t shift) {
-    if (!ValidSeat(seat) || !ValidKind(kind) || Bets[seat][kind].IsZero()) return;
+    if (!ValidSeat(seat) || !ValidBetKind(kind) || Bets[seat][kind].IsZero()) return;
     std::int32_t target = 0;
-    if (kind >= 37 && kind <= 42) {
+    if (IsBuyBet(kind)) {
         if (shift != 2) return;
-        target = kind - 6;
-    } else if (kind >= 31 && kind <= 36) {
+        target = FamilyBet(BetFamily::Place, NumberOf(kind));
+    } else if (IsPlaceBet(kind)) {
         if (shift != 0) return;
-        target = kind + 6;
+        target = FamilyBet(BetFamily::Buy, NumberOf(kind));
     } else {
         if (!HyperDrive && (NotifyFlags & 1) != 0) {
             MsgText = PlayerName[seat] + "," + kCR + kCR + LanguageText(57);

@@ -42,9 +42,12 @@ struct Hop {
     int kind, a, b;
 };
 constexpr Hop kHops[] = {
-    {64, 1, 3}, {68, 2, 2}, {65, 1, 4}, {69, 2, 3}, {66, 1, 5}, {70, 2, 4},
-    {73, 3, 3}, {67, 1, 6}, {71, 2, 5}, {74, 3, 4}, {72, 2, 6}, {75, 3, 5},
-    {77, 4, 4}, {76, 3, 6}, {78, 4, 5}, {79, 4, 6}, {80, 5, 5},
+    {K(BetKind::Hop13), 1, 3}, {K(BetKind::Hop22), 2, 2}, {K(BetKind::Hop14), 1, 4},
+    {K(BetKind::Hop23), 2, 3}, {K(BetKind::Hop15), 1, 5}, {K(BetKind::Hop24), 2, 4},
+    {K(BetKind::Hop33), 3, 3}, {K(BetKind::Hop16), 1, 6}, {K(BetKind::Hop25), 2, 5},
+    {K(BetKind::Hop34), 3, 4}, {K(BetKind::Hop26), 2, 6}, {K(BetKind::Hop35), 3, 5},
+    {K(BetKind::Hop44), 4, 4}, {K(BetKind::Hop36), 3, 6}, {K(BetKind::Hop45), 4, 5},
+    {K(BetKind::Hop46), 4, 6}, {K(BetKind::Hop55), 5, 5},
 };
 
 // Complete sets of Hot Roller ways, one per point number.
@@ -57,7 +60,7 @@ constexpr std::int32_t kSeatAt[9] = {0, 1, 8, 2, 7, 3, 6, 4, 5};
 // does nothing at all for an empty slot, so that case is answered here without the call.
 // Any other settle function (a test's recorder) sees every call.
 inline void Settle(std::int32_t position, std::int32_t result, std::int32_t kind) {
-    if (g_settlement.settle == &SettleBet && kind >= 1 && kind <= 107 &&
+    if (g_settlement.settle == &SettleBet && ValidBetKind(kind) &&
         Bets[kSeatAt[position]][kind] <= Money())
         return;
     g_settlement.settle(position, result, kind);

@@ -81,16 +81,25 @@ constexpr std::int64_t Mod(std::int64_t a, std::int64_t m) {
     return a % m;
 }
 
+// The cell's value is just below 1 at the top of c1 and c2, where single precision
+// rounds it up to 1.0, which would make a die of 7: it is held at the largest single
+// below 1 instead, which changes no other value.
 float Ran1Cell(const Ran1State& st) {
-    return static_cast<float>(
+    const float v = static_cast<float>(
         (static_cast<double>(st.c1) + static_cast<double>(st.c2) * 7.4373773E-06) * 3.8580247E-06);
+    return v < 1.0f ? v : std::nextafter(1.0f, 0.0f);
 }
 
+// A value outside [0, 1) (only a replaced outside library can give one) makes a die of
+// 0, which the roll refuses, or a target the walk draws again.
+bool InUnitRange(double r) {
+    return r >= 0 && r < 1;
+}
 std::int32_t DieOf(double r) {
-    return static_cast<std::int32_t>(std::floor(r * 6)) + 1;
+    return InUnitRange(r) ? static_cast<std::int32_t>(std::floor(r * 6)) + 1 : 0;
 }
 std::int32_t TargetOf(double r) {
-    return static_cast<std::int32_t>(std::floor(r * 100000)) + 1;
+    return InUnitRange(r) ? static_cast<std::int32_t>(std::floor(r * 100000)) + 1 : 0;
 }
 std::int32_t RoundedTargetOf(double r) {
     return static_cast<std::int32_t>(std::nearbyint(r * 100000)) + 1;  // ties to even
@@ -384,7 +393,8 @@ bool DrawGeneratorDice() {
             Die2 = DieOf(Ran1(one));
             return true;
         case RngKindValue::Mt19937Single: {
-            std::int32_t c = static_cast<std::int32_t>(std::floor(Draw(g_mt) * 36));
+            const double r = Draw(g_mt);
+            std::int32_t c = InUnitRange(r) ? static_cast<std::int32_t>(std::floor(r * 36)) : -6;
             Die1 = c % 6 + 1;
             Die2 = c / 6 + 1;
             return true;

@@ -1,7 +1,13 @@
 #include "dice/roll_files.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
@@ -23,9 +29,22 @@ namespace {
 
 constexpr std::size_t kBlock = 30000;  // the transfer buffer of the block moves
 
-std::FILE* g_roll_file = nullptr;  // the dice roll file, while open
-std::FILE* g_history = nullptr;    // the roll history, opened at the first roll
+// The dice roll file and the roll history are written a byte a roll straight to the
+// file (no stdio buffer), so a write that fails (a full disk) fails at once, for the
+// roll it belongs to, and no roll is counted that the file does not hold.
+int g_roll_fd = -1;     // the dice roll file, while open
+int g_history_fd = -1;  // the roll history, opened at the first roll
 std::string g_history_path;
+
+// Playback reads the dice roll file through one block held here, so a series of rolls
+// costs one read a block instead of a seek and a read a roll.
+constexpr std::size_t kReadBlock = 4096;
+struct ReadCache {
+    std::int64_t start = 0;  // file offset of bytes[0]
+    std::size_t length = 0;  // bytes held; 0 nothing
+    unsigned char bytes[kReadBlock];
+};
+ReadCache g_read_cache;
 
 std::string ErrnoText() {
     return std::strerror(errno);
@@ -36,6 +55,44 @@ std::string Join(std::initializer_list<std::string_view> parts) {
     std::string text;
     for (std::string_view part : parts) text.append(part);
     return text;
+}
+
+// Closes a descriptor, recording a failure (data the system could not write at the
+// end) under `where`.
+void CloseChecked(int& fd, const char* what, const char* where) {
+    if (fd < 0) return;
+    const int closing = fd;
+    fd = -1;
+    if (::close(closing) != 0)
+        RecordError(Join({"Cannot close ", what, ": ", ErrnoText()}), kErrDiskFull, where);
+}
+
+// The start of the temporary names of a block move of `target`.
+std::string TemporaryPrefix(const std::string& target) {
+    return target + ".~";
+}
+
+// A move killed half way leaves its temporary file: one of a process that is gone (or
+// of this one, which is not moving anything now) is removed before the next move.
+void RemoveStaleTemporaries(const std::string& target) {
+    namespace fs = std::filesystem;
+    const fs::path t(target);
+    const std::string prefix = t.filename().string() + ".~";
+    std::error_code error;
+    const fs::path folder = t.has_parent_path() ? t.parent_path() : fs::path(".");
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t dash = rest.find('-');
+        if (dash == std::string::npos || dash == 0 || rest.size() != dash + 7) continue;
+        if (rest.find_first_not_of("0123456789") != dash) continue;
+        const long pid = std::strtol(rest.c_str(), nullptr, 10);
+        const bool gone =
+            pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+        std::error_code ignored;
+        if (gone && entry.is_regular_file(ignored)) fs::remove(entry.path(), ignored);
+    }
 }
 
 // One block move over temporary files: the original stays as it is until the new
@@ -51,13 +108,37 @@ class BlockMove {
         RecordError(what, number, where_);
         return false;
     }
+    // The new file is written beside the target under a name of our own that no user
+    // file has (the target's name, ".~", our process number and a unique tail), with the
+    // target's permissions; a target the user may not write is refused, not replaced.
     bool Create(const std::string& target) {
         target_ = target;
-        temp_ = target;
-        temp_.append(".tmp");
-        out_ = std::fopen(temp_.c_str(), "wb");
-        if (out_ == nullptr) {
-            temp_.clear();
+        struct stat st {};
+        const bool exists = ::stat(target.c_str(), &st) == 0;
+        // A file marked read-only is refused even where the system would let us write
+        // it (as root): the mark is the user's.
+        if (exists && (::access(target.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0)) {
+            if (errno == 0 || ::access(target.c_str(), W_OK) == 0) errno = EACCES;
+            return Fail(Join({"The file ", target, " cannot be changed: ", ErrnoText(),
+                              ". It was left as it was."}));
+        }
+        RemoveStaleTemporaries(target);
+        std::string pattern = TemporaryPrefix(target) + std::to_string(::getpid()) + "-XXXXXX";
+        const int fd = ::mkstemp(pattern.data());
+        if (fd < 0)
+            return Fail(Join({"Cannot create ", target, ": ", ErrnoText()}), kErrPathNotFound);
+        temp_ = pattern;
+        mode_t mode;
+        if (exists) {
+            mode = st.st_mode & 07777;
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        out_ = ::fdopen(fd, "wb");
+        if (::fchmod(fd, mode) != 0 || out_ == nullptr) {
+            if (out_ == nullptr) ::close(fd);
             return Fail(Join({"Cannot create ", target, ": ", ErrnoText()}), kErrPathNotFound);
         }
         return true;
@@ -135,58 +216,87 @@ struct InputFile {
 
 bool OpenDiceRollFile(const std::string& path) {
     CloseDiceRollFile();
-    DiceRollFilePath = path;
-    if (path.empty()) return false;
-    g_roll_file = std::fopen(path.c_str(), "r+b");
-    if (g_roll_file == nullptr) g_roll_file = std::fopen(path.c_str(), "w+b");
-    if (g_roll_file == nullptr) {
+    if (path.empty()) {
+        DiceRollFilePath.clear();
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        // The file in use stays the one named before (none is open now).
         RecordError(Join({"Cannot open ", path, ": ", ErrnoText()}), kErrPathNotFound,
                     "Open dice roll file");
         return false;
     }
+    g_roll_fd = fd;
+    DiceRollFilePath = path;
+    g_read_cache.length = 0;
     RollFileTotalRolls = static_cast<std::int32_t>(FileSize(path));
     return true;
 }
 
 void CloseDiceRollFile() {
-    if (g_roll_file != nullptr) std::fclose(g_roll_file);
-    g_roll_file = nullptr;
+    g_read_cache.length = 0;
+    CloseChecked(g_roll_fd, "the dice roll file", "Close dice roll file");
 }
 
 namespace roll {
 
 int ReadDiceRollRecord(std::int32_t n) {
-    if (g_roll_file == nullptr || n < 1) return -1;
-    if (std::fseek(g_roll_file, n - 1, SEEK_SET) != 0) return -1;
-    int c = std::fgetc(g_roll_file);
-    return c == EOF ? -1 : c;
+    if (g_roll_fd < 0 || n < 1) return -1;
+    const std::int64_t at = static_cast<std::int64_t>(n) - 1;
+    ReadCache& c = g_read_cache;
+    if (at < c.start || at >= c.start + static_cast<std::int64_t>(c.length)) {
+        c.length = 0;
+        c.start = at - at % static_cast<std::int64_t>(kReadBlock);
+        ssize_t got;
+        do {
+            got = ::pread(g_roll_fd, c.bytes, kReadBlock, c.start);
+        } while (got < 0 && errno == EINTR);
+        if (got <= 0) return -1;
+        c.length = static_cast<std::size_t>(got);
+        if (at >= c.start + got) return -1;
+    }
+    return c.bytes[at - c.start];
 }
 
 bool WriteDiceRollRecord(std::int32_t n, std::uint8_t value) {
-    if (g_roll_file == nullptr || n < 1) return false;
-    if (std::fseek(g_roll_file, n - 1, SEEK_SET) != 0) return false;
-    return std::fputc(value, g_roll_file) != EOF;
+    if (g_roll_fd < 0 || n < 1) return false;
+    const std::int64_t at = static_cast<std::int64_t>(n) - 1;
+    ssize_t put;
+    do {
+        put = ::pwrite(g_roll_fd, &value, 1, at);
+    } while (put < 0 && errno == EINTR);
+    if (put != 1) return false;
+    ReadCache& c = g_read_cache;
+    if (at >= c.start && at < c.start + static_cast<std::int64_t>(c.length))
+        c.bytes[at - c.start] = value;
+    else if (at == c.start + static_cast<std::int64_t>(c.length))
+        c.length = 0;  // the file grew where the block ends: read it again when needed
+    return true;
 }
 
 bool AppendRollHistory(std::uint8_t value) {
     if (RollHistoryPath.empty()) return true;  // no history kept (a headless run)
-    if (g_history == nullptr || g_history_path != RollHistoryPath) {
-        if (g_history != nullptr) std::fclose(g_history);
+    if (g_history_fd < 0 || g_history_path != RollHistoryPath) {
+        CloseChecked(g_history_fd, "the roll history", "sub Roll Dice");
         g_history_path = RollHistoryPath;
-        g_history = std::fopen(RollHistoryPath.c_str(), "ab");
-        if (g_history == nullptr) return false;
+        g_history_fd =
+            ::open(RollHistoryPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        if (g_history_fd < 0) return false;
     }
-    return std::fputc(value, g_history) != EOF;
+    ssize_t put;
+    do {
+        put = ::write(g_history_fd, &value, 1);
+    } while (put < 0 && errno == EINTR);
+    return put == 1;
 }
 
 void FlushRollFiles() {
-    if (g_history != nullptr) std::fflush(g_history);
-    if (g_roll_file != nullptr) std::fflush(g_roll_file);
+    // Every roll went to its file when it was made; nothing waits in a buffer.
 }
 
 void CloseRollFiles() {
-    if (g_history != nullptr) std::fclose(g_history);
-    g_history = nullptr;
+    CloseChecked(g_history_fd, "the roll history", "sub Roll Dice");
     CloseDiceRollFile();
 }
 

@@ -1,6 +1,8 @@
 // Where the dice of a roll come from, the roll line of the events log, the dice sent
 // to the online peers, the recording and the roll history, and the shown throw.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "base/errors.h"
@@ -141,6 +143,8 @@ DiceOutcome TakeDice() {
         WriteRollLine(Die1, Die2, " from roll file");
     } else {
         if (!DrawGeneratorDice()) return DiceOutcome::kNoGenerator;
+        // An outside library is a file anyone can replace: its dice are checked too.
+        if (!OutsideDiceValid(Die1, Die2)) return DiceOutcome::kStopped;
         WriteRollLine(Die1, Die2, "");
     }
     return DiceOutcome::kRolled;
@@ -178,7 +182,9 @@ void RecordRoll() {
     DiceTotal = Die1 + Die2;
     if (RecorderState == kRecorderRecording) {
         if (!WriteDiceRollRecord(RollFileNextRoll, RollByte(Die1, Die2))) {
-            StepFailed("The dice roll file could not be written", 61);
+            StepFailed(std::string("The dice roll file could not be written (") +
+                           std::strerror(errno) + ")",
+                       61);
         } else {
             if (RollFileNextRoll > RollFileTotalRolls) RollFileTotalRolls = RollFileNextRoll;
             RollFileLastRoll = RollFileNextRoll;
@@ -186,7 +192,11 @@ void RecordRoll() {
             RollFileAnchor = RollFileNextRoll;
         }
     }
-    if (!AppendRollHistory(HistoryByte())) StepFailed("The roll history could not be written", 61);
+    if (!AppendRollHistory(HistoryByte())) {
+        StepFailed(
+            std::string("The roll history could not be written (") + std::strerror(errno) + ")",
+            61);
+    }
 }
 
 void ShowThrow() {

@@ -1,5 +1,7 @@
 #include "dice/state.h"
 
+#include "base/zero_fill.h"
+
 namespace marlowen {
 
 std::int32_t RollPoint = 0;
@@ -59,5 +61,58 @@ std::int32_t RYONButtonColor[36];
 std::int32_t RYONOptions = 4;
 std::int32_t RYONWindowLeft = 90;
 std::int32_t RYONWindowTop = 810;
+
+// Everything above back to its value at start-up.
+void ResetDiceState() {
+    RollPoint = 0;
+    PreviousRollPoint = 0;
+    LastDecidedPoint = 0;
+    DiceShown = false;
+    RollInProgress = false;
+    ZeroFill(RollStopReason);
+    AutoRoll = false;
+    HyperDrive = false;
+    HyperDriveThrottle = 12;
+    AutoRollWaitStart = 0;
+    RngKind = 0;
+    UserSeed = false;
+    ReseedNewSessions = false;
+    LastSeed = 0;
+    CongruentialState = 0;
+    ManualRollPending = false;
+    ManualDie1 = 0;
+    ManualDie2 = 0;
+    PopUpRollActive = false;
+    ZeroFill(PopUpRollFilePath);
+    RecorderState = 0;
+    ZeroFill(DiceRollFilePath);
+    RollFileNextRoll = 1;
+    RollFileLastRoll = 0;
+    RollFileAnchor = 0;
+    RollFileTotalRolls = 0;
+    RollFileTopRoll = 0;
+    RollFileRollsPerRow = 12;
+    RollFileVisibleRows = 1;
+    RollFileAutoScroll = 0;
+    RollFileScrollLargeChange = 0;
+    FireMask = 0;
+    FirePoints = 0;
+    HotRollerWays = 0;
+    HotRollerPoints = 0;
+    SmallTallMask = 0;
+    FourRollsCount = 0;
+    ShooterPoints = 0;
+    RideTheLineWins = 0;
+    ZeroFill(RepeaterCount);
+    ZeroFill(PrevAutoBetActive);
+    RYONWindowOpen = false;
+    DiceWindowOpen = false;
+    DiceRollFilesWindowOpen = false;
+    DiceAction = 0;
+    ZeroFill(RYONButtonColor);
+    RYONOptions = 4;
+    RYONWindowLeft = 90;
+    RYONWindowTop = 810;
+}
 
 }  // namespace marlowen

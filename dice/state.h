@@ -83,4 +83,8 @@ extern std::int32_t RYONOptions;          // 4: the 36 combinations in a box
 extern std::int32_t RYONWindowLeft;       // twips
 extern std::int32_t RYONWindowTop;        // twips
 
+// Puts every variable of this file back to its value at start-up (part of
+// ResetGameModel).
+void ResetDiceState();
+
 }  // namespace marlowen

@@ -1,6 +1,7 @@
 #pragma once
 // The windows of the dice engine as the engine reaches them: the Dice Rolls pad, the
-// two-dice window and the throw animation. The window layer supplies them.
+// two-dice window and the throw animation. The windows answer them through their window calls
+// (game/window_calls.h).
 #include <cstdint>
 #include <string>
 

@@ -11,4 +11,8 @@ extern std::int32_t HotButtonAlign;  // 1 one row
 
 extern std::int32_t HotKeyCount;  // hot-keys in the table HotKeys
 
+// Puts every variable of this file back to its value at start-up (part of
+// ResetGameModel).
+void ResetFilesState();
+
 }  // namespace marlowen

@@ -1,5 +1,6 @@
 #include "game/bankroll_limits.h"
 
+#include <cassert>
 #include <cmath>
 #include <random>
 
@@ -7,7 +8,7 @@
 #include "dice/roll.h"
 #include "dice/state.h"
 #include "game/state.h"
-#include "game/window_hooks.h"
+#include "game/window_calls.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
 #include "table/draw/bet_drawing.h"
@@ -28,7 +29,7 @@ void ShowerOfChecks() {
         const auto y = static_cast<std::int32_t>(std::nearbyint(86 + r2 * 343));
         const auto face = 1 + static_cast<std::int32_t>(r3 * 5);
         DrawCheckAt(x, y, face, CheckStyle);
-        if (GameWindows().refresh_table_picture) GameWindows().refresh_table_picture();
+        Windows().RefreshTablePicture();
     }
 }
 
@@ -43,6 +44,7 @@ void Announce(const std::string& text) {
 }  // namespace
 
 void StopAtBankrollLimit(std::int32_t seat) {
+    assert(seat >= 1 && seat <= 8 && "only a seat on the rail reaches a bankroll limit");
     if (seat < 1 || seat > 8) return;
     const bool above = Bankroll[seat] > Money();
     const std::string limit = FormatNumberWithCommas(kBankrollLimit);

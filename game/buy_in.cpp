@@ -118,7 +118,7 @@ void CheckBuyIn(std::int32_t seat, Money amount) {
     BankrollAtRoll[seat] = PrevBankroll[seat] = BankrollSum[seat] = amount;
     LastAvailableBankroll[seat] = amount;
 
-    if (own_client_seat) frmOnline::SendBankroll(0, OwnSeat);
+    if (own_client_seat) SendBankroll(0, OwnSeat);
 }
 
 void AtmTransaction(std::int32_t seat, std::int16_t direction, Money amount) {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <functional>
+#include <new>
+#include <string>
 
 #include "autobet/editor/state.h"
 #include "autobet/runtime/state.h"
@@ -17,11 +20,12 @@
 #include "dice/rng.h"
 #include "dice/state.h"
 #include "files/state.h"
+#include "game/bet_kinds.h"
 #include "game/events_log.h"
 #include "game/file_numbers.h"
 #include "game/shutdown.h"
 #include "game/state.h"
-#include "game/window_hooks.h"
+#include "game/window_calls.h"
 #include "odds/state.h"
 #include "online/state.h"
 #include "rollfiles/state.h"
@@ -50,9 +54,8 @@ constexpr std::int32_t Rgb(std::int32_t r, std::int32_t g, std::int32_t b) {
 
 // The start-up error question. True when the user goes on; otherwise every file is
 // closed and every window unloaded, and start-up must end.
-bool ContinueAfterError(const std::error_code& error) {
-    const FileError e = DescribeFileError(error);
-    RecordStartupError(e.description, e.number, "SetDefaultGame");
+bool ContinueAfterError(const std::string& description, int number) {
+    RecordStartupError(description, number, "SetDefaultGame");
     // So that the box can be drawn whatever step failed.
     FontSize = 11;
     TableColor[47] = Rgb(221, 221, 221);
@@ -67,41 +70,33 @@ bool ContinueAfterError(const std::error_code& error) {
     return false;
 }
 
+bool ContinueAfterError(const std::error_code& error) {
+    const FileError e = DescribeFileError(error);
+    return ContinueAfterError(e.description, e.number);
+}
+
 std::int32_t TableWindowWidth() {
-    return GameWindows().table_window_width ? GameWindows().table_window_width() : 0;
+    return Windows().TableWindowWidth();
 }
 std::int32_t TableWindowTop() {
-    return GameWindows().table_window_top ? GameWindows().table_window_top() : 0;
+    return Windows().TableWindowTop();
 }
 
-void Call(const std::function<void()>& hook) {
-    if (hook) hook();
-}
-
-}  // namespace
-
-void SetDefaultDenominations() {
-    const std::int64_t values[] = {1, 5, 25, 100, 500};
-    for (int i = 1; i <= 5; ++i) CheckValue[i] = Money::Units(values[i - 1]);
-}
-
-void SetDefaultCompBets() {
-    for (int k = 1; k <= 107; ++k) BetEarnsComps[k] = true;
-    // The odds bets pay true odds and earn nothing.
-    for (int k : {13, 14, 15, 16, 17, 18, 25, 26, 27, 28, 29, 30, 44, 47}) BetEarnsComps[k] = false;
-}
-
-void SetDefaultGame() {
-    // Step 1. Folders of the file dialog.
+// Folders of the file dialog.
+void DefaultFileFolders() {
     for (std::string* folder : {&LastSessionFolder, &LastAutoBetFolder, &LastRollFolder,
                                 &LastProbFolder, &LastSessionsLogFolder, &LastEventsLogFolder})
         *folder = AppPath;
+}
 
-    // Step 2. Interface.
+// Interface.
+void DefaultInterface() {
     UiLanguage = 0;
     FontSize = 11;
+}
 
-    // Step 3. Seats and game state.
+// Seats and game state.
+void DefaultSeatsAndHand() {
     PlayerCount = 0;
     CurrentPlayer = 0;
     Shooter = 0;
@@ -110,15 +105,19 @@ void SetDefaultGame() {
     PointNumber = 0;
     RollPoint = 0;
     PreviousRollPoint = 0;
+}
 
-    // Step 4. Table view.
+// Table view.
+void DefaultTableView() {
     TableAngle = 0;
     TableOriginX = 0;
     TableOriginY = 0;
     TableAutoSize = true;
-    Call(GameWindows().check_auto_size);
+    Windows().CheckAutoSize();
+}
 
-    // Step 5. Chips placed and side-bet progress.
+// Chips placed and side-bet progress.
+void ClearChipsAndSideBetCounts() {
     std::fill(&ChipDropLog[0][0],
               &ChipDropLog[0][0] + sizeof ChipDropLog / sizeof ChipDropLog[0][0], 0);
     ChipDropCount = 0;
@@ -130,22 +129,28 @@ void SetDefaultGame() {
     FourRollsCount = 0;
     FireMask = 0;
     for (int t = 2; t <= 12; ++t) RepeaterCount[t] = 0;
+}
 
-    // Step 6. Seats 1 to 8, with untitled scripts.
+// Seats 1 to 8, with untitled scripts.
+void FreeEverySeat() {
     for (int seat = 1; seat <= 8; ++seat) {
         PlayerName[seat].clear();
         AutoBetFilePath[seat].clear();
     }
+}
 
-    // Step 7. New Session dialog.
+// New Session dialog.
+void DefaultNewSessionChoices() {
     PreserveCheckstacks = false;
     PreservePrevSessions = true;
     PreserveSessionsLogs = true;
     PreserveAutoBets = true;
     PreserveDiceRollFile = true;
     NewRollFileMode = 0;
+}
 
-    // Step 8. Online.
+// Online.
+void DefaultOnlineSettings() {
     OnlineGameName = "Marlowen Online";
     OnlineHostName = "Host";
     TablePassword.clear();
@@ -161,17 +166,24 @@ void SetDefaultGame() {
     ChatFontSize = FontSize;
     ChatFontBold = false;
     ChatFontItalic = false;
-    Call(GameWindows().center_online_status);
+    Windows().CenterOnlineStatus();
     NameAlert = false;
+}
 
-    // Step 9. An empty roll history, open as file 8 with one-byte records.
+// An empty roll history, open as file 8 with one-byte records.
+// False when start-up must end.
+bool OpenEmptyRollHistory() {
     RollHistoryPath = AppPath + "current roll history.rol";
-    if (std::error_code error = CloseRollHistory(); error && !ContinueAfterError(error)) return;
+    if (std::error_code error = CloseRollHistory(); error && !ContinueAfterError(error))
+        return false;
     if (std::error_code error = OpenFileNumber(kRollHistoryFile, RollHistoryPath, true);
         error && !ContinueAfterError(error))
-        return;
+        return false;
+    return true;
+}
 
-    // Step 10. Roll strip window, centred over the table window as it is now.
+// Roll strip window, centred over the table window as it is now.
+void DefaultRollsWindow() {
     RollsStartCorner = 0;
     RollsDirection = 1;
     RollsDisplayFlags = 31;
@@ -183,11 +195,17 @@ void SetDefaultGame() {
     RollsWindowWidth = 9520;
     RollsWindowHeight = 552;
     RollsWindowOwned = true;
+}
+void CentreRollsWindow() {
     RollsWindowLeft =
         static_cast<std::int32_t>(std::nearbyint((TableWindowWidth() - RollsWindowWidth) * 0.5));
+}
+void PlaceRollsWindowTop() {
     RollsWindowTop = TableWindowTop();
+}
 
-    // Step 11. Checks and dice.
+// Checks and dice.
+void DefaultChecksAndDice() {
     CheckStyle = 2;
     DiceStyle = 1;
     Die1 = 3;
@@ -198,23 +216,29 @@ void SetDefaultGame() {
     RollsPerHour = 120;
     AutoArrangeChecks = true;
     SetDefaultDenominations();
+}
 
-    // Step 12. Options.
+// Options.
+void DefaultOptions() {
     ReseedNewSessions = false;
     NotifyFlags = 15;
     InfoTipLevel = 1;
     SnapMouse = true;
     FontSize = 11;
     AtmAmount = Money::Units(500);
+}
 
-    // Step 13. Percentage dice: fair, with the page's selected cell at column 1, row 6.
+// Percentage dice: fair, with the page's selected cell at column 1, row 6.
+void DefaultPercentageDice() {
     ProbabilityFilePath.clear();
     SetDefaultDiceProbabilities();
     RollsOutOfN = 36;
     ProbabilityTable[0][0][1] = 1;
     ProbabilityTable[0][0][2] = 6;
+}
 
-    // Step 14. Table limits.
+// Table limits.
+void DefaultTableLimits() {
     MinPlacardBet = Money::Units(1);
     MinPlacardPropBet = Money::Units(1);
     MaxPlacardBet = Money::Units(1000);
@@ -225,14 +249,18 @@ void SetDefaultGame() {
     OddsAllowed68 = Money::Units(5);
     OddsMethod = 0;
     BarNumber = 12;
+}
 
-    // Step 15. Commissions.
+// Commissions.
+void DefaultCommissions() {
     LayVigRate = Money::FromRaw(500);  // 5%
     ChargeAllLayBets = true;
     BuyVigRate = Money::FromRaw(500);
     ChargeAllBuyBets = true;
+}
 
-    // Step 16. Table rules and layout.
+// Table rules and layout.
+void DefaultTableRules() {
     ShooterBetRule = 1;
     CornerBetOption = 1;
     AllowPutBets = true;
@@ -240,23 +268,31 @@ void SetDefaultGame() {
     LayoutVariant = 1;
     HopBetsAsDice = true;
     InitCenterBetRotation();
-    for (int k = 1; k <= 107; ++k) SetComeOutWorkingDefault(k);
+    for (int k = 1; k <= kBetKinds; ++k) SetComeOutWorkingDefault(k);
+}
 
-    // Step 17. Comps.
+// Comps.
+void DefaultComps() {
     CompRate = 30;
     SetDefaultCompBets();
     CompsUseTrueProbs = true;
+}
 
-    // Step 18. Sounds.
+// Sounds.
+void DefaultSounds() {
     SoundOff = false;
     AutoBetSoundOff = false;
+}
 
-    // Step 19. Payoffs, then their units from the smallest check (step 11).
+// Payoffs, then their units from the smallest check (step 11).
+void DefaultPayoffTables() {
     PayoffEditRow = 1;
     SetDefaultPayoffs();
     ScaleBetLimits();
+}
 
-    // Step 20. Colours.
+// Colours.
+void DefaultColours() {
     SetDefaultTableColors();
     TableColor[46] = Rgb(122, 182, 255);
     TableColor[47] = Rgb(221, 221, 221);
@@ -265,22 +301,28 @@ void SetDefaultGame() {
     PrintColorNegative = 12;
     PrintColorFor = 13;
     SetHighlightColors();
+}
 
-    // Step 21. Statistics windows show the current session.
+// Statistics windows show the current session.
+void DefaultStatisticsPeriods() {
     SummaryPeriod = 2;
     HandsPeriod = 2;
     RollTotalsPeriod = 2;
     BetResultsPeriod = 2;
+}
 
-    // Step 22. Events log.
+// Events log.
+void DefaultEventsLog() {
     EventsLogPath = AppPath + "Events Log.txt";
     EventsLogOn = false;
     ClearLogOnNewSession = false;
     KeepLatestRollOnTop = false;
     LogBetsWon = LogBetsLost = LogBetChanges = LogCheckStackChanges = true;
     LogPassesMisses = LogShooterChanges = LogBankrollChanges = LogRolls = true;
+}
 
-    // Step 23. Roll totals and bet possibilities windows: one column of bar colours.
+// Roll totals and bet possibilities windows: one column of bar colours.
+void DefaultRollTotalsAndBetPossibilities() {
     RollTotalsPeriod = 2;
     RollTotalsSplit = 0.36;
     RollTotalsBackColor = 0;
@@ -290,12 +332,16 @@ void SetDefaultGame() {
     RollTotalsItems = 43;
     BetPossItems = 62;
     BetPossBackColor = 0;
+}
 
-    // Step 24. Manual dice pad.
+// Manual dice pad.
+void DefaultDicePad() {
     for (int i = 0; i < 36; ++i) RYONButtonColor[i] = ColorForIndex(i);
     RYONOptions = 4;
+}
 
-    // Step 25. Dice roll files.
+// Dice roll files.
+void DefaultDiceRollFiles() {
     DiceRollFilePath.clear();
     PopUpRollFilePath.clear();
     RollFileEntryMode = 1;
@@ -307,12 +353,16 @@ void SetDefaultGame() {
         RollFileColors[0][i] = ColorForIndex(i);
         RollFileColors[1][i] = ContrastTextColor(RollFileColors[0][i]);
     }
+}
 
-    // Step 26. Each seat's four rail stacks show checkstacks 1 to 4.
+// Each seat's four rail stacks show checkstacks 1 to 4.
+void DefaultRailStacks() {
     for (int seat = 1; seat <= 8; ++seat)
-        for (int r = 1; r <= 4; ++r) RailStackMap[seat][r] = 200 + r;
+        for (int r = 1; r <= 4; ++r) RailStackMap[seat][r] = CheckStackSlot(r);
+}
 
-    // Step 27. Bankroll graph.
+// Bankroll graph.
+void DefaultBankrollGraph() {
     BankrollGraphScale = Money::Units(1);
     BankrollGraphBaseScale = Money::Units(1);
     BankrollGraphOrigin = Money::Units(150);
@@ -332,14 +382,20 @@ void SetDefaultGame() {
     BankrollGraphRefColor2 = 0xFFFF;
     BankrollGraphRefColor3 = Rgb(0, 128, 128);
     BankrollGraphRefColor4 = Rgb(128, 0, 128);
+}
 
-    // Step 28. Sessions log window: won, lost and even sessions.
+// Sessions log window: won, lost and even sessions.
+void DefaultSessionsLog() {
     SessionsInclude = 7;
+}
 
-    // Step 29. Printer (sets GraphsPerPage; a missing printer is not an error here).
+// Printer (sets GraphsPerPage; a missing printer is not an error here).
+void CheckPrinter() {
     PrinterExists();
+}
 
-    // Step 30. Script editor: two empty lines.
+// Script editor: two empty lines.
+void DefaultScriptEditor() {
     EditLines.assign(2, std::string());
     EditLineKinds.assign(2, 0);
     EditLineBands.assign(2, 0);
@@ -347,21 +403,92 @@ void SetDefaultGame() {
     EditorHighlight = true;
     ShowSyntaxLists = true;
     FindDirection = 1;
+}
 
-    // Step 31. Hot-keys and table window.
+// Hot-keys and table window.
+void DefaultHotKeysAndTableWindow() {
     HotKeysFilePath = AppPath + "Hot-keys.hky";
     HotButtonAlign = 1;
     StatusBoxAlign = 95;
     StatusBoxSize = 2;
+}
 
-    // Step 32. Seat colours.
+// Seat colours.
+void DefaultSeatColours() {
     for (int seat = 1; seat <= 8; ++seat) SeatColor[seat] = PlayerColor(seat);
+}
 
-    // Step 33. Small windows.
+// Small windows.
+void DefaultSmallWindows() {
     MoveWindowLeft = 90;
     MoveWindowTop = 810;
     RYONWindowLeft = 90;
     RYONWindowTop = 810;
+}
+
+}  // namespace
+
+void SetDefaultDenominations() {
+    const std::int64_t values[] = {1, 5, 25, 100, 500};
+    for (int i = 1; i <= 5; ++i) CheckValue[i] = Money::Units(values[i - 1]);
+}
+
+void SetDefaultCompBets() {
+    // The odds bets pay true odds and earn nothing.
+    for (int k = 1; k <= kBetKinds; ++k) BetEarnsComps[k] = !IsOddsBet(k);
+}
+
+bool SetDefaultGame() {
+    // In this order: later steps read what earlier ones set (the payoff units read the
+    // smallest check, the chat font the interface font). A step that fails is asked about;
+    // on Yes the defaults go on with the next step, on No start-up ends.
+    bool stopped = false;
+    auto then = [&](void (*step)()) {
+        if (stopped) return;
+        try {
+            step();
+        } catch (const std::bad_alloc&) {
+            stopped = !ContinueAfterError("Out of memory", kErrOutOfMemory);
+        } catch (const std::exception& e) {
+            stopped = !ContinueAfterError(e.what(), kErrInvalidCall);
+        }
+    };
+    then(DefaultFileFolders);
+    then(DefaultInterface);
+    then(DefaultSeatsAndHand);
+    then(DefaultTableView);
+    then(ClearChipsAndSideBetCounts);
+    then(FreeEverySeat);
+    then(DefaultNewSessionChoices);
+    then(DefaultOnlineSettings);
+    if (!stopped && !OpenEmptyRollHistory()) stopped = true;
+    then(DefaultRollsWindow);
+    then(CentreRollsWindow);
+    then(PlaceRollsWindowTop);
+    then(DefaultChecksAndDice);
+    then(DefaultOptions);
+    then(DefaultPercentageDice);
+    then(DefaultTableLimits);
+    then(DefaultCommissions);
+    then(DefaultTableRules);
+    then(DefaultComps);
+    then(DefaultSounds);
+    then(DefaultPayoffTables);
+    then(DefaultColours);
+    then(DefaultStatisticsPeriods);
+    then(DefaultEventsLog);
+    then(DefaultRollTotalsAndBetPossibilities);
+    then(DefaultDicePad);
+    then(DefaultDiceRollFiles);
+    then(DefaultRailStacks);
+    then(DefaultBankrollGraph);
+    then(DefaultSessionsLog);
+    then(CheckPrinter);
+    then(DefaultScriptEditor);
+    then(DefaultHotKeysAndTableWindow);
+    then(DefaultSeatColours);
+    then(DefaultSmallWindows);
+    return !stopped;
 }
 
 }  // namespace marlowen

@@ -6,9 +6,10 @@ namespace marlowen {
 // Gives every setting of the game model its default, empties the seats and the game
 // state and starts an empty roll history (file 8). Leaves alone what start-up measures
 // or lists, the seats' bankrolls and per-seat settings, GameChanged, RecorderState and
-// LayVigRounding. An error asks whether to go on; any answer but Yes closes every file
-// and unloads every window (Closing is then set and start-up must end).
-void SetDefaultGame();
+// LayVigRounding. An error in any statement asks whether to go on; on Yes the defaults
+// go on with the next statement; any other answer closes every file and unloads every
+// window, and the result is false: start-up must end there.
+bool SetDefaultGame();
 
 // CheckValue(1..5) = 1, 5, 25, 100, 500.
 void SetDefaultDenominations();

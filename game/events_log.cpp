@@ -12,6 +12,7 @@
 
 #include "base/errors.h"
 #include "base/text_codec.h"
+#include "base/zero_fill.h"
 #include "game/state.h"
 #include "platform/files.h"
 
@@ -35,6 +36,7 @@ bool KeepLatestRollOnTop = false;
 bool EventsLogWindowOpen = false;
 std::int32_t EventsLogIndexBuffer = 0;
 std::int32_t LatestRollLine = 1;
+void (*EventsLogStepDone)(int step) = nullptr;
 
 namespace {
 
@@ -96,11 +98,25 @@ bool ReadAt(std::FILE* f, std::int64_t offset, void* buffer, std::size_t size) {
            std::fread(buffer, 1, size, f) == size;
 }
 
+// Writes record k (1-based) and hands it to the system.
+bool WriteRecord(std::FILE* f, std::int64_t k, std::uint32_t v) {
+    const unsigned char record[4] = {
+        static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
+        static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
+    return fseeko(f, static_cast<off_t>(4 * (k - 1)), SEEK_SET) == 0 &&
+           std::fwrite(record, 1, 4, f) == 4 && std::fflush(f) == 0;
+}
+
+void EventsLogStep(int step) {
+    if (EventsLogStepDone) EventsLogStepDone(step);
+}
+
 std::int32_t ReadRecord(std::FILE* f, std::int64_t k, bool& ok) {
     unsigned char b[4];
     ok = ok && ReadAt(f, 4 * (k - 1), b, 4);
     if (!ok) return 0;
-    std::uint32_t v = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+    const std::uint32_t v = std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) |
+                            (std::uint32_t{b[2]} << 16) | (std::uint32_t{b[3]} << 24);
     return static_cast<std::int32_t>(v);
 }
 
@@ -179,24 +195,42 @@ bool AppendEventsLog(const std::string& line) {
         return false;
     }
     EventsLogIndexBuffer = static_cast<std::int32_t>(*log_length + 1);
-    const auto v = static_cast<std::uint32_t>(EventsLogIndexBuffer);
-    const unsigned char record[4] = {
-        static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
-        static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
-    bool ok = fseeko(index.get(), static_cast<off_t>(4 * (k - 1)), SEEK_SET) == 0 &&
-              std::fwrite(record, 1, 4, index.get()) == 4 && std::fflush(index.get()) == 0;
+    // Record 1 of a true index is always 1: while it reads 0 the index is judged stale
+    // whatever the file times say, so a process killed at any point of the writes below
+    // leaves an index the check refuses, unless it is whole. It goes back to 1 only after
+    // the record and the line are both written, and only when the index was valid before.
+    const std::int64_t old_index_length = *index_length;
+    unsigned char old_first[4] = {0, 0, 0, 0};
+    const bool had_first = old_index_length >= 4 && ReadAt(index.get(), 0, old_first, 4);
+    bool ok = WriteRecord(index.get(), 1, 0);
+    EventsLogStep(1);
+    // Step 4 (continued). The new record.
+    if (ok && k != 1)
+        ok = WriteRecord(index.get(), k, static_cast<std::uint32_t>(EventsLogIndexBuffer));
+    EventsLogStep(2);
     // Step 5. The line and its CR LF.
     const std::string bytes = LogBytes(line);
     ok = ok && std::fwrite(bytes.data(), 1, bytes.size(), log.get()) == bytes.size() &&
          std::fflush(log.get()) == 0;
+    EventsLogStep(3);
+    // Both are written: the index is what it was before, plus this line.
+    if (ok && index_was_valid)
+        ok = WriteRecord(index.get(), 1,
+                         k == 1 ? static_cast<std::uint32_t>(EventsLogIndexBuffer) : 1u);
+    EventsLogStep(4);
     if (!ok) {
-        // Neither file may keep half an event: both go back to their old lengths.
+        // Neither file may keep half an event: both go back to their old lengths, and
+        // record 1 to what it held.
         RecordErrno(errno, kWhere);
-        index.reset();
         log.reset();
         std::error_code ignored;
-        fs::resize_file(index_path, static_cast<std::uintmax_t>(*index_length), ignored);
         fs::resize_file(log_path, static_cast<std::uintmax_t>(*log_length), ignored);
+        if (had_first && fseeko(index.get(), 0, SEEK_SET) == 0) {
+            std::fwrite(old_first, 1, 4, index.get());
+            std::fflush(index.get());
+        }
+        index.reset();
+        fs::resize_file(index_path, static_cast<std::uintmax_t>(old_index_length), ignored);
         return false;
     }
     // Step 6. The viewer keeps the latest roll line on top of its page.
@@ -208,6 +242,7 @@ bool AppendEventsLog(const std::string& line) {
         MatchEventsLogIndexTime();
     else
         MarkIndexStale(log_path, index_path);
+    EventsLogStep(5);
     return true;
 }
 
@@ -252,6 +287,26 @@ bool EventsLogIndexIsValid() {
             return false;
     }
     return IsOneLastLine(log.get(), start, *log_length);
+}
+
+// The variables above back to their values at start-up.
+void ResetEventsLogState() {
+    ZeroFill(EventsLogPath);
+    ZeroFill(EventsLogLine);
+    ZeroFill(LogSectionHeader);
+    EventsLogOn = false;
+    LogRolls = true;
+    LogBetChanges = true;
+    LogCheckStackChanges = true;
+    LogShooterChanges = true;
+    LogBetsWon = true;
+    LogBetsLost = true;
+    LogPassesMisses = true;
+    LogBankrollChanges = true;
+    KeepLatestRollOnTop = false;
+    EventsLogWindowOpen = false;
+    EventsLogIndexBuffer = 0;
+    LatestRollLine = 1;
 }
 
 }  // namespace marlowen

@@ -30,6 +30,11 @@ extern std::int32_t LatestRollLine;
 // left marked stale for the viewer to rebuild.
 bool AppendEventsLog(const std::string& line);
 
+// Called, when set, after each step of an append that leaves the files in a new state
+// (1 index marked in progress, 2 record written, 3 line written, 4 index whole again,
+// 5 stamped). Only the crash tests set it: they end the process there.
+extern void (*EventsLogStepDone)(int step);
+
 // The index file: always AppPath + "Events Log.ref", whatever log is in use.
 std::string EventsLogIndexPath();
 
@@ -45,5 +50,9 @@ bool EventsLogIndexIsValid();
 // Gives the index the log's modification time, after the index was written or rebuilt.
 // False when either file is missing or the time cannot be set.
 bool MatchEventsLogIndexTime();
+
+// Puts this file's variables back to their values at start-up (part of
+// ResetGameModel).
+void ResetEventsLogState();
 
 }  // namespace marlowen

@@ -1,6 +1,7 @@
 #include "game/file_numbers.h"
 
 #include <array>
+#include <cassert>
 #include <cerrno>
 #include <filesystem>
 
@@ -44,6 +45,7 @@ std::FILE* FileNumber(int number) {
 }
 
 void CloseFileNumber(int number) {
+    assert(Valid(number) && "file numbers are the program's own constants");
     if (!Valid(number)) return;
     std::FILE*& f = Table()[static_cast<std::size_t>(number)];
     if (f) std::fclose(f);

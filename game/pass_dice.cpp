@@ -12,7 +12,7 @@
 #include "online/state.h"
 #include "stats/rolls/state.h"
 #include "table/draw/draw.h"
-#include "table/window/table_window.h"
+#include "table/window/table_state.h"
 #include "ui/message.h"
 #include "ui/open_windows.h"
 
@@ -80,7 +80,7 @@ void GiveDiceTo(std::int32_t s, std::int32_t mode) {
     Shooter = s;
     if (!HyperDrive) {
         DrawPlayerStatus();
-        frmCrapTable::BringStatusBoxToFront(s);
+        BringStatusBoxToFront(s);
     }
     if (!CurrentHandHasRolls()) {
         HandShooter = s;

@@ -10,20 +10,21 @@
 #include "base/helpers.h"
 #include "betposs/selection.h"
 #include "dice/state.h"
+#include "game/bet_kinds.h"
 #include "game/events_log.h"
 #include "game/seats.h"
 #include "game/state.h"
 #include "game/stickman.h"
+#include "game/window_calls.h"
 #include "online/frm_online.h"
 #include "online/state.h"
-#include "platform/yield.h"
 #include "stats/bets/state.h"
 #include "stats/logs/sessions_log.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
 #include "table/draw/draw.h"
 #include "table/geometry/seat_places.h"
-#include "table/window/table_window.h"
+#include "table/window/table_state.h"
 #include "ui/language.h"
 #include "ui/message.h"
 #include "ui/open_windows.h"
@@ -81,14 +82,16 @@ struct Abandoned {
 
 Abandoned CountAbandoned(std::int32_t seat) {
     Abandoned a;
-    for (int kind = 19; kind <= 24; ++kind) {
+    for (int i = 1; i <= 6; ++i) {
+        const int kind = FamilyBet(BetFamily::ComePoint, PointOfIndex(i));
         if (Bets[seat][kind] > Money() && EstablishedAmount[seat][kind] > Money()) {
             ++a.come_count;
             a.total += Bets[seat][kind];
         }
     }
-    if (PointNumber > 0 && Bets[seat][43] > Money() && EstablishedAmount[seat][43] > Money()) {
-        a.total += Bets[seat][43];
+    constexpr int line = K(BetKind::PassLine);
+    if (PointNumber > 0 && Bets[seat][line] > Money() && EstablishedAmount[seat][line] > Money()) {
+        a.total += Bets[seat][line];
         a.pass_line = true;
     }
     return a;
@@ -100,13 +103,13 @@ void OnlineRefusal(const std::string& text, const std::string& title, std::int32
     MsgTitle = title;
     MsgHelpId = 1005;
     MsgStyleFlags = style;
-    ShowMessage(seconds, frmCrapTable::Window());
+    ShowMessage(seconds, TableWindowOwner());
 }
 
 void AskHostToMakeObserver(std::int32_t seat) {
     for (auto& record : OnlineClients) record.Selected = false;
     OnlineClients[seat].Selected = true;
-    frmOnline::mnuRemovePlayer2Observer_Click();
+    mnuRemovePlayer2Observer_Click();
 }
 
 // The online rules of a removal the user asked for; the removal itself then comes
@@ -157,7 +160,7 @@ bool ConfirmRemoval(std::int32_t seat, const Abandoned& a) {
     MsgHelpId = 180;
     MsgStyleFlags =
         MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconAlert | MsgStyle::DefaultNo;
-    ShowMessage(1, frmCrapTable::Window());
+    ShowMessage(1, TableWindowOwner());
     return MsgResult == MsgResultCode::Yes;
 }
 
@@ -209,7 +212,8 @@ bool SessionsLogUsable(std::int32_t seat) {
 
 bool IsPlayerNameFileSafe(const std::string& name) {
     if (name.find("..") != std::string::npos) return false;
-    for (unsigned char c : name) {
+    for (const char ch : name) {
+        const auto c = static_cast<unsigned char>(ch);
         if (c < 0x20 || c == 0x7F) return false;
         if (std::string_view("/\\<>:\"|?*").find(static_cast<char>(c)) != std::string_view::npos)
             return false;
@@ -245,7 +249,8 @@ std::int32_t CheckPlayerName(const std::string& name) {
         }
     }
     std::string tested = name;
-    TokenizeScript(0, 0, 0, tested);
+    std::int32_t unused_first = 0, unused_last = 0;
+    CompileBuild(0, unused_first, unused_last, tested);
     if (tested == kReservedWordMarker) {
         MsgStyleFlags = kNameRefusedStyle;
         return 0;
@@ -254,7 +259,7 @@ std::int32_t CheckPlayerName(const std::string& name) {
 }
 
 std::int32_t AskNewPlayer(std::int32_t seat) {
-    void* owner = frmCrapTable::Window();
+    void* owner = TableWindowOwner();
     MsgTitle = LanguageText(5);
     MsgText.clear();
     MsgStyleFlags = kNameQuestionStyle;
@@ -314,7 +319,7 @@ std::int32_t SeatPlayer(std::int32_t seat, Money amount) {
         const std::string joined = JoinedText(seat);
         AppendEventsLog("    " + name + joined + PlainAmountText(Invested[seat]));
     }
-    frmCrapTable::ShowStatusBox(seat, true);
+    ShowStatusBox(seat, true);
     ArrangeStatusBoxes();
     DrawTable();
     ReloadOpenForms();
@@ -340,7 +345,7 @@ void RemovePlayer(std::int32_t seat, const std::string& caller) {
 
     // Steps 3 to 6.
     if (EventsLogOn) AppendEventsLog(CashOutLine(seat, abandoned));
-    frmCrapTable::QuerySaveAutoBets(seat);
+    QuerySaveAutoBets(seat);
     if (SessionsLogUsable(seat)) AppendSessionsLogRecord(seat);
     ClearSeat(seat);
 
@@ -350,7 +355,7 @@ void RemovePlayer(std::int32_t seat, const std::string& caller) {
     ScriptsCompiled = false;
     PlayerName[seat].clear();
     --PlayerCount;
-    if (PlayerCount == 0) frmCrapTable::HideEnterBetBoxes();
+    if (PlayerCount == 0) HideEnterBetBoxes();
 
     // Steps 9 and 10. The shooters.
     if (seat == Shooter) {
@@ -365,7 +370,7 @@ void RemovePlayer(std::int32_t seat, const std::string& caller) {
     for (std::int32_t* set : {&AutoPlaySeats, &BetResultsSeats, &HandsSeats, &SummarySeats,
                               &RollTotalsSeats, &BetPossibilitiesSeats})
         *set &= keep;
-    frmCrapTable::ShowStatusBox(seat, false);
+    ShowStatusBox(seat, false);
     ArrangeStatusBoxes();
     if (OnlineRole != 3 && seat == CurrentPlayer) StepCurrentPlayerDown(seat);
 

@@ -26,12 +26,14 @@
 #include "online/frm_online.h"
 #include "online/senders.h"
 #include "online/state.h"
-#include "rollfiles/roll_files_window.h"
+#include "rollfiles/roll_files.h"
+#include "rollfiles/windows.h"
 #include "stats/bankroll/state.h"
 #include "stats/bets/state.h"
 #include "stats/logs/sessions_log.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/periods.h"
+#include "stats/summary/scope_tables.h"
 #include "stats/summary/state.h"
 #include "table/draw/draw.h"
 #include "table/sprites/recorder_icon.h"
@@ -91,74 +93,20 @@ void CloseSessions(bool sessions_logs, Money (&carried)[kSeats]) {
     }
 }
 
-// Copies (or zeroes) one scope's row of every table that rolls over.
-void CopyScope(int from, int to) {
-    for (int total = 2; total <= 12; ++total)
-        for (int kind = 1; kind <= 3; ++kind)
-            HandsByTotal[to][total][kind] = HandsByTotal[from][total][kind];
-    HandCount[to] = HandCount[from];
-    RollsSeen[to] = RollsSeen[from];
-    MostRollsInHand[to] = MostRollsInHand[from];
-    MostComeOutRollsInHand[to] = MostComeOutRollsInHand[from];
-    MostPassesInHand[to] = MostPassesInHand[from];
-    MostMissesInHand[to] = MostMissesInHand[from];
-    BeginBankroll[to] = BeginBankroll[from];
-    Bankroll[to] = Bankroll[from];
-    HighBankroll[to] = HighBankroll[from];
-    LowBankroll[to] = LowBankroll[from];
-    for (int kind = 1; kind <= kLastKind; ++kind)
-        for (int slot = 1; slot <= 6; ++slot) {
-            BetDecidedStats[to][kind][slot] = BetDecidedStats[from][kind][slot];
-            BetWonStats[to][kind][slot] = BetWonStats[from][kind][slot];
-            BetLostStats[to][kind][slot] = BetLostStats[from][kind][slot];
-        }
-    std::copy(std::begin(RollStats[from]), std::end(RollStats[from]), RollStats[to]);
-    std::copy(std::begin(ComeTravelHandle[from]), std::end(ComeTravelHandle[from]),
-              ComeTravelHandle[to]);
-}
-
-void ZeroScopeStatistics(int scope) {
-    for (int total = 2; total <= 12; ++total)
-        for (int kind = 1; kind <= 3; ++kind) HandsByTotal[scope][total][kind] = 0;
-    HandCount[scope] = RollsSeen[scope] = MostRollsInHand[scope] = 0;
-    MostComeOutRollsInHand[scope] = MostPassesInHand[scope] = MostMissesInHand[scope] = 0;
-    for (int kind = 1; kind <= kLastKind; ++kind)
-        for (int slot = 1; slot <= 6; ++slot)
-            BetDecidedStats[scope][kind][slot] = BetWonStats[scope][kind][slot] =
-                BetLostStats[scope][kind][slot] = Money();
-    std::fill(std::begin(RollStats[scope]), std::end(RollStats[scope]), 0);
-    std::fill(std::begin(ComeTravelHandle[scope]), std::end(ComeTravelHandle[scope]), Money());
-}
-
 // Step 3.
 void RollStatisticsOver(bool prev_sessions) {
     if (prev_sessions) {
         if (RollStats[Scope(kCurrentHand, 0)][0] > 0) EndHandStats();
         if (RollStats[Scope(kCurrentSession, 0)][0] > 0)
             for (int seat = 0; seat < kSeats; ++seat)
-                CopyScope(Scope(kCurrentSession, seat), Scope(kLastSession, seat));
+                CopyScopeTables(Scope(kCurrentSession, seat), Scope(kLastSession, seat));
         for (int seat = 0; seat < kSeats; ++seat) {
-            ZeroScopeStatistics(Scope(kCurrentHand, seat));
-            ZeroScopeStatistics(Scope(kCurrentSession, seat));
+            ZeroScopeTables(Scope(kCurrentHand, seat));
+            ZeroScopeTables(Scope(kCurrentSession, seat));
         }
         return;
     }
-    Zero(HandsByTotal);
-    Zero(HandCount);
-    Zero(RollsSeen);
-    Zero(MostRollsInHand);
-    Zero(MostComeOutRollsInHand);
-    Zero(MostPassesInHand);
-    Zero(MostMissesInHand);
-    Zero(BeginBankroll);
-    Zero(Bankroll);
-    Zero(HighBankroll);
-    Zero(LowBankroll);
-    Zero(BetDecidedStats);
-    Zero(BetWonStats);
-    Zero(BetLostStats);
-    Zero(RollStats);
-    Zero(ComeTravelHandle);
+    ZeroAllScopeTables();
     RecordStepError(CloseRollHistory());
     RecordStepError(OpenFileNumber(kRollHistoryFile, RollHistoryPath, true));
 }
@@ -234,10 +182,10 @@ void HandleDiceRollFile(std::int32_t mode) {
         RecorderState = 2;
         RollFileNextRoll = 1;
         RollFileAnchor = 1;
-        if (DiceRollFilesWindowOpen) frmDiceRollFiles::Form_Load();
+        if (DiceRollFilesWindowOpen) ReloadDiceRollFilesWindow();
     } else if (mode != 2) {
         if (DiceRollFilesWindowOpen) {
-            frmDiceRollFiles::mnuClose_Click();
+            DiceRollFilesCloseCommand();
         } else {
             CloseDiceRollFile();
             DiceRollFilePath.clear();
@@ -313,10 +261,10 @@ void WriteSessionStart() {
 // Step 18.
 void TellOnlinePeers() {
     if (OnlineRole == 1) {
-        for (std::int32_t socket = 2; socket <= frmOnline::SocketUpperBound(); ++socket) {
-            if (frmOnline::SocketState(socket) != 7) continue;
+        for (std::int32_t socket = 2; socket <= SocketUpperBound(); ++socket) {
+            if (SocketState(socket) != 7) continue;
             if (socket != ActingHostSocket) SendMsg(socket, "~700");
-            frmOnline::SyncClient(socket, false);
+            SyncClient(socket, false);
         }
     } else if (OnlineRole == 3 && ClientHosting) {
         SendMsg(0, "~700");

@@ -18,10 +18,11 @@
 #include "stats/bets/state.h"
 #include "stats/logs/sessions_log.h"
 #include "stats/rolls/state.h"
+#include "stats/summary/scope_tables.h"
 #include "stats/summary/state.h"
 #include "table/draw/draw.h"
 #include "table/geometry/seat_places.h"
-#include "table/window/table_window.h"
+#include "table/window/table_state.h"
 #include "ui/open_windows.h"
 
 namespace marlowen {
@@ -57,42 +58,6 @@ std::int32_t SwappedBits(std::int32_t set, std::int32_t from, std::int32_t to) {
 template <typename T, std::size_t N>
 void SwapRange(T (&a)[N], T (&b)[N], int first, int last) {
     for (int i = first; i <= last; ++i) std::swap(a[i], b[i]);
-}
-
-// The statistics rows of the seat's five scopes go with the player.
-void SwapScopeStatistics(std::int32_t from, std::int32_t to) {
-    for (int period = 0; period < kStatPeriods; ++period) {
-        const int f = Scope(period, from), t = Scope(period, to);
-        for (int total = 2; total <= 12; ++total)
-            for (int kind = 1; kind <= 3; ++kind)
-                std::swap(HandsByTotal[f][total][kind], HandsByTotal[t][total][kind]);
-        std::swap(HandCount[f], HandCount[t]);
-        std::swap(RollsSeen[f], RollsSeen[t]);
-        std::swap(MostRollsInHand[f], MostRollsInHand[t]);
-        std::swap(MostComeOutRollsInHand[f], MostComeOutRollsInHand[t]);
-        std::swap(MostPassesInHand[f], MostPassesInHand[t]);
-        std::swap(MostMissesInHand[f], MostMissesInHand[t]);
-    }
-}
-
-void SwapBetStatistics(std::int32_t from, std::int32_t to) {
-    for (int period = 0; period < kStatPeriods; ++period) {
-        const int f = Scope(period, from), t = Scope(period, to);
-        SwapRange(RollStats[f], RollStats[t], 0, kRollEvents - 1);
-    }
-    for (int period = 0; period < kStatPeriods; ++period) {
-        const int f = Scope(period, from), t = Scope(period, to);
-        for (int kind = 0; kind < kKindSlots; ++kind) {
-            SwapRange(BetDecidedStats[f][kind], BetDecidedStats[t][kind], 1, 6);
-            SwapRange(BetWonStats[f][kind], BetWonStats[t][kind], 1, 6);
-            SwapRange(BetLostStats[f][kind], BetLostStats[t][kind], 1, 6);
-        }
-    }
-    for (int period = 0; period < kStatPeriods; ++period) {
-        const int f = Scope(period, from), t = Scope(period, to);
-        SwapRange(ComeTravelHandle[f], ComeTravelHandle[t], 0, 5);
-    }
-    SwapRange(ComeTravelAmount[from], ComeTravelAmount[to], 0, 5);
 }
 
 void SwapBets(std::int32_t from, std::int32_t to) {
@@ -146,13 +111,9 @@ void SwapSettleChoices(std::int32_t from, std::int32_t to) {
 // redraws expect (rail checkstacks placed before the bets are drawn).
 void SwapSeatData(std::int32_t from, std::int32_t to) {
     std::swap(PlayerName[from], PlayerName[to]);
-    for (int period = 0; period < kStatPeriods; ++period) {
-        const int f = Scope(period, from), t = Scope(period, to);
-        std::swap(BeginBankroll[f], BeginBankroll[t]);
-        std::swap(Bankroll[f], Bankroll[t]);
-        std::swap(HighBankroll[f], HighBankroll[t]);
-        std::swap(LowBankroll[f], LowBankroll[t]);
-    }
+    // The bankroll figures and statistics of the seat's five scopes go with the player.
+    for (int period = 0; period < kStatPeriods; ++period)
+        SwapScopeTables(Scope(period, from), Scope(period, to));
     std::swap(Invested[from], Invested[to]);
     std::swap(BankrollSum[from], BankrollSum[to]);
     std::swap(BankrollAtRoll[from], BankrollAtRoll[to]);
@@ -171,33 +132,16 @@ void SwapSeatData(std::int32_t from, std::int32_t to) {
     SetCheckStackPositions(to);
     SetCheckStackPositions(from);
     SwapBets(from, to);
-    SwapScopeStatistics(from, to);
+    SwapRange(ComeTravelAmount[from], ComeTravelAmount[to], 0, 5);
     SwapChoices(from, to);
-    SwapBetStatistics(from, to);
     SwapSettleChoices(from, to);
     SwapRange(BankrollRing[from], BankrollRing[to], 0, kRingSize - 1);
     SwapRange(BankrollAverageRing[from], BankrollAverageRing[to], 0, kRingSize - 1);
 }
 
 void ClearSeatStatistics(std::int32_t seat) {
-    ForEachScope(seat, [](int s) {
-        for (int kind = 0; kind < kKindSlots; ++kind)
-            for (int slot = 1; slot <= 6; ++slot) {
-                BetDecidedStats[s][kind][slot] = Money();
-                BetWonStats[s][kind][slot] = Money();
-                BetLostStats[s][kind][slot] = Money();
-            }
-        std::fill(std::begin(ComeTravelHandle[s]), std::end(ComeTravelHandle[s]), Money());
-    });
+    ForEachScope(seat, [](int s) { ClearScopeTables(s); });
     std::fill(std::begin(ComeTravelAmount[seat]), std::end(ComeTravelAmount[seat]), Money());
-    ForEachScope(seat, [](int s) {
-        std::fill(std::begin(RollStats[s]), std::end(RollStats[s]), 0);
-        for (int total = 2; total <= 12; ++total)
-            for (int kind = 1; kind <= 3; ++kind) HandsByTotal[s][total][kind] = 0;
-        HandCount[s] = RollsSeen[s] = MostRollsInHand[s] = MostComeOutRollsInHand[s] = 0;
-        MostPassesInHand[s] = MostMissesInHand[s] = 0;
-        BeginBankroll[s] = Bankroll[s] = HighBankroll[s] = LowBankroll[s] = Money();
-    });
 }
 
 }  // namespace
@@ -306,10 +250,10 @@ std::int32_t MovePlayer(std::int32_t from, std::int32_t to) {
 
     // Step 7. The moved player becomes current; a seat left free shows nothing.
     CurrentPlayer = to;
-    frmCrapTable::ShowStatusBox(to, true);
+    ShowStatusBox(to, true);
     if (PlayerName[from].empty()) {
-        frmCrapTable::ShowStatusBox(from, false);
-        frmCrapTable::PlaceStatusBoxAt(to, from);
+        ShowStatusBox(from, false);
+        PlaceStatusBoxAt(to, from);
         ClearAutoBetScript(from);
     }
 
@@ -327,10 +271,10 @@ std::int32_t MovePlayer(std::int32_t from, std::int32_t to) {
 
     // Step 10.
     if (OnlineRole == 1) {
-        frmOnline::MoveOnlinePlayer(from, to);
+        MoveOnlinePlayer(from, to);
     } else if (OnlineRole == 3) {
         OwnSeat = SwappedSeat(OwnSeat, from, to);
-        if (ClientHosting) frmOnline::MoveOnlinePlayer(from, to);
+        if (ClientHosting) MoveOnlinePlayer(from, to);
     }
 
     // Step 11.

@@ -7,8 +7,9 @@
 #include "base/helpers.h"
 #include "game/file_numbers.h"
 #include "game/state.h"
-#include "game/window_hooks.h"
+#include "game/window_calls.h"
 #include "platform/files.h"
+#include "ui/reload.h"
 
 namespace marlowen {
 
@@ -17,7 +18,7 @@ bool Closing = false;
 void CloseAllAndUnload() {
     Closing = true;
     CloseAllFileNumbers();
-    if (GameWindows().unload_all_windows) GameWindows().unload_all_windows();
+    UnloadAllWindows();
 }
 
 std::error_code CloseRollHistory() {
@@ -29,8 +30,7 @@ std::error_code CloseRollHistory() {
 }
 
 bool PrinterExists() {
-    std::optional<double> height;
-    if (GameWindows().printer_page_height) height = GameWindows().printer_page_height();
+    const std::optional<double> height = Windows().PrinterPageHeight();
     if (!height) {
         RecordError("Printer error", 482, "PrinterExists");
         GraphsPerPage = 1;

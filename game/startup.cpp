@@ -18,9 +18,9 @@
 #include "game/shutdown.h"
 #include "game/state.h"
 #include "game/stickman.h"
+#include "game/window_calls.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "platform/yield.h"
 #include "table/draw/state.h"
 #include "table/geometry/chips.h"
 #include "table/geometry/positions.h"
@@ -146,8 +146,10 @@ void StartupPause(double seconds) {
     }
 }
 
-bool Main(const StartupHooks& hooks) {
-    // Each step runs on its own: an error in one asks whether to go on with the next.
+bool Main() {
+    const WindowCalls& windows = Windows();
+    // Each statement that can fail runs on its own: an error asks whether to go on, and on
+    // Yes start-up goes on with the next one.
     bool stopped = false;
     auto step = [&](auto&& body) {
         if (stopped) return;
@@ -162,68 +164,60 @@ bool Main(const StartupHooks& hooks) {
     };
 
     // Step 1. Program folder and help file.
-    step([&] {
-        AppPath = WithTrailingSlash(hooks.program_folder ? hooks.program_folder() : ".");
-        HelpFilePath = AppPath + "marlowen.chm";
-    });
+    step([&] { AppPath = WithTrailingSlash(windows.ProgramFolder()); });
+    step([&] { HelpFilePath = AppPath + "marlowen.chm"; });
     // Step 2. The table's private font, else Arial.
-    step([&] {
-        std::string family;
-        if (hooks.add_private_font)
-            family = hooks.add_private_font(AppPath + "CPF Serif Pro-Bold.otf");
-        TableFontName = family.empty() ? "Arial" : family;
-    });
+    std::string family;
+    step([&] { family = windows.AddPrivateFont(AppPath + "CPF Serif Pro-Bold.otf"); });
+    step([&] { TableFontName = family.empty() ? "Arial" : family; });
     // Step 3. Screen measures and the unturned table.
+    step([&] { windows.ScreenTwips(TwipsPerPixelX, TwipsPerPixelY); });
     step([&] {
-        if (hooks.screen_twips) hooks.screen_twips(TwipsPerPixelX, TwipsPerPixelY);
         TableCos = 1;
         TableSin = 0;
     });
     // Step 4. Speed calibration; it does not yield.
     step([&] { SpeedCalibration = CalibrateSpeed(); });
     // Step 5. Every generator whose library is there is seeded; the last one stays.
-    step([&] {
-        for (std::int32_t kind : {3, 4, 5, 2, 1}) {
+    for (std::int32_t kind : {3, 4, 5, 2, 1}) {
+        step([&] {
             if (SelectRandomGenerator(kind) == 0) {
                 PendingAmount = Money{};
                 SeedRng(0);
             }
-        }
-    });
+        });
+    }
     // Step 6. Keyboard starting places, the house and the bet names.
     step([&] {
         KeyNavPointBet = 31;
         KeyNavPointColumn = 1;
         KeyNavBuyBet = 1;
-        PlayerName[0] = "House";
-        FillBetNames();
     });
-    // Steps 7 and 8. Defaults, then the bet positions and order they depend on.
-    step([&] { SetDefaultGame(); });
-    step([&] {
-        SetCornerBetPositions();
-        InitBetPositions();
-        BuildBetOrderTable();
-    });
+    step([&] { PlayerName[0] = "House"; });
+    step([&] { FillBetNames(); });
+    // Step 7. Defaults; a No to their own error question has closed everything.
+    if (!stopped) {
+        bool went_on = true;
+        step([&] { went_on = SetDefaultGame(); });
+        if (!went_on) return false;
+    }
+    // Step 8. The bet positions and order, which depend on the defaults.
+    step([&] { SetCornerBetPositions(); });
+    step([&] { InitBetPositions(); });
+    step([&] { BuildBetOrderTable(); });
     // Steps 9 to 12. The sound lists of the program folder.
     step([&] { ListSoundFiles(); });
     // Step 13. The start-up game.
     step([&] { OpenStartupGame(); });
     // Step 14. The seats' checkstack places.
-    step([&] {
-        for (std::int32_t seat = 1; seat <= 8; ++seat) SetCheckStackPositions(seat);
-    });
+    for (std::int32_t seat = 1; seat <= 8; ++seat) step([&] { SetCheckStackPositions(seat); });
     // Step 15. A short pause that lets the window system settle.
     step([&] { StartupPause(0.3); });
     // Steps 16 to 18. The table window, then the About box as the splash.
-    step([&] {
-        StartupDone = true;
-        if (hooks.show_table_window) hooks.show_table_window();
-    });
+    step([&] { StartupDone = true; });
+    step([&] { windows.ShowTableWindow(); });
     step([&] { GameChanged = false; });
-    step([&] {
-        if (hooks.show_about_box) hooks.show_about_box();
-    });
+    step([&] { windows.ShowAboutBox(); });
     // Step 19. The first seat beyond a bankroll limit stops play.
     step([&] {
         const Money limit = Money::Units(9'999'999);

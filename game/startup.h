@@ -1,27 +1,16 @@
 #pragma once
 // The program's start-up sequence. Main runs once, before the message loop takes over;
-// its window steps (the font, the screen, showing the table window and the About box)
-// come from the window layer through StartupHooks, so the sequence runs headless too.
+// its window steps (the program folder, the font, the screen, showing the table window
+// and the About box) are window calls (game/window_calls.h), so the sequence runs
+// headless too.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace marlowen {
 
-struct StartupHooks {
-    // The folder of the program file (the engine adds the trailing "/").
-    std::function<std::string()> program_folder;
-    // Adds a font file for this process only; gives the family it registered, "" none.
-    std::function<std::string(const std::string& path)> add_private_font;
-    // The screen's twips per pixel, across and down.
-    std::function<void(std::int32_t& x, std::int32_t& y)> screen_twips;
-    std::function<void()> show_table_window;  // not modal, no owner
-    std::function<void()> show_about_box;     // modal: returns when it is closed
-};
-
 // The whole sequence. Returns false when the user chose to stop after a start-up error
 // (every file was closed and every window unloaded): the program then ends.
-bool Main(const StartupHooks& hooks);
+bool Main();
 
 // The pieces of start-up that stand on their own.
 // Passes of a counting loop per 10 ms, measured over 100 ms without yielding.

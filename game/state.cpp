@@ -1,5 +1,7 @@
 #include "game/state.h"
 
+#include "base/zero_fill.h"
+
 namespace marlowen {
 
 std::string AppPath;
@@ -100,5 +102,87 @@ std::int32_t KeyNavBuyBet = 1;
 std::vector<std::string> DiceSounds{"0"};
 std::int32_t DiceSoundIndex = 0;
 bool StartupDone = false;
+
+// Everything above back to its value at start-up.
+void ResetGameState() {
+    GameChanged = false;
+    ZeroFill(PlayerName);
+    PlayerCount = 0;
+    CurrentPlayer = 0;
+    Shooter = 0;
+    PointNumber = 0;
+    ZeroFill(SessionsLogPath);
+    ZeroFill(Invested);
+    ZeroFill(BankrollSum);
+    ZeroFill(BankrollAtRoll);
+    ZeroFill(PrevBankroll);
+    ZeroFill(LastAvailableBankroll);
+    ZeroFill(TotalOnTable);
+    ZeroFill(BeginBankroll);
+    ZeroFill(Bankroll);
+    ZeroFill(HighBankroll);
+    ZeroFill(LowBankroll);
+    ZeroFill(BankrollInitAmount);
+    ZeroFill(BankrollInitType);
+    ZeroFill(AllowNegativeBankroll);
+    ZeroFill(Bets);
+    ZeroFill(BetsAtRoll);
+    ZeroFill(PrevBets);
+    ZeroFill(EstablishedAmount);
+    ZeroFill(LayVigHeld);
+    ZeroFill(BuyVigHeld);
+    ZeroFill(ComeTravelAmount);
+    ZeroFill(WorkOnComeOut);
+    ZeroFill(BetWorkingState);
+    ZeroFill(PrevBetWorkingState);
+    ZeroFill(CheckStackName);
+    ZeroFill(RailStackMap);
+    ZeroFill(AllowNewSession);
+    ZeroFill(AllowFileActions);
+    ZeroFill(AllowActForOthers);
+    ZeroFill(CheckValue);
+    HandShooter = 0;
+    PreviousShooter = 0;
+    BarNumber = 12;
+    ShooterBetRule = 0;
+    BankrollLimitSeat = 0;
+    RngFallback = 0;
+    SpeedCalibration = 0;
+    VoiceIndex = 0;
+    ZeroFill(StickmanSound);
+    ZeroFill(RollHistoryPath);
+    Die1 = 0;
+    Die2 = 0;
+    DiceTotal = 0;
+    SoundOff = false;
+    CheckSounds = {"0"};
+    CheckSoundIndex = 0;
+    WinSounds = {"0"};
+    WinSoundIndex = 0;
+    ZeroFill(SoundFilePath);
+    BankrollPageSeat = 0;
+    FontSize = 11;
+    SnapMouse = true;
+    UseCentsSymbol = true;
+    AtmAmount = Money::Units(500);
+    GraphsPerPage = 1;
+    VoiceSets = {"0"};
+    CornerBetOption = 1;
+    LayoutVariant = 1;
+    PreserveCheckstacks = false;
+    PreservePrevSessions = true;
+    PreserveSessionsLogs = true;
+    PreserveAutoBets = true;
+    PreserveDiceRollFile = true;
+    NewRollFileMode = 0;
+    ClearLogOnNewSession = false;
+    ZeroFill(GameFilePath);
+    TableFontName = "Arial";
+    KeyNavPointBet = 31;
+    KeyNavPointColumn = 1;
+    KeyNavBuyBet = 1;
+    DiceSounds = {"0"};
+    DiceSoundIndex = 0;
+}
 
 }  // namespace marlowen

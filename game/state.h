@@ -129,4 +129,8 @@ extern std::vector<std::string> DiceSounds;
 extern std::int32_t DiceSoundIndex;  // 0 none
 extern bool StartupDone;             // set from the moment the table window is shown
 
+// Puts every variable of this file back to its value at start-up (part of
+// ResetGameModel).
+void ResetGameState();
+
 }  // namespace marlowen

@@ -94,7 +94,7 @@ void ColorAmountTextBox(QLineEdit* box) {
     box->setPalette(pal);
 }
 
-void ShowOnlineBetStatus() {
+void PaintOnlineBetStatus() {
     frmCrapTable* table = frmCrapTable::Instance();
     if (!table || (OnlineState != 4 && OnlineState != 5)) return;
     QImage& img = table->picOnlineStatus;

@@ -21,6 +21,6 @@ int FitFontSize(const QString& text, int width);
 void ColorAmountTextBox(QLineEdit* box);
 // Paints the table window's online status box from the online state (bets open with the
 // countdown bar, or locked out); in any other state the box keeps its picture.
-void ShowOnlineBetStatus();
+void PaintOnlineBetStatus();
 
 }  // namespace marlowen

@@ -15,4 +15,8 @@ extern std::string ProbabilityFilePath;  // "" untitled
 // --- the percentage-dice page
 extern std::int32_t RollsOutOfN;  // the weights shown as rolls out of this many
 
+// Puts every variable of this file back to its value at start-up (part of
+// ResetGameModel).
+void ResetOddsState();
+
 }  // namespace marlowen

@@ -1,10 +1,10 @@
 #pragma once
-// The online window's members that the seats and the table reset call. Messages are
+// The online peers' procedures that the seats and the table reset call. Messages are
 // sent with SendMsg (online/senders.h).
 #include <cstdint>
 #include <string>
 
-namespace marlowen::frmOnline {
+namespace marlowen {
 
 // Sends a client the whole table; with init -1 without the countdown and last dice.
 void SyncClient(std::int32_t socket, bool init);
@@ -18,4 +18,4 @@ void mnuRemovePlayer2Observer_Click();
 std::int32_t SocketUpperBound();
 std::int32_t SocketState(std::int32_t socket);
 
-}  // namespace marlowen::frmOnline
+}  // namespace marlowen

@@ -1,5 +1,7 @@
 #include "online/state.h"
 
+#include "base/zero_fill.h"
+
 namespace marlowen {
 
 std::int32_t OnlineRole = 0;
@@ -32,5 +34,37 @@ bool OnlineWindowOpen = false;
 std::int32_t CountdownStart = 0;
 std::int32_t CountdownLeft = 0;
 std::string OwnOnlineName;
+
+// Everything above back to its value at start-up.
+void ResetOnlineState() {
+    OnlineRole = 0;
+    OnlineState = 0;
+    ClientHosting = 0;
+    ActingHostSocket = 0;
+    OwnSeat = 0;
+    ClientRollCount = 0;
+    LockoutStartTime = 0;
+    RollDelay = 2;
+    ZeroFill(OnlineClients);
+    OnlineGameName = "Marlowen Online";
+    OnlineHostName = "Host";
+    ZeroFill(TablePassword);
+    ZeroFill(LastTableAddress);
+    ZeroFill(OnlineNotes);
+    MinBuyIn = Money::Units(-9999999);
+    MaxBuyIn = Money::Units(9999999);
+    LockoutDelay = 8;
+    AllowNewClientsToChat = true;
+    AllowNewPlayersToAutobet = true;
+    HostColorScheme = false;
+    ChatFontSize = 11;
+    ChatFontBold = false;
+    ChatFontItalic = false;
+    NameAlert = false;
+    OnlineWindowOpen = false;
+    CountdownStart = 0;
+    CountdownLeft = 0;
+    ZeroFill(OwnOnlineName);
+}
 
 }  // namespace marlowen

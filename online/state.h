@@ -46,4 +46,8 @@ extern std::int32_t CountdownStart;  // seconds the running countdown started wi
 extern std::int32_t CountdownLeft;   // seconds left
 extern std::string OwnOnlineName;    // this copy's player name at the online table
 
+// Puts every variable of this file back to its value at start-up (part of
+// ResetGameModel).
+void ResetOnlineState();
+
 }  // namespace marlowen

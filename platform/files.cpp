@@ -54,12 +54,13 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
                std::tolower(static_cast<unsigned char>(b));
     };
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || eq(pattern[p], name[n]))) {
-            ++n;
-            ++p;
-        } else if (p < pattern.size() && pattern[p] == '*') {
+        // A "*" in the pattern is always a wildcard, even facing a "*" in the name.
+        if (p < pattern.size() && pattern[p] == '*') {
             star = p++;
             mark = n;
+        } else if (p < pattern.size() && (pattern[p] == '?' || eq(pattern[p], name[n]))) {
+            ++n;
+            ++p;
         } else if (star != std::string::npos) {
             p = star + 1;
             n = ++mark;

@@ -1,6 +1,6 @@
 #pragma once
 // The seam behind ShowMessage: whoever shows the program's message box to the user.
-// The window layer installs the presenter that shows frmMsgBox; tests install a
+// The program installs the presenter that shows frmMsgBox (a window call); tests install a
 // scripted one that answers from a list and fails the test on a box it did not expect.
 #include <cstdint>
 #include <deque>

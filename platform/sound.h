@@ -1,6 +1,6 @@
 #pragma once
 // Playing the program's sound files (WAV data whatever the file's extension).
-// The window layer installs a player over Qt Multimedia; headless, and on a machine
+// The program installs a player over Qt Multimedia (a window call); headless, and on a machine
 // without an audio device, every call is silent and returns at once.
 #include <string>
 

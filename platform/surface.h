@@ -89,10 +89,12 @@ struct PixelArray {
     std::int32_t height = 0;
     std::vector<std::uint8_t> bytes;
     std::uint8_t& At(int channel, int column, int row) {
-        return bytes[(static_cast<std::size_t>(row) * width + column) * 3 + channel];
+        return bytes[static_cast<std::size_t>(
+            (static_cast<std::int64_t>(row) * width + column) * 3 + channel)];
     }
     std::uint8_t At(int channel, int column, int row) const {
-        return bytes[(static_cast<std::size_t>(row) * width + column) * 3 + channel];
+        return bytes[static_cast<std::size_t>(
+            (static_cast<std::int64_t>(row) * width + column) * 3 + channel)];
     }
 };
 
@@ -151,6 +153,12 @@ class Surface {
     // and outlined in `colour`; a line of the draw width in `colour`. Unrounded pixels.
     virtual void Circle(double cx, double cy, double radius, Colour colour) = 0;
     virtual void Line(double x1, double y1, double x2, double y2, Colour colour) = 0;
+    // Circle with an aspect: the ellipse of semi-axes rx and ry about an unrounded
+    // centre, filled with the fill colour and outlined in `colour`; and the outline
+    // alone from angle a1 to a2 (radians, counter-clockwise from 3 o'clock).
+    virtual void Oval(double cx, double cy, double rx, double ry, Colour colour) = 0;
+    virtual void OvalArc(double cx, double cy, double rx, double ry, double a1, double a2,
+                         Colour colour) = 0;
 
     // --- pixels (own 4-connected flood fill with the selected brush's colour)
     virtual bool ExtFloodFill(std::int32_t x, std::int32_t y, Colour colour, FloodType type) = 0;

@@ -1,14 +1,10 @@
-// Stand-ins until the auto-bet compiler and interpreter exist: with no script there
-// is nothing to compile or run.
-#include "autobet/compiler/compile_all.h"
+// Stand-ins until the auto-bet interpreter and script store exist: there is nothing
+// to run, and the editor's working copy is the seat's script already.
 #include "autobet/runtime/run_all.h"
+#include "autobet/runtime/state.h"
 
 namespace marlowen {
 
-__attribute__((weak)) bool ScriptsCompiled = false;
-__attribute__((weak)) void CompileALLAutobets(std::int32_t) {
-    ScriptsCompiled = true;
-}
-__attribute__((weak)) void RunAllAutoBets() {}
+__attribute__((weak)) void SaveAutoBetEditorState() {}
 
 }  // namespace marlowen

@@ -7,35 +7,27 @@ namespace marlowen {
 __attribute__((weak)) void SendMsg(std::int32_t, const std::string&) {}
 __attribute__((weak)) void SendBet(std::int32_t, std::int32_t) {}
 __attribute__((weak)) void SendWorking(std::int32_t, std::int32_t) {}
-
 __attribute__((weak)) void SendColorScheme(std::int32_t) {}
-__attribute__((weak)) void PaintOnlineChat() {}
+__attribute__((weak)) void SendMsgAllX(std::int32_t, const std::string&) {}
+__attribute__((weak)) void SendAllBetstoHost() {}
+
 __attribute__((weak)) void OnlinePlayRequest() {}
 __attribute__((weak)) void MovePlayer2Observer(std::int32_t) {}
 __attribute__((weak)) void RemoveClients() {}
 __attribute__((weak)) void TerminateClientHosting() {}
-__attribute__((weak)) void frmOnline::SyncClient(std::int32_t, bool) {}
-__attribute__((weak)) void frmOnline::SendBankroll(std::int32_t, std::int32_t) {}
-__attribute__((weak)) void frmOnline::MoveOnlinePlayer(std::int32_t, std::int32_t) {}
-__attribute__((weak)) void frmOnline::mnuRemovePlayer2Observer_Click() {}
-__attribute__((weak)) std::int32_t frmOnline::SocketUpperBound() {
-    return -1;
-}
-__attribute__((weak)) std::int32_t frmOnline::SocketState(std::int32_t) {
-    return 0;
-}
-
-}  // namespace marlowen
-
-namespace marlowen {
-
-__attribute__((weak)) void SendMsgAllX(std::int32_t, const std::string&) {}
-__attribute__((weak)) void SendAllBetstoHost() {}
 __attribute__((weak)) void StartCountdown(std::int32_t) {}
 __attribute__((weak)) void AcceptBets() {}
 __attribute__((weak)) void Check4ClientsOutOfSync() {}
-__attribute__((weak)) void ShowOnlineBetStatus() {}
-__attribute__((weak)) bool OnlineWindowOpen = false;
-__attribute__((weak)) void SetOnlineJoinCaption(const std::string&) {}
+
+__attribute__((weak)) void SyncClient(std::int32_t, bool) {}
+__attribute__((weak)) void SendBankroll(std::int32_t, std::int32_t) {}
+__attribute__((weak)) void MoveOnlinePlayer(std::int32_t, std::int32_t) {}
+__attribute__((weak)) void mnuRemovePlayer2Observer_Click() {}
+__attribute__((weak)) std::int32_t SocketUpperBound() {
+    return -1;
+}
+__attribute__((weak)) std::int32_t SocketState(std::int32_t) {
+    return 0;
+}
 
 }  // namespace marlowen

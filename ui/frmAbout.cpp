@@ -100,6 +100,9 @@ frmAbout::frmAbout(QWidget* parent)
     TimerAbout = new QTimer(this);
     connect(TimerAbout, &QTimer::timeout, this, &frmAbout::TimerAbout_Timer);
     Form_Load();
+    // At start-up the box opens before the window system has placed the table; it keeps
+    // itself centred on the table while the table is moved into place.
+    if (frmCrapTable* table = frmCrapTable::Instance()) table->installEventFilter(this);
     RegisterForm();
 }
 
@@ -110,7 +113,7 @@ frmAbout::~frmAbout() {
 
 void frmAbout::Form_Load() {
     // Step 1. Centred on the table window.
-    PlaceForm(this, 2, frmCrapTable::Instance(), 0, 0, kOuterWidthTwips, kOuterHeightTwips);
+    CentreOnTable();
     // Step 2.
     SpinDirection = 1;
     // Step 3. The logo across the box with a margin, at 4.5 to 1.
@@ -189,6 +192,8 @@ void frmAbout::Form_MouseDown(int x, int y) {
 
 void frmAbout::imgLanguage_Click() {
     lstLanguages->setVisible(!lstLanguages->isVisible());
+    // The lines below the rule were made after the list and would lie over its lower rows.
+    if (lstLanguages->isVisible()) lstLanguages->raise();
 }
 
 void frmAbout::lstLanguages_MouseUp() {
@@ -200,7 +205,15 @@ void frmAbout::lstLanguages_MouseUp() {
     Form_Load();
 }
 
+void frmAbout::CentreOnTable() {
+    PlaceForm(this, 2, frmCrapTable::Instance(), 0, 0, kOuterWidthTwips, kOuterHeightTwips);
+}
+
 bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == frmCrapTable::Instance() && isVisible() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        CentreOnTable();
+    }
     if (watched == imgLanguage && event->type() == QEvent::MouseButtonPress) {
         imgLanguage_Click();
         return true;
@@ -243,6 +256,7 @@ void frmAbout::paintEvent(QPaintEvent* event) {
 }
 
 void frmAbout::showEvent(QShowEvent* event) {
+    CentreOnTable();
     QDialog::showEvent(event);
     Form_Activate();
 }

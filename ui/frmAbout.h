@@ -51,6 +51,7 @@ class frmAbout final : public QDialog, public FormEntry {
 
   private:
     void Form_Activate();
+    void CentreOnTable();
     QImage die_;
 };
 

@@ -220,7 +220,10 @@ void frmMsg::Layout() {
     m.x_width = TextWidth(f, "X");
     for (const QString& line : text.split('\n'))
         m.label_width = std::max(m.label_width, TextWidth(f, line));
-    m.label_height = static_cast<std::int32_t>(text.count('\n') + 1) * TextHeight(f);
+    // The label spaces its lines by the font's line spacing, not its height: its own
+    // measure of the unwrapped text is the height that shows the last line whole.
+    lblMsg->setWordWrap(false);
+    m.label_height = lblMsg->sizeHint().height();
     m.wrapped_label_height = [this](std::int32_t width) {
         lblMsg->setWordWrap(true);
         return lblMsg->heightForWidth(width);

@@ -7,6 +7,7 @@
 #include "autobet/runtime/state.h"
 #include "base/errors.h"
 #include "base/numbers.h"
+#include "base/zero_fill.h"
 #include "platform/clock.h"
 #include "platform/message_presenter.h"
 #include "ui/language.h"
@@ -163,6 +164,21 @@ void ApplyHideBox(std::int32_t style, bool hyper_drive_running) {
                            ? ~NotifyClass::AutoBetHyperDrive
                            : ~(NotifyClass::AutoBetNormal | NotifyClass::AutoBetHyperDrive);
     }
+}
+
+// The variables above back to their values at start-up.
+void ResetMessageState() {
+    ZeroFill(MsgText);
+    ZeroFill(MsgTitle);
+    MsgHelpId = 0;
+    MsgStyleFlags = 0;
+    ZeroFill(MsgInput);
+    ZeroFill(MsgInput2);
+    MsgResult = 0;
+    ZeroFill(PendingAmount);
+    ZeroFill(MsgInputAmount2);
+    MsgBoxLoaded = false;
+    NotifyFlags = 0x1F;
 }
 
 }  // namespace marlowen

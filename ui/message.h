@@ -116,4 +116,8 @@ void MessageBoxUnloaded();
 // runs, else both auto-bet classes). The caller then reloads the open windows.
 void ApplyHideBox(std::int32_t style, bool hyper_drive_running);
 
+// Puts this file's variables back to their values at start-up (part of
+// ResetGameModel).
+void ResetMessageState();
+
 }  // namespace marlowen

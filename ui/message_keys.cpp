@@ -9,17 +9,13 @@
 #include "dice/roll.h"
 #include "dice/state.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "online/senders.h"
 #include "online/state.h"
 #include "ui/message.h"
 
 namespace marlowen {
 namespace {
-
-std::function<void(const std::string&)>& OpenUrl() {
-    static std::function<void(const std::string&)> hook;
-    return hook;
-}
 
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -56,10 +52,9 @@ void RemoveOnlinePlayer() {
 }
 
 void StopScripts() {
-    if (HyperDrive)
-        RollStopReason = "Auto-betting interrupted.";
-    else if (AutoRoll)
-        ToggleAutoRoll();
+    // Under Hyper-Drive the reason is set first, so the stop of the run shows it.
+    if (HyperDrive) RollStopReason = "Auto-betting interrupted.";
+    if (HyperDrive || AutoRoll) ToggleAutoRoll();
     AutoBetRunning = false;
 }
 
@@ -83,10 +78,6 @@ bool IsWebLink(const std::string& link) {
     return false;
 }
 
-void SetOpenUrlHook(std::function<void(const std::string&)> hook) {
-    OpenUrl() = std::move(hook);
-}
-
 FollowUp RunMsgKeyFollowUp(const std::string& title) {
     const std::string& t = title;
     const bool yes = MsgResult == MsgResultCode::Yes, ok = MsgResult == MsgResultCode::Ok;
@@ -108,8 +99,8 @@ FollowUp RunMsgKeyFollowUp(const std::string& title) {
         SendMsg(0, "~012");
     else if (t == "Stop hosting" && yes)
         TerminateClientHosting();
-    else if (t == "Open browser" && yes && IsWebLink(MsgInput) && OpenUrl())
-        OpenUrl()(MsgInput);
+    else if (t == "Open browser" && yes && IsWebLink(MsgInput))
+        Windows().OpenUrl(MsgInput);
     return FollowUp::Done;
 }
 

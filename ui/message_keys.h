@@ -19,7 +19,4 @@ int RailSeatFromText(const std::string& text);
 
 // Whether a link may be handed to the desktop: only http and https addresses.
 bool IsWebLink(const std::string& link);
-// How the window layer opens a web link (the desktop's URL handler, never a shell).
-void SetOpenUrlHook(std::function<void(const std::string&)> hook);
-
 }  // namespace marlowen

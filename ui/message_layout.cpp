@@ -177,7 +177,7 @@ MessageLayout ComputeMessageLayout(std::int32_t style, const MessageMetrics& m) 
 bool MessageLinger::Tick() {
     if (seconds <= 0) return false;
     elapsed_ms += kTickMs;
-    return elapsed_ms / 1000.0 >= seconds;
+    return static_cast<double>(elapsed_ms) / 1000.0 >= seconds;
 }
 
 }  // namespace marlowen

@@ -3,23 +3,12 @@
 #include "base/helpers.h"
 #include "bets/odds.h"
 #include "files/hotkeys.h"
+#include "game/window_calls.h"
 #include "stats/summary/state.h"
 #include "table/sprites/sprites.h"
+#include "table/window/table_state.h"
 
 namespace marlowen {
-namespace {
-ReloadHooks& Hooks() {
-    static ReloadHooks hooks;
-    return hooks;
-}
-void Run(const std::function<void()>& hook) {
-    if (hook) hook();
-}
-}  // namespace
-
-void SetReloadHooks(ReloadHooks hooks) {
-    Hooks() = std::move(hooks);
-}
 
 void ReloadOpenForms() {
     SetHighlightColors();
@@ -27,14 +16,14 @@ void ReloadOpenForms() {
     // Without the hot-keys file the hot buttons stay as they are.
     if (FileExists(HotKeysFilePath)) {
         LoadHotKeys();
-        Run(Hooks().show_hot_buttons);
+        ShowHotButtons();
     }
-    Run(Hooks().reload_windows);
+    Windows().ReloadWindows();
     RefreshStatisticsWindows();
 }
 
 void UnloadAllWindows() {
-    Run(Hooks().unload_all_windows);
+    Windows().UnloadAllWindows();
 }
 
 }  // namespace marlowen

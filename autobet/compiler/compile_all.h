@@ -5,8 +5,10 @@
 namespace marlowen {
 
 extern bool ScriptsCompiled;  // the joined program is up to date
-// Compiles the active scripts of `seat` (0 all seats); sets ScriptsCompiled, or shows
-// the first error and leaves it clear.
+// Compiles the active scripts of `seat` (1..8; any other value: all seats 1 to 8) and
+// joins them into AutoBetProgram and ProgramStrings; sets ScriptsCompiled. The first
+// script that fails is named in an error box, and ScriptsCompiled stays clear. Nothing
+// is compiled while a compile or a run of the scripts is in progress.
 void CompileALLAutobets(std::int32_t seat);
 
 }  // namespace marlowen

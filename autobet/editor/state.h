@@ -11,12 +11,18 @@ extern std::vector<std::string> EditLines;
 extern std::vector<std::int32_t> EditLineKinds;
 extern std::vector<std::int32_t> EditLineBands;
 extern bool AutoIndent;
+extern bool AutoBetWindowOpen;  // while the script editor window is loaded
 extern bool EditorHighlight;
 extern bool ShowSyntaxLists;
 extern std::int32_t FindDirection;  // 1 down
+extern bool ShowSteps;              // "Show &steps during play": runs stop after every step
+// The editor's selection: columns from 0, lines from 1.
+extern std::int32_t SelStartX, SelStartY, SelEndX, SelEndY;
 
 extern std::int32_t EditorSeat;  // the seat whose script the editor shows
 // The script editor window's caption ("Auto-Bet" alone: the script has no file).
 void SetAutoBetEditorCaption(const std::string& caption);
 
+// Puts the script editor's variables back to their start-up values.
+void ResetAutoBetEditorState();
 }  // namespace marlowen

@@ -1,5 +1,7 @@
 #include "autobet/runtime/state.h"
 
+#include "base/zero_fill.h"
+
 namespace marlowen {
 
 std::vector<std::string> SeatScript[kSeats];
@@ -36,5 +38,28 @@ std::int32_t EditorSeat = 0;
 bool AutoBetSoundOff = false;
 
 double PaceTimer = 0;
+
+// Everything above back to its value at start-up.
+void ResetAutoBetRuntimeState() {
+    ZeroFill(SeatScript);
+    ZeroFill(SeatLineKinds);
+    ZeroFill(SeatLineBands);
+    ZeroFill(AutoBetFilePath);
+    ZeroFill(AutoBetOutputPath);
+    ZeroFill(ScriptChanged);
+    ZeroFill(AutoBetActive);
+    ZeroFill(ScriptVScroll);
+    ZeroFill(ScriptHScroll);
+    ZeroFill(ScriptSelStartX);
+    ZeroFill(ScriptSelEndX);
+    ZeroFill(ScriptSelStartY);
+    ZeroFill(ScriptSelEndY);
+    AutoBetRunning = false;
+    RunningScriptSeat = 0;
+    ScriptsCompiled = false;
+    EditorSeat = 0;
+    AutoBetSoundOff = false;
+    PaceTimer = 0;
+}
 
 }  // namespace marlowen

@@ -25,6 +25,8 @@ extern std::int32_t ScriptSelEndY[kSeats];
 
 // Empties a seat's script, its file names and changed flag, and resets its editor view.
 void ClearAutoBetScript(int seat);
+// Stores the editor's working copy back into the edited seat's script.
+void SaveAutoBetEditorState();
 
 // The players' scripts are being processed; clearing it ends the processing.
 extern bool AutoBetRunning;
@@ -37,5 +39,9 @@ extern std::int32_t EditorSeat;  // seat whose script the editor shows
 extern bool AutoBetSoundOff;  // scripts play no sounds
 
 extern double PaceTimer;  // seconds since midnight when a waiting script step may run
+
+// Puts every variable of this file back to its value at start-up (part of
+// ResetGameModel).
+void ResetAutoBetRuntimeState();
 
 }  // namespace marlowen

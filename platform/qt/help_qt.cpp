@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
@@ -39,8 +40,44 @@ QString HelpPagePath(int topic) {
     return QFileInfo::exists(path) ? path : QString();
 }
 
+namespace {
+
+// The window the help window belongs to. Over a modal window it must belong to that
+// window, or the modality would block it and keep it behind; otherwise it belongs to the
+// main window the asker belongs to, so that it is never a main window of its own and
+// closing the table window still ends the program.
+QWidget* HelpOwner(QWidget* from) {
+    QWidget* asker = from ? from->window() : QApplication::activeWindow();
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    QWidget* owner = asker;
+    while (owner && owner->parentWidget()) owner = owner->parentWidget()->window();
+    return owner == window.data() ? nullptr : owner;
+}
+
+// Gives the help window to `owner`, keeping its place and whether it shows. When a modal
+// owner closes, the help window goes to the window under it and stays open.
+void GiveHelpWindowTo(QWidget* owner, bool show_after = false) {
+    if (!window || window->parentWidget() == owner) return;
+    const bool shown = show_after || window->isVisible();
+    const QRect place = window->geometry();
+    window->setParent(owner, Qt::Window);
+    window->setGeometry(place);
+    if (auto* dialog = qobject_cast<QDialog*>(owner); dialog && dialog->isModal()) {
+        QObject::connect(dialog, &QDialog::finished, window, [dialog] {
+            QWidget* below = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+            // The dialog hid its own windows as it closed; a help window still there was
+            // open, since closing it deletes it.
+            GiveHelpWindowTo(below, true);
+        });
+    }
+    if (shown) window->show();
+}
+
+}  // namespace
+
 void ShowHelpTopic(QWidget* from, int topic) {
     if (!window) window = new HelpWindow;
+    GiveHelpWindowTo(HelpOwner(from));
     const QString page = HelpPagePath(topic);
     if (!page.isEmpty()) {
         window->browser->setSource(QUrl::fromLocalFile(page));

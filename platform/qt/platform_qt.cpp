@@ -1,15 +1,6 @@
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QUrl>
-
 #include "platform/message_presenter.h"
 #include "platform/qt/qt_platform.h"
-#include "platform/sound.h"
-#include "platform/yield.h"
-#include "ui/forms_qt.h"
 #include "ui/frmMsg.h"
-#include "ui/message_keys.h"
-#include "ui/reload.h"
 
 namespace marlowen::platform {
 
@@ -30,22 +21,6 @@ class QtMessagePresenter final : public MessagePresenter {
 MessagePresenter& QtMessagePresenterInstance() {
     static QtMessagePresenter presenter;
     return presenter;
-}
-
-void InstallQtPlatform() {
-    MapWindowsFonts();
-    SetMessagePresenter(&QtMessagePresenterInstance());
-    SetSoundPlayer(MakeQtSoundPlayer());
-    SetYieldHook([] { QCoreApplication::processEvents(); });
-    // Only web links reach the desktop's handler, and never through a shell.
-    SetOpenUrlHook([](const std::string& link) {
-        if (IsWebLink(link))
-            QDesktopServices::openUrl(QUrl(QString::fromStdString(link), QUrl::StrictMode));
-    });
-    ReloadHooks hooks;
-    hooks.reload_windows = [] { ReloadWindows(); };
-    hooks.unload_all_windows = [] { UnloadAllForms(); };
-    SetReloadHooks(std::move(hooks));
 }
 
 }  // namespace marlowen::platform

@@ -1,9 +1,10 @@
 #pragma once
 // The Qt side of the platform layer: the message presenter that shows frmMsg, sound
-// over Qt Multimedia, the program's fonts, the help window, the printer list and the
-// message-loop hook. InstallQtPlatform puts them all in place at start-up.
+// over Qt Multimedia, the program's fonts, the help window and the printer list. The
+// program's start-up (app/program_windows_qt.cpp) hands them to the engine.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -11,7 +12,6 @@ namespace marlowen::platform {
 
 class MessagePresenter;
 
-void InstallQtPlatform();
 // The presenter that shows frmMsg (tests put it in place of their scripted one).
 MessagePresenter& QtMessagePresenterInstance();
 class SoundPlayer;
@@ -36,7 +36,12 @@ QString HelpPagePath(int topic);
 QStringList PrinterNames();
 QString CurrentPrinterName();
 void SetCurrentPrinterName(const QString& name);
+// The default printer's printable height in twips; nothing when the system has none.
+std::optional<double> DefaultPrinterPageHeightTwips();
 inline constexpr const char* kPdfPrinterName = "PDF file";
+// The printable height in twips of a page of the current printer ("PDF file" prints to a
+// PDF of the default page size); nothing when that printer cannot be asked.
+std::optional<double> PrinterPageHeightTwips();
 
 }  // namespace marlowen::platform
 

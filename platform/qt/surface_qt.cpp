@@ -291,12 +291,32 @@ void QtSurface::Line(double x1, double y1, double x2, double y2, Colour colour) 
     current_ = QPointF(x2, y2);
 }
 
+void QtSurface::Oval(double cx, double cy, double rx, double ry, Colour colour) {
+    Painter p(&image_, smooth_);
+    p.setPen(MakePen({draw_width_, colour & 0xFFFFFF}));
+    p.setBrush(QColor(ToQt(fill_)));
+    p.drawEllipse(QPointF(cx, cy), rx, ry);
+}
+
+void QtSurface::OvalArc(double cx, double cy, double rx, double ry, double a1, double a2,
+                        Colour colour) {
+    Painter p(&image_, smooth_);
+    p.setPen(MakePen({draw_width_, colour & 0xFFFFFF}));
+    p.setBrush(Qt::NoBrush);
+    const double start = a1 * 180.0 / M_PI, span = (a2 - a1) * 180.0 / M_PI;
+    p.drawArc(QRectF(cx - rx, cy - ry, 2 * rx, 2 * ry), static_cast<int>(std::lround(start * 16)),
+              static_cast<int>(std::lround(span * 16)));
+}
+
 bool QtSurface::ExtFloodFill(std::int32_t x, std::int32_t y, Colour colour, FloodType type) {
     const int w = image_.width(), h = image_.height();
     if (x < 0 || y < 0 || x >= w || y >= h) return false;
     const QRgb fill = ToQt(has_brush_ ? brush_ : fill_);
     const QRgb key = ToQt(colour & 0xFFFFFF);
-    auto row = [this](int yy) { return reinterpret_cast<QRgb*>(image_.scanLine(yy)); };
+    // The rows are reached through one pointer: scanLine() checks for sharing on every call.
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    auto row = [bits, stride](int yy) { return reinterpret_cast<QRgb*>(bits + stride * yy); };
     const QRgb seed = row(y)[x];
     // Which pixels belong to the region: exactly `colour` (surface), or anything but the
     // border colour (border, with a visited map so a fill colour equal to a region's own
@@ -397,6 +417,36 @@ void QtSurface::StretchBlt(std::int32_t x, std::int32_t y, std::int32_t w, std::
     }
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(image_.width(), x + w), y1 = std::min(image_.height(), y + h);
+    if (src != nullptr && sw == w && sh == h) {
+        // One to one (BitBlt): rows at once, clipped to both pictures.
+        const int cx0 = std::max(x0, x - sx), cx1 = std::min(x1, x - sx + src->width());
+        const int cy0 = std::max(y0, y - sy), cy1 = std::min(y1, y - sy + src->height());
+        for (int dy = cy0; dy < cy1; ++dy) {
+            auto* out = reinterpret_cast<QRgb*>(image_.scanLine(dy)) + cx0;
+            const auto* in =
+                reinterpret_cast<const QRgb*>(src->constScanLine(dy - y + sy)) + (cx0 - x + sx);
+            const int n = cx1 - cx0;
+            if (n <= 0) break;
+            switch (op) {
+                case RasterOp::kSrcCopy:
+                    for (int i = 0; i < n; ++i) out[i] = in[i] | 0xFF000000u;
+                    break;
+                case RasterOp::kSrcAnd:
+                    for (int i = 0; i < n; ++i) out[i] = (out[i] & in[i]) | 0xFF000000u;
+                    break;
+                case RasterOp::kSrcInvert:
+                    for (int i = 0; i < n; ++i) out[i] = (out[i] ^ in[i]) | 0xFF000000u;
+                    break;
+                case RasterOp::kSrcPaint:
+                    for (int i = 0; i < n; ++i) out[i] = (out[i] | in[i]) | 0xFF000000u;
+                    break;
+                case RasterOp::kDstInvert:
+                    for (int i = 0; i < n; ++i) out[i] = ~out[i] | 0xFF000000u;
+                    break;
+            }
+        }
+        return;
+    }
     for (int dy = y0; dy < y1; ++dy) {
         auto* out = reinterpret_cast<QRgb*>(image_.scanLine(dy));
         const int ry = sy + static_cast<int>(std::floor((dy - y + 0.5) * sh / h));
@@ -418,6 +468,21 @@ void QtSurface::StretchBlt(std::int32_t x, std::int32_t y, std::int32_t w, std::
 }
 
 QFont QtSurface::MakeFont() const {
+    // The same font is asked for again and again (every caption, every measure): the
+    // last one made is kept with what it was made from.
+    if (font_cached_ && cached_spec_.height == font_.height &&
+        cached_spec_.weight == font_.weight && cached_spec_.italic == font_.italic &&
+        cached_spec_.underline == font_.underline && cached_spec_.strikeout == font_.strikeout &&
+        cached_spec_.face == font_.face && cached_smooth_ == smooth_)
+        return cached_font_;
+    cached_font_ = BuildFont();
+    cached_spec_ = font_;
+    cached_smooth_ = smooth_;
+    font_cached_ = true;
+    return cached_font_;
+}
+
+QFont QtSurface::BuildFont() const {
     QFont font(MapFace(font_.face));
     const int h = std::max(1, std::abs(font_.height));
     font.setPixelSize(h);

@@ -1,5 +1,6 @@
 #pragma once
 // The drawing surface over a QImage, for the windows that show or save a picture.
+#include <QFont>
 #include <QImage>
 #include <QPainterPath>
 #include <QPointF>
@@ -49,6 +50,9 @@ class QtSurface final : public Surface {
                    std::int32_t bottom) override;
     void Circle(double cx, double cy, double radius, Colour colour) override;
     void Line(double x1, double y1, double x2, double y2, Colour colour) override;
+    void Oval(double cx, double cy, double rx, double ry, Colour colour) override;
+    void OvalArc(double cx, double cy, double rx, double ry, double a1, double a2,
+                 Colour colour) override;
 
     bool ExtFloodFill(std::int32_t x, std::int32_t y, Colour colour, FloodType type) override;
     Colour GetPixel(std::int32_t x, std::int32_t y) const override;
@@ -75,6 +79,7 @@ class QtSurface final : public Surface {
                 std::int32_t bottom, std::int32_t x1, std::int32_t y1, std::int32_t x2,
                 std::int32_t y2);
     QFont MakeFont() const;
+    QFont BuildFont() const;
 
     QImage image_;
     bool smooth_ = false;
@@ -97,6 +102,10 @@ class QtSurface final : public Surface {
     bool in_path_ = false;
     ArcDirection arc_direction_ = ArcDirection::kCounterClockwise;
     QPointF text_position_{0, 0};
+    mutable bool font_cached_ = false;
+    mutable FontSpec cached_spec_;
+    mutable bool cached_smooth_ = false;
+    mutable QFont cached_font_;
 };
 
 }  // namespace marlowen::platform

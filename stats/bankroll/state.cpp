@@ -1,5 +1,7 @@
 #include "stats/bankroll/state.h"
 
+#include "base/zero_fill.h"
+
 namespace marlowen {
 
 Money BankrollRing[kSeats][kRingSize];
@@ -28,5 +30,33 @@ std::int32_t LastAutoPrintRoll = 0;
 std::int32_t BankrollWindowCount = 0;
 std::int32_t BankrollSeat = 0;
 std::int32_t CheckStacksSeat = 0;
+
+// Everything above back to its value at start-up.
+void ResetBankrollStatsState() {
+    ZeroFill(BankrollRing);
+    ZeroFill(BankrollAverageRing);
+    BankrollRingPos = 0;
+    BankrollGraphScale = Money::Units(1);
+    BankrollGraphBaseScale = Money::Units(1);
+    BankrollGraphOrigin = Money::Units(150);
+    BankrollGraphAdjust = 3;
+    BankrollGraphThickness = 2;
+    BankrollGraphStyle = 1;
+    BankrollGraphGridLines = true;
+    BankrollGraphRefRolls1 = 174;
+    BankrollGraphRefRolls2 = 349;
+    BankrollGraphAverageRolls = 120;
+    BankrollGraphShowAverage = true;
+    BankrollGraphBackColor = 0;
+    BankrollGraphPlotColor = 0xFF00;
+    BankrollGraphRefColor1 = 0xFF;
+    BankrollGraphRefColor2 = 0xFFFF;
+    BankrollGraphRefColor3 = 0x808000;
+    BankrollGraphRefColor4 = 0x800080;
+    LastAutoPrintRoll = 0;
+    BankrollWindowCount = 0;
+    BankrollSeat = 0;
+    CheckStacksSeat = 0;
+}
 
 }  // namespace marlowen

@@ -35,4 +35,8 @@ extern std::int32_t BankrollWindowCount;  // open bankroll graph windows
 extern std::int32_t BankrollSeat;         // seat the bankroll graph follows
 extern std::int32_t CheckStacksSeat;      // seat the checkstacks window shows
 
+// Puts every variable of this file back to its value at start-up (part of
+// ResetGameModel).
+void ResetBankrollStatsState();
+
 }  // namespace marlowen

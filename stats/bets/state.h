@@ -19,4 +19,8 @@ extern std::int32_t BetTrendsSeat;    // seat the Bet Trends window shows
 // --- the bet results window
 extern std::int32_t BetResultsPeriod;  // a statistics period
 
+// Puts every variable of this file back to its value at start-up (part of
+// ResetGameModel).
+void ResetBetStatsState();
+
 }  // namespace marlowen

@@ -19,4 +19,8 @@ std::error_code DeleteNamedFile(const std::string& path);
 // Reads the shown log again and redraws the window (reset: empties the range boxes first).
 void UpdateSessionsLog(bool reset);
 
+// Puts this file's variables back to their values at start-up (part of
+// ResetGameModel).
+void ResetSessionsLogState();
+
 }  // namespace marlowen

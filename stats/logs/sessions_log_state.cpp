@@ -1,8 +1,17 @@
+#include "base/zero_fill.h"
 #include "stats/logs/sessions_log.h"
+#include "stats/logs/state.h"
 
 namespace marlowen {
 
 bool SessionsWindowOpen = false;
 std::int32_t SessionsSeat = 0;
+std::int32_t SessionsInclude;
+
+// The variables above back to their values at start-up.
+void ResetSessionsLogState() {
+    SessionsWindowOpen = false;
+    SessionsSeat = 0;
+}
 
 }  // namespace marlowen

@@ -1,5 +1,7 @@
 #include "stats/rolls/state.h"
 
+#include "base/zero_fill.h"
+
 namespace marlowen {
 
 std::int32_t RollStats[kScopes][kRollEvents];
@@ -29,5 +31,31 @@ std::vector<std::array<std::int32_t, 36>> RollTotalsBarColor = {};
 std::int32_t RollTotalsItems = 43;
 
 bool RollsWindowOpen = false;
+
+// Everything above back to its value at start-up.
+void ResetRollStatsState() {
+    ZeroFill(RollStats);
+    ZeroFill(EventGaps);
+    ZeroFill(RollsSinceEvent);
+    RollTotalsSeats = 0;
+    RollsStartCorner = 0;
+    RollsDirection = 1;
+    RollsDisplayFlags = 31;
+    RollsLocation = 0;
+    RollsScrollWholeLines = false;
+    RollsFontSize = 13;
+    ZeroFill(RollsColor);
+    RollsWindowWidth = 9520;
+    RollsWindowHeight = 552;
+    RollsWindowOwned = true;
+    RollsWindowLeft = 0;
+    RollsWindowTop = 0;
+    RollTotalsPeriod = 2;
+    RollTotalsSplit = 0.36;
+    RollTotalsBackColor = 0;
+    ZeroFill(RollTotalsBarColor);
+    RollTotalsItems = 43;
+    RollsWindowOpen = false;
+}
 
 }  // namespace marlowen

@@ -41,4 +41,8 @@ extern std::int32_t RollTotalsItems;
 
 extern bool RollsWindowOpen;  // the roll strip window frmRolls is loaded
 
+// Puts every variable of this file back to its value at start-up (part of
+// ResetGameModel).
+void ResetRollStatsState();
+
 }  // namespace marlowen

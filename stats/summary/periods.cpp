@@ -11,62 +11,36 @@
 #include "game/state.h"
 #include "stats/bets/state.h"
 #include "stats/rolls/state.h"
+#include "stats/summary/scope_tables.h"
 #include "stats/summary/state.h"
 
 namespace marlowen {
 namespace {
 
-template <typename T>
-void MoveToLastHand(T& current, T& last) {
-    last = current;
-    current = T{};
-}
-
-// Slots 1..6 of kinds 1..107 from `current` to `last`, and cleared in `current`; slot 0
-// of every kind stays as it is in both. This runs for every seat at every hand's end:
-// fixed-size moves, which the compiler turns into a few vector stores a kind (std::copy
-// over the same six amounts became a library call per kind).
-void MoveKindSlots(Money (&current)[kKindSlots][7], Money (&last)[kKindSlots][7]) {
-    static_assert(std::is_trivially_copyable_v<Money> && sizeof(Money) == sizeof(std::int64_t));
-    constexpr std::size_t kBytes = 6 * sizeof(Money);
-    for (int k = 1; k <= kBetKinds; ++k) {
-        std::memcpy(&last[k][1], &current[k][1], kBytes);
-        std::memset(static_cast<void*>(&current[k][1]), 0, kBytes);  // Money() is all zero bytes
+bool RollsOver(HandEndSeats seats, int seat) {
+    switch (seats) {
+        case HandEndSeats::kAll:
+            return true;
+        case HandEndSeats::kNamed:
+            return !PlayerName[seat].empty();
+        case HandEndSeats::kHouseOrNamed:
+            return seat == 0 || !PlayerName[seat].empty();
     }
+    return false;
 }
 
 }  // namespace
 
 void EndHandStats() {
-    for (int seat = 0; seat < kSeats; ++seat) {
-        std::copy(std::begin(RollStats[seat]), std::end(RollStats[seat]), RollStats[seat + 9]);
-        std::fill(std::begin(RollStats[seat]), std::end(RollStats[seat]), 0);
-    }
-    for (int seat = 0; seat < kSeats; ++seat) {
-        const int last = seat + 9;
-        const bool named = !PlayerName[seat].empty();
-        if (named) {
-            // Slots 1..6 of kinds 1..107; slot 0 and kinds 108..199 stay.
-            for (auto* stats : {&BetDecidedStats, &BetWonStats, &BetLostStats}) {
-                MoveKindSlots((*stats)[seat], (*stats)[last]);
-            }
-            for (int n = 0; n < 6; ++n)
-                MoveToLastHand(ComeTravelHandle[seat][n], ComeTravelHandle[last][n]);
-        }
-        if (seat == 0 || named) {
-            for (int t = 2; t <= 12; ++t) {
-                for (int kind = 1; kind <= 3; ++kind)
-                    MoveToLastHand(HandsByTotal[seat][t][kind], HandsByTotal[last][t][kind]);
-            }
-            MoveToLastHand(RollsSeen[seat], RollsSeen[last]);
-            MoveToLastHand(HandCount[seat], HandCount[last]);
-            BeginBankroll[last] = BeginBankroll[seat];
-            BeginBankroll[seat] = Bankroll[seat];
-            Bankroll[last] = Bankroll[seat];
-            HighBankroll[last] = HighBankroll[seat];
-            HighBankroll[seat] = Bankroll[seat];
-            LowBankroll[last] = LowBankroll[seat];
-            LowBankroll[seat] = Bankroll[seat];
+    for (const ScopeTable& table : ScopeTables()) {
+        if (table.hand_end == HandEnd::kKeep) continue;
+        for (int seat = 0; seat < kSeats; ++seat) {
+            if (!RollsOver(table.hand_end_seats, seat)) continue;
+            table.copy(Scope(kCurrentHand, seat), Scope(kLastHand, seat));
+            if (table.hand_end == HandEnd::kMove)
+                table.zero(Scope(kCurrentHand, seat));
+            else
+                table.restart(Scope(kCurrentHand, seat));  // kCarry: a bankroll table, set
         }
     }
     HandComeOutRolls = 0;

@@ -1,5 +1,7 @@
 #include "stats/summary/state.h"
 
+#include "base/zero_fill.h"
+
 namespace marlowen {
 
 std::int32_t HandsByTotal[kScopes][13][4];
@@ -23,5 +25,27 @@ std::int32_t CompRate = 30;
 bool BetEarnsComps[kKindSlots];
 bool CompsUseTrueProbs = true;
 std::int32_t RollsPerHour = 120;
+
+// Everything above back to its value at start-up.
+void ResetSummaryStatsState() {
+    ZeroFill(HandsByTotal);
+    ZeroFill(HandCount);
+    ZeroFill(RollsSeen);
+    ZeroFill(MostRollsInHand);
+    ZeroFill(MostComeOutRollsInHand);
+    ZeroFill(MostPassesInHand);
+    ZeroFill(MostMissesInHand);
+    HandComeOutRolls = 0;
+    HandPasses = 0;
+    HandMisses = 0;
+    HandsSeats = 0;
+    SummarySeats = 0;
+    SummaryPeriod = 2;
+    HandsPeriod = 2;
+    CompRate = 30;
+    ZeroFill(BetEarnsComps);
+    CompsUseTrueProbs = true;
+    RollsPerHour = 120;
+}
 
 }  // namespace marlowen

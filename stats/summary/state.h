@@ -33,4 +33,8 @@ extern bool BetEarnsComps[kKindSlots];  // 1..107
 extern bool CompsUseTrueProbs;
 extern std::int32_t RollsPerHour;  // the pace comps are figured at
 
+// Puts every variable of this file back to its value at start-up (part of
+// ResetGameModel).
+void ResetSummaryStatsState();
+
 }  // namespace marlowen

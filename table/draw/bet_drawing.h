@@ -1,9 +1,9 @@
 #pragma once
-// The table drawing calls that bet handling makes. The window layer supplies them;
+// The table drawing calls that bet handling makes: window calls (game/window_calls.h);
 // headless they draw nothing.
 #include <cstdint>
 
-#include "table/state.h"
+#include "table/draw/state.h"
 
 namespace marlowen {
 

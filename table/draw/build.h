@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/surface.h"
-#include "table/figures.h"
+#include "table/draw/figures.h"
 
 namespace marlowen {
 

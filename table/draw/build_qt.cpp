@@ -9,19 +9,20 @@
 #include "game/state.h"
 #include "table/draw/build.h"
 #include "table/draw/draw.h"
+#include "table/draw/figures.h"
 #include "table/draw/hotspots.h"
 #include "table/draw/labels.h"
 #include "table/draw/paths.h"
 #include "table/draw/pictures.h"
+#include "table/draw/redraw.h"
+#include "table/draw/state.h"
 #include "table/draw/table_window_calls.h"
 #include "table/draw/text.h"
-#include "table/figures.h"
 #include "table/geometry/placement.h"
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
 #include "table/sprites/recorder_icon.h"
 #include "table/sprites/sprites.h"
-#include "table/state.h"
 
 namespace marlowen {
 
@@ -364,10 +365,12 @@ void BuildOnce() {
         if (StatusBoxAlign == 98) PlaceStatusBoxesNearPlayers();
     });
     Step([] { Die1X = 0; });
-    Step([] { RedrawTable(); });
+    Step([] { drawing::RedrawTable(); });
 }
 
 }  // namespace
+
+namespace drawing {
 
 void DrawTable() {
     // A build asked for while one runs is not lost: it runs when the current one ends.
@@ -390,5 +393,7 @@ void DrawTable() {
         if (TableWindow().check_ring_timer) TableWindow().check_ring_timer(true);
     }
 }
+
+}  // namespace drawing
 
 }  // namespace marlowen

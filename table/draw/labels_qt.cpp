@@ -9,13 +9,13 @@
 #include "game/state.h"
 #include "platform/qt/surface_qt.h"
 #include "table/draw/colors.h"
+#include "table/draw/figures.h"
 #include "table/draw/labels.h"
+#include "table/draw/state.h"
 #include "table/draw/text.h"
-#include "table/figures.h"
 #include "table/geometry/chip_positions.h"
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
-#include "table/state.h"
 
 namespace marlowen {
 

@@ -248,41 +248,60 @@ void RailPath(Surface& s, const View& v, Colour pen, Colour brush) {
 
 namespace {
 
-constexpr double kCeLeft[8][2] = {{515, 251}, {513, 304}, {513, 359}, {515, 414},
-                                  {538, 265}, {539, 311}, {539, 354}, {538, 400}};
-constexpr double kCeRight[8][2] = {{732, 251}, {734, 304}, {734, 359}, {732, 414},
-                                   {709, 265}, {708, 311}, {708, 354}, {709, 400}};
+// The left half of the layout lines is drawn from the coordinates below, in table units;
+// the right half is its mirror image, x' = kMirror - x, traced the other way round,
+// except where the painted layout is a unit (or half a unit) off the mirror image:
+// those places are the per-side figures of kHalves.
+constexpr double kMirror = 1247;
 
-void CeCircles(Surface& s, Tracer& t, bool fill, const double (&centres)[8][2]) {
-    s.BeginPath();
-    for (const auto& c : centres) t.Circle(c[0], c[1], 11);
-    s.EndPath();
-    if (fill)
-        s.FillPath();
-    else
-        s.StrokePath();
-}
+struct HalfFigures {
+    bool right;
+    ArcDirection direction;
+    double dont_pass_arc_start;  // x of the start ray of the Don't Pass corner arc
+    double field_arc_start;      // x of the start ray of the Field's arc (with corner bets)
+    double field_arc_end_y;      // y of its end ray
+    double thin_x;               // the thin line inside the Don't Pass band
+    double thin_top;
+    double diagonal[4];  // the corner box's diagonal, as drawn
+    double columns[2];   // the first column divider: angle other than 180, 180
+    double rule_end;     // inner end of the thick cross line of the number row
+    double cross_end;    // inner end of the thin cross lines
+    double map_outer;    // outer end of the map's top cross lines
+};
 
-void LeftHalf(Surface& s, Tracer& t, std::int32_t mode, Colour colour, std::int32_t angle) {
+// clang-format off
+constexpr HalfFigures kHalves[2] = {
+    {false, kCcw, 113, 220, 309, 145, 123, {155, 381, 198.3, 337.7}, {226, 225}, 226, 226, 550},
+    {true, kCw, 1076, 1028, 310, 1103, 124, {1048.5, 337.5, 1092, 381}, {752, 751}, 1021.5, 1022, 696},
+};
+// clang-format on
+
+// The C and E circles of the left half.
+constexpr double kCe[8][2] = {{515, 251}, {513, 304}, {513, 359}, {515, 414},
+                              {538, 265}, {539, 311}, {539, 354}, {538, 400}};
+
+void Half(Surface& s, Tracer& t, const HalfFigures& f, std::int32_t mode, Colour colour,
+          std::int32_t angle) {
     const bool fill = mode == 3, map = mode == 2, corners = CornerBetOption != 0;
-    t.Direction(kCcw);
+    const auto X = [&f](double x) { return f.right ? kMirror - x : x; };
+    t.Direction(f.direction);
     // Step 1: the outline of the half.
     s.BeginPath();
-    t.Move(171, 228);
-    t.Line(550, 228);
+    t.Move(X(171), 228);
+    t.Line(X(550), 228);
     if (map) {
-        t.Line(550, 32);
-        t.Move(225, 101);
+        t.Line(X(550), 32);
+        t.Move(X(225), 101);
     } else {
-        t.Line(550, 101);
+        t.Line(X(550), 101);
     }
-    t.Line(171, 101);
-    t.Line(113, 150);
-    t.Line(113, 344);
-    t.Arc(192, 344, 79, 113, 357, 179, 423);
-    t.Line(192, 423);
-    t.Line(496, 423);
-    t.Line(496, 228);
+    t.Line(X(171), 101);
+    t.Line(X(113), 150);
+    t.Line(X(113), 344);
+    t.Arc(X(192), 344, 79, X(113), 357, X(179), 423);
+    t.Line(X(192), 423);
+    t.Line(X(496), 423);
+    t.Line(X(496), 228);
     s.EndPath();
     if (fill) {
         s.FillPath();
@@ -290,153 +309,76 @@ void LeftHalf(Surface& s, Tracer& t, std::int32_t mode, Colour colour, std::int3
         s.StrokePath();
         // Step 2: the inner edge of the Pass Line.
         s.BeginPath();
-        t.Move(140, 127);
-        t.Line(140, 344);
-        t.Arc(192, 344, 52, 140, 354, 182, 396);
-        t.Line(192, 396);
-        t.Line(496, 396);
+        t.Move(X(140), 127);
+        t.Line(X(140), 344);
+        t.Arc(X(192), 344, 52, X(140), 354, X(182), 396);
+        t.Line(X(192), 396);
+        t.Line(X(496), 396);
         s.EndPath();
         s.StrokePath();
         // Step 3: the inner edge of the Don't Pass.
         s.BeginPath();
-        t.Move(171, 101);
+        t.Move(X(171), 101);
         if (corners) {
-            t.Line(171, 310);
-            t.Line(226, 365);
-            t.Line(496, 365);
+            t.Line(X(171), 310);
+            t.Line(X(226), 365);
+            t.Line(X(496), 365);
         } else {
-            t.Line(171, 344);
-            t.Arc(192, 344, 21, 113, 351, 185, 365);
-            t.Line(192, 365);
-            t.Line(496, 365);
+            t.Line(X(171), 344);
+            t.Arc(X(192), 344, 21, f.dont_pass_arc_start, 351, X(185), 365);
+            t.Line(X(192), 365);
+            t.Line(X(496), 365);
         }
         s.EndPath();
         s.StrokePath();
         if (corners) {
             // Steps 4 and 5: the corner box and its diagonal.
-            t.Segment(140, 310, 171, 310);
-            t.Segment(226, 365, 226, 396);
-            if (CornerBetOption == 1 || CornerBetOption == 3) t.Segment(155, 381, 198.3, 337.7);
+            t.Segment(X(140), 310, X(171), 310);
+            t.Segment(X(226), 365, X(226), 396);
+            if (CornerBetOption == 1 || CornerBetOption == 3)
+                t.Segment(f.diagonal[0], f.diagonal[1], f.diagonal[2], f.diagonal[3]);
             // Step 6: the top edge of the Field.
-            t.Move(496, 294);
-            t.Line(222, 294);
-            t.Arc(240, 439, 146, 220, 294, 171, 309);
+            t.Move(X(496), 294);
+            t.Line(X(222), 294);
+            t.Arc(X(240), 439, 146, f.field_arc_start, 294, X(171), f.field_arc_end_y);
             // Step 7: the thin line inside the Don't Pass band.
             ChangePen(s, 2, colour);
-            t.Segment(145, 123, 145, 310);
+            t.Segment(f.thin_x, f.thin_top, f.thin_x, 310);
         } else {
-            t.Segment(171, 294, 496, 294);
+            t.Segment(X(171), 294, X(496), 294);
             ChangePen(s, 2, colour);
-            t.Move(145, 123);
-            t.Line(145, 344);
-            t.Arc(192, 344, 47, 145, 354, 182, 392);
-            t.Line(192, 392);
-            t.Line(496, 392);
+            t.Move(f.thin_x, f.thin_top);
+            t.Line(f.thin_x, 344);
+            t.Arc(X(192), 344, 47, f.thin_x, 354, X(182), 392);
+            t.Line(X(192), 392);
+            t.Line(X(496), 392);
         }
         // Step 8: the dividers of the point-number columns.
         ChangePen(s, 2, colour);
-        const double first = angle == 180 ? 225 : 226;
+        const double first = f.columns[angle == 180 ? 1 : 0];
         for (int i = 0; i < 6; ++i) t.Segment(first + 54 * i, map ? 32 : 101, first + 54 * i, 228);
         // Steps 9 to 11: the cross lines of the number row.
         ChangePen(s, 3, colour);
-        t.Segment(226, 131, 550, 131);
+        t.Segment(f.rule_end, 131, X(550), 131);
         ChangePen(s, 1, colour);
-        t.Segment(226, 146, 550, 146);
-        t.Segment(226, 213, 550, 213);
+        t.Segment(f.cross_end, 146, X(550), 146);
+        t.Segment(f.cross_end, 213, X(550), 213);
         if (map) {
-            t.Segment(550, 32, 225, 32);
-            t.Segment(550, 78, 225, 78);
-            t.Segment(226, 166, 550, 166);
-            t.Segment(226, 193, 550, 193);
+            t.Segment(f.map_outer, 32, X(225), 32);
+            t.Segment(f.map_outer, 78, X(225), 78);
+            t.Segment(f.cross_end, 166, X(550), 166);
+            t.Segment(f.cross_end, 193, X(550), 193);
         }
     }
     // Step 12: the C and E circles.
     ChangePen(s, 1, colour);
-    CeCircles(s, t, fill, kCeLeft);
-}
-
-void RightHalf(Surface& s, Tracer& t, std::int32_t mode, Colour colour, std::int32_t angle) {
-    const bool fill = mode == 3, map = mode == 2, corners = CornerBetOption != 0;
-    t.Direction(kCw);
     s.BeginPath();
-    t.Move(1076, 228);
-    t.Line(697, 228);
-    if (map) {
-        t.Line(697, 32);
-        t.Move(1022, 101);
-    } else {
-        t.Line(697, 101);
-    }
-    t.Line(1076, 101);
-    t.Line(1134, 150);
-    t.Line(1134, 344);
-    t.Arc(1055, 344, 79, 1134, 357, 1068, 423);
-    t.Line(1055, 423);
-    t.Line(751, 423);
-    t.Line(751, 228);
+    for (const auto& c : kCe) t.Circle(X(c[0]), c[1], 11);
     s.EndPath();
-    if (fill) {
+    if (fill)
         s.FillPath();
-    } else {
+    else
         s.StrokePath();
-        s.BeginPath();
-        t.Move(1107, 127);
-        t.Line(1107, 344);
-        t.Arc(1055, 344, 52, 1107, 354, 1065, 396);
-        t.Line(1055, 396);
-        t.Line(751, 396);
-        s.EndPath();
-        s.StrokePath();
-        s.BeginPath();
-        t.Move(1076, 101);
-        if (corners) {
-            t.Line(1076, 310);
-            t.Line(1021, 365);
-            t.Line(751, 365);
-        } else {
-            t.Line(1076, 344);
-            t.Arc(1055, 344, 21, 1076, 351, 1062, 365);
-            t.Line(1055, 365);
-            t.Line(751, 365);
-        }
-        s.EndPath();
-        s.StrokePath();
-        if (corners) {
-            t.Segment(1076, 310, 1107, 310);
-            t.Segment(1021, 365, 1021, 396);
-            if (CornerBetOption == 1 || CornerBetOption == 3) t.Segment(1048.5, 337.5, 1092, 381);
-            t.Move(751, 294);
-            t.Line(1025, 294);
-            t.Direction(kCw);
-            t.Arc(1007, 439, 146, 1028, 294, 1076, 310);
-            ChangePen(s, 2, colour);
-            t.Segment(1103, 124, 1103, 310);
-        } else {
-            t.Segment(751, 294, 1076, 294);
-            ChangePen(s, 2, colour);
-            t.Move(1103, 124);
-            t.Line(1103, 344);
-            t.Arc(1055, 344, 47, 1103, 354, 1065, 392);
-            t.Line(1055, 392);
-            t.Line(751, 392);
-        }
-        ChangePen(s, 2, colour);
-        const double first = angle == 180 ? 751 : 752;
-        for (int i = 0; i < 6; ++i) t.Segment(first + 54 * i, map ? 32 : 101, first + 54 * i, 228);
-        ChangePen(s, 3, colour);
-        t.Segment(1021.5, 131, 697, 131);
-        ChangePen(s, 1, colour);
-        t.Segment(697, 146, 1022, 146);
-        t.Segment(697, 213, 1022, 213);
-        if (map) {
-            t.Segment(696, 32, 1022, 32);
-            t.Segment(696, 78, 1022, 78);
-            t.Segment(697, 166, 1022, 166);
-            t.Segment(697, 193, 1022, 193);
-        }
-    }
-    ChangePen(s, 1, colour);
-    CeCircles(s, t, fill, kCeRight);
 }
 
 }  // namespace
@@ -446,9 +388,9 @@ void LayoutLines(Surface& s, const View& v, std::int32_t mode, Colour colour, st
     if (mode == 3) SelectBrush(s, colour);
     Tracer t(s, v);
     SelectPen(s, 3, colour);
-    LeftHalf(s, t, mode, colour, angle);
+    Half(s, t, kHalves[0], mode, colour, angle);
     ChangePen(s, 3, colour);
-    RightHalf(s, t, mode, colour, angle);
+    Half(s, t, kHalves[1], mode, colour, angle);
     ReleasePen(s);
     if (mode == 3) ReleaseBrush(s);
 }

@@ -35,9 +35,9 @@ TablePictures& Pictures() {
 
 // A small hash of a tile's pixel, for the grain of the textures.
 double Noise(int tile, int x, int y) {
-    std::uint32_t h = static_cast<std::uint32_t>(tile * 73856093) ^
-                      static_cast<std::uint32_t>(x * 19349663) ^
-                      static_cast<std::uint32_t>(y * 83492791);
+    std::uint32_t h = static_cast<std::uint32_t>(tile) * 73856093u ^
+                      static_cast<std::uint32_t>(x) * 19349663u ^
+                      static_cast<std::uint32_t>(y) * 83492791u;
     h ^= h >> 13;
     h *= 0x5bd1e995u;
     h ^= h >> 15;
@@ -56,9 +56,12 @@ void DrawTextures(platform::Surface& s) {
                 double level;
                 if (t == 6 || t == 7 || t == 8) {
                     // Wood: rings along the tile, wavering across it.
-                    const double wave = std::sin(kTwoPi * (v * 3 + 0.15 * std::sin(kTwoPi * u)));
-                    const double ring = 0.5 + 0.5 * std::sin(kTwoPi * (u * (t - 3) + 0.3 * wave));
-                    level = 0.80 + 0.14 * ring + 0.06 * Noise(t, x, y);
+                    // Wood: grain running along the tile, wavering gently.
+                    const double grain =
+                        0.5 + 0.5 * std::sin(kTwoPi * ((t - 3) * v + 0.06 * std::sin(kTwoPi * u)));
+                    const double fine =
+                        0.5 + 0.5 * std::sin(kTwoPi * (7 * v + 0.1 * std::sin(2 * kTwoPi * u)));
+                    level = 0.86 + 0.07 * grain + 0.04 * fine + 0.03 * Noise(t, x, y);
                 } else if (t % 3 == 0) {
                     // Woven cloth.
                     const double weave = ((x / 2 + y / 2) % 2 == 0) ? 0.08 : 0.0;

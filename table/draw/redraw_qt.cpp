@@ -10,19 +10,19 @@
 #include "table/draw/bet_drawing.h"
 #include "table/draw/build.h"
 #include "table/draw/colors.h"
+#include "table/draw/figures.h"
 #include "table/draw/labels.h"
 #include "table/draw/pictures.h"
 #include "table/draw/redraw.h"
+#include "table/draw/state.h"
 #include "table/draw/table_window_calls.h"
 #include "table/draw/text.h"
-#include "table/figures.h"
 #include "table/geometry/chip_positions.h"
 #include "table/geometry/placement.h"
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
 #include "table/sprites/sprites.h"
 #include "table/sprites/state.h"
-#include "table/state.h"
 #include "table/window/table_state.h"
 
 namespace marlowen {
@@ -122,6 +122,8 @@ BetEntryBoxMetrics EntryBox() {
 
 }  // namespace
 
+namespace drawing {
+
 void RedrawTable() {
     // 1.
     if (HyperDrive || BankrollLimitSeat != 0) return;
@@ -152,13 +154,15 @@ void RedrawTable() {
         TableWindow().focus_entry_box)
         TableWindow().focus_entry_box();
     // 12. prompts
-    for (std::string text : TablePrompts()) ShowTableBanner(text);
+    for (std::string text : TablePrompts()) drawing::ShowTableBanner(text);
     // 13.
     LammerInHand();
     // 14.-15.
     Present();
-    DrawPlayerStatus();
+    drawing::DrawPlayerStatus();
 }
+
+}  // namespace drawing
 
 void PositionTableEntryBox() {
     const std::int32_t tag = TableEntryBox.Tag.empty() ? 43 : std::atoi(TableEntryBox.Tag.c_str());
@@ -213,6 +217,8 @@ void DrawBetAmounts() {
     s.SetForeColor(platform::kBlack);
 }
 
+namespace drawing {
+
 void DrawBetMarkers() {
     if (picTable == nullptr) return;
     Surface& s = *picTable;
@@ -244,6 +250,8 @@ void DrawBetMarkers() {
         }
     }
 }
+
+}  // namespace drawing
 
 namespace {
 void MarkerLammer(std::int32_t seat, std::int32_t bet, std::int32_t cell) {
@@ -368,7 +376,7 @@ void CheckRingTick() {
         CheckRingPhase = 1;
         if (FlashBets) {
             FlashHidden = !FlashHidden;
-            RedrawTable();
+            drawing::RedrawTable();
         }
     }
     CheckRingBlink();
@@ -376,13 +384,15 @@ void CheckRingTick() {
 
 // --- what the engine asks of the table window's picture
 
-void DrawCheckAt(std::int32_t x, std::int32_t y, std::int32_t chip, std::int32_t /*style*/) {
+namespace drawing {
+
+void DrawCheckOnTable(std::int32_t x, std::int32_t y, std::int32_t chip) {
     if (picTable == nullptr) return;
     DrawCheckAt(*picTable, x, y, chip);
     Present();
 }
 
-void DrawLammer(std::int32_t seat, std::int32_t bet) {
+void DrawLammerOnTable(std::int32_t seat, std::int32_t bet) {
     if (picTable == nullptr || seat < 1 || seat > 8 || bet < 1 || bet > 107) return;
     DrawLammer(*picTable, seat, bet, 0);
     Present();
@@ -406,12 +416,14 @@ void ShowBareTable() {
 
 void ShowTableBanner(const std::string& text) {
     std::string t = text;
-    ShowTableBanner(t);
+    drawing::ShowTableBanner(t);
     Present();
 }
 
 void BringStatusBoxToFront(std::int32_t seat) {
     if (TableWindow().raise_status_box) TableWindow().raise_status_box(seat);
 }
+
+}  // namespace drawing
 
 }  // namespace marlowen

@@ -7,15 +7,16 @@
 #include "platform/qt/surface_qt.h"
 #include "table/draw/bet_drawing.h"
 #include "table/draw/colors.h"
+#include "table/draw/figures.h"
 #include "table/draw/pictures.h"
+#include "table/draw/redraw.h"
+#include "table/draw/state.h"
 #include "table/draw/status.h"
 #include "table/draw/table_window_calls.h"
 #include "table/draw/text.h"
-#include "table/figures.h"
 #include "table/geometry/colours.h"
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
-#include "table/state.h"
 
 namespace marlowen {
 
@@ -35,9 +36,21 @@ double Lightness(Colour c) {
     return (std::max({r, g, b}) + std::min({r, g, b})) / 510.0;
 }
 
+double MeasureStatusFont(Surface& s);
+
 // The fitted size in points: the largest (in quarter points, 18 down to 4) at which the
 // widest line has a third of the box's width to spare.
 double FitStatusFont(Surface& s) {
+    // The boxes share one size, so the fit is measured once per box width.
+    static std::int32_t fitted_width = -1;
+    static double fitted = 4;
+    if (s.Width() == fitted_width) return fitted;
+    fitted_width = s.Width();
+    fitted = MeasureStatusFont(s);
+    return fitted;
+}
+
+double MeasureStatusFont(Surface& s) {
     double size = 18;
     for (; size >= 4; size -= 0.25) {
         PictureFont font(s, "Arial", size, false);
@@ -197,6 +210,8 @@ void CreateStatusPictures(std::int32_t outer_width, std::int32_t outer_height) {
     }
 }
 
+namespace drawing {
+
 void DrawPlayerStatus() {
     if (picStatus[1] == nullptr) return;
     const double F = FitStatusFont(*picStatus[1]);
@@ -208,5 +223,7 @@ void DrawPlayerStatus() {
     if (CurrentPlayer >= 1 && CurrentPlayer <= 8 && TableWindow().raise_status_box)
         TableWindow().raise_status_box(CurrentPlayer);
 }
+
+}  // namespace drawing
 
 }  // namespace marlowen

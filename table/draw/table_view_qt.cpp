@@ -8,12 +8,12 @@
 #include "table/draw/draw.h"
 #include "table/draw/pictures.h"
 #include "table/draw/redraw.h"
+#include "table/draw/state.h"
 #include "table/draw/status.h"
 #include "table/draw/table_window_calls.h"
 #include "table/geometry/placement.h"
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
-#include "table/state.h"
 #include "table/window/table_state.h"
 
 namespace marlowen {
@@ -71,7 +71,6 @@ TableView::~TableView() {
     if (current_view == this) {
         current_view = nullptr;
         TableWindow() = TableWindowCalls{};
-        SetStatusBoxMover(nullptr);
     }
 }
 
@@ -116,9 +115,12 @@ void TableView::InstallCalls() {
     c.raise_status_box = [this](std::int32_t seat) {
         if (seat >= 1 && seat <= 8) status_[seat]->raise();
     };
-    SetStatusBoxMover([this](std::int32_t seat, double left, double top) {
+    c.move_status_box = [this](std::int32_t seat, double left, double top) {
         if (seat >= 1 && seat <= 8) status_[seat]->move(RoundEven(left), RoundEven(top));
-    });
+    };
+    c.show_status_box = [this](std::int32_t seat, bool visible) {
+        if (seat >= 1 && seat <= 8) status_[seat]->setVisible(visible);
+    };
 }
 
 void TableView::ResizeTable() {
@@ -128,7 +130,7 @@ void TableView::ResizeTable() {
     TableClientWidth = width();
     TableClientHeight = height();
     if (TableAutoSize) AutoSizeTable();
-    DrawTable();
+    drawing::DrawTable();
     ArrangeStatusBoxes();
 }
 

@@ -19,7 +19,14 @@ struct TableWindowCalls {
     std::function<void(bool on)> check_ring_timer;
     std::function<void()> present_status_boxes;  // picStatus(1..8) repainted
     std::function<void(std::int32_t seat)> raise_status_box;
+    std::function<void(std::int32_t seat, double left, double top)> move_status_box;
+    std::function<void(std::int32_t seat, bool visible)> show_status_box;
 };
 TableWindowCalls& TableWindow();
+
+struct WindowCalls;
+// Fills the engine's table calls (RedrawTable, DrawTable, the status boxes, the ring
+// timer, the banner, ...) with the table drawing; the program's start-up does it.
+void InstallTableDrawing(WindowCalls& calls);
 
 }  // namespace marlowen

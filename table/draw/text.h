@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/surface.h"
+#include "table/sprites/sprite_tools.h"  // FillBox
 
 namespace marlowen {
 
@@ -33,10 +34,8 @@ class PictureFont {
 // Pixels of a font size in points at 96 dots per inch.
 std::int32_t PointsToPixels(double points);
 
-// A box filled with `fill` and outlined `width` pixels wide in `outline`, corners
-// included (a picture's Line ... B with its fill).
-void FillBox(platform::Surface& s, std::int32_t x1, std::int32_t y1, std::int32_t x2,
-             std::int32_t y2, platform::Colour fill);
+// FillBox (sprite_tools.h) fills a box, corners included; OutlineBox draws its edges
+// `width` pixels wide.
 void OutlineBox(platform::Surface& s, std::int32_t x1, std::int32_t y1, std::int32_t x2,
                 std::int32_t y2, platform::Colour colour, std::int32_t width);
 // A one-pixel line of dots, every other pixel.
@@ -49,8 +48,10 @@ void DrawBevelBox(platform::Surface& target, std::int32_t raised, std::int32_t d
 // The same a pixel further in, for a window's control areas.
 void DrawBevelFrame(platform::Surface& target, std::int32_t raised, std::int32_t depth,
                     std::int32_t left, std::int32_t width, std::int32_t top, std::int32_t height);
+namespace drawing {
 // A large shadowed notice across the middle of the visible table; gone at the next
 // redraw. The text comes back with a space at each end.
 void ShowTableBanner(std::string& text);
+}  // namespace drawing
 
 }  // namespace marlowen

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "table/draw/pictures.h"
+#include "table/draw/redraw.h"
 #include "table/draw/text.h"
 #include "table/geometry/view.h"
 
@@ -62,13 +63,6 @@ void Pen(Surface& s, std::int32_t width, Colour colour, Colour brush, bool with_
 
 }  // namespace
 
-void FillBox(Surface& s, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-             Colour fill) {
-    const std::int32_t l = std::min(x1, x2), r = std::max(x1, x2);
-    const std::int32_t t = std::min(y1, y2), b = std::max(y1, y2);
-    Pen(s, 1, fill, fill, true, [&] { s.Rectangle(l, t, r + 1, b + 1); });
-}
-
 void OutlineBox(Surface& s, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                 Colour colour, std::int32_t width) {
     Pen(s, width, colour, 0, false, [&] {
@@ -126,6 +120,8 @@ void DrawBevelFrame(Surface& target, std::int32_t raised, std::int32_t depth, st
     }
 }
 
+namespace drawing {
+
 void ShowTableBanner(std::string& text) {
     text = " " + text + " ";
     if (picTable == nullptr) return;
@@ -143,5 +139,7 @@ void ShowTableBanner(std::string& text) {
     s.SetTextPosition(x - 3, y - 3);
     s.Print(text);
 }
+
+}  // namespace drawing
 
 }  // namespace marlowen

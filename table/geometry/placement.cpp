@@ -1,6 +1,7 @@
 #include "table/geometry/placement.h"
 
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
 #include "table/window/table_state.h"
@@ -9,15 +10,10 @@ namespace marlowen {
 
 namespace {
 
-std::function<void(std::int32_t, double, double)>& Mover() {
-    static std::function<void(std::int32_t, double, double)> mover;
-    return mover;
-}
-
 void MoveStatusBox(std::int32_t seat, double left, double top) {
     StatusBoxLeft[seat] = left;
     StatusBoxTop[seat] = top;
-    if (Mover()) Mover()(seat, left, top);
+    Windows().MoveStatusBox(seat, left, top);
 }
 
 bool Occupied(int seat) {
@@ -56,10 +52,6 @@ bool ValidSlot(std::int32_t code) {
 }
 
 }  // namespace
-
-void SetStatusBoxMover(std::function<void(std::int32_t, double, double)> mover) {
-    Mover() = std::move(mover);
-}
 
 std::int32_t BetEntryTagRule(std::int32_t c) {
     const int s = CurrentPlayer;

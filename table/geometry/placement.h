@@ -25,12 +25,9 @@ std::int32_t BetEntryTagRule(std::int32_t tag);
 BetEntryPlace PlaceBetEntryBox(bool table_window, std::int32_t tag, double width, double height);
 
 // Moves the status boxes of the occupied seats by StatusBoxAlign (all eight for 98),
-// into StatusBoxLeft and StatusBoxTop, and tells the mover of each box moved.
+// into StatusBoxLeft and StatusBoxTop, and moves each box on the table window.
 void ArrangeStatusBoxes();
 // Puts all eight boxes next to their seats for the current view.
 void PlaceStatusBoxesNearPlayers();
-
-// The table window's mover of picStatus(seat); none headless.
-void SetStatusBoxMover(std::function<void(std::int32_t seat, double left, double top)> mover);
 
 }  // namespace marlowen

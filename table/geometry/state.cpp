@@ -1,5 +1,7 @@
 #include "table/geometry/state.h"
 
+#include "base/zero_fill.h"
+
 namespace marlowen {
 
 std::int32_t TableWidth = 0;
@@ -39,5 +41,40 @@ std::uint32_t PathPen = 0;
 std::uint32_t PathBrush = 0;
 std::uint32_t OldPen = 0;
 std::uint32_t OldBrush = 0;
+
+// Everything above back to its value at start-up.
+void ResetGeometryState() {
+    TableWidth = 0;
+    TableAngle = 0;
+    TableOriginX = 0;
+    TableOriginY = 0;
+    TableCos = 1.0;
+    TableSin = 0.0;
+    TableScaleX = 0.0;
+    TableScaleY = 0.0;
+    ScaleXCos = 0.0;
+    ScaleXSin = 0.0;
+    ScaleYCos = 0.0;
+    ScaleYSin = 0.0;
+    CheckRadius = 0;
+    LammerRadius = 0;
+    DiceStockSize = 0;
+    ZeroFill(SavedView);
+    TableAutoSize = true;
+    TableClientWidth = 0;
+    TableClientHeight = 0;
+    ZeroFill(ChipPosX);
+    ZeroFill(ChipPosY);
+    StatusBoxAlign = 95;
+    StatusBoxSize = 2;
+    StatusBoxWidth = 245;
+    StatusBoxHeight = 116;
+    ZeroFill(StatusBoxLeft);
+    ZeroFill(StatusBoxTop);
+    PathPen = 0;
+    PathBrush = 0;
+    OldPen = 0;
+    OldBrush = 0;
+}
 
 }  // namespace marlowen

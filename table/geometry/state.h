@@ -70,4 +70,8 @@ extern std::uint32_t PathBrush;
 extern std::uint32_t OldPen;
 extern std::uint32_t OldBrush;
 
+// Puts every variable of this file back to its value at start-up (part of
+// ResetGameModel).
+void ResetGeometryState();
+
 }  // namespace marlowen

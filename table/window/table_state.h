@@ -53,7 +53,17 @@ void ShowHotButtons();
 
 namespace marlowen {
 
-// What the roll engine asks of the table window.
+// What the roll engine, the seats and the players ask of the table window.
+// The table window as an owner for ShowMessage (opaque to the engine).
+void* TableWindowOwner();
+// Offers to save the seat's changed script; MsgResult holds the answer.
+void QuerySaveAutoBets(std::int32_t seat);
+// picStatus(seat): shown or hidden, brought to the front, or put where another seat's
+// box stands.
+void ShowStatusBox(std::int32_t seat, bool visible);
+void PlaceStatusBoxAt(std::int32_t seat, std::int32_t where_seat);
+// Hides the key-in bet boxes of the table window and of the centre-bets window.
+void HideEnterBetBoxes();
 bool TableWindowMinimised();
 void SetTableWindowCaption(const std::string& caption);
 void EnableCheckRingTimer(bool enabled);
@@ -63,4 +73,6 @@ void BringStatusBoxToFront(std::int32_t seat);
 void ShowBareTable();
 void ShowTableBanner(const std::string& text);
 
+// Puts the table window's variables back to their start-up values.
+void ResetTableWindowState();
 }  // namespace marlowen

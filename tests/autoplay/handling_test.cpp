@@ -16,10 +16,11 @@ class Returned : public BetsTest {
         AllowPutBets = true;
         NotifyFlags = 0;
         PointNumber = 6;
-        Put(1, K(BetKind::Come6), 10);
-        Bets[1][27] = BetsAtRoll[1][27] = M(10);  // Come 6 Odds, off
+        Put(1, BetKind::Come6, 10);
+        Bets[1][K(BetKind::Come6Odds)] = BetsAtRoll[1][K(BetKind::Come6Odds)] =
+            M(10);  // Come 6 Odds, off
         TotalOnTable[1] += M(10);
-        BetWorkingState[1][27] = 0;
+        BetWorkingState[1][K(BetKind::Come6Odds)] = 0;
         SettleBetKind = 27;
     }
 };
@@ -37,47 +38,47 @@ TEST_F(Returned, TheFlatBetsStreakPicksTheChoice) {
     // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "streak " << c.streak);
-        Bets[1][27] = M(10);
+        Bets[1][K(BetKind::Come6Odds)] = M(10);
         TotalOnTable[1] = M(20);
-        BetTrend[1][21][1] = c.streak;
+        BetTrend[1][K(BetKind::Come6)][1] = c.streak;
         WinningBetHandling[1] = c.winning;
         LosingBetHandling[1] = c.losing;
         SettleAmount = M(99);
         HandleWinningBet(1);
-        EXPECT_EQ(Bets[1][27], M(c.after));
+        EXPECT_EQ(Bets[1][K(BetKind::Come6Odds)], M(c.after));
         EXPECT_TRUE(SettleAmount.IsZero());
         EXPECT_EQ(Bankroll[1], M(1000));
     }
 }
 
 TEST_F(Returned, ChoicesSixAndSevenUseTheLosingColumns) {
-    BetTrend[1][21][1] = 2;
+    BetTrend[1][K(BetKind::Come6)][1] = 2;
     WinningBetHandling[1] = 6;
     AdjustOperator[1][4] = 2;
     AdjustAmount[1][4] = M(2);
     AdjustOperator[1][5] = 0;
     AdjustAmount[1][5] = M(5);
     HandleWinningBet(1);
-    EXPECT_EQ(Bets[1][27], M(15));
+    EXPECT_EQ(Bets[1][K(BetKind::Come6Odds)], M(15));
     WinningBetHandling[1] = 7;
     AdjustAmount[1][6] = M(50);
     AdjustAmount[1][7] = M(20);
     HandleWinningBet(1);
-    EXPECT_EQ(Bets[1][27], M(20));
+    EXPECT_EQ(Bets[1][K(BetKind::Come6Odds)], M(20));
 }
 
 TEST_F(Returned, WithoutItsFlatBetTheOddsOnlyComeDown) {
-    Bets[1][21] = Money();
+    Bets[1][K(BetKind::Come6)] = Money();
     WinningBetHandling[1] = LosingBetHandling[1] = 4;
     HandleWinningBet(1);
-    EXPECT_TRUE(Bets[1][27].IsZero());
+    EXPECT_TRUE(Bets[1][K(BetKind::Come6Odds)].IsZero());
     EXPECT_FALSE(SettlePressBlocked);
     // And without put bets likewise, flat bet or not.
-    Bets[1][21] = M(10);
-    Bets[1][27] = M(10);
+    Bets[1][K(BetKind::Come6)] = M(10);
+    Bets[1][K(BetKind::Come6Odds)] = M(10);
     AllowPutBets = false;
     HandleWinningBet(1);
-    EXPECT_TRUE(Bets[1][27].IsZero());
+    EXPECT_TRUE(Bets[1][K(BetKind::Come6Odds)].IsZero());
 }
 
 SettleDialogModel g_seen;
@@ -105,52 +106,52 @@ TEST_F(Returned, AManualChoiceShowsTheReturnedVariant) {
     EXPECT_EQ(g_seen.ButtonCaption[0], "&No Bet/Take Back");
     EXPECT_EQ(g_seen.ButtonCaption[2], "Press &1 Unit - Add $5 to Bet");
     EXPECT_EQ(g_seen.ButtonCaption[4], "Take M&ax Odds");
-    EXPECT_EQ(Bets[1][27], M(50));  // the odds maximum on a Come 6 of 10
+    EXPECT_EQ(Bets[1][K(BetKind::Come6Odds)], M(50));  // the odds maximum on a Come 6 of 10
     EXPECT_EQ(SettleWinChoice[1], 4);
     // Blocked: only the first button, under its other caption.
-    Bets[1][21] = Money();
-    Bets[1][27] = M(10);
+    Bets[1][K(BetKind::Come6)] = Money();
+    Bets[1][K(BetKind::Come6Odds)] = M(10);
     HandleWinningBet(1);
     EXPECT_EQ(g_seen.ButtonCaption[0], "&Take Returned Bet");
     EXPECT_TRUE(g_seen.OnlyTakeBack);
-    EXPECT_TRUE(Bets[1][27].IsZero());
+    EXPECT_TRUE(Bets[1][K(BetKind::Come6Odds)].IsZero());
     // Under Hyper-Drive a manual choice takes the odds down without asking.
-    Bets[1][21] = M(10);
-    Bets[1][27] = M(10);
+    Bets[1][K(BetKind::Come6)] = M(10);
+    Bets[1][K(BetKind::Come6Odds)] = M(10);
     HyperDrive = true;
     HandleWinningBet(1);
     EXPECT_EQ(g_asked, 2);
-    EXPECT_TRUE(Bets[1][27].IsZero());
+    EXPECT_TRUE(Bets[1][K(BetKind::Come6Odds)].IsZero());
 }
 
 TEST_F(Returned, SettlementHandsUnworkedOddsBackWithoutPaying) {
     WinningBetHandling[1] = LosingBetHandling[1] = 2;
-    SettleBet(1, 2, 27);
-    EXPECT_EQ(Bets[1][27], M(10));
+    SettleBet(1, 2, K(BetKind::Come6Odds));
+    EXPECT_EQ(Bets[1][K(BetKind::Come6Odds)], M(10));
     EXPECT_EQ(Bankroll[1], M(1000));
-    EXPECT_TRUE(BetDecidedStats[1][27][1].IsZero());
+    EXPECT_TRUE(BetDecidedStats[1][K(BetKind::Come6Odds)][1].IsZero());
     // A flat bet that is off and settled with 1 or -1 stays, with nothing handled.
-    BetWorkingState[1][21] = 0;
-    SettleBet(1, -1, 21);
-    EXPECT_EQ(Bets[1][21], M(10));
+    BetWorkingState[1][K(BetKind::Come6)] = 0;
+    SettleBet(1, -1, K(BetKind::Come6));
+    EXPECT_EQ(Bets[1][K(BetKind::Come6)], M(10));
 }
 
 TEST_F(Returned, LineOddsTakeTheLineBetAsTheirFlatBet) {
     // Pass Line Odds come back with a Pass Line on a streak of two: winning choice.
-    Put(1, 43, 10);
-    Bets[1][44] = M(10);
+    Put(1, BetKind::PassLine, 10);
+    Bets[1][K(BetKind::PassLineOdds)] = M(10);
     TotalOnTable[1] += M(10);
-    BetWorkingState[1][44] = -1;
+    BetWorkingState[1][K(BetKind::PassLineOdds)] = -1;
     SettleBetKind = 44;
-    BetTrend[1][43][1] = 2;
+    BetTrend[1][K(BetKind::PassLine)][1] = 2;
     WinningBetHandling[1] = 4;
     LosingBetHandling[1] = 1;
     HandleWinningBet(1);
-    EXPECT_EQ(Bets[1][44], M(20));
+    EXPECT_EQ(Bets[1][K(BetKind::PassLineOdds)], M(20));
     // Without the Pass Line they may only come down.
-    Bets[1][43] = Money();
+    Bets[1][K(BetKind::PassLine)] = Money();
     HandleWinningBet(1);
-    EXPECT_TRUE(Bets[1][44].IsZero());
+    EXPECT_TRUE(Bets[1][K(BetKind::PassLineOdds)].IsZero());
 }
 
 using Guards = BetsTest;
@@ -168,6 +169,20 @@ TEST_F(Guards, StopQuestions) {
     AskStopAutoBetting();
     EXPECT_EQ(Boxes().Shown()[1].title, "Auto-Bet Active");
     EXPECT_EQ(Boxes().Shown()[1].help_id, 640);
+}
+
+// A Yes to a stop question when the run it asked about has already ended starts nothing.
+TEST_F(Guards, YesWithNoRunGoingOnChangesNothing) {
+    AutoRoll = HyperDrive = false;
+    AutoStopRolls = M(1);
+    for (void (*ask)() : {&AskStopHyperDrive, &AskStopAutoRoll}) {
+        Boxes().Expect("", MsgResultCode::Yes);
+        ask();
+        EXPECT_FALSE(AutoRoll);
+        EXPECT_FALSE(HyperDrive);
+        EXPECT_EQ(RollStats[18][0], 0);
+    }
+    AutoStopRolls = M(0);
 }
 
 TEST_F(Guards, PacePrompts) {

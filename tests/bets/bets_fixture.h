@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
-#include <type_traits>
 
 #include "autobet/runtime/state.h"
 #include "autoplay/state.h"
@@ -21,12 +20,15 @@
 #include "dice/state.h"
 #include "game/bet_kinds.h"
 #include "game/events_log.h"
+#include "game/model.h"
 #include "game/state.h"
 #include "online/state.h"
 #include "stats/bets/state.h"
 #include "stats/rolls/state.h"
+#include "support/bet_kinds.h"
 #include "support/house_rules.h"
 #include "support/test_support.h"
+#include "table/draw/bet_drawing.h"
 #include "table/window/table_state.h"
 #include "ui/message.h"
 
@@ -42,59 +44,22 @@ inline Money M(double v) {
     return *Money::FromDouble(v);
 }
 
-template <typename T, std::size_t N>
-void Zero(T (&a)[N]) {
-    for (auto& x : a) {
-        if constexpr (std::is_array_v<T>)
-            Zero(x);
-        else
-            x = T{};
-    }
-}
-
 class BetsTest : public ::testing::Test {
   protected:
     void SetUp() override { ResetTable(); }
 
+    // The model as at start-up, then this fixture's table.
     static void ResetTable() {
+        ResetGameModel();
         FillBetNames();
         const double checks[] = {0, 1, 5, 25, 100, 500};
         for (int i = 0; i < 6; ++i) CheckValue[i] = M(checks[i]);
-        PointNumber = 0;
-        RollPoint = 0;
-        DiceTotal = 0;
-        Die1 = Die2 = 0;
-        Zero(Bets);
-        Zero(BetsAtRoll);
-        Zero(EstablishedAmount);
-        Zero(LayVigHeld);
-        Zero(BuyVigHeld);
-        Zero(ComeTravelAmount);
-        Zero(TotalOnTable);
-        Zero(Bankroll);
-        Zero(BetTrend);
-        Zero(BetDecidedStats);
-        Zero(BetWonStats);
-        Zero(BetLostStats);
-        Zero(ComeTravelHandle);
-        Zero(RollStats);
-        Zero(RepeaterCount);
-        Zero(AdjustAmount);
-        Zero(AdjustUnits);
-        Zero(AdjustOperator);
-        Zero(SettleWinChoice);
-        Zero(SettleLossChoice);
-        for (int s = 0; s < kPlayers; ++s) AllowNegativeBankroll[s] = false;
         SetTestHouseRules();
         for (int s = 0; s < kSeats; ++s) {
-            PlayerName[s] = "";
             for (int k = 0; k < kKindSlots; ++k) {
                 WorkOnComeOut[s][k] = WorkOnComeOut[0][k];
                 BetWorkingState[s][k] = WorkOnComeOut[0][k];
             }
-            AutoAdjustMode[s] = 0;
-            LayBias[s] = PlaceBias[s] = DoBias[s] = DontBias[s] = 0;
-            AutoTakeFullOdds[s] = AutoLayFullOdds[s] = AutoDownPlaceBets[s] = false;
             WinningBetHandling[s] = 1;
             LosingBetHandling[s] = 1;
         }
@@ -103,37 +68,25 @@ class BetsTest : public ::testing::Test {
         PlayerName[2] = "Ann";
         Bankroll[1] = Bankroll[2] = M(1000);
         CurrentPlayer = 1;
-        NotifyFlags = 0x1F;
-        HyperDrive = AutoRoll = false;
-        AutoBetRunning = false;
-        MovingComeBet = false;
-        OnlineRole = 0;
-        OnlineState = 0;
-        OwnSeat = 0;
-        ChipDropCount = 0;
-        AutoArrangeChecks = true;
+        LogBetsWon = LogBetsLost = false;
+        // The table window's state still lives in its stand-ins, outside the model.
         ChipSelection = 1;
         TableClickMode = 0;
         DraggedBetAmount = Money();
         TableEntryBox = BetEntryBox{};
-        SettlePressBlocked = false;
-        SettleBetKind = 0;
-        SettleAmount = RawPayoff = Money();
-        EventsLogOn = false;
-        LogBetsWon = LogBetsLost = false;
-        LogSectionHeader.clear();
-        EventsLogLine.clear();
-        MsgText.clear();
+        ArrangeChecksNow = false;
+        DisplayBetAmounts = false;
         SetSettleDecider(nullptr);
         ResetSettleDialog();
     }
 
     // Puts an amount straight on the table as the rules would have accepted it.
-    static void Put(int seat, int kind, double amount) {
+    static void Put(int seat, BetKind kind, double amount) { Put(seat, K(kind), amount); }
+    static void Put(int seat, int slot, double amount) {
         PendingAmount = M(amount);
         const std::int32_t flags = NotifyFlags;
         NotifyFlags = 0;
-        ChangeBetForTest(seat, kind);
+        ChangeBetForTest(seat, slot);
         NotifyFlags = flags;
     }
     static void ChangeBetForTest(int seat, int kind) { ChangeBet(seat, kind); }

@@ -12,7 +12,7 @@ const std::string kPutHint =
 
 struct RuleCase {
     const char* what;
-    int kind;
+    BetKind kind;
     int point;
     double bet, established, request;
     bool put_allowed;
@@ -23,23 +23,23 @@ struct RuleCase {
 TEST_F(Change, ContractRulesAndTheirNotices) {
     // clang-format off
     const RuleCase cases[] = {
-        {"Come at the come-out",            45, 0,  0,  0, 10, false,  0, "You may not make a Come bet \runtil a point is established."},
-        {"Don't Come at the come-out",      48, 0,  0,  0, 10, false,  0, "You may not make a Don't Come bet until a point is established."},
-        {"raise Pass Line, no put bets",    43, 6, 10, 10,  5, false,  0, "You may not make or increase a Pass Line bet while a point is established." + kPutHint},
-        {"raise Pass Line, put bets",       43, 6, 10, 10,  5, true,   5, ""},
-        {"lower a put Pass Line to contract",43,6, 15, 10,-10, true,  -5, ""},
-        {"remove a Pass Line contract",     43, 6, 10, 10,-10, false,  0, "You may not decrease or remove a Pass Line bet while a point is established."},
-        {"Pass Line Odds without a point",  44, 0,  0,  0, 10, false,  0, "You may not make a Pass Line Odds bet unless you also have a Pass Line bet and a point is established."},
-        {"raise Don't Pass on a point",     46, 6, 10, 10,  5, false,  0, "You may not make or increase a Don't Pass bet while a point is established."},
-        {"lower Don't Pass on a point",     46, 6, 10, 10, -5, false, -5, ""},
-        {"Come 6 made directly",            21, 6,  0,  0, 10, false,  0, "You may not make or increase a Come bet directly on a point number." + kPutHint},
-        {"remove an established Come 6",    21, 6, 10, 10,-10, false,  0, "You may not decrease or remove a Come bet which is established on a point."},
-        {"Come 6 Odds without Come 6",      27, 6,  0,  0, 10, false,  0, "You may not make a Come 6 Odds bet until you've established a Come 6 bet."},
-        {"Don't Come 6 raised",              9, 6, 10, 10,  5, false,  0, "You may not make or increase a Don't Come bet directly on a point number."},
-        {"Point 7 on a point",              93, 6,  0,  0,  5, false,  0, "You may not make or increase a Point 7 bet unless the shooter is on a come-out roll."},
-        {"remove 7 Point 7 on its contract",92, 0, 10, 10,-10, false,  0, "You may not decrease or remove a 7 Point 7 bet which is established on a point."},
-        {"re-check a short Pass Line",      43, 6,  5, 10,  0, false,  5, "You may not decrease or remove your Pass Line bet while a point is established."},
-        {"Place 6 goes through",            33, 6,  0,  0, 12, false, 12, ""},
+        {"Come at the come-out",            BetKind::Come, 0,  0,  0, 10, false,  0, "You may not make a Come bet \runtil a point is established."},
+        {"Don't Come at the come-out",      BetKind::DontCome, 0,  0,  0, 10, false,  0, "You may not make a Don't Come bet until a point is established."},
+        {"raise Pass Line, no put bets",    BetKind::PassLine, 6, 10, 10,  5, false,  0, "You may not make or increase a Pass Line bet while a point is established." + kPutHint},
+        {"raise Pass Line, put bets",       BetKind::PassLine, 6, 10, 10,  5, true,   5, ""},
+        {"lower a put Pass Line to contract",BetKind::PassLine,6, 15, 10,-10, true,  -5, ""},
+        {"remove a Pass Line contract",     BetKind::PassLine, 6, 10, 10,-10, false,  0, "You may not decrease or remove a Pass Line bet while a point is established."},
+        {"Pass Line Odds without a point",  BetKind::PassLineOdds, 0,  0,  0, 10, false,  0, "You may not make a Pass Line Odds bet unless you also have a Pass Line bet and a point is established."},
+        {"raise Don't Pass on a point",     BetKind::DontPass, 6, 10, 10,  5, false,  0, "You may not make or increase a Don't Pass bet while a point is established."},
+        {"lower Don't Pass on a point",     BetKind::DontPass, 6, 10, 10, -5, false, -5, ""},
+        {"Come 6 made directly",            BetKind::Come6, 6,  0,  0, 10, false,  0, "You may not make or increase a Come bet directly on a point number." + kPutHint},
+        {"remove an established Come 6",    BetKind::Come6, 6, 10, 10,-10, false,  0, "You may not decrease or remove a Come bet which is established on a point."},
+        {"Come 6 Odds without Come 6",      BetKind::Come6Odds, 6,  0,  0, 10, false,  0, "You may not make a Come 6 Odds bet until you've established a Come 6 bet."},
+        {"Don't Come 6 raised",              BetKind::DontCome6, 6, 10, 10,  5, false,  0, "You may not make or increase a Don't Come bet directly on a point number."},
+        {"Point 7 on a point",              BetKind::Point7, 6,  0,  0,  5, false,  0, "You may not make or increase a Point 7 bet unless the shooter is on a come-out roll."},
+        {"remove 7 Point 7 on its contract",BetKind::SevenPoint7, 0, 10, 10,-10, false,  0, "You may not decrease or remove a 7 Point 7 bet which is established on a point."},
+        {"re-check a short Pass Line",      BetKind::PassLine, 6,  5, 10,  0, false,  5, "You may not decrease or remove your Pass Line bet while a point is established."},
+        {"Place 6 goes through",            BetKind::Place6, 6,  0,  0, 12, false, 12, ""},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -48,14 +48,14 @@ TEST_F(Change, ContractRulesAndTheirNotices) {
         Boxes().Clear();
         PointNumber = c.point;
         AllowPutBets = c.put_allowed;
-        Bets[1][c.kind] = M(c.bet);
+        Bets[1][K(c.kind)] = M(c.bet);
         TotalOnTable[1] = M(c.bet);
-        EstablishedAmount[1][c.kind] = M(c.established);
+        EstablishedAmount[1][K(c.kind)] = M(c.established);
         if (!c.notice.empty()) Boxes().Expect(c.notice, 1);
         PendingAmount = M(c.request);
-        ChangeBet(1, c.kind);
+        ChangeBet(1, K(c.kind));
         EXPECT_EQ(AppliedAmount, M(c.request == 0 && c.applied == 0 ? 0 : c.applied));
-        EXPECT_EQ(Bets[1][c.kind], M(c.bet + c.applied));
+        EXPECT_EQ(Bets[1][K(c.kind)], M(c.bet + c.applied));
         EXPECT_EQ(TotalOnTable[1], M(c.bet + c.applied));
         ASSERT_EQ(BoxesShown(), c.notice.empty() ? 0u : 1u);
         if (!c.notice.empty()) {
@@ -69,37 +69,37 @@ TEST_F(Change, ContractRulesAndTheirNotices) {
 
 TEST_F(Change, SideBetCountsHoldTheirBets) {
     struct Case {
-        int kind;
+        BetKind kind;
         std::string notice;
     };
     SmallTallMask = 1 << 4;
     FourRollsCount = 2;
-    RollStats[0][0] = 3;   // the hand has had rolls
-    RollStats[18][0] = 3;  // and so has the session
+    RollStats[0][0] = 3;                          // the hand has had rolls
+    RollStats[Scope(kCurrentSession, 0)][0] = 3;  // and so has the session
     DiceTotal = 5;
     RepeaterCount[6] = 1;
     // clang-format off
     const Case cases[] = {
-        {88,  "You may not make or increase an All Small bet while any small numbers are marked."},
-        {90,  "You may not make or increase a Make All bet while any numbers are marked."},
-        {91,  "You may not make or increase a 4 Rolls No 7 bet if the count is in progress."},
-        {94,  "You may not make or increase a Fire bet after the shooter has started a hand."},
-        {95,  "You may not make or increase a Hot Roller bet until the next seven rolls."},
-        {96,  "You may not make or increase a Sharp Shooter bet after the shooter has started a hand."},
-        {102, "You may not make or increase a Repeater 6 bet while any hits are marked."},
+        {BetKind::AllSmall,  "You may not make or increase an All Small bet while any small numbers are marked."},
+        {BetKind::MakeAll,  "You may not make or increase a Make All bet while any numbers are marked."},
+        {BetKind::FourRollsNo7,  "You may not make or increase a 4 Rolls No 7 bet if the count is in progress."},
+        {BetKind::Fire,  "You may not make or increase a Fire bet after the shooter has started a hand."},
+        {BetKind::HotRoller,  "You may not make or increase a Hot Roller bet until the next seven rolls."},
+        {BetKind::SharpShooter,  "You may not make or increase a Sharp Shooter bet after the shooter has started a hand."},
+        {BetKind::Repeater6, "You may not make or increase a Repeater 6 bet while any hits are marked."},
     };
     // clang-format on
     for (const auto& c : cases) {
         Boxes().Clear();
         Boxes().Expect(c.notice, 1);
         PendingAmount = M(5);
-        ChangeBet(1, c.kind);
-        EXPECT_EQ(AppliedAmount, M(0)) << c.kind;
+        ChangeBet(1, K(c.kind));
+        EXPECT_EQ(AppliedAmount, M(0)) << K(c.kind);
         EXPECT_EQ(Boxes().Shown().at(0).text, c.notice);
     }
     // All Tall is not held by a small number.
     PendingAmount = M(5);
-    ChangeBet(1, 89);
+    ChangeBet(1, K(BetKind::AllTall));
     EXPECT_EQ(AppliedAmount, M(5));
 }
 
@@ -120,10 +120,10 @@ TEST_F(Change, RoundingAwayFromZeroToTheUnit) {
     };
     const Case cases[] = {{20, 7, 10}, {20, -7, -10}, {20, -30, -20}, {20, 10, 10}};
     for (const auto& c : cases) {
-        Bets[1][49] = M(c.bet);
+        Bets[1][K(BetKind::Field)] = M(c.bet);
         TotalOnTable[1] = M(c.bet);
         PendingAmount = M(c.request);
-        ChangeBet(1, 49);
+        ChangeBet(1, K(BetKind::Field));
         EXPECT_EQ(AppliedAmount, M(c.applied)) << c.request;
     }
 }
@@ -148,11 +148,11 @@ TEST_F(Change, TableMinimumAndMaximum) {
     // Pass Line Odds on the 6 with a Pass Line of 10 are cut to 50.
     PointNumber = 6;
     SetLineOddsPayoffs();
-    Bets[1][43] = M(10);
+    Bets[1][K(BetKind::PassLine)] = M(10);
     TotalOnTable[1] += M(10);
     Boxes().Expect("The maximum Pass Line Odds bet is $50\rwhich will be bet.", 1);
     PendingAmount = M(500);
-    ChangeBet(1, 44);
+    ChangeBet(1, K(BetKind::PassLineOdds));
     EXPECT_EQ(AppliedAmount, M(50));
     EXPECT_EQ(Boxes().Shown().back().text,
               "The maximum Pass Line Odds bet is $50\rwhich will be bet.");
@@ -163,8 +163,8 @@ TEST_F(Change, AContractAboveANewMaximumStays) {
     AllowPutBets = true;
     PointNumber = 6;
     MaxPlacardBet = M(2000);
-    Bets[1][43] = M(2000);
-    EstablishedAmount[1][43] = M(2000);
+    Bets[1][K(BetKind::PassLine)] = M(2000);
+    EstablishedAmount[1][K(BetKind::PassLine)] = M(2000);
     TotalOnTable[1] = M(2000);
     Bankroll[1] = M(5000);
     MaxPlacardBet = M(1000);
@@ -174,9 +174,9 @@ TEST_F(Change, AContractAboveANewMaximumStays) {
         "when a higher limit was allowed, it must remain unchanged until it resolves.";
     Boxes().Expect(text, 1);
     PendingAmount = M(5);
-    ChangeBet(1, 43);
+    ChangeBet(1, K(BetKind::PassLine));
     EXPECT_EQ(AppliedAmount, M(0));
-    EXPECT_EQ(Bets[1][43], M(2000));
+    EXPECT_EQ(Bets[1][K(BetKind::PassLine)], M(2000));
     EXPECT_EQ(Boxes().Shown().at(0).text, text);
 }
 
@@ -206,7 +206,7 @@ TEST_F(Change, ShortageCountsTheVigHeldUpFront) {
     NotifyFlags = 0;
     PendingAmount = M(25);
     ChangeBet(1, K(BetKind::Buy4));
-    EXPECT_EQ(Bets[1][37], M(20));
+    EXPECT_EQ(Bets[1][K(BetKind::Buy4)], M(20));
     EXPECT_EQ(TotalOnTable[1], M(21));
     EXPECT_EQ(MaxAllowedAmount, M(20));
 }
@@ -215,13 +215,13 @@ TEST_F(Change, AShortageNeverLeavesANegativeBet) {
     // Other bets already exceed the bankroll (a loss took it below them): raising the
     // Place 6 brings it down to nothing, and the notice says why.
     Bankroll[1] = M(100);
-    Bets[1][49] = M(150);
-    Bets[1][33] = M(12);
+    Bets[1][K(BetKind::Field)] = M(150);
+    Bets[1][K(BetKind::Place6)] = M(12);
     TotalOnTable[1] = M(162);
     Boxes().Expect("your other bets already exceed your bankroll, so it comes down.", 1);
     PendingAmount = M(6);
     ChangeBet(1, K(BetKind::Place6));
-    EXPECT_EQ(Bets[1][33], M(0));
+    EXPECT_EQ(Bets[1][K(BetKind::Place6)], M(0));
     EXPECT_EQ(AppliedAmount, M(-12));
     EXPECT_EQ(TotalOnTable[1], M(150));
 }
@@ -229,13 +229,13 @@ TEST_F(Change, AShortageNeverLeavesANegativeBet) {
 TEST_F(Change, AnAmountBeyondTheMoneyRangeIsRefused) {
     AllowNegativeBankroll[0] = true;
     MaxPlacardBet = Money::Max();
-    Bets[1][49] = M(10);
+    Bets[1][K(BetKind::Field)] = M(10);
     TotalOnTable[1] = M(10);
     Boxes().Expect("the result would be larger than the program can hold.", 1);
     PendingAmount = Money::Max();
     ChangeBet(1, K(BetKind::Field));
     EXPECT_EQ(AppliedAmount, M(0));
-    EXPECT_EQ(Bets[1][49], M(10));
+    EXPECT_EQ(Bets[1][K(BetKind::Field)], M(10));
 }
 
 TEST_F(Change, VigNoticesOfABuyBet) {
@@ -243,34 +243,34 @@ TEST_F(Change, VigNoticesOfABuyBet) {
     PendingAmount = M(20);
     ChangeBet(1, K(BetKind::Buy4));
     EXPECT_EQ(TotalOnTable[1], M(21));
-    EXPECT_EQ(BuyVigHeld[1][0], M(1));
+    EXPECT_EQ(VigHeld(1, BetKind::Buy4), M(1));
     Boxes().Expect("Buy 4 bet \r\rVig charge returned $1", 1);
     PendingAmount = M(-20);
     ChangeBet(1, K(BetKind::Buy4));
     EXPECT_EQ(TotalOnTable[1], M(0));
-    EXPECT_EQ(BuyVigHeld[1][0], M(0));
+    EXPECT_EQ(VigHeld(1, BetKind::Buy4), M(0));
     // Charged on winning bets only: the table holds the bet alone.
     ChargeAllBuyBets = false;
     Boxes().Expect("Buy 4 bet \r\rIf you win, the total vig charge will be $1", 1);
     PendingAmount = M(20);
     ChangeBet(1, K(BetKind::Buy4));
     EXPECT_EQ(TotalOnTable[1], M(20));
-    EXPECT_EQ(BuyVigHeld[1][0], M(1));
+    EXPECT_EQ(VigHeld(1, BetKind::Buy4), M(1));
     ASSERT_EQ(BoxesShown(), 3u);
     EXPECT_EQ(Boxes().Shown()[0].text, "Buy 4 bet \r\rTotal vig charge $1");
     EXPECT_EQ(Boxes().Shown()[1].text, "Buy 4 bet \r\rVig charge returned $1");
     EXPECT_EQ(Boxes().Shown()[2].style_flags, 0x40001);
     // A raise tells the increase.
     ChargeAllBuyBets = true;
-    Bets[1][37] = TotalOnTable[1] = Money();
-    BuyVigHeld[1][0] = Money();
+    Bets[1][K(BetKind::Buy4)] = TotalOnTable[1] = Money();
+    VigHeld(1, BetKind::Buy4) = Money();
     NotifyFlags = 0x3;
     PendingAmount = M(20);
-    ChangeBet(1, 37);
+    ChangeBet(1, K(BetKind::Buy4));
     NotifyFlags = 0x1F;
     Boxes().Expect("Vig increased by $2\r\rTotal vig charge $3", 1);
     PendingAmount = M(40);
-    ChangeBet(1, 37);
+    ChangeBet(1, K(BetKind::Buy4));
     EXPECT_EQ(MsgText, "Buy 4 bet \r\rVig increased by $2\r\rTotal vig charge $3");
 }
 
@@ -298,14 +298,14 @@ TEST_F(Change, CheckStacksTakeAnySignAndFractionUpToTheLimit) {
 
 TEST_F(Change, LastRepeaterBetClearsItsHitCount) {
     NotifyFlags = 0;
-    Put(1, 102, 5);
-    Put(2, 102, 5);
+    Put(1, BetKind::Repeater6, 5);
+    Put(2, BetKind::Repeater6, 5);
     RepeaterCount[6] = 2;
     PendingAmount = M(-5);
-    ChangeBet(1, 102);
+    ChangeBet(1, K(BetKind::Repeater6));
     EXPECT_EQ(RepeaterCount[6], 2);
     PendingAmount = M(-5);
-    ChangeBet(2, 102);
+    ChangeBet(2, K(BetKind::Repeater6));
     EXPECT_EQ(RepeaterCount[6], 0);
 }
 
@@ -320,7 +320,7 @@ TEST_F(Change, HyperDriveAppliesTheRulesSilently) {
     EXPECT_EQ(AppliedAmount, M(1000));
     PendingAmount = M(20);
     ChangeBet(2, K(BetKind::Buy4));
-    EXPECT_EQ(BuyVigHeld[2][0], M(1));
+    EXPECT_EQ(VigHeld(2, BetKind::Buy4), M(1));
     EXPECT_EQ(TotalOnTable[2], M(21));
     EXPECT_EQ(MsgText, "before");
     EXPECT_EQ(BoxesShown(), 0u);
@@ -332,7 +332,7 @@ TEST_F(Change, AutoAdjustedRaiseTellsTheAdjustedTotal) {
     PlaceBias[1] = 1;
     PendingAmount = M(25);
     ChangeBet(1, K(BetKind::Place6));
-    EXPECT_EQ(Bets[1][33], M(30));
+    EXPECT_EQ(Bets[1][K(BetKind::Place6)], M(30));
     EXPECT_EQ(BoxesShown(), 0u);
     // Under the minimum the raise goes to the minimum and is adjusted from there.
     const std::string text =
@@ -342,17 +342,17 @@ TEST_F(Change, AutoAdjustedRaiseTellsTheAdjustedTotal) {
     Boxes().Expect(text, 1);
     PendingAmount = M(1);
     ChangeBet(1, K(BetKind::Place8));
-    EXPECT_EQ(Bets[1][34], M(6));
+    EXPECT_EQ(Bets[1][K(BetKind::Place8)], M(6));
     EXPECT_EQ(Boxes().Shown().at(0).text, text);
 }
 
 TEST_F(Change, AFallenBetGoesBackToItsNormalWorkingState) {
     NotifyFlags = 0;
-    Put(1, K(BetKind::Place6), 12);
-    BetWorkingState[1][33] = WorkingState::CalledOff;
+    Put(1, BetKind::Place6, 12);
+    BetWorkingState[1][K(BetKind::Place6)] = WorkingState::CalledOff;
     PendingAmount = M(-12);
-    ChangeBet(1, 33);
-    EXPECT_EQ(BetWorkingState[1][33], WorkOnComeOut[1][33]);
+    ChangeBet(1, K(BetKind::Place6));
+    EXPECT_EQ(BetWorkingState[1][K(BetKind::Place6)], WorkOnComeOut[1][K(BetKind::Place6)]);
 }
 
 }  // namespace

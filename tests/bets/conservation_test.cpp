@@ -2,6 +2,7 @@
 // by what settlement pays or takes, exactly as the payoff rows say; the money on the
 // table is always its bets plus the vig held up front; no bet goes below nothing.
 #include <random>
+#include <vector>
 
 #include "bets/operations.h"
 #include "bets/settle.h"
@@ -24,14 +25,14 @@ int Combination(int d1, int d2) {
 // What a bet of whole dollars should settle for, figured independently in doubles.
 double Reference(int seat, int kind, int code, double amount) {
     const PayoffRow* row = &Payoff[kind];
-    if (kind == 49) row = &FieldPayoff[Combination(Die1, Die2)];
-    double x = code >= 1 || kind == 49 ? (*row)[1].ToDouble() : -1;
-    double y = code >= 1 || kind == 49 ? (*row)[3].ToDouble() : 1;
+    if (kind == K(BetKind::Field)) row = &FieldPayoff[Combination(Die1, Die2)];
+    double x = code >= 1 || kind == K(BetKind::Field) ? (*row)[1].ToDouble() : -1;
+    double y = code >= 1 || kind == K(BetKind::Field) ? (*row)[3].ToDouble() : 1;
     double raw = amount * x / y;
-    if (kind >= 1 && kind <= 6 && (raw > 0 || ChargeAllLayBets))
-        raw -= LayVigHeld[seat][kind - 1].ToDouble();
-    if (kind >= 37 && kind <= 42 && (raw > 0 || ChargeAllBuyBets))
-        raw -= BuyVigHeld[seat][kind - 37].ToDouble();
+    if (IsLayBet(kind) && (raw > 0 || ChargeAllLayBets))
+        raw -= LayVigHeld[seat][PointSlot(kind)].ToDouble();
+    if (IsBuyBet(kind) && (raw > 0 || ChargeAllBuyBets))
+        raw -= BuyVigHeld[seat][PointSlot(kind)].ToDouble();
     return std::floor(raw + 1e-9);
 }
 
@@ -69,14 +70,21 @@ TEST_P(Conservation, BankrollsMoveOnlyBySettledAmounts) {
     AllowNegativeBankroll[2] = true;  // seat 3 is never cut by its bankroll
     std::mt19937 rng(20261215u + static_cast<unsigned>(variant));
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    const int kinds[] = {1,  2,  3,  4,  5,  6,  31, 32, 33, 34, 35, 36, 37,
-                         38, 39, 40, 41, 42, 49, 50, 51, 53, 54, 55, 56};
+    // Lay, Place, Buy, Field, Big 6 and 8, the hard ways.
+    std::vector<int> kinds;
+    for (int k = 1; k <= kBetKinds; ++k) {
+        const BetFamily f = FamilyOf(k);
+        if (f == BetFamily::Lay || f == BetFamily::Place || f == BetFamily::Buy ||
+            f == BetFamily::Big || f == BetFamily::Hardway || k == K(BetKind::Field))
+            kinds.push_back(k);
+    }
     Money expected[kSeats];
     for (int s = 1; s <= 3; ++s) expected[s] = Bankroll[s];
     int settled = 0;
     for (int step = 0; step < 4000; ++step) {
         const int seat = pick(1, 3);
-        const int kind = kinds[pick(0, static_cast<int>(std::size(kinds)) - 1)];
+        const int kind =
+            kinds[static_cast<std::size_t>(pick(0, static_cast<int>(kinds.size()) - 1))];
         AutoAdjustMode[seat] = pick(0, 2);
         PlaceBias[seat] = pick(0, 2);
         LayBias[seat] = pick(0, 2);
@@ -89,7 +97,7 @@ TEST_P(Conservation, BankrollsMoveOnlyBySettledAmounts) {
             Die2 = pick(1, 6);
             DiceTotal = Die1 + Die2;
             BetWorkingState[seat][kind] = pick(0, 4) == 0 ? 0 : 1;
-            const int code = kind == 49 ? 1 : (pick(0, 1) ? 1 : -1);
+            const int code = kind == K(BetKind::Field) ? 1 : (pick(0, 1) ? 1 : -1);
             WinningBetHandling[seat] = pick(1, 7);
             LosingBetHandling[seat] = pick(1, 7);
             AdjustOperator[seat][4] = AdjustOperator[seat][5] = pick(0, 3);

@@ -27,11 +27,11 @@ TEST_F(Operations, HandDroppedChipsAreLoggedOnlyWhereChecksAreNotArranged) {
     // dropped where the click was.
     PendingAmount = M(6);
     PlaceBet(1, K(BetKind::Place6), 100, 100);
-    EXPECT_EQ(Bets[1][33], M(6));
+    EXPECT_EQ(Bets[1][K(BetKind::Place6)], M(6));
     ASSERT_EQ(ChipDropCount, 3);
     std::vector<std::int32_t> pictures;
     for (int r = 1; r <= ChipDropCount; ++r)
-        if (ChipDropLog[r][1] == 33) {
+        if (ChipDropLog[r][1] == K(BetKind::Place6)) {
             pictures.push_back(ChipDropLog[r][2]);
             EXPECT_NE(ChipDropLog[r][3], 100);
         }
@@ -52,7 +52,7 @@ TEST_F(Operations, TheLogFillsUpAndCompacts) {
     EXPECT_EQ(ChipDropCount, 2);
     // A full log never writes past its last row.
     ChipDropCount = kChipDropRows - 1;
-    LogChipDrop(1, 49, 2, 2);
+    LogChipDrop(1, K(BetKind::Field), 2, 2);
     EXPECT_EQ(ChipDropCount, kChipDropRows - 1);
 
     ChipDropCount = 5;
@@ -72,27 +72,27 @@ TEST_F(Operations, SetBetToMaximumAndFullOdds) {
     PointNumber = 6;
     SetLineOddsPayoffs();
     // Without a Pass Line the odds come down and stay down, silently.
-    Bets[1][44] = M(10);
+    Bets[1][K(BetKind::PassLineOdds)] = M(10);
     TotalOnTable[1] = M(10);
-    SetBetToMaximum(1, 44);
-    EXPECT_EQ(Bets[1][44], M(0));
+    SetBetToMaximum(1, K(BetKind::PassLineOdds));
+    EXPECT_EQ(Bets[1][K(BetKind::PassLineOdds)], M(0));
     EXPECT_EQ(BoxesShown(), 0u);
     EXPECT_EQ(NotifyFlags, 0x1F);
     // With a Pass Line of 10 on the 6 the maximum is 50, cut to the bankroll.
-    Bets[1][43] = M(10);
-    EstablishedAmount[1][43] = M(10);
+    Bets[1][K(BetKind::PassLine)] = M(10);
+    EstablishedAmount[1][K(BetKind::PassLine)] = M(10);
     TotalOnTable[1] = M(10);
-    SetBetToMaximum(1, 44);
-    EXPECT_EQ(Bets[1][44], M(50));
+    SetBetToMaximum(1, K(BetKind::PassLineOdds));
+    EXPECT_EQ(Bets[1][K(BetKind::PassLineOdds)], M(50));
     Bankroll[1] = M(40);
-    SetBetToMaximum(1, 44);
-    EXPECT_EQ(Bets[1][44], M(30));
+    SetBetToMaximum(1, K(BetKind::PassLineOdds));
+    EXPECT_EQ(Bets[1][K(BetKind::PassLineOdds)], M(30));
     // TakeFullOdds also serves the Come numbers.
     Bankroll[1] = M(1000);
     Bets[1][K(BetKind::Come8)] = M(5);
     TotalOnTable[1] += M(5);
     TakeFullOdds(1);
-    EXPECT_EQ(Bets[1][44], M(50));
+    EXPECT_EQ(Bets[1][K(BetKind::PassLineOdds)], M(50));
     EXPECT_EQ(Bets[1][K(BetKind::Come8Odds)], M(25));
 }
 
@@ -101,38 +101,38 @@ TEST_F(Operations, LineBetChangesFollowUpTheirOdds) {
     SetLineOddsPayoffs();
     AllowPutBets = true;
     NotifyFlags = 0;
-    Put(1, 43, 10);
-    EstablishedAmount[1][43] = M(10);
-    Put(1, 44, 50);
+    Put(1, BetKind::PassLine, 10);
+    EstablishedAmount[1][K(BetKind::PassLine)] = M(10);
+    Put(1, BetKind::PassLineOdds, 50);
     // Raising the Pass Line (put bets allowed) with full odds raises the odds too.
     AutoTakeFullOdds[1] = true;
     PendingAmount = M(10);
-    PlaceBet(1, 43, 0, 0);
-    EXPECT_EQ(Bets[1][44], M(100));
+    PlaceBet(1, K(BetKind::PassLine), 0, 0);
+    EXPECT_EQ(Bets[1][K(BetKind::PassLineOdds)], M(100));
     // Lowering back to the contract cuts odds that no longer fit.
     AutoTakeFullOdds[1] = false;
     PendingAmount = M(-10);
-    PlaceBet(1, 43, 0, 0);
-    EXPECT_EQ(Bets[1][43], M(10));
-    EXPECT_EQ(Bets[1][44], M(50));
+    PlaceBet(1, K(BetKind::PassLine), 0, 0);
+    EXPECT_EQ(Bets[1][K(BetKind::PassLine)], M(10));
+    EXPECT_EQ(Bets[1][K(BetKind::PassLineOdds)], M(50));
 }
 
 TEST_F(Operations, MoveBetCarriesAComeBetToItsNumber) {
     PointNumber = 5;
     NotifyFlags = 0;
-    Put(1, K(BetKind::Come), 10);
-    Put(1, K(BetKind::Place6), 12);
-    Put(1, K(BetKind::Buy6), 12);
+    Put(1, BetKind::Come, 10);
+    Put(1, BetKind::Place6, 12);
+    Put(1, BetKind::Buy6, 12);
     AutoDownPlaceBets[1] = true;
     EventsLogOn = true;
     LogBetChanges = true;
     MoveBet(1, K(BetKind::Come), K(BetKind::Come6));
-    EXPECT_EQ(Bets[1][45], M(0));
-    EXPECT_EQ(Bets[1][21], M(10));
-    EXPECT_EQ(EstablishedAmount[1][21], M(10));
-    EXPECT_EQ(ComeTravelAmount[1][2], M(10));
-    EXPECT_EQ(Bets[1][33], M(0));
-    EXPECT_EQ(Bets[1][39], M(0));
+    EXPECT_EQ(Bets[1][K(BetKind::Come)], M(0));
+    EXPECT_EQ(Bets[1][K(BetKind::Come6)], M(10));
+    EXPECT_EQ(EstablishedAmount[1][K(BetKind::Come6)], M(10));
+    EXPECT_EQ(TravelAmount(1, BetKind::Come6), M(10));
+    EXPECT_EQ(Bets[1][K(BetKind::Place6)], M(0));
+    EXPECT_EQ(Bets[1][K(BetKind::Buy6)], M(0));
     EXPECT_EQ(TotalOnTable[1], M(10));
     EXPECT_EQ(EventsLogLine, "    Joe's Come bet moved to Come 6");
     EXPECT_FALSE(MovingComeBet);
@@ -141,69 +141,69 @@ TEST_F(Operations, MoveBetCarriesAComeBetToItsNumber) {
 
 TEST_F(Operations, KeyInBet) {
     NotifyFlags = 0;
-    Put(1, K(BetKind::Field), 10);
+    Put(1, BetKind::Field, 10);
     BetEntryBox box;
     box.Tag = "49";
     box.Text = "10";
     MsgText = "old";
     KeyInBet(box);
     EXPECT_EQ(MsgText, "");
-    EXPECT_EQ(Bets[1][49], M(10));
+    EXPECT_EQ(Bets[1][K(BetKind::Field)], M(10));
     box.Text = "25";
     KeyInBet(box);
-    EXPECT_EQ(Bets[1][49], M(25));
+    EXPECT_EQ(Bets[1][K(BetKind::Field)], M(25));
     EXPECT_EQ(TotalOnTable[1], M(25));
     box.Text = "abc";  // not a number: the bet comes down
     KeyInBet(box);
-    EXPECT_EQ(Bets[1][49], M(0));
+    EXPECT_EQ(Bets[1][K(BetKind::Field)], M(0));
     EXPECT_EQ(box.Text, "0");
     // A contract bet keyed lower is restored to its contract.
     PointNumber = 6;
-    Put(1, 43, 10);
-    EstablishedAmount[1][43] = M(10);
+    Put(1, BetKind::PassLine, 10);
+    EstablishedAmount[1][K(BetKind::PassLine)] = M(10);
     box.Tag = "43";
     box.Text = "5";
     KeyInBet(box);
-    EXPECT_EQ(Bets[1][43], M(10));
+    EXPECT_EQ(Bets[1][K(BetKind::PassLine)], M(10));
     EXPECT_EQ(box.Text, "10");
 }
 
 TEST_F(Operations, KeyInOnALockedOutClientKeepsTheBet) {
     NotifyFlags = 0;
-    Put(1, K(BetKind::Field), 10);
+    Put(1, BetKind::Field, 10);
     OnlineRole = 3;
     OnlineState = 5;
     OwnSeat = 1;
     BetEntryBox box{"49", "25", 0, 0, true};
     KeyInBet(box);
-    EXPECT_EQ(Bets[1][49], M(10));
+    EXPECT_EQ(Bets[1][K(BetKind::Field)], M(10));
     EXPECT_EQ(TotalOnTable[1], M(10));
     EXPECT_EQ(box.Text, "10");
 }
 
 TEST_F(Operations, ReapplyAndRemove) {
     NotifyFlags = 0;
-    Put(1, K(BetKind::Place6), 25);
-    Put(1, K(BetKind::Field), 7);
+    Put(1, BetKind::Place6, 25);
+    Put(1, BetKind::Field, 7);
     AutoAdjustMode[1] = 1;
     ReapplyBets(1);
-    EXPECT_EQ(Bets[1][33], M(24));  // adjusted to whole units of 6
-    EXPECT_EQ(Bets[1][49], M(7));   // one-to-one pays anything
+    EXPECT_EQ(Bets[1][K(BetKind::Place6)], M(24));  // adjusted to whole units of 6
+    EXPECT_EQ(Bets[1][K(BetKind::Field)], M(7));    // one-to-one pays anything
     EXPECT_EQ(BoxesShown(), 0u);
     NotifyFlags = 0x1F;
     TableClickMode = 2;
     RemoveBetAt(1, K(BetKind::Hard8));  // nothing there: nothing at all
     EXPECT_EQ(TableClickMode, 2);
     RemoveBetAt(1, K(BetKind::Field));
-    EXPECT_EQ(Bets[1][49], M(0));
+    EXPECT_EQ(Bets[1][K(BetKind::Field)], M(0));
     EXPECT_EQ(TableClickMode, 0);
     // A contract bet is not taken down.
     PointNumber = 4;
-    Bets[1][43] = EstablishedAmount[1][43] = M(10);
+    Bets[1][K(BetKind::PassLine)] = EstablishedAmount[1][K(BetKind::PassLine)] = M(10);
     TotalOnTable[1] += M(10);
     Boxes().Expect("You may not decrease or remove a Pass Line bet", 1);
-    RemoveBetAt(1, 43);
-    EXPECT_EQ(Bets[1][43], M(10));
+    RemoveBetAt(1, K(BetKind::PassLine));
+    EXPECT_EQ(Bets[1][K(BetKind::PassLine)], M(10));
 }
 
 TEST_F(Operations, ALockedOutClientPlacesNothing) {
@@ -211,8 +211,8 @@ TEST_F(Operations, ALockedOutClientPlacesNothing) {
     OnlineState = 5;
     TableClickMode = 1;
     PendingAmount = M(5);
-    PlaceBet(1, 49, 0, 0);
-    EXPECT_EQ(Bets[1][49], M(0));
+    PlaceBet(1, K(BetKind::Field), 0, 0);
+    EXPECT_EQ(Bets[1][K(BetKind::Field)], M(0));
     EXPECT_EQ(TableClickMode, 1);
 }
 

@@ -25,7 +25,7 @@ TEST_F(Actions, TakeBackClearsThePressBlock) {
     Decided(49, 10, 10);
     SettlePressBlocked = true;
     TakeBackBet(1);
-    EXPECT_TRUE(Bets[1][49].IsZero());
+    EXPECT_TRUE(Bets[1][K(BetKind::Field)].IsZero());
     EXPECT_FALSE(SettlePressBlocked);
     EXPECT_EQ(BoxesShown(), 0u);
 }
@@ -39,7 +39,7 @@ TEST_F(Actions, SameBetReportsOnlyAChange) {
     Boxes().Expect("", 1);  // the limit notice of the change itself
     Boxes().Expect("Joe,\r\rField bet decreased by: $5", 1);
     ReportSameBet(1);
-    EXPECT_EQ(Bets[1][49], M(5));
+    EXPECT_EQ(Bets[1][K(BetKind::Field)], M(5));
     EXPECT_EQ(Boxes().Shown().back().title, "Same Bet");
     EXPECT_EQ(Boxes().Shown().back().style_flags, 0x40001);
 }
@@ -49,37 +49,37 @@ TEST_F(Actions, PressAndParlay) {
     Decided(43, 10, 10);  // Pass Line on the come-out, unit 5
     Boxes().Expect("Joe,\r\rPass Line bet increased by: $5", 1);
     PressOneUnit(1);
-    EXPECT_EQ(Bets[1][43], M(15));
+    EXPECT_EQ(Bets[1][K(BetKind::PassLine)], M(15));
     EXPECT_EQ(Boxes().Shown().back().title, "Press 1 Unit");
     NotifyFlags = 0;
     Decided(49, 10, 10);
-    Bets[1][49] = TotalOnTable[1] = M(10);
+    Bets[1][K(BetKind::Field)] = TotalOnTable[1] = M(10);
     PressDouble(1);
-    EXPECT_EQ(Bets[1][49], M(20));
+    EXPECT_EQ(Bets[1][K(BetKind::Field)], M(20));
     // Parlay on a Place 6 of 12 won 14: rounds down to whole units (biases "decrease")
     // and puts the biases back.
     PlaceBias[1] = 1;
     AutoAdjustMode[1] = 1;
     Decided(33, 12, 14);
     ParlayBet(1);
-    EXPECT_EQ(Bets[1][33], M(24));
+    EXPECT_EQ(Bets[1][K(BetKind::Place6)], M(24));
     EXPECT_EQ(PlaceBias[1], 1);
 }
 
 TEST_F(Actions, RemainderAfterAFullAndAPartialLoss) {
     Decided(49, 10, -10);
     SetBetToRemainder(1);
-    EXPECT_TRUE(Bets[1][49].IsZero());
+    EXPECT_TRUE(Bets[1][K(BetKind::Field)].IsZero());
     EXPECT_EQ(BoxesShown(), 0u);
     NotifyFlags = 0;
     Decided(49, 10, -4);
     SetBetToRemainder(1);
-    EXPECT_EQ(Bets[1][49], M(6));
+    EXPECT_EQ(Bets[1][K(BetKind::Field)], M(6));
 }
 
 struct AdjustCase {
     const char* what;
-    int kind;
+    BetKind kind;
     double bet;
     int op, units;
     double n;
@@ -90,26 +90,26 @@ struct AdjustCase {
 TEST_F(Actions, SameBetChangedByAnEnteredValue) {
     // clang-format off
     const AdjustCase cases[] = {
-        {"times 150%",          49,  10, 2, 1, 150, 15, "Same bet times 150%"},
-        {"divided by 50%",      49,  10, 3, 1,  50, 20, "Same bet divided by 50%"},
-        {"divided by 0",        49,  10, 3, 0,   0, 10, "Same bet divided by 0"},
-        {"plus 5 dollars",      49,  10, 0, 0,   5, 15, "Same bet plus $5"},
-        {"minus 3 units of $5", 33, 120, 1, 3,   3, 30, "Same bet minus 3 $30 units"},
-        {"plus 10%",            49,  20, 0, 1,  10, 22, "Same bet plus 10%"},
-        {"times 2",             49,  10, 2, 0,   2, 20, "Same bet times 2"},
+        {"times 150%",          BetKind::Field,  10, 2, 1, 150, 15, "Same bet times 150%"},
+        {"divided by 50%",      BetKind::Field,  10, 3, 1,  50, 20, "Same bet divided by 50%"},
+        {"divided by 0",        BetKind::Field,  10, 3, 0,   0, 10, "Same bet divided by 0"},
+        {"plus 5 dollars",      BetKind::Field,  10, 0, 0,   5, 15, "Same bet plus $5"},
+        {"minus 3 units of $5", BetKind::Place6, 120, 1, 3,   3, 30, "Same bet minus 3 $30 units"},
+        {"plus 10%",            BetKind::Field,  20, 0, 1,  10, 22, "Same bet plus 10%"},
+        {"times 2",             BetKind::Field,  10, 2, 0,   2, 20, "Same bet times 2"},
     };
     // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ResetTable();
         Boxes().Clear();
-        Decided(c.kind, c.bet, c.bet);
+        Decided(K(c.kind), c.bet, c.bet);
         AdjustOperator[1][4] = c.op;
         AdjustUnits[1][4] = M(c.units);
         AdjustAmount[1][4] = M(c.n);
         if (!c.title.empty()) Boxes().Expect("", 1);
         AdjustSameBet(1, 9);
-        EXPECT_EQ(Bets[1][c.kind], M(c.after));
+        EXPECT_EQ(Bets[1][K(c.kind)], M(c.after));
         if (!c.title.empty()) {
             ASSERT_EQ(BoxesShown(), 1u);
             EXPECT_EQ(Boxes().Shown()[0].title, c.title);
@@ -123,11 +123,11 @@ TEST_F(Actions, BetAnEnteredAmount) {
     AdjustAmount[1][6] = M(4);
     AdjustUnits[1][6] = M(2);  // units of the smallest check: the payoff unit 6
     SetBetToEnteredAmount(1, 11);
-    EXPECT_EQ(Bets[1][33], M(24));
+    EXPECT_EQ(Bets[1][K(BetKind::Place6)], M(24));
     AdjustUnits[1][6] = M(0);
     AdjustAmount[1][6] = M(18);
     SetBetToEnteredAmount(1, 11);
-    EXPECT_EQ(Bets[1][33], M(18));
+    EXPECT_EQ(Bets[1][K(BetKind::Place6)], M(18));
 }
 
 TEST_F(Actions, AnEnteredMultiplierBeyondTheMoneyRangeIsRefused) {
@@ -137,7 +137,7 @@ TEST_F(Actions, AnEnteredMultiplierBeyondTheMoneyRangeIsRefused) {
     AdjustAmount[1][4] = Money::Max();
     Boxes().Expect("larger than the program can hold", 1);
     AdjustSameBet(1, 9);
-    EXPECT_EQ(Bets[1][49], M(10));
+    EXPECT_EQ(Bets[1][K(BetKind::Field)], M(10));
 }
 
 SettleDialogAnswer g_answer;
@@ -161,7 +161,7 @@ TEST_F(Actions, DialogButtonsRunTheirActionsAndRememberTheBoxes) {
     SettleLossChoice[1] = 5;
     LayoutSettleBetDialog(1);
     EXPECT_EQ(g_seen.DefaultButton, 5);
-    EXPECT_EQ(Bets[1][49], M(6));
+    EXPECT_EQ(Bets[1][K(BetKind::Field)], M(6));
     EXPECT_EQ(AdjustAmount[1][2], M(7));
     EXPECT_EQ(AdjustAmount[1][3], M(12.5));
     EXPECT_EQ(AdjustOperator[1][2], 3);
@@ -173,7 +173,7 @@ TEST_F(Actions, DialogButtonsRunTheirActionsAndRememberTheBoxes) {
     g_answer.Button = 3;
     LayoutSettleBetDialog(1);
     EXPECT_TRUE(g_seen.OnlyTakeBack);
-    EXPECT_TRUE(Bets[1][49].IsZero());
+    EXPECT_TRUE(Bets[1][K(BetKind::Field)].IsZero());
     EXPECT_EQ(SettleWinChoice[1], 0);
     EXPECT_FALSE(SettlePressBlocked);
 }
@@ -185,17 +185,17 @@ TEST_F(Actions, OnlineSeatsPlayedElsewhereAreTakenDown) {
     WinningBetHandling[1] = 2;
     Decided(49, 10, 10);
     ApplyWinningBetChoice(1);
-    EXPECT_TRUE(Bets[1][49].IsZero());
+    EXPECT_TRUE(Bets[1][K(BetKind::Field)].IsZero());
     // At the host, a seat played remotely likewise.
     OnlineRole = 1;
     OnlineClients[1].Socket = 3;
     Decided(49, 10, 10);
     ApplyWinningBetChoice(1);
-    EXPECT_TRUE(Bets[1][49].IsZero());
+    EXPECT_TRUE(Bets[1][K(BetKind::Field)].IsZero());
     OnlineClients[1].Socket = -1;
     Decided(49, 10, 10);
     ApplyWinningBetChoice(1);
-    EXPECT_EQ(Bets[1][49], M(10));
+    EXPECT_EQ(Bets[1][K(BetKind::Field)], M(10));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <climits>
-#include <cstring>
 #include <string>
 
 #include "autobet/runtime/state.h"
@@ -14,6 +13,7 @@
 #include "dice/rng.h"
 #include "dice/state.h"
 #include "game/events_log.h"
+#include "game/model.h"
 #include "game/state.h"
 #include "odds/state.h"
 #include "online/state.h"
@@ -32,83 +32,24 @@ inline std::string ProgramFolder() {
     return path.substr(0, path.rfind('/') + 1);
 }
 
-template <typename T>
-void Zero(T& table) {
-    std::memset(static_cast<void*>(&table), 0, sizeof table);
-}
-
-// Everything a roll reads or writes, as at a new table with nobody seated.
+// The model as at start-up, with nobody seated, generator #3 (the congruential one,
+// from state 1) and the program folder where the generator libraries were built.
 inline void ClearTable() {
+    ResetGameModel();
     AppPath = ProgramFolder();
     UnloadRngLibraries();
-    for (auto& name : PlayerName) name.clear();
     PlayerName[0] = "House";
-    PlayerCount = 0;
-    Shooter = HandShooter = PreviousShooter = 0;
-    PointNumber = RollPoint = PreviousRollPoint = LastDecidedPoint = 0;
-    Die1 = Die2 = DiceTotal = 0;
-    BarNumber = 12;
-    ShooterBetRule = 0;
-    BankrollLimitSeat = 0;
-    RngFallback = 0;
     RngKind = 3;
     CongruentialState = 1;
-    SpeedCalibration = 0;
-    ProbabilityActive = false;
     SetDefaultDiceProbabilities();
-    AutoRoll = HyperDrive = RollInProgress = false;
-    HyperDriveThrottle = 12;
-    RollStopReason.clear();
-    AutoStopRolls = Money();
     AutoRollDelay = Money();
-    ManualRollPending = PopUpRollActive = false;
-    RecorderState = kRecorderOff;
-    RollHistoryPath.clear();
-    EventsLogOn = false;
-    OnlineRole = 0;
-    Zero(Bets);
-    Zero(BetsAtRoll);
-    Zero(PrevBets);
-    Zero(EstablishedAmount);
-    Zero(Bankroll);
-    Zero(BankrollAtRoll);
-    Zero(PrevBankroll);
-    Zero(TotalOnTable);
-    Zero(HighBankroll);
-    Zero(LowBankroll);
-    Zero(BankrollSum);
-    Zero(BetWorkingState);
-    Zero(PrevBetWorkingState);
-    Zero(WorkOnComeOut);
-    Zero(RollStats);
-    Zero(EventGaps);
-    Zero(RollsSinceEvent);
-    Zero(HandsByTotal);
-    Zero(HandCount);
-    Zero(RollsSeen);
-    Zero(MostRollsInHand);
-    Zero(MostComeOutRollsInHand);
-    Zero(MostPassesInHand);
-    Zero(MostMissesInHand);
-    Zero(BetLostStats);
-    Zero(BankrollRing);
-    BankrollRingPos = 0;
-    HandComeOutRolls = HandPasses = HandMisses = 0;
-    FireMask = FirePoints = HotRollerWays = HotRollerPoints = SmallTallMask = 0;
-    FourRollsCount = ShooterPoints = RideTheLineWins = 0;
-    Zero(RepeaterCount);
-    for (bool& a : AutoBetActive) a = false;
-    for (bool& a : PrevAutoBetActive) a = false;
-    for (int s = 0; s < kSeats; ++s) {
-        AutoTakeFullOdds[s] = AutoLayFullOdds[s] = AutoDownPlaceBets[s] = false;
-        AutoPassDice[s] = false;
-    }
 }
 
 // Seats a player with a bankroll.
 inline void Seat(int seat, const std::string& name, Money bankroll) {
     PlayerName[seat] = name;
-    Bankroll[seat] = Bankroll[seat + 18] = Bankroll[seat + 36] = bankroll;
+    Bankroll[seat] = Bankroll[Scope(kCurrentSession, seat)] = Bankroll[Scope(kAllSessions, seat)] =
+        bankroll;
     HighBankroll[seat] = LowBankroll[seat] = bankroll;
     ++PlayerCount;
     if (Shooter == 0) Shooter = HandShooter = seat;

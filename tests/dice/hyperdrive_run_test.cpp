@@ -9,7 +9,7 @@
 #include "dice/roll.h"
 #include "dice/roll_steps.h"
 #include "dice_fixture.h"
-#include "platform/yield.h"
+#include "game/window_calls.h"
 #include "play_table.h"
 
 namespace marlowen::testing {
@@ -37,25 +37,25 @@ TEST(HyperDriveRun, InvariantsHoldOverALongSeededRun) {
         for (int seat = 1; seat <= 8; ++seat) play::MakeWorkloadBets(seat, play::Workload::kFull);
     };
     bets();
-    platform::SetYieldHook(bets);
+    Windows().DoEvents = bets;
     HyperDriveThrottle = 0;
     AutoStopRolls = Money::Units(kRolls);
     LastError.clear();
     Boxes().Expect("Stopped by Auto-Stop.", MsgResultCode::Ok);
     ToggleAutoRoll();
-    platform::SetYieldHook(nullptr);
+    Windows().DoEvents = nullptr;
 
     EXPECT_TRUE(LastError.empty()) << LastError;
-    ASSERT_EQ(RollStats[18][0], kRolls);
-    EXPECT_EQ(RollStats[36][0], kRolls);
+    ASSERT_EQ(RollStats[Scope(kCurrentSession, 0)][0], kRolls);
+    EXPECT_EQ(RollStats[Scope(kAllSessions, 0)][0], kRolls);
     std::int64_t by_shooter = 0, by_total = 0, sevens_gaps = 0;
-    for (int seat = 1; seat <= 8; ++seat) by_shooter += RollStats[seat + 18][0];
-    for (int e = 2; e <= 12; ++e) by_total += RollStats[18][e];
+    for (int seat = 1; seat <= 8; ++seat) by_shooter += RollStats[Scope(kCurrentSession, seat)][0];
+    for (int e = 2; e <= 12; ++e) by_total += RollStats[Scope(kCurrentSession, 0)][e];
     for (int g = 1; g <= 200; ++g) sevens_gaps += EventGaps[7][g];
     EXPECT_EQ(by_shooter, kRolls);
     EXPECT_EQ(by_total, kRolls);
-    EXPECT_EQ(sevens_gaps, RollStats[18][7]);
-    for (int k = 0; k <= 8; ++k) EXPECT_EQ(RollsSeen[k + 18], kRolls);
+    EXPECT_EQ(sevens_gaps, RollStats[Scope(kCurrentSession, 0)][7]);
+    for (int k = 0; k <= 8; ++k) EXPECT_EQ(RollsSeen[Scope(kCurrentSession, k)], kRolls);
 
     EXPECT_EQ(BankrollRingPos, (kRolls - 1) % 1050 + 1);
     for (int seat = 1; seat <= 8; ++seat) {
@@ -64,16 +64,16 @@ TEST(HyperDriveRun, InvariantsHoldOverALongSeededRun) {
         // Every unit that left or entered a bankroll is a decided bet.
         Money won, lost, on_table;
         for (int k = 1; k <= kBetKinds; ++k) {
-            won += BetWonStats[seat + 36][k][2];
-            lost += BetLostStats[seat + 36][k][2];
+            won += BetWonStats[Scope(kAllSessions, seat)][k][2];
+            lost += BetLostStats[Scope(kAllSessions, seat)][k][2];
             on_table += Bets[seat][k];
         }
         EXPECT_EQ(Bankroll[seat], start + won - lost);
         EXPECT_EQ(TotalOnTable[seat], on_table);
         EXPECT_GE(Bankroll[seat] - TotalOnTable[seat], Money());
-        EXPECT_EQ(Bankroll[seat + 18], Bankroll[seat]);
-        EXPECT_LE(LowBankroll[seat + 18], Bankroll[seat]);
-        EXPECT_GE(HighBankroll[seat + 18], Bankroll[seat]);
+        EXPECT_EQ(Bankroll[Scope(kCurrentSession, seat)], Bankroll[seat]);
+        EXPECT_LE(LowBankroll[Scope(kCurrentSession, seat)], Bankroll[seat]);
+        EXPECT_GE(HighBankroll[Scope(kCurrentSession, seat)], Bankroll[seat]);
     }
     EXPECT_FALSE(RollInProgress);
     EXPECT_FALSE(HyperDrive);
@@ -92,7 +92,7 @@ TEST(HyperDriveRun, FailedStepStopsTheSeriesOnce) {
     Boxes().Expect("The roll was not completed: The events log could not be written.",
                    MsgResultCode::Ok);
     ToggleAutoRoll();
-    EXPECT_EQ(RollStats[18][0], 1);
+    EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], 1);
     EXPECT_NE(LastError.find("occurred at: sub Roll Dice"), std::string::npos);
     EXPECT_FALSE(AutoRoll);
     EventsLogOn = false;

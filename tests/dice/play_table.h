@@ -3,11 +3,11 @@
 // bankroll, every seat taking its winnings and keeping its bets up by itself, and the
 // roll history and events log pointed where the caller says. Shared by the roll
 // engine's tests and the Hyper-Drive benchmark.
-#include <cstring>
 #include <string>
 
 #include "autobet/runtime/state.h"
 #include "autoplay/state.h"
+#include "base/zero_fill.h"
 #include "bets/change.h"
 #include "bets/odds.h"
 #include "bets/payoff.h"
@@ -18,6 +18,7 @@
 #include "dice/state.h"
 #include "game/bet_kinds.h"
 #include "game/events_log.h"
+#include "game/model.h"
 #include "game/state.h"
 #include "odds/state.h"
 #include "online/state.h"
@@ -30,104 +31,32 @@
 
 namespace marlowen::play {
 
-template <typename T>
-void ZeroState(T& table) {
-    std::memset(static_cast<void*>(&table), 0, sizeof table);
-}
-
 inline Money Units(double v) {
     return *Money::FromDouble(v);
 }
 
-// The house table with nobody seated; `app_path` is the folder of the generator libraries.
+// The house table with nobody seated: the model as at start-up, the house rules,
+// every seat taking its winnings; `app_path` is the folder of the generator libraries.
 inline void HouseTable(const std::string& app_path) {
+    ResetGameModel();
     AppPath = app_path;
     UnloadRngLibraries();
     FillBetNames();
     const double checks[] = {0, 1, 5, 25, 100, 500};
     for (int i = 0; i < 6; ++i) CheckValue[i] = Units(checks[i]);
-    ZeroState(Bets);
-    ZeroState(BetsAtRoll);
-    ZeroState(PrevBets);
-    ZeroState(EstablishedAmount);
-    ZeroState(LayVigHeld);
-    ZeroState(BuyVigHeld);
-    ZeroState(ComeTravelAmount);
-    ZeroState(TotalOnTable);
-    ZeroState(Bankroll);
-    ZeroState(BankrollAtRoll);
-    ZeroState(PrevBankroll);
-    ZeroState(BankrollSum);
-    ZeroState(BeginBankroll);
-    ZeroState(HighBankroll);
-    ZeroState(LowBankroll);
-    ZeroState(BetTrend);
-    ZeroState(BetDecidedStats);
-    ZeroState(BetWonStats);
-    ZeroState(BetLostStats);
-    ZeroState(ComeTravelHandle);
-    ZeroState(RollStats);
-    ZeroState(EventGaps);
-    ZeroState(RollsSinceEvent);
-    ZeroState(HandsByTotal);
-    ZeroState(HandCount);
-    ZeroState(RollsSeen);
-    ZeroState(MostRollsInHand);
-    ZeroState(MostComeOutRollsInHand);
-    ZeroState(MostPassesInHand);
-    ZeroState(MostMissesInHand);
-    ZeroState(BankrollRing);
-    ZeroState(RepeaterCount);
-    ZeroState(PrevBetWorkingState);
-    BankrollRingPos = 0;
-    HandComeOutRolls = HandPasses = HandMisses = 0;
     marlowen::testing::SetTestHouseRules();
     for (int s = 0; s < kSeats; ++s) {
-        PlayerName[s].clear();
         for (int k = 0; k < kKindSlots; ++k) {
             WorkOnComeOut[s][k] = WorkOnComeOut[0][k];
             BetWorkingState[s][k] = WorkOnComeOut[0][k];
         }
-        AutoAdjustMode[s] = 0;
-        LayBias[s] = PlaceBias[s] = DoBias[s] = DontBias[s] = 0;
-        AutoTakeFullOdds[s] = AutoLayFullOdds[s] = AutoDownPlaceBets[s] = false;
-        AutoPassDice[s] = false;
         WinningBetHandling[s] = 1;  // take the bet and winnings
         LosingBetHandling[s] = 1;
-        AutoBetActive[s] = false;
-        PrevAutoBetActive[s] = false;
     }
     PlayerName[0] = "House";
-    PlayerCount = 0;
-    Shooter = HandShooter = PreviousShooter = 0;
-    PointNumber = RollPoint = PreviousRollPoint = LastDecidedPoint = 0;
-    Die1 = Die2 = DiceTotal = 0;
-    BarNumber = 12;
-    ShooterBetRule = 0;
-    BankrollLimitSeat = 0;
-    RngFallback = 0;
-    SpeedCalibration = 0;
     NotifyFlags = 0;
-    AutoBetRunning = false;
-    MovingComeBet = false;
-    OnlineRole = 0;
-    OnlineState = 0;
-    OwnSeat = 0;
-    ChipDropCount = 0;
-    AutoArrangeChecks = true;
-    HyperDrive = AutoRoll = RollInProgress = false;
-    HyperDriveThrottle = 12;
-    AutoStopRolls = Money();
     AutoRollDelay = Money();
-    RollStopReason.clear();
-    ManualRollPending = PopUpRollActive = false;
-    RecorderState = kRecorderOff;
-    RollHistoryPath.clear();
-    EventsLogOn = false;
-    EventsLogPath.clear();
-    ProbabilityActive = false;
     SetDefaultDiceProbabilities();
-    MsgText.clear();
     SetSettleDecider(nullptr);
     ResetSettleDialog();
 }
@@ -136,9 +65,12 @@ inline void HouseTable(const std::string& app_path) {
 inline void SeatPlayer(int seat, const std::string& name, Money bankroll) {
     PlayerName[seat] = name;
     for (int period = 0; period < kStatPeriods; ++period) Bankroll[Scope(period, seat)] = bankroll;
-    BeginBankroll[seat] = BeginBankroll[seat + 18] = BeginBankroll[seat + 36] = bankroll;
-    HighBankroll[seat] = HighBankroll[seat + 18] = HighBankroll[seat + 36] = bankroll;
-    LowBankroll[seat] = LowBankroll[seat + 18] = LowBankroll[seat + 36] = bankroll;
+    BeginBankroll[seat] = BeginBankroll[Scope(kCurrentSession, seat)] =
+        BeginBankroll[Scope(kAllSessions, seat)] = bankroll;
+    HighBankroll[seat] = HighBankroll[Scope(kCurrentSession, seat)] =
+        HighBankroll[Scope(kAllSessions, seat)] = bankroll;
+    LowBankroll[seat] = LowBankroll[Scope(kCurrentSession, seat)] =
+        LowBankroll[Scope(kAllSessions, seat)] = bankroll;
     Invested[seat] = bankroll;
     PrevBankroll[seat] = bankroll;
     ++PlayerCount;

@@ -31,7 +31,7 @@ class ReportTest : public ::testing::Test {
                 .string();
         fs::remove(EventsLogPath);
         EventsLogOn = LogBetChanges = LogBankrollChanges = LogCheckStackChanges = true;
-        RollStats[18][0] = 7;
+        RollStats[Scope(kCurrentSession, 0)][0] = 7;
         for (int k = 1; k <= kBetKinds; ++k) BetWorkingState[1][k] = PrevBetWorkingState[1][k] = 1;
     }
     void TearDown() override { fs::remove(EventsLogPath); }
@@ -46,7 +46,10 @@ class ReportTest : public ::testing::Test {
         }
         return lines;
     }
-    static void Lost(int kind) { BetLostStats[1 + 18][kind][5] = Money::Units(RollStats[18][0]); }
+    static void Lost(int kind) {
+        BetLostStats[Scope(kCurrentSession, 1)][kind][5] =
+            Money::Units(RollStats[Scope(kCurrentSession, 0)][0]);
+    }
 };
 
 TEST_F(ReportTest, BetLines) {

@@ -85,115 +85,117 @@ int Expected(int k, int d1, int d2, int rp, int pp, int bar, int point_after) {
             if (x == t) return true;
         return false;
     };
-    if (k >= 1 && k <= 6) {  // Lay
-        int p = PointOfIndex(k);
+    const BetFamily family = FamilyOf(k);
+    if (family == BetFamily::Lay) {
+        int p = NumberOf(k);
         return seven ? 1 : t == p ? -1 : 0;
     }
-    if (k >= 7 && k <= 18) {  // Don't Come p and its odds
-        int p = PointOfIndex((k - 7) % 6 + 1);
-        int odds = k >= 13 ? 2 : 1;
+    if (family == BetFamily::DontComePoint || family == BetFamily::DontComeOdds) {
+        int p = NumberOf(k);
+        int odds = IsOddsBet(k) ? 2 : 1;
         return seven ? odds : t == p ? -odds : 0;
     }
-    if (k >= 19 && k <= 30) {  // Come p and its odds
-        int p = PointOfIndex((k - 19) % 6 + 1);
-        int odds = k >= 25 ? 2 : 1;
+    if (family == BetFamily::ComePoint || family == BetFamily::ComeOdds) {
+        int p = NumberOf(k);
+        int odds = IsOddsBet(k) ? 2 : 1;
         return t == p ? odds : seven ? -odds : 0;
     }
-    if (k >= 31 && k <= 42) {  // Place, Buy
-        int p = PointOfIndex((k - 31) % 6 + 1);
+    if (family == BetFamily::Place || family == BetFamily::Buy) {
+        int p = NumberOf(k);
         return t == p ? 1 : seven ? -1 : 0;
     }
-    switch (k) {
-        case 43:
+    switch (static_cast<BetKind>(k)) {
+        case BetKind::PassLine:
             if (rp == 0) return one_of({7, 11}) ? 1 : one_of({2, 3, 12}) ? -1 : 0;
             return t == rp ? 1 : seven ? -1 : 0;
-        case 44:
+        case BetKind::PassLineOdds:
             return rp == 0 ? 0 : t == rp ? 2 : seven ? -2 : 0;
-        case 45:
+        case BetKind::Come:
             return (seven && rp > 0) || t == 11 ? 1 : one_of({2, 3, 12}) ? -1 : 0;
-        case 46:
+        case BetKind::DontPass:
             if (rp == 0) {
                 if (t == 3 || (t == 2 && bar == 12) || (t == 12 && bar == 2)) return 1;
                 return one_of({7, 11}) ? -1 : 0;
             }
             return seven ? 1 : t == rp ? -1 : 0;
-        case 47:
+        case BetKind::DontPassOdds:
             return rp == 0 ? 0 : seven ? 2 : t == rp ? -2 : 0;
-        case 48:
+        case BetKind::DontCome:
             if (t == 3 || (t == 2 && bar == 12) || (t == 12 && bar == 2)) return 1;
             return one_of({7, 11}) ? -1 : 0;
-        case 49:
+        case BetKind::Field:
             return 1;
-        case 50:
+        case BetKind::Big6:
             return t == 6 ? 1 : seven ? -1 : 0;
-        case 51:
+        case BetKind::Big8:
             return t == 8 ? 1 : seven ? -1 : 0;
-        case 52:
-        case 63:
+        case BetKind::CAndE:
+        case BetKind::Horn:
             return one_of({2, 3, 11, 12}) ? 1 : -1;
-        case 53:
-        case 54:
-        case 55:
-        case 56: {
-            int p = 2 * (k - 51);
+        case BetKind::Hard4:
+        case BetKind::Hard6:
+        case BetKind::Hard8:
+        case BetKind::Hard10: {
+            int p = NumberOf(k);
             return t == p ? (d1 == d2 ? 1 : -1) : seven ? -1 : 0;
         }
-        case 57:
+        case BetKind::Two:
             return t == 2 ? 1 : -1;
-        case 58:
+        case BetKind::Three:
             return t == 3 ? 1 : -1;
-        case 59:
+        case BetKind::Seven:
             return t == 7 ? 1 : -1;
-        case 60:
+        case BetKind::Eleven:
             return t == 11 ? 1 : -1;
-        case 61:
+        case BetKind::Twelve:
             return t == 12 ? 1 : -1;
-        case 62:
+        case BetKind::Craps:
             return one_of({2, 3, 12}) ? 1 : -1;
-        case 81:
+        case BetKind::Midway:
             return one_of({6, 7, 8}) ? 1 : -1;
-        case 82:
+        case BetKind::Over7:
             return t >= 8 ? 1 : -1;
-        case 83:
+        case BetKind::Under7:
             return t <= 6 ? 1 : -1;
-        case 84:
+        case BetKind::LeftField:
             return t <= 4 ? 1 : -1;
-        case 85:
+        case BetKind::CenterField:
             return one_of({4, 9, 10}) ? 1 : -1;
-        case 86:
+        case BetKind::RightField:
             return t >= 10 ? 1 : -1;
-        case 87:
+        case BetKind::World:
             return one_of({2, 3, 7, 11, 12}) ? 1 : -1;
-        case 88:
-        case 89:
-        case 90:
-        case 91:
+        case BetKind::AllSmall:
+        case BetKind::AllTall:
+        case BetKind::MakeAll:
+        case BetKind::FourRollsNo7:
             return seven ? -1 : 0;
-        case 92:
+        case BetKind::SevenPoint7:
             if (rp == 0) return seven ? 1 : point_after == 0 ? -1 : 0;
             if (pp == 0) return seven ? 2 : -1;
             return 0;
-        case 93:
+        case BetKind::Point7:
             if (rp == 0) return point_after == 0 ? -1 : 0;
             if (pp == 0) return seven ? 1 : -1;
             return 0;
-        case 94:
+        case BetKind::Fire:
             return seven && rp > 0 ? -1 : 0;  // no point made: the losing row
-        case 95:
+        case BetKind::HotRoller:
             return seven ? -1 : 0;  // no complete number: the losing row
-        case 96:
-        case 97:
+        case BetKind::SharpShooter:
+        case BetKind::RideTheLine:
             return seven && rp > 0 ? 1 : 0;
         default:
             break;
     }
-    if (k >= 64 && k <= 80) {
+    if (family == BetFamily::Hop) {
         static const int kPairs[17][2] = {{1, 3}, {1, 4}, {1, 5}, {1, 6}, {2, 2}, {2, 3},
                                           {2, 4}, {2, 5}, {2, 6}, {3, 3}, {3, 4}, {3, 5},
                                           {3, 6}, {4, 4}, {4, 5}, {4, 6}, {5, 5}};
-        return pair_shows(kPairs[k - 64][0], kPairs[k - 64][1]) ? 1 : -1;
+        const int hop = k - K(BetKind::Hop13);
+        return pair_shows(kPairs[hop][0], kPairs[hop][1]) ? 1 : -1;
     }
-    if (k >= 98 && k <= 107) return seven ? -1 : 0;
+    if (family == BetFamily::Repeater) return seven ? -1 : 0;
     return 0;
 }
 
@@ -231,13 +233,14 @@ TEST_F(ResolveTest, SeatsAreSettledInPositionOrderAndBetsWithTheirOdds) {
     Resolve(3, 4, 6, 6);  // seven-out
     std::vector<Call> pass_line;
     for (const Call& c : g_calls) {
-        if (c.kind == 43 || c.kind == 44) pass_line.push_back(c);
+        if (c.kind == K(BetKind::PassLine) || c.kind == K(BetKind::PassLineOdds))
+            pass_line.push_back(c);
     }
     ASSERT_EQ(pass_line.size(), 16u);
     for (int p = 1; p <= 8; ++p) {
         EXPECT_EQ(pass_line[2 * (p - 1)].position, p);
-        EXPECT_EQ(pass_line[2 * (p - 1)].kind, 43);
-        EXPECT_EQ(pass_line[2 * (p - 1) + 1].kind, 44);
+        EXPECT_EQ(pass_line[2 * (p - 1)].kind, K(BetKind::PassLine));
+        EXPECT_EQ(pass_line[2 * (p - 1) + 1].kind, K(BetKind::PassLineOdds));
         EXPECT_EQ(pass_line[2 * (p - 1) + 1].result, -2);
     }
 }
@@ -263,31 +266,31 @@ TEST_F(ResolveTest, FireCountsDistinctPointsAndPaysAtTheSevenOut) {
     EXPECT_EQ(FireMask, 1 | 2 | 4);
     EXPECT_EQ(ShooterPoints, 4);
     auto r = Resolve(3, 4, 8, 0);
-    EXPECT_EQ(r[94], -1);
+    EXPECT_EQ(r[K(BetKind::Fire)], -1);
     EXPECT_EQ(FirePoints, 0);
     EXPECT_EQ(FireMask, 0);
     EXPECT_EQ(ShooterPoints, 0);
     for (int p : {4, 5, 6, 8}) Resolve(p == 4 ? 1 : 2, p - (p == 4 ? 1 : 2), p, 0);
     EXPECT_EQ(FirePoints, 4);
     r = Resolve(3, 4, 9, 0);
-    EXPECT_EQ(r[94], 1);  // 24 to 1 by the default row
+    EXPECT_EQ(r[K(BetKind::Fire)], 1);  // 24 to 1 by the default row
     EXPECT_EQ(FirePoints, 0);
     // A come-out 7 decides neither Fire nor the shooter's counts.
     RideTheLineWins = 2;
     r = Resolve(3, 4, 0, 0);
-    EXPECT_EQ(r.count(94), 0u);
-    EXPECT_EQ(r.count(96), 0u);
+    EXPECT_EQ(r.count(K(BetKind::Fire)), 0u);
+    EXPECT_EQ(r.count(K(BetKind::SharpShooter)), 0u);
     EXPECT_EQ(RideTheLineWins, 3);
 }
 
 TEST_F(ResolveTest, HotRollerWinsWithTwoCompleteNumbers) {
     HotRollerWays = 3 | 12;  // every way of 4 and of 5
     auto r = Resolve(3, 4, 0, 0);
-    EXPECT_EQ(r[95], 1);
+    EXPECT_EQ(r[K(BetKind::HotRoller)], 1);
     EXPECT_EQ(HotRollerWays, 0);
     HotRollerWays = 3;
     r = Resolve(3, 4, 0, 0);
-    EXPECT_EQ(r[95], -1);
+    EXPECT_EQ(r[K(BetKind::HotRoller)], -1);
     EXPECT_EQ(HotRollerWays, 0);
 }
 

@@ -38,7 +38,8 @@ class RngTest : public DiceTest {
     }
     std::pair<int, int> Roll() {
         EXPECT_TRUE(DrawGeneratorDice());
-        ++RollStats[18][0];  // the session count the mixed kinds alternate on
+        ++RollStats[Scope(kCurrentSession, 0)]
+                   [0];  // the session count the mixed kinds alternate on
         return {Die1, Die2};
     }
 };
@@ -110,7 +111,7 @@ TEST_F(RngTest, MixedKindsAlternateByTheSessionRollCount) {
     EXPECT_EQ(Roll(), std::make_pair(DieOfWord(3992670690u), DieOfWord(3823185381u)));
     EXPECT_EQ(Roll(), std::make_pair(3, 1));  // Ran1's second dice
     // Kind 7 starts with Ran2.
-    RollStats[18][0] = 0;
+    RollStats[Scope(kCurrentSession, 0)][0] = 0;
     ASSERT_TRUE(Seed(7, 12345));
     EXPECT_EQ(Roll(), std::make_pair(3, 5));
 }
@@ -139,6 +140,48 @@ TEST_F(RngTest, LargestSeedsStartRan1AndRan2WithoutOverflow) {
         EXPECT_LT(r1, 1.0f);
         EXPECT_GE(r2, 0.0f);
         EXPECT_LT(r2, 1.0f);
+    }
+}
+
+// Seed 46169 leads Ran1 to a table cell that single precision rounds up to 1.0 at its
+// 46th value. The sequences of every kind over 2,000 rolls from that seed, fair and
+// weighted, are pinned as they were before the largest value was held below 1: the only
+// difference is that one die of Ran1 (and of the mixture that draws from it), which was a
+// 7 and is now a 6.
+TEST_F(RngTest, NoGeneratorRollsASevenAndNoOtherSequenceChanges) {
+    struct Case {
+        std::int32_t kind;
+        std::uint64_t fair, weighted;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {1,  8164982171600016447ull,  1574805446219825872ull},
+        {2,  8164982171600016447ull,  1574805446219825872ull},
+        {3,  2089126048748044334ull,  9161569785832275035ull},
+        {4, 16557753333529537432ull, 16646623066141094467ull},
+        {5, 13123183523490946702ull,  5419916753212643195ull},
+        {6, 13536653502313255649ull,  7730707855927129468ull},
+        {7, 16840653280711827916ull,  5909958992019948721ull},
+        {8,  3725813732950045223ull,  1574805446219825872ull},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        for (bool weighted : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " weighted " << weighted);
+            ProbabilityActive = weighted;
+            RollStats[18][0] = 0;
+            ASSERT_TRUE(Seed(c.kind, 46169));
+            std::uint64_t hash = 14695981039346656037ull;
+            for (int roll = 0; roll < 2000; ++roll) {
+                auto [d1, d2] = Roll();
+                EXPECT_TRUE(d1 >= 1 && d1 <= 6 && d2 >= 1 && d2 <= 6) << "roll " << roll;
+                // The pinned hashes were taken with the 7 counted as a 6.
+                for (int d : {d1 == 7 ? 6 : d1, d2 == 7 ? 6 : d2}) {
+                    hash = (hash ^ static_cast<std::uint64_t>(d)) * 1099511628211ull;
+                }
+            }
+            EXPECT_EQ(hash, weighted ? c.weighted : c.fair);
+        }
     }
 }
 

@@ -120,13 +120,94 @@ TEST_F(RollFilesTest, FailedMoveKeepsTheOriginal) {
     EXPECT_EQ(Read(Path("dice.rol")), Numbered(10));
     EXPECT_NE(LastError.find("occurred at: sub PasteRollsFromFile"), std::string::npos)
         << LastError;
-    EXPECT_FALSE(fs::exists(Path("dice.rol.tmp")));
     EXPECT_EQ(roll::ReadDiceRollRecord(10), 10);  // open again as the recorder's file
 
     RollFileNextRoll = 1;
     RollFileAnchor = 3;
     EXPECT_FALSE(SaveRollFileSelection(Path("no-such-folder/copy.rol")));
     EXPECT_EQ(Read(Path("dice.rol")), Numbered(10));
+}
+
+// A block move never replaces what it must not: a read-only file is refused and kept,
+// the file keeps its permissions, a user's file named like a temporary one is left
+// alone, and a temporary file a killed move left behind is removed.
+TEST_F(RollFilesTest, BlockMovesKeepFilesAndPermissions) {
+    const fs::path dice = Path("dice.rol");
+    Open(Numbered(10));
+    fs::permissions(dice, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    LastError.clear();
+    std::int32_t count = 2;
+    RollFileNextRoll = 3;
+    EXPECT_FALSE(OpenRollFileGap(count));
+    EXPECT_EQ(Read(dice.string()), Numbered(10));
+    EXPECT_EQ(fs::status(dice).permissions(),
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_NE(LastError.find("cannot be changed"), std::string::npos) << LastError;
+    EXPECT_EQ(RollFileTotalRolls, 10);
+
+    const fs::perms mine = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(dice, mine);
+    Write(Path("dice.rol.tmp"), "the user's own file");
+    Write(Path("dice.rol.~999999999-aB3dE9"), "left by a killed move");
+    Write(Path("dice.rol.~notours"), "the user's too");
+    count = 2;
+    ASSERT_TRUE(OpenRollFileGap(count));
+    EXPECT_EQ(Read(dice.string()).size(), 12u);
+    EXPECT_EQ(fs::status(dice).permissions(), mine);
+    EXPECT_EQ(Read(Path("dice.rol.tmp")), "the user's own file");
+    EXPECT_FALSE(fs::exists(Path("dice.rol.~999999999-aB3dE9")));
+    EXPECT_TRUE(fs::exists(Path("dice.rol.~notours")));
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(dir_)) files += entry.is_regular_file();
+    EXPECT_EQ(files, 3) << "no temporary file of the move is left";
+}
+
+// A file that cannot be opened leaves the name of the one in use as it was.
+TEST_F(RollFilesTest, FailedOpenKeepsThePath) {
+    Open(Numbered(3));
+    EXPECT_FALSE(OpenDiceRollFile(Path("no-such-folder/new.rol")));
+    EXPECT_EQ(DiceRollFilePath, Path("dice.rol"));
+}
+
+long ReadCalls() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long value = 0;
+    while (io >> key >> value)
+        if (key == "syscr:") return value;
+    return -1;
+}
+
+// The position of the open file `path` as the system holds it (a seek moves it, a read
+// at an offset does not); -1 when the file is not open.
+long FilePosition(const std::string& path) {
+    for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (fs::read_symlink(fd.path(), error) != fs::path(path)) continue;
+        std::ifstream info("/proc/self/fdinfo/" + fd.path().filename().string());
+        std::string key;
+        long value = 0;
+        while (info >> key >> value)
+            if (key == "pos:") return value;
+    }
+    return -1;
+}
+
+// Playback reads through a block: 10,000 rolls take a handful of reads at an offset and
+// no seek, and a roll written in between reads back as written.
+TEST_F(RollFilesTest, PlaybackReadsThroughABuffer) {
+    Open(Numbered(10000));
+    const long before = ReadCalls();
+    for (int n = 1; n <= 10000; ++n) ASSERT_EQ(roll::ReadDiceRollRecord(n), n % 256) << n;
+    const long reads = ReadCalls() - before;
+    EXPECT_LT(reads, 100) << "read system calls for 10,000 rolls";
+    EXPECT_EQ(FilePosition(Path("dice.rol")), 0) << "no seek";
+    EXPECT_EQ(roll::ReadDiceRollRecord(10001), -1);
+    ASSERT_TRUE(roll::WriteDiceRollRecord(5, 77));
+    EXPECT_EQ(roll::ReadDiceRollRecord(5), 77);
+    ASSERT_TRUE(roll::WriteDiceRollRecord(10001, 78));
+    EXPECT_EQ(roll::ReadDiceRollRecord(10001), 78);
+    EXPECT_EQ(roll::ReadDiceRollRecord(4097), 4097 % 256);
 }
 
 TEST_F(RollFilesTest, CheckRollFile) {

@@ -9,10 +9,11 @@
 #include <sstream>
 #include <vector>
 
+#include "base/errors.h"
 #include "dice/roll_files.h"
 #include "dice/roll_steps.h"
 #include "dice_fixture.h"
-#include "platform/yield.h"
+#include "game/window_calls.h"
 #include "play_table.h"
 
 namespace marlowen::testing {
@@ -33,7 +34,7 @@ class RollTest : public ::testing::Test {
         fs::remove(EventsLogPath);
     }
     void TearDown() override {
-        platform::SetYieldHook(nullptr);
+        Windows().DoEvents = nullptr;
         roll::CloseRollFiles();
         fs::remove_all(dir_);
     }
@@ -82,7 +83,7 @@ TEST_F(RollTest, PassLineFromComeOutToPointMade) {
     EXPECT_EQ(HandsByTotal[1][6][2], 1);  // the shooter's scope too
     EXPECT_EQ(HandPasses, 1);
     EXPECT_EQ(Bankroll[1], Units(1010));
-    EXPECT_EQ(RollStats[18][0], 3);
+    EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], 3);
     EXPECT_FALSE(RollInProgress);
 }
 
@@ -144,7 +145,8 @@ TEST_F(RollTest, SameShooterAndDicePassedDuringTheHand) {
     Roll(6, 1);
     EXPECT_EQ(HandShooter, 4);
     EXPECT_EQ(PreviousShooter, 2);
-    EXPECT_EQ(RollStats[11][0], 2);  // the ended hand was credited to seat 2 (last-hand scope)
+    EXPECT_EQ(RollStats[Scope(kLastHand, 2)][0],
+              2);  // the ended hand was credited to seat 2 (last-hand scope)
     lines = LogLines();
     EXPECT_EQ(lines.back(), "----New shooter (Bob) coming out----------");
 }
@@ -163,7 +165,7 @@ TEST_F(RollTest, RollCountsEveryMatchingEvent) {
     // clang-format on
     play::SeatPlayer(4, "Dee", Units(1000));
     for (const Case& c : cases) {
-        play::ZeroState(RollStats);
+        ZeroFill(RollStats);
         PointNumber = 0;
         const std::int32_t ways = HotRollerWays;
         Roll(c.d1, c.d2);
@@ -173,14 +175,14 @@ TEST_F(RollTest, RollCountsEveryMatchingEvent) {
                 EXPECT_EQ(RollStats[scope][e], want ? 1 : 0)
                     << c.d1 << "-" << c.d2 << " event " << e << " scope " << scope;
             }
-            EXPECT_EQ(RollStats[9][e], 0);
+            EXPECT_EQ(RollStats[Scope(kLastHand, 0)][e], 0);
         }
         if (c.d1 == 3 && c.d2 == 3) {
             EXPECT_EQ(HotRollerWays & 0x40, 0x40) << ways;
         }
     }
     EXPECT_EQ(RollsSeen[7], 6);  // every seat column, empty ones too
-    EXPECT_EQ(RollsSeen[7 + 36], 6);
+    EXPECT_EQ(RollsSeen[Scope(kAllSessions, 7)], 6);
 }
 
 TEST_F(RollTest, GapHistogram) {
@@ -201,15 +203,15 @@ TEST_F(RollTest, HandCountOpensOnTheFirstRollOfAHand) {
     Roll(2, 2);
     Roll(5, 5);
     EXPECT_EQ(HandCount[0], 1);
-    EXPECT_EQ(HandCount[18], 1);
-    EXPECT_EQ(HandCount[3 + 36], 1);
+    EXPECT_EQ(HandCount[Scope(kCurrentSession, 0)], 1);
+    EXPECT_EQ(HandCount[Scope(kAllSessions, 3)], 1);
     Roll(3, 4);  // seven-out: the hand moves to the last hand
-    EXPECT_EQ(HandCount[9], 1);
-    EXPECT_EQ(RollStats[9][0], 3);
+    EXPECT_EQ(HandCount[Scope(kLastHand, 0)], 1);
+    EXPECT_EQ(RollStats[Scope(kLastHand, 0)][0], 3);
     Roll(3, 4);
     EXPECT_EQ(HandCount[0], 1);
-    EXPECT_EQ(HandCount[18], 2);
-    EXPECT_EQ(MostRollsInHand[18], 3);
+    EXPECT_EQ(HandCount[Scope(kCurrentSession, 0)], 2);
+    EXPECT_EQ(MostRollsInHand[Scope(kCurrentSession, 0)], 3);
 }
 
 TEST_F(RollTest, RollLineAndBankrollLines) {
@@ -273,16 +275,16 @@ TEST_F(RollTest, GuardsRefuseTheRoll) {
     ASSERT_EQ(Boxes().Shown().size(), 1u);
     EXPECT_EQ(Boxes().Shown()[0].title, "Line Bet Required");
     EXPECT_EQ(Boxes().Shown()[0].mode, 10);
-    EXPECT_EQ(RollStats[18][0], 0);
+    EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], 0);
     EXPECT_FALSE(RollInProgress);
 
     ShooterBetRule = 0;
-    RollStats[18][0] = 1999999999;
+    RollStats[Scope(kCurrentSession, 0)][0] = 1999999999;
     RollDice();
-    EXPECT_EQ(RollStats[18][0], 2000000000);
+    EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], 2000000000);
     Boxes().Expect("the maximum limit of 2,000,000,000 rolls has been reached.", MsgResultCode::Ok);
     RollDice();
-    EXPECT_EQ(RollStats[18][0], 2000000000);
+    EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], 2000000000);
 }
 
 TEST_F(RollTest, GuardInHyperDriveStopsTheSeriesWithOneBox) {
@@ -305,7 +307,7 @@ TEST_F(RollTest, AutoStopEndsAHyperDriveSeries) {
     AutoStopRolls = Units(100);
     Boxes().Expect("Stopped by Auto-Stop.", MsgResultCode::Ok);
     ToggleAutoRoll();
-    EXPECT_EQ(RollStats[18][0], 100);
+    EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], 100);
     EXPECT_EQ(BankrollRingPos, 100);
     EXPECT_FALSE(AutoRoll);
 }
@@ -317,13 +319,13 @@ TEST_F(RollTest, AutoRollWaitsAndStopsAtAutoStop) {
     AutoRollDelay = Units(2);
     AutoStopRolls = Units(3);
     int turns = 0;
-    platform::SetYieldHook([&] {
+    Windows().DoEvents = [&] {
         ++turns;
         clock.clock.Advance(500);
-    });
+    };
     Boxes().Expect("Stopped by Auto-Stop", MsgResultCode::Ok);
     ToggleAutoRoll();
-    EXPECT_EQ(RollStats[18][0], 3);
+    EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], 3);
     // Four half-second turns of waiting after each of the first two rolls, and the one
     // turn after the third that finds the series stopped.
     EXPECT_EQ(turns, 9);
@@ -338,10 +340,32 @@ TEST_F(RollTest, BankrollCapStopsPlay) {
     Boxes().Expect("broke the max bankroll limit", MsgResultCode::Ok);
     RollDice();
     EXPECT_EQ(BankrollLimitSeat, 1);
-    const std::int32_t rolls = RollStats[18][0];
+    const std::int32_t rolls = RollStats[Scope(kCurrentSession, 0)][0];
     Boxes().Expect("broke the max bankroll limit", MsgResultCode::Ok);
     RollDice();  // refused at the entry, the limit announced again
-    EXPECT_EQ(RollStats[18][0], rolls);
+    EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], rolls);
+}
+
+// A win the bankroll cannot hold moves no money: the bet stays, the seat settles nothing
+// more that roll, the other seats settle as usual, and the user is told once.
+TEST_F(RollTest, BankrollThatCannotHoldAWinSettlesNothingMore) {
+    play::SeatPlayer(1, "Ann", Units(1000));
+    play::SeatPlayer(2, "Bob", Units(1000));
+    play::Bet(1, BetKind::PassLine, Units(10));
+    play::Bet(1, BetKind::Seven, Units(5));
+    play::Bet(2, BetKind::PassLine, Units(10));
+    const Money near_top = Money::Max() - Units(5);
+    Bankroll[1] = Bankroll[19] = Bankroll[37] = near_top;
+    Boxes().Expect("broke the max bankroll limit", MsgResultCode::Ok);
+    Boxes().Expect("cannot hold the result of a bet", MsgResultCode::Ok);
+    Roll(3, 4);
+    EXPECT_EQ(Bankroll[1], near_top);
+    EXPECT_EQ(Bets[1][K(BetKind::PassLine)], Units(10));
+    EXPECT_EQ(Bets[1][K(BetKind::Seven)], Units(5));
+    EXPECT_EQ(Bankroll[2], Units(1010));
+    EXPECT_NE(LastError.find("cannot hold the result"), std::string::npos);
+    ASSERT_EQ(Boxes().Shown().size(), 2u);
+    EXPECT_EQ(Boxes().Shown()[1].title, "Roll Dice");
 }
 
 TEST_F(RollTest, BankrollRingWrapsAfter1050Rolls) {
@@ -356,7 +380,7 @@ TEST_F(RollTest, DiceFromOutsideMustBeDice) {
     play::SeatPlayer(1, "Ann", Units(1000));
     Boxes().Expect("out of limits", MsgResultCode::Ok);
     Roll(7, 3);
-    EXPECT_EQ(RollStats[18][0], 0);
+    EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], 0);
     EXPECT_FALSE(ManualRollPending);
     OnlineRole = 3;
     ClientHosting = 0;
@@ -364,14 +388,14 @@ TEST_F(RollTest, DiceFromOutsideMustBeDice) {
     Die2 = 4;
     Boxes().Expect("out of limits", MsgResultCode::Ok);
     RollDice();
-    EXPECT_EQ(RollStats[18][0], 0);
+    EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], 0);
     OnlineRole = 0;
 }
 
 TEST_F(RollTest, NoGeneratorMakesNoRoll) {
     RngKind = 0;
     RollDice();
-    EXPECT_EQ(RollStats[18][0], 0);
+    EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], 0);
     EXPECT_FALSE(RollInProgress);
 }
 
@@ -380,7 +404,7 @@ TEST_F(RollTest, BothLibrariesMissingUseGeneratorFour) {
     RngKind = 7;
     RollDice();
     EXPECT_EQ(RngKind, 4);
-    EXPECT_EQ(RollStats[18][0], 1);
+    EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], 1);
 }
 
 TEST_F(RollTest, PopUpRollFile) {
@@ -397,13 +421,13 @@ TEST_F(RollTest, PopUpRollFile) {
     Boxes().Expect("check the pop-up file", MsgResultCode::Ok);
     RollDice();
     EXPECT_TRUE(fs::exists(PopUpRollFilePath));
-    EXPECT_EQ(RollStats[18][0], 1);
+    EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], 1);
 
     // No file: a single roll waits half a second from the start of the call.
     fs::remove(PopUpRollFilePath);
-    platform::SetYieldHook([&] { clock.clock.Advance(100); });
+    Windows().DoEvents = [&] { clock.clock.Advance(100); };
     RollDice();
-    EXPECT_EQ(RollStats[18][0], 1);
+    EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], 1);
     EXPECT_FALSE(RollInProgress);
 }
 
@@ -422,7 +446,7 @@ TEST_F(RollTest, PlaybackToTheEndAsksToRewind) {
     Boxes().Expect("Stopped due to end of Dice Roll File reached.", MsgResultCode::Ok);
     Boxes().Expect("Playback stopped.\rRewind for playback?", MsgResultCode::Cancel);
     ToggleAutoRoll();
-    EXPECT_EQ(RollStats[18][0], 3);
+    EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], 3);
     EXPECT_EQ(Die1, 3);
     EXPECT_EQ(Die2, 4);
     EXPECT_EQ(RollFileNextRoll, 4);
@@ -440,7 +464,7 @@ TEST_F(RollTest, BadByteInPlaybackStopsAndSwitchesTheRecorderOff) {
     RollDice();
     EXPECT_EQ(RecorderState, kRecorderOff);
     EXPECT_EQ(RollFileNextRoll, 1);
-    EXPECT_EQ(RollStats[18][0], 0);
+    EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], 0);
 }
 
 TEST_F(RollTest, RecordingWritesEveryRoll) {
@@ -459,6 +483,33 @@ TEST_F(RollTest, RecordingWritesEveryRoll) {
     EXPECT_EQ(RollFileNextRoll, 3);
     EXPECT_EQ(RollFileAnchor, 3);
     EXPECT_EQ(RollFileTotalRolls, 2);
+}
+
+// On a full disk the roll whose byte cannot be written stops the series at once and
+// the user is told once; the recorder counts no roll the file does not hold.
+TEST_F(RollTest, FullDiskStopsTheSeriesAtTheFirstLostRoll) {
+    play::SeatPlayer(1, "Ann", Units(1000));
+    RollHistoryPath = "/dev/full";
+    HyperDriveThrottle = 0;
+    AutoStopRolls = Units(3000);
+    Boxes().Expect("The roll history could not be written", MsgResultCode::Ok);
+    ToggleAutoRoll();
+    EXPECT_EQ(RollStats[18][0], 1);
+    EXPECT_FALSE(AutoRoll);
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(Boxes().Shown()[0].title, "Hyper-Drive Stopped");
+    EXPECT_NE(LastError.find("No space left on device"), std::string::npos) << LastError;
+    roll::CloseRollFiles();
+    RollHistoryPath.clear();
+
+    ASSERT_TRUE(OpenDiceRollFile("/dev/full"));
+    RecorderState = kRecorderRecording;
+    RollFileNextRoll = RollFileAnchor = 1;
+    Boxes().Expect("The dice roll file could not be written", MsgResultCode::Ok);
+    Roll(2, 5);
+    EXPECT_EQ(RollFileNextRoll, 1);
+    EXPECT_EQ(RollFileTotalRolls, 0);
+    RecorderState = kRecorderOff;
 }
 
 TEST_F(RollTest, NewPointTakesFullOddsAndDownsPlaceBets) {
@@ -502,7 +553,7 @@ TEST_F(RollTest, StartWhileAScriptRunsAsksAndStartsNothing) {
     ToggleAutoRoll();
     EXPECT_FALSE(AutoBetRunning);
     EXPECT_FALSE(AutoRoll);
-    EXPECT_EQ(RollStats[18][0], 0);
+    EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], 0);
 
     RollInProgress = true;  // a single roll waiting for its pop-up file
     ToggleAutoRoll();

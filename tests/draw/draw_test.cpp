@@ -11,10 +11,10 @@
 #include "bets/payoff.h"
 #include "bets/state.h"
 #include "game/state.h"
-#include "table/figures.h"
+#include "table/draw/figures.h"
+#include "table/draw/stacks.h"
+#include "table/draw/state.h"
 #include "table/geometry/chip_positions.h"
-#include "table/stacks.h"
-#include "table/state.h"
 #include "table/window/table_state.h"
 #include "ui/language.h"
 
@@ -112,8 +112,12 @@ TEST_F(TableDrawing, AmountsTheChecksCannotShowTakeTheDollarCheck) {
         Bets[1][49] = *Money::FromDouble(c.amount);
         DrawBet(1, 49);
         ASSERT_EQ(ChipDropCount, c.checks) << c.amount;
-        if (c.checks > 0) EXPECT_EQ(ChipDropLog[1][2], c.first_picture) << c.amount;
-        if (c.first_picture == kDollarCheck) EXPECT_EQ(ChipDropLog[1][3], 300);
+        if (c.checks > 0) {
+            EXPECT_EQ(ChipDropLog[1][2], c.first_picture) << c.amount;
+        }
+        if (c.first_picture == kDollarCheck) {
+            EXPECT_EQ(ChipDropLog[1][3], 300);
+        }
     }
 }
 

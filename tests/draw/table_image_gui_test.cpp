@@ -13,17 +13,18 @@
 #include "dice/state.h"
 #include "game/bet_kinds.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "platform/qt/surface_qt.h"
 #include "table/draw/draw.h"
+#include "table/draw/figures.h"
 #include "table/draw/pictures.h"
+#include "table/draw/stacks.h"
+#include "table/draw/state.h"
 #include "table/draw/table_window_calls.h"
-#include "table/figures.h"
 #include "table/geometry/chips.h"
 #include "table/geometry/positions.h"
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
-#include "table/stacks.h"
-#include "table/state.h"
 #include "table/window/table_state.h"
 
 namespace marlowen {
@@ -36,6 +37,7 @@ constexpr Colour kFelt = platform::RGB(10, 80, 20);
 class TableImage : public ::testing::Test {
   protected:
     void SetUp() override {
+        InstallTableDrawing(Windows());
         FillBetNames();
         SetDefaultPayoffs();
         SetDefaultTableColors();
@@ -65,6 +67,7 @@ class TableImage : public ::testing::Test {
         TableClientHeight = 700;
     }
     void TearDown() override {
+        Windows() = WindowCalls{};
         TableWindow() = TableWindowCalls{};
         PlayerCount = 0;
         for (auto& n : PlayerName) n.clear();

@@ -12,7 +12,7 @@ using BuyIn = TableTest;
 TEST_F(BuyIn, OfflineTheAmountIsStoredAsPassed) {
     CheckBuyIn(2, Money::Units(20000000));
     EXPECT_EQ(Invested[2], Money::Units(20000000));
-    for (int scope : {2, 2 + 18, 2 + 36}) {
+    for (int scope : {Scope(kCurrentHand, 2), Scope(kCurrentSession, 2), Scope(kAllSessions, 2)}) {
         EXPECT_EQ(Bankroll[scope], Money::Units(20000000));
         EXPECT_EQ(BeginBankroll[scope], Money::Units(20000000));
         EXPECT_EQ(HighBankroll[scope], Money::Units(20000000));
@@ -73,8 +73,8 @@ TEST_F(BuyIn, AClientsOwnBuyInIsHeldToTheLimits) {
 }
 
 TEST_F(BuyIn, AfterEarlierRollsTheAllSessionsFiguresKeepTheirRecords) {
-    RollStats[36][0] = 12;
-    const int all = 6 + 36;
+    RollStats[Scope(kAllSessions, 0)][0] = 12;
+    const int all = Scope(kAllSessions, 6);
     BeginBankroll[all] = Money::Units(700);
     HighBankroll[all] = Money::Units(2000);
     LowBankroll[all] = Money::Units(300);
@@ -96,7 +96,10 @@ class Atm : public TableTest {
         Sit(2, "Ann");
         BankrollPageSeat = 2;
     }
-    void SetBankroll(double amount) { Bankroll[2] = Bankroll[20] = Bankroll[38] = M(amount); }
+    void SetBankroll(double amount) {
+        Bankroll[2] = Bankroll[Scope(kCurrentSession, 2)] = Bankroll[Scope(kAllSessions, 2)] =
+            M(amount);
+    }
 };
 
 TEST_F(Atm, AWithdrawalStopsAtTheMaxBank) {
@@ -177,9 +180,9 @@ TEST_F(Atm, BeforeTheFirstRollTheRecordsFollowAfterItTheGraphDoes) {
         EXPECT_EQ(HighBankroll[scope], Money::Units(1500));
         EXPECT_EQ(LowBankroll[scope], Money::Units(1500));
     }
-    EXPECT_EQ(Bankroll[20], Money::Units(1500));
-    EXPECT_EQ(Bankroll[38], Money::Units(1500));
-    RollStats[18][0] = 4;
+    EXPECT_EQ(Bankroll[Scope(kCurrentSession, 2)], Money::Units(1500));
+    EXPECT_EQ(Bankroll[Scope(kAllSessions, 2)], Money::Units(1500));
+    RollStats[Scope(kCurrentSession, 0)][0] = 4;
     BankrollRingPos = 17;
     AtmTransaction(2, 1, Money::Units(700));
     EXPECT_EQ(HighBankroll[2], Money::Units(1500));

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "base/errors.h"
 #include "bets/state.h"
@@ -13,7 +14,7 @@
 #include "game/file_numbers.h"
 #include "game/shutdown.h"
 #include "game/state.h"
-#include "game/window_hooks.h"
+#include "game/window_calls.h"
 #include "online/state.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
@@ -26,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A program folder of its own; the window hooks are emptied again afterwards.
+// A program folder of its own; the window calls are emptied again afterwards.
 class Defaults : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -40,7 +41,7 @@ class Defaults : public ::testing::Test {
     }
     void TearDown() override {
         CloseAllFileNumbers();
-        GameWindows() = {};
+        InstallWindowCalls({});
         Closing = false;
         AppPath = saved_app_path_;
         fs::remove_all(dir_);
@@ -84,7 +85,7 @@ TEST_F(Defaults, FreshTable) {
     EXPECT_FALSE(EventsLogOn);
     EXPECT_TRUE(LogRolls);
     for (int seat = 1; seat <= 8; ++seat)
-        for (int r = 1; r <= 4; ++r) EXPECT_EQ(RailStackMap[seat][r], 200 + r);
+        for (int r = 1; r <= 4; ++r) EXPECT_EQ(RailStackMap[seat][r], CheckStackSlot(r));
 
     // What the defaults leave alone.
     EXPECT_EQ(PlayerName[0], "House");
@@ -96,7 +97,7 @@ TEST_F(Defaults, FreshTable) {
 
 TEST_F(Defaults, OddsBetsEarnNoComps) {
     SetDefaultGame();
-    for (int k = 1; k <= 107; ++k) {
+    for (int k = 1; k <= kBetKinds; ++k) {
         const bool odds = (k >= 13 && k <= 18) || (k >= 25 && k <= 30) || k == 44 || k == 47;
         EXPECT_EQ(BetEarnsComps[k], !odds) << k;
     }
@@ -105,12 +106,12 @@ TEST_F(Defaults, OddsBetsEarnNoComps) {
 TEST_F(Defaults, RollStripCentredOverTheTableWindow) {
     SetDefaultGame();
     EXPECT_EQ(RollsWindowLeft, -4760) << "no table window: width 0";
-    GameWindows().table_window_width = [] { return 12000; };
-    GameWindows().table_window_top = [] { return 300; };
+    Windows().TableWindowWidth = [] { return 12000; };
+    Windows().TableWindowTop = [] { return 300; };
     SetDefaultGame();
     EXPECT_EQ(RollsWindowLeft, 1240);
     EXPECT_EQ(RollsWindowTop, 300);
-    GameWindows().table_window_width = [] { return 9000; };
+    Windows().TableWindowWidth = [] { return 9000; };
     SetDefaultGame();
     EXPECT_EQ(RollsWindowLeft, -260);
 }
@@ -146,7 +147,7 @@ TEST_F(Defaults, ErrorAsksWhetherToGoOn) {
               "\r\rWould you like to continue initialization?\r");
 
     int unloads = 0;
-    GameWindows().unload_all_windows = [&] { ++unloads; };
+    Windows().UnloadAllWindows = [&] { ++unloads; };
     ASSERT_FALSE(OpenFileNumber(3, dir_.string() + "/other", true));
     MaxPlacardBet = Money::Units(7);
     testing::Boxes().Expect("Would you like to continue initialization?", MsgResultCode::No);
@@ -157,6 +158,32 @@ TEST_F(Defaults, ErrorAsksWhetherToGoOn) {
     EXPECT_EQ(MaxPlacardBet, Money::Units(7)) << "start-up ends there";
 }
 
+// A failure outside the file steps (here a window that refuses) is SetDefaultGame's own:
+// recorded under its name, asked about, and on Yes the next statement runs.
+TEST_F(Defaults, AnyFailureIsAskedAboutAndTheNextStatementRuns) {
+    Windows().CheckAutoSize = [] { throw std::runtime_error("Menu refused"); };
+    Windows().TableWindowWidth = []() -> std::int32_t { throw std::runtime_error("No size"); };
+    Windows().TableWindowTop = [] { return std::int32_t{300}; };
+    OnlineGameName.clear();
+    MaxPlacardBet = Money::Units(7);
+    RollsWindowTop = 0;
+    testing::Boxes().Expect("Menu refused, Error #5 occurred at: SetDefaultGame",
+                            MsgResultCode::Yes);
+    testing::Boxes().Expect("No size, Error #5 occurred at: SetDefaultGame", MsgResultCode::Yes);
+    EXPECT_TRUE(SetDefaultGame());
+    EXPECT_EQ(OnlineGameName, "Marlowen Online") << "step 8, after the failed step 4";
+    EXPECT_EQ(RollsWindowTop, 300) << "the statement after the failed one";
+    EXPECT_EQ(MaxPlacardBet, Money::Units(1000));
+    EXPECT_NE(FileNumber(kRollHistoryFile), nullptr);
+
+    Windows().TableWindowWidth = {};
+    MaxPlacardBet = Money::Units(7);
+    testing::Boxes().Expect("Menu refused", MsgResultCode::No);
+    EXPECT_FALSE(SetDefaultGame());
+    EXPECT_TRUE(Closing);
+    EXPECT_EQ(MaxPlacardBet, Money::Units(7));
+}
+
 TEST_F(Defaults, PrinterPageHeight) {
     struct Case {
         double twips;
@@ -164,11 +191,11 @@ TEST_F(Defaults, PrinterPageHeight) {
     };
     const Case cases[] = {{15840, 3}, {10100, 2}, {5399, 0}, {5400, 1}};
     for (const auto& c : cases) {
-        GameWindows().printer_page_height = [&] { return std::optional<double>(c.twips); };
+        Windows().PrinterPageHeight = [&] { return std::optional<double>(c.twips); };
         EXPECT_TRUE(PrinterExists());
         EXPECT_EQ(GraphsPerPage, c.graphs) << c.twips;
     }
-    GameWindows().printer_page_height = [] { return std::optional<double>(); };
+    Windows().PrinterPageHeight = [] { return std::optional<double>(); };
     EXPECT_FALSE(PrinterExists());
     EXPECT_EQ(GraphsPerPage, 1);
     const std::string tail = " occurred at: PrinterExists";

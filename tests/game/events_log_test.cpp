@@ -1,6 +1,8 @@
 #include "game/events_log.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -90,8 +92,9 @@ TEST_F(EventsLog, DamagedIndexLengthRoundsToTheRecordAfter) {
     std::ofstream(EventsLogIndexPath(), std::ios::binary) << std::string("\x01\0\0\0\x05\0", 6);
     std::ofstream(EventsLogPath, std::ios::binary) << "abcd\r\n";
     ASSERT_TRUE(AppendEventsLog("x"));
-    // 6 bytes: 6 / 4 + 1 = 2.5 rounds to 2, written over the half record.
-    EXPECT_EQ(Index(), Records({1, 7}));
+    // 6 bytes: 6 / 4 + 1 = 2.5 rounds to 2, written over the half record; record 1 of
+    // an index that was stale reads 0, which keeps it stale whatever the times say.
+    EXPECT_EQ(Index(), Records({0, 7}));
     EXPECT_FALSE(EventsLogIndexIsValid()) << "the index was stale before the line";
 }
 
@@ -145,8 +148,9 @@ TEST_F(EventsLog, SwitchingTheLogLeavesTheIndexStale) {
     EXPECT_FALSE(EventsLogIndexIsValid());  // no such log yet
     ASSERT_TRUE(AppendEventsLog("three"));
     EXPECT_EQ(ReadBytes(EventsLogPath), "three\r\n");
-    // The index stays in the program folder and takes the record after its last.
-    EXPECT_EQ(Index(), Records({1, 6, 1}));
+    // The index stays in the program folder and takes the record after its last; being
+    // stale, it is marked so in record 1.
+    EXPECT_EQ(Index(), Records({0, 6, 1}));
     EXPECT_FALSE(fs::exists(AppPath + "other log.ref"));
     EXPECT_FALSE(EventsLogIndexIsValid());
 
@@ -163,6 +167,65 @@ TEST_F(EventsLog, UnwritableLogWritesNothing) {
     EXPECT_EQ(LastError, "Path not found, Error #76\r occurred at: AppendEventsLog");
     EXPECT_EQ(Index(), index);
     EXPECT_FALSE(fs::exists(EventsLogPath));
+}
+
+// The index a rebuild makes from the log: the 1-based position of every line.
+std::string TrueIndex(const std::string& log) {
+    std::string out;
+    std::int32_t start = 1;
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        if (log[i] != '\n') continue;
+        out += Records({start});
+        start = static_cast<std::int32_t>(i) + 2;
+    }
+    return out;
+}
+
+int g_kill_after = 0;
+
+// Appends the line in a child process that dies right after step `kill_after` of the
+// append (5, the last, lets it finish), as a crash or a kill there would leave the files.
+void AppendKilledAfter(const std::string& line, int kill_after) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        g_kill_after = kill_after;
+        EventsLogStepDone = [](int step) {
+            if (step == g_kill_after) ::_exit(0);
+        };
+        AppendEventsLog(line);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+}
+
+// Two appends killed at every pair of steps, with a whole one between them. On a file
+// system whose coarse times give every write of a call the same stamp, the index may
+// then carry the log's time whatever was written: the check must still pass only an
+// index that is right.
+TEST_F(EventsLog, KilledAppendsNeverLeaveAWrongIndexThatLooksValid) {
+    for (int first = 1; first <= 5; ++first) {
+        for (int second = 1; second <= 5; ++second) {
+            SCOPED_TRACE(::testing::Message() << "killed after steps " << first << ", " << second);
+            fs::remove(EventsLogPath);
+            fs::remove(EventsLogIndexPath());
+            for (const char* line : {"one", "two", "three"}) ASSERT_TRUE(AppendEventsLog(line));
+            AppendKilledAfter("killed first", first);
+            ASSERT_TRUE(AppendEventsLog("whole"));
+            AppendKilledAfter("killed second", second);
+            for (bool coarse : {false, true}) {
+                if (coarse)
+                    fs::last_write_time(EventsLogIndexPath(), fs::last_write_time(EventsLogPath));
+                if (EventsLogIndexIsValid()) {
+                    EXPECT_EQ(Index(), TrueIndex(Log())) << "coarse " << coarse;
+                }
+            }
+            if (first == 5 && second == 5) {
+                EXPECT_TRUE(EventsLogIndexIsValid());
+            }
+        }
+    }
 }
 
 TEST_F(EventsLog, FullDiskTakesBackTheRecord) {

@@ -7,7 +7,7 @@
 #include "game/bankroll_limits.h"
 #include "game/state.h"
 #include "game/stickman.h"
-#include "game/window_hooks.h"
+#include "game/window_calls.h"
 #include "platform/sound.h"
 #include "stats/rolls/state.h"
 #include "support/test_support.h"
@@ -39,7 +39,7 @@ class Sounds : public ::testing::Test {
     }
     void TearDown() override {
         platform::SetSoundPlayer(nullptr);
-        GameWindows() = {};
+        InstallWindowCalls({});
         AppPath = saved_app_path_;
         BankrollLimitSeat = 0;
         HyperDrive = AutoRoll = false;
@@ -85,7 +85,7 @@ TEST(BankrollLimit, MagnitudeAboveTheLimit) {
 
 TEST_F(BankrollLimits, UpperLimitCelebratesOnce) {
     int refreshes = 0;
-    GameWindows().refresh_table_picture = [&] { ++refreshes; };
+    Windows().RefreshTablePicture = [&] { ++refreshes; };
     PlayerName[2] = "Ann";
     Bankroll[2] = Money::FromRaw(99'999'990'001);
     WinSoundIndex = 1;
@@ -120,7 +120,7 @@ TEST_F(BankrollLimits, UpperLimitCelebratesOnce) {
 
 TEST_F(BankrollLimits, ShowerInSilence) {
     int refreshes = 0;
-    GameWindows().refresh_table_picture = [&] { ++refreshes; };
+    Windows().RefreshTablePicture = [&] { ++refreshes; };
     Bankroll[5] = Money::Units(10'000'000);
     struct Case {
         std::int32_t win_sound;
@@ -159,7 +159,7 @@ TEST_F(BankrollLimits, NegativeLimitAndZero) {
 
 TEST_F(BankrollLimits, HyperDriveTellsTheStopBox) {
     int refreshes = 0;
-    GameWindows().refresh_table_picture = [&] { ++refreshes; };
+    Windows().RefreshTablePicture = [&] { ++refreshes; };
     HyperDrive = AutoRoll = true;
     WinSoundIndex = 1;
     Bankroll[1] = Money::Units(10'000'000);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
 #include "base/money.h"
 #include "base/numbers.h"
 #include "base/text_codec.h"
@@ -106,11 +111,57 @@ TEST(Numbers, Parsing) {
     EXPECT_FALSE(ParseMoneyText("1e30"));
 }
 
+// Typed texts that reach the amount parser from the seed, Auto-Stop and delay boxes: no
+// exponent or run of digits may overflow the parse, and an out-of-range value is nothing.
+TEST(Numbers, ParseMoneyTextTypedExtremes) {
+    const std::string zeros(45, '0');
+    struct Case {
+        std::string text;
+        std::optional<std::int64_t> raw;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"1e9223372036854775807",             std::nullopt},
+        {"1e99999999999999999999",            std::nullopt},
+        {"-1e9223372036854775807",            std::nullopt},
+        {"1e-9223372036854775808",            0},
+        {"5e-99999999999999999999",           0},
+        {"0e9223372036854775807",             0},
+        {zeros + "12.5e0",                    125000},
+        {zeros + "1e2",                       1000000},
+        {"0." + zeros + "1e46",               10000},
+        {"12345678901234567890123456789012345678901234567890e-40", 12345678901235},
+        {"922337203685477.5807",              std::numeric_limits<std::int64_t>::max()},
+        {"9.223372036854775807e14",           std::numeric_limits<std::int64_t>::max()},
+        {"1e15",                              std::nullopt},
+        {"99999999999999999999999",           std::nullopt},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto parsed = ParseMoneyText(c.text);
+        ASSERT_EQ(parsed.has_value(), c.raw.has_value());
+        if (c.raw) {
+            EXPECT_EQ(parsed->Raw(), *c.raw);
+        }
+    }
+}
+
 TEST(TextCodec, RoundTripAndReplacement) {
     EXPECT_EQ(Utf8ToCp1252("Caf\xC3\xA9 \xE2\x82\xAC"), "Caf\xE9 \x80");
     EXPECT_EQ(Cp1252ToUtf8("Caf\xE9 \x80"), "Caf\xC3\xA9 \xE2\x82\xAC");
     EXPECT_EQ(Utf8ToCp1252("\xC4\x9F"), "?");  // Turkish g-breve is outside Windows-1252
     EXPECT_EQ(Cp1252Length("\xC3\xA9t\xC3\xA9"), 3u);
+    // Overlong forms, surrogates and values past U+10FFFF are malformed, byte by byte.
+    EXPECT_EQ(Utf8ToCp1252("a\xC0\xAF"
+                           "b"),
+              "a??b");
+    EXPECT_EQ(Utf8ToCp1252(std::string_view("\xC0\x80", 2)), "??");
+    EXPECT_EQ(Utf8ToCp1252("\xE0\x80\xAF"), "???");
+    EXPECT_EQ(Utf8ToCp1252("\xF0\x80\x80\xAF"), "????");
+    EXPECT_EQ(Utf8ToCp1252("\xED\xA0\x80"), "???");
+    EXPECT_EQ(Utf8ToCp1252("\xF4\x90\x80\x80"), "????");
+    EXPECT_EQ(Utf8ToCp1252("\xC2\xA0\xE2\x82\xAC"), "\xA0\x80");  // shortest forms still read
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Passing the dice round the rail.
 #include <string>
 
+#include "game/bet_kinds.h"
 #include "table_fixture.h"
 
 namespace marlowen::testing {
@@ -65,7 +66,7 @@ TEST_F(PassTheDice, ALineBetRuleKeepsPlayersWithoutOneFromShooting) {
     EXPECT_EQ(Shooter, 5);
     // A Don't Pass bet, or Put bets allowed, let the player shoot.
     Shooter = 3;
-    Bets[5][46] = Money::Units(5);
+    Bets[5][K(BetKind::DontPass)] = Money::Units(5);
     PassDice(1);
     EXPECT_EQ(Shooter, 5);
 }

@@ -1,6 +1,7 @@
 // Players' names, joining through the two questions, and cashing out.
 #include <string>
 
+#include "game/bet_kinds.h"
 #include "table_fixture.h"
 #include "ui/language.h"
 
@@ -132,10 +133,12 @@ TEST_F(Players, ANameThatReachedASeatUncheckedMakesNoSessionsLogPath) {
 // A Pass Line with the point on and two travelled Come bets cannot come down.
 void PutContractBets(int seat) {
     PointNumber = 6;
-    Bets[seat][43] = EstablishedAmount[seat][43] = Money::Units(10);
-    Bets[seat][20] = EstablishedAmount[seat][20] = Money::Units(5);
-    Bets[seat][22] = EstablishedAmount[seat][22] = Money::Units(5);
-    Bets[seat][45] = Money::Units(5);  // a Come bet not yet travelled is not abandoned
+    Bets[seat][K(BetKind::PassLine)] = EstablishedAmount[seat][K(BetKind::PassLine)] =
+        Money::Units(10);
+    Bets[seat][K(BetKind::Come5)] = EstablishedAmount[seat][K(BetKind::Come5)] = Money::Units(5);
+    Bets[seat][K(BetKind::Come8)] = EstablishedAmount[seat][K(BetKind::Come8)] = Money::Units(5);
+    Bets[seat][K(BetKind::Come)] =
+        Money::Units(5);  // a Come bet not yet travelled is not abandoned
 }
 
 TEST_F(Players, RemovalAsksWithTheAbandonedBetsAndNoChangesNothing) {
@@ -150,12 +153,12 @@ TEST_F(Players, RemovalAsksWithTheAbandonedBetsAndNoChangesNothing) {
     EXPECT_EQ(box.style_flags, 10246);
     EXPECT_EQ(box.help_id, 180);
     EXPECT_EQ(PlayerName[3], "Ann");
-    EXPECT_EQ(Bets[3][43], Money::Units(10));
+    EXPECT_EQ(Bets[3][K(BetKind::PassLine)], Money::Units(10));
 }
 
 TEST_F(Players, APassLineOnTheComeOutIsNotAbandoned) {
     Sit(3, "Ann");
-    Bets[3][43] = EstablishedAmount[3][43] = Money::Units(10);
+    Bets[3][K(BetKind::PassLine)] = EstablishedAmount[3][K(BetKind::PassLine)] = Money::Units(10);
     Boxes().Expect("", MsgResultCode::No);
     RemovePlayer(3, "frmCrapTable");
     EXPECT_EQ(Boxes().Shown().at(0).text, LanguageText(18) + "Ann?");
@@ -173,7 +176,7 @@ TEST_F(Players, RemovingTheOnlyPlayerCashesOutAndClearsTheShooters) {
     EXPECT_EQ(Shooter, 0);
     EXPECT_EQ(HandShooter, 0);
     EXPECT_EQ(CurrentPlayer, 0);
-    EXPECT_EQ(Bets[3][43], Money());
+    EXPECT_EQ(Bets[3][K(BetKind::PassLine)], Money());
     // 1000 in, 1000 bankroll, 20 abandoned: out with 980, a loss of 20.
     EXPECT_EQ(EventsLogText(), "    Ann" + LanguageText(27) + "980 ($20" + LanguageText(28) +
                                    LanguageText(31) + "20" + LanguageText(32) + "\r\n");

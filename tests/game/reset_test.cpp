@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "game/bet_kinds.h"
+#include "support/bet_kinds.h"
 #include "table_fixture.h"
 
 namespace marlowen::testing {
@@ -21,21 +23,21 @@ class NewSession : public TableTest {
             RollStats[Scope(p, 0)][0] = 20 + p;  // the table's own counts
             HandCount[sc] = 30 + p;
             HandsByTotal[sc][7][1] = 40 + p;
-            BetWonStats[sc][43][1] = Money::Units(50 + p);
+            BetWonStats[sc][K(BetKind::PassLine)][1] = Money::Units(50 + p);
             BetWonStats[sc][0][1] = Money::Units(60 + p);  // slot and kind 0 do not roll over
-            ComeTravelHandle[sc][2] = Money::Units(70 + p);
+            ComeTravelHandle[sc][PointSlot(K(BetKind::Come6))] = Money::Units(70 + p);
             Bankroll[sc] = BeginBankroll[sc] = Money::Units(1000 + p);
         }
         RollStats[Scope(kCurrentHand, 0)][0] = 0;  // the hand has not rolled yet
-        Bets[2][43] = Money::Units(10);
-        BetsAtRoll[2][43] = PrevBets[2][43] = Money::Units(10);
+        Bets[2][K(BetKind::PassLine)] = Money::Units(10);
+        BetsAtRoll[2][K(BetKind::PassLine)] = PrevBets[2][K(BetKind::PassLine)] = Money::Units(10);
         Bets[2][CheckStackSlot(5)] = Money::Units(250);
         CheckStackName[2][5] = "rent";
         TotalOnTable[2] = Money::Units(10);
-        WorkOnComeOut[2][43] = 1;
-        WorkOnComeOut[2][44] = 0;
-        BetWorkingState[2][43] = 2;
-        BetWorkingState[2][44] = -1;
+        WorkOnComeOut[2][K(BetKind::PassLine)] = 1;
+        WorkOnComeOut[2][K(BetKind::PassLineOdds)] = 0;
+        BetWorkingState[2][K(BetKind::PassLine)] = 2;
+        BetWorkingState[2][K(BetKind::PassLineOdds)] = -1;
         BankrollInitAmount[1] = Money::Units(800);
         PointNumber = 6;
         BankrollLimitSeat = 2;
@@ -52,14 +54,14 @@ TEST_F(NewSession, KeepingEarlierSessionsMakesThisOneTheLastSession) {
     EXPECT_EQ(RollStats[last][0], 12);
     EXPECT_EQ(HandCount[last], 32);
     EXPECT_EQ(HandsByTotal[last][7][1], 42);
-    EXPECT_EQ(BetWonStats[last][43][1], Money::Units(52));
+    EXPECT_EQ(BetWonStats[last][K(BetKind::PassLine)][1], Money::Units(52));
     EXPECT_EQ(BetWonStats[last][0][1], Money::Units(63));  // not copied
-    EXPECT_EQ(ComeTravelHandle[last][2], Money::Units(72));
+    EXPECT_EQ(ComeTravelHandle[last][PointSlot(K(BetKind::Come6))], Money::Units(72));
     EXPECT_EQ(Bankroll[last], Money::Units(1002));
     for (int sc : {Scope(kCurrentHand, 2), cur}) {
         EXPECT_EQ(RollStats[sc][0], 0);
         EXPECT_EQ(HandCount[sc], 0);
-        EXPECT_EQ(BetWonStats[sc][43][1], Money());
+        EXPECT_EQ(BetWonStats[sc][K(BetKind::PassLine)][1], Money());
     }
     EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], 0);
     EXPECT_EQ(HandCount[Scope(kLastHand, 2)], 31);     // kept
@@ -88,7 +90,7 @@ TEST_F(NewSession, ErasingEarlierSessionsZeroesEveryPeriod) {
         EXPECT_EQ(HandCount[sc], 0) << p;
         EXPECT_EQ(HandsByTotal[sc][7][1], 0) << p;
         EXPECT_EQ(BetWonStats[sc][0][1], Money()) << p;
-        EXPECT_EQ(ComeTravelHandle[sc][2], Money()) << p;
+        EXPECT_EQ(ComeTravelHandle[sc][PointSlot(K(BetKind::Come6))], Money()) << p;
     }
     EXPECT_EQ(Bankroll[Scope(kLastSession, 2)], Money());
     EXPECT_EQ(BeginBankroll[Scope(kAllSessions, 2)],
@@ -100,14 +102,15 @@ TEST_F(NewSession, BetsComeOffAndCheckstacksStayOrGo) {
         SetUp();
         PlayedSession();
         ResetTable(true, keep, true, 2);
-        EXPECT_EQ(Bets[2][43], Money());
-        EXPECT_EQ(BetsAtRoll[2][43], Money());
+        EXPECT_EQ(Bets[2][K(BetKind::PassLine)], Money());
+        EXPECT_EQ(BetsAtRoll[2][K(BetKind::PassLine)], Money());
         EXPECT_EQ(TotalOnTable[2], Money());
         EXPECT_EQ(Bets[2][CheckStackSlot(5)], keep ? Money::Units(250) : Money()) << keep;
         EXPECT_EQ(CheckStackName[2][5], keep ? "rent" : "") << keep;
-        EXPECT_EQ(BetWorkingState[2][43], 1);  // the player's come-out choice, even a called bet
-        EXPECT_EQ(BetWorkingState[2][44], 0);
-        EXPECT_EQ(PrevBetWorkingState[2][44], 0);
+        EXPECT_EQ(BetWorkingState[2][K(BetKind::PassLine)],
+                  1);  // the player's come-out choice, even a called bet
+        EXPECT_EQ(BetWorkingState[2][K(BetKind::PassLineOdds)], 0);
+        EXPECT_EQ(PrevBetWorkingState[2][K(BetKind::PassLineOdds)], 0);
         EXPECT_EQ(PointNumber, 0);
         EXPECT_EQ(HandShooter, 2);
         EXPECT_EQ(BankrollLimitSeat, 0);
@@ -151,18 +154,19 @@ TEST_F(NewSession, AbandonedContractBetsLoseUnlessTheyAreReturned) {
         BankrollInitType[2] = 2;  // carried forward: the new bankroll shows what was lost
         ReturnAbandonedBets = returned;
         PointNumber = 6;
-        for (int kind : {43, 92, 21}) {  // Pass Line, 7 Point 7, Come 6
+        for (BetKind bet : {BetKind::PassLine, BetKind::SevenPoint7, BetKind::Come6}) {
+            const int kind = K(bet);
             Bets[3][kind] = Money::Units(10);
             EstablishedAmount[3][kind] = Money::Units(10);
             BetWorkingState[3][kind] = 1;
         }
-        Bets[3][49] = Money::Units(10);  // a Field bet comes off with its money
-        BetWorkingState[3][49] = 1;
+        Bets[3][K(BetKind::Field)] = Money::Units(10);  // a Field bet comes off with its money
+        BetWorkingState[3][K(BetKind::Field)] = 1;
         FigureTotalOnTable(3);
         ResetTable(true, true, true, 2);
         EXPECT_EQ(Bankroll[3], returned ? Money::Units(1000) : Money::Units(970)) << returned;
-        EXPECT_EQ(Bets[3][43], Money());
-        EXPECT_EQ(Bets[3][49], Money());
+        EXPECT_EQ(Bets[3][K(BetKind::PassLine)], Money());
+        EXPECT_EQ(Bets[3][K(BetKind::Field)], Money());
     }
     ReturnAbandonedBets = false;
 }

@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "game/bet_kinds.h"
+#include "support/bet_kinds.h"
 #include "table_fixture.h"
 
 namespace marlowen::testing {
@@ -202,12 +204,12 @@ std::optional<std::string> EmptyValue(const Entry& e) {
     if (v == "Bets" || v == "BetsAtRoll" || v == "PrevBets")
         return i0 >= 1 ? std::optional(Str(Money())) : std::nullopt;
     if (v == "EstablishedAmount")
-        return In(i0, 1, 107) ? std::optional(Str(Money())) : std::nullopt;
-    if (v == "BetTrend") return In(i0, 1, 107) ? std::optional(Str(0)) : std::nullopt;
+        return In(i0, 1, kBetKinds) ? std::optional(Str(Money())) : std::nullopt;
+    if (v == "BetTrend") return In(i0, 1, kBetKinds) ? std::optional(Str(0)) : std::nullopt;
     if (v == "WorkOnComeOut")
-        return In(i0, 1, 107) ? std::optional(Str(WorkOnComeOut[0][i0])) : std::nullopt;
+        return In(i0, 1, kBetKinds) ? std::optional(Str(WorkOnComeOut[0][i0])) : std::nullopt;
     if (v == "BetWorkingState" || v == "PrevBetWorkingState")
-        return In(i0, 1, 107) ? std::optional(Str(1)) : std::nullopt;  // a point is on
+        return In(i0, 1, kBetKinds) ? std::optional(Str(1)) : std::nullopt;  // a point is on
     if (v == "RailStackMap") return In(i0, 1, 4) ? std::optional(Str(200 + i0)) : std::nullopt;
     if (v == "HandsByTotal")
         return In(e.idx[1], 2, 12) && In(e.idx[2], 1, 3) ? std::optional(Str(0)) : std::nullopt;
@@ -303,10 +305,10 @@ TEST_F(SeatData, ClearSeatOnlineHandlesWinningBetsOneWay) {
 }
 
 TEST_F(SeatData, TotalOnTableCountsBetsAndTheHeldCommissionsTheRulesCharge) {
-    Bets[2][43] = Money::Units(60);
-    Bets[2][37] = Money::Units(40);  // Buy 4
-    BuyVigHeld[2][0] = Money::Units(2);
-    LayVigHeld[2][3] = Money::Units(1);
+    Bets[2][K(BetKind::PassLine)] = Money::Units(60);
+    Bets[2][K(BetKind::Buy4)] = Money::Units(40);  // Buy 4
+    VigHeld(2, BetKind::Buy4) = Money::Units(2);
+    VigHeld(2, BetKind::Lay8) = Money::Units(1);
     Bets[2][CheckStackSlot(3)] = Money::Units(500);  // a checkstack is not on the table
     // clang-format off
     struct { bool buy, lay; Money want; } cases[] = {

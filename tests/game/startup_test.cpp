@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,9 @@
 #include "game/placement.h"
 #include "game/shutdown.h"
 #include "game/state.h"
-#include "platform/yield.h"
+#include "game/window_calls.h"
 #include "support/test_support.h"
+#include "table/geometry/state.h"
 #include "ui/message.h"
 
 namespace fs = std::filesystem;
@@ -128,23 +130,23 @@ TEST_F(StartupFolder, MissingLibrariesAreNamedInOneNotice) {
 TEST(StartupPause, EndsAfterTheTimeOrAtMidnight) {
     testing::ScopedFakeClock fake;
     int turns = 0;
-    platform::SetYieldHook([&] {
+    Windows().DoEvents = [&] {
         ++turns;
         fake.clock.Advance(64);
-    });
+    };
     fake.clock.seconds = 1000;
     StartupPause(0.3);
     EXPECT_EQ(turns, 5);  // it yields at every pass until 0.3 s have gone
 
     turns = 0;
     fake.clock.seconds = 86399.95;
-    platform::SetYieldHook([&] {
+    Windows().DoEvents = [&] {
         ++turns;
         fake.clock.seconds = turns == 1 ? 86399.99 : 0.01;  // the clock passes midnight
-    });
+    };
     StartupPause(0.3);
     EXPECT_EQ(turns, 2);
-    platform::SetYieldHook(nullptr);
+    Windows().DoEvents = nullptr;
 }
 
 // A clock that moves on at every reading, so the calibration and the pause end.
@@ -160,24 +162,25 @@ TEST_F(StartupFolder, MainRunsTheWindowStepsInOrderAndAsksAfterAnError) {
     RunningClock clock;
     platform::SetClock(&clock);
     std::vector<std::string> steps;
-    StartupHooks hooks;
-    hooks.program_folder = [&] { return dir_.string(); };
-    hooks.add_private_font = [&](const std::string& path) {
+    WindowCalls windows;
+    windows.ProgramFolder = [&] { return dir_.string(); };
+    windows.AddPrivateFont = [&](const std::string& path) {
         steps.push_back("font " + fs::path(path).filename().string());
         return std::string("Table Serif");
     };
-    hooks.screen_twips = [&](std::int32_t& x, std::int32_t& y) {
+    windows.ScreenTwips = [&](std::int32_t& x, std::int32_t& y) {
         steps.push_back("screen");
         x = y = 12;
     };
-    hooks.show_table_window = [&] {
+    windows.ShowTableWindow = [&] {
         steps.push_back(StartupDone ? "table (done)" : "table");
         throw std::runtime_error("Window refused");
     };
-    hooks.show_about_box = [&] { steps.push_back("about"); };
+    windows.ShowAboutBox = [&] { steps.push_back("about"); };
 
     testing::Boxes().Expect("Window refused, Error #5 occurred at: Sub Main", MsgResultCode::Yes);
-    EXPECT_TRUE(Main(hooks));
+    InstallWindowCalls(windows);
+    EXPECT_TRUE(Main());
     const std::vector<std::string> want = {"font CPF Serif Pro-Bold.otf", "screen", "table (done)",
                                            "about"};
     EXPECT_EQ(steps, want);
@@ -198,9 +201,59 @@ TEST_F(StartupFolder, MainRunsTheWindowStepsInOrderAndAsksAfterAnError) {
     // No: everything closes and start-up ends there, before the About box.
     steps.clear();
     testing::Boxes().Expect("Window refused", MsgResultCode::No);
-    EXPECT_FALSE(Main(hooks));
+    EXPECT_FALSE(Main());
     EXPECT_TRUE(Closing);
     EXPECT_EQ(steps.back(), "table (done)");
+    InstallWindowCalls({});
+    platform::SetClock(nullptr);
+}
+
+// A No to the defaults' own error question ends start-up there: no table window, no About
+// box, no notice of the missing libraries, and the program is told to end.
+TEST_F(StartupFolder, NoToTheDefaultsQuestionEndsStartUp) {
+    fs::create_directories(dir_ / "current roll history.rol");  // the history cannot open
+    RunningClock clock;
+    platform::SetClock(&clock);
+    std::vector<std::string> steps;
+    WindowCalls windows;
+    windows.ProgramFolder = [&] { return dir_.string(); };
+    windows.ShowTableWindow = [&] { steps.push_back("table"); };
+    windows.ShowAboutBox = [&] { steps.push_back("about"); };
+    InstallWindowCalls(windows);
+    testing::Boxes().Expect("occurred at: SetDefaultGame", MsgResultCode::No);
+    EXPECT_FALSE(Main());
+    InstallWindowCalls({});
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(testing::Boxes().Shown().size(), 1u);
+    EXPECT_TRUE(Closing);
+    Closing = false;
+    platform::SetClock(nullptr);
+}
+
+// Start-up goes on with the statement after the one that failed, not the next step.
+TEST_F(StartupFolder, MainResumesAtTheNextStatement) {
+    Make({"mt19937ar.dll", "twistmt.dll"});
+    RunningClock clock;
+    platform::SetClock(&clock);
+    WindowCalls windows;
+    windows.ProgramFolder = [&] { return dir_.string(); };
+    windows.AddPrivateFont = [](const std::string&) -> std::string {
+        throw std::runtime_error("Font refused");
+    };
+    windows.ScreenTwips = [](std::int32_t&, std::int32_t&) {
+        throw std::runtime_error("Screen refused");
+    };
+    InstallWindowCalls(windows);
+    TableFontName = "stale";
+    TableCos = 0;
+    TableSin = 1;
+    testing::Boxes().Expect("Font refused, Error #5 occurred at: Sub Main", MsgResultCode::Yes);
+    testing::Boxes().Expect("Screen refused, Error #5 occurred at: Sub Main", MsgResultCode::Yes);
+    EXPECT_TRUE(Main());
+    InstallWindowCalls({});
+    EXPECT_EQ(TableFontName, "Arial");
+    EXPECT_EQ(TableCos, 1);
+    EXPECT_EQ(TableSin, 0);
     platform::SetClock(nullptr);
 }
 

@@ -16,6 +16,7 @@
 #include "bets/state.h"
 #include "dice/state.h"
 #include "game/events_log.h"
+#include "game/model.h"
 #include "game/seats.h"
 #include "game/state.h"
 #include "online/state.h"
@@ -36,37 +37,13 @@ class TableTest : public ::testing::Test {
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
+        ResetGameModel();
         AppPath = dir_.string() + "/";
         EventsLogPath = AppPath + "Events Log.txt";
         RollHistoryPath = AppPath + "current roll history.rol";
-        EventsLogOn = false;
-        LogShooterChanges = true;
-        OnlineRole = 0;
-        OnlineState = 0;
-        OwnSeat = 0;
-        ClientHosting = 0;
-        MinBuyIn = Money::Units(-9999999);
-        MaxBuyIn = Money::Units(9999999);
-        HyperDrive = AutoRoll = false;
-        NotifyFlags = 0x1F;
-        PointNumber = 0;
-        ShooterBetRule = 0;
-        AllowPutBets = false;
-        ChargeAllBuyBets = ChargeAllLayBets = true;
-        BankrollPageSeat = 0;
-        BankrollWindowCount = 0;
-        BankrollRingPos = 0;
-        ChipDropCount = 0;
-        for (int scope = 0; scope < kScopes; ++scope)
-            for (int e = 0; e < kRollEvents; ++e) RollStats[scope][e] = 0;
         for (int kind = 1; kind <= kBetKinds; ++kind)
             WorkOnComeOut[0][kind] = kind % 3 == 0 ? 0 : 1;
-        for (int seat = 1; seat < kSeats; ++seat) {
-            PlayerName[seat].clear();
-            ClearSeat(seat);
-        }
-        PlayerCount = 0;
-        Shooter = HandShooter = PreviousShooter = CurrentPlayer = 0;
+        for (int seat = 1; seat < kSeats; ++seat) ClearSeat(seat);
     }
     void TearDown() override {
         EventsLogOn = false;

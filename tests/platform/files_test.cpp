@@ -29,6 +29,11 @@ TEST(Files, WildcardPatterns) {
         {"abc",              "*x*",       false},
         {"mississippi",      "*sip*",     true},
         {"roll.rol",         "*.rol*",    true},
+        {"*star.rol",        "*.rol",     true},   // a wildcard in the name is a plain character
+        {"?what.rol",        "*.rol",     true},
+        {"**.rol",           "*.rol",     true},
+        {"*x.rol",           "*y.rol",    false},
+        {"a*b",              "a*b",       true},
     };
     // clang-format on
     for (const auto& c : cases)

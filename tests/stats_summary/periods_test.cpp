@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
+#include "game/bet_kinds.h"
+#include "game/model.h"
 #include "game/state.h"
 #include "stats/bets/state.h"
 #include "stats/rolls/roll_events.h"
@@ -39,11 +39,8 @@ TEST(ConvertNonPrintingCharacters, ReplacesOneCharacterByOne) {
 class PeriodsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::memset(RollStats, 0, sizeof RollStats);
-        std::memset(HandsByTotal, 0, sizeof HandsByTotal);
-        for (auto& n : PlayerName) n.clear();
+        ResetGameModel();
         PlayerName[0] = "House";
-        Shooter = HandShooter = PreviousShooter = 0;
     }
 };
 
@@ -52,29 +49,29 @@ TEST_F(PeriodsTest, EndHandMovesTheHandAndRestartsItsBankrollFigures) {
     RollStats[2][0] = 7;
     RollStats[3][5] = 4;  // an empty seat's roll counts move too
     HandsByTotal[0][6][1] = 2;
-    BetWonStats[2][43][2] = Money::Units(30);
-    BetWonStats[3][43][2] = Money::Units(5);  // empty seat: its bet figures stay
-    BetWonStats[2][43][0] = Money::Units(9);  // slot 0 is not touched
+    BetWonStats[2][K(BetKind::PassLine)][2] = Money::Units(30);
+    BetWonStats[3][K(BetKind::PassLine)][2] = Money::Units(5);  // empty seat: its bet figures stay
+    BetWonStats[2][K(BetKind::PassLine)][0] = Money::Units(9);  // slot 0 is not touched
     Bankroll[2] = Money::Units(1100);
     HighBankroll[2] = Money::Units(1200);
     HandPasses = 3;
     EndHandStats();
-    EXPECT_EQ(RollStats[11][0], 7);
+    EXPECT_EQ(RollStats[Scope(kLastHand, 2)][0], 7);
     EXPECT_EQ(RollStats[2][0], 0);
-    EXPECT_EQ(RollStats[12][5], 4);
-    EXPECT_EQ(HandsByTotal[9][6][1], 2);
-    EXPECT_EQ(BetWonStats[11][43][2], Money::Units(30));
-    EXPECT_TRUE(BetWonStats[2][43][2].IsZero());
-    EXPECT_EQ(BetWonStats[3][43][2], Money::Units(5));
-    EXPECT_EQ(BetWonStats[2][43][0], Money::Units(9));
-    EXPECT_EQ(HighBankroll[11], Money::Units(1200));
+    EXPECT_EQ(RollStats[Scope(kLastHand, 3)][5], 4);
+    EXPECT_EQ(HandsByTotal[Scope(kLastHand, 0)][6][1], 2);
+    EXPECT_EQ(BetWonStats[Scope(kLastHand, 2)][K(BetKind::PassLine)][2], Money::Units(30));
+    EXPECT_TRUE(BetWonStats[2][K(BetKind::PassLine)][2].IsZero());
+    EXPECT_EQ(BetWonStats[3][K(BetKind::PassLine)][2], Money::Units(5));
+    EXPECT_EQ(BetWonStats[2][K(BetKind::PassLine)][0], Money::Units(9));
+    EXPECT_EQ(HighBankroll[Scope(kLastHand, 2)], Money::Units(1200));
     EXPECT_EQ(HighBankroll[2], Money::Units(1100));
-    EXPECT_EQ(Bankroll[11], Money::Units(1100));
+    EXPECT_EQ(Bankroll[Scope(kLastHand, 2)], Money::Units(1100));
     EXPECT_EQ(HandPasses, 0);
     // A second hand replaces the last hand, it does not add to it.
     RollStats[2][0] = 2;
     EndHandStats();
-    EXPECT_EQ(RollStats[11][0], 2);
+    EXPECT_EQ(RollStats[Scope(kLastHand, 2)][0], 2);
 }
 
 TEST_F(PeriodsTest, HandCreditText) {
@@ -91,9 +88,9 @@ TEST_F(PeriodsTest, HandCreditText) {
     EXPECT_NE(HandCreditText(0).find(
                   "another player who started the hand but is no longer at the table."),
               std::string::npos);
-    RollsSeen[9] = 0;
+    RollsSeen[Scope(kLastHand, 0)] = 0;
     EXPECT_EQ(HandCreditText(1), "");
-    RollsSeen[9] = 5;
+    RollsSeen[Scope(kLastHand, 0)] = 5;
     EXPECT_EQ(HandCreditText(1),
               "The last hand was shot by a player who is no longer at the table.");
     EXPECT_EQ(HandCreditText(2), "");
@@ -101,10 +98,9 @@ TEST_F(PeriodsTest, HandCreditText) {
 
 TEST_F(PeriodsTest, CountRollEventBoundsAndShooterScopes) {
     HandShooter = 4;
-    std::memset(RollsSinceEvent, 0, sizeof RollsSinceEvent);
     RollsSinceEvent[90] = 1;
     EXPECT_TRUE(CountRollEvent(90));
-    EXPECT_EQ(RollStats[40][90], 1);
+    EXPECT_EQ(RollStats[Scope(kAllSessions, 4)][90], 1);
     EXPECT_EQ(EventGaps[90][1], 1);
     EXPECT_FALSE(CountRollEvent(91));
     EXPECT_FALSE(CountRollEvent(-1));
@@ -113,7 +109,7 @@ TEST_F(PeriodsTest, CountRollEventBoundsAndShooterScopes) {
     EXPECT_EQ(EventGaps[7][199], 1);
     RollStats[0][3] = 2147483647;
     EXPECT_FALSE(CountRollEvent(3));  // would overflow: nothing changes
-    EXPECT_EQ(RollStats[18][3], 0);
+    EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][3], 0);
 }
 
 }  // namespace

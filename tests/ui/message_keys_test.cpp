@@ -6,6 +6,7 @@
 #include "autobet/runtime/state.h"
 #include "dice/state.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "online/state.h"
 #include "support/test_support.h"
 #include "ui/message.h"
@@ -60,19 +61,29 @@ TEST(MessageKeys, BuyInWithinTheLimitsOnly) {
 }
 
 TEST(MessageKeys, StoppingScriptsFromTheirQuestion) {
+    // Under Hyper-Drive the run stops and its stop box gives the reason.
     AutoBetRunning = true;
-    HyperDrive = true;
+    AutoRoll = HyperDrive = true;
     RollStopReason.clear();
     MsgResult = MsgResultCode::Yes;
+    testing::Boxes().Expect("Auto-betting interrupted.", MsgResultCode::Ok);
     RunMsgKeyFollowUp("Auto-Bet Active");
     EXPECT_FALSE(AutoBetRunning);
-    EXPECT_EQ(RollStopReason, "Auto-betting interrupted.");
-    HyperDrive = false;
+    EXPECT_FALSE(HyperDrive);
+    EXPECT_FALSE(AutoRoll);
+    EXPECT_EQ(testing::Boxes().Shown().at(0).title, "Hyper-Drive Stopped");
+    // Under Auto-Roll the run stops without a box.
+    AutoBetRunning = AutoRoll = true;
+    MsgResult = MsgResultCode::Yes;
+    RunMsgKeyFollowUp("Auto-Bet Active");
+    EXPECT_FALSE(AutoRoll);
+    EXPECT_FALSE(AutoBetRunning);
+    RollStopReason.clear();
 }
 
 TEST(MessageKeys, OnlyWebLinksReachTheDesktopAfterYes) {
     std::vector<std::string> opened;
-    SetOpenUrlHook([&](const std::string& link) { opened.push_back(link); });
+    Windows().OpenUrl = [&](const std::string& link) { opened.push_back(link); };
     struct Case {
         const char* link;
         int answer;
@@ -97,7 +108,7 @@ TEST(MessageKeys, OnlyWebLinksReachTheDesktopAfterYes) {
         EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << c.link;
         EXPECT_EQ(MsgInput, c.link);  // the link stays where it was
     }
-    SetOpenUrlHook(nullptr);
+    Windows().OpenUrl = nullptr;
 }
 
 TEST(MessageRequest, ScriptedAnswerFillsTheBlockAndItsAmounts) {

@@ -12,14 +12,21 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
+#include <cmath>
 #include <fstream>
 
+#include "app/program_windows.h"
 #include "autobet/runtime/state.h"
 #include "base/errors.h"
 #include "dice/state.h"
 #include "game/frmNew.h"
+#include "game/shutdown.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
 #include "online/state.h"
 #include "platform/qt/qt_platform.h"
@@ -32,6 +39,7 @@
 #include "ui/frmMsg.h"
 #include "ui/language.h"
 #include "ui/message.h"
+#include "ui/message_keys.h"
 #include "ui/reload.h"
 
 namespace marlowen {
@@ -43,9 +51,7 @@ class WindowTest : public ::testing::Test {
     void SetUp() override {
         platform::MapWindowsFonts();
         platform::SetMessagePresenter(&platform::QtMessagePresenterInstance());
-        ReloadHooks hooks;
-        hooks.reload_windows = [] { ReloadWindows(); };
-        SetReloadHooks(hooks);
+        Windows().ReloadWindows = [] { ReloadWindows(); };
         UiLanguage = 0;
         FontSize = 9;
         TwipsPerPixelX = TwipsPerPixelY = 15;
@@ -59,6 +65,7 @@ class WindowTest : public ::testing::Test {
         UnloadAllForms();
         QApplication::processEvents();
         platform::SetMessagePresenter(&testing::Boxes());
+        Windows().ReloadWindows = nullptr;
         UiLanguage = 0;
     }
     // Shows a modeless box from a request and gives it back.
@@ -131,6 +138,28 @@ TEST_F(WindowTest, BoxSizeAndButtonsFollowTheStyle) {
         }
         box->cmdButton_Click(0);
     }
+}
+
+// Every line of a text of several lines and paragraphs shows whole: the label is as
+// high as its own lines need.
+TEST_F(WindowTest, TheLastLineOfATextOfParagraphsIsNotClipped) {
+    const std::string texts[] = {"First paragraph.\r\rSecond paragraph, its last line.",
+                                 "One\rTwo\rThree\r\rFour\r\rFive", "A single line"};
+    for (int size = 8; size <= 16; ++size) {
+        FontSize = size;
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(::testing::Message() << "font size " << size << ": " << text);
+            frmMsg* box = Show(text, 0x1);
+            ASSERT_NE(box, nullptr);
+            const QRect needed =
+                QFontMetrics(box->lblMsg->font())
+                    .boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop,
+                                  box->lblMsg->text());
+            EXPECT_GE(box->lblMsg->height(), needed.height());
+            EXPECT_GE(box->cmdButton[0]->y(), box->lblMsg->y() + needed.height());
+        }
+    }
+    FontSize = 9;
 }
 
 TEST_F(WindowTest, ButtonWidthComesFromTheWidestCaption) {
@@ -425,6 +454,90 @@ TEST_F(WindowTest, AboutDieSpeedAndLastError) {
     EXPECT_EQ(about.DiceFrame, (20 * -1 % 16 + 16) % 16);
 }
 
+// Each row of the language list chosen with the mouse, through the window system's
+// queue (so whatever lies on top of the list gets the click): the flag opens the list,
+// a click on the row chooses its language.
+TEST_F(WindowTest, EveryLanguageCanBeChosenWithTheMouse) {
+    for (int row = 0; row < 6; ++row) {
+        UiLanguage = 0;
+        frmAbout about;
+        about.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+        QWindow* window = about.windowHandle();
+        QTest::mouseClick(window, Qt::LeftButton, {}, about.imgLanguage->geometry().center());
+        ASSERT_TRUE(about.lstLanguages->isVisible());
+        QListWidgetItem* item = about.lstLanguages->item(row);
+        const int language = item->data(Qt::UserRole).toInt();
+        SCOPED_TRACE(item->text().toStdString());
+        const QPoint at = about.lstLanguages->viewport()->mapTo(
+            &about, about.lstLanguages->visualItemRect(item).center());
+        EXPECT_EQ(about.childAt(at), about.lstLanguages->viewport()) << "nothing over the row";
+        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+        EXPECT_EQ(UiLanguage, language);
+        EXPECT_FALSE(about.lstLanguages->isVisible());
+    }
+    UiLanguage = 0;
+}
+
+// The splash box opens before the window system has put the table where it goes; it
+// stays centred on the table as the table moves into place.
+TEST_F(WindowTest, SplashAboutBoxIsCentredOnTheTableWhereverItGoes) {
+    auto* table = new frmCrapTable;
+    table->setGeometry(0, 0, 560, 500);
+    table->show();
+    auto* about = new frmAbout;
+    about->show();
+    table->move(200, 60);  // the window system places the table
+    QApplication::processEvents();
+    const QPoint table_centre = table->frameGeometry().center();
+    const QPoint about_centre = about->frameGeometry().center();
+    EXPECT_NEAR(about_centre.x(), table_centre.x(), 2);
+    EXPECT_NEAR(about_centre.y(), table_centre.y(), 2);
+    delete about;
+    delete table;
+}
+
+// Help asked from a modal dialog comes up over it and takes keys and clicks; it stays
+// open when the dialog closes, and closing the table window still ends the program.
+TEST_F(WindowTest, HelpOverAModalDialogIsUsableAndTheTableEndsTheProgram) {
+    auto* table = new frmCrapTable;
+    table->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
+    QWidget* help = nullptr;
+    {
+        frmNew dialog(table);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {},
+                          dialog.cmdHelp->geometry().center());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == "Marlowen Help") help = w;
+        ASSERT_NE(help, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+        auto* browser = help->findChild<QTextBrowser*>();
+        ASSERT_NE(browser, nullptr);
+        QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {},
+                          browser->mapTo(help, browser->rect().center()));
+        QTest::keyClick(help->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        EXPECT_TRUE(browser->textCursor().hasSelection()) << "the help window took the keys";
+        dialog.done(0);
+    }
+    QApplication::processEvents();
+    ASSERT_TRUE(help->isVisible()) << "help stays open after the dialog";
+    // The program ends when no main window is left: a window with a window under it
+    // (transient for it) does not keep it running.
+    table->close();
+    QApplication::processEvents();
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (!w->isVisible()) continue;
+        EXPECT_NE(w->transientParent(), nullptr)
+            << w->title().toStdString() << " keeps the program running after the table closed";
+    }
+    delete table;
+}
+
 TEST_F(WindowTest, NewSessionDialogWithAndWithoutARollFile) {
     DiceRollFilePath.clear();
     PreserveDiceRollFile = true;
@@ -496,14 +609,14 @@ TEST_F(WindowTest, OnlineStatusBoxFromTheCountdown) {
         OnlineState = c.state;
         CountdownStart = c.start;
         CountdownLeft = c.left;
-        ShowOnlineBetStatus();
+        PaintOnlineBetStatus();
         SCOPED_TRACE(std::to_string(c.state) + " with " + std::to_string(c.left) + " left");
         EXPECT_EQ(at(0.1), c.left_quarter);
         EXPECT_EQ(at(0.9), c.right_quarter);
     }
     OnlineState = 0;
     const QImage before = img;
-    ShowOnlineBetStatus();  // offline: the box keeps its picture
+    PaintOnlineBetStatus();  // offline: the box keeps its picture
     EXPECT_EQ(img, before);
 }
 
@@ -550,6 +663,22 @@ TEST(PlatformQt, HelpPagesAndPrinters) {
     EXPECT_FALSE(
         platform::AddPrivateFont(QCoreApplication::applicationDirPath() + "/CPF Serif Pro-Bold.otf")
             .isEmpty());
+}
+
+// The program's own wiring asks the printer layer: with a printer, or with only the
+// "PDF file" choice, the printer answers, and an earlier error stays for Ctrl+Alt+E.
+TEST(PlatformQt, PrinterExistsAsksThePrinterLayer) {
+    InstallProgramWindows();
+    LastError = "An earlier error";
+    GraphsPerPage = 0;
+    const bool answered = PrinterExists();
+    InstallWindowCalls({});
+    platform::SetMessagePresenter(&testing::Boxes());
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(LastError, "An earlier error");
+    const double height = platform::PrinterPageHeightTwips().value_or(0);
+    EXPECT_GT(height, 5400);
+    EXPECT_EQ(GraphsPerPage, static_cast<int>(std::nearbyint(height - 700) / 4700));
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+// The one place where the windows register with the engine. A call left out here is
+// one no window of the program answers yet (the window tests list which, and why).
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "app/program_windows.h"
+#include "game/state.h"
+#include "game/window_calls.h"
+#include "game/window_helpers_qt.h"
+#include "platform/qt/qt_platform.h"
+#include "table/draw/table_window_calls.h"
+#include "table/window/frmCrapTable.h"
+#include "ui/forms_qt.h"
+#include "ui/frmAbout.h"
+#include "ui/message_keys.h"
+
+namespace marlowen {
+
+void InstallProgramWindows() {
+    platform::MapWindowsFonts();
+    WindowCalls calls;
+    calls.presenter = &platform::QtMessagePresenterInstance();
+    calls.sound = platform::MakeQtSoundPlayer();
+
+    // Start-up.
+    calls.ProgramFolder = [] { return QCoreApplication::applicationDirPath().toStdString(); };
+    calls.AddPrivateFont = [](const std::string& path) {
+        return platform::AddPrivateFont(QString::fromStdString(path)).toStdString();
+    };
+    calls.ScreenTwips = [](std::int32_t& x, std::int32_t& y) {
+        x = y = platform::ScreenTwipsPerPixel();
+    };
+    calls.ShowTableWindow = [] {
+        if (frmCrapTable* table = frmCrapTable::Instance()) table->show();
+    };
+    calls.ShowAboutBox = [] {
+        frmAbout about;
+        about.exec();
+    };
+
+    // The message loop and the desktop. Only web links reach the desktop's handler, and
+    // never through a shell.
+    calls.DoEvents = [] { QCoreApplication::processEvents(); };
+    calls.OpenUrl = [](const std::string& link) {
+        if (IsWebLink(link))
+            QDesktopServices::openUrl(QUrl(QString::fromStdString(link), QUrl::StrictMode));
+    };
+
+    // The window registry and the printer.
+    calls.ReloadWindows = [] { ReloadWindows(); };
+    calls.UnloadAllWindows = [] { UnloadAllForms(); };
+    calls.PrinterPageHeight = [] { return platform::PrinterPageHeightTwips(); };
+
+    // The table window.
+    calls.TableWindowWidth = []() -> std::int32_t {
+        frmCrapTable* table = frmCrapTable::Instance();
+        return table ? static_cast<std::int32_t>(OuterWidthTwips(table)) : 0;
+    };
+    calls.TableWindowTop = []() -> std::int32_t {
+        frmCrapTable* table = frmCrapTable::Instance();
+        return table ? table->frameGeometry().top() * TwipsPerPixelY : 0;
+    };
+
+    // The table drawing: the picture, the status boxes, the entry box and the ring.
+    InstallTableDrawing(calls);
+
+    // The online window's status box on the table window.
+    calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };
+
+    InstallWindowCalls(std::move(calls));
+}
+
+}  // namespace marlowen

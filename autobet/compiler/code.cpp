@@ -1,0 +1,118 @@
+#include "autobet/compiler/code.h"
+
+#include <cmath>
+#include <limits>
+
+#include "autobet/compiler/text.h"
+
+namespace marlowen {
+
+std::vector<AutoBetInstruction> ScriptCode(1);
+std::vector<AutoBetStringEntry> ScriptStrings(1);
+std::vector<AutoBetInstruction> AutoBetProgram(1);
+std::vector<AutoBetStringEntry> ProgramStrings(1);
+std::vector<std::int32_t> GosubStack(21);
+std::vector<AutoBetInstruction> StatementBuffer(1);
+std::int32_t StatementLength = 0;
+std::int32_t CompileLine = 0;
+
+void ResetCompiledCode() {
+    ScriptCode.assign(1, {});
+    ScriptStrings.assign(1, {});
+    AutoBetProgram.assign(1, {});
+    ProgramStrings.assign(1, {});
+    GosubStack.assign(21, 0);
+    StatementBuffer.assign(1, {});
+    StatementLength = 0;
+    CompileLine = 0;
+}
+
+std::int32_t RoundToLong(double value) {
+    constexpr double kLow = std::numeric_limits<std::int32_t>::min();
+    constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
+    if (std::isnan(value)) return 0;
+    const double rounded = std::nearbyint(value);  // the default mode: halves to even
+    if (rounded <= kLow) return std::numeric_limits<std::int32_t>::min();
+    if (rounded >= kHigh) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(rounded);
+}
+
+void RemoveStatementRecords(std::int32_t after, std::int32_t count, std::int32_t& close) {
+    if (count <= 0) return;
+    for (std::int32_t i = after + 1; i + count <= StatementLength; ++i)
+        StatementBuffer[static_cast<std::size_t>(i)] =
+            StatementBuffer[static_cast<std::size_t>(i + count)];
+    StatementLength -= count;
+    close -= count;
+}
+
+std::string RecordText(const AutoBetInstruction& record) {
+    namespace K = AutoBetTokenKind;
+    const double v = record.value;
+    const std::string code =
+        v == std::floor(v) ? std::to_string(RoundToLong(v)) : autobet::GeneralNumberText(v);
+    switch (record.kind) {
+        case K::ScriptStart:
+            return "START" + code;
+        case K::Number:
+            return autobet::GeneralNumberText(record.value);
+        case K::String:
+            return "S" + code;
+        case K::Function:
+            return "F" + code;
+        case K::TargetFunction:
+            return "G" + code;
+        case K::Variable:
+            return "V" + code;
+        case K::TargetVariable:
+            return "T" + code;
+        case K::Player:
+            return "P" + code;
+        case K::HandScope:
+            return "H" + code;
+        case K::QualifierX:
+            return "X" + code;
+        case K::QualifierY:
+            return "Y" + code;
+        case K::AnyAll:
+            return "I" + code;
+        case K::Action:
+            return "A" + code;
+        case K::Label:
+            return "B" + code;
+        case K::ListEnd:
+            return "E";
+        default:
+            break;
+    }
+    if (IsBoundary(record.kind))
+        return "@" + std::to_string(record.kind - K::EndOfStatement) + ":" + code;
+    std::string text = "L" + std::to_string(record.kind);
+    if (record.value != 0) text += "=" + code;  // a jump position or a processed bracket
+    return text;
+}
+
+std::string DisassembleCode(const std::vector<AutoBetInstruction>& code,
+                            const std::vector<AutoBetStringEntry>& strings) {
+    std::string out;
+    bool line_open = false;
+    std::int32_t previous = 0;
+    for (std::size_t i = 1; i < code.size(); ++i) {
+        const AutoBetInstruction& r = code[i];
+        if (!line_open) out += std::to_string(i) + ":";
+        out += " " + RecordText(r);
+        const auto index = static_cast<std::size_t>(RoundToLong(r.value));
+        const bool has_entry =
+            (r.kind == AutoBetTokenKind::String || r.kind == AutoBetTokenKind::Label) &&
+            r.value > 0 && index < strings.size() && previous != AutoBetTokenKind::GoTo &&
+            previous != AutoBetTokenKind::GoSub;
+        if (has_entry) out += "\"" + strings[index].text + "\"";
+        line_open = !IsBoundary(r.kind);
+        previous = r.kind;
+        if (!line_open) out += "\n";
+    }
+    if (line_open) out += "\n";
+    return out;
+}
+
+}  // namespace marlowen

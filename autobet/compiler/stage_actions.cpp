@@ -1,0 +1,161 @@
+// Stage 6: marks what a statement assigns to (before "=", after the target actions
+// and their "on", "to" or "from"), refusing targets that cannot be set and labels
+// inside a condition.
+#include "autobet/compiler/display_names.h"
+#include "autobet/compiler/stages.h"
+#include "ui/message.h"
+
+namespace marlowen {
+namespace {
+
+namespace K = AutoBetTokenKind;
+using autobet::Code;
+using autobet::CodeOf;
+using autobet::kCR;
+
+bool Settable(std::int32_t v) {
+    return (v >= 200 && v <= 299) || (v >= 800 && v <= 999) || v == 603 || v == 670 || v == 671 ||
+           (v >= 700 && v <= 704) || v == 1300 || v == 1301 || v == 5006 || v == 5603 ||
+           (v >= 5612 && v <= 5617) || v == 5655 || v == 5672 || v == 5691;
+}
+
+// The record after the variable's owner (a player record, or F050 and its group).
+std::int32_t AfterOwner(std::int32_t variable) {
+    std::int32_t i = variable + 1;
+    if (Code(i).kind == K::Player) return i + 1;
+    std::int32_t depth = 0;
+    for (++i;; ++i) {
+        const std::int32_t kind = Code(i).kind;
+        if (kind == K::OpenBracket)
+            ++depth;
+        else if (kind == K::CloseBracket && --depth == 0)
+            return i + 1;
+    }
+}
+
+// "" when a bet may be set: in the current hand or session, current wagers, current $.
+std::string BetTargetFault(std::int32_t variable) {
+    const std::int32_t q = AfterOwner(variable);
+    const std::int32_t h = CodeOf(Code(q)), x = CodeOf(Code(q + 1)), y = CodeOf(Code(q + 2));
+    if (h != 1 && h != 3)
+        return "Unable to set the value of a bet that's not in the current hand or session.";
+    if (x != 0 && x != 1) return "Only able to set the value of current wagers.";
+    if (y != 34 && y != 44) return "Only able to set the current $ value of a bet.";
+    return "";
+}
+
+// The position of the bracket that closes the one after a function at `k`.
+std::int32_t CloseOfGroup(std::int32_t k) {
+    std::int32_t depth = 0;
+    for (std::int32_t i = k + 1;; ++i) {
+        const std::int32_t kind = Code(i).kind;
+        if (kind == K::OpenBracket)
+            ++depth;
+        else if (kind == K::CloseBracket && --depth == 0)
+            return i;
+    }
+}
+
+// The scan's state; a non-empty result is the refusal's message.
+struct Converter {
+    std::int32_t depth = 0;
+    bool in_condition = false, after_equals = false, skip_to_preposition = false,
+         target_done = false;
+
+    std::string Visit(std::int32_t& k) {
+        AutoBetInstruction& r = Code(k);
+        const std::int32_t kind = r.kind;
+        if (IsBoundary(kind)) {
+            CompileLine = autobet::LineOf(r);
+            after_equals = skip_to_preposition = target_done = false;
+            return "";
+        }
+        if (skip_to_preposition) {
+            if (kind == K::On || kind == K::From) skip_to_preposition = false;
+            return "";
+        }
+        if (kind == K::Equal && depth == 0) {
+            after_equals = true;
+            return "";
+        }
+        if (kind == K::Label && in_condition)
+            return std::string("Improper placement of label.") + kCR +
+                   "Labels cannot appear within condition statements (between If and Then).";
+        if (kind == K::AnyAll || after_equals) return "";
+        if (kind == K::If || kind == K::ElseIf) {
+            in_condition = true;
+            return "";
+        }
+        if (kind == K::Then) {
+            in_condition = false;
+            return "";
+        }
+        if (kind == K::Action) {
+            const std::int32_t a = CodeOf(r);
+            if ((a < 450 || a > 489) && a != 300)
+                after_equals = true;
+            else if (a >= 481)
+                skip_to_preposition = true;
+            return "";
+        }
+        if (IsStatementKind(kind)) return "";
+        if (kind == K::OpenBracket) {
+            ++depth;
+            return "";
+        }
+        if (kind == K::CloseBracket) {
+            --depth;
+            return "";
+        }
+        if (in_condition) return "";
+        if (kind == K::Comma || kind == K::Thru) {
+            target_done = false;
+            return "";
+        }
+        if (IsComparisonKind(kind)) {
+            target_done = true;
+            return "";
+        }
+        if (target_done) return "";
+        if (kind == K::Function) {
+            const std::int32_t c = CodeOf(r);
+            if (c >= 100 && c != 800)
+                return FunctionDisplayName(c) +
+                       " is a read-only function and cannot be assigned a value.";
+            r.kind = K::TargetFunction;
+            target_done = true;
+            k = CloseOfGroup(k);
+            return "";
+        }
+        if (kind == K::Variable) {
+            const std::int32_t v = CodeOf(r);
+            target_done = true;
+            if (v >= 1 && v <= 107) {
+                if (std::string fault = BetTargetFault(k); !fault.empty()) return fault;
+            } else if (!Settable(v)) {
+                return VariableDisplayName(v) +
+                       " is a read-only variable and cannot be assigned a value.";
+            }
+            Code(k).kind = K::TargetVariable;
+        }
+        return "";
+    }
+};
+
+}  // namespace
+
+void CompileConvertToAction(std::int32_t /*seat*/, std::int32_t& firstLine) {
+    autobet::Guarded("CompileConvertToAction", firstLine, [&] {
+        Converter converter;
+        for (std::int32_t k = 1; k <= autobet::LastCode(); ++k) {
+            std::string refusal = converter.Visit(k);
+            if (refusal.empty()) continue;
+            MsgText = std::move(refusal);
+            MsgHelpId = 0;
+            firstLine = std::max(CompileLine, 1);
+            return;
+        }
+    });
+}
+
+}  // namespace marlowen

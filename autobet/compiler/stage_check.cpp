@@ -1,0 +1,260 @@
+// Stage 8: each statement is copied into StatementBuffer and reduced by kind, bracket
+// by bracket and then whole; what is left must have the shape its statement needs: a
+// condition one value, an action its arguments, an assignment targets, "=" and a value.
+// ScriptCode is only read.
+#include "autobet/compiler/stages.h"
+#include "autobet/compiler/yield.h"
+#include "game/bet_kinds.h"
+#include "ui/message.h"
+
+namespace marlowen {
+namespace {
+
+namespace Tk = AutoBetTokenKind;
+using autobet::Code;
+using autobet::kCR;
+
+AutoBetInstruction& B(std::int32_t i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= StatementBuffer.size()) autobet::SubscriptFault();
+    return StatementBuffer[static_cast<std::size_t>(i)];
+}
+std::int32_t CodeAt(std::int32_t i) {
+    return RoundToLong(B(i).value);
+}
+bool IsValueAt(std::int32_t i) {
+    return IsValueKind(B(i).kind);
+}
+
+// A refusal of the statement being checked: just its message.
+struct Fault {
+    std::string message;
+};
+using Result = std::optional<Fault>;
+
+const std::string kImproper = "Improper assignment or expression.";
+
+std::string GoToMessage() {
+    return std::string("Unable to resolve elements.") + kCR + kCR +
+           "The GoTo command must be followed by the name of a single label. For example:" + kCR +
+           kCR + "      GoTo \"Make bets\"";
+}
+std::string AnyListMessage() {
+    return std::string("Improper use of list.") + kCR + kCR +
+           "Lists defined by the keyword \"Any\"" + kCR +
+           "cannot be used to set or modify variables.";
+}
+std::string BuyScopeMessage() {
+    return kImproper + kCR + kCR + "You can only buy bets in the current hand or current session.";
+}
+std::string PlaceBetMessage() {
+    return kImproper + kCR + kCR + "To buy Place bets, enter only:" + kCR + "     Place bet names" +
+           kCR + "     Qualifiers (optional)" + kCR + "     Players (optional)" + kCR + kCR +
+           "For example:" + kCR + "     Buy the Place bet on Place10" + kCR +
+           "     Buy the Place bet on Place4, Place5" + kCR +
+           "     Buy the Place bet on Place(cs1) player2" + kCR +
+           "     Buy the Place bet on > 10, Place bets";
+}
+
+// The targets of an assignment or a list action, records first..last.
+Result WalkTargets(std::int32_t action, std::int32_t first, std::int32_t last) {
+    const std::string other = action == 450 ? PlaceBetMessage() : kImproper;
+    for (std::int32_t offset = 0; first + offset <= last; ++offset) {
+        const std::int32_t at = first + offset;
+        const AutoBetInstruction& r = B(at);
+        if (r.kind == Tk::AnyAll) {
+            if (CodeAt(at) == 2) return Fault{AnyListMessage()};
+        } else if (IsComparisonKind(r.kind)) {
+            if (at != first && B(at - 1).kind != Tk::Comma && B(at - 1).kind != Tk::AnyAll)
+                return Fault{kImproper};
+            if (!IsValueAt(at + 1)) return Fault{kImproper};
+            ++offset;
+        } else if (r.kind == Tk::TargetVariable) {
+            const std::int32_t c = CodeAt(at);
+            if (action == 450) {
+                if (c < K(BetKind::Place4) || c > K(BetKind::Place10))
+                    return Fault{PlaceBetMessage()};
+                const std::int32_t scope = CodeAt(at + 2);
+                if (scope != 1 && scope != 3) return Fault{BuyScopeMessage()};
+            } else if ((action == 451 || action == 452 || action == 453) && (c < 1 || c > 107)) {
+                return Fault{kImproper};
+            }
+            offset += TokenClass(c);
+        } else if (r.kind != Tk::Comma && r.kind != Tk::Thru && r.kind != Tk::ListEnd) {
+            return Fault{other};
+        }
+    }
+    return std::nullopt;
+}
+
+Result CheckTargets() {
+    const std::int32_t n = StatementLength;
+    if (B(1).kind != Tk::Action) {
+        if (n < 3 || B(n - 1).kind != Tk::Equal || !IsValueAt(n)) return Fault{kImproper};
+        return WalkTargets(0, 1, n - 2);
+    }
+    const std::int32_t a = CodeAt(1);
+    if (a >= 481 && a <= 489) {
+        const std::int32_t joint = B(3).kind;
+        const bool joined = n >= 4 && (joint == Tk::On || (a == 485 && joint == Tk::From));
+        if (!joined || !IsValueAt(2)) return Fault{kImproper};
+        return WalkTargets(a, 4, n);
+    }
+    if (n < 2) return Fault{"Missing operand."};
+    return WalkTargets(a, 2, n);
+}
+
+Result CheckAction() {
+    const std::int32_t n = StatementLength;
+    const std::int32_t a = CodeAt(1);
+    if (a >= 100 && a <= 199) {
+        if (n != 1) return Fault{"Unable to resolve elements."};
+        return std::nullopt;
+    }
+    if (a >= 200 && a <= 299) {
+        if (n == 1) {
+            if (a != 213) return Fault{"Missing argument."};
+            return std::nullopt;
+        }
+        if (n > 2) return Fault{"Unable to resolve elements."};
+        if (a == 212 || a == 213 || a == 220 || a == 221) {
+            if (B(2).kind != Tk::String) return Fault{"Improper argument."};
+        } else if (a == 210 || a == 211 || a == 223 || a == 225 || a == 226 || a == 230) {
+            if (!IsValueAt(2)) return Fault{"Improper argument."};
+        }
+        return std::nullopt;
+    }
+    if (a == 300) {
+        std::int32_t targets = 0;
+        for (std::int32_t i = 2; i <= n; ++i) {
+            if (B(i).kind == Tk::Action) return Fault{"Unable to resolve elements."};
+            if (B(i).kind == Tk::TargetVariable) ++targets;
+        }
+        if (targets != 2)
+            return Fault{std::string("Missing or improper arguments.") + kCR + kCR +
+                         "The swap command only works with two variables at a time."};
+        return std::nullopt;
+    }
+    if (a == 310) {
+        auto from_roll = [](std::int32_t i) { return B(i).kind == Tk::String && CodeAt(i) == -15; };
+        switch (n) {
+            case 1:
+                return std::nullopt;
+            case 2:
+                if (B(2).kind != Tk::String) return Fault{"Improper argument."};
+                return std::nullopt;
+            case 3:
+                if (!from_roll(2)) return Fault{"Improper argument." + std::string(1, kCR)};
+                if (!IsValueAt(3)) return Fault{"Improper argument."};
+                return std::nullopt;
+            case 4:
+                if (B(2).kind != Tk::String || !from_roll(3) || !IsValueAt(4))
+                    return Fault{"Improper argument."};
+                return std::nullopt;
+            default:
+                return Fault{"Unable to resolve elements."};
+        }
+    }
+    if (a >= 450 && a <= 499) return CheckTargets();
+    return std::nullopt;
+}
+
+class Checker {
+  public:
+    // Checks the statement in the buffer; a fault ends the stage.
+    Result Statement() {
+        const std::int32_t first = B(1).kind;
+        if (first == Tk::If || first == Tk::ElseIf) {
+            in_condition_ = condition_missing_ = true;
+            return std::nullopt;
+        }
+        if (first == Tk::Then) {
+            in_condition_ = false;
+            if (condition_missing_) return Fault{"Missing expression between IF and THEN."};
+            condition_missing_ = true;
+            return std::nullopt;
+        }
+        if (first == Tk::Label) return std::nullopt;
+        if (first == Tk::GoTo) {
+            if (StatementLength != 2 || !IsValueAt(2)) return Fault{GoToMessage()};
+            return std::nullopt;
+        }
+        if (IsStatementKind(first) || first == Tk::ScriptStart) return std::nullopt;
+        if (auto fault = ReduceBrackets()) return fault;
+        std::int32_t close = StatementLength + 1;
+        if (!ReduceRange(0, close)) return Fault{MsgText};
+        if (in_condition_) {
+            if (StatementLength != 1) return Fault{"Unable to resolve expression."};
+            if (!IsValueAt(1)) return Fault{"Result not true or false."};
+            condition_missing_ = false;
+            return std::nullopt;
+        }
+        if (B(1).kind != Tk::Action) return CheckTargets();
+        return CheckAction();
+    }
+
+  private:
+    // Innermost brackets first: each pair is reduced, then the pair itself removed.
+    Result ReduceBrackets() {
+        for (;;) {
+            std::int32_t open = 0, close = 0;
+            for (std::int32_t p = 1; p <= StatementLength; ++p) {
+                if (B(p).kind == Tk::OpenBracket)
+                    open = p;
+                else if (B(p).kind == Tk::CloseBracket) {
+                    close = p;
+                    break;
+                }
+            }
+            if (close == 0) return std::nullopt;
+            if (!ReduceRange(open, close)) return Fault{MsgText};
+            std::int32_t unused = close;
+            RemoveStatementRecords(close - 1, 1, unused);
+            RemoveStatementRecords(open - 1, 1, unused);
+        }
+    }
+
+    bool in_condition_ = false;
+    bool condition_missing_ = false;
+};
+
+void EnsureRoom(std::int32_t position) {
+    while (static_cast<std::size_t>(position) + 1 >= StatementBuffer.size())
+        StatementBuffer.resize(StatementBuffer.size() + 200);
+}
+
+}  // namespace
+
+void CompileCheck(std::int32_t /*seat*/, std::int32_t& firstLine, std::int32_t& lastLine,
+                  std::int32_t& firstColumn, std::int32_t& lastColumn) {
+    autobet::Guarded("CompileCheck", firstLine, [&] {
+        StatementBuffer.assign(201, AutoBetInstruction{});
+        Checker checker;
+        autobet::TextPlace previous, current;
+        for (std::int32_t i = 1;; ++i) {
+            std::int32_t n = 0;
+            while (!IsBoundary(Code(i).kind)) {
+                EnsureRoom(n + 1);
+                StatementBuffer[static_cast<std::size_t>(++n)] = Code(i++);
+            }
+            EnsureRoom(n + 1);
+            StatementLength = n;
+            if (n > 0) {
+                current = autobet::PlaceOf(Code(i));
+                if (auto fault = checker.Statement()) {
+                    MsgText = fault->message;
+                    MsgHelpId = 0;
+                    firstLine = std::max(previous.line, 1);
+                    firstColumn = previous.column;
+                    lastLine = current.line;
+                    lastColumn = current.column;
+                    return;
+                }
+            }
+            autobet::YieldDuringCompile();
+            if (i == autobet::LastCode()) return;
+            previous = current;
+        }
+    });
+}
+
+}  // namespace marlowen

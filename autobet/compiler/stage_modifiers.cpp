@@ -1,0 +1,528 @@
+// Stage 3: gathers the player, hand scope, X and Y qualifiers (and a number) written
+// around each variable or function reference, checks that they fit its kind, and
+// writes the reference back in one order with every missing modifier defaulted:
+//   reference (with its argument group), player, hand scope, X, Y
+// as many modifiers as the reference's class says (0..4). Bracket groups are done
+// innermost first, so a function's arguments are in order before the function is.
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "autobet/compiler/display_names.h"
+#include "autobet/compiler/stages.h"
+#include "game/state.h"
+#include "ui/message.h"
+
+namespace marlowen {
+namespace {
+
+namespace K = AutoBetTokenKind;
+using autobet::Code;
+using autobet::CodeOf;
+using autobet::kCR;
+using autobet::LastCode;
+using autobet::TextPlace;
+
+const std::string kAmbiguous = "Ambiguous variable references";
+const std::string kA = kAmbiguous + kCR + kCR;
+
+// A refused reference: the message; the stage reports it with the statement's range.
+struct Refusal {
+    std::string message;
+};
+
+// The reference being gathered; every part is empty or holds copies of its records.
+struct Reference {
+    std::vector<AutoBetInstruction> variable;  // a variable, or a function and its group
+    std::int32_t variable_at = 0;              // position of the variable's first record
+    std::int32_t cls = 0;                      // modifier class of the variable
+    std::vector<AutoBetInstruction> player;    // a player, or F050 and its group
+    std::optional<AutoBetInstruction> scope, x, y, number;
+    std::int32_t write = 0;  // where the rewrite starts: the first record gathered
+
+    bool Gathered() const {
+        return !variable.empty() || !player.empty() || scope || x || y || number;
+    }
+    bool IsFunction() const { return !variable.empty() && variable[0].kind == K::Function; }
+    std::int32_t Code() const { return variable.empty() ? 0 : CodeOf(variable[0]); }
+    bool IsBet() const {
+        return !variable.empty() && !IsFunction() && Code() >= 1 && Code() <= 107;
+    }
+};
+
+std::int32_t FunctionClass(std::int32_t f) {
+    if (f < 21) return 4;
+    if (f == 21 || f == 22 || f == 800) return 1;
+    if (f >= 25 && f <= 34) return 4;
+    if (f >= 40 && f <= 45) return 3;
+    if (f == 46 || f == 47) return 4;
+    return 0;
+}
+
+bool Whole(double v) {
+    return v == std::floor(v);
+}
+std::int32_t Value(const std::optional<AutoBetInstruction>& r) {
+    return r ? CodeOf(*r) : -1;
+}
+bool Between(std::int32_t v, std::int32_t lo, std::int32_t hi) {
+    return v >= lo && v <= hi;
+}
+
+class Organizer {
+  public:
+    Organizer(std::int32_t seat) : seat_(seat == 0 ? CurrentPlayer : seat) {}
+
+    // The outer scan; a refusal comes back with the place the stage stopped at.
+    std::optional<Refusal> Run() {
+        std::int32_t open = 0, close = 0;
+        for (std::int32_t i = 2;; ++i) {
+            if (i > LastCode()) {
+                place_ = {1, 0};
+                std::int32_t end = LastCode() + 1;
+                return Pass(2, end);
+            }
+            AutoBetInstruction& r = Code(i);
+            if (IsBoundary(r.kind)) {
+                place_ = autobet::PlaceOf(r);
+            } else if (r.kind == K::OpenBracket && r.value == 0) {
+                open = i;
+            } else if (r.kind == K::CloseBracket) {
+                if (r.value == 0) close = i;
+                if (close > open) {
+                    if (auto refusal = Pass(open + 1, close)) return refusal;
+                    Code(open).value = 1;
+                    Code(close).value = 1;
+                    open = close = 0;
+                    i = 1;
+                }
+            }
+        }
+    }
+
+    std::int32_t stopped_at() const { return stopped_at_; }
+    TextPlace place() const { return place_; }
+
+  private:
+    // One bracket pass over positions first .. close - 1 (close moves with insertions).
+    std::optional<Refusal> Pass(std::int32_t first, std::int32_t& close) {
+        ref_ = Reference{};
+        for (k_ = first; k_ < close; ++k_) {
+            stopped_at_ = k_;
+            const AutoBetInstruction r = Code(k_);
+            if (r.kind == K::OpenBracket) {
+                ++nesting_;
+                continue;
+            }
+            if (r.kind == K::CloseBracket) {
+                --nesting_;
+                continue;
+            }
+            if (nesting_ > 0) continue;
+            std::optional<Refusal> refusal;
+            switch (r.kind) {
+                case K::Function:
+                    refusal = TakeFunction(r);
+                    break;
+                case K::Variable:
+                    refusal = TakeVariable(r);
+                    break;
+                case K::Player:
+                    if (!ref_.player.empty()) return Refusal{"Ambiguous player references"};
+                    Hold(ref_.player, r);
+                    break;
+                case K::HandScope:
+                    refusal = HoldOne(ref_.scope, r, "Ambiguous hand references");
+                    break;
+                case K::QualifierX:
+                    refusal = HoldOne(ref_.x, r, "Ambiguous variable modifiers");
+                    break;
+                case K::QualifierY:
+                    refusal = HoldOne(ref_.y, r, kAmbiguous);
+                    break;
+                case K::Number:
+                    refusal = HoldOne(ref_.number, r, kAmbiguous);
+                    break;
+                default:
+                    if (ref_.Gathered()) refusal = Finish(close);
+                    if (!refusal && IsBoundary(Code(k_).kind)) place_ = autobet::PlaceOf(Code(k_));
+                    break;
+            }
+            if (refusal) return refusal;
+        }
+        stopped_at_ = k_;
+        if (ref_.Gathered()) return Finish(close);
+        return std::nullopt;
+    }
+
+    void MarkWrite() {
+        if (ref_.write == 0) ref_.write = k_;
+    }
+    void Hold(std::vector<AutoBetInstruction>& part, const AutoBetInstruction& r) {
+        MarkWrite();
+        part.push_back(r);
+    }
+    std::optional<Refusal> HoldOne(std::optional<AutoBetInstruction>& part,
+                                   const AutoBetInstruction& r, const std::string& refusal) {
+        if (part) return Refusal{refusal};
+        MarkWrite();
+        part = r;
+        return std::nullopt;
+    }
+
+    // Appends the record at k_ (a function) and its bracket group to `part`; k_ ends
+    // on the group's closing bracket.
+    void HoldGroup(std::vector<AutoBetInstruction>& part) {
+        MarkWrite();
+        part.push_back(Code(k_));
+        do {
+            ++k_;
+            const AutoBetInstruction& r = Code(k_);
+            if (r.kind == K::OpenBracket)
+                ++nesting_;
+            else if (r.kind == K::CloseBracket)
+                --nesting_;
+            part.push_back(r);
+        } while (nesting_ > 0);
+    }
+
+    // The held V4505 (# rolls since last) qualifies the bet that follows it instead.
+    void HeldRollsSinceBecomesY() {
+        AutoBetInstruction& code = Code(ref_.variable_at);
+        code = {K::QualifierY, 27};
+        ref_.y = code;
+        ref_.variable.clear();
+    }
+
+    std::optional<Refusal> TakeFunction(const AutoBetInstruction& r) {
+        const std::int32_t f = CodeOf(r);
+        if (ref_.Code() == 4505 && !ref_.IsFunction() && !ref_.y && f < 21)
+            HeldRollsSinceBecomesY();
+        if (f < 50 || f == 800) {
+            if (!ref_.variable.empty()) return Refusal{kAmbiguous + kCR};
+            ref_.variable_at = k_;
+            ref_.cls = FunctionClass(f);
+            HoldGroup(ref_.variable);
+        } else if (f == 50) {
+            if (!ref_.player.empty())
+                return Refusal{"Ambiguous player references" + std::string(1, kCR)};
+            HoldGroup(ref_.player);
+        } else {
+            // Another function: its group is passed over by the bracket count.
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Refusal> TakeVariable(const AutoBetInstruction& r) {
+        const std::int32_t v = CodeOf(r);
+        if (!ref_.variable.empty() && !ref_.y) {
+            const bool held_bet_or_family = ref_.IsBet() || (ref_.IsFunction() && ref_.Code() < 21);
+            if (!ref_.IsFunction() && ref_.Code() == 4505 && Between(v, 1, 107)) {
+                HeldRollsSinceBecomesY();
+            } else if (v == 4505 && held_bet_or_family) {
+                Code(k_) = {K::QualifierY, 27};
+                ref_.y = Code(k_);
+                return std::nullopt;
+            }
+        }
+        if (!ref_.variable.empty()) return Refusal{kAmbiguous};
+        ref_.variable_at = k_;
+        ref_.cls = TokenClass(v);
+        Hold(ref_.variable, r);
+        return std::nullopt;
+    }
+
+    // Checks the gathered reference, writes it back in order, and empties it.
+    std::optional<Refusal> Finish(std::int32_t& close) {
+        Reference& ref = ref_;
+        if (ref.variable.empty()) {
+            const bool others = !ref.player.empty() || ref.scope || ref.x;
+            if (!others && (ref.number || ref.y) && !(ref.number && ref.y)) {
+                ref_ = Reference{};
+                return std::nullopt;
+            }
+            if (ref.player.empty() || ref.scope || ref.x || ref.y || ref.number)
+                return Refusal{kAmbiguous};
+            if (ref.player[0].kind == K::Function) {
+                // A lone player(...) is an expression of its own: left as written.
+                ref_ = Reference{};
+                return std::nullopt;
+            }
+            const std::int32_t p = CodeOf(ref.player[0]);
+            ref.variable = {Between(p, 10, 14)
+                                ? AutoBetInstruction{K::Variable, 5190.0 + p}
+                                : AutoBetInstruction{K::Number, ref.player[0].value}};
+            ref.player.clear();
+            ref.cls = 0;
+        }
+        if (auto refusal = Check()) return refusal;
+        Write(close);
+        ref_ = Reference{};
+        return std::nullopt;
+    }
+
+    std::optional<Refusal> Check();
+    std::optional<Refusal> CheckBet();
+    std::optional<Refusal> CheckDiceStatistic();
+    void Write(std::int32_t& close);
+
+    // Writes `r` at the write position; `insert` first makes room for it there.
+    void Put(std::int32_t& at, const AutoBetInstruction& r, bool insert, std::int32_t& close) {
+        if (insert) {
+            autobet::InsertCode(at, 1);
+            ++k_;
+            ++close;
+        }
+        Code(at++) = r;
+    }
+
+    std::int32_t seat_;
+    std::int32_t nesting_ = 0;  // brackets passed in the current pass
+    std::int32_t k_ = 0;
+    std::int32_t stopped_at_ = 0;
+    TextPlace place_;
+    Reference ref_;
+};
+
+std::string TotalWord(std::int32_t y) {
+    if (y == 21 || y == 22) return "'Total'";
+    if (y == 23) return "'High'";
+    if (y == 24) return "'Low'";
+    return "'Average'";
+}
+
+std::string WorkingText(std::int32_t y) {
+    switch (y) {
+        case 37:
+            return "'Working' only applies to current hand or session.";
+        case 38:
+            return "'Called on' only applies to current hand or session.";
+        case 39:
+            return "'Called off' only applies to current hand or session.";
+        case 40:
+            return "'Vig' only applies to current hand or session.";
+        case 44:
+            return "'Work on comeout roll' only applies to current hand or session.";
+        default:
+            return "";
+    }
+}
+
+const std::string kOutOfLimits = kAmbiguous + kCR + "Reference to rolls out of limits.";
+
+std::optional<Refusal> Organizer::CheckBet() {
+    Reference& ref = ref_;
+    if (ref.number) return Refusal{kAmbiguous};
+    if (!ref.player.empty() && ref.player[0].kind == K::Player && CodeOf(ref.player[0]) == 15)
+        return Refusal{
+            kA + "Wagers must be referenced by individual players.  If all players are desired " +
+            "then include the separate players in an expression or function.  For example, " + kCR +
+            kCR + "Expression: passline player1 + passline player2" + kCR +
+            "Function: sum(passline player4, passline player6)"};
+    if (ref.y && CodeOf(*ref.y) == 0) ref.y->value = 22;
+    const std::int32_t y = Value(ref.y), x = Value(ref.x), h = Value(ref.scope);
+    auto x_in = [&](std::initializer_list<std::int32_t> allowed) {
+        if (!ref.x) return true;
+        for (std::int32_t a : allowed)
+            if (x == a) return true;
+        return false;
+    };
+    const bool h_current = !ref.scope || h == 1 || h == 3 || h == 5;
+    if (Between(y, 21, 25)) {
+        if (!x_in({1, 2, 3, 4, 5}))
+            return Refusal{kA + TotalWord(y) + " only applies to resolved wagers."};
+    } else if (y == 27) {
+        if (!x_in({1, 2, 3, 10}))
+            return Refusal{kA + "'# rolls since last'" + kCR +
+                           "only applies to wagers, wins, and losses."};
+    } else if (y == 32) {
+        if (!x_in({4, 5}))
+            return Refusal{kA + "'Expected value'" + kCR + "only available as net or net %"};
+    } else if (y == 33 || y == 34) {
+        if (!x_in({0, 1})) return Refusal{kA + "'Current' only applies to tendered wagers."};
+        if (!h_current)
+            return Refusal{kA + "'Current' only applies to" + kCR +
+                           "current hand, current session, or all sessions."};
+    } else if (y == 35 || y == 36) {
+        if (!x_in({0, 1})) return Refusal{kA + "'Prior' only applies to tendered wagers."};
+        if (!h_current)
+            return Refusal{
+                kA + "'Prior' only applies to current hand, current session, or all sessions."};
+    } else if (Between(y, 37, 44)) {
+        if (!x_in({1})) return Refusal{kAmbiguous};
+        if (ref.scope && h != 1 && h != 3)
+            return Refusal{"Ambiguous variable references." + std::string(1, kCR) + kCR +
+                           WorkingText(y)};
+    } else if (ref.y && y != 26 && !Between(y, 28, 31)) {
+        return Refusal{"Ambiguous variable references."};
+    }
+    if (!x_in({0, 1, 2, 3, 4, 5, 10})) return Refusal{kAmbiguous};
+    return std::nullopt;
+}
+
+// A number after a dice statistic names the dice: a total 2..12, a face 1..6, or a
+// combination d1.d2 of two faces.
+std::optional<Refusal> CheckCombination(double n) {
+    const double whole = std::floor(n);
+    if (whole < 1 || whole > 6) return Refusal{kOutOfLimits + kCR};
+    const double tens = n * 10;
+    const double second = tens - whole * 10;
+    if (!Whole(second) || second < 1 || second > 6) return Refusal{kOutOfLimits};
+    return std::nullopt;
+}
+
+std::optional<Refusal> Organizer::CheckDiceStatistic() {
+    Reference& ref = ref_;
+    const std::int32_t v = ref.Code(), h = Value(ref.scope);
+    if (v == 4505 && ref.scope && h != 3 && h != 5)
+        return Refusal{kA + VariableDisplayName(4505) + " only applies to" + kCR +
+                       "current session or all sessions."};
+    if (ref.x && !(Whole(ref.x->value) && Between(CodeOf(*ref.x), 30, 34)))
+        return Refusal{kAmbiguous};
+    if (ref.y) {
+        const std::int32_t y = CodeOf(*ref.y);
+        if ((y != 0 && !Between(y, 2, 12)) || ref.number) return Refusal{kAmbiguous};
+        return std::nullopt;
+    }
+    if (!ref.number) return std::nullopt;
+    const double n = ref.number->value;
+    const std::int32_t x = Value(ref.x);
+    if (x == 30) {
+        if (!Whole(n) || n < 2 || n > 12) return Refusal{kOutOfLimits};
+    } else if (x == 31 || x == 32) {
+        if (auto refusal = CheckCombination(n)) return refusal;
+    } else if (x == 33 || x == 34) {
+        if (n < 1 || n > 6) return Refusal{kOutOfLimits};
+    } else if (Whole(n)) {
+        if (n < 1 || n > 12) return Refusal{kOutOfLimits};
+    } else if (auto refusal = CheckCombination(n)) {
+        return refusal;
+    }
+    ref.y = AutoBetInstruction{K::QualifierY, n};
+    ref.number.reset();
+    return std::nullopt;
+}
+
+std::optional<Refusal> Organizer::Check() {
+    Reference& ref = ref_;
+    const bool any_player = !ref.player.empty();
+    const std::int32_t v = ref.Code();
+    switch (ref.cls) {
+        case 0:
+            if (any_player || ref.scope || ref.x || ref.y || ref.number) return Refusal{kAmbiguous};
+            return std::nullopt;
+        case 1:
+            if (ref.scope || ref.x || ref.y || ref.number) return Refusal{kAmbiguous};
+            return std::nullopt;
+        case 2:
+            if (ref.x || ref.y || ref.number) return Refusal{kAmbiguous};
+            if (!ref.IsFunction() && Between(v, 1501, 1508) && ref.scope && CodeOf(*ref.scope) < 3)
+                return Refusal{kA + VariableDisplayName(v) + " only applies to" + kCR +
+                               "current session, last session, or all sessions."};
+            return std::nullopt;
+        case 3:
+            if (ref.x) return Refusal{kAmbiguous};
+            if (ref.IsFunction()) {
+                if (ref.y || ref.number) return Refusal{kAmbiguous};
+                return std::nullopt;
+            }
+            if (!ref.y && ref.number) {
+                const double n = ref.number->value;
+                if (!Whole(n) || n < 2 || n > 12) return Refusal{kAmbiguous};
+                ref.y = AutoBetInstruction{K::QualifierY, n};
+                ref.number.reset();
+            } else if (ref.y) {
+                const std::int32_t y = CodeOf(*ref.y);
+                if (y != 0 && y != 14 && y != 15) return Refusal{kAmbiguous};
+            }
+            return std::nullopt;
+        default:
+            break;
+    }
+    if (ref.IsFunction()) {
+        if (v == 46 || v == 47) {
+            if (ref.x && !Between(CodeOf(*ref.x), 6, 8)) return Refusal{kAmbiguous};
+            if (ref.y || ref.number) return Refusal{kAmbiguous};
+        }
+        return std::nullopt;
+    }
+    if (Between(v, 1, 107)) return CheckBet();
+    if (v == 4606 || v == 4607) {
+        if (!ref.y && ref.number) {
+            const double n = ref.number->value;
+            if (!Whole(n) || n < 4 || n > 10 || n == 7) return Refusal{kAmbiguous};
+            ref.y = AutoBetInstruction{K::QualifierY, n};
+            ref.number.reset();
+        } else if (ref.y && CodeOf(*ref.y) != 0) {
+            return Refusal{"Ambiguous variable references."};
+        }
+        if (ref.x && !Between(CodeOf(*ref.x), 6, 8)) return Refusal{kAmbiguous};
+        return std::nullopt;
+    }
+    if (Between(v, 4501, 4510)) return CheckDiceStatistic();
+    if (v == 4511 || v == 4512) {
+        if (ref.x && !(Whole(ref.x->value) && Between(CodeOf(*ref.x), 30, 34)))
+            return Refusal{kAmbiguous};
+        if (ref.y || ref.number) return Refusal{kAmbiguous};
+    }
+    return std::nullopt;
+}
+
+void Organizer::Write(std::int32_t& close) {
+    const Reference& ref = ref_;
+    const std::int32_t v = ref.Code();
+    const bool fn = ref.IsFunction();
+    std::int32_t at = ref.write;
+    for (const AutoBetInstruction& r : ref.variable) Put(at, r, false, close);
+    if (ref.cls >= 1) {
+        if (!ref.player.empty()) {
+            for (const AutoBetInstruction& r : ref.player) Put(at, r, false, close);
+        } else {
+            const bool nobody =
+                (fn && Between(v, 25, 47)) ||
+                (!fn && (v == 1200 || Between(v, 1501, 1508) || Between(v, 4501, 4512) ||
+                         v == 4606 || v == 4607 || ref.cls == 3));
+            Put(at, {K::Player, nobody ? 0.0 : static_cast<double>(seat_)}, true, close);
+        }
+    }
+    if (ref.cls >= 2)
+        Put(at, ref.scope ? *ref.scope : AutoBetInstruction{K::HandScope, 3}, !ref.scope, close);
+    if (ref.cls == 3) Put(at, ref.y ? *ref.y : AutoBetInstruction{K::QualifierY, 0}, !ref.y, close);
+    if (ref.cls != 4) return;
+    const bool points = (fn && (v == 46 || v == 47)) || (!fn && (v == 4606 || v == 4607));
+    const bool dice = (fn && Between(v, 25, 34)) || (!fn && Between(v, 4501, 4512));
+    std::int32_t x = 1;
+    if (ref.x)
+        x = CodeOf(*ref.x);
+    else if (ref.y && CodeOf(*ref.y) == 32)
+        x = 5;
+    else if (points)
+        x = 6;
+    else if (dice)
+        x = 0;
+    Put(at, ref.x ? *ref.x : AutoBetInstruction{K::QualifierX, static_cast<double>(x)}, !ref.x,
+        close);
+    double y = (x == 0 || x == 1) ? 34 : 29;
+    if (points || (!fn && Between(v, 4501, 4512))) y = 0;
+    Put(at, ref.y ? *ref.y : AutoBetInstruction{K::QualifierY, y}, !ref.y, close);
+}
+
+}  // namespace
+
+void CompileVariablesOrganize(std::int32_t seat, std::int32_t& firstLine, std::int32_t& lastLine,
+                              std::int32_t& firstColumn, std::int32_t& lastColumn) {
+    autobet::Guarded("CompileVariablesOrganize", firstLine, [&] {
+        Organizer organizer(seat);
+        const auto refusal = organizer.Run();
+        if (!refusal) return;
+        MsgText = refusal->message;
+        MsgHelpId = 0;
+        const TextPlace end = autobet::BoundaryAtOrAfter(organizer.stopped_at());
+        firstLine = std::max(organizer.place().line, 1);
+        firstColumn = organizer.place().column;
+        lastLine = end.line;
+        lastColumn = end.column;
+    });
+}
+
+}  // namespace marlowen

@@ -1,0 +1,29 @@
+#include "autobet/compiler/yield.h"
+
+#include "autobet/editor/state.h"
+#include "dice/state.h"
+#include "game/window_calls.h"
+#include "platform/clock.h"
+
+namespace marlowen::autobet {
+namespace {
+constexpr std::uint32_t kQuietTurnMs = 10;
+std::uint32_t last_turn = 0;
+}  // namespace
+
+void ResetCompileYield() {
+    last_turn = timeGetTime();
+}
+
+void YieldDuringCompile() {
+    if (AutoBetWindowOpen && !HyperDrive) {
+        DoEvents();
+        return;
+    }
+    const std::uint32_t now = timeGetTime();
+    if (now - last_turn < kQuietTurnMs) return;
+    last_turn = now;
+    DoEvents();
+}
+
+}  // namespace marlowen::autobet

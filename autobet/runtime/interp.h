@@ -1,0 +1,18 @@
+#pragma once
+// The run loop's own steps on the statement in StatementBuffer.
+
+namespace marlowen {
+
+// Evaluates the records strictly between GroupStart and GroupEnd in place.
+void ReduceGroup();
+// Carries out the reduced statement: an action, a bet action 450..499 or an assignment.
+void ExecuteAssignmentOrAction();
+// Reports AutoBetErrorCode for the current statement: in the step display when steps
+// are shown, else as one events-log line.
+void ReportRunError();
+// Shows the statement at ProgramCounter in the editor and waits for "&Next".
+void ShowStep();
+// True while RunAllAutoBets is walking the program.
+bool AutoBetRunInProgress();
+
+}  // namespace marlowen

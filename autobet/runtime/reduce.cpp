@@ -1,0 +1,433 @@
+// Run-time reduction of one group of a statement, and the assignments and bet actions
+// that carry out what is left. Precedence is the order of the passes.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "autobet/compiler/code.h"
+#include "autobet/runtime/interp.h"
+#include "autobet/runtime/runtime_calls.h"
+#include "bets/working.h"
+
+namespace marlowen {
+
+namespace K = AutoBetTokenKind;
+
+namespace {
+
+AutoBetInstruction& R(std::int32_t i) {
+    return StatementBuffer[static_cast<std::size_t>(i)];
+}
+
+double Val(const std::string& text) {
+    const char* s = text.c_str();
+    while (*s == ' ') ++s;
+    char* end = nullptr;
+    const double v = std::strtod(s, &end);
+    return end == s ? 0 : v;
+}
+
+double NumberOf(std::int32_t kind, double value) {
+    if (kind == K::String) return Val(ValueToString({kind, value}));
+    return value;
+}
+
+std::int32_t CompareDoubles(double l, std::int32_t op, double r) {
+    bool t;
+    switch (op) {
+        case K::Equal:
+            t = l == r;
+            break;
+        case K::NotEqual:
+            t = l != r;
+            break;
+        case K::Less:
+            t = l < r;
+            break;
+        case K::Greater:
+            t = l > r;
+            break;
+        case K::LessOrEqual:
+            t = l <= r;
+            break;
+        case K::GreaterOrEqual:
+            t = l >= r;
+            break;
+        default:
+            return 0;
+    }
+    return t ? -1 : 0;
+}
+
+// Removes records from..to inclusive.
+void RemoveRange(std::int32_t from, std::int32_t to) {
+    if (to < from) return;
+    RemoveStatementRecords(from - 1, to - from + 1, GroupEnd);
+}
+
+std::int32_t ListEndFrom(std::int32_t p) {
+    while (p <= StatementLength && R(p).kind != K::ListEnd) ++p;
+    return p;
+}
+
+bool Binary(std::int32_t k, std::int32_t a, std::int32_t b) {
+    return R(k).kind == a || R(k).kind == b;
+}
+
+// Passes 4, 6, 7, 8: left op right into the left record; `check` stops on an error.
+bool ArithmeticPass(std::int32_t a, std::int32_t b, bool check) {
+    std::int32_t k = GroupStart + 2;
+    while (k <= GroupEnd - 2) {
+        if (Binary(k, a, b)) {
+            ApplyArithmeticOperator(R(k - 1), R(k).kind, R(k + 1));
+            if (check && AutoBetErrorCode != 0) return false;
+            RemoveStatementRecords(k - 1, 2, GroupEnd);
+        } else {
+            ++k;
+        }
+    }
+    return true;
+}
+
+void ComparisonPass() {
+    std::int32_t k = GroupStart + 2;
+    while (k <= GroupEnd - 2) {
+        if (!IsComparisonKind(R(k).kind)) {
+            ++k;
+            continue;
+        }
+        const std::int32_t op = R(k).kind;
+        const std::int32_t l = k - 1, r = k + 1;
+        if (IsValueKind(R(l).kind)) {
+            if (IsValueKind(R(r).kind)) {
+                R(l) = {K::Number, static_cast<double>(CompareValues(R(l), op, R(r)))};
+                RemoveStatementRecords(l, 2, GroupEnd);
+            } else if (R(r).kind == K::AnyAll) {
+                const std::int32_t e = ListEndFrom(r);
+                R(l) = {K::Number, static_cast<double>(CompareAnyAll(op, l, r))};
+                RemoveRange(k, e);
+            } else {
+                ++k;
+            }
+        } else if (R(l).kind == K::ListEnd) {
+            std::int32_t a = l;
+            while (a > 0 && R(a).kind != K::AnyAll) --a;
+            bool target = false;
+            for (std::int32_t q = a + 1; q < l; ++q)
+                if (R(q).kind == K::TargetVariable) target = true;
+            if (a == 0 || target) {
+                ++k;
+                continue;
+            }
+            const bool all = R(a).value == 3;
+            std::int32_t result = all ? -1 : 0;
+            std::int32_t filter_op = 0, filter_pos = 0;
+            for (std::int32_t q = a + 1; q <= StatementLength && R(q).kind != K::ListEnd; ++q) {
+                if (IsComparisonKind(R(q).kind)) {
+                    filter_op = R(q).kind;
+                    filter_pos = q + 1;
+                    ++q;
+                    continue;
+                }
+                if (!IsValueKind(R(q).kind)) continue;
+                if (filter_op != 0 && !CompareValues(R(q), filter_op, R(filter_pos))) continue;
+                const std::int32_t v = R(r).kind == K::AnyAll ? CompareAnyAll(op, q, r)
+                                                              : CompareValues(R(q), op, R(r));
+                result = v;
+                if (all && v == 0) break;
+                if (!all && v == -1) break;
+            }
+            const std::int32_t last = R(r).kind == K::AnyAll ? ListEndFrom(r) : r;
+            R(a) = {K::Number, static_cast<double>(result)};
+            RemoveRange(a + 1, last);
+            k = a + 1;
+        } else {
+            ++k;
+        }
+    }
+}
+
+}  // namespace
+
+std::int32_t CompareValues(std::int32_t lk, double lv, std::int32_t op, std::int32_t rk,
+                           double rv) {
+    if (lk == K::Number) {
+        if (rk == K::String) rv = Val(ValueToString({rk, rv}));
+        switch (op) {
+            case K::Not:
+                return ~RoundToLong(rv);
+            case K::And:
+                return RoundToLong(lv) & RoundToLong(rv);
+            case K::Or:
+                return RoundToLong(lv) | RoundToLong(rv);
+            case K::Xor:
+                return RoundToLong(lv) ^ RoundToLong(rv);
+            default:
+                return CompareDoubles(lv, op, rv);
+        }
+    }
+    const std::string l = ValueToString({lk, lv});
+    const std::string r = ValueToString({rk, rv});
+    const int c = l.compare(r);
+    switch (op) {
+        case K::Equal:
+            return c == 0 ? -1 : 0;
+        case K::NotEqual:
+            return c != 0 ? -1 : 0;
+        case K::Less:
+            return c < 0 ? -1 : 0;
+        case K::Greater:
+            return c > 0 ? -1 : 0;
+        case K::LessOrEqual:
+            return c <= 0 ? -1 : 0;
+        case K::GreaterOrEqual:
+            return c >= 0 ? -1 : 0;
+        default:
+            return 0;
+    }
+}
+
+std::int32_t CompareNumbers(std::int32_t lk, double lv, std::int32_t op, std::int32_t rk,
+                            double rv) {
+    return CompareDoubles(NumberOf(lk, lv), op, NumberOf(rk, rv));
+}
+
+void ReduceGroup() {
+    // 1 functions
+    for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 2; ++j) {
+        if (R(j).kind == K::Function || R(j).kind == K::TargetFunction) {
+            const std::int32_t n = AssignFunction(j);
+            if (AutoBetErrorCode != 0) return;
+            RemoveStatementRecords(j, n, GroupEnd);
+        }
+    }
+    // 2 ranges
+    for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 1; ++j) {
+        if (R(j).kind == K::Variable || R(j).kind == K::TargetVariable) {
+            const std::int32_t c = TokenClass(RoundToLong(R(j).value));
+            if (j + c + 1 <= StatementLength && R(j + c + 1).kind == K::Thru) {
+                ExpandThruRange(j);
+                if (AutoBetErrorCode != 0) return;
+            }
+        }
+    }
+    // 3 variables
+    for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 1; ++j) {
+        if (R(j).kind == K::Variable) {
+            const std::int32_t n = AssignVariable(j);
+            if (AutoBetErrorCode != 0) return;
+            RemoveStatementRecords(j, n, GroupEnd);
+        }
+    }
+    // 4 powers (unchecked)
+    ArithmeticPass(K::Power, K::Power, false);
+    // 5 negation
+    for (std::int32_t k = GroupStart + 1; k <= GroupEnd - 2; ++k) {
+        if (R(k).kind == K::Minus && !IsValueKind(R(k - 1).kind)) {
+            AutoBetInstruction zero{K::Number, 0};
+            ApplyArithmeticOperator(zero, K::Minus, R(k + 1));
+            R(k) = zero;
+            RemoveStatementRecords(k, 1, GroupEnd);
+        }
+    }
+    // 6..8
+    if (!ArithmeticPass(K::Times, K::Divide, true)) return;
+    if (!ArithmeticPass(K::WholeDivide, K::WholeDivide, true)) return;
+    if (!ArithmeticPass(K::Mod, K::Mod, true)) return;
+    if (!ArithmeticPass(K::Plus, K::Minus, true)) return;
+    // 9 concatenation
+    for (std::int32_t k = GroupStart + 2; k <= GroupEnd - 2;) {
+        if (R(k).kind == K::Join) {
+            AutoBetStringEntry e{ValueToString(R(k - 1)) + ValueToString(R(k + 1)), 0};
+            ProgramStrings.push_back(std::move(e));
+            R(k - 1) = {K::String, static_cast<double>(ProgramStrings.size() - 1)};
+            RemoveStatementRecords(k - 1, 2, GroupEnd);
+        } else {
+            ++k;
+        }
+    }
+    // 10 comparisons
+    ComparisonPass();
+    // 11 lists on their own
+    for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 1; ++j) {
+        if (R(j).kind != K::AnyAll) continue;
+        const std::int32_t e = ListEndFrom(j);
+        bool target = false;
+        for (std::int32_t q = j + 1; q < e; ++q)
+            if (R(q).kind == K::TargetVariable) target = true;
+        if (target) continue;
+        const std::int32_t v = EvaluateAnyAll(j);
+        R(j) = {K::Number, static_cast<double>(v)};
+        RemoveRange(j + 1, e);
+    }
+    // 12 not
+    for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 2;) {
+        if (R(j).kind == K::Not) {
+            R(j) = {K::Number, static_cast<double>(CompareValues(K::Number, 0, K::Not,
+                                                                 R(j + 1).kind, R(j + 1).value))};
+            RemoveStatementRecords(j, 1, GroupEnd);
+        } else {
+            ++j;
+        }
+    }
+    // 13 logic: all "and", then all "or", then all "xor"
+    for (const std::int32_t op : {K::And, K::Or, K::Xor}) {
+        for (std::int32_t k = GroupStart + 2; k <= GroupEnd - 2;) {
+            if (R(k).kind == op) {
+                R(k - 1) = {K::Number,
+                            static_cast<double>(ApplyLogicalOperator(R(k - 1), op, R(k + 1)))};
+                RemoveStatementRecords(k - 1, 2, GroupEnd);
+            } else {
+                ++k;
+            }
+        }
+    }
+}
+
+namespace {
+
+// Money held to 4 decimal places, as the rounding actions do.
+double AsCurrency(double v) {
+    return std::round(v * 10000.0) / 10000.0;
+}
+
+void ApplyToTarget(std::int32_t code, std::int32_t& p, std::int32_t value_pos) {
+    const auto first = R(1);
+    if (first.kind == K::TargetVariable || first.kind == K::AnyAll || first.kind != K::Action) {
+        TakeActionSetVar(code, R(value_pos).kind, R(value_pos).value, -1, p);
+        return;
+    }
+    const std::int32_t action = RoundToLong(first.value);
+    const AutoBetInstruction amount = R(2);
+    const std::int32_t seat = p + 1 <= StatementLength ? RoundToLong(R(p + 1).value) : 0;
+    switch (action) {
+        case 481:
+            TakeActionSetVar(code, amount.kind, amount.value, -1, p);
+            return;
+        case 482:
+        case 483: {
+            AssignVariable(p);
+            if (AutoBetErrorCode != 0) return;
+            AutoBetInstruction v = R(p);
+            ApplyArithmeticOperator(v, action == 482 ? K::Times : K::Divide, amount);
+            if (AutoBetErrorCode != 0) return;
+            TakeActionSetVar(code, v.kind, v.value, -1, p);
+            return;
+        }
+        case 484:
+            TakeActionSetVar(code, amount.kind, amount.value, 0, p);
+            return;
+        case 485:
+            TakeActionSetVar(code, amount.kind, -amount.value, 0, p);
+            return;
+        case 487:
+        case 488:
+        case 489: {
+            if (amount.value == 0) return;
+            AssignVariable(p);
+            if (AutoBetErrorCode != 0) return;
+            const double q = AsCurrency(R(p).value / amount.value);
+            if (q == std::floor(q)) return;
+            double n;
+            if (action == 487)
+                n = std::floor(q + 0.5);
+            else if (action == 488)
+                n = std::floor(q);
+            else
+                n = std::floor(q) + 1;
+            TakeActionSetVar(code, amount.kind, AsCurrency(n * amount.value), -1, p);
+            return;
+        }
+        case 460:
+            if (code >= 800)
+                TakeActionSetVar(code, K::String, 0, -1, p);
+            else
+                TakeActionSetVar(code, K::Number, 0, -1, p);
+            return;
+        case 450:
+            if (code >= 31 && code <= 36) {
+                ConvertPlaceBuy(seat, code, 0);
+            } else {
+                AutoBetErrorCode = 12;
+                ReportRunError();
+            }
+            return;
+        case 451:
+            CallBetOnOff(seat, code, 991);
+            return;
+        case 452:
+            CallBetOnOff(seat, code, 992);
+            return;
+        case 453:
+            SetBetWorkingState(seat, code);
+            return;
+        case 454:
+            if (code >= 37 && code <= 42) {
+                ConvertPlaceBuy(seat, code, 2);
+            } else {
+                AutoBetErrorCode = 13;
+                ReportRunError();
+            }
+            return;
+        default:
+            TakeActionSetVar(code, R(value_pos).kind, R(value_pos).value, -1, p);
+            return;
+    }
+}
+
+}  // namespace
+
+void ExecuteAssignmentOrAction() {
+    GroupEnd = StatementLength + 1;
+    const auto first = R(1);
+    std::int32_t p = 0, e = 0;
+    const std::int32_t v = StatementLength;
+    if (first.kind == K::Action) {
+        const std::int32_t code = RoundToLong(first.value);
+        if (code < 450 || code > 499) {
+            TakeAction();
+            return;
+        }
+        if (code >= 481) {
+            p = 4;
+        } else {
+            p = 2;
+        }
+        e = StatementLength + 1;
+    } else if (first.kind == K::TargetVariable || first.kind == K::AnyAll) {
+        p = first.kind == K::AnyAll ? 2 : 1;
+        e = StatementLength - 1;
+    } else {
+        return;
+    }
+    std::int32_t filter_op = 0, filter_pos = 0;
+    while (p < e) {
+        const auto kind = R(p).kind;
+        if (IsComparisonKind(kind)) {
+            filter_op = kind;
+            filter_pos = p + 1;
+            p += 1;
+        } else if (kind == K::TargetVariable) {
+            const std::int32_t code = RoundToLong(R(p).value);
+            if (filter_op == 0) {
+                ApplyToTarget(code, p, v);
+            } else {
+                const std::int32_t saved = AutoBetErrorCode;
+                AssignVariable(p);
+                if (CompareValues(R(p), filter_op, R(filter_pos))) {
+                    R(p) = {K::TargetVariable, static_cast<double>(code)};
+                    ApplyToTarget(code, p, v);
+                } else if (AutoBetErrorCode == 0) {
+                    AutoBetErrorCode = saved;
+                }
+            }
+        } else if (IsValueKind(kind)) {
+            const std::int32_t code = RoundToLong(R(p).value);
+            if (filter_op == 0 || CompareValues(R(p), filter_op, R(filter_pos)))
+                ApplyToTarget(code, p, v);
+        }
+        p += 1;
+    }
+}
+
+}  // namespace marlowen

@@ -1,0 +1,415 @@
+// The run loop: walks the joined program once, one statement at a time, reducing each
+// statement in StatementBuffer and carrying out its control flow, assignments and bet
+// actions.
+#include "autobet/runtime/run_all.h"
+
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <thread>
+
+#include "autobet/compiler/code.h"
+#include "autobet/compiler/compile.h"
+#include "autobet/editor/state.h"
+#include "autobet/runtime/interp.h"
+#include "autobet/runtime/runtime_calls.h"
+#include "autobet/runtime/state.h"
+#include "base/errors.h"
+#include "bets/working.h"
+#include "dice/state.h"
+#include "game/events_log.h"
+#include "game/state.h"
+#include "game/window_calls.h"
+#include "platform/clock.h"
+#include "table/draw/bet_drawing.h"
+#include "table/window/table_state.h"
+#include "ui/message.h"
+
+namespace marlowen {
+
+namespace K = AutoBetTokenKind;
+
+namespace {
+
+constexpr char kCR = '\r';
+
+struct RunStop {};  // thrown to leave the run from inside a step wait
+
+bool in_condition = false;
+bool condition_met = false;
+
+AutoBetInstruction& R(std::int32_t i) {
+    return StatementBuffer[static_cast<std::size_t>(i)];
+}
+
+bool StepsWanted() {
+    return !HyperDrive && ShowSteps;
+}
+
+void Step(const std::string& text) {
+    if (!StepsWanted()) return;
+    MsgText = text;
+    ShowStep();
+}
+
+// A jump target must lie inside the program; a damaged one ends the run.
+std::int32_t CheckedPosition(double value) {
+    const std::int32_t p = RoundToLong(value);
+    if (p < 1 || p >= static_cast<std::int32_t>(AutoBetProgram.size()))
+        throw std::out_of_range("jump position " + std::to_string(p) + " outside the program");
+    return p;
+}
+
+void LogSilentError() {
+    if (!EventsLogOn) return;
+    std::string line = "    Auto-bet error, seat " + std::to_string(RunningScriptSeat);
+    std::int32_t line_no = 0;
+    for (std::int32_t i = ProgramCounter - 1; i >= 1; --i) {
+        const auto kind = AutoBetProgram[static_cast<std::size_t>(i)].kind;
+        if (IsBoundary(kind)) {
+            line_no = kind - K::EndOfStatement;
+            break;
+        }
+    }
+    line += ", line " + std::to_string(line_no) + ": ";
+    std::string text = AutoBetErrorMessage(AutoBetErrorCode);
+    if (text.empty()) text = "error " + std::to_string(AutoBetErrorCode);
+    for (char& c : text)
+        if (c == '\r' || c == '\n') c = ' ';
+    const std::string kept = LastError;  // the log's own failure must not hide the run's
+    AppendEventsLog(line + text);
+    LastError = kept;
+}
+
+void ExecuteStatement();
+
+}  // namespace
+
+void ReportRunError() {
+    if (StepsWanted()) {
+        if (in_condition) {
+            condition_met = false;
+            MsgText =
+                std::string("Unable to evaluate.") + kCR + AutoBetErrorMessage(AutoBetErrorCode);
+        } else {
+            MsgText = std::string("No action taken.") + kCR + AutoBetErrorMessage(AutoBetErrorCode);
+        }
+        ShowStep();
+    } else {
+        LogSilentError();
+    }
+}
+
+void ShowStep() {
+    if (!AutoBetWindowOpen) return;
+    if (EditorSeat != RunningScriptSeat) return;
+    const auto n = static_cast<std::int32_t>(AutoBetProgram.size());
+    std::int32_t i = ProgramCounter;
+    while (i < n && !IsBoundary(AutoBetProgram[static_cast<std::size_t>(i)].kind)) ++i;
+    if (i < n) {
+        SelEndY = AutoBetProgram[static_cast<std::size_t>(i)].kind - K::EndOfStatement;
+        SelEndX = RoundToLong(AutoBetProgram[static_cast<std::size_t>(i)].value);
+    }
+    std::int32_t s = 0;
+    for (i = ProgramCounter - 1; i >= 1; --i) {
+        if (IsBoundary(AutoBetProgram[static_cast<std::size_t>(i)].kind)) {
+            SelStartY = AutoBetProgram[static_cast<std::size_t>(i)].kind - K::EndOfStatement;
+            SelStartX = RoundToLong(AutoBetProgram[static_cast<std::size_t>(i)].value);
+            s = i;
+            break;
+        }
+    }
+    const auto count = static_cast<std::int32_t>(EditLines.size()) - 1;  // lines from 1
+    auto line = [&](std::int32_t y) -> const std::string& {
+        static const std::string empty;
+        return (y >= 1 && y <= count) ? EditLines[static_cast<std::size_t>(y)] : empty;
+    };
+    while (SelStartX < static_cast<std::int32_t>(line(SelStartY).size()) &&
+           line(SelStartY)[static_cast<std::size_t>(SelStartX)] == ' ')
+        ++SelStartX;
+    if (SelEndY == 0) {
+        SelEndY = SelStartY;
+    } else if (SelEndY > count) {
+        SelEndY = count;
+        SelEndX = static_cast<std::int32_t>(line(SelEndY).size());
+    }
+    for (int guard = 0; guard < 100000; ++guard) {
+        if (SelEndX <= 0) {
+            if (SelEndY > SelStartY) {
+                const auto first =
+                    s + 1 < n ? AutoBetProgram[static_cast<std::size_t>(s + 1)].kind : 0;
+                SelEndY = IsStatementKind(first) ? SelStartY : SelEndY - 1;
+                SelEndX = static_cast<std::int32_t>(line(SelEndY).size());
+                continue;
+            }
+            break;
+        }
+        const std::string& text = line(SelEndY);
+        if (SelEndX > static_cast<std::int32_t>(text.size())) break;
+        const char c = text[static_cast<std::size_t>(SelEndX - 1)];
+        if (c == ' ' || c == ':')
+            --SelEndX;
+        else
+            break;
+    }
+    Windows().ShowStepInEditor();
+    const std::string caption = RunningScriptSeat >= 1
+                                    ? "Auto-Bet Steps (" + PlayerName[RunningScriptSeat] + ")"
+                                    : std::string("Auto-Bet Steps");
+    StepWaiting = true;
+    Windows().ShowStepsWindow(caption, MsgText);
+    RedrawTable();
+    while (true) {
+        DoEvents();
+        if (!AutoBetRunning) throw RunStop{};
+        if (!StepWaiting) break;
+        // An unfilled steps window cannot answer: go on rather than wait for ever.
+        if (!Windows().ShowStepsWindow.Filled()) {
+            StepWaiting = false;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+namespace {
+
+void ExecuteExpression() {
+    // Brackets, innermost first.
+    std::int32_t i = 1;
+    GroupStart = 0;
+    GroupEnd = 0;
+    while (i <= StatementLength) {
+        if (R(i).kind == K::OpenBracket) GroupStart = i;
+        if (R(i).kind == K::CloseBracket) GroupEnd = i;
+        if (GroupEnd > GroupStart) {
+            ReduceGroup();
+            if (AutoBetErrorCode != 0) {
+                ReportRunError();
+                return;
+            }
+            for (std::int32_t j = GroupStart; j <= GroupEnd - 2; ++j) R(j) = R(j + 1);
+            for (std::int32_t j = GroupEnd - 1; j <= StatementLength - 2; ++j) R(j) = R(j + 2);
+            StatementLength -= 2;
+            GroupStart = GroupEnd = 0;
+            i = 1;
+        } else {
+            ++i;
+        }
+    }
+    GroupStart = 0;
+    GroupEnd = StatementLength + 1;
+    ReduceGroup();
+    if (AutoBetErrorCode != 0) {
+        ReportRunError();
+        return;
+    }
+    if (in_condition) {
+        bool truth;
+        if (R(1).kind == K::Number) {
+            truth = R(1).value != 0;
+        } else {
+            std::string t = ValueToString(R(1));
+            AutoBetErrorCode = 0;
+            const auto a = t.find_first_not_of(' ');
+            truth = a != std::string::npos;
+        }
+        if (truth) condition_met = true;
+        Step(truth ? "Condition is true." : "Condition is false.");
+        return;
+    }
+    ExecuteAssignmentOrAction();
+    if (AutoBetErrorCode != 0) {
+        ReportRunError();
+        return;
+    }
+    Step(ScriptRestartPending ? "The table has been reset and the script will now start over."
+                              : "Action taken.");
+    if (ScriptRestartPending) {
+        ProgramCounter = 0;
+        ScriptRestartPending = false;
+    }
+}
+
+void ExecuteStatement() {
+    AutoBetErrorCode = 0;
+    if (!AutoBetRunning) throw RunStop{};
+    const auto kind = R(1).kind;
+    switch (kind) {
+        case K::If:
+            in_condition = true;
+            condition_met = false;
+            Step("Beginning of condition block.");
+            return;
+        case K::Then:
+            in_condition = false;
+            if (condition_met) {
+                Step(std::string("End of condition block and beginning of action block.") + kCR +
+                     "Conditions were true, so next action block will be performed.");
+                return;
+            }
+            Step(std::string("End of condition block and beginning of action block.") + kCR +
+                 "Conditions were false, so next action block will be skipped.");
+            ProgramCounter = CheckedPosition(R(1).value);
+            switch (AutoBetProgram[static_cast<std::size_t>(ProgramCounter)].kind) {
+                case K::Else:
+                    Step("Beginning of last action block.");
+                    break;
+                case K::ElseIf:
+                    in_condition = true;
+                    Step("Beginning of condition block.");
+                    break;
+                case K::EndIf:
+                    Step("End of If/Then structure.");
+                    break;
+                default:
+                    break;
+            }
+            return;
+        case K::Else:
+        case K::ElseIf:
+            Step("End of action block.");
+            ProgramCounter = CheckedPosition(R(1).value);
+            Step("End of If/Then structure.");
+            return;
+        case K::EndIf:
+            Step("End of If/Then structure.");
+            return;
+        case K::GoTo:
+            Step("A jump will be made to the designated label.");
+            if (StatementLength < 2) throw std::out_of_range("GOTO without a target");
+            ProgramCounter = CheckedPosition(R(2).value);
+            Step("Label.");
+            return;
+        case K::Do:
+            Step("Beginning of DO/LOOP structure.");
+            return;
+        case K::Loop:
+            Step(std::string("End of DO/LOOP structure.") + kCR +
+                 "A jump will be made back to the associated DO statement.");
+            ProgramCounter = CheckedPosition(R(1).value);
+            return;
+        case K::ExitDo:
+            Step("Exit from DO/LOOP structure.");
+            ProgramCounter = CheckedPosition(R(1).value);
+            return;
+        case K::GoSub: {
+            Step("A jump will be made to the designated subroutine.");
+            if (StatementLength < 2) throw std::out_of_range("GOSUB without a target");
+            const std::int32_t target = CheckedPosition(R(2).value);
+            if (GosubStack.empty()) GosubStack.assign(21, 0);
+            const std::int32_t depth = GosubStack[0] + 1;
+            if (depth >= static_cast<std::int32_t>(GosubStack.size()))
+                GosubStack.resize(GosubStack.size() + 20, 0);
+            GosubStack[0] = depth;
+            GosubStack[static_cast<std::size_t>(depth)] = ProgramCounter;
+            ProgramCounter = target;
+            Step("Label.");
+            return;
+        }
+        case K::Return: {
+            if (GosubStack.empty() || GosubStack[0] < 1) return;
+            Step("Return to place where subroutine was initiated.");
+            const std::int32_t depth = GosubStack[0];
+            ProgramCounter = CheckedPosition(GosubStack[static_cast<std::size_t>(depth)]);
+            GosubStack[0] = depth - 1;
+            return;
+        }
+        case K::Label:
+            Step("Label.");
+            return;
+        case K::ScriptStart: {
+            RunningScriptSeat = RoundToLong(R(1).value);
+            if (RunningScriptSeat <= 0 || RunningScriptSeat >= kSeats) {
+                RunningScriptSeat = CurrentPlayer;
+            } else if (ShowSteps && AutoBetWindowOpen && EditorSeat != RunningScriptSeat) {
+                Windows().SelectEditorSeat(RunningScriptSeat);
+            }
+            return;
+        }
+        default:
+            ExecuteExpression();
+            return;
+    }
+}
+
+bool run_in_progress = false;
+
+}  // namespace
+
+bool AutoBetRunInProgress() {
+    return run_in_progress;
+}
+
+void RunAllAutoBets() {
+    // A hot button, a key and a roll can all reach here: one run at a time, and none
+    // while the compiler has the program in hand.
+    if (run_in_progress || CompileInProgress()) return;
+    if (AutoBetProgram.size() < 2) return;
+    run_in_progress = true;
+    if (GosubStack.empty()) GosubStack.assign(21, 0);
+    GosubStack[0] = 0;
+    AutoBetRunning = true;
+    if (!HyperDrive) ShowTableBanner(HotKeyRunning ? "Hot-Key" : "Auto-Betting");
+    PaceTimer = Timer();
+    MsgResult = 1;
+    const std::size_t string_count = ProgramStrings.size();
+    ProgramCounter = 1;
+    in_condition = condition_met = false;
+    if (StatementBuffer.size() < 201) StatementBuffer.resize(201);
+    const auto end = static_cast<std::int32_t>(AutoBetProgram.size()) - 1;
+    try {
+        while (true) {
+            StatementLength = 0;
+            while (ProgramCounter <= end &&
+                   !IsBoundary(AutoBetProgram[static_cast<std::size_t>(ProgramCounter)].kind)) {
+                ++StatementLength;
+                if (StatementLength >= static_cast<std::int32_t>(StatementBuffer.size()))
+                    StatementBuffer.resize(StatementBuffer.size() + 200);
+                R(StatementLength) = AutoBetProgram[static_cast<std::size_t>(ProgramCounter)];
+                ++ProgramCounter;
+            }
+            if (StatementLength > 0) ExecuteStatement();
+            // Between statements the window can act: the user's stop reaches the run
+            // here, also in a script that loops without end.
+            DoEvents();
+            if (!AutoBetRunning) break;
+            if (ProgramCounter >= end) break;
+            ++ProgramCounter;
+        }
+    } catch (const RunStop&) {
+    } catch (const std::exception& e) {
+        LastError = std::string(e.what()) + ", Error #10000" + kCR + " occurred at: RunAutoBet";
+        AutoBetErrorCode = 10000;
+        ReportRunError();
+    }
+    ProgramStrings.resize(string_count);
+    if (!HyperDrive) {
+        if (ShowSteps) {
+            if (AutoBetRunning) {
+                SelStartY = static_cast<std::int32_t>(EditLines.size()) - 1;
+                SelEndY = SelStartY;
+                SelStartX = SelStartY >= 0
+                                ? static_cast<std::int32_t>(
+                                      EditLines[static_cast<std::size_t>(SelEndY)].size())
+                                : 0;
+                SelEndX = SelStartX;
+            }
+            Windows().UnloadStepsWindow();
+        }
+        // The banner stays at least 0.3 s; the window keeps working meanwhile.
+        while (true) {
+            const double now = Timer();
+            if (now - PaceTimer >= 0.3 || static_cast<float>(now) < static_cast<float>(PaceTimer))
+                break;
+            DoEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    AutoBetErrorCode = 0;
+    AutoBetRunning = false;
+    run_in_progress = false;
+    RedrawTable();
+}
+
+}  // namespace marlowen

@@ -1,0 +1,59 @@
+#include "game/model.h"
+
+#include "autobet/editor/state.h"
+#include "autobet/runtime/state.h"
+#include "autoplay/state.h"
+#include "betposs/selection.h"
+#include "betposs/state.h"
+#include "bets/settle_dialog.h"
+#include "bets/state.h"
+#include "config/pages/state.h"
+#include "dice/state.h"
+#include "files/state.h"
+#include "game/events_log.h"
+#include "game/state.h"
+#include "odds/state.h"
+#include "online/state.h"
+#include "rollfiles/state.h"
+#include "stats/bankroll/state.h"
+#include "stats/bets/state.h"
+#include "stats/logs/sessions_log.h"
+#include "stats/rolls/state.h"
+#include "stats/summary/state.h"
+#include "table/draw/state.h"
+#include "table/geometry/state.h"
+#include "table/sprites/state.h"
+#include "table/window/table_state.h"
+#include "ui/message.h"
+
+namespace marlowen {
+
+void ResetGameModel() {
+    ResetGameState();
+    ResetBetsState();
+    SettleDialog = SettleDialogModel{};
+    ResetDiceState();
+    ResetAutoPlayState();
+    ResetOddsState();
+    ResetAutoBetRuntimeState();
+    ResetRollStatsState();
+    ResetSummaryStatsState();
+    ResetBetStatsState();
+    ResetBankrollStatsState();
+    ResetSessionsLogState();
+    ResetEventsLogState();
+    ResetMessageState();
+    ResetFilesState();
+    ResetRollFilesState();
+    ResetOnlineState();
+    ResetBetPossState();
+    ResetBetPossSelection();
+    ResetGeometryState();
+    ResetTableDrawState();
+    ResetSpritesState();
+    ResetTableWindowState();
+    ResetAutoBetEditorState();
+    ResetConfigPagesState();
+}
+
+}  // namespace marlowen

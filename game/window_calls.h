@@ -1,0 +1,176 @@
+#pragma once
+// The one way from the engine to the windows. Every call the engine makes of a window,
+// of the drawing, of the message loop or of the desktop is a member of WindowCalls; the
+// program fills them at start-up with InstallWindowCalls (app/), tests install their
+// own. An unfilled call does nothing (or gives its default answer), so the engine runs
+// headless at full speed with no window attached.
+//
+// The engine's own procedures of the same names (RedrawTable, ShowStatusBox, ...,
+// declared in their subsystems' headers) are defined once in game/window_calls.cpp and
+// forward here, so callers name the procedure and never the window.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace marlowen {
+
+namespace platform {
+class MessagePresenter;
+class SoundPlayer;
+}  // namespace platform
+
+// A call with a default: the window's function when one is installed, else the
+// fallback (a plain function), else nothing and a zero answer.
+template <class Sig>
+class WindowCall;
+template <class R, class... A>
+class WindowCall<R(A...)> {
+  public:
+    using Fallback = R (*)(A...);
+    WindowCall(Fallback fallback = nullptr) : fallback_(fallback) {}  // NOLINT: implicit
+    template <class F>
+    requires(!std::is_same_v<std::decay_t<F>, WindowCall>) WindowCall& operator=(F&& f) {
+        fn_ = std::forward<F>(f);
+        return *this;
+    }
+    R operator()(A... args) const {
+        if (fn_) return fn_(std::forward<A>(args)...);
+        if (fallback_) return fallback_(std::forward<A>(args)...);
+        if constexpr (!std::is_void_v<R>) return R{};
+    }
+    // True when a window's function is installed (the fallback does not count).
+    bool Filled() const { return static_cast<bool>(fn_); }
+
+  private:
+    std::function<R(A...)> fn_;
+    Fallback fallback_;
+};
+
+// What an unfilled call does when doing nothing is not enough.
+namespace window_defaults {
+std::string ProgramFolder();                      // "."
+void QuerySaveAutoBets(std::int32_t seat);        // MsgResult is OK: nothing to save
+std::int32_t HotButtonBackColor(std::int32_t k);  // -1: no button
+}  // namespace window_defaults
+
+// Every window call: X(name, signature, fallback). The list is the contract between the
+// engine and the windows; tests walk it (ForEachWindowCall).
+// clang-format off
+#define MARLOWEN_WINDOW_CALLS(X)                                                              \
+    /* Start-up: the program folder, the table font, the screen, the first windows. */        \
+    X(ProgramFolder, std::string(), window_defaults::ProgramFolder)                           \
+    /* Adds a font file for this process only; gives the family it registered, "" none. */   \
+    X(AddPrivateFont, std::string(const std::string& path), nullptr)                          \
+    /* The screen's twips per pixel, across and down (left as they are when unfilled). */    \
+    X(ScreenTwips, void(std::int32_t& x, std::int32_t& y), nullptr)                           \
+    X(ShowTableWindow, void(), nullptr)               /* not modal, no owner */               \
+    X(ShowAboutBox, void(), nullptr)                  /* modal: returns when closed */        \
+    /* The message loop and the desktop. */                                                   \
+    X(DoEvents, void(), nullptr)                      /* lets pending window events run */    \
+    X(OpenUrl, void(const std::string& link), nullptr) /* a checked web link */              \
+    /* The window registry: every open window's set-up again, or every window unloaded. */   \
+    X(ReloadWindows, void(), nullptr)                                                         \
+    X(UnloadAllWindows, void(), nullptr)                                                      \
+    X(ExchangeSeatsInOpenWindows, void(std::int32_t a, std::int32_t b), nullptr)              \
+    X(RefillOpenHandWindows, void(), nullptr)                                                 \
+    X(ResetOpenBankrollGraphs, void(bool center_graph), nullptr)                                   \
+    X(RefreshEventsLogWindow, void(), nullptr)                                                \
+    X(ConfigureWindowIsActive, bool(), nullptr)                                               \
+    /* The printer: the default printer's printable height in twips, none without one. */    \
+    X(PrinterPageHeight, std::optional<double>(), nullptr)                                    \
+    /* The table window. */                                                                   \
+    X(TableWindowOwner, void*(), nullptr)             /* owner for ShowMessage, opaque */     \
+    X(TableWindowWidth, std::int32_t(), nullptr)      /* twips */                             \
+    X(TableWindowTop, std::int32_t(), nullptr)        /* twips */                             \
+    X(TableWindowMinimised, bool(), nullptr)                                                  \
+    X(SetTableWindowCaption, void(const std::string& caption), nullptr)                       \
+    X(CheckAutoSize, void(), nullptr)                                                         \
+    X(CenterOnlineStatus, void(), nullptr)                                                    \
+    X(RefreshTablePicture, void(), nullptr)                                                   \
+    X(QuerySaveAutoBets, void(std::int32_t seat), window_defaults::QuerySaveAutoBets)         \
+    X(ShowStatusBox, void(std::int32_t seat, bool visible), nullptr)                          \
+    X(BringStatusBoxToFront, void(std::int32_t seat), nullptr)                                \
+    X(PlaceStatusBoxAt, void(std::int32_t seat, std::int32_t where_seat), nullptr)            \
+    X(MoveStatusBox, void(std::int32_t seat, double left, double top), nullptr)               \
+    X(HideEnterBetBoxes, void(), nullptr)                                                     \
+    X(PositionBetEntryBox, void(), nullptr)                                                   \
+    X(EnableCheckRingTimer, void(bool on), nullptr)                                           \
+    X(ShowAllBetResults, void(), nullptr)                                                     \
+    X(ShowAllCheckStacks, void(), nullptr)                                                    \
+    X(ShowBareTable, void(), nullptr)                                                         \
+    X(ShowTableBanner, void(const std::string& text), nullptr)                                \
+    X(ShowHotButtons, void(), nullptr)                                                        \
+    X(HotButtonBackColor, std::int32_t(std::int32_t k), window_defaults::HotButtonBackColor)  \
+    X(HotButtonRecord, std::int32_t(std::int32_t k), nullptr)                                 \
+    X(SetHotButtonColors, void(std::int32_t k, std::int32_t back, std::int32_t fore), nullptr)\
+    /* The table drawing. */                                                                  \
+    X(RedrawTable, void(), nullptr)                                                           \
+    X(DrawTable, void(), nullptr)                                                             \
+    X(DrawCheckAt, void(std::int32_t x, std::int32_t y, std::int32_t chip,                    \
+                        std::int32_t style), nullptr)                                         \
+    X(DrawBetMarkers, void(), nullptr)                                                        \
+    X(DrawLammer, void(std::int32_t seat, std::int32_t k), nullptr)                           \
+    X(DrawPlayerStatus, void(), nullptr)                                                      \
+    X(PlaceShooterMarker, void(), nullptr)                                                    \
+    X(ShowRecorderIcon, void(), nullptr)                                                      \
+    /* The dice window. */                                                                    \
+    X(DiceAnimation, void(), nullptr)                                                         \
+    X(LayoutDiceWindow, void(std::int32_t a, std::int32_t b), nullptr)                        \
+    /* The statistics, bankroll and rolls windows. */                                         \
+    X(RefreshStatisticsWindows, void(), nullptr)                                              \
+    X(PaintRollsWindow, void(), nullptr)                                                      \
+    X(PaintRollsStrip, void(), nullptr)                                                       \
+    X(AutoPrintBankrollGraphs, void(), nullptr)                                               \
+    X(EndAutoPrint, void(), nullptr)                                                          \
+    X(SetBankrollHyperDriveCaptions, void(const std::string& caption), nullptr)               \
+    X(SetSessionsWindowCaption, void(const std::string& caption), nullptr)                    \
+    /* The dice roll files and roll-your-own windows. */                                      \
+    X(DiceRollFilesCloseCommand, void(), nullptr)                                             \
+    X(DiceRollFilesRecolour, void(), nullptr)                                                 \
+    X(ReloadDiceRollFilesWindow, void(), nullptr)                                             \
+    X(ScrollDiceRollFilesWindow, void(), nullptr)                                             \
+    X(HidePopupRollButton, void(), nullptr)                                                   \
+    X(ShowRollFilePosition, void(std::int32_t a, std::int32_t b, std::int32_t c), nullptr)   \
+    X(DrawRYONButtons, void(), nullptr)                                                       \
+    X(SetRYONHyperDriveCaption, void(const std::string& caption), nullptr)                    \
+    X(SetRYONLockoutCaption, void(const std::string& caption), nullptr)                       \
+    /* The script editor and the hot-keys window. */                                          \
+    X(SetAutoBetEditorCaption, void(const std::string& caption), nullptr)                     \
+    /* The script run's steps: the editor shows the selected statement, switches seat; the */ \
+    /* steps window shows a step's text with its caption, and is unloaded at the run's end. */ \
+    X(ShowStepInEditor, void(), nullptr)                                                      \
+    X(SelectEditorSeat, void(std::int32_t seat), nullptr)                                     \
+    X(ShowStepsWindow, void(const std::string& caption, const std::string& text), nullptr)    \
+    X(UnloadStepsWindow, void(), nullptr)                                                     \
+    X(ReloadHotKeysWindow, void(), nullptr)                                                   \
+    X(SetHotKeyButtonColor, void(std::int32_t k, std::int32_t color), nullptr)                \
+    /* The online window. */                                                                  \
+    X(PaintOnlineChat, void(), nullptr)                                                       \
+    X(ShowOnlineBetStatus, void(), nullptr)                                                   \
+    X(SetOnlineJoinCaption, void(const std::string& caption), nullptr)
+// clang-format on
+
+struct WindowCalls {
+#define MARLOWEN_WINDOW_CALL_MEMBER(name, sig, fallback) WindowCall<sig> name{fallback};
+    MARLOWEN_WINDOW_CALLS(MARLOWEN_WINDOW_CALL_MEMBER)
+#undef MARLOWEN_WINDOW_CALL_MEMBER
+    // The message box and sound of the platform layer; nullptr keeps the headless ones.
+    platform::MessagePresenter* presenter = nullptr;
+    platform::SoundPlayer* sound = nullptr;
+};
+
+// The calls in force. Tests may fill single members; the program installs all at once.
+WindowCalls& Windows();
+// Puts `calls` in force (and its presenter and sound, when given, in the platform layer).
+void InstallWindowCalls(WindowCalls calls);
+// Walks every call of the list with its name and whether a window's function fills it.
+void ForEachWindowCall(const WindowCalls& calls,
+                       const std::function<void(const char* name, bool filled)>& visit);
+
+// Lets pending window events run, so the user can stop a run.
+void DoEvents();
+
+}  // namespace marlowen

@@ -1,2 +1,0 @@
-// Nothing stands in for the bets subsystem any more: its procedures live in bets/,
-// autoplay/ and odds/.

@@ -1,0 +1,127 @@
+#include "stats/summary/scope_tables.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+#include <iterator>
+#include <type_traits>
+
+#include "base/constants.h"
+#include "game/state.h"
+#include "stats/bets/state.h"
+#include "stats/rolls/state.h"
+#include "stats/summary/state.h"
+
+namespace marlowen {
+namespace {
+
+// The cells [first_outer..last_outer][first_inner..last_inner] of every scope's row of
+// `kTable`, a row being a number, a list or a grid. The bounds are constants, so each
+// span is a fixed-size move (the end of a hand runs these for every seat).
+template <auto& kTable, int kFirstOuter, int kLastOuter, int kFirstInner, int kLastInner>
+struct Cells {
+    using Row = std::remove_reference_t<decltype(kTable[0])>;
+    using Element = std::remove_all_extents_t<Row>;
+    static_assert(std::is_trivially_copyable_v<Element>);
+    static constexpr int kInner = std::rank_v<Row> == 2   ? int(std::extent_v<Row, 1>)
+                                  : std::rank_v<Row> == 1 ? int(std::extent_v<Row, 0>)
+                                                          : 1;
+    static constexpr int kCount = kLastInner - kFirstInner + 1;
+    static constexpr std::size_t kBytes = sizeof(Element) * std::size_t(kCount);
+
+    static Element* At(int scope, int outer) {
+        return reinterpret_cast<Element*>(&kTable[scope]) + outer * kInner + kFirstInner;
+    }
+    static void Copy(int from, int to) {
+        for (int o = kFirstOuter; o <= kLastOuter; ++o) std::memcpy(At(to, o), At(from, o), kBytes);
+    }
+    static void Zero(int scope) {
+        for (int o = kFirstOuter; o <= kLastOuter; ++o)
+            std::memset(static_cast<void*>(At(scope, o)), 0, kBytes);  // zero is all zero bytes
+    }
+    static void Swap(int a, int b) {
+        for (int o = kFirstOuter; o <= kLastOuter; ++o)
+            std::swap_ranges(At(a, o), At(a, o) + kCount, At(b, o));
+    }
+};
+
+template <auto& kTable>
+void RestartFromBankroll(int scope) {
+    kTable[scope] = Bankroll[scope];
+}
+
+// `C` the cells of the figures, `O` the cells a seat owns (exchanged and cleared with it).
+template <typename C, auto& kTable, typename O = C>
+constexpr ScopeTable Table(const char* name, bool bankroll, HandEnd hand_end, HandEndSeats seats) {
+    void (*restart)(int) = nullptr;
+    if constexpr (std::is_same_v<typename C::Row, Money>) restart = &RestartFromBankroll<kTable>;
+    assert(hand_end != HandEnd::kCarry || restart);
+    return {name,    &C::Copy,      &C::Zero, &O::Swap, &O::Zero, restart,
+            &kTable, sizeof kTable, bankroll, hand_end, seats};
+}
+
+// A number per scope, or a list per scope taken whole.
+template <auto& kTable>
+using Whole = Cells<kTable, 0, 0, 0, Cells<kTable, 0, 0, 0, 0>::kInner - 1>;
+
+[[maybe_unused]] bool ValidScope(int scope) {
+    return scope >= 0 && scope < kScopes;
+}
+
+constexpr HandEnd kMove = HandEnd::kMove, kCarry = HandEnd::kCarry, kKeep = HandEnd::kKeep;
+constexpr HandEndSeats kAll = HandEndSeats::kAll, kNamed = HandEndSeats::kNamed,
+                       kHouse = HandEndSeats::kHouseOrNamed;
+
+// clang-format off
+const ScopeTable kTables[] = {
+    Table<Cells<HandsByTotal, 2, 12, 1, 3>, HandsByTotal>("HandsByTotal", false, kMove, kHouse),
+    Table<Whole<HandCount>, HandCount>("HandCount", false, kMove, kHouse),
+    Table<Whole<RollsSeen>, RollsSeen>("RollsSeen", false, kMove, kHouse),
+    Table<Whole<MostRollsInHand>, MostRollsInHand>("MostRollsInHand", false, kKeep, kAll),
+    Table<Whole<MostComeOutRollsInHand>, MostComeOutRollsInHand>("MostComeOutRollsInHand", false, kKeep, kAll),
+    Table<Whole<MostPassesInHand>, MostPassesInHand>("MostPassesInHand", false, kKeep, kAll),
+    Table<Whole<MostMissesInHand>, MostMissesInHand>("MostMissesInHand", false, kKeep, kAll),
+    Table<Whole<BeginBankroll>, BeginBankroll>("BeginBankroll", true, kCarry, kHouse),
+    Table<Whole<Bankroll>, Bankroll>("Bankroll", true, kCarry, kHouse),
+    Table<Whole<HighBankroll>, HighBankroll>("HighBankroll", true, kCarry, kHouse),
+    Table<Whole<LowBankroll>, LowBankroll>("LowBankroll", true, kCarry, kHouse),
+    Table<Cells<BetDecidedStats, 1, kBetKinds, 1, 6>, BetDecidedStats, Cells<BetDecidedStats, 0, kKindSlots - 1, 1, 6>>("BetDecidedStats", false, kMove, kNamed),
+    Table<Cells<BetWonStats, 1, kBetKinds, 1, 6>, BetWonStats, Cells<BetWonStats, 0, kKindSlots - 1, 1, 6>>("BetWonStats", false, kMove, kNamed),
+    Table<Cells<BetLostStats, 1, kBetKinds, 1, 6>, BetLostStats, Cells<BetLostStats, 0, kKindSlots - 1, 1, 6>>("BetLostStats", false, kMove, kNamed),
+    Table<Whole<RollStats>, RollStats>("RollStats", false, kMove, kAll),
+    Table<Whole<ComeTravelHandle>, ComeTravelHandle>("ComeTravelHandle", false, kMove, kNamed),
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const ScopeTable> ScopeTables() {
+    return kTables;
+}
+
+void CopyScopeTables(int from, int to) {
+    assert(ValidScope(from) && ValidScope(to));
+    for (const ScopeTable& t : kTables) t.copy(from, to);
+}
+
+void ZeroScopeTables(int scope) {
+    assert(ValidScope(scope));
+    for (const ScopeTable& t : kTables)
+        if (!t.bankroll) t.zero(scope);
+}
+
+void ClearScopeTables(int scope) {
+    assert(ValidScope(scope));
+    for (const ScopeTable& t : kTables) t.clear(scope);
+}
+
+void SwapScopeTables(int a, int b) {
+    assert(ValidScope(a) && ValidScope(b));
+    for (const ScopeTable& t : kTables) t.swap(a, b);
+}
+
+void ZeroAllScopeTables() {
+    for (const ScopeTable& t : kTables) std::memset(t.whole, 0, t.whole_bytes);
+}
+
+}  // namespace marlowen

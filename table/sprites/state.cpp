@@ -1,0 +1,38 @@
+#include "table/sprites/state.h"
+
+namespace marlowen {
+
+std::int32_t DiceStyle = 1;
+
+double FormBack1Luminance = 0;
+double FormBack2Luminance = 0;
+std::int32_t FormBack1TextColor = 0;
+std::int32_t FormBack2TextColor = 0;
+std::int32_t FormBack1LinkColor = 0xFF0000;
+std::int32_t FormBack2LinkColor = 0xFF0000;
+std::int32_t FormBackAlertColor[2] = {0, 0};
+
+std::int32_t SpotlightLevel = 1;
+std::int32_t SpotlightSize = 0;
+
+std::int32_t Puck1X = 0;
+std::int32_t Puck1Y = 0;
+std::int32_t Puck2X = 0;
+std::int32_t Puck2Y = 0;
+
+std::int32_t BetDrawOrder[kSeats][kBetSlots];
+
+void ResetSpritesState() {
+    DiceStyle = 1;
+    FormBack1Luminance = FormBack2Luminance = 0;
+    FormBack1TextColor = FormBack2TextColor = 0;
+    FormBack1LinkColor = FormBack2LinkColor = 0xFF0000;
+    FormBackAlertColor[0] = FormBackAlertColor[1] = 0;
+    SpotlightLevel = 1;
+    SpotlightSize = 0;
+    Puck1X = Puck1Y = Puck2X = Puck2Y = 0;
+    for (auto& seat : BetDrawOrder)
+        for (auto& place : seat) place = 0;
+}
+
+}  // namespace marlowen

@@ -1,0 +1,32 @@
+#include "table/window/table_state.h"
+
+namespace marlowen {
+
+std::int32_t ChipSelection = 1;
+std::int32_t TableClickMode = 0;
+Money DraggedBetAmount;
+bool DisplayBetAmounts = false;
+BetEntryBox TableEntryBox;
+
+std::int32_t InfoTipLevel = 1;
+std::int32_t MoveWindowLeft = 90;
+std::int32_t MoveWindowTop = 810;
+std::int32_t CenterBetOrder[2][7] = {{0, 1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4, 5, 6}};
+
+std::int32_t LastHotButton = 0;
+
+void ResetTableWindowState() {
+    ChipSelection = 1;
+    TableClickMode = 0;
+    DraggedBetAmount = Money();
+    DisplayBetAmounts = false;
+    TableEntryBox = BetEntryBox{};
+    InfoTipLevel = 1;
+    MoveWindowLeft = 90;
+    MoveWindowTop = 810;
+    for (auto& order : CenterBetOrder)
+        for (std::int32_t i = 0; i < 7; ++i) order[i] = i;
+    LastHotButton = 0;
+}
+
+}  // namespace marlowen

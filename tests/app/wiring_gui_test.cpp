@@ -1,0 +1,123 @@
+// The program's own wiring, as start-up installs it: every window call the engine makes
+// is either answered by a window of the program or left empty on purpose (listed here
+// with the reason). A call added to the list, or a window that starts answering one,
+// must be entered here too.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <map>
+#include <set>
+#include <string>
+
+#include "app/program_windows.h"
+#include "game/shutdown.h"
+#include "game/state.h"
+#include "game/window_calls.h"
+#include "platform/message_presenter.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/sound.h"
+#include "support/test_support.h"
+#include "table/window/frmCrapTable.h"
+#include "ui/forms_qt.h"
+
+namespace marlowen {
+namespace {
+
+class ProgramWiring : public ::testing::Test {
+  protected:
+    void SetUp() override { InstallProgramWindows(); }
+    void TearDown() override {
+        InstallWindowCalls({});
+        platform::SetMessagePresenter(&testing::Boxes());
+        platform::SetSoundPlayer(nullptr);
+        Closing = false;
+    }
+};
+
+TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
+    // What no window of the program answers yet: the table drawing, the statistics,
+    // rolls, bankroll, dice, dice roll files, editor, hot-keys, configuration and online
+    // windows are still to come; until then the engine goes on as if they were closed.
+    const std::string kNotYet = "its window is not built yet";
+    // clang-format off
+    const std::map<std::string, std::string> empty = {
+        {"ExchangeSeatsInOpenWindows", kNotYet}, {"RefillOpenHandWindows", kNotYet},
+        {"ResetOpenBankrollGraphs", kNotYet},    {"RefreshEventsLogWindow", kNotYet},
+        {"ConfigureWindowIsActive", kNotYet},
+        // The table window has no menus of its own or hot buttons yet; the message box
+        // keeps no owner until the table window's own texts and placement are in.
+        {"TableWindowOwner", kNotYet},      {"TableWindowMinimised", kNotYet},
+        {"SetTableWindowCaption", kNotYet}, {"CheckAutoSize", "no Auto-size item yet"},
+        {"CenterOnlineStatus", "the online status box has no place on the table yet"},
+        {"QuerySaveAutoBets", kNotYet},     {"PlaceStatusBoxAt", kNotYet},
+        {"HideEnterBetBoxes", kNotYet},
+        {"ShowAllBetResults", kNotYet},     {"ShowAllCheckStacks", kNotYet},
+        {"ShowHotButtons", kNotYet},        {"HotButtonBackColor", kNotYet},
+        {"HotButtonRecord", kNotYet},       {"SetHotButtonColors", kNotYet},
+        {"PlaceShooterMarker", kNotYet},
+        {"ShowRecorderIcon", kNotYet},      {"DiceAnimation", kNotYet},
+        {"LayoutDiceWindow", kNotYet},      {"RefreshStatisticsWindows", kNotYet},
+        {"PaintRollsWindow", kNotYet},      {"PaintRollsStrip", kNotYet},
+        {"AutoPrintBankrollGraphs", kNotYet}, {"EndAutoPrint", kNotYet},
+        {"SetBankrollHyperDriveCaptions", kNotYet}, {"SetSessionsWindowCaption", kNotYet},
+        {"DiceRollFilesCloseCommand", kNotYet}, {"DiceRollFilesRecolour", kNotYet},
+        {"ReloadDiceRollFilesWindow", kNotYet}, {"ScrollDiceRollFilesWindow", kNotYet},
+        {"HidePopupRollButton", kNotYet},   {"ShowRollFilePosition", kNotYet},
+        {"DrawRYONButtons", kNotYet},       {"SetRYONHyperDriveCaption", kNotYet},
+        {"SetRYONLockoutCaption", kNotYet}, {"SetAutoBetEditorCaption", kNotYet}, {"ShowStepInEditor", kNotYet},
+        {"SelectEditorSeat", kNotYet}, {"ShowStepsWindow", kNotYet}, {"UnloadStepsWindow", kNotYet},
+        {"ReloadHotKeysWindow", kNotYet},   {"SetHotKeyButtonColor", kNotYet},
+        {"PaintOnlineChat", kNotYet},       {"SetOnlineJoinCaption", kNotYet},
+    };
+    // What the program's windows answer today.
+    const std::set<std::string> filled = {
+        "ProgramFolder", "AddPrivateFont", "ScreenTwips", "ShowTableWindow", "ShowAboutBox",
+        "DoEvents", "OpenUrl", "ReloadWindows", "UnloadAllWindows", "PrinterPageHeight",
+        "TableWindowWidth", "TableWindowTop", "ShowOnlineBetStatus",
+        // The table drawing and its picture, status boxes, entry box and ring timer.
+        "RefreshTablePicture", "ShowStatusBox", "BringStatusBoxToFront", "MoveStatusBox",
+        "PositionBetEntryBox", "EnableCheckRingTimer", "ShowBareTable", "ShowTableBanner",
+        "RedrawTable", "DrawTable", "DrawCheckAt", "DrawBetMarkers", "DrawLammer",
+        "DrawPlayerStatus",
+    };
+    // clang-format on
+    std::size_t seen = 0;
+    ForEachWindowCall(Windows(), [&](const char* name, bool is_filled) {
+        ++seen;
+        if (filled.count(name))
+            EXPECT_TRUE(is_filled) << name << " is not installed by the program";
+        else if (empty.count(name))
+            EXPECT_FALSE(is_filled) << name << " is installed now: move it to the filled list";
+        else
+            ADD_FAILURE() << name << " is in neither list: decide whether a window answers it";
+    });
+    EXPECT_EQ(seen, filled.size() + empty.size()) << "a listed call is no longer a window call";
+    EXPECT_EQ(platform::CurrentMessagePresenter(), &platform::QtMessagePresenterInstance());
+    EXPECT_EQ(&platform::CurrentSoundPlayer(), platform::MakeQtSoundPlayer());
+}
+
+// The way out after a failed start-up closes the program's real windows.
+TEST_F(ProgramWiring, CloseAllAndUnloadClosesTheOpenWindows) {
+    auto* table = new frmCrapTable;
+    table->setAttribute(Qt::WA_DeleteOnClose);
+    table->show();
+    ASSERT_EQ(OpenForms().size(), 1u);
+    CloseAllAndUnload();
+    QApplication::processEvents();
+    EXPECT_TRUE(OpenForms().empty());
+    EXPECT_EQ(frmCrapTable::Instance(), nullptr);
+}
+
+// The table window's measures reach the engine in twips (the roll strip is placed by
+// them).
+TEST_F(ProgramWiring, TableWindowMeasuresInTwips) {
+    TwipsPerPixelX = TwipsPerPixelY = 15;
+    frmCrapTable table;
+    table.resize(800, 600);
+    table.move(0, 40);
+    EXPECT_GE(Windows().TableWindowWidth(), 800 * 15);
+    EXPECT_EQ(Windows().TableWindowTop(), table.frameGeometry().top() * 15);
+}
+
+}  // namespace
+}  // namespace marlowen

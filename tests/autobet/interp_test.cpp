@@ -1,0 +1,242 @@
+// The run loop over hand-made programs: control flow, the GOSUB stack, OR'ed
+// condition lines, damaged jumps, re-entry, strings dropped after a run; comparisons;
+// reduction passes that need no script values.
+#include "autobet/runtime/interp.h"
+
+#include <gtest/gtest.h>
+
+#include "autobet/compiler/code.h"
+#include "autobet/editor/state.h"
+#include "autobet/runtime/run_all.h"
+#include "autobet/runtime/runtime_calls.h"
+#include "autobet/runtime/state.h"
+#include "base/errors.h"
+#include "dice/state.h"
+#include "game/window_calls.h"
+
+namespace marlowen::testing {
+namespace {
+
+namespace K = AutoBetTokenKind;
+using I = AutoBetInstruction;
+
+constexpr I Num(double v) {
+    return {K::Number, v};
+}
+constexpr I Op(std::int32_t k) {
+    return {k, 0};
+}
+constexpr I End(std::int32_t line) {
+    return {K::EndOfStatement + line, 0};
+}
+
+class Interp : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        HyperDrive = true;  // no banner, no steps, no end pause
+        ShowSteps = false;
+        AutoBetRunning = false;
+        AutoBetErrorCode = 0;
+        ProgramStrings.assign(1, {});
+        GosubStack.assign(21, 0);
+        StatementBuffer.assign(201, {});
+        seen.clear();
+        Windows().DoEvents = [this] {
+            // After each statement: note which statement ran (its end position).
+            seen.push_back(ProgramCounter);
+        };
+    }
+    void TearDown() override {
+        Windows().DoEvents = std::function<void()>();
+        HyperDrive = false;
+    }
+    void Program(std::vector<I> records) {
+        AutoBetProgram = {I{}};
+        AutoBetProgram.insert(AutoBetProgram.end(), records.begin(), records.end());
+    }
+    std::vector<std::int32_t> seen;
+};
+
+TEST(CompareValuesTest, Table) {
+    const std::int32_t S = K::String;
+    ProgramStrings = {{}, {"10 units", 0}, {"abc", 0}, {"abd", 0}, {"ABC", 0}, {"7", 0}, {"12", 0}};
+    struct Case {
+        std::int32_t lk;
+        double lv;
+        std::int32_t op;
+        std::int32_t rk;
+        double rv;
+        std::int32_t want;
+    } cases[] = {
+        {K::Number, 5, 50, K::Number, 5, -1},
+        {K::Number, 5, 52, K::Number, 7, -1},
+        {K::Number, 5, 54, K::Number, 5, -1},
+        {K::Number, 5, 53, K::Number, 5, 0},
+        {K::Number, 10, 50, S, 1, -1},
+        {S, 2, 52, S, 3, -1},
+        {S, 4, 50, S, 2, 0},
+        {K::Number, 0, 70, K::Number, -1, 0},
+        {K::Number, 0, 70, K::Number, 0, -1},
+        {K::Number, 2.5, 71, K::Number, 3, 2},
+        {S, 2, 71, K::Number, 1, 0},
+        {S, 5, 53, S, 6, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CompareValues(c.lk, c.lv, c.op, c.rk, c.rv), c.want)
+            << c.lk << " " << c.lv << " " << c.op << " " << c.rv;
+    EXPECT_EQ(CompareNumbers(S, 5, 53, S, 6), 0);  // 7 > 12 is false as numbers
+    ProgramStrings.assign(1, {});
+}
+
+TEST(ReduceTest, ComparisonsListsNotAndLogicWithoutValues) {
+    // 3 = any (1, 2, 3): the list leaves nothing behind.
+    StatementBuffer = {I{},    Num(3), Op(50), I{K::AnyAll, 2}, Num(1),
+                       Op(75), Num(2), Op(75), Num(3),          I{K::ListEnd, 0}};
+    StatementLength = 9;
+    GroupStart = 0;
+    GroupEnd = 10;
+    AutoBetErrorCode = 0;
+    ReduceGroup();
+    EXPECT_EQ(StatementLength, 1);
+    EXPECT_EQ(StatementBuffer[1].kind, K::Number);
+    // Without the list services the stand-in answers 0; the shape is what counts here.
+    StatementBuffer = {I{}, Op(70), Num(5)};
+    StatementLength = 2;
+    GroupStart = 0;
+    GroupEnd = 3;
+    ReduceGroup();
+    ASSERT_EQ(StatementLength, 1);
+    EXPECT_EQ(StatementBuffer[1].value, -6);  // not 5
+    StatementBuffer = {I{}, Num(5), Op(53), Num(3)};
+    StatementLength = 3;
+    GroupStart = 0;
+    GroupEnd = 4;
+    ReduceGroup();
+    ASSERT_EQ(StatementLength, 1);
+    EXPECT_EQ(StatementBuffer[1].value, -1);
+}
+
+TEST_F(Interp, IfWithTwoConditionLinesIsOredAndFalseThenSkips) {
+    // 1 start, 2 end, 3 IF, 4 end, 5 cond true, 6 end, 7 cond false, 8 end,
+    // 9 THEN->15, 10 end, 11 GOTO-less marker statement, 12 end, 13..14, 15 ENDIF, 16 end
+    Program({I{K::ScriptStart, 1}, End(1), Op(K::If), End(2), Num(0), End(3), Num(-1), End(4),
+             I{K::Then, 13}, End(5), I{K::Label, 0}, End(6), I{K::EndIf, 0}, End(7)});
+    RunAllAutoBets();
+    // The THEN was true (second line true): the label statement ran (end at 12).
+    EXPECT_NE(std::find(seen.begin(), seen.end(), 12), seen.end());
+    // Now both lines false: THEN jumps to the ENDIF and the label is skipped.
+    AutoBetProgram[7] = Num(0);
+    seen.clear();
+    RunAllAutoBets();
+    EXPECT_EQ(std::find(seen.begin(), seen.end(), 12), seen.end());
+    EXPECT_FALSE(AutoBetRunning);
+}
+
+TEST_F(Interp, TwentyFiveNestedGosubsGrowTheStackAndReturnInOrder) {
+    // Main: GOSUB L1, GOTO the end. Level k: label, GOSUB level k + 1 (not the last),
+    // RETURN.
+    std::vector<I> p = {I{K::ScriptStart, 1}, End(1)};
+    auto pos = [&] { return static_cast<double>(p.size() + 1); };  // next record
+    std::vector<std::size_t> gosub_targets, goto_end;
+    p.push_back(Op(K::GoSub));
+    gosub_targets.push_back(p.size());
+    p.push_back(Num(0));
+    p.push_back(End(2));
+    p.push_back(Op(K::GoTo));
+    goto_end.push_back(p.size());
+    p.push_back(Num(0));
+    p.push_back(End(3));
+    for (int k = 1; k <= 25; ++k) {
+        p[gosub_targets.back()].value = pos();
+        p.push_back(I{K::Label, 0});
+        p.push_back(End(4));
+        if (k < 25) {
+            p.push_back(Op(K::GoSub));
+            gosub_targets.push_back(p.size());
+            p.push_back(Num(0));
+            p.push_back(End(5));
+        }
+        p.push_back(Op(K::Return));
+        p.push_back(End(6));
+    }
+    p[goto_end.back()].value = pos();
+    p.push_back(I{K::Label, 0});
+    p.push_back(End(7));
+    Program(p);
+    std::int32_t max_depth = 0;
+    int statements = 0;
+    Windows().DoEvents = [&] {
+        ++statements;
+        max_depth = std::max(max_depth, GosubStack[0]);
+    };
+    RunAllAutoBets();
+    EXPECT_EQ(GosubStack[0], 0);
+    EXPECT_EQ(statements, 1 + 2 + 25 * 3 - 1 + 1);  // start, main two, the levels, end
+    EXPECT_EQ(max_depth, 25);
+    EXPECT_EQ(GosubStack.size(), 41u);
+}
+
+TEST_F(Interp, ReturnWithoutGosubDoesNothing) {
+    Program({I{K::ScriptStart, 1}, End(1), Op(K::Return), End(2), Num(1), End(3)});
+    RunAllAutoBets();
+    EXPECT_EQ(seen, (std::vector<std::int32_t>{2, 4, 6}));
+}
+
+TEST_F(Interp, DamagedJumpEndsTheRunWithAnError) {
+    Program({I{K::ScriptStart, 1}, End(1), Op(K::GoTo), Num(999), End(2), Num(1), End(3)});
+    LastError.clear();
+    RunAllAutoBets();
+    EXPECT_NE(LastError.find("occurred at: RunAutoBet"), std::string::npos);
+    EXPECT_EQ(seen.size(), 1u);  // only the script start ran
+    EXPECT_FALSE(AutoBetRunning);
+}
+
+TEST_F(Interp, EndlessLoopStopsWhenTheUserStops) {
+    // 3 DO, 5 LOOP -> 3
+    Program({I{K::ScriptStart, 1}, End(1), Op(K::Do), End(2), I{K::Loop, 3}, End(3)});
+    int turns = 0;
+    Windows().DoEvents = [&] {
+        if (++turns == 1000) AutoBetRunning = false;
+    };
+    RunAllAutoBets();
+    EXPECT_EQ(turns, 1000);
+    EXPECT_FALSE(AutoBetRunning);
+}
+
+TEST_F(Interp, RefusesToStartInsideARun) {
+    Program({I{K::ScriptStart, 1}, End(1), Num(1), End(2)});
+    int inner = 0;
+    Windows().DoEvents = [&] {
+        if (inner++ == 0) {
+            seen.clear();
+            RunAllAutoBets();  // refused: nothing runs, the outer run goes on
+            EXPECT_TRUE(seen.empty());
+            EXPECT_TRUE(AutoBetRunning);
+        }
+    };
+    RunAllAutoBets();
+    EXPECT_EQ(inner, 2);
+}
+
+TEST_F(Interp, StringsMadeDuringARunAreDropped) {
+    ProgramStrings = {{}, {"a", 0}};
+    Program({I{K::ScriptStart, 1}, End(1), I{K::String, 1}, Op(K::Join), I{K::String, 1}, End(2)});
+    RunAllAutoBets();
+    EXPECT_EQ(ProgramStrings.size(), 2u);
+}
+
+TEST_F(Interp, EndOfRunPauseWaitsWithTheWindowRunning) {
+    HyperDrive = false;
+    Program({I{K::ScriptStart, 1}, End(1)});
+    int turns = 0;
+    Windows().DoEvents = [&] {
+        ++turns;
+        PaceTimer -= 0.6;  // as closing the message box does
+    };
+    RunAllAutoBets();
+    EXPECT_GE(turns, 1);
+    EXPECT_FALSE(AutoBetRunning);
+}
+
+}  // namespace
+}  // namespace marlowen::testing

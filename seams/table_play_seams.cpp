@@ -1,5 +1,5 @@
-// Stand-ins until the hot-keys table, the script store, the compiler and the script
-// editor exist: no hot-key matches and no script file opens.
+// Stand-ins until the hot-keys table, the script store and the script editor exist: no hot-key
+// matches and no script file opens.
 #include "table/window/script_services.h"
 
 namespace marlowen {
@@ -13,12 +13,6 @@ __attribute__((weak)) std::string HotKeyText(std::int32_t) {
 __attribute__((weak)) bool OpenAutoBets(std::int32_t, const std::string&) {
     return false;
 }
-__attribute__((weak)) void CompileAutobets(std::int32_t, std::int32_t& first_line, std::int32_t&,
-                                           std::int32_t&, std::int32_t&) {
-    first_line = 0;
-}
-__attribute__((weak)) void UseCompiledScriptAsProgram() {}
-__attribute__((weak)) void SaveAutoBetEditorState() {}
 __attribute__((weak)) void ReloadAutoBetEditorPlayer() {}
 
 }  // namespace marlowen

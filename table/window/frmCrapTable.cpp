@@ -18,8 +18,8 @@
 #include "files/state.h"
 #include "game/frmNew.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
-#include "game/window_hooks.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/rolls/state.h"
 #include "table/draw/bet_drawing.h"
@@ -191,15 +191,6 @@ frmCrapTable::frmCrapTable() {
         if (w) w->move(RoundEven(left), RoundEven(top));
         if (source == DropSource::kOnlineStatus) tmrResize.start();
     };
-    // What the game model's defaults ask of the table window.
-    GameWindowHooks& game = GameWindows();
-    game.check_auto_size = [] { SetTableAutoSize(true); };
-    game.center_online_status = [this] {
-        picOnlineStatusBox->move(0, 0);
-        picOnlineStatusBox->setProperty("Tag", "centered");
-    };
-    game.table_window_width = [this] { return frameGeometry().width() * 15; };
-    game.table_window_top = [this] { return frameGeometry().top() * 15; };
     resize(1000, 700);
     RegisterForm();
 }
@@ -208,10 +199,6 @@ frmCrapTable::~frmCrapTable() {
     UnregisterForm();
     if (TableBetWindow() == this) SetTableBetWindow(nullptr);
     Neighbours() = TableNeighbours{};
-    GameWindows().check_auto_size = nullptr;
-    GameWindows().center_online_status = nullptr;
-    GameWindows().table_window_width = nullptr;
-    GameWindows().table_window_top = nullptr;
     if (instance == this) instance = nullptr;
 }
 
@@ -634,14 +621,39 @@ void frmCrapTable::Form_Unload() {
 
 // --- what the engine asks of the table window
 
-bool TableWindowMinimised() {
-    frmCrapTable* t = frmCrapTable::Instance();
-    return t && t->isMinimized();
+void InstallTableWindow(WindowCalls& calls) {
+    calls.TableWindowOwner = []() -> void* {
+        BetWindow* w = TableBetWindow();
+        return w ? w->Owner() : nullptr;
+    };
+    calls.TableWindowMinimised = [] {
+        frmCrapTable* t = frmCrapTable::Instance();
+        return t && t->isMinimized();
+    };
+    calls.SetTableWindowCaption = [](const std::string& caption) {
+        if (frmCrapTable* t = frmCrapTable::Instance())
+            t->setWindowTitle(QString::fromStdString(caption));
+    };
+    // The game defaults turn Auto-size on and put the online status box back at the top
+    // centre of the table.
+    calls.CheckAutoSize = [] {
+        SetTableAutoSize(true);
+        if (frmCrapTable* t = frmCrapTable::Instance()) t->SyncWidgets();
+    };
+    calls.CenterOnlineStatus = [] {
+        if (frmCrapTable* t = frmCrapTable::Instance()) t->CenterOnlineStatus();
+    };
+    calls.HideEnterBetBoxes = [] {
+        TableEntryBox.Visible = false;
+        if (BetWindow* prop = PropBetWindow()) prop->EntryBox().Visible = false;
+        if (BetWindow* w = TableBetWindow()) w->PositionEntryBox();
+    };
 }
 
-void SetTableWindowCaption(const std::string& caption) {
-    if (frmCrapTable* t = frmCrapTable::Instance())
-        t->setWindowTitle(QString::fromStdString(caption));
+void frmCrapTable::CenterOnlineStatus() {
+    picOnlineStatusBox->move(0, 0);
+    picOnlineStatusBox->setProperty("Tag", "centered");
+    KeepOnlineStatusInside();
 }
 
 }  // namespace marlowen

@@ -18,9 +18,13 @@ class QMenu;
 
 namespace marlowen {
 
-class frmCrapTable;
-
 class TableView;
+struct WindowCalls;
+
+// Fills the engine's calls of the table window itself: the message boxes' owner, the
+// caption, minimised, the Auto-size mark, the online status box's place and the key-in
+// boxes hidden. The program's start-up does it.
+void InstallTableWindow(WindowCalls& calls);
 
 class frmCrapTable final : public QMainWindow, public FormEntry, public BetWindow {
     Q_OBJECT
@@ -37,6 +41,8 @@ class frmCrapTable final : public QMainWindow, public FormEntry, public BetWindo
     void SetMainMenuLanguage();
     // Shows the online status box's picture again after it was painted.
     void RefreshOnlineStatus();
+    // Puts the online status box at the top centre of the table.
+    void CenterOnlineStatus();
 
     // --- BetWindow
     const char* Name() const override { return "frmCrapTable"; }
@@ -49,7 +55,8 @@ class frmCrapTable final : public QMainWindow, public FormEntry, public BetWindo
     const platform::Surface* HitMap() const override;
     void SetHelpContext(std::int32_t topic) override { help_context_ = topic; }
     std::int32_t HelpContext() const override { return help_context_; }
-    void* Owner() override { return this; }
+    // The message box takes its owner back as a QWidget.
+    void* Owner() override { return static_cast<QWidget*>(this); }
 
     // Public members other windows call.
     void Form_KeyDown(std::int32_t& key, std::int32_t shift);

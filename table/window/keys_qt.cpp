@@ -5,6 +5,8 @@
 #include <cctype>
 #include <string>
 
+#include "autobet/compiler/code.h"
+#include "autobet/compiler/compile.h"
 #include "autobet/runtime/run_all.h"
 #include "autobet/runtime/state.h"
 #include "autoplay/handling.h"
@@ -252,8 +254,8 @@ void RunHotKey(std::int32_t record) {
     }
     if (AutoBetWindowOpen) SaveAutoBetEditorState();
     if (OpenAutoBets(0, path)) {
-        std::int32_t line = 0, column = 0, last_line = 0, last_column = 0;
-        CompileAutobets(0, line, column, last_line, last_column);
+        std::int32_t line = 0, last_line = 0, column = 0, last_column = 0;
+        CompileAutobets(0, line, last_line, column, last_column);
         if (line > 0) {
             MsgText =
                 "The Auto-Bet script for this hot-key contains a syntax error which must be "
@@ -266,7 +268,8 @@ void RunHotKey(std::int32_t record) {
             ScriptsCompiled = true;
             const std::int32_t editor_seat = EditorSeat;
             EditorSeat = 0;
-            UseCompiledScriptAsProgram();
+            AutoBetProgram = ScriptCode;
+            ProgramStrings = ScriptStrings;
             InitializingScripts = true;
             RunAllAutoBets();
             InitializingScripts = false;

@@ -25,6 +25,7 @@
 #include "table/geometry/chip_positions.h"
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
+#include "table/sprites/state.h"
 #include "table/window/bet_window.h"
 #include "table/window/play_state.h"
 #include "table/window/table_play.h"
@@ -403,8 +404,10 @@ void MouseMove(BetWindow& w, double x, double y) {
     if (w.EntryBox().Visible) return;
     const View v = CurrentView();
     const double puck_reach = 21 * TableScaleX;
-    if (std::hypot(x - Puck1X, y - Puck1Y) <= puck_reach ||
-        std::hypot(x - Puck2X, y - Puck2Y) <= puck_reach) {
+    // The pucks' places are those last drawn (0, 0 before the first drawing).
+    const bool drawn = Puck1X != 0 || Puck1Y != 0 || Puck2X != 0 || Puck2Y != 0;
+    if (drawn && (std::hypot(x - Puck1X, y - Puck1Y) <= puck_reach ||
+                  std::hypot(x - Puck2X, y - Puck2Y) <= puck_reach)) {
         w.SetHelpContext(993);
         return;
     }

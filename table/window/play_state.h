@@ -4,7 +4,9 @@
 // table_state.h, where bet handling reads them).
 #include <cstdint>
 
-#include "table/state.h"  // FlashBets, FlashHidden, HotKeyRunning, PropWindowOpen
+#include "autobet/editor/state.h"           // AutoBetWindowOpen
+#include "autobet/runtime/runtime_calls.h"  // HotKeyRunning, InitializingScripts
+#include "table/draw/state.h"               // FlashBets, FlashHidden, PropWindowOpen
 
 namespace marlowen {
 
@@ -22,14 +24,11 @@ extern std::int32_t DragGrabY;
 extern bool DragInProgress;
 // The code for which the info tip was last armed.
 extern std::int32_t TipHotspot;
-// Scripts run once outside the roll cycle (a hot-key's).
-extern bool InitializingScripts;
-
 // Check marks of the table window's menu items that are settings of their own.
 extern bool KeyInBetAmounts;  // "&Key-in bet amounts" (F9)
 
-// Windows of other subsystems the table window asks about.
-extern bool AutoBetWindowOpen;
+// Windows of other subsystems the table window asks about (the script editor's flag,
+// AutoBetWindowOpen, is the editor's own).
 extern bool AutoPlayWindowOpen;
 
 // The table window's place and size last restored from the game file (twips).

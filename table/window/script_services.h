@@ -1,6 +1,6 @@
 #pragma once
-// What a hot-key's run needs of the hot-keys table, the script store, the compiler and
-// the script editor. Stand-ins (seams/) answer until those subsystems exist.
+// What a hot-key's run needs of the hot-keys table, the script store and the script
+// editor. Stand-ins (seams/) answer until those subsystems exist.
 #include <cstdint>
 #include <string>
 
@@ -11,14 +11,7 @@ std::string HotKeyKey(std::int32_t record);
 std::string HotKeyText(std::int32_t record);
 // Reads a script file into the seat's script lines (seat 0: a script that runs once).
 bool OpenAutoBets(std::int32_t seat, const std::string& path);
-// Compiles the seat's script; `first_line` is 0 when it compiled cleanly.
-void CompileAutobets(std::int32_t seat, std::int32_t& first_line, std::int32_t& first_column,
-                     std::int32_t& last_line, std::int32_t& last_column);
-// The compiled script becomes the program the next run runs (a hot-key's copy).
-void UseCompiledScriptAsProgram();
-// The script editor keeps what it shows before a hot-key's script is read, and shows
-// its player again afterwards.
-void SaveAutoBetEditorState();
+// The script editor shows its player again after a hot-key's script was read.
 void ReloadAutoBetEditorPlayer();
 
 }  // namespace marlowen

@@ -1,5 +1,4 @@
-// The ordered shut-down of the table window, and the window calls the engine makes of
-// it by name.
+// The ordered shut-down of the table window.
 #include <filesystem>
 #include <string>
 
@@ -11,13 +10,13 @@
 #include "game/file_numbers.h"
 #include "game/shutdown.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "online/state.h"
 #include "stats/bankroll/auto_print.h"
 #include "table/window/play_state.h"
 #include "table/window/script_services.h"
 #include "table/window/table_play.h"
 #include "table/window/table_shutdown.h"
-#include "table/window/table_window.h"
 #include "ui/message.h"
 
 namespace marlowen {
@@ -43,7 +42,7 @@ bool KeepRunningAfterFailedSave(const std::string& what) {
     MsgTitle = "Marlowen";
     MsgHelpId = 0;
     MsgStyleFlags = 0x2806;  // Yes and No, alert icon, No the default
-    ShowMessage(1, frmCrapTable::Window());
+    ShowMessage(1, TableWindowOwner());
     return MsgResult != MsgResultCode::Yes;
 }
 
@@ -80,7 +79,7 @@ bool TableQueryUnload() {
     // 5. - 7.
     for (std::int32_t seat = 1; seat <= 8; ++seat) {
         MsgResult = MsgResultCode::Ok;
-        Guarded([&] { frmCrapTable::QuerySaveAutoBets(seat); });
+        Guarded([&] { QuerySaveAutoBets(seat); });
         if (MsgResult == MsgResultCode::Cancel) return true;
     }
     MsgResult = MsgResultCode::Ok;
@@ -114,18 +113,3 @@ void TableUnloadFiles() {
 }
 
 }  // namespace marlowen
-
-namespace marlowen::frmCrapTable {
-
-void* Window() {
-    BetWindow* w = TableBetWindow();
-    return w ? w->Owner() : nullptr;
-}
-
-void HideEnterBetBoxes() {
-    TableEntryBox.Visible = false;
-    if (BetWindow* prop = PropBetWindow()) prop->EntryBox().Visible = false;
-    if (BetWindow* w = TableBetWindow()) w->PositionEntryBox();
-}
-
-}  // namespace marlowen::frmCrapTable

@@ -12,9 +12,6 @@
 
 namespace marlowen {
 
-// Pixel centres of the two On/Off pucks as last drawn.
-extern double Puck1X, Puck1Y, Puck2X, Puck2Y;
-
 // The "&Auto-size/center" mark (TableAutoSize) with its menu check.
 void SetTableAutoSize(bool on);
 // tmrInfoTip on or off; the centre-bets window's tip hidden.

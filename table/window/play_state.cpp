@@ -1,9 +1,10 @@
 // The table window's play state and the stand-ins of its neighbours that are not built
 // yet (the info tip, the centre-bets window).
+#include "table/window/play_state.h"
+
 #include "game/state.h"
 #include "table/draw/draw.h"
 #include "table/geometry/state.h"
-#include "table/window/play_state.h"
 #include "table/window/table_play.h"
 #include "table/window/table_state.h"
 
@@ -16,16 +17,12 @@ std::int32_t DragGrabX = 0;
 std::int32_t DragGrabY = 0;
 bool DragInProgress = false;
 std::int32_t TipHotspot = 0;
-bool InitializingScripts = false;
 bool KeyInBetAmounts = false;
-bool AutoBetWindowOpen = false;
 bool AutoPlayWindowOpen = false;
 std::int32_t TableWindowLeft = 0;
 std::int32_t TableWindowTop = 0;
 std::int32_t TableWindowWidth = 0;
 std::int32_t TableWindowHeight = 0;
-
-double Puck1X = -1e6, Puck1Y = -1e6, Puck2X = -1e6, Puck2Y = -1e6;
 
 void ResetTablePlayState() {
     MouseHotspot = 0;
@@ -33,8 +30,6 @@ void ResetTablePlayState() {
     DragGrabX = DragGrabY = 0;
     DragInProgress = false;
     TipHotspot = 0;
-    HotKeyRunning = false;
-    InitializingScripts = false;
     KeyInBetAmounts = false;
     TableClickMode = 0;
     ChipSelection = 1;

@@ -48,6 +48,11 @@ bool KeepRunningAfterFailedSave(const std::string& what) {
 
 }  // namespace
 
+TableCloseSaves& CloseSaves() {
+    static TableCloseSaves saves{&SaveGame, &SaveHotkeys};
+    return saves;
+}
+
 bool TableQueryUnload() {
     // 1.
     if (Closing) return false;
@@ -90,10 +95,10 @@ bool TableQueryUnload() {
     if (MsgResult == MsgResultCode::Cancel) return true;
     // 8. - 9.
     LastError.clear();
-    Guarded([] { SaveGame(AppPath + "default.crp"); });
+    Guarded([] { CloseSaves().game(AppPath + "default.crp"); });
     if (KeepRunningAfterFailedSave("The game")) return true;
     LastError.clear();
-    Guarded([] { SaveHotkeys(); });
+    Guarded([] { CloseSaves().hotkeys(); });
     if (KeepRunningAfterFailedSave("The hot-keys")) return true;
     // 10. - 11.
     Guarded([] { EndAutoPrint(); });

@@ -7,20 +7,19 @@
 #include "bets/operations.h"
 #include "game/events_log.h"
 #include "game/seats.h"
+#include "table/window/script_services.h"
 #include "table/window/table_commands.h"
 #include "table/window/table_shutdown.h"
 #include "table_window/play_fixture.h"
 
-namespace marlowen {
-// Whatever the shut-down saves write, the test says how it went.
-bool save_fails = false;
-void SaveGame(const std::string&) {
-    if (save_fails) LastError = "Disk full, Error #61\r occurred at: SaveGame";
-}
-}  // namespace marlowen
-
 namespace marlowen::testing {
 namespace {
+
+// Whatever the close's game save writes, the test says how it went.
+bool save_fails = false;
+void SaveGameAsTold(const std::string&) {
+    if (save_fails) LastError = "Disk full, Error #61\r occurred at: SaveGame";
+}
 
 class CommandsTest : public PlayTest {
   protected:
@@ -33,12 +32,16 @@ class CommandsTest : public PlayTest {
         std::filesystem::create_directories(dir_);
         AppPath = dir_.string() + "/";
         save_fails = false;
+        program_saves_ = CloseSaves();
+        CloseSaves().game = &SaveGameAsTold;
     }
     void TearDown() override {
+        CloseSaves() = program_saves_;
         std::filesystem::remove_all(dir_);
         PlayTest::TearDown();
     }
     std::filesystem::path dir_;
+    TableCloseSaves program_saves_{};
 };
 
 TEST_F(CommandsTest, SingleBetCommandsActFromTheKeyAndArmFromTheMenu) {
@@ -214,6 +217,12 @@ TEST_F(CommandsTest, CloseDuringAutoRollAsksAndStaysOpen) {
     EXPECT_TRUE(TableQueryUnload());
     AutoRoll = false;
     EXPECT_FALSE(TableQueryUnload()) << "the second close goes ahead";
+}
+
+// The close saves through the game files' own procedures.
+TEST(CloseSavesTest, AreTheGameFilesOwn) {
+    EXPECT_EQ(CloseSaves().game, &SaveGame);
+    EXPECT_EQ(CloseSaves().hotkeys, &SaveHotkeys);
 }
 
 TEST_F(CommandsTest, FailedSaveAtCloseIsToldAndMayKeepTheProgram) {

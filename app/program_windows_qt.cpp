@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "app/program_windows.h"
+#include "autobet/runtime/frmSteps.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
@@ -64,6 +65,9 @@ void InstallProgramWindows() {
 
     // The table drawing: the picture, the status boxes, the entry box and the ring.
     InstallTableDrawing(calls);
+
+    // The steps window of a running script.
+    InstallStepsWindow(calls);
 
     // The online window's status box on the table window.
     calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };

@@ -65,7 +65,7 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         {"HidePopupRollButton", kNotYet},   {"ShowRollFilePosition", kNotYet},
         {"DrawRYONButtons", kNotYet},       {"SetRYONHyperDriveCaption", kNotYet},
         {"SetRYONLockoutCaption", kNotYet}, {"SetAutoBetEditorCaption", kNotYet}, {"ShowStepInEditor", kNotYet},
-        {"SelectEditorSeat", kNotYet}, {"ShowStepsWindow", kNotYet}, {"UnloadStepsWindow", kNotYet},
+        {"SelectEditorSeat", kNotYet},
         {"ReloadHotKeysWindow", kNotYet},   {"SetHotKeyButtonColor", kNotYet},
         {"PaintOnlineChat", kNotYet},       {"SetOnlineJoinCaption", kNotYet},
     };
@@ -79,6 +79,8 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         "PositionBetEntryBox", "EnableCheckRingTimer", "ShowBareTable", "ShowTableBanner",
         "RedrawTable", "DrawTable", "DrawCheckAt", "DrawBetMarkers", "DrawLammer",
         "DrawPlayerStatus",
+        // The steps window of a running script.
+        "ShowStepsWindow", "UnloadStepsWindow",
     };
     // clang-format on
     std::size_t seen = 0;

@@ -261,6 +261,9 @@ void OpenOutputFile(bool clear, std::int32_t seat) {
     if (fs::exists(*path, error) && !fs::is_regular_file(*path, error))
         throw FileFault("Bad file name or number");
     AutoBetOutputPath[seat] = *path;
+    // Cleared by making the file anew, so that another name of the same file keeps it.
+    if (clear && fs::is_regular_file(*path, error) && !fs::remove(*path, error))
+        throw FileFault("Permission denied");
     std::ofstream out(
         *path, clear ? std::ios::binary | std::ios::trunc : std::ios::binary | std::ios::app);
     if (!out) throw FileFault("Path/File access error");

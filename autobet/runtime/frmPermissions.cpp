@@ -229,7 +229,9 @@ void frmPermissions::chkAllowAct4Others_Click(int index) {
 
 void ShowPermissionsWindow(QWidget* owner) {
     frmPermissions window(owner);
-    PlaceForm(&window, 2, owner, 0, 0, OuterWidthTwips(&window), OuterHeightTwips(&window));
+    // Centred over the editor; without one, on the work area.
+    PlaceForm(&window, owner ? 2 : 1, owner, 0, 0, OuterWidthTwips(&window),
+              OuterHeightTwips(&window));
     window.exec();
 }
 

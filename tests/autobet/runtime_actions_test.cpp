@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "autobet/compiler/code.h"
+#include "autobet/compiler/compile_all.h"
+#include "autobet/runtime/run_all.h"
 #include "autobet/runtime/runtime_calls.h"
 #include "autobet/runtime/script_files.h"
 #include "bets/bets_fixture.h"
@@ -392,6 +394,39 @@ TEST_F(ScriptActions, DiceRollFilePlayback) {
     EXPECT_EQ(RollFileNextRoll, 1);
     CloseDiceRollFile();
     DiceRollFilePath.clear();
+}
+
+// A compiled script, run by the run loop: what it assigns and does arrives on the table.
+TEST_F(ScriptActions, ACompiledScriptSetsAndActs) {
+    // A line break does not end a statement; ":" does.
+    std::vector<std::string> lines = {
+        "cs3 = 25 :",
+        "csn2 = \"rent\" :",
+        "bet 2 on cs4 thru cs6 :",
+        "open/clear file for output \"log.txt\" :",
+        "output to file \"one\" & \"two\" :",
+        "if 3 = any (1, 2, 3) then",
+        "  cs7 = 9",
+        "endif",
+        "autohandle winning bets = \"same bet +$5\" :",
+        "autotake full odds = 1",
+    };
+    SeatScript[1].assign(1, std::string());
+    SeatScript[1].insert(SeatScript[1].end(), lines.begin(), lines.end());
+    AutoBetActive[1] = AutoBetActive[0] = true;
+    CompileALLAutobets(0);
+    ASSERT_TRUE(ScriptsCompiled) << MsgText;
+    HyperDrive = true;  // no steps, no banner, no closing pause
+    RunAllAutoBets();
+    HyperDrive = false;
+    EXPECT_EQ(Bets[1][203], M(25));
+    EXPECT_EQ(CheckStackName[1][2], "rent");
+    for (int slot : {204, 205, 206}) EXPECT_EQ(Bets[1][slot], M(2)) << slot;
+    EXPECT_EQ(Bets[1][207], M(9));
+    EXPECT_EQ(FileText(fs::path(ScriptOutputFolder()) / "log.txt"), "onetwo\r\n");
+    EXPECT_EQ(WinningBetHandling[1], 6);
+    EXPECT_EQ(AdjustAmount[1][4], M(5));
+    EXPECT_TRUE(AutoTakeFullOdds[1]);
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ void InstallProgramWindows() {
 
     // The table drawing: the picture, the status boxes, the entry box and the ring.
     InstallTableDrawing(calls);
+    // The table window: its caption, owner, Auto-size mark and online status box.
+    InstallTableWindow(calls);
 
     // The steps window of a running script.
     InstallStepsWindow(calls);

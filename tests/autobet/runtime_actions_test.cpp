@@ -38,6 +38,7 @@ class ScriptActions : public BetsTest {
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
+        saved_app_path_ = AppPath;
         AppPath = dir_.string() + "/";
         RunningScriptSeat = 1;
         ProgramStrings = {{}};
@@ -46,7 +47,11 @@ class ScriptActions : public BetsTest {
         AllowActForOthers[1] = false;
         BankrollPageSeat = 1;
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    // The folder goes, so no later test may find the program's folder in it.
+    void TearDown() override {
+        AppPath = saved_app_path_;
+        fs::remove_all(dir_);
+    }
 
     I Text(const std::string& text) {
         ProgramStrings.push_back({text, 0});
@@ -90,6 +95,7 @@ class ScriptActions : public BetsTest {
     }
 
     fs::path dir_;
+    std::string saved_app_path_;
 };
 
 TEST_F(ScriptActions, BetsAndCheckstacksTakeTheAmount) {

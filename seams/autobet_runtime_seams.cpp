@@ -35,10 +35,6 @@ __attribute__((weak)) std::int32_t ApplyLogicalOperator(const AutoBetInstruction
                                                         const AutoBetInstruction&) {
     return 0;
 }
-__attribute__((weak)) void ApplyArithmeticOperator(AutoBetInstruction&, std::int32_t,
-                                                   const AutoBetInstruction&) {
-    AutoBetErrorCode = kNotBuilt;
-}
 __attribute__((weak)) std::int32_t CompareAnyAll(std::int32_t, std::int32_t, std::int32_t) {
     return 0;
 }
@@ -50,14 +46,6 @@ __attribute__((weak)) std::string AutoBetErrorMessage(std::int32_t) {
 }
 __attribute__((weak)) void ExpandThruRange(std::int32_t) {
     AutoBetErrorCode = kNotBuilt;
-}
-__attribute__((weak)) std::int32_t AssignVariable(std::int32_t) {
-    AutoBetErrorCode = kNotBuilt;
-    return 0;
-}
-__attribute__((weak)) std::int32_t AssignFunction(std::int32_t) {
-    AutoBetErrorCode = kNotBuilt;
-    return 0;
 }
 __attribute__((weak)) void TakeActionSetVar(double, std::int32_t, double, std::int32_t,
                                             std::int32_t&) {

@@ -354,6 +354,7 @@ void RunAllAutoBets() {
     PaceTimer = Timer();
     MsgResult = 1;
     const std::size_t string_count = ProgramStrings.size();
+    BeginRunTimeStrings();
     ProgramCounter = 1;
     in_condition = condition_met = false;
     if (StatementBuffer.size() < 201) StatementBuffer.resize(201);

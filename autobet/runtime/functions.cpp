@@ -31,6 +31,15 @@ void BeginRunTimeStrings() {
     run_chars = 0;
 }
 
+void EndRunTimeStrings(std::size_t length) {
+    if (length < ProgramStrings.size()) ProgramStrings.resize(length);
+    // Keep the room of an ordinary run; give back what a long one took.
+    if (ProgramStrings.capacity() > 2 * ProgramStrings.size() + 1024)
+        ProgramStrings.shrink_to_fit();
+    run_base = ProgramStrings.size();
+    run_chars = 0;
+}
+
 AutoBetInstruction AppendRunTimeString(std::string text) {
     if (ProgramStrings.empty()) ProgramStrings.resize(1);
     // The run loop cuts the table back when a run ends; a table shorter than at the

@@ -384,7 +384,7 @@ void RunAllAutoBets() {
         AutoBetErrorCode = 10000;
         ReportRunError();
     }
-    ProgramStrings.resize(string_count);
+    EndRunTimeStrings(string_count);
     if (!HyperDrive) {
         if (ShowSteps) {
             if (AutoBetRunning) {

@@ -97,6 +97,9 @@ inline constexpr std::size_t kMaxRunTimeStrings = 1000000;
 inline constexpr std::size_t kMaxRunTimeChars = std::size_t{64} << 20;
 // The run loop calls it as a run starts: texts made from here on count against the limits.
 void BeginRunTimeStrings();
+// The run loop calls it as a run ends: the table back to `length` entries and the
+// memory that the run's texts took given back.
+void EndRunTimeStrings(std::size_t length);
 // Appends `text` to ProgramStrings as a run-time text and gives the String value that
 // selects it; the run loop cuts the table back when the run ends.
 AutoBetInstruction AppendRunTimeString(std::string text);

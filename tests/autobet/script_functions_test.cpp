@@ -351,10 +351,15 @@ TEST_F(Functions, RunTimeTextsHaveALimit) {
     EXPECT_THROW(AppendRunTimeString("z"), std::length_error);
     EXPECT_EQ(Function({Fn(811), Num(65)}).error, 10000);
     EXPECT_EQ(ProgramStrings.size(), before + 2);
-    // The next run starts afresh.
-    ProgramStrings.resize(before);
+    // The run's end gives the room back, and the next run starts afresh.
+    EndRunTimeStrings(before);
+    EXPECT_EQ(ProgramStrings.size(), before);
     BeginRunTimeStrings();
     EXPECT_EQ(Function({Fn(811), Num(65)}).error, 0);
+    for (int i = 0; i < 20000; ++i) AppendRunTimeString("t");
+    EndRunTimeStrings(before);
+    EXPECT_EQ(ProgramStrings.size(), before);
+    EXPECT_LT(ProgramStrings.capacity(), 2 * before + 1025);
 }
 
 }  // namespace

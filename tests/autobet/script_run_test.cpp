@@ -11,6 +11,8 @@
 #include "compiler_fixture.h"
 #include "dice/state.h"
 #include "game/state.h"
+#include "stats/rolls/state.h"
+#include "stats/summary/state.h"
 
 namespace marlowen::testing {
 namespace {
@@ -82,6 +84,27 @@ TEST_F(ScriptRun, AFailingReadDropsOnlyItsStatement) {
         "endif",
     });
     EXPECT_EQ(BetWorkingState[1][34], 0);  // the failed condition counts as false
+    EXPECT_EQ(BetWorkingState[1][33], WorkingState::CalledOff);
+}
+
+TEST_F(ScriptRun, ReferencesWithArgumentsReadTheirVariables) {
+    RollStats[Scope(kCurrentSession, 0)][0] = 10;
+    RollStats[Scope(kCurrentSession, 0)][7] = 3;
+    BankrollSum[1] = Money::Units(1100);
+    RollsSeen[Scope(kCurrentSession, 1)] = 10;
+    Bets[1][203] = Money::Units(15);
+    Run({
+        "if # of rolls(7) = 3 then",
+        "  if average bankroll(0) = 100 then",
+        "    if cs(3) = 15 then",
+        "      if highest(place bets) = place6 then",
+        "        call off place6",
+        "      endif",
+        "    endif",
+        "  endif",
+        "endif",
+    });
+    EXPECT_EQ(LastError, "");
     EXPECT_EQ(BetWorkingState[1][33], WorkingState::CalledOff);
 }
 

@@ -3,7 +3,6 @@
 // probability with a chi-square test of the dice.
 #include <cmath>
 #include <initializer_list>
-#include <vector>
 
 #include "autobet/runtime/readers.h"
 #include "autobet/runtime/runtime_calls.h"
@@ -82,32 +81,39 @@ std::int32_t EventOf(std::int32_t family, double selector) {
     }
 }
 
-// The events a chi-square of a whole family adds up.
-std::vector<std::int32_t> FamilyEvents(std::int32_t family) {
-    std::vector<std::int32_t> events;
+// The events a chi-square of a whole family adds up, made once.
+struct EventList {
+    std::int8_t events[36];
+    int count;
+};
+constexpr EventList MakeFamilyEvents(std::int32_t family) {
+    EventList list{};
     switch (family) {
         case kTotals:
-            for (int t = 2; t <= 12; ++t) events.push_back(t);
+            for (int t = 2; t <= 12; ++t) list.events[list.count++] = static_cast<std::int8_t>(t);
             break;
         case kCombinations:
             for (int a = 0; a < 6; ++a)
-                for (int b = a; b < 6; ++b) events.push_back(kCombination[a][b]);
+                for (int b = a; b < 6; ++b) list.events[list.count++] = kCombination[a][b];
             break;
         case kPermutations:
             for (const auto& row : kPermutation)
-                for (std::int8_t e : row) events.push_back(e);
+                for (std::int8_t e : row) list.events[list.count++] = e;
             break;
         case kDie1:
-            for (int e = 78; e <= 83; ++e) events.push_back(e);
-            break;
         case kDie2:
-            for (int e = 84; e <= 89; ++e) events.push_back(e);
+            for (int f = 1; f <= 6; ++f)
+                list.events[list.count++] =
+                    static_cast<std::int8_t>(f + (family == kDie1 ? 77 : 83));
             break;
         default:
             break;
     }
-    return events;
+    return list;
 }
+constexpr EventList kFamilyEvents[5] = {MakeFamilyEvents(kTotals), MakeFamilyEvents(kCombinations),
+                                        MakeFamilyEvents(kPermutations), MakeFamilyEvents(kDie1),
+                                        MakeFamilyEvents(kDie2)};
 
 struct ChiSquare {
     double statistic = 0;
@@ -132,8 +138,11 @@ ChiSquare ChiSquareOf(int scope, std::int32_t family, std::int32_t event) {
         c.statistic = d * d / expected;
         return c;
     }
+    if (family < kTotals || family > kDie2) return c;
+    const EventList& list = kFamilyEvents[family - kTotals];
     std::int32_t cells = 0;
-    for (std::int32_t e : FamilyEvents(family)) {
+    for (int i = 0; i < list.count; ++i) {
+        const std::int32_t e = list.events[i];
         const double expected = rolls * RollEventProbability(e, DiceInUse()) / 100;
         if (expected <= 0) continue;
         const double d = RollStats[scope][e] - expected;

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "app/program_windows.h"
+#include "autobet/editor/frmAutoBet.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
@@ -64,6 +65,19 @@ void InstallProgramWindows() {
 
     // The table drawing: the picture, the status boxes, the entry box and the ring.
     InstallTableDrawing(calls);
+
+    // The script editor.
+    calls.SetAutoBetEditorCaption = [](const std::string& caption) {
+        if (frmAutoBet* w = frmAutoBet::Instance())
+            w->setWindowTitle(QString::fromStdString(caption));
+    };
+    calls.ShowAutoBetEditor = [](bool owned) { ShowAutoBetWindow(owned); };
+    calls.ShowStepInEditor = [] {
+        if (frmAutoBet* w = frmAutoBet::Instance()) w->ShowStep();
+    };
+    calls.SelectEditorSeat = [](std::int32_t seat) {
+        if (frmAutoBet* w = frmAutoBet::Instance()) w->SelectSeat(seat);
+    };
 
     // The online window's status box on the table window.
     calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };

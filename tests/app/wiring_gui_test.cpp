@@ -64,8 +64,8 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         {"ReloadDiceRollFilesWindow", kNotYet}, {"ScrollDiceRollFilesWindow", kNotYet},
         {"HidePopupRollButton", kNotYet},   {"ShowRollFilePosition", kNotYet},
         {"DrawRYONButtons", kNotYet},       {"SetRYONHyperDriveCaption", kNotYet},
-        {"SetRYONLockoutCaption", kNotYet}, {"SetAutoBetEditorCaption", kNotYet}, {"ShowStepInEditor", kNotYet},
-        {"SelectEditorSeat", kNotYet}, {"ShowStepsWindow", kNotYet}, {"UnloadStepsWindow", kNotYet},
+        {"SetRYONLockoutCaption", kNotYet},
+        {"ShowStepsWindow", kNotYet}, {"UnloadStepsWindow", kNotYet},
         {"ReloadHotKeysWindow", kNotYet},   {"SetHotKeyButtonColor", kNotYet},
         {"PaintOnlineChat", kNotYet},       {"SetOnlineJoinCaption", kNotYet},
     };
@@ -79,6 +79,8 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         "PositionBetEntryBox", "EnableCheckRingTimer", "ShowBareTable", "ShowTableBanner",
         "RedrawTable", "DrawTable", "DrawCheckAt", "DrawBetMarkers", "DrawLammer",
         "DrawPlayerStatus",
+        // The script editor.
+        "SetAutoBetEditorCaption", "ShowAutoBetEditor", "ShowStepInEditor", "SelectEditorSeat",
     };
     // clang-format on
     std::size_t seen = 0;

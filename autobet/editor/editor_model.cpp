@@ -525,9 +525,7 @@ void ScriptEditorModel::KeyDown(std::int32_t key, std::int32_t shift) {
             std::string head = old.substr(0, static_cast<std::size_t>(SelStartX));
             NormalizeScriptLine(head);
             EditLines[at] = head;
-            const std::int32_t b = LeadingBlanks(head) == Size(head) && !head.empty()
-                                       ? Size(head)
-                                       : LeadingBlanks(head);
+            const std::int32_t b = LeadingBlanks(head);
             EditLines[at + 1] = std::string(static_cast<std::size_t>(b), ' ') +
                                 old.substr(static_cast<std::size_t>(SelStartX));
             SelStartY = SelEndY = s + 1;

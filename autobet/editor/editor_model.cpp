@@ -1062,6 +1062,13 @@ std::string ScriptEditorModel::Caption() const {
     return base + " (" + FileNameFromPath(AutoBetFilePath[EditorSeat]) + ")";
 }
 
+void ScriptEditorModel::SetCaption(const std::string& text) {
+    if (view.caption)
+        view.caption(text);
+    else
+        SetAutoBetEditorCaption(text);
+}
+
 void ScriptEditorModel::LoadWorkingCopyFromSeat() {
     const std::int32_t seat = EditorSeat;
     if (seat < 1 || seat >= kSeats) {
@@ -1082,8 +1089,8 @@ void ScriptEditorModel::LoadWorkingCopyFromSeat() {
     EditLineBands.resize(EditLines.size(), 0);
 }
 
-void ScriptEditorModel::LoadSeat(std::int32_t seat) {
-    if (EditorSeat > 0 && EditorSeat < kSeats) {
+void ScriptEditorModel::LoadSeat(std::int32_t seat, bool store_current) {
+    if (store_current && EditorSeat > 0 && EditorSeat < kSeats) {
         SaveAutoBetEditorState();
         ScriptVScroll[EditorSeat] = VValue;
         ScriptHScroll[EditorSeat] = HValue;
@@ -1096,7 +1103,7 @@ void ScriptEditorModel::LoadSeat(std::int32_t seat) {
     if (view.active_button) view.active_button();
     LoadWorkingCopyFromSeat();
     SaveUndo(-1);
-    SetAutoBetEditorCaption(Caption());
+    SetCaption(Caption());
     VMax = std::max(1, EditLineCount());
     SetHsbScriptMax();
     if (seat >= 1 && seat < kSeats) {
@@ -1228,7 +1235,7 @@ void ScriptEditorModel::New() {
     if (view.scroll_bars) view.scroll_bars();
     Repaint();
     SaveUndo(-1);
-    SetAutoBetEditorCaption(LanguageText(156));
+    SetCaption(LanguageText(156));
 }
 
 void ScriptEditorModel::Open() {
@@ -1253,7 +1260,7 @@ void ScriptEditorModel::Open() {
         if (view.scroll_bars) view.scroll_bars();
         Repaint();
         SaveUndo(-1);
-        SetAutoBetEditorCaption(Caption());
+        SetCaption(Caption());
     }
     if (view.focus_script) view.focus_script();
 }
@@ -1300,7 +1307,7 @@ bool ScriptEditorModel::SaveAs() {
         return false;
     }
     ScriptChanged[seat] = false;
-    SetAutoBetEditorCaption(Caption());
+    SetCaption(Caption());
     return true;
 }
 

@@ -65,13 +65,14 @@ class MemoryClipboard final : public EditorClipboard {
 
 // What the window does for the model; unset members do nothing.
 struct EditorViewCalls {
-    std::function<void()> repaint;           // DisplayAllLoggedLines
-    std::function<void()> repaint_numbers;   // DrawLineNumbers
-    std::function<void()> background_click;  // Form_MouseDown: lists hidden, disarmed
-    std::function<void()> focus_script;      // the script area takes the focus
-    std::function<void()> disarm;            // picker labels reset, pointers back
-    std::function<void()> active_button;     // SetCmdAutobetsActive
-    std::function<void()> scroll_bars;       // the scroll bars show the model's values
+    std::function<void()> repaint;                    // DisplayAllLoggedLines
+    std::function<void()> repaint_numbers;            // DrawLineNumbers
+    std::function<void()> background_click;           // Form_MouseDown: lists hidden, disarmed
+    std::function<void()> focus_script;               // the script area takes the focus
+    std::function<void()> disarm;                     // picker labels reset, pointers back
+    std::function<void()> active_button;              // SetCmdAutobetsActive
+    std::function<void(const std::string&)> caption;  // the window's caption
+    std::function<void()> scroll_bars;                // the scroll bars show the model's values
     std::function<void(std::int32_t x, std::int32_t y)> edit_popup;  // right click
     std::function<void()> do_events;           // lets pending window messages run
     std::function<void(bool busy)> hourglass;  // the wait pointer on or off
@@ -165,8 +166,11 @@ class ScriptEditorModel {
     void CheckScript();
 
     // --- players, activation, options
-    void LoadSeat(std::int32_t seat);  // cmbPlayer_Click with `seat` chosen
-    void ToggleActive();               // cmdAutobetsActive_Click
+    // cmbPlayer_Click with `seat` chosen. The working copy is stored into the seat it
+    // belongs to first, unless the window is only now loading: then the copy left from
+    // before may not be that seat's any more (a game was opened, the seat changed).
+    void LoadSeat(std::int32_t seat, bool store_current = true);
+    void ToggleActive();  // cmdAutobetsActive_Click
     void ActivateAll(const std::vector<std::int32_t>& seats);
     void DeactivateAll(const std::vector<std::int32_t>& seats);
     // mnuFontSize_Click: 0 smaller, 1 normal, 2 larger, 3 no change; the checked item.
@@ -216,6 +220,7 @@ class ScriptEditorModel {
     void Collapse();
     bool AskStopRun(const std::string& text);
     void LoadWorkingCopyFromSeat();
+    void SetCaption(const std::string& text);
     void SelectMatch(std::int32_t line, std::int32_t column);
     bool AskSaveFirst();
     void AddHistory(std::vector<std::string>& list, const std::string& text);

@@ -370,6 +370,7 @@ frmAutoBet::frmAutoBet(QWidget* owner) : QMainWindow(owner) {
     model.view.focus_script = [this] { picLoggedBets->setFocus(); };
     model.view.disarm = [this] { Disarm(); };
     model.view.active_button = [this] { SetCmdAutobetsActive(); };
+    model.view.caption = [this](const std::string& text) { setWindowTitle(Q(text)); };
     model.view.scroll_bars = [this] {
         QSignalBlocker a(picLoggedBets->vsbScript), b(picLoggedBets->hsbScript);
         picLoggedBets->vsbScript->setMaximum(std::max(1, model.VMax));
@@ -688,7 +689,7 @@ void frmAutoBet::Form_Load() {
     mnuDeactivateAllScripts->setEnabled(any);
     if (any) {
         cmbPlayer->setCurrentIndex(chosen);
-        cmbPlayer_Click();
+        model.LoadSeat(cmbPlayer->itemData(chosen).toInt(), reload);
     } else {
         EditorSeat = 0;
         EditLines.assign(2, std::string());

@@ -12,6 +12,7 @@
 #include "platform/qt/qt_platform.h"
 #include "table/draw/table_window_calls.h"
 #include "table/window/frmCrapTable.h"
+#include "table/window/table_play.h"
 #include "ui/forms_qt.h"
 #include "ui/frmAbout.h"
 #include "ui/message_keys.h"
@@ -65,6 +66,8 @@ void InstallProgramWindows() {
 
     // The table drawing: the picture, the status boxes, the entry box and the ring.
     InstallTableDrawing(calls);
+    // The table window: its caption, owner, Auto-size mark and online status box.
+    InstallTableWindow(calls);
 
     // The script editor.
     calls.SetAutoBetEditorCaption = [](const std::string& caption) {
@@ -83,6 +86,18 @@ void InstallProgramWindows() {
     calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };
 
     InstallWindowCalls(std::move(calls));
+}
+
+void ConnectTableNeighbours() {
+    TableNeighbours& n = Neighbours();
+    auto others = n.show_window;
+    n.show_window = [others](const std::string& name, bool owned) {
+        if (name == "frmAutoBet") {
+            ShowAutoBetWindow(owned);
+            return;
+        }
+        if (others) others(name, owned);
+    };
 }
 
 }  // namespace marlowen

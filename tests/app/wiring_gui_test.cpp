@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/program_windows.h"
+#include "autobet/editor/frmAutoBet.h"
 #include "game/shutdown.h"
 #include "game/state.h"
 #include "game/window_calls.h"
@@ -18,7 +19,6 @@
 #include "platform/sound.h"
 #include "support/test_support.h"
 #include "table/geometry/state.h"
-#include "autobet/editor/frmAutoBet.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/table_commands.h"
 #include "table/window/table_state.h"

@@ -283,6 +283,8 @@ void ScriptArea::DisplayAllLoggedLines() {
 void ScriptArea::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, build_, 0, 0, width(), height() - kBarThickness);
+    p.fillRect(width() - kBarThickness, height() - kBarThickness, kBarThickness, kBarThickness,
+               palette().color(QPalette::Button));
     if (caret == Caret::Shown && SelStartX == SelEndX && SelStartY == SelEndY)
         p.fillRect(caret_rect_, QColor(0, 0, 255));
     else if (caret != Caret::Shown && SelStartX == SelEndX && SelStartY == SelEndY)
@@ -1177,6 +1179,18 @@ bool frmAutoBet::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void frmAutoBet::keyPressEvent(QKeyEvent* e) {
+    // The window's own keys: F4 closes it; Ctrl alone with minus, 0 or plus sizes the
+    // script font.
+    if (e->key() == Qt::Key_F4) {
+        close();
+        return;
+    }
+    if ((e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) ==
+        Qt::ControlModifier) {
+        if (e->key() == Qt::Key_Minus) return FontSizeCommand(0);
+        if (e->key() == Qt::Key_0) return FontSizeCommand(1);
+        if (e->key() == Qt::Key_Equal || e->key() == Qt::Key_Plus) return FontSizeCommand(2);
+    }
     QMainWindow::keyPressEvent(e);
 }
 

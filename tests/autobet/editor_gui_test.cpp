@@ -127,6 +127,22 @@ TEST_F(EditorWindow, ThePickersCanBeHiddenAndTheFontChangesTheLineHeight) {
     EXPECT_EQ(EditorFontSize, 13);
     EXPECT_GT(w->ScriptLineHeight, line);
     EXPECT_TRUE(w->mnuFontSize[2]->isChecked());
+    // Ctrl+0 from anywhere in the window: back to the windows' size.
+    QTest::keyClick(w->picLoggedBets, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(EditorFontSize, 11);
+    EXPECT_TRUE(w->mnuFontSize[1]->isChecked());
+}
+
+TEST_F(EditorWindow, F4ClosesTheWindowAndKeepsTheScript) {
+    w->picLoggedBets->setFocus();
+    QTest::keyClicks(w->picLoggedBets, "x");
+    QTest::keyClick(w->picLoggedBets, Qt::Key_F4);
+    QApplication::processEvents();
+    EXPECT_EQ(frmAutoBet::Instance(), nullptr);
+    EXPECT_FALSE(AutoBetWindowOpen);
+    EXPECT_EQ(SeatScript[5][1], "xBet 5 on Field");
+    w = new frmAutoBet;  // opened again: the same script
+    EXPECT_EQ(EditLines[1], "xBet 5 on Field");
 }
 
 TEST_F(EditorWindow, ThePrintoutGoesToAPdf) {

@@ -1266,6 +1266,8 @@ void frmAutoBet::Form_Unload() {
     GameChanged = true;
     UnregisterForm();
     if (OpenEditorModel() == &model) SetOpenEditorModel(nullptr);
+    // Unloaded: the next opening makes the window afresh, even before this one is gone.
+    if (instance == this) instance = nullptr;
 }
 
 // ------------------------------------------------------------------------ the opener
@@ -1281,6 +1283,7 @@ void ShowAutoBetWindow(bool owned) {
     w->show();
     w->raise();
     w->activateWindow();
+    w->picLoggedBets->setFocus();  // typing goes to the script at once
 }
 
 }  // namespace marlowen

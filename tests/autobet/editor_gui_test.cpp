@@ -40,6 +40,7 @@ class EditorWindow : public ::testing::Test {
         w = new frmAutoBet;
         w->show();
         QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void TearDown() override {
         w->close();

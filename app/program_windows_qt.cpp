@@ -6,6 +6,7 @@
 
 #include "app/program_windows.h"
 #include "autobet/editor/frmAutoBet.h"
+#include "autobet/runtime/frmSteps.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
@@ -81,6 +82,9 @@ void InstallProgramWindows() {
     calls.SelectEditorSeat = [](std::int32_t seat) {
         if (frmAutoBet* w = frmAutoBet::Instance()) w->SelectSeat(seat);
     };
+
+    // The steps window of a running script.
+    InstallStepsWindow(calls);
 
     // The online window's status box on the table window.
     calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };

@@ -22,6 +22,7 @@
 #include "autobet/editor/editor_texts.h"
 #include "autobet/editor/frmFindReplace.h"
 #include "autobet/editor/state.h"
+#include "autobet/runtime/frmPermissions.h"
 #include "autobet/runtime/state.h"
 #include "base/errors.h"
 #include "base/helpers.h"
@@ -544,9 +545,9 @@ void frmAutoBet::BuildMenus() {
     mnuAutoIndent = option("Auto-&Indent");
     mnuHighlight = option("&Highlight");
     mnuPermissions = mnuOptions->addAction("&Permissions ...");
-    connect(mnuPermissions, &QAction::triggered, this, [] {
-        // The permissions window belongs to the script runtime's windows.
-        if (FormEntry* w = FindForm("frmPermissions")) w->Widget()->show();
+    connect(mnuPermissions, &QAction::triggered, this, [this] {
+        frmPermissions permissions(this);
+        permissions.exec();
     });
     mnuActivateAllScripts = mnuOptions->addAction("&Activate all players' scripts");
     connect(mnuActivateAllScripts, &QAction::triggered, this,

@@ -64,7 +64,6 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         {"HidePopupRollButton", kNotYet},   {"ShowRollFilePosition", kNotYet},
         {"DrawRYONButtons", kNotYet},       {"SetRYONHyperDriveCaption", kNotYet},
         {"SetRYONLockoutCaption", kNotYet},
-        {"ShowStepsWindow", kNotYet}, {"UnloadStepsWindow", kNotYet},
         {"ReloadHotKeysWindow", kNotYet},   {"SetHotKeyButtonColor", kNotYet},
         {"PaintOnlineChat", kNotYet},       {"SetOnlineJoinCaption", kNotYet},
     };
@@ -84,6 +83,8 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         // box, the key-in boxes hidden.
         "TableWindowOwner", "TableWindowMinimised", "SetTableWindowCaption", "CheckAutoSize",
         "CenterOnlineStatus", "HideEnterBetBoxes",
+        // The steps window of a running script.
+        "ShowStepsWindow", "UnloadStepsWindow",
     };
     // clang-format on
     std::size_t seen = 0;

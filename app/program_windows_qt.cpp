@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "app/program_windows.h"
+#include "autobet/editor/frmAutoBet.h"
 #include "autobet/runtime/frmSteps.h"
 #include "game/state.h"
 #include "game/window_calls.h"
@@ -12,6 +13,7 @@
 #include "platform/qt/qt_platform.h"
 #include "table/draw/table_window_calls.h"
 #include "table/window/frmCrapTable.h"
+#include "table/window/table_play.h"
 #include "ui/forms_qt.h"
 #include "ui/frmAbout.h"
 #include "ui/message_keys.h"
@@ -68,6 +70,19 @@ void InstallProgramWindows() {
     // The table window: its caption, owner, Auto-size mark and online status box.
     InstallTableWindow(calls);
 
+    // The script editor.
+    calls.SetAutoBetEditorCaption = [](const std::string& caption) {
+        if (frmAutoBet* w = frmAutoBet::Instance())
+            w->setWindowTitle(QString::fromStdString(caption));
+    };
+    calls.ShowAutoBetEditor = [](bool owned) { ShowAutoBetWindow(owned); };
+    calls.ShowStepInEditor = [] {
+        if (frmAutoBet* w = frmAutoBet::Instance()) w->ShowStep();
+    };
+    calls.SelectEditorSeat = [](std::int32_t seat) {
+        if (frmAutoBet* w = frmAutoBet::Instance()) w->SelectSeat(seat);
+    };
+
     // The steps window of a running script.
     InstallStepsWindow(calls);
 
@@ -75,6 +90,18 @@ void InstallProgramWindows() {
     calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };
 
     InstallWindowCalls(std::move(calls));
+}
+
+void ConnectTableNeighbours() {
+    TableNeighbours& n = Neighbours();
+    auto others = n.show_window;
+    n.show_window = [others](const std::string& name, bool owned) {
+        if (name == "frmAutoBet") {
+            ShowAutoBetWindow(owned);
+            return;
+        }
+        if (others) others(name, owned);
+    };
 }
 
 }  // namespace marlowen

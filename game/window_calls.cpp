@@ -212,6 +212,9 @@ void SetRYONLockoutCaption(const std::string& caption) {
 void SetAutoBetEditorCaption(const std::string& caption) {
     Windows().SetAutoBetEditorCaption(caption);
 }
+void ShowAutoBetEditor(bool owned) {
+    Windows().ShowAutoBetEditor(owned);
+}
 void ReloadHotKeysWindow() {
     Windows().ReloadHotKeysWindow();
 }

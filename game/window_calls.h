@@ -139,6 +139,8 @@ std::int32_t HotButtonBackColor(std::int32_t k);  // -1: no button
     X(SetRYONLockoutCaption, void(const std::string& caption), nullptr)                       \
     /* The script editor and the hot-keys window. */                                          \
     X(SetAutoBetEditorCaption, void(const std::string& caption), nullptr)                     \
+    /* Shows the script editor (owned by the table window when asked), restoring it. */       \
+    X(ShowAutoBetEditor, void(bool owned), nullptr)                                           \
     /* The script run's steps: the editor shows the selected statement, switches seat; the */ \
     /* steps window shows a step's text with its caption, and is unloaded at the run's end. */ \
     X(ShowStepInEditor, void(), nullptr)                                                      \

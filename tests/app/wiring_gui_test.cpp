@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/program_windows.h"
+#include "autobet/editor/frmAutoBet.h"
 #include "game/shutdown.h"
 #include "game/state.h"
 #include "game/window_calls.h"
@@ -19,6 +20,7 @@
 #include "support/test_support.h"
 #include "table/geometry/state.h"
 #include "table/window/frmCrapTable.h"
+#include "table/window/table_commands.h"
 #include "table/window/table_state.h"
 #include "ui/forms_qt.h"
 
@@ -61,8 +63,7 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         {"ReloadDiceRollFilesWindow", kNotYet}, {"ScrollDiceRollFilesWindow", kNotYet},
         {"HidePopupRollButton", kNotYet},   {"ShowRollFilePosition", kNotYet},
         {"DrawRYONButtons", kNotYet},       {"SetRYONHyperDriveCaption", kNotYet},
-        {"SetRYONLockoutCaption", kNotYet}, {"SetAutoBetEditorCaption", kNotYet}, {"ShowStepInEditor", kNotYet},
-        {"SelectEditorSeat", kNotYet},
+        {"SetRYONLockoutCaption", kNotYet},
         {"ReloadHotKeysWindow", kNotYet},   {"SetHotKeyButtonColor", kNotYet},
         {"PaintOnlineChat", kNotYet},       {"SetOnlineJoinCaption", kNotYet},
     };
@@ -76,6 +77,8 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         "PositionBetEntryBox", "EnableCheckRingTimer", "ShowBareTable", "ShowTableBanner",
         "RedrawTable", "DrawTable", "DrawCheckAt", "DrawBetMarkers", "DrawLammer",
         "DrawPlayerStatus",
+        // The script editor.
+        "SetAutoBetEditorCaption", "ShowAutoBetEditor", "ShowStepInEditor", "SelectEditorSeat",
         // The table window itself: owner, minimised, caption, Auto-size, online status
         // box, the key-in boxes hidden.
         "TableWindowOwner", "TableWindowMinimised", "SetTableWindowCaption", "CheckAutoSize",
@@ -141,6 +144,23 @@ TEST_F(ProgramWiring, TableWindowAnswersItsCalls) {
     Windows().HideEnterBetBoxes();
     EXPECT_FALSE(TableEntryBox.Visible);
     TableAutoSize = auto_size;
+}
+
+// The table window's "Auto-&Bet ..." opens the script editor through the program's
+// neighbours of the table.
+TEST_F(ProgramWiring, TheAutoBetCommandOpensTheEditor) {
+    auto* table = new frmCrapTable;
+    table->setAttribute(Qt::WA_DeleteOnClose);
+    ConnectTableNeighbours();
+    PlayerName[1] = "Ann";
+    mnuAutobet_Click();
+    frmAutoBet* editor = frmAutoBet::Instance();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    editor->close();
+    table->close();
+    QApplication::processEvents();
+    EXPECT_EQ(frmAutoBet::Instance(), nullptr);
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ TEST(WindowCalls, EachEngineProcedureReachesItsOwnCall) {
         {"SetRYONHyperDriveCaption",      [] { SetRYONHyperDriveCaption("x"); }},
         {"SetRYONLockoutCaption",         [] { SetRYONLockoutCaption("x"); }},
         {"SetAutoBetEditorCaption",       [] { SetAutoBetEditorCaption("x"); }},
+        {"ShowAutoBetEditor",             [] { ShowAutoBetEditor(true); }},
         {"ReloadHotKeysWindow",           [] { ReloadHotKeysWindow(); }},
         {"SetHotKeyButtonColor",          [] { SetHotKeyButtonColor(1, 2); }},
         {"PaintOnlineChat",               [] { PaintOnlineChat(); }},

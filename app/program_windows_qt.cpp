@@ -5,6 +5,9 @@
 #include <QUrl>
 
 #include "app/program_windows.h"
+#include "bets/frmSettleBet.h"
+#include "bets/settle_dialog.h"
+#include "dice/dice_windows_qt.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
@@ -65,10 +68,15 @@ void InstallProgramWindows() {
     // The table drawing: the picture, the status boxes, the entry box and the ring.
     InstallTableDrawing(calls);
 
+    // The dice on the table, the Dice window and the Dice Rolls window.
+    InstallDiceWindows(calls);
+
     // The online window's status box on the table window.
     calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };
 
     InstallWindowCalls(std::move(calls));
+    // A Manual choice of a won or lost bet asks the player in the settle window.
+    SetSettleDecider(&AskSettleWindow);
 }
 
 }  // namespace marlowen

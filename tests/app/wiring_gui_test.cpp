@@ -10,6 +10,8 @@
 #include <string>
 
 #include "app/program_windows.h"
+#include "bets/frmSettleBet.h"
+#include "bets/settle_dialog.h"
 #include "game/shutdown.h"
 #include "game/state.h"
 #include "game/window_calls.h"
@@ -28,6 +30,7 @@ class ProgramWiring : public ::testing::Test {
     void SetUp() override { InstallProgramWindows(); }
     void TearDown() override {
         InstallWindowCalls({});
+        SetSettleDecider(nullptr);
         platform::SetMessagePresenter(&testing::Boxes());
         platform::SetSoundPlayer(nullptr);
         Closing = false;
@@ -54,17 +57,15 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         {"ShowAllBetResults", kNotYet},     {"ShowAllCheckStacks", kNotYet},
         {"ShowHotButtons", kNotYet},        {"HotButtonBackColor", kNotYet},
         {"HotButtonRecord", kNotYet},       {"SetHotButtonColors", kNotYet},
-        {"PlaceShooterMarker", kNotYet},
-        {"ShowRecorderIcon", kNotYet},      {"DiceAnimation", kNotYet},
-        {"LayoutDiceWindow", kNotYet},      {"RefreshStatisticsWindows", kNotYet},
+        {"ShowRecorderIcon", kNotYet},      {"RefreshStatisticsWindows", kNotYet},
         {"PaintRollsWindow", kNotYet},      {"PaintRollsStrip", kNotYet},
         {"AutoPrintBankrollGraphs", kNotYet}, {"EndAutoPrint", kNotYet},
-        {"SetBankrollHyperDriveCaptions", kNotYet}, {"SetSessionsWindowCaption", kNotYet},
+        {"SetBankrollHyperDriveCaptions", kNotYet}, {"SetBankrollThrottles", kNotYet},
+        {"SetSessionsWindowCaption", kNotYet},
         {"DiceRollFilesCloseCommand", kNotYet}, {"DiceRollFilesRecolour", kNotYet},
         {"ReloadDiceRollFilesWindow", kNotYet}, {"ScrollDiceRollFilesWindow", kNotYet},
         {"HidePopupRollButton", kNotYet},   {"ShowRollFilePosition", kNotYet},
-        {"DrawRYONButtons", kNotYet},       {"SetRYONHyperDriveCaption", kNotYet},
-        {"SetRYONLockoutCaption", kNotYet}, {"SetAutoBetEditorCaption", kNotYet}, {"ShowStepInEditor", kNotYet},
+        {"SetAutoBetEditorCaption", kNotYet}, {"ShowStepInEditor", kNotYet},
         {"SelectEditorSeat", kNotYet}, {"ShowStepsWindow", kNotYet}, {"UnloadStepsWindow", kNotYet},
         {"ReloadHotKeysWindow", kNotYet},   {"SetHotKeyButtonColor", kNotYet},
         {"PaintOnlineChat", kNotYet},       {"SetOnlineJoinCaption", kNotYet},
@@ -79,6 +80,10 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         "PositionBetEntryBox", "EnableCheckRingTimer", "ShowBareTable", "ShowTableBanner",
         "RedrawTable", "DrawTable", "DrawCheckAt", "DrawBetMarkers", "DrawLammer",
         "DrawPlayerStatus",
+        // The dice thrown on the table, the Dice window and the Dice Rolls window.
+        "RestoreUnderDice", "SaveUnderDice", "DrawTableDice", "PlaceShooterMarker",
+        "LayoutDiceWindow", "DrawRYONButtons", "SetRYONHyperDriveCaption",
+        "SetRYONLockoutCaption",
     };
     // clang-format on
     std::size_t seen = 0;
@@ -94,6 +99,8 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
     EXPECT_EQ(seen, filled.size() + empty.size()) << "a listed call is no longer a window call";
     EXPECT_EQ(platform::CurrentMessagePresenter(), &platform::QtMessagePresenterInstance());
     EXPECT_EQ(&platform::CurrentSoundPlayer(), platform::MakeQtSoundPlayer());
+    // A Manual choice of a won or lost bet is answered by the settle window.
+    EXPECT_EQ(CurrentSettleDecider(), &AskSettleWindow);
 }
 
 // The way out after a failed start-up closes the program's real windows.

@@ -67,6 +67,8 @@ void InstallProgramWindows() {
 
     // The table drawing: the picture, the status boxes, the entry box and the ring.
     InstallTableDrawing(calls);
+    // The table window: its caption, owner, Auto-size mark and online status box.
+    InstallTableWindow(calls);
 
     // The dice on the table, the Dice window and the Dice Rolls window.
     InstallDiceWindows(calls);

@@ -35,7 +35,12 @@ void InstallProgramWindows() {
         x = y = platform::ScreenTwipsPerPixel();
     };
     calls.ShowTableWindow = [] {
-        if (frmCrapTable* table = frmCrapTable::Instance()) table->show();
+        if (frmCrapTable* table = frmCrapTable::Instance()) {
+            static frmCrapTable* joined = nullptr;
+            if (joined != table) OpenDiceToolWindows();
+            joined = table;
+            table->show();
+        }
     };
     calls.ShowAboutBox = [] {
         frmAbout about;

@@ -16,6 +16,7 @@
 #include "table/draw/table_view_qt.h"
 #include "table/draw/table_window_calls.h"
 #include "table/window/frmCrapTable.h"
+#include "table/window/table_play.h"
 
 namespace marlowen {
 
@@ -30,11 +31,33 @@ void ForwardKeyToTable(const QKeyEvent& event) {
 void PressOnTable(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     frmCrapTable* table = frmCrapTable::Instance();
     if (!table) return;
-    QWidget* picture = table->table_view() ? static_cast<QWidget*>(table->table_view()) : table;
-    const QPointF at(0, 0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, picture->mapToGlobal(at), button, button,
-                      modifiers);
-    QCoreApplication::sendEvent(picture, &press);
+    const std::int32_t b = button == Qt::RightButton ? 2 : button == Qt::LeftButton ? 1 : 4;
+    std::int32_t shift = 0;
+    if (modifiers & Qt::ShiftModifier) shift |= 1;
+    if (modifiers & Qt::ControlModifier) shift |= 2;
+    if (modifiers & Qt::AltModifier) shift |= 4;
+    table->picTable_MouseDown(b, shift, 0, 0);
+}
+
+void OpenDiceToolWindows() {
+    auto& n = Neighbours();
+    n.show_window = [others = n.show_window](const std::string& name, bool owned) {
+        if (name == "frmRYON")
+            frmRYON::Show();
+        else if (name == "frmDice")
+            frmDice::Show();
+        else if (others)
+            others(name, owned);
+    };
+    n.unload_window = [others = n.unload_window](const std::string& name) {
+        if (name == "frmRYON") {
+            if (frmRYON* w = frmRYON::Existing()) w->close();
+        } else if (name == "frmDice") {
+            if (frmDice* w = frmDice::Existing()) w->close();
+        } else if (others) {
+            others(name);
+        }
+    };
 }
 
 void InstallDiceWindows(WindowCalls& c) {
@@ -48,7 +71,7 @@ void InstallDiceWindows(WindowCalls& c) {
         if (TableWindow().present) TableWindow().present();
         QCoreApplication::sendPostedEvents();
         if (frmCrapTable* table = frmCrapTable::Instance())
-            if (table->table_view()) table->table_view()->repaint();
+            if (table->picTable) table->picTable->repaint();
     };
     c.PlaceShooterMarker = [] { PlaceDiceAtShooter(); };
     // The Dice window.

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "app/program_windows.h"
+#include "autobet/runtime/frmSteps.h"
 #include "bets/frmSettleBet.h"
 #include "bets/settle_dialog.h"
 #include "dice/dice_windows_qt.h"
@@ -77,6 +78,8 @@ void InstallProgramWindows() {
 
     // The dice on the table, the Dice window and the Dice Rolls window.
     InstallDiceWindows(calls);
+    // The steps window of a running script.
+    InstallStepsWindow(calls);
 
     // The online window's status box on the table window.
     calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };

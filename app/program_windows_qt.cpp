@@ -7,6 +7,9 @@
 #include "app/program_windows.h"
 #include "autobet/editor/frmAutoBet.h"
 #include "autobet/runtime/frmSteps.h"
+#include "bets/frmSettleBet.h"
+#include "bets/settle_dialog.h"
+#include "dice/dice_windows_qt.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
@@ -35,7 +38,12 @@ void InstallProgramWindows() {
         x = y = platform::ScreenTwipsPerPixel();
     };
     calls.ShowTableWindow = [] {
-        if (frmCrapTable* table = frmCrapTable::Instance()) table->show();
+        if (frmCrapTable* table = frmCrapTable::Instance()) {
+            static frmCrapTable* joined = nullptr;
+            if (joined != table) OpenDiceToolWindows();
+            joined = table;
+            table->show();
+        }
     };
     calls.ShowAboutBox = [] {
         frmAbout about;
@@ -83,6 +91,8 @@ void InstallProgramWindows() {
         if (frmAutoBet* w = frmAutoBet::Instance()) w->SelectSeat(seat);
     };
 
+    // The dice on the table, the Dice window and the Dice Rolls window.
+    InstallDiceWindows(calls);
     // The steps window of a running script.
     InstallStepsWindow(calls);
 
@@ -90,6 +100,8 @@ void InstallProgramWindows() {
     calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };
 
     InstallWindowCalls(std::move(calls));
+    // A Manual choice of a won or lost bet asks the player in the settle window.
+    SetSettleDecider(&AskSettleWindow);
 }
 
 void ConnectTableNeighbours() {

@@ -152,9 +152,6 @@ void ShowRecorderIcon() {
     Windows().ShowRecorderIcon();
 }
 
-void DiceAnimation() {
-    Windows().DiceAnimation();
-}
 void LayoutDiceWindow(std::int32_t die1, std::int32_t die2) {
     Windows().LayoutDiceWindow(die1, die2);
 }
@@ -176,6 +173,9 @@ void EndAutoPrint() {
 }
 void SetBankrollHyperDriveCaptions(const std::string& caption) {
     Windows().SetBankrollHyperDriveCaptions(caption);
+}
+void SetBankrollThrottles(std::int32_t value) {
+    Windows().SetBankrollThrottles(value);
 }
 void SetSessionsWindowCaption(const std::string& caption) {
     Windows().SetSessionsWindowCaption(caption);

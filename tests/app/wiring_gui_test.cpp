@@ -11,6 +11,8 @@
 
 #include "app/program_windows.h"
 #include "autobet/editor/frmAutoBet.h"
+#include "bets/frmSettleBet.h"
+#include "bets/settle_dialog.h"
 #include "game/shutdown.h"
 #include "game/state.h"
 #include "game/window_calls.h"
@@ -32,6 +34,7 @@ class ProgramWiring : public ::testing::Test {
     void SetUp() override { InstallProgramWindows(); }
     void TearDown() override {
         InstallWindowCalls({});
+        SetSettleDecider(nullptr);
         platform::SetMessagePresenter(&testing::Boxes());
         platform::SetSoundPlayer(nullptr);
         Closing = false;
@@ -53,17 +56,14 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         {"ShowAllBetResults", kNotYet},     {"ShowAllCheckStacks", kNotYet},
         {"ShowHotButtons", kNotYet},        {"HotButtonBackColor", kNotYet},
         {"HotButtonRecord", kNotYet},       {"SetHotButtonColors", kNotYet},
-        {"PlaceShooterMarker", kNotYet},
-        {"ShowRecorderIcon", kNotYet},      {"DiceAnimation", kNotYet},
-        {"LayoutDiceWindow", kNotYet},      {"RefreshStatisticsWindows", kNotYet},
+        {"ShowRecorderIcon", kNotYet},      {"RefreshStatisticsWindows", kNotYet},
         {"PaintRollsWindow", kNotYet},      {"PaintRollsStrip", kNotYet},
         {"AutoPrintBankrollGraphs", kNotYet}, {"EndAutoPrint", kNotYet},
-        {"SetBankrollHyperDriveCaptions", kNotYet}, {"SetSessionsWindowCaption", kNotYet},
+        {"SetBankrollHyperDriveCaptions", kNotYet}, {"SetBankrollThrottles", kNotYet},
+        {"SetSessionsWindowCaption", kNotYet},
         {"DiceRollFilesCloseCommand", kNotYet}, {"DiceRollFilesRecolour", kNotYet},
         {"ReloadDiceRollFilesWindow", kNotYet}, {"ScrollDiceRollFilesWindow", kNotYet},
         {"HidePopupRollButton", kNotYet},   {"ShowRollFilePosition", kNotYet},
-        {"DrawRYONButtons", kNotYet},       {"SetRYONHyperDriveCaption", kNotYet},
-        {"SetRYONLockoutCaption", kNotYet},
         {"ReloadHotKeysWindow", kNotYet},   {"SetHotKeyButtonColor", kNotYet},
         {"PaintOnlineChat", kNotYet},       {"SetOnlineJoinCaption", kNotYet},
     };
@@ -79,6 +79,10 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         "DrawPlayerStatus",
         // The script editor.
         "SetAutoBetEditorCaption", "ShowAutoBetEditor", "ShowStepInEditor", "SelectEditorSeat",
+        // The dice thrown on the table, the Dice window and the Dice Rolls window.
+        "RestoreUnderDice", "SaveUnderDice", "DrawTableDice", "PlaceShooterMarker",
+        "LayoutDiceWindow", "DrawRYONButtons", "SetRYONHyperDriveCaption",
+        "SetRYONLockoutCaption",
         // The table window itself: owner, minimised, caption, Auto-size, online status
         // box, the key-in boxes hidden.
         "TableWindowOwner", "TableWindowMinimised", "SetTableWindowCaption", "CheckAutoSize",
@@ -100,6 +104,8 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
     EXPECT_EQ(seen, filled.size() + empty.size()) << "a listed call is no longer a window call";
     EXPECT_EQ(platform::CurrentMessagePresenter(), &platform::QtMessagePresenterInstance());
     EXPECT_EQ(&platform::CurrentSoundPlayer(), platform::MakeQtSoundPlayer());
+    // A Manual choice of a won or lost bet is answered by the settle window.
+    EXPECT_EQ(CurrentSettleDecider(), &AskSettleWindow);
 }
 
 // The way out after a failed start-up closes the program's real windows.

@@ -2,6 +2,7 @@
 
 #include "autobet/editor/state.h"
 #include "autobet/runtime/state.h"
+#include "autobet/store/store.h"
 #include "autoplay/state.h"
 #include "betposs/selection.h"
 #include "betposs/state.h"
@@ -36,6 +37,7 @@ void ResetGameModel() {
     ResetAutoPlayState();
     ResetOddsState();
     ResetAutoBetRuntimeState();
+    ResetAutoBetStoreState();
     ResetRollStatsState();
     ResetSummaryStatsState();
     ResetBetStatsState();

@@ -12,6 +12,7 @@ bool ShowSyntaxLists;
 std::int32_t FindDirection;
 bool ShowSteps;
 std::int32_t SelStartX, SelStartY, SelEndX, SelEndY;
+std::int32_t EditVScroll = 1, EditHScroll = 0;
 
 void ResetAutoBetEditorState() {
     EditLines.clear();
@@ -24,6 +25,8 @@ void ResetAutoBetEditorState() {
     FindDirection = 0;
     ShowSteps = false;
     SelStartX = SelStartY = SelEndX = SelEndY = 0;
+    EditVScroll = 1;
+    EditHScroll = 0;
 }
 
 }  // namespace marlowen

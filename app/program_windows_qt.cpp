@@ -64,6 +64,8 @@ void InstallProgramWindows() {
 
     // The table drawing: the picture, the status boxes, the entry box and the ring.
     InstallTableDrawing(calls);
+    // The table window: its caption, owner, Auto-size mark and online status box.
+    InstallTableWindow(calls);
 
     // The online window's status box on the table window.
     calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };

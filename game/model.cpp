@@ -1,5 +1,6 @@
 #include "game/model.h"
 
+#include "autobet/compiler/code.h"
 #include "autobet/editor/state.h"
 #include "autobet/runtime/state.h"
 #include "autobet/store/store.h"
@@ -38,6 +39,7 @@ void ResetGameModel() {
     ResetOddsState();
     ResetAutoBetRuntimeState();
     ResetAutoBetStoreState();
+    ResetCompiledCode();
     ResetRollStatsState();
     ResetSummaryStatsState();
     ResetBetStatsState();

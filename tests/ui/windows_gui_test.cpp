@@ -538,6 +538,41 @@ TEST_F(WindowTest, HelpOverAModalDialogIsUsableAndTheTableEndsTheProgram) {
     delete table;
 }
 
+// On the dialog's own colours a focused check box or option button shows a dotted
+// rectangle in the text colour round its text, however the focus came to it.
+TEST_F(WindowTest, NewSessionControlsMarkTheirFocusInTheTextColour) {
+    TableColor[46] = 0x206020;
+    FormBack1TextColor = 0xFFFFFF;
+    DiceRollFilePath = "/tmp/rolls.rol";
+    frmNew dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // The mark: pixels that turn light (the text colour) when the control takes focus.
+    auto marked_pixels = [](QWidget* control, const QImage& before) {
+        const QImage after = control->grab().toImage();
+        int turned = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (qGray(after.pixel(x, y)) > 160 && qGray(before.pixel(x, y)) < 100) ++turned;
+        return turned;
+    };
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             dialog.chkPreserveCheckstacks, dialog.chkPreserveDiceRollFile, dialog.optRewind[1]}) {
+        dialog.cmdOK->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        const QImage unfocused = control->grab().toImage();
+        control->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        // A dotted frame round the text: at least a dot every other pixel along its top.
+        const auto* button = qobject_cast<QAbstractButton*>(control);
+        EXPECT_GT(marked_pixels(control, unfocused),
+                  button->fontMetrics().horizontalAdvance(button->text()) / 2)
+            << control->metaObject()->className();
+    }
+    dialog.done(0);
+    DiceRollFilePath.clear();
+}
+
 TEST_F(WindowTest, NewSessionDialogWithAndWithoutARollFile) {
     DiceRollFilePath.clear();
     PreserveDiceRollFile = true;

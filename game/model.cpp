@@ -3,7 +3,6 @@
 #include "autobet/compiler/code.h"
 #include "autobet/editor/state.h"
 #include "autobet/runtime/state.h"
-#include "autobet/store/store.h"
 #include "autoplay/state.h"
 #include "betposs/selection.h"
 #include "betposs/state.h"
@@ -38,7 +37,6 @@ void ResetGameModel() {
     ResetAutoPlayState();
     ResetOddsState();
     ResetAutoBetRuntimeState();
-    ResetAutoBetStoreState();
     ResetCompiledCode();
     ResetRollStatsState();
     ResetSummaryStatsState();

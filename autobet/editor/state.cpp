@@ -12,6 +12,7 @@ bool ShowSyntaxLists;
 std::int32_t FindDirection;
 bool ShowSteps;
 std::int32_t SelStartX, SelStartY, SelEndX, SelEndY;
+bool PasteMode = false;
 std::int32_t EditVScroll = 1, EditHScroll = 0;
 
 void ResetAutoBetEditorState() {
@@ -25,6 +26,7 @@ void ResetAutoBetEditorState() {
     FindDirection = 0;
     ShowSteps = false;
     SelStartX = SelStartY = SelEndX = SelEndY = 0;
+    PasteMode = false;
     EditVScroll = 1;
     EditHScroll = 0;
 }

@@ -18,6 +18,8 @@ extern std::int32_t FindDirection;  // 1 down
 extern bool ShowSteps;              // "Show &steps during play": runs stop after every step
 // The editor's selection: columns from 0, lines from 1.
 extern std::int32_t SelStartX, SelStartY, SelEndX, SelEndY;
+// Paste from file has OpenAutoBets insert the file at the caret.
+extern bool PasteMode;
 // The values of the editor's scroll bars: the first line shown (from 1) and the first
 // column shown. The editor keeps them current; the script store saves and sets them.
 extern std::int32_t EditVScroll, EditHScroll;

@@ -193,13 +193,6 @@ bool SaveAutoBetScript(std::int32_t seat) {
     const FileError e = DescribeFileError(error);
     RecordError(e.description, e.number, "SaveAutoBetScript");
     ScriptChanged[seat] = true;
-    MsgText = "The auto-bet script could not be saved to" + std::string(1, kCR) + path +
-              std::string(2, kCR) + e.description + std::string(2, kCR) +
-              "The file was left as it was and the script is still marked as changed.";
-    MsgTitle = "Auto-Bet";
-    MsgHelpId = 0;
-    MsgStyleFlags = MsgStyle::ButtonOk + MsgStyle::IconStop;
-    ShowMessage(1);
     return false;
 }
 

@@ -19,26 +19,23 @@
 
 namespace marlowen {
 
-// The editor's "Paste from file" is in progress: OpenAutoBets inserts the file at the
-// caret (SelStartY, SelStartX) of the editor's seat instead of replacing the script.
-extern bool PasteMode;
-
 // Reads a script file (plain text, or the old record form converted to the current
 // wording) into `seat` (0 to 8). Loading replaces the seat's script: the view, output
 // file and changed flag are reset and, unless a hot-key script is being loaded
 // (HotKeyRunning), the seat's file becomes `path` exactly as given. Pasting
 // (PasteMode, the editor's seat after SaveAutoBetEditorState) inserts the lines at the
-// caret and leaves the caret at the end of the inserted text. When the seat is the
-// editor's, the working copy follows. False when the file does not exist (nothing
-// recorded) or cannot be read or converted (LastError set); the seat and the editor are
-// then left exactly as they were.
+// caret (SelStartY, SelStartX) and leaves the caret at the end of the inserted text. When the seat
+// is the editor's, the working copy follows. False when the file does not exist (nothing recorded)
+// or cannot be read or converted (LastError set); the seat and the editor are then left exactly as
+// they were.
 bool OpenAutoBets(std::int32_t seat, const std::string& path);
 
 // Writes seat `seat`'s script (the editor's working lines first, when it is the editor's
 // seat) to the seat's file AutoBetFilePath[seat], as text with CR LF after every line.
 // The file is written beside the old one and renamed over it, so a failure leaves the
-// old file as it was; a failure is shown in a message box, recorded in LastError, marks
-// the script changed and gives false. On success the caller clears ScriptChanged.
+// old file as it was; a failure is recorded in LastError (the system's reason), marks the
+// script changed and gives false, and the caller tells the user. On success the caller
+// clears ScriptChanged.
 bool SaveAutoBetScript(std::int32_t seat);
 
 // Puts the editor's working copy and view back into the editor's seat (its view only,
@@ -55,8 +52,5 @@ void ClearAutoBetScript(std::int32_t seat);
 // 8: every active script) once now, before the dice roll; on Yes compiles it and, when
 // that succeeds, runs it with InitializingScripts set.
 void InitializeAutoBets(std::int32_t seat);
-
-// Puts the store's own flags back to their values at start-up (part of ResetGameModel).
-void ResetAutoBetStoreState();
 
 }  // namespace marlowen

@@ -5,8 +5,6 @@
 
 #include "autobet/store/script_file.h"
 #include "store_fixture.h"
-#include "support/test_support.h"
-#include "support/window_recorder.h"
 
 namespace marlowen::testing {
 namespace {
@@ -48,6 +46,8 @@ TEST_F(ScriptFiles, HowLinesEnd) {
         {"\r\n", {""}},
         {"\r\n\r\n", {"", ""}},
         {"Caf\xE9\r\n", {"Caf\xC3\xA9"}},  // in memory the text is UTF-8
+        // Old wording in a text file stays as written: only the record form is converted.
+        {"when pass line has won : close file\r\n", {"when pass line has won : close file"}},
         // Other letter case than the header: a plain text line.
         {"marlowen autobets, data format 3.9\r\n", {"marlowen autobets, data format 3.9"}},
     };
@@ -118,8 +118,8 @@ TEST_F(ScriptFiles, AMissingFileChangesNothing) {
     EXPECT_EQ(LastError, "");
 }
 
-// A save that cannot complete leaves the old file, says so, and keeps the script marked
-// changed; no temporary file is left behind.
+// A save that cannot complete leaves the old file, records why, keeps the script marked
+// changed and shows nothing (its caller tells the user); no temporary file is left.
 class FailedSave : public ScriptFiles {
   protected:
     void SetUp() override {
@@ -137,14 +137,12 @@ class FailedSave : public ScriptFiles {
         std::size_t files = 0;
         for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder_)) ++files;
         EXPECT_EQ(files, 1u) << "a temporary file was left behind";
-        EXPECT_EQ(Boxes().Remaining(), 0u);
     }
     std::string path_;
 };
 
 TEST_F(FailedSave, AReadOnlyFolderKeepsTheOldFile) {
     fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-    Boxes().Expect("could not be saved", MsgResultCode::Ok);
     EXPECT_FALSE(SaveAutoBetScript(2));
     fs::permissions(folder_, fs::perms::owner_all);
     ExpectOldFileKept();
@@ -152,7 +150,6 @@ TEST_F(FailedSave, AReadOnlyFolderKeepsTheOldFile) {
 
 TEST_F(FailedSave, AReadOnlyFileIsNotReplaced) {
     fs::permissions(path_, fs::perms::owner_read);
-    Boxes().Expect("could not be saved", MsgResultCode::Ok);
     EXPECT_FALSE(SaveAutoBetScript(2));
     fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
     ExpectOldFileKept();
@@ -166,7 +163,6 @@ TEST_F(FailedSave, AWriteThatFailsHalfWayKeepsTheOldFile) {
     rlimit small = old_limit;
     small.rlim_cur = 20;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    Boxes().Expect("could not be saved", MsgResultCode::Ok);
     const bool saved = SaveAutoBetScript(2);
     setrlimit(RLIMIT_FSIZE, &old_limit);
     signal(SIGXFSZ, old_handler);
@@ -176,7 +172,6 @@ TEST_F(FailedSave, AWriteThatFailsHalfWayKeepsTheOldFile) {
 
 TEST_F(FailedSave, NoFileNameIsAFailureToo) {
     AutoBetFilePath[2].clear();
-    Boxes().Expect("could not be saved", MsgResultCode::Ok);
     EXPECT_FALSE(SaveAutoBetScript(2));
     EXPECT_TRUE(ScriptChanged[2]);
 }

@@ -83,10 +83,7 @@ TEST(ScriptedPlay, ScriptsCompileWithTheirStatementCounts) {
     }
 }
 
-// Needs the scripts' variables and bet actions (their values and assignments), which
-// come with the interpreter's services; until they are in, a script places nothing.
-// Passes once they are: remove DISABLED_ then.
-TEST(ScriptedPlay, DISABLED_EightScriptedSeatsMatchEightCppSeatsToTheCent) {
+TEST(ScriptedPlay, EightScriptedSeatsMatchEightCppSeatsToTheCent) {
     const auto by_calls = Play(false, {});
     for (const auto& script : {play::WorkloadScript(), play::LongWorkloadScript()}) {
         const auto by_scripts = Play(true, script);

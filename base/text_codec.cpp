@@ -60,6 +60,9 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
 
 char EncodeOne(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    // The five bytes Windows-1252 leaves undefined were read as the control characters of
+    // the same number; they go back as the same bytes, so a file round trip keeps them.
+    if (cp < 0xA0 && kHigh[cp - 0x80] == 0) return static_cast<char>(cp);
     for (int k = 0; k < 32; ++k)
         if (kHigh[k] == cp && cp != 0) return static_cast<char>(0x80 + k);
     return '?';

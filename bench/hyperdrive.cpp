@@ -7,6 +7,11 @@
 //   B  eight seats: Pass Line 10 + 2x odds, Place 6 and 8 at 12, Field 5 every roll,
 //      Come 10 every roll while a point is on; the Field pays 2:1 on 2 and 12
 //   C  B with the events log on
+//   S  B with every seat's bets placed by its own auto-bet script (the same bets and
+//      the same money to the cent; tests/autobet/scripted_play_test.cpp checks it)
+//   L  S with a 50-statement script per seat (the bets of S, and conditions that never
+//      hold)
+// The scripted workloads also report their rate as a share of B's in the same run.
 //   bare  B's dice and bets settled by a loop of its own, nothing else (the floor)
 //
 // `hyperdrive --rolls-file=FILE [--workload=A|B|C]` instead plays the dice of a dice
@@ -17,6 +22,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+#include "autobet/scripted_workload.h"  // tests/autobet: the scripted workloads
 #include "base/errors.h"
 #include "dice/play_table.h"  // tests/dice: the workloads
 #include "dice/rng.h"
@@ -65,6 +72,11 @@ long PeakMemoryKiB() {
 
 int g_seats = 1;
 play::Workload g_workload = play::Workload::kLine;
+double g_rate_b = 0;  // rolls per second of B in this run, once measured
+
+bool Scripted(char workload) {
+    return workload == 'S' || workload == 'L';
+}
 
 void MakeBets() {
     for (int seat = 1; seat <= g_seats; ++seat) play::MakeWorkloadBets(seat, g_workload);
@@ -88,6 +100,16 @@ void SetTable(char workload) {
     PendingAmount = Money::Units(20261215);
     SeedRng(-1);
     HyperDriveThrottle = 0;
+    if (Scripted(workload)) {
+        play::GiveSeatsScript(
+            g_seats, workload == 'S' ? play::WorkloadScript() : play::LongWorkloadScript());
+        Windows().DoEvents = nullptr;
+        // Without the script variables and bet actions the scripts place nothing, and a
+        // rate of rolls without bets would say nothing: the workload reports an error.
+        if (!play::RunScriptsOnce() || Bets[1][K(BetKind::PassLine)] != Money::Units(10))
+            RecordError("The workload's scripts did not place their bets", 5, "SetTable");
+        return;
+    }
     MakeBets();
     Windows().DoEvents = MakeBets;
 }
@@ -103,7 +125,9 @@ void Workload(benchmark::State& state, char workload) {
     SetTable(workload);
     const std::int64_t per_series = 10000;
     const long memory_before = PeakMemoryKiB();
+    double seconds = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         if (RollStats[18][0] > 1000000000) SetTable(workload);
         RunSeries(per_series);
         // The events log of C grows without end; keep the file small between series.
@@ -112,7 +136,11 @@ void Workload(benchmark::State& state, char workload) {
             fs::remove(EventsLogPath);
             state.ResumeTiming();
         }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    const double rate = static_cast<double>(state.iterations() * per_series) / seconds;
+    if (workload == 'B') g_rate_b = rate;
+    if (Scripted(workload) && g_rate_b > 0) state.counters["share_of_B"] = rate / g_rate_b;
     state.SetItemsProcessed(state.iterations() * per_series);
     state.counters["rolls/s"] = benchmark::Counter(
         static_cast<double>(state.iterations() * per_series), benchmark::Counter::kIsRate);
@@ -131,9 +159,17 @@ void BM_HyperDriveB(benchmark::State& state) {
 void BM_HyperDriveC(benchmark::State& state) {
     Workload(state, 'C');
 }
+void BM_HyperDriveScriptedB(benchmark::State& state) {
+    Workload(state, 'S');
+}
+void BM_HyperDriveScriptedB50(benchmark::State& state) {
+    Workload(state, 'L');
+}
 BENCHMARK(BM_HyperDriveA)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_HyperDriveB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_HyperDriveC)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_HyperDriveScriptedB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_HyperDriveScriptedB50)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The bare loop: the same dice as workload B (generator #1, the same seed), drawn one
 // roll at a time, and workload B's bets settled by a few lines of their own (line and

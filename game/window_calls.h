@@ -146,6 +146,10 @@ std::int32_t HotButtonBackColor(std::int32_t k);  // -1: no button
     X(SetAutoBetEditorCaption, void(const std::string& caption), nullptr)                     \
     /* Shows the script editor (owned by the table window when asked), restoring it. */       \
     X(ShowAutoBetEditor, void(bool owned), nullptr)                                           \
+    /* The script store replaced the editor's lines, selection and scroll values: the */     \
+    /* editor takes its scroll bars from them, redraws, and saves an undo snapshot */        \
+    /* (nonzero: a new undo history; 0: one more step). */                                   \
+    X(ShowAutoBetEditorScript, void(std::int32_t undo), nullptr)                              \
     /* The script run's steps: the editor shows the selected statement, switches seat; the */ \
     /* steps window shows a step's text with its caption, and is unloaded at the run's end. */ \
     X(ShowStepInEditor, void(), nullptr)                                                      \

@@ -1,5 +1,4 @@
-// Stand-ins until the hot-keys table, the script store and the script editor exist: no hot-key
-// matches and no script file opens.
+// Stand-ins until the hot-keys table and the script editor exist: no hot-key matches.
 #include "table/window/script_services.h"
 
 namespace marlowen {
@@ -9,9 +8,6 @@ __attribute__((weak)) std::string HotKeyKey(std::int32_t) {
 }
 __attribute__((weak)) std::string HotKeyText(std::int32_t) {
     return "";
-}
-__attribute__((weak)) bool OpenAutoBets(std::int32_t, const std::string&) {
-    return false;
 }
 
 }  // namespace marlowen

@@ -25,6 +25,7 @@ float AutoBetWindowHeight = 0;
 std::int32_t AutoBetWindowOwned = 0;
 std::vector<std::string> FindHistory;
 std::vector<std::string> ReplaceHistory;
+std::int32_t EditVScroll = 1, EditHScroll = 0;
 
 void ResetAutoBetEditorState() {
     EditLines.clear();
@@ -47,6 +48,8 @@ void ResetAutoBetEditorState() {
     AutoBetWindowOwned = 0;
     FindHistory.clear();
     ReplaceHistory.clear();
+    EditVScroll = 1;
+    EditHScroll = 0;
 }
 
 }  // namespace marlowen

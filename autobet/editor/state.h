@@ -42,6 +42,9 @@ extern std::int32_t AutoBetWindowOwned;  // -1 shown owned by the table window
 // --- the find dialog's histories while it is closed: the entries, then the last text
 extern std::vector<std::string> FindHistory;
 extern std::vector<std::string> ReplaceHistory;
+// The values of the editor's scroll bars: the first line shown (from 1) and the first
+// column shown. The editor keeps them current; the script store saves and sets them.
+extern std::int32_t EditVScroll, EditHScroll;
 
 extern std::int32_t EditorSeat;  // the seat whose script the editor shows
 // The script editor window's caption ("Auto-Bet" alone: the script has no file).

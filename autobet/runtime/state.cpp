@@ -19,17 +19,6 @@ std::int32_t ScriptSelEndX[kSeats];
 std::int32_t ScriptSelStartY[kSeats];
 std::int32_t ScriptSelEndY[kSeats];
 
-void ClearAutoBetScript(int seat) {
-    SeatScript[seat].clear();
-    SeatLineKinds[seat].clear();
-    SeatLineBands[seat].clear();
-    AutoBetFilePath[seat].clear();
-    AutoBetOutputPath[seat].clear();
-    ScriptChanged[seat] = false;
-    ScriptVScroll[seat] = ScriptHScroll[seat] = 0;
-    ScriptSelStartX[seat] = ScriptSelEndX[seat] = ScriptSelStartY[seat] = ScriptSelEndY[seat] = 0;
-}
-
 bool AutoBetRunning = false;
 std::int32_t RunningScriptSeat = 0;
 

@@ -23,9 +23,10 @@ extern std::int32_t ScriptSelEndX[kSeats];
 extern std::int32_t ScriptSelStartY[kSeats];
 extern std::int32_t ScriptSelEndY[kSeats];
 
-// Empties a seat's script, its file names and changed flag, and resets its editor view.
+// The script store (autobet/store/store.h): empties a seat's script, its file names and
+// changed flag and resets its editor view; stores the editor's working copy back into
+// the edited seat's script.
 void ClearAutoBetScript(int seat);
-// Stores the editor's working copy back into the edited seat's script.
 void SaveAutoBetEditorState();
 
 // The players' scripts are being processed; clearing it ends the processing.

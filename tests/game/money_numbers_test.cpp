@@ -151,6 +151,10 @@ TEST(TextCodec, RoundTripAndReplacement) {
     EXPECT_EQ(Utf8ToCp1252("Caf\xC3\xA9 \xE2\x82\xAC"), "Caf\xE9 \x80");
     EXPECT_EQ(Cp1252ToUtf8("Caf\xE9 \x80"), "Caf\xC3\xA9 \xE2\x82\xAC");
     EXPECT_EQ(Utf8ToCp1252("\xC4\x9F"), "?");  // Turkish g-breve is outside Windows-1252
+    // Every byte comes back, also the five that Windows-1252 leaves undefined.
+    std::string every_byte;
+    for (int b = 1; b < 256; ++b) every_byte += static_cast<char>(b);
+    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(every_byte)), every_byte);
     EXPECT_EQ(Cp1252Length("\xC3\xA9t\xC3\xA9"), 3u);
     // Overlong forms, surrogates and values past U+10FFFF are malformed, byte by byte.
     EXPECT_EQ(Utf8ToCp1252("a\xC0\xAF"

@@ -216,6 +216,8 @@ std::optional<std::string> EmptyValue(const Entry& e) {
     if (v == "BetDecidedStats" || v == "BetWonStats" || v == "BetLostStats")
         return In(e.idx[2], 1, 6) ? std::optional(Str(Money())) : std::nullopt;
     if (v == "AutoAdjustMode") return Str(2);
+    // A cleared script's saved view: first line shown, caret at line 1, column 0.
+    if (v == "ScriptVScroll" || v == "ScriptSelStartY" || v == "ScriptSelEndY") return Str(1);
     if (v == "LosingBetHandling" || v == "PlaceBias") return Str(1);
     if (v == "AllowNewSession" || v == "AllowFileActions") return Str(true);
     // Every other element is a flag, a count, a choice, a text or an amount that

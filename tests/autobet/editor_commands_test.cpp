@@ -260,6 +260,8 @@ TEST_F(EditorTest, SwitchingPlayersKeepsEachSeatsScriptAndView) {
 
 TEST_F(EditorTest, ActivationConsultsTheOnlinePermission) {
     PlayerName[2] = "Bob";
+    // The store offers to run a freshly activated script once; not now.
+    Boxes().Expect("initialize Ann's auto-bet script now", MsgResultCode::No);
     m.ToggleActive();
     EXPECT_TRUE(AutoBetActive[1]);
     EXPECT_TRUE(AutoBetActive[0]);
@@ -280,6 +282,7 @@ TEST_F(EditorTest, ActivationConsultsTheOnlinePermission) {
     EXPECT_TRUE(AutoBetActive[2]);
     EXPECT_EQ(Boxes().Shown().back().mode, 10);
     AutoBetAllowed = true;
+    Boxes().Expect("initialize all auto-bet scripts now", MsgResultCode::No);
     m.ActivateAll({1, 2});
     EXPECT_TRUE(AutoBetActive[1]);
     // While the scripts run, No leaves everything as it was.

@@ -1,10 +1,23 @@
-// Stand-ins until the hot-keys and the game files exist.
-#include "files/hotkeys.h"
-#include "files/startup_game.h"
+// Stand-ins until the script store exists: a seat's script file read line by line.
+#include <fstream>
+
+#include "autobet/runtime/state.h"
+#include "files/seat_scripts.h"
+#include "platform/files.h"
 
 namespace marlowen {
 
-__attribute__((weak)) void LoadHotKeys() {}
-__attribute__((weak)) void OpenStartupGame() {}
+__attribute__((weak)) std::int32_t OpenAutoBets(std::int32_t seat, const std::string& path) {
+    std::ifstream in(platform::NormalisePath(path));
+    if (!in || seat < 1 || seat > 8) return 0;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    SeatScript[seat] = std::move(lines);
+    AutoBetFilePath[seat] = path;
+    return -1;
+}
 
 }  // namespace marlowen

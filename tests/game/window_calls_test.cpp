@@ -9,6 +9,7 @@
 #include "autobet/editor/state.h"
 #include "dice/windows.h"
 #include "files/hotkeys.h"
+#include "files/windows.h"
 #include "game/shutdown.h"
 #include "game/state.h"
 #include "online/senders.h"
@@ -94,6 +95,9 @@ TEST(WindowCalls, EachEngineProcedureReachesItsOwnCall) {
         {"SetAutoBetEditorCaption",       [] { SetAutoBetEditorCaption("x"); }},
         {"ReloadHotKeysWindow",           [] { ReloadHotKeysWindow(); }},
         {"SetHotKeyButtonColor",          [] { SetHotKeyButtonColor(1, 2); }},
+        {"UnloadWindowsButTable",         [] { UnloadWindowsButTable(); }},
+        {"ReopenWindow",                  [] { ReopenWindow("frmHotKeys", -1); }},
+        {"FillWorkAreaWithTable",         [] { Windows().FillWorkAreaWithTable(); }},
         {"PaintOnlineChat",               [] { PaintOnlineChat(); }},
         {"ShowOnlineBetStatus",           [] { ShowOnlineBetStatus(); }},
         {"SetOnlineJoinCaption",          [] { SetOnlineJoinCaption("x"); }},

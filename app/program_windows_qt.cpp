@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "app/program_windows.h"
+#include "files/files_windows_qt.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
@@ -64,6 +65,9 @@ void InstallProgramWindows() {
 
     // The table drawing: the picture, the status boxes, the entry box and the ring.
     InstallTableDrawing(calls);
+
+    // The game files' window layout and the hot-keys editor.
+    InstallFilesWindows(calls);
 
     // The online window's status box on the table window.
     calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };

@@ -126,7 +126,7 @@ struct ReadSeatFiles final : SeatSideFiles {
             Tell(name + "'s auto-bet file was not found:" + kCR + kCR + path,
                  "Auto-bet file not found", MsgStyle::ButtonOk);
             ClearAutoBetScript(seat);
-        } else if (OpenAutoBets(seat, path) == 0) {
+        } else if (!OpenAutoBets(seat, path)) {
             Tell("An error occurred while attempting to load " + name + "'s auto-bet file:" + kCR +
                      kCR + path,
                  LanguageText(UiLanguage, 55), MsgStyle::ButtonOk);
@@ -504,7 +504,7 @@ std::vector<std::uint8_t> BuildGameFile(const std::string& path) {
     return Build(path, false, ok);
 }
 
-bool SaveGame(const std::string& path) {
+void SaveGame(const std::string& path) {
     bool ok = true;
     const std::vector<std::uint8_t> bytes = Build(path, true, ok);
     std::error_code error;
@@ -522,11 +522,10 @@ bool SaveGame(const std::string& path) {
         if (cut != std::string::npos) why.erase(cut);
         Tell("The game could not be saved to:" + std::string(kCR) + kCR + path + kCR + kCR + why,
              LanguageText(UiLanguage, 37), MsgStyle::ButtonOk | MsgStyle::IconStop);
-        return false;
+        return;
     }
     SetCaptionFor(path);
     GameChanged = false;
-    return true;
 }
 
 int CheckGameFileHeader(const std::vector<std::uint8_t>& bytes) {

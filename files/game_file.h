@@ -11,8 +11,8 @@ namespace marlowen {
 // Writes the game to `path`: built whole in memory, written to a temporary file beside
 // it and renamed over it, so a failure leaves the old file as it was. On success the
 // caption, GameFilePath and GameChanged follow; on a failure LastError says why, the
-// user is told, and nothing else changes. True when the file was written.
-bool SaveGame(const std::string& path);
+// user is told, and nothing else changes.
+void SaveGame(const std::string& path);
 // Reads the game file at `path` into the program. The whole file is checked first (its
 // header, its size and every count and index); only a file that passes changes the
 // table. False, with the reader's message, when the file was refused.

@@ -37,16 +37,38 @@ std::int32_t LongAt(const std::uint8_t* record, std::size_t at) {
     return static_cast<std::int32_t>(ReadLE(record + at, 4));
 }
 
+// The file's bytes, never more than the largest table the editor can hold: a path that
+// names a device or an endless file reads as that much and no more.
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::error_code& error) {
     std::ifstream in(platform::NormalisePath(path), std::ios::binary);
     if (!in) {
         error = std::make_error_code(std::errc::no_such_file_or_directory);
         return {};
     }
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+    constexpr std::size_t kLargest = (std::size_t{kMaxHotKeys} + 1) * kHotKeyRecordBytes;
+    in.seekg(0, std::ios::end);
+    const std::streamoff end = in.tellg();
+    in.seekg(0);
+    const std::size_t want = end > 0 ? std::min(static_cast<std::size_t>(end), kLargest) : kLargest;
+    std::vector<std::uint8_t> bytes(want);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(want));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
 }
 
 }  // namespace
+
+std::string HotKeyKey(std::int32_t record) {
+    if (record < 1 || record > HotKeyCount || record >= static_cast<std::int32_t>(HotKeys.size()))
+        return "";
+    return HotKeys[static_cast<std::size_t>(record)].Key;
+}
+
+std::string HotKeyText(std::int32_t record) {
+    if (record < 1 || record > HotKeyCount || record >= static_cast<std::int32_t>(HotKeys.size()))
+        return "";
+    return HotKeys[static_cast<std::size_t>(record)].Text;
+}
 
 bool IsCtrlHotKey(const std::string& key) {
     return !key.empty() && static_cast<unsigned char>(key[0]) < static_cast<unsigned char>('a');

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "files/state.h"
@@ -45,6 +46,10 @@ void SaveHotkeys();
 void ReloadHotKeysWindow();  // frmHotKeys.Form_Load
 // The ButtonColor of hot-key record `record` (1-based).
 void SetHotKeyButtonColor(std::int32_t record, std::int32_t colour);
+
+// Record i's key (one character) and script file (1..HotKeyCount); "" for any other i.
+std::string HotKeyKey(std::int32_t record);
+std::string HotKeyText(std::int32_t record);
 
 // How the list and the clipboard show a key: "Ctrl A" or "Shift A".
 std::string HotKeyName(const std::string& key);

@@ -5,8 +5,8 @@
 
 namespace marlowen {
 
-// Loads the script file at `path` as the seat's script and records its path; non-zero
-// on success.
-std::int32_t OpenAutoBets(std::int32_t seat, const std::string& path);
+// Loads the script file at `path` as the seat's script and records its path; true on
+// success (seat 0: a script that runs once).
+bool OpenAutoBets(std::int32_t seat, const std::string& path);
 
 }  // namespace marlowen

@@ -30,6 +30,7 @@ float HotKeysWindowHeight = 7368;
 // Everything above back to its value at start-up.
 void ResetFilesState() {
     for (KeptRecord& kept : GameFileKept) kept.fill(0);
+    GameFileKept[451].fill(' ');  // BetResultsSelection, a text: no row selected
     RollStripReserved = -1;
     HotButtonWidth = 130;
     ZeroFill(HotKeysFilePath);

@@ -7,9 +7,9 @@
 
 namespace marlowen {
 
-__attribute__((weak)) std::int32_t OpenAutoBets(std::int32_t seat, const std::string& path) {
+__attribute__((weak)) bool OpenAutoBets(std::int32_t seat, const std::string& path) {
     std::ifstream in(platform::NormalisePath(path));
-    if (!in || seat < 1 || seat > 8) return 0;
+    if (!in || seat < 0 || seat > 8) return false;
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -17,7 +17,7 @@ __attribute__((weak)) std::int32_t OpenAutoBets(std::int32_t seat, const std::st
     }
     SeatScript[seat] = std::move(lines);
     AutoBetFilePath[seat] = path;
-    return -1;
+    return true;
 }
 
 }  // namespace marlowen

@@ -66,9 +66,6 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         {"DrawRYONButtons", kNotYet},       {"SetRYONHyperDriveCaption", kNotYet},
         {"SetRYONLockoutCaption", kNotYet}, {"SetAutoBetEditorCaption", kNotYet}, {"ShowStepInEditor", kNotYet},
         {"SelectEditorSeat", kNotYet}, {"ShowStepsWindow", kNotYet}, {"UnloadStepsWindow", kNotYet},
-        {"ReloadHotKeysWindow", kNotYet},   {"SetHotKeyButtonColor", kNotYet},
-        {"UnloadWindowsButTable", kNotYet}, {"ReopenWindow", kNotYet},
-        {"FillWorkAreaWithTable", kNotYet},
         {"PaintOnlineChat", kNotYet},       {"SetOnlineJoinCaption", kNotYet},
     };
     // What the program's windows answer today.
@@ -76,6 +73,8 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         "ProgramFolder", "AddPrivateFont", "ScreenTwips", "ShowTableWindow", "ShowAboutBox",
         "DoEvents", "OpenUrl", "ReloadWindows", "UnloadAllWindows", "PrinterPageHeight",
         "TableWindowWidth", "TableWindowTop", "ShowOnlineBetStatus",
+        // The game file's window layout and the hot-keys editor.
+        "ReloadHotKeysWindow", "SetHotKeyButtonColor", "UnloadWindowsButTable", "ReopenWindow", "FillWorkAreaWithTable",
         // The table drawing and its picture, status boxes, entry box and ring timer.
         "RefreshTablePicture", "ShowStatusBox", "BringStatusBoxToFront", "MoveStatusBox",
         "PositionBetEntryBox", "EnableCheckRingTimer", "ShowBareTable", "ShowTableBanner",

@@ -60,6 +60,13 @@ class FilesTest : public ::testing::Test {
         std::filesystem::remove_all(dir_);
     }
 
+    // Saves the game, which must succeed (a save clears GameChanged only then).
+    static void Save(const std::string& path) {
+        GameChanged = true;
+        SaveGame(path);
+        ASSERT_FALSE(GameChanged) << LastError;
+    }
+
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
     static std::vector<std::uint8_t> Read(const std::string& path) {

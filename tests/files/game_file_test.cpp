@@ -39,7 +39,7 @@ TEST_F(FilesTest, AFullTableSavedOpenedAndSavedAgainIsTheSameFile) {
         RollHistoryPath = AppPath + "current roll history.rol";
         FillFullTable();
         const std::string path = Path(name);
-        ASSERT_TRUE(SaveGame(path));
+        Save(path);
         std::vector<std::uint8_t> first = Read(path);
         ASSERT_EQ(first.size(), GameFileRecords(8, 26) * kRecordBytes);
 
@@ -56,7 +56,7 @@ TEST_F(FilesTest, AFullTableSavedOpenedAndSavedAgainIsTheSameFile) {
         EXPECT_EQ(TablePassword, "s3cret!");
         EXPECT_EQ(SeatScript[2].size(), 1u);
         EXPECT_EQ(GameFilePath, std::string(name) == "default.crp" ? "" : path);
-        ASSERT_TRUE(SaveGame(path));
+        Save(path);
         std::vector<std::uint8_t> second = Read(path);
         ForgetRollHistoryStamp(first);
         ForgetRollHistoryStamp(second);
@@ -146,7 +146,7 @@ TEST_F(FilesTest, TheReaderMendsOutOfRangeValues) {
         AppPath = dir_.string() + "/";
         RollHistoryPath = AppPath + "current roll history.rol";
         Seat(1, "Ann");
-        ASSERT_TRUE(SaveGame(Path("m.crp")));
+        Save(Path("m.crp"));
         std::vector<std::uint8_t> b = Read(Path("m.crp"));
         SetCell(b, c.record, c.cell, c.width, c.stored);
         Write(Path("m.crp"), b);
@@ -162,7 +162,7 @@ TEST_F(FilesTest, TheCentreBetOrderComesBackWithItsSixthPosition) {
         CenterBetOrder[0][p] = order[p];
         CenterBetOrder[1][order[p]] = p;
     }
-    ASSERT_TRUE(SaveGame(Path("c.crp")));
+    Save(Path("c.crp"));
     std::vector<std::uint8_t> b = Read(Path("c.crp"));
     InitCenterBetRotation();
     ASSERT_TRUE(OpenGame(Path("c.crp")));
@@ -210,7 +210,7 @@ TEST_F(FilesTest, RefusedFilesLeaveTheTableAsItWas) {
     ChipDropLog[1][0] = 1;
     ChipDropLog[1][1] = 43;
     ChipDropLog[1][2] = 1;
-    ASSERT_TRUE(SaveGame(Path("r.crp")));
+    Save(Path("r.crp"));
     const std::vector<std::uint8_t> good = Read(Path("r.crp"));
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,10 +251,10 @@ TEST_F(FilesTest, AnOldDefaultGameAtStartUpIsRefusedWithoutAWord) {
 TEST_F(FilesTest, CaptionsFollowTheFileName) {
     std::string caption;
     Windows().SetTableWindowCaption = [&](const std::string& c) { caption = c; };
-    ASSERT_TRUE(SaveGame(Path("My Game.CRP")));
+    Save(Path("My Game.CRP"));
     EXPECT_EQ(caption, "Marlowen (My Game.CRP)");
     EXPECT_EQ(GameFilePath, Path("My Game.CRP"));
-    ASSERT_TRUE(SaveGame(Path("Default.CRP")));
+    Save(Path("Default.CRP"));
     EXPECT_EQ(caption, "Marlowen");
     EXPECT_EQ(GameFilePath, "");
     Windows().SetTableWindowCaption = nullptr;
@@ -280,7 +280,7 @@ TEST_F(FilesTest, TheTablePasswordIsStoredProtected) {
 
 TEST_F(FilesTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     const std::string path = Path("keep.crp");
-    ASSERT_TRUE(SaveGame(path));
+    Save(path);
     const std::vector<std::uint8_t> before = Read(path);
     GameChanged = true;
     // The roll history cannot be copied beside the game: a folder stands in its way.
@@ -290,7 +290,8 @@ TEST_F(FilesTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     std::filesystem::create_directory(path + " - roll history.rol/in the way");
     Seat(1, "Ann");
     Boxes().Expect("The game could not be saved", MsgResultCode::Ok);
-    EXPECT_FALSE(SaveGame(path));
+    SaveGame(path);
+    EXPECT_TRUE(GameChanged);
     EXPECT_EQ(Boxes().Remaining(), 0u);
     EXPECT_EQ(Read(path), before);
     EXPECT_TRUE(GameChanged);

@@ -285,6 +285,7 @@ void frmHotKeys::Form_Load() {
     lblTitle[1]->setGeometry(lblTitle[0]->x() + lblTitle[0]->width() + 1, lblTitle[0]->y(),
                              key_width - 2, row_height);
     lblTitle[2]->move(lblTitle[1]->x() + lblTitle[1]->width(), lblTitle[0]->y());
+    lblTitle[3]->move(lblTitle[3]->x(), lblTitle[0]->y());
     cmdYesNo->resize(key_width, row_height);
     cmdAddHotKey->resize(key_width, row_height);
     for (QWidget* w :
@@ -744,12 +745,13 @@ void HotKeyList::paintEvent(QPaintEvent*) {
     // The focus box, dotted, over its row when in view.
     const std::int32_t f = HotKeyFocusRow;
     if (f >= v && f <= v + form->LargeChange()) {
-        QPen pen(Qt::black);
+        // Dotted, in the colour that stands out on the row's band.
+        const bool on_band = f <= HotKeyCount && HotKeys[static_cast<std::size_t>(f)].Selected != 0;
+        QPen pen(on_band ? Qt::white : Qt::black);
         pen.setStyle(Qt::DotLine);
         p.setPen(pen);
-        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        p.drawRect(QRect(QPoint(0, h * (f - v)), QPoint(inner - 1, h * (f - v + 1) - 1)));
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(QPoint(0, h * (f - v)), QPoint(inner - 2, h * (f - v + 1) - 1)));
     }
     p.setPen(Qt::black);
     for (int c = 1; c <= 3; ++c) {

@@ -65,6 +65,8 @@ void InstallProgramWindows() {
 
     // The table drawing: the picture, the status boxes, the entry box and the ring.
     InstallTableDrawing(calls);
+    // The table window: its caption, owner, Auto-size mark and online status box.
+    InstallTableWindow(calls);
 
     // The game files' window layout and the hot-keys editor.
     InstallFilesWindows(calls);

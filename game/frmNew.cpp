@@ -63,6 +63,7 @@ frmNew::frmNew(QWidget* parent)
     lblInfo->hide();
     auto box = [this](QCheckBox*& b, bool* setting) {
         b = new QCheckBox(this);
+        platform::UseDottedFocusMark(b);
         connect(b, &QCheckBox::toggled, this, [setting](bool on) { *setting = on; });
     };
     box(chkPreserveCheckstacks, &PreserveCheckstacks);
@@ -72,6 +73,7 @@ frmNew::frmNew(QWidget* parent)
     box(chkPreserveDiceRollFile, &PreserveDiceRollFile);
     for (int k = 0; k < 2; ++k) {
         optRewind[k] = new QRadioButton(this);
+        platform::UseDottedFocusMark(optRewind[k]);
         connect(optRewind[k], &QRadioButton::toggled, this, [k](bool on) {
             if (on) NewRollFileMode = k;
         });

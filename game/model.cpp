@@ -1,5 +1,6 @@
 #include "game/model.h"
 
+#include "autobet/compiler/code.h"
 #include "autobet/editor/state.h"
 #include "autobet/runtime/state.h"
 #include "autoplay/state.h"
@@ -36,6 +37,7 @@ void ResetGameModel() {
     ResetAutoPlayState();
     ResetOddsState();
     ResetAutoBetRuntimeState();
+    ResetCompiledCode();
     ResetRollStatsState();
     ResetSummaryStatsState();
     ResetBetStatsState();

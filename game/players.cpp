@@ -226,6 +226,13 @@ std::int32_t CheckPlayerName(const std::string& name) {
         MsgText = "Your name can't be blank.";
         return 0;
     }
+    // Online messages are framed by "~": a name holding one would break the frame of
+    // every message that carries it.
+    if (name.find('~') != std::string::npos) {
+        MsgText = "\"" + name + "\" can't be used as a player's name because it contains \"~\".";
+        MsgStyleFlags = kNameRefusedStyle;
+        return 0;
+    }
     // The name becomes the player's sessions log file name: it must name one file in
     // the program folder and nothing else.
     if (!IsPlayerNameFileSafe(name) || !IsFileNameOK(AppPath + Lower(name) + ".slg")) {

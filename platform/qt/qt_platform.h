@@ -70,5 +70,9 @@ void BitBltAnd(QImage& dst, int x, int y, int w, int h, const QImage& src, int s
 void BitBltXor(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy);
 // The program's 3-D frame round a window's inner area.
 void DrawFormBorder3D(QWidget* window);
+// Check boxes and option buttons on the program's coloured dialogs mark keyboard focus
+// with a dotted rectangle round their text in the text colour, which shows on any
+// background (the desktop style's faint outline vanishes on dark ones).
+void UseDottedFocusMark(QWidget* control);
 
 }  // namespace marlowen::platform

@@ -169,7 +169,7 @@ std::string StatusAmountText(Money amount, bool cents) {
         ++whole;
     }
     std::string digits = std::to_string(whole);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
+    for (std::size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, ",");
     if (cents) {
         char buf[8];
         std::snprintf(buf, sizeof buf, ".%02d", static_cast<int>(frac));

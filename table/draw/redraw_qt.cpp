@@ -170,8 +170,13 @@ void PositionTableEntryBox() {
     const BetEntryPlace place = PlaceBetEntryBox(true, tag, m.width, m.height);
     TableEntryBox.Tag = std::to_string(place.tag);
     TableEntryBox.Text = place.text;
-    TableEntryBox.Left = place.left;
-    TableEntryBox.Top = place.top;
+    // The box's point is the bet's chip spot in table units: the bets it places log
+    // their checks there, as every other road does.
+    const std::int32_t s = CurrentPlayer >= 0 && CurrentPlayer < kSeats ? CurrentPlayer : 0;
+    if (place.tag >= 0 && place.tag < kBetSlots) {
+        TableEntryBox.Left = ChipPosX[s][place.tag];
+        TableEntryBox.Top = ChipPosY[s][place.tag];
+    }
     if (TableWindow().place_entry_box)
         TableWindow().place_entry_box(place.left, place.top, place.text);
 }

@@ -1,22 +1,113 @@
 #include "table/window/frmCrapTable.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWindowStateChangeEvent>
 
+#include "autobet/runtime/state.h"
+#include "base/helpers.h"
+#include "bets/operations.h"
+#include "dice/roll_files.h"
+#include "dice/state.h"
+#include "files/state.h"
 #include "game/frmNew.h"
 #include "game/state.h"
+#include "game/window_calls.h"
+#include "game/window_helpers_qt.h"
 #include "platform/qt/qt_platform.h"
+#include "stats/rolls/state.h"
+#include "table/draw/bet_drawing.h"
+#include "table/draw/colors.h"
+#include "table/draw/draw.h"
+#include "table/draw/hotspots.h"
+#include "table/draw/pictures.h"
+#include "table/draw/state.h"
 #include "table/draw/table_view_qt.h"
+#include "table/geometry/chip_positions.h"
+#include "table/geometry/placement.h"
+#include "table/geometry/state.h"
+#include "table/geometry/view.h"
+#include "table/window/play_state.h"
+#include "table/window/table_commands.h"
+#include "table/window/table_keys.h"
+#include "table/window/table_play.h"
+#include "table/window/table_shutdown.h"
+#include "table/window/table_state.h"
 #include "ui/frmAbout.h"
+#include "ui/language.h"
 #include "ui/message.h"
 
 namespace marlowen {
 namespace {
+
 frmCrapTable* instance = nullptr;
+
+std::int32_t ShiftMask(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
 }
+
+// The drag pictures: a blue rounded label with the words Move Table over a white arrow
+// for a pan, a grey check under a black arrow for a bet in the hand.
+void DrawArrow(QPainter& p, QColor fill, QColor edge) {
+    QPainterPath arrow;
+    arrow.moveTo(0, 0);
+    arrow.lineTo(0, 17);
+    arrow.lineTo(4, 13);
+    arrow.lineTo(7, 20);
+    arrow.lineTo(9, 19);
+    arrow.lineTo(6, 12);
+    arrow.lineTo(12, 12);
+    arrow.closeSubpath();
+    p.setPen(edge);
+    p.setBrush(fill);
+    p.drawPath(arrow);
+}
+QCursor PanCursor() {
+    QPixmap pm(96, 44);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 200));
+    p.drawRoundedRect(QRectF(8, 16, 86, 24), 8, 8);
+    p.setPen(Qt::white);
+    p.setFont(platform::WindowFont("Arial", 9, true));
+    p.drawText(QRectF(8, 16, 86, 24), Qt::AlignCenter, "Move Table");
+    DrawArrow(p, Qt::white, Qt::black);
+    return QCursor(pm, 0, 0);
+}
+QCursor BetCursor() {
+    QPixmap pm(40, 40);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(64, 64, 64));
+    p.setBrush(QColor(160, 160, 160));
+    p.drawEllipse(QRectF(10, 14, 24, 24));
+    p.setPen(QPen(Qt::white, 2, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(14, 18, 16, 16));
+    DrawArrow(p, Qt::black, Qt::white);
+    return QCursor(pm, 0, 0);
+}
+
+// Tab and Shift+Tab step through the players at the table rather than the focus chain.
+bool IsTabKey(QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
+}  // namespace
+
+// --- the window
 
 frmCrapTable* frmCrapTable::Instance() {
     return instance;
@@ -26,33 +117,161 @@ frmCrapTable::frmCrapTable() {
     instance = this;
     setObjectName("frmCrapTable");
     setWindowTitle("Marlowen");
+    setFont(platform::WindowFont("Arial", 9, true));
     picRotatingDice = platform::LoadPicture("rotating_dice.png");
     picRotatingDiceBlue = platform::LoadPicture("rotating_dice_blue.png");
     picRotatingDiceMask = platform::LoadPicture("rotating_dice_mask.png");
-    picOnlineStatus = QImage(160, 40, QImage::Format_RGB32);
-    picOnlineStatus.fill(QColor(230, 230, 230));
     picToolsFont = platform::WindowFont("Arial", FontSize, false);
 
-    mnuGame = menuBar()->addMenu("&Game");
-    mnuNew = mnuGame->addAction("&New ...", this, &frmCrapTable::mnuNew_Click);
-    mnuGame->addSeparator();
-    mnuExit = mnuGame->addAction("E&xit", this, &QWidget::close);
-    mnuHelp = menuBar()->addMenu("&Help");
-    mnuAbout = mnuHelp->addAction("&About Marlowen ...", this, &frmCrapTable::mnuAbout_Click);
+    // The drawn table fills the client area and follows its size; its mouse and keys,
+    // and those of the key-in box on it, are the table window's.
+    picTable = new TableView(this);
+    picTable->setObjectName("picTable");
+    picTable->setMouseTracking(true);
+    picTable->setFocusPolicy(Qt::StrongFocus);
+    picTable->installEventFilter(this);
+    setCentralWidget(picTable);
+    txtEnterBet = picTable->txtEnterBet();
+    txtEnterBet->setMouseTracking(true);
+    txtEnterBet->installEventFilter(this);
+    if (TableEntryBox.Tag.empty()) TableEntryBox.Tag = "43";  // the design's Pass Line
+    connect(txtEnterBet, &QLineEdit::textChanged, this, [this] { txtEnterBet_Change(); });
+    // Form_Load: the online status box fits " Place your bets " in the table font.
+    picOnlineStatusBox = new QLabel(picTable);
+    picOnlineStatusBox->setObjectName("picOnlineStatus");
+    picOnlineStatusBox->hide();
+    {
+        const QFontMetrics fm(
+            platform::WindowFont(QString::fromStdString(TableFontName), 30, true));
+        const int w = fm.horizontalAdvance(" Place your bets ");
+        picOnlineStatus = QImage(w, fm.height() + 8, QImage::Format_RGB32);
+        picOnlineStatus.fill(QColor(230, 230, 230));
+        picOnlineStatusBox->resize(picOnlineStatus.size());
+    }
 
-    // The drawn table fills the client area and follows its size.
-    table_view_ = new TableView(this);
-    setCentralWidget(table_view_);
-    online_status_ = new QLabel(this);
-    online_status_->hide();
-    statusBar()->addPermanentWidget(online_status_);
+    tmrResize.setInterval(200);
+    tmrResize.setSingleShot(true);
+    connect(&tmrResize, &QTimer::timeout, this, [this] { tmrResize_Timer(); });
+    tmrInfoTip.setInterval(50);
+
+    BuildMenus();
+    SetTableBetWindow(this);
+    auto& n = Neighbours();
+    n.active_window = [] {
+        QWidget* w = QApplication::activeWindow();
+        return w ? w->objectName().toStdString() : std::string();
+    };
+    n.window_visible = [](const std::string& name) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName().toStdString() == name && w->isVisible()) return true;
+        return false;
+    };
+    n.focus_window = [](const std::string& name) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName().toStdString() == name) {
+                w->activateWindow();
+                w->setFocus();
+            }
+    };
+    // The tool windows of other subsystems open here once they exist.
+    n.show_window = [](const std::string&, bool) {};
+    n.unload_window = [](const std::string&) {};
+    n.focus_status_box = [this](std::int32_t seat) {
+        QWidget* box = picTable->picStatus(seat);
+        if (box && box->isVisible())
+            box->setFocus();
+        else
+            picTable->setFocus();
+    };
+    n.modifiers = [] { return ShiftMask(QApplication::keyboardModifiers()); };
+    n.move_control = [this](DropSource source, std::int32_t index, double left, double top) {
+        QWidget* w = source == DropSource::kStatusBox      ? picTable->picStatus(index)
+                     : source == DropSource::kOnlineStatus ? picOnlineStatusBox
+                                                           : nullptr;
+        if (w) w->move(RoundEven(left), RoundEven(top));
+        if (source == DropSource::kOnlineStatus) tmrResize.start();
+    };
     resize(1000, 700);
     RegisterForm();
 }
 
 frmCrapTable::~frmCrapTable() {
     UnregisterForm();
+    if (TableBetWindow() == this) SetTableBetWindow(nullptr);
+    Neighbours() = TableNeighbours{};
     if (instance == this) instance = nullptr;
+}
+
+void frmCrapTable::BuildMenus() {
+    auto add = [this](QMenu* menu, const char* text, auto handler) {
+        QAction* a = menu->addAction(text);
+        connect(a, &QAction::triggered, this, [this, handler] {
+            handler();
+            SyncWidgets();
+        });
+        return a;
+    };
+    mnuGame = menuBar()->addMenu("&Game");
+    mnuNew = add(mnuGame, "&New ...", [this] { mnuNew_Click(); });
+    mnuGame->addSeparator();
+    mnuExit = add(mnuGame, "E&xit", [this] { close(); });
+
+    mnuAction = menuBar()->addMenu("&Action");
+    mnuRollDice =
+        add(mnuAction, "&Roll the dice (right mouse button)\tF2", [] { mnuRollDice_Click(); });
+    add(mnuAction, "Pa&ss the dice\tP", [] { mnuPassDice_Click(); });
+    mnuAction->addSeparator();
+    add(mnuAction, "B&uy the Place bet\tF5", [] { mnuBuyPlaceBet_Click(); });
+    add(mnuAction, "Call bet O&N\tF6", [] { mnuCallBetOn_Click(); });
+    add(mnuAction, "Call &all bets ON\tShift+F6", [] { mnuCallAllBetsOn_Click(); });
+    add(mnuAction, "Call bet O&FF\tF7", [] { mnuCallBetOff_Click(); });
+    add(mnuAction, "Call a&ll bets OFF\tShift+F7", [] { mnuCallAllBetsOff_Click(); });
+    add(mnuAction, "Re&move bet\tDel", [] { mnuRemoveBet_Click(); });
+    add(mnuAction, "Remo&ve all bets\tShift+Del", [] { mnuRemoveAllBets_Click(); });
+    mnuAction->addSeparator();
+    mnuKeyInBetAmounts =
+        add(mnuAction, "&Key-in bet amounts\tF9", [] { mnuKeyInBetAmounts_Click(); });
+    mnuFlashBets = add(mnuAction, "Flas&h bets\tSpace", [] { mnuFlashBets_Click(); });
+    mnuDisplayBetAmounts =
+        add(mnuAction, "D&isplay bets as numbers\tF11", [] { mnuDisplayBetAmounts_Click(); });
+    mnuAutoSize = add(mnuAction, "&Auto-size/center", [] {
+        SetTableAutoSize(!TableAutoSize);
+        if (TableAutoSize) {
+            AutoSizeTable();
+            DrawTable();
+        }
+    });
+    mnuAction->addSeparator();
+    mnuRollYourOwnNumbers =
+        add(mnuAction, "Roll your &own numbers\tF12", [] { mnuRollYourOwnNumbers_Click(); });
+    add(mnuAction, "&Dice Roll Files ...\tF8", [] { mnuDiceRollFiles_Click(); });
+    add(mnuAction, "Auto-&Play ...\tF3", [] { mnuAutoPlay_Click(); });
+    add(mnuAction, "Auto-&Bet ...\tF4", [] { mnuAutobet_Click(); });
+    for (QAction* a : {mnuKeyInBetAmounts, mnuFlashBets, mnuDisplayBetAmounts, mnuAutoSize,
+                       mnuRollYourOwnNumbers})
+        a->setCheckable(true);
+
+    mnuPlayers = menuBar()->addMenu("&Players");
+    add(mnuPlayers, "&Add (buy-in)", [] { mnuPlayerAdd_Click(); });
+    add(mnuPlayers, "&Remove (cash-out)", [] { mnuPlayerDelete_Click(); });
+    add(mnuPlayers, "&Move", [] { mnuPlayerMove_Click(); });
+    add(mnuPlayers, "Re&name", [] { mnuPlayerRename_Click(); });
+
+    mnuHelp = menuBar()->addMenu("&Help");
+    mnuAbout = add(mnuHelp, "&About Marlowen ...", [this] { mnuAbout_Click(); });
+
+    // Opening a top menu settles pending input first: a typed amount is applied, and a
+    // pending click action is dropped unless the menu is the Players menu.
+    for (QMenu* menu : {mnuGame, mnuAction, mnuPlayers, mnuHelp}) {
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            if (TableEntryBox.Visible) KeyInBet(TableEntryBox);
+            if (menu != mnuPlayers && TableClickMode > 0) {
+                TableClickMode = 0;
+                RedrawTable();
+            }
+            SyncWidgets();
+        });
+    }
 }
 
 void frmCrapTable::SetMainMenuLanguage() {
@@ -65,13 +284,14 @@ void frmCrapTable::SetMainMenuLanguage() {
 }
 
 void frmCrapTable::RefreshOnlineStatus() {
-    online_status_->setPixmap(QPixmap::fromImage(picOnlineStatus));
-    online_status_->show();
+    picOnlineStatusBox->setPixmap(QPixmap::fromImage(picOnlineStatus));
+    picOnlineStatusBox->show();
 }
 
 void frmCrapTable::mnuNew_Click() {
     frmNew dialog;
     dialog.exec();
+    tmrResize_Timer();
 }
 
 void frmCrapTable::mnuAbout_Click() {
@@ -79,9 +299,361 @@ void frmCrapTable::mnuAbout_Click() {
     about.exec();
 }
 
+// --- BetWindow
+
+BetEntryBox& frmCrapTable::EntryBox() {
+    return TableEntryBox;
+}
+
+bool frmCrapTable::EntryBoxEnabled() const {
+    return txtEnterBet->isEnabled();
+}
+
+void frmCrapTable::FocusEntryBox() {
+    SyncWidgets();
+    if (!txtEnterBet->isVisible() || !txtEnterBet->isEnabled()) return;
+    txtEnterBet->setFocus();
+    txtEnterBet_GotFocus();
+}
+
+void frmCrapTable::txtEnterBet_GotFocus() {
+    txtEnterBet->selectAll();
+}
+
+void frmCrapTable::PositionEntryBox() {
+    PositionBetEntryBox();
+    if (TableEntryBox.Visible)
+        help_context_ =
+            static_cast<std::int32_t>(std::strtol(TableEntryBox.Tag.c_str(), nullptr, 10));
+    SyncWidgets();
+}
+
+const platform::Surface* frmCrapTable::HitMap() const {
+    return marlowen::picTableHotspots;
+}
+
+void frmCrapTable::BeginPan() {
+    drag_ = Drag::kPan;
+    QApplication::setOverrideCursor(PanCursor());
+}
+
+void frmCrapTable::BeginBetDrag() {
+    drag_ = Drag::kBet;
+    QApplication::setOverrideCursor(BetCursor());
+}
+
+// The end of the in-program drag: over the table window the drop is the table
+// picture's (the boxes floating on it pass it on); outside it the pan is dropped and a
+// bet in the hand stays taken down.
+void frmCrapTable::EndDrag(const QPoint& global) {
+    drag_ = Drag::kNone;
+    QApplication::restoreOverrideCursor();
+    QWidget* under = QApplication::widgetAt(global);
+    const bool over_table = under && (under == picTable || picTable->isAncestorOf(under));
+    if (over_table) {
+        const QPoint at = picTable->mapFromGlobal(global);
+        TableMouseMove(*this, 0, 0, at.x(), at.y());
+        TableDragDrop(*this, DropSource::kTable, 0, at.x(), at.y());
+    } else {
+        TableDragStartX = TableDragStartY = 0;
+        DraggedBetAmount = Money();
+        RedrawTable();
+    }
+    SyncWidgets();
+}
+
+// --- public members
+
+void frmCrapTable::Form_KeyDown(std::int32_t& key, std::int32_t shift) {
+    TableFormKeyDown(key, shift);
+    SyncWidgets();
+}
+
+void frmCrapTable::picTable_MouseDown(std::int32_t button, std::int32_t shift, double x, double y) {
+    LayoutMouseDown(*this, button, shift, x, y);
+    SyncWidgets();
+}
+
+bool frmCrapTable::event(QEvent* event) {
+    if (IsTabKey(event)) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool frmCrapTable::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picTable) return TableEvent(event);
+    if (watched == txtEnterBet) return EnterBetEvent(event);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// picTable's mouse and keys (picTable_MouseMove, _MouseDown, _KeyDown) and the end of
+// the in-program drag.
+bool frmCrapTable::TableEvent(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseMove: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            TableMouseMove(*this, 0, ShiftMask(m->modifiers()), m->position().x(),
+                           m->position().y());
+            return false;
+        }
+        case QEvent::MouseButtonPress: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            const int button = m->button() == Qt::RightButton  ? 2
+                               : m->button() == Qt::LeftButton ? 1
+                                                               : 0;
+            if (button == 0) return false;
+            picTable->setFocus();
+            picTable_MouseDown(button, ShiftMask(m->modifiers()), m->position().x(),
+                               m->position().y());
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            if (drag_ == Drag::kNone) return false;
+            EndDrag(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+            return true;
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(event);
+            const TableKey key = VirtualKeyOf(k->key(), static_cast<int>(k->modifiers()));
+            if (key.code == 0) return false;
+            std::int32_t code = key.code;
+            Form_KeyDown(code, key.shift);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+// txtEnterBet: the keys of an amount stay in the box (through the character filter);
+// every other key goes to the dispatcher and is swallowed; F1 is the window's help.
+bool frmCrapTable::EnterBetEvent(QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        TableMouseMove(*this, 0, 0, txtEnterBet->x() + txtEnterBet->width() / 2.0,
+                       txtEnterBet->y() + txtEnterBet->height() / 2.0);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(event);
+    const TableKey key = VirtualKeyOf(k->key(), static_cast<int>(k->modifiers()));
+    if (key.code == 112) return false;
+    if (key.code != 0 && EntryBoxKeepsKey(key.code, key.shift)) {
+        const QString text = k->text();
+        if (text.size() != 1 || text[0].unicode() == 8) return false;
+        const std::string now = txtEnterBet->text().toStdString();
+        const int caret = txtEnterBet->hasSelectedText() ? txtEnterBet->selectionStart()
+                                                         : txtEnterBet->cursorPosition();
+        const int selected = txtEnterBet->hasSelectedText()
+                                 ? static_cast<int>(txtEnterBet->selectedText().size())
+                                 : 0;
+        const auto tag =
+            static_cast<std::int32_t>(std::strtol(TableEntryBox.Tag.c_str(), nullptr, 10));
+        return FilterEntryBoxChar(text[0].unicode(), now.c_str(), caret, selected, tag) == 0;
+    }
+    std::int32_t code = key.code;
+    if (code != 0) Form_KeyDown(code, key.shift);
+    return true;
+}
+
+void frmCrapTable::keyPressEvent(QKeyEvent* event) {
+    const TableKey k = VirtualKeyOf(event->key(), static_cast<int>(event->modifiers()));
+    if (k.code == 0) return QMainWindow::keyPressEvent(event);
+    std::int32_t code = k.code;
+    Form_KeyDown(code, k.shift);
+}
+
+void frmCrapTable::SyncWidgets() {
+    mnuKeyInBetAmounts->setChecked(KeyInBetAmounts);
+    mnuDisplayBetAmounts->setChecked(DisplayBetAmounts);
+    mnuFlashBets->setChecked(FlashBets);
+    mnuAutoSize->setChecked(TableAutoSize);
+    mnuRollYourOwnNumbers->setChecked(RYONWindowOpen);
+    txtEnterBet->setVisible(TableEntryBox.Visible);
+    const QString text = QString::fromStdString(TableEntryBox.Text);
+    if (txtEnterBet->text() != text) {
+        const bool had_focus = txtEnterBet->hasFocus();
+        txtEnterBet->setText(text);
+        if (had_focus) txtEnterBet->selectAll();
+    }
+    picTable->update();
+}
+
+// --- lifecycle
+
+void frmCrapTable::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmCrapTable::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    Form_Resize();
+}
+
+void frmCrapTable::Form_Resize() {
+    const int tx = TwipsPerPixelX > 0 ? TwipsPerPixelX : 15;
+    const int ty = TwipsPerPixelY > 0 ? TwipsPerPixelY : 15;
+    const QRect outer = frameGeometry();
+    if (outer.top() * ty != TableWindowTop || outer.left() * tx != TableWindowLeft)
+        GameChanged = true;
+    if (outer.height() * ty != TableWindowHeight || outer.width() * tx != TableWindowWidth)
+        GameChanged = true;
+    tmrResize.stop();
+    tmrResize.start();
+    if (StartupDone) AlignHotButtons(HotButtonAlign);
+}
+
+void frmCrapTable::KeepOnlineStatusInside() {
+    QLabel* box = picOnlineStatusBox;
+    const int tw = picTable->width(), th = picTable->height();
+    int left = std::min(std::max(box->x(), 0), std::max(0, tw - box->width()));
+    const int top = std::min(std::max(box->y(), 0), std::max(0, th - box->height()));
+    const int centred = (tw - box->width()) / 2;
+    if (top == 0 && (std::abs(left - centred) < 100 || box->property("Tag") == "centered")) {
+        left = centred;
+        box->setProperty("Tag", "centered");
+    }
+    box->move(left, top);
+}
+
+void frmCrapTable::UpdateCaption() {
+    const std::string file = FileNameFromPath(GameFilePath);
+    if (isMinimized())
+        setWindowTitle(HyperDrive ? QString::fromStdString("Marlowen " + LanguageText(114))
+                                  : "Marlowen");
+    else if (GameFilePath.empty() || file == "default.crp")
+        setWindowTitle("Marlowen");
+    else
+        setWindowTitle(QString::fromStdString("Marlowen (" + file + ")"));
+}
+
+void frmCrapTable::tmrResize_Timer() {
+    tmrResize.stop();
+    if (!isMinimized()) {
+        KeepOnlineStatusInside();
+        UpdateCaption();
+        if (!RollStopReason.empty()) {
+            MsgText = RollStopReason;
+            MsgTitle = "Hyper-Drive Stopped";
+            MsgHelpId = 540;
+            MsgStyleFlags = MsgStyle::ButtonOk;
+            ShowMessage(1, nullptr);
+        }
+        if (RollStopReason == "Stopped due to end of Dice Roll File reached.") AskRewindRollFile();
+        RollStopReason.clear();
+    }
+    // The table view fits, builds and arranges the table on its own 200 ms after the
+    // resize (TableView::ResizeTable).
+    if (isMinimized()) UpdateCaption();
+}
+
+void frmCrapTable::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            Form_Activate();
+        else
+            Form_Deactivate();
+    } else if (event->type() == QEvent::WindowStateChange) {
+        Form_Resize();
+    }
+}
+
+void frmCrapTable::Form_Activate() {
+    if (!KeyInBetAmounts) {
+        if (!focusWidget() || focusWidget() == this) picTable->setFocus();
+        return;
+    }
+    QCoreApplication::processEvents();
+    if (BetWindow* prop = PropBetWindow()) prop->EntryBox().Visible = false;
+    TableEntryBox.Visible = true;
+    PositionEntryBox();
+    if (txtEnterBet->isEnabled()) FocusEntryBox();
+}
+
+void frmCrapTable::Form_Deactivate() {
+    // A menu opening takes the activation on some desktops; the pending action stays
+    // for the Players menu's own handling then.
+    if (QApplication::activePopupWidget()) return;
+    if (TableClickMode > 0) {
+        TableClickMode = 0;
+        RedrawTable();
+        picTable->update();
+    }
+}
+
+void frmCrapTable::txtEnterBet_Change() {
+    TableEntryBox.Text = txtEnterBet->text().toStdString();
+    // The largest font from the check's size down at which the amount fits the box.
+    double size = CheckRadius >= 6 ? CheckRadius - 2 : 4;
+    QFont f = platform::WindowFont("Arial", 9, false);
+    for (;; size -= 0.5) {
+        f.setPointSizeF(size);
+        f.setBold(size > 7);
+        if (QFontMetrics(f).horizontalAdvance(txtEnterBet->text()) + 12 < txtEnterBet->width() ||
+            size <= 4)
+            break;
+    }
+    txtEnterBet->setFont(f);
+    ColorAmountTextBox(txtEnterBet);
+}
+
 void frmCrapTable::closeEvent(QCloseEvent* event) {
+    if (closing_) return event->accept();
+    if (TableQueryUnload()) {
+        event->ignore();
+        SyncWidgets();
+        return;
+    }
     event->accept();
+    closing_ = true;
+    Form_Unload();
+}
+
+void frmCrapTable::Form_Unload() {
+    EnableCheckRingTimer(false);
+    tmrInfoTip.stop();
+    tmrResize.stop();
+    TableUnloadFiles();
     UnloadAllForms();
+}
+
+// --- what the engine asks of the table window
+
+void InstallTableWindow(WindowCalls& calls) {
+    calls.TableWindowOwner = []() -> void* {
+        BetWindow* w = TableBetWindow();
+        return w ? w->Owner() : nullptr;
+    };
+    calls.TableWindowMinimised = [] {
+        frmCrapTable* t = frmCrapTable::Instance();
+        return t && t->isMinimized();
+    };
+    calls.SetTableWindowCaption = [](const std::string& caption) {
+        if (frmCrapTable* t = frmCrapTable::Instance())
+            t->setWindowTitle(QString::fromStdString(caption));
+    };
+    // The game defaults turn Auto-size on and put the online status box back at the top
+    // centre of the table.
+    calls.CheckAutoSize = [] {
+        SetTableAutoSize(true);
+        if (frmCrapTable* t = frmCrapTable::Instance()) t->SyncWidgets();
+    };
+    calls.CenterOnlineStatus = [] {
+        if (frmCrapTable* t = frmCrapTable::Instance()) t->CenterOnlineStatus();
+    };
+    calls.HideEnterBetBoxes = [] {
+        TableEntryBox.Visible = false;
+        if (BetWindow* prop = PropBetWindow()) prop->EntryBox().Visible = false;
+        if (BetWindow* w = TableBetWindow()) w->PositionEntryBox();
+    };
+}
+
+void frmCrapTable::CenterOnlineStatus() {
+    picOnlineStatusBox->move(0, 0);
+    picOnlineStatusBox->setProperty("Tag", "centered");
+    KeepOnlineStatusInside();
 }
 
 }  // namespace marlowen

@@ -1,5 +1,7 @@
 #include "table/window/table_state.h"
 
+#include "table/window/play_state.h"
+
 namespace marlowen {
 
 std::int32_t ChipSelection = 1;
@@ -27,6 +29,7 @@ void ResetTableWindowState() {
     for (auto& order : CenterBetOrder)
         for (std::int32_t i = 0; i < 7; ++i) order[i] = i;
     LastHotButton = 0;
+    ResetTablePlayState();
 }
 
 }  // namespace marlowen

@@ -17,7 +17,9 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/sound.h"
 #include "support/test_support.h"
+#include "table/geometry/state.h"
 #include "table/window/frmCrapTable.h"
+#include "table/window/table_state.h"
 #include "ui/forms_qt.h"
 
 namespace marlowen {
@@ -44,13 +46,8 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         {"ExchangeSeatsInOpenWindows", kNotYet}, {"RefillOpenHandWindows", kNotYet},
         {"ResetOpenBankrollGraphs", kNotYet},    {"RefreshEventsLogWindow", kNotYet},
         {"ConfigureWindowIsActive", kNotYet},
-        // The table window has no menus of its own or hot buttons yet; the message box
-        // keeps no owner until the table window's own texts and placement are in.
-        {"TableWindowOwner", kNotYet},      {"TableWindowMinimised", kNotYet},
-        {"SetTableWindowCaption", kNotYet}, {"CheckAutoSize", "no Auto-size item yet"},
-        {"CenterOnlineStatus", "the online status box has no place on the table yet"},
+        // The table window has no hot buttons yet.
         {"QuerySaveAutoBets", kNotYet},     {"PlaceStatusBoxAt", kNotYet},
-        {"HideEnterBetBoxes", kNotYet},
         {"ShowAllBetResults", kNotYet},     {"ShowAllCheckStacks", kNotYet},
         {"ShowHotButtons", kNotYet},        {"HotButtonBackColor", kNotYet},
         {"HotButtonRecord", kNotYet},       {"SetHotButtonColors", kNotYet},
@@ -80,6 +77,10 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         "PositionBetEntryBox", "EnableCheckRingTimer", "ShowBareTable", "ShowTableBanner",
         "RedrawTable", "DrawTable", "DrawCheckAt", "DrawBetMarkers", "DrawLammer",
         "DrawPlayerStatus",
+        // The table window itself: owner, minimised, caption, Auto-size, online status
+        // box, the key-in boxes hidden.
+        "TableWindowOwner", "TableWindowMinimised", "SetTableWindowCaption", "CheckAutoSize",
+        "CenterOnlineStatus", "HideEnterBetBoxes",
     };
     // clang-format on
     std::size_t seen = 0;
@@ -118,6 +119,27 @@ TEST_F(ProgramWiring, TableWindowMeasuresInTwips) {
     table.move(0, 40);
     EXPECT_GE(Windows().TableWindowWidth(), 800 * 15);
     EXPECT_EQ(Windows().TableWindowTop(), table.frameGeometry().top() * 15);
+}
+
+// The table window answers the engine's calls of it: the message boxes' owner is the
+// window itself, the caption and the Auto-size mark reach its title bar and menu, and
+// hiding the key-in boxes hides its box.
+TEST_F(ProgramWiring, TableWindowAnswersItsCalls) {
+    const bool auto_size = TableAutoSize;
+    frmCrapTable table;
+    EXPECT_EQ(static_cast<QWidget*>(Windows().TableWindowOwner()), &table);
+    Windows().SetTableWindowCaption("Marlowen (hand.crp)");
+    EXPECT_EQ(table.windowTitle(), "Marlowen (hand.crp)");
+    EXPECT_FALSE(Windows().TableWindowMinimised());
+    TableAutoSize = false;
+    table.SyncWidgets();
+    Windows().CheckAutoSize();
+    EXPECT_TRUE(TableAutoSize);
+    EXPECT_TRUE(table.mnuAutoSize->isChecked());
+    TableEntryBox.Visible = true;
+    Windows().HideEnterBetBoxes();
+    EXPECT_FALSE(TableEntryBox.Visible);
+    TableAutoSize = auto_size;
 }
 
 }  // namespace

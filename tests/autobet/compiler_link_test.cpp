@@ -8,6 +8,7 @@
 #include "base/errors.h"
 #include "compiler_fixture.h"
 #include "dice/state.h"
+#include "game/model.h"
 #include "game/seats.h"
 #include "game/window_calls.h"
 #include "support/test_support.h"
@@ -170,6 +171,19 @@ TEST_F(Linker, WindowEventsRunEveryStatementOnlyWithTheEditorOpen) {
     clock.clock.Advance(10);
     ASSERT_EQ(CompileSeat(1), 0);
     EXPECT_EQ(turns, 0);  // a compile starts its own 10 ms
+}
+
+TEST_F(Linker, AResetModelForgetsTheCompiledProgram) {
+    SetScript(2, {"bet 5 on field"});
+    AutoBetActive[2] = true;
+    CompileALLAutobets(0);
+    ASSERT_GT(AutoBetProgram.size(), 1u);
+    StatementLength = 4;
+    ResetGameModel();
+    EXPECT_EQ(AutoBetProgram.size(), 1u);
+    EXPECT_EQ(ScriptCode.size(), 1u);
+    EXPECT_EQ(StatementLength, 0);
+    EXPECT_FALSE(ScriptsCompiled);
 }
 
 TEST_F(Linker, PlayerNamesAreTestedByTheTokenizer) {

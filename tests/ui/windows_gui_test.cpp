@@ -504,26 +504,29 @@ TEST_F(WindowTest, HelpOverAModalDialogIsUsableAndTheTableEndsTheProgram) {
     auto* table = new frmCrapTable;
     table->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
+    // Game > New as the table window opens it, modal, with help asked from its button.
     QWidget* help = nullptr;
-    {
-        frmNew dialog(table);
-        dialog.setWindowModality(Qt::ApplicationModal);
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {},
-                          dialog.cmdHelp->geometry().center());
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<frmNew*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        asked = true;
+        QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {},
+                          dialog->cmdHelp->geometry().center());
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w->windowTitle() == "Marlowen Help") help = w;
-        ASSERT_NE(help, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
-        auto* browser = help->findChild<QTextBrowser*>();
-        ASSERT_NE(browser, nullptr);
-        QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {},
-                          browser->mapTo(help, browser->rect().center()));
-        QTest::keyClick(help->windowHandle(), Qt::Key_A, Qt::ControlModifier);
-        EXPECT_TRUE(browser->textCursor().hasSelection()) << "the help window took the keys";
-        dialog.done(0);
-    }
+        if (help && QTest::qWaitForWindowExposed(help)) {
+            auto* browser = help->findChild<QTextBrowser*>();
+            QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {},
+                              browser->mapTo(help, browser->rect().center()));
+            QTest::keyClick(help->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+            EXPECT_TRUE(browser->textCursor().hasSelection()) << "the help window took the keys";
+        }
+        dialog->done(0);
+    });
+    table->mnuNew->trigger();
+    ASSERT_TRUE(asked) << "Game > New showed no modal dialog";
+    ASSERT_NE(help, nullptr);
     QApplication::processEvents();
     ASSERT_TRUE(help->isVisible()) << "help stays open after the dialog";
     // The program ends when no main window is left: a window with a window under it
@@ -536,6 +539,41 @@ TEST_F(WindowTest, HelpOverAModalDialogIsUsableAndTheTableEndsTheProgram) {
             << w->title().toStdString() << " keeps the program running after the table closed";
     }
     delete table;
+}
+
+// On the dialog's own colours a focused check box or option button shows a dotted
+// rectangle in the text colour round its text, however the focus came to it.
+TEST_F(WindowTest, NewSessionControlsMarkTheirFocusInTheTextColour) {
+    TableColor[46] = 0x206020;
+    FormBack1TextColor = 0xFFFFFF;
+    DiceRollFilePath = "/tmp/rolls.rol";
+    frmNew dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // The mark: pixels that turn light (the text colour) when the control takes focus.
+    auto marked_pixels = [](QWidget* control, const QImage& before) {
+        const QImage after = control->grab().toImage();
+        int turned = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (qGray(after.pixel(x, y)) > 160 && qGray(before.pixel(x, y)) < 100) ++turned;
+        return turned;
+    };
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             dialog.chkPreserveCheckstacks, dialog.chkPreserveDiceRollFile, dialog.optRewind[1]}) {
+        dialog.cmdOK->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        const QImage unfocused = control->grab().toImage();
+        control->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        // A dotted frame round the text: at least a dot every other pixel along its top.
+        const auto* button = qobject_cast<QAbstractButton*>(control);
+        EXPECT_GT(marked_pixels(control, unfocused),
+                  button->fontMetrics().horizontalAdvance(button->text()) / 2)
+            << control->metaObject()->className();
+    }
+    dialog.done(0);
+    DiceRollFilePath.clear();
 }
 
 TEST_F(WindowTest, NewSessionDialogWithAndWithoutARollFile) {

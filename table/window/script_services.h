@@ -1,0 +1,29 @@
+#pragma once
+// What a hot-key's run needs of the hot-keys table, the script store and the script
+// editor. Stand-ins (seams/) answer until those subsystems exist.
+#include <cstdint>
+#include <string>
+
+namespace marlowen {
+
+// Record i's key (one character) and script file (1..HotKeyCount).
+std::string HotKeyKey(std::int32_t record);
+std::string HotKeyText(std::int32_t record);
+// Reads a script file into the seat's script lines (seat 0: a script that runs once).
+bool OpenAutoBets(std::int32_t seat, const std::string& path);
+// The script editor shows its player again after a hot-key's script was read.
+void ReloadAutoBetEditorPlayer();
+
+}  // namespace marlowen
+
+namespace marlowen {
+
+// The save prompts before the program ends; MsgResult 2 (Cancel) keeps it running.
+void QuerySaveProbabilities();
+void QuerySaveSession();
+// Writes the whole game to a game file, and the hot-keys to theirs; a failure is
+// left in LastError.
+void SaveGame(const std::string& path);
+void SaveHotkeys();
+
+}  // namespace marlowen

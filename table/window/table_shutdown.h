@@ -1,0 +1,20 @@
+#pragma once
+// The table window's closing questions and saves, in their order. True when the close
+// is refused (a run under way, the online window stays, Cancel in a save prompt, or the
+// user keeps the program open after a save failed).
+#include <string>
+
+namespace marlowen {
+
+bool TableQueryUnload();
+// The two saves of the close: the game to "default.crp" and the hot-keys. A failure is
+// left in LastError. Tests put saves of their own here to see a failure handled.
+struct TableCloseSaves {
+    void (*game)(const std::string& path);
+    void (*hotkeys)();
+};
+TableCloseSaves& CloseSaves();
+// After the close: every open file closed.
+void TableUnloadFiles();
+
+}  // namespace marlowen

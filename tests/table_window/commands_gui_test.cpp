@@ -1,0 +1,237 @@
+// The Action and Players commands and the shut-down questions: what each does to the
+// bets and the players, the texts it shows, and the guards that stop it.
+#include <filesystem>
+#include <fstream>
+
+#include "base/errors.h"
+#include "bets/operations.h"
+#include "game/events_log.h"
+#include "game/seats.h"
+#include "table/window/script_services.h"
+#include "table/window/table_commands.h"
+#include "table/window/table_shutdown.h"
+#include "table_window/play_fixture.h"
+
+namespace marlowen::testing {
+namespace {
+
+// Whatever the close's game save writes, the test says how it went.
+bool save_fails = false;
+void SaveGameAsTold(const std::string&) {
+    if (save_fails) LastError = "Disk full, Error #61\r occurred at: SaveGame";
+}
+
+class CommandsTest : public PlayTest {
+  protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("marlowen_play_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        AppPath = dir_.string() + "/";
+        save_fails = false;
+        program_saves_ = CloseSaves();
+        CloseSaves().game = &SaveGameAsTold;
+    }
+    void TearDown() override {
+        CloseSaves() = program_saves_;
+        std::filesystem::remove_all(dir_);
+        PlayTest::TearDown();
+    }
+    std::filesystem::path dir_;
+    TableCloseSaves program_saves_{};
+};
+
+TEST_F(CommandsTest, SingleBetCommandsActFromTheKeyAndArmFromTheMenu) {
+    CurrentPlayer = 1;
+    Put(1, 33, 12);
+    MoveTo(1, 33);
+    mnuCallBetOn_Click(false);
+    EXPECT_EQ(TableClickMode, 1) << "the menu arms the action";
+    EXPECT_NE(BetWorkingState[1][33], WorkingState::CalledOn);
+    LayoutMouseDown(window, 1, 0, Spot(1, 33).x, Spot(1, 33).y);
+    EXPECT_EQ(BetWorkingState[1][33], WorkingState::CalledOn);
+    EXPECT_EQ(TableClickMode, 0);
+
+    mnuCallBetOff_Click(true);
+    EXPECT_EQ(BetWorkingState[1][33], WorkOnComeOut[1][33]) << "called the other way: normal";
+}
+
+TEST_F(CommandsTest, BuyAndRemoveOverDontPassOddsWithoutOdds) {
+    CurrentPlayer = 1;
+    Put(1, 46, 10);
+    PointNumber = 6;
+    MoveTo(1, 46);
+    ASSERT_EQ(MouseHotspot, 47);
+    Boxes().Expect("You can only buy Place bets.", MsgResultCode::Ok);
+    mnuBuyPlaceBet_Click(true);
+    mnuRemoveBet_Click(true);
+    EXPECT_TRUE(Bets[1][46].IsZero());
+}
+
+TEST_F(CommandsTest, RemoveOverNothingDoesNothing) {
+    CurrentPlayer = 1;
+    MouseHotspot = 0;
+    mnuRemoveBet_Click(true);
+    MouseHotspot = 1005;  // a rail item other than the check stacks
+    mnuRemoveBet_Click(true);
+    EXPECT_EQ(TableClickMode, 0);
+}
+
+TEST_F(CommandsTest, CallAllLeavesLineAndComeBetsAndPropsAlone) {
+    CurrentPlayer = 1;
+    Put(1, 43, 10);
+    Put(1, 33, 12);
+    Put(1, 90, 5);  // Make All
+    const std::int32_t line = BetWorkingState[1][43];
+    const std::int32_t prop = BetWorkingState[1][90];
+    BetWorkingState[1][33] = WorkingState::CalledOn;
+    mnuCallAllBetsOff_Click();
+    EXPECT_EQ(BetWorkingState[1][33], WorkOnComeOut[1][33]) << "called ON goes back to normal";
+    mnuCallAllBetsOff_Click();
+    EXPECT_EQ(BetWorkingState[1][33], WorkingState::CalledOff);
+    EXPECT_EQ(BetWorkingState[1][43], line);
+    EXPECT_EQ(BetWorkingState[1][90], prop);
+    EXPECT_TRUE(GameChanged);
+}
+
+TEST_F(CommandsTest, RemoveAllShowsNoOptionalMessageAndRestoresTheSettings) {
+    CurrentPlayer = 1;
+    Put(1, 33, 12);
+    Put(1, 49, 10);
+    Put(1, 43, 10);
+    PointNumber = 6;  // the Pass Line may not come down now: said only when shown
+    EstablishedAmount[1][43] = M(10);
+    mnuRemoveAllBets_Click();
+    EXPECT_TRUE(Bets[1][33].IsZero());
+    EXPECT_TRUE(Bets[1][49].IsZero());
+    EXPECT_EQ(Bets[1][43], M(10));
+    EXPECT_EQ(NotifyFlags, 0x1F);
+}
+
+TEST_F(CommandsTest, MoveArmsTheRailClickAndTheClickMovesThePlayer) {
+    CurrentPlayer = 0;
+    mnuPlayerMove_Click();
+    EXPECT_EQ(TableClickMode, 0) << "no player selected: nothing";
+    CurrentPlayer = 2;
+    mnuPlayerMove_Click();
+    EXPECT_EQ(TableClickMode, 12);
+    EXPECT_EQ(ClickModePrompt(), "Click the rail where you want to put Ann");
+    ClickAt(Find(6000));
+    EXPECT_EQ(PlayerName[6], "Ann");
+    EXPECT_TRUE(PlayerName[2].empty());
+    EXPECT_EQ(TableClickMode, 0);
+}
+
+TEST_F(CommandsTest, RenameInOtherCaseChangesOnlyTheName) {
+    CurrentPlayer = 1;
+    EventsLogOn = true;
+    SessionsLogPath[1] = AppPath + "Joe.slg";
+    Boxes().Expect("Enter a new name for Joe.", MsgResultCode::Ok, "JOE");
+    mnuPlayerRename_Click();
+    EXPECT_EQ(PlayerName[1], "JOE");
+    EXPECT_EQ(SessionsLogPath[1], AppPath + "Joe.slg");
+    EventsLogOn = false;
+}
+
+TEST_F(CommandsTest, RenameRefusesTheOnlineFrameCharacterAndAsksAgain) {
+    CurrentPlayer = 1;
+    Boxes().Expect("Enter a new name for Joe.", MsgResultCode::Ok, "Jo~e");
+    Boxes().Expect("contains \"~\"", MsgResultCode::Cancel);
+    mnuPlayerRename_Click();
+    EXPECT_EQ(PlayerName[1], "Joe");
+}
+
+TEST_F(CommandsTest, RenameAsksBeforeDeletingAFileThatIsNoSessionsLog) {
+    CurrentPlayer = 1;
+    SessionsLogPath[1] = AppPath + "Joe.slg";
+    std::ofstream(AppPath + "Joe.slg") << "Marlowen Sessions Log, Data Format 5.0";
+    std::ofstream(AppPath + "Max.slg") << "my own notes";
+    Boxes().Expect("Enter a new name for Joe.", MsgResultCode::Ok, "Max");
+    Boxes().Expect("is not a Sessions Log", MsgResultCode::No);
+    mnuPlayerRename_Click();
+    EXPECT_EQ(PlayerName[1], "Max");
+    std::ifstream kept(AppPath + "Max.slg");
+    std::string text;
+    std::getline(kept, text);
+    EXPECT_EQ(text, "my own notes");
+    EXPECT_EQ(SessionsLogPath[1], AppPath + "Joe.slg") << "the current log keeps its name";
+}
+
+TEST_F(CommandsTest, RenameOfferstheOlderLogOfTheNewName) {
+    CurrentPlayer = 1;
+    SessionsLogPath[1] = AppPath + "Joe.slg";
+    std::ofstream(AppPath + "Joe.slg") << "Marlowen Sessions Log, Data Format 5.0 current";
+    std::ofstream(AppPath + "Max.slg") << "Marlowen Sessions Log, Data Format 5.0 older";
+    Boxes().Expect("Enter a new name for Joe.", MsgResultCode::Ok, "Max");
+    Boxes().Expect("has an older Sessions Log available", MsgResultCode::No);
+    mnuPlayerRename_Click();
+    std::ifstream now(AppPath + "Max.slg");
+    std::string text;
+    std::getline(now, text);
+    EXPECT_EQ(text, "Marlowen Sessions Log, Data Format 5.0 current");
+    EXPECT_FALSE(std::filesystem::exists(AppPath + "Joe.slg"));
+    EXPECT_EQ(SessionsLogPath[1], AppPath + "Max.slg");
+}
+
+TEST_F(CommandsTest, KeyInModeNeedsAPlayer) {
+    PlayerCount = 0;
+    Boxes().Expect("there are no players at the table.", MsgResultCode::Ok);
+    mnuKeyInBetAmounts_Click();
+    EXPECT_FALSE(KeyInBetAmounts);
+    PlayerCount = 2;
+    CurrentPlayer = 1;
+    mnuKeyInBetAmounts_Click();
+    EXPECT_TRUE(KeyInBetAmounts);
+    EXPECT_TRUE(TableEntryBox.Visible);
+    EXPECT_EQ(window.focused, 1);
+}
+
+TEST_F(CommandsTest, KeyInClickChoosesTheBetAndTheNextPressAppliesTheAmount) {
+    CurrentPlayer = 1;
+    mnuKeyInBetAmounts_Click();
+    Click(1, 49);
+    EXPECT_EQ(TableEntryBox.Tag, "49");
+    EXPECT_TRUE(Bets[1][49].IsZero()) << "in key-in mode a click only chooses the bet";
+    TableEntryBox.Text = "15";
+    Click(1, 33);
+    EXPECT_EQ(Bets[1][49], M(15));
+    EXPECT_EQ(TableEntryBox.Tag, "33");
+}
+
+TEST_F(CommandsTest, RollCommandDuringARollStartsNoSecondRoll) {
+    RollInProgress = true;
+    CurrentPlayer = 1;
+    ChipSelection = 1;
+    MoveTo(1, 49);
+    mnuRollDice_Click();
+    RollInProgress = false;
+    EXPECT_TRUE(Bets[1][49].IsZero()) << "nor does it become a press on the pointer's bet";
+}
+
+TEST_F(CommandsTest, CloseDuringAutoRollAsksAndStaysOpen) {
+    AutoRoll = true;
+    Boxes().Expect("Do you want to stop auto-rolling?", MsgResultCode::Yes);
+    EXPECT_TRUE(TableQueryUnload());
+    AutoRoll = false;
+    EXPECT_FALSE(TableQueryUnload()) << "the second close goes ahead";
+}
+
+// The close saves through the game files' own procedures.
+TEST(CloseSavesTest, AreTheGameFilesOwn) {
+    EXPECT_EQ(CloseSaves().game, &SaveGame);
+    EXPECT_EQ(CloseSaves().hotkeys, &SaveHotkeys);
+}
+
+TEST_F(CommandsTest, FailedSaveAtCloseIsToldAndMayKeepTheProgram) {
+    save_fails = true;
+    Boxes().Expect("The game could not be saved", MsgResultCode::No);
+    EXPECT_TRUE(TableQueryUnload());
+    Boxes().Expect("Disk full", MsgResultCode::Yes);
+    EXPECT_FALSE(TableQueryUnload());
+}
+
+}  // namespace
+}  // namespace marlowen::testing

@@ -7,6 +7,8 @@
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
 #include "table/window/frmCrapTable.h"
+#include "table/window/play_state.h"
+#include "ui/dialog_drawing_qt.h"
 #include "ui/forms_qt.h"
 
 namespace marlowen {
@@ -30,6 +32,20 @@ void InstallFilesWindows(WindowCalls& calls) {
             f->UnregisterForm();
             if (w) w->close();
         }
+    };
+    calls.StoreTableWindowPlace = [] {
+        frmCrapTable* table = frmCrapTable::Instance();
+        if (!table || table->isMinimized() || table->isMaximized()) return;
+        const QRectF place = OuterTwips(*table);
+        TableWindowLeft = static_cast<std::int32_t>(place.left());
+        TableWindowTop = static_cast<std::int32_t>(place.top());
+        TableWindowWidth = static_cast<std::int32_t>(place.width());
+        TableWindowHeight = static_cast<std::int32_t>(place.height());
+    };
+    calls.PlaceTableWindowFromGame = [] {
+        if (frmCrapTable* table = frmCrapTable::Instance())
+            PlaceForm(table, 0, table, TableWindowLeft, TableWindowTop, TableWindowWidth,
+                      TableWindowHeight);
     };
     calls.FillWorkAreaWithTable = [] {
         if (frmCrapTable* table = frmCrapTable::Instance()) PlaceForm(table, 3, table, 0, 0, 0, 0);

@@ -316,6 +316,7 @@ bool ReadLinkedFiles(RecordStream& s, bool open) {
 
 // Builds the whole file; `ok` false when the roll history copy failed.
 std::vector<std::uint8_t> Build(const std::string& path, bool make_copies, bool& ok) {
+    StoreTableWindowPlace();
     std::vector<std::uint8_t> bytes;
     bytes.reserve(static_cast<std::size_t>(GameFileRecords(8, 0)) * kRecordBytes);
     RecordStream s = RecordStream::Writer(bytes);
@@ -611,6 +612,7 @@ void ApplyGameFile(const std::vector<std::uint8_t>& bytes, const std::string& pa
         UnloadWindowsButTable();
         s.SeekTo(2);
         MapWindowLayout(s);
+        PlaceTableWindowFromGame();
         DrawTable();
         static constexpr struct {
             int record, cell;

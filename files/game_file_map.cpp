@@ -37,6 +37,7 @@
 #include "table/geometry/view.h"
 #include "table/sprites/sprites.h"
 #include "table/sprites/state.h"
+#include "table/window/play_state.h"
 #include "table/window/table_state.h"
 #include "ui/language.h"
 #include "ui/message.h"
@@ -105,13 +106,21 @@ void ReadCenterBetOrder(RecordStream& s);
 // A window's run is its state cell, then Top, Left, Height, Width.
 void MapWindowLayout(RecordStream& s) {
     s.Record(K::kSingle, [&] {
-        Kp(s, 0, 4);  // TableWindowTop, TableWindowLeft, TableWindowHeight, TableWindowWidth
+        Kp(s, 0);  // the table window's window state: written, not read
+        s.Cell(1, TableWindowTop);
+        s.Cell(2, TableWindowLeft);
+        s.Cell(3, TableWindowHeight);
+        s.Cell(4, TableWindowWidth);
         if (s.reading())
             Kp(s, 5);
         else
             OpenCell(s, 5, DiceRollFilesWindowOpen, false);
-        Kp(s, 6, 9);    // the DiceRollFiles window's place
-        Kp(s, 10, 12);  // AutoPlay: open flag, AutoPlayWindowTop, AutoPlayWindowLeft
+        Kp(s, 6, 9);  // the DiceRollFiles window's place
+        if (s.reading())
+            Kp(s, 10);
+        else
+            OpenCell(s, 10, AutoPlayWindowOpen, false);
+        Kp(s, 11, 12);  // AutoPlayWindowTop, AutoPlayWindowLeft
         if (s.reading())
             Kp(s, 15);
         else
@@ -547,7 +556,7 @@ void MapTableWide(RecordStream& s) {
     // file and bankroll graph.
     s.Record(K::kLong, [&] {
         s.Cell(0, TableAutoSize);
-        Kp(s, 1);  // "&Key-in bet amounts"
+        s.Cell(1, KeyInBetAmounts);
         s.Cell(2, DisplayBetAmounts);
         std::int32_t entry_kind = static_cast<std::int32_t>(LeadingNumber(TableEntryBox.Tag));
         s.Cell(4, entry_kind);

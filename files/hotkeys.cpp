@@ -10,6 +10,7 @@
 #include "files/game_file.h"
 #include "files/record_stream.h"
 #include "platform/files.h"
+#include "table/window/table_play.h"
 
 namespace marlowen {
 
@@ -149,13 +150,17 @@ void LoadHotKeys() {
     }
     HotKeys = std::move(*keys);
     HotKeyCount = static_cast<std::int32_t>(HotKeys.size()) - 1;
+    // Shown buttons are arranged (an arrangement other than free saves their places).
+    for (std::int32_t k = 1; k <= HotKeyCount; ++k) {
+        if (HotKeys[static_cast<std::size_t>(k)].ShowButton != 0) {
+            AlignHotButtons(HotButtonAlign);
+            break;
+        }
+    }
 }
 
 void SaveHotkeys() {
-    if (HotKeysFilePath.empty()) {
-        RecordError("Bad file name or number", kErrBadFileName, "SaveHotkeys");
-        return;
-    }
+    if (HotKeysFilePath.empty()) return;  // no hot-keys file in use: nothing to save
     std::error_code error;
     std::vector<std::uint8_t> old;
     if (FileExists(HotKeysFilePath)) old = ReadWholeFile(HotKeysFilePath, error);

@@ -12,4 +12,11 @@ void ReopenWindow(const std::string& form, std::int32_t state) {
     Windows().ReopenWindow(form, state);
 }
 
+void StoreTableWindowPlace() {
+    Windows().StoreTableWindowPlace();
+}
+void PlaceTableWindowFromGame() {
+    Windows().PlaceTableWindowFromGame();
+}
+
 }  // namespace marlowen

@@ -11,4 +11,8 @@ void UnloadWindowsButTable();
 // table window (tagged "-1"), below 0 free.
 void ReopenWindow(const std::string& form, std::int32_t state);
 
+// The table window's place into TableWindowLeft..Height, and back to the window.
+void StoreTableWindowPlace();
+void PlaceTableWindowFromGame();
+
 }  // namespace marlowen

@@ -1,18 +1,9 @@
-// Stand-ins until the hot-keys table, the script store and the script editor exist: no hot-key
-// matches and no script file opens.
+// Stand-ins until the script store and the script editor exist (the script file reader's
+// stand-in is in files_seams.cpp).
 #include "table/window/script_services.h"
 
 namespace marlowen {
 
-__attribute__((weak)) std::string HotKeyKey(std::int32_t) {
-    return "";
-}
-__attribute__((weak)) std::string HotKeyText(std::int32_t) {
-    return "";
-}
-__attribute__((weak)) bool OpenAutoBets(std::int32_t, const std::string&) {
-    return false;
-}
 __attribute__((weak)) void ReloadAutoBetEditorPlayer() {}
 
 }  // namespace marlowen
@@ -27,7 +18,5 @@ __attribute__((weak)) void QuerySaveProbabilities() {
 __attribute__((weak)) void QuerySaveSession() {
     MsgResult = MsgResultCode::Ok;
 }
-__attribute__((weak)) void SaveGame(const std::string&) {}
-__attribute__((weak)) void SaveHotkeys() {}
 
 }  // namespace marlowen

@@ -72,6 +72,8 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         "TableWindowWidth", "TableWindowTop", "ShowOnlineBetStatus",
         // The game file's window layout and the hot-keys editor.
         "ReloadHotKeysWindow", "SetHotKeyButtonColor", "UnloadWindowsButTable", "ReopenWindow", "FillWorkAreaWithTable",
+        "StoreTableWindowPlace", "PlaceTableWindowFromGame",
+        "StoreTableWindowPlace", "PlaceTableWindowFromGame",
         // The table drawing and its picture, status boxes, entry box and ring timer.
         "RefreshTablePicture", "ShowStatusBox", "BringStatusBoxToFront", "MoveStatusBox",
         "PositionBetEntryBox", "EnableCheckRingTimer", "ShowBareTable", "ShowTableBanner",

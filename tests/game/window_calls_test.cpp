@@ -98,6 +98,8 @@ TEST(WindowCalls, EachEngineProcedureReachesItsOwnCall) {
         {"UnloadWindowsButTable",         [] { UnloadWindowsButTable(); }},
         {"ReopenWindow",                  [] { ReopenWindow("frmHotKeys", -1); }},
         {"FillWorkAreaWithTable",         [] { Windows().FillWorkAreaWithTable(); }},
+        {"StoreTableWindowPlace",         [] { StoreTableWindowPlace(); }},
+        {"PlaceTableWindowFromGame",      [] { PlaceTableWindowFromGame(); }},
         {"PaintOnlineChat",               [] { PaintOnlineChat(); }},
         {"ShowOnlineBetStatus",           [] { ShowOnlineBetStatus(); }},
         {"SetOnlineJoinCaption",          [] { SetOnlineJoinCaption("x"); }},

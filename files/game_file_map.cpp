@@ -417,11 +417,11 @@ void ReadCenterBetOrder(RecordStream& s) {
     for (int p = 1; p <= 6; ++p) {
         std::int32_t group = 0;
         if (p <= 5) {
-            // Each cell as its whole part, rounded down.
-            group = static_cast<std::int32_t>(
-                std::floor(static_cast<double>(
-                               ReadLE(s.bytes().data() + 8 * static_cast<std::size_t>(19 + p), 8)) /
-                           Money::kScale));
+            // Each cell as its whole part, rounded down (in 64 bits: any stored value).
+            const std::int64_t raw =
+                ReadLE(s.bytes().data() + 8 * static_cast<std::size_t>(19 + p), 8);
+            const std::int64_t whole = raw / Money::kScale - (raw % Money::kScale < 0 ? 1 : 0);
+            group = whole >= 1 && whole <= 6 ? static_cast<std::int32_t>(whole) : 0;
             if (group < 1 || group > 6) group = 0;
         } else {
             for (int g = 1; g <= 6; ++g)

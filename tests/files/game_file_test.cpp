@@ -173,6 +173,11 @@ TEST_F(FilesTest, TheCentreBetOrderComesBackWithItsSixthPosition) {
     Write(Path("c.crp"), b);
     ASSERT_TRUE(OpenGame(Path("c.crp")));
     for (int p = 1; p <= 6; ++p) EXPECT_EQ(CenterBetOrder[0][p], p);
+    // A value beyond any group (found by the fuzzer: it overflowed a Long) likewise.
+    SetCell(b, 28, 21, 8, 288230376151711744);
+    Write(Path("c.crp"), b);
+    ASSERT_TRUE(OpenGame(Path("c.crp")));
+    for (int p = 1; p <= 6; ++p) EXPECT_EQ(CenterBetOrder[0][p], p);
 }
 
 // A refused file shows its message and changes nothing of the table.

@@ -6,8 +6,10 @@ JOBS ?= $(shell nproc)
 BUILD_RUN  := build/release
 BUILD_TEST := build/test
 BUILD_BENCH := build/bench
+BUILD_FUZZ := build/fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test deps build bench format clean
+.PHONY: run test deps build bench fuzz format clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -29,6 +31,17 @@ test: deps
 bench: deps
 	@cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARLOWEN_BENCH=ON >/dev/null
 	@cmake --build $(BUILD_BENCH) -j $(JOBS)
+
+# Each fuzzer runs FUZZ_SECONDS on the committed corpus (new inputs go to build/fuzz);
+# a crash is saved under tests/fuzz/crashes/, which make test replays from then on.
+fuzz: deps
+	@cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DMARLOWEN_FUZZ=ON >/dev/null
+	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target game_file_fuzz hot_keys_fuzz
+	@for t in game_file hot_keys; do \
+	  mkdir -p $(BUILD_FUZZ)/corpus/$$t tests/fuzz/crashes/$$t; \
+	  $(BUILD_FUZZ)/bin/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=tests/fuzz/crashes/$$t/ \
+	    $(BUILD_FUZZ)/corpus/$$t tests/fuzz/corpus/$$t || exit 1; \
+	done
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -10,6 +10,7 @@
 #include "bets/frmSettleBet.h"
 #include "bets/settle_dialog.h"
 #include "dice/dice_windows_qt.h"
+#include "files/files_windows_qt.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
@@ -95,6 +96,8 @@ void InstallProgramWindows() {
     InstallDiceWindows(calls);
     // The steps window of a running script.
     InstallStepsWindow(calls);
+    // The game files' window layout and the hot-keys editor.
+    InstallFilesWindows(calls);
 
     // The online window's status box on the table window.
     calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };

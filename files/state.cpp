@@ -8,16 +8,44 @@ namespace marlowen {
 
 std::string CommandLine;
 
+KeptRecord GameFileKept[kKeptRecords];
+std::int32_t RollStripReserved = -1;
+double HotButtonWidth = 130;
+
 std::string HotKeysFilePath;
 std::int32_t HotButtonAlign = 1;
-
+std::vector<HotKeyRecord> HotKeys(1);
 std::int32_t HotKeyCount = 0;
+
+std::int32_t HotKeyFocusRow = 0;
+std::vector<HotKeyRecord> HotKeyClipboard(1);
+std::int32_t HotKeyPressedRow = 0;
+bool HotKeysWindowOpen = false;
+bool HotKeysWindowOwned = false;
+float HotKeysWindowLeft = 0;
+float HotKeysWindowTop = 0;
+float HotKeysWindowWidth = 10212;
+float HotKeysWindowHeight = 7368;
 
 // Everything above back to its value at start-up.
 void ResetFilesState() {
+    for (KeptRecord& kept : GameFileKept) kept.fill(0);
+    GameFileKept[451].fill(' ');  // BetResultsSelection, a text: no row selected
+    RollStripReserved = -1;
+    HotButtonWidth = 130;
     ZeroFill(HotKeysFilePath);
     HotButtonAlign = 1;
+    HotKeys.assign(1, HotKeyRecord{});
     HotKeyCount = 0;
+    HotKeyFocusRow = 0;
+    HotKeyClipboard.assign(1, HotKeyRecord{});
+    HotKeyPressedRow = 0;
+    HotKeysWindowOpen = false;
+    HotKeysWindowOwned = false;
+    HotKeysWindowLeft = 0;
+    HotKeysWindowTop = 0;
+    HotKeysWindowWidth = 10212;
+    HotKeysWindowHeight = 7368;
 }
 
 }  // namespace marlowen

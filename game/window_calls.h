@@ -157,6 +157,16 @@ std::int32_t HotButtonBackColor(std::int32_t k);  // -1: no button
     X(ShowStepsWindow, void(const std::string& caption, const std::string& text), nullptr)    \
     X(UnloadStepsWindow, void(), nullptr)                                                     \
     X(ReloadHotKeysWindow, void(), nullptr)                                                   \
+    /* The game file's window layout: every window but the table unloaded; one reopened by */ \
+    /* its form name as its state cell says (above 0 owned, below 0 free). */                 \
+    X(UnloadWindowsButTable, void(), nullptr)                                                 \
+    X(ReopenWindow, void(const std::string& form, std::int32_t state), nullptr)               \
+    /* A fresh table at start-up: the table window fills the desktop's work area. */         \
+    X(FillWorkAreaWithTable, void(), nullptr)                                                 \
+    /* The table window's place (TableWindowLeft..Height, twips): taken before a save, */    \
+    /* and given back to the window from a game file's layout. */                            \
+    X(StoreTableWindowPlace, void(), nullptr)                                                 \
+    X(PlaceTableWindowFromGame, void(), nullptr)                                              \
     X(SetHotKeyButtonColor, void(std::int32_t k, std::int32_t color), nullptr)                \
     /* The online window. */                                                                  \
     X(PaintOnlineChat, void(), nullptr)                                                       \

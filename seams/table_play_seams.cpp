@@ -1,17 +1,4 @@
-// Stand-ins until the hot-keys table and the script editor exist: no hot-key matches.
-#include "table/window/script_services.h"
-
-namespace marlowen {
-
-__attribute__((weak)) std::string HotKeyKey(std::int32_t) {
-    return "";
-}
-__attribute__((weak)) std::string HotKeyText(std::int32_t) {
-    return "";
-}
-
-}  // namespace marlowen
-
+// Stand-ins until the windows they answer for exist: nothing to save.
 #include "ui/message.h"
 
 namespace marlowen {
@@ -22,7 +9,5 @@ __attribute__((weak)) void QuerySaveProbabilities() {
 __attribute__((weak)) void QuerySaveSession() {
     MsgResult = MsgResultCode::Ok;
 }
-__attribute__((weak)) void SaveGame(const std::string&) {}
-__attribute__((weak)) void SaveHotkeys() {}
 
 }  // namespace marlowen

@@ -64,8 +64,6 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         {"DiceRollFilesCloseCommand", kNotYet}, {"DiceRollFilesRecolour", kNotYet},
         {"ReloadDiceRollFilesWindow", kNotYet}, {"ScrollDiceRollFilesWindow", kNotYet},
         {"HidePopupRollButton", kNotYet},   {"ShowRollFilePosition", kNotYet},
-        {"ShowAutoBetEditorScript", kNotYet},
-        {"ReloadHotKeysWindow", kNotYet},   {"SetHotKeyButtonColor", kNotYet},
         {"PaintOnlineChat", kNotYet},       {"SetOnlineJoinCaption", kNotYet},
     };
     // What the program's windows answer today.
@@ -73,6 +71,10 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         "ProgramFolder", "AddPrivateFont", "ScreenTwips", "ShowTableWindow", "ShowAboutBox",
         "DoEvents", "OpenUrl", "ReloadWindows", "UnloadAllWindows", "PrinterPageHeight",
         "TableWindowWidth", "TableWindowTop", "ShowOnlineBetStatus",
+        // The game file's window layout and the hot-keys editor.
+        "ReloadHotKeysWindow", "SetHotKeyButtonColor", "UnloadWindowsButTable", "ReopenWindow", "FillWorkAreaWithTable",
+        "StoreTableWindowPlace", "PlaceTableWindowFromGame",
+        "StoreTableWindowPlace", "PlaceTableWindowFromGame",
         // The table drawing and its picture, status boxes, entry box and ring timer.
         "RefreshTablePicture", "ShowStatusBox", "BringStatusBoxToFront", "MoveStatusBox",
         "PositionBetEntryBox", "EnableCheckRingTimer", "ShowBareTable", "ShowTableBanner",

@@ -9,6 +9,7 @@
 #include "autobet/editor/state.h"
 #include "dice/windows.h"
 #include "files/hotkeys.h"
+#include "files/windows.h"
 #include "game/shutdown.h"
 #include "game/state.h"
 #include "online/senders.h"
@@ -95,6 +96,11 @@ TEST(WindowCalls, EachEngineProcedureReachesItsOwnCall) {
         {"ShowAutoBetEditor",             [] { ShowAutoBetEditor(true); }},
         {"ReloadHotKeysWindow",           [] { ReloadHotKeysWindow(); }},
         {"SetHotKeyButtonColor",          [] { SetHotKeyButtonColor(1, 2); }},
+        {"UnloadWindowsButTable",         [] { UnloadWindowsButTable(); }},
+        {"ReopenWindow",                  [] { ReopenWindow("frmHotKeys", -1); }},
+        {"FillWorkAreaWithTable",         [] { Windows().FillWorkAreaWithTable(); }},
+        {"StoreTableWindowPlace",         [] { StoreTableWindowPlace(); }},
+        {"PlaceTableWindowFromGame",      [] { PlaceTableWindowFromGame(); }},
         {"PaintOnlineChat",               [] { PaintOnlineChat(); }},
         {"ShowOnlineBetStatus",           [] { ShowOnlineBetStatus(); }},
         {"SetOnlineJoinCaption",          [] { SetOnlineJoinCaption("x"); }},

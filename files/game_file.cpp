@@ -1,0 +1,711 @@
+// SaveGame and OpenGame: the game file as a whole, its linked side files and the
+// window layout, around the record map of game_file_map.cpp.
+#include "files/game_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "autobet/runtime/state.h"
+#include "base/errors.h"
+#include "base/helpers.h"
+#include "base/text_codec.h"
+#include "bets/state.h"
+#include "dice/roll_files.h"
+#include "dice/state.h"
+#include "files/game_file_map.h"
+#include "files/seat_scripts.h"
+#include "files/state.h"
+#include "files/windows.h"
+#include "game/events_log.h"
+#include "game/file_numbers.h"
+#include "game/seats.h"
+#include "game/shutdown.h"
+#include "game/state.h"
+#include "game/window_calls.h"
+#include "odds/probability_file.h"
+#include "odds/state.h"
+#include "platform/files.h"
+#include "stats/logs/sessions_log.h"
+#include "stats/rolls/state.h"
+#include "table/draw/draw.h"
+#include "table/geometry/chips.h"
+#include "table/geometry/positions.h"
+#include "table/geometry/state.h"
+#include "table/geometry/view.h"
+#include "table/sprites/recorder_icon.h"
+#include "table/window/table_state.h"
+#include "ui/language.h"
+#include "ui/message.h"
+#include "ui/open_windows.h"
+
+namespace marlowen {
+
+namespace {
+
+constexpr char kCR[] = "\r";
+using K = RecordKind;
+
+std::string LowerCase(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// "default.crp", "restore.crp" and "restore host.crp" are the program's own files.
+bool IsAutomaticFile(const std::string& path) {
+    const std::string name = LowerCase(FileNameFromPath(path));
+    return name == "default.crp" || name == "restore.crp" || name == "restore host.crp";
+}
+
+void SetCaptionFor(const std::string& path) {
+    if (IsAutomaticFile(path)) {
+        SetTableWindowCaption("Marlowen");
+        GameFilePath = "";
+    } else {
+        SetTableWindowCaption("Marlowen (" + FileNameFromPath(path) + ")");
+        GameFilePath = path;
+    }
+}
+
+// A modal box of the reader: help topic 105, no owner.
+void Tell(const std::string& text, const std::string& title, std::int32_t style, double mode = 1) {
+    MsgText = text;
+    MsgTitle = title;
+    MsgHelpId = 105;
+    MsgStyleFlags = style;
+    ShowMessage(mode, nullptr);
+}
+
+bool StampDiffers(const std::string& path, const std::string& stamp) {
+    return FileStamp(path) != stamp;
+}
+
+std::int32_t CountSeated() {
+    std::int32_t n = 0;
+    for (int seat = 1; seat <= 8; ++seat) n += PlayerName[seat].empty() ? 0 : 1;
+    return n;
+}
+
+// --- the side files of a seat block
+
+struct WriteSeatFiles final : SeatSideFiles {
+    void Script(RecordStream& s, std::int32_t seat) override {
+        std::string path = AutoBetFilePath[seat];
+        std::string stamp;
+        if (path.empty() || !FileExists(path))
+            path.clear();
+        else
+            stamp = FileStamp(path);
+        s.Text(path);
+        s.Stamp(stamp);
+    }
+    void SessionsLog(RecordStream& s, std::int32_t seat) override { s.Text(SessionsLogPath[seat]); }
+};
+
+struct ReadSeatFiles final : SeatSideFiles {
+    explicit ReadSeatFiles(bool open) : open_(open) {}
+    void Script(RecordStream& s, std::int32_t seat) override {
+        std::string path, stamp;
+        s.Text(path);
+        s.Stamp(stamp);
+        if (path.empty()) return;
+        if (!open_) {
+            AutoBetFilePath[seat] = path;
+            return;
+        }
+        const std::string& name = PlayerName[seat];
+        if (!FileExists(path)) {
+            Tell(name + "'s auto-bet file was not found:" + kCR + kCR + path,
+                 "Auto-bet file not found", MsgStyle::ButtonOk);
+            ClearAutoBetScript(seat);
+        } else if (!OpenAutoBets(seat, path)) {
+            Tell("An error occurred while attempting to load " + name + "'s auto-bet file:" + kCR +
+                     kCR + path,
+                 LanguageText(UiLanguage, 55), MsgStyle::ButtonOk);
+            ClearAutoBetScript(seat);
+        } else if (StampDiffers(path, stamp)) {
+            Tell(name + "'s auto-Bet file has been changed:" + kCR + kCR + path,
+                 "Auto-bet file changed", MsgStyle::ButtonOk);
+        }
+    }
+    void SessionsLog(RecordStream& s, std::int32_t seat) override {
+        std::string path;
+        s.Text(path);
+        SessionsLogPath[seat] = path;
+        if (!open_) return;
+        // The name passed the name check with the rest of the file, so it may name a log.
+        const std::string& name = PlayerName[seat];
+        if (FileExists(path) || path == AppPath + LowerCase(name) + ".slg") return;
+        const std::string fallback = AppPath + name + ".slg";
+        const bool exists = FileExists(fallback);
+        Tell("The following Sessions Log for " + name + " was not found: " + kCR + kCR + path +
+                 kCR + kCR +
+                 (exists ? "The following existing Sessions Log will be opened instead:"
+                         : "The following new Sessions Log will be created and opened instead:") +
+                 kCR + kCR + fallback,
+             "Sessions log not found", MsgStyle::ButtonOk);
+        SessionsLogPath[seat] = fallback;
+        if (!exists) CreateNewSessionsLog(fallback);
+    }
+    bool open_;
+};
+
+// --- the linked files, records 20-25
+
+// Writing record 20: the roll history is copied beside the game file.
+bool WriteRollHistoryCopy(RecordStream& s, const std::string& path, bool make_copy) {
+    const std::string copy = path + " - roll history.rol";
+    if (make_copy && !RollHistoryPath.empty()) {
+        CloseFileNumber(kRollHistoryFile);
+        std::error_code error;
+        if (FileExists(RollHistoryPath)) {
+            error = platform::CopyFileReplacing(RollHistoryPath, copy);
+        } else {
+            std::ofstream empty(copy, std::ios::binary | std::ios::trunc);
+            if (!empty) error = std::make_error_code(std::errc::permission_denied);
+        }
+        const std::error_code reopened = OpenFileNumber(kRollHistoryFile, RollHistoryPath, false);
+        if (error || reopened) {
+            const FileError e = DescribeFileError(error ? error : reopened);
+            RecordError(e.description, e.number, "SaveGame");
+            return false;
+        }
+    }
+    std::string text = copy, stamp = FileStamp(copy);
+    s.Record(K::kPath, [&] {
+        s.Text(text);
+        s.Stamp(stamp);
+    });
+    return true;
+}
+
+void WritePathWithStamp(RecordStream& s, const std::string& path, bool only_existing) {
+    std::string text = path, stamp;
+    if (!path.empty()) {
+        if (FileExists(path))
+            stamp = FileStamp(path);
+        else if (only_existing)
+            text.clear();
+    }
+    s.Record(K::kPath, [&] {
+        s.Text(text);
+        s.Stamp(stamp);
+    });
+}
+
+void WriteLinkedFiles(RecordStream& s, const std::string& path, bool& ok, bool make_copy) {
+    ok = WriteRollHistoryCopy(s, path, make_copy);
+    WritePathWithStamp(s, DiceRollFilePath, false);
+    s.Record(K::kPath, [&] {
+        std::string popup = PopUpRollFilePath;
+        s.Text(popup);
+    });
+    WritePathWithStamp(s, ProbabilityFilePath, true);
+    WritePathWithStamp(s, HotKeysFilePath, true);
+    WritePathWithStamp(s, EventsLogPath, true);
+}
+
+// Reading records 20-25. True when the dice roll file changed or went missing.
+bool ReadLinkedFiles(RecordStream& s, bool open) {
+    auto path_record = [&](std::string& text, std::string& stamp) {
+        s.Record(K::kPath, [&] {
+            s.Text(text);
+            s.Stamp(stamp);
+        });
+    };
+    std::string text, stamp;
+    const std::string joined = "was saved, ";
+    // 20: the roll history.
+    path_record(text, stamp);
+    if (open) {
+        CloseRollHistory();
+        if (!text.empty() && FileExists(text)) {
+            bool take = true;
+            if (StampDiffers(text, stamp)) {
+                Tell(std::string("The Roll History file that was in use when this game ") +
+                         "was saved, has been changed." + kCR + kCR +
+                         "Would you like to abandon it?",
+                     "Altered roll history file",
+                     MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion |
+                         MsgStyle::DefaultYes);
+                take = MsgResult == MsgResultCode::No;
+            }
+            if (take) platform::CopyFileReplacing(text, RollHistoryPath);
+        } else if (!text.empty()) {
+            Tell(std::string("The Roll History file that was in use when this game ") +
+                     "was saved, was not found.",
+                 "Missing roll history file", MsgStyle::ButtonOk | MsgStyle::IconAlert);
+        }
+        if (!RollHistoryPath.empty()) OpenFileNumber(kRollHistoryFile, RollHistoryPath, false);
+    }
+    // 21: the dice roll file.
+    bool reset_roll_file = false;
+    path_record(text, stamp);
+    if (open) CloseDiceRollFile();
+    DiceRollFilePath = text;
+    if (open && !text.empty()) {
+        const std::string lead = "The following Dice Roll file (that was in use when this game ";
+        if (FileExists(text)) {
+            OpenDiceRollFile(text);
+            if (StampDiffers(text, stamp)) {
+                Tell(lead + "was saved) has been changed:" + kCR + kCR + text,
+                     "Altered dice roll file", MsgStyle::ButtonOk);
+                reset_roll_file = true;
+            }
+        } else {
+            Tell(lead + "was saved) was not found:" + kCR + kCR + text, "Missing dice roll file",
+                 MsgStyle::ButtonOk);
+            DiceRollFilePath = "";
+            reset_roll_file = true;
+        }
+    }
+    // 22: the pop-up roll file.
+    path_record(text, stamp);
+    PopUpRollFilePath = text;
+    if (!text.empty()) PopUpRollActive = true;
+    // 23: the probability file.
+    path_record(text, stamp);
+    if (!text.empty()) {
+        if (!open) {
+            ProbabilityFilePath = text;
+        } else {
+            const std::string lead =
+                "The following Probability file (that was in use when this game ";
+            if (OpenProbabilityFile(text) != 0) {
+                if (StampDiffers(text, stamp))
+                    Tell(lead + "was saved) has been changed:" + kCR + kCR + text,
+                         "Altered probability file", MsgStyle::ButtonOk);
+            } else {
+                Tell(lead + "was saved) was not found:" + kCR + kCR + text,
+                     "Missing probability file", MsgStyle::ButtonOk);
+            }
+        }
+    }
+    // 24: the hot-keys file; 25: the events log.
+    path_record(text, stamp);
+    const std::string hot_keys_default = AppPath + "Hot-keys.hky";
+    HotKeysFilePath = text.empty() ? hot_keys_default : text;
+    if (open && !text.empty() && !FileExists(text)) {
+        Tell(std::string("The following Hot-keys file (that was open when this game ") +
+                 "was saved) was not found." + kCR + kCR + text + kCR + kCR +
+                 "The following default file will be opened or created instead: " + kCR + kCR +
+                 hot_keys_default,
+             "Missing hot-keys file", MsgStyle::ButtonOk);
+        HotKeysFilePath = hot_keys_default;
+    }
+    path_record(text, stamp);
+    const std::string events_default = AppPath + "Events Log.txt";
+    EventsLogPath = text.empty() ? events_default : text;
+    if (open && !text.empty() && !FileExists(text)) {
+        Tell(std::string("The following Events Log (that was open when this game ") +
+                 "was saved) was not found." + kCR + kCR + text,
+             "Missing events log", MsgStyle::ButtonOk);
+        EventsLogPath = events_default;
+    }
+    (void)joined;
+    return reset_roll_file;
+}
+
+// Builds the whole file; `ok` false when the roll history copy failed.
+std::vector<std::uint8_t> Build(const std::string& path, bool make_copies, bool& ok) {
+    StoreTableWindowPlace();
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(GameFileRecords(8, 0)) * kRecordBytes);
+    RecordStream s = RecordStream::Writer(bytes);
+    PlayerCount = CountSeated();  // one block for every seated player, whatever the count said
+    ChipDropCount = std::min(std::max(ChipDropCount, 0), kMaxChipDrops);
+    s.Record(K::kPath, [&] {
+        std::string header = kGameFileHeader;
+        s.Text(header);
+    });
+    MapWindowLayout(s);
+    MapTableViews(s);
+    MapRecentFolders(s);
+    MapOnlineRecords(s);
+    MapGameState(s);
+    WriteLinkedFiles(s, path, ok, make_copies);
+    MapSettingsAndRules(s);
+    MapTableWide(s);
+    WriteSeatFiles seat_files;
+    for (std::int32_t seat = 1; seat <= 8; ++seat)
+        if (!PlayerName[seat].empty()) MapSeatBlock(s, seat, seat_files);
+    MapChipDropLog(s);
+    return bytes;
+}
+
+// --- checking a file before anything is taken from it
+
+std::int64_t CellAt(const std::vector<std::uint8_t>& b, std::int64_t record, RecordKind kind,
+                    int cell) {
+    const std::size_t width = kind == K::kCurrency ? 8 : kind == K::kInteger ? 2 : 4;
+    const std::size_t at = static_cast<std::size_t>(record - 1) * kRecordBytes +
+                           static_cast<std::size_t>(cell) * width;
+    const std::int64_t v = ReadLE(b.data() + at, width);
+    if (kind == K::kCurrency) return RoundRawToWhole(v);
+    if (kind == K::kSingle) {
+        float f;
+        const auto u = static_cast<std::uint32_t>(v);
+        std::memcpy(&f, &u, sizeof f);
+        return std::isfinite(f) && std::fabs(f) < 1e15f
+                   ? static_cast<std::int64_t>(std::nearbyint(f))
+                   : INT64_MAX;
+    }
+    return v;
+}
+
+// Values the program uses as indexes or seat numbers, with the range each must lie in.
+struct IndexRule {
+    int record;
+    RecordKind kind;
+    int cell;
+    std::int64_t low, high;
+    const char* what;
+};
+// clang-format off
+constexpr IndexRule kIndexRules[] = {
+    {18, K::kLong, 1, 0, 8, "current player"},     {18, K::kLong, 2, 0, 8, "shooter"},
+    {18, K::kLong, 3, 0, 8, "previous shooter"},   {18, K::kLong, 4, 0, 8, "hand's shooter"},
+    {18, K::kLong, 5, 0, 10, "point"},             {18, K::kLong, 6, 0, 10, "roll point"},
+    {18, K::kLong, 7, 0, 10, "previous roll point"},
+    {18, K::kLong, 8, 0, 6, "die 1"},              {18, K::kLong, 9, 0, 6, "die 2"},
+    {18, K::kLong, 39, 0, 8, "checkstacks seat"},  {18, K::kLong, 40, 0, 8, "bankroll page seat"},
+    {18, K::kLong, 41, 0, 8, "bankroll graph seat"}, {18, K::kLong, 42, 0, 8, "editor seat"},
+    {18, K::kLong, 43, 0, 8, "sessions seat"},     {18, K::kLong, 45, 0, 8, "bet trends seat"},
+    {19, K::kLong, 1, 0, 3, "roll strip corner"},
+    {27, K::kCurrency, 3, 1, 8, "check style"},    {27, K::kCurrency, 4, 1, 5, "dice style"},
+    {27, K::kCurrency, 20, 0, 8, "generator"},
+    {28, K::kCurrency, 8, 0, 5, "odds method"},    {28, K::kCurrency, 9, 2, 12, "bar number"},
+    {28, K::kCurrency, 17, 0, 2, "shooter bet rule"}, {28, K::kCurrency, 18, 0, 3, "corner bet option"},
+    {64, K::kLong, 5, 0, 3, "spotlight level"},
+    {449, K::kLong, 8, 0, 4, "roll totals period"}, {450, K::kLong, 0, 0, 4, "bet results period"},
+    {450, K::kLong, 9, 0, 4, "hands period"},      {450, K::kLong, 14, 0, 4, "summary period"},
+    {452, K::kLong, 5, 1, 6, "layout variant"},    {452, K::kLong, 23, 0, 2, "recorder state"},
+    {452, K::kLong, 33, 0, 1050, "bankroll ring position"},
+    {452, K::kLong, 43, 0, 12, "Hyper-Drive throttle"},
+};
+// clang-format on
+
+std::optional<std::string> CheckIndexes(const std::vector<std::uint8_t>& b) {
+    for (const IndexRule& rule : kIndexRules) {
+        const std::int64_t v = CellAt(b, rule.record, rule.kind, rule.cell);
+        if (v < rule.low || v > rule.high)
+            return std::string("The ") + rule.what + " is out of range (" + std::to_string(v) + ")";
+    }
+    const std::int64_t point = CellAt(b, 18, K::kLong, 5);
+    if (point != 0 && (point < 4 || point == 7))
+        return "The point is out of range (" + std::to_string(point) + ")";
+    const std::int64_t chip = CellAt(b, 27, K::kCurrency, 2);
+    if (!((chip >= 1 && chip <= 5) || (chip >= 990 && chip <= 992)))
+        return "The chip selection is out of range (" + std::to_string(chip) + ")";
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckSeats(const std::vector<std::uint8_t>& b, std::int64_t players) {
+    bool taken[9] = {};
+    for (std::int64_t k = 0; k < players; ++k) {
+        const std::int64_t block = kFirstSeatBlock + kSeatBlockRecords * k;
+        const std::int64_t seat = CellAt(b, block, K::kCurrency, 0);
+        if (seat < 1 || seat > 8)
+            return "A seat block's seat number is out of range (" + std::to_string(seat) + ")";
+        if (taken[seat]) return "Two seat blocks have seat " + std::to_string(seat);
+        taken[seat] = true;
+        for (int c = 4; c <= 7; ++c) {
+            const std::int64_t slot = CellAt(b, block, K::kCurrency, c);
+            if (slot != 0 && (slot < kCheckStackBase || slot >= kBetSlots))
+                return "A rail checkstack spot is out of range (" + std::to_string(slot) + ")";
+        }
+        const auto* name_at = reinterpret_cast<const char*>(
+            b.data() + static_cast<std::size_t>(block) * kRecordBytes);
+        std::string name(name_at, kPathTextBytes);
+        name.erase(name.find_last_not_of(' ') + 1);
+        name.erase(0, name.find_first_not_of(' '));
+        if (name.empty()) return "A seat block has no player's name";
+        if (!IsPlayerNameFileSafe(Cp1252ToUtf8(name)))
+            return "A player's name cannot name a sessions log: " + Cp1252ToUtf8(name);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckChipDrops(const std::vector<std::uint8_t>& b, std::int64_t first,
+                                          std::int64_t count) {
+    for (std::int64_t e = 0; e < count; ++e) {
+        const std::int64_t record = first + e / kChipDropsPerRecord;
+        const int cell = static_cast<int>(5 * (e % kChipDropsPerRecord));
+        const std::int64_t seat = CellAt(b, record, K::kInteger, cell);
+        const std::int64_t bet = CellAt(b, record, K::kInteger, cell + 1);
+        const std::int64_t chip = CellAt(b, record, K::kInteger, cell + 2);
+        if (seat < 1 || seat > 8 || bet < 1 || bet >= kBetSlots || chip < 1 || chip > 5)
+            return "Chip drop " + std::to_string(e + 1) + " is out of range";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::uint64_t MaxGameFileBytes() {
+    return static_cast<std::uint64_t>(GameFileRecords(8, kMaxChipDrops)) * kRecordBytes;
+}
+
+std::string FileStamp(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(platform::NormalisePath(path).c_str(), &st) != 0 ||
+        !S_ISREG(st.st_mode))
+        return "";
+    std::tm local{};
+    const std::time_t t = st.st_mtime;
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%d-%b-%y %H:%M:%S", &local);
+    return text;
+}
+
+std::error_code WriteFileAtomically(const std::string& path,
+                                    const std::vector<std::uint8_t>& bytes) {
+    const std::filesystem::path target(platform::NormalisePath(path));
+    std::string temp =
+        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    if (target.parent_path().empty()) temp = "." + target.filename().string() + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return {errno, std::generic_category()};
+    std::error_code error;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = {errno, std::generic_category()};
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (!error && ::fsync(fd) != 0) error = {errno, std::generic_category()};
+    // The file keeps the permissions a new file gets, as the file it replaces had.
+    if (!error) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
+    if (::close(fd) != 0 && !error) error = {errno, std::generic_category()};
+    if (!error && ::rename(temp.c_str(), target.c_str()) != 0)
+        error = {errno, std::generic_category()};
+    if (error) ::unlink(temp.c_str());
+    return error;
+}
+
+std::vector<std::uint8_t> BuildGameFile(const std::string& path) {
+    bool ok = true;
+    return Build(path, false, ok);
+}
+
+void SaveGame(const std::string& path) {
+    bool ok = true;
+    const std::vector<std::uint8_t> bytes = Build(path, true, ok);
+    std::error_code error;
+    if (ok) {
+        error = WriteFileAtomically(path, bytes);
+        if (error) {
+            const FileError e = DescribeFileError(error);
+            RecordError(e.description, e.number, "SaveGame");
+        }
+    }
+    if (!ok || error) {
+        // The old file stands; the user learns why the game was not saved.
+        std::string why = LastError;
+        const std::size_t cut = why.find('\r');
+        if (cut != std::string::npos) why.erase(cut);
+        Tell("The game could not be saved to:" + std::string(kCR) + kCR + path + kCR + kCR + why,
+             LanguageText(UiLanguage, 37), MsgStyle::ButtonOk | MsgStyle::IconStop);
+        return;
+    }
+    SetCaptionFor(path);
+    GameChanged = false;
+}
+
+int CheckGameFileHeader(const std::vector<std::uint8_t>& bytes) {
+    const std::string text(reinterpret_cast<const char*>(bytes.data()),
+                           std::min(bytes.size(), kPathTextBytes));
+    if (text.find("Marlowen") == std::string::npos) return 1;
+    if (text.find(kGameFileHeader) == std::string::npos) return 2;
+    return 0;
+}
+
+std::optional<std::string> CheckGameFile(const std::vector<std::uint8_t>& b) {
+    if (CheckGameFileHeader(b) != 0) return "The header is not a game file's";
+    if (b.size() % kRecordBytes != 0) return "The file is not made of whole records";
+    const auto records = static_cast<std::int64_t>(b.size() / kRecordBytes);
+    if (records < GameFileRecords(0, 0)) return "The file is too short";
+    const std::int64_t players = CellAt(b, 18, K::kLong, 0);
+    if (players < 0 || players > 8)
+        return "The number of players is out of range (" + std::to_string(players) + ")";
+    const std::int64_t chip_record = kFirstSeatBlock + kSeatBlockRecords * players;
+    if (records < chip_record) return "The file ends inside the seat blocks";
+    const std::int64_t chips = CellAt(b, chip_record, K::kLong, 0);
+    if (chips < 0 || chips > kMaxChipDrops)
+        return "The chip-drop count is out of range (" + std::to_string(chips) + ")";
+    if (records != GameFileRecords(players, chips))
+        return "The file holds " + std::to_string(records) + " records where its counts ask for " +
+               std::to_string(GameFileRecords(players, chips));
+    if (auto fault = CheckIndexes(b)) return fault;
+    if (auto fault = CheckSeats(b, players)) return fault;
+    return CheckChipDrops(b, chip_record + 1, chips);
+}
+
+void ApplyGameFile(const std::vector<std::uint8_t>& bytes, const std::string& path,
+                   bool side_files) {
+    RecordStream s = RecordStream::Reader(bytes);
+    const std::string name = LowerCase(FileNameFromPath(path));
+    const bool layout = name == "restore.crp" || name == "default.crp";
+    // The seats are emptied first: clearing a seat also clears its scopes of the roll and
+    // hand statistics and its script permissions, which the table-wide records hold.
+    for (std::int32_t seat = 1; seat <= 8; ++seat) {
+        PlayerName[seat] = "";
+        ClearSeat(seat);
+        ShowStatusBox(seat, false);
+    }
+    // Step 3: folders, then the online records unless an online game is being restored.
+    s.SeekTo(6);
+    MapRecentFolders(s);
+    if (name == "restore.crp" && RollsWindowOpen)
+        s.Skip(6);
+    else
+        MapOnlineRecords(s);
+    // Steps 4-10: the game state and the linked files.
+    MapGameState(s);
+    const bool reset_roll_file = ReadLinkedFiles(s, side_files);
+    // Step 11: settings, table-wide sections, seats, chip drops.
+    MapSettingsAndRules(s);
+    MapTableWide(s);
+    ReadSeatFiles seat_files(side_files);
+    for (std::int32_t k = 0; k < PlayerCount; ++k) {
+        s.Begin(K::kCurrency);  // the header's seat number, checked with the file
+        const std::int32_t seat = s.LongAt(0);
+        s.Skip(-1);
+        MapSeatBlock(s, seat, seat_files);
+        ShowStatusBox(seat, true);
+    }
+    MapChipDropLog(s);
+    // Steps 12-13.
+    SetCaptionFor(path);
+    if (reset_roll_file) {
+        RollFileNextRoll = 1;
+        RollFileLastRoll = 0;
+        RollFileAnchor = 1;
+        RecorderState = kRecorderOff;
+    }
+    ShowRecorderIcon();
+    for (int seat = 1; seat <= 8; ++seat)
+        for (int kind = 1; kind <= kBetKinds; ++kind)
+            PrevBetWorkingState[seat][kind] = BetWorkingState[seat][kind];
+    SetCornerBetPositions();
+    BuildBetOrderTable();
+    // Steps 14-15: the status boxes always; the rest of the layout for the program's
+    // own files.
+    if (layout) {
+        UnloadWindowsButTable();
+        s.SeekTo(2);
+        MapWindowLayout(s);
+        PlaceTableWindowFromGame();
+        DrawTable();
+        static constexpr struct {
+            int record, cell;
+            const char* form;
+        } kReopened[] = {
+            {2, 5, "frmDiceRollFiles"},
+            {2, 10, "frmAutoPlay"},
+            {2, 15, "frmAutoBet"},
+            {2, 20, "frmRYON"},
+            {2, 25, "frmDice"},
+            {2, 30, "frmProp"},
+            {2, 35, "frmBetPossibilities"},
+            {3, 0, "frmSessions"},
+            {3, 5, "frmEventsLog"},
+            {3, 10, "frmSummary"},
+            {3, 15, "frmBankroll"},
+            {3, 20, "frmRollTotals"},
+            {3, 26, "frmRollFreqs"},
+            {3, 31, "frmBetResults"},
+            {3, 36, "frmBetTrends"},
+            {3, 41, "frmCheckStacks"},
+            {3, 46, "frmHands"},
+            {3, 51, "frmHotKeys"},
+            {3, 61, "frmMove"},
+            {4, 0, "frmRolls"},
+        };
+        for (const auto& w : kReopened) {
+            const auto state =
+                static_cast<std::int32_t>(CellAt(bytes, w.record, K::kSingle, w.cell));
+            if (state != 0) ReopenWindow(w.form, state);
+        }
+        s.SeekTo(5);
+        MapTableViews(s);
+    } else {
+        s.SeekTo(2);
+        s.Record(K::kSingle, [&] { MapStatusBoxes(s); });
+        if (TableAutoSize) AutoSizeTable();
+        DrawTable();
+    }
+    for (int seat = 1; seat <= 8; ++seat)
+        Windows().MoveStatusBox(seat, StatusBoxLeft[seat], StatusBoxTop[seat]);
+    // Step 16.
+    ScriptsCompiled = false;
+    ReloadOpenForms();
+    GameChanged = false;
+}
+
+bool OpenGame(const std::string& path) {
+    const std::string shown = DoubleAmpersands(path);
+    auto refuse = [&](const std::string& why, int number) {
+        RecordError(why, number, "Open Game");
+        if (number == kErrFileNotFound)
+            Tell("Game file not found." + std::string(kCR) + kCR + shown + kCR + kCR +
+                     "Check path and file name.",
+                 LanguageText(UiLanguage, 37),
+                 MsgStyle::ButtonOk | MsgStyle::IconStop | MsgStyle::CenteredText);
+        else
+            Tell("An error occurred while attempting to open:" + std::string(kCR) + kCR + shown +
+                     kCR + kCR + "It may be corrupted or not a true Marlowen game file. " + kCR +
+                     kCR + "Check path and file name.",
+                 LanguageText(UiLanguage, 37), MsgStyle::ButtonOk | MsgStyle::IconStop);
+        return false;
+    };
+    // Step 1: the file, whole, into memory (never more than the format can hold).
+    std::error_code error;
+    const auto attributes = platform::GetFileAttributes(path, error);
+    if (!attributes || attributes->is_directory) return refuse("File not found", kErrFileNotFound);
+    if (attributes->size > MaxGameFileBytes() || attributes->size < kRecordBytes)
+        return refuse("The file's size is not a game file's", kErrTypeMismatch);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(attributes->size));
+    std::ifstream in(platform::NormalisePath(path), std::ios::binary);
+    if (!in ||
+        !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        return refuse("Input past end of file", kErrInputPastEnd);
+    // Step 2: the header's two refusals.
+    const int header = CheckGameFileHeader(bytes);
+    const std::string title = LanguageText(UiLanguage, 55);
+    if (header == 1) {
+        Tell(shown + kCR + kCR + "This is not a Marlowen game file.", title,
+             MsgStyle::ButtonOk | MsgStyle::IconStop, 10);
+        return false;
+    }
+    if (header == 2) {
+        if (!(LowerCase(FileNameFromPath(path)) == "default.crp" && !StartupDone))
+            Tell(shown + kCR + kCR + "This file appears to be from an incompatible version.", title,
+                 MsgStyle::ButtonOk | MsgStyle::IconStop, 10);
+        return false;
+    }
+    // The whole file is checked before anything of the game changes.
+    if (const std::optional<std::string> fault = CheckGameFile(bytes))
+        return refuse(*fault, kErrTypeMismatch);
+    ApplyGameFile(bytes, path, true);
+    return true;
+}
+
+}  // namespace marlowen

@@ -1,0 +1,46 @@
+#pragma once
+// The game file (".crp"): the whole table, every setting and every seated player.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace marlowen {
+
+// Writes the game to `path`: built whole in memory, written to a temporary file beside
+// it and renamed over it, so a failure leaves the old file as it was. On success the
+// caption, GameFilePath and GameChanged follow; on a failure LastError says why, the
+// user is told, and nothing else changes.
+void SaveGame(const std::string& path);
+// Reads the game file at `path` into the program. The whole file is checked first (its
+// header, its size and every count and index); only a file that passes changes the
+// table. False, with the reader's message, when the file was refused.
+bool OpenGame(const std::string& path);
+
+// The game as the writer lays it out, without touching any file or window (the roll
+// history copy and the side files' stamps are those of `path`'s neighbours).
+std::vector<std::uint8_t> BuildGameFile(const std::string& path);
+// What is wrong with the bytes of a game file, or nothing when the whole file is good:
+// the header, the size (459 + 773 x players + 1 + chip-drop records, 256 bytes each),
+// the players and their seats, the chip-drop entries, and every index the table uses.
+std::optional<std::string> CheckGameFile(const std::vector<std::uint8_t>& bytes);
+// The header tests: 0 good, 1 no "Marlowen", 2 another version.
+int CheckGameFileHeader(const std::vector<std::uint8_t>& bytes);
+// Puts a checked file's values into the program. With `side_files` false the linked
+// files, scripts and sessions logs are neither opened nor reported (the fuzzing and
+// replay of files from elsewhere).
+void ApplyGameFile(const std::vector<std::uint8_t>& bytes, const std::string& path,
+                   bool side_files);
+
+// The file's last-modified date and time as the game file stamps it, "" when missing.
+std::string FileStamp(const std::string& path);
+// Writes `bytes` to `path` through a temporary file in the same folder that is renamed
+// over it once complete and flushed.
+std::error_code WriteFileAtomically(const std::string& path,
+                                    const std::vector<std::uint8_t>& bytes);
+
+// The largest file the format allows: eight players and a full chip-drop log.
+std::uint64_t MaxGameFileBytes();
+
+}  // namespace marlowen

@@ -1,0 +1,772 @@
+// The game file's records, field by field, in the file's order. Each Map function is
+// the one description of its records: the writer fills the cells from the variables,
+// the reader puts them back (with the mends the format allows). A cell marked K(...)
+// holds a setting whose window is not part of the program yet; it is kept as read.
+#include "files/game_file_map.h"
+
+#include <cmath>
+
+#include "autobet/editor/state.h"
+#include "autobet/runtime/state.h"
+#include "autoplay/state.h"
+#include "base/numbers.h"
+#include "betposs/selection.h"
+#include "betposs/state.h"
+#include "bets/state.h"
+#include "dice/rng.h"
+#include "dice/roll.h"
+#include "dice/state.h"
+#include "files/state.h"
+#include "files/table_password.h"
+#include "game/defaults.h"
+#include "game/events_log.h"
+#include "game/state.h"
+#include "game/stickman.h"
+#include "odds/state.h"
+#include "online/state.h"
+#include "rollfiles/state.h"
+#include "stats/bankroll/state.h"
+#include "stats/bets/state.h"
+#include "stats/logs/sessions_log.h"
+#include "stats/logs/state.h"
+#include "stats/rolls/state.h"
+#include "stats/summary/state.h"
+#include "table/draw/bet_drawing.h"
+#include "table/draw/state.h"
+#include "table/geometry/state.h"
+#include "table/geometry/view.h"
+#include "table/sprites/sprites.h"
+#include "table/sprites/state.h"
+#include "table/window/play_state.h"
+#include "table/window/table_state.h"
+#include "ui/language.h"
+#include "ui/message.h"
+#include "ui/state.h"
+
+namespace marlowen {
+
+namespace {
+
+using K = RecordKind;
+
+// The kept bytes of the record in hand.
+void Kp(RecordStream& s, int cell) {
+    s.Keep(cell, GameFileKept[s.record()]);
+}
+void Kp(RecordStream& s, int first, int last) {
+    for (int c = first; c <= last; ++c) Kp(s, c);
+}
+
+// A run of `count` values filling records of `kind` from cell 0, `per_record` to a
+// record; a run never shares its last record with what follows.
+template <class F>
+void Run(RecordStream& s, RecordKind kind, int count, int per_record, F&& element) {
+    for (int i = 0; i < count; ++i) {
+        const int cell = i % per_record;
+        if (cell == 0) s.Begin(kind);
+        element(cell, i);
+        if (cell == per_record - 1 || i == count - 1) s.End();
+    }
+}
+
+// An open flag's state cell: 1 open and owned, -1 open, 0 closed.
+void OpenCell(RecordStream& s, int cell, bool open, bool owned) {
+    std::int32_t v = open ? (owned ? 1 : -1) : 0;
+    s.Cell(cell, v);
+}
+
+// A Long flag stored as -1/0 whose other values the reader mends to `other`.
+void StrictFlag(RecordStream& s, int cell, bool& flag, bool other) {
+    if (!s.reading()) {
+        s.Cell(cell, flag);
+        return;
+    }
+    const std::int32_t v = s.LongAt(cell);
+    flag = v == -1 ? true : v == 0 ? false : other;
+}
+
+void Clamp(std::int32_t& v, std::int32_t low, std::int32_t high, std::int32_t other) {
+    if (v < low || v > high) v = other;
+}
+
+void ReadCenterBetOrder(RecordStream& s);
+
+}  // namespace
+
+// Records 2-4, the window layout.
+//
+//   record 2 (Single): 0 table state | 1-4 table Top Left Height Width | 5-9 DiceRollFiles
+//     | 10-12 AutoPlay | 15-19 AutoBet | 20-24 RYON | 25-29 Dice | 30-34 Prop
+//     | 35-39 BetPossibilities | 40-47 status box Left 1..8 | 48-55 Top 1..8 | 56-60 Online
+//   record 3 (Single): 0-4 Sessions | 5-9 EventsLog | 10-14 Summary | 15-19 Bankroll
+//     | 20-24 RollTotals | 25 RollTotalsSplit | 26-30 RollFreqs | 31-35 BetResults
+//     | 36-40 BetTrends | 41-45 CheckStacks | 46-50 Hands | 51-55 HotKeys
+//     | 56-59 file dialog Top Left Height Width | 60 FileDirListWidth | 61-63 Move
+//   record 4 (Single): 0-4 Rolls
+// A window's run is its state cell, then Top, Left, Height, Width.
+void MapWindowLayout(RecordStream& s) {
+    s.Record(K::kSingle, [&] {
+        Kp(s, 0);  // the table window's window state: written, not read
+        s.Cell(1, TableWindowTop);
+        s.Cell(2, TableWindowLeft);
+        s.Cell(3, TableWindowHeight);
+        s.Cell(4, TableWindowWidth);
+        if (s.reading())
+            Kp(s, 5);
+        else
+            OpenCell(s, 5, DiceRollFilesWindowOpen, false);
+        Kp(s, 6, 9);  // the DiceRollFiles window's place
+        if (s.reading())
+            Kp(s, 10);
+        else
+            OpenCell(s, 10, AutoPlayWindowOpen, false);
+        Kp(s, 11, 12);  // AutoPlayWindowTop, AutoPlayWindowLeft
+        if (s.reading())
+            Kp(s, 15);
+        else
+            OpenCell(s, 15, AutoBetWindowOpen, false);
+        Kp(s, 16, 19);  // the AutoBet window's place
+        if (s.reading())
+            Kp(s, 20);
+        else
+            OpenCell(s, 20, RYONWindowOpen, false);
+        s.Cell(21, RYONWindowTop);
+        s.Cell(22, RYONWindowLeft);
+        Kp(s, 23, 24);
+        if (s.reading())
+            Kp(s, 25);
+        else
+            OpenCell(s, 25, DiceWindowOpen, false);
+        Kp(s, 26, 29);
+        if (s.reading())
+            Kp(s, 30);
+        else
+            OpenCell(s, 30, PropWindowOpen, false);
+        Kp(s, 31, 34);
+        Kp(s, 35, 39);  // BetPossibilities: window count and place
+        MapStatusBoxes(s);
+        std::int32_t online = OnlineWindowOpen ? -1 : 0;
+        if (s.reading())
+            Kp(s, 56);
+        else
+            s.Cell(56, online);
+        Kp(s, 57, 60);  // the Online window's place
+    });
+    s.Record(K::kSingle, [&] {
+        if (s.reading())
+            Kp(s, 0);
+        else
+            OpenCell(s, 0, SessionsWindowOpen, false);
+        Kp(s, 1, 4);
+        if (s.reading())
+            Kp(s, 5);
+        else
+            OpenCell(s, 5, EventsLogWindowOpen, false);
+        Kp(s, 6, 9);
+        Kp(s, 10, 14);  // Summary
+        std::int32_t bankrolls = BankrollWindowCount;
+        if (s.reading())
+            Kp(s, 15);
+        else
+            s.Cell(15, bankrolls);
+        Kp(s, 16, 19);
+        Kp(s, 20, 24);  // RollTotals
+        s.Cell(25, RollTotalsSplit);
+        Kp(s, 26, 50);  // RollFreqs, BetResults, BetTrends, CheckStacks, Hands
+        if (s.reading()) {
+            Kp(s, 51);
+        } else {
+            OpenCell(s, 51, HotKeysWindowOpen, HotKeysWindowOwned);
+        }
+        s.Cell(52, HotKeysWindowTop);
+        s.Cell(53, HotKeysWindowLeft);
+        s.Cell(54, HotKeysWindowHeight);
+        s.Cell(55, HotKeysWindowWidth);
+        s.Cell(56, FileWindowTop);
+        s.Cell(57, FileWindowLeft);
+        s.Cell(58, FileWindowHeight);
+        s.Cell(59, FileWindowWidth);
+        s.Cell(60, FileDirListWidth);
+        Kp(s, 61);  // the move palette's pinned flag
+        s.Cell(62, MoveWindowTop);
+        s.Cell(63, MoveWindowLeft);
+    });
+    s.Record(K::kSingle, [&] {
+        if (s.reading())
+            Kp(s, 0);
+        else
+            OpenCell(s, 0, RollsWindowOpen, RollsWindowOwned);
+        s.Cell(1, RollsWindowTop);
+        s.Cell(2, RollsWindowLeft);
+        s.Cell(3, RollsWindowHeight);
+        s.Cell(4, RollsWindowWidth);
+    });
+}
+
+void MapStatusBoxes(RecordStream& s) {
+    for (int seat = 1; seat <= 8; ++seat) {
+        s.Cell(39 + seat, StatusBoxLeft[seat]);
+        s.Cell(47 + seat, StatusBoxTop[seat]);
+    }
+}
+
+// Record 5 (Long): cell 4v + i holds SavedView(v, i), i = width, angle, X, Y origin.
+void MapTableViews(RecordStream& s) {
+    s.Record(K::kLong, [&] {
+        for (int v = 0; v < kSavedViews; ++v)
+            for (int i = 0; i < 4; ++i) s.Cell(4 * v + i, SavedView[v][i]);
+    });
+    if (s.reading()) ClampViewState();
+}
+
+// Records 6-11 (Path): the file dialog's folders by kind of file.
+void MapRecentFolders(RecordStream& s) {
+    for (std::string* folder : {&LastSessionFolder, &LastAutoBetFolder, &LastRollFolder,
+                                &LastProbFolder, &LastSessionsLogFolder, &LastEventsLogFolder})
+        s.Record(K::kPath, [&] { s.Text(*folder); });
+}
+
+// Records 12-16 (Path): the online table's texts, record 14 the password protected;
+// record 17 (Long): the online settings.
+void MapOnlineRecords(RecordStream& s) {
+    s.Record(K::kPath, [&] { s.Text(OnlineGameName); });
+    s.Record(K::kPath, [&] { s.Text(OnlineHostName); });
+    s.Record(K::kPath, [&] {
+        std::string stored = s.reading() ? std::string() : ProtectTablePassword(TablePassword);
+        s.Text(stored);
+        if (s.reading()) TablePassword = RevealTablePassword(stored);
+    });
+    s.Record(K::kPath, [&] { s.Text(LastTableAddress); });
+    s.Record(K::kPath, [&] { s.Text(OnlineNotes); });
+    s.Record(K::kLong, [&] {
+        s.Cell(0, MinBuyIn);
+        s.Cell(1, MaxBuyIn);
+        s.Cell(2, LockoutDelay);
+        s.Cell(3, RollDelay);
+        s.Cell(4, AllowNewClientsToChat);
+        s.Cell(5, AllowNewPlayersToAutobet);
+        s.Cell(6, ChatFontSize);
+        s.Cell(7, ChatFontBold);
+        s.Cell(8, ChatFontItalic);
+        s.Cell(9, HostColorScheme);
+        Kp(s, 10, 11);  // the online status box's Left and Top on the table window
+        s.Cell(12, NameAlert);
+    });
+}
+
+// Record 18 (Long), the game state; record 19 (Long), the roll strip's options.
+void MapGameState(RecordStream& s) {
+    s.Record(K::kLong, [&] {
+        s.Cell(0, PlayerCount);
+        s.Cell(1, CurrentPlayer);
+        s.Cell(2, Shooter);
+        s.Cell(3, PreviousShooter);
+        s.Cell(4, HandShooter);
+        s.Cell(5, PointNumber);
+        s.Cell(6, RollPoint);
+        s.Cell(7, PreviousRollPoint);
+        s.Cell(8, Die1);
+        s.Cell(9, Die2);
+        s.Cell(10, CongruentialState);
+        s.Cell(11, LastSeed);
+        s.Cell(12, TableAngle);
+        s.Cell(13, TableOriginX);
+        s.Cell(14, TableOriginY);
+        s.Cell(15, TableWidth);
+        s.Cell(18, HotRollerWays);
+        s.Cell(19, HotRollerPoints);
+        s.Cell(20, ShooterPoints);
+        s.Cell(21, RideTheLineWins);
+        s.Cell(22, SmallTallMask);
+        s.Cell(23, FourRollsCount);
+        s.Cell(24, FireMask);
+        for (int t = 2; t <= 12; ++t) s.Cell(23 + t, RepeaterCount[t]);
+        s.Cell(36, AutoPlaySeats);
+        s.Cell(37, SummarySeats);
+        s.Cell(38, BetResultsSeats);
+        s.Cell(39, CheckStacksSeat);
+        s.Cell(40, BankrollPageSeat);
+        s.Cell(41, BankrollSeat);
+        s.Cell(42, EditorSeat);
+        s.Cell(43, SessionsSeat);
+        s.Cell(44, HandsSeats);
+        s.Cell(45, BetTrendsSeat);
+        for (int seat = 0; seat <= 8; ++seat) s.Cell(46 + seat, SeatColor[seat]);
+        s.Cell(55, ColorPalFlags);
+        StrictFlag(s, 56, PreserveCheckstacks, false);
+        StrictFlag(s, 57, PreservePrevSessions, true);
+        StrictFlag(s, 58, PreserveSessionsLogs, true);
+        StrictFlag(s, 59, PreserveAutoBets, true);
+        StrictFlag(s, 60, PreserveDiceRollFile, true);
+        // The file keeps the mode as a flag (-1 continue); in memory it is 0 or 1.
+        std::int32_t continue_file = NewRollFileMode != 0 ? -1 : 0;
+        s.Cell(61, continue_file);
+        if (s.reading()) NewRollFileMode = continue_file == -1 ? 1 : 0;
+    });
+    if (s.reading()) {
+        DiceTotal = Die1 + Die2;
+        ClampViewState();  // the view within what the table draws; trig and scale again
+    }
+    s.Record(K::kLong, [&] {
+        s.Cell(0, RollStripReserved);
+        s.Cell(1, RollsStartCorner);
+        s.Cell(2, RollsDirection);
+        Kp(s, 3, 4);  // RollsRows, RollsColumns
+        s.Cell(5, RollsDisplayFlags);
+        s.Cell(6, RollsFontSize);
+        s.Cell(7, RollsScrollWholeLines);
+        for (int k = 0; k < 7; ++k) s.Cell(8 + k, RollsColor[k]);
+        s.Cell(15, RollsLocation);
+    });
+}
+
+// Record 26 (Long), the events log's options; 27 (Currency), general settings;
+// 28 (Currency), the table rules.
+void MapSettingsAndRules(RecordStream& s) {
+    s.Record(K::kLong, [&] {
+        s.Cell(0, EventsLogOn);
+        s.Cell(1, ClearLogOnNewSession);
+        s.Cell(2, KeepLatestRollOnTop);
+        Kp(s, 3, 5);  // EventsLogFontSize, EventsLogBold, EventsLogItalic
+        s.Cell(6, LogBetsWon);
+        s.Cell(7, LogBetsLost);
+        s.Cell(8, LogBetChanges);
+        s.Cell(9, LogCheckStackChanges);
+        s.Cell(10, LogPassesMisses);
+        s.Cell(11, LogShooterChanges);
+        s.Cell(12, LogBankrollChanges);
+        s.Cell(13, LogRolls);
+    });
+    s.Record(K::kCurrency, [&] {
+        s.Cell(0, UiLanguage);
+        Kp(s, 1);  // ConfigurePage
+        s.Cell(2, ChipSelection);
+        s.Cell(3, CheckStyle);
+        s.Cell(4, DiceStyle);
+        s.Cell(5, DiceAction);
+        s.Cell(6, RollsPerHour);
+        s.Cell(7, UseCentsSymbol);
+        s.Cell(8, AutoArrangeChecks);
+        s.Cell(9, VoiceIndex);
+        s.Cell(10, DiceSoundIndex);
+        s.Cell(11, CheckSoundIndex);
+        s.Cell(12, WinSoundIndex);
+        s.Cell(13, AutoBetSoundOff);
+        s.Cell(14, SoundOff);
+        s.Cell(15, NotifyFlags);
+        s.Cell(16, PrintColorPositive);
+        s.Cell(17, PrintColorNegative);
+        s.Cell(18, PrintColorFor);
+        s.Cell(19, SnapMouse);
+        std::int32_t rng = RngKind;
+        s.Cell(20, rng);
+        s.Cell(21, UserSeed);
+        s.Cell(22, ReseedNewSessions);
+        s.Cell(23, FontSize);
+        s.Cell(24, InfoTipLevel);
+        s.Cell(25, ProbabilityActive);
+        Kp(s, 26);  // ProbabilityDisplay
+        s.Cell(27, RollsOutOfN);
+        if (s.reading()) {
+            Clamp(UiLanguage, 0, 5, 0);
+            SetStickmanSounds();
+            SelectRandomGenerator(rng);
+            FontSize = std::min(13, std::max(9, FontSize));
+            Clamp(InfoTipLevel, 0, 4, 0);
+        }
+    });
+    s.Record(K::kCurrency, [&] {
+        s.Cell(0, MinPlacardBet);
+        s.Cell(1, MinPlacardPropBet);
+        s.Cell(2, MaxPlacardBet);
+        s.Cell(3, MaxPropBetPayoff);
+        s.Cell(4, MaxOddsBet);
+        s.Cell(5, OddsAllowed410);
+        s.Cell(6, OddsAllowed59);
+        s.Cell(7, OddsAllowed68);
+        s.Cell(8, OddsMethod);
+        s.Cell(9, BarNumber);
+        s.Cell(10, LayVigRate);
+        s.Cell(11, LayVigRounding);
+        s.Cell(12, ChargeAllLayBets);
+        s.Cell(13, BuyVigRate);
+        s.Cell(14, BuyVigRounding);
+        s.Cell(15, ChargeAllBuyBets);
+        s.Cell(16, AllowPutBets);
+        s.Cell(17, ShooterBetRule);
+        s.Cell(18, CornerBetOption);
+        s.Cell(19, ReturnAbandonedBets);
+        if (s.reading()) {
+            ReadCenterBetOrder(s);
+        } else {
+            for (int p = 1; p <= 5; ++p) s.Cell(19 + p, CenterBetOrder[0][p]);
+        }
+        s.Cell(25, HopBetsAsDice);
+        Kp(s, 26, 27);  // PropVScroll, PropHScroll
+    });
+}
+
+namespace {
+// The centre-bet order keeps positions 1..5; position 6 is the one group of 1..6 that
+// they leave out, so an order that was saved comes back whole and any other gives the
+// default order.
+void ReadCenterBetOrder(RecordStream& s) {
+    for (auto& half : CenterBetOrder)
+        for (auto& v : half) v = 0;
+    bool used[7] = {};
+    for (int p = 1; p <= 6; ++p) {
+        std::int32_t group = 0;
+        if (p <= 5) {
+            // Each cell as its whole part, rounded down (in 64 bits: any stored value).
+            const std::int64_t raw =
+                ReadLE(s.bytes().data() + 8 * static_cast<std::size_t>(19 + p), 8);
+            const std::int64_t whole = raw / Money::kScale - (raw % Money::kScale < 0 ? 1 : 0);
+            group = whole >= 1 && whole <= 6 ? static_cast<std::int32_t>(whole) : 0;
+            if (group < 1 || group > 6) group = 0;
+        } else {
+            for (int g = 1; g <= 6; ++g)
+                if (!used[g]) group = g;
+        }
+        if (group == 0 || used[group]) {
+            for (int q = 1; q <= 6; ++q) CenterBetOrder[0][q] = CenterBetOrder[1][q] = q;
+            InitCenterBetRotation();
+            return;
+        }
+        used[group] = true;
+        CenterBetOrder[0][p] = group;
+    }
+    for (int p = 1; p <= 6; ++p) CenterBetOrder[1][CenterBetOrder[0][p]] = p;
+}
+}  // namespace
+
+// Records 29-459, the table-wide sections.
+void MapTableWide(RecordStream& s) {
+    // 29-32 (Long): BetEarnsComps(0..199), 64 to a record.
+    Run(s, K::kLong, kKindSlots, 64, [&](int c, int b) { s.Cell(c, BetEarnsComps[b]); });
+
+    // 33 (Currency): miscellaneous settings.
+    s.Record(K::kCurrency, [&] {
+        Kp(s, 0);  // CompBasis
+        s.Cell(1, CompsUseTrueProbs);
+        s.Cell(2, CompRate);
+        Kp(s, 3, 6);  // CountZeroOutcomes, ShowMiscData, AdvantageScroll, PayoffsScroll
+        s.Cell(7, AllowPennyPayoffs);
+        s.Cell(8, HotButtonWidth);
+        s.Cell(9, HotButtonAlign);
+        for (int k = 1; k <= 5; ++k) s.Cell(9 + k, CheckValue[k]);
+        if (s.reading()) {
+            HotButtonWidth = HotButtonWidth < 130 ? 90 : 130;
+            for (int k = 1; k <= 5; ++k) {
+                if (CheckValue[k] <= Money()) {
+                    SetDefaultDenominations();
+                    break;
+                }
+            }
+        }
+    });
+
+    // 34-62 (Currency): the payoff tables, columns 1..3 one after the other, 32 to a
+    // record, each table from a new record.
+    auto table = [&](PayoffRow* rows, int first, int last) {
+        const int n = last - first + 1;
+        Run(s, K::kCurrency, 3 * n, 32,
+            [&](int c, int i) { s.Cell(c, rows[first + i % n][1 + i / n]); });
+    };
+    table(Payoff, 0, 199);
+    table(SevenPoint7Payoff, 1, 2);
+    table(MidwayPayoff, 1, 5);
+    table(HotRollerPayoff, 1, 7);
+    table(SharpShooterPayoff, 1, 11);
+    table(RideTheLinePayoff, 1, 12);
+    table(FirePayoff, 1, 6);
+    table(FieldPayoff, 1, 21);
+
+    // 63 (Long): TableColor(0..48); 64: TableTexture(0..4), SpotlightLevel.
+    s.Record(K::kLong, [&] {
+        for (int k = 0; k < kTableColors; ++k) s.Cell(k, TableColor[k]);
+    });
+    if (s.reading()) SetHighlightColors();
+    s.Record(K::kLong, [&] {
+        for (int k = 0; k < 5; ++k) s.Cell(k, TableTexture[k]);
+        s.Cell(5, SpotlightLevel);
+    });
+
+    // 65-68 (Long): the house's come-out working defaults WorkOnComeOut(0, 0..199).
+    Run(s, K::kLong, kKindSlots, 64, [&](int c, int b) { s.Cell(c, WorkOnComeOut[0][b]); });
+
+    // 69-132: RollStats(scope, event), scope outer; 133-135: RollsSinceEvent, 32 a record;
+    // 136-418: EventGaps(1..90, 0..200), event outer.
+    Run(s, K::kLong, kScopes * kRollEvents, 64,
+        [&](int c, int i) { s.Cell(c, RollStats[i / kRollEvents][i % kRollEvents]); });
+    Run(s, K::kLong, kRollEvents, 32, [&](int c, int e) { s.Cell(c, RollsSinceEvent[e]); });
+    Run(s, K::kLong, 90 * 201, 64,
+        [&](int c, int i) { s.Cell(c, EventGaps[1 + i / 201][i % 201]); });
+
+    // 419-442: HandsByTotal(scope, total 2..12, kind 1..3), kind innermost.
+    Run(s, K::kLong, kScopes * 11 * 3, 64,
+        [&](int c, int i) { s.Cell(c, HandsByTotal[i / 33][2 + (i / 3) % 11][1 + i % 3]); });
+
+    // 443-448: the hand records by scope.
+    for (std::int32_t* by_scope : {HandCount, RollsSeen, MostRollsInHand, MostComeOutRollsInHand,
+                                   MostPassesInHand, MostMissesInHand})
+        s.Record(K::kLong, [&] {
+            for (int scope = 0; scope < kScopes; ++scope) s.Cell(scope, by_scope[scope]);
+        });
+
+    // 449 (Long): the roll totals window.
+    s.Record(K::kLong, [&] {
+        Kp(s, 0);  // RollTotalsDisplay
+        s.Cell(1, RollTotalsBackColor);
+        Kp(s, 2, 3);  // RollTotalsHScrollMax, RollTotalsVScrollMax
+        s.Cell(4, RollTotalsItems);
+        Kp(s, 5, 7);  // RollTotalsHScroll, RollTotalsVScroll, RollTotalsShowSkew
+        s.Cell(8, RollTotalsPeriod);
+        s.Cell(9, RollTotalsSeats);
+        if (s.reading() && RollTotalsBarColor.empty()) RollTotalsBarColor.resize(1);
+        for (int c = 0; c < 36; ++c) {
+            std::int32_t colour =
+                RollTotalsBarColor.empty() ? 0 : RollTotalsBarColor[0][static_cast<std::size_t>(c)];
+            s.Cell(10 + c, colour);
+            if (s.reading()) RollTotalsBarColor[0][static_cast<std::size_t>(c)] = colour;
+        }
+    });
+
+    // 450 (Long): bet results, hands, summary, bet trends and bet possibilities.
+    s.Record(K::kLong, [&] {
+        s.Cell(0, BetResultsPeriod);
+        Kp(s, 1, 4);  // BetResultsHScrollMax, VScrollMax, HScroll, VScroll
+        s.Cell(5, HandComeOutRolls);
+        s.Cell(6, HandPasses);
+        s.Cell(7, HandMisses);
+        Kp(s, 8);  // HandsUnits
+        s.Cell(9, HandsPeriod);
+        Kp(s, 10, 13);  // the hands window's scroll values
+        s.Cell(14, SummaryPeriod);
+        Kp(s, 15, 19);  // the summary's scroll values, BetTrendsVScroll
+        s.Cell(20, BetPossibilitiesSeats);
+        Kp(s, 21, 24);  // the bet possibilities' scroll values
+        s.Cell(25, BetPossItems);
+        s.Cell(26, BetPossBackColor);
+    });
+
+    // 451 (Text): BetResultsSelection, taken back untrimmed.
+    s.Record(K::kText, [&] { s.KeepAll(GameFileKept[s.record()]); });
+
+    // 452 (Long): the table window, checkstacks, roll frequencies, sessions, dice roll
+    // file and bankroll graph.
+    s.Record(K::kLong, [&] {
+        s.Cell(0, TableAutoSize);
+        s.Cell(1, KeyInBetAmounts);
+        s.Cell(2, DisplayBetAmounts);
+        std::int32_t entry_kind = static_cast<std::int32_t>(LeadingNumber(TableEntryBox.Tag));
+        s.Cell(4, entry_kind);
+        s.Cell(5, LayoutVariant);
+        s.Cell(6, StatusBoxAlign);
+        s.Cell(7, StatusBoxSize);
+        Kp(s, 8, 19);  // the checkstacks and roll frequencies windows' options
+        s.Cell(20, SessionsInclude);
+        Kp(s, 21, 22);  // SessionsStat, SessionsBarWidth
+        s.Cell(23, RecorderState);
+        s.Cell(24, RollFileEntryMode);
+        s.Cell(25, RollFileAutoScroll);
+        s.Cell(26, RollFileDisplay);
+        s.Cell(27, RollFileRollsPerRow);
+        Kp(s, 28, 29);  // RollFileFontSize, RollFilePrintFontSize
+        s.Cell(30, RollFileNextRoll);
+        s.Cell(31, RollFileLastRoll);
+        Kp(s, 32);  // RollFileHideNext
+        s.Cell(33, BankrollRingPos);
+        Kp(s, 34);  // BankrollGraphAutoPrint: never taken back
+        Kp(s, 35);  // BankrollGraphRefLines
+        s.Cell(36, BankrollGraphBackColor);
+        Kp(s, 37);  // BankrollGraphPlotType
+        s.Cell(38, BankrollGraphAdjust);
+        s.Cell(39, BankrollGraphStyle);
+        s.Cell(40, BankrollGraphGridLines);
+        s.Cell(41, BankrollGraphShowAverage);
+        s.Cell(42, BankrollGraphAverageRolls);
+        s.Cell(43, HyperDriveThrottle);
+        s.Cell(44, BankrollGraphThickness);
+        s.Cell(45, BankrollGraphPlotColor);
+        s.Cell(46, BankrollGraphRefColor1);
+        s.Cell(47, BankrollGraphRefColor2);
+        s.Cell(48, BankrollGraphRefColor3);
+        s.Cell(49, BankrollGraphRefColor4);
+        if (s.reading()) {
+            TableEntryBox.Tag = std::to_string(entry_kind < 1 || entry_kind > 104 ? 1 : entry_kind);
+            Clamp(StatusBoxSize, 0, 4, 2);
+            RollFileAnchor = RollFileNextRoll;
+            WriteLE(GameFileKept[s.record()].data() + 4 * 34, 4, 0);
+        }
+    });
+
+    // 453 (Long): the roll-your-own pad.
+    s.Record(K::kLong, [&] {
+        s.Cell(0, RYONOptions);
+        for (int k = 0; k < 36; ++k) s.Cell(1 + k, RYONButtonColor[k]);
+    });
+
+    // 454 (Text): RollFileOutputFormat, trailing spaces removed.
+    s.Record(K::kText, [&] { s.Text(RollFileOutputFormat, TextTrim::kTrailing); });
+
+    // 455 (Long): the script editor and the players' script permissions.
+    s.Record(K::kLong, [&] {
+        s.Cell(0, ShowSteps);
+        Kp(s, 1);  // ShowLineNumbers
+        s.Cell(2, ShowSyntaxLists);
+        s.Cell(3, AutoIndent);
+        s.Cell(4, EditorHighlight);
+        Kp(s, 5, 7);  // EditorItalic, EditorBold, EditorFontSize
+        s.Cell(8, AutoBetActive[0]);
+        for (int seat = 1; seat <= 8; ++seat) {
+            s.Cell(9 + seat, AllowNewSession[seat]);
+            s.Cell(17 + seat, AllowActForOthers[seat]);
+            s.Cell(25 + seat, AllowFileActions[seat]);
+        }
+    });
+
+    // 456 (Currency): the bankroll graph's scales and the Auto-Roll values.
+    s.Record(K::kCurrency, [&] {
+        s.Cell(0, BankrollGraphScale);
+        s.Cell(1, BankrollGraphBaseScale);
+        s.Cell(2, BankrollGraphOrigin);
+        s.Cell(3, AutoRollDelay);
+        s.Cell(4, AutoStopRolls);
+        if (s.reading()) {
+            const Money top = Money::Units(100000);
+            if (BankrollGraphScale <= Money()) BankrollGraphScale = Money::FromRaw(2000);
+            if (BankrollGraphScale > top) BankrollGraphScale = top;
+            if (!(BankrollGraphBaseScale > Money() && BankrollGraphBaseScale <= top))
+                BankrollGraphBaseScale = BankrollGraphScale;
+            AutoRollDelay = std::min(Money::Units(300), std::max(Money(), AutoRollDelay));
+        }
+    });
+
+    // 457 (Long): RollFileHighlight(r, c) in cell 6(r - 1) + c.
+    s.Record(K::kLong, [&] { Kp(s, 1, 36); });
+
+    // 458, 459 (Long): RollFileColors(0, k) and (1, k).
+    for (auto& colours : RollFileColors)
+        s.Record(K::kLong, [&] {
+            for (int k = 0; k < 36; ++k) s.Cell(k, colours[k]);
+        });
+}
+
+// One seat block, B its first record:
+//   B        Currency  0 seat | 1 TotalOnTable | 2 AutoBetActive | 3 PrevAutoBetActive
+//                      | 4-7 RailStackMap(1..4)
+//   B+1..4   Path      name; script file + stamp; script output; sessions log
+//   B+5      Currency  SeatSettings
+//   B+6..35  Currency  Bets, BetsAtRoll (slot 0 BankrollAtRoll), PrevBets (slot 0
+//                      PrevBankroll): 300 slots each, 32 a record
+//   B+36..42 Currency  EstablishedAmount(0..199)
+//   B+43     Currency  1-6 LayVigHeld, 7-12 BuyVigHeld
+//   B+44..56 Long      BetTrend, plane 0 then 1, 32 a record
+//   B+57..64 Long      WorkOnComeOut, BetWorkingState, 64 a record
+//   B+65..164 Text     CheckStackName(0..99)
+//   B+165..197 Currency BankrollRing(0..1050)
+//   B+198..761 Currency BetDecidedStats, BetWonStats, BetLostStats of the seat's scopes
+//   B+762    Currency  ComeTravelHandle; B+763 ComeTravelAmount
+//   B+764..771 Currency BeginBankroll, Bankroll, HighBankroll, LowBankroll (0..44)
+//   B+772    Currency  the remembered adjustments
+void MapSeatBlock(RecordStream& s, std::int32_t seat, SeatSideFiles& side_files) {
+    s.Record(K::kCurrency, [&] {
+        std::int32_t number = seat;
+        s.Cell(0, number);
+        s.Cell(1, TotalOnTable[seat]);
+        s.Cell(2, AutoBetActive[seat]);
+        s.Cell(3, PrevAutoBetActive[seat]);
+        for (int k = 1; k <= 4; ++k) s.Cell(3 + k, RailStackMap[seat][k]);
+    });
+    s.Record(K::kPath, [&] { s.Text(PlayerName[seat]); });
+    s.Record(K::kPath, [&] { side_files.Script(s, seat); });
+    s.Record(K::kPath, [&] { s.Text(AutoBetOutputPath[seat]); });
+    s.Record(K::kPath, [&] { side_files.SessionsLog(s, seat); });
+    s.Record(K::kCurrency, [&] {
+        s.Cell(0, AllowNegativeBankroll[seat - 1]);
+        s.Cell(1, BankrollInitType[seat - 1]);
+        s.Cell(2, BankrollInitAmount[seat - 1]);
+        s.Cell(3, AtmAmount);
+        s.Cell(4, BankrollSum[seat]);
+        s.Cell(5, Invested[seat]);
+        s.Cell(6, AutoAdjustMode[seat]);
+        s.Cell(7, AutoTakeFullOdds[seat]);
+        s.Cell(8, AutoLayFullOdds[seat]);
+        s.Cell(9, AutoDownPlaceBets[seat]);
+        s.Cell(10, AutoPassDice[seat]);
+        s.Cell(11, WinningBetHandling[seat]);
+        s.Cell(12, LosingBetHandling[seat]);
+        s.Cell(13, LayBias[seat]);
+        s.Cell(14, PlaceBias[seat]);
+        s.Cell(15, DoBias[seat]);
+        s.Cell(16, DontBias[seat]);
+    });
+    auto money_run = [&](Money* values, int count) {
+        Run(s, K::kCurrency, count, 32, [&](int c, int i) { s.Cell(c, values[i]); });
+    };
+    money_run(Bets[seat], kBetSlots);
+    if (!s.reading()) BetsAtRoll[seat][0] = BankrollAtRoll[seat];
+    money_run(BetsAtRoll[seat], kBetSlots);
+    if (!s.reading()) PrevBets[seat][0] = PrevBankroll[seat];
+    money_run(PrevBets[seat], kBetSlots);
+    if (s.reading()) {
+        BankrollAtRoll[seat] = BetsAtRoll[seat][0];
+        PrevBankroll[seat] = PrevBets[seat][0];
+    }
+    money_run(EstablishedAmount[seat], kKindSlots);
+    s.Record(K::kCurrency, [&] {
+        for (int n = 0; n < 6; ++n) {
+            s.Cell(1 + n, LayVigHeld[seat][n]);
+            s.Cell(7 + n, BuyVigHeld[seat][n]);
+        }
+    });
+    Run(s, K::kLong, 2 * kKindSlots, 32,
+        [&](int c, int i) { s.Cell(c, BetTrend[seat][i % kKindSlots][i / kKindSlots]); });
+    Run(s, K::kLong, kKindSlots, 64, [&](int c, int b) { s.Cell(c, WorkOnComeOut[seat][b]); });
+    // The working states of the seats read before this one pass through the reset rule
+    // once more; this block's stand as stored.
+    if (s.reading()) ResetBetWorkingStatus();
+    Run(s, K::kLong, kKindSlots, 64, [&](int c, int b) { s.Cell(c, BetWorkingState[seat][b]); });
+    for (int k = 0; k < kCheckStacks; ++k)
+        s.Record(K::kText, [&] { s.Text(CheckStackName[seat][k], TextTrim::kTrailing); });
+    money_run(BankrollRing[seat], kRingSize);
+    for (auto* stats : {BetDecidedStats, BetWonStats, BetLostStats}) {
+        Run(s, K::kCurrency, kStatPeriods * kKindSlots * 6, 32, [&](int c, int i) {
+            const int p = i / (kKindSlots * 6);
+            s.Cell(c, stats[Scope(p, seat)][(i / 6) % kKindSlots][1 + i % 6]);
+        });
+    }
+    s.Record(K::kCurrency, [&] {
+        for (int p = 0; p < kStatPeriods; ++p)
+            for (int n = 0; n < 6; ++n) s.Cell(6 * p + n, ComeTravelHandle[Scope(p, seat)][n]);
+    });
+    s.Record(K::kCurrency, [&] {
+        for (int n = 0; n < 6; ++n) s.Cell(1 + n, ComeTravelAmount[seat][n]);
+    });
+    for (Money* table : {BeginBankroll, Bankroll, HighBankroll, LowBankroll})
+        money_run(table, kScopes);
+    s.Record(K::kCurrency, [&] {
+        static constexpr int kStoredOperators[4] = {0, 2, 4, 5};
+        for (int i = 0; i < 4; ++i) s.Cell(i, AdjustOperator[seat][kStoredOperators[i]]);
+        for (int k = 0; k < 8; ++k) s.Cell(4 + k, AdjustAmount[seat][k]);
+        for (int k = 0; k < 6; ++k) s.Cell(12 + k, AdjustUnits[seat][k]);
+        if (!s.reading()) return;
+        if (AdjustAmount[seat][0] < Money()) AdjustAmount[seat][0] = -AdjustAmount[seat][0];
+        for (int k = 0; k < 8; ++k) {
+            Clamp(AdjustOperator[seat][k], 0, 3, 0);
+            if (AdjustAmount[seat][k] < Money()) AdjustAmount[seat][k] = Money();
+            if (AdjustUnits[seat][k] < Money() || AdjustUnits[seat][k] > Money::Units(6))
+                AdjustUnits[seat][k] = Money();
+        }
+    });
+}
+
+// The chip-drop log: a Long record with the count, then 25 entries (seat, bet,
+// denomination index, x, y) to an Integer record, cells 5e..5e+4.
+void MapChipDropLog(RecordStream& s) {
+    s.Record(K::kLong, [&] { s.Cell(0, ChipDropCount); });
+    Run(s, K::kInteger, 5 * ChipDropCount, 5 * kChipDropsPerRecord,
+        [&](int c, int i) { s.Cell(c, ChipDropLog[1 + i / 5][i % 5]); });
+}
+
+}  // namespace marlowen

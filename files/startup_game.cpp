@@ -1,0 +1,66 @@
+// The game the program starts with: the command line's, else the last default game,
+// else the defaults on a fresh table.
+#include "files/startup_game.h"
+
+#include "base/helpers.h"
+#include "files/game_file.h"
+#include "files/windows.h"
+#include "game/defaults.h"
+#include "game/state.h"
+#include "game/window_calls.h"
+#include "stats/rolls/state.h"
+#include "ui/language.h"
+#include "ui/message.h"
+#include "ui/open_windows.h"
+
+namespace marlowen {
+
+namespace {
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Step 2: the game file named on the command line, or the one message.
+bool OpenCommandLineGame(const std::string& command_line) {
+    std::string name = Trimmed(command_line);
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
+        name = Trimmed(name.substr(1, name.size() - 2));
+    if (FileNameFromPath(name).find(".crp") != std::string::npos && EndsWith(name, ".crp") &&
+        OpenGame(name))
+        return true;
+    MsgText = command_line + "\r\rThis is not a recognized Marlowen game file.";
+    if (FileExists(AppPath + "default.crp"))
+        MsgText += "\rThe last default game file will be opened instead.";
+    MsgTitle = LanguageText(UiLanguage, 55);
+    MsgHelpId = 105;
+    MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop;
+    ShowMessage(1, nullptr);
+    return false;
+}
+
+}  // namespace
+
+void OpenStartupGame() {
+    if (!Trimmed(CommandLine).empty() && OpenCommandLineGame(CommandLine)) return;
+    const std::string default_game = AppPath + "default.crp";
+    if (FileExists(default_game)) {
+        if (OpenGame(default_game)) return;
+        SetDefaultGame();
+    }
+    // A fresh table: the table window over the work area, the roll strip at its top.
+    Windows().FillWorkAreaWithTable();
+    RollsWindowLeft = (Windows().TableWindowWidth() - RollsWindowWidth) / 2;
+    RollsWindowTop = Windows().TableWindowTop();
+    ReopenWindow("frmRolls", 1);
+    ReloadOpenForms();
+}
+
+}  // namespace marlowen

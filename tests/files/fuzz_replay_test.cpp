@@ -1,0 +1,55 @@
+// Every file of the fuzzers' corpus and every crash they ever saved goes through the
+// readers again in each build, so a fault found once stays found.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "fuzz/fuzz_entries.h"
+
+namespace marlowen {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFuzzFolder = fs::path(__FILE__).parent_path().parent_path() / "fuzz";
+
+std::size_t Replay(const std::string& target, void (*reader)(const std::uint8_t*, std::size_t)) {
+    std::size_t files = 0;
+    for (const char* kind : {"corpus", "crashes"}) {
+        const fs::path folder = kFuzzFolder / kind / target;
+        if (!fs::is_directory(folder)) continue;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            if (!entry.is_regular_file() || entry.path().filename() == ".keep") continue;
+            SCOPED_TRACE(entry.path().string());
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+            reader(bytes.data(), bytes.size());
+            ++files;
+        }
+    }
+    return files;
+}
+
+TEST(FuzzReplay, GameFileCorpusAndCrashes) {
+    EXPECT_GE(Replay("game_file", fuzz::GameFile), 3u);
+    ResetGameModel();
+}
+
+// The seeds are files the program wrote, so each reaches the whole reader.
+TEST(FuzzReplay, TheGameFileSeedsAreGoodFiles) {
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(kFuzzFolder / "corpus" / "game_file")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_EQ(CheckGameFile(bytes), std::nullopt) << entry.path();
+    }
+}
+
+TEST(FuzzReplay, HotKeysCorpusAndCrashes) {
+    EXPECT_GE(Replay("hot_keys", fuzz::HotKeysFile), 3u);
+}
+
+}  // namespace
+}  // namespace marlowen

@@ -1,0 +1,334 @@
+// The game file: a full table saved, opened and saved again is the same file; the
+// record layout sits where other programs expect it; the reader's mends; the refusals,
+// which leave the table as it was.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <cstring>
+#include <functional>
+#include <random>
+
+#include "files/files_fixture.h"
+#include "files/table_password.h"
+#include "game/defaults.h"
+#include "game/window_calls.h"
+#include "table/window/table_state.h"
+#include "ui/language.h"
+
+namespace marlowen {
+namespace {
+
+using testing::Boxes;
+using testing::FilesTest;
+
+// Record 20 names the roll-history copy beside the game file and stamps it with the
+// copy's time, which a second save remakes.
+void ForgetRollHistoryStamp(std::vector<std::uint8_t>& b) {
+    std::memset(b.data() + 19 * kRecordBytes + kPathTextBytes, ' ', kStampBytes);
+}
+
+// A named game keeps the open windows where they are; the program's own default game
+// puts its saved window layout back. Both come back byte for byte.
+TEST_F(FilesTest, AFullTableSavedOpenedAndSavedAgainIsTheSameFile) {
+    for (const char* name : {"night.crp", "default.crp"}) {
+        SCOPED_TRACE(name);
+        ResetGameModel();
+        AppPath = dir_.string() + "/";
+        SetDefaultGame();
+        RollHistoryPath = AppPath + "current roll history.rol";
+        FillFullTable();
+        const std::string path = Path(name);
+        Save(path);
+        std::vector<std::uint8_t> first = Read(path);
+        ASSERT_EQ(first.size(), GameFileRecords(8, 26) * kRecordBytes);
+
+        ResetGameModel();
+        AppPath = dir_.string() + "/";
+        SetDefaultGame();
+        RollHistoryPath = AppPath + "current roll history.rol";
+        Boxes().Clear();
+        ASSERT_TRUE(OpenGame(path)) << LastError;
+        EXPECT_EQ(PlayerName[5], "Ed");
+        EXPECT_EQ(Bets[5][43], Money::Units(50));
+        EXPECT_EQ(CheckStackName[5][3], "  Rent money");
+        EXPECT_EQ(ChipDropLog[26][4], -26);
+        EXPECT_EQ(TablePassword, "s3cret!");
+        EXPECT_EQ(SeatScript[2].size(), 1u);
+        EXPECT_EQ(GameFilePath, std::string(name) == "default.crp" ? "" : path);
+        Save(path);
+        std::vector<std::uint8_t> second = Read(path);
+        ForgetRollHistoryStamp(first);
+        ForgetRollHistoryStamp(second);
+        ASSERT_EQ(first.size(), second.size());
+        for (std::size_t i = 0; i < first.size(); ++i)
+            ASSERT_EQ(first[i], second[i])
+                << "record " << i / kRecordBytes + 1 << " byte " << i % kRecordBytes;
+        EXPECT_TRUE(Boxes().Shown().empty());
+    }
+}
+
+TEST_F(FilesTest, RecordsSitAtTheirOffsets) {
+    Seat(2, "Ann");
+    Seat(5, "Bob");
+    Payoff[0][2] = Money::Units(7);
+    RollsSinceEvent[64] = 11;
+    RollStats[44][90] = 5;
+    ChipDropCount = 26;
+    for (int k = 1; k <= 26; ++k) {
+        ChipDropLog[k][0] = 2;
+        ChipDropLog[k][1] = 43;
+        ChipDropLog[k][2] = 1;
+    }
+    ChipDropLog[26][3] = 321;
+    std::vector<std::uint8_t> b = BuildGameFile(Path("a.crp"));
+    ASSERT_EQ(b.size(), 2008 * kRecordBytes);
+    EXPECT_EQ(TextAt(b, 1).substr(0, 43), std::string(kGameFileHeader) + " ");
+    EXPECT_EQ(Cell(b, 40, 8, 8), 70000) << "Payoff(2, 0)";
+    EXPECT_EQ(Cell(b, 135, 0, 4), 11) << "RollsSinceEvent(64)";
+    EXPECT_EQ(Cell(b, 132, 62, 4), 5) << "RollStats(44, 90), the last value of its section";
+    EXPECT_EQ(Cell(b, 18, 0, 4), 2) << "PlayerCount";
+    EXPECT_EQ(Cell(b, 460, 0, 8), 20000) << "seat 2's block";
+    EXPECT_EQ(TextAt(b, 461).substr(0, 4), "Ann ");
+    EXPECT_EQ(Cell(b, 1233, 0, 8), 50000) << "seat 5's block";
+    EXPECT_EQ(Cell(b, 2006, 0, 4), 26) << "the chip-drop count";
+    EXPECT_EQ(Cell(b, 2008, 3, 2), 321) << "the 26th entry opens the second entry record";
+    // Unused cells are zeros: record 17 past its last cell, record 4 past the roll strip.
+    for (int c = 13; c < 64; ++c) EXPECT_EQ(Cell(b, 17, c, 4), 0);
+    for (int c = 5; c < 64; ++c) EXPECT_EQ(Cell(b, 4, c, 4), 0);
+}
+
+TEST_F(FilesTest, NoPlayersPutsTheChipDropLogAtRecord460) {
+    std::vector<std::uint8_t> b = BuildGameFile(Path("a.crp"));
+    EXPECT_EQ(b.size(), 460 * kRecordBytes);
+    EXPECT_EQ(Cell(b, 18, 0, 4), 0);
+}
+
+// Each row changes cells of a saved file, opens it and reads one value back.
+struct Mend {
+    const char* name;
+    std::int64_t record;
+    int cell, width;
+    std::int64_t stored;
+    std::function<std::int64_t()> read;
+    std::int64_t expected;
+};
+
+TEST_F(FilesTest, TheReaderMendsOutOfRangeValues) {
+    auto whole = [](Money m) { return m.Raw(); };
+    // clang-format off
+    const Mend cases[] = {
+        {"language 7",            27, 0, 8,  70000, [] { return std::int64_t{UiLanguage}; }, 0},
+        {"font size 8",           27, 23, 8, 80000, [] { return std::int64_t{FontSize}; }, 9},
+        {"font size 20",          27, 23, 8, 200000, [] { return std::int64_t{FontSize}; }, 13},
+        {"info tip 5",            27, 24, 8, 50000, [] { return std::int64_t{InfoTipLevel}; }, 0},
+        {"preserve sessions 5",   18, 57, 4, 5, [] { return std::int64_t{PreservePrevSessions}; }, 1},
+        {"preserve stacks 5",     18, 56, 4, 5, [] { return std::int64_t{PreserveCheckstacks}; }, 0},
+        {"first check 0",         33, 10, 8, 0, [] { return CheckValue[5].Raw(); }, 5000000},
+        {"hot button 129.9",      33, 8, 8, 1299000, [] { return std::int64_t(HotButtonWidth); }, 90},
+        {"hot button 500",        33, 8, 8, 5000000, [] { return std::int64_t(HotButtonWidth); }, 130},
+        {"key-in kind 105",       452, 4, 4, 105, [] { return std::int64_t(std::stoi(TableEntryBox.Tag)); }, 1},
+        {"key-in kind 104",       452, 4, 4, 104, [] { return std::int64_t(std::stoi(TableEntryBox.Tag)); }, 104},
+        {"status box size 9",     452, 7, 4, 9, [] { return std::int64_t{StatusBoxSize}; }, 2},
+        {"graph scale 0",         456, 0, 8, 0, [&] { return whole(BankrollGraphScale); }, 2000},
+        {"auto-roll 301.5",       456, 3, 8, 3015000, [&] { return whole(AutoRollDelay); }, 3000000},
+        {"auto-roll -2",          456, 3, 8, -20000, [&] { return whole(AutoRollDelay); }, 0},
+        {"adjust amount 0 at -5", 460 + 772, 4, 8, -50000, [] { return AdjustAmount[1][0].Raw(); }, 50000},
+        {"adjust amount 1 at -5", 460 + 772, 5, 8, -50000, [] { return AdjustAmount[1][1].Raw(); }, 0},
+        {"operator 7",            460 + 772, 0, 8, 70000, [] { return std::int64_t{AdjustOperator[1][0]}; }, 0},
+        {"units 9",               460 + 772, 12, 8, 90000, [] { return AdjustUnits[1][0].Raw(); }, 0},
+        {"permission 5",          455, 10, 4, 5, [] { return std::int64_t{AllowNewSession[1]}; }, 1},
+    };
+    // clang-format on
+    for (const Mend& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetGameModel();
+        AppPath = dir_.string() + "/";
+        RollHistoryPath = AppPath + "current roll history.rol";
+        Seat(1, "Ann");
+        Save(Path("m.crp"));
+        std::vector<std::uint8_t> b = Read(Path("m.crp"));
+        SetCell(b, c.record, c.cell, c.width, c.stored);
+        Write(Path("m.crp"), b);
+        Boxes().Clear();
+        ASSERT_TRUE(OpenGame(Path("m.crp"))) << LastError;
+        EXPECT_EQ(c.read(), c.expected);
+    }
+}
+
+TEST_F(FilesTest, TheCentreBetOrderComesBackWithItsSixthPosition) {
+    const std::int32_t order[7] = {0, 3, 1, 6, 2, 5, 4};
+    for (int p = 1; p <= 6; ++p) {
+        CenterBetOrder[0][p] = order[p];
+        CenterBetOrder[1][order[p]] = p;
+    }
+    Save(Path("c.crp"));
+    std::vector<std::uint8_t> b = Read(Path("c.crp"));
+    InitCenterBetRotation();
+    ASSERT_TRUE(OpenGame(Path("c.crp")));
+    for (int p = 1; p <= 6; ++p) EXPECT_EQ(CenterBetOrder[0][p], order[p]) << p;
+    EXPECT_EQ(CenterBetOrder[1][4], 6);
+    // A repeated group gives the default order.
+    SetCell(b, 28, 21, 8, 30000);
+    Write(Path("c.crp"), b);
+    ASSERT_TRUE(OpenGame(Path("c.crp")));
+    for (int p = 1; p <= 6; ++p) EXPECT_EQ(CenterBetOrder[0][p], p);
+    // A value beyond any group (found by the fuzzer: it overflowed a Long) likewise.
+    SetCell(b, 28, 21, 8, 288230376151711744);
+    Write(Path("c.crp"), b);
+    ASSERT_TRUE(OpenGame(Path("c.crp")));
+    for (int p = 1; p <= 6; ++p) EXPECT_EQ(CenterBetOrder[0][p], p);
+}
+
+// A refused file shows its message and changes nothing of the table.
+struct Refusal {
+    const char* name;
+    std::function<void(std::vector<std::uint8_t>&)> spoil;
+    const char* message;
+};
+
+TEST_F(FilesTest, RefusedFilesLeaveTheTableAsItWas) {
+    auto text = [](std::vector<std::uint8_t>& b, const char* t) {
+        std::memset(b.data(), ' ', 200);
+        std::memcpy(b.data(), t, std::strlen(t));
+    };
+    // clang-format off
+    const Refusal cases[] = {
+        {"lower-case name",   [&](auto& b) { text(b, "marlowen vantor game file"); }, "This is not a Marlowen game file."},
+        {"another version",   [&](auto& b) { text(b, "Marlowen AutoBets"); },        "incompatible version"},
+        {"cut short",         [](auto& b) { b.resize(b.size() - kRecordBytes); },    "may be corrupted"},
+        {"a record too many", [](auto& b) { b.resize(b.size() + kRecordBytes); },    "may be corrupted"},
+        {"nine players",      [](auto& b) { WriteLE(b.data() + 17 * 256, 4, 9); },   "may be corrupted"},
+        {"seat 9",            [](auto& b) { WriteLE(b.data() + 459 * 256, 8, 90000); }, "may be corrupted"},
+        {"seat 1 twice",      [](auto& b) { WriteLE(b.data() + (459 + 773) * 256, 8, 10000); }, "may be corrupted"},
+        {"rail spot 5",       [](auto& b) { WriteLE(b.data() + 459 * 256 + 32, 8, 50000); }, "may be corrupted"},
+        {"a name with a /",   [](auto& b) { std::memcpy(b.data() + 460 * 256, "../x", 4); }, "may be corrupted"},
+        {"15001 chip drops",  [](auto& b) { WriteLE(b.data() + (459 + 2 * 773) * 256, 4, 15001); }, "may be corrupted"},
+        {"a chip on seat 0",  [](auto& b) { WriteLE(b.data() + (460 + 2 * 773) * 256, 2, 0); }, "may be corrupted"},
+        {"corner option 4",   [](auto& b) { WriteLE(b.data() + 27 * 256 + 18 * 8, 8, 40000); }, "may be corrupted"},
+        {"shooter 12",        [](auto& b) { WriteLE(b.data() + 17 * 256 + 8, 4, 12); }, "may be corrupted"},
+    };
+    // clang-format on
+    Seat(1, "Ann");
+    Seat(2, "Bob");
+    ChipDropCount = 1;
+    ChipDropLog[1][0] = 1;
+    ChipDropLog[1][1] = 43;
+    ChipDropLog[1][2] = 1;
+    Save(Path("r.crp"));
+    const std::vector<std::uint8_t> good = Read(Path("r.crp"));
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetGameModel();
+        AppPath = dir_.string() + "/";
+        Seat(3, "Cy");
+        Bets[3][43] = Money::Units(25);
+        std::vector<std::uint8_t> b = good;
+        c.spoil(b);
+        Write(Path("r.crp"), b);
+        Boxes().Clear();
+        Boxes().Expect(c.message, MsgResultCode::Ok);
+        EXPECT_FALSE(OpenGame(Path("r.crp")));
+        EXPECT_EQ(Boxes().Remaining(), 0u);
+        EXPECT_EQ(PlayerName[3], "Cy");
+        EXPECT_EQ(PlayerName[1], "");
+        EXPECT_EQ(Bets[3][43], Money::Units(25));
+    }
+}
+
+TEST_F(FilesTest, AMissingFileIsNotFoundAndShowsItsPathWithAmpersandsDoubled) {
+    Boxes().Expect(
+        "Game file not found.\r\r" + Path("R&D.crp").replace(Path("R&D.crp").find('&'), 1, "&&"),
+        MsgResultCode::Ok);
+    EXPECT_FALSE(OpenGame(Path("R&D.crp")));
+    EXPECT_EQ(Boxes().Remaining(), 0u);
+}
+
+TEST_F(FilesTest, AnOldDefaultGameAtStartUpIsRefusedWithoutAWord) {
+    std::vector<std::uint8_t> b = BuildGameFile(Path("default.crp"));
+    std::memcpy(b.data(), "Marlowen Vantor Game File, Data Format 2.9", 42);
+    Write(Path("default.crp"), b);
+    StartupDone = false;
+    EXPECT_FALSE(OpenGame(Path("default.crp")));
+    EXPECT_TRUE(Boxes().Shown().empty());
+}
+
+TEST_F(FilesTest, CaptionsFollowTheFileName) {
+    std::string caption;
+    Windows().SetTableWindowCaption = [&](const std::string& c) { caption = c; };
+    Save(Path("My Game.CRP"));
+    EXPECT_EQ(caption, "Marlowen (My Game.CRP)");
+    EXPECT_EQ(GameFilePath, Path("My Game.CRP"));
+    Save(Path("Default.CRP"));
+    EXPECT_EQ(caption, "Marlowen");
+    EXPECT_EQ(GameFilePath, "");
+    Windows().SetTableWindowCaption = nullptr;
+}
+
+TEST_F(FilesTest, TheTablePasswordIsStoredProtected) {
+    TablePassword = "hunter2";
+    std::vector<std::uint8_t> b = BuildGameFile(Path("p.crp"));
+    const std::string record14 = TextAt(b, 14);
+    EXPECT_EQ(record14.find("hunter2"), std::string::npos);
+    EXPECT_EQ(record14.compare(0, 5, "MLP1:"), 0);
+    // The key is the user's alone.
+    struct stat st {};
+    ASSERT_EQ(::stat(TablePasswordKeyPath().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(RevealTablePassword(ProtectTablePassword("hunter2")), "hunter2");
+    // Another user's key cannot read it; an older file's password as typed is taken.
+    const std::string stored = ProtectTablePassword("hunter2");
+    std::filesystem::remove(TablePasswordKeyPath());
+    EXPECT_EQ(RevealTablePassword(stored), "");
+    EXPECT_EQ(RevealTablePassword("plain old"), "plain old");
+}
+
+TEST_F(FilesTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
+    const std::string path = Path("keep.crp");
+    Save(path);
+    const std::vector<std::uint8_t> before = Read(path);
+    GameChanged = true;
+    // The roll history cannot be copied beside the game: a folder stands in its way.
+    WriteText("current roll history.rol", "x");
+    std::filesystem::remove(path + " - roll history.rol");
+    std::filesystem::create_directory(path + " - roll history.rol");
+    std::filesystem::create_directory(path + " - roll history.rol/in the way");
+    Seat(1, "Ann");
+    Boxes().Expect("The game could not be saved", MsgResultCode::Ok);
+    SaveGame(path);
+    EXPECT_TRUE(GameChanged);
+    EXPECT_EQ(Boxes().Remaining(), 0u);
+    EXPECT_EQ(Read(path), before);
+    EXPECT_TRUE(GameChanged);
+    EXPECT_NE(LastError.find("occurred at: SaveGame"), std::string::npos);
+}
+
+// A save killed at any moment leaves the old file or the new one, whole.
+TEST_F(FilesTest, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
+    const std::string path = Path("killed.crp");
+    const std::vector<std::uint8_t> old_file = BuildGameFile(path);
+    FillFullTable();
+    const std::vector<std::uint8_t> new_file = BuildGameFile(path);
+    std::mt19937 random(20261215);
+    int saw_new = 0;
+    for (int round = 0; round < 20; ++round) {
+        ASSERT_FALSE(WriteFileAtomically(path, old_file));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) WriteFileAtomically(path, new_file);  // until killed
+        }
+        ::usleep(static_cast<useconds_t>(random() % 200000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const std::vector<std::uint8_t> now = Read(path);
+        ASSERT_TRUE(now == old_file || now == new_file)
+            << "round " << round << ": " << now.size() << " bytes";
+        saw_new += now == new_file;
+    }
+    EXPECT_GT(saw_new, 0);
+}
+
+}  // namespace
+}  // namespace marlowen

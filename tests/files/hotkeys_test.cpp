@@ -1,0 +1,98 @@
+// The hot-keys file: its 377-byte records, the count that governs reading, and a file
+// that is written over in place and never shortened.
+#include "files/hotkeys.h"
+
+#include <gtest/gtest.h>
+
+#include "files/files_fixture.h"
+
+namespace marlowen {
+namespace {
+
+using testing::FilesTest;
+
+HotKeyRecord Key(const char* key, const char* file, std::int32_t show = 0) {
+    return {key, file, std::string("About ") + file, 0, show, 5, 6, 230 + 230 * 256 + 230 * 65536};
+}
+
+TEST_F(FilesTest, HotKeyRecordsSitAtTheirOffsets) {
+    HotKeys = {HotKeyRecord{}, Key("A", "a.bet", -1), Key("q", "q.bet")};
+    HotKeyCount = 2;
+    SaveHotkeys();
+    const std::vector<std::uint8_t> b = Read(HotKeysFilePath);
+    ASSERT_EQ(b.size(), 3 * kHotKeyRecordBytes);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(b.data() + 1), 40), kHotKeysHeader);
+    EXPECT_EQ(ReadLE(b.data() + 357, 4), 2) << "the count in the header's Selected";
+    const std::uint8_t* second = b.data() + 2 * kHotKeyRecordBytes;
+    EXPECT_EQ(second[0], 'q');
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(second + 1), 6), "q.bet ");
+    EXPECT_EQ(second[256], ' ') << "Text is space-padded to 256";
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(second + 257), 11), "About q.bet");
+    EXPECT_EQ(ReadLE(second + 365, 4), 5);
+    EXPECT_EQ(ReadLE(second + 369, 4), 6);
+    EXPECT_EQ(ReadLE(second + 373, 4), 0xE6E6E6);
+    EXPECT_EQ(ReadLE(b.data() + kHotKeyRecordBytes + 361, 4), -1) << "ShowButton of the first";
+    HotKeys.clear();
+    HotKeyCount = 0;
+    LoadHotKeys();
+    ASSERT_EQ(HotKeyCount, 2);
+    EXPECT_EQ(HotKeys[1], Key("A", "a.bet", -1));
+    EXPECT_EQ(HotKeys[2], Key("q", "q.bet"));
+    EXPECT_EQ(HotKeyKey(2), "q");
+    EXPECT_EQ(HotKeyText(1), "a.bet");
+    EXPECT_EQ(HotKeyText(3), "");
+}
+
+TEST_F(FilesTest, AShorterListLeavesTheOldRecordsUnread) {
+    HotKeys = {HotKeyRecord{}, Key("A", "1"), Key("B", "2"),
+               Key("C", "3"),  Key("D", "4"), Key("E", "5")};
+    HotKeyCount = 5;
+    SaveHotkeys();
+    HotKeyCount = 2;
+    SaveHotkeys();
+    EXPECT_EQ(Read(HotKeysFilePath).size(), 6 * kHotKeyRecordBytes);
+    LoadHotKeys();
+    EXPECT_EQ(HotKeyCount, 2);
+    EXPECT_EQ(HotKeys.size(), 3u);
+}
+
+TEST_F(FilesTest, TheHeaderCountIsCheckedAgainstTheFileBeforeAnythingIsAllocated) {
+    HotKeys = {HotKeyRecord{}, Key("A", "1"), Key("B", "2")};
+    std::vector<std::uint8_t> b = LayHotKeysFile({}, HotKeys, 2);
+    b[5] = 'X';  // a header text changed by hand does not matter
+    // clang-format off
+    const struct { std::int64_t count; std::optional<std::size_t> entries; } cases[] = {
+        {2, 2}, {0, 0}, {3, 2}, {32767, 2}, {32768, std::nullopt},
+        {0x7fffffff, std::nullopt}, {-1, std::nullopt},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        WriteLE(b.data() + 357, 4, c.count);
+        const auto keys = ParseHotKeysFile(b);
+        ASSERT_EQ(keys.has_value(), c.entries.has_value());
+        if (keys) {
+            EXPECT_EQ(keys->size(), *c.entries + 1);
+        }
+    }
+    // A refused count leaves the table and records the fault.
+    Write(HotKeysFilePath, b);
+    HotKeyCount = 7;
+    LoadHotKeys();
+    EXPECT_EQ(HotKeyCount, 7);
+    EXPECT_NE(LastError.find("occurred at: LoadHotKeys"), std::string::npos);
+    // A file not there yet is an empty table.
+    HotKeysFilePath = Path("new.hky");
+    LoadHotKeys();
+    EXPECT_EQ(HotKeyCount, 0);
+}
+
+TEST(HotKeyNames, CapitalsAreCtrlAndSmallLettersShift) {
+    EXPECT_EQ(HotKeyName("A"), "Ctrl A");
+    EXPECT_EQ(HotKeyName("a"), "Shift A");
+    EXPECT_TRUE(IsCtrlHotKey("Z"));
+    EXPECT_FALSE(IsCtrlHotKey("z"));
+}
+
+}  // namespace
+}  // namespace marlowen

@@ -65,6 +65,7 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         {"ReloadDiceRollFilesWindow", kNotYet}, {"ScrollDiceRollFilesWindow", kNotYet},
         {"HidePopupRollButton", kNotYet},   {"ShowRollFilePosition", kNotYet},
         {"PaintOnlineChat", kNotYet},       {"SetOnlineJoinCaption", kNotYet},
+        {"ShowAutoBetEditorScript", kNotYet},
     };
     // What the program's windows answer today.
     const std::set<std::string> filled = {

@@ -54,7 +54,9 @@ TEST_F(FilesTest, AFullTableSavedOpenedAndSavedAgainIsTheSameFile) {
         EXPECT_EQ(CheckStackName[5][3], "  Rent money");
         EXPECT_EQ(ChipDropLog[26][4], -26);
         EXPECT_EQ(TablePassword, "s3cret!");
-        EXPECT_EQ(SeatScript[2].size(), 1u);
+        // The store keeps line 1 at index 1.
+        ASSERT_EQ(SeatScript[2].size(), 2u);
+        EXPECT_EQ(SeatScript[2][1], "Bet 10 on the Pass Line");
         EXPECT_EQ(GameFilePath, std::string(name) == "default.crp" ? "" : path);
         Save(path);
         std::vector<std::uint8_t> second = Read(path);

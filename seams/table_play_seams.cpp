@@ -17,17 +17,18 @@ __attribute__((weak)) void ReloadAutoBetEditorPlayer() {}
 
 }  // namespace marlowen
 
-#include "ui/message.h"
+#include "base/errors.h"
 
 namespace marlowen {
 
-__attribute__((weak)) void QuerySaveProbabilities() {
-    MsgResult = MsgResultCode::Ok;
-}
-__attribute__((weak)) void QuerySaveSession() {
-    MsgResult = MsgResultCode::Ok;
-}
 __attribute__((weak)) void SaveGame(const std::string&) {}
 __attribute__((weak)) void SaveHotkeys() {}
+__attribute__((weak)) bool OpenGame(const std::string&) {
+    return false;
+}
+__attribute__((weak)) bool SaveAutoBetScript(std::int32_t) {
+    LastError = "Auto-bet scripts cannot be written in this version";
+    return false;
+}
 
 }  // namespace marlowen

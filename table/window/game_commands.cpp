@@ -80,7 +80,7 @@ void ReportFailedSave(const std::string& what) {
 // SaveGame tells the user itself when it fails; the command only has to stop.
 bool SaveGameSucceeded(const std::string& path) {
     LastError.clear();
-    SaveGame(path);
+    GameFileProcs().save_game(path);
     return LastError.empty();
 }
 
@@ -111,7 +111,7 @@ bool PromptChain(bool session) {
 
 bool Ctrl() {
     auto& n = Neighbours();
-    return n.modifiers && n.modifiers() == 2;
+    return n.modifiers && (n.modifiers() & 2) != 0;
 }
 
 void ShowWindow(const std::string& name, bool owned) {
@@ -179,6 +179,11 @@ GameFileWindows& GameFileCalls() {
     return calls;
 }
 
+GameFileProcedures& GameFileProcs() {
+    static GameFileProcedures procs{&SaveGame, &SaveAutoBetScript, &SaveProbabilityFile, &OpenGame};
+    return procs;
+}
+
 // --- the prompts
 
 void TableQuerySaveAutoBets(std::int32_t seat) {
@@ -202,7 +207,7 @@ void TableQuerySaveAutoBets(std::int32_t seat) {
             SetAutoBetEditorCaption("Auto-Bet (" + FileNameFromPath(FileChosenPath) + ")");
     }
     LastError.clear();
-    if (!SaveAutoBetScript(seat)) {
+    if (!GameFileProcs().save_script(seat)) {
         ReportFailedSave(PlayerName[seat] + "'s auto-bet script");
         return;
     }
@@ -255,7 +260,7 @@ void QuerySaveProbabilities() {
         path = FileChosenPath;
     }
     LastError.clear();
-    if (!SaveProbabilityFile(path)) {
+    if (!GameFileProcs().save_probabilities(path)) {
         ReportFailedSave("The probabilities");
         return;
     }
@@ -336,7 +341,7 @@ void mnuOpen_Click() {
                LanguageText(136), SessionTypes(), 1005);
     if (MsgResult != MsgResultCode::Ok) return;
     EndAutoPrint();
-    OpenGame(FileChosenPath);
+    GameFileProcs().open_game(FileChosenPath);
 }
 
 void mnuSaveAs_Click() {

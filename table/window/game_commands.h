@@ -32,6 +32,16 @@ struct GameFileWindows {
 };
 GameFileWindows& GameFileCalls();
 
+// The file writers and the reader the commands use: SaveGame, SaveAutoBetScript,
+// SaveProbabilityFile, OpenGame. Tests put their own in place.
+struct GameFileProcedures {
+    void (*save_game)(const std::string& path);
+    bool (*save_script)(std::int32_t seat);
+    bool (*save_probabilities)(const std::string& path);
+    bool (*open_game)(const std::string& path);
+};
+GameFileProcedures& GameFileProcs();
+
 // The prompts.
 void TableQuerySaveAutoBets(std::int32_t seat);
 void QuerySaveSession();

@@ -52,19 +52,20 @@ double RowRatio(const PayoffRow& row) {
 }
 
 std::string FieldLine() {
+    // Every combination's ratio is taken, as a stake of 0 anywhere makes the tick fail.
+    double ratios[22] = {};
+    for (std::int32_t k = 1; k <= 21; ++k) ratios[k] = RowRatio(FieldPayoff[k]);
     std::int32_t first = 0;
-    double ratio = 0;
+    bool varies = false;
     for (std::int32_t k = 1; k <= 21; ++k) {
-        const double r = RowRatio(FieldPayoff[k]);
-        if (r <= 0) continue;
-        if (first == 0) {
+        if (ratios[k] <= 0) continue;
+        if (first == 0)
             first = k;
-            ratio = r;
-        } else if (r != ratio) {
-            return " Payoff varies ";
-        }
+        else if (ratios[k] != ratios[first])
+            varies = true;
     }
     if (first == 0) return " No payoff ";
+    if (varies) return " Payoff varies ";
     return " " + Pays(FieldPayoff[first]);
 }
 

@@ -53,7 +53,7 @@ void RollHistory(std::int32_t shift) {
         if (!MsgText.empty()) return;
     }
     // 2. - 4. (showing restores a minimised strip)
-    if (shift == 2) {
+    if ((shift & 2) != 0) {
         RollsLocation = 1;
         if (RollsWindowOpen && OpenerCalls().rolls_location) OpenerCalls().rolls_location(1);
     }
@@ -81,12 +81,12 @@ void OpenStatisticsWindow(const std::string& item, std::int32_t shift) {
     const Opener* o = Find(item);
     if (o == nullptr) return;
     if (item == "mnuRolls") return RollHistory(shift);
-    const bool ctrl = shift == 2;
+    const bool ctrl = (shift & 2) != 0;
     if (!o->several) return ShowNew(o->window, ctrl);
     const std::int32_t open = OpenerCalls().count ? OpenerCalls().count(o->window) : 0;
-    if (open != 0 && shift != 1) {
+    if (open != 0 && (shift & 1) == 0) {
         // Ctrl is read again for each window, as the user may let go of it meanwhile.
-        if (OpenerCalls().show_all) OpenerCalls().show_all(o->window, Modifiers() == 2);
+        if (OpenerCalls().show_all) OpenerCalls().show_all(o->window, (Modifiers() & 2) != 0);
         return;
     }
     ShowNew(o->window, ctrl);

@@ -30,7 +30,8 @@ std::string OpenerWindowName(const std::string& item);
 // Whether an item opens several instances.
 bool OpenerIsMultiInstance(const std::string& item);
 
-// The command of a Statistics item with the modifiers now held (1 Shift, 2 Ctrl).
+// The command of a Statistics item with the keys now held: bit 1 Shift, bit 2 Ctrl,
+// each read on its own.
 void OpenStatisticsWindow(const std::string& item, std::int32_t shift);
 
 void mnuSessionsLog_Click();

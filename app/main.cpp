@@ -3,6 +3,7 @@
 // table.
 #include <QApplication>
 #include <QLocale>
+#include <clocale>
 
 #include "app/program_windows.h"
 #include "files/startup_game.h"
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // One fixed English format for numbers and dates, whatever the desktop's locale.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // Qt took the desktop's locale for the C library too: numbers read and written by
+    // strtod and printf (scripts, files, logs) keep the period as the decimal point.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Marlowen");
     if (argc > 1) marlowen::CommandLine = argv[1];
 

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "app/program_windows.h"
+#include "autobet/runtime/frmSteps.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
@@ -66,6 +67,9 @@ void InstallProgramWindows() {
     InstallTableDrawing(calls);
     // The table window: its caption, owner, Auto-size mark and online status box.
     InstallTableWindow(calls);
+
+    // The steps window of a running script.
+    InstallStepsWindow(calls);
 
     // The online window's status box on the table window.
     calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };

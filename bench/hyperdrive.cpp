@@ -7,6 +7,7 @@
 //   B  eight seats: Pass Line 10 + 2x odds, Place 6 and 8 at 12, Field 5 every roll,
 //      Come 10 every roll while a point is on; the Field pays 2:1 on 2 and 12
 //   C  B with the events log on
+//   bare  B's dice and bets settled by a loop of its own, nothing else (the floor)
 //
 // `hyperdrive --rolls-file=FILE [--workload=A|B|C]` instead plays the dice of a dice
 // roll file once through workload B (or the one named) and prints every seat's final
@@ -21,12 +22,17 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "base/errors.h"
 #include "dice/play_table.h"  // tests/dice: the workloads
+#include "dice/rng.h"
 #include "dice/roll.h"
 #include "dice/roll_files.h"
 #include "dice/roll_steps.h"
+#include "dice/state.h"
 #include "game/window_calls.h"
 #include "platform/message_presenter.h"
 
@@ -129,6 +135,140 @@ BENCHMARK(BM_HyperDriveA)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_HyperDriveB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_HyperDriveC)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The bare loop: the same dice as workload B (generator #1, the same seed), drawn one
+// roll at a time, and workload B's bets settled by a few lines of their own (line and
+// 2x odds, Place 6 and 8 at 12, the Field at 5 paying 2:1 on 2 and 12, Come 10 while a
+// point is on), with no statistics, no snapshots and no report. It is the floor the
+// Hyper-Drive figures are compared with in the same run.
+struct BareSeat {
+    std::int64_t bankroll = 1000000 * 100;  // cents
+    std::int64_t line = 0, odds = 0, place6 = 0, place8 = 0, field = 0;
+    std::int64_t come[11] = {};  // come bets travelled to their point
+    std::int64_t come_box = 0;
+};
+
+std::int64_t OddsWin(int point, std::int64_t odds) {
+    switch (point) {
+        case 4:
+        case 10:
+            return odds * 2;
+        case 5:
+        case 9:
+            return odds * 3 / 2;
+        default:
+            return odds * 6 / 5;
+    }
+}
+
+void BareRoll(BareSeat (&seats)[8], int& point) {
+    DrawGeneratorDice();
+    const int total = Die1 + Die2;
+    for (BareSeat& s : seats) {
+        // The bets, as workload B makes them before each roll.
+        if (point == 0) {
+            if (s.line == 0) s.line = 1000, s.bankroll -= 1000;
+        } else if (s.line > 0 && s.odds == 0) {
+            s.odds = 2000, s.bankroll -= 2000;
+        }
+        if (s.place6 == 0) s.place6 = 1200, s.bankroll -= 1200;
+        if (s.place8 == 0) s.place8 = 1200, s.bankroll -= 1200;
+        if (s.field == 0) s.field = 500, s.bankroll -= 500;
+        if (point != 0 && s.come_box == 0) s.come_box = 1000, s.bankroll -= 1000;
+        // The Field, every roll.
+        if (total == 2 || total == 12) {
+            s.bankroll += s.field * 3;
+        } else if (total == 3 || total == 4 || total == 9 || total == 10 || total == 11) {
+            s.bankroll += s.field * 2;
+        }
+        s.field = 0;
+        // Place bets work while a point is on.
+        if (point != 0) {
+            if (total == 6) s.bankroll += s.place6 * 7 / 6;
+            if (total == 8) s.bankroll += s.place8 * 7 / 6;
+            if (total == 7) s.place6 = s.place8 = 0;
+        }
+        // Come bets on their numbers, then the one in the box.
+        if (total == 7) {
+            for (std::int64_t& c : s.come) c = 0;
+        } else if (s.come[total] > 0) {
+            s.bankroll += s.come[total] * 2;
+            s.come[total] = 0;
+        }
+        if (s.come_box > 0) {
+            if (total == 7 || total == 11) {
+                s.bankroll += s.come_box * 2;
+                s.come_box = 0;
+            } else if (total == 2 || total == 3 || total == 12) {
+                s.come_box = 0;
+            } else {
+                s.come[total] += s.come_box;
+                s.come_box = 0;
+            }
+        }
+        // The line and its odds.
+        if (point == 0) {
+            if (total == 7 || total == 11) s.bankroll += s.line * 2, s.line = 0;
+            if (total == 2 || total == 3 || total == 12) s.line = 0;
+        } else if (total == point) {
+            s.bankroll += s.line * 2 + s.odds + OddsWin(point, s.odds);
+            s.line = s.odds = 0;
+        } else if (total == 7) {
+            s.line = s.odds = 0;
+        }
+    }
+    if (point == 0) {
+        if (total >= 4 && total <= 10 && total != 7) point = total;
+    } else if (total == point || total == 7) {
+        point = 0;
+    }
+}
+
+void BM_BareLoop(benchmark::State& state) {
+    SetTable('B');
+    Windows().DoEvents = nullptr;
+    BareSeat seats[8];
+    int point = 0;
+    const std::int64_t per_series = 10000;
+    for (auto _ : state) {
+        for (std::int64_t i = 0; i < per_series; ++i) BareRoll(seats, point);
+        benchmark::DoNotOptimize(seats);
+    }
+    state.SetItemsProcessed(state.iterations() * per_series);
+    state.counters["rolls/s"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * per_series), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BareLoop)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The console report, then each workload's rolls per second against the bare loop's in
+// the same run.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            auto it = run.counters.find("rolls/s");
+            if (it != run.counters.end()) rates_.emplace_back(run.benchmark_name(), it->second);
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        double bare = 0;
+        for (const auto& [name, rate] : rates_)
+            if (name.find("BareLoop") != std::string::npos) bare = rate;
+        if (bare <= 0) return;
+        std::printf("\n%u cores; bare loop %.0f rolls/s\n", std::thread::hardware_concurrency(),
+                    bare);
+        for (const auto& [name, rate] : rates_) {
+            if (name.find("BareLoop") != std::string::npos) continue;
+            std::printf("%-24s %12.0f rolls/s  %6.2f %% of the bare loop\n", name.c_str(), rate,
+                        100.0 * rate / bare);
+        }
+    }
+
+  private:
+    std::vector<std::pair<std::string, double>> rates_;
+};
+
 // Plays a dice roll file through a workload and prints the seats' money.
 int PlayRollFile(const std::string& path, char workload) {
     platform::SetMessagePresenter(&g_silent);
@@ -162,7 +302,8 @@ int main(int argc, char** argv) {
     }
     if (!rolls_file.empty()) return PlayRollFile(rolls_file, workload);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "bets/odds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -424,14 +425,45 @@ void ScaleBetLimits() {
     }
 }
 
-void FindBetUnit(std::int32_t seat, std::int32_t kind) {
-    if (seat < 0 || seat >= kSeats || kind < 0 || kind >= kKindSlots) return;
-    const Money bet = Bets[seat][kind];
+namespace {
+
+// The last unit found for each seat's bet, with what it was found from: the bet, the
+// kind's unit multiplier and the rail denominations. Bets stay at one amount roll after
+// roll, so the search (five products and up to five divisions) is rarely needed.
+struct FoundUnit {
+    Money bet;
+    Money multiplier;
+    Money unit;
+    bool known = false;
+};
+FoundUnit found_units[kSeats][kKindSlots];
+Money found_denominations[6];
+
+Money SearchBetUnit(Money bet, std::int32_t kind) {
+    Money unit;
     for (int n = 5; n >= 1; --n) {
         auto u = bets_detail::MulMoney(CheckValue[n], Payoff[kind][3]);
-        BetUnit = u ? *u : Money::Max();
-        if (bet > BetUnit && IsMultiple(bet, BetUnit)) return;
+        unit = u ? *u : Money::Max();
+        if (bet > unit && IsMultiple(bet, unit)) break;
     }
+    return unit;
+}
+
+}  // namespace
+
+void FindBetUnit(std::int32_t seat, std::int32_t kind) {
+    if (seat < 0 || seat >= kSeats || kind < 0 || kind >= kKindSlots) return;
+    if (!std::equal(CheckValue + 1, CheckValue + 6, found_denominations + 1)) {
+        std::copy(CheckValue + 1, CheckValue + 6, found_denominations + 1);
+        for (auto& row : found_units)
+            for (FoundUnit& f : row) f.known = false;
+    }
+    const Money bet = Bets[seat][kind];
+    FoundUnit& f = found_units[seat][kind];
+    if (!f.known || f.bet != bet || f.multiplier != Payoff[kind][3]) {
+        f = {bet, Payoff[kind][3], SearchBetUnit(bet, kind), true};
+    }
+    BetUnit = f.unit;
 }
 
 }  // namespace marlowen

@@ -1,5 +1,6 @@
 #include "autobet/runtime/state.h"
 
+#include "autobet/runtime/script_files.h"
 #include "base/zero_fill.h"
 
 namespace marlowen {
@@ -60,6 +61,7 @@ void ResetAutoBetRuntimeState() {
     EditorSeat = 0;
     AutoBetSoundOff = false;
     PaceTimer = 0;
+    ResetScriptFileAnswers();
 }
 
 }  // namespace marlowen

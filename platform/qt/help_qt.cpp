@@ -54,6 +54,17 @@ QWidget* HelpOwner(QWidget* from) {
     return owner == window.data() ? nullptr : owner;
 }
 
+// The main window under a dialog opened without an owner: the first shown window of the
+// program's own that belongs to no other window.
+QWidget* MainWindowBelow(const QWidget* dialog) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == dialog || w == window.data() || !w->isVisible() || w->parentWidget()) continue;
+        if (qobject_cast<QDialog*>(w)) continue;
+        return w;
+    }
+    return nullptr;
+}
+
 // Gives the help window to `owner`, keeping its place and whether it shows. When a modal
 // owner closes, the help window goes to the window under it and stays open.
 void GiveHelpWindowTo(QWidget* owner, bool show_after = false) {
@@ -64,7 +75,8 @@ void GiveHelpWindowTo(QWidget* owner, bool show_after = false) {
     window->setGeometry(place);
     if (auto* dialog = qobject_cast<QDialog*>(owner); dialog && dialog->isModal()) {
         QObject::connect(dialog, &QDialog::finished, window, [dialog] {
-            QWidget* below = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+            QWidget* below =
+                dialog->parentWidget() ? dialog->parentWidget()->window() : MainWindowBelow(dialog);
             // The dialog hid its own windows as it closed; a help window still there was
             // open, since closing it deletes it.
             GiveHelpWindowTo(below, true);

@@ -62,7 +62,7 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         {"HidePopupRollButton", kNotYet},   {"ShowRollFilePosition", kNotYet},
         {"DrawRYONButtons", kNotYet},       {"SetRYONHyperDriveCaption", kNotYet},
         {"SetRYONLockoutCaption", kNotYet}, {"SetAutoBetEditorCaption", kNotYet}, {"ShowStepInEditor", kNotYet},
-        {"SelectEditorSeat", kNotYet}, {"ShowStepsWindow", kNotYet}, {"UnloadStepsWindow", kNotYet},
+        {"SelectEditorSeat", kNotYet},
         {"ReloadHotKeysWindow", kNotYet},   {"SetHotKeyButtonColor", kNotYet},
         {"PaintOnlineChat", kNotYet},       {"SetOnlineJoinCaption", kNotYet},
     };
@@ -80,6 +80,8 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         // box, the key-in boxes hidden.
         "TableWindowOwner", "TableWindowMinimised", "SetTableWindowCaption", "CheckAutoSize",
         "CenterOnlineStatus", "HideEnterBetBoxes",
+        // The steps window of a running script.
+        "ShowStepsWindow", "UnloadStepsWindow",
     };
     // clang-format on
     std::size_t seen = 0;

@@ -504,26 +504,29 @@ TEST_F(WindowTest, HelpOverAModalDialogIsUsableAndTheTableEndsTheProgram) {
     auto* table = new frmCrapTable;
     table->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
+    // Game > New as the table window opens it, modal, with help asked from its button.
     QWidget* help = nullptr;
-    {
-        frmNew dialog(table);
-        dialog.setWindowModality(Qt::ApplicationModal);
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {},
-                          dialog.cmdHelp->geometry().center());
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<frmNew*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        asked = true;
+        QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {},
+                          dialog->cmdHelp->geometry().center());
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w->windowTitle() == "Marlowen Help") help = w;
-        ASSERT_NE(help, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
-        auto* browser = help->findChild<QTextBrowser*>();
-        ASSERT_NE(browser, nullptr);
-        QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {},
-                          browser->mapTo(help, browser->rect().center()));
-        QTest::keyClick(help->windowHandle(), Qt::Key_A, Qt::ControlModifier);
-        EXPECT_TRUE(browser->textCursor().hasSelection()) << "the help window took the keys";
-        dialog.done(0);
-    }
+        if (help && QTest::qWaitForWindowExposed(help)) {
+            auto* browser = help->findChild<QTextBrowser*>();
+            QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {},
+                              browser->mapTo(help, browser->rect().center()));
+            QTest::keyClick(help->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+            EXPECT_TRUE(browser->textCursor().hasSelection()) << "the help window took the keys";
+        }
+        dialog->done(0);
+    });
+    table->mnuNew->trigger();
+    ASSERT_TRUE(asked) << "Game > New showed no modal dialog";
+    ASSERT_NE(help, nullptr);
     QApplication::processEvents();
     ASSERT_TRUE(help->isVisible()) << "help stays open after the dialog";
     // The program ends when no main window is left: a window with a window under it

@@ -1,0 +1,410 @@
+// Script actions below 450: sessions, Auto-Roll, the dice, messages and questions,
+// sounds, output files, the ATM, seeds, percentage dice, dice roll files and swapping
+// two targets. Every action acts for RunningScriptSeat under its permissions.
+//
+//   record 1            {Action, code}
+//   record 2            the first argument (for "swap": the first target reference)
+//   last of 3 or 4      the second argument (the roll of "from roll")
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "autobet/compiler/code.h"
+#include "autobet/editor/state.h"
+#include "autobet/runtime/runtime_calls.h"
+#include "autobet/runtime/script_files.h"
+#include "autobet/runtime/state.h"
+#include "base/errors.h"
+#include "base/helpers.h"
+#include "base/numbers.h"
+#include "base/text_codec.h"
+#include "dice/rng.h"
+#include "dice/roll.h"
+#include "dice/roll_files.h"
+#include "dice/state.h"
+#include "dice/windows.h"
+#include "game/reset.h"
+#include "game/seats.h"
+#include "game/state.h"
+#include "game/window_calls.h"
+#include "odds/probability_file.h"
+#include "odds/state.h"
+#include "online/frm_online.h"
+#include "online/state.h"
+#include "platform/sound.h"
+#include "rollfiles/windows.h"
+#include "stats/summary/refresh.h"
+#include "ui/message.h"
+
+namespace marlowen {
+
+namespace K = AutoBetTokenKind;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kWhere = "Auto-bet TakeAction";
+
+AutoBetInstruction& R(std::int32_t i) {
+    return StatementBuffer[static_cast<std::size_t>(i)];
+}
+
+// A failure of a file the action works on; reported as 1006.
+struct FileFault : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+bool Fail(std::int32_t code) {
+    AutoBetErrorCode = code;
+    return false;
+}
+
+// Online clients may not act on the table; the host acts for them.
+bool RefusedOnline() {
+    return OnlineRole == 3 && !Fail(857);
+}
+
+const AutoBetInstruction& FirstArgument() {
+    static const AutoBetInstruction none{K::String, 0};
+    return StatementLength > 1 ? R(2) : none;
+}
+
+// The argument as a number; a text by its leading number.
+double NumberArgument(const AutoBetInstruction& a) {
+    if (a.kind == K::Number) return a.value;
+    return LeadingNumber(ValueToString(a));
+}
+
+Money MoneyArgument(const AutoBetInstruction& a) {
+    if (const auto m = Money::FromDouble(NumberArgument(a))) return *m;
+    throw std::overflow_error("Overflow");
+}
+
+std::string TextArgument(const AutoBetInstruction& a) {
+    return ValueToString(a);
+}
+
+std::string FileNameArgument() {
+    const std::string text = TextArgument(FirstArgument());
+    const auto b = text.find_first_not_of(' ');
+    if (b == std::string::npos) return "";
+    return text.substr(b, text.find_last_not_of(' ') - b + 1);
+}
+
+bool ValidSeat(std::int32_t seat) {
+    return seat >= 0 && seat < kSeats;
+}
+
+// --- 100..103
+void StartNewSession(std::int32_t code, std::int32_t seat) {
+    if (RefusedOnline()) return;
+    if (!AllowNewSession[seat]) return void(Fail(853));
+    const bool checkstacks = code == 101 || code == 103;
+    const std::int32_t roll_file = (code == 102 || code == 103) ? 2 : 0;
+    ResetTable(true, checkstacks, true, roll_file);
+    ScriptRestartPending = true;
+}
+
+// --- 114 and 213
+void SetPercentageDice(bool on, std::int32_t seat) {
+    if (RefusedOnline()) return;
+    if (!AllowFileActions[seat]) return void(Fail(854));
+    if (on && StatementLength > 1) {
+        const std::string name = FileNameArgument();
+        if (AutoBetErrorCode != 0) return;
+        if (!name.empty()) {
+            const auto path = ScriptFilePath(name, ScriptFileUse::Read);
+            if (!path) return void(Fail(1006));
+            if (OpenProbabilityFile(*path) == 0) return void(Fail(1008));
+        }
+    }
+    ProbabilityActive = on;
+    // The roll-totals windows repaint from the table now in use.
+    RefreshStatisticsWindows();
+}
+
+// --- 115
+void StopAutoRoll() {
+    if (RefusedOnline()) return;
+    if (HyperDrive) RollStopReason = "Stopped by Auto-Bet command.";
+    if (AutoRoll) ToggleAutoRoll();
+}
+
+// --- 116
+void ShowStepsAction() {
+    ShowSteps = true;
+    if (AutoBetWindowOpen && EditorSeat != RunningScriptSeat)
+        Windows().SelectEditorSeat(RunningScriptSeat);
+}
+
+// --- 118
+void PassTheDice(std::int32_t seat) {
+    if (RefusedOnline()) return;
+    if (seat == Shooter || AllowActForOthers[seat])
+        PassDice(1);
+    else
+        Fail(855);
+}
+
+void StartPlayback() {
+    RecorderState = kRecorderPlayback;
+    if (DiceRollFilesWindowOpen) ReloadDiceRollFilesWindow();
+    ShowRecorderIcon();
+}
+
+// --- 119
+void StopPlayback(std::int32_t seat) {
+    if (RefusedOnline()) return;
+    if (!AllowFileActions[seat]) return void(Fail(856));
+    if (DiceRollFilePath.empty()) return void(Fail(1003));
+    if (RecorderState == kRecorderOff) return;
+    RecorderState = kRecorderOff;
+    if (DiceRollFilesWindowOpen) ReloadDiceRollFilesWindow();
+    ShowRecorderIcon();
+}
+
+std::int64_t OpenRollFileLength() {
+    std::error_code error;
+    const auto size = fs::file_size(DiceRollFilePath, error);
+    return error ? RollFileTotalRolls : static_cast<std::int64_t>(size);
+}
+
+void PositionRollFile(double roll) {
+    std::int64_t n = RoundToLong(roll);
+    const std::int64_t length = OpenRollFileLength();
+    if (n > 0 && n > length) n = length + 1;
+    if (n <= 0) n = 1;
+    RollFileNextRoll = RollFileAnchor = static_cast<std::int32_t>(n);
+}
+
+// Makes `path` the dice roll file. The new file is checked before the open one is let go,
+// so a file that is not a dice roll file leaves the recorder as it was.
+bool SwitchRollFile(const std::string& path) {
+    if (!FileExists(path)) return Fail(1005);
+    if (CheckRollFile(path) == 0) return Fail(1007);
+    CloseDiceRollFile();
+    if (!OpenDiceRollFile(path)) throw FileFault("Cannot open the dice roll file");
+    DiceRollFilePath = path;
+    RollFileLastRoll = 0;
+    return true;
+}
+
+// --- 310
+void PlayRollFile(std::int32_t seat) {
+    if (RefusedOnline()) return;
+    if (!AllowFileActions[seat]) return void(Fail(856));
+    const bool named = StatementLength == 2 || StatementLength == 4;
+    const bool from_roll = StatementLength == 3 || StatementLength == 4;
+    std::string name;
+    if (named) {
+        name = FileNameArgument();
+        if (AutoBetErrorCode != 0) return;
+    }
+    const bool same = name.empty() || name == DiceRollFilePath;
+    if (same && DiceRollFilePath.empty()) return void(Fail(1003));
+    if (!same) {
+        const auto path = ScriptFilePath(name, ScriptFileUse::Read);
+        if (!path) return void(Fail(1006));
+        if (*path != DiceRollFilePath) {
+            if (!SwitchRollFile(*path)) return;
+            if (!from_roll) RollFileNextRoll = RollFileAnchor = 1;
+        }
+    }
+    if (from_roll)
+        PositionRollFile(NumberArgument(R(StatementLength)));
+    else if (same)
+        RollFileAnchor = RollFileNextRoll;
+    // "from roll" plays back from there as well: the recorder is what the action names.
+    StartPlayback();
+}
+
+// --- 210 and 211
+void ShowScriptMessage(bool question, std::int32_t seat) {
+    if (!question) {
+        const bool shown = ((NotifyFlags & NotifyClass::AutoBetNormal) && !HyperDrive) ||
+                           ((NotifyFlags & NotifyClass::AutoBetHyperDrive) && HyperDrive);
+        if (!shown) return void(Fail(990));
+    }
+    const std::string text = TextArgument(FirstArgument());
+    if (AutoBetErrorCode != 0) return;
+    MsgText = text;
+    MsgTitle = "Auto-Bet (" + PlayerName[seat] + ")";
+    MsgHelpId = 550;
+    MsgStyleFlags = question ? MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion
+                             : MsgStyle::ButtonOk | MsgStyle::HideAutoBetMessages;
+    ShowMessage(1, nullptr);
+}
+
+// --- 212
+void PlayScriptSound() {
+    if (HyperDrive) return;
+    if (SoundOff || AutoBetSoundOff) return void(Fail(992));
+    const std::string name = FileNameArgument();
+    if (AutoBetErrorCode != 0) return;
+    const auto path = ScriptFilePath(name, ScriptFileUse::Read);
+    if (!path) return void(Fail(1006));
+    SoundFilePath = *path;
+    PlaySound("", platform::kSoundPurge);
+    // A file that cannot be played stays silent.
+    PlaySound(SoundFilePath, platform::kSoundAsync | platform::kSoundNoDefault);
+}
+
+// --- 220, 221, 223
+void OpenOutputFile(bool clear, std::int32_t seat) {
+    const std::string name = FileNameArgument();
+    if (AutoBetErrorCode != 0) return;
+    AutoBetOutputPath[seat].clear();
+    const auto path = ScriptFilePath(name, ScriptFileUse::Output);
+    if (!path) return void(Fail(1006));
+    std::error_code error;
+    if (fs::exists(*path, error) && !fs::is_regular_file(*path, error))
+        throw FileFault("Bad file name or number");
+    AutoBetOutputPath[seat] = *path;
+    // Cleared by making the file anew, so that another name of the same file keeps it.
+    if (clear && fs::is_regular_file(*path, error) && !fs::remove(*path, error))
+        throw FileFault("Permission denied");
+    std::ofstream out(
+        *path, clear ? std::ios::binary | std::ios::trunc : std::ios::binary | std::ios::app);
+    if (!out) throw FileFault("Path/File access error");
+}
+
+void OutputToFile(std::int32_t seat) {
+    if (AutoBetOutputPath[seat].empty()) return void(Fail(1004));
+    const std::string text = TextArgument(FirstArgument());
+    if (AutoBetErrorCode != 0) return;
+    // The path may come from a game file: it meets the same rule as a script's name.
+    const auto path = ScriptFilePath(AutoBetOutputPath[seat], ScriptFileUse::Output);
+    if (!path) return void(Fail(1006));
+    std::ofstream out(*path, std::ios::binary | std::ios::app);
+    out << Utf8ToCp1252(text) << "\r\n";
+    out.close();
+    if (!out) throw FileFault("Path/File access error");
+}
+
+// --- 225, 226
+void Atm(bool deposit, std::int32_t seat) {
+    if (seat < 1) return void(Fail(851));  // no player: the house has no ATM
+    Money amount = MoneyArgument(FirstArgument());
+    // A negative amount is the other transaction, so that it meets that one's limits.
+    if (amount < Money()) {
+        deposit = !deposit;
+        amount = -amount;
+    }
+    AtmTransaction(seat, deposit ? 1 : 0, amount);
+    if (OnlineRole == 1) SendBankroll(-1, seat);
+    if (OnlineRole == 3) SendBankroll(0, seat);
+}
+
+// --- 130, 230
+void Seed(bool with_value) {
+    if (!with_value) {
+        PendingAmount = Money();
+        SeedRng(-1);
+        return;
+    }
+    const double v = NumberArgument(FirstArgument());
+    const auto amount = Money::FromDouble(v);
+    if (!amount || amount->IsZero()) return void(Fail(905));
+    PendingAmount = *amount;
+    if (SeedRng(-1) == 0 || PendingAmount.IsZero()) Fail(905);
+}
+
+// --- 300
+void Swap() {
+    const std::int32_t a = 2;
+    if (StatementLength < a) throw std::out_of_range("Subscript out of range");
+    const double code_a = R(a).value;
+    const std::int32_t b = a + TokenClass(RoundToLong(code_a)) + 2;
+    if (b > StatementLength) throw std::out_of_range("Subscript out of range");
+    const double code_b = R(b).value;
+    // Read both in place; the qualifiers after each stay where they are.
+    R(a).kind = K::Variable;
+    AssignVariable(a);
+    if (AutoBetErrorCode != 0) return;
+    R(b).kind = K::Variable;
+    AssignVariable(b);
+    if (AutoBetErrorCode != 0) return;
+    AutoBetInstruction first = R(a);
+    const AutoBetInstruction second = R(b);
+    if (first.kind == K::String) {
+        // A name read from the first target would change with it: keep a copy.
+        ProgramStrings.push_back({ValueToString(first), 0});
+        if (AutoBetErrorCode != 0) return;
+        first.value = static_cast<double>(ProgramStrings.size() - 1);
+    }
+    std::int32_t p = a;
+    TakeActionSetVar(code_a, second.kind, second.value, -1, p);
+    if (AutoBetErrorCode != 0) return;
+    p = b;
+    TakeActionSetVar(code_b, first.kind, first.value, -1, p);
+}
+
+void Act(std::int32_t code) {
+    const std::int32_t seat = RunningScriptSeat;
+    if (!ValidSeat(seat)) throw std::out_of_range("Subscript out of range");
+    switch (code) {
+        case 100:
+        case 101:
+        case 102:
+        case 103:
+            return StartNewSession(code, seat);
+        case 114:
+            return SetPercentageDice(false, seat);
+        case 115:
+            return StopAutoRoll();
+        case 116:
+            return ShowStepsAction();
+        case 118:
+            return PassTheDice(seat);
+        case 119:
+            return StopPlayback(seat);
+        case 130:
+            return Seed(false);
+        case 210:
+            return ShowScriptMessage(false, seat);
+        case 211:
+            return ShowScriptMessage(true, seat);
+        case 212:
+            return PlayScriptSound();
+        case 213:
+            return SetPercentageDice(true, seat);
+        case 220:
+            return OpenOutputFile(false, seat);
+        case 221:
+            return OpenOutputFile(true, seat);
+        case 223:
+            return OutputToFile(seat);
+        case 225:
+            return Atm(true, seat);
+        case 226:
+            return Atm(false, seat);
+        case 230:
+            return Seed(true);
+        case 300:
+            return Swap();
+        case 310:
+            return PlayRollFile(seat);
+        default:
+            return;  // not an action of this table: nothing, and no error
+    }
+}
+
+}  // namespace
+
+void TakeAction() {
+    if (StatementLength < 1 || R(1).kind != K::Action) return;
+    const std::int32_t code = RoundToLong(R(1).value);
+    try {
+        Act(code);
+    } catch (const FileFault& fault) {
+        RecordError(fault.what(), kErrBadFileName, kWhere);
+        if (code == 220 || code == 221) AutoBetOutputPath[RunningScriptSeat].clear();
+        AutoBetErrorCode = 1006;
+    } catch (const std::exception& e) {
+        RecordError(e.what(), 10000, kWhere);
+        AutoBetErrorCode = 10000;
+    }
+}
+
+}  // namespace marlowen

@@ -1,0 +1,102 @@
+// "thru" ranges of targets, rewritten in place into plain lists of targets.
+//
+//   before:  T(first) q1..qw  L058  T(last) q1..qw          2w + 3 records
+//   after:   T(first) q1..qw  L075 T(first+s) q1..qw  ...  L075 T(last) q1..qw
+//            count x (w + 1) records and count - 1 separators
+//
+// Every copy carries the first reference's kind and qualifiers.
+#include <cstdlib>
+#include <string>
+
+#include "autobet/compiler/code.h"
+#include "autobet/runtime/runtime_calls.h"
+#include "base/errors.h"
+
+namespace marlowen {
+
+namespace K = AutoBetTokenKind;
+
+namespace {
+
+constexpr std::int32_t kGrowth = 200;
+// A range between far-apart codes would otherwise take all memory.
+constexpr std::int64_t kMostRecords = 1'000'000;
+
+AutoBetInstruction& R(std::int32_t i) {
+    return StatementBuffer[static_cast<std::size_t>(i)];
+}
+
+void Fail(const char* description, int number) {
+    RecordError(description, number, "RunAutoBet");
+    AutoBetErrorCode = 10000;
+}
+
+// The code that a mismatch of the qualifier at `kind` raises; 0 for kinds not compared.
+std::int32_t MismatchCode(std::int32_t kind) {
+    switch (kind) {
+        case K::Player:
+            return 51;
+        case K::HandScope:
+            return 52;
+        case K::QualifierX:
+        case K::QualifierY:
+            return 53;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+void ExpandThruRange(std::int32_t position) {
+    const std::int32_t first = RoundToLong(R(position).value);
+    const std::int32_t w = TokenClass(first);
+    const std::int32_t second = position + w + 2;
+    const std::int32_t old_end = position + 2 * w + 2;  // last record of the range
+    if (position < 1 || old_end > StatementLength ||
+        static_cast<std::size_t>(old_end) >= StatementBuffer.size() ||
+        R(position + w + 1).kind != K::Thru) {
+        Fail("Subscript out of range", kErrSubscript);
+        return;
+    }
+    const std::int32_t last = RoundToLong(R(second).value);
+    // Step 2: both ends must name the same player, period and modifiers.
+    for (std::int32_t k = 1; k <= w; ++k) {
+        if (R(position + k).value == R(second + k).value) continue;
+        if (const std::int32_t code = MismatchCode(R(position + k).kind)) {
+            AutoBetErrorCode = code;
+            return;
+        }
+    }
+    // Steps 3 and 4.
+    const std::int64_t count = std::llabs(static_cast<std::int64_t>(last) - first) + 1;
+    const std::int32_t step = last >= first ? 1 : -1;
+    const std::int64_t needed = count * (w + 1) + (count - 1);
+    if (needed > kMostRecords) {
+        Fail("Out of memory", kErrOutOfMemory);
+        return;
+    }
+    const auto d = static_cast<std::int32_t>(needed - (2 * w + 3));
+    const std::int32_t old_length = StatementLength;
+    // Step 7: room for the grown statement, in steps of 200 records.
+    while (static_cast<std::int64_t>(StatementBuffer.size()) <= old_length + d)
+        StatementBuffer.resize(StatementBuffer.size() + kGrowth);
+    // Step 5: move the tail once, from the end that cannot overwrite unmoved records.
+    if (d > 0) {
+        for (std::int32_t i = old_length; i > old_end; --i) R(i + d) = R(i);
+    } else if (d < 0) {
+        for (std::int32_t i = old_end + 1; i <= old_length; ++i) R(i + d) = R(i);
+    }
+    StatementLength += d;
+    GroupEnd += d;
+    // Step 6: the further targets, each after a separator.
+    const std::int32_t kind = R(position).kind;
+    std::int32_t at = position + w + 1;
+    for (std::int64_t n = 1; n < count; ++n) {
+        R(at++) = {K::Comma, 0};
+        R(at++) = {kind, static_cast<double>(first + step * n)};
+        for (std::int32_t k = 1; k <= w; ++k) R(at++) = R(position + k);
+    }
+}
+
+}  // namespace marlowen

@@ -1,0 +1,212 @@
+// Run-time values: the text of a value, text comparison, the logical operators and the
+// "any"/"all" lists, all over records of StatementBuffer.
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <string>
+
+#include "autobet/compiler/code.h"
+#include "autobet/compiler/text.h"
+#include "autobet/runtime/runtime_calls.h"
+#include "autobet/runtime/state.h"
+#include "base/errors.h"
+#include "base/numbers.h"
+#include "game/state.h"
+#include "platform/clock.h"
+
+namespace marlowen {
+
+namespace K = AutoBetTokenKind;
+
+namespace {
+
+constexpr std::int32_t kErrorExtracting = 998;
+constexpr std::int32_t kUnexpected = 10000;
+
+const AutoBetInstruction& R(std::int32_t i) {
+    return StatementBuffer[static_cast<std::size_t>(i)];
+}
+
+std::string TwoDigits(int n) {
+    return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10);
+}
+
+// The current date as the language shows it: mm-dd-yyyy.
+std::string DateText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return TwoDigits(local.tm_mon + 1) + "-" + TwoDigits(local.tm_mday) + "-" +
+           std::to_string(local.tm_year + 1900);
+}
+
+// The time of day from the program's clock: hh:mm:ss, 24 hours.
+std::string TimeText() {
+    const auto s = static_cast<long>(std::floor(Timer())) % 86400;
+    return TwoDigits(static_cast<int>(s / 3600)) + ":" + TwoDigits(static_cast<int>(s / 60 % 60)) +
+           ":" + TwoDigits(static_cast<int>(s % 60));
+}
+
+// A text selector below zero: the fixed texts, check-stack names and players' names.
+bool SelectorText(double value, std::string& text) {
+    if (value == -1) return text = DateText(), true;
+    if (value == -2) return text = TimeText(), true;
+    if (value == -10) return text = "Please enter a value", true;
+    if (value == -11) return text = "Please enter a string", true;
+    if (value == -15) return text.clear(), true;
+    if (value >= -8899 && value <= -1800) {
+        const std::int32_t v = RoundToLong(value);
+        const std::int32_t seat = v / -1000;
+        const std::int32_t n = -v - 1000 * seat - 800;
+        // -1900..-1999 and the like name no check stack (n would be 100..199).
+        if (n < 0 || n >= kCheckStacks) return false;
+        return text = CheckStackName[seat][n], true;
+    }
+    if (value >= -908 && value <= -901) {
+        const std::int32_t seat = -RoundToLong(value) - 900;
+        return text = PlayerName[seat], true;
+    }
+    return false;
+}
+
+// The truth of one item of a list that passed its filter.
+std::int32_t ItemTest(std::int32_t mode_left, std::int32_t op, std::int32_t item) {
+    if (mode_left > 0) return CompareValues(R(mode_left), op, R(item));
+    const AutoBetInstruction zero{R(item).kind, 0};
+    return CompareValues(R(item), K::NotEqual, zero);
+}
+
+// The walk shared by CompareAnyAll (left > 0: each item against the left value) and
+// EvaluateAnyAll (left 0: each item on its own).
+std::int32_t WalkAnyAll(std::int32_t op, std::int32_t left, std::int32_t list) {
+    const bool all = R(list).value == 3;
+    std::int32_t result = all ? -1 : 0;
+    std::int32_t filter_op = 0, filter_pos = 0;
+    for (std::int32_t q = list + 1; q <= StatementLength && R(q).kind != K::ListEnd; ++q) {
+        const std::int32_t kind = R(q).kind;
+        if (IsComparisonKind(kind)) {
+            filter_op = kind;
+            filter_pos = q + 1;
+            ++q;  // the filter's operand is not an item
+            continue;
+        }
+        if (!IsValueKind(kind)) continue;
+        if (filter_op != 0 && filter_pos <= StatementLength &&
+            CompareValues(R(q), filter_op, R(filter_pos)) == 0)
+            continue;
+        const std::int32_t test = ItemTest(left, op, q);
+        if (all) {
+            result &= test;
+            if (result == 0) return 0;
+        } else {
+            result |= test;
+            if (result == -1) return -1;
+        }
+    }
+    return result;
+}
+
+// A value read as a number for the logical operators: texts by their leading number.
+double LogicalOperand(const AutoBetInstruction& v) {
+    if (v.kind == K::String) return LeadingNumber(ValueToString(v));
+    return v.value;
+}
+
+bool FitsLong(double v) {
+    const double r = std::nearbyint(v);
+    return std::isfinite(r) && r >= std::numeric_limits<std::int32_t>::min() &&
+           r <= std::numeric_limits<std::int32_t>::max();
+}
+
+}  // namespace
+
+std::string ValueToString(const AutoBetInstruction& value) {
+    if (value.kind == K::Number) return autobet::GeneralNumberText(value.value);
+    if (value.kind == K::String) {
+        if (value.value > 0) {
+            const std::int32_t i = RoundToLong(value.value);
+            if (i >= static_cast<std::int32_t>(ProgramStrings.size())) {
+                // A selector past the table is a fault of the code, not of the script.
+                RecordError("Subscript out of range", kErrSubscript, "RunAutoBet");
+                AutoBetErrorCode = kUnexpected;
+                return "";
+            }
+            return ProgramStrings[static_cast<std::size_t>(i)].text;
+        }
+        if (value.value == 0) return "";
+        std::string text;
+        if (SelectorText(value.value, text)) return text;
+    } else if (value.kind == K::TargetVariable && value.value >= 800 && value.value <= 899) {
+        const std::int32_t n = RoundToLong(value.value) - 800;
+        if (RunningScriptSeat >= 0 && RunningScriptSeat < kSeats && n < kCheckStacks)
+            return CheckStackName[RunningScriptSeat][n];
+    }
+    AutoBetErrorCode = kErrorExtracting;
+    return "";
+}
+
+std::int32_t CompareStrings(const AutoBetInstruction& left, std::int32_t op,
+                            const AutoBetInstruction& right) {
+    const std::string l = ValueToString(left);
+    const std::string r = ValueToString(right);
+    const int c = l.compare(r);  // byte by byte, unsigned: binary order
+    bool t;
+    switch (op) {
+        case K::Equal:
+            t = c == 0;
+            break;
+        case K::NotEqual:
+            t = c != 0;
+            break;
+        case K::Less:
+            t = c < 0;
+            break;
+        case K::Greater:
+            t = c > 0;
+            break;
+        case K::LessOrEqual:
+            t = c <= 0;
+            break;
+        case K::GreaterOrEqual:
+            t = c >= 0;
+            break;
+        default:
+            return 0;
+    }
+    return t ? -1 : 0;
+}
+
+std::int32_t ApplyLogicalOperator(const AutoBetInstruction& left, std::int32_t op,
+                                  const AutoBetInstruction& right) {
+    const double l = op == K::Not ? 0 : LogicalOperand(left);
+    const double r = LogicalOperand(right);
+    if (!FitsLong(l) || !FitsLong(r)) {
+        RecordError("Overflow", kErrOverflow, "RunAutoBet");
+        AutoBetErrorCode = kUnexpected;
+        return 0;
+    }
+    const std::int32_t a = RoundToLong(l), b = RoundToLong(r);
+    switch (op) {
+        case K::Not:
+            return ~b;
+        case K::And:
+            return a & b;
+        case K::Or:
+            return a | b;
+        case K::Xor:
+            return a ^ b;
+        default:
+            return 0;
+    }
+}
+
+std::int32_t CompareAnyAll(std::int32_t op, std::int32_t left, std::int32_t list) {
+    if (left < 1) return 0;
+    return WalkAnyAll(op, left, list);
+}
+
+std::int32_t EvaluateAnyAll(std::int32_t list) {
+    return WalkAnyAll(0, 0, list);
+}
+
+}  // namespace marlowen

@@ -53,6 +53,8 @@ class StatusBoxEvents final : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // Nothing while the table window is being taken down.
+        if (frmCrapTable::Instance() != &table_) return false;
         auto* w = qobject_cast<QWidget*>(watched);
         if (w == nullptr) return false;
         const bool online = w == table_.picOnlineStatusBox;

@@ -7,6 +7,7 @@ namespace marlowen {
 std::int32_t ProbabilityTable[2][8][14];
 bool ProbabilityActive = false;
 std::string ProbabilityFilePath;
+bool ProbabilitiesChanged = false;
 
 std::int32_t RollsOutOfN = 36;
 
@@ -15,6 +16,7 @@ void ResetOddsState() {
     ZeroFill(ProbabilityTable);
     ProbabilityActive = false;
     ZeroFill(ProbabilityFilePath);
+    ProbabilitiesChanged = false;
     RollsOutOfN = 36;
 }
 

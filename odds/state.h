@@ -11,6 +11,7 @@ namespace marlowen {
 extern std::int32_t ProbabilityTable[2][8][14];
 extern bool ProbabilityActive;           // the weights bend the generators
 extern std::string ProbabilityFilePath;  // "" untitled
+extern bool ProbabilitiesChanged;        // the table changed since its file was read or written
 
 // --- the percentage-dice page
 extern std::int32_t RollsOutOfN;  // the weights shown as rolls out of this many

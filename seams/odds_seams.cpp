@@ -1,4 +1,5 @@
 // Stand-ins until the percentage dice exist.
+#include "base/errors.h"
 #include "odds/advantage.h"
 #include "odds/probability_file.h"
 
@@ -8,6 +9,11 @@ namespace marlowen {
 // dialog accepts the path and leaves the reading to it.
 __attribute__((weak)) std::int32_t OpenProbabilityFile(const std::string&) {
     return -1;
+}
+// Nothing to write the table with yet: the save is refused with its reason.
+__attribute__((weak)) bool SaveProbabilityFile(const std::string&) {
+    LastError = "Probability files cannot be written in this version";
+    return false;
 }
 
 // Until the house advantage is figured, every bet reads as an even game and earns no

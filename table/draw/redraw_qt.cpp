@@ -23,6 +23,7 @@
 #include "table/geometry/view.h"
 #include "table/sprites/sprites.h"
 #include "table/sprites/state.h"
+#include "table/window/status_boxes_qt.h"
 #include "table/window/table_state.h"
 
 namespace marlowen {
@@ -380,6 +381,8 @@ void CheckRingTick() {
         }
     }
     CheckRingBlink();
+    // The marching frame round the current player's status box.
+    MarchStatusFrame();
 }
 
 // --- what the engine asks of the table window's picture

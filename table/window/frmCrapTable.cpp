@@ -33,7 +33,12 @@
 #include "table/geometry/placement.h"
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
+#include "table/window/game_commands.h"
+#include "table/window/info_tip_qt.h"
+#include "table/window/menus_qt.h"
+#include "table/window/openers_qt.h"
 #include "table/window/play_state.h"
+#include "table/window/status_boxes_qt.h"
 #include "table/window/table_commands.h"
 #include "table/window/table_keys.h"
 #include "table/window/table_play.h"
@@ -155,6 +160,9 @@ frmCrapTable::frmCrapTable() {
     tmrInfoTip.setInterval(50);
 
     BuildMenus();
+    InstallStatusBoxes(*this);
+    InstallInfoTip(*this);
+    InstallToolWindows(*this);
     SetTableBetWindow(this);
     auto& n = Neighbours();
     n.active_window = [] {
@@ -173,9 +181,14 @@ frmCrapTable::frmCrapTable() {
                 w->setFocus();
             }
     };
-    // The tool windows of other subsystems open here once they exist.
-    n.show_window = [](const std::string&, bool) {};
-    n.unload_window = [](const std::string&) {};
+    // The tool windows of other subsystems open through their registry.
+    n.show_window = [](const std::string& name, bool owned) {
+        if (GameFileCalls().show_window) GameFileCalls().show_window(name, owned);
+    };
+    n.unload_window = [](const std::string& name) {
+        for (FormEntry* f : OpenForms())
+            if (f->FormName().toStdString() == name && f->Widget()) f->Widget()->close();
+    };
     n.focus_status_box = [this](std::int32_t seat) {
         QWidget* box = picTable->picStatus(seat);
         if (box && box->isVisible())
@@ -199,99 +212,39 @@ frmCrapTable::~frmCrapTable() {
     UnregisterForm();
     if (TableBetWindow() == this) SetTableBetWindow(nullptr);
     Neighbours() = TableNeighbours{};
+    UninstallTableMenus();
     if (instance == this) instance = nullptr;
 }
 
 void frmCrapTable::BuildMenus() {
-    auto add = [this](QMenu* menu, const char* text, auto handler) {
-        QAction* a = menu->addAction(text);
-        connect(a, &QAction::triggered, this, [this, handler] {
-            handler();
-            SyncWidgets();
-        });
-        return a;
-    };
-    mnuGame = menuBar()->addMenu("&Game");
-    mnuNew = add(mnuGame, "&New ...", [this] { mnuNew_Click(); });
-    mnuGame->addSeparator();
-    mnuExit = add(mnuGame, "E&xit", [this] { close(); });
-
-    mnuAction = menuBar()->addMenu("&Action");
-    mnuRollDice =
-        add(mnuAction, "&Roll the dice (right mouse button)\tF2", [] { mnuRollDice_Click(); });
-    add(mnuAction, "Pa&ss the dice\tP", [] { mnuPassDice_Click(); });
-    mnuAction->addSeparator();
-    add(mnuAction, "B&uy the Place bet\tF5", [] { mnuBuyPlaceBet_Click(); });
-    add(mnuAction, "Call bet O&N\tF6", [] { mnuCallBetOn_Click(); });
-    add(mnuAction, "Call &all bets ON\tShift+F6", [] { mnuCallAllBetsOn_Click(); });
-    add(mnuAction, "Call bet O&FF\tF7", [] { mnuCallBetOff_Click(); });
-    add(mnuAction, "Call a&ll bets OFF\tShift+F7", [] { mnuCallAllBetsOff_Click(); });
-    add(mnuAction, "Re&move bet\tDel", [] { mnuRemoveBet_Click(); });
-    add(mnuAction, "Remo&ve all bets\tShift+Del", [] { mnuRemoveAllBets_Click(); });
-    mnuAction->addSeparator();
-    mnuKeyInBetAmounts =
-        add(mnuAction, "&Key-in bet amounts\tF9", [] { mnuKeyInBetAmounts_Click(); });
-    mnuFlashBets = add(mnuAction, "Flas&h bets\tSpace", [] { mnuFlashBets_Click(); });
-    mnuDisplayBetAmounts =
-        add(mnuAction, "D&isplay bets as numbers\tF11", [] { mnuDisplayBetAmounts_Click(); });
-    mnuAutoSize = add(mnuAction, "&Auto-size/center", [] {
-        SetTableAutoSize(!TableAutoSize);
-        if (TableAutoSize) {
-            AutoSizeTable();
-            DrawTable();
-        }
-    });
-    mnuAction->addSeparator();
-    mnuRollYourOwnNumbers =
-        add(mnuAction, "Roll your &own numbers\tF12", [] { mnuRollYourOwnNumbers_Click(); });
-    add(mnuAction, "&Dice Roll Files ...\tF8", [] { mnuDiceRollFiles_Click(); });
-    add(mnuAction, "Auto-&Play ...\tF3", [] { mnuAutoPlay_Click(); });
-    add(mnuAction, "Auto-&Bet ...\tF4", [] { mnuAutobet_Click(); });
-    for (QAction* a : {mnuKeyInBetAmounts, mnuFlashBets, mnuDisplayBetAmounts, mnuAutoSize,
-                       mnuRollYourOwnNumbers})
-        a->setCheckable(true);
-
-    mnuPlayers = menuBar()->addMenu("&Players");
-    add(mnuPlayers, "&Add (buy-in)", [] { mnuPlayerAdd_Click(); });
-    add(mnuPlayers, "&Remove (cash-out)", [] { mnuPlayerDelete_Click(); });
-    add(mnuPlayers, "&Move", [] { mnuPlayerMove_Click(); });
-    add(mnuPlayers, "Re&name", [] { mnuPlayerRename_Click(); });
-
-    mnuHelp = menuBar()->addMenu("&Help");
-    mnuAbout = add(mnuHelp, "&About Marlowen ...", [this] { mnuAbout_Click(); });
-
-    // Opening a top menu settles pending input first: a typed amount is applied, and a
-    // pending click action is dropped unless the menu is the Players menu.
-    for (QMenu* menu : {mnuGame, mnuAction, mnuPlayers, mnuHelp}) {
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-            if (TableEntryBox.Visible) KeyInBet(TableEntryBox);
-            if (menu != mnuPlayers && TableClickMode > 0) {
-                TableClickMode = 0;
-                RedrawTable();
-            }
-            SyncWidgets();
-        });
-    }
+    menus = new TableMenus(*this);
+    mnuGame = menus->Menu("mnuGame");
+    mnuAction = menus->Menu("mnuAction");
+    mnuPlayers = menus->Menu("mnuPlayers");
+    mnuStatistics = menus->Menu("mnuStatistics");
+    mnuHelp = menus->Menu("mnuHelp");
+    mnuNew = menus->Item("mnuNew");
+    mnuExit = menus->Item("mnuExit");
+    mnuAbout = menus->Item("mnuAboutCraps");
+    mnuRollDice = menus->Item("mnuRollDice");
+    mnuAutoSize = menus->Item("mnuAutoSize");
+    mnuKeyInBetAmounts = menus->Item("mnuKeyInBetAmounts");
+    mnuDisplayBetAmounts = menus->Item("mnuDisplayBetAmounts");
+    mnuFlashBets = menus->Item("mnuFlashBets");
+    mnuRollYourOwnNumbers = menus->Item("mnuRollYourOwnNumbers");
 }
 
 void frmCrapTable::SetMainMenuLanguage() {
-    // The menus keep their English captions until the table window's own texts exist.
-    mnuGame->setTitle("&Game");
-    mnuNew->setText("&New ...");
-    mnuExit->setText("E&xit");
-    mnuHelp->setTitle("&Help");
-    mnuAbout->setText("&About Marlowen ...");
+    menus->SetMainMenuLanguage();
+}
+
+void frmCrapTable::HideTip() {
+    if (picTip) picTip->hide();
 }
 
 void frmCrapTable::RefreshOnlineStatus() {
     picOnlineStatusBox->setPixmap(QPixmap::fromImage(picOnlineStatus));
     picOnlineStatusBox->show();
-}
-
-void frmCrapTable::mnuNew_Click() {
-    frmNew dialog;
-    dialog.exec();
-    tmrResize_Timer();
 }
 
 void frmCrapTable::mnuAbout_Click() {
@@ -464,11 +417,7 @@ void frmCrapTable::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmCrapTable::SyncWidgets() {
-    mnuKeyInBetAmounts->setChecked(KeyInBetAmounts);
-    mnuDisplayBetAmounts->setChecked(DisplayBetAmounts);
-    mnuFlashBets->setChecked(FlashBets);
-    mnuAutoSize->setChecked(TableAutoSize);
-    mnuRollYourOwnNumbers->setChecked(RYONWindowOpen);
+    menus->Sync();
     txtEnterBet->setVisible(TableEntryBox.Visible);
     const QString text = QString::fromStdString(TableEntryBox.Text);
     if (txtEnterBet->text() != text) {
@@ -501,7 +450,6 @@ void frmCrapTable::Form_Resize() {
         GameChanged = true;
     tmrResize.stop();
     tmrResize.start();
-    if (StartupDone) AlignHotButtons(HotButtonAlign);
 }
 
 void frmCrapTable::KeepOnlineStatusInside() {
@@ -530,6 +478,9 @@ void frmCrapTable::UpdateCaption() {
 
 void frmCrapTable::tmrResize_Timer() {
     tmrResize.stop();
+    // The hot buttons follow the window once it has settled, not on every resize event:
+    // their arrangement rewrites the hot-keys file.
+    if (StartupDone) AlignHotButtons(HotButtonAlign);
     if (!isMinimized()) {
         KeepOnlineStatusInside();
         UpdateCaption();
@@ -622,6 +573,7 @@ void frmCrapTable::Form_Unload() {
 // --- what the engine asks of the table window
 
 void InstallTableWindow(WindowCalls& calls) {
+    calls.QuerySaveAutoBets = [](std::int32_t seat) { TableQuerySaveAutoBets(seat); };
     calls.TableWindowOwner = []() -> void* {
         BetWindow* w = TableBetWindow();
         return w ? w->Owner() : nullptr;

@@ -18,7 +18,9 @@ class QMenu;
 
 namespace marlowen {
 
+class TableMenus;
 class TableView;
+class TipPicture;
 struct WindowCalls;
 
 // Fills the engine's calls of the table window itself: the message boxes' owner, the
@@ -39,6 +41,10 @@ class frmCrapTable final : public QMainWindow, public FormEntry, public BetWindo
 
     // The menu captions in the interface language.
     void SetMainMenuLanguage();
+    // Form_Resize: notes a changed place or size of the window, restarts tmrResize.
+    void RecordPlace() { Form_Resize(); }
+    void mnuAbout_Click();
+    void HideTip() override;
     // Shows the online status box's picture again after it was painted.
     void RefreshOnlineStatus();
     // Puts the online status box at the top centre of the table.
@@ -75,12 +81,15 @@ class frmCrapTable final : public QMainWindow, public FormEntry, public BetWindo
     TableView* picTable = nullptr;
     QLineEdit* txtEnterBet = nullptr;  // the table view's
     QLabel* picOnlineStatusBox = nullptr;
+    TipPicture* picTip = nullptr;
+    TableMenus* menus = nullptr;  // the menu bar's items by name
     QTimer tmrResize, tmrInfoTip;
 
     QMenu* mnuGame = nullptr;
     QMenu* mnuAction = nullptr;
     QMenu* mnuPlayers = nullptr;
     QMenu* mnuHelp = nullptr;
+    QMenu* mnuStatistics = nullptr;
     QAction* mnuNew = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuAbout = nullptr;
@@ -109,8 +118,6 @@ class frmCrapTable final : public QMainWindow, public FormEntry, public BetWindo
     void Form_Activate();
     void Form_Deactivate();
     void Form_Unload();
-    void mnuNew_Click();
-    void mnuAbout_Click();
     void KeepOnlineStatusInside();
     void UpdateCaption();
     void txtEnterBet_Change();

@@ -65,10 +65,6 @@ void SetTableAutoSize(bool on) {
     TableAutoSize = on;
 }
 
-// The info tip is not built yet: nothing to arm or hide.
-void EnableInfoTipTimer(bool) {}
-void HidePropTip() {}
-
 void RotateCenterBets(std::int32_t direction) {
     LayoutVariant = (LayoutVariant - 1 + (direction >= 0 ? 1 : 5)) % 6 + 1;
     DrawTable();

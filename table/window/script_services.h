@@ -25,5 +25,9 @@ void QuerySaveSession();
 // left in LastError.
 void SaveGame(const std::string& path);
 void SaveHotkeys();
+// Reads a game file into the program; false when it was refused (the reader says why).
+bool OpenGame(const std::string& path);
+// Writes the seat's script to its AutoBetFilePath; false, with LastError, on a failure.
+bool SaveAutoBetScript(std::int32_t seat);
 
 }  // namespace marlowen

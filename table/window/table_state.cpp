@@ -1,5 +1,6 @@
 #include "table/window/table_state.h"
 
+#include "table/window/menu_open.h"
 #include "table/window/play_state.h"
 
 namespace marlowen {
@@ -30,6 +31,7 @@ void ResetTableWindowState() {
         for (std::int32_t i = 0; i < 7; ++i) order[i] = i;
     LastHotButton = 0;
     ResetTablePlayState();
+    PlayersItemsEnabled = PlayersEnabling{};
 }
 
 }  // namespace marlowen

@@ -52,7 +52,7 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         {"ResetOpenBankrollGraphs", kNotYet},    {"RefreshEventsLogWindow", kNotYet},
         {"ConfigureWindowIsActive", kNotYet},
         // The table window has no hot buttons yet.
-        {"QuerySaveAutoBets", kNotYet},     {"PlaceStatusBoxAt", kNotYet},
+        {"PlaceStatusBoxAt", kNotYet},
         {"ShowAllBetResults", kNotYet},     {"ShowAllCheckStacks", kNotYet},
         {"ShowHotButtons", kNotYet},        {"HotButtonBackColor", kNotYet},
         {"HotButtonRecord", kNotYet},       {"SetHotButtonColors", kNotYet},

@@ -524,6 +524,7 @@ TEST_F(WindowTest, HelpOverAModalDialogIsUsableAndTheTableEndsTheProgram) {
         }
         dialog->done(0);
     });
+    GameChanged = false;  // nothing to save: New goes straight to its dialog
     table->mnuNew->trigger();
     ASSERT_TRUE(asked) << "Game > New showed no modal dialog";
     ASSERT_NE(help, nullptr);

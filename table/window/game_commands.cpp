@@ -1,0 +1,381 @@
+#include "table/window/game_commands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "autobet/compiler/compile_all.h"
+#include "autobet/editor/state.h"
+#include "autobet/runtime/run_all.h"
+#include "autobet/runtime/runtime_calls.h"
+#include "autobet/runtime/state.h"
+#include "base/errors.h"
+#include "base/helpers.h"
+#include "dice/state.h"
+#include "game/file_numbers.h"
+#include "game/reset.h"
+#include "game/shutdown.h"
+#include "game/state.h"
+#include "game/stickman.h"
+#include "game/window_calls.h"
+#include "odds/probability_file.h"
+#include "odds/state.h"
+#include "online/state.h"
+#include "rollfiles/roll_files.h"
+#include "stats/bankroll/auto_print.h"
+#include "stats/rolls/windows.h"
+#include "stats/summary/refresh.h"
+#include "table/draw/bet_drawing.h"
+#include "table/sprites/recorder_icon.h"
+#include "table/window/script_services.h"
+#include "table/window/table_play.h"
+#include "table/window/table_state.h"
+#include "ui/file_request.h"
+#include "ui/language.h"
+#include "ui/message.h"
+#include "ui/open_windows.h"
+
+namespace marlowen {
+
+namespace {
+
+constexpr std::int32_t kAskStyle = 0x400140E;  // Yes, No, Cancel; question; Yes default; centred
+
+void Ask(const std::string& text, const std::string& title, std::int32_t help) {
+    MsgText = text;
+    MsgTitle = title;
+    MsgHelpId = help;
+    MsgStyleFlags = kAskStyle;
+    ShowMessage(1, TableWindowOwner());
+}
+
+// The file dialog of a request, or Cancel when no window can show one.
+void FileDialog(const std::string& kind, const std::string& default_name,
+                const std::string& purpose, const std::string& caption,
+                const std::vector<std::string>& types, std::int32_t help) {
+    FileKind = kind;
+    FileDefaultName = default_name;
+    auto& w = GameFileCalls();
+    if (!w.file_dialog) {
+        MsgResult = MsgResultCode::Cancel;
+        return;
+    }
+    w.file_dialog(purpose, caption, types, help);
+}
+
+std::vector<std::string> SessionTypes() {
+    return {LanguageText(137) + " (*.crp)", LanguageText(138) + " (*.*)"};
+}
+
+// A save that failed: the user is told why, and the command ends as on Cancel.
+void ReportFailedSave(const std::string& what) {
+    MsgText = what + " could not be saved." + std::string("\r\r") + LastError;
+    MsgTitle = "Marlowen";
+    MsgHelpId = 0;
+    MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop;
+    ShowMessage(1, TableWindowOwner());
+    MsgResult = MsgResultCode::Cancel;
+}
+
+// SaveGame tells the user itself when it fails; the command only has to stop.
+bool SaveGameSucceeded(const std::string& path) {
+    LastError.clear();
+    GameFileProcs().save_game(path);
+    return LastError.empty();
+}
+
+void RefusalBox(const std::string& text, std::int32_t style) {
+    MsgText = text;
+    MsgTitle = "Online connection";
+    MsgHelpId = 1005;
+    MsgStyleFlags = style;
+    ShowMessage(10, TableWindowOwner());
+}
+
+bool Cancelled() {
+    return MsgResult == MsgResultCode::Cancel;
+}
+
+// Scripts of seats 1..8, then the probabilities, and (with `session`) the session.
+bool PromptChain(bool session) {
+    for (std::int32_t seat = 1; seat <= 8; ++seat) {
+        TableQuerySaveAutoBets(seat);
+        if (Cancelled()) return false;
+    }
+    QuerySaveProbabilities();
+    if (Cancelled()) return false;
+    if (!session) return true;
+    QuerySaveSession();
+    return !Cancelled();
+}
+
+bool Ctrl() {
+    auto& n = Neighbours();
+    return n.modifiers && (n.modifiers() & 2) != 0;
+}
+
+void ShowWindow(const std::string& name, bool owned) {
+    if (GameFileCalls().show_window) GameFileCalls().show_window(name, owned);
+}
+
+void FormResize() {
+    if (GameFileCalls().form_resize) GameFileCalls().form_resize();
+}
+
+void NewCommand() {
+    // 2.
+    if (OnlineRole == 1 && OnlineState == 6) {
+        ResetTable(true, true, true, 2);
+    } else {
+        // 3.
+        if (OnlineRole == 3 && ClientHosting == 0) {
+            if (GameFileCalls().restore_table_window) GameFileCalls().restore_table_window();
+            if (OnlineState != 6) {
+                RefusalBox(
+                    "You're currently connected to an online game  and are not allowed "
+                    "to start new sessions.\r\rIf you wish to start a new game/session "
+                    "please ask your host.",
+                    0x401);
+                return;
+            }
+            MsgText = "Your host is starting a NEW session.";
+            MsgTitle = "Online connection";
+            MsgHelpId = 1005;
+            MsgStyleFlags = 0x4000801;
+            ShowMessage(1, TableWindowOwner());
+        }
+        // 4.
+        if (!PromptChain(true)) return;
+        // 5.
+        MsgResult = MsgResultCode::Ok;
+        if (GameFileCalls().new_session_dialog)
+            GameFileCalls().new_session_dialog();
+        else
+            MsgResult = MsgResultCode::Cancel;
+        if (Cancelled()) return;
+    }
+    // 6.
+    if (AutoBetActive[0]) {
+        if (!ScriptsCompiled) CompileALLAutobets(0);
+        if (ScriptsCompiled) {
+            InitializingScripts = true;
+            RunAllAutoBets();
+            InitializingScripts = false;
+            RefreshStatisticsWindows();
+        }
+    }
+    // 7. - 9.
+    RedrawTable();
+    SetTableWindowCaption("Marlowen");
+    GameFilePath.clear();
+    GameChanged = false;
+    PlayStickmanCall();
+}
+
+}  // namespace
+
+GameFileWindows& GameFileCalls() {
+    static GameFileWindows calls;
+    return calls;
+}
+
+GameFileProcedures& GameFileProcs() {
+    static GameFileProcedures procs{&SaveGame, &SaveAutoBetScript, &SaveProbabilityFile, &OpenGame};
+    return procs;
+}
+
+// --- the prompts
+
+void TableQuerySaveAutoBets(std::int32_t seat) {
+    MsgResult = MsgResultCode::Ok;
+    if (seat < 1 || seat > 8 || PlayerName[seat].empty() || !ScriptChanged[seat]) return;
+    Ask(PlayerName[seat] + "'s auto-bet script " + "has not been saved." + "\r\r" +
+            "Do you want to save it now?",
+        "Save Auto-Bets?", 600);
+    if (MsgResult != MsgResultCode::Yes) return;
+    if (AutoBetFilePath[seat].empty()) {
+        FileDialog("Auto-bet file", "", "Save auto-bet file as", LanguageText(147),
+                   {LanguageText(128) + " (*.bet)", LanguageText(144) + " (*.bet;*.txt)",
+                    LanguageText(130) + " (*.txt)", LanguageText(138) + " (*.*)"},
+                   600);
+        if (MsgResult != MsgResultCode::Ok) {
+            MsgResult = MsgResultCode::Cancel;
+            return;
+        }
+        AutoBetFilePath[seat] = FileChosenPath;
+        if (AutoBetWindowOpen && EditorSeat == seat)
+            SetAutoBetEditorCaption("Auto-Bet (" + FileNameFromPath(FileChosenPath) + ")");
+    }
+    LastError.clear();
+    if (!GameFileProcs().save_script(seat)) {
+        ReportFailedSave(PlayerName[seat] + "'s auto-bet script");
+        return;
+    }
+    ScriptChanged[seat] = false;
+    MsgResult = MsgResultCode::Yes;
+}
+
+void QuerySaveSession() {
+    MsgResult = MsgResultCode::Ok;
+    if (!GameChanged) return;
+    Ask(LanguageText(141), LanguageText(139), 1005);
+    if (MsgResult != MsgResultCode::Yes) return;
+    if (GameFilePath.empty()) {
+        FileDialog("Session file", "", "Save session file as", LanguageText(140), SessionTypes(),
+                   1005);
+        if (MsgResult != MsgResultCode::Ok) {
+            MsgResult = MsgResultCode::Cancel;
+            return;
+        }
+    }
+    if (!SaveGameSucceeded(GameFilePath)) {
+        MsgResult = MsgResultCode::Cancel;
+        return;
+    }
+    MsgResult = MsgResultCode::Yes;
+}
+
+void QuerySaveProbabilities() {
+    MsgResult = MsgResultCode::Ok;
+    if (!ProbabilitiesChanged) return;
+    Ask(std::string("Your current probabilities (listed on the ") +
+            "configuration screen) have not been saved." + "\r\r" + "Do you want to save them now?",
+        "Save Probabilities?", 600);
+    if (MsgResult != MsgResultCode::Yes) return;
+    std::string tail = ProbabilityFilePath.size() > 11
+                           ? ProbabilityFilePath.substr(ProbabilityFilePath.size() - 11)
+                           : ProbabilityFilePath;
+    std::transform(tail.begin(), tail.end(), tail.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    tail.erase(0, tail.find_first_not_of(' '));
+    tail.erase(tail.find_last_not_of(' ') + 1);
+    std::string path = ProbabilityFilePath;
+    if (path.empty() || tail == "default.prb") {
+        FileDialog("Prob file", "", "Save probability file as", LanguageText(148),
+                   {LanguageText(149) + " (*.prb)", LanguageText(138) + " (*.*)"}, 600);
+        if (MsgResult != MsgResultCode::Ok) {
+            MsgResult = MsgResultCode::Cancel;
+            return;
+        }
+        path = FileChosenPath;
+    }
+    LastError.clear();
+    if (!GameFileProcs().save_probabilities(path)) {
+        ReportFailedSave("The probabilities");
+        return;
+    }
+    ProbabilitiesChanged = false;
+    MsgResult = MsgResultCode::Yes;
+}
+
+// --- the commands
+
+void mnuOnline_Click() {
+    // 1.
+    if (!OnlineWindowOpen) {
+        // 2. - 3.
+        if (!PromptChain(true)) return;
+        if (!SaveGameSucceeded(AppPath + "restore.crp")) return;
+        // 4. - 5.
+        SaveHotkeys();
+        EndAutoPrint();
+        // 6.
+        if (DiceRollFilesWindowOpen) {
+            DiceRollFilesCloseCommand();
+        } else {
+            CloseDiceRollFile();
+            DiceRollFilePath.clear();
+            RecorderState = 0;
+            ShowRecorderIcon();
+        }
+        // 7. - 8.
+        CloseRollHistory();
+        if (std::error_code e = OpenFileNumber(kRollHistoryFile, RollHistoryPath, false))
+            RecordError(e.message(), kErrFileNotFound, "mnuOnline");
+        PaintRollsStrip();
+    }
+    // 9. (the window restores itself when it was minimised)
+    ShowWindow("frmOnline", true);
+}
+
+void mnuNew_Click() {
+    try {
+        NewCommand();
+    } catch (const std::exception& e) {
+        RecordError(e.what(), kErrInvalidCall, "mnuNew");
+        MsgText = LastError;
+        MsgTitle = "Marlowen";
+        MsgHelpId = 0;
+        MsgStyleFlags = MsgStyle::ButtonOk;
+        ShowMessage(1, TableWindowOwner());
+    }
+}
+
+bool OnlineNewSession(bool sender_is_acting_host) {
+    if (!sender_is_acting_host) return false;
+    const std::int32_t before = OnlineState;
+    OnlineState = 6;
+    mnuNew_Click();
+    OnlineState = before;
+    return true;
+}
+
+void mnuOpen_Click() {
+    if ((OnlineRole == 1 && OnlineState > 0) || (OnlineRole == 3 && ClientHosting != 0)) {
+        RefusalBox(
+            "You're currently connected to an online game and are not allowed to open "
+            "saved games.\r\rAs host, you may start a new game/session if desired.",
+            0x4000201);
+        return;
+    }
+    if (OnlineRole == 3) {
+        RefusalBox(
+            "You're currently connected to an online game  and are not allowed to open "
+            "saved games.\r\rIf you wish to start a new game/session please ask your "
+            "host.",
+            0x4000401);
+        return;
+    }
+    if (!PromptChain(true)) return;
+    FileDialog("Session file", FileNameFromPath(GameFilePath), "Open session file",
+               LanguageText(136), SessionTypes(), 1005);
+    if (MsgResult != MsgResultCode::Ok) return;
+    EndAutoPrint();
+    GameFileProcs().open_game(FileChosenPath);
+}
+
+void mnuSaveAs_Click() {
+    if (!PromptChain(false)) return;
+    FormResize();
+    FileDialog("Session file", FileNameFromPath(GameFilePath), "Save session file as",
+               LanguageText(140), SessionTypes(), 1005);
+    if (MsgResult != MsgResultCode::Ok) return;
+    SaveGameSucceeded(GameFilePath);
+}
+
+void mnuSave_Click() {
+    try {
+        if (GameFilePath.empty()) return mnuSaveAs_Click();
+        if (!PromptChain(false)) return;
+        FormResize();
+        SaveGameSucceeded(GameFilePath);
+    } catch (const std::exception& e) {
+        RecordError(e.what(), kErrInvalidCall, "Crap Table menu Save");
+    }
+}
+
+void mnuShowPath_Click() {
+    if (GameFileCalls().show_modal) GameFileCalls().show_modal("frmPath");
+}
+
+void mnuHotKeys_Click() {
+    ShowWindow("frmHotKeys", Ctrl());
+}
+
+void mnuConfigure_Click() {
+    if (GameFileCalls().show_modal) GameFileCalls().show_modal("frmConfigure");
+    if (DiceAction == 3) ShowWindow("frmDice", true);
+    ReloadOpenForms();
+}
+
+}  // namespace marlowen

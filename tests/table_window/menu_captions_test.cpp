@@ -1,0 +1,196 @@
+// The menu bar's captions in the six languages, and the opening handlers' rules.
+#include "table/window/menu_captions.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "autobet/runtime/state.h"
+#include "dice/state.h"
+#include "game/state.h"
+#include "support/test_support.h"
+#include "table/window/menu_open.h"
+#include "table/window/table_state.h"
+#include "ui/message.h"
+
+namespace marlowen::testing {
+namespace {
+
+std::size_t Count(const std::string& text, char c) {
+    std::size_t n = 0;
+    for (char ch : text) n += ch == c;
+    return n;
+}
+
+// Every character of the text lies in the Western European (Latin-1) set.
+bool Latin1(const std::string& utf8) {
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) continue;
+        if (c != 0xC2 && c != 0xC3) return false;
+        ++i;
+    }
+    return true;
+}
+
+TEST(MenuCaptions, TheTellingRowsInAllSixLanguages) {
+    struct Row {
+        const char* item;
+        const char* text[6];
+    };
+    const Row rows[] = {
+        {"mnuGame", {"&Game", "&Juego", "&Spiel", "&Jeu", "&Oyun", "&Gioco"}},
+        {"mnuPlayers",
+         {"&Players", "J&ugadores", "Spi&eler", "J&oueurs", "Oyun&cular", "G&iocatori"}},
+        {"mnuAction", {"&Action", "&Acción", "&Aktion", "&Action", "&Aksiyon", "A&zione"}},
+        {"mnuStatistics",
+         {"&Statistics", "&Estadística", "S&tatistiken", "&Statistiques", "&Istatistik",
+          "&Statistica"}},
+        {"mnuHelp", {"&Help", "Ayu&da", "&Hilfe", "&Aide", "&Yardim", "&Aiuto"}},
+        {"mnuTablePosition",
+         {"&Table Position", "Posición de la &mesa", "&Tischposition", "&Position de la table",
+          "&Masa pozisyonu", "Posizione del &tavolo"}},
+        {"mnuSaveTableView",
+         {"&Save", "&Guardar", "&Sparen", "&Enregistrer", "&Kayit etmek", "&Salva"}},
+        {"mnuRestoreTableView",
+         {"&Restore", "&Restaurar", "&Wiederherstellen", "&Restaurer", "&Geri", "&Ristabilire"}},
+        {"mnuStatus",
+         {"&Status boxes", "Cajas de &estado", "&Statusfelder", "&Zone d'État", "&Durum kutulari",
+          "&Caselle di stato"}},
+        {"mnuSizeStatusbox", {"&Size", "&Tamaño", "&Größe", "&Taille", "&Boyut", "D&imensione"}},
+        {"mnuTableMove",
+         {"&Zoom/rotate/move\tZ", "&Enfocar/Girar/Trasladarse\tZ", "&Zoomen/drehen/bewegen\tZ",
+          "&Zoom/tourner/déplacer\tZ", "&Yakinlastirma/döndürmek/hareket\tZ",
+          "&Zoom/ruotare/spostare\tZ"}},
+        {"mnuRollDice",
+         {"&Roll the dice (right mouse button)", "&Tira los dados (botón derecho del mouse)",
+          "&Rollen die würfel (rechte maustaste)", "&Lancer les dés (bouton droit de la souris)",
+          "&Zar atmak (sag fare tusu)", "&Tira i dadi (tasto destro del mouse)"}},
+        {"mnuPassDice",
+         {"Pa&ss the dice\tP", "&Pase los dados\tP", "&Gib die würfel\tP", "&Passer les dés\tP",
+          "Z&ar pass\tP", "&Passare i dadi\tP"}},
+        {"mnuFlashBets",
+         {"Flas&h bets\tSpace bar", "Destelle las apuestas\tSpace bar", "&Blitz wetten\tSpace bar",
+          "&Flash les paris\tSpace bar", "&Yanip sönen bahisler\tSpace bar",
+          "Scommesse  lampeggiare\tBarra spaziatrice"}},
+        {"mnuDisplayPropBets",
+         {"Rotate &center bets\tC", "Rotar las apuestas &centrales\tC", "Rotate &center-wetten\tC",
+          "Faire pivoter les paris &centraux\tC", "&Merkez bahisleri döndür\tC",
+          "Ruota le scommesse &centrali\tC"}},
+        {"mnuDisplayCenterBetsWindow",
+         {"Display center bets &window\tW", "Mostrar ventana de apuestas del centro\tW",
+          "Fenster für center-wetten anzeigen\tW", "Afficher la fenêtre des paris du centre\tW",
+          "Merkezi bahisler penceresini göster\tW",
+          "Visualizza la finestra delle puntate del centro\tW"}},
+        {"mnuHotKeys",
+         {"&Hot-keys ...", "&Hot-keys (teclas de acceso rápido) ...", "&Hot-keys ...",
+          "&Hot-keys (touches d'accès rapide) ...", "&Hot-keys (k&isayol tuslari) ...",
+          "&Hot-keys ..."}},
+        {"mnuBankroll",
+         {"&Bankroll ...", "&Bankroll ...", "&Bankroll ...", "&Bankroll ...", "&Hazir Para ...",
+          "&Bankroll ..."}},
+        {"mnuAboutCraps",
+         {"&About Marlowen ...", "&Acerca de Marlowen ...", "&Über Marlowen ...",
+          "&À propos de Marlowen ...", "&Marlowen hakkinda ...", "Info su &Marlowen ..."}},
+    };
+    for (const Row& row : rows)
+        for (int lang = 0; lang < 6; ++lang)
+            EXPECT_EQ(MenuCaption(row.item, lang), row.text[lang]) << row.item << " " << lang;
+}
+
+TEST(MenuCaptions, EveryCaptionFollowsTheRules) {
+    // The items that open a window or dialog end in " ..." (the fixed ones are not here).
+    const std::set<std::string> dots = {
+        "mnuOpen",          "mnuSaveAs",    "mnuShowPath",    "mnuHotKeys",     "mnuConfigure",
+        "mnuDiceRollFiles", "mnuAutoPlay",  "mnuAutoBet",     "mnuSessionsLog", "mnuEventsLog",
+        "mnuSummary",       "mnuHands",     "mnuBankroll",    "mnuRollTotals",  "mnuRollFreqs",
+        "mnuBetResults",    "mnuBetTrends", "mnuCheckStacks", "mnuContents",    "mnuAboutCraps"};
+    EXPECT_EQ(MenuCaptionRows().size(), 63u);
+    std::set<std::string> seen;
+    for (const MenuCaptionRow& row : MenuCaptionRows()) {
+        EXPECT_TRUE(seen.insert(row.item).second) << row.item << " twice";
+        EXPECT_EQ(Count(row.text[0], '&'), 1u) << row.item;
+        for (int lang = 0; lang < 6; ++lang) {
+            const std::string text = row.text[lang];
+            const std::string shown = text.substr(0, text.find('\t'));
+            ASSERT_FALSE(shown.empty()) << row.item << " " << lang;
+            EXPECT_TRUE(Latin1(text)) << row.item << " " << lang;
+            const bool ends = shown.size() > 4 && shown.substr(shown.size() - 4) == " ...";
+            const bool spanish_auto_play = lang == 1 && std::string(row.item) == "mnuAutoPlay";
+            EXPECT_EQ(ends, dots.count(row.item) == 1 && !spanish_auto_play)
+                << row.item << " " << lang << ": " << text;
+        }
+    }
+    EXPECT_EQ(MenuCaption("mnuAutoPlay", 1), "Auto-&Juego");
+    // The fixed items keep their design captions.
+    for (const char* fixed : {"mnuOnline", "mnuStatusboxSize(4)", "mnuStatusBoxColor", "mnuRolls",
+                              "mnuBetPossibilities"})
+        EXPECT_EQ(MenuCaption(fixed, 3), "") << fixed;
+    EXPECT_EQ(MenuCaption("mnuGame", 6), "");
+    EXPECT_EQ(MenuCaption("mnuGame", -1), "");
+}
+
+TEST(MenuCaptions, ViewItemsAreBuilt) {
+    EXPECT_EQ(ViewCaption(true, 3, 0), "View &3\tShift+3");
+    EXPECT_EQ(ViewCaption(true, 7, 2), "Aussicht &7\tShift+7");
+    EXPECT_EQ(ViewCaption(false, 0, 2), "Aussicht &0\tCtrl+0");
+    EXPECT_EQ(ViewCaption(false, 9, 3), "Découvre &9\tCtrl+9");
+    EXPECT_EQ(ViewCaption(true, 1, 6), "");
+}
+
+class MenuOpeningTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        TableClickMode = 1;
+        TableEntryBox.Visible = false;
+    }
+};
+
+TEST_F(MenuOpeningTest, PlayersItemsFollowTheNumberOfPlayers) {
+    struct Case {
+        std::int32_t players;
+        bool add, others;
+    };
+    for (const Case c :
+         {Case{8, false, true}, Case{0, true, false}, Case{1, true, true}, Case{7, true, true}}) {
+        PlayerCount = c.players;
+        EXPECT_TRUE(TopMenuOpening(TopMenu::kPlayersMenu));
+        EXPECT_EQ(PlayersItemsEnabled.add, c.add) << c.players;
+        EXPECT_EQ(PlayersItemsEnabled.remove, c.others) << c.players;
+        EXPECT_EQ(PlayersItemsEnabled.move, c.others) << c.players;
+        EXPECT_EQ(PlayersItemsEnabled.rename, c.others) << c.players;
+    }
+    EXPECT_EQ(TableClickMode, 1) << "the Players menu leaves the pending click";
+    // Another menu leaves the enabling as it was.
+    PlayerCount = 8;
+    EXPECT_TRUE(TopMenuOpening(TopMenu::kPlayersMenu));
+    PlayerCount = 3;
+    EXPECT_TRUE(TopMenuOpening(TopMenu::kGameMenu));
+    EXPECT_FALSE(PlayersItemsEnabled.add);
+    EXPECT_EQ(TableClickMode, 0);
+}
+
+TEST_F(MenuOpeningTest, RunGuardsAskAndStopTheHandler) {
+    HyperDrive = AutoRoll = true;
+    Boxes().Expect("Do you want to stop the Hyper-Drive?", MsgResultCode::No);
+    EXPECT_FALSE(TopMenuOpening(TopMenu::kGameMenu));
+    EXPECT_EQ(TableClickMode, 1) << "a guard that asked ends the handler";
+    HyperDrive = false;
+    Boxes().Expect("auto-rolling", MsgResultCode::No);
+    EXPECT_FALSE(TopMenuOpening(TopMenu::kGameMenu));
+    // The Players menu has no Auto-Roll guard.
+    PlayerCount = 8;
+    EXPECT_TRUE(TopMenuOpening(TopMenu::kPlayersMenu));
+    EXPECT_FALSE(PlayersItemsEnabled.add);
+    AutoRoll = false;
+    AutoBetRunning = true;
+    Boxes().Expect("", MsgResultCode::No);
+    EXPECT_FALSE(TopMenuOpening(TopMenu::kPlayersMenu));
+    // Action, Statistics and Help have no guards at all.
+    EXPECT_TRUE(TopMenuOpening(TopMenu::kActionMenu));
+    EXPECT_EQ(TableClickMode, 0);
+}
+
+}  // namespace
+}  // namespace marlowen::testing

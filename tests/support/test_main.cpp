@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/model.h"
 #include "game/shutdown.h"
+#include "game/state.h"
 #include "test_support.h"
 
 namespace marlowen::testing {
@@ -10,9 +13,16 @@ namespace {
 // Between tests: every test starts from the game model as at start-up (whatever order
 // the suite runs in), every scripted box must have been shown, and the script starts empty.
 class BoxScriptListener : public ::testing::EmptyTestEventListener {
+  public:
+    BoxScriptListener() : app_path_(AppPath) {}
+
+  private:
     void OnTestStart(const ::testing::TestInfo&) override {
         ResetGameModel();
-        Closing = false;  // the program's own life, outside the model
+        // The program's own life, outside the model: a test that moved the program's
+        // folder (to a temporary one it removes) does not leave the next test writing there.
+        Closing = false;
+        AppPath = app_path_;
         Boxes().Clear();
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
@@ -20,6 +30,8 @@ class BoxScriptListener : public ::testing::EmptyTestEventListener {
             ADD_FAILURE() << Boxes().Remaining() << " scripted message box(es) never shown";
         Boxes().Clear();
     }
+
+    std::string app_path_;
 };
 
 }  // namespace

@@ -2,6 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 class QtEnvironment : public ::testing::Environment {
@@ -15,6 +21,7 @@ class QtEnvironment : public ::testing::Environment {
             static char name[] = "marlowen_tests";
             static char* argv[] = {name, nullptr};
             app_ = new QApplication(argc, argv);
+            WatchForUnansweredBoxes(app_);
         }
     }
     void TearDown() override {
@@ -23,6 +30,38 @@ class QtEnvironment : public ::testing::Environment {
     }
 
   private:
+    // A modal window left up with nobody to answer it would stop the suite for good: after
+    // a while it fails the test and is closed; one that will not close ends the run.
+    static void WatchForUnansweredBoxes(QApplication* app) {
+        static QPointer<QWidget> seen;
+        static QElapsedTimer since;
+        auto* timer = new QTimer(app);
+        QObject::connect(timer, &QTimer::timeout, [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal != seen) {
+                seen = modal;
+                since.start();
+                return;
+            }
+            if (!modal || since.elapsed() < kAnswerWithinMs) return;
+            const std::string what = std::string(modal->metaObject()->className()) + " \"" +
+                                     modal->windowTitle().toStdString() + "\"";
+            if (since.elapsed() > 2 * kAnswerWithinMs) {
+                std::fprintf(stderr, "%s is still waiting for an answer: giving up\n",
+                             what.c_str());
+                std::_Exit(1);
+            }
+            ADD_FAILURE() << "the modal window " << what << " waited " << kAnswerWithinMs / 1000
+                          << " s for an answer no test scripted";
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->done(0);
+            else
+                modal->close();
+        });
+        timer->start(500);
+    }
+    static constexpr qint64 kAnswerWithinMs = 20000;
+
     QApplication* app_ = nullptr;
 };
 

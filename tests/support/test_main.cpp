@@ -11,7 +11,8 @@ namespace marlowen::testing {
 namespace {
 
 // Between tests: every test starts from the game model as at start-up (whatever order
-// the suite runs in), every scripted box must have been shown, and the script starts empty.
+// the suite runs in) with the scripted boxes answering, every scripted box must have been
+// shown, and the script starts empty.
 class BoxScriptListener : public ::testing::EmptyTestEventListener {
   public:
     BoxScriptListener() : app_path_(AppPath) {}
@@ -23,6 +24,7 @@ class BoxScriptListener : public ::testing::EmptyTestEventListener {
         // folder (to a temporary one it removes) does not leave the next test writing there.
         Closing = false;
         AppPath = app_path_;
+        platform::SetMessagePresenter(&Boxes());
         Boxes().Clear();
     }
     void OnTestEnd(const ::testing::TestInfo&) override {

@@ -25,6 +25,7 @@
 #include "table/window/table_commands.h"
 #include "table/window/table_state.h"
 #include "ui/forms_qt.h"
+#include "ui/message.h"
 
 namespace marlowen {
 namespace {
@@ -75,7 +76,6 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         // The game file's window layout and the hot-keys editor.
         "ReloadHotKeysWindow", "SetHotKeyButtonColor", "UnloadWindowsButTable", "ReopenWindow", "FillWorkAreaWithTable",
         "StoreTableWindowPlace", "PlaceTableWindowFromGame",
-        "StoreTableWindowPlace", "PlaceTableWindowFromGame",
         // The table drawing and its picture, status boxes, entry box and ring timer.
         "RefreshTablePicture", "ShowStatusBox", "BringStatusBoxToFront", "MoveStatusBox",
         "PositionBetEntryBox", "EnableCheckRingTimer", "ShowBareTable", "ShowTableBanner",
@@ -90,7 +90,7 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         // The table window itself: owner, minimised, caption, Auto-size, online status
         // box, the key-in boxes hidden.
         "TableWindowOwner", "TableWindowMinimised", "SetTableWindowCaption", "CheckAutoSize",
-        "CenterOnlineStatus", "HideEnterBetBoxes",
+        "CenterOnlineStatus", "HideEnterBetBoxes", "QuerySaveAutoBets",
         // The steps window of a running script.
         "ShowStepsWindow", "UnloadStepsWindow",
     };
@@ -168,6 +168,9 @@ TEST_F(ProgramWiring, TheAutoBetCommandOpensTheEditor) {
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isVisible());
     editor->close();
+    // Leaving the table asks to save the session a new player changed: not now.
+    platform::SetMessagePresenter(&testing::Boxes());
+    testing::Boxes().Expect("Your current session has not been saved", MsgResultCode::No);
     table->close();
     QApplication::processEvents();
     EXPECT_EQ(frmAutoBet::Instance(), nullptr);

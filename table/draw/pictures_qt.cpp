@@ -113,15 +113,17 @@ void CreateTablePictures(std::int32_t width, std::int32_t height) {
         p.texture = std::make_unique<platform::QtSurface>(56, 56 * 16);
         p.texture->SetBackColor(platform::kWhite);
         DrawTextures(*p.texture);
-        picTable = p.table.get();
-        picTableBuild = p.build.get();
-        picTableHotspots = p.hotspots.get();
-        picChecks = p.checks.get();
-        picLammers = p.lammers.get();
-        picDiceBackground[1] = p.dice[1].get();
-        picDiceBackground[2] = p.dice[2].get();
-        picTexture = p.texture.get();
     }
+    // Published on every call, so whoever borrowed a pointer for a while (a test's own
+    // map) gets the table's pictures back.
+    picTable = p.table.get();
+    picTableBuild = p.build.get();
+    picTableHotspots = p.hotspots.get();
+    picChecks = p.checks.get();
+    picLammers = p.lammers.get();
+    picDiceBackground[1] = p.dice[1].get();
+    picDiceBackground[2] = p.dice[2].get();
+    picTexture = p.texture.get();
     if (p.table->Width() != width || p.table->Height() != height) {
         p.table->Resize(width, height);
         p.build->Resize(width, height);

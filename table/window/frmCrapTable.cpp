@@ -39,6 +39,7 @@
 #include "table/window/table_play.h"
 #include "table/window/table_shutdown.h"
 #include "table/window/table_state.h"
+#include "table/window/view_commands.h"
 #include "ui/frmAbout.h"
 #include "ui/language.h"
 #include "ui/message.h"
@@ -234,13 +235,7 @@ void frmCrapTable::BuildMenus() {
     mnuFlashBets = add(mnuAction, "Flas&h bets\tSpace", [] { mnuFlashBets_Click(); });
     mnuDisplayBetAmounts =
         add(mnuAction, "D&isplay bets as numbers\tF11", [] { mnuDisplayBetAmounts_Click(); });
-    mnuAutoSize = add(mnuAction, "&Auto-size/center", [] {
-        SetTableAutoSize(!TableAutoSize);
-        if (TableAutoSize) {
-            AutoSizeTable();
-            DrawTable();
-        }
-    });
+    mnuAutoSize = add(mnuAction, "&Auto-size/center", [] { mnuAutoSize_Click(); });
     mnuAction->addSeparator();
     mnuRollYourOwnNumbers =
         add(mnuAction, "Roll your &own numbers\tF12", [] { mnuRollYourOwnNumbers_Click(); });

@@ -6,5 +6,8 @@ namespace marlowen {
 // message box, sound and message loop, and puts them in force. Start-up calls it once,
 // after the QApplication and the (hidden) table window exist.
 void InstallProgramWindows();
+// Connects the table window's neighbours (the windows its commands open) to the windows
+// built so far; start-up calls it once the table window exists.
+void ConnectTableNeighbours();
 
 }  // namespace marlowen

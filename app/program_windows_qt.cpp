@@ -5,13 +5,18 @@
 #include <QUrl>
 
 #include "app/program_windows.h"
+#include "autobet/editor/frmAutoBet.h"
 #include "autobet/runtime/frmSteps.h"
+#include "bets/frmSettleBet.h"
+#include "bets/settle_dialog.h"
+#include "dice/dice_windows_qt.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "table/draw/table_window_calls.h"
 #include "table/window/frmCrapTable.h"
+#include "table/window/table_play.h"
 #include "ui/forms_qt.h"
 #include "ui/frmAbout.h"
 #include "ui/message_keys.h"
@@ -33,7 +38,12 @@ void InstallProgramWindows() {
         x = y = platform::ScreenTwipsPerPixel();
     };
     calls.ShowTableWindow = [] {
-        if (frmCrapTable* table = frmCrapTable::Instance()) table->show();
+        if (frmCrapTable* table = frmCrapTable::Instance()) {
+            static frmCrapTable* joined = nullptr;
+            if (joined != table) OpenDiceToolWindows();
+            joined = table;
+            table->show();
+        }
     };
     calls.ShowAboutBox = [] {
         frmAbout about;
@@ -68,6 +78,21 @@ void InstallProgramWindows() {
     // The table window: its caption, owner, Auto-size mark and online status box.
     InstallTableWindow(calls);
 
+    // The script editor.
+    calls.SetAutoBetEditorCaption = [](const std::string& caption) {
+        if (frmAutoBet* w = frmAutoBet::Instance())
+            w->setWindowTitle(QString::fromStdString(caption));
+    };
+    calls.ShowAutoBetEditor = [](bool owned) { ShowAutoBetWindow(owned); };
+    calls.ShowStepInEditor = [] {
+        if (frmAutoBet* w = frmAutoBet::Instance()) w->ShowStep();
+    };
+    calls.SelectEditorSeat = [](std::int32_t seat) {
+        if (frmAutoBet* w = frmAutoBet::Instance()) w->SelectSeat(seat);
+    };
+
+    // The dice on the table, the Dice window and the Dice Rolls window.
+    InstallDiceWindows(calls);
     // The steps window of a running script.
     InstallStepsWindow(calls);
 
@@ -75,6 +100,20 @@ void InstallProgramWindows() {
     calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };
 
     InstallWindowCalls(std::move(calls));
+    // A Manual choice of a won or lost bet asks the player in the settle window.
+    SetSettleDecider(&AskSettleWindow);
+}
+
+void ConnectTableNeighbours() {
+    TableNeighbours& n = Neighbours();
+    auto others = n.show_window;
+    n.show_window = [others](const std::string& name, bool owned) {
+        if (name == "frmAutoBet") {
+            ShowAutoBetWindow(owned);
+            return;
+        }
+        if (others) others(name, owned);
+    };
 }
 
 }  // namespace marlowen

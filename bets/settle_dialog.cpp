@@ -191,6 +191,7 @@ void WriteLossRows(std::int32_t seat) {
     }
 }
 
+// The headless answer: the bet comes down.
 SettleDialogAnswer TakeDown(const SettleDialogModel&) {
     return {};
 }
@@ -199,6 +200,10 @@ SettleDialogAnswer TakeDown(const SettleDialogModel&) {
 
 void SetSettleDecider(SettleDecider decider) {
     g_decider = decider;
+}
+
+SettleDecider CurrentSettleDecider() {
+    return g_decider;
 }
 
 void ResetSettleDialog() {

@@ -36,10 +36,12 @@ struct SettleDialogAnswer {
     std::int32_t Operator = 0;
     std::int32_t Units[2] = {0, 0};
 };
-// Who answers the dialog: the settle window installs one; tests script one. Without
-// one, the answer is button 0 (take the bet down).
+// Who answers the dialog: the program installs the settle window (InstallProgramWindows);
+// tests script one. Headless, with none installed, the answer is button 0 (take the bet
+// down), as under Hyper-Drive.
 using SettleDecider = SettleDialogAnswer (*)(const SettleDialogModel&);
 void SetSettleDecider(SettleDecider decider);
+SettleDecider CurrentSettleDecider();
 
 // Resets the rows and buttons to their state between dialogs.
 void ResetSettleDialog();

@@ -61,6 +61,12 @@ std::int32_t RYONButtonColor[36];
 std::int32_t RYONOptions = 4;
 std::int32_t RYONWindowLeft = 90;
 std::int32_t RYONWindowTop = 810;
+std::int32_t RYONWindowWidth = 2880;
+std::int32_t RYONWindowHeight = 3600;
+std::int32_t DiceWindowLeft = 90;
+std::int32_t DiceWindowTop = 810;
+std::int32_t DiceWindowWidth = 2880;
+std::int32_t DiceWindowHeight = 1800;
 
 // Everything above back to its value at start-up.
 void ResetDiceState() {
@@ -113,6 +119,12 @@ void ResetDiceState() {
     RYONOptions = 4;
     RYONWindowLeft = 90;
     RYONWindowTop = 810;
+    RYONWindowWidth = 2880;
+    RYONWindowHeight = 3600;
+    DiceWindowLeft = 90;
+    DiceWindowTop = 810;
+    DiceWindowWidth = 2880;
+    DiceWindowHeight = 1800;
 }
 
 }  // namespace marlowen

@@ -82,6 +82,12 @@ extern std::int32_t RYONButtonColor[36];  // combination k = 6 * (die1 - 1) + (d
 extern std::int32_t RYONOptions;          // 4: the 36 combinations in a box
 extern std::int32_t RYONWindowLeft;       // twips
 extern std::int32_t RYONWindowTop;        // twips
+extern std::int32_t RYONWindowWidth;      // twips, the outer size
+extern std::int32_t RYONWindowHeight;
+extern std::int32_t DiceWindowLeft;  // the Dice window's outer place and size, twips
+extern std::int32_t DiceWindowTop;
+extern std::int32_t DiceWindowWidth;
+extern std::int32_t DiceWindowHeight;
 
 // Puts every variable of this file back to its value at start-up (part of
 // ResetGameModel).

@@ -152,9 +152,6 @@ void ShowRecorderIcon() {
     Windows().ShowRecorderIcon();
 }
 
-void DiceAnimation() {
-    Windows().DiceAnimation();
-}
 void LayoutDiceWindow(std::int32_t die1, std::int32_t die2) {
     Windows().LayoutDiceWindow(die1, die2);
 }
@@ -176,6 +173,9 @@ void EndAutoPrint() {
 }
 void SetBankrollHyperDriveCaptions(const std::string& caption) {
     Windows().SetBankrollHyperDriveCaptions(caption);
+}
+void SetBankrollThrottles(std::int32_t value) {
+    Windows().SetBankrollThrottles(value);
 }
 void SetSessionsWindowCaption(const std::string& caption) {
     Windows().SetSessionsWindowCaption(caption);
@@ -211,6 +211,9 @@ void SetRYONLockoutCaption(const std::string& caption) {
 
 void SetAutoBetEditorCaption(const std::string& caption) {
     Windows().SetAutoBetEditorCaption(caption);
+}
+void ShowAutoBetEditor(bool owned) {
+    Windows().ShowAutoBetEditor(owned);
 }
 void ReloadHotKeysWindow() {
     Windows().ReloadHotKeysWindow();

@@ -116,8 +116,12 @@ std::int32_t HotButtonBackColor(std::int32_t k);  // -1: no button
     X(DrawPlayerStatus, void(), nullptr)                                                      \
     X(PlaceShooterMarker, void(), nullptr)                                                    \
     X(ShowRecorderIcon, void(), nullptr)                                                      \
+    /* The dice thrown on the table: the picture under both dice put back or saved, and */    \
+    /* the two dice drawn with these faces (die 2 first) and shown. */                        \
+    X(RestoreUnderDice, void(), nullptr)                                                      \
+    X(SaveUnderDice, void(), nullptr)                                                         \
+    X(DrawTableDice, void(std::int32_t face1, std::int32_t face2), nullptr)                   \
     /* The dice window. */                                                                    \
-    X(DiceAnimation, void(), nullptr)                                                         \
     X(LayoutDiceWindow, void(std::int32_t a, std::int32_t b), nullptr)                        \
     /* The statistics, bankroll and rolls windows. */                                         \
     X(RefreshStatisticsWindows, void(), nullptr)                                              \
@@ -126,6 +130,7 @@ std::int32_t HotButtonBackColor(std::int32_t k);  // -1: no button
     X(AutoPrintBankrollGraphs, void(), nullptr)                                               \
     X(EndAutoPrint, void(), nullptr)                                                          \
     X(SetBankrollHyperDriveCaptions, void(const std::string& caption), nullptr)               \
+    X(SetBankrollThrottles, void(std::int32_t value), nullptr)                                \
     X(SetSessionsWindowCaption, void(const std::string& caption), nullptr)                    \
     /* The dice roll files and roll-your-own windows. */                                      \
     X(DiceRollFilesCloseCommand, void(), nullptr)                                             \
@@ -139,6 +144,8 @@ std::int32_t HotButtonBackColor(std::int32_t k);  // -1: no button
     X(SetRYONLockoutCaption, void(const std::string& caption), nullptr)                       \
     /* The script editor and the hot-keys window. */                                          \
     X(SetAutoBetEditorCaption, void(const std::string& caption), nullptr)                     \
+    /* Shows the script editor (owned by the table window when asked), restoring it. */       \
+    X(ShowAutoBetEditor, void(bool owned), nullptr)                                           \
     /* The script run's steps: the editor shows the selected statement, switches seat; the */ \
     /* steps window shows a step's text with its caption, and is unloaded at the run's end. */ \
     X(ShowStepInEditor, void(), nullptr)                                                      \

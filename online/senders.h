@@ -32,6 +32,8 @@ void SendMsgAllX(std::int32_t clientsocket, const std::string& msg);
 void SendAllBetstoHost();
 void StartCountdown(std::int32_t seconds);
 void AcceptBets();
+// The host locks the table's bets out until the roll.
+void LockoutBets();
 void Check4ClientsOutOfSync();
 void ShowOnlineBetStatus();
 extern bool OnlineWindowOpen;

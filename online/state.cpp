@@ -34,6 +34,7 @@ bool OnlineWindowOpen = false;
 std::int32_t CountdownStart = 0;
 std::int32_t CountdownLeft = 0;
 std::string OwnOnlineName;
+bool AutoBetAllowed = false;
 
 // Everything above back to its value at start-up.
 void ResetOnlineState() {
@@ -65,6 +66,7 @@ void ResetOnlineState() {
     CountdownStart = 0;
     CountdownLeft = 0;
     ZeroFill(OwnOnlineName);
+    AutoBetAllowed = false;
 }
 
 }  // namespace marlowen

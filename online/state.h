@@ -45,6 +45,8 @@ extern bool OnlineWindowOpen;        // the online window is loaded
 extern std::int32_t CountdownStart;  // seconds the running countdown started with
 extern std::int32_t CountdownLeft;   // seconds left
 extern std::string OwnOnlineName;    // this copy's player name at the online table
+// The host lets this copy's player run scripts ("~103" sets it, "~102" clears it).
+extern bool AutoBetAllowed;
 
 // Puts every variable of this file back to its value at start-up (part of
 // ResetGameModel).

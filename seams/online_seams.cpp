@@ -17,6 +17,7 @@ __attribute__((weak)) void RemoveClients() {}
 __attribute__((weak)) void TerminateClientHosting() {}
 __attribute__((weak)) void StartCountdown(std::int32_t) {}
 __attribute__((weak)) void AcceptBets() {}
+__attribute__((weak)) void LockoutBets() {}
 __attribute__((weak)) void Check4ClientsOutOfSync() {}
 
 __attribute__((weak)) void SyncClient(std::int32_t, bool) {}

@@ -13,7 +13,6 @@ __attribute__((weak)) std::string HotKeyText(std::int32_t) {
 __attribute__((weak)) bool OpenAutoBets(std::int32_t, const std::string&) {
     return false;
 }
-__attribute__((weak)) void ReloadAutoBetEditorPlayer() {}
 
 }  // namespace marlowen
 

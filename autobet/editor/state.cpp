@@ -10,8 +10,21 @@ bool AutoBetWindowOpen = false;
 bool EditorHighlight;
 bool ShowSyntaxLists;
 std::int32_t FindDirection;
+bool FindMatchCase = false;
 bool ShowSteps;
+bool ShowLineNumbers = false;
+bool EditorItalic = false;
+bool EditorBold = false;
+std::int32_t EditorFontSize = 0;
 std::int32_t SelStartX, SelStartY, SelEndX, SelEndY;
+bool PasteMode = false;
+float AutoBetWindowLeft = 0;
+float AutoBetWindowTop = 0;
+float AutoBetWindowWidth = 0;
+float AutoBetWindowHeight = 0;
+std::int32_t AutoBetWindowOwned = 0;
+std::vector<std::string> FindHistory;
+std::vector<std::string> ReplaceHistory;
 
 void ResetAutoBetEditorState() {
     EditLines.clear();
@@ -22,8 +35,18 @@ void ResetAutoBetEditorState() {
     EditorHighlight = false;
     ShowSyntaxLists = false;
     FindDirection = 0;
+    FindMatchCase = false;
     ShowSteps = false;
+    ShowLineNumbers = false;
+    EditorItalic = false;
+    EditorBold = false;
+    EditorFontSize = 0;
     SelStartX = SelStartY = SelEndX = SelEndY = 0;
+    PasteMode = false;
+    AutoBetWindowLeft = AutoBetWindowTop = AutoBetWindowWidth = AutoBetWindowHeight = 0;
+    AutoBetWindowOwned = 0;
+    FindHistory.clear();
+    ReplaceHistory.clear();
 }
 
 }  // namespace marlowen

@@ -238,9 +238,7 @@ void ReduceGroup() {
     // 9 concatenation
     for (std::int32_t k = GroupStart + 2; k <= GroupEnd - 2;) {
         if (R(k).kind == K::Join) {
-            AutoBetStringEntry e{ValueToString(R(k - 1)) + ValueToString(R(k + 1)), 0};
-            ProgramStrings.push_back(std::move(e));
-            R(k - 1) = {K::String, static_cast<double>(ProgramStrings.size() - 1)};
+            R(k - 1) = AppendRunTimeString(ValueToString(R(k - 1)) + ValueToString(R(k + 1)));
             RemoveStatementRecords(k - 1, 2, GroupEnd);
         } else {
             ++k;

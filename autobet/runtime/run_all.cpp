@@ -354,6 +354,7 @@ void RunAllAutoBets() {
     PaceTimer = Timer();
     MsgResult = 1;
     const std::size_t string_count = ProgramStrings.size();
+    BeginRunTimeStrings();
     ProgramCounter = 1;
     in_condition = condition_met = false;
     if (StatementBuffer.size() < 201) StatementBuffer.resize(201);
@@ -383,7 +384,7 @@ void RunAllAutoBets() {
         AutoBetErrorCode = 10000;
         ReportRunError();
     }
-    ProgramStrings.resize(string_count);
+    EndRunTimeStrings(string_count);
     if (!HyperDrive) {
         if (ShowSteps) {
             if (AutoBetRunning) {

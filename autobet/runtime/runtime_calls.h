@@ -8,6 +8,7 @@
 // Every service works on the current statement in StatementBuffer (records 1 to
 // StatementLength) and reports a failure by setting AutoBetErrorCode; none shows a
 // message of its own unless its own description says so.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -87,5 +88,20 @@ void TakeActionSetVar(double code, std::int32_t kind, double value, std::int32_t
                       std::int32_t& position);
 // Carries out the action statement in StatementBuffer (an Action outside 450..499).
 void TakeAction();
+
+// --- run-time texts (services)
+
+// A run may make this many texts, of this many characters in all; past either limit
+// the text is refused with std::length_error ("Out of string space"), a run-time error.
+inline constexpr std::size_t kMaxRunTimeStrings = 1000000;
+inline constexpr std::size_t kMaxRunTimeChars = std::size_t{64} << 20;
+// The run loop calls it as a run starts: texts made from here on count against the limits.
+void BeginRunTimeStrings();
+// The run loop calls it as a run ends: the table back to `length` entries and the
+// memory that the run's texts took given back.
+void EndRunTimeStrings(std::size_t length);
+// Appends `text` to ProgramStrings as a run-time text and gives the String value that
+// selects it; the run loop cuts the table back when the run ends.
+AutoBetInstruction AppendRunTimeString(std::string text);
 
 }  // namespace marlowen

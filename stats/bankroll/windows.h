@@ -10,5 +10,7 @@ extern std::int32_t BankrollWindowCount;
 void AutoPrintBankrollGraphs();
 // The caption of every open bankroll graph's Hyper-Drive button.
 void SetBankrollHyperDriveCaptions(const std::string& caption);
+// Every open bankroll graph's throttle bar takes the Hyper-Drive throttle's value.
+void SetBankrollThrottles(std::int32_t value);
 
 }  // namespace marlowen

@@ -10,6 +10,9 @@
 #include <string>
 
 #include "app/program_windows.h"
+#include "autobet/editor/frmAutoBet.h"
+#include "bets/frmSettleBet.h"
+#include "bets/settle_dialog.h"
 #include "game/shutdown.h"
 #include "game/state.h"
 #include "game/window_calls.h"
@@ -19,6 +22,7 @@
 #include "support/test_support.h"
 #include "table/geometry/state.h"
 #include "table/window/frmCrapTable.h"
+#include "table/window/table_commands.h"
 #include "table/window/table_state.h"
 #include "ui/forms_qt.h"
 
@@ -30,6 +34,7 @@ class ProgramWiring : public ::testing::Test {
     void SetUp() override { InstallProgramWindows(); }
     void TearDown() override {
         InstallWindowCalls({});
+        SetSettleDecider(nullptr);
         platform::SetMessagePresenter(&testing::Boxes());
         platform::SetSoundPlayer(nullptr);
         Closing = false;
@@ -51,18 +56,14 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         {"ShowAllBetResults", kNotYet},     {"ShowAllCheckStacks", kNotYet},
         {"ShowHotButtons", kNotYet},        {"HotButtonBackColor", kNotYet},
         {"HotButtonRecord", kNotYet},       {"SetHotButtonColors", kNotYet},
-        {"PlaceShooterMarker", kNotYet},
-        {"ShowRecorderIcon", kNotYet},      {"DiceAnimation", kNotYet},
-        {"LayoutDiceWindow", kNotYet},      {"RefreshStatisticsWindows", kNotYet},
+        {"ShowRecorderIcon", kNotYet},      {"RefreshStatisticsWindows", kNotYet},
         {"PaintRollsWindow", kNotYet},      {"PaintRollsStrip", kNotYet},
         {"AutoPrintBankrollGraphs", kNotYet}, {"EndAutoPrint", kNotYet},
-        {"SetBankrollHyperDriveCaptions", kNotYet}, {"SetSessionsWindowCaption", kNotYet},
+        {"SetBankrollHyperDriveCaptions", kNotYet}, {"SetBankrollThrottles", kNotYet},
+        {"SetSessionsWindowCaption", kNotYet},
         {"DiceRollFilesCloseCommand", kNotYet}, {"DiceRollFilesRecolour", kNotYet},
         {"ReloadDiceRollFilesWindow", kNotYet}, {"ScrollDiceRollFilesWindow", kNotYet},
         {"HidePopupRollButton", kNotYet},   {"ShowRollFilePosition", kNotYet},
-        {"DrawRYONButtons", kNotYet},       {"SetRYONHyperDriveCaption", kNotYet},
-        {"SetRYONLockoutCaption", kNotYet}, {"SetAutoBetEditorCaption", kNotYet}, {"ShowStepInEditor", kNotYet},
-        {"SelectEditorSeat", kNotYet},
         {"ReloadHotKeysWindow", kNotYet},   {"SetHotKeyButtonColor", kNotYet},
         {"PaintOnlineChat", kNotYet},       {"SetOnlineJoinCaption", kNotYet},
     };
@@ -76,6 +77,12 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         "PositionBetEntryBox", "EnableCheckRingTimer", "ShowBareTable", "ShowTableBanner",
         "RedrawTable", "DrawTable", "DrawCheckAt", "DrawBetMarkers", "DrawLammer",
         "DrawPlayerStatus",
+        // The script editor.
+        "SetAutoBetEditorCaption", "ShowAutoBetEditor", "ShowStepInEditor", "SelectEditorSeat",
+        // The dice thrown on the table, the Dice window and the Dice Rolls window.
+        "RestoreUnderDice", "SaveUnderDice", "DrawTableDice", "PlaceShooterMarker",
+        "LayoutDiceWindow", "DrawRYONButtons", "SetRYONHyperDriveCaption",
+        "SetRYONLockoutCaption",
         // The table window itself: owner, minimised, caption, Auto-size, online status
         // box, the key-in boxes hidden.
         "TableWindowOwner", "TableWindowMinimised", "SetTableWindowCaption", "CheckAutoSize",
@@ -97,6 +104,8 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
     EXPECT_EQ(seen, filled.size() + empty.size()) << "a listed call is no longer a window call";
     EXPECT_EQ(platform::CurrentMessagePresenter(), &platform::QtMessagePresenterInstance());
     EXPECT_EQ(&platform::CurrentSoundPlayer(), platform::MakeQtSoundPlayer());
+    // A Manual choice of a won or lost bet is answered by the settle window.
+    EXPECT_EQ(CurrentSettleDecider(), &AskSettleWindow);
 }
 
 // The way out after a failed start-up closes the program's real windows.
@@ -141,6 +150,23 @@ TEST_F(ProgramWiring, TableWindowAnswersItsCalls) {
     Windows().HideEnterBetBoxes();
     EXPECT_FALSE(TableEntryBox.Visible);
     TableAutoSize = auto_size;
+}
+
+// The table window's "Auto-&Bet ..." opens the script editor through the program's
+// neighbours of the table.
+TEST_F(ProgramWiring, TheAutoBetCommandOpensTheEditor) {
+    auto* table = new frmCrapTable;
+    table->setAttribute(Qt::WA_DeleteOnClose);
+    ConnectTableNeighbours();
+    PlayerName[1] = "Ann";
+    mnuAutobet_Click();
+    frmAutoBet* editor = frmAutoBet::Instance();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    editor->close();
+    table->close();
+    QApplication::processEvents();
+    EXPECT_EQ(frmAutoBet::Instance(), nullptr);
 }
 
 }  // namespace

@@ -3,12 +3,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "autobet/runtime/state.h"
 #include "base/errors.h"
 #include "bets/operations.h"
+#include "dice/state.h"
 #include "game/events_log.h"
 #include "game/seats.h"
+#include "game/state.h"
 #include "table/window/script_services.h"
 #include "table/window/table_commands.h"
+#include "table/window/table_keys.h"
 #include "table/window/table_shutdown.h"
 #include "table_window/play_fixture.h"
 
@@ -209,6 +213,51 @@ TEST_F(CommandsTest, RollCommandDuringARollStartsNoSecondRoll) {
     mnuRollDice_Click();
     RollInProgress = false;
     EXPECT_TRUE(Bets[1][49].IsZero()) << "nor does it become a press on the pointer's bet";
+}
+
+// No road starts a roll inside a run: a script run, a roll under way, Auto-Roll and
+// Hyper-Drive each stop the key, the menu command and the right button (asking whether
+// to stop, where the run can be stopped); no roll begins.
+TEST_F(CommandsTest, NoRoadRollsDuringARun) {
+    struct Run {
+        bool* flag;
+        const char* question;        // "" none
+        const char* mouse_question;  // the right button's ("" none: a plain press)
+    };
+    const Run runs[] = {
+        {&AutoBetRunning, "Do you want to stop auto-betting?", "Do you want to stop auto-betting?"},
+        {&HyperDrive, "Do you want to stop the Hyper-Drive?",
+         "Do you want to stop the Hyper-Drive?"},
+        {&AutoRoll, "Do you want to stop auto-rolling?", "Do you want to stop Auto-Rolling?"},
+        {&RollInProgress, "", ""},
+    };
+    enum Road { kKey, kMenu, kRightButton };
+    CurrentPlayer = 1;
+    for (const Run& run : runs)
+        for (Road road : {kKey, kMenu, kRightButton}) {
+            SCOPED_TRACE(std::string(run.question) + " road " + std::to_string(road));
+            GameChanged = false;
+            *run.flag = true;
+            const char* question = road == kRightButton ? run.mouse_question : run.question;
+            if (*question) Boxes().Expect(question, MsgResultCode::No);
+            std::int32_t key = 113;  // F2
+            switch (road) {
+                case kKey:
+                    TableFormKeyDown(key, 0);
+                    break;
+                case kMenu:
+                    mnuRollDice_Click();
+                    break;
+                case kRightButton:
+                    LayoutMouseDown(window, 2, 0, 0, 0);
+                    break;
+            }
+            *run.flag = false;
+            EXPECT_FALSE(GameChanged) << "a roll began";
+        }
+    // With no run under way the same command does roll.
+    mnuRollDice_Click();
+    EXPECT_TRUE(GameChanged);
 }
 
 TEST_F(CommandsTest, CloseDuringAutoRollAsksAndStaysOpen) {

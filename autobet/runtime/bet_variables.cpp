@@ -1,0 +1,232 @@
+// A bet kind read as a script variable: what is on the table now (figures 13 to 24)
+// and how the bet has done by player and period (figures 1 to 12), for all decisions,
+// wins, losses, the net and the net as a percentage of all decisions.
+#include "autobet/runtime/readers.h"
+#include "autobet/runtime/runtime_calls.h"
+#include "bets/state.h"
+#include "game/state.h"
+#include "odds/advantage.h"
+#include "stats/bets/state.h"
+#include "stats/rolls/state.h"
+#include "stats/summary/state.h"
+
+namespace marlowen::readers {
+
+namespace {
+
+// The X qualifier's choice of statistics.
+enum class Side { Decided, Won, Lost, Net, NetPercent, None };
+
+Side SideOf(std::int32_t x) {
+    switch (x) {
+        case 0:
+        case 1:
+        case 10:
+            return Side::Decided;
+        case 2:
+            return Side::Won;
+        case 3:
+            return Side::Lost;
+        case 4:
+            return Side::Net;
+        case 5:
+            return Side::NetPercent;
+        default:
+            return Side::None;
+    }
+}
+
+// One bet kind's statistics of one scope, slots 1..6.
+struct Stats {
+    const Money* slot;
+    double operator[](int k) const { return slot[k].ToDouble(); }
+};
+
+struct Reader {
+    int scope;
+    std::int32_t period;
+    Stats d, w, l;
+
+    double R(int s) const { return RollStats[s][0]; }
+
+    // Rolls since the decision recorded in `s` slot 5.
+    double RollsSince(const Stats& s) const {
+        const double s5 = s[5];
+        switch (period) {
+            case 2:
+                return R(18) < R(9) + R(0) ? R(27) + R(18) - s5 : R(18) - s5;
+            case 4:
+                return R(27) + R(18) - s5;
+            case 5:
+                return R(36) - s5;
+            default:
+                return R(18) - s5;
+        }
+    }
+    bool DecidedOnLastRoll(const Stats& s) const {
+        const double s5 = s[5];
+        switch (period) {
+            case 2:
+                return RollsSince(s) - R(0) == 0;
+            case 4:
+                return R(27) - s5 == 0;
+            case 5:
+                return R(36) - s5 == 0;
+            default:
+                return R(18) - s5 == 0;
+        }
+    }
+    // Decisions (slot 1) or amounts (slot 2) per simulated hour of the period.
+    double Rate(const Stats& s, int slot) const {
+        const double rp = R(9 * (period - 1));
+        if (rp < 1) return 0;
+        return Round4(s[slot] * RollsPerHour) / rp;
+    }
+};
+
+double Figure(const Reader& r, Side side, std::int32_t kind, std::int32_t figure) {
+    const Stats& d = r.d;
+    const Stats& w = r.w;
+    const Stats& l = r.l;
+    const Stats& s = side == Side::Won ? w : side == Side::Lost ? l : d;
+    const bool plain = side == Side::Decided || side == Side::Won || side == Side::Lost;
+    const bool net = side == Side::Net;
+    auto percent_of = [](double part, double whole) {
+        return whole > 0 ? 100 * part / whole : 0.0;
+    };
+    switch (figure) {
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 6:
+            if (plain) return s[figure];
+            if (net) return w[figure] - l[figure];
+            return percent_of(w[figure] - l[figure], d[figure]);
+        case 5: {
+            auto average = [](const Stats& t) { return t[1] > 0 ? t[2] / t[1] : 0.0; };
+            if (plain) return average(s);
+            const double net_average = average(w) - average(l);
+            if (net) return net_average;
+            return d[2] > 0 ? Round4(net_average) * 100 * d[1] / d[2] : 0;
+        }
+        case 7:
+            if (!plain) return 0;
+            if (s[6] <= 0) {
+                AutoBetErrorCode = side == Side::Won ? 301 : side == Side::Lost ? 302 : 300;
+                return 0;
+            }
+            return r.RollsSince(s);
+        case 8:
+        case 9: {
+            if (plain) {
+                if (!(s[6] > 0 && r.DecidedOnLastRoll(s))) return 0;
+                return figure == 8 ? 1 : s[6];
+            }
+            if (d[6] <= 0) return 0;
+            const double scale = net ? 1 : 100;
+            if (r.DecidedOnLastRoll(w))
+                return figure == 8 ? scale : (net ? w[6] : 100 * w[6] / d[6]);
+            if (r.DecidedOnLastRoll(l))
+                return figure == 8 ? -scale : (net ? -l[6] : -100 * l[6] / d[6]);
+            return 0;
+        }
+        case 10:
+        case 11: {
+            const int slot = figure - 9;
+            if (plain) return r.Rate(s, slot);
+            const double won = Round4(r.Rate(w, slot)), lost = Round4(r.Rate(l, slot));
+            if (net || d[1] <= 0) return won - lost;
+            const double decided = Round4(r.Rate(d, slot));
+            return decided != 0 ? 100 * (won - lost) / decided : 0;
+        }
+        case 12: {
+            if (plain) return 0;
+            double er = 0, e = 0, rolls = 0, sr = 0, sd = 0;
+            FigureAdvantage(kind, er, e, rolls, sr, sd);
+            return net ? d[2] * e : e * 100;
+        }
+        default:
+            return 0;
+    }
+}
+
+bool VariablePayoff(std::int32_t kind) {
+    switch (kind) {
+        case 49:
+        case 81:
+        case 92:
+        case 94:
+        case 95:
+        case 96:
+        case 97:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Figures 13..24: the table as it stands.
+double TableFigure(int seat, std::int32_t kind, std::int32_t figure) {
+    const auto on = [](Money m) { return m > Money() ? 1.0 : 0.0; };
+    const std::int32_t working = BetWorkingState[seat][kind];
+    if (figure >= 21 && figure <= 23) {
+        if ((kind == 44 || kind == 47) && PointNumber == 0) {
+            AutoBetErrorCode = 915 + (figure - 21);
+            return 0;
+        }
+        if (VariablePayoff(kind)) {
+            AutoBetErrorCode = 918 + (figure - 21);
+            return 0;
+        }
+    }
+    switch (figure) {
+        case 13:
+            return on(Bets[seat][kind]);
+        case 14:
+            return Bets[seat][kind].ToDouble();
+        case 15:
+            return on(BetsAtRoll[seat][kind]);
+        case 16:
+            return BetsAtRoll[seat][kind].ToDouble();
+        case 17:
+            return working > 0 ? -1 : 0;
+        case 18:
+            return working > 1 ? -1 : 0;
+        case 19:
+            return working < 0 ? -1 : 0;
+        case 20:
+            if (kind >= 1 && kind <= 6) return LayVigHeld[seat][kind - 1].ToDouble();
+            if (kind >= 37 && kind <= 42) return BuyVigHeld[seat][kind - 37].ToDouble();
+            AutoBetErrorCode = 1000;
+            return 0;
+        case 21:
+            if (Payoff[kind][3].IsZero()) throw Fault(11, "Division by zero");
+            return Ratio(Payoff[kind][1], Payoff[kind][3]);
+        case 22:
+            return Payoff[kind][1].ToDouble();
+        case 23:
+            return Payoff[kind][3].ToDouble();
+        case 24:
+            return WorkOnComeOut[seat][kind];
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+double BetVariable(std::int32_t kind, std::int32_t seat, std::int32_t period, std::int32_t x,
+                   std::int32_t y) {
+    const int scope = ScopeOf(seat, period);
+    const std::int32_t figure = y - 20;
+    const Side side = SideOf(x);
+    if (side == Side::None) return 0;
+    if (figure >= 13 && figure <= 24)
+        return side == Side::Decided ? TableFigure(seat, kind, figure) : 0;
+    const Reader r{scope, period, Stats{BetDecidedStats[scope][kind]},
+                   Stats{BetWonStats[scope][kind]}, Stats{BetLostStats[scope][kind]}};
+    return Figure(r, side, kind, figure);
+}
+
+}  // namespace marlowen::readers

@@ -1,0 +1,277 @@
+// Evaluating a function call in the statement: reference functions become the
+// variable reference they pick, numeric and input functions a number or a text; the
+// list and string functions have their own files. Also the run-time texts that
+// functions and joins make, which a run may not grow without bound.
+#include <cmath>
+#include <stdexcept>
+
+#include "autobet/runtime/readers.h"
+#include "autobet/runtime/runtime_calls.h"
+#include "autobet/runtime/state.h"
+#include "base/errors.h"
+#include "bets/state.h"
+#include "game/state.h"
+#include "odds/rounding.h"
+#include "stats/rolls/chi_square.h"
+#include "ui/message.h"
+
+namespace marlowen {
+
+namespace K = AutoBetTokenKind;
+
+namespace {
+
+std::size_t run_base = 0;   // ProgramStrings' length when the run started
+std::size_t run_chars = 0;  // characters of the texts this run has made
+
+}  // namespace
+
+void BeginRunTimeStrings() {
+    run_base = ProgramStrings.size();
+    run_chars = 0;
+}
+
+void EndRunTimeStrings(std::size_t length) {
+    if (length < ProgramStrings.size()) ProgramStrings.resize(length);
+    // Keep the room of an ordinary run; give back what a long one took.
+    if (ProgramStrings.capacity() > 2 * ProgramStrings.size() + 1024)
+        ProgramStrings.shrink_to_fit();
+    run_base = ProgramStrings.size();
+    run_chars = 0;
+}
+
+AutoBetInstruction AppendRunTimeString(std::string text) {
+    if (ProgramStrings.empty()) ProgramStrings.resize(1);
+    // The run loop cuts the table back when a run ends; a table shorter than at the
+    // start means a new run that did not say so.
+    if (ProgramStrings.size() < run_base) BeginRunTimeStrings();
+    if (ProgramStrings.size() - run_base >= kMaxRunTimeStrings ||
+        text.size() > kMaxRunTimeChars - run_chars)
+        throw std::length_error("Out of string space: a script run may make " +
+                                std::to_string(kMaxRunTimeStrings) + " texts of " +
+                                std::to_string(kMaxRunTimeChars) + " characters in all");
+    run_chars += text.size();
+    ProgramStrings.push_back({std::move(text), 0});
+    return {K::String, static_cast<double>(ProgramStrings.size() - 1)};
+}
+
+namespace {
+
+using namespace readers;
+
+// The first kind of each bet family that a number 4, 5, 6, 8, 9 or 10 selects.
+constexpr std::int32_t kFamilyBase[8] = {0, 1, 7, 13, 19, 25, 31, 37};
+
+std::int32_t HopKind(double n) {
+    if (!IsWhole(n)) n *= 10;
+    if (!IsWhole(n)) return 0;
+    const auto v = static_cast<std::int64_t>(n);
+    if (v < 11 || v > 66) return 0;
+    std::int32_t a = static_cast<std::int32_t>(v / 10), b = static_cast<std::int32_t>(v % 10);
+    if (a > b) std::swap(a, b);
+    // clang-format off
+    static constexpr std::int8_t kHop[7][7] = {
+        {}, {0, 0, 0, 64, 65, 66, 67}, {0, 0, 68, 69, 70, 71, 72}, {0, 0, 0, 73, 74, 75, 76},
+        {0, 0, 0, 0, 77, 78, 79},       {0, 0, 0, 0, 0, 80, 0},     {0, 0, 0, 0, 0, 0, 0},
+    };
+    // clang-format on
+    if (a < 1 || b > 6) return 0;
+    return kHop[a][b];
+}
+
+// The variable code a reference function selects; 0 refuses the argument.
+double ReferenceCode(std::int32_t code, double n) {
+    if (code >= 1 && code <= 7) {
+        if (n < 4 || n > 10 || n == 7) return 0;
+        return kFamilyBase[code] + (n < 7 ? n - 4 : n - 5);
+    }
+    switch (code) {
+        case 8:
+            return n == 6 ? 50 : n == 8 ? 51 : 0;
+        case 9:
+            return n == 4 ? 53 : n == 6 ? 54 : n == 8 ? 55 : n == 10 ? 56 : 0;
+        case 10:
+            return HopKind(n);
+        case 11:
+            if (!IsWhole(n) || n < 2 || n > 12 || n == 7) return 0;
+            return n <= 6 ? 98 + (n - 2) : 103 + (n - 8);
+        default:
+            return 0;
+    }
+}
+
+// Writes the roll selector into the variable's Y qualifier after the call.
+void MoveSelector(std::int32_t p, std::int32_t from, double selector) {
+    for (std::int32_t q = p + from; q <= StatementLength; ++q) {
+        if (Rec(q).kind == K::QualifierY) {
+            Rec(q).value = selector;
+            return;
+        }
+    }
+    throw Fault(kErrSubscript, "Subscript out of range");
+}
+
+double Sister(double n) {
+    const double i = std::floor(n);
+    if (i < 2 || i > 12 || i == 7) {
+        AutoBetErrorCode = 141;
+        return 0;
+    }
+    return 14 - i;
+}
+
+double RoundFunction(std::int32_t p, std::int32_t& n) {
+    const double value = NumberOf(Rec(p + 1));
+    double precision = 1, direction = 0;
+    n = 2;
+    if (Rec(p + 2).kind != K::ListEnd) {
+        precision = NumberOf(Rec(p + 3));
+        n = 4;
+        if (Rec(p + 4).kind != K::ListEnd) {
+            direction = NumberOf(Rec(p + 5));
+            n = 6;
+        }
+    }
+    if (precision <= 0) {
+        AutoBetErrorCode = 139;
+        return 0;
+    }
+    if (direction > 1) direction = 1;  // so never the halves-down rounding of 2
+    return Finite(RoundToMultiple(value, precision, direction));
+}
+
+// Input( ) and Input$( ): the prompt in a box with an input line and OK. When the user
+// stops script processing from the box, nothing was entered: the statement is dropped
+// and the run ends.
+AutoBetInstruction InputFunction(std::int32_t code, const AutoBetInstruction& prompt) {
+    MsgInput.clear();
+    MsgText = ValueToString(prompt);
+    MsgTitle = "Auto-Bet (" + PlayerName[SeatIndex(RunningScriptSeat)] + ")";
+    MsgHelpId = 550;
+    MsgStyleFlags = code == 125 ? 0x400461 : 0x441;
+    ShowMessage(1, nullptr);
+    if (!AutoBetRunning) {
+        RecordError("Script processing was stopped while the box waited for an entry",
+                    kErrInvalidCall, "Auto-bet AssignFunction");
+        AutoBetErrorCode = 10000;
+        return {};
+    }
+    if (code == 125) return {K::Number, PendingAmount.ToDouble()};
+    return AppendRunTimeString(MsgInput);
+}
+
+std::int32_t Evaluate(std::int32_t p) {
+    AutoBetInstruction& call = Rec(p);
+    const std::int32_t code = RoundToLong(call.value);
+    if (code >= 126 && code <= 133) return ListFunction(p);
+    const bool target = call.kind == K::TargetFunction;
+    const std::int32_t reference_kind = target ? K::TargetVariable : K::Variable;
+    std::int32_t n = 1;
+    auto refuse = [](std::int32_t error) {
+        AutoBetErrorCode = error;
+        return 1;
+    };
+    if (code >= 1 && code <= 11) {
+        const double v = ReferenceCode(code, NumberOf(Rec(p + 1)));
+        if (v == 0) return refuse(code);
+        call = {reference_kind, v};
+        return n;
+    }
+    switch (code) {
+        case 21:
+        case 800: {
+            const double v = NumberOf(Rec(p + 1));
+            if (!(v >= 0 && v < 100)) return refuse(code);
+            call = {reference_kind, (code == 21 ? 200 : 800) + v};
+            return n;
+        }
+        case 22: {
+            const double v = NumberOf(Rec(p + 1));
+            if (!(v >= 0 && v <= 525)) return refuse(22);
+            call = {K::Variable, 1304};
+            return 0;  // the argument stays: the variable reads it as its number of rolls
+        }
+        case 50: {
+            const double v = NumberOf(Rec(p + 1));
+            if (!IsWhole(v) || v < 1 || v > 8) return refuse(50);
+            call = {K::Player, v};
+            return n;
+        }
+        default:
+            break;
+    }
+    if ((code >= 25 && code <= 34) || (code >= 40 && code <= 47)) {
+        const double selector = NumberOf(Rec(p + 1));
+        const std::int32_t variable = code <= 34   ? code + 4476
+                                      : code <= 45 ? code + 2560
+                                                   : code + 4560;
+        MoveSelector(p, code >= 46 ? 5 : 4, selector);
+        call = {reference_kind, static_cast<double>(variable)};
+        return 1;
+    }
+    AutoBetInstruction result{K::Number, 0};
+    switch (code) {
+        case 100: {
+            const double v = NumberOf(Rec(p + 1));
+            if (v < 0) return refuse(100);
+            result.value = std::sqrt(v);
+            break;
+        }
+        case 101:
+            result.value = std::floor(NumberOf(Rec(p + 1)));
+            break;
+        case 102:
+            result.value = std::fabs(NumberOf(Rec(p + 1)));
+            break;
+        case 137:
+            result.value = Chi2Pval(NumberOf(Rec(p + 1)), RoundToLong(NumberOf(Rec(p + 3))));
+            n = 3;
+            break;
+        case 139:
+            result.value = RoundFunction(p, n);
+            break;
+        case 141:
+            result.value = Sister(NumberOf(Rec(p + 1)));
+            break;
+        case 190: {
+            const double v = NumberOf(Rec(p + 1));
+            if (v != 1 && v != 2) return refuse(190);
+            result.value = v == 1 ? Die1 : Die2;
+            break;
+        }
+        case 191: {
+            const double v = NumberOf(Rec(p + 1));
+            if (v == 4 || v == 10)
+                result.value = OddsAllowed410.ToDouble();
+            else if (v == 5 || v == 9)
+                result.value = OddsAllowed59.ToDouble();
+            else if (v == 6 || v == 8)
+                result.value = OddsAllowed68.ToDouble();
+            else
+                return refuse(191);
+            break;
+        }
+        case 125:
+        case 825:
+            result = InputFunction(code, Rec(p + 1));
+            break;
+        default:
+            return StringFunction(p, code);
+    }
+    if (AutoBetErrorCode != 0) return n;
+    call = result;
+    return n;
+}
+
+}  // namespace
+
+std::int32_t AssignFunction(std::int32_t position) {
+    try {
+        return Evaluate(position);
+    } catch (const std::exception& e) {
+        RecordFault(e, "AssignFunction");
+        return 0;
+    }
+}
+
+}  // namespace marlowen

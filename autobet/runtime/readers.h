@@ -1,0 +1,58 @@
+#pragma once
+// What the variable and function readers share: the statement's records read as
+// numbers and texts, the fault that ends a reader with code 10000, and the families
+// that the two dispatchers hand their codes to.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "autobet/compiler/code.h"
+
+namespace marlowen::readers {
+
+// A fault inside a reader: its error number and description, recorded in LastError
+// with the reader's name and reported as code 10000.
+struct Fault : std::runtime_error {
+    int number;
+    Fault(int n, const std::string& description) : std::runtime_error(description), number(n) {}
+};
+[[noreturn]] void SubscriptFault();
+[[noreturn]] void OverflowFault();
+
+// Record `position` of the statement (1..StatementLength); any other is a fault.
+AutoBetInstruction& Rec(std::int32_t position);
+// A value as a number: a text by its leading number.
+double NumberOf(const AutoBetInstruction& value);
+// A finite number, or an overflow fault.
+double Finite(double value);
+// Nearest whole number, halves to the even neighbour (no range limit).
+double RoundHalfEven(double value);
+// Rounded to four decimals, halves to even (money's precision).
+double Round4(double value);
+bool IsWhole(double value);
+
+// LastError and code 10000 for a fault caught in reader `where`.
+void RecordFault(const std::exception& e, const char* where);
+
+// The seat a player modifier names (10 shooter .. 15 the table; others as they are).
+std::int32_t ResolvePlayer(std::int32_t value);
+// The statistics scope of a seat and a period 1..5; a fault outside the arrays.
+int ScopeOf(std::int32_t seat, std::int32_t period);
+// A seat 0..8, or a fault.
+int SeatIndex(std::int32_t seat);
+
+// --- the families (each sets AutoBetErrorCode for a refusal, throws Fault for a fault)
+
+// A bet kind 1..107 with its player, period and X and Y qualifiers.
+double BetVariable(std::int32_t kind, std::int32_t seat, std::int32_t period, std::int32_t x,
+                   std::int32_t y);
+// Hands 1500..1508, come-out results 2600..2605, roll statistics 4501..4512, points
+// 4606..4607. `selector` is the last modifier unrounded (the roll selector).
+double StatisticVariable(std::int32_t code, std::int32_t seat, std::int32_t period, std::int32_t x,
+                         double selector);
+// The string functions (Asc .. Playername): the result into record p; the count.
+std::int32_t StringFunction(std::int32_t p, std::int32_t code);
+// The list functions 126..133: the result into record p; the count to the list end.
+std::int32_t ListFunction(std::int32_t p);
+
+}  // namespace marlowen::readers

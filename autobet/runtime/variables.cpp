@@ -1,0 +1,433 @@
+// Reading a script variable: its modifiers resolved to a seat and a period, then its
+// value from the game model as the statement runs. Reading never changes the game.
+// Also the arithmetic operators, which combine two values into a number.
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <random>
+#include <system_error>
+
+#include "autobet/runtime/readers.h"
+#include "autobet/runtime/runtime_calls.h"
+#include "autobet/runtime/state.h"
+#include "autoplay/state.h"
+#include "base/errors.h"
+#include "base/numbers.h"
+#include "bets/state.h"
+#include "dice/state.h"
+#include "game/state.h"
+#include "odds/advantage.h"
+#include "online/state.h"
+#include "stats/bankroll/average.h"
+#include "stats/bankroll/state.h"
+#include "stats/rolls/state.h"
+#include "stats/summary/state.h"
+#include "table/window/table_state.h"
+#include "ui/message.h"
+
+namespace marlowen {
+
+namespace K = AutoBetTokenKind;
+
+namespace readers {
+
+void SubscriptFault() {
+    throw Fault(kErrSubscript, "Subscript out of range");
+}
+void OverflowFault() {
+    throw Fault(kErrOverflow, "Overflow");
+}
+
+AutoBetInstruction& Rec(std::int32_t position) {
+    if (position < 1 || position > StatementLength ||
+        static_cast<std::size_t>(position) >= StatementBuffer.size())
+        SubscriptFault();
+    return StatementBuffer[static_cast<std::size_t>(position)];
+}
+
+double NumberOf(const AutoBetInstruction& value) {
+    if (value.kind == K::String) return LeadingNumber(ValueToString(value));
+    return value.value;
+}
+
+double Finite(double value) {
+    if (!std::isfinite(value)) OverflowFault();
+    return value;
+}
+
+double RoundHalfEven(double value) {
+    return std::nearbyint(value);  // the default rounding mode: halves to even
+}
+
+double Round4(double value) {
+    if (!std::isfinite(value)) return value;
+    const auto m = Money::FromDouble(value);
+    return m ? m->ToDouble() : value;
+}
+
+bool IsWhole(double value) {
+    return std::isfinite(value) && value == std::floor(value);
+}
+
+void RecordFault(const std::exception& e, const char* where) {
+    int number = 5;
+    if (const auto* f = dynamic_cast<const Fault*>(&e)) {
+        number = f->number;
+    } else if (dynamic_cast<const std::length_error*>(&e)) {
+        number = 14;  // out of string space
+    } else if (dynamic_cast<const std::bad_alloc*>(&e)) {
+        number = kErrOutOfMemory;
+    } else if (dynamic_cast<const std::out_of_range*>(&e)) {
+        number = kErrSubscript;
+    }
+    RecordError(e.what(), number, std::string("Auto-bet ") + where);
+    AutoBetErrorCode = 10000;
+}
+
+std::int32_t ResolvePlayer(std::int32_t value) {
+    switch (value) {
+        case 10:
+            return Shooter;
+        case 11:
+            return PreviousShooter;
+        case 12:
+            return HandShooter;
+        case 13:
+            return CurrentPlayer;
+        case 14:
+            return RunningScriptSeat;
+        case 15:
+            return 0;
+        default:
+            return value;
+    }
+}
+
+int SeatIndex(std::int32_t seat) {
+    if (seat < 0 || seat >= kSeats) SubscriptFault();
+    return seat;
+}
+
+int ScopeOf(std::int32_t seat, std::int32_t period) {
+    if (period < 1 || period > kStatPeriods) SubscriptFault();
+    return Scope(period - 1, SeatIndex(seat));
+}
+
+}  // namespace readers
+
+namespace {
+
+using namespace readers;
+
+double Flag(bool b) {
+    return b ? -1 : 0;
+}
+double M(Money m) {
+    return m.ToDouble();
+}
+
+// The interpreter's own chance, apart from every dice generator.
+std::mt19937_64& RndEngine() {
+    static std::mt19937_64 engine{std::random_device{}()};
+    return engine;
+}
+
+// Milliseconds since the computer started, in 64 bits: it never turns negative.
+double TickCount() {
+    const auto since_boot = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<double>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(since_boot).count());
+}
+
+double DiceRollFileLength() {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(DiceRollFilePath, ec);
+    if (ec) {
+        const FileError f = DescribeFileError(ec);
+        throw Fault(f.number, f.description);
+    }
+    return static_cast<double>(size);
+}
+
+bool SessionHasRolls() {
+    return RollStats[Scope(kCurrentSession, 0)][0] != 0;
+}
+
+double SelectedCheck() {
+    if (ChipSelection >= 1 && ChipSelection <= 5) return M(CheckValue[ChipSelection]);
+    if (ChipSelection >= 7 && ChipSelection <= 10) {
+        const int seat = SeatIndex(CurrentPlayer);
+        const std::int32_t slot = RailStackMap[seat][ChipSelection - 6];
+        if (slot < 0 || slot >= kBetSlots) SubscriptFault();
+        return M(Bets[seat][slot]);
+    }
+    SubscriptFault();  // a lammer is no amount
+}
+
+// Codes 5000 and above: the game, the table's settings and the clock.
+double GameVariable(std::int32_t code) {
+    switch (code) {
+        case 5000:
+            return Flag(HotKeyRunning || InitializingScripts);
+        case 5001:
+            return Flag(!SessionHasRolls());
+        case 5002:
+            return Flag(RollStats[Scope(kCurrentHand, 0)][0] == 0);
+        case 5005:
+        case 5006:
+        case 5007:
+            if (DiceRollFilePath.empty()) {
+                AutoBetErrorCode = 1003;
+                return 0;
+            }
+            if (code == 5006) return RollFileNextRoll;
+            if (code == 5007) return DiceRollFileLength();
+            return Flag(DiceRollFileLength() < RollFileNextRoll);
+        case 5200:
+            return Shooter;
+        case 5201:
+            return PreviousShooter;
+        case 5202:
+            return HandShooter;
+        case 5203:
+            return CurrentPlayer;
+        case 5204:
+            return RunningScriptSeat;
+        case 5210:
+            return SelectedCheck();
+        case 5211:
+            return Flag(OnlineRole >= 1);
+        case 5300:
+            if (!SessionHasRolls()) return 0;
+            return Flag(RollPoint == 0 ? (DiceTotal == 7 || DiceTotal == 11)
+                                       : DiceTotal == RollPoint);
+        case 5301:
+            if (!SessionHasRolls()) return 0;
+            return Flag(RollPoint == 0 ? (DiceTotal == 2 || DiceTotal == 3 || DiceTotal == 12)
+                                       : (RollPoint > 0 && DiceTotal == 7));
+        case 5500:
+            return PointNumber;
+        case 5501:
+            return LastDecidedPoint;
+        case 5502:
+            return RollPoint;
+        case 5510:
+            return DiceTotal;
+        case 5511:
+        case 5514:
+            return Die1 + Die2 * 0.1;
+        case 5512:
+            return Die1;
+        case 5513:
+            return Die2;
+        case 5603:
+            return RollsPerHour;
+        case 5610:
+            return M(MinPlacardBet);
+        case 5611:
+            return M(MaxPlacardBet);
+        case 5612:
+        case 5617:
+            return M(OddsAllowed410);
+        case 5613:
+        case 5616:
+            return M(OddsAllowed59);
+        case 5614:
+        case 5615:
+            return M(OddsAllowed68);
+        case 5630:
+            return BarNumber;
+        case 5655:
+            return LastSeed;
+        case 5672:
+            return RngKind;
+        case 5691:
+            return CompRate * 0.01;
+        case 5693:
+        case 5696:
+            return TickCount();
+        case 5697:
+            return MsgResult;
+        case 5698:
+            return static_cast<double>(RndEngine()() >> 11) * 0x1p-53;
+        case 5704:
+            return Flag(PointNumber == 0);
+        case 5705:
+            return Flag(PointNumber > 0);
+        case 5706:
+            return Flag(SessionHasRolls() && RollPoint == 0);
+        case 5707:
+            return Flag(RollPoint > 0);
+        case 5708:
+            return Flag(DiceTotal == 7 && RollPoint > 0);
+        case 5709:
+            return Flag(PointNumber == 0 && RollPoint > 0);
+        case 5710:
+            return Flag(PointNumber > 0);
+        case 5711:
+            return Flag(PointNumber == 0);
+        default:
+            return 0;
+    }
+}
+
+// Codes 108..1999 outside the statistics: a player's money, settings and figures.
+double PlayerVariable(std::int32_t code, std::int32_t seat, std::int32_t period) {
+    if (code >= 200 && code <= 299) return M(Bets[SeatIndex(seat)][code]);
+    switch (code) {
+        case 651: {
+            const int s = SeatIndex(seat);
+            return M(Bankroll[s] - TotalOnTable[s]);
+        }
+        case 655:
+            return M(LastAvailableBankroll[SeatIndex(seat)]);
+        case 670:
+            return WinningBetHandling[SeatIndex(seat)] + 1;
+        case 671:
+            return LosingBetHandling[SeatIndex(seat)] + 1;
+        case 700:
+            return Flag(AutoTakeFullOdds[SeatIndex(seat)]);
+        case 701:
+            return Flag(AutoLayFullOdds[SeatIndex(seat)]);
+        case 702:
+            return Flag(AutoDownPlaceBets[SeatIndex(seat)]);
+        case 703:
+            return Flag(AutoPassDice[SeatIndex(seat)]);
+        case 710:
+            return Flag(AutoBetActive[SeatIndex(seat)]);
+        case 1100:
+            return FigureComps(ScopeOf(seat, period));
+        case 1200: {
+            const int scope = ScopeOf(seat, period);
+            if (RollsPerHour == 0) throw Fault(11, "Division by zero");
+            return RollStats[scope][0] / static_cast<double>(RollsPerHour);
+        }
+        case 1300:
+            return M(BeginBankroll[ScopeOf(seat, period)]);
+        case 1301:
+            return M(Bankroll[ScopeOf(seat, period)]);
+        case 1302:
+            return M(HighBankroll[ScopeOf(seat, period)]);
+        case 1303:
+            return M(LowBankroll[ScopeOf(seat, period)]);
+        default:
+            return 0;
+    }
+}
+
+bool IsStatistic(std::int32_t code) {
+    return (code >= 1500 && code <= 1508) || (code >= 2600 && code <= 2605) ||
+           (code >= 4501 && code <= 4512) || code == 4606 || code == 4607;
+}
+
+std::int32_t Modifier(std::int32_t position, std::int32_t k) {
+    return RoundToLong(Rec(position + k).value);
+}
+
+}  // namespace
+
+std::int32_t AssignVariable(std::int32_t position) {
+    std::int32_t count = 0;
+    try {
+        AutoBetInstruction& rec = Rec(position);
+        const std::int32_t code = RoundToLong(rec.value);
+        count = code == 1304 ? 2 : TokenClass(code);
+        AutoBetInstruction result{K::Number, 0};
+        if (code == 1304) {
+            // The number of rolls first, as written; then the player.
+            const std::int32_t n = std::min(Modifier(position, 1), 525);
+            const std::int32_t seat = SeatIndex(ResolvePlayer(Modifier(position, 2)));
+            result.value = SumLastRolls(seat, BankrollRingPos, n);
+        } else if (code >= 1 && code <= 107) {
+            result.value =
+                BetVariable(code, ResolvePlayer(Modifier(position, 1)), Modifier(position, 2),
+                            Modifier(position, 3), Modifier(position, 4));
+        } else if (IsStatistic(code)) {
+            const std::int32_t seat = ResolvePlayer(Modifier(position, 1));
+            const std::int32_t period = Modifier(position, 2);
+            if (count == 2) {
+                result.value = StatisticVariable(code, seat, period, 0, 0);
+            } else if (count == 3) {
+                result.value = StatisticVariable(code, seat, period, 0, Rec(position + 3).value);
+            } else {
+                result.value = StatisticVariable(code, seat, period, Modifier(position, 3),
+                                                 Rec(position + 4).value);
+            }
+        } else if (code >= 800 && code <= 899) {
+            const std::int32_t seat = SeatIndex(ResolvePlayer(Modifier(position, 1)));
+            result = {K::String, static_cast<double>(-code - 1000 * seat)};
+        } else if (code >= 5000) {
+            result.value = GameVariable(code);
+        } else if (code >= 108 && code <= 1999) {
+            const std::int32_t seat = ResolvePlayer(Modifier(position, 1));
+            const std::int32_t period = count >= 2 ? Modifier(position, 2) : 3;
+            result.value = PlayerVariable(code, seat, period);
+        } else if (count > 0) {
+            Rec(position + count);  // the modifiers must be there
+        }
+        if (AutoBetErrorCode != 0) return count;
+        rec = result;
+    } catch (const std::exception& e) {
+        RecordFault(e, "AssignVariable");
+    }
+    return count;
+}
+
+void ApplyArithmeticOperator(AutoBetInstruction& left, std::int32_t op,
+                             const AutoBetInstruction& right) {
+    const double a = NumberOf(left);
+    const double b = NumberOf(right);
+    double r = a;
+    switch (op) {
+        case K::Power:
+            r = std::pow(a, b);
+            break;
+        case K::Times:
+            r = a * b;
+            break;
+        case K::Divide:
+            if (b == 0) {
+                AutoBetErrorCode = 9999;
+                return;
+            }
+            r = a / b;
+            break;
+        case K::WholeDivide:
+        case K::Mod: {
+            // Both sides as 32-bit whole numbers; a side beyond that range overflows.
+            constexpr double kLow = std::numeric_limits<std::int32_t>::min() - 0.5;
+            constexpr double kHigh = std::numeric_limits<std::int32_t>::max() + 0.5;
+            const double ra = RoundHalfEven(a), rb = RoundHalfEven(b);
+            if (rb == 0) {
+                AutoBetErrorCode = 9999;
+                return;
+            }
+            if (!(ra > kLow && ra < kHigh && rb > kLow && rb < kHigh)) {
+                RecordError("Overflow", kErrOverflow, "RunAutoBet");
+                AutoBetErrorCode = 10000;
+                return;
+            }
+            const auto ia = static_cast<std::int64_t>(ra), ib = static_cast<std::int64_t>(rb);
+            r = static_cast<double>(op == K::WholeDivide ? ia / ib : ia % ib);
+            break;
+        }
+        case K::Plus:
+            r = a + b;
+            break;
+        case K::Minus:
+            r = a - b;
+            break;
+        default:
+            break;
+    }
+    if (!std::isfinite(r)) {
+        RecordError(std::isnan(r) ? "Invalid procedure call or argument" : "Overflow",
+                    std::isnan(r) ? kErrInvalidCall : kErrOverflow, "RunAutoBet");
+        AutoBetErrorCode = 10000;
+        return;
+    }
+    left = {K::Number, r};
+}
+
+}  // namespace marlowen

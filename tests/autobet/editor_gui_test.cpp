@@ -1,0 +1,181 @@
+// The script editor window offscreen: its lists and pickers, its captions in the six
+// languages, typing and clicks reaching the script, the program's opener.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+
+#include "app/program_windows.h"
+#include "autobet/editor/editor_texts.h"
+#include "autobet/editor/frmAutoBet.h"
+#include "autobet/editor/state.h"
+#include "autobet/runtime/state.h"
+#include "game/state.h"
+#include "game/window_calls.h"
+#include "platform/message_presenter.h"
+#include "support/test_support.h"
+#include "ui/language.h"
+#include "ui/message.h"
+
+namespace marlowen::testing {
+namespace {
+
+class EditorWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Boxes().Clear();
+        PlayerName[2] = "Ann";
+        PlayerName[5] = "Bob";
+        SeatScript[5] = {"", "Bet 5 on Field"};
+        EditorSeat = 5;
+        FontSize = 11;
+        ShowSyntaxLists = true;
+        AutoIndent = EditorHighlight = true;
+        w = new frmAutoBet;
+        w->show();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void TearDown() override {
+        w->close();
+        QApplication::processEvents();
+        UiLanguage = 0;
+        EXPECT_FALSE(AutoBetWindowOpen);
+    }
+    frmAutoBet* w = nullptr;
+};
+
+TEST_F(EditorWindow, LoadsTheListsPickersAndTheEditedPlayer) {
+    const int counts[5] = {19, 260, 77, 32, 47};
+    const char* labels[5] = {"If ", "Initializing script ", "playerX ", "Highest( ) ",
+                             "Bet X on Y "};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(w->pickers[static_cast<std::size_t>(i)].list->count(), counts[i]);
+        EXPECT_EQ(w->pickers[static_cast<std::size_t>(i)].lbl->text().toStdString(), labels[i]);
+    }
+    EXPECT_EQ(w->cmbPlayer->count(), 2);
+    EXPECT_EQ(w->cmbPlayer->currentText(), "Bob");
+    EXPECT_EQ(EditLines, (std::vector<std::string>{"", "Bet 5 on Field"}));
+    EXPECT_EQ(w->windowTitle(), "Auto-Bet");
+    EXPECT_TRUE(AutoBetWindowOpen);
+    // A reload (a change of language) fills nothing twice and translates.
+    for (int lang = 0; lang < kLanguageCount; ++lang) {
+        UiLanguage = lang;
+        w->Form_Load();
+        EXPECT_EQ(w->pickers[1].list->count(), 260);
+        EXPECT_EQ(w->mnuOptions->title().toStdString(), AutoBetCaption("mnuOptions", lang));
+        EXPECT_EQ(w->cmdCheckScript->text().toStdString(), AutoBetCaption("cmdCheckScript", lang));
+        EXPECT_EQ(w->pickers[4].cmd->text().toStdString(), AutoBetCaption("cmdAction", lang));
+        EXPECT_EQ(w->windowTitle().toStdString(), LanguageText(lang, 156));
+    }
+    UiLanguage = 4;
+    w->Form_Load();
+    EXPECT_EQ(w->mnuOptions->title(), QString::fromUtf8("&Seçenekleri"));
+    EXPECT_EQ(w->cmdCheckScript->text(), "Kodu &Dogrula");
+}
+
+TEST_F(EditorWindow, TypingClicksAndAnArmedPickerReachTheScript) {
+    w->picLoggedBets->setFocus();
+    SelStartY = SelEndY = 1;
+    SelStartX = SelEndX = 14;
+    QTest::keyClick(w->picLoggedBets, Qt::Key_Return);
+    QTest::keyClicks(w->picLoggedBets, "if point = 0 then");
+    EXPECT_EQ(EditLines[2], "if point = 0 then");
+    EXPECT_TRUE(ScriptChanged[5]);
+    // Choose "Then " in the Logic list, arm it and click at the start of a new line.
+    auto& logic = w->pickers[0];
+    QTest::mouseClick(logic.lbl, Qt::LeftButton);
+    ASSERT_TRUE(logic.list->isVisible());
+    logic.list->setCurrentRow(1);
+    QTest::keyClick(logic.list, Qt::Key_Return);
+    EXPECT_EQ(logic.lbl->text(), "Then ");
+    EXPECT_FALSE(logic.list->isVisible());
+    QTest::mouseClick(logic.cmd, Qt::LeftButton);
+    EXPECT_TRUE(w->model.Armed);
+    QTest::keyClick(w->picLoggedBets, Qt::Key_Return);  // the key's release disarms
+    EXPECT_FALSE(w->model.Armed);
+    QTest::mouseClick(logic.cmd, Qt::LeftButton);
+    const int y = (3 - w->model.VValue) * w->model.LineHeight + 2;
+    QTest::mouseClick(w->picLoggedBets, Qt::LeftButton, {}, QPoint(1, y));
+    EXPECT_EQ(EditLines[3], "Then ");
+    EXPECT_FALSE(w->model.Armed);
+    // The line drawn without the caret is normalised and its keywords capitalised.
+    w->picLoggedBets->DisplayAllLoggedLines();
+    EXPECT_EQ(EditLines[2], "If point = 0 Then");
+    // Ctrl+Z takes the last step back (the shortcut asks the Edit menu's rules).
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(EditLines.size(), 4u);
+    EXPECT_EQ(EditLines[3], "");
+}
+
+TEST_F(EditorWindow, ThePickersCanBeHiddenAndTheFontChangesTheLineHeight) {
+    const int tall = w->picLoggedBets->height();
+    w->mnuShowSyntaxLists->trigger();
+    EXPECT_FALSE(ShowSyntaxLists);
+    EXPECT_FALSE(w->pickers[0].cmd->isVisible());
+    EXPECT_GT(w->picLoggedBets->height(), tall);
+    w->mnuShowSyntaxLists->trigger();
+    EXPECT_TRUE(w->pickers[0].cmd->isVisible());
+    const int line = w->ScriptLineHeight;
+    w->mnuFontSize[2]->trigger();
+    w->mnuFontSize[2]->trigger();
+    EXPECT_EQ(EditorFontSize, 13);
+    EXPECT_GT(w->ScriptLineHeight, line);
+    EXPECT_TRUE(w->mnuFontSize[2]->isChecked());
+    // Ctrl+0 from anywhere in the window: back to the windows' size.
+    QTest::keyClick(w->picLoggedBets, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(EditorFontSize, 11);
+    EXPECT_TRUE(w->mnuFontSize[1]->isChecked());
+}
+
+TEST_F(EditorWindow, F4ClosesTheWindowAndKeepsTheScript) {
+    w->picLoggedBets->setFocus();
+    QTest::keyClicks(w->picLoggedBets, "x");
+    QTest::keyClick(w->picLoggedBets, Qt::Key_F4);
+    QApplication::processEvents();
+    EXPECT_EQ(frmAutoBet::Instance(), nullptr);
+    EXPECT_FALSE(AutoBetWindowOpen);
+    EXPECT_EQ(SeatScript[5][1], "xBet 5 on Field");
+    w = new frmAutoBet;  // opened again: the same script
+    EXPECT_EQ(EditLines[1], "xBet 5 on Field");
+}
+
+TEST_F(EditorWindow, ThePrintoutGoesToAPdf) {
+    const auto pdf = std::filesystem::temp_directory_path() / "marlowen_editor_print.pdf";
+    std::filesystem::remove(pdf);
+    w->PrintPdfPath = QString::fromStdString(pdf.string());
+    Boxes().Expect("Confirm ready to print?", MsgResultCode::Yes);
+    w->mnuPrint_Click();
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::filesystem::file_size(pdf), 500u);
+    std::filesystem::remove(pdf);
+}
+
+// The program's opener: the window call shows the one editor, owned when asked.
+TEST(EditorOpener, TheProgramsWindowCallShowsTheEditor) {
+    InstallProgramWindows();
+    platform::SetMessagePresenter(&Boxes());
+    PlayerName[1] = "Cy";
+    ShowAutoBetEditor(true);
+    frmAutoBet* w = frmAutoBet::Instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Tag, "-1");
+    ShowAutoBetEditor(false);
+    EXPECT_EQ(frmAutoBet::Instance(), w);
+    SetAutoBetEditorCaption("Auto-Bet (x.bet)");
+    EXPECT_EQ(w->windowTitle(), "Auto-Bet (x.bet)");
+    w->close();
+    QApplication::processEvents();
+    EXPECT_EQ(frmAutoBet::Instance(), nullptr);
+    InstallWindowCalls({});
+    platform::SetMessagePresenter(&Boxes());
+}
+
+}  // namespace
+}  // namespace marlowen::testing

@@ -1,0 +1,112 @@
+// A script that reads variables and calls functions, compiled and run through the run
+// loop after a roll, as the table runs it.
+#include <gtest/gtest.h>
+
+#include "autobet/compiler/code.h"
+#include "autobet/compiler/compile_all.h"
+#include "autobet/runtime/run_all.h"
+#include "autobet/runtime/state.h"
+#include "base/errors.h"
+#include "bets/working.h"
+#include "compiler_fixture.h"
+#include "dice/state.h"
+#include "game/state.h"
+#include "stats/rolls/state.h"
+#include "stats/summary/state.h"
+
+namespace marlowen::testing {
+namespace {
+
+class ScriptRun : public CompilerTest {
+  protected:
+    void SetUp() override {
+        CompilerTest::SetUp();
+        PlayerName[1] = "Ann";
+        PlayerCount = 1;
+        CurrentPlayer = 1;
+        HyperDrive = true;               // no banner, no steps, no pause at the end
+        Bets[1][33] = Money::Units(12);  // Place 6
+        Bets[1][34] = Money::Units(8);   // Place 8
+        BetWorkingState[1][33] = WorkingState::Working;
+        Die1 = 3;
+        Die2 = 4;
+        DiceTotal = 7;
+    }
+    void TearDown() override { HyperDrive = false; }
+
+    void Run(const std::vector<std::string>& lines) {
+        SetScript(1, lines);
+        AutoBetActive[0] = AutoBetActive[1] = true;
+        ScriptsCompiled = false;
+        CompileALLAutobets(0);
+        ASSERT_TRUE(ScriptsCompiled) << MsgText;
+        strings = ProgramStrings.size();
+        LastError.clear();
+        RunAllAutoBets();
+    }
+    std::size_t strings = 0;
+};
+
+TEST_F(ScriptRun, VariablesAndFunctionsDecideAnAction) {
+    const std::vector<std::string> script = {
+        "if place6 = 12 then",
+        "  if Place(6) + 1 = 13 then",
+        "    if Left$(\"abcdef\", 2) & Str$(dice total) = \"ab7\" then",
+        "      if Count(3, 0, 5) = 2 then",
+        "        if Sum(place bets) = 20 then",
+        "          if Die(1) * 10 + die2 = 34 then",
+        "            call off place6",
+        "          endif",
+        "        endif",
+        "      endif",
+        "    endif",
+        "  endif",
+        "endif",
+    };
+    Run(script);
+    EXPECT_EQ(LastError, "");
+    EXPECT_EQ(BetWorkingState[1][33], WorkingState::CalledOff);
+    EXPECT_EQ(ProgramStrings.size(), strings);  // the run's texts are gone
+    // One figure different: nothing happens.
+    BetWorkingState[1][33] = WorkingState::Working;
+    Bets[1][34] = Money::Units(9);
+    Run(script);
+    EXPECT_EQ(BetWorkingState[1][33], WorkingState::Working);
+}
+
+TEST_F(ScriptRun, AFailingReadDropsOnlyItsStatement) {
+    Run({
+        "if Sqr(-1) = 1 then",
+        "  call off place8",
+        "endif",
+        "if Hop(3.4) = 0 then",
+        "  call off place6",
+        "endif",
+    });
+    EXPECT_EQ(BetWorkingState[1][34], 0);  // the failed condition counts as false
+    EXPECT_EQ(BetWorkingState[1][33], WorkingState::CalledOff);
+}
+
+TEST_F(ScriptRun, ReferencesWithArgumentsReadTheirVariables) {
+    RollStats[Scope(kCurrentSession, 0)][0] = 10;
+    RollStats[Scope(kCurrentSession, 0)][7] = 3;
+    BankrollSum[1] = Money::Units(1100);
+    RollsSeen[Scope(kCurrentSession, 1)] = 10;
+    Bets[1][203] = Money::Units(15);
+    Run({
+        "if # of rolls(7) = 3 then",
+        "  if average bankroll(0) = 100 then",
+        "    if cs(3) = 15 then",
+        "      if highest(place bets) = place6 then",
+        "        call off place6",
+        "      endif",
+        "    endif",
+        "  endif",
+        "endif",
+    });
+    EXPECT_EQ(LastError, "");
+    EXPECT_EQ(BetWorkingState[1][33], WorkingState::CalledOff);
+}
+
+}  // namespace
+}  // namespace marlowen::testing

@@ -1,0 +1,135 @@
+// The drawn table against its hit-test map: a check placed by a click is drawn where
+// the map names its bet, the puck where the pointer finds it, the dice where a click
+// does nothing.
+#include <gtest/gtest.h>
+
+#include "bets/bets_fixture.h"
+#include "bets/state.h"
+#include "dice/state.h"
+#include "game/state.h"
+#include "game/window_calls.h"
+#include "table/draw/draw.h"
+#include "table/draw/hotspots.h"
+#include "table/draw/pictures.h"
+#include "table/draw/state.h"
+#include "table/draw/table_window_calls.h"
+#include "table/geometry/chip_positions.h"
+#include "table/geometry/chips.h"
+#include "table/geometry/state.h"
+#include "table/geometry/view.h"
+#include "table/sprites/state.h"
+#include "table/window/bet_window.h"
+#include "table/window/play_state.h"
+#include "table/window/table_play.h"
+
+namespace marlowen::testing {
+namespace {
+
+// The table window as the click routines see it, with the drawing's own map.
+class DrawnWindow final : public BetWindow {
+  public:
+    const char* Name() const override { return "frmCrapTable"; }
+    BetEntryBox& EntryBox() override { return TableEntryBox; }
+    void FocusEntryBox() override {}
+    void PositionEntryBox() override {}
+    void BeginPan() override {}
+    void BeginBetDrag() override {}
+    const platform::Surface* HitMap() const override { return picTableHotspots; }
+    void SetHelpContext(std::int32_t topic) override { help = topic; }
+    std::int32_t HelpContext() const override { return help; }
+    std::int32_t help = 0;
+};
+
+class DrawnProbe : public BetsTest {
+  protected:
+    void SetUp() override {
+        BetsTest::SetUp();
+        InstallTableDrawing(Windows());
+        SetDefaultTableColors();
+        ResetTablePlayState();
+        CornerBetOption = 1;
+        LayoutVariant = 1;
+        TableAngle = 0;
+        SetTableAngleTrig();
+        for (int seat = 1; seat <= 8; ++seat)
+            for (int row = 1; row <= 4; ++row) RailStackMap[seat][row] = 200 + row;
+        SetCornerBetPositions();
+        InitBetPositions();
+        for (int seat = 1; seat <= 8; ++seat) SetCheckStackPositions(seat);
+        CreateTablePictures(1000, 680);
+        TableClientWidth = 1000;
+        TableClientHeight = 680;
+        TableAutoSize = true;
+        AutoSizeTable();
+        DrawTable();
+        SetTableBetWindow(&window);
+        CurrentPlayer = 1;
+        ChipSelection = 2;
+    }
+    void TearDown() override {
+        SetTableBetWindow(nullptr);
+        Windows() = WindowCalls{};
+        TableWindow() = TableWindowCalls{};
+        BetsTest::TearDown();
+    }
+    static PixelPoint Spot(int seat, int code) {
+        return CurrentView().Map(ChipPosX[seat][code], ChipPosY[seat][code]);
+    }
+    // Pixels round p (a square of side 2r + 1) where the visible table differs from the
+    // built image: what the redraw put there.
+    static int Drawn(PixelPoint p, int r) {
+        int n = 0;
+        for (int y = RoundEven(p.y) - r; y <= RoundEven(p.y) + r; ++y)
+            for (int x = RoundEven(p.x) - r; x <= RoundEven(p.x) + r; ++x)
+                n += picTable->GetPixel(x, y) != picTableBuild->GetPixel(x, y) ? 1 : 0;
+        return n;
+    }
+    void Press(PixelPoint p, int button = 1) {
+        TableMouseMove(window, 0, 0, p.x, p.y);
+        LayoutMouseDown(window, button, 0, p.x, p.y);
+    }
+    DrawnWindow window;
+};
+
+TEST_F(DrawnProbe, AClickedCheckIsDrawnWhereTheMapNamesItsBet) {
+    for (int code : {43, 46, 33, 49, 50}) {
+        SCOPED_TRACE(code);
+        const PixelPoint p = Spot(1, code);
+        ASSERT_EQ(HotspotAt(*picTableHotspots, RoundEven(p.x), RoundEven(p.y)), code);
+        EXPECT_EQ(Drawn(p, 2), 0) << "nothing there before the bet";
+        Press(p);
+        const Money first = Bets[1][code];
+        EXPECT_GT(first, Money());
+        RedrawTable();
+        EXPECT_GT(Drawn(p, 2), 12) << "the check covers its spot";
+        // A second click on the check drawn there adds to the same bet.
+        Press(p);
+        EXPECT_GT(Bets[1][code], first);
+    }
+}
+
+TEST_F(DrawnProbe, ThePuckAndTheDiceAreWhereThePointerFindsThem) {
+    Shooter = 1;
+    Die1 = 3;
+    Die2 = 4;
+    PointNumber = 6;
+    RedrawTable();
+    // The puck: drawn at its recorded centre, where the pointer reads its help topic.
+    ASSERT_TRUE(Puck1X != 0 || Puck1Y != 0);
+    const PixelPoint puck{double(Puck1X), double(Puck1Y)};
+    EXPECT_GT(Drawn(puck, 3), 20);
+    TableMouseMove(window, 0, 0, puck.x, puck.y);
+    EXPECT_EQ(window.help, 993);
+    // The dice beside the shooter: drawn there, and a click on them does nothing.
+    ASSERT_GT(Die1X, 0);
+    const PixelPoint die = CurrentView().Map(Die1X, Die1Y);
+    EXPECT_GT(Drawn(die, 3), 20);
+    TableMouseMove(window, 0, 0, die.x, die.y);
+    EXPECT_EQ(window.help, 205);
+    EXPECT_EQ(MouseHotspot, 0);
+    Press(die);
+    for (int code = 1; code <= 107; ++code) EXPECT_TRUE(Bets[1][code].IsZero()) << code;
+}
+
+}  // namespace
+}  // namespace marlowen::testing

@@ -44,6 +44,7 @@
 #include "table/window/table_play.h"
 #include "table/window/table_shutdown.h"
 #include "table/window/table_state.h"
+#include "table/window/view_commands.h"
 #include "ui/frmAbout.h"
 #include "ui/language.h"
 #include "ui/message.h"

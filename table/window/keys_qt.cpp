@@ -25,6 +25,7 @@
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
 #include "table/window/bet_window.h"
+#include "table/window/frmMove.h"
 #include "table/window/key_nav.h"
 #include "table/window/play_state.h"
 #include "table/window/script_services.h"
@@ -32,6 +33,7 @@
 #include "table/window/table_keys.h"
 #include "table/window/table_play.h"
 #include "table/window/table_state.h"
+#include "table/window/view_commands.h"
 #include "ui/message.h"
 
 namespace marlowen {
@@ -150,12 +152,10 @@ bool ShiftKeys(std::int32_t key, std::int32_t shift) {
     }
     if ((shift == 1 || shift == 2) && key >= kVk0 && key <= kVk0 + 9) {
         const std::int32_t view = key - kVk0;
-        if (shift == 1) {
-            SaveTableView(view);
-            GameChanged = true;
-        } else if (RestoreTableView(view)) {
-            DrawTable();
-        }
+        if (shift == 1)
+            mnuSaveView_Click(view);
+        else
+            mnuRestoreView_Click(view);
         return true;
     }
     return false;
@@ -219,7 +219,7 @@ bool LetterKeys(std::int32_t key) {
             if (n.show_window) n.show_window("frmProp", true);
             return true;
         case 'Z':
-            if (n.show_window) n.show_window("frmMove", true);
+            mnuTableMove_Click();
             return true;
         default:
             return false;

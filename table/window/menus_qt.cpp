@@ -12,6 +12,7 @@
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
 #include "table/window/frmCrapTable.h"
+#include "table/window/frmMove.h"
 #include "table/window/game_commands.h"
 #include "table/window/info_tip.h"
 #include "table/window/menu_captions.h"
@@ -22,6 +23,7 @@
 #include "table/window/status_boxes.h"
 #include "table/window/table_commands.h"
 #include "table/window/table_play.h"
+#include "table/window/view_commands.h"
 #include "ui/language.h"
 
 namespace marlowen {
@@ -128,31 +130,14 @@ void TableMenus::Build() {
     game->addSeparator();
     Add(game, "mnuHotKeys", "&Hot-keys ...", nullptr, &mnuHotKeys_Click);
     QMenu* position = AddMenu(game, "mnuTablePosition", "&Table Position");
-    AddFn(position, "mnuAutoSize", "&Auto-size/center", nullptr, [] {
-        SetTableAutoSize(!TableAutoSize);
-        if (TableAutoSize) {
-            AutoSizeTable();
-            DrawTable();
-        }
-    });
-    AddFn(position, "mnuTableMove", "&Zoom/rotate/move", nullptr, [] {
-        auto& n = Neighbours();
-        if (n.window_visible && n.window_visible("frmMove")) {
-            if (n.unload_window) n.unload_window("frmMove");
-        } else if (n.show_window) {
-            n.show_window("frmMove", true);
-        }
-    });
+    Add(position, "mnuAutoSize", "&Auto-size/center", nullptr, &mnuAutoSize_Click);
+    Add(position, "mnuTableMove", "&Zoom/rotate/move", nullptr, &mnuTableMove_Click);
     QMenu* save_view = AddMenu(position, "mnuSaveTableView", "&Save");
     QMenu* restore_view = AddMenu(position, "mnuRestoreTableView", "&Restore");
     for (int v = 0; v <= 9; ++v) {
-        AddFn(save_view, Indexed("mnuSaveView", v), "", nullptr, [v] {
-            SaveTableView(v);
-            GameChanged = true;
-        });
-        AddFn(restore_view, Indexed("mnuRestoreView", v), "", nullptr, [v] {
-            if (RestoreTableView(v)) DrawTable();
-        });
+        AddFn(save_view, Indexed("mnuSaveView", v), "", nullptr, [v] { mnuSaveView_Click(v); });
+        AddFn(restore_view, Indexed("mnuRestoreView", v), "", nullptr,
+              [v] { mnuRestoreView_Click(v); });
     }
     Add(game, "mnuConfigure", "&Configure ...", nullptr, &mnuConfigure_Click);
     game->addSeparator();
@@ -311,7 +296,7 @@ void TableMenus::Sync() {
     Item("mnuFlashBets")->setChecked(FlashBets);
     Item("mnuRollYourOwnNumbers")->setChecked(RYONWindowOpen);
     auto& n = Neighbours();
-    Item("mnuTableMove")->setChecked(n.window_visible && n.window_visible("frmMove"));
+    Item("mnuTableMove")->setChecked(TablePaletteOpen());
     Item("mnuDisplayCenterBetsWindow")->setChecked(PropWindowOpen);
     for (int i = 0; i < 5; ++i) {
         Item(Indexed("mnuStatusView", i))->setChecked(StatusViewChecked(i));

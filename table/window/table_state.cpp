@@ -12,6 +12,7 @@ bool DisplayBetAmounts = false;
 BetEntryBox TableEntryBox;
 
 std::int32_t InfoTipLevel = 1;
+bool MoveWindowOpen = false;
 std::int32_t MoveWindowLeft = 90;
 std::int32_t MoveWindowTop = 810;
 std::int32_t CenterBetOrder[2][7] = {{0, 1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4, 5, 6}};
@@ -25,6 +26,7 @@ void ResetTableWindowState() {
     DisplayBetAmounts = false;
     TableEntryBox = BetEntryBox{};
     InfoTipLevel = 1;
+    MoveWindowOpen = false;
     MoveWindowLeft = 90;
     MoveWindowTop = 810;
     for (auto& order : CenterBetOrder)

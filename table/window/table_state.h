@@ -31,7 +31,8 @@ void ShowAllCheckStacks();
 
 // --- settings of the table window and its palettes
 extern std::int32_t InfoTipLevel;    // 0 none, 1 amounts only, 2 more
-extern std::int32_t MoveWindowLeft;  // the table move palette, twips
+extern bool MoveWindowOpen;          // the table move palette is loaded
+extern std::int32_t MoveWindowLeft;  // its place, twips
 extern std::int32_t MoveWindowTop;
 // The centre-bet arrangement: (1, g) the position 1..6 of centre group g in the
 // centre-bets window, (0, p) the group at position p; default position = group.

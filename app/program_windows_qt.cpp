@@ -10,19 +10,38 @@
 #include "bets/frmSettleBet.h"
 #include "bets/settle_dialog.h"
 #include "dice/dice_windows_qt.h"
+#include "dice/frmRYON.h"
 #include "files/files_windows_qt.h"
+#include "files/frmHotKeys.h"
+#include "files/frmPath.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "table/draw/table_window_calls.h"
 #include "table/window/frmCrapTable.h"
+#include "table/window/frmMove.h"
+#include "table/window/openers_qt.h"
 #include "table/window/table_play.h"
 #include "ui/forms_qt.h"
 #include "ui/frmAbout.h"
 #include "ui/message_keys.h"
 
 namespace marlowen {
+
+namespace {
+
+// The windows of other subsystems that the table window's menus open, each shown its own
+// way. A window not listed here does not exist yet, and its menu item stays disabled.
+void RegisterMenuWindows() {
+    RegisterToolWindowShow("frmPath", [](bool) { ShowPathWindow(frmCrapTable::Instance()); });
+    RegisterToolWindowShow("frmHotKeys", [](bool owned) { ShowHotKeysWindow(owned); });
+    RegisterToolWindowShow("frmMove", [](bool) { ShowTablePalette(true); });
+    RegisterToolWindowShow("frmAutoBet", [](bool owned) { ShowAutoBetWindow(owned); });
+    RegisterToolWindowShow("frmRYON", [](bool) { frmRYON::Show(); });
+}
+
+}  // namespace
 
 void InstallProgramWindows() {
     platform::MapWindowsFonts();
@@ -103,6 +122,7 @@ void InstallProgramWindows() {
     calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };
 
     InstallWindowCalls(std::move(calls));
+    RegisterMenuWindows();
     // A Manual choice of a won or lost bet asks the player in the settle window.
     SetSettleDecider(&AskSettleWindow);
 }

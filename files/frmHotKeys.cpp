@@ -892,7 +892,13 @@ void HotKeyList::focusOutEvent(QFocusEvent*) {
 
 void ShowHotKeysWindow(bool owned) {
     frmHotKeys* w = frmHotKeys::Instance();
-    if (!w) w = new frmHotKeys(owned ? static_cast<QWidget*>(frmCrapTable::Instance()) : nullptr);
+    QWidget* owner = owned ? static_cast<QWidget*>(frmCrapTable::Instance()) : nullptr;
+    // An open window shown the other way changes its owner too, so that its Tag (which the
+    // game file records) never says free of a window that is owned, or the reverse.
+    if (!w)
+        w = new frmHotKeys(owner);
+    else if (w->parentWidget() != owner)
+        w->setParent(owner, owner ? Qt::Tool : Qt::Window);
     if (w->isMinimized()) w->showNormal();
     w->Tag = owned ? "-1" : "";
     w->show();

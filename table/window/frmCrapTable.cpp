@@ -212,9 +212,12 @@ frmCrapTable::frmCrapTable() {
 frmCrapTable::~frmCrapTable() {
     UnregisterForm();
     if (TableBetWindow() == this) SetTableBetWindow(nullptr);
+    // Only the table window in use takes its calls back: an older one deleted late must
+    // not leave the new one's menus and neighbours empty.
+    if (instance != this) return;
     Neighbours() = TableNeighbours{};
     UninstallTableMenus();
-    if (instance == this) instance = nullptr;
+    instance = nullptr;
 }
 
 void frmCrapTable::BuildMenus() {

@@ -17,9 +17,20 @@ namespace marlowen {
 
 namespace {
 
-std::map<QString, ToolWindowFactory>& Factories() {
-    static std::map<QString, ToolWindowFactory> factories;
+struct ToolWindow {
+    ToolWindowFactory make;
+    ToolWindowShow show;
+};
+
+std::map<QString, ToolWindow>& Factories() {
+    static std::map<QString, ToolWindow> factories;
     return factories;
+}
+
+// The window's own show procedure, when it registered one.
+const ToolWindowShow* OwnShow(const QString& name) {
+    auto it = Factories().find(name);
+    return it != Factories().end() && it->second.show ? &it->second.show : nullptr;
 }
 
 // Shows a window modeless: restored first when minimised; owned by the table window
@@ -48,12 +59,13 @@ std::vector<QWidget*> Loaded(const QString& name) {
 
 QWidget* Make(const QString& name) {
     auto it = Factories().find(name);
-    if (it == Factories().end() || !it->second) return nullptr;
-    return it->second(frmCrapTable::Instance());
+    if (it == Factories().end() || !it->second.make) return nullptr;
+    return it->second.make(frmCrapTable::Instance());
 }
 
 void ShowNew(const std::string& name, bool owned, bool single) {
     const QString n = QString::fromStdString(name);
+    if (const ToolWindowShow* show = OwnShow(n)) return (*show)(owned);
     QWidget* w = nullptr;
     if (single) {
         const auto loaded = Loaded(n);
@@ -66,7 +78,11 @@ void ShowNew(const std::string& name, bool owned, bool single) {
 }  // namespace
 
 void RegisterToolWindow(const QString& name, ToolWindowFactory factory) {
-    Factories()[name] = std::move(factory);
+    Factories()[name] = {std::move(factory), {}};
+}
+
+void RegisterToolWindowShow(const QString& name, ToolWindowShow show) {
+    Factories()[name] = {{}, std::move(show)};
 }
 
 void UnregisterToolWindow(const QString& name) {
@@ -117,7 +133,9 @@ void InstallToolWindows(frmCrapTable& table) {
     };
     g.show_window = [](const std::string& name, bool owned) { ShowNew(name, owned, true); };
     g.show_modal = [](const std::string& name) {
-        QWidget* w = Make(QString::fromStdString(name));
+        const QString n = QString::fromStdString(name);
+        if (const ToolWindowShow* show = OwnShow(n)) return (*show)(true);
+        QWidget* w = Make(n);
         if (auto* d = qobject_cast<QDialog*>(w)) {
             d->exec();
             delete d;

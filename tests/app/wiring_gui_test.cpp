@@ -4,7 +4,10 @@
 // must be entered here too.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QTest>
+#include <QTimer>
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +16,9 @@
 #include "autobet/editor/frmAutoBet.h"
 #include "bets/frmSettleBet.h"
 #include "bets/settle_dialog.h"
+#include "dice/frmRYON.h"
+#include "files/frmHotKeys.h"
+#include "files/frmPath.h"
 #include "game/shutdown.h"
 #include "game/state.h"
 #include "game/window_calls.h"
@@ -22,8 +28,10 @@
 #include "support/test_support.h"
 #include "table/geometry/state.h"
 #include "table/window/frmCrapTable.h"
+#include "table/window/menus_qt.h"
 #include "table/window/table_commands.h"
 #include "table/window/table_state.h"
+#include "table/window/view_commands.h"
 #include "ui/forms_qt.h"
 #include "ui/message.h"
 
@@ -174,6 +182,76 @@ TEST_F(ProgramWiring, TheAutoBetCommandOpensTheEditor) {
     table->close();
     QApplication::processEvents();
     EXPECT_EQ(frmAutoBet::Instance(), nullptr);
+}
+
+// The menu items of the windows that exist are enabled as start-up wires them, and each
+// opens its window the way its command says; the items of windows still to come stay
+// disabled.
+TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
+    auto* table = new frmCrapTable;
+    table->setAttribute(Qt::WA_DeleteOnClose);
+    ConnectTableNeighbours();
+    Windows().ShowTableWindow();
+    table->SyncWidgets();
+    const std::pair<const char*, bool> items[] = {
+        {"mnuShowPath", true},           {"mnuHotKeys", true},
+        {"mnuTableMove", true},          {"mnuAutoBet", true},
+        {"mnuRollYourOwnNumbers", true}, {"mnuOnline", false},
+        {"mnuConfigure", false},         {"mnuDiceRollFiles", false},
+        {"mnuAutoPlay", false},          {"mnuSummary", false},
+        {"mnuSessionsLog", false},
+    };
+    for (const auto& [item, enabled] : items)
+        EXPECT_EQ(table->menus->Item(item)->isEnabled(), enabled) << item;
+    auto trigger = [table](const char* item) { table->menus->Item(item)->trigger(); };
+
+    // Show Path: the path window, modally over the table window.
+    QWidget* path_owner = nullptr;
+    bool path_shown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* w = qobject_cast<frmPath*>(QApplication::activeModalWidget())) {
+            path_shown = true;
+            path_owner = w->parentWidget();
+            w->close();
+        }
+    });
+    trigger("mnuShowPath");
+    EXPECT_TRUE(path_shown);
+    EXPECT_EQ(path_owner, table);
+
+    // Hot-keys: a free window; with Ctrl held the same window becomes the table's, Tag -1.
+    trigger("mnuHotKeys");
+    frmHotKeys* keys = frmHotKeys::Instance();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_TRUE(keys->isVisible());
+    EXPECT_EQ(keys->parentWidget(), nullptr);
+    QTest::keyPress(table->windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+    trigger("mnuHotKeys");
+    QTest::keyRelease(table->windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(frmHotKeys::Instance(), keys);
+    EXPECT_EQ(keys->parentWidget(), table);
+    EXPECT_EQ(keys->Tag, "-1");
+    EXPECT_TRUE(keys->isVisible());
+    keys->close();
+
+    // Zoom/rotate/move and Roll your own numbers: on, then off again, with their marks.
+    trigger("mnuTableMove");
+    EXPECT_TRUE(TablePaletteOpen());
+    EXPECT_TRUE(table->menus->Item("mnuTableMove")->isChecked());
+    trigger("mnuTableMove");
+    QApplication::processEvents();
+    EXPECT_FALSE(TablePaletteOpen());
+    trigger("mnuRollYourOwnNumbers");
+    ASSERT_NE(frmRYON::Existing(), nullptr);
+    EXPECT_TRUE(frmRYON::Existing()->isVisible());
+    EXPECT_TRUE(table->menus->Item("mnuRollYourOwnNumbers")->isChecked());
+    trigger("mnuRollYourOwnNumbers");
+    QApplication::processEvents();
+    EXPECT_EQ(frmRYON::Existing(), nullptr);
+
+    GameChanged = false;
+    table->close();
+    QApplication::processEvents();
 }
 
 }  // namespace

@@ -278,7 +278,6 @@ namespace {
 void BuildOnce() {
     Surface& build = *picTableBuild;
     Surface& scratch = *picTableHotspots;
-    const View v = CurrentView();
     // 2. the ring does not blink on a picture being replaced
     Step([] {
         CheckRingTimerOn = false;
@@ -329,6 +328,8 @@ void BuildOnce() {
     Step([] { DrawTableHotspots(); });
     // 16. the slot mark
     Step([&] {
+        // The view of this build: its products were derived in step 3.
+        const View v = CurrentView();
         auto line = [&](double x1, double y1, double x2, double y2) {
             const PixelPoint a = v.Map(x1, y1), b = v.Map(x2, y2);
             build.Line(a.x, a.y, b.x, b.y, C(1));

@@ -131,6 +131,26 @@ TEST_F(DrawnProbe, ThePuckAndTheDiceAreWhereThePointerFindsThem) {
     for (int code = 1; code <= 107; ++code) EXPECT_TRUE(Bets[1][code].IsZero()) << code;
 }
 
+TEST_F(DrawnProbe, TheSlotMarkTurnsAndZoomsWithTheTable) {
+    // Built first at the fixture's view; each build after a change of view draws the
+    // drop box's slot mark where that view puts it, not where the last build had it.
+    struct ViewCase {
+        int angle;
+        bool zoomed;
+    };
+    for (const ViewCase& vc : {ViewCase{30, false}, ViewCase{90, false}, ViewCase{0, true}}) {
+        SCOPED_TRACE(::testing::Message() << vc.angle << (vc.zoomed ? " zoomed" : ""));
+        TableAngle = vc.angle;
+        SetTableAngleTrig();
+        AutoSizeTable();
+        if (vc.zoomed) TableWidth += 150;
+        DrawTable();
+        const PixelPoint mid = CurrentView().Map(623.5, 58);
+        EXPECT_EQ(picTableBuild->GetPixel(RoundEven(mid.x), RoundEven(mid.y)),
+                  static_cast<platform::Colour>(TableColor[1]));
+    }
+}
+
 TEST_F(DrawnProbe, ThePuckIsDrawnWhereThePointerFindsItAtEveryView) {
     struct ViewCase {
         int width, height, angle;

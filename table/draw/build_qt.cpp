@@ -8,6 +8,7 @@
 #include "bets/state.h"
 #include "game/state.h"
 #include "table/draw/build.h"
+#include "table/draw/centre_form.h"
 #include "table/draw/draw.h"
 #include "table/draw/figures.h"
 #include "table/draw/hotspots.h"
@@ -366,6 +367,9 @@ void BuildOnce() {
         if (StatusBoxAlign == 98) PlaceStatusBoxesNearPlayers();
     });
     Step([] { Die1X = 0; });
+    Step([] {
+        if (PropWindowOpen) DrawCenterForm();
+    });
     Step([] { drawing::RedrawTable(); });
 }
 

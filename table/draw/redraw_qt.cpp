@@ -9,6 +9,7 @@
 #include "game/state.h"
 #include "table/draw/bet_drawing.h"
 #include "table/draw/build.h"
+#include "table/draw/centre_form.h"
 #include "table/draw/colors.h"
 #include "table/draw/figures.h"
 #include "table/draw/labels.h"
@@ -133,6 +134,8 @@ void RedrawTable() {
     // 2. the built image, wiping what was drawn since
     s.BitBlt(0, 0, picTableBuild->Width(), picTableBuild->Height(), picTableBuild, 0, 0,
              RasterOp::kSrcCopy);
+    // 3.
+    RedrawCenterFormImage();
     // 4.-5.
     DontComeGrids();
     DrawPuck();
@@ -140,6 +143,8 @@ void RedrawTable() {
     if (LayoutVariant == 4) DrawSmallTallMarks(s, TableOriginX, TableOriginY, 0);
     if (LayoutVariant == 5) DrawShooterBetMarks(s, TableOriginX, TableOriginY, 0);
     if (LayoutVariant == 6) DrawRepeaterMarks(s, TableOriginX, TableOriginY, 0, 1);
+    // 7.
+    RedrawCenterFormMarks();
     // 8. the bets
     if (DisplayBetAmounts) {
         DrawBetAmounts();
@@ -147,6 +152,7 @@ void RedrawTable() {
         DrawChipLog();
         DrawBetMarkers();
     }
+    RedrawCenterFormBets();
     // 9.
     if (DiceAction < 3) PlaceDiceAtShooter();
     // 10.
@@ -154,11 +160,14 @@ void RedrawTable() {
     if (TableWindow().entry_box_focusable && TableWindow().entry_box_focusable() &&
         TableWindow().focus_entry_box)
         TableWindow().focus_entry_box();
+    // 11.
+    PlaceCenterFormEntryBox();
     // 12. prompts
     for (std::string text : TablePrompts()) drawing::ShowTableBanner(text);
     // 13.
     LammerInHand();
     // 14.-15.
+    PresentCenterForm();
     Present();
     drawing::DrawPlayerStatus();
 }

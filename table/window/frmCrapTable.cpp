@@ -33,6 +33,7 @@
 #include "table/geometry/placement.h"
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
+#include "table/window/frmProp.h"
 #include "table/window/game_commands.h"
 #include "table/window/info_tip_qt.h"
 #include "table/window/menus_qt.h"
@@ -164,6 +165,7 @@ frmCrapTable::frmCrapTable() {
     InstallStatusBoxes(*this);
     InstallInfoTip(*this);
     InstallToolWindows(*this);
+    InstallCenterBetsWindow();
     SetTableBetWindow(this);
     auto& n = Neighbours();
     n.active_window = [] {
@@ -521,7 +523,10 @@ void frmCrapTable::Form_Activate() {
         return;
     }
     QCoreApplication::processEvents();
-    if (BetWindow* prop = PropBetWindow()) prop->EntryBox().Visible = false;
+    if (BetWindow* prop = PropBetWindow()) {
+        prop->EntryBox().Visible = false;
+        prop->PositionEntryBox();
+    }
     TableEntryBox.Visible = true;
     PositionEntryBox();
     if (txtEnterBet->isEnabled()) FocusEntryBox();
@@ -601,7 +606,10 @@ void InstallTableWindow(WindowCalls& calls) {
     };
     calls.HideEnterBetBoxes = [] {
         TableEntryBox.Visible = false;
-        if (BetWindow* prop = PropBetWindow()) prop->EntryBox().Visible = false;
+        if (BetWindow* prop = PropBetWindow()) {
+            prop->EntryBox().Visible = false;
+            prop->PositionEntryBox();
+        }
         if (BetWindow* w = TableBetWindow()) w->PositionEntryBox();
     };
 }

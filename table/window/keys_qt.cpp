@@ -25,6 +25,7 @@
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
 #include "table/window/bet_window.h"
+#include "table/window/centre_bets.h"
 #include "table/window/frmMove.h"
 #include "table/window/key_nav.h"
 #include "table/window/play_state.h"
@@ -204,7 +205,6 @@ bool FunctionKeys(std::int32_t key) {
 
 // Table 3: plain letters.
 bool LetterKeys(std::int32_t key) {
-    auto& n = Neighbours();
     switch (key) {
         case kVkSpace:
             mnuFlashBets_Click();
@@ -216,7 +216,7 @@ bool LetterKeys(std::int32_t key) {
             mnuPassDice_Click();
             return true;
         case 'W':
-            if (n.show_window) n.show_window("frmProp", true);
+            mnuDisplayCenterBetsWindow_Click();
             return true;
         case 'Z':
             mnuTableMove_Click();

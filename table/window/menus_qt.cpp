@@ -11,6 +11,7 @@
 #include "table/draw/state.h"
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
+#include "table/window/centre_bets.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
 #include "table/window/game_commands.h"
@@ -190,9 +191,8 @@ void TableMenus::Build() {
         &mnuRollYourOwnNumbers_Click);
     AddFn(action, "mnuDisplayPropBets", "Rotate &center bets", nullptr,
           [] { RotateCenterBets(1); });
-    AddFn(action, "mnuDisplayCenterBetsWindow", "Display center bets &window", nullptr, [] {
-        if (Neighbours().show_window) Neighbours().show_window("frmProp", true);
-    });
+    Add(action, "mnuDisplayCenterBetsWindow", "Display center bets &window", nullptr,
+        &mnuDisplayCenterBetsWindow_Click);
 
     // --- Statistics
     QMenu* stats = AddMenu(nullptr, "mnuStatistics", "&Statistics");

@@ -1,5 +1,5 @@
 // The table window's play state and the stand-ins of its neighbours that are not built
-// yet (the info tip, the centre-bets window).
+// yet.
 #include "table/window/play_state.h"
 
 #include "game/state.h"
@@ -63,33 +63,6 @@ TableNeighbours& Neighbours() {
 
 void SetTableAutoSize(bool on) {
     TableAutoSize = on;
-}
-
-void RotateCenterBets(std::int32_t direction) {
-    LayoutVariant = (LayoutVariant - 1 + (direction >= 0 ? 1 : 5)) % 6 + 1;
-    DrawTable();
-}
-
-// The centre-bets window is not built yet: it has no arrangement to swap.
-void SwapCenterBetPlaces(double) {}
-
-PixelPoint CenterWindowTablePoint(std::int32_t code, double x, double y) {
-    std::int32_t group = 0;
-    if (code >= 53 && code <= 63)
-        group = 1;
-    else if (code >= 64 && code <= 80)
-        group = 2;
-    else if ((code >= 50 && code <= 51) || (code >= 81 && code <= 87))
-        group = 3;
-    else if (code >= 88 && code <= 93)
-        group = 4;
-    else if (code >= 94 && code <= 97)
-        group = 5;
-    else if (code >= 98 && code <= 107)
-        group = 6;
-    const double scale = TableScaleX > 0 ? TableScaleX : 1;
-    const std::int32_t place = group > 0 ? CenterBetOrder[1][group] : 0;
-    return {x / scale - 137.0 * place + 682, y / scale + 120};
 }
 
 // The hot buttons are not built yet: there is nothing to arrange.

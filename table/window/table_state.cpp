@@ -1,5 +1,6 @@
 #include "table/window/table_state.h"
 
+#include "table/window/centre_bets.h"
 #include "table/window/menu_open.h"
 #include "table/window/play_state.h"
 
@@ -33,6 +34,7 @@ void ResetTableWindowState() {
         for (std::int32_t i = 0; i < 7; ++i) order[i] = i;
     LastHotButton = 0;
     ResetTablePlayState();
+    ResetCentreBetsWindowState();
     PlayersItemsEnabled = PlayersEnabling{};
 }
 

@@ -1,0 +1,181 @@
+// The centre-bets window's images: built once per view, copied and laid with the bets on
+// every redraw. Its columns are upright and 137 table units apart.
+#include "base/helpers.h"
+#include "bets/state.h"
+#include "game/state.h"
+#include "table/draw/centre_form.h"
+#include "table/draw/colors.h"
+#include "table/draw/figures.h"
+#include "table/draw/labels.h"
+#include "table/draw/paths.h"
+#include "table/draw/pictures.h"
+#include "table/draw/state.h"
+#include "table/geometry/chip_positions.h"
+#include "table/geometry/state.h"
+#include "table/geometry/view.h"
+#include "table/sprites/pictures.h"
+#include "table/sprites/sprites.h"
+#include "table/window/table_state.h"
+
+namespace marlowen {
+
+using platform::Colour;
+using platform::RasterOp;
+using platform::Surface;
+
+CentreFormPictures& CentreForm() {
+    static CentreFormPictures pictures;
+    return pictures;
+}
+
+namespace {
+
+Colour C(int index) {
+    return static_cast<Colour>(TableColor[index]);
+}
+
+bool Open() {
+    const CentreFormPictures& f = CentreForm();
+    return PropWindowOpen && f.build != nullptr && f.visible != nullptr && f.hotspots != nullptr;
+}
+
+// The place 1..6 of a group in the window.
+std::int32_t PlaceOf(std::int32_t group) {
+    return group >= 1 && group <= 6 ? CenterBetOrder[1][group] : 0;
+}
+
+// The origin pixel of a place: the table's centre block lands in its column.
+std::int32_t OriginX(std::int32_t place) {
+    return RoundEven(TableScaleX * (137.0 * place - 682));
+}
+std::int32_t OriginY() {
+    return RoundEven(TableScaleY * -120.0);
+}
+
+bool FlashHides(std::int32_t seat) {
+    return FlashBets && FlashHidden && seat == CurrentPlayer;
+}
+
+bool Marked(std::int32_t seat, std::int32_t bet) {
+    const std::int32_t st = BetWorkingState[seat][bet];
+    return st == 2 || st == -1 || (PointNumber == 0 && st != WorkOnComeOut[0][bet]);
+}
+
+// The group of a bet that the window shows: a centre bet that is no corner bet.
+std::int32_t ShownGroup(std::int32_t bet) {
+    if (bet < 50 || bet > 107 || IsCornerBet(bet)) return 0;
+    return CenterGroupOf(bet);
+}
+
+void TileTexture(Surface& p, std::int32_t t) {
+    if (picTexture == nullptr || t < 1 || t > 15) return;
+    const std::int32_t w = p.Width(), h = p.Height();
+    for (std::int32_t y = 0; y <= h; y += 56)
+        for (std::int32_t x = 0; x <= w; x += 56)
+            p.BitBlt(x, y, 56, 56, picTexture, 0, 56 * t, RasterOp::kSrcAnd);
+}
+
+}  // namespace
+
+CentrePixel CentreFormPixel(std::int32_t group, double x, double y) {
+    const std::int32_t p = PlaceOf(group);
+    return {RoundEven((137.0 * p + x - 682) * TableScaleX), RoundEven((y - 120) * TableScaleY)};
+}
+
+void DrawCenterForm() {
+    if (!Open()) return;
+    CentreFormPictures& f = CentreForm();
+    Surface& build = *f.build;
+    Surface& map = *f.hotspots;
+    RegisterBuildPicture(&build);
+    // 1.
+    const std::int32_t w = RoundEven(842 * TableScaleX), h = RoundEven(360 * TableScaleY);
+    build.Resize(w, h);
+    f.visible->Resize(w, h);
+    map.Resize(w, h);
+    // 2.-3.
+    build.SetSmoothing(false);
+    build.SetBackColor(C(0));
+    for (std::int32_t p = 1; p <= 6; ++p)
+        DrawTableOutline(&build, CenterBetOrder[0][p], C(1), C(48), p, 1);
+    // 4.-5.
+    if (TableTexture[0] != 0) TileTexture(build, TableTexture[0]);
+    if (SpotlightLevel != 0) DrawCenterFormSpotlight(build);
+    // 6.-7.
+    map.SetSmoothing(false);
+    map.SetBackColor(platform::kBlack);
+    build.SetSmoothing(true);
+    for (std::int32_t p = 1; p <= 6; ++p) {
+        const std::int32_t g = CenterBetOrder[0][p];
+        DrawTableOutline(&build, g, C(1), C(48), p, 0);
+        DrawTableBetLabels(build, g, p);
+        if (g == 1 || g == 3 || (g == 2 && HopBetsAsDice)) DrawDieFaces(build, g, p);
+        FillTableAreas(&map, g, p);
+    }
+    // 8.
+    const BetEntryBoxMetrics m = BetEntryBoxSize();
+    if (f.size_entry_box) f.size_entry_box(m.width, m.font_size, m.height);
+}
+
+namespace drawing {
+
+void RedrawCenterFormImage() {
+    if (!Open()) return;
+    const CentreFormPictures& f = CentreForm();
+    f.visible->BitBlt(0, 0, f.build->Width(), f.build->Height(), f.build, 0, 0, RasterOp::kSrcCopy);
+}
+
+void RedrawCenterFormMarks() {
+    if (!Open()) return;
+    Surface& s = *CentreForm().visible;
+    DrawSmallTallMarks(s, OriginX(PlaceOf(4)), OriginY(), 1);
+    DrawShooterBetMarks(s, OriginX(PlaceOf(5)), OriginY(), 1);
+    DrawRepeaterMarks(s, OriginX(PlaceOf(6)), OriginY(), 1, 1);
+}
+
+void RedrawCenterFormBets() {
+    if (!Open()) return;
+    Surface& s = *CentreForm().visible;
+    if (DisplayBetAmounts) {
+        for (std::int32_t seat = 1; seat <= 8; ++seat) {
+            if (FlashHides(seat)) continue;
+            for (std::int32_t b = 50; b <= 107; ++b) {
+                const std::int32_t g = ShownGroup(b);
+                if (g != 0 && Bets[seat][b] > Money()) DrawBetAmountLabel(s, seat, b, PlaceOf(g));
+            }
+        }
+        return;
+    }
+    const std::int32_t count = ChipDropCount < kChipDropRows ? ChipDropCount : kChipDropRows - 1;
+    for (std::int32_t k = 1; k <= count; ++k) {
+        const std::int32_t* e = ChipDropLog[k];
+        const std::int32_t seat = e[0], bet = e[1];
+        if (bet == 0 || seat < 1 || seat > 8 || FlashHides(seat)) continue;
+        const std::int32_t g = ShownGroup(bet);
+        if (g == 0) continue;
+        const CentrePixel p = CentreFormPixel(g, e[3], e[4]);
+        DrawCheck(s, p.x, p.y, e[2]);
+    }
+    for (std::int32_t seat = 1; seat <= 8; ++seat) {
+        if (FlashHides(seat)) continue;
+        for (std::int32_t b = 50; b <= 87; ++b) {
+            const std::int32_t g = ShownGroup(b);
+            if (g != 0 && Bets[seat][b] > Money() && Marked(seat, b))
+                DrawLammer(s, seat, b, PlaceOf(g));
+        }
+    }
+}
+
+void PlaceCenterFormEntryBox() {
+    if (!Open()) return;
+    if (CentreForm().place_entry_box) CentreForm().place_entry_box();
+}
+
+void PresentCenterForm() {
+    if (!Open()) return;
+    if (CentreForm().present) CentreForm().present();
+}
+
+}  // namespace drawing
+
+}  // namespace marlowen

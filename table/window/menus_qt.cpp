@@ -295,7 +295,6 @@ void TableMenus::Sync() {
     Item("mnuDisplayBetAmounts")->setChecked(DisplayBetAmounts);
     Item("mnuFlashBets")->setChecked(FlashBets);
     Item("mnuRollYourOwnNumbers")->setChecked(RYONWindowOpen);
-    auto& n = Neighbours();
     Item("mnuTableMove")->setChecked(TablePaletteOpen());
     Item("mnuDisplayCenterBetsWindow")->setChecked(PropWindowOpen);
     for (int i = 0; i < 5; ++i) {

@@ -104,6 +104,9 @@ void InstallProgramWindows() {
             w->setWindowTitle(QString::fromStdString(caption));
     };
     calls.ShowAutoBetEditor = [](bool owned) { ShowAutoBetWindow(owned); };
+    calls.ShowAutoBetEditorScript = [](std::int32_t undo) {
+        if (frmAutoBet* w = frmAutoBet::Instance()) w->model.ShowScriptFromStore(undo);
+    };
     calls.ShowStepInEditor = [] {
         if (frmAutoBet* w = frmAutoBet::Instance()) w->ShowStep();
     };

@@ -3,10 +3,14 @@
 
 #include <QWidget>
 
+#include "autobet/editor/frmAutoBet.h"
+#include "dice/frmDice.h"
+#include "dice/frmRYON.h"
 #include "files/frmHotKeys.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
 #include "table/window/frmCrapTable.h"
+#include "table/window/frmMove.h"
 #include "table/window/play_state.h"
 #include "ui/dialog_drawing_qt.h"
 #include "ui/forms_qt.h"
@@ -21,9 +25,21 @@ void InstallFilesWindows(WindowCalls& calls) {
         if (record >= 1 && record < static_cast<std::int32_t>(HotKeys.size()))
             HotKeys[static_cast<std::size_t>(record)].ButtonColor = colour;
     };
-    // The saved layout reopens the windows that exist so far.
+    // The saved layout reopens the windows the program has. An open flag above 0 shows
+    // the window owned by the table window, below 0 free; a pinned window (the two dice
+    // pads, the move palette) is always shown owned by the table window.
     calls.ReopenWindow = [](const std::string& form, std::int32_t state) {
-        if (form == "frmHotKeys") ShowHotKeysWindow(state > 0);
+        if (state == 0) return;
+        if (form == "frmHotKeys")
+            ShowHotKeysWindow(state > 0);
+        else if (form == "frmAutoBet")
+            ShowAutoBetWindow(state > 0);
+        else if (form == "frmRYON")
+            frmRYON::Show();
+        else if (form == "frmDice")
+            frmDice::Show();
+        else if (form == "frmMove")
+            ShowTablePalette(true);
     };
     calls.UnloadWindowsButTable = [] {
         for (FormEntry* f : OpenForms()) {

@@ -124,8 +124,11 @@ void MapWindowLayout(RecordStream& s) {
         if (s.reading())
             Kp(s, 15);
         else
-            OpenCell(s, 15, AutoBetWindowOpen, false);
-        Kp(s, 16, 19);  // the AutoBet window's place
+            OpenCell(s, 15, AutoBetWindowOpen, AutoBetWindowOwned != 0);
+        s.Cell(16, AutoBetWindowTop);
+        s.Cell(17, AutoBetWindowLeft);
+        s.Cell(18, AutoBetWindowHeight);
+        s.Cell(19, AutoBetWindowWidth);
         if (s.reading())
             Kp(s, 20);
         else
@@ -137,7 +140,10 @@ void MapWindowLayout(RecordStream& s) {
             Kp(s, 25);
         else
             OpenCell(s, 25, DiceWindowOpen, false);
-        Kp(s, 26, 29);
+        s.Cell(26, DiceWindowTop);
+        s.Cell(27, DiceWindowLeft);
+        s.Cell(28, DiceWindowHeight);
+        s.Cell(29, DiceWindowWidth);
         if (s.reading())
             Kp(s, 30);
         else
@@ -187,7 +193,10 @@ void MapWindowLayout(RecordStream& s) {
         s.Cell(58, FileWindowHeight);
         s.Cell(59, FileWindowWidth);
         s.Cell(60, FileDirListWidth);
-        Kp(s, 61);  // the move palette's pinned flag
+        if (s.reading())
+            Kp(s, 61);
+        else
+            OpenCell(s, 61, MoveWindowOpen, false);  // the move palette's pinned flag
         s.Cell(62, MoveWindowTop);
         s.Cell(63, MoveWindowLeft);
     });

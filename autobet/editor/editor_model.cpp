@@ -186,6 +186,9 @@ void ScriptEditorModel::Collapse() {
 }
 
 void ScriptEditorModel::Repaint() {
+    // What the store saves of the view (SaveAutoBetEditorState) is what is shown.
+    EditVScroll = VValue;
+    EditHScroll = HValue;
     if (view.repaint) view.repaint();
 }
 
@@ -658,6 +661,7 @@ void ScriptEditorModel::SaveUndo(std::int32_t init) {
     }
     undo_.push_back({EditLines, EditLineKinds, EditLineBands});
     undo_bytes_ += undo_.back().Bytes();
+    ++snapshots_;
     // The history is bounded: the oldest steps go, never the one just taken.
     while (undo_.size() > 1 && (undo_.size() > kMaxUndoSteps || undo_bytes_ > kMaxUndoBytes)) {
         undo_bytes_ -= undo_.front().Bytes();
@@ -1141,6 +1145,22 @@ void RecountActive() {
 
 }  // namespace
 
+void ScriptEditorModel::ShowScriptFromStore(std::int32_t undo) {
+    EnsureLine();
+    VMax = std::max(1, EditLineCount());
+    SetHsbScriptMax();
+    VValue = std::clamp(EditVScroll, 1, VMax);
+    HValue = std::clamp(EditHScroll, 0, std::max(0, HMax));
+    SelStartY = std::clamp(SelStartY, 1, EditLineCount());
+    SelEndY = std::clamp(SelEndY, 1, EditLineCount());
+    SelStartX = std::max(0, SelStartX);
+    SelEndX = std::max(0, SelEndX);
+    if (view.scroll_bars) view.scroll_bars();
+    Repaint();
+    if (ShowLineNumbers && view.repaint_numbers) view.repaint_numbers();
+    SaveUndo(undo);
+}
+
 void ScriptEditorModel::ToggleActive() {
     if (EditorSeat < 1 || EditorSeat >= kSeats) return;
     if (RefusedOnline()) return;
@@ -1362,6 +1382,7 @@ void ScriptEditorModel::PasteFrom() {
     }
     SaveAutoBetEditorState();
     PasteMode = true;
+    const std::uint64_t snapshots = snapshots_;
     const bool read = OpenAutoBets(EditorSeat, *path);
     PasteMode = false;
     if (!read) return;
@@ -1369,7 +1390,9 @@ void ScriptEditorModel::PasteFrom() {
     SetHsbScriptMax();
     Edited();
     ScrollinView();
-    SaveUndo(0);
+    // The store's hand-over shows the pasted script and takes the paste's one undo
+    // step; without an open window to answer it, the step is taken here.
+    if (snapshots_ == snapshots) SaveUndo(0);
     if (view.focus_script) view.focus_script();
 }
 

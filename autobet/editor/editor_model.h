@@ -170,6 +170,11 @@ class ScriptEditorModel {
     // belongs to first, unless the window is only now loading: then the copy left from
     // before may not be that seat's any more (a game was opened, the seat changed).
     void LoadSeat(std::int32_t seat, bool store_current = true);
+    // The script store replaced the working copy (a file loaded or pasted, the seat
+    // cleared) and set the selection and EditVScroll, EditHScroll: the scroll bars take
+    // them, the view is redrawn and an undo snapshot taken (`undo` nonzero: a new
+    // history; 0: one more step).
+    void ShowScriptFromStore(std::int32_t undo);
     void ToggleActive();  // cmdAutobetsActive_Click
     void ActivateAll(const std::vector<std::int32_t>& seats);
     void DeactivateAll(const std::vector<std::int32_t>& seats);
@@ -209,6 +214,7 @@ class ScriptEditorModel {
     std::vector<Snapshot> undo_;
     std::int32_t undo_pos_ = 0;
     std::size_t undo_bytes_ = 0;
+    std::uint64_t snapshots_ = 0;  // every SaveUndo, however the history was bounded
 
     void RestoreUndo();
     std::string& Line(std::int32_t n);

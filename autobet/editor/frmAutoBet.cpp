@@ -150,7 +150,7 @@ ScriptArea::ScriptArea(frmAutoBet* form) : QWidget(form->client), form_(form) {
             m.VValue = vsbScript->value();
         else
             m.HValue = hsbScript->value();
-        DisplayAllLoggedLines();
+        m.Repaint();
         if (vertical && ShowLineNumbers) form_->client->update();
     };
     connect(vsbScript, &QScrollBar::valueChanged, this, [changed] { changed(true); });

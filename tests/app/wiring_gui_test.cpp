@@ -74,7 +74,6 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         {"ReloadDiceRollFilesWindow", kNotYet}, {"ScrollDiceRollFilesWindow", kNotYet},
         {"HidePopupRollButton", kNotYet},   {"ShowRollFilePosition", kNotYet},
         {"PaintOnlineChat", kNotYet},       {"SetOnlineJoinCaption", kNotYet},
-        {"ShowAutoBetEditorScript", kNotYet},
     };
     // What the program's windows answer today.
     const std::set<std::string> filled = {
@@ -91,6 +90,7 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         "DrawPlayerStatus",
         // The script editor.
         "SetAutoBetEditorCaption", "ShowAutoBetEditor", "ShowStepInEditor", "SelectEditorSeat",
+        "ShowAutoBetEditorScript",
         // The dice thrown on the table, the Dice window and the Dice Rolls window.
         "RestoreUnderDice", "SaveUnderDice", "DrawTableDice", "PlaceShooterMarker",
         "LayoutDiceWindow", "DrawRYONButtons", "SetRYONHyperDriveCaption",

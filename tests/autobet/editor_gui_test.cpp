@@ -8,14 +8,17 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 
 #include "app/program_windows.h"
 #include "autobet/editor/editor_texts.h"
 #include "autobet/editor/frmAutoBet.h"
 #include "autobet/editor/state.h"
 #include "autobet/runtime/state.h"
+#include "autobet/store/store.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "platform/message_presenter.h"
@@ -155,6 +158,52 @@ TEST_F(EditorWindow, ThePrintoutGoesToAPdf) {
     EXPECT_TRUE(std::filesystem::exists(pdf));
     EXPECT_GT(std::filesystem::file_size(pdf), 500u);
     std::filesystem::remove(pdf);
+}
+
+// A script the store puts into the open editor (a file opened or pasted, the seat
+// cleared, as a game file or a hot key does too) reaches the scroll bars, the view and
+// the undo history through the program's own window call.
+TEST_F(EditorWindow, TheStoresChangesOfTheScriptReachTheOpenWindow) {
+    InstallProgramWindows();
+    platform::SetMessagePresenter(&Boxes());
+    const auto file = std::filesystem::temp_directory_path() / "marlowen_store_shown.bet";
+    {
+        std::ofstream out(file, std::ios::binary);
+        for (int n = 1; n <= 40; ++n) out << "' line " << n << "\r\n";
+    }
+    w->picLoggedBets->setFocus();
+    QTest::keyClicks(w->picLoggedBets, "ab");
+    ASSERT_GT(w->model.UndoCount(), 1);
+    QScrollBar* vsb = w->picLoggedBets->vsbScript;
+
+    ASSERT_TRUE(OpenAutoBets(5, file.string()));
+    EXPECT_EQ(vsb->maximum(), 40);
+    EXPECT_EQ(vsb->value(), 1);
+    EXPECT_EQ(w->model.UndoCount(), 1) << "a loaded script starts a new history";
+    EXPECT_EQ(w->windowTitle().toStdString(), "Auto-Bet (marlowen_store_shown.bet)");
+
+    // Pasting the file at the end is one undo step, and Undo takes it back whole.
+    SelStartY = SelEndY = 40;
+    SelStartX = SelEndX = 9;
+    w->model.view.choose_file = [&](const std::string&) { return file.string(); };
+    w->model.PasteFrom();
+    EXPECT_EQ(EditLineCount(), 79);
+    EXPECT_EQ(vsb->maximum(), 79);
+    EXPECT_EQ(w->model.UndoCount(), 2);
+    w->model.Undo();
+    EXPECT_EQ(EditLineCount(), 40);
+
+    // The scroll position shown is the one the store keeps for the seat.
+    vsb->setValue(20);
+    SaveAutoBetEditorState();
+    EXPECT_EQ(ScriptVScroll[5], 20);
+
+    ClearAutoBetScript(5);
+    EXPECT_EQ(EditLineCount(), 1);
+    EXPECT_EQ(vsb->maximum(), 1);
+    EXPECT_EQ(w->model.UndoCount(), 1);
+    std::filesystem::remove(file);
+    InstallWindowCalls({});
 }
 
 // The program's opener: the window call shows the one editor, owned when asked.

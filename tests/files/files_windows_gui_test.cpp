@@ -9,10 +9,19 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "app/program_windows.h"
+#include "autobet/editor/frmAutoBet.h"
+#include "autobet/editor/state.h"
+#include "dice/frmDice.h"
+#include "dice/frmRYON.h"
 #include "files/files_fixture.h"
 #include "files/frmHotKeys.h"
 #include "files/frmPath.h"
 #include "files/hotkeys.h"
+#include "game/window_calls.h"
+#include "platform/message_presenter.h"
+#include "table/window/frmCrapTable.h"
+#include "table/window/frmMove.h"
 
 namespace marlowen {
 namespace {
@@ -97,6 +106,55 @@ TEST_F(FilesTest, ThePathWindowDrawsItsSectionsAndScrolls) {
     window.resize(60, 300);
     QApplication::processEvents();
     EXPECT_EQ(window.picpath->width(), 4 * window.picpath->x());
+}
+
+// The program's default game puts back the windows it records as open, each where it
+// was and owned as it was, through the program's own window calls.
+TEST_F(FilesTest, TheDefaultGameReopensTheWindowsItRecords) {
+    InstallProgramWindows();
+    platform::SetMessagePresenter(&Boxes());
+    auto* table = new frmCrapTable;
+    table->show();
+    AutoBetWindowLeft = 1500;
+    AutoBetWindowTop = 1200;
+    AutoBetWindowWidth = 9000;
+    AutoBetWindowHeight = 6000;
+    ShowAutoBetWindow(true);
+    ShowHotKeysWindow(false);
+    frmRYON::Show();
+    frmDice::Show();
+    ShowTablePalette(true);
+    QApplication::processEvents();
+    AutoBetWindowOwned = -1;  // as the owned editor's deactivation leaves it
+    Save(Path("default.crp"));
+
+    Windows().UnloadWindowsButTable();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AutoBetWindowLeft = AutoBetWindowTop = 0;
+    ASSERT_EQ(frmAutoBet::Instance(), nullptr);
+    ASSERT_TRUE(OpenGame(Path("default.crp"))) << LastError;
+    QApplication::processEvents();
+
+    ASSERT_NE(frmAutoBet::Instance(), nullptr);
+    EXPECT_TRUE(frmAutoBet::Instance()->isVisible());
+    EXPECT_EQ(frmAutoBet::Instance()->Tag, "-1") << "owned by the table window, as it was";
+    EXPECT_EQ(AutoBetWindowLeft, 1500.0f);
+    EXPECT_EQ(AutoBetWindowTop, 1200.0f);
+    ASSERT_NE(frmHotKeys::Instance(), nullptr);
+    EXPECT_TRUE(frmHotKeys::Instance()->isVisible());
+    EXPECT_EQ(frmHotKeys::Instance()->Tag, "");
+    ASSERT_NE(frmRYON::Existing(), nullptr);
+    EXPECT_TRUE(frmRYON::Existing()->isVisible());
+    ASSERT_NE(frmDice::Existing(), nullptr);
+    EXPECT_TRUE(frmDice::Existing()->isVisible());
+    EXPECT_TRUE(MoveWindowOpen);
+
+    Windows().UnloadWindowsButTable();
+    QApplication::processEvents();
+    delete table;  // gone without the table's own closing questions
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    InstallWindowCalls({});
 }
 
 }  // namespace

@@ -63,15 +63,6 @@ Colour C(int index) {
     return static_cast<Colour>(TableColor[index]);
 }
 
-// Tiles texture t over the picture, ANDed on.
-void TileTexture(Surface& p, std::int32_t t) {
-    if (picTexture == nullptr || t < 1 || t > 15) return;
-    const std::int32_t w = p.Width(), h = p.Height();
-    for (std::int32_t y = 0; y <= h; y += 56)
-        for (std::int32_t x = 0; x <= w; x += 56)
-            p.BitBlt(x, y, 56, 56, picTexture, 0, 56 * t, RasterOp::kSrcAnd);
-}
-
 // --- the captions of the main layout
 struct Caption {
     const char* text;
@@ -374,6 +365,14 @@ void BuildOnce() {
 }
 
 }  // namespace
+
+void TileTexture(Surface& p, std::int32_t t) {
+    if (picTexture == nullptr || t < 1 || t > 15) return;
+    const std::int32_t w = p.Width(), h = p.Height();
+    for (std::int32_t y = 0; y <= h; y += 56)
+        for (std::int32_t x = 0; x <= w; x += 56)
+            p.BitBlt(x, y, 56, 56, picTexture, 0, 56 * t, RasterOp::kSrcAnd);
+}
 
 namespace drawing {
 

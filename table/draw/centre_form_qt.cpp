@@ -67,14 +67,6 @@ std::int32_t ShownGroup(std::int32_t bet) {
     return CenterGroupOf(bet);
 }
 
-void TileTexture(Surface& p, std::int32_t t) {
-    if (picTexture == nullptr || t < 1 || t > 15) return;
-    const std::int32_t w = p.Width(), h = p.Height();
-    for (std::int32_t y = 0; y <= h; y += 56)
-        for (std::int32_t x = 0; x <= w; x += 56)
-            p.BitBlt(x, y, 56, 56, picTexture, 0, 56 * t, RasterOp::kSrcAnd);
-}
-
 }  // namespace
 
 CentrePixel CentreFormPixel(std::int32_t group, double x, double y) {

@@ -26,4 +26,7 @@ void RegisterBuildPicture(const platform::Surface* picture);
 // the drawing area; the texture tiles are drawn the first time.
 void CreateTablePictures(std::int32_t width, std::int32_t height);
 
+// Tiles texture t (1..15) of picTexture over the picture, ANDed on; nothing for another t.
+void TileTexture(platform::Surface& p, std::int32_t t);
+
 }  // namespace marlowen

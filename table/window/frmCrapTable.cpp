@@ -34,6 +34,7 @@
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
 #include "table/window/game_commands.h"
+#include "table/window/hot_buttons_qt.h"
 #include "table/window/info_tip_qt.h"
 #include "table/window/menus_qt.h"
 #include "table/window/openers_qt.h"
@@ -163,6 +164,7 @@ frmCrapTable::frmCrapTable() {
     BuildMenus();
     InstallStatusBoxes(*this);
     InstallInfoTip(*this);
+    InstallHotButtons(*this);
     InstallToolWindows(*this);
     SetTableBetWindow(this);
     auto& n = Neighbours();
@@ -574,6 +576,7 @@ void frmCrapTable::Form_Unload() {
 // --- what the engine asks of the table window
 
 void InstallTableWindow(WindowCalls& calls) {
+    InstallHotButtonCalls(calls);
     calls.QuerySaveAutoBets = [](std::int32_t seat) { TableQuerySaveAutoBets(seat); };
     calls.TableWindowOwner = []() -> void* {
         BetWindow* w = TableBetWindow();

@@ -92,9 +92,6 @@ PixelPoint CenterWindowTablePoint(std::int32_t code, double x, double y) {
     return {x / scale - 137.0 * place + 682, y / scale + 120};
 }
 
-// The hot buttons are not built yet: there is nothing to arrange.
-void AlignHotButtons(std::int32_t) {}
-
 void MoveDroppedControl(DropSource source, std::int32_t index, double left, double top) {
     if (Neighbours().move_control) Neighbours().move_control(source, index, left, top);
 }

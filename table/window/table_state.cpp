@@ -1,5 +1,6 @@
 #include "table/window/table_state.h"
 
+#include "table/window/hot_buttons.h"
 #include "table/window/menu_open.h"
 #include "table/window/play_state.h"
 
@@ -32,6 +33,7 @@ void ResetTableWindowState() {
     for (auto& order : CenterBetOrder)
         for (std::int32_t i = 0; i < 7; ++i) order[i] = i;
     LastHotButton = 0;
+    ResetHotButtons();
     ResetTablePlayState();
     PlayersItemsEnabled = PlayersEnabling{};
 }

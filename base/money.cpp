@@ -43,6 +43,11 @@ i128 FloorDiv(i128 n, i128 d) {
 std::optional<Money> Money::FromDouble(double value) {
     if (!std::isfinite(value)) return std::nullopt;
     if (std::fabs(value) >= 1e15) return std::nullopt;
+    // A whole number of units is exact in a double below 2^53, and the shortest decimal
+    // below would give the same amount: it needs no text. (From 9.2e14 units on the
+    // amount no longer fits and the text's parse says so.)
+    if (value == std::trunc(value) && std::fabs(value) < 9e14)
+        return Units(static_cast<std::int64_t>(value));
     // Round the shortest decimal that reads back as `value`, so 0.00015 is taken as
     // the decimal the user meant, not as its binary neighbour 0.000149999...
     char buf[64];

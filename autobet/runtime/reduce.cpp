@@ -1,7 +1,9 @@
 // Run-time reduction of one group of a statement, and the assignments and bet actions
 // that carry out what is left. Precedence is the order of the passes.
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 #include "autobet/compiler/code.h"
@@ -147,6 +149,25 @@ void ComparisonPass() {
     }
 }
 
+// The operators of passes 4 to 13 left in the group, one bit each. Those passes only
+// remove records, so a pass whose operator is not among them would find nothing.
+constexpr std::uint64_t OperatorBit(std::int32_t kind) {
+    if (kind == K::AnyAll) return 1;
+    return kind >= K::Equal && kind <= K::Comma ? std::uint64_t{1} << (kind - K::Equal + 1) : 0;
+}
+
+std::uint64_t OperatorsInGroup() {
+    std::uint64_t bits = 0;
+    for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 1; ++j) bits |= OperatorBit(R(j).kind);
+    return bits;
+}
+
+bool AnyOf(std::uint64_t bits, std::initializer_list<std::int32_t> kinds) {
+    for (const std::int32_t kind : kinds)
+        if ((bits & OperatorBit(kind)) != 0) return true;
+    return false;
+}
+
 }  // namespace
 
 std::int32_t CompareValues(std::int32_t lk, double lv, std::int32_t op, std::int32_t rk,
@@ -219,57 +240,70 @@ void ReduceGroup() {
             RemoveStatementRecords(j, n, GroupEnd);
         }
     }
+    const std::uint64_t ops = OperatorsInGroup();
+    if (ops == 0) return;
     // 4 powers (unchecked)
-    ArithmeticPass(K::Power, K::Power, false);
+    if (AnyOf(ops, {K::Power})) ArithmeticPass(K::Power, K::Power, false);
     // 5 negation
-    for (std::int32_t k = GroupStart + 1; k <= GroupEnd - 2; ++k) {
-        if (R(k).kind == K::Minus && !IsValueKind(R(k - 1).kind)) {
-            AutoBetInstruction zero{K::Number, 0};
-            ApplyArithmeticOperator(zero, K::Minus, R(k + 1));
-            R(k) = zero;
-            RemoveStatementRecords(k, 1, GroupEnd);
+    if (AnyOf(ops, {K::Minus})) {
+        for (std::int32_t k = GroupStart + 1; k <= GroupEnd - 2; ++k) {
+            if (R(k).kind == K::Minus && !IsValueKind(R(k - 1).kind)) {
+                AutoBetInstruction zero{K::Number, 0};
+                ApplyArithmeticOperator(zero, K::Minus, R(k + 1));
+                R(k) = zero;
+                RemoveStatementRecords(k, 1, GroupEnd);
+            }
         }
     }
     // 6..8
-    if (!ArithmeticPass(K::Times, K::Divide, true)) return;
-    if (!ArithmeticPass(K::WholeDivide, K::WholeDivide, true)) return;
-    if (!ArithmeticPass(K::Mod, K::Mod, true)) return;
-    if (!ArithmeticPass(K::Plus, K::Minus, true)) return;
+    if (AnyOf(ops, {K::Times, K::Divide}) && !ArithmeticPass(K::Times, K::Divide, true)) return;
+    if (AnyOf(ops, {K::WholeDivide}) && !ArithmeticPass(K::WholeDivide, K::WholeDivide, true))
+        return;
+    if (AnyOf(ops, {K::Mod}) && !ArithmeticPass(K::Mod, K::Mod, true)) return;
+    if (AnyOf(ops, {K::Plus, K::Minus}) && !ArithmeticPass(K::Plus, K::Minus, true)) return;
     // 9 concatenation
-    for (std::int32_t k = GroupStart + 2; k <= GroupEnd - 2;) {
-        if (R(k).kind == K::Join) {
-            R(k - 1) = AppendRunTimeString(ValueToString(R(k - 1)) + ValueToString(R(k + 1)));
-            RemoveStatementRecords(k - 1, 2, GroupEnd);
-        } else {
-            ++k;
+    if (AnyOf(ops, {K::Join})) {
+        for (std::int32_t k = GroupStart + 2; k <= GroupEnd - 2;) {
+            if (R(k).kind == K::Join) {
+                R(k - 1) = AppendRunTimeString(ValueToString(R(k - 1)) + ValueToString(R(k + 1)));
+                RemoveStatementRecords(k - 1, 2, GroupEnd);
+            } else {
+                ++k;
+            }
         }
     }
     // 10 comparisons
-    ComparisonPass();
+    if (AnyOf(ops, {K::Equal, K::NotEqual, K::Less, K::Greater, K::LessOrEqual, K::GreaterOrEqual}))
+        ComparisonPass();
     // 11 lists on their own
-    for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 1; ++j) {
-        if (R(j).kind != K::AnyAll) continue;
-        const std::int32_t e = ListEndFrom(j);
-        bool target = false;
-        for (std::int32_t q = j + 1; q < e; ++q)
-            if (R(q).kind == K::TargetVariable) target = true;
-        if (target) continue;
-        const std::int32_t v = EvaluateAnyAll(j);
-        R(j) = {K::Number, static_cast<double>(v)};
-        RemoveRange(j + 1, e);
+    if (AnyOf(ops, {K::AnyAll})) {
+        for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 1; ++j) {
+            if (R(j).kind != K::AnyAll) continue;
+            const std::int32_t e = ListEndFrom(j);
+            bool target = false;
+            for (std::int32_t q = j + 1; q < e; ++q)
+                if (R(q).kind == K::TargetVariable) target = true;
+            if (target) continue;
+            const std::int32_t v = EvaluateAnyAll(j);
+            R(j) = {K::Number, static_cast<double>(v)};
+            RemoveRange(j + 1, e);
+        }
     }
     // 12 not
-    for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 2;) {
-        if (R(j).kind == K::Not) {
-            R(j) = {K::Number, static_cast<double>(CompareValues(K::Number, 0, K::Not,
-                                                                 R(j + 1).kind, R(j + 1).value))};
-            RemoveStatementRecords(j, 1, GroupEnd);
-        } else {
-            ++j;
+    if (AnyOf(ops, {K::Not})) {
+        for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 2;) {
+            if (R(j).kind == K::Not) {
+                R(j) = {K::Number, static_cast<double>(CompareValues(
+                                       K::Number, 0, K::Not, R(j + 1).kind, R(j + 1).value))};
+                RemoveStatementRecords(j, 1, GroupEnd);
+            } else {
+                ++j;
+            }
         }
     }
     // 13 logic: all "and", then all "or", then all "xor"
     for (const std::int32_t op : {K::And, K::Or, K::Xor}) {
+        if (!AnyOf(ops, {op})) continue;
         for (std::int32_t k = GroupStart + 2; k <= GroupEnd - 2;) {
             if (R(k).kind == op) {
                 R(k - 1) = {K::Number,

@@ -46,9 +46,15 @@ bool StepsWanted() {
     return !HyperDrive && ShowSteps;
 }
 
-void Step(const std::string& text) {
+// The step display's text: one line, or two joined by a carriage return. The text is
+// built only when the steps are shown; a Hyper-Drive run makes no string per statement.
+void Step(const char* text, const char* second_line = nullptr) {
     if (!StepsWanted()) return;
     MsgText = text;
+    if (second_line) {
+        MsgText += kCR;
+        MsgText += second_line;
+    }
     ShowStep();
 }
 
@@ -244,11 +250,11 @@ void ExecuteStatement() {
         case K::Then:
             in_condition = false;
             if (condition_met) {
-                Step(std::string("End of condition block and beginning of action block.") + kCR +
+                Step("End of condition block and beginning of action block.",
                      "Conditions were true, so next action block will be performed.");
                 return;
             }
-            Step(std::string("End of condition block and beginning of action block.") + kCR +
+            Step("End of condition block and beginning of action block.",
                  "Conditions were false, so next action block will be skipped.");
             ProgramCounter = CheckedPosition(R(1).value);
             switch (AutoBetProgram[static_cast<std::size_t>(ProgramCounter)].kind) {
@@ -285,7 +291,7 @@ void ExecuteStatement() {
             Step("Beginning of DO/LOOP structure.");
             return;
         case K::Loop:
-            Step(std::string("End of DO/LOOP structure.") + kCR +
+            Step("End of DO/LOOP structure.",
                  "A jump will be made back to the associated DO statement.");
             ProgramCounter = CheckedPosition(R(1).value);
             return;

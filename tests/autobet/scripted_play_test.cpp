@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 
 #include "base/errors.h"
 #include "dice/dice_fixture.h"
 #include "dice/play_table.h"
 #include "dice/roll.h"
 #include "dice/roll_steps.h"
+#include "dice/table_digest.h"
 #include "game/window_calls.h"
 #include "scripted_workload.h"
 #include "support/test_support.h"
@@ -30,7 +32,8 @@ struct SeatMoney {
     bool operator==(const SeatMoney&) const = default;
 };
 
-std::array<SeatMoney, 9> Play(bool scripted, const std::vector<std::string>& script) {
+std::array<SeatMoney, 9> Play(bool scripted, const std::vector<std::string>& script,
+                              std::int32_t rolls = kRolls) {
     play::HouseTable(ProgramFolder());
     play::FieldPaysDoubleOnTwoAndTwelve();
     for (int seat = 1; seat <= 8; ++seat)
@@ -39,7 +42,7 @@ std::array<SeatMoney, 9> Play(bool scripted, const std::vector<std::string>& scr
     PendingAmount = Money::Units(20261215);
     EXPECT_EQ(SeedRng(-1), -1);
     HyperDriveThrottle = 0;
-    AutoStopRolls = Money::Units(kRolls);
+    AutoStopRolls = Money::Units(rolls);
     LastError.clear();
     auto bets = [] {
         for (int seat = 1; seat <= 8; ++seat) play::MakeWorkloadBets(seat, play::Workload::kFull);
@@ -55,7 +58,7 @@ std::array<SeatMoney, 9> Play(bool scripted, const std::vector<std::string>& scr
     ToggleAutoRoll();
     Windows().DoEvents = nullptr;
     EXPECT_TRUE(LastError.empty()) << LastError;
-    EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], kRolls);
+    EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], rolls);
     std::array<SeatMoney, 9> money{};
     for (int seat = 1; seat <= 8; ++seat) {
         money[seat].bankroll = Bankroll[seat];
@@ -96,6 +99,20 @@ TEST(ScriptedPlay, EightScriptedSeatsMatchEightCppSeatsToTheCent) {
         // The run did bet: the money moved.
         EXPECT_NE(by_calls[1].bankroll, Money::Units(1000000));
     }
+}
+
+// The scripted run's figures and copies between rolls, pinned: the interpreter may be
+// made faster, never different. To regenerate, run
+//   build/test/bin/test_autobet --gtest_filter=ScriptedPlay.Seeded*
+// and copy the printed numbers.
+TEST(ScriptedPlay, SeededScriptedRunKeepsItsSignature) {
+    constexpr std::uint64_t kFigures = 11584568681362020103ull, kCopies = 16071909504961873940ull;
+    Play(true, play::LongWorkloadScript(), 2000);
+    const std::uint64_t figures = FiguresDigest(), copies = CopiesDigest();
+    std::printf("scripted signatures: %llu %llu\n", static_cast<unsigned long long>(figures),
+                static_cast<unsigned long long>(copies));
+    EXPECT_EQ(figures, kFigures);
+    EXPECT_EQ(copies, kCopies);
 }
 
 }  // namespace

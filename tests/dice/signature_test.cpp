@@ -4,7 +4,7 @@
 // seat's bankroll, the per-scope statistics tables and the bankroll ring. A refactor must
 // leave it as it is; a commit that changes it says why. To regenerate, run
 //   build/test/bin/test_dice --gtest_filter=Signature.*
-// and copy the printed number into kSignature.
+// and copy the printed numbers into kSignature and kCopiesSignature.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,39 +16,21 @@
 #include "dice_fixture.h"
 #include "game/window_calls.h"
 #include "play_table.h"
-#include "stats/summary/scope_tables.h"
+#include "table_digest.h"
 
 namespace marlowen::testing {
 namespace {
 
 constexpr std::uint64_t kSignature = 6124333969308788707ull;
 constexpr std::int32_t kRolls = 10000;
-
-// 64-bit FNV-1a over the bytes of each table in turn.
-class Fnv {
-  public:
-    template <typename T>
-    void Add(const T& table) {
-        AddBytes(&table, sizeof table);
-    }
-    void AddBytes(const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) {
-            hash_ ^= bytes[i];
-            hash_ *= 0x100000001B3ull;
-        }
-    }
-    std::uint64_t Value() const { return hash_; }
-
-  private:
-    std::uint64_t hash_ = 0xCBF29CE484222325ull;
-};
+// The copies kept between rolls after the same run.
+constexpr std::uint64_t kCopiesSignature = 10420771608913169108ull;
 
 void MakeBets() {
     for (int seat = 1; seat <= 8; ++seat) play::MakeWorkloadBets(seat, play::Workload::kFull);
 }
 
-TEST(Signature, SeededHyperDriveRunOfWorkloadB) {
+void RunWorkloadB() {
     play::HouseTable(ProgramFolder());
     play::FieldPaysDoubleOnTwoAndTwelve();
     for (int seat = 1; seat <= 8; ++seat)
@@ -66,16 +48,20 @@ TEST(Signature, SeededHyperDriveRunOfWorkloadB) {
     Windows().DoEvents = {};
     ASSERT_TRUE(LastError.empty()) << LastError;
     ASSERT_EQ(RollStats[18][0], kRolls);
+}
 
-    Fnv fnv;
-    fnv.Add(Bankroll);
-    fnv.Add(TotalOnTable);
-    for (const ScopeTable& table : ScopeTables()) fnv.AddBytes(table.whole, table.whole_bytes);
-    fnv.Add(BankrollRing);
-    fnv.Add(BankrollAverageRing);
-    fnv.Add(BankrollRingPos);
-    std::printf("signature: %llu\n", static_cast<unsigned long long>(fnv.Value()));
-    EXPECT_EQ(fnv.Value(), kSignature);
+TEST(Signature, SeededHyperDriveRunOfWorkloadB) {
+    ASSERT_NO_FATAL_FAILURE(RunWorkloadB());
+    const std::uint64_t signature = FiguresDigest();
+    std::printf("signature: %llu\n", static_cast<unsigned long long>(signature));
+    EXPECT_EQ(signature, kSignature);
+}
+
+TEST(Signature, SeededHyperDriveRunKeepsTheCopiesBetweenRolls) {
+    ASSERT_NO_FATAL_FAILURE(RunWorkloadB());
+    const std::uint64_t signature = CopiesDigest();
+    std::printf("copies signature: %llu\n", static_cast<unsigned long long>(signature));
+    EXPECT_EQ(signature, kCopiesSignature);
 }
 
 }  // namespace

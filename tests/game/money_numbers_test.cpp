@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/money.h"
 #include "base/numbers.h"
@@ -54,6 +57,36 @@ TEST(Money, CheckedArithmeticRefusesOverflow) {
     EXPECT_FALSE(Money::FromDouble(1e300));
     EXPECT_EQ(Money::FromDouble(0.00005)->Raw(), 0);  // half to even
     EXPECT_EQ(Money::FromDouble(0.00015)->Raw(), 2);
+}
+
+// Whole amounts take a shorter road than fractions: they must come out as the
+// shortest decimal's parse does, up to the end of the range and past it.
+TEST(Money, WholeAmountsFromDoubleAsTheirDecimal) {
+    const double cases[] = {0,
+                            -0.0,
+                            1,
+                            -7,
+                            10,
+                            100000000,
+                            1e14,
+                            -1e14,
+                            8.99999999999999e14,
+                            9e14,
+                            9.2e14,
+                            9.3e14,
+                            -9.3e14,
+                            999999999999999.0,
+                            4503599627370497.0};
+    for (double v : cases) {
+        SCOPED_TRACE(v);
+        char buf[64];
+        auto res = std::to_chars(buf, buf + sizeof buf, v);
+        const std::optional<Money> text =
+            std::fabs(v) >= 1e15
+                ? std::nullopt
+                : ParseMoneyText(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)));
+        EXPECT_EQ(Money::FromDouble(v), text);
+    }
 }
 
 TEST(Numbers, Patterns) {

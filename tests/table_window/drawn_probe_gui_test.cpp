@@ -131,5 +131,63 @@ TEST_F(DrawnProbe, ThePuckAndTheDiceAreWhereThePointerFindsThem) {
     for (int code = 1; code <= 107; ++code) EXPECT_TRUE(Bets[1][code].IsZero()) << code;
 }
 
+TEST_F(DrawnProbe, ThePuckIsDrawnWhereThePointerFindsItAtEveryView) {
+    struct ViewCase {
+        int width, height, angle;
+    };
+    // The first window size, a large and a small one, and the table turned.
+    constexpr ViewCase kViews[] = {{1000, 680, 0},  {1600, 900, 0},  {700, 480, 0},
+                                   {1000, 680, 90}, {1200, 800, 30}, {1000, 680, 180}};
+    for (const ViewCase& vc : kViews) {
+        CreateTablePictures(vc.width, vc.height);
+        TableClientWidth = vc.width;
+        TableClientHeight = vc.height;
+        TableAngle = vc.angle;
+        SetTableAngleTrig();
+        AutoSizeTable();
+        DrawTable();
+        const View v = CurrentView();
+        for (int point : {0, 4, 10}) {
+            SCOPED_TRACE(::testing::Message() << vc.width << " x " << vc.height << " at "
+                                              << vc.angle << ", point " << point);
+            PointNumber = point;
+            RedrawTable();
+            // Where the puck belongs: on the point's box at both ends, or in the Don't
+            // Come box when there is no point.
+            const int n = point - point / 7;
+            const PixelPoint want[2] = {
+                point != 0 ? v.Map(54.0 * n + 37, 179.7) : v.Map(199, 165),
+                point != 0 ? v.Map(54.0 * n + 508, 179.7) : v.Map(1048, 165)};
+            const PixelPoint got[2] = {{double(Puck1X), double(Puck1Y)},
+                                       {double(Puck2X), double(Puck2Y)}};
+            for (int k = 0; k < 2; ++k) {
+                EXPECT_NEAR(got[k].x, want[k].x, 1) << "puck " << k + 1;
+                EXPECT_NEAR(got[k].y, want[k].y, 1) << "puck " << k + 1;
+                // Turned, the table is longer than the window is high: a puck may lie off
+                // the picture.
+                const double reach = 24 * TableScaleX;
+                if (got[k].x < reach || got[k].y < reach || got[k].x > vc.width - reach ||
+                    got[k].y > vc.height - reach)
+                    continue;
+                // Its red rim round the recorded centre, left, right and below (the On
+                // face sits a pixel high, so the rim above it is the thinnest).
+                const double rim = 19 * TableScaleX;
+                for (auto [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}})
+                    EXPECT_EQ(picTable->GetPixel(RoundEven(got[k].x + dx * rim),
+                                                 RoundEven(got[k].y + dy * rim)),
+                              platform::RGB(255, 0, 0))
+                        << "puck " << k + 1 << " rim " << dx << "," << dy;
+                // The pointer finds it there, and not a little way beyond its rim.
+                window.help = 0;
+                TableMouseMove(window, 0, 0, got[k].x, got[k].y);
+                EXPECT_EQ(window.help, 993) << "puck " << k + 1;
+                window.help = 0;
+                TableMouseMove(window, 0, 0, got[k].x + reach, got[k].y);
+                EXPECT_NE(window.help, 993) << "beside puck " << k + 1;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace marlowen::testing

@@ -9,12 +9,14 @@ namespace {
 
 class SpotProbe : public PlayTest {
   protected:
-    // The table fitted to a window of this client size, as the table window fits it.
+    // The table fitted to a window of this client size, as the table window fits it, and
+    // its scale's products derived as a table build derives them before its map.
     void Fit(int width, int height) {
         TableClientWidth = width;
         TableClientHeight = height;
         TableAutoSize = true;
         AutoSizeTable();
+        SetTableScaleAndProducts();
         window.map = std::make_unique<platform::QtSurface>(width, height);
         window.map->SetSmoothing(false);
         picTableHotspots = window.map.get();
@@ -54,10 +56,12 @@ TEST_F(SpotProbe, EveryChipSpotLiesInItsBetsArea) {
     }
 }
 
-// A known fault of the map at a large zoom: Big 8's spots read Big 6, and seat 2's and
-// seat 7's Come spots read the Field or a line. Enable once the map keeps them apart.
-TEST_F(SpotProbe, DISABLED_EveryChipSpotLiesInItsBetsAreaWhenLarge) {
-    for (auto [w, h] : {std::pair{1192, 665}, std::pair{1270, 760}}) {
+// At a large zoom the layout's 3-pixel lines are thin against its areas: the Big 6 and
+// Big 8 halves of a corner and the Come and the Field stay apart only if every arc is
+// drawn at the zoom of its end points.
+TEST_F(SpotProbe, EveryChipSpotLiesInItsBetsAreaWhenLarge) {
+    for (auto [w, h] : {std::pair{1192, 665}, std::pair{1270, 760}, std::pair{1900, 1000},
+                        std::pair{3000, 1500}}) {
         Fit(w, h);
         EXPECT_EQ(Misplaced(), "") << w << " x " << h;
     }

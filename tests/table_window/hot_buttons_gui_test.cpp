@@ -141,6 +141,8 @@ TEST_F(HotButtonsGui, TheRightButtonOpensThePopupWhoseItemsAreTheCommands) {
         if (QWidget* p = QApplication::activePopupWidget()) p->close();
     });
     QTest::mousePress(Button(3), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    // The menu took the release; the test's own mouse lets go of the button elsewhere.
+    QTest::mouseRelease(table_->picTable, Qt::RightButton, Qt::NoModifier, QPoint(600, 500));
     EXPECT_TRUE(shown);
     EXPECT_EQ(LastHotButton, 3);
     EXPECT_TRUE(table_->menus->Item("mnuHotButtonAlignRow(1)")->isChecked());

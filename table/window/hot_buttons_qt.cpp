@@ -82,8 +82,11 @@ HotButtonPanel* panel = nullptr;
 class HotButtonPanel final : public QObject {
   public:
     explicit HotButtonPanel(frmCrapTable& table) : QObject(&table), table_(table) { panel = this; }
+    // Only the panel in use takes its calls back: an older table window deleted after a
+    // newer one was made must not leave the newer one's buttons unfollowed.
     ~HotButtonPanel() override {
-        if (panel == this) panel = nullptr;
+        if (panel != this) return;
+        panel = nullptr;
         HotButtonCalls() = HotButtonWindow{};
     }
 

@@ -1,6 +1,7 @@
 // The real table window's hot buttons: made from the hot-keys file, painted, tipped
 // with their script, clicked, dragged across the table, and their popup menu.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "app/program_windows.h"
 #include "bets/state.h"
@@ -35,7 +37,10 @@ namespace fs = std::filesystem;
 class HotButtonsGui : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / "marlowen_hot_buttons_gui";
+        // A folder of this run's own: another run of the suite at the same time must not
+        // remove or rewrite this one's hot-keys file and script.
+        folder_ =
+            fs::temp_directory_path() / ("marlowen_hot_buttons_gui_" + std::to_string(::getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         AppPath = folder_.string() + "/";
@@ -157,6 +162,24 @@ TEST_F(HotButtonsGui, TheRightButtonOpensThePopupWhoseItemsAreTheCommands) {
     table_->menus->Item("mnuHotButttonHide")->trigger();
     EXPECT_FALSE(Button(3)->isVisible()) << "two buttons are left";
     EXPECT_EQ(Windows().HotButtonRecord(2), 3);
+}
+
+TEST_F(HotButtonsGui, AnOlderTableWindowDeletedLateLeavesTheNewOnesButtonsFollowing) {
+    std::unique_ptr<frmCrapTable> older = std::move(table_);
+    table_ = std::make_unique<frmCrapTable>();
+    table_->resize(900, 600);
+    table_->show();
+    QTest::qWait(100);
+    older.reset();
+    // Loading alone (no ShowHotButtons) makes the widgets through the buttons' calls.
+    HotKeys[3].ShowButton = 0;
+    SaveHotkeys();
+    LoadHotKeys();
+    ASSERT_NE(Button(2), nullptr);
+    EXPECT_TRUE(Button(2)->isVisible());
+    EXPECT_EQ(Button(2)->pos(), QPoint(104, 0));
+    ASSERT_NE(Button(3), nullptr);
+    EXPECT_FALSE(Button(3)->isVisible());
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include "table/window/hot_buttons.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "autobet/compiler/code.h"
 #include "autobet/runtime/state.h"
@@ -47,7 +49,8 @@ class HotButtons : public ::testing::Test {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
         for (char& c : name) c = c == '/' ? '_' : c;
-        folder_ = fs::temp_directory_path() / ("marlowen_hot_buttons_" + name);
+        folder_ = fs::temp_directory_path() /
+                  ("marlowen_hot_buttons_" + std::to_string(::getpid()) + "_" + name);
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         HotKeysFilePath = (folder_ / "Hot-keys.hky").string();

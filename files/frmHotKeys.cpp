@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDrag>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 #include <cmath>
 
 #include "base/errors.h"
@@ -29,6 +31,7 @@
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
 #include "table/window/frmCrapTable.h"
+#include "table/window/hot_buttons.h"
 #include "ui/dialog_drawing_qt.h"
 #include "ui/file_request.h"
 #include "ui/frmFile.h"
@@ -727,6 +730,19 @@ void HotKeyList::DrawHotKeyRow(QPainter& p, int r) {
     fill(3);  // a file name wider than its column is cut here
     p.setPen(ink);
     p.drawText(Column(form, 3).first + 4, base, QString::fromStdString(k.Description).trimmed());
+}
+
+bool HotKeyList::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const std::int32_t row = RowAt(help->pos().y());
+    if (row >= 1 && row <= HotKeyCount && !HotKeyText(row).empty())
+        QToolTip::showText(
+            help->globalPos(),
+            QString::fromUtf8("Script: ") + QString::fromStdString(HotKeyScriptPath(row)), this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void HotKeyList::paintEvent(QPaintEvent*) {

@@ -123,6 +123,7 @@ class HotKeyList final : public QWidget {
     std::int32_t RowAt(int y) const;
 
   protected:
+    bool event(QEvent* event) override;  // a row's tip: the script file its key runs
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "table/window/hot_buttons.h"
 #include "table/window/table_play.h"
+#include "ui/message.h"
 
 namespace marlowen {
 
@@ -171,10 +172,24 @@ void SaveHotkeys() {
     if (!error)
         error = WriteFileAtomically(HotKeysFilePath,
                                     LayHotKeysFile(std::move(old), HotKeys, HotKeyCount));
-    if (error) {
-        const FileError e = DescribeFileError(error);
-        RecordError(e.description, e.number, "SaveHotkeys");
+    if (!error) {
+        HotKeysWriteFailed = false;
+        return;
     }
+    const FileError e = DescribeFileError(error);
+    RecordError(e.description, e.number, "SaveHotkeys");
+    // Told once until a write succeeds again: a drag or a window resize writes the file
+    // many times over, and the places stand on the screen either way.
+    if (HotKeysWriteFailed) return;
+    HotKeysWriteFailed = true;
+    MsgText = "The Hot-key file could not be saved:\r\r" + HotKeysFilePath + "\r\r" +
+              e.description +
+              "\r\rThe Hot-keys and Hot-buttons keep their changes until the "
+              "program ends, but they will not be there next time.";
+    MsgTitle = "Hot-keys";
+    MsgHelpId = 0;
+    MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop;
+    ShowMessage(1, nullptr);
 }
 
 }  // namespace marlowen

@@ -14,6 +14,7 @@ double HotButtonWidth = 104;  // the design width, 1560 twips, until a game sets
 
 std::string HotKeysFilePath;
 std::int32_t HotButtonAlign = 1;
+bool HotKeysWriteFailed = false;
 std::vector<HotKeyRecord> HotKeys(1);
 std::int32_t HotKeyCount = 0;
 
@@ -35,6 +36,7 @@ void ResetFilesState() {
     HotButtonWidth = 104;
     ZeroFill(HotKeysFilePath);
     HotButtonAlign = 1;
+    HotKeysWriteFailed = false;
     HotKeys.assign(1, HotKeyRecord{});
     HotKeyCount = 0;
     HotKeyFocusRow = 0;

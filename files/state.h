@@ -46,6 +46,10 @@ extern float HotKeysWindowHeight;
 
 // Puts every variable of this file back to its value at start-up (part of
 // ResetGameModel).
+// The last write of the hot-keys file failed and the user was told (once until a
+// write succeeds again).
+extern bool HotKeysWriteFailed;
+
 void ResetFilesState();
 
 }  // namespace marlowen

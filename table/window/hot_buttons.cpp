@@ -351,31 +351,49 @@ void SnugOne(Direction d) {
 
 // --- running a hot button's script
 
-void ShowHotButtonMessage(const std::string& text, std::int32_t style) {
+// The two roads to a hot-key's script, a hot button's release and a key on the table,
+// tell the user the same things in their own words.
+struct Road {
+    const char* noun;       // "Hot-button" or "Hot-key"
+    const char* title;      // of the road's boxes
+    const char* syntax;     // the syntax message's name for it
+    const char* procedure;  // where an error is recorded
+};
+constexpr Road kButtonRoad{"Hot-button", kTitle, "hotkey", "picHotButton_MouseUp"};
+constexpr Road kKeyRoad{"Hot-key", "Hot-key", "hot-key", "picTable_KeyDown"};
+
+void ShowHotButtonMessage(const Road& road, const std::string& text, std::int32_t style) {
     MsgText = text;
-    MsgTitle = kTitle;
+    MsgTitle = road.title;
     MsgHelpId = kHelpTopic;
     MsgStyleFlags = style;
     ShowMessage(1, TableWindowOwner());
 }
-
-void TellNotFound() {
-    ShowHotButtonMessage(
-        "The Auto-bet file assigned to that Hot-button was not found in the specified "
-        "location.\r\rPlease check the path and file name on the Hot-key screen.",
-        MsgStyle::ButtonOk);
+void ShowHotButtonMessage(const std::string& text, std::int32_t style) {
+    ShowHotButtonMessage(kButtonRoad, text, style);
 }
 
-void TellUnreadable(const std::string& path) {
+void TellNotFound(const Road& road) {
+    ShowHotButtonMessage(road,
+                         std::string("The Auto-bet file assigned to that ") + road.noun +
+                             " was not found in the specified location.\r\rPlease check the "
+                             "path and file name on the Hot-key screen.",
+                         MsgStyle::ButtonOk);
+}
+
+void TellUnreadable(const Road& road, const std::string& path) {
     ShowHotButtonMessage(
-        "The Auto-bet file assigned to that Hot-button could not be read:\r\r" + path +
+        road,
+        std::string("The Auto-bet file assigned to that ") + road.noun + " could not be read:\r\r" +
+            path +
             "\r\rPlease check the file and its permissions, or choose another file on the "
             "Hot-key screen.",
         MsgStyle::ButtonOk | MsgStyle::IconStop);
 }
 
-void TellFailed(const std::string& what) {
-    ShowHotButtonMessage("The Hot-button's script could not be run:\r\r" + what,
+void TellFailed(const Road& road, const std::string& what) {
+    ShowHotButtonMessage(road,
+                         std::string("The ") + road.noun + "'s script could not be run:\r\r" + what,
                          MsgStyle::ButtonOk | MsgStyle::IconStop);
 }
 
@@ -404,20 +422,20 @@ bool RefuseWhileRunning() {
     return false;
 }
 
-// Steps 3 to 9 of a release, with HotKeyRunning set.
-void RunHotButtonScript(std::int32_t record) {
+// Steps 3 to 9 of a release (or of a hot-key pressed), with HotKeyRunning set.
+void RunScriptOf(const Road& road, std::int32_t record) {
     const std::string path = HotKeyScriptPath(record);
     if (!FileExists(path)) {
-        RecordError("File not found", kErrFileNotFound, "picHotButton_MouseUp");
-        TellNotFound();
+        RecordError("File not found", kErrFileNotFound, road.procedure);
+        TellNotFound(road);
         return;
     }
     if (AutoBetWindowOpen) SaveAutoBetEditorState();
     const std::string error_before = LastError;
     if (!OpenAutoBets(0, path)) {
         if (LastError == error_before)
-            RecordError("Permission denied", kErrPermissionDenied, "picHotButton_MouseUp");
-        TellUnreadable(path);
+            RecordError("Permission denied", kErrPermissionDenied, road.procedure);
+        TellUnreadable(road, path);
         return;
     }
     std::int32_t line = 0, last_line = 0, column = 0, last_column = 0;
@@ -434,9 +452,8 @@ void RunHotButtonScript(std::int32_t record) {
         EditorSeat = editor_seat;
         RefreshStatisticsWindows();
     } else {
-        MsgText =
-            "The Auto-Bet script for this hotkey contains a syntax error which must be "
-            "corrected before you can use it.";
+        MsgText = std::string("The Auto-Bet script for this ") + road.syntax +
+                  " contains a syntax error which must be corrected before you can use it.";
         MsgTitle = "Auto-Bet Script Error";
         MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop;
         ShowMessage(1, TableWindowOwner());
@@ -740,16 +757,28 @@ void picHotButton_MouseUp(std::int32_t index) {
     try {
         if (!DragInProgress && !HotKeyRunning && !RefuseWhileRunning()) {
             HotKeyRunning = true;
-            RunHotButtonScript(IsElement(index) ? Element(index).Tag : 0);
+            RunScriptOf(kButtonRoad, IsElement(index) ? Element(index).Tag : 0);
             HotKeyRunning = false;
         }
     } catch (const std::exception& e) {
         RecordError(e.what(), kErrInvalidCall, "picHotButton_MouseUp");
-        if (HotKeyRunning) TellFailed(e.what());
+        if (HotKeyRunning) TellFailed(kButtonRoad, e.what());
         HotKeyRunning = false;
         InitializingScripts = false;
     }
     DragInProgress = false;
+}
+
+void RunHotKeyScript(std::int32_t record) {
+    HotKeyRunning = true;
+    try {
+        RunScriptOf(kKeyRoad, record);
+    } catch (const std::exception& e) {
+        RecordError(e.what(), kErrInvalidCall, kKeyRoad.procedure);
+        TellFailed(kKeyRoad, e.what());
+        InitializingScripts = false;
+    }
+    HotKeyRunning = false;
 }
 
 void picHotButton_LostFocus() {

@@ -120,6 +120,9 @@ bool picHotButton_MouseMove(std::int32_t index, std::int32_t buttons, double x, 
 // goes on to the table picture at the same point (to_table).
 DropPlace picHotButton_DragDrop(std::int32_t index, DropSource source, std::int32_t source_index,
                                 double x, double y);
+// A hot-key pressed on the table runs its script by the release's steps, in its own
+// words: a missing file, an unreadable one and a failed run each get their own box.
+void RunHotKeyScript(std::int32_t record);
 // A release that ends no drag runs the hot-key's script.
 void picHotButton_MouseUp(std::int32_t index);
 void picHotButton_LostFocus();

@@ -27,6 +27,7 @@
 #include "table/window/bet_window.h"
 #include "table/window/centre_bets.h"
 #include "table/window/frmMove.h"
+#include "table/window/hot_buttons.h"
 #include "table/window/key_nav.h"
 #include "table/window/play_state.h"
 #include "table/window/script_services.h"
@@ -226,62 +227,6 @@ bool LetterKeys(std::int32_t key) {
     }
 }
 
-void HotKeyNotFound() {
-    MsgText =
-        "The Auto-bet file assigned to that Hot-key was not found in the specified location.\r\r"
-        "Please check the path and file name on the Hot-key screen.";
-    MsgTitle = "Hot-key";
-    MsgHelpId = 1010;
-    MsgStyleFlags = MsgStyle::ButtonOk;
-    BetWindow* w = TableBetWindow();
-    ShowMessage(1, w ? w->Owner() : nullptr);
-}
-
-// The script of a matched hot-key, run once at once.
-void RunHotKey(std::int32_t record) {
-    HotKeyRunning = true;
-    std::string path = HotKeyText(record);
-    const auto first = path.find_first_not_of(' ');
-    path = first == std::string::npos ? ""
-                                      : path.substr(first, path.find_last_not_of(' ') - first + 1);
-    if (path.find('\\') == std::string::npos && path.find('/') == std::string::npos)
-        path = AppPath + path;
-    if (!FileExists(path)) {
-        RecordError("File not found", kErrFileNotFound, "picTable_KeyDown");
-        HotKeyNotFound();
-        HotKeyRunning = false;
-        return;
-    }
-    if (AutoBetWindowOpen) SaveAutoBetEditorState();
-    if (OpenAutoBets(0, path)) {
-        std::int32_t line = 0, last_line = 0, column = 0, last_column = 0;
-        CompileAutobets(0, line, last_line, column, last_column);
-        if (line > 0) {
-            MsgText =
-                "The Auto-Bet script for this hot-key contains a syntax error which must be "
-                "corrected before you can use it.";
-            MsgTitle = "Auto-Bet Script Error";
-            MsgStyleFlags = 513;
-            BetWindow* w = TableBetWindow();
-            ShowMessage(1, w ? w->Owner() : nullptr);
-        } else {
-            ScriptsCompiled = true;
-            const std::int32_t editor_seat = EditorSeat;
-            EditorSeat = 0;
-            AutoBetProgram = ScriptCode;
-            ProgramStrings = ScriptStrings;
-            InitializingScripts = true;
-            RunAllAutoBets();
-            InitializingScripts = false;
-            EditorSeat = editor_seat;
-            RefreshStatisticsWindows();
-        }
-        if (AutoBetWindowOpen) ReloadAutoBetEditorPlayer();
-        ScriptsCompiled = false;
-    }
-    HotKeyRunning = false;
-}
-
 // Step 11: true when a hot-key matched (run or refused).
 bool HotKeys(std::int32_t key, std::int32_t shift) {
     if (HotKeyRunning || (shift != 1 && shift != 2) || key < 'A') return false;
@@ -298,7 +243,7 @@ bool HotKeys(std::int32_t key, std::int32_t shift) {
             return true;
         }
         if (RollInProgress) return true;
-        RunHotKey(i);
+        RunHotKeyScript(i);
         return true;
     }
     return false;
@@ -432,10 +377,7 @@ void TableFormKeyDown(std::int32_t& key, std::int32_t shift) {
         FormKeyDown(key, shift);
     } catch (const std::exception& e) {
         RecordError(e.what(), kErrInvalidCall, "picTable_KeyDown");
-        if (HotKeyRunning) {
-            HotKeyNotFound();
-            HotKeyRunning = false;
-        }
+        HotKeyRunning = false;
     }
 }
 

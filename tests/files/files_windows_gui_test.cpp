@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 #include "app/program_windows.h"
 #include "autobet/editor/frmAutoBet.h"
@@ -69,6 +71,20 @@ TEST_F(HotKeysWindowTest, ClicksSelectRowsAndTheKeysMoveTheFocus) {
     window->mnuDelete_Click();
     EXPECT_EQ(HotKeyCount, 1);
     EXPECT_EQ(HotKeys[1].Text, "1.bet");
+}
+
+TEST_F(HotKeysWindowTest, ARowsTipNamesTheScriptFileItsKeyRuns) {
+    AppPath = "/games/";
+    HotKeys[2].Text = "/elsewhere/2.bet";
+    auto tip_at = [this](int row) {
+        const QPoint at = RowCentre(row);
+        QHelpEvent help(QEvent::ToolTip, at, window->picHotKeys->mapToGlobal(at));
+        QApplication::sendEvent(window->picHotKeys, &help);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(tip_at(5), "") << "below the last row";
+    EXPECT_EQ(tip_at(1), "Script: /games/1.bet") << "a bare name: the program folder";
+    EXPECT_EQ(tip_at(2), "Script: /elsewhere/2.bet");
 }
 
 TEST_F(HotKeysWindowTest, AddThenAClickPlacesTheNewEntry) {

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "files/files_fixture.h"
+#include "support/test_support.h"
+#include "ui/message.h"
 
 namespace marlowen {
 namespace {
 
+using testing::Boxes;
 using testing::FilesTest;
 
 HotKeyRecord Key(const char* key, const char* file, std::int32_t show = 0) {
@@ -93,6 +96,31 @@ TEST(HotKeyNames, CapitalsAreCtrlAndSmallLettersShift) {
     EXPECT_EQ(HotKeyName("a"), "Shift A");
     EXPECT_TRUE(IsCtrlHotKey("Z"));
     EXPECT_FALSE(IsCtrlHotKey("z"));
+}
+
+// A write that fails is told once, not on every one of the writes that follow (a drag
+// writes the file over and over); after a write that works, the next failure is told.
+TEST_F(FilesTest, AFailedWriteOfTheHotKeysFileIsToldOnceUntilAWriteWorks) {
+    const std::string good = HotKeysFilePath;
+    const std::string bad =
+        (std::filesystem::path(good).parent_path() / "no such folder" / "Hot-keys.hky").string();
+    HotKeys = {HotKeyRecord{}, Key("A", "a.bet", -1)};
+    HotKeyCount = 1;
+    HotKeysFilePath = bad;
+    Boxes().Expect("could not be saved", MsgResultCode::Ok);
+    SaveHotkeys();
+    SaveHotkeys();
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_NE(Boxes().Shown()[0].text.find(bad), std::string::npos);
+    EXPECT_EQ(MsgTitle, "Hot-keys");
+    EXPECT_NE(LastError.find("occurred at: SaveHotkeys"), std::string::npos);
+    HotKeysFilePath = good;
+    SaveHotkeys();
+    EXPECT_TRUE(std::filesystem::exists(good));
+    HotKeysFilePath = bad;
+    Boxes().Expect("could not be saved", MsgResultCode::Ok);
+    SaveHotkeys();
+    EXPECT_EQ(Boxes().Shown().size(), 2u);
 }
 
 }  // namespace

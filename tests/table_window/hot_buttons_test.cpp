@@ -609,5 +609,46 @@ TEST_F(HotButtonRelease, ASyntaxErrorIsReportedAndTheProgramLeftAlone) {
     EXPECT_FALSE(HotKeyRunning);
 }
 
+// A hot-key pressed on the table takes the release's road in its own words: a missing
+// file, an unreadable one and a file that runs each end differently.
+TEST_F(HotButtonRelease, AHotKeysScriptTellsMissingFromUnreadable) {
+    std::string old = "Marlowen AutoBets, Data Format 5.0";
+    old.resize(128, ' ');
+    old.resize(256, '\0');
+    std::string line = "x = highest of a and b";
+    line.resize(128, ' ');
+    old += line + std::string(128, '\0');
+    Script("old.bet", old);
+    Script("calloff.bet", "call off place6\r\n");
+    struct Case {
+        const char* file;
+        const char* box;  // "" none
+        bool runs;
+    };
+    const Case cases[] = {
+        {"nowhere.bet", "Hot-key was not found", false},
+        {"old.bet", "Hot-key could not be read", false},
+        {"calloff.bet", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Boxes().Clear();
+        BetWorkingState[1][33] = WorkingState::Working;
+        HotKeys[1].Text = c.file;
+        if (*c.box) Boxes().Expect(c.box, MsgResultCode::Ok);
+        RunHotKeyScript(1);
+        EXPECT_EQ(Boxes().Shown().size(), *c.box ? 1u : 0u);
+        EXPECT_EQ(Boxes().Remaining(), 0u);
+        if (*c.box) {
+            EXPECT_EQ(MsgTitle, "Hot-key");
+        }
+        EXPECT_EQ(Ran(), c.runs);
+        EXPECT_FALSE(HotKeyRunning);
+        if (std::string(c.file) == "nowhere.bet") {
+            EXPECT_NE(LastError.find("occurred at: picTable_KeyDown"), std::string::npos);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace marlowen::testing

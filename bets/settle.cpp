@@ -10,6 +10,7 @@
 #include "bets/state.h"
 #include "dice/roll_steps.h"
 #include "dice/state.h"
+#include "game/bet_copies.h"
 #include "game/bet_kinds.h"
 #include "game/events_log.h"
 #include "game/state.h"
@@ -276,6 +277,7 @@ void SettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
     Bankroll[Scope(kAllSessions, seat)] = *nb;
     // 11., 12.
     EstablishedAmount[seat][kind] = Money();
+    NoteBetChanged(seat, kind);  // the trend below too
     BlockPressing(seat, kind);
     // 13.
     std::int32_t& streak = BetTrend[seat][kind][1];

@@ -18,6 +18,7 @@
 #include "dice/state.h"
 #include "files/state.h"
 #include "files/table_password.h"
+#include "game/bet_copies.h"
 #include "game/defaults.h"
 #include "game/events_log.h"
 #include "game/state.h"
@@ -713,6 +714,7 @@ void MapSeatBlock(RecordStream& s, std::int32_t seat, SeatSideFiles& side_files)
     auto money_run = [&](Money* values, int count) {
         Run(s, K::kCurrency, count, 32, [&](int c, int i) { s.Cell(c, values[i]); });
     };
+    if (s.reading()) NoteAllBetsChanged();
     money_run(Bets[seat], kBetSlots);
     if (!s.reading()) BetsAtRoll[seat][0] = BankrollAtRoll[seat];
     money_run(BetsAtRoll[seat], kBetSlots);

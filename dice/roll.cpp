@@ -36,6 +36,7 @@
 #include "stats/bets/state.h"
 #include "stats/rolls/state.h"
 #include "stats/rolls/windows.h"
+#include "stats/summary/hand_kinds.h"
 #include "stats/summary/refresh.h"
 #include "table/draw/bet_drawing.h"
 #include "table/window/table_state.h"
@@ -429,9 +430,10 @@ void RollDice() {
             return;
         }
     }
-    // Entry 4. The bets may have been set in any way since the last series: its first
-    // copies are whole.
+    // Entry 4. The bets and their figures may have been set in any way since the last
+    // series: its first copies are whole, its first hand end moves every kind.
     NoteAllBetsChanged();
+    ForgetHandKinds();
     GameChanged = true;
     RollStopReason.clear();
     RollInProgress = true;

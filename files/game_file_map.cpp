@@ -31,6 +31,7 @@
 #include "stats/logs/sessions_log.h"
 #include "stats/logs/state.h"
 #include "stats/rolls/state.h"
+#include "stats/summary/hand_kinds.h"
 #include "stats/summary/state.h"
 #include "table/draw/bet_drawing.h"
 #include "table/draw/state.h"
@@ -714,7 +715,10 @@ void MapSeatBlock(RecordStream& s, std::int32_t seat, SeatSideFiles& side_files)
     auto money_run = [&](Money* values, int count) {
         Run(s, K::kCurrency, count, 32, [&](int c, int i) { s.Cell(c, values[i]); });
     };
-    if (s.reading()) NoteAllBetsChanged();
+    if (s.reading()) {
+        NoteAllBetsChanged();
+        ForgetHandKinds();
+    }
     money_run(Bets[seat], kBetSlots);
     if (!s.reading()) BetsAtRoll[seat][0] = BankrollAtRoll[seat];
     money_run(BetsAtRoll[seat], kBetSlots);

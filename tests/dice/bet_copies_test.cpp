@@ -1,7 +1,9 @@
-// The copies of the bets kept between rolls are brought up to date slot by slot, from
-// the slots the bet procedures note. A slot changed without a note would leave a stale
-// copy; these tests compare the copies with whole ones after every roll of a run whose
-// bets change every way the procedures change them.
+// The bookkeeping kept in proportion to the bets in play: the copies of the bets kept
+// between rolls are brought up to date slot by slot, from the slots the bet procedures
+// note, and the end of a hand moves the bet figures of the kinds decided. A slot or kind
+// changed without a note would leave a stale copy or figure; these tests compare both
+// with whole copies and moves after every roll of a run whose bets change every way the
+// procedures change them.
 #include "game/bet_copies.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include "dice_fixture.h"
 #include "game/window_calls.h"
 #include "play_table.h"
+#include "stats/summary/hand_kinds.h"
 #include "table_digest.h"
 
 namespace marlowen::testing {
@@ -62,8 +65,9 @@ void RandomPlay(std::mt19937& rng) {
     }
 }
 
-// The copies kept between rolls and what they are copied from, a word at a time (the
-// byte-wise digest of table_digest.h is too slow to take after every roll).
+// The copies kept between rolls and what they are copied from, and the bet figures of
+// the current and last hands, a word at a time (the byte-wise digest of table_digest.h
+// is too slow to take after every roll).
 std::uint64_t CopiesAfterRoll() {
     std::uint64_t h = 0;
     auto add = [&h](const auto& table) {
@@ -80,11 +84,15 @@ std::uint64_t CopiesAfterRoll() {
     add(EstablishedAmount);
     add(BetTrend);
     add(Bankroll);
+    for (auto* figures : {BetDecidedStats, BetWonStats, BetLostStats}) {
+        for (int scope = 0; scope < Scope(kLastHand + 1, 0); ++scope) add(figures[scope]);
+    }
     return h;
 }
 
-// The copies after each roll of a seeded Hyper-Drive run; with `whole`
-// every copy is taken whole, as the copies were taken before they went by slot.
+// The copies and hand figures after each roll of a seeded Hyper-Drive run; with `whole`
+// every copy is taken whole and every hand end moves every kind, as before they went by
+// slot and by kind.
 std::vector<std::uint64_t> PlaySeries(bool whole, int* kinds_held) {
     play::HouseTable(ProgramFolder());
     play::FieldPaysDoubleOnTwoAndTwelve();
@@ -105,7 +113,10 @@ std::vector<std::uint64_t> PlaySeries(bool whole, int* kinds_held) {
         for (int seat = 1; seat <= 8; ++seat)
             for (int k = 1; k <= kBetKinds; ++k) held[k] |= BetsAtRoll[seat][k] > Money();
         RandomPlay(rng);
-        if (whole) NoteAllBetsChanged();
+        if (whole) {
+            NoteAllBetsChanged();
+            ForgetHandKinds();
+        }
     };
     RandomPlay(rng);
     Windows().DoEvents = between_rolls;
@@ -122,7 +133,7 @@ std::vector<std::uint64_t> PlaySeries(bool whole, int* kinds_held) {
     return digests;
 }
 
-TEST(BetCopies, CopiesBySlotMatchWholeCopiesAfterEveryRoll) {
+TEST(BetCopies, CopiesBySlotAndMovesByKindMatchWholeOnesAfterEveryRoll) {
     int kinds_by_slot = 0, kinds_whole = 0;
     const std::vector<std::uint64_t> by_slot = PlaySeries(false, &kinds_by_slot);
     const std::vector<std::uint64_t> whole = PlaySeries(true, &kinds_whole);

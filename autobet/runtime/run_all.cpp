@@ -3,6 +3,7 @@
 // actions.
 #include "autobet/runtime/run_all.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -181,14 +182,18 @@ void ShowStep() {
 namespace {
 
 void ExecuteExpression() {
-    // Brackets, innermost first.
-    std::int32_t i = 1;
+    // Brackets, innermost first: the first closing bracket and the last opening one
+    // before it (none: from the start) make the group; then the scan starts over.
+    std::int32_t open = 0;
     GroupStart = 0;
     GroupEnd = 0;
-    while (i <= StatementLength) {
-        if (R(i).kind == K::OpenBracket) GroupStart = i;
-        if (R(i).kind == K::CloseBracket) GroupEnd = i;
-        if (GroupEnd > GroupStart) {
+    for (std::int32_t i = 1; i <= StatementLength; ++i) {
+        const std::int32_t kind = R(i).kind;
+        if (kind == K::OpenBracket) {
+            open = GroupStart = i;
+        } else if (kind == K::CloseBracket) {
+            GroupStart = open;
+            GroupEnd = i;
             ReduceGroup();
             if (AutoBetErrorCode != 0) {
                 ReportRunError();
@@ -197,10 +202,8 @@ void ExecuteExpression() {
             for (std::int32_t j = GroupStart; j <= GroupEnd - 2; ++j) R(j) = R(j + 1);
             for (std::int32_t j = GroupEnd - 1; j <= StatementLength - 2; ++j) R(j) = R(j + 2);
             StatementLength -= 2;
-            GroupStart = GroupEnd = 0;
-            i = 1;
-        } else {
-            ++i;
+            open = GroupStart = GroupEnd = 0;
+            i = 0;
         }
     }
     GroupStart = 0;
@@ -367,16 +370,21 @@ void RunAllAutoBets() {
     const auto end = static_cast<std::int32_t>(AutoBetProgram.size()) - 1;
     try {
         while (true) {
-            StatementLength = 0;
-            while (ProgramCounter <= end &&
-                   !IsBoundary(AutoBetProgram[static_cast<std::size_t>(ProgramCounter)].kind)) {
-                ++StatementLength;
-                if (StatementLength >= static_cast<std::int32_t>(StatementBuffer.size()))
-                    StatementBuffer.resize(StatementBuffer.size() + 200);
-                R(StatementLength) = AutoBetProgram[static_cast<std::size_t>(ProgramCounter)];
-                ++ProgramCounter;
+            // The statement: the records from ProgramCounter up to the next boundary,
+            // copied in one piece into StatementBuffer (grown in steps of 200 records).
+            const AutoBetInstruction* program = AutoBetProgram.data();
+            std::int32_t stop = ProgramCounter;
+            while (stop <= end && !IsBoundary(program[stop].kind)) ++stop;
+            StatementLength = stop - ProgramCounter;
+            if (StatementLength > 0) {
+                const auto length = static_cast<std::size_t>(StatementLength);
+                if (length >= StatementBuffer.size())
+                    StatementBuffer.resize(StatementBuffer.size() +
+                                           200 * ((length - StatementBuffer.size()) / 200 + 1));
+                std::copy(program + ProgramCounter, program + stop, StatementBuffer.begin() + 1);
+                ProgramCounter = stop;
+                ExecuteStatement();
             }
-            if (StatementLength > 0) ExecuteStatement();
             // Between statements the window can act: the user's stop reaches the run
             // here, also in a script that loops without end.
             DoEvents();

@@ -344,6 +344,10 @@ void ExecuteStatement() {
 
 bool run_in_progress = false;
 
+// In Hyper-Drive, statements between two turns of the window: a few microseconds of
+// script at most, so a stop command is still taken at once.
+constexpr std::int32_t kStatementsPerTurn = 64;
+
 }  // namespace
 
 bool AutoBetRunInProgress() {
@@ -368,6 +372,7 @@ void RunAllAutoBets() {
     in_condition = condition_met = false;
     if (StatementBuffer.size() < 201) StatementBuffer.resize(201);
     const auto end = static_cast<std::int32_t>(AutoBetProgram.size()) - 1;
+    std::int32_t since_turn = 0;  // statements since the window's last turn
     try {
         while (true) {
             // The statement: the records from ProgramCounter up to the next boundary,
@@ -386,8 +391,15 @@ void RunAllAutoBets() {
                 ExecuteStatement();
             }
             // Between statements the window can act: the user's stop reaches the run
-            // here, also in a script that loops without end.
-            DoEvents();
+            // here, also in a script that loops without end. In normal play that is
+            // after every statement; Hyper-Drive, where the window has nothing to show
+            // during the run, gives the turn every kStatementsPerTurn statements and
+            // after the last, so a roll does not hand the window system each statement.
+            const bool last = ProgramCounter >= end;
+            if (!HyperDrive || last || ++since_turn >= kStatementsPerTurn) {
+                since_turn = 0;
+                DoEvents();
+            }
             if (!AutoBetRunning) break;
             if (ProgramCounter >= end) break;
             ++ProgramCounter;

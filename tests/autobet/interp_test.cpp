@@ -33,7 +33,7 @@ constexpr I End(std::int32_t line) {
 class Interp : public ::testing::Test {
   protected:
     void SetUp() override {
-        HyperDrive = true;  // no banner, no steps, no end pause
+        HyperDrive = false;  // the window's turn after every statement; no steps shown
         ShowSteps = false;
         AutoBetRunning = false;
         AutoBetErrorCode = 0;
@@ -44,8 +44,11 @@ class Interp : public ::testing::Test {
         Windows().DoEvents = [this] {
             // After each statement: note which statement ran (its end position).
             seen.push_back(ProgramCounter);
+            EndPauseOver();
         };
     }
+    // The end-of-run pause waits 0.3 s from the start of the run: over at once.
+    static void EndPauseOver() { PaceTimer = -1; }
     void TearDown() override {
         Windows().DoEvents = std::function<void()>();
         HyperDrive = false;
@@ -168,6 +171,7 @@ TEST_F(Interp, TwentyFiveNestedGosubsGrowTheStackAndReturnInOrder) {
     Windows().DoEvents = [&] {
         ++statements;
         max_depth = std::max(max_depth, GosubStack[0]);
+        EndPauseOver();
     };
     RunAllAutoBets();
     EXPECT_EQ(GosubStack[0], 0);
@@ -191,15 +195,29 @@ TEST_F(Interp, DamagedJumpEndsTheRunWithAnError) {
     EXPECT_FALSE(AutoBetRunning);
 }
 
-TEST_F(Interp, EndlessLoopStopsWhenTheUserStops) {
+TEST_F(Interp, EndlessLoopInHyperDriveStopsWhenTheUserStops) {
+    HyperDrive = true;  // the window's turn only every 64 statements
     // 3 DO, 5 LOOP -> 3
     Program({I{K::ScriptStart, 1}, End(1), Op(K::Do), End(2), I{K::Loop, 3}, End(3)});
     int turns = 0;
     Windows().DoEvents = [&] {
-        if (++turns == 1000) AutoBetRunning = false;
+        if (++turns == 3) AutoBetRunning = false;
     };
     RunAllAutoBets();
-    EXPECT_EQ(turns, 1000);
+    EXPECT_EQ(turns, 3);
+    EXPECT_FALSE(AutoBetRunning);
+}
+
+TEST_F(Interp, InHyperDriveTheWindowGetsATurnEvery64StatementsAndAfterTheLast) {
+    HyperDrive = true;
+    std::vector<I> p = {I{K::ScriptStart, 1}, End(1)};
+    for (int k = 0; k < 129; ++k) {
+        p.push_back(Num(1));
+        p.push_back(End(k + 2));
+    }
+    Program(p);  // 130 statements; statement n ends at position 2n
+    RunAllAutoBets();
+    EXPECT_EQ(seen, (std::vector<std::int32_t>{128, 256, 260}));
     EXPECT_FALSE(AutoBetRunning);
 }
 
@@ -207,6 +225,7 @@ TEST_F(Interp, RefusesToStartInsideARun) {
     Program({I{K::ScriptStart, 1}, End(1), Num(1), End(2)});
     int inner = 0;
     Windows().DoEvents = [&] {
+        EndPauseOver();
         if (inner++ == 0) {
             seen.clear();
             RunAllAutoBets();  // refused: nothing runs, the outer run goes on

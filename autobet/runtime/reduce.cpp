@@ -166,10 +166,10 @@ constexpr std::uint64_t kComparisons =
     Bits({K::Equal, K::NotEqual, K::Less, K::Greater, K::LessOrEqual, K::GreaterOrEqual});
 constexpr std::uint64_t kLogic = Bits({K::And, K::Or, K::Xor});
 
-bool IsFunction(std::int32_t kind) {
+constexpr bool IsFunction(std::int32_t kind) {
     return kind == K::Function || kind == K::TargetFunction;
 }
-bool IsReference(std::int32_t kind) {
+constexpr bool IsReference(std::int32_t kind) {
     return kind == K::Variable || kind == K::TargetVariable;
 }
 
@@ -177,6 +177,34 @@ bool IsReference(std::int32_t kind) {
 bool StartsRange(std::int32_t j) {
     const std::int32_t c = TokenClass(RoundToLong(R(j).value));
     return j + c + 1 <= StatementLength && R(j + c + 1).kind == K::Thru;
+}
+
+// Each kind's bits for the look at a group, from a table over the kinds -128..127 (the
+// record kinds of a statement; others have no bits): its operator bit, and above the
+// operators whether it is a function, a reference or a variable.
+constexpr std::uint64_t kFunctionBit = std::uint64_t{1} << 60;
+constexpr std::uint64_t kReferenceBit = std::uint64_t{1} << 61;
+constexpr std::uint64_t kVariableBit = std::uint64_t{1} << 62;
+constexpr std::uint64_t kOperatorBits = kFunctionBit - 1;
+static_assert((Bits({K::AnyAll, K::Comma}) & ~kOperatorBits) == 0);
+
+struct KindBitTable {
+    std::uint64_t bits[256] = {};
+    constexpr KindBitTable() {
+        for (std::int32_t kind = -128; kind <= 127; ++kind) {
+            std::uint64_t b = OperatorBit(kind);
+            if (IsFunction(kind)) b |= kFunctionBit;
+            if (IsReference(kind)) b |= kReferenceBit;
+            if (kind == K::Variable) b |= kVariableBit;
+            bits[kind + 128] = b;
+        }
+    }
+};
+constexpr KindBitTable kKindBits;
+
+std::uint64_t KindBits(std::int32_t kind) {
+    const auto index = static_cast<std::uint32_t>(kind + 128);
+    return index < 256 ? kKindBits.bits[index] : 0;
 }
 
 // What the group holds, in one walk: whether passes 1 to 3 have anything to do (each
@@ -189,18 +217,23 @@ struct GroupContents {
 };
 
 GroupContents LookAtGroup() {
+    const AutoBetInstruction* records = StatementBuffer.data();
+    std::uint64_t all = 0;
+    bool ranges = false;
+    auto look = [&](std::int32_t j) {
+        const std::uint64_t b = KindBits(records[j].kind);
+        if ((b & kReferenceBit) != 0 && StartsRange(j)) ranges = true;
+        return b;
+    };
+    // Pass 1 looks at the records before the last one.
+    const std::int32_t last = GroupEnd - 1;
+    for (std::int32_t j = GroupStart + 1; j < last; ++j) all |= look(j);
     GroupContents g;
-    for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 1; ++j) {
-        const std::int32_t kind = R(j).kind;
-        if (IsFunction(kind)) {
-            if (j <= GroupEnd - 2) g.functions = true;
-        } else if (IsReference(kind)) {
-            if (kind == K::Variable) g.variables = true;
-            if (StartsRange(j)) g.ranges = true;
-        } else {
-            g.operators |= OperatorBit(kind);
-        }
-    }
+    g.functions = (all & kFunctionBit) != 0;
+    if (last >= GroupStart + 1) all |= look(last);
+    g.ranges = ranges;
+    g.variables = (all & kVariableBit) != 0;
+    g.operators = all & kOperatorBits;
     return g;
 }
 
@@ -285,8 +318,9 @@ void ReduceGroup() {
                 if (AutoBetErrorCode != 0) return;
                 RemoveStatementRecords(j, n, GroupEnd);
             }
-            ops |= OperatorBit(R(j).kind);
+            ops |= KindBits(R(j).kind);
         }
+        ops &= kOperatorBits;
     }
     if (ops == 0) return;
     // 4 powers (unchecked)

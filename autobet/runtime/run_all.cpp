@@ -3,7 +3,6 @@
 // actions.
 #include "autobet/runtime/run_all.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -38,6 +37,7 @@ struct RunStop {};  // thrown to leave the run from inside a step wait
 
 bool in_condition = false;
 bool condition_met = false;
+bool statement_has_brackets = false;  // the statement as copied, before its reduction
 
 AutoBetInstruction& R(std::int32_t i) {
     return StatementBuffer[static_cast<std::size_t>(i)];
@@ -187,8 +187,10 @@ void ExecuteExpression() {
     std::int32_t open = 0;
     GroupStart = 0;
     GroupEnd = 0;
-    for (std::int32_t i = 1; i <= StatementLength; ++i) {
-        const std::int32_t kind = R(i).kind;
+    const AutoBetInstruction* records = StatementBuffer.data();
+    std::int32_t length = statement_has_brackets ? StatementLength : 0;
+    for (std::int32_t i = 1; i <= length; ++i) {
+        const std::int32_t kind = records[i].kind;
         if (kind == K::OpenBracket) {
             open = GroupStart = i;
         } else if (kind == K::CloseBracket) {
@@ -203,6 +205,8 @@ void ExecuteExpression() {
             for (std::int32_t j = GroupEnd - 1; j <= StatementLength - 2; ++j) R(j) = R(j + 2);
             StatementLength -= 2;
             open = GroupStart = GroupEnd = 0;
+            records = StatementBuffer.data();  // the reduction may have grown the buffer
+            length = StatementLength;
             i = 0;
         }
     }
@@ -376,20 +380,31 @@ void RunAllAutoBets() {
     try {
         while (true) {
             // The statement: the records from ProgramCounter up to the next boundary,
-            // copied in one piece into StatementBuffer (grown in steps of 200 records).
+            // copied into StatementBuffer (grown in steps of 200 records) in the same
+            // walk that finds its end and notes whether it holds brackets.
             const AutoBetInstruction* program = AutoBetProgram.data();
-            std::int32_t stop = ProgramCounter;
-            while (stop <= end && !IsBoundary(program[stop].kind)) ++stop;
-            StatementLength = stop - ProgramCounter;
-            if (StatementLength > 0) {
-                const auto length = static_cast<std::size_t>(StatementLength);
-                if (length >= StatementBuffer.size())
-                    StatementBuffer.resize(StatementBuffer.size() +
-                                           200 * ((length - StatementBuffer.size()) / 200 + 1));
-                std::copy(program + ProgramCounter, program + stop, StatementBuffer.begin() + 1);
-                ProgramCounter = stop;
-                ExecuteStatement();
+            AutoBetInstruction* buffer = StatementBuffer.data();
+            std::size_t size = StatementBuffer.size();
+            std::int32_t length = 0;
+            bool brackets = false;
+            std::int32_t pc = ProgramCounter;
+            for (; pc <= end; ++pc) {
+                const AutoBetInstruction& record = program[pc];
+                if (IsBoundary(record.kind)) break;
+                ++length;
+                if (static_cast<std::size_t>(length) >= size) {
+                    StatementBuffer.resize(size + 200);
+                    buffer = StatementBuffer.data();
+                    size = StatementBuffer.size();
+                }
+                buffer[length].kind = record.kind;
+                buffer[length].value = record.value;
+                brackets |= record.kind == K::OpenBracket || record.kind == K::CloseBracket;
             }
+            ProgramCounter = pc;
+            StatementLength = length;
+            statement_has_brackets = brackets;
+            if (StatementLength > 0) ExecuteStatement();
             // Between statements the window can act: the user's stop reaches the run
             // here, also in a script that loops without end. In normal play that is
             // after every statement; Hyper-Drive, where the window has nothing to show

@@ -8,6 +8,7 @@
 
 #include "autobet/compiler/code.h"
 #include "autobet/runtime/interp.h"
+#include "autobet/runtime/kind_bits.h"
 #include "autobet/runtime/runtime_calls.h"
 #include "bets/working.h"
 
@@ -149,62 +150,19 @@ void ComparisonPass() {
     }
 }
 
-// The operators of passes 4 to 13 left in the group, one bit each. Those passes only
-// remove records, so a pass whose operator is not among them would find nothing.
-constexpr std::uint64_t OperatorBit(std::int32_t kind) {
-    if (kind == K::AnyAll) return 1;
-    return kind >= K::Equal && kind <= K::Comma ? std::uint64_t{1} << (kind - K::Equal + 1) : 0;
-}
-
-constexpr std::uint64_t Bits(std::initializer_list<std::int32_t> kinds) {
-    std::uint64_t bits = 0;
-    for (const std::int32_t kind : kinds) bits |= OperatorBit(kind);
-    return bits;
-}
+using kindbits::Bits;
+using kindbits::IsFunction;
+using kindbits::IsReference;
+using kindbits::OperatorBit;
 
 constexpr std::uint64_t kComparisons =
     Bits({K::Equal, K::NotEqual, K::Less, K::Greater, K::LessOrEqual, K::GreaterOrEqual});
 constexpr std::uint64_t kLogic = Bits({K::And, K::Or, K::Xor});
 
-constexpr bool IsFunction(std::int32_t kind) {
-    return kind == K::Function || kind == K::TargetFunction;
-}
-constexpr bool IsReference(std::int32_t kind) {
-    return kind == K::Variable || kind == K::TargetVariable;
-}
-
 // A reference at `j` that starts a "thru" range (pass 2's test).
 bool StartsRange(std::int32_t j) {
     const std::int32_t c = TokenClass(RoundToLong(R(j).value));
     return j + c + 1 <= StatementLength && R(j + c + 1).kind == K::Thru;
-}
-
-// Each kind's bits for the look at a group, from a table over the kinds -128..127 (the
-// record kinds of a statement; others have no bits): its operator bit, and above the
-// operators whether it is a function, a reference or a variable.
-constexpr std::uint64_t kFunctionBit = std::uint64_t{1} << 60;
-constexpr std::uint64_t kReferenceBit = std::uint64_t{1} << 61;
-constexpr std::uint64_t kVariableBit = std::uint64_t{1} << 62;
-constexpr std::uint64_t kOperatorBits = kFunctionBit - 1;
-static_assert((Bits({K::AnyAll, K::Comma}) & ~kOperatorBits) == 0);
-
-struct KindBitTable {
-    std::uint64_t bits[256] = {};
-    constexpr KindBitTable() {
-        for (std::int32_t kind = -128; kind <= 127; ++kind) {
-            std::uint64_t b = OperatorBit(kind);
-            if (IsFunction(kind)) b |= kFunctionBit;
-            if (IsReference(kind)) b |= kReferenceBit;
-            if (kind == K::Variable) b |= kVariableBit;
-            bits[kind + 128] = b;
-        }
-    }
-};
-constexpr KindBitTable kKindBits;
-
-std::uint64_t KindBits(std::int32_t kind) {
-    const auto index = static_cast<std::uint32_t>(kind + 128);
-    return index < 256 ? kKindBits.bits[index] : 0;
 }
 
 // What the group holds, in one walk: whether passes 1 to 3 have anything to do (each
@@ -221,19 +179,19 @@ GroupContents LookAtGroup() {
     std::uint64_t all = 0;
     bool ranges = false;
     auto look = [&](std::int32_t j) {
-        const std::uint64_t b = KindBits(records[j].kind);
-        if ((b & kReferenceBit) != 0 && StartsRange(j)) ranges = true;
+        const std::uint64_t b = kindbits::Of(records[j].kind);
+        if ((b & kindbits::kReference) != 0 && StartsRange(j)) ranges = true;
         return b;
     };
     // Pass 1 looks at the records before the last one.
     const std::int32_t last = GroupEnd - 1;
     for (std::int32_t j = GroupStart + 1; j < last; ++j) all |= look(j);
     GroupContents g;
-    g.functions = (all & kFunctionBit) != 0;
+    g.functions = (all & kindbits::kFunction) != 0;
     if (last >= GroupStart + 1) all |= look(last);
     g.ranges = ranges;
-    g.variables = (all & kVariableBit) != 0;
-    g.operators = all & kOperatorBits;
+    g.variables = (all & kindbits::kVariable) != 0;
+    g.operators = all & kindbits::kOperators;
     return g;
 }
 
@@ -282,10 +240,13 @@ std::int32_t CompareNumbers(std::int32_t lk, double lv, std::int32_t op, std::in
     return CompareDoubles(NumberOf(lk, lv), op, NumberOf(rk, rv));
 }
 
-void ReduceGroup() {
+namespace {
+
+// `g` is what the group holds, or says more: a pass it wrongly says has work finds
+// nothing and changes nothing, and the group is looked at again after it.
+void Reduce(GroupContents g) {
     // Passes 1 and 2 may write any records; after either has run the group is looked at
     // again. A pass whose records are not in the group is skipped: it would do nothing.
-    GroupContents g = LookAtGroup();
     // 1 functions
     if (g.functions) {
         for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 2; ++j) {
@@ -318,9 +279,9 @@ void ReduceGroup() {
                 if (AutoBetErrorCode != 0) return;
                 RemoveStatementRecords(j, n, GroupEnd);
             }
-            ops |= KindBits(R(j).kind);
+            ops |= kindbits::Of(R(j).kind);
         }
-        ops &= kOperatorBits;
+        ops &= kindbits::kOperators;
     }
     if (ops == 0) return;
     // 4 powers (unchecked)
@@ -397,6 +358,23 @@ void ReduceGroup() {
             }
         }
     }
+}
+
+}  // namespace
+
+void ReduceGroup() {
+    Reduce(LookAtGroup());
+}
+
+void ReduceStatement(std::uint64_t kinds) {
+    GroupStart = 0;
+    GroupEnd = StatementLength + 1;
+    GroupContents g;
+    g.functions = (kinds & kindbits::kFunction) != 0;  // also for the last record
+    g.ranges = (kinds & OperatorBit(K::Thru)) != 0 && (kinds & kindbits::kReference) != 0;
+    g.variables = (kinds & kindbits::kVariable) != 0;
+    g.operators = kinds & kindbits::kOperators;
+    Reduce(g);
 }
 
 namespace {

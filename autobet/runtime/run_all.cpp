@@ -12,6 +12,7 @@
 #include "autobet/compiler/compile.h"
 #include "autobet/editor/state.h"
 #include "autobet/runtime/interp.h"
+#include "autobet/runtime/kind_bits.h"
 #include "autobet/runtime/runtime_calls.h"
 #include "autobet/runtime/state.h"
 #include "base/errors.h"
@@ -37,7 +38,7 @@ struct RunStop {};  // thrown to leave the run from inside a step wait
 
 bool in_condition = false;
 bool condition_met = false;
-bool statement_has_brackets = false;  // the statement as copied, before its reduction
+std::uint64_t statement_kinds = 0;  // the bits of the statement's records as copied
 
 AutoBetInstruction& R(std::int32_t i) {
     return StatementBuffer[static_cast<std::size_t>(i)];
@@ -188,7 +189,8 @@ void ExecuteExpression() {
     GroupStart = 0;
     GroupEnd = 0;
     const AutoBetInstruction* records = StatementBuffer.data();
-    std::int32_t length = statement_has_brackets ? StatementLength : 0;
+    const bool brackets = (statement_kinds & kindbits::kBracket) != 0;
+    std::int32_t length = brackets ? StatementLength : 0;
     for (std::int32_t i = 1; i <= length; ++i) {
         const std::int32_t kind = records[i].kind;
         if (kind == K::OpenBracket) {
@@ -210,9 +212,14 @@ void ExecuteExpression() {
             i = 0;
         }
     }
-    GroupStart = 0;
-    GroupEnd = StatementLength + 1;
-    ReduceGroup();
+    // The whole statement; as copied, if no bracket changed it.
+    if (brackets) {
+        GroupStart = 0;
+        GroupEnd = StatementLength + 1;
+        ReduceGroup();
+    } else {
+        ReduceStatement(statement_kinds);
+    }
     if (AutoBetErrorCode != 0) {
         ReportRunError();
         return;
@@ -386,7 +393,7 @@ void RunAllAutoBets() {
             AutoBetInstruction* buffer = StatementBuffer.data();
             std::size_t size = StatementBuffer.size();
             std::int32_t length = 0;
-            bool brackets = false;
+            std::uint64_t kinds = 0;
             std::int32_t pc = ProgramCounter;
             for (; pc <= end; ++pc) {
                 const AutoBetInstruction& record = program[pc];
@@ -399,11 +406,11 @@ void RunAllAutoBets() {
                 }
                 buffer[length].kind = record.kind;
                 buffer[length].value = record.value;
-                brackets |= record.kind == K::OpenBracket || record.kind == K::CloseBracket;
+                kinds |= kindbits::Of(record.kind);
             }
             ProgramCounter = pc;
             StatementLength = length;
-            statement_has_brackets = brackets;
+            statement_kinds = kinds;
             if (StatementLength > 0) ExecuteStatement();
             // Between statements the window can act: the user's stop reaches the run
             // here, also in a script that loops without end. In normal play that is

@@ -5,8 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "autobet/compiler/code.h"
 #include "autobet/editor/state.h"
+#include "autobet/runtime/kind_bits.h"
 #include "autobet/runtime/run_all.h"
 #include "autobet/runtime/runtime_calls.h"
 #include "autobet/runtime/state.h"
@@ -117,6 +124,57 @@ TEST(ReduceTest, ComparisonsListsNotAndLogicWithoutValues) {
     ReduceGroup();
     ASSERT_EQ(StatementLength, 1);
     EXPECT_EQ(StatementBuffer[1].value, -1);
+}
+
+TEST(ReduceTest, AStatementReducedFromItsCopiedBitsMatchesTheGroupReduction) {
+    // The run reduces a statement without brackets from the kind bits gathered as it
+    // was copied; whatever those bits make it try, the outcome is the group reduction's.
+    const I fn_abs{K::Function, 102};
+    const I point{K::Variable, 5500};
+    struct Case {
+        std::vector<I> records;
+        double want;  // the one value left; NaN: only both ways alike
+    };
+    const double any = std::nan("");
+    const Case cases[] = {
+        {{Num(3), Op(K::Plus), Num(4), Op(K::Times), Num(2)}, 11},
+        {{fn_abs, Num(-5), Op(K::Plus), Num(1)}, 6},
+        {{Num(1), Op(K::Plus), fn_abs}, any},  // a function with no argument left over
+        {{point, Op(K::Equal), Num(0)}, -1},
+        {{point, Num(1), Op(K::Thru), Num(2)}, any},  // a "thru" that starts no range
+        {{Op(K::Not), Num(5), Op(K::And), Num(3)}, 2},
+        {{I{K::TargetVariable, 5500}}, any},
+        {{Num(1), Op(K::Divide), Num(0)}, any},  // an error, the same both ways
+    };
+    for (const Case& c : cases) {
+        auto reduce = [&](bool from_bits) {
+            StatementBuffer.assign(201, {});
+            std::copy(c.records.begin(), c.records.end(), StatementBuffer.begin() + 1);
+            StatementLength = static_cast<std::int32_t>(c.records.size());
+            AutoBetErrorCode = 0;
+            if (from_bits) {
+                std::uint64_t kinds = 0;
+                for (const I& r : c.records) kinds |= kindbits::Of(r.kind);
+                ReduceStatement(kinds);
+            } else {
+                GroupStart = 0;
+                GroupEnd = StatementLength + 1;
+                ReduceGroup();
+            }
+            std::vector<std::pair<std::int32_t, double>> left;
+            for (std::int32_t i = 1; i <= StatementLength; ++i)
+                left.emplace_back(StatementBuffer[static_cast<std::size_t>(i)].kind,
+                                  StatementBuffer[static_cast<std::size_t>(i)].value);
+            return std::tuple(left, AutoBetErrorCode, GroupEnd);
+        };
+        const auto group = reduce(false);
+        EXPECT_EQ(reduce(true), group) << c.records.size() << " records";
+        if (!std::isnan(c.want)) {
+            ASSERT_EQ(std::get<0>(group).size(), 1u);
+            EXPECT_EQ(std::get<0>(group)[0].second, c.want);
+        }
+    }
+    AutoBetErrorCode = 0;
 }
 
 TEST_F(Interp, IfWithTwoConditionLinesIsOredAndFalseThenSkips) {

@@ -27,7 +27,7 @@ void ResetCompiledCode() {
     CompileLine = 0;
 }
 
-std::int32_t RoundToLong(double value) {
+std::int32_t RoundToLongRounded(double value) {
     constexpr double kLow = std::numeric_limits<std::int32_t>::min();
     constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
     if (std::isnan(value)) return 0;

@@ -182,7 +182,16 @@ inline constexpr bool IsComparisonKind(std::int32_t kind) {
 
 // A value as a 32-bit integer: to the nearest, halves to the even neighbour; values
 // beyond the range are held at its ends.
-std::int32_t RoundToLong(double value);
+std::int32_t RoundToLongRounded(double value);
+// Most values read this way (codes, positions, seats) are whole numbers in range, which
+// are their own result; the others are rounded out of line.
+inline std::int32_t RoundToLong(double value) {
+    if (value >= -2147483648.0 && value <= 2147483647.0) {  // false for NaN
+        const auto whole = static_cast<std::int32_t>(value);
+        if (static_cast<double>(whole) == value) return whole;
+    }
+    return RoundToLongRounded(value);
+}
 
 // How many qualifier records follow a variable of `code` (its modifier class): 4 for
 // the bets 1..107; 1 up to 999 (0 and negatives too); 2 for 1000..1999; 3 for

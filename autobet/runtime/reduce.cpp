@@ -8,6 +8,7 @@
 
 #include "autobet/compiler/code.h"
 #include "autobet/runtime/interp.h"
+#include "autobet/runtime/kind_bits.h"
 #include "autobet/runtime/runtime_calls.h"
 #include "bets/working.h"
 
@@ -149,23 +150,49 @@ void ComparisonPass() {
     }
 }
 
-// The operators of passes 4 to 13 left in the group, one bit each. Those passes only
-// remove records, so a pass whose operator is not among them would find nothing.
-constexpr std::uint64_t OperatorBit(std::int32_t kind) {
-    if (kind == K::AnyAll) return 1;
-    return kind >= K::Equal && kind <= K::Comma ? std::uint64_t{1} << (kind - K::Equal + 1) : 0;
+using kindbits::Bits;
+using kindbits::IsFunction;
+using kindbits::IsReference;
+using kindbits::OperatorBit;
+
+constexpr std::uint64_t kComparisons =
+    Bits({K::Equal, K::NotEqual, K::Less, K::Greater, K::LessOrEqual, K::GreaterOrEqual});
+constexpr std::uint64_t kLogic = Bits({K::And, K::Or, K::Xor});
+
+// A reference at `j` that starts a "thru" range (pass 2's test).
+bool StartsRange(std::int32_t j) {
+    const std::int32_t c = TokenClass(RoundToLong(R(j).value));
+    return j + c + 1 <= StatementLength && R(j + c + 1).kind == K::Thru;
 }
 
-std::uint64_t OperatorsInGroup() {
-    std::uint64_t bits = 0;
-    for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 1; ++j) bits |= OperatorBit(R(j).kind);
-    return bits;
-}
+// What the group holds, in one walk: whether passes 1 to 3 have anything to do (each
+// pass's own test on each record) and the operators for the passes after them.
+struct GroupContents {
+    bool functions = false;  // pass 1
+    bool ranges = false;     // pass 2
+    bool variables = false;  // pass 3
+    std::uint64_t operators = 0;
+};
 
-bool AnyOf(std::uint64_t bits, std::initializer_list<std::int32_t> kinds) {
-    for (const std::int32_t kind : kinds)
-        if ((bits & OperatorBit(kind)) != 0) return true;
-    return false;
+GroupContents LookAtGroup() {
+    const AutoBetInstruction* records = StatementBuffer.data();
+    std::uint64_t all = 0;
+    bool ranges = false;
+    auto look = [&](std::int32_t j) {
+        const std::uint64_t b = kindbits::Of(records[j].kind);
+        if ((b & kindbits::kReference) != 0 && StartsRange(j)) ranges = true;
+        return b;
+    };
+    // Pass 1 looks at the records before the last one.
+    const std::int32_t last = GroupEnd - 1;
+    for (std::int32_t j = GroupStart + 1; j < last; ++j) all |= look(j);
+    GroupContents g;
+    g.functions = (all & kindbits::kFunction) != 0;
+    if (last >= GroupStart + 1) all |= look(last);
+    g.ranges = ranges;
+    g.variables = (all & kindbits::kVariable) != 0;
+    g.operators = all & kindbits::kOperators;
+    return g;
 }
 
 }  // namespace
@@ -213,39 +240,54 @@ std::int32_t CompareNumbers(std::int32_t lk, double lv, std::int32_t op, std::in
     return CompareDoubles(NumberOf(lk, lv), op, NumberOf(rk, rv));
 }
 
-void ReduceGroup() {
+namespace {
+
+// `g` is what the group holds, or says more: a pass it wrongly says has work finds
+// nothing and changes nothing, and the group is looked at again after it.
+void Reduce(GroupContents g) {
+    // Passes 1 and 2 may write any records; after either has run the group is looked at
+    // again. A pass whose records are not in the group is skipped: it would do nothing.
     // 1 functions
-    for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 2; ++j) {
-        if (R(j).kind == K::Function || R(j).kind == K::TargetFunction) {
-            const std::int32_t n = AssignFunction(j);
-            if (AutoBetErrorCode != 0) return;
-            RemoveStatementRecords(j, n, GroupEnd);
+    if (g.functions) {
+        for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 2; ++j) {
+            if (IsFunction(R(j).kind)) {
+                const std::int32_t n = AssignFunction(j);
+                if (AutoBetErrorCode != 0) return;
+                RemoveStatementRecords(j, n, GroupEnd);
+            }
         }
+        g = LookAtGroup();
     }
     // 2 ranges
-    for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 1; ++j) {
-        if (R(j).kind == K::Variable || R(j).kind == K::TargetVariable) {
-            const std::int32_t c = TokenClass(RoundToLong(R(j).value));
-            if (j + c + 1 <= StatementLength && R(j + c + 1).kind == K::Thru) {
+    if (g.ranges) {
+        for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 1; ++j) {
+            if (IsReference(R(j).kind) && StartsRange(j)) {
                 ExpandThruRange(j);
                 if (AutoBetErrorCode != 0) return;
             }
         }
+        g = LookAtGroup();
     }
-    // 3 variables
-    for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 1; ++j) {
-        if (R(j).kind == K::Variable) {
-            const std::int32_t n = AssignVariable(j);
-            if (AutoBetErrorCode != 0) return;
-            RemoveStatementRecords(j, n, GroupEnd);
+    // 3 variables; every record left in the group passes here once, after its own
+    // reading, so the operators are gathered on the way.
+    std::uint64_t ops = g.operators;
+    if (g.variables) {
+        ops = 0;
+        for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 1; ++j) {
+            if (R(j).kind == K::Variable) {
+                const std::int32_t n = AssignVariable(j);
+                if (AutoBetErrorCode != 0) return;
+                RemoveStatementRecords(j, n, GroupEnd);
+            }
+            ops |= kindbits::Of(R(j).kind);
         }
+        ops &= kindbits::kOperators;
     }
-    const std::uint64_t ops = OperatorsInGroup();
     if (ops == 0) return;
     // 4 powers (unchecked)
-    if (AnyOf(ops, {K::Power})) ArithmeticPass(K::Power, K::Power, false);
+    if ((ops & OperatorBit(K::Power)) != 0) ArithmeticPass(K::Power, K::Power, false);
     // 5 negation
-    if (AnyOf(ops, {K::Minus})) {
+    if ((ops & OperatorBit(K::Minus)) != 0) {
         for (std::int32_t k = GroupStart + 1; k <= GroupEnd - 2; ++k) {
             if (R(k).kind == K::Minus && !IsValueKind(R(k - 1).kind)) {
                 AutoBetInstruction zero{K::Number, 0};
@@ -256,13 +298,15 @@ void ReduceGroup() {
         }
     }
     // 6..8
-    if (AnyOf(ops, {K::Times, K::Divide}) && !ArithmeticPass(K::Times, K::Divide, true)) return;
-    if (AnyOf(ops, {K::WholeDivide}) && !ArithmeticPass(K::WholeDivide, K::WholeDivide, true))
+    if ((ops & Bits({K::Times, K::Divide})) != 0 && !ArithmeticPass(K::Times, K::Divide, true))
         return;
-    if (AnyOf(ops, {K::Mod}) && !ArithmeticPass(K::Mod, K::Mod, true)) return;
-    if (AnyOf(ops, {K::Plus, K::Minus}) && !ArithmeticPass(K::Plus, K::Minus, true)) return;
+    if ((ops & OperatorBit(K::WholeDivide)) != 0 &&
+        !ArithmeticPass(K::WholeDivide, K::WholeDivide, true))
+        return;
+    if ((ops & OperatorBit(K::Mod)) != 0 && !ArithmeticPass(K::Mod, K::Mod, true)) return;
+    if ((ops & Bits({K::Plus, K::Minus})) != 0 && !ArithmeticPass(K::Plus, K::Minus, true)) return;
     // 9 concatenation
-    if (AnyOf(ops, {K::Join})) {
+    if ((ops & OperatorBit(K::Join)) != 0) {
         for (std::int32_t k = GroupStart + 2; k <= GroupEnd - 2;) {
             if (R(k).kind == K::Join) {
                 R(k - 1) = AppendRunTimeString(ValueToString(R(k - 1)) + ValueToString(R(k + 1)));
@@ -273,10 +317,9 @@ void ReduceGroup() {
         }
     }
     // 10 comparisons
-    if (AnyOf(ops, {K::Equal, K::NotEqual, K::Less, K::Greater, K::LessOrEqual, K::GreaterOrEqual}))
-        ComparisonPass();
+    if ((ops & kComparisons) != 0) ComparisonPass();
     // 11 lists on their own
-    if (AnyOf(ops, {K::AnyAll})) {
+    if ((ops & OperatorBit(K::AnyAll)) != 0) {
         for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 1; ++j) {
             if (R(j).kind != K::AnyAll) continue;
             const std::int32_t e = ListEndFrom(j);
@@ -290,7 +333,7 @@ void ReduceGroup() {
         }
     }
     // 12 not
-    if (AnyOf(ops, {K::Not})) {
+    if ((ops & OperatorBit(K::Not)) != 0) {
         for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 2;) {
             if (R(j).kind == K::Not) {
                 R(j) = {K::Number, static_cast<double>(CompareValues(
@@ -302,8 +345,9 @@ void ReduceGroup() {
         }
     }
     // 13 logic: all "and", then all "or", then all "xor"
+    if ((ops & kLogic) == 0) return;
     for (const std::int32_t op : {K::And, K::Or, K::Xor}) {
-        if (!AnyOf(ops, {op})) continue;
+        if ((ops & OperatorBit(op)) == 0) continue;
         for (std::int32_t k = GroupStart + 2; k <= GroupEnd - 2;) {
             if (R(k).kind == op) {
                 R(k - 1) = {K::Number,
@@ -314,6 +358,23 @@ void ReduceGroup() {
             }
         }
     }
+}
+
+}  // namespace
+
+void ReduceGroup() {
+    Reduce(LookAtGroup());
+}
+
+void ReduceStatement(std::uint64_t kinds) {
+    GroupStart = 0;
+    GroupEnd = StatementLength + 1;
+    GroupContents g;
+    g.functions = (kinds & kindbits::kFunction) != 0;  // also for the last record
+    g.ranges = (kinds & OperatorBit(K::Thru)) != 0 && (kinds & kindbits::kReference) != 0;
+    g.variables = (kinds & kindbits::kVariable) != 0;
+    g.operators = kinds & kindbits::kOperators;
+    Reduce(g);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "autobet/compiler/compile.h"
 #include "autobet/editor/state.h"
 #include "autobet/runtime/interp.h"
+#include "autobet/runtime/kind_bits.h"
 #include "autobet/runtime/runtime_calls.h"
 #include "autobet/runtime/state.h"
 #include "base/errors.h"
@@ -37,6 +38,7 @@ struct RunStop {};  // thrown to leave the run from inside a step wait
 
 bool in_condition = false;
 bool condition_met = false;
+std::uint64_t statement_kinds = 0;  // the bits of the statement's records as copied
 
 AutoBetInstruction& R(std::int32_t i) {
     return StatementBuffer[static_cast<std::size_t>(i)];
@@ -181,14 +183,21 @@ void ShowStep() {
 namespace {
 
 void ExecuteExpression() {
-    // Brackets, innermost first.
-    std::int32_t i = 1;
+    // Brackets, innermost first: the first closing bracket and the last opening one
+    // before it (none: from the start) make the group; then the scan starts over.
+    std::int32_t open = 0;
     GroupStart = 0;
     GroupEnd = 0;
-    while (i <= StatementLength) {
-        if (R(i).kind == K::OpenBracket) GroupStart = i;
-        if (R(i).kind == K::CloseBracket) GroupEnd = i;
-        if (GroupEnd > GroupStart) {
+    const AutoBetInstruction* records = StatementBuffer.data();
+    const bool brackets = (statement_kinds & kindbits::kBracket) != 0;
+    std::int32_t length = brackets ? StatementLength : 0;
+    for (std::int32_t i = 1; i <= length; ++i) {
+        const std::int32_t kind = records[i].kind;
+        if (kind == K::OpenBracket) {
+            open = GroupStart = i;
+        } else if (kind == K::CloseBracket) {
+            GroupStart = open;
+            GroupEnd = i;
             ReduceGroup();
             if (AutoBetErrorCode != 0) {
                 ReportRunError();
@@ -197,15 +206,20 @@ void ExecuteExpression() {
             for (std::int32_t j = GroupStart; j <= GroupEnd - 2; ++j) R(j) = R(j + 1);
             for (std::int32_t j = GroupEnd - 1; j <= StatementLength - 2; ++j) R(j) = R(j + 2);
             StatementLength -= 2;
-            GroupStart = GroupEnd = 0;
-            i = 1;
-        } else {
-            ++i;
+            open = GroupStart = GroupEnd = 0;
+            records = StatementBuffer.data();  // the reduction may have grown the buffer
+            length = StatementLength;
+            i = 0;
         }
     }
-    GroupStart = 0;
-    GroupEnd = StatementLength + 1;
-    ReduceGroup();
+    // The whole statement; as copied, if no bracket changed it.
+    if (brackets) {
+        GroupStart = 0;
+        GroupEnd = StatementLength + 1;
+        ReduceGroup();
+    } else {
+        ReduceStatement(statement_kinds);
+    }
     if (AutoBetErrorCode != 0) {
         ReportRunError();
         return;
@@ -341,6 +355,10 @@ void ExecuteStatement() {
 
 bool run_in_progress = false;
 
+// In Hyper-Drive, statements between two turns of the window: a few microseconds of
+// script at most, so a stop command is still taken at once.
+constexpr std::int32_t kStatementsPerTurn = 64;
+
 }  // namespace
 
 bool AutoBetRunInProgress() {
@@ -365,21 +383,45 @@ void RunAllAutoBets() {
     in_condition = condition_met = false;
     if (StatementBuffer.size() < 201) StatementBuffer.resize(201);
     const auto end = static_cast<std::int32_t>(AutoBetProgram.size()) - 1;
+    std::int32_t since_turn = 0;  // statements since the window's last turn
     try {
         while (true) {
-            StatementLength = 0;
-            while (ProgramCounter <= end &&
-                   !IsBoundary(AutoBetProgram[static_cast<std::size_t>(ProgramCounter)].kind)) {
-                ++StatementLength;
-                if (StatementLength >= static_cast<std::int32_t>(StatementBuffer.size()))
-                    StatementBuffer.resize(StatementBuffer.size() + 200);
-                R(StatementLength) = AutoBetProgram[static_cast<std::size_t>(ProgramCounter)];
-                ++ProgramCounter;
+            // The statement: the records from ProgramCounter up to the next boundary,
+            // copied into StatementBuffer (grown in steps of 200 records) in the same
+            // walk that finds its end and notes whether it holds brackets.
+            const AutoBetInstruction* program = AutoBetProgram.data();
+            AutoBetInstruction* buffer = StatementBuffer.data();
+            std::size_t size = StatementBuffer.size();
+            std::int32_t length = 0;
+            std::uint64_t kinds = 0;
+            std::int32_t pc = ProgramCounter;
+            for (; pc <= end; ++pc) {
+                const AutoBetInstruction& record = program[pc];
+                if (IsBoundary(record.kind)) break;
+                ++length;
+                if (static_cast<std::size_t>(length) >= size) {
+                    StatementBuffer.resize(size + 200);
+                    buffer = StatementBuffer.data();
+                    size = StatementBuffer.size();
+                }
+                buffer[length].kind = record.kind;
+                buffer[length].value = record.value;
+                kinds |= kindbits::Of(record.kind);
             }
+            ProgramCounter = pc;
+            StatementLength = length;
+            statement_kinds = kinds;
             if (StatementLength > 0) ExecuteStatement();
             // Between statements the window can act: the user's stop reaches the run
-            // here, also in a script that loops without end.
-            DoEvents();
+            // here, also in a script that loops without end. In normal play that is
+            // after every statement; Hyper-Drive, where the window has nothing to show
+            // during the run, gives the turn every kStatementsPerTurn statements and
+            // after the last, so a roll does not hand the window system each statement.
+            const bool last = ProgramCounter >= end;
+            if (!HyperDrive || last || ++since_turn >= kStatementsPerTurn) {
+                since_turn = 0;
+                DoEvents();
+            }
             if (!AutoBetRunning) break;
             if (ProgramCounter >= end) break;
             ++ProgramCounter;

@@ -321,8 +321,10 @@ bool IsStatistic(std::int32_t code) {
            (code >= 4501 && code <= 4512) || code == 4606 || code == 4607;
 }
 
+// Modifier k of the reference at `position`, once its last modifier is known to be
+// inside the statement.
 std::int32_t Modifier(std::int32_t position, std::int32_t k) {
-    return RoundToLong(Rec(position + k).value);
+    return RoundToLong(StatementBuffer[static_cast<std::size_t>(position + k)].value);
 }
 
 }  // namespace
@@ -333,6 +335,9 @@ std::int32_t AssignVariable(std::int32_t position) {
         AutoBetInstruction& rec = Rec(position);
         const std::int32_t code = RoundToLong(rec.value);
         count = code == 1304 ? 2 : TokenClass(code);
+        // Every reading below stays within the reference's `count` modifiers; a
+        // statement cut short is the same subscript fault whichever one it misses.
+        if (count > 0) Rec(position + count);
         AutoBetInstruction result{K::Number, 0};
         if (code == 1304) {
             // The number of rolls first, as written; then the player.
@@ -363,8 +368,6 @@ std::int32_t AssignVariable(std::int32_t position) {
             const std::int32_t seat = ResolvePlayer(Modifier(position, 1));
             const std::int32_t period = count >= 2 ? Modifier(position, 2) : 3;
             result.value = PlayerVariable(code, seat, period);
-        } else if (count > 0) {
-            Rec(position + count);  // the modifiers must be there
         }
         if (AutoBetErrorCode != 0) return count;
         rec = result;

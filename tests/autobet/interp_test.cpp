@@ -5,8 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "autobet/compiler/code.h"
 #include "autobet/editor/state.h"
+#include "autobet/runtime/kind_bits.h"
 #include "autobet/runtime/run_all.h"
 #include "autobet/runtime/runtime_calls.h"
 #include "autobet/runtime/state.h"
@@ -33,7 +40,7 @@ constexpr I End(std::int32_t line) {
 class Interp : public ::testing::Test {
   protected:
     void SetUp() override {
-        HyperDrive = true;  // no banner, no steps, no end pause
+        HyperDrive = false;  // the window's turn after every statement; no steps shown
         ShowSteps = false;
         AutoBetRunning = false;
         AutoBetErrorCode = 0;
@@ -44,8 +51,11 @@ class Interp : public ::testing::Test {
         Windows().DoEvents = [this] {
             // After each statement: note which statement ran (its end position).
             seen.push_back(ProgramCounter);
+            EndPauseOver();
         };
     }
+    // The end-of-run pause waits 0.3 s from the start of the run: over at once.
+    static void EndPauseOver() { PaceTimer = -1; }
     void TearDown() override {
         Windows().DoEvents = std::function<void()>();
         HyperDrive = false;
@@ -116,6 +126,57 @@ TEST(ReduceTest, ComparisonsListsNotAndLogicWithoutValues) {
     EXPECT_EQ(StatementBuffer[1].value, -1);
 }
 
+TEST(ReduceTest, AStatementReducedFromItsCopiedBitsMatchesTheGroupReduction) {
+    // The run reduces a statement without brackets from the kind bits gathered as it
+    // was copied; whatever those bits make it try, the outcome is the group reduction's.
+    const I fn_abs{K::Function, 102};
+    const I point{K::Variable, 5500};
+    struct Case {
+        std::vector<I> records;
+        double want;  // the one value left; NaN: only both ways alike
+    };
+    const double any = std::nan("");
+    const Case cases[] = {
+        {{Num(3), Op(K::Plus), Num(4), Op(K::Times), Num(2)}, 11},
+        {{fn_abs, Num(-5), Op(K::Plus), Num(1)}, 6},
+        {{Num(1), Op(K::Plus), fn_abs}, any},  // a function with no argument left over
+        {{point, Op(K::Equal), Num(0)}, -1},
+        {{point, Num(1), Op(K::Thru), Num(2)}, any},  // a "thru" that starts no range
+        {{Op(K::Not), Num(5), Op(K::And), Num(3)}, 2},
+        {{I{K::TargetVariable, 5500}}, any},
+        {{Num(1), Op(K::Divide), Num(0)}, any},  // an error, the same both ways
+    };
+    for (const Case& c : cases) {
+        auto reduce = [&](bool from_bits) {
+            StatementBuffer.assign(201, {});
+            std::copy(c.records.begin(), c.records.end(), StatementBuffer.begin() + 1);
+            StatementLength = static_cast<std::int32_t>(c.records.size());
+            AutoBetErrorCode = 0;
+            if (from_bits) {
+                std::uint64_t kinds = 0;
+                for (const I& r : c.records) kinds |= kindbits::Of(r.kind);
+                ReduceStatement(kinds);
+            } else {
+                GroupStart = 0;
+                GroupEnd = StatementLength + 1;
+                ReduceGroup();
+            }
+            std::vector<std::pair<std::int32_t, double>> left;
+            for (std::int32_t i = 1; i <= StatementLength; ++i)
+                left.emplace_back(StatementBuffer[static_cast<std::size_t>(i)].kind,
+                                  StatementBuffer[static_cast<std::size_t>(i)].value);
+            return std::tuple(left, AutoBetErrorCode, GroupEnd);
+        };
+        const auto group = reduce(false);
+        EXPECT_EQ(reduce(true), group) << c.records.size() << " records";
+        if (!std::isnan(c.want)) {
+            ASSERT_EQ(std::get<0>(group).size(), 1u);
+            EXPECT_EQ(std::get<0>(group)[0].second, c.want);
+        }
+    }
+    AutoBetErrorCode = 0;
+}
+
 TEST_F(Interp, IfWithTwoConditionLinesIsOredAndFalseThenSkips) {
     // 1 start, 2 end, 3 IF, 4 end, 5 cond true, 6 end, 7 cond false, 8 end,
     // 9 THEN->15, 10 end, 11 GOTO-less marker statement, 12 end, 13..14, 15 ENDIF, 16 end
@@ -168,6 +229,7 @@ TEST_F(Interp, TwentyFiveNestedGosubsGrowTheStackAndReturnInOrder) {
     Windows().DoEvents = [&] {
         ++statements;
         max_depth = std::max(max_depth, GosubStack[0]);
+        EndPauseOver();
     };
     RunAllAutoBets();
     EXPECT_EQ(GosubStack[0], 0);
@@ -191,15 +253,29 @@ TEST_F(Interp, DamagedJumpEndsTheRunWithAnError) {
     EXPECT_FALSE(AutoBetRunning);
 }
 
-TEST_F(Interp, EndlessLoopStopsWhenTheUserStops) {
+TEST_F(Interp, EndlessLoopInHyperDriveStopsWhenTheUserStops) {
+    HyperDrive = true;  // the window's turn only every 64 statements
     // 3 DO, 5 LOOP -> 3
     Program({I{K::ScriptStart, 1}, End(1), Op(K::Do), End(2), I{K::Loop, 3}, End(3)});
     int turns = 0;
     Windows().DoEvents = [&] {
-        if (++turns == 1000) AutoBetRunning = false;
+        if (++turns == 3) AutoBetRunning = false;
     };
     RunAllAutoBets();
-    EXPECT_EQ(turns, 1000);
+    EXPECT_EQ(turns, 3);
+    EXPECT_FALSE(AutoBetRunning);
+}
+
+TEST_F(Interp, InHyperDriveTheWindowGetsATurnEvery64StatementsAndAfterTheLast) {
+    HyperDrive = true;
+    std::vector<I> p = {I{K::ScriptStart, 1}, End(1)};
+    for (int k = 0; k < 129; ++k) {
+        p.push_back(Num(1));
+        p.push_back(End(k + 2));
+    }
+    Program(p);  // 130 statements; statement n ends at position 2n
+    RunAllAutoBets();
+    EXPECT_EQ(seen, (std::vector<std::int32_t>{128, 256, 260}));
     EXPECT_FALSE(AutoBetRunning);
 }
 
@@ -207,6 +283,7 @@ TEST_F(Interp, RefusesToStartInsideARun) {
     Program({I{K::ScriptStart, 1}, End(1), Num(1), End(2)});
     int inner = 0;
     Windows().DoEvents = [&] {
+        EndPauseOver();
         if (inner++ == 0) {
             seen.clear();
             RunAllAutoBets();  // refused: nothing runs, the outer run goes on

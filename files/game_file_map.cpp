@@ -39,6 +39,7 @@
 #include "table/geometry/view.h"
 #include "table/sprites/sprites.h"
 #include "table/sprites/state.h"
+#include "table/window/centre_bets.h"
 #include "table/window/play_state.h"
 #include "table/window/table_state.h"
 #include "ui/language.h"
@@ -150,7 +151,10 @@ void MapWindowLayout(RecordStream& s) {
             Kp(s, 30);
         else
             OpenCell(s, 30, PropWindowOpen, false);
-        Kp(s, 31, 34);
+        s.Cell(31, PropWindowTop);
+        s.Cell(32, PropWindowLeft);
+        s.Cell(33, PropWindowHeight);
+        s.Cell(34, PropWindowWidth);
         Kp(s, 35, 39);  // BetPossibilities: window count and place
         MapStatusBoxes(s);
         std::int32_t online = OnlineWindowOpen ? -1 : 0;

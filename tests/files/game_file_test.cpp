@@ -13,6 +13,7 @@
 #include "files/table_password.h"
 #include "game/defaults.h"
 #include "game/window_calls.h"
+#include "table/window/centre_bets.h"
 #include "table/window/table_state.h"
 #include "ui/language.h"
 
@@ -180,6 +181,21 @@ TEST_F(FilesTest, TheCentreBetOrderComesBackWithItsSixthPosition) {
     Write(Path("c.crp"), b);
     ASSERT_TRUE(OpenGame(Path("c.crp")));
     for (int p = 1; p <= 6; ++p) EXPECT_EQ(CenterBetOrder[0][p], p);
+}
+
+TEST_F(FilesTest, TheCentreBetsWindowsPlaceComesBack) {
+    PropWindowTop = 1500;
+    PropWindowLeft = 3000;
+    PropWindowHeight = 4500;
+    PropWindowWidth = 9000;
+    // The layout comes back from the program's own files only.
+    Save(Path("default.crp"));
+    ResetCentreBetsWindowState();
+    ASSERT_TRUE(OpenGame(Path("default.crp"))) << LastError;
+    EXPECT_EQ(PropWindowTop, 1500);
+    EXPECT_EQ(PropWindowLeft, 3000);
+    EXPECT_EQ(PropWindowHeight, 4500);
+    EXPECT_EQ(PropWindowWidth, 9000);
 }
 
 // A refused file shows its message and changes nothing of the table.

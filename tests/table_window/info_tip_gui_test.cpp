@@ -2,8 +2,10 @@
 // starts the window's timer, and the tip shows over the bet on the second tick.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "app/program_windows.h"
@@ -15,6 +17,7 @@
 #include "game/window_calls.h"
 #include "support/test_support.h"
 #include "table/draw/bet_drawing.h"
+#include "table/draw/centre_form.h"
 #include "table/draw/hotspots.h"
 #include "table/draw/pictures.h"
 #include "table/draw/table_view_qt.h"
@@ -22,7 +25,9 @@
 #include "table/geometry/chips.h"
 #include "table/geometry/view.h"
 #include "table/window/frmCrapTable.h"
+#include "table/window/frmProp.h"
 #include "table/window/info_tip_qt.h"
+#include "table/window/menus_qt.h"
 #include "table/window/play_state.h"
 #include "table/window/table_state.h"
 
@@ -52,11 +57,20 @@ class TableInfoTipGui : public ::testing::Test {
         RedrawTable();
     }
     void TearDown() override {
+        if (frmProp* w = CenterBetsWindow()) w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         table.reset();
         InstallWindowCalls({});
     }
     // The pointer moved over the table picture as the window system moves it.
     void Move(QPoint at) { QTest::mouseMove(table->picTable, at); }
+    // A move delivered to the widget itself: with two windows on the screen the pointer
+    // placed by the window system may land on the other one.
+    static void SendMove(QWidget* to, QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, to->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(to, &move);
+    }
     static QPoint Spot(int code) {
         const PixelPoint p = CurrentView().Map(ChipPosX[1][code], ChipPosY[1][code]);
         return {RoundEven(p.x), RoundEven(p.y)};
@@ -99,6 +113,39 @@ TEST_F(TableInfoTipGui, APointerRestingOnABetShowsTheTipOverItAndLeavingHidesIt)
     InfoTipLevel = 0;
     Move(field + QPoint(1, 0));
     EXPECT_FALSE(table->tmrInfoTip.isActive());
+}
+
+// The centre-bets window's moves run its own tip, centred on the bet in that window, and
+// stop the table window's; back on the table, the table's tip runs again.
+TEST_F(TableInfoTipGui, TheCentreBetsWindowShowsItsOwnTipAndStopsTheTables) {
+    InfoTipLevel = 3;
+    Bets[1][59] = *Money::FromDouble(5);
+    table->menus->Item("mnuDisplayCenterBetsWindow")->trigger();
+    frmProp* centre = CenterBetsWindow();
+    ASSERT_NE(centre, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(centre));
+    SendMove(table->picTable, Spot(49));
+    QTest::qWait(250);
+    ASSERT_TRUE(table->picTip->isVisible());
+    EXPECT_FALSE(centre->tmrInfoTip.isActive());
+
+    const CentrePixel p = CentreFormPixel(1, ChipPosX[1][59], ChipPosY[1][59]);
+    ASSERT_EQ(HotspotAt(*centre->HitMap(), p.x, p.y), 59);
+    SendMove(centre->picTable, QPoint(p.x, p.y));
+    EXPECT_FALSE(table->picTip->isVisible());
+    EXPECT_FALSE(table->tmrInfoTip.isActive());
+    QTest::qWait(250);
+    EXPECT_FALSE(table->picTip->isVisible()) << "no tip of a centre bet on the table window";
+    ASSERT_TRUE(centre->picTip->isVisible());
+    EXPECT_EQ(centre->picTip->Shown().lines, std::vector<std::string>{" " + BetName[59] + ": 5"});
+    const QPoint at = centre->picTable->mapTo(centre, QPoint(p.x, p.y));
+    EXPECT_LE((centre->picTip->geometry().center() - at).manhattanLength(), 3);
+
+    SendMove(table->picTable, Spot(49));
+    EXPECT_FALSE(centre->picTip->isVisible());
+    EXPECT_FALSE(centre->tmrInfoTip.isActive());
+    QTest::qWait(250);
+    EXPECT_TRUE(table->picTip->isVisible());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "bets/state.h"
 #include "bets/working.h"
 #include "dice/state.h"
+#include "game/bet_copies.h"
 #include "game/bet_kinds.h"
 #include "game/state.h"
 #include "online/senders.h"
@@ -411,6 +412,7 @@ void Apply(std::int32_t seat, std::int32_t bet) {
         return;
     }
     slot = *nb;
+    NoteBetChanged(seat, bet);
     if (table_bet) {
         TotalOnTable[seat] = *nt;
         if (slot.IsZero()) SetBetWorkingState(seat, bet);

@@ -1,6 +1,7 @@
 #include "bets/odds.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -207,10 +208,33 @@ void FigureOddsLimit(std::int32_t kind, Money flat_bet, Money numerator, Money d
     MaxAllowedAmount = DownToUnit(MaxAllowedAmount);
 }
 
+namespace {
+
+// The kinds MaxOdds figures a limit of their own for: odds riding on a flat bet, lay
+// bets, the propositions and the counted side bets; the others take the table maximum.
+// A pure function of the kind, the same tests in the same order as MaxOdds makes them.
+bool FiguresOwnLimit(std::int32_t kind) {
+    const BetKindInfo& info = KindInfo(kind);
+    return info.rides_on != BetKind::None || info.family == BetFamily::Lay ||
+           kind == K(BetKind::CAndE) || kind == K(BetKind::Horn) || kind == K(BetKind::World) ||
+           kind == K(BetKind::SevenPoint7) || ProgressRows(kind) != nullptr ||
+           (info.flags & bet_kind_flags::kProp) != 0;
+}
+
+// Read by MaxOdds for every change of a bet: most kinds stop at the table maximum.
+const std::array<bool, kBetKinds + 1> kFiguresOwnLimit = [] {
+    std::array<bool, kBetKinds + 1> own{};
+    for (int k = 1; k <= kBetKinds; ++k) own[static_cast<std::size_t>(k)] = FiguresOwnLimit(k);
+    return own;
+}();
+
+}  // namespace
+
 void MaxOdds(std::int32_t seat, std::int32_t kind) {
     const Money table_max = DownToUnit(MaxPlacardBet);
     MaxAllowedAmount = table_max;
     if (seat < 0 || seat >= kSeats || !ValidBetKind(kind)) return;
+    if (!kFiguresOwnLimit[static_cast<std::size_t>(kind)]) return;
     const Money* B = Bets[seat];
     const PayoffRow& row = Payoff[kind];
     // The stake for a win of `win` on row k: win × Y ÷ X.

@@ -11,6 +11,7 @@
 #include "bets/odds.h"
 #include "bets/state.h"
 #include "dice/state.h"
+#include "game/bet_copies.h"
 #include "game/bet_kinds.h"
 #include "game/events_log.h"
 #include "game/state.h"
@@ -175,6 +176,7 @@ void KeyInBet(BetEntryBox& box) {
     if (ValidBetKind(bet)) {
         TotalOnTable[seat] -= Bets[seat][bet];
         Bets[seat][bet] = Money();
+        NoteBetChanged(seat, bet);
     }
     PendingAmount = amount;
     PlaceBet(seat, bet, static_cast<std::int32_t>(std::lround(box.Left)),
@@ -197,6 +199,7 @@ void MoveBet(std::int32_t seat, std::int32_t from, std::int32_t to) {
     PlaceBet(seat, to, ChipPosX[seat][to], ChipPosY[seat][to]);
     MovingComeBet = false;
     EstablishedAmount[seat][to] = amount;
+    NoteBetChanged(seat, to);
     if (IsComeNumber(to)) {
         ComeTravelAmount[seat][PointSlot(to)] = amount;
         if (AutoDownPlaceBets[seat]) {

@@ -10,11 +10,13 @@
 #include "bets/state.h"
 #include "dice/roll_steps.h"
 #include "dice/state.h"
+#include "game/bet_copies.h"
 #include "game/bet_kinds.h"
 #include "game/events_log.h"
 #include "game/state.h"
 #include "stats/bets/state.h"
 #include "stats/rolls/state.h"
+#include "stats/summary/hand_kinds.h"
 #include "ui/language.h"
 #include "ui/message.h"
 
@@ -227,6 +229,7 @@ void RecordBetDecision(std::int32_t seat, std::int32_t kind, Money wager, Money 
     // for the session (the hand's figures take it too) or for all sessions.
     const std::int32_t session_rolls = RollStats[Scope(kCurrentSession, 0)][0];
     const std::int32_t all_rolls = RollStats[Scope(kAllSessions, 0)][0];
+    NoteHandKind(seat, kind);
     for (int s :
          {Scope(kCurrentHand, seat), Scope(kCurrentSession, seat), Scope(kAllSessions, seat)}) {
         const std::int32_t rolls = s >= Scope(kAllSessions, 0) ? all_rolls : session_rolls;
@@ -276,6 +279,7 @@ void SettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
     Bankroll[Scope(kAllSessions, seat)] = *nb;
     // 11., 12.
     EstablishedAmount[seat][kind] = Money();
+    NoteBetChanged(seat, kind);  // the trend below too
     BlockPressing(seat, kind);
     // 13.
     std::int32_t& streak = BetTrend[seat][kind][1];

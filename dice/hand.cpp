@@ -178,10 +178,13 @@ void ResetBetWorkingStatus() {
         }
         return;
     }
+    // The come-out standard is read whether or not it is taken: a load under the
+    // condition kept the compiler from vectorising this loop.
     for (int seat = 1; seat <= 8; ++seat) {
         for (int k = 1; k <= kBetKinds; ++k) {
             std::int32_t& state = BetWorkingState[seat][k];
-            state = state != 2 && state != -1 ? WorkOnComeOut[seat][k] : state;
+            const std::int32_t standard = WorkOnComeOut[seat][k];
+            state = state == 2 || state == -1 ? state : standard;
         }
     }
 }

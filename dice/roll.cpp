@@ -22,6 +22,7 @@
 #include "dice/roll_steps.h"
 #include "dice/state.h"
 #include "dice/windows.h"
+#include "game/bet_copies.h"
 #include "game/bet_kinds.h"
 #include "game/events_log.h"
 #include "game/roll_services.h"
@@ -35,6 +36,7 @@
 #include "stats/bets/state.h"
 #include "stats/rolls/state.h"
 #include "stats/rolls/windows.h"
+#include "stats/summary/hand_kinds.h"
 #include "stats/summary/refresh.h"
 #include "table/draw/bet_drawing.h"
 #include "table/window/table_state.h"
@@ -157,12 +159,8 @@ bool WaitForPopUpFile(double start) {
 void TakeThrowSnapshot() {
     for (int seat = 1; seat <= 8; ++seat) {
         BankrollAtRoll[seat] = Bankroll[seat];
-        std::copy(&Bets[seat][1], &Bets[seat][kBetSlots], &BetsAtRoll[seat][1]);
-        // Separate loops over separate arrays: one block copy and one loop the compiler can
-        // vectorise, where a single loop over both had to go one element at a time.
-        std::copy(&Bets[seat][1], &Bets[seat][kBetKinds + 1], &EstablishedAmount[seat][1]);
-        for (int k = 1; k <= kBetKinds; ++k) BetTrend[seat][k][0] = BetTrend[seat][k][1];
     }
+    CopyBetsAtThrow();
     PreviousRollPoint = RollPoint;
     RollPoint = PointNumber;
 }
@@ -214,9 +212,9 @@ void FeedBankrollRing() {
 void KeepCopiesForNextReport() {
     for (int seat = 1; seat <= 8; ++seat) {
         PrevBankroll[seat] = Bankroll[seat];
-        std::copy(&Bets[seat][1], &Bets[seat][kBetSlots], &PrevBets[seat][1]);
         PrevAutoBetActive[seat] = AutoBetActive[seat];
     }
+    CopyBetsForReport();
     PrevAutoBetActive[0] = AutoBetActive[0];
 }
 
@@ -432,7 +430,10 @@ void RollDice() {
             return;
         }
     }
-    // Entry 4.
+    // Entry 4. The bets and their figures may have been set in any way since the last
+    // series: its first copies are whole, its first hand end moves every kind.
+    NoteAllBetsChanged();
+    ForgetHandKinds();
     GameChanged = true;
     RollStopReason.clear();
     RollInProgress = true;

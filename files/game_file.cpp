@@ -201,6 +201,33 @@ void WritePathWithStamp(RecordStream& s, const std::string& path, bool only_exis
     });
 }
 
+// Writing record 23. A changed table goes with "default.crp" into the program folder's
+// "default.prb" (saved first), and with no other game: the table's own file, if any,
+// no longer holds it. An unchanged table names its file while that exists. False when
+// "default.prb" could not be written (LastError says why).
+bool WriteProbabilityRecord(RecordStream& s, const std::string& path, bool save_table) {
+    std::string text, stamp;
+    bool ok = true;
+    if (ProbabilitiesChanged) {
+        if (FileNameFromPath(path) == "default.crp") {
+            const std::string table_path = AppPath + "default.prb";
+            ok = !save_table || SaveProbabilityFile(table_path);
+            if (ok) {
+                text = table_path;
+                stamp = FileStamp(table_path);
+            }
+        }
+    } else if (!ProbabilityFilePath.empty() && FileExists(ProbabilityFilePath)) {
+        text = ProbabilityFilePath;
+        stamp = FileStamp(text);
+    }
+    s.Record(K::kPath, [&] {
+        s.Text(text);
+        s.Stamp(stamp);
+    });
+    return ok;
+}
+
 void WriteLinkedFiles(RecordStream& s, const std::string& path, bool& ok, bool make_copy) {
     ok = WriteRollHistoryCopy(s, path, make_copy);
     WritePathWithStamp(s, DiceRollFilePath, false);
@@ -208,7 +235,8 @@ void WriteLinkedFiles(RecordStream& s, const std::string& path, bool& ok, bool m
         std::string popup = PopUpRollFilePath;
         s.Text(popup);
     });
-    WritePathWithStamp(s, ProbabilityFilePath, true);
+    // Once the save has failed nothing more is written beside the game.
+    ok = WriteProbabilityRecord(s, path, make_copy && ok) && ok;
     WritePathWithStamp(s, HotKeysFilePath, true);
     WritePathWithStamp(s, EventsLogPath, true);
 }
@@ -280,7 +308,7 @@ bool ReadLinkedFiles(RecordStream& s, bool open) {
             const std::string lead =
                 "The following Probability file (that was in use when this game ";
             if (OpenProbabilityFile(text) != 0) {
-                if (StampDiffers(text, stamp))
+                if (StampDiffers(ProbabilityFilePath, stamp))
                     Tell(lead + "was saved) has been changed:" + kCR + kCR + text,
                          "Altered probability file", MsgStyle::ButtonOk);
             } else {

@@ -18,6 +18,7 @@
 #include "dice/state.h"
 #include "files/state.h"
 #include "files/table_password.h"
+#include "game/bet_copies.h"
 #include "game/defaults.h"
 #include "game/events_log.h"
 #include "game/state.h"
@@ -30,6 +31,7 @@
 #include "stats/logs/sessions_log.h"
 #include "stats/logs/state.h"
 #include "stats/rolls/state.h"
+#include "stats/summary/hand_kinds.h"
 #include "stats/summary/state.h"
 #include "table/draw/bet_drawing.h"
 #include "table/draw/state.h"
@@ -713,6 +715,10 @@ void MapSeatBlock(RecordStream& s, std::int32_t seat, SeatSideFiles& side_files)
     auto money_run = [&](Money* values, int count) {
         Run(s, K::kCurrency, count, 32, [&](int c, int i) { s.Cell(c, values[i]); });
     };
+    if (s.reading()) {
+        NoteAllBetsChanged();
+        ForgetHandKinds();
+    }
     money_run(Bets[seat], kBetSlots);
     if (!s.reading()) BetsAtRoll[seat][0] = BankrollAtRoll[seat];
     money_run(BetsAtRoll[seat], kBetSlots);

@@ -10,6 +10,7 @@
 #include "files/game_file.h"
 #include "files/record_stream.h"
 #include "platform/files.h"
+#include "table/window/hot_buttons.h"
 #include "table/window/table_play.h"
 
 namespace marlowen {
@@ -129,6 +130,7 @@ std::vector<std::uint8_t> LayHotKeysFile(std::vector<std::uint8_t> file,
 }
 
 void LoadHotKeys() {
+    RemoveHotButtons();
     if (HotKeysFilePath.empty()) {
         // No file to read: the buttons go (the caller has emptied the table).
         RecordError("Bad file name or number", kErrBadFileName, "LoadHotKeys");
@@ -150,7 +152,9 @@ void LoadHotKeys() {
     }
     HotKeys = std::move(*keys);
     HotKeyCount = static_cast<std::int32_t>(HotKeys.size()) - 1;
-    // Shown buttons are arranged (an arrangement other than free saves their places).
+    // One button a shown record, arranged (an arrangement other than free saves their
+    // places).
+    CreateHotButtons();
     for (std::int32_t k = 1; k <= HotKeyCount; ++k) {
         if (HotKeys[static_cast<std::size_t>(k)].ShowButton != 0) {
             AlignHotButtons(HotButtonAlign);

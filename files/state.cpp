@@ -10,7 +10,7 @@ std::string CommandLine;
 
 KeptRecord GameFileKept[kKeptRecords];
 std::int32_t RollStripReserved = -1;
-double HotButtonWidth = 130;
+double HotButtonWidth = 104;  // the design width, 1560 twips, until a game sets it
 
 std::string HotKeysFilePath;
 std::int32_t HotButtonAlign = 1;
@@ -32,7 +32,7 @@ void ResetFilesState() {
     for (KeptRecord& kept : GameFileKept) kept.fill(0);
     GameFileKept[451].fill(' ');  // BetResultsSelection, a text: no row selected
     RollStripReserved = -1;
-    HotButtonWidth = 130;
+    HotButtonWidth = 104;
     ZeroFill(HotKeysFilePath);
     HotButtonAlign = 1;
     HotKeys.assign(1, HotKeyRecord{});

@@ -18,6 +18,7 @@
 #include "dice/rng.h"
 #include "dice/roll.h"
 #include "dice/state.h"
+#include "game/bet_copies.h"
 #include "game/events_log.h"
 #include "game/file_numbers.h"
 #include "game/seats.h"
@@ -119,6 +120,7 @@ void ClearRunState() {
     Zero(LayVigHeld);
     Zero(ComeTravelAmount);
     Zero(BetTrend);
+    NoteAllBetsChanged();
     Zero(PrevAutoBetActive);
     Zero(ChipDropLog);
     ChipDropCount = HandComeOutRolls = HandPasses = HandMisses = 0;
@@ -128,6 +130,7 @@ void ClearRunState() {
 
 // Steps 5 and 6. Clearing a bet gives its money back: it never left the bankroll.
 void ClearBets(bool checkstacks) {
+    NoteAllBetsChanged();
     for (int seat = 1; seat < kSeats; ++seat) {
         for (int slot = 0; slot <= kLastKind; ++slot) {
             Bets[seat][slot] = BetsAtRoll[seat][slot] = PrevBets[seat][slot] = Money();

@@ -10,6 +10,7 @@
 #include "bets/operations.h"
 #include "bets/state.h"
 #include "dice/roll.h"
+#include "game/bet_copies.h"
 #include "game/events_log.h"
 #include "game/state.h"
 #include "online/frm_online.h"
@@ -61,6 +62,7 @@ void SwapRange(T (&a)[N], T (&b)[N], int first, int last) {
 }
 
 void SwapBets(std::int32_t from, std::int32_t to) {
+    NoteAllBetsChanged();
     for (int slot = 0; slot < kBetSlots; ++slot) {
         std::swap(Bets[from][slot], Bets[to][slot]);
         if (slot >= 1) {
@@ -164,6 +166,7 @@ void ClearSeat(std::int32_t seat) {
     SetCheckStackPositions(seat);
 
     // Step 5. Bets, each spot redrawn without the seat's chips. Slot 0 is no bet.
+    NoteAllBetsChanged();
     for (int slot = 1; slot < kBetSlots; ++slot) {
         Bets[seat][slot] = Money();
         DrawBet(seat, slot);

@@ -1,6 +1,7 @@
 #include "game/state.h"
 
 #include "base/zero_fill.h"
+#include "game/bet_copies.h"
 
 namespace marlowen {
 
@@ -126,6 +127,7 @@ void ResetGameState() {
     ZeroFill(BankrollInitType);
     ZeroFill(AllowNegativeBankroll);
     ZeroFill(Bets);
+    NoteAllBetsChanged();
     ZeroFill(BetsAtRoll);
     ZeroFill(PrevBets);
     ZeroFill(EstablishedAmount);

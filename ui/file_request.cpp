@@ -390,8 +390,13 @@ Outcome RunAction(Action action, const std::string& path) {
         case Action::SetGameFile:
             GameFilePath = path;
             return {};
-        case Action::ReadProbabilities:
+        case Action::ReadProbabilities: {
+            // A file the user may not read is the dialog's error; a file that is not a
+            // table is the reader's, which says so itself.
+            if (!std::ifstream(platform::NormalisePath(path), std::ios::binary))
+                return Failed(std::make_error_code(std::errc::permission_denied));
             return OpenProbabilityFile(path) == -1 ? Outcome{} : Stays();
+        }
         case Action::NewOpenRollFile:
             return NewOpenRollFile(path);
         case Action::PasteRollFile:
@@ -670,8 +675,20 @@ std::string CompleteFileName(const std::string& typed, const std::string& folder
     return path;
 }
 
+namespace {
+int ok_running = 0;  // FileDialogOk calls in progress
+}  // namespace
+
+bool FileDialogIsActive() {
+    return ok_running > 0;
+}
+
 bool FileDialogOk(const std::string& purpose, const std::string& typed, const std::string& folder,
                   const std::string& default_extension) {
+    struct Running {
+        Running() { ++ok_running; }
+        ~Running() { --ok_running; }
+    } running;
     FileChosenPath = Trim(typed);
     if (FileChosenPath.empty()) {
         Box(FileDialogMessage(1), FileDialogMessage(2), 0, kStopBox);

@@ -57,6 +57,10 @@ std::string CompleteFileName(const std::string& typed, const std::string& folder
 bool FileDialogOk(const std::string& purpose, const std::string& typed, const std::string& folder,
                   const std::string& default_extension);
 
+// Whether the file dialog's OK is running: the dialog is the active window, and what
+// runs now runs on the user's choice in it (a reader may then show why it refuses).
+bool FileDialogIsActive();
+
 // Del on a file of the list: refuses a file the program holds open, asks, runs the
 // follow-up for the file in use that the window's caption names, deletes. True when the
 // file was deleted.

@@ -1,6 +1,7 @@
 #include "stats/summary/periods.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include "game/state.h"
 #include "stats/bets/state.h"
 #include "stats/rolls/state.h"
+#include "stats/summary/hand_kinds.h"
 #include "stats/summary/scope_tables.h"
 #include "stats/summary/state.h"
 
@@ -29,13 +31,42 @@ bool RollsOver(HandEndSeats seats, int seat) {
     return false;
 }
 
+// Calls f(kind) for every kind whose bit is set in `words`.
+template <typename F>
+void ForKinds(const std::uint64_t (&words)[hand_kinds::kWords], F f) {
+    for (int w = 0; w < hand_kinds::kWords; ++w) {
+        for (std::uint64_t bits = words[w]; bits != 0; bits &= bits - 1)
+            f(w * 64 + std::countr_zero(bits));
+    }
+}
+
+// A table of bet figures at the end of a hand, the kinds known: the kinds decided this
+// hand or last hand move (the others are zero in both rows), the kinds decided this
+// hand are zeroed.
+void MoveHandKinds(const ScopeTable& table, int seat) {
+    std::uint64_t moved[hand_kinds::kWords];
+    for (int w = 0; w < hand_kinds::kWords; ++w)
+        moved[w] = hand_kinds::current[seat][w] | hand_kinds::last[seat][w];
+    const int from = Scope(kCurrentHand, seat), to = Scope(kLastHand, seat);
+    ForKinds(moved, [&](int kind) { table.copy_kind(from, to, kind); });
+    ForKinds(hand_kinds::current[seat], [&](int kind) { table.zero_kind(from, kind); });
+}
+
 }  // namespace
 
 void EndHandStats() {
+    bool kinds_moved[kSeats] = {};
     for (const ScopeTable& table : ScopeTables()) {
         if (table.hand_end == HandEnd::kKeep) continue;
         for (int seat = 0; seat < kSeats; ++seat) {
             if (!RollsOver(table.hand_end_seats, seat)) continue;
+            if (table.copy_kind != nullptr) {
+                kinds_moved[seat] = true;
+                if (hand_kinds::known) {
+                    MoveHandKinds(table, seat);
+                    continue;
+                }
+            }
             table.copy(Scope(kCurrentHand, seat), Scope(kLastHand, seat));
             if (table.hand_end == HandEnd::kMove)
                 table.zero(Scope(kCurrentHand, seat));
@@ -43,6 +74,16 @@ void EndHandStats() {
                 table.restart(Scope(kCurrentHand, seat));  // kCarry: a bankroll table, set
         }
     }
+    // A seat whose rows moved: its last hand holds this hand's kinds (any kind after a
+    // whole move), its current hand none. A seat whose rows stayed keeps its kinds.
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (!kinds_moved[seat]) continue;
+        for (int w = 0; w < hand_kinds::kWords; ++w) {
+            hand_kinds::last[seat][w] = hand_kinds::known ? hand_kinds::current[seat][w] : ~0ull;
+            hand_kinds::current[seat][w] = 0;
+        }
+    }
+    hand_kinds::known = true;
     HandComeOutRolls = 0;
     HandPasses = 0;
     HandMisses = 0;

@@ -10,6 +10,7 @@
 #include "game/state.h"
 #include "stats/bets/state.h"
 #include "stats/rolls/state.h"
+#include "stats/summary/hand_kinds.h"
 #include "stats/summary/state.h"
 
 namespace marlowen {
@@ -39,6 +40,10 @@ struct Cells {
         for (int o = kFirstOuter; o <= kLastOuter; ++o)
             std::memset(static_cast<void*>(At(scope, o)), 0, kBytes);  // zero is all zero bytes
     }
+    static void CopyOuter(int from, int to, int o) { std::memcpy(At(to, o), At(from, o), kBytes); }
+    static void ZeroOuter(int scope, int o) {
+        std::memset(static_cast<void*>(At(scope, o)), 0, kBytes);
+    }
     static void Swap(int a, int b) {
         for (int o = kFirstOuter; o <= kLastOuter; ++o)
             std::swap_ranges(At(a, o), At(a, o) + kCount, At(b, o));
@@ -58,6 +63,17 @@ constexpr ScopeTable Table(const char* name, bool bankroll, HandEnd hand_end, Ha
     assert(hand_end != HandEnd::kCarry || restart);
     return {name,    &C::Copy,      &C::Zero, &O::Swap, &O::Zero, restart,
             &kTable, sizeof kTable, bankroll, hand_end, seats};
+}
+
+// A table of bet figures: kinds 1..107 (the outer index), cells 1..6.
+template <auto& kTable>
+constexpr ScopeTable KindTable(const char* name) {
+    using C = Cells<kTable, 1, kBetKinds, 1, 6>;
+    ScopeTable t = Table<C, kTable, Cells<kTable, 0, kKindSlots - 1, 1, 6>>(
+        name, false, HandEnd::kMove, HandEndSeats::kNamed);
+    t.copy_kind = &C::CopyOuter;
+    t.zero_kind = &C::ZeroOuter;
+    return t;
 }
 
 // A number per scope, or a list per scope taken whole.
@@ -85,9 +101,9 @@ const ScopeTable kTables[] = {
     Table<Whole<Bankroll>, Bankroll>("Bankroll", true, kCarry, kHouse),
     Table<Whole<HighBankroll>, HighBankroll>("HighBankroll", true, kCarry, kHouse),
     Table<Whole<LowBankroll>, LowBankroll>("LowBankroll", true, kCarry, kHouse),
-    Table<Cells<BetDecidedStats, 1, kBetKinds, 1, 6>, BetDecidedStats, Cells<BetDecidedStats, 0, kKindSlots - 1, 1, 6>>("BetDecidedStats", false, kMove, kNamed),
-    Table<Cells<BetWonStats, 1, kBetKinds, 1, 6>, BetWonStats, Cells<BetWonStats, 0, kKindSlots - 1, 1, 6>>("BetWonStats", false, kMove, kNamed),
-    Table<Cells<BetLostStats, 1, kBetKinds, 1, 6>, BetLostStats, Cells<BetLostStats, 0, kKindSlots - 1, 1, 6>>("BetLostStats", false, kMove, kNamed),
+    KindTable<BetDecidedStats>("BetDecidedStats"),
+    KindTable<BetWonStats>("BetWonStats"),
+    KindTable<BetLostStats>("BetLostStats"),
     Table<Whole<RollStats>, RollStats>("RollStats", false, kMove, kAll),
     Table<Whole<ComeTravelHandle>, ComeTravelHandle>("ComeTravelHandle", false, kMove, kNamed),
 };
@@ -101,26 +117,31 @@ std::span<const ScopeTable> ScopeTables() {
 
 void CopyScopeTables(int from, int to) {
     assert(ValidScope(from) && ValidScope(to));
+    ForgetHandKinds();
     for (const ScopeTable& t : kTables) t.copy(from, to);
 }
 
 void ZeroScopeTables(int scope) {
     assert(ValidScope(scope));
+    ForgetHandKinds();
     for (const ScopeTable& t : kTables)
         if (!t.bankroll) t.zero(scope);
 }
 
 void ClearScopeTables(int scope) {
     assert(ValidScope(scope));
+    ForgetHandKinds();
     for (const ScopeTable& t : kTables) t.clear(scope);
 }
 
 void SwapScopeTables(int a, int b) {
     assert(ValidScope(a) && ValidScope(b));
+    ForgetHandKinds();
     for (const ScopeTable& t : kTables) t.swap(a, b);
 }
 
 void ZeroAllScopeTables() {
+    ForgetHandKinds();
     for (const ScopeTable& t : kTables) std::memset(t.whole, 0, t.whole_bytes);
 }
 

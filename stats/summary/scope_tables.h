@@ -38,6 +38,10 @@ struct ScopeTable {
     bool bankroll;  // a bankroll figure: not zeroed with the statistics
     HandEnd hand_end;
     HandEndSeats hand_end_seats;
+    // Tables indexed by bet kind (the bet figures): one kind's figures copied or zeroed;
+    // null for the others.
+    void (*copy_kind)(int from, int to, int kind) = nullptr;
+    void (*zero_kind)(int scope, int kind) = nullptr;
 };
 
 // Every per-scope table, in a fixed order.

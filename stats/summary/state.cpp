@@ -1,6 +1,7 @@
 #include "stats/summary/state.h"
 
 #include "base/zero_fill.h"
+#include "stats/summary/hand_kinds.h"
 
 namespace marlowen {
 
@@ -38,6 +39,7 @@ void ResetSummaryStatsState() {
     HandComeOutRolls = 0;
     HandPasses = 0;
     HandMisses = 0;
+    ForgetHandKinds();  // the bet figures are zeroed with the model too
     HandsSeats = 0;
     SummarySeats = 0;
     SummaryPeriod = 2;

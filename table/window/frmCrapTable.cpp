@@ -35,6 +35,7 @@
 #include "table/geometry/view.h"
 #include "table/window/frmProp.h"
 #include "table/window/game_commands.h"
+#include "table/window/hot_buttons_qt.h"
 #include "table/window/info_tip_qt.h"
 #include "table/window/menus_qt.h"
 #include "table/window/openers_qt.h"
@@ -164,6 +165,7 @@ frmCrapTable::frmCrapTable() {
     BuildMenus();
     InstallStatusBoxes(*this);
     InstallInfoTip(*this);
+    InstallHotButtons(*this);
     InstallToolWindows(*this);
     InstallCenterBetsWindow();
     SetTableBetWindow(this);
@@ -589,6 +591,7 @@ void frmCrapTable::Form_Unload() {
 // --- what the engine asks of the table window
 
 void InstallTableWindow(WindowCalls& calls) {
+    InstallHotButtonCalls(calls);
     calls.QuerySaveAutoBets = [](std::int32_t seat) { TableQuerySaveAutoBets(seat); };
     calls.TableWindowOwner = []() -> void* {
         BetWindow* w = TableBetWindow();

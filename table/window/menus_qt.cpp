@@ -15,6 +15,7 @@
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
 #include "table/window/game_commands.h"
+#include "table/window/hot_buttons.h"
 #include "table/window/info_tip.h"
 #include "table/window/menu_captions.h"
 #include "table/window/menu_open.h"
@@ -219,29 +220,8 @@ void TableMenus::Build() {
     AddFn(help, "mnuContents", "&Contents ...", nullptr, [&t] { platform::ShowHelpTopic(&t, 0); });
     AddFn(help, "mnuAboutCraps", "&About Marlowen ...", nullptr, [&t] { t.mnuAbout_Click(); });
 
-    // --- the hot-button popup, never in the bar; its commands come with the hot buttons.
-    auto* hot = new QMenu("&HotButton", &t);
-    hot->setObjectName("mnuHotButton");
-    menus_["mnuHotButton"] = hot;
-    QMenu* align = hot->addMenu("&Align");
-    QMenu* all = align->addMenu("&All");
-    QMenu* row = all->addMenu("In a row");
-    for (const char* c :
-         {"Top &left", "Top &center", "Top &right", "Bottom left", "Bottom center", "Bottom right"})
-        row->addAction(c)->setEnabled(false);
-    QMenu* col = all->addMenu("In a column");
-    for (const char* c :
-         {"Left top", "Left center", "Left bottom", "Right top", "Right center", "Right bottom"})
-        col->addAction(c)->setEnabled(false);
-    for (const char* c : {"&Left and up", "Left and &down", "Right and &up", "&Right and down"})
-        all->addAction(c)->setEnabled(false);
-    for (const char* c : {"&Left", "&Right", "&Up", "&Down"})
-        align->addAction(c)->setEnabled(false);
-    QMenu* hot_size = hot->addMenu("&Size");
-    hot_size->addAction("&Small")->setEnabled(false);
-    hot_size->addAction("&Large")->setEnabled(false);
-    hot->addAction("&Color ...")->setEnabled(false);
-    hot->addAction("&Hide")->setEnabled(false);
+    // --- the hot-button popup, never in the bar; its captions stay English.
+    BuildHotButtonMenu();
 
     for (const char* name :
          {"mnuAutoSize", "mnuTableMove", "mnuFlashBets", "mnuKeyInBetAmounts",
@@ -268,6 +248,51 @@ void TableMenus::Build() {
     }
     SetMainMenuLanguage();
     Sync();
+}
+
+// mnuHotButton: opened by a right press on a hot button, its check marks set each
+// time it opens (mnuHotButton_Click).
+void TableMenus::BuildHotButtonMenu() {
+    auto* hot = new QMenu("&HotButton", &table_);
+    hot->setObjectName("mnuHotButton");
+    menus_["mnuHotButton"] = hot;
+    QMenu* align = AddMenu(hot, "mnuHotButtonAlign", "&Align");
+    QMenu* all = AddMenu(align, "mnuHotButtonSnugAll", "&All");
+    QMenu* row = AddMenu(all, "mnuHotButtonAlignR", "In a row");
+    const char* rows[6] = {"Top &left",   "Top &center",   "Top &right",
+                           "Bottom left", "Bottom center", "Bottom right"};
+    const char* cols[6] = {"Left top",  "Left center",  "Left bottom",
+                           "Right top", "Right center", "Right bottom"};
+    for (int i = 1; i <= 6; ++i)
+        AddFn(row, Indexed("mnuHotButtonAlignRow", i), rows[i - 1], nullptr, [i] {
+            mnuHotButtonAlignRow_Click(i);
+        })->setCheckable(true);
+    QMenu* col = AddMenu(all, "mnuHotButtonAlignC", "In a column");
+    for (int i = 1; i <= 6; ++i)
+        AddFn(col, Indexed("mnuHotButtonAlignCol", i), cols[i - 1], nullptr, [i] {
+            mnuHotButtonAlignCol_Click(i);
+        })->setCheckable(true);
+    Add(all, "mnuHotButtonSnugAllLU", "&Left and up", nullptr, &mnuHotButtonSnugAllLU_Click);
+    Add(all, "mnuHotButtonSnugAllLD", "Left and &down", nullptr, &mnuHotButtonSnugAllLD_Click);
+    Add(all, "mnuHotButtonSnugAllRU", "Right and &up", nullptr, &mnuHotButtonSnugAllRU_Click);
+    Add(all, "mnuHotButtonSnugAllRD", "&Right and down", nullptr, &mnuHotButtonSnugAllRD_Click);
+    Add(align, "mnuHotButtonSnugLeft", "&Left", nullptr, &mnuHotButtonSnugLeft_Click);
+    Add(align, "mnuHotButtonSnugRight", "&Right", nullptr, &mnuHotButtonSnugRight_Click);
+    Add(align, "mnuHotButtonSnugUp", "&Up", nullptr, &mnuHotButtonSnugUp_Click);
+    Add(align, "mnuHotButtonSnugDown", "&Down", nullptr, &mnuHotButtonSnugDown_Click);
+    QMenu* size = AddMenu(hot, "mnuHotButtonSize", "&Size");
+    Add(size, "mnuHotButtonSmall", "&Small", nullptr, &mnuHotButtonSmall_Click)->setCheckable(true);
+    Add(size, "mnuHotButtonLarge", "&Large", nullptr, &mnuHotButtonLarge_Click)->setCheckable(true);
+    Add(hot, "mnuHotButtonColor", "&Color ...", nullptr, &mnuHotButtonColor_Click);
+    Add(hot, "mnuHotButttonHide", "&Hide", nullptr, &mnuHotButttonHide_Click);
+    connect(hot, &QMenu::aboutToShow, this, [this] {
+        for (int i = 1; i <= 6; ++i) {
+            Item(Indexed("mnuHotButtonAlignRow", i))->setChecked(HotButtonRowChecked(i));
+            Item(Indexed("mnuHotButtonAlignCol", i))->setChecked(HotButtonColChecked(i));
+        }
+        Item("mnuHotButtonSmall")->setChecked(!HotButtonLargeChecked());
+        Item("mnuHotButtonLarge")->setChecked(HotButtonLargeChecked());
+    });
 }
 
 void TableMenus::SetCaption(const std::string& name, const std::string& caption) {

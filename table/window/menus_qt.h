@@ -41,6 +41,7 @@ class TableMenus final : public QObject {
     QMenu* AddMenu(QMenu* parent, const std::string& name, const char* english);
     void SetCaption(const std::string& name, const std::string& caption);
     void Build();
+    void BuildHotButtonMenu();
 
     frmCrapTable& table_;
     std::map<std::string, QAction*> items_;

@@ -27,6 +27,7 @@
 #include "table/geometry/view.h"
 #include "table/sprites/state.h"
 #include "table/window/bet_window.h"
+#include "table/window/hot_buttons.h"
 #include "table/window/info_tip.h"
 #include "table/window/play_state.h"
 #include "table/window/table_play.h"
@@ -504,7 +505,7 @@ void TableDragDrop(BetWindow& w, DropSource source, std::int32_t index, double x
         case DropSource::kHotButton:
             DragInProgress = false;
             HotButtonAlign = 0;
-            MoveDroppedControl(source, index, left, top);
+            PlaceDroppedHotButton(index, left, top);
             break;
         case DropSource::kOnlineStatus:
             DragInProgress = false;

@@ -65,9 +65,6 @@ void SetTableAutoSize(bool on) {
     TableAutoSize = on;
 }
 
-// The hot buttons are not built yet: there is nothing to arrange.
-void AlignHotButtons(std::int32_t) {}
-
 void MoveDroppedControl(DropSource source, std::int32_t index, double left, double top) {
     if (Neighbours().move_control) Neighbours().move_control(source, index, left, top);
 }

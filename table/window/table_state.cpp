@@ -1,6 +1,7 @@
 #include "table/window/table_state.h"
 
 #include "table/window/centre_bets.h"
+#include "table/window/hot_buttons.h"
 #include "table/window/menu_open.h"
 #include "table/window/play_state.h"
 
@@ -33,6 +34,7 @@ void ResetTableWindowState() {
     for (auto& order : CenterBetOrder)
         for (std::int32_t i = 0; i < 7; ++i) order[i] = i;
     LastHotButton = 0;
+    ResetHotButtons();
     ResetTablePlayState();
     ResetCentreBetsWindowState();
     PlayersItemsEnabled = PlayersEnabling{};

@@ -60,11 +60,8 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         {"ExchangeSeatsInOpenWindows", kNotYet}, {"RefillOpenHandWindows", kNotYet},
         {"ResetOpenBankrollGraphs", kNotYet},    {"RefreshEventsLogWindow", kNotYet},
         {"ConfigureWindowIsActive", kNotYet},
-        // The table window has no hot buttons yet.
         {"PlaceStatusBoxAt", kNotYet},
         {"ShowAllBetResults", kNotYet},     {"ShowAllCheckStacks", kNotYet},
-        {"ShowHotButtons", kNotYet},        {"HotButtonBackColor", kNotYet},
-        {"HotButtonRecord", kNotYet},       {"SetHotButtonColors", kNotYet},
         {"ShowRecorderIcon", kNotYet},      {"RefreshStatisticsWindows", kNotYet},
         {"PaintRollsWindow", kNotYet},      {"PaintRollsStrip", kNotYet},
         {"AutoPrintBankrollGraphs", kNotYet}, {"EndAutoPrint", kNotYet},
@@ -99,6 +96,8 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         // box, the key-in boxes hidden.
         "TableWindowOwner", "TableWindowMinimised", "SetTableWindowCaption", "CheckAutoSize",
         "CenterOnlineStatus", "HideEnterBetBoxes", "QuerySaveAutoBets",
+        // The table window's hot buttons.
+        "ShowHotButtons", "HotButtonBackColor", "HotButtonRecord", "SetHotButtonColors",
         // The steps window of a running script.
         "ShowStepsWindow", "UnloadStepsWindow",
     };

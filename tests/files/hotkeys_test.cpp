@@ -34,6 +34,7 @@ TEST_F(FilesTest, HotKeyRecordsSitAtTheirOffsets) {
     EXPECT_EQ(ReadLE(b.data() + kHotKeyRecordBytes + 361, 4), -1) << "ShowButton of the first";
     HotKeys.clear();
     HotKeyCount = 0;
+    HotButtonAlign = 0;  // the shown button stays where its record puts it
     LoadHotKeys();
     ASSERT_EQ(HotKeyCount, 2);
     EXPECT_EQ(HotKeys[1], Key("A", "a.bet", -1));

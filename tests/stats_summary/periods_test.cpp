@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bets/settle.h"
 #include "game/bet_kinds.h"
 #include "game/model.h"
 #include "game/state.h"
@@ -72,6 +73,35 @@ TEST_F(PeriodsTest, EndHandMovesTheHandAndRestartsItsBankrollFigures) {
     RollStats[2][0] = 2;
     EndHandStats();
     EXPECT_EQ(RollStats[Scope(kLastHand, 2)][0], 2);
+}
+
+// Once a hand end has moved every kind, the next ones move only the kinds decided in
+// that hand or the one before; the figures must come out as a move of every kind would
+// leave them.
+TEST_F(PeriodsTest, EndHandMovesTheKindsDecidedThisHandAndLast) {
+    PlayerName[2] = "Ann";
+    const int pass = K(BetKind::PassLine), field = K(BetKind::Field);
+    const int last = Scope(kLastHand, 2), last_empty = Scope(kLastHand, 3);
+    EndHandStats();
+    RecordBetDecision(2, pass, Money::Units(10), Money::Units(10));
+    RecordBetDecision(3, field, Money::Units(5), Money::Units(-5));  // an empty seat
+    EndHandStats();
+    EXPECT_EQ(BetWonStats[last][pass][2], Money::Units(10));
+    EXPECT_TRUE(BetWonStats[2][pass][2].IsZero());
+    EXPECT_EQ(BetLostStats[3][field][2], Money::Units(5));  // an empty seat's figures stay
+    // The next hand decides only the Field: the last hand's Pass Line figures go.
+    RecordBetDecision(2, field, Money::Units(5), Money::Units(5));
+    EndHandStats();
+    EXPECT_TRUE(BetWonStats[last][pass][2].IsZero());
+    EXPECT_TRUE(BetDecidedStats[last][pass][1].IsZero());
+    EXPECT_EQ(BetWonStats[last][field][2], Money::Units(5));
+    EXPECT_TRUE(BetWonStats[2][field][2].IsZero());
+    // The empty seat takes a player: its figures of the hands it sat out move then.
+    PlayerName[3] = "Bob";
+    EndHandStats();
+    EXPECT_EQ(BetLostStats[last_empty][field][2], Money::Units(5));
+    EXPECT_TRUE(BetLostStats[3][field][2].IsZero());
+    EXPECT_TRUE(BetWonStats[last][field][2].IsZero());
 }
 
 TEST_F(PeriodsTest, HandCreditText) {

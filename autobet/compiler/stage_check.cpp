@@ -229,7 +229,11 @@ void CompileCheck(std::int32_t /*seat*/, std::int32_t& firstLine, std::int32_t& 
     autobet::Guarded("CompileCheck", firstLine, [&] {
         StatementBuffer.assign(201, AutoBetInstruction{});
         Checker checker;
-        autobet::TextPlace previous, current;
+        // A statement runs from the boundary before it to the one after it. The start is
+        // the boundary just before, empty statements included: the end of the last
+        // statement that held records may lie on an earlier line ("then :" ends one line,
+        // a line may hold only ":").
+        autobet::TextPlace previous;
         for (std::int32_t i = 1;; ++i) {
             std::int32_t n = 0;
             while (!IsBoundary(Code(i).kind)) {
@@ -239,7 +243,7 @@ void CompileCheck(std::int32_t /*seat*/, std::int32_t& firstLine, std::int32_t& 
             EnsureRoom(n + 1);
             StatementLength = n;
             if (n > 0) {
-                current = autobet::PlaceOf(Code(i));
+                const autobet::TextPlace current = autobet::PlaceOf(Code(i));
                 if (auto fault = checker.Statement()) {
                     MsgText = fault->message;
                     MsgHelpId = 0;
@@ -252,7 +256,7 @@ void CompileCheck(std::int32_t /*seat*/, std::int32_t& firstLine, std::int32_t& 
             }
             autobet::YieldDuringCompile();
             if (i == autobet::LastCode()) return;
-            previous = current;
+            previous = autobet::PlaceOf(Code(i));
         }
     });
 }

@@ -374,6 +374,13 @@ bool frmCrapTable::TableEvent(QEvent* event) {
             if (drag_ == Drag::kNone) return false;
             EndDrag(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
             return true;
+        case QEvent::Leave:
+            // Off the picture (onto the menus, a dialog, another window) no spot lies under
+            // the pointer: the tip goes and is not rebuilt from the spot it left.
+            TipHotspot = 0;
+            HideTip();
+            EnableInfoTipTimer(false);
+            return false;
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(event);
             const TableKey key = VirtualKeyOf(k->key(), static_cast<int>(k->modifiers()));

@@ -30,6 +30,8 @@
 #include "table/geometry/view.h"
 #include "table/window/centre_bets.h"
 #include "table/window/frmCrapTable.h"
+#include "table/window/info_tip.h"
+#include "table/window/info_tip_qt.h"
 #include "table/window/openers_qt.h"
 #include "table/window/play_state.h"
 #include "table/window/table_keys.h"
@@ -99,6 +101,16 @@ frmProp::frmProp(QWidget* owner) : QWidget(owner, Qt::Window) {
         ColorAmountTextBox(txtEnterBet);
     });
     entry_.Tag = "59";
+    picTip = new TipPicture(this);
+    tmrInfoTip.setInterval(50);
+    connect(&tmrInfoTip, &QTimer::timeout, this, [this] {
+        InfoTipWindow w;
+        w.table_window = false;
+        w.entry_box = &entry_;
+        w.prop_picture_left = picTable->x();
+        w.prop_picture_top = picTable->y();
+        RunInfoTip(*picTip, w);
+    });
     RegisterForm();
 }
 
@@ -140,6 +152,13 @@ void frmProp::Form_Load() {
     PropWindowOpen = true;
     SetPropBetWindow(this);
     loaded = this;
+    InfoTipCalls().prop_timer = [this](bool on) {
+        if (!on)
+            tmrInfoTip.stop();
+        else if (!tmrInfoTip.isActive())
+            tmrInfoTip.start();
+    };
+    InfoTipCalls().hide_prop_tip = [this] { picTip->hide(); };
     DrawCenterForm();
     if (frmCrapTable* t = frmCrapTable::Instance()) t->SyncWidgets();
     RedrawTable();
@@ -242,6 +261,11 @@ void frmProp::Form_Deactivate() {
 void frmProp::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
+    tmrInfoTip.stop();
+    if (loaded == this) {
+        InfoTipCalls().prop_timer = nullptr;
+        InfoTipCalls().hide_prop_tip = nullptr;
+    }
     if (isVisible()) Form_Deactivate();
     GameChanged = true;
     PropWindowOpen = false;
@@ -324,6 +348,12 @@ bool frmProp::PictureEvent(QEvent* event) {
             if (!dragging_bet_) return false;
             EndDrag(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
             return true;
+        case QEvent::Leave:
+            // Off the picture no spot lies under the pointer: no tip.
+            TipHotspot = 0;
+            picTip->hide();
+            tmrInfoTip.stop();
+            return false;
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(event);
             const TableKey key = VirtualKeyOf(k->key(), static_cast<int>(k->modifiers()));

@@ -3,6 +3,7 @@
 // table's scale, a second playing surface with its own hit-test picture and key-in box.
 // Presses go to the table's click routine with this window as the target; keys other
 // than the arrows go to the table's dispatcher.
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/qt/surface_qt.h"
@@ -12,6 +13,8 @@
 class QLineEdit;
 
 namespace marlowen {
+
+class TipPicture;
 
 class frmProp final : public QWidget, public FormEntry, public BetWindow {
     Q_OBJECT
@@ -41,6 +44,8 @@ class frmProp final : public QWidget, public FormEntry, public BetWindow {
 
     QWidget* picTable = nullptr;
     QLineEdit* txtEnterBet = nullptr;
+    TipPicture* picTip = nullptr;
+    QTimer tmrInfoTip;  // 50 ms, run by the pointer's moves over picTable
     // The visible picture as last presented.
     const QImage& Picture() const { return table_.Image(); }
 

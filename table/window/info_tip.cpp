@@ -220,6 +220,14 @@ void HidePropTip() {
     if (InfoTipCalls().hide_prop_tip) InfoTipCalls().hide_prop_tip();
 }
 
+void EnablePropInfoTipTimer(bool on) {
+    if (InfoTipCalls().prop_timer) InfoTipCalls().prop_timer(on);
+}
+
+void HideTableInfoTip() {
+    if (InfoTipCalls().hide_table_tip) InfoTipCalls().hide_table_tip();
+}
+
 InfoTip InfoTipTick(const InfoTipWindow& window) {
     // 1.
     if (InfoTipLevel == 0) {

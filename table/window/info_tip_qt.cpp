@@ -44,29 +44,33 @@ void TipPicture::paintEvent(QPaintEvent*) {
     }
 }
 
+void RunInfoTip(TipPicture& tip, InfoTipWindow window) {
+    const QFontMetrics fm(tip.font());
+    window.text_width = [fm](const std::string& text) {
+        return static_cast<std::int32_t>(fm.horizontalAdvance(QString::fromStdString(text)));
+    };
+    window.text_height = fm.height();
+    const InfoTip t = InfoTipTick(window);
+    if (t.action == InfoTip::Action::kLeave) return;
+    if (t.action == InfoTip::Action::kHide) {
+        tip.hide();
+        return;
+    }
+    tip.Show(t);
+}
+
 void TableInfoTipTick(frmCrapTable& table) {
-    TipPicture* tip = table.picTip;
-    const QFontMetrics fm(tip->font());
     InfoTipWindow w;
     w.table_window = true;
     w.entry_box = &TableEntryBox;
-    w.text_width = [fm](const std::string& text) {
-        return static_cast<std::int32_t>(fm.horizontalAdvance(QString::fromStdString(text)));
-    };
-    w.text_height = fm.height();
-    const InfoTip t = InfoTipTick(w);
-    if (t.action == InfoTip::Action::kLeave) return;
-    if (t.action == InfoTip::Action::kHide) {
-        tip->hide();
-        return;
-    }
-    tip->Show(t);
+    RunInfoTip(*table.picTip, w);
 }
 
 void InstallInfoTip(frmCrapTable& table) {
     table.picTip = new TipPicture(table.picTable);
     QObject::connect(&table.tmrInfoTip, &QTimer::timeout, &table,
                      [&table] { TableInfoTipTick(table); });
+    InfoTipCalls().hide_table_tip = [&table] { table.HideTip(); };
     InfoTipCalls().table_timer = [&table](bool on) {
         if (on && !table.tmrInfoTip.isActive())
             table.tmrInfoTip.start();

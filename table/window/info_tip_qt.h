@@ -23,6 +23,9 @@ class TipPicture final : public QWidget {
 };
 
 void InstallInfoTip(frmCrapTable& table);
+// One tick of a window's tip, measured in the tip's font; the window says where it shows
+// bets and which key-in box it has.
+void RunInfoTip(TipPicture& tip, InfoTipWindow window);
 // One tick of the table window's tip.
 void TableInfoTipTick(frmCrapTable& table);
 

@@ -28,6 +28,7 @@
 #include "table/sprites/state.h"
 #include "table/window/bet_window.h"
 #include "table/window/hot_buttons.h"
+#include "table/window/info_tip.h"
 #include "table/window/play_state.h"
 #include "table/window/table_play.h"
 #include "ui/language.h"
@@ -381,8 +382,19 @@ void MouseDown(BetWindow& w, std::int32_t button, std::int32_t shift, double x, 
 void MouseMove(BetWindow& w, double x, double y) {
     if (HyperDrive) return;
     if (AutoRoll) AutoRollWaitStart = timeGetTime();
-    if (PropWindowOpen) HidePropTip();
-    EnableInfoTipTimer(CurrentPlayer >= 1 && InfoTipLevel >= 1);
+    // Each window's moves run its own tip and stop the other window's.
+    const bool tips = CurrentPlayer >= 1 && InfoTipLevel >= 1;
+    if (w.IsTableWindow()) {
+        if (PropWindowOpen) {
+            EnablePropInfoTipTimer(false);
+            HidePropTip();
+        }
+        EnableInfoTipTimer(tips);
+    } else {
+        EnableInfoTipTimer(false);
+        HideTableInfoTip();
+        EnablePropInfoTipTimer(tips);
+    }
     const platform::Surface* map = w.HitMap();
     std::int32_t code = map ? HotspotAt(*map, RoundEven(x), RoundEven(y)) : 0;
     const std::int32_t s = CurrentPlayer;

@@ -189,6 +189,33 @@ TEST_F(Check, ALongStatementGrowsTheBuffer) {
     EXPECT_GE(StatementBuffer.size(), 401u);
 }
 
+// A faulty statement's range starts where the statement starts, also when an empty
+// statement (a ":" after a keyword, a line holding only ":") stands before it: not at
+// the end of the statement before that, which may lie on an earlier line.
+TEST_F(Check, TheRangeStartsAtTheFaultyStatement) {
+    // clang-format off
+    struct { std::vector<std::string> lines; int first, first_column, last, last_column; } cases[] = {
+        {{"bet 10 on passline", "bet 5 on field"},                     1, 0, 3, 0},
+        {{"if point = 0 then :", "bet 10 on passline bet 5 on field", "endif"}, 2, 0, 3, 0},
+        {{"bet 5 on field :", ":", "bet 10 on passline bet 5 on field"}, 3, 0, 4, 0},
+        {{"do : bet 10 on passline bet 5 on field", "loop"},          1, 4, 2, 0},
+        {{"bet 5 on field :", "bet 10 on passline bet 5 on field"},   2, 0, 3, 0},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SetScript(1, c.lines);
+        MsgText.clear();
+        std::int32_t first = 0, last = 0, first_column = 0, last_column = 0;
+        CompileAutobets(1, first, last, first_column, last_column);
+        const std::string& where = c.lines[0];
+        EXPECT_EQ(MsgText, "Improper assignment or expression.") << where;
+        EXPECT_EQ(first, c.first) << where;
+        EXPECT_EQ(first_column, c.first_column) << where;
+        EXPECT_EQ(last, c.last) << where;
+        EXPECT_EQ(last_column, c.last_column) << where;
+    }
+}
+
 TEST_F(Check, ScriptCodeIsOnlyRead) {
     SetScript(1,
               {"if point > 5 and cs1 = any(1, 2) then", "cs2 = sqr(4) + count(lay bets)", "endif"});

@@ -164,6 +164,50 @@ TEST_F(EditorTest, CheckScriptThroughTheCompiler) {
     EXPECT_EQ(Boxes().Shown().back().title, "Auto-bet script error in line 1");
 }
 
+// Lines typed as a user types them (Enter splits and normalises, the view rewrites every
+// line but the caret's as it draws) reach the compiler unchanged in meaning. A line
+// break alone does not end a statement: two bets on two lines without a ":" are one
+// statement, refused as a whole; with the ":" they are two.
+TEST_F(EditorTest, TypedLinesReachTheCompiler) {
+    auto type_lines = [&](const std::vector<std::string>& typed) {
+        SetLines({""});
+        Caret(1, 0);
+        for (std::size_t i = 0; i < typed.size(); ++i) {
+            if (i > 0) m.KeyDown(EditorKey::Enter, 0);
+            // The indent Enter carried over is taken back to the line's own.
+            while (SelEndX > 0) m.KeyDown(EditorKey::Back, 0);
+            Type(typed[i]);
+            for (std::int32_t n = 1; n <= EditLineCount(); ++n) m.DisplayLine(n);
+        }
+    };
+    type_lines({"Bet 10 on PassLine", "Bet 5 on Field"});
+    EXPECT_EQ(Lines(), (K{"Bet 10 on PassLine", "Bet 5 on Field"}));
+    Boxes().Expect("Improper assignment or expression.", MsgResultCode::Ok);
+    m.CheckScript();
+    EXPECT_EQ(Boxes().Shown().back().title, "Auto-bet script error in lines 1 thru 2");
+    EXPECT_EQ(SelStartY, 1);
+    EXPECT_EQ(SelStartX, 0);
+    EXPECT_EQ(SelEndY, 2);
+    EXPECT_EQ(SelEndX, 14);
+
+    const std::vector<std::vector<std::string>> clean = {
+        {"Bet 10 on PassLine :", "Bet 5 on Field"},
+        {"Bet 10 on PassLine : Bet 5 on Field"},
+        {"If Point = 0 Then", "   Bet 10 on PassLine :", "   Bet 5 on Field", "Else",
+         "   If Point = 4 Or Point = 10 Then", "      Bet 10 on Place6 :", "      Bet 10 on Place8",
+         "   EndIf", "End If"},
+        {"' a comment", "cs1 = 1 :", "", "Do", "   cs1 = cs1 + 1 :", "   If cs1 > 3 Then",
+         "      ExitDo", "   EndIf", "Loop"},
+    };
+    for (const auto& script : clean) {
+        type_lines(script);
+        Boxes().Expect("properly structured", MsgResultCode::Ok);
+        m.CheckScript();
+        EXPECT_EQ(Boxes().Shown().back().text, "Your script is properly structured.")
+            << script[0] << ": " << MsgText;
+    }
+}
+
 TEST_F(EditorTest, FindWrapsAndHonoursCase) {
     SetLines({"Bet 5 on place6", "", "bet 6 on place8", "x"});
     m.FindText = "bet";

@@ -117,6 +117,64 @@ TEST_F(EditorWindow, TypingClicksAndAnArmedPickerReachTheScript) {
     EXPECT_EQ(EditLines[3], "");
 }
 
+// Two lines typed through the script area and checked with the button: a line break
+// alone does not end a statement, so the two bets are one statement refused over both
+// lines; a ":" at the end of the first line makes them two, and a block of nine lines
+// typed with Tab and Backspace for the indents checks clean.
+TEST_F(EditorWindow, TypedLinesAreCheckedAsTyped) {
+    QWidget* area = w->picLoggedBets;
+    area->setFocus();
+    QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(area, Qt::Key_Delete);
+    ASSERT_EQ(EditLines, (std::vector<std::string>{"", ""}));
+    QTest::keyClicks(area, "Bet 10 on PassLine");
+    QTest::keyClick(area, Qt::Key_Return);
+    QTest::keyClicks(area, "Bet 5 on Field");
+    Boxes().Expect("Improper assignment or expression.", MsgResultCode::Ok);
+    QTest::mouseClick(w->cmdCheckScript, Qt::LeftButton);
+    EXPECT_EQ(SeatScript[5],
+              (std::vector<std::string>{"", "Bet 10 on PassLine", "Bet 5 on Field"}));
+    EXPECT_EQ(Boxes().Shown().back().title, "Auto-bet script error in lines 1 thru 2");
+    EXPECT_EQ(SelStartY, 1);
+    EXPECT_EQ(SelStartX, 0);
+    EXPECT_EQ(SelEndY, 2);
+    EXPECT_EQ(SelEndX, 14);
+
+    QTest::keyClick(area, Qt::Key_Up);
+    QTest::keyClick(area, Qt::Key_End);
+    QTest::keyClicks(area, " :");
+    Boxes().Expect("properly structured", MsgResultCode::Ok);
+    QTest::mouseClick(w->cmdCheckScript, Qt::LeftButton);
+
+    QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(area, Qt::Key_Delete);
+    auto line = [&](const char* text, int outdent) {
+        for (int i = 0; i < outdent; ++i) QTest::keyClick(area, Qt::Key_Backspace);
+        QTest::keyClicks(area, text);
+        QTest::keyClick(area, Qt::Key_Return);
+    };
+    line("If Point = 0 Then", 0);
+    QTest::keyClick(area, Qt::Key_Tab);
+    line("Bet 10 on PassLine :", 0);
+    line("Bet 5 on Field", 0);
+    line("Else", 3);
+    QTest::keyClick(area, Qt::Key_Tab);
+    line("if point = 4 or point = 10 then", 0);
+    QTest::keyClick(area, Qt::Key_Tab);
+    line("bet 10 on place6 :", 0);
+    line("bet 10 on place8", 0);
+    line("end if", 3);
+    line("EndIf", 3);
+    Boxes().Expect("properly structured", MsgResultCode::Ok);
+    QTest::mouseClick(w->cmdCheckScript, Qt::LeftButton);
+    w->picLoggedBets->DisplayAllLoggedLines();
+    EXPECT_EQ(EditLines,
+              (std::vector<std::string>{
+                  "", "If Point = 0 Then", "   Bet 10 on PassLine :", "   Bet 5 on Field", "Else",
+                  "   If point = 4 Or point = 10 Then",
+                  "      bet 10 on place6 :", "      bet 10 on place8", "   EndIf", "EndIf", ""}));
+}
+
 TEST_F(EditorWindow, ThePickersCanBeHiddenAndTheFontChangesTheLineHeight) {
     const int tall = w->picLoggedBets->height();
     w->mnuShowSyntaxLists->trigger();

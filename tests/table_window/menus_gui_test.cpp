@@ -6,9 +6,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <map>
+#include <set>
+#include <tuple>
 
 #include "app/program_windows.h"
 #include "autobet/runtime/state.h"
@@ -85,6 +89,53 @@ TEST_F(TableMenusGui, EveryItemIsThereAndFollowsTheLanguage) {
     UiLanguage = 9;
     table.SetMainMenuLanguage();
     EXPECT_EQ(table.menus->Menu("mnuGame")->title(), "&Spiel") << "unknown language: unchanged";
+    UiLanguage = 0;
+}
+
+// The access keys one popup level offers, each with the items that carry it.
+using KeyItems = std::map<QChar, QStringList>;
+
+void CollectKeys(const QString& level, const QList<QAction*>& actions,
+                 std::map<QString, KeyItems>& levels) {
+    KeyItems& keys = levels[level];
+    for (QAction* a : actions) {
+        if (a->isSeparator()) continue;
+        const QKeySequence mnemonic = QKeySequence::mnemonic(a->text());
+        if (!mnemonic.isEmpty())
+            keys[QChar(mnemonic[0].toCombined() & 0xffff)] << a->text().section('\t', 0, 0);
+        if (QMenu* sub = a->menu()) {
+            const QString name =
+                sub->objectName().isEmpty() ? level + ">" + a->text() : sub->objectName();
+            CollectKeys(name, sub->actions(), levels);
+        }
+    }
+}
+
+TEST_F(TableMenusGui, NoTwoItemsOfAMenuShareAnAccessKeyButThoseTheFixedCaptionsImpose) {
+    frmCrapTable table;
+    // Both captions of each pair are fixed texts: English "&Roll History ..." and "Bet
+    // T&rends ...", French "&Action" and "&Aide".
+    const std::set<std::tuple<int, QString, QChar>> known = {{0, "mnuStatistics", 'R'},
+                                                             {3, "bar", 'A'}};
+    for (int language = 0; language <= 5; ++language) {
+        UiLanguage = language;
+        table.SetMainMenuLanguage();
+        std::map<QString, KeyItems> levels;
+        CollectKeys("bar", table.menuBar()->actions(), levels);
+        CollectKeys("mnuHotButton", table.menus->Menu("mnuHotButton")->actions(), levels);
+        EXPECT_GE(levels.size(), 12u);
+        for (const auto& [level, keys] : levels)
+            for (const auto& [key, items] : keys) {
+                if (items.size() < 2) continue;
+                EXPECT_TRUE(known.count({language, level, key}))
+                    << "language " << language << ", " << level.toStdString() << ": "
+                    << items.join(" | ").toStdString() << " share " << QString(key).toStdString();
+            }
+        for (const auto& [lang, level, key] : known) {
+            if (lang != language) continue;
+            EXPECT_EQ(levels[level][key].size(), 2) << "a known clash is gone: update the list";
+        }
+    }
     UiLanguage = 0;
 }
 

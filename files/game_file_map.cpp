@@ -417,7 +417,8 @@ void MapSettingsAndRules(RecordStream& s) {
             for (int p = 1; p <= 5; ++p) s.Cell(19 + p, CenterBetOrder[0][p]);
         }
         s.Cell(25, HopBetsAsDice);
-        Kp(s, 26, 27);  // PropVScroll, PropHScroll
+        s.Cell(26, PropVScroll);
+        s.Cell(27, PropHScroll);
     });
 }
 

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <algorithm>
 #include <cstdlib>
 
@@ -102,6 +104,17 @@ frmProp::frmProp(QWidget* owner) : QWidget(owner, Qt::Window) {
     });
     entry_.Tag = "59";
     picTip = new TipPicture(this);
+    hsb = new QScrollBar(Qt::Horizontal, this);
+    vsb = new QScrollBar(Qt::Vertical, this);
+    hsb->hide();
+    vsb->hide();
+    // A change repaints only what can show it: the hidden bar never does, the window does.
+    connect(hsb, &QScrollBar::valueChanged, this, [this] {
+        if (hsb->isVisible()) picTable->update();
+    });
+    connect(vsb, &QScrollBar::valueChanged, this, [this] {
+        if (isVisible()) picTable->update();
+    });
     tmrInfoTip.setInterval(50);
     connect(&tmrInfoTip, &QTimer::timeout, this, [this] {
         InfoTipWindow w;
@@ -126,6 +139,7 @@ void frmProp::Form_Load() {
     f.hotspots = &hotspots_;
     f.present = [this] {
         picTable->resize(table_.Width(), table_.Height());
+        SetScrollMaxima();
         picTable->update();
     };
     f.size_entry_box = [this](std::int32_t width, std::int32_t font_size, std::int32_t height) {
@@ -160,8 +174,25 @@ void frmProp::Form_Load() {
     };
     InfoTipCalls().hide_prop_tip = [this] { picTip->hide(); };
     DrawCenterForm();
+    // 5. The stored positions come back inside the bars' ranges.
+    SetScrollMaxima();
+    hsb->setValue(std::clamp(PropHScroll, hsb->minimum(), hsb->maximum()));
+    vsb->setValue(std::clamp(PropVScroll, vsb->minimum(), vsb->maximum()));
     if (frmCrapTable* t = frmCrapTable::Instance()) t->SyncWidgets();
     RedrawTable();
+}
+
+void frmProp::SetScrollMaxima() {
+    hsb->setMaximum(std::max(0, table_.Width()));
+    vsb->setMaximum(std::max(0, table_.Height()));
+}
+
+void frmProp::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (resizing_ || !hsb) return;
+    resizing_ = true;
+    SetScrollMaxima();
+    resizing_ = false;
 }
 
 void frmProp::txtEnterBet_GotFocus() {
@@ -244,6 +275,9 @@ void frmProp::Form_Activate() {
 }
 
 void frmProp::Form_Deactivate() {
+    // The scroll positions are kept in every case; they alone do not change the game.
+    PropHScroll = hsb->value();
+    PropVScroll = vsb->value();
     if (isMinimized()) return;
     const double tx = Tpp(TwipsPerPixelX), ty = Tpp(TwipsPerPixelY);
     const QRect g = frameGeometry();

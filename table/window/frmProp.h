@@ -11,6 +11,7 @@
 #include "ui/forms_qt.h"
 
 class QLineEdit;
+class QScrollBar;
 
 namespace marlowen {
 
@@ -45,6 +46,10 @@ class frmProp final : public QWidget, public FormEntry, public BetWindow {
     QWidget* picTable = nullptr;
     QLineEdit* txtEnterBet = nullptr;
     TipPicture* picTip = nullptr;
+    // Never shown: they keep the scroll positions the game file stores, their maxima the
+    // picture's size in pixels.
+    QScrollBar* hsb = nullptr;
+    QScrollBar* vsb = nullptr;
     QTimer tmrInfoTip;  // 50 ms, run by the pointer's moves over picTable
     // The visible picture as last presented.
     const QImage& Picture() const { return table_.Image(); }
@@ -52,6 +57,7 @@ class frmProp final : public QWidget, public FormEntry, public BetWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,6 +70,7 @@ class frmProp final : public QWidget, public FormEntry, public BetWindow {
     bool PictureEvent(QEvent* event);
     bool EnterBetEvent(QEvent* event);
     void EndDrag(const QPoint& global);
+    void SetScrollMaxima();
 
     platform::QtSurface build_{1, 1}, table_{1, 1}, hotspots_{1, 1};
     BetEntryBox entry_;
@@ -71,6 +78,7 @@ class frmProp final : public QWidget, public FormEntry, public BetWindow {
     bool dragging_bet_ = false;
     bool applying_ = false;
     bool unloaded_ = false;
+    bool resizing_ = false;
 };
 
 // The centre-bets window while it is loaded, else nullptr.

@@ -188,6 +188,8 @@ TEST_F(FilesTest, TheCentreBetsWindowsPlaceComesBack) {
     PropWindowLeft = 3000;
     PropWindowHeight = 4500;
     PropWindowWidth = 9000;
+    PropHScroll = 12;
+    PropVScroll = 34;
     // The layout comes back from the program's own files only.
     Save(Path("default.crp"));
     ResetCentreBetsWindowState();
@@ -196,6 +198,8 @@ TEST_F(FilesTest, TheCentreBetsWindowsPlaceComesBack) {
     EXPECT_EQ(PropWindowLeft, 3000);
     EXPECT_EQ(PropWindowHeight, 4500);
     EXPECT_EQ(PropWindowWidth, 9000);
+    EXPECT_EQ(PropHScroll, 12);
+    EXPECT_EQ(PropVScroll, 34);
 }
 
 // A refused file shows its message and changes nothing of the table.

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/program_windows.h"
@@ -13,6 +14,7 @@
 #include "play_fixture.h"
 #include "table/draw/centre_form.h"
 #include "table/draw/state.h"
+#include "table/geometry/view.h"
 #include "table/window/centre_bets.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmProp.h"
@@ -224,7 +226,12 @@ TEST_F(CentreBetsTest, AnArrowAcrossThePlaceLandsOnTheNeighboursBetOrStays) {
 // a click places a bet, the key-in box takes an amount, and the item closes it again.
 class CentreBetsWindowGui : public ::testing::Test {
   protected:
-    void SetUp() override { InstallProgramWindows(); }
+    void SetUp() override {
+        InstallProgramWindows();
+        // The window draws at the table's scale: a table of a size, as after a fit.
+        TableWidth = 1000;
+        SetTableScaleAndProducts();
+    }
     void TearDown() override {
         if (frmProp* w = CenterBetsWindow()) w->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -280,6 +287,39 @@ TEST_F(CentreBetsWindowGui, TheMenuItemOpensAndClosesTheWindowThatPlaysTheCentre
     EXPECT_FALSE(PropWindowOpen);
     EXPECT_EQ(CenterBetsWindow(), nullptr);
     EXPECT_FALSE(item->isChecked());
+}
+
+TEST_F(CentreBetsWindowGui, TheHiddenScrollBarsKeepTheStoredPositionsWithinThePicture) {
+    frmCrapTable table;
+    table.resize(1000, 700);
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    table.tmrResize_Timer();
+    PropHScroll = 25;
+    PropVScroll = 1000000;  // beyond the picture: the bar's maximum
+    PlayerName[1] = "Joe";
+    Bankroll[1] = M(1000);
+    PlayerCount = 1;
+    CurrentPlayer = 1;
+    ChipSelection = 1;
+    table.SyncWidgets();
+    table.menus->Item("mnuDisplayCenterBetsWindow")->trigger();
+    frmProp* w = CenterBetsWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_FALSE(w->hsb->isVisible());
+    EXPECT_FALSE(w->vsb->isVisible());
+    EXPECT_EQ(w->hsb->maximum(), w->picTable->width());
+    EXPECT_EQ(w->vsb->maximum(), w->picTable->height());
+    EXPECT_EQ(w->hsb->value(), 25);
+    EXPECT_EQ(w->vsb->value(), w->picTable->height());
+    // Closing stores the positions back; they alone do not mark the game as changed.
+    GameChanged = false;
+    w->vsb->setValue(-40);  // below the minimum: the bar keeps 0
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(PropHScroll, 25);
+    EXPECT_EQ(PropVScroll, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The script editor's commands, headless: Check Script's selection of the error,
 // find and replace, players and activation, files, the printout, the texts and lists.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -374,7 +375,8 @@ TEST_F(EditorTest, NewClearsTheSeatAndAsksAboutUnsavedText) {
 }
 
 TEST_F(EditorTest, CopyToFileWritesTheSelectionAsScriptLines) {
-    const auto path = std::filesystem::temp_directory_path() / "marlowen_editor_copy.bet";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("marlowen_editor_copy_" + std::to_string(::getpid()) + ".bet");
     m.view.choose_file = [&](const std::string& purpose) -> std::optional<std::string> {
         EXPECT_EQ(purpose, "Copy auto-bets to file");
         return path.string();

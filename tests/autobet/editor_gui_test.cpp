@@ -1,6 +1,7 @@
 // The script editor window offscreen: its lists and pickers, its captions in the six
 // languages, typing and clicks reaching the script, the program's opener.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -208,7 +209,8 @@ TEST_F(EditorWindow, F4ClosesTheWindowAndKeepsTheScript) {
 }
 
 TEST_F(EditorWindow, ThePrintoutGoesToAPdf) {
-    const auto pdf = std::filesystem::temp_directory_path() / "marlowen_editor_print.pdf";
+    const auto pdf = std::filesystem::temp_directory_path() /
+                     ("marlowen_editor_print_" + std::to_string(::getpid()) + ".pdf");
     std::filesystem::remove(pdf);
     w->PrintPdfPath = QString::fromStdString(pdf.string());
     Boxes().Expect("Confirm ready to print?", MsgResultCode::Yes);
@@ -224,7 +226,8 @@ TEST_F(EditorWindow, ThePrintoutGoesToAPdf) {
 TEST_F(EditorWindow, TheStoresChangesOfTheScriptReachTheOpenWindow) {
     InstallProgramWindows();
     platform::SetMessagePresenter(&Boxes());
-    const auto file = std::filesystem::temp_directory_path() / "marlowen_store_shown.bet";
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("marlowen_store_shown_" + std::to_string(::getpid()) + ".bet");
     {
         std::ofstream out(file, std::ios::binary);
         for (int n = 1; n <= 40; ++n) out << "' line " << n << "\r\n";
@@ -238,7 +241,7 @@ TEST_F(EditorWindow, TheStoresChangesOfTheScriptReachTheOpenWindow) {
     EXPECT_EQ(vsb->maximum(), 40);
     EXPECT_EQ(vsb->value(), 1);
     EXPECT_EQ(w->model.UndoCount(), 1) << "a loaded script starts a new history";
-    EXPECT_EQ(w->windowTitle().toStdString(), "Auto-Bet (marlowen_store_shown.bet)");
+    EXPECT_EQ(w->windowTitle().toStdString(), "Auto-Bet (" + file.filename().string() + ")");
 
     // Pasting the file at the end is one undo step, and Undo takes it back whole.
     SelStartY = SelEndY = 40;

@@ -1,5 +1,7 @@
 // Script variables read from the game model: modifiers, players and periods, the
 // game and table variables, the average bankroll, and the arithmetic operators.
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -145,7 +147,8 @@ TEST_F(Variables, DiceAndHandQuestions) {
 TEST_F(Variables, DiceRollFileNeedsAnOpenFile) {
     DiceRollFilePath.clear();
     for (double code : {5005, 5006, 5007}) EXPECT_EQ(Variable({Var(code)}).error, 1003);
-    const auto path = std::filesystem::temp_directory_path() / "marlowen_vars_test.rol";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("marlowen_vars_test_" + std::to_string(::getpid()) + ".rol");
     {
         std::FILE* f = std::fopen(path.c_str(), "wb");
         ASSERT_NE(f, nullptr);

@@ -4,6 +4,7 @@
 // from 1 as the store keeps them.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -75,7 +76,8 @@ class StoreTest : public ::testing::Test {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
         for (char& c : name) c = c == '/' ? '_' : c;
-        folder_ = fs::temp_directory_path() / ("marlowen_store_" + name);
+        folder_ = fs::temp_directory_path() /
+                  ("marlowen_store_" + std::to_string(::getpid()) + "_" + name);
         std::error_code ignored;
         fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
         fs::remove_all(folder_, ignored);

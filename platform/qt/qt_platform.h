@@ -45,6 +45,8 @@ std::optional<double> PrinterPageHeightTwips();
 
 }  // namespace marlowen::platform
 
+#include <QtCore/qnamespace.h>
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -53,6 +55,17 @@ std::optional<double> PrinterPageHeightTwips();
 namespace marlowen::platform {
 
 // A colour of the game model (r + 256 g + 65536 b) as Qt's.
+// The masks the mouse and key handlers take: Shift 1, Ctrl 2, Alt 4; and the buttons
+// held, left 1, right 2, middle 4.
+inline std::int32_t ShiftMaskOf(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
+}
+inline std::int32_t ButtonMaskOf(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
+           (b & Qt::MiddleButton ? 4 : 0);
+}
+
 inline QColor ColorFromRgbValue(std::int32_t v) {
     return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
 }

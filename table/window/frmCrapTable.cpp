@@ -56,11 +56,6 @@ namespace {
 
 frmCrapTable* instance = nullptr;
 
-std::int32_t ShiftMask(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-           (m & Qt::AltModifier ? 4 : 0);
-}
-
 // The drag pictures: a blue rounded label with the words Move Table over a white arrow
 // for a pan, a grey check under a black arrow for a bet in the hand.
 void DrawArrow(QPainter& p, QColor fill, QColor edge) {
@@ -201,7 +196,7 @@ frmCrapTable::frmCrapTable() {
         else
             picTable->setFocus();
     };
-    n.modifiers = [] { return ShiftMask(QApplication::keyboardModifiers()); };
+    n.modifiers = [] { return platform::ShiftMaskOf(QApplication::keyboardModifiers()); };
     n.move_control = [this](DropSource source, std::int32_t index, double left, double top) {
         QWidget* w = source == DropSource::kStatusBox      ? picTable->picStatus(index)
                      : source == DropSource::kOnlineStatus ? picOnlineStatusBox
@@ -355,7 +350,7 @@ bool frmCrapTable::TableEvent(QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseMove: {
             auto* m = static_cast<QMouseEvent*>(event);
-            TableMouseMove(*this, 0, ShiftMask(m->modifiers()), m->position().x(),
+            TableMouseMove(*this, 0, platform::ShiftMaskOf(m->modifiers()), m->position().x(),
                            m->position().y());
             return false;
         }
@@ -366,7 +361,7 @@ bool frmCrapTable::TableEvent(QEvent* event) {
                                                                : 0;
             if (button == 0) return false;
             picTable->setFocus();
-            picTable_MouseDown(button, ShiftMask(m->modifiers()), m->position().x(),
+            picTable_MouseDown(button, platform::ShiftMaskOf(m->modifiers()), m->position().x(),
                                m->position().y());
             return true;
         }

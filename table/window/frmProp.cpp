@@ -65,11 +65,6 @@ class CentrePicture final : public QWidget {
     const platform::QtSurface& picture_;
 };
 
-std::int32_t Modifiers(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-           (m & Qt::AltModifier ? 4 : 0);
-}
-
 std::int32_t TagOf(const BetEntryBox& box) {
     return static_cast<std::int32_t>(std::strtol(box.Tag.c_str(), nullptr, 10));
 }
@@ -347,7 +342,7 @@ void frmProp::mousePressEvent(QMouseEvent* event) {
                        : event->button() == Qt::LeftButton ? 1
                                                            : 0;
     if (button == 0) return QWidget::mousePressEvent(event);
-    LayoutMouseDown(*this, button, Modifiers(event->modifiers()), event->position().x(),
+    LayoutMouseDown(*this, button, platform::ShiftMaskOf(event->modifiers()), event->position().x(),
                     event->position().y());
     if (frmCrapTable* t = frmCrapTable::Instance()) t->SyncWidgets();
 }
@@ -362,7 +357,7 @@ bool frmProp::PictureEvent(QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseMove: {
             auto* m = static_cast<QMouseEvent*>(event);
-            TableMouseMove(*this, 0, Modifiers(m->modifiers()), m->position().x(),
+            TableMouseMove(*this, 0, platform::ShiftMaskOf(m->modifiers()), m->position().x(),
                            m->position().y());
             return false;
         }
@@ -373,7 +368,7 @@ bool frmProp::PictureEvent(QEvent* event) {
                                                                : 0;
             if (button == 0) return false;
             if (!txtEnterBet->isVisible()) picTable->setFocus();
-            LayoutMouseDown(*this, button, Modifiers(m->modifiers()), m->position().x(),
+            LayoutMouseDown(*this, button, platform::ShiftMaskOf(m->modifiers()), m->position().x(),
                             m->position().y());
             if (frmCrapTable* t = frmCrapTable::Instance()) t->SyncWidgets();
             return true;

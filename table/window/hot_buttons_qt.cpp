@@ -14,6 +14,7 @@
 #include "files/frmHotKeys.h"
 #include "files/state.h"
 #include "game/window_calls.h"
+#include "platform/qt/qt_platform.h"
 #include "platform/qt/surface_qt.h"
 #include "table/draw/table_view_qt.h"
 #include "table/draw/text.h"
@@ -160,10 +161,6 @@ class HotButtonPanel final : public QObject {
     static std::int32_t ButtonOf(Qt::MouseButton b) {
         return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
     }
-    static std::int32_t ButtonsHeld(Qt::MouseButtons b) {
-        return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
-               (b & Qt::MiddleButton ? 4 : 0);
-    }
 
     void Press(HotButtonWidget* w, QMouseEvent* m) {
         w->raise();
@@ -177,7 +174,8 @@ class HotButtonPanel final : public QObject {
     void Move(HotButtonWidget* w, QMouseEvent* m) {
         if (dragged_ != 0) return;
         const QPointF at = m->position();
-        if (picHotButton_MouseMove(w->Index(), ButtonsHeld(m->buttons()), at.x(), at.y())) {
+        if (picHotButton_MouseMove(w->Index(), platform::ButtonMaskOf(m->buttons()), at.x(),
+                                   at.y())) {
             dragged_ = w->Index();
             QApplication::setOverrideCursor(Qt::ClosedHandCursor);
         }

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 
 #include "game/state.h"
+#include "platform/qt/qt_platform.h"
 #include "platform/qt/surface_qt.h"
 #include "table/draw/draw.h"
 #include "table/draw/state.h"
@@ -25,16 +26,6 @@
 namespace marlowen {
 
 namespace {
-
-std::int32_t Mask(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-           (m & Qt::AltModifier ? 4 : 0);
-}
-
-std::int32_t Buttons(Qt::MouseButtons b) {
-    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
-           (b & Qt::MiddleButton ? 4 : 0);
-}
 
 class StatusBoxEvents final : public QObject {
   public:
@@ -103,7 +94,8 @@ class StatusBoxEvents final : public QObject {
             OnlineStatusMouseDown(at.x(), at.y());
             return;
         }
-        const bool popup = StatusBoxMouseDown(seat, button, Mask(m->modifiers()), at.x(), at.y());
+        const bool popup =
+            StatusBoxMouseDown(seat, button, platform::ShiftMaskOf(m->modifiers()), at.x(), at.y());
         table_.SyncWidgets();
         if (popup && table_.menus) {
             if (QMenu* players = table_.menus->Menu("mnuPlayers"))
@@ -117,7 +109,7 @@ class StatusBoxEvents final : public QObject {
         if (seat != 0 && !TableEntryBox.Visible) table_.SetHelpContext(180);
         if (dragged_ != nullptr) return;
         const QPointF at = m->position();
-        if (StatusBoxMouseMove(Buttons(m->buttons()), at.x(), at.y())) {
+        if (StatusBoxMouseMove(platform::ButtonMaskOf(m->buttons()), at.x(), at.y())) {
             dragged_ = w;
             dragged_seat_ = seat;
             if (seat == 0) w->setProperty("Tag", QString());

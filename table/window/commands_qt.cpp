@@ -230,22 +230,6 @@ void AnnounceNewName(std::int32_t seat, const std::string& name) {
 
 }  // namespace
 
-bool RunGuard(bool auto_roll) {
-    if (HyperDrive) {
-        AskStopHyperDrive();
-        return true;
-    }
-    if (auto_roll && AutoRoll) {
-        AskStopAutoRoll();
-        return true;
-    }
-    if (AutoBetRunning) {
-        AskStopAutoBetting();
-        return true;
-    }
-    return false;
-}
-
 void mnuRollDice_Click() {
     if (RunGuard(true)) return;
     // A roll under way lets the message loop run; a second roll command then would

@@ -9,6 +9,7 @@
 #include "autobet/runtime/run_all.h"
 #include "autobet/runtime/runtime_calls.h"
 #include "autobet/runtime/state.h"
+#include "autoplay/handling.h"
 #include "base/errors.h"
 #include "base/helpers.h"
 #include "dice/state.h"
@@ -28,6 +29,7 @@
 #include "table/draw/bet_drawing.h"
 #include "table/sprites/recorder_icon.h"
 #include "table/window/script_services.h"
+#include "table/window/table_commands.h"
 #include "table/window/table_play.h"
 #include "table/window/table_state.h"
 #include "ui/file_request.h"
@@ -376,6 +378,23 @@ void mnuConfigure_Click() {
     if (GameFileCalls().show_modal) GameFileCalls().show_modal("frmConfigure");
     if (DiceAction == 3) ShowWindow("frmDice", true);
     ReloadOpenForms();
+}
+
+// Asked before a command that a run in progress would upset; the stop questions say why.
+bool RunGuard(bool auto_roll) {
+    if (HyperDrive) {
+        AskStopHyperDrive();
+        return true;
+    }
+    if (auto_roll && AutoRoll) {
+        AskStopAutoRoll();
+        return true;
+    }
+    if (AutoBetRunning) {
+        AskStopAutoBetting();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace marlowen

@@ -23,6 +23,7 @@
 #include "table/geometry/view.h"
 #include "table/window/play_state.h"
 #include "table/window/script_services.h"
+#include "table/window/table_commands.h"
 #include "table/window/table_play.h"
 #include "table/window/table_state.h"
 #include "ui/message.h"
@@ -401,18 +402,7 @@ void TellFailed(const Road& road, const std::string& what) {
 // is running: refuse it, saying why (the stop questions of the run guards, or a note
 // while the dice roll).
 bool RefuseWhileRunning() {
-    if (HyperDrive) {
-        AskStopHyperDrive();
-        return true;
-    }
-    if (AutoRoll) {
-        AskStopAutoRoll();
-        return true;
-    }
-    if (AutoBetRunning) {
-        AskStopAutoBetting();
-        return true;
-    }
+    if (RunGuard(true)) return true;
     if (RollInProgress) {
         ShowHotButtonMessage(
             "The dice are rolling.\r\rPlease click the Hot-button again when the roll is over.",

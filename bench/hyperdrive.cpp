@@ -22,9 +22,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -40,6 +42,7 @@
 #include "dice/roll_files.h"
 #include "dice/roll_steps.h"
 #include "dice/state.h"
+#include "dice/table_digest.h"
 #include "game/window_calls.h"
 #include "platform/message_presenter.h"
 
@@ -82,13 +85,15 @@ void MakeBets() {
     for (int seat = 1; seat <= g_seats; ++seat) play::MakeWorkloadBets(seat, g_workload);
 }
 
+Money g_stake = Money::Units(1000000);  // each seat's bankroll at the start
+
 void SetTable(char workload) {
     play::HouseTable(ProgramFolder());
     play::FieldPaysDoubleOnTwoAndTwelve();
     g_seats = workload == 'A' ? 1 : 8;
     g_workload = workload == 'A' ? play::Workload::kLine : play::Workload::kFull;
     for (int seat = 1; seat <= g_seats; ++seat) {
-        play::SeatPlayer(seat, "Player " + std::to_string(seat), Money::Units(1000000));
+        play::SeatPlayer(seat, "Player " + std::to_string(seat), g_stake);
     }
     if (workload == 'C') {
         EventsLogOn = LogRolls = LogBetChanges = LogBetsWon = LogBetsLost = true;
@@ -179,7 +184,7 @@ BENCHMARK(BM_HyperDriveScriptedB50)->Unit(benchmark::kMillisecond)->MinTime(2.0)
 struct BareSeat {
     std::int64_t bankroll = 1000000 * 100;  // cents
     std::int64_t line = 0, odds = 0, place6 = 0, place8 = 0, field = 0;
-    std::int64_t come[11] = {};  // come bets travelled to their point
+    std::int64_t come[13] = {};  // come bets travelled to their point, by total
     std::int64_t come_box = 0;
 };
 
@@ -196,9 +201,8 @@ std::int64_t OddsWin(int point, std::int64_t odds) {
     }
 }
 
-void BareRoll(BareSeat (&seats)[8], int& point) {
-    DrawGeneratorDice();
-    const int total = Die1 + Die2;
+// One roll of the bare loop with the dice already drawn.
+void BareSettle(BareSeat (&seats)[8], int& point, int total) {
     for (BareSeat& s : seats) {
         // The bets, as workload B makes them before each roll.
         if (point == 0) {
@@ -257,6 +261,11 @@ void BareRoll(BareSeat (&seats)[8], int& point) {
     } else if (total == point || total == 7) {
         point = 0;
     }
+}
+
+void BareRoll(BareSeat (&seats)[8], int& point) {
+    DrawGeneratorDice();
+    BareSettle(seats, point, Die1 + Die2);
 }
 
 void BM_BareLoop(benchmark::State& state) {
@@ -327,15 +336,84 @@ int PlayRollFile(const std::string& path, char workload) {
     return LastError.empty() ? 0 : 2;
 }
 
+// Runs workload B (or S) for `rolls` rolls and checks after every roll that each seat's
+// money (bets on the table included) is what the bare loop's own settling of the same
+// dice gives, to the cent. Prints the digests of the figures and the copies, so that two builds can
+// be compared over a long run.
+int CheckRolls(std::int64_t rolls, char workload) {
+    platform::SetMessagePresenter(&g_silent);
+    // Enough for the seats to keep every bet up through ten million rolls (the bare loop
+    // knows no shortage of bankroll), below the table's limit of $9,999,999.
+    g_stake = Money::Units(9000000);
+    SetTable(workload);
+    if (g_seats != 8) {
+        std::fprintf(stderr, "--check-rolls takes workload B or S\n");
+        return 1;
+    }
+    static BareSeat seats[8];
+    static int point = 0;
+    static std::int64_t checked = 0;
+    static bool broken = false;
+    static void (*bets)() = nullptr;
+    bets = Scripted(workload) ? nullptr : MakeBets;
+    for (BareSeat& seat : seats) seat.bankroll = g_stake.Raw() / (Money::kScale / 100);
+    auto check = [] {
+        // Scripts give the window its turn during their run too: one check a roll.
+        if (broken || RollStats[18][0] == checked) return;
+        BareSettle(seats, point, Die1 + Die2);
+        ++checked;
+        for (int seat = 1; seat <= 8; ++seat) {
+            const BareSeat& s = seats[seat - 1];
+            std::int64_t cents =
+                s.bankroll + s.line + s.odds + s.place6 + s.place8 + s.field + s.come_box;
+            for (std::int64_t c : s.come) cents += c;
+            if (Bankroll[seat].Raw() != cents * (Money::kScale / 100)) {
+                std::printf("roll %lld seat %d: bankroll %s, the bare loop %lld cents\n",
+                            static_cast<long long>(checked), seat,
+                            roll::PlainAmount(Bankroll[seat]).c_str(),
+                            static_cast<long long>(cents));
+                broken = true;
+                return;
+            }
+        }
+        if (bets != nullptr) bets();
+    };
+    Windows().DoEvents = check;
+    const std::int64_t per_series = 100000;
+    for (std::int64_t done = 0; done < rolls && !broken && LastError.empty();) {
+        const std::int64_t n = std::min(per_series, rolls - done);
+        RunSeries(n);
+        done += n;
+    }
+    Windows().DoEvents = nullptr;
+    std::printf("rolls %lld checked %lld\n", static_cast<long long>(RollStats[18][0]),
+                static_cast<long long>(checked));
+    std::printf("figures %llu copies %llu\n",
+                static_cast<unsigned long long>(testing::FiguresDigest()),
+                static_cast<unsigned long long>(testing::CopiesDigest()));
+    for (int seat = 1; seat <= 8; ++seat) {
+        std::printf("seat %d bankroll %s on_table %s\n", seat,
+                    roll::PlainAmount(Bankroll[seat]).c_str(),
+                    roll::PlainAmount(TotalOnTable[seat]).c_str());
+    }
+    if (!LastError.empty()) std::fprintf(stderr, "%s\n", LastError.c_str());
+    if (RollStats[18][0] < rolls && !broken) std::fprintf(stderr, "%s\n", RollStopReason.c_str());
+    return RollStats[18][0] < rolls || broken || !LastError.empty() ? 2 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string rolls_file;
     char workload = 'B';
+    std::int64_t check_rolls = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--rolls-file=", 13) == 0) rolls_file = argv[i] + 13;
         if (std::strncmp(argv[i], "--workload=", 11) == 0) workload = argv[i][11];
+        if (std::strncmp(argv[i], "--check-rolls=", 14) == 0)
+            check_rolls = std::strtoll(argv[i] + 14, nullptr, 10);
     }
+    if (check_rolls > 0) return CheckRolls(check_rolls, workload);
     if (!rolls_file.empty()) return PlayRollFile(rolls_file, workload);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

@@ -17,7 +17,10 @@
 // `hyperdrive --rolls-file=FILE [--workload=A|B|C]` instead plays the dice of a dice
 // roll file once through workload B (or the one named) and prints every seat's final
 // bankroll and money on the table, so that two programs fed the same dice can be
-// compared to the cent.
+// compared to the cent. `hyperdrive --check-rolls=N [--workload=B|S]` runs N rolls of B
+// (or S) with every seat's money checked against the bare loop's on every roll, and
+// prints the digests of the figures and of the copies: a change to the engine must leave
+// them as they were.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>

@@ -9,7 +9,7 @@ namespace marlowen {
 
 std::vector<AutoBetInstruction> ScriptCode(1);
 std::vector<AutoBetStringEntry> ScriptStrings(1);
-std::vector<AutoBetInstruction> AutoBetProgram(1);
+AutoBetProgramCode AutoBetProgram;
 std::vector<AutoBetStringEntry> ProgramStrings(1);
 std::vector<std::int32_t> GosubStack(21);
 std::vector<AutoBetInstruction> StatementBuffer(1);

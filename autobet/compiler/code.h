@@ -73,8 +73,11 @@
 //
 // Joining scripts (AutoBetProgram) shifts statement positions, the record after
 // GOTO/GOSUB, label values and string indexes by each script's place in the program.
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace marlowen {
@@ -151,10 +154,60 @@ struct AutoBetStringEntry {
     double value = 0;  // 0 a literal; a label: position of its record in the code
 };
 
+// The joined program's records. Every change goes through the members below, each of
+// which moves the generation on, so that what the run loop derives from the records (its
+// statement index) sees at once that it is out of date; no record is writable in place.
+class AutoBetProgramCode {
+  public:
+    using Records = std::vector<AutoBetInstruction>;
+
+    AutoBetProgramCode() : records_(1) {}
+    AutoBetProgramCode(const AutoBetProgramCode&) = delete;
+    AutoBetProgramCode& operator=(const AutoBetProgramCode&) = delete;
+
+    AutoBetProgramCode& operator=(Records records) {
+        records_ = std::move(records);
+        Changed();
+        return *this;
+    }
+    AutoBetProgramCode& operator=(std::initializer_list<AutoBetInstruction> records) {
+        records_.assign(records);
+        Changed();
+        return *this;
+    }
+    void assign(std::size_t count, const AutoBetInstruction& record) {
+        records_.assign(count, record);
+        Changed();
+    }
+    template <class Iterator>
+    void insert(Records::const_iterator at, Iterator first, Iterator last) {
+        records_.insert(at, first, last);
+        Changed();
+    }
+    void Set(std::size_t position, const AutoBetInstruction& record) {
+        records_.at(position) = record;
+        Changed();
+    }
+
+    const AutoBetInstruction& operator[](std::size_t position) const { return records_[position]; }
+    std::size_t size() const { return records_.size(); }
+    const AutoBetInstruction* data() const { return records_.data(); }
+    Records::const_iterator begin() const { return records_.begin(); }
+    Records::const_iterator end() const { return records_.end(); }
+    operator const Records&() const { return records_; }
+    // Moves on with every change; never 0, so 0 can stand for "built from nothing".
+    std::uint64_t generation() const { return generation_; }
+
+  private:
+    void Changed() { ++generation_; }
+    Records records_;
+    std::uint64_t generation_ = 1;
+};
+
 // --- the arrays (element 0 unused everywhere)
 extern std::vector<AutoBetInstruction> ScriptCode;      // the script being compiled
 extern std::vector<AutoBetStringEntry> ScriptStrings;   // its strings
-extern std::vector<AutoBetInstruction> AutoBetProgram;  // every active script, joined
+extern AutoBetProgramCode AutoBetProgram;               // every active script, joined
 extern std::vector<AutoBetStringEntry> ProgramStrings;  // their strings (+ run-time texts)
 extern std::vector<std::int32_t> GosubStack;            // 0..20; element 0 holds the depth
 // One statement's records at positions 1..StatementLength; position 0 stays kind 0.

@@ -3,10 +3,12 @@
 // actions.
 #include "autobet/runtime/run_all.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "autobet/compiler/code.h"
 #include "autobet/compiler/compile.h"
@@ -355,6 +357,37 @@ void ExecuteStatement() {
 
 bool run_in_progress = false;
 
+// Where each statement of the program ends and what its records hold, so that the run
+// copies a statement without looking at its records one by one. For every position p:
+// the first boundary at or after p (the program's size if none) and the kind bits of
+// the records from p up to it. Built again whenever the program's generation moves.
+struct StatementIndex {
+    std::uint64_t generation = 0;  // of the program it describes; 0 none yet
+    std::vector<std::int32_t> end;
+    std::vector<std::uint64_t> kinds;
+};
+StatementIndex statement_index;
+
+const StatementIndex& CurrentIndex() {
+    StatementIndex& index = statement_index;
+    if (index.generation == AutoBetProgram.generation()) return index;
+    const auto n = static_cast<std::int32_t>(AutoBetProgram.size());
+    index.end.assign(static_cast<std::size_t>(n) + 1, n);
+    index.kinds.assign(static_cast<std::size_t>(n) + 1, 0);
+    for (std::int32_t p = n - 1; p >= 0; --p) {
+        const auto at = static_cast<std::size_t>(p);
+        const std::int32_t kind = AutoBetProgram[at].kind;
+        if (IsBoundary(kind)) {
+            index.end[at] = p;
+        } else {
+            index.end[at] = index.end[at + 1];
+            index.kinds[at] = kindbits::Of(kind) | index.kinds[at + 1];
+        }
+    }
+    index.generation = AutoBetProgram.generation();
+    return index;
+}
+
 // In Hyper-Drive, statements between two turns of the window: a few microseconds of
 // script at most, so a stop command is still taken at once.
 constexpr std::int32_t kStatementsPerTurn = 64;
@@ -382,48 +415,45 @@ void RunAllAutoBets() {
     ProgramCounter = 1;
     in_condition = condition_met = false;
     if (StatementBuffer.size() < 201) StatementBuffer.resize(201);
-    const auto end = static_cast<std::int32_t>(AutoBetProgram.size()) - 1;
     std::int32_t since_turn = 0;  // statements since the window's last turn
     try {
         while (true) {
             // The statement: the records from ProgramCounter up to the next boundary,
-            // copied into StatementBuffer (grown in steps of 200 records) in the same
-            // walk that finds its end and notes whether it holds brackets.
-            const AutoBetInstruction* program = AutoBetProgram.data();
-            AutoBetInstruction* buffer = StatementBuffer.data();
-            std::size_t size = StatementBuffer.size();
-            std::int32_t length = 0;
-            std::uint64_t kinds = 0;
-            std::int32_t pc = ProgramCounter;
-            for (; pc <= end; ++pc) {
-                const AutoBetInstruction& record = program[pc];
-                if (IsBoundary(record.kind)) break;
-                ++length;
-                if (static_cast<std::size_t>(length) >= size) {
-                    StatementBuffer.resize(size + 200);
-                    buffer = StatementBuffer.data();
-                    size = StatementBuffer.size();
-                }
-                buffer[length].kind = record.kind;
-                buffer[length].value = record.value;
-                kinds |= kindbits::Of(record.kind);
+            // copied into StatementBuffer (grown in steps of 200 records), with the
+            // bits of its kinds, as the index has them. The program is looked at for
+            // every statement: a change to it while the run waits shows at once.
+            const StatementIndex& index = CurrentIndex();
+            const auto end = static_cast<std::int32_t>(AutoBetProgram.size()) - 1;
+            const std::int32_t pc =
+                ProgramCounter < 0 ? end + 1 : std::min(ProgramCounter, end + 1);
+            const auto at = static_cast<std::size_t>(pc);
+            const std::int32_t length = index.end[at] - pc;
+            while (static_cast<std::size_t>(length) >= StatementBuffer.size())
+                StatementBuffer.resize(StatementBuffer.size() + 200);
+            // Field by field: a statement is a few records, too few for a block copy.
+            const AutoBetInstruction* from = AutoBetProgram.data() + pc;
+            AutoBetInstruction* to = StatementBuffer.data() + 1;
+            for (std::int32_t i = 0; i < length; ++i) {
+                to[i].kind = from[i].kind;
+                to[i].value = from[i].value;
             }
-            ProgramCounter = pc;
+            ProgramCounter = index.end[at];
             StatementLength = length;
-            statement_kinds = kinds;
+            statement_kinds = index.kinds[at];
             if (StatementLength > 0) ExecuteStatement();
             // Between statements the window can act: the user's stop reaches the run
             // here, also in a script that loops without end. In normal play that is
             // after every statement; Hyper-Drive, where the window has nothing to show
             // during the run, gives the turn every kStatementsPerTurn statements and
             // after the last, so a roll does not hand the window system each statement.
+            // A program changed meanwhile is taken up by the next statement's look.
             const bool last = ProgramCounter >= end;
             if (!HyperDrive || last || ++since_turn >= kStatementsPerTurn) {
                 since_turn = 0;
                 DoEvents();
             }
             if (!AutoBetRunning) break;
-            if (ProgramCounter >= end) break;
+            if (last) break;
             ++ProgramCounter;
         }
     } catch (const RunStop&) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -186,11 +187,73 @@ TEST_F(Interp, IfWithTwoConditionLinesIsOredAndFalseThenSkips) {
     // The THEN was true (second line true): the label statement ran (end at 12).
     EXPECT_NE(std::find(seen.begin(), seen.end(), 12), seen.end());
     // Now both lines false: THEN jumps to the ENDIF and the label is skipped.
-    AutoBetProgram[7] = Num(0);
+    AutoBetProgram.Set(7, Num(0));
     seen.clear();
     RunAllAutoBets();
     EXPECT_EQ(std::find(seen.begin(), seen.end(), 12), seen.end());
     EXPECT_FALSE(AutoBetRunning);
+}
+
+TEST_F(Interp, TheRunFollowsAProgramWrittenWithoutCompilingInEveryWay) {
+    // The run finds statements through an index of the program; each way of writing the
+    // program must leave no stale index behind. The first program ends its statements at
+    // 2, 4 and 6; every later one at 4 and 6, which a stale index would not see.
+    const std::vector<I> first = {I{K::Label, 0}, End(1),         I{K::Label, 0},
+                                  End(2),         I{K::Label, 0}, End(3)};
+    const std::vector<I> later = {I{K::Label, 0}, Num(1), Num(2), End(1), I{K::Label, 0}, End(2)};
+    const std::vector<std::int32_t> first_ends = {2, 4, 6}, later_ends = {4, 6};
+    struct Road {
+        const char* name;
+        std::function<void()> write;  // writes `later` over `first`
+    };
+    const Road roads[] = {
+        {"a whole vector, as the hot-key road",
+         [&] {
+             std::vector<I> code = {I{}};
+             code.insert(code.end(), later.begin(), later.end());
+             AutoBetProgram = code;
+         }},
+        {"a list of records",
+         [&] {
+             AutoBetProgram = {I{}, I{K::Label, 0}, Num(1), Num(2), End(1), I{K::Label, 0}, End(2)};
+         }},
+        {"emptied and joined, as the linker",
+         [&] {
+             AutoBetProgram.assign(1, {});
+             AutoBetProgram.insert(AutoBetProgram.end(), later.begin(), later.end());
+         }},
+        {"one record", [&] { AutoBetProgram.Set(2, Num(1)); }},
+        {"the model's reset, then joined",
+         [&] {
+             ResetCompiledCode();
+             StatementBuffer.assign(201, {});
+             AutoBetProgram.insert(AutoBetProgram.end(), later.begin(), later.end());
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        Program(first);
+        seen.clear();
+        RunAllAutoBets();
+        ASSERT_EQ(seen, first_ends);
+        road.write();
+        seen.clear();
+        RunAllAutoBets();
+        EXPECT_EQ(seen, later_ends);
+    }
+    // A program written while the run waits between statements is followed from there on.
+    Program(first);
+    seen.clear();
+    Windows().DoEvents = [this] {
+        seen.push_back(ProgramCounter);
+        EndPauseOver();
+        if (seen.size() == 1)
+            AutoBetProgram = {
+                I{},   I{K::Label, 0}, End(1), I{K::Label, 0}, I{K::Label, 0}, I{K::Label, 0},
+                End(2)};
+    };
+    RunAllAutoBets();
+    EXPECT_EQ(seen, (std::vector<std::int32_t>{2, 6}));
 }
 
 TEST_F(Interp, TwentyFiveNestedGosubsGrowTheStackAndReturnInOrder) {

@@ -430,12 +430,18 @@ void RunAllAutoBets() {
             const std::int32_t length = index.end[at] - pc;
             while (static_cast<std::size_t>(length) >= StatementBuffer.size())
                 StatementBuffer.resize(StatementBuffer.size() + 200);
-            // Field by field: a statement is a few records, too few for a block copy.
+            // Field by field: a statement is a few records (most control statements
+            // one), too few for a block copy or a vector loop's set-up.
             const AutoBetInstruction* from = AutoBetProgram.data() + pc;
             AutoBetInstruction* to = StatementBuffer.data() + 1;
-            for (std::int32_t i = 0; i < length; ++i) {
-                to[i].kind = from[i].kind;
-                to[i].value = from[i].value;
+            if (length > 0) {
+                to[0].kind = from[0].kind;
+                to[0].value = from[0].value;
+#pragma GCC unroll 1
+                for (std::int32_t i = 1; i < length; ++i) {
+                    to[i].kind = from[i].kind;
+                    to[i].value = from[i].value;
+                }
             }
             ProgramCounter = index.end[at];
             StatementLength = length;

@@ -37,15 +37,6 @@ std::int32_t RoundToLongRounded(double value) {
     return static_cast<std::int32_t>(rounded);
 }
 
-void RemoveStatementRecords(std::int32_t after, std::int32_t count, std::int32_t& close) {
-    if (count <= 0) return;
-    for (std::int32_t i = after + 1; i + count <= StatementLength; ++i)
-        StatementBuffer[static_cast<std::size_t>(i)] =
-            StatementBuffer[static_cast<std::size_t>(i + count)];
-    StatementLength -= count;
-    close -= count;
-}
-
 std::string RecordText(const AutoBetInstruction& record) {
     namespace K = AutoBetTokenKind;
     const double v = record.value;

@@ -261,7 +261,15 @@ constexpr std::int32_t TokenClass(std::int32_t code) {
 // Removes `count` records of StatementBuffer after position `after` (the records from
 // after + count + 1 on move down); StatementLength and `close` fall by `count`. Both
 // reductions (the compiler's check and the interpreter's evaluation) shift this way.
-void RemoveStatementRecords(std::int32_t after, std::int32_t count, std::int32_t& close);
+// Inline: the interpreter removes records several times in every statement it reduces.
+inline void RemoveStatementRecords(std::int32_t after, std::int32_t count, std::int32_t& close) {
+    if (count <= 0) return;
+    AutoBetInstruction* records = StatementBuffer.data();
+    for (std::int32_t i = after + 1; i + count <= StatementLength; ++i)
+        records[i] = records[i + count];
+    StatementLength -= count;
+    close -= count;
+}
 
 // --- reading code
 

@@ -284,6 +284,16 @@ void Reduce(GroupContents g) {
         ops &= kindbits::kOperators;
     }
     if (ops == 0) return;
+    // The commonest group left, a value compared with a value: what pass 10 would make of
+    // it, without the passes' walks.
+    if ((ops & ~kComparisons) == 0 && GroupEnd - GroupStart == 4 &&
+        IsValueKind(R(GroupStart + 1).kind) && IsComparisonKind(R(GroupStart + 2).kind) &&
+        IsValueKind(R(GroupStart + 3).kind)) {
+        const std::int32_t l = GroupStart + 1;
+        R(l) = {K::Number, static_cast<double>(CompareValues(R(l), R(l + 1).kind, R(l + 2)))};
+        RemoveStatementRecords(l, 2, GroupEnd);
+        return;
+    }
     // 4 powers (unchecked)
     if ((ops & OperatorBit(K::Power)) != 0) ArithmeticPass(K::Power, K::Power, false);
     // 5 negation

@@ -290,7 +290,14 @@ void Reduce(GroupContents g) {
         IsValueKind(R(GroupStart + 1).kind) && IsComparisonKind(R(GroupStart + 2).kind) &&
         IsValueKind(R(GroupStart + 3).kind)) {
         const std::int32_t l = GroupStart + 1;
-        R(l) = {K::Number, static_cast<double>(CompareValues(R(l), R(l + 1).kind, R(l + 2)))};
+        const AutoBetInstruction& left = R(l);
+        const AutoBetInstruction& right = R(l + 2);
+        const std::int32_t op = R(l + 1).kind;
+        // Two numbers: CompareValues' own first case, here without the call.
+        const std::int32_t truth = left.kind == K::Number && right.kind == K::Number
+                                       ? CompareDoubles(left.value, op, right.value)
+                                       : CompareValues(left, op, right);
+        R(l) = {K::Number, static_cast<double>(truth)};
         RemoveStatementRecords(l, 2, GroupEnd);
         return;
     }

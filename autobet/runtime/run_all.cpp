@@ -362,9 +362,13 @@ bool run_in_progress = false;
 // the first boundary at or after p (the program's size if none) and the kind bits of
 // the records from p up to it. Built again whenever the program's generation moves.
 struct StatementIndex {
+    struct Entry {
+        std::uint64_t kinds;
+        std::int32_t end;
+    };
     std::uint64_t generation = 0;  // of the program it describes; 0 none yet
-    std::vector<std::int32_t> end;
-    std::vector<std::uint64_t> kinds;
+    std::int32_t last = 0;         // the program's last position
+    std::vector<Entry> at;         // positions 0 to last + 1
 };
 StatementIndex statement_index;
 
@@ -372,18 +376,16 @@ const StatementIndex& CurrentIndex() {
     StatementIndex& index = statement_index;
     if (index.generation == AutoBetProgram.generation()) return index;
     const auto n = static_cast<std::int32_t>(AutoBetProgram.size());
-    index.end.assign(static_cast<std::size_t>(n) + 1, n);
-    index.kinds.assign(static_cast<std::size_t>(n) + 1, 0);
+    index.at.assign(static_cast<std::size_t>(n) + 1, {0, n});
     for (std::int32_t p = n - 1; p >= 0; --p) {
-        const auto at = static_cast<std::size_t>(p);
-        const std::int32_t kind = AutoBetProgram[at].kind;
-        if (IsBoundary(kind)) {
-            index.end[at] = p;
-        } else {
-            index.end[at] = index.end[at + 1];
-            index.kinds[at] = kindbits::Of(kind) | index.kinds[at + 1];
-        }
+        const auto i = static_cast<std::size_t>(p);
+        const std::int32_t kind = AutoBetProgram[i].kind;
+        if (IsBoundary(kind))
+            index.at[i] = {0, p};
+        else
+            index.at[i] = {kindbits::Of(kind) | index.at[i + 1].kinds, index.at[i + 1].end};
     }
+    index.last = n - 1;
     index.generation = AutoBetProgram.generation();
     return index;
 }
@@ -423,11 +425,11 @@ void RunAllAutoBets() {
             // bits of its kinds, as the index has them. The program is looked at for
             // every statement: a change to it while the run waits shows at once.
             const StatementIndex& index = CurrentIndex();
-            const auto end = static_cast<std::int32_t>(AutoBetProgram.size()) - 1;
+            const std::int32_t end = index.last;
             const std::int32_t pc =
                 ProgramCounter < 0 ? end + 1 : std::min(ProgramCounter, end + 1);
-            const auto at = static_cast<std::size_t>(pc);
-            const std::int32_t length = index.end[at] - pc;
+            const StatementIndex::Entry entry = index.at[static_cast<std::size_t>(pc)];
+            const std::int32_t length = entry.end - pc;
             while (static_cast<std::size_t>(length) >= StatementBuffer.size())
                 StatementBuffer.resize(StatementBuffer.size() + 200);
             // Field by field: a statement is a few records (most control statements
@@ -443,9 +445,9 @@ void RunAllAutoBets() {
                     to[i].value = from[i].value;
                 }
             }
-            ProgramCounter = index.end[at];
+            ProgramCounter = entry.end;
             StatementLength = length;
-            statement_kinds = index.kinds[at];
+            statement_kinds = entry.kinds;
             if (StatementLength > 0) ExecuteStatement();
             // Between statements the window can act: the user's stop reaches the run
             // here, also in a script that loops without end. In normal play that is

@@ -34,8 +34,12 @@ bool IsWhole(double value);
 // LastError and code 10000 for a fault caught in reader `where`.
 void RecordFault(const std::exception& e, const char* where);
 
-// The seat a player modifier names (10 shooter .. 15 the table; others as they are).
-std::int32_t ResolvePlayer(std::int32_t value);
+// The seat a role 10..15 names (10 shooter .. 15 the table).
+std::int32_t ResolveRole(std::int32_t value);
+// The seat a player modifier names: a role's seat, any other value as it is.
+inline std::int32_t ResolvePlayer(std::int32_t value) {
+    return value >= 10 && value <= 15 ? ResolveRole(value) : value;
+}
 // The statistics scope of a seat and a period 1..5; a fault outside the arrays.
 int ScopeOf(std::int32_t seat, std::int32_t period);
 // A seat 0..8, or a fault.
@@ -46,6 +50,11 @@ int SeatIndex(std::int32_t seat);
 // A bet kind 1..107 with its player, period and X and Y qualifiers.
 double BetVariable(std::int32_t kind, std::int32_t seat, std::int32_t period, std::int32_t x,
                    std::int32_t y);
+// BetVariable's reading of what a script reads most, a bet's amount on the table now or
+// at the roll and whether it is there (figures 13 to 16 of all decisions), for bet
+// `kind`: `qualifiers` are its four records (player, period, X, Y). False, with nothing
+// read and nothing set, for any other reading, which BetVariable then makes.
+bool ReadBetOnTable(std::int32_t kind, const AutoBetInstruction* qualifiers, double& value);
 // Hands 1500..1508, come-out results 2600..2605, roll statistics 4501..4512, points
 // 4606..4607. `selector` is the last modifier unrounded (the roll selector).
 double StatisticVariable(std::int32_t code, std::int32_t seat, std::int32_t period, std::int32_t x,

@@ -166,13 +166,6 @@ bool VariablePayoff(std::int32_t kind) {
     }
 }
 
-// Figures 13..16: whether the bet is there and its amount, now or at the roll.
-double BetOnTable(int seat, std::int32_t kind, std::int32_t figure) {
-    const Money m = (figure <= 14 ? Bets : BetsAtRoll)[seat][kind];
-    if (figure == 13 || figure == 15) return m > Money() ? 1.0 : 0.0;
-    return m.ToDouble();
-}
-
 // Figures 13..24: the table as it stands.
 double TableFigure(int seat, std::int32_t kind, std::int32_t figure) {
     const std::int32_t working = BetWorkingState[seat][kind];
@@ -217,29 +210,7 @@ double TableFigure(int seat, std::int32_t kind, std::int32_t figure) {
     }
 }
 
-// A qualifier that holds exactly a whole number from `low` to `high`. The compiler writes
-// whole numbers; any other value goes BetVariable's way, which rounds it.
-bool WholeIn(double value, std::int32_t low, std::int32_t high, std::int32_t& whole) {
-    if (!(value >= low && value <= high)) return false;
-    whole = static_cast<std::int32_t>(value);
-    return whole == value;
-}
-
 }  // namespace
-
-bool ReadBetOnTable(std::int32_t kind, const AutoBetInstruction* qualifiers, double& value) {
-    std::int32_t seat, period, figure;
-    if (!WholeIn(qualifiers[0].value, 0, 15, seat)) return false;
-    seat = ResolvePlayer(seat);
-    if (seat < 0 || seat >= kSeats || !WholeIn(qualifiers[1].value, 1, kStatPeriods, period))
-        return false;
-    // All decisions: X 0, 1 or 10.
-    const double x = qualifiers[2].value;
-    if (x != 1 && x != 0 && x != 10) return false;
-    if (!WholeIn(qualifiers[3].value - 20, 13, 16, figure)) return false;
-    value = BetOnTable(seat, kind, figure);
-    return true;
-}
 
 double BetVariable(std::int32_t kind, std::int32_t seat, std::int32_t period, std::int32_t x,
                    std::int32_t y) {

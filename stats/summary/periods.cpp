@@ -56,7 +56,7 @@ void MoveHandKinds(const ScopeTable& table, int seat) {
 
 void EndHandStats() {
     bool kinds_moved[kSeats] = {};
-    for (const ScopeTable& table : ScopeTables()) {
+    for (const ScopeTable& table : HandEndScopeTables()) {
         if (table.hand_end == HandEnd::kKeep) continue;
         for (int seat = 0; seat < kSeats; ++seat) {
             if (!RollsOver(table.hand_end_seats, seat)) continue;

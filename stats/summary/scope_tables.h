@@ -44,8 +44,11 @@ struct ScopeTable {
     void (*zero_kind)(int scope, int kind) = nullptr;
 };
 
-// Every per-scope table, in a fixed order.
+// Every per-scope table, in a fixed order, the bet figures folded in (stats/bets/state.h).
 std::span<const ScopeTable> ScopeTables();
+// The same list without the fold, for the end of a hand only, which moves the hand rows
+// and touches no session or all-sessions row.
+std::span<const ScopeTable> HandEndScopeTables();
 
 // Scope `from`'s figures of every table into scope `to`.
 void CopyScopeTables(int from, int to);

@@ -166,9 +166,11 @@ void WriteShooterLine() {
 
 namespace marlowen {
 
-void ResetBetWorkingStatus() {
-    // Each slot is written whether or not it changes (with its own value when it does
-    // not), which lets the compiler vectorise the loops; PointNumber is read once.
+// Every slot of every seat is reset, held or not: windows, scripts and the game file
+// read the working state of empty slots too. Each slot is written whether or not it
+// changes (with its own value when it does not), which lets the compiler vectorise the
+// loops, on processors that have them with the wider vectors; PointNumber is read once.
+__attribute__((target_clones("avx2", "default"))) void ResetBetWorkingStatus() {
     if (PointNumber != 0) {
         for (int seat = 1; seat <= 8; ++seat) {
             for (int k = 1; k <= kBetKinds; ++k) {

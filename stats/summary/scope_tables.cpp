@@ -40,10 +40,6 @@ struct Cells {
         for (int o = kFirstOuter; o <= kLastOuter; ++o)
             std::memset(static_cast<void*>(At(scope, o)), 0, kBytes);  // zero is all zero bytes
     }
-    static void CopyOuter(int from, int to, int o) { std::memcpy(At(to, o), At(from, o), kBytes); }
-    static void ZeroOuter(int scope, int o) {
-        std::memset(static_cast<void*>(At(scope, o)), 0, kBytes);
-    }
     static void Swap(int a, int b) {
         for (int o = kFirstOuter; o <= kLastOuter; ++o)
             std::swap_ranges(At(a, o), At(a, o) + kCount, At(b, o));
@@ -71,8 +67,7 @@ constexpr ScopeTable KindTable(const char* name) {
     using C = Cells<kTable, 1, kBetKinds, 1, 6>;
     ScopeTable t = Table<C, kTable, Cells<kTable, 0, kKindSlots - 1, 1, 6>>(
         name, false, HandEnd::kMove, HandEndSeats::kNamed);
-    t.copy_kind = &C::CopyOuter;
-    t.zero_kind = &C::ZeroOuter;
+    t.kind_rows = kTable;
     return t;
 }
 

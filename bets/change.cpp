@@ -343,10 +343,11 @@ void TooLarge(std::int32_t seat, std::int32_t bet) {
 
 // The vig of the bet at `total` when it is charged up front, into BuyVigAmount / LayVigAmount.
 void UpFrontVig(std::int32_t bet, Money total) {
+    // BuyVig and LayVig leave 0 for every other kind, as set here.
     BuyVigAmount = Money();
-    if (ChargeAllBuyBets) BuyVig(bet, total);
+    if (ChargeAllBuyBets && IsBuyBet(bet)) BuyVig(bet, total);
     LayVigAmount = Money();
-    if (ChargeAllLayBets) LayVig(bet, total);
+    if (ChargeAllLayBets && IsLayBet(bet)) LayVig(bet, total);
 }
 
 void VigNotice(std::int32_t seat, std::int32_t bet, Money old_vig, Money new_vig, bool charged,
@@ -514,19 +515,20 @@ bool ApplyContractRules(Request& q) {
 
 // Step 5: the table minimum into MinAllowedAmount; a total below it is raised to it or
 // taken down.
+[[gnu::always_inline]] inline Money TableMinimumOf(std::int32_t bet, Money unit) {
+    if (UsesPropMinimum(bet)) return MinPlacardPropBet;
+    // A bet paying less than even money needs enough to win the minimum.
+    const PayoffRow& row = Payoff[bet];
+    if (row[1] < row[3] && row[1] > Money() && !AllowPennyPayoffs) {
+        auto m = MulDiv(MinPlacardBet, row[3], row[1]);
+        return m ? CeilToUnit(*m, unit) : Money::Max();
+    }
+    return MinPlacardBet;
+}
+
 void TableMinimum(Request& q) {
     if (!HyperDrive) MsgText.clear();
-    if (UsesPropMinimum(q.bet)) {
-        MinAllowedAmount = MinPlacardPropBet;
-    } else {
-        MinAllowedAmount = MinPlacardBet;
-        // A bet paying less than even money needs enough to win the minimum.
-        const PayoffRow& row = Payoff[q.bet];
-        if (row[1] < row[3] && row[1] > Money() && !AllowPennyPayoffs) {
-            auto m = MulDiv(MinPlacardBet, row[3], row[1]);
-            MinAllowedAmount = m ? CeilToUnit(*m, q.unit) : Money::Max();
-        }
-    }
+    MinAllowedAmount = TableMinimumOf(q.bet, q.unit);
     if (q.T > Money() && q.T < MinAllowedAmount) {
         if (q.A > Money()) {
             if (!HyperDrive)
@@ -577,9 +579,10 @@ void AutoAdjust(Request& q) {
 
 // The money the seat would have on the table with change `a`, the vig held up front
 // included; nothing when it leaves the range of amounts.
-inline std::optional<Money> NeedFor(const Request& q, Money a, Money old_buy, Money old_lay) {
-    UpFrontVig(q.bet, q.B + a);
-    auto n = Add(TotalOnTable[q.seat], a);
+inline std::optional<Money> NeedFor(std::int32_t seat, std::int32_t bet, Money B, Money a,
+                                    Money old_buy, Money old_lay) {
+    UpFrontVig(bet, B + a);
+    auto n = Add(TotalOnTable[seat], a);
     if (n) n = Add(*n, BuyVigAmount - old_buy);
     if (n) n = Add(*n, LayVigAmount - old_lay);
     return n;
@@ -592,7 +595,7 @@ Money AffordableChange(const Request& q, Money old_buy, Money old_lay, bool& tak
     const Money bankroll = Bankroll[q.seat];
     const Money a0 = bankroll - TotalOnTable[q.seat];
     auto fits = [&](Money a) {
-        auto n = NeedFor(q, a, old_buy, old_lay);
+        auto n = NeedFor(q.seat, q.bet, q.B, a, old_buy, old_lay);
         return n && *n <= bankroll;
     };
     taken_down = false;
@@ -655,16 +658,20 @@ void BankrollNotice(const Request& q, bool taken_down, bool below_min) {
 
 enum class Bankrolled { Fits, Cut, TooLarge };
 
+// The Buy (or Lay) vig the seat holds up front on the bet; 0 for other kinds.
+[[gnu::always_inline]] inline Money HeldUpFront(std::int32_t seat, std::int32_t bet, bool buy) {
+    if (buy) return IsBuyBet(bet) && ChargeAllBuyBets ? BuyVigHeld[seat][PointSlot(bet)] : Money();
+    return IsLayBet(bet) && ChargeAllLayBets ? LayVigHeld[seat][PointSlot(bet)] : Money();
+}
+
 // Step 8: the seat's available bankroll, vig held up front included. A shortage cuts the
 // change to what the bankroll pays for and applies it (step 9 is skipped).
 Bankrolled BankrollTest(Request& q) {
     if (AllowNegativeBankroll[q.seat - 1]) return Bankrolled::Fits;
     const std::int32_t seat = q.seat, bet = q.bet;
-    const Money old_buy =
-        IsBuyBet(bet) && ChargeAllBuyBets ? BuyVigHeld[seat][PointSlot(bet)] : Money();
-    const Money old_lay =
-        IsLayBet(bet) && ChargeAllLayBets ? LayVigHeld[seat][PointSlot(bet)] : Money();
-    auto first = NeedFor(q, q.A, old_buy, old_lay);
+    const Money old_buy = HeldUpFront(seat, bet, true);
+    const Money old_lay = HeldUpFront(seat, bet, false);
+    auto first = NeedFor(seat, bet, q.B, q.A, old_buy, old_lay);
     if (!first) return Bankrolled::TooLarge;
     if (*first <= Bankroll[seat]) return Bankrolled::Fits;
 
@@ -708,7 +715,121 @@ void LimitNotice(const Request& q) {
     ShowMessage(1);
 }
 
+bool change_shortcuts = true;
+
+// What the short way asks of a kind, one byte a kind: which rule tables have rows for it,
+// whether its minimum is the table minimum unless it pays less than even money, whether
+// MaxOdds figures a limit of its own, whether it holds vig.
+namespace quick_bits {
+constexpr std::uint8_t kRaiseRules = 1, kLowerRules = 2, kRecheckRules = 4, kPlainMinimum = 8,
+                       kOwnLimit = 16, kVig = 32;
+}
+constexpr std::array<std::uint8_t, kBetKinds + 1> kQuickBits = [] {
+    std::array<std::uint8_t, kBetKinds + 1> bits{};
+    for (int k = 1; k <= kBetKinds; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        int b = 0;
+        if (kRaiseIndex[i].count != 0) b |= quick_bits::kRaiseRules;
+        if (kLowerIndex[i].count != 0) b |= quick_bits::kLowerRules;
+        if (kRecheckIndex[i].count != 0) b |= quick_bits::kRecheckRules;
+        if (!UsesPropMinimum(k)) b |= quick_bits::kPlainMinimum;
+        if (odds_detail::kFiguresOwnLimit[i]) b |= quick_bits::kOwnLimit;
+        if (IsBuyBet(k) || IsLayBet(k)) b |= quick_bits::kVig;
+        bits[i] = static_cast<std::uint8_t>(b);
+    }
+    return bits;
+}();
+
+// Hyper-Drive's way through ChangeBet for the calls a run makes over and over: a bet taken
+// down whole, and an amount on the unit put on a bet. It takes the steps of the full path
+// in their order and writes what they write. Where a step would do more than pass (a
+// rounding, a contract rule that decides, a contract above the limit, a bankroll shortage,
+// an amount beyond what the program can hold) it gives the call back (false) before any
+// bet changes, having written only figures that the full path writes again, the same,
+// before it reads them.
+bool QuickChange(std::int32_t seat, std::int32_t bet) {
+    const std::uint8_t bits = kQuickBits[static_cast<std::size_t>(bet)];
+    Money& slot = Bets[seat][bet];
+    const Money B = slot, R = PendingAmount;
+    if (B < Money()) return false;
+    const Money unit = CheckValue[1] > Money() ? CheckValue[1] : Money::Units(1);
+    // Steps 2 and 3: a removal of the whole bet or more leaves -B whatever its rounding.
+    Money A = -B;
+    std::uint8_t rules = quick_bits::kLowerRules;
+    if (R > Money()) {
+        const std::int64_t off_unit =
+            unit.Raw() == Money::kScale ? R.Raw() % Money::kScale : R.Raw() % unit.Raw();
+        if (off_unit != 0) return false;
+        A = R;
+        rules = quick_bits::kRaiseRules;
+    } else if (R > -B) {
+        return false;
+    } else if (B.IsZero()) {
+        rules = quick_bits::kRecheckRules;
+    }
+    const auto requested_total = Add(B, R);
+    if (!requested_total) return false;
+    const Money T = *requested_total;
+    // Step 4: no rule decides (Hyper-Drive builds no notice); most kinds have none.
+    const Money E = EstablishedAmount[seat][bet];
+    if ((bits & rules) != 0 &&
+        ContractRules({seat, bet, B, A, E, B + A, PointNumber > 0}) != Outcome::Pass)
+        return false;
+    // Step 5.
+    if ((bits & quick_bits::kPlainMinimum) != 0 && !(Payoff[bet][1] < Payoff[bet][3]))
+        MinAllowedAmount = MinPlacardBet;
+    else
+        MinAllowedAmount = TableMinimumOf(bet, unit);
+    if (T > Money() && T < MinAllowedAmount) A = A > Money() ? MinAllowedAmount - B : -B;
+    // Step 6.
+    if ((bits & quick_bits::kOwnLimit) != 0)
+        MaxOdds(seat, bet);
+    else
+        MaxAllowedAmount = PlacardMaximum();
+    if (T > MaxAllowedAmount) {
+        if (IsDoContract(bet) && E > MaxAllowedAmount) return false;
+        if (A > MaxAllowedAmount - B) A = MaxAllowedAmount - B;
+    }
+    // Step 7.
+    AppliedAmount = A;
+    if (AutoAdjustMode[seat] > 0) {
+        AdjustOddsForPayoff(seat, bet);
+        A = AppliedAmount;
+    }
+    // Step 8: the bankroll pays for it.
+    if (!AllowNegativeBankroll[seat - 1]) {
+        const bool vig = (bits & quick_bits::kVig) != 0;
+        const auto need = NeedFor(seat, bet, B, A, vig ? HeldUpFront(seat, bet, true) : Money(),
+                                  vig ? HeldUpFront(seat, bet, false) : Money());
+        if (!need || *need > Bankroll[seat]) return false;
+    }
+    // Steps 9 and 10, as Apply makes them for a table bet in Hyper-Drive.
+    AppliedAmount = A;
+    const auto nb = Add(B, A);
+    const auto nt = Add(TotalOnTable[seat], A);
+    if (!nb || !nt) {
+        TooLarge(seat, bet);
+        return true;
+    }
+    slot = *nb;
+    NoteBetChanged(seat, bet);
+    TotalOnTable[seat] = *nt;
+    if (slot.IsZero()) SetBetWorkingState(seat, bet);
+    if ((bits & quick_bits::kVig) != 0)
+        FollowVig(seat, bet);
+    else if (IsRepeater(bet))
+        ForgetUnbetRepeater(bet);
+    if ((OnlineRole == 1 && OnlineClients[seat].Socket == -1) ||
+        (OnlineRole == 3 && seat == OwnSeat))
+        SendBet(seat, bet);
+    return true;
+}
+
 }  // namespace
+
+void UseChangeShortcuts(bool on) {
+    change_shortcuts = on;
+}
 
 void ChangeBet(std::int32_t seat, std::int32_t bet) {
     // Step 1. Entry; a checkstack has its own rules.
@@ -721,6 +842,7 @@ void ChangeBet(std::int32_t seat, std::int32_t bet) {
         ChangeCheckStack(seat, bet);
         return;
     }
+    if (HyperDrive && change_shortcuts && QuickChange(seat, bet)) return;
     Request q{seat,
               bet,
               CheckValue[1] > Money() ? CheckValue[1] : Money::Units(1),

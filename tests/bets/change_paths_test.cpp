@@ -192,6 +192,7 @@ void ChangeABet(std::mt19937& rng) {
 class ChangePaths : public BetsTest {
   protected:
     void TearDown() override {
+        UseChangeShortcuts(true);
         KeepOddsLimits(true);
         HyperDrive = false;
     }
@@ -199,6 +200,7 @@ class ChangePaths : public BetsTest {
     // What every call of the series left, with the short ways or without.
     static std::vector<Left> Series(bool short_ways) {
         ResetTable();
+        UseChangeShortcuts(short_ways);
         KeepOddsLimits(short_ways);
         NotifyFlags = 0;
         HyperDrive = true;

@@ -237,11 +237,13 @@ struct KnownOddsLimit {
     Money limit;
     bool known = false;
 };
+// The limit is the seat's only through its flat bet: the seats share the limits of a kind,
+// a few a kind for the flat bets and points of a table as bets are settled and made again.
 struct KnownOddsLimits {
-    KnownOddsLimit ways[2];
-    int next = 0;
+    KnownOddsLimit ways[8];
+    std::size_t next = 0;
 };
-KnownOddsLimits known_odds_limits[kSeats][kOddsKinds];
+KnownOddsLimits known_odds_limits[kOddsKinds];
 bool odds_limits_kept = true;
 
 // The multiple of the odds on the point of kind `kind` (the line odds ride on the point).
@@ -270,9 +272,7 @@ Money MultipleOf(std::int32_t kind) {
             table_max,
             {CheckValue[1], CheckValue[2], CheckValue[3], CheckValue[4], CheckValue[5]},
             OddsMethod};
-        // Two limits a slot: the odds are figured on the flat bet and on no flat bet in turn
-        // as the flat bet is settled and made again.
-        KnownOddsLimits& slot = known_odds_limits[seat][odds_index];
+        KnownOddsLimits& slot = known_odds_limits[odds_index];
         for (KnownOddsLimit& k : slot.ways) {
             if (k.known && k.from == from) {
                 // FigureOddsLimit leaves the multiple it used, as it would have.
@@ -282,7 +282,7 @@ Money MultipleOf(std::int32_t kind) {
             }
         }
         known = &slot.ways[slot.next];
-        slot.next ^= 1;
+        slot.next = (slot.next + 1) % std::size(slot.ways);
         known->from = from;
         known->known = false;
     }

@@ -314,7 +314,7 @@ constexpr RuleIndex kLowerIndex = IndexRules(kLowerRules);
 constexpr RuleIndex kRecheckIndex = IndexRules(kRecheckRules);
 
 // The contract rules of craps. Builds the notice (outside Hyper-Drive) and says what to do.
-Outcome ContractRules(const RuleInput& in) {
+[[gnu::always_inline]] inline Outcome ContractRules(const RuleInput& in) {
     const bool raise = in.A > Money(), lower = in.A < Money();
     const ContractRule* rules = raise ? kRaiseRules : lower ? kLowerRules : kRecheckRules;
     const RuleIndex& index = raise ? kRaiseIndex : lower ? kLowerIndex : kRecheckIndex;
@@ -798,9 +798,15 @@ bool QuickChange(std::int32_t seat, std::int32_t bet) {
     }
     // Step 8: the bankroll pays for it.
     if (!AllowNegativeBankroll[seat - 1]) {
-        const bool vig = (bits & quick_bits::kVig) != 0;
-        const auto need = NeedFor(seat, bet, B, A, vig ? HeldUpFront(seat, bet, true) : Money(),
-                                  vig ? HeldUpFront(seat, bet, false) : Money());
+        std::optional<Money> need;
+        if ((bits & quick_bits::kVig) != 0) {
+            need = NeedFor(seat, bet, B, A, HeldUpFront(seat, bet, true),
+                           HeldUpFront(seat, bet, false));
+        } else {
+            // What NeedFor leaves for a kind without vig.
+            BuyVigAmount = LayVigAmount = Money();
+            need = Add(TotalOnTable[seat], A);
+        }
         if (!need || *need > Bankroll[seat]) return false;
     }
     // Steps 9 and 10, as Apply makes them for a table bet in Hyper-Drive.

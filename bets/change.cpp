@@ -719,10 +719,10 @@ bool change_shortcuts = true;
 
 // What the short way asks of a kind, one byte a kind: which rule tables have rows for it,
 // whether its minimum is the table minimum unless it pays less than even money, whether
-// MaxOdds figures a limit of its own, whether it holds vig.
+// MaxOdds figures a limit of its own, whether it holds vig, whether it is a Repeater.
 namespace quick_bits {
 constexpr std::uint8_t kRaiseRules = 1, kLowerRules = 2, kRecheckRules = 4, kPlainMinimum = 8,
-                       kOwnLimit = 16, kVig = 32;
+                       kOwnLimit = 16, kVig = 32, kRepeater = 64;
 }
 constexpr std::array<std::uint8_t, kBetKinds + 1> kQuickBits = [] {
     std::array<std::uint8_t, kBetKinds + 1> bits{};
@@ -735,6 +735,7 @@ constexpr std::array<std::uint8_t, kBetKinds + 1> kQuickBits = [] {
         if (!UsesPropMinimum(k)) b |= quick_bits::kPlainMinimum;
         if (odds_detail::kFiguresOwnLimit[i]) b |= quick_bits::kOwnLimit;
         if (IsBuyBet(k) || IsLayBet(k)) b |= quick_bits::kVig;
+        if (IsRepeater(k)) b |= quick_bits::kRepeater;
         bits[i] = static_cast<std::uint8_t>(b);
     }
     return bits;
@@ -823,7 +824,7 @@ bool QuickChange(std::int32_t seat, std::int32_t bet) {
     if (slot.IsZero()) SetBetWorkingState(seat, bet);
     if ((bits & quick_bits::kVig) != 0)
         FollowVig(seat, bet);
-    else if (IsRepeater(bet))
+    else if ((bits & quick_bits::kRepeater) != 0)
         ForgetUnbetRepeater(bet);
     if ((OnlineRole == 1 && OnlineClients[seat].Socket == -1) ||
         (OnlineRole == 3 && seat == OwnSeat))

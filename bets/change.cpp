@@ -768,9 +768,9 @@ bool QuickChange(std::int32_t seat, std::int32_t bet) {
     } else if (B.IsZero()) {
         rules = quick_bits::kRecheckRules;
     }
-    const auto requested_total = Add(B, R);
-    if (!requested_total) return false;
-    const Money T = *requested_total;
+    std::int64_t requested_total = 0;
+    if (__builtin_add_overflow(B.Raw(), R.Raw(), &requested_total)) return false;
+    const Money T = Money::FromRaw(requested_total);
     // Step 4: no rule decides (Hyper-Drive builds no notice); most kinds have none.
     const Money E = EstablishedAmount[seat][bet];
     if ((bits & rules) != 0 &&
@@ -799,28 +799,30 @@ bool QuickChange(std::int32_t seat, std::int32_t bet) {
     }
     // Step 8: the bankroll pays for it.
     if (!AllowNegativeBankroll[seat - 1]) {
-        std::optional<Money> need;
         if ((bits & quick_bits::kVig) != 0) {
-            need = NeedFor(seat, bet, B, A, HeldUpFront(seat, bet, true),
-                           HeldUpFront(seat, bet, false));
+            const auto need = NeedFor(seat, bet, B, A, HeldUpFront(seat, bet, true),
+                                      HeldUpFront(seat, bet, false));
+            if (!need || *need > Bankroll[seat]) return false;
         } else {
             // What NeedFor leaves for a kind without vig.
             BuyVigAmount = LayVigAmount = Money();
-            need = Add(TotalOnTable[seat], A);
+            std::int64_t need = 0;
+            if (__builtin_add_overflow(TotalOnTable[seat].Raw(), A.Raw(), &need) ||
+                need > Bankroll[seat].Raw())
+                return false;
         }
-        if (!need || *need > Bankroll[seat]) return false;
     }
     // Steps 9 and 10, as Apply makes them for a table bet in Hyper-Drive.
     AppliedAmount = A;
-    const auto nb = Add(B, A);
-    const auto nt = Add(TotalOnTable[seat], A);
-    if (!nb || !nt) {
+    std::int64_t nb = 0, nt = 0;
+    if (__builtin_add_overflow(B.Raw(), A.Raw(), &nb) ||
+        __builtin_add_overflow(TotalOnTable[seat].Raw(), A.Raw(), &nt)) {
         TooLarge(seat, bet);
         return true;
     }
-    slot = *nb;
+    slot = Money::FromRaw(nb);
     NoteBetChanged(seat, bet);
-    TotalOnTable[seat] = *nt;
+    TotalOnTable[seat] = Money::FromRaw(nt);
     if (slot.IsZero()) SetBetWorkingState(seat, bet);
     if ((bits & quick_bits::kVig) != 0)
         FollowVig(seat, bet);

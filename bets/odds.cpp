@@ -230,7 +230,6 @@ struct OddsLimitInputs {
     Money flat, multiple, pays, stake, odds_max, table_max;
     Money checks[5];
     std::int32_t method;
-    bool operator==(const OddsLimitInputs&) const = default;
 };
 struct KnownOddsLimit {
     OddsLimitInputs from;
@@ -263,27 +262,32 @@ Money MultipleOf(std::int32_t kind) {
     const std::int8_t odds_index = kOddsIndex[static_cast<std::size_t>(kind)];
     KnownOddsLimit* known = nullptr;
     if (odds_index >= 0 && odds_limits_kept) {
-        const OddsLimitInputs from{
-            B[OddsBaseOf(kind)],
-            MultipleOf(kind),
-            row[1],
-            row[3],
-            MaxOddsBet,
-            table_max,
-            {CheckValue[1], CheckValue[2], CheckValue[3], CheckValue[4], CheckValue[5]},
-            OddsMethod};
+        const Money flat = B[OddsBaseOf(kind)], multiple = MultipleOf(kind);
+        // Compared in place, the flat bet and multiple first: most kept limits differ there.
+        auto same = [&](const OddsLimitInputs& f) {
+            return f.flat == flat && f.multiple == multiple && f.pays == row[1] &&
+                   f.stake == row[3] && f.odds_max == MaxOddsBet && f.table_max == table_max &&
+                   std::equal(f.checks, f.checks + 5, CheckValue + 1) && f.method == OddsMethod;
+        };
         KnownOddsLimits& slot = known_odds_limits[odds_index];
-        for (KnownOddsLimit& k : slot.ways) {
-            if (k.known && k.from == from) {
+        for (const KnownOddsLimit& k : slot.ways) {
+            if (k.known && same(k.from)) {
                 // FigureOddsLimit leaves the multiple it used, as it would have.
-                OddsMultiple = from.multiple;
+                OddsMultiple = multiple;
                 MaxAllowedAmount = k.limit;
                 return;
             }
         }
         known = &slot.ways[slot.next];
         slot.next = (slot.next + 1) % std::size(slot.ways);
-        known->from = from;
+        known->from = {flat,
+                       multiple,
+                       row[1],
+                       row[3],
+                       MaxOddsBet,
+                       table_max,
+                       {CheckValue[1], CheckValue[2], CheckValue[3], CheckValue[4], CheckValue[5]},
+                       OddsMethod};
         known->known = false;
     }
     // The stake for a win of `win` on row k: win × Y ÷ X.

@@ -73,12 +73,39 @@ constexpr RuleKinds Each(BetFamily f) {
     return {BetKind::None, f};
 }
 
+// The conditions of the rules, by name: one switch tests them, so that the rules of a kind
+// are tested inline (ChangeBet runs for every chip).
+enum class When : std::uint8_t {
+    Raised,
+    Lowered,
+    AtContract,
+    NoPoint,
+    NoBaseBet,
+    NoBaseBetOrNoPoint,
+    LoweredOnPoint,
+    RaisedOnPoint,
+    PutOnPoint,
+    AtContractOnPoint,
+    ShortOnPoint,
+    RaisedWhileSmallMarked,
+    RaisedWhileTallMarked,
+    RaisedWhileAnyMarked,
+    RaisedWhileCounting,
+    RaisedInHand,
+    RaisedBeforeSeven,
+    RaisedInHandNotSevenOut,
+    RaisedWhileHitsMarked,
+    LoweredNotMoving,
+    PutNotMoving,
+    RaisedNotMoving,
+};
+
 // One contract rule: the first row that covers the bet and whose condition holds decides.
 // In the text {bet} is the bet's name, {base} the name of the bet its odds ride on and
 // {put} the hint about put bets; no text, no notice.
 struct ContractRule {
     RuleKinds kinds;
-    bool (*when)(const RuleInput&);
+    When when;
     Outcome outcome;
     const char* text;
     std::int32_t help;
@@ -163,6 +190,56 @@ bool RaisedNotMoving(const RuleInput& in) {
     return !MovingComeBet && Raised(in);
 }
 
+[[gnu::always_inline]] inline bool Holds(When when, const RuleInput& in) {
+    switch (when) {
+        case When::Raised:
+            return Raised(in);
+        case When::Lowered:
+            return Lowered(in);
+        case When::AtContract:
+            return AtContract(in);
+        case When::NoPoint:
+            return NoPoint(in);
+        case When::NoBaseBet:
+            return NoBaseBet(in);
+        case When::NoBaseBetOrNoPoint:
+            return NoBaseBetOrNoPoint(in);
+        case When::LoweredOnPoint:
+            return LoweredOnPoint(in);
+        case When::RaisedOnPoint:
+            return RaisedOnPoint(in);
+        case When::PutOnPoint:
+            return PutOnPoint(in);
+        case When::AtContractOnPoint:
+            return AtContractOnPoint(in);
+        case When::ShortOnPoint:
+            return ShortOnPoint(in);
+        case When::RaisedWhileSmallMarked:
+            return RaisedWhileSmallMarked(in);
+        case When::RaisedWhileTallMarked:
+            return RaisedWhileTallMarked(in);
+        case When::RaisedWhileAnyMarked:
+            return RaisedWhileAnyMarked(in);
+        case When::RaisedWhileCounting:
+            return RaisedWhileCounting(in);
+        case When::RaisedInHand:
+            return RaisedInHand(in);
+        case When::RaisedBeforeSeven:
+            return RaisedBeforeSeven(in);
+        case When::RaisedInHandNotSevenOut:
+            return RaisedInHandNotSevenOut(in);
+        case When::RaisedWhileHitsMarked:
+            return RaisedWhileHitsMarked(in);
+        case When::LoweredNotMoving:
+            return LoweredNotMoving(in);
+        case When::PutNotMoving:
+            return PutNotMoving(in);
+        case When::RaisedNotMoving:
+            return RaisedNotMoving(in);
+    }
+    return false;
+}
+
 using enum Outcome;
 using BetKind::AllSmall, BetKind::AllTall, BetKind::Come, BetKind::DontCome, BetKind::DontPass,
     BetKind::DontPassOdds, BetKind::Fire, BetKind::FourRollsNo7, BetKind::HotRoller,
@@ -172,81 +249,81 @@ constexpr RuleKinds kComeNumbers = Each(BetFamily::ComePoint);
 
 // Making or raising a bet (A > 0). Kinds without a row pass.
 constexpr ContractRule kRaiseRules[] = {
-    {Only(PassLine), LoweredOnPoint, Hold,
+    {Only(PassLine), When::LoweredOnPoint, Hold,
      "You may not decrease or remove a {bet} bet while a point is established.", 250},
-    {Only(PassLine), PutOnPoint, Hold,
+    {Only(PassLine), When::PutOnPoint, Hold,
      "You may not make or increase a Pass Line bet while a point is established.{put}", 510},
-    {Only(Come), NoPoint, Refuse, "You may not make a Come bet \runtil a point is established.",
-     45},
-    {Only(DontPass), RaisedOnPoint, Hold,
+    {Only(Come), When::NoPoint, Refuse,
+     "You may not make a Come bet \runtil a point is established.", 45},
+    {Only(DontPass), When::RaisedOnPoint, Hold,
      "You may not make or increase a Don't Pass bet while a point is established.", 46},
-    {Only(DontCome), NoPoint, Refuse,
+    {Only(DontCome), When::NoPoint, Refuse,
      "You may not make a Don't Come bet until a point is established.", 48},
-    {Only(PassLineOdds), NoBaseBetOrNoPoint, Refuse,
+    {Only(PassLineOdds), When::NoBaseBetOrNoPoint, Refuse,
      "You may not make a Pass Line Odds bet unless you also have a Pass Line bet and a point "
      "is established.",
      43},
-    {Only(DontPassOdds), NoBaseBetOrNoPoint, Refuse,
+    {Only(DontPassOdds), When::NoBaseBetOrNoPoint, Refuse,
      "You may not make a Don't Pass Odds bet unless you also have a Don't Pass bet and a point "
      "is established.",
      46},
-    {Only(AllSmall), RaisedWhileSmallMarked, Hold,
+    {Only(AllSmall), When::RaisedWhileSmallMarked, Hold,
      "You may not make or increase an {bet} bet while any small numbers are marked.", 510},
-    {Only(AllTall), RaisedWhileTallMarked, Hold,
+    {Only(AllTall), When::RaisedWhileTallMarked, Hold,
      "You may not make or increase an {bet} bet while any tall numbers are marked.", 510},
-    {Only(MakeAll), RaisedWhileAnyMarked, Hold,
+    {Only(MakeAll), When::RaisedWhileAnyMarked, Hold,
      "You may not make or increase a {bet} bet while any numbers are marked.", 510},
-    {Only(FourRollsNo7), RaisedWhileCounting, Hold,
+    {Only(FourRollsNo7), When::RaisedWhileCounting, Hold,
      "You may not make or increase a {bet} bet if the count is in progress.", 510},
-    {Only(SevenPoint7), LoweredOnPoint, Hold,
+    {Only(SevenPoint7), When::LoweredOnPoint, Hold,
      "You may not decrease or remove a {bet} bet while a point is established.", 250},
-    {Only(SevenPoint7), RaisedOnPoint, Hold,
+    {Only(SevenPoint7), When::RaisedOnPoint, Hold,
      "You may not make or increase a {bet} bet unless the shooter is on a come-out roll.", 510},
-    {Only(Point7), RaisedOnPoint, Hold,
+    {Only(Point7), When::RaisedOnPoint, Hold,
      "You may not make or increase a {bet} bet unless the shooter is on a come-out roll.", 510},
-    {Only(Fire), RaisedInHand, Hold,
+    {Only(Fire), When::RaisedInHand, Hold,
      "You may not make or increase a {bet} bet after the shooter has started a hand.", 510},
-    {Only(HotRoller), RaisedBeforeSeven, Hold,
+    {Only(HotRoller), When::RaisedBeforeSeven, Hold,
      "You may not make or increase a {bet} bet until the next seven rolls.", 45},
-    {Only(SharpShooter), RaisedInHandNotSevenOut, Hold,
+    {Only(SharpShooter), When::RaisedInHandNotSevenOut, Hold,
      "You may not make or increase a {bet} bet after the shooter has started a hand.", 510},
-    {Only(RideTheLine), RaisedInHandNotSevenOut, Hold,
+    {Only(RideTheLine), When::RaisedInHandNotSevenOut, Hold,
      "You may not make or increase a {bet} bet after the shooter has started a hand.", 510},
-    {kComeNumbers, LoweredNotMoving, Hold,
+    {kComeNumbers, When::LoweredNotMoving, Hold,
      "You may not decrease or remove a Come bet which is established on a point.", 250},
-    {kComeNumbers, PutNotMoving, Hold,
+    {kComeNumbers, When::PutNotMoving, Hold,
      "You may not make or increase a Come bet directly on a point number.{put}", 510},
-    {Each(BetFamily::ComeOdds), NoBaseBet, Refuse,
+    {Each(BetFamily::ComeOdds), When::NoBaseBet, Refuse,
      "You may not make a {bet} bet until you've established a {base} bet.", 45},
-    {Each(BetFamily::DontComeOdds), NoBaseBet, Refuse,
+    {Each(BetFamily::DontComeOdds), When::NoBaseBet, Refuse,
      "You may not make a {bet} bet until you've established a {base} bet.", 48},
-    {Each(BetFamily::DontComePoint), RaisedNotMoving, Hold,
+    {Each(BetFamily::DontComePoint), When::RaisedNotMoving, Hold,
      "You may not make or increase a Don't Come bet directly on a point number.", 48},
-    {Each(BetFamily::Repeater), RaisedWhileHitsMarked, Hold,
+    {Each(BetFamily::Repeater), When::RaisedWhileHitsMarked, Hold,
      "You may not make or increase a {bet} bet while any hits are marked.", 510},
 };
 
 // Lowering or removing a bet (A < 0). Only the Pass Line rules wait for a point.
 constexpr ContractRule kLowerRules[] = {
-    {Only(PassLine), AtContractOnPoint, Refuse,
+    {Only(PassLine), When::AtContractOnPoint, Refuse,
      "You may not decrease or remove a Pass Line bet while a point is established.", 250},
-    {Only(PassLine), LoweredOnPoint, Hold, nullptr, 0},
-    {kComeNumbers, AtContract, Refuse,
+    {Only(PassLine), When::LoweredOnPoint, Hold, nullptr, 0},
+    {kComeNumbers, When::AtContract, Refuse,
      "You may not decrease or remove a Come bet which is established on a point.", 250},
-    {kComeNumbers, Lowered, Hold, nullptr, 0},
-    {Only(SevenPoint7), AtContract, Refuse,
+    {kComeNumbers, When::Lowered, Hold, nullptr, 0},
+    {Only(SevenPoint7), When::AtContract, Refuse,
      "You may not decrease or remove a {bet} bet which is established on a point.", 250},
-    {Only(SevenPoint7), Lowered, Hold, nullptr, 0},
+    {Only(SevenPoint7), When::Lowered, Hold, nullptr, 0},
 };
 
 // No change (A = 0): a contract bet standing below its contract amount while a point is
 // on is restored.
 constexpr ContractRule kRecheckRules[] = {
-    {Only(PassLine), ShortOnPoint, Restore,
+    {Only(PassLine), When::ShortOnPoint, Restore,
      "You may not decrease or remove your Pass Line bet while a point is established.", 250},
-    {kComeNumbers, ShortOnPoint, Restore,
+    {kComeNumbers, When::ShortOnPoint, Restore,
      "You may not decrease or remove a Come bet which is established on a point.", 250},
-    {Only(SevenPoint7), ShortOnPoint, Restore,
+    {Only(SevenPoint7), When::ShortOnPoint, Restore,
      "You may not decrease or remove a {bet} bet which is established on a point.", 250},
 };
 
@@ -321,7 +398,7 @@ constexpr RuleIndex kRecheckIndex = IndexRules(kRecheckRules);
     const RuleSpan span = index[static_cast<std::size_t>(in.bet)];
     for (const ContractRule* rule = rules + span.first; rule != rules + span.first + span.count;
          ++rule) {
-        if (!rule->when(in)) continue;
+        if (!Holds(rule->when, in)) continue;
         if (rule->text != nullptr && !HyperDrive)
             RuleNotice(in.seat, RuleText(rule->text, in.bet), rule->help);
         return rule->outcome;

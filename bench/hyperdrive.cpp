@@ -91,6 +91,7 @@ void MakeBets() {
 Money g_stake = Money::Units(1000000);  // each seat's bankroll at the start
 
 void SetTable(char workload) {
+    LastError.clear();  // an earlier workload's failure is not this one's
     play::HouseTable(ProgramFolder());
     play::FieldPaysDoubleOnTwoAndTwelve();
     g_seats = workload == 'A' ? 1 : 8;
@@ -101,7 +102,9 @@ void SetTable(char workload) {
     if (workload == 'C') {
         EventsLogOn = LogRolls = LogBetChanges = LogBetsWon = LogBetsLost = true;
         LogBankrollChanges = LogPassesMisses = LogShooterChanges = LogCheckStackChanges = true;
-        EventsLogPath = (fs::temp_directory_path() / "marlowen_bench_events.txt").string();
+        EventsLogPath = (fs::temp_directory_path() /
+                         ("marlowen_bench_events_" + std::to_string(getpid()) + ".txt"))
+                            .string();
         fs::remove(EventsLogPath);
     }
     SelectRandomGenerator(1);
@@ -155,6 +158,10 @@ void Workload(benchmark::State& state, char workload) {
     state.counters["peak_KiB"] = static_cast<double>(PeakMemoryKiB());
     state.counters["peak_growth_KiB"] = static_cast<double>(PeakMemoryKiB() - memory_before);
     Windows().DoEvents = nullptr;
+    if (workload == 'C') {
+        EventsLogOn = false;
+        fs::remove(EventsLogPath);
+    }
     if (!LastError.empty()) state.SkipWithError(LastError.c_str());
 }
 

@@ -142,9 +142,8 @@ TEST_F(Operations, MoveBetCarriesAComeBetToItsNumber) {
 TEST_F(Operations, KeyInBet) {
     NotifyFlags = 0;
     Put(1, BetKind::Field, 10);
-    BetEntryBox box;
-    box.Tag = "49";
-    box.Text = "10";
+    // Built whole: filled field by field, GCC -O2 warns falsely of an uninitialised read.
+    BetEntryBox box{"49", "10"};
     MsgText = "old";
     KeyInBet(box);
     EXPECT_EQ(MsgText, "");

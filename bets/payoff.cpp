@@ -187,6 +187,7 @@ std::optional<Money> SplitAmount(Money A, const PayoffRow& row, std::int32_t par
 Money FloorToPayoffUnit(Money raw) {
     const Money unit = PayoffUnit();
     if (unit <= Money()) return raw;
+    if (raw.Raw() % unit.Raw() == 0) return raw;  // a whole number of units already
     auto q = MulDiv(raw, Money::Units(1), unit);  // raw ÷ unit at four decimals
     if (!q) return raw;
     std::int64_t whole = q->Raw() / Money::kScale;

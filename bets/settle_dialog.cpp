@@ -277,8 +277,10 @@ void ApplyWinningBetChoice(std::int32_t seat) {
     std::int32_t choice = WinningBetHandling[seat];
     if ((choice == 0 && HyperDrive) || !LocalSeat(seat)) choice = 1;
     if (choice >= 2 && choice <= 7 && SettlePressBlocked) choice = 1;
+    // The pressing unit of the bet (in BetUnit) only for the choices that press by it.
     switch (choice) {
         case 0: {
+            FindBetUnit(seat, SettleBetKind);
             FillBoxes(seat, 0);
             MsgText = Plain(BetUnit);
             SettleDialog.ButtonCaption[0] = LanguageText(50);
@@ -296,6 +298,7 @@ void ApplyWinningBetChoice(std::int32_t seat) {
             ReportSameBet(seat);
             break;
         case 3:
+            FindBetUnit(seat, SettleBetKind);
             PressOneUnit(seat);
             break;
         case 4:
@@ -320,12 +323,13 @@ void ApplyLosingBetChoice(std::int32_t seat) {
     if (!HyperDrive && LosingBetHandling[seat] == 0 && BetsAtRoll[seat][SettleBetKind] > Money())
         WriteLossRows(seat);
     ReleaseHeldVig(seat, false);
-    FindBetUnit(seat, SettleBetKind);
     std::int32_t choice = LosingBetHandling[seat];
     if ((choice == 0 && HyperDrive) || !LocalSeat(seat)) choice = 1;
     if (choice >= 2 && choice <= 7 && SettlePressBlocked) choice = 1;
+    // The pressing unit of the bet (in BetUnit) only for the choices that press by it.
     switch (choice) {
         case 0:
+            FindBetUnit(seat, SettleBetKind);
             FillBoxes(seat, 2);
             SettleDialog.ButtonCaption[0] = "&No Bet";
             SettleDialog.ButtonCaption[1] = "&Same Bet";
@@ -344,6 +348,7 @@ void ApplyLosingBetChoice(std::int32_t seat) {
             SetBetToRemainder(seat);
             break;
         case 4:
+            FindBetUnit(seat, SettleBetKind);
             PressOneUnit(seat);
             break;
         case 5:

@@ -350,11 +350,21 @@ void WinsBySeven() {
     }
 }
 
+// Every seat's bet in the box `from` to its number `to`. MoveBet does nothing for a seat
+// with no bet in the box, so that case, and a box no seat holds, is answered here; any
+// other move function (a test's recorder) sees every call.
+void MoveAll(int from, int to) {
+    const bool program = g_settlement.move == &MoveBet;
+    if (program && !MayBeHeld(from)) return;
+    for (int seat = 1; seat <= 8; ++seat) {
+        if (program && Bets[seat][from] <= Money()) continue;
+        g_settlement.move(seat, from, to);
+    }
+}
+
 void MoveBoxBets(int p) {
-    for (int seat = 1; seat <= 8; ++seat)
-        g_settlement.move(seat, kCome, FamilyBet(BetFamily::ComePoint, p));
-    for (int seat = 1; seat <= 8; ++seat)
-        g_settlement.move(seat, kDontCome, FamilyBet(BetFamily::DontComePoint, p));
+    MoveAll(kCome, FamilyBet(BetFamily::ComePoint, p));
+    MoveAll(kDontCome, FamilyBet(BetFamily::DontComePoint, p));
 }
 
 void WinsByTotal(int t) {

@@ -248,8 +248,34 @@ void LossesByTotal(int t) {
     }
 }
 
+// The one-roll bets settled after the Field, and the hops above.
+struct KindMask {
+    std::uint64_t words[kHeldWords] = {};
+};
+constexpr KindMask OneRollKindsAfterTheField() {
+    KindMask mask;
+    auto add = [&mask](int kind) { mask.words[kind / 64] |= std::uint64_t{1} << (kind % 64); };
+    for (int kind : {kMidway, kTwo, kThree, kSeven, kEleven, kTwelve, kCraps, kCAndE, kHorn, kWorld,
+                     kOver7, kUnder7, kLeftField, kCenterField, kRightField})
+        add(kind);
+    for (const Hop& hop : kHops) add(hop.kind);
+    return mask;
+}
+constexpr KindMask kOneRollKindsAfterTheField = OneRollKindsAfterTheField();
+
+// Whether no seat holds any kind of `mask` while SettleBet does the settling.
+bool NoneToSettle(const KindMask& mask) {
+    if (g_settlement.settle != &SettleBet) return false;
+    std::uint64_t held = 0;
+    for (int w = 0; w < kHeldWords; ++w)
+        held |= (g_held[w] | bet_copies::settle_noted[w]) & mask.words[w];
+    return held == 0;
+}
+
 void OneRollBets(int t) {
     All(1, kField);
+    // Most tables hold none of the rest; then none of their steps would settle a thing.
+    if (NoneToSettle(kOneRollKindsAfterTheField)) return;
     AllWhen(t < 6 || t > 8, -1, kMidway);
     AllWhen(t != 2, -1, kTwo);
     AllWhen(t != 3, -1, kThree);

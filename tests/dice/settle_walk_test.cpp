@@ -8,9 +8,11 @@
 // order) and the money, bets and figures after every roll must agree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -23,6 +25,7 @@
 #include "dice/roll.h"
 #include "dice/roll_steps.h"
 #include "dice_fixture.h"
+#include "game/bet_copies.h"
 #include "game/window_calls.h"
 #include "play_table.h"
 #include "table_digest.h"
@@ -133,6 +136,79 @@ TEST(SettleWalk, PassingOverUnheldKindsSettlesWhatEveryCallSettles) {
     // The decisions are in the log, or the comparison of their order says nothing.
     EXPECT_GT(program.events.size(), 50000u);
     EXPECT_EQ(program.events, every.events);
+}
+
+// One seat holding one kind alone, on every roll of the dice, with the point off and
+// on, and with the multi-roll counters at zero and one roll short of paying: the
+// settlement with the kinds held must leave what the walk over every kind leaves.
+std::vector<std::uint64_t> EachKindAlone(roll::SettlementCalls calls) {
+    play::HouseTable(ProgramFolder());
+    constexpr int kSeat = 7;  // settled at position 5
+    play::SeatPlayer(kSeat, "P7", Units(1000));
+    const roll::SettlementCalls saved = roll::g_settlement;
+    roll::g_settlement = calls;
+    struct PointState {
+        int roll_point, previous;
+    };
+    const PointState points[] = {{0, 0}, {6, 0}, {6, 6}, {4, 4}, {9, 0}};
+    const int repeater_target[13] = {0, 0, 2, 3, 4, 5, 6, 0, 6, 5, 4, 3, 2};
+    std::vector<std::uint64_t> outcomes;
+    for (int kind = 1; kind <= kBetKinds; ++kind) {
+        for (bool ripe : {false, true}) {
+            for (const PointState& point : points) {
+                for (int d1 = 1; d1 <= 6; ++d1) {
+                    for (int d2 = 1; d2 <= 6; ++d2) {
+                        std::fill(std::begin(Bets[kSeat]), std::end(Bets[kSeat]), Money());
+                        Bets[kSeat][kind] = TotalOnTable[kSeat] = Units(10);
+                        BetWorkingState[kSeat][kind] = 1;
+                        Bankroll[kSeat] = Units(1000);
+                        SmallTallMask = ripe ? (124 | 7936) & ~(1 << 6) & ~(1 << 8) : 0;
+                        FourRollsCount = ripe ? 3 : 0;
+                        for (int t = 2; t <= 12; ++t)
+                            RepeaterCount[t] = ripe ? repeater_target[t] - 1 : 0;
+                        FireMask = ripe ? 15 : 0;
+                        FirePoints = ripe ? 4 : 0;
+                        HotRollerWays = ripe ? 3 | 12 : 0;
+                        ShooterPoints = RideTheLineWins = ripe ? 5 : 0;
+                        Die1 = d1;
+                        Die2 = d2;
+                        DiceTotal = d1 + d2;
+                        RollPoint = PointNumber = point.roll_point;
+                        PreviousRollPoint = point.previous;
+                        NoteAllBetsChanged();  // the bets were set directly
+                        roll::AdvanceSideBetCounters();
+                        roll::DecideHand();
+                        roll::SettleRoll();
+                        Fnv fnv;
+                        fnv.Add(Bets[kSeat]);
+                        fnv.Add(Bankroll[kSeat]);
+                        fnv.Add(RepeaterCount);
+                        fnv.Add(SmallTallMask);
+                        fnv.Add(FourRollsCount);
+                        fnv.Add(FirePoints);
+                        fnv.Add(HotRollerWays);
+                        outcomes.push_back(fnv.Value());
+                    }
+                }
+            }
+        }
+    }
+    roll::g_settlement = saved;
+    return outcomes;
+}
+
+TEST(SettleWalk, EachKindAloneOnEveryRollIsSettledAsByEveryCall) {
+    const std::vector<std::uint64_t> program = EachKindAlone({&SettleBet, &MoveBet});
+    const std::vector<std::uint64_t> every = EachKindAlone({&SettleEveryCall, &MoveBet});
+    ASSERT_EQ(program.size(), every.size());
+    std::size_t moved = 0;
+    for (std::size_t i = 0; i < program.size(); ++i) {
+        const int kind = static_cast<int>(i / (2 * 5 * 36)) + 1;
+        ASSERT_EQ(program[i], every[i]) << BetName[kind] << " (kind " << kind << "), case " << i;
+        moved += i > 0 && every[i] != every[i - 1] ? 1 : 0;
+    }
+    // The cases decide bets in many ways, or their agreement says little.
+    EXPECT_GT(moved, program.size() / 4);
 }
 
 }  // namespace

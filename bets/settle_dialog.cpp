@@ -110,7 +110,7 @@ bool LocalSeat(std::int32_t seat) {
     return OnlineClients[seat].Socket <= 0;
 }
 
-void ReleaseHeldVig(std::int32_t seat, bool add_to_settle) {
+void ReleaseVigOf(std::int32_t seat, bool add_to_settle) {
     const std::int32_t k = SettleBetKind;
     Money* held = nullptr;
     bool charged = false;
@@ -125,6 +125,11 @@ void ReleaseHeldVig(std::int32_t seat, bool add_to_settle) {
     if (charged) TotalOnTable[seat] -= *held;
     if (add_to_settle) SettleAmount += *held;
     *held = Money();
+}
+
+// The vig held on a decided Buy or Lay bet is released; no other kind holds one.
+inline void ReleaseHeldVig(std::int32_t seat, bool add_to_settle) {
+    if (IsLayBet(SettleBetKind) || IsBuyBet(SettleBetKind)) ReleaseVigOf(seat, add_to_settle);
 }
 
 void PlayWinSound(std::int32_t seat) {

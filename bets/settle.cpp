@@ -316,8 +316,7 @@ void SettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
     }
     streak = streak < 0 ? 1 : streak + 1;
     if (!HyperDrive && WinningBetHandling[seat] == 0) WriteWinRows(seat, kind);
-    FindBetUnit(seat, kind);
-    ApplyWinningBetChoice(seat);
+    ApplyWinningBetChoice(seat);  // with the bet's pressing unit where the choice needs it
 }
 
 }  // namespace marlowen

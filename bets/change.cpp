@@ -73,12 +73,39 @@ constexpr RuleKinds Each(BetFamily f) {
     return {BetKind::None, f};
 }
 
+// The conditions of the rules, by name: one switch tests them, so that the rules of a kind
+// are tested inline (ChangeBet runs for every chip).
+enum class When : std::uint8_t {
+    Raised,
+    Lowered,
+    AtContract,
+    NoPoint,
+    NoBaseBet,
+    NoBaseBetOrNoPoint,
+    LoweredOnPoint,
+    RaisedOnPoint,
+    PutOnPoint,
+    AtContractOnPoint,
+    ShortOnPoint,
+    RaisedWhileSmallMarked,
+    RaisedWhileTallMarked,
+    RaisedWhileAnyMarked,
+    RaisedWhileCounting,
+    RaisedInHand,
+    RaisedBeforeSeven,
+    RaisedInHandNotSevenOut,
+    RaisedWhileHitsMarked,
+    LoweredNotMoving,
+    PutNotMoving,
+    RaisedNotMoving,
+};
+
 // One contract rule: the first row that covers the bet and whose condition holds decides.
 // In the text {bet} is the bet's name, {base} the name of the bet its odds ride on and
 // {put} the hint about put bets; no text, no notice.
 struct ContractRule {
     RuleKinds kinds;
-    bool (*when)(const RuleInput&);
+    When when;
     Outcome outcome;
     const char* text;
     std::int32_t help;
@@ -163,6 +190,56 @@ bool RaisedNotMoving(const RuleInput& in) {
     return !MovingComeBet && Raised(in);
 }
 
+[[gnu::always_inline]] inline bool Holds(When when, const RuleInput& in) {
+    switch (when) {
+        case When::Raised:
+            return Raised(in);
+        case When::Lowered:
+            return Lowered(in);
+        case When::AtContract:
+            return AtContract(in);
+        case When::NoPoint:
+            return NoPoint(in);
+        case When::NoBaseBet:
+            return NoBaseBet(in);
+        case When::NoBaseBetOrNoPoint:
+            return NoBaseBetOrNoPoint(in);
+        case When::LoweredOnPoint:
+            return LoweredOnPoint(in);
+        case When::RaisedOnPoint:
+            return RaisedOnPoint(in);
+        case When::PutOnPoint:
+            return PutOnPoint(in);
+        case When::AtContractOnPoint:
+            return AtContractOnPoint(in);
+        case When::ShortOnPoint:
+            return ShortOnPoint(in);
+        case When::RaisedWhileSmallMarked:
+            return RaisedWhileSmallMarked(in);
+        case When::RaisedWhileTallMarked:
+            return RaisedWhileTallMarked(in);
+        case When::RaisedWhileAnyMarked:
+            return RaisedWhileAnyMarked(in);
+        case When::RaisedWhileCounting:
+            return RaisedWhileCounting(in);
+        case When::RaisedInHand:
+            return RaisedInHand(in);
+        case When::RaisedBeforeSeven:
+            return RaisedBeforeSeven(in);
+        case When::RaisedInHandNotSevenOut:
+            return RaisedInHandNotSevenOut(in);
+        case When::RaisedWhileHitsMarked:
+            return RaisedWhileHitsMarked(in);
+        case When::LoweredNotMoving:
+            return LoweredNotMoving(in);
+        case When::PutNotMoving:
+            return PutNotMoving(in);
+        case When::RaisedNotMoving:
+            return RaisedNotMoving(in);
+    }
+    return false;
+}
+
 using enum Outcome;
 using BetKind::AllSmall, BetKind::AllTall, BetKind::Come, BetKind::DontCome, BetKind::DontPass,
     BetKind::DontPassOdds, BetKind::Fire, BetKind::FourRollsNo7, BetKind::HotRoller,
@@ -172,81 +249,81 @@ constexpr RuleKinds kComeNumbers = Each(BetFamily::ComePoint);
 
 // Making or raising a bet (A > 0). Kinds without a row pass.
 constexpr ContractRule kRaiseRules[] = {
-    {Only(PassLine), LoweredOnPoint, Hold,
+    {Only(PassLine), When::LoweredOnPoint, Hold,
      "You may not decrease or remove a {bet} bet while a point is established.", 250},
-    {Only(PassLine), PutOnPoint, Hold,
+    {Only(PassLine), When::PutOnPoint, Hold,
      "You may not make or increase a Pass Line bet while a point is established.{put}", 510},
-    {Only(Come), NoPoint, Refuse, "You may not make a Come bet \runtil a point is established.",
-     45},
-    {Only(DontPass), RaisedOnPoint, Hold,
+    {Only(Come), When::NoPoint, Refuse,
+     "You may not make a Come bet \runtil a point is established.", 45},
+    {Only(DontPass), When::RaisedOnPoint, Hold,
      "You may not make or increase a Don't Pass bet while a point is established.", 46},
-    {Only(DontCome), NoPoint, Refuse,
+    {Only(DontCome), When::NoPoint, Refuse,
      "You may not make a Don't Come bet until a point is established.", 48},
-    {Only(PassLineOdds), NoBaseBetOrNoPoint, Refuse,
+    {Only(PassLineOdds), When::NoBaseBetOrNoPoint, Refuse,
      "You may not make a Pass Line Odds bet unless you also have a Pass Line bet and a point "
      "is established.",
      43},
-    {Only(DontPassOdds), NoBaseBetOrNoPoint, Refuse,
+    {Only(DontPassOdds), When::NoBaseBetOrNoPoint, Refuse,
      "You may not make a Don't Pass Odds bet unless you also have a Don't Pass bet and a point "
      "is established.",
      46},
-    {Only(AllSmall), RaisedWhileSmallMarked, Hold,
+    {Only(AllSmall), When::RaisedWhileSmallMarked, Hold,
      "You may not make or increase an {bet} bet while any small numbers are marked.", 510},
-    {Only(AllTall), RaisedWhileTallMarked, Hold,
+    {Only(AllTall), When::RaisedWhileTallMarked, Hold,
      "You may not make or increase an {bet} bet while any tall numbers are marked.", 510},
-    {Only(MakeAll), RaisedWhileAnyMarked, Hold,
+    {Only(MakeAll), When::RaisedWhileAnyMarked, Hold,
      "You may not make or increase a {bet} bet while any numbers are marked.", 510},
-    {Only(FourRollsNo7), RaisedWhileCounting, Hold,
+    {Only(FourRollsNo7), When::RaisedWhileCounting, Hold,
      "You may not make or increase a {bet} bet if the count is in progress.", 510},
-    {Only(SevenPoint7), LoweredOnPoint, Hold,
+    {Only(SevenPoint7), When::LoweredOnPoint, Hold,
      "You may not decrease or remove a {bet} bet while a point is established.", 250},
-    {Only(SevenPoint7), RaisedOnPoint, Hold,
+    {Only(SevenPoint7), When::RaisedOnPoint, Hold,
      "You may not make or increase a {bet} bet unless the shooter is on a come-out roll.", 510},
-    {Only(Point7), RaisedOnPoint, Hold,
+    {Only(Point7), When::RaisedOnPoint, Hold,
      "You may not make or increase a {bet} bet unless the shooter is on a come-out roll.", 510},
-    {Only(Fire), RaisedInHand, Hold,
+    {Only(Fire), When::RaisedInHand, Hold,
      "You may not make or increase a {bet} bet after the shooter has started a hand.", 510},
-    {Only(HotRoller), RaisedBeforeSeven, Hold,
+    {Only(HotRoller), When::RaisedBeforeSeven, Hold,
      "You may not make or increase a {bet} bet until the next seven rolls.", 45},
-    {Only(SharpShooter), RaisedInHandNotSevenOut, Hold,
+    {Only(SharpShooter), When::RaisedInHandNotSevenOut, Hold,
      "You may not make or increase a {bet} bet after the shooter has started a hand.", 510},
-    {Only(RideTheLine), RaisedInHandNotSevenOut, Hold,
+    {Only(RideTheLine), When::RaisedInHandNotSevenOut, Hold,
      "You may not make or increase a {bet} bet after the shooter has started a hand.", 510},
-    {kComeNumbers, LoweredNotMoving, Hold,
+    {kComeNumbers, When::LoweredNotMoving, Hold,
      "You may not decrease or remove a Come bet which is established on a point.", 250},
-    {kComeNumbers, PutNotMoving, Hold,
+    {kComeNumbers, When::PutNotMoving, Hold,
      "You may not make or increase a Come bet directly on a point number.{put}", 510},
-    {Each(BetFamily::ComeOdds), NoBaseBet, Refuse,
+    {Each(BetFamily::ComeOdds), When::NoBaseBet, Refuse,
      "You may not make a {bet} bet until you've established a {base} bet.", 45},
-    {Each(BetFamily::DontComeOdds), NoBaseBet, Refuse,
+    {Each(BetFamily::DontComeOdds), When::NoBaseBet, Refuse,
      "You may not make a {bet} bet until you've established a {base} bet.", 48},
-    {Each(BetFamily::DontComePoint), RaisedNotMoving, Hold,
+    {Each(BetFamily::DontComePoint), When::RaisedNotMoving, Hold,
      "You may not make or increase a Don't Come bet directly on a point number.", 48},
-    {Each(BetFamily::Repeater), RaisedWhileHitsMarked, Hold,
+    {Each(BetFamily::Repeater), When::RaisedWhileHitsMarked, Hold,
      "You may not make or increase a {bet} bet while any hits are marked.", 510},
 };
 
 // Lowering or removing a bet (A < 0). Only the Pass Line rules wait for a point.
 constexpr ContractRule kLowerRules[] = {
-    {Only(PassLine), AtContractOnPoint, Refuse,
+    {Only(PassLine), When::AtContractOnPoint, Refuse,
      "You may not decrease or remove a Pass Line bet while a point is established.", 250},
-    {Only(PassLine), LoweredOnPoint, Hold, nullptr, 0},
-    {kComeNumbers, AtContract, Refuse,
+    {Only(PassLine), When::LoweredOnPoint, Hold, nullptr, 0},
+    {kComeNumbers, When::AtContract, Refuse,
      "You may not decrease or remove a Come bet which is established on a point.", 250},
-    {kComeNumbers, Lowered, Hold, nullptr, 0},
-    {Only(SevenPoint7), AtContract, Refuse,
+    {kComeNumbers, When::Lowered, Hold, nullptr, 0},
+    {Only(SevenPoint7), When::AtContract, Refuse,
      "You may not decrease or remove a {bet} bet which is established on a point.", 250},
-    {Only(SevenPoint7), Lowered, Hold, nullptr, 0},
+    {Only(SevenPoint7), When::Lowered, Hold, nullptr, 0},
 };
 
 // No change (A = 0): a contract bet standing below its contract amount while a point is
 // on is restored.
 constexpr ContractRule kRecheckRules[] = {
-    {Only(PassLine), ShortOnPoint, Restore,
+    {Only(PassLine), When::ShortOnPoint, Restore,
      "You may not decrease or remove your Pass Line bet while a point is established.", 250},
-    {kComeNumbers, ShortOnPoint, Restore,
+    {kComeNumbers, When::ShortOnPoint, Restore,
      "You may not decrease or remove a Come bet which is established on a point.", 250},
-    {Only(SevenPoint7), ShortOnPoint, Restore,
+    {Only(SevenPoint7), When::ShortOnPoint, Restore,
      "You may not decrease or remove a {bet} bet which is established on a point.", 250},
 };
 
@@ -314,14 +391,14 @@ constexpr RuleIndex kLowerIndex = IndexRules(kLowerRules);
 constexpr RuleIndex kRecheckIndex = IndexRules(kRecheckRules);
 
 // The contract rules of craps. Builds the notice (outside Hyper-Drive) and says what to do.
-Outcome ContractRules(const RuleInput& in) {
+[[gnu::always_inline]] inline Outcome ContractRules(const RuleInput& in) {
     const bool raise = in.A > Money(), lower = in.A < Money();
     const ContractRule* rules = raise ? kRaiseRules : lower ? kLowerRules : kRecheckRules;
     const RuleIndex& index = raise ? kRaiseIndex : lower ? kLowerIndex : kRecheckIndex;
     const RuleSpan span = index[static_cast<std::size_t>(in.bet)];
     for (const ContractRule* rule = rules + span.first; rule != rules + span.first + span.count;
          ++rule) {
-        if (!rule->when(in)) continue;
+        if (!Holds(rule->when, in)) continue;
         if (rule->text != nullptr && !HyperDrive)
             RuleNotice(in.seat, RuleText(rule->text, in.bet), rule->help);
         return rule->outcome;
@@ -343,10 +420,11 @@ void TooLarge(std::int32_t seat, std::int32_t bet) {
 
 // The vig of the bet at `total` when it is charged up front, into BuyVigAmount / LayVigAmount.
 void UpFrontVig(std::int32_t bet, Money total) {
+    // BuyVig and LayVig leave 0 for every other kind, as set here.
     BuyVigAmount = Money();
-    if (ChargeAllBuyBets) BuyVig(bet, total);
+    if (ChargeAllBuyBets && IsBuyBet(bet)) BuyVig(bet, total);
     LayVigAmount = Money();
-    if (ChargeAllLayBets) LayVig(bet, total);
+    if (ChargeAllLayBets && IsLayBet(bet)) LayVig(bet, total);
 }
 
 void VigNotice(std::int32_t seat, std::int32_t bet, Money old_vig, Money new_vig, bool charged,
@@ -514,19 +592,20 @@ bool ApplyContractRules(Request& q) {
 
 // Step 5: the table minimum into MinAllowedAmount; a total below it is raised to it or
 // taken down.
+[[gnu::always_inline]] inline Money TableMinimumOf(std::int32_t bet, Money unit) {
+    if (UsesPropMinimum(bet)) return MinPlacardPropBet;
+    // A bet paying less than even money needs enough to win the minimum.
+    const PayoffRow& row = Payoff[bet];
+    if (row[1] < row[3] && row[1] > Money() && !AllowPennyPayoffs) {
+        auto m = MulDiv(MinPlacardBet, row[3], row[1]);
+        return m ? CeilToUnit(*m, unit) : Money::Max();
+    }
+    return MinPlacardBet;
+}
+
 void TableMinimum(Request& q) {
     if (!HyperDrive) MsgText.clear();
-    if (UsesPropMinimum(q.bet)) {
-        MinAllowedAmount = MinPlacardPropBet;
-    } else {
-        MinAllowedAmount = MinPlacardBet;
-        // A bet paying less than even money needs enough to win the minimum.
-        const PayoffRow& row = Payoff[q.bet];
-        if (row[1] < row[3] && row[1] > Money() && !AllowPennyPayoffs) {
-            auto m = MulDiv(MinPlacardBet, row[3], row[1]);
-            MinAllowedAmount = m ? CeilToUnit(*m, q.unit) : Money::Max();
-        }
-    }
+    MinAllowedAmount = TableMinimumOf(q.bet, q.unit);
     if (q.T > Money() && q.T < MinAllowedAmount) {
         if (q.A > Money()) {
             if (!HyperDrive)
@@ -577,9 +656,10 @@ void AutoAdjust(Request& q) {
 
 // The money the seat would have on the table with change `a`, the vig held up front
 // included; nothing when it leaves the range of amounts.
-inline std::optional<Money> NeedFor(const Request& q, Money a, Money old_buy, Money old_lay) {
-    UpFrontVig(q.bet, q.B + a);
-    auto n = Add(TotalOnTable[q.seat], a);
+inline std::optional<Money> NeedFor(std::int32_t seat, std::int32_t bet, Money B, Money a,
+                                    Money old_buy, Money old_lay) {
+    UpFrontVig(bet, B + a);
+    auto n = Add(TotalOnTable[seat], a);
     if (n) n = Add(*n, BuyVigAmount - old_buy);
     if (n) n = Add(*n, LayVigAmount - old_lay);
     return n;
@@ -592,7 +672,7 @@ Money AffordableChange(const Request& q, Money old_buy, Money old_lay, bool& tak
     const Money bankroll = Bankroll[q.seat];
     const Money a0 = bankroll - TotalOnTable[q.seat];
     auto fits = [&](Money a) {
-        auto n = NeedFor(q, a, old_buy, old_lay);
+        auto n = NeedFor(q.seat, q.bet, q.B, a, old_buy, old_lay);
         return n && *n <= bankroll;
     };
     taken_down = false;
@@ -655,16 +735,20 @@ void BankrollNotice(const Request& q, bool taken_down, bool below_min) {
 
 enum class Bankrolled { Fits, Cut, TooLarge };
 
+// The Buy (or Lay) vig the seat holds up front on the bet; 0 for other kinds.
+[[gnu::always_inline]] inline Money HeldUpFront(std::int32_t seat, std::int32_t bet, bool buy) {
+    if (buy) return IsBuyBet(bet) && ChargeAllBuyBets ? BuyVigHeld[seat][PointSlot(bet)] : Money();
+    return IsLayBet(bet) && ChargeAllLayBets ? LayVigHeld[seat][PointSlot(bet)] : Money();
+}
+
 // Step 8: the seat's available bankroll, vig held up front included. A shortage cuts the
 // change to what the bankroll pays for and applies it (step 9 is skipped).
 Bankrolled BankrollTest(Request& q) {
     if (AllowNegativeBankroll[q.seat - 1]) return Bankrolled::Fits;
     const std::int32_t seat = q.seat, bet = q.bet;
-    const Money old_buy =
-        IsBuyBet(bet) && ChargeAllBuyBets ? BuyVigHeld[seat][PointSlot(bet)] : Money();
-    const Money old_lay =
-        IsLayBet(bet) && ChargeAllLayBets ? LayVigHeld[seat][PointSlot(bet)] : Money();
-    auto first = NeedFor(q, q.A, old_buy, old_lay);
+    const Money old_buy = HeldUpFront(seat, bet, true);
+    const Money old_lay = HeldUpFront(seat, bet, false);
+    auto first = NeedFor(seat, bet, q.B, q.A, old_buy, old_lay);
     if (!first) return Bankrolled::TooLarge;
     if (*first <= Bankroll[seat]) return Bankrolled::Fits;
 
@@ -708,7 +792,130 @@ void LimitNotice(const Request& q) {
     ShowMessage(1);
 }
 
+bool change_shortcuts = true;
+
+// What the short way asks of a kind, one byte a kind: which rule tables have rows for it,
+// whether its minimum is the table minimum unless it pays less than even money, whether
+// MaxOdds figures a limit of its own, whether it holds vig, whether it is a Repeater.
+namespace quick_bits {
+constexpr std::uint8_t kRaiseRules = 1, kLowerRules = 2, kRecheckRules = 4, kPlainMinimum = 8,
+                       kOwnLimit = 16, kVig = 32, kRepeater = 64;
+}
+constexpr std::array<std::uint8_t, kBetKinds + 1> kQuickBits = [] {
+    std::array<std::uint8_t, kBetKinds + 1> bits{};
+    for (int k = 1; k <= kBetKinds; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        int b = 0;
+        if (kRaiseIndex[i].count != 0) b |= quick_bits::kRaiseRules;
+        if (kLowerIndex[i].count != 0) b |= quick_bits::kLowerRules;
+        if (kRecheckIndex[i].count != 0) b |= quick_bits::kRecheckRules;
+        if (!UsesPropMinimum(k)) b |= quick_bits::kPlainMinimum;
+        if (odds_detail::kFiguresOwnLimit[i]) b |= quick_bits::kOwnLimit;
+        if (IsBuyBet(k) || IsLayBet(k)) b |= quick_bits::kVig;
+        if (IsRepeater(k)) b |= quick_bits::kRepeater;
+        bits[i] = static_cast<std::uint8_t>(b);
+    }
+    return bits;
+}();
+
+// Hyper-Drive's way through ChangeBet for the calls a run makes over and over: a bet taken
+// down whole, and an amount on the unit put on a bet. It takes the steps of the full path
+// in their order and writes what they write. Where a step would do more than pass (a
+// rounding, a contract rule that decides, a contract above the limit, a bankroll shortage,
+// an amount beyond what the program can hold) it gives the call back (false) before any
+// bet changes, having written only figures that the full path writes again, the same,
+// before it reads them.
+bool QuickChange(std::int32_t seat, std::int32_t bet) {
+    const std::uint8_t bits = kQuickBits[static_cast<std::size_t>(bet)];
+    Money& slot = Bets[seat][bet];
+    const Money B = slot, R = PendingAmount;
+    if (B < Money()) return false;
+    const Money unit = CheckValue[1] > Money() ? CheckValue[1] : Money::Units(1);
+    // Steps 2 and 3: a removal of the whole bet or more leaves -B whatever its rounding.
+    Money A = -B;
+    std::uint8_t rules = quick_bits::kLowerRules;
+    if (R > Money()) {
+        const std::int64_t off_unit =
+            unit.Raw() == Money::kScale ? R.Raw() % Money::kScale : R.Raw() % unit.Raw();
+        if (off_unit != 0) return false;
+        A = R;
+        rules = quick_bits::kRaiseRules;
+    } else if (R > -B) {
+        return false;
+    } else if (B.IsZero()) {
+        rules = quick_bits::kRecheckRules;
+    }
+    std::int64_t requested_total = 0;
+    if (__builtin_add_overflow(B.Raw(), R.Raw(), &requested_total)) return false;
+    const Money T = Money::FromRaw(requested_total);
+    // Step 4: no rule decides (Hyper-Drive builds no notice); most kinds have none.
+    const Money E = EstablishedAmount[seat][bet];
+    if ((bits & rules) != 0 &&
+        ContractRules({seat, bet, B, A, E, B + A, PointNumber > 0}) != Outcome::Pass)
+        return false;
+    // Step 5.
+    if ((bits & quick_bits::kPlainMinimum) != 0 && !(Payoff[bet][1] < Payoff[bet][3]))
+        MinAllowedAmount = MinPlacardBet;
+    else
+        MinAllowedAmount = TableMinimumOf(bet, unit);
+    if (T > Money() && T < MinAllowedAmount) A = A > Money() ? MinAllowedAmount - B : -B;
+    // Step 6.
+    if ((bits & quick_bits::kOwnLimit) != 0)
+        MaxOdds(seat, bet);
+    else
+        MaxAllowedAmount = PlacardMaximum();
+    if (T > MaxAllowedAmount) {
+        if (IsDoContract(bet) && E > MaxAllowedAmount) return false;
+        if (A > MaxAllowedAmount - B) A = MaxAllowedAmount - B;
+    }
+    // Step 7.
+    AppliedAmount = A;
+    if (AutoAdjustMode[seat] > 0) {
+        AdjustOddsForPayoff(seat, bet);
+        A = AppliedAmount;
+    }
+    // Step 8: the bankroll pays for it.
+    if (!AllowNegativeBankroll[seat - 1]) {
+        if ((bits & quick_bits::kVig) != 0) {
+            const auto need = NeedFor(seat, bet, B, A, HeldUpFront(seat, bet, true),
+                                      HeldUpFront(seat, bet, false));
+            if (!need || *need > Bankroll[seat]) return false;
+        } else {
+            // What NeedFor leaves for a kind without vig.
+            BuyVigAmount = LayVigAmount = Money();
+            std::int64_t need = 0;
+            if (__builtin_add_overflow(TotalOnTable[seat].Raw(), A.Raw(), &need) ||
+                need > Bankroll[seat].Raw())
+                return false;
+        }
+    }
+    // Steps 9 and 10, as Apply makes them for a table bet in Hyper-Drive.
+    AppliedAmount = A;
+    std::int64_t nb = 0, nt = 0;
+    if (__builtin_add_overflow(B.Raw(), A.Raw(), &nb) ||
+        __builtin_add_overflow(TotalOnTable[seat].Raw(), A.Raw(), &nt)) {
+        TooLarge(seat, bet);
+        return true;
+    }
+    slot = Money::FromRaw(nb);
+    NoteBetChanged(seat, bet);
+    TotalOnTable[seat] = Money::FromRaw(nt);
+    if (slot.IsZero()) SetBetWorkingState(seat, bet);
+    if ((bits & quick_bits::kVig) != 0)
+        FollowVig(seat, bet);
+    else if ((bits & quick_bits::kRepeater) != 0)
+        ForgetUnbetRepeater(bet);
+    if ((OnlineRole == 1 && OnlineClients[seat].Socket == -1) ||
+        (OnlineRole == 3 && seat == OwnSeat))
+        SendBet(seat, bet);
+    return true;
+}
+
 }  // namespace
+
+void UseChangeShortcuts(bool on) {
+    change_shortcuts = on;
+}
 
 void ChangeBet(std::int32_t seat, std::int32_t bet) {
     // Step 1. Entry; a checkstack has its own rules.
@@ -721,6 +928,7 @@ void ChangeBet(std::int32_t seat, std::int32_t bet) {
         ChangeCheckStack(seat, bet);
         return;
     }
+    if (HyperDrive && change_shortcuts && QuickChange(seat, bet)) return;
     Request q{seat,
               bet,
               CheckValue[1] > Money() ? CheckValue[1] : Money::Units(1),

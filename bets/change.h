@@ -10,4 +10,8 @@ namespace marlowen {
 // MsgText the last notice built. Never changes a bankroll.
 void ChangeBet(std::int32_t seat, std::int32_t bet);
 
+// Hyper-Drive takes a short way through ChangeBet for the common changes, leaving what the
+// full path leaves. On by default; the equivalence tests turn it off to compare.
+void UseChangeShortcuts(bool on);
+
 }  // namespace marlowen

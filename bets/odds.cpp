@@ -210,33 +210,86 @@ void FigureOddsLimit(std::int32_t kind, Money flat_bet, Money numerator, Money d
 
 namespace {
 
-// The kinds MaxOdds figures a limit of their own for: odds riding on a flat bet, lay
-// bets, the propositions and the counted side bets; the others take the table maximum.
-// A pure function of the kind, the same tests in the same order as MaxOdds makes them.
-bool FiguresOwnLimit(std::int32_t kind) {
-    const BetKindInfo& info = KindInfo(kind);
-    return info.rides_on != BetKind::None || info.family == BetFamily::Lay ||
-           kind == K(BetKind::CAndE) || kind == K(BetKind::Horn) || kind == K(BetKind::World) ||
-           kind == K(BetKind::SevenPoint7) || ProgressRows(kind) != nullptr ||
-           (info.flags & bet_kind_flags::kProp) != 0;
+// The odds kinds in a row of their own (0..13), -1 for the other kinds.
+constexpr int kOddsKinds = 14;
+constexpr std::array<std::int8_t, kBetKinds + 1> kOddsIndex = [] {
+    std::array<std::int8_t, kBetKinds + 1> index{};
+    std::int8_t next = 0;
+    for (int k = 0; k <= kBetKinds; ++k)
+        index[static_cast<std::size_t>(k)] = IsOddsBet(k) ? next++ : static_cast<std::int8_t>(-1);
+    return index;
+}();
+static_assert(std::count_if(kOddsIndex.begin(), kOddsIndex.end(),
+                            [](std::int8_t i) { return i >= 0; }) == kOddsKinds);
+
+// Everything an odds limit is figured from: the flat bet, the multiple of the point, the
+// kind's payoff row, the method, the rail's checks, the odds and table maximums. The
+// limit is kept with them and used again only while every one of them is unchanged, so
+// no writer of the rules, the payoffs, the checks or the point has to say so.
+struct OddsLimitInputs {
+    Money flat, multiple, pays, stake, odds_max, table_max;
+    Money checks[5];
+    std::int32_t method;
+};
+struct KnownOddsLimit {
+    OddsLimitInputs from;
+    Money limit;
+    bool known = false;
+};
+// The limit is the seat's only through its flat bet: the seats share the limits of a kind,
+// a few a kind for the flat bets and points of a table as bets are settled and made again.
+struct KnownOddsLimits {
+    KnownOddsLimit ways[8];
+    std::size_t next = 0;
+};
+KnownOddsLimits known_odds_limits[kOddsKinds];
+bool odds_limits_kept = true;
+
+// The multiple of the odds on the point of kind `kind` (the line odds ride on the point).
+Money MultipleOf(std::int32_t kind) {
+    const std::int32_t p = InFamily(kind, BetFamily::LineOdds) ? PointNumber : NumberOf(kind);
+    if (p == 6 || p == 8) return OddsAllowed68;
+    if (p == 5 || p == 9) return OddsAllowed59;
+    if (p == 4 || p == 10) return OddsAllowed410;
+    return Money();
 }
 
-// Read by MaxOdds for every change of a bet: most kinds stop at the table maximum.
-const std::array<bool, kBetKinds + 1> kFiguresOwnLimit = [] {
-    std::array<bool, kBetKinds + 1> own{};
-    for (int k = 1; k <= kBetKinds; ++k) own[static_cast<std::size_t>(k)] = FiguresOwnLimit(k);
-    return own;
-}();
-
-}  // namespace
-
-void MaxOdds(std::int32_t seat, std::int32_t kind) {
-    const Money table_max = DownToUnit(MaxPlacardBet);
-    MaxAllowedAmount = table_max;
-    if (seat < 0 || seat >= kSeats || !ValidBetKind(kind)) return;
-    if (!kFiguresOwnLimit[static_cast<std::size_t>(kind)]) return;
+// The limit of a kind that figures its own, into MaxAllowedAmount; apart from MaxOdds so
+// that the kinds stopping at the table maximum pay for none of it.
+[[gnu::noinline]] void FigureOwnLimit(std::int32_t seat, std::int32_t kind, Money table_max) {
     const Money* B = Bets[seat];
     const PayoffRow& row = Payoff[kind];
+    const std::int8_t odds_index = kOddsIndex[static_cast<std::size_t>(kind)];
+    KnownOddsLimit* known = nullptr;
+    if (odds_index >= 0 && odds_limits_kept) {
+        const Money flat = B[OddsBaseOf(kind)], multiple = MultipleOf(kind);
+        // Compared in place, the flat bet and multiple first: most kept limits differ there.
+        auto same = [&](const OddsLimitInputs& f) {
+            return f.flat == flat && f.multiple == multiple && f.pays == row[1] &&
+                   f.stake == row[3] && f.odds_max == MaxOddsBet && f.table_max == table_max &&
+                   std::equal(f.checks, f.checks + 5, CheckValue + 1) && f.method == OddsMethod;
+        };
+        KnownOddsLimits& slot = known_odds_limits[odds_index];
+        for (const KnownOddsLimit& k : slot.ways) {
+            if (k.known && same(k.from)) {
+                // FigureOddsLimit leaves the multiple it used, as it would have.
+                OddsMultiple = multiple;
+                MaxAllowedAmount = k.limit;
+                return;
+            }
+        }
+        known = &slot.ways[slot.next];
+        slot.next = (slot.next + 1) % std::size(slot.ways);
+        known->from = {flat,
+                       multiple,
+                       row[1],
+                       row[3],
+                       MaxOddsBet,
+                       table_max,
+                       {CheckValue[1], CheckValue[2], CheckValue[3], CheckValue[4], CheckValue[5]},
+                       OddsMethod};
+        known->known = false;
+    }
     // The stake for a win of `win` on row k: win × Y ÷ X.
     auto to_stake = [](Money win, const PayoffRow& r) {
         auto v = bets_detail::MulDiv(win, r[3], r[1]);
@@ -281,6 +334,24 @@ void MaxOdds(std::int32_t seat, std::int32_t kind) {
     }
     // The table maximum is a multiple of the unit already; only a figured limit needs it.
     if (MaxAllowedAmount != table_max) MaxAllowedAmount = DownToUnit(MaxAllowedAmount);
+    if (known) {
+        known->limit = MaxAllowedAmount;
+        known->known = true;
+    }
+}
+
+}  // namespace
+
+void KeepOddsLimits(bool on) {
+    odds_limits_kept = on;
+}
+
+void MaxOdds(std::int32_t seat, std::int32_t kind) {
+    const Money table_max = PlacardMaximum();
+    MaxAllowedAmount = table_max;
+    if (seat < 0 || seat >= kSeats || !ValidBetKind(kind)) return;
+    if (odds_detail::kFiguresOwnLimit[static_cast<std::size_t>(kind)])
+        FigureOwnLimit(seat, kind, table_max);
 }
 
 namespace {
@@ -473,11 +544,17 @@ Money SearchBetUnit(Money bet, std::int32_t kind) {
     return unit;
 }
 
-}  // namespace
+// Whether the rail denominations are still those the units were found from.
+bool SameDenominations() {
+    std::int64_t differ = 0;
+    for (int n = 1; n <= 5; ++n) differ |= CheckValue[n].Raw() ^ found_denominations[n].Raw();
+    return differ == 0;
+}
 
-void FindBetUnit(std::int32_t seat, std::int32_t kind) {
-    if (seat < 0 || seat >= kSeats || kind < 0 || kind >= kKindSlots) return;
-    if (!std::equal(CheckValue + 1, CheckValue + 6, found_denominations + 1)) {
+// The unit searched for afresh (and every unit found before forgotten when the
+// denominations changed). Kept out of FindBetUnit so that the common case stays short.
+[[gnu::noinline]] Money FindBetUnitAfresh(std::int32_t seat, std::int32_t kind) {
+    if (!SameDenominations()) {
         std::copy(CheckValue + 1, CheckValue + 6, found_denominations + 1);
         for (auto& row : found_units)
             for (FoundUnit& f : row) f.known = false;
@@ -487,7 +564,20 @@ void FindBetUnit(std::int32_t seat, std::int32_t kind) {
     if (!f.known || f.bet != bet || f.multiplier != Payoff[kind][3]) {
         f = {bet, Payoff[kind][3], SearchBetUnit(bet, kind), true};
     }
-    BetUnit = f.unit;
+    return f.unit;
+}
+
+}  // namespace
+
+void FindBetUnit(std::int32_t seat, std::int32_t kind) {
+    if (seat < 0 || seat >= kSeats || kind < 0 || kind >= kKindSlots) return;
+    const FoundUnit& f = found_units[seat][kind];
+    if (f.known && f.bet == Bets[seat][kind] && f.multiplier == Payoff[kind][3] &&
+        SameDenominations()) {
+        BetUnit = f.unit;
+        return;
+    }
+    BetUnit = FindBetUnitAfresh(seat, kind);
 }
 
 }  // namespace marlowen

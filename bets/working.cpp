@@ -19,12 +19,6 @@ namespace marlowen {
 
 using namespace bets_detail;
 
-void SetBetWorkingState(std::int32_t seat, std::int32_t kind) {
-    if (seat < 0 || seat >= kSeats || kind < 0 || kind > kBetKinds) return;
-    BetWorkingState[seat][kind] =
-        PointNumber != 0 ? WorkingState::Working : WorkOnComeOut[seat][kind];
-}
-
 void SetComeOutWorkingDefault(std::int32_t kind) {
     if (kind < 0 || kind >= kKindSlots) return;
     // Kinds past the table (and the empty slot 0) count as working.

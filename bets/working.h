@@ -2,6 +2,8 @@
 // Whether a bet takes part in the next roll, and the calls that change it.
 #include <cstdint>
 
+#include "game/state.h"
+
 namespace marlowen {
 
 namespace WorkingState {
@@ -16,8 +18,13 @@ inline constexpr std::int32_t kCallOn = 992;
 inline constexpr std::int32_t kCallOff = 991;
 inline constexpr std::int32_t kBuyLammer = 990;
 
-// One bet back to its normal state for the current phase of the hand.
-void SetBetWorkingState(std::int32_t seat, std::int32_t kind);
+// One bet back to its normal state for the current phase of the hand. Inline: every bet
+// taken down comes back to it, Hyper-Drive's included.
+inline void SetBetWorkingState(std::int32_t seat, std::int32_t kind) {
+    if (seat < 0 || seat >= kSeats || kind < 0 || kind > kBetKinds) return;
+    BetWorkingState[seat][kind] =
+        PointNumber != 0 ? WorkingState::Working : WorkOnComeOut[seat][kind];
+}
 // The house default (column 0 of WorkOnComeOut) of one bet kind.
 void SetComeOutWorkingDefault(std::int32_t kind);
 // Calls a bet ON (992) or OFF (991), or back to normal when it was called the other way.

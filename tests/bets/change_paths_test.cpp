@@ -1,0 +1,252 @@
+// Hyper-Drive takes a short way through ChangeBet for the changes a run makes over and
+// over, and MaxOdds keeps the odds limits it figured. Neither may leave anything other
+// than the full path leaves. These tests play one seeded series of random bet changes
+// under random rules twice, with the short ways and without, and compare after every
+// call every bet, total, vig held, working state and noted slot, and every figure the
+// callers and the scripts read after the call.
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "base/errors.h"
+#include "bets/operations.h"
+#include "bets_fixture.h"
+#include "game/bet_copies.h"
+
+namespace marlowen::testing {
+namespace {
+
+// What one call leaves: the figures one by one, the tables as a digest.
+struct Left {
+    Money applied, min, max, buy_vig, lay_vig, multiple, pending;
+    std::string msg, error;
+    std::uint64_t tables;
+    bool operator==(const Left&) const = default;
+};
+
+template <typename Table>
+void AddTable(std::uint64_t& h, const Table& table) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&table);
+    for (std::size_t i = 0; i + 8 <= sizeof table; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        h = (h ^ word) * 0x100000001B3ull;
+    }
+}
+
+Left WhatIsLeft() {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    AddTable(h, Bets);
+    AddTable(h, TotalOnTable);
+    AddTable(h, BuyVigHeld);
+    AddTable(h, LayVigHeld);
+    AddTable(h, BetWorkingState);
+    AddTable(h, RepeaterCount);
+    AddTable(h, EstablishedAmount);
+    AddTable(h, ComeTravelAmount);
+    AddTable(h, bet_copies::throw_noted);
+    AddTable(h, bet_copies::report_noted);
+    return {AppliedAmount, MinAllowedAmount, MaxAllowedAmount, BuyVigAmount, LayVigAmount,
+            OddsMultiple,  PendingAmount,    MsgText,          LastError,    h};
+}
+
+template <typename T, std::size_t N>
+T Pick(std::mt19937& rng, const T (&from)[N]) {
+    return from[rng() % N];
+}
+
+// A new rule, limit, payoff, bankroll or seat setting, as the configuration, a game file
+// or a script would set it between changes.
+void ChangeTheTable(std::mt19937& rng) {
+    const double units[] = {1, 1, 1, 0.25, 5, 0};
+    const double limits[] = {1, 5, 10, 25, 2.5};
+    const double maximums[] = {100, 1000, 5000, 1000000, 250.5};
+    const double multiples[] = {1, 2, 3, 5, 1.5, 2.5, 100};
+    const double bankrolls[] = {0, 20, 100, 1000, 1000000, -50};
+    const double rates[] = {0, 0.05, 0.04, 0.25};
+    const int points[] = {0, 4, 5, 6, 8, 9, 10};
+    const int seat = 1 + static_cast<int>(rng() % 8);
+    switch (rng() % 14) {
+        case 0:
+            PointNumber = Pick(rng, points);
+            if (rng() % 4 != 0) SetLineOddsPayoffs();
+            break;
+        case 1:
+            CheckValue[1] = M(Pick(rng, units));
+            CheckValue[2 + rng() % 4] = M(Pick(rng, maximums) / 10);
+            break;
+        case 2:
+            MinPlacardBet = M(Pick(rng, limits));
+            MinPlacardPropBet = M(Pick(rng, limits));
+            break;
+        case 3:
+            MaxPlacardBet = M(Pick(rng, maximums));
+            MaxOddsBet = M(Pick(rng, maximums));
+            MaxPropBetPayoff = M(Pick(rng, maximums));
+            break;
+        case 4:
+            OddsAllowed410 = M(Pick(rng, multiples));
+            OddsAllowed59 = M(Pick(rng, multiples));
+            OddsAllowed68 = M(Pick(rng, multiples));
+            OddsMethod = static_cast<std::int32_t>(rng() % 6);
+            break;
+        case 5:
+            AllowPennyPayoffs = rng() % 3 == 0;
+            ChargeAllBuyBets = rng() % 2 == 0;
+            ChargeAllLayBets = rng() % 2 == 0;
+            break;
+        case 6:
+            BuyVigRate = M(Pick(rng, rates));
+            LayVigRate = M(Pick(rng, rates));
+            BuyVigRounding = static_cast<std::int32_t>(rng() % 3);
+            LayVigRounding = static_cast<std::int32_t>(rng() % 3);
+            break;
+        case 7: {
+            // A payoff row of its own: 9 to 5, 1 to 2, 7 to 6 or the default.
+            const int kind = 1 + static_cast<int>(rng() % kBetKinds);
+            const double pays[][2] = {{9, 5}, {1, 2}, {7, 6}, {3, 2}, {0, 1}};
+            const auto& p = pays[rng() % std::size(pays)];
+            Payoff[kind][1] = M(p[0]);
+            Payoff[kind][3] = M(p[1]);
+            break;
+        }
+        case 8:
+            Bankroll[seat] = M(Pick(rng, bankrolls));
+            break;
+        case 9:
+            AllowNegativeBankroll[seat - 1] = rng() % 3 == 0;
+            break;
+        case 10:
+            AutoAdjustMode[seat] = static_cast<std::int32_t>(rng() % 3);
+            PlaceBias[seat] = LayBias[seat] = static_cast<std::int32_t>(rng() % 3);
+            DoBias[seat] = DontBias[seat] = static_cast<std::int32_t>(rng() % 3);
+            break;
+        case 11:
+            // The bets as at the throw: the contracts the rules hold to.
+            for (int k = 1; k <= kBetKinds; ++k) EstablishedAmount[seat][k] = Bets[seat][k];
+            break;
+        case 12:
+            AllowPutBets = rng() % 2 == 0;
+            SmallTallMask = rng() % 4 == 0 ? 1 << 4 : 0;
+            RepeaterCount[6] = static_cast<std::int32_t>(rng() % 2);
+            break;
+        default:
+            // Outside Hyper-Drive every notice text is built (no box: NotifyFlags is 0).
+            HyperDrive = rng() % 8 != 0;
+            break;
+    }
+}
+
+// One change as the program makes them: mostly the take-down of a settled bet and the
+// putting back of the player's bet, and the others every way.
+void ChangeABet(std::mt19937& rng) {
+    const int workload[] = {
+        K(BetKind::PassLine),     K(BetKind::PassLineOdds),  K(BetKind::Place6),
+        K(BetKind::Place8),       K(BetKind::Field),         K(BetKind::Come),
+        K(BetKind::Come6),        K(BetKind::Come6Odds),     K(BetKind::DontPass),
+        K(BetKind::DontPassOdds), K(BetKind::DontCome4Odds), K(BetKind::Buy4),
+        K(BetKind::Lay10),        K(BetKind::Repeater6)};
+    const double amounts[] = {5, 10, 12, 20, 25, 100, 1, 0.25, 2.5, 7.3, 9999999, 9e13};
+    int seat = 1 + static_cast<int>(rng() % 8);
+    if (rng() % 50 == 0) seat = static_cast<int>(rng() % 2) * 9;
+    int bet = rng() % 2 == 0 ? Pick(rng, workload) : 1 + static_cast<int>(rng() % kBetKinds);
+    if (rng() % 30 == 0) bet = CheckStackSlot(1 + static_cast<int>(rng() % 5));
+    const Money now = seat >= 1 && seat <= 8 ? Bets[seat][bet] : Money();
+    switch (rng() % 10) {
+        case 0:
+        case 1:
+        case 2:
+            PendingAmount = -now;
+            break;
+        case 3:
+            PendingAmount = -now - M(3);
+            break;
+        case 4:
+            PendingAmount = -M(Pick(rng, amounts));
+            break;
+        case 5:
+            PendingAmount = Money();
+            break;
+        case 6:
+            // The wrappers: a click, a come bet travelling, full odds.
+            if (seat >= 1 && seat <= 8 && rng() % 2 == 0) {
+                MoveBet(seat, bet, Pick(rng, workload));
+            } else if (seat >= 1 && seat <= 8) {
+                SetBetToMaximum(seat, bet);
+            }
+            return;
+        default:
+            PendingAmount = M(Pick(rng, amounts));
+            break;
+    }
+    MovingComeBet = rng() % 20 == 0;
+    if (rng() % 3 == 0) {
+        PlaceBet(seat, bet, 0, 0);
+    } else {
+        ChangeBet(seat, bet);
+    }
+    MovingComeBet = false;
+}
+
+class ChangePaths : public BetsTest {
+  protected:
+    void TearDown() override {
+        UseChangeShortcuts(true);
+        KeepOddsLimits(true);
+        HyperDrive = false;
+    }
+
+    // What every call of the series left, with the short ways or without.
+    static std::vector<Left> Series(bool short_ways) {
+        ResetTable();
+        UseChangeShortcuts(short_ways);
+        KeepOddsLimits(short_ways);
+        NotifyFlags = 0;
+        HyperDrive = true;
+        LastError.clear();
+        // The notes left by an earlier series: both series start with none.
+        std::memset(bet_copies::throw_noted, 0, sizeof bet_copies::throw_noted);
+        std::memset(bet_copies::report_noted, 0, sizeof bet_copies::report_noted);
+        for (int seat = 1; seat <= 8; ++seat) Bankroll[seat] = M(1000);
+        std::mt19937 rng(20261215);
+        std::vector<Left> left;
+        for (int step = 0; step < 20000; ++step) {
+            if (rng() % 12 == 0) ChangeTheTable(rng);
+            ChangeABet(rng);
+            left.push_back(WhatIsLeft());
+        }
+        return left;
+    }
+};
+
+TEST_F(ChangePaths, ShortWaysLeaveWhatTheFullPathLeavesAfterEveryCall) {
+    const std::vector<Left> full = Series(false);
+    const std::vector<Left> quick = Series(true);
+    ASSERT_EQ(quick.size(), full.size());
+    for (std::size_t i = 0; i < full.size(); ++i) {
+        SCOPED_TRACE("after call " + std::to_string(i + 1));
+        const Left &f = full[i], &q = quick[i];
+        ASSERT_EQ(q.applied, f.applied);
+        ASSERT_EQ(q.min, f.min);
+        ASSERT_EQ(q.max, f.max);
+        ASSERT_EQ(q.buy_vig, f.buy_vig);
+        ASSERT_EQ(q.lay_vig, f.lay_vig);
+        ASSERT_EQ(q.multiple, f.multiple);
+        ASSERT_EQ(q.pending, f.pending);
+        ASSERT_EQ(q.msg, f.msg);
+        ASSERT_EQ(q.error, f.error);
+        ASSERT_EQ(q.tables, f.tables) << "bets, totals, vig held, working states or notes";
+    }
+    // The series reaches bets on most of the table, or the comparison says little.
+    int held = 0;
+    for (int k = 1; k <= kBetKinds; ++k) {
+        bool any = false;
+        for (int s = 1; s <= 8; ++s) any |= Bets[s][k] > Money();
+        held += any ? 1 : 0;
+    }
+    EXPECT_GE(held, 40);
+}
+
+}  // namespace
+}  // namespace marlowen::testing

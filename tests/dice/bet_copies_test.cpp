@@ -119,14 +119,7 @@ std::vector<std::uint64_t> PlaySeries(bool whole, int* kinds_held) {
         }
     };
     RandomPlay(rng);
-    Windows().DoEvents = between_rolls;
-    HyperDriveThrottle = 0;
-    AutoStopRolls = Money::Units(2000);
-    LastError.clear();
-    Boxes().Expect("Stopped by Auto-Stop.", MsgResultCode::Ok);
-    ToggleAutoRoll();
-    Windows().DoEvents = nullptr;
-    EXPECT_TRUE(LastError.empty()) << LastError;
+    RunHyperDriveSeries(2000, between_rolls);
     digests.push_back(CopiesDigest() ^ FiguresDigest());
     *kinds_held = 0;
     for (bool h : held) *kinds_held += h ? 1 : 0;

@@ -102,20 +102,14 @@ Seen PlaySeries(bool hold_back) {
     std::mt19937 rng(20261216);
     Seen run;
     int roll = 0;
-    Windows().DoEvents = [&] {
+    auto between_rolls = [&] {
         for (int seat = 1; seat <= 8; ++seat) play::MakeWorkloadBets(seat, play::Workload::kFull);
         if (++roll % 3 != 0) return;
         if (bet_figures::unfolded) ++run.reads_unfolded;
         run.seen.push_back(ReadThrough(kWays[(roll / 3) % std::size(kWays)], rng));
     };
     for (int seat = 1; seat <= 8; ++seat) play::MakeWorkloadBets(seat, play::Workload::kFull);
-    HyperDriveThrottle = 0;
-    AutoStopRolls = Money::Units(600);
-    LastError.clear();
-    Boxes().Expect("Stopped by Auto-Stop.", MsgResultCode::Ok);
-    ToggleAutoRoll();
-    Windows().DoEvents = nullptr;
-    EXPECT_TRUE(LastError.empty()) << LastError;
+    RunHyperDriveSeries(600, between_rolls);
     run.seen.push_back(FiguresDigest());
     return run;
 }

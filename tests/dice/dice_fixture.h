@@ -5,16 +5,21 @@
 #include <unistd.h>
 
 #include <climits>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "autobet/runtime/state.h"
 #include "autoplay/state.h"
+#include "base/errors.h"
 #include "bets/state.h"
 #include "dice/rng.h"
+#include "dice/roll.h"
 #include "dice/state.h"
 #include "game/events_log.h"
 #include "game/model.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "odds/state.h"
 #include "online/state.h"
 #include "stats/bankroll/state.h"
@@ -22,6 +27,7 @@
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
 #include "support/test_support.h"
+#include "ui/message.h"
 
 namespace marlowen::testing {
 
@@ -59,5 +65,18 @@ class DiceTest : public ::testing::Test {
   protected:
     void SetUp() override { ClearTable(); }
 };
+
+// One Hyper-Drive series at throttle 0, `between_rolls` taking the window's turn after
+// every roll, stopped by the Auto-Stop after `rolls` rolls; the turn is taken back after.
+inline void RunHyperDriveSeries(std::int32_t rolls, std::function<void()> between_rolls) {
+    Windows().DoEvents = std::move(between_rolls);
+    HyperDriveThrottle = 0;
+    AutoStopRolls = Money::Units(rolls);
+    LastError.clear();
+    Boxes().Expect("Stopped by Auto-Stop.", MsgResultCode::Ok);
+    ToggleAutoRoll();
+    Windows().DoEvents = nullptr;
+    EXPECT_TRUE(LastError.empty()) << LastError;
+}
 
 }  // namespace marlowen::testing

@@ -37,15 +37,7 @@ TEST(HyperDriveRun, InvariantsHoldOverALongSeededRun) {
         for (int seat = 1; seat <= 8; ++seat) play::MakeWorkloadBets(seat, play::Workload::kFull);
     };
     bets();
-    Windows().DoEvents = bets;
-    HyperDriveThrottle = 0;
-    AutoStopRolls = Money::Units(kRolls);
-    LastError.clear();
-    Boxes().Expect("Stopped by Auto-Stop.", MsgResultCode::Ok);
-    ToggleAutoRoll();
-    Windows().DoEvents = nullptr;
-
-    EXPECT_TRUE(LastError.empty()) << LastError;
+    RunHyperDriveSeries(kRolls, bets);
     ASSERT_EQ(RollStats[Scope(kCurrentSession, 0)][0], kRolls);
     EXPECT_EQ(RollStats[Scope(kAllSessions, 0)][0], kRolls);
     std::int64_t by_shooter = 0, by_total = 0, sevens_gaps = 0;

@@ -106,15 +106,8 @@ Played PlaySeries(roll::SettlementCalls calls, const fs::path& log) {
     const roll::SettlementCalls saved = roll::g_settlement;
     roll::g_settlement = calls;
     RandomPlay(rng);
-    Windows().DoEvents = between_rolls;
-    HyperDriveThrottle = 0;
-    AutoStopRolls = Money::Units(1500);
-    LastError.clear();
-    Boxes().Expect("Stopped by Auto-Stop.", MsgResultCode::Ok);
-    ToggleAutoRoll();
-    Windows().DoEvents = nullptr;
+    RunHyperDriveSeries(1500, between_rolls);
     roll::g_settlement = saved;
-    EXPECT_TRUE(LastError.empty()) << LastError;
     run.after_roll.push_back(FiguresDigest() ^ CopiesDigest());
     std::ifstream in(log, std::ios::binary);
     std::ostringstream text;

@@ -917,18 +917,11 @@ void UseChangeShortcuts(bool on) {
     change_shortcuts = on;
 }
 
-void ChangeBet(std::int32_t seat, std::int32_t bet) {
-    // Step 1. Entry; a checkstack has its own rules.
-    AppliedAmount = PendingAmount;
-    if (!ValidSeat(seat) || !ValidBetSlot(bet)) {
-        AppliedAmount = Money();
-        return;
-    }
-    if (!ValidBetKind(bet)) {
-        ChangeCheckStack(seat, bet);
-        return;
-    }
-    if (HyperDrive && change_shortcuts && QuickChange(seat, bet)) return;
+namespace {
+
+// Steps 2 to 10 of the full path, apart from ChangeBet: the short way pays nothing for
+// the registers and the frame they need.
+[[gnu::noinline]] void FullChange(std::int32_t seat, std::int32_t bet) {
     Request q{seat,
               bet,
               CheckValue[1] > Money() ? CheckValue[1] : Money::Units(1),
@@ -968,6 +961,23 @@ void ChangeBet(std::int32_t seat, std::int32_t bet) {
     LimitNotice(q);
     // Step 10. Apply.
     Apply(seat, bet);
+}
+
+}  // namespace
+
+void ChangeBet(std::int32_t seat, std::int32_t bet) {
+    // Step 1. Entry; a checkstack has its own rules.
+    AppliedAmount = PendingAmount;
+    if (!ValidSeat(seat) || !ValidBetSlot(bet)) {
+        AppliedAmount = Money();
+        return;
+    }
+    if (!ValidBetKind(bet)) {
+        ChangeCheckStack(seat, bet);
+        return;
+    }
+    if (HyperDrive && change_shortcuts && QuickChange(seat, bet)) return;
+    FullChange(seat, bet);
 }
 
 }  // namespace marlowen

@@ -857,9 +857,11 @@ bool QuickChange(std::int32_t seat, std::int32_t bet) {
     std::uint8_t rules = quick_bits::kLowerRules;
     const RuleRanges* table = &kLowerRanges;
     if (R > Money()) {
-        const std::int64_t off_unit =
-            unit.Raw() == Money::kScale ? R.Raw() % Money::kScale : R.Raw() % unit.Raw();
-        if (off_unit != 0) return false;
+        // R is above 0: on the whole unit the test is a multiplication, no division.
+        const bool on_unit = unit.Raw() == Money::kScale
+                                 ? static_cast<std::uint64_t>(R.Raw()) % Money::kScale == 0
+                                 : R.Raw() % unit.Raw() == 0;
+        if (!on_unit) return false;
         A = R;
         rules = quick_bits::kRaiseRules;
         table = &kRaiseRanges;
@@ -873,9 +875,10 @@ bool QuickChange(std::int32_t seat, std::int32_t bet) {
     if (__builtin_add_overflow(B.Raw(), R.Raw(), &requested_total)) return false;
     const Money T = Money::FromRaw(requested_total);
     // Step 4: no rule decides (Hyper-Drive builds no notice); most kinds have none.
-    const Money E = EstablishedAmount[seat][bet];
+    // The established amount is read only where a rule or the contract limit looks at it.
     if ((bits & rules) != 0 &&
-        ContractRulesOf(*table, {seat, bet, B, A, E, B + A, PointNumber > 0}) != Outcome::Pass)
+        ContractRulesOf(*table, {seat, bet, B, A, EstablishedAmount[seat][bet], B + A,
+                                 PointNumber > 0}) != Outcome::Pass)
         return false;
     // Step 5.
     if ((bits & quick_bits::kPlainMinimum) != 0 && !(Payoff[bet][1] < Payoff[bet][3]))
@@ -889,7 +892,7 @@ bool QuickChange(std::int32_t seat, std::int32_t bet) {
     else
         MaxAllowedAmount = PlacardMaximum();
     if (T > MaxAllowedAmount) {
-        if (IsDoContract(bet) && E > MaxAllowedAmount) return false;
+        if (IsDoContract(bet) && EstablishedAmount[seat][bet] > MaxAllowedAmount) return false;
         if (A > MaxAllowedAmount - B) A = MaxAllowedAmount - B;
     }
     // Step 7.

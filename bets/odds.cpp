@@ -561,11 +561,17 @@ Money SearchBetUnit(Money bet, std::int32_t kind) {
     return unit;
 }
 
-}  // namespace
+// Whether the rail denominations are still those the units were found from.
+bool SameDenominations() {
+    std::int64_t differ = 0;
+    for (int n = 1; n <= 5; ++n) differ |= CheckValue[n].Raw() ^ found_denominations[n].Raw();
+    return differ == 0;
+}
 
-void FindBetUnit(std::int32_t seat, std::int32_t kind) {
-    if (seat < 0 || seat >= kSeats || kind < 0 || kind >= kKindSlots) return;
-    if (!std::equal(CheckValue + 1, CheckValue + 6, found_denominations + 1)) {
+// The unit searched for afresh (and every unit found before forgotten when the
+// denominations changed). Kept out of FindBetUnit so that the common case stays short.
+[[gnu::noinline]] Money FindBetUnitAfresh(std::int32_t seat, std::int32_t kind) {
+    if (!SameDenominations()) {
         std::copy(CheckValue + 1, CheckValue + 6, found_denominations + 1);
         for (auto& row : found_units)
             for (FoundUnit& f : row) f.known = false;
@@ -575,7 +581,20 @@ void FindBetUnit(std::int32_t seat, std::int32_t kind) {
     if (!f.known || f.bet != bet || f.multiplier != Payoff[kind][3]) {
         f = {bet, Payoff[kind][3], SearchBetUnit(bet, kind), true};
     }
-    BetUnit = f.unit;
+    return f.unit;
+}
+
+}  // namespace
+
+void FindBetUnit(std::int32_t seat, std::int32_t kind) {
+    if (seat < 0 || seat >= kSeats || kind < 0 || kind >= kKindSlots) return;
+    const FoundUnit& f = found_units[seat][kind];
+    if (f.known && f.bet == Bets[seat][kind] && f.multiplier == Payoff[kind][3] &&
+        SameDenominations()) {
+        BetUnit = f.unit;
+        return;
+    }
+    BetUnit = FindBetUnitAfresh(seat, kind);
 }
 
 }  // namespace marlowen

@@ -84,6 +84,13 @@ std::optional<Money> RowAmount(Money A, const PayoffRow& row) {
     return MulDiv(A, row[1], row[3]);
 }
 
+// Whether RowAmount(A, row) has a value, without its division when that is plain.
+bool Figurable(Money A, const PayoffRow& row) {
+    std::int64_t p = 0;
+    if (row[3].Raw() > 0 && !__builtin_mul_overflow(A.Raw(), row[1].Raw(), &p)) return true;
+    return bets_detail::MulDivWide(A, row[1], row[3]).has_value();
+}
+
 // Step 1: the work row (Payoff row 0): the bet's own row for a win, lose-the-stake for
 // a loss.
 void LoadWorkRow(std::int32_t kind, std::int32_t result) {
@@ -187,6 +194,7 @@ std::optional<Money> SplitAmount(Money A, const PayoffRow& row, std::int32_t par
 Money FloorToPayoffUnit(Money raw) {
     const Money unit = PayoffUnit();
     if (unit <= Money()) return raw;
+    if (raw.Raw() % unit.Raw() == 0) return raw;  // a whole number of units already
     auto q = MulDiv(raw, Money::Units(1), unit);  // raw ÷ unit at four decimals
     if (!q) return raw;
     std::int64_t whole = q->Raw() / Money::kScale;
@@ -204,17 +212,21 @@ Money CalcPayoff(std::int32_t seat, std::int32_t kind, std::int32_t result, Mone
     const Money A = amount;
     // Step 1. The work row.
     LoadWorkRow(kind, result);
-    // Step 2. The raw amount.
-    std::optional<Money> raw = RowAmount(A, Payoff[0]);
-    // Step 3. The vig held.
-    if (raw) raw = LessHeldVig(seat, kind, *raw);
-    // Step 4. Bets paid from another row.
+    std::optional<Money> raw;
     if (const PayoffRow* use = RowOfTheRoll(kind, result)) {
+        // Step 4. A bet paid from another row: the amount by the work row (steps 2 and
+        // 3) only has to be one that can be figured.
+        const bool figured = Figurable(A, Payoff[0]);
         CopyRow(Payoff[0], *use);
         const std::int32_t parts = EqualParts(kind);
         std::optional<Money> paid =
             parts == 0 ? RowAmount(A, Payoff[0]) : SplitAmount(A, Payoff[0], parts);
-        raw = raw && paid ? paid : std::nullopt;
+        raw = figured && paid ? paid : std::nullopt;
+    } else {
+        // Step 2. The raw amount.
+        raw = RowAmount(A, Payoff[0]);
+        // Step 3. The vig held.
+        if (raw) raw = LessHeldVig(seat, kind, *raw);
     }
     if (!raw) {
         // A zero stake in a row, or a payoff beyond the range of amounts: nothing is paid

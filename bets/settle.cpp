@@ -225,21 +225,47 @@ void RecordBetDecision(std::int32_t seat, std::int32_t kind, Money wager, Money 
     if (IsLayBet(kind) && ChargeAllLayBets) wager += LayVigHeld[seat][PointSlot(kind)];
     if (IsBuyBet(kind) && ChargeAllBuyBets) wager += BuyVigHeld[seat][PointSlot(kind)];
     const Money loss = -result;
+    const bool a_win = result > Money();
     // The seat's hand, session and all-sessions figures; the roll count is the table's
     // for the session (the hand's figures take it too) or for all sessions.
     const std::int32_t session_rolls = RollStats[Scope(kCurrentSession, 0)][0];
     const std::int32_t all_rolls = RollStats[Scope(kAllSessions, 0)][0];
     NoteHandKind(seat, kind);
-    for (int s :
-         {Scope(kCurrentHand, seat), Scope(kCurrentSession, seat), Scope(kAllSessions, seat)}) {
+    using namespace bet_figures;
+    const bool come = IsComeNumber(kind);
+    const int hand = Scope(kCurrentHand, seat);
+    // The hand's row and the seat's pending row, which the next reader folds into the
+    // session and all-sessions rows. A wager of zero or less, whose largest and smallest
+    // the fold could not take from the pending row, goes into all three rows after the
+    // decisions pending, which came first.
+    if (hold_back && wager > Money()) {
+        Money(&pend)[3][7] = pending[seat][kind];
+        UpdateStats(decided[hand][kind], wager, session_rolls);
+        UpdateStats(pend[0], wager, session_rolls);
+        pend[0][0] = Money::Units(all_rolls);
+        const int t = a_win ? 1 : 2;
+        const Money value = a_win ? result : loss;
+        UpdateStats((a_win ? bet_figures::won : lost)[hand][kind], value, session_rolls);
+        UpdateStats(pend[t], value, session_rolls);
+        pend[t][0] = Money::Units(all_rolls);
+        if (come) {
+            const Money amount = ComeTravelAmount[seat][PointSlot(kind)];
+            come_travel[hand][PointSlot(kind)] += amount;
+            pending_come_travel[seat][PointSlot(kind)] += amount;
+        }
+        pending_kinds[seat][kind / 64] |= std::uint64_t{1} << (kind % 64);
+        unfolded = true;
+        return;
+    }
+    if (unfolded) FoldBetFiguresOf(seat);
+    for (int s : {hand, Scope(kCurrentSession, seat), Scope(kAllSessions, seat)}) {
         const std::int32_t rolls = s >= Scope(kAllSessions, 0) ? all_rolls : session_rolls;
-        UpdateStats(BetDecidedStats[s][kind], wager, rolls);
-        if (result > Money())
-            UpdateStats(BetWonStats[s][kind], result, rolls);
+        UpdateStats(decided[s][kind], wager, rolls);
+        if (a_win)
+            UpdateStats(bet_figures::won[s][kind], result, rolls);
         else
-            UpdateStats(BetLostStats[s][kind], loss, rolls);
-        if (IsComeNumber(kind))
-            ComeTravelHandle[s][PointSlot(kind)] += ComeTravelAmount[seat][PointSlot(kind)];
+            UpdateStats(lost[s][kind], loss, rolls);
+        if (come) come_travel[s][PointSlot(kind)] += ComeTravelAmount[seat][PointSlot(kind)];
     }
 }
 
@@ -290,8 +316,7 @@ void SettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
     }
     streak = streak < 0 ? 1 : streak + 1;
     if (!HyperDrive && WinningBetHandling[seat] == 0) WriteWinRows(seat, kind);
-    FindBetUnit(seat, kind);
-    ApplyWinningBetChoice(seat);
+    ApplyWinningBetChoice(seat);  // with the bet's pressing unit where the choice needs it
 }
 
 }  // namespace marlowen

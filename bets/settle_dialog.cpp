@@ -110,7 +110,7 @@ bool LocalSeat(std::int32_t seat) {
     return OnlineClients[seat].Socket <= 0;
 }
 
-void ReleaseHeldVig(std::int32_t seat, bool add_to_settle) {
+void ReleaseVigOf(std::int32_t seat, bool add_to_settle) {
     const std::int32_t k = SettleBetKind;
     Money* held = nullptr;
     bool charged = false;
@@ -125,6 +125,11 @@ void ReleaseHeldVig(std::int32_t seat, bool add_to_settle) {
     if (charged) TotalOnTable[seat] -= *held;
     if (add_to_settle) SettleAmount += *held;
     *held = Money();
+}
+
+// The vig held on a decided Buy or Lay bet is released; no other kind holds one.
+inline void ReleaseHeldVig(std::int32_t seat, bool add_to_settle) {
+    if (IsLayBet(SettleBetKind) || IsBuyBet(SettleBetKind)) ReleaseVigOf(seat, add_to_settle);
 }
 
 void PlayWinSound(std::int32_t seat) {
@@ -277,8 +282,10 @@ void ApplyWinningBetChoice(std::int32_t seat) {
     std::int32_t choice = WinningBetHandling[seat];
     if ((choice == 0 && HyperDrive) || !LocalSeat(seat)) choice = 1;
     if (choice >= 2 && choice <= 7 && SettlePressBlocked) choice = 1;
+    // The pressing unit of the bet (in BetUnit) only for the choices that press by it.
     switch (choice) {
         case 0: {
+            FindBetUnit(seat, SettleBetKind);
             FillBoxes(seat, 0);
             MsgText = Plain(BetUnit);
             SettleDialog.ButtonCaption[0] = LanguageText(50);
@@ -296,6 +303,7 @@ void ApplyWinningBetChoice(std::int32_t seat) {
             ReportSameBet(seat);
             break;
         case 3:
+            FindBetUnit(seat, SettleBetKind);
             PressOneUnit(seat);
             break;
         case 4:
@@ -320,12 +328,13 @@ void ApplyLosingBetChoice(std::int32_t seat) {
     if (!HyperDrive && LosingBetHandling[seat] == 0 && BetsAtRoll[seat][SettleBetKind] > Money())
         WriteLossRows(seat);
     ReleaseHeldVig(seat, false);
-    FindBetUnit(seat, SettleBetKind);
     std::int32_t choice = LosingBetHandling[seat];
     if ((choice == 0 && HyperDrive) || !LocalSeat(seat)) choice = 1;
     if (choice >= 2 && choice <= 7 && SettlePressBlocked) choice = 1;
+    // The pressing unit of the bet (in BetUnit) only for the choices that press by it.
     switch (choice) {
         case 0:
+            FindBetUnit(seat, SettleBetKind);
             FillBoxes(seat, 2);
             SettleDialog.ButtonCaption[0] = "&No Bet";
             SettleDialog.ButtonCaption[1] = "&Same Bet";
@@ -344,6 +353,7 @@ void ApplyLosingBetChoice(std::int32_t seat) {
             SetBetToRemainder(seat);
             break;
         case 4:
+            FindBetUnit(seat, SettleBetKind);
             PressOneUnit(seat);
             break;
         case 5:

@@ -166,9 +166,13 @@ void WriteShooterLine() {
 
 namespace marlowen {
 
-void ResetBetWorkingStatus() {
-    // Each slot is written whether or not it changes (with its own value when it does
-    // not), which lets the compiler vectorise the loops; PointNumber is read once.
+namespace {
+
+// Every slot of every seat is reset, held or not: windows, scripts and the game file
+// read the working state of empty slots too. Each slot is written whether or not it
+// changes (with its own value when it does not), which lets the compiler vectorise the
+// loops; PointNumber is read once.
+[[gnu::always_inline]] inline void ResetEveryWorkingState() {
     if (PointNumber != 0) {
         for (int seat = 1; seat <= 8; ++seat) {
             for (int k = 1; k <= kBetKinds; ++k) {
@@ -186,6 +190,24 @@ void ResetBetWorkingStatus() {
             const std::int32_t standard = WorkOnComeOut[seat][k];
             state = state == 2 || state == -1 ? state : standard;
         }
+    }
+}
+
+// The same loops in the wider vectors, for the processors that have them. Chosen at
+// the first call rather than by the loader (an indirect function), which the
+// sanitizers' start-up does not survive.
+__attribute__((target("avx2"))) void ResetEveryWorkingStateWide() {
+    ResetEveryWorkingState();
+}
+
+}  // namespace
+
+void ResetBetWorkingStatus() {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) {
+        ResetEveryWorkingStateWide();
+    } else {
+        ResetEveryWorkingState();
     }
 }
 

@@ -2,11 +2,16 @@
 // sequence of SettleBet calls and the moves of the box bets. The order of the calls is
 // the order of the events-log lines and the settle windows, so it is kept as written.
 
+#include <algorithm>
+#include <bit>
+#include <iterator>
+
 #include "bets/operations.h"
 #include "bets/settle.h"
 #include "bets/state.h"
 #include "dice/roll_steps.h"
 #include "dice/state.h"
+#include "game/bet_copies.h"
 #include "game/bet_kinds.h"
 #include "game/state.h"
 
@@ -56,6 +61,53 @@ constexpr int kHotRollerComplete[] = {3, 12, 112, 896, 3072, 12288};
 // The seat settled at each position, as SettleBet orders them.
 constexpr std::int32_t kSeatAt[9] = {0, 1, 8, 2, 7, 3, 6, 4, 5};
 
+// The kinds some seat 1..8 held when the settlement last looked, bit k % 64 of word
+// k / 64. Every procedure that writes a bet notes its slot (game/bet_copies.h), so the
+// kinds held and the kinds noted since together cover every kind any seat holds at any
+// moment; a kind outside both has no bet at any position. Brought up to date as each
+// roll's settlement begins, from the kinds noted since the last time.
+constexpr int kHeldWords = kBetKinds / 64 + 1;
+std::uint64_t g_held[kHeldWords] = {};
+
+bool SeatsHold(int kind) {
+    bool held = false;
+    for (int seat = 1; seat <= 8; ++seat) held |= Bets[seat][kind] > Money();
+    return held;
+}
+
+void SetHeld(int kind, bool held) {
+    const std::uint64_t bit = std::uint64_t{1} << (kind % 64);
+    if (held)
+        g_held[kind / 64] |= bit;
+    else
+        g_held[kind / 64] &= ~bit;
+}
+
+void RefreshHeldKinds() {
+    using bet_copies::settle_noted;
+    if (bet_copies::settle_all) {
+        bet_copies::settle_all = false;
+        std::fill(std::begin(settle_noted), std::end(settle_noted), 0);
+        for (int kind = 1; kind <= kBetKinds; ++kind) SetHeld(kind, SeatsHold(kind));
+        return;
+    }
+    for (int w = 0; w < kHeldWords; ++w) {
+        std::uint64_t bits = settle_noted[w];
+        settle_noted[w] = 0;
+        while (bits != 0) {
+            const int kind = w * 64 + std::countr_zero(bits);
+            if (kind <= kBetKinds) SetHeld(kind, SeatsHold(kind));
+            bits &= bits - 1;
+        }
+    }
+}
+
+// Whether some seat may hold `kind` now; false only when none does.
+inline bool MayBeHeld(int kind) {
+    const std::uint64_t bit = std::uint64_t{1} << (kind % 64);
+    return ((g_held[kind / 64] | bet_copies::settle_noted[kind / 64]) & bit) != 0;
+}
+
 // One SettleBet call. A roll makes some 340 of them and nearly all find no bet; SettleBet
 // does nothing at all for an empty slot, so that case is answered here without the call.
 // Any other settle function (a test's recorder) sees every call.
@@ -67,13 +119,10 @@ inline void Settle(std::int32_t position, std::int32_t result, std::int32_t kind
 }
 
 // Whether no seat holds `kind` while SettleBet does the settling: then a whole step
-// would find nothing at every position. Read without branches, as it is asked for some
-// sixty kinds a roll and nearly always answers yes.
+// would find nothing at every position. Asked for some sixty kinds a roll; the kinds
+// held answer it without reading the bets.
 inline bool NothingToSettle(std::int32_t kind) {
-    if (g_settlement.settle != &SettleBet) return false;
-    bool held = false;
-    for (int seat = 1; seat <= 8; ++seat) held |= Bets[seat][kind] > Money();
-    return !held;
+    return g_settlement.settle == &SettleBet && !MayBeHeld(kind);
 }
 
 // One settlement step: every seat position 1..8.
@@ -97,10 +146,7 @@ void Pair(std::int32_t r1, std::int32_t k1, std::int32_t r2, std::int32_t k2) {
 }
 
 bool AnyoneHolds(int kind) {
-    for (int seat = 1; seat <= 8; ++seat) {
-        if (Bets[seat][kind] > Money()) return true;
-    }
-    return false;
+    return !NothingToSettle(kind) && SeatsHold(kind);
 }
 
 bool DieShows(int face) {
@@ -166,7 +212,7 @@ void LossesBySeven() {
     }
     for (int position = 1; position <= 8; ++position) {
         for (int k = K(BetKind::Repeater2); k <= K(BetKind::Repeater12); ++k)
-            Settle(position, -1, k);
+            if (!NothingToSettle(k)) Settle(position, -1, k);
     }
     for (int t = 2; t <= 12; ++t) RepeaterCount[t] = 0;
 }
@@ -202,8 +248,34 @@ void LossesByTotal(int t) {
     }
 }
 
+// The one-roll bets settled after the Field, and the hops above.
+struct KindMask {
+    std::uint64_t words[kHeldWords] = {};
+};
+constexpr KindMask OneRollKindsAfterTheField() {
+    KindMask mask;
+    auto add = [&mask](int kind) { mask.words[kind / 64] |= std::uint64_t{1} << (kind % 64); };
+    for (int kind : {kMidway, kTwo, kThree, kSeven, kEleven, kTwelve, kCraps, kCAndE, kHorn, kWorld,
+                     kOver7, kUnder7, kLeftField, kCenterField, kRightField})
+        add(kind);
+    for (const Hop& hop : kHops) add(hop.kind);
+    return mask;
+}
+constexpr KindMask kOneRollKindsAfterTheField = OneRollKindsAfterTheField();
+
+// Whether no seat holds any kind of `mask` while SettleBet does the settling.
+bool NoneToSettle(const KindMask& mask) {
+    if (g_settlement.settle != &SettleBet) return false;
+    std::uint64_t held = 0;
+    for (int w = 0; w < kHeldWords; ++w)
+        held |= (g_held[w] | bet_copies::settle_noted[w]) & mask.words[w];
+    return held == 0;
+}
+
 void OneRollBets(int t) {
     All(1, kField);
+    // Most tables hold none of the rest; then none of their steps would settle a thing.
+    if (NoneToSettle(kOneRollKindsAfterTheField)) return;
     AllWhen(t < 6 || t > 8, -1, kMidway);
     AllWhen(t != 2, -1, kTwo);
     AllWhen(t != 3, -1, kThree);
@@ -304,11 +376,21 @@ void WinsBySeven() {
     }
 }
 
+// Every seat's bet in the box `from` to its number `to`. MoveBet does nothing for a seat
+// with no bet in the box, so that case, and a box no seat holds, is answered here; any
+// other move function (a test's recorder) sees every call.
+void MoveAll(int from, int to) {
+    const bool program = g_settlement.move == &MoveBet;
+    if (program && !MayBeHeld(from)) return;
+    for (int seat = 1; seat <= 8; ++seat) {
+        if (program && Bets[seat][from] <= Money()) continue;
+        g_settlement.move(seat, from, to);
+    }
+}
+
 void MoveBoxBets(int p) {
-    for (int seat = 1; seat <= 8; ++seat)
-        g_settlement.move(seat, kCome, FamilyBet(BetFamily::ComePoint, p));
-    for (int seat = 1; seat <= 8; ++seat)
-        g_settlement.move(seat, kDontCome, FamilyBet(BetFamily::DontComePoint, p));
+    MoveAll(kCome, FamilyBet(BetFamily::ComePoint, p));
+    MoveAll(kDontCome, FamilyBet(BetFamily::DontComePoint, p));
 }
 
 void WinsByTotal(int t) {
@@ -445,6 +527,7 @@ void Completions(int t) {
 }  // namespace
 
 void AdvanceSideBetCounters() {
+    RefreshHeldKinds();
     const int t = DiceTotal;
     if (!AnyoneHolds(kAllSmall) && !AnyoneHolds(kMakeAll)) {
         SmallTallMask &= ~kSmallBits;
@@ -468,6 +551,7 @@ void AdvanceSideBetCounters() {
 }
 
 void SettleRoll() {
+    RefreshHeldKinds();
     const int t = DiceTotal;
     if (t == RollPoint) Pair(-1, kDontPass, -2, kDontPassOdds);
     LossesByTotal(t);

@@ -43,7 +43,7 @@ void CopyThrowSlot(int seat, int slot) {
 }  // namespace
 
 void NoteAllBetsChanged() {
-    g_throw_all = g_report_all = true;
+    g_throw_all = g_report_all = bet_copies::settle_all = true;
 }
 
 void CopyBetsAtThrow() {

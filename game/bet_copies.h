@@ -19,6 +19,10 @@ inline constexpr int kWords = (kBetSlots + 63) / 64;
 // One bit a slot of seats 0..8, set by NoteBetChanged; slot 0 (no bet) is never noted.
 inline std::uint64_t throw_noted[kSeats][kWords] = {};   // since CopyBetsAtThrow
 inline std::uint64_t report_noted[kSeats][kWords] = {};  // since CopyBetsForReport
+// The slots noted at any seat since the settlement last brought its kinds held up to date;
+// `settle_all` after NoteAllBetsChanged.
+inline std::uint64_t settle_noted[kWords] = {};
+inline bool settle_all = true;
 }  // namespace bet_copies
 
 // Bets[seat][slot] changed, or EstablishedAmount[seat][slot] or BetTrend[seat][slot][1].
@@ -28,6 +32,7 @@ inline void NoteBetChanged(std::int32_t seat, std::int32_t slot) {
     const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
     bet_copies::throw_noted[seat][slot / 64] |= bit;
     bet_copies::report_noted[seat][slot / 64] |= bit;
+    bet_copies::settle_noted[slot / 64] |= bit;
 }
 // Anything may have changed: the next copies are whole.
 void NoteAllBetsChanged();

@@ -168,7 +168,6 @@ bool VariablePayoff(std::int32_t kind) {
 
 // Figures 13..24: the table as it stands.
 double TableFigure(int seat, std::int32_t kind, std::int32_t figure) {
-    const auto on = [](Money m) { return m > Money() ? 1.0 : 0.0; };
     const std::int32_t working = BetWorkingState[seat][kind];
     if (figure >= 21 && figure <= 23) {
         if ((kind == 44 || kind == 47) && PointNumber == 0) {
@@ -182,13 +181,10 @@ double TableFigure(int seat, std::int32_t kind, std::int32_t figure) {
     }
     switch (figure) {
         case 13:
-            return on(Bets[seat][kind]);
         case 14:
-            return Bets[seat][kind].ToDouble();
         case 15:
-            return on(BetsAtRoll[seat][kind]);
         case 16:
-            return BetsAtRoll[seat][kind].ToDouble();
+            return BetOnTable(seat, kind, figure);
         case 17:
             return working > 0 ? -1 : 0;
         case 18:

@@ -82,11 +82,9 @@ std::int32_t SeatRefusal(std::int32_t seat) {
     return 0;
 }
 
-// The value read as a number; a text by its leading number. `ok` is false when the
-// text could not be had (AutoBetErrorCode is 998 then).
-double NumberOf(std::int32_t kind, double value, bool& ok) {
-    ok = true;
-    if (kind == TK::Number) return value;
+// A text value read as a number, by its leading number; `ok` false when the text could
+// not be had (AutoBetErrorCode is 998 then).
+[[gnu::noinline]] double TextNumberOf(std::int32_t kind, double value, bool& ok) {
     const std::int32_t before = AutoBetErrorCode;
     AutoBetErrorCode = 0;
     const std::string text = ValueToString({kind, value});
@@ -98,7 +96,19 @@ double NumberOf(std::int32_t kind, double value, bool& ok) {
     return LeadingNumber(text);
 }
 
+// The value read as a number; `ok` as TextNumberOf's.
+double NumberOf(std::int32_t kind, double value, bool& ok) {
+    ok = true;
+    return kind == TK::Number ? value : TextNumberOf(kind, value, ok);
+}
+
 Money MoneyOf(double v) {
+    // A whole amount, what scripts bet most, is its units: FromDouble's own first case,
+    // taken here without the call.
+    if (v > -9e14 && v < 9e14) {
+        const auto whole = static_cast<std::int64_t>(v);
+        if (static_cast<double>(whole) == v) return Money::Units(whole);
+    }
     if (const auto m = Money::FromDouble(v)) return *m;
     throw SetVarFault("Overflow", kErrOverflow);
 }
@@ -175,7 +185,8 @@ double HandlingFromText(std::int32_t seat, bool winning, const std::string& orig
     return LeadingNumber(text);
 }
 
-void SetHandling(std::int32_t seat, bool winning, std::int32_t kind, double value) {
+[[gnu::noinline]] void SetHandling(std::int32_t seat, bool winning, std::int32_t kind,
+                                   double value) {
     double v = value;
     if (kind != TK::Number) {
         const std::string text = ValueToString({kind, value});
@@ -245,7 +256,7 @@ void SetBeginningBankroll(std::int32_t seat, Money amount) {
     PrevBankroll[seat] = before;
 }
 
-void SetTableSetting(std::int32_t code, double v) {
+[[gnu::noinline]] void SetTableSetting(std::int32_t code, double v) {
     switch (code) {
         case 5006:
             SetRollFilePosition(v);

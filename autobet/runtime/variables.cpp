@@ -85,7 +85,7 @@ void RecordFault(const std::exception& e, const char* where) {
     AutoBetErrorCode = 10000;
 }
 
-std::int32_t ResolvePlayer(std::int32_t value) {
+std::int32_t ResolveRole(std::int32_t value) {
     switch (value) {
         case 10:
             return Shooter;
@@ -327,9 +327,9 @@ std::int32_t Modifier(std::int32_t position, std::int32_t k) {
     return RoundToLong(StatementBuffer[static_cast<std::size_t>(position + k)].value);
 }
 
-}  // namespace
-
-std::int32_t AssignVariable(std::int32_t position) {
+// Every reading, its faults included. Kept out of AssignVariable, so that the short
+// readings there do not pay for this one's frame.
+[[gnu::noinline]] std::int32_t ReadInFull(std::int32_t position) {
     std::int32_t count = 0;
     try {
         AutoBetInstruction& rec = Rec(position);
@@ -375,6 +375,41 @@ std::int32_t AssignVariable(std::int32_t position) {
         RecordFault(e, "AssignVariable");
     }
     return count;
+}
+
+}  // namespace
+
+std::int32_t AssignVariable(std::int32_t position) {
+    // The readings most conditions make, a bet on the table and the game's own figures,
+    // without the general walk. A code or qualifier that is not exactly a whole number,
+    // and a reading that would fault or be refused, takes the walk.
+    const auto records = static_cast<std::int32_t>(StatementBuffer.size());
+    if (position >= 1 && position <= StatementLength && position < records) {
+        AutoBetInstruction* rec = StatementBuffer.data() + position;
+        const double code = rec->value;
+        double value;
+        if (code >= 1 && code <= kBetKinds) {
+            const auto kind = static_cast<std::int32_t>(code);
+            if (kind == code && position + 4 <= StatementLength && position + 4 < records &&
+                ReadBetOnTable(kind, rec + 1, value)) {
+                if (AutoBetErrorCode == 0) *rec = {K::Number, value};
+                return 4;
+            }
+        } else if (code >= 5000 && code <= 9999) {
+            const auto game = static_cast<std::int32_t>(code);
+            if (game == code) {
+                // No qualifiers.
+                try {
+                    value = GameVariable(game);
+                    if (AutoBetErrorCode == 0) *rec = {K::Number, value};
+                } catch (const std::exception& e) {
+                    RecordFault(e, "AssignVariable");
+                }
+                return 0;
+            }
+        }
+    }
+    return ReadInFull(position);
 }
 
 void ApplyArithmeticOperator(AutoBetInstruction& left, std::int32_t op,

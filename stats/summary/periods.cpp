@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <span>
 #include <type_traits>
 
 #include "base/constants.h"
@@ -40,32 +42,45 @@ void ForKinds(const std::uint64_t (&words)[hand_kinds::kWords], F f) {
     }
 }
 
-// A table of bet figures at the end of a hand, the kinds known: the kinds decided this
-// hand or last hand move (the others are zero in both rows), the kinds decided this
-// hand are zeroed.
-void MoveHandKinds(const ScopeTable& table, int seat) {
-    std::uint64_t moved[hand_kinds::kWords];
-    for (int w = 0; w < hand_kinds::kWords; ++w)
-        moved[w] = hand_kinds::current[seat][w] | hand_kinds::last[seat][w];
+// The tables of bet figures at the end of a hand, the kinds known: the kinds decided
+// this hand or last hand move (the others are zero in both rows), the kinds decided this
+// hand are zeroed; kind by kind, the rows of every table at once.
+void MoveHandKinds(std::span<Money (*const)[kKindSlots][7]> tables, int seat) {
+    constexpr std::size_t kCells = 6 * sizeof(Money);  // cells 1..6; zero is all zero bytes
     const int from = Scope(kCurrentHand, seat), to = Scope(kLastHand, seat);
-    ForKinds(moved, [&](int kind) { table.copy_kind(from, to, kind); });
-    ForKinds(hand_kinds::current[seat], [&](int kind) { table.zero_kind(from, kind); });
+    for (int w = 0; w < hand_kinds::kWords; ++w) {
+        const std::uint64_t current = hand_kinds::current[seat][w];
+        for (std::uint64_t bits = current | hand_kinds::last[seat][w]; bits != 0;
+             bits &= bits - 1) {
+            const int bit = std::countr_zero(bits), kind = w * 64 + bit;
+            const bool zero = (current >> bit & 1) != 0;
+            for (Money(*table)[kKindSlots][7] : tables) {
+                Money(&row)[7] = table[from][kind];
+                std::memcpy(&table[to][kind][1], &row[1], kCells);  // a fixed-size move
+                if (zero) std::memset(static_cast<void*>(&row[1]), 0, kCells);
+            }
+        }
+    }
 }
 
 }  // namespace
 
 void EndHandStats() {
     bool kinds_moved[kSeats] = {};
-    for (const ScopeTable& table : ScopeTables()) {
+    Money(*kind_tables[3])[kKindSlots][7];  // moved below, the kinds known
+    std::size_t kind_count = 0;
+    for (const ScopeTable& table : HandEndScopeTables()) {
         if (table.hand_end == HandEnd::kKeep) continue;
+        const bool by_kind = table.kind_rows != nullptr && hand_kinds::known;
+        if (by_kind) {
+            assert(kind_count < std::size(kind_tables));
+            kind_tables[kind_count++] = table.kind_rows;
+        }
         for (int seat = 0; seat < kSeats; ++seat) {
             if (!RollsOver(table.hand_end_seats, seat)) continue;
-            if (table.copy_kind != nullptr) {
+            if (table.kind_rows != nullptr) {
                 kinds_moved[seat] = true;
-                if (hand_kinds::known) {
-                    MoveHandKinds(table, seat);
-                    continue;
-                }
+                if (by_kind) continue;
             }
             table.copy(Scope(kCurrentHand, seat), Scope(kLastHand, seat));
             if (table.hand_end == HandEnd::kMove)
@@ -74,6 +89,8 @@ void EndHandStats() {
                 table.restart(Scope(kCurrentHand, seat));  // kCarry: a bankroll table, set
         }
     }
+    for (int seat = 0; seat < kSeats; ++seat)
+        if (kinds_moved[seat] && kind_count > 0) MoveHandKinds({kind_tables, kind_count}, seat);
     // A seat whose rows moved: its last hand holds this hand's kinds (any kind after a
     // whole move), its current hand none. A seat whose rows stayed keeps its kinds.
     for (int seat = 0; seat < kSeats; ++seat) {

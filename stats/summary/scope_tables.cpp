@@ -40,10 +40,6 @@ struct Cells {
         for (int o = kFirstOuter; o <= kLastOuter; ++o)
             std::memset(static_cast<void*>(At(scope, o)), 0, kBytes);  // zero is all zero bytes
     }
-    static void CopyOuter(int from, int to, int o) { std::memcpy(At(to, o), At(from, o), kBytes); }
-    static void ZeroOuter(int scope, int o) {
-        std::memset(static_cast<void*>(At(scope, o)), 0, kBytes);
-    }
     static void Swap(int a, int b) {
         for (int o = kFirstOuter; o <= kLastOuter; ++o)
             std::swap_ranges(At(a, o), At(a, o) + kCount, At(b, o));
@@ -71,8 +67,7 @@ constexpr ScopeTable KindTable(const char* name) {
     using C = Cells<kTable, 1, kBetKinds, 1, 6>;
     ScopeTable t = Table<C, kTable, Cells<kTable, 0, kKindSlots - 1, 1, 6>>(
         name, false, HandEnd::kMove, HandEndSeats::kNamed);
-    t.copy_kind = &C::CopyOuter;
-    t.zero_kind = &C::ZeroOuter;
+    t.kind_rows = kTable;
     return t;
 }
 
@@ -82,6 +77,12 @@ using Whole = Cells<kTable, 0, 0, 0, Cells<kTable, 0, 0, 0, 0>::kInner - 1>;
 
 [[maybe_unused]] bool ValidScope(int scope) {
     return scope >= 0 && scope < kScopes;
+}
+
+// Whoever reaches the tables through this list reads or writes them whole: the
+// pending bet figures are folded in first (stats/bets/state.h).
+void FoldPending() {
+    if (bet_figures::unfolded) FoldBetFigures();
 }
 
 constexpr HandEnd kMove = HandEnd::kMove, kCarry = HandEnd::kCarry, kKeep = HandEnd::kKeep;
@@ -101,28 +102,35 @@ const ScopeTable kTables[] = {
     Table<Whole<Bankroll>, Bankroll>("Bankroll", true, kCarry, kHouse),
     Table<Whole<HighBankroll>, HighBankroll>("HighBankroll", true, kCarry, kHouse),
     Table<Whole<LowBankroll>, LowBankroll>("LowBankroll", true, kCarry, kHouse),
-    KindTable<BetDecidedStats>("BetDecidedStats"),
-    KindTable<BetWonStats>("BetWonStats"),
-    KindTable<BetLostStats>("BetLostStats"),
+    KindTable<bet_figures::decided>("BetDecidedStats"),
+    KindTable<bet_figures::won>("BetWonStats"),
+    KindTable<bet_figures::lost>("BetLostStats"),
     Table<Whole<RollStats>, RollStats>("RollStats", false, kMove, kAll),
-    Table<Whole<ComeTravelHandle>, ComeTravelHandle>("ComeTravelHandle", false, kMove, kNamed),
+    Table<Whole<bet_figures::come_travel>, bet_figures::come_travel>("ComeTravelHandle", false, kMove, kNamed),
 };
 // clang-format on
 
 }  // namespace
 
 std::span<const ScopeTable> ScopeTables() {
+    FoldPending();
+    return kTables;
+}
+
+std::span<const ScopeTable> HandEndScopeTables() {
     return kTables;
 }
 
 void CopyScopeTables(int from, int to) {
     assert(ValidScope(from) && ValidScope(to));
+    FoldPending();
     ForgetHandKinds();
     for (const ScopeTable& t : kTables) t.copy(from, to);
 }
 
 void ZeroScopeTables(int scope) {
     assert(ValidScope(scope));
+    FoldPending();
     ForgetHandKinds();
     for (const ScopeTable& t : kTables)
         if (!t.bankroll) t.zero(scope);
@@ -130,17 +138,20 @@ void ZeroScopeTables(int scope) {
 
 void ClearScopeTables(int scope) {
     assert(ValidScope(scope));
+    FoldPending();
     ForgetHandKinds();
     for (const ScopeTable& t : kTables) t.clear(scope);
 }
 
 void SwapScopeTables(int a, int b) {
     assert(ValidScope(a) && ValidScope(b));
+    FoldPending();
     ForgetHandKinds();
     for (const ScopeTable& t : kTables) t.swap(a, b);
 }
 
 void ZeroAllScopeTables() {
+    FoldPending();
     ForgetHandKinds();
     for (const ScopeTable& t : kTables) std::memset(t.whole, 0, t.whole_bytes);
 }

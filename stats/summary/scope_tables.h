@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <span>
 
+#include "base/constants.h"
+#include "base/money.h"
+
 namespace marlowen {
 
 // What the end of a hand does to a table's current-hand row.
@@ -38,14 +41,16 @@ struct ScopeTable {
     bool bankroll;  // a bankroll figure: not zeroed with the statistics
     HandEnd hand_end;
     HandEndSeats hand_end_seats;
-    // Tables indexed by bet kind (the bet figures): one kind's figures copied or zeroed;
-    // null for the others.
-    void (*copy_kind)(int from, int to, int kind) = nullptr;
-    void (*zero_kind)(int scope, int kind) = nullptr;
+    // Tables indexed by bet kind (the bet figures, cells 1..6 of a kind's row): the
+    // table, whose rows the end of a hand moves kind by kind; null for the others.
+    Money (*kind_rows)[kKindSlots][7] = nullptr;
 };
 
-// Every per-scope table, in a fixed order.
+// Every per-scope table, in a fixed order, the bet figures folded in (stats/bets/state.h).
 std::span<const ScopeTable> ScopeTables();
+// The same list without the fold, for the end of a hand only, which moves the hand rows
+// and touches no session or all-sessions row.
+std::span<const ScopeTable> HandEndScopeTables();
 
 // Scope `from`'s figures of every table into scope `to`.
 void CopyScopeTables(int from, int to);

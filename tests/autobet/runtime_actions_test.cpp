@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "autobet/runtime/run_all.h"
 #include "autobet/runtime/runtime_calls.h"
 #include "autobet/runtime/script_files.h"
+#include "base/errors.h"
 #include "bets/bets_fixture.h"
 #include "dice/roll_files.h"
 #include "stats/summary/state.h"
@@ -111,6 +113,24 @@ TEST_F(ScriptActions, BetsAndCheckstacksTakeTheAmount) {
     EXPECT_EQ(Bets[1][203], M(12));
     EXPECT_EQ(Set(203, {TK::String, -3}), 998);  // no text: nothing changes
     EXPECT_EQ(Bets[1][203], M(12));
+}
+
+// Whole amounts take a shorter way to money than the others: both must give what the
+// amount's own conversion gives, and a value beyond money must stay a fault.
+TEST_F(ScriptActions, AmountsBecomeMoneyAsTheConversionSays) {
+    const double amounts[] = {12, 12.5, 0.00015, 7.00005, 7.00015, -0.0, 999, 1e-9, 0.9999999};
+    for (const double v : amounts) {
+        Bets[1][203] = Money();
+        EXPECT_EQ(Set(203, Num(v)), 0) << v;
+        EXPECT_EQ(Bets[1][203], *Money::FromDouble(v)) << v;
+    }
+    for (const double v : {1e15, -1e15, 1e300, std::nan("")}) {
+        Bets[1][203] = M(3);
+        LastError.clear();
+        EXPECT_EQ(Set(203, Num(v)), 10000) << v;
+        EXPECT_EQ(Bets[1][203], M(3)) << v;
+        EXPECT_NE(LastError.find("Overflow"), std::string::npos) << v;
+    }
 }
 
 TEST_F(ScriptActions, APassLineBetOnItsPointStaysUp) {

@@ -74,6 +74,73 @@ TEST_F(BetVariables, TheTableAsItStands) {
     EXPECT_EQ(Figure(0, 44), 1);
 }
 
+// A bet on the table is read a shorter way than the other figures when its qualifiers
+// are whole numbers: every seat, role, period, side and figure, rounded or not, reads
+// what the rules give, and a refusal or a fault is the same whichever way it went.
+TEST_F(BetVariables, TheTableReadWithEveryQualifier) {
+    for (int s = 0; s < kSeats; ++s) {
+        Bets[s][kPlace6] = Money::Units(10 * s + 1);
+        BetsAtRoll[s][kPlace6] = Money::Units(10 * s + 2);
+    }
+    Bets[1][34] = M(5.25);
+    BetWorkingState[1][kPlace6] = 1;
+    Shooter = 3;
+    PreviousShooter = 4;
+    HandShooter = 5;
+    CurrentPlayer = 6;
+    RunningScriptSeat = 2;
+    struct Case {
+        double kind, player, period, x, y;
+        double value;        // with error 0
+        std::int32_t error;  // else the record stays as it was
+    };
+    // clang-format off
+    const Case cases[] = {
+        {33, 1, 3, 0, 34, 11, 0},   {33, 1, 3, 1, 33, 1, 0},    {33, 1, 3, 10, 36, 12, 0},
+        {33, 1, 3, 0, 35, 1, 0},    {33, 0, 3, 0, 34, 1, 0},    {33, 8, 1, 0, 34, 81, 0},
+        {34, 1, 5, 0, 34, 5.25, 0}, {34, 2, 3, 0, 33, 0, 0},
+        // roles: shooter, last and original shooter, bettor, autobettor, the table
+        {33, 10, 3, 0, 34, 31, 0},  {33, 11, 3, 0, 34, 41, 0},  {33, 12, 3, 0, 34, 51, 0},
+        {33, 13, 3, 0, 34, 61, 0},  {33, 14, 2, 0, 34, 21, 0},  {33, 15, 4, 0, 34, 1, 0},
+        // qualifiers and codes that round
+        {33, 1.4, 3, 0, 34, 11, 0}, {33, 2.5, 3, 0, 34, 21, 0}, {33, 1, 3.4, 0.6, 34, 11, 0},
+        {33, 1, 3, 0, 33.5, 11, 0}, {33, 1, 3, 0, 34.5, 11, 0}, {33.4, 1, 3, 0, 36, 12, 0},
+        {33, 1, 2.5, 9.6, 34, 11, 0},
+        {33, 1.6, 3, 0, 34, 21, 0}, {33, 1, 3, 0, 34.6, 1, 0},  {33.6, 1, 3, 0, 34, 5.25, 0},
+        // other sides and figures
+        {33, 1, 3, 2, 34, 0, 0},    {33, 1, 3, 7, 34, 0, 0},    {33, 1, 3, 0, 37, -1, 0},
+        {33, 1, 3, 0, 32, 0, 0},    {33, 1, 3, 0, 40, 0, 1000},
+        // outside the tables: faults
+        {33, 9, 3, 0, 34, 0, 10000},  {33, -1, 3, 0, 34, 0, 10000}, {33, 16, 3, 0, 34, 0, 10000},
+        {33, 1, 0, 0, 34, 0, 10000},  {33, 1, 6, 0, 34, 0, 10000},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        LastError.clear();
+        const Answer a = Variable({Var(c.kind), P(c.player), H(c.period), X(c.x), Y(c.y)});
+        const std::string at = "kind " + std::to_string(c.kind) + " player " +
+                               std::to_string(c.player) + " period " + std::to_string(c.period) +
+                               " x " + std::to_string(c.x) + " y " + std::to_string(c.y);
+        EXPECT_EQ(a.count, 4) << at;
+        EXPECT_EQ(a.error, c.error) << at;
+        if (c.error == 0) {
+            EXPECT_EQ(a.record.kind, K::Number) << at;
+            EXPECT_EQ(a.record.value, c.value) << at;
+        } else {
+            EXPECT_EQ(a.record.kind, K::Variable) << at;
+            EXPECT_EQ(a.record.value, c.kind) << at;
+        }
+        EXPECT_EQ(LastError.find("Subscript out of range") != std::string::npos, c.error == 10000)
+            << at;
+    }
+    // Cut short, the reference is a fault; an error already set leaves the record.
+    EXPECT_EQ(Variable({Var(33), P(1), H(3), X(0)}).error, 10000);
+    Load({Var(33), P(1), H(3), X(0), Y(34)});
+    AutoBetErrorCode = 5;
+    EXPECT_EQ(AssignVariable(1), 4);
+    EXPECT_EQ(StatementBuffer[1].kind, K::Variable);
+}
+
 TEST_F(BetVariables, VigAndPayoffs) {
     SetDefaultPayoffs();
     BuyVigHeld[kSeat][0] = M(1);  // Buy 4

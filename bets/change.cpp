@@ -390,20 +390,41 @@ constexpr RuleIndex kRaiseIndex = IndexRules(kRaiseRules);
 constexpr RuleIndex kLowerIndex = IndexRules(kLowerRules);
 constexpr RuleIndex kRecheckIndex = IndexRules(kRecheckRules);
 
-// The contract rules of craps. Builds the notice (outside Hyper-Drive) and says what to do.
-[[gnu::always_inline]] inline Outcome ContractRules(const RuleInput& in) {
-    const bool raise = in.A > Money(), lower = in.A < Money();
-    const ContractRule* rules = raise ? kRaiseRules : lower ? kLowerRules : kRecheckRules;
-    const RuleIndex& index = raise ? kRaiseIndex : lower ? kLowerIndex : kRecheckIndex;
-    const RuleSpan span = index[static_cast<std::size_t>(in.bet)];
-    for (const ContractRule* rule = rules + span.first; rule != rules + span.first + span.count;
-         ++rule) {
+// The rows of each kind as a range of its table, found without arithmetic on the way.
+struct RuleRange {
+    const ContractRule* begin = nullptr;
+    const ContractRule* end = nullptr;
+};
+using RuleRanges = std::array<RuleRange, kBetKinds + 1>;
+template <std::size_t N>
+constexpr RuleRanges RangesOf(const ContractRule (&rules)[N], const RuleIndex& index) {
+    RuleRanges ranges{};
+    for (std::size_t k = 0; k < ranges.size(); ++k)
+        ranges[k] = {rules + index[k].first, rules + index[k].first + index[k].count};
+    return ranges;
+}
+constexpr RuleRanges kRaiseRanges = RangesOf(kRaiseRules, kRaiseIndex);
+constexpr RuleRanges kLowerRanges = RangesOf(kLowerRules, kLowerIndex);
+constexpr RuleRanges kRecheckRanges = RangesOf(kRecheckRules, kRecheckIndex);
+
+// The contract rules of one table (the one for the sign of A). Builds the notice (outside
+// Hyper-Drive) and says what to do.
+[[gnu::always_inline]] inline Outcome ContractRulesOf(const RuleRanges& table,
+                                                      const RuleInput& in) {
+    const RuleRange range = table[static_cast<std::size_t>(in.bet)];
+    for (const ContractRule* rule = range.begin; rule != range.end; ++rule) {
         if (!Holds(rule->when, in)) continue;
         if (rule->text != nullptr && !HyperDrive)
             RuleNotice(in.seat, RuleText(rule->text, in.bet), rule->help);
         return rule->outcome;
     }
     return Pass;
+}
+
+// The contract rules of craps.
+[[gnu::always_inline]] inline Outcome ContractRules(const RuleInput& in) {
+    const bool raise = in.A > Money(), lower = in.A < Money();
+    return ContractRulesOf(raise ? kRaiseRanges : lower ? kLowerRanges : kRecheckRanges, in);
 }
 
 // The notice for an amount beyond what the program can hold.
@@ -834,24 +855,30 @@ bool QuickChange(std::int32_t seat, std::int32_t bet) {
     // Steps 2 and 3: a removal of the whole bet or more leaves -B whatever its rounding.
     Money A = -B;
     std::uint8_t rules = quick_bits::kLowerRules;
+    const RuleRanges* table = &kLowerRanges;
     if (R > Money()) {
-        const std::int64_t off_unit =
-            unit.Raw() == Money::kScale ? R.Raw() % Money::kScale : R.Raw() % unit.Raw();
-        if (off_unit != 0) return false;
+        // R is above 0: on the whole unit the test is a multiplication, no division.
+        const bool on_unit = unit.Raw() == Money::kScale
+                                 ? static_cast<std::uint64_t>(R.Raw()) % Money::kScale == 0
+                                 : R.Raw() % unit.Raw() == 0;
+        if (!on_unit) return false;
         A = R;
         rules = quick_bits::kRaiseRules;
+        table = &kRaiseRanges;
     } else if (R > -B) {
         return false;
     } else if (B.IsZero()) {
         rules = quick_bits::kRecheckRules;
+        table = &kRecheckRanges;
     }
     std::int64_t requested_total = 0;
     if (__builtin_add_overflow(B.Raw(), R.Raw(), &requested_total)) return false;
     const Money T = Money::FromRaw(requested_total);
     // Step 4: no rule decides (Hyper-Drive builds no notice); most kinds have none.
-    const Money E = EstablishedAmount[seat][bet];
+    // The established amount is read only where a rule or the contract limit looks at it.
     if ((bits & rules) != 0 &&
-        ContractRules({seat, bet, B, A, E, B + A, PointNumber > 0}) != Outcome::Pass)
+        ContractRulesOf(*table, {seat, bet, B, A, EstablishedAmount[seat][bet], B + A,
+                                 PointNumber > 0}) != Outcome::Pass)
         return false;
     // Step 5.
     if ((bits & quick_bits::kPlainMinimum) != 0 && !(Payoff[bet][1] < Payoff[bet][3]))
@@ -865,7 +892,7 @@ bool QuickChange(std::int32_t seat, std::int32_t bet) {
     else
         MaxAllowedAmount = PlacardMaximum();
     if (T > MaxAllowedAmount) {
-        if (IsDoContract(bet) && E > MaxAllowedAmount) return false;
+        if (IsDoContract(bet) && EstablishedAmount[seat][bet] > MaxAllowedAmount) return false;
         if (A > MaxAllowedAmount - B) A = MaxAllowedAmount - B;
     }
     // Step 7.
@@ -917,18 +944,11 @@ void UseChangeShortcuts(bool on) {
     change_shortcuts = on;
 }
 
-void ChangeBet(std::int32_t seat, std::int32_t bet) {
-    // Step 1. Entry; a checkstack has its own rules.
-    AppliedAmount = PendingAmount;
-    if (!ValidSeat(seat) || !ValidBetSlot(bet)) {
-        AppliedAmount = Money();
-        return;
-    }
-    if (!ValidBetKind(bet)) {
-        ChangeCheckStack(seat, bet);
-        return;
-    }
-    if (HyperDrive && change_shortcuts && QuickChange(seat, bet)) return;
+namespace {
+
+// Steps 2 to 10 of the full path, apart from ChangeBet: the short way pays nothing for
+// the registers and the frame they need.
+[[gnu::noinline]] void FullChange(std::int32_t seat, std::int32_t bet) {
     Request q{seat,
               bet,
               CheckValue[1] > Money() ? CheckValue[1] : Money::Units(1),
@@ -968,6 +988,23 @@ void ChangeBet(std::int32_t seat, std::int32_t bet) {
     LimitNotice(q);
     // Step 10. Apply.
     Apply(seat, bet);
+}
+
+}  // namespace
+
+void ChangeBet(std::int32_t seat, std::int32_t bet) {
+    // Step 1. Entry; a checkstack has its own rules.
+    AppliedAmount = PendingAmount;
+    if (!ValidSeat(seat) || !ValidBetSlot(bet)) {
+        AppliedAmount = Money();
+        return;
+    }
+    if (!ValidBetKind(bet)) {
+        ChangeCheckStack(seat, bet);
+        return;
+    }
+    if (HyperDrive && change_shortcuts && QuickChange(seat, bet)) return;
+    FullChange(seat, bet);
 }
 
 }  // namespace marlowen

@@ -246,7 +246,7 @@ KnownOddsLimits known_odds_limits[kOddsKinds];
 bool odds_limits_kept = true;
 
 // The multiple of the odds on the point of kind `kind` (the line odds ride on the point).
-Money MultipleOf(std::int32_t kind) {
+[[gnu::always_inline]] inline Money MultipleOf(std::int32_t kind) {
     const std::int32_t p = InFamily(kind, BetFamily::LineOdds) ? PointNumber : NumberOf(kind);
     if (p == 6 || p == 8) return OddsAllowed68;
     if (p == 5 || p == 9) return OddsAllowed59;
@@ -254,34 +254,50 @@ Money MultipleOf(std::int32_t kind) {
     return Money();
 }
 
+// The inputs of a kept limit are the ones in force; the flat bet and multiple first, where
+// most kept limits differ, the checks one by one.
+[[gnu::always_inline]] inline bool SameInputs(const OddsLimitInputs& f, Money flat, Money multiple,
+                                              const PayoffRow& row, Money table_max) {
+    return f.flat == flat && f.multiple == multiple && f.pays == row[1] && f.stake == row[3] &&
+           f.odds_max == MaxOddsBet && f.table_max == table_max && f.method == OddsMethod &&
+           f.checks[0] == CheckValue[1] && f.checks[1] == CheckValue[2] &&
+           f.checks[2] == CheckValue[3] && f.checks[3] == CheckValue[4] &&
+           f.checks[4] == CheckValue[5];
+}
+
+// A kept limit of an odds kind, into MaxAllowedAmount and OddsMultiple as FigureOwnLimit
+// leaves them; false when none is kept. Inline in MaxOdds: most calls end here.
+[[gnu::always_inline]] inline bool KeptOddsLimit(std::int32_t seat, std::int32_t kind,
+                                                 Money table_max) {
+    const std::int8_t odds_index = kOddsIndex[static_cast<std::size_t>(kind)];
+    if (odds_index < 0 || !odds_limits_kept) return false;
+    const Money flat = Bets[seat][OddsBaseOf(kind)], multiple = MultipleOf(kind);
+    const PayoffRow& row = Payoff[kind];
+    for (const KnownOddsLimit& k : known_odds_limits[odds_index].ways) {
+        if (k.known && SameInputs(k.from, flat, multiple, row, table_max)) {
+            // FigureOddsLimit leaves the multiple it used, as it would have.
+            OddsMultiple = multiple;
+            MaxAllowedAmount = k.limit;
+            return true;
+        }
+    }
+    return false;
+}
+
 // The limit of a kind that figures its own, into MaxAllowedAmount; apart from MaxOdds so
-// that the kinds stopping at the table maximum pay for none of it.
+// that the kinds stopping at the table maximum pay for none of it. An odds kind's limit is
+// kept for KeptOddsLimit.
 [[gnu::noinline]] void FigureOwnLimit(std::int32_t seat, std::int32_t kind, Money table_max) {
     const Money* B = Bets[seat];
     const PayoffRow& row = Payoff[kind];
     const std::int8_t odds_index = kOddsIndex[static_cast<std::size_t>(kind)];
     KnownOddsLimit* known = nullptr;
     if (odds_index >= 0 && odds_limits_kept) {
-        const Money flat = B[OddsBaseOf(kind)], multiple = MultipleOf(kind);
-        // Compared in place, the flat bet and multiple first: most kept limits differ there.
-        auto same = [&](const OddsLimitInputs& f) {
-            return f.flat == flat && f.multiple == multiple && f.pays == row[1] &&
-                   f.stake == row[3] && f.odds_max == MaxOddsBet && f.table_max == table_max &&
-                   std::equal(f.checks, f.checks + 5, CheckValue + 1) && f.method == OddsMethod;
-        };
         KnownOddsLimits& slot = known_odds_limits[odds_index];
-        for (const KnownOddsLimit& k : slot.ways) {
-            if (k.known && same(k.from)) {
-                // FigureOddsLimit leaves the multiple it used, as it would have.
-                OddsMultiple = multiple;
-                MaxAllowedAmount = k.limit;
-                return;
-            }
-        }
         known = &slot.ways[slot.next];
         slot.next = (slot.next + 1) % std::size(slot.ways);
-        known->from = {flat,
-                       multiple,
+        known->from = {B[OddsBaseOf(kind)],
+                       MultipleOf(kind),
                        row[1],
                        row[3],
                        MaxOddsBet,
@@ -350,7 +366,8 @@ void MaxOdds(std::int32_t seat, std::int32_t kind) {
     const Money table_max = PlacardMaximum();
     MaxAllowedAmount = table_max;
     if (seat < 0 || seat >= kSeats || !ValidBetKind(kind)) return;
-    if (odds_detail::kFiguresOwnLimit[static_cast<std::size_t>(kind)])
+    if (odds_detail::kFiguresOwnLimit[static_cast<std::size_t>(kind)] &&
+        !KeptOddsLimit(seat, kind, table_max))
         FigureOwnLimit(seat, kind, table_max);
 }
 

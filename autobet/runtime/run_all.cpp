@@ -355,6 +355,62 @@ void ExecuteStatement() {
     }
 }
 
+// The control statements that need no more than their records' kinds and values, run
+// where nothing is shown: straight from the program, without the copy into
+// StatementBuffer. The same moves as ExecuteStatement's (whose steps are no-ops here),
+// the same checks of the positions and the GOSUB stack. `from` holds `length` records
+// (at least one). False for any other statement, which then goes the copy's way.
+bool RunQuietControl(const AutoBetInstruction* from, std::int32_t length) {
+    switch (from[0].kind) {
+        case K::If:
+            in_condition = true;
+            condition_met = false;
+            return true;
+        case K::Then:
+            in_condition = false;
+            if (condition_met) return true;
+            ProgramCounter = CheckedPosition(from[0].value);
+            if (AutoBetProgram[static_cast<std::size_t>(ProgramCounter)].kind == K::ElseIf)
+                in_condition = true;
+            return true;
+        case K::Else:
+        case K::ElseIf:
+        case K::Loop:
+        case K::ExitDo:
+            ProgramCounter = CheckedPosition(from[0].value);
+            return true;
+        case K::EndIf:
+        case K::Do:
+        case K::Label:
+            return true;
+        case K::GoTo:
+            if (length < 2) throw std::out_of_range("GOTO without a target");
+            ProgramCounter = CheckedPosition(from[1].value);
+            return true;
+        case K::GoSub: {
+            if (length < 2) throw std::out_of_range("GOSUB without a target");
+            const std::int32_t target = CheckedPosition(from[1].value);
+            if (GosubStack.empty()) GosubStack.assign(21, 0);
+            const std::int32_t depth = GosubStack[0] + 1;
+            if (depth >= static_cast<std::int32_t>(GosubStack.size()))
+                GosubStack.resize(GosubStack.size() + 20, 0);
+            GosubStack[0] = depth;
+            GosubStack[static_cast<std::size_t>(depth)] = ProgramCounter;
+            ProgramCounter = target;
+            return true;
+        }
+        case K::Return: {
+            if (GosubStack.empty() || GosubStack[0] < 1) return true;
+            const std::int32_t depth = GosubStack[0];
+            ProgramCounter = CheckedPosition(GosubStack[static_cast<std::size_t>(depth)]);
+            GosubStack[0] = depth - 1;
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
 bool run_in_progress = false;
 
 // Where each statement of the program ends and what its records hold, so that the run
@@ -430,25 +486,36 @@ void RunAllAutoBets() {
                 ProgramCounter < 0 ? end + 1 : std::min(ProgramCounter, end + 1);
             const StatementIndex::Entry entry = index.at[static_cast<std::size_t>(pc)];
             const std::int32_t length = entry.end - pc;
-            while (static_cast<std::size_t>(length) >= StatementBuffer.size())
-                StatementBuffer.resize(StatementBuffer.size() + 200);
-            // Field by field: a statement is a few records (most control statements
-            // one), too few for a block copy or a vector loop's set-up.
             const AutoBetInstruction* from = AutoBetProgram.data() + pc;
-            AutoBetInstruction* to = StatementBuffer.data() + 1;
-            if (length > 0) {
-                to[0].kind = from[0].kind;
-                to[0].value = from[0].value;
-#pragma GCC unroll 1
-                for (std::int32_t i = 1; i < length; ++i) {
-                    to[i].kind = from[i].kind;
-                    to[i].value = from[i].value;
-                }
+            // Where no step is shown, a control statement runs from the program itself;
+            // every other statement, and every one whose steps are shown, is copied.
+            bool done = false;
+            if (length > 0 && !StepsWanted()) {
+                ProgramCounter = entry.end;
+                AutoBetErrorCode = 0;
+                if (!AutoBetRunning) throw RunStop{};
+                done = RunQuietControl(from, length);
             }
-            ProgramCounter = entry.end;
-            StatementLength = length;
-            statement_kinds = entry.kinds;
-            if (StatementLength > 0) ExecuteStatement();
+            if (!done) {
+                while (static_cast<std::size_t>(length) >= StatementBuffer.size())
+                    StatementBuffer.resize(StatementBuffer.size() + 200);
+                // Field by field: a statement is a few records, too few for a block copy
+                // or a vector loop's set-up.
+                AutoBetInstruction* to = StatementBuffer.data() + 1;
+                if (length > 0) {
+                    to[0].kind = from[0].kind;
+                    to[0].value = from[0].value;
+#pragma GCC unroll 1
+                    for (std::int32_t i = 1; i < length; ++i) {
+                        to[i].kind = from[i].kind;
+                        to[i].value = from[i].value;
+                    }
+                }
+                ProgramCounter = entry.end;
+                StatementLength = length;
+                statement_kinds = entry.kinds;
+                if (StatementLength > 0) ExecuteStatement();
+            }
             // Between statements the window can act: the user's stop reaches the run
             // here, also in a script that loops without end. In normal play that is
             // after every statement; Hyper-Drive, where the window has nothing to show

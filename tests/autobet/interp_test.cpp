@@ -342,6 +342,99 @@ TEST_F(Interp, InHyperDriveTheWindowGetsATurnEvery64StatementsAndAfterTheLast) {
     EXPECT_FALSE(AutoBetRunning);
 }
 
+TEST_F(Interp, ControlStatementsRunAlikeWithAndWithoutTheSteps) {
+    // Where no step is shown, the run takes control statements straight from the
+    // program; with the steps on, from the statement's copy. Both ways must go to the
+    // same places, with the same GOSUB stack and the same errors. The steps here have
+    // no window to show in, so the run does not wait for them.
+    const std::vector<I> flow = {
+        I{K::ScriptStart, 1},
+        End(1),  // 1
+        Op(K::If),
+        End(2),  // 3
+        Num(0),
+        End(3),  // 5 false
+        I{K::Then, 11},
+        End(4),  // 7 -> the ELSEIF
+        I{K::Label, 0},
+        End(5),  // 9 skipped
+        I{K::ElseIf, 23},
+        End(6),  // 11
+        Num(1),
+        End(7),  // 13 true
+        I{K::Then, 19},
+        End(8),  // 15
+        I{K::Label, 0},
+        End(9),  // 17 runs
+        I{K::Else, 23},
+        End(10),  // 19 -> the ENDIF
+        I{K::Label, 0},
+        End(11),  // 21 skipped
+        Op(K::EndIf),
+        End(12),  // 23
+        Op(K::Do),
+        End(13),  // 25
+        Op(K::GoSub),
+        Num(38),
+        End(14),  // 27 -> the sub at 39
+        I{K::Loop, 31},
+        End(15),  // 30
+        I{K::ExitDo, 33},
+        End(16),  // 32
+        Op(K::GoTo),
+        Num(42),
+        End(17),  // 34 -> 43
+        I{K::Label, 0},
+        End(18),  // 37 skipped
+        I{K::Label, 0},
+        End(19),  // 39 the sub
+        Op(K::Return),
+        End(20),  // 41 back to 30
+        Op(K::Return),
+        End(21),  // 43 no GOSUB: nothing
+    };
+    const std::vector<std::int32_t> flow_ends = {2,  4,  6,  11, 12, 14, 16, 18, 23,
+                                                 24, 26, 38, 40, 29, 31, 33, 42, 44};
+    const std::vector<std::vector<I>> damaged = {
+        {I{K::ScriptStart, 1}, End(1), Op(K::GoTo), End(2), Num(1), End(3)},
+        {I{K::ScriptStart, 1}, End(1), Op(K::GoSub), End(2), Num(1), End(3)},
+        {I{K::ScriptStart, 1}, End(1), Op(K::If), End(2), Num(0), End(3), I{K::Then, 0}, End(4)},
+        {I{K::ScriptStart, 1}, End(1), I{K::Else, 99}, End(2)},
+        {I{K::ScriptStart, 1}, End(1), I{K::Loop, -3}, End(2)},
+    };
+    struct Outcome {
+        std::vector<std::int32_t> seen;
+        std::string error;
+        std::int32_t depth;
+    };
+    auto run = [&](const std::vector<I>& program, bool steps) {
+        ShowSteps = steps;
+        AutoBetWindowOpen = false;
+        Program(program);
+        seen.clear();
+        LastError.clear();
+        RunAllAutoBets();
+        ShowSteps = false;
+        return Outcome{seen, LastError, GosubStack[0]};
+    };
+    const Outcome quiet = run(flow, false);
+    EXPECT_EQ(quiet.seen, flow_ends);
+    EXPECT_TRUE(quiet.error.empty());
+    EXPECT_EQ(quiet.depth, 0);
+    const Outcome shown = run(flow, true);
+    EXPECT_EQ(shown.seen, quiet.seen);
+    EXPECT_EQ(shown.error, quiet.error);
+    EXPECT_EQ(shown.depth, quiet.depth);
+    for (std::size_t k = 0; k < damaged.size(); ++k) {
+        SCOPED_TRACE(k);
+        const Outcome a = run(damaged[k], false);
+        const Outcome b = run(damaged[k], true);
+        EXPECT_NE(a.error.find("occurred at: RunAutoBet"), std::string::npos);
+        EXPECT_EQ(a.error, b.error);
+        EXPECT_EQ(a.seen, b.seen);
+    }
+}
+
 TEST_F(Interp, RefusesToStartInsideARun) {
     Program({I{K::ScriptStart, 1}, End(1), Num(1), End(2)});
     int inner = 0;

@@ -70,6 +70,25 @@ std::int32_t CheckedPosition(double value) {
     return p;
 }
 
+// GOSUB: the place after the statement goes on the stack (its depth in element 0, grown
+// twenty at a time), and the run goes on at `target`.
+void CallSubroutine(std::int32_t target) {
+    if (GosubStack.empty()) GosubStack.assign(21, 0);
+    const std::int32_t depth = GosubStack[0] + 1;
+    if (depth >= static_cast<std::int32_t>(GosubStack.size()))
+        GosubStack.resize(GosubStack.size() + 20, 0);
+    GosubStack[0] = depth;
+    GosubStack[static_cast<std::size_t>(depth)] = ProgramCounter;
+    ProgramCounter = target;
+}
+
+// RETURN with a GOSUB on the stack: back to the place it saved.
+void ReturnFromSubroutine() {
+    const std::int32_t depth = GosubStack[0];
+    ProgramCounter = CheckedPosition(GosubStack[static_cast<std::size_t>(depth)]);
+    GosubStack[0] = depth - 1;
+}
+
 void LogSilentError() {
     if (!EventsLogOn) return;
     std::string line = "    Auto-bet error, seat " + std::to_string(RunningScriptSeat);
@@ -318,23 +337,14 @@ void ExecuteStatement() {
         case K::GoSub: {
             Step("A jump will be made to the designated subroutine.");
             if (StatementLength < 2) throw std::out_of_range("GOSUB without a target");
-            const std::int32_t target = CheckedPosition(R(2).value);
-            if (GosubStack.empty()) GosubStack.assign(21, 0);
-            const std::int32_t depth = GosubStack[0] + 1;
-            if (depth >= static_cast<std::int32_t>(GosubStack.size()))
-                GosubStack.resize(GosubStack.size() + 20, 0);
-            GosubStack[0] = depth;
-            GosubStack[static_cast<std::size_t>(depth)] = ProgramCounter;
-            ProgramCounter = target;
+            CallSubroutine(CheckedPosition(R(2).value));
             Step("Label.");
             return;
         }
         case K::Return: {
             if (GosubStack.empty() || GosubStack[0] < 1) return;
             Step("Return to place where subroutine was initiated.");
-            const std::int32_t depth = GosubStack[0];
-            ProgramCounter = CheckedPosition(GosubStack[static_cast<std::size_t>(depth)]);
-            GosubStack[0] = depth - 1;
+            ReturnFromSubroutine();
             return;
         }
         case K::Label:
@@ -389,21 +399,12 @@ bool RunQuietControl(const AutoBetInstruction* from, std::int32_t length) {
             return true;
         case K::GoSub: {
             if (length < 2) throw std::out_of_range("GOSUB without a target");
-            const std::int32_t target = CheckedPosition(from[1].value);
-            if (GosubStack.empty()) GosubStack.assign(21, 0);
-            const std::int32_t depth = GosubStack[0] + 1;
-            if (depth >= static_cast<std::int32_t>(GosubStack.size()))
-                GosubStack.resize(GosubStack.size() + 20, 0);
-            GosubStack[0] = depth;
-            GosubStack[static_cast<std::size_t>(depth)] = ProgramCounter;
-            ProgramCounter = target;
+            CallSubroutine(CheckedPosition(from[1].value));
             return true;
         }
         case K::Return: {
             if (GosubStack.empty() || GosubStack[0] < 1) return true;
-            const std::int32_t depth = GosubStack[0];
-            ProgramCounter = CheckedPosition(GosubStack[static_cast<std::size_t>(depth)]);
-            GosubStack[0] = depth - 1;
+            ReturnFromSubroutine();
             return true;
         }
         default:

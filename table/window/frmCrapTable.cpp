@@ -376,14 +376,8 @@ bool frmCrapTable::TableEvent(QEvent* event) {
             HideTip();
             EnableInfoTipTimer(false);
             return false;
-        case QEvent::KeyPress: {
-            auto* k = static_cast<QKeyEvent*>(event);
-            const TableKey key = VirtualKeyOf(k->key(), static_cast<int>(k->modifiers()));
-            if (key.code == 0) return false;
-            std::int32_t code = key.code;
-            Form_KeyDown(code, key.shift);
-            return true;
-        }
+        case QEvent::KeyPress:
+            return KeyPressed(static_cast<QKeyEvent*>(event));
         default:
             return false;
     }
@@ -420,10 +414,7 @@ bool frmCrapTable::EnterBetEvent(QEvent* event) {
 }
 
 void frmCrapTable::keyPressEvent(QKeyEvent* event) {
-    const TableKey k = VirtualKeyOf(event->key(), static_cast<int>(event->modifiers()));
-    if (k.code == 0) return QMainWindow::keyPressEvent(event);
-    std::int32_t code = k.code;
-    Form_KeyDown(code, k.shift);
+    if (!KeyPressed(event)) QMainWindow::keyPressEvent(event);
 }
 
 void frmCrapTable::SyncWidgets() {
@@ -623,6 +614,14 @@ void frmCrapTable::CenterOnlineStatus() {
     picOnlineStatusBox->move(0, 0);
     picOnlineStatusBox->setProperty("Tag", "centered");
     KeepOnlineStatusInside();
+}
+
+bool frmCrapTable::KeyPressed(const QKeyEvent* k) {
+    const TableKey key = VirtualKeyOf(k->key(), static_cast<int>(k->modifiers()));
+    if (key.code == 0) return false;
+    std::int32_t code = key.code;
+    Form_KeyDown(code, key.shift);
+    return true;
 }
 
 }  // namespace marlowen

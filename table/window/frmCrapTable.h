@@ -66,6 +66,9 @@ class frmCrapTable final : public QMainWindow, public FormEntry, public BetWindo
 
     // Public members other windows call.
     void Form_KeyDown(std::int32_t& key, std::int32_t shift);
+    // A key pressed on the table window or one of its boxes, handed to Form_KeyDown;
+    // false for a key the table does not know (left to the widget).
+    bool KeyPressed(const QKeyEvent* k);
     void picTable_MouseDown(std::int32_t button, std::int32_t shift, double x, double y);
     void txtEnterBet_GotFocus();
     void tmrResize_Timer();

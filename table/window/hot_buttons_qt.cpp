@@ -144,14 +144,8 @@ class HotButtonPanel final : public QObject {
             case QEvent::FocusOut:
                 picHotButton_LostFocus();
                 return false;
-            case QEvent::KeyPress: {
-                auto* k = static_cast<QKeyEvent*>(event);
-                const TableKey key = VirtualKeyOf(k->key(), static_cast<int>(k->modifiers()));
-                if (key.code == 0) return false;
-                std::int32_t code = key.code;
-                table_.Form_KeyDown(code, key.shift);
-                return true;
-            }
+            case QEvent::KeyPress:
+                return table_.KeyPressed(static_cast<QKeyEvent*>(event));
             default:
                 return false;
         }

@@ -320,10 +320,12 @@ void RecordBetDecision(std::int32_t seat, std::int32_t kind, Money wager, Money 
     const Money value = a_win ? result : -result;
     const int hand = Scope(kCurrentHand, seat);
     Money(&pend)[3][7] = pending[seat][kind];
-    AddToRow(decided[hand][kind], wager, roll);
-    AddToRow(a_win ? bet_figures::won[hand][kind] : lost[hand][kind], value, roll);
+    Money(&hand_result)[7] = a_win ? bet_figures::won[hand][kind] : lost[hand][kind];
+    Money(&pend_result)[7] = a_win ? pend[1] : pend[2];
     AddToPendingRow(pend[0], wager, roll, all_roll);
-    AddToPendingRow(a_win ? pend[1] : pend[2], value, roll, all_roll);
+    AddToPendingRow(pend_result, value, roll, all_roll);
+    AddToRow(decided[hand][kind], wager, roll);
+    AddToRow(hand_result, value, roll);
     if (come) {
         const Money amount = ComeTravelAmount[seat][point_slot];
         come_travel[hand][point_slot] += amount;

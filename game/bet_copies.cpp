@@ -13,22 +13,24 @@ namespace {
 
 using bet_copies::kWords;
 using bet_copies::report_noted;
+using bet_copies::report_words;
 using bet_copies::throw_noted;
+using bet_copies::throw_words;
+
+// The words of seats 1..8; the house (seat 0) keeps no copies.
+constexpr std::uint64_t kRailWords =
+    ((std::uint64_t{1} << (kSeats * kWords)) - 1) & ~((std::uint64_t{1} << kWords) - 1);
 
 // A new game starts with everything to copy.
 bool g_throw_all = true;
 bool g_report_all = true;
 
-// Calls copy(slot) for every noted slot of the seat, and forgets them.
+// Calls copy(seat, slot) for every slot of `bits`, the slots of word `word` of a seat.
 template <typename Copy>
-void TakeNoted(std::uint64_t (&words)[kWords], Copy copy) {
-    for (int w = 0; w < kWords; ++w) {
-        std::uint64_t bits = words[w];
-        words[w] = 0;
-        while (bits != 0) {
-            copy(w * 64 + std::countr_zero(bits));
-            bits &= bits - 1;
-        }
+void ForEachSlot(int seat, int word, std::uint64_t bits, Copy copy) {
+    while (bits != 0) {
+        copy(seat, word * 64 + std::countr_zero(bits));
+        bits &= bits - 1;
     }
 }
 
@@ -47,31 +49,44 @@ void NoteAllBetsChanged() {
 }
 
 void CopyBetsAtThrow() {
-    if (g_throw_all) {
-        g_throw_all = false;
-        std::fill(&throw_noted[0][0], &throw_noted[0][0] + kSeats * kWords, 0);
-        for (int seat = 1; seat <= 8; ++seat) {
-            std::copy(&Bets[seat][1], &Bets[seat][kBetSlots], &BetsAtRoll[seat][1]);
-            std::copy(&Bets[seat][1], &Bets[seat][kBetKinds + 1], &EstablishedAmount[seat][1]);
-            for (int k = 1; k <= kBetKinds; ++k) BetTrend[seat][k][0] = BetTrend[seat][k][1];
-        }
-        return;
+    std::uint64_t words = throw_words;
+    throw_words = 0;
+    report_words |= words & kRailWords;
+    while (words != 0) {
+        const int i = std::countr_zero(words), seat = i / kWords, word = i % kWords;
+        words &= words - 1;
+        const std::uint64_t bits = throw_noted[seat][word];
+        throw_noted[seat][word] = 0;
+        if (seat == 0) continue;
+        report_noted[seat][word] |= bits;
+        if (!g_throw_all)
+            ForEachSlot(seat, word, bits, [](int s, int slot) { CopyThrowSlot(s, slot); });
     }
-    for (int seat = 1; seat <= 8; ++seat)
-        TakeNoted(throw_noted[seat], [seat](int slot) { CopyThrowSlot(seat, slot); });
+    if (!g_throw_all) return;
+    g_throw_all = false;
+    for (int seat = 1; seat <= 8; ++seat) {
+        std::copy(&Bets[seat][1], &Bets[seat][kBetSlots], &BetsAtRoll[seat][1]);
+        std::copy(&Bets[seat][1], &Bets[seat][kBetKinds + 1], &EstablishedAmount[seat][1]);
+        for (int k = 1; k <= kBetKinds; ++k) BetTrend[seat][k][0] = BetTrend[seat][k][1];
+    }
 }
 
 void CopyBetsForReport() {
-    if (g_report_all) {
-        g_report_all = false;
-        std::fill(&report_noted[0][0], &report_noted[0][0] + kSeats * kWords, 0);
-        for (int seat = 1; seat <= 8; ++seat)
-            std::copy(&Bets[seat][1], &Bets[seat][kBetSlots], &PrevBets[seat][1]);
-        return;
+    std::uint64_t words = (report_words | throw_words) & kRailWords;
+    report_words = 0;
+    while (words != 0) {
+        const int i = std::countr_zero(words), seat = i / kWords, word = i % kWords;
+        words &= words - 1;
+        const std::uint64_t bits = report_noted[seat][word] | throw_noted[seat][word];
+        report_noted[seat][word] = 0;
+        if (!g_report_all)
+            ForEachSlot(seat, word, bits,
+                        [](int s, int slot) { PrevBets[s][slot] = Bets[s][slot]; });
     }
+    if (!g_report_all) return;
+    g_report_all = false;
     for (int seat = 1; seat <= 8; ++seat)
-        TakeNoted(report_noted[seat],
-                  [seat](int slot) { PrevBets[seat][slot] = Bets[seat][slot]; });
+        std::copy(&Bets[seat][1], &Bets[seat][kBetSlots], &PrevBets[seat][1]);
 }
 
 }  // namespace marlowen

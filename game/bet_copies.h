@@ -16,9 +16,19 @@ namespace marlowen {
 
 namespace bet_copies {
 inline constexpr int kWords = (kBetSlots + 63) / 64;
-// One bit a slot of seats 0..8, set by NoteBetChanged; slot 0 (no bet) is never noted.
-inline std::uint64_t throw_noted[kSeats][kWords] = {};   // since CopyBetsAtThrow
-inline std::uint64_t report_noted[kSeats][kWords] = {};  // since CopyBetsForReport
+// One bit a slot of seats 0..8, set by NoteBetChanged since CopyBetsAtThrow; slot 0 (no
+// bet) is never noted. CopyBetsForReport takes these too and leaves them to the next
+// throw copy.
+inline std::uint64_t throw_noted[kSeats][kWords] = {};
+// The slots the throw copy took from `throw_noted` that the report copy has not taken
+// yet. The report copy takes these and the slots noted since the throw.
+inline std::uint64_t report_noted[kSeats][kWords] = {};
+// Bit `seat * kWords + word` set when throw_noted[seat][word] may be non-zero, and the
+// same of report_noted: the copies visit only those words, so that a roll of a seat or
+// two costs a word or two, not the 45 of each table.
+static_assert(kSeats * kWords <= 64);
+inline std::uint64_t throw_words = 0;
+inline std::uint64_t report_words = 0;
 // The slots noted at any seat since the settlement last brought its kinds held up to date;
 // `settle_all` after NoteAllBetsChanged.
 inline std::uint64_t settle_noted[kWords] = {};
@@ -29,10 +39,11 @@ inline bool settle_all = true;
 // Inline: the bet procedures call it on every change, some seventy times a roll.
 inline void NoteBetChanged(std::int32_t seat, std::int32_t slot) {
     if (seat < 0 || seat >= kSeats || slot < 1 || slot >= kBetSlots) return;
+    const int word = slot / 64;
     const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
-    bet_copies::throw_noted[seat][slot / 64] |= bit;
-    bet_copies::report_noted[seat][slot / 64] |= bit;
-    bet_copies::settle_noted[slot / 64] |= bit;
+    bet_copies::throw_noted[seat][word] |= bit;
+    bet_copies::throw_words |= std::uint64_t{1} << (seat * bet_copies::kWords + word);
+    bet_copies::settle_noted[word] |= bit;
 }
 // Anything may have changed: the next copies are whole.
 void NoteAllBetsChanged();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <string>
 
@@ -208,6 +209,40 @@ void FeedBankrollRing() {
     for (int seat = 1; seat <= 8; ++seat) BankrollRing[seat][BankrollRingPos] = Bankroll[seat];
 }
 
+// Pass step 20: PrevBetWorkingState = BetWorkingState, kinds 1..107 of seats 1..8. A
+// copy of 428 bytes by std::copy is a string move, slow to start and eight of them a
+// roll; in whole vectors each seat is fourteen loads and stores, the last one
+// overlapping the one before it. Chosen at the first call, as ResetBetWorkingStatus is.
+using WorkingLanes = std::int32_t __attribute__((vector_size(32)));
+constexpr int kLanes = 8;
+
+__attribute__((target("avx2"))) void KeepWorkingStatesWide() {
+    for (int seat = 1; seat <= 8; ++seat) {
+        const std::int32_t* from = &BetWorkingState[seat][1];
+        std::int32_t* to = &PrevBetWorkingState[seat][1];
+        for (int at = 0; at + kLanes <= kBetKinds; at += kLanes) {
+            WorkingLanes lanes;
+            std::memcpy(&lanes, from + at, sizeof lanes);
+            std::memcpy(to + at, &lanes, sizeof lanes);
+        }
+        WorkingLanes last;
+        std::memcpy(&last, from + kBetKinds - kLanes, sizeof last);
+        std::memcpy(to + kBetKinds - kLanes, &last, sizeof last);
+    }
+}
+
+void KeepWorkingStates() {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) {
+        KeepWorkingStatesWide();
+        return;
+    }
+    for (int seat = 1; seat <= 8; ++seat) {
+        std::copy(&BetWorkingState[seat][1], &BetWorkingState[seat][kBetKinds + 1],
+                  &PrevBetWorkingState[seat][1]);
+    }
+}
+
 // Pass step 22.
 void KeepCopiesForNextReport() {
     for (int seat = 1; seat <= 8; ++seat) {
@@ -323,10 +358,7 @@ PassEnd RunPass(double start) {
     // Step 19. Bankroll ring.
     FeedBankrollRing();
     // Step 20.
-    for (int seat = 1; seat <= 8; ++seat) {
-        std::copy(&BetWorkingState[seat][1], &BetWorkingState[seat][kBetKinds + 1],
-                  &PrevBetWorkingState[seat][1]);
-    }
+    KeepWorkingStates();
     // Step 21. Scripts.
     if (AutoBetActive[0]) RunAllAutoBets();
     // Step 22.

@@ -18,6 +18,7 @@
 #include "autobet/runtime/state.h"
 #include "autoplay/state.h"
 #include "base/errors.h"
+#include "bets/state.h"
 #include "dice/rng.h"
 #include "dice/roll_files.h"
 #include "dice/roll_steps.h"
@@ -443,6 +444,56 @@ std::string PlainAmount(Money amount) {
     return text;
 }
 
+namespace {
+
+constexpr std::int32_t kLogLast = kChipDropRows - 1;
+
+bool DrawnSlot(std::int32_t slot) {
+    return (slot >= 1 && slot <= kBetKinds) || (slot >= kCheckStackBase && slot < kBetSlots);
+}
+
+// Whether the chip-drop log is as every DrawBet that runs to its end leaves it: a count
+// the log holds, and every entry a check of a seat 1..8 on a slot that is drawn.
+bool ChipDropLogTidy() {
+    if (ChipDropCount < 0 || ChipDropCount > kLogLast) return false;
+    for (std::int32_t k = 1; k <= ChipDropCount; ++k) {
+        const std::int32_t* row = ChipDropLog[k];
+        if (row[0] < 1 || row[0] > 8 || !DrawnSlot(row[1])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void DrawEverySeatsBets() {
+    // The slots that have checks in the log, a bit a slot of each seat. DrawBet on one
+    // slot takes out and puts in only that slot's checks, so the bits of the slots still
+    // to come stay true while the loop draws the ones before them.
+    std::uint64_t in_log[kSeats][bet_copies::kWords] = {};
+    const std::int32_t count = std::clamp(ChipDropCount, 0, kLogLast);
+    for (std::int32_t k = 1; k <= count; ++k) {
+        const std::int32_t seat = ChipDropLog[k][0], slot = ChipDropLog[k][1];
+        if (seat >= 1 && seat <= 8 && slot >= 1 && slot < kBetSlots)
+            in_log[seat][slot / 64] |= std::uint64_t{1} << (slot % 64);
+    }
+    // DrawBet of an empty slot with no checks in a tidy log changes nothing in it, so
+    // that call is left out; Don't Pass is always drawn, as it orders its pair with the
+    // odds (BetDrawOrder) even with no bet.
+    static_assert(K(BetKind::DontPass) == 46);
+    bool tidy = ChipDropLogTidy();
+    auto draw = [&](std::int32_t seat, std::int32_t slot) {
+        const bool in = (in_log[seat][slot / 64] >> (slot % 64) & 1) != 0;
+        if (tidy && !in && slot != K(BetKind::DontPass) && Bets[seat][slot].IsZero()) return;
+        DrawBet(seat, slot);
+        tidy = ChipDropLogTidy();
+    };
+    for (std::int32_t seat = 1; seat <= 8; ++seat) {
+        for (std::int32_t k = 1; k <= kBetKinds; ++k) draw(seat, k);
+        for (std::int32_t slot = kCheckStackBase; slot < kBetSlots; ++slot) draw(seat, slot);
+    }
+    ArrangeChecksNow = false;  // as every DrawBet leaves it
+}
+
 }  // namespace roll
 
 void RollDice() {
@@ -545,10 +596,7 @@ void StopSeries() {
         ShowMessage(1);
     }
     if (Shooter >= 1 && Shooter <= 8) BringStatusBoxToFront(Shooter);
-    for (int seat = 1; seat <= 8; ++seat) {
-        for (int k = 1; k <= kBetKinds; ++k) DrawBet(seat, k);
-        for (int slot = kCheckStackBase; slot < kBetSlots; ++slot) DrawBet(seat, slot);
-    }
+    roll::DrawEverySeatsBets();
     RedrawTable();
     if (DiceWindowOpen) LayoutDiceWindow(Die1, Die2);
     if (RollsWindowOpen) PaintRollsStrip();

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <type_traits>
 
 #include "autobet/compiler/compile_all.h"
 #include "autobet/runtime/run_all.h"
@@ -167,8 +168,36 @@ void TakeThrowSnapshot() {
     RollPoint = PointNumber;
 }
 
-// Pass step 15.
+// Pass step 15, four seats to a vector: the sums, and the highs and lows of the three
+// scopes, each written whether or not it changes (with its own value when it does not).
+using MoneyLanes = std::int64_t __attribute__((vector_size(32)));
+static_assert(sizeof(Money) == sizeof(std::int64_t) && std::is_trivially_copyable_v<Money>);
+
+__attribute__((target("avx2"))) void KeepBankrollStatisticsWide() {
+    for (int first : {1, 5}) {
+        MoneyLanes b, sum;
+        std::memcpy(&b, &Bankroll[first], sizeof b);
+        std::memcpy(&sum, &BankrollSum[first], sizeof sum);
+        sum += b;
+        std::memcpy(static_cast<void*>(&BankrollSum[first]), &sum, sizeof sum);
+        for (int c : {first, first + 18, first + 36}) {
+            MoneyLanes high, low;
+            std::memcpy(&high, &HighBankroll[c], sizeof high);
+            std::memcpy(&low, &LowBankroll[c], sizeof low);
+            high = b > high ? b : high;
+            low = b < low ? b : low;
+            std::memcpy(static_cast<void*>(&HighBankroll[c]), &high, sizeof high);
+            std::memcpy(static_cast<void*>(&LowBankroll[c]), &low, sizeof low);
+        }
+    }
+}
+
 void KeepBankrollStatistics() {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) {
+        KeepBankrollStatisticsWide();
+        return;
+    }
     for (int seat = 1; seat <= 8; ++seat) {
         const Money b = Bankroll[seat];
         BankrollSum[seat] += b;

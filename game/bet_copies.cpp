@@ -25,21 +25,48 @@ constexpr std::uint64_t kRailWords =
 bool g_throw_all = true;
 bool g_report_all = true;
 
-// Calls copy(seat, slot) for every slot of `bits`, the slots of word `word` of a seat.
+// Calls copy(k) for every slot word * 64 + k of `bits`, k in 0..63.
 template <typename Copy>
-void ForEachSlot(int seat, int word, std::uint64_t bits, Copy copy) {
+[[gnu::always_inline]] inline void ForEachBit(std::uint64_t bits, Copy copy) {
     while (bits != 0) {
-        copy(seat, word * 64 + std::countr_zero(bits));
+        copy(std::countr_zero(bits));
         bits &= bits - 1;
     }
 }
 
-void CopyThrowSlot(int seat, int slot) {
-    BetsAtRoll[seat][slot] = Bets[seat][slot];
-    if (slot <= kBetKinds) {
-        EstablishedAmount[seat][slot] = Bets[seat][slot];
-        BetTrend[seat][slot][0] = BetTrend[seat][slot][1];
+// The throw copy of the slots `bits` of word `word` of a seat, from row pointers set once
+// a word. A word of bet kinds only (kinds 1..63) copies all three tables without asking,
+// a word of checkstacks only the bets.
+void CopyThrowWord(int seat, int word, std::uint64_t bits) {
+    const int first = word * 64;
+    const Money* bets = &Bets[seat][first];
+    Money* at_roll = &BetsAtRoll[seat][first];
+    if (first > kBetKinds) {
+        ForEachBit(bits, [&](int k) { at_roll[k] = bets[k]; });
+        return;
     }
+    Money* established = &EstablishedAmount[seat][first];
+    std::int32_t(*trend)[2] = &BetTrend[seat][first];
+    if (first + 63 <= kBetKinds) {
+        ForEachBit(bits, [&](int k) {
+            at_roll[k] = established[k] = bets[k];
+            trend[k][0] = trend[k][1];
+        });
+        return;
+    }
+    ForEachBit(bits, [&](int k) {
+        at_roll[k] = bets[k];
+        if (first + k <= kBetKinds) {
+            established[k] = bets[k];
+            trend[k][0] = trend[k][1];
+        }
+    });
+}
+
+void CopyReportWord(int seat, int word, std::uint64_t bits) {
+    const Money* bets = &Bets[seat][word * 64];
+    Money* prev = &PrevBets[seat][word * 64];
+    ForEachBit(bits, [&](int k) { prev[k] = bets[k]; });
 }
 
 }  // namespace
@@ -59,8 +86,7 @@ void CopyBetsAtThrow() {
         throw_noted[seat][word] = 0;
         if (seat == 0) continue;
         report_noted[seat][word] |= bits;
-        if (!g_throw_all)
-            ForEachSlot(seat, word, bits, [](int s, int slot) { CopyThrowSlot(s, slot); });
+        if (!g_throw_all) CopyThrowWord(seat, word, bits);
     }
     if (!g_throw_all) return;
     g_throw_all = false;
@@ -79,9 +105,7 @@ void CopyBetsForReport() {
         words &= words - 1;
         const std::uint64_t bits = report_noted[seat][word] | throw_noted[seat][word];
         report_noted[seat][word] = 0;
-        if (!g_report_all)
-            ForEachSlot(seat, word, bits,
-                        [](int s, int slot) { PrevBets[s][slot] = Bets[s][slot]; });
+        if (!g_report_all) CopyReportWord(seat, word, bits);
     }
     if (!g_report_all) return;
     g_report_all = false;

@@ -19,7 +19,7 @@ using bet_copies::throw_words;
 
 // The words of seats 1..8; the house (seat 0) keeps no copies.
 constexpr std::uint64_t kRailWords =
-    ((std::uint64_t{1} << (kSeats * kWords)) - 1) & ~((std::uint64_t{1} << kWords) - 1);
+    ((std::uint64_t{1} << bet_copies::kSeatWords) - 1) & ~((std::uint64_t{1} << kWords) - 1);
 
 // A new game starts with everything to copy.
 bool g_throw_all = true;
@@ -82,10 +82,10 @@ void CopyBetsAtThrow() {
     while (words != 0) {
         const int i = std::countr_zero(words), seat = i / kWords, word = i % kWords;
         words &= words - 1;
-        const std::uint64_t bits = throw_noted[seat][word];
-        throw_noted[seat][word] = 0;
+        const std::uint64_t bits = throw_noted[i];
+        throw_noted[i] = 0;
         if (seat == 0) continue;
-        report_noted[seat][word] |= bits;
+        report_noted[i] |= bits;
         if (!g_throw_all) CopyThrowWord(seat, word, bits);
     }
     if (!g_throw_all) return;
@@ -103,8 +103,8 @@ void CopyBetsForReport() {
     while (words != 0) {
         const int i = std::countr_zero(words), seat = i / kWords, word = i % kWords;
         words &= words - 1;
-        const std::uint64_t bits = report_noted[seat][word] | throw_noted[seat][word];
-        report_noted[seat][word] = 0;
+        const std::uint64_t bits = report_noted[i] | throw_noted[i];
+        report_noted[i] = 0;
         if (!g_report_all) CopyReportWord(seat, word, bits);
     }
     if (!g_report_all) return;

@@ -292,12 +292,20 @@ int SeatBeyondCap() {
     return 0;
 }
 
-// Whether the session's roll count is a multiple of the Auto-Stop count.
+// Whether the session's roll count is a multiple of the Auto-Stop count. Asked after
+// every roll: the count as a double and rounded is worked out again only when
+// AutoStopRolls is not the amount it was worked out from.
 bool AutoStopReached() {
     const std::int64_t n = RollStats[18][0];
     if (AutoStopRolls <= Money() || n <= 0) return false;
-    const double a = AutoStopRolls.ToDouble();
-    const std::int64_t whole = static_cast<std::int64_t>(std::nearbyint(a));
+    static Money worked_out_from = Money();
+    static double a = 0;
+    static std::int64_t whole = 0;
+    if (AutoStopRolls != worked_out_from) {
+        worked_out_from = AutoStopRolls;
+        a = AutoStopRolls.ToDouble();
+        whole = static_cast<std::int64_t>(std::nearbyint(a));
+    }
     if (whole <= 0) return false;
     return static_cast<double>(n) / a == static_cast<double>(n / whole);
 }

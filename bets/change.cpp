@@ -947,7 +947,8 @@ void UseChangeShortcuts(bool on) {
 namespace {
 
 // Steps 2 to 10 of the full path, apart from ChangeBet: the short way pays nothing for
-// the registers and the frame they need.
+// the registers and the frame they need. The change starts as the one asked for (step 1
+// left it in AppliedAmount too, which a short way that gave the call back may have moved).
 [[gnu::noinline]] void FullChange(std::int32_t seat, std::int32_t bet) {
     Request q{seat,
               bet,
@@ -955,7 +956,7 @@ namespace {
               Bets[seat][bet],
               PendingAmount,
               EstablishedAmount[seat][bet],
-              AppliedAmount,
+              PendingAmount,
               Money(),
               {}};
     // Step 2. Rounding to the unit.
@@ -990,6 +991,104 @@ namespace {
     Apply(seat, bet);
 }
 
+// The general short way, else the full path.
+[[gnu::noinline]] void ChangeTheLongerWay(std::int32_t seat, std::int32_t bet) {
+    if (QuickChange(seat, bet)) return;
+    FullChange(seat, bet);
+}
+
+// The contract rules as Hyper-Drive meets them: no notice is ever built.
+[[gnu::always_inline]] inline Outcome QuietContractRules(const RuleRanges& table,
+                                                         const RuleInput& in) {
+    const RuleRange range = table[static_cast<std::size_t>(in.bet)];
+    for (const ContractRule* rule = range.begin; rule != range.end; ++rule)
+        if (Holds(rule->when, in)) return rule->outcome;
+    return Pass;
+}
+
+// What Apply does for a table bet past the bet and the total, for the kinds and tables
+// that need it: a Repeater's hits forgotten, the peer told.
+[[gnu::noinline]] void FinishPlainChange(std::int32_t seat, std::int32_t bet, std::uint8_t bits) {
+    if ((bits & quick_bits::kRepeater) != 0) ForgetUnbetRepeater(bet);
+    if ((OnlineRole == 1 && OnlineClients[seat].Socket == -1) ||
+        (OnlineRole == 3 && seat == OwnSeat))
+        SendBet(seat, bet);
+}
+
+// The shortest way, for the two calls a run makes over and over on a kind without vig
+// whose minimum is the table minimum, at a seat without automatic adjustment: a bet taken
+// down whole (B > 0, R <= -B, the change -B whatever the unit) and an amount on the unit
+// put on a bet (B >= 0, R > 0). It takes QuickChange's steps for just these and makes no
+// call on the way, so that it needs no frame; where a step would do more than pass it
+// gives the call to the longer ways before any bet changes, having written only figures
+// that they write again, the same, before they read them. `own_limit`: MaxOdds figures
+// the kind's maximum.
+template <bool own_limit>
+[[gnu::noinline]] void PlainChange(std::int32_t seat, std::int32_t bet, std::uint8_t bits) {
+    Money& slot = Bets[seat][bet];
+    const Money B = slot, R = PendingAmount;
+    Money A;
+    std::uint8_t rules = 0;
+    const RuleRanges* table = nullptr;
+    if (B > Money() && R <= -B) {
+        A = -B;
+        rules = quick_bits::kLowerRules;
+        table = &kLowerRanges;
+    } else if (B >= Money() && R > Money() &&
+               (CheckValue[1].Raw() == Money::kScale
+                    ? static_cast<std::uint64_t>(R.Raw()) % Money::kScale == 0
+                : CheckValue[1] <= Money() ? R.Raw() % Money::kScale == 0
+                                           : R.Raw() % CheckValue[1].Raw() == 0)) {
+        A = R;
+        rules = quick_bits::kRaiseRules;
+        table = &kRaiseRanges;
+    } else {
+        return ChangeTheLongerWay(seat, bet);
+    }
+    std::int64_t requested_total = 0;
+    if (__builtin_add_overflow(B.Raw(), R.Raw(), &requested_total))
+        return ChangeTheLongerWay(seat, bet);
+    const Money T = Money::FromRaw(requested_total);
+    // Step 4.
+    if ((bits & rules) != 0 &&
+        QuietContractRules(*table, {seat, bet, B, A, EstablishedAmount[seat][bet], B + A,
+                                    PointNumber > 0}) != Outcome::Pass)
+        return ChangeTheLongerWay(seat, bet);
+    // Step 5: the table minimum (the caller has seen that it is the kind's).
+    const Money min = MinPlacardBet;
+    MinAllowedAmount = min;
+    if (T > Money() && T < min) A = A > Money() ? min - B : -B;
+    // Step 6.
+    if constexpr (own_limit)
+        MaxOdds(seat, bet);
+    else
+        MaxAllowedAmount = PlacardMaximum();
+    const Money max = MaxAllowedAmount;
+    if (T > max) {
+        if (IsDoContract(bet) && EstablishedAmount[seat][bet] > max)
+            return ChangeTheLongerWay(seat, bet);
+        if (A > max - B) A = max - B;
+    }
+    // Step 7 adjusts nothing at this seat. Step 8: without vig the need is the total.
+    const Money total = TotalOnTable[seat];
+    std::int64_t nt = 0;
+    const bool wraps = __builtin_add_overflow(total.Raw(), A.Raw(), &nt);
+    if (!AllowNegativeBankroll[seat - 1]) {
+        BuyVigAmount = LayVigAmount = Money();
+        if (wraps || nt > Bankroll[seat].Raw()) return ChangeTheLongerWay(seat, bet);
+    }
+    // Steps 9 and 10, as Apply makes them.
+    std::int64_t nb = 0;
+    if (wraps || __builtin_add_overflow(B.Raw(), A.Raw(), &nb)) return TooLarge(seat, bet);
+    AppliedAmount = A;
+    slot = Money::FromRaw(nb);
+    NoteBetChanged(seat, bet);
+    TotalOnTable[seat] = Money::FromRaw(nt);
+    if (nb == 0) SetBetWorkingState(seat, bet);
+    if ((bits & quick_bits::kRepeater) != 0 || OnlineRole == 1 || OnlineRole == 3)
+        FinishPlainChange(seat, bet, bits);
+}
+
 }  // namespace
 
 void ChangeBet(std::int32_t seat, std::int32_t bet) {
@@ -1003,8 +1102,14 @@ void ChangeBet(std::int32_t seat, std::int32_t bet) {
         ChangeCheckStack(seat, bet);
         return;
     }
-    if (HyperDrive && change_shortcuts && QuickChange(seat, bet)) return;
-    FullChange(seat, bet);
+    if (!HyperDrive || !change_shortcuts) return FullChange(seat, bet);
+    const std::uint8_t bits = kQuickBits[static_cast<std::size_t>(bet)];
+    if ((bits & (quick_bits::kVig | quick_bits::kPlainMinimum)) == quick_bits::kPlainMinimum &&
+        !(Payoff[bet][1] < Payoff[bet][3]) && AutoAdjustMode[seat] <= 0) {
+        if ((bits & quick_bits::kOwnLimit) != 0) return PlainChange<true>(seat, bet, bits);
+        return PlainChange<false>(seat, bet, bits);
+    }
+    ChangeTheLongerWay(seat, bet);
 }
 
 }  // namespace marlowen

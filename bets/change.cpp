@@ -1015,49 +1015,82 @@ namespace {
         SendBet(seat, bet);
 }
 
-// The shortest way, for the two calls a run makes over and over on a kind without vig
-// whose minimum is the table minimum, at a seat without automatic adjustment: a bet taken
-// down whole (B > 0, R <= -B, the change -B whatever the unit) and an amount on the unit
-// put on a bet (B >= 0, R > 0). It takes QuickChange's steps for just these and makes no
-// call on the way, so that it needs no frame; where a step would do more than pass it
-// gives the call to the longer ways before any bet changes, having written only figures
-// that they write again, the same, before they read them. `own_limit`: MaxOdds figures
-// the kind's maximum.
+// The seat and the bet kind ChangeBet has checked, told to the compiler so that the
+// procedures inlined below need not check them again.
+[[gnu::always_inline]] inline void Checked(std::int32_t seat, std::int32_t bet) {
+    if (!ValidSeat(seat) || !ValidBetKind(bet)) __builtin_unreachable();
+}
+
+// The shortest ways, for the two calls a run makes over and over on a kind without vig
+// whose minimum is the table minimum, at a seat without automatic adjustment. They take
+// QuickChange's steps for just these and make no call on the way; where a step would do
+// more than pass they give the call to the longer ways before any bet changes, having
+// written only figures that those write again, the same, before they read them.
+// `own_limit`: MaxOdds figures the kind's maximum.
+
+// A bet taken down whole (B > 0, R <= -B): the change is -B whatever the unit, the new
+// total is below no minimum and needs no adjustment.
 template <bool own_limit>
-[[gnu::noinline]] void PlainChange(std::int32_t seat, std::int32_t bet, std::uint8_t bits) {
-    Money& slot = Bets[seat][bet];
-    const Money B = slot, R = PendingAmount;
-    Money A;
-    std::uint8_t rules = 0;
-    const RuleRanges* table = nullptr;
-    if (B > Money() && R <= -B) {
-        A = -B;
-        rules = quick_bits::kLowerRules;
-        table = &kLowerRanges;
-    } else if (B >= Money() && R > Money() &&
-               (CheckValue[1].Raw() == Money::kScale
-                    ? static_cast<std::uint64_t>(R.Raw()) % Money::kScale == 0
-                : CheckValue[1] <= Money() ? R.Raw() % Money::kScale == 0
-                                           : R.Raw() % CheckValue[1].Raw() == 0)) {
-        A = R;
-        rules = quick_bits::kRaiseRules;
-        table = &kRaiseRanges;
-    } else {
+[[gnu::noinline]] void PlainTakeDown(std::int32_t seat, std::int32_t bet, std::uint8_t bits,
+                                     Money B, Money R) {
+    Checked(seat, bet);
+    // Step 4.
+    if ((bits & quick_bits::kLowerRules) != 0 &&
+        QuietContractRules(kLowerRanges, {seat, bet, B, -B, EstablishedAmount[seat][bet], Money(),
+                                          PointNumber > 0}) != Outcome::Pass)
         return ChangeTheLongerWay(seat, bet);
+    // Steps 5 and 6: the figures are written; only a maximum below the total asked for
+    // (B + R <= 0) does more.
+    MinAllowedAmount = MinPlacardBet;
+    if constexpr (own_limit)
+        MaxOdds(seat, bet);
+    else
+        MaxAllowedAmount = PlacardMaximum();
+    if (MaxAllowedAmount < B + R) return ChangeTheLongerWay(seat, bet);
+    // Step 7 adjusts nothing at this seat. Step 8: without vig the need is the total.
+    std::int64_t nt = 0;
+    const bool wraps = __builtin_sub_overflow(TotalOnTable[seat].Raw(), B.Raw(), &nt);
+    if (!AllowNegativeBankroll[seat - 1]) {
+        BuyVigAmount = LayVigAmount = Money();
+        if (wraps || nt > Bankroll[seat].Raw()) return ChangeTheLongerWay(seat, bet);
     }
+    // Steps 9 and 10, as Apply makes them.
+    if (wraps) return TooLarge(seat, bet);
+    AppliedAmount = -B;
+    Bets[seat][bet] = Money();
+    NoteBetChanged(seat, bet);
+    TotalOnTable[seat] = Money::FromRaw(nt);
+    SetBetWorkingState(seat, bet);
+    if ((bits & quick_bits::kRepeater) != 0 || OnlineRole == 1 || OnlineRole == 3)
+        FinishPlainChange(seat, bet, bits);
+}
+
+// An amount on the unit put on a bet (B >= 0, R > 0).
+template <bool own_limit>
+[[gnu::noinline]] void PlainPutOn(std::int32_t seat, std::int32_t bet, std::uint8_t bits, Money B,
+                                  Money R) {
+    Checked(seat, bet);
+    // Steps 2 and 3: on the unit nothing is rounded (R is above 0: on the whole unit the
+    // test is a multiplication, no division).
+    const Money unit = CheckValue[1];
+    if (unit.Raw() == Money::kScale || unit <= Money()
+            ? static_cast<std::uint64_t>(R.Raw()) % Money::kScale != 0
+            : R.Raw() % unit.Raw() != 0)
+        return ChangeTheLongerWay(seat, bet);
     std::int64_t requested_total = 0;
     if (__builtin_add_overflow(B.Raw(), R.Raw(), &requested_total))
         return ChangeTheLongerWay(seat, bet);
     const Money T = Money::FromRaw(requested_total);
     // Step 4.
-    if ((bits & rules) != 0 &&
-        QuietContractRules(*table, {seat, bet, B, A, EstablishedAmount[seat][bet], B + A,
-                                    PointNumber > 0}) != Outcome::Pass)
+    if ((bits & quick_bits::kRaiseRules) != 0 &&
+        QuietContractRules(kRaiseRanges, {seat, bet, B, R, EstablishedAmount[seat][bet], T,
+                                          PointNumber > 0}) != Outcome::Pass)
         return ChangeTheLongerWay(seat, bet);
-    // Step 5: the table minimum (the caller has seen that it is the kind's).
+    // Step 5: the table minimum (ChangeBet has seen that it is the kind's).
+    Money A = R;
     const Money min = MinPlacardBet;
     MinAllowedAmount = min;
-    if (T > Money() && T < min) A = A > Money() ? min - B : -B;
+    if (T < min) A = min - B;
     // Step 6.
     if constexpr (own_limit)
         MaxOdds(seat, bet);
@@ -1070,9 +1103,8 @@ template <bool own_limit>
         if (A > max - B) A = max - B;
     }
     // Step 7 adjusts nothing at this seat. Step 8: without vig the need is the total.
-    const Money total = TotalOnTable[seat];
     std::int64_t nt = 0;
-    const bool wraps = __builtin_add_overflow(total.Raw(), A.Raw(), &nt);
+    const bool wraps = __builtin_add_overflow(TotalOnTable[seat].Raw(), A.Raw(), &nt);
     if (!AllowNegativeBankroll[seat - 1]) {
         BuyVigAmount = LayVigAmount = Money();
         if (wraps || nt > Bankroll[seat].Raw()) return ChangeTheLongerWay(seat, bet);
@@ -1081,7 +1113,7 @@ template <bool own_limit>
     std::int64_t nb = 0;
     if (wraps || __builtin_add_overflow(B.Raw(), A.Raw(), &nb)) return TooLarge(seat, bet);
     AppliedAmount = A;
-    slot = Money::FromRaw(nb);
+    Bets[seat][bet] = Money::FromRaw(nb);
     NoteBetChanged(seat, bet);
     TotalOnTable[seat] = Money::FromRaw(nt);
     if (nb == 0) SetBetWorkingState(seat, bet);
@@ -1106,8 +1138,14 @@ void ChangeBet(std::int32_t seat, std::int32_t bet) {
     const std::uint8_t bits = kQuickBits[static_cast<std::size_t>(bet)];
     if ((bits & (quick_bits::kVig | quick_bits::kPlainMinimum)) == quick_bits::kPlainMinimum &&
         !(Payoff[bet][1] < Payoff[bet][3]) && AutoAdjustMode[seat] <= 0) {
-        if ((bits & quick_bits::kOwnLimit) != 0) return PlainChange<true>(seat, bet, bits);
-        return PlainChange<false>(seat, bet, bits);
+        const Money B = Bets[seat][bet], R = PendingAmount;
+        const bool own = (bits & quick_bits::kOwnLimit) != 0;
+        if (B > Money() && R <= -B)
+            return own ? PlainTakeDown<true>(seat, bet, bits, B, R)
+                       : PlainTakeDown<false>(seat, bet, bits, B, R);
+        if (B >= Money() && R > Money())
+            return own ? PlainPutOn<true>(seat, bet, bits, B, R)
+                       : PlainPutOn<false>(seat, bet, bits, B, R);
     }
     ChangeTheLongerWay(seat, bet);
 }

@@ -1026,18 +1026,18 @@ namespace {
 // QuickChange's steps for just these and make no call on the way; where a step would do
 // more than pass they give the call to the longer ways before any bet changes, having
 // written only figures that those write again, the same, before they read them.
-// `own_limit`: MaxOdds figures the kind's maximum.
+// `own_limit`: MaxOdds figures the kind's maximum; `rules`: the kind has contract rules for
+// the change (without them the ways need few registers and no frame).
 
 // A bet taken down whole (B > 0, R <= -B): the change is -B whatever the unit, the new
 // total is below no minimum and needs no adjustment.
-template <bool own_limit>
+template <bool own_limit, bool rules>
 [[gnu::noinline]] void PlainTakeDown(std::int32_t seat, std::int32_t bet, std::uint8_t bits,
                                      Money B, Money R) {
     Checked(seat, bet);
     // Step 4.
-    if ((bits & quick_bits::kLowerRules) != 0 &&
-        QuietContractRules(kLowerRanges, {seat, bet, B, -B, EstablishedAmount[seat][bet], Money(),
-                                          PointNumber > 0}) != Outcome::Pass)
+    if (rules && QuietContractRules(kLowerRanges, {seat, bet, B, -B, EstablishedAmount[seat][bet],
+                                                   Money(), PointNumber > 0}) != Outcome::Pass)
         return ChangeTheLongerWay(seat, bet);
     // Steps 5 and 6: the figures are written; only a maximum below the total asked for
     // (B + R <= 0) does more.
@@ -1066,7 +1066,7 @@ template <bool own_limit>
 }
 
 // An amount on the unit put on a bet (B >= 0, R > 0).
-template <bool own_limit>
+template <bool own_limit, bool rules>
 [[gnu::noinline]] void PlainPutOn(std::int32_t seat, std::int32_t bet, std::uint8_t bits, Money B,
                                   Money R) {
     Checked(seat, bet);
@@ -1082,9 +1082,8 @@ template <bool own_limit>
         return ChangeTheLongerWay(seat, bet);
     const Money T = Money::FromRaw(requested_total);
     // Step 4.
-    if ((bits & quick_bits::kRaiseRules) != 0 &&
-        QuietContractRules(kRaiseRanges, {seat, bet, B, R, EstablishedAmount[seat][bet], T,
-                                          PointNumber > 0}) != Outcome::Pass)
+    if (rules && QuietContractRules(kRaiseRanges, {seat, bet, B, R, EstablishedAmount[seat][bet], T,
+                                                   PointNumber > 0}) != Outcome::Pass)
         return ChangeTheLongerWay(seat, bet);
     // Step 5: the table minimum (ChangeBet has seen that it is the kind's).
     Money A = R;
@@ -1140,12 +1139,20 @@ void ChangeBet(std::int32_t seat, std::int32_t bet) {
         !(Payoff[bet][1] < Payoff[bet][3]) && AutoAdjustMode[seat] <= 0) {
         const Money B = Bets[seat][bet], R = PendingAmount;
         const bool own = (bits & quick_bits::kOwnLimit) != 0;
-        if (B > Money() && R <= -B)
-            return own ? PlainTakeDown<true>(seat, bet, bits, B, R)
-                       : PlainTakeDown<false>(seat, bet, bits, B, R);
-        if (B >= Money() && R > Money())
-            return own ? PlainPutOn<true>(seat, bet, bits, B, R)
-                       : PlainPutOn<false>(seat, bet, bits, B, R);
+        if (B > Money() && R <= -B) {
+            if ((bits & quick_bits::kLowerRules) != 0)
+                return own ? PlainTakeDown<true, true>(seat, bet, bits, B, R)
+                           : PlainTakeDown<false, true>(seat, bet, bits, B, R);
+            return own ? PlainTakeDown<true, false>(seat, bet, bits, B, R)
+                       : PlainTakeDown<false, false>(seat, bet, bits, B, R);
+        }
+        if (B >= Money() && R > Money()) {
+            if ((bits & quick_bits::kRaiseRules) != 0)
+                return own ? PlainPutOn<true, true>(seat, bet, bits, B, R)
+                           : PlainPutOn<false, true>(seat, bet, bits, B, R);
+            return own ? PlainPutOn<true, false>(seat, bet, bits, B, R)
+                       : PlainPutOn<false, false>(seat, bet, bits, B, R);
+        }
     }
     ChangeTheLongerWay(seat, bet);
 }

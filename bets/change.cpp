@@ -947,7 +947,8 @@ void UseChangeShortcuts(bool on) {
 namespace {
 
 // Steps 2 to 10 of the full path, apart from ChangeBet: the short way pays nothing for
-// the registers and the frame they need.
+// the registers and the frame they need. The change starts as the one asked for (step 1
+// left it in AppliedAmount too, which a short way that gave the call back may have moved).
 [[gnu::noinline]] void FullChange(std::int32_t seat, std::int32_t bet) {
     Request q{seat,
               bet,
@@ -955,7 +956,7 @@ namespace {
               Bets[seat][bet],
               PendingAmount,
               EstablishedAmount[seat][bet],
-              AppliedAmount,
+              PendingAmount,
               Money(),
               {}};
     // Step 2. Rounding to the unit.
@@ -990,6 +991,135 @@ namespace {
     Apply(seat, bet);
 }
 
+// The general short way, else the full path.
+[[gnu::noinline]] void ChangeTheLongerWay(std::int32_t seat, std::int32_t bet) {
+    if (QuickChange(seat, bet)) return;
+    FullChange(seat, bet);
+}
+
+// The contract rules as Hyper-Drive meets them: no notice is ever built.
+[[gnu::always_inline]] inline Outcome QuietContractRules(const RuleRanges& table,
+                                                         const RuleInput& in) {
+    const RuleRange range = table[static_cast<std::size_t>(in.bet)];
+    for (const ContractRule* rule = range.begin; rule != range.end; ++rule)
+        if (Holds(rule->when, in)) return rule->outcome;
+    return Pass;
+}
+
+// What Apply does for a table bet past the bet and the total, for the kinds and tables
+// that need it: a Repeater's hits forgotten, the peer told.
+[[gnu::noinline]] void FinishPlainChange(std::int32_t seat, std::int32_t bet, std::uint8_t bits) {
+    if ((bits & quick_bits::kRepeater) != 0) ForgetUnbetRepeater(bet);
+    if ((OnlineRole == 1 && OnlineClients[seat].Socket == -1) ||
+        (OnlineRole == 3 && seat == OwnSeat))
+        SendBet(seat, bet);
+}
+
+// The seat and the bet kind ChangeBet has checked, told to the compiler so that the
+// procedures inlined below need not check them again.
+[[gnu::always_inline]] inline void Checked(std::int32_t seat, std::int32_t bet) {
+    if (!ValidSeat(seat) || !ValidBetKind(bet)) __builtin_unreachable();
+}
+
+// The shortest ways, for the two calls a run makes over and over on a kind without vig
+// whose minimum is the table minimum, at a seat without automatic adjustment. They take
+// QuickChange's steps for just these and make no call on the way; where a step would do
+// more than pass they give the call to the longer ways before any bet changes, having
+// written only figures that those write again, the same, before they read them.
+// `own_limit`: MaxOdds figures the kind's maximum; `rules`: the kind has contract rules for
+// the change (without them the ways need few registers and no frame).
+
+// A bet taken down whole (B > 0, R <= -B): the change is -B whatever the unit, the new
+// total is below no minimum and needs no adjustment.
+template <bool own_limit, bool rules>
+[[gnu::noinline]] void PlainTakeDown(std::int32_t seat, std::int32_t bet, std::uint8_t bits,
+                                     Money B, Money R) {
+    Checked(seat, bet);
+    // Step 4.
+    if (rules && QuietContractRules(kLowerRanges, {seat, bet, B, -B, EstablishedAmount[seat][bet],
+                                                   Money(), PointNumber > 0}) != Outcome::Pass)
+        return ChangeTheLongerWay(seat, bet);
+    // Steps 5 and 6: the figures are written; only a maximum below the total asked for
+    // (B + R <= 0) does more.
+    MinAllowedAmount = MinPlacardBet;
+    if constexpr (own_limit)
+        MaxOdds(seat, bet);
+    else
+        MaxAllowedAmount = PlacardMaximum();
+    if (MaxAllowedAmount < B + R) return ChangeTheLongerWay(seat, bet);
+    // Step 7 adjusts nothing at this seat. Step 8: without vig the need is the total.
+    std::int64_t nt = 0;
+    const bool wraps = __builtin_sub_overflow(TotalOnTable[seat].Raw(), B.Raw(), &nt);
+    if (!AllowNegativeBankroll[seat - 1]) {
+        BuyVigAmount = LayVigAmount = Money();
+        if (wraps || nt > Bankroll[seat].Raw()) return ChangeTheLongerWay(seat, bet);
+    }
+    // Steps 9 and 10, as Apply makes them.
+    if (wraps) return TooLarge(seat, bet);
+    AppliedAmount = -B;
+    Bets[seat][bet] = Money();
+    NoteBetChanged(seat, bet);
+    TotalOnTable[seat] = Money::FromRaw(nt);
+    SetBetWorkingState(seat, bet);
+    if ((bits & quick_bits::kRepeater) != 0 || OnlineRole == 1 || OnlineRole == 3)
+        FinishPlainChange(seat, bet, bits);
+}
+
+// An amount on the unit put on a bet (B >= 0, R > 0).
+template <bool own_limit, bool rules>
+[[gnu::noinline]] void PlainPutOn(std::int32_t seat, std::int32_t bet, std::uint8_t bits, Money B,
+                                  Money R) {
+    Checked(seat, bet);
+    // Steps 2 and 3: on the unit nothing is rounded (R is above 0: on the whole unit the
+    // test is a multiplication, no division).
+    const Money unit = CheckValue[1];
+    if (unit.Raw() == Money::kScale || unit <= Money()
+            ? static_cast<std::uint64_t>(R.Raw()) % Money::kScale != 0
+            : R.Raw() % unit.Raw() != 0)
+        return ChangeTheLongerWay(seat, bet);
+    std::int64_t requested_total = 0;
+    if (__builtin_add_overflow(B.Raw(), R.Raw(), &requested_total))
+        return ChangeTheLongerWay(seat, bet);
+    const Money T = Money::FromRaw(requested_total);
+    // Step 4.
+    if (rules && QuietContractRules(kRaiseRanges, {seat, bet, B, R, EstablishedAmount[seat][bet], T,
+                                                   PointNumber > 0}) != Outcome::Pass)
+        return ChangeTheLongerWay(seat, bet);
+    // Step 5: the table minimum (ChangeBet has seen that it is the kind's).
+    Money A = R;
+    const Money min = MinPlacardBet;
+    MinAllowedAmount = min;
+    if (T < min) A = min - B;
+    // Step 6.
+    if constexpr (own_limit)
+        MaxOdds(seat, bet);
+    else
+        MaxAllowedAmount = PlacardMaximum();
+    const Money max = MaxAllowedAmount;
+    if (T > max) {
+        if (IsDoContract(bet) && EstablishedAmount[seat][bet] > max)
+            return ChangeTheLongerWay(seat, bet);
+        if (A > max - B) A = max - B;
+    }
+    // Step 7 adjusts nothing at this seat. Step 8: without vig the need is the total.
+    std::int64_t nt = 0;
+    const bool wraps = __builtin_add_overflow(TotalOnTable[seat].Raw(), A.Raw(), &nt);
+    if (!AllowNegativeBankroll[seat - 1]) {
+        BuyVigAmount = LayVigAmount = Money();
+        if (wraps || nt > Bankroll[seat].Raw()) return ChangeTheLongerWay(seat, bet);
+    }
+    // Steps 9 and 10, as Apply makes them.
+    std::int64_t nb = 0;
+    if (wraps || __builtin_add_overflow(B.Raw(), A.Raw(), &nb)) return TooLarge(seat, bet);
+    AppliedAmount = A;
+    Bets[seat][bet] = Money::FromRaw(nb);
+    NoteBetChanged(seat, bet);
+    TotalOnTable[seat] = Money::FromRaw(nt);
+    if (nb == 0) SetBetWorkingState(seat, bet);
+    if ((bits & quick_bits::kRepeater) != 0 || OnlineRole == 1 || OnlineRole == 3)
+        FinishPlainChange(seat, bet, bits);
+}
+
 }  // namespace
 
 void ChangeBet(std::int32_t seat, std::int32_t bet) {
@@ -1003,8 +1133,28 @@ void ChangeBet(std::int32_t seat, std::int32_t bet) {
         ChangeCheckStack(seat, bet);
         return;
     }
-    if (HyperDrive && change_shortcuts && QuickChange(seat, bet)) return;
-    FullChange(seat, bet);
+    if (!HyperDrive || !change_shortcuts) return FullChange(seat, bet);
+    const std::uint8_t bits = kQuickBits[static_cast<std::size_t>(bet)];
+    if ((bits & (quick_bits::kVig | quick_bits::kPlainMinimum)) == quick_bits::kPlainMinimum &&
+        !(Payoff[bet][1] < Payoff[bet][3]) && AutoAdjustMode[seat] <= 0) {
+        const Money B = Bets[seat][bet], R = PendingAmount;
+        const bool own = (bits & quick_bits::kOwnLimit) != 0;
+        if (B > Money() && R <= -B) {
+            if ((bits & quick_bits::kLowerRules) != 0)
+                return own ? PlainTakeDown<true, true>(seat, bet, bits, B, R)
+                           : PlainTakeDown<false, true>(seat, bet, bits, B, R);
+            return own ? PlainTakeDown<true, false>(seat, bet, bits, B, R)
+                       : PlainTakeDown<false, false>(seat, bet, bits, B, R);
+        }
+        if (B >= Money() && R > Money()) {
+            if ((bits & quick_bits::kRaiseRules) != 0)
+                return own ? PlainPutOn<true, true>(seat, bet, bits, B, R)
+                           : PlainPutOn<false, true>(seat, bet, bits, B, R);
+            return own ? PlainPutOn<true, false>(seat, bet, bits, B, R)
+                       : PlainPutOn<false, false>(seat, bet, bits, B, R);
+        }
+    }
+    ChangeTheLongerWay(seat, bet);
 }
 
 }  // namespace marlowen

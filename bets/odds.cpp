@@ -223,11 +223,12 @@ static_assert(std::count_if(kOddsIndex.begin(), kOddsIndex.end(),
                             [](std::int8_t i) { return i >= 0; }) == kOddsKinds);
 
 // Everything an odds limit is figured from: the flat bet, the multiple of the point, the
-// kind's payoff row, the method, the rail's checks, the odds and table maximums. The
-// limit is kept with them and used again only while every one of them is unchanged, so
-// no writer of the rules, the payoffs, the checks or the point has to say so.
+// kind's payoff row, the method, the rail's checks, the odds maximum and the placard
+// maximum (the table maximum follows from it and the first check). The limit is kept with them and
+// used again only while every one of them is unchanged, so no writer of the rules, the payoffs, the
+// checks or the point has to say so.
 struct OddsLimitInputs {
-    Money flat, multiple, pays, stake, odds_max, table_max;
+    Money flat, multiple, pays, stake, odds_max, placard_max;
     Money checks[5];
     std::int32_t method;
 };
@@ -257,9 +258,9 @@ bool odds_limits_kept = true;
 // The inputs of a kept limit are the ones in force; the flat bet and multiple first, where
 // most kept limits differ, the checks one by one.
 [[gnu::always_inline]] inline bool SameInputs(const OddsLimitInputs& f, Money flat, Money multiple,
-                                              const PayoffRow& row, Money table_max) {
+                                              const PayoffRow& row) {
     return f.flat == flat && f.multiple == multiple && f.pays == row[1] && f.stake == row[3] &&
-           f.odds_max == MaxOddsBet && f.table_max == table_max && f.method == OddsMethod &&
+           f.odds_max == MaxOddsBet && f.placard_max == MaxPlacardBet && f.method == OddsMethod &&
            f.checks[0] == CheckValue[1] && f.checks[1] == CheckValue[2] &&
            f.checks[2] == CheckValue[3] && f.checks[3] == CheckValue[4] &&
            f.checks[4] == CheckValue[5];
@@ -267,14 +268,13 @@ bool odds_limits_kept = true;
 
 // A kept limit of an odds kind, into MaxAllowedAmount and OddsMultiple as FigureOwnLimit
 // leaves them; false when none is kept. Inline in MaxOdds: most calls end here.
-[[gnu::always_inline]] inline bool KeptOddsLimit(std::int32_t seat, std::int32_t kind,
-                                                 Money table_max) {
+[[gnu::always_inline]] inline bool KeptOddsLimit(std::int32_t seat, std::int32_t kind) {
     const std::int8_t odds_index = kOddsIndex[static_cast<std::size_t>(kind)];
     if (odds_index < 0 || !odds_limits_kept) return false;
     const Money flat = Bets[seat][OddsBaseOf(kind)], multiple = MultipleOf(kind);
     const PayoffRow& row = Payoff[kind];
     for (const KnownOddsLimit& k : known_odds_limits[odds_index].ways) {
-        if (k.known && SameInputs(k.from, flat, multiple, row, table_max)) {
+        if (k.known && SameInputs(k.from, flat, multiple, row)) {
             // FigureOddsLimit leaves the multiple it used, as it would have.
             OddsMultiple = multiple;
             MaxAllowedAmount = k.limit;
@@ -301,7 +301,7 @@ bool odds_limits_kept = true;
                        row[1],
                        row[3],
                        MaxOddsBet,
-                       table_max,
+                       MaxPlacardBet,
                        {CheckValue[1], CheckValue[2], CheckValue[3], CheckValue[4], CheckValue[5]},
                        OddsMethod};
         known->known = false;
@@ -363,12 +363,13 @@ void KeepOddsLimits(bool on) {
 }
 
 void MaxOdds(std::int32_t seat, std::int32_t kind) {
+    // A kept limit replaces the table maximum that would stand first: it is not figured.
+    const bool own = seat >= 0 && seat < kSeats && ValidBetKind(kind) &&
+                     odds_detail::kFiguresOwnLimit[static_cast<std::size_t>(kind)];
+    if (own && KeptOddsLimit(seat, kind)) return;
     const Money table_max = PlacardMaximum();
     MaxAllowedAmount = table_max;
-    if (seat < 0 || seat >= kSeats || !ValidBetKind(kind)) return;
-    if (odds_detail::kFiguresOwnLimit[static_cast<std::size_t>(kind)] &&
-        !KeptOddsLimit(seat, kind, table_max))
-        FigureOwnLimit(seat, kind, table_max);
+    if (own) FigureOwnLimit(seat, kind, table_max);
 }
 
 namespace {

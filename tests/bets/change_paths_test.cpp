@@ -248,5 +248,70 @@ TEST_F(ChangePaths, ShortWaysLeaveWhatTheFullPathLeavesAfterEveryCall) {
     EXPECT_GE(held, 40);
 }
 
+// Calls that the series meets seldom: a short way that gets as far as the bankroll and
+// then gives the call back must leave the full path the change that was asked for.
+struct RareCall {
+    const char* what;
+    BetKind kind;
+    double bet, established, change, bankroll, on_table;
+    int point;
+};
+
+void PrintTo(const RareCall& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class RareChangePaths : public ChangePaths, public ::testing::WithParamInterface<RareCall> {
+  protected:
+    static Left Play(const RareCall& c, bool short_ways) {
+        ResetTable();
+        UseChangeShortcuts(short_ways);
+        KeepOddsLimits(short_ways);
+        NotifyFlags = 0;
+        HyperDrive = true;
+        AutoAdjustMode[1] = 0;
+        PointNumber = c.point;
+        SetLineOddsPayoffs();
+        const int k = K(c.kind);
+        Bets[1][k] = M(c.bet);
+        EstablishedAmount[1][k] = M(c.established);
+        TotalOnTable[1] = M(c.on_table);
+        Bankroll[1] = M(c.bankroll);
+        PendingAmount = M(c.change);
+        ChangeBet(1, k);
+        return WhatIsLeft();
+    }
+};
+
+TEST_P(RareChangePaths, LeaveWhatTheFullPathLeaves) {
+    const RareCall& c = GetParam();
+    const Left full = Play(c, false);
+    const Left quick = Play(c, true);
+    EXPECT_EQ(quick.applied, full.applied);
+    EXPECT_EQ(quick.min, full.min);
+    EXPECT_EQ(quick.max, full.max);
+    EXPECT_EQ(quick.buy_vig, full.buy_vig);
+    EXPECT_EQ(quick.lay_vig, full.lay_vig);
+    EXPECT_EQ(quick.multiple, full.multiple);
+    EXPECT_EQ(quick.tables, full.tables) << "bets, totals, vig held, working states or notes";
+}
+
+constexpr RareCall kRareCalls[] = {
+    // Raised to the minimum, short of bankroll: the raise rule sees 2, not 5, and holds
+    // nothing.
+    {"DontPassRaisedToMinimumShortOfBankroll", BetKind::DontPass, 0, 3, 2, 4, 0, 6},
+    {"PlaceRaisedToMinimumShortOfBankroll", BetKind::Place6, 0, 0, 2, 4, 0, 6},
+    // Cut to the maximum, short of bankroll.
+    {"DontPassCutToMaximumShortOfBankroll", BetKind::DontPass, 0, 1500, 2000, 900, 0, 6},
+    {"OddsCutToMaximumShortOfBankroll", BetKind::PassLineOdds, 0, 0, 100, 30, 10, 6},
+    // Taken down whole while the seat's other bets exceed its bankroll.
+    {"TakenDownOverBankroll", BetKind::Field, 10, 10, -10, 20, 40, 6},
+    {"OddsTakenDownOverBankroll", BetKind::PassLineOdds, 20, 20, -20, 5, 30, 6},
+    // Taken down by more than the bet, off the unit.
+    {"TakenDownByMoreOffTheUnit", BetKind::Place8, 12, 12, -12.5, 1000, 12, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Calls, RareChangePaths, ::testing::ValuesIn(kRareCalls),
+                         [](const auto& call) { return std::string(call.param.what); });
+
 }  // namespace
 }  // namespace marlowen::testing

@@ -1,6 +1,7 @@
 #include "stats/summary/scope_tables.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstring>
 #include <iterator>
@@ -51,14 +52,32 @@ void RestartFromBankroll(int scope) {
     kTable[scope] = Bankroll[scope];
 }
 
+// The end of a hand for the rows of `seats`, a table at a time so that the copies and
+// zeroings are inlined with fixed sizes and offsets.
+template <typename C, auto& kTable, bool kRestart>
+void EndHandRows(std::uint32_t seats) {
+    for (; seats != 0; seats &= seats - 1) {
+        const int seat = std::countr_zero(seats);
+        C::Copy(Scope(kCurrentHand, seat), Scope(kLastHand, seat));
+        if constexpr (kRestart)
+            RestartFromBankroll<kTable>(Scope(kCurrentHand, seat));
+        else
+            C::Zero(Scope(kCurrentHand, seat));
+    }
+}
+
 // `C` the cells of the figures, `O` the cells a seat owns (exchanged and cleared with it).
 template <typename C, auto& kTable, typename O = C>
 constexpr ScopeTable Table(const char* name, bool bankroll, HandEnd hand_end, HandEndSeats seats) {
     void (*restart)(int) = nullptr;
-    if constexpr (std::is_same_v<typename C::Row, Money>) restart = &RestartFromBankroll<kTable>;
+    void (*end_hand)(std::uint32_t) = &EndHandRows<C, kTable, false>;
+    if constexpr (std::is_same_v<typename C::Row, Money>) {
+        restart = &RestartFromBankroll<kTable>;
+        if (hand_end == HandEnd::kCarry) end_hand = &EndHandRows<C, kTable, true>;
+    }
     assert(hand_end != HandEnd::kCarry || restart);
-    return {name,    &C::Copy,      &C::Zero, &O::Swap, &O::Zero, restart,
-            &kTable, sizeof kTable, bankroll, hand_end, seats};
+    return {name,     &C::Copy, &C::Zero,      &O::Swap, &O::Zero, restart,
+            end_hand, &kTable,  sizeof kTable, bankroll, hand_end, seats};
 }
 
 // A table of bet figures: kinds 1..107 (the outer index), cells 1..6.

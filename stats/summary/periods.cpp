@@ -45,24 +45,31 @@ std::uint32_t RollingOver(HandEndSeats seats, std::uint32_t named) {
 
 // The tables of bet figures at the end of a hand, the kinds known: the kinds decided
 // this hand move and are zeroed; the kinds decided last hand only have a zero current
-// row (the others are zero in both rows), so their last-hand row is zeroed.
-void MoveHandKinds(std::span<Money (*const)[kKindSlots][7]> tables, int seat) {
+// row (the others are zero in both rows), so their last-hand row is zeroed. Kind by
+// kind, the rows of the N tables at once.
+template <std::size_t N>
+void MoveHandKinds(Money (*const* tables)[kKindSlots][7], int seat) {
     constexpr std::size_t kCells = 6 * sizeof(Money);  // cells 1..6; zero is all zero bytes
+    // A kind's cells in the last hand's row, from the same kind's in the current hand's.
+    constexpr std::ptrdiff_t kApart =
+        (Scope(kLastHand, 0) - Scope(kCurrentHand, 0)) * std::ptrdiff_t(kKindSlots * 7);
+    Money* rows[N];  // cell 1 of kind 0 of each table's current-hand row, the scopes whole
+    for (std::size_t t = 0; t < N; ++t) rows[t] = &tables[t][Scope(kCurrentHand, seat)][0][1];
     const std::uint64_t(&now)[hand_kinds::kWords] = hand_kinds::current[seat];
     const std::uint64_t(&before)[hand_kinds::kWords] = hand_kinds::last[seat];
-    for (Money(*table)[kKindSlots][7] : tables) {
-        Money(&from)[kKindSlots][7] = table[Scope(kCurrentHand, seat)];
-        Money(&to)[kKindSlots][7] = table[Scope(kLastHand, seat)];
-        for (int w = 0; w < hand_kinds::kWords; ++w) {
-            for (std::uint64_t bits = now[w]; bits != 0; bits &= bits - 1) {
-                const int kind = w * 64 + std::countr_zero(bits);
-                std::memcpy(&to[kind][1], &from[kind][1], kCells);  // a fixed-size move
-                std::memset(static_cast<void*>(&from[kind][1]), 0, kCells);
+    for (int w = 0; w < hand_kinds::kWords; ++w) {
+        for (std::uint64_t bits = now[w]; bits != 0; bits &= bits - 1) {
+            const std::ptrdiff_t at = (std::ptrdiff_t(w) * 64 + std::countr_zero(bits)) * 7;
+#pragma GCC unroll 4
+            for (Money* row : rows) {
+                std::memcpy(row + at + kApart, row + at, kCells);  // a fixed-size move
+                std::memset(static_cast<void*>(row + at), 0, kCells);
             }
-            for (std::uint64_t bits = before[w] & ~now[w]; bits != 0; bits &= bits - 1) {
-                const int kind = w * 64 + std::countr_zero(bits);
-                std::memset(static_cast<void*>(&to[kind][1]), 0, kCells);
-            }
+        }
+        for (std::uint64_t bits = before[w] & ~now[w]; bits != 0; bits &= bits - 1) {
+            const std::ptrdiff_t at = (std::ptrdiff_t(w) * 64 + std::countr_zero(bits)) * 7;
+#pragma GCC unroll 4
+            for (Money* row : rows) std::memset(static_cast<void*>(row + at + kApart), 0, kCells);
         }
     }
 }
@@ -90,8 +97,11 @@ void EndHandStats() {
         table.end_hand(seats);
     }
     if (kind_count > 0) {
+        void (*move)(Money(*const*)[kKindSlots][7], int) = kind_count == 3   ? &MoveHandKinds<3>
+                                                           : kind_count == 2 ? &MoveHandKinds<2>
+                                                                             : &MoveHandKinds<1>;
         for (std::uint32_t seats = kinds_moved; seats != 0; seats &= seats - 1)
-            MoveHandKinds({kind_tables, kind_count}, std::countr_zero(seats));
+            move(kind_tables, std::countr_zero(seats));
     }
     // A seat whose rows moved: its last hand holds this hand's kinds (any kind after a
     // whole move), its current hand none. A seat whose rows stayed keeps its kinds.

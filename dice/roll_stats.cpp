@@ -186,6 +186,7 @@ void CountRollStatistics() {
         ++RollsSeen[k + 18];
         ++RollsSeen[k + 36];
     }
+#pragma GCC unroll 32  // laid out inline: every roll takes every gap one further
     for (std::int32_t& since : RollsSinceEvent) ++since;
     const Combination& combination = kCombination[Die1 - 1][Die2 - 1];
     if (DiceTotal == Die1 + Die2) {

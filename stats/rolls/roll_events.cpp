@@ -33,8 +33,8 @@ inline bool CountIn(std::int32_t* table, std::int32_t* seat, std::int32_t n) {
     }
     const std::int32_t gap = RollsSinceEvent[n];
     std::int32_t(&gaps)[201] = EventGaps[n];
-    if (gap >= 200 ? (gaps[200] == kMax || gaps[0] > kMax - gap)
-                   : (gap >= 0 && gaps[gap] == kMax)) {
+    const bool short_gap = static_cast<std::uint32_t>(gap) < 200u;  // 0..199: its own cell
+    if (short_gap ? gaps[gap] == kMax : gap >= 200 && (gaps[200] == kMax || gaps[0] > kMax - gap)) {
         return false;
     }
     ++t[0];
@@ -45,11 +45,11 @@ inline bool CountIn(std::int32_t* table, std::int32_t* seat, std::int32_t n) {
         ++s[k1];
         ++s[k2];
     }
-    if (gap >= 200) {
+    if (short_gap) {
+        ++gaps[gap];
+    } else if (gap >= 200) {
         ++gaps[200];
         gaps[0] += gap;
-    } else if (gap >= 0) {
-        ++gaps[gap];
     }
     RollsSinceEvent[n] = 0;
     return true;
@@ -63,9 +63,11 @@ std::int32_t* Counts(int scope) {
 template <bool kShooter>
 int CountAllIn(int shooter, const std::int8_t* events, int count) {
     std::int32_t *const table = Counts(0), *const seat = Counts(shooter);
-    for (int i = 0; i < count; ++i) {
-        const std::int32_t n = events[i];
-        if (n < 0 || n >= kRollEvents || !CountIn<kShooter>(table, seat, n)) return i;
+    const std::int8_t* const end = events + count;
+    for (const std::int8_t* e = events; e < end; ++e) {
+        const std::int32_t n = *e;
+        if (n < 0 || n >= kRollEvents || !CountIn<kShooter>(table, seat, n))
+            return static_cast<int>(e - events);
     }
     return count;
 }

@@ -1,5 +1,9 @@
 // Counting a roll: the hand it opens, the rolls of the table and the hand shooter,
 // the rolls every seat has seen, and the roll events it matches.
+#include <array>
+#include <initializer_list>
+#include <string>
+
 #include "dice/roll_steps.h"
 #include "dice/state.h"
 #include "dice/windows.h"
@@ -27,77 +31,126 @@ constexpr Combination kCombination[6][6] = {
 };
 // clang-format on
 
-// The events of a total after the combination, with the "either order" rows chosen
-// by die 1: {total, rows..., 0}. -k means "the either-order row k when die 1 is in the pair".
-struct EitherRow {
-    std::int8_t event, a, b;  // counted when die 1 is a or b
+// A roll's events in the order they are counted.
+struct EventList {
+    std::int8_t count = 0;
+    std::int8_t event[12] = {};
 };
 
-void Count(int event) {
-    if (!CountRollEvent(event))
-        StepFailed("Overflow counting roll event " + std::to_string(event), 6);
-}
-void CountAll(std::initializer_list<int> events) {
-    for (int e : events) Count(e);
-}
-void CountEither(std::initializer_list<EitherRow> rows) {
-    for (const EitherRow& r : rows) {
-        if (Die1 == r.a || Die1 == r.b) Count(r.event);
+// Builds the event lists of the total rows at compile time.
+struct RowsBuilder {
+    EventList list;
+    int die1;
+    constexpr void Count(int event) { list.event[list.count++] = static_cast<std::int8_t>(event); }
+    constexpr void CountAll(std::initializer_list<int> events) {
+        for (int e : events) Count(e);
     }
-}
+    // Either-order rows {event, a, b}: counted when die 1 is a or b.
+    constexpr void CountEither(std::initializer_list<std::array<int, 3>> rows) {
+        for (const std::array<int, 3>& r : rows) {
+            if (die1 == r[1] || die1 == r[2]) Count(r[0]);
+        }
+    }
+};
 
-void CountTotalRows(int t) {
+// The events of total t after the combination, the "either order" rows chosen by die 1.
+constexpr EventList TotalRows(int t, int die1) {
+    RowsBuilder b{{}, die1};
     switch (t) {
         case 2:
-            CountAll({21, 65, 66, 20, 69, 74});
+            b.CountAll({21, 65, 66, 20, 69, 74});
             break;
         case 3:
-            CountAll({3, 21, 65, 66, 20, 70, 74, 75});
+            b.CountAll({3, 21, 65, 66, 20, 70, 74, 75});
             break;
         case 4:
-            Count(4);
-            CountEither({{26, 1, 3}});
-            CountAll({21, 17, 19, 67, 71});
+            b.Count(4);
+            b.CountEither({{26, 1, 3}});
+            b.CountAll({21, 17, 19, 67, 71});
             break;
         case 5:
-            Count(5);
-            Count(Die1 == 1 || Die1 == 4 ? 31 : 32);
-            CountAll({17, 18, 19, 67, 72});
+            b.Count(5);
+            b.Count(die1 == 1 || die1 == 4 ? 31 : 32);
+            b.CountAll({17, 18, 19, 67, 72});
             break;
         case 6:
-            Count(6);
-            CountEither({{37, 1, 5}, {38, 2, 4}});
-            CountAll({17, 18, 67, 73});
+            b.Count(6);
+            b.CountEither({{37, 1, 5}, {38, 2, 4}});
+            b.CountAll({17, 18, 67, 73});
             break;
         case 7:
-            Count(7);
-            CountEither({{45, 1, 6}, {46, 2, 5}, {47, 3, 4}});
-            CountAll({65, 76});
+            b.Count(7);
+            b.CountEither({{45, 1, 6}, {46, 2, 5}, {47, 3, 4}});
+            b.CountAll({65, 76});
             break;
         case 8:
-            Count(8);
-            CountEither({{52, 2, 6}, {53, 3, 5}});
-            CountAll({17, 18, 68, 73});
+            b.Count(8);
+            b.CountEither({{52, 2, 6}, {53, 3, 5}});
+            b.CountAll({17, 18, 68, 73});
             break;
         case 9:
-            Count(9);
-            CountEither({{58, 3, 6}, {59, 4, 5}});
-            CountAll({21, 17, 18, 19, 68, 72});
+            b.Count(9);
+            b.CountEither({{58, 3, 6}, {59, 4, 5}});
+            b.CountAll({21, 17, 18, 19, 68, 72});
             break;
         case 10:
-            Count(10);
-            CountEither({{62, 4, 6}});
-            CountAll({21, 17, 19, 68, 71});
+            b.Count(10);
+            b.CountEither({{62, 4, 6}});
+            b.CountAll({21, 17, 19, 68, 71});
             break;
         case 11:
-            CountAll({11, 21, 65, 66, 70, 76, 77});
+            b.CountAll({11, 21, 65, 66, 70, 76, 77});
             break;
         case 12:
-            CountAll({21, 65, 66, 20, 69, 75, 77});
+            b.CountAll({21, 65, 66, 20, 69, 75, 77});
             break;
         default:
             break;
     }
+    return b.list;
+}
+
+// [total 2..12][die 1]: the total rows of every roll, worked out once.
+constexpr auto kTotalRows = [] {
+    std::array<std::array<EventList, 7>, 13> rows{};
+    for (int t = 2; t <= 12; ++t)
+        for (int d = 1; d <= 6; ++d) rows[std::size_t(t)][std::size_t(d)] = TotalRows(t, d);
+    return rows;
+}();
+
+// [die 1 - 1][die 2 - 1]: every event of a roll after the roll count, in the order they
+// are counted: the face of die 1, the face of die 2, the combination, the total's rows.
+constexpr auto kRollEventLists = [] {
+    std::array<std::array<EventList, 6>, 6> lists{};
+    for (int d1 = 1; d1 <= 6; ++d1) {
+        for (int d2 = 1; d2 <= 6; ++d2) {
+            EventList& list = lists[std::size_t(d1 - 1)][std::size_t(d2 - 1)];
+            RowsBuilder b{{}, d1};
+            b.Count(77 + d1);
+            b.Count(83 + d2);
+            b.Count(kCombination[d1 - 1][d2 - 1].event);
+            const EventList rows = TotalRows(d1 + d2, d1);
+            for (int i = 0; i < rows.count; ++i) b.Count(rows.event[i]);
+            list = b.list;
+        }
+    }
+    return lists;
+}();
+
+// The events from `from` on after one that could not be counted: each that cannot is
+// the roll's error, and the next ones are still counted.
+[[gnu::noinline]] void CountRest(const std::int8_t* events, int count, int from) {
+    for (int i = from; i < count;) {
+        StepFailed("Overflow counting roll event " + std::to_string(events[i]), 6);
+        ++i;
+        if (i < count) i += CountRollEvents(events + i, count - i);
+    }
+}
+
+// Counts events[0..count) in turn.
+void CountList(const std::int8_t* events, int count) {
+    const int counted = CountRollEvents(events, count);
+    if (counted < count) CountRest(events, count, counted);
 }
 
 }  // namespace
@@ -133,13 +186,23 @@ void CountRollStatistics() {
         ++RollsSeen[k + 18];
         ++RollsSeen[k + 36];
     }
+#pragma GCC unroll 32  // laid out inline: every roll takes every gap one further
     for (std::int32_t& since : RollsSinceEvent) ++since;
-    Count(77 + Die1);
-    Count(83 + Die2);
     const Combination& combination = kCombination[Die1 - 1][Die2 - 1];
-    Count(combination.event);
-    HotRollerWays |= combination.way;
-    CountTotalRows(DiceTotal);
+    if (DiceTotal == Die1 + Die2) {
+        const EventList& events = kRollEventLists[std::size_t(Die1 - 1)][std::size_t(Die2 - 1)];
+        CountList(events.event, events.count);
+        HotRollerWays |= combination.way;
+    } else {  // a total set apart from the dice: its rows
+        const std::int8_t dice[3] = {static_cast<std::int8_t>(77 + Die1),
+                                     static_cast<std::int8_t>(83 + Die2), combination.event};
+        CountList(dice, 3);
+        HotRollerWays |= combination.way;
+        if (DiceTotal >= 2 && DiceTotal <= 12) {
+            const EventList& rows = kTotalRows[std::size_t(DiceTotal)][std::size_t(Die1)];
+            CountList(rows.event, rows.count);
+        }
+    }
     if (RYONWindowOpen) DrawRYONButtons();
 }
 

@@ -11,4 +11,9 @@ namespace marlowen {
 // the caller records the error.
 bool CountRollEvent(std::int32_t n);
 
+// Counts events[0..count) in turn as CountRollEvent does, until one cannot be counted;
+// returns how many were (count when every one was). The rows of the table and of the
+// hand shooter are found once for all of them.
+int CountRollEvents(const std::int8_t* events, int count);
+
 }  // namespace marlowen

@@ -21,18 +21,6 @@
 namespace marlowen {
 namespace {
 
-bool RollsOver(HandEndSeats seats, int seat) {
-    switch (seats) {
-        case HandEndSeats::kAll:
-            return true;
-        case HandEndSeats::kNamed:
-            return !PlayerName[seat].empty();
-        case HandEndSeats::kHouseOrNamed:
-            return seat == 0 || !PlayerName[seat].empty();
-    }
-    return false;
-}
-
 // Calls f(kind) for every kind whose bit is set in `words`.
 template <typename F>
 void ForKinds(const std::uint64_t (&words)[hand_kinds::kWords], F f) {
@@ -42,23 +30,46 @@ void ForKinds(const std::uint64_t (&words)[hand_kinds::kWords], F f) {
     }
 }
 
+// The seats whose rows roll over at the end of a hand, a bit a seat.
+std::uint32_t RollingOver(HandEndSeats seats, std::uint32_t named) {
+    switch (seats) {
+        case HandEndSeats::kAll:
+            return (1u << kSeats) - 1;
+        case HandEndSeats::kNamed:
+            return named;
+        case HandEndSeats::kHouseOrNamed:
+            return named | 1u;
+    }
+    return 0;
+}
+
 // The tables of bet figures at the end of a hand, the kinds known: the kinds decided
-// this hand or last hand move (the others are zero in both rows), the kinds decided this
-// hand are zeroed; kind by kind, the rows of every table at once.
-void MoveHandKinds(std::span<Money (*const)[kKindSlots][7]> tables, int seat) {
+// this hand move and are zeroed; the kinds decided last hand only have a zero current
+// row (the others are zero in both rows), so their last-hand row is zeroed. Kind by
+// kind, the rows of the N tables at once.
+template <std::size_t N>
+void MoveHandKinds(Money (*const* tables)[kKindSlots][7], int seat) {
     constexpr std::size_t kCells = 6 * sizeof(Money);  // cells 1..6; zero is all zero bytes
-    const int from = Scope(kCurrentHand, seat), to = Scope(kLastHand, seat);
+    // A kind's cells in the last hand's row, from the same kind's in the current hand's.
+    constexpr std::ptrdiff_t kApart =
+        (Scope(kLastHand, 0) - Scope(kCurrentHand, 0)) * std::ptrdiff_t(kKindSlots * 7);
+    Money* rows[N];  // cell 1 of kind 0 of each table's current-hand row, the scopes whole
+    for (std::size_t t = 0; t < N; ++t) rows[t] = &tables[t][Scope(kCurrentHand, seat)][0][1];
+    const std::uint64_t(&now)[hand_kinds::kWords] = hand_kinds::current[seat];
+    const std::uint64_t(&before)[hand_kinds::kWords] = hand_kinds::last[seat];
     for (int w = 0; w < hand_kinds::kWords; ++w) {
-        const std::uint64_t current = hand_kinds::current[seat][w];
-        for (std::uint64_t bits = current | hand_kinds::last[seat][w]; bits != 0;
-             bits &= bits - 1) {
-            const int bit = std::countr_zero(bits), kind = w * 64 + bit;
-            const bool zero = (current >> bit & 1) != 0;
-            for (Money(*table)[kKindSlots][7] : tables) {
-                Money(&row)[7] = table[from][kind];
-                std::memcpy(&table[to][kind][1], &row[1], kCells);  // a fixed-size move
-                if (zero) std::memset(static_cast<void*>(&row[1]), 0, kCells);
+        for (std::uint64_t bits = now[w]; bits != 0; bits &= bits - 1) {
+            const std::ptrdiff_t at = (std::ptrdiff_t(w) * 64 + std::countr_zero(bits)) * 7;
+#pragma GCC unroll 4
+            for (Money* row : rows) {
+                std::memcpy(row + at + kApart, row + at, kCells);  // a fixed-size move
+                std::memset(static_cast<void*>(row + at), 0, kCells);
             }
+        }
+        for (std::uint64_t bits = before[w] & ~now[w]; bits != 0; bits &= bits - 1) {
+            const std::ptrdiff_t at = (std::ptrdiff_t(w) * 64 + std::countr_zero(bits)) * 7;
+#pragma GCC unroll 4
+            for (Money* row : rows) std::memset(static_cast<void*>(row + at + kApart), 0, kCells);
         }
     }
 }
@@ -66,35 +77,36 @@ void MoveHandKinds(std::span<Money (*const)[kKindSlots][7]> tables, int seat) {
 }  // namespace
 
 void EndHandStats() {
-    bool kinds_moved[kSeats] = {};
+    std::uint32_t named = 0;  // the seats with a player
+    for (int seat = 0; seat < kSeats; ++seat)
+        if (!PlayerName[seat].empty()) named |= 1u << seat;
+    std::uint32_t kinds_moved = 0;          // the seats whose bet figures move
     Money(*kind_tables[3])[kKindSlots][7];  // moved below, the kinds known
     std::size_t kind_count = 0;
     for (const ScopeTable& table : HandEndScopeTables()) {
         if (table.hand_end == HandEnd::kKeep) continue;
-        const bool by_kind = table.kind_rows != nullptr && hand_kinds::known;
-        if (by_kind) {
-            assert(kind_count < std::size(kind_tables));
-            kind_tables[kind_count++] = table.kind_rows;
-        }
-        for (int seat = 0; seat < kSeats; ++seat) {
-            if (!RollsOver(table.hand_end_seats, seat)) continue;
-            if (table.kind_rows != nullptr) {
-                kinds_moved[seat] = true;
-                if (by_kind) continue;
+        const std::uint32_t seats = RollingOver(table.hand_end_seats, named);
+        if (table.kind_rows != nullptr) {
+            kinds_moved |= seats;
+            if (hand_kinds::known) {
+                assert(kind_count < std::size(kind_tables));
+                kind_tables[kind_count++] = table.kind_rows;
+                continue;
             }
-            table.copy(Scope(kCurrentHand, seat), Scope(kLastHand, seat));
-            if (table.hand_end == HandEnd::kMove)
-                table.zero(Scope(kCurrentHand, seat));
-            else
-                table.restart(Scope(kCurrentHand, seat));  // kCarry: a bankroll table, set
         }
+        table.end_hand(seats);
     }
-    for (int seat = 0; seat < kSeats; ++seat)
-        if (kinds_moved[seat] && kind_count > 0) MoveHandKinds({kind_tables, kind_count}, seat);
+    if (kind_count > 0) {
+        void (*move)(Money(*const*)[kKindSlots][7], int) = kind_count == 3   ? &MoveHandKinds<3>
+                                                           : kind_count == 2 ? &MoveHandKinds<2>
+                                                                             : &MoveHandKinds<1>;
+        for (std::uint32_t seats = kinds_moved; seats != 0; seats &= seats - 1)
+            move(kind_tables, std::countr_zero(seats));
+    }
     // A seat whose rows moved: its last hand holds this hand's kinds (any kind after a
     // whole move), its current hand none. A seat whose rows stayed keeps its kinds.
-    for (int seat = 0; seat < kSeats; ++seat) {
-        if (!kinds_moved[seat]) continue;
+    for (std::uint32_t seats = kinds_moved; seats != 0; seats &= seats - 1) {
+        const int seat = std::countr_zero(seats);
         for (int w = 0; w < hand_kinds::kWords; ++w) {
             hand_kinds::last[seat][w] = hand_kinds::known ? hand_kinds::current[seat][w] : ~0ull;
             hand_kinds::current[seat][w] = 0;

@@ -1,6 +1,7 @@
 #include "stats/summary/scope_tables.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstring>
 #include <iterator>
@@ -44,6 +45,34 @@ struct Cells {
         for (int o = kFirstOuter; o <= kLastOuter; ++o)
             std::swap_ranges(At(a, o), At(a, o) + kCount, At(b, o));
     }
+    // The end of a hand for one seat: Copy from its current hand to its last hand, then
+    // Zero of its current hand, in one pass. The two rows are a fixed distance apart and
+    // every span goes in 16-byte pieces laid out inline (a string move or fill would
+    // take an instruction for every 8 bytes).
+    static void MoveHand(int seat) {
+        constexpr std::ptrdiff_t kApart =
+            std::ptrdiff_t(sizeof(Row)) * (Scope(kLastHand, 0) - Scope(kCurrentHand, 0));
+        constexpr std::size_t kStride = sizeof(Element) * std::size_t(kInner);
+        auto* const first =
+            reinterpret_cast<unsigned char*>(At(Scope(kCurrentHand, seat), kFirstOuter));
+#pragma GCC unroll 16
+        for (int o = 0; o <= kLastOuter - kFirstOuter; ++o) {
+            unsigned char* const span = first + std::size_t(o) * kStride;
+            MoveSpan(span + kApart, span);
+        }
+    }
+    static void MoveSpan(unsigned char* to, unsigned char* from) {
+        constexpr std::size_t kWhole = kBytes / 16 * 16, kRest = kBytes % 16;
+#pragma GCC unroll 32
+        for (std::size_t i = 0; i < kWhole; i += 16) {
+            std::memcpy(to + i, from + i, 16);
+            std::memset(from + i, 0, 16);
+        }
+        if constexpr (kRest > 0) {
+            std::memcpy(to + kWhole, from + kWhole, kRest);
+            std::memset(from + kWhole, 0, kRest);
+        }
+    }
 };
 
 template <auto& kTable>
@@ -51,14 +80,33 @@ void RestartFromBankroll(int scope) {
     kTable[scope] = Bankroll[scope];
 }
 
+// The end of a hand for the rows of `seats`, a table at a time so that the copies and
+// zeroings are inlined with fixed sizes and offsets.
+template <typename C, auto& kTable, bool kRestart>
+void EndHandRows(std::uint32_t seats) {
+    for (; seats != 0; seats &= seats - 1) {
+        const int seat = std::countr_zero(seats);
+        if constexpr (kRestart) {
+            C::Copy(Scope(kCurrentHand, seat), Scope(kLastHand, seat));
+            RestartFromBankroll<kTable>(Scope(kCurrentHand, seat));
+        } else {
+            C::MoveHand(seat);
+        }
+    }
+}
+
 // `C` the cells of the figures, `O` the cells a seat owns (exchanged and cleared with it).
 template <typename C, auto& kTable, typename O = C>
 constexpr ScopeTable Table(const char* name, bool bankroll, HandEnd hand_end, HandEndSeats seats) {
     void (*restart)(int) = nullptr;
-    if constexpr (std::is_same_v<typename C::Row, Money>) restart = &RestartFromBankroll<kTable>;
+    void (*end_hand)(std::uint32_t) = &EndHandRows<C, kTable, false>;
+    if constexpr (std::is_same_v<typename C::Row, Money>) {
+        restart = &RestartFromBankroll<kTable>;
+        if (hand_end == HandEnd::kCarry) end_hand = &EndHandRows<C, kTable, true>;
+    }
     assert(hand_end != HandEnd::kCarry || restart);
-    return {name,    &C::Copy,      &C::Zero, &O::Swap, &O::Zero, restart,
-            &kTable, sizeof kTable, bankroll, hand_end, seats};
+    return {name,     &C::Copy, &C::Zero,      &O::Swap, &O::Zero, restart,
+            end_hand, &kTable,  sizeof kTable, bankroll, hand_end, seats};
 }
 
 // A table of bet figures: kinds 1..107 (the outer index), cells 1..6.

@@ -36,7 +36,11 @@ struct ScopeTable {
     void (*swap)(int a, int b);  // the owned cells of two scopes exchanged
     void (*clear)(int scope);    // the owned cells zeroed
     void (*restart)(int scope);  // kCarry only: the row takes the scope's bankroll
-    void* whole;                 // the whole table, every scope, every cell
+    // The end of a hand for the seats of `seats` (bit per seat): the current hand's
+    // figures into the last hand's, then the current hand zeroed (kMove) or restarted
+    // (kCarry). The bet figures' rows by kind are moved by the end of a hand itself.
+    void (*end_hand)(std::uint32_t seats);
+    void* whole;  // the whole table, every scope, every cell
     std::size_t whole_bytes;
     bool bankroll;  // a bankroll figure: not zeroed with the statistics
     HandEnd hand_end;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "bets/settle.h"
 #include "game/bet_kinds.h"
 #include "game/model.h"
@@ -10,6 +13,8 @@
 #include "stats/bets/state.h"
 #include "stats/rolls/roll_events.h"
 #include "stats/rolls/state.h"
+#include "stats/summary/hand_kinds.h"
+#include "stats/summary/scope_tables.h"
 #include "stats/summary/state.h"
 
 namespace marlowen {
@@ -102,6 +107,55 @@ TEST_F(PeriodsTest, EndHandMovesTheKindsDecidedThisHandAndLast) {
     EXPECT_EQ(BetLostStats[last_empty][field][2], Money::Units(5));
     EXPECT_TRUE(BetLostStats[3][field][2].IsZero());
     EXPECT_TRUE(BetWonStats[last][field][2].IsZero());
+}
+
+// Every table's bytes, every scope.
+std::vector<unsigned char> AllTables() {
+    std::vector<unsigned char> bytes;
+    for (const ScopeTable& t : ScopeTables()) {
+        const auto* p = static_cast<const unsigned char*>(t.whole);
+        bytes.insert(bytes.end(), p, p + t.whole_bytes);
+    }
+    return bytes;
+}
+
+// The end of a hand goes a table at a time over the seats whose rows roll over; it must
+// leave every table as moving each seat's rows through the table's own copy, zero and
+// restart does, whoever is seated (the house named or not).
+TEST_F(PeriodsTest, EndHandMovesEveryTableAsSeatBySeat) {
+    const std::vector<int> seatings[] = {{}, {0}, {3}, {0, 1, 2, 5, 8}, {2, 4, 6, 7}};
+    for (const std::vector<int>& named : seatings) {
+        auto start = [&] {
+            ResetGameModel();
+            for (int seat : named) PlayerName[seat] = "P" + std::to_string(seat);
+            int n = 0;
+            for (const ScopeTable& t : ScopeTables()) {
+                auto* p = static_cast<unsigned char*>(t.whole);
+                for (std::size_t i = 0; i < t.whole_bytes; ++i)
+                    p[i] = static_cast<unsigned char>(i * 131 + static_cast<std::size_t>(++n));
+            }
+            ForgetHandKinds();  // figures set anywhere
+        };
+        start();
+        for (const ScopeTable& t : HandEndScopeTables()) {
+            if (t.hand_end == HandEnd::kKeep) continue;
+            for (int seat = 0; seat < kSeats; ++seat) {
+                const bool over = t.hand_end_seats == HandEndSeats::kAll ||
+                                  !PlayerName[seat].empty() ||
+                                  (seat == 0 && t.hand_end_seats == HandEndSeats::kHouseOrNamed);
+                if (!over) continue;
+                t.copy(Scope(kCurrentHand, seat), Scope(kLastHand, seat));
+                if (t.hand_end == HandEnd::kMove)
+                    t.zero(Scope(kCurrentHand, seat));
+                else
+                    t.restart(Scope(kCurrentHand, seat));
+            }
+        }
+        const std::vector<unsigned char> seat_by_seat = AllTables();
+        start();
+        EndHandStats();
+        EXPECT_TRUE(AllTables() == seat_by_seat) << named.size() << " seated";
+    }
 }
 
 TEST_F(PeriodsTest, HandCreditText) {

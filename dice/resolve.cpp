@@ -218,7 +218,7 @@ struct KindMask {
     std::uint64_t words[kHeldWords] = {};
 };
 // Whether no seat holds any kind of `mask` while SettleBet does the settling.
-bool NoneToSettle(const KindMask& mask) {
+inline bool NoneToSettle(const KindMask& mask) {
     if (g_settlement.settle != &SettleBet) return false;
     std::uint64_t held = 0;
     for (int w = 0; w < kHeldWords; ++w)
@@ -226,14 +226,21 @@ bool NoneToSettle(const KindMask& mask) {
     return held == 0;
 }
 
-// The repeaters, which a seven takes one position after another.
-constexpr KindMask RepeaterKinds() {
+// The kinds first..last.
+constexpr KindMask KindsFrom(BetKind first, BetKind last) {
     KindMask mask;
-    for (int kind = K(BetKind::Repeater2); kind <= K(BetKind::Repeater12); ++kind)
+    for (int kind = K(first); kind <= K(last); ++kind)
         mask.words[kind / 64] |= std::uint64_t{1} << (kind % 64);
     return mask;
 }
-constexpr KindMask kRepeaterKinds = RepeaterKinds();
+// The runs of kinds a seven decides one after another; when no seat holds any kind of a
+// run, none of its steps would settle a thing, and the run is passed over at once.
+constexpr KindMask kComeNumbers = KindsFrom(BetKind::Come4, BetKind::Come10Odds);
+constexpr KindMask kHardWays = KindsFrom(BetKind::Hard4, BetKind::Hard10);
+constexpr KindMask kPlaceAndBuy = KindsFrom(BetKind::Place4, BetKind::Buy10);
+constexpr KindMask kRepeaters = KindsFrom(BetKind::Repeater2, BetKind::Repeater12);
+constexpr KindMask kDontComeNumbers = KindsFrom(BetKind::DontCome4, BetKind::DontCome10Odds);
+constexpr KindMask kLays = KindsFrom(BetKind::Lay4, BetKind::Lay10);
 
 void LossesBySeven() {
     if (RollPoint == 0) {
@@ -246,12 +253,15 @@ void LossesBySeven() {
             FirePoints = 0;
         }
     }
-    for (int n = K(BetKind::Come4); n <= K(BetKind::Come10); ++n) Pair(-1, n, -2, n + 6);
+    if (!NoneToSettle(kComeNumbers))
+        for (int n = K(BetKind::Come4); n <= K(BetKind::Come10); ++n) Pair(-1, n, -2, n + 6);
     All(-1, kDontCome);
     All(-1, kBig6);
     All(-1, kBig8);
-    for (int k = K(BetKind::Hard4); k <= K(BetKind::Hard10); ++k) All(-1, k);
-    for (int k = K(BetKind::Place4); k <= K(BetKind::Buy10); ++k) All(-1, k);
+    if (!NoneToSettle(kHardWays))
+        for (int k = K(BetKind::Hard4); k <= K(BetKind::Hard10); ++k) All(-1, k);
+    if (!NoneToSettle(kPlaceAndBuy))
+        for (int k = K(BetKind::Place4); k <= K(BetKind::Buy10); ++k) All(-1, k);
     SmallTallMask = 0;
     All(-1, kAllSmall);
     All(-1, kAllTall);
@@ -262,8 +272,8 @@ void LossesBySeven() {
         HotRollerWays = 0;
         HotRollerPoints = 0;
     }
-    // Each position's repeaters before the next position's; most tables hold none.
-    if (!NoneToSettle(kRepeaterKinds)) {
+    // Each position's repeaters before the next position's.
+    if (!NoneToSettle(kRepeaters)) {
         for (int position = 1; position <= 8; ++position) {
             for (int k = K(BetKind::Repeater2); k <= K(BetKind::Repeater12); ++k)
                 if (!NothingToSettle(k)) Settle(position, -1, k);
@@ -393,8 +403,10 @@ void WinsBySeven() {
         All(1, kCome);
         Pair(1, kDontPass, 2, kDontPassOdds);
     }
-    for (int n = K(BetKind::DontCome4); n <= K(BetKind::DontCome10); ++n) Pair(1, n, 2, n + 6);
-    for (int k = K(BetKind::Lay4); k <= K(BetKind::Lay10); ++k) All(1, k);
+    if (!NoneToSettle(kDontComeNumbers))
+        for (int n = K(BetKind::DontCome4); n <= K(BetKind::DontCome10); ++n) Pair(1, n, 2, n + 6);
+    if (!NoneToSettle(kLays))
+        for (int k = K(BetKind::Lay4); k <= K(BetKind::Lay10); ++k) All(1, k);
     All(1, kMidway);
     All(1, kSeven);
     All(1, kWorld);

@@ -70,9 +70,9 @@ constexpr int kHeldWords = kBetKinds / 64 + 1;
 std::uint64_t g_held[kHeldWords] = {};
 
 bool SeatsHold(int kind) {
-    bool held = false;
-    for (int seat = 1; seat <= 8; ++seat) held |= Bets[seat][kind] > Money();
-    return held;
+    for (int seat = 1; seat <= 8; ++seat)
+        if (Bets[seat][kind] > Money()) return true;
+    return false;
 }
 
 // The word and the bit of a kind (0..kBetKinds) in the kinds held and the slots noted.

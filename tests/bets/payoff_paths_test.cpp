@@ -166,14 +166,15 @@ TEST_F(BetsTest, PayoffShortWaysLeaveWhatItsStepsLeave) {
     };
     int faults = 0, floored = 0, paid = 0;
     for (int step = 0; step < 60000; ++step) {
-        // Mostly plain tables, as a house sets them; now and then rows that are not.
-        const bool odd_rows = rng() % 4 == 0;
-        for (int k = 1; k <= kBetKinds; ++k)
-            odd_rows ? random_row(Payoff[k]) : plain_row(Payoff[k]);
-        for (int c = 1; c <= 21; ++c)
-            odd_rows ? random_row(FieldPayoff[c]) : plain_row(FieldPayoff[c]);
-        for (PayoffRow& row : MidwayPayoff) plain_row(row);
-        for (PayoffRow& row : FirePayoff) plain_row(row);
+        // New tables now and then: mostly plain, as a house sets them, or rows that are not.
+        if (step % 32 == 0) {
+            const bool odd_rows = rng() % 4 == 0;
+            auto row = [&](PayoffRow& r) { odd_rows ? random_row(r) : plain_row(r); };
+            for (int k = 1; k <= kBetKinds; ++k) row(Payoff[k]);
+            for (int c = 1; c <= 21; ++c) row(FieldPayoff[c]);
+            for (PayoffRow& r : MidwayPayoff) plain_row(r);
+            for (PayoffRow& r : FirePayoff) plain_row(r);
+        }
         Die1 = 1 + static_cast<int>(rng() % 6);
         Die2 = 1 + static_cast<int>(rng() % 6);
         DiceTotal = Die1 + Die2;

@@ -274,6 +274,10 @@ void SettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
     // 1.
     const std::int32_t seat = SettleOrder(position);
     if (seat == 0 || !ValidBetKind(kind)) return;
+    SettleSeatBet(seat, result, kind);
+}
+
+void SettleSeatBet(std::int32_t seat, std::int32_t result, std::int32_t kind) {
     if (SeatRefusedThisRoll(seat)) return;
     // 2.
     const Money bet = Bets[seat][kind];

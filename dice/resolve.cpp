@@ -139,7 +139,8 @@ inline bool NothingToSettle(std::int32_t kind) {
     if (g_settlement.settle == &SettleBet && ValidBetKind(kind)) {
         // What Settle does at each position, with its two tests made once for the step.
         for (int position = 1; position <= 8; ++position)
-            if (Bets[kSeatAt[position]][kind] > Money()) SettleBet(position, result, kind);
+            if (Bets[kSeatAt[position]][kind] > Money())
+                SettleSeatBet(kSeatAt[position], result, kind);
         return;
     }
     for (int position = 1; position <= 8; ++position) Settle(position, result, kind);
@@ -159,9 +160,9 @@ inline void AllWhen(bool when, std::int32_t result, std::int32_t kind) {
                                      std::int32_t k2) {
     if (g_settlement.settle == &SettleBet && ValidBetKind(k1) && ValidBetKind(k2)) {
         for (int position = 1; position <= 8; ++position) {
-            const Money* bets = Bets[kSeatAt[position]];
-            if (bets[k1] > Money()) SettleBet(position, r1, k1);
-            if (bets[k2] > Money()) SettleBet(position, r2, k2);
+            const std::int32_t seat = kSeatAt[position];
+            if (Bets[seat][k1] > Money()) SettleSeatBet(seat, r1, k1);
+            if (Bets[seat][k2] > Money()) SettleSeatBet(seat, r2, k2);
         }
         return;
     }

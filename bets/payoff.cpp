@@ -1,6 +1,7 @@
 #include "bets/payoff.h"
 
 #include <array>
+#include <cassert>
 #include <limits>
 
 #include "base/errors.h"
@@ -106,9 +107,8 @@ void LoadWorkRow(std::int32_t kind, std::int32_t result) {
     }
 }
 
-// Step 3: the vig held on a Buy or Lay bet comes off a win, and off a loss too when it
-// was charged up front.
-// (`kind` is a bet kind.)
+// Step 3: the vig held on a Buy or Lay bet (`kind` a bet kind) comes off a win, and off a
+// loss too when it was charged up front.
 inline Money LessHeldVig(std::int32_t seat, std::int32_t kind, Money raw) {
     const BetFamily family = FamilyOf(kind);
     if (family == BetFamily::Lay) {
@@ -142,7 +142,8 @@ const PayoffRow* SplitRow(std::int32_t kind) {
 
 // Step 4: a bet paid from another row than its own: the Field by the dice, the line bets
 // by their point, the split bets by the number, the side bets by their progress.
-// Nothing when the bet's own row stands.
+// Nothing when the bet's own row stands. Every kind this may answer for is one of
+// kPaidByOtherRows below (which CalcPayoff asserts).
 const PayoffRow* RowOfTheRoll(std::int32_t kind, std::int32_t result) {
     if (kind == K(BetKind::Field)) {
         std::int32_t c = DiceCombination(Die1, Die2);
@@ -294,6 +295,7 @@ Money CalcPayoff(std::int32_t seat, std::int32_t kind, std::int32_t result, Mone
         if (const PayoffRow* use = RowOfTheRoll(kind, result))
             return OtherRow(kind, result, A, *use);
     }
+    assert(RowOfTheRoll(kind, result) == nullptr);  // a kind missing from kPaidByOtherRows
     // Step 1. The work row.
     LoadWorkRow(kind, result);
     const PayoffRow& work = Payoff[0];

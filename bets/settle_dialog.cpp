@@ -281,8 +281,9 @@ void LayoutSettleBetDialog(std::int32_t seat) {
 
 namespace {
 
-// The choices other than taking the bet down, which every Hyper-Drive seat makes: out
-// of line, so that the path of that one keeps a small frame.
+// The choices other than taking the bet down: out of line, so that the path of that one,
+// the choice made most (and in Hyper-Drive by every seat whose choice is the dialog),
+// keeps a small frame.
 [[gnu::noinline]] void ApplyOtherWinningChoice(std::int32_t seat, std::int32_t choice) {
     // The pressing unit of the bet (in BetUnit) only for the choices that press by it.
     switch (choice) {

@@ -107,14 +107,15 @@ void LoadWorkRow(std::int32_t kind, std::int32_t result) {
     }
 }
 
-// Step 3: the vig held on a Buy or Lay bet (`kind` a bet kind) comes off a win, and off a
-// loss too when it was charged up front.
-inline Money LessHeldVig(std::int32_t seat, std::int32_t kind, Money raw) {
-    const BetFamily family = FamilyOf(kind);
-    if (family == BetFamily::Lay) {
-        if (raw > Money() || ChargeAllLayBets) raw -= LayVigHeld[seat][PointSlot(kind)];
-    } else if (family == BetFamily::Buy) {
-        if (raw > Money() || ChargeAllBuyBets) raw -= BuyVigHeld[seat][PointSlot(kind)];
+// Step 3: the vig held on a Buy or Lay bet comes off a win, and off a loss too when it
+// was charged up front. Nothing when that leaves the range of amounts.
+std::optional<Money> LessHeldVig(std::int32_t seat, std::int32_t kind, Money raw) {
+    if (IsLayBet(kind)) {
+        if (raw > Money() || ChargeAllLayBets)
+            return CheckedSub(raw, LayVigHeld[seat][PointSlot(kind)]);
+    } else if (IsBuyBet(kind)) {
+        if (raw > Money() || ChargeAllBuyBets)
+            return CheckedSub(raw, BuyVigHeld[seat][PointSlot(kind)]);
     }
     return raw;
 }
@@ -229,12 +230,19 @@ inline Money Settled(Money raw) {
     return SettleAmount;
 }
 
+// Step 3 of a Buy or Lay bet, and the amount settled.
+[[gnu::noinline]] Money LessVigSettled(std::int32_t seat, std::int32_t kind, Money raw) {
+    const std::optional<Money> net = LessHeldVig(seat, kind, raw);
+    if (!net) return Unfigurable(kind);
+    return Settled(*net);
+}
+
 // Steps 2 and 3 of a bet paid from its own work row, for the rows whose product
 // leaves 64 bits or whose Y is not positive.
 [[gnu::noinline]] Money OwnRowWide(std::int32_t seat, std::int32_t kind, Money A) {
     const std::optional<Money> raw = RowAmount(A, Payoff[0]);
     if (!raw) return Unfigurable(kind);
-    return Settled(LessHeldVig(seat, kind, *raw));
+    return LessVigSettled(seat, kind, *raw);
 }
 
 // Step 4 when the work row or the row used is not plain (Y not positive, or a product
@@ -311,7 +319,10 @@ Money CalcPayoff(std::int32_t seat, std::int32_t kind, std::int32_t result, Mone
         raw = Money::FromRaw(DivHalfEven64(p, work[3].Raw()));
     }
     // Step 3. The vig held.
-    return Settled(LessHeldVig(seat, kind, raw));
+    const BetFamily family = FamilyOf(kind);
+    if (family == BetFamily::Lay || family == BetFamily::Buy)
+        return LessVigSettled(seat, kind, raw);
+    return Settled(raw);
 }
 
 void BuyVig(std::int32_t kind, Money amount) {

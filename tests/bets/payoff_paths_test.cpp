@@ -111,10 +111,11 @@ Outcome ByTheSteps(int seat, int kind, int result, Money A) {
         if (!figured) raw.reset();
     } else {
         raw = MulDiv(A, work[1], work[3]);
+        // less the vig held; an amount that leaves the range cannot be figured either
         if (raw && IsLayBet(kind) && (*raw > Money() || ChargeAllLayBets))
-            *raw -= LayVigHeld[seat][PointSlot(kind)];
+            raw = CheckedSub(*raw, LayVigHeld[seat][PointSlot(kind)]);
         if (raw && IsBuyBet(kind) && (*raw > Money() || ChargeAllBuyBets))
-            *raw -= BuyVigHeld[seat][PointSlot(kind)];
+            raw = CheckedSub(*raw, BuyVigHeld[seat][PointSlot(kind)]);
     }
     if (!raw) return {Money(), Money(), Money(), work[1], work[2], work[3], true};
     const Money unit = AllowPennyPayoffs ? Money::FromRaw(100) : CheckValue[1];
@@ -208,6 +209,19 @@ TEST_F(BetsTest, PayoffShortWaysLeaveWhatItsStepsLeave) {
     EXPECT_GT(faults, 500);
     EXPECT_GT(floored, 500);
     EXPECT_GT(paid, 10000);
+}
+
+// A loss of a Lay bet with the vig charged up front, on a stake so large that the stake
+// and the vig together leave the range of amounts: nothing is taken, and the fault is on
+// record (the sum must not wrap round into a win).
+TEST_F(BetsTest, VigThatTakesALossOutOfRangeIsAFaultNotAWin) {
+    ChargeAllLayBets = true;
+    LayVigHeld[1][0] = Units(1);
+    LastError.clear();
+    EXPECT_EQ(CalcPayoff(1, K(BetKind::Lay4), -1, Money::Max()), Money());
+    EXPECT_EQ(SettleAmount, Money());
+    EXPECT_EQ(RawPayoff, Money());
+    EXPECT_FALSE(LastError.empty());
 }
 
 }  // namespace

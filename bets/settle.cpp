@@ -221,52 +221,116 @@ std::int32_t SettleOrder(std::int32_t position) {
     return position >= 1 && position <= 8 ? kOrder[position] : 0;
 }
 
-void RecordBetDecision(std::int32_t seat, std::int32_t kind, Money wager, Money result) {
-    if (result.IsZero() || !ValidSeat(seat) || !ValidBetKind(kind)) return;
-    if (IsLayBet(kind) && ChargeAllLayBets) wager += LayVigHeld[seat][PointSlot(kind)];
-    if (IsBuyBet(kind) && ChargeAllBuyBets) wager += BuyVigHeld[seat][PointSlot(kind)];
-    const Money loss = -result;
-    const bool a_win = result > Money();
-    // The seat's hand, session and all-sessions figures; the roll count is the table's
-    // for the session (the hand's figures take it too) or for all sessions.
+namespace {
+
+// A decision of `value` above zero added to a figures row of the hand, session or all
+// sessions, which anything may have written: the same steps as UpdateStats.
+inline void AddToRow(Money (&slots)[7], Money value, Money roll) {
+    const std::int64_t v = value.Raw(), largest = slots[3].Raw(), smallest = slots[4].Raw();
+    slots[1] += Money::Units(1);
+    slots[2] += value;
+    slots[3] = Money::FromRaw(v > largest ? v : largest);
+    slots[4] = Money::FromRaw(smallest == 0 || v < smallest ? v : smallest);
+    slots[5] = roll;
+    slots[6] = value;
+}
+
+// The same for a pending row, which only the decisions write, each above zero, from a row
+// of zeros: its largest and smallest are zero or above, and the smallest is taken with
+// zero (none yet) standing above every amount.
+inline void AddToPendingRow(Money (&slots)[7], Money value, Money roll, Money all_roll) {
+    const auto v = static_cast<std::uint64_t>(value.Raw());
+    const auto largest = static_cast<std::uint64_t>(slots[3].Raw());
+    const auto smallest = static_cast<std::uint64_t>(slots[4].Raw()) - 1;
+    slots[0] = all_roll;
+    slots[1] += Money::Units(1);
+    slots[2] += value;
+    slots[3] = Money::FromRaw(static_cast<std::int64_t>(v > largest ? v : largest));
+    slots[4] = Money::FromRaw(static_cast<std::int64_t>((v - 1 < smallest ? v - 1 : smallest) + 1));
+    slots[5] = roll;
+    slots[6] = value;
+}
+
+// A decision recorded in the hand, session and all-sessions rows at once, after the
+// seat's decisions pending, which came first.
+[[gnu::noinline, gnu::cold]] void RecordInEveryRow(std::int32_t seat, std::int32_t kind,
+                                                   Money wager, Money result, bool come,
+                                                   int point_slot) {
+    using namespace bet_figures;
+    if (unfolded) FoldBetFiguresOf(seat);
     const std::int32_t session_rolls = RollStats[Scope(kCurrentSession, 0)][0];
     const std::int32_t all_rolls = RollStats[Scope(kAllSessions, 0)][0];
-    NoteHandKind(seat, kind);
-    using namespace bet_figures;
-    const bool come = IsComeNumber(kind);
-    const int hand = Scope(kCurrentHand, seat);
-    // The hand's row and the seat's pending row, which the next reader folds into the
-    // session and all-sessions rows. A wager of zero or less, whose largest and smallest
-    // the fold could not take from the pending row, goes into all three rows after the
-    // decisions pending, which came first.
-    if (hold_back && wager > Money()) {
-        Money(&pend)[3][7] = pending[seat][kind];
-        UpdateStats(decided[hand][kind], wager, session_rolls);
-        UpdateStats(pend[0], wager, session_rolls);
-        pend[0][0] = Money::Units(all_rolls);
-        const int t = a_win ? 1 : 2;
-        const Money value = a_win ? result : loss;
-        UpdateStats((a_win ? bet_figures::won : lost)[hand][kind], value, session_rolls);
-        UpdateStats(pend[t], value, session_rolls);
-        pend[t][0] = Money::Units(all_rolls);
-        if (come) {
-            const Money amount = ComeTravelAmount[seat][PointSlot(kind)];
-            come_travel[hand][PointSlot(kind)] += amount;
-            pending_come_travel[seat][PointSlot(kind)] += amount;
-        }
-        pending_kinds[seat][kind / 64] |= std::uint64_t{1} << (kind % 64);
-        unfolded = true;
-        return;
-    }
-    if (unfolded) FoldBetFiguresOf(seat);
-    for (int s : {hand, Scope(kCurrentSession, seat), Scope(kAllSessions, seat)}) {
+    const Money loss = -result;
+    const bool a_win = result > Money();
+    for (int s :
+         {Scope(kCurrentHand, seat), Scope(kCurrentSession, seat), Scope(kAllSessions, seat)}) {
         const std::int32_t rolls = s >= Scope(kAllSessions, 0) ? all_rolls : session_rolls;
         UpdateStats(decided[s][kind], wager, rolls);
         if (a_win)
             UpdateStats(bet_figures::won[s][kind], result, rolls);
         else
             UpdateStats(lost[s][kind], loss, rolls);
-        if (come) come_travel[s][PointSlot(kind)] += ComeTravelAmount[seat][PointSlot(kind)];
+        if (come) come_travel[s][point_slot] += ComeTravelAmount[seat][point_slot];
+    }
+}
+
+}  // namespace
+
+void RecordBetDecision(std::int32_t seat, std::int32_t kind, Money wager, Money result) {
+    if (result.IsZero() || !ValidSeat(seat) || !ValidBetKind(kind)) return;
+    // Only bets of the point families carry a vig or travel as come bets: one look at
+    // the kind's row for those, none for the others.
+    bool come = false;
+    int point_slot = 0;
+    if (IsPointFamilyBet(kind)) {
+        switch (FamilyOf(kind)) {
+            case BetFamily::Lay:
+                point_slot = PointSlot(kind);
+                if (ChargeAllLayBets) wager += LayVigHeld[seat][point_slot];
+                break;
+            case BetFamily::Buy:
+                point_slot = PointSlot(kind);
+                if (ChargeAllBuyBets) wager += BuyVigHeld[seat][point_slot];
+                break;
+            case BetFamily::ComePoint:
+                point_slot = PointSlot(kind);
+                come = true;
+                break;
+            default:
+                break;
+        }
+    }
+    NoteHandKind(seat, kind);
+    // The seat's hand, session and all-sessions figures; the roll count is the table's
+    // for the session (the hand's figures take it too) or for all sessions. A wager of
+    // zero or less, whose largest and smallest the fold could not take from a pending
+    // row, goes into all three rows at once.
+    if (!bet_figures::hold_back || wager <= Money()) {
+        RecordInEveryRow(seat, kind, wager, result, come, point_slot);
+        return;
+    }
+    // The hand's row and the seat's pending row, which the next reader folds into the
+    // session and all-sessions rows.
+    using namespace bet_figures;
+    const auto k = static_cast<unsigned>(kind);
+    pending_kinds[seat][k / 64] |= std::uint64_t{1} << (k % 64);
+    unfolded = true;
+    const Money roll = Money::Units(RollStats[Scope(kCurrentSession, 0)][0]);
+    const Money all_roll = Money::Units(RollStats[Scope(kAllSessions, 0)][0]);
+    const bool a_win = result > Money();
+    const Money value = a_win ? result : -result;
+    const int hand = Scope(kCurrentHand, seat);
+    Money(&pend)[3][7] = pending[seat][kind];
+    Money(&hand_result)[7] = a_win ? bet_figures::won[hand][kind] : lost[hand][kind];
+    Money(&pend_result)[7] = a_win ? pend[1] : pend[2];
+    AddToPendingRow(pend[0], wager, roll, all_roll);
+    AddToPendingRow(pend_result, value, roll, all_roll);
+    AddToRow(decided[hand][kind], wager, roll);
+    AddToRow(hand_result, value, roll);
+    if (come) {
+        const Money amount = ComeTravelAmount[seat][point_slot];
+        come_travel[hand][point_slot] += amount;
+        pending_come_travel[seat][point_slot] += amount;
     }
 }
 

@@ -24,7 +24,8 @@ inline bool known = false;
 // The seat's current-hand bet figures of `kind` changed. Inline: every decision calls it.
 inline void NoteHandKind(std::int32_t seat, std::int32_t kind) {
     if (seat < 0 || seat >= kSeats || kind < 1 || kind > kBetKinds) return;
-    hand_kinds::current[seat][kind / 64] |= std::uint64_t{1} << (kind % 64);
+    const auto k = static_cast<unsigned>(kind);
+    hand_kinds::current[seat][k / 64] |= std::uint64_t{1} << (k % 64);
 }
 
 // The rows may hold figures anywhere: the next end of a hand moves every kind.

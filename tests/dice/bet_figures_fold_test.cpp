@@ -15,13 +15,17 @@
 
 #include "autobet/runtime/readers.h"
 #include "base/errors.h"
+#include "bets/settle.h"
 #include "dice/roll.h"
 #include "dice_fixture.h"
 #include "files/game_file.h"
+#include "game/model.h"
 #include "game/window_calls.h"
 #include "play_table.h"
 #include "stats/bets/state.h"
+#include "stats/rolls/state.h"
 #include "stats/summary/scope_tables.h"
+#include "support/bet_kinds.h"
 #include "table_digest.h"
 
 namespace marlowen::testing {
@@ -125,6 +129,91 @@ TEST(BetFiguresFold, EveryWayInSeesTheFiguresOfDecisionsRecordedInAllRowsAtOnce)
     // Most reads came with decisions pending, or the comparison says little.
     EXPECT_GE(held.reads_unfolded, 150);
     EXPECT_EQ(eager.reads_unfolded, 0);
+}
+
+// Decisions of every kind made straight into the figures, beyond what the workload
+// bets: lay and buy bets with their vig charged to the wager, come numbers with what
+// they carried, wagers of zero or less among the others (which go into all rows at
+// once), amounts of a ten-thousandth and near a billion, readers between. Held back or
+// not, every figure comes out the same.
+std::uint64_t DecideEveryKind(bool hold_back) {
+    ResetGameModel();
+    bet_figures::hold_back = hold_back;
+    ChargeAllLayBets = ChargeAllBuyBets = true;
+    for (int seat = 1; seat <= 8; ++seat)
+        for (int slot = 0; slot < 6; ++slot) {
+            LayVigHeld[seat][slot] = Money::FromRaw(seat * 1000 + slot * 7 + 1);
+            BuyVigHeld[seat][slot] = Money::FromRaw(seat * 2000 + slot * 3 + 5);
+            ComeTravelAmount[seat][slot] = Money::FromRaw(seat * 300 + slot + 1);
+        }
+    const Money kWagers[] = {Money::FromRaw(1),    Units(5),  Money::FromRaw(123456789),
+                             Units(1000000000),    Units(-3), Money(),
+                             Money::FromRaw(98765)};
+    const Money kResults[] = {
+        Money::FromRaw(1),          Units(7), Money::FromRaw(-5), Units(-12), Units(50000),
+        Money::FromRaw(-999999999), Money()};
+    std::mt19937 rng(20261215);
+    std::uint64_t h = 0;
+    for (int i = 0; i < 6000; ++i) {
+        RollStats[Scope(kCurrentSession, 0)][0] = i / 4;
+        RollStats[Scope(kAllSessions, 0)][0] = 700 + i / 4;
+        const int seat = 1 + static_cast<int>(rng() % 8);
+        const int kind = 1 + static_cast<int>(rng() % kBetKinds);
+        const Money wager = kWagers[rng() % std::size(kWagers)];
+        RecordBetDecision(seat, kind, wager, kResults[rng() % std::size(kResults)]);
+        if (i % 700 == 699) h ^= FiguresDigest() + static_cast<std::uint64_t>(i);
+    }
+    return h ^ FiguresDigest() * 3;
+}
+
+TEST(BetFiguresFold, DecisionsOfEveryKindHeldBackMatchThoseRecordedInAllRowsAtOnce) {
+    const std::uint64_t held = DecideEveryKind(true);
+    EXPECT_EQ(held, DecideEveryKind(false));
+}
+
+// The wager a decision records: a lay or buy bet's with the vig held on it where every
+// such bet is charged its vig, any other bet's as it stands; a come number also adds
+// what it carried to the come travel. The same held back or not, in every scope.
+TEST(BetFiguresFold, AWagerTakesTheVigWhereEveryBetIsChargedIt) {
+    struct Case {
+        BetKind kind;
+        bool charge_lay, charge_buy;
+        std::int64_t wager;  // in ten-thousandths
+    };
+    const Case kCases[] = {
+        {BetKind::Lay4, true, false, 100000 + 111}, {BetKind::Lay4, false, true, 100000},
+        {BetKind::Lay10, true, true, 100000 + 116}, {BetKind::Buy5, false, true, 100000 + 223},
+        {BetKind::Buy5, true, false, 100000},       {BetKind::Buy10, true, true, 100000 + 227},
+        {BetKind::Place6, true, true, 100000},      {BetKind::Come9, true, true, 100000},
+        {BetKind::DontCome4, true, true, 100000},   {BetKind::Field, true, true, 100000},
+    };
+    for (const bool hold_back : {true, false}) {
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(::testing::Message()
+                         << "kind " << K(c.kind) << " held back " << hold_back);
+            ResetGameModel();
+            bet_figures::hold_back = hold_back;
+            ChargeAllLayBets = c.charge_lay;
+            ChargeAllBuyBets = c.charge_buy;
+            for (int slot = 0; slot < 6; ++slot) {
+                LayVigHeld[3][slot] = Money::FromRaw(111 + slot);
+                BuyVigHeld[3][slot] = Money::FromRaw(222 + slot);
+                ComeTravelAmount[3][slot] = Money::FromRaw(40 + slot);
+            }
+            RecordBetDecision(3, K(c.kind), Units(10), Units(-10));
+            const bool come = IsComeNumber(K(c.kind));
+            for (int period : {kCurrentHand, kCurrentSession, kAllSessions}) {
+                const int s = Scope(period, 3);
+                EXPECT_EQ(BetDecidedStats[s][K(c.kind)][2], Money::FromRaw(c.wager)) << period;
+                EXPECT_EQ(BetLostStats[s][K(c.kind)][2], Units(10)) << period;
+                for (int slot = 0; slot < 6; ++slot)
+                    EXPECT_EQ(ComeTravelHandle[s][slot], come && slot == PointSlot(K(c.kind))
+                                                             ? Money::FromRaw(40 + slot)
+                                                             : Money())
+                        << period << " slot " << slot;
+            }
+        }
+    }
 }
 
 }  // namespace

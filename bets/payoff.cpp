@@ -1,5 +1,7 @@
 #include "bets/payoff.h"
 
+#include <array>
+#include <cassert>
 #include <limits>
 
 #include "base/errors.h"
@@ -12,6 +14,7 @@
 
 namespace marlowen {
 
+using bets_detail::DivHalfEven64;
 using bets_detail::IsPointNumber;
 using bets_detail::MulDiv;
 
@@ -105,12 +108,14 @@ void LoadWorkRow(std::int32_t kind, std::int32_t result) {
 }
 
 // Step 3: the vig held on a Buy or Lay bet comes off a win, and off a loss too when it
-// was charged up front.
-Money LessHeldVig(std::int32_t seat, std::int32_t kind, Money raw) {
+// was charged up front. Nothing when that leaves the range of amounts.
+std::optional<Money> LessHeldVig(std::int32_t seat, std::int32_t kind, Money raw) {
     if (IsLayBet(kind)) {
-        if (raw > Money() || ChargeAllLayBets) raw -= LayVigHeld[seat][PointSlot(kind)];
+        if (raw > Money() || ChargeAllLayBets)
+            return CheckedSub(raw, LayVigHeld[seat][PointSlot(kind)]);
     } else if (IsBuyBet(kind)) {
-        if (raw > Money() || ChargeAllBuyBets) raw -= BuyVigHeld[seat][PointSlot(kind)];
+        if (raw > Money() || ChargeAllBuyBets)
+            return CheckedSub(raw, BuyVigHeld[seat][PointSlot(kind)]);
     }
     return raw;
 }
@@ -138,7 +143,8 @@ const PayoffRow* SplitRow(std::int32_t kind) {
 
 // Step 4: a bet paid from another row than its own: the Field by the dice, the line bets
 // by their point, the split bets by the number, the side bets by their progress.
-// Nothing when the bet's own row stands.
+// Nothing when the bet's own row stands. Every kind this may answer for is one of
+// kPaidByOtherRows below (which CalcPayoff asserts).
 const PayoffRow* RowOfTheRoll(std::int32_t kind, std::int32_t result) {
     if (kind == K(BetKind::Field)) {
         std::int32_t c = DiceCombination(Die1, Die2);
@@ -190,11 +196,9 @@ std::optional<Money> SplitAmount(Money A, const PayoffRow& row, std::int32_t par
     return MulDiv(A, *xm, *yn);
 }
 
-// Step 5: floored to the payoff unit; the quotient is held to four decimals first.
-Money FloorToPayoffUnit(Money raw) {
-    const Money unit = PayoffUnit();
-    if (unit <= Money()) return raw;
-    if (raw.Raw() % unit.Raw() == 0) return raw;  // a whole number of units already
+// Step 5, the part for an amount that is not a whole number of units: floored, the
+// quotient held to four decimals first.
+[[gnu::noinline]] Money FloorPart(Money raw, Money unit) {
     auto q = MulDiv(raw, Money::Units(1), unit);  // raw ÷ unit at four decimals
     if (!q) return raw;
     std::int64_t whole = q->Raw() / Money::kScale;
@@ -203,42 +207,122 @@ Money FloorToPayoffUnit(Money raw) {
     return s ? *s : raw;
 }
 
+// Step 5: floored to the payoff unit.
+inline Money FloorToPayoffUnit(Money raw) {
+    const Money unit = PayoffUnit();
+    if (unit <= Money()) return raw;
+    if (raw.Raw() % unit.Raw() == 0) return raw;  // a whole number of units already
+    return FloorPart(raw, unit);
+}
+
+// A payoff that cannot be figured (a zero stake in a row, or a payoff beyond the range
+// of amounts): nothing is paid or taken, and the fault is on record. Kept off the path
+// every bet takes, so that path needs no frame for the message.
+[[gnu::cold, gnu::noinline]] Money Unfigurable(std::int32_t kind) {
+    RecordError("Payoff of " + BetName[kind] + " cannot be figured", kErrOverflow, "CalcPayoff");
+    return SettleAmount;
+}
+
+// The raw amount on record and the settled amount, floored to the unit (step 5).
+inline Money Settled(Money raw) {
+    RawPayoff = raw;
+    SettleAmount = FloorToPayoffUnit(raw);
+    return SettleAmount;
+}
+
+// Step 3 of a Buy or Lay bet, and the amount settled.
+[[gnu::noinline]] Money LessVigSettled(std::int32_t seat, std::int32_t kind, Money raw) {
+    const std::optional<Money> net = LessHeldVig(seat, kind, raw);
+    if (!net) return Unfigurable(kind);
+    return Settled(*net);
+}
+
+// Steps 2 and 3 of a bet paid from its own work row, for the rows whose product
+// leaves 64 bits or whose Y is not positive.
+[[gnu::noinline]] Money OwnRowWide(std::int32_t seat, std::int32_t kind, Money A) {
+    const std::optional<Money> raw = RowAmount(A, Payoff[0]);
+    if (!raw) return Unfigurable(kind);
+    return LessVigSettled(seat, kind, *raw);
+}
+
+// Step 4 when the work row or the row used is not plain (Y not positive, or a product
+// that leaves 64 bits), or the bet splits into equal parts. `x`, `y`: the work row's X
+// and Y, which Payoff row 0 no longer holds.
+[[gnu::noinline]] Money OtherRowWide(std::int32_t kind, Money A, Money x, Money y) {
+    PayoffRow work{};
+    work[1] = x;
+    work[3] = y;
+    const bool figured = Figurable(A, work);
+    const std::int32_t parts = EqualParts(kind);
+    const std::optional<Money> paid =
+        parts == 0 ? RowAmount(A, Payoff[0]) : SplitAmount(A, Payoff[0], parts);
+    if (!figured || !paid) return Unfigurable(kind);
+    return Settled(*paid);
+}
+
+// Whether the 64-bit product A × X has room and Y is positive: then A × X ÷ Y is plain.
+inline bool Plain64(Money A, Money x, Money y, std::int64_t* product) {
+    return y.Raw() > 0 && !__builtin_mul_overflow(A.Raw(), x.Raw(), product);
+}
+
+// Step 4: a bet paid from another row than its own; the amount by the work row (steps 2
+// and 3) only has to be one that can be figured.
+Money OtherRow(std::int32_t kind, std::int32_t result, Money A, const PayoffRow& use) {
+    LoadWorkRow(kind, result);
+    PayoffRow& work = Payoff[0];
+    const Money x = work[1], y = work[3];
+    CopyRow(work, use);
+    std::int64_t p = 0;
+    if (EqualParts(kind) == 0 && Plain64(A, x, y, &p) && Plain64(A, work[1], work[3], &p))
+        return Settled(Money::FromRaw(DivHalfEven64(p, work[3].Raw())));
+    return OtherRowWide(kind, A, x, y);
+}
+
+// The kinds that may be paid from another row than their own (RowOfTheRoll).
+constexpr std::array<bool, kBetKinds + 1> KindsPaidByOtherRows() {
+    std::array<bool, kBetKinds + 1> other{};
+    for (BetKind k : {BetKind::Field, BetKind::PassLine, BetKind::PassLineOdds, BetKind::DontPass,
+                      BetKind::DontPassOdds, BetKind::Midway, BetKind::SevenPoint7, BetKind::Fire,
+                      BetKind::HotRoller, BetKind::SharpShooter, BetKind::RideTheLine,
+                      BetKind::CAndE, BetKind::Horn, BetKind::World})
+        other[static_cast<std::size_t>(K(k))] = true;
+    return other;
+}
+constexpr std::array<bool, kBetKinds + 1> kPaidByOtherRows = KindsPaidByOtherRows();
+
 }  // namespace
 
+// Every bet decided on every roll comes here, most from their own row: that path is kept
+// to a few loads, one product and the flooring, with the rest in the functions above.
 Money CalcPayoff(std::int32_t seat, std::int32_t kind, std::int32_t result, Money amount) {
     RawPayoff = Money();
     SettleAmount = Money();
     if (!ValidBetKind(kind) || seat < 0 || seat >= kSeats) return SettleAmount;
     const Money A = amount;
+    if (kPaidByOtherRows[static_cast<std::size_t>(kind)]) {
+        if (const PayoffRow* use = RowOfTheRoll(kind, result))
+            return OtherRow(kind, result, A, *use);
+    }
+    assert(RowOfTheRoll(kind, result) == nullptr);  // a kind missing from kPaidByOtherRows
     // Step 1. The work row.
     LoadWorkRow(kind, result);
-    std::optional<Money> raw;
-    if (const PayoffRow* use = RowOfTheRoll(kind, result)) {
-        // Step 4. A bet paid from another row: the amount by the work row (steps 2 and
-        // 3) only has to be one that can be figured.
-        const bool figured = Figurable(A, Payoff[0]);
-        CopyRow(Payoff[0], *use);
-        const std::int32_t parts = EqualParts(kind);
-        std::optional<Money> paid =
-            parts == 0 ? RowAmount(A, Payoff[0]) : SplitAmount(A, Payoff[0], parts);
-        raw = figured && paid ? paid : std::nullopt;
+    const PayoffRow& work = Payoff[0];
+    // Step 2. The raw amount: a loss (−1 to 1) is the stake itself, exactly.
+    Money raw;
+    if (result < 1) {
+        if (A == Money::Min()) return Unfigurable(kind);
+        raw = -A;
     } else {
-        // Step 2. The raw amount.
-        raw = RowAmount(A, Payoff[0]);
-        // Step 3. The vig held.
-        if (raw) raw = LessHeldVig(seat, kind, *raw);
+        std::int64_t p = 0;
+        if (work[3].Raw() <= 0 || __builtin_mul_overflow(A.Raw(), work[1].Raw(), &p))
+            return OwnRowWide(seat, kind, A);
+        raw = Money::FromRaw(DivHalfEven64(p, work[3].Raw()));
     }
-    if (!raw) {
-        // A zero stake in a row, or a payoff beyond the range of amounts: nothing is paid
-        // or taken, and the fault is on record.
-        RecordError("Payoff of " + BetName[kind] + " cannot be figured", kErrOverflow,
-                    "CalcPayoff");
-        return SettleAmount;
-    }
-    RawPayoff = *raw;
-    // Step 5. Floored to the unit.
-    SettleAmount = FloorToPayoffUnit(*raw);
-    return SettleAmount;
+    // Step 3. The vig held.
+    const BetFamily family = FamilyOf(kind);
+    if (family == BetFamily::Lay || family == BetFamily::Buy)
+        return LessVigSettled(seat, kind, raw);
+    return Settled(raw);
 }
 
 void BuyVig(std::int32_t kind, Money amount) {

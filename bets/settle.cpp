@@ -185,7 +185,8 @@ bool SeatRefusedThisRoll(std::int32_t seat) {
     return RollInProgress && g_refused_seat == seat && g_refused_roll == RollStats[18][0];
 }
 
-void RefuseSeatThisRoll(std::int32_t seat) {
+// Rare, and kept out of SettleBet's frame: the message is built only here.
+[[gnu::cold, gnu::noinline]] void RefuseSeatThisRoll(std::int32_t seat) {
     const std::string text = "the bankroll of " + PlayerName[seat] +
                              " cannot hold the result of a bet, so that bet and the player's "
                              "other bets still to be settled on this roll were left as they were";
@@ -337,6 +338,10 @@ void SettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
     // 1.
     const std::int32_t seat = SettleOrder(position);
     if (seat == 0 || !ValidBetKind(kind)) return;
+    SettleSeatBet(seat, result, kind);
+}
+
+void SettleSeatBet(std::int32_t seat, std::int32_t result, std::int32_t kind) {
     if (SeatRefusedThisRoll(seat)) return;
     // 2.
     const Money bet = Bets[seat][kind];
@@ -353,20 +358,21 @@ void SettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
     if (SettleAmount.IsZero()) return;
     // A bankroll that cannot hold the result: the bet is left as it stands, with no
     // money made or lost on it, and the seat settles nothing more this roll.
-    const auto nb = Add(Bankroll[seat], SettleAmount);
-    if (!nb) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(Bankroll[seat].Raw(), SettleAmount.Raw(), &sum)) {
         RefuseSeatThisRoll(seat);
         return;
     }
+    const Money nb = Money::FromRaw(sum);
     // 7., 8.
     RecordBetDecision(seat, kind, bet, SettleAmount);
     if (IsComeNumber(kind)) ComeTravelAmount[seat][PointSlot(kind)] = Money();
     // 9.
     if (EventsLogOn && (LogBetsWon || LogBetsLost)) LogDecision(seat, kind);
     // 10.
-    Bankroll[seat] = *nb;
-    Bankroll[Scope(kCurrentSession, seat)] = *nb;
-    Bankroll[Scope(kAllSessions, seat)] = *nb;
+    Bankroll[seat] = nb;
+    Bankroll[Scope(kCurrentSession, seat)] = nb;
+    Bankroll[Scope(kAllSessions, seat)] = nb;
     // 11., 12.
     EstablishedAmount[seat][kind] = Money();
     NoteBetChanged(seat, kind);  // the trend below too

@@ -19,6 +19,9 @@ inline constexpr std::int32_t OddsLose = -2;
 // 3, 6, 4, 5) with `result`. Nothing happens without an amount on the bet, or for a
 // bet not working when the result is 1 or -1.
 void SettleBet(std::int32_t seat, std::int32_t result, std::int32_t kind);
+// SettleBet once the position is a seat: `seat` 1..8 and `kind` a bet kind (the
+// settlement walk, which has both in hand).
+void SettleSeatBet(std::int32_t seat, std::int32_t result, std::int32_t kind);
 
 // Forgets the seat whose bankroll could not hold a result (a new model or session).
 void ClearSettleRefusal();

@@ -132,9 +132,7 @@ inline void ReleaseHeldVig(std::int32_t seat, bool add_to_settle) {
     if (IsLayBet(SettleBetKind) || IsBuyBet(SettleBetKind)) ReleaseVigOf(seat, add_to_settle);
 }
 
-void PlayWinSound(std::int32_t seat) {
-    if (HyperDrive || WinSoundIndex < 1 || SoundOff || !(OnlineRole == 0 || seat == OwnSeat))
-        return;
+[[gnu::noinline]] void PlayChosenWinSound(std::int32_t seat) {
     const int n = WinSounds.empty() ? 0 : static_cast<int>(LeadingNumber(WinSounds[0]));
     int i = WinSoundIndex;
     if (i > n) {
@@ -147,6 +145,12 @@ void PlayWinSound(std::int32_t seat) {
     const unsigned timing =
         WinningBetHandling[seat] == 0 ? platform::kSoundAsync : platform::kSoundSync;
     PlaySound(SoundFilePath, platform::kSoundNoDefault | timing);
+}
+
+inline void PlayWinSound(std::int32_t seat) {
+    if (HyperDrive || WinSoundIndex < 1 || SoundOff || !(OnlineRole == 0 || seat == OwnSeat))
+        return;
+    PlayChosenWinSound(seat);
 }
 
 void FillBoxes(std::int32_t seat, int c) {
@@ -275,13 +279,12 @@ void LayoutSettleBetDialog(std::int32_t seat) {
     ResetSettleDialog();
 }
 
-void ApplyWinningBetChoice(std::int32_t seat) {
-    if (!ValidSeat(seat)) return;
-    PlayWinSound(seat);
-    ReleaseHeldVig(seat, true);
-    std::int32_t choice = WinningBetHandling[seat];
-    if ((choice == 0 && HyperDrive) || !LocalSeat(seat)) choice = 1;
-    if (choice >= 2 && choice <= 7 && SettlePressBlocked) choice = 1;
+namespace {
+
+// The choices other than taking the bet down: out of line, so that the path of that one,
+// the choice made most (and in Hyper-Drive by every seat whose choice is the dialog),
+// keeps a small frame.
+[[gnu::noinline]] void ApplyOtherWinningChoice(std::int32_t seat, std::int32_t choice) {
     // The pressing unit of the bet (in BetUnit) only for the choices that press by it.
     switch (choice) {
         case 0: {
@@ -296,9 +299,6 @@ void ApplyWinningBetChoice(std::int32_t seat) {
             LayoutSettleBetDialog(seat);
             break;
         }
-        case 1:
-            TakeBackBet(seat);
-            break;
         case 2:
             ReportSameBet(seat);
             break;
@@ -323,14 +323,7 @@ void ApplyWinningBetChoice(std::int32_t seat) {
     }
 }
 
-void ApplyLosingBetChoice(std::int32_t seat) {
-    if (!ValidSeat(seat)) return;
-    if (!HyperDrive && LosingBetHandling[seat] == 0 && BetsAtRoll[seat][SettleBetKind] > Money())
-        WriteLossRows(seat);
-    ReleaseHeldVig(seat, false);
-    std::int32_t choice = LosingBetHandling[seat];
-    if ((choice == 0 && HyperDrive) || !LocalSeat(seat)) choice = 1;
-    if (choice >= 2 && choice <= 7 && SettlePressBlocked) choice = 1;
+[[gnu::noinline]] void ApplyOtherLosingChoice(std::int32_t seat, std::int32_t choice) {
     // The pressing unit of the bet (in BetUnit) only for the choices that press by it.
     switch (choice) {
         case 0:
@@ -342,9 +335,6 @@ void ApplyLosingBetChoice(std::int32_t seat) {
             SettleDialog.ButtonCaption[3] = "Press &1 Unit - Add $" + Commas(BetUnit) + " to Bet";
             SettleDialog.ButtonCaption[4] = "&Double Bet";
             LayoutSettleBetDialog(seat);
-            break;
-        case 1:
-            TakeBackBet(seat);
             break;
         case 2:
             ReportSameBet(seat);
@@ -368,6 +358,40 @@ void ApplyLosingBetChoice(std::int32_t seat) {
         default:
             break;
     }
+}
+
+// The handling a seat's decided bet takes: the seat's own choice, except that Hyper-Drive
+// answers no dialog, a seat played elsewhere takes its bet down, and a bet that may only
+// come down is not pressed.
+inline std::int32_t ChoiceTaken(std::int32_t seat, std::int32_t choice) {
+    if ((choice == 0 && HyperDrive) || !LocalSeat(seat)) choice = 1;
+    if (choice >= 2 && choice <= 7 && SettlePressBlocked) choice = 1;
+    return choice;
+}
+
+}  // namespace
+
+void ApplyWinningBetChoice(std::int32_t seat) {
+    if (!ValidSeat(seat)) return;
+    PlayWinSound(seat);
+    ReleaseHeldVig(seat, true);
+    const std::int32_t choice = ChoiceTaken(seat, WinningBetHandling[seat]);
+    if (choice == 1)
+        TakeBackBet(seat);
+    else
+        ApplyOtherWinningChoice(seat, choice);
+}
+
+void ApplyLosingBetChoice(std::int32_t seat) {
+    if (!ValidSeat(seat)) return;
+    if (!HyperDrive && LosingBetHandling[seat] == 0 && BetsAtRoll[seat][SettleBetKind] > Money())
+        WriteLossRows(seat);
+    ReleaseHeldVig(seat, false);
+    const std::int32_t choice = ChoiceTaken(seat, LosingBetHandling[seat]);
+    if (choice == 1)
+        TakeBackBet(seat);
+    else
+        ApplyOtherLosingChoice(seat, choice);
 }
 
 void TakeBackBet(std::int32_t seat) {

@@ -70,17 +70,24 @@ constexpr int kHeldWords = kBetKinds / 64 + 1;
 std::uint64_t g_held[kHeldWords] = {};
 
 bool SeatsHold(int kind) {
-    bool held = false;
-    for (int seat = 1; seat <= 8; ++seat) held |= Bets[seat][kind] > Money();
-    return held;
+    for (int seat = 1; seat <= 8; ++seat)
+        if (Bets[seat][kind] > Money()) return true;
+    return false;
+}
+
+// The word and the bit of a kind (0..kBetKinds) in the kinds held and the slots noted.
+inline int KindWord(int kind) {
+    return static_cast<int>(static_cast<unsigned>(kind) / 64);
+}
+inline std::uint64_t KindBit(int kind) {
+    return std::uint64_t{1} << (static_cast<unsigned>(kind) % 64);
 }
 
 void SetHeld(int kind, bool held) {
-    const std::uint64_t bit = std::uint64_t{1} << (kind % 64);
     if (held)
-        g_held[kind / 64] |= bit;
+        g_held[KindWord(kind)] |= KindBit(kind);
     else
-        g_held[kind / 64] &= ~bit;
+        g_held[KindWord(kind)] &= ~KindBit(kind);
 }
 
 void RefreshHeldKinds() {
@@ -104,8 +111,8 @@ void RefreshHeldKinds() {
 
 // Whether some seat may hold `kind` now; false only when none does.
 inline bool MayBeHeld(int kind) {
-    const std::uint64_t bit = std::uint64_t{1} << (kind % 64);
-    return ((g_held[kind / 64] | bet_copies::settle_noted[kind / 64]) & bit) != 0;
+    const int w = KindWord(kind);
+    return ((g_held[w] | bet_copies::settle_noted[w]) & KindBit(kind)) != 0;
 }
 
 // One SettleBet call. A roll makes some 340 of them and nearly all find no bet; SettleBet
@@ -125,24 +132,48 @@ inline bool NothingToSettle(std::int32_t kind) {
     return g_settlement.settle == &SettleBet && !MayBeHeld(kind);
 }
 
-// One settlement step: every seat position 1..8.
-void All(std::int32_t result, std::int32_t kind) {
-    if (NothingToSettle(kind)) return;
+// One settlement step: every seat position 1..8. The test of the kinds held is made in
+// line where the step is taken, and the walk over the positions, with its frame, only
+// for a kind some seat may hold.
+[[gnu::noinline]] void AllPositions(std::int32_t result, std::int32_t kind) {
+    if (g_settlement.settle == &SettleBet && ValidBetKind(kind)) {
+        // What Settle does at each position, with its two tests made once for the step.
+        for (int position = 1; position <= 8; ++position)
+            if (Bets[kSeatAt[position]][kind] > Money())
+                SettleSeatBet(kSeatAt[position], result, kind);
+        return;
+    }
     for (int position = 1; position <= 8; ++position) Settle(position, result, kind);
+}
+inline void All(std::int32_t result, std::int32_t kind) {
+    if (NothingToSettle(kind)) return;
+    AllPositions(result, kind);
 }
 // A step taken only `when` the roll calls for it. The slots are looked at first: the
 // roll's own test is a coin toss for the branch predictor, the empty slots are not.
-void AllWhen(bool when, std::int32_t result, std::int32_t kind) {
+inline void AllWhen(bool when, std::int32_t result, std::int32_t kind) {
     if (NothingToSettle(kind)) return;
-    if (when) All(result, kind);
+    if (when) AllPositions(result, kind);
 }
 // A bet and its odds, both for one position before the next.
-void Pair(std::int32_t r1, std::int32_t k1, std::int32_t r2, std::int32_t k2) {
-    if (NothingToSettle(k1) && NothingToSettle(k2)) return;
+[[gnu::noinline]] void PairPositions(std::int32_t r1, std::int32_t k1, std::int32_t r2,
+                                     std::int32_t k2) {
+    if (g_settlement.settle == &SettleBet && ValidBetKind(k1) && ValidBetKind(k2)) {
+        for (int position = 1; position <= 8; ++position) {
+            const std::int32_t seat = kSeatAt[position];
+            if (Bets[seat][k1] > Money()) SettleSeatBet(seat, r1, k1);
+            if (Bets[seat][k2] > Money()) SettleSeatBet(seat, r2, k2);
+        }
+        return;
+    }
     for (int position = 1; position <= 8; ++position) {
         Settle(position, r1, k1);
         Settle(position, r2, k2);
     }
+}
+inline void Pair(std::int32_t r1, std::int32_t k1, std::int32_t r2, std::int32_t k2) {
+    if (NothingToSettle(k1) && NothingToSettle(k2)) return;
+    PairPositions(r1, k1, r2, k2);
 }
 
 bool AnyoneHolds(int kind) {
@@ -183,6 +214,35 @@ void PointNumberWins(int p) {
     All(1, FamilyBet(BetFamily::Buy, p));
 }
 
+// A set of kinds, as the kinds held are kept.
+struct KindMask {
+    std::uint64_t words[kHeldWords] = {};
+};
+// Whether no seat holds any kind of `mask` while SettleBet does the settling.
+inline bool NoneToSettle(const KindMask& mask) {
+    if (g_settlement.settle != &SettleBet) return false;
+    std::uint64_t held = 0;
+    for (int w = 0; w < kHeldWords; ++w)
+        held |= (g_held[w] | bet_copies::settle_noted[w]) & mask.words[w];
+    return held == 0;
+}
+
+// The kinds first..last.
+constexpr KindMask KindsFrom(BetKind first, BetKind last) {
+    KindMask mask;
+    for (int kind = K(first); kind <= K(last); ++kind)
+        mask.words[kind / 64] |= std::uint64_t{1} << (kind % 64);
+    return mask;
+}
+// The runs of kinds a seven decides one after another; when no seat holds any kind of a
+// run, none of its steps would settle a thing, and the run is passed over at once.
+constexpr KindMask kComeNumbers = KindsFrom(BetKind::Come4, BetKind::Come10Odds);
+constexpr KindMask kHardWays = KindsFrom(BetKind::Hard4, BetKind::Hard10);
+constexpr KindMask kPlaceAndBuy = KindsFrom(BetKind::Place4, BetKind::Buy10);
+constexpr KindMask kRepeaters = KindsFrom(BetKind::Repeater2, BetKind::Repeater12);
+constexpr KindMask kDontComeNumbers = KindsFrom(BetKind::DontCome4, BetKind::DontCome10Odds);
+constexpr KindMask kLays = KindsFrom(BetKind::Lay4, BetKind::Lay10);
+
 void LossesBySeven() {
     if (RollPoint == 0) {
         All(-1, kDontPass);
@@ -194,12 +254,15 @@ void LossesBySeven() {
             FirePoints = 0;
         }
     }
-    for (int n = K(BetKind::Come4); n <= K(BetKind::Come10); ++n) Pair(-1, n, -2, n + 6);
+    if (!NoneToSettle(kComeNumbers))
+        for (int n = K(BetKind::Come4); n <= K(BetKind::Come10); ++n) Pair(-1, n, -2, n + 6);
     All(-1, kDontCome);
     All(-1, kBig6);
     All(-1, kBig8);
-    for (int k = K(BetKind::Hard4); k <= K(BetKind::Hard10); ++k) All(-1, k);
-    for (int k = K(BetKind::Place4); k <= K(BetKind::Buy10); ++k) All(-1, k);
+    if (!NoneToSettle(kHardWays))
+        for (int k = K(BetKind::Hard4); k <= K(BetKind::Hard10); ++k) All(-1, k);
+    if (!NoneToSettle(kPlaceAndBuy))
+        for (int k = K(BetKind::Place4); k <= K(BetKind::Buy10); ++k) All(-1, k);
     SmallTallMask = 0;
     All(-1, kAllSmall);
     All(-1, kAllTall);
@@ -210,9 +273,12 @@ void LossesBySeven() {
         HotRollerWays = 0;
         HotRollerPoints = 0;
     }
-    for (int position = 1; position <= 8; ++position) {
-        for (int k = K(BetKind::Repeater2); k <= K(BetKind::Repeater12); ++k)
-            if (!NothingToSettle(k)) Settle(position, -1, k);
+    // Each position's repeaters before the next position's.
+    if (!NoneToSettle(kRepeaters)) {
+        for (int position = 1; position <= 8; ++position) {
+            for (int k = K(BetKind::Repeater2); k <= K(BetKind::Repeater12); ++k)
+                if (!NothingToSettle(k)) Settle(position, -1, k);
+        }
     }
     for (int t = 2; t <= 12; ++t) RepeaterCount[t] = 0;
 }
@@ -249,9 +315,6 @@ void LossesByTotal(int t) {
 }
 
 // The one-roll bets settled after the Field, and the hops above.
-struct KindMask {
-    std::uint64_t words[kHeldWords] = {};
-};
 constexpr KindMask OneRollKindsAfterTheField() {
     KindMask mask;
     auto add = [&mask](int kind) { mask.words[kind / 64] |= std::uint64_t{1} << (kind % 64); };
@@ -262,15 +325,6 @@ constexpr KindMask OneRollKindsAfterTheField() {
     return mask;
 }
 constexpr KindMask kOneRollKindsAfterTheField = OneRollKindsAfterTheField();
-
-// Whether no seat holds any kind of `mask` while SettleBet does the settling.
-bool NoneToSettle(const KindMask& mask) {
-    if (g_settlement.settle != &SettleBet) return false;
-    std::uint64_t held = 0;
-    for (int w = 0; w < kHeldWords; ++w)
-        held |= (g_held[w] | bet_copies::settle_noted[w]) & mask.words[w];
-    return held == 0;
-}
 
 void OneRollBets(int t) {
     All(1, kField);
@@ -350,8 +404,10 @@ void WinsBySeven() {
         All(1, kCome);
         Pair(1, kDontPass, 2, kDontPassOdds);
     }
-    for (int n = K(BetKind::DontCome4); n <= K(BetKind::DontCome10); ++n) Pair(1, n, 2, n + 6);
-    for (int k = K(BetKind::Lay4); k <= K(BetKind::Lay10); ++k) All(1, k);
+    if (!NoneToSettle(kDontComeNumbers))
+        for (int n = K(BetKind::DontCome4); n <= K(BetKind::DontCome10); ++n) Pair(1, n, 2, n + 6);
+    if (!NoneToSettle(kLays))
+        for (int k = K(BetKind::Lay4); k <= K(BetKind::Lay10); ++k) All(1, k);
     All(1, kMidway);
     All(1, kSeven);
     All(1, kWorld);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/money.h"
+#include "bets/state.h"
 
 namespace marlowen {
 
@@ -29,10 +30,11 @@ void ClearSettleRefusal();
 // The seat settled at position 1..8.
 std::int32_t SettleOrder(std::int32_t position);
 
+// The payoff of a row as the dialogs tell it: "X to Y", or "X+Y for Y".
+std::string PayoffRowText(const PayoffRow& row);
+
 // Adds one decided bet to the statistics of the seat's current hand, session and all
 // sessions.
-// The payoff of a row as the dialogs tell it: "X to Y", or "X+Y for Y".
-std::string PayoffRowText(const Money (&row)[4]);
 
 void RecordBetDecision(std::int32_t seat, std::int32_t kind, Money wager, Money result);
 

@@ -412,6 +412,28 @@ bool RunQuietControl(const AutoBetInstruction* from, std::int32_t length) {
     }
 }
 
+// The commonest condition, a variable compared with a number ("PassLine <> 10"), run
+// where nothing is shown: read and compared straight from the program, as the copy's
+// reduction would (no function, bracket or range among its records, so its passes 1 and
+// 2 have nothing to do, and pass 3 leaves a number, the operator and a number). `from`
+// holds `length` records with the bits `kinds`. False, with nothing read and nothing
+// set, for any other statement or a reading that could fault or be refused, which then
+// goes the copy's way.
+bool RunQuietCondition(const AutoBetInstruction* from, std::int32_t length, std::uint64_t kinds) {
+    constexpr std::uint64_t kComparisons = kindbits::Bits(
+        {K::Equal, K::NotEqual, K::Less, K::Greater, K::LessOrEqual, K::GreaterOrEqual});
+    constexpr std::uint64_t kAllowed = kindbits::kVariable | kindbits::kReference | kComparisons;
+    if (!in_condition || length < 3 || (kinds & ~kAllowed) != 0) return false;
+    const AutoBetInstruction& op = from[length - 2];
+    const AutoBetInstruction& right = from[length - 1];
+    if (from[0].kind != K::Variable || !IsComparisonKind(op.kind) || right.kind != K::Number)
+        return false;
+    double left;
+    if (!ReadVariableQuietly(from, length - 3, left)) return false;
+    if (CompareValues(K::Number, left, op.kind, K::Number, right.value) != 0) condition_met = true;
+    return true;
+}
+
 bool run_in_progress = false;
 
 // Where each statement of the program ends and what its records hold, so that the run
@@ -495,7 +517,8 @@ void RunAllAutoBets() {
                 ProgramCounter = entry.end;
                 AutoBetErrorCode = 0;
                 if (!AutoBetRunning) throw RunStop{};
-                done = RunQuietControl(from, length);
+                done =
+                    RunQuietControl(from, length) || RunQuietCondition(from, length, entry.kinds);
             }
             if (!done) {
                 while (static_cast<std::size_t>(length) >= StatementBuffer.size())

@@ -79,6 +79,13 @@ void ExpandThruRange(std::int32_t position);
 // Replaces the Variable/TargetVariable at `position` by its value; returns how many
 // qualifier records after it belonged to it (the caller removes them).
 std::int32_t AssignVariable(std::int32_t position);
+// The value of the Variable record at `reference`, whose `qualifiers` records follow it
+// (exactly its modifier count), where the reading can neither fault nor be refused nor
+// change anything: a bet on the table, most game figures. False, with nothing read and
+// nothing set, for any other reading, which AssignVariable then makes. The records may
+// lie anywhere (the program itself), not only in StatementBuffer.
+bool ReadVariableQuietly(const AutoBetInstruction* reference, std::int32_t qualifiers,
+                         double& value);
 // Replaces the Function/TargetFunction at `position` by its result; returns how many
 // records after it the call consumed.
 std::int32_t AssignFunction(std::int32_t position);

@@ -379,6 +379,30 @@ std::int32_t Modifier(std::int32_t position, std::int32_t k) {
 
 }  // namespace
 
+bool ReadVariableQuietly(const AutoBetInstruction* reference, std::int32_t qualifiers,
+                         double& value) {
+    const double code = reference->value;
+    if (code >= 1 && code <= kBetKinds) {
+        const auto kind = static_cast<std::int32_t>(code);
+        return kind == code && qualifiers == 4 && ReadBetOnTable(kind, reference + 1, value);
+    }
+    if (code >= 5000 && code <= 9999 && qualifiers == 0) {
+        const auto game = static_cast<std::int32_t>(code);
+        if (game != code) return false;
+        switch (game) {
+            case 5005:  // the roll file: may be refused or fault
+            case 5006:
+            case 5007:
+            case 5210:  // the selected check: may fault
+                return false;
+            default:
+                value = GameVariable(game);
+                return true;
+        }
+    }
+    return false;
+}
+
 std::int32_t AssignVariable(std::int32_t position) {
     // The readings most conditions make, a bet on the table and the game's own figures,
     // without the general walk. A code or qualifier that is not exactly a whole number,

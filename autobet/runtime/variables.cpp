@@ -379,28 +379,38 @@ std::int32_t Modifier(std::int32_t position, std::int32_t k) {
 
 }  // namespace
 
-bool ReadVariableQuietly(const AutoBetInstruction* reference, std::int32_t qualifiers,
-                         double& value) {
+QuietReading DecodeQuietReading(const AutoBetInstruction* reference, std::int32_t qualifiers) {
+    QuietReading r;
     const double code = reference->value;
-    if (code >= 1 && code <= kBetKinds) {
+    if (code >= 1 && code <= kBetKinds && qualifiers == 4) {
+        // ReadBetOnTable's tests of the qualifiers, all but the seat's, which a role
+        // (the shooter, ...) names only when read.
         const auto kind = static_cast<std::int32_t>(code);
-        return kind == code && qualifiers == 4 && ReadBetOnTable(kind, reference + 1, value);
-    }
-    if (code >= 5000 && code <= 9999 && qualifiers == 0) {
+        const AutoBetInstruction* q = reference + 1;
+        std::int32_t player, period, figure;
+        const double x = q[2].value;
+        if (kind == code && WholeIn(q[0].value, 0, 15, player) &&
+            WholeIn(q[1].value, 1, kStatPeriods, period) && (x == 1 || x == 0 || x == 10) &&
+            WholeIn(q[3].value - 20, 13, 16, figure))
+            r = {kind, player, figure};
+    } else if (code >= 5000 && code <= 9999 && qualifiers == 0) {
         const auto game = static_cast<std::int32_t>(code);
-        if (game != code) return false;
-        switch (game) {
-            case 5005:  // the roll file: may be refused or fault
-            case 5006:
-            case 5007:
-            case 5210:  // the selected check: may fault
-                return false;
-            default:
-                value = GameVariable(game);
-                return true;
-        }
+        // Not the roll file's figures (refused or faulting) nor the selected check (may
+        // fault).
+        if (game == code && !(game >= 5005 && game <= 5007) && game != 5210) r.code = game;
     }
-    return false;
+    return r;
+}
+
+bool ReadQuietly(const QuietReading& reading, double& value) {
+    if (reading.code >= 5000) {
+        value = GameVariable(reading.code);
+        return true;
+    }
+    const std::int32_t seat = ResolvePlayer(reading.player);
+    if (seat < 0 || seat >= kSeats) return false;
+    value = BetOnTable(seat, reading.code, reading.figure);
+    return true;
 }
 
 std::int32_t AssignVariable(std::int32_t position) {

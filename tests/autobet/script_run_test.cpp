@@ -23,6 +23,8 @@
 namespace marlowen::testing {
 namespace {
 
+namespace K = AutoBetTokenKind;
+
 class ScriptRun : public CompilerTest {
   protected:
     void SetUp() override {
@@ -176,6 +178,62 @@ TEST_F(ScriptRun, ConditionsDecideAlikeShownOrNot) {
             HyperDrive = true;
             EXPECT_EQ(LastError, "");
             EXPECT_EQ(BetWorkingState[1][33] == WorkingState::CalledOff, cases[k].called_off);
+        }
+    }
+}
+
+// What the run derives from the program's records follows every write to them: before a
+// run, and during one (the window's turn after the first statement).
+TEST_F(ScriptRun, ARewrittenConditionIsDecidedAsWritten) {
+    const std::vector<std::string> script = {"if place6 = 12 then", "  call off place6", "endif"};
+    struct Rewrite {
+        const char* what;
+        std::function<bool(const AutoBetInstruction&)> finds;
+        AutoBetInstruction record;
+        bool called_off;
+    };
+    const std::vector<Rewrite> rewrites = {
+        {"the number",
+         [](const auto& r) { return r.kind == K::Number && r.value == 12; },
+         {K::Number, 11},
+         false},
+        {"the comparison", [](const auto& r) { return r.kind == K::Equal; }, {K::Less, 0}, false},
+        {"the comparison, still true",
+         [](const auto& r) { return r.kind == K::Equal; },
+         {K::GreaterOrEqual, 0},
+         true},
+        {"the variable",
+         [](const auto& r) { return r.kind == K::Variable && r.value == 33; },
+         {K::Variable, 34},
+         false},
+    };
+    for (const Rewrite& rewrite : rewrites) {
+        for (const bool during : {false, true}) {
+            SCOPED_TRACE(std::string(rewrite.what) + (during ? ", during the run" : ""));
+            HyperDrive = true;
+            Run(script);
+            ASSERT_EQ(BetWorkingState[1][33], WorkingState::CalledOff);
+            BetWorkingState[1][33] = WorkingState::Working;
+            std::size_t at = 0;
+            for (std::size_t p = 1; p < AutoBetProgram.size() && at == 0; ++p)
+                if (rewrite.finds(AutoBetProgram[p])) at = p;
+            ASSERT_NE(at, 0u);
+            if (during) {
+                HyperDrive = false;  // the window's turn after every statement
+                bool written = false;
+                Windows().DoEvents = [&] {
+                    PaceTimer = -1;
+                    if (!written) AutoBetProgram.Set(at, rewrite.record);
+                    written = true;
+                };
+            } else {
+                AutoBetProgram.Set(at, rewrite.record);
+            }
+            RunAllAutoBets();
+            Windows().DoEvents = std::function<void()>();
+            HyperDrive = true;
+            EXPECT_EQ(LastError, "");
+            EXPECT_EQ(BetWorkingState[1][33] == WorkingState::CalledOff, rewrite.called_off);
         }
     }
 }

@@ -33,8 +33,9 @@ struct OutsideGenerator {
 OutsideGenerator g_mt{kMt19937File, "init_genrand", "genrand_real2", {}, false};
 OutsideGenerator g_twist{kTwistMtFile, "srandMT", "randomMT", {}, false};
 
-bool EnsureLoaded(OutsideGenerator& g) {
-    if (g.library.Loaded()) return true;
+// The first use of a library that is not loaded; kept out of EnsureLoaded, which every
+// draw calls.
+[[gnu::noinline]] bool LoadAtFirstUse(OutsideGenerator& g) {
     if (g.tried) return false;
     g.tried = true;
     std::string error;
@@ -43,6 +44,10 @@ bool EnsureLoaded(OutsideGenerator& g) {
         return false;
     }
     return true;
+}
+
+inline bool EnsureLoaded(OutsideGenerator& g) {
+    return g.library.Loaded() || LoadAtFirstUse(g);
 }
 
 // A library that vanished after it was selected gives 0, a die of 1, as an outside

@@ -9,14 +9,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <string>
+#include <type_traits>
 
 #include "autobet/compiler/compile_all.h"
 #include "autobet/runtime/run_all.h"
 #include "autobet/runtime/state.h"
 #include "autoplay/state.h"
 #include "base/errors.h"
+#include "bets/state.h"
 #include "dice/rng.h"
 #include "dice/roll_files.h"
 #include "dice/roll_steps.h"
@@ -165,8 +168,36 @@ void TakeThrowSnapshot() {
     RollPoint = PointNumber;
 }
 
-// Pass step 15.
+// Pass step 15, four seats to a vector: the sums, and the highs and lows of the three
+// scopes, each written whether or not it changes (with its own value when it does not).
+using MoneyLanes = std::int64_t __attribute__((vector_size(32)));
+static_assert(sizeof(Money) == sizeof(std::int64_t) && std::is_trivially_copyable_v<Money>);
+
+__attribute__((target("avx2"))) void KeepBankrollStatisticsWide() {
+    for (int first : {1, 5}) {
+        MoneyLanes b, sum;
+        std::memcpy(&b, &Bankroll[first], sizeof b);
+        std::memcpy(&sum, &BankrollSum[first], sizeof sum);
+        sum += b;
+        std::memcpy(static_cast<void*>(&BankrollSum[first]), &sum, sizeof sum);
+        for (int c : {first, first + 18, first + 36}) {
+            MoneyLanes high, low;
+            std::memcpy(&high, &HighBankroll[c], sizeof high);
+            std::memcpy(&low, &LowBankroll[c], sizeof low);
+            high = b > high ? b : high;
+            low = b < low ? b : low;
+            std::memcpy(static_cast<void*>(&HighBankroll[c]), &high, sizeof high);
+            std::memcpy(static_cast<void*>(&LowBankroll[c]), &low, sizeof low);
+        }
+    }
+}
+
 void KeepBankrollStatistics() {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) {
+        KeepBankrollStatisticsWide();
+        return;
+    }
     for (int seat = 1; seat <= 8; ++seat) {
         const Money b = Bankroll[seat];
         BankrollSum[seat] += b;
@@ -208,6 +239,40 @@ void FeedBankrollRing() {
     for (int seat = 1; seat <= 8; ++seat) BankrollRing[seat][BankrollRingPos] = Bankroll[seat];
 }
 
+// Pass step 20: PrevBetWorkingState = BetWorkingState, kinds 1..107 of seats 1..8. A
+// copy of 428 bytes by std::copy is a string move, slow to start and eight of them a
+// roll; in whole vectors each seat is fourteen loads and stores, the last one
+// overlapping the one before it. Chosen at the first call, as ResetBetWorkingStatus is.
+using WorkingLanes = std::int32_t __attribute__((vector_size(32)));
+constexpr int kLanes = 8;
+
+__attribute__((target("avx2"))) void KeepWorkingStatesWide() {
+    for (int seat = 1; seat <= 8; ++seat) {
+        const std::int32_t* from = &BetWorkingState[seat][1];
+        std::int32_t* to = &PrevBetWorkingState[seat][1];
+        for (int at = 0; at + kLanes <= kBetKinds; at += kLanes) {
+            WorkingLanes lanes;
+            std::memcpy(&lanes, from + at, sizeof lanes);
+            std::memcpy(to + at, &lanes, sizeof lanes);
+        }
+        WorkingLanes last;
+        std::memcpy(&last, from + kBetKinds - kLanes, sizeof last);
+        std::memcpy(to + kBetKinds - kLanes, &last, sizeof last);
+    }
+}
+
+void KeepWorkingStates() {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) {
+        KeepWorkingStatesWide();
+        return;
+    }
+    for (int seat = 1; seat <= 8; ++seat) {
+        std::copy(&BetWorkingState[seat][1], &BetWorkingState[seat][kBetKinds + 1],
+                  &PrevBetWorkingState[seat][1]);
+    }
+}
+
 // Pass step 22.
 void KeepCopiesForNextReport() {
     for (int seat = 1; seat <= 8; ++seat) {
@@ -227,12 +292,20 @@ int SeatBeyondCap() {
     return 0;
 }
 
-// Whether the session's roll count is a multiple of the Auto-Stop count.
+// Whether the session's roll count is a multiple of the Auto-Stop count. Asked after
+// every roll: the count as a double and rounded is worked out again only when
+// AutoStopRolls is not the amount it was worked out from.
 bool AutoStopReached() {
     const std::int64_t n = RollStats[18][0];
     if (AutoStopRolls <= Money() || n <= 0) return false;
-    const double a = AutoStopRolls.ToDouble();
-    const std::int64_t whole = static_cast<std::int64_t>(std::nearbyint(a));
+    static Money worked_out_from = Money();
+    static double a = 0;
+    static std::int64_t whole = 0;
+    if (AutoStopRolls != worked_out_from) {
+        worked_out_from = AutoStopRolls;
+        a = AutoStopRolls.ToDouble();
+        whole = static_cast<std::int64_t>(std::nearbyint(a));
+    }
     if (whole <= 0) return false;
     return static_cast<double>(n) / a == static_cast<double>(n / whole);
 }
@@ -323,10 +396,7 @@ PassEnd RunPass(double start) {
     // Step 19. Bankroll ring.
     FeedBankrollRing();
     // Step 20.
-    for (int seat = 1; seat <= 8; ++seat) {
-        std::copy(&BetWorkingState[seat][1], &BetWorkingState[seat][kBetKinds + 1],
-                  &PrevBetWorkingState[seat][1]);
-    }
+    KeepWorkingStates();
     // Step 21. Scripts.
     if (AutoBetActive[0]) RunAllAutoBets();
     // Step 22.
@@ -409,6 +479,56 @@ std::string PlainAmount(Money amount) {
         text += digits;
     }
     return text;
+}
+
+namespace {
+
+constexpr std::int32_t kLogLast = kChipDropRows - 1;
+
+bool DrawnSlot(std::int32_t slot) {
+    return (slot >= 1 && slot <= kBetKinds) || (slot >= kCheckStackBase && slot < kBetSlots);
+}
+
+// Whether the chip-drop log is as every DrawBet that runs to its end leaves it: a count
+// the log holds, and every entry a check of a seat 1..8 on a slot that is drawn.
+bool ChipDropLogTidy() {
+    if (ChipDropCount < 0 || ChipDropCount > kLogLast) return false;
+    for (std::int32_t k = 1; k <= ChipDropCount; ++k) {
+        const std::int32_t* row = ChipDropLog[k];
+        if (row[0] < 1 || row[0] > 8 || !DrawnSlot(row[1])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void DrawEverySeatsBets() {
+    // The slots that have checks in the log, a bit a slot of each seat. DrawBet on one
+    // slot takes out and puts in only that slot's checks, so the bits of the slots still
+    // to come stay true while the loop draws the ones before them.
+    std::uint64_t in_log[kSeats][bet_copies::kWords] = {};
+    const std::int32_t count = std::clamp(ChipDropCount, 0, kLogLast);
+    for (std::int32_t k = 1; k <= count; ++k) {
+        const std::int32_t seat = ChipDropLog[k][0], slot = ChipDropLog[k][1];
+        if (seat >= 1 && seat <= 8 && slot >= 1 && slot < kBetSlots)
+            in_log[seat][slot / 64] |= std::uint64_t{1} << (slot % 64);
+    }
+    // DrawBet of an empty slot with no checks in a tidy log changes nothing in it, so
+    // that call is left out; Don't Pass is always drawn, as it orders its pair with the
+    // odds (BetDrawOrder) even with no bet.
+    static_assert(K(BetKind::DontPass) == 46);
+    bool tidy = ChipDropLogTidy();
+    auto draw = [&](std::int32_t seat, std::int32_t slot) {
+        const bool in = (in_log[seat][slot / 64] >> (slot % 64) & 1) != 0;
+        if (tidy && !in && slot != K(BetKind::DontPass) && Bets[seat][slot].IsZero()) return;
+        DrawBet(seat, slot);
+        tidy = ChipDropLogTidy();
+    };
+    for (std::int32_t seat = 1; seat <= 8; ++seat) {
+        for (std::int32_t k = 1; k <= kBetKinds; ++k) draw(seat, k);
+        for (std::int32_t slot = kCheckStackBase; slot < kBetSlots; ++slot) draw(seat, slot);
+    }
+    ArrangeChecksNow = false;  // as every DrawBet leaves it
 }
 
 }  // namespace roll
@@ -513,10 +633,7 @@ void StopSeries() {
         ShowMessage(1);
     }
     if (Shooter >= 1 && Shooter <= 8) BringStatusBoxToFront(Shooter);
-    for (int seat = 1; seat <= 8; ++seat) {
-        for (int k = 1; k <= kBetKinds; ++k) DrawBet(seat, k);
-        for (int slot = kCheckStackBase; slot < kBetSlots; ++slot) DrawBet(seat, slot);
-    }
+    roll::DrawEverySeatsBets();
     RedrawTable();
     if (DiceWindowOpen) LayoutDiceWindow(Die1, Die2);
     if (RollsWindowOpen) PaintRollsStrip();

@@ -34,6 +34,10 @@ void FinishHand();
 // Step 18: the new-hand and new-shooter line.
 void WriteShooterLine();
 
+// The end of a Hyper-Drive series: DrawBet for every bet kind and checkstack of seats
+// 1..8 in turn, leaving out the calls that would not change the chip-drop log.
+void DrawEverySeatsBets();
+
 // The two bet operations the resolution drives, SettleBet and MoveBet unless a test
 // watches the calls.
 struct SettlementCalls {

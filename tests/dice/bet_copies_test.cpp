@@ -90,6 +90,20 @@ std::uint64_t CopiesAfterRoll() {
     return h;
 }
 
+// Whether the working states kept for the next report are those of the table (kinds
+// 1..107 of seats 1..8, as the roll copies them) and every other cell of the copy is
+// as `outside` had it.
+bool WorkingStatesKept(const std::int32_t (&outside)[kSeats][kKindSlots]) {
+    for (int seat = 0; seat < kSeats; ++seat) {
+        for (int k = 0; k < kKindSlots; ++k) {
+            const bool copied = seat >= 1 && seat <= 8 && k >= 1 && k <= kBetKinds;
+            const std::int32_t want = copied ? BetWorkingState[seat][k] : outside[seat][k];
+            if (PrevBetWorkingState[seat][k] != want) return false;
+        }
+    }
+    return true;
+}
+
 // The copies and hand figures after each roll of a seeded Hyper-Drive run; with `whole`
 // every copy is taken whole and every hand end moves every kind, as before they went by
 // slot and by kind.
@@ -108,8 +122,17 @@ std::vector<std::uint64_t> PlaySeries(bool whole, int* kinds_held) {
     std::mt19937 rng(20261215);
     std::vector<std::uint64_t> digests;
     bool held[kKindSlots] = {};
+    // Cells the roll does not copy, marked so that a copy reaching them shows.
+    for (int seat = 0; seat < kSeats; ++seat) {
+        for (int k = 0; k < kKindSlots; ++k) PrevBetWorkingState[seat][k] = -7 - k;
+    }
+    std::int32_t outside[kSeats][kKindSlots];
+    std::memcpy(outside, PrevBetWorkingState, sizeof outside);
+    int working_stale_after = 0;
     auto between_rolls = [&] {
         digests.push_back(CopiesAfterRoll());
+        if (working_stale_after == 0 && !WorkingStatesKept(outside))
+            working_stale_after = static_cast<int>(digests.size());
         for (int seat = 1; seat <= 8; ++seat)
             for (int k = 1; k <= kBetKinds; ++k) held[k] |= BetsAtRoll[seat][k] > Money();
         RandomPlay(rng);
@@ -120,6 +143,8 @@ std::vector<std::uint64_t> PlaySeries(bool whole, int* kinds_held) {
     };
     RandomPlay(rng);
     RunHyperDriveSeries(2000, between_rolls);
+    EXPECT_EQ(working_stale_after, 0)
+        << "working states not kept after roll " << working_stale_after;
     digests.push_back(CopiesDigest() ^ FiguresDigest());
     *kinds_held = 0;
     for (bool h : held) *kinds_held += h ? 1 : 0;

@@ -243,6 +243,34 @@ TEST_F(RollTest, RollLineAndBankrollLines) {
         << *roll_line;
 }
 
+// Each seat's bankroll goes into its sum and moves its high and low of the three scopes
+// (the current hand, session and all sessions)
+// up or down, and only its own: every seat of the rail with a bankroll of its own, some
+// above their highs, some below their lows, some in between.
+TEST_F(RollTest, EverySeatKeepsItsOwnSumHighsAndLows) {
+    for (int seat = 1; seat <= 8; ++seat) {
+        Bankroll[seat] = Units(100 * seat);
+        BankrollSum[seat] = Units(seat);
+        for (int period : {kCurrentHand, kCurrentSession, kAllSessions}) {
+            const int c = Scope(period, seat);
+            // Seats 1, 4 and 7 set highs, 2, 5 and 8 lows; the scopes differ too.
+            HighBankroll[c] = Units(100 * seat + (seat % 3 == 1 ? -1 - period : 50 + period));
+            LowBankroll[c] = Units(100 * seat + (seat % 3 == 2 ? 1 + period : -50 - period));
+        }
+    }
+    Roll(2, 3);
+    for (int seat = 1; seat <= 8; ++seat) {
+        SCOPED_TRACE(seat);
+        const Money b = Units(100 * seat);
+        EXPECT_EQ(BankrollSum[seat], b + Units(seat));
+        for (int period : {kCurrentHand, kCurrentSession, kAllSessions}) {
+            const int c = Scope(period, seat);
+            EXPECT_EQ(HighBankroll[c], seat % 3 == 1 ? b : b + Units(50 + period));
+            EXPECT_EQ(LowBankroll[c], seat % 3 == 2 ? b : b - Units(50 + period));
+        }
+    }
+}
+
 TEST_F(RollTest, HistoryBytes) {
     // clang-format off
     struct Case { int point, d1, d2; std::uint8_t byte; };

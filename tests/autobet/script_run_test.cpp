@@ -218,9 +218,9 @@ TEST_F(ScriptRun, ARewrittenConditionIsDecidedAsWritten) {
             for (std::size_t p = 1; p < AutoBetProgram.size() && at == 0; ++p)
                 if (rewrite.finds(AutoBetProgram[p])) at = p;
             ASSERT_NE(at, 0u);
+            bool written = false;  // outlives the run, which calls the window's turn
             if (during) {
                 HyperDrive = false;  // the window's turn after every statement
-                bool written = false;
                 Windows().DoEvents = [&] {
                     PaceTimer = -1;
                     if (!written) AutoBetProgram.Set(at, rewrite.record);

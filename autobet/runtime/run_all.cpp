@@ -412,20 +412,84 @@ bool RunQuietControl(const AutoBetInstruction* from, std::int32_t length) {
     }
 }
 
+// The commonest condition, a variable compared with a number ("PassLine <> 10"), as
+// decoded from its records once: what the copy's reduction would make of it (no
+// function, bracket or range among its records, so its passes 1 and 2 have nothing to
+// do, and pass 3 leaves a number, the operator and a number). Reading none for any other
+// statement, which goes the copy's way.
+struct QuietCondition {
+    QuietReading reading;
+    std::int32_t op = 0;  // the comparison
+    double right = 0;     // the number compared with
+};
+
+QuietCondition DecodeQuietCondition(const AutoBetInstruction* from, std::int32_t length,
+                                    std::uint64_t kinds) {
+    constexpr std::uint64_t kComparisons = kindbits::Bits(
+        {K::Equal, K::NotEqual, K::Less, K::Greater, K::LessOrEqual, K::GreaterOrEqual});
+    constexpr std::uint64_t kAllowed = kindbits::kVariable | kindbits::kReference | kComparisons;
+    QuietCondition c;
+    if (length < 3 || (kinds & ~kAllowed) != 0) return c;
+    const AutoBetInstruction& op = from[length - 2];
+    const AutoBetInstruction& right = from[length - 1];
+    if (from[0].kind != K::Variable || !IsComparisonKind(op.kind) || right.kind != K::Number)
+        return c;
+    c.reading = DecodeQuietReading(from, length - 3);
+    c.op = op.kind;
+    c.right = right.value;
+    return c;
+}
+
+// Runs a decoded condition where nothing is shown, as ExecuteExpression would in a
+// condition block. False, with nothing read and nothing set, outside a condition block,
+// for a statement that is no such condition, or a bet of a player who names no seat now.
+bool RunQuietCondition(const QuietCondition& c) {
+    if (!in_condition || c.reading.code == 0) return false;
+    double left;
+    if (!ReadQuietly(c.reading, left)) return false;
+    // Two numbers: CompareValues' own comparison of them, without the call.
+    const double r = c.right;
+    bool truth;
+    switch (c.op) {
+        case K::Equal:
+            truth = left == r;
+            break;
+        case K::NotEqual:
+            truth = left != r;
+            break;
+        case K::Less:
+            truth = left < r;
+            break;
+        case K::Greater:
+            truth = left > r;
+            break;
+        case K::LessOrEqual:
+            truth = left <= r;
+            break;
+        default:  // GreaterOrEqual, the last comparison
+            truth = left >= r;
+            break;
+    }
+    if (truth) condition_met = true;
+    return true;
+}
+
 bool run_in_progress = false;
 
 // Where each statement of the program ends and what its records hold, so that the run
 // copies a statement without looking at its records one by one. For every position p:
 // the first boundary at or after p (the program's size if none) and the kind bits of
-// the records from p up to it. Built again whenever the program's generation moves.
+// the records from p up to it, and the statement from p decoded as a condition. Built
+// again whenever the program's generation moves, which every write to it does.
 struct StatementIndex {
     struct Entry {
         std::uint64_t kinds;
         std::int32_t end;
     };
-    std::uint64_t generation = 0;  // of the program it describes; 0 none yet
-    std::int32_t last = 0;         // the program's last position
-    std::vector<Entry> at;         // positions 0 to last + 1
+    std::uint64_t generation = 0;         // of the program it describes; 0 none yet
+    std::int32_t last = 0;                // the program's last position
+    std::vector<Entry> at;                // positions 0 to last + 1
+    std::vector<QuietCondition> decoded;  // as `at`
 };
 StatementIndex statement_index;
 
@@ -441,6 +505,12 @@ const StatementIndex& CurrentIndex() {
             index.at[i] = {0, p};
         else
             index.at[i] = {kindbits::Of(kind) | index.at[i + 1].kinds, index.at[i + 1].end};
+    }
+    index.decoded.assign(static_cast<std::size_t>(n) + 1, QuietCondition{});
+    for (std::int32_t p = 0; p < n; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        index.decoded[i] =
+            DecodeQuietCondition(AutoBetProgram.data() + p, index.at[i].end - p, index.at[i].kinds);
     }
     index.last = n - 1;
     index.generation = AutoBetProgram.generation();
@@ -495,7 +565,8 @@ void RunAllAutoBets() {
                 ProgramCounter = entry.end;
                 AutoBetErrorCode = 0;
                 if (!AutoBetRunning) throw RunStop{};
-                done = RunQuietControl(from, length);
+                done = RunQuietControl(from, length) ||
+                       RunQuietCondition(index.decoded[static_cast<std::size_t>(pc)]);
             }
             if (!done) {
                 while (static_cast<std::size_t>(length) >= StatementBuffer.size())

@@ -79,6 +79,20 @@ void ExpandThruRange(std::int32_t position);
 // Replaces the Variable/TargetVariable at `position` by its value; returns how many
 // qualifier records after it belonged to it (the caller removes them).
 std::int32_t AssignVariable(std::int32_t position);
+// A variable reading that can neither fault nor be refused nor change anything (a bet on
+// the table, most game figures), decoded once from its records: `code` 0 for any other
+// reading, which AssignVariable then makes.
+struct QuietReading {
+    std::int32_t code = 0;    // bet kind 1..107 or game code 5000..9999; 0 none
+    std::int32_t player = 0;  // a bet's player modifier 0..15, unresolved
+    std::int32_t figure = 0;  // a bet's figure 13..16
+};
+// Decodes the Variable record at `reference`, whose `qualifiers` records follow it
+// (exactly its modifier count). The records may lie anywhere (the program itself).
+QuietReading DecodeQuietReading(const AutoBetInstruction* reference, std::int32_t qualifiers);
+// Reads a decoded reading (code not 0) into `value`; false, with nothing read and nothing
+// set, for a bet whose player names no seat now.
+bool ReadQuietly(const QuietReading& reading, double& value);
 // Replaces the Function/TargetFunction at `position` by its result; returns how many
 // records after it the call consumed.
 std::int32_t AssignFunction(std::int32_t position);

@@ -379,6 +379,40 @@ std::int32_t Modifier(std::int32_t position, std::int32_t k) {
 
 }  // namespace
 
+QuietReading DecodeQuietReading(const AutoBetInstruction* reference, std::int32_t qualifiers) {
+    QuietReading r;
+    const double code = reference->value;
+    if (code >= 1 && code <= kBetKinds && qualifiers == 4) {
+        // ReadBetOnTable's tests of the qualifiers, all but the seat's, which a role
+        // (the shooter, ...) names only when read.
+        const auto kind = static_cast<std::int32_t>(code);
+        const AutoBetInstruction* q = reference + 1;
+        std::int32_t player, period, figure;
+        const double x = q[2].value;
+        if (kind == code && WholeIn(q[0].value, 0, 15, player) &&
+            WholeIn(q[1].value, 1, kStatPeriods, period) && (x == 1 || x == 0 || x == 10) &&
+            WholeIn(q[3].value - 20, 13, 16, figure))
+            r = {kind, player, figure};
+    } else if (code >= 5000 && code <= 9999 && qualifiers == 0) {
+        const auto game = static_cast<std::int32_t>(code);
+        // Not the roll file's figures (refused or faulting) nor the selected check (may
+        // fault).
+        if (game == code && !(game >= 5005 && game <= 5007) && game != 5210) r.code = game;
+    }
+    return r;
+}
+
+bool ReadQuietly(const QuietReading& reading, double& value) {
+    if (reading.code >= 5000) {
+        value = GameVariable(reading.code);
+        return true;
+    }
+    const std::int32_t seat = ResolvePlayer(reading.player);
+    if (seat < 0 || seat >= kSeats) return false;
+    value = BetOnTable(seat, reading.code, reading.figure);
+    return true;
+}
+
 std::int32_t AssignVariable(std::int32_t position) {
     // The readings most conditions make, a bet on the table and the game's own figures,
     // without the general walk. A code or qualifier that is not exactly a whole number,

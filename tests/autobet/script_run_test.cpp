@@ -2,8 +2,13 @@
 // loop after a roll, as the table runs it.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "autobet/compiler/code.h"
 #include "autobet/compiler/compile_all.h"
+#include "autobet/editor/state.h"
 #include "autobet/runtime/run_all.h"
 #include "autobet/runtime/state.h"
 #include "base/errors.h"
@@ -11,11 +16,14 @@
 #include "compiler_fixture.h"
 #include "dice/state.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
 
 namespace marlowen::testing {
 namespace {
+
+namespace K = AutoBetTokenKind;
 
 class ScriptRun : public CompilerTest {
   protected:
@@ -106,6 +114,128 @@ TEST_F(ScriptRun, ReferencesWithArgumentsReadTheirVariables) {
     });
     EXPECT_EQ(LastError, "");
     EXPECT_EQ(BetWorkingState[1][33], WorkingState::CalledOff);
+}
+
+// Where no step is shown, a condition that compares a variable with a number is read from
+// the program itself; shown, it is copied and reduced. Both must decide alike, through
+// every comparison, the bet and game readings, ELSEIF and readings the short way leaves
+// to the copy.
+TEST_F(ScriptRun, ConditionsDecideAlikeShownOrNot) {
+    struct Case {
+        std::vector<std::string> lines;
+        bool called_off;  // place6
+    };
+    auto when = [](const std::string& condition) {
+        return std::vector<std::string>{"if " + condition + " then", "  call off place6", "endif"};
+    };
+    const std::vector<Case> cases = {
+        {when("place6 = 12"), true},
+        {when("place6 = 11"), false},
+        {when("place6 <> 12"), false},
+        {when("place8 <> 12"), true},
+        {when("place6 < 13"), true},
+        {when("place6 < 12"), false},
+        {when("place6 > 11"), true},
+        {when("place6 > 12"), false},
+        {when("place6 <= 12"), true},
+        {when("place8 <= 7"), false},
+        {when("place6 >= 12"), true},
+        {when("place6 >= 12.5"), false},
+        {when("passline = 0"), true},
+        {when("passline > 0"), false},
+        {when("dice total = 7"), true},
+        {when("dice total <> 7"), false},
+        {when("die2 = 4"), true},
+        {when("die1 > 3"), false},
+        {when("place6 = 12 and place8 = 8"), true},
+        {when("place6 = 12 and place8 = 9"), false},
+        {when("place6 = 6 * 2"), true},
+        {when("12 = place6"), true},
+        {when("place6"), true},
+        {{"if place6 = 0 then", "  call off place8", "elseif place8 = 8 then", "  call off place6",
+          "endif"},
+         true},
+        {{"if place6 = 0 then", "elseif place8 = 9 then", "else", "  call off place6", "endif"},
+         true},
+        {{"if place6 = 12 then", "elseif place8 = 8 then", "  call off place6", "endif"}, false},
+        {{"if place8 = 8 then", "  if place6 > 100 then", "  else", "    call off place6",
+          "  endif", "endif"},
+         true},
+    };
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        SCOPED_TRACE(cases[k].lines[0]);
+        for (const bool shown : {false, true}) {
+            SCOPED_TRACE(shown ? "shown" : "not shown");
+            HyperDrive = !shown;
+            ShowSteps = shown;
+            AutoBetWindowOpen = false;
+            PaceTimer = -1;
+            Windows().DoEvents = [] { PaceTimer = -1; };  // no end-of-run pause
+            BetWorkingState[1][33] = WorkingState::Working;
+            Run(cases[k].lines);
+            Windows().DoEvents = std::function<void()>();
+            ShowSteps = false;
+            HyperDrive = true;
+            EXPECT_EQ(LastError, "");
+            EXPECT_EQ(BetWorkingState[1][33] == WorkingState::CalledOff, cases[k].called_off);
+        }
+    }
+}
+
+// What the run derives from the program's records follows every write to them: before a
+// run, and during one (the window's turn after the first statement).
+TEST_F(ScriptRun, ARewrittenConditionIsDecidedAsWritten) {
+    const std::vector<std::string> script = {"if place6 = 12 then", "  call off place6", "endif"};
+    struct Rewrite {
+        const char* what;
+        std::function<bool(const AutoBetInstruction&)> finds;
+        AutoBetInstruction record;
+        bool called_off;
+    };
+    const std::vector<Rewrite> rewrites = {
+        {"the number",
+         [](const auto& r) { return r.kind == K::Number && r.value == 12; },
+         {K::Number, 11},
+         false},
+        {"the comparison", [](const auto& r) { return r.kind == K::Equal; }, {K::Less, 0}, false},
+        {"the comparison, still true",
+         [](const auto& r) { return r.kind == K::Equal; },
+         {K::GreaterOrEqual, 0},
+         true},
+        {"the variable",
+         [](const auto& r) { return r.kind == K::Variable && r.value == 33; },
+         {K::Variable, 34},
+         false},
+    };
+    for (const Rewrite& rewrite : rewrites) {
+        for (const bool during : {false, true}) {
+            SCOPED_TRACE(std::string(rewrite.what) + (during ? ", during the run" : ""));
+            HyperDrive = true;
+            Run(script);
+            ASSERT_EQ(BetWorkingState[1][33], WorkingState::CalledOff);
+            BetWorkingState[1][33] = WorkingState::Working;
+            std::size_t at = 0;
+            for (std::size_t p = 1; p < AutoBetProgram.size() && at == 0; ++p)
+                if (rewrite.finds(AutoBetProgram[p])) at = p;
+            ASSERT_NE(at, 0u);
+            bool written = false;  // outlives the run, which calls the window's turn
+            if (during) {
+                HyperDrive = false;  // the window's turn after every statement
+                Windows().DoEvents = [&] {
+                    PaceTimer = -1;
+                    if (!written) AutoBetProgram.Set(at, rewrite.record);
+                    written = true;
+                };
+            } else {
+                AutoBetProgram.Set(at, rewrite.record);
+            }
+            RunAllAutoBets();
+            Windows().DoEvents = std::function<void()>();
+            HyperDrive = true;
+            EXPECT_EQ(LastError, "");
+            EXPECT_EQ(BetWorkingState[1][33] == WorkingState::CalledOff, rewrite.called_off);
+        }
+    }
 }
 
 }  // namespace

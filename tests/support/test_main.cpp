@@ -6,6 +6,7 @@
 #include "game/shutdown.h"
 #include "game/state.h"
 #include "test_support.h"
+#include "ui/language.h"
 
 namespace marlowen::testing {
 namespace {
@@ -21,9 +22,12 @@ class BoxScriptListener : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         ResetGameModel();
         // The program's own life, outside the model: a test that moved the program's
-        // folder (to a temporary one it removes) does not leave the next test writing there.
+        // folder (to a temporary one it removes) does not leave the next test writing there,
+        // and one that chose another interface language does not leave the next test's
+        // captions and boxes in it.
         Closing = false;
         AppPath = app_path_;
+        UiLanguage = 0;
         platform::SetMessagePresenter(&Boxes());
         Boxes().Clear();
     }

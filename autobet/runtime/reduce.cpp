@@ -35,33 +35,6 @@ double NumberOf(std::int32_t kind, double value) {
     return value;
 }
 
-std::int32_t CompareDoubles(double l, std::int32_t op, double r) {
-    bool t;
-    switch (op) {
-        case K::Equal:
-            t = l == r;
-            break;
-        case K::NotEqual:
-            t = l != r;
-            break;
-        case K::Less:
-            t = l < r;
-            break;
-        case K::Greater:
-            t = l > r;
-            break;
-        case K::LessOrEqual:
-            t = l <= r;
-            break;
-        case K::GreaterOrEqual:
-            t = l >= r;
-            break;
-        default:
-            return 0;
-    }
-    return t ? -1 : 0;
-}
-
 // Removes records from..to inclusive.
 void RemoveRange(std::int32_t from, std::int32_t to) {
     if (to < from) return;

@@ -447,30 +447,7 @@ bool RunQuietCondition(const QuietCondition& c) {
     if (!in_condition || c.reading.code == 0) return false;
     double left;
     if (!ReadQuietly(c.reading, left)) return false;
-    // Two numbers: CompareValues' own comparison of them, without the call.
-    const double r = c.right;
-    bool truth;
-    switch (c.op) {
-        case K::Equal:
-            truth = left == r;
-            break;
-        case K::NotEqual:
-            truth = left != r;
-            break;
-        case K::Less:
-            truth = left < r;
-            break;
-        case K::Greater:
-            truth = left > r;
-            break;
-        case K::LessOrEqual:
-            truth = left <= r;
-            break;
-        default:  // GreaterOrEqual, the last comparison
-            truth = left >= r;
-            break;
-    }
-    if (truth) condition_met = true;
+    if (CompareDoubles(left, c.op, c.right) != 0) condition_met = true;
     return true;
 }
 

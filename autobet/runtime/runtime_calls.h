@@ -36,6 +36,34 @@ extern std::int32_t ProgramCounter;  // position in AutoBetProgram
 
 // --- comparisons (run loop): -1 true, 0 false; 70..73 bitwise when the left is a Number
 
+// Two numbers compared by one of the six comparisons; 0 for any other operator.
+inline std::int32_t CompareDoubles(double l, std::int32_t op, double r) {
+    bool t;
+    switch (op) {
+        case AutoBetTokenKind::Equal:
+            t = l == r;
+            break;
+        case AutoBetTokenKind::NotEqual:
+            t = l != r;
+            break;
+        case AutoBetTokenKind::Less:
+            t = l < r;
+            break;
+        case AutoBetTokenKind::Greater:
+            t = l > r;
+            break;
+        case AutoBetTokenKind::LessOrEqual:
+            t = l <= r;
+            break;
+        case AutoBetTokenKind::GreaterOrEqual:
+            t = l >= r;
+            break;
+        default:
+            return 0;
+    }
+    return t ? -1 : 0;
+}
+
 std::int32_t CompareValues(std::int32_t left_kind, double left_value, std::int32_t op,
                            std::int32_t right_kind, double right_value);
 std::int32_t CompareNumbers(std::int32_t left_kind, double left_value, std::int32_t op,

@@ -39,7 +39,7 @@ inline bool settle_all = true;
 
 // Bets[seat][slot] changed, or EstablishedAmount[seat][slot] or BetTrend[seat][slot][1].
 // Inline: the bet procedures call it on every change, some seventy times a roll.
-inline void NoteBetChanged(std::int32_t seat, std::int32_t slot) {
+[[gnu::always_inline]] inline void NoteBetChanged(std::int32_t seat, std::int32_t slot) {
     if (seat < 0 || seat >= kSeats || slot < 1 || slot >= kBetSlots) return;
     // Unsigned and of the pointer's width, so that the word's index serves all three.
     const std::size_t word = static_cast<std::size_t>(slot) / 64,

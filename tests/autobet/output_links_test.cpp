@@ -88,8 +88,9 @@ TEST_F(OutputLinks, NamesThatLeadOutThroughLinksAreAskedAbout) {
         EXPECT_FALSE(fs::exists(dir_ / "outside/new.txt"));
         EXPECT_FALSE(fs::exists(dir_ / "outside/f.txt"));
         EXPECT_FALSE(fs::exists(dir_ / "up.txt"));
-        if (fs::exists(dir_ / "outside/secret.txt"))
+        if (fs::exists(dir_ / "outside/secret.txt")) {
             EXPECT_EQ(Text(dir_ / "outside/secret.txt"), "secret");
+        }
         // Allowed: the file the question named is the one used.
         ResetScriptFileAnswers();
         Boxes().Expect(asked, MsgResultCode::Yes);
@@ -116,10 +117,11 @@ TEST_F(OutputLinks, AScriptsOutputThroughADanglingLinkIsAskedAbout) {
     CompileALLAutobets(0);
     ASSERT_TRUE(ScriptsCompiled) << MsgText;
     Boxes().Expect((dir_ / "outside/made.txt").string(), MsgResultCode::No);
-    Boxes().Expect("", MsgResultCode::Ok);  // the script's error
     HyperDrive = true;
     RunAllAutoBets();
     HyperDrive = false;
+    EXPECT_EQ(Boxes().Remaining(), 0u);
+    EXPECT_EQ(AutoBetOutputPath[1], "");
     EXPECT_FALSE(fs::exists(dir_ / "outside/made.txt"));
     EXPECT_TRUE(fs::is_symlink(output_ / "log.txt"));
 }

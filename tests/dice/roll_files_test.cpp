@@ -201,8 +201,8 @@ TEST_F(RollFilesTest, AReadOnlyFilePlaysBackButIsNotChanged) {
     RollFileNextRoll = 11;
     Die1 = 3;
     Die2 = 4;
-    RecordRoll();
-    RecordRoll();
+    roll::RecordRoll();
+    roll::RecordRoll();
     EXPECT_EQ(Boxes().Remaining(), 0u);
     EXPECT_EQ(RecorderState, kRecorderOff);
     EXPECT_EQ(Read(dice.string()), Numbered(10));

@@ -8,9 +8,13 @@
 #include "app/program_windows.h"
 #include "files/startup_game.h"
 #include "game/startup.h"
+#include "platform/safe_save.h"
 #include "table/window/frmCrapTable.h"
 
 int main(int argc, char** argv) {
+    // A write beyond the file-size limit fails like a full disk instead of ending the
+    // program and the game in memory with it.
+    marlowen::platform::IgnoreFileSizeSignal();
     // Windows are placed and the pointer is moved as on X11; on a Wayland desktop the
     // program runs through XWayland unless the user chose a platform himself.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))

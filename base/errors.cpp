@@ -1,5 +1,7 @@
 #include "base/errors.h"
 
+#include <cerrno>
+
 namespace marlowen {
 
 std::string LastError;
@@ -18,7 +20,10 @@ FileError DescribeFileError(const std::error_code& error) {
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
         error == std::errc::read_only_file_system)
         return {"Permission denied", kErrPermissionDenied};
-    if (error == std::errc::no_space_on_device) return {"Disk full", kErrDiskFull};
+    // The file-size limit and a full quota stop a write as a full disk does.
+    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
+        error.value() == EDQUOT)
+        return {"Disk full", kErrDiskFull};
     if (error == std::errc::invalid_argument || error == std::errc::filename_too_long)
         return {"Bad file name or number", kErrBadFileName};
     return {error.message(), kErrPathNotFound};

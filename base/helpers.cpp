@@ -51,7 +51,8 @@ std::string FileNameFromPath(const std::string& path) {
 }
 
 Money CurrencyConversion(const std::string& text) {
-    if (!ParseNumericText(text)) return Money();
+    // A number too large even for a double is beyond Money as well: the same overflow.
+    if (!IsNumericText(text)) return Money();
     if (auto amount = ParseMoneyText(text)) return *amount;
     RecordError("Overflow", kErrOverflow, "Currency conversion function");
     return Money();

@@ -234,6 +234,16 @@ std::optional<std::string> CleanNumeric(std::string_view text) {
 }
 }  // namespace
 
+bool IsNumericText(std::string_view text) {
+    return CleanNumeric(text).has_value();
+}
+
+std::int32_t CountOfText(std::string_view text, std::int32_t highest) {
+    const double n = LeadingNumber(text);
+    if (!(n >= 0) || n > static_cast<double>(highest) || n != std::floor(n)) return 0;
+    return static_cast<std::int32_t>(n);
+}
+
 std::optional<double> ParseNumericText(std::string_view text) {
     auto clean = CleanNumeric(text);
     if (!clean) return std::nullopt;

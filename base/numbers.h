@@ -18,9 +18,16 @@ double LeadingNumber(std::string_view text);
 // digits with optional comma grouping, a decimal point, an optional exponent.
 // Anything else (empty text included) gives nothing.
 std::optional<double> ParseNumericText(std::string_view text);
+// Whether the text has that form, whatever the size of its number ("1e400" too): a
+// number beyond a type's range is then an overflow, not a text that is no number.
+bool IsNumericText(std::string_view text);
 // The same, exactly, as Money (ten-thousandths, half to even beyond the fourth decimal);
 // nothing also when the number is beyond the range of Money.
 std::optional<Money> ParseMoneyText(std::string_view text);
+
+// A count kept as a text before its list (a sound list's element 0): the whole number it
+// reads as, or 0 when it is not a whole number from 0 to `highest`.
+std::int32_t CountOfText(std::string_view text, std::int32_t highest);
 
 // Formats with a number pattern of up to three sections "positive;negative;zero":
 // "0" a digit always shown, "#" a digit shown when significant, "," in the whole part

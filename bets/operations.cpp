@@ -29,7 +29,10 @@ namespace {
 
 void PlayCheckSound() {
     if (AutoBetRunning || AppliedAmount.IsZero() || CheckSoundIndex <= 0 || SoundOff) return;
-    const int count = CheckSounds.empty() ? 0 : static_cast<int>(LeadingNumber(CheckSounds[0]));
+    const int count =
+        CheckSounds.empty()
+            ? 0
+            : CountOfText(CheckSounds[0], static_cast<std::int32_t>(CheckSounds.size()) - 1);
     int n = CheckSoundIndex;
     if (n > count) {
         if (count <= 0) return;

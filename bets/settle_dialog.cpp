@@ -133,7 +133,9 @@ inline void ReleaseHeldVig(std::int32_t seat, bool add_to_settle) {
 }
 
 [[gnu::noinline]] void PlayChosenWinSound(std::int32_t seat) {
-    const int n = WinSounds.empty() ? 0 : static_cast<int>(LeadingNumber(WinSounds[0]));
+    const int n = WinSounds.empty()
+                      ? 0
+                      : CountOfText(WinSounds[0], static_cast<std::int32_t>(WinSounds.size()) - 1);
     int i = WinSoundIndex;
     if (i > n) {
         if (n <= 0) return;

@@ -36,7 +36,10 @@ bool Near(std::int32_t ax, std::int32_t ay, double bx, double by) {
 
 void PlayThrowSound() {
     if (DiceSoundIndex <= 0 || SoundOff) return;
-    const int n = DiceSounds.empty() ? 0 : static_cast<int>(LeadingNumber(DiceSounds[0]));
+    const int n =
+        DiceSounds.empty()
+            ? 0
+            : CountOfText(DiceSounds[0], static_cast<std::int32_t>(DiceSounds.size()) - 1);
     int i = DiceSoundIndex;
     if (i > n) {
         if (n <= 0) return;  // no ".dce" file: no sound

@@ -21,6 +21,7 @@
 #include "dice/state.h"
 #include "dice/windows.h"
 #include "game/state.h"
+#include "platform/safe_save.h"
 #include "rollfiles/windows.h"
 #include "ui/message.h"
 
@@ -32,8 +33,9 @@ constexpr std::size_t kBlock = 30000;  // the transfer buffer of the block moves
 // The dice roll file and the roll history are written a byte a roll straight to the
 // file (no stdio buffer), so a write that fails (a full disk) fails at once, for the
 // roll it belongs to, and no roll is counted that the file does not hold.
-int g_roll_fd = -1;     // the dice roll file, while open
-int g_history_fd = -1;  // the roll history, opened at the first roll
+int g_roll_fd = -1;             // the dice roll file, while open
+int g_history_fd = -1;          // the roll history, opened at the first roll
+bool g_roll_read_only = false;  // the dice roll file is open for playback only
 std::string g_history_path;
 
 // Playback reads the dice roll file through one block held here, so a series of rolls
@@ -67,81 +69,24 @@ void CloseChecked(int& fd, const char* what, const char* where) {
         RecordError(Join({"Cannot close ", what, ": ", ErrnoText()}), kErrDiskFull, where);
 }
 
-// The start of the temporary names of a block move of `target`.
-std::string TemporaryPrefix(const std::string& target) {
-    return target + ".~";
-}
-
-// A move killed half way leaves its temporary file: one of a process that is gone (or
-// of this one, which is not moving anything now) is removed before the next move.
-void RemoveStaleTemporaries(const std::string& target) {
-    namespace fs = std::filesystem;
-    const fs::path t(target);
-    const std::string prefix = t.filename().string() + ".~";
-    std::error_code error;
-    const fs::path folder = t.has_parent_path() ? t.parent_path() : fs::path(".");
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.compare(0, prefix.size(), prefix) != 0) continue;
-        const std::string rest = name.substr(prefix.size());
-        const std::size_t dash = rest.find('-');
-        if (dash == std::string::npos || dash == 0 || rest.size() != dash + 7) continue;
-        if (rest.find_first_not_of("0123456789") != dash) continue;
-        const long pid = std::strtol(rest.c_str(), nullptr, 10);
-        const bool gone =
-            pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
-        std::error_code ignored;
-        if (gone && entry.is_regular_file(ignored)) fs::remove(entry.path(), ignored);
-    }
-}
-
-// One block move over temporary files: the original stays as it is until the new
-// file is complete, then the new one is renamed over it.
+// One block move through the safe save: the original stays as it is until the new file
+// is complete, then the new one is renamed over it.
 class BlockMove {
   public:
     explicit BlockMove(const char* where) : where_(where) {}
-    ~BlockMove() {
-        if (out_ != nullptr) std::fclose(out_);
-        if (!temp_.empty()) std::remove(temp_.c_str());
-    }
     bool Fail(const std::string& what, int number = kErrPermissionDenied) {
         RecordError(what, number, where_);
         return false;
     }
-    // The new file is written beside the target under a name of our own that no user
-    // file has (the target's name, ".~", our process number and a unique tail), with the
-    // target's permissions; a target the user may not write is refused, not replaced.
+    // A target the user may not write (or marked read-only) is refused, not replaced.
     bool Create(const std::string& target) {
         target_ = target;
-        struct stat st {};
-        const bool exists = ::stat(target.c_str(), &st) == 0;
-        // A file marked read-only is refused even where the system would let us write
-        // it (as root): the mark is the user's.
-        if (exists && (::access(target.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0)) {
-            if (errno == 0 || ::access(target.c_str(), W_OK) == 0) errno = EACCES;
-            return Fail(Join({"The file ", target, " cannot be changed: ", ErrnoText(),
+        const std::error_code error = save_.Begin(target);
+        if (!error) return true;
+        if (error == std::errc::permission_denied)
+            return Fail(Join({"The file ", target, " cannot be changed: ", error.message(),
                               ". It was left as it was."}));
-        }
-        RemoveStaleTemporaries(target);
-        std::string pattern = TemporaryPrefix(target) + std::to_string(::getpid()) + "-XXXXXX";
-        const int fd = ::mkstemp(pattern.data());
-        if (fd < 0)
-            return Fail(Join({"Cannot create ", target, ": ", ErrnoText()}), kErrPathNotFound);
-        temp_ = pattern;
-        mode_t mode;
-        if (exists) {
-            mode = st.st_mode & 07777;
-        } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666 & ~mask;
-        }
-        out_ = ::fdopen(fd, "wb");
-        if (::fchmod(fd, mode) != 0 || out_ == nullptr) {
-            if (out_ == nullptr) ::close(fd);
-            return Fail(Join({"Cannot create ", target, ": ", ErrnoText()}), kErrPathNotFound);
-        }
-        return true;
+        return Fail(Join({"Cannot create ", target, ": ", error.message()}), kErrPathNotFound);
     }
     // Copies `length` bytes of `in` from `offset`; zeros where `in` ends before them
     // when `pad` (a gap past the end of the file), else a short read is a failure.
@@ -157,28 +102,22 @@ class BlockMove {
                 if (!pad) return Fail("Input past end of file", kErrInputPastEnd);
                 std::memset(buffer_ + got, 0, want - got);
             }
-            if (std::fwrite(buffer_, 1, want, out_) != want)
-                return Fail(Join({"Write failed: ", ErrnoText()}), kErrDiskFull);
+            if (const std::error_code error = save_.Write(buffer_, want))
+                return Fail(Join({"Write failed: ", error.message()}), kErrDiskFull);
             length -= want;
         }
         return true;
     }
     bool Commit() {
-        std::FILE* out = out_;
-        out_ = nullptr;
-        if (std::fflush(out) != 0 || std::fclose(out) != 0)
-            return Fail(Join({"Write failed: ", ErrnoText()}), kErrDiskFull);
-        if (std::rename(temp_.c_str(), target_.c_str()) != 0)
-            return Fail(Join({"Cannot replace ", target_, ": ", ErrnoText()}));
-        temp_.clear();
+        if (const std::error_code error = save_.Commit())
+            return Fail(Join({"Cannot replace ", target_, ": ", error.message()}), kErrDiskFull);
         return true;
     }
 
   private:
     const char* where_;
     std::string target_;
-    std::string temp_;
-    std::FILE* out_ = nullptr;
+    platform::SafeSave save_;
     unsigned char buffer_[kBlock];
 };
 
@@ -220,7 +159,15 @@ bool OpenDiceRollFile(const std::string& path) {
         DiceRollFilePath.clear();
         return false;
     }
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // Playback needs only reading: a file the user may not write, or marked read-only
+    // (the mark is the user's even where the system would let us write), is opened for
+    // reading, and recording, Insert and Delete refuse it.
+    struct stat st {};
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    const bool read_only =
+        exists && ((st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0);
+    const int fd = read_only ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC)
+                             : ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) {
         // The file in use stays the one named before (none is open now).
         RecordError(Join({"Cannot open ", path, ": ", ErrnoText()}), kErrPathNotFound,
@@ -228,6 +175,7 @@ bool OpenDiceRollFile(const std::string& path) {
         return false;
     }
     g_roll_fd = fd;
+    g_roll_read_only = read_only;
     DiceRollFilePath = path;
     g_read_cache.length = 0;
     RollFileTotalRolls = static_cast<std::int32_t>(FileSize(path));
@@ -236,6 +184,7 @@ bool OpenDiceRollFile(const std::string& path) {
 
 void CloseDiceRollFile() {
     g_read_cache.length = 0;
+    g_roll_read_only = false;
     CloseChecked(g_roll_fd, "the dice roll file", "Close dice roll file");
 }
 
@@ -302,6 +251,30 @@ void CloseRollFiles() {
 
 }  // namespace roll
 
+bool DiceRollFileReadOnly() {
+    return g_roll_fd >= 0 && g_roll_read_only;
+}
+
+bool RefuseReadOnlyRollFile(const char* where) {
+    if (!DiceRollFileReadOnly()) return false;
+    // The user may have let the file be written since it was opened: opened again, it is.
+    {
+        const std::int32_t total = RollFileTotalRolls;
+        OpenDiceRollFile(DiceRollFilePath);
+        RollFileTotalRolls = total;
+        if (!DiceRollFileReadOnly()) return false;
+    }
+    RecordError(Join({"The dice roll file ", DiceRollFilePath, " is read-only"}),
+                kErrPermissionDenied, where);
+    MsgText = "The following Dice Roll file is read-only:\r\r" + DiceRollFilePath +
+              "\r\rIt can be played back, but rolls cannot be recorded, inserted or deleted.";
+    MsgTitle = "Dice Roll File";
+    MsgHelpId = 210;
+    MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconAlert;
+    ShowMessage(1);
+    return true;
+}
+
 bool SaveRollFileSelection(const std::string& name) {
     std::int32_t low = std::min(RollFileNextRoll, RollFileAnchor);
     std::int32_t high = std::max(RollFileNextRoll, RollFileAnchor);
@@ -322,6 +295,7 @@ bool SaveRollFileSelection(const std::string& name) {
 }
 
 bool OpenRollFileGap(std::int32_t& count) {
+    if (RefuseReadOnlyRollFile("sub OpenRollFileGap")) return false;
     if (count <= 0) return true;
     RollFileClosed closed;
     const std::uint64_t size = FileSize(DiceRollFilePath);
@@ -348,6 +322,7 @@ bool OpenRollFileGap(std::int32_t& count) {
 }
 
 bool PasteRollsFromFile(const std::string& name, std::int32_t position, std::int32_t count) {
+    if (RefuseReadOnlyRollFile("sub PasteRollsFromFile")) return false;
     RollFileClosed closed;
     BlockMove move("sub PasteRollsFromFile");
     if (count < 0 || position < 1)

@@ -21,6 +21,12 @@ constexpr int RollByteDie2(std::uint8_t b) {
 // the number of rolls. False when it cannot be opened; LastError says why.
 bool OpenDiceRollFile(const std::string& path);
 void CloseDiceRollFile();
+// Whether the open dice roll file is open for playback only (the user may not write it,
+// or marked it read-only).
+bool DiceRollFileReadOnly();
+// On a read-only dice roll file: records why under `where`, tells the user that it can
+// only be played back, and gives true. False, silently, on any other.
+bool RefuseReadOnlyRollFile(const char* where);
 
 // Writes the selected rolls (RollFileNextRoll to RollFileAnchor) to a new file.
 bool SaveRollFileSelection(const std::string& name);

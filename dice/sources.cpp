@@ -180,6 +180,11 @@ std::uint8_t HistoryByte() {
 
 void RecordRoll() {
     DiceTotal = Die1 + Die2;
+    // A read-only file is played back only: recording stops, once, with the reason.
+    if (RecorderState == kRecorderRecording && RefuseReadOnlyRollFile("sub Roll Dice")) {
+        RecorderState = kRecorderOff;
+        ShowRecorderIcon();
+    }
     if (RecorderState == kRecorderRecording) {
         if (!WriteDiceRollRecord(RollFileNextRoll, RollByte(Die1, Die2))) {
             StepFailed(std::string("The dice roll file could not be written (") +

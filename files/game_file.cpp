@@ -33,6 +33,7 @@
 #include "odds/probability_file.h"
 #include "odds/state.h"
 #include "platform/files.h"
+#include "platform/safe_save.h"
 #include "stats/logs/sessions_log.h"
 #include "stats/rolls/state.h"
 #include "table/draw/draw.h"
@@ -169,8 +170,7 @@ bool WriteRollHistoryCopy(RecordStream& s, const std::string& path, bool make_co
         if (FileExists(RollHistoryPath)) {
             error = platform::CopyFileReplacing(RollHistoryPath, copy);
         } else {
-            std::ofstream empty(copy, std::ios::binary | std::ios::trunc);
-            if (!empty) error = std::make_error_code(std::errc::permission_denied);
+            error = platform::SaveFile(copy, std::string_view());
         }
         const std::error_code reopened = OpenFileNumber(kRollHistoryFile, RollHistoryPath, false);
         if (error || reopened) {
@@ -436,6 +436,63 @@ std::optional<std::string> CheckIndexes(const std::vector<std::uint8_t>& b) {
     return std::nullopt;
 }
 
+// The cells the reader takes as a Long out of a Currency or Single record, as the
+// writer's own description lays them: those of the records before the seat blocks, and
+// those of one seat block (the same in every block, numbered as the first).
+struct LongCells {
+    std::vector<RecordStream::LongCell> table, seat;
+};
+
+LongCells LongCellsOfTheFile() {
+    LongCells cells;
+    std::vector<std::uint8_t> scratch;
+    RecordStream s = RecordStream::Prober(scratch, cells.table);
+    s.Record(K::kPath, [&] {
+        std::string header = kGameFileHeader;
+        s.Text(header);
+    });
+    MapWindowLayout(s);
+    MapTableViews(s);
+    MapRecentFolders(s);
+    MapOnlineRecords(s);
+    MapGameState(s);
+    bool ok = true;
+    WriteLinkedFiles(s, "", ok, false);
+    MapSettingsAndRules(s);
+    MapTableWide(s);
+    std::vector<std::uint8_t> seat_scratch;
+    RecordStream seat = RecordStream::Prober(seat_scratch, cells.seat);
+    seat.SeekTo(static_cast<int>(kFirstSeatBlock));
+    WriteSeatFiles seat_files;
+    MapSeatBlock(seat, 1, seat_files);
+    return cells;
+}
+
+// A whole number beyond the Long range where the reader takes a Long is a read error
+// (an overflow), as any other: the file is refused, not mended.
+std::optional<std::string> CheckLongCells(const std::vector<std::uint8_t>& b,
+                                          std::int64_t players) {
+    const LongCells cells = LongCellsOfTheFile();
+    auto fits = [&](const RecordStream::LongCell& c, std::int64_t record) {
+        const std::size_t width = c.kind == K::kCurrency ? 8 : 4;
+        const std::size_t at = static_cast<std::size_t>(record - 1) * kRecordBytes +
+                               static_cast<std::size_t>(c.cell) * width;
+        return FitsLong(c.kind, ReadLE(b.data() + at, width));
+    };
+    auto fault = [](std::int64_t record, int cell) {
+        return "Record " + std::to_string(record) + " cell " + std::to_string(cell) +
+               " is beyond the range of its setting (overflow)";
+    };
+    for (const RecordStream::LongCell& c : cells.table)
+        if (!fits(c, c.record)) return fault(c.record, c.cell);
+    for (std::int64_t k = 0; k < players; ++k)
+        for (const RecordStream::LongCell& c : cells.seat) {
+            const std::int64_t record = c.record + kSeatBlockRecords * k;
+            if (!fits(c, record)) return fault(record, c.cell);
+        }
+    return std::nullopt;
+}
+
 std::optional<std::string> CheckSeats(const std::vector<std::uint8_t>& b, std::int64_t players) {
     bool taken[9] = {};
     for (std::int64_t k = 0; k < players; ++k) {
@@ -495,50 +552,29 @@ std::string FileStamp(const std::string& path) {
     return text;
 }
 
-std::error_code WriteFileAtomically(const std::string& path,
-                                    const std::vector<std::uint8_t>& bytes) {
-    const std::filesystem::path target(platform::NormalisePath(path));
-    std::string temp =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    if (target.parent_path().empty()) temp = "." + target.filename().string() + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return {errno, std::generic_category()};
-    std::error_code error;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = {errno, std::generic_category()};
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (!error && ::fsync(fd) != 0) error = {errno, std::generic_category()};
-    // The file keeps the permissions a new file gets, as the file it replaces had.
-    if (!error) {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
-    if (::close(fd) != 0 && !error) error = {errno, std::generic_category()};
-    if (!error && ::rename(temp.c_str(), target.c_str()) != 0)
-        error = {errno, std::generic_category()};
-    if (error) ::unlink(temp.c_str());
-    return error;
-}
-
 std::vector<std::uint8_t> BuildGameFile(const std::string& path) {
     bool ok = true;
     return Build(path, false, ok);
 }
 
 void SaveGame(const std::string& path) {
+    // A refused file that could not be kept aside is replaced only when the user says so.
+    if (!RefusedGameFile.empty() && (platform::SameFile(path, RefusedGameFile) ||
+                                     platform::NormalisePath(path) == RefusedGameFile)) {
+        Tell("The following game file could not be read when the program started:" +
+                 std::string(kCR) + kCR + DoubleAmpersands(path) + kCR + kCR +
+                 "Replace it with this game?",
+             LanguageText(UiLanguage, 37),
+             MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion |
+                 MsgStyle::DefaultNo);
+        if (MsgResult != MsgResultCode::Yes) return;
+        RefusedGameFile.clear();
+    }
     bool ok = true;
     const std::vector<std::uint8_t> bytes = Build(path, true, ok);
     std::error_code error;
     if (ok) {
-        error = WriteFileAtomically(path, bytes);
+        error = platform::SaveFile(path, bytes);
         if (error) {
             const FileError e = DescribeFileError(error);
             RecordError(e.description, e.number, "SaveGame");
@@ -583,6 +619,7 @@ std::optional<std::string> CheckGameFile(const std::vector<std::uint8_t>& b) {
                std::to_string(GameFileRecords(players, chips));
     if (auto fault = CheckIndexes(b)) return fault;
     if (auto fault = CheckSeats(b, players)) return fault;
+    if (auto fault = CheckLongCells(b, players)) return fault;
     return CheckChipDrops(b, chip_record + 1, chips);
 }
 

@@ -35,10 +35,6 @@ void ApplyGameFile(const std::vector<std::uint8_t>& bytes, const std::string& pa
 
 // The file's last-modified date and time as the game file stamps it, "" when missing.
 std::string FileStamp(const std::string& path);
-// Writes `bytes` to `path` through a temporary file in the same folder that is renamed
-// over it once complete and flushed.
-std::error_code WriteFileAtomically(const std::string& path,
-                                    const std::vector<std::uint8_t>& bytes);
 
 // The largest file the format allows: eight players and a full chip-drop log.
 std::uint64_t MaxGameFileBytes();

@@ -7,9 +7,9 @@
 #include "base/errors.h"
 #include "base/helpers.h"
 #include "base/text_codec.h"
-#include "files/game_file.h"
 #include "files/record_stream.h"
 #include "platform/files.h"
+#include "platform/safe_save.h"
 #include "table/window/hot_buttons.h"
 #include "table/window/table_play.h"
 #include "ui/message.h"
@@ -57,6 +57,23 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::error_code
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(want));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     return bytes;
+}
+
+// A file that was refused keeps what it holds: the table of the file before it goes
+// (it belongs to that file), and the path is let go, so no save (an edit, a button
+// drag, the exit) writes into the refused file until the user opens or saves one.
+void RefuseHotKeysFile() {
+    const std::string refused = HotKeysFilePath;
+    HotKeysFilePath.clear();
+    HotKeys.assign(1, HotKeyRecord{});
+    HotKeyCount = 0;
+    MsgText = "The Hot-key file could not be read:\r\r" + refused +
+              "\r\rIt is left as it is, and nothing is saved to it. Open or save a Hot-keys "
+              "file in the Hot-keys window to keep new Hot-keys.";
+    MsgTitle = "Hot-keys";
+    MsgHelpId = 0;
+    MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop;
+    ShowMessage(1, nullptr);
 }
 
 }  // namespace
@@ -143,12 +160,14 @@ void LoadHotKeys() {
     if (error) {
         const FileError e = DescribeFileError(error);
         RecordError(e.description, e.number, "LoadHotKeys");
+        RefuseHotKeysFile();
         return;
     }
     std::optional<std::vector<HotKeyRecord>> keys = ParseHotKeysFile(bytes);
     if (!keys) {
         RecordError("The hot-keys file's entry count is out of range", kErrTypeMismatch,
                     "LoadHotKeys");
+        RefuseHotKeysFile();
         return;
     }
     HotKeys = std::move(*keys);
@@ -170,8 +189,8 @@ void SaveHotkeys() {
     std::vector<std::uint8_t> old;
     if (FileExists(HotKeysFilePath)) old = ReadWholeFile(HotKeysFilePath, error);
     if (!error)
-        error = WriteFileAtomically(HotKeysFilePath,
-                                    LayHotKeysFile(std::move(old), HotKeys, HotKeyCount));
+        error = platform::SaveFile(HotKeysFilePath,
+                                   LayHotKeysFile(std::move(old), HotKeys, HotKeyCount));
     if (!error) {
         HotKeysWriteFailed = false;
         return;

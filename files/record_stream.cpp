@@ -87,6 +87,26 @@ RecordStream RecordStream::Writer(std::vector<std::uint8_t>& out) {
 RecordStream RecordStream::Reader(const std::vector<std::uint8_t>& in) {
     return RecordStream(nullptr, &in);
 }
+RecordStream RecordStream::Prober(std::vector<std::uint8_t>& out, std::vector<LongCell>& cells) {
+    RecordStream s(&out, nullptr);
+    s.long_cells_ = &cells;
+    return s;
+}
+
+bool FitsLong(RecordKind kind, std::int64_t bits) {
+    if (kind == RecordKind::kCurrency) {
+        const std::int64_t whole = RoundRawToWhole(bits);
+        return whole >= std::numeric_limits<std::int32_t>::min() &&
+               whole <= std::numeric_limits<std::int32_t>::max();
+    }
+    if (kind == RecordKind::kSingle) {
+        const float f = FloatOf(bits);
+        if (!std::isfinite(f)) return false;
+        const double r = std::nearbyint(static_cast<double>(f));
+        return r >= -2147483648.0 && r <= 2147483647.0;
+    }
+    return true;
+}
 
 void RecordStream::Begin(RecordKind kind) {
     kind_ = kind;
@@ -131,6 +151,12 @@ std::int32_t RecordStream::LongAt(int cell) const {
 }
 
 void RecordStream::Cell(int cell, std::int32_t& value) {
+    if (long_cells_ != nullptr && (kind_ == RecordKind::kCurrency || kind_ == RecordKind::kSingle))
+        long_cells_->push_back({record_, cell, kind_});
+    WholeCell(cell, value);
+}
+
+void RecordStream::WholeCell(int cell, std::int32_t& value) {
     if (reading()) {
         value = LongAt(cell);
         return;
@@ -153,7 +179,7 @@ void RecordStream::Cell(int cell, std::int32_t& value) {
 
 void RecordStream::Cell(int cell, bool& value) {
     std::int32_t v = value ? -1 : 0;
-    Cell(cell, v);
+    WholeCell(cell, v);
     if (reading()) value = v != 0;
 }
 

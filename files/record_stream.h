@@ -59,6 +59,14 @@ class RecordStream {
     // Writing appends records to `out`; reading takes them from `in` by number.
     static RecordStream Writer(std::vector<std::uint8_t>& out);
     static RecordStream Reader(const std::vector<std::uint8_t>& in);
+    // A writer that also lists the cells holding a whole number in a Currency or Single
+    // record: those a reader takes as a Long, where a value beyond the Long range is a
+    // read error (the reader checks them before anything is taken from a file).
+    struct LongCell {
+        int record, cell;
+        RecordKind kind;
+    };
+    static RecordStream Prober(std::vector<std::uint8_t>& out, std::vector<LongCell>& cells);
 
     bool reading() const { return in_ != nullptr; }
     // The number of the record last begun (1-based), 0 before the first.
@@ -114,8 +122,11 @@ class RecordStream {
     void PutInt(int cell, std::int64_t value);
     void TextField(std::size_t offset, std::size_t width, std::string& value, TextTrim trim);
 
+    void WholeCell(int cell, std::int32_t& value);
+
     std::vector<std::uint8_t>* out_;
     const std::vector<std::uint8_t>* in_;
+    std::vector<LongCell>* long_cells_ = nullptr;
     RecordKind kind_ = RecordKind::kLong;
     int record_ = 0;
     std::array<std::uint8_t, kRecordBytes> buffer_{};
@@ -127,5 +138,9 @@ void WriteLE(std::uint8_t* p, std::size_t width, std::int64_t value);
 
 // Rounds raw / 10000 to the nearest whole number, half to even.
 std::int64_t RoundRawToWhole(std::int64_t raw);
+
+// Whether the bytes of a Currency or Single cell read as a Long lie in the Long range
+// (a Single that is not a number does not).
+bool FitsLong(RecordKind kind, std::int64_t cell_bits);
 
 }  // namespace marlowen

@@ -2,12 +2,15 @@
 // else the defaults on a fresh table.
 #include "files/startup_game.h"
 
+#include "base/errors.h"
 #include "base/helpers.h"
 #include "files/game_file.h"
+#include "files/state.h"
 #include "files/windows.h"
 #include "game/defaults.h"
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "platform/safe_save.h"
 #include "stats/rolls/state.h"
 #include "ui/language.h"
 #include "ui/message.h"
@@ -46,6 +49,27 @@ bool OpenCommandLineGame(const std::string& command_line) {
     return false;
 }
 
+// A refused "default.crp" is never written over by the exit's save: it goes aside under
+// a free name and the user learns where. Where it cannot go aside, the first save over
+// it asks first.
+void KeepRefusedGame(const std::string& path) {
+    std::error_code error;
+    const std::string kept = platform::KeepFileAside(path, error);
+    MsgTitle = LanguageText(UiLanguage, 55);
+    MsgHelpId = 105;
+    MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconAlert;
+    if (!kept.empty()) {
+        MsgText = "The last default game file could not be read. It was kept as:\r\r" +
+                  DoubleAmpersands(kept) + "\r\rThe game starts with the default settings.";
+    } else {
+        RefusedGameFile = path;
+        MsgText = "The last default game file could not be read, nor kept aside (" +
+                  DescribeFileError(error).description + "):\r\r" + DoubleAmpersands(path) +
+                  "\r\rYou will be asked before it is replaced.";
+    }
+    ShowMessage(1, nullptr);
+}
+
 }  // namespace
 
 void OpenStartupGame() {
@@ -53,6 +77,7 @@ void OpenStartupGame() {
     const std::string default_game = AppPath + "default.crp";
     if (FileExists(default_game)) {
         if (OpenGame(default_game)) return;
+        KeepRefusedGame(default_game);
         SetDefaultGame();
     }
     // A fresh table: the table window over the work area, the roll strip at its top.

@@ -11,6 +11,7 @@ std::string CommandLine;
 KeptRecord GameFileKept[kKeptRecords];
 std::int32_t RollStripReserved = -1;
 double HotButtonWidth = 104;  // the design width, 1560 twips, until a game sets it
+std::string RefusedGameFile;
 
 std::string HotKeysFilePath;
 std::int32_t HotButtonAlign = 1;
@@ -34,6 +35,7 @@ void ResetFilesState() {
     GameFileKept[451].fill(' ');  // BetResultsSelection, a text: no row selected
     RollStripReserved = -1;
     HotButtonWidth = 104;
+    ZeroFill(RefusedGameFile);
     ZeroFill(HotKeysFilePath);
     HotButtonAlign = 1;
     HotKeysWriteFailed = false;

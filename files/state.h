@@ -14,6 +14,9 @@ namespace marlowen {
 extern KeptRecord GameFileKept[kKeptRecords];
 extern std::int32_t RollStripReserved;  // record 19 cell 0: -1 in a new game, else as read
 extern double HotButtonWidth;           // width of the first hot button: 90 small, 130 large
+// "default.crp" when it was refused at start-up and could not be moved aside: the first
+// save over it asks before replacing it. "" otherwise.
+extern std::string RefusedGameFile;
 
 // --- the hot-keys file and its buttons
 // One hot key: Ctrl (upper-case Key) or Shift (lower-case) with a letter runs a script.

@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "base/errors.h"
-#include "files/game_file.h"
 #include "files/record_stream.h"
 #include "game/state.h"
 #include "odds/state.h"
 #include "platform/files.h"
+#include "platform/safe_save.h"
 #include "ui/file_request.h"
 #include "ui/language.h"
 #include "ui/message.h"
@@ -176,7 +176,7 @@ std::int32_t OpenProbabilityFile(const std::string& path) {
 }
 
 bool SaveProbabilityFile(const std::string& path) {
-    if (const std::error_code error = WriteFileAtomically(path, LayOut(CopyOfTable()))) {
+    if (const std::error_code error = platform::SaveFile(path, LayOut(CopyOfTable()))) {
         const FileError e = DescribeFileError(error);
         RecordError(e.description, e.number, kWriter);
         return false;

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,6 +8,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+
+#include "platform/safe_save.h"
 
 namespace fs = std::filesystem;
 
@@ -168,19 +171,24 @@ bool SameFile(const std::string& a, const std::string& b) {
 }
 
 std::error_code CopyFileReplacing(const std::string& from, const std::string& to) {
-    std::string src = NormalisePath(from), dest = NormalisePath(to);
+    const std::string src = NormalisePath(from);
     std::error_code ec;
     if (!fs::is_regular_file(src, ec))
         return ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory);
-    fs::path target(dest);
-    fs::path temp = target.parent_path() / ("." + target.filename().string() + ".marlowen~");
-    fs::copy_file(src, temp, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(temp, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
+    const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return {errno, std::generic_category()};
+    SafeSave save;
+    ec = save.Begin(to);
+    char buffer[65536];
+    while (!ec) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) ec = {errno, std::generic_category()};
+        if (got <= 0) break;
+        ec = save.Write(buffer, static_cast<std::size_t>(got));
     }
-    return ec;
+    ::close(in);
+    return ec ? ec : save.Commit();
 }
 
 std::error_code MoveFileReplacing(const std::string& from, const std::string& to) {

@@ -18,6 +18,7 @@
 #include "odds/probability_file.h"
 #include "odds/state.h"
 #include "platform/files.h"
+#include "platform/safe_save.h"
 #include "rollfiles/roll_files.h"
 #include "stats/logs/state.h"
 #include "ui/language.h"
@@ -317,11 +318,7 @@ Outcome PasteTextFile(const std::string& path) {
     if (!text) return Failed(ec);
     const std::string temp = AppPath + "cnvrtasc.xx~";
     std::string rolls = RollBytesFromText(*text);
-    {
-        std::ofstream out(platform::NormalisePath(temp), std::ios::binary | std::ios::trunc);
-        out.write(rolls.data(), static_cast<std::streamsize>(rolls.size()));
-        if (!out) return Failed(std::make_error_code(std::errc::io_error));
-    }
+    if (const std::error_code error = platform::SaveFile(temp, rolls)) return Failed(error);
     std::int32_t count = static_cast<std::int32_t>(rolls.size());
     // A failed move leaves the dice roll file as it was; say so instead of carrying on.
     if (!OpenRollFileGap(count) || !PasteRollsFromFile(temp, RollFileNextRoll, count)) {

@@ -44,7 +44,7 @@ std::string TrimBlanks(const std::string& text) {
 // A typed amount as Money: 0 when the text is not a number; a number beyond the range of
 // Money is an error, recorded, and also 0.
 Money AmountOf(const std::string& text) {
-    if (!ParseNumericText(text)) return {};
+    if (!IsNumericText(text)) return {};
     if (auto amount = ParseMoneyText(text)) return *amount;
     RecordError("Overflow", kErrOverflow, "Currency conversion function");
     return {};

@@ -19,6 +19,7 @@
 #include "game/state.h"
 #include "online/state.h"
 #include "platform/printer.h"
+#include "platform/safe_save.h"
 #include "ui/language.h"
 #include "ui/message.h"
 
@@ -1357,15 +1358,10 @@ void ScriptEditorModel::CopyTo() {
             piece = line;
         out += Utf8ToCp1252(piece) + "\r\n";
     }
-    {
-        std::ofstream file(*path, std::ios::binary | std::ios::trunc);
-        file << out;
-        file.close();
-        if (!file) {
-            RecordError("Path/File access error", 75, "Form Auto-Bet Menu Copy To");
-            Box(LanguageText(55) + "\r" + *path, LanguageText(37), 0,
-                MsgStyle::ButtonOk | MsgStyle::IconStop);
-        }
+    if (platform::SaveFile(*path, out)) {
+        RecordError("Path/File access error", 75, "Form Auto-Bet Menu Copy To");
+        Box(LanguageText(55) + "\r" + *path, LanguageText(37), 0,
+            MsgStyle::ButtonOk | MsgStyle::IconStop);
     }
     if (view.hourglass) view.hourglass(false);
 }

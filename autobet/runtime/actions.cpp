@@ -5,6 +5,7 @@
 //   record 1            {Action, code}
 //   record 2            the first argument (for "swap": the first target reference)
 //   last of 3 or 4      the second argument (the roll of "from roll")
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -258,15 +259,13 @@ void OpenOutputFile(bool clear, std::int32_t seat) {
     const auto path = ScriptFilePath(name, ScriptFileUse::Output);
     if (!path) return void(Fail(1006));
     std::error_code error;
-    if (fs::exists(*path, error) && !fs::is_regular_file(*path, error))
+    if (fs::exists(fs::symlink_status(*path, error)) &&
+        !fs::is_regular_file(fs::symlink_status(*path, error)))
         throw FileFault("Bad file name or number");
     AutoBetOutputPath[seat] = *path;
-    // Cleared by making the file anew, so that another name of the same file keeps it.
-    if (clear && fs::is_regular_file(*path, error) && !fs::remove(*path, error))
-        throw FileFault("Permission denied");
-    std::ofstream out(
-        *path, clear ? std::ios::binary | std::ios::trunc : std::ios::binary | std::ios::app);
-    if (!out) throw FileFault("Path/File access error");
+    if (!AppendToOutputFile(*path, "", clear))
+        throw FileFault(errno == EACCES || errno == EPERM ? "Permission denied"
+                                                          : "Path/File access error");
 }
 
 void OutputToFile(std::int32_t seat) {
@@ -276,10 +275,8 @@ void OutputToFile(std::int32_t seat) {
     // The path may come from a game file: it meets the same rule as a script's name.
     const auto path = ScriptFilePath(AutoBetOutputPath[seat], ScriptFileUse::Output);
     if (!path) return void(Fail(1006));
-    std::ofstream out(*path, std::ios::binary | std::ios::app);
-    out << Utf8ToCp1252(text) << "\r\n";
-    out.close();
-    if (!out) throw FileFault("Path/File access error");
+    if (!AppendToOutputFile(*path, Utf8ToCp1252(text) + "\r\n", false))
+        throw FileFault("Path/File access error");
 }
 
 // --- 225, 226

@@ -1,5 +1,10 @@
 #include "autobet/runtime/script_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <map>
 
@@ -68,6 +73,29 @@ bool UserAllows(const std::string& full, ScriptFileUse use) {
     return yes;
 }
 
+// The file an output name leads to. A link at the end of the name is followed here, by
+// this rule, and never by the open (which refuses one): the file written is the one it
+// leads to, asked about when that lies outside the folder. A file with more than one
+// name (a hard link) may be a name of a file outside, and is asked about too. The
+// question names the file itself, every link followed.
+std::optional<std::string> OutputFilePath(const fs::path& path, const fs::path& output) {
+    std::error_code error;
+    fs::path target = path;
+    for (int hops = 0; fs::is_symlink(fs::symlink_status(target, error)); ++hops) {
+        if (hops == 40) return std::nullopt;  // a loop of links names no file
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) return std::nullopt;
+        target = (next.is_absolute() ? next : target.parent_path() / next).lexically_normal();
+    }
+    struct stat st {};
+    const bool linked = ::lstat(target.c_str(), &st) == 0 && st.st_nlink > 1;
+    if (!linked && Inside(target, output)) return target.string();
+    const fs::path real = fs::weakly_canonical(target, error);
+    if (error) return std::nullopt;
+    if (!UserAllows(real.string(), ScriptFileUse::Output)) return std::nullopt;
+    return real.string();
+}
+
 }  // namespace
 
 std::string ScriptOutputFolder() {
@@ -85,7 +113,7 @@ std::optional<std::string> ScriptFilePath(const std::string& name, ScriptFileUse
             if (use == ScriptFileUse::Output) {
                 std::error_code error;
                 fs::create_directory(output, error);
-                return in_output.string();
+                return OutputFilePath(in_output, output);
             }
             std::error_code error;
             if (fs::exists(in_output, error)) return in_output.string();
@@ -97,9 +125,31 @@ std::optional<std::string> ScriptFilePath(const std::string& name, ScriptFileUse
     }
     const fs::path full =
         given.is_relative() ? (output / given).lexically_normal() : given.lexically_normal();
+    if (use == ScriptFileUse::Output) return OutputFilePath(full, output);
     if (Inside(full, output)) return full.string();  // an absolute name of the folder itself
     if (!UserAllows(full.string(), use)) return std::nullopt;
     return full.string();
+}
+
+bool AppendToOutputFile(const std::string& path, const std::string& bytes, bool clear) {
+    // Emptied by making the file anew, so that another name of the same file keeps it.
+    if (clear && ::unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!ok && errno == 0) errno = EINVAL;
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<std::size_t>(n);
+    }
+    const int saved = errno;
+    if (::close(fd) != 0 && ok) return false;
+    errno = saved;
+    return ok;
 }
 
 void ResetScriptFileAnswers() {

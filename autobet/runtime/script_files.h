@@ -21,8 +21,15 @@ std::string ScriptOutputFolder();
 // refused it. For reading, a relative name not found in the output folder is looked up
 // among the program's own files (AppPath) too. For output the output folder is made
 // when it is missing. Asking shows a Yes/No box (No the default) and keeps MsgResult as
-// the script left it.
+// the script left it. For output, links are followed by this rule: a name that leads
+// outside the folder through a link, or a file with more than one name, is asked about.
 std::optional<std::string> ScriptFilePath(const std::string& name, ScriptFileUse use);
+
+// Writes `bytes` at the end of the output file `path` (a path ScriptFilePath gave),
+// made when missing, emptied first when `clear`. The file is opened without following a
+// link at the end of its name, so one put there since the name was checked is refused.
+// False with errno set on failure.
+bool AppendToOutputFile(const std::string& path, const std::string& bytes, bool clear);
 
 // Forgets every answer given (part of ResetAutoBetRuntimeState's neighbours; tests).
 void ResetScriptFileAnswers();

@@ -15,6 +15,7 @@
 #include "base/errors.h"
 #include "base/text_codec.h"
 #include "platform/files.h"
+#include "platform/safe_save.h"
 
 namespace marlowen {
 namespace {
@@ -147,72 +148,12 @@ bool ReadScriptFile(const std::string& path, std::vector<std::string>& lines, co
 }
 
 std::error_code WriteScriptFile(const std::string& path, const std::vector<std::string>& lines) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    fs::path target(platform::NormalisePath(path));
-    if (target.empty() || !target.has_filename())
-        return std::make_error_code(std::errc::invalid_argument);
-    // A link is followed, so that the file it names is replaced and the link stays.
-    if (fs::is_symlink(fs::symlink_status(target, error))) {
-        const fs::path resolved = fs::weakly_canonical(target, error);
-        if (error) return error;
-        target = resolved;
-    }
-    struct stat st {};
-    const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode)) return std::make_error_code(std::errc::is_a_directory);
-    // A file marked read-only keeps its contents even where the folder would let us
-    // replace it: the mark is the user's.
-    if (exists && (st.st_mode & 0222) == 0)
-        return std::make_error_code(std::errc::permission_denied);
-    // So is a folder marked read-only, where the new file would be made.
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    struct stat fst {};
-    if (::stat(folder.c_str(), &fst) != 0) return std::error_code(errno, std::generic_category());
-    if ((fst.st_mode & 0222) == 0) return std::make_error_code(std::errc::permission_denied);
-
-    std::string temp = target.string() + ".~XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return std::error_code(errno, std::generic_category());
-    auto fail = [&](int number) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return std::error_code(number, std::generic_category());
-    };
-    mode_t mode;
-    if (exists) {
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    if (::fchmod(fd, mode) != 0) return fail(errno);
     std::string bytes;
     for (const std::string& line : lines) {
         bytes += Utf8ToCp1252(line);
         bytes += "\r\n";
     }
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail(errno);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) return fail(errno);
-    if (::close(fd) != 0) {
-        const int number = errno;
-        ::unlink(temp.c_str());
-        return std::error_code(number, std::generic_category());
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int number = errno;
-        ::unlink(temp.c_str());
-        return std::error_code(number, std::generic_category());
-    }
-    return {};
+    return platform::SaveFile(path, bytes);
 }
 
 }  // namespace marlowen

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "base/errors.h"
@@ -160,6 +161,58 @@ TEST_F(RollFilesTest, BlockMovesKeepFilesAndPermissions) {
     int files = 0;
     for (const auto& entry : fs::directory_iterator(dir_)) files += entry.is_regular_file();
     EXPECT_EQ(files, 3) << "no temporary file of the move is left";
+}
+
+// A read-only file plays back; recording, Insert and a paste refuse it with a message
+// and leave it as it was. Made writable again, it is edited as any other.
+TEST_F(RollFilesTest, AReadOnlyFilePlaysBackButIsNotChanged) {
+    const fs::path dice = Path("dice.rol");
+    Write(dice.string(), Numbered(10));
+    fs::permissions(dice, fs::perms::owner_read | fs::perms::group_read);
+    ASSERT_TRUE(OpenDiceRollFile(dice.string())) << LastError;
+    EXPECT_TRUE(DiceRollFileReadOnly());
+    EXPECT_EQ(RollFileTotalRolls, 10);
+    EXPECT_EQ(roll::ReadDiceRollRecord(7), 7);
+
+    Write(Path("two.rol"), Numbered(2));
+    const struct {
+        const char* what;
+        std::function<bool()> edit;
+    } refused[] = {
+        {"Insert",
+         [] {
+             std::int32_t count = 2;
+             return OpenRollFileGap(count);
+         }},
+        {"a paste", [&] { return PasteRollsFromFile(Path("two.rol"), 3, 2); }},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        Boxes().Expect("is read-only", MsgResultCode::Ok);
+        RollFileNextRoll = 3;
+        EXPECT_FALSE(c.edit());
+        EXPECT_EQ(Boxes().Remaining(), 0u);
+        EXPECT_EQ(Read(dice.string()), Numbered(10));
+        EXPECT_EQ(RollFileTotalRolls, 10);
+    }
+    // Recording stops at the first roll, told once.
+    Boxes().Expect("rolls cannot be recorded", MsgResultCode::Ok);
+    RecorderState = kRecorderRecording;
+    RollFileNextRoll = 11;
+    Die1 = 3;
+    Die2 = 4;
+    roll::RecordRoll();
+    roll::RecordRoll();
+    EXPECT_EQ(Boxes().Remaining(), 0u);
+    EXPECT_EQ(RecorderState, kRecorderOff);
+    EXPECT_EQ(Read(dice.string()), Numbered(10));
+
+    fs::permissions(dice, fs::perms::owner_read | fs::perms::owner_write);
+    std::int32_t count = 2;
+    RollFileNextRoll = 3;
+    EXPECT_TRUE(OpenRollFileGap(count)) << LastError;
+    EXPECT_EQ(Read(dice.string()).size(), 12u);
+    EXPECT_FALSE(DiceRollFileReadOnly());
 }
 
 // A file that cannot be opened leaves the name of the one in use as it was.

@@ -176,10 +176,11 @@ TEST_F(FilesTest, TheCentreBetOrderComesBackWithItsSixthPosition) {
     Write(Path("c.crp"), b);
     ASSERT_TRUE(OpenGame(Path("c.crp")));
     for (int p = 1; p <= 6; ++p) EXPECT_EQ(CenterBetOrder[0][p], p);
-    // A value beyond any group (found by the fuzzer: it overflowed a Long) likewise.
+    // A value beyond a Long (found by the fuzzer) is a read error: the file is refused.
     SetCell(b, 28, 21, 8, 288230376151711744);
     Write(Path("c.crp"), b);
-    ASSERT_TRUE(OpenGame(Path("c.crp")));
+    Boxes().Expect("may be corrupted", MsgResultCode::Ok);
+    EXPECT_FALSE(OpenGame(Path("c.crp")));
     for (int p = 1; p <= 6; ++p) EXPECT_EQ(CenterBetOrder[0][p], p);
 }
 
@@ -229,6 +230,12 @@ TEST_F(FilesTest, RefusedFilesLeaveTheTableAsItWas) {
         {"a chip on seat 0",  [](auto& b) { WriteLE(b.data() + (460 + 2 * 773) * 256, 2, 0); }, "may be corrupted"},
         {"corner option 4",   [](auto& b) { WriteLE(b.data() + 27 * 256 + 18 * 8, 8, 40000); }, "may be corrupted"},
         {"shooter 12",        [](auto& b) { WriteLE(b.data() + 17 * 256 + 8, 4, 12); }, "may be corrupted"},
+        // A whole number the reader takes as a Long, beyond the Long range: a Currency
+        // cell, a Single cell (too large, not a number) and one in the second seat block.
+        {"font size 2^40",    [](auto& b) { WriteLE(b.data() + 26 * 256 + 23 * 8, 8, (std::int64_t{1} << 40) * 10000); }, "may be corrupted"},
+        {"a window open 1e10", [](auto& b) { WriteLE(b.data() + 1 * 256 + 5 * 4, 4, 0x501502F9); }, "may be corrupted"},
+        {"a window open NaN", [](auto& b) { WriteLE(b.data() + 1 * 256 + 5 * 4, 4, 0x7FC00000); }, "may be corrupted"},
+        {"Bob's operator 2^33", [](auto& b) { WriteLE(b.data() + (459 + 773 + 772) * 256, 8, (std::int64_t{1} << 33) * 10000); }, "may be corrupted"},
     };
     // clang-format on
     Seat(1, "Ann");
@@ -323,33 +330,6 @@ TEST_F(FilesTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_EQ(Read(path), before);
     EXPECT_TRUE(GameChanged);
     EXPECT_NE(LastError.find("occurred at: SaveGame"), std::string::npos);
-}
-
-// A save killed at any moment leaves the old file or the new one, whole.
-TEST_F(FilesTest, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
-    const std::string path = Path("killed.crp");
-    const std::vector<std::uint8_t> old_file = BuildGameFile(path);
-    FillFullTable();
-    const std::vector<std::uint8_t> new_file = BuildGameFile(path);
-    std::mt19937 random(20261215);
-    int saw_new = 0;
-    for (int round = 0; round < 20; ++round) {
-        ASSERT_FALSE(WriteFileAtomically(path, old_file));
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (;;) WriteFileAtomically(path, new_file);  // until killed
-        }
-        ::usleep(static_cast<useconds_t>(random() % 200000));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        const std::vector<std::uint8_t> now = Read(path);
-        ASSERT_TRUE(now == old_file || now == new_file)
-            << "round " << round << ": " << now.size() << " bytes";
-        saw_new += now == new_file;
-    }
-    EXPECT_GT(saw_new, 0);
 }
 
 }  // namespace

@@ -79,11 +79,14 @@ TEST_F(FilesTest, TheHeaderCountIsCheckedAgainstTheFileBeforeAnythingIsAllocated
             EXPECT_EQ(keys->size(), *c.entries + 1);
         }
     }
-    // A refused count leaves the table and records the fault.
+    // A refused count records the fault, says so and lets the file go with the table of
+    // the file before it.
     Write(HotKeysFilePath, b);
     HotKeyCount = 7;
+    Boxes().Expect("could not be read", MsgResultCode::Ok);
     LoadHotKeys();
-    EXPECT_EQ(HotKeyCount, 7);
+    EXPECT_EQ(HotKeyCount, 0);
+    EXPECT_EQ(HotKeysFilePath, "");
     EXPECT_NE(LastError.find("occurred at: LoadHotKeys"), std::string::npos);
     // A file not there yet is an empty table.
     HotKeysFilePath = Path("new.hky");

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "base/errors.h"
+#include "base/numbers.h"
 
 namespace marlowen {
 namespace {
@@ -68,8 +69,29 @@ TEST(Helpers, CurrencyConversion) {
     }
     EXPECT_EQ(LastError, "") << "text that is no number is not an error";
 
-    EXPECT_EQ(CurrencyConversion("1e30"), Money());
-    EXPECT_EQ(LastError, "Overflow, Error #6\r occurred at: Currency conversion function");
+    // One rule for every number beyond Money, whether a double could hold it or not.
+    for (const char* beyond :
+         {"1e30", "5e18", "-5e18", "1e400", "1e9223372036854775807", "-1e9223372036854775807"}) {
+        SCOPED_TRACE(beyond);
+        LastError.clear();
+        EXPECT_EQ(CurrencyConversion(beyond), Money());
+        EXPECT_EQ(LastError, "Overflow, Error #6\r occurred at: Currency conversion function");
+    }
+}
+
+TEST(Helpers, CountsBeforeAListAreWholeNumbersWithinIt) {
+    const struct {
+        const char* text;
+        std::int32_t count;
+    } cases[] = {{"3", 3},
+                 {"0", 0},
+                 {"4", 0},
+                 {"-1", 0},
+                 {"2.5", 0},
+                 {"1e300", 0},
+                 {"99999999999999999999", 0},
+                 {"x", 0}};
+    for (const auto& c : cases) EXPECT_EQ(CountOfText(c.text, 3), c.count) << c.text;
 }
 
 TEST(Helpers, NumericKeyFilter) {

@@ -1,0 +1,290 @@
+#include "platform/safe_save.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <random>
+#include <set>
+
+#include "platform/files.h"
+
+namespace fs = std::filesystem;
+
+namespace marlowen::platform {
+namespace {
+
+std::error_code Errno() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code Denied() {
+    return std::make_error_code(std::errc::permission_denied);
+}
+
+fs::path FolderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
+// The temporaries this process is writing now: never stale, whatever their name says.
+std::set<std::string>& Live() {
+    static std::set<std::string> live;
+    return live;
+}
+
+bool AllOf(std::string_view text, std::string_view allowed) {
+    return !text.empty() && text.find_first_not_of(allowed) == std::string_view::npos;
+}
+
+constexpr std::string_view kDigits = "0123456789";
+constexpr std::string_view kTail = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+bool StartsWith(std::string_view text, std::string_view start) {
+    return text.size() >= start.size() && text.compare(0, start.size(), start) == 0;
+}
+
+// "<pid>-XXXXXX": the process number of the saver, or 0 when `rest` is not that form.
+long PidOf(std::string_view rest) {
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash > 10 || rest.size() != dash + 7)
+        return 0;
+    if (!AllOf(rest.substr(0, dash), kDigits) || !AllOf(rest.substr(dash + 1), kTail)) return 0;
+    return std::strtol(std::string(rest.substr(0, dash)).c_str(), nullptr, 10);
+}
+
+enum class Kind { kNone, kWithPid, kWithoutPid };
+
+// What `name` is as a temporary of `target`: ours (with the saver's process number), one
+// of the savers before this helper that named no process, or no temporary at all.
+Kind TemporaryKind(std::string_view name, std::string_view target, long& pid) {
+    pid = 0;
+    const std::string hidden = "." + std::string(target) + ".";
+    const std::string plain = std::string(target) + ".~";
+    if (StartsWith(name, hidden + "~")) {
+        pid = PidOf(name.substr(hidden.size() + 1));
+        return pid > 0 ? Kind::kWithPid : Kind::kNone;
+    }
+    if (StartsWith(name, plain)) {
+        const std::string_view rest = name.substr(plain.size());
+        pid = PidOf(rest);
+        if (pid > 0) return Kind::kWithPid;
+        return rest.size() == 6 && AllOf(rest, kTail) ? Kind::kWithoutPid : Kind::kNone;
+    }
+    if (StartsWith(name, hidden)) {
+        const std::string_view rest = name.substr(hidden.size());
+        if (rest == "marlowen~") return Kind::kWithoutPid;
+        return rest.size() == 6 && AllOf(rest, kTail) ? Kind::kWithoutPid : Kind::kNone;
+    }
+    return Kind::kNone;
+}
+
+// A temporary is stale when the process that made it is gone, or is this one and is
+// not writing it. Those of the older savers name no process: they are stale once no
+// save could still be writing them.
+void RemoveStaleTemporaries(const fs::path& target) {
+    const std::string name = target.filename().string();
+    std::error_code error;
+    const std::time_t now = std::time(nullptr);
+    for (const auto& entry : fs::directory_iterator(FolderOf(target), error)) {
+        const std::string file = entry.path().filename().string();
+        long pid = 0;
+        const Kind kind = TemporaryKind(file, name, pid);
+        if (kind == Kind::kNone || Live().count(entry.path().string()) != 0) continue;
+        struct stat st {};
+        if (::lstat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        bool stale;
+        if (kind == Kind::kWithPid)
+            stale =
+                pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+        else
+            stale = now - st.st_mtime > 60;
+        if (stale) ::unlink(entry.path().c_str());
+    }
+}
+
+// A folder or file the user marked read-only (no write bit at all), or one this user
+// may not write.
+bool MarkedReadOnly(const std::string& path, const struct stat& st, int access_mode) {
+    return (st.st_mode & 0222) == 0 || ::access(path.c_str(), access_mode) != 0;
+}
+
+std::string RandomTail() {
+    static std::mt19937 random{std::random_device{}()};
+    std::string tail(6, 'x');
+    for (char& c : tail) c = kTail[random() % kTail.size()];
+    return tail;
+}
+
+}  // namespace
+
+void IgnoreFileSizeSignal() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
+bool IsSaveTemporaryOf(const std::string& name, const std::string& target_name) {
+    long pid = 0;
+    return TemporaryKind(name, target_name, pid) != Kind::kNone;
+}
+
+SafeSave::~SafeSave() {
+    Abandon();
+}
+
+void SafeSave::Abandon() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temp_.empty()) {
+        ::unlink(temp_.c_str());
+        Live().erase(temp_);
+        temp_.clear();
+    }
+}
+
+std::error_code SafeSave::Begin(const std::string& path) {
+    Abandon();
+    IgnoreFileSizeSignal();
+    fs::path target(NormalisePath(path));
+    if (target.empty() || !target.has_filename())
+        return error_ = std::make_error_code(std::errc::invalid_argument);
+    // A link is followed, so that the file it names is replaced and the link stays.
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+        const fs::path resolved = fs::weakly_canonical(target, ec);
+        if (ec) return error_ = ec;
+        target = resolved;
+    }
+    target_ = target.string();
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (!exists && errno != ENOENT) return error_ = Errno();
+    if (exists && S_ISDIR(st.st_mode))
+        return error_ = std::make_error_code(std::errc::is_a_directory);
+    if (exists && !S_ISREG(st.st_mode))
+        return error_ = std::make_error_code(std::errc::invalid_argument);
+    if (exists && MarkedReadOnly(target_, st, W_OK)) return error_ = Denied();
+    const fs::path folder = FolderOf(target);
+    struct stat fst {};
+    if (::stat(folder.c_str(), &fst) != 0) return error_ = Errno();
+    if (!S_ISDIR(fst.st_mode)) return error_ = std::make_error_code(std::errc::not_a_directory);
+    if (MarkedReadOnly(folder.string(), fst, W_OK | X_OK)) return error_ = Denied();
+
+    RemoveStaleTemporaries(target);
+    const std::string prefix = (folder / ("." + target.filename().string() + ".~")).string() +
+                               std::to_string(::getpid()) + "-";
+    // Made with the permissions a new file gets (the umask applies); a replaced file's
+    // own are given below.
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        std::string name = prefix + RandomTail();
+        fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd_ >= 0) {
+            temp_ = name;
+            Live().insert(temp_);
+        } else if (errno != EEXIST) {
+            return error_ = Errno();
+        }
+    }
+    if (fd_ < 0) return error_ = std::make_error_code(std::errc::file_exists);
+    if (exists) {
+        // The owner where the system lets us keep it (a user's own file is theirs anyway).
+        if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) &&
+            ::fchown(fd_, st.st_uid, st.st_gid) != 0) {
+            // Not ours to give: the new file stays the saver's, with the old permissions.
+        }
+        if (::fchmod(fd_, st.st_mode & 07777) != 0) {
+            error_ = Errno();
+            Abandon();
+            return error_;
+        }
+    }
+    return error_ = {};
+}
+
+std::error_code SafeSave::Write(const void* data, std::size_t size) {
+    if (error_) return error_;
+    if (fd_ < 0) return error_ = std::make_error_code(std::errc::bad_file_descriptor);
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t n = ::write(fd_, bytes + done, size - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error_ = Errno();
+            Abandon();
+            return error_;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return {};
+}
+
+std::error_code SafeSave::Commit() {
+    if (error_) return error_;
+    if (fd_ < 0) return error_ = std::make_error_code(std::errc::bad_file_descriptor);
+    // Flushed before the rename, so that the name never stands for a file the disk does
+    // not hold whole.
+    if (::fsync(fd_) != 0) error_ = Errno();
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && !error_) error_ = Errno();
+    if (!error_ && ::rename(temp_.c_str(), target_.c_str()) != 0) error_ = Errno();
+    if (error_) {
+        Abandon();
+        return error_;
+    }
+    Live().erase(temp_);
+    temp_.clear();
+    // The rename itself reaches the disk with the folder.
+    const int folder =
+        ::open(FolderOf(fs::path(target_)).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return {};
+}
+
+std::error_code SaveFile(const std::string& path, const void* data, std::size_t size) {
+    SafeSave save;
+    if (std::error_code error = save.Begin(path)) return error;
+    if (std::error_code error = save.Write(data, size)) return error;
+    return save.Commit();
+}
+
+std::string KeepFileAside(const std::string& path, std::error_code& error) {
+    error.clear();
+    const std::string from = NormalisePath(path);
+    struct stat fst {};
+    const fs::path folder = FolderOf(fs::path(from));
+    if (::stat(folder.c_str(), &fst) != 0) {
+        error = Errno();
+        return "";
+    }
+    if (MarkedReadOnly(folder.string(), fst, W_OK | X_OK)) {
+        error = Denied();
+        return "";
+    }
+    for (int n = 1; n < 1000; ++n) {
+        const std::string to = from + ".refused" + (n == 1 ? "" : "-" + std::to_string(n));
+        struct stat st {};
+        if (::lstat(to.c_str(), &st) == 0) continue;
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+            return to;
+        if (errno == EEXIST) continue;
+        // A file system without the no-replace rename: the name was free a moment ago.
+        if ((errno == EINVAL || errno == ENOSYS) && ::rename(from.c_str(), to.c_str()) == 0)
+            return to;
+        error = Errno();
+        return "";
+    }
+    error = std::make_error_code(std::errc::file_exists);
+    return "";
+}
+
+}  // namespace marlowen::platform

@@ -1,0 +1,70 @@
+#pragma once
+// Replacing a file whole without ever leaving it half written. Every file the program
+// writes as a whole goes through here: the new contents go to a temporary file beside
+// the old one (".<name>.~<pid>-XXXXXX", a name no user file has), which is flushed to
+// the disk, given the replaced file's permissions and renamed over it in one step. On
+// any failure (a file or folder marked read-only, a full disk, the file-size limit) the
+// old file stands as it was, the temporary is gone and the error says why. Temporaries
+// that a killed save left behind are removed by the next save of the same file.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace marlowen::platform {
+
+class SafeSave {
+  public:
+    SafeSave() = default;
+    ~SafeSave();  // an unfinished save removes its temporary; the old file stands
+    SafeSave(const SafeSave&) = delete;
+    SafeSave& operator=(const SafeSave&) = delete;
+
+    // Checks that `path` may be replaced (a symbolic link is followed, so the file it
+    // names is replaced and the link stays), removes stale temporaries of it and makes
+    // the temporary file. Refused: a folder, a device, a file or folder marked
+    // read-only (permission_denied, even for a user the system would let write it: the
+    // mark is the user's).
+    std::error_code Begin(const std::string& path);
+    // Appends to the temporary file; after the first failure every call returns it.
+    std::error_code Write(const void* data, std::size_t size);
+    // Flushes the temporary file and renames it over the target.
+    std::error_code Commit();
+
+    // The file that is replaced (the link's target when the path was a link).
+    const std::string& target() const { return target_; }
+
+  private:
+    void Abandon();
+
+    std::string target_;
+    std::string temp_;
+    int fd_ = -1;
+    std::error_code error_;
+};
+
+// One whole file in one call.
+std::error_code SaveFile(const std::string& path, const void* data, std::size_t size);
+inline std::error_code SaveFile(const std::string& path, std::string_view bytes) {
+    return SaveFile(path, bytes.data(), bytes.size());
+}
+inline std::error_code SaveFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    return SaveFile(path, bytes.data(), bytes.size());
+}
+
+// A write beyond the process's file-size limit then fails with EFBIG, as a full disk
+// fails, instead of ending the program with SIGXFSZ. Called at start-up and by every
+// save.
+void IgnoreFileSizeSignal();
+
+// Whether `name` (a name in the target's folder) is a temporary of a save of the file
+// named `target_name`, made by this helper or by the savers before it.
+bool IsSaveTemporaryOf(const std::string& name, const std::string& target_name);
+
+// Moves a file aside under the first free name "<path>.refused", "<path>.refused-2", ...
+// without replacing anything; the name used, or "" with `error` set.
+std::string KeepFileAside(const std::string& path, std::error_code& error);
+
+}  // namespace marlowen::platform

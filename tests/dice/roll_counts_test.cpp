@@ -180,8 +180,11 @@ TEST(RollCounts, AFullCountIsReportedAndTheRestOfTheRollIsCounted) {
         EXPECT_EQ(first, "Overflow counting roll event " + std::to_string(row.event)) << row.name;
         EXPECT_EQ(RollStats[0][row.event], 0) << row.name;
         EXPECT_EQ(RollsSinceEvent[row.event], row.event == 86 ? 251 : 5) << row.name;
-        for (int e : {78, 86, 24, 26, 4, 17, 19, 21, 67, 71})
-            if (e != row.event) EXPECT_EQ(RollStats[0][e], 1) << row.name << " event " << e;
+        for (int e : {78, 86, 24, 26, 4, 17, 19, 21, 67, 71}) {
+            if (e != row.event) {
+                EXPECT_EQ(RollStats[0][e], 1) << row.name << " event " << e;
+            }
+        }
     }
     // The summed long gaps would pass the limit.
     Start(0, 259);

@@ -131,6 +131,22 @@ void AskStopAutoBetting() {
     ShowMessage(1);
 }
 
+bool RunGuard(bool auto_roll) {
+    if (HyperDrive) {
+        AskStopHyperDrive();
+        return true;
+    }
+    if (auto_roll && AutoRoll) {
+        AskStopAutoRoll();
+        return true;
+    }
+    if (AutoBetRunning) {
+        AskStopAutoBetting();
+        return true;
+    }
+    return false;
+}
+
 void AskAutoStop() {
     MsgInput = Plain(AutoStopRolls);
     MsgTitle = "Set Auto-Roll / Hyper-Drive Auto-Stop";

@@ -11,6 +11,10 @@ void HandleWinningBet(std::int32_t seat);
 void AskStopHyperDrive();
 void AskStopAutoRoll();
 void AskStopAutoBetting();
+// The run guard of a command that a run in progress would upset: true, after asking to
+// stop it, while Hyper-Drive runs, with `auto_roll` while Auto-Roll runs, or while a
+// script runs; false when none does. The stop questions say why.
+bool RunGuard(bool auto_roll);
 void AskAutoStop();
 void AskAutoRollDelay();
 

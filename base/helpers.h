@@ -1,9 +1,11 @@
 #pragma once
 // Small helpers every window and module calls: file-name tests, the display and
 // parsing of amounts, the key filter of numeric boxes, "&" escaping for captions and
-// the names of the rail positions. They hold no state and show no message.
+// the names of the rail positions, and the small text and colour helpers every module
+// shares. They hold no state and show no message.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/money.h"
 
@@ -49,6 +51,21 @@ void NumericKeyFilter(const NumericBox& box, std::uint16_t& key, std::int16_t de
 
 // The text with every "&" doubled, so a caption shows it instead of underlining.
 std::string DoubleAmpersands(const std::string& text);
+
+// The text with the capitals A..Z made small; every other byte as it is, so a UTF-8
+// character is never split and the result does not hang on the locale.
+std::string LowerCase(std::string_view text);
+
+// The text without the blanks (the space character only) at either end.
+std::string TrimBlanks(std::string_view text);
+
+// The folder with one "/" at its end; "" gives "/".
+std::string WithTrailingSlash(std::string folder);
+
+// A colour as the model keeps it: R + 256 G + 65536 B, each part 0..255.
+constexpr std::int32_t RgbValue(std::int32_t r, std::int32_t g, std::int32_t b) {
+    return r + 256 * g + 65536 * b;
+}
 
 // "4L", "3L", "2L", "1L", "1R", "2R", "3R", "4R" for seats 1..8; "" for any other.
 std::string RailPositionName(std::int32_t seat);

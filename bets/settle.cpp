@@ -3,6 +3,7 @@
 #include "autoplay/handling.h"
 #include "autoplay/state.h"
 #include "base/errors.h"
+#include "base/helpers.h"
 #include "bets/internal.h"
 #include "bets/odds.h"
 #include "bets/payoff.h"
@@ -33,12 +34,6 @@ void UpdateStats(Money (&slots)[7], Money value, std::int32_t roll_count) {
     if (value > Money() && (slots[4].IsZero() || value < slots[4])) slots[4] = value;
     slots[5] = Money::Units(roll_count);
     slots[6] = value;
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
 }
 
 void SetRow(int r, std::string caption, Money amount, std::int32_t color = 0, bool last = false) {
@@ -77,7 +72,7 @@ Progress ProgressOf(std::int32_t kind) {
 void WriteWinRows(std::int32_t seat, std::int32_t kind) {
     const Money bet = Bets[seat][kind];
     ResetSettleDialog();
-    SettleDialog.Title = PlayerName[seat] + " " + Lower(LanguageText(35));
+    SettleDialog.Title = PlayerName[seat] + " " + LowerCase(LanguageText(35));
     SettleDialog.HelpId = 500;
     MsgText = BetName[kind];
     SetRow(0, LanguageText(41) + ":", bet);

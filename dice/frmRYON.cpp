@@ -559,18 +559,7 @@ void frmRYON::Form_MouseDown(int button, double x, double y) {
         return;
     }
     // 3.
-    if (HyperDrive) {
-        AskStopHyperDrive();
-        return;
-    }
-    if (AutoRoll) {
-        AskStopAutoRoll();
-        return;
-    }
-    if (AutoBetRunning) {
-        AskStopAutoBetting();
-        return;
-    }
+    if (RunGuard(true)) return;
     // 4.
     if (RollInProgress) return;
     // 5.
@@ -622,18 +611,7 @@ void frmRYON::cmdHyperDrive_Click() {
 
 void frmRYON::cmdRandomRoll_Click() {
     // 1.
-    if (HyperDrive) {
-        AskStopHyperDrive();
-        return;
-    }
-    if (AutoRoll) {
-        AskStopAutoRoll();
-        return;
-    }
-    if (AutoBetRunning) {
-        AskStopAutoBetting();
-        return;
-    }
+    if (RunGuard(true)) return;
     // 2.
     if (!ApplyTypedBet(false)) return;
     // 3.

@@ -54,12 +54,6 @@ namespace {
 constexpr char kCR[] = "\r";
 using K = RecordKind;
 
-std::string LowerCase(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 // "default.crp", "restore.crp" and "restore host.crp" are the program's own files.
 bool IsAutomaticFile(const std::string& path) {
     const std::string name = LowerCase(FileNameFromPath(path));

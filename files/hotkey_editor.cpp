@@ -135,7 +135,7 @@ bool HotKeyEditor::InsertHotKey(std::int32_t row, const std::string& key_item,
     entry.Description = description.substr(0, 100);
     entry.Selected = -1;
     entry.ShowButton = show_button ? -1 : 0;
-    entry.ButtonColor = 230 + 230 * 256 + 230 * 65536;
+    entry.ButtonColor = RgbValue(230, 230, 230);
     Rows().insert(HotKeys.begin() + row, entry);
     ++HotKeyCount;
     SaveAndReloadHotKeys();

@@ -23,6 +23,16 @@ constexpr std::size_t kKeyAt = 0, kTextAt = 1, kTextWidth = 256, kDescriptionAt 
                       kTopAt = 369, kColorAt = 373;
 static_assert(kColorAt + 4 == kHotKeyRecordBytes);
 
+// The capital of a Windows-1252 small letter; any other byte as it is (ß has none).
+char CapitalCp1252(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 'a' && u <= 'z') return static_cast<char>(u - 32);
+    if (u >= 0xE0 && u <= 0xFE && u != 0xF7) return static_cast<char>(u - 32);  // à..þ but ÷
+    if (u == 0x9A || u == 0x9C || u == 0x9E) return static_cast<char>(u - 16);  // š œ ž
+    if (u == 0xFF) return static_cast<char>(0x9F);                              // ÿ
+    return c;
+}
+
 std::string TextAt(const std::uint8_t* record, std::size_t at, std::size_t width) {
     std::string raw(reinterpret_cast<const char*>(record + at), width);
     const std::size_t end = raw.find_last_not_of(' ');
@@ -95,10 +105,11 @@ bool IsCtrlHotKey(const std::string& key) {
 }
 
 std::string HotKeyName(const std::string& key) {
-    std::string letter = key.empty() ? " " : key.substr(0, 1);
-    if (IsCtrlHotKey(letter)) return "Ctrl " + letter;
-    if (letter[0] >= 'a' && letter[0] <= 'z') letter[0] = static_cast<char>(letter[0] - 'a' + 'A');
-    return "Shift " + letter;
+    // The key is one character of the file's code page, held as UTF-8: the name takes that
+    // whole character (never its first byte alone) and its capital in the code page.
+    const std::string letter = key.empty() ? " " : Utf8ToCp1252(key).substr(0, 1);
+    if (IsCtrlHotKey(letter)) return "Ctrl " + Cp1252ToUtf8(letter);
+    return "Shift " + Cp1252ToUtf8(std::string(1, CapitalCp1252(letter[0])));
 }
 
 std::optional<std::vector<HotKeyRecord>> ParseHotKeysFile(const std::vector<std::uint8_t>& bytes) {

@@ -20,12 +20,6 @@ namespace marlowen {
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() &&
            text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -33,9 +27,9 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 // Step 2: the game file named on the command line, or the one message.
 bool OpenCommandLineGame(const std::string& command_line) {
-    std::string name = Trimmed(command_line);
+    std::string name = TrimBlanks(command_line);
     if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
-        name = Trimmed(name.substr(1, name.size() - 2));
+        name = TrimBlanks(name.substr(1, name.size() - 2));
     if (FileNameFromPath(name).find(".crp") != std::string::npos && EndsWith(name, ".crp") &&
         OpenGame(name))
         return true;
@@ -73,7 +67,7 @@ void KeepRefusedGame(const std::string& path) {
 }  // namespace
 
 void OpenStartupGame() {
-    if (!Trimmed(CommandLine).empty() && OpenCommandLineGame(CommandLine)) return;
+    if (!TrimBlanks(CommandLine).empty() && OpenCommandLineGame(CommandLine)) return;
     const std::string default_game = AppPath + "default.crp";
     if (FileExists(default_game)) {
         if (OpenGame(default_game)) return;

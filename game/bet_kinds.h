@@ -409,6 +409,20 @@ constexpr std::int32_t HardWayBet(std::int32_t point) {
 constexpr std::int32_t RepeaterBet(std::int32_t total) {
     return K(BetKind::Repeater2) + total - 2 - total / 8;
 }
+// The group of the centre-bets window (and of the centre of the layout it stands for) that
+// shows a bet kind, 1..6; 0 for the kinds shown only on the layout. 1: the hard ways and
+// the one-roll numbers Two to Horn; 2: the hop bets; 3: Big 6, Big 8 and Midway to World;
+// 4: All Small to Point 7; 5: Fire to Ride The Line; 6: the Repeaters.
+constexpr std::int32_t CentreGroupOf(std::int32_t k) {
+    const auto from_to = [k](BetKind first, BetKind last) { return k >= K(first) && k <= K(last); };
+    if (from_to(BetKind::Hard4, BetKind::Horn)) return 1;
+    if (InFamily(k, BetFamily::Hop)) return 2;
+    if (InFamily(k, BetFamily::Big) || from_to(BetKind::Midway, BetKind::World)) return 3;
+    if (from_to(BetKind::AllSmall, BetKind::Point7)) return 4;
+    if (from_to(BetKind::Fire, BetKind::RideTheLine)) return 5;
+    if (IsRepeater(k)) return 6;
+    return 0;
+}
 
 namespace bet_kind_checks {
 constexpr bool RowsInCodeOrder() {
@@ -473,6 +487,18 @@ constexpr bool FlagsHold() {
     }
     return true;
 }
+// Each centre group is one run of codes (Big 6 and Big 8 before the rest of group 3).
+constexpr bool CentreGroupsAreRuns() {
+    constexpr std::int32_t kFirst[] = {53, 64, 81, 88, 94, 98, 108};
+    for (int k = 0; k <= kBetKinds + 1; ++k) {
+        std::int32_t want = 0;
+        for (int g = 1; g <= 6; ++g)
+            if (k >= kFirst[g - 1] && k < kFirst[g]) want = g;
+        if (k == K(BetKind::Big6) || k == K(BetKind::Big8)) want = 3;
+        if (CentreGroupOf(k) != want) return false;
+    }
+    return true;
+}
 }  // namespace bet_kind_checks
 static_assert(std::size(bet_kind_rows::kRows) == kBetKinds);
 static_assert(bet_kind_checks::RowsInCodeOrder());
@@ -481,6 +507,7 @@ static_assert(bet_kind_checks::FamiliesStartAtTheirCode());
 static_assert(bet_kind_checks::OddsPairsHold());
 static_assert(bet_kind_checks::HardWaysAndRepeatersFound());
 static_assert(bet_kind_checks::FlagsHold());
+static_assert(bet_kind_checks::CentreGroupsAreRuns());
 static_assert(OddsBetOf(K(BetKind::PassLine)) == K(BetKind::PassLineOdds));
 static_assert(OddsBetOf(K(BetKind::DontCome6)) == K(BetKind::DontCome6Odds));
 static_assert(K(BetKind::Repeater12) == kBetKinds);

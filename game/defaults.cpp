@@ -11,6 +11,7 @@
 #include "autobet/runtime/state.h"
 #include "autoplay/state.h"
 #include "base/errors.h"
+#include "base/helpers.h"
 #include "betposs/state.h"
 #include "bets/odds.h"
 #include "bets/payoff.h"
@@ -48,9 +49,7 @@
 namespace marlowen {
 namespace {
 
-constexpr std::int32_t Rgb(std::int32_t r, std::int32_t g, std::int32_t b) {
-    return r + 256 * g + 65536 * b;
-}
+constexpr auto& Rgb = RgbValue;
 
 // The start-up error question. True when the user goes on; otherwise every file is
 // closed and every window unloaded, and start-up must end.

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
@@ -226,7 +227,8 @@ void frmNew::cmdHelp_Click() {
 
 void frmNew::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
-    platform::DrawFormBorder3D(this);
+    QPainter p(this);
+    platform::DrawFormBorder3D(p, *this);
 }
 
 void frmNew::reject() {}  // no control box: OK or Cancel closes it

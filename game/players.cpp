@@ -47,18 +47,6 @@ constexpr std::int32_t kAmountQuestionStyle =
     MsgStyle::NumericInput | MsgStyle::ButtonCancel | MsgStyle::ButtonOk;
 static_assert(kAmountQuestionStyle == 69207145);
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::int32_t CountPlayers() {
     std::int32_t count = 0;
     for (int seat = 1; seat < kSeats; ++seat)
@@ -235,14 +223,14 @@ std::int32_t CheckPlayerName(const std::string& name) {
     }
     // The name becomes the player's sessions log file name: it must name one file in
     // the program folder and nothing else.
-    if (!IsPlayerNameFileSafe(name) || !IsFileNameOK(AppPath + Lower(name) + ".slg")) {
+    if (!IsPlayerNameFileSafe(name) || !IsFileNameOK(AppPath + LowerCase(name) + ".slg")) {
         MsgText = "\"" + name + "\"" + LanguageText(186);
         MsgStyleFlags = kNameRefusedStyle;
         return 0;
     }
-    const std::string lower = Lower(name);
+    const std::string lower = LowerCase(name);
     for (int seat = 1; seat < kSeats; ++seat) {
-        if (!PlayerName[seat].empty() && Lower(PlayerName[seat]) == lower) {
+        if (!PlayerName[seat].empty() && LowerCase(PlayerName[seat]) == lower) {
             MsgText = LanguageText(6) + PlayerName[seat] + ".";
             MsgStyleFlags = kNameRefusedStyle;
             return 0;
@@ -268,7 +256,7 @@ std::int32_t AskNewPlayer(std::int32_t seat) {
         MsgInput.clear();
         MsgText += LanguageText(4);
         ShowMessage(1, owner);
-        name = Trim(MsgInput);
+        name = TrimBlanks(MsgInput);
         if (name.empty() || MsgResult == MsgResultCode::Cancel) return 0;
         if (CheckPlayerName(name) == -1) break;
         MsgText += kCRCR;

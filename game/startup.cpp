@@ -40,17 +40,6 @@ std::vector<std::string> AsList(const std::vector<std::string>& names) {
     return list;
 }
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string WithTrailingSlash(std::string folder) {
-    folder = platform::NormalisePath(std::move(folder));
-    if (folder.empty() || folder.back() != '/') folder += '/';
-    return folder;
-}
-
 const char kMissingLibraryExplanation[] =
     "\r\rThis problem usually happens when a user drags Marlowen's main game file out of its "
     "installed location and drops it on the desktop to create a shortcut."
@@ -104,7 +93,7 @@ void ListSoundFiles() {
     DiceSounds = AsList(dice);
     DiceSoundIndex = dice.empty() ? 0 : 1;
     for (std::size_t k = 0; k < dice.size(); ++k)
-        if (Lower(dice[k]) == "soft.dce") DiceSoundIndex = static_cast<std::int32_t>(k + 1);
+        if (LowerCase(dice[k]) == "soft.dce") DiceSoundIndex = static_cast<std::int32_t>(k + 1);
 
     std::vector<std::string> wins = platform::ListFolder(AppPath, "*.win");
     WinSounds = AsList(wins);
@@ -164,7 +153,7 @@ bool Main() {
     };
 
     // Step 1. Program folder and help file.
-    step([&] { AppPath = WithTrailingSlash(windows.ProgramFolder()); });
+    step([&] { AppPath = WithTrailingSlash(platform::NormalisePath(windows.ProgramFolder())); });
     step([&] { HelpFilePath = AppPath + "marlowen.chm"; });
     // Step 2. The table's private font, else Arial.
     std::string family;

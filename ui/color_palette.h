@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace marlowen {
+#include "base/helpers.h"  // RgbValue
 
-constexpr std::int32_t RgbValue(int r, int g, int b) {
-    return r + 256 * g + 65536 * b;
-}
+namespace marlowen {
 
 // A window whose colours the editor edits (a Roll Totals window, a bankroll graph, a bet
 // possibilities window). Its members are addressed by name, as the editor knows nothing

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "base/helpers.h"
+
 namespace marlowen {
 namespace {
 
@@ -29,22 +31,8 @@ QRect WorkArea(const QWidget& window) {
 
 }  // namespace
 
-QColor ColorFromRgbValue(std::int32_t rgb) {
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
 std::int32_t RgbValueFromColor(const QColor& colour) {
-    return colour.red() + 256 * colour.green() + 65536 * colour.blue();
-}
-
-void DrawFormBorder3D(QPainter& painter, const QWidget& window) {
-    const int w = window.width(), h = window.height();
-    painter.setPen(QColor(255, 255, 255));
-    painter.drawLine(0, 0, w - 1, 0);
-    painter.drawLine(0, 0, 0, h - 1);
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawLine(w - 1, 0, w - 1, h - 1);
-    painter.drawLine(0, h - 1, w - 1, h - 1);
+    return RgbValue(colour.red(), colour.green(), colour.blue());
 }
 
 void DrawBevelFrame(QPainter& painter, bool raised, int width, const QRect& rect) {

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <cstdint>
 
+#include "platform/qt/qt_platform.h"
+
 class QPainter;
 class QWidget;
 
@@ -13,12 +15,10 @@ namespace marlowen {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-QColor ColorFromRgbValue(std::int32_t rgb);
+using platform::ColorFromRgbValue;
 std::int32_t RgbValueFromColor(const QColor& colour);
 
-// A one-pixel 3-D frame just inside the window: white top and left, dark grey right and
-// bottom.
-void DrawFormBorder3D(QPainter& painter, const QWidget& window);
+using platform::DrawFormBorder3D;
 // `width` rings round `rect`, ring i being i pixels outside it; sunken unless `raised`.
 void DrawBevelFrame(QPainter& painter, bool raised, int width, const QRect& rect);
 

@@ -9,6 +9,7 @@
 #include "autobet/editor/state.h"
 #include "autobet/runtime/state.h"
 #include "base/errors.h"
+#include "base/helpers.h"
 #include "dice/roll.h"
 #include "dice/state.h"
 #include "files/hotkeys.h"
@@ -49,40 +50,18 @@ constexpr const char* kOkWhere = "Form File Command OK";
 
 // --- small text and path helpers
 
-std::string Trim(const std::string& s) {
-    std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 std::string WithSlash(std::string folder) {
-    folder = platform::NormalisePath(std::move(folder));
-    if (folder.empty() || folder.back() != '/') folder += '/';
-    return folder;
+    return WithTrailingSlash(platform::NormalisePath(std::move(folder)));
 }
 
 std::string NameOfPath(const std::string& path) {
-    std::string p = platform::NormalisePath(Trim(path));
+    std::string p = platform::NormalisePath(TrimBlanks(path));
     std::size_t slash = p.rfind('/');
     return slash == std::string::npos ? p : p.substr(slash + 1);
 }
 
 bool SamePathIgnoringCase(const std::string& a, const std::string& b) {
-    return Lower(platform::NormalisePath(a)) == Lower(platform::NormalisePath(b));
-}
-
-std::string DoubleAmpersands(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        out += c;
-        if (c == '&') out += '&';
-    }
-    return out;
+    return LowerCase(platform::NormalisePath(a)) == LowerCase(platform::NormalisePath(b));
 }
 
 bool FileExistsAt(const std::string& path) {
@@ -640,14 +619,14 @@ std::vector<std::string> ListFilesForPattern(const std::string& folder,
     while (start <= pattern.size()) {
         std::size_t end = pattern.find(';', start);
         if (end == std::string::npos) end = pattern.size();
-        std::string piece = Trim(pattern.substr(start, end - start));
+        std::string piece = TrimBlanks(pattern.substr(start, end - start));
         if (!piece.empty())
             for (std::string& name : platform::ListFolder(folder, piece))
                 if (name[0] != '.') names.push_back(std::move(name));
         start = end + 1;
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        std::string la = Lower(a), lb = Lower(b);
+        std::string la = LowerCase(a), lb = LowerCase(b);
         return la != lb ? la < lb : a < b;
     });
     names.erase(std::unique(names.begin(), names.end()), names.end());
@@ -656,16 +635,16 @@ std::vector<std::string> ListFilesForPattern(const std::string& folder,
 
 std::int32_t FirstFileStartingWith(const std::vector<std::string>& names,
                                    const std::string& typed) {
-    std::string want = Lower(Trim(typed));
+    std::string want = LowerCase(TrimBlanks(typed));
     for (std::size_t k = 0; k < names.size(); ++k)
-        if (Lower(Trim(names[k].substr(0, typed.size()))) == want)
+        if (LowerCase(TrimBlanks(names[k].substr(0, typed.size()))) == want)
             return static_cast<std::int32_t>(k);
     return -1;
 }
 
 std::string CompleteFileName(const std::string& typed, const std::string& folder,
                              const std::string& default_extension) {
-    std::string path = platform::NormalisePath(Trim(typed));
+    std::string path = platform::NormalisePath(TrimBlanks(typed));
     if (path.empty()) return {};
     if (path[0] != '/') path = WithSlash(folder) + path;
     if (NameOfPath(path).find('.') == std::string::npos) path += default_extension;
@@ -686,7 +665,7 @@ bool FileDialogOk(const std::string& purpose, const std::string& typed, const st
         Running() { ++ok_running; }
         ~Running() { --ok_running; }
     } running;
-    FileChosenPath = Trim(typed);
+    FileChosenPath = TrimBlanks(typed);
     if (FileChosenPath.empty()) {
         Box(FileDialogMessage(1), FileDialogMessage(2), 0, kStopBox);
         return false;

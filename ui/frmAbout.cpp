@@ -243,8 +243,8 @@ void frmAbout::mousePressEvent(QMouseEvent* event) {
 
 void frmAbout::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
-    platform::DrawFormBorder3D(this);
     QPainter p(this);
+    platform::DrawFormBorder3D(p, *this);
     // The engraved rule between the version and the lines below it.
     const int y =
         static_cast<int>(std::lround((lblVersion->y() + lblVersion->height() + 96) / 2.0));

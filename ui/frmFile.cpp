@@ -19,6 +19,7 @@
 #include <filesystem>
 
 #include "base/errors.h"
+#include "base/helpers.h"
 #include "game/state.h"
 #include "platform/files.h"
 #include "table/draw/state.h"
@@ -45,11 +46,6 @@ QString Q(const std::string& s) {
 }
 std::string S(const QString& s) {
     return s.toStdString();
-}
-
-std::string WithSlash(std::string folder) {
-    if (folder.empty() || folder.back() != '/') folder += '/';
-    return folder;
 }
 
 // Captions of the four labels and three buttons by language.
@@ -324,7 +320,7 @@ bool frmFile::SetDirPath(const std::string& folder) {
     if (!attributes || !attributes->is_directory) return false;
     // "a/./b/../c" is shown as "a/c"; links are kept as the user named them.
     std::string tidy = std::filesystem::path(path).lexically_normal().string();
-    dir_path_ = WithSlash(tidy.empty() ? path : tidy);
+    dir_path_ = WithTrailingSlash(tidy.empty() ? path : tidy);
     FillFolderList();
     dirDirectory_Change();
     return true;
@@ -382,7 +378,7 @@ void frmFile::FillFileList() {
 
 void frmFile::dirDirectory_Change() {
     FillFileList();
-    CurrentFolder = WithSlash(dir_path_);
+    CurrentFolder = WithTrailingSlash(dir_path_);
     txtFileName_Change();
 }
 
@@ -440,7 +436,7 @@ bool frmFile::filFiles_KeyDown(int key) {
     if (key != Qt::Key_Delete) return false;
     QListWidgetItem* item = filFiles->currentItem();
     if (!item || !item->isSelected()) return true;
-    CurrentFolder = WithSlash(dir_path_);
+    CurrentFolder = WithTrailingSlash(dir_path_);
     if (DeleteFileFromDialog(S(windowTitle()), CurrentFolder, S(item->text()))) {
         txtFileName->clear();
         FillFileList();

@@ -365,9 +365,9 @@ void frmMsg::TimerMsg_Timer() {
 
 void frmMsg::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
-    platform::DrawFormBorder3D(this);
+    QPainter p(this);
+    platform::DrawFormBorder3D(p, *this);
     if (!die_frame_.isNull()) {
-        QPainter p(this);
         const int x = static_cast<int>(std::nearbyint((text_left_ - 47) / 2.0));
         p.drawImage(x, 20, die_frame_);
     }

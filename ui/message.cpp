@@ -6,6 +6,7 @@
 
 #include "autobet/runtime/state.h"
 #include "base/errors.h"
+#include "base/helpers.h"
 #include "base/numbers.h"
 #include "base/zero_fill.h"
 #include "platform/clock.h"
@@ -34,12 +35,6 @@ std::int32_t open_style = 0;
 std::string open_title;
 // Counts requests, so that a call waiting on a modal box can tell it was replaced.
 std::uint64_t requests = 0;
-
-std::string TrimBlanks(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // A typed amount as Money: 0 when the text is not a number; a number beyond the range of
 // Money is an error, recorded, and also 0.

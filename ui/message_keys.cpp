@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "autobet/runtime/state.h"
+#include "base/helpers.h"
 #include "base/numbers.h"
 #include "dice/roll.h"
 #include "dice/state.h"
@@ -16,11 +17,6 @@
 
 namespace marlowen {
 namespace {
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 FollowUp TablePosition() {
     const int seat = RailSeatFromText(MsgInput);
@@ -63,7 +59,7 @@ void StopScripts() {
 int RailSeatFromText(const std::string& text) {
     static constexpr std::array<std::string_view, 8> kNames = {"4l", "3l", "2l", "1l",
                                                                "1r", "2r", "3r", "4r"};
-    const std::string t = Lower(text);
+    const std::string t = LowerCase(text);
     if (t.size() != 2) return 0;
     const std::string swapped{t[1], t[0]};
     for (std::size_t k = 0; k < kNames.size(); ++k)
@@ -72,7 +68,7 @@ int RailSeatFromText(const std::string& text) {
 }
 
 bool IsWebLink(const std::string& link) {
-    const std::string l = Lower(link);
+    const std::string l = LowerCase(link);
     for (std::string_view scheme : {"http://", "https://"})
         if (l.size() > scheme.size() && l.compare(0, scheme.size(), scheme) == 0) return true;
     return false;

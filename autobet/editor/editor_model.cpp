@@ -35,19 +35,6 @@ std::int32_t Size(const std::string& s) {
     return static_cast<std::int32_t>(s.size());
 }
 
-std::string TrimBlanks(const std::string& s) {
-    const std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    const std::size_t b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
-}
-
-std::string ToLower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 std::int32_t LeadingBlanks(const std::string& s) {
     const std::size_t a = s.find_first_not_of(' ');
     return a == std::string::npos ? Size(s) : static_cast<std::int32_t>(a);
@@ -305,7 +292,7 @@ EditorLineDisplay ScriptEditorModel::DisplayLine(std::int32_t n) {
             if (c == '"') in_string = !in_string;
         EditorInk ink = EditorInk::Plain;
         if (!in_string && !word.empty()) {
-            const std::string lower = ToLower(word);
+            const std::string lower = LowerCase(word);
             for (const Keyword& k : kKeywords)
                 if (lower == k.lower) {
                     word = k.canonical;
@@ -1489,7 +1476,7 @@ std::size_t FindIn(const std::string& line, const std::string& text, std::size_t
                    bool match_case) {
     if (from > line.size()) return std::string::npos;
     if (match_case) return line.find(text, from);
-    return ToLower(line).find(ToLower(text), from);
+    return LowerCase(line).find(LowerCase(text), from);
 }
 
 }  // namespace
@@ -1564,8 +1551,8 @@ bool ScriptEditorModel::FindPrevious() {
         std::string head = Line(line).substr(0, static_cast<std::size_t>(column));
         std::string text = FindText;
         if (!FindMatchCase) {
-            head = ToLower(head);
-            text = ToLower(text);
+            head = LowerCase(head);
+            text = LowerCase(text);
         }
         const std::size_t at = head.rfind(text);
         if (at != std::string::npos) {
@@ -1604,7 +1591,7 @@ void ScriptEditorModel::Replace() {
         selected = SelectedText();
     else
         selected = Line(line).substr(static_cast<std::size_t>(col - 1));
-    if (ToLower(selected) == ToLower(FindText)) {
+    if (LowerCase(selected) == LowerCase(FindText)) {
         std::string& l = Line(line);
         l = l.substr(0, static_cast<std::size_t>(col - 1)) + ReplaceText +
             l.substr(std::min(l.size(), static_cast<std::size_t>(col - 1) + FindText.size()));

@@ -189,18 +189,16 @@ void frmPermissions::Layout() {
 
 void frmPermissions::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
-    {
-        QPainter p(this);
-        p.drawImage(0, 0, frame_);
-        // The focus mark: a frame of about two pixels that the box itself leaves visible.
-        if (focus_box_) {
-            const QRect b = focus_box_->geometry();
-            p.fillRect(QRect(QPoint(b.x() - 2, b.y() - 2),
-                             QPoint(b.x() + b.width() + 1, b.y() + b.height() + 1)),
-                       platform::ColorFromRgbValue(FormBack1TextColor));
-        }
+    QPainter p(this);
+    p.drawImage(0, 0, frame_);
+    // The focus mark: a frame of about two pixels that the box itself leaves visible.
+    if (focus_box_) {
+        const QRect b = focus_box_->geometry();
+        p.fillRect(QRect(QPoint(b.x() - 2, b.y() - 2),
+                         QPoint(b.x() + b.width() + 1, b.y() + b.height() + 1)),
+                   platform::ColorFromRgbValue(FormBack1TextColor));
     }
-    platform::DrawFormBorder3D(this);
+    platform::DrawFormBorder3D(p, *this);
 }
 
 bool frmPermissions::eventFilter(QObject* watched, QEvent* event) {

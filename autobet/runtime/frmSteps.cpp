@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 
@@ -165,7 +166,8 @@ void frmSteps::resizeEvent(QResizeEvent* event) {
 
 void frmSteps::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
-    platform::DrawFormBorder3D(this);
+    QPainter p(this);
+    platform::DrawFormBorder3D(p, *this);
 }
 
 void frmSteps::cmdNextAutoBet_Click() {

@@ -10,6 +10,7 @@
 
 #include "autobet/runtime/state.h"
 #include "base/constants.h"
+#include "base/helpers.h"
 #include "game/state.h"
 #include "platform/files.h"
 #include "ui/message.h"
@@ -24,12 +25,6 @@ namespace {
 std::map<std::string, bool>& Answers() {
     static std::map<std::string, bool> answers;
     return answers;
-}
-
-std::string Trimmed(const std::string& text) {
-    const auto b = text.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    return text.substr(b, text.find_last_not_of(' ') - b + 1);
 }
 
 fs::path ProgramFolder() {
@@ -103,7 +98,7 @@ std::string ScriptOutputFolder() {
 }
 
 std::optional<std::string> ScriptFilePath(const std::string& name, ScriptFileUse use) {
-    const std::string text = platform::NormalisePath(Trimmed(name));
+    const std::string text = platform::NormalisePath(TrimBlanks(name));
     if (text.empty() || text.find('\0') != std::string::npos) return std::nullopt;
     const fs::path given(text);
     const fs::path output = ProgramFolder() / "Auto-Bet Output";

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "autobet/store/legacy.h"
+#include "base/helpers.h"
 
 namespace marlowen {
 namespace {
@@ -38,11 +39,6 @@ std::string Spaces(Pos n) {
     return n <= 0 ? std::string() : std::string(static_cast<std::size_t>(n), ' ');
 }
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 std::string LTrim(const std::string& s) {
     const std::size_t first = s.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : s.substr(first);
@@ -53,10 +49,6 @@ std::string RTrim(const std::string& s) {
     return last == std::string::npos ? std::string() : s.substr(0, last + 1);
 }
 
-std::string Trim(const std::string& s) {
-    return LTrim(RTrim(s));
-}
-
 // Where `pattern` first stands in `s`, from 1; 0 when it does not.
 Pos InStr(const std::string& s, const std::string& pattern) {
     const std::size_t at = s.find(pattern);
@@ -65,7 +57,7 @@ Pos InStr(const std::string& s, const std::string& pattern) {
 
 // The same for a lower-case pattern, in any case.
 Pos InStrAnyCase(const std::string& s, const std::string& pattern) {
-    return InStr(Lower(s), pattern);
+    return InStr(LowerCase(s), pattern);
 }
 
 Pos Indentation(const std::string& s) {
@@ -83,7 +75,7 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
 
 // Without leading blanks, in any case, the line begins with `word` (lower case).
 bool BeginsWith(const std::string& s, const std::string& word) {
-    return StartsWith(Lower(LTrim(s)), word);
+    return StartsWith(LowerCase(LTrim(s)), word);
 }
 
 bool IsComment(const std::string& s) {
@@ -115,7 +107,7 @@ void DiceTotalRule(std::string& s, const std::string& pattern, const std::string
     if (p == 0) return;
     const Pos n = Indentation(s);
     const std::string rest = Mid(s, p + Len(pattern));
-    const std::string after_indent = Lower(Mid(s, n + 1));
+    const std::string after_indent = LowerCase(Mid(s, n + 1));
     const bool not_equal = op == "<>";
     std::string line = Spaces(n);
     if (StartsWith(after_indent, "die1")) {
@@ -178,7 +170,7 @@ void EndIfAboveComments(Lines& b) {
 
 void OutputToFile(std::string& s) {
     if (!BeginsWith(s, "output to file")) return;
-    const std::string trimmed = Lower(RTrim(s));
+    const std::string trimmed = LowerCase(RTrim(s));
     if (EndsWith(trimmed, "new line") || EndsWith(trimmed, "new line :")) return;
     if (EndsWith(trimmed, ":"))
         s = Left(s, Len(s) - 1) + " & tab :";
@@ -257,9 +249,10 @@ void MergeAggregates(Lines& b, const std::string& keyword) {
         if (InStr(line, keyword) == 0 || InStr(above, keyword) == 0) continue;
         const Pos close_line = InStr(line, ")");
         const Pos close_above = InStr(above, ")");
-        if (Lower(Trim(Mid(line, close_line + 1))) != Lower(Trim(Mid(above, close_above + 1))))
+        if (LowerCase(TrimBlanks(Mid(line, close_line + 1))) !=
+            LowerCase(TrimBlanks(Mid(above, close_above + 1))))
             continue;
-        if (Trim(Left(line, 3)) != Trim(Left(above, 3))) continue;
+        if (TrimBlanks(Left(line, 3)) != TrimBlanks(Left(above, 3))) continue;
         above = Left(above, close_above - 1) + "," + Mid(line, InStr(line, "(") + 1);
         b.erase(b.begin() + static_cast<std::ptrdiff_t>(k));
     }

@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "autobet/store/legacy.h"
+#include "base/helpers.h"
 
 namespace marlowen {
 namespace {
@@ -410,12 +411,6 @@ constexpr WordingPair kPairs[kWordingPairs] = {
 };
 // clang-format on
 
-std::string Lower(const std::string& s) {
-    std::string out = s;
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 // Every double quote between the first and the last becomes an apostrophe, so the line
 // holds at most one quoted text.
 void KeepOneQuotedText(std::string& s, std::size_t first) {
@@ -466,7 +461,7 @@ void RunFollowUp(FollowUp kind, std::string& s, std::size_t behind_new_text) {
             return;
         }
         case FollowUp::NameOfCheckStack: {
-            const std::size_t at = Lower(s).find("checkstack");
+            const std::size_t at = LowerCase(s).find("checkstack");
             if (at == std::string::npos) throw LegacyLineError{};
             s = std::string(at, ' ') + "CheckStackName" + s.substr(at + 10);
             return;
@@ -488,7 +483,7 @@ void ApplyWordingPair(std::string& s, const WordingPair& pair) {
     const FollowUp follow_up = FollowUpOf(phrase);
     std::size_t from = 0;
     for (;;) {
-        const std::size_t at = Lower(s).find(phrase, from);
+        const std::size_t at = LowerCase(s).find(phrase, from);
         if (at == std::string::npos) return;
         // The first quoted text and everything after it stay as written.
         if (quote != std::string::npos && at > quote) return;

@@ -13,6 +13,7 @@
 
 #include "autobet/store/legacy.h"
 #include "base/errors.h"
+#include "base/helpers.h"
 #include "base/text_codec.h"
 #include "platform/files.h"
 #include "platform/safe_save.h"
@@ -35,11 +36,6 @@ constexpr int kOpensBlock1 = 1, kOpensBlock2 = 2, kClosesBlock = 13, kEndsInAnd 
 std::string RTrim(const std::string& s) {
     const std::size_t last = s.find_last_not_of(' ');
     return last == std::string::npos ? std::string() : s.substr(0, last + 1);
-}
-
-std::string Trim(const std::string& s) {
-    const std::size_t first = s.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : RTrim(s.substr(first));
 }
 
 std::vector<std::string> TextLines(const std::string& bytes) {
@@ -91,7 +87,7 @@ std::vector<std::string> LegacyLines(const std::string& bytes) {
         if (r.kind == kClosesBlock) continue;
         std::string line;
         if (r.kind == kLabel) {
-            line = " :\"" + Trim(r.text) + "\":";
+            line = " :\"" + TrimBlanks(r.text) + "\":";
             ApplyWordingPair(line, 1);
         } else if (r.kind == kKeepsWording) {
             line = RTrim(r.text);

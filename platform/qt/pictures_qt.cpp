@@ -60,15 +60,16 @@ void BitBltXor(QImage& dst, int x, int y, int w, int h, const QImage& src, int s
     Blit(dst, x, y, w, h, src, sx, sy, [](QRgb a, QRgb b) { return a ^ b; });
 }
 
-void DrawFormBorder3D(QWidget* window) {
-    QPainter p(window);
-    const QRect r = window->rect().adjusted(0, 0, -1, -1);
-    p.setPen(QColor(255, 255, 255));
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(QColor(96, 96, 96));
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
+void DrawFormBorder3D(QPainter& painter, const QWidget& window) {
+    const int w = window.width(), h = window.height();
+    painter.save();
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawLine(0, 0, w - 1, 0);
+    painter.drawLine(0, 0, 0, h - 1);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(w - 1, 0, w - 1, h - 1);
+    painter.drawLine(0, h - 1, w - 1, h - 1);
+    painter.restore();
 }
 
 }  // namespace marlowen::platform

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 
+class QPainter;
 class QWidget;
 
 namespace marlowen::platform {
@@ -81,8 +82,10 @@ QImage LoadPicture(const QString& name, bool opaque = true);
 // the colour bits as a masked sprite needs (mask first with AND, then image with XOR).
 void BitBltAnd(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy);
 void BitBltXor(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy);
-// The program's 3-D frame round a window's inner area.
-void DrawFormBorder3D(QWidget* window);
+// The program's 3-D frame: the outermost row and column of the window's inner area, white
+// along the top and left, grey 128 along the right and bottom (the corners they share
+// grey). Drawn with the painter the window's paint event already holds.
+void DrawFormBorder3D(QPainter& painter, const QWidget& window);
 // Check boxes and option buttons on the program's coloured dialogs mark keyboard focus
 // with a dotted rectangle round their text in the text colour, which shows on any
 // background (the desktop style's faint outline vanishes on dark ones).

@@ -6,6 +6,7 @@
 #include "autobet/runtime/state.h"
 #include "base/helpers.h"
 #include "bets/state.h"
+#include "game/bet_kinds.h"
 #include "game/state.h"
 #include "table/draw/state.h"
 #include "table/geometry/view.h"
@@ -201,14 +202,7 @@ bool IsCornerBet(std::int32_t bet) {
 }
 
 std::int32_t CenterGroupOf(std::int32_t bet) {
-    if (IsCornerBet(bet)) return 0;
-    if (bet >= 53 && bet <= 63) return 1;
-    if (bet >= 64 && bet <= 80) return 2;
-    if ((bet >= 81 && bet <= 87) || bet == 50 || bet == 51) return 3;
-    if (bet >= 88 && bet <= 93) return 4;
-    if (bet >= 94 && bet <= 97) return 5;
-    if (bet >= 98 && bet <= 107) return 6;
-    return 0;
+    return IsCornerBet(bet) ? 0 : CentreGroupOf(bet);
 }
 
 }  // namespace marlowen

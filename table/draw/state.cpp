@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/helpers.h"
+
 namespace marlowen {
 
 std::int32_t TableColor[kTableColors];
@@ -44,9 +46,7 @@ void ResetTableDrawState() {
 }
 
 namespace {
-constexpr std::int32_t Rgb(int r, int g, int b) {
-    return r + 256 * g + 65536 * b;
-}
+constexpr auto& Rgb = RgbValue;
 }  // namespace
 
 void SetDefaultTableColors() {

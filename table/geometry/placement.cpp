@@ -1,5 +1,6 @@
 #include "table/geometry/placement.h"
 
+#include "game/bet_kinds.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "table/geometry/state.h"
@@ -34,17 +35,6 @@ std::string PlainDecimal(Money amount) {
         text += "." + digits;
     }
     return negative ? "-" + text : text;
-}
-
-// The centre group (1..6) that holds a bet code in the centre-bets window, 0 for none.
-int CentreGroupOf(std::int32_t code) {
-    if (code >= 53 && code <= 63) return 1;
-    if (code >= 64 && code <= 80) return 2;
-    if ((code >= 81 && code <= 87) || code == 50 || code == 51) return 3;
-    if (code >= 88 && code <= 93) return 4;
-    if (code >= 94 && code <= 97) return 5;
-    if (code >= 98 && code <= 107) return 6;
-    return 0;
 }
 
 bool ValidSlot(std::int32_t code) {

@@ -5,6 +5,7 @@
 
 #include "base/helpers.h"
 #include "bets/state.h"
+#include "game/bet_kinds.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "table/draw/draw.h"
@@ -149,16 +150,6 @@ Row SideRow(std::int32_t tag) {
 
 }  // namespace
 
-std::int32_t CentreGroupOfCode(std::int32_t code) {
-    if (code >= 53 && code <= 63) return 1;
-    if (code >= 64 && code <= 80) return 2;
-    if (code == 50 || code == 51 || (code >= 81 && code <= 87)) return 3;
-    if (code >= 88 && code <= 93) return 4;
-    if (code >= 94 && code <= 97) return 5;
-    if (code >= 98 && code <= 107) return 6;
-    return 0;
-}
-
 std::int32_t CentreGroupRepresentative(std::int32_t group) {
     static constexpr std::int32_t kBet[7] = {0, 56, 76, 84, 90, 95, 100};
     return group >= 1 && group <= 6 ? kBet[group] : 0;
@@ -218,7 +209,7 @@ void RotateCenterBets(std::int32_t step) {
 }
 
 PixelPoint CenterWindowTablePoint(std::int32_t code, double x, double y) {
-    const std::int32_t group = CentreGroupOfCode(code);
+    const std::int32_t group = CentreGroupOf(code);
     const double sx = TableScaleX > 0 ? TableScaleX : 1;
     const double sy = TableScaleY > 0 ? TableScaleY : sx;
     const std::int32_t place = group > 0 ? CenterBetOrder[1][group] : 0;

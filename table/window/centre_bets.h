@@ -18,10 +18,6 @@ extern double PropWindowHeight;
 extern std::int32_t PropHScroll;
 extern std::int32_t PropVScroll;
 void ResetCentreBetsWindowState();
-
-// The centre group 1..6 a bet code belongs to in the centre-bets window (Big 6, Big 8,
-// Midway, Over 7 and Under 7 are group 3 whatever the corner option), 0 for none.
-std::int32_t CentreGroupOfCode(std::int32_t code);
 // The bet that stands for a group when the table's key-in box follows a rotation.
 std::int32_t CentreGroupRepresentative(std::int32_t group);
 

@@ -6,6 +6,7 @@
 
 #include "base/helpers.h"
 #include "bets/operations.h"
+#include "game/bet_kinds.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "table/draw/bet_drawing.h"
@@ -35,7 +36,7 @@ void CentreWindowArrowKey(BetWindow& w, std::int32_t key) {
     const CentreArrow move = CentreArrowMove(tag, key);
     if (move.kind == CentreArrow::Kind::kBet) box.Tag = std::to_string(move.code);
     if (move.kind == CentreArrow::Kind::kCross) {
-        const std::int32_t g = CentreGroupOfCode(tag);
+        const std::int32_t g = CentreGroupOf(tag);
         const std::int32_t p = g > 0 ? CenterBetOrder[1][g] : 0;
         const platform::Surface* map = w.HitMap();
         if (p >= 1 && map != nullptr) {

@@ -39,16 +39,6 @@ namespace {
 constexpr std::int32_t kStopBox = 0x201;
 constexpr const char* kOnlineTitle = "Online connection";
 
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void* Owner() {
     BetWindow* w = TableBetWindow();
     return w ? w->Owner() : nullptr;
@@ -177,7 +167,7 @@ std::string FolderOf(const std::string& path) {
 void RenameSessionsLog(std::int32_t seat, const std::string& old_name,
                        const std::string& new_name) {
     const std::string current = SessionsLogPath[seat];
-    if (Lower(FileNameFromPath(current)) != Lower(old_name) + ".slg") return;
+    if (LowerCase(FileNameFromPath(current)) != LowerCase(old_name) + ".slg") return;
     const std::string target = FolderOf(current) + new_name + ".slg";
     bool kept_older = false;
     if (FileExists(target)) {
@@ -472,9 +462,9 @@ void mnuPlayerRename_Click() {
         MsgText += LanguageText(13) + PlayerName[seat] + ".";
         MsgInput = PlayerName[seat];
         ShowMessage(1, Owner());
-        name = Trim(MsgInput);
+        name = TrimBlanks(MsgInput);
         if (name.empty() || MsgResult == MsgResultCode::Cancel || name == old_name) return;
-        if (Lower(name) == Lower(old_name)) {
+        if (LowerCase(name) == LowerCase(old_name)) {
             PlayerName[seat] = name;
             break;
         }

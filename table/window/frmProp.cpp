@@ -422,14 +422,7 @@ bool frmProp::EnterBetEvent(QEvent* event) {
     if (key.code != 0 && EntryBoxKeepsKey(key.code, key.shift)) {
         const QString text = k->text();
         if (text.size() != 1) return false;
-        if (HyperDrive) {
-            AskStopHyperDrive();
-            return true;
-        }
-        if (AutoBetRunning) {
-            AskStopAutoBetting();
-            return true;
-        }
+        if (RunGuard(false)) return true;
         if (BankrollLimitSeat != 0) {
             StopAtBankrollLimit(BankrollLimitSeat);
             return true;

@@ -244,13 +244,10 @@ void QuerySaveProbabilities() {
             "configuration screen) have not been saved." + "\r\r" + "Do you want to save them now?",
         "Save Probabilities?", 600);
     if (MsgResult != MsgResultCode::Yes) return;
-    std::string tail = ProbabilityFilePath.size() > 11
-                           ? ProbabilityFilePath.substr(ProbabilityFilePath.size() - 11)
-                           : ProbabilityFilePath;
-    std::transform(tail.begin(), tail.end(), tail.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    tail.erase(0, tail.find_first_not_of(' '));
-    tail.erase(tail.find_last_not_of(' ') + 1);
+    const std::string tail =
+        LowerCase(TrimBlanks(ProbabilityFilePath.size() > 11
+                                 ? ProbabilityFilePath.substr(ProbabilityFilePath.size() - 11)
+                                 : ProbabilityFilePath));
     std::string path = ProbabilityFilePath;
     if (path.empty() || tail == "default.prb") {
         FileDialog("Prob file", "", "Save probability file as", LanguageText(148),
@@ -378,23 +375,6 @@ void mnuConfigure_Click() {
     if (GameFileCalls().show_modal) GameFileCalls().show_modal("frmConfigure");
     if (DiceAction == 3) ShowWindow("frmDice", true);
     ReloadOpenForms();
-}
-
-// Asked before a command that a run in progress would upset; the stop questions say why.
-bool RunGuard(bool auto_roll) {
-    if (HyperDrive) {
-        AskStopHyperDrive();
-        return true;
-    }
-    if (auto_roll && AutoRoll) {
-        AskStopAutoRoll();
-        return true;
-    }
-    if (AutoBetRunning) {
-        AskStopAutoBetting();
-        return true;
-    }
-    return false;
 }
 
 }  // namespace marlowen

@@ -87,13 +87,6 @@ void StorePlace(std::int32_t k) {
     StoreTop(k);
 }
 
-// Without the blanks round it, as the fixed-width fields of a record hold a text.
-std::string Trim(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The text's characters, each with its UTF-8 bytes.
 std::vector<std::string> Characters(const std::string& text) {
     std::vector<std::string> out;
@@ -594,7 +587,7 @@ void PaintHotButtons(HotButtonCanvas& canvas) {
         b.BackColor = r->ButtonColor;
         b.ForeColor = ContrastTextColor(r->ButtonColor);
         canvas.SetColors(k, b.BackColor, b.ForeColor);
-        const std::string caption = Trim(r->Description);
+        const std::string caption = TrimBlanks(r->Description);
         const CaptionLayout layout =
             LayOutHotButtonCaption(caption, RoundEven(W()), HotButtonHeight(), metrics);
         for (std::size_t i = 0; i < layout.lines.size(); ++i)
@@ -606,7 +599,7 @@ void PaintHotButtons(HotButtonCanvas& canvas) {
 }
 
 std::string HotKeyScriptPath(std::int32_t record) {
-    const std::string name = Trim(HotKeyText(record));
+    const std::string name = TrimBlanks(HotKeyText(record));
     // Either separator names a folder: a path written on another system still works.
     if (name.find('\\') == std::string::npos && name.find('/') == std::string::npos)
         return AppPath + name;

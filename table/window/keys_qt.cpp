@@ -265,14 +265,7 @@ void MoveEntryBoxByArrow(std::int32_t& key) {
 
 void FormKeyDown(std::int32_t& key, std::int32_t shift) {
     // 1. run guards
-    if (HyperDrive) {
-        AskStopHyperDrive();
-        return;
-    }
-    if (AutoBetRunning) {
-        AskStopAutoBetting();
-        return;
-    }
+    if (RunGuard(false)) return;
     if (BankrollLimitSeat != 0) {
         StopAtBankrollLimit(BankrollLimitSeat);
         return;
@@ -430,14 +423,7 @@ bool EntryBoxKeepsKey(std::int32_t key, std::int32_t shift) {
 
 std::uint16_t FilterEntryBoxChar(std::uint16_t ch, const char* text, std::int32_t caret,
                                  std::int32_t selection_length, std::int32_t tag) {
-    if (HyperDrive) {
-        AskStopHyperDrive();
-        return 0;
-    }
-    if (AutoBetRunning) {
-        AskStopAutoBetting();
-        return 0;
-    }
+    if (RunGuard(false)) return 0;
     if (BankrollLimitSeat != 0) {
         StopAtBankrollLimit(BankrollLimitSeat);
         return 0;

@@ -15,18 +15,7 @@ PlayersEnabling PlayersItemsEnabled;
 bool TopMenuOpening(TopMenu menu) {
     // 1. Run guards: Game asks about all three, Players not about Auto-Roll.
     if (menu == TopMenu::kGameMenu || menu == TopMenu::kPlayersMenu) {
-        if (HyperDrive) {
-            AskStopHyperDrive();
-            return false;
-        }
-        if (menu == TopMenu::kGameMenu && AutoRoll) {
-            AskStopAutoRoll();
-            return false;
-        }
-        if (AutoBetRunning) {
-            AskStopAutoBetting();
-            return false;
-        }
+        if (RunGuard(menu == TopMenu::kGameMenu)) return false;
     }
     // 2.
     if (menu != TopMenu::kPlayersMenu && TableClickMode > 0) {

@@ -342,14 +342,7 @@ void MouseDown(BetWindow& w, std::int32_t button, std::int32_t shift, double x, 
         StopAtBankrollLimit(BankrollLimitSeat);
         return;
     }
-    if (HyperDrive) {
-        AskStopHyperDrive();
-        return;
-    }
-    if (AutoBetRunning) {
-        AskStopAutoBetting();
-        return;
-    }
+    if (RunGuard(false)) return;
     // 2. a typed amount first
     if (KeyInBetAmounts) {
         KeyInBet(w.EntryBox());

@@ -57,18 +57,7 @@ bool TableQueryUnload() {
     // 1.
     if (Closing) return false;
     // 2.
-    if (HyperDrive) {
-        AskStopHyperDrive();
-        return true;
-    }
-    if (AutoRoll) {
-        AskStopAutoRoll();
-        return true;
-    }
-    if (AutoBetRunning) {
-        AskStopAutoBetting();
-        return true;
-    }
+    if (RunGuard(true)) return true;
     auto& n = Neighbours();
     // 3.
     if (OnlineWindowOpen) {

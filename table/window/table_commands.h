@@ -5,6 +5,8 @@
 // under the pointer; from the menu it arms the action the next click carries out.
 #include <cstdint>
 
+#include "autoplay/handling.h"  // RunGuard, which the commands ask first
+
 namespace marlowen {
 
 void mnuRollDice_Click();
@@ -27,9 +29,5 @@ void mnuPlayerAdd_Click();
 void mnuPlayerDelete_Click();
 void mnuPlayerMove_Click();
 void mnuPlayerRename_Click();
-
-// The run guards of the commands: true (after asking to stop) when Hyper-Drive, with
-// `auto_roll` Auto-Roll, or a script runs.
-bool RunGuard(bool auto_roll);
 
 }  // namespace marlowen

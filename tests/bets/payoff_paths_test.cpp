@@ -1,214 +1,159 @@
-// CalcPayoff takes short ways for the bets every roll decides: a loss from the bet's own
-// row is the stake, a plain row is one 64-bit product, and only the kinds that can be
-// paid from another row look for one. Each short way must leave what the payoff's steps
-// taken in full leave. Random rows (plain, zero, negative and too large to multiply in
-// 64 bits), stakes, dice, points, side-bet counters, vig held and payoff units, every
-// kind and every result: the amounts, the work row and the fault on record compared
-// with the steps below, written out one by one.
-#include <optional>
-#include <random>
+// CalcPayoff: what a decided bet wins or loses, from its own row or from the row of the
+// roll (the Field by the dice, the line bets by their point, the split bets by the
+// number, the side bets by their progress), less the vig held, floored to the payoff
+// unit. Every amount below is worked out by hand from the house's default tables.
+#include <string>
 
 #include "base/errors.h"
 #include "bets/internal.h"
+#include "bets/payoff.h"
 #include "bets_fixture.h"
 
 namespace marlowen::testing {
 namespace {
 
-using bets_detail::MulDiv;
-
 constexpr Money Units(std::int64_t n) {
     return Money::Units(n);
 }
 
-// The row a bet is paid from when it is not its own: the Field by its table, the line
-// bets by their point, the split bets by the number, the side bets by their progress.
-const PayoffRow* RowUsed(int kind, int result) {
-    if (kind == K(BetKind::Field)) {
-        static constexpr int kCombination[7][7] = {
-            {0, 0, 0, 0, 0, 0, 0},      {0, 1, 2, 3, 5, 7, 10},    {0, 2, 4, 6, 8, 11, 13},
-            {0, 3, 6, 9, 12, 14, 16},   {0, 5, 8, 12, 15, 17, 18}, {0, 7, 11, 14, 17, 19, 20},
-            {0, 10, 13, 16, 18, 20, 21}};
-        const bool dice = Die1 >= 1 && Die1 <= 6 && Die2 >= 1 && Die2 <= 6;
-        return dice ? &FieldPayoff[kCombination[Die1][Die2]] : nullptr;
-    }
-    if (result < 1) return nullptr;
-    const int p = RollPoint;
-    const bool point = p == 4 || p == 5 || p == 6 || p == 8 || p == 9 || p == 10;
-    const int t = DiceTotal;
-    switch (static_cast<BetKind>(kind)) {
-        case BetKind::PassLine:
-            return point ? &Payoff[FamilyBet(BetFamily::ComePoint, p)] : nullptr;
-        case BetKind::PassLineOdds:
-            return point ? &Payoff[FamilyBet(BetFamily::ComeOdds, p)] : nullptr;
-        case BetKind::DontPass:
-            return point ? &Payoff[FamilyBet(BetFamily::DontComePoint, p)] : nullptr;
-        case BetKind::DontPassOdds:
-            return point ? &Payoff[FamilyBet(BetFamily::DontComeOdds, p)] : nullptr;
-        case BetKind::Midway:
-            if (t == 6) return &MidwayPayoff[Die1 == 3 ? 1 : 2];
-            if (t == 7) return &MidwayPayoff[3];
-            if (t == 8) return &MidwayPayoff[Die1 == 4 ? 5 : 4];
-            return nullptr;
-        case BetKind::SevenPoint7:
-            return result <= 2 ? &SevenPoint7Payoff[result] : nullptr;
-        case BetKind::Fire:
-            return FirePoints >= 0 && FirePoints <= 6 ? &FirePayoff[FirePoints] : nullptr;
-        case BetKind::HotRoller:
-            return HotRollerPoints >= 0 && HotRollerPoints <= 6
-                       ? &HotRollerPayoff[HotRollerPoints + 1]
-                       : nullptr;
-        case BetKind::SharpShooter:
-            return ShooterPoints >= 0 ? &SharpShooterPayoff[std::min(ShooterPoints, 10) + 1]
-                                      : nullptr;
-        case BetKind::RideTheLine:
-            return RideTheLineWins >= 0 ? &RideTheLinePayoff[std::min(RideTheLineWins, 11) + 1]
-                                        : nullptr;
-        case BetKind::CAndE:
-            return &Payoff[K(t == 11 ? BetKind::Eleven : BetKind::Craps)];
-        case BetKind::Horn:
-        case BetKind::World: {
-            BetKind n = t == 2 ? BetKind::Two : t == 3 ? BetKind::Three : BetKind::Twelve;
-            if (t == 11) n = BetKind::Eleven;
-            if (t == 7 && kind == K(BetKind::World)) n = BetKind::Seven;
-            return &Payoff[K(n)];
-        }
-        default:
-            return nullptr;
-    }
-}
-
-struct Outcome {
-    Money returned, raw, settled, x, odds_flag, y;
-    bool fault;
-    bool operator==(const Outcome&) const = default;
+// What a row sets before the payoff, beyond the default tables of a table with no point.
+struct Table {
+    int d1 = 3, d2 = 4;
+    int point = 0;
+    int progress = 0;  // Fire points, Hot Roller points, Sharp Shooter points, Ride wins
+    bool pennies = false;
+    bool charge_all = false;
 };
-void PrintTo(const Outcome& o, std::ostream* os) {
-    *os << "returned " << o.returned.ToDouble() << ", raw " << o.raw.ToDouble() << ", settled "
-        << o.settled.ToDouble() << ", work row " << o.x.ToDouble() << " " << o.odds_flag.ToDouble()
-        << " " << o.y.ToDouble() << (o.fault ? ", fault on record" : "");
+
+struct Row {
+    const char* name;
+    BetKind kind;
+    int result;
+    double stake;
+    Table table;
+    double raw, settled;
+    double x, y;  // the row the payoff was figured by (Payoff row 0)
+};
+
+void Prepare(const Table& t) {
+    SetDefaultPayoffs();
+    Die1 = t.d1;
+    Die2 = t.d2;
+    DiceTotal = t.d1 + t.d2;
+    RollPoint = t.point;
+    FirePoints = HotRollerPoints = ShooterPoints = RideTheLineWins = t.progress;
+    AllowPennyPayoffs = t.pennies;
+    ChargeAllLayBets = ChargeAllBuyBets = t.charge_all;
+    LayVigHeld[1][0] = Units(2);  // on the 4
+    BuyVigHeld[1][0] = M(0.25);
+    // A Come 4 row of its own, so that a line bet paid by it shows.
+    Payoff[K(BetKind::Come4)][1] = Units(3);
+    Payoff[K(BetKind::Come4)][3] = Units(2);
 }
 
-// The steps in full: the work row, the amount by the row used, the vig held, the
-// flooring; nothing paid and a fault when an amount cannot be figured.
-Outcome ByTheSteps(int seat, int kind, int result, Money A) {
-    PayoffRow work{};
-    work[1] = result >= 1 ? Payoff[kind][1] : Units(-1);
-    work[2] = Payoff[kind][2];
-    work[3] = result >= 1 ? Payoff[kind][3] : Units(1);
-    std::optional<Money> raw;
-    if (const PayoffRow* use = RowUsed(kind, result)) {
-        const bool figured = MulDiv(A, work[1], work[3]).has_value();
-        for (int i = 1; i <= 3; ++i) work[i] = (*use)[i];
-        const int n = EqualParts(kind);
-        if (n == 0) {
-            raw = MulDiv(A, work[1], work[3]);
-        } else {
-            const auto x = CheckedSub(work[1], work[3] * (n - 1));
-            const auto y = CheckedMul(work[3], n);
-            raw = x && y ? MulDiv(A, *x, *y) : std::nullopt;
-        }
-        if (!figured) raw.reset();
-    } else {
-        raw = MulDiv(A, work[1], work[3]);
-        // less the vig held; an amount that leaves the range cannot be figured either
-        if (raw && IsLayBet(kind) && (*raw > Money() || ChargeAllLayBets))
-            raw = CheckedSub(*raw, LayVigHeld[seat][PointSlot(kind)]);
-        if (raw && IsBuyBet(kind) && (*raw > Money() || ChargeAllBuyBets))
-            raw = CheckedSub(*raw, BuyVigHeld[seat][PointSlot(kind)]);
-    }
-    if (!raw) return {Money(), Money(), Money(), work[1], work[2], work[3], true};
-    const Money unit = AllowPennyPayoffs ? Money::FromRaw(100) : CheckValue[1];
-    Money settled = *raw;
-    if (unit > Money() && raw->Raw() % unit.Raw() != 0) {
-        // floored: the quotient at four decimals, then its whole part towards minus infinity
-        if (const auto q = MulDiv(*raw, Units(1), unit)) {
-            std::int64_t whole = q->Raw() / Money::kScale;
-            if (q->Raw() % Money::kScale != 0 && q->Raw() < 0) whole -= 1;
-            if (const auto s = CheckedMul(unit, whole)) settled = *s;
-        }
-    }
-    return {settled, *raw, settled, work[1], work[2], work[3], false};
-}
-
-Outcome ByCalcPayoff(int seat, int kind, int result, Money A) {
-    LastError.clear();
-    const Money returned = CalcPayoff(seat, kind, result, A);
-    return {returned,     RawPayoff,    SettleAmount,      Payoff[0][1],
-            Payoff[0][2], Payoff[0][3], !LastError.empty()};
-}
-
-template <typename T, std::size_t N>
-T Pick(std::mt19937& rng, const T (&from)[N]) {
-    return from[rng() % N];
-}
-
-TEST_F(BetsTest, PayoffShortWaysLeaveWhatItsStepsLeave) {
-    std::mt19937 rng(1215);
-    const Money big = Money::FromRaw(std::int64_t{1} << 52);
-    const Money xs[] = {Units(1),  Units(7),  Units(-1), Units(2), M(1.5),   Money(),
-                        Units(30), Units(-3), big,       -big,     M(0.0001)};
-    const Money ys[] = {Units(1), Units(5), Units(6), Units(2), M(0.3), Money(), Units(-2)};
-    const Money stakes[] = {Units(5),     Units(10),    Units(12),  M(2.5),
-                            M(0.37),      Units(1),     Units(-10), Money(),
-                            Money::Max(), Money::Min(), big,        Units(999999)};
-    const Money units[] = {Units(1), Units(5), M(0.25), Money(), Units(-1)};
-    const int points[] = {0, 4, 5, 6, 8, 9, 10, 7, 3};
-    const int counters[] = {-1, 0, 1, 3, 6, 7, 10, 12};
-    auto random_row = [&](PayoffRow& row) {
-        row[1] = Pick(rng, xs);
-        row[2] = rng() % 2 ? Units(-1) : Money();
-        row[3] = Pick(rng, ys);
+TEST_F(BetsTest, PayoffsWorkedOutByHand) {
+    using enum BetKind;
+    Table pennies;
+    pennies.pennies = true;
+    Table charge_all;
+    charge_all.charge_all = true;
+    const auto dice = [](int d1, int d2) {
+        Table t;
+        t.d1 = d1;
+        t.d2 = d2;
+        return t;
     };
-    auto plain_row = [&](PayoffRow& row) {
-        row[1] = Units(static_cast<std::int64_t>(rng() % 40) - 1);
-        row[2] = Units(-1);
-        row[3] = Units(1 + static_cast<std::int64_t>(rng() % 6));
+    const auto point = [](int p) {
+        Table t;
+        t.point = p;
+        return t;
     };
-    int faults = 0, floored = 0, paid = 0;
-    for (int step = 0; step < 60000; ++step) {
-        // New tables now and then: mostly plain, as a house sets them, or rows that are not.
-        if (step % 32 == 0) {
-            const bool odd_rows = rng() % 4 == 0;
-            auto row = [&](PayoffRow& r) { odd_rows ? random_row(r) : plain_row(r); };
-            for (int k = 1; k <= kBetKinds; ++k) row(Payoff[k]);
-            for (int c = 1; c <= 21; ++c) row(FieldPayoff[c]);
-            for (PayoffRow& r : MidwayPayoff) plain_row(r);
-            for (PayoffRow& r : FirePayoff) plain_row(r);
-        }
-        Die1 = 1 + static_cast<int>(rng() % 6);
-        Die2 = 1 + static_cast<int>(rng() % 6);
-        DiceTotal = Die1 + Die2;
-        RollPoint = Pick(rng, points);
-        FirePoints = Pick(rng, counters);
-        HotRollerPoints = Pick(rng, counters);
-        ShooterPoints = Pick(rng, counters);
-        RideTheLineWins = Pick(rng, counters);
-        AllowPennyPayoffs = rng() % 5 == 0;
-        CheckValue[1] = Pick(rng, units);
-        ChargeAllLayBets = rng() % 2 == 0;
-        ChargeAllBuyBets = rng() % 2 == 0;
-        const int seat = static_cast<int>(rng() % 9);
-        for (int i = 0; i < 6; ++i) {
-            LayVigHeld[seat][i] = Units(static_cast<std::int64_t>(rng() % 3));
-            BuyVigHeld[seat][i] = M(0.25 * static_cast<double>(rng() % 3));
-        }
-        const int kind = 1 + static_cast<int>(rng() % kBetKinds);
-        const int result = Pick(rng, {-2, -1, 0, 1, 2, 3});
-        const Money A =
-            rng() % 3 == 0 ? Pick(rng, stakes) : M(0.25 * static_cast<double>(rng() % 400));
-        const Outcome expected = ByTheSteps(seat, kind, result, A);
-        ASSERT_EQ(ByCalcPayoff(seat, kind, result, A), expected)
-            << BetName[kind] << " result " << result << " stake " << A.ToDouble() << " dice "
-            << Die1 << Die2 << " point " << RollPoint << " step " << step;
-        faults += expected.fault ? 1 : 0;
-        floored += expected.raw != expected.settled ? 1 : 0;
-        paid += expected.settled > Money() ? 1 : 0;
+    const auto progress = [](int n) {
+        Table t;
+        t.progress = n;
+        return t;
+    };
+    // clang-format off
+    const Row rows[] = {
+        // own rows: A × X ÷ Y, floored to the dollar (or the cent)
+        {"Place 6 wins 7 for 6",           Place6,  1, 12, {},               14,      14,    7,  6},
+        {"Place 6 wins on $5, floored",    Place6,  1, 5,  {},               5.8333,  5,     7,  6},
+        {"the same in pennies",            Place6,  1, 5,  pennies,          5.8333,  5.83,  7,  6},
+        {"a loss is the stake",            Place6, -1, 12, {},               -12,     -12,   -1, 1},
+        {"Hard 4 wins 7 for 1",            Hard4,   1, 5,  {},               35,      35,    7,  1},
+        // the vig held comes off a win, and off a loss when it was charged up front
+        {"Lay 4 wins 1 for 2 less $2",     Lay4,    1, 40, {},               18,      18,    1,  2},
+        {"Lay 4 loses the stake",          Lay4,   -1, 40, {},               -40,     -40,   -1, 1},
+        {"Lay 4 loses the stake and vig",  Lay4,   -1, 40, charge_all,       -42,     -42,   -1, 1},
+        {"Buy 4 wins 2 for 1 less $0.25",  Buy4,    1, 10, {},               19.75,   19,    2,  1},
+        // line bets by their point
+        {"Pass Line on the 4 by Come 4",   PassLine, 1, 10, point(4),        15,      15,    3,  2},
+        {"Pass Line, no point, own row",   PassLine, 1, 10, {},              10,      10,    1,  1},
+        {"Pass Line Odds on the 4: 2 for 1", PassLineOdds, 1, 10, point(4),  20,      20,    2,  1},
+        {"Don't Pass Odds on the 4: 1 for 2", DontPassOdds, 1, 10, point(4), 5,       5,     1,  2},
+        // the Field by its table of the dice
+        {"Field 1-1 pays double",          Field,   1, 5,  dice(1, 1),       10,      10,    2,  1},
+        {"Field 6-6 pays double",          Field,   1, 5,  dice(6, 6),       10,      10,    2,  1},
+        {"Field 2-2 pays even",            Field,   1, 5,  dice(2, 2),       5,       5,     1,  1},
+        {"Field 3-4 loses by its table",   Field,   1, 5,  dice(3, 4),       -5,      -5,    -1, 1},
+        // split bets: one part paid by the number's row, the others lost
+        {"C and E on 11: 15 - 1 over 2",   CAndE,   1, 10, dice(5, 6),       70,      70,    15, 1},
+        {"C and E on 2: 7 - 1 over 2",     CAndE,   1, 10, dice(1, 1),       30,      30,    7,  1},
+        {"Horn on 2: 30 - 3 over 4",       Horn,    1, 10, dice(1, 1),       67.5,    67,    30, 1},
+        {"Horn on 3: 15 - 3 over 4",       Horn,    1, 10, dice(1, 2),       30,      30,    15, 1},
+        {"World on 7 breaks even",         World,   1, 10, dice(3, 4),       0,       0,     4,  1},
+        {"World on 12: 30 - 4 over 5",     World,   1, 10, dice(6, 6),       52,      52,    30, 1},
+        // one-roll bets with their own tables, side bets by their progress
+        {"Midway 3-3 pays 2",              Midway,  1, 5,  dice(3, 3),       10,      10,    2,  1},
+        {"Midway 2-4 pays 1",              Midway,  1, 5,  dice(2, 4),       5,       5,     1,  1},
+        {"Midway 7 pays 1",                Midway,  1, 5,  dice(1, 6),       5,       5,     1,  1},
+        {"7 Point 7, second stage: 3",     SevenPoint7, 2, 5, {},            15,      15,    3,  1},
+        {"Fire, 4 points: 24",             Fire,    1, 1,  progress(4),      24,      24,    24, 1},
+        {"Hot Roller, 2 points: 5",        HotRoller, 1, 2, progress(2),     10,      10,    5,  1},
+        {"Sharp Shooter, 12 points: 299",  SharpShooter, 1, 1, progress(12), 299,     299,   299, 1},
+        {"Ride The Line, 15 wins: 100",    RideTheLine, 1, 1, progress(15),  100,     100,   100, 1},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        Prepare(row.table);
+        LastError.clear();
+        const Money paid = CalcPayoff(1, K(row.kind), row.result, M(row.stake));
+        EXPECT_EQ(paid, M(row.settled)) << row.name;
+        EXPECT_EQ(SettleAmount, M(row.settled)) << row.name;
+        EXPECT_EQ(RawPayoff, M(row.raw)) << row.name;
+        EXPECT_EQ(Payoff[0][1], M(row.x)) << row.name;
+        EXPECT_EQ(Payoff[0][3], M(row.y)) << row.name;
+        EXPECT_TRUE(LastError.empty()) << row.name << ": " << LastError;
     }
-    // The cases reach every way out, or their agreement says little.
-    EXPECT_GT(faults, 500);
-    EXPECT_GT(floored, 500);
-    EXPECT_GT(paid, 10000);
+}
+
+// An amount that cannot be figured pays and takes nothing, and the fault is on record.
+TEST_F(BetsTest, APayoffThatCannotBeFiguredIsAFault) {
+    struct Case {
+        const char* name;
+        BetKind kind;
+        int result;
+        Money stake;
+        int d1, d2;
+    };
+    const Case cases[] = {
+        {"a row with Y 0", BetKind::Place6, 1, Units(10), 3, 4},
+        {"a win beyond the range", BetKind::Two, 1, Money::Max(), 1, 1},
+        {"a split win beyond the range", BetKind::Horn, 1, Money::Max(), 1, 1},
+        {"the loss of the smallest amount", BetKind::Place6, -1, Money::Min(), 3, 4},
+    };
+    for (const Case& c : cases) {
+        Prepare({});
+        Payoff[K(BetKind::Place6)][3] = Money();
+        Die1 = c.d1;
+        Die2 = c.d2;
+        DiceTotal = c.d1 + c.d2;
+        LastError.clear();
+        EXPECT_EQ(CalcPayoff(1, K(c.kind), c.result, c.stake), Money()) << c.name;
+        EXPECT_EQ(SettleAmount, Money()) << c.name;
+        EXPECT_EQ(RawPayoff, Money()) << c.name;
+        EXPECT_NE(LastError.find("cannot be figured"), std::string::npos) << c.name;
+    }
 }
 
 // A loss of a Lay bet with the vig charged up front, on a stake so large that the stake

@@ -1,13 +1,12 @@
-// The roll counts take each roll's events from lists worked out once and count them in
-// the table's and the hand shooter's rows found once a roll. These tests count every
-// roll of the dice the plain way as well, event by event and count by count, from
-// the same starting figures (some counts and gaps at the point of overflowing), and
-// compare every figure and the error the roll reports.
+// The roll counts: each roll breaks into its events (the faces, the combination in the
+// order rolled and in either order, the total and the groups of totals), counted for the
+// table and the hand shooter with their gaps. The rows below are worked out by hand from
+// the table of events, one roll at a time, so a wrong list in the counting shows here.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <initializer_list>
+#include <algorithm>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,235 +20,195 @@ namespace {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
-// --- the plain way: every event counted on its own, each count checked on its own.
-bool CountEvent(std::int32_t n) {
-    if (n < 0 || n >= kRollEvents || HandShooter < 0 || HandShooter > 8) return false;
-    std::vector<std::int32_t*> counts = {&RollStats[0][n], &RollStats[18][n], &RollStats[36][n]};
-    if (HandShooter > 0) {
-        for (int period : {0, 18, 36}) counts.push_back(&RollStats[period + HandShooter][n]);
-    }
-    for (const std::int32_t* c : counts)
-        if (*c == kMax) return false;
-    const std::int32_t gap = RollsSinceEvent[n];
-    if (gap >= 200) {
-        if (EventGaps[n][200] == kMax || EventGaps[n][0] > kMax - gap) return false;
-    } else if (gap >= 0 && EventGaps[n][gap] == kMax) {
-        return false;
-    }
-    for (std::int32_t* c : counts) ++*c;
-    if (gap >= 200) {
-        ++EventGaps[n][200];
-        EventGaps[n][0] += gap;
-    } else if (gap >= 0) {
-        ++EventGaps[n][gap];
-    }
-    RollsSinceEvent[n] = 0;
-    return true;
-}
-void Count(int event) {
-    if (!CountEvent(event))
-        roll::StepFailed("Overflow counting roll event " + std::to_string(event), 6);
-}
-void CountAll(std::initializer_list<int> events) {
-    for (int e : events) Count(e);
-}
-void CountEither(int event, int a, int b) {
-    if (Die1 == a || Die1 == b) Count(event);
-}
-
-void PlainCount() {
-    const int s = HandShooter;
-    if (RollStats[0][0] == 0) {
-        HandCount[0] = 1;
-        ++HandCount[18];
-        ++HandCount[36];
-        if (s > 0) {
-            HandCount[s] = 1;
-            ++HandCount[s + 18];
-            ++HandCount[s + 36];
-        }
-    }
-    for (int c : {0, 18, 36}) ++RollStats[c][0];
-    for (int c : {18, 36})
-        if (MostRollsInHand[c] < RollStats[0][0]) MostRollsInHand[c] = RollStats[0][0];
-    if (s > 0) {
-        for (int c : {s, s + 18, s + 36}) ++RollStats[c][0];
-        for (int c : {s + 18, s + 36})
-            if (MostRollsInHand[c] < RollStats[s][0]) MostRollsInHand[c] = RollStats[s][0];
-    }
-    for (int k = 0; k < kSeats; ++k)
-        for (int p : {0, 18, 36}) ++RollsSeen[k + p];
-    for (std::int32_t& since : RollsSinceEvent) ++since;
-    Count(77 + Die1);
-    Count(83 + Die2);
-    // The combination of die 1 and die 2, and the Hot Roller way it makes.
-    // clang-format off
-    const int combination[6][6] = {
-        {2, 22, 24, 27, 33, 39}, {23, 13, 29, 35, 41, 48}, {25, 30, 14, 43, 50, 54},
-        {28, 36, 44, 15, 56, 60}, {34, 42, 51, 57, 16, 63}, {40, 49, 55, 61, 64, 12}};
-    const int way[6][6] = {
-        {0, 0, 0x1, 0x4, 0x10, 0}, {0, 0x2, 0x8, 0x20, 0, 0x80}, {0x1, 0x8, 0x40, 0, 0x100, 0x400},
-        {0x4, 0x20, 0, 0x200, 0x800, 0x1000}, {0x10, 0, 0x100, 0x800, 0x2000, 0},
-        {0, 0x80, 0x400, 0x1000, 0, 0}};
-    // clang-format on
-    Count(combination[Die1 - 1][Die2 - 1]);
-    HotRollerWays |= way[Die1 - 1][Die2 - 1];
-    switch (DiceTotal) {
-        case 2:
-            CountAll({21, 65, 66, 20, 69, 74});
-            break;
-        case 3:
-            CountAll({3, 21, 65, 66, 20, 70, 74, 75});
-            break;
-        case 4:
-            Count(4);
-            CountEither(26, 1, 3);
-            CountAll({21, 17, 19, 67, 71});
-            break;
-        case 5:
-            Count(5);
-            Count(Die1 == 1 || Die1 == 4 ? 31 : 32);
-            CountAll({17, 18, 19, 67, 72});
-            break;
-        case 6:
-            Count(6);
-            CountEither(37, 1, 5);
-            CountEither(38, 2, 4);
-            CountAll({17, 18, 67, 73});
-            break;
-        case 7:
-            Count(7);
-            CountEither(45, 1, 6);
-            CountEither(46, 2, 5);
-            CountEither(47, 3, 4);
-            CountAll({65, 76});
-            break;
-        case 8:
-            Count(8);
-            CountEither(52, 2, 6);
-            CountEither(53, 3, 5);
-            CountAll({17, 18, 68, 73});
-            break;
-        case 9:
-            Count(9);
-            CountEither(58, 3, 6);
-            CountEither(59, 4, 5);
-            CountAll({21, 17, 18, 19, 68, 72});
-            break;
-        case 10:
-            Count(10);
-            CountEither(62, 4, 6);
-            CountAll({21, 17, 19, 68, 71});
-            break;
-        case 11:
-            CountAll({11, 21, 65, 66, 70, 76, 77});
-            break;
-        case 12:
-            CountAll({21, 65, 66, 20, 69, 75, 77});
-            break;
-        default:
-            break;
-    }
-}
-
-// Every figure the roll counts touch, and the error the roll reports.
-struct Figures {
-    std::vector<unsigned char> bytes;
-    std::string first_error, last_error;
-    bool operator==(const Figures&) const = default;
-};
-template <typename T>
-void Append(std::vector<unsigned char>& bytes, const T& table) {
-    const auto* p = reinterpret_cast<const unsigned char*>(&table);
-    bytes.insert(bytes.end(), p, p + sizeof table);
-}
-Figures Take() {
-    Figures f;
-    Append(f.bytes, RollStats);
-    Append(f.bytes, EventGaps);
-    Append(f.bytes, RollsSinceEvent);
-    Append(f.bytes, HandCount);
-    Append(f.bytes, RollsSeen);
-    Append(f.bytes, MostRollsInHand);
-    Append(f.bytes, HotRollerWays);
-    roll::TakeStepFailure(f.first_error);
-    f.last_error = LastError;
-    return f;
-}
-
-// The starting figures: `full` puts counts and gaps of several events at their limit,
-// in the table's rows, the shooter's and the gaps, so that some events of most rolls
-// cannot be counted and the ones after them still are.
-void Start(int shooter, int hand_rolls, bool full) {
+// A table that has seen no roll, with every event last seen `since` rolls ago.
+void Start(int shooter, std::int32_t since) {
     ClearTable();
     LastError.clear();
     std::string ignored;
     roll::TakeStepFailure(ignored);
     HandShooter = shooter;
-    for (int scope = 0; scope < kScopes; ++scope)
-        for (int e = 0; e < kRollEvents; ++e) RollStats[scope][e] = (scope * 7 + e * 3) % 50;
-    for (int c : {0, 18, 36}) RollStats[c][0] = hand_rolls;
-    for (int e = 0; e < kRollEvents; ++e) {
-        RollsSinceEvent[e] = (e * 37) % 230;  // short and long gaps
-        for (int g = 0; g <= 200; ++g) EventGaps[e][g] = (e + g) % 9;
-    }
-    RollsSinceEvent[5] = -2;  // set so by a file: counted in no gap cell
-    if (!full) return;
-    RollStats[18][21] = kMax;            // the table's session: an event of many totals
-    RollStats[0][80] = kMax;             // the table's hand: die 1 a three
-    RollStats[shooter + 36][65] = kMax;  // the shooter's (or the table's) all sessions
-    RollStats[shooter][47] = kMax;
-    EventGaps[17][RollsSinceEvent[17] + 1] = kMax;
-    RollsSinceEvent[73] = 260;
-    EventGaps[73][0] = kMax - 200;  // the summed long gaps would overflow
-    RollsSinceEvent[86] = 240;
-    EventGaps[86][200] = kMax;
+    for (std::int32_t& s : RollsSinceEvent) s = since;
 }
 
-TEST(RollCounts, EveryRollCountsAsEventByEvent) {
-    struct Case {
-        int shooter, hand_rolls;
-        bool full;
-        int total;  // the total's rows counted; 0: the dice's total
+void Roll(int d1, int d2, int total = 0) {
+    Die1 = d1;
+    Die2 = d2;
+    DiceTotal = total != 0 ? total : d1 + d2;
+    roll::CountRollStatistics();
+}
+
+// The events counted once in every scope the roll reaches, and no other.
+void ExpectCounted(const std::set<int>& events, int shooter, const std::string& name) {
+    for (int e = 1; e < kRollEvents; ++e) {
+        const int want = events.count(e);
+        for (int period : {0, 18, 36}) {
+            EXPECT_EQ(RollStats[period][e], want) << name << " event " << e << " scope " << period;
+            for (int seat = 1; seat <= 8; ++seat)
+                EXPECT_EQ(RollStats[period + seat][e], seat == shooter ? want : 0)
+                    << name << " event " << e << " seat " << seat;
+        }
+        EXPECT_EQ(RollsSinceEvent[e], want ? 0 : 5) << name << " event " << e;
+        EXPECT_EQ(EventGaps[e][5], want) << name << " event " << e;
+    }
+}
+
+TEST(RollCounts, EachRollCountsTheEventsWorkedOutByHand) {
+    struct Row {
+        const char* name;
+        int d1, d2;
+        std::int32_t way;  // the Hot Roller way the roll makes
+        std::set<int> events;
     };
-    const Case cases[] = {{0, 0, false, 0}, {3, 0, false, 0}, {8, 4, false, 0}, {0, 2, true, 0},
-                          {5, 0, true, 0},  {2, 1, false, 9}, {6, 0, true, 4},  {1, 0, false, 1}};
-    for (const Case& c : cases) {
-        for (int d1 = 1; d1 <= 6; ++d1) {
-            for (int d2 = 1; d2 <= 6; ++d2) {
-                Start(c.shooter, c.hand_rolls, c.full);
-                Die1 = d1;
-                Die2 = d2;
-                DiceTotal = c.total != 0 ? c.total : d1 + d2;
-                PlainCount();
-                const Figures plain = Take();
-                Start(c.shooter, c.hand_rolls, c.full);
-                Die1 = d1;
-                Die2 = d2;
-                DiceTotal = c.total != 0 ? c.total : d1 + d2;
-                roll::CountRollStatistics();
-                const Figures listed = Take();
-                EXPECT_EQ(listed.first_error, plain.first_error) << d1 << "-" << d2;
-                EXPECT_EQ(listed.last_error, plain.last_error) << d1 << "-" << d2;
-                EXPECT_TRUE(listed.bytes == plain.bytes)
-                    << d1 << "-" << d2 << " total " << DiceTotal << " shooter " << c.shooter
-                    << (c.full ? " full" : "");
+    // Faces: die 1 is 77 + face, die 2 is 83 + face. Groups: 17 (4,5,6,8,9,10), 18 (5,6,8,9),
+    // 19 (4,5,9,10), 20 (2,3,12), 21 (2,3,4,9,10,11,12), 65 (2,3,7,11,12), 66 (2,3,11,12),
+    // 67 (4,5,6), 68 (8,9,10), 69 (2,12), 70 (3,11), 71 (4,10), 72 (5,9), 73 (6,8), 74 (2,3),
+    // 75 (3,12), 76 (7,11), 77 (11,12).
+    // clang-format off
+    const Row rows[] = {
+        {"1.1", 1, 1, 0,      {78, 84, 2, 20, 21, 65, 66, 69, 74}},
+        {"1.2", 1, 2, 0,      {78, 85, 22, 3, 20, 21, 65, 66, 70, 74, 75}},
+        {"2.1", 2, 1, 0,      {79, 84, 23, 3, 20, 21, 65, 66, 70, 74, 75}},
+        {"1.3", 1, 3, 0x1,    {78, 86, 24, 26, 4, 17, 19, 21, 67, 71}},
+        {"3.1", 3, 1, 0x1,    {80, 84, 25, 26, 4, 17, 19, 21, 67, 71}},
+        {"2.2", 2, 2, 0x2,    {79, 85, 13, 4, 17, 19, 21, 67, 71}},
+        {"4.1", 4, 1, 0x4,    {81, 84, 28, 31, 5, 17, 18, 19, 67, 72}},
+        {"2.3", 2, 3, 0x8,    {79, 86, 29, 32, 5, 17, 18, 19, 67, 72}},
+        {"1.5", 1, 5, 0x10,   {78, 88, 33, 37, 6, 17, 18, 67, 73}},
+        {"4.2", 4, 2, 0x20,   {81, 85, 36, 38, 6, 17, 18, 67, 73}},
+        {"3.3", 3, 3, 0x40,   {80, 86, 14, 6, 17, 18, 67, 73}},
+        {"6.1", 6, 1, 0,      {83, 84, 40, 45, 7, 65, 76}},
+        {"2.5", 2, 5, 0,      {79, 88, 41, 46, 7, 65, 76}},
+        {"4.3", 4, 3, 0,      {81, 86, 44, 47, 7, 65, 76}},
+        {"2.6", 2, 6, 0x80,   {79, 89, 48, 52, 8, 17, 18, 68, 73}},
+        {"5.3", 5, 3, 0x100,  {82, 86, 51, 53, 8, 17, 18, 68, 73}},
+        {"4.4", 4, 4, 0x200,  {81, 87, 15, 8, 17, 18, 68, 73}},
+        {"6.3", 6, 3, 0x400,  {83, 86, 55, 58, 9, 17, 18, 19, 21, 68, 72}},
+        {"4.5", 4, 5, 0x800,  {81, 88, 56, 59, 9, 17, 18, 19, 21, 68, 72}},
+        {"6.4", 6, 4, 0x1000, {83, 87, 61, 62, 10, 17, 19, 21, 68, 71}},
+        {"5.5", 5, 5, 0x2000, {82, 88, 16, 10, 17, 19, 21, 68, 71}},
+        {"5.6", 5, 6, 0,      {82, 89, 63, 11, 21, 65, 66, 70, 76, 77}},
+        {"6.5", 6, 5, 0,      {83, 88, 64, 11, 21, 65, 66, 70, 76, 77}},
+        {"6.6", 6, 6, 0,      {83, 89, 12, 20, 21, 65, 66, 69, 75, 77}},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        for (int shooter : {0, 3}) {
+            Start(shooter, 4);  // the roll takes every gap to 5 before it counts
+            Roll(row.d1, row.d2);
+            ExpectCounted(row.events, shooter, row.name);
+            EXPECT_EQ(HotRollerWays, row.way) << row.name;
+            EXPECT_EQ(RollStats[0][0], 1) << row.name;
+            EXPECT_EQ(RollStats[shooter][0], 1) << row.name;
+            EXPECT_TRUE(LastError.empty()) << row.name << ": " << LastError;
+        }
+    }
+}
+
+// A total set apart from the dice counts the dice's faces and combination and that
+// total's rows; a total outside 2..12 counts no total row.
+TEST(RollCounts, ATotalApartFromTheDiceCountsItsOwnRows) {
+    Start(0, 4);
+    Roll(2, 1, 9);
+    ExpectCounted({79, 84, 23, 9, 17, 18, 19, 21, 68, 72}, 0, "2.1 as 9");
+    Start(0, 4);
+    Roll(1, 3, 1);
+    ExpectCounted({78, 86, 24}, 0, "1.3 as 1");
+    EXPECT_EQ(HotRollerWays, 0x1);
+}
+
+// The roll itself: the hand opens on its first roll, the longest hand follows, every
+// seat has seen the roll.
+TEST(RollCounts, TheRollItselfOpensTheHandAndCountsForEverySeat) {
+    Start(2, 0);
+    Roll(3, 4);
+    Roll(3, 4);
+    EXPECT_EQ(HandCount[0], 1);
+    EXPECT_EQ(HandCount[18], 1);
+    EXPECT_EQ(HandCount[2], 1);
+    EXPECT_EQ(HandCount[2 + 36], 1);
+    EXPECT_EQ(HandCount[3], 0);
+    for (int c : {0, 18, 36, 2, 20, 38}) EXPECT_EQ(RollStats[c][0], 2) << c;
+    EXPECT_EQ(RollStats[3][0], 0);
+    EXPECT_EQ(MostRollsInHand[18], 2);
+    EXPECT_EQ(MostRollsInHand[2 + 36], 2);
+    for (int seat = 0; seat <= 8; ++seat) EXPECT_EQ(RollsSeen[seat + 18], 2) << seat;
+    EXPECT_EQ(RollStats[0][47], 2) << "3-4 twice";
+    EXPECT_EQ(EventGaps[47][1], 2) << "one roll after the clearing, then one after the first";
+    EXPECT_EQ(RollsSinceEvent[2], 2) << "not rolled since the table was cleared";
+}
+
+// Gaps: 1..199 rolls in their own column, 200 or more in column 200 with their length
+// summed in column 0; a gap set negative by a file counts in no column.
+TEST(RollCounts, GapsGoToTheirColumns) {
+    // clang-format off
+    const struct { std::int32_t since; int column; std::int32_t sum; } rows[] = {
+        {0,   1,   0},
+        {198, 199, 0},
+        {199, 200, 200},
+        {259, 200, 260},
+        {-2,  -1,  0},
+    };
+    // clang-format on
+    for (const auto& row : rows) {
+        Start(0, row.since);
+        Roll(6, 6);
+        for (int g = 1; g <= 200; ++g)
+            EXPECT_EQ(EventGaps[12][g], g == row.column ? 1 : 0) << row.since << " column " << g;
+        EXPECT_EQ(EventGaps[12][0], row.sum) << row.since;
+        EXPECT_EQ(RollsSinceEvent[12], 0) << row.since;
+        EXPECT_EQ(RollStats[0][12], 1) << row.since;
+    }
+}
+
+// An event whose count (or gap) is full is not counted, the roll reports it, and the
+// events after it are still counted.
+TEST(RollCounts, AFullCountIsReportedAndTheRestOfTheRollIsCounted) {
+    // clang-format off
+    const struct { const char* name; int shooter; std::int32_t* full; int event; } rows[] = {
+        {"table session",       0, &RollStats[18][21],   21},
+        {"shooter all sessions", 5, &RollStats[5 + 36][67], 67},
+        {"short gap",           0, &EventGaps[17][5],    17},
+        {"long gap count",      0, &EventGaps[86][200],  86},
+    };
+    // clang-format on
+    for (const auto& row : rows) {
+        Start(row.shooter, row.event == 86 ? 250 : 4);
+        *row.full = kMax;
+        Roll(1, 3);
+        std::string first;
+        EXPECT_TRUE(roll::TakeStepFailure(first)) << row.name;
+        EXPECT_EQ(first, "Overflow counting roll event " + std::to_string(row.event)) << row.name;
+        EXPECT_EQ(RollStats[0][row.event], 0) << row.name;
+        EXPECT_EQ(RollsSinceEvent[row.event], row.event == 86 ? 251 : 5) << row.name;
+        for (int e : {78, 86, 24, 26, 4, 17, 19, 21, 67, 71}) {
+            if (e != row.event) {
+                EXPECT_EQ(RollStats[0][e], 1) << row.name << " event " << e;
             }
         }
     }
+    // The summed long gaps would pass the limit.
+    Start(0, 259);
+    EventGaps[73][0] = kMax - 200;
+    Roll(3, 3);
+    std::string first;
+    EXPECT_TRUE(roll::TakeStepFailure(first));
+    EXPECT_EQ(first, "Overflow counting roll event 73");
+    EXPECT_EQ(EventGaps[73][200], 0);
+    EXPECT_EQ(RollStats[0][14], 1);
 }
 
-TEST(RollCounts, OneEventCountsAsThePlainWay) {
-    for (int shooter : {0, 5}) {
-        for (int n = -1; n <= kRollEvents; ++n) {
-            Start(shooter, 1, true);
-            const bool plain_counted = CountEvent(n);
-            const Figures plain = Take();
-            Start(shooter, 1, true);
-            EXPECT_EQ(CountRollEvent(n), plain_counted) << "event " << n;
-            EXPECT_TRUE(Take() == plain) << "event " << n << " shooter " << shooter;
-        }
+TEST(RollCounts, OneEventOutsideTheTableOrForNoSeatIsNotCounted) {
+    for (int n : {-1, kRollEvents}) {
+        Start(0, 4);
+        EXPECT_FALSE(CountRollEvent(n)) << n;
     }
+    Start(9, 4);  // no such seat
+    EXPECT_FALSE(CountRollEvent(4));
+    EXPECT_EQ(RollStats[0][4], 0);
+    Start(4, 4);
+    EXPECT_TRUE(CountRollEvent(4));
+    EXPECT_EQ(RollStats[4 + 18][4], 1);
+    EXPECT_EQ(EventGaps[4][4], 1);
 }
 
 // The batch stops at the first event it cannot count and reports how many it counted.

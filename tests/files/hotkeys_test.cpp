@@ -95,10 +95,34 @@ TEST_F(FilesTest, TheHeaderCountIsCheckedAgainstTheFileBeforeAnythingIsAllocated
 }
 
 TEST(HotKeyNames, CapitalsAreCtrlAndSmallLettersShift) {
-    EXPECT_EQ(HotKeyName("A"), "Ctrl A");
-    EXPECT_EQ(HotKeyName("a"), "Shift A");
+    // clang-format off
+    const struct { const char* key; const char* name; } rows[] = {
+        {"A", "Ctrl A"},   {"a", "Shift A"},  {"@", "Ctrl @"},   {"", "Ctrl  "},
+        {"\xC3\xA9", "Shift \xC3\x89"},     // é: past "a", so a Shift key, shown as É
+        {"\xC3\x89", "Shift \xC3\x89"},     // É sorts past "a" too
+        {"\xC5\xA1", "Shift \xC5\xA0"},     // š, whose capital Š sits elsewhere in the code page
+        {"\xC3\xBF", "Shift \xC5\xB8"},     // ÿ, capital Ÿ
+        {"\xC3\x9F", "Shift \xC3\x9F"},     // ß has no capital
+        {"\xC3\xB7", "Shift \xC3\xB7"},     // ÷ is no letter
+    };
+    // clang-format on
+    for (const auto& row : rows) EXPECT_EQ(HotKeyName(row.key), row.name) << row.key;
     EXPECT_TRUE(IsCtrlHotKey("Z"));
     EXPECT_FALSE(IsCtrlHotKey("z"));
+}
+
+// A key byte written into the file by hand outside ASCII reads as its character and is
+// named whole, as the list and the clipboard show it.
+TEST(HotKeyNames, AHandEditedKeyOutsideAsciiIsNamedWhole) {
+    std::vector<std::uint8_t> bytes(2 * kHotKeyRecordBytes, ' ');
+    bytes[357] = 1;  // the count, little-endian
+    bytes[358] = bytes[359] = bytes[360] = 0;
+    bytes[kHotKeyRecordBytes] = 0xE9;  // é in the file's code page
+    const auto keys = ParseHotKeysFile(bytes);
+    ASSERT_TRUE(keys.has_value());
+    ASSERT_EQ(keys->size(), 2u);
+    EXPECT_EQ((*keys)[1].Key, "\xC3\xA9");
+    EXPECT_EQ(HotKeyName((*keys)[1].Key), "Shift \xC3\x89");
 }
 
 // A write that fails is told once, not on every one of the writes that follow (a drag

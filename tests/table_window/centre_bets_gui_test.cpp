@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "app/program_windows.h"
+#include "game/bet_kinds.h"
 #include "game/window_calls.h"
 #include "play_fixture.h"
 #include "table/draw/centre_form.h"
@@ -172,7 +173,7 @@ TEST_F(CentreBetsTest, TheDrawnHitMapHoldsEveryGroupInItsPlace) {
     EXPECT_EQ(centre.map.Height(), RoundEven(360 * TableScaleY));
     CornerBetOption = 1;
     for (int bet : {53, 59, 63, 64, 76, 80, 81, 84, 87, 88, 93, 94, 97, 98, 107}) {
-        const int g = CentreGroupOfCode(bet);
+        const int g = CentreGroupOf(bet);
         const CentrePixel p = CentreFormPixel(g, ChipPosX[4][bet], ChipPosY[4][bet]);
         EXPECT_EQ(HotspotAt(centre.map, p.x, p.y), bet) << bet;
         const PixelPoint back = CenterWindowTablePoint(bet, p.x, p.y);
@@ -207,7 +208,7 @@ TEST_F(CentreBetsTest, AnArrowAcrossThePlaceLandsOnTheNeighboursBetOrStays) {
     // From Hard 6 at place 1 to the hop group at place 2, at Hard 6's height.
     centre.box.Tag = "54";
     CentreWindowArrowKey(centre, 39);
-    EXPECT_EQ(CentreGroupOfCode(std::atoi(centre.box.Tag.c_str())), 2) << centre.box.Tag;
+    EXPECT_EQ(CentreGroupOf(std::atoi(centre.box.Tag.c_str())), 2) << centre.box.Tag;
     // On a map with no bet beside it the box stays.
     centre.map.SetBackColor(platform::kBlack);
     centre.box.Tag = "54";

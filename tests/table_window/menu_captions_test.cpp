@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "autobet/runtime/state.h"
 #include "dice/state.h"
@@ -129,6 +132,152 @@ TEST(MenuCaptions, EveryCaptionFollowsTheRules) {
         EXPECT_EQ(MenuCaption(fixed, 3), "") << fixed;
     EXPECT_EQ(MenuCaption("mnuGame", 6), "");
     EXPECT_EQ(MenuCaption("mnuGame", -1), "");
+}
+
+// The access key of a caption: the character after its single "&" ("&&" shows an "&"),
+// in small letters; "" when it has none.
+std::string AccessKey(const std::string& caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        std::string key = caption.substr(i + 1, 1);
+        const auto c = static_cast<unsigned char>(key[0]);
+        if (c >= 'A' && c <= 'Z') key[0] = static_cast<char>(c + 32);
+        if (c == 0xC3 && i + 2 < caption.size()) {  // a Latin-1 letter: À..Þ as à..þ
+            auto next = static_cast<unsigned char>(caption[i + 2]);
+            if (next >= 0x80 && next <= 0x9E && next != 0x97)
+                next = static_cast<unsigned char>(next + 32);
+            key += static_cast<char>(next);
+        }
+        return key;
+    }
+    return "";
+}
+
+// Each menu of the table window with its items in order. An item the caption table does
+// not hold keeps the fixed caption given beside it in every language; "view" items are
+// built from the language's view word.
+struct MenuItem {
+    const char* item;
+    const char* fixed = nullptr;
+};
+struct Menu {
+    const char* name;
+    std::vector<MenuItem> items;
+};
+const std::vector<Menu>& MenuTree() {
+    static const std::vector<Menu> kTree = {
+        {"bar", {{"mnuGame"}, {"mnuPlayers"}, {"mnuAction"}, {"mnuStatistics"}, {"mnuHelp"}}},
+        {"mnuGame",
+         {{"mnuOnline", "On&line ..."},
+          {"mnuNew"},
+          {"mnuOpen"},
+          {"mnuSave"},
+          {"mnuSaveAs"},
+          {"mnuShowPath"},
+          {"mnuHotKeys"},
+          {"mnuTablePosition"},
+          {"mnuConfigure"},
+          {"mnuExit"}}},
+        {"mnuTablePosition",
+         {{"mnuAutoSize"}, {"mnuTableMove"}, {"mnuSaveTableView"}, {"mnuRestoreTableView"}}},
+        {"mnuSaveTableView", {{"view"}}},
+        {"mnuRestoreTableView", {{"view"}}},
+        {"mnuPlayers",
+         {{"mnuPlayerAdd"},
+          {"mnuPlayerDelete"},
+          {"mnuPlayerMove"},
+          {"mnuPlayerRename"},
+          {"mnuStatus"}}},
+        {"mnuStatus",
+         {{"mnuStatusView(0)"},
+          {"mnuStatusView(1)"},
+          {"mnuStatusView(2)"},
+          {"mnuStatusView(3)"},
+          {"mnuStatusView(4)"},
+          {"mnuSizeStatusbox"},
+          {"mnuStatusBoxColor", "&Color ..."}}},
+        {"mnuSizeStatusbox",
+         {{"mnuStatusboxSize(0)"},
+          {"mnuStatusboxSize(1)"},
+          {"mnuStatusboxSize(2)"},
+          {"mnuStatusboxSize(3)"},
+          {"mnuStatusboxSize(4)", "E&xtra large"}}},
+        {"mnuAction",
+         {{"mnuRollDice"},
+          {"mnuPassDice"},
+          {"mnuDiceRollFiles"},
+          {"mnuAutoPlay"},
+          {"mnuAutoBet"},
+          {"mnuBuyPlaceBet"},
+          {"mnuCallBetOn"},
+          {"mnuCallAllBetsOn"},
+          {"mnuCallBetOff"},
+          {"mnuCallAllBetsOff"},
+          {"mnuRemoveBet"},
+          {"mnuRemoveAllBets"},
+          {"mnuFlashBets"},
+          {"mnuKeyInBetAmounts"},
+          {"mnuDisplayBetAmounts"},
+          {"mnuRollYourOwnNumbers"},
+          {"mnuDisplayPropBets"},
+          {"mnuDisplayCenterBetsWindow"}}},
+        {"mnuStatistics",
+         {{"mnuSessionsLog"},
+          {"mnuEventsLog"},
+          {"mnuSummary"},
+          {"mnuHands"},
+          {"mnuBankroll"},
+          {"mnuRolls", "&Roll History ..."},
+          {"mnuRollTotals"},
+          {"mnuRollFreqs"},
+          {"mnuBetResults"},
+          {"mnuBetTrends"},
+          {"mnuBetPossibilities", "Bet &Possibilities ..."},
+          {"mnuCheckStacks"}}},
+        {"mnuHelp", {{"mnuContents"}, {"mnuAboutCraps"}}},
+    };
+    return kTree;
+}
+
+// Two keys the captions have always shared: the French bar's Action and Aide, and the
+// fixed "&Roll History ..." beside "Bet T&rends ..." in English. Two items on one key
+// stay reachable: the key moves between them.
+const std::set<std::tuple<int, std::string, std::string>> kSharedKeys = {{3, "bar", "a"},
+                                                                         {0, "mnuStatistics", "r"}};
+
+TEST(MenuCaptions, NoAccessKeyRepeatsWithinAMenuInAnyLanguage) {
+    std::size_t captioned = 0;
+    for (int lang = 0; lang < 6; ++lang) {
+        for (const Menu& menu : MenuTree()) {
+            std::map<std::string, std::vector<std::string>> by_key;
+            for (const MenuItem& it : menu.items) {
+                std::vector<std::string> captions;
+                if (std::string(it.item) == "view") {
+                    for (int d = 0; d <= 9; ++d)
+                        captions.push_back(
+                            ViewCaption(std::string(menu.name) == "mnuSaveTableView", d, lang));
+                } else {
+                    captions.push_back(it.fixed ? it.fixed : MenuCaption(it.item, lang));
+                    ASSERT_FALSE(captions.back().empty()) << it.item << " " << lang;
+                    captioned += it.fixed ? 0 : 1;
+                }
+                for (const std::string& c : captions) by_key[AccessKey(c)].push_back(c);
+            }
+            for (const auto& [key, captions] : by_key) {
+                if (key.empty() || captions.size() < 2) continue;
+                const bool shared = kSharedKeys.count({lang, menu.name, key}) == 1;
+                EXPECT_TRUE(shared)
+                    << "language " << lang << ", " << menu.name << ": \"" << captions[0]
+                    << "\" and \"" << captions[1] << "\" share the key " << key;
+            }
+        }
+    }
+    // The tree holds every row of the caption table.
+    EXPECT_EQ(captioned, 6 * MenuCaptionRows().size());
 }
 
 TEST(MenuCaptions, ViewItemsAreBuilt) {

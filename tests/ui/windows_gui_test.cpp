@@ -577,6 +577,35 @@ TEST_F(WindowTest, NewSessionControlsMarkTheirFocusInTheTextColour) {
     DiceRollFilePath.clear();
 }
 
+// The 3-D border of the program's dialogs lies on the outermost row and column of the
+// inner area: white along the top and left, grey 128 along the right and bottom, where
+// the two meet at the corners grey. Shown here on New Session and the message box.
+TEST_F(WindowTest, TheWindowBorderIsTheOutermostPixelsWhiteAndGrey) {
+    TableColor[46] = 0x206020;  // a dialog colour apart from both border colours
+    const QRgb white = qRgb(255, 255, 255), grey = qRgb(128, 128, 128);
+    auto check = [&](QWidget& window, const char* name) {
+        const QImage picture = window.grab().toImage();
+        const int w = picture.width(), h = picture.height();
+        ASSERT_GT(w, 20) << name;
+        ASSERT_GT(h, 20) << name;
+        EXPECT_EQ(picture.pixel(w / 2, 0), white) << name << " top";
+        EXPECT_EQ(picture.pixel(0, h / 2), white) << name << " left";
+        EXPECT_EQ(picture.pixel(0, 0), white) << name << " top left";
+        EXPECT_EQ(picture.pixel(w - 1, h / 2), grey) << name << " right";
+        EXPECT_EQ(picture.pixel(w / 2, h - 1), grey) << name << " bottom";
+        EXPECT_EQ(picture.pixel(w - 1, 0), grey) << name << " top right";
+        EXPECT_EQ(picture.pixel(0, h - 1), grey) << name << " bottom left";
+        EXPECT_EQ(picture.pixel(w - 1, h - 1), grey) << name << " bottom right";
+        EXPECT_NE(picture.pixel(w - 2, h / 2), grey) << name << " one inside the right";
+        EXPECT_NE(picture.pixel(w / 2, h - 2), grey) << name << " one inside the bottom";
+    };
+    frmNew dialog;
+    check(dialog, "New Session");
+    frmMsg* box = Show("Saved.", 0x1);
+    ASSERT_NE(box, nullptr);
+    check(*box, "message box");
+}
+
 TEST_F(WindowTest, NewSessionDialogWithAndWithoutARollFile) {
     DiceRollFilePath.clear();
     PreserveDiceRollFile = true;

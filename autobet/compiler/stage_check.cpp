@@ -134,7 +134,7 @@ Result CheckAction() {
                          "The swap command only works with two variables at a time."};
         return std::nullopt;
     }
-    if (a == 310) {
+    if (a == AutoBetAction::PlayRollFile) {
         auto from_roll = [](std::int32_t i) { return B(i).kind == Tk::String && CodeAt(i) == -15; };
         switch (n) {
             case 1:

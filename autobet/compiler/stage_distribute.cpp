@@ -59,13 +59,30 @@ const Group* GroupOf(std::int32_t code) {
     return nullptr;
 }
 
+// The records of the player modifier at `first`: one Player record, or the Player
+// function with its bracketed argument ("player(2)"), which every member needs whole.
+std::int32_t PlayerModifierLength(std::int32_t first) {
+    if (Code(first).kind != Tk::Function || first + 1 > autobet::LastCode() ||
+        Code(first + 1).kind != Tk::OpenBracket)
+        return 1;
+    std::int32_t depth = 0;
+    std::int32_t k = first + 1;
+    for (; k <= autobet::LastCode(); ++k) {
+        if (Code(k).kind == Tk::OpenBracket) ++depth;
+        if (Code(k).kind == Tk::CloseBracket && --depth == 0) break;
+    }
+    return std::min(k, autobet::LastCode()) - first + 1;
+}
+
 // Widens the group at `position` in one move of the records behind it; returns the
 // position after the last member written.
 std::int32_t ExpandGroup(std::int32_t position, const Group& g) {
     const bool all_bets = g.code == 4100;
     const bool no_big = all_bets && CornerBetOption == 0;
     const std::int32_t members = g.last - g.first - g.skipped - (no_big ? 2 : 0);
-    std::int32_t run = 1;  // check-stack groups: the owner's record
+    // Check-stack groups carry the owner's modifier alone; the bet groups every
+    // modifier up to the figure qualifier.
+    std::int32_t run = PlayerModifierLength(position + 1);
     if (g.code >= 4000) {
         run = 0;
         do ++run;

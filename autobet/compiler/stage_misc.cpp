@@ -35,7 +35,8 @@ void Refuse(const Out& out, const std::string& message, TextPlace from, TextPlac
 }
 
 bool IsListFunction(std::int32_t code) {
-    return (code >= 126 && code <= 133) || code == 139;
+    return (code >= AutoBetFunction::Highest && code <= AutoBetFunction::LowestText) ||
+           code == AutoBetFunction::Round;
 }
 
 // Puts a list-end record right after the bracket that closes the one at `position`.

@@ -20,8 +20,8 @@ namespace Tk = AutoBetTokenKind;
 
 namespace {
 
-constexpr std::int32_t kErrorExtracting = 998;
-constexpr std::int32_t kUnexpected = 10000;
+constexpr std::int32_t kErrorExtracting = AutoBetError::ExtractingString;
+constexpr std::int32_t kUnexpected = AutoBetError::Recorded;
 
 const AutoBetInstruction& R(std::int32_t i) {
     return StatementBuffer[static_cast<std::size_t>(i)];

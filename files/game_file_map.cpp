@@ -1,6 +1,6 @@
 // The game file's records, field by field, in the file's order. Each Map function is
 // the one description of its records: the writer fills the cells from the variables,
-// the reader puts them back (with the mends the format allows). A cell marked K(...)
+// the reader puts them back (with the mends the format allows). A cell marked Kp(...)
 // holds a setting whose window is not part of the program yet; it is kept as read.
 #include "files/game_file_map.h"
 
@@ -50,7 +50,7 @@ namespace marlowen {
 
 namespace {
 
-using K = RecordKind;
+using Kind = RecordKind;
 
 // The kept bytes of the record in hand.
 void Kp(RecordStream& s, int cell) {
@@ -108,7 +108,7 @@ void ReadCenterBetOrder(RecordStream& s);
 //   record 4 (Single): 0-4 Rolls
 // A window's run is its state cell, then Top, Left, Height, Width.
 void MapWindowLayout(RecordStream& s) {
-    s.Record(K::kSingle, [&] {
+    s.Record(Kind::kSingle, [&] {
         Kp(s, 0);  // the table window's window state: written, not read
         s.Cell(1, TableWindowTop);
         s.Cell(2, TableWindowLeft);
@@ -164,7 +164,7 @@ void MapWindowLayout(RecordStream& s) {
             s.Cell(56, online);
         Kp(s, 57, 60);  // the Online window's place
     });
-    s.Record(K::kSingle, [&] {
+    s.Record(Kind::kSingle, [&] {
         if (s.reading())
             Kp(s, 0);
         else
@@ -206,7 +206,7 @@ void MapWindowLayout(RecordStream& s) {
         s.Cell(62, MoveWindowTop);
         s.Cell(63, MoveWindowLeft);
     });
-    s.Record(K::kSingle, [&] {
+    s.Record(Kind::kSingle, [&] {
         if (s.reading())
             Kp(s, 0);
         else
@@ -227,7 +227,7 @@ void MapStatusBoxes(RecordStream& s) {
 
 // Record 5 (Long): cell 4v + i holds SavedView(v, i), i = width, angle, X, Y origin.
 void MapTableViews(RecordStream& s) {
-    s.Record(K::kLong, [&] {
+    s.Record(Kind::kLong, [&] {
         for (int v = 0; v < kSavedViews; ++v)
             for (int i = 0; i < 4; ++i) s.Cell(4 * v + i, SavedView[v][i]);
     });
@@ -238,22 +238,22 @@ void MapTableViews(RecordStream& s) {
 void MapRecentFolders(RecordStream& s) {
     for (std::string* folder : {&LastSessionFolder, &LastAutoBetFolder, &LastRollFolder,
                                 &LastProbFolder, &LastSessionsLogFolder, &LastEventsLogFolder})
-        s.Record(K::kPath, [&] { s.Text(*folder); });
+        s.Record(Kind::kPath, [&] { s.Text(*folder); });
 }
 
 // Records 12-16 (Path): the online table's texts, record 14 the password protected;
 // record 17 (Long): the online settings.
 void MapOnlineRecords(RecordStream& s) {
-    s.Record(K::kPath, [&] { s.Text(OnlineGameName); });
-    s.Record(K::kPath, [&] { s.Text(OnlineHostName); });
-    s.Record(K::kPath, [&] {
+    s.Record(Kind::kPath, [&] { s.Text(OnlineGameName); });
+    s.Record(Kind::kPath, [&] { s.Text(OnlineHostName); });
+    s.Record(Kind::kPath, [&] {
         std::string stored = s.reading() ? std::string() : ProtectTablePassword(TablePassword);
         s.Text(stored);
         if (s.reading()) TablePassword = RevealTablePassword(stored);
     });
-    s.Record(K::kPath, [&] { s.Text(LastTableAddress); });
-    s.Record(K::kPath, [&] { s.Text(OnlineNotes); });
-    s.Record(K::kLong, [&] {
+    s.Record(Kind::kPath, [&] { s.Text(LastTableAddress); });
+    s.Record(Kind::kPath, [&] { s.Text(OnlineNotes); });
+    s.Record(Kind::kLong, [&] {
         s.Cell(0, MinBuyIn);
         s.Cell(1, MaxBuyIn);
         s.Cell(2, LockoutDelay);
@@ -271,7 +271,7 @@ void MapOnlineRecords(RecordStream& s) {
 
 // Record 18 (Long), the game state; record 19 (Long), the roll strip's options.
 void MapGameState(RecordStream& s) {
-    s.Record(K::kLong, [&] {
+    s.Record(Kind::kLong, [&] {
         s.Cell(0, PlayerCount);
         s.Cell(1, CurrentPlayer);
         s.Cell(2, Shooter);
@@ -322,7 +322,7 @@ void MapGameState(RecordStream& s) {
         DiceTotal = Die1 + Die2;
         ClampViewState();  // the view within what the table draws; trig and scale again
     }
-    s.Record(K::kLong, [&] {
+    s.Record(Kind::kLong, [&] {
         s.Cell(0, RollStripReserved);
         s.Cell(1, RollsStartCorner);
         s.Cell(2, RollsDirection);
@@ -338,7 +338,7 @@ void MapGameState(RecordStream& s) {
 // Record 26 (Long), the events log's options; 27 (Currency), general settings;
 // 28 (Currency), the table rules.
 void MapSettingsAndRules(RecordStream& s) {
-    s.Record(K::kLong, [&] {
+    s.Record(Kind::kLong, [&] {
         s.Cell(0, EventsLogOn);
         s.Cell(1, ClearLogOnNewSession);
         s.Cell(2, KeepLatestRollOnTop);
@@ -352,7 +352,7 @@ void MapSettingsAndRules(RecordStream& s) {
         s.Cell(12, LogBankrollChanges);
         s.Cell(13, LogRolls);
     });
-    s.Record(K::kCurrency, [&] {
+    s.Record(Kind::kCurrency, [&] {
         s.Cell(0, UiLanguage);
         Kp(s, 1);  // ConfigurePage
         s.Cell(2, ChipSelection);
@@ -390,7 +390,7 @@ void MapSettingsAndRules(RecordStream& s) {
             Clamp(InfoTipLevel, 0, 4, 0);
         }
     });
-    s.Record(K::kCurrency, [&] {
+    s.Record(Kind::kCurrency, [&] {
         s.Cell(0, MinPlacardBet);
         s.Cell(1, MinPlacardPropBet);
         s.Cell(2, MaxPlacardBet);
@@ -458,10 +458,10 @@ void ReadCenterBetOrder(RecordStream& s) {
 // Records 29-459, the table-wide sections.
 void MapTableWide(RecordStream& s) {
     // 29-32 (Long): BetEarnsComps(0..199), 64 to a record.
-    Run(s, K::kLong, kKindSlots, 64, [&](int c, int b) { s.Cell(c, BetEarnsComps[b]); });
+    Run(s, Kind::kLong, kKindSlots, 64, [&](int c, int b) { s.Cell(c, BetEarnsComps[b]); });
 
     // 33 (Currency): miscellaneous settings.
-    s.Record(K::kCurrency, [&] {
+    s.Record(Kind::kCurrency, [&] {
         Kp(s, 0);  // CompBasis
         s.Cell(1, CompsUseTrueProbs);
         s.Cell(2, CompRate);
@@ -485,7 +485,7 @@ void MapTableWide(RecordStream& s) {
     // record, each table from a new record.
     auto table = [&](PayoffRow* rows, int first, int last) {
         const int n = last - first + 1;
-        Run(s, K::kCurrency, 3 * n, 32,
+        Run(s, Kind::kCurrency, 3 * n, 32,
             [&](int c, int i) { s.Cell(c, rows[first + i % n][1 + i / n]); });
     };
     table(Payoff, 0, 199);
@@ -498,39 +498,39 @@ void MapTableWide(RecordStream& s) {
     table(FieldPayoff, 1, 21);
 
     // 63 (Long): TableColor(0..48); 64: TableTexture(0..4), SpotlightLevel.
-    s.Record(K::kLong, [&] {
+    s.Record(Kind::kLong, [&] {
         for (int k = 0; k < kTableColors; ++k) s.Cell(k, TableColor[k]);
     });
     if (s.reading()) SetHighlightColors();
-    s.Record(K::kLong, [&] {
+    s.Record(Kind::kLong, [&] {
         for (int k = 0; k < 5; ++k) s.Cell(k, TableTexture[k]);
         s.Cell(5, SpotlightLevel);
     });
 
     // 65-68 (Long): the house's come-out working defaults WorkOnComeOut(0, 0..199).
-    Run(s, K::kLong, kKindSlots, 64, [&](int c, int b) { s.Cell(c, WorkOnComeOut[0][b]); });
+    Run(s, Kind::kLong, kKindSlots, 64, [&](int c, int b) { s.Cell(c, WorkOnComeOut[0][b]); });
 
     // 69-132: RollStats(scope, event), scope outer; 133-135: RollsSinceEvent, 32 a record;
     // 136-418: EventGaps(1..90, 0..200), event outer.
-    Run(s, K::kLong, kScopes * kRollEvents, 64,
+    Run(s, Kind::kLong, kScopes * kRollEvents, 64,
         [&](int c, int i) { s.Cell(c, RollStats[i / kRollEvents][i % kRollEvents]); });
-    Run(s, K::kLong, kRollEvents, 32, [&](int c, int e) { s.Cell(c, RollsSinceEvent[e]); });
-    Run(s, K::kLong, 90 * 201, 64,
+    Run(s, Kind::kLong, kRollEvents, 32, [&](int c, int e) { s.Cell(c, RollsSinceEvent[e]); });
+    Run(s, Kind::kLong, 90 * 201, 64,
         [&](int c, int i) { s.Cell(c, EventGaps[1 + i / 201][i % 201]); });
 
     // 419-442: HandsByTotal(scope, total 2..12, kind 1..3), kind innermost.
-    Run(s, K::kLong, kScopes * 11 * 3, 64,
+    Run(s, Kind::kLong, kScopes * 11 * 3, 64,
         [&](int c, int i) { s.Cell(c, HandsByTotal[i / 33][2 + (i / 3) % 11][1 + i % 3]); });
 
     // 443-448: the hand records by scope.
     for (std::int32_t* by_scope : {HandCount, RollsSeen, MostRollsInHand, MostComeOutRollsInHand,
                                    MostPassesInHand, MostMissesInHand})
-        s.Record(K::kLong, [&] {
+        s.Record(Kind::kLong, [&] {
             for (int scope = 0; scope < kScopes; ++scope) s.Cell(scope, by_scope[scope]);
         });
 
     // 449 (Long): the roll totals window.
-    s.Record(K::kLong, [&] {
+    s.Record(Kind::kLong, [&] {
         Kp(s, 0);  // RollTotalsDisplay
         s.Cell(1, RollTotalsBackColor);
         Kp(s, 2, 3);  // RollTotalsHScrollMax, RollTotalsVScrollMax
@@ -548,7 +548,7 @@ void MapTableWide(RecordStream& s) {
     });
 
     // 450 (Long): bet results, hands, summary, bet trends and bet possibilities.
-    s.Record(K::kLong, [&] {
+    s.Record(Kind::kLong, [&] {
         s.Cell(0, BetResultsPeriod);
         Kp(s, 1, 4);  // BetResultsHScrollMax, VScrollMax, HScroll, VScroll
         s.Cell(5, HandComeOutRolls);
@@ -566,11 +566,11 @@ void MapTableWide(RecordStream& s) {
     });
 
     // 451 (Text): BetResultsSelection, taken back untrimmed.
-    s.Record(K::kText, [&] { s.KeepAll(GameFileKept[s.record()]); });
+    s.Record(Kind::kText, [&] { s.KeepAll(GameFileKept[s.record()]); });
 
     // 452 (Long): the table window, checkstacks, roll frequencies, sessions, dice roll
     // file and bankroll graph.
-    s.Record(K::kLong, [&] {
+    s.Record(Kind::kLong, [&] {
         s.Cell(0, TableAutoSize);
         s.Cell(1, KeyInBetAmounts);
         s.Cell(2, DisplayBetAmounts);
@@ -617,16 +617,16 @@ void MapTableWide(RecordStream& s) {
     });
 
     // 453 (Long): the roll-your-own pad.
-    s.Record(K::kLong, [&] {
+    s.Record(Kind::kLong, [&] {
         s.Cell(0, RYONOptions);
         for (int k = 0; k < 36; ++k) s.Cell(1 + k, RYONButtonColor[k]);
     });
 
     // 454 (Text): RollFileOutputFormat, trailing spaces removed.
-    s.Record(K::kText, [&] { s.Text(RollFileOutputFormat, TextTrim::kTrailing); });
+    s.Record(Kind::kText, [&] { s.Text(RollFileOutputFormat, TextTrim::kTrailing); });
 
     // 455 (Long): the script editor and the players' script permissions.
-    s.Record(K::kLong, [&] {
+    s.Record(Kind::kLong, [&] {
         s.Cell(0, ShowSteps);
         Kp(s, 1);  // ShowLineNumbers
         s.Cell(2, ShowSyntaxLists);
@@ -642,7 +642,7 @@ void MapTableWide(RecordStream& s) {
     });
 
     // 456 (Currency): the bankroll graph's scales and the Auto-Roll values.
-    s.Record(K::kCurrency, [&] {
+    s.Record(Kind::kCurrency, [&] {
         s.Cell(0, BankrollGraphScale);
         s.Cell(1, BankrollGraphBaseScale);
         s.Cell(2, BankrollGraphOrigin);
@@ -659,11 +659,11 @@ void MapTableWide(RecordStream& s) {
     });
 
     // 457 (Long): RollFileHighlight(r, c) in cell 6(r - 1) + c.
-    s.Record(K::kLong, [&] { Kp(s, 1, 36); });
+    s.Record(Kind::kLong, [&] { Kp(s, 1, 36); });
 
     // 458, 459 (Long): RollFileColors(0, k) and (1, k).
     for (auto& colours : RollFileColors)
-        s.Record(K::kLong, [&] {
+        s.Record(Kind::kLong, [&] {
             for (int k = 0; k < 36; ++k) s.Cell(k, colours[k]);
         });
 }
@@ -686,7 +686,7 @@ void MapTableWide(RecordStream& s) {
 //   B+764..771 Currency BeginBankroll, Bankroll, HighBankroll, LowBankroll (0..44)
 //   B+772    Currency  the remembered adjustments
 void MapSeatBlock(RecordStream& s, std::int32_t seat, SeatSideFiles& side_files) {
-    s.Record(K::kCurrency, [&] {
+    s.Record(Kind::kCurrency, [&] {
         std::int32_t number = seat;
         s.Cell(0, number);
         s.Cell(1, TotalOnTable[seat]);
@@ -694,11 +694,11 @@ void MapSeatBlock(RecordStream& s, std::int32_t seat, SeatSideFiles& side_files)
         s.Cell(3, PrevAutoBetActive[seat]);
         for (int k = 1; k <= 4; ++k) s.Cell(3 + k, RailStackMap[seat][k]);
     });
-    s.Record(K::kPath, [&] { s.Text(PlayerName[seat]); });
-    s.Record(K::kPath, [&] { side_files.Script(s, seat); });
-    s.Record(K::kPath, [&] { s.Text(AutoBetOutputPath[seat]); });
-    s.Record(K::kPath, [&] { side_files.SessionsLog(s, seat); });
-    s.Record(K::kCurrency, [&] {
+    s.Record(Kind::kPath, [&] { s.Text(PlayerName[seat]); });
+    s.Record(Kind::kPath, [&] { side_files.Script(s, seat); });
+    s.Record(Kind::kPath, [&] { s.Text(AutoBetOutputPath[seat]); });
+    s.Record(Kind::kPath, [&] { side_files.SessionsLog(s, seat); });
+    s.Record(Kind::kCurrency, [&] {
         s.Cell(0, AllowNegativeBankroll[seat - 1]);
         s.Cell(1, BankrollInitType[seat - 1]);
         s.Cell(2, BankrollInitAmount[seat - 1]);
@@ -718,7 +718,7 @@ void MapSeatBlock(RecordStream& s, std::int32_t seat, SeatSideFiles& side_files)
         s.Cell(16, DontBias[seat]);
     });
     auto money_run = [&](Money* values, int count) {
-        Run(s, K::kCurrency, count, 32, [&](int c, int i) { s.Cell(c, values[i]); });
+        Run(s, Kind::kCurrency, count, 32, [&](int c, int i) { s.Cell(c, values[i]); });
     };
     if (s.reading()) {
         NoteAllBetsChanged();
@@ -734,38 +734,38 @@ void MapSeatBlock(RecordStream& s, std::int32_t seat, SeatSideFiles& side_files)
         PrevBankroll[seat] = PrevBets[seat][0];
     }
     money_run(EstablishedAmount[seat], kKindSlots);
-    s.Record(K::kCurrency, [&] {
+    s.Record(Kind::kCurrency, [&] {
         for (int n = 0; n < 6; ++n) {
             s.Cell(1 + n, LayVigHeld[seat][n]);
             s.Cell(7 + n, BuyVigHeld[seat][n]);
         }
     });
-    Run(s, K::kLong, 2 * kKindSlots, 32,
+    Run(s, Kind::kLong, 2 * kKindSlots, 32,
         [&](int c, int i) { s.Cell(c, BetTrend[seat][i % kKindSlots][i / kKindSlots]); });
-    Run(s, K::kLong, kKindSlots, 64, [&](int c, int b) { s.Cell(c, WorkOnComeOut[seat][b]); });
+    Run(s, Kind::kLong, kKindSlots, 64, [&](int c, int b) { s.Cell(c, WorkOnComeOut[seat][b]); });
     // The working states of the seats read before this one pass through the reset rule
     // once more; this block's stand as stored.
     if (s.reading()) ResetBetWorkingStatus();
-    Run(s, K::kLong, kKindSlots, 64, [&](int c, int b) { s.Cell(c, BetWorkingState[seat][b]); });
+    Run(s, Kind::kLong, kKindSlots, 64, [&](int c, int b) { s.Cell(c, BetWorkingState[seat][b]); });
     for (int k = 0; k < kCheckStacks; ++k)
-        s.Record(K::kText, [&] { s.Text(CheckStackName[seat][k], TextTrim::kTrailing); });
+        s.Record(Kind::kText, [&] { s.Text(CheckStackName[seat][k], TextTrim::kTrailing); });
     money_run(BankrollRing[seat], kRingSize);
     for (auto* stats : {BetDecidedStats, BetWonStats, BetLostStats}) {
-        Run(s, K::kCurrency, kStatPeriods * kKindSlots * 6, 32, [&](int c, int i) {
+        Run(s, Kind::kCurrency, kStatPeriods * kKindSlots * 6, 32, [&](int c, int i) {
             const int p = i / (kKindSlots * 6);
             s.Cell(c, stats[Scope(p, seat)][(i / 6) % kKindSlots][1 + i % 6]);
         });
     }
-    s.Record(K::kCurrency, [&] {
+    s.Record(Kind::kCurrency, [&] {
         for (int p = 0; p < kStatPeriods; ++p)
             for (int n = 0; n < 6; ++n) s.Cell(6 * p + n, ComeTravelHandle[Scope(p, seat)][n]);
     });
-    s.Record(K::kCurrency, [&] {
+    s.Record(Kind::kCurrency, [&] {
         for (int n = 0; n < 6; ++n) s.Cell(1 + n, ComeTravelAmount[seat][n]);
     });
     for (Money* table : {BeginBankroll, Bankroll, HighBankroll, LowBankroll})
         money_run(table, kScopes);
-    s.Record(K::kCurrency, [&] {
+    s.Record(Kind::kCurrency, [&] {
         static constexpr int kStoredOperators[4] = {0, 2, 4, 5};
         for (int i = 0; i < 4; ++i) s.Cell(i, AdjustOperator[seat][kStoredOperators[i]]);
         for (int k = 0; k < 8; ++k) s.Cell(4 + k, AdjustAmount[seat][k]);
@@ -784,8 +784,8 @@ void MapSeatBlock(RecordStream& s, std::int32_t seat, SeatSideFiles& side_files)
 // The chip-drop log: a Long record with the count, then 25 entries (seat, bet,
 // denomination index, x, y) to an Integer record, cells 5e..5e+4.
 void MapChipDropLog(RecordStream& s) {
-    s.Record(K::kLong, [&] { s.Cell(0, ChipDropCount); });
-    Run(s, K::kInteger, 5 * ChipDropCount, 5 * kChipDropsPerRecord,
+    s.Record(Kind::kLong, [&] { s.Cell(0, ChipDropCount); });
+    Run(s, Kind::kInteger, 5 * ChipDropCount, 5 * kChipDropsPerRecord,
         [&](int c, int i) { s.Cell(c, ChipDropLog[1 + i / 5][i % 5]); });
 }
 

@@ -38,46 +38,46 @@ std::int32_t RoundToLongRounded(double value) {
 }
 
 std::string RecordText(const AutoBetInstruction& record) {
-    namespace K = AutoBetTokenKind;
+    namespace Tk = AutoBetTokenKind;
     const double v = record.value;
     const std::string code =
         v == std::floor(v) ? std::to_string(RoundToLong(v)) : autobet::GeneralNumberText(v);
     switch (record.kind) {
-        case K::ScriptStart:
+        case Tk::ScriptStart:
             return "START" + code;
-        case K::Number:
+        case Tk::Number:
             return autobet::GeneralNumberText(record.value);
-        case K::String:
+        case Tk::String:
             return "S" + code;
-        case K::Function:
+        case Tk::Function:
             return "F" + code;
-        case K::TargetFunction:
+        case Tk::TargetFunction:
             return "G" + code;
-        case K::Variable:
+        case Tk::Variable:
             return "V" + code;
-        case K::TargetVariable:
+        case Tk::TargetVariable:
             return "T" + code;
-        case K::Player:
+        case Tk::Player:
             return "P" + code;
-        case K::HandScope:
+        case Tk::HandScope:
             return "H" + code;
-        case K::QualifierX:
+        case Tk::QualifierX:
             return "X" + code;
-        case K::QualifierY:
+        case Tk::QualifierY:
             return "Y" + code;
-        case K::AnyAll:
+        case Tk::AnyAll:
             return "I" + code;
-        case K::Action:
+        case Tk::Action:
             return "A" + code;
-        case K::Label:
+        case Tk::Label:
             return "B" + code;
-        case K::ListEnd:
+        case Tk::ListEnd:
             return "E";
         default:
             break;
     }
     if (IsBoundary(record.kind))
-        return "@" + std::to_string(record.kind - K::EndOfStatement) + ":" + code;
+        return "@" + std::to_string(record.kind - Tk::EndOfStatement) + ":" + code;
     std::string text = "L" + std::to_string(record.kind);
     if (record.value != 0) text += "=" + code;  // a jump position or a processed bracket
     return text;

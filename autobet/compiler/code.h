@@ -142,6 +142,407 @@ inline constexpr std::int32_t Comma = 75;
 inline constexpr std::int32_t EndOfStatement = 100;  // 100 + line
 }  // namespace AutoBetTokenKind
 
+// The operands of the records above, by the record kind they belong to. Each set is
+// a namespace of plain integers, as the kinds are: code compares them by value and
+// by range, and the phrase table spells the same numbers in its token texts.
+
+// Player records (P n): a seat 1..8, or a role of the hand, resolved when read.
+namespace AutoBetRole {
+inline constexpr std::int32_t NoPlayer = 0;  // inserted by the compiler
+inline constexpr std::int32_t FirstSeat = 1;
+inline constexpr std::int32_t LastSeat = 8;
+inline constexpr std::int32_t Shooter = 10;
+inline constexpr std::int32_t LastShooter = 11;
+inline constexpr std::int32_t OriginalShooter = 12;  // who began the hand
+inline constexpr std::int32_t Bettor = 13;           // the current player
+inline constexpr std::int32_t Autobettor = 14;       // the seat whose script runs
+inline constexpr std::int32_t AllPlayers = 15;       // the table: seat 0 when read
+}  // namespace AutoBetRole
+
+// HandScope records (H n): the statistics period.
+namespace AutoBetScope {
+inline constexpr std::int32_t CurrentHand = 1;
+inline constexpr std::int32_t LastHand = 2;
+inline constexpr std::int32_t CurrentSession = 3;  // "all hands"
+inline constexpr std::int32_t LastSession = 4;
+inline constexpr std::int32_t AllSessions = 5;
+}  // namespace AutoBetScope
+
+// QualifierX records (X n): which wagers of a bet, or the family of a roll event.
+namespace AutoBetWager {
+inline constexpr std::int32_t Tendered = 0;
+inline constexpr std::int32_t Wager = 1;
+inline constexpr std::int32_t Won = 2;
+inline constexpr std::int32_t Lost = 3;
+inline constexpr std::int32_t Net = 4;
+inline constexpr std::int32_t NetPercent = 5;
+inline constexpr std::int32_t Decided = 10;
+inline constexpr std::int32_t Totals = 30;        // "11 basic numbers"
+inline constexpr std::int32_t Combinations = 31;  // "21 combo"
+inline constexpr std::int32_t Permutations = 32;  // "36 combo"
+inline constexpr std::int32_t Die1Faces = 33;
+inline constexpr std::int32_t Die2Faces = 34;
+}  // namespace AutoBetWager
+
+// QualifierY records (Y n): which figure of a bet. A bet's reader takes n - 20, so the
+// figures 21..32 are its record, 33..44 the table as it stands.
+namespace AutoBetFigure {
+inline constexpr std::int32_t Total = 0;
+inline constexpr std::int32_t Natural = 14;
+inline constexpr std::int32_t Points = 15;
+inline constexpr std::int32_t FirstOfBet = 20;  // the reader's base: figure = n - 20
+inline constexpr std::int32_t Count = 21;       // "total #"
+inline constexpr std::int32_t Amount = 22;      // "total $"
+inline constexpr std::int32_t High = 23;
+inline constexpr std::int32_t Low = 24;
+inline constexpr std::int32_t AverageAmount = 25;
+inline constexpr std::int32_t Last = 26;
+inline constexpr std::int32_t RollsSinceLast = 27;
+inline constexpr std::int32_t LastRollCount = 28;
+inline constexpr std::int32_t LastRoll = 29;
+inline constexpr std::int32_t CountPerHour = 30;
+inline constexpr std::int32_t AmountPerHour = 31;
+inline constexpr std::int32_t ExpectedValue = 32;
+inline constexpr std::int32_t CurrentCount = 33;
+inline constexpr std::int32_t Current = 34;
+inline constexpr std::int32_t PriorRollCount = 35;
+inline constexpr std::int32_t Prior = 36;
+inline constexpr std::int32_t Working = 37;
+inline constexpr std::int32_t CalledOn = 38;
+inline constexpr std::int32_t CalledOff = 39;
+inline constexpr std::int32_t Vig = 40;
+inline constexpr std::int32_t PayoffRatio = 41;
+inline constexpr std::int32_t PayoffNumerator = 42;
+inline constexpr std::int32_t PayoffDenominator = 43;
+inline constexpr std::int32_t WorkOnComeOut = 44;
+}  // namespace AutoBetFigure
+
+// Action records (A n).
+namespace AutoBetAction {
+inline constexpr std::int32_t StartNewSession = 100;
+inline constexpr std::int32_t StartNewSessionKeepChecks = 101;    // (preserve css)
+inline constexpr std::int32_t StartNewSessionKeepRollFile = 102;  // (preserve dice roll file)
+inline constexpr std::int32_t StartNewSessionKeepBoth = 103;
+inline constexpr std::int32_t DeactivateProbabilityFile = 114;
+inline constexpr std::int32_t StopAutoRoll = 115;  // "stop autoroll/hyperdrive"
+inline constexpr std::int32_t ShowSteps = 116;
+inline constexpr std::int32_t PassTheDice = 118;
+inline constexpr std::int32_t DeactivateRollFile = 119;
+inline constexpr std::int32_t SeedRng = 130;
+inline constexpr std::int32_t ShowMessage = 210;
+inline constexpr std::int32_t AskYesNo = 211;
+inline constexpr std::int32_t PlaySound = 212;
+inline constexpr std::int32_t ActivateProbabilityFile = 213;
+inline constexpr std::int32_t OpenAppendOutput = 220;
+inline constexpr std::int32_t OpenClearOutput = 221;
+inline constexpr std::int32_t OutputToFile = 223;
+inline constexpr std::int32_t AtmDeposit = 225;
+inline constexpr std::int32_t AtmWithdraw = 226;
+inline constexpr std::int32_t SeedRngWith = 230;
+inline constexpr std::int32_t Swap = 300;
+inline constexpr std::int32_t PlayRollFile = 310;
+// The bet actions 450..499, carried out by the reduction.
+inline constexpr std::int32_t FirstBetAction = 450;
+inline constexpr std::int32_t BuyPlaceBet = 450;
+inline constexpr std::int32_t CallOff = 451;
+inline constexpr std::int32_t CallOn = 452;
+inline constexpr std::int32_t RemoveOnOffButton = 453;
+inline constexpr std::int32_t RemoveBuyButton = 454;
+inline constexpr std::int32_t Clear = 460;
+inline constexpr std::int32_t Bet = 481;
+inline constexpr std::int32_t Multiply = 482;
+inline constexpr std::int32_t DivideBy = 483;
+inline constexpr std::int32_t Add = 484;
+inline constexpr std::int32_t Subtract = 485;
+inline constexpr std::int32_t RoundToNearest = 487;
+inline constexpr std::int32_t RoundDown = 488;
+inline constexpr std::int32_t RoundUp = 489;
+inline constexpr std::int32_t LastBetAction = 499;
+}  // namespace AutoBetAction
+
+// Function records (F n). 1..11 take a number and name one bet of their family.
+namespace AutoBetFunction {
+inline constexpr std::int32_t Lay = 1;
+inline constexpr std::int32_t DontCome = 2;
+inline constexpr std::int32_t DontComeOdds = 3;
+inline constexpr std::int32_t Come = 4;
+inline constexpr std::int32_t ComeOdds = 5;
+inline constexpr std::int32_t Place = 6;
+inline constexpr std::int32_t Buy = 7;
+inline constexpr std::int32_t Big = 8;
+inline constexpr std::int32_t Hardway = 9;
+inline constexpr std::int32_t Hop = 10;
+inline constexpr std::int32_t Repeater = 11;
+inline constexpr std::int32_t LastBetFunction = 11;
+inline constexpr std::int32_t Checkstack = 21;
+inline constexpr std::int32_t AverageBankroll = 22;
+inline constexpr std::int32_t FirstRollEvent = 25;  // 25..34: roll events, as 4501..4510
+inline constexpr std::int32_t LastRollEvent = 34;
+inline constexpr std::int32_t FirstComeOut = 40;  // 40..45: come-out figures, as 2600..2605
+inline constexpr std::int32_t LastComeOut = 45;
+inline constexpr std::int32_t PointCount = 46;    // "# of points", as 4606
+inline constexpr std::int32_t PointPercent = 47;  // "% of points", as 4607
+inline constexpr std::int32_t Player = 50;
+inline constexpr std::int32_t Sqr = 100;
+inline constexpr std::int32_t Int = 101;
+inline constexpr std::int32_t Abs = 102;
+inline constexpr std::int32_t Asc = 104;
+inline constexpr std::int32_t Val = 117;
+inline constexpr std::int32_t Len = 118;
+inline constexpr std::int32_t Input = 125;
+inline constexpr std::int32_t Highest = 126;  // 126..133: the list functions
+inline constexpr std::int32_t Lowest = 127;
+inline constexpr std::int32_t Average = 128;
+inline constexpr std::int32_t StdDev = 129;
+inline constexpr std::int32_t Sum = 130;
+inline constexpr std::int32_t Count = 131;
+inline constexpr std::int32_t HighestText = 132;
+inline constexpr std::int32_t LowestText = 133;
+inline constexpr std::int32_t Pvalue = 137;
+inline constexpr std::int32_t Round = 139;
+inline constexpr std::int32_t Sister = 141;
+inline constexpr std::int32_t Die = 190;
+inline constexpr std::int32_t OddsAllowedFactor = 191;
+inline constexpr std::int32_t Instr = 203;
+inline constexpr std::int32_t CheckstackName = 800;
+inline constexpr std::int32_t Left = 801;
+inline constexpr std::int32_t Right = 802;
+inline constexpr std::int32_t RemoveLeft = 803;
+inline constexpr std::int32_t RemoveRight = 804;
+inline constexpr std::int32_t Mid = 805;
+inline constexpr std::int32_t RemoveMid = 806;
+inline constexpr std::int32_t Insert = 809;
+inline constexpr std::int32_t Str = 810;
+inline constexpr std::int32_t Chr = 811;
+inline constexpr std::int32_t Space = 812;
+inline constexpr std::int32_t String = 813;
+inline constexpr std::int32_t InputText = 825;
+inline constexpr std::int32_t PlayerName = 850;
+}  // namespace AutoBetFunction
+
+// Variable records (V n); the ranges decide how many qualifiers follow (TokenClass).
+namespace AutoBetVariable {
+inline constexpr std::int32_t FirstBet = 1;  // 1..107: the bet kinds
+inline constexpr std::int32_t LastBet = 107;
+inline constexpr std::int32_t FirstCheckstack = 200;  // 200..299: check stacks 0..99
+inline constexpr std::int32_t LastCheckstack = 299;
+inline constexpr std::int32_t AvailableBankroll = 651;
+inline constexpr std::int32_t LastAvailableBankroll = 655;
+inline constexpr std::int32_t AutoHandleWinning = 670;
+inline constexpr std::int32_t AutoHandleLosing = 671;
+inline constexpr std::int32_t AutoTakeFullOdds = 700;
+inline constexpr std::int32_t AutoLayFullOdds = 701;
+inline constexpr std::int32_t AutoDownPlaceBets = 702;
+inline constexpr std::int32_t AutoPassDice = 703;
+inline constexpr std::int32_t ScriptActive = 710;
+inline constexpr std::int32_t FirstCheckstackName = 800;  // 800..899: their names
+inline constexpr std::int32_t LastCheckstackName = 899;
+inline constexpr std::int32_t Checkstacks = 980;      // "css": the 100 stacks
+inline constexpr std::int32_t CheckstackNames = 990;  // "csns": their 100 names
+inline constexpr std::int32_t Comps = 1100;
+inline constexpr std::int32_t SimulatedHours = 1200;
+inline constexpr std::int32_t BeginningBankroll = 1300;
+inline constexpr std::int32_t Bankroll = 1301;
+inline constexpr std::int32_t HighBankroll = 1302;
+inline constexpr std::int32_t LowBankroll = 1303;
+inline constexpr std::int32_t AverageBankroll = 1304;  // number of rolls, then the player
+inline constexpr std::int32_t Hands = 1500;
+inline constexpr std::int32_t MostRollsInHand = 1501;
+inline constexpr std::int32_t AverageRollsPerHand = 1502;
+inline constexpr std::int32_t MostComeOutRollsInHand = 1503;
+inline constexpr std::int32_t AverageComeOutRollsPerHand = 1504;
+inline constexpr std::int32_t MostPassesInHand = 1505;
+inline constexpr std::int32_t AveragePassesPerHand = 1506;
+inline constexpr std::int32_t MostMissesInHand = 1507;
+inline constexpr std::int32_t AverageMissesPerHand = 1508;
+inline constexpr std::int32_t ComeOutRollCount = 2600;
+inline constexpr std::int32_t ComeOutRollPercent = 2601;
+inline constexpr std::int32_t PassCount = 2602;
+inline constexpr std::int32_t PassPercent = 2603;
+inline constexpr std::int32_t MissCount = 2604;
+inline constexpr std::int32_t MissPercent = 2605;
+inline constexpr std::int32_t FirstGroup = 4000;  // 4000..4100: groups of bets
+inline constexpr std::int32_t LayBets = 4000;
+inline constexpr std::int32_t InsideLayBets = 4001;
+inline constexpr std::int32_t OutsideLayBets = 4002;
+inline constexpr std::int32_t DontComeBets = 4010;
+inline constexpr std::int32_t InsideDontComeBets = 4011;
+inline constexpr std::int32_t OutsideDontComeBets = 4012;
+inline constexpr std::int32_t DontComeOddsBets = 4020;
+inline constexpr std::int32_t InsideDontComeOddsBets = 4021;
+inline constexpr std::int32_t OutsideDontComeOddsBets = 4022;
+inline constexpr std::int32_t ComeBets = 4030;
+inline constexpr std::int32_t InsideComeBets = 4031;
+inline constexpr std::int32_t OutsideComeBets = 4032;
+inline constexpr std::int32_t ComeOddsBets = 4040;
+inline constexpr std::int32_t InsideComeOddsBets = 4041;
+inline constexpr std::int32_t OutsideComeOddsBets = 4042;
+inline constexpr std::int32_t PlaceBets = 4050;
+inline constexpr std::int32_t InsidePlaceBets = 4051;
+inline constexpr std::int32_t OutsidePlaceBets = 4052;
+inline constexpr std::int32_t BuyBets = 4060;
+inline constexpr std::int32_t InsideBuyBets = 4061;
+inline constexpr std::int32_t OutsideBuyBets = 4062;
+inline constexpr std::int32_t BigBets = 4070;
+inline constexpr std::int32_t HardwayBets = 4071;
+inline constexpr std::int32_t HopBets = 4072;
+inline constexpr std::int32_t RepeaterBets = 4073;
+inline constexpr std::int32_t AllBets = 4100;
+inline constexpr std::int32_t RollEventPercentProbable = 4501;
+inline constexpr std::int32_t RollEventCountProbable = 4502;
+inline constexpr std::int32_t RollEventPercent = 4503;
+inline constexpr std::int32_t RollEventCount = 4504;
+inline constexpr std::int32_t RollsSinceEvent = 4505;
+inline constexpr std::int32_t RollEventPercentTrue = 4506;
+inline constexpr std::int32_t RollEventCountTrue = 4507;
+inline constexpr std::int32_t RollEventCountSkew = 4508;
+inline constexpr std::int32_t RollEventPercentSkew = 4509;
+inline constexpr std::int32_t ChiSquare = 4510;
+inline constexpr std::int32_t Pvalue = 4511;
+inline constexpr std::int32_t DegreesOfFreedom = 4512;
+inline constexpr std::int32_t PointCount = 4606;
+inline constexpr std::int32_t PointPercent = 4607;
+inline constexpr std::int32_t FirstGame = 5000;  // 5000..: the game's own, no qualifiers
+inline constexpr std::int32_t InitializingScript = 5000;
+inline constexpr std::int32_t BeginningNewSession = 5001;
+inline constexpr std::int32_t BeginningNewHand = 5002;
+inline constexpr std::int32_t RollFileEndReached = 5005;
+inline constexpr std::int32_t RollFileNextRoll = 5006;
+inline constexpr std::int32_t RollFileLength = 5007;
+inline constexpr std::int32_t Shooter = 5200;
+inline constexpr std::int32_t LastShooter = 5201;
+inline constexpr std::int32_t OriginalShooter = 5202;
+inline constexpr std::int32_t Bettor = 5203;
+inline constexpr std::int32_t Autobettor = 5204;
+inline constexpr std::int32_t SelectedCheck = 5210;
+inline constexpr std::int32_t Online = 5211;
+inline constexpr std::int32_t ShooterPasses = 5300;
+inline constexpr std::int32_t ShooterMisses = 5301;
+inline constexpr std::int32_t Point = 5500;
+inline constexpr std::int32_t LastPoint = 5501;
+inline constexpr std::int32_t RollPoint = 5502;
+inline constexpr std::int32_t DiceTotal = 5510;
+inline constexpr std::int32_t DiceCombo = 5511;
+inline constexpr std::int32_t Die1 = 5512;
+inline constexpr std::int32_t Die2 = 5513;
+inline constexpr std::int32_t DicePermutation = 5514;
+inline constexpr std::int32_t RollsPerHour = 5603;
+inline constexpr std::int32_t MinimumBet = 5610;
+inline constexpr std::int32_t MaximumBet = 5611;
+inline constexpr std::int32_t OddsAllowedFactor4 = 5612;
+inline constexpr std::int32_t OddsAllowedFactor5 = 5613;
+inline constexpr std::int32_t OddsAllowedFactor6 = 5614;
+inline constexpr std::int32_t OddsAllowedFactor8 = 5615;
+inline constexpr std::int32_t OddsAllowedFactor9 = 5616;
+inline constexpr std::int32_t OddsAllowedFactor10 = 5617;
+inline constexpr std::int32_t BarNumber = 5630;
+inline constexpr std::int32_t Seed = 5655;
+inline constexpr std::int32_t Rng = 5672;
+inline constexpr std::int32_t CompRate = 5691;
+inline constexpr std::int32_t DateTime = 5693;
+inline constexpr std::int32_t Date = 5694;
+inline constexpr std::int32_t Time = 5695;
+inline constexpr std::int32_t Timer = 5696;
+inline constexpr std::int32_t Answer = 5697;
+inline constexpr std::int32_t Rnd = 5698;
+inline constexpr std::int32_t NextRollComeOut = 5704;
+inline constexpr std::int32_t NextRollNotComeOut = 5705;
+inline constexpr std::int32_t LastRollComeOut = 5706;
+inline constexpr std::int32_t LastRollNotComeOut = 5707;
+inline constexpr std::int32_t SevenOut = 5708;
+inline constexpr std::int32_t PointDecided = 5709;
+inline constexpr std::int32_t PointEstablished = 5710;
+inline constexpr std::int32_t PointNotEstablished = 5711;
+inline constexpr std::int32_t LastGame = 9999;
+}  // namespace AutoBetVariable
+
+// The codes a statement that fails leaves in AutoBetErrorCode; their texts are the one
+// table in autobet/runtime/messages.cpp. A refused argument of a function or a bet
+// family reports the function's own code, so several errors share a function's number.
+namespace AutoBetError {
+inline constexpr std::int32_t None = 0;
+inline constexpr std::int32_t LayOutOfLimits = 1;
+inline constexpr std::int32_t DontComeOutOfLimits = 2;
+inline constexpr std::int32_t DontComeOddsOutOfLimits = 3;
+inline constexpr std::int32_t ComeOutOfLimits = 4;
+inline constexpr std::int32_t ComeOddsOutOfLimits = 5;
+inline constexpr std::int32_t PlaceOutOfLimits = 6;
+inline constexpr std::int32_t BuyOutOfLimits = 7;
+inline constexpr std::int32_t BigOutOfLimits = 8;
+inline constexpr std::int32_t HardOutOfLimits = 9;
+inline constexpr std::int32_t HopOutOfLimits = 10;
+inline constexpr std::int32_t RepeaterOutOfLimits = 11;
+inline constexpr std::int32_t NotAPlaceBet = 12;
+inline constexpr std::int32_t NotABuyBet = 13;
+inline constexpr std::int32_t CheckstackOutOfLimits = 21;
+inline constexpr std::int32_t AverageRollsOutOfLimits = 22;
+inline constexpr std::int32_t PlayerOutOfLimits = 50;
+inline constexpr std::int32_t ThruPlayersDiffer = 51;
+inline constexpr std::int32_t ThruScopesDiffer = 52;
+inline constexpr std::int32_t ThruModifiersDiffer = 53;
+inline constexpr std::int32_t NegativeSquareRoot = 100;
+inline constexpr std::int32_t RoundOutOfLimits = 139;
+inline constexpr std::int32_t SisterOutOfLimits = 141;
+inline constexpr std::int32_t DieOutOfLimits = 190;
+inline constexpr std::int32_t OddsFactorOutOfLimits = 191;
+inline constexpr std::int32_t NoResolvedWagers = 300;
+inline constexpr std::int32_t NoWins = 301;
+inline constexpr std::int32_t NoLosses = 302;
+inline constexpr std::int32_t CheckstackNameOutOfLimits = 800;
+inline constexpr std::int32_t LeftOutOfLimits = 801;  // 801..813: a text function's
+inline constexpr std::int32_t RightOutOfLimits = 802;
+inline constexpr std::int32_t RemoveLeftOutOfLimits = 803;
+inline constexpr std::int32_t RemoveRightOutOfLimits = 804;
+inline constexpr std::int32_t MidOutOfLimits = 805;
+inline constexpr std::int32_t RemoveMidOutOfLimits = 806;
+inline constexpr std::int32_t InsertOutOfLimits = 809;
+inline constexpr std::int32_t ChrOutOfLimits = 811;
+inline constexpr std::int32_t SpaceOutOfLimits = 812;
+inline constexpr std::int32_t StringOutOfLimits = 813;
+inline constexpr std::int32_t PlayerNameOutOfLimits = 850;
+inline constexpr std::int32_t NoPlayerThere = 851;
+inline constexpr std::int32_t NotForOthers = 852;
+inline constexpr std::int32_t NewSessionNotAllowed = 853;
+inline constexpr std::int32_t ProbabilityFileNotAllowed = 854;
+inline constexpr std::int32_t PassDiceNotAllowed = 855;
+inline constexpr std::int32_t RollFileNotAllowed = 856;
+inline constexpr std::int32_t OnlineClientAction = 857;
+inline constexpr std::int32_t OnlineClientManual = 859;
+inline constexpr std::int32_t AutoHandleWinningOutOfLimits = 860;
+inline constexpr std::int32_t AutoHandleLosingOutOfLimits = 861;
+inline constexpr std::int32_t BetAlwaysWorks = 862;
+inline constexpr std::int32_t NotForOthersOnline = 864;
+inline constexpr std::int32_t BankrollOnlyAtStart = 870;
+inline constexpr std::int32_t RollsPerHourOutOfLimits = 900;
+inline constexpr std::int32_t SeedOutOfLimits = 905;
+inline constexpr std::int32_t RngUnavailable = 910;
+inline constexpr std::int32_t RngOutOfLimits = 911;
+inline constexpr std::int32_t CompRateOutOfLimits = 912;
+inline constexpr std::int32_t OddsAllowedOutOfLimits = 914;
+inline constexpr std::int32_t OddsRatioUnknown = 915;      // 915..917: ratio, numerator,
+inline constexpr std::int32_t OddsNumeratorUnknown = 916;  // denominator, as the figures
+inline constexpr std::int32_t OddsDenominatorUnknown = 917;
+inline constexpr std::int32_t VariableRatio = 918;  // 918..920 likewise
+inline constexpr std::int32_t VariableNumerator = 919;
+inline constexpr std::int32_t VariableDenominator = 920;
+inline constexpr std::int32_t MessagesOff = 990;
+inline constexpr std::int32_t SoundsOff = 992;
+inline constexpr std::int32_t ExtractingString = 998;
+inline constexpr std::int32_t VigNotLayOrBuy = 1000;
+inline constexpr std::int32_t TotalOutOfLimits = 1001;
+inline constexpr std::int32_t PointsOutOfLimits = 1002;
+inline constexpr std::int32_t RollFileNotOpen = 1003;
+inline constexpr std::int32_t OutputFileNotOpen = 1004;
+inline constexpr std::int32_t FileNotFound = 1005;
+inline constexpr std::int32_t BadFileName = 1006;
+inline constexpr std::int32_t NotARollFile = 1007;
+inline constexpr std::int32_t NotAProbabilityFile = 1008;
+inline constexpr std::int32_t PermutationOutOfLimits = 1009;
+inline constexpr std::int32_t DieFaceOutOfLimits = 1010;
+inline constexpr std::int32_t DivisionByZero = 9999;
+inline constexpr std::int32_t Recorded = 10000;  // the fault is in LastError
+}  // namespace AutoBetError
+
 // One record of compiled code.
 struct AutoBetInstruction {
     std::int32_t kind = 0;  // AutoBetTokenKind; read it before value

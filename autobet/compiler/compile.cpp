@@ -15,7 +15,7 @@
 namespace marlowen {
 namespace {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 
 // Set while a compile runs. The check stage lets window events run, and one of them
 // (a roll, a hot key, a second Check Script) must not compile into the same arrays.
@@ -67,12 +67,12 @@ void Link() {
     if (code_base > 0) {
         for (std::size_t i = 1; i <= n; ++i) {
             AutoBetInstruction& r = ScriptCode[i];
-            if (r.kind == K::GoTo || r.kind == K::GoSub) {
+            if (r.kind == Tk::GoTo || r.kind == Tk::GoSub) {
                 if (i + 1 <= n) ScriptCode[i + 1].value += code_base;
                 ++i;
             } else if (IsStatementKind(r.kind)) {
                 if (r.value > 0) r.value += code_base;
-            } else if ((r.kind == K::String || r.kind == K::Label) && r.value > 0) {
+            } else if ((r.kind == Tk::String || r.kind == Tk::Label) && r.value > 0) {
                 r.value += string_base;
             }
         }

@@ -8,7 +8,7 @@
 namespace marlowen {
 namespace {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 using autobet::Code;
 using autobet::CodeOf;
 using autobet::kCR;
@@ -22,13 +22,13 @@ bool Settable(std::int32_t v) {
 // The record after the variable's owner (a player record, or F050 and its group).
 std::int32_t AfterOwner(std::int32_t variable) {
     std::int32_t i = variable + 1;
-    if (Code(i).kind == K::Player) return i + 1;
+    if (Code(i).kind == Tk::Player) return i + 1;
     std::int32_t depth = 0;
     for (++i;; ++i) {
         const std::int32_t kind = Code(i).kind;
-        if (kind == K::OpenBracket)
+        if (kind == Tk::OpenBracket)
             ++depth;
-        else if (kind == K::CloseBracket && --depth == 0)
+        else if (kind == Tk::CloseBracket && --depth == 0)
             return i + 1;
     }
 }
@@ -49,9 +49,9 @@ std::int32_t CloseOfGroup(std::int32_t k) {
     std::int32_t depth = 0;
     for (std::int32_t i = k + 1;; ++i) {
         const std::int32_t kind = Code(i).kind;
-        if (kind == K::OpenBracket)
+        if (kind == Tk::OpenBracket)
             ++depth;
-        else if (kind == K::CloseBracket && --depth == 0)
+        else if (kind == Tk::CloseBracket && --depth == 0)
             return i;
     }
 }
@@ -71,26 +71,26 @@ struct Converter {
             return "";
         }
         if (skip_to_preposition) {
-            if (kind == K::On || kind == K::From) skip_to_preposition = false;
+            if (kind == Tk::On || kind == Tk::From) skip_to_preposition = false;
             return "";
         }
-        if (kind == K::Equal && depth == 0) {
+        if (kind == Tk::Equal && depth == 0) {
             after_equals = true;
             return "";
         }
-        if (kind == K::Label && in_condition)
+        if (kind == Tk::Label && in_condition)
             return std::string("Improper placement of label.") + kCR +
                    "Labels cannot appear within condition statements (between If and Then).";
-        if (kind == K::AnyAll || after_equals) return "";
-        if (kind == K::If || kind == K::ElseIf) {
+        if (kind == Tk::AnyAll || after_equals) return "";
+        if (kind == Tk::If || kind == Tk::ElseIf) {
             in_condition = true;
             return "";
         }
-        if (kind == K::Then) {
+        if (kind == Tk::Then) {
             in_condition = false;
             return "";
         }
-        if (kind == K::Action) {
+        if (kind == Tk::Action) {
             const std::int32_t a = CodeOf(r);
             if ((a < 450 || a > 489) && a != 300)
                 after_equals = true;
@@ -99,16 +99,16 @@ struct Converter {
             return "";
         }
         if (IsStatementKind(kind)) return "";
-        if (kind == K::OpenBracket) {
+        if (kind == Tk::OpenBracket) {
             ++depth;
             return "";
         }
-        if (kind == K::CloseBracket) {
+        if (kind == Tk::CloseBracket) {
             --depth;
             return "";
         }
         if (in_condition) return "";
-        if (kind == K::Comma || kind == K::Thru) {
+        if (kind == Tk::Comma || kind == Tk::Thru) {
             target_done = false;
             return "";
         }
@@ -117,17 +117,17 @@ struct Converter {
             return "";
         }
         if (target_done) return "";
-        if (kind == K::Function) {
+        if (kind == Tk::Function) {
             const std::int32_t c = CodeOf(r);
             if (c >= 100 && c != 800)
                 return FunctionDisplayName(c) +
                        " is a read-only function and cannot be assigned a value.";
-            r.kind = K::TargetFunction;
+            r.kind = Tk::TargetFunction;
             target_done = true;
             k = CloseOfGroup(k);
             return "";
         }
-        if (kind == K::Variable) {
+        if (kind == Tk::Variable) {
             const std::int32_t v = CodeOf(r);
             target_done = true;
             if (v >= 1 && v <= 107) {
@@ -136,7 +136,7 @@ struct Converter {
                 return VariableDisplayName(v) +
                        " is a read-only variable and cannot be assigned a value.";
             }
-            Code(k).kind = K::TargetVariable;
+            Code(k).kind = Tk::TargetVariable;
         }
         return "";
     }

@@ -57,7 +57,7 @@ std::string PlaceBetMessage() {
 
 // The targets of an assignment or a list action, records first..last.
 Result WalkTargets(std::int32_t action, std::int32_t first, std::int32_t last) {
-    const std::string other = action == 450 ? PlaceBetMessage() : kImproper;
+    const std::string other = action == AutoBetAction::BuyPlaceBet ? PlaceBetMessage() : kImproper;
     for (std::int32_t offset = 0; first + offset <= last; ++offset) {
         const std::int32_t at = first + offset;
         const AutoBetInstruction& r = B(at);
@@ -70,12 +70,14 @@ Result WalkTargets(std::int32_t action, std::int32_t first, std::int32_t last) {
             ++offset;
         } else if (r.kind == Tk::TargetVariable) {
             const std::int32_t c = CodeAt(at);
-            if (action == 450) {
+            if (action == AutoBetAction::BuyPlaceBet) {
                 if (c < K(BetKind::Place4) || c > K(BetKind::Place10))
                     return Fault{PlaceBetMessage()};
                 const std::int32_t scope = CodeAt(at + 2);
                 if (scope != 1 && scope != 3) return Fault{BuyScopeMessage()};
-            } else if ((action == 451 || action == 452 || action == 453) && (c < 1 || c > 107)) {
+            } else if ((action == AutoBetAction::CallOff || action == AutoBetAction::CallOn ||
+                        action == AutoBetAction::RemoveOnOffButton) &&
+                       (c < AutoBetVariable::FirstBet || c > AutoBetVariable::LastBet)) {
                 return Fault{kImproper};
             }
             offset += TokenClass(c);
@@ -93,9 +95,10 @@ Result CheckTargets() {
         return WalkTargets(0, 1, n - 2);
     }
     const std::int32_t a = CodeAt(1);
-    if (a >= 481 && a <= 489) {
+    if (a >= AutoBetAction::Bet && a <= AutoBetAction::RoundUp) {
         const std::int32_t joint = B(3).kind;
-        const bool joined = n >= 4 && (joint == Tk::On || (a == 485 && joint == Tk::From));
+        const bool joined =
+            n >= 4 && (joint == Tk::On || (a == AutoBetAction::Subtract && joint == Tk::From));
         if (!joined || !IsValueAt(2)) return Fault{kImproper};
         return WalkTargets(a, 4, n);
     }
@@ -112,18 +115,21 @@ Result CheckAction() {
     }
     if (a >= 200 && a <= 299) {
         if (n == 1) {
-            if (a != 213) return Fault{"Missing argument."};
+            if (a != AutoBetAction::ActivateProbabilityFile) return Fault{"Missing argument."};
             return std::nullopt;
         }
         if (n > 2) return Fault{"Unable to resolve elements."};
-        if (a == 212 || a == 213 || a == 220 || a == 221) {
+        if (a == AutoBetAction::PlaySound || a == AutoBetAction::ActivateProbabilityFile ||
+            a == AutoBetAction::OpenAppendOutput || a == AutoBetAction::OpenClearOutput) {
             if (B(2).kind != Tk::String) return Fault{"Improper argument."};
-        } else if (a == 210 || a == 211 || a == 223 || a == 225 || a == 226 || a == 230) {
+        } else if (a == AutoBetAction::ShowMessage || a == AutoBetAction::AskYesNo ||
+                   a == AutoBetAction::OutputToFile || a == AutoBetAction::AtmDeposit ||
+                   a == AutoBetAction::AtmWithdraw || a == AutoBetAction::SeedRngWith) {
             if (!IsValueAt(2)) return Fault{"Improper argument."};
         }
         return std::nullopt;
     }
-    if (a == 300) {
+    if (a == AutoBetAction::Swap) {
         std::int32_t targets = 0;
         for (std::int32_t i = 2; i <= n; ++i) {
             if (B(i).kind == Tk::Action) return Fault{"Unable to resolve elements."};
@@ -134,7 +140,7 @@ Result CheckAction() {
                          "The swap command only works with two variables at a time."};
         return std::nullopt;
     }
-    if (a == 310) {
+    if (a == AutoBetAction::PlayRollFile) {
         auto from_roll = [](std::int32_t i) { return B(i).kind == Tk::String && CodeAt(i) == -15; };
         switch (n) {
             case 1:
@@ -154,7 +160,8 @@ Result CheckAction() {
                 return Fault{"Unable to resolve elements."};
         }
     }
-    if (a >= 450 && a <= 499) return CheckTargets();
+    if (a >= AutoBetAction::FirstBetAction && a <= AutoBetAction::LastBetAction)
+        return CheckTargets();
     return std::nullopt;
 }
 

@@ -20,35 +20,36 @@ struct Group {
 };
 // clang-format off
 using B = BetKind;
+namespace V = AutoBetVariable;
 constexpr Group kGroups[] = {
-    {4000, K(B::Lay4),            K(B::Lay10),            0},  // lay bets
-    {4001, K(B::Lay5),            K(B::Lay9),             0},  //   inside
-    {4002, K(B::Lay4),            K(B::Lay10),            2},  //   outside
-    {4010, K(B::DontCome4),       K(B::DontCome10),       0},  // don't come
-    {4011, K(B::DontCome5),       K(B::DontCome9),        0},
-    {4012, K(B::DontCome4),       K(B::DontCome10),       2},
-    {4020, K(B::DontCome4Odds),   K(B::DontCome10Odds),   0},  // don't come odds
-    {4021, K(B::DontCome5Odds),   K(B::DontCome9Odds),    0},
-    {4022, K(B::DontCome4Odds),   K(B::DontCome10Odds),   2},
-    {4030, K(B::Come4),           K(B::Come10),           0},  // come
-    {4031, K(B::Come5),           K(B::Come9),            0},
-    {4032, K(B::Come4),           K(B::Come10),           2},
-    {4040, K(B::Come4Odds),       K(B::Come10Odds),       0},  // come odds
-    {4041, K(B::Come5Odds),       K(B::Come9Odds),        0},
-    {4042, K(B::Come4Odds),       K(B::Come10Odds),       2},
-    {4050, K(B::Place4),          K(B::Place10),          0},  // place
-    {4051, K(B::Place5),          K(B::Place9),           0},
-    {4052, K(B::Place4),          K(B::Place10),          2},
-    {4060, K(B::Buy4),            K(B::Buy10),            0},  // buy
-    {4061, K(B::Buy5),            K(B::Buy9),             0},
-    {4062, K(B::Buy4),            K(B::Buy10),            2},
-    {4070, K(B::Big6),            K(B::Big8),             0},  // big 6 and 8
-    {4071, K(B::Hard4),           K(B::Hard10),           0},  // hardways
-    {4072, K(B::Hop13),           K(B::Hop55),            0},  // hops
-    {4073, K(B::Repeater2),       K(B::Repeater12),       0},  // repeaters
-    {4100, K(B::Lay4),            K(B::Repeater12),       0},  // every bet
-    {980,  200,                   299,                    0},  // check stacks
-    {990,  800,                   899,                    0},  // check-stack names
+    {V::LayBets, K(B::Lay4),            K(B::Lay10),            0},  // lay bets
+    {V::InsideLayBets, K(B::Lay5),            K(B::Lay9),             0},  //   inside
+    {V::OutsideLayBets, K(B::Lay4),            K(B::Lay10),            2},  //   outside
+    {V::DontComeBets, K(B::DontCome4),       K(B::DontCome10),       0},  // don't come
+    {V::InsideDontComeBets, K(B::DontCome5),       K(B::DontCome9),        0},
+    {V::OutsideDontComeBets, K(B::DontCome4),       K(B::DontCome10),       2},
+    {V::DontComeOddsBets, K(B::DontCome4Odds),   K(B::DontCome10Odds),   0},  // don't come odds
+    {V::InsideDontComeOddsBets, K(B::DontCome5Odds),   K(B::DontCome9Odds),    0},
+    {V::OutsideDontComeOddsBets, K(B::DontCome4Odds),   K(B::DontCome10Odds),   2},
+    {V::ComeBets, K(B::Come4),           K(B::Come10),           0},  // come
+    {V::InsideComeBets, K(B::Come5),           K(B::Come9),            0},
+    {V::OutsideComeBets, K(B::Come4),           K(B::Come10),           2},
+    {V::ComeOddsBets, K(B::Come4Odds),       K(B::Come10Odds),       0},  // come odds
+    {V::InsideComeOddsBets, K(B::Come5Odds),       K(B::Come9Odds),        0},
+    {V::OutsideComeOddsBets, K(B::Come4Odds),       K(B::Come10Odds),       2},
+    {V::PlaceBets, K(B::Place4),          K(B::Place10),          0},  // place
+    {V::InsidePlaceBets, K(B::Place5),          K(B::Place9),           0},
+    {V::OutsidePlaceBets, K(B::Place4),          K(B::Place10),          2},
+    {V::BuyBets, K(B::Buy4),            K(B::Buy10),            0},  // buy
+    {V::InsideBuyBets, K(B::Buy5),            K(B::Buy9),             0},
+    {V::OutsideBuyBets, K(B::Buy4),            K(B::Buy10),            2},
+    {V::BigBets, K(B::Big6),            K(B::Big8),             0},  // big 6 and 8
+    {V::HardwayBets, K(B::Hard4),           K(B::Hard10),           0},  // hardways
+    {V::HopBets, K(B::Hop13),           K(B::Hop55),            0},  // hops
+    {V::RepeaterBets, K(B::Repeater2),       K(B::Repeater12),       0},  // repeaters
+    {V::AllBets, K(B::Lay4),            K(B::Repeater12),       0},  // every bet
+    {V::Checkstacks,  V::FirstCheckstack,     V::LastCheckstack,                    0},  // check stacks
+    {V::CheckstackNames, V::FirstCheckstackName, V::LastCheckstackName,                    0},  // check-stack names
 };
 // clang-format on
 static_assert(std::size(kGroups) == 28);
@@ -59,14 +60,31 @@ const Group* GroupOf(std::int32_t code) {
     return nullptr;
 }
 
+// The records of the player modifier at `first`: one Player record, or the Player
+// function with its bracketed argument ("player(2)"), which every member needs whole.
+std::int32_t PlayerModifierLength(std::int32_t first) {
+    if (Code(first).kind != Tk::Function || first + 1 > autobet::LastCode() ||
+        Code(first + 1).kind != Tk::OpenBracket)
+        return 1;
+    std::int32_t depth = 0;
+    std::int32_t k = first + 1;
+    for (; k <= autobet::LastCode(); ++k) {
+        if (Code(k).kind == Tk::OpenBracket) ++depth;
+        if (Code(k).kind == Tk::CloseBracket && --depth == 0) break;
+    }
+    return std::min(k, autobet::LastCode()) - first + 1;
+}
+
 // Widens the group at `position` in one move of the records behind it; returns the
 // position after the last member written.
 std::int32_t ExpandGroup(std::int32_t position, const Group& g) {
-    const bool all_bets = g.code == 4100;
+    const bool all_bets = g.code == AutoBetVariable::AllBets;
     const bool no_big = all_bets && CornerBetOption == 0;
     const std::int32_t members = g.last - g.first - g.skipped - (no_big ? 2 : 0);
-    std::int32_t run = 1;  // check-stack groups: the owner's record
-    if (g.code >= 4000) {
+    // Check-stack groups carry the owner's modifier alone; the bet groups every
+    // modifier up to the figure qualifier.
+    std::int32_t run = PlayerModifierLength(position + 1);
+    if (g.code >= AutoBetVariable::FirstGroup) {
         run = 0;
         do ++run;
         while (Code(position + run).kind != Tk::QualifierY);

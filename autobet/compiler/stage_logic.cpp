@@ -13,7 +13,7 @@
 namespace marlowen {
 namespace {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 using autobet::Code;
 using autobet::CodeOf;
 using autobet::kCR;
@@ -35,7 +35,7 @@ class Matcher {
 
     std::optional<Refusal> Run() {
         for (std::int32_t k = 1; k <= autobet::LastCode(); ++k)
-            if (Code(k).kind == K::Label) autobet::Strings(CodeOf(Code(k))).value = k;
+            if (Code(k).kind == Tk::Label) autobet::Strings(CodeOf(Code(k))).value = k;
         if (editor_)
             for (std::size_t l = 1; l < EditLineKinds.size(); ++l) EditLineKinds[l] = -1;
         for (std::int32_t k = 1; k <= autobet::LastCode(); ++k)
@@ -62,25 +62,25 @@ class Matcher {
         AutoBetInstruction& r = Code(k);
         auto refuse = [k](std::string message) { return Refusal{std::move(message), k}; };
         switch (r.kind) {
-            case K::If:
+            case Tk::If:
                 ++level_;
                 if (in_condition_) return refuse("IF out of position." + std::string(1, kCR));
                 in_condition_ = true;
                 open_ifs_.push_back(k);
                 return std::nullopt;
-            case K::Then:
+            case Tk::Then:
                 if (!in_condition_) return refuse("THEN out of position.");
                 in_condition_ = false;
                 ++depth_;
                 ThenAt() = k;
                 return std::nullopt;
-            case K::Else:
+            case Tk::Else:
                 if (in_condition_ || depth_ < 1) return refuse("Expected THEN before ELSE.");
                 Code(ThenAt()).value = k;
                 --depth_;
                 pending_else_.push_back(k);
                 return std::nullopt;
-            case K::ElseIf:
+            case Tk::ElseIf:
                 if (in_condition_ || depth_ < 1) return refuse("ELSEIF out of position.");
                 if (ThenAt() < Innermost(open_ifs_))
                     return refuse(std::string("ELSEIF out of position.") + kCR +
@@ -90,19 +90,19 @@ class Matcher {
                 in_condition_ = true;
                 pending_else_.push_back(k);
                 return std::nullopt;
-            case K::EndIf:
+            case Tk::EndIf:
                 return CloseIf(k);
-            case K::GoTo:
-            case K::GoSub:
+            case Tk::GoTo:
+            case Tk::GoSub:
                 return ResolveJump(k);
-            case K::Do:
+            case Tk::Do:
                 ++level_;
                 if (in_condition_) return refuse("DO statement out of position.");
                 open_dos_.push_back(k);
                 return std::nullopt;
-            case K::Loop:
+            case Tk::Loop:
                 return CloseDo(k);
-            case K::ExitDo:
+            case Tk::ExitDo:
                 if (open_dos_.empty()) return refuse("EXIT DO statement outside of DO/LOOP.");
                 if (in_condition_) return refuse("EXIT DO statement out of position.");
                 pending_exit_.push_back(k);
@@ -158,13 +158,13 @@ class Matcher {
     }
 
     std::optional<Refusal> ResolveJump(std::int32_t k) {
-        const std::string name = Code(k).kind == K::GoTo ? "GOTO" : "GOSUB";
+        const std::string name = Code(k).kind == Tk::GoTo ? "GOTO" : "GOSUB";
         if (in_condition_) return Refusal{name + " out of position.", k};
         AutoBetInstruction& target = Code(k + 1);
         if (IsBoundary(target.kind)) return Refusal{name + " missing reference.", k};
-        if (target.kind != K::Number && target.kind != K::String)
+        if (target.kind != Tk::Number && target.kind != Tk::String)
             return Refusal{"Improper reference after " + name, k};
-        const std::string wanted = target.kind == K::Number
+        const std::string wanted = target.kind == Tk::Number
                                        ? autobet::GeneralNumberText(target.value)
                                        : autobet::Strings(CodeOf(target)).text;
         const std::string key = autobet::LowerText(wanted);

@@ -8,7 +8,7 @@
 namespace marlowen {
 namespace {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 using autobet::Code;
 using autobet::CodeOf;
 using autobet::kCR;
@@ -35,7 +35,8 @@ void Refuse(const Out& out, const std::string& message, TextPlace from, TextPlac
 }
 
 bool IsListFunction(std::int32_t code) {
-    return (code >= 126 && code <= 133) || code == 139;
+    return (code >= AutoBetFunction::Highest && code <= AutoBetFunction::LowestText) ||
+           code == AutoBetFunction::Round;
 }
 
 // Puts a list-end record right after the bracket that closes the one at `position`.
@@ -43,9 +44,9 @@ void InsertListEnd(std::int32_t position) {
     std::int32_t depth = 0;
     for (std::int32_t i = position; i <= LastCode(); ++i) {
         const std::int32_t kind = Code(i).kind;
-        if (kind == K::OpenBracket)
+        if (kind == Tk::OpenBracket)
             ++depth;
-        else if (kind == K::CloseBracket)
+        else if (kind == Tk::CloseBracket)
             --depth;
         if (depth == 0) {
             autobet::InsertCode(i + 1, 1);
@@ -60,10 +61,10 @@ bool CheckBrackets(const Out& out) {
     TextPlace start, remembered;
     for (std::int32_t i = 1; i <= LastCode(); ++i) {
         const AutoBetInstruction& r = Code(i);
-        if (r.kind == K::OpenBracket) {
+        if (r.kind == Tk::OpenBracket) {
             if (depth == 0) remembered = start;
             ++depth;
-        } else if (r.kind == K::CloseBracket) {
+        } else if (r.kind == Tk::CloseBracket) {
             if (depth == 0) {
                 remembered = start;
                 depth = -98;  // no later "(" can bring a stray ")" back to 0
@@ -102,15 +103,15 @@ bool CheckLists(const Out& out, std::int32_t kind) {
         }
         if (r.kind != kind) continue;
         const std::int32_t code = CodeOf(r);
-        if (Code(k + 1).kind != K::OpenBracket) {
+        if (Code(k + 1).kind != Tk::OpenBracket) {
             const std::string message =
-                kind == K::AnyAll ? AnyAllMessage(code)
-                                  : "Missing or inappropriate reference to " +
-                                        FunctionDisplayName(code) + (code >= 20 ? "." : " bet.");
+                kind == Tk::AnyAll ? AnyAllMessage(code)
+                                   : "Missing or inappropriate reference to " +
+                                         FunctionDisplayName(code) + (code >= 20 ? "." : " bet.");
             Refuse(out, message, start, autobet::BoundaryAtOrAfter(k + 1), false);
             return false;
         }
-        if (kind == K::AnyAll || IsListFunction(code)) InsertListEnd(k + 1);
+        if (kind == Tk::AnyAll || IsListFunction(code)) InsertListEnd(k + 1);
     }
     return true;
 }
@@ -120,15 +121,15 @@ void MakeLabels() {
     const std::int32_t count = LastCode();
     for (std::int32_t p = 1; p <= count; ++p) {
         AutoBetInstruction& r = Code(p);
-        if (r.kind != K::String && r.kind != K::Number) continue;
+        if (r.kind != Tk::String && r.kind != Tk::Number) continue;
         if (!IsBoundary(Code(p - 1).kind) || !IsBoundary(Code(p + 1).kind)) continue;
-        if (r.kind == K::String) {
+        if (r.kind == Tk::String) {
             autobet::Strings(CodeOf(r)).value = p;
         } else {
             ScriptStrings.push_back({autobet::GeneralNumberText(r.value), static_cast<double>(p)});
             r.value = autobet::LastString();
         }
-        r.kind = K::Label;
+        r.kind = Tk::Label;
     }
 }
 
@@ -160,7 +161,7 @@ void CompileMisc(std::int32_t /*seat*/, std::int32_t& firstLine, std::int32_t& l
                  std::int32_t& firstColumn, std::int32_t& lastColumn) {
     autobet::Guarded("CompileMisc", firstLine, [&] {
         const Out out{firstLine, lastLine, firstColumn, lastColumn};
-        if (!CheckBrackets(out) || !CheckLists(out, K::Function) || !CheckLists(out, K::AnyAll))
+        if (!CheckBrackets(out) || !CheckLists(out, Tk::Function) || !CheckLists(out, Tk::AnyAll))
             return;
         MakeLabels();
         CheckDuplicateLabels(out);

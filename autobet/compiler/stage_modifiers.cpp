@@ -16,7 +16,7 @@
 namespace marlowen {
 namespace {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 using autobet::Code;
 using autobet::CodeOf;
 using autobet::kCR;
@@ -43,7 +43,7 @@ struct Reference {
     bool Gathered() const {
         return !variable.empty() || !player.empty() || scope || x || y || number;
     }
-    bool IsFunction() const { return !variable.empty() && variable[0].kind == K::Function; }
+    bool IsFunction() const { return !variable.empty() && variable[0].kind == Tk::Function; }
     std::int32_t Code() const { return variable.empty() ? 0 : CodeOf(variable[0]); }
     bool IsBet() const {
         return !variable.empty() && !IsFunction() && Code() >= 1 && Code() <= 107;
@@ -85,9 +85,9 @@ class Organizer {
             AutoBetInstruction& r = Code(i);
             if (IsBoundary(r.kind)) {
                 place_ = autobet::PlaceOf(r);
-            } else if (r.kind == K::OpenBracket && r.value == 0) {
+            } else if (r.kind == Tk::OpenBracket && r.value == 0) {
                 open = i;
-            } else if (r.kind == K::CloseBracket) {
+            } else if (r.kind == Tk::CloseBracket) {
                 if (r.value == 0) close = i;
                 if (close > open) {
                     if (auto refusal = Pass(open + 1, close)) return refusal;
@@ -110,37 +110,37 @@ class Organizer {
         for (k_ = first; k_ < close; ++k_) {
             stopped_at_ = k_;
             const AutoBetInstruction r = Code(k_);
-            if (r.kind == K::OpenBracket) {
+            if (r.kind == Tk::OpenBracket) {
                 ++nesting_;
                 continue;
             }
-            if (r.kind == K::CloseBracket) {
+            if (r.kind == Tk::CloseBracket) {
                 --nesting_;
                 continue;
             }
             if (nesting_ > 0) continue;
             std::optional<Refusal> refusal;
             switch (r.kind) {
-                case K::Function:
+                case Tk::Function:
                     refusal = TakeFunction(r);
                     break;
-                case K::Variable:
+                case Tk::Variable:
                     refusal = TakeVariable(r);
                     break;
-                case K::Player:
+                case Tk::Player:
                     if (!ref_.player.empty()) return Refusal{"Ambiguous player references"};
                     Hold(ref_.player, r);
                     break;
-                case K::HandScope:
+                case Tk::HandScope:
                     refusal = HoldOne(ref_.scope, r, "Ambiguous hand references");
                     break;
-                case K::QualifierX:
+                case Tk::QualifierX:
                     refusal = HoldOne(ref_.x, r, "Ambiguous variable modifiers");
                     break;
-                case K::QualifierY:
+                case Tk::QualifierY:
                     refusal = HoldOne(ref_.y, r, kAmbiguous);
                     break;
-                case K::Number:
+                case Tk::Number:
                     refusal = HoldOne(ref_.number, r, kAmbiguous);
                     break;
                 default:
@@ -178,9 +178,9 @@ class Organizer {
         do {
             ++k_;
             const AutoBetInstruction& r = Code(k_);
-            if (r.kind == K::OpenBracket)
+            if (r.kind == Tk::OpenBracket)
                 ++nesting_;
-            else if (r.kind == K::CloseBracket)
+            else if (r.kind == Tk::CloseBracket)
                 --nesting_;
             part.push_back(r);
         } while (nesting_ > 0);
@@ -189,7 +189,7 @@ class Organizer {
     // The held V4505 (# rolls since last) qualifies the bet that follows it instead.
     void HeldRollsSinceBecomesY() {
         AutoBetInstruction& code = Code(ref_.variable_at);
-        code = {K::QualifierY, 27};
+        code = {Tk::QualifierY, 27};
         ref_.y = code;
         ref_.variable.clear();
     }
@@ -220,7 +220,7 @@ class Organizer {
             if (!ref_.IsFunction() && ref_.Code() == 4505 && Between(v, 1, 107)) {
                 HeldRollsSinceBecomesY();
             } else if (v == 4505 && held_bet_or_family) {
-                Code(k_) = {K::QualifierY, 27};
+                Code(k_) = {Tk::QualifierY, 27};
                 ref_.y = Code(k_);
                 return std::nullopt;
             }
@@ -243,15 +243,15 @@ class Organizer {
             }
             if (ref.player.empty() || ref.scope || ref.x || ref.y || ref.number)
                 return Refusal{kAmbiguous};
-            if (ref.player[0].kind == K::Function) {
+            if (ref.player[0].kind == Tk::Function) {
                 // A lone player(...) is an expression of its own: left as written.
                 ref_ = Reference{};
                 return std::nullopt;
             }
             const std::int32_t p = CodeOf(ref.player[0]);
             ref.variable = {Between(p, 10, 14)
-                                ? AutoBetInstruction{K::Variable, 5190.0 + p}
-                                : AutoBetInstruction{K::Number, ref.player[0].value}};
+                                ? AutoBetInstruction{Tk::Variable, 5190.0 + p}
+                                : AutoBetInstruction{Tk::Number, ref.player[0].value}};
             ref.player.clear();
             ref.cls = 0;
         }
@@ -293,15 +293,15 @@ std::string TotalWord(std::int32_t y) {
 
 std::string WorkingText(std::int32_t y) {
     switch (y) {
-        case 37:
+        case AutoBetFigure::Working:
             return "'Working' only applies to current hand or session.";
-        case 38:
+        case AutoBetFigure::CalledOn:
             return "'Called on' only applies to current hand or session.";
-        case 39:
+        case AutoBetFigure::CalledOff:
             return "'Called off' only applies to current hand or session.";
-        case 40:
+        case AutoBetFigure::Vig:
             return "'Vig' only applies to current hand or session.";
-        case 44:
+        case AutoBetFigure::WorkOnComeOut:
             return "'Work on comeout roll' only applies to current hand or session.";
         default:
             return "";
@@ -313,7 +313,7 @@ const std::string kOutOfLimits = kAmbiguous + kCR + "Reference to rolls out of l
 std::optional<Refusal> Organizer::CheckBet() {
     Reference& ref = ref_;
     if (ref.number) return Refusal{kAmbiguous};
-    if (!ref.player.empty() && ref.player[0].kind == K::Player && CodeOf(ref.player[0]) == 15)
+    if (!ref.player.empty() && ref.player[0].kind == Tk::Player && CodeOf(ref.player[0]) == 15)
         return Refusal{
             kA + "Wagers must be referenced by individual players.  If all players are desired " +
             "then include the separate players in an expression or function.  For example, " + kCR +
@@ -398,7 +398,7 @@ std::optional<Refusal> Organizer::CheckDiceStatistic() {
     } else if (auto refusal = CheckCombination(n)) {
         return refusal;
     }
-    ref.y = AutoBetInstruction{K::QualifierY, n};
+    ref.y = AutoBetInstruction{Tk::QualifierY, n};
     ref.number.reset();
     return std::nullopt;
 }
@@ -429,7 +429,7 @@ std::optional<Refusal> Organizer::Check() {
             if (!ref.y && ref.number) {
                 const double n = ref.number->value;
                 if (!Whole(n) || n < 2 || n > 12) return Refusal{kAmbiguous};
-                ref.y = AutoBetInstruction{K::QualifierY, n};
+                ref.y = AutoBetInstruction{Tk::QualifierY, n};
                 ref.number.reset();
             } else if (ref.y) {
                 const std::int32_t y = CodeOf(*ref.y);
@@ -451,7 +451,7 @@ std::optional<Refusal> Organizer::Check() {
         if (!ref.y && ref.number) {
             const double n = ref.number->value;
             if (!Whole(n) || n < 4 || n > 10 || n == 7) return Refusal{kAmbiguous};
-            ref.y = AutoBetInstruction{K::QualifierY, n};
+            ref.y = AutoBetInstruction{Tk::QualifierY, n};
             ref.number.reset();
         } else if (ref.y && CodeOf(*ref.y) != 0) {
             return Refusal{"Ambiguous variable references."};
@@ -482,12 +482,13 @@ void Organizer::Write(std::int32_t& close) {
                 (fn && Between(v, 25, 47)) ||
                 (!fn && (v == 1200 || Between(v, 1501, 1508) || Between(v, 4501, 4512) ||
                          v == 4606 || v == 4607 || ref.cls == 3));
-            Put(at, {K::Player, nobody ? 0.0 : static_cast<double>(seat_)}, true, close);
+            Put(at, {Tk::Player, nobody ? 0.0 : static_cast<double>(seat_)}, true, close);
         }
     }
     if (ref.cls >= 2)
-        Put(at, ref.scope ? *ref.scope : AutoBetInstruction{K::HandScope, 3}, !ref.scope, close);
-    if (ref.cls == 3) Put(at, ref.y ? *ref.y : AutoBetInstruction{K::QualifierY, 0}, !ref.y, close);
+        Put(at, ref.scope ? *ref.scope : AutoBetInstruction{Tk::HandScope, 3}, !ref.scope, close);
+    if (ref.cls == 3)
+        Put(at, ref.y ? *ref.y : AutoBetInstruction{Tk::QualifierY, 0}, !ref.y, close);
     if (ref.cls != 4) return;
     const bool points = (fn && (v == 46 || v == 47)) || (!fn && (v == 4606 || v == 4607));
     const bool dice = (fn && Between(v, 25, 34)) || (!fn && Between(v, 4501, 4512));
@@ -500,11 +501,11 @@ void Organizer::Write(std::int32_t& close) {
         x = 6;
     else if (dice)
         x = 0;
-    Put(at, ref.x ? *ref.x : AutoBetInstruction{K::QualifierX, static_cast<double>(x)}, !ref.x,
+    Put(at, ref.x ? *ref.x : AutoBetInstruction{Tk::QualifierX, static_cast<double>(x)}, !ref.x,
         close);
     double y = (x == 0 || x == 1) ? 34 : 29;
     if (points || (!fn && Between(v, 4501, 4512))) y = 0;
-    Put(at, ref.y ? *ref.y : AutoBetInstruction{K::QualifierY, y}, !ref.y, close);
+    Put(at, ref.y ? *ref.y : AutoBetInstruction{Tk::QualifierY, y}, !ref.y, close);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 namespace marlowen {
 namespace {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 constexpr char kCR = '\r';
 constexpr std::int32_t kNamePromptStyle = 0xC000249;
 
@@ -257,46 +257,46 @@ void AppendStatementCode(std::int32_t c, std::int32_t line, std::string& column)
             end = p + static_cast<std::int32_t>(word.size()) - 1;
         }
     }
-    if (!LastIsBoundary()) Append(K::EndOfStatement + line, p < 2 ? 0 : p - 2);
+    if (!LastIsBoundary()) Append(Tk::EndOfStatement + line, p < 2 ? 0 : p - 2);
     Append(c, 0);
-    if (c != K::GoTo && c != K::GoSub) Append(K::EndOfStatement + line, end - 1);
+    if (c != Tk::GoTo && c != Tk::GoSub) Append(Tk::EndOfStatement + line, end - 1);
 }
 
 // One token to records; false (with the message) for a word of no token letter.
 bool AppendToken(const std::string& token, std::int32_t line, std::string& column,
                  std::int32_t& firstLine) {
     if (auto n = autobet::ReadNumber(token)) {
-        Append(K::Number, *n);
+        Append(Tk::Number, *n);
         return true;
     }
     const std::string_view code = std::string_view(token).substr(1);
     switch (token[0]) {
         case 'F':
-            Append(K::Function, CodeNumber(code, true));
+            Append(Tk::Function, CodeNumber(code, true));
             return true;
         case 'V':
-            Append(K::Variable, CodeNumber(code, true));
+            Append(Tk::Variable, CodeNumber(code, true));
             return true;
         case 'P':
-            Append(K::Player, CodeNumber(code, false));
+            Append(Tk::Player, CodeNumber(code, false));
             return true;
         case 'H':
-            Append(K::HandScope, CodeNumber(code, false));
+            Append(Tk::HandScope, CodeNumber(code, false));
             return true;
         case 'X':
-            Append(K::QualifierX, CodeNumber(code, false));
+            Append(Tk::QualifierX, CodeNumber(code, false));
             return true;
         case 'Y':
-            Append(K::QualifierY, CodeNumber(code, false));
+            Append(Tk::QualifierY, CodeNumber(code, false));
             return true;
         case 'I':
-            Append(K::AnyAll, CodeNumber(code, false));
+            Append(Tk::AnyAll, CodeNumber(code, false));
             return true;
         case 'A':
-            Append(K::Action, CodeNumber(code, false));
+            Append(Tk::Action, CodeNumber(code, false));
             return true;
         case 'S':
-            Append(K::String, CodeNumber(code, false));
+            Append(Tk::String, CodeNumber(code, false));
             return true;
         case 'L': {
             const std::int32_t c = RoundToLong(CodeNumber(code, false));
@@ -309,7 +309,7 @@ bool AppendToken(const std::string& token, std::int32_t line, std::string& colum
                     column[at] = ' ';
                     value = static_cast<double>(at);  // the column just after the ":"
                 }
-                Append(K::EndOfStatement + line, value);
+                Append(Tk::EndOfStatement + line, value);
             } else {
                 Append(c, 0);
             }
@@ -323,14 +323,14 @@ bool AppendToken(const std::string& token, std::int32_t line, std::string& colum
 }
 
 bool MakeRecords(std::int32_t seat, std::vector<PreparedLine>& lines, std::int32_t& firstLine) {
-    Append(K::ScriptStart, seat);
-    Append(K::EndOfStatement, 0);
+    Append(Tk::ScriptStart, seat);
+    Append(Tk::EndOfStatement, 0);
     const auto n = static_cast<std::int32_t>(lines.size());
     for (std::int32_t l = 1; l <= n; ++l) {
         CompileLine = l;
         PreparedLine& line = lines[static_cast<std::size_t>(l - 1)];
         if (LastIsBoundary() && !IsBlankText(line.tokens))
-            ScriptCode.back() = {K::EndOfStatement + l, 0};
+            ScriptCode.back() = {Tk::EndOfStatement + l, 0};
         std::string token;
         for (char c : line.tokens) {
             if (c != ' ') {
@@ -343,9 +343,9 @@ bool MakeRecords(std::int32_t seat, std::vector<PreparedLine>& lines, std::int32
         if (!token.empty() && !AppendToken(token, l, line.column, firstLine)) return false;
     }
     if (LastIsBoundary())
-        ScriptCode.back() = {K::EndOfStatement + n + 1, 0};
+        ScriptCode.back() = {Tk::EndOfStatement + n + 1, 0};
     else
-        Append(K::EndOfStatement + n + 1, 0);
+        Append(Tk::EndOfStatement + n + 1, 0);
     return true;
 }
 

@@ -40,7 +40,7 @@
 
 namespace marlowen {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 namespace fs = std::filesystem;
 
 namespace {
@@ -51,7 +51,7 @@ AutoBetInstruction& R(std::int32_t i) {
     return StatementBuffer[static_cast<std::size_t>(i)];
 }
 
-// A failure of a file the action works on; reported as 1006.
+// A failure of a file the action works on; reported as a bad file name.
 struct FileFault : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -63,17 +63,17 @@ bool Fail(std::int32_t code) {
 
 // Online clients may not act on the table; the host acts for them.
 bool RefusedOnline() {
-    return OnlineRole == 3 && !Fail(857);
+    return OnlineRole == 3 && !Fail(AutoBetError::OnlineClientAction);
 }
 
 const AutoBetInstruction& FirstArgument() {
-    static const AutoBetInstruction none{K::String, 0};
+    static const AutoBetInstruction none{Tk::String, 0};
     return StatementLength > 1 ? R(2) : none;
 }
 
 // The argument as a number; a text by its leading number.
 double NumberArgument(const AutoBetInstruction& a) {
-    if (a.kind == K::Number) return a.value;
+    if (a.kind == Tk::Number) return a.value;
     return LeadingNumber(ValueToString(a));
 }
 
@@ -97,27 +97,32 @@ bool ValidSeat(std::int32_t seat) {
     return seat >= 0 && seat < kSeats;
 }
 
-// --- 100..103
+// --- start new session
 void StartNewSession(std::int32_t code, std::int32_t seat) {
     if (RefusedOnline()) return;
-    if (!AllowNewSession[seat]) return void(Fail(853));
-    const bool checkstacks = code == 101 || code == 103;
-    const std::int32_t roll_file = (code == 102 || code == 103) ? 2 : 0;
+    if (!AllowNewSession[seat]) return void(Fail(AutoBetError::NewSessionNotAllowed));
+    const bool checkstacks = code == AutoBetAction::StartNewSessionKeepChecks ||
+                             code == AutoBetAction::StartNewSessionKeepBoth;
+    const std::int32_t roll_file = (code == AutoBetAction::StartNewSessionKeepRollFile ||
+                                    code == AutoBetAction::StartNewSessionKeepBoth)
+                                       ? 2
+                                       : 0;
     ResetTable(true, checkstacks, true, roll_file);
     ScriptRestartPending = true;
 }
 
-// --- 114 and 213
+// --- activate and deactivate probability file
 void SetPercentageDice(bool on, std::int32_t seat) {
     if (RefusedOnline()) return;
-    if (!AllowFileActions[seat]) return void(Fail(854));
+    if (!AllowFileActions[seat]) return void(Fail(AutoBetError::ProbabilityFileNotAllowed));
     if (on && StatementLength > 1) {
         const std::string name = FileNameArgument();
         if (AutoBetErrorCode != 0) return;
         if (!name.empty()) {
             const auto path = ScriptFilePath(name, ScriptFileUse::Read);
-            if (!path) return void(Fail(1006));
-            if (OpenProbabilityFile(*path) == 0) return void(Fail(1008));
+            if (!path) return void(Fail(AutoBetError::BadFileName));
+            if (OpenProbabilityFile(*path) == 0)
+                return void(Fail(AutoBetError::NotAProbabilityFile));
         }
     }
     ProbabilityActive = on;
@@ -125,27 +130,27 @@ void SetPercentageDice(bool on, std::int32_t seat) {
     RefreshStatisticsWindows();
 }
 
-// --- 115
+// --- stop autoroll/hyperdrive
 void StopAutoRoll() {
     if (RefusedOnline()) return;
     if (HyperDrive) RollStopReason = "Stopped by Auto-Bet command.";
     if (AutoRoll) ToggleAutoRoll();
 }
 
-// --- 116
+// --- show steps
 void ShowStepsAction() {
     ShowSteps = true;
     if (AutoBetWindowOpen && EditorSeat != RunningScriptSeat)
         Windows().SelectEditorSeat(RunningScriptSeat);
 }
 
-// --- 118
+// --- pass the dice
 void PassTheDice(std::int32_t seat) {
     if (RefusedOnline()) return;
     if (seat == Shooter || AllowActForOthers[seat])
         PassDice(1);
     else
-        Fail(855);
+        Fail(AutoBetError::PassDiceNotAllowed);
 }
 
 void StartPlayback() {
@@ -154,11 +159,11 @@ void StartPlayback() {
     ShowRecorderIcon();
 }
 
-// --- 119
+// --- deactivate dice roll file
 void StopPlayback(std::int32_t seat) {
     if (RefusedOnline()) return;
-    if (!AllowFileActions[seat]) return void(Fail(856));
-    if (DiceRollFilePath.empty()) return void(Fail(1003));
+    if (!AllowFileActions[seat]) return void(Fail(AutoBetError::RollFileNotAllowed));
+    if (DiceRollFilePath.empty()) return void(Fail(AutoBetError::RollFileNotOpen));
     if (RecorderState == kRecorderOff) return;
     RecorderState = kRecorderOff;
     if (DiceRollFilesWindowOpen) ReloadDiceRollFilesWindow();
@@ -182,8 +187,8 @@ void PositionRollFile(double roll) {
 // Makes `path` the dice roll file. The new file is checked before the open one is let go,
 // so a file that is not a dice roll file leaves the recorder as it was.
 bool SwitchRollFile(const std::string& path) {
-    if (!FileExists(path)) return Fail(1005);
-    if (CheckRollFile(path) == 0) return Fail(1007);
+    if (!FileExists(path)) return Fail(AutoBetError::FileNotFound);
+    if (CheckRollFile(path) == 0) return Fail(AutoBetError::NotARollFile);
     CloseDiceRollFile();
     if (!OpenDiceRollFile(path)) throw FileFault("Cannot open the dice roll file");
     DiceRollFilePath = path;
@@ -191,10 +196,10 @@ bool SwitchRollFile(const std::string& path) {
     return true;
 }
 
-// --- 310
+// --- playback dice roll file
 void PlayRollFile(std::int32_t seat) {
     if (RefusedOnline()) return;
-    if (!AllowFileActions[seat]) return void(Fail(856));
+    if (!AllowFileActions[seat]) return void(Fail(AutoBetError::RollFileNotAllowed));
     const bool named = StatementLength == 2 || StatementLength == 4;
     const bool from_roll = StatementLength == 3 || StatementLength == 4;
     std::string name;
@@ -203,10 +208,10 @@ void PlayRollFile(std::int32_t seat) {
         if (AutoBetErrorCode != 0) return;
     }
     const bool same = name.empty() || name == DiceRollFilePath;
-    if (same && DiceRollFilePath.empty()) return void(Fail(1003));
+    if (same && DiceRollFilePath.empty()) return void(Fail(AutoBetError::RollFileNotOpen));
     if (!same) {
         const auto path = ScriptFilePath(name, ScriptFileUse::Read);
-        if (!path) return void(Fail(1006));
+        if (!path) return void(Fail(AutoBetError::BadFileName));
         if (*path != DiceRollFilePath) {
             if (!SwitchRollFile(*path)) return;
             if (!from_roll) RollFileNextRoll = RollFileAnchor = 1;
@@ -220,12 +225,12 @@ void PlayRollFile(std::int32_t seat) {
     StartPlayback();
 }
 
-// --- 210 and 211
+// --- show message, ask yes/no question
 void ShowScriptMessage(bool question, std::int32_t seat) {
     if (!question) {
         const bool shown = ((NotifyFlags & NotifyClass::AutoBetNormal) && !HyperDrive) ||
                            ((NotifyFlags & NotifyClass::AutoBetHyperDrive) && HyperDrive);
-        if (!shown) return void(Fail(990));
+        if (!shown) return void(Fail(AutoBetError::MessagesOff));
     }
     const std::string text = TextArgument(FirstArgument());
     if (AutoBetErrorCode != 0) return;
@@ -237,27 +242,27 @@ void ShowScriptMessage(bool question, std::int32_t seat) {
     ShowMessage(1, nullptr);
 }
 
-// --- 212
+// --- play sound
 void PlayScriptSound() {
     if (HyperDrive) return;
-    if (SoundOff || AutoBetSoundOff) return void(Fail(992));
+    if (SoundOff || AutoBetSoundOff) return void(Fail(AutoBetError::SoundsOff));
     const std::string name = FileNameArgument();
     if (AutoBetErrorCode != 0) return;
     const auto path = ScriptFilePath(name, ScriptFileUse::Read);
-    if (!path) return void(Fail(1006));
+    if (!path) return void(Fail(AutoBetError::BadFileName));
     SoundFilePath = *path;
     PlaySound("", platform::kSoundPurge);
     // A file that cannot be played stays silent.
     PlaySound(SoundFilePath, platform::kSoundAsync | platform::kSoundNoDefault);
 }
 
-// --- 220, 221, 223
+// --- open file for output, output to file
 void OpenOutputFile(bool clear, std::int32_t seat) {
     const std::string name = FileNameArgument();
     if (AutoBetErrorCode != 0) return;
     AutoBetOutputPath[seat].clear();
     const auto path = ScriptFilePath(name, ScriptFileUse::Output);
-    if (!path) return void(Fail(1006));
+    if (!path) return void(Fail(AutoBetError::BadFileName));
     std::error_code error;
     if (fs::exists(fs::symlink_status(*path, error)) &&
         !fs::is_regular_file(fs::symlink_status(*path, error)))
@@ -269,19 +274,20 @@ void OpenOutputFile(bool clear, std::int32_t seat) {
 }
 
 void OutputToFile(std::int32_t seat) {
-    if (AutoBetOutputPath[seat].empty()) return void(Fail(1004));
+    if (AutoBetOutputPath[seat].empty()) return void(Fail(AutoBetError::OutputFileNotOpen));
     const std::string text = TextArgument(FirstArgument());
     if (AutoBetErrorCode != 0) return;
     // The path may come from a game file: it meets the same rule as a script's name.
     const auto path = ScriptFilePath(AutoBetOutputPath[seat], ScriptFileUse::Output);
-    if (!path) return void(Fail(1006));
+    if (!path) return void(Fail(AutoBetError::BadFileName));
     if (!AppendToOutputFile(*path, Utf8ToCp1252(text) + "\r\n", false))
         throw FileFault("Path/File access error");
 }
 
-// --- 225, 226
+// --- ATM deposit and withdraw
 void Atm(bool deposit, std::int32_t seat) {
-    if (seat < 1) return void(Fail(851));  // no player: the house has no ATM
+    if (seat < 1)
+        return void(Fail(AutoBetError::NoPlayerThere));  // no player: the house has no ATM
     Money amount = MoneyArgument(FirstArgument());
     // A negative amount is the other transaction, so that it meets that one's limits.
     if (amount < Money()) {
@@ -293,7 +299,7 @@ void Atm(bool deposit, std::int32_t seat) {
     if (OnlineRole == 3) SendBankroll(0, seat);
 }
 
-// --- 130, 230
+// --- seed RNG (with)
 void Seed(bool with_value) {
     if (!with_value) {
         PendingAmount = Money();
@@ -302,12 +308,12 @@ void Seed(bool with_value) {
     }
     const double v = NumberArgument(FirstArgument());
     const auto amount = Money::FromDouble(v);
-    if (!amount || amount->IsZero()) return void(Fail(905));
+    if (!amount || amount->IsZero()) return void(Fail(AutoBetError::SeedOutOfLimits));
     PendingAmount = *amount;
-    if (SeedRng(-1) == 0 || PendingAmount.IsZero()) Fail(905);
+    if (SeedRng(-1) == 0 || PendingAmount.IsZero()) Fail(AutoBetError::SeedOutOfLimits);
 }
 
-// --- 300
+// --- swap
 void Swap() {
     const std::int32_t a = 2;
     if (StatementLength < a) throw std::out_of_range("Subscript out of range");
@@ -316,15 +322,15 @@ void Swap() {
     if (b > StatementLength) throw std::out_of_range("Subscript out of range");
     const double code_b = R(b).value;
     // Read both in place; the qualifiers after each stay where they are.
-    R(a).kind = K::Variable;
+    R(a).kind = Tk::Variable;
     AssignVariable(a);
     if (AutoBetErrorCode != 0) return;
-    R(b).kind = K::Variable;
+    R(b).kind = Tk::Variable;
     AssignVariable(b);
     if (AutoBetErrorCode != 0) return;
     AutoBetInstruction first = R(a);
     const AutoBetInstruction second = R(b);
-    if (first.kind == K::String) {
+    if (first.kind == Tk::String) {
         // A name read from the first target would change with it: keep a copy.
         ProgramStrings.push_back({ValueToString(first), 0});
         if (AutoBetErrorCode != 0) return;
@@ -341,46 +347,46 @@ void Act(std::int32_t code) {
     const std::int32_t seat = RunningScriptSeat;
     if (!ValidSeat(seat)) throw std::out_of_range("Subscript out of range");
     switch (code) {
-        case 100:
-        case 101:
-        case 102:
-        case 103:
+        case AutoBetAction::StartNewSession:
+        case AutoBetAction::StartNewSessionKeepChecks:
+        case AutoBetAction::StartNewSessionKeepRollFile:
+        case AutoBetAction::StartNewSessionKeepBoth:
             return StartNewSession(code, seat);
-        case 114:
+        case AutoBetAction::DeactivateProbabilityFile:
             return SetPercentageDice(false, seat);
-        case 115:
+        case AutoBetAction::StopAutoRoll:
             return StopAutoRoll();
-        case 116:
+        case AutoBetAction::ShowSteps:
             return ShowStepsAction();
-        case 118:
+        case AutoBetAction::PassTheDice:
             return PassTheDice(seat);
-        case 119:
+        case AutoBetAction::DeactivateRollFile:
             return StopPlayback(seat);
-        case 130:
+        case AutoBetAction::SeedRng:
             return Seed(false);
-        case 210:
+        case AutoBetAction::ShowMessage:
             return ShowScriptMessage(false, seat);
-        case 211:
+        case AutoBetAction::AskYesNo:
             return ShowScriptMessage(true, seat);
-        case 212:
+        case AutoBetAction::PlaySound:
             return PlayScriptSound();
-        case 213:
+        case AutoBetAction::ActivateProbabilityFile:
             return SetPercentageDice(true, seat);
-        case 220:
+        case AutoBetAction::OpenAppendOutput:
             return OpenOutputFile(false, seat);
-        case 221:
+        case AutoBetAction::OpenClearOutput:
             return OpenOutputFile(true, seat);
-        case 223:
+        case AutoBetAction::OutputToFile:
             return OutputToFile(seat);
-        case 225:
+        case AutoBetAction::AtmDeposit:
             return Atm(true, seat);
-        case 226:
+        case AutoBetAction::AtmWithdraw:
             return Atm(false, seat);
-        case 230:
+        case AutoBetAction::SeedRngWith:
             return Seed(true);
-        case 300:
+        case AutoBetAction::Swap:
             return Swap();
-        case 310:
+        case AutoBetAction::PlayRollFile:
             return PlayRollFile(seat);
         default:
             return;  // not an action of this table: nothing, and no error
@@ -390,17 +396,18 @@ void Act(std::int32_t code) {
 }  // namespace
 
 void TakeAction() {
-    if (StatementLength < 1 || R(1).kind != K::Action) return;
+    if (StatementLength < 1 || R(1).kind != Tk::Action) return;
     const std::int32_t code = RoundToLong(R(1).value);
     try {
         Act(code);
     } catch (const FileFault& fault) {
         RecordError(fault.what(), kErrBadFileName, kWhere);
-        if (code == 220 || code == 221) AutoBetOutputPath[RunningScriptSeat].clear();
-        AutoBetErrorCode = 1006;
+        if (code == AutoBetAction::OpenAppendOutput || code == AutoBetAction::OpenClearOutput)
+            AutoBetOutputPath[RunningScriptSeat].clear();
+        AutoBetErrorCode = AutoBetError::BadFileName;
     } catch (const std::exception& e) {
-        RecordError(e.what(), 10000, kWhere);
-        AutoBetErrorCode = 10000;
+        RecordError(e.what(), AutoBetError::Recorded, kWhere);
+        AutoBetErrorCode = AutoBetError::Recorded;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "autobet/runtime/readers.h"
 #include "autobet/runtime/runtime_calls.h"
 #include "bets/state.h"
+#include "game/bet_kinds.h"
 #include "game/state.h"
 #include "odds/advantage.h"
 #include "stats/bets/state.h"
@@ -14,22 +15,29 @@ namespace marlowen::readers {
 
 namespace {
 
+namespace Y = AutoBetFigure;
+
+// A bet's figure as its readers number it: the Y qualifier less the base.
+constexpr std::int32_t Of(std::int32_t y) {
+    return y - Y::FirstOfBet;
+}
+
 // The X qualifier's choice of statistics.
 enum class Side { Decided, Won, Lost, Net, NetPercent, None };
 
 Side SideOf(std::int32_t x) {
     switch (x) {
-        case 0:
-        case 1:
-        case 10:
+        case AutoBetWager::Tendered:
+        case AutoBetWager::Wager:
+        case AutoBetWager::Decided:
             return Side::Decided;
-        case 2:
+        case AutoBetWager::Won:
             return Side::Won;
-        case 3:
+        case AutoBetWager::Lost:
             return Side::Lost;
-        case 4:
+        case AutoBetWager::Net:
             return Side::Net;
-        case 5:
+        case AutoBetWager::NetPercent:
             return Side::NetPercent;
         default:
             return Side::None;
@@ -53,11 +61,11 @@ struct Reader {
     double RollsSince(const Stats& s) const {
         const double s5 = s[5];
         switch (period) {
-            case 2:
+            case AutoBetScope::LastHand:
                 return R(18) < R(9) + R(0) ? R(27) + R(18) - s5 : R(18) - s5;
-            case 4:
+            case AutoBetScope::LastSession:
                 return R(27) + R(18) - s5;
-            case 5:
+            case AutoBetScope::AllSessions:
                 return R(36) - s5;
             default:
                 return R(18) - s5;
@@ -66,11 +74,11 @@ struct Reader {
     bool DecidedOnLastRoll(const Stats& s) const {
         const double s5 = s[5];
         switch (period) {
-            case 2:
+            case AutoBetScope::LastHand:
                 return RollsSince(s) - R(0) == 0;
-            case 4:
+            case AutoBetScope::LastSession:
                 return R(27) - s5 == 0;
-            case 5:
+            case AutoBetScope::AllSessions:
                 return R(36) - s5 == 0;
             default:
                 return R(18) - s5 == 0;
@@ -95,52 +103,54 @@ double Figure(const Reader& r, Side side, std::int32_t kind, std::int32_t figure
         return whole > 0 ? 100 * part / whole : 0.0;
     };
     switch (figure) {
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 6:
+        case Of(Y::Count):
+        case Of(Y::Amount):
+        case Of(Y::High):
+        case Of(Y::Low):
+        case Of(Y::Last):
             if (plain) return s[figure];
             if (net) return w[figure] - l[figure];
             return percent_of(w[figure] - l[figure], d[figure]);
-        case 5: {
+        case Of(Y::AverageAmount): {
             auto average = [](const Stats& t) { return t[1] > 0 ? t[2] / t[1] : 0.0; };
             if (plain) return average(s);
             const double net_average = average(w) - average(l);
             if (net) return net_average;
             return d[2] > 0 ? Round4(net_average) * 100 * d[1] / d[2] : 0;
         }
-        case 7:
+        case Of(Y::RollsSinceLast):
             if (!plain) return 0;
             if (s[6] <= 0) {
-                AutoBetErrorCode = side == Side::Won ? 301 : side == Side::Lost ? 302 : 300;
+                AutoBetErrorCode = side == Side::Won    ? AutoBetError::NoWins
+                                   : side == Side::Lost ? AutoBetError::NoLosses
+                                                        : AutoBetError::NoResolvedWagers;
                 return 0;
             }
             return r.RollsSince(s);
-        case 8:
-        case 9: {
+        case Of(Y::LastRollCount):
+        case Of(Y::LastRoll): {
             if (plain) {
                 if (!(s[6] > 0 && r.DecidedOnLastRoll(s))) return 0;
-                return figure == 8 ? 1 : s[6];
+                return figure == Of(Y::LastRollCount) ? 1 : s[6];
             }
             if (d[6] <= 0) return 0;
             const double scale = net ? 1 : 100;
             if (r.DecidedOnLastRoll(w))
-                return figure == 8 ? scale : (net ? w[6] : 100 * w[6] / d[6]);
+                return figure == Of(Y::LastRollCount) ? scale : (net ? w[6] : 100 * w[6] / d[6]);
             if (r.DecidedOnLastRoll(l))
-                return figure == 8 ? -scale : (net ? -l[6] : -100 * l[6] / d[6]);
+                return figure == Of(Y::LastRollCount) ? -scale : (net ? -l[6] : -100 * l[6] / d[6]);
             return 0;
         }
-        case 10:
-        case 11: {
-            const int slot = figure - 9;
+        case Of(Y::CountPerHour):
+        case Of(Y::AmountPerHour): {
+            const int slot = figure - Of(Y::LastRoll);
             if (plain) return r.Rate(s, slot);
             const double won = Round4(r.Rate(w, slot)), lost = Round4(r.Rate(l, slot));
             if (net || d[1] <= 0) return won - lost;
             const double decided = Round4(r.Rate(d, slot));
             return decided != 0 ? 100 * (won - lost) / decided : 0;
         }
-        case 12: {
+        case Of(Y::ExpectedValue): {
             if (plain) return 0;
             double er = 0, e = 0, rolls = 0, sr = 0, sd = 0;
             FigureAdvantage(kind, er, e, rolls, sr, sd);
@@ -153,57 +163,60 @@ double Figure(const Reader& r, Side side, std::int32_t kind, std::int32_t figure
 
 bool VariablePayoff(std::int32_t kind) {
     switch (kind) {
-        case 49:
-        case 81:
-        case 92:
-        case 94:
-        case 95:
-        case 96:
-        case 97:
+        case K(BetKind::Field):
+        case K(BetKind::Midway):
+        case K(BetKind::SevenPoint7):
+        case K(BetKind::Fire):
+        case K(BetKind::HotRoller):
+        case K(BetKind::SharpShooter):
+        case K(BetKind::RideTheLine):
             return true;
         default:
             return false;
     }
 }
 
-// Figures 13..24: the table as it stands.
+// The figures from Y::CurrentCount on: the table as it stands.
 double TableFigure(int seat, std::int32_t kind, std::int32_t figure) {
     const std::int32_t working = BetWorkingState[seat][kind];
-    if (figure >= 21 && figure <= 23) {
-        if ((kind == 44 || kind == 47) && PointNumber == 0) {
-            AutoBetErrorCode = 915 + (figure - 21);
+    if (figure >= Of(Y::PayoffRatio) && figure <= Of(Y::PayoffDenominator)) {
+        if ((kind == K(BetKind::PassLineOdds) || kind == K(BetKind::DontPassOdds)) &&
+            PointNumber == 0) {
+            AutoBetErrorCode = AutoBetError::OddsRatioUnknown + (figure - Of(Y::PayoffRatio));
             return 0;
         }
         if (VariablePayoff(kind)) {
-            AutoBetErrorCode = 918 + (figure - 21);
+            AutoBetErrorCode = AutoBetError::VariableRatio + (figure - Of(Y::PayoffRatio));
             return 0;
         }
     }
     switch (figure) {
-        case 13:
-        case 14:
-        case 15:
-        case 16:
+        case Of(Y::CurrentCount):
+        case Of(Y::Current):
+        case Of(Y::PriorRollCount):
+        case Of(Y::Prior):
             return BetOnTable(seat, kind, figure);
-        case 17:
+        case Of(Y::Working):
             return working > 0 ? -1 : 0;
-        case 18:
+        case Of(Y::CalledOn):
             return working > 1 ? -1 : 0;
-        case 19:
+        case Of(Y::CalledOff):
             return working < 0 ? -1 : 0;
-        case 20:
-            if (kind >= 1 && kind <= 6) return LayVigHeld[seat][kind - 1].ToDouble();
-            if (kind >= 37 && kind <= 42) return BuyVigHeld[seat][kind - 37].ToDouble();
-            AutoBetErrorCode = 1000;
+        case Of(Y::Vig):
+            if (kind >= K(BetKind::Lay4) && kind <= K(BetKind::Lay10))
+                return LayVigHeld[seat][kind - K(BetKind::Lay4)].ToDouble();
+            if (kind >= K(BetKind::Buy4) && kind <= K(BetKind::Buy10))
+                return BuyVigHeld[seat][kind - K(BetKind::Buy4)].ToDouble();
+            AutoBetErrorCode = AutoBetError::VigNotLayOrBuy;
             return 0;
-        case 21:
+        case Of(Y::PayoffRatio):
             if (Payoff[kind][3].IsZero()) throw Fault(11, "Division by zero");
             return Ratio(Payoff[kind][1], Payoff[kind][3]);
-        case 22:
+        case Of(Y::PayoffNumerator):
             return Payoff[kind][1].ToDouble();
-        case 23:
+        case Of(Y::PayoffDenominator):
             return Payoff[kind][3].ToDouble();
-        case 24:
+        case Of(Y::WorkOnComeOut):
             return WorkOnComeOut[seat][kind];
         default:
             return 0;
@@ -215,10 +228,10 @@ double TableFigure(int seat, std::int32_t kind, std::int32_t figure) {
 double BetVariable(std::int32_t kind, std::int32_t seat, std::int32_t period, std::int32_t x,
                    std::int32_t y) {
     const int scope = ScopeOf(seat, period);
-    const std::int32_t figure = y - 20;
+    const std::int32_t figure = Of(y);
     const Side side = SideOf(x);
     if (side == Side::None) return 0;
-    if (figure >= 13 && figure <= 24)
+    if (figure >= Of(Y::CurrentCount) && figure <= Of(Y::WorkOnComeOut))
         return side == Side::Decided ? TableFigure(seat, kind, figure) : 0;
     const Reader r{scope, period, Stats{BetDecidedStats[scope][kind]},
                    Stats{BetWonStats[scope][kind]}, Stats{BetLostStats[scope][kind]}};

@@ -10,6 +10,7 @@
 #include "autobet/runtime/state.h"
 #include "base/errors.h"
 #include "bets/state.h"
+#include "game/bet_kinds.h"
 #include "game/state.h"
 #include "odds/rounding.h"
 #include "stats/rolls/chi_square.h"
@@ -17,7 +18,7 @@
 
 namespace marlowen {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 
 namespace {
 
@@ -52,7 +53,7 @@ AutoBetInstruction AppendRunTimeString(std::string text) {
                                 std::to_string(kMaxRunTimeChars) + " characters in all");
     run_chars += text.size();
     ProgramStrings.push_back({std::move(text), 0});
-    return {K::String, static_cast<double>(ProgramStrings.size() - 1)};
+    return {Tk::String, static_cast<double>(ProgramStrings.size() - 1)};
 }
 
 namespace {
@@ -60,7 +61,17 @@ namespace {
 using namespace readers;
 
 // The first kind of each bet family that a number 4, 5, 6, 8, 9 or 10 selects.
-constexpr std::int32_t kFamilyBase[8] = {0, 1, 7, 13, 19, 25, 31, 37};
+// The first bet (on the 4) of each family a reference function names, by its code.
+constexpr std::int32_t kFamilyBase[8] = {
+    0,
+    K(BetKind::Lay4),
+    K(BetKind::DontCome4),
+    K(BetKind::DontCome4Odds),
+    K(BetKind::Come4),
+    K(BetKind::Come4Odds),
+    K(BetKind::Place4),
+    K(BetKind::Buy4),
+};
 
 std::int32_t HopKind(double n) {
     if (!IsWhole(n)) n *= 10;
@@ -81,20 +92,24 @@ std::int32_t HopKind(double n) {
 
 // The variable code a reference function selects; 0 refuses the argument.
 double ReferenceCode(std::int32_t code, double n) {
-    if (code >= 1 && code <= 7) {
+    if (code >= AutoBetFunction::Lay && code <= AutoBetFunction::Buy) {
         if (n < 4 || n > 10 || n == 7) return 0;
         return kFamilyBase[code] + (n < 7 ? n - 4 : n - 5);
     }
     switch (code) {
-        case 8:
-            return n == 6 ? 50 : n == 8 ? 51 : 0;
-        case 9:
-            return n == 4 ? 53 : n == 6 ? 54 : n == 8 ? 55 : n == 10 ? 56 : 0;
-        case 10:
+        case AutoBetFunction::Big:
+            return n == 6 ? K(BetKind::Big6) : n == 8 ? K(BetKind::Big8) : 0;
+        case AutoBetFunction::Hardway:
+            return n == 4    ? K(BetKind::Hard4)
+                   : n == 6  ? K(BetKind::Hard6)
+                   : n == 8  ? K(BetKind::Hard8)
+                   : n == 10 ? K(BetKind::Hard10)
+                             : 0;
+        case AutoBetFunction::Hop:
             return HopKind(n);
-        case 11:
+        case AutoBetFunction::Repeater:
             if (!IsWhole(n) || n < 2 || n > 12 || n == 7) return 0;
-            return n <= 6 ? 98 + (n - 2) : 103 + (n - 8);
+            return n <= 6 ? K(BetKind::Repeater2) + (n - 2) : K(BetKind::Repeater8) + (n - 8);
         default:
             return 0;
     }
@@ -103,7 +118,7 @@ double ReferenceCode(std::int32_t code, double n) {
 // Writes the roll selector into the variable's Y qualifier after the call.
 void MoveSelector(std::int32_t p, std::int32_t from, double selector) {
     for (std::int32_t q = p + from; q <= StatementLength; ++q) {
-        if (Rec(q).kind == K::QualifierY) {
+        if (Rec(q).kind == Tk::QualifierY) {
             Rec(q).value = selector;
             return;
         }
@@ -114,7 +129,7 @@ void MoveSelector(std::int32_t p, std::int32_t from, double selector) {
 double Sister(double n) {
     const double i = std::floor(n);
     if (i < 2 || i > 12 || i == 7) {
-        AutoBetErrorCode = 141;
+        AutoBetErrorCode = AutoBetError::SisterOutOfLimits;
         return 0;
     }
     return 14 - i;
@@ -124,16 +139,16 @@ double RoundFunction(std::int32_t p, std::int32_t& n) {
     const double value = NumberOf(Rec(p + 1));
     double precision = 1, direction = 0;
     n = 2;
-    if (Rec(p + 2).kind != K::ListEnd) {
+    if (Rec(p + 2).kind != Tk::ListEnd) {
         precision = NumberOf(Rec(p + 3));
         n = 4;
-        if (Rec(p + 4).kind != K::ListEnd) {
+        if (Rec(p + 4).kind != Tk::ListEnd) {
             direction = NumberOf(Rec(p + 5));
             n = 6;
         }
     }
     if (precision <= 0) {
-        AutoBetErrorCode = 139;
+        AutoBetErrorCode = AutoBetError::RoundOutOfLimits;
         return 0;
     }
     if (direction > 1) direction = 1;  // so never the halves-down rounding of 2
@@ -148,98 +163,106 @@ AutoBetInstruction InputFunction(std::int32_t code, const AutoBetInstruction& pr
     MsgText = ValueToString(prompt);
     MsgTitle = "Auto-Bet (" + PlayerName[SeatIndex(RunningScriptSeat)] + ")";
     MsgHelpId = 550;
-    MsgStyleFlags = code == 125 ? 0x400461 : 0x441;
+    MsgStyleFlags = code == AutoBetFunction::Input ? 0x400461 : 0x441;
     ShowMessage(1, nullptr);
     if (!AutoBetRunning) {
         RecordError("Script processing was stopped while the box waited for an entry",
                     kErrInvalidCall, "Auto-bet AssignFunction");
-        AutoBetErrorCode = 10000;
+        AutoBetErrorCode = AutoBetError::Recorded;
         return {};
     }
-    if (code == 125) return {K::Number, PendingAmount.ToDouble()};
+    if (code == AutoBetFunction::Input) return {Tk::Number, PendingAmount.ToDouble()};
     return AppendRunTimeString(MsgInput);
 }
 
 std::int32_t Evaluate(std::int32_t p) {
     AutoBetInstruction& call = Rec(p);
     const std::int32_t code = RoundToLong(call.value);
-    if (code >= 126 && code <= 133) return ListFunction(p);
-    const bool target = call.kind == K::TargetFunction;
-    const std::int32_t reference_kind = target ? K::TargetVariable : K::Variable;
+    if (code >= AutoBetFunction::Highest && code <= AutoBetFunction::LowestText)
+        return ListFunction(p);
+    const bool target = call.kind == Tk::TargetFunction;
+    const std::int32_t reference_kind = target ? Tk::TargetVariable : Tk::Variable;
     std::int32_t n = 1;
     auto refuse = [](std::int32_t error) {
         AutoBetErrorCode = error;
         return 1;
     };
-    if (code >= 1 && code <= 11) {
+    if (code >= AutoBetFunction::Lay && code <= AutoBetFunction::LastBetFunction) {
         const double v = ReferenceCode(code, NumberOf(Rec(p + 1)));
         if (v == 0) return refuse(code);
         call = {reference_kind, v};
         return n;
     }
     switch (code) {
-        case 21:
-        case 800: {
+        case AutoBetFunction::Checkstack:
+        case AutoBetFunction::CheckstackName: {
             const double v = NumberOf(Rec(p + 1));
             if (!(v >= 0 && v < 100)) return refuse(code);
-            call = {reference_kind, (code == 21 ? 200 : 800) + v};
+            call = {reference_kind,
+                    (code == AutoBetFunction::Checkstack ? AutoBetVariable::FirstCheckstack
+                                                         : AutoBetVariable::FirstCheckstackName) +
+                        v};
             return n;
         }
-        case 22: {
+        case AutoBetFunction::AverageBankroll: {
             const double v = NumberOf(Rec(p + 1));
-            if (!(v >= 0 && v <= 525)) return refuse(22);
-            call = {K::Variable, 1304};
+            if (!(v >= 0 && v <= 525)) return refuse(AutoBetError::AverageRollsOutOfLimits);
+            call = {Tk::Variable, AutoBetVariable::AverageBankroll};
             return 0;  // the argument stays: the variable reads it as its number of rolls
         }
-        case 50: {
+        case AutoBetFunction::Player: {
             const double v = NumberOf(Rec(p + 1));
-            if (!IsWhole(v) || v < 1 || v > 8) return refuse(50);
-            call = {K::Player, v};
+            if (!IsWhole(v) || v < 1 || v > 8) return refuse(AutoBetError::PlayerOutOfLimits);
+            call = {Tk::Player, v};
             return n;
         }
         default:
             break;
     }
-    if ((code >= 25 && code <= 34) || (code >= 40 && code <= 47)) {
+    if ((code >= AutoBetFunction::FirstRollEvent && code <= AutoBetFunction::LastRollEvent) ||
+        (code >= AutoBetFunction::FirstComeOut && code <= AutoBetFunction::PointPercent)) {
         const double selector = NumberOf(Rec(p + 1));
-        const std::int32_t variable = code <= 34   ? code + 4476
-                                      : code <= 45 ? code + 2560
-                                                   : code + 4560;
-        MoveSelector(p, code >= 46 ? 5 : 4, selector);
+        namespace F = AutoBetFunction;
+        namespace V = AutoBetVariable;
+        const std::int32_t variable =
+            code <= F::LastRollEvent ? code - F::FirstRollEvent + V::RollEventPercentProbable
+            : code <= F::LastComeOut ? code - F::FirstComeOut + V::ComeOutRollCount
+                                     : code - F::PointCount + V::PointCount;
+        MoveSelector(p, code >= F::PointCount ? 5 : 4, selector);
         call = {reference_kind, static_cast<double>(variable)};
         return 1;
     }
-    AutoBetInstruction result{K::Number, 0};
+    AutoBetInstruction result{Tk::Number, 0};
     switch (code) {
-        case 100: {
+        case AutoBetFunction::Sqr: {
             const double v = NumberOf(Rec(p + 1));
-            if (v < 0) return refuse(100);
+            if (v < 0) return refuse(AutoBetError::NegativeSquareRoot);
             result.value = std::sqrt(v);
             break;
         }
-        case 101:
+        case AutoBetFunction::Int:
             result.value = std::floor(NumberOf(Rec(p + 1)));
             break;
-        case 102:
+        case AutoBetFunction::Abs:
             result.value = std::fabs(NumberOf(Rec(p + 1)));
             break;
-        case 137:
+        case AutoBetFunction::Pvalue:
             result.value = Chi2Pval(NumberOf(Rec(p + 1)), RoundToLong(NumberOf(Rec(p + 3))));
             n = 3;
             break;
-        case 139:
+        case AutoBetFunction::Round:
             result.value = RoundFunction(p, n);
             break;
-        case 141:
+        case AutoBetFunction::Sister:
             result.value = Sister(NumberOf(Rec(p + 1)));
             break;
-        case 190: {
+        case AutoBetFunction::Die: {
             const double v = NumberOf(Rec(p + 1));
-            if (v != 1 && v != 2) return refuse(190);
+            if (v != 1 && v != 2) return refuse(AutoBetError::DieOutOfLimits);
             result.value = v == 1 ? Die1 : Die2;
             break;
         }
-        case 191: {
+        case AutoBetFunction::OddsAllowedFactor: {
             const double v = NumberOf(Rec(p + 1));
             if (v == 4 || v == 10)
                 result.value = OddsAllowed410.ToDouble();
@@ -248,11 +271,11 @@ std::int32_t Evaluate(std::int32_t p) {
             else if (v == 6 || v == 8)
                 result.value = OddsAllowed68.ToDouble();
             else
-                return refuse(191);
+                return refuse(AutoBetError::OddsFactorOutOfLimits);
             break;
         }
-        case 125:
-        case 825:
+        case AutoBetFunction::Input:
+        case AutoBetFunction::InputText:
             result = InputFunction(code, Rec(p + 1));
             break;
         default:

@@ -10,11 +10,11 @@
 
 namespace marlowen::kindbits {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 
 constexpr std::uint64_t OperatorBit(std::int32_t kind) {
-    if (kind == K::AnyAll) return 1;
-    return kind >= K::Equal && kind <= K::Comma ? std::uint64_t{1} << (kind - K::Equal + 1) : 0;
+    if (kind == Tk::AnyAll) return 1;
+    return kind >= Tk::Equal && kind <= Tk::Comma ? std::uint64_t{1} << (kind - Tk::Equal + 1) : 0;
 }
 
 constexpr std::uint64_t Bits(std::initializer_list<std::int32_t> kinds) {
@@ -24,10 +24,10 @@ constexpr std::uint64_t Bits(std::initializer_list<std::int32_t> kinds) {
 }
 
 constexpr bool IsFunction(std::int32_t kind) {
-    return kind == K::Function || kind == K::TargetFunction;
+    return kind == Tk::Function || kind == Tk::TargetFunction;
 }
 constexpr bool IsReference(std::int32_t kind) {
-    return kind == K::Variable || kind == K::TargetVariable;
+    return kind == Tk::Variable || kind == Tk::TargetVariable;
 }
 
 constexpr std::uint64_t kFunction = std::uint64_t{1} << 59;
@@ -35,7 +35,7 @@ constexpr std::uint64_t kReference = std::uint64_t{1} << 60;
 constexpr std::uint64_t kVariable = std::uint64_t{1} << 61;
 constexpr std::uint64_t kBracket = std::uint64_t{1} << 62;
 constexpr std::uint64_t kOperators = kFunction - 1;
-static_assert((Bits({K::AnyAll, K::Comma}) & ~kOperators) == 0);
+static_assert((Bits({Tk::AnyAll, Tk::Comma}) & ~kOperators) == 0);
 
 struct Table {
     std::uint64_t bits[256] = {};
@@ -44,8 +44,8 @@ struct Table {
             std::uint64_t b = OperatorBit(kind);
             if (IsFunction(kind)) b |= kFunction;
             if (IsReference(kind)) b |= kReference;
-            if (kind == K::Variable) b |= kVariable;
-            if (kind == K::OpenBracket || kind == K::CloseBracket) b |= kBracket;
+            if (kind == Tk::Variable) b |= kVariable;
+            if (kind == Tk::OpenBracket || kind == Tk::CloseBracket) b |= kBracket;
             bits[kind + 128] = b;
         }
     }

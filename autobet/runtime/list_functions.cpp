@@ -10,7 +10,7 @@ namespace marlowen::readers {
 
 namespace {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 
 struct Walk {
     std::int32_t p;
@@ -19,10 +19,10 @@ struct Walk {
     // Calls `visit` with the position of every counted element; the list end's position.
     template <typename Visit>
     std::int32_t Run(bool count_nonzero, Visit visit) const {
-        std::int32_t op = count_nonzero ? K::NotEqual : 0;
-        AutoBetInstruction operand{K::Number, 0};
+        std::int32_t op = count_nonzero ? Tk::NotEqual : 0;
+        AutoBetInstruction operand{Tk::Number, 0};
         std::int32_t q = p + 1;
-        for (; Rec(q).kind != K::ListEnd; ++q) {
+        for (; Rec(q).kind != Tk::ListEnd; ++q) {
             const AutoBetInstruction& r = Rec(q);
             if (IsComparisonKind(r.kind)) {
                 op = r.kind;
@@ -45,16 +45,19 @@ struct Walk {
 
 std::int32_t ListFunction(std::int32_t p) {
     const std::int32_t code = RoundToLong(Rec(p).value);
-    const bool texts = code == 132 || code == 133;
+    const bool texts = code == AutoBetFunction::HighestText || code == AutoBetFunction::LowestText;
     const Walk walk{p, texts};
-    AutoBetInstruction result{K::Number, 0};
+    AutoBetInstruction result{Tk::Number, 0};
     std::int32_t end = 0;
     switch (code) {
-        case 126:
-        case 127:
-        case 132:
-        case 133: {
-            const std::int32_t better = code == 126 || code == 132 ? K::Greater : K::Less;
+        case AutoBetFunction::Highest:
+        case AutoBetFunction::Lowest:
+        case AutoBetFunction::HighestText:
+        case AutoBetFunction::LowestText: {
+            const std::int32_t better =
+                code == AutoBetFunction::Highest || code == AutoBetFunction::HighestText
+                    ? Tk::Greater
+                    : Tk::Less;
             std::int32_t best = 0;
             end = walk.Run(false, [&](std::int32_t q) {
                 if (best == 0) {
@@ -68,22 +71,23 @@ std::int32_t ListFunction(std::int32_t p) {
             if (best != 0)
                 result = Rec(best);
             else if (texts)
-                result = {K::String, 0};
+                result = {Tk::String, 0};
             break;
         }
-        case 128:
-        case 129:
-        case 130:
-        case 131: {
+        case AutoBetFunction::Average:
+        case AutoBetFunction::StdDev:
+        case AutoBetFunction::Sum:
+        case AutoBetFunction::Count: {
             double sum = 0, count = 0;
-            end = walk.Run(code == 131, [&](std::int32_t q) {
+            end = walk.Run(code == AutoBetFunction::Count, [&](std::int32_t q) {
                 sum += NumberOf(Rec(q));
                 ++count;
             });
-            if (code == 130) result.value = Finite(sum);
-            if (code == 131) result.value = count;
-            if (code == 128) result.value = count > 0 ? Finite(sum / count) : 0;
-            if (code == 129 && count > 0) {
+            if (code == AutoBetFunction::Sum) result.value = Finite(sum);
+            if (code == AutoBetFunction::Count) result.value = count;
+            if (code == AutoBetFunction::Average)
+                result.value = count > 0 ? Finite(sum / count) : 0;
+            if (code == AutoBetFunction::StdDev && count > 0) {
                 const double mean = sum / count;
                 double squares = 0;
                 walk.Run(false, [&](std::int32_t q) {

@@ -14,7 +14,7 @@
 
 namespace marlowen {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 
 namespace {
 
@@ -34,12 +34,12 @@ void Fail(const char* description, int number) {
 // The code that a mismatch of the qualifier at `kind` raises; 0 for kinds not compared.
 std::int32_t MismatchCode(std::int32_t kind) {
     switch (kind) {
-        case K::Player:
+        case Tk::Player:
             return 51;
-        case K::HandScope:
+        case Tk::HandScope:
             return 52;
-        case K::QualifierX:
-        case K::QualifierY:
+        case Tk::QualifierX:
+        case Tk::QualifierY:
             return 53;
         default:
             return 0;
@@ -55,7 +55,7 @@ void ExpandThruRange(std::int32_t position) {
     const std::int32_t old_end = position + 2 * w + 2;  // last record of the range
     if (position < 1 || old_end > StatementLength ||
         static_cast<std::size_t>(old_end) >= StatementBuffer.size() ||
-        R(position + w + 1).kind != K::Thru) {
+        R(position + w + 1).kind != Tk::Thru) {
         Fail("Subscript out of range", kErrSubscript);
         return;
     }
@@ -93,7 +93,7 @@ void ExpandThruRange(std::int32_t position) {
     const std::int32_t kind = R(position).kind;
     std::int32_t at = position + w + 1;
     for (std::int64_t n = 1; n < count; ++n) {
-        R(at++) = {K::Comma, 0};
+        R(at++) = {Tk::Comma, 0};
         R(at++) = {kind, static_cast<double>(first + step * n)};
         for (std::int32_t k = 1; k <= w; ++k) R(at++) = R(position + k);
     }

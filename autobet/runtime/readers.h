@@ -38,11 +38,13 @@ bool IsWhole(double value);
 // LastError and code 10000 for a fault caught in reader `where`.
 void RecordFault(const std::exception& e, const char* where);
 
-// The seat a role 10..15 names (10 shooter .. 15 the table).
+// The seat a role names (AutoBetRole::Shooter .. AllPlayers, the table: seat 0). The one
+// place the roles are resolved; the setter resolves through it too.
 std::int32_t ResolveRole(std::int32_t value);
 // The seat a player modifier names: a role's seat, any other value as it is.
 inline std::int32_t ResolvePlayer(std::int32_t value) {
-    return value >= 10 && value <= 15 ? ResolveRole(value) : value;
+    return value >= AutoBetRole::Shooter && value <= AutoBetRole::AllPlayers ? ResolveRole(value)
+                                                                             : value;
 }
 // The statistics scope of a seat and a period 1..5; a fault outside the arrays.
 int ScopeOf(std::int32_t seat, std::int32_t period);

@@ -11,10 +11,11 @@
 #include "autobet/runtime/kind_bits.h"
 #include "autobet/runtime/runtime_calls.h"
 #include "bets/working.h"
+#include "game/bet_kinds.h"
 
 namespace marlowen {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 
 namespace {
 
@@ -31,7 +32,7 @@ double Val(const std::string& text) {
 }
 
 double NumberOf(std::int32_t kind, double value) {
-    if (kind == K::String) return Val(ValueToString({kind, value}));
+    if (kind == Tk::String) return Val(ValueToString({kind, value}));
     return value;
 }
 
@@ -42,7 +43,7 @@ void RemoveRange(std::int32_t from, std::int32_t to) {
 }
 
 std::int32_t ListEndFrom(std::int32_t p) {
-    while (p <= StatementLength && R(p).kind != K::ListEnd) ++p;
+    while (p <= StatementLength && R(p).kind != Tk::ListEnd) ++p;
     return p;
 }
 
@@ -76,21 +77,21 @@ void ComparisonPass() {
         const std::int32_t l = k - 1, r = k + 1;
         if (IsValueKind(R(l).kind)) {
             if (IsValueKind(R(r).kind)) {
-                R(l) = {K::Number, static_cast<double>(CompareValues(R(l), op, R(r)))};
+                R(l) = {Tk::Number, static_cast<double>(CompareValues(R(l), op, R(r)))};
                 RemoveStatementRecords(l, 2, GroupEnd);
-            } else if (R(r).kind == K::AnyAll) {
+            } else if (R(r).kind == Tk::AnyAll) {
                 const std::int32_t e = ListEndFrom(r);
-                R(l) = {K::Number, static_cast<double>(CompareAnyAll(op, l, r))};
+                R(l) = {Tk::Number, static_cast<double>(CompareAnyAll(op, l, r))};
                 RemoveRange(k, e);
             } else {
                 ++k;
             }
-        } else if (R(l).kind == K::ListEnd) {
+        } else if (R(l).kind == Tk::ListEnd) {
             std::int32_t a = l;
-            while (a > 0 && R(a).kind != K::AnyAll) --a;
+            while (a > 0 && R(a).kind != Tk::AnyAll) --a;
             bool target = false;
             for (std::int32_t q = a + 1; q < l; ++q)
-                if (R(q).kind == K::TargetVariable) target = true;
+                if (R(q).kind == Tk::TargetVariable) target = true;
             if (a == 0 || target) {
                 ++k;
                 continue;
@@ -98,7 +99,7 @@ void ComparisonPass() {
             const bool all = R(a).value == 3;
             std::int32_t result = all ? -1 : 0;
             std::int32_t filter_op = 0, filter_pos = 0;
-            for (std::int32_t q = a + 1; q <= StatementLength && R(q).kind != K::ListEnd; ++q) {
+            for (std::int32_t q = a + 1; q <= StatementLength && R(q).kind != Tk::ListEnd; ++q) {
                 if (IsComparisonKind(R(q).kind)) {
                     filter_op = R(q).kind;
                     filter_pos = q + 1;
@@ -107,14 +108,14 @@ void ComparisonPass() {
                 }
                 if (!IsValueKind(R(q).kind)) continue;
                 if (filter_op != 0 && !CompareValues(R(q), filter_op, R(filter_pos))) continue;
-                const std::int32_t v = R(r).kind == K::AnyAll ? CompareAnyAll(op, q, r)
-                                                              : CompareValues(R(q), op, R(r));
+                const std::int32_t v = R(r).kind == Tk::AnyAll ? CompareAnyAll(op, q, r)
+                                                               : CompareValues(R(q), op, R(r));
                 result = v;
                 if (all && v == 0) break;
                 if (!all && v == -1) break;
             }
-            const std::int32_t last = R(r).kind == K::AnyAll ? ListEndFrom(r) : r;
-            R(a) = {K::Number, static_cast<double>(result)};
+            const std::int32_t last = R(r).kind == Tk::AnyAll ? ListEndFrom(r) : r;
+            R(a) = {Tk::Number, static_cast<double>(result)};
             RemoveRange(a + 1, last);
             k = a + 1;
         } else {
@@ -129,13 +130,13 @@ using kindbits::IsReference;
 using kindbits::OperatorBit;
 
 constexpr std::uint64_t kComparisons =
-    Bits({K::Equal, K::NotEqual, K::Less, K::Greater, K::LessOrEqual, K::GreaterOrEqual});
-constexpr std::uint64_t kLogic = Bits({K::And, K::Or, K::Xor});
+    Bits({Tk::Equal, Tk::NotEqual, Tk::Less, Tk::Greater, Tk::LessOrEqual, Tk::GreaterOrEqual});
+constexpr std::uint64_t kLogic = Bits({Tk::And, Tk::Or, Tk::Xor});
 
 // A reference at `j` that starts a "thru" range (pass 2's test).
 bool StartsRange(std::int32_t j) {
     const std::int32_t c = TokenClass(RoundToLong(R(j).value));
-    return j + c + 1 <= StatementLength && R(j + c + 1).kind == K::Thru;
+    return j + c + 1 <= StatementLength && R(j + c + 1).kind == Tk::Thru;
 }
 
 // What the group holds, in one walk: whether passes 1 to 3 have anything to do (each
@@ -172,16 +173,16 @@ GroupContents LookAtGroup() {
 
 std::int32_t CompareValues(std::int32_t lk, double lv, std::int32_t op, std::int32_t rk,
                            double rv) {
-    if (lk == K::Number) {
-        if (rk == K::String) rv = Val(ValueToString({rk, rv}));
+    if (lk == Tk::Number) {
+        if (rk == Tk::String) rv = Val(ValueToString({rk, rv}));
         switch (op) {
-            case K::Not:
+            case Tk::Not:
                 return ~RoundToLong(rv);
-            case K::And:
+            case Tk::And:
                 return RoundToLong(lv) & RoundToLong(rv);
-            case K::Or:
+            case Tk::Or:
                 return RoundToLong(lv) | RoundToLong(rv);
-            case K::Xor:
+            case Tk::Xor:
                 return RoundToLong(lv) ^ RoundToLong(rv);
             default:
                 return CompareDoubles(lv, op, rv);
@@ -191,17 +192,17 @@ std::int32_t CompareValues(std::int32_t lk, double lv, std::int32_t op, std::int
     const std::string r = ValueToString({rk, rv});
     const int c = l.compare(r);
     switch (op) {
-        case K::Equal:
+        case Tk::Equal:
             return c == 0 ? -1 : 0;
-        case K::NotEqual:
+        case Tk::NotEqual:
             return c != 0 ? -1 : 0;
-        case K::Less:
+        case Tk::Less:
             return c < 0 ? -1 : 0;
-        case K::Greater:
+        case Tk::Greater:
             return c > 0 ? -1 : 0;
-        case K::LessOrEqual:
+        case Tk::LessOrEqual:
             return c <= 0 ? -1 : 0;
-        case K::GreaterOrEqual:
+        case Tk::GreaterOrEqual:
             return c >= 0 ? -1 : 0;
         default:
             return 0;
@@ -247,7 +248,7 @@ void Reduce(GroupContents g) {
     if (g.variables) {
         ops = 0;
         for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 1; ++j) {
-            if (R(j).kind == K::Variable) {
+            if (R(j).kind == Tk::Variable) {
                 const std::int32_t n = AssignVariable(j);
                 if (AutoBetErrorCode != 0) return;
                 RemoveStatementRecords(j, n, GroupEnd);
@@ -267,38 +268,39 @@ void Reduce(GroupContents g) {
         const AutoBetInstruction& right = R(l + 2);
         const std::int32_t op = R(l + 1).kind;
         // Two numbers: CompareValues' own first case, here without the call.
-        const std::int32_t truth = left.kind == K::Number && right.kind == K::Number
+        const std::int32_t truth = left.kind == Tk::Number && right.kind == Tk::Number
                                        ? CompareDoubles(left.value, op, right.value)
                                        : CompareValues(left, op, right);
-        R(l) = {K::Number, static_cast<double>(truth)};
+        R(l) = {Tk::Number, static_cast<double>(truth)};
         RemoveStatementRecords(l, 2, GroupEnd);
         return;
     }
     // 4 powers (unchecked)
-    if ((ops & OperatorBit(K::Power)) != 0) ArithmeticPass(K::Power, K::Power, false);
+    if ((ops & OperatorBit(Tk::Power)) != 0) ArithmeticPass(Tk::Power, Tk::Power, false);
     // 5 negation
-    if ((ops & OperatorBit(K::Minus)) != 0) {
+    if ((ops & OperatorBit(Tk::Minus)) != 0) {
         for (std::int32_t k = GroupStart + 1; k <= GroupEnd - 2; ++k) {
-            if (R(k).kind == K::Minus && !IsValueKind(R(k - 1).kind)) {
-                AutoBetInstruction zero{K::Number, 0};
-                ApplyArithmeticOperator(zero, K::Minus, R(k + 1));
+            if (R(k).kind == Tk::Minus && !IsValueKind(R(k - 1).kind)) {
+                AutoBetInstruction zero{Tk::Number, 0};
+                ApplyArithmeticOperator(zero, Tk::Minus, R(k + 1));
                 R(k) = zero;
                 RemoveStatementRecords(k, 1, GroupEnd);
             }
         }
     }
     // 6..8
-    if ((ops & Bits({K::Times, K::Divide})) != 0 && !ArithmeticPass(K::Times, K::Divide, true))
+    if ((ops & Bits({Tk::Times, Tk::Divide})) != 0 && !ArithmeticPass(Tk::Times, Tk::Divide, true))
         return;
-    if ((ops & OperatorBit(K::WholeDivide)) != 0 &&
-        !ArithmeticPass(K::WholeDivide, K::WholeDivide, true))
+    if ((ops & OperatorBit(Tk::WholeDivide)) != 0 &&
+        !ArithmeticPass(Tk::WholeDivide, Tk::WholeDivide, true))
         return;
-    if ((ops & OperatorBit(K::Mod)) != 0 && !ArithmeticPass(K::Mod, K::Mod, true)) return;
-    if ((ops & Bits({K::Plus, K::Minus})) != 0 && !ArithmeticPass(K::Plus, K::Minus, true)) return;
+    if ((ops & OperatorBit(Tk::Mod)) != 0 && !ArithmeticPass(Tk::Mod, Tk::Mod, true)) return;
+    if ((ops & Bits({Tk::Plus, Tk::Minus})) != 0 && !ArithmeticPass(Tk::Plus, Tk::Minus, true))
+        return;
     // 9 concatenation
-    if ((ops & OperatorBit(K::Join)) != 0) {
+    if ((ops & OperatorBit(Tk::Join)) != 0) {
         for (std::int32_t k = GroupStart + 2; k <= GroupEnd - 2;) {
-            if (R(k).kind == K::Join) {
+            if (R(k).kind == Tk::Join) {
                 R(k - 1) = AppendRunTimeString(ValueToString(R(k - 1)) + ValueToString(R(k + 1)));
                 RemoveStatementRecords(k - 1, 2, GroupEnd);
             } else {
@@ -309,25 +311,25 @@ void Reduce(GroupContents g) {
     // 10 comparisons
     if ((ops & kComparisons) != 0) ComparisonPass();
     // 11 lists on their own
-    if ((ops & OperatorBit(K::AnyAll)) != 0) {
+    if ((ops & OperatorBit(Tk::AnyAll)) != 0) {
         for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 1; ++j) {
-            if (R(j).kind != K::AnyAll) continue;
+            if (R(j).kind != Tk::AnyAll) continue;
             const std::int32_t e = ListEndFrom(j);
             bool target = false;
             for (std::int32_t q = j + 1; q < e; ++q)
-                if (R(q).kind == K::TargetVariable) target = true;
+                if (R(q).kind == Tk::TargetVariable) target = true;
             if (target) continue;
             const std::int32_t v = EvaluateAnyAll(j);
-            R(j) = {K::Number, static_cast<double>(v)};
+            R(j) = {Tk::Number, static_cast<double>(v)};
             RemoveRange(j + 1, e);
         }
     }
     // 12 not
-    if ((ops & OperatorBit(K::Not)) != 0) {
+    if ((ops & OperatorBit(Tk::Not)) != 0) {
         for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 2;) {
-            if (R(j).kind == K::Not) {
-                R(j) = {K::Number, static_cast<double>(CompareValues(
-                                       K::Number, 0, K::Not, R(j + 1).kind, R(j + 1).value))};
+            if (R(j).kind == Tk::Not) {
+                R(j) = {Tk::Number, static_cast<double>(CompareValues(
+                                        Tk::Number, 0, Tk::Not, R(j + 1).kind, R(j + 1).value))};
                 RemoveStatementRecords(j, 1, GroupEnd);
             } else {
                 ++j;
@@ -336,11 +338,11 @@ void Reduce(GroupContents g) {
     }
     // 13 logic: all "and", then all "or", then all "xor"
     if ((ops & kLogic) == 0) return;
-    for (const std::int32_t op : {K::And, K::Or, K::Xor}) {
+    for (const std::int32_t op : {Tk::And, Tk::Or, Tk::Xor}) {
         if ((ops & OperatorBit(op)) == 0) continue;
         for (std::int32_t k = GroupStart + 2; k <= GroupEnd - 2;) {
             if (R(k).kind == op) {
-                R(k - 1) = {K::Number,
+                R(k - 1) = {Tk::Number,
                             static_cast<double>(ApplyLogicalOperator(R(k - 1), op, R(k + 1)))};
                 RemoveStatementRecords(k - 1, 2, GroupEnd);
             } else {
@@ -361,7 +363,7 @@ void ReduceStatement(std::uint64_t kinds) {
     GroupEnd = StatementLength + 1;
     GroupContents g;
     g.functions = (kinds & kindbits::kFunction) != 0;  // also for the last record
-    g.ranges = (kinds & OperatorBit(K::Thru)) != 0 && (kinds & kindbits::kReference) != 0;
+    g.ranges = (kinds & OperatorBit(Tk::Thru)) != 0 && (kinds & kindbits::kReference) != 0;
     g.variables = (kinds & kindbits::kVariable) != 0;
     g.operators = kinds & kindbits::kOperators;
     Reduce(g);
@@ -376,7 +378,7 @@ double AsCurrency(double v) {
 
 void ApplyToTarget(std::int32_t code, std::int32_t& p, std::int32_t value_pos) {
     const auto first = R(1);
-    if (first.kind == K::TargetVariable || first.kind == K::AnyAll || first.kind != K::Action) {
+    if (first.kind == Tk::TargetVariable || first.kind == Tk::AnyAll || first.kind != Tk::Action) {
         TakeActionSetVar(code, R(value_pos).kind, R(value_pos).value, -1, p);
         return;
     }
@@ -384,71 +386,72 @@ void ApplyToTarget(std::int32_t code, std::int32_t& p, std::int32_t value_pos) {
     const AutoBetInstruction amount = R(2);
     const std::int32_t seat = p + 1 <= StatementLength ? RoundToLong(R(p + 1).value) : 0;
     switch (action) {
-        case 481:
+        case AutoBetAction::Bet:
             TakeActionSetVar(code, amount.kind, amount.value, -1, p);
             return;
-        case 482:
-        case 483: {
+        case AutoBetAction::Multiply:
+        case AutoBetAction::DivideBy: {
             AssignVariable(p);
             if (AutoBetErrorCode != 0) return;
             AutoBetInstruction v = R(p);
-            ApplyArithmeticOperator(v, action == 482 ? K::Times : K::Divide, amount);
+            ApplyArithmeticOperator(v, action == AutoBetAction::Multiply ? Tk::Times : Tk::Divide,
+                                    amount);
             if (AutoBetErrorCode != 0) return;
             TakeActionSetVar(code, v.kind, v.value, -1, p);
             return;
         }
-        case 484:
+        case AutoBetAction::Add:
             TakeActionSetVar(code, amount.kind, amount.value, 0, p);
             return;
-        case 485:
+        case AutoBetAction::Subtract:
             TakeActionSetVar(code, amount.kind, -amount.value, 0, p);
             return;
-        case 487:
-        case 488:
-        case 489: {
+        case AutoBetAction::RoundToNearest:
+        case AutoBetAction::RoundDown:
+        case AutoBetAction::RoundUp: {
             if (amount.value == 0) return;
             AssignVariable(p);
             if (AutoBetErrorCode != 0) return;
             const double q = AsCurrency(R(p).value / amount.value);
             if (q == std::floor(q)) return;
             double n;
-            if (action == 487)
+            if (action == AutoBetAction::RoundToNearest)
                 n = std::floor(q + 0.5);
-            else if (action == 488)
+            else if (action == AutoBetAction::RoundDown)
                 n = std::floor(q);
             else
                 n = std::floor(q) + 1;
             TakeActionSetVar(code, amount.kind, AsCurrency(n * amount.value), -1, p);
             return;
         }
-        case 460:
-            if (code >= 800)
-                TakeActionSetVar(code, K::String, 0, -1, p);
+        case AutoBetAction::Clear:
+            if (code >= AutoBetVariable::FirstCheckstackName)
+                TakeActionSetVar(code, Tk::String, 0, -1, p);
             else
-                TakeActionSetVar(code, K::Number, 0, -1, p);
+                TakeActionSetVar(code, Tk::Number, 0, -1, p);
             return;
-        case 450:
-            if (code >= 31 && code <= 36) {
+        case AutoBetAction::BuyPlaceBet:
+            if (code >= K(BetKind::Place4) && code <= K(BetKind::Place10)) {
                 ConvertPlaceBuy(seat, code, 0);
             } else {
-                AutoBetErrorCode = 12;
+                AutoBetErrorCode = AutoBetError::NotAPlaceBet;
                 ReportRunError();
             }
             return;
-        case 451:
-            CallBetOnOff(seat, code, 991);
+        case AutoBetAction::CallOff:
+            CallBetOnOff(seat, code, kCallOff);
             return;
-        case 452:
-            CallBetOnOff(seat, code, 992);
+        case AutoBetAction::CallOn:
+            CallBetOnOff(seat, code, kCallOn);
             return;
-        case 453:
+        case AutoBetAction::RemoveOnOffButton:
             SetBetWorkingState(seat, code);
             return;
-        case 454:
-            if (code >= 37 && code <= 42) {
+        case AutoBetAction::RemoveBuyButton:
+            if (code >= K(BetKind::Buy4) && code <= K(BetKind::Buy10)) {
                 ConvertPlaceBuy(seat, code, 2);
             } else {
-                AutoBetErrorCode = 13;
+                AutoBetErrorCode = AutoBetError::NotABuyBet;
                 ReportRunError();
             }
             return;
@@ -465,20 +468,20 @@ void ExecuteAssignmentOrAction() {
     const auto first = R(1);
     std::int32_t p = 0, e = 0;
     const std::int32_t v = StatementLength;
-    if (first.kind == K::Action) {
+    if (first.kind == Tk::Action) {
         const std::int32_t code = RoundToLong(first.value);
-        if (code < 450 || code > 499) {
+        if (code < AutoBetAction::FirstBetAction || code > AutoBetAction::LastBetAction) {
             TakeAction();
             return;
         }
-        if (code >= 481) {
+        if (code >= AutoBetAction::Bet) {
             p = 4;
         } else {
             p = 2;
         }
         e = StatementLength + 1;
-    } else if (first.kind == K::TargetVariable || first.kind == K::AnyAll) {
-        p = first.kind == K::AnyAll ? 2 : 1;
+    } else if (first.kind == Tk::TargetVariable || first.kind == Tk::AnyAll) {
+        p = first.kind == Tk::AnyAll ? 2 : 1;
         e = StatementLength - 1;
     } else {
         return;
@@ -490,7 +493,7 @@ void ExecuteAssignmentOrAction() {
             filter_op = kind;
             filter_pos = p + 1;
             p += 1;
-        } else if (kind == K::TargetVariable) {
+        } else if (kind == Tk::TargetVariable) {
             const std::int32_t code = RoundToLong(R(p).value);
             if (filter_op == 0) {
                 ApplyToTarget(code, p, v);
@@ -498,7 +501,7 @@ void ExecuteAssignmentOrAction() {
                 const std::int32_t saved = AutoBetErrorCode;
                 AssignVariable(p);
                 if (CompareValues(R(p), filter_op, R(filter_pos))) {
-                    R(p) = {K::TargetVariable, static_cast<double>(code)};
+                    R(p) = {Tk::TargetVariable, static_cast<double>(code)};
                     ApplyToTarget(code, p, v);
                 } else if (AutoBetErrorCode == 0) {
                     AutoBetErrorCode = saved;

@@ -30,7 +30,7 @@
 
 namespace marlowen {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 
 namespace {
 
@@ -96,7 +96,7 @@ void LogSilentError() {
     for (std::int32_t i = ProgramCounter - 1; i >= 1; --i) {
         const auto kind = AutoBetProgram[static_cast<std::size_t>(i)].kind;
         if (IsBoundary(kind)) {
-            line_no = kind - K::EndOfStatement;
+            line_no = kind - Tk::EndOfStatement;
             break;
         }
     }
@@ -136,13 +136,13 @@ void ShowStep() {
     std::int32_t i = ProgramCounter;
     while (i < n && !IsBoundary(AutoBetProgram[static_cast<std::size_t>(i)].kind)) ++i;
     if (i < n) {
-        SelEndY = AutoBetProgram[static_cast<std::size_t>(i)].kind - K::EndOfStatement;
+        SelEndY = AutoBetProgram[static_cast<std::size_t>(i)].kind - Tk::EndOfStatement;
         SelEndX = RoundToLong(AutoBetProgram[static_cast<std::size_t>(i)].value);
     }
     std::int32_t s = 0;
     for (i = ProgramCounter - 1; i >= 1; --i) {
         if (IsBoundary(AutoBetProgram[static_cast<std::size_t>(i)].kind)) {
-            SelStartY = AutoBetProgram[static_cast<std::size_t>(i)].kind - K::EndOfStatement;
+            SelStartY = AutoBetProgram[static_cast<std::size_t>(i)].kind - Tk::EndOfStatement;
             SelStartX = RoundToLong(AutoBetProgram[static_cast<std::size_t>(i)].value);
             s = i;
             break;
@@ -214,9 +214,9 @@ void ExecuteExpression() {
     std::int32_t length = brackets ? StatementLength : 0;
     for (std::int32_t i = 1; i <= length; ++i) {
         const std::int32_t kind = records[i].kind;
-        if (kind == K::OpenBracket) {
+        if (kind == Tk::OpenBracket) {
             open = GroupStart = i;
-        } else if (kind == K::CloseBracket) {
+        } else if (kind == Tk::CloseBracket) {
             GroupStart = open;
             GroupEnd = i;
             ReduceGroup();
@@ -247,7 +247,7 @@ void ExecuteExpression() {
     }
     if (in_condition) {
         bool truth;
-        if (R(1).kind == K::Number) {
+        if (R(1).kind == Tk::Number) {
             truth = R(1).value != 0;
         } else {
             std::string t = ValueToString(R(1));
@@ -277,12 +277,12 @@ void ExecuteStatement() {
     if (!AutoBetRunning) throw RunStop{};
     const auto kind = R(1).kind;
     switch (kind) {
-        case K::If:
+        case Tk::If:
             in_condition = true;
             condition_met = false;
             Step("Beginning of condition block.");
             return;
-        case K::Then:
+        case Tk::Then:
             in_condition = false;
             if (condition_met) {
                 Step("End of condition block and beginning of action block.",
@@ -293,64 +293,64 @@ void ExecuteStatement() {
                  "Conditions were false, so next action block will be skipped.");
             ProgramCounter = CheckedPosition(R(1).value);
             switch (AutoBetProgram[static_cast<std::size_t>(ProgramCounter)].kind) {
-                case K::Else:
+                case Tk::Else:
                     Step("Beginning of last action block.");
                     break;
-                case K::ElseIf:
+                case Tk::ElseIf:
                     in_condition = true;
                     Step("Beginning of condition block.");
                     break;
-                case K::EndIf:
+                case Tk::EndIf:
                     Step("End of If/Then structure.");
                     break;
                 default:
                     break;
             }
             return;
-        case K::Else:
-        case K::ElseIf:
+        case Tk::Else:
+        case Tk::ElseIf:
             Step("End of action block.");
             ProgramCounter = CheckedPosition(R(1).value);
             Step("End of If/Then structure.");
             return;
-        case K::EndIf:
+        case Tk::EndIf:
             Step("End of If/Then structure.");
             return;
-        case K::GoTo:
+        case Tk::GoTo:
             Step("A jump will be made to the designated label.");
             if (StatementLength < 2) throw std::out_of_range("GOTO without a target");
             ProgramCounter = CheckedPosition(R(2).value);
             Step("Label.");
             return;
-        case K::Do:
+        case Tk::Do:
             Step("Beginning of DO/LOOP structure.");
             return;
-        case K::Loop:
+        case Tk::Loop:
             Step("End of DO/LOOP structure.",
                  "A jump will be made back to the associated DO statement.");
             ProgramCounter = CheckedPosition(R(1).value);
             return;
-        case K::ExitDo:
+        case Tk::ExitDo:
             Step("Exit from DO/LOOP structure.");
             ProgramCounter = CheckedPosition(R(1).value);
             return;
-        case K::GoSub: {
+        case Tk::GoSub: {
             Step("A jump will be made to the designated subroutine.");
             if (StatementLength < 2) throw std::out_of_range("GOSUB without a target");
             CallSubroutine(CheckedPosition(R(2).value));
             Step("Label.");
             return;
         }
-        case K::Return: {
+        case Tk::Return: {
             if (GosubStack.empty() || GosubStack[0] < 1) return;
             Step("Return to place where subroutine was initiated.");
             ReturnFromSubroutine();
             return;
         }
-        case K::Label:
+        case Tk::Label:
             Step("Label.");
             return;
-        case K::ScriptStart: {
+        case Tk::ScriptStart: {
             RunningScriptSeat = RoundToLong(R(1).value);
             if (RunningScriptSeat <= 0 || RunningScriptSeat >= kSeats) {
                 RunningScriptSeat = CurrentPlayer;
@@ -372,37 +372,37 @@ void ExecuteStatement() {
 // (at least one). False for any other statement, which then goes the copy's way.
 bool RunQuietControl(const AutoBetInstruction* from, std::int32_t length) {
     switch (from[0].kind) {
-        case K::If:
+        case Tk::If:
             in_condition = true;
             condition_met = false;
             return true;
-        case K::Then:
+        case Tk::Then:
             in_condition = false;
             if (condition_met) return true;
             ProgramCounter = CheckedPosition(from[0].value);
-            if (AutoBetProgram[static_cast<std::size_t>(ProgramCounter)].kind == K::ElseIf)
+            if (AutoBetProgram[static_cast<std::size_t>(ProgramCounter)].kind == Tk::ElseIf)
                 in_condition = true;
             return true;
-        case K::Else:
-        case K::ElseIf:
-        case K::Loop:
-        case K::ExitDo:
+        case Tk::Else:
+        case Tk::ElseIf:
+        case Tk::Loop:
+        case Tk::ExitDo:
             ProgramCounter = CheckedPosition(from[0].value);
             return true;
-        case K::EndIf:
-        case K::Do:
-        case K::Label:
+        case Tk::EndIf:
+        case Tk::Do:
+        case Tk::Label:
             return true;
-        case K::GoTo:
+        case Tk::GoTo:
             if (length < 2) throw std::out_of_range("GOTO without a target");
             ProgramCounter = CheckedPosition(from[1].value);
             return true;
-        case K::GoSub: {
+        case Tk::GoSub: {
             if (length < 2) throw std::out_of_range("GOSUB without a target");
             CallSubroutine(CheckedPosition(from[1].value));
             return true;
         }
-        case K::Return: {
+        case Tk::Return: {
             if (GosubStack.empty() || GosubStack[0] < 1) return true;
             ReturnFromSubroutine();
             return true;
@@ -426,13 +426,13 @@ struct QuietCondition {
 QuietCondition DecodeQuietCondition(const AutoBetInstruction* from, std::int32_t length,
                                     std::uint64_t kinds) {
     constexpr std::uint64_t kComparisons = kindbits::Bits(
-        {K::Equal, K::NotEqual, K::Less, K::Greater, K::LessOrEqual, K::GreaterOrEqual});
+        {Tk::Equal, Tk::NotEqual, Tk::Less, Tk::Greater, Tk::LessOrEqual, Tk::GreaterOrEqual});
     constexpr std::uint64_t kAllowed = kindbits::kVariable | kindbits::kReference | kComparisons;
     QuietCondition c;
     if (length < 3 || (kinds & ~kAllowed) != 0) return c;
     const AutoBetInstruction& op = from[length - 2];
     const AutoBetInstruction& right = from[length - 1];
-    if (from[0].kind != K::Variable || !IsComparisonKind(op.kind) || right.kind != K::Number)
+    if (from[0].kind != Tk::Variable || !IsComparisonKind(op.kind) || right.kind != Tk::Number)
         return c;
     c.reading = DecodeQuietReading(from, length - 3);
     c.op = op.kind;

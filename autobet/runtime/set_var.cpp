@@ -12,6 +12,7 @@
 #include "autobet/compiler/code.h"
 #include "autobet/compiler/text.h"
 #include "autobet/editor/state.h"
+#include "autobet/runtime/readers.h"
 #include "autobet/runtime/runtime_calls.h"
 #include "autobet/runtime/state.h"
 #include "autoplay/state.h"
@@ -49,22 +50,12 @@ struct SetVarFault : std::runtime_error {
     SetVarFault(const char* what, int n) : std::runtime_error(what), number(n) {}
 };
 
-// The player qualifier as a seat: 10..14 name the roles of the hand.
+// The player qualifier as a seat: the roles of the hand as the readers resolve them. The
+// whole table names no seat that can be changed, and stays out of range.
 std::int32_t ResolvePlayer(std::int32_t player) {
-    switch (player) {
-        case 10:
-            return Shooter;
-        case 11:
-            return PreviousShooter;
-        case 12:
-            return HandShooter;
-        case 13:
-            return CurrentPlayer;
-        case 14:
-            return RunningScriptSeat;
-        default:
-            return player;
-    }
+    if (player >= AutoBetRole::Shooter && player <= AutoBetRole::Autobettor)
+        return readers::ResolveRole(player);
+    return player;
 }
 
 bool RemotePlayerAt(std::int32_t seat) {
@@ -75,10 +66,12 @@ bool RemotePlayerAt(std::int32_t seat) {
 std::int32_t SeatRefusal(std::int32_t seat) {
     if (seat < 0 || seat >= kSeats) throw SetVarFault("Subscript out of range", kErrSubscript);
     // No shooter, no bettor: nobody sits there, the house included.
-    if (seat == 0 || PlayerName[seat].empty()) return 851;
-    if (seat != RunningScriptSeat && !AllowActForOthers[RunningScriptSeat]) return 852;
-    if (OnlineRole == 1 && (RemotePlayerAt(seat) || RemotePlayerAt(RunningScriptSeat))) return 864;
-    if (OnlineRole == 3 && seat != OwnSeat) return 864;
+    if (seat == 0 || PlayerName[seat].empty()) return AutoBetError::NoPlayerThere;
+    if (seat != RunningScriptSeat && !AllowActForOthers[RunningScriptSeat])
+        return AutoBetError::NotForOthers;
+    if (OnlineRole == 1 && (RemotePlayerAt(seat) || RemotePlayerAt(RunningScriptSeat)))
+        return AutoBetError::NotForOthersOnline;
+    if (OnlineRole == 3 && seat != OwnSeat) return AutoBetError::NotForOthersOnline;
     return 0;
 }
 
@@ -86,7 +79,7 @@ std::int32_t SeatRefusal(std::int32_t seat) {
 // not be had (AutoBetErrorCode is 998 then).
 [[gnu::noinline]] double TextNumberOf(std::int32_t kind, double value, bool& ok) {
     const std::int32_t before = AutoBetErrorCode;
-    AutoBetErrorCode = 0;
+    AutoBetErrorCode = AutoBetError::None;
     const std::string text = ValueToString({kind, value});
     if (AutoBetErrorCode != 0) {
         ok = false;
@@ -193,11 +186,12 @@ double HandlingFromText(std::int32_t seat, bool winning, const std::string& orig
         v = HandlingFromText(seat, winning, text);
     }
     if (v == 1 && (OnlineRole == 1 || OnlineRole == 3)) {
-        AutoBetErrorCode = 859;
+        AutoBetErrorCode = AutoBetError::OnlineClientManual;
         return;
     }
     if (v < 1 || v > 8) {
-        AutoBetErrorCode = winning ? 860 : 861;
+        AutoBetErrorCode = winning ? AutoBetError::AutoHandleWinningOutOfLimits
+                                   : AutoBetError::AutoHandleLosingOutOfLimits;
         return;
     }
     (winning ? WinningBetHandling : LosingBetHandling)[seat] = RoundToLong(v) - 1;
@@ -234,7 +228,7 @@ std::int64_t RollFileLength() {
 
 void SetRollFilePosition(double value) {
     if (DiceRollFilePath.empty()) {
-        if (ShowSteps && !HyperDrive) AutoBetErrorCode = 1003;
+        if (ShowSteps && !HyperDrive) AutoBetErrorCode = AutoBetError::RollFileNotOpen;
         return;
     }
     const std::int64_t length = RollFileLength();
@@ -247,7 +241,7 @@ void SetRollFilePosition(double value) {
 
 void SetBeginningBankroll(std::int32_t seat, Money amount) {
     if (RollStats[Scope(kCurrentSession, 0)][0] != 0) {
-        AutoBetErrorCode = 870;
+        AutoBetErrorCode = AutoBetError::BankrollOnlyAtStart;
         return;
     }
     const Money before = Bankroll[seat];
@@ -258,55 +252,58 @@ void SetBeginningBankroll(std::int32_t seat, Money amount) {
 
 [[gnu::noinline]] void SetTableSetting(std::int32_t code, double v) {
     switch (code) {
-        case 5006:
+        case AutoBetVariable::RollFileNextRoll:
             SetRollFilePosition(v);
             return;
-        case 5603:
+        case AutoBetVariable::RollsPerHour:
             if (!(v >= 0.0001 && v <= 36000000)) {
-                AutoBetErrorCode = 900;
+                AutoBetErrorCode = AutoBetError::RollsPerHourOutOfLimits;
                 return;
             }
             // Held in whole rolls; a pace below one roll an hour counts as one.
             RollsPerHour = std::max<std::int32_t>(1, RoundToLong(v));
             return;
-        case 5612:
-        case 5617:
-        case 5613:
-        case 5616:
-        case 5614:
-        case 5615: {
+        case AutoBetVariable::OddsAllowedFactor4:
+        case AutoBetVariable::OddsAllowedFactor10:
+        case AutoBetVariable::OddsAllowedFactor5:
+        case AutoBetVariable::OddsAllowedFactor9:
+        case AutoBetVariable::OddsAllowedFactor6:
+        case AutoBetVariable::OddsAllowedFactor8: {
             if (!(v >= 0 && v <= 9999)) {
-                AutoBetErrorCode = 914;
+                AutoBetErrorCode = AutoBetError::OddsAllowedOutOfLimits;
                 return;
             }
-            Money& factor = (code == 5612 || code == 5617)   ? OddsAllowed410
-                            : (code == 5613 || code == 5616) ? OddsAllowed59
-                                                             : OddsAllowed68;
+            namespace V = AutoBetVariable;
+            Money& factor =
+                (code == V::OddsAllowedFactor4 || code == V::OddsAllowedFactor10)  ? OddsAllowed410
+                : (code == V::OddsAllowedFactor5 || code == V::OddsAllowedFactor9) ? OddsAllowed59
+                                                                                   : OddsAllowed68;
             factor = MoneyOf(v);
             return;
         }
-        case 5655:
+        case AutoBetVariable::Seed:
             if (!(v >= 1)) {
-                AutoBetErrorCode = 905;
+                AutoBetErrorCode = AutoBetError::SeedOutOfLimits;
                 return;
             }
             PendingAmount = MoneyOf(std::min(v, 1e12));
-            if (SeedRng(-1) == 0 || PendingAmount.IsZero()) AutoBetErrorCode = 905;
+            if (SeedRng(-1) == 0 || PendingAmount.IsZero())
+                AutoBetErrorCode = AutoBetError::SeedOutOfLimits;
             return;
-        case 5672: {
+        case AutoBetVariable::Rng: {
             // No generator at all (kind 0) would leave the table unable to roll.
             if (!(v >= 1 && v <= 8)) {
-                AutoBetErrorCode = 911;
+                AutoBetErrorCode = AutoBetError::RngOutOfLimits;
                 return;
             }
             const std::int32_t r = SelectRandomGenerator(RoundToLong(v));
-            if (r == -1) AutoBetErrorCode = 910;
-            if (r == -2) AutoBetErrorCode = 911;
+            if (r == -1) AutoBetErrorCode = AutoBetError::RngUnavailable;
+            if (r == -2) AutoBetErrorCode = AutoBetError::RngOutOfLimits;
             return;
         }
-        case 5691:
+        case AutoBetVariable::CompRate:
             if (!(v >= 0) || v > 2e7) {
-                AutoBetErrorCode = 912;
+                AutoBetErrorCode = AutoBetError::CompRateOutOfLimits;
                 return;
             }
             CompRate = RoundToLong(v * 100);
@@ -337,12 +334,14 @@ void SetVar(std::int32_t code, std::int32_t kind, double value, bool replace,
         return;
     }
     // Check-stack names and the handling words take the text itself.
-    if (code >= 800 && code <= 899) {
-        CheckStackName[seat][code - 800] = ValueToString({kind, value});
+    if (code >= AutoBetVariable::FirstCheckstackName &&
+        code <= AutoBetVariable::LastCheckstackName) {
+        CheckStackName[seat][code - AutoBetVariable::FirstCheckstackName] =
+            ValueToString({kind, value});
         return;
     }
-    if (code == 670 || code == 671) {
-        SetHandling(seat, code == 670, kind, value);
+    if (code == AutoBetVariable::AutoHandleWinning || code == AutoBetVariable::AutoHandleLosing) {
+        SetHandling(seat, code == AutoBetVariable::AutoHandleWinning, kind, value);
         return;
     }
     // Step 3: a number.
@@ -350,13 +349,14 @@ void SetVar(std::int32_t code, std::int32_t kind, double value, bool replace,
     const double v = NumberOf(kind, value, ok);
     const bool money_target = (code >= 1 && code <= kBetKinds) ||
                               (code >= kCheckStackBase && code < kCheckStackBase + kCheckStacks) ||
-                              code == 1300 || code == 1301;
+                              code == AutoBetVariable::BeginningBankroll ||
+                              code == AutoBetVariable::Bankroll;
     if (!ok && money_target) return;
     // Step 4.
     if (code >= 1 && code <= kBetKinds) {
-        if (RoundToLong(R(first + 4).value) == 44) {
-            if (code > 87) {
-                AutoBetErrorCode = 862;
+        if (RoundToLong(R(first + 4).value) == AutoBetFigure::WorkOnComeOut) {
+            if (code > K(BetKind::World)) {  // from All Small on, a bet always works
+                AutoBetErrorCode = AutoBetError::BetAlwaysWorks;
                 return;
             }
             WorkOnComeOut[seat][code] = v != 0 ? 1 : 0;
@@ -370,23 +370,23 @@ void SetVar(std::int32_t code, std::int32_t kind, double value, bool replace,
         return;
     }
     switch (code) {
-        case 1300:
-        case 1301:
+        case AutoBetVariable::BeginningBankroll:
+        case AutoBetVariable::Bankroll:
             SetBeginningBankroll(seat, MoneyOf(v));
             return;
-        case 700:
+        case AutoBetVariable::AutoTakeFullOdds:
             AutoTakeFullOdds[seat] = v != 0;
             if (AutoTakeFullOdds[seat]) TakeFullOdds(seat);
             return;
-        case 701:
+        case AutoBetVariable::AutoLayFullOdds:
             AutoLayFullOdds[seat] = v != 0;
             if (AutoLayFullOdds[seat]) LayFullOdds(seat);
             return;
-        case 702:
+        case AutoBetVariable::AutoDownPlaceBets:
             AutoDownPlaceBets[seat] = v != 0;
             if (AutoDownPlaceBets[seat]) DownPlaceBets(seat);
             return;
-        case 703:
+        case AutoBetVariable::AutoPassDice:
             AutoPassDice[seat] = v != 0;
             return;
         default:
@@ -402,10 +402,10 @@ void TakeActionSetVar(double code, std::int32_t kind, double value, std::int32_t
         SetVar(RoundToLong(code), kind, value, replace != 0, position);
     } catch (const SetVarFault& fault) {
         RecordError(fault.what(), fault.number, kWhere);
-        AutoBetErrorCode = 10000;
+        AutoBetErrorCode = AutoBetError::Recorded;
     } catch (const std::exception& e) {
-        RecordError(e.what(), 10000, kWhere);
-        AutoBetErrorCode = 10000;
+        RecordError(e.what(), AutoBetError::Recorded, kWhere);
+        AutoBetErrorCode = AutoBetError::Recorded;
     }
 }
 

@@ -36,13 +36,14 @@ constexpr std::int8_t kCombination[6][6] = {
 };
 // clang-format on
 
+// The X qualifier's families of roll events (none given: inferred from the selector).
 enum Family : std::int32_t {
     kInferred = 0,
-    kTotals = 30,
-    kCombinations = 31,
-    kPermutations = 32,
-    kDie1 = 33,
-    kDie2 = 34,
+    kTotals = AutoBetWager::Totals,
+    kCombinations = AutoBetWager::Combinations,
+    kPermutations = AutoBetWager::Permutations,
+    kDie1 = AutoBetWager::Die1Faces,
+    kDie2 = AutoBetWager::Die2Faces,
 };
 
 // The roll event that a selector names in a family; -1 with AutoBetErrorCode set.
@@ -51,7 +52,7 @@ std::int32_t EventOf(std::int32_t family, double selector) {
         case kTotals:
             if (selector == 0 || (IsWhole(selector) && selector >= 2 && selector <= 12))
                 return static_cast<std::int32_t>(selector);
-            AutoBetErrorCode = 1001;
+            AutoBetErrorCode = AutoBetError::TotalOutOfLimits;
             return -1;
         case kCombinations:
         case kPermutations:
@@ -64,14 +65,14 @@ std::int32_t EventOf(std::int32_t family, double selector) {
                                                        : kCombination[a - 1][b - 1];
                 }
             }
-            AutoBetErrorCode = 1009;
+            AutoBetErrorCode = AutoBetError::PermutationOutOfLimits;
             return -1;
         case kDie1:
         case kDie2:
             if (selector == 0) return 0;
             if (IsWhole(selector) && selector >= 1 && selector <= 6)
                 return static_cast<std::int32_t>(selector) + (family == kDie1 ? 77 : 83);
-            AutoBetErrorCode = 1010;
+            AutoBetErrorCode = AutoBetError::DieFaceOutOfLimits;
             return -1;
         default: {
             const double e = RoundHalfEven(selector);
@@ -131,7 +132,7 @@ ChiSquare ChiSquareOf(int scope, std::int32_t family, std::int32_t event) {
     if (event >= 1) {
         const double expected = rolls * RollEventProbability(event, DiceInUse()) / 100;
         if (expected <= 0) {
-            AutoBetErrorCode = 9999;
+            AutoBetErrorCode = AutoBetError::DivisionByZero;
             return c;
         }
         const double d = RollStats[scope][event] - expected;
@@ -165,31 +166,31 @@ double RollStatistic(std::int32_t code, int scope, std::int32_t family, double s
     const double rolls = RollStats[scope][0];
     auto p = [e](std::int32_t mode) { return RollEventProbability(e, mode); };
     switch (code) {
-        case 4501:
+        case AutoBetVariable::RollEventPercentProbable:
             return p(DiceInUse());
-        case 4502:
+        case AutoBetVariable::RollEventCountProbable:
             return rolls * p(DiceInUse()) / 100;
-        case 4503:
+        case AutoBetVariable::RollEventPercent:
             return rolls < 1 ? 0 : RollStats[scope][e] * 100.0 / rolls;
-        case 4504:
+        case AutoBetVariable::RollEventCount:
             return RollStats[scope][e];
-        case 4505:
+        case AutoBetVariable::RollsSinceEvent:
             return e == 0 ? 0 : RollsSinceEvent[e];
-        case 4506:
+        case AutoBetVariable::RollEventPercentTrue:
             return p(0);
-        case 4507:
+        case AutoBetVariable::RollEventCountTrue:
             return rolls * p(0) / 100;
-        case 4508:
+        case AutoBetVariable::RollEventCountSkew:
             return rolls * p(-1) / 100;
-        case 4509:
+        case AutoBetVariable::RollEventPercentSkew:
             return p(-1);
-        case 4510:
+        case AutoBetVariable::ChiSquare:
             return ChiSquareOf(scope, family, e).statistic;
-        case 4511: {
+        case AutoBetVariable::Pvalue: {
             const ChiSquare c = ChiSquareOf(scope, family, e);
             return AutoBetErrorCode != 0 ? 0 : Chi2Pval(c.statistic, c.df);
         }
-        case 4512:
+        case AutoBetVariable::DegreesOfFreedom:
             return ChiSquareOf(scope, family, e).df;
         default:
             return 0;
@@ -210,21 +211,21 @@ double Hands(std::int32_t code, int scope) {
     const double hands = HandCount[scope];
     auto per_hand = [hands](double v) { return hands < 1 ? 0 : v / hands; };
     switch (code) {
-        case 1500:
+        case AutoBetVariable::Hands:
             return HandCount[scope];
-        case 1501:
+        case AutoBetVariable::MostRollsInHand:
             return MostRollsInHand[scope];
-        case 1502:
+        case AutoBetVariable::AverageRollsPerHand:
             return per_hand(RollStats[scope][0]);
-        case 1503:
+        case AutoBetVariable::MostComeOutRollsInHand:
             return MostComeOutRollsInHand[scope];
-        case 1504:
+        case AutoBetVariable::AverageComeOutRollsPerHand:
             return per_hand(AllTotals(scope, 1));
-        case 1505:
+        case AutoBetVariable::MostPassesInHand:
             return MostPassesInHand[scope];
-        case 1506:
+        case AutoBetVariable::AveragePassesPerHand:
             return per_hand(AllTotals(scope, 2));
-        case 1507:
+        case AutoBetVariable::MostMissesInHand:
             return MostMissesInHand[scope];
         default:
             return per_hand(AllTotals(scope, 3));
@@ -260,7 +261,7 @@ double Points(std::int32_t code, int scope, std::int32_t x, double selector) {
     } else if (y == 0) {
         count = SumOver(scope, kind, {4, 5, 6, 8, 9, 10});
     } else {
-        AutoBetErrorCode = 1002;
+        AutoBetErrorCode = AutoBetError::PointsOutOfLimits;
         return 0;
     }
     if (code == 4606) return count;

@@ -13,7 +13,7 @@ namespace marlowen::readers {
 
 namespace {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 
 // A text argument in single-byte characters.
 std::string Bytes(std::int32_t position) {
@@ -40,22 +40,22 @@ std::int32_t StringFunction(std::int32_t p, std::int32_t code) {
         AutoBetErrorCode = error;
         return 1;
     };
-    AutoBetInstruction result{K::Number, 0};
+    AutoBetInstruction result{Tk::Number, 0};
     std::int32_t n = 1;
     switch (code) {
-        case 104: {
+        case AutoBetFunction::Asc: {
             const std::string s = Bytes(p + 1);
             if (s.empty()) throw Fault(5, "Invalid procedure call or argument");
             result.value = static_cast<unsigned char>(s[0]);
             break;
         }
-        case 117:
+        case AutoBetFunction::Val:
             result.value = LeadingNumber(ValueToString(Rec(p + 1)));
             break;
-        case 118:
+        case AutoBetFunction::Len:
             result.value = static_cast<double>(Bytes(p + 1).size());
             break;
-        case 203: {
+        case AutoBetFunction::Instr: {
             n = 5;
             const double start = std::max(1.0, NumberOf(Rec(p + 1)));
             const std::string s = Bytes(p + 3), t = Bytes(p + 5);
@@ -66,24 +66,24 @@ std::int32_t StringFunction(std::int32_t p, std::int32_t code) {
             result.value = at == std::string::npos ? 0 : static_cast<double>(at + 1);
             break;
         }
-        case 801:
-        case 802:
-        case 803:
-        case 804: {
+        case AutoBetFunction::Left:
+        case AutoBetFunction::Right:
+        case AutoBetFunction::RemoveLeft:
+        case AutoBetFunction::RemoveRight: {
             n = 3;
             const std::string s = Bytes(p + 1);
             const double k = NumberOf(Rec(p + 3));
             if (k < 0) return refuse(code);
             const std::size_t c = Cut(k, s.size());
             const std::size_t l = s.size();
-            if (code == 801) result = Text(s.substr(0, c));
-            if (code == 802) result = Text(s.substr(l - c));
-            if (code == 803) result = Text(s.substr(c));
-            if (code == 804) result = Text(s.substr(0, l - c));
+            if (code == AutoBetFunction::Left) result = Text(s.substr(0, c));
+            if (code == AutoBetFunction::Right) result = Text(s.substr(l - c));
+            if (code == AutoBetFunction::RemoveLeft) result = Text(s.substr(c));
+            if (code == AutoBetFunction::RemoveRight) result = Text(s.substr(0, l - c));
             break;
         }
-        case 805:
-        case 806: {
+        case AutoBetFunction::Mid:
+        case AutoBetFunction::RemoveMid: {
             n = 5;
             const std::string s = Bytes(p + 1);
             const double i = NumberOf(Rec(p + 3));
@@ -91,48 +91,48 @@ std::int32_t StringFunction(std::int32_t p, std::int32_t code) {
             if (i < 1 || i > static_cast<double>(s.size()) || c < 0) return refuse(code);
             const std::size_t from = Cut(i, s.size()) - 1;
             const std::size_t count = Cut(c, s.size() - from);
-            if (code == 805)
+            if (code == AutoBetFunction::Mid)
                 result = Text(s.substr(from, count));
             else
                 result = Text(s.substr(0, from) + s.substr(from + count));
             break;
         }
-        case 809: {
+        case AutoBetFunction::Insert: {
             n = 5;
             const std::string s = Bytes(p + 1);
             const double i = NumberOf(Rec(p + 3));
-            if (i < 1) return refuse(809);
+            if (i < 1) return refuse(AutoBetError::InsertOutOfLimits);
             const std::size_t at = Cut(i, s.size() + 1) - 1;
             result = Text(s.substr(0, at) + Bytes(p + 5) + s.substr(at));
             break;
         }
-        case 810:
+        case AutoBetFunction::Str:
             result = AppendRunTimeString(ValueToString(Rec(p + 1)));
             break;
-        case 811: {
+        case AutoBetFunction::Chr: {
             const double k = NumberOf(Rec(p + 1));
-            if (k < 0) return refuse(811);
+            if (k < 0) return refuse(AutoBetError::ChrOutOfLimits);
             const double c = RoundHalfEven(k);
             if (c > 255) throw Fault(5, "Invalid procedure call or argument");
             result = Text(std::string(1, static_cast<char>(static_cast<unsigned char>(c))));
             break;
         }
-        case 812: {
+        case AutoBetFunction::Space: {
             const double k = NumberOf(Rec(p + 1));
-            if (k < 0) return refuse(812);
+            if (k < 0) return refuse(AutoBetError::SpaceOutOfLimits);
             if (RoundHalfEven(k) > static_cast<double>(kMaxRunTimeChars))
                 throw Fault(14, "Out of string space");
             result = Text(std::string(static_cast<std::size_t>(RoundHalfEven(k)), ' '));
             break;
         }
-        case 813: {
+        case AutoBetFunction::String: {
             n = 3;
             const double k = NumberOf(Rec(p + 1));
-            if (k < 0 || k > 256) return refuse(813);
+            if (k < 0 || k > 256) return refuse(AutoBetError::StringOutOfLimits);
             const std::size_t times = Cut(k, 256);
             const AutoBetInstruction& x = Rec(p + 3);
             std::string out;
-            if (x.kind == K::String) {
+            if (x.kind == Tk::String) {
                 const std::string piece = Bytes(p + 3);
                 for (std::size_t i = 0; i < times; ++i) {
                     if (out.size() + piece.size() > 256) {
@@ -141,20 +141,20 @@ std::int32_t StringFunction(std::int32_t p, std::int32_t code) {
                     }
                     out += piece;
                 }
-            } else if (x.kind == K::Number) {
-                if (x.value < 0 || x.value > 255) return refuse(813);
+            } else if (x.kind == Tk::Number) {
+                if (x.value < 0 || x.value > 255) return refuse(AutoBetError::StringOutOfLimits);
                 out.assign(times,
                            static_cast<char>(static_cast<unsigned char>(RoundHalfEven(x.value))));
             } else {
-                return refuse(813);
+                return refuse(AutoBetError::StringOutOfLimits);
             }
             result = Text(out);
             break;
         }
-        case 850: {
+        case AutoBetFunction::PlayerName: {
             const double k = NumberOf(Rec(p + 1));
-            if (k < 1 || k > 8) return refuse(850);
-            result = {K::String, -(RoundHalfEven(k) + 900)};
+            if (k < 1 || k > 8) return refuse(AutoBetError::PlayerNameOutOfLimits);
+            result = {Tk::String, -(RoundHalfEven(k) + 900)};
             break;
         }
         default:

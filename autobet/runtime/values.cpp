@@ -16,12 +16,12 @@
 
 namespace marlowen {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 
 namespace {
 
-constexpr std::int32_t kErrorExtracting = 998;
-constexpr std::int32_t kUnexpected = 10000;
+constexpr std::int32_t kErrorExtracting = AutoBetError::ExtractingString;
+constexpr std::int32_t kUnexpected = AutoBetError::Recorded;
 
 const AutoBetInstruction& R(std::int32_t i) {
     return StatementBuffer[static_cast<std::size_t>(i)];
@@ -73,7 +73,7 @@ bool SelectorText(double value, std::string& text) {
 std::int32_t ItemTest(std::int32_t mode_left, std::int32_t op, std::int32_t item) {
     if (mode_left > 0) return CompareValues(R(mode_left), op, R(item));
     const AutoBetInstruction zero{R(item).kind, 0};
-    return CompareValues(R(item), K::NotEqual, zero);
+    return CompareValues(R(item), Tk::NotEqual, zero);
 }
 
 // The walk shared by CompareAnyAll (left > 0: each item against the left value) and
@@ -82,7 +82,7 @@ std::int32_t WalkAnyAll(std::int32_t op, std::int32_t left, std::int32_t list) {
     const bool all = R(list).value == 3;
     std::int32_t result = all ? -1 : 0;
     std::int32_t filter_op = 0, filter_pos = 0;
-    for (std::int32_t q = list + 1; q <= StatementLength && R(q).kind != K::ListEnd; ++q) {
+    for (std::int32_t q = list + 1; q <= StatementLength && R(q).kind != Tk::ListEnd; ++q) {
         const std::int32_t kind = R(q).kind;
         if (IsComparisonKind(kind)) {
             filter_op = kind;
@@ -108,7 +108,7 @@ std::int32_t WalkAnyAll(std::int32_t op, std::int32_t left, std::int32_t list) {
 
 // A value read as a number for the logical operators: texts by their leading number.
 double LogicalOperand(const AutoBetInstruction& v) {
-    if (v.kind == K::String) return LeadingNumber(ValueToString(v));
+    if (v.kind == Tk::String) return LeadingNumber(ValueToString(v));
     return v.value;
 }
 
@@ -121,8 +121,8 @@ bool FitsLong(double v) {
 }  // namespace
 
 std::string ValueToString(const AutoBetInstruction& value) {
-    if (value.kind == K::Number) return autobet::GeneralNumberText(value.value);
-    if (value.kind == K::String) {
+    if (value.kind == Tk::Number) return autobet::GeneralNumberText(value.value);
+    if (value.kind == Tk::String) {
         if (value.value > 0) {
             const std::int32_t i = RoundToLong(value.value);
             if (i >= static_cast<std::int32_t>(ProgramStrings.size())) {
@@ -136,7 +136,7 @@ std::string ValueToString(const AutoBetInstruction& value) {
         if (value.value == 0) return "";
         std::string text;
         if (SelectorText(value.value, text)) return text;
-    } else if (value.kind == K::TargetVariable && value.value >= 800 && value.value <= 899) {
+    } else if (value.kind == Tk::TargetVariable && value.value >= 800 && value.value <= 899) {
         const std::int32_t n = RoundToLong(value.value) - 800;
         if (RunningScriptSeat >= 0 && RunningScriptSeat < kSeats && n < kCheckStacks)
             return CheckStackName[RunningScriptSeat][n];
@@ -152,22 +152,22 @@ std::int32_t CompareStrings(const AutoBetInstruction& left, std::int32_t op,
     const int c = l.compare(r);  // byte by byte, unsigned: binary order
     bool t;
     switch (op) {
-        case K::Equal:
+        case Tk::Equal:
             t = c == 0;
             break;
-        case K::NotEqual:
+        case Tk::NotEqual:
             t = c != 0;
             break;
-        case K::Less:
+        case Tk::Less:
             t = c < 0;
             break;
-        case K::Greater:
+        case Tk::Greater:
             t = c > 0;
             break;
-        case K::LessOrEqual:
+        case Tk::LessOrEqual:
             t = c <= 0;
             break;
-        case K::GreaterOrEqual:
+        case Tk::GreaterOrEqual:
             t = c >= 0;
             break;
         default:
@@ -178,7 +178,7 @@ std::int32_t CompareStrings(const AutoBetInstruction& left, std::int32_t op,
 
 std::int32_t ApplyLogicalOperator(const AutoBetInstruction& left, std::int32_t op,
                                   const AutoBetInstruction& right) {
-    const double l = op == K::Not ? 0 : LogicalOperand(left);
+    const double l = op == Tk::Not ? 0 : LogicalOperand(left);
     const double r = LogicalOperand(right);
     if (!FitsLong(l) || !FitsLong(r)) {
         RecordError("Overflow", kErrOverflow, "RunAutoBet");
@@ -187,13 +187,13 @@ std::int32_t ApplyLogicalOperator(const AutoBetInstruction& left, std::int32_t o
     }
     const std::int32_t a = RoundToLong(l), b = RoundToLong(r);
     switch (op) {
-        case K::Not:
+        case Tk::Not:
             return ~b;
-        case K::And:
+        case Tk::And:
             return a & b;
-        case K::Or:
+        case Tk::Or:
             return a | b;
-        case K::Xor:
+        case Tk::Xor:
             return a ^ b;
         default:
             return 0;

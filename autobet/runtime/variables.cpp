@@ -28,7 +28,7 @@
 
 namespace marlowen {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 
 namespace readers {
 
@@ -47,7 +47,7 @@ AutoBetInstruction& Rec(std::int32_t position) {
 }
 
 double NumberOf(const AutoBetInstruction& value) {
-    if (value.kind == K::String) return LeadingNumber(ValueToString(value));
+    if (value.kind == Tk::String) return LeadingNumber(ValueToString(value));
     return value.value;
 }
 
@@ -82,22 +82,22 @@ void RecordFault(const std::exception& e, const char* where) {
         number = kErrSubscript;
     }
     RecordError(e.what(), number, std::string("Auto-bet ") + where);
-    AutoBetErrorCode = 10000;
+    AutoBetErrorCode = AutoBetError::Recorded;
 }
 
 std::int32_t ResolveRole(std::int32_t value) {
     switch (value) {
-        case 10:
+        case AutoBetRole::Shooter:
             return Shooter;
-        case 11:
+        case AutoBetRole::LastShooter:
             return PreviousShooter;
-        case 12:
+        case AutoBetRole::OriginalShooter:
             return HandShooter;
-        case 13:
+        case AutoBetRole::Bettor:
             return CurrentPlayer;
-        case 14:
+        case AutoBetRole::Autobettor:
             return RunningScriptSeat;
-        case 15:
+        case AutoBetRole::AllPlayers:
             return 0;
         default:
             return value;
@@ -165,151 +165,152 @@ double SelectedCheck() {
     SubscriptFault();  // a lammer is no amount
 }
 
-// Codes 5000 and above: the game, the table's settings and the clock.
+// Codes from AutoBetVariable::FirstGame: the game, the table's settings and the clock.
 double GameVariable(std::int32_t code) {
     switch (code) {
-        case 5000:
+        case AutoBetVariable::InitializingScript:
             return Flag(HotKeyRunning || InitializingScripts);
-        case 5001:
+        case AutoBetVariable::BeginningNewSession:
             return Flag(!SessionHasRolls());
-        case 5002:
+        case AutoBetVariable::BeginningNewHand:
             return Flag(RollStats[Scope(kCurrentHand, 0)][0] == 0);
-        case 5005:
-        case 5006:
-        case 5007:
+        case AutoBetVariable::RollFileEndReached:
+        case AutoBetVariable::RollFileNextRoll:
+        case AutoBetVariable::RollFileLength:
             if (DiceRollFilePath.empty()) {
-                AutoBetErrorCode = 1003;
+                AutoBetErrorCode = AutoBetError::RollFileNotOpen;
                 return 0;
             }
-            if (code == 5006) return RollFileNextRoll;
-            if (code == 5007) return DiceRollFileLength();
+            if (code == AutoBetVariable::RollFileNextRoll) return RollFileNextRoll;
+            if (code == AutoBetVariable::RollFileLength) return DiceRollFileLength();
             return Flag(DiceRollFileLength() < RollFileNextRoll);
-        case 5200:
+        case AutoBetVariable::Shooter:
             return Shooter;
-        case 5201:
+        case AutoBetVariable::LastShooter:
             return PreviousShooter;
-        case 5202:
+        case AutoBetVariable::OriginalShooter:
             return HandShooter;
-        case 5203:
+        case AutoBetVariable::Bettor:
             return CurrentPlayer;
-        case 5204:
+        case AutoBetVariable::Autobettor:
             return RunningScriptSeat;
-        case 5210:
+        case AutoBetVariable::SelectedCheck:
             return SelectedCheck();
-        case 5211:
+        case AutoBetVariable::Online:
             return Flag(OnlineRole >= 1);
-        case 5300:
+        case AutoBetVariable::ShooterPasses:
             if (!SessionHasRolls()) return 0;
             return Flag(RollPoint == 0 ? (DiceTotal == 7 || DiceTotal == 11)
                                        : DiceTotal == RollPoint);
-        case 5301:
+        case AutoBetVariable::ShooterMisses:
             if (!SessionHasRolls()) return 0;
             return Flag(RollPoint == 0 ? (DiceTotal == 2 || DiceTotal == 3 || DiceTotal == 12)
                                        : (RollPoint > 0 && DiceTotal == 7));
-        case 5500:
+        case AutoBetVariable::Point:
             return PointNumber;
-        case 5501:
+        case AutoBetVariable::LastPoint:
             return LastDecidedPoint;
-        case 5502:
+        case AutoBetVariable::RollPoint:
             return RollPoint;
-        case 5510:
+        case AutoBetVariable::DiceTotal:
             return DiceTotal;
-        case 5511:
-        case 5514:
+        case AutoBetVariable::DiceCombo:
+        case AutoBetVariable::DicePermutation:
             return Die1 + Die2 * 0.1;
-        case 5512:
+        case AutoBetVariable::Die1:
             return Die1;
-        case 5513:
+        case AutoBetVariable::Die2:
             return Die2;
-        case 5603:
+        case AutoBetVariable::RollsPerHour:
             return RollsPerHour;
-        case 5610:
+        case AutoBetVariable::MinimumBet:
             return M(MinPlacardBet);
-        case 5611:
+        case AutoBetVariable::MaximumBet:
             return M(MaxPlacardBet);
-        case 5612:
-        case 5617:
+        case AutoBetVariable::OddsAllowedFactor4:
+        case AutoBetVariable::OddsAllowedFactor10:
             return M(OddsAllowed410);
-        case 5613:
-        case 5616:
+        case AutoBetVariable::OddsAllowedFactor5:
+        case AutoBetVariable::OddsAllowedFactor9:
             return M(OddsAllowed59);
-        case 5614:
-        case 5615:
+        case AutoBetVariable::OddsAllowedFactor6:
+        case AutoBetVariable::OddsAllowedFactor8:
             return M(OddsAllowed68);
-        case 5630:
+        case AutoBetVariable::BarNumber:
             return BarNumber;
-        case 5655:
+        case AutoBetVariable::Seed:
             return LastSeed;
-        case 5672:
+        case AutoBetVariable::Rng:
             return RngKind;
-        case 5691:
+        case AutoBetVariable::CompRate:
             return CompRate * 0.01;
-        case 5693:
-        case 5696:
+        case AutoBetVariable::DateTime:
+        case AutoBetVariable::Timer:
             return TickCount();
-        case 5697:
+        case AutoBetVariable::Answer:
             return MsgResult;
-        case 5698:
+        case AutoBetVariable::Rnd:
             return static_cast<double>(RndEngine()() >> 11) * 0x1p-53;
-        case 5704:
+        case AutoBetVariable::NextRollComeOut:
             return Flag(PointNumber == 0);
-        case 5705:
+        case AutoBetVariable::NextRollNotComeOut:
             return Flag(PointNumber > 0);
-        case 5706:
+        case AutoBetVariable::LastRollComeOut:
             return Flag(SessionHasRolls() && RollPoint == 0);
-        case 5707:
+        case AutoBetVariable::LastRollNotComeOut:
             return Flag(RollPoint > 0);
-        case 5708:
+        case AutoBetVariable::SevenOut:
             return Flag(DiceTotal == 7 && RollPoint > 0);
-        case 5709:
+        case AutoBetVariable::PointDecided:
             return Flag(PointNumber == 0 && RollPoint > 0);
-        case 5710:
+        case AutoBetVariable::PointEstablished:
             return Flag(PointNumber > 0);
-        case 5711:
+        case AutoBetVariable::PointNotEstablished:
             return Flag(PointNumber == 0);
         default:
             return 0;
     }
 }
 
-// Codes 108..1999 outside the statistics: a player's money, settings and figures.
+// Codes after the bets up to 1999, outside the statistics: a player's money, settings and figures.
 double PlayerVariable(std::int32_t code, std::int32_t seat, std::int32_t period) {
-    if (code >= 200 && code <= 299) return M(Bets[SeatIndex(seat)][code]);
+    if (code >= AutoBetVariable::FirstCheckstack && code <= AutoBetVariable::LastCheckstack)
+        return M(Bets[SeatIndex(seat)][code]);
     switch (code) {
-        case 651: {
+        case AutoBetVariable::AvailableBankroll: {
             const int s = SeatIndex(seat);
             return M(Bankroll[s] - TotalOnTable[s]);
         }
-        case 655:
+        case AutoBetVariable::LastAvailableBankroll:
             return M(LastAvailableBankroll[SeatIndex(seat)]);
-        case 670:
+        case AutoBetVariable::AutoHandleWinning:
             return WinningBetHandling[SeatIndex(seat)] + 1;
-        case 671:
+        case AutoBetVariable::AutoHandleLosing:
             return LosingBetHandling[SeatIndex(seat)] + 1;
-        case 700:
+        case AutoBetVariable::AutoTakeFullOdds:
             return Flag(AutoTakeFullOdds[SeatIndex(seat)]);
-        case 701:
+        case AutoBetVariable::AutoLayFullOdds:
             return Flag(AutoLayFullOdds[SeatIndex(seat)]);
-        case 702:
+        case AutoBetVariable::AutoDownPlaceBets:
             return Flag(AutoDownPlaceBets[SeatIndex(seat)]);
-        case 703:
+        case AutoBetVariable::AutoPassDice:
             return Flag(AutoPassDice[SeatIndex(seat)]);
-        case 710:
+        case AutoBetVariable::ScriptActive:
             return Flag(AutoBetActive[SeatIndex(seat)]);
-        case 1100:
+        case AutoBetVariable::Comps:
             return FigureComps(ScopeOf(seat, period));
-        case 1200: {
+        case AutoBetVariable::SimulatedHours: {
             const int scope = ScopeOf(seat, period);
             if (RollsPerHour == 0) throw Fault(11, "Division by zero");
             return RollStats[scope][0] / static_cast<double>(RollsPerHour);
         }
-        case 1300:
+        case AutoBetVariable::BeginningBankroll:
             return M(BeginBankroll[ScopeOf(seat, period)]);
-        case 1301:
+        case AutoBetVariable::Bankroll:
             return M(Bankroll[ScopeOf(seat, period)]);
-        case 1302:
+        case AutoBetVariable::HighBankroll:
             return M(HighBankroll[ScopeOf(seat, period)]);
-        case 1303:
+        case AutoBetVariable::LowBankroll:
             return M(LowBankroll[ScopeOf(seat, period)]);
         default:
             return 0;
@@ -317,8 +318,11 @@ double PlayerVariable(std::int32_t code, std::int32_t seat, std::int32_t period)
 }
 
 bool IsStatistic(std::int32_t code) {
-    return (code >= 1500 && code <= 1508) || (code >= 2600 && code <= 2605) ||
-           (code >= 4501 && code <= 4512) || code == 4606 || code == 4607;
+    namespace V = AutoBetVariable;
+    return (code >= V::Hands && code <= V::AverageMissesPerHand) ||
+           (code >= V::ComeOutRollCount && code <= V::MissPercent) ||
+           (code >= V::RollEventPercentProbable && code <= V::DegreesOfFreedom) ||
+           code == V::PointCount || code == V::PointPercent;
 }
 
 // Modifier k of the reference at `position`, once its last modifier is known to be
@@ -334,17 +338,17 @@ std::int32_t Modifier(std::int32_t position, std::int32_t k) {
     try {
         AutoBetInstruction& rec = Rec(position);
         const std::int32_t code = RoundToLong(rec.value);
-        count = code == 1304 ? 2 : TokenClass(code);
+        count = code == AutoBetVariable::AverageBankroll ? 2 : TokenClass(code);
         // Every reading below stays within the reference's `count` modifiers; a
         // statement cut short is the same subscript fault whichever one it misses.
         if (count > 0) Rec(position + count);
-        AutoBetInstruction result{K::Number, 0};
-        if (code == 1304) {
+        AutoBetInstruction result{Tk::Number, 0};
+        if (code == AutoBetVariable::AverageBankroll) {
             // The number of rolls first, as written; then the player.
             const std::int32_t n = std::min(Modifier(position, 1), 525);
             const std::int32_t seat = SeatIndex(ResolvePlayer(Modifier(position, 2)));
             result.value = SumLastRolls(seat, BankrollRingPos, n);
-        } else if (code >= 1 && code <= 107) {
+        } else if (code >= AutoBetVariable::FirstBet && code <= AutoBetVariable::LastBet) {
             result.value =
                 BetVariable(code, ResolvePlayer(Modifier(position, 1)), Modifier(position, 2),
                             Modifier(position, 3), Modifier(position, 4));
@@ -359,12 +363,13 @@ std::int32_t Modifier(std::int32_t position, std::int32_t k) {
                 result.value = StatisticVariable(code, seat, period, Modifier(position, 3),
                                                  Rec(position + 4).value);
             }
-        } else if (code >= 800 && code <= 899) {
+        } else if (code >= AutoBetVariable::FirstCheckstackName &&
+                   code <= AutoBetVariable::LastCheckstackName) {
             const std::int32_t seat = SeatIndex(ResolvePlayer(Modifier(position, 1)));
-            result = {K::String, static_cast<double>(-code - 1000 * seat)};
-        } else if (code >= 5000) {
+            result = {Tk::String, static_cast<double>(-code - 1000 * seat)};
+        } else if (code >= AutoBetVariable::FirstGame) {
             result.value = GameVariable(code);
-        } else if (code >= 108 && code <= 1999) {
+        } else if (code > AutoBetVariable::LastBet && code <= 1999) {
             const std::int32_t seat = ResolvePlayer(Modifier(position, 1));
             const std::int32_t period = count >= 2 ? Modifier(position, 2) : 3;
             result.value = PlayerVariable(code, seat, period);
@@ -389,21 +394,31 @@ QuietReading DecodeQuietReading(const AutoBetInstruction* reference, std::int32_
         const AutoBetInstruction* q = reference + 1;
         std::int32_t player, period, figure;
         const double x = q[2].value;
-        if (kind == code && WholeIn(q[0].value, 0, 15, player) &&
-            WholeIn(q[1].value, 1, kStatPeriods, period) && (x == 1 || x == 0 || x == 10) &&
-            WholeIn(q[3].value - 20, 13, 16, figure))
+        if (kind == code &&
+            WholeIn(q[0].value, AutoBetRole::NoPlayer, AutoBetRole::AllPlayers, player) &&
+            WholeIn(q[1].value, 1, kStatPeriods, period) &&
+            (x == AutoBetWager::Wager || x == AutoBetWager::Tendered ||
+             x == AutoBetWager::Decided) &&
+            WholeIn(q[3].value - AutoBetFigure::FirstOfBet,
+                    AutoBetFigure::CurrentCount - AutoBetFigure::FirstOfBet,
+                    AutoBetFigure::Prior - AutoBetFigure::FirstOfBet, figure))
             r = {kind, player, figure};
-    } else if (code >= 5000 && code <= 9999 && qualifiers == 0) {
+    } else if (code >= AutoBetVariable::FirstGame && code <= AutoBetVariable::LastGame &&
+               qualifiers == 0) {
         const auto game = static_cast<std::int32_t>(code);
         // Not the roll file's figures (refused or faulting) nor the selected check (may
         // fault).
-        if (game == code && !(game >= 5005 && game <= 5007) && game != 5210) r.code = game;
+        if (game == code &&
+            !(game >= AutoBetVariable::RollFileEndReached &&
+              game <= AutoBetVariable::RollFileLength) &&
+            game != AutoBetVariable::SelectedCheck)
+            r.code = game;
     }
     return r;
 }
 
 bool ReadQuietly(const QuietReading& reading, double& value) {
-    if (reading.code >= 5000) {
+    if (reading.code >= AutoBetVariable::FirstGame) {
         value = GameVariable(reading.code);
         return true;
     }
@@ -426,16 +441,16 @@ std::int32_t AssignVariable(std::int32_t position) {
             const auto kind = static_cast<std::int32_t>(code);
             if (kind == code && position + 4 <= StatementLength && position + 4 < records &&
                 ReadBetOnTable(kind, rec + 1, value)) {
-                if (AutoBetErrorCode == 0) *rec = {K::Number, value};
+                if (AutoBetErrorCode == 0) *rec = {Tk::Number, value};
                 return 4;
             }
-        } else if (code >= 5000 && code <= 9999) {
+        } else if (code >= AutoBetVariable::FirstGame && code <= AutoBetVariable::LastGame) {
             const auto game = static_cast<std::int32_t>(code);
             if (game == code) {
                 // No qualifiers.
                 try {
                     value = GameVariable(game);
-                    if (AutoBetErrorCode == 0) *rec = {K::Number, value};
+                    if (AutoBetErrorCode == 0) *rec = {Tk::Number, value};
                 } catch (const std::exception& e) {
                     RecordFault(e, "AssignVariable");
                 }
@@ -452,42 +467,42 @@ void ApplyArithmeticOperator(AutoBetInstruction& left, std::int32_t op,
     const double b = NumberOf(right);
     double r = a;
     switch (op) {
-        case K::Power:
+        case Tk::Power:
             r = std::pow(a, b);
             break;
-        case K::Times:
+        case Tk::Times:
             r = a * b;
             break;
-        case K::Divide:
+        case Tk::Divide:
             if (b == 0) {
-                AutoBetErrorCode = 9999;
+                AutoBetErrorCode = AutoBetError::DivisionByZero;
                 return;
             }
             r = a / b;
             break;
-        case K::WholeDivide:
-        case K::Mod: {
+        case Tk::WholeDivide:
+        case Tk::Mod: {
             // Both sides as 32-bit whole numbers; a side beyond that range overflows.
             constexpr double kLow = std::numeric_limits<std::int32_t>::min() - 0.5;
             constexpr double kHigh = std::numeric_limits<std::int32_t>::max() + 0.5;
             const double ra = RoundHalfEven(a), rb = RoundHalfEven(b);
             if (rb == 0) {
-                AutoBetErrorCode = 9999;
+                AutoBetErrorCode = AutoBetError::DivisionByZero;
                 return;
             }
             if (!(ra > kLow && ra < kHigh && rb > kLow && rb < kHigh)) {
                 RecordError("Overflow", kErrOverflow, "RunAutoBet");
-                AutoBetErrorCode = 10000;
+                AutoBetErrorCode = AutoBetError::Recorded;
                 return;
             }
             const auto ia = static_cast<std::int64_t>(ra), ib = static_cast<std::int64_t>(rb);
-            r = static_cast<double>(op == K::WholeDivide ? ia / ib : ia % ib);
+            r = static_cast<double>(op == Tk::WholeDivide ? ia / ib : ia % ib);
             break;
         }
-        case K::Plus:
+        case Tk::Plus:
             r = a + b;
             break;
-        case K::Minus:
+        case Tk::Minus:
             r = a - b;
             break;
         default:
@@ -496,10 +511,10 @@ void ApplyArithmeticOperator(AutoBetInstruction& left, std::int32_t op,
     if (!std::isfinite(r)) {
         RecordError(std::isnan(r) ? "Invalid procedure call or argument" : "Overflow",
                     std::isnan(r) ? kErrInvalidCall : kErrOverflow, "RunAutoBet");
-        AutoBetErrorCode = 10000;
+        AutoBetErrorCode = AutoBetError::Recorded;
         return;
     }
-    left = {K::Number, r};
+    left = {Tk::Number, r};
 }
 
 }  // namespace marlowen

@@ -9,7 +9,7 @@
 namespace marlowen::testing {
 namespace {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 using Check = CompilerTest;
 
 // The message of compiling one statement after a good one ("" when it compiles), and
@@ -166,14 +166,14 @@ TEST_F(Check, BuyingNeedsTheCurrentHandOrSession) {
            "Improper assignment or expression.\r\rYou can only buy bets in the "
            "current hand or current session."}}) {
         ScriptCode = {{},
-                      {K::ScriptStart, 1},
+                      {Tk::ScriptStart, 1},
                       {101, 0},
-                      {K::Action, 450},
-                      {K::TargetVariable, 31},
-                      {K::Player, 1},
-                      {K::HandScope, scope},
-                      {K::QualifierX, 1},
-                      {K::QualifierY, 34},
+                      {Tk::Action, 450},
+                      {Tk::TargetVariable, 31},
+                      {Tk::Player, 1},
+                      {Tk::HandScope, scope},
+                      {Tk::QualifierX, 1},
+                      {Tk::QualifierY, 34},
                       {102, 0}};
         MsgText.clear();
         std::int32_t first = 0, last = 0, first_column = 0, last_column = 0;

@@ -17,7 +17,7 @@
 namespace marlowen::testing {
 namespace {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 
 class Linker : public CompilerTest {
   protected:
@@ -81,7 +81,7 @@ TEST_F(Linker, JoinsSeatsShiftingPositionsAndStrings) {
             EXPECT_EQ(ProgramStrings[i + 1].text, strings[i].text) << i + 1;
             EXPECT_EQ(ProgramStrings[i + 1].value, strings[i].value) << i + 1;
         }
-        EXPECT_EQ(AutoBetProgram[first_code + 1].kind, K::ScriptStart);
+        EXPECT_EQ(AutoBetProgram[first_code + 1].kind, Tk::ScriptStart);
     }
     CompileALLAutobets(5);
     EXPECT_EQ(Texts(AutoBetProgram),
@@ -111,7 +111,7 @@ TEST_F(Linker, AFailingSeatIsNamedAndStopsTheJoin) {
 }
 
 TEST_F(Linker, AStageFaultIsReportedAtLineOne) {
-    ScriptCode = {{}, {K::ScriptStart, 1}, {101, 0}, {K::Function, 100}};  // no closing boundary
+    ScriptCode = {{}, {Tk::ScriptStart, 1}, {101, 0}, {Tk::Function, 100}};  // no closing boundary
     std::int32_t first = 0, last = 0, first_column = 0, last_column = 0;
     CompileMisc(1, first, last, first_column, last_column);
     EXPECT_EQ(first, 1);

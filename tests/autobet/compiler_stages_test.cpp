@@ -11,7 +11,7 @@
 namespace marlowen::testing {
 namespace {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 
 struct Range {
     std::int32_t first = 0, last = 0, first_column = 0, last_column = 0;
@@ -74,7 +74,7 @@ TEST_F(Stages, ListsGetTheirEndsAndLoneValuesBecomeLabels) {
     RunThrough(2, {"if point = 4 then 10 : endif"});
     ASSERT_EQ(ScriptStrings.size(), 2u);
     EXPECT_EQ(ScriptStrings[1].text, "10");
-    EXPECT_EQ(ScriptCode[static_cast<std::size_t>(ScriptStrings[1].value)].kind, K::Label);
+    EXPECT_EQ(ScriptCode[static_cast<std::size_t>(ScriptStrings[1].value)].kind, Tk::Label);
 }
 
 TEST_F(Stages, MiscRefusesWithTheStatementsRange) {
@@ -171,7 +171,7 @@ TEST_F(Stages, ModifiersRefuseCombinationsThatMakeNoSense) {
 TEST_F(Stages, EveryBracketIsMarkedProcessed) {
     RunThrough(3, {"cs1 = highest(place(cs2), (3 + 4))"});
     for (std::size_t i = 1; i < ScriptCode.size(); ++i)
-        if (ScriptCode[i].kind == K::OpenBracket || ScriptCode[i].kind == K::CloseBracket) {
+        if (ScriptCode[i].kind == Tk::OpenBracket || ScriptCode[i].kind == Tk::CloseBracket) {
             EXPECT_EQ(ScriptCode[i].value, 1) << i;
         }
 }
@@ -220,15 +220,22 @@ TEST_F(Stages, GroupsBecomeTheirMembers) {
     for (auto [corner, members] : {std::pair{1, 107}, {2, 107}, {3, 107}, {0, 105}}) {
         CornerBetOption = corner;
         RunThrough(5, {"remove bets"});
-        EXPECT_EQ(CountKind(K::Variable), members) << corner;
-        EXPECT_EQ(CountKind(K::Player), members) << corner;
+        EXPECT_EQ(CountKind(Tk::Variable), members) << corner;
+        EXPECT_EQ(CountKind(Tk::Player), members) << corner;
     }
     RunThrough(5, {"remove css player2"});
-    EXPECT_EQ(CountKind(K::Variable), 100);
+    EXPECT_EQ(CountKind(Tk::Variable), 100);
     EXPECT_EQ(ScriptCode[4].value, 200);
     EXPECT_EQ(ScriptCode[ScriptCode.size() - 3].value, 299);
-    EXPECT_EQ(ScriptCode[ScriptCode.size() - 2].kind, K::Player);
+    EXPECT_EQ(ScriptCode[ScriptCode.size() - 2].kind, Tk::Player);
     EXPECT_EQ(ScriptCode[ScriptCode.size() - 2].value, 2);
+    // An owner written as the Player function keeps its argument in every member.
+    RunThrough(5, {"remove csns player(2)"});
+    EXPECT_EQ(CountKind(Tk::Variable), 100);
+    EXPECT_EQ(CountKind(Tk::Function), 100);
+    EXPECT_EQ(CountKind(Tk::OpenBracket), 100);
+    EXPECT_EQ(CountKind(Tk::CloseBracket), 100);
+    EXPECT_EQ(ScriptCode[ScriptCode.size() - 6].value, 899);
 }
 
 TEST_F(Stages, TargetsAreMarkedAndReadOnlyOnesRefused) {
@@ -263,7 +270,7 @@ TEST_F(Stages, TargetsAreMarkedAndReadOnlyOnesRefused) {
         }
     }
     RunThrough(6, {"lay bets = 0"});
-    EXPECT_EQ(CountKind(K::TargetVariable), 6);
+    EXPECT_EQ(CountKind(Tk::TargetVariable), 6);
     MsgText.clear();
     const Outcome o = RunThrough(6, {"if", "\"here\" :", "point = 4 then"});
     EXPECT_EQ(MsgText,

@@ -25,17 +25,17 @@
 namespace marlowen::testing {
 namespace {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 using I = AutoBetInstruction;
 
 constexpr I Num(double v) {
-    return {K::Number, v};
+    return {Tk::Number, v};
 }
 constexpr I Op(std::int32_t k) {
     return {k, 0};
 }
 constexpr I End(std::int32_t line) {
-    return {K::EndOfStatement + line, 0};
+    return {Tk::EndOfStatement + line, 0};
 }
 
 class Interp : public ::testing::Test {
@@ -69,7 +69,7 @@ class Interp : public ::testing::Test {
 };
 
 TEST(CompareValuesTest, Table) {
-    const std::int32_t S = K::String;
+    const std::int32_t S = Tk::String;
     ProgramStrings = {{}, {"10 units", 0}, {"abc", 0}, {"abd", 0}, {"ABC", 0}, {"7", 0}, {"12", 0}};
     struct Case {
         std::int32_t lk;
@@ -79,17 +79,17 @@ TEST(CompareValuesTest, Table) {
         double rv;
         std::int32_t want;
     } cases[] = {
-        {K::Number, 5, 50, K::Number, 5, -1},
-        {K::Number, 5, 52, K::Number, 7, -1},
-        {K::Number, 5, 54, K::Number, 5, -1},
-        {K::Number, 5, 53, K::Number, 5, 0},
-        {K::Number, 10, 50, S, 1, -1},
+        {Tk::Number, 5, 50, Tk::Number, 5, -1},
+        {Tk::Number, 5, 52, Tk::Number, 7, -1},
+        {Tk::Number, 5, 54, Tk::Number, 5, -1},
+        {Tk::Number, 5, 53, Tk::Number, 5, 0},
+        {Tk::Number, 10, 50, S, 1, -1},
         {S, 2, 52, S, 3, -1},
         {S, 4, 50, S, 2, 0},
-        {K::Number, 0, 70, K::Number, -1, 0},
-        {K::Number, 0, 70, K::Number, 0, -1},
-        {K::Number, 2.5, 71, K::Number, 3, 2},
-        {S, 2, 71, K::Number, 1, 0},
+        {Tk::Number, 0, 70, Tk::Number, -1, 0},
+        {Tk::Number, 0, 70, Tk::Number, 0, -1},
+        {Tk::Number, 2.5, 71, Tk::Number, 3, 2},
+        {S, 2, 71, Tk::Number, 1, 0},
         {S, 5, 53, S, 6, -1},
     };
     for (const auto& c : cases)
@@ -101,15 +101,15 @@ TEST(CompareValuesTest, Table) {
 
 TEST(ReduceTest, ComparisonsListsNotAndLogicWithoutValues) {
     // 3 = any (1, 2, 3): the list leaves nothing behind.
-    StatementBuffer = {I{},    Num(3), Op(50), I{K::AnyAll, 2}, Num(1),
-                       Op(75), Num(2), Op(75), Num(3),          I{K::ListEnd, 0}};
+    StatementBuffer = {I{},    Num(3), Op(50), I{Tk::AnyAll, 2}, Num(1),
+                       Op(75), Num(2), Op(75), Num(3),           I{Tk::ListEnd, 0}};
     StatementLength = 9;
     GroupStart = 0;
     GroupEnd = 10;
     AutoBetErrorCode = 0;
     ReduceGroup();
     EXPECT_EQ(StatementLength, 1);
-    EXPECT_EQ(StatementBuffer[1].kind, K::Number);
+    EXPECT_EQ(StatementBuffer[1].kind, Tk::Number);
     // Without the list services the stand-in answers 0; the shape is what counts here.
     StatementBuffer = {I{}, Op(70), Num(5)};
     StatementLength = 2;
@@ -130,22 +130,22 @@ TEST(ReduceTest, ComparisonsListsNotAndLogicWithoutValues) {
 TEST(ReduceTest, AStatementReducedFromItsCopiedBitsMatchesTheGroupReduction) {
     // The run reduces a statement without brackets from the kind bits gathered as it
     // was copied; whatever those bits make it try, the outcome is the group reduction's.
-    const I fn_abs{K::Function, 102};
-    const I point{K::Variable, 5500};
+    const I fn_abs{Tk::Function, 102};
+    const I point{Tk::Variable, 5500};
     struct Case {
         std::vector<I> records;
         double want;  // the one value left; NaN: only both ways alike
     };
     const double any = std::nan("");
     const Case cases[] = {
-        {{Num(3), Op(K::Plus), Num(4), Op(K::Times), Num(2)}, 11},
-        {{fn_abs, Num(-5), Op(K::Plus), Num(1)}, 6},
-        {{Num(1), Op(K::Plus), fn_abs}, any},  // a function with no argument left over
-        {{point, Op(K::Equal), Num(0)}, -1},
-        {{point, Num(1), Op(K::Thru), Num(2)}, any},  // a "thru" that starts no range
-        {{Op(K::Not), Num(5), Op(K::And), Num(3)}, 2},
-        {{I{K::TargetVariable, 5500}}, any},
-        {{Num(1), Op(K::Divide), Num(0)}, any},  // an error, the same both ways
+        {{Num(3), Op(Tk::Plus), Num(4), Op(Tk::Times), Num(2)}, 11},
+        {{fn_abs, Num(-5), Op(Tk::Plus), Num(1)}, 6},
+        {{Num(1), Op(Tk::Plus), fn_abs}, any},  // a function with no argument left over
+        {{point, Op(Tk::Equal), Num(0)}, -1},
+        {{point, Num(1), Op(Tk::Thru), Num(2)}, any},  // a "thru" that starts no range
+        {{Op(Tk::Not), Num(5), Op(Tk::And), Num(3)}, 2},
+        {{I{Tk::TargetVariable, 5500}}, any},
+        {{Num(1), Op(Tk::Divide), Num(0)}, any},  // an error, the same both ways
     };
     for (const Case& c : cases) {
         auto reduce = [&](bool from_bits) {
@@ -181,8 +181,8 @@ TEST(ReduceTest, AStatementReducedFromItsCopiedBitsMatchesTheGroupReduction) {
 TEST_F(Interp, IfWithTwoConditionLinesIsOredAndFalseThenSkips) {
     // 1 start, 2 end, 3 IF, 4 end, 5 cond true, 6 end, 7 cond false, 8 end,
     // 9 THEN->15, 10 end, 11 GOTO-less marker statement, 12 end, 13..14, 15 ENDIF, 16 end
-    Program({I{K::ScriptStart, 1}, End(1), Op(K::If), End(2), Num(0), End(3), Num(-1), End(4),
-             I{K::Then, 13}, End(5), I{K::Label, 0}, End(6), I{K::EndIf, 0}, End(7)});
+    Program({I{Tk::ScriptStart, 1}, End(1), Op(Tk::If), End(2), Num(0), End(3), Num(-1), End(4),
+             I{Tk::Then, 13}, End(5), I{Tk::Label, 0}, End(6), I{Tk::EndIf, 0}, End(7)});
     RunAllAutoBets();
     // The THEN was true (second line true): the label statement ran (end at 12).
     EXPECT_NE(std::find(seen.begin(), seen.end(), 12), seen.end());
@@ -198,9 +198,9 @@ TEST_F(Interp, TheRunFollowsAProgramWrittenWithoutCompilingInEveryWay) {
     // The run finds statements through an index of the program; each way of writing the
     // program must leave no stale index behind. The first program ends its statements at
     // 2, 4 and 6; every later one at 4 and 6, which a stale index would not see.
-    const std::vector<I> first = {I{K::Label, 0}, End(1),         I{K::Label, 0},
-                                  End(2),         I{K::Label, 0}, End(3)};
-    const std::vector<I> later = {I{K::Label, 0}, Num(1), Num(2), End(1), I{K::Label, 0}, End(2)};
+    const std::vector<I> first = {I{Tk::Label, 0}, End(1),          I{Tk::Label, 0},
+                                  End(2),          I{Tk::Label, 0}, End(3)};
+    const std::vector<I> later = {I{Tk::Label, 0}, Num(1), Num(2), End(1), I{Tk::Label, 0}, End(2)};
     const std::vector<std::int32_t> first_ends = {2, 4, 6}, later_ends = {4, 6};
     struct Road {
         const char* name;
@@ -215,7 +215,8 @@ TEST_F(Interp, TheRunFollowsAProgramWrittenWithoutCompilingInEveryWay) {
          }},
         {"a list of records",
          [&] {
-             AutoBetProgram = {I{}, I{K::Label, 0}, Num(1), Num(2), End(1), I{K::Label, 0}, End(2)};
+             AutoBetProgram = {I{},    I{Tk::Label, 0}, Num(1), Num(2),
+                               End(1), I{Tk::Label, 0}, End(2)};
          }},
         {"emptied and joined, as the linker",
          [&] {
@@ -249,7 +250,7 @@ TEST_F(Interp, TheRunFollowsAProgramWrittenWithoutCompilingInEveryWay) {
         EndPauseOver();
         if (seen.size() == 1)
             AutoBetProgram = {
-                I{},   I{K::Label, 0}, End(1), I{K::Label, 0}, I{K::Label, 0}, I{K::Label, 0},
+                I{},   I{Tk::Label, 0}, End(1), I{Tk::Label, 0}, I{Tk::Label, 0}, I{Tk::Label, 0},
                 End(2)};
     };
     RunAllAutoBets();
@@ -259,32 +260,32 @@ TEST_F(Interp, TheRunFollowsAProgramWrittenWithoutCompilingInEveryWay) {
 TEST_F(Interp, TwentyFiveNestedGosubsGrowTheStackAndReturnInOrder) {
     // Main: GOSUB L1, GOTO the end. Level k: label, GOSUB level k + 1 (not the last),
     // RETURN.
-    std::vector<I> p = {I{K::ScriptStart, 1}, End(1)};
+    std::vector<I> p = {I{Tk::ScriptStart, 1}, End(1)};
     auto pos = [&] { return static_cast<double>(p.size() + 1); };  // next record
     std::vector<std::size_t> gosub_targets, goto_end;
-    p.push_back(Op(K::GoSub));
+    p.push_back(Op(Tk::GoSub));
     gosub_targets.push_back(p.size());
     p.push_back(Num(0));
     p.push_back(End(2));
-    p.push_back(Op(K::GoTo));
+    p.push_back(Op(Tk::GoTo));
     goto_end.push_back(p.size());
     p.push_back(Num(0));
     p.push_back(End(3));
     for (int k = 1; k <= 25; ++k) {
         p[gosub_targets.back()].value = pos();
-        p.push_back(I{K::Label, 0});
+        p.push_back(I{Tk::Label, 0});
         p.push_back(End(4));
         if (k < 25) {
-            p.push_back(Op(K::GoSub));
+            p.push_back(Op(Tk::GoSub));
             gosub_targets.push_back(p.size());
             p.push_back(Num(0));
             p.push_back(End(5));
         }
-        p.push_back(Op(K::Return));
+        p.push_back(Op(Tk::Return));
         p.push_back(End(6));
     }
     p[goto_end.back()].value = pos();
-    p.push_back(I{K::Label, 0});
+    p.push_back(I{Tk::Label, 0});
     p.push_back(End(7));
     Program(p);
     std::int32_t max_depth = 0;
@@ -302,13 +303,13 @@ TEST_F(Interp, TwentyFiveNestedGosubsGrowTheStackAndReturnInOrder) {
 }
 
 TEST_F(Interp, ReturnWithoutGosubDoesNothing) {
-    Program({I{K::ScriptStart, 1}, End(1), Op(K::Return), End(2), Num(1), End(3)});
+    Program({I{Tk::ScriptStart, 1}, End(1), Op(Tk::Return), End(2), Num(1), End(3)});
     RunAllAutoBets();
     EXPECT_EQ(seen, (std::vector<std::int32_t>{2, 4, 6}));
 }
 
 TEST_F(Interp, DamagedJumpEndsTheRunWithAnError) {
-    Program({I{K::ScriptStart, 1}, End(1), Op(K::GoTo), Num(999), End(2), Num(1), End(3)});
+    Program({I{Tk::ScriptStart, 1}, End(1), Op(Tk::GoTo), Num(999), End(2), Num(1), End(3)});
     LastError.clear();
     RunAllAutoBets();
     EXPECT_NE(LastError.find("occurred at: RunAutoBet"), std::string::npos);
@@ -319,7 +320,7 @@ TEST_F(Interp, DamagedJumpEndsTheRunWithAnError) {
 TEST_F(Interp, EndlessLoopInHyperDriveStopsWhenTheUserStops) {
     HyperDrive = true;  // the window's turn only every 64 statements
     // 3 DO, 5 LOOP -> 3
-    Program({I{K::ScriptStart, 1}, End(1), Op(K::Do), End(2), I{K::Loop, 3}, End(3)});
+    Program({I{Tk::ScriptStart, 1}, End(1), Op(Tk::Do), End(2), I{Tk::Loop, 3}, End(3)});
     int turns = 0;
     Windows().DoEvents = [&] {
         if (++turns == 3) AutoBetRunning = false;
@@ -331,7 +332,7 @@ TEST_F(Interp, EndlessLoopInHyperDriveStopsWhenTheUserStops) {
 
 TEST_F(Interp, InHyperDriveTheWindowGetsATurnEvery64StatementsAndAfterTheLast) {
     HyperDrive = true;
-    std::vector<I> p = {I{K::ScriptStart, 1}, End(1)};
+    std::vector<I> p = {I{Tk::ScriptStart, 1}, End(1)};
     for (int k = 0; k < 129; ++k) {
         p.push_back(Num(1));
         p.push_back(End(k + 2));
@@ -348,59 +349,59 @@ TEST_F(Interp, ControlStatementsRunAlikeWithAndWithoutTheSteps) {
     // same places, with the same GOSUB stack and the same errors. The steps here have
     // no window to show in, so the run does not wait for them.
     const std::vector<I> flow = {
-        I{K::ScriptStart, 1},
+        I{Tk::ScriptStart, 1},
         End(1),  // 1
-        Op(K::If),
+        Op(Tk::If),
         End(2),  // 3
         Num(0),
         End(3),  // 5 false
-        I{K::Then, 11},
+        I{Tk::Then, 11},
         End(4),  // 7 -> the ELSEIF
-        I{K::Label, 0},
+        I{Tk::Label, 0},
         End(5),  // 9 skipped
-        I{K::ElseIf, 23},
+        I{Tk::ElseIf, 23},
         End(6),  // 11
         Num(1),
         End(7),  // 13 true
-        I{K::Then, 19},
+        I{Tk::Then, 19},
         End(8),  // 15
-        I{K::Label, 0},
+        I{Tk::Label, 0},
         End(9),  // 17 runs
-        I{K::Else, 23},
+        I{Tk::Else, 23},
         End(10),  // 19 -> the ENDIF
-        I{K::Label, 0},
+        I{Tk::Label, 0},
         End(11),  // 21 skipped
-        Op(K::EndIf),
+        Op(Tk::EndIf),
         End(12),  // 23
-        Op(K::Do),
+        Op(Tk::Do),
         End(13),  // 25
-        Op(K::GoSub),
+        Op(Tk::GoSub),
         Num(38),
         End(14),  // 27 -> the sub at 39
-        I{K::Loop, 31},
+        I{Tk::Loop, 31},
         End(15),  // 30
-        I{K::ExitDo, 33},
+        I{Tk::ExitDo, 33},
         End(16),  // 32
-        Op(K::GoTo),
+        Op(Tk::GoTo),
         Num(42),
         End(17),  // 34 -> 43
-        I{K::Label, 0},
+        I{Tk::Label, 0},
         End(18),  // 37 skipped
-        I{K::Label, 0},
+        I{Tk::Label, 0},
         End(19),  // 39 the sub
-        Op(K::Return),
+        Op(Tk::Return),
         End(20),  // 41 back to 30
-        Op(K::Return),
+        Op(Tk::Return),
         End(21),  // 43 no GOSUB: nothing
     };
     const std::vector<std::int32_t> flow_ends = {2,  4,  6,  11, 12, 14, 16, 18, 23,
                                                  24, 26, 38, 40, 29, 31, 33, 42, 44};
     const std::vector<std::vector<I>> damaged = {
-        {I{K::ScriptStart, 1}, End(1), Op(K::GoTo), End(2), Num(1), End(3)},
-        {I{K::ScriptStart, 1}, End(1), Op(K::GoSub), End(2), Num(1), End(3)},
-        {I{K::ScriptStart, 1}, End(1), Op(K::If), End(2), Num(0), End(3), I{K::Then, 0}, End(4)},
-        {I{K::ScriptStart, 1}, End(1), I{K::Else, 99}, End(2)},
-        {I{K::ScriptStart, 1}, End(1), I{K::Loop, -3}, End(2)},
+        {I{Tk::ScriptStart, 1}, End(1), Op(Tk::GoTo), End(2), Num(1), End(3)},
+        {I{Tk::ScriptStart, 1}, End(1), Op(Tk::GoSub), End(2), Num(1), End(3)},
+        {I{Tk::ScriptStart, 1}, End(1), Op(Tk::If), End(2), Num(0), End(3), I{Tk::Then, 0}, End(4)},
+        {I{Tk::ScriptStart, 1}, End(1), I{Tk::Else, 99}, End(2)},
+        {I{Tk::ScriptStart, 1}, End(1), I{Tk::Loop, -3}, End(2)},
     };
     struct Outcome {
         std::vector<std::int32_t> seen;
@@ -436,7 +437,7 @@ TEST_F(Interp, ControlStatementsRunAlikeWithAndWithoutTheSteps) {
 }
 
 TEST_F(Interp, RefusesToStartInsideARun) {
-    Program({I{K::ScriptStart, 1}, End(1), Num(1), End(2)});
+    Program({I{Tk::ScriptStart, 1}, End(1), Num(1), End(2)});
     int inner = 0;
     Windows().DoEvents = [&] {
         EndPauseOver();
@@ -453,14 +454,15 @@ TEST_F(Interp, RefusesToStartInsideARun) {
 
 TEST_F(Interp, StringsMadeDuringARunAreDropped) {
     ProgramStrings = {{}, {"a", 0}};
-    Program({I{K::ScriptStart, 1}, End(1), I{K::String, 1}, Op(K::Join), I{K::String, 1}, End(2)});
+    Program(
+        {I{Tk::ScriptStart, 1}, End(1), I{Tk::String, 1}, Op(Tk::Join), I{Tk::String, 1}, End(2)});
     RunAllAutoBets();
     EXPECT_EQ(ProgramStrings.size(), 2u);
 }
 
 TEST_F(Interp, EndOfRunPauseWaitsWithTheWindowRunning) {
     HyperDrive = false;
-    Program({I{K::ScriptStart, 1}, End(1)});
+    Program({I{Tk::ScriptStart, 1}, End(1)});
     int turns = 0;
     Windows().DoEvents = [&] {
         ++turns;

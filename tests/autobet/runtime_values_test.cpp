@@ -17,14 +17,14 @@
 namespace marlowen::testing {
 namespace {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 using I = AutoBetInstruction;
 
 constexpr I Num(double v) {
-    return {K::Number, v};
+    return {Tk::Number, v};
 }
 constexpr I Str(double v) {
-    return {K::String, v};
+    return {Tk::String, v};
 }
 constexpr I Op(std::int32_t k) {
     return {k, 0};
@@ -86,8 +86,8 @@ TEST_F(RuntimeValues, TextOfEveryKindOfValue) {
         {Str(-900),         "",                     998},
         {Str(-1950),        "",                     998},  // no check stack 150
         {Str(-3),           "",                     998},
-        {I{K::TargetVariable, 805}, "five",         0},  // the running seat's name
-        {I{K::Variable, 5},  "",                    998},
+        {I{Tk::TargetVariable, 805}, "five",         0},  // the running seat's name
+        {I{Tk::Variable, 5},  "",                    998},
         {Str(99),           "",                     10000},  // past the string table
     };
     // clang-format on
@@ -156,7 +156,7 @@ TEST_F(RuntimeValues, LogicalOperatorsWorkBitByBit) {
 }
 
 TEST_F(RuntimeValues, AnyAndAllLists) {
-    const I any{K::AnyAll, 2}, all{K::AnyAll, 3}, end{K::ListEnd, 0}, comma = Op(75);
+    const I any{Tk::AnyAll, 2}, all{Tk::AnyAll, 3}, end{Tk::ListEnd, 0}, comma = Op(75);
     struct Case {
         const char* name;
         std::vector<I> records;  // record 1 is the left value, record 2 the list
@@ -269,10 +269,10 @@ TEST(ErrorMessages, EveryCodeAndItsText) {
 // --- "thru" ranges
 
 constexpr I Cs(double n) {
-    return {K::Variable, 200 + n};
+    return {Tk::Variable, 200 + n};
 }
 constexpr I Player(double p) {
-    return {K::Player, p};
+    return {Tk::Player, p};
 }
 
 TEST(Ranges, CheckStacksUpDownAndSingle) {
@@ -299,9 +299,9 @@ TEST(Ranges, CheckStacksUpDownAndSingle) {
         EXPECT_EQ(StatementBuffer[2].kind, 50);
         for (std::int32_t k = 0; k < n; ++k) {
             const std::int32_t at = 3 + 3 * k;
-            EXPECT_EQ(StatementBuffer[at].kind, K::Variable);
+            EXPECT_EQ(StatementBuffer[at].kind, Tk::Variable);
             EXPECT_EQ(StatementBuffer[at].value, c.codes[static_cast<std::size_t>(k)]);
-            EXPECT_EQ(StatementBuffer[at + 1].kind, K::Player);
+            EXPECT_EQ(StatementBuffer[at + 1].kind, Tk::Player);
             EXPECT_EQ(StatementBuffer[at + 1].value, 2);
             if (k + 1 < n) {
                 EXPECT_EQ(StatementBuffer[at + 2].kind, 75);
@@ -313,14 +313,14 @@ TEST(Ranges, CheckStacksUpDownAndSingle) {
 }
 
 TEST(Ranges, PlaceBetsCarryEveryQualifier) {
-    const I q[] = {Player(3), {K::HandScope, 2}, {K::QualifierX, 1}, {K::QualifierY, 34}};
-    Statement({{K::TargetVariable, 31},
+    const I q[] = {Player(3), {Tk::HandScope, 2}, {Tk::QualifierX, 1}, {Tk::QualifierY, 34}};
+    Statement({{Tk::TargetVariable, 31},
                q[0],
                q[1],
                q[2],
                q[3],
                Op(58),
-               {K::TargetVariable, 36},
+               {Tk::TargetVariable, 36},
                q[0],
                q[1],
                q[2],
@@ -331,7 +331,7 @@ TEST(Ranges, PlaceBetsCarryEveryQualifier) {
     ASSERT_EQ(StatementLength, 6 * 5 + 5);
     for (int k = 0; k < 6; ++k) {
         const std::size_t at = 1 + 6 * static_cast<std::size_t>(k);
-        EXPECT_EQ(StatementBuffer[at].kind, K::TargetVariable);
+        EXPECT_EQ(StatementBuffer[at].kind, Tk::TargetVariable);
         EXPECT_EQ(StatementBuffer[at].value, 31 + k);
         for (std::size_t j = 0; j < 4; ++j) {
             EXPECT_EQ(StatementBuffer[at + 1 + j].kind, q[j].kind);
@@ -360,13 +360,14 @@ TEST(Ranges, EndsMustMatch) {
     };
     const Case cases[] = {
         {Player(1), Player(2), 51},
-        {{K::HandScope, 3}, {K::HandScope, 1}, 52},
-        {{K::QualifierX, 1}, {K::QualifierX, 2}, 53},
-        {{K::QualifierY, 34}, {K::QualifierY, 29}, 53},
+        {{Tk::HandScope, 3}, {Tk::HandScope, 1}, 52},
+        {{Tk::QualifierX, 1}, {Tk::QualifierX, 2}, 53},
+        {{Tk::QualifierY, 34}, {Tk::QualifierY, 29}, 53},
     };
     for (const Case& c : cases) {
-        std::vector<I> q = {Player(1), {K::HandScope, 3}, {K::QualifierX, 1}, {K::QualifierY, 34}};
-        std::vector<I> left = {{K::Variable, 31}}, right = {{K::Variable, 33}};
+        std::vector<I> q = {
+            Player(1), {Tk::HandScope, 3}, {Tk::QualifierX, 1}, {Tk::QualifierY, 34}};
+        std::vector<I> left = {{Tk::Variable, 31}}, right = {{Tk::Variable, 33}};
         for (const I& r : q) {
             left.push_back(r.kind == c.a.kind ? c.a : r);
             right.push_back(r.kind == c.b.kind ? c.b : r);

@@ -124,10 +124,10 @@ TEST_F(BetVariables, TheTableReadWithEveryQualifier) {
         EXPECT_EQ(a.count, 4) << at;
         EXPECT_EQ(a.error, c.error) << at;
         if (c.error == 0) {
-            EXPECT_EQ(a.record.kind, K::Number) << at;
+            EXPECT_EQ(a.record.kind, Tk::Number) << at;
             EXPECT_EQ(a.record.value, c.value) << at;
         } else {
-            EXPECT_EQ(a.record.kind, K::Variable) << at;
+            EXPECT_EQ(a.record.kind, Tk::Variable) << at;
             EXPECT_EQ(a.record.value, c.kind) << at;
         }
         EXPECT_EQ(LastError.find("Subscript out of range") != std::string::npos, c.error == 10000)
@@ -138,7 +138,7 @@ TEST_F(BetVariables, TheTableReadWithEveryQualifier) {
     Load({Var(33), P(1), H(3), X(0), Y(34)});
     AutoBetErrorCode = 5;
     EXPECT_EQ(AssignVariable(1), 4);
-    EXPECT_EQ(StatementBuffer[1].kind, K::Variable);
+    EXPECT_EQ(StatementBuffer[1].kind, Tk::Variable);
 }
 
 TEST_F(BetVariables, VigAndPayoffs) {

@@ -29,7 +29,7 @@ TEST_F(Functions, ReferencesBecomeVariables) {
         const Answer a = Function({Fn(c.code), Num(c.arg), P(1), H(3), X(0), Y(34)});
         EXPECT_EQ(a.error, 0) << c.code << "(" << c.arg << ")";
         EXPECT_EQ(a.count, 1);
-        EXPECT_EQ(a.record.kind, K::Variable);
+        EXPECT_EQ(a.record.kind, Tk::Variable);
         EXPECT_DOUBLE_EQ(a.record.value, c.variable) << c.code << "(" << c.arg << ")";
     }
     struct Bad {
@@ -40,11 +40,11 @@ TEST_F(Functions, ReferencesBecomeVariables) {
     for (const auto& b : bad) {
         const Answer a = Function({Fn(b.code), Num(b.arg), P(1)});
         EXPECT_EQ(a.error, b.code) << b.code << "(" << b.arg << ")";
-        EXPECT_EQ(a.record.kind, K::Function);
+        EXPECT_EQ(a.record.kind, Tk::Function);
     }
     // Assigned to: a settable target.
-    const Answer target = Function({{K::TargetFunction, 6}, Num(6), P(1), H(3), X(0), Y(34)});
-    EXPECT_EQ(target.record.kind, K::TargetVariable);
+    const Answer target = Function({{Tk::TargetFunction, 6}, Num(6), P(1), H(3), X(0), Y(34)});
+    EXPECT_EQ(target.record.kind, Tk::TargetVariable);
     EXPECT_EQ(target.record.value, 33);
     // Average bankroll keeps its argument for the variable; player( ) is a player.
     const Answer avg = Function({Fn(22), Num(525), P(14)});
@@ -52,7 +52,7 @@ TEST_F(Functions, ReferencesBecomeVariables) {
     EXPECT_EQ(avg.record.value, 1304);
     EXPECT_EQ(StatementBuffer[2].value, 525);
     const Answer player = Function({Fn(50), Num(3)});
-    EXPECT_EQ(player.record.kind, K::Player);
+    EXPECT_EQ(player.record.kind, Tk::Player);
     EXPECT_EQ(player.record.value, 3);
 }
 
@@ -106,7 +106,7 @@ TEST_F(Functions, NumericFunctions) {
     for (const auto& c : cases) {
         const Answer a = Function(c.call);
         EXPECT_EQ(a.error, 0) << c.call[0].value << "(" << c.call[1].value << ")";
-        EXPECT_EQ(a.record.kind, K::Number);
+        EXPECT_EQ(a.record.kind, Tk::Number);
         EXPECT_DOUBLE_EQ(a.record.value, c.want)
             << c.call[0].value << "(" << c.call[1].value << ")";
         EXPECT_EQ(a.count, c.count);
@@ -140,20 +140,20 @@ TEST_F(Functions, InputAsksAndAStopReturnsNothing) {
     Boxes().Expect("How much?", 1, "  42.5 ");
     const Answer a = Function({Fn(125), Str("How much?")});
     EXPECT_EQ(a.error, 0);
-    EXPECT_EQ(a.record.kind, K::Number);
+    EXPECT_EQ(a.record.kind, Tk::Number);
     EXPECT_EQ(a.record.value, 42.5);
     ASSERT_FALSE(Boxes().Shown().empty());
     EXPECT_EQ(Boxes().Shown().back().title, "Auto-Bet (Ann)");
     EXPECT_EQ(Boxes().Shown().back().style_flags, 0x400461);
     EXPECT_EQ(Boxes().Shown().back().help_id, 550);
     Boxes().Expect("", 1, "");
-    EXPECT_EQ(Function({Fn(125), {K::String, 0}}).record.value, 0);  // empty prompt, entry
+    EXPECT_EQ(Function({Fn(125), {Tk::String, 0}}).record.value, 0);  // empty prompt, entry
     Boxes().Expect("Name?", 1, "  Bob  ");
     const Answer s = Function({Fn(825), Str("Name?")});
     EXPECT_EQ(Boxes().Shown().back().style_flags, 0x441);
     EXPECT_EQ(TextOf(s.record), "Bob");
     Boxes().Expect("", 1, "");
-    EXPECT_EQ(TextOf(Function({Fn(825), {K::String, 0}}).record), "");
+    EXPECT_EQ(TextOf(Function({Fn(825), {Tk::String, 0}}).record), "");
     // Stopped from the box: never the earlier amount, and the statement is dropped.
     PendingAmount = Money::Units(99);
     StoppingPresenter stopper;
@@ -162,7 +162,7 @@ TEST_F(Functions, InputAsksAndAStopReturnsNothing) {
     const Answer stopped = Function({Fn(125), Str("How much?")});
     platform::SetMessagePresenter(previous);
     EXPECT_EQ(stopped.error, 10000);
-    EXPECT_EQ(stopped.record.kind, K::Function);
+    EXPECT_EQ(stopped.record.kind, Tk::Function);
     EXPECT_NE(LastError.find("stopped"), std::string::npos);
 }
 
@@ -173,7 +173,7 @@ TEST_F(Functions, StringFunctions) {
         std::string want;
     };
     const I abc = Str("abc"), abcdef = Str("abcdef"), ab = Str("ab"), xy = Str("XY"), z = Str("Z"),
-            empty{K::String, 0}, long200 = Str(std::string(200, 'q'));
+            empty{Tk::String, 0}, long200 = Str(std::string(200, 'q'));
     const I c_ = Comma();
     const Case cases[] = {
         {801, {abc, c_, Num(5)}, "abc"},
@@ -242,7 +242,7 @@ TEST_F(Functions, StringFunctions) {
         call.insert(call.end(), b.args.begin(), b.args.end());
         const Answer a = Function(call);
         EXPECT_EQ(a.error, b.error) << b.code;
-        EXPECT_EQ(a.record.kind, K::Function) << b.code;
+        EXPECT_EQ(a.record.kind, Tk::Function) << b.code;
     }
     struct Number {
         double code;
@@ -270,7 +270,7 @@ TEST_F(Functions, StringFunctions) {
         call.insert(call.end(), c.args.begin(), c.args.end());
         const Answer a = Function(call);
         EXPECT_EQ(a.error, 0) << c.code;
-        EXPECT_EQ(a.record.kind, K::Number) << c.code;
+        EXPECT_EQ(a.record.kind, Tk::Number) << c.code;
         EXPECT_EQ(a.record.value, c.want) << c.code;
     }
     // Chr$ gives back what Asc reads, also above 127.
@@ -279,7 +279,7 @@ TEST_F(Functions, StringFunctions) {
     // A player's name is a selector, not a new text.
     const std::size_t before = ProgramStrings.size();
     const Answer name = Function({Fn(850), Num(3)});
-    EXPECT_EQ(name.record.kind, K::String);
+    EXPECT_EQ(name.record.kind, Tk::String);
     EXPECT_EQ(name.record.value, -903);
     EXPECT_EQ(ProgramStrings.size(), before);
 }
@@ -294,7 +294,7 @@ TEST_F(Functions, StrThenValGivesTheNumberBack) {
 }
 
 TEST_F(Functions, ListFunctions) {
-    const I gt{K::Greater, 0}, c_ = Comma();
+    const I gt{Tk::Greater, 0}, c_ = Comma();
     struct Case {
         double code;
         std::vector<I> list;
@@ -325,18 +325,18 @@ TEST_F(Functions, ListFunctions) {
         call.push_back(Num(77));  // after the call: not part of it
         const Answer a = Function(call);
         EXPECT_EQ(a.error, 0);
-        EXPECT_EQ(a.record.kind, K::Number) << c.code;
+        EXPECT_EQ(a.record.kind, Tk::Number) << c.code;
         EXPECT_DOUBLE_EQ(a.record.value, c.want) << c.code;
         EXPECT_EQ(a.count, static_cast<std::int32_t>(c.list.size()) + 1) << c.code;
     }
     // Highest returns the element itself: the first of equals, a text as a text.
     const I seven = Str("7"), twelve = Str("12");
     const Answer first = Function({Fn(126), Num(7), c_, seven, ListEnd()});
-    EXPECT_EQ(first.record.kind, K::Number);
+    EXPECT_EQ(first.record.kind, Tk::Number);
     const Answer text = Function({Fn(126), twelve, c_, Num(5), ListEnd()});
-    EXPECT_EQ(text.record.kind, K::String);
+    EXPECT_EQ(text.record.kind, Tk::String);
     EXPECT_EQ(TextOf(text.record), "12");
-    EXPECT_EQ(Function({Fn(132), ListEnd()}).record.kind, K::String);  // none: the empty text
+    EXPECT_EQ(Function({Fn(132), ListEnd()}).record.kind, Tk::String);  // none: the empty text
     EXPECT_EQ(Function({Fn(132), ListEnd()}).record.value, 0);
     EXPECT_EQ(Function({Fn(131), Num(1)}).error, 10000);  // no end of the list
 }

@@ -23,7 +23,7 @@
 namespace marlowen::testing {
 namespace {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 
 class ScriptRun : public CompilerTest {
   protected:
@@ -194,17 +194,17 @@ TEST_F(ScriptRun, ARewrittenConditionIsDecidedAsWritten) {
     };
     const std::vector<Rewrite> rewrites = {
         {"the number",
-         [](const auto& r) { return r.kind == K::Number && r.value == 12; },
-         {K::Number, 11},
+         [](const auto& r) { return r.kind == Tk::Number && r.value == 12; },
+         {Tk::Number, 11},
          false},
-        {"the comparison", [](const auto& r) { return r.kind == K::Equal; }, {K::Less, 0}, false},
+        {"the comparison", [](const auto& r) { return r.kind == Tk::Equal; }, {Tk::Less, 0}, false},
         {"the comparison, still true",
-         [](const auto& r) { return r.kind == K::Equal; },
-         {K::GreaterOrEqual, 0},
+         [](const auto& r) { return r.kind == Tk::Equal; },
+         {Tk::GreaterOrEqual, 0},
          true},
         {"the variable",
-         [](const auto& r) { return r.kind == K::Variable && r.value == 33; },
-         {K::Variable, 34},
+         [](const auto& r) { return r.kind == Tk::Variable && r.value == 33; },
+         {Tk::Variable, 34},
          false},
     };
     for (const Rewrite& rewrite : rewrites) {
@@ -235,6 +235,23 @@ TEST_F(ScriptRun, ARewrittenConditionIsDecidedAsWritten) {
             EXPECT_EQ(LastError, "");
             EXPECT_EQ(BetWorkingState[1][33] == WorkingState::CalledOff, rewrite.called_off);
         }
+    }
+}
+
+// A check-stack group names its owner once; every one of its hundred members is that
+// seat's, however the owner is written.
+TEST_F(ScriptRun, CheckStackGroupsReachEveryMemberOfTheirOwner) {
+    PlayerName[2] = "Bo";
+    PlayerCount = 2;
+    AllowActForOthers[1] = true;
+    for (const char* owner : {"player(2)", "player2", "player(1 + 1)"}) {
+        for (int n = 0; n < kCheckStacks; ++n) Bets[2][200 + n] = Money{};
+        Run({std::string("css ") + owner + " = 5"});
+        EXPECT_EQ(LastError, "") << owner;
+        for (int n = 0; n < kCheckStacks; ++n) {
+            EXPECT_EQ(Bets[2][200 + n], Money::Units(5)) << owner << " stack " << n;
+        }
+        EXPECT_EQ(Bets[1][200], Money{}) << owner;
     }
 }
 

@@ -12,35 +12,35 @@
 
 namespace marlowen::testing {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 using I = AutoBetInstruction;
 
 constexpr I Num(double v) {
-    return {K::Number, v};
+    return {Tk::Number, v};
 }
 constexpr I Var(double code) {
-    return {K::Variable, code};
+    return {Tk::Variable, code};
 }
 constexpr I Fn(double code) {
-    return {K::Function, code};
+    return {Tk::Function, code};
 }
 constexpr I P(double v) {
-    return {K::Player, v};
+    return {Tk::Player, v};
 }
 constexpr I H(double v) {
-    return {K::HandScope, v};
+    return {Tk::HandScope, v};
 }
 constexpr I X(double v) {
-    return {K::QualifierX, v};
+    return {Tk::QualifierX, v};
 }
 constexpr I Y(double v) {
-    return {K::QualifierY, v};
+    return {Tk::QualifierY, v};
 }
 constexpr I Comma() {
-    return {K::Comma, 0};
+    return {Tk::Comma, 0};
 }
 constexpr I ListEnd() {
-    return {K::ListEnd, 0};
+    return {Tk::ListEnd, 0};
 }
 
 struct Answer {
@@ -66,7 +66,7 @@ class ScriptValues : public ::testing::Test {
     // A text of the program's string table, as a String value.
     I Str(const std::string& text) {
         ProgramStrings.push_back({text, 0});
-        return {K::String, static_cast<double>(ProgramStrings.size() - 1)};
+        return {Tk::String, static_cast<double>(ProgramStrings.size() - 1)};
     }
     void Load(const std::vector<I>& records) {
         StatementBuffer.assign(1, {});
@@ -91,7 +91,7 @@ class ScriptValues : public ::testing::Test {
         return a.record.value;
     }
     std::string TextOf(const I& record) {
-        if (record.kind != K::String) return "<not a text>";
+        if (record.kind != Tk::String) return "<not a text>";
         const auto i = static_cast<std::size_t>(record.value);
         return i < ProgramStrings.size() ? ProgramStrings[i].text : "<no entry>";
     }

@@ -44,7 +44,7 @@ TEST_F(Variables, EachFamilyUsesItsModifiersAndLeavesTheRest) {
     for (const auto& c : cases) {
         const Answer a = Variable(c.records);
         EXPECT_EQ(a.count, c.count) << c.records[0].value;
-        EXPECT_EQ(a.record.kind, K::Number);
+        EXPECT_EQ(a.record.kind, Tk::Number);
         EXPECT_DOUBLE_EQ(a.record.value, c.value);
         EXPECT_EQ(StatementBuffer[static_cast<std::size_t>(c.count) + 2].value, 99);
     }
@@ -80,7 +80,7 @@ TEST_F(Variables, PlayersResolveWhenTheStatementRuns) {
                             {Var(651), P(-1)}}) {
         const Answer a = Variable(bad);
         EXPECT_EQ(a.error, 10000);
-        EXPECT_EQ(a.record.kind, K::Variable);
+        EXPECT_EQ(a.record.kind, Tk::Variable);
         EXPECT_NE(LastError.find("occurred at: Auto-bet AssignVariable"), std::string::npos);
     }
     // A reference short of its modifiers is a fault too, not a read past the statement.
@@ -105,7 +105,7 @@ TEST_F(Variables, PlayerSettingsAndFlags) {
     EXPECT_DOUBLE_EQ(Value({Var(5691)}), 0.3);
     const Answer name = Variable({Var(807), P(2)});
     EXPECT_EQ(name.count, 1);
-    EXPECT_EQ(name.record.kind, K::String);
+    EXPECT_EQ(name.record.kind, Tk::String);
     EXPECT_EQ(name.record.value, -2807);
 }
 
@@ -236,7 +236,7 @@ TEST_F(Variables, StatisticsAndTableSettings) {
 
 TEST(ArithmeticTest, Operators) {
     ProgramStrings = {{}, {"12abc", 0}, {"abc", 0}};
-    const I text12{K::String, 1}, abc{K::String, 2};
+    const I text12{Tk::String, 1}, abc{Tk::String, 2};
     struct Case {
         I left;
         std::int32_t op;
@@ -272,7 +272,7 @@ TEST(ArithmeticTest, Operators) {
         ApplyArithmeticOperator(left, c.op, c.right);
         EXPECT_EQ(AutoBetErrorCode, c.error) << c.left.value << " " << c.op << " " << c.right.value;
         if (c.error == 0) {
-            EXPECT_EQ(left.kind, K::Number);
+            EXPECT_EQ(left.kind, Tk::Number);
             EXPECT_DOUBLE_EQ(left.value, c.want) << c.op;
         } else {
             EXPECT_EQ(left.kind, c.left.kind);  // left as it was

@@ -26,20 +26,20 @@
 namespace marlowen::testing {
 namespace {
 
-namespace K = AutoBetTokenKind;
+namespace Tk = AutoBetTokenKind;
 using I = AutoBetInstruction;
 
 // A script of seat 2 with three statements that do nothing ("action 117").
 void ThreeStepProgram() {
     AutoBetProgram = {I{},
-                      {K::ScriptStart, 2},
-                      {K::EndOfStatement + 1, 0},
-                      {K::Action, 117},
-                      {K::EndOfStatement + 2, 0},
-                      {K::Action, 117},
-                      {K::EndOfStatement + 3, 0},
-                      {K::Action, 117},
-                      {K::EndOfStatement + 4, 0}};
+                      {Tk::ScriptStart, 2},
+                      {Tk::EndOfStatement + 1, 0},
+                      {Tk::Action, 117},
+                      {Tk::EndOfStatement + 2, 0},
+                      {Tk::Action, 117},
+                      {Tk::EndOfStatement + 3, 0},
+                      {Tk::Action, 117},
+                      {Tk::EndOfStatement + 4, 0}};
     ProgramStrings.assign(1, {});
     StatementBuffer.assign(201, {});
 }

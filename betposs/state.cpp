@@ -5,13 +5,11 @@
 
 namespace marlowen {
 
-std::int32_t BetPossItems = 62;
-std::int32_t BetPossBackColor = 0;
+std::int32_t BetPossItems;
+std::int32_t BetPossBackColor;
 
 // Everything above back to its value at start-up.
 void ResetBetPossState() {
-    BetPossItems = 62;
-    BetPossBackColor = 0;
 }
 
 }  // namespace marlowen

@@ -13,7 +13,7 @@ std::int32_t RollStripReserved = -1;
 double HotButtonWidth = 104;  // the design width, 1560 twips, until a game sets it
 
 std::string HotKeysFilePath;
-std::int32_t HotButtonAlign = 1;
+std::int32_t HotButtonAlign;
 bool HotKeysWriteFailed = false;
 std::vector<HotKeyRecord> HotKeys(1);
 std::int32_t HotKeyCount = 0;
@@ -34,8 +34,6 @@ void ResetFilesState() {
     GameFileKept[451].fill(' ');  // BetResultsSelection, a text: no row selected
     RollStripReserved = -1;
     HotButtonWidth = 104;
-    ZeroFill(HotKeysFilePath);
-    HotButtonAlign = 1;
     HotKeysWriteFailed = false;
     HotKeys.assign(1, HotKeyRecord{});
     HotKeyCount = 0;

@@ -31,11 +31,7 @@ void ResetAutoBetEditorState() {
     EditLines.clear();
     EditLineKinds.clear();
     EditLineBands.clear();
-    AutoIndent = false;
     AutoBetWindowOpen = false;
-    EditorHighlight = false;
-    ShowSyntaxLists = false;
-    FindDirection = 0;
     FindMatchCase = false;
     ShowSteps = false;
     ShowLineNumbers = false;

@@ -222,7 +222,7 @@ double GameVariable(std::int32_t code) {
         case 5513:
             return Die2;
         case 5603:
-            return RollsPerHour;
+            return M(RollsPerHour);
         case 5610:
             return M(MinPlacardBet);
         case 5611:
@@ -300,8 +300,8 @@ double PlayerVariable(std::int32_t code, std::int32_t seat, std::int32_t period)
             return FigureComps(ScopeOf(seat, period));
         case 1200: {
             const int scope = ScopeOf(seat, period);
-            if (RollsPerHour == 0) throw Fault(11, "Division by zero");
-            return RollStats[scope][0] / static_cast<double>(RollsPerHour);
+            if (RollsPerHour == Money()) throw Fault(11, "Division by zero");
+            return RollStats[scope][0] / M(RollsPerHour);
         }
         case 1300:
             return M(BeginBankroll[ScopeOf(seat, period)]);

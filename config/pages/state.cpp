@@ -5,7 +5,6 @@ namespace marlowen {
 std::int32_t PayoffEditRow;
 
 void ResetConfigPagesState() {
-    PayoffEditRow = 0;
 }
 
 }  // namespace marlowen

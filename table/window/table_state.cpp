@@ -2,6 +2,7 @@
 
 #include "table/window/centre_bets.h"
 #include "table/window/hot_buttons.h"
+#include "table/window/key_nav.h"
 #include "table/window/menu_open.h"
 #include "table/window/play_state.h"
 
@@ -17,7 +18,7 @@ std::int32_t InfoTipLevel;
 bool MoveWindowOpen = false;
 std::int32_t MoveWindowLeft;
 std::int32_t MoveWindowTop;
-std::int32_t CenterBetOrder[2][7] = {{0, 1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4, 5, 6}};
+std::int32_t CenterBetOrder[2][7];  // InitCenterBetRotation, a default
 
 std::int32_t LastHotButton = 0;
 
@@ -28,8 +29,9 @@ void ResetTableWindowState() {
     DisplayBetAmounts = false;
     TableEntryBox = BetEntryBox{};
     MoveWindowOpen = false;
-    for (auto& order : CenterBetOrder)
-        for (std::int32_t i = 0; i < 7; ++i) order[i] = i;
+    AutoPlayWindowOpen = false;
+    TableWindowLeft = TableWindowTop = TableWindowWidth = TableWindowHeight = 0;
+    KeyNavStackSlot = 0;
     LastHotButton = 0;
     ResetHotButtons();
     ResetTablePlayState();

@@ -28,9 +28,6 @@ std::vector<std::string> ReplaceHistory;
 std::int32_t EditVScroll = 1, EditHScroll = 0;
 
 void ResetAutoBetEditorState() {
-    EditLines.clear();
-    EditLineKinds.clear();
-    EditLineBands.clear();
     AutoBetWindowOpen = false;
     FindMatchCase = false;
     ShowSteps = false;

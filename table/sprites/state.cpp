@@ -12,7 +12,7 @@ std::int32_t FormBack1LinkColor = 0xFF0000;
 std::int32_t FormBack2LinkColor = 0xFF0000;
 std::int32_t FormBackAlertColor[2] = {0, 0};
 
-std::int32_t SpotlightLevel = 1;
+std::int32_t SpotlightLevel;  // SetDefaultTableColors, a default
 std::int32_t SpotlightSize = 0;
 std::int32_t SpotlightBuiltWidth = 0;
 std::int32_t SpotlightBuiltLevel = 0;
@@ -29,7 +29,6 @@ void ResetSpritesState() {
     FormBack1TextColor = FormBack2TextColor = 0;
     FormBack1LinkColor = FormBack2LinkColor = 0xFF0000;
     FormBackAlertColor[0] = FormBackAlertColor[1] = 0;
-    SpotlightLevel = 1;
     SpotlightSize = 0;
     SpotlightBuiltWidth = SpotlightBuiltLevel = 0;
     Puck1X = Puck1Y = Puck2X = Puck2Y = 0;

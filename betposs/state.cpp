@@ -8,8 +8,7 @@ namespace marlowen {
 std::int32_t BetPossItems;
 std::int32_t BetPossBackColor;
 
-// Everything above back to its value at start-up.
-void ResetBetPossState() {
-}
+// Its settings are defaults (SetDefaultGame): nothing of its own to put back yet.
+void ResetBetPossState() {}
 
 }  // namespace marlowen

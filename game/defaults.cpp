@@ -457,6 +457,7 @@ struct DefaultStep {
 
 // In this order: later steps read what earlier ones set (the payoff units read the
 // smallest check, the chat font the interface font).
+// clang-format off
 constexpr DefaultStep kDefaultSteps[] = {
     {DefaultFileFolders, false},
     {DefaultInterface, false},
@@ -499,6 +500,7 @@ constexpr DefaultStep kDefaultSteps[] = {
     {DefaultSeatColours, false},
     {DefaultSmallWindows, false},
 };
+// clang-format on
 
 }  // namespace
 

@@ -4,7 +4,7 @@ namespace marlowen {
 
 std::int32_t PayoffEditRow;
 
-void ResetConfigPagesState() {
-}
+// Its settings are defaults (SetDefaultGame): nothing of its own to put back yet.
+void ResetConfigPagesState() {}
 
 }  // namespace marlowen

@@ -8,7 +8,7 @@
 
 namespace marlowen {
 
-extern bool SessionsWindowOpen;    // the Sessions Log window is open
+extern bool SessionsWindowOpen;  // the Sessions Log window is open
 
 // Appends the seat's ending session to its log (nothing when no roll was made this
 // session); a seat without a SessionsLogPath gets AppPath + name + ".slg".

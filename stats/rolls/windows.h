@@ -5,6 +5,6 @@
 
 namespace marlowen {
 
-void PaintRollsStrip();       // frmRolls.Form_Paint
+void PaintRollsStrip();  // frmRolls.Form_Paint
 
 }  // namespace marlowen

@@ -26,7 +26,7 @@ extern std::int32_t SpotlightLevel;  // 0 off, 1 low, 2 medium, 3 high
 // any, so that the next build after a reset of the model makes the mask again.
 extern std::int32_t SpotlightBuiltWidth;
 extern std::int32_t SpotlightBuiltLevel;
-extern std::int32_t SpotlightSize;   // side of the spot square in pixels, 0 before any mask
+extern std::int32_t SpotlightSize;  // side of the spot square in pixels, 0 before any mask
 
 // --- the two pucks: their centres in pixels of the table picture, as last drawn
 extern std::int32_t Puck1X;

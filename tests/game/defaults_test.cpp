@@ -6,30 +6,30 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "autobet/editor/state.h"
 #include "base/errors.h"
 #include "bets/state.h"
+#include "config/pages/state.h"
 #include "dice/state.h"
 #include "files/state.h"
 #include "game/events_log.h"
 #include "game/file_numbers.h"
+#include "game/model.h"
 #include "game/shutdown.h"
 #include "game/state.h"
-#include "game/model.h"
 #include "game/window_calls.h"
 #include "odds/state.h"
 #include "online/state.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
 #include "support/test_support.h"
-#include "ui/message.h"
-#include "ui/state.h"
-#include "autobet/editor/state.h"
-#include "config/pages/state.h"
 #include "table/draw/colors.h"
 #include "table/draw/state.h"
 #include "table/geometry/state.h"
 #include "table/sprites/state.h"
 #include "table/window/table_state.h"
+#include "ui/message.h"
+#include "ui/state.h"
 
 namespace marlowen {
 namespace {
@@ -138,9 +138,12 @@ TEST_F(Defaults, TheResetModelHoldsTheProgramsDefaults) {
         {"StatusBoxAlign", [] { return static_cast<double>(StatusBoxAlign); }, 95},
         {"InfoTipLevel", [] { return static_cast<double>(InfoTipLevel); }, 1},
         {"RYONWindowTop", [] { return static_cast<double>(RYONWindowTop); }, 810},
-        {"BankrollGraphRefColor3", [] { return static_cast<double>(BankrollGraphRefColor3); }, 0x808000},
-        {"TableColor(46)", [] { return static_cast<double>(TableColor[46]); }, 122 + 256 * 182 + 65536 * 255},
-        {"TableColor(48)", [] { return static_cast<double>(TableColor[48]); }, 56 * 256 + 128 * 65536},
+        {"BankrollGraphRefColor3", [] { return static_cast<double>(BankrollGraphRefColor3); },
+         0x808000},
+        {"TableColor(46)", [] { return static_cast<double>(TableColor[46]); },
+         122 + 256 * 182 + 65536 * 255},
+        {"TableColor(48)", [] { return static_cast<double>(TableColor[48]); },
+         56 * 256 + 128 * 65536},
         {"SeatColor(1)", [] { return static_cast<double>(SeatColor[1] == PlayerColor(1)); }, 1},
         {"CheckValue(5)", [] { return CheckValue[5].ToDouble(); }, 500},
         {"FileWindowWidth", [] { return static_cast<double>(FileWindowWidth); }, 0},

@@ -2,7 +2,6 @@
 
 #include "table/window/centre_bets.h"
 #include "table/window/hot_buttons.h"
-#include "table/window/key_nav.h"
 #include "table/window/menu_open.h"
 #include "table/window/play_state.h"
 
@@ -31,7 +30,6 @@ void ResetTableWindowState() {
     MoveWindowOpen = false;
     AutoPlayWindowOpen = false;
     TableWindowLeft = TableWindowTop = TableWindowWidth = TableWindowHeight = 0;
-    KeyNavStackSlot = 0;
     LastHotButton = 0;
     ResetHotButtons();
     ResetTablePlayState();

@@ -17,7 +17,7 @@ std::int32_t DontBias[kSeats];
 std::int32_t PlaceBias[kSeats];
 
 Money AutoStopRolls;
-Money AutoRollDelay = Money::Units(1);
+Money AutoRollDelay;
 
 std::int32_t AutoPlaySeats = 0;
 
@@ -35,7 +35,6 @@ void ResetAutoPlayState() {
     ZeroFill(DontBias);
     ZeroFill(PlaceBias);
     ZeroFill(AutoStopRolls);
-    AutoRollDelay = Money::Units(1);
     AutoPlaySeats = 0;
 }
 

@@ -9,6 +9,7 @@
 #include "autobet/compiler/code.h"
 #include "autobet/compiler/compile_all.h"
 #include "autobet/runtime/state.h"
+#include "game/model.h"
 #include "game/state.h"
 #include "ui/message.h"
 
@@ -50,6 +51,7 @@ std::vector<std::string> BettingSystem(int lines) {
 }
 
 void SeatTable(const std::vector<std::string>& script) {
+    ResetGameModel();
     const char* names[] = {"", "Ann", "Bea", "Cy", "Dot", "Eve", "Flo", "Gus", "Hal"};
     for (int seat = 1; seat <= 8; ++seat) {
         PlayerName[seat] = names[seat];

@@ -12,6 +12,7 @@
 #include "bets/working.h"
 #include "dice/state.h"
 #include "game/bet_kinds.h"
+#include "game/model.h"
 #include "game/state.h"
 #include "ui/message.h"
 
@@ -25,6 +26,7 @@ constexpr int kKinds[] = {K(BetKind::PassLine), K(BetKind::PassLineOdds), K(BetK
                           K(BetKind::Horn)};
 
 void SetUpTable() {
+    ResetGameModel();
     FillBetNames();
     const int checks[] = {0, 1, 5, 25, 100, 500};
     for (int i = 0; i < 6; ++i) CheckValue[i] = Money::Units(checks[i]);

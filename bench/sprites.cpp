@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "bets/state.h"
+#include "game/model.h"
 #include "game/state.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/surface.h"
@@ -30,6 +31,7 @@ void UseWidth(std::int32_t width) {
 }
 
 void BuildForWidth(benchmark::State& state, bool spotlight) {
+    ResetGameModel();
     const auto width = static_cast<std::int32_t>(state.range(0));
     CheckStyle = 3;  // the shaded set paints the most
     LayoutVariant = 1;

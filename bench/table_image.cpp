@@ -10,6 +10,7 @@
 #include "bets/payoff.h"
 #include "bets/state.h"
 #include "game/bet_kinds.h"
+#include "game/model.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "table/draw/draw.h"
@@ -30,6 +31,7 @@ using namespace marlowen;
 constexpr int kBetsHeld[] = {43, 44, 33, 49, 55};
 
 void SetUpTable(std::int32_t client_w, std::int32_t client_h, std::int32_t width) {
+    ResetGameModel();
     InstallTableDrawing(Windows());
     FillBetNames();
     const int checks[] = {0, 1, 5, 25, 100, 500};

@@ -5,13 +5,10 @@
 
 namespace marlowen {
 
-std::int32_t BetPossItems = 62;
-std::int32_t BetPossBackColor = 0;
+std::int32_t BetPossItems;
+std::int32_t BetPossBackColor;
 
-// Everything above back to its value at start-up.
-void ResetBetPossState() {
-    BetPossItems = 62;
-    BetPossBackColor = 0;
-}
+// Its settings are defaults (SetDefaultGame): nothing of its own to put back yet.
+void ResetBetPossState() {}
 
 }  // namespace marlowen

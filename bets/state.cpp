@@ -20,23 +20,23 @@ PayoffRow SharpShooterPayoff[12];
 PayoffRow RideTheLinePayoff[13];
 PayoffRow FirePayoff[7];
 
-Money MinPlacardBet = Money::Units(5);
-Money MinPlacardPropBet = Money::Units(1);
-Money MaxPlacardBet = Money::Units(1000);
-Money MaxPropBetPayoff = Money::Units(5000);
-Money MaxOddsBet = Money::Units(3000);
-Money OddsAllowed410 = Money::Units(3);
-Money OddsAllowed59 = Money::Units(4);
-Money OddsAllowed68 = Money::Units(5);
-std::int32_t OddsMethod = 0;
+Money MinPlacardBet;
+Money MinPlacardPropBet;
+Money MaxPlacardBet;
+Money MaxPropBetPayoff;
+Money MaxOddsBet;
+Money OddsAllowed410;
+Money OddsAllowed59;
+Money OddsAllowed68;
+std::int32_t OddsMethod;
 Money OddsMultiple;
-bool AllowPutBets = false;
+bool AllowPutBets;
 bool AllowPennyPayoffs = false;
 
-Money BuyVigRate = Money::FromRaw(500);  // 0.05
-Money LayVigRate = Money::FromRaw(500);
-bool ChargeAllBuyBets = true;
-bool ChargeAllLayBets = true;
+Money BuyVigRate;  // 0.05
+Money LayVigRate;
+bool ChargeAllBuyBets;
+bool ChargeAllLayBets;
 std::int32_t BuyVigRounding = 0;
 std::int32_t LayVigRounding = 0;
 
@@ -54,11 +54,11 @@ bool SettlePressBlocked = false;
 Money BetUnit;
 
 std::int32_t ChipDropLog[kChipDropRows][5];
-std::int32_t ChipDropCount = 0;
-bool AutoArrangeChecks = true;
+std::int32_t ChipDropCount;
+bool AutoArrangeChecks;
 
-bool ReturnAbandonedBets = false;
-bool HopBetsAsDice = true;
+bool ReturnAbandonedBets;
+bool HopBetsAsDice;
 
 // Everything above back to its value at start-up.
 void ResetBetsState() {
@@ -76,22 +76,8 @@ void ResetBetsState() {
     ZeroFill(SharpShooterPayoff);
     ZeroFill(RideTheLinePayoff);
     ZeroFill(FirePayoff);
-    MinPlacardBet = Money::Units(5);
-    MinPlacardPropBet = Money::Units(1);
-    MaxPlacardBet = Money::Units(1000);
-    MaxPropBetPayoff = Money::Units(5000);
-    MaxOddsBet = Money::Units(3000);
-    OddsAllowed410 = Money::Units(3);
-    OddsAllowed59 = Money::Units(4);
-    OddsAllowed68 = Money::Units(5);
-    OddsMethod = 0;
     ZeroFill(OddsMultiple);
-    AllowPutBets = false;
     AllowPennyPayoffs = false;
-    BuyVigRate = Money::FromRaw(500);
-    LayVigRate = Money::FromRaw(500);
-    ChargeAllBuyBets = true;
-    ChargeAllLayBets = true;
     BuyVigRounding = 0;
     LayVigRounding = 0;
     ZeroFill(AppliedAmount);
@@ -106,10 +92,6 @@ void ResetBetsState() {
     SettlePressBlocked = false;
     ZeroFill(BetUnit);
     ZeroFill(ChipDropLog);
-    ChipDropCount = 0;
-    AutoArrangeChecks = true;
-    ReturnAbandonedBets = false;
-    HopBetsAsDice = true;
 }
 
 }  // namespace marlowen

@@ -4,8 +4,8 @@
 
 namespace marlowen {
 
-std::int32_t RollPoint = 0;
-std::int32_t PreviousRollPoint = 0;
+std::int32_t RollPoint;
+std::int32_t PreviousRollPoint;
 std::int32_t LastDecidedPoint = 0;
 bool DiceShown = false;
 
@@ -18,7 +18,7 @@ std::uint32_t AutoRollWaitStart = 0;
 
 std::int32_t RngKind = 0;
 bool UserSeed = false;
-bool ReseedNewSessions = false;
+bool ReseedNewSessions;
 std::int32_t LastSeed = 0;
 std::int32_t CongruentialState = 0;
 
@@ -35,19 +35,19 @@ std::int32_t RollFileLastRoll = 0;
 std::int32_t RollFileAnchor = 0;
 std::int32_t RollFileTotalRolls = 0;
 std::int32_t RollFileTopRoll = 0;
-std::int32_t RollFileRollsPerRow = 12;
+std::int32_t RollFileRollsPerRow;
 std::int32_t RollFileVisibleRows = 1;
-std::int32_t RollFileAutoScroll = 0;
+std::int32_t RollFileAutoScroll;
 std::int32_t RollFileScrollLargeChange = 0;
 
-std::int32_t FireMask = 0;
+std::int32_t FireMask;
 std::int32_t FirePoints = 0;
-std::int32_t HotRollerWays = 0;
-std::int32_t HotRollerPoints = 0;
-std::int32_t SmallTallMask = 0;
-std::int32_t FourRollsCount = 0;
-std::int32_t ShooterPoints = 0;
-std::int32_t RideTheLineWins = 0;
+std::int32_t HotRollerWays;
+std::int32_t HotRollerPoints;
+std::int32_t SmallTallMask;
+std::int32_t FourRollsCount;
+std::int32_t ShooterPoints;
+std::int32_t RideTheLineWins;
 std::int32_t RepeaterCount[13];
 
 bool PrevAutoBetActive[9];
@@ -56,11 +56,11 @@ bool RYONWindowOpen = false;
 bool DiceWindowOpen = false;
 bool DiceRollFilesWindowOpen = false;
 
-std::int32_t DiceAction = 0;
+std::int32_t DiceAction;
 std::int32_t RYONButtonColor[36];
-std::int32_t RYONOptions = 4;
-std::int32_t RYONWindowLeft = 90;
-std::int32_t RYONWindowTop = 810;
+std::int32_t RYONOptions;
+std::int32_t RYONWindowLeft;
+std::int32_t RYONWindowTop;
 std::int32_t RYONWindowWidth = 2880;
 std::int32_t RYONWindowHeight = 3600;
 std::int32_t DiceWindowLeft = 90;
@@ -70,8 +70,6 @@ std::int32_t DiceWindowHeight = 1800;
 
 // Everything above back to its value at start-up.
 void ResetDiceState() {
-    RollPoint = 0;
-    PreviousRollPoint = 0;
     LastDecidedPoint = 0;
     DiceShown = false;
     RollInProgress = false;
@@ -82,43 +80,27 @@ void ResetDiceState() {
     AutoRollWaitStart = 0;
     RngKind = 0;
     UserSeed = false;
-    ReseedNewSessions = false;
     LastSeed = 0;
     CongruentialState = 0;
     ManualRollPending = false;
     ManualDie1 = 0;
     ManualDie2 = 0;
     PopUpRollActive = false;
-    ZeroFill(PopUpRollFilePath);
     RecorderState = 0;
-    ZeroFill(DiceRollFilePath);
     RollFileNextRoll = 1;
     RollFileLastRoll = 0;
     RollFileAnchor = 0;
     RollFileTotalRolls = 0;
     RollFileTopRoll = 0;
-    RollFileRollsPerRow = 12;
     RollFileVisibleRows = 1;
-    RollFileAutoScroll = 0;
     RollFileScrollLargeChange = 0;
-    FireMask = 0;
     FirePoints = 0;
-    HotRollerWays = 0;
-    HotRollerPoints = 0;
-    SmallTallMask = 0;
-    FourRollsCount = 0;
-    ShooterPoints = 0;
-    RideTheLineWins = 0;
     ZeroFill(RepeaterCount);
     ZeroFill(PrevAutoBetActive);
     RYONWindowOpen = false;
     DiceWindowOpen = false;
     DiceRollFilesWindowOpen = false;
-    DiceAction = 0;
     ZeroFill(RYONButtonColor);
-    RYONOptions = 4;
-    RYONWindowLeft = 90;
-    RYONWindowTop = 810;
     RYONWindowWidth = 2880;
     RYONWindowHeight = 3600;
     DiceWindowLeft = 90;

@@ -14,7 +14,7 @@ double HotButtonWidth = 104;  // the design width, 1560 twips, until a game sets
 std::string RefusedGameFile;
 
 std::string HotKeysFilePath;
-std::int32_t HotButtonAlign = 1;
+std::int32_t HotButtonAlign;
 bool HotKeysWriteFailed = false;
 std::vector<HotKeyRecord> HotKeys(1);
 std::int32_t HotKeyCount = 0;
@@ -37,7 +37,6 @@ void ResetFilesState() {
     HotButtonWidth = 104;
     ZeroFill(RefusedGameFile);
     ZeroFill(HotKeysFilePath);
-    HotButtonAlign = 1;
     HotKeysWriteFailed = false;
     HotKeys.assign(1, HotKeyRecord{});
     HotKeyCount = 0;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <functional>
 #include <new>
 #include <string>
+#include <system_error>
 
 #include "autobet/editor/state.h"
 #include "autobet/runtime/state.h"
@@ -112,6 +112,8 @@ void DefaultTableView() {
     TableOriginX = 0;
     TableOriginY = 0;
     TableAutoSize = true;
+}
+void CheckAutoSizeItem() {
     Windows().CheckAutoSize();
 }
 
@@ -165,20 +167,25 @@ void DefaultOnlineSettings() {
     ChatFontSize = FontSize;
     ChatFontBold = false;
     ChatFontItalic = false;
+}
+void CentreOnlineStatus() {
     Windows().CenterOnlineStatus();
+}
+void NoNameAlert() {
     NameAlert = false;
 }
 
-// An empty roll history, open as file 8 with one-byte records.
-// False when start-up must end.
-bool OpenEmptyRollHistory() {
+// An empty roll history, open as file 8 with one-byte records: the old file is closed
+// and deleted, then opened again empty (two statements, each asked about on its own).
+void NameRollHistory() {
     RollHistoryPath = AppPath + "current roll history.rol";
-    if (std::error_code error = CloseRollHistory(); error && !ContinueAfterError(error))
-        return false;
-    if (std::error_code error = OpenFileNumber(kRollHistoryFile, RollHistoryPath, true);
-        error && !ContinueAfterError(error))
-        return false;
-    return true;
+}
+void CloseOldRollHistory() {
+    if (std::error_code error = CloseRollHistory()) throw std::system_error(error);
+}
+void OpenEmptyRollHistory() {
+    if (std::error_code error = OpenFileNumber(kRollHistoryFile, RollHistoryPath, true))
+        throw std::system_error(error);
 }
 
 // Roll strip window, centred over the table window as it is now.
@@ -212,7 +219,7 @@ void DefaultChecksAndDice() {
     DiceTotal = 7;
     DiceAction = 0;
     UseCentsSymbol = true;
-    RollsPerHour = 120;
+    RollsPerHour = Money::Units(120);
     AutoArrangeChecks = true;
     SetDefaultDenominations();
 }
@@ -437,57 +444,87 @@ void SetDefaultCompBets() {
     for (int k = 1; k <= kBetKinds; ++k) BetEarnsComps[k] = !IsOddsBet(k);
 }
 
+namespace {
+
+// One step of the defaults. A step of the model sets values only; a step of the program
+// also reaches a window, the roll history file or the printer, and runs only when the
+// program gives its defaults, not when the model alone is reset.
+struct DefaultStep {
+    void (*run)();
+    bool program;
+};
+
+// In this order: later steps read what earlier ones set (the payoff units read the
+// smallest check, the chat font the interface font).
+// clang-format off
+constexpr DefaultStep kDefaultSteps[] = {
+    {DefaultFileFolders, false},
+    {DefaultInterface, false},
+    {DefaultSeatsAndHand, false},
+    {DefaultTableView, false},
+    {CheckAutoSizeItem, true},
+    {ClearChipsAndSideBetCounts, false},
+    {FreeEverySeat, false},
+    {DefaultNewSessionChoices, false},
+    {DefaultOnlineSettings, false},
+    {CentreOnlineStatus, true},
+    {NoNameAlert, false},
+    {NameRollHistory, true},
+    {CloseOldRollHistory, true},
+    {OpenEmptyRollHistory, true},
+    {DefaultRollsWindow, false},
+    {CentreRollsWindow, true},
+    {PlaceRollsWindowTop, true},
+    {DefaultChecksAndDice, false},
+    {DefaultOptions, false},
+    {DefaultPercentageDice, false},
+    {DefaultTableLimits, false},
+    {DefaultCommissions, false},
+    {DefaultTableRules, false},
+    {DefaultComps, false},
+    {DefaultSounds, false},
+    {DefaultPayoffTables, false},
+    {DefaultColours, false},
+    {DefaultStatisticsPeriods, false},
+    {DefaultEventsLog, false},
+    {DefaultRollTotalsAndBetPossibilities, false},
+    {DefaultDicePad, false},
+    {DefaultDiceRollFiles, false},
+    {DefaultRailStacks, false},
+    {DefaultBankrollGraph, false},
+    {DefaultSessionsLog, false},
+    {CheckPrinter, true},
+    {DefaultScriptEditor, false},
+    {DefaultHotKeysAndTableWindow, false},
+    {DefaultSeatColours, false},
+    {DefaultSmallWindows, false},
+};
+// clang-format on
+
+}  // namespace
+
 bool SetDefaultGame() {
-    // In this order: later steps read what earlier ones set (the payoff units read the
-    // smallest check, the chat font the interface font). A step that fails is asked about;
-    // on Yes the defaults go on with the next step, on No start-up ends.
-    bool stopped = false;
-    auto then = [&](void (*step)()) {
-        if (stopped) return;
+    // A step that fails is asked about; on Yes the defaults go on with the next step, on
+    // No start-up ends.
+    for (const DefaultStep& step : kDefaultSteps) {
+        bool went_on = true;
         try {
-            step();
+            step.run();
         } catch (const std::bad_alloc&) {
-            stopped = !ContinueAfterError("Out of memory", kErrOutOfMemory);
+            went_on = ContinueAfterError("Out of memory", kErrOutOfMemory);
+        } catch (const std::system_error& e) {
+            went_on = ContinueAfterError(e.code());
         } catch (const std::exception& e) {
-            stopped = !ContinueAfterError(e.what(), kErrInvalidCall);
+            went_on = ContinueAfterError(e.what(), kErrInvalidCall);
         }
-    };
-    then(DefaultFileFolders);
-    then(DefaultInterface);
-    then(DefaultSeatsAndHand);
-    then(DefaultTableView);
-    then(ClearChipsAndSideBetCounts);
-    then(FreeEverySeat);
-    then(DefaultNewSessionChoices);
-    then(DefaultOnlineSettings);
-    if (!stopped && !OpenEmptyRollHistory()) stopped = true;
-    then(DefaultRollsWindow);
-    then(CentreRollsWindow);
-    then(PlaceRollsWindowTop);
-    then(DefaultChecksAndDice);
-    then(DefaultOptions);
-    then(DefaultPercentageDice);
-    then(DefaultTableLimits);
-    then(DefaultCommissions);
-    then(DefaultTableRules);
-    then(DefaultComps);
-    then(DefaultSounds);
-    then(DefaultPayoffTables);
-    then(DefaultColours);
-    then(DefaultStatisticsPeriods);
-    then(DefaultEventsLog);
-    then(DefaultRollTotalsAndBetPossibilities);
-    then(DefaultDicePad);
-    then(DefaultDiceRollFiles);
-    then(DefaultRailStacks);
-    then(DefaultBankrollGraph);
-    then(DefaultSessionsLog);
-    then(CheckPrinter);
-    then(DefaultScriptEditor);
-    then(DefaultHotKeysAndTableWindow);
-    then(DefaultSeatColours);
-    then(DefaultSmallWindows);
-    return !stopped;
+        if (!went_on) return false;
+    }
+    return true;
+}
+
+void SetDefaultValues() {
+    for (const DefaultStep& step : kDefaultSteps)
+        if (!step.program) step.run();
 }
 
 }  // namespace marlowen

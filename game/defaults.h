@@ -11,6 +11,10 @@ namespace marlowen {
 // window, and the result is false: start-up must end there.
 bool SetDefaultGame();
 
+// The values of SetDefaultGame alone, in its order: no window is reached, the roll
+// history file and the printer are left as they are. Part of ResetGameModel.
+void SetDefaultValues();
+
 // CheckValue(1..5) = 1, 5, 25, 100, 500.
 void SetDefaultDenominations();
 

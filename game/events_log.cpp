@@ -23,16 +23,16 @@ namespace marlowen {
 std::string EventsLogPath;
 std::string EventsLogLine;
 std::string LogSectionHeader;
-bool EventsLogOn = false;
-bool LogRolls = true;
-bool LogBetChanges = true;
-bool LogCheckStackChanges = true;
-bool LogShooterChanges = true;
-bool LogBetsWon = true;
-bool LogBetsLost = true;
-bool LogPassesMisses = true;
-bool LogBankrollChanges = true;
-bool KeepLatestRollOnTop = false;
+bool EventsLogOn;
+bool LogRolls;
+bool LogBetChanges;
+bool LogCheckStackChanges;
+bool LogShooterChanges;
+bool LogBetsWon;
+bool LogBetsLost;
+bool LogPassesMisses;
+bool LogBankrollChanges;
+bool KeepLatestRollOnTop;
 bool EventsLogWindowOpen = false;
 std::int32_t EventsLogIndexBuffer = 0;
 std::int32_t LatestRollLine = 1;
@@ -291,19 +291,8 @@ bool EventsLogIndexIsValid() {
 
 // The variables above back to their values at start-up.
 void ResetEventsLogState() {
-    ZeroFill(EventsLogPath);
     ZeroFill(EventsLogLine);
     ZeroFill(LogSectionHeader);
-    EventsLogOn = false;
-    LogRolls = true;
-    LogBetChanges = true;
-    LogCheckStackChanges = true;
-    LogShooterChanges = true;
-    LogBetsWon = true;
-    LogBetsLost = true;
-    LogPassesMisses = true;
-    LogBankrollChanges = true;
-    KeepLatestRollOnTop = false;
     EventsLogWindowOpen = false;
     EventsLogIndexBuffer = 0;
     LatestRollLine = 1;

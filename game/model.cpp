@@ -11,6 +11,7 @@
 #include "config/pages/state.h"
 #include "dice/state.h"
 #include "files/state.h"
+#include "game/defaults.h"
 #include "game/events_log.h"
 #include "game/state.h"
 #include "odds/state.h"
@@ -26,6 +27,7 @@
 #include "table/sprites/state.h"
 #include "table/window/table_state.h"
 #include "ui/message.h"
+#include "ui/state.h"
 
 namespace marlowen {
 
@@ -45,6 +47,7 @@ void ResetGameModel() {
     ResetSessionsLogState();
     ResetEventsLogState();
     ResetMessageState();
+    ResetUiState();
     ResetFilesState();
     ResetRollFilesState();
     ResetOnlineState();
@@ -56,6 +59,9 @@ void ResetGameModel() {
     ResetTableWindowState();
     ResetAutoBetEditorState();
     ResetConfigPagesState();
+    // Every setting's start-up value has one home, the defaults; the resets above leave
+    // the settings alone and put back what play, files and windows change.
+    SetDefaultValues();
 }
 
 }  // namespace marlowen

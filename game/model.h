@@ -4,11 +4,20 @@
 namespace marlowen {
 
 // Puts every variable of the game model (seats, bets, rules, dice, statistics, logs,
-// scripts, online settings, the table's geometry) back to its value at start-up, by
-// calling each subsystem's Reset…State. What the program learnt of its surroundings
-// when it started (its folder, the command line, the screen's twips per pixel, the
-// help file) stays, and nothing is drawn, logged or sent. Tests, benchmarks and the
-// game-file reader start from here.
+// scripts, online settings, the table's geometry, the file dialog's request) back to its
+// value at start-up: each subsystem's Reset…State puts back what play, files and windows
+// change, then SetDefaultValues gives every setting its default (SetDefaultGame's values,
+// the one place they are written). Nothing is drawn, logged or sent; no window is reached.
+// Start-up, tests, benchmarks and the fuzzers start from here.
+//
+// What outlives it, because the program learnt it of its surroundings when it started
+// (or is the program's own life, not the game's) and no game changes it:
+//   AppPath, HelpFilePath, CommandLine   the program's folder, help file and command line
+//   TwipsPerPixelX, TwipsPerPixelY       the screen's measure, asked once
+//   BetName                              the bet names, filled once from the kind table
+//   the generator libraries loaded       (UnloadRngLibraries lets them go)
+//   StartupDone, Closing                 where the program is in its own life
+//   the window pictures (pic…)           surfaces of the windows, redrawn from the model
 void ResetGameModel();
 
 }  // namespace marlowen

@@ -15,6 +15,7 @@
 #include "game/bankroll_limits.h"
 #include "game/bet_kinds.h"
 #include "game/defaults.h"
+#include "game/model.h"
 #include "game/shutdown.h"
 #include "game/state.h"
 #include "game/stickman.h"
@@ -152,6 +153,9 @@ bool Main() {
         if (stopped) CloseAllAndUnload();
     };
 
+    // The model starts where every reset leaves it: its variables have no start-up values
+    // of their own but those the resets and the defaults give.
+    step([&] { ResetGameModel(); });
     // Step 1. Program folder and help file.
     step([&] { AppPath = WithTrailingSlash(platform::NormalisePath(windows.ProgramFolder())); });
     step([&] { HelpFilePath = AppPath + "marlowen.chm"; });

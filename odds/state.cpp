@@ -9,15 +9,13 @@ bool ProbabilityActive = false;
 std::string ProbabilityFilePath;
 bool ProbabilitiesChanged = false;
 
-std::int32_t RollsOutOfN = 36;
+double RollsOutOfN;
 
 // Everything above back to its value at start-up.
 void ResetOddsState() {
     ZeroFill(ProbabilityTable);
     ProbabilityActive = false;
-    ZeroFill(ProbabilityFilePath);
     ProbabilitiesChanged = false;
-    RollsOutOfN = 36;
 }
 
 }  // namespace marlowen

@@ -14,7 +14,7 @@ extern std::string ProbabilityFilePath;  // "" untitled
 extern bool ProbabilitiesChanged;        // the table changed since its file was read or written
 
 // --- the percentage-dice page
-extern std::int32_t RollsOutOfN;  // the weights shown as rolls out of this many
+extern double RollsOutOfN;  // the weights shown as rolls out of this many (36.3333 is kept)
 
 // Puts every variable of this file back to its value at start-up (part of
 // ResetGameModel).

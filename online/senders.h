@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "online/state.h"  // OnlineWindowOpen
+
 namespace marlowen {
 
 // Frames and sends one message: socket 0 a client's connection to its host, -1 all clients.
@@ -36,7 +38,6 @@ void AcceptBets();
 void LockoutBets();
 void Check4ClientsOutOfSync();
 void ShowOnlineBetStatus();
-extern bool OnlineWindowOpen;
 void SetOnlineJoinCaption(const std::string& caption);  // frmOnline.cmdJoin
 
 }  // namespace marlowen

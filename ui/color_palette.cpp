@@ -23,9 +23,6 @@
 
 namespace marlowen {
 
-std::int32_t ColorPalTarget = 0;
-std::int32_t ColorPalFlags = 0;
-
 namespace {
 
 constexpr std::int32_t kHues[13] = {

@@ -30,17 +30,6 @@ namespace marlowen {
 std::string FileKind;
 std::string FileDefaultName;
 std::string FileChosenPath;
-std::string LastSessionFolder;
-std::string LastAutoBetFolder;
-std::string LastRollFolder;
-std::string LastProbFolder;
-std::string LastSessionsLogFolder;
-std::string LastEventsLogFolder;
-float FileWindowLeft = 0;
-float FileWindowTop = 0;
-float FileWindowWidth = 0;
-float FileWindowHeight = 0;
-std::int32_t FileDirListWidth = 0;
 
 namespace {
 

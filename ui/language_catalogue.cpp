@@ -21,7 +21,7 @@
 
 namespace marlowen {
 
-std::int32_t UiLanguage = 0;
+std::int32_t UiLanguage;
 
 namespace {
 

@@ -25,7 +25,7 @@ std::int32_t MsgResult = 0;
 Money PendingAmount;
 Money MsgInputAmount2;
 bool MsgBoxLoaded = false;
-std::int32_t NotifyFlags = 0x1F;
+std::int32_t NotifyFlags;
 
 namespace {
 
@@ -173,7 +173,6 @@ void ResetMessageState() {
     ZeroFill(PendingAmount);
     ZeroFill(MsgInputAmount2);
     MsgBoxLoaded = false;
-    NotifyFlags = 0x1F;
 }
 
 }  // namespace marlowen

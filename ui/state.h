@@ -25,4 +25,9 @@ extern std::int32_t FileDirListWidth;
 extern std::int32_t ColorPalTarget;  // 1..10, the kind the editor was opened for
 extern std::int32_t ColorPalFlags;   // bit 0 dice as numbers, bit 1 "Font bold" off
 
+// The file dialog's request and place and the palette editor's choice back to their
+// values at start-up (the folders are defaults: SetDefaultGame gives them; part of
+// ResetGameModel).
+void ResetUiState();
+
 }  // namespace marlowen

@@ -28,14 +28,7 @@ std::vector<std::string> ReplaceHistory;
 std::int32_t EditVScroll = 1, EditHScroll = 0;
 
 void ResetAutoBetEditorState() {
-    EditLines.clear();
-    EditLineKinds.clear();
-    EditLineBands.clear();
-    AutoIndent = false;
     AutoBetWindowOpen = false;
-    EditorHighlight = false;
-    ShowSyntaxLists = false;
-    FindDirection = 0;
     FindMatchCase = false;
     ShowSteps = false;
     ShowLineNumbers = false;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "autobet/runtime/state.h"  // EditorSeat
+
 namespace marlowen {
 
 // --- the script editor's text and options
@@ -46,7 +48,6 @@ extern std::vector<std::string> ReplaceHistory;
 // column shown. The editor keeps them current; the script store saves and sets them.
 extern std::int32_t EditVScroll, EditHScroll;
 
-extern std::int32_t EditorSeat;  // the seat whose script the editor shows
 // The script editor window's caption ("Auto-Bet" alone: the script has no file).
 void SetAutoBetEditorCaption(const std::string& caption);
 // Shows the script editor window, owned by the table window when `owned`.

@@ -88,7 +88,7 @@ struct Reader {
     double Rate(const Stats& s, int slot) const {
         const double rp = R(9 * (period - 1));
         if (rp < 1) return 0;
-        return Round4(s[slot] * RollsPerHour) / rp;
+        return Round4(s[slot] * RollsPerHour.ToDouble()) / rp;
     }
 };
 

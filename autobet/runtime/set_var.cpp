@@ -260,8 +260,8 @@ void SetBeginningBankroll(std::int32_t seat, Money amount) {
                 AutoBetErrorCode = AutoBetError::RollsPerHourOutOfLimits;
                 return;
             }
-            // Held in whole rolls; a pace below one roll an hour counts as one.
-            RollsPerHour = std::max<std::int32_t>(1, RoundToLong(v));
+            // Kept to four decimals, as the game file holds it: 0.0001 is the slowest pace.
+            RollsPerHour = *Money::FromDouble(v);
             return;
         case AutoBetVariable::OddsAllowedFactor4:
         case AutoBetVariable::OddsAllowedFactor10:

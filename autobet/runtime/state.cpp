@@ -1,5 +1,6 @@
 #include "autobet/runtime/state.h"
 
+#include "autobet/runtime/runtime_calls.h"
 #include "autobet/runtime/script_files.h"
 #include "base/zero_fill.h"
 
@@ -25,7 +26,7 @@ std::int32_t RunningScriptSeat = 0;
 bool ScriptsCompiled = false;
 std::int32_t EditorSeat = 0;
 
-bool AutoBetSoundOff = false;
+bool AutoBetSoundOff;
 
 double PaceTimer = 0;
 
@@ -48,9 +49,16 @@ void ResetAutoBetRuntimeState() {
     RunningScriptSeat = 0;
     ScriptsCompiled = false;
     EditorSeat = 0;
-    AutoBetSoundOff = false;
     PaceTimer = 0;
     ResetScriptFileAnswers();
+    // The run loop's own registers (run_state.cpp).
+    AutoBetErrorCode = 0;
+    ScriptRestartPending = false;
+    StepWaiting = false;
+    InitializingScripts = false;
+    HotKeyRunning = false;
+    GroupStart = GroupEnd = 0;
+    ProgramCounter = 0;
 }
 
 }  // namespace marlowen

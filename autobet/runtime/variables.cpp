@@ -222,7 +222,7 @@ double GameVariable(std::int32_t code) {
         case AutoBetVariable::Die2:
             return Die2;
         case AutoBetVariable::RollsPerHour:
-            return RollsPerHour;
+            return M(RollsPerHour);
         case AutoBetVariable::MinimumBet:
             return M(MinPlacardBet);
         case AutoBetVariable::MaximumBet:
@@ -301,8 +301,8 @@ double PlayerVariable(std::int32_t code, std::int32_t seat, std::int32_t period)
             return FigureComps(ScopeOf(seat, period));
         case AutoBetVariable::SimulatedHours: {
             const int scope = ScopeOf(seat, period);
-            if (RollsPerHour == 0) throw Fault(11, "Division by zero");
-            return RollStats[scope][0] / static_cast<double>(RollsPerHour);
+            if (RollsPerHour == Money()) throw Fault(11, "Division by zero");
+            return RollStats[scope][0] / M(RollsPerHour);
         }
         case AutoBetVariable::BeginningBankroll:
             return M(BeginBankroll[ScopeOf(seat, period)]);

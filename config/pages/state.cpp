@@ -4,8 +4,7 @@ namespace marlowen {
 
 std::int32_t PayoffEditRow;
 
-void ResetConfigPagesState() {
-    PayoffEditRow = 0;
-}
+// Its settings are defaults (SetDefaultGame): nothing of its own to put back yet.
+void ResetConfigPagesState() {}
 
 }  // namespace marlowen

@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "stats/bankroll/state.h"  // BankrollWindowCount
+
 namespace marlowen {
 
-extern std::int32_t BankrollWindowCount;
 // PrintGraph(false) on every open bankroll graph whose automatic printing is on.
 void AutoPrintBankrollGraphs();
 // The caption of every open bankroll graph's Hyper-Drive button.

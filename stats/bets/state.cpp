@@ -19,7 +19,7 @@ std::int32_t BetTrend[kSeats][kKindSlots][2];
 std::int32_t BetResultsSeats = 0;
 std::int32_t BetTrendsSeat = 0;
 
-std::int32_t BetResultsPeriod = 2;
+std::int32_t BetResultsPeriod;
 
 // Everything above back to its value at start-up.
 void ResetBetStatsState() {
@@ -35,7 +35,6 @@ void ResetBetStatsState() {
     ZeroFill(BetTrend);
     BetResultsSeats = 0;
     BetTrendsSeat = 0;
-    BetResultsPeriod = 2;
 }
 
 }  // namespace marlowen

@@ -4,10 +4,11 @@
 #include <string>
 #include <system_error>
 
+#include "stats/logs/state.h"  // SessionsSeat
+
 namespace marlowen {
 
-extern bool SessionsWindowOpen;    // the Sessions Log window is open
-extern std::int32_t SessionsSeat;  // seat whose log that window shows
+extern bool SessionsWindowOpen;  // the Sessions Log window is open
 
 // Appends the seat's ending session to its log (nothing when no roll was made this
 // session); a seat without a SessionsLogPath gets AppPath + name + ".slg".

@@ -1,9 +1,10 @@
 #pragma once
 // The roll statistics windows that the roll engine reaches.
 
+#include "stats/rolls/state.h"  // RollsWindowOpen
+
 namespace marlowen {
 
-extern bool RollsWindowOpen;  // the strip of recent rolls is shown
-void PaintRollsStrip();       // frmRolls.Form_Paint
+void PaintRollsStrip();  // frmRolls.Form_Paint
 
 }  // namespace marlowen

@@ -20,12 +20,12 @@ std::int32_t HandMisses = 0;
 std::int32_t HandsSeats = 0;
 std::int32_t SummarySeats = 0;
 
-std::int32_t SummaryPeriod = 2;
-std::int32_t HandsPeriod = 2;
-std::int32_t CompRate = 30;
+std::int32_t SummaryPeriod;
+std::int32_t HandsPeriod;
+std::int32_t CompRate;
 bool BetEarnsComps[kKindSlots];
-bool CompsUseTrueProbs = true;
-std::int32_t RollsPerHour = 120;
+bool CompsUseTrueProbs;
+Money RollsPerHour;
 
 // Everything above back to its value at start-up.
 void ResetSummaryStatsState() {
@@ -42,12 +42,7 @@ void ResetSummaryStatsState() {
     ForgetHandKinds();  // the bet figures are zeroed with the model too
     HandsSeats = 0;
     SummarySeats = 0;
-    SummaryPeriod = 2;
-    HandsPeriod = 2;
-    CompRate = 30;
     ZeroFill(BetEarnsComps);
-    CompsUseTrueProbs = true;
-    RollsPerHour = 120;
 }
 
 }  // namespace marlowen

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/constants.h"
+#include "base/money.h"
 
 namespace marlowen {
 
@@ -31,7 +32,7 @@ extern std::int32_t HandsPeriod;
 extern std::int32_t CompRate;           // percent of the expected loss given back as comps
 extern bool BetEarnsComps[kKindSlots];  // 1..107
 extern bool CompsUseTrueProbs;
-extern std::int32_t RollsPerHour;  // the pace comps are figured at
+extern Money RollsPerHour;  // the pace comps are figured at, above 0; fractions allowed
 
 // Puts every variable of this file back to its value at start-up (part of
 // ResetGameModel).

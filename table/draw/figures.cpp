@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "autobet/runtime/runtime_calls.h"
 #include "autobet/runtime/state.h"
 #include "base/helpers.h"
 #include "bets/state.h"

@@ -19,7 +19,7 @@ bool DrawTableBusy = false;
 bool DrawTableAgain = false;
 
 bool ArrangeChecksNow = false;
-std::int32_t CheckStyle = 1;
+std::int32_t CheckStyle;
 
 std::int32_t Die1X = 0;
 std::int32_t Die1Y = 0;
@@ -42,7 +42,7 @@ void ResetTableDrawState() {
     CheckRingTimerOn = false;
     CheckRingPhase = RingSpotX = RingSpotY = 0;
     FlashBets = FlashHidden = false;
-    PropWindowOpen = HotKeyRunning = false;
+    PropWindowOpen = false;
 }
 
 namespace {

@@ -48,7 +48,6 @@ extern bool FlashHidden;  // ... and the bettor's bets are in their hidden half-
 
 // --- windows the drawing looks at
 extern bool PropWindowOpen;  // the centre-bets window is open
-extern bool HotKeyRunning;   // a hot-key's or hot button's script runs (defined by the interpreter)
 
 // Back to the state of a program just started (the palette stays as SetDefaultTableColors
 // leaves it; the game defaults set it).

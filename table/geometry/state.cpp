@@ -5,9 +5,9 @@
 namespace marlowen {
 
 std::int32_t TableWidth = 0;
-std::int32_t TableAngle = 0;
-std::int32_t TableOriginX = 0;
-std::int32_t TableOriginY = 0;
+std::int32_t TableAngle;
+std::int32_t TableOriginX;
+std::int32_t TableOriginY;
 double TableCos = 1.0;
 double TableSin = 0.0;
 double TableScaleX = 0.0;
@@ -22,7 +22,7 @@ std::int32_t LammerRadius = 0;
 std::int32_t DiceStockSize = 0;
 
 std::int32_t SavedView[kSavedViews][4] = {};
-bool TableAutoSize = true;
+bool TableAutoSize;
 
 std::int32_t TableClientWidth = 0;
 std::int32_t TableClientHeight = 0;
@@ -30,8 +30,8 @@ std::int32_t TableClientHeight = 0;
 std::int32_t ChipPosX[kSeats][kBetSlots] = {};
 std::int32_t ChipPosY[kSeats][kBetSlots] = {};
 
-std::int32_t StatusBoxAlign = 95;
-std::int32_t StatusBoxSize = 2;
+std::int32_t StatusBoxAlign;
+std::int32_t StatusBoxSize;
 std::int32_t StatusBoxWidth = 245;
 std::int32_t StatusBoxHeight = 116;
 double StatusBoxLeft[kSeats] = {};
@@ -45,9 +45,6 @@ std::uint32_t OldBrush = 0;
 // Everything above back to its value at start-up.
 void ResetGeometryState() {
     TableWidth = 0;
-    TableAngle = 0;
-    TableOriginX = 0;
-    TableOriginY = 0;
     TableCos = 1.0;
     TableSin = 0.0;
     TableScaleX = 0.0;
@@ -60,13 +57,10 @@ void ResetGeometryState() {
     LammerRadius = 0;
     DiceStockSize = 0;
     ZeroFill(SavedView);
-    TableAutoSize = true;
     TableClientWidth = 0;
     TableClientHeight = 0;
     ZeroFill(ChipPosX);
     ZeroFill(ChipPosY);
-    StatusBoxAlign = 95;
-    StatusBoxSize = 2;
     StatusBoxWidth = 245;
     StatusBoxHeight = 116;
     ZeroFill(StatusBoxLeft);

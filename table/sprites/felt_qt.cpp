@@ -25,9 +25,8 @@ using platform::Surface;
 
 namespace {
 
+// Built for SpotlightBuiltWidth and SpotlightBuiltLevel, which the model's reset clears.
 struct Spotlight {
-    std::int32_t built_width = 0;  // the TableWidth and level the mask was built for
-    std::int32_t built_level = 0;
     std::vector<std::uint8_t> mask;    // n x n weights, (i, j) at i * n + j
     std::vector<std::uint8_t> lookup;  // (m, v) at m * 256 + v
     platform::PixelArray pixels;       // one spot square
@@ -114,9 +113,11 @@ void DrawPuck(Surface& target) {
 void BuildSpotlightMask() {
     EnsureSpritePictures();
     Spotlight& sp = Spot();
-    if (TableWidth == sp.built_width && SpotlightLevel == sp.built_level) return;
-    sp.built_width = TableWidth;
-    sp.built_level = SpotlightLevel;
+    if (SpotlightSize > 0 && TableWidth == SpotlightBuiltWidth &&
+        SpotlightLevel == SpotlightBuiltLevel)
+        return;
+    SpotlightBuiltWidth = TableWidth;
+    SpotlightBuiltLevel = SpotlightLevel;
     // The square follows the table's width as it may be, so a wild width never asks
     // for more than the widest table's square.
     const std::int32_t width = std::clamp(TableWidth, kMinTableWidth, kMaxTableWidth);

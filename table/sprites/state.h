@@ -22,7 +22,11 @@ extern std::int32_t FormBackAlertColor[2];  // negative or warning figures on 1 
 
 // --- the felt spotlight
 extern std::int32_t SpotlightLevel;  // 0 off, 1 low, 2 medium, 3 high
-extern std::int32_t SpotlightSize;   // side of the spot square in pixels, 0 before any mask
+// The TableWidth and SpotlightLevel the spotlight's mask was last built for; 0 before
+// any, so that the next build after a reset of the model makes the mask again.
+extern std::int32_t SpotlightBuiltWidth;
+extern std::int32_t SpotlightBuiltLevel;
+extern std::int32_t SpotlightSize;  // side of the spot square in pixels, 0 before any mask
 
 // --- the two pucks: their centres in pixels of the table picture, as last drawn
 extern std::int32_t Puck1X;

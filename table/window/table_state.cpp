@@ -13,11 +13,11 @@ Money DraggedBetAmount;
 bool DisplayBetAmounts = false;
 BetEntryBox TableEntryBox;
 
-std::int32_t InfoTipLevel = 1;
+std::int32_t InfoTipLevel;
 bool MoveWindowOpen = false;
-std::int32_t MoveWindowLeft = 90;
-std::int32_t MoveWindowTop = 810;
-std::int32_t CenterBetOrder[2][7] = {{0, 1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4, 5, 6}};
+std::int32_t MoveWindowLeft;
+std::int32_t MoveWindowTop;
+std::int32_t CenterBetOrder[2][7];  // InitCenterBetRotation, a default
 
 std::int32_t LastHotButton = 0;
 
@@ -27,12 +27,9 @@ void ResetTableWindowState() {
     DraggedBetAmount = Money();
     DisplayBetAmounts = false;
     TableEntryBox = BetEntryBox{};
-    InfoTipLevel = 1;
     MoveWindowOpen = false;
-    MoveWindowLeft = 90;
-    MoveWindowTop = 810;
-    for (auto& order : CenterBetOrder)
-        for (std::int32_t i = 0; i < 7; ++i) order[i] = i;
+    AutoPlayWindowOpen = false;
+    TableWindowLeft = TableWindowTop = TableWindowWidth = TableWindowHeight = 0;
     LastHotButton = 0;
     ResetHotButtons();
     ResetTablePlayState();

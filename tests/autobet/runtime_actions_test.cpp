@@ -208,7 +208,7 @@ TEST_F(ScriptActions, SettingsAndTheirLimits) {
     for (const Case& c : cases) EXPECT_EQ(Set(c.code, Num(c.value)), c.error) << c.name;
     EXPECT_EQ(OddsAllowed68, Money());
     EXPECT_EQ(OddsAllowed410, M(7));
-    EXPECT_EQ(RollsPerHour, 90);
+    EXPECT_EQ(RollsPerHour, Money::Units(90));
     EXPECT_EQ(CompRate, 30);
     EXPECT_EQ(RngKind, 4);
     EXPECT_EQ(LastSeed, 1234);

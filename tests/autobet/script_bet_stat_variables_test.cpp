@@ -192,7 +192,7 @@ TEST_F(BetVariables, DecisionsByPeriodAndSide) {
     EXPECT_EQ(Figure(5, 28), -100);
     EXPECT_EQ(Figure(4, 29), -12);
     // Rates per simulated hour.
-    RollsPerHour = 120;
+    RollsPerHour = Money::Units(120);
     EXPECT_DOUBLE_EQ(Figure(0, 30), 3 * 120.0 / 11);
     RollStats[Scope(kCurrentSession, 0)][0] = 0;
     EXPECT_EQ(Figure(0, 30), 0);  // no rolls in the period

@@ -219,7 +219,7 @@ TEST_F(Variables, AverageBankroll) {
 }
 
 TEST_F(Variables, StatisticsAndTableSettings) {
-    RollsPerHour = 120;
+    RollsPerHour = Money::Units(120);
     RollStats[Scope(kCurrentSession, 0)][0] = 60;
     EXPECT_DOUBLE_EQ(Value({Var(1200), P(0), H(3)}), 0.5);
     OddsAllowed59 = M(4);

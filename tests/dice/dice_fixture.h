@@ -41,14 +41,15 @@ inline std::string ProgramFolder() {
 // The model as at start-up, with nobody seated, generator #3 (the congruential one,
 // from state 1) and the program folder where the generator libraries were built.
 inline void ClearTable() {
+    AppPath = ProgramFolder();  // first: the defaults' paths lead into it
     ResetGameModel();
-    AppPath = ProgramFolder();
     UnloadRngLibraries();
     PlayerName[0] = "House";
     RngKind = 3;
     CongruentialState = 1;
     SetDefaultDiceProbabilities();
     AutoRollDelay = Money();
+    ShooterBetRule = 0;  // anyone may shoot, unless a test asks for a line bet
 }
 
 // Seats a player with a bankroll.

@@ -38,8 +38,8 @@ inline Money Units(double v) {
 // The house table with nobody seated: the model as at start-up, the house rules,
 // every seat taking its winnings; `app_path` is the folder of the generator libraries.
 inline void HouseTable(const std::string& app_path) {
+    AppPath = app_path;  // first: the defaults' paths lead into it
     ResetGameModel();
-    AppPath = app_path;
     UnloadRngLibraries();
     FillBetNames();
     const double checks[] = {0, 1, 5, 25, 100, 500};

@@ -6,19 +6,32 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "autobet/editor/state.h"
 #include "base/errors.h"
 #include "bets/state.h"
+#include "config/pages/state.h"
 #include "dice/state.h"
 #include "files/state.h"
 #include "game/events_log.h"
 #include "game/file_numbers.h"
+#include "game/model.h"
 #include "game/shutdown.h"
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "odds/state.h"
 #include "online/state.h"
+#include "rollfiles/state.h"
+#include "stats/bankroll/state.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
 #include "support/test_support.h"
+#include "table/draw/bet_drawing.h"
+#include "table/draw/colors.h"
+#include "table/draw/state.h"
+#include "table/geometry/state.h"
+#include "table/sprites/state.h"
+#include "table/window/table_state.h"
+#include "ui/file_request.h"
 #include "ui/message.h"
 #include "ui/state.h"
 
@@ -93,6 +106,74 @@ TEST_F(Defaults, FreshTable) {
     EXPECT_TRUE(GameChanged);
     GameChanged = false;
     Bankroll[3] = Money();
+}
+
+// The settings as the program gives them, where the model's resets once held other values
+// and where nothing reset them at all: after the reset alone (what every test starts
+// from) and after the reset and the defaults (what the program starts from).
+TEST_F(Defaults, TheResetModelHoldsTheProgramsDefaults) {
+    struct Row {
+        const char* name;
+        double (*get)();
+        double want;
+    };
+    const Row rows[] = {
+        {"MinPlacardBet", [] { return MinPlacardBet.ToDouble(); }, 1},
+        {"AllowPutBets", [] { return static_cast<double>(AllowPutBets); }, 1},
+        {"ShooterBetRule", [] { return static_cast<double>(ShooterBetRule); }, 1},
+        {"Die1", [] { return static_cast<double>(Die1); }, 3},
+        {"Die2", [] { return static_cast<double>(Die2); }, 4},
+        {"DiceTotal", [] { return static_cast<double>(DiceTotal); }, 7},
+        {"PayoffEditRow", [] { return static_cast<double>(PayoffEditRow); }, 1},
+        {"AutoIndent", [] { return static_cast<double>(AutoIndent); }, 1},
+        {"EditorHighlight", [] { return static_cast<double>(EditorHighlight); }, 1},
+        {"ShowSyntaxLists", [] { return static_cast<double>(ShowSyntaxLists); }, 1},
+        {"FindDirection", [] { return static_cast<double>(FindDirection); }, 1},
+        {"RollFileRollsPerRow", [] { return static_cast<double>(RollFileRollsPerRow); }, 1},
+        {"RollFileAutoScroll", [] { return static_cast<double>(RollFileAutoScroll); }, 2},
+        {"CheckStyle", [] { return static_cast<double>(CheckStyle); }, 2},
+        {"ChatFontSize", [] { return static_cast<double>(ChatFontSize); }, 11},
+        {"RollsPerHour", [] { return RollsPerHour.ToDouble(); }, 120},
+        {"RollsOutOfN", [] { return RollsOutOfN; }, 36},
+        {"MaxPlacardBet", [] { return MaxPlacardBet.ToDouble(); }, 1000},
+        {"LayVigRate", [] { return LayVigRate.ToDouble(); }, 0.05},
+        {"NotifyFlags", [] { return static_cast<double>(NotifyFlags); }, 15},
+        {"TableAutoSize", [] { return static_cast<double>(TableAutoSize); }, 1},
+        {"StatusBoxAlign", [] { return static_cast<double>(StatusBoxAlign); }, 95},
+        {"InfoTipLevel", [] { return static_cast<double>(InfoTipLevel); }, 1},
+        {"RYONWindowTop", [] { return static_cast<double>(RYONWindowTop); }, 810},
+        {"BankrollGraphRefColor3", [] { return static_cast<double>(BankrollGraphRefColor3); },
+         0x808000},
+        {"TableColor(46)", [] { return static_cast<double>(TableColor[46]); },
+         122 + 256 * 182 + 65536 * 255},
+        {"TableColor(48)", [] { return static_cast<double>(TableColor[48]); },
+         56 * 256 + 128 * 65536},
+        {"SeatColor(1)", [] { return static_cast<double>(SeatColor[1] == PlayerColor(1)); }, 1},
+        {"CheckValue(5)", [] { return CheckValue[5].ToDouble(); }, 500},
+        {"FileWindowWidth", [] { return static_cast<double>(FileWindowWidth); }, 0},
+    };
+    for (bool program : {false, true}) {
+        // What a played and configured table leaves behind.
+        MinPlacardBet = Money::Units(25);
+        AllowPutBets = false;
+        Die1 = 6;
+        CheckStyle = 5;
+        TableColor[46] = TableColor[48] = 1;
+        SeatColor[1] = 1;
+        FileWindowWidth = 4000;
+        RollsOutOfN = 36.3333;
+        FileChosenPath = "x.crp";
+        ResetGameModel();
+        if (program) SetDefaultGame();
+        for (const Row& row : rows) EXPECT_EQ(row.get(), row.want) << row.name << " " << program;
+        EXPECT_EQ(LastSessionFolder, AppPath);
+        EXPECT_EQ(EventsLogPath, AppPath + "Events Log.txt");
+        EXPECT_EQ(OnlineGameName, "Marlowen Online");
+        EXPECT_EQ(RollFileOutputFormat, "Roll# (Die1.Die2) Total");
+        EXPECT_EQ(FileChosenPath, "");
+    }
+    // What the model's reset leaves to the program: the windows and files it reaches.
+    EXPECT_NE(FileNumber(kRollHistoryFile), nullptr);
 }
 
 TEST_F(Defaults, OddsBetsEarnNoComps) {

@@ -50,6 +50,7 @@ TEST_F(PassTheDice, ALineBetRuleKeepsPlayersWithoutOneFromShooting) {
     Table({3, 5}, 3);
     PointNumber = 6;
     ShooterBetRule = 1;
+    AllowPutBets = false;
     const std::string text =
         std::string("Unable to pass the dice at this time.\r\r") +
         "There's one other player who wants to shoot but can't because a line bet "
@@ -86,6 +87,7 @@ TEST_F(PassTheDice, RefusalsSayWhyNobodyTakesTheDice) {
         if (c.cannot) {
             PointNumber = 8;
             ShooterBetRule = 1;
+            AllowPutBets = false;
         }
         ExpectRefusal(c.tail);
         PassDice(1);

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "game/model.h"
 #include "game/state.h"
 #include "platform/qt/surface_qt.h"
 #include "sprite_sheet.h"
@@ -211,6 +212,25 @@ TEST_F(Dice, SpotlightBrightensThroughTheMask) {
     BuildSpotlightMask();
     EXPECT_EQ(SpotlightSize, 1520);
     TableWidth = 1248;
+}
+
+// The mask goes with the model: after a reset the next build at the same width draws the
+// spot again.
+TEST_F(Dice, SpotlightIsBuiltAgainAfterTheModelsReset) {
+    platform::QtSurface felt(1248, 560);
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) {
+            ResetGameModel();
+            testing_sprites::UseProgramLook();
+            testing_sprites::SetView(1248, 0, 0, 0);
+        }
+        felt.SetBackColor(0);
+        picTableHotspots = &felt;
+        SpotlightLevel = 1;
+        DrawTableSpotlight();
+        EXPECT_EQ(SpotlightSize, 380) << pass;
+        EXPECT_EQ(felt.GetPixel(244, 260), RGB(76, 76, 76)) << pass;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // The house rules every table test plays under unless it says otherwise: placard limits
 // 5 to 1,000 (props from 1), odds 3-4-5x, vig 5% charged up front and rounded as the
-// house default, no put bets, the default payoffs and come-out working flags, and no
-// side-bet progress. Shared by the bet tests, the roll tests and the Hyper-Drive benchmark.
+// house default, no put bets, no line bet needed to shoot, the default payoffs and come-out working
+// flags, and no side-bet progress. Shared by the bet tests, the roll tests and the Hyper-Drive
+// benchmark.
 #include "base/money.h"
 #include "bets/odds.h"
 #include "bets/payoff.h"
@@ -26,6 +27,7 @@ inline void SetTestHouseRules() {
     OddsAllowed68 = *Money::FromDouble(5);
     OddsMethod = 0;
     AllowPutBets = false;
+    ShooterBetRule = 0;  // no line bet needed to shoot
     AllowPennyPayoffs = false;
     BuyVigRate = LayVigRate = *Money::FromDouble(0.05);
     ChargeAllBuyBets = ChargeAllLayBets = true;

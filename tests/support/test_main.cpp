@@ -20,14 +20,13 @@ class BoxScriptListener : public ::testing::EmptyTestEventListener {
 
   private:
     void OnTestStart(const ::testing::TestInfo&) override {
-        ResetGameModel();
-        // The program's own life, outside the model: a test that moved the program's
-        // folder (to a temporary one it removes) does not leave the next test writing there,
-        // and one that chose another interface language does not leave the next test's
-        // captions and boxes in it.
+        // The program's own life, outside the model, first: a test that moved the program's
+        // folder (to a temporary one it removes) does not leave the next test writing
+        // there, nor the defaults that lead into that folder.
         Closing = false;
         AppPath = app_path_;
-        UiLanguage = 0;
+        // The model as at start-up, the interface language (a default) included.
+        ResetGameModel();
         platform::SetMessagePresenter(&Boxes());
         Boxes().Clear();
     }

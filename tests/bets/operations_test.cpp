@@ -74,10 +74,11 @@ TEST_F(Operations, SetBetToMaximumAndFullOdds) {
     // Without a Pass Line the odds come down and stay down, silently.
     Bets[1][K(BetKind::PassLineOdds)] = M(10);
     TotalOnTable[1] = M(10);
+    const std::int32_t flags = NotifyFlags;
     SetBetToMaximum(1, K(BetKind::PassLineOdds));
     EXPECT_EQ(Bets[1][K(BetKind::PassLineOdds)], M(0));
     EXPECT_EQ(BoxesShown(), 0u);
-    EXPECT_EQ(NotifyFlags, 0x1F);
+    EXPECT_EQ(NotifyFlags, flags);  // the silent call puts the user's notices back
     // With a Pass Line of 10 on the 6 the maximum is 50, cut to the bankroll.
     Bets[1][K(BetKind::PassLine)] = M(10);
     EstablishedAmount[1][K(BetKind::PassLine)] = M(10);

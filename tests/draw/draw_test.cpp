@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "autobet/runtime/runtime_calls.h"
 #include "autobet/runtime/state.h"
 #include "bets/payoff.h"
 #include "bets/state.h"

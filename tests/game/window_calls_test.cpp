@@ -38,6 +38,8 @@ struct Forward {
 };
 
 TEST(WindowCalls, EachEngineProcedureReachesItsOwnCall) {
+    // No hot-keys file, so that ReloadOpenForms leaves the hot buttons alone.
+    HotKeysFilePath.clear();
     // clang-format off
     const Forward cases[] = {
         {"DoEvents",                      [] { DoEvents(); }},

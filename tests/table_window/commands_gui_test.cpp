@@ -108,11 +108,12 @@ TEST_F(CommandsTest, RemoveAllShowsNoOptionalMessageAndRestoresTheSettings) {
     Put(1, 43, 10);
     PointNumber = 6;  // the Pass Line may not come down now: said only when shown
     EstablishedAmount[1][43] = M(10);
+    const std::int32_t flags = NotifyFlags;
     mnuRemoveAllBets_Click();
     EXPECT_TRUE(Bets[1][33].IsZero());
     EXPECT_TRUE(Bets[1][49].IsZero());
     EXPECT_EQ(Bets[1][43], M(10));
-    EXPECT_EQ(NotifyFlags, 0x1F);
+    EXPECT_EQ(NotifyFlags, flags);
 }
 
 TEST_F(CommandsTest, MoveArmsTheRailClickAndTheClickMovesThePlayer) {

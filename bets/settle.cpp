@@ -176,26 +176,36 @@ void BlockPressing(std::int32_t seat, std::int32_t kind) {
     if (PressingBlocked(seat, kind)) SettlePressBlocked = true;
 }
 
-// The seat whose bankroll would leave the range of Money during the roll being settled,
-// and that roll's number; the seat's remaining bets of the roll are not settled.
-std::int32_t g_refused_seat = 0;
+// The seats whose bankroll would leave the range of Money during the roll being settled
+// (bit 1 << seat), and that roll's number: none of their bets of the roll are settled.
+std::uint32_t g_refused_seats = 0;
 std::int64_t g_refused_roll = -1;
 
 bool SeatRefusedThisRoll(std::int32_t seat) {
-    return RollInProgress && g_refused_seat == seat && g_refused_roll == RollStats[18][0];
+    return g_refused_seats != 0 && RollInProgress && (g_refused_seats >> seat & 1u) != 0 &&
+           g_refused_roll == RollStats[18][0];
 }
+
+// The dry run of a roll's settlement: every bet's amount is figured as it would be settled
+// and added to the seat's bankroll as it would stand, and nothing else changes.
+bool g_dry_run = false;
+std::int64_t g_dry_bankroll[kSeats] = {};
+std::uint32_t g_dry_refused = 0;
 
 // Rare, and kept out of SettleBet's frame: the message is built only here.
 [[gnu::cold, gnu::noinline]] void RefuseSeatThisRoll(std::int32_t seat) {
-    const std::string text = "the bankroll of " + PlayerName[seat] +
-                             " cannot hold the result of a bet, so that bet and the player's "
-                             "other bets still to be settled on this roll were left as they were";
     if (RollInProgress) {
-        g_refused_seat = seat;
+        if (g_refused_roll != RollStats[18][0]) g_refused_seats = 0;
+        g_refused_seats |= 1u << seat;
         g_refused_roll = RollStats[18][0];
-        roll::StepFailed(text, kErrOverflow);  // stops the series; the user is told once
+        roll::StepFailed("the bankroll of " + PlayerName[seat] +
+                             " cannot hold the result of a bet, so none of the player's bets "
+                             "were settled on this roll",
+                         kErrOverflow);  // stops the series; the user is told once
         return;
     }
+    const std::string text = "the bankroll of " + PlayerName[seat] +
+                             " cannot hold the result of a bet, so that bet was left as it was";
     RecordError(text, kErrOverflow, "SettleBet");
     MsgText = text + ".";
     MsgTitle = "Settlement";
@@ -204,11 +214,54 @@ bool SeatRefusedThisRoll(std::int32_t seat) {
     ShowMessage(1);
 }
 
+// One bet in the dry run: what steps 2 to 6 and 10 of the settlement would do to the
+// seat's bankroll.
+[[gnu::noinline]] void DryRunBet(std::int32_t seat, std::int32_t result, std::int32_t kind) {
+    if ((g_dry_refused >> seat & 1u) != 0) return;
+    const Money bet = Bets[seat][kind];
+    if (bet <= Money() || BetWorkingState[seat][kind] <= 0) return;
+    CalcPayoff(seat, kind, result, bet);
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(g_dry_bankroll[seat], SettleAmount.Raw(), &sum))
+        g_dry_refused |= 1u << seat;
+    else
+        g_dry_bankroll[seat] = sum;
+}
+
 }  // namespace
 
 void ClearSettleRefusal() {
-    g_refused_seat = 0;
+    g_refused_seats = 0;
     g_refused_roll = -1;
+}
+
+// A roll's results leave a bankroll at or below half the range of amounts in range
+// unless together they win more than the other half: a dry run is made only for the
+// bankrolls above it, and costs the ordinary table nothing but eight comparisons.
+bool SettlementMayOverflow() {
+    constexpr std::int64_t kSafe = Money::Max().Raw() / 2;
+    std::int64_t highest = 0;
+    for (int seat = 1; seat <= 8; ++seat)
+        highest = Bankroll[seat].Raw() > highest ? Bankroll[seat].Raw() : highest;
+    return highest > kSafe;
+}
+
+void BeginSettlementDryRun() {
+    g_dry_run = true;
+    g_dry_refused = 0;
+    for (int seat = 1; seat <= 8; ++seat) g_dry_bankroll[seat] = Bankroll[seat].Raw();
+}
+
+bool InSettlementDryRun() {
+    return g_dry_run;
+}
+
+void EndSettlementDryRun() {
+    g_dry_run = false;
+    RawPayoff = Money();
+    SettleAmount = Money();
+    for (int seat = 1; seat <= 8; ++seat)
+        if ((g_dry_refused >> seat & 1u) != 0) RefuseSeatThisRoll(seat);
 }
 
 std::string PayoffRowText(const PayoffRow& row) {
@@ -342,6 +395,10 @@ void SettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
 }
 
 void SettleSeatBet(std::int32_t seat, std::int32_t result, std::int32_t kind) {
+    if (g_dry_run) {
+        DryRunBet(seat, result, kind);
+        return;
+    }
     if (SeatRefusedThisRoll(seat)) return;
     // 2.
     const Money bet = Bets[seat][kind];
@@ -357,7 +414,10 @@ void SettleSeatBet(std::int32_t seat, std::int32_t result, std::int32_t kind) {
     CalcPayoff(seat, kind, result, bet);
     if (SettleAmount.IsZero()) return;
     // A bankroll that cannot hold the result: the bet is left as it stands, with no
-    // money made or lost on it, and the seat settles nothing more this roll.
+    // money made or lost on it, and the seat settles nothing more this roll. The dry run
+    // before the roll's settlement has refused such a seat already, so its earlier bets
+    // of the roll stand unsettled too; this is what is left for a result that a bet
+    // settled earlier in the roll changed (its handling changed a later bet).
     std::int64_t sum = 0;
     if (__builtin_add_overflow(Bankroll[seat].Raw(), SettleAmount.Raw(), &sum)) {
         RefuseSeatThisRoll(seat);

@@ -1,5 +1,8 @@
 #include "bets/settle.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "autoplay/handling.h"
 #include "autoplay/state.h"
 #include "base/errors.h"
@@ -188,19 +191,24 @@ bool SeatRefusedThisRoll(std::int32_t seat) {
 
 // The dry run of a roll's settlement: every bet's amount is figured as it would be settled
 // and added to the seat's bankroll as it would stand, and nothing else changes.
-bool g_dry_run = false;
 std::int64_t g_dry_bankroll[kSeats] = {};
 std::uint32_t g_dry_refused = 0;
+// What the payoff figures held before the dry run, put back after it.
+Money g_kept_raw, g_kept_amount;
+PayoffRow g_kept_row = {};
 
 // Rare, and kept out of SettleBet's frame: the message is built only here.
-[[gnu::cold, gnu::noinline]] void RefuseSeatThisRoll(std::int32_t seat) {
+// `whole_roll`: found by the dry run, before any bet of the roll was settled.
+[[gnu::cold, gnu::noinline]] void RefuseSeatThisRoll(std::int32_t seat, bool whole_roll) {
     if (RollInProgress) {
         if (g_refused_roll != RollStats[18][0]) g_refused_seats = 0;
         g_refused_seats |= 1u << seat;
         g_refused_roll = RollStats[18][0];
         roll::StepFailed("the bankroll of " + PlayerName[seat] +
-                             " cannot hold the result of a bet, so none of the player's bets "
-                             "were settled on this roll",
+                             " cannot hold the result of a bet, so " +
+                             (whole_roll ? "none of the player's bets were settled on this roll"
+                                         : "that bet and the player's other bets still to be "
+                                           "settled on this roll were left as they were"),
                          kErrOverflow);  // stops the series; the user is told once
         return;
     }
@@ -214,10 +222,11 @@ std::uint32_t g_dry_refused = 0;
     ShowMessage(1);
 }
 
-// One bet in the dry run: what steps 2 to 6 and 10 of the settlement would do to the
-// seat's bankroll.
-[[gnu::noinline]] void DryRunBet(std::int32_t seat, std::int32_t result, std::int32_t kind) {
-    if ((g_dry_refused >> seat & 1u) != 0) return;
+}  // namespace
+
+void DryRunSettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
+    const std::int32_t seat = SettleOrder(position);
+    if (seat == 0 || !ValidBetKind(kind) || (g_dry_refused >> seat & 1u) != 0) return;
     const Money bet = Bets[seat][kind];
     if (bet <= Money() || BetWorkingState[seat][kind] <= 0) return;
     CalcPayoff(seat, kind, result, bet);
@@ -227,8 +236,6 @@ std::uint32_t g_dry_refused = 0;
     else
         g_dry_bankroll[seat] = sum;
 }
-
-}  // namespace
 
 void ClearSettleRefusal() {
     g_refused_seats = 0;
@@ -247,21 +254,19 @@ bool SettlementMayOverflow() {
 }
 
 void BeginSettlementDryRun() {
-    g_dry_run = true;
+    g_kept_raw = RawPayoff;
+    g_kept_amount = SettleAmount;
+    std::copy(std::begin(Payoff[0]), std::end(Payoff[0]), g_kept_row);
     g_dry_refused = 0;
     for (int seat = 1; seat <= 8; ++seat) g_dry_bankroll[seat] = Bankroll[seat].Raw();
 }
 
-bool InSettlementDryRun() {
-    return g_dry_run;
-}
-
 void EndSettlementDryRun() {
-    g_dry_run = false;
-    RawPayoff = Money();
-    SettleAmount = Money();
+    RawPayoff = g_kept_raw;
+    SettleAmount = g_kept_amount;
+    std::copy(std::begin(g_kept_row), std::end(g_kept_row), Payoff[0]);
     for (int seat = 1; seat <= 8; ++seat)
-        if ((g_dry_refused >> seat & 1u) != 0) RefuseSeatThisRoll(seat);
+        if ((g_dry_refused >> seat & 1u) != 0) RefuseSeatThisRoll(seat, true);
 }
 
 std::string PayoffRowText(const PayoffRow& row) {
@@ -395,10 +400,6 @@ void SettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
 }
 
 void SettleSeatBet(std::int32_t seat, std::int32_t result, std::int32_t kind) {
-    if (g_dry_run) {
-        DryRunBet(seat, result, kind);
-        return;
-    }
     if (SeatRefusedThisRoll(seat)) return;
     // 2.
     const Money bet = Bets[seat][kind];
@@ -420,7 +421,7 @@ void SettleSeatBet(std::int32_t seat, std::int32_t result, std::int32_t kind) {
     // settled earlier in the roll changed (its handling changed a later bet).
     std::int64_t sum = 0;
     if (__builtin_add_overflow(Bankroll[seat].Raw(), SettleAmount.Raw(), &sum)) {
-        RefuseSeatThisRoll(seat);
+        RefuseSeatThisRoll(seat, false);
         return;
     }
     const Money nb = Money::FromRaw(sum);

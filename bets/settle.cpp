@@ -193,9 +193,21 @@ bool SeatRefusedThisRoll(std::int32_t seat) {
 // and added to the seat's bankroll as it would stand, and nothing else changes.
 std::int64_t g_dry_bankroll[kSeats] = {};
 std::uint32_t g_dry_refused = 0;
-// What the payoff figures held before the dry run, put back after it.
+// What the payoff figures and the kind being settled held before the dry run, put back
+// after it.
 Money g_kept_raw, g_kept_amount;
 PayoffRow g_kept_row = {};
+std::int32_t g_kept_kind = 0;
+
+// One bet's amount in the dry run, added to the seat's bankroll as it would stand.
+[[gnu::noinline]] void DryRunAdd(std::int32_t seat) {
+    if ((g_dry_refused >> seat & 1u) != 0) return;
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(g_dry_bankroll[seat], SettleAmount.Raw(), &sum))
+        g_dry_refused |= 1u << seat;
+    else
+        g_dry_bankroll[seat] = sum;
+}
 
 // Rare, and kept out of SettleBet's frame: the message is built only here.
 // `whole_roll`: found by the dry run, before any bet of the roll was settled.
@@ -224,18 +236,7 @@ PayoffRow g_kept_row = {};
 
 }  // namespace
 
-void DryRunSettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
-    const std::int32_t seat = SettleOrder(position);
-    if (seat == 0 || !ValidBetKind(kind) || (g_dry_refused >> seat & 1u) != 0) return;
-    const Money bet = Bets[seat][kind];
-    if (bet <= Money() || BetWorkingState[seat][kind] <= 0) return;
-    CalcPayoff(seat, kind, result, bet);
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(g_dry_bankroll[seat], SettleAmount.Raw(), &sum))
-        g_dry_refused |= 1u << seat;
-    else
-        g_dry_bankroll[seat] = sum;
-}
+bool SettlementDryRun = false;
 
 void ClearSettleRefusal() {
     g_refused_seats = 0;
@@ -246,14 +247,19 @@ void ClearSettleRefusal() {
 // unless together they win more than the other half: a dry run is made only for the
 // bankrolls above it, and costs the ordinary table nothing but eight comparisons.
 bool SettlementMayOverflow() {
-    constexpr std::int64_t kSafe = Money::Max().Raw() / 2;
-    std::int64_t highest = 0;
-    for (int seat = 1; seat <= 8; ++seat)
-        highest = Bankroll[seat].Raw() > highest ? Bankroll[seat].Raw() : highest;
-    return highest > kSafe;
+    // A bankroll of zero or above has bit 62 set exactly when it lies above half the
+    // range; a negative one is masked out.
+    std::int64_t high = 0;
+    for (int seat = 1; seat <= 8; ++seat) {
+        const std::int64_t b = Bankroll[seat].Raw();
+        high |= b & ~(b >> 63);
+    }
+    return (high >> 62) != 0;
 }
 
 void BeginSettlementDryRun() {
+    SettlementDryRun = true;
+    g_kept_kind = SettleBetKind;
     g_kept_raw = RawPayoff;
     g_kept_amount = SettleAmount;
     std::copy(std::begin(Payoff[0]), std::end(Payoff[0]), g_kept_row);
@@ -262,6 +268,8 @@ void BeginSettlementDryRun() {
 }
 
 void EndSettlementDryRun() {
+    SettlementDryRun = false;
+    SettleBetKind = g_kept_kind;
     RawPayoff = g_kept_raw;
     SettleAmount = g_kept_amount;
     std::copy(std::begin(g_kept_row), std::end(g_kept_row), Payoff[0]);
@@ -408,12 +416,13 @@ void SettleSeatBet(std::int32_t seat, std::int32_t result, std::int32_t kind) {
     SettleBetKind = kind;
     // 4. a bet that is off is neither won nor lost; odds come back to the player
     if (BetWorkingState[seat][kind] <= 0) {
-        if (result == 2 || result == -2) HandleWinningBet(seat);
+        if ((result == 2 || result == -2) && !SettlementDryRun) HandleWinningBet(seat);
         return;
     }
     // 5., 6.
     CalcPayoff(seat, kind, result, bet);
     if (SettleAmount.IsZero()) return;
+    if (SettlementDryRun) return DryRunAdd(seat);
     // A bankroll that cannot hold the result: the bet is left as it stands, with no
     // money made or lost on it, and the seat settles nothing more this roll. The dry run
     // before the roll's settlement has refused such a seat already, so its earlier bets

@@ -30,13 +30,13 @@ void ClearSettleRefusal();
 
 // A roll's bets are settled for a seat all together or not at all. When some seat's
 // bankroll could leave the range of amounts on the roll, the settlement walk runs once
-// as a dry run first, with DryRunSettleBet in place of SettleBet and no bet moved:
-// between Begin and End each bet's amount is only figured against the seat's bankroll
-// as it would stand, and End refuses the roll to every seat whose bankroll could not
-// hold one of them (nothing of theirs is settled). The walk keeps its own counters.
+// as a dry run first: between Begin and End (SettlementDryRun set) SettleSeatBet only
+// figures each bet's amount against the seat's bankroll as it would stand, the walk
+// moves no bet, and End refuses the roll to every seat whose bankroll could not hold
+// one of them (nothing of theirs is settled). The walk keeps its own counters.
+extern bool SettlementDryRun;
 bool SettlementMayOverflow();
 void BeginSettlementDryRun();
-void DryRunSettleBet(std::int32_t position, std::int32_t result, std::int32_t kind);
 void EndSettlementDryRun();
 
 // The seat settled at position 1..8.

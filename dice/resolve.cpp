@@ -436,6 +436,7 @@ void WinsBySeven() {
 // with no bet in the box, so that case, and a box no seat holds, is answered here; any
 // other move function (a test's recorder) sees every call.
 void MoveAll(int from, int to) {
+    if (SettlementDryRun) return;
     const bool program = g_settlement.move == &MoveBet;
     if (program && !MayBeHeld(from)) return;
     for (int seat = 1; seat <= 8; ++seat) {
@@ -631,11 +632,8 @@ struct WalkCounters {
                       HotRollerPoints, SmallTallMask,   FourRollsCount,
                       ShooterPoints,   RideTheLineWins, {}};
     std::copy(std::begin(RepeaterCount), std::end(RepeaterCount), kept.repeaters);
-    const SettlementCalls calls = g_settlement;
-    g_settlement = {&DryRunSettleBet, [](std::int32_t, std::int32_t, std::int32_t) {}};
     BeginSettlementDryRun();
     Walk();
-    g_settlement = calls;
     FireMask = kept.fire_mask;
     FirePoints = kept.fire_points;
     HotRollerWays = kept.hot_roller_ways;

@@ -10,6 +10,10 @@ std::string ProbabilityFilePath;
 bool ProbabilitiesChanged = false;
 
 std::int32_t RollsOutOfN = 36;
+std::int32_t ProbabilityDisplay = 0;
+
+bool CountZeroOutcomes = false;
+std::int32_t CompBasis = 0;
 
 // Everything above back to its value at start-up.
 void ResetOddsState() {
@@ -18,6 +22,9 @@ void ResetOddsState() {
     ZeroFill(ProbabilityFilePath);
     ProbabilitiesChanged = false;
     RollsOutOfN = 36;
+    ProbabilityDisplay = 0;
+    CountZeroOutcomes = false;
+    CompBasis = 0;
 }
 
 }  // namespace marlowen

@@ -14,7 +14,13 @@ extern std::string ProbabilityFilePath;  // "" untitled
 extern bool ProbabilitiesChanged;        // the table changed since its file was read or written
 
 // --- the percentage-dice page
-extern std::int32_t RollsOutOfN;  // the weights shown as rolls out of this many
+extern std::int32_t RollsOutOfN;         // the weights shown as rolls out of this many
+extern std::int32_t ProbabilityDisplay;  // 0 percent, 1 +/- from true %, 2 rolls out of N,
+                                         // 3 +/- from true rolls out of N
+
+// --- the house advantage and comps
+extern bool CountZeroOutcomes;  // every roll counts as a decision of the bet
+extern std::int32_t CompBasis;  // 0 theoretical house vig, 1 total action, 2 average x time
 
 // Puts every variable of this file back to its value at start-up (part of
 // ResetGameModel).

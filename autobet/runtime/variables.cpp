@@ -296,8 +296,13 @@ double PlayerVariable(std::int32_t code, std::int32_t seat, std::int32_t period)
             return Flag(AutoPassDice[SeatIndex(seat)]);
         case 710:
             return Flag(AutoBetActive[SeatIndex(seat)]);
-        case 1100:
-            return FigureComps(ScopeOf(seat, period));
+        case 1100: {
+            double value = 0, expected = 0;
+            Money action, action_time;
+            std::int32_t bets = 0, rolls = 0;
+            FigureComps(value, action, bets, rolls, expected, action_time, ScopeOf(seat, period));
+            return value;
+        }
         case 1200: {
             const int scope = ScopeOf(seat, period);
             if (RollsPerHour == 0) throw Fault(11, "Division by zero");

@@ -1,5 +1,8 @@
 #include "bets/settle.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "autoplay/handling.h"
 #include "autoplay/state.h"
 #include "base/errors.h"
@@ -171,26 +174,53 @@ void BlockPressing(std::int32_t seat, std::int32_t kind) {
     if (PressingBlocked(seat, kind)) SettlePressBlocked = true;
 }
 
-// The seat whose bankroll would leave the range of Money during the roll being settled,
-// and that roll's number; the seat's remaining bets of the roll are not settled.
-std::int32_t g_refused_seat = 0;
+// The seats whose bankroll would leave the range of Money during the roll being settled
+// (bit 1 << seat), and that roll's number: none of their bets of the roll are settled.
+std::uint32_t g_refused_seats = 0;
 std::int64_t g_refused_roll = -1;
 
 bool SeatRefusedThisRoll(std::int32_t seat) {
-    return RollInProgress && g_refused_seat == seat && g_refused_roll == RollStats[18][0];
+    return g_refused_seats != 0 && RollInProgress && (g_refused_seats >> seat & 1u) != 0 &&
+           g_refused_roll == RollStats[18][0];
+}
+
+// The dry run of a roll's settlement: every bet's amount is figured as it would be settled
+// and added to the seat's bankroll as it would stand, and nothing else changes.
+std::int64_t g_dry_bankroll[kSeats] = {};
+std::uint32_t g_dry_refused = 0;
+// What the payoff figures and the kind being settled held before the dry run, put back
+// after it.
+Money g_kept_raw, g_kept_amount;
+PayoffRow g_kept_row = {};
+std::int32_t g_kept_kind = 0;
+
+// One bet's amount in the dry run, added to the seat's bankroll as it would stand.
+[[gnu::noinline]] void DryRunAdd(std::int32_t seat) {
+    if ((g_dry_refused >> seat & 1u) != 0) return;
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(g_dry_bankroll[seat], SettleAmount.Raw(), &sum))
+        g_dry_refused |= 1u << seat;
+    else
+        g_dry_bankroll[seat] = sum;
 }
 
 // Rare, and kept out of SettleBet's frame: the message is built only here.
-[[gnu::cold, gnu::noinline]] void RefuseSeatThisRoll(std::int32_t seat) {
-    const std::string text = "the bankroll of " + PlayerName[seat] +
-                             " cannot hold the result of a bet, so that bet and the player's "
-                             "other bets still to be settled on this roll were left as they were";
+// `whole_roll`: found by the dry run, before any bet of the roll was settled.
+[[gnu::cold, gnu::noinline]] void RefuseSeatThisRoll(std::int32_t seat, bool whole_roll) {
     if (RollInProgress) {
-        g_refused_seat = seat;
+        if (g_refused_roll != RollStats[18][0]) g_refused_seats = 0;
+        g_refused_seats |= 1u << seat;
         g_refused_roll = RollStats[18][0];
-        roll::StepFailed(text, kErrOverflow);  // stops the series; the user is told once
+        roll::StepFailed("the bankroll of " + PlayerName[seat] +
+                             " cannot hold the result of a bet, so " +
+                             (whole_roll ? "none of the player's bets were settled on this roll"
+                                         : "that bet and the player's other bets still to be "
+                                           "settled on this roll were left as they were"),
+                         kErrOverflow);  // stops the series; the user is told once
         return;
     }
+    const std::string text = "the bankroll of " + PlayerName[seat] +
+                             " cannot hold the result of a bet, so that bet was left as it was";
     RecordError(text, kErrOverflow, "SettleBet");
     MsgText = text + ".";
     MsgTitle = "Settlement";
@@ -201,9 +231,45 @@ bool SeatRefusedThisRoll(std::int32_t seat) {
 
 }  // namespace
 
+bool SettlementDryRun = false;
+
 void ClearSettleRefusal() {
-    g_refused_seat = 0;
+    g_refused_seats = 0;
     g_refused_roll = -1;
+}
+
+// A roll's results leave a bankroll at or below half the range of amounts in range
+// unless together they win more than the other half: a dry run is made only for the
+// bankrolls above it, and costs the ordinary table nothing but eight comparisons.
+bool SettlementMayOverflow() {
+    // A bankroll of zero or above has bit 62 set exactly when it lies above half the
+    // range; a negative one is masked out.
+    std::int64_t high = 0;
+    for (int seat = 1; seat <= 8; ++seat) {
+        const std::int64_t b = Bankroll[seat].Raw();
+        high |= b & ~(b >> 63);
+    }
+    return (high >> 62) != 0;
+}
+
+void BeginSettlementDryRun() {
+    SettlementDryRun = true;
+    g_kept_kind = SettleBetKind;
+    g_kept_raw = RawPayoff;
+    g_kept_amount = SettleAmount;
+    std::copy(std::begin(Payoff[0]), std::end(Payoff[0]), g_kept_row);
+    g_dry_refused = 0;
+    for (int seat = 1; seat <= 8; ++seat) g_dry_bankroll[seat] = Bankroll[seat].Raw();
+}
+
+void EndSettlementDryRun() {
+    SettlementDryRun = false;
+    SettleBetKind = g_kept_kind;
+    RawPayoff = g_kept_raw;
+    SettleAmount = g_kept_amount;
+    std::copy(std::begin(g_kept_row), std::end(g_kept_row), Payoff[0]);
+    for (int seat = 1; seat <= 8; ++seat)
+        if ((g_dry_refused >> seat & 1u) != 0) RefuseSeatThisRoll(seat, true);
 }
 
 std::string PayoffRowText(const PayoffRow& row) {
@@ -345,17 +411,21 @@ void SettleSeatBet(std::int32_t seat, std::int32_t result, std::int32_t kind) {
     SettleBetKind = kind;
     // 4. a bet that is off is neither won nor lost; odds come back to the player
     if (BetWorkingState[seat][kind] <= 0) {
-        if (result == 2 || result == -2) HandleWinningBet(seat);
+        if ((result == 2 || result == -2) && !SettlementDryRun) HandleWinningBet(seat);
         return;
     }
     // 5., 6.
     CalcPayoff(seat, kind, result, bet);
     if (SettleAmount.IsZero()) return;
+    if (SettlementDryRun) return DryRunAdd(seat);
     // A bankroll that cannot hold the result: the bet is left as it stands, with no
-    // money made or lost on it, and the seat settles nothing more this roll.
+    // money made or lost on it, and the seat settles nothing more this roll. The dry run
+    // before the roll's settlement has refused such a seat already, so its earlier bets
+    // of the roll stand unsettled too; this is what is left for a result that a bet
+    // settled earlier in the roll changed (its handling changed a later bet).
     std::int64_t sum = 0;
     if (__builtin_add_overflow(Bankroll[seat].Raw(), SettleAmount.Raw(), &sum)) {
-        RefuseSeatThisRoll(seat);
+        RefuseSeatThisRoll(seat, false);
         return;
     }
     const Money nb = Money::FromRaw(sum);

@@ -24,8 +24,20 @@ void SettleBet(std::int32_t seat, std::int32_t result, std::int32_t kind);
 // settlement walk, which has both in hand).
 void SettleSeatBet(std::int32_t seat, std::int32_t result, std::int32_t kind);
 
-// Forgets the seat whose bankroll could not hold a result (a new model or session).
+// Forgets the seats whose bankroll could not hold a roll's results (a new model or
+// session).
 void ClearSettleRefusal();
+
+// A roll's bets are settled for a seat all together or not at all. When some seat's
+// bankroll could leave the range of amounts on the roll, the settlement walk runs once
+// as a dry run first: between Begin and End (SettlementDryRun set) SettleSeatBet only
+// figures each bet's amount against the seat's bankroll as it would stand, the walk
+// moves no bet, and End refuses the roll to every seat whose bankroll could not hold
+// one of them (nothing of theirs is settled). The walk keeps its own counters.
+extern bool SettlementDryRun;
+bool SettlementMayOverflow();
+void BeginSettlementDryRun();
+void EndSettlementDryRun();
 
 // The seat settled at position 1..8.
 std::int32_t SettleOrder(std::int32_t position);

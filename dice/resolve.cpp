@@ -436,6 +436,7 @@ void WinsBySeven() {
 // with no bet in the box, so that case, and a box no seat holds, is answered here; any
 // other move function (a test's recorder) sees every call.
 void MoveAll(int from, int to) {
+    if (SettlementDryRun) return;
     const bool program = g_settlement.move == &MoveBet;
     if (program && !MayBeHeld(from)) return;
     for (int seat = 1; seat <= 8; ++seat) {
@@ -606,8 +607,9 @@ void AdvanceSideBetCounters() {
     if (t != 7 && AnyoneHolds(RepeaterBet(t))) ++RepeaterCount[t];
 }
 
-void SettleRoll() {
-    RefreshHeldKinds();
+namespace {
+
+void Walk() {
     const int t = DiceTotal;
     if (t == RollPoint) Pair(-1, kDontPass, -2, kDontPassOdds);
     LossesByTotal(t);
@@ -616,6 +618,42 @@ void SettleRoll() {
     if (t == RollPoint) PointMade();
     WinsByTotal(t);
     Completions(t);
+}
+
+// The counters the walk changes as it goes, kept over a dry run.
+struct WalkCounters {
+    std::int32_t fire_mask, fire_points, hot_roller_ways, hot_roller_points, small_tall, four_rolls,
+        shooter_points, ride_the_line;
+    std::int32_t repeaters[13];
+};
+
+[[gnu::cold, gnu::noinline]] void DryRun() {
+    WalkCounters kept{FireMask,        FirePoints,      HotRollerWays,
+                      HotRollerPoints, SmallTallMask,   FourRollsCount,
+                      ShooterPoints,   RideTheLineWins, {}};
+    std::copy(std::begin(RepeaterCount), std::end(RepeaterCount), kept.repeaters);
+    BeginSettlementDryRun();
+    Walk();
+    FireMask = kept.fire_mask;
+    FirePoints = kept.fire_points;
+    HotRollerWays = kept.hot_roller_ways;
+    HotRollerPoints = kept.hot_roller_points;
+    SmallTallMask = kept.small_tall;
+    FourRollsCount = kept.four_rolls;
+    ShooterPoints = kept.shooter_points;
+    RideTheLineWins = kept.ride_the_line;
+    std::copy(std::begin(kept.repeaters), std::end(kept.repeaters), RepeaterCount);
+    EndSettlementDryRun();
+}
+
+}  // namespace
+
+void SettleRoll() {
+    RefreshHeldKinds();
+    // A seat's bets of the roll are settled all together or not at all: when a bankroll
+    // could leave the range of amounts, a dry run finds the seats that cannot hold them.
+    if (g_settlement.settle == &SettleBet && SettlementMayOverflow()) DryRun();
+    Walk();
 }
 
 }  // namespace marlowen::roll

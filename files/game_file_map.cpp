@@ -380,7 +380,7 @@ void MapSettingsAndRules(RecordStream& s) {
         s.Cell(23, FontSize);
         s.Cell(24, InfoTipLevel);
         s.Cell(25, ProbabilityActive);
-        Kp(s, 26);  // ProbabilityDisplay
+        s.Cell(26, ProbabilityDisplay);
         s.Cell(27, RollsOutOfN);
         if (s.reading()) {
             Clamp(UiLanguage, 0, 5, 0);
@@ -462,10 +462,11 @@ void MapTableWide(RecordStream& s) {
 
     // 33 (Currency): miscellaneous settings.
     s.Record(Kind::kCurrency, [&] {
-        Kp(s, 0);  // CompBasis
+        s.Cell(0, CompBasis);
         s.Cell(1, CompsUseTrueProbs);
         s.Cell(2, CompRate);
-        Kp(s, 3, 6);  // CountZeroOutcomes, ShowMiscData, AdvantageScroll, PayoffsScroll
+        s.Cell(3, CountZeroOutcomes);
+        Kp(s, 4, 6);  // ShowMiscData, AdvantageScroll, PayoffsScroll
         s.Cell(7, AllowPennyPayoffs);
         s.Cell(8, HotButtonWidth);
         s.Cell(9, HotButtonAlign);

@@ -10,12 +10,19 @@ std::string ProbabilityFilePath;
 bool ProbabilitiesChanged = false;
 
 double RollsOutOfN;
+std::int32_t ProbabilityDisplay = 0;
+
+bool CountZeroOutcomes = false;
+std::int32_t CompBasis = 0;
 
 // Everything above back to its value at start-up.
 void ResetOddsState() {
     ZeroFill(ProbabilityTable);
     ProbabilityActive = false;
     ProbabilitiesChanged = false;
+    ProbabilityDisplay = 0;
+    CountZeroOutcomes = false;
+    CompBasis = 0;
 }
 
 }  // namespace marlowen

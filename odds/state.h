@@ -15,6 +15,12 @@ extern bool ProbabilitiesChanged;        // the table changed since its file was
 
 // --- the percentage-dice page
 extern double RollsOutOfN;  // the weights shown as rolls out of this many (36.3333 is kept)
+extern std::int32_t ProbabilityDisplay;  // 0 percent, 1 +/- from true %, 2 rolls out of N,
+                                         // 3 +/- from true rolls out of N
+
+// --- the house advantage and comps
+extern bool CountZeroOutcomes;  // every roll counts as a decision of the bet
+extern std::int32_t CompBasis;  // 0 theoretical house vig, 1 total action, 2 average x time
 
 // Puts every variable of this file back to its value at start-up (part of
 // ResetGameModel).

@@ -297,8 +297,13 @@ double PlayerVariable(std::int32_t code, std::int32_t seat, std::int32_t period)
             return Flag(AutoPassDice[SeatIndex(seat)]);
         case AutoBetVariable::ScriptActive:
             return Flag(AutoBetActive[SeatIndex(seat)]);
-        case AutoBetVariable::Comps:
-            return FigureComps(ScopeOf(seat, period));
+        case AutoBetVariable::Comps: {
+            double value = 0, expected = 0;
+            Money action, action_time;
+            std::int32_t bets = 0, rolls = 0;
+            FigureComps(value, action, bets, rolls, expected, action_time, ScopeOf(seat, period));
+            return value;
+        }
         case AutoBetVariable::SimulatedHours: {
             const int scope = ScopeOf(seat, period);
             if (RollsPerHour == Money()) throw Fault(11, "Division by zero");

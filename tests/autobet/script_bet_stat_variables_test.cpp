@@ -160,6 +160,21 @@ TEST_F(BetVariables, VigAndPayoffs) {
     EXPECT_DOUBLE_EQ(Figure(0, 41), Payoff[kPlace6][1].ToDouble() / Payoff[kPlace6][3].ToDouble());
 }
 
+// The expected value and the comps a script reads come from the house advantage:
+// Place 6 at 7 to 6 gives up 1.5152 % of what is wagered on it.
+TEST_F(BetVariables, ExpectedValueAndCompsFromTheHouseAdvantage) {
+    SetDefaultPayoffs();
+    Decide(BetDecidedStats, 60, 10);
+    EXPECT_NEAR(Figure(5, 32), -1.5152, 1e-9);         // net %
+    EXPECT_NEAR(Figure(4, 32), 60 * -0.015152, 1e-9);  // net
+    for (int k = 1; k <= kBetKinds; ++k) BetEarnsComps[k] = k == kPlace6;
+    CompBasis = 0;
+    CompRate = 30;
+    EXPECT_NEAR(Value({Var(1100), P(kSeat), H(3)}), 0.30 * 60 * 0.015152, 1e-9);
+    CompBasis = 1;
+    EXPECT_NEAR(Value({Var(1100), P(kSeat), H(3)}), 0.30 * 60, 1e-9);
+}
+
 TEST_F(BetVariables, DecisionsByPeriodAndSide) {
     SessionRolls(10);
     Decide(BetDecidedStats, 12, 8);

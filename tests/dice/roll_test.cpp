@@ -15,6 +15,7 @@
 #include "dice_fixture.h"
 #include "game/window_calls.h"
 #include "play_table.h"
+#include "stats/bets/state.h"
 
 namespace marlowen::testing {
 namespace {
@@ -374,27 +375,81 @@ TEST_F(RollTest, BankrollCapStopsPlay) {
     EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], rolls);
 }
 
-// A win the bankroll cannot hold moves no money: the bet stays, the seat settles nothing
-// more that roll, the other seats settle as usual, and the user is told once.
-TEST_F(RollTest, BankrollThatCannotHoldAWinSettlesNothingMore) {
-    play::SeatPlayer(1, "Ann", Units(1000));
-    play::SeatPlayer(2, "Bob", Units(1000));
-    play::Bet(1, BetKind::PassLine, Units(10));
-    play::Bet(1, BetKind::Seven, Units(5));
-    play::Bet(2, BetKind::PassLine, Units(10));
-    const Money near_top = Money::Max() - Units(5);
-    Bankroll[1] = Bankroll[19] = Bankroll[37] = near_top;
+// A seat's bets of a roll are settled all together or not at all: when its bankroll
+// cannot hold one of the roll's results, none of them moves money, changes a bet or
+// counts as decided, wherever that bet comes in the order; the other seats settle as
+// usual and the user is told once. One 3-4 on the come-out roll per case: the Field
+// loses before the Seven and the Pass Line win.
+struct TopOfRangeCase {
+    const char* name;
+    Money headroom;          // Money::Max() less each seat's bankroll
+    std::vector<int> seats;  // seats near the top, each with the bets below
+    bool pass_line, seven, field;
+    bool settled;  // whether those seats' bets are settled
+};
+
+class RollTopOfRangeTest : public RollTest, public ::testing::WithParamInterface<TopOfRangeCase> {};
+
+TEST_P(RollTopOfRangeTest, SettlesTheSeatsRollWholeOrNotAtAll) {
+    const TopOfRangeCase& c = GetParam();
+    const char* names[] = {"", "Ann", "Bob", "Cy"};
+    for (int seat = 1; seat <= 3; ++seat) play::SeatPlayer(seat, names[seat], Units(1000));
+    const Money near_top = Money::Max() - c.headroom;
+    for (int seat : c.seats) {
+        if (c.pass_line) play::Bet(seat, BetKind::PassLine, Units(10));
+        if (c.seven) play::Bet(seat, BetKind::Seven, Units(5));
+        if (c.field) play::Bet(seat, BetKind::Field, Units(5));
+        Bankroll[seat] = Bankroll[Scope(kCurrentSession, seat)] =
+            Bankroll[Scope(kAllSessions, seat)] = near_top;
+    }
+    play::Bet(3, BetKind::PassLine, Units(10));
+    play::Bet(3, BetKind::Field, Units(5));
     Boxes().Expect("broke the max bankroll limit", MsgResultCode::Ok);
-    Boxes().Expect("cannot hold the result of a bet", MsgResultCode::Ok);
+    if (!c.settled) Boxes().Expect("cannot hold the result of a bet", MsgResultCode::Ok);
     Roll(3, 4);
-    EXPECT_EQ(Bankroll[1], near_top);
-    EXPECT_EQ(Bets[1][K(BetKind::PassLine)], Units(10));
-    EXPECT_EQ(Bets[1][K(BetKind::Seven)], Units(5));
-    EXPECT_EQ(Bankroll[2], Units(1010));
+    // The seat with ordinary bankroll: Pass Line +10, Field -5.
+    EXPECT_EQ(Bankroll[3], Units(1005));
+    EXPECT_EQ(BetDecidedStats[Scope(kCurrentSession, 3)][K(BetKind::Field)][1], Units(1));
+    const Money net = (c.pass_line ? Units(10) : Money()) + (c.seven ? Units(20) : Money()) -
+                      (c.field ? Units(5) : Money());
+    for (int seat : c.seats) {
+        SCOPED_TRACE(names[seat]);
+        EXPECT_EQ(Bankroll[seat], c.settled ? near_top + net : near_top);
+        EXPECT_EQ(Bankroll[Scope(kAllSessions, seat)], Bankroll[seat]);
+        for (BetKind kind : {BetKind::PassLine, BetKind::Seven, BetKind::Field}) {
+            const bool held = (kind == BetKind::PassLine && c.pass_line) ||
+                              (kind == BetKind::Seven && c.seven) ||
+                              (kind == BetKind::Field && c.field);
+            if (!held) continue;
+            // Refused: still on the table and not decided; settled: decided once.
+            EXPECT_EQ(BetDecidedStats[Scope(kCurrentSession, seat)][K(kind)][1],
+                      c.settled ? Units(1) : Money());
+            if (!c.settled) {
+                EXPECT_EQ(Bets[seat][K(kind)], kind == BetKind::PassLine ? Units(10) : Units(5));
+            }
+        }
+    }
+    if (c.settled) {
+        ASSERT_EQ(Boxes().Shown().size(), 1u);
+        return;
+    }
     EXPECT_NE(LastError.find("cannot hold the result"), std::string::npos);
     ASSERT_EQ(Boxes().Shown().size(), 2u);
     EXPECT_EQ(Boxes().Shown()[1].title, "Roll Dice");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RollTopOfRangeTest,
+    ::testing::Values(
+        // The first result of the seat's roll does not fit.
+        TopOfRangeCase{"PassLineFirst", Units(5), {1}, true, true, false, false},
+        // The Field's loss fits, the Seven's win after it does not: neither is taken.
+        TopOfRangeCase{"FieldThenSeven", Units(10), {1}, false, true, true, false},
+        // Two seats refused on the same roll, each whole.
+        TopOfRangeCase{"TwoSeats", Units(10), {1, 2}, false, true, true, false},
+        // The roll ends exactly at the top of the range: all of it is settled.
+        TopOfRangeCase{"EndsAtTheTop", Units(15), {1}, false, true, true, true}),
+    [](const ::testing::TestParamInfo<TopOfRangeCase>& case_info) { return case_info.param.name; });
 
 TEST_F(RollTest, BankrollRingWrapsAfter1050Rolls) {
     HyperDriveThrottle = 0;

@@ -20,6 +20,9 @@ Money AutoStopRolls;
 Money AutoRollDelay = Money::Units(1);
 
 std::int32_t AutoPlaySeats = 0;
+float AutoPlayWindowLeft = 0;
+float AutoPlayWindowTop = 0;
+bool AutoPlayWindowOwned = false;
 
 // Everything above back to its value at start-up.
 void ResetAutoPlayState() {
@@ -37,6 +40,9 @@ void ResetAutoPlayState() {
     ZeroFill(AutoStopRolls);
     AutoRollDelay = Money::Units(1);
     AutoPlaySeats = 0;
+    AutoPlayWindowLeft = 0;
+    AutoPlayWindowTop = 0;
+    AutoPlayWindowOwned = false;
 }
 
 }  // namespace marlowen

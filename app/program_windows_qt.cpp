@@ -6,6 +6,7 @@
 
 #include "app/program_windows.h"
 #include "autobet/editor/frmAutoBet.h"
+#include "autoplay/frmAutoPlay.h"
 #include "autobet/runtime/frmSteps.h"
 #include "bets/frmSettleBet.h"
 #include "bets/settle_dialog.h"
@@ -39,6 +40,7 @@ void RegisterMenuWindows() {
     RegisterToolWindowShow("frmMove", [](bool) { ShowTablePalette(true); });
     RegisterToolWindowShow("frmAutoBet", [](bool owned) { ShowAutoBetWindow(owned); });
     RegisterToolWindowShow("frmRYON", [](bool) { frmRYON::Show(); });
+    RegisterToolWindowShow("frmAutoPlay", [](bool owned) { ShowAutoPlayWindow(owned); });
 }
 
 }  // namespace

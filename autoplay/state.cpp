@@ -20,6 +20,9 @@ Money AutoStopRolls;
 Money AutoRollDelay;
 
 std::int32_t AutoPlaySeats = 0;
+float AutoPlayWindowLeft = 0;
+float AutoPlayWindowTop = 0;
+bool AutoPlayWindowOwned = false;
 
 // Everything above back to its value at start-up.
 void ResetAutoPlayState() {
@@ -36,6 +39,9 @@ void ResetAutoPlayState() {
     ZeroFill(PlaceBias);
     ZeroFill(AutoStopRolls);
     AutoPlaySeats = 0;
+    AutoPlayWindowLeft = 0;
+    AutoPlayWindowTop = 0;
+    AutoPlayWindowOwned = false;
 }
 
 }  // namespace marlowen

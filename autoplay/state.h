@@ -26,6 +26,12 @@ extern Money AutoRollDelay;  // seconds between auto-rolls, 0..300
 
 extern std::int32_t AutoPlaySeats;  // seat set (sum of 2^seat) the Auto-Play window acts on
 
+// The Auto-Play window's last place on the screen (twips, outer frame) and whether it
+// was last shown owned by the table window (it then stays above it).
+extern float AutoPlayWindowLeft;
+extern float AutoPlayWindowTop;
+extern bool AutoPlayWindowOwned;
+
 // Puts every variable of this file back to its value at start-up (part of
 // ResetGameModel).
 void ResetAutoPlayState();

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "autobet/editor/frmAutoBet.h"
+#include "autoplay/frmAutoPlay.h"
 #include "dice/frmDice.h"
 #include "dice/frmRYON.h"
 #include "files/frmHotKeys.h"
@@ -32,6 +33,8 @@ void InstallFilesWindows(WindowCalls& calls) {
         if (state == 0) return;
         if (form == "frmHotKeys")
             ShowHotKeysWindow(state > 0);
+        else if (form == "frmAutoPlay")
+            ShowAutoPlayWindow(state > 0);
         else if (form == "frmAutoBet")
             ShowAutoBetWindow(state > 0);
         else if (form == "frmRYON")

@@ -122,8 +122,9 @@ void MapWindowLayout(RecordStream& s) {
         if (s.reading())
             Kp(s, 10);
         else
-            OpenCell(s, 10, AutoPlayWindowOpen, false);
-        Kp(s, 11, 12);  // AutoPlayWindowTop, AutoPlayWindowLeft
+            OpenCell(s, 10, AutoPlayWindowOpen, AutoPlayWindowOwned);
+        s.Cell(11, AutoPlayWindowTop);
+        s.Cell(12, AutoPlayWindowLeft);
         if (s.reading())
             Kp(s, 15);
         else

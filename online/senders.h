@@ -13,6 +13,9 @@ void SendMsg(std::int32_t clientsocket, const std::string& msg);
 void SendBet(std::int32_t plyr, std::int32_t bet_type);
 // "~779": a seat's working state of one bet kind, to the peers.
 void SendWorking(std::int32_t plyr, std::int32_t bet_type);
+// "~899": a seat's come-out working choices (WorkComeOutMessage), to every client (-1) or
+// to the host (0).
+void SendWorkCOR(std::int32_t socket, std::int32_t seat);
 
 // "~922".."~925": the colour scheme (table colours, textures, spotlight, seat colours)
 // to every client (-1) or to the host (0).

@@ -7,6 +7,7 @@ namespace marlowen {
 __attribute__((weak)) void SendMsg(std::int32_t, const std::string&) {}
 __attribute__((weak)) void SendBet(std::int32_t, std::int32_t) {}
 __attribute__((weak)) void SendWorking(std::int32_t, std::int32_t) {}
+__attribute__((weak)) void SendWorkCOR(std::int32_t, std::int32_t) {}
 __attribute__((weak)) void SendColorScheme(std::int32_t) {}
 __attribute__((weak)) void SendMsgAllX(std::int32_t, const std::string&) {}
 __attribute__((weak)) void SendAllBetstoHost() {}

@@ -14,6 +14,7 @@
 
 #include "app/program_windows.h"
 #include "autobet/editor/frmAutoBet.h"
+#include "autoplay/frmAutoPlay.h"
 #include "bets/frmSettleBet.h"
 #include "bets/settle_dialog.h"
 #include "dice/frmRYON.h"
@@ -197,7 +198,7 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
         {"mnuTableMove", true},          {"mnuAutoBet", true},
         {"mnuRollYourOwnNumbers", true}, {"mnuOnline", false},
         {"mnuConfigure", false},         {"mnuDiceRollFiles", false},
-        {"mnuAutoPlay", false},          {"mnuSummary", false},
+        {"mnuAutoPlay", true},           {"mnuSummary", false},
         {"mnuSessionsLog", false},
     };
     for (const auto& [item, enabled] : items)
@@ -232,6 +233,25 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
     EXPECT_EQ(keys->Tag, "-1");
     EXPECT_TRUE(keys->isVisible());
     keys->close();
+
+    // Auto-Play: a free window; with Ctrl held it opens as the table's own (Tag -1).
+    trigger("mnuAutoPlay");
+    frmAutoPlay* autoplay = frmAutoPlay::Instance();
+    ASSERT_NE(autoplay, nullptr);
+    EXPECT_TRUE(autoplay->isVisible());
+    EXPECT_EQ(autoplay->parentWidget(), nullptr);
+    autoplay->close();
+    QApplication::processEvents();
+    EXPECT_EQ(frmAutoPlay::Instance(), nullptr);
+    QTest::keyPress(table->windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+    trigger("mnuAutoPlay");
+    QTest::keyRelease(table->windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+    autoplay = frmAutoPlay::Instance();
+    ASSERT_NE(autoplay, nullptr);
+    EXPECT_EQ(autoplay->parentWidget(), table);
+    EXPECT_EQ(autoplay->Tag, "-1");
+    autoplay->close();
+    QApplication::processEvents();
 
     // Zoom/rotate/move and Roll your own numbers: on, then off again, with their marks.
     trigger("mnuTableMove");

@@ -18,9 +18,9 @@
 #include "game/bet_kinds.h"
 #include "game/events_log.h"
 #include "game/state.h"
+#include "stats/bets/hand_kinds.h"
 #include "stats/bets/state.h"
 #include "stats/rolls/state.h"
-#include "stats/summary/hand_kinds.h"
 #include "ui/language.h"
 #include "ui/message.h"
 

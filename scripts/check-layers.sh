@@ -13,7 +13,7 @@ cd "$root" || exit 2
 
 # The layer order, lowest first (the README's developer section gives the same).
 layers="platform base game online rollfiles betposs config/pages stats/logs stats/rolls
-stats/bets stats/summary stats/bankroll ui odds bets dice autoplay autobet/compiler
+stats/bets stats/summary stats/bankroll ui bets odds dice autoplay autobet/compiler
 autobet/runtime autobet/store autobet/editor table/geometry table/sprites table/draw
 table/window files seams app"
 
@@ -41,8 +41,6 @@ ui/reload.cpp                | bets table/sprites table/window files | a new lan
 ui/message.cpp               | autobet/runtime | a message stops a running script
 ui/message_keys.cpp          | dice autobet/runtime | message keys read the roll and script state
 odds/probability_file.cpp    | files | the probability file is written through the game file's records
-odds/rounding.cpp            | bets | rounding reads the bets' table limits
-stats/bets/figures.cpp       | stats/summary | the bet figures count hand kinds
 bets/change.cpp              | dice autoplay table/window | a bet change reads the point, Auto-Play and the chip in hand
 bets/odds.cpp                | dice autoplay | odds read the point and Auto-Play
 bets/operations.cpp          | dice autoplay autobet/runtime table/geometry table/draw | bet operations read the roll, scripts and chip places

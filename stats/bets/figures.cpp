@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "base/constants.h"
+#include "stats/bets/hand_kinds.h"
 #include "stats/bets/state.h"
-#include "stats/summary/hand_kinds.h"
 
 namespace marlowen {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "base/constants.h"
 #include "game/state.h"
+#include "stats/bets/hand_kinds.h"
 #include "stats/bets/state.h"
 #include "stats/rolls/state.h"
-#include "stats/summary/hand_kinds.h"
 #include "stats/summary/state.h"
 
 namespace marlowen {

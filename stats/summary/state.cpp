@@ -1,7 +1,7 @@
 #include "stats/summary/state.h"
 
 #include "base/zero_fill.h"
-#include "stats/summary/hand_kinds.h"
+#include "stats/bets/hand_kinds.h"
 
 namespace marlowen {
 

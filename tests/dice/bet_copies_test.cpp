@@ -21,7 +21,7 @@
 #include "dice_fixture.h"
 #include "game/window_calls.h"
 #include "play_table.h"
-#include "stats/summary/hand_kinds.h"
+#include "stats/bets/hand_kinds.h"
 #include "table_digest.h"
 
 namespace marlowen::testing {

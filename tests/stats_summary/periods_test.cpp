@@ -10,10 +10,10 @@
 #include "game/bet_kinds.h"
 #include "game/model.h"
 #include "game/state.h"
+#include "stats/bets/hand_kinds.h"
 #include "stats/bets/state.h"
 #include "stats/rolls/roll_events.h"
 #include "stats/rolls/state.h"
-#include "stats/summary/hand_kinds.h"
 #include "stats/summary/scope_tables.h"
 #include "stats/summary/state.h"
 

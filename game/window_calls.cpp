@@ -6,7 +6,6 @@
 #include "online/senders.h"
 #include "platform/message_presenter.h"
 #include "platform/sound.h"
-#include "rollfiles/roll_files.h"
 #include "rollfiles/windows.h"
 #include "stats/bankroll/auto_print.h"
 #include "stats/bankroll/windows.h"

@@ -13,7 +13,6 @@
 #include "game/shutdown.h"
 #include "game/state.h"
 #include "online/senders.h"
-#include "rollfiles/roll_files.h"
 #include "rollfiles/windows.h"
 #include "stats/bankroll/auto_print.h"
 #include "stats/bankroll/windows.h"

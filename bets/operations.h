@@ -2,7 +2,7 @@
 // The operations through which the rest of the program changes bets.
 #include <cstdint>
 
-#include "table/window/table_state.h"
+#include "game/table_choices.h"
 
 namespace marlowen {
 

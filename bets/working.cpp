@@ -7,11 +7,11 @@
 #include "dice/state.h"
 #include "game/bet_kinds.h"
 #include "game/state.h"
+#include "game/table_choices.h"
 #include "online/senders.h"
 #include "online/state.h"
 #include "table/draw/bet_drawing.h"
 #include "table/geometry/chip_positions.h"
-#include "table/window/table_state.h"
 #include "ui/language.h"
 #include "ui/message.h"
 

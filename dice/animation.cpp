@@ -10,13 +10,13 @@
 #include "dice/state.h"
 #include "dice/windows.h"
 #include "game/state.h"
+#include "game/table_choices.h"
 #include "game/window_calls.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
 #include "table/draw/draw.h"
 #include "table/draw/state.h"
 #include "table/geometry/state.h"
-#include "table/window/table_state.h"
 
 namespace marlowen {
 

@@ -44,12 +44,11 @@ odds/probability_file.cpp    | files | the probability file is written through t
 bets/change.cpp              | dice autoplay table/window | a bet change reads the point, Auto-Play and the chip in hand
 bets/odds.cpp                | dice autoplay | odds read the point and Auto-Play
 bets/operations.cpp          | dice autoplay autobet/runtime table/geometry table/draw | bet operations read the roll, scripts and chip places
-bets/operations.h            | table/window | declares procedures taking the table's entry box
 bets/payoff.cpp              | dice | payoffs read the dice
 bets/settle.cpp              | dice autoplay | settling reads the roll and Auto-Play
 bets/settle_dialog.cpp       | dice autoplay table/draw | the settle question reads the roll and redraws bets
-bets/working.cpp             | dice autobet/runtime table/geometry table/draw table/window | working bets read the roll and redraw
-dice/animation.cpp           | table/geometry table/draw table/window | the dice animation draws on the table
+bets/working.cpp             | dice autobet/runtime table/geometry table/draw | working bets read the roll and redraw
+dice/animation.cpp           | table/geometry table/draw | the dice animation draws on the table
 dice/hand.cpp                | autoplay table/draw | a hand's end reads Auto-Play and redraws bets
 dice/report.cpp              | autobet/runtime | the roll report reads the script state
 dice/roll.cpp                | autoplay autobet/compiler autobet/runtime table/draw table/window | a roll runs the scripts and Auto-Play and redraws
@@ -62,14 +61,11 @@ autobet/compiler/yield.cpp   | autobet/editor | reads the editor's state
 autobet/runtime/actions.cpp  | autobet/editor | reads the editor's state
 autobet/runtime/run_all.cpp  | autobet/editor table/draw table/window | running the scripts redraws the table
 autobet/runtime/set_var.cpp  | autobet/editor table/geometry | setting a variable moves chips
-autobet/runtime/variables.cpp | table/window | variables read the chip in hand
 autobet/store/script_store.cpp | autobet/editor | reads the editor's state
 table/geometry/colours.h     | table/draw | colours are declared with the drawing's
-table/geometry/placement.cpp | table/window | placement reads the centre-bet order
 table/sprites/colours.cpp    | table/draw | reads the drawing's colours
 table/sprites/colours.h      | table/draw | colours are declared with the drawing's
 table/sprites/pictures.h     | table/draw | pictures are declared with the drawing's
-table/draw/figures.cpp       | table/window | figures read the centre-bet order
 table/window/hot_buttons.cpp | files | hot buttons read the hot keys
 LIST
 )

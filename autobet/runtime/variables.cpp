@@ -17,13 +17,13 @@
 #include "bets/state.h"
 #include "dice/state.h"
 #include "game/state.h"
+#include "game/table_choices.h"
 #include "odds/advantage.h"
 #include "online/state.h"
 #include "stats/bankroll/average.h"
 #include "stats/bankroll/state.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
-#include "table/window/table_state.h"
 #include "ui/message.h"
 
 namespace marlowen {

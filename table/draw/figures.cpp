@@ -9,9 +9,9 @@
 #include "bets/state.h"
 #include "game/bet_kinds.h"
 #include "game/state.h"
+#include "game/table_choices.h"
 #include "table/draw/state.h"
 #include "table/geometry/view.h"
-#include "table/window/table_state.h"
 #include "ui/language.h"
 
 namespace marlowen {

@@ -5,7 +5,6 @@
 #include "game/window_calls.h"
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
-#include "table/window/table_state.h"
 
 namespace marlowen {
 

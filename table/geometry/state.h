@@ -70,6 +70,11 @@ extern std::uint32_t PathBrush;
 extern std::uint32_t OldPen;
 extern std::uint32_t OldBrush;
 
+// The centre-bet arrangement: (1, g) the position 1..6 of centre group g in the
+// centre-bets window, (0, p) the group at position p; default position = group. Defined
+// and reset with the table window's variables.
+extern std::int32_t CenterBetOrder[2][7];
+
 // Puts every variable of this file back to its value at start-up (part of
 // ResetGameModel).
 void ResetGeometryState();

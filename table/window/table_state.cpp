@@ -1,5 +1,6 @@
 #include "table/window/table_state.h"
 
+#include "table/geometry/state.h"
 #include "table/window/centre_bets.h"
 #include "table/window/hot_buttons.h"
 #include "table/window/menu_open.h"

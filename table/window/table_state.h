@@ -1,29 +1,11 @@
 #pragma once
-// What bet handling reads of the table window: the chip in hand, the pending click
-// action, a dragged bet, the display option and the bet entry boxes.
+// The table window's own settings and the calls the engine makes of it.
 #include <cstdint>
 #include <string>
 
-#include "base/money.h"
+#include "game/table_choices.h"
 
 namespace marlowen {
-
-extern std::int32_t ChipSelection;   // 1..5 a denomination, 990 BUY, 991 OFF, 992 ON lammer
-extern std::int32_t TableClickMode;  // 0 none, 1 call ON, 2 call OFF, 3 buy
-extern Money DraggedBetAmount;       // a bet picked up for dragging, 0 none
-extern bool DisplayBetAmounts;       // "Display bets as numbers" is ticked
-
-// A bet entry box as the engine sees it: its Tag (the bet kind as text), its text,
-// its place in table units and whether it is shown.
-struct BetEntryBox {
-    std::string Tag;
-    std::string Text;
-    double Left = 0;
-    double Top = 0;
-    bool Visible = false;
-};
-// The table window's entry box (txtEnterBet).
-extern BetEntryBox TableEntryBox;
 
 // Repaints the open bet-results and checkstacks windows.
 void ShowAllBetResults();
@@ -34,9 +16,6 @@ extern std::int32_t InfoTipLevel;    // 0 none, 1 amounts only, 2 more
 extern bool MoveWindowOpen;          // the table move palette is loaded
 extern std::int32_t MoveWindowLeft;  // its place, twips
 extern std::int32_t MoveWindowTop;
-// The centre-bet arrangement: (1, g) the position 1..6 of centre group g in the
-// centre-bets window, (0, p) the group at position p; default position = group.
-extern std::int32_t CenterBetOrder[2][7];
 
 // Sets the order of the six centre-bet arrangements (CenterBetOrder) to 1..6.
 void InitCenterBetRotation();

@@ -62,9 +62,7 @@ autobet/runtime/actions.cpp  | autobet/editor | reads the editor's state
 autobet/runtime/run_all.cpp  | autobet/editor table/draw table/window | running the scripts redraws the table
 autobet/runtime/set_var.cpp  | autobet/editor table/geometry | setting a variable moves chips
 autobet/store/script_store.cpp | autobet/editor | reads the editor's state
-table/geometry/colours.h     | table/draw | colours are declared with the drawing's
 table/sprites/colours.cpp    | table/draw | reads the drawing's colours
-table/sprites/colours.h      | table/draw | colours are declared with the drawing's
 table/sprites/pictures.h     | table/draw | pictures are declared with the drawing's
 table/window/hot_buttons.cpp | files | hot buttons read the hot keys
 LIST

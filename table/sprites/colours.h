@@ -5,10 +5,14 @@
 // byte is ignored on input.
 #include <cstdint>
 
-#include "table/draw/colors.h"       // PlayerColor, ColorForIndex, ContrastTextColor
-#include "table/geometry/colours.h"  // Luminance, HslToRgb
+#include "table/geometry/colours.h"  // Luminance, HslToRgb, ContrastTextColor
 
 namespace marlowen {
+
+// The default colour of dice combination k (0..35) by its total.
+std::int32_t ColorForIndex(std::int32_t k);
+// The default colour of the player at seat 1..8; 0 for any other seat.
+std::int32_t PlayerColor(std::int32_t seat);
 
 // RoundEven(0.55 |dG| + 0.35 |dR| + 0.1 |dB|): 0 for equal colours, 255 black to white.
 std::int32_t ColorDistance(std::int32_t a, std::int32_t b);

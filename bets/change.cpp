@@ -15,10 +15,10 @@
 #include "game/bet_copies.h"
 #include "game/bet_kinds.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "online/senders.h"
 #include "online/state.h"
 #include "stats/rolls/state.h"
-#include "table/window/table_state.h"
 #include "ui/message.h"
 
 namespace marlowen {

@@ -42,7 +42,6 @@
 #include "stats/rolls/windows.h"
 #include "stats/summary/refresh.h"
 #include "table/draw/bet_drawing.h"
-#include "table/window/table_state.h"
 #include "ui/language.h"
 #include "ui/message.h"
 

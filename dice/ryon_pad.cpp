@@ -7,12 +7,12 @@
 #include "dice/roll.h"
 #include "dice/state.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "online/senders.h"
 #include "online/state.h"
 #include "platform/clock.h"
 #include "stats/bankroll/windows.h"
 #include "table/draw/bet_drawing.h"
-#include "table/window/table_state.h"
 #include "ui/language.h"
 
 namespace marlowen {

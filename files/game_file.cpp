@@ -42,7 +42,6 @@
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
 #include "table/sprites/recorder_icon.h"
-#include "table/window/table_state.h"
 #include "ui/language.h"
 #include "ui/message.h"
 #include "ui/open_windows.h"

@@ -7,12 +7,12 @@
 #include "game/events_log.h"
 #include "game/seats.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "online/frm_online.h"
 #include "online/senders.h"
 #include "online/state.h"
 #include "stats/rolls/state.h"
 #include "table/draw/draw.h"
-#include "table/window/table_state.h"
 #include "ui/message.h"
 #include "ui/open_windows.h"
 

@@ -24,7 +24,6 @@
 #include "stats/summary/state.h"
 #include "table/draw/draw.h"
 #include "table/geometry/seat_places.h"
-#include "table/window/table_state.h"
 #include "ui/language.h"
 #include "ui/message.h"
 #include "ui/open_windows.h"

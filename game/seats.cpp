@@ -13,6 +13,7 @@
 #include "game/bet_copies.h"
 #include "game/events_log.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "online/frm_online.h"
 #include "online/state.h"
 #include "stats/bankroll/state.h"
@@ -23,7 +24,6 @@
 #include "stats/summary/state.h"
 #include "table/draw/draw.h"
 #include "table/geometry/seat_places.h"
-#include "table/window/table_state.h"
 #include "ui/open_windows.h"
 
 namespace marlowen {

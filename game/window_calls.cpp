@@ -15,7 +15,6 @@
 #include "stats/summary/refresh.h"
 #include "table/draw/draw.h"
 #include "table/sprites/recorder_icon.h"
-#include "table/window/table_state.h"
 #include "ui/message.h"
 #include "ui/open_windows.h"
 

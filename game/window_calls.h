@@ -194,4 +194,37 @@ void ForEachWindowCall(const WindowCalls& calls,
 // Lets pending window events run, so the user can stop a run.
 void DoEvents();
 
+// The table window's calls as the roll engine, the seats, the players and bet handling
+// name them; each forwards to its member above.
+// The table window as an owner for ShowMessage (opaque to the engine).
+void* TableWindowOwner();
+// Offers to save the seat's changed script; MsgResult holds the answer.
+void QuerySaveAutoBets(std::int32_t seat);
+// picStatus(seat): shown or hidden, brought to the front, or put where another seat's
+// box stands.
+void ShowStatusBox(std::int32_t seat, bool visible);
+void PlaceStatusBoxAt(std::int32_t seat, std::int32_t where_seat);
+// Hides the key-in bet boxes of the table window and of the centre-bets window.
+void HideEnterBetBoxes();
+bool TableWindowMinimised();
+void SetTableWindowCaption(const std::string& caption);
+void EnableCheckRingTimer(bool enabled);
+void PositionBetEntryBox();
+void BringStatusBoxToFront(std::int32_t seat);
+// Hyper-Drive start: the built table without bets over the visible one, and a banner.
+void ShowBareTable();
+void ShowTableBanner(const std::string& text);
+
+// Repaints the open bet-results and checkstacks windows.
+void ShowAllBetResults();
+void ShowAllCheckStacks();
+
+// --- its hot buttons
+// The back colour of hot button `index`, or -1 when there is no such button.
+std::int32_t HotButtonBackColor(std::int32_t index);
+void SetHotButtonColors(std::int32_t index, std::int32_t back, std::int32_t fore);
+// The number of the HotKeys record the button's Tag holds; 0 none.
+std::int32_t HotButtonRecord(std::int32_t index);
+void ShowHotButtons();
+
 }  // namespace marlowen

@@ -37,11 +37,11 @@ game/bet_copies.cpp          | stats/bets | a copied bet carries its statistics
 game/stickman.cpp            | stats/rolls | the stickman reads the roll counts
 ui/color_palette.cpp         | dice table/draw table/window files | the palette recolours the table, the dice and the roll files
 ui/file_request.cpp          | odds dice autobet/runtime autobet/editor files | the file dialogs open every kind of file
-ui/reload.cpp                | bets table/sprites table/window files | a new language reloads every window
+ui/reload.cpp                | bets table/sprites files | a new language reloads every window
 ui/message.cpp               | autobet/runtime | a message stops a running script
 ui/message_keys.cpp          | dice autobet/runtime | message keys read the roll and script state
 odds/probability_file.cpp    | files | the probability file is written through the game file's records
-bets/change.cpp              | dice autoplay table/window | a bet change reads the point, Auto-Play and the chip in hand
+bets/change.cpp              | dice autoplay | a bet change reads the point and Auto-Play
 bets/odds.cpp                | dice autoplay | odds read the point and Auto-Play
 bets/operations.cpp          | dice autoplay autobet/runtime table/geometry table/draw | bet operations read the roll, scripts and chip places
 bets/payoff.cpp              | dice | payoffs read the dice
@@ -51,15 +51,15 @@ bets/working.cpp             | dice autobet/runtime table/geometry table/draw | 
 dice/animation.cpp           | table/geometry table/draw | the dice animation draws on the table
 dice/hand.cpp                | autoplay table/draw | a hand's end reads Auto-Play and redraws bets
 dice/report.cpp              | autobet/runtime | the roll report reads the script state
-dice/roll.cpp                | autoplay autobet/compiler autobet/runtime table/draw table/window | a roll runs the scripts and Auto-Play and redraws
-dice/ryon_pad.cpp            | table/draw table/window | the roll pad redraws bets
+dice/roll.cpp                | autoplay autobet/compiler autobet/runtime table/draw | a roll runs the scripts and Auto-Play and redraws
+dice/ryon_pad.cpp            | table/draw | the roll pad redraws bets
 autoplay/handling.cpp        | autobet/runtime | Auto-Play reads the script state
 autobet/compiler/compile.cpp | autobet/runtime autobet/editor | compiling reads the editor's and runtime's state
 autobet/compiler/stage_logic.cpp | autobet/editor | reads the editor's state
 autobet/compiler/tokenize.cpp | autobet/runtime | reads the runtime's state
 autobet/compiler/yield.cpp   | autobet/editor | reads the editor's state
 autobet/runtime/actions.cpp  | autobet/editor | reads the editor's state
-autobet/runtime/run_all.cpp  | autobet/editor table/draw table/window | running the scripts redraws the table
+autobet/runtime/run_all.cpp  | autobet/editor table/draw | running the scripts redraws the table
 autobet/runtime/set_var.cpp  | autobet/editor table/geometry | setting a variable moves chips
 autobet/store/script_store.cpp | autobet/editor | reads the editor's state
 table/sprites/colours.cpp    | table/draw | reads the drawing's colours

@@ -6,7 +6,6 @@
 #include "game/window_calls.h"
 #include "stats/summary/state.h"
 #include "table/sprites/sprites.h"
-#include "table/window/table_state.h"
 
 namespace marlowen {
 

@@ -25,7 +25,6 @@
 #include "game/window_calls.h"
 #include "platform/clock.h"
 #include "table/draw/bet_drawing.h"
-#include "table/window/table_state.h"
 #include "ui/message.h"
 
 namespace marlowen {

@@ -194,6 +194,11 @@ void ForEachWindowCall(const WindowCalls& calls,
 // Lets pending window events run, so the user can stop a run.
 void DoEvents();
 
+// The script editor window's caption ("Auto-Bet" alone: the script has no file).
+void SetAutoBetEditorCaption(const std::string& caption);
+// Shows the script editor window, owned by the table window when `owned`.
+void ShowAutoBetEditor(bool owned);
+
 // The table window's calls as the roll engine, the seats, the players and bet handling
 // name them; each forwards to its member above.
 // The table window as an owner for ShowMessage (opaque to the engine).

@@ -54,14 +54,10 @@ dice/report.cpp              | autobet/runtime | the roll report reads the scrip
 dice/roll.cpp                | autoplay autobet/compiler autobet/runtime table/draw | a roll runs the scripts and Auto-Play and redraws
 dice/ryon_pad.cpp            | table/draw | the roll pad redraws bets
 autoplay/handling.cpp        | autobet/runtime | Auto-Play reads the script state
-autobet/compiler/compile.cpp | autobet/runtime autobet/editor | compiling reads the editor's and runtime's state
-autobet/compiler/stage_logic.cpp | autobet/editor | reads the editor's state
+autobet/compiler/compile.cpp | autobet/runtime | compiling reads the runtime's state
 autobet/compiler/tokenize.cpp | autobet/runtime | reads the runtime's state
-autobet/compiler/yield.cpp   | autobet/editor | reads the editor's state
-autobet/runtime/actions.cpp  | autobet/editor | reads the editor's state
-autobet/runtime/run_all.cpp  | autobet/editor table/draw | running the scripts redraws the table
-autobet/runtime/set_var.cpp  | autobet/editor table/geometry | setting a variable moves chips
-autobet/store/script_store.cpp | autobet/editor | reads the editor's state
+autobet/runtime/run_all.cpp  | table/draw | running the scripts redraws the table
+autobet/runtime/set_var.cpp  | table/geometry | setting a variable moves chips
 table/sprites/colours.cpp    | table/draw | reads the drawing's colours
 table/sprites/pictures.h     | table/draw | pictures are declared with the drawing's
 table/window/hot_buttons.cpp | files | hot buttons read the hot keys

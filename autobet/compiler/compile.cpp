@@ -3,10 +3,10 @@
 #include "autobet/compiler/compile.h"
 
 #include "autobet/compiler/compile_all.h"
+#include "autobet/compiler/edit_text.h"
 #include "autobet/compiler/stages.h"
 #include "autobet/compiler/tokenize.h"
 #include "autobet/compiler/yield.h"
-#include "autobet/editor/state.h"
 #include "autobet/runtime/state.h"
 #include "base/errors.h"
 #include "game/state.h"

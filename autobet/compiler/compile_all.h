@@ -2,9 +2,11 @@
 // Compiling every active script into the one program that runs after each roll.
 #include <cstdint>
 
-#include "autobet/runtime/state.h"  // ScriptsCompiled
-
 namespace marlowen {
+
+// False: the next roll compiles the scripts again. Defined and reset with the
+// runtime's state.
+extern bool ScriptsCompiled;
 
 // Compiles the active scripts of `seat` (1..8; any other value: all seats 1 to 8) and
 // joins them into AutoBetProgram and ProgramStrings; sets ScriptsCompiled. The first

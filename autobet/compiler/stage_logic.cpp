@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "autobet/compiler/edit_text.h"
 #include "autobet/compiler/stages.h"
 #include "autobet/compiler/text.h"
-#include "autobet/editor/state.h"
 #include "ui/message.h"
 
 namespace marlowen {

@@ -1,6 +1,6 @@
 #include "autobet/compiler/yield.h"
 
-#include "autobet/editor/state.h"
+#include "autobet/compiler/edit_text.h"
 #include "dice/state.h"
 #include "game/window_calls.h"
 #include "platform/clock.h"

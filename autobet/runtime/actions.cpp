@@ -12,7 +12,7 @@
 #include <string>
 
 #include "autobet/compiler/code.h"
-#include "autobet/editor/state.h"
+#include "autobet/compiler/edit_text.h"
 #include "autobet/runtime/runtime_calls.h"
 #include "autobet/runtime/script_files.h"
 #include "autobet/runtime/state.h"

@@ -12,7 +12,7 @@
 
 #include "autobet/compiler/code.h"
 #include "autobet/compiler/compile.h"
-#include "autobet/editor/state.h"
+#include "autobet/compiler/edit_text.h"
 #include "autobet/runtime/interp.h"
 #include "autobet/runtime/kind_bits.h"
 #include "autobet/runtime/runtime_calls.h"

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "autobet/compiler/code.h"
+#include "autobet/compiler/edit_text.h"
 #include "autobet/compiler/text.h"
-#include "autobet/editor/state.h"
 #include "autobet/runtime/readers.h"
 #include "autobet/runtime/runtime_calls.h"
 #include "autobet/runtime/state.h"

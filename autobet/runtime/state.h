@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "autobet/compiler/compile_all.h"  // ScriptsCompiled
+#include "autobet/compiler/edit_text.h"    // EditorSeat
 #include "base/constants.h"
 
 namespace marlowen {
@@ -32,9 +34,6 @@ void SaveAutoBetEditorState();
 // The players' scripts are being processed; clearing it ends the processing.
 extern bool AutoBetRunning;
 extern std::int32_t RunningScriptSeat;  // the seat whose script runs
-
-extern bool ScriptsCompiled;     // false: the next roll compiles the scripts again
-extern std::int32_t EditorSeat;  // seat whose script the editor shows
 
 // --- sounds of scripts
 extern bool AutoBetSoundOff;  // scripts play no sounds

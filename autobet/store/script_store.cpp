@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "autobet/compiler/compile_all.h"
-#include "autobet/editor/state.h"
+#include "autobet/compiler/edit_text.h"
 #include "autobet/runtime/run_all.h"
 #include "autobet/runtime/runtime_calls.h"
 #include "autobet/store/script_file.h"

@@ -12,7 +12,6 @@
 #include "online/state.h"
 #include "platform/clock.h"
 #include "stats/bankroll/windows.h"
-#include "table/draw/bet_drawing.h"
 #include "ui/language.h"
 
 namespace marlowen {

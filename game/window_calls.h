@@ -199,6 +199,15 @@ void SetAutoBetEditorCaption(const std::string& caption);
 // Shows the script editor window, owned by the table window when `owned`.
 void ShowAutoBetEditor(bool owned);
 
+// The table drawing calls that bet handling, the rolls and the scripts make.
+void RedrawTable();
+// Draws one check of denomination index `chip` at table point (x, y) on the table picture.
+void DrawCheckAt(std::int32_t x, std::int32_t y, std::int32_t chip, std::int32_t style);
+void DrawBetMarkers();
+// Draws the ON or OFF lammer of a seat's bet at its spot.
+void DrawLammer(std::int32_t seat, std::int32_t bet);
+void DrawPlayerStatus();
+
 // The table window's calls as the roll engine, the seats, the players and bet handling
 // name them; each forwards to its member above.
 // The table window as an owner for ShowMessage (opaque to the engine).

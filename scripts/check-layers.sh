@@ -47,16 +47,14 @@ bets/operations.cpp          | dice autoplay autobet/runtime table/geometry tabl
 bets/payoff.cpp              | dice | payoffs read the dice
 bets/settle.cpp              | dice autoplay | settling reads the roll and Auto-Play
 bets/settle_dialog.cpp       | dice autoplay table/draw | the settle question reads the roll and redraws bets
-bets/working.cpp             | dice autobet/runtime table/geometry table/draw | working bets read the roll and redraw
+bets/working.cpp             | dice autobet/runtime table/geometry | working bets read the roll, the scripts and the chip places
 dice/animation.cpp           | table/geometry table/draw | the dice animation draws on the table
 dice/hand.cpp                | autoplay table/draw | a hand's end reads Auto-Play and redraws bets
 dice/report.cpp              | autobet/runtime | the roll report reads the script state
 dice/roll.cpp                | autoplay autobet/compiler autobet/runtime table/draw | a roll runs the scripts and Auto-Play and redraws
-dice/ryon_pad.cpp            | table/draw | the roll pad redraws bets
 autoplay/handling.cpp        | autobet/runtime | Auto-Play reads the script state
 autobet/compiler/compile.cpp | autobet/runtime | compiling reads the runtime's state
 autobet/compiler/tokenize.cpp | autobet/runtime | reads the runtime's state
-autobet/runtime/run_all.cpp  | table/draw | running the scripts redraws the table
 autobet/runtime/set_var.cpp  | table/geometry | setting a variable moves chips
 table/sprites/colours.cpp    | table/draw | reads the drawing's colours
 table/sprites/pictures.h     | table/draw | pictures are declared with the drawing's

@@ -24,7 +24,6 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "platform/clock.h"
-#include "table/draw/bet_drawing.h"
 #include "ui/message.h"
 
 namespace marlowen {

@@ -6,8 +6,8 @@
 
 #include "app/program_windows.h"
 #include "autobet/editor/frmAutoBet.h"
-#include "autoplay/frmAutoPlay.h"
 #include "autobet/runtime/frmSteps.h"
+#include "autoplay/frmAutoPlay.h"
 #include "bets/frmSettleBet.h"
 #include "bets/settle_dialog.h"
 #include "dice/dice_windows_qt.h"

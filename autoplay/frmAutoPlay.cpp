@@ -105,8 +105,7 @@ class Quiet {
 
 }  // namespace
 
-frmAutoPlay::frmAutoPlay(QWidget* owner)
-    : QMainWindow(owner, owner ? Qt::Tool : Qt::Window) {
+frmAutoPlay::frmAutoPlay(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool : Qt::Window) {
     g_instance = this;
     setObjectName("frmAutoPlay");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -324,12 +323,11 @@ void frmAutoPlay::Form_Load() {
     const QColor back1 = Rgb(TableColor[46]);
     const QColor back2 = Rgb(TableColor[47]);
     SetBack(client, back1);
-    for (QWidget* w : {static_cast<QWidget*>(chkAutoTakeFullOdds),
-                       static_cast<QWidget*>(chkAutoLayFullOdds),
-                       static_cast<QWidget*>(chkAutoDownPlaceBets),
-                       static_cast<QWidget*>(chkAutoPassDice), static_cast<QWidget*>(lblHandleWin),
-                       static_cast<QWidget*>(lblHandleLose), static_cast<QWidget*>(lblWOC),
-                       static_cast<QWidget*>(lblAdjust)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(chkAutoTakeFullOdds), static_cast<QWidget*>(chkAutoLayFullOdds),
+          static_cast<QWidget*>(chkAutoDownPlaceBets), static_cast<QWidget*>(chkAutoPassDice),
+          static_cast<QWidget*>(lblHandleWin), static_cast<QWidget*>(lblHandleLose),
+          static_cast<QWidget*>(lblWOC), static_cast<QWidget*>(lblAdjust)}) {
         SetBack(w, back1);
         SetText(w, Rgb(FormBack1TextColor));
     }
@@ -536,7 +534,8 @@ void frmAutoPlay::SetTxtModifyColor(int index) {
         colour = QColor(kWhite);
     } else if (LeadingNumber(t->text().toStdString()) == 0) {
         colour = Qt::black;
-    } else if (index <= 10 && cmdMathOperator[static_cast<std::size_t>(Slot(index))]->text() == "-") {
+    } else if (index <= 10 &&
+               cmdMathOperator[static_cast<std::size_t>(Slot(index))]->text() == "-") {
         colour = QColor(192, 0, 0);
     }
     SetText(t, colour);
@@ -546,7 +545,8 @@ void frmAutoPlay::SetComeOutTexts(std::int32_t seat) {
     for (int i = 0; i < lstWorkOnComeOut->count(); ++i) {
         QListWidgetItem* item = lstWorkOnComeOut->item(i);
         const int k = item->data(Qt::UserRole).toInt();
-        const QString wanted = QString::fromStdString(ComeOutEntryText(k, WorkOnComeOut[seat][k] == 1));
+        const QString wanted =
+            QString::fromStdString(ComeOutEntryText(k, WorkOnComeOut[seat][k] == 1));
         if (item->text() != wanted) item->setText(wanted);
     }
 }
@@ -603,8 +603,7 @@ void frmAutoPlay::ShowAutoPlayData() {
                 SetText(options[i], shown.mixed && shown.alert[i] ? Rgb(FormBackAlertColor[1])
                                                                   : Rgb(FormBack2TextColor));
             for (std::size_t i = 0; i < options.size(); ++i)
-                options[i]->setChecked(!shown.mixed &&
-                                       static_cast<std::int32_t>(i) == shown.value);
+                options[i]->setChecked(!shown.mixed && static_cast<std::int32_t>(i) == shown.value);
         };
         choices(optHandleWinningBets, view.winning);
         choices(optHandleLosingBets, view.losing);
@@ -632,7 +631,8 @@ void frmAutoPlay::ShowAutoPlayData() {
                     // A box that already reads the amount keeps its text, so that "2." or
                     // "2.50" being typed is not rewritten under the caret.
                     Money typed;
-                    if (!AdjustAmountFromText(t->text().toStdString(), typed) || typed != shown.value)
+                    if (!AdjustAmountFromText(t->text().toStdString(), typed) ||
+                        typed != shown.value)
                         t->setText(QString::fromStdString(PlainAmountText(shown.value)));
                 }
                 SetTxtModifyColor(kFirstAmountBox + box);
@@ -661,7 +661,8 @@ void frmAutoPlay::ShowAutoPlayData() {
         }
         // Groups 20, 21: the come-out entries read the reference seat's choices.
         SetComeOutTexts(view.reference);
-        SetText(lstWorkOnComeOut, view.come_out_mixed ? Rgb(NegativeAmountColor) : QColor(Qt::black));
+        SetText(lstWorkOnComeOut,
+                view.come_out_mixed ? Rgb(NegativeAmountColor) : QColor(Qt::black));
     }
     for (QObject* o : held) o->blockSignals(false);
     --showing_;
@@ -736,7 +737,8 @@ void frmAutoPlay::cmdMathOperator_Click(int index) {
 void frmAutoPlay::cmdUnits_Click(int index) {
     if (index != 9 && index != 10) return;
     QPushButton* b = cmdUnits[static_cast<std::size_t>(Slot(index))];
-    const auto tag = static_cast<std::int32_t>(LeadingNumber(b->property("Tag").toString().toStdString()));
+    const auto tag =
+        static_cast<std::int32_t>(LeadingNumber(b->property("Tag").toString().toStdString()));
     const std::int32_t code = NextUnitsCode(tag);
     b->setProperty("Tag", QString::number(code));
     ShowUnitsCaption(index);
@@ -772,7 +774,8 @@ void frmAutoPlay::ComeOut_Click(int choice) {
             QListWidgetItem* item = lstWorkOnComeOut->item(i);
             if (!item->isSelected()) continue;
             const int k = item->data(Qt::UserRole).toInt();
-            item->setText(QString::fromStdString(ComeOutEntryText(k, WorkOnComeOut[seats.back()][k] == 1)));
+            item->setText(
+                QString::fromStdString(ComeOutEntryText(k, WorkOnComeOut[seats.back()][k] == 1)));
         }
         std::int32_t socket = 0;
         if (AutoPlaySendSocket(socket))
@@ -793,7 +796,8 @@ void frmAutoPlay::lstWorkOnComeOut_DblClick() {
         QListWidgetItem* item = lstWorkOnComeOut->item(i);
         if (!item->isSelected()) continue;
         const int k = item->data(Qt::UserRole).toInt();
-        item->setText(QString::fromStdString(ComeOutEntryText(k, WorkOnComeOut[reference][k] == 0)));
+        item->setText(
+            QString::fromStdString(ComeOutEntryText(k, WorkOnComeOut[reference][k] == 0)));
     }
     ToggleComeOutChoice(reference, seats, kinds);
     std::int32_t socket = 0;
@@ -851,7 +855,8 @@ bool frmAutoPlay::eventFilter(QObject* watched, QEvent* event) {
         for (QComboBox* c : Biases())
             if (watched == c) SetBack(c, QColor(kWhite));
     if (type == QEvent::MouseButtonRelease && watched == lstPlayer->viewport())
-        QMetaObject::invokeMethod(this, [this] { lstPlayer_MouseUp(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { lstPlayer_MouseUp(); }, Qt::QueuedConnection);
     if (type == QEvent::KeyRelease && watched == lstPlayer) lstPlayer_MouseUp();
     if (type == QEvent::MouseButtonDblClick && watched == lblPlayer) {
         lstPlayer->selectAll();
@@ -876,9 +881,10 @@ bool frmAutoPlay::eventFilter(QObject* watched, QEvent* event) {
                 ch = 8;
             else if (!key->text().isEmpty())
                 ch = key->text().front().unicode();
-            if (ch == 0) return key->key() != Qt::Key_Left && key->key() != Qt::Key_Right &&
-                                key->key() != Qt::Key_Home && key->key() != Qt::Key_End &&
-                                key->key() != Qt::Key_Tab && key->key() != Qt::Key_Delete;
+            if (ch == 0)
+                return key->key() != Qt::Key_Left && key->key() != Qt::Key_Right &&
+                       key->key() != Qt::Key_Home && key->key() != Qt::Key_End &&
+                       key->key() != Qt::Key_Tab && key->key() != Qt::Key_Delete;
             NumericBox state;
             state.text = t->text().toStdString();
             state.caret = t->hasSelectedText() ? t->selectionStart() : t->cursorPosition();

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "autoplay/state.h"
+#include "base/numbers.h"
 #include "bets/operations.h"
 #include "bets/state.h"
 #include "game/bet_kinds.h"
-#include "base/numbers.h"
 #include "game/state.h"
 #include "online/state.h"
 #include "ui/language.h"
@@ -31,20 +31,28 @@ void ForEachSeat(const std::vector<std::int32_t>& seats, F&& f) {
 
 std::int32_t* BiasTable(AutoPlayBias bias) {
     switch (bias) {
-        case AutoPlayBias::Lay: return LayBias;
-        case AutoPlayBias::Place: return PlaceBias;
-        case AutoPlayBias::Do: return DoBias;
-        case AutoPlayBias::Dont: return DontBias;
+        case AutoPlayBias::Lay:
+            return LayBias;
+        case AutoPlayBias::Place:
+            return PlaceBias;
+        case AutoPlayBias::Do:
+            return DoBias;
+        case AutoPlayBias::Dont:
+            return DontBias;
     }
     return LayBias;
 }
 
 bool* FlagTable(AutoPlayFlag flag) {
     switch (flag) {
-        case AutoPlayFlag::TakeFullOdds: return AutoTakeFullOdds;
-        case AutoPlayFlag::LayFullOdds: return AutoLayFullOdds;
-        case AutoPlayFlag::DownPlaceBets: return AutoDownPlaceBets;
-        case AutoPlayFlag::PassDice: return AutoPassDice;
+        case AutoPlayFlag::TakeFullOdds:
+            return AutoTakeFullOdds;
+        case AutoPlayFlag::LayFullOdds:
+            return AutoLayFullOdds;
+        case AutoPlayFlag::DownPlaceBets:
+            return AutoDownPlaceBets;
+        case AutoPlayFlag::PassDice:
+            return AutoPassDice;
     }
     return AutoPassDice;
 }
@@ -69,7 +77,8 @@ ShownChoice<N> CompareChoice(std::int32_t reference, const std::vector<std::int3
     ShownChoice<N> shown;
     shown.value = get(reference);
     auto mark = [&](std::int32_t v) {
-        if (v >= 0 && v < static_cast<std::int32_t>(N)) shown.alert[static_cast<std::size_t>(v)] = true;
+        if (v >= 0 && v < static_cast<std::int32_t>(N))
+            shown.alert[static_cast<std::size_t>(v)] = true;
     };
     for (std::int32_t seat : others) {
         const std::int32_t v = get(seat);
@@ -142,8 +151,9 @@ const std::vector<std::int32_t>& ComeOutListKinds() {
     static const std::vector<std::int32_t> kinds = [] {
         std::vector<std::int32_t> out;
         for (std::int32_t k = 1; k <= 87; ++k) {
-            const bool point_bet = (k >= Kind(BetKind::DontCome4) && k <= Kind(BetKind::DontCome10)) ||
-                                   (k >= Kind(BetKind::Come4) && k <= Kind(BetKind::Come10));
+            const bool point_bet =
+                (k >= Kind(BetKind::DontCome4) && k <= Kind(BetKind::DontCome10)) ||
+                (k >= Kind(BetKind::Come4) && k <= Kind(BetKind::Come10));
             const bool line_bet = k >= Kind(BetKind::PassLine) && k <= Kind(BetKind::DontCome);
             if (!point_bet && !line_bet) out.push_back(k);
         }
@@ -227,13 +237,13 @@ AutoPlayView FigureAutoPlayView(const std::vector<std::int32_t>& seats, bool ena
         const int column = 4 + side;
         view.operators[static_cast<std::size_t>(side)] = Compare<std::int32_t>(
             r, others, [column](std::int32_t s) { return AdjustOperator[s][column]; });
-        view.units[static_cast<std::size_t>(side)] = Compare<Money>(
-            r, others, [column](std::int32_t s) { return AdjustUnits[s][column]; });
+        view.units[static_cast<std::size_t>(side)] =
+            Compare<Money>(r, others, [column](std::int32_t s) { return AdjustUnits[s][column]; });
     }
     for (int box = 0; box < 4; ++box) {
         const int column = 4 + box;
-        view.amounts[static_cast<std::size_t>(box)] = Compare<Money>(
-            r, others, [column](std::int32_t s) { return AdjustAmount[s][column]; });
+        view.amounts[static_cast<std::size_t>(box)] =
+            Compare<Money>(r, others, [column](std::int32_t s) { return AdjustAmount[s][column]; });
     }
     for (std::size_t b = 0; b < view.biases.size(); ++b) {
         const std::int32_t* table = BiasTable(static_cast<AutoPlayBias>(b));
@@ -271,10 +281,17 @@ void StoreAutoPlayFlag(AutoPlayFlag flag, const std::vector<std::int32_t>& seats
         table[seat] = on;
         if (!on) return;
         switch (flag) {
-            case AutoPlayFlag::TakeFullOdds: TakeFullOdds(seat); break;
-            case AutoPlayFlag::LayFullOdds: LayFullOdds(seat); break;
-            case AutoPlayFlag::DownPlaceBets: TakeDownPlaceBetsOnNumbers(seat); break;
-            case AutoPlayFlag::PassDice: break;
+            case AutoPlayFlag::TakeFullOdds:
+                TakeFullOdds(seat);
+                break;
+            case AutoPlayFlag::LayFullOdds:
+                LayFullOdds(seat);
+                break;
+            case AutoPlayFlag::DownPlaceBets:
+                TakeDownPlaceBetsOnNumbers(seat);
+                break;
+            case AutoPlayFlag::PassDice:
+                break;
         }
     });
 }
@@ -283,8 +300,12 @@ void StoreAutoPlayChoice(AutoPlayGroup group, const std::vector<std::int32_t>& s
                          std::int32_t index) {
     ForEachSeat(seats, [&](std::int32_t seat) {
         switch (group) {
-            case AutoPlayGroup::Winning: WinningBetHandling[seat] = index; break;
-            case AutoPlayGroup::Losing: LosingBetHandling[seat] = index; break;
+            case AutoPlayGroup::Winning:
+                WinningBetHandling[seat] = index;
+                break;
+            case AutoPlayGroup::Losing:
+                LosingBetHandling[seat] = index;
+                break;
             case AutoPlayGroup::Adjust:
                 AutoAdjustMode[seat] = index;
                 // The seat's bets are corrected under the new mode at once.
@@ -356,9 +377,15 @@ void StoreComeOutChoice(ComeOutChoice choice, const std::vector<std::int32_t>& s
         for (std::int32_t k : kinds) {
             if (k < 1 || k >= kKindSlots) continue;
             switch (choice) {
-                case ComeOutChoice::Yes: WorkOnComeOut[seat][k] = 1; break;
-                case ComeOutChoice::No: WorkOnComeOut[seat][k] = 0; break;
-                case ComeOutChoice::Default: WorkOnComeOut[seat][k] = WorkOnComeOut[0][k]; break;
+                case ComeOutChoice::Yes:
+                    WorkOnComeOut[seat][k] = 1;
+                    break;
+                case ComeOutChoice::No:
+                    WorkOnComeOut[seat][k] = 0;
+                    break;
+                case ComeOutChoice::Default:
+                    WorkOnComeOut[seat][k] = WorkOnComeOut[0][k];
+                    break;
             }
         }
     });

@@ -61,7 +61,7 @@ struct ShownChoice {
 inline constexpr std::int32_t kFirstAmountBox = 9;
 
 struct AutoPlayView {
-    bool enabled = false;       // some seat is selected (AutoPlaySeats not zero)
+    bool enabled = false;        // some seat is selected (AutoPlaySeats not zero)
     std::int32_t reference = 0;  // the first selected seat; 0 when the list has none
     // Auto-Take Full Odds, Auto-Lay Full Odds, Auto-Down Place Bets, Auto-Pass the Dice.
     std::array<ShownSetting<bool>, 4> flags{};

@@ -219,6 +219,26 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
     EXPECT_TRUE(path_shown);
     EXPECT_EQ(path_owner, table);
 
+    // Auto-Play: a free window; with Ctrl held it opens as the table's own (Tag -1).
+    trigger("mnuAutoPlay");
+    frmAutoPlay* autoplay = frmAutoPlay::Instance();
+    ASSERT_NE(autoplay, nullptr);
+    EXPECT_TRUE(autoplay->isVisible());
+    EXPECT_EQ(autoplay->parentWidget(), nullptr);
+    autoplay->close();
+    QApplication::processEvents();
+    EXPECT_EQ(frmAutoPlay::Instance(), nullptr);
+    QTest::keyPress(table->windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+    trigger("mnuAutoPlay");
+    // Released, Ctrl is held no more.
+    QTest::keyRelease(table->windowHandle(), Qt::Key_Control, Qt::NoModifier);
+    autoplay = frmAutoPlay::Instance();
+    ASSERT_NE(autoplay, nullptr);
+    EXPECT_EQ(autoplay->parentWidget(), table);
+    EXPECT_EQ(autoplay->Tag, "-1");
+    autoplay->close();
+    QApplication::processEvents();
+
     // Hot-keys: a free window; with Ctrl held the same window becomes the table's, Tag -1.
     trigger("mnuHotKeys");
     frmHotKeys* keys = frmHotKeys::Instance();
@@ -233,25 +253,6 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
     EXPECT_EQ(keys->Tag, "-1");
     EXPECT_TRUE(keys->isVisible());
     keys->close();
-
-    // Auto-Play: a free window; with Ctrl held it opens as the table's own (Tag -1).
-    trigger("mnuAutoPlay");
-    frmAutoPlay* autoplay = frmAutoPlay::Instance();
-    ASSERT_NE(autoplay, nullptr);
-    EXPECT_TRUE(autoplay->isVisible());
-    EXPECT_EQ(autoplay->parentWidget(), nullptr);
-    autoplay->close();
-    QApplication::processEvents();
-    EXPECT_EQ(frmAutoPlay::Instance(), nullptr);
-    QTest::keyPress(table->windowHandle(), Qt::Key_Control, Qt::ControlModifier);
-    trigger("mnuAutoPlay");
-    QTest::keyRelease(table->windowHandle(), Qt::Key_Control, Qt::ControlModifier);
-    autoplay = frmAutoPlay::Instance();
-    ASSERT_NE(autoplay, nullptr);
-    EXPECT_EQ(autoplay->parentWidget(), table);
-    EXPECT_EQ(autoplay->Tag, "-1");
-    autoplay->close();
-    QApplication::processEvents();
 
     // Zoom/rotate/move and Roll your own numbers: on, then off again, with their marks.
     trigger("mnuTableMove");

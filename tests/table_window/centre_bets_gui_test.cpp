@@ -15,6 +15,7 @@
 #include "play_fixture.h"
 #include "table/draw/centre_form.h"
 #include "table/draw/state.h"
+#include "table/geometry/chips.h"
 #include "table/geometry/view.h"
 #include "table/window/centre_bets.h"
 #include "table/window/frmCrapTable.h"
@@ -229,9 +230,12 @@ class CentreBetsWindowGui : public ::testing::Test {
   protected:
     void SetUp() override {
         InstallProgramWindows();
-        // The window draws at the table's scale: a table of a size, as after a fit.
+        // The window draws at the table's scale: a table of a size, as after a fit, with
+        // the bets' places start-up works out.
         TableWidth = 1000;
         SetTableScaleAndProducts();
+        SetCornerBetPositions();
+        InitBetPositions();
     }
     void TearDown() override {
         if (frmProp* w = CenterBetsWindow()) w->close();
@@ -263,6 +267,10 @@ TEST_F(CentreBetsWindowGui, TheMenuItemOpensAndClosesTheWindowThatPlaysTheCentre
     EXPECT_EQ(w->windowTitle(), "Center bets");
     EXPECT_EQ(w->picTable->width(), RoundEven(842 * TableScaleX));
 
+    // The pointer reaches the window it is over: the centre-bets window stands clear of
+    // the table window, as a user would put it to click on it.
+    w->move(table.frameGeometry().right() + 20, 0);
+    QApplication::processEvents();
     const CentrePixel p = CentreFormPixel(1, ChipPosX[1][59], ChipPosY[1][59]);
     QTest::mouseMove(w->picTable, QPoint(p.x, p.y));
     QTest::mouseClick(w->picTable, Qt::LeftButton, {}, QPoint(p.x, p.y));

@@ -18,6 +18,7 @@
 #include "bets/frmSettleBet.h"
 #include "bets/settle_dialog.h"
 #include "dice/frmRYON.h"
+#include "dice/state.h"
 #include "files/frmHotKeys.h"
 #include "files/frmPath.h"
 #include "game/shutdown.h"

@@ -31,7 +31,6 @@ int main(int argc, char** argv) {
     marlowen::InstallProgramWindows();
     // The table window exists, hidden, before the defaults set its menus and measures.
     new marlowen::frmCrapTable;
-    marlowen::ConnectTableNeighbours();
     if (!marlowen::Main()) return 0;
     if (!marlowen::frmCrapTable::Instance() || !marlowen::frmCrapTable::Instance()->isVisible())
         return 0;

@@ -1,10 +1,13 @@
-// The one place where the windows register with the engine. A call left out here is
-// one no window of the program answers yet (the window tests list which, and why).
+// The one place where the windows register with the engine, once at start-up. Every
+// call finds the window it reaches when it is made, so no call depends on the order the
+// windows are made in. A call left out here is one no window of the program answers yet
+// (the wiring test lists which, and why).
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
 
 #include "app/program_windows.h"
+#include "app/window_registry_qt.h"
 #include "autobet/editor/frmAutoBet.h"
 #include "autobet/runtime/frmSteps.h"
 #include "autoplay/frmAutoPlay.h"
@@ -22,28 +25,13 @@
 #include "table/draw/table_window_calls.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
-#include "table/window/openers_qt.h"
+#include "table/window/frmProp.h"
 #include "table/window/table_play.h"
 #include "ui/forms_qt.h"
 #include "ui/frmAbout.h"
 #include "ui/message_keys.h"
 
 namespace marlowen {
-
-namespace {
-
-// The windows of other subsystems that the table window's menus open, each shown its own
-// way. A window not listed here does not exist yet, and its menu item stays disabled.
-void RegisterMenuWindows() {
-    RegisterToolWindowShow("frmPath", [](bool) { ShowPathWindow(frmCrapTable::Instance()); });
-    RegisterToolWindowShow("frmHotKeys", [](bool owned) { ShowHotKeysWindow(owned); });
-    RegisterToolWindowShow("frmMove", [](bool) { ShowTablePalette(true); });
-    RegisterToolWindowShow("frmAutoBet", [](bool owned) { ShowAutoBetWindow(owned); });
-    RegisterToolWindowShow("frmRYON", [](bool) { frmRYON::Show(); });
-    RegisterToolWindowShow("frmAutoPlay", [](bool owned) { ShowAutoPlayWindow(owned); });
-}
-
-}  // namespace
 
 void InstallProgramWindows() {
     platform::MapWindowsFonts();
@@ -60,12 +48,7 @@ void InstallProgramWindows() {
         x = y = platform::ScreenTwipsPerPixel();
     };
     calls.ShowTableWindow = [] {
-        if (frmCrapTable* table = frmCrapTable::Instance()) {
-            static frmCrapTable* joined = nullptr;
-            if (joined != table) OpenDiceToolWindows();
-            joined = table;
-            table->show();
-        }
+        if (frmCrapTable* table = frmCrapTable::Instance()) table->show();
     };
     calls.ShowAboutBox = [] {
         frmAbout about;
@@ -97,8 +80,16 @@ void InstallProgramWindows() {
 
     // The table drawing: the picture, the status boxes, the entry box and the ring.
     InstallTableDrawing(calls);
-    // The table window: its caption, owner, Auto-size mark and online status box.
+    // The table picture's widgets: the key-in box, the recorder indicator, the status
+    // boxes and the check-ring timer.
+    InstallTableViewCalls(calls);
+    // The table window: its caption, owner, Auto-size mark, online status box, hot
+    // buttons, status boxes, info tip and neighbourhood.
     InstallTableWindow(calls);
+    // The centre-bets window: its bets, pictures, key-in box and tip.
+    InstallCenterBetsWindowCalls(calls);
+    // The windows by form name.
+    InstallWindowRegistry(calls);
 
     // The script editor.
     calls.SetAutoBetEditorCaption = [](const std::string& caption) {
@@ -127,21 +118,8 @@ void InstallProgramWindows() {
     calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };
 
     InstallWindowCalls(std::move(calls));
-    RegisterMenuWindows();
     // A Manual choice of a won or lost bet asks the player in the settle window.
     SetSettleDecider(&AskSettleWindow);
-}
-
-void ConnectTableNeighbours() {
-    TableNeighbours& n = Neighbours();
-    auto others = n.show_window;
-    n.show_window = [others](const std::string& name, bool owned) {
-        if (name == "frmAutoBet") {
-            ShowAutoBetWindow(owned);
-            return;
-        }
-        if (others) others(name, owned);
-    };
 }
 
 }  // namespace marlowen

@@ -14,9 +14,7 @@
 #include "table/draw/redraw.h"
 #include "table/draw/state.h"
 #include "table/draw/table_view_qt.h"
-#include "table/draw/table_window_calls.h"
 #include "table/window/frmCrapTable.h"
-#include "table/window/table_play.h"
 
 namespace marlowen {
 
@@ -39,27 +37,6 @@ void PressOnTable(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     table->picTable_MouseDown(b, shift, 0, 0);
 }
 
-void OpenDiceToolWindows() {
-    auto& n = Neighbours();
-    n.show_window = [others = n.show_window](const std::string& name, bool owned) {
-        if (name == "frmRYON")
-            frmRYON::Show();
-        else if (name == "frmDice")
-            frmDice::Show();
-        else if (others)
-            others(name, owned);
-    };
-    n.unload_window = [others = n.unload_window](const std::string& name) {
-        if (name == "frmRYON") {
-            if (frmRYON* w = frmRYON::Existing()) w->close();
-        } else if (name == "frmDice") {
-            if (frmDice* w = frmDice::Existing()) w->close();
-        } else if (others) {
-            others(name);
-        }
-    };
-}
-
 void InstallDiceWindows(WindowCalls& c) {
     // The dice on the table.
     c.RestoreUnderDice = [] { EraseTableDice(); };
@@ -68,7 +45,7 @@ void InstallDiceWindows(WindowCalls& c) {
         if (picTable == nullptr) return;
         DrawDie(*picTable, Die2X, Die2Y, face2, 2);
         DrawDie(*picTable, Die1X, Die1Y, face1, 1);
-        if (TableWindow().present) TableWindow().present();
+        Windows().RefreshTablePicture();
         QCoreApplication::sendPostedEvents();
         if (frmCrapTable* table = frmCrapTable::Instance())
             if (table->picTable) table->picTable->repaint();

@@ -13,10 +13,6 @@ void ForwardKeyToTable(const QKeyEvent& event);
 // A press of `button` with `modifiers` on the table picture at its top-left corner.
 void PressOnTable(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
-// The table window opens and unloads the Dice Rolls and Dice windows by name (its "Roll
-// your own numbers" command); call once the table window exists.
-void OpenDiceToolWindows();
-
 // Fills the dice engine's window calls: the dice on the table, the Dice window and the
 // Dice Rolls window.
 void InstallDiceWindows(WindowCalls& calls);

@@ -19,6 +19,7 @@
 #include "dice/roll.h"
 #include "dice/state.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
 #include "online/senders.h"
 #include "online/state.h"
@@ -27,7 +28,6 @@
 #include "platform/qt/surface_qt.h"
 #include "stats/rolls/state.h"
 #include "table/draw/colors.h"
-#include "table/draw/table_window_calls.h"
 #include "table/sprites/sprites.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/table_state.h"
@@ -543,7 +543,7 @@ bool frmRYON::ApplyTypedBet(bool) {
     MsgText.clear();
     KeyInBet(TableEntryBox);
     if (MsgText.empty()) return true;
-    if (TableWindow().focus_entry_box) TableWindow().focus_entry_box();
+    Windows().FocusEntryBox();
     return false;
 }
 

@@ -14,13 +14,25 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace marlowen {
 
 namespace platform {
 class MessagePresenter;
 class SoundPlayer;
+class Surface;
 }  // namespace platform
+class BetWindow;
+
+// The centre-bets window's pictures while it is open, all nullptr while it is closed:
+// its built image (picTableBuild), its visible picture (picTable) and its hit-test
+// picture (picTableHotspots).
+struct CentrePictures {
+    platform::Surface* build = nullptr;
+    platform::Surface* visible = nullptr;
+    platform::Surface* hotspots = nullptr;
+};
 
 // A call with a default: the window's function when one is installed, else the
 // fallback (a plain function), else nothing and a zero answer.
@@ -106,6 +118,76 @@ std::int32_t HotButtonBackColor(std::int32_t k);  // -1: no button
     X(HotButtonBackColor, std::int32_t(std::int32_t k), window_defaults::HotButtonBackColor)  \
     X(HotButtonRecord, std::int32_t(std::int32_t k), nullptr)                                 \
     X(SetHotButtonColors, void(std::int32_t k, std::int32_t back, std::int32_t fore), nullptr)\
+    /* The table window's widgets on its picture: the key-in box sized, placed (its */        \
+    /* text, shown as TableEntryBox says), whether it is shown and enabled, focused with */    \
+    /* its text selected; the recorder indicator moved (pixels of the picture); the */        \
+    /* check-ring timer; the status boxes sized, shown by seat and repainted, one raised. */  \
+    X(SizeEntryBox, void(std::int32_t width, std::int32_t font_size, std::int32_t height),    \
+      nullptr)                                                                                \
+    X(PlaceEntryBox, void(double left, double top, const std::string& text), nullptr)         \
+    X(EntryBoxFocusable, bool(), nullptr)                                                     \
+    X(FocusEntryBox, void(), nullptr)                                                         \
+    X(MoveRecorderIcon, void(std::int32_t left, std::int32_t top), nullptr)                   \
+    X(RunCheckRingTimer, void(bool on), nullptr)                                              \
+    X(PresentStatusBoxes, void(), nullptr)                                                    \
+    X(RaiseStatusBox, void(std::int32_t seat), nullptr)                                       \
+    /* The table window's neighbourhood: the active window's form name, whether a window */   \
+    /* of a name is shown, focused, shown modeless (owned by the table window when asked, */  \
+    /* restored first), unloaded; a status box focused; the keyboard's modifiers now (1 */    \
+    /* Shift, 2 Ctrl, 4 Alt); a dropped status box (1), hot button (2) or online status */    \
+    /* box (3) moved to its place. */                                                         \
+    X(ActiveWindowName, std::string(), nullptr)                                               \
+    X(WindowVisible, bool(const std::string& form), nullptr)                                  \
+    X(FocusWindow, void(const std::string& form), nullptr)                                    \
+    X(ShowToolWindow, void(const std::string& form, bool owned), nullptr)                     \
+    X(UnloadWindow, void(const std::string& form), nullptr)                                   \
+    X(FocusStatusBox, void(std::int32_t seat), nullptr)                                       \
+    X(KeyModifiers, std::int32_t(), nullptr)                                                  \
+    X(MoveDroppedWidget, void(std::int32_t source, std::int32_t index, double left,           \
+                              double top), nullptr)                                           \
+    /* The Game menu's windows: the file dialog (modal, after FileKind and */                 \
+    /* FileDefaultName: MsgResult 1 with FileChosenPath, or 2), "New Session" (modal, */      \
+    /* Cancel leaves 2), whether a window of a name is loaded, one shown modally; the */      \
+    /* table window restored when minimised, its place recorded after a resize. */            \
+    X(FileDialog, void(const std::string& purpose, const std::string& caption,               \
+                       const std::vector<std::string>& types, std::int32_t help), nullptr)    \
+    X(NewSessionDialog, void(), nullptr)                                                      \
+    X(WindowLoaded, bool(const std::string& form), nullptr)                                   \
+    X(ShowModalWindow, void(const std::string& form), nullptr)                                \
+    X(RestoreTableWindow, void(), nullptr)                                                    \
+    X(RecordTableWindowPlace, void(), nullptr)                                                \
+    /* The Statistics menu's windows by form name: whether the program has one, how many */   \
+    /* are loaded, every loaded one shown, a new one shown; the roll strip's location. */     \
+    X(ToolWindowExists, bool(const std::string& form), nullptr)                               \
+    X(ToolWindowCount, std::int32_t(const std::string& form), nullptr)                        \
+    X(ShowAllToolWindows, void(const std::string& form, bool owned), nullptr)                 \
+    X(ShowNewToolWindow, void(const std::string& form, bool owned), nullptr)                  \
+    X(SetRollsLocation, void(std::int32_t location), nullptr)                                 \
+    /* The hot buttons' widgets follow picHotButton; the table picture's client size */       \
+    /* (left as it is when unfilled); the colour palette for the button pressed last; the */  \
+    /* hot-keys window's list repainted. */                                                   \
+    X(SyncHotButtons, void(), nullptr)                                                        \
+    X(TablePictureSize, void(std::int32_t& width, std::int32_t& height), nullptr)             \
+    X(ShowHotButtonPalette, void(), nullptr)                                                  \
+    X(RepaintHotKeysList, void(), nullptr)                                                    \
+    /* The status boxes' pictures made for a new size; the seat colours' palette. */          \
+    X(ResizeStatusPictures, void(), nullptr)                                                  \
+    X(ShowStatusColourPalette, void(), nullptr)                                               \
+    /* The info tip's timers and tips of the table window and the centre-bets window. */      \
+    X(EnableTableTipTimer, void(bool on), nullptr)                                            \
+    X(HideTableTip, void(), nullptr)                                                          \
+    X(EnablePropTipTimer, void(bool on), nullptr)                                             \
+    X(HidePropTip, void(), nullptr)                                                           \
+    /* The windows bets are made on: the table window, the centre-bets window while it */     \
+    /* is open (nullptr when there is none); the centre-bets window's pictures, shown */      \
+    /* again, its key-in box sized like the table window's, and placed and focused. */        \
+    X(TableBetWindow, BetWindow*(), nullptr)                                                  \
+    X(PropBetWindow, BetWindow*(), nullptr)                                                   \
+    X(CentreFormPictures, CentrePictures(), nullptr)                                          \
+    X(PresentCentreForm, void(), nullptr)                                                     \
+    X(SizeCentreEntryBox, void(std::int32_t width, std::int32_t font_size,                    \
+                               std::int32_t height), nullptr)                                 \
+    X(PlaceCentreEntryBox, void(), nullptr)                                                   \
     /* The table drawing. */                                                                  \
     X(RedrawTable, void(), nullptr)                                                           \
     X(DrawTable, void(), nullptr)                                                             \

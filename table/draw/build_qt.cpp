@@ -7,6 +7,7 @@
 #include "base/errors.h"
 #include "bets/state.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "table/draw/build.h"
 #include "table/draw/centre_form.h"
 #include "table/draw/draw.h"
@@ -17,7 +18,6 @@
 #include "table/draw/pictures.h"
 #include "table/draw/redraw.h"
 #include "table/draw/state.h"
-#include "table/draw/table_window_calls.h"
 #include "table/draw/text.h"
 #include "table/geometry/placement.h"
 #include "table/geometry/state.h"
@@ -30,11 +30,6 @@ namespace marlowen {
 using platform::Colour;
 using platform::RasterOp;
 using platform::Surface;
-
-TableWindowCalls& TableWindow() {
-    static TableWindowCalls calls;
-    return calls;
-}
 
 namespace {
 
@@ -261,8 +256,7 @@ void DrawDealerSide() {
 
 void PlaceRecorderIcon() {
     const PixelPoint p = CurrentView().Map(624, 492);
-    if (TableWindow().move_recorder)
-        TableWindow().move_recorder(RoundEven(p.x) - 26, RoundEven(p.y) - 13);
+    Windows().MoveRecorderIcon(RoundEven(p.x) - 26, RoundEven(p.y) - 13);
 }
 
 namespace {
@@ -273,7 +267,7 @@ void BuildOnce() {
     // 2. the ring does not blink on a picture being replaced
     Step([] {
         CheckRingTimerOn = false;
-        if (TableWindow().check_ring_timer) TableWindow().check_ring_timer(false);
+        Windows().RunCheckRingTimer(false);
     });
     // 3. scale
     Step([] { SetTableScaleAndProducts(); });
@@ -341,8 +335,7 @@ void BuildOnce() {
     // 19. the key-in box
     Step([] {
         const BetEntryBoxMetrics m = BetEntryBoxSize();
-        if (TableWindow().size_entry_box)
-            TableWindow().size_entry_box(m.width, m.font_size, m.height);
+        Windows().SizeEntryBox(m.width, m.font_size, m.height);
     });
     // 20. captions
     Step([] { DrawLayoutCaptions(true); });
@@ -394,7 +387,7 @@ void DrawTable() {
     DrawTableAgain = false;
     if (PlayerCount > 0) {
         CheckRingTimerOn = true;
-        if (TableWindow().check_ring_timer) TableWindow().check_ring_timer(true);
+        Windows().RunCheckRingTimer(true);
     }
 }
 

@@ -1,27 +1,11 @@
 #pragma once
-// The centre-bets window's pictures as the drawing reaches them: its built image with
-// the six groups side by side, its hit-test picture and its visible picture, on which
-// the redraw lays the checks of every centre bet. The window sets them while it is open.
+// The centre-bets window's drawing: its built image with the six groups side by side,
+// its hit-test picture and its visible picture, on which the redraw lays the checks of
+// every centre bet. The drawing finds the pictures through the window calls
+// (CentreFormPictures) while the window is open.
 #include <cstdint>
-#include <functional>
-
-#include "platform/surface.h"
 
 namespace marlowen {
-
-struct CentreFormPictures {
-    platform::Surface* build = nullptr;     // picTableBuild
-    platform::Surface* visible = nullptr;   // picTable
-    platform::Surface* hotspots = nullptr;  // picTableHotspots
-    // picTable changed: show it.
-    std::function<void()> present;
-    // txtEnterBet given the table window's box's font size and measures.
-    std::function<void(std::int32_t width, std::int32_t font_size, std::int32_t height)>
-        size_entry_box;
-    // PositionBetEntryBox for the window, then the focus when its box is shown and enabled.
-    std::function<void()> place_entry_box;
-};
-CentreFormPictures& CentreForm();
 
 // Rebuilds the centre-bets window's images for the current scale and CenterBetOrder
 // (frmProp.DrawCenterForm); nothing while the window is closed.

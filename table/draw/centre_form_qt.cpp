@@ -3,6 +3,7 @@
 #include "base/helpers.h"
 #include "bets/state.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "table/draw/centre_form.h"
 #include "table/draw/colors.h"
 #include "table/draw/figures.h"
@@ -23,19 +24,19 @@ using platform::Colour;
 using platform::RasterOp;
 using platform::Surface;
 
-CentreFormPictures& CentreForm() {
-    static CentreFormPictures pictures;
-    return pictures;
-}
-
 namespace {
 
 Colour C(int index) {
     return static_cast<Colour>(TableColor[index]);
 }
 
+// The window's pictures, found when they are drawn on.
+CentrePictures Pictures() {
+    return Windows().CentreFormPictures();
+}
+
 bool Open() {
-    const CentreFormPictures& f = CentreForm();
+    const CentrePictures f = Pictures();
     return PropWindowOpen && f.build != nullptr && f.visible != nullptr && f.hotspots != nullptr;
 }
 
@@ -76,7 +77,7 @@ CentrePixel CentreFormPixel(std::int32_t group, double x, double y) {
 
 void DrawCenterForm() {
     if (!Open()) return;
-    CentreFormPictures& f = CentreForm();
+    const CentrePictures f = Pictures();
     Surface& build = *f.build;
     Surface& map = *f.hotspots;
     RegisterBuildPicture(&build);
@@ -106,20 +107,20 @@ void DrawCenterForm() {
     }
     // 8.
     const BetEntryBoxMetrics m = BetEntryBoxSize();
-    if (f.size_entry_box) f.size_entry_box(m.width, m.font_size, m.height);
+    Windows().SizeCentreEntryBox(m.width, m.font_size, m.height);
 }
 
 namespace drawing {
 
 void RedrawCenterFormImage() {
     if (!Open()) return;
-    const CentreFormPictures& f = CentreForm();
+    const CentrePictures f = Pictures();
     f.visible->BitBlt(0, 0, f.build->Width(), f.build->Height(), f.build, 0, 0, RasterOp::kSrcCopy);
 }
 
 void RedrawCenterFormMarks() {
     if (!Open()) return;
-    Surface& s = *CentreForm().visible;
+    Surface& s = *Pictures().visible;
     DrawSmallTallMarks(s, OriginX(PlaceOf(4)), OriginY(), 1);
     DrawShooterBetMarks(s, OriginX(PlaceOf(5)), OriginY(), 1);
     DrawRepeaterMarks(s, OriginX(PlaceOf(6)), OriginY(), 1, 1);
@@ -127,7 +128,7 @@ void RedrawCenterFormMarks() {
 
 void RedrawCenterFormBets() {
     if (!Open()) return;
-    Surface& s = *CentreForm().visible;
+    Surface& s = *Pictures().visible;
     if (DisplayBetAmounts) {
         for (std::int32_t seat = 1; seat <= 8; ++seat) {
             if (FlashHides(seat)) continue;
@@ -160,12 +161,12 @@ void RedrawCenterFormBets() {
 
 void PlaceCenterFormEntryBox() {
     if (!Open()) return;
-    if (CentreForm().place_entry_box) CentreForm().place_entry_box();
+    Windows().PlaceCentreEntryBox();
 }
 
 void PresentCenterForm() {
     if (!Open()) return;
-    if (CentreForm().present) CentreForm().present();
+    Windows().PresentCentreForm();
 }
 
 }  // namespace drawing

@@ -19,15 +19,6 @@ void InstallTableDrawing(WindowCalls& c) {
     c.ShowBareTable = [] { drawing::ShowBareTable(); };
     c.ShowTableBanner = [](const std::string& text) { drawing::ShowTableBanner(text); };
     c.BringStatusBoxToFront = [](std::int32_t seat) { drawing::BringStatusBoxToFront(seat); };
-    c.MoveStatusBox = [](std::int32_t seat, double left, double top) {
-        if (TableWindow().move_status_box) TableWindow().move_status_box(seat, left, top);
-    };
-    c.ShowStatusBox = [](std::int32_t seat, bool visible) {
-        if (TableWindow().show_status_box) TableWindow().show_status_box(seat, visible);
-    };
-    c.RefreshTablePicture = [] {
-        if (TableWindow().present) TableWindow().present();
-    };
 }
 
 }  // namespace marlowen

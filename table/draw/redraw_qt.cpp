@@ -7,6 +7,7 @@
 #include "bets/state.h"
 #include "dice/state.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "table/draw/bet_drawing.h"
 #include "table/draw/build.h"
 #include "table/draw/centre_form.h"
@@ -16,7 +17,6 @@
 #include "table/draw/pictures.h"
 #include "table/draw/redraw.h"
 #include "table/draw/state.h"
-#include "table/draw/table_window_calls.h"
 #include "table/draw/text.h"
 #include "table/geometry/chip_positions.h"
 #include "table/geometry/placement.h"
@@ -114,7 +114,7 @@ void LammerInHand() {
 }
 
 void Present() {
-    if (TableWindow().present) TableWindow().present();
+    Windows().RefreshTablePicture();
 }
 
 // The key-in box's size as the last build set it.
@@ -157,9 +157,7 @@ void RedrawTable() {
     if (DiceAction < 3) PlaceDiceAtShooter();
     // 10.
     PositionTableEntryBox();
-    if (TableWindow().entry_box_focusable && TableWindow().entry_box_focusable() &&
-        TableWindow().focus_entry_box)
-        TableWindow().focus_entry_box();
+    if (Windows().EntryBoxFocusable()) Windows().FocusEntryBox();
     // 11.
     PlaceCenterFormEntryBox();
     // 12. prompts
@@ -187,8 +185,7 @@ void PositionTableEntryBox() {
         TableEntryBox.Left = ChipPosX[s][place.tag];
         TableEntryBox.Top = ChipPosY[s][place.tag];
     }
-    if (TableWindow().place_entry_box)
-        TableWindow().place_entry_box(place.left, place.top, place.text);
+    Windows().PlaceEntryBox(place.left, place.top, place.text);
 }
 
 void DrawBetAmounts() {
@@ -412,7 +409,7 @@ void DrawLammerOnTable(std::int32_t seat, std::int32_t bet) {
 
 void EnableCheckRingTimer(bool enabled) {
     CheckRingTimerOn = enabled;
-    if (TableWindow().check_ring_timer) TableWindow().check_ring_timer(enabled);
+    Windows().RunCheckRingTimer(enabled);
 }
 
 void PositionBetEntryBox() {
@@ -433,7 +430,7 @@ void ShowTableBanner(const std::string& text) {
 }
 
 void BringStatusBoxToFront(std::int32_t seat) {
-    if (TableWindow().raise_status_box) TableWindow().raise_status_box(seat);
+    Windows().RaiseStatusBox(seat);
 }
 
 }  // namespace drawing

@@ -4,6 +4,7 @@
 
 #include "bets/state.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "platform/qt/surface_qt.h"
 #include "table/draw/bet_drawing.h"
 #include "table/draw/colors.h"
@@ -12,7 +13,6 @@
 #include "table/draw/redraw.h"
 #include "table/draw/state.h"
 #include "table/draw/status.h"
-#include "table/draw/table_window_calls.h"
 #include "table/draw/text.h"
 #include "table/geometry/colours.h"
 #include "table/geometry/state.h"
@@ -219,9 +219,8 @@ void DrawPlayerStatus() {
     const bool cents = StatusAmountsInCents();
     for (std::int32_t seat = 1; seat <= 8; ++seat)
         if (!PlayerName[seat].empty()) DrawOneBox(seat, F, cents);
-    if (TableWindow().present_status_boxes) TableWindow().present_status_boxes();
-    if (CurrentPlayer >= 1 && CurrentPlayer <= 8 && TableWindow().raise_status_box)
-        TableWindow().raise_status_box(CurrentPlayer);
+    Windows().PresentStatusBoxes();
+    if (CurrentPlayer >= 1 && CurrentPlayer <= 8) Windows().RaiseStatusBox(CurrentPlayer);
 }
 
 }  // namespace drawing

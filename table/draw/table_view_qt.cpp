@@ -1,9 +1,14 @@
 #include "table/draw/table_view_qt.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 
+#include "dice/roll_files.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "platform/qt/surface_qt.h"
 #include "table/draw/draw.h"
 #include "table/draw/pictures.h"
@@ -14,6 +19,7 @@
 #include "table/geometry/placement.h"
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
+#include "table/sprites/pictures.h"
 #include "table/window/table_state.h"
 
 namespace marlowen {
@@ -45,6 +51,17 @@ class StatusBoxWidget final : public QWidget {
     int seat_;
 };
 
+// The recorder indicator: a left press asks whether to rewind the dice roll file.
+class RecorderWidget final : public QLabel {
+  public:
+    explicit RecorderWidget(QWidget* parent) : QLabel(parent) {}
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) AskRewindRollFile();
+    }
+};
+
 namespace {
 TableView* current_view = nullptr;
 }
@@ -64,62 +81,105 @@ TableView::TableView(QWidget* parent) : QWidget(parent) {
     connect(&resize_timer_, &QTimer::timeout, this, [this] { ResizeTable(); });
     ring_timer_.setInterval(150);
     connect(&ring_timer_, &QTimer::timeout, this, [] { CheckRingTick(); });
-    InstallCalls();
+    // The recorder indicator: hidden until the recorder records or plays back; a left
+    // press asks the dice roll file's question.
+    recorder_ = new RecorderWidget(this);
+    recorder_->setObjectName("picRecorder");
+    recorder_->resize(kRecorderCellWidth, kRecorderCellHeight);
+    recorder_->hide();
 }
 
 TableView::~TableView() {
-    if (current_view == this) {
-        current_view = nullptr;
-        TableWindow() = TableWindowCalls{};
-    }
+    if (current_view == this) current_view = nullptr;
 }
 
 QWidget* TableView::picStatus(int seat) const {
     return seat >= 1 && seat <= 8 ? status_[seat] : nullptr;
 }
 
-void TableView::InstallCalls() {
-    TableWindowCalls& c = TableWindow();
-    c.present = [this] { update(); };
-    c.size_entry_box = [this](std::int32_t width, std::int32_t font_size, std::int32_t height) {
-        enter_bet_->clear();
-        QFont f = enter_bet_->font();
+void TableView::ShowRecorder() {
+    platform::QtSurface cell(kRecorderCellWidth, kRecorderCellHeight);
+    if (DrawRecorderIndicator(cell)) {
+        recorder_->setPixmap(QPixmap::fromImage(cell.Image()));
+        recorder_->show();
+    } else {
+        recorder_->hide();
+    }
+    recorder_->update();
+}
+
+// Every call finds the table picture in use (the latest one made) when it is made.
+void InstallTableViewCalls(WindowCalls& c) {
+    c.RefreshTablePicture = [] {
+        if (TableView* v = current_view) v->update();
+    };
+    c.SizeEntryBox = [](std::int32_t width, std::int32_t font_size, std::int32_t height) {
+        TableView* v = current_view;
+        if (v == nullptr) return;
+        v->enter_bet_->clear();
+        QFont f = v->enter_bet_->font();
         f.setPointSize(std::max(1, font_size));
-        enter_bet_->setFont(f);
-        enter_bet_->resize(width, std::max(height + 6, QFontMetrics(f).height() + 4));
+        v->enter_bet_->setFont(f);
+        v->enter_bet_->resize(width, std::max(height + 6, QFontMetrics(f).height() + 4));
     };
-    c.place_entry_box = [this](double left, double top, const std::string& text) {
-        enter_bet_->move(RoundEven(left), RoundEven(top));
-        enter_bet_->setText(QString::fromStdString(text));
-        enter_bet_->setVisible(TableEntryBox.Visible);
+    c.PlaceEntryBox = [](double left, double top, const std::string& text) {
+        TableView* v = current_view;
+        if (v == nullptr) return;
+        v->enter_bet_->move(RoundEven(left), RoundEven(top));
+        v->enter_bet_->setText(QString::fromStdString(text));
+        v->enter_bet_->setVisible(TableEntryBox.Visible);
     };
-    c.entry_box_focusable = [this] { return enter_bet_->isVisible() && enter_bet_->isEnabled(); };
-    c.focus_entry_box = [this] {
-        enter_bet_->setFocus();
-        enter_bet_->selectAll();
+    c.EntryBoxFocusable = [] {
+        TableView* v = current_view;
+        return v != nullptr && v->enter_bet_->isVisible() && v->enter_bet_->isEnabled();
     };
-    c.check_ring_timer = [this](bool on) {
-        if (on)
-            ring_timer_.start();
-        else
-            ring_timer_.stop();
-    };
-    c.present_status_boxes = [this] {
-        for (int seat = 1; seat <= 8; ++seat) {
-            const bool seated = !PlayerName[seat].empty();
-            status_[seat]->resize(StatusBoxWidth, StatusBoxHeight);
-            status_[seat]->setVisible(seated);
-            if (seated) status_[seat]->update();
+    c.FocusEntryBox = [] {
+        if (TableView* v = current_view) {
+            v->enter_bet_->setFocus();
+            v->enter_bet_->selectAll();
         }
     };
-    c.raise_status_box = [this](std::int32_t seat) {
-        if (seat >= 1 && seat <= 8) status_[seat]->raise();
+    c.MoveRecorderIcon = [](std::int32_t left, std::int32_t top) {
+        if (TableView* v = current_view) v->recorder_->move(left, top);
     };
-    c.move_status_box = [this](std::int32_t seat, double left, double top) {
-        if (seat >= 1 && seat <= 8) status_[seat]->move(RoundEven(left), RoundEven(top));
+    c.ShowRecorderIcon = [] {
+        if (TableView* v = current_view) v->ShowRecorder();
     };
-    c.show_status_box = [this](std::int32_t seat, bool visible) {
-        if (seat >= 1 && seat <= 8) status_[seat]->setVisible(visible);
+    c.RunCheckRingTimer = [](bool on) {
+        TableView* v = current_view;
+        if (v == nullptr) return;
+        if (on)
+            v->ring_timer_.start();
+        else
+            v->ring_timer_.stop();
+    };
+    c.PresentStatusBoxes = [] {
+        TableView* v = current_view;
+        if (v == nullptr) return;
+        for (int seat = 1; seat <= 8; ++seat) {
+            const bool seated = !PlayerName[seat].empty();
+            v->status_[seat]->resize(StatusBoxWidth, StatusBoxHeight);
+            v->status_[seat]->setVisible(seated);
+            if (seated) v->status_[seat]->update();
+        }
+    };
+    c.RaiseStatusBox = [](std::int32_t seat) {
+        if (TableView* v = current_view; v && seat >= 1 && seat <= 8) v->status_[seat]->raise();
+    };
+    c.MoveStatusBox = [](std::int32_t seat, double left, double top) {
+        if (TableView* v = current_view; v && seat >= 1 && seat <= 8)
+            v->status_[seat]->move(RoundEven(left), RoundEven(top));
+    };
+    // A player moved to a free seat: his box takes the place of the box he left, so a
+    // box the user put somewhere follows him there.
+    c.PlaceStatusBoxAt = [](std::int32_t seat, std::int32_t where_seat) {
+        TableView* v = current_view;
+        if (v && seat >= 1 && seat <= 8 && where_seat >= 1 && where_seat <= 8)
+            v->status_[seat]->move(v->status_[where_seat]->pos());
+    };
+    c.ShowStatusBox = [](std::int32_t seat, bool visible) {
+        if (TableView* v = current_view; v && seat >= 1 && seat <= 8)
+            v->status_[seat]->setVisible(visible);
     };
 }
 

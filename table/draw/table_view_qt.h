@@ -5,11 +5,14 @@
 #include <QTimer>
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 
 namespace marlowen {
 
 class StatusBoxWidget;
+struct WindowCalls;
+void InstallTableViewCalls(WindowCalls& calls);
 
 class TableView final : public QWidget {
   public:
@@ -27,11 +30,14 @@ class TableView final : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void InstallCalls();
+    friend void InstallTableViewCalls(WindowCalls& calls);
+    // The recorder indicator's picture by RecorderState and the pop-up roll source.
+    void ShowRecorder();
 
     QTimer resize_timer_;
     QTimer ring_timer_;
     QLineEdit* enter_bet_ = nullptr;
+    QLabel* recorder_ = nullptr;
     StatusBoxWidget* status_[9] = {};
 };
 

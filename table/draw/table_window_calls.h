@@ -1,32 +1,15 @@
 #pragma once
-// What the table drawing asks of the table window's widgets: the visible picture shown
-// again, the key-in box sized and placed, the recorder sign moved, the check-ring timer.
-// The table window installs them; without a window they do nothing.
-#include <cstdint>
-#include <functional>
-#include <string>
-
+// The table drawing's and the table picture's answers to the engine's window calls. The
+// program's start-up installs them once; each call finds the table picture in use when
+// it is made, and does nothing while there is none.
 namespace marlowen {
 
-struct TableWindowCalls {
-    std::function<void()> present;  // picTable changed: show it
-    std::function<void(std::int32_t width, std::int32_t font_size, std::int32_t height)>
-        size_entry_box;
-    std::function<void(double left, double top, const std::string& text)> place_entry_box;
-    std::function<bool()> entry_box_focusable;  // shown and enabled
-    std::function<void()> focus_entry_box;      // focus, all its text selected
-    std::function<void(std::int32_t left, std::int32_t top)> move_recorder;
-    std::function<void(bool on)> check_ring_timer;
-    std::function<void()> present_status_boxes;  // picStatus(1..8) repainted
-    std::function<void(std::int32_t seat)> raise_status_box;
-    std::function<void(std::int32_t seat, double left, double top)> move_status_box;
-    std::function<void(std::int32_t seat, bool visible)> show_status_box;
-};
-TableWindowCalls& TableWindow();
-
 struct WindowCalls;
-// Fills the engine's table calls (RedrawTable, DrawTable, the status boxes, the ring
-// timer, the banner, ...) with the table drawing; the program's start-up does it.
+// The engine's table calls (RedrawTable, DrawTable, the ring timer, the banner, ...)
+// answered by the table drawing.
 void InstallTableDrawing(WindowCalls& calls);
+// The calls of the table picture's own widgets: the picture shown again, the key-in
+// box, the recorder indicator, the status boxes and the check-ring timer.
+void InstallTableViewCalls(WindowCalls& calls);
 
 }  // namespace marlowen

@@ -217,12 +217,10 @@ PixelPoint CenterWindowTablePoint(std::int32_t code, double x, double y) {
 }
 
 void mnuDisplayCenterBetsWindow_Click() {
-    auto& n = Neighbours();
-    if (PropWindowOpen) {
-        if (n.unload_window) n.unload_window("frmProp");
-    } else if (n.show_window) {
-        n.show_window("frmProp", true);
-    }
+    if (PropWindowOpen)
+        Windows().UnloadWindow("frmProp");
+    else
+        Windows().ShowToolWindow("frmProp", true);
 }
 
 }  // namespace marlowen

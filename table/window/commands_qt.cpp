@@ -15,6 +15,7 @@
 #include "game/events_log.h"
 #include "game/seats.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "online/senders.h"
 #include "online/state.h"
 #include "stats/logs/sessions_log.h"
@@ -85,7 +86,7 @@ std::int32_t TagOf(const BetEntryBox& box) {
     return static_cast<std::int32_t>(std::strtol(box.Tag.c_str(), nullptr, 10));
 }
 bool CtrlHeld() {
-    return Neighbours().modifiers && Neighbours().modifiers() == 2;
+    return Windows().KeyModifiers() == 2;
 }
 // The bets a call of all bets ON or OFF leaves alone: the line and come bets, their
 // numbers, and every kind from All Small on.
@@ -141,7 +142,7 @@ void CallAll(bool on) {
 
 void OpenToolWindow(const std::string& name) {
     if (EntryCommitRefused()) return;
-    if (Neighbours().show_window) Neighbours().show_window(name, CtrlHeld());
+    Windows().ShowToolWindow(name, CtrlHeld());
 }
 
 // --- rename
@@ -332,12 +333,10 @@ void mnuDisplayBetAmounts_Click() {
 
 void mnuRollYourOwnNumbers_Click() {
     if (ClientHosting != 0 || OnlineRole != 3) {
-        auto& n = Neighbours();
-        if (RYONWindowOpen) {
-            if (n.unload_window) n.unload_window("frmRYON");
-        } else if (n.show_window) {
-            n.show_window("frmRYON", true);
-        }
+        if (RYONWindowOpen)
+            Windows().UnloadWindow("frmRYON");
+        else
+            Windows().ShowToolWindow("frmRYON", true);
         return;
     }
     TellOnline(
@@ -356,7 +355,7 @@ void mnuAutobet_Click() {
             "you have a place at the table and the host allows you to run auto-bets.");
         return;
     }
-    if (Neighbours().show_window) Neighbours().show_window("frmAutoBet", CtrlHeld());
+    Windows().ShowToolWindow("frmAutoBet", CtrlHeld());
 }
 
 void mnuDiceRollFiles_Click() {
@@ -370,10 +369,9 @@ void mnuKeyInBetAmounts_Click() {
         return;
     }
     KeyInBetAmounts = !KeyInBetAmounts;
-    auto& n = Neighbours();
     if (KeyInBetAmounts) {
         BetWindow* prop = PropBetWindow();
-        const bool prop_active = prop && n.active_window && n.active_window() == "frmProp";
+        const bool prop_active = prop && Windows().ActiveWindowName() == "frmProp";
         BetWindow* w = prop_active ? prop : TableBetWindow();
         if (w) {
             w->EntryBox().Visible = true;
@@ -383,7 +381,7 @@ void mnuKeyInBetAmounts_Click() {
     } else if (TableEntryBox.Visible) {
         TableEntryBox.Visible = false;
         if (BetWindow* w = TableBetWindow()) w->PositionEntryBox();
-        if (n.focus_status_box) n.focus_status_box(CurrentPlayer);
+        Windows().FocusStatusBox(CurrentPlayer);
     } else if (BetWindow* prop = PropBetWindow()) {
         prop->EntryBox().Visible = false;
         prop->PositionEntryBox();

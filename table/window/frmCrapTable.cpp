@@ -38,7 +38,6 @@
 #include "table/window/hot_buttons_qt.h"
 #include "table/window/info_tip_qt.h"
 #include "table/window/menus_qt.h"
-#include "table/window/openers_qt.h"
 #include "table/window/play_state.h"
 #include "table/window/status_boxes_qt.h"
 #include "table/window/table_commands.h"
@@ -161,62 +160,15 @@ frmCrapTable::frmCrapTable() {
     InstallStatusBoxes(*this);
     InstallInfoTip(*this);
     InstallHotButtons(*this);
-    InstallToolWindows(*this);
-    InstallCenterBetsWindow();
-    SetTableBetWindow(this);
-    auto& n = Neighbours();
-    n.active_window = [] {
-        QWidget* w = QApplication::activeWindow();
-        return w ? w->objectName().toStdString() : std::string();
-    };
-    n.window_visible = [](const std::string& name) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName().toStdString() == name && w->isVisible()) return true;
-        return false;
-    };
-    n.focus_window = [](const std::string& name) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName().toStdString() == name) {
-                w->activateWindow();
-                w->setFocus();
-            }
-    };
-    // The tool windows of other subsystems open through their registry.
-    n.show_window = [](const std::string& name, bool owned) {
-        if (GameFileCalls().show_window) GameFileCalls().show_window(name, owned);
-    };
-    n.unload_window = [](const std::string& name) {
-        for (FormEntry* f : OpenForms())
-            if (f->FormName().toStdString() == name && f->Widget()) f->Widget()->close();
-    };
-    n.focus_status_box = [this](std::int32_t seat) {
-        QWidget* box = picTable->picStatus(seat);
-        if (box && box->isVisible())
-            box->setFocus();
-        else
-            picTable->setFocus();
-    };
-    n.modifiers = [] { return platform::ShiftMaskOf(QApplication::keyboardModifiers()); };
-    n.move_control = [this](DropSource source, std::int32_t index, double left, double top) {
-        QWidget* w = source == DropSource::kStatusBox      ? picTable->picStatus(index)
-                     : source == DropSource::kOnlineStatus ? picOnlineStatusBox
-                                                           : nullptr;
-        if (w) w->move(RoundEven(left), RoundEven(top));
-        if (source == DropSource::kOnlineStatus) tmrResize.start();
-    };
     resize(1000, 700);
     RegisterForm();
 }
 
 frmCrapTable::~frmCrapTable() {
     UnregisterForm();
-    if (TableBetWindow() == this) SetTableBetWindow(nullptr);
-    // Only the table window in use takes its calls back: an older one deleted late must
-    // not leave the new one's menus and neighbours empty.
-    if (instance != this) return;
-    Neighbours() = TableNeighbours{};
-    UninstallTableMenus();
-    instance = nullptr;
+    // Only the table window in use leaves the calls without a window: an older one
+    // deleted late must not take them from the new one.
+    if (instance == this) instance = nullptr;
 }
 
 void frmCrapTable::BuildMenus() {
@@ -578,9 +530,56 @@ void frmCrapTable::Form_Unload() {
 
 void InstallTableWindow(WindowCalls& calls) {
     InstallHotButtonCalls(calls);
+    InstallStatusBoxCalls(calls);
+    InstallInfoTipCalls(calls);
+    calls.TableBetWindow = []() -> BetWindow* { return frmCrapTable::Instance(); };
+    calls.RestoreTableWindow = [] {
+        if (frmCrapTable* t = frmCrapTable::Instance(); t && t->isMinimized()) t->showNormal();
+    };
+    calls.RecordTableWindowPlace = [] {
+        if (frmCrapTable* t = frmCrapTable::Instance()) t->RecordPlace();
+    };
+
+    // The table window's neighbourhood.
+    calls.ActiveWindowName = [] {
+        QWidget* w = QApplication::activeWindow();
+        return w ? w->objectName().toStdString() : std::string();
+    };
+    calls.WindowVisible = [](const std::string& name) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName().toStdString() == name && w->isVisible()) return true;
+        return false;
+    };
+    calls.FocusWindow = [](const std::string& name) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName().toStdString() == name) {
+                w->activateWindow();
+                w->setFocus();
+            }
+    };
+    calls.FocusStatusBox = [](std::int32_t seat) {
+        frmCrapTable* t = frmCrapTable::Instance();
+        if (t == nullptr) return;
+        QWidget* box = t->picTable->picStatus(seat);
+        if (box && box->isVisible())
+            box->setFocus();
+        else
+            t->picTable->setFocus();
+    };
+    calls.KeyModifiers = [] { return platform::ShiftMaskOf(QApplication::keyboardModifiers()); };
+    calls.MoveDroppedWidget = [](std::int32_t source, std::int32_t index, double left, double top) {
+        frmCrapTable* t = frmCrapTable::Instance();
+        if (t == nullptr) return;
+        const auto from = static_cast<DropSource>(source);
+        QWidget* w = from == DropSource::kStatusBox      ? t->picTable->picStatus(index)
+                     : from == DropSource::kOnlineStatus ? t->picOnlineStatusBox
+                                                         : nullptr;
+        if (w) w->move(RoundEven(left), RoundEven(top));
+        if (from == DropSource::kOnlineStatus) t->tmrResize.start();
+    };
     calls.QuerySaveAutoBets = [](std::int32_t seat) { TableQuerySaveAutoBets(seat); };
     calls.TableWindowOwner = []() -> void* {
-        BetWindow* w = TableBetWindow();
+        BetWindow* w = Windows().TableBetWindow();
         return w ? w->Owner() : nullptr;
     };
     calls.TableWindowMinimised = [] {

@@ -34,7 +34,6 @@
 #include "table/window/frmCrapTable.h"
 #include "table/window/info_tip.h"
 #include "table/window/info_tip_qt.h"
-#include "table/window/openers_qt.h"
 #include "table/window/play_state.h"
 #include "table/window/table_keys.h"
 #include "table/window/table_play.h"
@@ -128,28 +127,8 @@ frmProp::~frmProp() {
 }
 
 void frmProp::Form_Load() {
-    CentreFormPictures& f = CentreForm();
-    f.build = &build_;
-    f.visible = &table_;
-    f.hotspots = &hotspots_;
-    f.present = [this] {
-        picTable->resize(table_.Width(), table_.Height());
-        SetScrollMaxima();
-        picTable->update();
-    };
-    f.size_entry_box = [this](std::int32_t width, std::int32_t font_size, std::int32_t height) {
-        // The table window's box's measures, with room for the text.
-        const QFont font = platform::WindowFont("Arial", std::max(1, font_size), font_size > 7);
-        txtEnterBet->setFont(font);
-        txtEnterBet->resize(width, std::max(height + 6, QFontMetrics(font).height() + 4));
-    };
-    f.place_entry_box = [this] {
-        PositionEntryBox();
-        if (txtEnterBet->isVisible() && txtEnterBet->isEnabled()) {
-            txtEnterBet->setFocus();
-            txtEnterBet_GotFocus();
-        }
-    };
+    // From here on the window calls of the centre-bets window reach this one.
+    loaded = this;
     // 1.-2. the first opening fits the client area to the six groups
     const double tx = Tpp(TwipsPerPixelX), ty = Tpp(TwipsPerPixelY);
     if (PropWindowWidth <= 0)
@@ -159,15 +138,6 @@ void frmProp::Form_Load() {
     PlaceForm(this, 0, nullptr, PropWindowLeft, PropWindowTop, PropWindowWidth, PropWindowHeight);
     // 3.-5. The window is open before it is drawn, so the table's redraw reaches it.
     PropWindowOpen = true;
-    SetPropBetWindow(this);
-    loaded = this;
-    InfoTipCalls().prop_timer = [this](bool on) {
-        if (!on)
-            tmrInfoTip.stop();
-        else if (!tmrInfoTip.isActive())
-            tmrInfoTip.start();
-    };
-    InfoTipCalls().hide_prop_tip = [this] { picTip->hide(); };
     DrawCenterForm();
     // 5. The stored positions come back inside the bars' ranges.
     SetScrollMaxima();
@@ -291,15 +261,9 @@ void frmProp::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
     tmrInfoTip.stop();
-    if (loaded == this) {
-        InfoTipCalls().prop_timer = nullptr;
-        InfoTipCalls().hide_prop_tip = nullptr;
-    }
     if (isVisible()) Form_Deactivate();
     GameChanged = true;
     PropWindowOpen = false;
-    SetPropBetWindow(nullptr);
-    CentreForm() = CentreFormPictures{};
     if (frmCrapTable* t = frmCrapTable::Instance()) {
         t->SyncWidgets();
         t->activateWindow();
@@ -447,13 +411,59 @@ frmProp* CenterBetsWindow() {
     return loaded.data();
 }
 
-void InstallCenterBetsWindow() {
-    RegisterToolWindow("frmProp", [](QWidget* owner) -> QWidget* {
-        if (frmProp* open = CenterBetsWindow()) return open;
-        auto* w = new frmProp(owner);
-        w->Form_Load();
-        return w;
-    });
+frmProp* MakeCenterBetsWindow(QWidget* owner) {
+    if (frmProp* open = CenterBetsWindow()) return open;
+    auto* w = new frmProp(owner);
+    w->Form_Load();
+    return w;
+}
+
+void InstallCenterBetsWindowCalls(WindowCalls& c) {
+    // The window the calls reach: the one loaded, until it is unloaded.
+    static constexpr auto InUse = []() -> frmProp* {
+        frmProp* w = loaded.data();
+        return w != nullptr && !w->unloaded_ ? w : nullptr;
+    };
+    c.PropBetWindow = []() -> BetWindow* { return InUse(); };
+    c.CentreFormPictures = [] {
+        frmProp* w = InUse();
+        return w ? CentrePictures{&w->build_, &w->table_, &w->hotspots_} : CentrePictures{};
+    };
+    c.PresentCentreForm = [] {
+        if (frmProp* w = InUse()) {
+            w->picTable->resize(w->table_.Width(), w->table_.Height());
+            w->SetScrollMaxima();
+            w->picTable->update();
+        }
+    };
+    c.SizeCentreEntryBox = [](std::int32_t width, std::int32_t font_size, std::int32_t height) {
+        frmProp* w = InUse();
+        if (w == nullptr) return;
+        // The table window's box's measures, with room for the text.
+        const QFont font = platform::WindowFont("Arial", std::max(1, font_size), font_size > 7);
+        w->txtEnterBet->setFont(font);
+        w->txtEnterBet->resize(width, std::max(height + 6, QFontMetrics(font).height() + 4));
+    };
+    c.PlaceCentreEntryBox = [] {
+        frmProp* w = InUse();
+        if (w == nullptr) return;
+        w->PositionEntryBox();
+        if (w->txtEnterBet->isVisible() && w->txtEnterBet->isEnabled()) {
+            w->txtEnterBet->setFocus();
+            w->txtEnterBet_GotFocus();
+        }
+    };
+    c.EnablePropTipTimer = [](bool on) {
+        frmProp* w = InUse();
+        if (w == nullptr) return;
+        if (!on)
+            w->tmrInfoTip.stop();
+        else if (!w->tmrInfoTip.isActive())
+            w->tmrInfoTip.start();
+    };
+    c.HidePropTip = [] {
+        if (frmProp* w = InUse()) w->picTip->hide();
+    };
 }
 
 }  // namespace marlowen

@@ -16,6 +16,8 @@ class QScrollBar;
 namespace marlowen {
 
 class TipPicture;
+struct WindowCalls;
+void InstallCenterBetsWindowCalls(WindowCalls& calls);
 
 class frmProp final : public QWidget, public FormEntry, public BetWindow {
     Q_OBJECT
@@ -63,6 +65,7 @@ class frmProp final : public QWidget, public FormEntry, public BetWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    friend void InstallCenterBetsWindowCalls(WindowCalls& calls);
     void Form_Activate();
     void Form_Deactivate();
     void Form_Unload();
@@ -83,7 +86,11 @@ class frmProp final : public QWidget, public FormEntry, public BetWindow {
 
 // The centre-bets window while it is loaded, else nullptr.
 frmProp* CenterBetsWindow();
-// Registers the window with the table's tool windows, which open it by name.
-void InstallCenterBetsWindow();
+// The centre-bets window by its tool-window factory: the loaded one, else a new one
+// owned by `owner`, loaded.
+frmProp* MakeCenterBetsWindow(QWidget* owner);
+// The window calls of the centre-bets window: its bets, pictures, key-in box and tip,
+// each reaching the window that is open when it is made.
+void InstallCenterBetsWindowCalls(WindowCalls& calls);
 
 }  // namespace marlowen

@@ -58,12 +58,11 @@ void FileDialog(const std::string& kind, const std::string& default_name,
                 const std::vector<std::string>& types, std::int32_t help) {
     FileKind = kind;
     FileDefaultName = default_name;
-    auto& w = GameFileCalls();
-    if (!w.file_dialog) {
+    if (!Windows().FileDialog.Filled()) {
         MsgResult = MsgResultCode::Cancel;
         return;
     }
-    w.file_dialog(purpose, caption, types, help);
+    Windows().FileDialog(purpose, caption, types, help);
 }
 
 std::vector<std::string> SessionTypes() {
@@ -113,16 +112,15 @@ bool PromptChain(bool session) {
 }
 
 bool Ctrl() {
-    auto& n = Neighbours();
-    return n.modifiers && (n.modifiers() & 2) != 0;
+    return (Windows().KeyModifiers() & 2) != 0;
 }
 
 void ShowWindow(const std::string& name, bool owned) {
-    if (GameFileCalls().show_window) GameFileCalls().show_window(name, owned);
+    Windows().ShowToolWindow(name, owned);
 }
 
 void FormResize() {
-    if (GameFileCalls().form_resize) GameFileCalls().form_resize();
+    Windows().RecordTableWindowPlace();
 }
 
 void NewCommand() {
@@ -132,7 +130,7 @@ void NewCommand() {
     } else {
         // 3.
         if (OnlineRole == 3 && ClientHosting == 0) {
-            if (GameFileCalls().restore_table_window) GameFileCalls().restore_table_window();
+            Windows().RestoreTableWindow();
             if (OnlineState != 6) {
                 RefusalBox(
                     "You're currently connected to an online game  and are not allowed "
@@ -151,8 +149,8 @@ void NewCommand() {
         if (!PromptChain(true)) return;
         // 5.
         MsgResult = MsgResultCode::Ok;
-        if (GameFileCalls().new_session_dialog)
-            GameFileCalls().new_session_dialog();
+        if (Windows().NewSessionDialog.Filled())
+            Windows().NewSessionDialog();
         else
             MsgResult = MsgResultCode::Cancel;
         if (Cancelled()) return;
@@ -176,11 +174,6 @@ void NewCommand() {
 }
 
 }  // namespace
-
-GameFileWindows& GameFileCalls() {
-    static GameFileWindows calls;
-    return calls;
-}
 
 GameFileProcedures& GameFileProcs() {
     static GameFileProcedures procs{&SaveGame, &SaveAutoBetScript, &SaveProbabilityFile, &OpenGame};
@@ -365,7 +358,7 @@ void mnuSave_Click() {
 }
 
 void mnuShowPath_Click() {
-    if (GameFileCalls().show_modal) GameFileCalls().show_modal("frmPath");
+    Windows().ShowModalWindow("frmPath");
 }
 
 void mnuHotKeys_Click() {
@@ -373,7 +366,7 @@ void mnuHotKeys_Click() {
 }
 
 void mnuConfigure_Click() {
-    if (GameFileCalls().show_modal) GameFileCalls().show_modal("frmConfigure");
+    Windows().ShowModalWindow("frmConfigure");
     if (DiceAction == 3) ShowWindow("frmDice", true);
     ReloadOpenForms();
 }

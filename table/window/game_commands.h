@@ -4,33 +4,14 @@
 // first, asks Yes/No/Cancel, and leaves 6, 7 or 2; every caller abandons its command at
 // once on 2. A save that fails is told with its reason and counts as Cancel.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace marlowen {
 
-// What the commands need of the windows. Unfilled (headless), a dialog answers Cancel
-// and a window is not shown.
-struct GameFileWindows {
-    // The program's file dialog, modal, after FileKind and FileDefaultName were set:
-    // MsgResult 1 with FileChosenPath, or 2.
-    std::function<void(const std::string& purpose, const std::string& caption,
-                       const std::vector<std::string>& types, std::int32_t help)>
-        file_dialog;
-    // The "New Session" dialog, modal; its Cancel leaves MsgResult 2.
-    std::function<void()> new_session_dialog;
-    // A window of another subsystem by name: whether it is loaded, shown modeless
-    // (owned by the table window when `owned`, restored first when minimised), shown
-    // modally.
-    std::function<bool(const std::string& name)> window_open;
-    std::function<void(const std::string& name, bool owned)> show_window;
-    std::function<void(const std::string& name)> show_modal;
-    // The table window: restored when minimised; its Form_Resize run.
-    std::function<void()> restore_table_window;
-    std::function<void()> form_resize;
-};
-GameFileWindows& GameFileCalls();
+// What the commands need of the windows (the file dialog, "New Session", the tool
+// windows, the table window) are window calls. Unfilled (headless), a dialog answers
+// Cancel and a window is not shown.
 
 // The file writers and the reader the commands use: SaveGame, SaveAutoBetScript,
 // SaveProbabilityFile, OpenGame. Tests put their own in place.

@@ -17,6 +17,7 @@
 #include "files/hotkeys.h"
 #include "files/state.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "stats/summary/refresh.h"
 #include "table/draw/colors.h"
 #include "table/geometry/state.h"
@@ -68,11 +69,11 @@ double H() {
 void ClientSize(std::int32_t& width, std::int32_t& height) {
     width = TableClientWidth;
     height = TableClientHeight;
-    if (HotButtonCalls().client_size) HotButtonCalls().client_size(width, height);
+    Windows().TablePictureSize(width, height);
 }
 
 void Present() {
-    if (HotButtonCalls().present) HotButtonCalls().present();
+    Windows().SyncHotButtons();
 }
 
 // The element's place into its record, in whole pixels.
@@ -447,11 +448,6 @@ void RunScriptOf(const Road& road, std::int32_t record) {
 
 }  // namespace
 
-HotButtonWindow& HotButtonCalls() {
-    static HotButtonWindow calls;
-    return calls;
-}
-
 std::int32_t HotButtonHeight() {
     const double twips = TwipsPerPixelY > 0 ? TwipsPerPixelY : 15;
     return RoundEven(kDesignHeightTwips / twips);
@@ -648,14 +644,13 @@ void mnuHotButtonLarge_Click() {
 
 void mnuHotButtonColor_Click() {
     ColorPalTarget = 8;
-    if (HotButtonCalls().show_colour_palette) HotButtonCalls().show_colour_palette();
+    Windows().ShowHotButtonPalette();
 }
 
 void mnuHotButttonHide_Click() {
     if (HotKeyRecord* r = RecordOf(LastHotButton)) r->ShowButton = 0;
     Rebuild();
-    if (HotKeysWindowOpen && HotButtonCalls().repaint_hot_keys_list)
-        HotButtonCalls().repaint_hot_keys_list();
+    if (HotKeysWindowOpen) Windows().RepaintHotKeysList();
 }
 
 void mnuHotButtonSnugAllLU_Click() {

@@ -36,15 +36,9 @@ std::int32_t HotButtonHeight();
 // The highest element index (1 when there is no shown button).
 std::int32_t HotButtonCount();
 
-// What the engine asks of the table window's buttons; headless nothing is shown and the
-// table picture's size is TableClientWidth x TableClientHeight.
-struct HotButtonWindow {
-    std::function<void()> present;  // the widgets follow picHotButton
-    std::function<void(std::int32_t& width, std::int32_t& height)> client_size;
-    std::function<void()> show_colour_palette;    // frmColorPal for the button pressed last
-    std::function<void()> repaint_hot_keys_list;  // frmHotKeys' list, when it is open
-};
-HotButtonWindow& HotButtonCalls();
+// What the engine asks of the table window's buttons are window calls (SyncHotButtons,
+// TablePictureSize, ShowHotButtonPalette, RepaintHotKeysList); headless nothing is
+// shown and the table picture's size is TableClientWidth x TableClientHeight.
 
 // LoadHotKeys' part: RemoveHotButtons before it reads the file (element 1 hidden with
 // Tag 0, the others gone); CreateHotButtons after it, one element a shown record, each

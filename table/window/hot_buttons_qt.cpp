@@ -83,14 +83,13 @@ HotButtonPanel* panel = nullptr;
 class HotButtonPanel final : public QObject {
   public:
     explicit HotButtonPanel(frmCrapTable& table) : QObject(&table), table_(table) { panel = this; }
-    // Only the panel in use takes its calls back: an older table window deleted after a
-    // newer one was made must not leave the newer one's buttons unfollowed.
+    // Only the panel in use leaves the calls without buttons: an older table window
+    // deleted after a newer one was made must not leave the newer one's unfollowed.
     ~HotButtonPanel() override {
-        if (panel != this) return;
-        panel = nullptr;
-        HotButtonCalls() = HotButtonWindow{};
+        if (panel == this) panel = nullptr;
     }
 
+    frmCrapTable& Table() const { return table_; }
     HotButtonWidget* Widget(std::int32_t k) const {
         return k >= 1 && k < static_cast<std::int32_t>(widgets_.size()) ? widgets_[k] : nullptr;
     }
@@ -272,16 +271,6 @@ class WidgetCanvas final : public HotButtonCanvas {
 
 void InstallHotButtons(frmCrapTable& table) {
     auto* p = new HotButtonPanel(table);
-    HotButtonWindow& c = HotButtonCalls();
-    c.present = [p] { p->Sync(); };
-    c.client_size = [&table](std::int32_t& width, std::int32_t& height) {
-        width = table.picTable->width();
-        height = table.picTable->height();
-    };
-    c.show_colour_palette = [&table] { frmColorPal::Open(8, &table, &table); };
-    c.repaint_hot_keys_list = [] {
-        if (frmHotKeys* w = frmHotKeys::Instance()) w->RepaintList();
-    };
     // Buttons loaded before the window was made are shown and painted now.
     p->Sync();
     WidgetCanvas canvas(*p);
@@ -289,6 +278,20 @@ void InstallHotButtons(frmCrapTable& table) {
 }
 
 void InstallHotButtonCalls(WindowCalls& calls) {
+    calls.SyncHotButtons = [] {
+        if (panel) panel->Sync();
+    };
+    calls.TablePictureSize = [](std::int32_t& width, std::int32_t& height) {
+        if (panel == nullptr) return;
+        width = panel->Table().picTable->width();
+        height = panel->Table().picTable->height();
+    };
+    calls.ShowHotButtonPalette = [] {
+        if (panel) frmColorPal::Open(8, &panel->Table(), &panel->Table());
+    };
+    calls.RepaintHotKeysList = [] {
+        if (frmHotKeys* w = frmHotKeys::Instance()) w->RepaintList();
+    };
     calls.ShowHotButtons = [] {
         if (panel == nullptr) return;
         panel->Sync();

@@ -11,6 +11,7 @@
 #include "bets/working.h"
 #include "game/bet_kinds.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "table/geometry/chip_positions.h"
 #include "table/geometry/state.h"
 #include "table/window/play_state.h"
@@ -207,25 +208,20 @@ std::string TipAmount(Money amount, bool checkstack) {
     return FormatPattern(amount, checkstack ? "#,0.####" : "#,0.00");
 }
 
-InfoTipTimers& InfoTipCalls() {
-    static InfoTipTimers calls;
-    return calls;
-}
-
 void EnableInfoTipTimer(bool on) {
-    if (InfoTipCalls().table_timer) InfoTipCalls().table_timer(on);
+    Windows().EnableTableTipTimer(on);
 }
 
 void HidePropTip() {
-    if (InfoTipCalls().hide_prop_tip) InfoTipCalls().hide_prop_tip();
+    Windows().HidePropTip();
 }
 
 void EnablePropInfoTipTimer(bool on) {
-    if (InfoTipCalls().prop_timer) InfoTipCalls().prop_timer(on);
+    Windows().EnablePropTipTimer(on);
 }
 
 void HideTableInfoTip() {
-    if (InfoTipCalls().hide_table_tip) InfoTipCalls().hide_table_tip();
+    Windows().HideTableTip();
 }
 
 InfoTip InfoTipTick(const InfoTipWindow& window) {

@@ -36,16 +36,9 @@ struct InfoTipWindow {
     std::int32_t text_height = 0;  // TextHeight(" ")
 };
 
-// The windows' tip timers and tips (EnableInfoTipTimer, HidePropTip and the two below
-// forward here). Only one window's timer runs at a time: the pointer's moves over each
-// window stop the other's.
-struct InfoTipTimers {
-    std::function<void(bool on)> table_timer;
-    std::function<void()> hide_table_tip;
-    std::function<void(bool on)> prop_timer;
-    std::function<void()> hide_prop_tip;
-};
-InfoTipTimers& InfoTipCalls();
+// The windows' tip timers and tips (EnableInfoTipTimer, HidePropTip and the two below)
+// are window calls. Only one window's timer runs at a time: the pointer's moves over
+// each window stop the other's.
 // The centre-bets window's tmrInfoTip on or off; the table window's tip hidden.
 void EnablePropInfoTipTimer(bool on);
 void HideTableInfoTip();

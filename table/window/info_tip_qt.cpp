@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "game/window_calls.h"
 #include "platform/qt/qt_platform.h"
 #include "table/draw/table_view_qt.h"
 #include "table/window/frmCrapTable.h"
@@ -70,12 +71,19 @@ void InstallInfoTip(frmCrapTable& table) {
     table.picTip = new TipPicture(table.picTable);
     QObject::connect(&table.tmrInfoTip, &QTimer::timeout, &table,
                      [&table] { TableInfoTipTick(table); });
-    InfoTipCalls().hide_table_tip = [&table] { table.HideTip(); };
-    InfoTipCalls().table_timer = [&table](bool on) {
-        if (on && !table.tmrInfoTip.isActive())
-            table.tmrInfoTip.start();
+}
+
+void InstallInfoTipCalls(WindowCalls& calls) {
+    calls.HideTableTip = [] {
+        if (frmCrapTable* t = frmCrapTable::Instance()) t->HideTip();
+    };
+    calls.EnableTableTipTimer = [](bool on) {
+        frmCrapTable* t = frmCrapTable::Instance();
+        if (t == nullptr) return;
+        if (on && !t->tmrInfoTip.isActive())
+            t->tmrInfoTip.start();
         else if (!on)
-            table.tmrInfoTip.stop();
+            t->tmrInfoTip.stop();
     };
 }
 

@@ -7,6 +7,7 @@
 namespace marlowen {
 
 class frmCrapTable;
+struct WindowCalls;
 
 // The yellow tip: its lines in Arial 9 bold, a rule above the odds part.
 class TipPicture final : public QWidget {
@@ -23,6 +24,8 @@ class TipPicture final : public QWidget {
 };
 
 void InstallInfoTip(frmCrapTable& table);
+// The table window's tip calls: its timer, its tip hidden.
+void InstallInfoTipCalls(WindowCalls& calls);
 // One tick of a window's tip, measured in the tip's font; the window says where it shows
 // bets and which key-in box it has.
 void RunInfoTip(TipPicture& tip, InfoTipWindow window);

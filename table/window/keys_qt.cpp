@@ -18,6 +18,7 @@
 #include "files/state.h"
 #include "game/bankroll_limits.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "platform/clock.h"
 #include "stats/summary/refresh.h"
 #include "table/draw/bet_drawing.h"
@@ -121,16 +122,16 @@ void StepBettor(bool up) {
 }
 
 void CycleToolFocus() {
-    auto& n = Neighbours();
-    if (!n.active_window || !n.window_visible || !n.focus_window) return;
-    const std::string active = n.active_window();
+    WindowCalls& n = Windows();
+    if (!n.ActiveWindowName.Filled()) return;
+    const std::string active = n.ActiveWindowName();
     if (active != "frmCrapTable") {
-        n.focus_window(active == "frmRYON" && n.window_visible("frmMove") ? "frmMove"
-                                                                          : "frmCrapTable");
-    } else if (n.window_visible("frmRYON")) {
-        n.focus_window("frmRYON");
-    } else if (n.window_visible("frmMove")) {
-        n.focus_window("frmMove");
+        n.FocusWindow(active == "frmRYON" && n.WindowVisible("frmMove") ? "frmMove"
+                                                                        : "frmCrapTable");
+    } else if (n.WindowVisible("frmRYON")) {
+        n.FocusWindow("frmRYON");
+    } else if (n.WindowVisible("frmMove")) {
+        n.FocusWindow("frmMove");
     }
 }
 
@@ -307,8 +308,8 @@ void FormKeyDown(std::int32_t& key, std::int32_t shift) {
     // 11.
     if (HotKeys(key, shift)) return;
     // 12.
-    auto& n = Neighbours();
-    const std::string active = n.active_window ? n.active_window() : "frmCrapTable";
+    const std::string active =
+        Windows().ActiveWindowName.Filled() ? Windows().ActiveWindowName() : "frmCrapTable";
     if (active == "frmRYON") return;
     // 13.
     if (!TableEntryBox.Visible) {

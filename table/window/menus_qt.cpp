@@ -6,6 +6,7 @@
 
 #include "dice/state.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "platform/qt/qt_platform.h"
 #include "table/draw/draw.h"
 #include "table/draw/state.h"
@@ -20,7 +21,6 @@
 #include "table/window/menu_captions.h"
 #include "table/window/menu_open.h"
 #include "table/window/openers.h"
-#include "table/window/openers_qt.h"
 #include "table/window/play_state.h"
 #include "table/window/status_boxes.h"
 #include "table/window/table_commands.h"
@@ -66,13 +66,6 @@ std::string Indexed(const char* name, int i) {
 }
 
 }  // namespace
-
-void UninstallTableMenus() {
-    GameFileCalls() = GameFileWindows{};
-    OpenerCalls() = OpenerWindows{};
-    StatusBoxCalls() = StatusBoxWindows{};
-    InfoTipCalls() = InfoTipTimers{};
-}
 
 TableMenus::TableMenus(frmCrapTable& table) : QObject(&table), table_(table) {
     Build();
@@ -331,7 +324,8 @@ void TableMenus::Sync() {
     Item("mnuPlayerMove")->setEnabled(PlayersItemsEnabled.move);
     Item("mnuPlayerRename")->setEnabled(PlayersItemsEnabled.rename);
     for (const auto& [item, window] : WindowOfItem())
-        if (QAction* a = Item(item)) a->setEnabled(ToolWindowExists(window));
+        if (QAction* a = Item(item))
+            a->setEnabled(Windows().ToolWindowExists(window.toStdString()));
 }
 
 }  // namespace marlowen

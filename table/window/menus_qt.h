@@ -14,9 +14,6 @@ namespace marlowen {
 
 class frmCrapTable;
 
-// Empties the menus' window calls when the table window goes.
-void UninstallTableMenus();
-
 class TableMenus final : public QObject {
   public:
     explicit TableMenus(frmCrapTable& table);

@@ -1,6 +1,7 @@
 #include "table/window/openers.h"
 
 #include "bets/operations.h"
+#include "game/window_calls.h"
 #include "stats/rolls/state.h"
 #include "table/window/table_play.h"
 #include "table/window/table_state.h"
@@ -38,12 +39,11 @@ const Opener* Find(const std::string& item) {
 }
 
 std::int32_t Modifiers() {
-    auto& n = Neighbours();
-    return n.modifiers ? n.modifiers() : 0;
+    return Windows().KeyModifiers();
 }
 
 void ShowNew(const std::string& name, bool owned) {
-    if (OpenerCalls().show_new) OpenerCalls().show_new(name, owned);
+    Windows().ShowNewToolWindow(name, owned);
 }
 
 void RollHistory(std::int32_t shift) {
@@ -55,17 +55,12 @@ void RollHistory(std::int32_t shift) {
     // 2. - 4. (showing restores a minimised strip)
     if ((shift & 2) != 0) {
         RollsLocation = 1;
-        if (RollsWindowOpen && OpenerCalls().rolls_location) OpenerCalls().rolls_location(1);
+        if (RollsWindowOpen) Windows().SetRollsLocation(1);
     }
     ShowNew("frmRolls", true);
 }
 
 }  // namespace
-
-OpenerWindows& OpenerCalls() {
-    static OpenerWindows calls;
-    return calls;
-}
 
 std::string OpenerWindowName(const std::string& item) {
     const Opener* o = Find(item);
@@ -83,10 +78,10 @@ void OpenStatisticsWindow(const std::string& item, std::int32_t shift) {
     if (item == "mnuRolls") return RollHistory(shift);
     const bool ctrl = (shift & 2) != 0;
     if (!o->several) return ShowNew(o->window, ctrl);
-    const std::int32_t open = OpenerCalls().count ? OpenerCalls().count(o->window) : 0;
+    const std::int32_t open = Windows().ToolWindowCount(o->window);
     if (open != 0 && (shift & 1) == 0) {
         // Ctrl is read again for each window, as the user may let go of it meanwhile.
-        if (OpenerCalls().show_all) OpenerCalls().show_all(o->window, (Modifiers() & 2) != 0);
+        Windows().ShowAllToolWindows(o->window, (Modifiers() & 2) != 0);
         return;
     }
     ShowNew(o->window, ctrl);

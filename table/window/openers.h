@@ -5,25 +5,12 @@
 // once. Ctrl shows the window owned by the table window (Tag "-1"); the roll strip is
 // always owned, and Ctrl moves it to float within the game window.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace marlowen {
 
-struct OpenerWindows {
-    // Whether this program has the window at all (its menu item is disabled otherwise).
-    std::function<bool(const std::string& name)> exists;
-    // The number of loaded windows of that name.
-    std::function<std::int32_t(const std::string& name)> count;
-    // Every loaded window of the name, in load order: restored when minimised, shown
-    // modeless, owned by the table window with Tag "-1" when `owned`.
-    std::function<void(const std::string& name, bool owned)> show_all;
-    // A new instance (or the single window, loaded when it is not), shown the same way.
-    std::function<void(const std::string& name, bool owned)> show_new;
-    // The roll strip's location command (frmRolls.mnuLocation_Click).
-    std::function<void(std::int32_t location)> rolls_location;
-};
-OpenerWindows& OpenerCalls();
+// The windows themselves are reached by form name through the window calls
+// (ToolWindowCount, ShowAllToolWindows, ShowNewToolWindow, SetRollsLocation).
 
 // The window each Statistics item opens, by item name ("mnuSummary" -> "frmSummary").
 std::string OpenerWindowName(const std::string& item);

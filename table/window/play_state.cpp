@@ -3,6 +3,7 @@
 #include "table/window/play_state.h"
 
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "table/draw/draw.h"
 #include "table/geometry/state.h"
 #include "table/window/table_play.h"
@@ -38,27 +39,11 @@ void ResetTablePlayState() {
     TableEntryBox.Tag = "43";
 }
 
-namespace {
-BetWindow* table_window = nullptr;
-BetWindow* prop_window = nullptr;
-}  // namespace
-
 BetWindow* TableBetWindow() {
-    return table_window;
+    return Windows().TableBetWindow();
 }
 BetWindow* PropBetWindow() {
-    return PropWindowOpen ? prop_window : nullptr;
-}
-void SetTableBetWindow(BetWindow* window) {
-    table_window = window;
-}
-void SetPropBetWindow(BetWindow* window) {
-    prop_window = window;
-}
-
-TableNeighbours& Neighbours() {
-    static TableNeighbours neighbours;
-    return neighbours;
+    return PropWindowOpen ? Windows().PropBetWindow() : nullptr;
 }
 
 void SetTableAutoSize(bool on) {
@@ -66,7 +51,7 @@ void SetTableAutoSize(bool on) {
 }
 
 void MoveDroppedControl(DropSource source, std::int32_t index, double left, double top) {
-    if (Neighbours().move_control) Neighbours().move_control(source, index, left, top);
+    Windows().MoveDroppedWidget(static_cast<std::int32_t>(source), index, left, top);
 }
 
 }  // namespace marlowen

@@ -58,18 +58,13 @@ bool TableQueryUnload() {
     if (Closing) return false;
     // 2.
     if (RunGuard(true)) return true;
-    auto& n = Neighbours();
     // 3.
     if (OnlineWindowOpen) {
-        Guarded([&] {
-            if (n.unload_window) n.unload_window("frmOnline");
-        });
+        Guarded([&] { Windows().UnloadWindow("frmOnline"); });
         if (OnlineWindowOpen) return true;
     }
     // 4.
-    Guarded([&] {
-        if (n.focus_window) n.focus_window("frmCrapTable");
-    });
+    Guarded([&] { Windows().FocusWindow("frmCrapTable"); });
     // 5. - 7.
     for (std::int32_t seat = 1; seat <= 8; ++seat) {
         MsgResult = MsgResultCode::Ok;

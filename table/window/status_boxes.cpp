@@ -7,6 +7,7 @@
 #include "base/helpers.h"
 #include "bets/operations.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "online/state.h"
 #include "table/draw/bet_drawing.h"
 #include "table/draw/draw.h"
@@ -35,11 +36,6 @@ StatusBoxDims StatusBoxSizeOf(std::int32_t index) {
     return index >= 0 && index <= 4 ? kSizes[index] : kSizes[2];
 }
 
-StatusBoxWindows& StatusBoxCalls() {
-    static StatusBoxWindows calls;
-    return calls;
-}
-
 bool StatusViewChecked(std::int32_t index) {
     return StatusBoxAlign >= 94 && StatusBoxAlign <= 98 && index == StatusBoxAlign - 94;
 }
@@ -53,7 +49,7 @@ void mnuStatusboxSize_Click(std::int32_t index) {
     StatusBoxSize = index;
     StatusBoxHeight = kSizes[index].height;
     StatusBoxWidth = kSizes[index].width;
-    if (StatusBoxCalls().resize_pictures) StatusBoxCalls().resize_pictures();
+    Windows().ResizeStatusPictures();
     if (TableAutoSize) {
         AutoSizeTable();
         DrawTable();
@@ -94,7 +90,7 @@ void mnuStatusBoxColor_Click() {
         return;
     }
     ColorPalTarget = 6;
-    if (StatusBoxCalls().show_colour_palette) StatusBoxCalls().show_colour_palette();
+    Windows().ShowStatusColourPalette();
 }
 
 bool StatusBoxMouseDown(std::int32_t index, std::int32_t button, std::int32_t, double x, double y) {

@@ -4,7 +4,6 @@
 // the online status box) and its drop, and the marching frame the check-ring timer
 // draws round the current player's box. The windows' part is status_boxes_qt.cpp.
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "table/window/bet_window.h"
@@ -18,13 +17,8 @@ struct StatusBoxDims {
 };
 StatusBoxDims StatusBoxSizeOf(std::int32_t index);
 
-// What the commands need of the window: the pictures made for a new box size, the
-// colour palette shown for the seat colours.
-struct StatusBoxWindows {
-    std::function<void()> resize_pictures;
-    std::function<void()> show_colour_palette;
-};
-StatusBoxWindows& StatusBoxCalls();
+// What the commands need of the window (the pictures made for a new box size, the
+// colour palette shown for the seat colours) are window calls.
 
 // The check marks follow StatusBoxAlign and StatusBoxSize: the placement item of
 // StatusBoxAlign - 94 (none while the boxes stand where the user put them) and the size

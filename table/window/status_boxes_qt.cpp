@@ -6,13 +6,13 @@
 #include <QMouseEvent>
 
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/surface_qt.h"
 #include "table/draw/draw.h"
 #include "table/draw/state.h"
 #include "table/draw/status.h"
 #include "table/draw/table_view_qt.h"
-#include "table/draw/table_window_calls.h"
 #include "table/geometry/state.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/menus_qt.h"
@@ -21,6 +21,7 @@
 #include "table/window/table_keys.h"
 #include "table/window/table_play.h"
 #include "table/window/table_state.h"
+#include "ui/frmColorPal.h"
 #include "ui/message.h"
 
 namespace marlowen {
@@ -156,8 +157,12 @@ class StatusBoxEvents final : public QObject {
 
 void InstallStatusBoxes(frmCrapTable& table) {
     new StatusBoxEvents(table);
-    StatusBoxCalls().resize_pictures = [] {
-        CreateStatusPictures(StatusBoxWidth, StatusBoxHeight);
+}
+
+void InstallStatusBoxCalls(WindowCalls& calls) {
+    calls.ResizeStatusPictures = [] { CreateStatusPictures(StatusBoxWidth, StatusBoxHeight); };
+    calls.ShowStatusColourPalette = [] {
+        if (frmCrapTable* t = frmCrapTable::Instance()) frmColorPal::Open(6, t, t);
     };
 }
 
@@ -175,7 +180,7 @@ void MarchStatusFrame() {
         box->Line(x1, y1, x1, y2, c);
         box->Line(x2, y1, x2, y2, c);
     }
-    if (TableWindow().present_status_boxes) TableWindow().present_status_boxes();
+    Windows().PresentStatusBoxes();
 }
 
 }  // namespace marlowen

@@ -5,8 +5,11 @@
 namespace marlowen {
 
 class frmCrapTable;
+struct WindowCalls;
 
 void InstallStatusBoxes(frmCrapTable& table);
+// The status boxes' window calls: their pictures for a new size, the colour palette.
+void InstallStatusBoxCalls(WindowCalls& calls);
 // One check-ring tick's frame round the current player's status box.
 void MarchStatusFrame();
 

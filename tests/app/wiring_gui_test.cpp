@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <map>
@@ -18,6 +19,7 @@
 #include "bets/frmSettleBet.h"
 #include "bets/settle_dialog.h"
 #include "dice/frmRYON.h"
+#include "dice/state.h"
 #include "files/frmHotKeys.h"
 #include "files/frmPath.h"
 #include "game/shutdown.h"
@@ -27,7 +29,10 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/sound.h"
 #include "support/test_support.h"
+#include "table/draw/table_view_qt.h"
 #include "table/geometry/state.h"
+#include "table/geometry/view.h"
+#include "table/sprites/recorder_icon.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/menus_qt.h"
 #include "table/window/table_commands.h"
@@ -61,9 +66,8 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         {"ExchangeSeatsInOpenWindows", kNotYet}, {"RefillOpenHandWindows", kNotYet},
         {"ResetOpenBankrollGraphs", kNotYet},    {"RefreshEventsLogWindow", kNotYet},
         {"ConfigureWindowIsActive", kNotYet},
-        {"PlaceStatusBoxAt", kNotYet},
         {"ShowAllBetResults", kNotYet},     {"ShowAllCheckStacks", kNotYet},
-        {"ShowRecorderIcon", kNotYet},      {"RefreshStatisticsWindows", kNotYet},
+        {"RefreshStatisticsWindows", kNotYet},
         {"PaintRollsWindow", kNotYet},      {"PaintRollsStrip", kNotYet},
         {"AutoPrintBankrollGraphs", kNotYet}, {"EndAutoPrint", kNotYet},
         {"SetBankrollHyperDriveCaptions", kNotYet}, {"SetBankrollThrottles", kNotYet},
@@ -101,6 +105,27 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         "ShowHotButtons", "HotButtonBackColor", "HotButtonRecord", "SetHotButtonColors",
         // The steps window of a running script.
         "ShowStepsWindow", "UnloadStepsWindow",
+        // The table picture's widgets: the key-in box, the recorder indicator, the
+        // status boxes (a moved player's box follows him) and the check-ring timer.
+        "SizeEntryBox", "PlaceEntryBox", "EntryBoxFocusable", "FocusEntryBox",
+        "MoveRecorderIcon", "ShowRecorderIcon", "RunCheckRingTimer", "PresentStatusBoxes",
+        "RaiseStatusBox", "PlaceStatusBoxAt",
+        // The table window's neighbourhood.
+        "ActiveWindowName", "WindowVisible", "FocusWindow", "ShowToolWindow", "UnloadWindow",
+        "FocusStatusBox", "KeyModifiers", "MoveDroppedWidget",
+        // The Game menu's dialogs and windows, and the table window's place.
+        "FileDialog", "NewSessionDialog", "WindowLoaded", "ShowModalWindow",
+        "RestoreTableWindow", "RecordTableWindowPlace",
+        // The Statistics menu's windows by name.
+        "ToolWindowExists", "ToolWindowCount", "ShowAllToolWindows", "ShowNewToolWindow",
+        "SetRollsLocation",
+        // The hot buttons' widgets, the status boxes' pictures and palettes, the tips.
+        "SyncHotButtons", "TablePictureSize", "ShowHotButtonPalette", "RepaintHotKeysList",
+        "ResizeStatusPictures", "ShowStatusColourPalette", "EnableTableTipTimer",
+        "HideTableTip", "EnablePropTipTimer", "HidePropTip",
+        // The windows bets are made on and the centre-bets window's pictures.
+        "TableBetWindow", "PropBetWindow", "CentreFormPictures", "PresentCentreForm",
+        "SizeCentreEntryBox", "PlaceCentreEntryBox",
     };
     // clang-format on
     std::size_t seen = 0;
@@ -169,7 +194,6 @@ TEST_F(ProgramWiring, TableWindowAnswersItsCalls) {
 TEST_F(ProgramWiring, TheAutoBetCommandOpensTheEditor) {
     auto* table = new frmCrapTable;
     table->setAttribute(Qt::WA_DeleteOnClose);
-    ConnectTableNeighbours();
     PlayerName[1] = "Ann";
     mnuAutobet_Click();
     frmAutoBet* editor = frmAutoBet::Instance();
@@ -190,7 +214,6 @@ TEST_F(ProgramWiring, TheAutoBetCommandOpensTheEditor) {
 TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
     auto* table = new frmCrapTable;
     table->setAttribute(Qt::WA_DeleteOnClose);
-    ConnectTableNeighbours();
     Windows().ShowTableWindow();
     table->SyncWidgets();
     const std::pair<const char*, bool> items[] = {
@@ -272,6 +295,65 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
     GameChanged = false;
     table->close();
     QApplication::processEvents();
+}
+
+// The calls find the windows when they are made: the table window made after the
+// calls were installed, and a second one made while the first still exists, is the one
+// they reach; when it goes, they reach no window (not the older one).
+TEST_F(ProgramWiring, TheCallsReachTheTableWindowInUseWhateverTheOrder) {
+    auto* first = new frmCrapTable;
+    auto* second = new frmCrapTable;
+    EXPECT_EQ(static_cast<QWidget*>(Windows().TableWindowOwner()), second);
+    Windows().SetTableWindowCaption("second");
+    EXPECT_EQ(second->windowTitle(), "second");
+    EXPECT_EQ(Windows().TableBetWindow(), static_cast<BetWindow*>(second));
+    delete second;
+    EXPECT_EQ(Windows().TableWindowOwner(), nullptr);
+    EXPECT_EQ(Windows().TableBetWindow(), nullptr);
+    Windows().SetTableWindowCaption("nobody");
+    EXPECT_NE(first->windowTitle(), "nobody");
+    delete first;
+}
+
+// The recorder indicator on the table: shown while rolls are recorded or played back,
+// moved by each table build to the rail's gap between seats 4 and 5, hidden when the
+// recorder is off; a left press on it asks the dice roll file's question.
+TEST_F(ProgramWiring, TheRecorderIndicatorTellsThatRollsAreRecorded) {
+    frmCrapTable table;
+    table.resize(1000, 700);
+    table.show();
+    table.picTable->ResizeTable();
+    auto* indicator = table.findChild<QLabel*>("picRecorder");
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_FALSE(indicator->isVisible());
+    const QPoint gap(RoundEven(624 * ScaleXCos + 492 * ScaleYSin + TableOriginX),
+                     RoundEven(492 * ScaleYCos - 624 * ScaleXSin + TableOriginY));
+    EXPECT_EQ(indicator->pos(), gap - QPoint(26, 13));
+    EXPECT_EQ(indicator->size(), QSize(51, 26));
+
+    RecorderState = 1;
+    ShowRecorderIcon();
+    EXPECT_TRUE(indicator->isVisible());
+    EXPECT_FALSE(indicator->pixmap().isNull());
+    platform::SetMessagePresenter(&testing::Boxes());
+    testing::Boxes().Expect("Recording stopped.", MsgResultCode::No);
+    QTest::mouseClick(indicator, Qt::LeftButton);
+    EXPECT_EQ(RecorderState, 0);
+    EXPECT_FALSE(indicator->isVisible());
+    GameChanged = false;
+}
+
+// A player moved to a free seat takes his status box along to where the user put it.
+TEST_F(ProgramWiring, AMovedPlayersStatusBoxFollowsHim) {
+    frmCrapTable table;
+    table.resize(1000, 700);
+    table.show();
+    QWidget* from = table.picTable->picStatus(2);
+    QWidget* to = table.picTable->picStatus(6);
+    from->move(321, 123);
+    PlaceStatusBoxAt(6, 2);
+    EXPECT_EQ(to->pos(), QPoint(321, 123));
+    GameChanged = false;
 }
 
 }  // namespace

@@ -68,7 +68,6 @@ class TableImage : public ::testing::Test {
     }
     void TearDown() override {
         Windows() = WindowCalls{};
-        TableWindow() = TableWindowCalls{};
         PlayerCount = 0;
         for (auto& n : PlayerName) n.clear();
     }
@@ -123,7 +122,7 @@ TEST_F(TableImage, EveryLayerIsInItsPlaceAtTheDefaultViewAndTurned) {
 TEST_F(TableImage, ABuildAskedForDuringABuildRunsWhenItEnds) {
     TableWidth = 1248;
     int builds = 0;
-    TableWindow().size_entry_box = [&](std::int32_t, std::int32_t, std::int32_t) {
+    Windows().SizeEntryBox = [&](std::int32_t, std::int32_t, std::int32_t) {
         if (++builds == 1) DrawTable();  // a window event handled inside a step
     };
     Build(0);
@@ -132,7 +131,7 @@ TEST_F(TableImage, ABuildAskedForDuringABuildRunsWhenItEnds) {
     EXPECT_FALSE(DrawTableAgain);
     // A failing step is recorded, the build goes on and the guard is released.
     LastError.clear();
-    TableWindow().size_entry_box = [](std::int32_t, std::int32_t, std::int32_t) {
+    Windows().SizeEntryBox = [](std::int32_t, std::int32_t, std::int32_t) {
         throw std::runtime_error("no box");
     };
     Build(0);

@@ -54,6 +54,7 @@ class TableViewTest : public ::testing::Test {
   protected:
     void SetUp() override {
         InstallTableDrawing(Windows());
+        InstallTableViewCalls(Windows());
         SetDefaultGame();
         FillBetNames();
         static const char* const kNames[9] = {"",     "Ann",  "Bob",  "Carmen", "Dmitri",

@@ -60,17 +60,14 @@ class CentreBetsTest : public PlayTest {
     void SetUp() override {
         PlayTest::SetUp();
         InitCenterBetRotation();
-        CentreFormPictures& f = CentreForm();
-        f.build = &centre.build;
-        f.visible = &centre.table;
-        f.hotspots = &centre.map;
+        Windows().CentreFormPictures = [c = &centre] {
+            return CentrePictures{&c->build, &c->table, &c->map};
+        };
         PropWindowOpen = true;
-        SetPropBetWindow(&centre);
+        Windows().PropBetWindow = [c = &centre]() -> BetWindow* { return c; };
         centre.box.Tag = "59";
     }
     void TearDown() override {
-        SetPropBetWindow(nullptr);
-        CentreForm() = CentreFormPictures{};
         PropWindowOpen = false;
         PlayTest::TearDown();
     }

@@ -62,14 +62,12 @@ class DrawnProbe : public BetsTest {
         TableAutoSize = true;
         AutoSizeTable();
         DrawTable();
-        SetTableBetWindow(&window);
+        Windows().TableBetWindow = [w = &window]() -> BetWindow* { return w; };
         CurrentPlayer = 1;
         ChipSelection = 2;
     }
     void TearDown() override {
-        SetTableBetWindow(nullptr);
         Windows() = WindowCalls{};
-        TableWindow() = TableWindowCalls{};
         BetsTest::TearDown();
     }
     static PixelPoint Spot(int seat, int code) {

@@ -14,6 +14,7 @@
 #include "dice/state.h"
 #include "game/shutdown.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "odds/state.h"
 #include "online/state.h"
 #include "support/test_support.h"
@@ -61,9 +62,9 @@ class GameCommandsTest : public ::testing::Test {
         saved_procs_ = GameFileProcs();
         GameFileProcs() = {&SaveGameAsTold, &SaveScriptAsTold, &SaveProbabilitiesAsTold,
                            &OpenGameAsTold};
-        GameFileCalls() = GameFileWindows{};
-        GameFileCalls().file_dialog = [this](const std::string& purpose, const std::string&,
-                                             const std::vector<std::string>& types, std::int32_t) {
+        InstallWindowCalls({});
+        Windows().FileDialog = [this](const std::string& purpose, const std::string&,
+                                      const std::vector<std::string>& types, std::int32_t) {
             dialogs.push_back(purpose + " [" + FileKind + "] " + (types.empty() ? "" : types[0]));
             ASSERT_FALSE(dialog_answers.empty()) << "an unexpected file dialog: " << purpose;
             const std::string answer = dialog_answers.front();
@@ -76,18 +77,18 @@ class GameCommandsTest : public ::testing::Test {
             FileChosenPath = answer;
             if (purpose == "Save session file as") GameFilePath = answer;
         };
-        GameFileCalls().new_session_dialog = [this] {
+        Windows().NewSessionDialog = [this] {
             ++new_sessions;
             if (new_session_cancels) MsgResult = MsgResultCode::Cancel;
         };
-        GameFileCalls().show_window = [this](const std::string& name, bool owned) {
+        Windows().ShowToolWindow = [this](const std::string& name, bool owned) {
             shown.push_back(name + (owned ? " owned" : " free"));
         };
-        GameFileCalls().show_modal = [this](const std::string& name) {
+        Windows().ShowModalWindow = [this](const std::string& name) {
             shown.push_back(name + " modal");
         };
-        GameFileCalls().form_resize = [this] { ++resized; };
-        Neighbours().modifiers = [this] { return modifiers; };
+        Windows().RecordTableWindowPlace = [this] { ++resized; };
+        Windows().KeyModifiers = [this] { return modifiers; };
         for (int seat = 1; seat <= 8; ++seat) {
             PlayerName[seat] = "";
             ScriptChanged[seat] = false;
@@ -95,8 +96,7 @@ class GameCommandsTest : public ::testing::Test {
     }
     void TearDown() override {
         GameFileProcs() = saved_procs_;
-        GameFileCalls() = GameFileWindows{};
-        Neighbours() = TableNeighbours{};
+        InstallWindowCalls({});
     }
     void Seat(std::int32_t seat, const std::string& name, bool changed,
               const std::string& file = "") {

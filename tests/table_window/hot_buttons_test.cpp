@@ -60,7 +60,7 @@ class HotButtons : public ::testing::Test {
         TableClientHeight = 490;
     }
     void TearDown() override {
-        HotButtonCalls() = HotButtonWindow{};
+        InstallWindowCalls({});
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
     }
@@ -399,7 +399,7 @@ TEST_F(HotButtons, SizeAndHideRebuildTheButtons) {
     HotButtonAlign = 0;
     HotButtonWidth = 90;
     int presented = 0;
-    HotButtonCalls().present = [&] { ++presented; };
+    Windows().SyncHotButtons = [&] { ++presented; };
     mnuHotButtonSmall_Click();
     EXPECT_TRUE(FileWritten()) << "already small: rewritten and read back all the same";
     EXPECT_GT(presented, 0);
@@ -409,7 +409,7 @@ TEST_F(HotButtons, SizeAndHideRebuildTheButtons) {
     EXPECT_EQ(Places(), (std::vector<Place>{{40, 50}, {140, 50}}));
 
     bool repainted = false;
-    HotButtonCalls().repaint_hot_keys_list = [&] { repainted = true; };
+    Windows().RepaintHotKeysList = [&] { repainted = true; };
     HotKeysWindowOpen = true;
     LastHotButton = 1;
     mnuHotButttonHide_Click();
@@ -425,7 +425,7 @@ TEST_F(HotButtons, SizeAndHideRebuildTheButtons) {
 
 TEST_F(HotButtons, ColourOpensThePaletteForTheHotButtons) {
     int opened = 0;
-    HotButtonCalls().show_colour_palette = [&] { ++opened; };
+    Windows().ShowHotButtonPalette = [&] { ++opened; };
     ColorPalTarget = 6;
     mnuHotButtonColor_Click();
     EXPECT_EQ(ColorPalTarget, 8);

@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "app/program_windows.h"
+#include "app/window_registry_qt.h"
 #include "autobet/runtime/state.h"
 #include "game/state.h"
 #include "game/window_calls.h"
@@ -27,7 +28,6 @@
 #include "table/geometry/state.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/menus_qt.h"
-#include "table/window/openers_qt.h"
 #include "table/window/play_state.h"
 #include "table/window/table_state.h"
 #include "ui/language.h"

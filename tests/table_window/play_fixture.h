@@ -10,6 +10,7 @@
 
 #include "bets/bets_fixture.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "platform/qt/surface_qt.h"
 #include "table/draw/hotspots.h"
 #include "table/draw/pictures.h"
@@ -73,10 +74,10 @@ class PlayTest : public BetsTest {
         window.map->SetSmoothing(false);
         picTableHotspots = window.map.get();
         DrawTableHotspots();
-        SetTableBetWindow(&window);
+        Windows().TableBetWindow = [w = &window]() -> BetWindow* { return w; };
     }
     void TearDown() override {
-        SetTableBetWindow(nullptr);
+        InstallWindowCalls({});
         picTableHotspots = nullptr;
         BetsTest::TearDown();
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "online/state.h"
 #include "stats/rolls/state.h"
 #include "support/test_support.h"
@@ -58,7 +59,7 @@ TEST(StatusBoxes, PlacementsAndTheirCheckMarks) {
 
 TEST(StatusBoxes, ColourCommandRefusedUnderTheHostsScheme) {
     std::int32_t palettes = 0;
-    StatusBoxCalls().show_colour_palette = [&] { ++palettes; };
+    Windows().ShowStatusColourPalette = [&] { ++palettes; };
     OnlineRole = 3;
     ClientHosting = 0;
     HostColorScheme = true;
@@ -70,7 +71,7 @@ TEST(StatusBoxes, ColourCommandRefusedUnderTheHostsScheme) {
     mnuStatusBoxColor_Click();
     EXPECT_EQ(palettes, 1);
     EXPECT_EQ(ColorPalTarget, 6);
-    StatusBoxCalls() = StatusBoxWindows{};
+    InstallWindowCalls({});
 }
 
 TEST(StatusBoxes, APressSelectsThePlayerAndFollowsTheRailRow) {
@@ -162,23 +163,20 @@ TEST(StatusBoxes, TheMarchingFrameRunsClockwiseTenPixelsATick) {
 class OpenersTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        OpenerCalls().count = [this](const std::string& name) { return open[name]; };
-        OpenerCalls().show_all = [this](const std::string& name, bool owned) {
+        Windows().ToolWindowCount = [this](const std::string& name) { return open[name]; };
+        Windows().ShowAllToolWindows = [this](const std::string& name, bool owned) {
             calls.push_back("all " + name + (owned ? " owned" : ""));
         };
-        OpenerCalls().show_new = [this](const std::string& name, bool owned) {
+        Windows().ShowNewToolWindow = [this](const std::string& name, bool owned) {
             calls.push_back("new " + name + (owned ? " owned" : ""));
             ++open[name];
         };
-        OpenerCalls().rolls_location = [this](std::int32_t l) {
+        Windows().SetRollsLocation = [this](std::int32_t l) {
             calls.push_back("location " + std::to_string(l));
         };
-        Neighbours().modifiers = [this] { return keys; };
+        Windows().KeyModifiers = [this] { return keys; };
     }
-    void TearDown() override {
-        OpenerCalls() = OpenerWindows{};
-        Neighbours() = TableNeighbours{};
-    }
+    void TearDown() override { InstallWindowCalls({}); }
     std::map<std::string, std::int32_t> open;
     std::vector<std::string> calls;
     std::int32_t keys = 0;

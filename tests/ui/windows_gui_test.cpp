@@ -501,6 +501,8 @@ TEST_F(WindowTest, SplashAboutBoxIsCentredOnTheTableWhereverItGoes) {
 // Help asked from a modal dialog comes up over it and takes keys and clicks; it stays
 // open when the dialog closes, and closing the table window still ends the program.
 TEST_F(WindowTest, HelpOverAModalDialogIsUsableAndTheTableEndsTheProgram) {
+    // Game > New reaches its dialog through the program's own window calls.
+    InstallProgramWindows();
     auto* table = new frmCrapTable;
     table->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
@@ -540,6 +542,8 @@ TEST_F(WindowTest, HelpOverAModalDialogIsUsableAndTheTableEndsTheProgram) {
             << w->title().toStdString() << " keeps the program running after the table closed";
     }
     delete table;
+    InstallWindowCalls({});
+    platform::SetSoundPlayer(nullptr);
 }
 
 // On the dialog's own colours a focused check box or option button shows a dotted

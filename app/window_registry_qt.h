@@ -1,16 +1,16 @@
 #pragma once
-// The windows of other subsystems that the table window's menus open, by name. A
-// window's subsystem registers how to make one, or the procedure that shows it its own
-// way; until it does, the menu item that opens it is disabled. Made windows register
-// themselves in the window registry (FormEntry), where the openers find the loaded ones
-// again.
+// The registry of the program's windows by form name: how each window of another
+// subsystem is made, or shown its own way, for the table window's menus. Start-up fills
+// it once (InstallProgramWindows); a window not registered does not exist yet, and the
+// menu item that opens it is disabled. Made windows register themselves in the window
+// registry of loaded forms (FormEntry), where the calls find the loaded ones again.
 #include <QString>
 #include <QWidget>
 #include <functional>
 
 namespace marlowen {
 
-class frmCrapTable;
+struct WindowCalls;
 
 // Makes a new window of `name` (not shown) with `owner` as its parent, or nullptr.
 using ToolWindowFactory = std::function<QWidget*(QWidget* owner)>;
@@ -20,10 +20,10 @@ void RegisterToolWindow(const QString& name, ToolWindowFactory factory);
 using ToolWindowShow = std::function<void(bool owned)>;
 void RegisterToolWindowShow(const QString& name, ToolWindowShow show);
 void UnregisterToolWindow(const QString& name);
-bool ToolWindowExists(const QString& name);
 
-// Fills the Game menu's, the Statistics menu's and the status boxes' window calls with
-// the registry and the table window.
-void InstallToolWindows(frmCrapTable& table);
+// Registers the program's windows and fills the calls that reach windows by name: the
+// Game menu's dialogs and windows, the Statistics menu's openers, the status boxes'
+// palette.
+void InstallWindowRegistry(WindowCalls& calls);
 
 }  // namespace marlowen

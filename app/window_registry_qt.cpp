@@ -1,17 +1,22 @@
-#include "table/window/openers_qt.h"
+#include "app/window_registry_qt.h"
 
 #include <QDialog>
 #include <map>
 
+#include "autobet/editor/frmAutoBet.h"
+#include "autoplay/frmAutoPlay.h"
+#include "dice/frmDice.h"
+#include "dice/frmRYON.h"
+#include "files/frmHotKeys.h"
+#include "files/frmPath.h"
 #include "game/frmNew.h"
+#include "game/window_calls.h"
 #include "table/window/frmCrapTable.h"
-#include "table/window/game_commands.h"
-#include "table/window/openers.h"
-#include "table/window/status_boxes.h"
-#include "ui/file_request.h"
+#include "table/window/frmMove.h"
+#include "table/window/frmProp.h"
+#include "ui/forms_qt.h"
 #include "ui/frmColorPal.h"
 #include "ui/frmFile.h"
-#include "ui/message.h"
 
 namespace marlowen {
 
@@ -89,50 +94,72 @@ void UnregisterToolWindow(const QString& name) {
     Factories().erase(name);
 }
 
-bool ToolWindowExists(const QString& name) {
-    return Factories().count(name) != 0;
-}
+void InstallWindowRegistry(WindowCalls& calls) {
+    RegisterToolWindowShow("frmPath", [](bool) { ShowPathWindow(frmCrapTable::Instance()); });
+    RegisterToolWindowShow("frmHotKeys", [](bool owned) { ShowHotKeysWindow(owned); });
+    RegisterToolWindowShow("frmMove", [](bool) { ShowTablePalette(true); });
+    RegisterToolWindowShow("frmAutoBet", [](bool owned) { ShowAutoBetWindow(owned); });
+    RegisterToolWindowShow("frmRYON", [](bool) { frmRYON::Show(); });
+    RegisterToolWindowShow("frmAutoPlay", [](bool owned) { ShowAutoPlayWindow(owned); });
+    RegisterToolWindow("frmProp",
+                       [](QWidget* owner) -> QWidget* { return MakeCenterBetsWindow(owner); });
 
-void InstallToolWindows(frmCrapTable& table) {
-    OpenerWindows& o = OpenerCalls();
-    o.exists = [](const std::string& name) {
-        return ToolWindowExists(QString::fromStdString(name));
+    // The Statistics menu's windows.
+    calls.ToolWindowExists = [](const std::string& name) {
+        return Factories().count(QString::fromStdString(name)) != 0;
     };
-    o.count = [](const std::string& name) {
+    calls.ToolWindowCount = [](const std::string& name) {
         return static_cast<std::int32_t>(Loaded(QString::fromStdString(name)).size());
     };
-    o.show_all = [](const std::string& name, bool owned) {
+    calls.ShowAllToolWindows = [](const std::string& name, bool owned) {
         for (QWidget* w : Loaded(QString::fromStdString(name))) ShowModeless(w, owned);
     };
-    o.show_new = [](const std::string& name, bool owned) {
+    calls.ShowNewToolWindow = [](const std::string& name, bool owned) {
         const bool several = name != "frmSessions" && name != "frmEventsLog" && name != "frmRolls";
         ShowNew(name, owned, !several);
     };
-    o.rolls_location = [](std::int32_t location) {
+    calls.SetRollsLocation = [](std::int32_t location) {
         for (QWidget* w : Loaded("frmRolls"))
             QMetaObject::invokeMethod(w, "mnuLocation_Click", Q_ARG(int, location));
     };
 
-    GameFileWindows& g = GameFileCalls();
-    g.file_dialog = [&table](const std::string& purpose, const std::string& caption,
-                             const std::vector<std::string>& types, std::int32_t help) {
-        auto* dialog = new frmFile(&table);
+    // The Game menu's dialogs and windows. The Dice window is shown and unloaded its
+    // own way, though no menu item opens it.
+    calls.FileDialog = [](const std::string& purpose, const std::string& caption,
+                          const std::vector<std::string>& types, std::int32_t help) {
+        auto* dialog = new frmFile(frmCrapTable::Instance());
         dialog->FilePurpose = purpose;
         dialog->setWindowTitle(QString::fromStdString(caption));
         dialog->SetFileTypes(types);
         dialog->SetHelpTopic(help);
         dialog->exec();
     };
-    g.new_session_dialog = [&table] {
+    calls.NewSessionDialog = [] {
         frmNew dialog;
         dialog.exec();
-        table.tmrResize_Timer();
+        if (frmCrapTable* table = frmCrapTable::Instance()) table->tmrResize_Timer();
     };
-    g.window_open = [](const std::string& name) {
+    calls.WindowLoaded = [](const std::string& name) {
         return !Loaded(QString::fromStdString(name)).empty();
     };
-    g.show_window = [](const std::string& name, bool owned) { ShowNew(name, owned, true); };
-    g.show_modal = [](const std::string& name) {
+    calls.ShowToolWindow = [](const std::string& name, bool owned) {
+        if (name == "frmDice") {
+            frmDice::Show();
+            return;
+        }
+        ShowNew(name, owned, true);
+    };
+    calls.UnloadWindow = [](const std::string& name) {
+        if (name == "frmRYON") {
+            if (frmRYON* w = frmRYON::Existing()) w->close();
+        } else if (name == "frmDice") {
+            if (frmDice* w = frmDice::Existing()) w->close();
+        } else {
+            for (FormEntry* f : OpenForms())
+                if (f->FormName().toStdString() == name && f->Widget()) f->Widget()->close();
+        }
+    };
+    calls.ShowModalWindow = [](const std::string& name) {
         const QString n = QString::fromStdString(name);
         if (const ToolWindowShow* show = OwnShow(n)) return (*show)(true);
         QWidget* w = Make(n);
@@ -145,13 +172,11 @@ void InstallToolWindows(frmCrapTable& table) {
             w->show();
         }
     };
-    g.restore_table_window = [&table] {
-        if (table.isMinimized()) table.showNormal();
-    };
-    g.form_resize = [&table] { table.RecordPlace(); };
 
-    StatusBoxWindows& s = StatusBoxCalls();
-    s.show_colour_palette = [&table] { frmColorPal::Open(6, &table, &table); };
+    // The status boxes' colour palette.
+    calls.ShowStatusColourPalette = [] {
+        if (frmCrapTable* table = frmCrapTable::Instance()) frmColorPal::Open(6, table, table);
+    };
 }
 
 }  // namespace marlowen

@@ -6,10 +6,11 @@
 
 #include "app/program_windows.h"
 #include "autobet/editor/frmAutoBet.h"
-#include "autoplay/frmAutoPlay.h"
 #include "autobet/runtime/frmSteps.h"
+#include "autoplay/frmAutoPlay.h"
 #include "bets/frmSettleBet.h"
 #include "bets/settle_dialog.h"
+#include "config/frmConfigure.h"
 #include "dice/dice_windows_qt.h"
 #include "dice/frmRYON.h"
 #include "files/files_windows_qt.h"
@@ -40,6 +41,7 @@ void RegisterMenuWindows() {
     RegisterToolWindowShow("frmMove", [](bool) { ShowTablePalette(true); });
     RegisterToolWindowShow("frmAutoBet", [](bool owned) { ShowAutoBetWindow(owned); });
     RegisterToolWindowShow("frmRYON", [](bool) { frmRYON::Show(); });
+    RegisterToolWindowShow("frmConfigure", [](bool) { ShowConfigureWindow(); });
     RegisterToolWindowShow("frmAutoPlay", [](bool owned) { ShowAutoPlayWindow(owned); });
 }
 

@@ -17,6 +17,7 @@
 #include "autoplay/frmAutoPlay.h"
 #include "bets/frmSettleBet.h"
 #include "bets/settle_dialog.h"
+#include "config/frmConfigure.h"
 #include "dice/frmRYON.h"
 #include "files/frmHotKeys.h"
 #include "files/frmPath.h"
@@ -197,7 +198,7 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
         {"mnuShowPath", true},           {"mnuHotKeys", true},
         {"mnuTableMove", true},          {"mnuAutoBet", true},
         {"mnuRollYourOwnNumbers", true}, {"mnuOnline", false},
-        {"mnuConfigure", false},         {"mnuDiceRollFiles", false},
+        {"mnuConfigure", true},          {"mnuDiceRollFiles", false},
         {"mnuAutoPlay", true},           {"mnuSummary", false},
         {"mnuSessionsLog", false},
     };
@@ -218,6 +219,20 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
     trigger("mnuShowPath");
     EXPECT_TRUE(path_shown);
     EXPECT_EQ(path_owner, table);
+
+    // Configure: the configuration window, modal, made anew; closing it hands over.
+    bool configure_shown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* w = qobject_cast<frmConfigure*>(QApplication::activeModalWidget())) {
+            configure_shown = true;
+            w->close();
+        }
+    });
+    GameChanged = false;
+    trigger("mnuConfigure");
+    EXPECT_TRUE(configure_shown);
+    EXPECT_TRUE(GameChanged);
+    EXPECT_EQ(FindForm("frmConfigure"), nullptr);
 
     // Hot-keys: a free window; with Ctrl held the same window becomes the table's, Tag -1.
     trigger("mnuHotKeys");

@@ -298,13 +298,41 @@ constexpr Caption kCaptions[] = {
 // clang-format on
 
 // The colour elements 13 to 47 keep their English captions in every language.
-constexpr const char* kColourNames[] = {
-    "Passline",    "Come",         "Don't Pass",   "Don't Come",    "Point 4",      "Point 5",
-    "Point 6",     "Point 8",      "Point 9",      "Point 10",      "Field",        "Midway",
-    "Seven",       "Any Craps",    "C (craps)",    "E (eleven)",    "World",        "Horn",
-    "Big 6",       "Big 8",        "Over 7",       "Under 7",       "All Small",    "All Tall",
-    "Make All",    "4 Rolls No 7", "7 Point 7",    "Point 7",       "Sharp Shooter", "Ride The Line",
-    "Fire / Hot Roller", "Hop / Repeater", "Prop payoffs", "Forms bg1", "Forms bg2"};
+constexpr const char* kColourNames[] = {"Passline",
+                                        "Come",
+                                        "Don't Pass",
+                                        "Don't Come",
+                                        "Point 4",
+                                        "Point 5",
+                                        "Point 6",
+                                        "Point 8",
+                                        "Point 9",
+                                        "Point 10",
+                                        "Field",
+                                        "Midway",
+                                        "Seven",
+                                        "Any Craps",
+                                        "C (craps)",
+                                        "E (eleven)",
+                                        "World",
+                                        "Horn",
+                                        "Big 6",
+                                        "Big 8",
+                                        "Over 7",
+                                        "Under 7",
+                                        "All Small",
+                                        "All Tall",
+                                        "Make All",
+                                        "4 Rolls No 7",
+                                        "7 Point 7",
+                                        "Point 7",
+                                        "Sharp Shooter",
+                                        "Ride The Line",
+                                        "Fire / Hot Roller",
+                                        "Hop / Repeater",
+                                        "Prop payoffs",
+                                        "Forms bg1",
+                                        "Forms bg2"};
 static_assert(std::size(kColourNames) == 35);
 
 std::string Bet(const char* digits) {
@@ -316,16 +344,26 @@ std::string Bet(const char* digits) {
 std::string Computed(const char* text, std::int32_t language) {
     const char* arg = text + 1;
     switch (text[0]) {
-        case '\x01': return "Setzen die " + Bet(arg) + "-Auszahlungen auf";
-        case '\x02': return "&Imposta i pagamenti " + Bet(arg) + " su";
-        case '\x03': return "&" + Bet(arg) + " con 2x en dos y doce";
-        case '\x04': return Bet(arg) + " con 2x su due e dodici";
-        case '\x05': return "&" + Bet(arg);
-        case '\x06': return LanguageText(language, std::atoi(arg));
-        case '\x07': return BetName[46] + " / " + BetName[48];
-        case '\x08': return Bet(arg);
-        case '\x09': return LanguageText(language, 97) + arg;
-        default: break;
+        case '\x01':
+            return "Setzen die " + Bet(arg) + "-Auszahlungen auf";
+        case '\x02':
+            return "&Imposta i pagamenti " + Bet(arg) + " su";
+        case '\x03':
+            return "&" + Bet(arg) + " con 2x en dos y doce";
+        case '\x04':
+            return Bet(arg) + " con 2x su due e dodici";
+        case '\x05':
+            return "&" + Bet(arg);
+        case '\x06':
+            return LanguageText(language, std::atoi(arg));
+        case '\x07':
+            return BetName[46] + " / " + BetName[48];
+        case '\x08':
+            return Bet(arg);
+        case '\x09':
+            return LanguageText(language, 97) + arg;
+        default:
+            break;
     }
     return text;
 }
@@ -346,9 +384,12 @@ std::string TabAccessLetter(const TabText& tab) {
     for (std::size_t i = 0; i < tab.caption.size();) {
         std::size_t len = 1;
         const auto c = static_cast<unsigned char>(tab.caption[i]);
-        if (c >= 0xF0) len = 4;
-        else if (c >= 0xE0) len = 3;
-        else if (c >= 0xC0) len = 2;
+        if (c >= 0xF0)
+            len = 4;
+        else if (c >= 0xE0)
+            len = 3;
+        else if (c >= 0xC0)
+            len = 2;
         if (++n == tab.access_pos) return tab.caption.substr(i, len);
         i += len;
     }
@@ -371,13 +412,26 @@ std::string ConfigureCaption(const std::string& control, std::int32_t language) 
         if (control != c.name) continue;
         const char* own = nullptr;
         switch (language) {
-            case 0: own = c.en; break;
-            case 1: own = c.es; break;
-            case 2: own = c.de; break;
-            case 3: own = c.fr; break;
-            case 4: own = c.tr; break;
-            case 5: own = c.it; break;
-            default: break;
+            case 0:
+                own = c.en;
+                break;
+            case 1:
+                own = c.es;
+                break;
+            case 2:
+                own = c.de;
+                break;
+            case 3:
+                own = c.fr;
+                break;
+            case 4:
+                own = c.tr;
+                break;
+            case 5:
+                own = c.it;
+                break;
+            default:
+                break;
         }
         const char* text = own ? own : c.design;
         return static_cast<unsigned char>(text[0]) < 0x10 ? Computed(text, language) : text;

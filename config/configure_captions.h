@@ -23,7 +23,14 @@ std::string TabAccessLetter(const TabText& tab);
 
 // The seven lists whose entry index is the stored setting (the roll-rate units are the
 // exception: each carries the count of its unit in one hour).
-enum class ConfigureList { RollsPerTime, OddsCalcMethod, RoundVig, BetNeededToShoot, CornerBet, InfoTips };
+enum class ConfigureList {
+    RollsPerTime,
+    OddsCalcMethod,
+    RoundVig,
+    BetNeededToShoot,
+    CornerBet,
+    InfoTips
+};
 std::vector<std::string> ConfigureListEntries(ConfigureList list, std::int32_t language);
 inline constexpr std::int32_t kRollsPerTimeFactor[6] = {1, 60, 3600, 1, 60, 3600};
 

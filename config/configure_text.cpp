@@ -39,30 +39,34 @@ struct Row {
     const Titles* title = nullptr;
 };
 
-constexpr Titles kMissingPlayers = {"Missing Players", "Jugadores Desaparecidos", "Fehlende Spieler",
-                                    "Joueurs Manquants", "Kayip Oyuncular", "Giocatori Mancanti"};
+constexpr Titles kMissingPlayers = {"Missing Players",  "Jugadores Desaparecidos",
+                                    "Fehlende Spieler", "Joueurs Manquants",
+                                    "Kayip Oyuncular",  "Giocatori Mancanti"};
 constexpr Titles kBankroll = {"Bankroll", "Bankroll", "Bankroll",
                               "Bankroll", "Bankroll", "Bankroll"};
-constexpr Titles kRemoveBets = {"Remove Bets", "Eliminar Apuestas", "Wetten Entfernen",
-                                "Supprimer les Paris", "Bahisleri Kaldir", "Rimuovi le Scommesse"};
-constexpr Titles kSaveProbabilities = {"Save Probabilities?", "¿Guardar Probabilidades?",
-                                       "Wahrscheinlichkeiten Speichern?", "Enregistrer probabilités?",
-                                       "Olasiliklari Koru?", "Salvare Probabilità?"};
+constexpr Titles kRemoveBets = {"Remove Bets",         "Eliminar Apuestas", "Wetten Entfernen",
+                                "Supprimer les Paris", "Bahisleri Kaldir",  "Rimuovi le Scommesse"};
+constexpr Titles kSaveProbabilities = {
+    "Save Probabilities?",       "¿Guardar Probabilidades?", "Wahrscheinlichkeiten Speichern?",
+    "Enregistrer probabilités?", "Olasiliklari Koru?",       "Salvare Probabilità?"};
 constexpr Titles kRestoreDenominations = {
-    "Restore Default Denominations",      "Restaurar Denominaciones Predeterminadas",
-    "Standardwerte Wiederherstellen",     "Restaurer Dénominations par Défaut",
-    "Varsayilan Isaretleri Geri Yükle",   "Ripristina Denominazioni Predefinite"};
-constexpr Titles kRestorePayoffs = {"Restore Default Payoffs", "Restaurar Pagos Predeterminados",
+    "Restore Default Denominations",    "Restaurar Denominaciones Predeterminadas",
+    "Standardwerte Wiederherstellen",   "Restaurer Dénominations par Défaut",
+    "Varsayilan Isaretleri Geri Yükle", "Ripristina Denominazioni Predefinite"};
+constexpr Titles kRestorePayoffs = {"Restore Default Payoffs",
+                                    "Restaurar Pagos Predeterminados",
                                     "Standardauszahlungen Wiederherstellen",
-                                    "Restaurer Paiements par Défaut", "Varsayilan Ödemeleri Geri Yükle",
+                                    "Restaurer Paiements par Défaut",
+                                    "Varsayilan Ödemeleri Geri Yükle",
                                     "Ripristina Pagamenti Predefiniti"};
-constexpr Titles kRng = {"Random Number Generator", "Generador de Números Aleatorios",
-                         "Zufallszahlengenerator",  "Générateur de Nombres Aléatoires",
+constexpr Titles kRng = {"Random Number Generator",  "Generador de Números Aleatorios",
+                         "Zufallszahlengenerator",   "Générateur de Nombres Aléatoires",
                          "Rasgele Numara Üreticisi", "Generatore di Numeri Casuali"};
 
 // The minimum-bet heads that German, French and Turkish share for rows 8 to 11.
 #define MIN_DE "Der Mindesteinsatz darf nicht unter dem kleinsten Scheckbetrag von liegen "
-#define MIN_FR "La mise minimale ne peut être inférieure à la plus petite dénomination de chèque de "
+#define MIN_FR \
+    "La mise minimale ne peut être inférieure à la plus petite dénomination de chèque de "
 #define MIN_TR "Minimum bahis en küçük çekten az olamaz çek "
 #define MIN_ES "La apuesta mínima no puede ser inferior a la denominación de cheque más pequeña de "
 #define PROP_ES \

@@ -50,10 +50,18 @@ namespace {
 constexpr int kHelpTopic = 1030;
 // The page pictures, by page.
 constexpr const char* kPageNames[kConfigurePages] = {
-    "picLayout", "picColors", "picComps",       "picSound",       "picMisc",
-    "picBankroll", "picBets", "picPayoffs",     "picProbability", "picAdvantage"};
+    "picLayout",   "picColors", "picComps",   "picSound",       "picMisc",
+    "picBankroll", "picBets",   "picPayoffs", "picProbability", "picAdvantage"};
 // The menus that only some pages show, and the help menu.
-enum MenuIndex { kFile, kOptions, kOptionsPayoffs, kOptionsAdvantage, kOptionsColors, kPrintAdvPay, kHelp };
+enum MenuIndex {
+    kFile,
+    kOptions,
+    kOptionsPayoffs,
+    kOptionsAdvantage,
+    kOptionsColors,
+    kPrintAdvPay,
+    kHelp
+};
 
 QString Q(const std::string& s) {
     QString text = QString::fromStdString(s);
@@ -111,7 +119,8 @@ int InnerHeight(const QWidget* w) {
 // The painted part of the window: the kept tab picture under the pages.
 class Body final : public QWidget {
   public:
-    Body(QWidget* parent, std::function<void(QPainter&)> paint, std::function<void(QMouseEvent*)> press)
+    Body(QWidget* parent, std::function<void(QPainter&)> paint,
+         std::function<void(QMouseEvent*)> press)
         : QWidget(parent), paint_(std::move(paint)), press_(std::move(press)) {}
 
   protected:
@@ -168,7 +177,8 @@ T* Make(QWidget* parent, const QString& name, A&&... args) {
     w->setObjectName(name);
     return w;
 }
-QLabel* Label(QWidget* parent, const QString& name, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+QLabel* Label(QWidget* parent, const QString& name,
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     l->setAlignment(align);
@@ -233,8 +243,13 @@ const QImage& frmConfigure::TabImage() const {
 }
 
 void frmConfigure::BuildMenus() {
-    const char* names[] = {"mnuFile",         "mnuOptions",       "mnuOptionsPayoffs",
-                           "mnuOptionsAdvantage", "mnuOptionsColors", "mnuPrintAdvPay", "mnuHelp"};
+    const char* names[] = {"mnuFile",
+                           "mnuOptions",
+                           "mnuOptionsPayoffs",
+                           "mnuOptionsAdvantage",
+                           "mnuOptionsColors",
+                           "mnuPrintAdvPay",
+                           "mnuHelp"};
     for (std::size_t i = 0; i < menus_.size(); ++i) {
         menus_[i] = menu_bar_->addMenu(QString());
         menus_[i]->setObjectName(names[i]);
@@ -245,7 +260,8 @@ void frmConfigure::BuildMenus() {
         a->setEnabled(false);  // the pages' commands
         return a;
     };
-    for (const char* n : {"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuPrint"}) item(menus_[kFile], n);
+    for (const char* n : {"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuPrint"})
+        item(menus_[kFile], n);
     item(menus_[kOptions], "mnuAxes");
     item(menus_[kOptions], "mnuRestoreDefaultDenoms");
     QAction* penny = item(menus_[kOptionsPayoffs], "mnuAllowPennyPayoffs");
@@ -254,15 +270,16 @@ void frmConfigure::BuildMenus() {
     QMenu* super = menus_[kOptionsPayoffs]->addMenu(QString());
     super->setObjectName("mnuSetSuperField");
     super->setEnabled(false);
-    for (const char* n : {"mnuSFField", "mnuSFPass", "mnuSFDontPass", "mnuSFPlace6", "mnuSFPlaceLose8",
-                          "mnuSFHard8", "mnuSFHorn", "mnuSFWorld", "mnuSFHop13", "mnuSFMidway",
-                          "mnuSFBuy10", "mnuSFLay4", "mnuSFCrapless"})
+    for (const char* n : {"mnuSFField", "mnuSFPass", "mnuSFDontPass", "mnuSFPlace6",
+                          "mnuSFPlaceLose8", "mnuSFHard8", "mnuSFHorn", "mnuSFWorld", "mnuSFHop13",
+                          "mnuSFMidway", "mnuSFBuy10", "mnuSFLay4", "mnuSFCrapless"})
         item(super, n);
     item(menus_[kOptionsAdvantage], "mnuIncludeZeroOutcomes")->setCheckable(true);
     item(menus_[kOptionsAdvantage], "mnuShowMiscData")->setCheckable(true);
-    for (const char* n : {"mnuSetTableTraditionalGreen", "mnuSetTableBurgundy", "mnuSetTableHotChocolate",
-                          "mnuSetTableOak", "mnuSetTableSunrise", "mnuSetTableBlueVelvet",
-                          "mnuSetTableBlueJeans", "mnuSetTableBlackLight", "mnuSetTableBlackWhite"})
+    for (const char* n :
+         {"mnuSetTableTraditionalGreen", "mnuSetTableBurgundy", "mnuSetTableHotChocolate",
+          "mnuSetTableOak", "mnuSetTableSunrise", "mnuSetTableBlueVelvet", "mnuSetTableBlueJeans",
+          "mnuSetTableBlackLight", "mnuSetTableBlackWhite"})
         item(menus_[kOptionsColors], n);
     // "&Print" of the Payoffs and Advantage pages is a top-level command.
     menus_[kPrintAdvPay]->menuAction()->setEnabled(false);
@@ -270,7 +287,8 @@ void frmConfigure::BuildMenus() {
     menu_bar_->removeAction(help);
     QAction* help_now = menu_bar_->addAction(QString());
     help_now->setObjectName("mnuHelpCommand");
-    connect(help_now, &QAction::triggered, this, [this] { platform::ShowHelpTopic(this, kHelpTopic); });
+    connect(help_now, &QAction::triggered, this,
+            [this] { platform::ShowHelpTopic(this, kHelpTopic); });
 }
 
 void frmConfigure::BuildControls() {
@@ -299,7 +317,8 @@ void frmConfigure::BuildControls() {
     for (int i = 0; i < 4; ++i) Make<QRadioButton>(spot, Indexed("optSpotlight", i));
     Picture(p, "picColorpal");
     Label(p, "lblRGB", Qt::AlignCenter);
-    for (int i = 0; i < 3; ++i) Make<QScrollBar>(p, Indexed("hsbColor", i), Qt::Horizontal)->setRange(0, 255);
+    for (int i = 0; i < 3; ++i)
+        Make<QScrollBar>(p, Indexed("hsbColor", i), Qt::Horizontal)->setRange(0, 255);
     QWidget* textures = Picture(p, "picTextures");
     Make<QScrollBar>(textures, "hsbTextures", Qt::Horizontal);
 
@@ -308,7 +327,8 @@ void frmConfigure::BuildControls() {
     QWidget* list = Picture(p, "picCompList");
     Label(list, "lblComps", Qt::AlignCenter);
     Make<QListWidget>(list, "lstCompBets");
-    for (const char* n : {"cmdYes", "cmdNo", "cmdSelectAll", "cmdDefault"}) Make<QPushButton>(list, n);
+    for (const char* n : {"cmdYes", "cmdNo", "cmdSelectAll", "cmdDefault"})
+        Make<QPushButton>(list, n);
     Label(p, "lblFigureComps");
     for (int i = 0; i < 3; ++i) Make<QRadioButton>(p, Indexed("optBaseComps", i));
     Make<QCheckBox>(p, "chkCompsUseTrueProbs");
@@ -354,8 +374,8 @@ void frmConfigure::BuildControls() {
     p = pages_[5];
     Make<QComboBox>(p, "cmbPlayer");
     QWidget* status = Picture(p, "picBankrollStatus");
-    for (const char* n : {"lblAmountInv", "lblWonLost", "lblCurrentBR", "lblInvestedBankroll", "lblNet",
-                          "lblCurrentBankroll"})
+    for (const char* n : {"lblAmountInv", "lblWonLost", "lblCurrentBR", "lblInvestedBankroll",
+                          "lblNet", "lblCurrentBankroll"})
         Label(status, n, Qt::AlignRight | Qt::AlignVCenter);
     auto* line = Make<QFrame>(status, "Line1");
     line->setFrameStyle(QFrame::HLine | QFrame::Plain);
@@ -402,13 +422,15 @@ void frmConfigure::BuildControls() {
     auto* woco_line = Make<QFrame>(woco, "LineWOCO");
     woco_line->setFrameStyle(QFrame::HLine | QFrame::Plain);
     Make<QListWidget>(woco, "lstWorkOnComeOut");
-    for (const char* n : {"cmdWorkingYes", "cmdWorkingNo", "cmdWorkingSelectAll", "cmdWorkingDefault"})
+    for (const char* n :
+         {"cmdWorkingYes", "cmdWorkingNo", "cmdWorkingSelectAll", "cmdWorkingDefault"})
         Make<QPushButton>(woco, n);
     QWidget* vig = Picture(p, "picVigorish");
     Label(vig, "lblVigorish", Qt::AlignCenter);
     Arrow(vig, "imgVigorishDnArw");
-    const char* halves[][5] = {{"picLayVig", "lblLayBets", "txtLayVigPct", "Label18", "cmbRoundLayVig"},
-                               {"picBuyVig", "lblBuyBets", "txtBuyVigPct", "Label17", "cmbRoundBuyVig"}};
+    const char* halves[][5] = {
+        {"picLayVig", "lblLayBets", "txtLayVigPct", "Label18", "cmbRoundLayVig"},
+        {"picBuyVig", "lblBuyBets", "txtBuyVigPct", "Label17", "cmbRoundBuyVig"}};
     for (auto& h : halves) {
         QWidget* half = Picture(vig, h[0]);
         half->hide();  // shown when the panel opens
@@ -426,7 +448,8 @@ void frmConfigure::BuildControls() {
 
     // Page 7, Payoffs.
     p = pages_[7];
-    for (const char* n : {"lblBet", "lblBetPayoff", "lblField", "lblFieldPayoff"}) Label(p, n, Qt::AlignCenter);
+    for (const char* n : {"lblBet", "lblBetPayoff", "lblField", "lblFieldPayoff"})
+        Label(p, n, Qt::AlignCenter);
     QWidget* bets = Picture(p, "picBetPayoffs");
     bets->setAutoFillBackground(true);
     Make<QScrollBar>(bets, "vsbPayoffs", Qt::Vertical);
@@ -442,8 +465,9 @@ void frmConfigure::BuildControls() {
     Numeric(p, "txtPercent", 5)->hide();
     Numeric(p, "txtRollsOutOf", 2);
     for (int i = 0; i < 4; ++i) Make<QRadioButton>(p, Indexed("optProbability", i));
-    const char* axes[][6] = {{"picAxisDie1", "lblDie1", "lblSE1", "txtDie1SE", "Label42", "optDie1Axis"},
-                             {"picAxisDie2", "lblDie2", "lblSE2", "txtDie2SE", "Label45", "optDie2Axis"}};
+    const char* axes[][6] = {
+        {"picAxisDie1", "lblDie1", "lblSE1", "txtDie1SE", "Label42", "optDie1Axis"},
+        {"picAxisDie2", "lblDie2", "lblSE2", "txtDie2SE", "Label45", "optDie2Axis"}};
     for (auto& a : axes) {
         QWidget* panel = Picture(p, a[0]);
         panel->hide();  // shown while percentages are figured about an axis
@@ -482,21 +506,28 @@ void frmConfigure::SetConfigureLanguage() {
     for (QWidget* w : findChildren<QWidget*>()) {
         const std::string text = ConfigureCaption(w->objectName().toStdString(), lang);
         if (text.empty()) continue;
-        if (auto* l = qobject_cast<QLabel*>(w)) l->setText(Q(text));
-        else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(Q(text));
-        else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(Q(text));
+        if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(Q(text));
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            b->setText(Q(text));
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            g->setTitle(Q(text));
     }
     const std::pair<const char*, ConfigureList> lists[] = {
-        {"cmbRollsPerTime", ConfigureList::RollsPerTime},   {"cmbOddsCalcMethod", ConfigureList::OddsCalcMethod},
-        {"cmbRoundLayVig", ConfigureList::RoundVig},        {"cmbRoundBuyVig", ConfigureList::RoundVig},
-        {"cmbBetNeededToShoot", ConfigureList::BetNeededToShoot}, {"cmbCornerBet", ConfigureList::CornerBet},
+        {"cmbRollsPerTime", ConfigureList::RollsPerTime},
+        {"cmbOddsCalcMethod", ConfigureList::OddsCalcMethod},
+        {"cmbRoundLayVig", ConfigureList::RoundVig},
+        {"cmbRoundBuyVig", ConfigureList::RoundVig},
+        {"cmbBetNeededToShoot", ConfigureList::BetNeededToShoot},
+        {"cmbCornerBet", ConfigureList::CornerBet},
         {"cmbInfoTips", ConfigureList::InfoTips}};
     for (const auto& [name, list] : lists) {
         auto* combo = Control<QComboBox>(name);
         const auto entries = ConfigureListEntries(list, lang);
         for (std::size_t i = 0; i < entries.size(); ++i) {
             combo->addItem(Q(entries[i]));
-            if (list == ConfigureList::RollsPerTime) combo->setItemData(static_cast<int>(i), kRollsPerTimeFactor[i]);
+            if (list == ConfigureList::RollsPerTime)
+                combo->setItemData(static_cast<int>(i), kRollsPerTimeFactor[i]);
         }
     }
     Control<QLabel>("lblPrbFileName")->setText(Q(ConfigureCaption("lblPrbFileName", lang)));
@@ -527,20 +558,22 @@ void frmConfigure::SetColors() {
     // background 2. Buttons, boxes, lists and the drawn pictures keep their own colours.
     for (QWidget* page : pages_) Colour(page, bg1, t1);
     static const std::set<QString> panels = {
-        "picMinMax", "picBar212", "picWorkOnComeout", "picVigorish", "picLayVig", "picBuyVig",
-        "picAxis", "picAxisDie1", "picAxisDie2", "picBankrollStatus", "picATM", "picBankrollNew",
-        "picCompList", "picNotices", "picFontsize", "picRNG"};
+        "picMinMax",   "picBar212",         "picWorkOnComeout", "picVigorish",
+        "picLayVig",   "picBuyVig",         "picAxis",          "picAxisDie1",
+        "picAxisDie2", "picBankrollStatus", "picATM",           "picBankrollNew",
+        "picCompList", "picNotices",        "picFontsize",      "picRNG"};
     for (QWidget* w : findChildren<QWidget*>()) {
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w) ||
-            qobject_cast<QPushButton*>(w) || qobject_cast<QScrollBar*>(w) || qobject_cast<QMenuBar*>(w))
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+            qobject_cast<QListWidget*>(w) || qobject_cast<QPushButton*>(w) ||
+            qobject_cast<QScrollBar*>(w) || qobject_cast<QMenuBar*>(w))
             continue;
         const QString n = w->objectName();
         if (panels.count(n)) {
             Colour(w, bg2, t2);
             continue;
         }
-        if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QGroupBox*>(w) &&
-            !qobject_cast<QFrame*>(w))
+        if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w) &&
+            !qobject_cast<QGroupBox*>(w) && !qobject_cast<QFrame*>(w))
             continue;
         QWidget* parent = w->parentWidget();
         while (parent && !panels.count(parent->objectName()) &&
@@ -602,14 +635,16 @@ void frmConfigure::SetSizes() {
     menu_bar_->setGeometry(0, 0, client_w, menu_h);
     body->setGeometry(0, menu_h, client_w, body_h);
     setFixedSize(client_w, menu_h + body_h);
-    PlaceForm(this, 2, frmCrapTable::Instance(), 0, 0, OuterWidthTwips(this), OuterHeightTwips(this));
+    PlaceForm(this, 2, frmCrapTable::Instance(), 0, 0, OuterWidthTwips(this),
+              OuterHeightTwips(this));
     surface_->Resize(client_w, body_h);
     surface_->Image().fill(platform::ColorFromRgbValue(TableColor[46]));
     FrameBottom = Nearest(body_h - 10);
     TabWidth = Div(client_w - 30, 5);
     // The page rectangle, the same for all ten pages.
     for (QWidget* page : pages_)
-        Place(page, FrameMargin + 6, FrameTop + 5, 5 * TabWidth - 9, FrameBottom - (FrameTop + 5) - 4);
+        Place(page, FrameMargin + 6, FrameTop + 5, 5 * TabWidth - 9,
+              FrameBottom - (FrameTop + 5) - 4);
     LayoutChecksDice();
     LayoutPayoffs();
     LayoutProbability();
@@ -677,9 +712,11 @@ void frmConfigure::LayoutChecksDice() {
     SetTop(checks, top);
     SetTop(chips_arrow, top);
     SetTop(Control("picChecks"), top + sample_h - 1);
-    for (int i : {0, 2, 4}) SetTop(Control(Indexed("txtDenomination", i)), top + sample_h + TabHeight);
+    for (int i : {0, 2, 4})
+        SetTop(Control(Indexed("txtDenomination", i)), top + sample_h + TabHeight);
     QWidget* d0 = Control("txtDenomination(0)");
-    for (int i : {1, 3}) SetTop(Control(Indexed("txtDenomination", i)), d0->y() + d0->height() + RowHeight / 2);
+    for (int i : {1, 3})
+        SetTop(Control(Indexed("txtDenomination", i)), d0->y() + d0->height() + RowHeight / 2);
     QWidget* d1 = Control("txtDenomination(1)");
     SetTop(Control("lblDenominations"), d1->y() + d1->height() + RowHeight);
     SetTop(Control("chkUseCentsSymbol"), units->y());
@@ -737,11 +774,12 @@ void frmConfigure::LayoutProbability() {
     ProbCellWidth = Nearest((page->width() - 2 * grid_left - 12) / 7.0);
     QWidget* file = Control("lblPrbFileName");
     Place(file, grid_left, ProbGridTop - RowHeight - 4, 6 * ProbCellWidth, RowHeight);
-    Place(Control("cmdProbabilityActive"), file->x() + 6 * ProbCellWidth + 12, ProbGridTop, ProbCellWidth + 1,
-          m.H() + 10);
+    Place(Control("cmdProbabilityActive"), file->x() + 6 * ProbCellWidth + 12, ProbGridTop,
+          ProbCellWidth + 1, m.H() + 10);
     Place(Control("txtPercent"), 0, 0, ProbCellWidth - ProbLabelWidth - 4, ProbCellHeight - 3);
     QWidget* unlock = Control("cmdUnLock");
-    Place(unlock, grid_left, 12 * ProbCellHeight + ProbGridTop + 20, m.W(Caption(unlock) + "XX"), m.H() + 10);
+    Place(unlock, grid_left, 12 * ProbCellHeight + ProbGridTop + 20, m.W(Caption(unlock) + "XX"),
+          m.H() + 10);
     QWidget* rolls = Control("txtRollsOutOf");
     const double rolls_w = ProbCellWidth - ProbLabelWidth + 1;
     Place(rolls, file->x() + 7 * ProbCellWidth + 12 - rolls_w + 1, 0, rolls_w, RowHeight);
@@ -827,15 +865,21 @@ void frmConfigure::LayoutColors() {
     const double p = RowHeight + 4;
     const int r0 = Div(page->height() - (19 * RowHeight + 76), 2);
     const auto row_top = [&](int k) { return r0 + k * p; };
-    for (int i = 13; i <= 23; ++i) Place(Control(Indexed("optTableColors", i)), g + 25, row_top(8 + i - 13), -1, -1);
-    for (int i = 24; i <= 34; ++i) Place(Control(Indexed("optTableColors", i)), c + 2 * g + 25, row_top(8 + i - 24), -1, -1);
-    for (int i = 35; i <= 45; ++i) Place(Control(Indexed("optTableColors", i)), 2 * c + 3 * g + 25, row_top(8 + i - 35), -1, -1);
-    for (int i = 5; i <= 12; ++i) Place(Control(Indexed("optTableColors", i)), 2 * c + 3 * g + 25, row_top(i - 5), -1, -1);
+    for (int i = 13; i <= 23; ++i)
+        Place(Control(Indexed("optTableColors", i)), g + 25, row_top(8 + i - 13), -1, -1);
+    for (int i = 24; i <= 34; ++i)
+        Place(Control(Indexed("optTableColors", i)), c + 2 * g + 25, row_top(8 + i - 24), -1, -1);
+    for (int i = 35; i <= 45; ++i)
+        Place(Control(Indexed("optTableColors", i)), 2 * c + 3 * g + 25, row_top(8 + i - 35), -1,
+              -1);
+    for (int i = 5; i <= 12; ++i)
+        Place(Control(Indexed("optTableColors", i)), 2 * c + 3 * g + 25, row_top(i - 5), -1, -1);
     Place(Control("optTableColors(46)"), c + 2 * g + 25, row_top(6), -1, -1);
     Place(Control("optTableColors(47)"), c + 2 * g + 25, row_top(7), -1, -1);
     const int q = Div(row_top(8) - r0, 6);
     Place(Control("optTableColors(48)"), g + 61, r0, -1, -1);
-    for (int j = 0; j <= 4; ++j) Place(Control(Indexed("optTableColors", j)), g + 61, r0 + (j + 1) * q, -1, -1);
+    for (int j = 0; j <= 4; ++j)
+        Place(Control(Indexed("optTableColors", j)), g + 61, r0 + (j + 1) * q, -1, -1);
     // Place() with -1 keeps the measured size.
     for (int i = 0; i <= 48; ++i) {
         QWidget* o = Control(Indexed("optTableColors", i));
@@ -853,7 +897,8 @@ void frmConfigure::LayoutColors() {
     Place(pal, x4, 19.2, pal_w, Div(page->height(), 2));
     Place(Control("lblRGB"), x4, pal->y() + pal->height() + Div(m.H(), 2), pal_w, m.H());
     for (int i = 0; i < 3; ++i)
-        Place(Control(Indexed("hsbColor", i)), x4, pal->y() + pal->height() + 2 * m.H() + i * 12, pal_w, 12);
+        Place(Control(Indexed("hsbColor", i)), x4, pal->y() + pal->height() + 2 * m.H() + i * 12,
+              pal_w, 12);
     QWidget* last = Control("optTableColors(45)");
     QWidget* tex = Control("picTextures");
     Place(tex, x4, last->y() + last->height() - 64.8, pal_w, 64.8);
@@ -879,8 +924,10 @@ void frmConfigure::LayoutBets() {
     Place(Control("lblWorkingOnComeout"), 0, 14, right_w - 17.6, RowHeight);
     Place(Control("lblVigorish"), 0, 14, right_w - 17.6, RowHeight);
     // Limit rows.
-    const char* rows[][2] = {{"lblMinBet", "txtMinPlacardBet"}, {"lblMaxBet", "txtMaxPlacardBet"},
-                             {"lblMinPropBet", "txtMinPlacardPropBet"}, {"lblMaxPropBet", "txtMaxPropBetPayoff"},
+    const char* rows[][2] = {{"lblMinBet", "txtMinPlacardBet"},
+                             {"lblMaxBet", "txtMaxPlacardBet"},
+                             {"lblMinPropBet", "txtMinPlacardPropBet"},
+                             {"lblMaxPropBet", "txtMaxPropBetPayoff"},
                              {"lblMaxOddsBet", "txtMaxOddsBet"}};
     const double box_w = m.W("999999999");
     double top = indent;
@@ -905,7 +952,8 @@ void frmConfigure::LayoutBets() {
         QLabel* x = Control<QLabel>(odds[i][1]);
         x->adjustSize();
         QWidget* box = Control(odds[i][0]);
-        Place(x, InnerWidth(mm) - x->width() - indent, top + Div(RowHeight - x->height(), 2), x->width(), x->height());
+        Place(x, InnerWidth(mm) - x->width() - indent, top + Div(RowHeight - x->height(), 2),
+              x->width(), x->height());
         Place(box, x->x() - odds_w - 10, top, odds_w, RowHeight);
         QLabel* num = Control<QLabel>(odds[i][2]);
         num->adjustSize();
@@ -916,15 +964,18 @@ void frmConfigure::LayoutBets() {
     QLabel* allowed = Control<QLabel>("lblOddsAllowed");
     allowed->adjustSize();
     QWidget* l23 = Control("Label23");
-    Place(allowed, indent, l23->y() + (l23->height() - allowed->height()) * 0.5, allowed->width(), allowed->height());
+    Place(allowed, indent, l23->y() + (l23->height() - allowed->height()) * 0.5, allowed->width(),
+          allowed->height());
     QWidget* method = Control("cmbOddsCalcMethod");
     QWidget* o68 = Control("txtOddsAllowed68");
     Place(method, indent, o68->y() + o68->height() + 2 * RowHeight, InnerWidth(mm) - 2 * indent,
           method->sizeHint().height());
-    Place(Control("lblOddsCalcMethod"), indent, method->y() - m.H() - 5, method->width(), RowHeight);
+    Place(Control("lblOddsCalcMethod"), indent, method->y() - m.H() - 5, method->width(),
+          RowHeight);
     SetHeight(mm, method->y() + method->height() + indent + 2);
     // Columns, centred vertically.
-    const double mm_top = Nearest((page->height() - mm->height() - bar->height() - 2 * RowHeight) * 0.5);
+    const double mm_top =
+        Nearest((page->height() - mm->height() - bar->height() - 2 * RowHeight) * 0.5);
     const double bar_top = mm_top + mm->height() + 2 * RowHeight;
     const int gap = Div(page->width() - mm->width() - woco->width(), 3);
     Place(mm, gap, mm_top, mm->width(), mm->height());
@@ -978,14 +1029,16 @@ void frmConfigure::LayoutBets() {
         Place(pct, 16, cap->y() + cap->height() + 8, m.W("9999"), RowHeight);
         QLabel* sign = Control<QLabel>(lay ? "Label18" : "Label17");
         sign->adjustSize();
-        Place(sign, pct->x() + pct->width() + 5, pct->y() + Div(pct->height() - sign->height(), 2), sign->width(),
-              sign->height());
+        Place(sign, pct->x() + pct->width() + 5, pct->y() + Div(pct->height() - sign->height(), 2),
+              sign->width(), sign->height());
         QWidget* round = Control(lay ? "cmbRoundLayVig" : "cmbRoundBuyVig");
         if (lay) combo_w = panel->width() * 0.7;
-        Place(round, InnerWidth(panel) - combo_w - pct->x(), pct->y(), combo_w, round->sizeHint().height());
+        Place(round, InnerWidth(panel) - combo_w - pct->x(), pct->y(), combo_w,
+              round->sizeHint().height());
         const char* opt = lay ? "optLayVig" : "optBuyVig";
         QWidget* o0 = Control(Indexed(opt, 0));
-        Place(o0, 16, pct->y() + pct->height() + std::floor(RowHeight * 0.7), m.W("XXX" + Caption(o0)), 17);
+        Place(o0, 16, pct->y() + pct->height() + std::floor(RowHeight * 0.7),
+              m.W("XXX" + Caption(o0)), 17);
         QWidget* o1 = Control(Indexed(opt, 1));
         Place(o1, 16, o0->y() + TabHeight, m.W("XXX" + Caption(o1)), 17);
     }
@@ -1038,15 +1091,18 @@ void frmConfigure::LayoutBankroll() {
     QWidget* o2 = Control("optBankrollInitType(2)");
     SetTop(o2, o0->y() + 2 * step);
     Place(fresh, left, new_top, new_w, o2->y() + o2->height() + RowHeight + 2);
-    Place(Control("txtBankrollInitAmount"), o0->x() + o0->width(), o0->y() + Div(o0->height() - RowHeight, 2),
-          amount->width(), RowHeight);
+    Place(Control("txtBankrollInitAmount"), o0->x() + o0->width(),
+          o0->y() + Div(o0->height() - RowHeight, 2), amount->width(), RowHeight);
     // The status box: captions right-aligned on the centre line, values to the right.
     const int iw = InnerWidth(status), ih = InnerHeight(status);
-    const char* rows[][2] = {{"lblAmountInv", "lblInvestedBankroll"}, {"lblWonLost", "lblNet"},
+    const char* rows[][2] = {{"lblAmountInv", "lblInvestedBankroll"},
+                             {"lblWonLost", "lblNet"},
                              {"lblCurrentBR", "lblCurrentBankroll"}};
     for (int r = 0; r < 3; ++r) {
         QLabel* cap = Control<QLabel>(rows[r][0]);
-        const double t = r == 0 ? RowHeight : r == 1 ? Div(ih - cap->height(), 2) : ih - cap->height() - RowHeight;
+        const double t = r == 0   ? RowHeight
+                         : r == 1 ? Div(ih - cap->height(), 2)
+                                  : ih - cap->height() - RowHeight;
         Place(cap, Div(iw, 2) - cap->width(), t, cap->width(), RowHeight);
         const double vw = Div(iw, 2) - 3 * atm_indent;
         Place(Control(rows[r][1]), iw - vw - 2 * atm_indent, t, vw, RowHeight);
@@ -1054,7 +1110,8 @@ void frmConfigure::LayoutBankroll() {
     QWidget* r2 = Control("lblWonLost");
     QWidget* r3 = Control("lblCurrentBR");
     const double line_y = r3->y() - Div(r3->y() - (r2->y() + r2->height()), 2);
-    Place(Control("Line1"), atm_indent + Div(iw, 2), line_y, iw - atm_indent - (atm_indent + Div(iw, 2)), 1);
+    Place(Control("Line1"), atm_indent + Div(iw, 2), line_y,
+          iw - atm_indent - (atm_indent + Div(iw, 2)), 1);
 }
 
 void frmConfigure::LayoutComps() {
@@ -1112,8 +1169,10 @@ void frmConfigure::LayoutSound() {
     const double left = (page->width() - span) * 0.5;
     const double h = Control("cmbStickPerson")->sizeHint().height();
     const double top = std::floor(Div(page->height(), 2) - 4.5 * h);
-    const char* rows[][2] = {{"cmdTestStickPerson", "cmbStickPerson"}, {"cmdTestDice", "cmbDiceSound"},
-                             {"cmdTestChecks", "cmbCheckSound"},     {"cmdTestWin", "cmbWinSound"}};
+    const char* rows[][2] = {{"cmdTestStickPerson", "cmbStickPerson"},
+                             {"cmdTestDice", "cmbDiceSound"},
+                             {"cmdTestChecks", "cmbCheckSound"},
+                             {"cmdTestWin", "cmbWinSound"}};
     for (int i = 0; i < 4; ++i) {
         Place(Control(rows[i][0]), left, top + 1.5 * h * i, w * 0.5, h);
         Place(Control(rows[i][1]), left + w * 0.5, top + 1.5 * h * i, w * 0.5, h);
@@ -1125,8 +1184,8 @@ void frmConfigure::LayoutSound() {
     Place(vol, left + span, top, slider_w, d->y() + d->height() - top);
     QLabel* label = Control<QLabel>("lblVolume");
     label->adjustSize();
-    Place(label, vol->x() - 1.3 * slider_w, vol->y() + Div(vol->height() - label->height(), 2), m.W(" ") + 4,
-          label->height());
+    Place(label, vol->x() - 1.3 * slider_w, vol->y() + Div(vol->height() - label->height(), 2),
+          m.W(" ") + 4, label->height());
     for (const char* n : {"lblMax", "lblMin"}) {
         QLabel* l = Control<QLabel>(n);
         l->setFont(platform::WindowFont("Arial", 8, false));
@@ -1171,7 +1230,8 @@ void frmConfigure::LayoutMisc() {
         QWidget* o = Control(Indexed("optFontSize", i));
         const QFont font = platform::WindowFont("Arial", points[i], true);
         o->setFont(font);
-        Place(o, 16, size_tops[i], QFontMetricsF(font).horizontalAdvance("XXX" + Caption(o)) + 4, 24);
+        Place(o, 16, size_tops[i], QFontMetricsF(font).horizontalAdvance("XXX" + Caption(o)) + 4,
+              24);
     }
     // The RNG box, top to bottom.
     Place(rng, notices->x() + notices->width() + g, notices->y(), rng_w, 100);
@@ -1192,13 +1252,15 @@ void frmConfigure::LayoutMisc() {
     QWidget* entered = Control("lblEnteredSeed");
     Place(entered, 16, reseed->y() + reseed->height() + TabHeight / 2, gen->width(), m.H());
     QWidget* last = Control("lblLastSeed");
-    Place(last, 16, entered->y() + entered->height() + TabHeight / 2, gen->width(), entered->height());
+    Place(last, 16, entered->y() + entered->height() + TabHeight / 2, gen->width(),
+          entered->height());
     SetHeight(rng, last->y() + last->height() + TabHeight / 2);
     QWidget* color = Control("chkColorPrint");
     Place(color, rng->x() + gen->x() + 1, rng->y() + rng->height() + std::floor(1.5 * TabHeight),
           m.W("XXX" + Caption(color)), entered->height());
     QWidget* snap = Control("chkSnapMouse");
-    Place(snap, color->x(), color->y() + std::floor(1.5 * TabHeight), m.W("XXX" + Caption(snap)), entered->height());
+    Place(snap, color->x(), color->y() + std::floor(1.5 * TabHeight), m.W("XXX" + Caption(snap)),
+          entered->height());
 }
 
 void frmConfigure::LayoutAdvantage() {
@@ -1223,7 +1285,8 @@ void frmConfigure::LayoutAdvantage() {
     note->setFont(plain);
     note->adjustSize();
     QWidget* t3 = Control("lblAdvTitle(3)");
-    Place(note, t3->x() + (t3->width() - note->width()) * 0.5, top + h + 6, note->width(), RowHeight);
+    Place(note, t3->x() + (t3->width() - note->width()) * 0.5, top + h + 6, note->width(),
+          RowHeight);
 }
 
 // --- loading -------------------------------------------------------------------------
@@ -1231,8 +1294,10 @@ void frmConfigure::LayoutAdvantage() {
 namespace {
 
 void SetText(QWidget* w, const std::string& text) {
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(QString::fromStdString(text));
-    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(QString::fromStdString(text));
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(QString::fromStdString(text));
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(QString::fromStdString(text));
 }
 void Tick(QWidget* w, bool on) {
     if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setChecked(on);
@@ -1269,17 +1334,21 @@ void frmConfigure::Form_Load() {
 
 void frmConfigure::LoadPages() {
     // Checks/Dice.
-    for (int i = 0; i < 5; ++i) SetText(Control(Indexed("txtDenomination", i)), ValueText(CheckValue[i + 1]));
+    for (int i = 0; i < 5; ++i)
+        SetText(Control(Indexed("txtDenomination", i)), ValueText(CheckValue[i + 1]));
     Tick(Control("chkUseCentsSymbol"), UseCentsSymbol);
     Tick(Control("chkAutoArrangeChips"), AutoArrangeChecks);
-    if (DiceAction >= 0 && DiceAction <= 3) Tick(Control(Indexed("optDiceAction", DiceAction)), true);
+    if (DiceAction >= 0 && DiceAction <= 3)
+        Tick(Control(Indexed("optDiceAction", DiceAction)), true);
     Select(Control<QComboBox>("cmbRollsPerTime"), 0);
     SetText(Control("txtRollsPerHour"), std::to_string(RollsPerHour));
     // Sound.
     auto* stick = Control<QComboBox>("cmbStickPerson");
     stick->addItem("< none >");
-    const std::size_t sets = VoiceSets.empty() ? 0 : std::strtoul(VoiceSets[0].c_str(), nullptr, 10);
-    for (std::size_t i = 1; i <= sets && i < VoiceSets.size(); ++i) stick->addItem(QString::fromStdString(VoiceSets[i]));
+    const std::size_t sets =
+        VoiceSets.empty() ? 0 : std::strtoul(VoiceSets[0].c_str(), nullptr, 10);
+    for (std::size_t i = 1; i <= sets && i < VoiceSets.size(); ++i)
+        stick->addItem(QString::fromStdString(VoiceSets[i]));
     Select(stick, VoiceIndex);
     FillSounds(Control<QComboBox>("cmbDiceSound"), DiceSounds, DiceSoundIndex);
     FillSounds(Control<QComboBox>("cmbCheckSound"), CheckSounds, CheckSoundIndex);
@@ -1294,22 +1363,26 @@ void frmConfigure::LoadPages() {
         if (seat == BankrollPageSeat) noted = players->count();
         players->addItem(QString::fromStdString(PlayerName[seat]), seat);
     }
-    if (players->count() == 0) BankrollPageSeat = 0;
-    else players->setCurrentIndex(noted >= 0 ? noted : 0);
+    if (players->count() == 0)
+        BankrollPageSeat = 0;
+    else
+        players->setCurrentIndex(noted >= 0 ? noted : 0);
     SetText(Control("txtAddSub"), ValueText(AtmAmount));
     // Bets.
     const std::pair<const char*, Money*> amounts[] = {
-        {"txtMinPlacardBet", &MinPlacardBet},   {"txtMinPlacardPropBet", &MinPlacardPropBet},
-        {"txtMaxPlacardBet", &MaxPlacardBet},   {"txtMaxPropBetPayoff", &MaxPropBetPayoff},
-        {"txtMaxOddsBet", &MaxOddsBet},         {"txtOddsAllowed410", &OddsAllowed410},
-        {"txtOddsAllowed59", &OddsAllowed59},   {"txtOddsAllowed68", &OddsAllowed68}};
+        {"txtMinPlacardBet", &MinPlacardBet}, {"txtMinPlacardPropBet", &MinPlacardPropBet},
+        {"txtMaxPlacardBet", &MaxPlacardBet}, {"txtMaxPropBetPayoff", &MaxPropBetPayoff},
+        {"txtMaxOddsBet", &MaxOddsBet},       {"txtOddsAllowed410", &OddsAllowed410},
+        {"txtOddsAllowed59", &OddsAllowed59}, {"txtOddsAllowed68", &OddsAllowed68}};
     for (const auto& [name, value] : amounts) SetText(Control(name), ValueText(*value));
     for (int k = 1; k <= 87; ++k) SavedHouseWorkOnComeOut[k] = WorkOnComeOut[0][k];
     auto* woco = Control<QListWidget>("lstWorkOnComeOut");
     for (int k = 1; k <= 87; ++k) {
         if ((k >= 7 && k <= 12) || (k >= 19 && k <= 24) || (k >= 43 && k <= 48)) continue;
         auto* item = new QListWidgetItem(
-            QString::fromStdString(BetName[k] + " - " + LanguageText(WorkOnComeOut[0][k] == 1 ? 33 : 34)), woco);
+            QString::fromStdString(BetName[k] + " - " +
+                                   LanguageText(WorkOnComeOut[0][k] == 1 ? 33 : 34)),
+            woco);
         item->setData(Qt::UserRole, k);
     }
     SetText(Control("txtLayVigPct"), ValueText(LayVigRate * 100));
@@ -1326,7 +1399,10 @@ void frmConfigure::LoadPages() {
     Tick(Control("chkReturnAbandonedBets"), ReturnAbandonedBets);
     Select(Control<QComboBox>("cmbOddsCalcMethod"), OddsMethod);
     // Misc.
-    Tick(Control(FontSize == 13 ? "optFontSize(2)" : FontSize == 11 ? "optFontSize(1)" : "optFontSize(0)"), true);
+    Tick(Control(FontSize == 13   ? "optFontSize(2)"
+                 : FontSize == 11 ? "optFontSize(1)"
+                                  : "optFontSize(0)"),
+         true);
     auto* gen = Control<QComboBox>("cmbRNG");
     for (const char* n : {"RNG #1", "RNG #2", "RNG #3", "RNG #4", "RNG #5", "RNG #6 (#1 and #5)",
                           "RNG #7 (#2 and #4)", "RNG #8 (#1 single call)"})
@@ -1346,7 +1422,8 @@ void frmConfigure::LoadPages() {
     // Probability.
     SetText(Control("lblPercentageDice"), ConfigureText(ProbabilityTable[0][0][0] != 0 ? 2 : 1));
     SetText(Control("txtRollsOutOf"), std::to_string(RollsOutOfN));
-    Control<QPushButton>("cmdProbabilityActive")->setText(QString::fromStdString(ConfigureText(ProbabilityActive ? 157 : 158)));
+    Control<QPushButton>("cmdProbabilityActive")
+        ->setText(QString::fromStdString(ConfigureText(ProbabilityActive ? 157 : 158)));
     Tick(Control("optProbability(0)"), true);
     if (!ProbabilityFilePath.empty()) SetText(Control("lblPrbFileName"), ProbabilityFilePath);
     // Payoffs.
@@ -1355,7 +1432,8 @@ void frmConfigure::LoadPages() {
     scroll->setRange(1, kPayoffsScrollMax);
     scroll->setPageStep(20);
     scroll->setValue(PayoffsScroll >= 1 && PayoffsScroll <= kPayoffsScrollMax ? PayoffsScroll : 1);
-    if (QAction* penny = findChild<QAction*>("mnuAllowPennyPayoffs")) penny->setChecked(AllowPennyPayoffs);
+    if (QAction* penny = findChild<QAction*>("mnuAllowPennyPayoffs"))
+        penny->setChecked(AllowPennyPayoffs);
     // Advantage.
     auto* adv = Control<QScrollBar>("vsbAdvantage");
     const int n = RowHeight ? Nearest(static_cast<double>(adv->height()) / RowHeight) : 21;
@@ -1363,7 +1441,8 @@ void frmConfigure::LoadPages() {
     adv->setRange(1, 107 - (n - 1));
     // Colors.
     Tick(Control("optTableColors(0)"), true);
-    if (SpotlightLevel >= 0 && SpotlightLevel <= 3) Tick(Control(Indexed("optSpotlight", SpotlightLevel)), true);
+    if (SpotlightLevel >= 0 && SpotlightLevel <= 3)
+        Tick(Control(Indexed("optSpotlight", SpotlightLevel)), true);
     WireStoreBack();
 }
 
@@ -1377,13 +1456,15 @@ void frmConfigure::ApplyOnlineRestrictions() {
         }
     }
     if (!plain_client) return;
-    for (const char* n : {"txtMinPlacardBet", "txtMinPlacardPropBet", "txtMaxPlacardBet", "txtMaxPropBetPayoff",
-                          "txtMaxOddsBet", "txtOddsAllowed410", "txtOddsAllowed59", "txtOddsAllowed68",
-                          "cmbOddsCalcMethod", "optBarDont(0)", "optBarDont(1)", "cmdWorkingSelectAll",
-                          "cmdWorkingNo", "cmdWorkingYes", "cmdWorkingDefault", "txtLayVigPct", "optLayVig(0)",
-                          "optLayVig(1)", "cmbRoundLayVig", "txtBuyVigPct", "optBuyVig(0)", "optBuyVig(1)",
-                          "cmbRoundBuyVig", "cmbBetNeededToShoot", "chkReturnAbandonedBets", "txtPayoffs",
-                          "cmdProbabilityActive"})
+    for (const char* n : {"txtMinPlacardBet",       "txtMinPlacardPropBet", "txtMaxPlacardBet",
+                          "txtMaxPropBetPayoff",    "txtMaxOddsBet",        "txtOddsAllowed410",
+                          "txtOddsAllowed59",       "txtOddsAllowed68",     "cmbOddsCalcMethod",
+                          "optBarDont(0)",          "optBarDont(1)",        "cmdWorkingSelectAll",
+                          "cmdWorkingNo",           "cmdWorkingYes",        "cmdWorkingDefault",
+                          "txtLayVigPct",           "optLayVig(0)",         "optLayVig(1)",
+                          "cmbRoundLayVig",         "txtBuyVigPct",         "optBuyVig(0)",
+                          "optBuyVig(1)",           "cmbRoundBuyVig",       "cmbBetNeededToShoot",
+                          "chkReturnAbandonedBets", "txtPayoffs",           "cmdProbabilityActive"})
         Control(n)->setEnabled(false);
     if (!AllowPutBets) Control("chkAllowPutBets")->setEnabled(false);
     for (int i = 0; i < 5; ++i) Control(Indexed("txtDenomination", i))->setEnabled(false);
@@ -1422,7 +1503,8 @@ void frmConfigure::WireStoreBack() {
         auto* box = Control<QLineEdit>("txtCompRate");
         connect(box, &QLineEdit::textChanged, this, [this, box] {
             if (SuppressEvents) return;
-            CompRate = static_cast<std::int32_t>(CurrencyConversion(box->text().toStdString()).WholeUnits());
+            CompRate = static_cast<std::int32_t>(
+                CurrencyConversion(box->text().toStdString()).WholeUnits());
         });
         wired.insert("txtCompRate");
     }
@@ -1495,8 +1577,8 @@ void frmConfigure::WireStoreBack() {
             const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
                                  qobject_cast<QLineEdit*>(w) || qobject_cast<QListWidget*>(w) ||
                                  qobject_cast<QScrollBar*>(w);
-            if (control && !wired.count(w->objectName()) && w->objectName() != "qt_spinbox_lineedit" &&
-                !w->objectName().startsWith("qt_"))
+            if (control && !wired.count(w->objectName()) &&
+                w->objectName() != "qt_spinbox_lineedit" && !w->objectName().startsWith("qt_"))
                 w->setEnabled(false);
         }
     }
@@ -1511,7 +1593,9 @@ void frmConfigure::ShowPage() {
     for (std::size_t i = 0; i < menus_.size() - 1; ++i) menus_[i]->menuAction()->setVisible(false);
     for (QWidget* p : pages_) p->hide();
     pages_[static_cast<std::size_t>(page)]->show();
-    const auto show = [this](int m) { menus_[static_cast<std::size_t>(m)]->menuAction()->setVisible(true); };
+    const auto show = [this](int m) {
+        menus_[static_cast<std::size_t>(m)]->menuAction()->setVisible(true);
+    };
     QAction* axes = findChild<QAction*>("mnuAxes");
     QAction* denoms = findChild<QAction*>("mnuRestoreDefaultDenoms");
     switch (page) {
@@ -1520,7 +1604,9 @@ void frmConfigure::ShowPage() {
             axes->setVisible(false);
             denoms->setVisible(true);
             break;
-        case 1: show(kOptionsColors); break;
+        case 1:
+            show(kOptionsColors);
+            break;
         case 7:
             show(kOptionsPayoffs);
             show(kPrintAdvPay);
@@ -1535,7 +1621,8 @@ void frmConfigure::ShowPage() {
             show(kOptionsAdvantage);
             show(kPrintAdvPay);
             break;
-        default: break;
+        default:
+            break;
     }
     for (QPushButton* b : alt_keys_) b->setEnabled(true);
     Form_Paint();
@@ -1577,11 +1664,18 @@ void frmConfigure::Form_Paint() {
             for (int j = 0; j < 5; ++j) {
                 const int page = group + j;
                 const int xl = x + j * TabWidth, xr = x + (j + 1) * TabWidth;
-                path(line, {{xl, y0 + th}, {xl, y0 + 5}, {xl + 5, y0}, {xr - 5, y0}, {xr, y0 + 5}, {xr, y0 + th}});
-                path(light, {{xl + 1, y0 + th + 1}, {xl + 1, y0 + 5}, {xl + 5, y0 + 1}, {xr - 5, y0 + 1}});
+                path(line, {{xl, y0 + th},
+                            {xl, y0 + 5},
+                            {xl + 5, y0},
+                            {xr - 5, y0},
+                            {xr, y0 + 5},
+                            {xr, y0 + th}});
+                path(light,
+                     {{xl + 1, y0 + th + 1}, {xl + 1, y0 + 5}, {xl + 5, y0 + 1}, {xr - 5, y0 + 1}});
                 path(shadow, {{xr - 5, y0 + 1}, {xr - 1, y0 + 5}, {xr - 1, y0 + th + 1}});
                 const bool current = page == ConfigurePage;
-                if (current) p.fillRect(QRect(QPoint(xl + 3, y0 + th), QPoint(xr - 3, y0 + th + 2)), back);
+                if (current)
+                    p.fillRect(QRect(QPoint(xl + 3, y0 + th), QPoint(xr - 3, y0 + th + 2)), back);
                 p.fillRect(QRect(QPoint(xl + 5, y0 + 3), QPoint(xr - 5, y0 + th - 1)), back);
                 // The text, centred, its access letter underlined.
                 QFont font = this->font();
@@ -1606,11 +1700,18 @@ void frmConfigure::Form_Paint() {
                 tx += 1;
                 print(text.mid(pos + 1), false);
                 if (current) {
-                    path(light, {{xl + 2, y0 + th + 1}, {xl + 2, y0 + 5}, {xl + 5, y0 + 2}, {xr - 5, y0 + 2}});
+                    path(light, {{xl + 2, y0 + th + 1},
+                                 {xl + 2, y0 + 5},
+                                 {xl + 5, y0 + 2},
+                                 {xr - 5, y0 + 2}});
                     path(shadow, {{xr - 5, y0 + 2}, {xr - 2, y0 + 5}, {xr - 2, y0 + th + 2}});
                 } else {
-                    path(back, {{xl + 2, y0 + th + 1}, {xl + 2, y0 + 6}, {xl + 6, y0 + 2}, {xr - 5, y0 + 2},
-                                {xr - 2, y0 + 5}, {xr - 2, y0 + th + 2}});
+                    path(back, {{xl + 2, y0 + th + 1},
+                                {xl + 2, y0 + 6},
+                                {xl + 6, y0 + 2},
+                                {xr - 5, y0 + 2},
+                                {xr - 2, y0 + 5},
+                                {xr - 2, y0 + th + 2}});
                 }
             }
             y0 += th;
@@ -1687,7 +1788,8 @@ int frmConfigure::PageOfAltKey(const QKeyEvent* key) const {
     const QString typed = key->text().toLower();
     for (int i = 0; i < kConfigurePages; ++i) {
         const QString letter =
-            QString::fromStdString(TabAccessLetter(TabCaption[static_cast<std::size_t>(i)])).toLower();
+            QString::fromStdString(TabAccessLetter(TabCaption[static_cast<std::size_t>(i)]))
+                .toLower();
         if (letter == typed && alt_keys_[static_cast<std::size_t>(i)]->isEnabled()) return i;
     }
     return -1;

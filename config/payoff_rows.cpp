@@ -30,7 +30,8 @@ PayoffRowTable MakePayoffRows() {
     int r = 1;
     for (int k = 1; k <= 6; ++k) rows[r++] = {BetName[k], k, 0};
     for (int i = 0; i < 6; ++i, ++r) rows[r] = {"DP/DC " + std::to_string(kPoints[i]), r, 0};
-    for (int i = 0; i < 6; ++i, ++r) rows[r] = {"DP/DC " + std::to_string(kPoints[i]) + " Odds", r, 0};
+    for (int i = 0; i < 6; ++i, ++r)
+        rows[r] = {"DP/DC " + std::to_string(kPoints[i]) + " Odds", r, 0};
     for (int i = 0; i < 6; ++i, ++r) rows[r] = {"Pass/Come " + std::to_string(kPoints[i]), r, 0};
     for (int i = 0; i < 6; ++i, ++r)
         rows[r] = {"Pass/Come " + std::to_string(kPoints[i]) + " Odds", r, 0};

@@ -31,9 +31,8 @@ constexpr std::int32_t kStop = MsgStyle::ButtonOk | MsgStyle::IconStop;  // 513
 constexpr std::int32_t kStopHelp = kStop | MsgStyle::ButtonHelp;         // 529
 constexpr std::int32_t kPayoffsPage = 7;
 
-SettingsFault Fault(std::int32_t rule, std::int32_t message, std::string inserted,
-                    std::string tail, std::int32_t style, std::int32_t page,
-                    std::string control = {}) {
+SettingsFault Fault(std::int32_t rule, std::int32_t message, std::string inserted, std::string tail,
+                    std::int32_t style, std::int32_t page, std::string control = {}) {
     const std::string saved = MsgText;
     MsgText = inserted;
     SettingsFault f;
@@ -77,10 +76,10 @@ std::optional<SettingsFault> MinimumRule(std::int32_t rule, Money minimum, std::
 
 struct StageTable {
     const PayoffRow* rows;
-    int first, last;     // elements checked
-    int first_row;       // PayoffRows row of the first element
+    int first, last;  // elements checked
+    int first_row;    // PayoffRows row of the first element
     std::int32_t scroll;
-    std::int32_t kind;   // BetName of the message
+    std::int32_t kind;  // BetName of the message
 };
 
 // Rule 10 for one table: no loss beyond the stake, and at least one entry that pays.
@@ -90,11 +89,12 @@ std::optional<SettingsFault> StageRule(const StageTable& t) {
     for (int e = t.first; e <= t.last; ++e) {
         const Money x = t.rows[e][1], y = t.rows[e][3];
         if (x + y < Money())
-            return RowFault(Fault(10, 16, name, {}, kStopHelp, kPayoffsPage), t.first_row + e - t.first,
-                            t.scroll);
+            return RowFault(Fault(10, 16, name, {}, kStopHelp, kPayoffsPage),
+                            t.first_row + e - t.first, t.scroll);
         if (x > Money()) pays = true;
     }
-    if (!pays) return RowFault(Fault(10, 17, name, {}, kStopHelp, kPayoffsPage), t.first_row, t.scroll);
+    if (!pays)
+        return RowFault(Fault(10, 17, name, {}, kStopHelp, kPayoffsPage), t.first_row, t.scroll);
     return std::nullopt;
 }
 
@@ -112,13 +112,20 @@ bool ForEachPayoffRow(const PayoffRowTable& rows, F&& f) {
         const PayoffRowRecord& row = rows[r];
         const int k = row.BetKind, e = row.Entry;
         const PayoffRow* p = nullptr;
-        if (e == 0 && !IsSmallPayoffTable(k)) p = &Payoff[k];
-        else if (e > 0 && k == 92) p = &SevenPoint7Payoff[e];
-        else if (e > 0 && k == 81) p = &MidwayPayoff[e];
-        else if (e > 0 && k == 95) p = &HotRollerPayoff[e];
-        else if (e > 0 && k == 96) p = &SharpShooterPayoff[e];
-        else if (e > 0 && k == 97) p = &RideTheLinePayoff[e];
-        else if (e > 0 && k == 94) p = &FirePayoff[e - 1];
+        if (e == 0 && !IsSmallPayoffTable(k))
+            p = &Payoff[k];
+        else if (e > 0 && k == 92)
+            p = &SevenPoint7Payoff[e];
+        else if (e > 0 && k == 81)
+            p = &MidwayPayoff[e];
+        else if (e > 0 && k == 95)
+            p = &HotRollerPayoff[e];
+        else if (e > 0 && k == 96)
+            p = &SharpShooterPayoff[e];
+        else if (e > 0 && k == 97)
+            p = &RideTheLinePayoff[e];
+        else if (e > 0 && k == 94)
+            p = &FirePayoff[e - 1];
         if (p && !f(*p, r, 0)) return false;
     }
     for (int c = 1; c <= 21; ++c)
@@ -147,10 +154,11 @@ std::optional<SettingsFault> HostOnlyRules(const PayoffRowTable& rows) {
         return false;
     });
     if (fault) return fault;
-    const bool lists_ok = OddsMethod >= 0 && OddsMethod <= 5 && (BarNumber == 2 || BarNumber == 12) &&
-                          ShooterBetRule >= 0 && ShooterBetRule <= 2 && CornerBetOption >= 0 &&
-                          CornerBetOption <= 3 && LayVigRounding >= 0 && LayVigRounding <= 2 &&
-                          BuyVigRounding >= 0 && BuyVigRounding <= 2;
+    const bool lists_ok = OddsMethod >= 0 && OddsMethod <= 5 &&
+                          (BarNumber == 2 || BarNumber == 12) && ShooterBetRule >= 0 &&
+                          ShooterBetRule <= 2 && CornerBetOption >= 0 && CornerBetOption <= 3 &&
+                          LayVigRounding >= 0 && LayVigRounding <= 2 && BuyVigRounding >= 0 &&
+                          BuyVigRounding <= 2;
     if (!lists_ok) return HostFault("A table rule holds a choice outside its list.", 6);
     const Money z;
     const bool amounts_ok = MinPlacardBet >= z && MinPlacardPropBet >= z && MaxPlacardBet >= z &&
@@ -172,7 +180,8 @@ std::string ValueText(Money amount) {
     const std::int64_t raw = amount.Raw();
     const bool negative = raw < 0;
     // The magnitude as unsigned, so the most negative amount has one too.
-    const std::uint64_t m = negative ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+    const std::uint64_t m =
+        negative ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
     std::string text = (negative ? "-" : "") + std::to_string(m / Money::kScale);
     std::uint64_t fraction = m % Money::kScale;
     if (fraction != 0) {
@@ -189,7 +198,8 @@ std::optional<SettingsFault> CheckLimits() {
         const std::string box = "txtDenomination(" + std::to_string(j - 1) + ")";
         // A denomination at or below zero is refused (the message says "greater than zero").
         if (CheckValue[j] <= Money()) return Fault(1, 4, {}, {}, kStop, 0, box);
-        if (j >= 2 && CheckValue[j] < CheckValue[j - 1]) return Fault(1, 5, {}, {}, kStopHelp, 0, box);
+        if (j >= 2 && CheckValue[j] < CheckValue[j - 1])
+            return Fault(1, 5, {}, {}, kStopHelp, 0, box);
         if (j >= 2 && !Whole(Ratio(CheckValue[j], CheckValue[1])))
             return Fault(1, 6, {}, {}, kStopHelp, 0, box);
     }
@@ -206,7 +216,8 @@ std::optional<SettingsFault> CheckPayoffs(bool with_prop_bets) {
         const PayoffRowRecord& row = rows[r];
         if (row.Entry != 0 || IsSmallPayoffTable(row.BetKind)) continue;
         if (Payoff[row.BetKind][1] > Money()) continue;
-        return RowFault(Fault(7, 14, RowName(row, r), {}, kStopHelp, kPayoffsPage), r, TopRowScroll(r));
+        return RowFault(Fault(7, 14, RowName(row, r), {}, kStopHelp, kPayoffsPage), r,
+                        TopRowScroll(r));
     }
     // Rules 8 and 9: the two small tables that must pay on every entry.
     for (int e = 1; e <= 2; ++e)
@@ -325,8 +336,10 @@ void HandOverConfiguration(std::int32_t notify_flags) {
     bool differ = false;
     for (int c = 1; c <= 21; ++c) {
         if (FieldPayoff[c][1].IsZero()) continue;
-        if (!stake) stake = FieldPayoff[c][3];
-        else if (*stake != FieldPayoff[c][3]) differ = true;
+        if (!stake)
+            stake = FieldPayoff[c][3];
+        else if (*stake != FieldPayoff[c][3])
+            differ = true;
     }
     Payoff[49][3] = !stake ? Money() : differ ? Money::Units(1) : *stake;
     // Every standing bet drawn again with the denominations and check set now chosen.
@@ -340,11 +353,21 @@ void HandOverConfiguration(std::int32_t notify_flags) {
     SetStickmanSounds();
     for (const OnlineSend& send : ConfigurationSends()) {
         switch (send.what) {
-            case OnlineSend::Configuration: SendConfiguration(send.socket); break;
-            case OnlineSend::AllBankrolls: SendAllBankrolls(send.socket); break;
-            case OnlineSend::ColorScheme: SendColorScheme(send.socket); break;
-            case OnlineSend::TableToLobby: SendTable2Central(); break;
-            case OnlineSend::Bankroll: SendBankroll(send.socket, send.seat); break;
+            case OnlineSend::Configuration:
+                SendConfiguration(send.socket);
+                break;
+            case OnlineSend::AllBankrolls:
+                SendAllBankrolls(send.socket);
+                break;
+            case OnlineSend::ColorScheme:
+                SendColorScheme(send.socket);
+                break;
+            case OnlineSend::TableToLobby:
+                SendTable2Central();
+                break;
+            case OnlineSend::Bankroll:
+                SendBankroll(send.socket, send.seat);
+                break;
         }
     }
     DrawTable();

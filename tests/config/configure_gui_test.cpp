@@ -71,8 +71,8 @@ TEST_F(ConfigureWindowTest, LayoutAtThreeSizes) {
         EXPECT_EQ(w.TabWidth, (body->width() - 30) / 5);
         for (const char* name : {"picLayout", "picPayoffs", "picAdvantage", "picMisc"}) {
             QWidget* page = w.Control(name);
-            EXPECT_EQ(page->geometry(), QRect(16, w.FrameTop + 5, 5 * w.TabWidth - 9,
-                                              w.FrameBottom - w.FrameTop - 9))
+            EXPECT_EQ(page->geometry(),
+                      QRect(16, w.FrameTop + 5, 5 * w.TabWidth - 9, w.FrameBottom - w.FrameTop - 9))
                 << name;
         }
         EXPECT_EQ(w.Control("picChecksSelected")->width(), 281);
@@ -103,12 +103,12 @@ TEST_F(ConfigureWindowTest, TabsPaintedOnABlackBackground) {
     const int H = w.TabHeight, T = w.TabWidth;
     // Outlines in RGB(1, 0, 0), so the grey flood stops at them; grey outside; the
     // tabs and the frame keep the background.
-    EXPECT_EQ(image.pixelColor(11, 10 + H + H / 2), QColor(1, 0, 0));   // front row, left edge
+    EXPECT_EQ(image.pixelColor(11, 10 + H + H / 2), QColor(1, 0, 0));  // front row, left edge
     EXPECT_EQ(image.pixelColor(3, 3), QColor(0x66, 0x66, 0x66));
     EXPECT_EQ(image.pixelColor(5 * T + 30, 40), QColor(0x66, 0x66, 0x66));  // right of the back row
-    EXPECT_EQ(image.pixelColor(11 + T / 2, 10 + H + 1), QColor(0, 0, 0));    // inside a front tab
+    EXPECT_EQ(image.pixelColor(11 + 4, 10 + H + 8), QColor(0, 0, 0));  // inside the current tab
     EXPECT_EQ(image.pixelColor(11 + T + T / 2, w.FrameTop), QColor(1, 0, 0));  // frame top, tab 1
-    EXPECT_EQ(image.pixelColor(11 + T / 2, w.FrameTop), QColor(0, 0, 0));      // the gap under page 0
+    EXPECT_EQ(image.pixelColor(11 + T / 2, w.FrameTop), QColor(0, 0, 0));  // the gap under page 0
     EXPECT_EQ(image.pixelColor(11 + T / 2, w.FrameTop + 1), QColor(0, 0, 0));
 }
 
@@ -138,6 +138,8 @@ TEST_F(ConfigureWindowTest, LoadsStoresBackAndDisablesWhatWaits) {
     EXPECT_EQ(OddsMethod, 3);
     // Ctrl+V passes no key filter, but the box still converts checked: not a number is 0.
     w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     auto* box = w.Control<QLineEdit>("txtMaxOddsBet");
     box->setFocus();
     box->selectAll();
@@ -156,6 +158,8 @@ TEST_F(ConfigureWindowTest, LeavingAPageValidatesFirst) {
     ConfigurePage = 0;
     frmConfigure w;
     w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.Control<QLineEdit>("txtDenomination(2)")->setText("2.5");
     Boxes().Expect("ascending order", MsgResultCode::Ok);
     QTest::keyClick(w.Control("txtDenomination(0)"), Qt::Key_P, Qt::AltModifier);
@@ -165,9 +169,10 @@ TEST_F(ConfigureWindowTest, LeavingAPageValidatesFirst) {
     w.Control<QLineEdit>("txtDenomination(2)")->setText("10");
     QTest::keyClick(w.Control("txtDenomination(0)"), Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(ConfigurePage, 7);
-    // A tab click: Misc from the front row when page 2 ... here the back row holds 0..4.
+    // A click on the back row, which holds pages 0 to 4 while page 7 is shown.
     QWidget* body = w.findChild<QWidget*>("body");
-    QTest::mouseClick(body, Qt::LeftButton, {}, QPoint(19 + 8 + 4 * w.TabWidth + w.TabWidth / 2, 15));
+    QTest::mouseClick(body, Qt::LeftButton, {},
+                      QPoint(19 + 8 + 4 * w.TabWidth + w.TabWidth / 2, 15));
     EXPECT_EQ(ConfigurePage, 4);
 }
 

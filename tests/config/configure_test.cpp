@@ -84,7 +84,8 @@ TEST_F(ConfigureTest, TextsByLanguage) {
     PlayerName[2] = "Bea";
     for (UiLanguage = 0; UiLanguage < kLanguageCount; ++UiLanguage) {
         EXPECT_NE(ConfigureText(27).find("Bea"), std::string::npos);
-        for (std::int32_t n = 1; n <= 158; ++n) EXPECT_EQ(ConfigureText(n).find('\n'), std::string::npos);
+        for (std::int32_t n = 1; n <= 158; ++n)
+            EXPECT_EQ(ConfigureText(n).find('\n'), std::string::npos);
     }
 }
 
@@ -116,7 +117,8 @@ TEST_F(ConfigureTest, TabsAndAccessKeys) {
 TEST_F(ConfigureTest, ListsAndCaptionsByLanguage) {
     for (std::int32_t l = 0; l < kLanguageCount; ++l)
         EXPECT_EQ(ConfigureListEntries(ConfigureList::RollsPerTime, l).size(), 6u);
-    EXPECT_EQ(ConfigureListEntries(ConfigureList::CornerBet, 2)[1], "Big 6 / Big 8 bets in the corner");
+    EXPECT_EQ(ConfigureListEntries(ConfigureList::CornerBet, 2)[1],
+              "Big 6 / Big 8 bets in the corner");
     EXPECT_EQ(ConfigureListEntries(ConfigureList::InfoTips, 1)[4], "Mostrar toda la información");
     EXPECT_EQ(ConfigureListEntries(ConfigureList::OddsCalcMethod, 5).size(), 6u);
     struct Case {
@@ -139,7 +141,8 @@ TEST_F(ConfigureTest, ListsAndCaptionsByLanguage) {
         {"noSuchControl",   0, ""},
     };
     // clang-format on
-    for (const Case& c : cases) EXPECT_EQ(ConfigureCaption(c.control, c.language), c.expected) << c.control;
+    for (const Case& c : cases)
+        EXPECT_EQ(ConfigureCaption(c.control, c.language), c.expected) << c.control;
 }
 
 TEST_F(ConfigureTest, PayoffRows) {

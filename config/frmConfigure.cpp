@@ -460,7 +460,7 @@ void frmConfigure::BuildControls() {
     p = pages_[8];
     Label(p, "lblPrbFileName");
     Make<QPushButton>(p, "cmdProbabilityActive");
-    Label(p, "lblPercentageDice");
+    Label(p, "lblPercentageDice")->setText("Percentage Dice");  // its design caption
     Make<QPushButton>(p, "cmdUnLock");
     Numeric(p, "txtPercent", 5)->hide();
     Numeric(p, "txtRollsOutOf", 2);
@@ -771,7 +771,7 @@ void frmConfigure::LayoutProbability() {
     ProbCellHeight = Nearest(pm.H());
     ProbLabelWidth = Nearest(pm.W(" 12 "));
     const double grid_left = 8.8;
-    ProbCellWidth = Nearest((page->width() - 2 * grid_left - 12) / 7.0);
+    ProbCellWidth = Div(page->width() - 2 * grid_left - 12, 7);
     QWidget* file = Control("lblPrbFileName");
     Place(file, grid_left, ProbGridTop - RowHeight - 4, 6 * ProbCellWidth, RowHeight);
     Place(Control("cmdProbabilityActive"), file->x() + 6 * ProbCellWidth + 12, ProbGridTop,

@@ -105,7 +105,7 @@ TEST_F(ConfigureWindowTest, TabsPaintedOnABlackBackground) {
     // tabs and the frame keep the background.
     EXPECT_EQ(image.pixelColor(11, 10 + H + H / 2), QColor(1, 0, 0));  // front row, left edge
     EXPECT_EQ(image.pixelColor(3, 3), QColor(0x66, 0x66, 0x66));
-    EXPECT_EQ(image.pixelColor(5 * T + 30, 40), QColor(0x66, 0x66, 0x66));  // right of the back row
+    EXPECT_EQ(image.pixelColor(5 * T + 22, 40), QColor(0x66, 0x66, 0x66));  // right of the back row
     EXPECT_EQ(image.pixelColor(11 + 4, 10 + H + 8), QColor(0, 0, 0));  // inside the current tab
     EXPECT_EQ(image.pixelColor(11 + T + T / 2, w.FrameTop), QColor(1, 0, 0));  // frame top, tab 1
     EXPECT_EQ(image.pixelColor(11 + T / 2, w.FrameTop), QColor(0, 0, 0));  // the gap under page 0

@@ -17,7 +17,7 @@
 #include "game/state.h"
 #include "online/state.h"
 #include "stats/rolls/state.h"
-#include "test_support.h"
+#include "support/test_support.h"
 #include "ui/language.h"
 #include "ui/message.h"
 
@@ -205,7 +205,7 @@ TEST_F(ConfigureTest, CheckFindsTheFirstBrokenRule) {
          "such as 5,  10,  15 ...", "txtMinPlacardBet", 0, 0, 0},
         {"minimum below check", [] { MinPlacardBet = M(0.5); }, 2, 8, 6, "denomination of 1", "txtMinPlacardBet", 0, 0, 0},
         {"prop minimum",      [] { MinPlacardPropBet = M(1.5); }, 3, 11, 6, "prop bet must be", "txtMinPlacardPropBet", 0, 0, 0},
-        {"maximum below minimum", [] { MaxPlacardBet = M(1); }, 4, 12, 6, "maximum bet", "txtMaxPlacardBet", 0, 0, 0},
+        {"maximum below minimum", [] { MinPlacardBet = M(5); MaxPlacardBet = M(4); }, 4, 12, 6, "maximum bet", "txtMaxPlacardBet", 0, 0, 0},
         {"Big 8 zero",        [] { Payoff[51][1] = M(0); }, 7, 14, 7, "The payoff on Big 8 must", "", 46, 46, 0},
         {"DP/DC label",       [] { Payoff[9][1] = M(0); }, 7, 14, 7, "The payoff on DP/DC 6 must", "", 9, 9, 0},
         {"Repeater checked",  [] { Payoff[107][1] = M(0); }, 7, 14, 7, "Repeater 12", "", 143, 123, 0},
@@ -247,13 +247,16 @@ TEST_F(ConfigureTest, CheckFindsTheFirstBrokenRule) {
     EXPECT_FALSE(CheckSettings(false));
     const auto prop = CheckSettings(true);
     ASSERT_TRUE(prop);
-    EXPECT_TRUE(prop->text.ends_with(BetName[prop->message == 19 ? 53 : 0])) << prop->text;
+    EXPECT_TRUE(prop->text.ends_with("payoff(s) on " + prop->inserted)) << prop->text;
 }
 
 TEST_F(ConfigureTest, ComeOutStandardAsksOncePerSeries) {
     for (int seat : {1, 3, 6}) PlayerName[seat] = "P" + std::to_string(seat);
     PlayerCount = 3;
-    for (int k = 1; k <= 87; ++k) SavedHouseWorkOnComeOut[k] = WorkOnComeOut[0][k];
+    for (int k = 1; k <= 87; ++k) {
+        SavedHouseWorkOnComeOut[k] = WorkOnComeOut[0][k];
+        for (int seat : {1, 3, 6}) WorkOnComeOut[seat][k] = WorkOnComeOut[0][k];
+    }
     WorkOnComeOut[0][5] = 1 - WorkOnComeOut[0][5];
     WorkOnComeOut[0][9] = 1 - WorkOnComeOut[0][9];
     Boxes().Expect("changed the house standard", MsgResultCode::Yes);

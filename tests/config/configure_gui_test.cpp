@@ -110,6 +110,11 @@ TEST_F(ConfigureWindowTest, TabsPaintedOnABlackBackground) {
     EXPECT_EQ(image.pixelColor(11 + T + T / 2, w.FrameTop), QColor(1, 0, 0));  // frame top, tab 1
     EXPECT_EQ(image.pixelColor(11 + T / 2, w.FrameTop), QColor(0, 0, 0));  // the gap under page 0
     EXPECT_EQ(image.pixelColor(11 + T / 2, w.FrameTop + 1), QColor(0, 0, 0));
+    // On the usual light background the flood paints the same grey.
+    SetDefaultGame();
+    frmConfigure light;
+    light.show();
+    EXPECT_EQ(light.TabImage().pixelColor(3, 3), QColor(0x66, 0x66, 0x66));
 }
 
 TEST_F(ConfigureWindowTest, LoadsStoresBackAndDisablesWhatWaits) {

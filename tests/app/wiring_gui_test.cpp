@@ -21,6 +21,8 @@
 #include "dice/frmRYON.h"
 #include "files/frmHotKeys.h"
 #include "files/frmPath.h"
+#include "game/bet_kinds.h"
+#include "game/defaults.h"
 #include "game/shutdown.h"
 #include "game/state.h"
 #include "game/window_calls.h"
@@ -220,7 +222,10 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
     EXPECT_TRUE(path_shown);
     EXPECT_EQ(path_owner, table);
 
-    // Configure: the configuration window, modal, made anew; closing it hands over.
+    // Configure: the configuration window, modal, made anew; closing it hands over (the
+    // game's defaults pass its check).
+    FillBetNames();
+    SetDefaultGame();
     bool configure_shown = false;
     QTimer::singleShot(0, [&] {
         if (auto* w = qobject_cast<frmConfigure*>(QApplication::activeModalWidget())) {

@@ -1341,7 +1341,7 @@ void frmConfigure::LoadPages() {
     if (DiceAction >= 0 && DiceAction <= 3)
         Tick(Control(Indexed("optDiceAction", DiceAction)), true);
     Select(Control<QComboBox>("cmbRollsPerTime"), 0);
-    SetText(Control("txtRollsPerHour"), std::to_string(RollsPerHour));
+    SetText(Control("txtRollsPerHour"), ValueText(RollsPerHour));
     // Sound.
     auto* stick = Control<QComboBox>("cmbStickPerson");
     stick->addItem("< none >");
@@ -1421,7 +1421,7 @@ void frmConfigure::LoadPages() {
     Tick(Control("chkCompsUseTrueProbs"), CompsUseTrueProbs);
     // Probability.
     SetText(Control("lblPercentageDice"), ConfigureText(ProbabilityTable[0][0][0] != 0 ? 2 : 1));
-    SetText(Control("txtRollsOutOf"), std::to_string(RollsOutOfN));
+    SetText(Control("txtRollsOutOf"), QString::number(RollsOutOfN, 'g', 15).toStdString());
     Control<QPushButton>("cmdProbabilityActive")
         ->setText(QString::fromStdString(ConfigureText(ProbabilityActive ? 157 : 158)));
     Tick(Control("optProbability(0)"), true);

@@ -545,8 +545,8 @@ void FigureComps(double& comp_value, Money& action, std::int32_t& bets, std::int
         expected += wagered.ToDouble() * ed;
     }
     rolls += RollsSeen[scope];
-    if (bets >= 1 && RollsPerHour > 0) {
-        const double hours = static_cast<double>(rolls) / RollsPerHour;
+    if (bets >= 1 && RollsPerHour > Money()) {
+        const double hours = static_cast<double>(rolls) / RollsPerHour.ToDouble();
         const auto average = Money::FromDouble(action.ToDouble() * hours / bets);
         if (!average) return overflow();
         action_time = *average;

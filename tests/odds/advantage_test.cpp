@@ -279,7 +279,7 @@ class CompsTest : public AdvantageTest {
         AdvantageTest::SetUp();
         for (int k = 1; k <= kBetKinds; ++k) BetEarnsComps[k] = true;
         CompRate = 30;
-        RollsPerHour = 120;
+        RollsPerHour = Money::Units(120);
         // Seat 1 this session: 10 Pass Line bets of 10, 5 Field bets of 20, 240 rolls.
         Record(1, BetKind::PassLine, 10, 100);
         Record(1, BetKind::Field, 5, 100);

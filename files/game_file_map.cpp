@@ -13,6 +13,7 @@
 #include "betposs/selection.h"
 #include "betposs/state.h"
 #include "bets/state.h"
+#include "config/state.h"
 #include "dice/rng.h"
 #include "dice/roll.h"
 #include "dice/state.h"
@@ -355,7 +356,7 @@ void MapSettingsAndRules(RecordStream& s) {
     });
     s.Record(Kind::kCurrency, [&] {
         s.Cell(0, UiLanguage);
-        Kp(s, 1);  // ConfigurePage
+        s.Cell(1, ConfigurePage);
         s.Cell(2, ChipSelection);
         s.Cell(3, CheckStyle);
         s.Cell(4, DiceStyle);
@@ -467,7 +468,8 @@ void MapTableWide(RecordStream& s) {
         s.Cell(1, CompsUseTrueProbs);
         s.Cell(2, CompRate);
         s.Cell(3, CountZeroOutcomes);
-        Kp(s, 4, 6);  // ShowMiscData, AdvantageScroll, PayoffsScroll
+        Kp(s, 4, 5);  // ShowMiscData, AdvantageScroll
+        s.Cell(6, PayoffsScroll);
         s.Cell(7, AllowPennyPayoffs);
         s.Cell(8, HotButtonWidth);
         s.Cell(9, HotButtonAlign);

@@ -89,7 +89,10 @@ void TableView::InstallCalls() {
         enter_bet_->resize(width, std::max(height + 6, QFontMetrics(f).height() + 4));
     };
     c.place_entry_box = [this](double left, double top, const std::string& text) {
-        enter_bet_->move(RoundEven(left), RoundEven(top));
+        // The place centres the box's nominal height on the bet; the box is taller (room
+        // for its text): centre its own height there.
+        const double centre = top + RoundEven(0.5 * BetEntryBoxSize().height);
+        enter_bet_->move(RoundEven(left), RoundEven(centre - 0.5 * enter_bet_->height()));
         enter_bet_->setText(QString::fromStdString(text));
         enter_bet_->setVisible(TableEntryBox.Visible);
     };

@@ -85,5 +85,8 @@ class frmProp final : public QWidget, public FormEntry, public BetWindow {
 frmProp* CenterBetsWindow();
 // Registers the window with the table's tool windows, which open it by name.
 void InstallCenterBetsWindow();
+// Shows the window owned by the table window, loading it first when it is not open (a
+// saved layout reopens it so).
+void ShowCenterBetsWindow();
 
 }  // namespace marlowen

@@ -28,6 +28,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QAction>
+#include <QApplication>
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -40,14 +42,11 @@
 #include <utility>
 #include <vector>
 
-#include <QAction>
-#include <QApplication>
-
 #include "autobet/scripted_workload.h"  // tests/autobet: the scripted workloads
 #include "base/errors.h"
-#include "dice/play_table.h"  // tests/dice: the workloads
 #include "dice/dice_windows_qt.h"
 #include "dice/frmRYON.h"
+#include "dice/play_table.h"  // tests/dice: the workloads
 #include "dice/rng.h"
 #include "dice/roll.h"
 #include "dice/roll_files.h"

@@ -71,7 +71,8 @@ void InstallFilesWindows(WindowCalls& calls) {
             table->setWindowState(table->windowState() & ~Qt::WindowMaximized);
         PlaceForm(table, 0, table, TableWindowLeft, TableWindowTop, TableWindowWidth,
                   TableWindowHeight);
-        if (TableWindowState == 2) table->setWindowState(table->windowState() | Qt::WindowMaximized);
+        if (TableWindowState == 2)
+            table->setWindowState(table->windowState() | Qt::WindowMaximized);
     };
     calls.FillWorkAreaWithTable = [] {
         if (frmCrapTable* table = frmCrapTable::Instance()) PlaceForm(table, 3, table, 0, 0, 0, 0);

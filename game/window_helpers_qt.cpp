@@ -42,8 +42,13 @@ bool Framed(const QWidget* w) {
 class FrameWatch final : public QObject {
   public:
     FrameWatch(QWidget* window, int mode, const QWidget* owner, TwipsRect given, QMargins assumed)
-        : QObject(window), window_(window), owner_(owner), mode_(mode), given_(given),
-          assumed_(assumed), size_(window->size()) {
+        : QObject(window),
+          window_(window),
+          owner_(owner),
+          mode_(mode),
+          given_(given),
+          assumed_(assumed),
+          size_(window->size()) {
         window->installEventFilter(this);
         // The frame comes with the first showing or not at all (a window system that
         // draws none): the watch does not outlive that by much.
@@ -88,6 +93,12 @@ class FrameWatch final : public QObject {
     bool done_ = false;
 };
 
+bool Watched(const QWidget* window) {
+    for (const QObject* child : window->children())
+        if (dynamic_cast<const FrameWatch*>(child)) return true;
+    return false;
+}
+
 }  // namespace
 
 QMargins WindowFrame(const QWidget* w) {
@@ -119,8 +130,8 @@ double OuterHeightTwips(QWidget* w) {
     return OuterPlace(w).height() * double(TwipsPerPixelY);
 }
 
-void PlaceForm(QWidget* window, int mode, const QWidget* owner, double left, double top, double width,
-               double height) {
+void PlaceForm(QWidget* window, int mode, const QWidget* owner, double left, double top,
+               double width, double height) {
     if (!window || window->isMinimized() || window->isMaximized()) return;
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
@@ -159,7 +170,7 @@ void PlaceForm(QWidget* window, int mode, const QWidget* owner, double left, dou
     // Without a window system (offscreen) no frame comes to wait for.
     const QString platform = QGuiApplication::platformName();
     if (!framed_yet && Framed(window) && platform != "offscreen" && platform != "minimal" &&
-        !window->findChild<FrameWatch*>(QString(), Qt::FindDirectChildrenOnly))
+        !Watched(window))
         new FrameWatch(window, mode, owner, r.given, m);
 }
 
@@ -173,8 +184,9 @@ void KeepClearOfTableMenu(QWidget* window, const QWidget* also_clear_of) {
         // The table's title and menu bars, from its frame's top to the menu bar's bottom.
         const QRect t = OuterPlace(table);
         const int menu_bottom =
-            table->menuWidget() ? table->menuWidget()->mapToGlobal(QPoint(0, table->menuWidget()->height())).y()
-                                : table->geometry().top();
+            table->menuWidget()
+                ? table->menuWidget()->mapToGlobal(QPoint(0, table->menuWidget()->height())).y()
+                : table->geometry().top();
         const QRect bars(t.left(), t.top(), t.width(), menu_bottom - t.top());
         if (outer.intersects(bars)) outer.moveTop(menu_bottom);
     }

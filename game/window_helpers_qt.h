@@ -12,8 +12,8 @@ namespace marlowen {
 // Moves and sizes `window` (outer measures in twips): mode 0 at the given place kept
 // reachable, 1 centred on the work area, 2 centred on `owner` inside the work area,
 // 3 the whole work area. A minimised or maximised window is left alone.
-void PlaceForm(QWidget* window, int mode, const QWidget* owner, double left, double top, double width,
-               double height);
+void PlaceForm(QWidget* window, int mode, const QWidget* owner, double left, double top,
+               double width, double height);
 // The window's outer measures in twips, as PlaceForm reads them.
 double OuterWidthTwips(QWidget* window);
 double OuterHeightTwips(QWidget* window);

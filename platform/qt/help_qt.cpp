@@ -122,7 +122,8 @@ void ShowHelpTopic(QWidget* from, int topic) {
     const bool fresh = !window;
     if (fresh) window = new HelpWindow;
     GiveHelpWindowTo(HelpOwner(from));
-    if (fresh) PlaceNewHelpWindow(window->parentWidget() ? window->parentWidget()->window() : nullptr);
+    if (fresh)
+        PlaceNewHelpWindow(window->parentWidget() ? window->parentWidget()->window() : nullptr);
     const QString page = HelpPagePath(topic);
     if (!page.isEmpty()) {
         window->browser->setSource(QUrl::fromLocalFile(page));

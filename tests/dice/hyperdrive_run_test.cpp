@@ -15,7 +15,7 @@
 #include "game/window_calls.h"
 #include "platform/message_presenter.h"
 #include "play_table.h"
-#include "window_recorder.h"
+#include "support/window_recorder.h"
 
 namespace marlowen::testing {
 namespace {

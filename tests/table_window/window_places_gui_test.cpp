@@ -15,7 +15,6 @@
 #include "autobet/editor/state.h"
 #include "dice/frmRYON.h"
 #include "files/windows.h"
-#include "ui/forms_qt.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
 #include "platform/message_presenter.h"
@@ -25,6 +24,7 @@
 #include "table/window/frmProp.h"
 #include "table/window/play_state.h"
 #include "ui/dialog_drawing_qt.h"
+#include "ui/forms_qt.h"
 
 namespace marlowen::testing {
 namespace {

@@ -50,9 +50,6 @@ class FrameWatch final : public QObject {
           assumed_(assumed),
           size_(window->size()) {
         window->installEventFilter(this);
-        // The frame comes with the first showing or not at all (a window system that
-        // draws none): the watch does not outlive that by much.
-        QTimer::singleShot(3000, this, [this] { deleteLater(); });
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
@@ -66,6 +63,12 @@ class FrameWatch final : public QObject {
                 break;
             default:
                 return false;
+        }
+        // The frame comes with the first showing or not at all (a window system that
+        // draws none): the watch does not outlive that showing by much.
+        if (event->type() == QEvent::Show && !timing_) {
+            timing_ = true;
+            QTimer::singleShot(3000, this, [this] { deleteLater(); });
         }
         if (done_ || !window_->isVisible()) return false;
         const QMargins own = OwnFrame(window_);
@@ -91,6 +94,7 @@ class FrameWatch final : public QObject {
     QMargins assumed_;
     QSize size_;
     bool done_ = false;
+    bool timing_ = false;
 };
 
 bool Watched(const QWidget* window) {

@@ -15,6 +15,7 @@
 #include "autobet/editor/state.h"
 #include "dice/frmRYON.h"
 #include "files/windows.h"
+#include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
 #include "platform/message_presenter.h"
@@ -29,13 +30,18 @@
 namespace marlowen::testing {
 namespace {
 
-// An openbox-like frame: one pixel round, a title bar above.
-const QMargins kFrame(1, 24, 1, 1);
 
 class WindowPlaces : public ::testing::Test {
   protected:
     void SetUp() override {
         TwipsPerPixelX = TwipsPerPixelY = 15;
+        // The frame the platform draws (offscreen: a thin one), or an openbox-like one
+        // where it draws none; a window not shown yet is sized on it.
+        QWidget probe;
+        probe.show();
+        QApplication::processEvents();
+        kFrame = WindowFrame(&probe);
+        if (kFrame.isNull()) kFrame = QMargins(1, 24, 1, 1);
         SetKnownWindowFrame(kFrame);
         work = QGuiApplication::primaryScreen()->availableGeometry();
     }
@@ -45,6 +51,7 @@ class WindowPlaces : public ::testing::Test {
         platform::SetMessagePresenter(&Boxes());
     }
     QRect work;
+    QMargins kFrame;
 };
 
 QRect Twips(const QRectF& r) {

@@ -30,7 +30,6 @@
 namespace marlowen::testing {
 namespace {
 
-
 class WindowPlaces : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -79,8 +79,11 @@ TEST(MessageLayout, ButtonsStandCentredInTheirOrder) {
          {ButtonOk, ButtonOk | ButtonCancel, ButtonYes | ButtonNo | ButtonCancel}) {
         SCOPED_TRACE(buttons);
         const MessageLayout l = ComputeMessageLayout(buttons | HideCharges, Metrics(20));
-        for (std::size_t k = 0; k < 5; ++k)
-            if (l.button_shown[k]) EXPECT_GT(l.buttons[k].left, l.hide.left + l.hide.width);
+        for (std::size_t k = 0; k < 5; ++k) {
+            if (l.button_shown[k]) {
+                EXPECT_GT(l.buttons[k].left, l.hide.left + l.hide.width);
+            }
+        }
     }
 }
 

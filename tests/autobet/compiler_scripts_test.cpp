@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path CasesFolder() {
-    return fs::path(__FILE__).parent_path() / "scripts";
+    return fs::path(MARLOWEN_TESTS_DIR) / "autobet" / "scripts";
 }
 
 std::vector<std::string> ScriptCases() {

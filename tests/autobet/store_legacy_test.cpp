@@ -230,7 +230,7 @@ TEST(LegacyRecords, EveryHeaderIsReadTheSameWay) {
 class LegacyFiles : public StoreTest {};
 
 TEST_F(LegacyFiles, AFixtureOfOldScripts) {
-    const fs::path here = fs::path(__FILE__).parent_path() / "store";
+    const fs::path here = fs::path(MARLOWEN_TESTS_DIR) / "autobet" / "store";
     ASSERT_TRUE(OpenAutoBets(7, (here / "old_scripts.bet").string())) << LastError;
     Lines want;
     ASSERT_TRUE(ReadScriptFile((here / "old_scripts.txt").string(), want, "test"));

@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFuzzFolder = fs::path(__FILE__).parent_path().parent_path() / "fuzz";
+const fs::path kFuzzFolder = fs::path(MARLOWEN_TESTS_DIR) / "fuzz";
 
 std::size_t Replay(const std::string& target, void (*reader)(const std::uint8_t*, std::size_t)) {
     std::size_t files = 0;

@@ -110,7 +110,7 @@ void ReadCenterBetOrder(RecordStream& s);
 // A window's run is its state cell, then Top, Left, Height, Width.
 void MapWindowLayout(RecordStream& s) {
     s.Record(Kind::kSingle, [&] {
-        Kp(s, 0);  // the table window's window state: written, not read
+        s.Cell(0, TableWindowState);  // normal, minimised or maximised
         s.Cell(1, TableWindowTop);
         s.Cell(2, TableWindowLeft);
         s.Cell(3, TableWindowHeight);
@@ -475,7 +475,8 @@ void MapTableWide(RecordStream& s) {
         s.Cell(9, HotButtonAlign);
         for (int k = 1; k <= 5; ++k) s.Cell(9 + k, CheckValue[k]);
         if (s.reading()) {
-            HotButtonWidth = HotButtonWidth < 130 ? 90 : 130;
+            // The three widths the buttons have: small, the first start's, large.
+            HotButtonWidth = HotButtonWidth >= 130 ? 130 : HotButtonWidth >= 104 ? 104 : 90;
             for (int k = 1; k <= 5; ++k) {
                 if (CheckValue[k] <= Money()) {
                     SetDefaultDenominations();

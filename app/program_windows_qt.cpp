@@ -13,6 +13,7 @@
 #include "autoplay/frmAutoPlay.h"
 #include "bets/frmSettleBet.h"
 #include "bets/settle_dialog.h"
+#include "config/frmConfigure.h"
 #include "dice/dice_windows_qt.h"
 #include "dice/frmRYON.h"
 #include "files/files_windows_qt.h"

@@ -5,6 +5,7 @@
 
 #include "autobet/editor/frmAutoBet.h"
 #include "autoplay/frmAutoPlay.h"
+#include "config/frmConfigure.h"
 #include "dice/frmDice.h"
 #include "dice/frmRYON.h"
 #include "files/frmHotKeys.h"
@@ -100,6 +101,7 @@ void InstallWindowRegistry(WindowCalls& calls) {
     RegisterToolWindowShow("frmMove", [](bool) { ShowTablePalette(true); });
     RegisterToolWindowShow("frmAutoBet", [](bool owned) { ShowAutoBetWindow(owned); });
     RegisterToolWindowShow("frmRYON", [](bool) { frmRYON::Show(); });
+    RegisterToolWindowShow("frmConfigure", [](bool) { ShowConfigureWindow(); });
     RegisterToolWindowShow("frmAutoPlay", [](bool owned) { ShowAutoPlayWindow(owned); });
     RegisterToolWindow("frmProp",
                        [](QWidget* owner) -> QWidget* { return MakeCenterBetsWindow(owner); });

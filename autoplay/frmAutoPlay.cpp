@@ -336,6 +336,13 @@ void frmAutoPlay::Form_Load() {
     for (auto* o : optHandleWinningBets) SetBack(o, back2);
     for (auto* o : optHandleLosingBets) SetBack(o, back2);
     for (auto* o : optAutoAdjustBetAmounts) SetBack(o, back2);
+    // The lists and drop-down lists keep their own white ground whatever the window's.
+    for (QWidget* w : {static_cast<QWidget*>(lstPlayer), static_cast<QWidget*>(lstWorkOnComeOut),
+                       static_cast<QWidget*>(cmbLayBias), static_cast<QWidget*>(cmbPlaceBias),
+                       static_cast<QWidget*>(cmbDoBias), static_cast<QWidget*>(cmbDontBias)}) {
+        SetBack(w, QColor(kWhite));
+        SetText(w, Qt::black);
+    }
     // 3. Fonts: the basic size, one point less in the amount boxes.
     const QFont font = platform::WindowFont("Arial", FontSize, true);
     setFont(font);

@@ -7,6 +7,9 @@
 //   B  eight seats: Pass Line 10 + 2x odds, Place 6 and 8 at 12, Field 5 every roll,
 //      Come 10 every roll while a point is on; the Field pays 2:1 on 2 and 12
 //   C  B with the events log on
+//   R  B with the Dice Rolls window open (offscreen) and its roll counter shown, drawn
+//      through the program's own window call after every roll as the engine asks; the
+//      target is at least 90 % of B (share_of_B)
 //   S  B with every seat's bets placed by its own auto-bet script (the same bets and
 //      the same money to the cent; tests/autobet/scripted_play_test.cpp checks it)
 //   L  S with a 50-statement script per seat (the bets of S, and conditions that never
@@ -25,6 +28,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QAction>
+#include <QApplication>
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -39,6 +44,8 @@
 
 #include "autobet/scripted_workload.h"  // tests/autobet: the scripted workloads
 #include "base/errors.h"
+#include "dice/dice_windows_qt.h"
+#include "dice/frmRYON.h"
 #include "dice/play_table.h"  // tests/dice: the workloads
 #include "dice/rng.h"
 #include "dice/roll.h"
@@ -131,9 +138,28 @@ void RunSeries(std::int64_t rolls) {
     ToggleAutoRoll();
 }
 
+// Opens the Dice Rolls window with its roll counter and gives the engine the program's
+// own answer to its call to draw it.
+void ShowRollCounter() {
+    frmRYON* w = frmRYON::Show();
+    w->mnuRollCounter->setChecked(true);
+    w->Form_Resize();
+    QApplication::processEvents();
+    WindowCalls program;
+    InstallDiceWindows(program);
+    Windows().DrawRYONButtons = program.DrawRYONButtons;
+}
+
+void HideRollCounter() {
+    Windows().DrawRYONButtons = nullptr;
+    if (frmRYON* w = frmRYON::Existing()) w->close();
+    QApplication::processEvents();
+}
+
 void Workload(benchmark::State& state, char workload) {
     platform::SetMessagePresenter(&g_silent);
-    SetTable(workload);
+    SetTable(workload == 'R' ? 'B' : workload);
+    if (workload == 'R') ShowRollCounter();
     const std::int64_t per_series = 10000;
     const long memory_before = PeakMemoryKiB();
     double seconds = 0;
@@ -151,13 +177,15 @@ void Workload(benchmark::State& state, char workload) {
     }
     const double rate = static_cast<double>(state.iterations() * per_series) / seconds;
     if (workload == 'B') g_rate_b = rate;
-    if (Scripted(workload) && g_rate_b > 0) state.counters["share_of_B"] = rate / g_rate_b;
+    if ((Scripted(workload) || workload == 'R') && g_rate_b > 0)
+        state.counters["share_of_B"] = rate / g_rate_b;
     state.SetItemsProcessed(state.iterations() * per_series);
     state.counters["rolls/s"] = benchmark::Counter(
         static_cast<double>(state.iterations() * per_series), benchmark::Counter::kIsRate);
     state.counters["peak_KiB"] = static_cast<double>(PeakMemoryKiB());
     state.counters["peak_growth_KiB"] = static_cast<double>(PeakMemoryKiB() - memory_before);
     Windows().DoEvents = nullptr;
+    if (workload == 'R') HideRollCounter();
     if (workload == 'C') {
         EventsLogOn = false;
         fs::remove(EventsLogPath);
@@ -174,6 +202,9 @@ void BM_HyperDriveB(benchmark::State& state) {
 void BM_HyperDriveC(benchmark::State& state) {
     Workload(state, 'C');
 }
+void BM_HyperDriveBRollCounter(benchmark::State& state) {
+    Workload(state, 'R');
+}
 void BM_HyperDriveScriptedB(benchmark::State& state) {
     Workload(state, 'S');
 }
@@ -182,6 +213,7 @@ void BM_HyperDriveScriptedB50(benchmark::State& state) {
 }
 BENCHMARK(BM_HyperDriveA)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_HyperDriveB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_HyperDriveBRollCounter)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_HyperDriveC)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_HyperDriveScriptedB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_HyperDriveScriptedB50)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -425,6 +457,9 @@ int main(int argc, char** argv) {
     }
     if (check_rolls > 0) return CheckRolls(check_rolls, workload);
     if (!rolls_file.empty()) return PlayRollFile(rolls_file, workload);
+    // The window of workload R, offscreen unless a display is asked for.
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

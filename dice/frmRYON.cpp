@@ -260,6 +260,7 @@ void frmRYON::Form_Load() {
         HyperDriveThrottle = 0;
     // 11.
     PlaceForm(this, 0, this, RYONWindowLeft, RYONWindowTop, RYONWindowWidth, RYONWindowHeight);
+    KeepClearOfTableMenu(this);
     // 12.
     if (RYONWindowOpen) Form_Resize();
     // 13.
@@ -326,11 +327,19 @@ void frmRYON::RollCounter() {
 
 void frmRYON::DrawButtons() {
     const bool counter = mnuRollCounter->isChecked();
-    // 1. Under Hyper-Drive only the counter.
+    // 1. Under Hyper-Drive only the counter, and at most every 50 ms: painting it for each
+    // roll costs many times the roll itself. The stop draws the whole window, last count
+    // included.
     if (HyperDrive) {
-        if (counter) RollCounter();
+        if (!counter) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (counter_painted_ && now - counter_painted_at_ < std::chrono::milliseconds(50)) return;
+        counter_painted_ = true;
+        counter_painted_at_ = now;
+        RollCounter();
         return;
     }
+    counter_painted_ = false;
     // 2. Into the persistent picture.
     if (picture_.size() != size()) {
         picture_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);

@@ -5,6 +5,7 @@
 // button. A click on the pad rolls the dice chosen.
 #include <QImage>
 #include <QWidget>
+#include <chrono>
 
 #include "dice/ryon_pad.h"
 #include "ui/forms_qt.h"
@@ -85,6 +86,9 @@ class frmRYON final : public QWidget, public FormEntry {
     void PaintCell(const RyonCellPlace& place, bool numbers, const QFont& font);
     bool in_resize_ = false;
     QImage picture_;
+    // When the counter was last painted during the present Hyper-Drive run.
+    bool counter_painted_ = false;
+    std::chrono::steady_clock::time_point counter_painted_at_;
 };
 
 }  // namespace marlowen

@@ -99,7 +99,10 @@ bool RollAllowed() {
     if (ShooterBetRule == 1 && Bets[shooter][K(BetKind::PassLine)].IsZero() &&
         Bets[shooter][K(BetKind::DontPass)].IsZero()) {
         if (HyperDrive) {
-            RollStopReason = "Shooter has no line bet.";
+            // A shooter who cannot cover the smallest bet did not forget it: say so.
+            RollStopReason = Bankroll[shooter] <= Money() || Bankroll[shooter] < MinPlacardBet
+                                 ? PlayerName[shooter] + " has no money left to bet."
+                                 : "Shooter has no line bet.";
         } else {
             std::string text = "A line bet is required to shoot.\r\r" + PlayerName[shooter];
             if (PlayerCount == 1) {
@@ -624,6 +627,13 @@ void StopSeries() {
     if (BankrollWindowCount > 0)
         SetBankrollHyperDriveCaptions(roll::Catalogue(112, "Start &Hyper-Drive"));
     if (TableWindowMinimised()) SetTableWindowCaption("Marlowen Hyper-Drive Stopped");
+    // The table, its status boxes and the dice show where the run ended before the stop
+    // box stands over them.
+    if (Shooter >= 1 && Shooter <= 8) BringStatusBoxToFront(Shooter);
+    roll::DrawEverySeatsBets();
+    RedrawTable();
+    if (DiceWindowOpen) LayoutDiceWindow(Die1, Die2);
+    if (RollsWindowOpen) PaintRollsStrip();
     if (!RollStopReason.empty()) {
         MsgText = RollStopReason;
         MsgTitle = "Hyper-Drive Stopped";
@@ -631,11 +641,6 @@ void StopSeries() {
         MsgStyleFlags = MsgStyle::ButtonOk + MsgStyle::IconStop;
         ShowMessage(1);
     }
-    if (Shooter >= 1 && Shooter <= 8) BringStatusBoxToFront(Shooter);
-    roll::DrawEverySeatsBets();
-    RedrawTable();
-    if (DiceWindowOpen) LayoutDiceWindow(Die1, Die2);
-    if (RollsWindowOpen) PaintRollsStrip();
 }
 
 void StartSeries() {

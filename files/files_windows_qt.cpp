@@ -12,6 +12,7 @@
 #include "game/window_helpers_qt.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
+#include "table/window/frmProp.h"
 #include "table/window/play_state.h"
 #include "ui/dialog_drawing_qt.h"
 #include "ui/forms_qt.h"
@@ -43,6 +44,8 @@ void InstallFilesWindows(WindowCalls& calls) {
             frmDice::Show();
         else if (form == "frmMove")
             ShowTablePalette(true);
+        else if (form == "frmProp")
+            ShowCenterBetsWindow();
     };
     calls.UnloadWindowsButTable = [] {
         for (FormEntry* f : OpenForms()) {
@@ -54,7 +57,10 @@ void InstallFilesWindows(WindowCalls& calls) {
     };
     calls.StoreTableWindowPlace = [] {
         frmCrapTable* table = frmCrapTable::Instance();
-        if (!table || table->isMinimized() || table->isMaximized()) return;
+        if (!table) return;
+        TableWindowState = table->isMinimized() ? 1 : table->isMaximized() ? 2 : 0;
+        // A minimised or maximised window keeps the normal place it will come back to.
+        if (TableWindowState != 0) return;
         const QRectF place = OuterTwips(*table);
         TableWindowLeft = static_cast<std::int32_t>(place.left());
         TableWindowTop = static_cast<std::int32_t>(place.top());
@@ -62,9 +68,14 @@ void InstallFilesWindows(WindowCalls& calls) {
         TableWindowHeight = static_cast<std::int32_t>(place.height());
     };
     calls.PlaceTableWindowFromGame = [] {
-        if (frmCrapTable* table = frmCrapTable::Instance())
-            PlaceForm(table, 0, table, TableWindowLeft, TableWindowTop, TableWindowWidth,
-                      TableWindowHeight);
+        frmCrapTable* table = frmCrapTable::Instance();
+        if (!table) return;
+        if (table->isMaximized() && TableWindowState != 2)
+            table->setWindowState(table->windowState() & ~Qt::WindowMaximized);
+        PlaceForm(table, 0, table, TableWindowLeft, TableWindowTop, TableWindowWidth,
+                  TableWindowHeight);
+        if (TableWindowState == 2)
+            table->setWindowState(table->windowState() | Qt::WindowMaximized);
     };
     calls.FillWorkAreaWithTable = [] {
         if (frmCrapTable* table = frmCrapTable::Instance()) PlaceForm(table, 3, table, 0, 0, 0, 0);

@@ -13,6 +13,7 @@
 #include "betposs/selection.h"
 #include "betposs/state.h"
 #include "bets/state.h"
+#include "config/state.h"
 #include "dice/rng.h"
 #include "dice/roll.h"
 #include "dice/state.h"
@@ -109,7 +110,7 @@ void ReadCenterBetOrder(RecordStream& s);
 // A window's run is its state cell, then Top, Left, Height, Width.
 void MapWindowLayout(RecordStream& s) {
     s.Record(Kind::kSingle, [&] {
-        Kp(s, 0);  // the table window's window state: written, not read
+        s.Cell(0, TableWindowState);  // normal, minimised or maximised
         s.Cell(1, TableWindowTop);
         s.Cell(2, TableWindowLeft);
         s.Cell(3, TableWindowHeight);
@@ -355,7 +356,7 @@ void MapSettingsAndRules(RecordStream& s) {
     });
     s.Record(Kind::kCurrency, [&] {
         s.Cell(0, UiLanguage);
-        Kp(s, 1);  // ConfigurePage
+        s.Cell(1, ConfigurePage);
         s.Cell(2, ChipSelection);
         s.Cell(3, CheckStyle);
         s.Cell(4, DiceStyle);
@@ -467,13 +468,15 @@ void MapTableWide(RecordStream& s) {
         s.Cell(1, CompsUseTrueProbs);
         s.Cell(2, CompRate);
         s.Cell(3, CountZeroOutcomes);
-        Kp(s, 4, 6);  // ShowMiscData, AdvantageScroll, PayoffsScroll
+        Kp(s, 4, 5);  // ShowMiscData, AdvantageScroll
+        s.Cell(6, PayoffsScroll);
         s.Cell(7, AllowPennyPayoffs);
         s.Cell(8, HotButtonWidth);
         s.Cell(9, HotButtonAlign);
         for (int k = 1; k <= 5; ++k) s.Cell(9 + k, CheckValue[k]);
         if (s.reading()) {
-            HotButtonWidth = HotButtonWidth < 130 ? 90 : 130;
+            // The three widths the buttons have: small, the first start's, large.
+            HotButtonWidth = HotButtonWidth >= 130 ? 130 : HotButtonWidth >= 104 ? 104 : 90;
             for (int k = 1; k <= 5; ++k) {
                 if (CheckValue[k] <= Money()) {
                     SetDefaultDenominations();

@@ -9,6 +9,7 @@
 #include "bets/settle_dialog.h"
 #include "bets/state.h"
 #include "config/pages/state.h"
+#include "config/state.h"
 #include "dice/state.h"
 #include "files/state.h"
 #include "game/defaults.h"
@@ -59,6 +60,7 @@ void ResetGameModel() {
     ResetTableWindowState();
     ResetAutoBetEditorState();
     ResetConfigPagesState();
+    ResetConfigureState();
     // Every setting's start-up value has one home, the defaults; the resets above leave
     // the settings alone and put back what play, files and windows change.
     SetDefaultValues();

@@ -25,6 +25,10 @@ Placement ComputePlaceForm(const PlacementRequest& r) {
     }
     switch (r.mode) {
         case 0:
+            // A stored place larger than the work area (a stored frame round a maximised
+            // window, another screen) is cut to the work area at its corner.
+            if (p.width > w.width) p.left = w.left, p.width = w.width;
+            if (p.height > w.height) p.top = w.top, p.height = w.height;
             // The title bar stays on the screen; at least 400 twips stay inside on either side.
             if (p.top < w.top) p.top = w.top;
             if (p.top > w.top + w.height - r.top_frame) p.top = w.top + w.height - r.top_frame;

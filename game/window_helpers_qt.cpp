@@ -4,8 +4,11 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "base/numbers.h"
@@ -19,50 +22,148 @@
 namespace marlowen {
 namespace {
 
-// The frame round the inner area, in pixels: taken from the window system once the
-// window is shown; before that the window has none of its own yet.
-QMargins FrameOf(QWidget* w) {
+// The frame the window system drew round the last of the program's windows that had one.
+// A window not shown yet has no frame of its own: it is sized on the frame its first
+// showing will most likely bring, so that the outer size asked for is the outer size got.
+QMargins g_known_frame;
+
+QMargins OwnFrame(const QWidget* w) {
     const QRect outer = w->frameGeometry(), inner = w->geometry();
     return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
+bool Framed(const QWidget* w) {
+    return w->isWindow() && !(w->windowFlags() & Qt::FramelessWindowHint);
+}
+
+// Places a window once more when its first frame turns out other than the frame it was
+// sized on: the window system hands the frame over only after the window is shown.
+class FrameWatch final : public QObject {
+  public:
+    FrameWatch(QWidget* window, int mode, const QWidget* owner, TwipsRect given, QMargins assumed)
+        : QObject(window),
+          window_(window),
+          owner_(owner),
+          mode_(mode),
+          given_(given),
+          assumed_(assumed),
+          size_(window->size()) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::UpdateRequest:
+            case QEvent::Paint:
+            case QEvent::WindowActivate:
+                break;
+            default:
+                return false;
+        }
+        // The frame comes with the first showing or not at all (a window system that
+        // draws none): the watch does not outlive that showing by much.
+        if (event->type() == QEvent::Show && !timing_) {
+            timing_ = true;
+            QTimer::singleShot(3000, this, [this] { deleteLater(); });
+        }
+        if (done_ || !window_->isVisible()) return false;
+        const QMargins own = OwnFrame(window_);
+        if (own.isNull()) return false;
+        done_ = true;
+        g_known_frame = own;
+        // The window was resized meanwhile (by its own layout or the user): that size stands.
+        if (own != assumed_ && window_->size() == size_) {
+            const QWidget* owner = mode_ == 2 ? owner_.data() : window_;
+            if (mode_ != 2 || owner)
+                PlaceForm(window_, mode_, owner, given_.left, given_.top, given_.width,
+                          given_.height);
+        }
+        deleteLater();
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+    QPointer<const QWidget> owner_;
+    int mode_;
+    TwipsRect given_;
+    QMargins assumed_;
+    QSize size_;
+    bool done_ = false;
+    bool timing_ = false;
+};
+
+bool Watched(const QWidget* window) {
+    for (const QObject* child : window->children())
+        if (dynamic_cast<const FrameWatch*>(child)) return true;
+    return false;
+}
+
 }  // namespace
 
+QMargins WindowFrame(const QWidget* w) {
+    if (!w || !Framed(w)) return {};
+    const QMargins own = OwnFrame(w);
+    if (!own.isNull()) {
+        g_known_frame = own;
+        return own;
+    }
+    return g_known_frame;
+}
+
+void SetKnownWindowFrame(const QMargins& frame) {
+    g_known_frame = frame;
+}
+
+QRect OuterPlace(const QWidget* w) {
+    const QMargins m = WindowFrame(w);
+    // Before its first showing a window's place is the frame's corner it was moved to.
+    const QPoint corner = OwnFrame(w).isNull() ? w->pos() : w->frameGeometry().topLeft();
+    return QRect(corner, w->size().grownBy(m));
+}
+
 double OuterWidthTwips(QWidget* w) {
-    const QMargins m = FrameOf(w);
-    return (w->width() + m.left() + m.right()) * double(TwipsPerPixelX);
+    return OuterPlace(w).width() * double(TwipsPerPixelX);
 }
 
 double OuterHeightTwips(QWidget* w) {
-    const QMargins m = FrameOf(w);
-    return (w->height() + m.top() + m.bottom()) * double(TwipsPerPixelY);
+    return OuterPlace(w).height() * double(TwipsPerPixelY);
 }
 
-void PlaceForm(QWidget* window, int mode, QWidget* owner, double left, double top, double width,
-               double height) {
+void PlaceForm(QWidget* window, int mode, const QWidget* owner, double left, double top,
+               double width, double height) {
     if (!window || window->isMinimized() || window->isMaximized()) return;
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect work = screen->availableGeometry();
     const int tx = TwipsPerPixelX, ty = TwipsPerPixelY;
+    // Every measure here is the outer window's, frame included: the place that is stored
+    // is the place that comes back, framed or not yet.
+    const QMargins m = WindowFrame(window);
+    const bool framed_yet = !OwnFrame(window).isNull();
+    const QRect outer = OuterPlace(window);
     PlacementRequest r;
     r.mode = mode;
     r.given = {left, top, width, height};
     r.work = {work.left() * double(tx), work.top() * double(ty), work.width() * double(tx),
               work.height() * double(ty)};
-    if (owner)
-        r.owner = {owner->frameGeometry().left() * double(tx),
-                   owner->frameGeometry().top() * double(ty), OuterWidthTwips(owner),
-                   OuterHeightTwips(owner)};
-    r.present_width = OuterWidthTwips(window);
-    r.present_height = OuterHeightTwips(window);
+    if (owner) {
+        const QRect o = OuterPlace(owner);
+        r.owner = {o.left() * double(tx), o.top() * double(ty), o.width() * double(tx),
+                   o.height() * double(ty)};
+    }
+    r.present_width = outer.width() * double(tx);
+    r.present_height = outer.height() * double(ty);
     const double side = SideFrameTwips(r.present_width, window->width(), tx);
     r.top_frame = TopFrameTwips(r.present_height, window->height(), ty, side);
     const Placement p = ComputePlaceForm(r);
     if (!p.moved) return;
-    // Outer measures in, inner size out: the frame keeps its own size.
-    const QMargins m = FrameOf(window);
+    // Outer measures in, inner size out: the frame keeps its own size. move() places the
+    // frame's corner, framed or not yet.
     const int w =
         std::max(1, static_cast<int>(std::lround(p.place.width / tx)) - m.left() - m.right());
     const int h =
@@ -70,6 +171,40 @@ void PlaceForm(QWidget* window, int mode, QWidget* owner, double left, double to
     window->resize(w, h);
     window->move(static_cast<int>(std::lround(p.place.left / tx)),
                  static_cast<int>(std::lround(p.place.top / ty)));
+    // Without a window system (offscreen) no frame comes to wait for.
+    const QString platform = QGuiApplication::platformName();
+    if (!framed_yet && Framed(window) && platform != "offscreen" && platform != "minimal" &&
+        !Watched(window))
+        new FrameWatch(window, mode, owner, r.given, m);
+}
+
+void KeepClearOfTableMenu(QWidget* window, const QWidget* also_clear_of) {
+    frmCrapTable* table = frmCrapTable::Instance();
+    if (!window || window == table || window->isMaximized() || window->isMinimized()) return;
+    QRect outer = OuterPlace(window);
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect work = screen ? screen->availableGeometry() : QRect();
+    if (table && table->isVisible() && !table->isMinimized()) {
+        // The table's title and menu bars, from its frame's top to the menu bar's bottom.
+        const QRect t = OuterPlace(table);
+        const int menu_bottom =
+            table->menuWidget()
+                ? table->menuWidget()->mapToGlobal(QPoint(0, table->menuWidget()->height())).y()
+                : table->geometry().top();
+        const QRect bars(t.left(), t.top(), t.width(), menu_bottom - t.top());
+        if (outer.intersects(bars)) outer.moveTop(menu_bottom);
+    }
+    if (also_clear_of && also_clear_of->isVisible()) {
+        const QRect other = OuterPlace(also_clear_of);
+        if (outer.intersects(other)) {
+            outer.moveLeft(other.right() + 1);
+            if (!work.isEmpty() && outer.right() > work.right())
+                outer.moveLeft(std::max(work.left(), other.left() - outer.width()));
+        }
+    }
+    if (!work.isEmpty() && outer.bottom() > work.bottom())
+        outer.moveTop(std::max(work.top(), work.bottom() + 1 - outer.height()));
+    if (outer.topLeft() != OuterPlace(window).topLeft()) window->move(outer.topLeft());
 }
 
 int FitFontSize(const QString& text, int width) {

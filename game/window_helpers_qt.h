@@ -1,5 +1,7 @@
 #pragma once
 // Window placement and fitting that nearly every window calls while it loads.
+#include <QMargins>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -10,11 +12,22 @@ namespace marlowen {
 // Moves and sizes `window` (outer measures in twips): mode 0 at the given place kept
 // reachable, 1 centred on the work area, 2 centred on `owner` inside the work area,
 // 3 the whole work area. A minimised or maximised window is left alone.
-void PlaceForm(QWidget* window, int mode, QWidget* owner, double left, double top, double width,
-               double height);
+void PlaceForm(QWidget* window, int mode, const QWidget* owner, double left, double top,
+               double width, double height);
 // The window's outer measures in twips, as PlaceForm reads them.
 double OuterWidthTwips(QWidget* window);
 double OuterHeightTwips(QWidget* window);
+// The window's outer place in pixels, frame included: what a window stores as its place
+// and gives back to PlaceForm. A window not shown yet counts the frame the window system
+// gave the program's last framed window; a frameless one counts none.
+QRect OuterPlace(const QWidget* window);
+// The frame round the window in pixels, as OuterPlace counts it.
+QMargins WindowFrame(const QWidget* window);
+// Sets the frame counted for windows not yet framed (tests stand in for a window manager).
+void SetKnownWindowFrame(const QMargins& frame);
+// Moves a tool window down off the table window's title and menu bars where it would
+// cover them, and beside `also_clear_of` (when shown) where it would cover that window.
+void KeepClearOfTableMenu(QWidget* window, const QWidget* also_clear_of = nullptr);
 // The largest size, from FontSize down to 6, at which `text` in Arial fits `width` pixels.
 int FitFontSize(const QString& text, int width);
 // Colours an amount box by the sign of the number its text begins with.

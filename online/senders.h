@@ -20,6 +20,12 @@ void SendWorkCOR(std::int32_t socket, std::int32_t seat);
 // "~922".."~925": the colour scheme (table colours, textures, spotlight, seat colours)
 // to every client (-1) or to the host (0).
 void SendColorScheme(std::int32_t socket);
+// The table's configuration (rules, limits, payoffs, checks) to every client (-1) or to
+// the host (0); every seat's bankroll to every client (-1); the table's announcement to
+// the lobby.
+void SendConfiguration(std::int32_t socket);
+void SendAllBankrolls(std::int32_t socket);
+void SendTable2Central();
 // Redraws the chat lines, each player's name in that seat's colour.
 void PaintOnlineChat();  // frmOnline.picChat_Paint
 // The online window's commands that the message box runs as follow-ups.

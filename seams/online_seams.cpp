@@ -9,6 +9,9 @@ __attribute__((weak)) void SendBet(std::int32_t, std::int32_t) {}
 __attribute__((weak)) void SendWorking(std::int32_t, std::int32_t) {}
 __attribute__((weak)) void SendWorkCOR(std::int32_t, std::int32_t) {}
 __attribute__((weak)) void SendColorScheme(std::int32_t) {}
+__attribute__((weak)) void SendConfiguration(std::int32_t) {}
+__attribute__((weak)) void SendAllBankrolls(std::int32_t) {}
+__attribute__((weak)) void SendTable2Central() {}
 __attribute__((weak)) void SendMsgAllX(std::int32_t, const std::string&) {}
 __attribute__((weak)) void SendAllBetstoHost() {}
 

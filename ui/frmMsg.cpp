@@ -232,11 +232,11 @@ void frmMsg::Layout() {
     m.list_height = cmbUser->height();
     m.twips_per_pixel_x = TwipsPerPixelX > 0 ? TwipsPerPixelX : 15;
     m.twips_per_pixel_y = TwipsPerPixelY > 0 ? TwipsPerPixelY : 15;
-    // The frame is the window system's; before the window is shown it has none yet.
-    if (isVisible()) {
-        m.frame_width = (frameGeometry().width() - width()) * m.twips_per_pixel_x;
-        m.frame_height = (frameGeometry().height() - height()) * m.twips_per_pixel_y;
-    }
+    // The frame the box's outer size counts, as placing it counts it (before its first
+    // showing, the frame the window system gave the program's last window).
+    const QMargins frame = WindowFrame(this);
+    m.frame_width = (frame.left() + frame.right()) * m.twips_per_pixel_x;
+    m.frame_height = (frame.top() + frame.bottom()) * m.twips_per_pixel_y;
     const MessageLayout out = ComputeMessageLayout(flags, m);
 
     lblMsg->setWordWrap(out.label_wraps);

@@ -134,6 +134,13 @@ MessageLayout ComputeMessageLayout(std::int32_t style, const MessageMetrics& m) 
     out.input[0] = {Px(box1_left), Px(box1_top), Px(box1_width), Px(box1_height)};
     out.input[1] = {Px(box2_left), Px(box2_top), Px(box2_width), Px(box2_height)};
 
+    // The Hide box stands at the left end of the button row: a short box widens until the
+    // centred row starts right of it.
+    out.hide_shown = style & (MsgStyle::HideActionsNotAllowed | MsgStyle::HideBettingLimits |
+                              MsgStyle::HideCharges | MsgStyle::HideAutoBetMessages);
+    if (out.hide_shown && n > 0)
+        w = std::max(w, 2 * tx * (16 + kHideWidth / tx + 4 + slot * n / 2) + 2 * tx);
+
     if (out.icon != MessageIcon::None) {
         const double client_width = (w - m.frame_width) / tx;
         out.icon_rect = {Px(client_width - kIconSize - kIconGap), Px(kIconTop / ty), kIconSize,
@@ -162,8 +169,6 @@ MessageLayout ComputeMessageLayout(std::int32_t style, const MessageMetrics& m) 
         row_left += static_cast<std::int64_t>(std::nearbyint(slot));
     }
 
-    out.hide_shown = style & (MsgStyle::HideActionsNotAllowed | MsgStyle::HideBettingLimits |
-                              MsgStyle::HideCharges | MsgStyle::HideAutoBetMessages);
     out.hide = {16, Px(buttons_top + m.button_height - 14), Px(kHideWidth / tx),
                 Px(kHideHeight / ty)};
 

@@ -739,10 +739,8 @@ void frmAutoBet::Form_Load() {
     if (AutoBetWindowWidth <= 0 || AutoBetWindowHeight <= 0) {
         int sum = 0;
         for (Picker& pk : pickers) sum += pk.cmd->width();
-        const int frame_w = frameGeometry().width() - width();
-        resize(2 * kAreaLeft + sum + frame_w, 420);
-        AutoBetWindowWidth =
-            static_cast<float>((2 * kAreaLeft + sum) * TwipsPerPixelX + frame_w * TwipsPerPixelX);
+        resize(2 * kAreaLeft + sum, 420);
+        AutoBetWindowWidth = static_cast<float>(OuterWidthTwips(this));
         AutoBetWindowHeight = static_cast<float>(OuterHeightTwips(this));
         AutoBetWindowLeft = AutoBetWindowTop = 0;
     }
@@ -838,6 +836,9 @@ void frmAutoBet::ShowStep() {
     model.ScrollinView();
     picLoggedBets->setFocus();
     show();
+    // The statement the run stopped at must be seen, whatever window was clicked last.
+    raise();
+    activateWindow();
 }
 
 // ------------------------------------------------------------------------ options

@@ -2,10 +2,13 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "game/state.h"
 #include "platform/qt/qt_platform.h"
@@ -70,9 +73,12 @@ QWidget* MainWindowBelow(const QWidget* dialog) {
 void GiveHelpWindowTo(QWidget* owner, bool show_after = false) {
     if (!window || window->parentWidget() == owner) return;
     const bool shown = show_after || window->isVisible();
-    const QRect place = window->geometry();
+    // The place is the frame's corner and the inner size, as the window has them.
+    const QPoint corner = window->pos();
+    const QSize size = window->size();
     window->setParent(owner, Qt::Window);
-    window->setGeometry(place);
+    window->resize(size);
+    window->move(corner);
     if (auto* dialog = qobject_cast<QDialog*>(owner); dialog && dialog->isModal()) {
         QObject::connect(dialog, &QDialog::finished, window, [dialog] {
             QWidget* below =
@@ -85,11 +91,39 @@ void GiveHelpWindowTo(QWidget* owner, bool show_after = false) {
     if (shown) window->show();
 }
 
+// Puts a new help window centred on the window it belongs to, its title bar and frame
+// inside the screen's available area: the frame it will get is taken to be its owner's.
+void PlaceNewHelpWindow(QWidget* owner) {
+    const QScreen* screen = owner && owner->screen() ? owner->screen() : window->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect work = screen->availableGeometry();
+    QMargins frame;
+    QRect over = work;
+    if (owner && owner->isVisible()) {
+        const QRect outer = owner->frameGeometry(), inner = owner->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        over = outer;
+    }
+    const QSize inner(std::min(window->width(), work.width() - frame.left() - frame.right()),
+                      std::min(window->height(), work.height() - frame.top() - frame.bottom()));
+    const QSize outer = inner.grownBy(frame);
+    QPoint corner = over.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    corner.setX(std::max(work.left(), std::min(corner.x(), work.right() + 1 - outer.width())));
+    corner.setY(std::max(work.top(), std::min(corner.y(), work.bottom() + 1 - outer.height())));
+    window->resize(inner);
+    window->move(corner);
+}
+
 }  // namespace
 
 void ShowHelpTopic(QWidget* from, int topic) {
-    if (!window) window = new HelpWindow;
+    const bool fresh = !window;
+    if (fresh) window = new HelpWindow;
     GiveHelpWindowTo(HelpOwner(from));
+    if (fresh)
+        PlaceNewHelpWindow(window->parentWidget() ? window->parentWidget()->window() : nullptr);
     const QString page = HelpPagePath(topic);
     if (!page.isEmpty()) {
         window->browser->setSource(QUrl::fromLocalFile(page));

@@ -125,7 +125,10 @@ void InstallTableViewCalls(WindowCalls& c) {
     c.PlaceEntryBox = [](double left, double top, const std::string& text) {
         TableView* v = current_view;
         if (v == nullptr) return;
-        v->enter_bet_->move(RoundEven(left), RoundEven(top));
+        // The place centres the box's nominal height on the bet; the box is taller (room
+        // for its text): centre its own height there.
+        const double centre = top + RoundEven(0.5 * BetEntryBoxSize().height);
+        v->enter_bet_->move(RoundEven(left), RoundEven(centre - 0.5 * v->enter_bet_->height()));
         v->enter_bet_->setText(QString::fromStdString(text));
         v->enter_bet_->setVisible(TableEntryBox.Visible);
     };

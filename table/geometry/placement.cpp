@@ -1,5 +1,7 @@
 #include "table/geometry/placement.h"
 
+#include <algorithm>
+
 #include "game/bet_kinds.h"
 #include "game/state.h"
 #include "game/window_calls.h"
@@ -206,7 +208,14 @@ void PlaceStatusBoxesNearPlayers() {
         int a = anchor.base_angle + TableAngle;
         if (a > 360) a -= 360;
         const Offset o = SectorOffset(a, seat);
-        MoveStatusBox(seat, x + o.a * w, y + o.b * h);
+        // Beside its player, but inside the window: large boxes at a turned table would
+        // stand partly or wholly outside it.
+        double left = x + o.a * w, top = y + o.b * h;
+        if (TableClientWidth > 0 && TableClientHeight > 0) {
+            left = std::max(0.0, std::min(left, TableClientWidth - w));
+            top = std::max(0.0, std::min(top, TableClientHeight - h));
+        }
+        MoveStatusBox(seat, left, top);
     }
 }
 

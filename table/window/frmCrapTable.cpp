@@ -287,6 +287,14 @@ bool frmCrapTable::event(QEvent* event) {
         keyPressEvent(static_cast<QKeyEvent*>(event));
         return true;
     }
+    if (event->type() == QEvent::Show && !event->spontaneous()) {
+        // The windows a game file reopened came up before the table window: they stay in
+        // front of it once it shows.
+        QTimer::singleShot(0, this, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != this && w->isVisible() && !w->isMinimized()) w->raise();
+        });
+    }
     return QMainWindow::event(event);
 }
 
@@ -396,10 +404,12 @@ void frmCrapTable::moveEvent(QMoveEvent* event) {
 void frmCrapTable::Form_Resize() {
     const int tx = TwipsPerPixelX > 0 ? TwipsPerPixelX : 15;
     const int ty = TwipsPerPixelY > 0 ? TwipsPerPixelY : 15;
-    const QRect outer = frameGeometry();
-    if (outer.top() * ty != TableWindowTop || outer.left() * tx != TableWindowLeft)
-        GameChanged = true;
-    if (outer.height() * ty != TableWindowHeight || outer.width() * tx != TableWindowWidth)
+    // Measured as the place is stored. A window not shown yet has not moved, and the
+    // stored place of a maximised or minimised window is its normal one.
+    const QRect outer = OuterPlace(this);
+    if (isVisible() && !isMaximized() && !isMinimized() &&
+        (outer.top() * ty != TableWindowTop || outer.left() * tx != TableWindowLeft ||
+         outer.height() * ty != TableWindowHeight || outer.width() * tx != TableWindowWidth))
         GameChanged = true;
     tmrResize.stop();
     tmrResize.start();

@@ -18,6 +18,7 @@
 #include "table/window/table_keys.h"
 #include "table/window/table_state.h"
 #include "table/window/view_commands.h"
+#include "ui/forms_qt.h"
 
 namespace marlowen {
 
@@ -204,6 +205,11 @@ frmMove* TablePalette() {
 void frmMove::Form_Load() {
     PlaceForm(this, 0, parentWidget(), MoveWindowLeft, MoveWindowTop, OuterWidthTwips(this),
               OuterHeightTwips(this));
+    // Clear of the Dice Rolls window, whose first place is the palette's too.
+    const QWidget* dice_rolls = nullptr;
+    for (FormEntry* f : OpenForms())
+        if (f->FormName() == "frmRYON") dice_rolls = f->Widget();
+    KeepClearOfTableMenu(this, dice_rolls);
     MoveWindowOpen = true;
     if (frmCrapTable* t = Table()) t->SyncWidgets();
 }

@@ -136,6 +136,7 @@ void frmProp::Form_Load() {
     if (PropWindowHeight <= 0)
         PropWindowHeight = OuterHeightTwips(this) - height() * ty + 360 * TableScaleY * ty;
     PlaceForm(this, 0, nullptr, PropWindowLeft, PropWindowTop, PropWindowWidth, PropWindowHeight);
+    KeepClearOfTableMenu(this);
     // 3.-5. The window is open before it is drawn, so the table's redraw reaches it.
     PropWindowOpen = true;
     DrawCenterForm();
@@ -186,7 +187,9 @@ void frmProp::PositionEntryBox() {
         entry_.Left = ChipPosX[s][tag];
         entry_.Top = ChipPosY[s][tag];
     }
-    txtEnterBet->move(RoundEven(place.left), RoundEven(place.top));
+    // Centred on the bet at the box's own height, taller than the nominal one.
+    const double centre = place.top + RoundEven(0.5 * m.height);
+    txtEnterBet->move(RoundEven(place.left), RoundEven(centre - 0.5 * txtEnterBet->height()));
     const QString text = QString::fromStdString(place.text);
     if (txtEnterBet->text() != text) txtEnterBet->setText(text);
     ColorAmountTextBox(txtEnterBet);
@@ -464,6 +467,19 @@ void InstallCenterBetsWindowCalls(WindowCalls& c) {
     c.HidePropTip = [] {
         if (frmProp* w = InUse()) w->picTip->hide();
     };
+
+void ShowCenterBetsWindow() {
+    frmProp* w = CenterBetsWindow();
+    if (!w) {
+        w = new frmProp(frmCrapTable::Instance());
+        w->Form_Load();
+    }
+    if (w->isMinimized()) w->showNormal();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
 }
 
 }  // namespace marlowen

@@ -24,6 +24,7 @@ std::int32_t TableWindowLeft = 0;
 std::int32_t TableWindowTop = 0;
 std::int32_t TableWindowWidth = 0;
 std::int32_t TableWindowHeight = 0;
+std::int32_t TableWindowState = 0;
 
 void ResetTablePlayState() {
     MouseHotspot = 0;
@@ -37,6 +38,7 @@ void ResetTablePlayState() {
     DraggedBetAmount = Money();
     TableEntryBox = BetEntryBox{};
     TableEntryBox.Tag = "43";
+    TableWindowState = 0;
 }
 
 BetWindow* TableBetWindow() {

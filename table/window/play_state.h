@@ -36,6 +36,9 @@ extern std::int32_t TableWindowLeft;
 extern std::int32_t TableWindowTop;
 extern std::int32_t TableWindowWidth;
 extern std::int32_t TableWindowHeight;
+// The table window's state when the place was stored: 0 normal, 1 minimised, 2 maximised
+// (the place above is then the window's normal one).
+extern std::int32_t TableWindowState;
 
 // Gives every variable above its start value (the remembered arrow places stay).
 void ResetTablePlayState();

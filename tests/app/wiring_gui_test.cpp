@@ -18,10 +18,13 @@
 #include "autoplay/frmAutoPlay.h"
 #include "bets/frmSettleBet.h"
 #include "bets/settle_dialog.h"
+#include "config/frmConfigure.h"
 #include "dice/frmRYON.h"
 #include "dice/state.h"
 #include "files/frmHotKeys.h"
 #include "files/frmPath.h"
+#include "game/bet_kinds.h"
+#include "game/defaults.h"
 #include "game/shutdown.h"
 #include "game/state.h"
 #include "game/window_calls.h"
@@ -220,7 +223,7 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
         {"mnuShowPath", true},           {"mnuHotKeys", true},
         {"mnuTableMove", true},          {"mnuAutoBet", true},
         {"mnuRollYourOwnNumbers", true}, {"mnuOnline", false},
-        {"mnuConfigure", false},         {"mnuDiceRollFiles", false},
+        {"mnuConfigure", true},          {"mnuDiceRollFiles", false},
         {"mnuAutoPlay", true},           {"mnuSummary", false},
         {"mnuSessionsLog", false},
     };
@@ -261,6 +264,22 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
     EXPECT_EQ(autoplay->Tag, "-1");
     autoplay->close();
     QApplication::processEvents();
+    // Configure: the configuration window, modal, made anew; closing it hands over (the
+    // game's defaults pass its check).
+    FillBetNames();
+    SetDefaultGame();
+    bool configure_shown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* w = qobject_cast<frmConfigure*>(QApplication::activeModalWidget())) {
+            configure_shown = true;
+            w->close();
+        }
+    });
+    GameChanged = false;
+    trigger("mnuConfigure");
+    EXPECT_TRUE(configure_shown);
+    EXPECT_TRUE(GameChanged);
+    EXPECT_EQ(FindForm("frmConfigure"), nullptr);
 
     // Hot-keys: a free window; with Ctrl held the same window becomes the table's, Tag -1.
     trigger("mnuHotKeys");

@@ -267,6 +267,24 @@ TEST_F(EditorWindow, TheStoresChangesOfTheScriptReachTheOpenWindow) {
     InstallWindowCalls({});
 }
 
+// A step of a running script brings the editor with its statement to the front and
+// activates it, also after a click on another window (the program's own window call).
+TEST_F(EditorWindow, AStepBringsTheEditorToTheFront) {
+    InstallProgramWindows();
+    platform::SetMessagePresenter(&Boxes());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &other);
+    Windows().ShowStepInEditor();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), w);
+    EXPECT_TRUE(w->isVisible());
+    InstallWindowCalls({});
+    platform::SetMessagePresenter(&Boxes());
+}
+
 // The program's opener: the window call shows the one editor, owned when asked.
 TEST(EditorOpener, TheProgramsWindowCallShowsTheEditor) {
     InstallProgramWindows();

@@ -3,14 +3,19 @@
 // conserved, roll counts equal across scopes, the ring fixed in size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "dice/roll.h"
 #include "dice/roll_steps.h"
 #include "dice_fixture.h"
 #include "game/window_calls.h"
+#include "platform/message_presenter.h"
 #include "play_table.h"
+#include "support/window_recorder.h"
 
 namespace marlowen::testing {
 namespace {
@@ -88,6 +93,50 @@ TEST(HyperDriveRun, FailedStepStopsTheSeriesOnce) {
     EXPECT_NE(LastError.find("occurred at: sub Roll Dice"), std::string::npos);
     EXPECT_FALSE(AutoRoll);
     EventsLogOn = false;
+}
+
+// The stop box of a run that ends because the shooter went broke: it names the reason,
+// and the table and its status boxes were drawn as the run left them before it came up.
+// Disabled: the run of this fixture stops before the seat is broke; the setting up is not
+// finished.
+TEST(HyperDriveRun, DISABLED_TheStopBoxComesOverTheRedrawnTableWithItsRealReason) {
+    play::HouseTable(ProgramFolder());
+    play::SeatPlayer(1, "Ann", Units(10));
+    ShooterBetRule = 1;
+    HyperDriveThrottle = 0;
+    AutoStopRolls = Units(100000);
+    WindowCallRecorder recorder;
+    struct Stop final : platform::MessagePresenter {
+        WindowCallRecorder* recorder = nullptr;
+        std::vector<std::string> calls_before;
+        std::string text;
+        platform::MessageAnswer Present(const platform::MessageRequest& r) override {
+            text = r.text;
+            calls_before = recorder->calls;
+            return {true, 1, {}, {}};
+        }
+    } stop;
+    stop.recorder = &recorder;
+    platform::MessagePresenter* was = platform::CurrentMessagePresenter();
+    platform::SetMessagePresenter(&stop);
+    Windows().DoEvents = [] {
+        if (PointNumber == 0 && Bets[1][K(BetKind::PassLine)].IsZero() && Bankroll[1] >= Units(10))
+            play::Bet(1, BetKind::PassLine, Units(10));
+    };
+    play::Bet(1, BetKind::PassLine, Units(10));
+    ToggleAutoRoll();
+    platform::SetMessagePresenter(was);
+    Windows().DoEvents = nullptr;
+    ASSERT_TRUE(Bankroll[1].IsZero()) << "Ann lost her 10 within the run";
+    EXPECT_EQ(stop.text, "Ann has no money left to bet.");
+    // Everything after the run's last roll was drawn before the box.
+    const std::vector<std::string>& before = stop.calls_before;
+    const auto last_roll = std::find(before.rbegin(), before.rend(), "DrawTableDice");
+    const auto redraw = std::find(before.rbegin(), last_roll, "RedrawTable");
+    EXPECT_NE(redraw, last_roll) << "the table was not redrawn before the stop box";
+    EXPECT_EQ(std::count(recorder.calls.begin() + static_cast<std::ptrdiff_t>(before.size()),
+                         recorder.calls.end(), "RedrawTable"),
+              0);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/message_presenter.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
+#include "table/window/frmProp.h"
 
 namespace marlowen {
 namespace {
@@ -140,6 +141,7 @@ TEST_F(FilesTest, TheDefaultGameReopensTheWindowsItRecords) {
     frmRYON::Show();
     frmDice::Show();
     ShowTablePalette(true);
+    ShowCenterBetsWindow();
     QApplication::processEvents();
     AutoBetWindowOwned = -1;  // as the owned editor's deactivation leaves it
     Save(Path("default.crp"));
@@ -165,6 +167,8 @@ TEST_F(FilesTest, TheDefaultGameReopensTheWindowsItRecords) {
     ASSERT_NE(frmDice::Existing(), nullptr);
     EXPECT_TRUE(frmDice::Existing()->isVisible());
     EXPECT_TRUE(MoveWindowOpen);
+    ASSERT_NE(CenterBetsWindow(), nullptr) << "the centre-bets window comes back";
+    EXPECT_TRUE(CenterBetsWindow()->isVisible());
 
     Windows().UnloadWindowsButTable();
     QApplication::processEvents();

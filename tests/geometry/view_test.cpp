@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/state.h"
@@ -453,6 +454,8 @@ TEST_F(Placement, StatusBoxRowsAndColumns) {
 TEST_F(Placement, BoxesNearPlayersTurnWithTheTable) {
     StatusBoxWidth = 200;
     StatusBoxHeight = 100;
+    TableClientWidth = 1300;
+    TableClientHeight = 900;
     TableOriginX = TableOriginY = 0;
     TableAngle = 210;
     SetTableAngleTrig();
@@ -460,8 +463,9 @@ TEST_F(Placement, BoxesNearPlayersTurnWithTheTable) {
     PlaceStatusBoxesNearPlayers();
     const double x1 = RoundEven(26 * ScaleXCos + 76 * ScaleXSin);
     const double y1 = RoundEven(76 * ScaleXCos - 26 * ScaleXSin);
-    EXPECT_DOUBLE_EQ(StatusBoxLeft[1], x1 + 0.05 * 200);  // 360: the sector 350..360
-    EXPECT_DOUBLE_EQ(StatusBoxTop[1], y1 - 0.5 * 100);
+    // 360: the sector 350..360; kept inside the window
+    EXPECT_DOUBLE_EQ(StatusBoxLeft[1], std::clamp(x1 + 0.05 * 200, 0.0, 1300.0 - 200));
+    EXPECT_DOUBLE_EQ(StatusBoxTop[1], std::clamp(y1 - 0.5 * 100, 0.0, 900.0 - 100));
 
     TableAngle = 90;
     SetTableAngleTrig();
@@ -469,8 +473,30 @@ TEST_F(Placement, BoxesNearPlayersTurnWithTheTable) {
     PlaceStatusBoxesNearPlayers();
     const double x4 = RoundEven(425 * ScaleXCos + 550 * ScaleXSin);
     const double y4 = RoundEven(550 * ScaleXCos - 425 * ScaleXSin);
-    EXPECT_DOUBLE_EQ(StatusBoxLeft[4], x4);
-    EXPECT_DOUBLE_EQ(StatusBoxTop[4], y4 - 50);
+    EXPECT_DOUBLE_EQ(StatusBoxLeft[4], std::clamp(x4, 0.0, 1300.0 - 200));
+    EXPECT_LT(y4 - 50, 0) << "beside the player the box would stand above the window";
+    EXPECT_DOUBLE_EQ(StatusBoxTop[4], 0);
+}
+
+// Extra-large boxes near their players stay inside the window at every turn of the table.
+TEST_F(Placement, BoxesNearPlayersStayInsideTheWindow) {
+    StatusBoxWidth = 380;
+    StatusBoxHeight = 180;
+    TableClientWidth = 1000;
+    TableClientHeight = 640;
+    for (int angle : {0, 45, 90, 180, 270}) {
+        SCOPED_TRACE(angle);
+        TableAngle = angle;
+        SetTableAngleTrig();
+        SetTableScaleAndProducts();
+        PlaceStatusBoxesNearPlayers();
+        for (int seat = 1; seat <= 8; ++seat) {
+            EXPECT_GE(StatusBoxLeft[seat], 0) << seat;
+            EXPECT_GE(StatusBoxTop[seat], 0) << seat;
+            EXPECT_LE(StatusBoxLeft[seat] + 380, 1000) << seat;
+            EXPECT_LE(StatusBoxTop[seat] + 180, 640) << seat;
+        }
+    }
 }
 
 TEST(Colours, ConversionsAndContrast) {

@@ -160,7 +160,7 @@ TEST_F(TableMenusGui, ItemsReachTheirCommandsAndMissingWindowsAreGreyed) {
     // No statistics window exists in this build yet: its item is greyed, never empty.
     table.SyncWidgets();
     EXPECT_FALSE(table.menus->Item("mnuSummary")->isEnabled());
-    EXPECT_FALSE(table.menus->Item("mnuConfigure")->isEnabled());
+    EXPECT_FALSE(table.menus->Item("mnuDiceRollFiles")->isEnabled());
     EXPECT_TRUE(table.menus->Item("mnuNew")->isEnabled());
     RegisterToolWindow("frmSummary", [](QWidget*) { return new QWidget; });
     table.SyncWidgets();

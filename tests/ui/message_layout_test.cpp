@@ -74,6 +74,17 @@ TEST(MessageLayout, ButtonsStandCentredInTheirOrder) {
     EXPECT_TRUE(hide.hide_shown);
     EXPECT_EQ(hide.hide.left, 16);
     EXPECT_EQ(hide.hide.top, 55 + 22 - 14);  // level with the bottom of the buttons
+    // The box is wide enough for the Hide box beside the centred buttons, whatever few.
+    for (const std::int32_t buttons :
+         {ButtonOk, ButtonOk | ButtonCancel, ButtonYes | ButtonNo | ButtonCancel}) {
+        SCOPED_TRACE(buttons);
+        const MessageLayout l = ComputeMessageLayout(buttons | HideCharges, Metrics(20));
+        for (std::size_t k = 0; k < 5; ++k) {
+            if (l.button_shown[k]) {
+                EXPECT_GT(l.buttons[k].left, l.hide.left + l.hide.width);
+            }
+        }
+    }
 }
 
 TEST(MessageLayout, InputBoxes) {

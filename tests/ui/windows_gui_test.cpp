@@ -6,16 +6,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -496,6 +499,38 @@ TEST_F(WindowTest, SplashAboutBoxIsCentredOnTheTableWhereverItGoes) {
     EXPECT_NEAR(about_centre.y(), table_centre.y(), 2);
     delete about;
     delete table;
+}
+
+// The first help window comes up centred on the window that asked, inside the screen's
+// available area, whatever that window's size and place.
+TEST_F(WindowTest, TheFirstHelpWindowIsCentredOnItsAskerInsideTheScreen) {
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect places[] = {{300, 200, 700, 500}, {-40, -30, work.width() + 200, 300}};
+    for (const QRect& place : places) {
+        SCOPED_TRACE(place.x());
+        auto* table = new frmCrapTable;
+        table->setGeometry(place);
+        table->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
+        platform::ShowHelpTopic(table, 105);
+        QWidget* help = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == "Marlowen Help") help = w;
+        ASSERT_NE(help, nullptr);
+        QApplication::processEvents();
+        EXPECT_TRUE(work.contains(help->frameGeometry()))
+            << help->frameGeometry().x() << "," << help->frameGeometry().y();
+        const QPoint want(std::clamp(table->frameGeometry().center().x(),
+                                     work.left() + help->frameGeometry().width() / 2,
+                                     work.right() - help->frameGeometry().width() / 2),
+                          std::clamp(table->frameGeometry().center().y(),
+                                     work.top() + help->frameGeometry().height() / 2,
+                                     work.bottom() - help->frameGeometry().height() / 2));
+        EXPECT_NEAR(help->frameGeometry().center().x(), want.x(), 2);
+        EXPECT_NEAR(help->frameGeometry().center().y(), want.y(), 2);
+        delete help;
+        delete table;
+    }
 }
 
 // Help asked from a modal dialog comes up over it and takes keys and clicks; it stays

@@ -1,0 +1,230 @@
+// The configuration window on Qt's offscreen platform: the tabs it paints and hit-tests,
+// its layout at the three font sizes, its load, its plain store-back and its keys.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "bets/state.h"
+#include "config/frmConfigure.h"
+#include "config/state.h"
+#include "dice/state.h"
+#include "game/bet_kinds.h"
+#include "game/defaults.h"
+#include "game/state.h"
+#include "online/state.h"
+#include "support/test_support.h"
+#include "table/draw/state.h"
+#include "table/sprites/sprites.h"
+#include "ui/language.h"
+#include "ui/message.h"
+
+namespace marlowen {
+namespace {
+
+using testing::Boxes;
+
+class ConfigureWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        FillBetNames();
+        SetDefaultGame();
+    }
+};
+
+TEST_F(ConfigureWindowTest, TabHitTestAtItsBorders) {
+    ConfigurePage = 2;
+    frmConfigure w;
+    const int T = w.TabWidth, H = w.TabHeight;
+    struct Case {
+        int x, y, page;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {11, H + 10, 0},          {T + 10, H + 10, 0},      {T + 11, H + 10, 1},
+        {5 * T + 10, 2 * H + 10, 4},
+        {10, H + 10, -1},         {5 * T + 12, H + 10, -1}, {20, 9, -1},  {20, 2 * H + 11, -1},
+        // The back row stands 8 pixels to the right and holds the other group.
+        {19, 10, 5},              {T + 18, H + 9, 5},       {T + 19, 10, 6},
+    };
+    // clang-format on
+    for (const Case& c : cases) EXPECT_EQ(w.TabAt(c.x, c.y), c.page) << c.x << "," << c.y;
+    ConfigurePage = 7;
+    EXPECT_EQ(w.TabAt(T + 19, 10), 1);
+    EXPECT_EQ(w.TabAt(11, H + 10), 5);
+}
+
+TEST_F(ConfigureWindowTest, LayoutAtThreeSizes) {
+    for (int size : {9, 11, 13}) {
+        SCOPED_TRACE(size);
+        FontSize = size;
+        frmConfigure w;
+        QWidget* body = w.findChild<QWidget*>("body");
+        EXPECT_EQ(body->height(), w.FrameTop + w.FrameMargin + 25 * w.RowHeight);
+        EXPECT_EQ(w.FrameTop, 2 * w.TabHeight + 10);
+        EXPECT_EQ(w.TabWidth, (body->width() - 30) / 5);
+        for (const char* name : {"picLayout", "picPayoffs", "picAdvantage", "picMisc"}) {
+            QWidget* page = w.Control(name);
+            EXPECT_EQ(page->geometry(),
+                      QRect(16, w.FrameTop + 5, 5 * w.TabWidth - 9, w.FrameBottom - w.FrameTop - 9))
+                << name;
+        }
+        EXPECT_EQ(w.Control("picChecksSelected")->width(), 281);
+        for (int i = 0; i < 5; ++i) {
+            QWidget* box = w.Control(QString("txtDenomination(%1)").arg(i));
+            EXPECT_EQ(box->width(), 71);
+            EXPECT_EQ(box->x() - w.Control("txtDenomination(0)")->x(), 50 * i);
+        }
+        EXPECT_EQ(w.Control("picBetPayoffs")->height(), 21 * w.RowHeight + 1);
+        EXPECT_EQ(w.Control("picBetPayoffs")->width() - w.Control("picFieldPayoffs")->width(), 17);
+        // A second run with the same size and language moves nothing.
+        std::vector<QRect> before;
+        for (QWidget* c : w.findChildren<QWidget*>()) before.push_back(c->geometry());
+        w.SetSizes();
+        std::size_t i = 0;
+        for (QWidget* c : w.findChildren<QWidget*>())
+            EXPECT_EQ(c->geometry(), before[i++]) << c->objectName().toStdString();
+    }
+}
+
+TEST_F(ConfigureWindowTest, TabsPaintedOnABlackBackground) {
+    TableColor[46] = 0;
+    SetHighlightColors();
+    ConfigurePage = 0;
+    frmConfigure w;
+    w.show();
+    const QImage& image = w.TabImage();
+    const int H = w.TabHeight, T = w.TabWidth;
+    // Outlines in RGB(1, 0, 0), so the grey flood stops at them; grey outside; the
+    // tabs and the frame keep the background.
+    EXPECT_EQ(image.pixelColor(11, 10 + H + H / 2), QColor(1, 0, 0));  // front row, left edge
+    EXPECT_EQ(image.pixelColor(3, 3), QColor(0x66, 0x66, 0x66));
+    EXPECT_EQ(image.pixelColor(5 * T + 22, 40), QColor(0x66, 0x66, 0x66));  // right of the back row
+    EXPECT_EQ(image.pixelColor(11 + 4, 10 + H + 8), QColor(0, 0, 0));  // inside the current tab
+    EXPECT_EQ(image.pixelColor(11 + T + T / 2, w.FrameTop), QColor(1, 0, 0));  // frame top, tab 1
+    EXPECT_EQ(image.pixelColor(11 + T / 2, w.FrameTop), QColor(0, 0, 0));  // the gap under page 0
+    EXPECT_EQ(image.pixelColor(11 + T / 2, w.FrameTop + 1), QColor(0, 0, 0));
+    // On the usual light background the flood paints the same grey.
+    SetDefaultGame();
+    frmConfigure light;
+    light.show();
+    EXPECT_EQ(light.TabImage().pixelColor(3, 3), QColor(0x66, 0x66, 0x66));
+}
+
+TEST_F(ConfigureWindowTest, LoadsStoresBackAndDisablesWhatWaits) {
+    MinPlacardBet = *Money::FromDouble(5);
+    BarNumber = 7;  // neither Bar: "Bar 12" as designed
+    RngKind = 0;
+    ConfigurePage = 12;  // outside the pages: page 0
+    frmConfigure w;
+    EXPECT_EQ(ConfigurePage, 0);
+    EXPECT_EQ(w.Control<QLineEdit>("txtMinPlacardBet")->text(), "5");
+    EXPECT_TRUE(w.Control<QAbstractButton>("optBarDont(1)")->isChecked());
+    EXPECT_EQ(w.Control<QComboBox>("cmbRNG")->currentIndex(), 0);
+    EXPECT_EQ(w.Control<QComboBox>("cmbRollsPerTime")->count(), 6);
+    EXPECT_FALSE(w.Control("cmdSeedRNG")->isEnabled());
+    EXPECT_FALSE(w.Control("lstWorkOnComeOut")->isEnabled());
+    // Plain store-back of a box, a check box, an option and a list.
+    w.Control<QLineEdit>("txtMaxPlacardBet")->setText("2500");
+    EXPECT_EQ(MaxPlacardBet, *Money::FromDouble(2500));
+    w.Control<QCheckBox>("chkSnapMouse")->setChecked(!SnapMouse);
+    const bool snap = SnapMouse;
+    w.Control<QCheckBox>("chkSnapMouse")->setChecked(!snap);
+    EXPECT_EQ(SnapMouse, !snap);
+    w.Control<QAbstractButton>("optBarDont(0)")->setChecked(true);
+    EXPECT_EQ(BarNumber, 2);
+    w.Control<QComboBox>("cmbOddsCalcMethod")->setCurrentIndex(3);
+    EXPECT_EQ(OddsMethod, 3);
+    // Ctrl+V passes no key filter, but the box still converts checked: not a number is 0.
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* box = w.Control<QLineEdit>("txtMaxOddsBet");
+    box->setFocus();
+    box->selectAll();
+    QApplication::clipboard()->setText("lots");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "lots");
+    EXPECT_EQ(MaxOddsBet, Money());
+    // Ctrl+A selects the whole text.
+    box->setText("123");
+    box->deselect();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(box->selectedText(), "123");
+}
+
+TEST_F(ConfigureWindowTest, LeavingAPageValidatesFirst) {
+    ConfigurePage = 0;
+    frmConfigure w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.Control<QLineEdit>("txtDenomination(2)")->setText("2.5");
+    Boxes().Expect("ascending order", MsgResultCode::Ok);
+    QTest::keyClick(w.Control("txtDenomination(0)"), Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(ConfigurePage, 0);
+    EXPECT_EQ(QApplication::focusWidget(), w.Control("txtDenomination(2)"));
+    EXPECT_EQ(Boxes().Shown().back().title, LanguageText(37));
+    w.Control<QLineEdit>("txtDenomination(2)")->setText("10");
+    QTest::keyClick(w.Control("txtDenomination(0)"), Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(ConfigurePage, 7);
+    // A click on the back row, which holds pages 0 to 4 while page 7 is shown.
+    QWidget* body = w.findChild<QWidget*>("body");
+    QTest::mouseClick(body, Qt::LeftButton, {},
+                      QPoint(19 + 8 + 4 * w.TabWidth + w.TabWidth / 2, 15));
+    EXPECT_EQ(ConfigurePage, 4);
+}
+
+TEST_F(ConfigureWindowTest, ClosingAsksAboutTheComeOutStandardAndHandsOver) {
+    for (int seat : {1, 2, 5}) PlayerName[seat] = "P" + std::to_string(seat);
+    PlayerCount = 3;
+    OnlineRole = 1;  // a host: the notices are unticked and greyed
+    NotifyFlags = 31;
+    frmConfigure w;
+    EXPECT_FALSE(w.Control("chkNotify(0)")->isEnabled());
+    w.show();
+    WorkOnComeOut[0][4] = 1 - WorkOnComeOut[0][4];
+    Boxes().Expect("changed the house standard", MsgResultCode::Yes);
+    for (int i = 0; i < 3; ++i) Boxes().Expect("settings match", MsgResultCode::Yes);
+    GameChanged = false;
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(WorkOnComeOut[5][4], WorkOnComeOut[0][4]);
+    EXPECT_EQ(NotifyFlags, 0);
+    EXPECT_TRUE(GameChanged);
+}
+
+TEST_F(ConfigureWindowTest, ClosingIsRefusedWhileARuleFails) {
+    frmConfigure w;
+    w.show();
+    MaxPlacardBet = Money();
+    Boxes().Expect("maximum bet must be", MsgResultCode::Ok);
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(ConfigurePage, 6);
+    MaxPlacardBet = *Money::FromDouble(1000);
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(ConfigureWindowTest, SpeaksTheInterfaceLanguage) {
+    UiLanguage = 2;
+    frmConfigure w;
+    EXPECT_EQ(w.windowTitle(), "Konfigurieren");
+    EXPECT_EQ(w.TabCaption[0].caption, "Schecks/Würfel");
+    EXPECT_EQ(w.Control<QPushButton>("cmdAltKeys(0)")->text(), "&c");
+    EXPECT_EQ(w.Control<QLabel>("lblVolume")->text(), "VOLUME");
+    UiLanguage = 1;
+    frmConfigure es;
+    EXPECT_EQ(es.Control<QLabel>("lblOddsAllowed")->text(), "Odds\npermitidas");
+    EXPECT_EQ(es.Control<QAbstractButton>("cmdWorkingYes")->text(), "Sí");
+}
+
+}  // namespace
+}  // namespace marlowen

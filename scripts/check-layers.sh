@@ -15,7 +15,7 @@ cd "$root" || exit 2
 layers="platform base game online rollfiles betposs config/pages stats/logs stats/rolls
 stats/bets stats/summary stats/bankroll ui bets odds dice autoplay autobet/compiler
 autobet/runtime autobet/store autobet/editor table/geometry table/sprites table/draw
-table/window files seams app"
+table/window config files seams app"
 
 # Allowed upward includes: the including file, the folders above it that it may include
 # ("*" every folder), and why. An entry that no longer matches an include fails the check,

@@ -467,6 +467,7 @@ void InstallCenterBetsWindowCalls(WindowCalls& c) {
     c.HidePropTip = [] {
         if (frmProp* w = InUse()) w->picTip->hide();
     };
+}
 
 void ShowCenterBetsWindow() {
     frmProp* w = CenterBetsWindow();
@@ -478,8 +479,6 @@ void ShowCenterBetsWindow() {
     w->show();
     w->raise();
     w->activateWindow();
-}
-
 }
 
 }  // namespace marlowen

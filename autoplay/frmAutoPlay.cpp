@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <cmath>
 
 #include "autoplay/state.h"
@@ -88,20 +89,6 @@ int Half(int v) {
 int Slot(int index) {
     return index - kFirstAmountBox;
 }
-
-// Holds a widget's signals for a scope, so what the window shows is never taken back as
-// an edit.
-class Quiet {
-  public:
-    explicit Quiet(QObject* o) : o_(o), was_(o->blockSignals(true)) {}
-    ~Quiet() { o_->blockSignals(was_); }
-    Quiet(const Quiet&) = delete;
-    Quiet& operator=(const Quiet&) = delete;
-
-  private:
-    QObject* o_;
-    bool was_;
-};
 
 }  // namespace
 
@@ -354,14 +341,14 @@ void frmAutoPlay::Form_Load() {
     const auto& items = AutoPlayBiasItems();
     for (std::size_t b = 0; b < 4; ++b) {
         QComboBox* c = Biases()[b];
-        Quiet quiet(c);
+        const QSignalBlocker quiet(c);
         c->clear();
         for (const char* item : items[b]) c->addItem(QString::fromUtf8(item));
         c->setCurrentIndex(-1);
     }
     // 6. The come-out list with the house standard of every kind.
     {
-        Quiet quiet(lstWorkOnComeOut);
+        const QSignalBlocker quiet(lstWorkOnComeOut);
         lstWorkOnComeOut->clear();
         for (std::int32_t k : ComeOutListKinds()) {
             const bool yes = WorkOnComeOut[0][k] == 1;
@@ -372,7 +359,7 @@ void frmAutoPlay::Form_Load() {
     }
     // 7. The player list by the table's role.
     {
-        Quiet quiet(lstPlayer);
+        const QSignalBlocker quiet(lstPlayer);
         lstPlayer->clear();
         for (std::int32_t seat : AutoPlayListSeats()) {
             auto* item = new QListWidgetItem(QString::fromStdString(PlayerName[seat]), lstPlayer);
@@ -761,7 +748,7 @@ void frmAutoPlay::txtModifyAmount_Change(int index) {
     if (!AdjustAmountFromText(t->text().toStdString(), amount)) {
         // A pasted number beyond what money holds is not taken: the seats' value again.
         SetBack(t, QColor(kWhite));
-        Quiet quiet(t);
+        const QSignalBlocker quiet(t);
         t->setText(QString());
         ShowAutoPlayData();
         return;

@@ -25,6 +25,8 @@
 #include "base/helpers.h"
 #include "bets/state.h"
 #include "config/configure_text.h"
+#include "config/field_presets.h"
+#include "config/settings_pages_qt.h"
 #include "config/state.h"
 #include "config/validation.h"
 #include "dice/state.h"
@@ -270,10 +272,7 @@ void frmConfigure::BuildMenus() {
     QMenu* super = menus_[kOptionsPayoffs]->addMenu(QString());
     super->setObjectName("mnuSetSuperField");
     super->setEnabled(false);
-    for (const char* n : {"mnuSFField", "mnuSFPass", "mnuSFDontPass", "mnuSFPlace6",
-                          "mnuSFPlaceLose8", "mnuSFHard8", "mnuSFHorn", "mnuSFWorld", "mnuSFHop13",
-                          "mnuSFMidway", "mnuSFBuy10", "mnuSFLay4", "mnuSFCrapless"})
-        item(super, n);
+    for (const char* n : kFieldPresetCommands) item(super, n);
     item(menus_[kOptionsAdvantage], "mnuIncludeZeroOutcomes")->setCheckable(true);
     item(menus_[kOptionsAdvantage], "mnuShowMiscData")->setCheckable(true);
     for (const char* n :
@@ -387,7 +386,7 @@ void frmConfigure::BuildControls() {
     Label(p, "lblForEvery", Qt::AlignCenter);
     QWidget* fresh = Picture(p, "picBankrollNew");
     for (int i = 0; i < 3; ++i) Make<QRadioButton>(fresh, Indexed("optBankrollInitType", i));
-    Numeric(fresh, "txtBankrollInitAmount");
+    Numeric(fresh, "txtBankrollInitAmount", 2, true);
 
     // Page 6, Bets.
     p = pages_[6];
@@ -655,6 +654,7 @@ void frmConfigure::SetSizes() {
     LayoutSound();
     LayoutMisc();
     LayoutAdvantage();
+    PlacePayoffEditor();
     ShowPage();
 }
 
@@ -1533,8 +1533,6 @@ void frmConfigure::WireStoreBack() {
         wired.insert(name);
     };
     for (int i = 0; i < 4; ++i) option(Indexed("optDiceAction", i), &DiceAction, i);
-    option("optBarDont(0)", &BarNumber, 2);
-    option("optBarDont(1)", &BarNumber, 12);
     for (int i = 0; i < 4; ++i) option(Indexed("optSpotlight", i), &SpotlightLevel, i);
     const int sizes[] = {9, 11, 13};
     for (int i = 0; i < 3; ++i) {
@@ -1557,21 +1555,20 @@ void frmConfigure::WireStoreBack() {
         wired.insert(name);
     };
     index("cmbOddsCalcMethod", &OddsMethod);
-    index("cmbRoundLayVig", &LayVigRounding);
-    index("cmbRoundBuyVig", &BuyVigRounding);
     index("cmbBetNeededToShoot", &ShooterBetRule);
     index("cmbInfoTips", &InfoTipLevel);
     index("cmbStickPerson", &VoiceIndex);
     index("cmbDiceSound", &DiceSoundIndex);
     index("cmbCheckSound", &CheckSoundIndex);
     index("cmbWinSound", &WinSoundIndex);
-    {
-        auto* bar = Control<QScrollBar>("vsbPayoffs");
-        connect(bar, &QScrollBar::valueChanged, this, [this](int v) {
-            if (!SuppressEvents) PayoffsScroll = v;
-        });
-        wired.insert("vsbPayoffs");
-    }
+    WireBetsPage(*this, wired);
+    WireBankrollPage(*this, wired);
+    WirePayoffsPage(*this, wired);
+    WireSoundPage(*this, wired);
+    WireMiscPage(*this, wired);
+    WireColorsPage(*this, wired);
+    WireRollRate(*this, wired);
+    WireCompsPage(*this, wired);
     for (QWidget* page : pages_) {
         for (QWidget* w : page->findChildren<QWidget*>()) {
             const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
@@ -1762,8 +1759,7 @@ int frmConfigure::TabAt(int x, int y) const {
 
 void frmConfigure::BodyMouseDown(QPoint at) {
     try {
-        // Step 1: the Bets page's two opening panels close; they open only through their
-        // page's procedures, so they are closed here already.
+        CloseBetsPanels(*this);
         if (!ValidateSettings(false)) return;
         const int page = TabAt(at.x(), at.y());
         if (page >= 0 && page != ConfigurePage) {
@@ -1838,7 +1834,7 @@ void frmConfigure::showEvent(QShowEvent* event) {
 // --- validation, closing -----------------------------------------------------------
 
 void frmConfigure::PlacePayoffEditor() {
-    // The cell editor and its drawing belong to the Payoffs page; the editor stays hidden.
+    PlacePayoffCellEditor(*this);
 }
 
 void frmConfigure::ActOnFault(const SettingsFault& fault) {
@@ -1847,6 +1843,8 @@ void frmConfigure::ActOnFault(const SettingsFault& fault) {
         ShowPage();
     }
     if (fault.scroll > 0) Control<QScrollBar>("vsbPayoffs")->setValue(fault.scroll);
+    if (fault.payoff_row > 0 || fault.field_combination > 0)
+        SelectPayoffLine(*this, fault.payoff_row, fault.field_combination);
     MsgText = fault.text;
     MsgTitle = LanguageText(37);
     MsgHelpId = kHelpTopic;
@@ -1865,8 +1863,15 @@ bool frmConfigure::ValidateSettings(bool with_prop_bets) {
         ActOnFault(*f);
         return false;
     }
-    // The roll-rate box and the pending payoff edit are the pages' own: neither takes
-    // input until its page's procedures exist.
+    if (!CommitRollRate(*this)) {
+        if (ConfigurePage != 0) {
+            ConfigurePage = 0;
+            ShowPage();
+        }
+        Control("txtRollsPerHour")->setFocus();
+        return false;
+    }
+    CommitPayoffEditor(*this);
     if (auto f = CheckPayoffs(with_prop_bets)) {
         ActOnFault(*f);
         return false;

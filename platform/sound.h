@@ -2,6 +2,7 @@
 // Playing the program's sound files (WAV data whatever the file's extension).
 // The program installs a player over Qt Multimedia (a window call); headless, and on a machine
 // without an audio device, every call is silent and returns at once.
+#include <cstdint>
 #include <string>
 
 namespace marlowen::platform {
@@ -20,6 +21,19 @@ class SoundPlayer {
     virtual ~SoundPlayer() = default;
     // Plays the file; an empty path stops any sound. Returns false when nothing was played.
     virtual bool Play(const std::string& path, unsigned flags) = 0;
+    // The program's own output volume (never the system mixer's): a 16-bit word, 0
+    // silent to 65535 full. False when the player refuses the change or cannot tell.
+    virtual bool SetVolume(std::uint16_t word) {
+        volume_ = word;
+        return true;
+    }
+    virtual bool GetVolume(std::uint16_t& word) const {
+        word = volume_;
+        return true;
+    }
+
+  protected:
+    std::uint16_t volume_ = 65535;
 };
 
 SoundPlayer& CurrentSoundPlayer();

@@ -3,8 +3,14 @@
 namespace marlowen {
 
 std::int32_t PayoffEditRow;
+std::int32_t PayoffEditColumn;
+std::int32_t ColorElement;
 
-// Its settings are defaults (SetDefaultGame): nothing of its own to put back yet.
-void ResetConfigPagesState() {}
+// Window state, not settings: the editor's column starts on no cell (the window's load
+// turns it into the amount), the colour page on the outer felt.
+void ResetConfigPagesState() {
+    PayoffEditColumn = 0;
+    ColorElement = 0;
+}
 
 }  // namespace marlowen

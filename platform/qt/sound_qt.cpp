@@ -25,6 +25,7 @@ class QtSoundPlayer final : public SoundPlayer {
         if (!QFileInfo(file).isFile() || QFileInfo(file).size() == 0) return false;
         effect_ = std::make_unique<QSoundEffect>();
         effect_->setSource(QUrl::fromLocalFile(file));
+        effect_->setVolume(static_cast<float>(volume_) / 65535.0f);
         effect_->setLoopCount((flags & kSoundLoop) && (flags & kSoundAsync) ? QSoundEffect::Infinite
                                                                             : 1);
         effect_->play();
@@ -48,6 +49,12 @@ class QtSoundPlayer final : public SoundPlayer {
         const bool played = started;
         e->stop();
         return played;
+    }
+
+    bool SetVolume(std::uint16_t word) override {
+        volume_ = word;
+        if (effect_) effect_->setVolume(static_cast<float>(word) / 65535.0f);
+        return true;
     }
 
   private:

@@ -2,6 +2,7 @@
 // its layout at the three font sizes, its load, its plain store-back and its keys.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -128,8 +129,8 @@ TEST_F(ConfigureWindowTest, LoadsStoresBackAndDisablesWhatWaits) {
     EXPECT_TRUE(w.Control<QAbstractButton>("optBarDont(1)")->isChecked());
     EXPECT_EQ(w.Control<QComboBox>("cmbRNG")->currentIndex(), 0);
     EXPECT_EQ(w.Control<QComboBox>("cmbRollsPerTime")->count(), 6);
-    EXPECT_FALSE(w.Control("cmdSeedRNG")->isEnabled());
-    EXPECT_FALSE(w.Control("lstWorkOnComeOut")->isEnabled());
+    EXPECT_FALSE(w.findChild<QAction*>("mnuRestoreDefaultDenoms")->isEnabled());
+    EXPECT_TRUE(w.Control("lstWorkOnComeOut")->isEnabled());  // its page's procedures exist
     // Plain store-back of a box, a check box, an option and a list.
     w.Control<QLineEdit>("txtMaxPlacardBet")->setText("2500");
     EXPECT_EQ(MaxPlacardBet, *Money::FromDouble(2500));

@@ -1,0 +1,446 @@
+// The Colors page: the element choice with its swatches, the RGB bars (Ctrl moves all
+// three), the palette and the texture preview (both made in code), the spotlight and the
+// nine schemes of its Options menu.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "config/color_schemes.h"
+#include "config/frmConfigure.h"
+#include "config/pages/state.h"
+#include "config/settings_pages_qt.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/surface_qt.h"
+#include "table/draw/draw.h"
+#include "table/draw/state.h"
+#include "table/sprites/sprites.h"
+#include "table/sprites/state.h"
+#include "ui/open_windows.h"
+
+namespace marlowen {
+
+namespace {
+
+constexpr int kTile = 56;
+
+QString Indexed(const char* name, int i) {
+    return QString("%1(%2)").arg(name).arg(i);
+}
+QColor Rgb(std::int32_t v) {
+    return platform::ColorFromRgbValue(v);
+}
+std::int32_t ValueOf(const QColor& c) {
+    return c.red() + 256 * c.green() + 65536 * c.blue();
+}
+
+// The palette: hues from red through yellow, green, cyan, blue and magenta, then a grey
+// column; light at the top, dark at the bottom.
+QImage MakePalette() {
+    QImage img(169, 190, QImage::Format_RGB32);
+    for (int x = 0; x < img.width(); ++x) {
+        for (int y = 0; y < img.height(); ++y) {
+            const double light = 1.0 - static_cast<double>(y) / (img.height() - 1);
+            QColor c;
+            if (x >= 156) {
+                const int g = static_cast<int>(255 * light);
+                c = QColor(g, g, g);
+            } else {
+                const int hue = x * 300 / 156;
+                // The upper half fades from white to the pure hue, the lower half to black.
+                c = light > 0.5 ? QColor::fromHsv(hue, static_cast<int>(255 * (1 - light) * 2), 255)
+                                : QColor::fromHsv(hue, 255, static_cast<int>(255 * light * 2));
+            }
+            img.setPixelColor(x, y, c);
+        }
+    }
+    return img;
+}
+
+// The sixteen texture tiles, stacked: tile 0 plain white, the others grey patterns that
+// darken a colour by AND.
+const QImage& TextureStrip() {
+    static const QImage strip = [] {
+        QImage img(kTile, 16 * kTile, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        for (int n = 1; n < 16; ++n) {
+            const int grey = 255 - 6 * n;
+            for (int y = 0; y < kTile; ++y)
+                for (int x = 0; x < kTile; ++x) {
+                    const bool dot = ((x * (n % 5 + 1) + y * (n % 3 + 2)) % (n % 4 + 3)) == 0;
+                    const int g = dot ? grey - 40 : grey;
+                    img.setPixelColor(x, n * kTile + y, QColor(g, g, g));
+                }
+        }
+        return img;
+    }();
+    return strip;
+}
+
+// A colour AND-combined with a texture tile over a rectangle.
+void PaintTextured(QPainter& p, const QRect& r, std::int32_t colour, int tile) {
+    QImage piece(r.size(), QImage::Format_RGB32);
+    const QRgb base = Rgb(colour).rgb();
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x)
+            piece.setPixel(x, y,
+                           base & TextureStrip().pixel(x % kTile, (tile & 15) * kTile + y % kTile));
+    p.drawImage(r.topLeft(), piece);
+}
+
+class ColorsPage;
+
+// Draws what the page picture shows under its controls: swatches and dice previews.
+class Swatches final : public QWidget {
+  public:
+    Swatches(QWidget* page, ColorsPage* owner) : QWidget(page), owner_(owner) {
+        setObjectName("picColorsSwatches");
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        lower();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+
+  private:
+    ColorsPage* owner_;
+};
+
+// A picture kept between paints, clicked through a callback.
+class Picture final : public QWidget {
+  public:
+    Picture(QWidget* box, std::function<void(QPoint, QColor)> press)
+        : QWidget(box), press_(std::move(press)) {
+        setObjectName(box->objectName() + "Picture");
+    }
+    QImage image;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawImage(0, 0, image);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        const QPoint at = e->position().toPoint();
+        press_(at, image.valid(at) ? image.pixelColor(at) : QColor());
+    }
+
+  private:
+    std::function<void(QPoint, QColor)> press_;
+};
+
+class ColorsPage final : public QObject {
+  public:
+    explicit ColorsPage(frmConfigure& w, std::set<QString>& wired) : QObject(&w), w_(w) {
+        setObjectName("ColorsPage");
+        page_ = w.Control("picColors");
+        swatches_ = new Swatches(page_, this);
+        page_->installEventFilter(this);
+        for (int i = 0; i < 3; ++i) {
+            bars_[static_cast<std::size_t>(i)] = w.Control<QScrollBar>(Indexed("hsbColor", i));
+            QScrollBar* bar = bars_[static_cast<std::size_t>(i)];
+            bar->setPageStep(10);
+            connect(bar, &QScrollBar::valueChanged, this, [this, i] { BarMoved(i); });
+            connect(bar, &QScrollBar::sliderReleased, this, [this] { Committed(); });
+            wired.insert(bar->objectName());
+        }
+        for (int i = 0; i <= 48; ++i) {
+            auto* o = w.Control<QAbstractButton>(Indexed("optTableColors", i));
+            connect(o, &QAbstractButton::toggled, this, [this, i](bool on) {
+                if (on && !w_.SuppressEvents) SelectElement(i);
+            });
+            wired.insert(o->objectName());
+        }
+        for (int i = 0; i < 4; ++i) {
+            auto* o = w.Control<QAbstractButton>(Indexed("optSpotlight", i));
+            connect(o, &QAbstractButton::toggled, this, [this](bool on) {
+                if (on && !w_.SuppressEvents) DrawTable();
+            });
+        }
+        QWidget* pal = w.Control("picColorpal");
+        palette_ = new Picture(pal, [this](QPoint, QColor c) {
+            if (!c.isValid()) return;
+            SetElementColour(ValueOf(c), ColorElement > 42);
+        });
+        pal->installEventFilter(this);
+        QWidget* tex = w.Control("picTextures");
+        textures_ = new Picture(tex, [this](QPoint, QColor) { CommitTexture(); });
+        tex->installEventFilter(this);
+        texture_bar_ = w.Control<QScrollBar>("hsbTextures");
+        texture_bar_->setRange(0, 15);
+        texture_bar_->raise();
+        connect(texture_bar_, &QScrollBar::valueChanged, this, [this] { PaintTextures(); });
+        wired.insert("hsbTextures");
+        for (int s = 0; s < kColorSchemes; ++s) {
+            auto* a = w.findChild<QAction*>(kColorSchemeCommands[static_cast<std::size_t>(s)]);
+            a->setEnabled(true);
+            connect(a, &QAction::triggered, this,
+                    [this, s] { ApplyScheme(static_cast<ColorScheme>(s)); });
+        }
+        Follow();
+        if (ColorElement < 0 || ColorElement > 48) ColorElement = 0;
+        Quiet([&] {
+            w.Control<QAbstractButton>(Indexed("optTableColors", ColorElement))->setChecked(true);
+        });
+        SelectElement(ColorElement);
+    }
+
+    frmConfigure& Window() { return w_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Resize) {
+            Follow();
+            return false;
+        }
+        if (watched == page_ && e->type() == QEvent::MouseButtonPress) {
+            SwatchClick(static_cast<QMouseEvent*>(e)->position().toPoint());
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    template <class F>
+    void Quiet(F f) {
+        const bool was = w_.SuppressEvents;
+        w_.SuppressEvents = true;
+        f();
+        w_.SuppressEvents = was;
+    }
+
+    void Follow() {
+        swatches_->setGeometry(page_->rect());
+        swatches_->lower();
+        QWidget* pal = palette_->parentWidget();
+        palette_->setGeometry(1, 1, std::max(1, pal->width() - 2), std::max(1, pal->height() - 2));
+        static const QImage source = MakePalette();
+        palette_->image =
+            source.scaled(palette_->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QWidget* tex = textures_->parentWidget();
+        textures_->setGeometry(1, 1, std::max(1, tex->width() - 2), kTile);
+        PaintTextures();
+    }
+
+    int& Element() { return ColorElement; }
+
+    void ShowRgbValues() {
+        const auto rgb = BarsOfColor(TableColor[ColorElement]);
+        moving_ = true;
+        for (int i = 0; i < 3; ++i)
+            bars_[static_cast<std::size_t>(i)]->setValue(rgb[static_cast<std::size_t>(i)]);
+        moving_ = false;
+        remembered_ = rgb;
+        w_.Control<QLabel>("lblRGB")->setText(QString::fromStdString(RgbLabelText(rgb)));
+    }
+
+    void SelectElement(int i) {
+        ColorElement = i;
+        ShowRgbValues();
+        if (i < 5 || i == 48) texture_bar_->setValue(TableTexture[i == 48 ? 0 : i]);
+        Refresh();
+    }
+
+    void BarMoved(int moved) {
+        if (moving_) return;
+        std::array<int, 3> v{};
+        for (int i = 0; i < 3; ++i)
+            v[static_cast<std::size_t>(i)] = bars_[static_cast<std::size_t>(i)]->value();
+        const bool ctrl = QApplication::keyboardModifiers() & Qt::ControlModifier;
+        v = LinkedRgbBars(v, remembered_, moved, ctrl);
+        moving_ = true;
+        for (int i = 0; i < 3; ++i)
+            bars_[static_cast<std::size_t>(i)]->setValue(v[static_cast<std::size_t>(i)]);
+        moving_ = false;
+        TableColor[ColorElement] = ColorOfBars(v);
+        remembered_ = v;
+        w_.Control<QLabel>("lblRGB")->setText(QString::fromStdString(RgbLabelText(v)));
+        const bool dragging = bars_[static_cast<std::size_t>(moved)]->isSliderDown();
+        if (dragging) {
+            if (ColorElement >= 5 && ColorElement <= 8) DrawChecksNDice();
+        } else {
+            Committed();
+        }
+        Refresh();
+    }
+
+    void Committed() {
+        DrawTable();
+        if (ColorElement > 42) RecolourWindows();
+    }
+
+    void SetElementColour(std::int32_t colour, bool recolour) {
+        TableColor[ColorElement] = colour;
+        ShowRgbValues();
+        DrawTable();
+        if (recolour) RecolourWindows();
+        Refresh();
+    }
+
+    void RecolourWindows() {
+        ReloadOpenForms();
+        w_.SetColors();
+        w_.update();
+    }
+
+    QRect SwatchRect(int i) const {
+        const QWidget* o = w_.Control(Indexed("optTableColors", i));
+        if (i <= 4 || i == 48) {
+            const int h = o->height() + 5;
+            return QRect(QPoint(o->x() - 61, o->y() - 3), QPoint(o->x() - 6, o->y() - 3 + h));
+        }
+        const int h2 = o->height() - 3;
+        return QRect(QPoint(o->x() - 25, o->y() + 2), QPoint(o->x() - 6, o->y() + h2));
+    }
+    // The die previews' square: die 1 (element 5) or die 2 (7).
+    QRect DieRect(int i) const {
+        const QWidget* a = w_.Control(Indexed("optTableColors", i));
+        const QWidget* b = w_.Control(Indexed("optTableColors", i + 1));
+        const int s = static_cast<int>(1.4 * (b->y() - a->y()) + 0.5);
+        return QRect(a->x() - s - 5, (a->y() + b->y() + b->height() - s) / 2, s, s);
+    }
+    QRect SmallDieRect(int i) const {
+        const QWidget* a = w_.Control(Indexed("optTableColors", i));
+        const QWidget* b = w_.Control(Indexed("optTableColors", i + 1));
+        const int yc = (a->y() + b->y() + b->height()) / 2;
+        return QRect(a->x() - 35, yc - 16, 32, 32);
+    }
+
+    void SwatchClick(QPoint at) {
+        const QWidget* five = w_.Control("optTableColors(5)");
+        for (int i = 0; i <= 48; ++i) {
+            if ((i >= 6 && i <= 12 && i % 2 == 0)) continue;
+            if (i >= 5 && i <= 11) {
+                const QWidget* a = w_.Control(Indexed("optTableColors", i));
+                const QWidget* b = w_.Control(Indexed("optTableColors", i + 1));
+                const int c = a->y() + b->y() + b->height();
+                if (at.x() >= five->x() - 35 && at.x() <= five->x() - 4 && at.y() >= c / 2 - 16 &&
+                    at.y() <= c / 2 + 15) {
+                    const QColor pixel = swatches_->grab().toImage().pixelColor(at);
+                    SetElementColour(ValueOf(pixel), ColorElement == 46 || ColorElement == 47);
+                    return;
+                }
+                continue;
+            }
+            const QWidget* o = w_.Control(Indexed("optTableColors", i));
+            const bool big = i <= 4 || i == 48;
+            const bool hit = big ? at.x() >= o->x() - 61 && at.x() <= o->x() - 6 &&
+                                       at.y() >= o->y() - 5 && at.y() <= o->y() + o->height() + 3
+                                 : at.x() >= o->x() - 25 && at.x() <= o->x() - 6 &&
+                                       at.y() >= o->y() + 2 && at.y() <= o->y() + o->height() - 4;
+            if (hit) {
+                SetElementColour(TableColor[i], ColorElement == 46 || ColorElement == 47);
+                return;
+            }
+        }
+    }
+
+    void PaintTextures() {
+        QWidget* tex = textures_->parentWidget();
+        const bool shown = (ColorElement <= 4 || ColorElement == 48) && ColorElement != 1;
+        tex->setVisible(shown);
+        QImage& img = textures_->image;
+        img = QImage(textures_->size(), QImage::Format_RGB32);
+        QPainter p(&img);
+        for (int x = 0; x < img.width(); x += kTile)
+            PaintTextured(p, QRect(x, 0, std::min(kTile, img.width() - x), kTile),
+                          TableColor[ColorElement], texture_bar_->value());
+        textures_->update();
+    }
+
+    void CommitTexture() {
+        const int v = texture_bar_->value();
+        if (ColorElement == 48)
+            TableTexture[0] = v;
+        else if (ColorElement >= 0 && ColorElement <= 4)
+            TableTexture[ColorElement] = v;
+        if (ColorElement == 2) TableTexture[3] = TableTexture[2];
+        if (ColorElement == 3) TableTexture[2] = TableTexture[3];
+        Refresh();
+        DrawTable();
+    }
+
+    void ApplyScheme(ColorScheme s) {
+        if (!OK2setColor()) return;
+        SetColorScheme(s);
+        if (ColorElement < 5) texture_bar_->setValue(TableTexture[ColorElement]);
+        if (ColorElement == 48) texture_bar_->setValue(TableTexture[0]);
+        ShowRgbValues();
+        Quiet([&] {
+            if (SpotlightLevel >= 0 && SpotlightLevel <= 3)
+                w_.Control<QAbstractButton>(Indexed("optSpotlight", SpotlightLevel))
+                    ->setChecked(true);
+        });
+        DrawTable();
+        Refresh();
+    }
+
+    void Refresh() {
+        PaintTextures();
+        swatches_->update();
+    }
+
+    friend class Swatches;
+    frmConfigure& w_;
+    QWidget* page_;
+    Swatches* swatches_;
+    Picture *palette_, *textures_;
+    QScrollBar* texture_bar_;
+    std::array<QScrollBar*, 3> bars_{};
+    std::array<int, 3> remembered_{};
+    bool moving_ = false;
+};
+
+void Swatches::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    frmConfigure& w = owner_->Window();
+    const QColor outline = Rgb(FormBack1TextColor);
+    for (int i : {0, 1, 2, 3, 4, 48}) {
+        const QRect r = owner_->SwatchRect(i);
+        PaintTextured(p, r, TableColor[i], TableTexture[i == 48 ? 0 : i]);
+        p.setPen(outline);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
+    }
+    for (int i = 13; i <= 47; ++i) {
+        const QRect r = owner_->SwatchRect(i);
+        p.fillRect(r, Rgb(TableColor[i]));
+        p.setPen(outline);
+        p.drawRect(r);
+    }
+    for (int d : {5, 7}) {
+        const QRect r = owner_->DieRect(d);
+        if (r.width() <= 0) continue;
+        platform::QtSurface die(r.width(), r.height());
+        die.Image().fill(Rgb(TableColor[46]));
+        BuildDieImage(die, DiceStyle, d == 5 ? 3 : 4, 0, 0, r.width(), r.height(),
+                      static_cast<platform::Colour>(TableColor[d]),
+                      static_cast<platform::Colour>(TableColor[d + 1]));
+        p.drawImage(r.topLeft(), die.Image());
+    }
+    // The hardway dice show a five, the prop dice a six.
+    const auto small_die = [&](int i, std::initializer_list<QPoint> pips) {
+        const QRect r = owner_->SmallDieRect(i);
+        p.setPen(Qt::black);
+        p.setBrush(Rgb(TableColor[i]));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.setPen(Rgb(TableColor[i + 1]));
+        p.setBrush(Rgb(TableColor[i + 1]));
+        for (const QPoint& at : pips) p.drawEllipse(QRect(r.topLeft() + at, QSize(8, 8)));
+    };
+    small_die(9, {{3, 3}, {3, 21}, {12, 12}, {21, 3}, {21, 21}});
+    small_die(11, {{3, 3}, {3, 12}, {3, 21}, {21, 3}, {21, 12}, {21, 21}});
+    (void)w;
+}
+
+}  // namespace
+
+void WireColorsPage(frmConfigure& w, std::set<QString>& wired) {
+    new ColorsPage(w, wired);
+}
+
+}  // namespace marlowen

@@ -1,0 +1,81 @@
+#pragma once
+// What the Bets and Bankroll pages of the configuration window decide, headless: the vig
+// changes with their bankroll re-check, the corner-bet choice, the house standard of
+// bets working on the come-out roll, and the bankroll figures and refusals. The window
+// only moves its controls; every rule and message is here.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/money.h"
+
+namespace marlowen {
+
+enum class VigSide : std::uint8_t { Lay, Buy };
+
+// The first seat 1..8 that cannot cover its bets and the up-front vig, or 0. With
+// `refigure` the held vig of that side is figured again first (seat by seat, up to the
+// short seat). A seat allowed a negative bankroll is never short.
+std::int32_t VigShortSeat(VigSide side, bool refigure);
+
+// The three vig changes. Each applies the new value and re-checks every seat; when a
+// seat cannot pay, message 31 is shown and the rate, rounding, charge option, every
+// seat's held vig and TotalOnTable are exactly as before. True when the change stands.
+bool ChangeVigRate(VigSide side, Money rate);
+bool ChangeVigRounding(VigSide side, std::int32_t rounding);
+bool ChangeVigChargeAll(VigSide side, bool charge_all);
+
+// The rate a percent box's amount stands for: percent / 100, to the fourth decimal.
+Money VigRateOfPercent(Money percent);
+
+// The corner-bet choice. "No corner bets" (0) while a seat has a Big 6 or Big 8 bet asks
+// message 29: No keeps everything (false); otherwise those bets go back to the rails.
+// The chip spots, bet order and table follow the applied choice.
+bool ChangeCornerBetOption(std::int32_t choice);
+
+// The house standard of the come-out roll for the kinds given.
+enum class WorkingChange : std::uint8_t { Flip, Yes, No, Default };
+void ChangeHouseWorking(const std::vector<std::int32_t>& kinds, WorkingChange change);
+// The row of a kind in the working list: its name, " - ", and "Yes" or "No".
+std::string WorkingRowText(std::int32_t kind);
+// The kinds of the working list in order.
+std::vector<std::int32_t> WorkingListKinds();
+
+// The bet kinds that earn comps: the same changes on BetEarnsComps, and a kind's row.
+void ChangeCompBets(const std::vector<std::int32_t>& kinds, WorkingChange change);
+std::string CompRowText(std::int32_t kind);
+
+// --- the Bankroll page
+// A bankroll figure: thousands grouped, two to four decimals, ".50" below 1, "0.00" for 0.
+std::string BankrollFigureText(Money amount);
+// Its colour (red + 256 green + 65536 blue) on the page's framed background.
+std::int32_t BankrollFigureColor(Money amount);
+// "Won:", "Won/Lost:" or "Lost:" by the net amount.
+std::string WonLostCaption(Money net);
+// The "add players first" notice of the page's money controls.
+void NoPlayersMessage();
+// Whether the seat may lose its negative bankroll allowance; when not, messages 27 or 28
+// have been shown and the allowance stays.
+bool MayDisallowNegativeBankroll(std::int32_t seat);
+// Whether this copy may change the seat's money settings (online, only its own players).
+bool BankrollControlsEnabled(std::int32_t seat);
+
+// --- the Checks/Dice page's roll rate, shown in one of six units (0 rolls an hour, 1 a
+// minute, 2 a second; 3 hours a roll, 4 minutes, 5 seconds)
+// RollsPerHour in the unit, to four decimals; "<.0001" when that rounds to 0.
+std::string RollRateText(std::int32_t unit);
+// Stores the typed rate of the unit. Refuses 0 or less (message 24) and a rate above the
+// unit's largest (message 25): false, RollsPerHour as it was.
+bool ValidateRollRate(std::int32_t unit, const std::string& text);
+
+// --- the Misc page
+// Makes generator n (1..8) the one in use. When a library it needs is missing, shows
+// message 42 and keeps the generator in use (false).
+bool ChooseRandomGenerator(std::int32_t n);
+// Seeds the generator now (asking for the seed with a user seed) and says so; false
+// when the user cancelled the seed.
+bool SeedRandomGeneratorNow();
+// Colour printing on gives the print colours bright blue, red and magenta; off all black.
+void SetColorPrinting(bool on);
+
+}  // namespace marlowen

@@ -1,0 +1,327 @@
+// The configuration pages' own procedures on Qt's offscreen platform: the Bets page's
+// vig refusal, corner question and panels; the Bankroll page's figures and refusals; the
+// payoff lists as drawn and their cell editor; the volume slider.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "bets/payoff.h"
+#include "bets/state.h"
+#include "config/frmConfigure.h"
+#include "config/pages/state.h"
+#include "config/sound_page.h"
+#include "config/state.h"
+#include "game/bet_kinds.h"
+#include "game/defaults.h"
+#include "game/seats.h"
+#include "game/state.h"
+#include "platform/sound.h"
+#include "support/test_support.h"
+#include "table/draw/state.h"
+#include "table/sprites/state.h"
+#include "ui/message.h"
+
+namespace marlowen {
+namespace {
+
+using testing::Boxes;
+
+Money M(double v) {
+    return *Money::FromDouble(v);
+}
+
+class SettingsPagesWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        FillBetNames();
+        SetDefaultGame();
+        PlayerName[2] = "Bea";
+        PlayerName[4] = "Cy";
+        PlayerCount = 2;
+        BankrollPageSeat = 2;
+    }
+    static void Activate(frmConfigure& w) {
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+};
+
+TEST_F(SettingsPagesWindowTest, BuyVigRaiseRefusedPutsTheOldPercentBack) {
+    BuyVigRate = M(0.01);
+    ChargeAllBuyBets = true;
+    Bankroll[2] = M(103);
+    Bets[2][37] = M(100);
+    BuyVigHeld[2][0] = M(1);
+    ConfigurePage = 6;
+    frmConfigure w;
+    auto* pct = w.Control<QLineEdit>("txtBuyVigPct");
+    EXPECT_TRUE(pct->isEnabled());
+    EXPECT_EQ(pct->text(), "1");
+    Boxes().Expect("enough bankroll remaining", MsgResultCode::Ok);
+    pct->setText("5");
+    EXPECT_EQ(pct->text(), "1");
+    EXPECT_EQ(BuyVigRate, M(0.01));
+    EXPECT_EQ(BuyVigHeld[2][0], M(1));
+    EXPECT_EQ(Boxes().Shown().size(), 1u);
+    // The charge option refused goes back to "winning bets only".
+    ChargeAllLayBets = false;
+    Bankroll[2] = M(40);
+    Bets[2][37] = Money();
+    BuyVigHeld[2][0] = Money();
+    Bets[2][1] = M(40);
+    LayVigHeld[2][0] = M(1);
+    Boxes().Expect("enough bankroll remaining", MsgResultCode::Ok);
+    w.Control<QAbstractButton>("optLayVig(0)")->setChecked(true);
+    EXPECT_TRUE(w.Control<QAbstractButton>("optLayVig(1)")->isChecked());
+    EXPECT_FALSE(ChargeAllLayBets);
+}
+
+TEST_F(SettingsPagesWindowTest, NoCornerBetsAnsweredNoKeepsTheChoice) {
+    CornerBetOption = 1;
+    Bets[4][static_cast<int>(BetKind::Big8)] = M(10);
+    frmConfigure w;
+    auto* corner = w.Control<QComboBox>("cmbCornerBet");
+    Boxes().Expect("bets which will be removed", MsgResultCode::No);
+    corner->setCurrentIndex(0);
+    EXPECT_EQ(corner->currentIndex(), 1);
+    EXPECT_EQ(CornerBetOption, 1);
+    corner->setCurrentIndex(3);
+    EXPECT_EQ(CornerBetOption, 3);
+    EXPECT_EQ(Bets[4][static_cast<int>(BetKind::Big8)], M(10));
+}
+
+TEST_F(SettingsPagesWindowTest, WorkingListButtonsAndPanels) {
+    ConfigurePage = 6;
+    frmConfigure w;
+    Activate(w);
+    QWidget* woco = w.Control("picWorkOnComeout");
+    QWidget* vig = w.Control("picVigorish");
+    const int closed = w.Control("imgVigorishDnArw")->height();
+    EXPECT_EQ(vig->height(), closed);
+    // Space on the focused Vigorish header opens it; Tab inside keeps it open.
+    vig->setFocus();
+    QTest::keyClick(vig, Qt::Key_Space);
+    EXPECT_GT(vig->height(), closed);
+    EXPECT_TRUE(w.Control("txtBuyVigPct")->isVisible());
+    w.Control("txtBuyVigPct")->setFocus();
+    w.Control("cmbRoundBuyVig")->setFocus();
+    EXPECT_GT(vig->height(), closed);
+    // Focus on a control outside the panel closes it.
+    w.Control("cmbBetNeededToShoot")->setFocus();
+    EXPECT_EQ(vig->height(), closed);
+    // A click on the Working title opens that panel over the column.
+    QTest::mouseClick(w.Control("lblWorkingOnComeout"), Qt::LeftButton);
+    EXPECT_EQ(woco->height(), w.Control("picBar212")->geometry().bottom() + 1 - woco->y());
+    auto* list = w.Control<QListWidget>("lstWorkOnComeOut");
+    ASSERT_TRUE(list->isVisible());
+    // Place 6 to Yes, then Default puts it back to No.
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSelected(list->item(i)->data(Qt::UserRole).toInt() == 33);
+    QTest::mouseClick(w.Control("cmdWorkingYes"), Qt::LeftButton);
+    EXPECT_EQ(WorkOnComeOut[0][33], 1);
+    EXPECT_TRUE(list->selectedItems().front()->text().endsWith(" - Yes"));
+    QTest::mouseClick(w.Control("cmdWorkingDefault"), Qt::LeftButton);
+    EXPECT_EQ(WorkOnComeOut[0][33], 0);
+    EXPECT_TRUE(list->selectedItems().front()->text().endsWith(" - No"));
+    // Opening the Vigorish panel by its title closes the Working panel.
+    QTest::mouseClick(w.Control("lblVigorish"), Qt::LeftButton);
+    EXPECT_EQ(woco->height(), w.Control("imgWorkComeoutDnArw")->height());
+    EXPECT_GT(vig->height(), closed);
+}
+
+TEST_F(SettingsPagesWindowTest, BankrollFiguresFollowTheChosenPlayer) {
+    FormBack2Luminance = 200;
+    NegativeAmountColor = 0x0000C0;
+    Invested[2] = M(100);
+    Bankroll[2] = M(112.5);
+    Invested[4] = M(100);
+    Bankroll[4] = M(-7);
+    AllowNegativeBankroll[1] = false;
+    AllowNegativeBankroll[3] = true;
+    BankrollInitType[3] = 2;
+    ConfigurePage = 5;
+    frmConfigure w;
+    auto* net = w.Control<QLabel>("lblNet");
+    EXPECT_EQ(net->text(), "12.50");
+    EXPECT_EQ(w.Control<QLabel>("lblWonLost")->text(), "Won:");
+    EXPECT_EQ(net->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    // Switching to a player in debt shows its settings and asks nothing.
+    w.Control<QComboBox>("cmbPlayer")->setCurrentIndex(1);
+    EXPECT_EQ(BankrollPageSeat, 4);
+    EXPECT_EQ(w.Control<QLabel>("lblCurrentBankroll")->text(), "-7.00");
+    EXPECT_EQ(w.Control<QLabel>("lblCurrentBankroll")->palette().color(QPalette::WindowText),
+              QColor(0xC0, 0, 0));
+    EXPECT_TRUE(w.Control<QAbstractButton>("chkAllowNegBankroll")->isChecked());
+    EXPECT_TRUE(w.Control<QAbstractButton>("optBankrollInitType(2)")->isChecked());
+    EXPECT_TRUE(Boxes().Shown().empty());
+    // Unticking for that player is refused.
+    Boxes().Expect("Cy currently has a negative bankroll", MsgResultCode::Ok);
+    w.Control<QAbstractButton>("chkAllowNegBankroll")->setChecked(false);
+    EXPECT_TRUE(w.Control<QAbstractButton>("chkAllowNegBankroll")->isChecked());
+    EXPECT_TRUE(AllowNegativeBankroll[3]);
+    // A withdrawal moves the ATM amount into the bankroll and the figures follow.
+    w.Control<QLineEdit>("txtAddSub")->setText("50");
+    QTest::mouseClick(w.Control("cmdAddSub(0)"), Qt::LeftButton);
+    EXPECT_EQ(Bankroll[4], M(43));
+    EXPECT_EQ(w.Control<QLabel>("lblCurrentBankroll")->text(), "43.00");
+    EXPECT_EQ(w.Control<QLabel>("lblWonLost")->text(), "Lost:");
+    // The starting amount takes a minus sign.
+    w.Control<QLineEdit>("txtBankrollInitAmount")->setText("-20");
+    EXPECT_EQ(BankrollInitAmount[3], M(-20));
+}
+
+TEST_F(SettingsPagesWindowTest, NobodySeatedRefusesThePlayersControls) {
+    PlayerName[2] = PlayerName[4] = "";
+    PlayerCount = 0;
+    frmConfigure w;
+    EXPECT_EQ(BankrollPageSeat, 0);
+    Boxes().Expect("add one or more players", MsgResultCode::Ok);
+    w.Control<QLineEdit>("txtBankrollInitAmount")->setText("5");
+    EXPECT_EQ(w.Control<QLineEdit>("txtBankrollInitAmount")->text(), "0");
+    Boxes().Expect("add one or more players", MsgResultCode::Ok);
+    QTest::mouseClick(w.Control("cmdAddSub(0)"), Qt::LeftButton);
+    w.Control<QLineEdit>("txtAddSub")->setText("25");
+    EXPECT_EQ(AtmAmount, M(25));
+    EXPECT_EQ(Boxes().Shown().size(), 2u);
+}
+
+// The colour of the list picture at a point of visible line `line` (0..20).
+QColor PixelOf(QWidget* picture, int x, int line, int row_height) {
+    return picture->grab().toImage().pixelColor(x, line * row_height + row_height / 2);
+}
+bool HasColour(QWidget* picture, int x0, int x1, int line, int h, QColor c) {
+    const QImage img = picture->grab().toImage();
+    for (int y = line * h; y < line * h + h - 1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (img.pixelColor(x, y) == c) return true;
+    return false;
+}
+
+TEST_F(SettingsPagesWindowTest, PayoffListsAsDrawn) {
+    SetDefaultPayoffs();
+    ConfigurePage = 7;
+    PayoffsScroll = 1;
+    frmConfigure w;
+    w.show();
+    QWidget* bets = w.Control("picBetPayoffsPicture");
+    QWidget* field = w.Control("picFieldPayoffsPicture");
+    ASSERT_TRUE(bets && field);
+    const int h = w.RowHeight;
+    const int x1 = static_cast<int>(w.PayoffColumnX[1]), x2 = static_cast<int>(w.PayoffColumnX[2]),
+              x3 = static_cast<int>(w.PayoffColumnX[3]);
+    // Caption cells blue, payoff cells white, the grid black.
+    EXPECT_EQ(PixelOf(bets, 2, 0, h), QColor(0, 0, 255));
+    EXPECT_EQ(PixelOf(bets, x1 + 2, 0, h), QColor(255, 255, 255));
+    EXPECT_EQ(bets->grab().toImage().pixelColor(x1 + 2, h - 1), QColor(0, 0, 0));
+    EXPECT_EQ(bets->grab().toImage().pixelColor(x2, h / 2), QColor(0, 0, 0));
+    // Field 5 (line 4) loses: a red amount; "to" in black; the stake 1 in blue.
+    EXPECT_TRUE(HasColour(field, x1 + 1, x2, 4, h, QColor(255, 0, 0)));
+    EXPECT_TRUE(HasColour(field, x3 + 1, x3 + 20, 4, h, QColor(0, 0, 255)));
+    EXPECT_TRUE(HasColour(field, x2 + 1, x3, 4, h, QColor(0, 0, 0)));
+    // At 123 the last line is Repeater 12, and the Fire heading (line 126) is all blue.
+    w.Control<QScrollBar>("vsbPayoffs")->setValue(123);
+    EXPECT_EQ(PayoffsScroll, 123);
+    EXPECT_EQ(PixelOf(bets, x1 + 3, 126 - 123, h), QColor(0, 0, 255));
+    EXPECT_EQ(PixelOf(bets, x3 + 3, 126 - 123, h), QColor(0, 0, 255));
+    EXPECT_EQ(PixelOf(bets, x1 + 3, 143 - 123, h), QColor(255, 255, 255));
+    EXPECT_TRUE(HasColour(bets, x1 + 1, x2, 143 - 123, h, QColor(0, 0, 255)));
+}
+
+TEST_F(SettingsPagesWindowTest, PayoffEditorTypingSpaceAndScrolling) {
+    SetDefaultPayoffs();
+    ConfigurePage = 7;
+    PayoffsScroll = 1;
+    PayoffEditRow = 1;
+    PayoffEditColumn = 0;
+    frmConfigure w;
+    Activate(w);
+    auto* editor = w.Control<QLineEdit>("txtPayoffs");
+    QWidget* bets = w.Control("picBetPayoffsPicture");
+    const int h = w.RowHeight;
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(PayoffEditColumn, 1);
+    // Click the stake of line 33 (Place 6) after scrolling it to line 2.
+    w.Control<QScrollBar>("vsbPayoffs")->setValue(32);
+    QTest::mouseClick(bets, Qt::LeftButton, {},
+                      QPoint(static_cast<int>(w.PayoffColumnX[3]) + 10, h + h / 2));
+    EXPECT_EQ(PayoffEditColumn, 3);
+    EXPECT_EQ(PayoffEditRow, 2);
+    EXPECT_EQ(editor->text(), "6");
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    // 7 to 6 with a stake of 5 typed stays 7 to 5; a sixth character is refused.
+    QTest::keyClicks(editor, "5");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(Payoff[33][3], Money::Units(5));
+    // Left to the form, space makes it "for".
+    QTest::keyClick(editor, Qt::Key_Left);
+    EXPECT_EQ(PayoffEditColumn, 2);
+    EXPECT_EQ(editor->text(), "to");
+    QTest::keyClick(editor, Qt::Key_Space);
+    EXPECT_EQ(editor->text(), "for");
+    EXPECT_EQ(Payoff[33][2], Money());
+    EXPECT_EQ(Payoff[33][1], Money::Units(2));
+    // Scrolling carries the editor with its line and hides it out of view.
+    w.Control<QScrollBar>("vsbPayoffs")->setValue(37);
+    EXPECT_EQ(PayoffEditRow, -3);
+    EXPECT_FALSE(editor->isVisible());
+    w.Control<QScrollBar>("vsbPayoffs")->setValue(32);
+    EXPECT_EQ(PayoffEditRow, 2);
+    EXPECT_TRUE(editor->isVisible());
+    // PageDown near the end selects the last line.
+    w.Control<QScrollBar>("vsbPayoffs")->setValue(115);
+    QTest::mouseClick(bets, Qt::LeftButton, {},
+                      QPoint(static_cast<int>(w.PayoffColumnX[1]) + 10, h / 2));
+    QTest::keyClick(editor, Qt::Key_PageDown);
+    EXPECT_EQ(PayoffsScroll, 123);
+    EXPECT_EQ(PayoffEditRow, 21);
+}
+
+class VolumePlayer final : public platform::SoundPlayer {
+  public:
+    bool Play(const std::string&, unsigned) override { return false; }
+    bool GetVolume(std::uint16_t& word) const override {
+        word = drift ? static_cast<std::uint16_t>(volume_ / 2) : volume_;
+        return true;
+    }
+    bool drift = false;
+};
+
+TEST_F(SettingsPagesWindowTest, VolumeSliderSetsTheProgramsVolume) {
+    VolumePlayer player;
+    platform::SetSoundPlayer(&player);
+    player.SetVolume(VolumeWordOfSlider(200));
+    ConfigurePage = 3;
+    {
+        frmConfigure w;
+        auto* bar = w.Control<QScrollBar>("vsbVolume");
+        EXPECT_EQ(bar->value(), 200);
+        bar->setValue(128);
+        std::uint16_t word = 0;
+        player.GetVolume(word);
+        EXPECT_EQ(word, 32896);
+        EXPECT_EQ(bar->value(), 128);
+        // A player that reports another volume: one notice, the slider given up.
+        player.drift = true;
+        Boxes().Expect("preventing Marlowen from changing the volume", MsgResultCode::Ok);
+        bar->setValue(60);
+        EXPECT_FALSE(bar->isEnabled());
+        EXPECT_EQ(Boxes().Shown().back().title, "Notice");
+        // Sounds off greys the lists and test buttons, not the slider.
+        w.Control<QAbstractButton>("chkDisableAllSound")->setChecked(true);
+        EXPECT_FALSE(w.Control("cmdTestDice")->isEnabled());
+        EXPECT_FALSE(w.Control("cmbWinSound")->isEnabled());
+    }
+    platform::SetSoundPlayer(nullptr);
+}
+
+}  // namespace
+}  // namespace marlowen

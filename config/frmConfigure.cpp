@@ -1569,6 +1569,7 @@ void frmConfigure::WireStoreBack() {
     WireColorsPage(*this, wired);
     WireRollRate(*this, wired);
     WireCompsPage(*this, wired);
+    WireChecksPage(*this, wired);
     for (QWidget* page : pages_) {
         for (QWidget* w : page->findChildren<QWidget*>()) {
             const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||

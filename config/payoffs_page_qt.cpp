@@ -220,6 +220,8 @@ class PayoffsPage final : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // The window hands its focus away while it is being taken down: nothing to commit.
+        if (!qobject_cast<frmConfigure*>(parent())) return false;
         if (watched == bets_ && event->type() == QEvent::KeyPress) return MoveKey(event);
         if (watched != editor_) return false;
         switch (event->type()) {
@@ -431,7 +433,7 @@ class PayoffsPage final : public QObject {
 };
 
 PayoffsPage* Page(frmConfigure& w) {
-    return w.findChild<PayoffsPage*>("PayoffsPage");
+    return dynamic_cast<PayoffsPage*>(w.findChild<QObject*>("PayoffsPage"));
 }
 
 }  // namespace

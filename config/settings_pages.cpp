@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "base/numbers.h"
+#include "bets/operations.h"
 #include "bets/payoff.h"
 #include "bets/state.h"
-#include "bets/operations.h"
 #include "bets/working.h"
 #include "config/configure_captions.h"
 #include "config/configure_text.h"

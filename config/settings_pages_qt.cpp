@@ -1,6 +1,7 @@
 #include "config/settings_pages_qt.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,12 +19,14 @@
 
 #include "base/helpers.h"
 #include "bets/state.h"
+#include "config/configure_text.h"
 #include "config/frmConfigure.h"
 #include "config/settings_pages.h"
 #include "config/sound_page.h"
 #include "config/validation.h"
 #include "dice/state.h"
 #include "game/bet_kinds.h"
+#include "game/defaults.h"
 #include "game/seats.h"
 #include "game/state.h"
 #include "game/window_calls.h"
@@ -31,7 +34,9 @@
 #include "odds/state.h"
 #include "online/state.h"
 #include "platform/qt/qt_platform.h"
+#include "table/draw/bet_drawing.h"
 #include "table/draw/draw.h"
+#include "ui/message.h"
 
 namespace marlowen {
 
@@ -88,6 +93,7 @@ class FocusMark final : public QWidget {
 class BetsPanels final : public QObject {
   public:
     explicit BetsPanels(frmConfigure& w) : QObject(&w), w_(w) {
+        setObjectName("BetsPanels");
         vig_ = w.Control("picVigorish");
         woco_ = w.Control("picWorkOnComeout");
         vig_arrow_ = w.Control("imgVigorishDnArw");
@@ -196,6 +202,8 @@ class BetsPanels final : public QObject {
 
   private:
     void FocusMoved(QWidget* old, QWidget* now) {
+        // The window hands its focus away while it is being taken down: nothing to do then.
+        if (!qobject_cast<frmConfigure*>(parent())) return;
         if (!w_.isAncestorOf(now) && !w_.isAncestorOf(old)) return;
         if (now == vig_ && WorkingOpen()) ToggleWorking(0);
         if (Inside(old, vig_) && !Inside(now, vig_) && VigOpen()) ToggleVig();
@@ -320,7 +328,8 @@ void WireBetsPage(frmConfigure& w, std::set<QString>& wired) {
 }
 
 void CloseBetsPanels(frmConfigure& w) {
-    if (auto* panels = w.findChild<BetsPanels*>()) panels->OutsideClick();
+    if (auto* panels = dynamic_cast<BetsPanels*>(w.findChild<QObject*>("BetsPanels")))
+        panels->OutsideClick();
 }
 
 void ShowBankrollSeat(frmConfigure& w) {
@@ -521,8 +530,6 @@ void WireMiscPage(frmConfigure& w, std::set<QString>& wired) {
             Quietly(w,
                     [&] { rng->setCurrentIndex(RngKind >= 1 && RngKind <= 8 ? RngKind - 1 : 0); });
     });
-    // A stored generator outside the list shows the first, which must pass the check.
-    if (RngKind < 1 || RngKind > 8) ChooseRandomGenerator(1);
     auto* user = w.Control<QAbstractButton>("optSeedRNG(1)");
     QObject::connect(user, &QAbstractButton::toggled, &w, [&w](bool on) {
         if (!w.SuppressEvents) UserSeed = on;
@@ -600,7 +607,7 @@ void WireRollRate(frmConfigure& w, std::set<QString>& wired) {
 }
 
 bool CommitRollRate(frmConfigure& w) {
-    auto* box = w.findChild<RollRateBox*>("RollRateBox");
+    auto* box = dynamic_cast<RollRateBox*>(w.findChild<QObject*>("RollRateBox"));
     return !box || box->Commit();
 }
 
@@ -651,6 +658,53 @@ void WireCompsPage(frmConfigure& w, std::set<QString>& wired) {
         Quietly(w, [&] {
             w.Control<QAbstractButton>(Indexed("optBaseComps", CompBasis))->setChecked(true);
         });
+}
+
+void WireChecksPage(frmConfigure& w, std::set<QString>& wired) {
+    // The store-back stores each denomination first; the table then shows it at once.
+    for (int i = 0; i < 5; ++i) {
+        auto* box = w.Control<QLineEdit>(Indexed("txtDenomination", i));
+        QObject::connect(box, &QLineEdit::textChanged, &w, [&w, box] {
+            if (w.SuppressEvents) return;
+            const QString trimmed = box->text().trimmed();
+            if (trimmed != box->text()) Quietly(w, [&] { box->setText(trimmed); });
+            DrawTable();
+        });
+    }
+    auto* restore = w.findChild<QAction*>("mnuRestoreDefaultDenoms");
+    restore->setEnabled(true);
+    QObject::connect(restore, &QAction::triggered, &w, [&w] {
+        MsgText = ConfigureText(37);
+        MsgHelpId = 0;
+        MsgStyleFlags =
+            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion | MsgStyle::DefaultNo;
+        ShowMessage(1);
+        if (MsgResult == MsgResultCode::No) return;
+        SetDefaultDenominations();
+        for (int i = 0; i < 5; ++i)
+            w.Control<QLineEdit>(Indexed("txtDenomination", i))
+                ->setText(QString::fromStdString(ValueText(CheckValue[i + 1])));
+    });
+    auto* arrange = w.Control<QAbstractButton>("chkAutoArrangeChips");
+    QObject::connect(arrange, &QAbstractButton::toggled, &w, [&w](bool on) {
+        if (w.SuppressEvents) return;
+        if (on)
+            for (int seat = 1; seat <= kPlayers; ++seat)
+                for (int kind = 1; kind <= kBetKinds; ++kind) DrawBet(seat, kind);
+        RedrawTable();
+    });
+    QObject::connect(w.Control<QAbstractButton>("chkUseCentsSymbol"), &QAbstractButton::toggled, &w,
+                     [&w] {
+                         if (!w.SuppressEvents) DrawTable();
+                     });
+    for (int i = 0; i < 3; ++i) {
+        QObject::connect(w.Control<QAbstractButton>(Indexed("optDiceAction", i)),
+                         &QAbstractButton::toggled, &w, [&w](bool on) {
+                             if (on && !w.SuppressEvents && DiceWindowOpen)
+                                 Windows().UnloadWindow("frmDice");
+                         });
+    }
+    (void)wired;
 }
 
 }  // namespace marlowen

@@ -11,6 +11,7 @@ class frmConfigure;
 
 void WireBetsPage(frmConfigure& window, std::set<QString>& wired);
 void WireBankrollPage(frmConfigure& window, std::set<QString>& wired);
+void WireChecksPage(frmConfigure& window, std::set<QString>& wired);
 void WireCompsPage(frmConfigure& window, std::set<QString>& wired);
 void WireRollRate(frmConfigure& window, std::set<QString>& wired);
 // Stores a typed roll rate that waits; false when it was refused (message shown).

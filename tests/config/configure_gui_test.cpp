@@ -129,7 +129,7 @@ TEST_F(ConfigureWindowTest, LoadsStoresBackAndDisablesWhatWaits) {
     EXPECT_TRUE(w.Control<QAbstractButton>("optBarDont(1)")->isChecked());
     EXPECT_EQ(w.Control<QComboBox>("cmbRNG")->currentIndex(), 0);
     EXPECT_EQ(w.Control<QComboBox>("cmbRollsPerTime")->count(), 6);
-    EXPECT_FALSE(w.findChild<QAction*>("mnuRestoreDefaultDenoms")->isEnabled());
+    EXPECT_TRUE(w.findChild<QAction*>("mnuRestoreDefaultDenoms")->isEnabled());
     EXPECT_TRUE(w.Control("lstWorkOnComeOut")->isEnabled());  // its page's procedures exist
     // Plain store-back of a box, a check box, an option and a list.
     w.Control<QLineEdit>("txtMaxPlacardBet")->setText("2500");

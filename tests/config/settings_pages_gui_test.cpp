@@ -61,6 +61,7 @@ TEST_F(SettingsPagesWindowTest, BuyVigRaiseRefusedPutsTheOldPercentBack) {
     Bankroll[2] = M(103);
     Bets[2][37] = M(100);
     BuyVigHeld[2][0] = M(1);
+    ChargeAllLayBets = false;
     ConfigurePage = 6;
     frmConfigure w;
     auto* pct = w.Control<QLineEdit>("txtBuyVigPct");
@@ -73,7 +74,6 @@ TEST_F(SettingsPagesWindowTest, BuyVigRaiseRefusedPutsTheOldPercentBack) {
     EXPECT_EQ(BuyVigHeld[2][0], M(1));
     EXPECT_EQ(Boxes().Shown().size(), 1u);
     // The charge option refused goes back to "winning bets only".
-    ChargeAllLayBets = false;
     Bankroll[2] = M(40);
     Bets[2][37] = Money();
     BuyVigHeld[2][0] = Money();

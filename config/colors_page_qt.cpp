@@ -17,6 +17,7 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/surface_qt.h"
 #include "table/draw/draw.h"
+#include "table/draw/pictures.h"
 #include "table/draw/state.h"
 #include "table/sprites/sprites.h"
 #include "table/sprites/state.h"
@@ -61,34 +62,26 @@ QImage MakePalette() {
     return img;
 }
 
-// The sixteen texture tiles, stacked: tile 0 plain white, the others grey patterns that
-// darken a colour by AND.
-const QImage& TextureStrip() {
-    static const QImage strip = [] {
-        QImage img(kTile, 16 * kTile, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        for (int n = 1; n < 16; ++n) {
-            const int grey = 255 - 6 * n;
-            for (int y = 0; y < kTile; ++y)
-                for (int x = 0; x < kTile; ++x) {
-                    const bool dot = ((x * (n % 5 + 1) + y * (n % 3 + 2)) % (n % 4 + 3)) == 0;
-                    const int g = dot ? grey - 40 : grey;
-                    img.setPixelColor(x, n * kTile + y, QColor(g, g, g));
-                }
-        }
-        return img;
-    }();
-    return strip;
+// The sixteen texture tiles, stacked: the table's own strip, so that the preview shows
+// what the table will; a plain white strip (no texture) while the table has none.
+QImage TextureStrip() {
+    if (auto* strip = dynamic_cast<platform::QtSurface*>(picTexture))
+        if (strip->Image().width() >= kTile && strip->Image().height() >= 16 * kTile)
+            return strip->Image().convertToFormat(QImage::Format_RGB32);
+    QImage plain(kTile, 16 * kTile, QImage::Format_RGB32);
+    plain.fill(Qt::white);
+    return plain;
 }
 
 // A colour AND-combined with a texture tile over a rectangle.
 void PaintTextured(QPainter& p, const QRect& r, std::int32_t colour, int tile) {
+    if (r.width() <= 0 || r.height() <= 0) return;
     QImage piece(r.size(), QImage::Format_RGB32);
+    const QImage strip = TextureStrip();
     const QRgb base = Rgb(colour).rgb();
     for (int y = 0; y < r.height(); ++y)
         for (int x = 0; x < r.width(); ++x)
-            piece.setPixel(x, y,
-                           base & TextureStrip().pixel(x % kTile, (tile & 15) * kTile + y % kTile));
+            piece.setPixel(x, y, base & strip.pixel(x % kTile, (tile & 15) * kTile + y % kTile));
     p.drawImage(r.topLeft(), piece);
 }
 

@@ -1571,6 +1571,8 @@ void frmConfigure::WireStoreBack() {
     WireCompsPage(*this, wired);
     WireChecksPage(*this, wired);
     for (QWidget* page : pages_) {
+        // Enter in a box commits the box; it presses no button of the window.
+        for (QPushButton* b : page->findChildren<QPushButton*>()) b->setAutoDefault(false);
         for (QWidget* w : page->findChildren<QWidget*>()) {
             const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
                                  qobject_cast<QLineEdit*>(w) || qobject_cast<QListWidget*>(w) ||
@@ -1623,6 +1625,18 @@ void frmConfigure::ShowPage() {
             break;
     }
     for (QPushButton* b : alt_keys_) b->setEnabled(true);
+    // Keys never reach a control of a hidden page: the focus moves onto the page shown.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && isAncestorOf(focus) && !focus->isVisible()) {
+        QWidget* shown = pages_[static_cast<std::size_t>(page)];
+        for (QWidget* w = shown->nextInFocusChain(); w && w != shown; w = w->nextInFocusChain()) {
+            if (shown->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+                (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus();
+                break;
+            }
+        }
+    }
     Form_Paint();
 }
 

@@ -261,6 +261,8 @@ class PayoffsPage final : public QObject {
     }
 
     void Load() {
+        // The scroll bar holds the kept value when it was in range, else 1.
+        PayoffsScroll = bar_->value();
         if (PayoffEditColumn < 1 || PayoffEditColumn > 6) PayoffEditColumn = 1;
         if (PayoffEditColumn <= 3) {
             int line = PayoffsScroll + PayoffEditRow - 1;
@@ -350,7 +352,9 @@ class PayoffsPage final : public QObject {
             return true;
         }
         const QString t = k->text();
-        if (t.size() != 1 || (k->modifiers() & Qt::ControlModifier)) return false;
+        // Ctrl and Alt keys belong to the window (copy, paste, the page keys).
+        if (t.size() != 1 || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
         const char16_t c = t[0].unicode();
         if (c != 8 && c < 32) return false;
         if (FormColumn()) {

@@ -337,11 +337,12 @@ bool ValidateRollRate(std::int32_t unit, const std::string& text) {
 
 // --- the Misc page
 
-bool ChooseRandomGenerator(std::int32_t n) {
+bool ChooseRandomGenerator(std::int32_t n, const std::function<void()>& put_back) {
     if (SelectRandomGenerator(n) >= 0) {
         RngKind = n;
         return true;
     }
+    if (put_back) put_back();
     MsgText = std::to_string(n);
     MsgText = ConfigureText(42);
     MsgHelpId = 131;

@@ -4,6 +4,7 @@
 // bets working on the come-out roll, and the bankroll figures and refusals. The window
 // only moves its controls; every rule and message is here.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,8 @@ bool ValidateRollRate(std::int32_t unit, const std::string& text);
 // --- the Misc page
 // Makes generator n (1..8) the one in use. When a library it needs is missing, shows
 // message 42 and keeps the generator in use (false).
-bool ChooseRandomGenerator(std::int32_t n);
+// `put_back` runs before the notice (the list goes back to the generator in use).
+bool ChooseRandomGenerator(std::int32_t n, const std::function<void()>& put_back = {});
 // Seeds the generator now (asking for the seed with a user seed) and says so; false
 // when the user cancelled the seed.
 bool SeedRandomGeneratorNow();

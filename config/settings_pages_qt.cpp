@@ -435,6 +435,8 @@ void WireBankrollPage(frmConfigure& w, std::set<QString>& wired) {
         NoPlayersMessage();
     });
     wired.insert("txtBankrollInitAmount");
+    // The list opens on the kept seat, or on its first player when that seat is empty.
+    if (players->currentIndex() >= 0) BankrollPageSeat = players->currentData().toInt();
     ShowBankrollSeat(w);
 }
 
@@ -526,9 +528,10 @@ void WireMiscPage(frmConfigure& w, std::set<QString>& wired) {
     auto* rng = w.Control<QComboBox>("cmbRNG");
     QObject::connect(rng, &QComboBox::currentIndexChanged, &w, [&w, rng](int i) {
         if (w.SuppressEvents || i < 0) return;
-        if (!ChooseRandomGenerator(i + 1))
+        ChooseRandomGenerator(i + 1, [&] {
             Quietly(w,
                     [&] { rng->setCurrentIndex(RngKind >= 1 && RngKind <= 8 ? RngKind - 1 : 0); });
+        });
     });
     auto* user = w.Control<QAbstractButton>("optSeedRNG(1)");
     QObject::connect(user, &QAbstractButton::toggled, &w, [&w](bool on) {

@@ -277,6 +277,7 @@ class ColorsPage final : public QObject {
     void RecolourWindows() {
         ReloadOpenForms();
         w_.SetColors();
+        ShowBankrollSeat(w_);  // the bankroll figures take the colours of the new background
         w_.update();
     }
 

@@ -23,6 +23,7 @@
 #include "game/defaults.h"
 #include "game/seats.h"
 #include "game/state.h"
+#include "platform/qt/qt_platform.h"
 #include "platform/sound.h"
 #include "support/test_support.h"
 #include "table/draw/state.h"
@@ -174,6 +175,14 @@ TEST_F(SettingsPagesWindowTest, BankrollFiguresFollowTheChosenPlayer) {
     EXPECT_EQ(Bankroll[4], M(43));
     EXPECT_EQ(w.Control<QLabel>("lblCurrentBankroll")->text(), "43.00");
     EXPECT_EQ(w.Control<QLabel>("lblWonLost")->text(), "Lost:");
+    // A darker second background (swatch copy of the black Don't Pass lettering) gives every
+    // figure the background's text colour.
+    w.Control<QAbstractButton>("optTableColors(47)")->setChecked(true);
+    QTest::mouseClick(w.Control("picColors"), Qt::LeftButton, {},
+                      w.Control("optTableColors(15)")->geometry().topLeft() + QPoint(-15, 5));
+    EXPECT_EQ(TableColor[47], TableColor[15]);
+    EXPECT_EQ(w.Control<QLabel>("lblCurrentBankroll")->palette().color(QPalette::WindowText),
+              platform::ColorFromRgbValue(FormBack2TextColor));
     // The starting amount takes a minus sign.
     w.Control<QLineEdit>("txtBankrollInitAmount")->setText("-20");
     EXPECT_EQ(BankrollInitAmount[3], M(-20));

@@ -387,7 +387,6 @@ void frmAutoPlay::Form_Load() {
     // 12, 13.
     update();
     AutoPlayWindowOpen = true;
-    GameChanged = true;
 }
 
 void frmAutoPlay::LayOut(bool first_load) {
@@ -900,7 +899,6 @@ void frmAutoPlay::Form_Deactivate() {
         const QRectF place = OuterTwips(*this);
         const auto left = static_cast<float>(place.left());
         const auto top = static_cast<float>(place.top());
-        if (left != AutoPlayWindowLeft || top != AutoPlayWindowTop) GameChanged = true;
         AutoPlayWindowLeft = left;
         AutoPlayWindowTop = top;
     }
@@ -917,7 +915,6 @@ void frmAutoPlay::Form_Unload() {
     unloaded_ = true;
     Form_Deactivate();
     AutoPlayWindowOpen = false;
-    GameChanged = true;
     UnregisterForm();
     // The next opening makes a fresh window with its design values.
     if (g_instance == this) g_instance = nullptr;

@@ -95,8 +95,6 @@ void frmDice::Form_Deactivate() {
     const QRectF r = OuterTwips(*this);
     const auto l = static_cast<std::int32_t>(r.left()), t = static_cast<std::int32_t>(r.top()),
                w = static_cast<std::int32_t>(r.width()), h = static_cast<std::int32_t>(r.height());
-    if (l != DiceWindowLeft || t != DiceWindowTop || w != DiceWindowWidth || h != DiceWindowHeight)
-        GameChanged = true;
     DiceWindowLeft = l;
     DiceWindowTop = t;
     DiceWindowWidth = w;
@@ -119,7 +117,6 @@ void frmDice::closeEvent(QCloseEvent* event) {
     PlaceShooterMarker();
     Form_Deactivate();
     DiceWindowOpen = false;
-    GameChanged = true;
     UnregisterForm();
     event->accept();
 }

@@ -99,6 +99,10 @@ void CountdownRefused() {
 
 }  // namespace
 
+int ThrottleBarValue(int value) {
+    return 12 - value;
+}
+
 frmRYON::frmRYON(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowCloseButtonHint) {
     setObjectName("frmRYON");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -120,18 +124,20 @@ frmRYON::frmRYON(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowCloseButt
     cmdLockout = button("cmdLockout", "&Lockout bets");
     hsbThrottle = new QScrollBar(Qt::Horizontal, this);
     hsbThrottle->setObjectName("hsbThrottle");
-    // Min 12 at the left end, Max 0 at the right: further right is faster.
+    // The throttle runs from 12 at the left end to 0 at the right: further right is
+    // faster. The bar itself counts 0..12 from the left (ThrottleBarValue): a Qt scroll
+    // bar drawn inverted still steps its value up for a click right of the handle, so at
+    // 12 a click in the track or on an arrow did nothing.
     hsbThrottle->setRange(0, 12);
-    hsbThrottle->setInvertedAppearance(true);
-    hsbThrottle->setInvertedControls(true);
     hsbThrottle->setPageStep(4);
-    hsbThrottle->setValue(12);
+    hsbThrottle->setValue(ThrottleBarValue(12));
     hsbThrottle->setFocusPolicy(Qt::NoFocus);
     hsbThrottle->hide();
     connect(cmdHyperDrive, &QPushButton::clicked, this, [this] { cmdHyperDrive_Click(); });
     connect(cmdRandomRoll, &QPushButton::clicked, this, [this] { cmdRandomRoll_Click(); });
     connect(cmdLockout, &QPushButton::clicked, this, [this] { cmdLockout_Click(); });
-    connect(hsbThrottle, &QScrollBar::valueChanged, this, [this](int v) { hsbThrottle_Change(v); });
+    connect(hsbThrottle, &QScrollBar::valueChanged, this,
+            [this](int v) { hsbThrottle_Change(ThrottleBarValue(v)); });
 
     mnuDisplay = new QMenu(this);
     auto item = [this](bool checkable) {
@@ -255,7 +261,7 @@ void frmRYON::Form_Load() {
     cmdHyperDrive->setText(QString::fromStdString(LanguageText(RyonHyperDriveCaptionNumber())));
     // 9.
     if (HyperDriveThrottle >= 0 && HyperDriveThrottle <= 12)
-        hsbThrottle->setValue(HyperDriveThrottle);
+        hsbThrottle->setValue(ThrottleBarValue(HyperDriveThrottle));
     else
         HyperDriveThrottle = 0;
     // 11.
@@ -265,7 +271,6 @@ void frmRYON::Form_Load() {
     if (RYONWindowOpen) Form_Resize();
     // 13.
     RYONWindowOpen = true;
-    GameChanged = true;
 }
 
 void frmRYON::Form_Resize() {
@@ -508,8 +513,6 @@ void frmRYON::Form_Deactivate() {
     const QRectF r = OuterTwips(*this);
     const auto l = static_cast<std::int32_t>(r.left()), t = static_cast<std::int32_t>(r.top()),
                w = static_cast<std::int32_t>(r.width()), h = static_cast<std::int32_t>(r.height());
-    if (l != RYONWindowLeft || t != RYONWindowTop || w != RYONWindowWidth || h != RYONWindowHeight)
-        GameChanged = true;
     RYONWindowLeft = l;
     RYONWindowTop = t;
     RYONWindowWidth = w;
@@ -529,7 +532,6 @@ void frmRYON::Form_Deactivate() {
 void frmRYON::closeEvent(QCloseEvent* event) {
     Form_Deactivate();
     RYONWindowOpen = false;
-    GameChanged = true;
     UnregisterForm();
     if (g_ryon == this) g_ryon = nullptr;
     if (frmCrapTable* table = frmCrapTable::Instance()) table->activateWindow();

@@ -17,6 +17,10 @@ class QScrollBar;
 
 namespace marlowen {
 
+// The throttle bar's own value for a throttle and back (the two are mirror images):
+// the bar counts from its left end, the throttle from 12 there to 0 at the right.
+int ThrottleBarValue(int value);
+
 class frmRYON final : public QWidget, public FormEntry {
     Q_OBJECT
   public:

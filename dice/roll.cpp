@@ -34,6 +34,7 @@
 #include "online/senders.h"
 #include "online/state.h"
 #include "platform/clock.h"
+#include "rollfiles/windows.h"
 #include "stats/bankroll/state.h"
 #include "stats/bankroll/windows.h"
 #include "stats/bets/hand_kinds.h"
@@ -681,6 +682,37 @@ void StartSeries() {
 }
 
 }  // namespace
+
+void AskRewindRollFile() {
+    if (AutoRoll) ToggleAutoRoll();
+    if (PopUpRollActive) {
+        MsgText = "Would you like to close the pop-up roll file?";
+        MsgTitle = "Pop-up Roll File";
+        MsgHelpId = 210;
+        MsgStyleFlags = MsgStyle::ButtonYes + MsgStyle::ButtonNo + MsgStyle::IconQuestion;
+        ShowMessage(1);
+        if (MsgResult == MsgResultCode::Yes) ClosePopupRollFile();
+    }
+    if (RecorderState == kRecorderPlayback || RecorderState == kRecorderRecording) {
+        MsgText = std::string(RecorderState == kRecorderPlayback ? "Playback stopped."
+                                                                 : "Recording stopped.") +
+                  "\rRewind for playback?";
+        MsgTitle = "Dice Roll File";
+        MsgHelpId = 210;
+        MsgStyleFlags = MsgStyle::ButtonYes + MsgStyle::ButtonNo + MsgStyle::ButtonCancel +
+                        MsgStyle::IconQuestion + MsgStyle::DefaultYes + MsgStyle::CenteredText;
+        ShowMessage(1);
+        if (MsgResult == MsgResultCode::Yes) {
+            RecorderState = kRecorderPlayback;
+            RollFileNextRoll = 1;
+            RollFileAnchor = 1;
+        } else if (MsgResult == MsgResultCode::No) {
+            RecorderState = kRecorderOff;
+        }
+    }
+    ShowRecorderIcon();
+    if (DiceRollFilesWindowOpen) ReloadDiceRollFilesWindow();
+}
 
 void ToggleAutoRoll() {
     try {

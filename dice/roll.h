@@ -12,5 +12,7 @@ void ToggleAutoRoll();
 // Puts every seat's bets back to the working state of the current phase of the hand,
 // leaving bets called ON or OFF alone.
 void ResetBetWorkingStatus();
+// The question at the end of playback or recording.
+void AskRewindRollFile();
 
 }  // namespace marlowen

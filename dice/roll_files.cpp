@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "base/errors.h"
-#include "dice/roll.h"
 #include "dice/roll_steps.h"
 #include "dice/state.h"
 #include "dice/windows.h"
@@ -366,37 +365,6 @@ void ClosePopupRollFile() {
     PopUpRollFilePath.clear();
     PopUpRollActive = false;
     if (DiceRollFilesWindowOpen) HidePopupRollButton();
-}
-
-void AskRewindRollFile() {
-    if (AutoRoll) ToggleAutoRoll();
-    if (PopUpRollActive) {
-        MsgText = "Would you like to close the pop-up roll file?";
-        MsgTitle = "Pop-up Roll File";
-        MsgHelpId = 210;
-        MsgStyleFlags = MsgStyle::ButtonYes + MsgStyle::ButtonNo + MsgStyle::IconQuestion;
-        ShowMessage(1);
-        if (MsgResult == MsgResultCode::Yes) ClosePopupRollFile();
-    }
-    if (RecorderState == kRecorderPlayback || RecorderState == kRecorderRecording) {
-        MsgText = std::string(RecorderState == kRecorderPlayback ? "Playback stopped."
-                                                                 : "Recording stopped.") +
-                  "\rRewind for playback?";
-        MsgTitle = "Dice Roll File";
-        MsgHelpId = 210;
-        MsgStyleFlags = MsgStyle::ButtonYes + MsgStyle::ButtonNo + MsgStyle::ButtonCancel +
-                        MsgStyle::IconQuestion + MsgStyle::DefaultYes + MsgStyle::CenteredText;
-        ShowMessage(1);
-        if (MsgResult == MsgResultCode::Yes) {
-            RecorderState = kRecorderPlayback;
-            RollFileNextRoll = 1;
-            RollFileAnchor = 1;
-        } else if (MsgResult == MsgResultCode::No) {
-            RecorderState = kRecorderOff;
-        }
-    }
-    ShowRecorderIcon();
-    if (DiceRollFilesWindowOpen) ReloadDiceRollFilesWindow();
 }
 
 void UpdateRollFilePosition() {

@@ -38,8 +38,6 @@ bool PasteRollsFromFile(const std::string& name, std::int32_t position, std::int
 // -1 when every byte of the file is a valid roll (an empty file too), else 0.
 std::int32_t CheckRollFile(const std::string& path);
 
-// The question at the end of playback or recording.
-void AskRewindRollFile();
 void ClosePopupRollFile();
 // Shows the recorder's position in the Dice Roll Files window and scrolls it.
 void UpdateRollFilePosition();

@@ -300,7 +300,6 @@ void frmHotKeys::Form_Load() {
     // Steps 10-11.
     if (HotKeysWindowOpen) Layout();
     HotKeysWindowOpen = true;
-    GameChanged = true;
 }
 
 void frmHotKeys::resizeEvent(QResizeEvent*) {
@@ -656,9 +655,6 @@ void frmHotKeys::mnuPrint_Click() {
 void frmHotKeys::RememberPlace() {
     if (!isMinimized()) {
         const QRectF place = OuterTwips(*this);
-        if (place.top() != HotKeysWindowTop || place.left() != HotKeysWindowLeft ||
-            place.height() != HotKeysWindowHeight || place.width() != HotKeysWindowWidth)
-            GameChanged = true;
         HotKeysWindowLeft = static_cast<float>(place.left());
         HotKeysWindowTop = static_cast<float>(place.top());
         HotKeysWindowWidth = static_cast<float>(place.width());
@@ -675,7 +671,6 @@ void frmHotKeys::changeEvent(QEvent* event) {
 void frmHotKeys::closeEvent(QCloseEvent* event) {
     RememberPlace();
     HotKeysWindowOpen = false;
-    GameChanged = true;
     QMainWindow::closeEvent(event);
 }
 

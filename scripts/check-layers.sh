@@ -15,29 +15,18 @@ cd "$root" || exit 2
 layers="platform base game online rollfiles betposs config/pages stats/logs stats/rolls
 stats/bets stats/summary stats/bankroll ui bets odds dice autoplay autobet/compiler
 autobet/runtime autobet/store autobet/editor table/geometry table/sprites table/draw
-table/window config files seams app"
+table/window config files program seams app"
 
 # Allowed upward includes: the including file, the folders above it that it may include
 # ("*" every folder), and why. An entry that no longer matches an include fails the check,
 # so the list only shrinks.
 exceptions=$(cat <<'LIST'
-# Procedures of the whole game, which reach every subsystem by design.
-game/defaults.cpp            | *  | SetDefaultGame sets every subsystem's start-up settings
-game/model.cpp               | *  | ResetGameModel resets every subsystem's state
-game/reset.cpp               | *  | a new game or session clears every subsystem
-game/startup.cpp             | *  | start-up loads the pictures, the table and the start-up game
-game/shutdown.cpp            | ui | shutdown unloads the windows through the reload list
-game/players.cpp             | *  | a player sits down or leaves: scripts, statistics, logs, seat places
-game/seats.cpp               | *  | a seat is filled or emptied: bets, scripts, statistics, seat places
-game/pass_dice.cpp           | *  | passing the dice ends the shooter: bets, statistics, online, table
-game/buy_in.cpp              | online stats/rolls stats/bankroll ui dice | a buy-in asks, records and tells the peers
-game/bankroll_limits.cpp     | ui dice table/draw | the bankroll limits stop the roll and redraw the stacks
+# The forwarders of the window calls, which name each subsystem's window procedures.
+# (The procedures of the whole game that reach every subsystem live in program/, above
+# the subsystems; their declarations stay in game/ and ui/, where every layer calls them.)
 game/window_calls.cpp        | *  | the forwarders of the window calls name each subsystem's window procedures
 game/bet_copies.cpp          | stats/bets | a copied bet carries its statistics
 game/stickman.cpp            | stats/rolls | the stickman reads the roll counts
-ui/color_palette.cpp         | dice table/draw table/window files | the palette recolours the table, the dice and the roll files
-ui/file_request.cpp          | odds dice autobet/runtime autobet/editor files | the file dialogs open every kind of file
-ui/reload.cpp                | bets table/sprites files | a new language reloads every window
 ui/message.cpp               | autobet/runtime | a message stops a running script
 ui/message_keys.cpp          | dice autobet/runtime | message keys read the roll and script state
 odds/probability_file.cpp    | files | the probability file is written through the game file's records

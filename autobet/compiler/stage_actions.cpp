@@ -13,10 +13,21 @@ using autobet::Code;
 using autobet::CodeOf;
 using autobet::kCR;
 
+namespace V = AutoBetVariable;
+
+bool Between(std::int32_t v, std::int32_t first, std::int32_t last) {
+    return v >= first && v <= last;
+}
+
+// The variables an assignment may name, besides the bets (see BetTargetFault).
 bool Settable(std::int32_t v) {
-    return (v >= 200 && v <= 299) || (v >= 800 && v <= 999) || v == 603 || v == 670 || v == 671 ||
-           (v >= 700 && v <= 704) || v == 1300 || v == 1301 || v == 5006 || v == 5603 ||
-           (v >= 5612 && v <= 5617) || v == 5655 || v == 5672 || v == 5691;
+    return Between(v, V::FirstCheckstack, V::LastCheckstack) ||
+           Between(v, V::FirstCheckstackName, V::LastOfNames) || v == V::Unphrased603 ||
+           v == V::AutoHandleWinning || v == V::AutoHandleLosing ||
+           Between(v, V::AutoTakeFullOdds, V::Unphrased704) || v == V::BeginningBankroll ||
+           v == V::Bankroll || v == V::RollFileNextRoll || v == V::RollsPerHour ||
+           Between(v, V::OddsAllowedFactor4, V::OddsAllowedFactor10) || v == V::Seed ||
+           v == V::Rng || v == V::CompRate;
 }
 
 // The record after the variable's owner (a player record, or F050 and its group).
@@ -37,10 +48,12 @@ std::int32_t AfterOwner(std::int32_t variable) {
 std::string BetTargetFault(std::int32_t variable) {
     const std::int32_t q = AfterOwner(variable);
     const std::int32_t h = CodeOf(Code(q)), x = CodeOf(Code(q + 1)), y = CodeOf(Code(q + 2));
-    if (h != 1 && h != 3)
+    if (h != AutoBetScope::CurrentHand && h != AutoBetScope::CurrentSession)
         return "Unable to set the value of a bet that's not in the current hand or session.";
-    if (x != 0 && x != 1) return "Only able to set the value of current wagers.";
-    if (y != 34 && y != 44) return "Only able to set the current $ value of a bet.";
+    if (x != AutoBetWager::Tendered && x != AutoBetWager::Wager)
+        return "Only able to set the value of current wagers.";
+    if (y != AutoBetFigure::Current && y != AutoBetFigure::WorkOnComeOut)
+        return "Only able to set the current $ value of a bet.";
     return "";
 }
 
@@ -92,9 +105,12 @@ struct Converter {
         }
         if (kind == Tk::Action) {
             const std::int32_t a = CodeOf(r);
-            if ((a < 450 || a > 489) && a != 300)
+            namespace A = AutoBetAction;
+            // An action that is no bet action (nor Swap) is followed by a value; the
+            // amount actions name their target after "on", "to" or "from".
+            if (!Between(a, A::FirstBetAction, A::RoundUp) && a != A::Swap)
                 after_equals = true;
-            else if (a >= 481)
+            else if (a >= A::Bet)
                 skip_to_preposition = true;
             return "";
         }
@@ -119,7 +135,9 @@ struct Converter {
         if (target_done) return "";
         if (kind == Tk::Function) {
             const std::int32_t c = CodeOf(r);
-            if (c >= 100 && c != 800)
+            // The functions below Sqr (bet families, Checkstack, Player...) and
+            // Checkstack Name name a place; the others compute.
+            if (c >= AutoBetFunction::Sqr && c != AutoBetFunction::CheckstackName)
                 return FunctionDisplayName(c) +
                        " is a read-only function and cannot be assigned a value.";
             r.kind = Tk::TargetFunction;
@@ -130,7 +148,7 @@ struct Converter {
         if (kind == Tk::Variable) {
             const std::int32_t v = CodeOf(r);
             target_done = true;
-            if (v >= 1 && v <= 107) {
+            if (Between(v, V::FirstBet, V::LastBet)) {
                 if (std::string fault = BetTargetFault(k); !fault.empty()) return fault;
             } else if (!Settable(v)) {
                 return VariableDisplayName(v) +

@@ -17,6 +17,11 @@ namespace marlowen {
 namespace {
 
 namespace Tk = AutoBetTokenKind;
+namespace F = AutoBetFunction;
+namespace V = AutoBetVariable;
+namespace X = AutoBetWager;
+namespace Y = AutoBetFigure;
+namespace H = AutoBetScope;
 using autobet::Code;
 using autobet::CodeOf;
 using autobet::kCR;
@@ -46,16 +51,17 @@ struct Reference {
     bool IsFunction() const { return !variable.empty() && variable[0].kind == Tk::Function; }
     std::int32_t Code() const { return variable.empty() ? 0 : CodeOf(variable[0]); }
     bool IsBet() const {
-        return !variable.empty() && !IsFunction() && Code() >= 1 && Code() <= 107;
+        return !variable.empty() && !IsFunction() && Code() >= V::FirstBet && Code() <= V::LastBet;
     }
 };
 
+// How many modifiers follow a function (as TokenClass for a variable).
 std::int32_t FunctionClass(std::int32_t f) {
-    if (f < 21) return 4;
-    if (f == 21 || f == 22 || f == 800) return 1;
-    if (f >= 25 && f <= 34) return 4;
-    if (f >= 40 && f <= 45) return 3;
-    if (f == 46 || f == 47) return 4;
+    if (f < F::Checkstack) return 4;  // the bet families
+    if (f == F::Checkstack || f == F::AverageBankroll || f == F::CheckstackName) return 1;
+    if (f >= F::FirstRollEvent && f <= F::LastRollEvent) return 4;
+    if (f >= F::FirstComeOut && f <= F::LastComeOut) return 3;
+    if (f == F::PointCount || f == F::PointPercent) return 4;
     return 0;
 }
 
@@ -189,21 +195,21 @@ class Organizer {
     // The held V4505 (# rolls since last) qualifies the bet that follows it instead.
     void HeldRollsSinceBecomesY() {
         AutoBetInstruction& code = Code(ref_.variable_at);
-        code = {Tk::QualifierY, 27};
+        code = {Tk::QualifierY, Y::RollsSinceLast};
         ref_.y = code;
         ref_.variable.clear();
     }
 
     std::optional<Refusal> TakeFunction(const AutoBetInstruction& r) {
         const std::int32_t f = CodeOf(r);
-        if (ref_.Code() == 4505 && !ref_.IsFunction() && !ref_.y && f < 21)
+        if (ref_.Code() == V::RollsSinceEvent && !ref_.IsFunction() && !ref_.y && f < F::Checkstack)
             HeldRollsSinceBecomesY();
-        if (f < 50 || f == 800) {
+        if (f < F::Player || f == F::CheckstackName) {
             if (!ref_.variable.empty()) return Refusal{kAmbiguous + kCR};
             ref_.variable_at = k_;
             ref_.cls = FunctionClass(f);
             HoldGroup(ref_.variable);
-        } else if (f == 50) {
+        } else if (f == F::Player) {
             if (!ref_.player.empty())
                 return Refusal{"Ambiguous player references" + std::string(1, kCR)};
             HoldGroup(ref_.player);
@@ -216,11 +222,13 @@ class Organizer {
     std::optional<Refusal> TakeVariable(const AutoBetInstruction& r) {
         const std::int32_t v = CodeOf(r);
         if (!ref_.variable.empty() && !ref_.y) {
-            const bool held_bet_or_family = ref_.IsBet() || (ref_.IsFunction() && ref_.Code() < 21);
-            if (!ref_.IsFunction() && ref_.Code() == 4505 && Between(v, 1, 107)) {
+            const bool held_bet_or_family =
+                ref_.IsBet() || (ref_.IsFunction() && ref_.Code() < F::Checkstack);
+            if (!ref_.IsFunction() && ref_.Code() == V::RollsSinceEvent &&
+                Between(v, V::FirstBet, V::LastBet)) {
                 HeldRollsSinceBecomesY();
-            } else if (v == 4505 && held_bet_or_family) {
-                Code(k_) = {Tk::QualifierY, 27};
+            } else if (v == V::RollsSinceEvent && held_bet_or_family) {
+                Code(k_) = {Tk::QualifierY, Y::RollsSinceLast};
                 ref_.y = Code(k_);
                 return std::nullopt;
             }
@@ -249,8 +257,11 @@ class Organizer {
                 return std::nullopt;
             }
             const std::int32_t p = CodeOf(ref.player[0]);
-            ref.variable = {Between(p, 10, 14)
-                                ? AutoBetInstruction{Tk::Variable, 5190.0 + p}
+            // A role alone reads as its variable: Shooter .. Autobettor in role order.
+            namespace R = AutoBetRole;
+            ref.variable = {Between(p, R::Shooter, R::Autobettor)
+                                ? AutoBetInstruction{Tk::Variable, static_cast<double>(
+                                                                       V::Shooter - R::Shooter + p)}
                                 : AutoBetInstruction{Tk::Number, ref.player[0].value}};
             ref.player.clear();
             ref.cls = 0;
@@ -285,9 +296,9 @@ class Organizer {
 };
 
 std::string TotalWord(std::int32_t y) {
-    if (y == 21 || y == 22) return "'Total'";
-    if (y == 23) return "'High'";
-    if (y == 24) return "'Low'";
+    if (y == Y::Count || y == Y::Amount) return "'Total'";
+    if (y == Y::High) return "'High'";
+    if (y == Y::Low) return "'Low'";
     return "'Average'";
 }
 
@@ -313,13 +324,14 @@ const std::string kOutOfLimits = kAmbiguous + kCR + "Reference to rolls out of l
 std::optional<Refusal> Organizer::CheckBet() {
     Reference& ref = ref_;
     if (ref.number) return Refusal{kAmbiguous};
-    if (!ref.player.empty() && ref.player[0].kind == Tk::Player && CodeOf(ref.player[0]) == 15)
+    if (!ref.player.empty() && ref.player[0].kind == Tk::Player &&
+        CodeOf(ref.player[0]) == AutoBetRole::AllPlayers)
         return Refusal{
             kA + "Wagers must be referenced by individual players.  If all players are desired " +
             "then include the separate players in an expression or function.  For example, " + kCR +
             kCR + "Expression: passline player1 + passline player2" + kCR +
             "Function: sum(passline player4, passline player6)"};
-    if (ref.y && CodeOf(*ref.y) == 0) ref.y->value = 22;
+    if (ref.y && CodeOf(*ref.y) == Y::Total) ref.y->value = Y::Amount;
     const std::int32_t y = Value(ref.y), x = Value(ref.x), h = Value(ref.scope);
     auto x_in = [&](std::initializer_list<std::int32_t> allowed) {
         if (!ref.x) return true;
@@ -327,36 +339,40 @@ std::optional<Refusal> Organizer::CheckBet() {
             if (x == a) return true;
         return false;
     };
-    const bool h_current = !ref.scope || h == 1 || h == 3 || h == 5;
-    if (Between(y, 21, 25)) {
-        if (!x_in({1, 2, 3, 4, 5}))
+    const bool h_current =
+        !ref.scope || h == H::CurrentHand || h == H::CurrentSession || h == H::AllSessions;
+    if (Between(y, Y::Count, Y::AverageAmount)) {
+        if (!x_in({X::Wager, X::Won, X::Lost, X::Net, X::NetPercent}))
             return Refusal{kA + TotalWord(y) + " only applies to resolved wagers."};
-    } else if (y == 27) {
-        if (!x_in({1, 2, 3, 10}))
+    } else if (y == Y::RollsSinceLast) {
+        if (!x_in({X::Wager, X::Won, X::Lost, X::Decided}))
             return Refusal{kA + "'# rolls since last'" + kCR +
                            "only applies to wagers, wins, and losses."};
-    } else if (y == 32) {
-        if (!x_in({4, 5}))
+    } else if (y == Y::ExpectedValue) {
+        if (!x_in({X::Net, X::NetPercent}))
             return Refusal{kA + "'Expected value'" + kCR + "only available as net or net %"};
-    } else if (y == 33 || y == 34) {
-        if (!x_in({0, 1})) return Refusal{kA + "'Current' only applies to tendered wagers."};
+    } else if (y == Y::CurrentCount || y == Y::Current) {
+        if (!x_in({X::Tendered, X::Wager}))
+            return Refusal{kA + "'Current' only applies to tendered wagers."};
         if (!h_current)
             return Refusal{kA + "'Current' only applies to" + kCR +
                            "current hand, current session, or all sessions."};
-    } else if (y == 35 || y == 36) {
-        if (!x_in({0, 1})) return Refusal{kA + "'Prior' only applies to tendered wagers."};
+    } else if (y == Y::PriorRollCount || y == Y::Prior) {
+        if (!x_in({X::Tendered, X::Wager}))
+            return Refusal{kA + "'Prior' only applies to tendered wagers."};
         if (!h_current)
             return Refusal{
                 kA + "'Prior' only applies to current hand, current session, or all sessions."};
-    } else if (Between(y, 37, 44)) {
-        if (!x_in({1})) return Refusal{kAmbiguous};
-        if (ref.scope && h != 1 && h != 3)
+    } else if (Between(y, Y::Working, Y::WorkOnComeOut)) {
+        if (!x_in({X::Wager})) return Refusal{kAmbiguous};
+        if (ref.scope && h != H::CurrentHand && h != H::CurrentSession)
             return Refusal{"Ambiguous variable references." + std::string(1, kCR) + kCR +
                            WorkingText(y)};
-    } else if (ref.y && y != 26 && !Between(y, 28, 31)) {
+    } else if (ref.y && y != Y::Last && !Between(y, Y::LastRollCount, Y::AmountPerHour)) {
         return Refusal{"Ambiguous variable references."};
     }
-    if (!x_in({0, 1, 2, 3, 4, 5, 10})) return Refusal{kAmbiguous};
+    if (!x_in({X::Tendered, X::Wager, X::Won, X::Lost, X::Net, X::NetPercent, X::Decided}))
+        return Refusal{kAmbiguous};
     return std::nullopt;
 }
 
@@ -374,10 +390,10 @@ std::optional<Refusal> CheckCombination(double n) {
 std::optional<Refusal> Organizer::CheckDiceStatistic() {
     Reference& ref = ref_;
     const std::int32_t v = ref.Code(), h = Value(ref.scope);
-    if (v == 4505 && ref.scope && h != 3 && h != 5)
-        return Refusal{kA + VariableDisplayName(4505) + " only applies to" + kCR +
+    if (v == V::RollsSinceEvent && ref.scope && h != H::CurrentSession && h != H::AllSessions)
+        return Refusal{kA + VariableDisplayName(V::RollsSinceEvent) + " only applies to" + kCR +
                        "current session or all sessions."};
-    if (ref.x && !(Whole(ref.x->value) && Between(CodeOf(*ref.x), 30, 34)))
+    if (ref.x && !(Whole(ref.x->value) && Between(CodeOf(*ref.x), X::Totals, X::Die2Faces)))
         return Refusal{kAmbiguous};
     if (ref.y) {
         const std::int32_t y = CodeOf(*ref.y);
@@ -387,11 +403,11 @@ std::optional<Refusal> Organizer::CheckDiceStatistic() {
     if (!ref.number) return std::nullopt;
     const double n = ref.number->value;
     const std::int32_t x = Value(ref.x);
-    if (x == 30) {
+    if (x == X::Totals) {
         if (!Whole(n) || n < 2 || n > 12) return Refusal{kOutOfLimits};
-    } else if (x == 31 || x == 32) {
+    } else if (x == X::Combinations || x == X::Permutations) {
         if (auto refusal = CheckCombination(n)) return refusal;
-    } else if (x == 33 || x == 34) {
+    } else if (x == X::Die1Faces || x == X::Die2Faces) {
         if (n < 1 || n > 6) return Refusal{kOutOfLimits};
     } else if (Whole(n)) {
         if (n < 1 || n > 12) return Refusal{kOutOfLimits};
@@ -416,7 +432,8 @@ std::optional<Refusal> Organizer::Check() {
             return std::nullopt;
         case 2:
             if (ref.x || ref.y || ref.number) return Refusal{kAmbiguous};
-            if (!ref.IsFunction() && Between(v, 1501, 1508) && ref.scope && CodeOf(*ref.scope) < 3)
+            if (!ref.IsFunction() && Between(v, V::MostRollsInHand, V::AverageMissesPerHand) &&
+                ref.scope && CodeOf(*ref.scope) < H::CurrentSession)
                 return Refusal{kA + VariableDisplayName(v) + " only applies to" + kCR +
                                "current session, last session, or all sessions."};
             return std::nullopt;
@@ -433,35 +450,37 @@ std::optional<Refusal> Organizer::Check() {
                 ref.number.reset();
             } else if (ref.y) {
                 const std::int32_t y = CodeOf(*ref.y);
-                if (y != 0 && y != 14 && y != 15) return Refusal{kAmbiguous};
+                if (y != Y::Total && y != Y::Natural && y != Y::Points) return Refusal{kAmbiguous};
             }
             return std::nullopt;
         default:
             break;
     }
     if (ref.IsFunction()) {
-        if (v == 46 || v == 47) {
-            if (ref.x && !Between(CodeOf(*ref.x), 6, 8)) return Refusal{kAmbiguous};
+        if (v == F::PointCount || v == F::PointPercent) {
+            if (ref.x && !Between(CodeOf(*ref.x), X::Established, X::Missed))
+                return Refusal{kAmbiguous};
             if (ref.y || ref.number) return Refusal{kAmbiguous};
         }
         return std::nullopt;
     }
-    if (Between(v, 1, 107)) return CheckBet();
-    if (v == 4606 || v == 4607) {
+    if (Between(v, V::FirstBet, V::LastBet)) return CheckBet();
+    if (v == V::PointCount || v == V::PointPercent) {
         if (!ref.y && ref.number) {
             const double n = ref.number->value;
             if (!Whole(n) || n < 4 || n > 10 || n == 7) return Refusal{kAmbiguous};
             ref.y = AutoBetInstruction{Tk::QualifierY, n};
             ref.number.reset();
-        } else if (ref.y && CodeOf(*ref.y) != 0) {
+        } else if (ref.y && CodeOf(*ref.y) != Y::Total) {
             return Refusal{"Ambiguous variable references."};
         }
-        if (ref.x && !Between(CodeOf(*ref.x), 6, 8)) return Refusal{kAmbiguous};
+        if (ref.x && !Between(CodeOf(*ref.x), X::Established, X::Missed))
+            return Refusal{kAmbiguous};
         return std::nullopt;
     }
-    if (Between(v, 4501, 4510)) return CheckDiceStatistic();
-    if (v == 4511 || v == 4512) {
-        if (ref.x && !(Whole(ref.x->value) && Between(CodeOf(*ref.x), 30, 34)))
+    if (Between(v, V::RollEventPercentProbable, V::ChiSquare)) return CheckDiceStatistic();
+    if (v == V::Pvalue || v == V::DegreesOfFreedom) {
+        if (ref.x && !(Whole(ref.x->value) && Between(CodeOf(*ref.x), X::Totals, X::Die2Faces)))
             return Refusal{kAmbiguous};
         if (ref.y || ref.number) return Refusal{kAmbiguous};
     }
@@ -479,32 +498,38 @@ void Organizer::Write(std::int32_t& close) {
             for (const AutoBetInstruction& r : ref.player) Put(at, r, false, close);
         } else {
             const bool nobody =
-                (fn && Between(v, 25, 47)) ||
-                (!fn && (v == 1200 || Between(v, 1501, 1508) || Between(v, 4501, 4512) ||
-                         v == 4606 || v == 4607 || ref.cls == 3));
+                (fn && Between(v, F::FirstRollEvent, F::PointPercent)) ||
+                (!fn && (v == V::SimulatedHours ||
+                         Between(v, V::MostRollsInHand, V::AverageMissesPerHand) ||
+                         Between(v, V::RollEventPercentProbable, V::DegreesOfFreedom) ||
+                         v == V::PointCount || v == V::PointPercent || ref.cls == 3));
             Put(at, {Tk::Player, nobody ? 0.0 : static_cast<double>(seat_)}, true, close);
         }
     }
     if (ref.cls >= 2)
-        Put(at, ref.scope ? *ref.scope : AutoBetInstruction{Tk::HandScope, 3}, !ref.scope, close);
+        Put(at, ref.scope ? *ref.scope : AutoBetInstruction{Tk::HandScope, H::CurrentSession},
+            !ref.scope, close);
     if (ref.cls == 3)
-        Put(at, ref.y ? *ref.y : AutoBetInstruction{Tk::QualifierY, 0}, !ref.y, close);
+        Put(at, ref.y ? *ref.y : AutoBetInstruction{Tk::QualifierY, Y::Total}, !ref.y, close);
     if (ref.cls != 4) return;
-    const bool points = (fn && (v == 46 || v == 47)) || (!fn && (v == 4606 || v == 4607));
-    const bool dice = (fn && Between(v, 25, 34)) || (!fn && Between(v, 4501, 4512));
-    std::int32_t x = 1;
+    const bool points = (fn && (v == F::PointCount || v == F::PointPercent)) ||
+                        (!fn && (v == V::PointCount || v == V::PointPercent));
+    const bool dice = (fn && Between(v, F::FirstRollEvent, F::LastRollEvent)) ||
+                      (!fn && Between(v, V::RollEventPercentProbable, V::DegreesOfFreedom));
+    std::int32_t x = X::Wager;
     if (ref.x)
         x = CodeOf(*ref.x);
-    else if (ref.y && CodeOf(*ref.y) == 32)
-        x = 5;
+    else if (ref.y && CodeOf(*ref.y) == Y::ExpectedValue)
+        x = X::NetPercent;
     else if (points)
-        x = 6;
+        x = X::Established;
     else if (dice)
-        x = 0;
+        x = X::InferredFamily;
     Put(at, ref.x ? *ref.x : AutoBetInstruction{Tk::QualifierX, static_cast<double>(x)}, !ref.x,
         close);
-    double y = (x == 0 || x == 1) ? 34 : 29;
-    if (points || (!fn && Between(v, 4501, 4512))) y = 0;
+    double y = (x == X::Tendered || x == X::Wager) ? Y::Current : Y::LastRoll;
+    if (points || (!fn && Between(v, V::RollEventPercentProbable, V::DegreesOfFreedom)))
+        y = Y::Total;
     Put(at, ref.y ? *ref.y : AutoBetInstruction{Tk::QualifierY, y}, !ref.y, close);
 }
 

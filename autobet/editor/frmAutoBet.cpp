@@ -749,7 +749,6 @@ void frmAutoBet::Form_Load() {
                   AutoBetWindowHeight);
     if (reload) Form_Resize();
     AutoBetWindowOpen = true;
-    GameChanged = true;
 }
 
 void frmAutoBet::SetAutoBetLanguage() {
@@ -1213,9 +1212,6 @@ void frmAutoBet::Form_Deactivate() {
         const auto top = static_cast<float>(g.y() * TwipsPerPixelY);
         const auto w = static_cast<float>(OuterWidthTwips(this));
         const auto h = static_cast<float>(OuterHeightTwips(this));
-        if (left != AutoBetWindowLeft || top != AutoBetWindowTop || w != AutoBetWindowWidth ||
-            h != AutoBetWindowHeight)
-            GameChanged = true;
         AutoBetWindowLeft = left;
         AutoBetWindowTop = top;
         AutoBetWindowWidth = w;
@@ -1265,7 +1261,6 @@ void frmAutoBet::Form_Unload() {
     ReplaceHistory = model.ReplaceList;
     ReplaceHistory.push_back(model.ReplaceText);
     AutoBetWindowOpen = false;
-    GameChanged = true;
     UnregisterForm();
     if (OpenEditorModel() == &model) SetOpenEditorModel(nullptr);
     // Unloaded: the next opening makes the window afresh, even before this one is gone.

@@ -38,7 +38,7 @@ constexpr std::int8_t kCombination[6][6] = {
 
 // The X qualifier's families of roll events (none given: inferred from the selector).
 enum Family : std::int32_t {
-    kInferred = 0,
+    kInferred = AutoBetWager::InferredFamily,
     kTotals = AutoBetWager::Totals,
     kCombinations = AutoBetWager::Combinations,
     kPermutations = AutoBetWager::Permutations,

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "dice/roll.h"
 #include "dice/roll_files.h"
 #include "game/state.h"
 #include "game/window_calls.h"

@@ -1,6 +1,7 @@
 #include "table/geometry/view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "game/bankroll_limits.h"
@@ -111,10 +112,15 @@ double StripHeight() {
     return (StatusBoxAlign == 94 || StatusBoxAlign == 95) ? StatusBoxHeight : 0;
 }
 
+// The widest table whose outline, turned by the current angle about its middle, fits the
+// area the status boxes leave: a turned table's box is the rectangle's turned box, so
+// its width and height each take a share of the other side. Straight, this is the plain
+// width and the height over the table's aspect.
 void FitWidth(double margin) {
     const double cw = TableClientWidth, ch = TableClientHeight;
-    const std::int32_t w1 = RoundEven(cw - StripWidth() - margin);
-    const std::int32_t w2 = RoundEven((ch - StripHeight()) / kTableAspect);
+    const double c = std::abs(TableCos), s = std::abs(TableSin);
+    const std::int32_t w1 = RoundEven((cw - StripWidth() - margin) / (c + kTableAspect * s));
+    const std::int32_t w2 = RoundEven((ch - StripHeight()) / (s + kTableAspect * c));
     TableWidth = std::clamp(std::min(w1, w2), kMinTableWidth, kMaxTableWidth);
     SetTableScale();
 }
@@ -284,12 +290,13 @@ void RotateTable(std::int32_t degrees) {
 }
 
 void CenterTable(std::int32_t m) {
-    if (m & 1) FitWidth(0);
+    // Straightened first, so that the fit is made for the angle the table will have.
     if (m & 2) {
         TableAngle = 0;
         TableCos = 1;
         TableSin = 0;
     }
+    if (m & 1) FitWidth(0);
     CentreOrigin();
 }
 

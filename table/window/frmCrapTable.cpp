@@ -13,6 +13,7 @@
 #include "autobet/runtime/state.h"
 #include "base/helpers.h"
 #include "bets/operations.h"
+#include "dice/roll.h"
 #include "dice/roll_files.h"
 #include "dice/state.h"
 #include "files/state.h"
@@ -402,15 +403,9 @@ void frmCrapTable::moveEvent(QMoveEvent* event) {
 }
 
 void frmCrapTable::Form_Resize() {
-    const int tx = TwipsPerPixelX > 0 ? TwipsPerPixelX : 15;
-    const int ty = TwipsPerPixelY > 0 ? TwipsPerPixelY : 15;
-    // Measured as the place is stored. A window not shown yet has not moved, and the
-    // stored place of a maximised or minimised window is its normal one.
-    const QRect outer = OuterPlace(this);
-    if (isVisible() && !isMaximized() && !isMinimized() &&
-        (outer.top() * ty != TableWindowTop || outer.left() * tx != TableWindowLeft ||
-         outer.height() * ty != TableWindowHeight || outer.width() * tx != TableWindowWidth))
-        GameChanged = true;
+    // A window's place and open state are no change of the game: the exit writes them to
+    // default.crp whatever the user answers, so moving, opening or closing a window does
+    // not make New, Open and Exit ask to save.
     tmrResize.stop();
     tmrResize.start();
 }

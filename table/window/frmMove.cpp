@@ -232,7 +232,6 @@ void frmMove::Form_Deactivate() {
     const QRect frame = frameGeometry();
     const std::int32_t left = frame.left() * TwipsPerPixelX;
     const std::int32_t top = frame.top() * TwipsPerPixelY;
-    if (left != MoveWindowLeft || top != MoveWindowTop) GameChanged = true;
     MoveWindowLeft = left;
     MoveWindowTop = top;
 }
@@ -248,7 +247,6 @@ void frmMove::Form_Unload() {
     unloaded_ = true;
     Form_Deactivate();
     MoveWindowOpen = false;
-    GameChanged = true;
     if (frmCrapTable* t = Table()) {
         t->SyncWidgets();
         t->activateWindow();
@@ -307,7 +305,6 @@ void ShowTablePalette(bool show) {
 }
 
 void mnuTableMove_Click() {
-    GameChanged = true;
     ShowTablePalette(!TablePaletteOpen());
 }
 

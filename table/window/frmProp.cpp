@@ -251,9 +251,6 @@ void frmProp::Form_Deactivate() {
     const QRect g = frameGeometry();
     const double left = g.x() * tx, top = g.y() * ty;
     const double w = OuterWidthTwips(this), h = OuterHeightTwips(this);
-    if (left != PropWindowLeft || top != PropWindowTop || w != PropWindowWidth ||
-        h != PropWindowHeight)
-        GameChanged = true;
     PropWindowLeft = left;
     PropWindowTop = top;
     PropWindowWidth = w;
@@ -265,7 +262,6 @@ void frmProp::Form_Unload() {
     unloaded_ = true;
     tmrInfoTip.stop();
     if (isVisible()) Form_Deactivate();
-    GameChanged = true;
     PropWindowOpen = false;
     if (frmCrapTable* t = frmCrapTable::Instance()) {
         t->SyncWidgets();

@@ -13,6 +13,7 @@
 #include "base/errors.h"
 #include "base/helpers.h"
 #include "bets/operations.h"
+#include "dice/roll.h"
 #include "dice/roll_files.h"
 #include "dice/state.h"
 #include "files/state.h"

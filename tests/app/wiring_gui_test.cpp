@@ -198,6 +198,7 @@ TEST_F(ProgramWiring, TheAutoBetCommandOpensTheEditor) {
     auto* table = new frmCrapTable;
     table->setAttribute(Qt::WA_DeleteOnClose);
     PlayerName[1] = "Ann";
+    GameChanged = true;  // as seating her does
     mnuAutobet_Click();
     frmAutoBet* editor = frmAutoBet::Instance();
     ASSERT_NE(editor, nullptr);

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QScrollBar>
+#include <QTest>
 #include <chrono>
 
 #include "dice/frmRYON.h"
@@ -62,6 +64,38 @@ TEST(DiceRollsWindow, TheCounterPaintsAtMostEvery50MsInHyperDriveAndOnceAtTheSto
     delete table;
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The throttle bar as a user clicks it: a click in the track right of the handle steps a
+// page towards faster, one left of it back; the arrows step by one.
+TEST(DiceRollsWindow, ClicksOnTheThrottleBarStepItsThrottle) {
+    auto* table = new frmCrapTable;
+    table->show();
+    HyperDriveThrottle = 12;
+    frmRYON* w = frmRYON::Show();
+    ASSERT_NE(w, nullptr);
+    w->mnuHyperDriveButton->trigger();  // shows the button and the bar
+    QApplication::processEvents();
+    QScrollBar* bar = w->hsbThrottle;
+    ASSERT_TRUE(bar->isVisible());
+    const int y = bar->height() / 2, right_end = bar->width() - 3;
+    struct Click {
+        int x;
+        std::int32_t throttle;
+    };
+    // From 12: the track right of the handle twice (a page each), the right arrow, the
+    // left arrow, then the track left of the handle.
+    const Click clicks[] = {
+        {right_end - 30, 8}, {right_end - 30, 4}, {right_end, 3}, {3, 4}, {30, 8}};
+    for (const Click& c : clicks) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(c.x, y));
+        EXPECT_EQ(HyperDriveThrottle, c.throttle) << "click at " << c.x;
+    }
+    w->close();
+    delete table;
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    HyperDriveThrottle = 12;
 }
 
 }  // namespace

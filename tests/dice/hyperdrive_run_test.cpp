@@ -97,11 +97,14 @@ TEST(HyperDriveRun, FailedStepStopsTheSeriesOnce) {
 
 // The stop box of a run that ends because the shooter went broke: it names the reason,
 // and the table and its status boxes were drawn as the run left them before it came up.
-// Disabled: the run of this fixture stops before the seat is broke; the setting up is not
-// finished.
-TEST(HyperDriveRun, DISABLED_TheStopBoxComesOverTheRedrawnTableWithItsRealReason) {
+// The seat starts with one bet's worth and bets it again whenever it can, so the seeded
+// run ends with the seat at 0.
+TEST(HyperDriveRun, TheStopBoxComesOverTheRedrawnTableWithItsRealReason) {
     play::HouseTable(ProgramFolder());
     play::SeatPlayer(1, "Ann", Units(10));
+    ASSERT_EQ(SelectRandomGenerator(1), 0);
+    PendingAmount = Money::Units(20261216);
+    ASSERT_EQ(SeedRng(-1), -1);
     ShooterBetRule = 1;
     HyperDriveThrottle = 0;
     AutoStopRolls = Units(100000);
@@ -110,16 +113,21 @@ TEST(HyperDriveRun, DISABLED_TheStopBoxComesOverTheRedrawnTableWithItsRealReason
         WindowCallRecorder* recorder = nullptr;
         std::vector<std::string> calls_before;
         std::string text;
+        int boxes = 0;
         platform::MessageAnswer Present(const platform::MessageRequest& r) override {
             text = r.text;
             calls_before = recorder->calls;
+            ++boxes;
             return {true, 1, {}, {}};
         }
     } stop;
     stop.recorder = &recorder;
     platform::MessagePresenter* was = platform::CurrentMessagePresenter();
     platform::SetMessagePresenter(&stop);
-    Windows().DoEvents = [] {
+    // The run yields after every roll; what is called after the last yield is the stop.
+    std::size_t after_last_roll = 0;
+    Windows().DoEvents = [&] {
+        after_last_roll = recorder.calls.size();
         if (PointNumber == 0 && Bets[1][K(BetKind::PassLine)].IsZero() && Bankroll[1] >= Units(10))
             play::Bet(1, BetKind::PassLine, Units(10));
     };
@@ -128,15 +136,21 @@ TEST(HyperDriveRun, DISABLED_TheStopBoxComesOverTheRedrawnTableWithItsRealReason
     platform::SetMessagePresenter(was);
     Windows().DoEvents = nullptr;
     ASSERT_TRUE(Bankroll[1].IsZero()) << "Ann lost her 10 within the run";
+    EXPECT_GT(RollStats[Scope(kCurrentSession, 0)][0], 0);
+    EXPECT_EQ(stop.boxes, 1);
     EXPECT_EQ(stop.text, "Ann has no money left to bet.");
-    // Everything after the run's last roll was drawn before the box.
-    const std::vector<std::string>& before = stop.calls_before;
-    const auto last_roll = std::find(before.rbegin(), before.rend(), "DrawTableDice");
-    const auto redraw = std::find(before.rbegin(), last_roll, "RedrawTable");
-    EXPECT_NE(redraw, last_roll) << "the table was not redrawn before the stop box";
-    EXPECT_EQ(std::count(recorder.calls.begin() + static_cast<std::ptrdiff_t>(before.size()),
-                         recorder.calls.end(), "RedrawTable"),
-              0);
+    EXPECT_FALSE(HyperDrive);
+    EXPECT_FALSE(AutoRoll);
+    // Everything after the run's last roll was drawn before the box: the shooter's status
+    // box, the table.
+    ASSERT_GT(after_last_roll, 0u);
+    ASSERT_LE(after_last_roll, stop.calls_before.size());
+    const std::vector<std::string> stop_calls(
+        stop.calls_before.begin() + static_cast<std::ptrdiff_t>(after_last_roll),
+        stop.calls_before.end());
+    for (const char* drawn : {"RedrawTable", "BringStatusBoxToFront"})
+        EXPECT_NE(std::find(stop_calls.begin(), stop_calls.end(), drawn), stop_calls.end())
+            << drawn << " was not called before the stop box";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/errors.h"
+#include "dice/roll.h"
 #include "dice/roll_steps.h"
 #include "dice_fixture.h"
 #include "ui/message.h"

@@ -1,5 +1,6 @@
 // A seat's data as one whole: what a move exchanges, what clearing a seat empties,
 // and the money a seat has on the table.
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -7,7 +8,11 @@
 #include <vector>
 
 #include "game/bet_kinds.h"
+#include "game/defaults.h"
 #include "support/bet_kinds.h"
+#include "table/draw/stacks.h"
+#include "table/geometry/chips.h"
+#include "table/geometry/positions.h"
 #include "table_fixture.h"
 
 namespace marlowen::testing {
@@ -361,6 +366,48 @@ TEST_F(SeatData, MoveSwapsTheReferencesToBothSeats) {
     EXPECT_EQ(CurrentPlayer, 6);
     EXPECT_EQ(PlayerName[6], "Ann");
     EXPECT_EQ(PlayerName[3], "Bea");
+}
+
+// After a move every check stands where a fresh drawing of the two seats' bets puts it:
+// the move draws nothing from a state it has only half exchanged.
+TEST_F(SeatData, AfterAMoveEveryCheckStandsWhereAFreshDrawingPutsIt) {
+    SetDefaultDenominations();
+    InitBetPositions();
+    SetCornerBetPositions();
+    BuildBetOrderTable();
+    for (int seat = 1; seat <= 8; ++seat) SetCheckStackPositions(seat);
+    Sit(3, "Ann");
+    Sit(6, "Bea");
+    const BetKind ann[] = {BetKind::Lay6,     BetKind::Lay4,         BetKind::Place6,
+                           BetKind::DontPass, BetKind::DontPassOdds, BetKind::Field};
+    const BetKind bea[] = {BetKind::Lay6, BetKind::Buy8, BetKind::PassLine};
+    for (BetKind k : ann) Bets[3][K(k)] = Money::Units(30);
+    for (BetKind k : bea) Bets[6][K(k)] = Money::Units(12);
+    Bets[3][kCheckStackBase + 1] = Money::Units(40);
+    auto draw_all = [] {
+        for (int seat = 1; seat <= 8; ++seat)
+            for (int slot = 1; slot < kBetSlots; ++slot) DrawBet(seat, slot);
+    };
+    auto log = [] {
+        std::vector<std::vector<std::int32_t>> rows;
+        for (int k = 1; k <= ChipDropCount; ++k)
+            if (ChipDropLog[k][1] != 0)
+                rows.push_back({ChipDropLog[k][0], ChipDropLog[k][1], ChipDropLog[k][2],
+                                ChipDropLog[k][3], ChipDropLog[k][4]});
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    draw_all();
+    // A swap of two seated players, then a move to a free seat.
+    for (auto [from, to] : {std::pair{3, 6}, std::pair{6, 2}}) {
+        SCOPED_TRACE(::testing::Message() << from << " to " << to);
+        MovePlayer(from, to);
+        const auto moved = log();
+        ASSERT_FALSE(moved.empty());
+        draw_all();
+        EXPECT_EQ(moved, log());
+    }
+    EXPECT_EQ(Bets[2][K(BetKind::Lay6)], Money::Units(30));
 }
 
 TEST_F(SeatData, MoveToAFreeSeatLeavesTheOldSeatEmpty) {

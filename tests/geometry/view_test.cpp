@@ -93,17 +93,58 @@ TEST_F(ViewTest, AutoSizeFitsAndCentres) {
     EXPECT_NEAR(mid.x, 500, 0.01);
     EXPECT_NEAR(mid.y, 300.6, 0.05);
 
+    // Turned upright the table's length stands along the window's 600-pixel height.
     TableAngle = 90;
     SetTableAngleTrig();
     AutoSizeTable();
-    EXPECT_EQ(TableOriginX, 304);
-    EXPECT_EQ(TableOriginY, 776);
+    EXPECT_EQ(TableWidth, 600);
+    EXPECT_EQ(TableOriginX, 376);
+    EXPECT_EQ(TableOriginY, 600);
 
     // A strip wider than the window leaves a negative width: the fit gives 500.
     StatusBoxAlign = 96;
     StatusBoxWidth = 2000;
     AutoSizeTable();
     EXPECT_EQ(TableWidth, 500);
+}
+
+// Auto-size at any angle: every point of the turned outline lies inside the window, and
+// the table is as large as that allows (it touches the narrower side's margin).
+TEST_F(ViewTest, AutoSizeFitsATurnedTableInsideTheWindow) {
+    struct Case {
+        int width, height, angle;
+    };
+    const Case cases[] = {{1000, 600, 0},   {1000, 600, 30},  {1000, 600, 90}, {1000, 600, 135},
+                          {1000, 600, 180}, {600, 1000, 270}, {1600, 1000, 45}};
+    constexpr double kCircles[4][3] = {
+        {169, 169, 169}, {192, 344, 192}, {1055, 344, 192}, {1078, 169, 169}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " at " << c.angle);
+        Window(c.width, c.height);
+        TableAngle = c.angle;
+        SetTableAngleTrig();
+        AutoSizeTable();
+        SetTableScaleAndProducts();
+        const View view = CurrentView();
+        double min_x = 1e9, max_x = -1e9, min_y = 1e9, max_y = -1e9;
+        for (const auto& circle : kCircles) {
+            for (int step = 0; step < 360; step += 5) {
+                const double a = step * kDegToRad;
+                const PixelPoint p = view.Map(circle[0] + circle[2] * std::cos(a),
+                                              circle[1] + circle[2] * std::sin(a));
+                min_x = std::min(min_x, p.x);
+                max_x = std::max(max_x, p.x);
+                min_y = std::min(min_y, p.y);
+                max_y = std::max(max_y, p.y);
+            }
+        }
+        EXPECT_GE(min_x, -1);
+        EXPECT_LE(max_x, c.width + 1);
+        EXPECT_GE(min_y, -1);
+        EXPECT_LE(max_y, c.height + 1);
+        EXPECT_TRUE(max_x - min_x >= 0.85 * (c.width - 50) || max_y - min_y >= 0.85 * c.height)
+            << "the table was made smaller than the window needs";
+    }
 }
 
 TEST_F(ViewTest, ZoomStepsKeepTheWindowCentre) {

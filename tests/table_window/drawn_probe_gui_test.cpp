@@ -153,9 +153,10 @@ TEST_F(DrawnProbe, ThePuckIsDrawnWhereThePointerFindsItAtEveryView) {
     struct ViewCase {
         int width, height, angle;
     };
-    // The first window size, a large and a small one, and the table turned.
+    // The first window size, a large and a small one, and the table turned (upright in a
+    // window high enough to give it the first size's scale).
     constexpr ViewCase kViews[] = {{1000, 680, 0},  {1600, 900, 0},  {700, 480, 0},
-                                   {1000, 680, 90}, {1200, 800, 30}, {1000, 680, 180}};
+                                   {1000, 950, 90}, {1200, 800, 30}, {1000, 680, 180}};
     for (const ViewCase& vc : kViews) {
         CreateTablePictures(vc.width, vc.height);
         TableClientWidth = vc.width;
@@ -181,8 +182,7 @@ TEST_F(DrawnProbe, ThePuckIsDrawnWhereThePointerFindsItAtEveryView) {
             for (int k = 0; k < 2; ++k) {
                 EXPECT_NEAR(got[k].x, want[k].x, 1) << "puck " << k + 1;
                 EXPECT_NEAR(got[k].y, want[k].y, 1) << "puck " << k + 1;
-                // Turned, the table is longer than the window is high: a puck may lie off
-                // the picture.
+                // A puck may lie off the picture.
                 const double reach = 24 * TableScaleX;
                 if (got[k].x < reach || got[k].y < reach || got[k].x > vc.width - reach ||
                     got[k].y > vc.height - reach)

@@ -86,7 +86,7 @@ TEST_F(PaletteTest, ClosingKeepsThePlaceAndReopeningUsesIt) {
     mnuTableMove_Click();  // open: closes it
     EXPECT_FALSE(MoveWindowOpen);
     EXPECT_FALSE(TablePaletteOpen());
-    EXPECT_TRUE(GameChanged);
+    EXPECT_FALSE(GameChanged) << "a window's place and open state are no change of the game";
     EXPECT_EQ(MoveWindowLeft, 300 * 15);
     EXPECT_EQ(MoveWindowTop, 200 * 15);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -95,7 +95,7 @@ TEST_F(PaletteTest, ClosingKeepsThePlaceAndReopeningUsesIt) {
     GameChanged = false;
     mnuTableMove_Click();  // closed: opens it
     ASSERT_TRUE(TablePalette());
-    EXPECT_TRUE(GameChanged);
+    EXPECT_FALSE(GameChanged);
     EXPECT_EQ(TablePalette()->frameGeometry().topLeft(), QPoint(300, 200));
 }
 

@@ -6,6 +6,9 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "app/program_windows.h"
 #include "app/window_registry_qt.h"
 #include "autobet/editor/frmAutoBet.h"
@@ -16,6 +19,7 @@
 #include "config/frmConfigure.h"
 #include "dice/dice_windows_qt.h"
 #include "dice/frmRYON.h"
+#include "online/frmOnline.h"
 #include "files/files_windows_qt.h"
 #include "files/frmHotKeys.h"
 #include "files/frmPath.h"
@@ -117,6 +121,19 @@ void InstallProgramWindows() {
 
     // The online window's status box on the table window.
     calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };
+    // The online window: its chat, its join button, what it shows, and the clipboard.
+    calls.PaintOnlineChat = [] {
+        if (frmOnline* w = frmOnline::Existing()) w->PaintChat();
+    };
+    calls.SetOnlineJoinCaption = [](const std::string& caption) {
+        if (frmOnline* w = frmOnline::Existing()) w->SetJoinCaption(QString::fromStdString(caption));
+    };
+    calls.RefreshOnlineWindow = [] {
+        if (frmOnline* w = frmOnline::Existing()) w->Refresh();
+    };
+    calls.SetClipboardText = [](const std::string& text) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    };
 
     InstallWindowCalls(std::move(calls));
     // A Manual choice of a won or lost bet asks the player in the settle window.

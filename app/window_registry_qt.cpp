@@ -8,6 +8,7 @@
 #include "config/frmConfigure.h"
 #include "dice/frmDice.h"
 #include "dice/frmRYON.h"
+#include "online/frmOnline.h"
 #include "files/frmHotKeys.h"
 #include "files/frmPath.h"
 #include "game/frmNew.h"
@@ -101,6 +102,7 @@ void InstallWindowRegistry(WindowCalls& calls) {
     RegisterToolWindowShow("frmMove", [](bool) { ShowTablePalette(true); });
     RegisterToolWindowShow("frmAutoBet", [](bool owned) { ShowAutoBetWindow(owned); });
     RegisterToolWindowShow("frmRYON", [](bool) { frmRYON::Show(); });
+    RegisterToolWindowShow("frmOnline", [](bool) { frmOnline::Show(); });
     RegisterToolWindowShow("frmConfigure", [](bool) { ShowConfigureWindow(); });
     RegisterToolWindowShow("frmAutoPlay", [](bool owned) { ShowAutoPlayWindow(owned); });
     RegisterToolWindow("frmProp",

@@ -173,6 +173,7 @@ void DefaultOnlineSettings() {
     TablePort = 15152;
     SiteLink.clear();
     FilesLink.clear();
+    OnlineWindowLeft = OnlineWindowTop = OnlineWindowWidth = OnlineWindowHeight = 0;
 }
 void CentreOnlineStatus() {
     Windows().CenterOnlineStatus();

@@ -24,6 +24,9 @@ void SendChatLine(const std::string& text);
 void mnuPlay_Click();
 // Ends the online session (the window unloads): every socket closed, the state offline.
 void EndOnlineSession();
+// The window's close: asks by role, ends the session and offers restore.crp back.
+// False when the user keeps the session (the window stays).
+bool OnlineQueryUnload();
 // The online window re-reads what it shows (online/session.h) and the client list.
 void RefreshOnlineWindow();
 // The socket array: its upper bound (-1 none) and a socket's state (7 connected).

@@ -50,6 +50,10 @@ std::int32_t LobbyPort;
 std::int32_t TablePort;
 std::string SiteLink;
 std::string FilesLink;
+std::int32_t OnlineWindowLeft;
+std::int32_t OnlineWindowTop;
+std::int32_t OnlineWindowWidth;
+std::int32_t OnlineWindowHeight;
 
 // Everything above back to its value at start-up.
 void ResetOnlineState() {

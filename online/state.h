@@ -90,6 +90,11 @@ extern std::string LobbyHost;
 extern std::int32_t LobbyPort;
 extern std::int32_t TablePort;
 extern std::string SiteLink;
+// The online window's place and size, twips (0: not placed yet).
+extern std::int32_t OnlineWindowLeft;
+extern std::int32_t OnlineWindowTop;
+extern std::int32_t OnlineWindowWidth;
+extern std::int32_t OnlineWindowHeight;
 extern std::string FilesLink;
 
 // Puts every variable of this file back to its value at start-up (part of

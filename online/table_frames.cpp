@@ -83,7 +83,7 @@ bool ApplySetting(const Setting& s, const std::string& rest) {
         }
         case Kind::kWhole: {
             const auto v = wire::Whole(rest, s.lo, s.hi);
-            if (!v) return false;
+            if (!v || (s.value == &BarNumber && *v != 2 && *v != 12)) return false;
             *static_cast<std::int32_t*>(s.value) = static_cast<std::int32_t>(*v);
             return true;
         }

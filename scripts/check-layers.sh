@@ -64,6 +64,7 @@ online/host.cpp              | *  | the host seats, removes and rolls, and reope
 online/host_dispatch.cpp     | *  | the host places a client's bets through its own rules and rolls an acting host's dice
 online/client.cpp            | *  | a client mirrors the host's seats, bets and dice and asks its user
 online/senders.cpp           | *  | the senders read every seat's bets and the roll state
+online/lifecycle.cpp         | *  | the end of a session stops the roll and reopens the saved game
 online/table_frames.cpp      | *  | the table's rules, payoffs, game state and colours travel as frames
 LIST
 )

@@ -2,12 +2,11 @@
 // call finds the window it reaches when it is made, so no call depends on the order the
 // windows are made in. A call left out here is one no window of the program answers yet
 // (the wiring test lists which, and why).
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QUrl>
-
-#include <QClipboard>
 #include <QGuiApplication>
+#include <QUrl>
 
 #include "app/program_windows.h"
 #include "app/window_registry_qt.h"
@@ -19,13 +18,13 @@
 #include "config/frmConfigure.h"
 #include "dice/dice_windows_qt.h"
 #include "dice/frmRYON.h"
-#include "online/frmOnline.h"
 #include "files/files_windows_qt.h"
 #include "files/frmHotKeys.h"
 #include "files/frmPath.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
+#include "online/frmOnline.h"
 #include "platform/qt/qt_platform.h"
 #include "table/draw/table_window_calls.h"
 #include "table/window/frmCrapTable.h"
@@ -126,7 +125,8 @@ void InstallProgramWindows() {
         if (frmOnline* w = frmOnline::Existing()) w->PaintChat();
     };
     calls.SetOnlineJoinCaption = [](const std::string& caption) {
-        if (frmOnline* w = frmOnline::Existing()) w->SetJoinCaption(QString::fromStdString(caption));
+        if (frmOnline* w = frmOnline::Existing())
+            w->SetJoinCaption(QString::fromStdString(caption));
     };
     calls.RefreshOnlineWindow = [] {
         if (frmOnline* w = frmOnline::Existing()) w->Refresh();

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     const QString env = qEnvironmentVariable("MARLOWEN_LOBBY");
     if (!env.isEmpty()) port = static_cast<quint16>(env.section(':', -1).toUInt());
     for (int i = 1; i + 1 < argc; ++i)
-        if (QString(argv[i]) == "--port") port = static_cast<quint16>(QString(argv[i + 1]).toUInt());
+        if (QString(argv[i]) == "--port")
+            port = static_cast<quint16>(QString(argv[i + 1]).toUInt());
 
     QFile terms_file(QCoreApplication::applicationDirPath() + "/lobby terms.txt");
     std::string terms = "Play fair and be kind at the table.";
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
     auto send = [&](std::int32_t id, const std::string& msg) {
         const auto it = connections.find(id);
         const auto frame = marlowen::wire::BuildFrame(msg);
-        if (it != connections.end() && frame) it->second.socket->write(frame->data(), static_cast<qint64>(frame->size()));
+        if (it != connections.end() && frame)
+            it->second.socket->write(frame->data(), static_cast<qint64>(frame->size()));
     };
     QObject::connect(&server, &QTcpServer::newConnection, [&] {
         while (server.hasPendingConnections()) {
@@ -63,7 +65,8 @@ int main(int argc, char** argv) {
                 auto it = connections.find(id);
                 if (it == connections.end()) return;
                 const QByteArray data = socket->readAll();
-                if (!it->second.cutter.Append(std::string(data.constData(), static_cast<std::size_t>(data.size())))) {
+                if (!it->second.cutter.Append(
+                        std::string(data.constData(), static_cast<std::size_t>(data.size())))) {
                     socket->abort();
                     return;
                 }

@@ -42,7 +42,8 @@ void Box(const std::string& title, const std::string& text, std::int32_t style, 
 // A name from the host: the player-name check, or "Player n".
 std::string ReceivedName(const std::string& name, std::int32_t seat) {
     const std::string saved = MsgText;
-    const bool ok = wire::FieldSafe(name) && !name.empty() && name.size() <= 20 && CheckPlayerName(name) != 0;
+    const bool ok =
+        wire::FieldSafe(name) && !name.empty() && name.size() <= 20 && CheckPlayerName(name) != 0;
     MsgText = saved;
     return ok ? name : "Player " + std::to_string(seat);
 }
@@ -57,8 +58,8 @@ void AskName(std::int32_t socket) {
     for (;;) {
         MsgInput.clear();
         Box("Welcome!", g_name_prompt + "\r\rWhat's your name?",
-            MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox | MsgStyle::IconQuestion |
-                MsgStyle::CenteredText,
+            MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox |
+                MsgStyle::IconQuestion | MsgStyle::CenteredText,
             1, 1005);
         if (MsgResult != MsgResultCode::Ok) {
             LeaveTable();
@@ -114,7 +115,10 @@ void ClearTable() {
 bool Bets777(const std::string& msg) {
     const auto records = wire::Records(msg, "~777", 5);
     if (!records) return false;
-    struct B { std::int32_t seat, kind; Money amount, est, vig; };
+    struct B {
+        std::int32_t seat, kind;
+        Money amount, est, vig;
+    };
     std::vector<B> bets;
     for (const auto& f : *records) {
         const auto s = wire::Whole(f[0], 1, 8);
@@ -145,7 +149,8 @@ bool Working779(const std::string& msg) {
         const auto k = wire::Whole(f[1], 1, 107);
         const auto v = wire::Whole(f[2], -1, 2);
         if (!s || !k || !v) return false;
-        states.push_back({static_cast<std::int32_t>(*s), static_cast<std::int32_t>(*k), static_cast<std::int32_t>(*v)});
+        states.push_back({static_cast<std::int32_t>(*s), static_cast<std::int32_t>(*k),
+                          static_cast<std::int32_t>(*v)});
     }
     for (const auto& x : states) BetWorkingState[x[0]][x[1]] = x[2];
     return true;
@@ -260,7 +265,8 @@ void FromLobby(const std::string& code, const std::string& msg) {
         Box("Open browser",
             "The host has sent you a link to the following website:\r\r" + rest +
                 "\r\rWould you like to open it with your browser?",
-            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconAlert | MsgStyle::CenteredText, 30);
+            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconAlert | MsgStyle::CenteredText,
+            30);
     }
 }
 
@@ -352,7 +358,8 @@ void ConnectionClosed(std::int32_t index) {
     const bool was_at_table = OnlineState > 3;
     LobbyCaption = OnlineState != 0 ? "Connection lost" : "Unable to connect";
     if (was_at_table) AddText2Chat(ChatLine("", "Disconnected"));
-    OnlineCaption = SocketState(kLobbySocket) == kSocketConnected ? "<connected>" : "<disconnected>";
+    OnlineCaption =
+        SocketState(kLobbySocket) == kSocketConnected ? "<connected>" : "<disconnected>";
     ConnectCaption = "&Host";
     JoinCaption = "&Join";
     ChatInputEnabled = false;
@@ -432,18 +439,21 @@ void ProcessMsgFromHost(std::int32_t clientsocket, const std::string& msg) {
     } else if (code == "~008") {
         MsgInput.clear();
         Box("Table position", "Please select from the following\ravailable spots:\r\r" + rest,
-            MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox | MsgStyle::IconQuestion |
-                MsgStyle::CenteredText,
+            MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox |
+                MsgStyle::IconQuestion | MsgStyle::CenteredText,
             15);
     } else if (code == "~009") {
         std::string text;
-        if (MinBuyIn > Money::Units(-9'999'999)) text += "Minimum buy-in is $" + wire::Number(MinBuyIn) + "\r";
-        if (MaxBuyIn < Money::Units(9'999'999)) text += "Maximum buy-in is $" + wire::Number(MaxBuyIn) + "\r";
+        if (MinBuyIn > Money::Units(-9'999'999))
+            text += "Minimum buy-in is $" + wire::Number(MinBuyIn) + "\r";
+        if (MaxBuyIn < Money::Units(9'999'999))
+            text += "Maximum buy-in is $" + wire::Number(MaxBuyIn) + "\r";
         if (!text.empty()) text += "\r";
         MsgInput.clear();
         Box("Buy-in", text + "How much would you like to buy-in for?",
-            MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox | MsgStyle::NumericInput |
-                MsgStyle::IconQuestion | MsgStyle::CenteredText | (2 << 20),
+            MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox |
+                MsgStyle::NumericInput | MsgStyle::IconQuestion | MsgStyle::CenteredText |
+                (2 << 20),
             15);
     } else if (code == "~010") {
         const auto f = wire::Fields(msg, code, 2);
@@ -478,7 +488,8 @@ void ProcessMsgFromHost(std::int32_t clientsocket, const std::string& msg) {
     } else if (code == "~889") {
         const auto f = wire::Fields(msg, code, 3);
         if (!f) return;
-        const auto a = wire::Whole((*f)[0], 0, 8), b = wire::Whole((*f)[1], 0, 8), c = wire::Whole((*f)[2], 0, 8);
+        const auto a = wire::Whole((*f)[0], 0, 8), b = wire::Whole((*f)[1], 0, 8),
+                   c = wire::Whole((*f)[2], 0, 8);
         if (!a || !b || !c) return;
         Shooter = static_cast<std::int32_t>(*a);
         PreviousShooter = static_cast<std::int32_t>(*b);
@@ -488,18 +499,25 @@ void ProcessMsgFromHost(std::int32_t clientsocket, const std::string& msg) {
         if (Bankroll887(msg)) DrawPlayerStatus();
     } else if (code == "~881") {
         Box("Join wait list",
-            "Unfortunately, all available spots on the table are taken or reserved.\r\rWould you like to be put on the wait list?",
-            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion | MsgStyle::CenteredText, 10);
+            "Unfortunately, all available spots on the table are taken or reserved.\r\rWould you "
+            "like to be put on the wait list?",
+            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion |
+                MsgStyle::CenteredText,
+            10);
     } else if (code == "~882") {
         const auto n = wire::Whole(rest, 1, 1000);
-        if (n) Box("Wait list", "You're currently #" + rest + " on the wait list.", MsgStyle::ButtonOk, 6);
+        if (n)
+            Box("Wait list", "You're currently #" + rest + " on the wait list.", MsgStyle::ButtonOk,
+                6);
     } else if (code == "~883") {
         Box("Table full",
-            "Unfortunately, there are no available spots on either the table or the wait list at this time. Please try again later.",
+            "Unfortunately, there are no available spots on either the table or the wait list at "
+            "this time. Please try again later.",
             MsgStyle::ButtonOk, 10);
     } else if (code == "~884") {
         Box("Player spot open",
-            "Good news!\r\rA spot is open on the table.\r\rClick OK within 30 secs to claim your spot.",
+            "Good news!\r\rA spot is open on the table.\r\rClick OK within 30 secs to claim your "
+            "spot.",
             MsgStyle::ButtonOk | MsgStyle::IconAlert | MsgStyle::CenteredText, 30);
     } else if (code == "~661") {
         const auto n = wire::Whole(rest, 0, 300);
@@ -527,7 +545,8 @@ void ProcessMsgFromHost(std::int32_t clientsocket, const std::string& msg) {
         RollDice();
     } else if (code == "~660") {
         const auto d1 = wire::Digit(msg, 4, 1, 6), d2 = wire::Digit(msg, 5, 1, 6);
-        const auto n = wire::Whole(msg.substr(std::min<std::size_t>(6, msg.size())), 0, 2'000'000'000);
+        const auto n =
+            wire::Whole(msg.substr(std::min<std::size_t>(6, msg.size())), 0, 2'000'000'000);
         if (!d1 || !d2 || !n) return;
         Die1 = *d1;
         Die2 = *d2;
@@ -563,18 +582,25 @@ void ProcessMsgFromHost(std::int32_t clientsocket, const std::string& msg) {
         Box("Hosting",
             ClientHosting ? "You're approved to host the table."
                           : "Sorry, hosting has been taken or is temporarily unavailable.",
-            MsgStyle::ButtonOk | (ClientHosting ? MsgStyle::IconOk : MsgStyle::IconStop) | MsgStyle::CenteredText, 10);
+            MsgStyle::ButtonOk | (ClientHosting ? MsgStyle::IconOk : MsgStyle::IconStop) |
+                MsgStyle::CenteredText,
+            10);
         RefreshOnlineWindow();
     } else if (code == "~670") {
         MsgInput = rest;
-        Box("Clipboard", "The host wants to put this text on your clipboard:\r\r" + rest.substr(0, 200) +
-                             "\r\rDo you want it there?",
-            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion | MsgStyle::CenteredText, 1);
+        Box("Clipboard",
+            "The host wants to put this text on your clipboard:\r\r" + rest.substr(0, 200) +
+                "\r\rDo you want it there?",
+            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion |
+                MsgStyle::CenteredText,
+            1);
         if (MsgResult == MsgResultCode::Yes) Windows().SetClipboardText(rest);
     } else if (code == "~701") {
         Box("Resync",
-            "You've been resynced by the host because you missed one or more rolls.\r\rYou may have gotten out of "
-            "sync due to a delayed response. The players, bets, and table conditions may have changed.",
+            "You've been resynced by the host because you missed one or more rolls.\r\rYou may "
+            "have gotten out of "
+            "sync due to a delayed response. The players, bets, and table conditions may have "
+            "changed.",
             MsgStyle::ButtonOk | MsgStyle::IconAlert | MsgStyle::CenteredText, 0);
     } else if (code == "~995" || code == "~996" || code == "~998") {
         const std::string link = code == "~995" ? SiteLink : code == "~996" ? FilesLink : rest;
@@ -583,7 +609,8 @@ void ProcessMsgFromHost(std::int32_t clientsocket, const std::string& msg) {
         Box("Open browser",
             "The host has sent you a link to the following website:\r\r" + link +
                 "\r\rWould you like to open it with your browser?",
-            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconAlert | MsgStyle::CenteredText, 30);
+            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconAlert | MsgStyle::CenteredText,
+            30);
     }
 }
 

@@ -57,13 +57,16 @@ bool LobbyIsLocal() {
 void ReadOnlineSettings() {
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QSettings s(dir + "/online.ini", QSettings::IniFormat);
-    const QString lobby = s.value("Lobby", Q(LobbyHost + ":" + std::to_string(LobbyPort))).toString();
+    const QString lobby =
+        s.value("Lobby", Q(LobbyHost + ":" + std::to_string(LobbyPort))).toString();
     QString table = s.value("TablePort", TablePort).toString();
     SiteLink = s.value("SiteLink", Q(SiteLink)).toString().toStdString();
     FilesLink = s.value("FilesLink", Q(FilesLink)).toString().toStdString();
     QString address = lobby;
-    if (qEnvironmentVariableIsSet("MARLOWEN_LOBBY")) address = qEnvironmentVariable("MARLOWEN_LOBBY");
-    if (qEnvironmentVariableIsSet("MARLOWEN_TABLE_PORT")) table = qEnvironmentVariable("MARLOWEN_TABLE_PORT");
+    if (qEnvironmentVariableIsSet("MARLOWEN_LOBBY"))
+        address = qEnvironmentVariable("MARLOWEN_LOBBY");
+    if (qEnvironmentVariableIsSet("MARLOWEN_TABLE_PORT"))
+        table = qEnvironmentVariable("MARLOWEN_TABLE_PORT");
     const int colon = static_cast<int>(address.lastIndexOf(':'));
     if (colon > 0) {
         const auto port = wire::Whole(address.mid(colon + 1).toStdString(), 1, 65535);
@@ -72,7 +75,8 @@ void ReadOnlineSettings() {
             LobbyPort = static_cast<std::int32_t>(*port);
         }
     }
-    if (const auto port = wire::Whole(table.toStdString(), 1, 65535)) TablePort = static_cast<std::int32_t>(*port);
+    if (const auto port = wire::Whole(table.toStdString(), 1, 65535))
+        TablePort = static_cast<std::int32_t>(*port);
     if (!IsWebLinkText(SiteLink)) SiteLink.clear();
     if (!IsWebLinkText(FilesLink)) FilesLink.clear();
 }
@@ -114,9 +118,9 @@ frmOnline::frmOnline(QWidget* owner) : QWidget(owner, Qt::Window) {
     lblRuntime = new QLabel("0:00", picHostSettings);
     lstClients = new QListWidget(picHostSettings);
     lstClients->setObjectName("lstClients");
-    const std::pair<const char*, QWidget*> rows[] = {{"Game name:", txtGameName}, {"Host name:", txtHostName},
-                                                     {"Password:", txtPassword},  {"Min buy-in:", txtMinBuyin},
-                                                     {"Max buy-in:", txtMaxBuyin}, {"Table time:", lblRuntime}};
+    const std::pair<const char*, QWidget*> rows[] = {
+        {"Game name:", txtGameName},  {"Host name:", txtHostName},  {"Password:", txtPassword},
+        {"Min buy-in:", txtMinBuyin}, {"Max buy-in:", txtMaxBuyin}, {"Table time:", lblRuntime}};
     int row = 0;
     for (const auto& [label, w] : rows) {
         grid->addWidget(new QLabel(label, picHostSettings), row, 0);
@@ -169,7 +173,8 @@ frmOnline::frmOnline(QWidget* owner) : QWidget(owner, Qt::Window) {
     txtMinBuyin->setText(Q(wire::Number(MinBuyIn)));
     txtMaxBuyin->setText(Q(wire::Number(MaxBuyIn)));
     if (OnlineWindowWidth > 0 && OnlineWindowHeight > 0)
-        PlaceForm(this, 0, owner, OnlineWindowLeft, OnlineWindowTop, OnlineWindowWidth, OnlineWindowHeight);
+        PlaceForm(this, 0, owner, OnlineWindowLeft, OnlineWindowTop, OnlineWindowWidth,
+                  OnlineWindowHeight);
     else
         PlaceForm(this, 2, owner, 0, 0, 4100 * 2, 8100);
     RegisterForm();
@@ -196,7 +201,9 @@ void frmOnline::Show() {
         lock->setStaleLockTime(0);
         if (!lock->tryLock(0)) {
             MsgTitle = "Online connection";
-            MsgText = "Another copy of the program from this folder is online.\r\rClose its online window first.";
+            MsgText =
+                "Another copy of the program from this folder is online.\r\rClose its online "
+                "window first.";
             MsgHelpId = 1005;
             MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop | MsgStyle::CenteredText;
             ShowMessage(1);
@@ -235,8 +242,8 @@ void frmOnline::cmdPit_Click() {
         MsgText = "The table's address (host or host:port):";
         MsgInput = LastTableAddress;
         MsgHelpId = 1005;
-        MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox | MsgStyle::WideInput |
-                        MsgStyle::IconQuestion | MsgStyle::CenteredText;
+        MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox |
+                        MsgStyle::WideInput | MsgStyle::IconQuestion | MsgStyle::CenteredText;
         ShowMessage(1, this);
         if (MsgResult == MsgResultCode::Ok && !TrimBlanks(MsgInput).empty()) JoinTable(MsgInput);
         return;
@@ -289,8 +296,10 @@ void frmOnline::StoreHostSettings() {
     OnlineHostName = field(txtHostName, 40);
     TablePassword = field(txtPassword, 40);
     const Money limit = Money::Units(9'999'999);
-    if (const auto v = wire::Amount(TrimBlanks(txtMinBuyin->text().toStdString()), -limit, limit)) MinBuyIn = *v;
-    if (const auto v = wire::Amount(TrimBlanks(txtMaxBuyin->text().toStdString()), -limit, limit)) MaxBuyIn = *v;
+    if (const auto v = wire::Amount(TrimBlanks(txtMinBuyin->text().toStdString()), -limit, limit))
+        MinBuyIn = *v;
+    if (const auto v = wire::Amount(TrimBlanks(txtMaxBuyin->text().toStdString()), -limit, limit))
+        MaxBuyIn = *v;
     SendTable2Central();
 }
 
@@ -302,7 +311,8 @@ void frmOnline::Refresh() {
     cmdConnect->setText(Q(ConnectCaption));
     cmdConnect->setVisible(OnlineRole == 1 || OnlineState < 3);
     cmdJoin->setText(Q(JoinCaption));
-    cmdJoin->setVisible(OnlineRole == 1 ? ConnectCaption == "&Close table" : OnlineState == 2 || ClientHosting == -1);
+    cmdJoin->setVisible(OnlineRole == 1 ? ConnectCaption == "&Close table"
+                                        : OnlineState == 2 || ClientHosting == -1);
     cmdPlay->setVisible(OnlineRole == 3 && OnlineState >= 4 && OwnSeat == 0);
     picTables->setVisible(TableListShown && OnlineRole != 1 && OnlineState <= 2);
     picHostSettings->setVisible(HostPanelShown);
@@ -313,12 +323,15 @@ void frmOnline::Refresh() {
         std::string players;
         for (const auto& n : t.Names)
             if (!n.empty()) players += (players.empty() ? "" : ", ") + n;
-        picTables->addItem(Q(t.GameName + "  (" + t.HostName + ")  " + t.Status + "  bets " + t.MinBet + "-" +
-                             t.MaxBet + "  odds " + t.Odds + (t.Password ? "  password" : "") +
+        picTables->addItem(Q(t.GameName + "  (" + t.HostName + ")  " + t.Status + "  bets " +
+                             t.MinBet + "-" + t.MaxBet + "  odds " + t.Odds +
+                             (t.Password ? "  password" : "") +
                              (players.empty() ? "" : "  players: " + players)));
     }
-    if (row >= 0 && row < picTables->count()) picTables->setCurrentRow(row);
-    else if (picTables->count() > 0) picTables->setCurrentRow(0);
+    if (row >= 0 && row < picTables->count())
+        picTables->setCurrentRow(row);
+    else if (picTables->count() > 0)
+        picTables->setCurrentRow(0);
     lstClients->clear();
     for (std::size_t i = 1; i < OnlineClients.size(); ++i) {
         const auto& r = OnlineClients[i];
@@ -337,8 +350,10 @@ void frmOnline::PaintChat() {
     QString html;
     for (const auto& line : ChatLines) {
         const auto mark = line.find('\x01');
-        const QString name = Q(mark == std::string::npos ? "" : line.substr(0, mark)).toHtmlEscaped();
-        const QString text = Q(mark == std::string::npos ? line : line.substr(mark + 1)).toHtmlEscaped();
+        const QString name =
+            Q(mark == std::string::npos ? "" : line.substr(0, mark)).toHtmlEscaped();
+        const QString text =
+            Q(mark == std::string::npos ? line : line.substr(mark + 1)).toHtmlEscaped();
         html += "<b>" + name + "</b>" + text + "<br>";
     }
     picChat->setHtml(html);

@@ -221,17 +221,19 @@ void SendClientList() {
         const auto& r = OnlineClients[i];
         std::string name = r.Name.substr(0, 20);
         name.resize(20, ' ');
-        msg += wire::Record("", {std::string(1, r.Kind) + name, wire::Number(r.TableMinutes),
-                                 wire::Flag(r.ActingHost), std::to_string(r.Seat),
-                                 wire::Flag(r.ChatAllowed), wire::Flag(r.AutoBetPermitted),
-                                 std::to_string(r.Socket)});
+        msg += wire::Record(
+            "", {std::string(1, r.Kind) + name, wire::Number(r.TableMinutes),
+                 wire::Flag(r.ActingHost), std::to_string(r.Seat), wire::Flag(r.ChatAllowed),
+                 wire::Flag(r.AutoBetPermitted), std::to_string(r.Socket)});
         if (i <= 8 && r.Socket != 0) ++p;
         if (i >= 9) (r.Kind == 'W' ? w : o) += 1;
     }
     SendMsg(ActingHostSocket, msg);
-    SendMsg(ActingHostSocket, wire::Record("~129", {std::to_string(p), std::to_string(w), std::to_string(o)}));
-    SendMsg(ActingHostSocket, wire::Record("~130", {std::to_string(MaxPlayers), std::to_string(MaxWaitList),
-                                                   std::to_string(MaxObservers)}));
+    SendMsg(ActingHostSocket,
+            wire::Record("~129", {std::to_string(p), std::to_string(w), std::to_string(o)}));
+    SendMsg(ActingHostSocket,
+            wire::Record("~130", {std::to_string(MaxPlayers), std::to_string(MaxWaitList),
+                                  std::to_string(MaxObservers)}));
 }
 
 void FreeSpotAnswer(std::int32_t r) {
@@ -320,7 +322,8 @@ bool CloseTable() {
     if (Sockets() != nullptr)
         for (std::int32_t s = Sockets()->UpperBound(); s >= 0; --s)
             if (s != kLobbySocket) Sockets()->Close(s);
-    OnlineCaption = SocketState(kLobbySocket) == kSocketConnected ? "<connected>" : "<disconnected>";
+    OnlineCaption =
+        SocketState(kLobbySocket) == kSocketConnected ? "<connected>" : "<disconnected>";
     ConnectCaption = "&Open table";
     if (AutoRoll) ToggleAutoRoll();
     PollClients();
@@ -361,10 +364,12 @@ void CountdownTick() {
 void OnlineTimerTick() {
     const bool table = SocketState(kTableSocket) == kSocketConnected ||
                        SocketState(kTableSocket) == kSocketListening;
-    if (SocketState(kLobbySocket) != kSocketConnected && SocketState(kLobbySocket) != kSocketConnecting)
+    if (SocketState(kLobbySocket) != kSocketConnected &&
+        SocketState(kLobbySocket) != kSocketConnecting)
         Connect2Lobby();
     if (OnlineState < 4) {
-        if (SocketState(kLobbySocket) == kSocketConnected && OnlineState == 2) SendMsg(kLobbySocket, "~501");
+        if (SocketState(kLobbySocket) == kSocketConnected && OnlineState == 2)
+            SendMsg(kLobbySocket, "~501");
         return;
     }
     if (OnlineRole == 1 || ClientHosting == -1) {

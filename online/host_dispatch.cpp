@@ -17,13 +17,13 @@
 #include "game/window_calls.h"
 #include "online/digest.h"
 #include "online/frm_online.h"
-#include "table/draw/draw.h"
 #include "online/host.h"
 #include "online/senders.h"
 #include "online/session.h"
 #include "online/table_frames.h"
 #include "online/transport.h"
 #include "online/wire.h"
+#include "table/draw/draw.h"
 #include "ui/message.h"
 
 namespace marlowen {
@@ -42,10 +42,10 @@ bool FromActingHost(std::int32_t socket) {
 }
 
 bool ActingHostOnly(const std::string& code) {
-    static const char* codes[] = {"~002", "~014", "~015", "~100", "~101", "~102", "~103", "~104",
-                                  "~120", "~121", "~122", "~123", "~124", "~125", "~127", "~130",
-                                  "~661", "~662", "~663", "~664", "~666", "~700", "~701", "~885",
-                                  "~995", "~996"};
+    static const char* codes[] = {"~002", "~014", "~015", "~100", "~101", "~102", "~103",
+                                  "~104", "~120", "~121", "~122", "~123", "~124", "~125",
+                                  "~127", "~130", "~661", "~662", "~663", "~664", "~666",
+                                  "~700", "~701", "~885", "~995", "~996"};
     if (IsConfigurationCode(code) || IsColorCode(code)) return true;
     return std::find(std::begin(codes), std::end(codes), code) != std::end(codes);
 }
@@ -70,7 +70,9 @@ void CheckName(std::int32_t socket, std::int32_t index, const std::string& typed
     auto& r = OnlineClients[static_cast<std::size_t>(index)];
     const std::string name = TrimBlanks(typed);
     if (!wire::FieldSafe(name) || CheckPlayerName(name) == 0) {
-        SendMsg(socket, "~005" + (wire::FieldSafe(name) ? MsgText : std::string("Names cannot hold tabs or line breaks.")));
+        SendMsg(socket, "~005" + (wire::FieldSafe(name)
+                                      ? MsgText
+                                      : std::string("Names cannot hold tabs or line breaks.")));
         return;
     }
     for (std::size_t i = 1; i < OnlineClients.size(); ++i) {
@@ -81,7 +83,8 @@ void CheckName(std::int32_t socket, std::int32_t index, const std::string& typed
         }
     }
     for (std::int32_t s = 1; s <= 8; ++s) {
-        if (PlayerName[s] == name && OnlineClients[static_cast<std::size_t>(s)].Socket != r.Socket) {
+        if (PlayerName[s] == name &&
+            OnlineClients[static_cast<std::size_t>(s)].Socket != r.Socket) {
             SendMsg(socket, "~005Name already taken at this table.");
             return;
         }
@@ -101,7 +104,8 @@ void CheckName(std::int32_t socket, std::int32_t index, const std::string& typed
 
 void SeatClient(std::int32_t socket, std::int32_t index) {
     const std::int32_t s = OnlineClients[static_cast<std::size_t>(index)].Seat;
-    if (s < 1 || s > 8 || !PlayerName[s].empty() || OnlineClients[static_cast<std::size_t>(s)].Socket != 0) {
+    if (s < 1 || s > 8 || !PlayerName[s].empty() ||
+        OnlineClients[static_cast<std::size_t>(s)].Socket != 0) {
         FreeSpotAnswer(index);
         return;
     }
@@ -116,7 +120,8 @@ void SeatClient(std::int32_t socket, std::int32_t index) {
     if (CurrentPlayer == 0) CurrentPlayer = s;
     ChipSelection = 1;
     SendMsg(socket, wire::Record("~010", {std::to_string(s), wire::Number(BuyInAmount)}));
-    const std::string line = ChatLine(HostSpeaker(), name + " joined the game at spot " + RailPositionName(s));
+    const std::string line =
+        ChatLine(HostSpeaker(), name + " joined the game at spot " + RailPositionName(s));
     SendMsg(-1, line);
     AddText2Chat(line);
     SendTable2Central();
@@ -182,7 +187,8 @@ void BankrollReport(std::int32_t seat, const std::string& msg) {
     if (ok) {
         const Money delta = *invested - Invested[seat];
         ok = *bank == Bankroll[seat] + delta;
-        if (ok && delta > Money{}) ok = MaxBuyIn >= Money::Units(9'999'999) || *invested <= MaxBuyIn;
+        if (ok && delta > Money{})
+            ok = MaxBuyIn >= Money::Units(9'999'999) || *invested <= MaxBuyIn;
         if (ok && delta < Money{}) ok = Bankroll[seat] - TotalOnTable[seat] + delta >= Money{};
         if (ok) {
             Bankroll[seat] += delta;
@@ -253,7 +259,8 @@ void ActingHostCommand(const std::string& code, const std::string& msg) {
     const std::string rest = msg.substr(4);
     if (IsConfigurationCode(code)) {
         StageConfiguration(msg);
-    } else if (code == "~922" || code == "~923" || code == "~924" || code == "~925" || code == "~926") {
+    } else if (code == "~922" || code == "~923" || code == "~924" || code == "~925" ||
+               code == "~926") {
         if (ApplyTableFrame(msg)) {
             if (code == "~925") SendColorScheme(-1);
             if (code == "~926") SendMsgAllX(ActingHostSocket, "~926");
@@ -287,8 +294,10 @@ void ActingHostCommand(const std::string& code, const std::string& msg) {
     } else if (code == "~122" || code == "~123") {
         const auto v = wire::Whole(rest, 0, 300);
         if (!v) return;
-        if (code == "~122") LockoutDelay = static_cast<std::int32_t>(*v);
-        else RollDelay = std::max<std::int32_t>(2, static_cast<std::int32_t>(*v));
+        if (code == "~122")
+            LockoutDelay = static_cast<std::int32_t>(*v);
+        else
+            RollDelay = std::max<std::int32_t>(2, static_cast<std::int32_t>(*v));
     } else if (code == "~124" || code == "~125") {
         const auto v = wire::FlagField(rest);
         if (v) (code == "~124" ? AllowNewClientsToChat : AllowNewPlayersToAutobet) = *v;
@@ -297,18 +306,20 @@ void ActingHostCommand(const std::string& code, const std::string& msg) {
             OnlineNotes = rest;
             SendTable2Central();
         }
-    } else if (code == "~100" || code == "~101" || code == "~102" || code == "~103" || code == "~104" ||
-               code == "~701") {
+    } else if (code == "~100" || code == "~101" || code == "~102" || code == "~103" ||
+               code == "~104" || code == "~701") {
         const auto n = wire::Whole(rest, 1, static_cast<std::int64_t>(OnlineClients.size()) - 1);
         if (!n) return;
         auto& r = OnlineClients[static_cast<std::size_t>(*n)];
         if (r.Socket < 2) return;
         if (code == "~100" || code == "~101") {
             r.ChatAllowed = code == "~101";
-            SendMsg(r.Socket, code + (r.ChatAllowed ? "Your host has enabled your chat." : "Your host has disabled your chat."));
+            SendMsg(r.Socket, code + (r.ChatAllowed ? "Your host has enabled your chat."
+                                                    : "Your host has disabled your chat."));
         } else if (code == "~102" || code == "~103") {
             r.AutoBetPermitted = code == "~103";
-            SendMsg(r.Socket, code + (r.AutoBetPermitted ? "Your host has enabled auto-betting." : "Your host has disabled auto-betting."));
+            SendMsg(r.Socket, code + (r.AutoBetPermitted ? "Your host has enabled auto-betting."
+                                                         : "Your host has disabled auto-betting."));
         } else if (code == "~104") {
             if (r.Socket != ActingHostSocket && Sockets() != nullptr) Sockets()->Close(r.Socket);
             PollClients();
@@ -336,8 +347,10 @@ void ProcessMsgFromClient(std::int32_t clientsocket, const std::string& msg) {
             RefreshOnlineWindow();
         } else {
             r.LastRollAck = 0;
-            SendMsg(clientsocket, "~660" + std::to_string(Die1) + std::to_string(Die2) + std::to_string(count));
-            OnlineClients[static_cast<std::size_t>(ClientIndexBySocket(clientsocket))].LastRollAck = -1;
+            SendMsg(clientsocket,
+                    "~660" + std::to_string(Die1) + std::to_string(Die2) + std::to_string(count));
+            OnlineClients[static_cast<std::size_t>(ClientIndexBySocket(clientsocket))].LastRollAck =
+                -1;
         }
         return;
     }
@@ -349,8 +362,8 @@ void ProcessMsgFromClient(std::int32_t clientsocket, const std::string& msg) {
         const auto mark = msg.find('\x01');
         if (mark == std::string::npos) return;
         const std::string text = msg.substr(mark + 1);
-        if (text.empty() || text.size() > kMaxChatLine || text.rfind("PRIVATE_MESSAGE_FROM_HOST", 0) == 0 ||
-            !wire::FieldSafe(text))
+        if (text.empty() || text.size() > kMaxChatLine ||
+            text.rfind("PRIVATE_MESSAGE_FROM_HOST", 0) == 0 || !wire::FieldSafe(text))
             return;
         const std::string line = ChatLine(TrimBlanks(r.Name), text);
         SendMsg(-1, line);
@@ -396,7 +409,8 @@ void ProcessMsgFromClient(std::int32_t clientsocket, const std::string& msg) {
     } else if (code == "~008") {
         const auto s = wire::Whole(rest, 1, 8);
         if (own != 0 || !s) return;
-        if (PlayerCount >= MaxPlayers || !PlayerName[*s].empty() || OnlineClients[static_cast<std::size_t>(*s)].Socket != 0) {
+        if (PlayerCount >= MaxPlayers || !PlayerName[*s].empty() ||
+            OnlineClients[static_cast<std::size_t>(*s)].Socket != 0) {
             FreeSpotAnswer(index);
             return;
         }
@@ -422,8 +436,10 @@ void ProcessMsgFromClient(std::int32_t clientsocket, const std::string& msg) {
         SeatClient(clientsocket, index);
     } else if (code == "~991") {
         if (own != 0) return;
-        if (WaitCountAllows()) SendMsg(clientsocket, "~882" + std::to_string(MoveClientToWaitList(clientsocket)));
-        else SendMsg(clientsocket, "~883");
+        if (WaitCountAllows())
+            SendMsg(clientsocket, "~882" + std::to_string(MoveClientToWaitList(clientsocket)));
+        else
+            SendMsg(clientsocket, "~883");
     } else if (code == "~992") {
         const auto s = wire::Digit(msg, 4, 1, 8);
         if (s && msg.size() == 5 && *s == own) MovePlayer2Observer(*s);

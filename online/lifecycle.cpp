@@ -37,14 +37,18 @@ bool OnlineQueryUnload() {
     if (OnlineRole == 1) {
         bool clients = false;
         for (std::size_t i = 1; i < OnlineClients.size(); ++i)
-            clients = clients || (OnlineClients[i].Socket > 1 && SocketState(OnlineClients[i].Socket) == kSocketConnected);
-        const std::string text =
-            clients ? "Are you sure you want to stop hosting the table, disconnect all clients and terminate your online session?"
-                    : "Are you sure you want to stop hosting the table and terminate your online session?";
+            clients = clients || (OnlineClients[i].Socket > 1 &&
+                                  SocketState(OnlineClients[i].Socket) == kSocketConnected);
+        const std::string text = clients
+                                     ? "Are you sure you want to stop hosting the table, "
+                                       "disconnect all clients and terminate your online session?"
+                                     : "Are you sure you want to stop hosting the table and "
+                                       "terminate your online session?";
         if (!Ask(title, text, yes_no)) return false;
     } else if (OnlineRole == 3 && (SocketState(kTableSocket) == kSocketConnected ||
                                    SocketState(kLobbySocket) == kSocketConnected)) {
-        if (!Ask(title, "Are you sure you want to terminate\ryour online session?", yes_no)) return false;
+        if (!Ask(title, "Are you sure you want to terminate\ryour online session?", yes_no))
+            return false;
     }
     if (OnlineRole == 3 && ClientHosting == -1) TerminateClientHosting();
     if (OnlineRole == 1 && Sockets() != nullptr) {
@@ -54,9 +58,11 @@ bool OnlineQueryUnload() {
     if (AutoRoll) ToggleAutoRoll();
     EndOnlineSession();
     if (Ask("Restore settings",
-            "Do you want to restore your table to the settings you had before going online? \r\rIf not, then you can "
+            "Do you want to restore your table to the settings you had before going online? \r\rIf "
+            "not, then you can "
             "restore it later by opening the file RESTORE.CRP from the Game menu.",
-            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion | MsgStyle::CenteredText)) {
+            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion |
+                MsgStyle::CenteredText)) {
         if (!OpenGame(AppPath + "restore.crp")) {
             MsgTitle = "Restore error";
             MsgText = "Unable to restore.\rSaved file is missing or damaged.\r\r";

@@ -49,7 +49,8 @@ void SendAllPlayers(std::int32_t socket) {
         if (PlayerName[s].empty())
             empty += wire::Record("~886", {std::to_string(s)});
         else
-            players += wire::Record("~888", {std::to_string(s), PlayerName[s], wire::Number(Bankroll[s])});
+            players +=
+                wire::Record("~888", {std::to_string(s), PlayerName[s], wire::Number(Bankroll[s])});
     }
     if (!players.empty()) SendMsg(socket, players);
     if (!empty.empty()) SendMsg(socket, empty);
@@ -115,12 +116,20 @@ void SendTable2Central() {
     if (OnlineRole != 1 || SocketState(kLobbySocket) != kSocketConnected) return;
     const bool open = SocketState(kTableSocket) == kSocketListening;
     std::int32_t w = 0, o = 0;
-    for (std::size_t i = 9; i < OnlineClients.size(); ++i) (OnlineClients[i].Kind == 'W' ? w : o) += 1;
-    std::vector<std::string> f = {OnlineGameName, OnlineHostName, (Sockets() != nullptr ? Sockets()->LocalAddress(kLobbySocket) : std::string()) + ":" +
-                                      std::to_string(TablePort),
-                                  open ? "Open" : "Closed", wire::Number(MinPlacardBet),
-                                  wire::Number(MaxPlacardBet), Odds(), wire::Number(MinBuyIn),
-                                  wire::Number(MaxBuyIn), TrimBlanks(TablePassword).empty() ? "0" : "1"};
+    for (std::size_t i = 9; i < OnlineClients.size(); ++i)
+        (OnlineClients[i].Kind == 'W' ? w : o) += 1;
+    std::vector<std::string> f = {
+        OnlineGameName,
+        OnlineHostName,
+        (Sockets() != nullptr ? Sockets()->LocalAddress(kLobbySocket) : std::string()) + ":" +
+            std::to_string(TablePort),
+        open ? "Open" : "Closed",
+        wire::Number(MinPlacardBet),
+        wire::Number(MaxPlacardBet),
+        Odds(),
+        wire::Number(MinBuyIn),
+        wire::Number(MaxBuyIn),
+        TrimBlanks(TablePassword).empty() ? "0" : "1"};
     for (std::int32_t s = 1; s <= 8; ++s) f.push_back(open ? PlayerName[s] : "");
     f.push_back(open ? std::to_string(w) : "");
     f.push_back(open ? std::to_string(o) : "");
@@ -139,7 +148,8 @@ void SyncClient(std::int32_t socket, bool init) {
     SendMsg(socket, "~120" + wire::Number(MinBuyIn));
     SendMsg(socket, "~121" + wire::Number(MaxBuyIn));
     for (std::int32_t s = 1; s <= 8; ++s)
-        if (!PlayerName[s].empty()) SendMsg(socket, "~669" + std::to_string(s) + wire::Flag(AutoPassDice[s]));
+        if (!PlayerName[s].empty())
+            SendMsg(socket, "~669" + std::to_string(s) + wire::Flag(AutoPassDice[s]));
     SendMsg(socket, r->ChatAllowed ? "~101" : "~100");
     SendMsg(socket, r->AutoBetPermitted ? "~103" : "~102");
     if (HostColorScheme)
@@ -151,7 +161,8 @@ void SyncClient(std::int32_t socket, bool init) {
         SendMsg(socket, CountdownLeft > 5 ? "~661" + std::to_string(CountdownLeft - 2) : "~662");
     else
         SendMsg(socket, OnlineState == 5 ? "~662" : "~663");
-    SendMsg(socket, "~660" + std::to_string(Die1) + std::to_string(Die2) + std::to_string(SessionRollCount()));
+    SendMsg(socket, "~660" + std::to_string(Die1) + std::to_string(Die2) +
+                        std::to_string(SessionRollCount()));
 }
 
 void SendAllBetstoHost() {
@@ -226,7 +237,8 @@ void MoveOnlinePlayer(std::int32_t from, std::int32_t to) {
     const std::string msg = "~885" + std::to_string(from) + std::to_string(to);
     if (OnlineRole == 1) {
         SendMsgAllX(ClientHosting == -1 ? ActingHostSocket : 0, msg);
-        std::swap(OnlineClients[static_cast<std::size_t>(from)], OnlineClients[static_cast<std::size_t>(to)]);
+        std::swap(OnlineClients[static_cast<std::size_t>(from)],
+                  OnlineClients[static_cast<std::size_t>(to)]);
         OnlineClients[static_cast<std::size_t>(from)].Seat = from;
         OnlineClients[static_cast<std::size_t>(to)].Seat = to;
         SendClientList();
@@ -292,7 +304,8 @@ void mnuRemovePlayer2Observer_Click() {
     MsgText = "Do you want to remove the selected players from playing but keep them as observers?";
     MsgTitle = "Remove online player";
     MsgHelpId = 1005;
-    MsgStyleFlags = MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion | MsgStyle::CenteredText;
+    MsgStyleFlags =
+        MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion | MsgStyle::CenteredText;
     ShowMessage(1);
 }
 

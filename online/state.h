@@ -36,19 +36,23 @@ struct OnlineClientRecord {
     // Admission, which no client can skip: the password proved, the name accepted.
     bool PasswordPassed = false;
     bool Admitted = false;
-    std::string Nonce;               // the password challenge sent to this client
-    std::uint32_t ConnectedAt = 0;   // millisecond clock at the connection
+    std::string Nonce;              // the password challenge sent to this client
+    std::uint32_t ConnectedAt = 0;  // millisecond clock at the connection
 };
 // The records, indexed by seat or record number of either signedness.
 class OnlineClientList : public std::vector<OnlineClientRecord> {
   public:
     using std::vector<OnlineClientRecord>::vector;
-    OnlineClientRecord& operator[](std::size_t i) { return std::vector<OnlineClientRecord>::operator[](i); }
+    OnlineClientRecord& operator[](std::size_t i) {
+        return std::vector<OnlineClientRecord>::operator[](i);
+    }
     const OnlineClientRecord& operator[](std::size_t i) const {
         return std::vector<OnlineClientRecord>::operator[](i);
     }
     OnlineClientRecord& operator[](std::int32_t i) { return (*this)[static_cast<std::size_t>(i)]; }
-    const OnlineClientRecord& operator[](std::int32_t i) const { return (*this)[static_cast<std::size_t>(i)]; }
+    const OnlineClientRecord& operator[](std::int32_t i) const {
+        return (*this)[static_cast<std::size_t>(i)];
+    }
 };
 extern OnlineClientList OnlineClients;
 
@@ -77,12 +81,12 @@ extern std::string OwnOnlineName;    // this copy's player name at the online ta
 extern bool AutoBetAllowed;
 
 // --- the online window's session (alive while it is loaded)
-extern Money BuyInAmount;         // the buy-in of the client being seated / our own
-extern double TableRunMinutes;    // minutes the hosted table has been open
-extern std::uint32_t LastDataTime;  // millisecond clock at the last data arrival
-extern std::uint32_t SpotOfferTime; // the free-spot offer to record 9; 0 none
-extern bool CountdownTicking;     // the one-second countdown ticks
-extern std::int32_t MaxPlayers;   // the host's limits of players, wait list, observers
+extern Money BuyInAmount;            // the buy-in of the client being seated / our own
+extern double TableRunMinutes;       // minutes the hosted table has been open
+extern std::uint32_t LastDataTime;   // millisecond clock at the last data arrival
+extern std::uint32_t SpotOfferTime;  // the free-spot offer to record 9; 0 none
+extern bool CountdownTicking;        // the one-second countdown ticks
+extern std::int32_t MaxPlayers;      // the host's limits of players, wait list, observers
 extern std::int32_t MaxWaitList;
 extern std::int32_t MaxObservers;
 // Where the lobby and a hosted table listen; the addresses the "~995"/"~996" links open.

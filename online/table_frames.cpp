@@ -56,18 +56,18 @@ struct PayoffTable {
 };
 const std::vector<PayoffTable>& PayoffTables() {
     static const std::vector<PayoffTable> tables = {
-        {"~909", Payoff, 1, 199},          {"~910", FieldPayoff, 1, 21},
-        {"~911", SevenPoint7Payoff, 1, 2}, {"~912", MidwayPayoff, 1, 5},
-        {"~913", HotRollerPayoff, 1, 7},   {"~914", SharpShooterPayoff, 1, 11},
+        {"~909", Payoff, 1, 199},           {"~910", FieldPayoff, 1, 21},
+        {"~911", SevenPoint7Payoff, 1, 2},  {"~912", MidwayPayoff, 1, 5},
+        {"~913", HotRollerPayoff, 1, 7},    {"~914", SharpShooterPayoff, 1, 11},
         {"~915", RideTheLinePayoff, 1, 12}, {"~916", FirePayoff, 1, 6},
     };
     return tables;
 }
 
-std::int32_t* const kGameState[] = {&PointNumber,   &RollPoint,       &PreviousRollPoint,
-                                    &LastDecidedPoint, &HotRollerWays, &HotRollerPoints,
-                                    &SmallTallMask, &FourRollsCount,  &FireMask,
-                                    &FirePoints,    &ShooterPoints,   &RideTheLineWins};
+std::int32_t* const kGameState[] = {&PointNumber,      &RollPoint,      &PreviousRollPoint,
+                                    &LastDecidedPoint, &HotRollerWays,  &HotRollerPoints,
+                                    &SmallTallMask,    &FourRollsCount, &FireMask,
+                                    &FirePoints,       &ShooterPoints,  &RideTheLineWins};
 
 std::string Rest(const std::string& msg) {
     return msg.substr(4);
@@ -117,8 +117,8 @@ bool ApplyPayoffs(const PayoffTable& t, const std::string& msg) {
     return true;
 }
 
-bool ApplyWholes(const std::string& msg, const std::string& code, std::size_t n,
-                 std::int64_t lo, std::int64_t hi, std::vector<std::int32_t>& out) {
+bool ApplyWholes(const std::string& msg, const std::string& code, std::size_t n, std::int64_t lo,
+                 std::int64_t hi, std::vector<std::int32_t>& out) {
     const auto f = wire::Fields(msg, code, n);
     if (!f) return false;
     out.clear();
@@ -136,8 +136,9 @@ std::string BetRecord(std::int32_t seat, std::int32_t kind) {
     Money vig;
     if (kind >= 1 && kind <= 6) vig = LayVigHeld[seat][kind - 1];
     if (kind >= 37 && kind <= 42) vig = BuyVigHeld[seat][kind - 37];
-    return wire::Record("~777", {std::to_string(seat), std::to_string(kind), wire::Number(Bets[seat][kind]),
-                                 wire::Number(EstablishedAmount[seat][kind]), wire::Number(vig)});
+    return wire::Record("~777",
+                        {std::to_string(seat), std::to_string(kind), wire::Number(Bets[seat][kind]),
+                         wire::Number(EstablishedAmount[seat][kind]), wire::Number(vig)});
 }
 
 std::string WorkingRecord(std::int32_t seat, std::int32_t kind) {
@@ -158,13 +159,20 @@ std::string BankrollRecord(std::int32_t seat) {
 
 std::vector<std::string> ConfigurationFrames() {
     std::vector<std::string> out;
-    for (std::int32_t d = 1; d <= 5; ++d) out.push_back("~890" + std::to_string(d) + wire::Number(CheckValue[d]));
+    for (std::int32_t d = 1; d <= 5; ++d)
+        out.push_back("~890" + std::to_string(d) + wire::Number(CheckValue[d]));
     const auto& s = Settings();
     auto put = [&](const Setting& x) {
         switch (x.kind) {
-            case Kind::kMoney: out.push_back(x.code + wire::Number(*static_cast<Money*>(x.value))); break;
-            case Kind::kWhole: out.push_back(x.code + std::to_string(*static_cast<std::int32_t*>(x.value))); break;
-            case Kind::kFlag: out.push_back(x.code + wire::Flag(*static_cast<bool*>(x.value))); break;
+            case Kind::kMoney:
+                out.push_back(x.code + wire::Number(*static_cast<Money*>(x.value)));
+                break;
+            case Kind::kWhole:
+                out.push_back(x.code + std::to_string(*static_cast<std::int32_t*>(x.value)));
+                break;
+            case Kind::kFlag:
+                out.push_back(x.code + wire::Flag(*static_cast<bool*>(x.value)));
+                break;
         }
     };
     for (std::size_t i = 0; i < 5; ++i) put(s[i]);
@@ -178,14 +186,16 @@ std::vector<std::string> ConfigurationFrames() {
     for (const auto& t : PayoffTables()) {
         std::string msg;
         for (std::int32_t row = t.first; row <= t.last; ++row)
-            msg += wire::Record(t.code, {std::to_string(row), wire::Number(t.rows[row][1]),
-                                         wire::Number(t.rows[row][2]), wire::Number(t.rows[row][3])});
+            msg +=
+                wire::Record(t.code, {std::to_string(row), wire::Number(t.rows[row][1]),
+                                      wire::Number(t.rows[row][2]), wire::Number(t.rows[row][3])});
         out.push_back(msg);
     }
     out.push_back("~917" + wire::Flag(AllowPennyPayoffs));
     std::string neg;
     for (std::int32_t seat = 1; seat <= 8; ++seat)
-        neg += wire::Record("~918", {std::to_string(seat), wire::Flag(AllowNegativeBankroll[seat - 1])});
+        neg += wire::Record("~918",
+                            {std::to_string(seat), wire::Flag(AllowNegativeBankroll[seat - 1])});
     out.push_back(neg);
     std::vector<std::string> state;
     for (auto* v : kGameState) state.push_back(std::to_string(*v));
@@ -232,7 +242,8 @@ bool ApplyTableFrame(const std::string& msg) {
         if (!f) return false;
         const auto seat = wire::Whole((*f)[0], 0, 8);
         const std::string& bits = (*f)[1];
-        if (!seat || bits.size() != 87 || bits.find_first_not_of("01") != std::string::npos) return false;
+        if (!seat || bits.size() != 87 || bits.find_first_not_of("01") != std::string::npos)
+            return false;
         for (std::int32_t k = 1; k <= 87; ++k)
             WorkOnComeOut[*seat][k] = bits[static_cast<std::size_t>(k - 1)] - '0';
         return true;

@@ -31,7 +31,11 @@ void PutUtf8(std::string& out, char32_t c) {
 // The next code point of UTF-8 text; a malformed byte reads as U+FFFD and is skipped alone.
 char32_t NextUtf8(std::string_view s, std::size_t& i) {
     const auto b = static_cast<unsigned char>(s[i]);
-    std::size_t len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    std::size_t len = b < 0x80         ? 1
+                      : (b >> 5) == 6  ? 2
+                      : (b >> 4) == 14 ? 3
+                      : (b >> 3) == 30 ? 4
+                                       : 0;
     if (len == 0 || i + len > s.size()) {
         ++i;
         return 0xFFFD;

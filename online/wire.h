@@ -46,8 +46,12 @@ std::string FromWire(std::string_view cp1252);
 // the decimals that are not zero.
 std::string Number(Money amount);
 std::string Number(double value);
-inline std::string Number(std::int64_t value) { return std::to_string(value); }
-inline std::string Flag(bool on) { return on ? "-1" : "0"; }
+inline std::string Number(std::int64_t value) {
+    return std::to_string(value);
+}
+inline std::string Flag(bool on) {
+    return on ? "-1" : "0";
+}
 
 // The leading decimal number of a field ("12.5x" is 12.5); nothing when the field does
 // not start with one.

@@ -22,10 +22,13 @@ std::int32_t QtSocketLayer::State(std::int32_t index) {
     const auto it = sockets_.find(index);
     if (it == sockets_.end()) return kSocketClosed;
     switch (it->second->state()) {
-        case QAbstractSocket::ConnectedState: return kSocketConnected;
+        case QAbstractSocket::ConnectedState:
+            return kSocketConnected;
         case QAbstractSocket::HostLookupState:
-        case QAbstractSocket::ConnectingState: return kSocketConnecting;
-        default: return kSocketClosed;
+        case QAbstractSocket::ConnectingState:
+            return kSocketConnecting;
+        default:
+            return kSocketClosed;
     }
 }
 

@@ -53,13 +53,17 @@ TEST_F(Client, AppliesOnlyWhatPassesEveryCheck) {
     };
     const Case cases[] = {
         {"~7773\t1\t10\t0\t0\t", true},
-        {"~7779\t1\t10\t0\t0\t", false},            // no seat 9
-        {"~7773\t200\t10\t0\t0\t", false},          // no such kind
+        {"~7779\t1\t10\t0\t0\t", false},                  // no seat 9
+        {"~7773\t200\t10\t0\t0\t", false},                // no such kind
         {"~7773\t1\t15\t0\t0\t~7773\t2\t5\t0\t", false},  // the second record is broken: nothing
-        {"~8963" "2", false},                       // odds group 3 does not exist
-        {"~898" "7", false},                        // a bar number of 7
+        {"~8963"
+         "2",
+         false},  // odds group 3 does not exist
+        {"~898"
+         "7",
+         false},  // a bar number of 7
         {"~9101\t7\t0\t1\t", true},
-        {"~91022\t2\t0\t1\t", false},               // the Field table has rows 1..21
+        {"~91022\t2\t0\t1\t", false},  // the Field table has rows 1..21
     };
     for (const auto& c : cases) {
         const Money bet = Bets[3][1];
@@ -93,7 +97,9 @@ TEST_F(Client, ARollIsIgnoredUntilAdmittedAndAResyncIsAcknowledged) {
     OnlineState = 3;
     sockets.Deliver(0, "~66634");
     EXPECT_EQ(ClientRollCount, 0);
-    sockets.Deliver(0, "~66034" "17");
+    sockets.Deliver(0,
+                    "~66034"
+                    "17");
     EXPECT_EQ(ClientRollCount, 17);
     EXPECT_EQ(sockets.Last(0), "~66717");
 }
@@ -111,7 +117,8 @@ TEST(Lobby, ListsOneTablePerHostConnectionUnderTheAddressItCameFrom) {
     LobbyServer lobby("Be kind.");
     lobby.Connected(1, "::ffff:192.168.1.7");
     lobby.Connected(2, "127.0.0.1");
-    std::vector<std::string> f = {"Game", "Ann", "10.9.9.9:15152", "Open", "5", "500", "2x", "100", "1000", "0"};
+    std::vector<std::string> f = {"Game", "Ann", "10.9.9.9:15152", "Open", "5", "500",
+                                  "2x",   "100", "1000",           "0"};
     for (int i = 0; i < 8; ++i) f.push_back(i == 0 ? "Ann" : "");
     for (const char* x : {"0", "0", "8", "notes"}) f.push_back(x);
     lobby.Message(1, wire::Record("~555", f));

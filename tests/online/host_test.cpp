@@ -9,8 +9,8 @@
 #include "online/digest.h"
 #include "online/senders.h"
 #include "online/table_frames.h"
-#include "stats/rolls/state.h"
 #include "online_fixture.h"
+#include "stats/rolls/state.h"
 #include "table/draw/state.h"
 #include "ui/message.h"
 
@@ -31,7 +31,8 @@ TEST_F(Host, AdmitsAndSeatsAClientStepByStep) {
         const char* typed;
         const char* answer;
     };
-    for (const Name& n : {Name{"host", "~005Name used by host."}, Name{"Ann", "~005There's already a player named Ann."},
+    for (const Name& n : {Name{"host", "~005Name used by host."},
+                          Name{"Ann", "~005There's already a player named Ann."},
                           Name{"a/b", "~005"}, Name{"Bob", "~006Bob\t4\t"}}) {
         sockets.Deliver(2, std::string("~004") + n.typed);
         EXPECT_FALSE(sockets.Of(2, n.answer).empty()) << n.typed << ": " << sockets.Last(2);
@@ -112,8 +113,8 @@ struct Snapshot {
             for (int k = 0; k < 88; ++k)
                 if (come_out[i][k] != o.come_out[i][k]) return false;
         }
-        return min_bet == o.min_bet && check1 == o.check1 && shooter == o.shooter && die1 == o.die1 &&
-               auto_roll_delay == o.auto_roll_delay && sockets == o.sockets;
+        return min_bet == o.min_bet && check1 == o.check1 && shooter == o.shooter &&
+               die1 == o.die1 && auto_roll_delay == o.auto_roll_delay && sockets == o.sockets;
     }
 };
 
@@ -122,34 +123,35 @@ TEST_F(Host, RefusesEveryHostileMessageAndStillPlaysWithHonestClients) {
     SeatClient(3, "Cy", 6);
     const std::string ones(87, '1');
     const std::string hostile[] = {
-        "~7771\t1\t10\t0\t0\t",             // another seat's bet
-        "~7776\t1\t10\t0\t0\t",             // another client's seat
-        "~7775\t108\t10\t0\t0\t",           // no such bet kind
-        "~7775\t1\t-10\t0\t0\t",            // a negative amount
-        "~7775\t1\t10\t0\t0",               // a record without its last TAB
+        "~7771\t1\t10\t0\t0\t",                     // another seat's bet
+        "~7776\t1\t10\t0\t0\t",                     // another client's seat
+        "~7775\t108\t10\t0\t0\t",                   // no such bet kind
+        "~7775\t1\t-10\t0\t0\t",                    // a negative amount
+        "~7775\t1\t10\t0\t0",                       // a record without its last TAB
         "~7775\t1\t10\t0\t0\t~7771\t1\t5\t0\t0\t",  // one honest record and one not
-        "~7795\t1\t9\t",                    // no such working state
+        "~7795\t1\t9\t",                            // no such working state
         "~7791\t1\t0\t",
         "~8871\t1\t1\t1\t",
-        "~8875\t5000\t500\t5000\t",         // a withdrawal beyond the largest buy-in
-        "~8875\t900\t500\t500\t",           // money from nowhere
-        "~8875\t500\t9000\t500\t",          // a new beginning bankroll
+        "~8875\t5000\t500\t5000\t",  // a withdrawal beyond the largest buy-in
+        "~8875\t900\t500\t500\t",    // money from nowhere
+        "~8875\t500\t9000\t500\t",   // a new beginning bankroll
         "~8991\t" + ones + "\t",
         "~8995\t" + ones.substr(1) + "\t",  // 86 characters
         "~6691-1",
         "~0111Mallory",
         "~0115Host",
         "~9921",
-        "~668",                             // Bob is not the shooter
+        "~668",  // Bob is not the shooter
         "~664300",
         "~66666",
-        "~661" "8",
+        "~661"
+        "8",
         "~8911",
         "~89015",
         "~9221\t",
         "~9251\t2\t3\t4\t5\t6\t7\t8\t",
         "~926",
-        "~0081",                            // already seated
+        "~0081",  // already seated
         "~0089",
         "~009999999",
         "~015",
@@ -157,7 +159,7 @@ TEST_F(Host, RefusesEveryHostileMessageAndStillPlaysWithHonestClients) {
         "~700",
         "~7012",
         "~0010",
-        "~012",                             // the host's name is not "hostable"
+        "~012",  // the host's name is not "hostable"
     };
     for (const auto& msg : hostile) {
         const Snapshot before = Snapshot::Take();

@@ -9,6 +9,7 @@
 #include "dice/play_table.h"
 #include "game/state.h"
 #include "online/host.h"
+#include "online/table_frames.h"
 #include "online/transport.h"
 #include "online/wire.h"
 #include "platform/qt/online_sockets_qt.h"
@@ -21,7 +22,10 @@ namespace {
 class RawPeer {
   public:
     explicit RawPeer(quint16 port) { socket_.connectToHost("127.0.0.1", port); }
-    bool Connected() { return QTest::qWaitFor([&] { return socket_.state() == QAbstractSocket::ConnectedState; }, 5000); }
+    bool Connected() {
+        return QTest::qWaitFor([&] { return socket_.state() == QAbstractSocket::ConnectedState; },
+                               5000);
+    }
     void Send(const std::string& msg) {
         const auto frame = *wire::BuildFrame(msg);
         socket_.write(frame.data(), static_cast<qint64>(frame.size()));
@@ -30,10 +34,11 @@ class RawPeer {
     // Waits (at most five seconds) for a message starting with `code`.
     std::string Await(const std::string& code) {
         std::string found;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 const QByteArray data = socket_.readAll();
-                cutter_.Append(std::string(data.constData(), static_cast<std::size_t>(data.size())));
+                cutter_.Append(
+                    std::string(data.constData(), static_cast<std::size_t>(data.size())));
                 std::string msg;
                 while (cutter_.Next(msg) == wire::FrameCutter::Result::kMessage) {
                     seen_.push_back(msg);
@@ -91,11 +96,13 @@ TEST(Loopback, AClientIsAdmittedAndSeatedOverRealSockets) {
     ASSERT_TRUE(raw.waitForConnected(5000));
     raw.write("zzzz~001");
     raw.flush();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return raw.state() != QAbstractSocket::ConnectedState; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return raw.state() != QAbstractSocket::ConnectedState; }, 5000));
     PollClients();
     EXPECT_EQ(OnlineClients.size(), clients);
     bob.Send("~7778\t1\t10\t0\t0\t");
-    EXPECT_EQ(bob.Await("~7778\t1\t"), "~7778\t1\t10\t0\t0\t");
+    const std::string answer = bob.Await("~7778\t1\t");
+    EXPECT_EQ(answer, BetRecord(8, 1));
     EXPECT_EQ(Bets[8][1], Money::Units(10));
 
     Boxes().Expect("Closing the table will disconnect all clients.", MsgResultCode::Yes);

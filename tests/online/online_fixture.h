@@ -22,19 +22,24 @@ class ScriptedSockets final : public SocketLayer {
     std::map<std::int32_t, std::vector<std::string>> sent;  // per socket, in order
     bool port_free = true;
 
-    std::int32_t State(std::int32_t i) override { return state.count(i) ? state[i] : kSocketClosed; }
+    std::int32_t State(std::int32_t i) override {
+        return state.count(i) ? state[i] : kSocketClosed;
+    }
     std::int32_t UpperBound() override { return state.empty() ? -1 : state.rbegin()->first; }
     bool Listen(std::int32_t) override {
         if (!port_free) return false;
         state[0] = kSocketListening;
         return true;
     }
-    void Connect(std::int32_t i, const std::string&, std::int32_t) override { state[i] = kSocketConnecting; }
+    void Connect(std::int32_t i, const std::string&, std::int32_t) override {
+        state[i] = kSocketConnecting;
+    }
     void Send(std::int32_t i, const std::string& bytes) override {
         wire::FrameCutter cutter;
         cutter.Append(bytes);
         std::string msg;
-        while (cutter.Next(msg) == wire::FrameCutter::Result::kMessage) sent[i].push_back(wire::FromWire(msg));
+        while (cutter.Next(msg) == wire::FrameCutter::Result::kMessage)
+            sent[i].push_back(wire::FromWire(msg));
     }
     void Close(std::int32_t i) override {
         if (state.count(i)) state[i] = kSocketClosed;
@@ -47,7 +52,9 @@ class ScriptedSockets final : public SocketLayer {
         state[i] = kSocketConnected;
         OnClientAccepted(i);
     }
-    void Deliver(std::int32_t i, const std::string& msg) { OnSocketData(i, *wire::BuildFrame(wire::ToWire(msg))); }
+    void Deliver(std::int32_t i, const std::string& msg) {
+        OnSocketData(i, *wire::BuildFrame(wire::ToWire(msg)));
+    }
     // The messages of socket i that start with `code`.
     std::vector<std::string> Of(std::int32_t i, const std::string& code) {
         std::vector<std::string> out;

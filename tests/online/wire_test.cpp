@@ -1,7 +1,8 @@
+#include "online/wire.h"
+
 #include <gtest/gtest.h>
 
 #include "online/digest.h"
-#include "online/wire.h"
 
 namespace marlowen::wire {
 namespace {
@@ -13,12 +14,12 @@ TEST(Frames, AreCutWhateverTheReadsAreAndABrokenLengthStopsTheConnection) {
         bool broken;
     };
     const Case cases[] = {
-        {{"0008~00", "1"}, {"~001"}, false},                    // split across reads
-        {{"0008~0010009~PING"}, {"~001", "~PING"}, false},      // two in one read
-        {{"0004"}, {""}, false},                                // an empty message
-        {{"0003abc"}, {}, true},                                // shorter than its own field
-        {{"00x7~001"}, {}, true},                               // not four digits
-        {{"0010hello"}, {}, false},                             // not all there yet
+        {{"0008~00", "1"}, {"~001"}, false},                // split across reads
+        {{"0008~0010009~PING"}, {"~001", "~PING"}, false},  // two in one read
+        {{"0004"}, {""}, false},                            // an empty message
+        {{"0003abc"}, {}, true},                            // shorter than its own field
+        {{"00x7~001"}, {}, true},                           // not four digits
+        {{"0010hello"}, {}, false},                         // not all there yet
         {{"0010hello", "!0004"}, {"hello!", ""}, false},
     };
     for (const auto& c : cases) {
@@ -55,8 +56,8 @@ TEST(Frames, RefuseWhatCannotBeFramedOrLeftUnread) {
 TEST(WireText, IsWindows1252BothWays) {
     EXPECT_EQ(ToWire("caf\xC3\xA9 \xE2\x82\xAC"), "caf\xE9 \x80");
     EXPECT_EQ(FromWire("caf\xE9 \x80"), "caf\xC3\xA9 \xE2\x82\xAC");
-    EXPECT_EQ(ToWire("\xE4\xB8\xAD"), "?");     // no such character in the code page
-    EXPECT_EQ(FromWire("\x81"), "?");           // a byte the code page leaves undefined
+    EXPECT_EQ(ToWire("\xE4\xB8\xAD"), "?");  // no such character in the code page
+    EXPECT_EQ(FromWire("\x81"), "?");        // a byte the code page leaves undefined
 }
 
 TEST(WireNumbers, AreWrittenPlainAndReadStrictly) {
@@ -70,9 +71,10 @@ TEST(WireNumbers, AreWrittenPlainAndReadStrictly) {
         double value;
     };
     const Money lo = Money::Units(-1000), hi = Money::Units(1000);
-    for (const Case& c : {Case{"12.5", true, 12.5}, Case{"-3", true, -3}, Case{"0.0001", true, 0.0001},
-                          Case{"1.23456", false, 0}, Case{"12x", false, 0}, Case{"", false, 0},
-                          Case{".5", false, 0}, Case{"1001", false, 0}, Case{"1e3", false, 0}}) {
+    for (const Case& c :
+         {Case{"12.5", true, 12.5}, Case{"-3", true, -3}, Case{"0.0001", true, 0.0001},
+          Case{"1.23456", false, 0}, Case{"12x", false, 0}, Case{"", false, 0},
+          Case{".5", false, 0}, Case{"1001", false, 0}, Case{"1e3", false, 0}}) {
         const auto m = Amount(c.field, lo, hi);
         EXPECT_EQ(m.has_value(), c.ok) << c.field;
         if (m && c.ok) {
@@ -93,7 +95,8 @@ TEST(WireRecords, AreCountedNotSearched) {
     ASSERT_EQ(r->size(), 2u);
     EXPECT_EQ((*r)[0][1], "Bob~888");
     EXPECT_EQ((*r)[1][1], "Ann");
-    for (const char* bad : {"~8881\tBob\t100", "~8881\tBob\t100\tjunk", "~888", "~7771\t2\t3\t", ""})
+    for (const char* bad :
+         {"~8881\tBob\t100", "~8881\tBob\t100\tjunk", "~888", "~7771\t2\t3\t", ""})
         EXPECT_FALSE(Records(bad, "~888", 3)) << bad;
     EXPECT_EQ(Record("~889", {"1", "0", "1"}), "~8891\t0\t1\t");
 }

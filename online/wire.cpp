@@ -195,7 +195,7 @@ std::optional<Money> Amount(std::string_view field, Money lo, Money hi) {
             scale /= 10;
             frac += (field[i] - '0') * scale;
         }
-        if (fd == 0) return std::nullopt;
+        // "500." as some writers leave a whole amount.
     }
     if (i != field.size()) return std::nullopt;
     std::int64_t raw = whole * Money::kScale + frac;

@@ -71,10 +71,10 @@ TEST(WireNumbers, AreWrittenPlainAndReadStrictly) {
         double value;
     };
     const Money lo = Money::Units(-1000), hi = Money::Units(1000);
-    for (const Case& c :
-         {Case{"12.5", true, 12.5}, Case{"-3", true, -3}, Case{"0.0001", true, 0.0001},
-          Case{"1.23456", false, 0}, Case{"12x", false, 0}, Case{"", false, 0},
-          Case{".5", false, 0}, Case{"1001", false, 0}, Case{"1e3", false, 0}}) {
+    for (const Case& c : {Case{"12.5", true, 12.5}, Case{"-3", true, -3},
+                          Case{"0.0001", true, 0.0001}, Case{"1.23456", false, 0},
+                          Case{"12x", false, 0}, Case{"", false, 0}, Case{".5", false, 0},
+                          Case{"500.", true, 500}, Case{"1001", false, 0}, Case{"1e3", false, 0}}) {
         const auto m = Amount(c.field, lo, hi);
         EXPECT_EQ(m.has_value(), c.ok) << c.field;
         if (m && c.ok) {

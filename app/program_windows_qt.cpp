@@ -2,8 +2,10 @@
 // call finds the window it reaches when it is made, so no call depends on the order the
 // windows are made in. A call left out here is one no window of the program answers yet
 // (the wiring test lists which, and why).
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QUrl>
 
 #include "app/program_windows.h"
@@ -22,6 +24,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
+#include "online/frmOnline.h"
 #include "platform/qt/qt_platform.h"
 #include "table/draw/table_window_calls.h"
 #include "table/window/frmCrapTable.h"
@@ -117,6 +120,20 @@ void InstallProgramWindows() {
 
     // The online window's status box on the table window.
     calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };
+    // The online window: its chat, its join button, what it shows, and the clipboard.
+    calls.PaintOnlineChat = [] {
+        if (frmOnline* w = frmOnline::Existing()) w->PaintChat();
+    };
+    calls.SetOnlineJoinCaption = [](const std::string& caption) {
+        if (frmOnline* w = frmOnline::Existing())
+            w->SetJoinCaption(QString::fromStdString(caption));
+    };
+    calls.RefreshOnlineWindow = [] {
+        if (frmOnline* w = frmOnline::Existing()) w->Refresh();
+    };
+    calls.SetClipboardText = [](const std::string& text) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    };
 
     InstallWindowCalls(std::move(calls));
     // A Manual choice of a won or lost bet asks the player in the settle window.

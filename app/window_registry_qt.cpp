@@ -12,6 +12,7 @@
 #include "files/frmPath.h"
 #include "game/frmNew.h"
 #include "game/window_calls.h"
+#include "online/frmOnline.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
 #include "table/window/frmProp.h"
@@ -101,6 +102,7 @@ void InstallWindowRegistry(WindowCalls& calls) {
     RegisterToolWindowShow("frmMove", [](bool) { ShowTablePalette(true); });
     RegisterToolWindowShow("frmAutoBet", [](bool owned) { ShowAutoBetWindow(owned); });
     RegisterToolWindowShow("frmRYON", [](bool) { frmRYON::Show(); });
+    RegisterToolWindowShow("frmOnline", [](bool) { frmOnline::Show(); });
     RegisterToolWindowShow("frmConfigure", [](bool) { ShowConfigureWindow(); });
     RegisterToolWindowShow("frmAutoPlay", [](bool owned) { ShowAutoPlayWindow(owned); });
     RegisterToolWindow("frmProp",

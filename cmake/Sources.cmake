@@ -30,14 +30,14 @@ endfunction()
 #   platform/ and platform/qt/            the platform layer (Qt only under qt/, as *_qt.cpp)
 #   base/                                 the foundation: no Qt file
 #   app/                                  main.cpp is the program; *_qt.cpp its wiring
-#   tests/, bench/, rng/                  built by their own CMakeLists
+#   tests/, bench/, rng/, lobby/          built by their own CMakeLists
 #   resources/tools/                      built and run by their own scripts
 function(marlowen_check_sources)
   # Build folders (build*/, or any holding a CMakeCache.txt) are not sources.
   file(GLOB top LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/*)
   set(all)
   foreach(d IN LISTS top)
-    if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${d} OR d MATCHES "^(build.*|tests|bench|rng|\\..*)$"
+    if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${d} OR d MATCHES "^(build.*|tests|bench|rng|lobby|\\..*)$"
        OR EXISTS ${CMAKE_SOURCE_DIR}/${d}/CMakeCache.txt)
       continue()
     endif()

@@ -164,7 +164,10 @@ void MapWindowLayout(RecordStream& s) {
             Kp(s, 56);
         else
             s.Cell(56, online);
-        Kp(s, 57, 60);  // the Online window's place
+        s.Cell(57, OnlineWindowTop);
+        s.Cell(58, OnlineWindowLeft);
+        s.Cell(59, OnlineWindowHeight);
+        s.Cell(60, OnlineWindowWidth);
     });
     s.Record(Kind::kSingle, [&] {
         if (s.reading())

@@ -3,6 +3,7 @@
 #include "autobet/editor/state.h"
 #include "dice/windows.h"
 #include "files/hotkeys.h"
+#include "online/frm_online.h"
 #include "online/senders.h"
 #include "platform/message_presenter.h"
 #include "platform/sound.h"
@@ -228,6 +229,9 @@ void ShowOnlineBetStatus() {
 }
 void SetOnlineJoinCaption(const std::string& caption) {
     Windows().SetOnlineJoinCaption(caption);
+}
+void RefreshOnlineWindow() {
+    Windows().RefreshOnlineWindow();
 }
 
 }  // namespace marlowen

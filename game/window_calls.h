@@ -253,7 +253,10 @@ std::int32_t HotButtonBackColor(std::int32_t k);  // -1: no button
     /* The online window. */                                                                  \
     X(PaintOnlineChat, void(), nullptr)                                                       \
     X(ShowOnlineBetStatus, void(), nullptr)                                                   \
-    X(SetOnlineJoinCaption, void(const std::string& caption), nullptr)
+    X(SetOnlineJoinCaption, void(const std::string& caption), nullptr)                        \
+    /* The online window shows the engine's online session again; the clipboard text. */     \
+    X(RefreshOnlineWindow, void(), nullptr)                                                   \
+    X(SetClipboardText, void(const std::string& text), nullptr)
 // clang-format on
 
 struct WindowCalls {

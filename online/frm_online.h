@@ -14,6 +14,21 @@ void SendBankroll(std::int32_t socket, std::int32_t seat);
 void MoveOnlinePlayer(std::int32_t from, std::int32_t to);
 // Asks whether to keep the selected players as observers.
 void mnuRemovePlayer2Observer_Click();
+// Connects to the lobby (or finds it connected) and asks for its caption and terms.
+void Connect2Lobby();
+// Joins the table at `address` (host or host:port) from the lobby list or typed.
+void JoinTable(const std::string& address);
+// The chat entry box's line: to the host, or from the host to every client.
+void SendChatLine(const std::string& text);
+// The Play command of a client that sits at no seat yet.
+void mnuPlay_Click();
+// Ends the online session (the window unloads): every socket closed, the state offline.
+void EndOnlineSession();
+// The window's close: asks by role, ends the session and offers restore.crp back.
+// False when the user keeps the session (the window stays).
+bool OnlineQueryUnload();
+// The online window re-reads what it shows (online/session.h) and the client list.
+void RefreshOnlineWindow();
 // The socket array: its upper bound (-1 none) and a socket's state (7 connected).
 std::int32_t SocketUpperBound();
 std::int32_t SocketState(std::int32_t socket);

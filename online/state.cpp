@@ -1,6 +1,7 @@
 #include "online/state.h"
 
 #include "base/zero_fill.h"
+#include "online/session.h"
 
 namespace marlowen {
 
@@ -12,7 +13,7 @@ std::int32_t OwnSeat = 0;
 std::int32_t ClientRollCount = 0;
 double LockoutStartTime = 0;
 std::int32_t RollDelay;
-OnlineClientRecord OnlineClients[kSeats];
+OnlineClientList OnlineClients(kSeats);
 
 std::string OnlineGameName;
 std::string OnlineHostName;
@@ -36,6 +37,24 @@ std::int32_t CountdownLeft = 0;
 std::string OwnOnlineName;
 bool AutoBetAllowed = false;
 
+Money BuyInAmount;
+double TableRunMinutes = 0;
+std::uint32_t LastDataTime = 0;
+std::uint32_t SpotOfferTime = 0;
+bool CountdownTicking = false;
+std::int32_t MaxPlayers = 8;
+std::int32_t MaxWaitList = 8;
+std::int32_t MaxObservers = 14;
+std::string LobbyHost;
+std::int32_t LobbyPort;
+std::int32_t TablePort;
+std::string SiteLink;
+std::string FilesLink;
+std::int32_t OnlineWindowLeft;
+std::int32_t OnlineWindowTop;
+std::int32_t OnlineWindowWidth;
+std::int32_t OnlineWindowHeight;
+
 // Everything above back to its value at start-up.
 void ResetOnlineState() {
     OnlineRole = 0;
@@ -45,12 +64,21 @@ void ResetOnlineState() {
     OwnSeat = 0;
     ClientRollCount = 0;
     LockoutStartTime = 0;
-    ZeroFill(OnlineClients);
+    OnlineClients.assign(kSeats, OnlineClientRecord{});
     OnlineWindowOpen = false;
     CountdownStart = 0;
     CountdownLeft = 0;
     ZeroFill(OwnOnlineName);
     AutoBetAllowed = false;
+    BuyInAmount = Money{};
+    TableRunMinutes = 0;
+    LastDataTime = 0;
+    SpotOfferTime = 0;
+    CountdownTicking = false;
+    MaxPlayers = 8;
+    MaxWaitList = 8;
+    MaxObservers = 14;
+    ResetOnlineSession();
 }
 
 }  // namespace marlowen

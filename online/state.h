@@ -2,6 +2,7 @@
 // Where this copy stands at an online table, as far as the roll engine reads it.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/constants.h"
 #include "base/money.h"
@@ -17,12 +18,43 @@ extern std::int32_t ClientRollCount;   // rolls received from the host and ackno
 extern double LockoutStartTime;        // timeGetTime of the last bet lockout; 0 none
 extern std::int32_t RollDelay;         // seconds from lockout to roll
 
-// The host's record of each seat's client; Socket -1 for a seat played at the host.
+// The host's record of a client or a seat: index 0 scratch, 1..8 the seats (Socket -1 a
+// seat played at the host itself, 0 an empty seat), then the wait list ("W", next in
+// line first) and the observers ("O", in order of arrival). Never fewer than 9 records.
 struct OnlineClientRecord {
-    std::int32_t Socket = -1;
     bool Selected = false;  // chosen by the online window's selection commands
+    char Kind = 'P';        // 'P' seated, 'W' wait list, 'O' observer
+    std::string Name;       // at most 20 characters
+    double TableMinutes = 0;
+    bool ActingHost = false;
+    std::int32_t Seat = 0;  // asked for while being seated, or held
+    bool ChatAllowed = false;
+    bool AutoBetPermitted = false;
+    std::int32_t LastRollAck = 0;  // -2 new, -1 awaiting resynchronisation
+    std::string Address;
+    std::int32_t Socket = 0;
+    // Admission, which no client can skip: the password proved, the name accepted.
+    bool PasswordPassed = false;
+    bool Admitted = false;
+    std::string Nonce;              // the password challenge sent to this client
+    std::uint32_t ConnectedAt = 0;  // millisecond clock at the connection
 };
-extern OnlineClientRecord OnlineClients[kSeats];
+// The records, indexed by seat or record number of either signedness.
+class OnlineClientList : public std::vector<OnlineClientRecord> {
+  public:
+    using std::vector<OnlineClientRecord>::vector;
+    OnlineClientRecord& operator[](std::size_t i) {
+        return std::vector<OnlineClientRecord>::operator[](i);
+    }
+    const OnlineClientRecord& operator[](std::size_t i) const {
+        return std::vector<OnlineClientRecord>::operator[](i);
+    }
+    OnlineClientRecord& operator[](std::int32_t i) { return (*this)[static_cast<std::size_t>(i)]; }
+    const OnlineClientRecord& operator[](std::int32_t i) const {
+        return (*this)[static_cast<std::size_t>(i)];
+    }
+};
+extern OnlineClientList OnlineClients;
 
 // --- the online table's settings
 extern std::string OnlineGameName;
@@ -47,6 +79,27 @@ extern std::int32_t CountdownLeft;   // seconds left
 extern std::string OwnOnlineName;    // this copy's player name at the online table
 // The host lets this copy's player run scripts ("~103" sets it, "~102" clears it).
 extern bool AutoBetAllowed;
+
+// --- the online window's session (alive while it is loaded)
+extern Money BuyInAmount;            // the buy-in of the client being seated / our own
+extern double TableRunMinutes;       // minutes the hosted table has been open
+extern std::uint32_t LastDataTime;   // millisecond clock at the last data arrival
+extern std::uint32_t SpotOfferTime;  // the free-spot offer to record 9; 0 none
+extern bool CountdownTicking;        // the one-second countdown ticks
+extern std::int32_t MaxPlayers;      // the host's limits of players, wait list, observers
+extern std::int32_t MaxWaitList;
+extern std::int32_t MaxObservers;
+// Where the lobby and a hosted table listen; the addresses the "~995"/"~996" links open.
+extern std::string LobbyHost;
+extern std::int32_t LobbyPort;
+extern std::int32_t TablePort;
+extern std::string SiteLink;
+// The online window's place and size, twips (0: not placed yet).
+extern std::int32_t OnlineWindowLeft;
+extern std::int32_t OnlineWindowTop;
+extern std::int32_t OnlineWindowWidth;
+extern std::int32_t OnlineWindowHeight;
+extern std::string FilesLink;
 
 // Puts every variable of this file back to its value at start-up (part of
 // ResetGameModel).

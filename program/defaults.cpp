@@ -167,6 +167,13 @@ void DefaultOnlineSettings() {
     ChatFontSize = FontSize;
     ChatFontBold = false;
     ChatFontItalic = false;
+    // The lobby on this machine, the table port, and no links until they are set.
+    LobbyHost = "127.0.0.1";
+    LobbyPort = 15151;
+    TablePort = 15152;
+    SiteLink.clear();
+    FilesLink.clear();
+    OnlineWindowLeft = OnlineWindowTop = OnlineWindowWidth = OnlineWindowHeight = 0;
 }
 void CentreOnlineStatus() {
     Windows().CenterOnlineStatus();

@@ -48,6 +48,13 @@ autobet/runtime/set_var.cpp  | table/geometry | setting a variable moves chips
 table/sprites/colours.cpp    | table/draw | reads the drawing's colours
 table/sprites/pictures.h     | table/draw | pictures are declared with the drawing's
 table/window/hot_buttons.cpp | files | hot buttons read the hot keys
+# The online table mirrors and drives the whole table.
+online/host.cpp              | *  | the host seats, removes and rolls, and reopens its saved game
+online/host_dispatch.cpp     | *  | the host places a client's bets through its own rules and rolls an acting host's dice
+online/client.cpp            | *  | a client mirrors the host's seats, bets and dice and asks its user
+online/senders.cpp           | *  | the senders read every seat's bets and the roll state
+online/lifecycle.cpp         | *  | the end of a session stops the roll and reopens the saved game
+online/table_frames.cpp      | *  | the table's rules, payoffs, game state and colours travel as frames
 LIST
 )
 

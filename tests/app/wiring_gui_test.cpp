@@ -78,13 +78,14 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         {"DiceRollFilesCloseCommand", kNotYet}, {"DiceRollFilesRecolour", kNotYet},
         {"ReloadDiceRollFilesWindow", kNotYet}, {"ScrollDiceRollFilesWindow", kNotYet},
         {"HidePopupRollButton", kNotYet},   {"ShowRollFilePosition", kNotYet},
-        {"PaintOnlineChat", kNotYet},       {"SetOnlineJoinCaption", kNotYet},
     };
     // What the program's windows answer today.
     const std::set<std::string> filled = {
         "ProgramFolder", "AddPrivateFont", "ScreenTwips", "ShowTableWindow", "ShowAboutBox",
         "DoEvents", "OpenUrl", "ReloadWindows", "UnloadAllWindows", "PrinterPageHeight",
         "TableWindowWidth", "TableWindowTop", "ShowOnlineBetStatus",
+        // The online window and the clipboard.
+        "PaintOnlineChat", "SetOnlineJoinCaption", "RefreshOnlineWindow", "SetClipboardText",
         // The game file's window layout and the hot-keys editor.
         "ReloadHotKeysWindow", "SetHotKeyButtonColor", "UnloadWindowsButTable", "ReopenWindow", "FillWorkAreaWithTable",
         "StoreTableWindowPlace", "PlaceTableWindowFromGame",
@@ -223,7 +224,7 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
     const std::pair<const char*, bool> items[] = {
         {"mnuShowPath", true},           {"mnuHotKeys", true},
         {"mnuTableMove", true},          {"mnuAutoBet", true},
-        {"mnuRollYourOwnNumbers", true}, {"mnuOnline", false},
+        {"mnuRollYourOwnNumbers", true}, {"mnuOnline", true},
         {"mnuConfigure", true},          {"mnuDiceRollFiles", false},
         {"mnuAutoPlay", true},           {"mnuSummary", false},
         {"mnuSessionsLog", false},

@@ -1,0 +1,617 @@
+// A client's side: the lobby, joining a table, and the dispatcher of what the host and
+// the lobby send. Every field is checked before use: a host is a peer like any other.
+#include <algorithm>
+
+#include "autoplay/state.h"
+#include "base/constants.h"
+#include "base/helpers.h"
+#include "bets/state.h"
+#include "bets/working.h"
+#include "dice/roll.h"
+#include "dice/state.h"
+#include "game/seats.h"
+#include "game/state.h"
+#include "game/window_calls.h"
+#include "online/digest.h"
+#include "online/frm_online.h"
+#include "online/host.h"
+#include "online/senders.h"
+#include "online/session.h"
+#include "online/table_frames.h"
+#include "online/transport.h"
+#include "online/wire.h"
+#include "table/draw/draw.h"
+#include "ui/message.h"
+
+namespace marlowen {
+
+namespace {
+
+const Money kMoneyLimit = Money::Units(999'999'999);
+std::string g_name_prompt;  // the text above the name question
+
+void Box(const std::string& title, const std::string& text, std::int32_t style, double mode,
+         std::int32_t help = 180) {
+    MsgTitle = title;
+    MsgText = text;
+    MsgHelpId = help;
+    MsgStyleFlags = style;
+    ShowMessage(mode);
+}
+
+// A name from the host: the player-name check, or "Player n".
+std::string ReceivedName(const std::string& name, std::int32_t seat) {
+    const std::string saved = MsgText;
+    const bool ok =
+        wire::FieldSafe(name) && !name.empty() && name.size() <= 20 && CheckPlayerName(name) != 0;
+    MsgText = saved;
+    return ok ? name : "Player " + std::to_string(seat);
+}
+
+void LeaveTable() {
+    if (Sockets() != nullptr) Sockets()->Close(kTableSocket);
+    ConnectionClosed(kTableSocket);
+    Connect2Lobby();
+}
+
+void AskName(std::int32_t socket) {
+    for (;;) {
+        MsgInput.clear();
+        Box("Welcome!", g_name_prompt + "\r\rWhat's your name?",
+            MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox |
+                MsgStyle::IconQuestion | MsgStyle::CenteredText,
+            1, 1005);
+        if (MsgResult != MsgResultCode::Ok) {
+            LeaveTable();
+            return;
+        }
+        const std::string name = TrimBlanks(MsgInput);
+        if (!wire::FieldSafe(name)) {
+            g_name_prompt = "Names cannot hold tabs or line breaks.";
+            continue;
+        }
+        if (CheckPlayerName(name) == 0) {
+            g_name_prompt = MsgText;
+            continue;
+        }
+        const std::string lower = LowerCase(name);
+        if (lower == "host" || lower == LowerCase(TrimBlanks(OnlineHostName))) {
+            g_name_prompt = name + " is reserved.";
+            continue;
+        }
+        SendMsg(socket, "~004" + name);
+        return;
+    }
+}
+
+void AskPassword(std::int32_t socket, const std::string& nonce) {
+    std::string text = "Welcome to " + OnlineGameName + "\r\r";
+    const std::string host = TrimBlanks(OnlineHostName);
+    if (!host.empty() && LowerCase(host) != "host") text += "Hosted by " + host + "\r\r";
+    text += "This table requires a password:";
+    MsgInput.clear();
+    Box("Password", text,
+        MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox | MsgStyle::IconQuestion |
+            MsgStyle::CenteredText,
+        1, 1005);
+    if (MsgResult != MsgResultCode::Ok) {
+        LeaveTable();
+        return;
+    }
+    SendMsg(socket, "~003" + digest::HmacSha256Hex(TrimBlanks(MsgInput), nonce));
+}
+
+void ClearTable() {
+    for (std::int32_t s = 1; s <= 8; ++s) {
+        if (!PlayerName[s].empty()) RemovePlayer(s, "frmOnline");
+        PlayerName[s].clear();
+    }
+    PlayerCount = 0;
+    CurrentPlayer = 0;
+    Shooter = 0;
+    RedrawTable();
+}
+
+bool Bets777(const std::string& msg) {
+    const auto records = wire::Records(msg, "~777", 5);
+    if (!records) return false;
+    struct B {
+        std::int32_t seat, kind;
+        Money amount, est, vig;
+    };
+    std::vector<B> bets;
+    for (const auto& f : *records) {
+        const auto s = wire::Whole(f[0], 1, 8);
+        const auto k = wire::Whole(f[1], 1, 107);
+        const auto a = wire::Amount(f[2], Money{}, kMoneyLimit);
+        const auto e = wire::Amount(f[3], Money{}, kMoneyLimit);
+        const auto v = wire::Amount(f[4], Money{}, kMoneyLimit);
+        if (!s || !k || !a || !e || !v) return false;
+        bets.push_back({static_cast<std::int32_t>(*s), static_cast<std::int32_t>(*k), *a, *e, *v});
+    }
+    for (const auto& b : bets) {
+        Bets[b.seat][b.kind] = b.amount;
+        EstablishedAmount[b.seat][b.kind] = b.est;
+        if (b.kind <= 6) LayVigHeld[b.seat][b.kind - 1] = b.vig;
+        if (b.kind >= 37 && b.kind <= 42) BuyVigHeld[b.seat][b.kind - 37] = b.vig;
+        FigureTotalOnTable(b.seat);
+        if (b.amount.IsZero()) SetBetWorkingState(b.seat, b.kind);
+    }
+    return true;
+}
+
+bool Working779(const std::string& msg) {
+    const auto records = wire::Records(msg, "~779", 3);
+    if (!records) return false;
+    std::vector<std::array<std::int32_t, 3>> states;
+    for (const auto& f : *records) {
+        const auto s = wire::Whole(f[0], 1, 8);
+        const auto k = wire::Whole(f[1], 1, 107);
+        const auto v = wire::Whole(f[2], -1, 2);
+        if (!s || !k || !v) return false;
+        states.push_back({static_cast<std::int32_t>(*s), static_cast<std::int32_t>(*k),
+                          static_cast<std::int32_t>(*v)});
+    }
+    for (const auto& x : states) BetWorkingState[x[0]][x[1]] = x[2];
+    return true;
+}
+
+bool Bankroll887(const std::string& msg) {
+    const auto records = wire::Records(msg, "~887", 4);
+    if (!records) return false;
+    for (const auto& f : *records) {
+        const auto s = wire::Whole(f[0], 1, 8);
+        const auto b = wire::Amount(f[1], -kMoneyLimit, kMoneyLimit);
+        const auto g = wire::Amount(f[2], -kMoneyLimit, kMoneyLimit);
+        const auto i = wire::Amount(f[3], -kMoneyLimit, kMoneyLimit);
+        if (!s || !b || !g || !i) return false;
+    }
+    for (const auto& f : *records) {
+        const auto s = static_cast<std::int32_t>(*wire::Whole(f[0], 1, 8));
+        Bankroll[s] = *wire::Amount(f[1], -kMoneyLimit, kMoneyLimit);
+        BeginBankroll[s] = *wire::Amount(f[2], -kMoneyLimit, kMoneyLimit);
+        Invested[s] = *wire::Amount(f[3], -kMoneyLimit, kMoneyLimit);
+    }
+    return true;
+}
+
+bool Players888(const std::string& msg) {
+    const auto records = wire::Records(msg, "~888", 3);
+    if (!records) return false;
+    for (const auto& f : *records) {
+        const auto s = wire::Whole(f[0], 1, 8);
+        const auto b = wire::Amount(f[2], -kMoneyLimit, kMoneyLimit);
+        if (!s || !b) return false;
+    }
+    for (const auto& f : *records) {
+        const auto s = static_cast<std::int32_t>(*wire::Whole(f[0], 1, 8));
+        const std::string name = ReceivedName(f[1], s);
+        if (PlayerName[s] == name) continue;
+        if (!PlayerName[s].empty()) RemovePlayer(s, "frmOnline");
+        PlayerName[s] = name;
+        SeatPlayer(s, *wire::Amount(f[2], -kMoneyLimit, kMoneyLimit));
+    }
+    return true;
+}
+
+bool Left886(const std::string& msg) {
+    const auto records = wire::Records(msg, "~886", 1);
+    if (!records) return false;
+    for (const auto& f : *records)
+        if (!wire::Whole(f[0], 1, 8)) return false;
+    for (const auto& f : *records) {
+        const auto s = static_cast<std::int32_t>(*wire::Whole(f[0], 1, 8));
+        if (!PlayerName[s].empty()) RemovePlayer(s, "frmOnline");
+        if (s == CurrentPlayer) CurrentPlayer = 0;
+        if (s == OwnSeat) OwnSeat = 0;
+    }
+    return true;
+}
+
+void LobbyList(const std::string& msg) {
+    if (OnlineState > 2) return;
+    std::vector<LobbyTableRecord> tables;
+    if (msg.size() > 4) {
+        const auto records = wire::Records(msg, "~516", kLobbyTableFields);
+        if (!records) return;
+        for (const auto& f : *records) {
+            LobbyTableRecord t;
+            t.GameName = f[0];
+            t.HostName = f[1];
+            t.Address = f[2];
+            t.Status = f[3];
+            t.MinBet = f[4];
+            t.MaxBet = f[5];
+            t.Odds = f[6];
+            t.MinBuyIn = f[7];
+            t.MaxBuyIn = f[8];
+            t.Password = f[9] == "1";
+            for (std::size_t s = 0; s < 8; ++s) t.Names[s] = f[10 + s];
+            t.WaitCount = f[18];
+            t.ObserverCount = f[19];
+            t.MaxWaitList = f[20];
+            t.Notes = f[21];
+            tables.push_back(std::move(t));
+        }
+    }
+    LobbyTables = std::move(tables);
+    OnlineState = 2;
+    TableListShown = true;
+    RefreshOnlineWindow();
+}
+
+void FromLobby(const std::string& code, const std::string& msg) {
+    const std::string rest = msg.substr(4);
+    if (code == "~007") {
+        LobbyCaption = rest.size() > 1 ? rest.substr(1) : "";
+        RefreshOnlineWindow();
+    } else if (code == "~501") {
+        LobbyButtonsShown = true;
+        LobbyCaption = rest.size() > 1 ? rest.substr(1) : LobbyCaption;
+        RefreshOnlineWindow();
+    } else if (code == "~503") {
+        TermsText = rest;
+        TermsShown = true;
+        LobbyCaption = "Terms of Service";
+        RefreshOnlineWindow();
+    } else if (code == "~504") {
+        Box("Terms of service", "Please read and agree to the\rnew terms of service.",
+            MsgStyle::ButtonOk | MsgStyle::IconStop | MsgStyle::CenteredText, 0);
+    } else if (code == "~516") {
+        LobbyList(msg);
+    } else if (code == "~998") {
+        if (!IsWebLinkText(rest)) return;
+        MsgInput = rest;
+        Box("Open browser",
+            "The host has sent you a link to the following website:\r\r" + rest +
+                "\r\rWould you like to open it with your browser?",
+            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconAlert | MsgStyle::CenteredText,
+            30);
+    }
+}
+
+}  // namespace
+
+bool IsWebLinkText(const std::string& link) {
+    const std::string l = LowerCase(link);
+    return (l.rfind("http://", 0) == 0 || l.rfind("https://", 0) == 0) && wire::FieldSafe(link) &&
+           link.size() < 2000;
+}
+
+void Connect2Lobby() {
+    if (Sockets() == nullptr) return;
+    if (OnlineRole == 0) OnlineRole = 3;
+    if (Sockets()->State(kLobbySocket) == kSocketConnected) {
+        if (OnlineState < 1) OnlineState = 1;
+        SendMsg(kLobbySocket, "~007");
+        return;
+    }
+    if (Sockets()->State(kLobbySocket) == kSocketConnecting) return;
+    if (OnlineState < 4) OnlineState = 0;
+    OnlineCaption = "<connecting>";
+    Sockets()->Connect(kLobbySocket, LobbyHost, LobbyPort);
+    RefreshOnlineWindow();
+}
+
+void JoinTable(const std::string& address) {
+    if (Sockets() == nullptr || OnlineRole == 1) return;
+    std::string host = TrimBlanks(address);
+    std::int32_t port = TablePort;
+    const auto colon = host.rfind(':');
+    if (colon != std::string::npos) {
+        const auto p = wire::Whole(host.substr(colon + 1), 1, 65535);
+        if (!p) return;
+        port = static_cast<std::int32_t>(*p);
+        host = host.substr(0, colon);
+    }
+    if (host.empty() || !wire::FieldSafe(host)) return;
+    LastTableAddress = address;
+    Sockets()->Close(kTableSocket);
+    Sockets()->Connect(kTableSocket, host, port);
+}
+
+void ClientConnected(std::int32_t index) {
+    OnlineCaption = "<connected>";
+    if (index == kTableSocket) {
+        SendMsg(kLobbySocket, "~510");
+        OnlineState = 3;
+        TableListShown = false;
+        ChatShown = true;
+        ChatInputEnabled = true;
+    } else if (index == kLobbySocket) {
+        if (OnlineState < 1) OnlineState = 1;
+        LobbyButtonsShown = true;
+        SendMsg(kLobbySocket, "~007");
+    }
+    CurrentPlayer = 0;
+    RefreshOnlineWindow();
+}
+
+void ConnectionClosed(std::int32_t index) {
+    if (OnlineRole == 1) {
+        if (index == kTableSocket && OnlineCaption == "<listening>" && Sockets() != nullptr &&
+            Sockets()->State(kTableSocket) != kSocketListening)
+            Sockets()->Listen(TablePort);
+        PollClients();
+        return;
+    }
+    if (index == kLobbySocket) {
+        // A lost lobby ends no table: the 30-second tick connects it again.
+        if (OnlineState < 4) {
+            OnlineState = 0;
+            LobbyButtonsShown = false;
+            TableListShown = false;
+            LobbyCaption = "Connection lost";
+            OnlineCaption = "<disconnected>";
+        }
+        RefreshOnlineWindow();
+        return;
+    }
+    if (index != kTableSocket) return;
+    if (OnlineState == 2) {
+        for (auto& t : LobbyTables) t.Connecting = false;
+        RefreshOnlineWindow();
+        Box(" ", "Selected table unavailable at this time.",
+            MsgStyle::ButtonOk | MsgStyle::IconStop | MsgStyle::CenteredText, 1, 1005);
+        return;
+    }
+    const bool was_at_table = OnlineState > 3;
+    LobbyCaption = OnlineState != 0 ? "Connection lost" : "Unable to connect";
+    if (was_at_table) AddText2Chat(ChatLine("", "Disconnected"));
+    OnlineCaption =
+        SocketState(kLobbySocket) == kSocketConnected ? "<connected>" : "<disconnected>";
+    ConnectCaption = "&Host";
+    JoinCaption = "&Join";
+    ChatInputEnabled = false;
+    if (ClientHosting == -1) ClientHosting = 0;
+    OnlineState = SocketState(kLobbySocket) == kSocketConnected ? 1 : 0;
+    OwnSeat = 0;
+    OwnOnlineName.clear();
+    BuyInAmount = Money{};
+    CountdownTicking = false;
+    CountdownLeft = 0;
+    ShowOnlineBetStatus();
+    RedrawTable();
+    RefreshOnlineWindow();
+}
+
+void EndOnlineSession() {
+    if (Sockets() != nullptr)
+        for (std::int32_t s = Sockets()->UpperBound(); s >= 0; --s) Sockets()->Close(s);
+    ClearReceiveBuffers();
+    OnlineRole = 0;
+    OnlineState = 0;
+    ClientHosting = 0;
+    ActingHostSocket = 0;
+    OwnSeat = 0;
+    CountdownTicking = false;
+    CountdownLeft = 0;
+    OnlineClients.assign(kSeats, OnlineClientRecord{});
+    ResetOnlineSession();
+    ShowOnlineBetStatus();
+}
+
+void ProcessMsgFromHost(std::int32_t clientsocket, const std::string& msg) {
+    if (msg == "~PING") {
+        SendMsg(clientsocket, "~PONG");
+        return;
+    }
+    const std::string code = wire::Code(msg);
+    if (clientsocket == kLobbySocket) {
+        if (!code.empty()) FromLobby(code, msg);
+        return;
+    }
+    if (clientsocket != kTableSocket) return;
+    if (code.empty()) {
+        if (OnlineState >= 3 && msg.size() <= 4 * kMaxChatLine) AddText2Chat(msg);
+        return;
+    }
+    const std::string rest = msg.substr(4);
+    if (code == "~001") {
+        ClearTable();
+        SendMsg(clientsocket, "~001");
+    } else if (code == "~002") {
+        const auto f = wire::Fields(msg, code, 2);
+        if (!f) return;
+        OnlineGameName = (*f)[0];
+        OnlineHostName = (*f)[1];
+    } else if (code == "~003") {
+        const auto tab = rest.find('\t');
+        if (tab == std::string::npos) return;
+        AskPassword(clientsocket, rest.substr(tab + 1));
+    } else if (code == "~004") {
+        g_name_prompt = rest;
+        AskName(clientsocket);
+    } else if (code == "~005") {
+        g_name_prompt = rest;
+        AskName(clientsocket);
+    } else if (code == "~006") {
+        const auto f = wire::Fields(msg, code, 2);
+        if (!f) return;
+        const auto state = wire::Whole((*f)[1], 4, 5);
+        OwnOnlineName = (*f)[0];
+        OnlineState = state ? static_cast<std::int32_t>(*state) : 4;
+        CountdownLeft = 0;
+        ShowOnlineBetStatus();
+        RefreshOnlineWindow();
+    } else if (code == "~007") {
+        Box("Welcome", rest, MsgStyle::ButtonOk | MsgStyle::IconInfo | MsgStyle::CenteredText, 15);
+    } else if (code == "~008") {
+        MsgInput.clear();
+        Box("Table position", "Please select from the following\ravailable spots:\r\r" + rest,
+            MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox |
+                MsgStyle::IconQuestion | MsgStyle::CenteredText,
+            15);
+    } else if (code == "~009") {
+        std::string text;
+        if (MinBuyIn > Money::Units(-9'999'999))
+            text += "Minimum buy-in is $" + wire::Number(MinBuyIn) + "\r";
+        if (MaxBuyIn < Money::Units(9'999'999))
+            text += "Maximum buy-in is $" + wire::Number(MaxBuyIn) + "\r";
+        if (!text.empty()) text += "\r";
+        MsgInput.clear();
+        Box("Buy-in", text + "How much would you like to buy-in for?",
+            MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox |
+                MsgStyle::NumericInput | MsgStyle::IconQuestion | MsgStyle::CenteredText |
+                (2 << 20),
+            15);
+    } else if (code == "~010") {
+        const auto f = wire::Fields(msg, code, 2);
+        if (!f) return;
+        const auto seat = wire::Whole((*f)[0], 1, 8);
+        const auto amount = wire::Amount((*f)[1], -kMoneyLimit, kMoneyLimit);
+        if (!seat || !amount) return;
+        OwnSeat = static_cast<std::int32_t>(*seat);
+        BuyInAmount = *amount;
+        PlayerName[OwnSeat] = OwnOnlineName;
+        SendMsg(0, "~669" + std::to_string(OwnSeat) + wire::Flag(AutoPassDice[OwnSeat]));
+        CurrentPlayer = OwnSeat;
+        RedrawTable();
+        RefreshOnlineWindow();
+        Box("Let's play!", "Good luck!", MsgStyle::ButtonOk, 6);
+    } else if (code == "~011") {
+        const auto s = wire::Digit(msg, 4, 1, 8);
+        if (!s) return;
+        PlayerName[*s] = ReceivedName(msg.substr(5), *s);
+        if (*s == OwnSeat) OwnOnlineName = PlayerName[*s];
+        RedrawTable();
+    } else if (code == "~885") {
+        const auto from = wire::Digit(msg, 4, 1, 8), to = wire::Digit(msg, 5, 1, 8);
+        if (from && to && msg.size() == 6) {
+            MovePlayer(*from, *to);  // moves OwnSeat along
+            RedrawTable();
+        }
+    } else if (code == "~886") {
+        if (Left886(msg)) RedrawTable();
+    } else if (code == "~888") {
+        if (Players888(msg)) RedrawTable();
+    } else if (code == "~889") {
+        const auto f = wire::Fields(msg, code, 3);
+        if (!f) return;
+        const auto a = wire::Whole((*f)[0], 0, 8), b = wire::Whole((*f)[1], 0, 8),
+                   c = wire::Whole((*f)[2], 0, 8);
+        if (!a || !b || !c) return;
+        Shooter = static_cast<std::int32_t>(*a);
+        PreviousShooter = static_cast<std::int32_t>(*b);
+        HandShooter = static_cast<std::int32_t>(*c);
+        RedrawTable();
+    } else if (code == "~887") {
+        if (Bankroll887(msg)) DrawPlayerStatus();
+    } else if (code == "~881") {
+        Box("Join wait list",
+            "Unfortunately, all available spots on the table are taken or reserved.\r\rWould you "
+            "like to be put on the wait list?",
+            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion |
+                MsgStyle::CenteredText,
+            10);
+    } else if (code == "~882") {
+        const auto n = wire::Whole(rest, 1, 1000);
+        if (n)
+            Box("Wait list", "You're currently #" + rest + " on the wait list.", MsgStyle::ButtonOk,
+                6);
+    } else if (code == "~883") {
+        Box("Table full",
+            "Unfortunately, there are no available spots on either the table or the wait list at "
+            "this time. Please try again later.",
+            MsgStyle::ButtonOk, 10);
+    } else if (code == "~884") {
+        Box("Player spot open",
+            "Good news!\r\rA spot is open on the table.\r\rClick OK within 30 secs to claim your "
+            "spot.",
+            MsgStyle::ButtonOk | MsgStyle::IconAlert | MsgStyle::CenteredText, 30);
+    } else if (code == "~661") {
+        const auto n = wire::Whole(rest, 0, 300);
+        if (!n || OnlineState < 4) return;
+        OnlineState = 4;
+        CountdownStart = CountdownLeft = static_cast<std::int32_t>(*n);
+        CountdownTicking = true;
+        ShowOnlineBetStatus();
+    } else if (code == "~662" || code == "~663") {
+        if (OnlineState < 4) return;
+        CountdownTicking = false;
+        CountdownLeft = 0;
+        OnlineState = code == "~662" ? 5 : 4;
+        ShowOnlineBetStatus();
+    } else if (code == "~664") {
+        const auto v = wire::Amount(rest, Money{}, Money::Units(300));
+        if (v) AutoRollDelay = *v;
+    } else if (code == "~666") {
+        const auto d1 = wire::Digit(msg, 4, 1, 6), d2 = wire::Digit(msg, 5, 1, 6);
+        if (!d1 || !d2 || msg.size() != 6 || OnlineState < 4) return;
+        Die1 = *d1;
+        Die2 = *d2;
+        OnlineState = 4;
+        ShowOnlineBetStatus();
+        RollDice();
+    } else if (code == "~660") {
+        const auto d1 = wire::Digit(msg, 4, 1, 6), d2 = wire::Digit(msg, 5, 1, 6);
+        const auto n =
+            wire::Whole(msg.substr(std::min<std::size_t>(6, msg.size())), 0, 2'000'000'000);
+        if (!d1 || !d2 || !n) return;
+        Die1 = *d1;
+        Die2 = *d2;
+        DiceTotal = Die1 + Die2;
+        ClientRollCount = static_cast<std::int32_t>(*n);
+        SendMsg(0, "~667" + std::to_string(ClientRollCount));
+        RedrawTable();
+    } else if (code == "~668") {
+        PassDice(4);
+        RedrawTable();
+    } else if (code == "~669") {
+        const auto s = wire::Digit(msg, 4, 1, 8);
+        const auto flag = wire::FlagField(msg.substr(std::min<std::size_t>(5, msg.size())));
+        if (s && flag) AutoPassDice[*s] = *flag;
+    } else if (code == "~777") {
+        if (Bets777(msg)) RedrawTable();
+    } else if (code == "~779") {
+        if (Working779(msg)) RedrawTable();
+    } else if (IsConfigurationCode(code) || IsColorCode(code)) {
+        if (ApplyTableFrame(msg) && (code == "~919" || code == "~925")) DrawTable();
+    } else if (code == "~100" || code == "~101") {
+        ChatInputEnabled = code == "~101";
+        RefreshOnlineWindow();
+        if (!TrimBlanks(rest).empty()) Box("Host notice", rest, MsgStyle::ButtonOk, 10);
+    } else if (code == "~102" || code == "~103") {
+        AutoBetAllowed = code == "~103";
+        if (!TrimBlanks(rest).empty()) Box("Host notice", rest, MsgStyle::ButtonOk, 10);
+    } else if (code == "~120" || code == "~121") {
+        const auto v = wire::Amount(rest, Money::Units(-9'999'999), Money::Units(9'999'999));
+        if (v) (code == "~120" ? MinBuyIn : MaxBuyIn) = *v;
+    } else if (code == "~012") {
+        ClientHosting = rest == "-1" ? -1 : 0;
+        Box("Hosting",
+            ClientHosting ? "You're approved to host the table."
+                          : "Sorry, hosting has been taken or is temporarily unavailable.",
+            MsgStyle::ButtonOk | (ClientHosting ? MsgStyle::IconOk : MsgStyle::IconStop) |
+                MsgStyle::CenteredText,
+            10);
+        RefreshOnlineWindow();
+    } else if (code == "~670") {
+        MsgInput = rest;
+        Box("Clipboard",
+            "The host wants to put this text on your clipboard:\r\r" + rest.substr(0, 200) +
+                "\r\rDo you want it there?",
+            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion |
+                MsgStyle::CenteredText,
+            1);
+        if (MsgResult == MsgResultCode::Yes) Windows().SetClipboardText(rest);
+    } else if (code == "~701") {
+        Box("Resync",
+            "You've been resynced by the host because you missed one or more rolls.\r\rYou may "
+            "have gotten out of "
+            "sync due to a delayed response. The players, bets, and table conditions may have "
+            "changed.",
+            MsgStyle::ButtonOk | MsgStyle::IconAlert | MsgStyle::CenteredText, 0);
+    } else if (code == "~995" || code == "~996" || code == "~998") {
+        const std::string link = code == "~995" ? SiteLink : code == "~996" ? FilesLink : rest;
+        if (!IsWebLinkText(link)) return;
+        MsgInput = link;
+        Box("Open browser",
+            "The host has sent you a link to the following website:\r\r" + link +
+                "\r\rWould you like to open it with your browser?",
+            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconAlert | MsgStyle::CenteredText,
+            30);
+    }
+}
+
+}  // namespace marlowen

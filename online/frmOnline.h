@@ -1,0 +1,86 @@
+#pragma once
+// The online window: the lobby's table list, the host's button and settings, the chat,
+// and the two timers of the betting round and the housekeeping. It owns the socket layer
+// for as long as it is loaded.
+#include <QLockFile>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "ui/forms_qt.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTextEdit;
+class QMenuBar;
+class QAction;
+
+namespace marlowen {
+
+namespace platform {
+class QtSocketLayer;
+}
+
+class frmOnline final : public QWidget, public FormEntry {
+    Q_OBJECT
+  public:
+    explicit frmOnline(QWidget* owner = nullptr);
+    ~frmOnline() override;
+    static frmOnline* Existing();
+    // Shows the window, making it (and starting the session) on first use. Nothing when
+    // another copy from this folder is online.
+    static void Show();
+
+    QString FormName() const override { return "frmOnline"; }
+    QWidget* Widget() override { return this; }
+
+    // Shows what the engine's online session holds.
+    void Refresh();
+    void PaintChat();
+    void SetJoinCaption(const QString& caption);
+    platform::QtSocketLayer* SocketsLayer() { return sockets_.get(); }
+
+    QLabel* lblLobby = nullptr;
+    QLabel* lblRuntime = nullptr;
+    QPushButton* cmdPit = nullptr;
+    QPushButton* cmdTerms = nullptr;
+    QPushButton* cmdConnect = nullptr;
+    QPushButton* cmdJoin = nullptr;
+    QPushButton* cmdPlay = nullptr;
+    QListWidget* picTables = nullptr;
+    QListWidget* lstClients = nullptr;
+    QTextEdit* picChat = nullptr;
+    QLineEdit* txtChatOut = nullptr;
+    QWidget* picHostSettings = nullptr;
+    QLineEdit* txtGameName = nullptr;
+    QLineEdit* txtHostName = nullptr;
+    QLineEdit* txtPassword = nullptr;
+    QLineEdit* txtMinBuyin = nullptr;
+    QLineEdit* txtMaxBuyin = nullptr;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void cmdPit_Click();
+    void cmdConnect_Click();
+    void cmdJoin_Click();
+    void JoinSelected();
+    void StoreHostSettings();
+    void StorePlace();
+    void Connect2LobbyStartingIt();
+
+    std::unique_ptr<platform::QtSocketLayer> sockets_;
+    QTimer tmrCountdown;
+    QTimer tmrOnline;
+    std::unique_ptr<QLockFile> lock_;
+};
+
+// Reads the online settings (the lobby's address, the table port, the links) from the
+// user's configuration folder, then MARLOWEN_LOBBY and MARLOWEN_TABLE_PORT over them.
+void ReadOnlineSettings();
+
+}  // namespace marlowen

@@ -1,0 +1,51 @@
+#pragma once
+// The table host: client records, admission, seating, the sweep, the betting round and
+// the 30-second housekeeping. The host trusts no client: every field is checked before
+// use and a client changes nothing but its own seat's play.
+#include <cstdint>
+#include <string>
+
+#include "online/state.h"
+
+namespace marlowen {
+
+// The record 1..n with that socket, or nullptr (the lobby connection has none).
+OnlineClientRecord* FindClientBySocket(std::int32_t socket);
+std::int32_t ClientIndexBySocket(std::int32_t socket);  // 0 none
+
+void AddClientToList(std::int32_t socket);
+void PollClients();
+void MoveClient2Player(std::int32_t socket, std::int32_t seat);
+std::int32_t MoveClientToWaitList(std::int32_t socket);
+void DeSelectAllClients();
+void SendClientList();
+// The free-spot answer to the client of record r.
+void FreeSpotAnswer(std::int32_t r);
+std::string BuildWelcomeText();
+// Whether the wait list has room for one more.
+bool WaitCountAllows();
+
+// The roll count of the session that "~660" and "~667" carry.
+std::int32_t SessionRollCount();
+
+// The host's button: enter host mode, open the table (false when its port cannot be had),
+// close it (asks first while clients are connected; false when the user kept it open).
+void EnterHostMode();
+bool OpenTable();
+bool CloseTable();
+
+// The one-second countdown tick and the 30-second housekeeping tick.
+void CountdownTick();
+void OnlineTimerTick();
+
+// A connection closed, on either side.
+void ConnectionClosed(std::int32_t index);
+// A client's connection is up (socket 0: a table; 1: the lobby).
+void ClientConnected(std::int32_t index);
+
+// Seconds a connection may stay unadmitted before it is closed.
+inline constexpr std::uint32_t kAdmissionMs = 60000;
+// Characters of a chat line that the host relays.
+inline constexpr std::size_t kMaxChatLine = 2000;
+
+}  // namespace marlowen

@@ -1,0 +1,80 @@
+// The end of an online session: the question by role, every socket closed, the table's
+// game offered back from restore.crp.
+#include <cstdio>
+
+#include "base/helpers.h"
+#include "dice/roll.h"
+#include "dice/state.h"
+#include "files/game_file.h"
+#include "game/state.h"
+#include "game/window_calls.h"
+#include "online/frm_online.h"
+#include "online/host.h"
+#include "online/senders.h"
+#include "online/session.h"
+#include "online/transport.h"
+#include "ui/message.h"
+
+namespace marlowen {
+
+namespace {
+
+bool Ask(const std::string& title, const std::string& text, std::int32_t style) {
+    MsgTitle = title;
+    MsgText = text;
+    MsgHelpId = 1005;
+    MsgStyleFlags = style;
+    ShowMessage(1);
+    return MsgResult == MsgResultCode::Yes;
+}
+
+}  // namespace
+
+bool OnlineQueryUnload() {
+    const std::int32_t yes_no = MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::DefaultNo |
+                                MsgStyle::IconAlert | MsgStyle::CenteredText;
+    const char* title = "Terminate online session";
+    if (OnlineRole == 1) {
+        bool clients = false;
+        for (std::size_t i = 1; i < OnlineClients.size(); ++i)
+            clients = clients || (OnlineClients[i].Socket > 1 &&
+                                  SocketState(OnlineClients[i].Socket) == kSocketConnected);
+        const std::string text = clients
+                                     ? "Are you sure you want to stop hosting the table, "
+                                       "disconnect all clients and terminate your online session?"
+                                     : "Are you sure you want to stop hosting the table and "
+                                       "terminate your online session?";
+        if (!Ask(title, text, yes_no)) return false;
+    } else if (OnlineRole == 3 && (SocketState(kTableSocket) == kSocketConnected ||
+                                   SocketState(kLobbySocket) == kSocketConnected)) {
+        if (!Ask(title, "Are you sure you want to terminate\ryour online session?", yes_no))
+            return false;
+    }
+    if (OnlineRole == 3 && ClientHosting == -1) TerminateClientHosting();
+    if (OnlineRole == 1 && Sockets() != nullptr) {
+        Sockets()->Close(kTableSocket);
+        SendTable2Central();
+    }
+    if (AutoRoll) ToggleAutoRoll();
+    EndOnlineSession();
+    if (Ask("Restore settings",
+            "Do you want to restore your table to the settings you had before going online? \r\rIf "
+            "not, then you can "
+            "restore it later by opening the file RESTORE.CRP from the Game menu.",
+            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion |
+                MsgStyle::CenteredText)) {
+        if (!OpenGame(AppPath + "restore.crp")) {
+            MsgTitle = "Restore error";
+            MsgText = "Unable to restore.\rSaved file is missing or damaged.\r\r";
+            MsgHelpId = 1005;
+            MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop | MsgStyle::CenteredText;
+            ShowMessage(1);
+        }
+    }
+    std::remove((AppPath + "restore host.crp").c_str());
+    std::remove((AppPath + "restore host.crp - roll history.rol").c_str());
+    RedrawTable();
+    return true;
+}
+
+}  // namespace marlowen

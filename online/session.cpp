@@ -1,0 +1,58 @@
+#include "online/session.h"
+
+#include "base/helpers.h"
+#include "game/window_calls.h"
+#include "online/senders.h"
+#include "online/state.h"
+
+namespace marlowen {
+
+std::vector<LobbyTableRecord> LobbyTables;
+std::deque<std::string> ChatLines;
+std::string OnlineCaption;
+std::string LobbyCaption;
+std::string ConnectCaption;
+std::string JoinCaption;
+std::string TermsText;
+bool HostPanelShown = false;
+bool ChatShown = false;
+bool ChatInputEnabled = false;
+bool LobbyButtonsShown = false;
+bool TableListShown = false;
+bool TermsShown = false;
+bool RestoreHostPending = false;
+
+void AddText2Chat(const std::string& line) {
+    ChatLines.push_back(line);
+    while (ChatLines.size() > kMaxChatLines) ChatLines.pop_front();
+    PaintOnlineChat();
+}
+
+std::string ChatLine(const std::string& speaker, const std::string& text) {
+    return speaker + " " + std::string(1, '\x01') + text;
+}
+
+std::string HostSpeaker() {
+    const std::string name = TrimBlanks(OnlineHostName);
+    if (name.empty() || LowerCase(name) == "hostable") return "Host";
+    return name;
+}
+
+void ResetOnlineSession() {
+    LobbyTables.clear();
+    ChatLines.clear();
+    OnlineCaption = "<disconnected>";
+    LobbyCaption.clear();
+    ConnectCaption = "&Host";
+    JoinCaption = "&Join";
+    TermsText.clear();
+    HostPanelShown = false;
+    ChatShown = false;
+    ChatInputEnabled = false;
+    LobbyButtonsShown = false;
+    TableListShown = false;
+    TermsShown = false;
+    RestoreHostPending = false;
+}
+
+}  // namespace marlowen

@@ -1,0 +1,50 @@
+#pragma once
+// What the online window shows, kept by the engine: the lobby's table list, the chat,
+// the captions and which parts are shown. The window reads it at RefreshOnlineWindow.
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace marlowen {
+
+struct LobbyTableRecord {
+    std::string GameName, HostName, Address, Status;
+    std::string MinBet, MaxBet, Odds, MinBuyIn, MaxBuyIn;
+    bool Password = false;
+    std::string Names[8];
+    std::string WaitCount, ObserverCount, MaxWaitList, Notes;
+    bool Connecting = false;
+};
+inline constexpr std::size_t kLobbyTableFields = 22;
+
+extern std::vector<LobbyTableRecord> LobbyTables;
+extern std::deque<std::string> ChatLines;  // "name" 1 "text"; the newest last
+inline constexpr std::size_t kMaxChatLines = 5000;
+
+extern std::string OnlineCaption;   // "<disconnected>", "<connecting>", "<connected>", ...
+extern std::string LobbyCaption;    // lblLobby
+extern std::string ConnectCaption;  // cmdConnect: "&Host", "&Open table", "&Close table"
+extern std::string JoinCaption;     // cmdJoin
+extern std::string TermsText;
+extern bool HostPanelShown;
+extern bool ChatShown;
+extern bool ChatInputEnabled;
+extern bool LobbyButtonsShown;
+extern bool TableListShown;
+extern bool TermsShown;
+extern bool RestoreHostPending;
+
+// Adds a line to the chat (the oldest go beyond kMaxChatLines) and repaints it.
+void AddText2Chat(const std::string& line);
+// A chat line as it travels: the speaker, a blank, character 1, the text.
+std::string ChatLine(const std::string& speaker, const std::string& text);
+// The name the host's own lines carry.
+std::string HostSpeaker();
+
+void ResetOnlineSession();
+
+// Whether a link may be offered for the browser: http or https, one line.
+bool IsWebLinkText(const std::string& link);
+
+}  // namespace marlowen

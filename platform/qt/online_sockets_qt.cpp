@@ -1,0 +1,115 @@
+#include "platform/qt/online_sockets_qt.h"
+
+#include <QHostAddress>
+#include <QTcpSocket>
+
+namespace marlowen::platform {
+
+QtSocketLayer::QtSocketLayer() {
+    QObject::connect(&server_, &QTcpServer::newConnection, this, [this] { Accept(); });
+}
+
+QtSocketLayer::~QtSocketLayer() {
+    for (auto& [index, socket] : sockets_) {
+        socket->disconnect(this);
+        socket->abort();
+        delete socket;
+    }
+}
+
+std::int32_t QtSocketLayer::State(std::int32_t index) {
+    if (index == kTableSocket && server_.isListening()) return kSocketListening;
+    const auto it = sockets_.find(index);
+    if (it == sockets_.end()) return kSocketClosed;
+    switch (it->second->state()) {
+        case QAbstractSocket::ConnectedState:
+            return kSocketConnected;
+        case QAbstractSocket::HostLookupState:
+        case QAbstractSocket::ConnectingState:
+            return kSocketConnecting;
+        default:
+            return kSocketClosed;
+    }
+}
+
+std::int32_t QtSocketLayer::UpperBound() {
+    std::int32_t last = server_.isListening() ? 0 : -1;
+    if (!sockets_.empty()) last = std::max(last, sockets_.rbegin()->first);
+    return last;
+}
+
+bool QtSocketLayer::Listen(std::int32_t port) {
+    Close(kTableSocket);
+    return server_.listen(QHostAddress::Any, static_cast<quint16>(port));
+}
+
+std::int32_t QtSocketLayer::ListeningPort() const {
+    return server_.isListening() ? server_.serverPort() : 0;
+}
+
+void QtSocketLayer::Connect(std::int32_t index, const std::string& host, std::int32_t port) {
+    Close(index);
+    auto* socket = new QTcpSocket();
+    Attach(index, socket);
+    socket->connectToHost(QString::fromStdString(host), static_cast<quint16>(port));
+}
+
+void QtSocketLayer::Attach(std::int32_t index, QTcpSocket* socket) {
+    sockets_[index] = socket;
+    QObject::connect(socket, &QTcpSocket::connected, this, [index] { OnSocketConnected(index); });
+    QObject::connect(socket, &QTcpSocket::readyRead, this, [socket, index] {
+        const QByteArray data = socket->readAll();
+        OnSocketData(index, std::string(data.constData(), static_cast<std::size_t>(data.size())));
+    });
+    auto closed = [this, socket, index] {
+        const auto it = sockets_.find(index);
+        if (it == sockets_.end() || it->second != socket) return;
+        socket->disconnect(this);
+        sockets_.erase(it);
+        socket->deleteLater();
+        OnSocketClosed(index);
+    };
+    QObject::connect(socket, &QTcpSocket::disconnected, this, closed);
+    QObject::connect(socket, &QTcpSocket::errorOccurred, this, closed);
+}
+
+void QtSocketLayer::Accept() {
+    while (server_.hasPendingConnections()) {
+        QTcpSocket* socket = server_.nextPendingConnection();
+        const std::int32_t index = FindOpenSocket();
+        Close(index);
+        socket->setParent(nullptr);
+        Attach(index, socket);
+        OnClientAccepted(index);
+    }
+}
+
+void QtSocketLayer::Send(std::int32_t index, const std::string& bytes) {
+    const auto it = sockets_.find(index);
+    if (it == sockets_.end()) return;
+    it->second->write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+void QtSocketLayer::Close(std::int32_t index) {
+    if (index == kTableSocket) server_.close();
+    const auto it = sockets_.find(index);
+    if (it == sockets_.end()) return;
+    QTcpSocket* socket = it->second;
+    sockets_.erase(it);
+    socket->disconnect(this);
+    // What was queued still goes out before the close.
+    socket->disconnectFromHost();
+    socket->deleteLater();
+}
+
+std::string QtSocketLayer::RemoteAddress(std::int32_t index) {
+    const auto it = sockets_.find(index);
+    return it == sockets_.end() ? "" : it->second->peerAddress().toString().toStdString();
+}
+
+std::string QtSocketLayer::LocalAddress(std::int32_t index) {
+    const auto it = sockets_.find(index);
+    return it == sockets_.end() ? "" : it->second->localAddress().toString().toStdString();
+}
+
+}  // namespace marlowen::platform

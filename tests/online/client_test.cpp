@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "bets/state.h"
+#include "game/state.h"
+#include "game/window_calls.h"
+#include "online/digest.h"
+#include "online/frm_online.h"
+#include "online/lobby_server.h"
+#include "online/table_frames.h"
+#include "online_fixture.h"
+#include "ui/message.h"
+
+namespace marlowen::testing {
+namespace {
+
+// A copy at somebody else's table: the lobby and the table connection up, admitted.
+class Client : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        play::HouseTable(AppPath);
+        InstallSocketLayer(&sockets);
+        OnlineRole = 3;
+        sockets.state[kLobbySocket] = kSocketConnected;
+        sockets.state[kTableSocket] = kSocketConnected;
+        OnSocketConnected(kTableSocket);
+        sockets.Deliver(0, "~006Bob\t4\t");
+    }
+    void TearDown() override { InstallSocketLayer(nullptr); }
+    ScriptedSockets sockets;
+};
+
+TEST_F(Client, AnswersThePasswordChallengeWithoutSendingThePassword) {
+    OnlineState = 3;
+    Boxes().Expect("This table requires a password", MsgResultCode::Ok, " pw ");
+    sockets.Deliver(0, "~003\tabc123");
+    EXPECT_EQ(sockets.Last(0), "~003" + digest::HmacSha256Hex("pw", "abc123"));
+}
+
+TEST_F(Client, AsksForANameUntilOneIsFitAndNotTheHosts) {
+    OnlineHostName = "Table Boss";
+    Boxes().Expect("What's your name?", MsgResultCode::Ok, "TABLE BOSS");
+    Boxes().Expect("TABLE BOSS is reserved.", MsgResultCode::Ok, "a\tb");
+    Boxes().Expect("What's your name?", MsgResultCode::Ok, "Bob");
+    sockets.Deliver(0, "~004Welcome");
+    EXPECT_EQ(sockets.Last(0), "~004Bob");
+}
+
+TEST_F(Client, AppliesOnlyWhatPassesEveryCheck) {
+    const Money before = Bets[3][1];
+    struct Case {
+        std::string msg;
+        bool applied;
+    };
+    const Case cases[] = {
+        {"~7773\t1\t10\t0\t0\t", true},
+        {"~7779\t1\t10\t0\t0\t", false},                  // no seat 9
+        {"~7773\t200\t10\t0\t0\t", false},                // no such kind
+        {"~7773\t1\t15\t0\t0\t~7773\t2\t5\t0\t", false},  // the second record is broken: nothing
+        {"~8963"
+         "2",
+         false},  // odds group 3 does not exist
+        {"~898"
+         "7",
+         false},  // a bar number of 7
+        {"~9101\t7\t0\t1\t", true},
+        {"~91022\t2\t0\t1\t", false},  // the Field table has rows 1..21
+    };
+    for (const auto& c : cases) {
+        const Money bet = Bets[3][1];
+        const Money field = FieldPayoff[1][1];
+        const std::int32_t bar = BarNumber;
+        sockets.Deliver(0, c.msg);
+        const bool changed = Bets[3][1] != bet || FieldPayoff[1][1] != field || BarNumber != bar;
+        EXPECT_EQ(changed, c.applied) << c.msg;
+    }
+    EXPECT_NE(Bets[3][1], before);
+}
+
+TEST_F(Client, TakesAReceivedNameOnlyWhenItPassesTheNameCheck) {
+    sockets.Deliver(0, "~8883\t../etc\t100\t~8884\tDee\t100\t");
+    EXPECT_EQ(PlayerName[3], "Player 3");
+    EXPECT_EQ(PlayerName[4], "Dee");
+}
+
+TEST_F(Client, AsksBeforeTheHostFillsTheClipboard) {
+    std::string clipboard;
+    Windows().SetClipboardText = [&](const std::string& t) { clipboard = t; };
+    Boxes().Expect("clipboard", MsgResultCode::No);
+    sockets.Deliver(0, "~670secret");
+    EXPECT_EQ(clipboard, "");
+    Boxes().Expect("clipboard", MsgResultCode::Yes);
+    sockets.Deliver(0, "~670shared");
+    EXPECT_EQ(clipboard, "shared");
+}
+
+TEST_F(Client, ARollIsIgnoredUntilAdmittedAndAResyncIsAcknowledged) {
+    OnlineState = 3;
+    sockets.Deliver(0, "~66634");
+    EXPECT_EQ(ClientRollCount, 0);
+    sockets.Deliver(0,
+                    "~66034"
+                    "17");
+    EXPECT_EQ(ClientRollCount, 17);
+    EXPECT_EQ(sockets.Last(0), "~66717");
+}
+
+TEST_F(Client, KeepsItsTableWhenTheLobbyGoes) {
+    OnlineState = 4;
+    sockets.state[kLobbySocket] = kSocketClosed;
+    OnSocketClosed(kLobbySocket);
+    EXPECT_EQ(OnlineState, 4);
+    sockets.Deliver(0, "~PING");
+    EXPECT_EQ(sockets.Last(0), "~PONG");
+}
+
+TEST(Lobby, ListsOneTablePerHostConnectionUnderTheAddressItCameFrom) {
+    LobbyServer lobby("Be kind.");
+    lobby.Connected(1, "::ffff:192.168.1.7");
+    lobby.Connected(2, "127.0.0.1");
+    std::vector<std::string> f = {"Game", "Ann", "10.9.9.9:15152", "Open", "5", "500",
+                                  "2x",   "100", "1000",           "0"};
+    for (int i = 0; i < 8; ++i) f.push_back(i == 0 ? "Ann" : "");
+    for (const char* x : {"0", "0", "8", "notes"}) f.push_back(x);
+    lobby.Message(1, wire::Record("~555", f));
+    lobby.Message(1, "~555broken");
+    const auto replies = lobby.Message(2, "~501");
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[0].second.substr(0, 5), "~5010");
+    const auto list = wire::Records(replies[1].second, "~516", kLobbyTableFields);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 1u);
+    EXPECT_EQ((*list)[0][2], "192.168.1.7:15152");
+    EXPECT_EQ(lobby.Message(2, "~503").at(0).second, "~503Be kind.");
+    lobby.Closed(1);
+    EXPECT_EQ(lobby.Message(2, "~501").at(1).second, "~516");
+}
+
+}  // namespace
+}  // namespace marlowen::testing

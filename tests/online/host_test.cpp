@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "autoplay/state.h"
+#include "bets/state.h"
+#include "dice/state.h"
+#include "game/state.h"
+#include "online/digest.h"
+#include "online/senders.h"
+#include "online/table_frames.h"
+#include "online_fixture.h"
+#include "stats/rolls/state.h"
+#include "table/draw/state.h"
+#include "ui/message.h"
+
+namespace marlowen::testing {
+namespace {
+
+using Host = HostedTable;
+
+TEST_F(Host, AdmitsAndSeatsAClientStepByStep) {
+    sockets.Accept(2);
+    EXPECT_EQ(sockets.Last(2), "~001");
+    sockets.Deliver(2, "~001");
+    EXPECT_EQ(sockets.Of(2, "~002"), std::vector<std::string>{"~002Marlowen Online\tHost\t"});
+    EXPECT_EQ(sockets.Last(2).substr(0, 4), "~004");
+    EXPECT_TRUE(sockets.Of(2, "~660").empty());  // first contact: no betting round yet
+
+    struct Name {
+        const char* typed;
+        const char* answer;
+    };
+    for (const Name& n : {Name{"host", "~005Name used by host."},
+                          Name{"Ann", "~005There's already a player named Ann."},
+                          Name{"a/b", "~005"}, Name{"Bob", "~006Bob\t4\t"}}) {
+        sockets.Deliver(2, std::string("~004") + n.typed);
+        EXPECT_FALSE(sockets.Of(2, n.answer).empty()) << n.typed << ": " << sockets.Last(2);
+    }
+    EXPECT_FALSE(sockets.Of(2, "~660").empty());  // admitted: the whole table
+    sockets.Deliver(2, "~990");
+    EXPECT_EQ(sockets.Last(2), "~0083L, 2L, 1L, 1R, 2R, 3R, 4R");
+    sockets.Deliver(2, "~0085");
+    EXPECT_EQ(sockets.Last(2), "~009");
+    sockets.Deliver(2, "~00950");  // below the table's buy-in: asked again
+    EXPECT_EQ(sockets.Last(2), "~009");
+    sockets.Deliver(2, "~009500");
+    EXPECT_EQ(PlayerName[5], "Bob");
+    EXPECT_EQ(Bankroll[5], Money::Units(500));
+    EXPECT_EQ(OnlineClients[5].Socket, 2);
+    EXPECT_FALSE(sockets.Of(2, "~0105\t500\t").empty());
+    EXPECT_FALSE(sockets.Of(2, "~8885\tBob\t500\t").empty());
+}
+
+TEST_F(Host, AsksThePasswordWithAChallengeAndNeverSeesItTravel) {
+    TablePassword = "  open sesame ";
+    sockets.Accept(2);
+    sockets.Deliver(2, "~001");
+    const std::string ask = sockets.Last(2);
+    ASSERT_EQ(ask.substr(0, 5), "~003\t");
+    const std::string nonce = ask.substr(5);
+    sockets.Deliver(2, "~003open sesame");  // the password itself is not the answer
+    ASSERT_EQ(sockets.Last(2).substr(0, 20), "~003Wrong password.\r");
+    const std::string second = sockets.Last(2).substr(sockets.Last(2).find('\t') + 1);
+    EXPECT_NE(second, nonce);  // a new challenge each time
+    sockets.Deliver(2, "~003" + digest::HmacSha256Hex("Open sesame", second));
+    EXPECT_EQ(sockets.Last(2).substr(0, 4), "~003");
+    const std::string third = sockets.Last(2).substr(sockets.Last(2).find('\t') + 1);
+    sockets.Deliver(2, "~003" + digest::HmacSha256Hex("open sesame", third));
+    EXPECT_EQ(sockets.Last(2).substr(0, 4), "~004");
+}
+
+// What a client must not be able to change.
+struct Snapshot {
+    std::string names[9];
+    Money bets[9][108], bank[9], invested[9];
+    std::int32_t working[9][108], come_out[9][88];
+    Money min_bet, check1;
+    std::int32_t shooter, seat_colors[9], die1;
+    bool auto_pass[9];
+    Money auto_roll_delay;
+    std::vector<std::int32_t> sockets;
+
+    static Snapshot Take() {
+        Snapshot s;
+        for (int i = 0; i < 9; ++i) {
+            s.names[i] = PlayerName[i];
+            s.bank[i] = Bankroll[i];
+            s.invested[i] = Invested[i];
+            s.auto_pass[i] = AutoPassDice[i];
+            s.seat_colors[i] = SeatColor[i];
+            for (int k = 0; k < 108; ++k) {
+                s.bets[i][k] = Bets[i][k];
+                s.working[i][k] = BetWorkingState[i][k];
+            }
+            for (int k = 0; k < 88; ++k) s.come_out[i][k] = WorkOnComeOut[i][k];
+        }
+        s.min_bet = MinPlacardBet;
+        s.check1 = CheckValue[1];
+        s.shooter = Shooter;
+        s.die1 = Die1;
+        s.auto_roll_delay = AutoRollDelay;
+        for (const auto& r : OnlineClients) s.sockets.push_back(r.Socket);
+        return s;
+    }
+    bool operator==(const Snapshot& o) const {
+        for (int i = 0; i < 9; ++i) {
+            if (names[i] != o.names[i] || bank[i] != o.bank[i] || invested[i] != o.invested[i] ||
+                auto_pass[i] != o.auto_pass[i] || seat_colors[i] != o.seat_colors[i])
+                return false;
+            for (int k = 0; k < 108; ++k)
+                if (bets[i][k] != o.bets[i][k] || working[i][k] != o.working[i][k]) return false;
+            for (int k = 0; k < 88; ++k)
+                if (come_out[i][k] != o.come_out[i][k]) return false;
+        }
+        return min_bet == o.min_bet && check1 == o.check1 && shooter == o.shooter &&
+               die1 == o.die1 && auto_roll_delay == o.auto_roll_delay && sockets == o.sockets;
+    }
+};
+
+TEST_F(Host, RefusesEveryHostileMessageAndStillPlaysWithHonestClients) {
+    SeatClient(2, "Bob", 5);
+    SeatClient(3, "Cy", 6);
+    const std::string ones(87, '1');
+    const std::string hostile[] = {
+        "~7771\t1\t10\t0\t0\t",                     // another seat's bet
+        "~7776\t1\t10\t0\t0\t",                     // another client's seat
+        "~7775\t108\t10\t0\t0\t",                   // no such bet kind
+        "~7775\t1\t-10\t0\t0\t",                    // a negative amount
+        "~7775\t1\t10\t0\t0",                       // a record without its last TAB
+        "~7775\t1\t10\t0\t0\t~7771\t1\t5\t0\t0\t",  // one honest record and one not
+        "~7795\t1\t9\t",                            // no such working state
+        "~7791\t1\t0\t",
+        "~8871\t1\t1\t1\t",
+        "~8875\t5000\t500\t5000\t",  // a withdrawal beyond the largest buy-in
+        "~8875\t900\t500\t500\t",    // money from nowhere
+        "~8875\t500\t9000\t500\t",   // a new beginning bankroll
+        "~8991\t" + ones + "\t",
+        "~8995\t" + ones.substr(1) + "\t",  // 86 characters
+        "~6691-1",
+        "~0111Mallory",
+        "~0115Host",
+        "~9921",
+        "~668",  // Bob is not the shooter
+        "~664300",
+        "~66666",
+        "~661"
+        "8",
+        "~8911",
+        "~89015",
+        "~9221\t",
+        "~9251\t2\t3\t4\t5\t6\t7\t8\t",
+        "~926",
+        "~0081",  // already seated
+        "~0089",
+        "~009999999",
+        "~015",
+        "~1041",
+        "~700",
+        "~7012",
+        "~0010",
+        "~012",  // the host's name is not "hostable"
+    };
+    for (const auto& msg : hostile) {
+        const Snapshot before = Snapshot::Take();
+        sockets.Deliver(2, msg);
+        EXPECT_TRUE(Snapshot::Take() == before) << msg;
+        EXPECT_EQ(OnlineRole, 1) << msg;
+        EXPECT_EQ(ClientHosting, 0) << msg;
+        EXPECT_EQ(sockets.State(0), kSocketListening) << msg;
+    }
+    // Bob asked to host and was told no.
+    EXPECT_EQ(sockets.Last(2), "~0120");
+    // An honest client still plays: its bet goes through the host's rules and back.
+    sockets.sent[3].clear();
+    sockets.Deliver(3, "~7776\t1\t10\t0\t0\t");
+    EXPECT_EQ(Bets[6][1], Money::Units(10));
+    EXPECT_EQ(sockets.Of(3, "~7776\t1\t10\t"), std::vector<std::string>{BetRecord(6, 1)});
+    sockets.Deliver(2, "~8875\t600\t500\t600\t");  // a withdrawal of 100 within the limit
+    EXPECT_EQ(Bankroll[5], Money::Units(600));
+    EXPECT_EQ(Invested[5], Money::Units(600));
+}
+
+TEST_F(Host, PlacesABetRequestThroughItsOwnLimitsAndSendsItsResult) {
+    SeatClient(2, "Bob", 5);
+    MaxPlacardBet = Money::Units(100);
+    sockets.sent[2].clear();
+    sockets.Deliver(2, "~7775\t1\t5000\t0\t0\t");
+    EXPECT_LT(Bets[5][1], Money::Units(5000));
+    const auto back = sockets.Of(2, "~7775\t1\t");
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0], BetRecord(5, 1));
+    OnlineState = 5;  // bets locked out: nothing changes, the client hears the host's bet
+    const Money before = Bets[5][1];
+    sockets.Deliver(2, "~7775\t1\t1\t0\t0\t");
+    EXPECT_EQ(Bets[5][1], before);
+}
+
+TEST_F(Host, RelaysChatUnderTheSendersOwnName) {
+    SeatClient(2, "Bob", 5);
+    SeatClient(3, "Cy", 6);
+    sockets.sent[3].clear();
+    struct Case {
+        std::string line;
+        bool relayed;
+    };
+    const Case cases[] = {
+        {"Mallory \x01hello", true},
+        {"Bob \x01PRIVATE_MESSAGE_FROM_HOST you won", false},
+        {"Bob \x01" + std::string(kMaxChatLine + 1, 'x'), false},
+        {"no mark at all", false},
+    };
+    for (const auto& c : cases) {
+        sockets.sent[3].clear();
+        sockets.Deliver(2, c.line);
+        EXPECT_EQ(sockets.sent[3].size(), c.relayed ? 1u : 0u) << c.line.substr(0, 40);
+    }
+    sockets.Deliver(2, "Mallory \x01hello");
+    EXPECT_EQ(sockets.Last(3), "Bob \x01hello");
+    EXPECT_EQ(ChatLines.back(), "Bob \x01hello");
+    OnlineClients[5].ChatAllowed = false;
+    sockets.sent[3].clear();
+    sockets.Deliver(2, "Bob \x01quiet");
+    EXPECT_TRUE(sockets.sent[3].empty());
+}
+
+TEST_F(Host, BringsAClientThatMissedARollBackInStep) {
+    SeatClient(2, "Bob", 5);
+    RollStats[Scope(kCurrentSession, 0)][0] = 41;
+    OnlineClients[5].LastRollAck = 40;
+    Check4ClientsOutOfSync();
+    EXPECT_EQ(OnlineClients[5].LastRollAck, -1);
+    sockets.sent[2].clear();
+    SendMsg(-1, "~PING");
+    EXPECT_TRUE(sockets.sent[2].empty());  // nothing reaches it meanwhile
+    Die1 = 3;
+    Die2 = 4;
+    sockets.Deliver(2, "~7775\t1\t10\t0\t0\t");
+    EXPECT_EQ(sockets.Last(2), "~6603441");
+    EXPECT_TRUE(Bets[5][1].IsZero());
+    sockets.Deliver(2, "~66741");
+    EXPECT_EQ(OnlineClients[5].LastRollAck, 41);
+    EXPECT_EQ(sockets.Last(2), "~701");
+}
+
+TEST_F(Host, BoundsItsConnections) {
+    MaxPlayers = 1;
+    MaxWaitList = 0;
+    MaxObservers = 0;
+    sockets.Accept(2);
+    EXPECT_EQ(sockets.State(2), kSocketConnected);
+    sockets.Accept(3);  // one over the total
+    EXPECT_EQ(sockets.Last(3), "~883");
+    EXPECT_EQ(sockets.State(3), kSocketClosed);
+    // A connection that never finishes its admission goes after a minute.
+    clock.clock.Advance(kAdmissionMs);
+    PollClients();
+    EXPECT_EQ(sockets.State(2), kSocketClosed);
+    EXPECT_EQ(OnlineClients.size(), 9u);
+    // A broken frame closes the connection that sent it.
+    sockets.Accept(4);
+    OnSocketData(4, "00x1~001");
+    EXPECT_EQ(sockets.State(4), kSocketClosed);
+}
+
+TEST_F(Host, ReportsATablePortInUse) {
+    CloseTable();
+    sockets.port_free = false;
+    Boxes().Expect("is in use", MsgResultCode::Ok);
+    EXPECT_FALSE(OpenTable());
+}
+
+}  // namespace
+}  // namespace marlowen::testing

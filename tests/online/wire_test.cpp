@@ -1,0 +1,119 @@
+#include "online/wire.h"
+
+#include <gtest/gtest.h>
+
+#include "online/digest.h"
+
+namespace marlowen::wire {
+namespace {
+
+TEST(Frames, AreCutWhateverTheReadsAreAndABrokenLengthStopsTheConnection) {
+    struct Case {
+        std::vector<std::string> reads;
+        std::vector<std::string> messages;
+        bool broken;
+    };
+    const Case cases[] = {
+        {{"0008~00", "1"}, {"~001"}, false},                // split across reads
+        {{"0008~0010009~PING"}, {"~001", "~PING"}, false},  // two in one read
+        {{"0004"}, {""}, false},                            // an empty message
+        {{"0003abc"}, {}, true},                            // shorter than its own field
+        {{"00x7~001"}, {}, true},                           // not four digits
+        {{"0010hello"}, {}, false},                         // not all there yet
+        {{"0010hello", "!0004"}, {"hello!", ""}, false},
+    };
+    for (const auto& c : cases) {
+        FrameCutter cutter;
+        std::vector<std::string> got;
+        bool broken = false;
+        for (const auto& r : c.reads) {
+            ASSERT_TRUE(cutter.Append(r));
+            std::string msg;
+            for (;;) {
+                const auto res = cutter.Next(msg);
+                if (res == FrameCutter::Result::kNone) break;
+                if (res == FrameCutter::Result::kBroken) {
+                    broken = true;
+                    break;
+                }
+                got.push_back(msg);
+            }
+        }
+        EXPECT_EQ(got, c.messages) << c.reads.front();
+        EXPECT_EQ(broken, c.broken) << c.reads.front();
+    }
+}
+
+TEST(Frames, RefuseWhatCannotBeFramedOrLeftUnread) {
+    EXPECT_EQ(*BuildFrame("~001"), "0008~001");
+    EXPECT_TRUE(BuildFrame(std::string(kMaxMessage, 'x')));
+    EXPECT_FALSE(BuildFrame(std::string(kMaxMessage + 1, 'x')));
+    FrameCutter cutter;
+    EXPECT_TRUE(cutter.Append(std::string(kMaxUnread, '9')));
+    EXPECT_FALSE(cutter.Append("9"));
+}
+
+TEST(WireText, IsWindows1252BothWays) {
+    EXPECT_EQ(ToWire("caf\xC3\xA9 \xE2\x82\xAC"), "caf\xE9 \x80");
+    EXPECT_EQ(FromWire("caf\xE9 \x80"), "caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(ToWire("\xE4\xB8\xAD"), "?");  // no such character in the code page
+    EXPECT_EQ(FromWire("\x81"), "?");        // a byte the code page leaves undefined
+}
+
+TEST(WireNumbers, AreWrittenPlainAndReadStrictly) {
+    EXPECT_EQ(Number(Money::Units(25)), "25");
+    EXPECT_EQ(Number(*Money::FromDouble(2.5)), "2.5");
+    EXPECT_EQ(Number(*Money::FromDouble(0.05)), "0.05");
+    EXPECT_EQ(Number(Money::Units(-9999999)), "-9999999");
+    struct Case {
+        const char* field;
+        bool ok;
+        double value;
+    };
+    const Money lo = Money::Units(-1000), hi = Money::Units(1000);
+    for (const Case& c : {Case{"12.5", true, 12.5}, Case{"-3", true, -3},
+                          Case{"0.0001", true, 0.0001}, Case{"1.23456", false, 0},
+                          Case{"12x", false, 0}, Case{"", false, 0}, Case{".5", false, 0},
+                          Case{"500.", true, 500}, Case{"1001", false, 0}, Case{"1e3", false, 0}}) {
+        const auto m = Amount(c.field, lo, hi);
+        EXPECT_EQ(m.has_value(), c.ok) << c.field;
+        if (m && c.ok) {
+            EXPECT_DOUBLE_EQ(m->ToDouble(), c.value) << c.field;
+        }
+    }
+    EXPECT_EQ(Whole("8", 1, 8), 8);
+    EXPECT_FALSE(Whole("9", 1, 8));
+    EXPECT_FALSE(Whole("3 ", 1, 8));
+    EXPECT_EQ(Leading("12.5x"), 12.5);
+    EXPECT_FALSE(Leading("x"));
+}
+
+TEST(WireRecords, AreCountedNotSearched) {
+    // A name holding the code is only text.
+    const auto r = Records("~8881\tBob~888\t100\t~8882\tAnn\t50\t", "~888", 3);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->size(), 2u);
+    EXPECT_EQ((*r)[0][1], "Bob~888");
+    EXPECT_EQ((*r)[1][1], "Ann");
+    for (const char* bad :
+         {"~8881\tBob\t100", "~8881\tBob\t100\tjunk", "~888", "~7771\t2\t3\t", ""})
+        EXPECT_FALSE(Records(bad, "~888", 3)) << bad;
+    EXPECT_EQ(Record("~889", {"1", "0", "1"}), "~8891\t0\t1\t");
+}
+
+TEST(Digest, MatchesTheStandardVectors) {
+    const auto d = digest::Sha256("abc");
+    std::string hex;
+    for (auto b : d) {
+        static const char* h = "0123456789abcdef";
+        hex += h[b >> 4];
+        hex += h[b & 15];
+    }
+    EXPECT_EQ(hex, "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(digest::HmacSha256Hex("Jefe", "what do ya want for nothing?"),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_NE(digest::Nonce(), digest::Nonce());
+}
+
+}  // namespace
+}  // namespace marlowen::wire

@@ -10,6 +10,7 @@
 #include "files/frmHotKeys.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
+#include "stats/summary/stats_frame_qt.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
 #include "table/window/frmProp.h"
@@ -46,6 +47,9 @@ void InstallFilesWindows(WindowCalls& calls) {
             ShowTablePalette(true);
         else if (form == "frmProp")
             ShowCenterBetsWindow();
+        else if (IsStatisticsForm(form))
+            // A statistics kind keeps its count there: -1 for an owned window.
+            Windows().ShowNewToolWindow(form, state < 0);
     };
     calls.UnloadWindowsButTable = [] {
         for (FormEntry* f : OpenForms()) {

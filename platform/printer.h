@@ -2,6 +2,7 @@
 // The printer as a drawing surface, in twips: a current position that printed text
 // moves, fonts by name and points, text measures, lines and boxes, pages. The Qt one
 // prints through QPrinter (to a PDF file when the system has no printer); tests record.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,14 @@ class Printer {
     virtual bool Failed() const = 0;
     virtual double PageWidth() const = 0;   // printable, twips
     virtual double PageHeight() const = 0;  // printable, twips
+
+    // The colour (red + 256 green + 65536 blue) of the text and of the lines and outlines
+    // that follow; black when a document begins.
+    virtual void SetTextColor(std::int32_t rgb) { (void)rgb; }
+    // A rectangle filled with a colour, without an outline.
+    virtual void FillBox(double x1, double y1, double x2, double y2, std::int32_t rgb) {
+        (void)x1, (void)y1, (void)x2, (void)y2, (void)rgb;
+    }
 
     double CurrentX = 0;
     double CurrentY = 0;

@@ -98,6 +98,20 @@ void QtPrinter::Box(double x1, double y1, double x2, double y2) {
     painter_->drawRect(QRectF(QPointF(x1 * s, y1 * s), QPointF(x2 * s, y2 * s)).normalized());
 }
 
+void QtPrinter::SetTextColor(std::int32_t rgb) {
+    if (painter_) painter_->setPen(ColorFromRgbValue(rgb));
+}
+
+void QtPrinter::FillBox(double x1, double y1, double x2, double y2, std::int32_t rgb) {
+    if (!painter_) {
+        failed_ = true;
+        return;
+    }
+    const double s = Scale();
+    painter_->fillRect(QRectF(QPointF(x1 * s, y1 * s), QPointF(x2 * s, y2 * s)).normalized(),
+                       ColorFromRgbValue(rgb));
+}
+
 void QtPrinter::NewPage() {
     if (!printer_ || !printer_->newPage()) failed_ = true;
     CurrentX = CurrentY = 0;

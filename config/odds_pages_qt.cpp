@@ -414,7 +414,7 @@ bool OddsPages::EditorKey(QKeyEvent* key) {
         ToggleLock();
         return true;
     }
-    if (k == Qt::Key_Escape) return true;
+    // Escape is the window's: it closes it, as from every other box of the window.
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {
         if (!locked) CommitEditor();
         return true;

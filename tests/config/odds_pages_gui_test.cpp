@@ -154,6 +154,10 @@ TEST_F(OddsPagesWindowTest, TheEditorTypesLocksAndMoves) {
     QTest::keyClick(rolls, Qt::Key_Return);
     EXPECT_EQ(RollsOutOfN, 0);
     EXPECT_EQ(editor->text(), "0.000");
+    // Escape in the editor closes the window, as from any other box.
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(OddsPagesWindowTest, AxisPanelsFigureBothDice) {

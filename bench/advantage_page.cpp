@@ -13,6 +13,7 @@
 #include "game/bet_kinds.h"
 #include "game/defaults.h"
 #include "game/model.h"
+#include "game/state.h"
 
 namespace {
 

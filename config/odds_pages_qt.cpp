@@ -80,9 +80,7 @@ OddsPages::OddsPages(frmConfigure& window) : w_(window) {
     view_.file_label = [this](const std::string& path) {
         SetFileLabel(QString::fromStdString(path));
     };
-    view_.title = [this](const std::string& t) {
-        w_.Control<QLabel>("lblPercentageDice")->setText(QString::fromStdString(t));
-    };
+    view_.title = [this](const std::string& t) { SetTitle(QString::fromStdString(t)); };
     view_.redraw = [this] { DrawProbabilityGrid(); };
     view_.place_editor = [this] {
         double x = 0, y = 0;
@@ -246,6 +244,15 @@ void OddsPages::ShowActive() {
     active->setText(QString::fromStdString(ConfigureText(ProbabilityActive ? 157 : 158)));
     const QColor back = ProbabilityActive ? QColor(0, 255, 0) : QColor(235, 235, 235);
     active->setStyleSheet(QString("background-color: %1; color: black;").arg(back.name()));
+}
+
+void OddsPages::SetTitle(const QString& title) {
+    // The title keeps its centre whatever the length of the text in the language in use.
+    auto* label = w_.Control<QLabel>("lblPercentageDice");
+    const int centre = label->x() + label->width() / 2;
+    label->setText(title);
+    label->adjustSize();
+    label->move(centre - label->width() / 2, label->y());
 }
 
 void OddsPages::SetFileLabel(const QString& path) {
@@ -516,7 +523,7 @@ void OddsPages::AcceptAxes() {
     }
     ComputeAxisDice(s[0], axis[0], s[1], axis[1]);
     ToggleAxes();
-    w_.Control<QLabel>("lblPercentageDice")->setText(QString::fromStdString(ConfigureText(1)));
+    SetTitle(QString::fromStdString(ConfigureText(1)));
     DrawProbabilityGrid();
 }
 
@@ -608,6 +615,7 @@ void OddsPages::Load() {
     misc->setChecked(!misc->isChecked());
     ShowMiscDataClick();
     // Probability.
+    SetTitle(w_.Control<QLabel>("lblPercentageDice")->text());
     ShowActive();
     w_.Control<QAbstractButton>(
           Indexed("optProbability",

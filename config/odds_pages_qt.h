@@ -40,6 +40,8 @@ class OddsPages final : public QObject {
     void LoadProbabilityEditor(std::int32_t c, std::int32_t r);
     // The file-name label: the name alone, in a font that fits.
     void SetFileLabel(const QString& path);
+    // The page title ("Percentage Dice" / "Free Form Dice" in the language in use).
+    void SetTitle(const QString& title);
     QString EditorTag() const { return tag_; }
     const ProbabilityPageView& View() const { return view_; }
 

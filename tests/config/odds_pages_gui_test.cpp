@@ -112,6 +112,8 @@ TEST_F(OddsPagesWindowTest, TheEditorTypesLocksAndMoves) {
     EXPECT_EQ(editor->text(), "20.000");
     EXPECT_EQ(editor->palette().color(QPalette::Base), QColor(255, 255, 0));
     EXPECT_EQ(w.Control<QLabel>("lblPercentageDice")->text(), "Free Form Dice");
+    EXPECT_GE(w.Control("lblPercentageDice")->width(),
+              w.Control("lblPercentageDice")->sizeHint().width());  // the longer title fits
     // A locked cell takes no key and no paste.
     QTest::keyClicks(editor, "5");
     QApplication::clipboard()->setText("9");

@@ -26,6 +26,7 @@
 #include "bets/state.h"
 #include "config/configure_text.h"
 #include "config/field_presets.h"
+#include "config/odds_pages_qt.h"
 #include "config/settings_pages_qt.h"
 #include "config/state.h"
 #include "config/validation.h"
@@ -461,8 +462,8 @@ void frmConfigure::BuildControls() {
     Make<QPushButton>(p, "cmdProbabilityActive");
     Label(p, "lblPercentageDice")->setText("Percentage Dice");  // its design caption
     Make<QPushButton>(p, "cmdUnLock");
-    Numeric(p, "txtPercent", 5)->hide();
-    Numeric(p, "txtRollsOutOf", 2);
+    Numeric(p, "txtPercent", 3, true)->hide();
+    Numeric(p, "txtRollsOutOf", 4);
     for (int i = 0; i < 4; ++i) Make<QRadioButton>(p, Indexed("optProbability", i));
     const char* axes[][6] = {
         {"picAxisDie1", "lblDie1", "lblSE1", "txtDie1SE", "Label42", "optDie1Axis"},
@@ -655,6 +656,7 @@ void frmConfigure::SetSizes() {
     LayoutMisc();
     LayoutAdvantage();
     PlacePayoffEditor();
+    if (odds_) odds_->Layout();
     ShowPage();
 }
 
@@ -1330,6 +1332,9 @@ void frmConfigure::Form_Load() {
     LoadPages();
     ApplyOnlineRestrictions();
     SuppressEvents = false;
+    // The Advantage and Probability pages' own procedures.
+    odds_ = std::make_unique<OddsPages>(*this);
+    odds_->Load();
 }
 
 void frmConfigure::LoadPages() {

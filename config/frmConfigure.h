@@ -32,6 +32,7 @@ class QtSurface;
 }
 
 struct SettingsFault;
+class OddsPages;
 
 class frmConfigure final : public QDialog, public FormEntry {
     Q_OBJECT
@@ -73,6 +74,8 @@ class frmConfigure final : public QDialog, public FormEntry {
     PayoffRowTable PayoffRows;
     // The picture the tabs and the page frame are painted on, kept between paints.
     const QImage& TabImage() const;
+    // The procedures of the Advantage and Probability pages.
+    OddsPages* Odds() const { return odds_.get(); }
 
   protected:
     void done(int result) override;
@@ -111,6 +114,7 @@ class frmConfigure final : public QDialog, public FormEntry {
     std::array<QPushButton*, kConfigurePages> alt_keys_{};
     std::array<QMenu*, 7> menus_{};  // mnuFile .. mnuOptionsColors, then mnuHelp
     bool closing_ = false;
+    std::unique_ptr<OddsPages> odds_;  // the Advantage and Probability pages
 };
 
 // Opens the configuration window modally, made anew, and forgets it when it closes.

@@ -417,6 +417,8 @@ void MapSettingsAndRules(RecordStream& s) {
             SetStickmanSounds();
             SelectRandomGenerator(rng);
             FontSize = std::min(13, std::max(9, FontSize));
+            // The configuration window keeps the roll rate above 0; only a file brings 0.
+            if (RollsPerHour <= Money()) RollsPerHour = Money::Units(120);
             Clamp(InfoTipLevel, 0, 4, 0);
         }
     });
@@ -496,7 +498,8 @@ void MapTableWide(RecordStream& s) {
         s.Cell(1, CompsUseTrueProbs);
         s.Cell(2, CompRate);
         s.Cell(3, CountZeroOutcomes);
-        Kp(s, 4, 5);  // ShowMiscData, AdvantageScroll
+        s.Cell(4, ShowMiscData);
+        s.Cell(5, AdvantageScroll);
         s.Cell(6, PayoffsScroll);
         s.Cell(7, AllowPennyPayoffs);
         s.Cell(8, HotButtonWidth);

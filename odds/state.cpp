@@ -14,6 +14,8 @@ std::int32_t ProbabilityDisplay = 0;
 
 bool CountZeroOutcomes = false;
 std::int32_t CompBasis = 0;
+std::int32_t ShowMiscData = 0;
+std::int32_t AdvantageScroll = 0;
 
 // Everything above back to its value at start-up.
 void ResetOddsState() {
@@ -23,6 +25,8 @@ void ResetOddsState() {
     ProbabilityDisplay = 0;
     CountZeroOutcomes = false;
     CompBasis = 0;
+    ShowMiscData = 0;
+    AdvantageScroll = 0;
 }
 
 }  // namespace marlowen

@@ -21,6 +21,10 @@ extern std::int32_t ProbabilityDisplay;  // 0 percent, 1 +/- from true %, 2 roll
 // --- the house advantage and comps
 extern bool CountZeroOutcomes;  // every roll counts as a decision of the bet
 extern std::int32_t CompBasis;  // 0 theoretical house vig, 1 total action, 2 average x time
+// The Advantage page: -1 shows the decision and time rates instead of the percentages;
+// the bet kind in its top row as last scrolled (0 until the user first scrolls).
+extern std::int32_t ShowMiscData;
+extern std::int32_t AdvantageScroll;
 
 // Puts every variable of this file back to its value at start-up (part of
 // ResetGameModel).

@@ -13,6 +13,7 @@
 #include "files/table_password.h"
 #include "game/defaults.h"
 #include "game/window_calls.h"
+#include "odds/state.h"
 #include "stats/bets/state.h"
 #include "stats/summary/state.h"
 #include "table/window/centre_bets.h"
@@ -145,6 +146,10 @@ TEST_F(FilesTest, TheReaderMendsOutOfRangeValues) {
         {"operator 7",            460 + 772, 0, 8, 70000, [] { return std::int64_t{AdjustOperator[1][0]}; }, 0},
         {"units 9",               460 + 772, 12, 8, 90000, [] { return AdjustUnits[1][0].Raw(); }, 0},
         {"permission 5",          455, 10, 4, 5, [] { return std::int64_t{AllowNewSession[1]}; }, 1},
+        {"roll rate 0",           27, 6, 8, 0, [&] { return whole(RollsPerHour); }, 1200000},
+        {"roll rate -3",          27, 6, 8, -30000, [&] { return whole(RollsPerHour); }, 1200000},
+        {"misc data shown",       33, 4, 8, -10000, [] { return std::int64_t{ShowMiscData}; }, -1},
+        {"advantage top row 40",  33, 5, 8, 400000, [] { return std::int64_t{AdvantageScroll}; }, 40},
     };
     // clang-format on
     for (const Mend& c : cases) {

@@ -41,9 +41,6 @@ class QtPrinter final : public Printer {
                      const PrintPicture& picture) override;
     double PaperWidth() const override;
 
-    void SetTextColor(std::int32_t rgb) override;
-    void FillBox(double x1, double y1, double x2, double y2, std::int32_t rgb) override;
-
     QString OutputPath() const { return pdf_path_; }
 
   private:

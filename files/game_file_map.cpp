@@ -27,6 +27,7 @@
 #include "odds/state.h"
 #include "online/state.h"
 #include "rollfiles/state.h"
+#include "stats/bankroll/graph.h"
 #include "stats/bankroll/state.h"
 #include "stats/bets/hand_kinds.h"
 #include "stats/bets/state.h"
@@ -178,15 +179,33 @@ void MapWindowLayout(RecordStream& s) {
             OpenCell(s, 5, EventsLogWindowOpen, false);
         Kp(s, 6, 9);
         Kp(s, 10, 14);  // Summary
-        std::int32_t bankrolls = BankrollWindowCount;
+        // The count of open bankroll (checkstacks) windows, -1 when one is open and
+        // was shown owned by the table window; the reader reopens one window.
+        std::int32_t bankrolls = BankrollWindowCount > 0 && BankrollWindowOwned ? -1
+                                                                                : BankrollWindowCount;
         if (s.reading())
             Kp(s, 15);
         else
             s.Cell(15, bankrolls);
-        Kp(s, 16, 19);
+        s.Cell(16, BankrollWindowTop);
+        s.Cell(17, BankrollWindowLeft);
+        s.Cell(18, BankrollWindowHeight);
+        s.Cell(19, BankrollWindowWidth);
         Kp(s, 20, 24);  // RollTotals
         s.Cell(25, RollTotalsSplit);
-        Kp(s, 26, 50);  // RollFreqs, BetResults, BetTrends, CheckStacks, Hands
+        Kp(s, 26, 40);  // RollFreqs, BetResults, BetTrends
+        std::int32_t checkstacks = CheckStacksWindowCount > 0 && CheckStacksWindowOwned
+                                       ? -1
+                                       : CheckStacksWindowCount;
+        if (s.reading())
+            Kp(s, 41);
+        else
+            s.Cell(41, checkstacks);
+        s.Cell(42, CheckStacksWindowTop);
+        s.Cell(43, CheckStacksWindowLeft);
+        s.Cell(44, CheckStacksWindowHeight);
+        s.Cell(45, CheckStacksWindowWidth);
+        Kp(s, 46, 50);  // Hands
         if (s.reading()) {
             Kp(s, 51);
         } else {
@@ -584,7 +603,13 @@ void MapTableWide(RecordStream& s) {
         s.Cell(5, LayoutVariant);
         s.Cell(6, StatusBoxAlign);
         s.Cell(7, StatusBoxSize);
-        Kp(s, 8, 19);  // the checkstacks and roll frequencies windows' options
+        s.Cell(8, CheckStacksShowZero);
+        s.Cell(9, CheckStacksVScroll);
+        s.Cell(10, CheckStacksProportional);
+        s.Cell(11, CheckStacksFontSize);
+        s.Cell(12, CheckStacksItalic);
+        s.Cell(13, CheckStacksBold);
+        Kp(s, 14, 19);  // the roll frequencies windows' options
         s.Cell(20, SessionsInclude);
         Kp(s, 21, 22);  // SessionsStat, SessionsBarWidth
         s.Cell(23, RecorderState);
@@ -597,10 +622,10 @@ void MapTableWide(RecordStream& s) {
         s.Cell(31, RollFileLastRoll);
         Kp(s, 32);  // RollFileHideNext
         s.Cell(33, BankrollRingPos);
-        Kp(s, 34);  // BankrollGraphAutoPrint: never taken back
-        Kp(s, 35);  // BankrollGraphRefLines
+        s.Cell(34, BankrollGraphAutoPrint);  // never taken back: the reader turns it off
+        s.Cell(35, BankrollGraphRefLines);
         s.Cell(36, BankrollGraphBackColor);
-        Kp(s, 37);  // BankrollGraphPlotType
+        s.Cell(37, BankrollGraphPlotType);
         s.Cell(38, BankrollGraphAdjust);
         s.Cell(39, BankrollGraphStyle);
         s.Cell(40, BankrollGraphGridLines);
@@ -617,7 +642,7 @@ void MapTableWide(RecordStream& s) {
             TableEntryBox.Tag = std::to_string(entry_kind < 1 || entry_kind > 104 ? 1 : entry_kind);
             Clamp(StatusBoxSize, 0, 4, 2);
             RollFileAnchor = RollFileNextRoll;
-            WriteLE(GameFileKept[s.record()].data() + 4 * 34, 4, 0);
+            BankrollGraphAutoPrint = false;
         }
     });
 
@@ -654,11 +679,11 @@ void MapTableWide(RecordStream& s) {
         s.Cell(3, AutoRollDelay);
         s.Cell(4, AutoStopRolls);
         if (s.reading()) {
-            const Money top = Money::Units(100000);
-            if (BankrollGraphScale <= Money()) BankrollGraphScale = Money::FromRaw(2000);
-            if (BankrollGraphScale > top) BankrollGraphScale = top;
-            if (!(BankrollGraphBaseScale > Money() && BankrollGraphBaseScale <= top))
-                BankrollGraphBaseScale = BankrollGraphScale;
+            // A scale off the ladder could never climb it: the nearest rung.
+            BankrollGraphScale = SnapScaleToLadder(BankrollGraphScale);
+            BankrollGraphBaseScale = BankrollGraphBaseScale > Money()
+                                         ? SnapScaleToLadder(BankrollGraphBaseScale)
+                                         : BankrollGraphScale;
             AutoRollDelay = std::min(Money::Units(300), std::max(Money(), AutoRollDelay));
         }
     });

@@ -10,6 +10,7 @@
 #include "files/frmHotKeys.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
+#include "stats/bankroll/bankroll_windows_qt.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
 #include "table/window/frmProp.h"
@@ -46,6 +47,10 @@ void InstallFilesWindows(WindowCalls& calls) {
             ShowTablePalette(true);
         else if (form == "frmProp")
             ShowCenterBetsWindow();
+        else if (form == "frmBankroll")
+            ShowNewBankrollWindow(state < 0);  // the count, -1 when shown owned
+        else if (form == "frmCheckStacks")
+            ShowNewCheckStacksWindow(state < 0);
     };
     calls.UnloadWindowsButTable = [] {
         for (FormEntry* f : OpenForms()) {

@@ -181,8 +181,8 @@ void MapWindowLayout(RecordStream& s) {
         Kp(s, 10, 14);  // Summary
         // The count of open bankroll (checkstacks) windows, -1 when one is open and
         // was shown owned by the table window; the reader reopens one window.
-        std::int32_t bankrolls = BankrollWindowCount > 0 && BankrollWindowOwned ? -1
-                                                                                : BankrollWindowCount;
+        std::int32_t bankrolls =
+            BankrollWindowCount > 0 && BankrollWindowOwned ? -1 : BankrollWindowCount;
         if (s.reading())
             Kp(s, 15);
         else
@@ -194,9 +194,8 @@ void MapWindowLayout(RecordStream& s) {
         Kp(s, 20, 24);  // RollTotals
         s.Cell(25, RollTotalsSplit);
         Kp(s, 26, 40);  // RollFreqs, BetResults, BetTrends
-        std::int32_t checkstacks = CheckStacksWindowCount > 0 && CheckStacksWindowOwned
-                                       ? -1
-                                       : CheckStacksWindowCount;
+        std::int32_t checkstacks =
+            CheckStacksWindowCount > 0 && CheckStacksWindowOwned ? -1 : CheckStacksWindowCount;
         if (s.reading())
             Kp(s, 41);
         else
@@ -679,11 +678,14 @@ void MapTableWide(RecordStream& s) {
         s.Cell(3, AutoRollDelay);
         s.Cell(4, AutoStopRolls);
         if (s.reading()) {
+            const Money top = Money::Units(100000);
+            if (BankrollGraphScale <= Money()) BankrollGraphScale = Money::FromRaw(2000);
+            if (BankrollGraphScale > top) BankrollGraphScale = top;
+            if (!(BankrollGraphBaseScale > Money() && BankrollGraphBaseScale <= top))
+                BankrollGraphBaseScale = BankrollGraphScale;
             // A scale off the ladder could never climb it: the nearest rung.
             BankrollGraphScale = SnapScaleToLadder(BankrollGraphScale);
-            BankrollGraphBaseScale = BankrollGraphBaseScale > Money()
-                                         ? SnapScaleToLadder(BankrollGraphBaseScale)
-                                         : BankrollGraphScale;
+            BankrollGraphBaseScale = SnapScaleToLadder(BankrollGraphBaseScale);
             AutoRollDelay = std::min(Money::Units(300), std::max(Money(), AutoRollDelay));
         }
     });

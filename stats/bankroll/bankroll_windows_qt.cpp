@@ -17,8 +17,8 @@
 #include "stats/bankroll/frmCheckStacks.h"
 #include "stats/bankroll/print_graph.h"
 #include "stats/bankroll/state.h"
-#include "table/window/frmCrapTable.h"
 #include "table/draw/state.h"
+#include "table/window/frmCrapTable.h"
 #include "ui/language.h"
 #include "ui/message.h"
 

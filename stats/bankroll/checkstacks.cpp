@@ -141,9 +141,8 @@ std::string ReportDateLine(const std::tm& now, const std::string& between) {
 }
 
 std::optional<std::string> CheckStackReport(CheckStackFormat format, std::int32_t seat,
-                                            std::int32_t first, std::int32_t last,
-                                            bool show_zero, const std::tm& now,
-                                            const std::string& where) {
+                                            std::int32_t first, std::int32_t last, bool show_zero,
+                                            const std::tm& now, const std::string& where) {
     if (!ValidSeat(seat)) return std::nullopt;
     const std::string game =
         GameFilePath.empty() ? std::string("untitled") : FileNameFromPath(GameFilePath);
@@ -176,7 +175,8 @@ std::optional<std::string> CheckStackReport(CheckStackFormat format, std::int32_
             line(number + "\t" + (blank ? "" : PlainCheckStackValue(value)) + "\t" + name);
             continue;
         }
-        const std::string field = blank ? std::string(21, ' ') : Padded(PlainCheckStackValue(value), 21);
+        const std::string field =
+            blank ? std::string(21, ' ') : Padded(PlainCheckStackValue(value), 21);
         if (format == CheckStackFormat::kTable) {
             line(Padded(number, 4) + "| " + field + "| " + name);
             line(kRule);

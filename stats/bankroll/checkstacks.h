@@ -67,9 +67,8 @@ enum class CheckStackFormat {
 // The report text, every line ended by CR LF; nothing when a checkstack of the range lies
 // outside 0..99 (LastError then names `where`).
 std::optional<std::string> CheckStackReport(CheckStackFormat format, std::int32_t seat,
-                                            std::int32_t first, std::int32_t last,
-                                            bool show_zero, const std::tm& now,
-                                            const std::string& where);
+                                            std::int32_t first, std::int32_t last, bool show_zero,
+                                            const std::tm& now, const std::string& where);
 // "22-Mar-24" and "hh:mm:ss" joined by `between`.
 std::string ReportDateLine(const std::tm& now, const std::string& between);
 // The report written whole through the safe save; "" when written, else why not.

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "autoplay/handling.h"
 #include "autobet/runtime/state.h"
+#include "autoplay/handling.h"
 #include "base/numbers.h"
 #include "dice/roll.h"
 #include "dice/state.h"
@@ -81,7 +81,9 @@ constexpr BankrollTexts kTexts[6] = {
     {"Bankroll", "&Neu", "&Drucken", "&Auto-Druck", "&Jetzt drucken", "&Optionen", "&Hilfe"},
     {"Bankroll", "&Nouveau", "&Imprimer", "&Impression automatique", "I&mprimez maintenant",
      "&Options", "&Aide"},
-    {"Eller", "&Yeni", "&Baski", "&Otomatik baski", "&Simdi yazdir", "&Se\xC3\xA7" "enekleri",
+    {"Eller", "&Yeni", "&Baski", "&Otomatik baski", "&Simdi yazdir",
+     "&Se\xC3\xA7"
+     "enekleri",
      "&Yardim"},
     {"Bankroll", "&Nuovo", "&Stampare", "&Auto-print", "&Print now", "&Opzioni", "&Help"},
 };
@@ -200,8 +202,16 @@ void frmBankroll::BuildMenus() {
         mnuGraphStyle[i]->setCheckable(true);
     }
     mnuSetGraphColor = mnuOptions->addMenu("Graph &color");
-    const char* colours[11] = {"&Black", "&Cyan",  "&White", "&Red", "&Green",
-                               "&Yellow", "Bl&ue", "Gr&ay",  "&Tan", "Br&own",
+    const char* colours[11] = {"&Black",
+                               "&Cyan",
+                               "&White",
+                               "&Red",
+                               "&Green",
+                               "&Yellow",
+                               "Bl&ue",
+                               "Gr&ay",
+                               "&Tan",
+                               "Br&own",
                                "C&ustom colors ..."};
     for (int i = 0; i < 11; ++i) {
         if (i == 10) mnuSetGraphColor->addSeparator();
@@ -220,8 +230,8 @@ void frmBankroll::BuildMenus() {
     mnuSetAverage =
         mnuOptions->addAction("Set m&oving average ...", this, [this] { mnuSetAverage_Click(); });
     mnuOptions->addSeparator();
-    mnuSetTimeDelay = mnuOptions->addAction("Set auto-roll time delay ...", this,
-                                            [] { AskAutoRollDelay(); });
+    mnuSetTimeDelay =
+        mnuOptions->addAction("Set auto-roll time delay ...", this, [] { AskAutoRollDelay(); });
     mnuSetAutoStop = mnuOptions->addAction("Set auto-stop ...", this, [] { AskAutoStop(); });
     mnuShowLoggedMessages = mnuOptions->addAction("Show a&uto-bet messages", this,
                                                   [this] { mnuShowLoggedMessages_Click(); });
@@ -262,14 +272,16 @@ void frmBankroll::BuildControls() {
     lblHigh = new QLabel("High:", picBankroll);
     lblCurrent = new QLabel("Current:", picBankroll);
     lblLow = new QLabel("Low:", picBankroll);
-    for (QLabel* l : {lblHigh, lblCurrent, lblLow}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel* l : {lblHigh, lblCurrent, lblLow})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblHighBankroll = value(picBankroll);
     lblCurrentBankroll = value(picBankroll);
     lblLowBankroll = value(picBankroll);
     cmbPlayer = new QComboBox(surface);
     connect(cmbPlayer, &QComboBox::activated, this, [this](int) { cmbPlayer_Click(); });
     cmdHyperDriveActive = new QPushButton(" Start Hyper-&Drive", surface);
-    connect(cmdHyperDriveActive, &QPushButton::clicked, this, [this] { cmdHyperDriveActive_Click(); });
+    connect(cmdHyperDriveActive, &QPushButton::clicked, this,
+            [this] { cmdHyperDriveActive_Click(); });
     // The throttle runs from 12 (slow) at its left end to 0 (fast) at its right.
     hsbThrottle = new QScrollBar(Qt::Horizontal, surface);
     hsbThrottle->setRange(0, 12);
@@ -306,7 +318,8 @@ void frmBankroll::BuildControls() {
         hsbRefRolls[i] = new QScrollBar(Qt::Horizontal, surface);
         hsbRefRolls[i]->setRange(0, 524);
         hsbRefRolls[i]->setPageStep(25);
-        connect(hsbRefRolls[i], &QScrollBar::valueChanged, this, [this, i](int) { hsbRefRolls_Change(i); });
+        connect(hsbRefRolls[i], &QScrollBar::valueChanged, this,
+                [this, i](int) { hsbRefRolls_Change(i); });
         picRollsBox[i] = new RollBox(surface);
         picRollsBox[i]->on_key = [this, i](int key) {
             QScrollBar* bar = hsbRefRolls[i];
@@ -359,37 +372,49 @@ void frmBankroll::SetBankrollCaptions() {
     }
     if (lang != 0 && lang != 1 && lang != 5) return;
     const bool es = lang == 1;
-    mnuGraphPlots->setTitle(es ? "&Gr\xC3\xA1" "fico" : "&Graph plot");
+    mnuGraphPlots->setTitle(es ? "&Gr\xC3\xA1"
+                                 "fico"
+                               : "&Graph plot");
     mnuGraphPlotType[0]->setText(es ? "&P\xC3\xA1gina" : "&Page");
     mnuGraphPlotType[1]->setText(es ? "&Desplazar" : "&Scroll");
     mnuPlotThickness[1]->setText(es ? "&Fino" : "&Fine");
     mnuPlotThickness[2]->setText(es ? "&Medio" : "&Medium");
     mnuPlotThickness[3]->setText(es ? "&Ancho" : "&Wide");
     mnuPlotThickness[5]->setText(es ? "&Extra ancho" : "&Extra wide");
-    mnuGraphAdjustments->setTitle(es ? "&Ajustes del gr\xC3\xA1" "fico" : "G&raph adjustments");
+    mnuGraphAdjustments->setTitle(es ? "&Ajustes del gr\xC3\xA1"
+                                       "fico"
+                                     : "G&raph adjustments");
     const char* adjust_en[4] = {"&Manual", "Auto-&shift", "Auto-shift with &expanding scale",
                                 "Auto-shift with s&nap-back scale"};
     const char* adjust_es[4] = {"&Manual", "&Desplazamiento autom\xC3\xA1tico",
                                 "Desplazamiento con escala &expansible",
                                 "Desplazamiento con escala de &retorno"};
     for (int i = 0; i < 4; ++i) mnuGraphAdjustType[i]->setText(es ? adjust_es[i] : adjust_en[i]);
-    mnuSetGraphStyle->setTitle(es ? "&Estilo del gr\xC3\xA1" "fico" : "Graph &style");
+    mnuSetGraphStyle->setTitle(es ? "&Estilo del gr\xC3\xA1"
+                                    "fico"
+                                  : "Graph &style");
     const char* style_en[3] = {"&Plain", "&Striped", "S&olid"};
     const char* style_es[3] = {"&Simple", "&Rayado", "S&\xC3\xB3lido"};
     for (int i = 0; i < 3; ++i) mnuGraphStyle[i]->setText(es ? style_es[i] : style_en[i]);
-    mnuSetGraphColor->setTitle(es ? "&Color del gr\xC3\xA1" "fico" : "Graph &color");
-    const char* colour_en[10] = {"&Black", "&Cyan", "&White", "&Red", "&Green",
-                                 "&Yellow", "Bl&ue", "Gr&ay", "&Tan", "Br&own"};
-    const char* colour_es[10] = {"&Negro", "&Cian", "&Blanco", "&Rojo", "&Verde",
-                                 "&Amarillo", "A&zul", "&Gris", "&Tostado", "&Marr\xC3\xB3n"};
+    mnuSetGraphColor->setTitle(es ? "&Color del gr\xC3\xA1"
+                                    "fico"
+                                  : "Graph &color");
+    const char* colour_en[10] = {"&Black",  "&Cyan", "&White", "&Red", "&Green",
+                                 "&Yellow", "Bl&ue", "Gr&ay",  "&Tan", "Br&own"};
+    const char* colour_es[10] = {"&Negro",    "&Cian", "&Blanco", "&Rojo",    "&Verde",
+                                 "&Amarillo", "A&zul", "&Gris",   "&Tostado", "&Marr\xC3\xB3n"};
     for (int i = 0; i < 10; ++i) mnuSetColor[i]->setText(es ? colour_es[i] : colour_en[i]);
-    mnuDisplayGridLines->setText(es ? "Mostrar l\xC3\xAD" "neas de &cuadr\xC3\xAD" "cula"
+    mnuDisplayGridLines->setText(es ? "Mostrar l\xC3\xAD"
+                                      "neas de &cuadr\xC3\xAD"
+                                      "cula"
                                     : "Display gr&id lines");
-    mnuDisplayRefLines->setText(es ? "Mostrar l\xC3\xAD" "neas de &referencia"
+    mnuDisplayRefLines->setText(es ? "Mostrar l\xC3\xAD"
+                                     "neas de &referencia"
                                    : "Display &reference lines");
     mnuDisplayAverage->setText(es ? "Mostrar &promedio m\xC3\xB3vil" : "Display &moving average");
     mnuSetAverage->setText(es ? "Fijar pr&omedio m\xC3\xB3vil ..." : "Set m&oving average ...");
-    mnuSetTimeDelay->setText(es ? "Fijar &tiempo de auto-roll ..." : "Set auto-roll &time delay ...");
+    mnuSetTimeDelay->setText(es ? "Fijar &tiempo de auto-roll ..."
+                                : "Set auto-roll &time delay ...");
     mnuSetAutoStop->setText(es ? "Fijar &auto-parada ..." : "Set &auto-stop ...");
     mnuShowLoggedMessages->setText(es ? "Mostrar mensajes de a&uto-apuesta"
                                       : "Show a&uto-bet messages");
@@ -429,7 +454,8 @@ void frmBankroll::Form_Load() {
         PlaceForm(this, 0, this, BankrollWindowLeft, BankrollWindowTop,
                   stored ? BankrollWindowWidth : 11784, stored ? BankrollWindowHeight : 9156);
         if (BankrollLayoutWidth < 1) BankrollLayoutWidth = width();
-        if (BankrollLayoutHeight < 1) BankrollLayoutHeight = height() - menuBar()->sizeHint().height();
+        if (BankrollLayoutHeight < 1)
+            BankrollLayoutHeight = height() - menuBar()->sizeHint().height();
         LayoutWidth = BankrollLayoutWidth;
         LayoutHeight = BankrollLayoutHeight;
         g.ShownSeat = BankrollSeat;
@@ -450,8 +476,10 @@ void frmBankroll::Form_Load() {
         BRGraphAutoPrint = BankrollGraphAutoPrint;
         g.Colours = {BankrollGraphBackColor, BankrollGraphPlotColor, BankrollGraphRefColor1,
                      BankrollGraphRefColor2, BankrollGraphRefColor3, BankrollGraphRefColor4};
-        if (BankrollGraphRefRolls1 < 0 || BankrollGraphRefRolls1 > 524) BankrollGraphRefRolls1 = 174;
-        if (BankrollGraphRefRolls2 < 0 || BankrollGraphRefRolls2 > 524) BankrollGraphRefRolls2 = 349;
+        if (BankrollGraphRefRolls1 < 0 || BankrollGraphRefRolls1 > 524)
+            BankrollGraphRefRolls1 = 174;
+        if (BankrollGraphRefRolls2 < 0 || BankrollGraphRefRolls2 > 524)
+            BankrollGraphRefRolls2 = 349;
         g.RefRolls1 = BankrollGraphRefRolls1;
         g.RefRolls2 = BankrollGraphRefRolls2;
         {
@@ -462,9 +490,11 @@ void frmBankroll::Form_Load() {
         hsb->setMaximum(LayoutWidth);
         vsb->setMaximum(LayoutHeight);
         hsb->setValue(BankrollHScrollValue >= 0 && BankrollHScrollValue <= LayoutWidth
-                          ? BankrollHScrollValue : 0);
+                          ? BankrollHScrollValue
+                          : 0);
         vsb->setValue(BankrollVScrollValue >= 0 && BankrollVScrollValue <= LayoutHeight
-                          ? BankrollVScrollValue : 0);
+                          ? BankrollVScrollValue
+                          : 0);
         ApplyGraphColors();
         GameChanged = true;
     }
@@ -616,19 +646,19 @@ void frmBankroll::LoadGraphLabels() {
 }
 
 void frmBankroll::ShowBankrollData() {
-    const BankrollPanel panel =
-        marlowen::ShowBankrollData(g.ShownSeat, {FormBack2Luminance, FormBack2TextColor,
-                                                 NegativeAmountColor});
-    QLabel* labels[6] = {lblNumRolls, lblRollsPerHr, lblSimHrs,
+    const BankrollPanel panel = marlowen::ShowBankrollData(
+        g.ShownSeat, {FormBack2Luminance, FormBack2TextColor, NegativeAmountColor});
+    QLabel* labels[6] = {lblNumRolls,     lblRollsPerHr,      lblSimHrs,
                          lblHighBankroll, lblCurrentBankroll, lblLowBankroll};
-    const std::string* texts[6] = {&panel.rolls, &panel.rate, &panel.hours,
-                                   &panel.high, &panel.current, &panel.low};
+    const std::string* texts[6] = {&panel.rolls, &panel.rate,    &panel.hours,
+                                   &panel.high,  &panel.current, &panel.low};
     for (int i = 0; i < 6; ++i) {
         labels[i]->setText(Q(*texts[i]));
         SetFore(labels[i], panel.colours[static_cast<std::size_t>(i)]);
     }
     QFont f = lblSimHrs->font();
-    f.setPointSizeF(panel.small_hours_font ? std::max(1, FontSize - 1) : lblNumRolls->font().pointSizeF());
+    f.setPointSizeF(panel.small_hours_font ? std::max(1, FontSize - 1)
+                                           : lblNumRolls->font().pointSizeF());
     lblSimHrs->setFont(f);
 }
 
@@ -660,7 +690,6 @@ void frmBankroll::Form_Resize() {
         LayoutPending = true;
         return;
     }
-    const int M = 20;
     const QWidget* central = centralWidget();
     const int client_w = central->width(), client_h = central->height();
     // 3. - 4.
@@ -739,7 +768,8 @@ void frmBankroll::PlaceControls() {
     cmdHyperDriveActive->setGeometry(mid_left, throttle_top - button_h + 1, third, button_h);
     const QFontMetricsF sm(lblSlow->font());
     lblSlow->setGeometry(mid_left, top + panel_h, third / 2, Whole(sm.height()));
-    lblFast->setGeometry(mid_left + third - third / 2, top + panel_h, third / 2, Whole(sm.height()));
+    lblFast->setGeometry(mid_left + third - third / 2, top + panel_h, third / 2,
+                         Whole(sm.height()));
     // The panels' rows.
     const int R = panel_h;
     const int tops[3] = {R / 4 - (3 * row) / 4, (R - row) / 2, (3 * R) / 4 - row / 4};
@@ -824,12 +854,13 @@ void frmBankroll::PaintConnectors(QPainter& p) {
     auto my = [](QWidget* w) { return w->y() + w->height() / 2; };
     const QWidget *b1 = hsbRefRolls[1], *b2 = hsbRefRolls[2];
     const int dif_mid = my(lblRollsDif);
-    p.drawPolyline(QPolygon({QPoint(cx(hsbRefRolls[1]), b1->y() + b1->height() + 2),
-                             QPoint(cx(hsbRefRolls[1]), dif_mid), QPoint(cx(hsbRefRolls[2]), dif_mid),
-                             QPoint(cx(hsbRefRolls[2]), b2->y() + b2->height())}));
+    p.drawPolyline(
+        QPolygon({QPoint(cx(hsbRefRolls[1]), b1->y() + b1->height() + 2),
+                  QPoint(cx(hsbRefRolls[1]), dif_mid), QPoint(cx(hsbRefRolls[2]), dif_mid),
+                  QPoint(cx(hsbRefRolls[2]), b2->y() + b2->height())}));
     const int left = cmdScale->x();
-    p.drawPolyline(QPolygon({QPoint(lblRefBR[1]->x(), my(lblRefBR[1])), QPoint(left, my(lblRefBR[1])),
-                             QPoint(left, my(lblBankrollDif)),
+    p.drawPolyline(QPolygon({QPoint(lblRefBR[1]->x(), my(lblRefBR[1])),
+                             QPoint(left, my(lblRefBR[1])), QPoint(left, my(lblBankrollDif)),
                              QPoint(lblBankrollDif->x(), my(lblBankrollDif))}));
     p.drawLine(lblRefBR[2]->x(), my(lblRefBR[2]), left, my(lblRefBR[2]));
     const int depth = LayoutHeight > 360 ? 2 : 1;
@@ -860,11 +891,13 @@ bool frmBankroll::eventFilter(QObject* watched, QEvent* event) {
         cmdScale->setDown(false);
         return true;
     }
-    if (watched == cmdScale && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+    if (watched == cmdScale &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) return true;
     }
-    if ((watched == picUpScaleUp || watched == picDownScaleUp) && event->type() == QEvent::KeyRelease) {
+    if ((watched == picUpScaleUp || watched == picDownScaleUp) &&
+        event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
             static_cast<QToolButton*>(watched)->setDown(false);
@@ -872,7 +905,8 @@ bool frmBankroll::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if ((watched == picUpScaleUp || watched == picDownScaleUp) && event->type() == QEvent::KeyPress) {
+    if ((watched == picUpScaleUp || watched == picDownScaleUp) &&
+        event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
             static_cast<QToolButton*>(watched)->setDown(true);
@@ -1163,7 +1197,8 @@ void frmBankroll::Shift(bool up, bool then_adjust) {
 
 bool frmBankroll::ReadColor(const std::string& member, std::int32_t& colour) const {
     static const char* names[kGraphColours] = {"BRGbackColor", "picBankrollGraph.ForeColor",
-                                               "RefColor1", "RefColor2", "RefColor3", "RefColor4"};
+                                               "RefColor1",    "RefColor2",
+                                               "RefColor3",    "RefColor4"};
     for (int i = 0; i < kGraphColours; ++i)
         if (member == names[i] || (i == 1 && member == "BRGplotColor")) {
             colour = g.Colours[static_cast<std::size_t>(i)];
@@ -1174,7 +1209,7 @@ bool frmBankroll::ReadColor(const std::string& member, std::int32_t& colour) con
 
 bool frmBankroll::WriteColor(const std::string& member, std::int32_t colour) {
     static const char* names[kGraphColours] = {"BRGbackColor", "BRGplotColor", "RefColor1",
-                                               "RefColor2", "RefColor3", "RefColor4"};
+                                               "RefColor2",    "RefColor3",    "RefColor4"};
     for (int i = 0; i < kGraphColours; ++i)
         if (member == names[i]) {
             g.Colours[static_cast<std::size_t>(i)] = colour;

@@ -69,8 +69,12 @@ constexpr CheckStackTexts kTexts[6] = {
     {"Pilas de Cheques", "&Nuevo", "&Editar", "&Opciones", "&Ayuda", "Valor", "Nombre"},
     {"Scheckstapel", "&Neu", "&Editieren", "&Optionen", "&Hilfe", "Wert", "Name"},
     {"Piles de Ch\xC3\xA8ques", "&Nouveau", "&Modifier", "&Options", "&Aide", "Valeur", "Nom"},
-    {"\xC3\x87" "ek Yiginlari", "&Yeni", "&D\xC3\xBCzenle", "&Se\xC3\xA7" "enekleri", "&Yardim",
-     "Deger", "Isim"},
+    {"\xC3\x87"
+     "ek Yiginlari",
+     "&Yeni", "&D\xC3\xBCzenle",
+     "&Se\xC3\xA7"
+     "enekleri",
+     "&Yardim", "Deger", "Isim"},
     {"Pile di Assegni", "&Nuovo", "&Modificare", "&Opzioni", "&Aiuto", "Valore", "Nome"},
 };
 
@@ -138,13 +142,15 @@ void frmCheckStacks::BuildMenus() {
     mnuCut = item(mnuEdit, "C&ut", QKeySequence("Ctrl+X"), [this] { mnuCut_Click(); });
     mnuCopy = item(mnuEdit, "&Copy", QKeySequence("Ctrl+C"), [this] { mnuCopy_Click(); });
     mnuPaste = item(mnuEdit, "&Paste", QKeySequence("Ctrl+V"), [this] { mnuPaste_Click(); });
-    mnuDelete = item(mnuEdit, "&Delete", QKeySequence(Qt::Key_Delete), [this] { mnuDelete_Click(); });
+    mnuDelete =
+        item(mnuEdit, "&Delete", QKeySequence(Qt::Key_Delete), [this] { mnuDelete_Click(); });
     mnuEdit->addSeparator();
-    mnuDeleteAll = item(mnuEdit, "Delete &All", QKeySequence("Shift+Del"), [this] { mnuDeleteAll_Click(0); });
-    mnuDeleteAllValues =
-        item(mnuEdit, "Delete all val&ues", QKeySequence("Ctrl+U"), [this] { mnuDeleteAll_Click(1); });
-    mnuDeleteAllNames =
-        item(mnuEdit, "Delete all &names", QKeySequence("Ctrl+N"), [this] { mnuDeleteAll_Click(2); });
+    mnuDeleteAll =
+        item(mnuEdit, "Delete &All", QKeySequence("Shift+Del"), [this] { mnuDeleteAll_Click(0); });
+    mnuDeleteAllValues = item(mnuEdit, "Delete all val&ues", QKeySequence("Ctrl+U"),
+                              [this] { mnuDeleteAll_Click(1); });
+    mnuDeleteAllNames = item(mnuEdit, "Delete all &names", QKeySequence("Ctrl+N"),
+                             [this] { mnuDeleteAll_Click(2); });
     connect(mnuEdit, &QMenu::aboutToShow, this, [this] {
         mnuUndo->setEnabled(history.CanUndo());
         mnuRedo->setEnabled(history.CanRedo());
@@ -153,15 +159,18 @@ void frmCheckStacks::BuildMenus() {
             a->setEnabled(CSPlayer != 0);
     });
     mnuOptions = bar->addMenu("&Options");
-    mnuDisplayZero =
-        item(mnuOptions, "Display &zero values", QKeySequence("Ctrl+E"), [this] { mnuDisplayZero_Click(); });
+    mnuDisplayZero = item(mnuOptions, "Display &zero values", QKeySequence("Ctrl+E"),
+                          [this] { mnuDisplayZero_Click(); });
     mnuDisplayZero->setCheckable(true);
-    mnuSetStacks =
-        item(mnuOptions, "&Set visible checkstacks", QKeySequence("Ctrl+S"), [this] { mnuSetStacks_Click(); });
-    connect(mnuOptions, &QMenu::aboutToShow, this, [this] { mnuSetStacks->setEnabled(CSPlayer != 0); });
+    mnuSetStacks = item(mnuOptions, "&Set visible checkstacks", QKeySequence("Ctrl+S"),
+                        [this] { mnuSetStacks_Click(); });
+    connect(mnuOptions, &QMenu::aboutToShow, this,
+            [this] { mnuSetStacks->setEnabled(CSPlayer != 0); });
     mnuFont = mnuOptions->addMenu("&Font");
-    mnuFontProportional[0] = item(mnuFont, "&Fixed-width", {}, [this] { mnuFontProportional_Click(0); });
-    mnuFontProportional[1] = item(mnuFont, "&Proportional", {}, [this] { mnuFontProportional_Click(1); });
+    mnuFontProportional[0] =
+        item(mnuFont, "&Fixed-width", {}, [this] { mnuFontProportional_Click(0); });
+    mnuFontProportional[1] =
+        item(mnuFont, "&Proportional", {}, [this] { mnuFontProportional_Click(1); });
     mnuFont->addSeparator();
     mnuFontItalic = item(mnuFont, "&Italic", {}, [this] { mnuFontItalic_Click(); });
     mnuFontBold = item(mnuFont, "&Bold", {}, [this] { mnuFontBold_Click(); });
@@ -240,13 +249,15 @@ void frmCheckStacks::SetCheckStacksCaptions() {
     lblValue->setText(t.value);
     lblName->setText(t.name);
     const bool it = lang == 5, es = lang == 1;
-    lblSetStacks->setText(
-        it ? "I numeri di stack immessi qui verranno visualizzati sulla tabella in ordine antiorario."
-        : es ? "Los n\xC3\xBAmeros de la pila de cheques ingresados aqu\xC3\xAD aparecer\xC3\xA1n en la "
-               "barra en sentido antihorario."
-             : "The checkstack #'s entered here will appear on the rail in counter clockwise order.");
-    const char* en[4] = {"Set 1st checkstack # to", "Set 2nd checkstack # to", "Set 3rd checkstack # to",
-                         "Set 4th checkstack # to"};
+    lblSetStacks->setText(it ? "I numeri di stack immessi qui verranno visualizzati sulla tabella "
+                               "in ordine antiorario."
+                          : es ? "Los n\xC3\xBAmeros de la pila de cheques ingresados aqu\xC3\xAD "
+                                 "aparecer\xC3\xA1n en la "
+                                 "barra en sentido antihorario."
+                               : "The checkstack #'s entered here will appear on the rail in "
+                                 "counter clockwise order.");
+    const char* en[4] = {"Set 1st checkstack # to", "Set 2nd checkstack # to",
+                         "Set 3rd checkstack # to", "Set 4th checkstack # to"};
     const char* itl[4] = {"Impostare il primo stack # su", "Impostare il secondo stack # su",
                           "Impostare il terzo stack # su", "Impostare il quarto stack # su"};
     for (int k = 1; k <= 4; ++k) lblStackNum[k]->setText(it ? itl[k - 1] : en[k - 1]);
@@ -296,7 +307,8 @@ void frmCheckStacks::Form_Load() {
         CSBold = CheckStacksBold != 0;
         CSShowZero = CheckStacksShowZero != 0;
         vsbCheckStacks->setRange(0, 99);
-        if (CheckStacksVScroll >= 0 && CheckStacksVScroll <= 99) vsbCheckStacks->setValue(CheckStacksVScroll);
+        if (CheckStacksVScroll >= 0 && CheckStacksVScroll <= 99)
+            vsbCheckStacks->setValue(CheckStacksVScroll);
         txtCheckStack->setProperty("Tag", QString::number(std::clamp(CheckStacksEditorRow, 0, 99)));
         GameChanged = true;
     }
@@ -379,8 +391,7 @@ void frmCheckStacks::Form_Resize() {
     vsbCheckStacks->setPageStep(rows_ - 1 > 1 ? rows_ - 1 : 1);
     vsbCheckStacks->setRange(0, std::max(0, 100 - rows_));
     int w = gf.horizontalAdvance("99-99999999999999.9999");
-    if (value_left + w > vsbCheckStacks->x())
-        w = central->width() - m - sb_w - value_left;
+    if (value_left + w > vsbCheckStacks->x()) w = central->width() - m - sb_w - value_left;
     if (wf.horizontalAdvance(lblValue->text()) > w) {
         lblValue->hide();
     } else {
@@ -407,7 +418,8 @@ void frmCheckStacks::Form_Resize() {
     if (on_name)
         txtCheckStack->setGeometry(name_left_ + 4, txtCheckStack->y(), 2000, LineHeight - 1);
     else
-        txtCheckStack->setGeometry(value_left_ + 4, txtCheckStack->y(), value_width_ - 7, LineHeight - 1);
+        txtCheckStack->setGeometry(value_left_ + 4, txtCheckStack->y(), value_width_ - 7,
+                                   LineHeight - 1);
     picSetStacks->move((central->width() - picSetStacks->width()) / 2,
                        (central->height() - picSetStacks->height()) / 2);
     picCheckStacks->setGeometry(m, grid_top, grid_w, grid_h);
@@ -446,8 +458,9 @@ void frmCheckStacks::ShowCheckStacks() {
         if (seat > 0) {
             const Money v = Bets[seat][CheckStackSlot(n)];
             if (CheckStackValueShown(seat, n, CSShowZero)) {
-                p.setPen(v < Money() ? Colour(NegativeAmountColor)
-                                     : v.IsZero() ? QColor(Qt::black) : QColor(0, 0, 255));
+                p.setPen(v < Money()  ? Colour(NegativeAmountColor)
+                         : v.IsZero() ? QColor(Qt::black)
+                                      : QColor(0, 0, 255));
                 p.drawText(VL + 4, baseline, Q(PlainCheckStackValue(v)));
             }
             p.setPen(Qt::black);
@@ -492,7 +505,8 @@ void frmCheckStacks::MoveEditorTo(bool name_column) {
     if (name_column)
         txtCheckStack->setGeometry(name_left_ + 4, txtCheckStack->y(), 2000, LineHeight - 1);
     else
-        txtCheckStack->setGeometry(value_left_ + 4, txtCheckStack->y(), value_width_ - 7, LineHeight - 1);
+        txtCheckStack->setGeometry(value_left_ + 4, txtCheckStack->y(), value_width_ - 7,
+                                   LineHeight - 1);
 }
 
 void frmCheckStacks::picCheckStacks_MouseDown(int x, int y) {
@@ -554,7 +568,8 @@ bool frmCheckStacks::EditorKey(QKeyEvent* event) {
             break;
     }
     const QString text = event->text();
-    if (text.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+    if (text.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
     // Typing brings the row back into view.
     if (row < first)
         vsbCheckStacks->setValue(row);
@@ -607,9 +622,10 @@ bool frmCheckStacks::eventFilter(QObject* watched, QEvent* event) {
             auto* k = static_cast<QKeyEvent*>(event);
             const bool ctrl = (k->modifiers() & Qt::ControlModifier) != 0;
             if (k->key() == Qt::Key_Delete ||
-                (ctrl && (k->key() == Qt::Key_X || k->key() == Qt::Key_C || k->key() == Qt::Key_V ||
-                          k->key() == Qt::Key_Z || k->key() == Qt::Key_R || k->key() == Qt::Key_U ||
-                          k->key() == Qt::Key_N || k->key() == Qt::Key_E || k->key() == Qt::Key_S))) {
+                (ctrl &&
+                 (k->key() == Qt::Key_X || k->key() == Qt::Key_C || k->key() == Qt::Key_V ||
+                  k->key() == Qt::Key_Z || k->key() == Qt::Key_R || k->key() == Qt::Key_U ||
+                  k->key() == Qt::Key_N || k->key() == Qt::Key_E || k->key() == Qt::Key_S))) {
                 event->ignore();
                 return true;
             }
@@ -639,7 +655,8 @@ void frmCheckStacks::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() == Qt::ControlModifier) {
         if (event->key() == Qt::Key_Minus) return mnuFontSize_Click(0);
         if (event->key() == Qt::Key_0) return mnuFontSize_Click(1);
-        if (event->key() == Qt::Key_Equal || event->key() == Qt::Key_Plus) return mnuFontSize_Click(2);
+        if (event->key() == Qt::Key_Equal || event->key() == Qt::Key_Plus)
+            return mnuFontSize_Click(2);
     }
     QMainWindow::keyPressEvent(event);
 }
@@ -831,7 +848,7 @@ void frmCheckStacks::Output(int which) {
     MsgTitle = "Checkstack range";
     MsgHelpId = 101;
     MsgStyleFlags = 233;
-    const char* second = clipboard ? "that you'd like to copy to the clipboard:"
+    const char* second = clipboard    ? "that you'd like to copy to the clipboard:"
                          : which == 0 ? "that you'd like to print:"
                                       : "that you'd like to include:";
     const char* eol = clipboard ? "\r\n" : "\r";
@@ -840,9 +857,10 @@ void frmCheckStacks::Output(int which) {
     if (MsgResult == 2) return;
     const auto first = static_cast<std::int32_t>(std::nearbyint(PendingAmount.ToDouble()));
     const auto last = static_cast<std::int32_t>(std::nearbyint(MsgInputAmount2.ToDouble()));
-    static const char* where[5] = {"frmCheckStacks mnuPrint_Click", "frmCheckStacks mnuCopy2TextFile_Click",
-                                   "frmCheckStacks mnuTxtTSV_Click", "frmCheckStacks mnuClipboard_Click",
-                                   "frmCheckStacks mnuClipboardCSV_Click"};
+    static const char* where[5] = {
+        "frmCheckStacks mnuPrint_Click", "frmCheckStacks mnuCopy2TextFile_Click",
+        "frmCheckStacks mnuTxtTSV_Click", "frmCheckStacks mnuClipboard_Click",
+        "frmCheckStacks mnuClipboardCSV_Click"};
     if (which == 0) {
         MsgHelpId = 101;
         if (!ConfirmPrint()) return;
@@ -862,7 +880,8 @@ void frmCheckStacks::Output(int which) {
     const CheckStackFormat format = which == 1 || which == 3 ? CheckStackFormat::kTable
                                     : which == 2             ? CheckStackFormat::kTsvFile
                                                              : CheckStackFormat::kTsvClipboard;
-    const auto report = CheckStackReport(format, CSPlayer, first, last, CSShowZero, Now(), where[which]);
+    const auto report =
+        CheckStackReport(format, CSPlayer, first, last, CSShowZero, Now(), where[which]);
     if (!report) {
         if (clipboard) return;  // the clipboard keeps what it held; the error is recorded
         MsgText = "The checkstacks to report are numbered 0 to 99.";
@@ -915,8 +934,8 @@ void frmCheckStacks::Form_Deactivate() {
         const auto t = static_cast<float>(r.top() * TwipsPerPixelY);
         const auto w = static_cast<float>(r.width() * TwipsPerPixelX);
         const auto h = static_cast<float>(r.height() * TwipsPerPixelY);
-        if (l != CheckStacksWindowLeft || t != CheckStacksWindowTop || w != CheckStacksWindowWidth ||
-            h != CheckStacksWindowHeight)
+        if (l != CheckStacksWindowLeft || t != CheckStacksWindowTop ||
+            w != CheckStacksWindowWidth || h != CheckStacksWindowHeight)
             GameChanged = true;
         CheckStacksWindowLeft = l;
         CheckStacksWindowTop = t;

@@ -312,8 +312,7 @@ Money ComparisonValue(const BankrollGraph& g, std::int32_t p) {
 GraphLabels LoadGraphLabels(BankrollGraph& g) {
     GraphLabels labels;
     for (int k = 0; k < 7; ++k)
-        labels.scale[static_cast<std::size_t>(k)] =
-            Whole(g.GraphOrigin - g.GraphScale * (50 * k));
+        labels.scale[static_cast<std::size_t>(k)] = Whole(g.GraphOrigin - g.GraphScale * (50 * k));
     const std::int32_t r = SessionRolls();
     if (g.PlotType == kScrollPlot) {
         g.FirstShownRoll = r < 525 ? 1 : r - 524;
@@ -350,8 +349,8 @@ BankrollPanel ShowBankrollData(std::int32_t plyr, const PanelColours& ground) {
     const std::int32_t session = Scope(kCurrentSession, plyr);
     const Money high = HighBankroll[session], low = LowBankroll[session];
     const Money current = Bankroll[plyr];
-    const bool whole = !CheckValue[1].HasFraction() && !high.HasFraction() &&
-                       !low.HasFraction() && !current.HasFraction();
+    const bool whole = !CheckValue[1].HasFraction() && !high.HasFraction() && !low.HasFraction() &&
+                       !current.HasFraction();
     const char* money = whole ? "#,#;-#,#;0" : "#,#.00;-#,#.00;0.00";
     panel.high = FormatPattern(high, money);
     panel.current = FormatPattern(current, money);
@@ -379,8 +378,9 @@ GraphUpdate ShowBankrollGraph(BankrollGraph& g) {
     g.GraphLow = std::min(g.GraphLow, bankroll);
     // 3.
     if (g.ShowAverage && BankrollRingPos > 0)
-        BankrollAverageRing[seat][BankrollRingPos] = Money::FromDouble(SumLastRolls(
-            seat, BankrollRingPos, g.AverageRolls)).value_or(Money());
+        BankrollAverageRing[seat][BankrollRingPos] =
+            Money::FromDouble(SumLastRolls(seat, BankrollRingPos, g.AverageRolls))
+                .value_or(Money());
     // 4.
     if (g.PlotType == kScrollPlot) {
         FigureNewGraphHiLow(g);
@@ -463,10 +463,10 @@ RefLabels DrawBRGraph(BankrollGraph& g, GraphCanvas& canvas) {
     // 7.
     RefLabels labels;
     if (g.ShowRefLines) {
-        labels.value1 = DrawRefLine(g, canvas, g.RefRolls1, g.RefOnAverage1, g.RefValue1,
-                                    g.Colours[2]);
-        labels.value2 = DrawRefLine(g, canvas, g.RefRolls2, g.RefOnAverage2, g.RefValue2,
-                                    g.Colours[3]);
+        labels.value1 =
+            DrawRefLine(g, canvas, g.RefRolls1, g.RefOnAverage1, g.RefValue1, g.Colours[2]);
+        labels.value2 =
+            DrawRefLine(g, canvas, g.RefRolls2, g.RefOnAverage2, g.RefValue2, g.Colours[3]);
         labels.roll1 = Whole(g.FirstShownRoll + g.RefRolls1);
         labels.roll2 = Whole(g.FirstShownRoll + g.RefRolls2);
         labels.rolls_difference = std::to_string(std::abs(g.RefRolls1 - g.RefRolls2));
@@ -510,8 +510,8 @@ const std::array<std::array<std::int32_t, kGraphColours>, 10> kGraphColourScheme
      Rgb(0, 0, 0)},
     {Rgb(128, 128, 128), Rgb(255, 255, 255), Rgb(0, 0, 255), Rgb(128, 0, 0), Rgb(0, 128, 128),
      Rgb(0, 0, 0)},
-    {Rgb(200, 180, 119), Rgb(255, 255, 255), Rgb(255, 0, 0), Rgb(0, 128, 128),
-     Rgb(128, 128, 0), Rgb(0, 0, 0)},
+    {Rgb(200, 180, 119), Rgb(255, 255, 255), Rgb(255, 0, 0), Rgb(0, 128, 128), Rgb(128, 128, 0),
+     Rgb(0, 0, 0)},
     {Rgb(138, 91, 56), Rgb(255, 255, 255), Rgb(255, 0, 0), Rgb(255, 255, 0), Rgb(185, 159, 83),
      Rgb(0, 0, 0)},
 }};

@@ -12,9 +12,9 @@
 
 namespace marlowen {
 
-inline constexpr std::int32_t kGraphRolls = 525;   // rolls on a page
-inline constexpr std::int32_t kGraphSteps = 300;   // vertical steps of the graph
-inline constexpr std::int32_t kGraphColours = 6;   // back, plot, ref 1 .. ref 4
+inline constexpr std::int32_t kGraphRolls = 525;  // rolls on a page
+inline constexpr std::int32_t kGraphSteps = 300;  // vertical steps of the graph
+inline constexpr std::int32_t kGraphColours = 6;  // back, plot, ref 1 .. ref 4
 
 enum GraphAdjust : std::int32_t { kManual = 0, kAutoShift = 1, kExpanding = 2, kSnapBack = 3 };
 enum GraphPlot : std::int32_t { kPagePlot = 0, kScrollPlot = 1 };
@@ -133,10 +133,10 @@ GraphUpdate ShowBankrollGraph(BankrollGraph& g);
 std::int32_t RefRingPosition(const BankrollGraph& g, std::int32_t ref_rolls);
 std::int32_t RollsDrawn(const BankrollGraph& g);
 struct RefLabels {
-    std::string roll1, roll2;        // the roll numbers in the roll boxes
-    std::string value1, value2;      // the bankroll read at each line ("" not yet made)
-    std::string rolls_difference;    // |RefRolls1 - RefRolls2|
-    std::string bankroll_difference; // |RefValue1 - RefValue2| ("" unless both are made)
+    std::string roll1, roll2;         // the roll numbers in the roll boxes
+    std::string value1, value2;       // the bankroll read at each line ("" not yet made)
+    std::string rolls_difference;     // |RefRolls1 - RefRolls2|
+    std::string bankroll_difference;  // |RefValue1 - RefValue2| ("" unless both are made)
 };
 // The value read at a reference roll position 1..525 of the page (the printout's GetRefY).
 Money GetRefY(const BankrollGraph& g, std::int32_t ref_x, bool get_avg);

@@ -96,7 +96,8 @@ bool PrintGraph(BankrollGraph& g, bool as_displayed, platform::Printer& p,
     const double line5 = p.CurrentY;
     PrintAt(p, L, line5, "Player:  " + PlayerName[seat] + "      ", false);
     const std::string game =
-        "Game file:  " + (GameFilePath.empty() ? std::string("untitled") : FileNameFromPath(GameFilePath));
+        "Game file:  " +
+        (GameFilePath.empty() ? std::string("untitled") : FileNameFromPath(GameFilePath));
     PrintAt(p, right - p.TextWidth(game), line5, game, true);
     // 6.
     const double line6 = p.CurrentY;
@@ -113,10 +114,10 @@ bool PrintGraph(BankrollGraph& g, bool as_displayed, platform::Printer& p,
     }
     p.SetTextColor(0);
     const double per_hour = RollsPerHour.ToDouble();
-    const std::string rate = Whole(n) + " rolls @ " + PlainCheckStackValue(RollsPerHour) +
-                             " rolls/hr = " +
-                             FormatPattern(per_hour > 0 ? n / per_hour : 0.0, "#,#.0###;-#;0") +
-                             " sim hrs";
+    const std::string rate =
+        Whole(n) + " rolls @ " + PlainCheckStackValue(RollsPerHour) +
+        " rolls/hr = " + FormatPattern(per_hour > 0 ? n / per_hour : 0.0, "#,#.0###;-#;0") +
+        " sim hrs";
     PrintAt(p, right - p.TextWidth(rate), line6, rate, true);
     // 7.
     const double hb = p.TextHeight("B");

@@ -39,7 +39,7 @@ extern float BankrollWindowLeft;  // twips
 extern float BankrollWindowTop;
 extern float BankrollWindowWidth;
 extern float BankrollWindowHeight;
-extern bool BankrollWindowOwned;  // shown owned by the table window
+extern bool BankrollWindowOwned;          // shown owned by the table window
 extern std::int32_t BankrollLayoutWidth;  // pixels; below 1 the window's own size
 extern std::int32_t BankrollLayoutHeight;
 extern std::int32_t BankrollHScrollValue;

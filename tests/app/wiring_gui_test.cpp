@@ -67,13 +67,11 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
     // clang-format off
     const std::map<std::string, std::string> empty = {
         {"ExchangeSeatsInOpenWindows", kNotYet}, {"RefillOpenHandWindows", kNotYet},
-        {"ResetOpenBankrollGraphs", kNotYet},    {"RefreshEventsLogWindow", kNotYet},
+        {"RefreshEventsLogWindow", kNotYet},
         {"ConfigureWindowIsActive", kNotYet},
-        {"ShowAllBetResults", kNotYet},     {"ShowAllCheckStacks", kNotYet},
+        {"ShowAllBetResults", kNotYet},
         {"RefreshStatisticsWindows", kNotYet},
         {"PaintRollsWindow", kNotYet},      {"PaintRollsStrip", kNotYet},
-        {"AutoPrintBankrollGraphs", kNotYet}, {"EndAutoPrint", kNotYet},
-        {"SetBankrollHyperDriveCaptions", kNotYet}, {"SetBankrollThrottles", kNotYet},
         {"SetSessionsWindowCaption", kNotYet},
         {"DiceRollFilesCloseCommand", kNotYet}, {"DiceRollFilesRecolour", kNotYet},
         {"ReloadDiceRollFilesWindow", kNotYet}, {"ScrollDiceRollFilesWindow", kNotYet},
@@ -100,6 +98,10 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         "RestoreUnderDice", "SaveUnderDice", "DrawTableDice", "PlaceShooterMarker",
         "LayoutDiceWindow", "DrawRYONButtons", "SetRYONHyperDriveCaption",
         "SetRYONLockoutCaption",
+        // The bankroll and checkstacks windows.
+        "ResetOpenBankrollGraphs", "AutoPrintBankrollGraphs", "EndAutoPrint",
+        "SetBankrollHyperDriveCaptions", "SetBankrollThrottles", "SetRYONThrottle",
+        "ShowAllCheckStacks",
         // The table window itself: owner, minimised, caption, Auto-size, online status
         // box, the key-in boxes hidden.
         "TableWindowOwner", "TableWindowMinimised", "SetTableWindowCaption", "CheckAutoSize",

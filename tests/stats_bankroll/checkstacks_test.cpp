@@ -81,7 +81,9 @@ TEST_F(CheckStacksTest, AStoredEditMarksTheGameChanged) {
     EXPECT_TRUE(StoreCheckStackValue(1, 7, Money::Units(30)));
     EXPECT_TRUE(GameChanged);
     GameChanged = false;
-    EXPECT_TRUE(StoreCheckStackName(1, 9, "\xC3\x96" "deme"));
+    EXPECT_TRUE(StoreCheckStackName(1, 9,
+                                    "\xC3\x96"
+                                    "deme"));
     EXPECT_TRUE(GameChanged);
     EXPECT_FALSE(StoreCheckStackValue(1, 100, Money::Units(1)));
     EXPECT_FALSE(StoreCheckStackName(9, 1, "x"));
@@ -153,27 +155,30 @@ TEST_F(CheckStacksTest, ReportRangesAndZeroValues) {
     const auto all = CheckStackReport(CheckStackFormat::kTable, 1, 0, 99, true, ReportTime(), "x");
     ASSERT_TRUE(all);
     std::size_t lines = 0;
-    for (std::size_t at = all->find("\r\n"); at != std::string::npos; at = all->find("\r\n", at + 2))
+    for (std::size_t at = all->find("\r\n"); at != std::string::npos;
+         at = all->find("\r\n", at + 2))
         ++lines;
     EXPECT_EQ(lines, 8u + 200u);
     EXPECT_NE(all->find("Game file:  untitled\r\n"), std::string::npos);
     EXPECT_NE(all->find(" 0  | 0                    | \r\n"), std::string::npos);
     // First above last: the header and headings alone.
-    const auto none = CheckStackReport(CheckStackFormat::kTsvFile, 1, 9, 3, false, ReportTime(), "x");
+    const auto none =
+        CheckStackReport(CheckStackFormat::kTsvFile, 1, 9, 3, false, ReportTime(), "x");
     ASSERT_TRUE(none);
     EXPECT_EQ(none->substr(none->size() - 16), "\r\n#\tValue\tName\r\n");
     // A bound outside 0..99 reports nothing and says where.
     for (auto [first, last] : {std::pair{-1, 5}, std::pair{95, 100}}) {
         LastError.clear();
-        EXPECT_FALSE(CheckStackReport(CheckStackFormat::kTable, 1, first, last, false,
-                                      ReportTime(), "frmCheckStacks mnuPrint_Click"));
+        EXPECT_FALSE(CheckStackReport(CheckStackFormat::kTable, 1, first, last, false, ReportTime(),
+                                      "frmCheckStacks mnuPrint_Click"));
         EXPECT_NE(LastError.find("frmCheckStacks mnuPrint_Click"), std::string::npos);
     }
 }
 
 TEST_F(CheckStacksTest, AReportFileIsReplacedWholeOrNotAtAll) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("checkstacks-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const auto dir =
+        std::filesystem::temp_directory_path() /
+        ("checkstacks-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "report.txt").string();
     EXPECT_EQ(WriteCheckStackReport(path, "one\r\n"), "");

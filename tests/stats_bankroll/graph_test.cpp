@@ -102,8 +102,7 @@ TEST(ScaleLadder, AStoredScaleSnapsToTheNearestRung) {
     const Case cases[] = {{3, 4}, {2.5, 2}, {7, 10}, {0.03, 0.04}, {0.001, 0.01},
                           {1e9, 100000}, {0, 1}, {-5, 1}, {40, 40}, {0.1, 0.1}};
     // clang-format on
-    for (const Case& c : cases)
-        EXPECT_EQ(SnapScaleToLadder(M(c.stored)), M(c.rung)) << c.stored;
+    for (const Case& c : cases) EXPECT_EQ(SnapScaleToLadder(M(c.stored)), M(c.rung)) << c.stored;
 }
 
 TEST_F(GraphTest, AnOffLadderScaleStillEndsTheExpansion) {

@@ -39,7 +39,10 @@ TEST(ConvertNonPrintingCharacters, ReplacesControlCharactersOnly) {
     EXPECT_EQ(ConvertNonPrintingCharacters("Ann~ 1"), "Ann~ 1");
     EXPECT_EQ(ConvertNonPrintingCharacters("a\tb\r\n\x7F"), std::string("a\0b\0\0\0", 6));
     // Letters beyond ASCII stay whole, byte for byte.
-    EXPECT_EQ(ConvertNonPrintingCharacters("\xC3\x96deme Ren\xC3\xA9"), "\xC3\x96deme Ren\xC3\xA9");
+    const std::string names =
+        "\xC3\x96"
+        "deme Ren\xC3\xA9";
+    EXPECT_EQ(ConvertNonPrintingCharacters(names), names);
 }
 
 class PeriodsTest : public ::testing::Test {

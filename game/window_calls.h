@@ -224,8 +224,6 @@ std::int32_t HotButtonBackColor(std::int32_t k);  // -1: no button
     X(DrawRYONButtons, void(), nullptr)                                                       \
     X(SetRYONHyperDriveCaption, void(const std::string& caption), nullptr)                    \
     X(SetRYONLockoutCaption, void(const std::string& caption), nullptr)                       \
-    /* The dice-rolls window's throttle bar shows the value; its handler does not run. */    \
-    X(SetRYONThrottle, void(std::int32_t value), nullptr)                                     \
     /* The script editor and the hot-keys window. */                                          \
     X(SetAutoBetEditorCaption, void(const std::string& caption), nullptr)                     \
     /* Shows the script editor (owned by the table window when asked), restoring it. */       \

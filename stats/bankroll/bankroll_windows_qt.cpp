@@ -58,7 +58,10 @@ void BankrollThrottleChange(std::int32_t value) {
     // The dice-rolls pad's procedure moves the run and every bankroll throttle bar; the
     // pad's own bar is shown at the value without running its handler again.
     RyonThrottleChange(value);
-    Windows().SetRYONThrottle(HyperDriveThrottle);
+    if (frmRYON* w = frmRYON::Existing()) {
+        const QSignalBlocker block(w->hsbThrottle);
+        w->hsbThrottle->setValue(HyperDriveThrottle);
+    }
     const QString caption = QString::fromStdString(LanguageText(CaptionNumber()));
     for (frmBankroll* w : frmBankroll::OpenWindows()) w->SetHyperDriveCaption(caption);
 }
@@ -145,12 +148,6 @@ void InstallBankrollWindows(WindowCalls& calls) {
     };
     calls.SetBankrollThrottles = [](std::int32_t value) {
         for (frmBankroll* w : frmBankroll::OpenWindows()) w->MirrorThrottle(value);
-    };
-    calls.SetRYONThrottle = [](std::int32_t value) {
-        if (frmRYON* w = frmRYON::Existing()) {
-            const QSignalBlocker block(w->hsbThrottle);
-            w->hsbThrottle->setValue(value);
-        }
     };
     calls.ShowAllCheckStacks = [] {
         for (frmCheckStacks* w : frmCheckStacks::OpenWindows()) w->ShowCheckStacks();

@@ -581,6 +581,27 @@ void frmBankroll::ShowRefControls() {
 // --- the graph
 
 void frmBankroll::ShowBankrollGraph() {
+    // During Hyper-Drive the windows are painted at most every 50 ms, so several rolls may
+    // have come since the last call: their averages and the range are taken up at once
+    // and the graph is drawn whole.
+    const std::int32_t rolls = SessionRolls();
+    const std::int32_t before = shown_rolls_;
+    shown_rolls_ = rolls;
+    if (before >= 0 && rolls - before > 1 && !LayoutPending) {
+        const std::int32_t seat = std::clamp(g.ShownSeat, 0, 8);
+        if (g.ShowAverage && g.AverageRolls <= 0) {
+            LoadAverageRing(seat, 0);
+        } else if (g.ShowAverage) {
+            for (std::int32_t k = 0; k < std::min(rolls - before, 1050); ++k) {
+                const std::int32_t p = (rolls - k - 1) % 1050 + 1;
+                BankrollAverageRing[seat][p] =
+                    Money::FromDouble(SumLastRolls(seat, p, g.AverageRolls)).value_or(Money());
+            }
+        }
+        FigureNewGraphHiLow();
+        ResetBankrollGraph(before == 0 || (before - 1) / 525 != (rolls - 1) / 525);
+        return;
+    }
     const GraphUpdate update = marlowen::ShowBankrollGraph(g);
     if (LayoutPending) return;
     switch (update) {
@@ -605,6 +626,7 @@ void frmBankroll::ShowBankrollGraph() {
 }
 
 void frmBankroll::ResetBankrollGraph(bool center_graph) {
+    if (!LayoutPending) shown_rolls_ = SessionRolls();
     AdjustGraphRange(g, center_graph);
     LoadGraphLabels();
     ShowBankrollData();

@@ -189,6 +189,8 @@ class frmBankroll final : public QMainWindow, public FormEntry, public ColorTarg
     void GraphMouse(QMouseEvent* event, bool press);
     void ShowRefControls();
     void Activated();
+
+    std::int32_t shown_rolls_ = -1;  // the session's rolls at the last ShowBankrollGraph
 };
 
 }  // namespace marlowen

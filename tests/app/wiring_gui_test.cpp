@@ -100,7 +100,7 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         "SetRYONLockoutCaption",
         // The bankroll and checkstacks windows.
         "ResetOpenBankrollGraphs", "AutoPrintBankrollGraphs", "EndAutoPrint",
-        "SetBankrollHyperDriveCaptions", "SetBankrollThrottles", "SetRYONThrottle",
+        "SetBankrollHyperDriveCaptions", "SetBankrollThrottles",
         "ShowAllCheckStacks",
         // The table window itself: owner, minimised, caption, Auto-size, online status
         // box, the key-in boxes hidden.

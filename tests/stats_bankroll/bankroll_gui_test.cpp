@@ -15,6 +15,7 @@
 #include "game/window_calls.h"
 #include "platform/printer.h"
 #include "ring_fixture.h"
+#include "stats/bankroll/average.h"
 #include "stats/bankroll/bankroll_windows_qt.h"
 #include "stats/bankroll/frmBankroll.h"
 #include "stats/bankroll/graph_canvas_qt.h"
@@ -133,6 +134,21 @@ TEST_F(BankrollWindow, TheGraphFollowsTheRollsAroundTheBankroll) {
     EXPECT_EQ(w->picBankrollGraph->build, before);
     EXPECT_NE(w->picBankrollGraph->visible, before);
     EXPECT_EQ(w->lblNumRolls->text(), "21");
+}
+
+TEST_F(BankrollWindow, RollsMadeBetweenTwoPaintsAreTakenUpAtOnce) {
+    frmBankroll* w = Open();
+    AnnRolls(30);  // Hyper-Drive paints at most every 50 ms: thirty rolls, one paint
+    w->ShowBankrollGraph();
+    for (int p : {1, 15, 30})
+        EXPECT_DOUBLE_EQ(BankrollAverageRing[1][p].ToDouble(), SumLastRolls(1, p, 120)) << p;
+    EXPECT_EQ(w->g.GraphHigh, Money::Units(1030));
+    EXPECT_EQ(w->lblNumRolls->text(), "30");
+    // Across a page's end the new page starts centred on the bankroll.
+    AnnRolls(500);
+    w->ShowBankrollGraph();
+    EXPECT_EQ(w->lblRollsLeft->text(), "526");
+    EXPECT_EQ(w->g.GraphLow, Money::Units(1526));
 }
 
 TEST_F(BankrollWindow, CommandsChangeOnlyTheirOwnOptions) {

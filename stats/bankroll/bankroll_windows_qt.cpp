@@ -149,6 +149,13 @@ void InstallBankrollWindows(WindowCalls& calls) {
     calls.SetBankrollThrottles = [](std::int32_t value) {
         for (frmBankroll* w : frmBankroll::OpenWindows()) w->MirrorThrottle(value);
     };
+    // Until the statistics windows' own refresh is installed, the figures' repaint after
+    // every roll reaches these windows here.
+    if (!calls.RefreshStatisticsWindows.Filled())
+        calls.RefreshStatisticsWindows = [] {
+            for (frmBankroll* w : frmBankroll::OpenWindows()) w->ShowBankrollGraph();
+            for (frmCheckStacks* w : frmCheckStacks::OpenWindows()) w->ShowCheckStacks();
+        };
     calls.ShowAllCheckStacks = [] {
         for (frmCheckStacks* w : frmCheckStacks::OpenWindows()) w->ShowCheckStacks();
     };

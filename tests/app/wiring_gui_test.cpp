@@ -31,6 +31,8 @@
 #include "platform/message_presenter.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/sound.h"
+#include "stats/bankroll/frmBankroll.h"
+#include "stats/bankroll/frmCheckStacks.h"
 #include "support/test_support.h"
 #include "table/draw/table_view_qt.h"
 #include "table/geometry/state.h"
@@ -70,7 +72,6 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         {"RefreshEventsLogWindow", kNotYet},
         {"ConfigureWindowIsActive", kNotYet},
         {"ShowAllBetResults", kNotYet},
-        {"RefreshStatisticsWindows", kNotYet},
         {"PaintRollsWindow", kNotYet},      {"PaintRollsStrip", kNotYet},
         {"SetSessionsWindowCaption", kNotYet},
         {"DiceRollFilesCloseCommand", kNotYet}, {"DiceRollFilesRecolour", kNotYet},
@@ -100,7 +101,7 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         "SetRYONLockoutCaption",
         // The bankroll and checkstacks windows.
         "ResetOpenBankrollGraphs", "AutoPrintBankrollGraphs", "EndAutoPrint",
-        "SetBankrollHyperDriveCaptions", "SetBankrollThrottles",
+        "SetBankrollHyperDriveCaptions", "SetBankrollThrottles", "RefreshStatisticsWindows",
         "ShowAllCheckStacks",
         // The table window itself: owner, minimised, caption, Auto-size, online status
         // box, the key-in boxes hidden.
@@ -211,6 +212,35 @@ TEST_F(ProgramWiring, TheAutoBetCommandOpensTheEditor) {
     table->close();
     QApplication::processEvents();
     EXPECT_EQ(frmAutoBet::Instance(), nullptr);
+}
+
+// The Statistics menu's Bankroll and CheckStacks items open their windows through the
+// program's wiring; the refresh after a change of the figures reaches them.
+TEST_F(ProgramWiring, TheBankrollAndCheckStacksItemsOpenTheirWindows) {
+    auto* table = new frmCrapTable;
+    table->setAttribute(Qt::WA_DeleteOnClose);
+    Windows().ShowTableWindow();
+    table->SyncWidgets();
+    PlayerName[1] = "Ann";
+    PlayerCount = 1;
+    for (const char* item : {"mnuBankroll", "mnuCheckStacks"})
+        EXPECT_TRUE(table->menus->Item(item)->isEnabled()) << item;
+    table->menus->Item("mnuBankroll")->trigger();
+    table->menus->Item("mnuBankroll")->trigger();  // without Shift: shows the open one
+    ASSERT_EQ(frmBankroll::OpenWindows().size(), 1u);
+    table->menus->Item("mnuCheckStacks")->trigger();
+    ASSERT_EQ(frmCheckStacks::OpenWindows().size(), 1u);
+    QApplication::processEvents();
+    Bankroll[1] = Money::Units(640);
+    Windows().RefreshStatisticsWindows();
+    QApplication::processEvents();
+    EXPECT_EQ(frmBankroll::OpenWindows().front()->lblCurrentBankroll->text(), "640");
+    for (frmBankroll* w : frmBankroll::OpenWindows()) w->close();
+    for (frmCheckStacks* w : frmCheckStacks::OpenWindows()) w->close();
+    platform::SetMessagePresenter(&testing::Boxes());
+    testing::Boxes().Expect("Your current session has not been saved", MsgResultCode::No);
+    table->close();
+    QApplication::processEvents();
 }
 
 // The menu items of the windows that exist are enabled as start-up wires them, and each

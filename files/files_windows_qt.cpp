@@ -10,7 +10,7 @@
 #include "files/frmHotKeys.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
-#include "stats/bankroll/bankroll_windows_qt.h"
+#include "stats/summary/stats_frame_qt.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
 #include "table/window/frmProp.h"
@@ -47,10 +47,9 @@ void InstallFilesWindows(WindowCalls& calls) {
             ShowTablePalette(true);
         else if (form == "frmProp")
             ShowCenterBetsWindow();
-        else if (form == "frmBankroll")
-            ShowNewBankrollWindow(state < 0);  // the count, -1 when shown owned
-        else if (form == "frmCheckStacks")
-            ShowNewCheckStacksWindow(state < 0);
+        else if (IsStatisticsForm(form))
+            // A statistics kind keeps its count there: -1 for an owned window.
+            Windows().ShowNewToolWindow(form, state < 0);
     };
     calls.UnloadWindowsButTable = [] {
         for (FormEntry* f : OpenForms()) {

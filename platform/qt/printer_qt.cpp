@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QPen>
 #include <QPageLayout>
+#include <QPen>
 #include <QPrinterInfo>
 
 #include "platform/qt/qt_platform.h"
@@ -202,16 +202,17 @@ void QtPrinter::DrawPicture(double x, double y, double width, double height,
         return;
     }
     if (picture.width <= 0 || picture.height <= 0 ||
-        picture.pixels.size() < static_cast<std::size_t>(picture.width) *
-                                    static_cast<std::size_t>(picture.height))
+        picture.pixels.size() <
+            static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height))
         return;
     QImage image(picture.width, picture.height, QImage::Format_RGB32);
     for (int row = 0; row < picture.height; ++row)
         for (int col = 0; col < picture.width; ++col)
-            image.setPixel(col, row,
-                           0xFF000000u | picture.pixels[static_cast<std::size_t>(row) *
-                                                            static_cast<std::size_t>(picture.width) +
-                                                        static_cast<std::size_t>(col)]);
+            image.setPixel(
+                col, row,
+                0xFF000000u | picture.pixels[static_cast<std::size_t>(row) *
+                                                 static_cast<std::size_t>(picture.width) +
+                                             static_cast<std::size_t>(col)]);
     const double s = Scale();
     painter_->drawImage(QRectF(x * s, y * s, width * s, height * s), image);
 }

@@ -80,7 +80,7 @@ void SetGraphPrinter(platform::Printer* printer) {
     g_test_printer = printer;
 }
 
-PrintColours ReportColours() {
+GraphPrintColours ReportColours() {
     return {platform::PaletteColor(PrintColorPositive), platform::PaletteColor(PrintColorNegative)};
 }
 
@@ -149,13 +149,6 @@ void InstallBankrollWindows(WindowCalls& calls) {
     calls.SetBankrollThrottles = [](std::int32_t value) {
         for (frmBankroll* w : frmBankroll::OpenWindows()) w->MirrorThrottle(value);
     };
-    // Until the statistics windows' own refresh is installed, the figures' repaint after
-    // every roll reaches these windows here.
-    if (!calls.RefreshStatisticsWindows.Filled())
-        calls.RefreshStatisticsWindows = [] {
-            for (frmBankroll* w : frmBankroll::OpenWindows()) w->ShowBankrollGraph();
-            for (frmCheckStacks* w : frmCheckStacks::OpenWindows()) w->ShowCheckStacks();
-        };
     calls.ShowAllCheckStacks = [] {
         for (frmCheckStacks* w : frmCheckStacks::OpenWindows()) w->ShowCheckStacks();
     };

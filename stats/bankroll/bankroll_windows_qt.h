@@ -30,7 +30,7 @@ platform::Printer& GraphPrinter();
 // A fresh printer for a report of its own (the checkstacks table).
 platform::Printer& ReportPrinter();
 // The printer colours of positive and negative figures.
-PrintColours ReportColours();
+GraphPrintColours ReportColours();
 void SetGraphPrinter(platform::Printer* printer);
 
 }  // namespace marlowen

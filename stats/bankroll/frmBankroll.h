@@ -55,6 +55,8 @@ class frmBankroll final : public QMainWindow, public FormEntry, public ColorTarg
     QString FormName() const override { return "frmBankroll"; }
     QWidget* Widget() override { return this; }
     void ReloadMember() override { Form_Load(); }
+    // The repaint after every change of the figures (paced during Hyper-Drive).
+    void RefreshMember() override { ShowBankrollGraph(); }
 
     // ColorTarget: the colour editor reaches the six graph colours by name.
     std::string Caption() const override { return windowTitle().toStdString(); }

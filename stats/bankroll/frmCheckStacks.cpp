@@ -608,11 +608,6 @@ void frmCheckStacks::txtCheckStack_Change() {
 void frmCheckStacks::RefreshAfterEdit() {
     KeepEditorText = !EditorOnName() || KeepEditorText;
     RefreshStatisticsWindows();
-    if (!Windows().RefreshStatisticsWindows.Filled())
-        for (frmCheckStacks* w : Registry()) {
-            if (w == this) w->KeepEditorText = true;
-            w->ShowCheckStacks();
-        }
 }
 
 bool frmCheckStacks::eventFilter(QObject* watched, QEvent* event) {

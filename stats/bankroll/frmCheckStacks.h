@@ -42,6 +42,7 @@ class frmCheckStacks final : public QMainWindow, public FormEntry {
     QString FormName() const override { return "frmCheckStacks"; }
     QWidget* Widget() override { return this; }
     void ReloadMember() override { Form_Load(); }
+    void RefreshMember() override { ShowCheckStacks(); }
 
     void Form_Load();
     // Repaints the grid from the game model and places the editor.

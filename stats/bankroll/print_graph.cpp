@@ -62,7 +62,7 @@ bool Failed(platform::Printer& p) {
 }  // namespace
 
 bool PrintGraph(BankrollGraph& g, bool as_displayed, platform::Printer& p,
-                const PrintColours& colours, const std::tm& now) {
+                const GraphPrintColours& colours, const std::tm& now) {
     if (g.GraphScale <= Money()) g.GraphScale = Money::Units(1);
     const std::int32_t seat = std::clamp(g.ShownSeat, 0, kSeats - 1);
     const std::int32_t n = SessionRolls();
@@ -252,7 +252,7 @@ bool EndGraphDocument(platform::Printer& p) {
 }
 
 bool PrintCheckStacks(std::int32_t seat, std::int32_t first, std::int32_t last, bool show_zero,
-                      platform::Printer& p, const PrintColours& colours, const std::tm& now,
+                      platform::Printer& p, const GraphPrintColours& colours, const std::tm& now,
                       const std::string& where) {
     if (seat < 0 || seat >= kSeats) return false;
     for (std::int64_t k = first; k <= last; ++k)

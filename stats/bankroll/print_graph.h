@@ -15,7 +15,7 @@ class Printer;
 }
 
 // The printout's two colours (RGB): positive figures and the bankroll line, negative ones.
-struct PrintColours {
+struct GraphPrintColours {
     std::int32_t positive = 0;
     std::int32_t negative = 0;
 };
@@ -24,7 +24,7 @@ struct PrintColours {
 // with `as_displayed` false the 525-roll page of the ring that holds the latest roll.
 // False when the printer failed: the document is dropped and GraphsOnPage is 0.
 bool PrintGraph(BankrollGraph& g, bool as_displayed, platform::Printer& printer,
-                const PrintColours& colours, const std::tm& now);
+                const GraphPrintColours& colours, const std::tm& now);
 // Sends the page still open; false when the printer could not finish it.
 bool EndGraphDocument(platform::Printer& printer);
 
@@ -32,7 +32,7 @@ bool EndGraphDocument(platform::Printer& printer);
 // nothing printed, when the range leaves 0..99 (LastError names `where`) or the printer
 // fails.
 bool PrintCheckStacks(std::int32_t seat, std::int32_t first, std::int32_t last, bool show_zero,
-                      platform::Printer& printer, const PrintColours& colours, const std::tm& now,
-                      const std::string& where);
+                      platform::Printer& printer, const GraphPrintColours& colours,
+                      const std::tm& now, const std::string& where);
 
 }  // namespace marlowen

@@ -15,12 +15,14 @@
 #include "game/window_calls.h"
 #include "platform/printer.h"
 #include "ring_fixture.h"
+#include "stats/bankroll/auto_print.h"
 #include "stats/bankroll/average.h"
 #include "stats/bankroll/bankroll_windows_qt.h"
 #include "stats/bankroll/frmBankroll.h"
 #include "stats/bankroll/graph_canvas_qt.h"
 #include "stats/bankroll/state.h"
-#include "test_support.h"
+#include "stats/bankroll/windows.h"
+#include "support/test_support.h"
 #include "ui/language.h"
 
 namespace marlowen {
@@ -200,8 +202,10 @@ TEST_F(BankrollWindow, AReferenceLineIsPlacedWithTheMouseAndReadsItsRoll) {
 TEST_F(BankrollWindow, TheThrottleMovesEveryBarOnceAndMarksTheGame) {
     frmBankroll* a = Open();
     frmBankroll* b = Open();
-    GameChanged = false;
     HyperDriveThrottle = 0;
+    SetBankrollThrottles(0);  // the bars show the throttle, their handlers do not run
+    EXPECT_EQ(HyperDriveThrottle, 0);
+    GameChanged = false;
     a->hsbThrottle->setValue(12);
     EXPECT_EQ(HyperDriveThrottle, 12);
     EXPECT_EQ(b->hsbThrottle->value(), 12);

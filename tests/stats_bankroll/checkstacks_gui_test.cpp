@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -14,7 +16,7 @@
 #include "stats/bankroll/bankroll_windows_qt.h"
 #include "stats/bankroll/frmCheckStacks.h"
 #include "stats/bankroll/state.h"
-#include "test_support.h"
+#include "support/test_support.h"
 
 namespace marlowen {
 namespace {

@@ -255,7 +255,12 @@ TEST_F(FilesTest, TheStatisticsWindowsComeBack) {
     // With no window answering, the counts stay as read, and the file is written again
     // byte for byte.
     Save(Path("default.crp"));
-    EXPECT_EQ(Read(Path("default.crp")), first);
+    // The roll-history copy's stamp is remade by every save.
+    std::vector<std::uint8_t> second = Read(Path("default.crp"));
+    std::vector<std::uint8_t> was = first;
+    ForgetRollHistoryStamp(was);
+    ForgetRollHistoryStamp(second);
+    EXPECT_EQ(second, was);
     InstallWindowCalls({});
 }
 

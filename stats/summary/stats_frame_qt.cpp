@@ -436,7 +436,12 @@ void StatsWindowFrame::mnuPrint_Click() {
     std::unique_ptr<platform::Printer> own;
     platform::Printer* printer = Printers() ? Printers()() : nullptr;
     if (printer == nullptr) {
-        own = std::make_unique<platform::QtPrinter>(PrintPdfPath);
+        // Without a printer the page goes to a PDF file named after the printout.
+        QString pdf = PrintPdfPath;
+        if (pdf.isEmpty() && platform::CurrentPrinterName() == platform::kPdfPrinterName)
+            pdf = QCoreApplication::applicationDirPath() + "/" +
+                  QString::fromStdString(PrintTitle()) + ".pdf";
+        own = std::make_unique<platform::QtPrinter>(pdf);
         printer = own.get();
     }
     bool ok = printer->BeginDocument();

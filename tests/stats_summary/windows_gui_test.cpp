@@ -240,6 +240,8 @@ TEST_F(StatsWindows, TheBetListSelectsAndKeepsItsChoice) {
     EXPECT_EQ(w->lblBets->text(), "No bets selected");
     w->lstBets->setFocus();
     QTest::keyClick(w->lstBets, Qt::Key_A, Qt::ControlModifier);
+    // Ctrl let go, or the next layout of this run would keep its size as with Ctrl held.
+    QTest::keyRelease(w->lstBets, Qt::Key_Control, Qt::NoModifier);
     QApplication::processEvents();
     EXPECT_EQ(w->lblBets->text(), "All bets selected");
     EXPECT_EQ(w->BetSelection(), std::string(107, 'S'));

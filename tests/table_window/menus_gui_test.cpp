@@ -157,7 +157,10 @@ TEST_F(TableMenusGui, ItemsReachTheirCommandsAndMissingWindowsAreGreyed) {
     ScriptChanged[1] = false;
     Windows().QuerySaveAutoBets(1);
     EXPECT_EQ(MsgResult, 1);
-    // No statistics window exists in this build yet: its item is greyed, never empty.
+    // A window the registry does not know: its item is greyed, never empty. (The Summary
+    // window is the program's since the statistics windows came; an earlier test of this
+    // run may have registered it.)
+    UnregisterToolWindow("frmSummary");
     table.SyncWidgets();
     EXPECT_FALSE(table.menus->Item("mnuSummary")->isEnabled());
     EXPECT_FALSE(table.menus->Item("mnuDiceRollFiles")->isEnabled());

@@ -26,6 +26,7 @@
 #include "game/window_helpers_qt.h"
 #include "online/frmOnline.h"
 #include "platform/qt/qt_platform.h"
+#include "stats/bankroll/bankroll_windows_qt.h"
 #include "table/draw/table_window_calls.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
@@ -119,6 +120,9 @@ void InstallProgramWindows() {
     InstallStepsWindow(calls);
     // The game files' window layout and the hot-keys editor.
     InstallFilesWindows(calls);
+
+    // The bankroll and checkstacks windows.
+    InstallBankrollWindows(calls);
 
     // The online window's status box on the table window.
     calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };

@@ -27,6 +27,7 @@
 #include "odds/state.h"
 #include "online/state.h"
 #include "rollfiles/state.h"
+#include "stats/bankroll/graph.h"
 #include "stats/bankroll/state.h"
 #include "stats/bets/hand_kinds.h"
 #include "stats/bets/state.h"
@@ -199,12 +200,18 @@ void MapWindowLayout(RecordStream& s) {
         Kp(s, 6, 9);
         StatsWindowCells(s, 10, SummaryWindowCount, SummaryWindowOwned, SummaryWindowTop,
                          SummaryWindowLeft, SummaryWindowHeight, SummaryWindowWidth);
-        std::int32_t bankrolls = BankrollWindowCount;
+        // The count of open bankroll (checkstacks) windows, -1 when one is open and
+        // was shown owned by the table window; the reader reopens one window.
+        std::int32_t bankrolls =
+            BankrollWindowCount > 0 && BankrollWindowOwned ? -1 : BankrollWindowCount;
         if (s.reading())
             Kp(s, 15);
         else
             s.Cell(15, bankrolls);
-        Kp(s, 16, 19);
+        s.Cell(16, BankrollWindowTop);
+        s.Cell(17, BankrollWindowLeft);
+        s.Cell(18, BankrollWindowHeight);
+        s.Cell(19, BankrollWindowWidth);
         Kp(s, 20, 24);  // RollTotals
         s.Cell(25, RollTotalsSplit);
         Kp(s, 26, 30);  // RollFreqs
@@ -212,7 +219,16 @@ void MapWindowLayout(RecordStream& s) {
                          BetResultsWindowLeft, BetResultsWindowHeight, BetResultsWindowWidth);
         StatsWindowCells(s, 36, BetTrendsWindowCount, BetTrendsWindowOwned, BetTrendsWindowTop,
                          BetTrendsWindowLeft, BetTrendsWindowHeight, BetTrendsWindowWidth);
-        Kp(s, 41, 45);  // CheckStacks
+        std::int32_t checkstacks =
+            CheckStacksWindowCount > 0 && CheckStacksWindowOwned ? -1 : CheckStacksWindowCount;
+        if (s.reading())
+            Kp(s, 41);
+        else
+            s.Cell(41, checkstacks);
+        s.Cell(42, CheckStacksWindowTop);
+        s.Cell(43, CheckStacksWindowLeft);
+        s.Cell(44, CheckStacksWindowHeight);
+        s.Cell(45, CheckStacksWindowWidth);
         StatsWindowCells(s, 46, HandsWindowCount, HandsWindowOwned, HandsWindowTop, HandsWindowLeft,
                          HandsWindowHeight, HandsWindowWidth);
         if (s.reading()) {
@@ -625,7 +641,13 @@ void MapTableWide(RecordStream& s) {
         s.Cell(5, LayoutVariant);
         s.Cell(6, StatusBoxAlign);
         s.Cell(7, StatusBoxSize);
-        Kp(s, 8, 19);  // the checkstacks and roll frequencies windows' options
+        s.Cell(8, CheckStacksShowZero);
+        s.Cell(9, CheckStacksVScroll);
+        s.Cell(10, CheckStacksProportional);
+        s.Cell(11, CheckStacksFontSize);
+        s.Cell(12, CheckStacksItalic);
+        s.Cell(13, CheckStacksBold);
+        Kp(s, 14, 19);  // the roll frequencies windows' options
         s.Cell(20, SessionsInclude);
         Kp(s, 21, 22);  // SessionsStat, SessionsBarWidth
         s.Cell(23, RecorderState);
@@ -638,10 +660,10 @@ void MapTableWide(RecordStream& s) {
         s.Cell(31, RollFileLastRoll);
         Kp(s, 32);  // RollFileHideNext
         s.Cell(33, BankrollRingPos);
-        Kp(s, 34);  // BankrollGraphAutoPrint: never taken back
-        Kp(s, 35);  // BankrollGraphRefLines
+        s.Cell(34, BankrollGraphAutoPrint);  // never taken back: the reader turns it off
+        s.Cell(35, BankrollGraphRefLines);
         s.Cell(36, BankrollGraphBackColor);
-        Kp(s, 37);  // BankrollGraphPlotType
+        s.Cell(37, BankrollGraphPlotType);
         s.Cell(38, BankrollGraphAdjust);
         s.Cell(39, BankrollGraphStyle);
         s.Cell(40, BankrollGraphGridLines);
@@ -658,7 +680,7 @@ void MapTableWide(RecordStream& s) {
             TableEntryBox.Tag = std::to_string(entry_kind < 1 || entry_kind > 104 ? 1 : entry_kind);
             Clamp(StatusBoxSize, 0, 4, 2);
             RollFileAnchor = RollFileNextRoll;
-            WriteLE(GameFileKept[s.record()].data() + 4 * 34, 4, 0);
+            BankrollGraphAutoPrint = false;
         }
     });
 
@@ -700,6 +722,9 @@ void MapTableWide(RecordStream& s) {
             if (BankrollGraphScale > top) BankrollGraphScale = top;
             if (!(BankrollGraphBaseScale > Money() && BankrollGraphBaseScale <= top))
                 BankrollGraphBaseScale = BankrollGraphScale;
+            // A scale off the ladder could never climb it: the nearest rung.
+            BankrollGraphScale = SnapScaleToLadder(BankrollGraphScale);
+            BankrollGraphBaseScale = SnapScaleToLadder(BankrollGraphBaseScale);
             AutoRollDelay = std::min(Money::Units(300), std::max(Money(), AutoRollDelay));
         }
     });

@@ -6,16 +6,34 @@
 #include "base/constants.h"
 #include "game/state.h"
 #include "stats/bankroll/state.h"
-#include "stats/rolls/state.h"
 #include "stats/summary/state.h"
 
 namespace marlowen {
 
 namespace {
 
+constexpr std::int32_t kRingRolls = kRingSize - 1;  // positions 1..1050
+
 double Round4(double v) {
     const auto m = Money::FromDouble(v);
     return m ? m->ToDouble() : v;
+}
+
+Money AsMoney(double v) {
+    return Money::FromDouble(v).value_or(Money());
+}
+
+Money BuyIn(std::int32_t seat) {
+    return BeginBankroll[Scope(kCurrentSession, seat)];
+}
+
+// The seat's rolls that ended at or before ring position p: his count less the rolls
+// made since p. Zero or less when p holds no roll of his.
+std::int32_t OwnRollsTo(std::int32_t seat, std::int32_t p) {
+    if (BankrollRingPos <= 0) return 0;
+    std::int32_t since = BankrollRingPos - p;
+    if (since < 0) since += kRingRolls;
+    return RollsSeen[Scope(kCurrentSession, seat)] - since;
 }
 
 }  // namespace
@@ -23,25 +41,44 @@ double Round4(double v) {
 double SumLastRolls(std::int32_t seat, std::int32_t position, std::int32_t rolls) {
     if (seat < 0 || seat >= kSeats) return 0;
     rolls = std::min(rolls, 525);
-    const int session = Scope(kCurrentSession, seat);
-    if (rolls > 0 && position > 0 && position < kRingSize) {
-        const bool wraps = RollStats[Scope(kCurrentSession, 0)][0] >= 526;
+    const std::int32_t seen = RollsSeen[Scope(kCurrentSession, seat)];
+    if (rolls > 0 && position > 0 && position <= kRingRolls) {
+        const std::int32_t walk = std::min(rolls, OwnRollsTo(seat, position));
+        if (walk <= 0) return BuyIn(seat).ToDouble();
         double sum = 0;
-        std::int32_t added = 0;
         std::int32_t p = position;
-        while (added < rolls) {
+        for (std::int32_t added = 0; added < walk; ++added) {
             sum += BankrollRing[seat][p].ToDouble();
-            ++added;
-            if (--p < 1) {
-                if (!wraps) break;
-                p = kRingSize - 1;
-            }
+            if (--p < 1) p = kRingRolls;
         }
-        return Round4(sum / added);
+        return Round4(sum / walk);
     }
-    const double seen = RollsSeen[session];
-    if (seen != 0) return Round4(BankrollSum[seat].ToDouble() / (seen + 1));
+    if (seen > 0) return Round4(BankrollSum[seat].ToDouble() / (seen + 1.0));
     return BankrollSum[seat].ToDouble();
+}
+
+void LoadAverageRing(std::int32_t seat, std::int32_t rolls) {
+    if (seat < 0 || seat >= kSeats) return;
+    Money* ring = BankrollAverageRing[seat];
+    if (rolls > 0) {
+        for (std::int32_t p = 1; p <= kRingRolls; ++p)
+            ring[p] = AsMoney(SumLastRolls(seat, p, rolls));
+        return;
+    }
+    // The running mean of the buy-in and every bankroll up to each position, taken back
+    // from the newest roll; once the seat's own rolls run out, his buy-in.
+    const Money buy_in = BuyIn(seat);
+    std::fill(ring + 1, ring + kRingSize, buy_in);
+    if (BankrollRingPos <= 0) return;
+    Money sum = BankrollSum[seat];
+    std::int32_t k = RollsSeen[Scope(kCurrentSession, seat)];
+    std::int32_t p = BankrollRingPos;
+    for (std::int32_t i = 0; i < kRingRolls && k > 0; ++i) {
+        ring[p] = AsMoney(sum.ToDouble() / (k + 1.0));
+        sum -= BankrollRing[seat][p];
+        --k;
+        if (--p < 1) p = kRingRolls;
+    }
 }
 
 }  // namespace marlowen

@@ -4,11 +4,18 @@
 
 namespace marlowen {
 
-// The average of the seat's BankrollRing entries over the last `rolls` rolls (at most
-// 525), walking back from ring position `position` and wrapping from 1 to 1050 only
-// once the session has 526 rolls or more. With `rolls` or `position` 0: BankrollSum
-// over the rolls the seat has seen this session plus one (BankrollSum itself before
-// any). Rounded to four decimals.
+// The mean of the seat's BankrollRing entries over its last `rolls` rolls (at most 525)
+// ending at ring position `position`, walking back and wrapping from 1 to 1050. Only the
+// seat's own rolls are walked: a player seated mid-session has fewer entries than the
+// ring has positions, and the rest of his row holds no bankroll of his. With no roll of
+// his own at or before `position`, his buy-in. With `rolls` 0 or less (or no roll yet in
+// the session): BankrollSum over the seat's rolls plus one (BankrollSum itself before
+// any). Rounded to four decimals, half to even. Scripts read it as the average bankroll.
 double SumLastRolls(std::int32_t seat, std::int32_t position, std::int32_t rolls);
+
+// Fills BankrollAverageRing(seat, 1..1050) with the moving average of `rolls` rolls
+// ending at each position (0 or less: the mean of the buy-in and every bankroll of the
+// session up to the position). Positions before the seat's first roll hold his buy-in.
+void LoadAverageRing(std::int32_t seat, std::int32_t rolls);
 
 }  // namespace marlowen

@@ -153,20 +153,12 @@ std::string FormatRounded(double value, std::int32_t decimals) {
 }
 
 std::string ConvertNonPrintingCharacters(const std::string& text) {
-    // Text is UTF-8 in memory: a character above "~" may take several bytes, and the
-    // whole character becomes one character of code 0.
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        std::size_t len = 1;
-        if (c >= 0xC0) len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
-        if (c < 32 || c > 126) {
-            out.push_back('\0');
-        } else {
-            out.push_back(static_cast<char>(c));
-        }
-        i += len;
+    // Only control characters are replaced: text is UTF-8 in memory, and a letter above
+    // "~" (a name like "Ödeme") is a character to show, not a byte to blank out.
+    std::string out = text;
+    for (char& ch : out) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 32 || c == 127) ch = '\0';
     }
     return out;
 }

@@ -20,7 +20,8 @@ std::string HandCreditText(std::int32_t period);
 // value too small to show is "<0.01" and the like.
 std::string FormatRounded(double value, std::int32_t decimals);
 
-// Every character outside " ".."~" becomes the character of code 0; the length stays.
+// Every control character (below " ", and DEL) becomes the character of code 0; letters
+// beyond ASCII are kept as they are, so the length in bytes stays.
 std::string ConvertNonPrintingCharacters(const std::string& text);
 
 }  // namespace marlowen

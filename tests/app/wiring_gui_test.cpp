@@ -32,6 +32,8 @@
 #include "platform/message_presenter.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/sound.h"
+#include "stats/bankroll/frmBankroll.h"
+#include "stats/bankroll/frmCheckStacks.h"
 #include "stats/bets/frmBetTrends.h"
 #include "stats/summary/frmSummary.h"
 #include "stats/summary/state.h"
@@ -70,12 +72,9 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
     const std::string kNotYet = "its window is not built yet";
     // clang-format off
     const std::map<std::string, std::string> empty = {
-        {"ResetOpenBankrollGraphs", kNotYet},    {"RefreshEventsLogWindow", kNotYet},
+        {"RefreshEventsLogWindow", kNotYet},
         {"ConfigureWindowIsActive", kNotYet},
-        {"ShowAllCheckStacks", kNotYet},
         {"PaintRollsWindow", kNotYet},      {"PaintRollsStrip", kNotYet},
-        {"AutoPrintBankrollGraphs", kNotYet}, {"EndAutoPrint", kNotYet},
-        {"SetBankrollHyperDriveCaptions", kNotYet}, {"SetBankrollThrottles", kNotYet},
         {"SetSessionsWindowCaption", kNotYet},
         {"DiceRollFilesCloseCommand", kNotYet}, {"DiceRollFilesRecolour", kNotYet},
         {"ReloadDiceRollFilesWindow", kNotYet}, {"ScrollDiceRollFilesWindow", kNotYet},
@@ -103,6 +102,10 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         "RestoreUnderDice", "SaveUnderDice", "DrawTableDice", "PlaceShooterMarker",
         "LayoutDiceWindow", "DrawRYONButtons", "SetRYONHyperDriveCaption",
         "SetRYONLockoutCaption",
+        // The bankroll and checkstacks windows.
+        "ResetOpenBankrollGraphs", "AutoPrintBankrollGraphs", "EndAutoPrint",
+        "SetBankrollHyperDriveCaptions", "SetBankrollThrottles",
+        "ShowAllCheckStacks",
         // The table window itself: owner, minimised, caption, Auto-size, online status
         // box, the key-in boxes hidden.
         "TableWindowOwner", "TableWindowMinimised", "SetTableWindowCaption", "CheckAutoSize",
@@ -216,6 +219,35 @@ TEST_F(ProgramWiring, TheAutoBetCommandOpensTheEditor) {
     table->close();
     QApplication::processEvents();
     EXPECT_EQ(frmAutoBet::Instance(), nullptr);
+}
+
+// The Statistics menu's Bankroll and CheckStacks items open their windows through the
+// program's wiring; the refresh after a change of the figures reaches them.
+TEST_F(ProgramWiring, TheBankrollAndCheckStacksItemsOpenTheirWindows) {
+    auto* table = new frmCrapTable;
+    table->setAttribute(Qt::WA_DeleteOnClose);
+    Windows().ShowTableWindow();
+    table->SyncWidgets();
+    PlayerName[1] = "Ann";
+    PlayerCount = 1;
+    for (const char* item : {"mnuBankroll", "mnuCheckStacks"})
+        EXPECT_TRUE(table->menus->Item(item)->isEnabled()) << item;
+    table->menus->Item("mnuBankroll")->trigger();
+    table->menus->Item("mnuBankroll")->trigger();  // without Shift: shows the open one
+    ASSERT_EQ(frmBankroll::OpenWindows().size(), 1u);
+    table->menus->Item("mnuCheckStacks")->trigger();
+    ASSERT_EQ(frmCheckStacks::OpenWindows().size(), 1u);
+    QApplication::processEvents();
+    Bankroll[1] = Money::Units(640);
+    Windows().RefreshStatisticsWindows();
+    QApplication::processEvents();
+    EXPECT_EQ(frmBankroll::OpenWindows().front()->lblCurrentBankroll->text(), "640");
+    for (frmBankroll* w : frmBankroll::OpenWindows()) w->close();
+    for (frmCheckStacks* w : frmCheckStacks::OpenWindows()) w->close();
+    platform::SetMessagePresenter(&testing::Boxes());
+    testing::Boxes().Expect("Your current session has not been saved", MsgResultCode::No);
+    table->close();
+    QApplication::processEvents();
 }
 
 // A roll's refresh reaches the statistics windows the program opened, each with its own

@@ -199,6 +199,7 @@ TEST_F(Variables, AverageBankroll) {
     for (int p = 1; p <= 100; ++p) BankrollRing[seat][p] = M(p);
     BankrollRingPos = 100;
     RollStats[Scope(kCurrentSession, 0)][0] = 100;
+    RollsSeen[Scope(kCurrentSession, seat)] = 100;  // seated since the session began
     auto average = [&](double n, double player) { return Value({Var(1304), Num(n), P(player)}); };
     EXPECT_DOUBLE_EQ(average(10, seat), 95.5);   // 91..100
     EXPECT_DOUBLE_EQ(average(200, seat), 50.5);  // only the 100 that exist
@@ -206,6 +207,7 @@ TEST_F(Variables, AverageBankroll) {
     EXPECT_DOUBLE_EQ(average(10, 10), 95.5);  // 10 rolls of the shooter, not seat 10
     // More than 525 rolls in the session: the walk wraps and stops at 525.
     RollStats[Scope(kCurrentSession, 0)][0] = 2000;
+    RollsSeen[Scope(kCurrentSession, seat)] = 2000;
     for (int p = 101; p <= 1050; ++p) BankrollRing[seat][p] = M(1000);
     EXPECT_DOUBLE_EQ(average(600, seat), 819.1429);  // (5050 + 425 * 1000) / 525
     // No rolls asked: the session sum over the rolls seen plus one.

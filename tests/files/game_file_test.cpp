@@ -139,6 +139,8 @@ TEST_F(FilesTest, TheReaderMendsOutOfRangeValues) {
         {"key-in kind 104",       452, 4, 4, 104, [] { return std::int64_t(std::stoi(TableEntryBox.Tag)); }, 104},
         {"status box size 9",     452, 7, 4, 9, [] { return std::int64_t{StatusBoxSize}; }, 2},
         {"graph scale 0",         456, 0, 8, 0, [&] { return whole(BankrollGraphScale); }, 2000},
+        {"graph scale 3",         456, 0, 8, 30000, [&] { return whole(BankrollGraphScale); }, 40000},
+        {"base scale 7",          456, 1, 8, 70000, [&] { return whole(BankrollGraphBaseScale); }, 100000},
         {"auto-roll 301.5",       456, 3, 8, 3015000, [&] { return whole(AutoRollDelay); }, 3000000},
         {"auto-roll -2",          456, 3, 8, -20000, [&] { return whole(AutoRollDelay); }, 0},
         {"adjust amount 0 at -5", 460 + 772, 4, 8, -50000, [] { return AdjustAmount[1][0].Raw(); }, 50000},
@@ -258,7 +260,12 @@ TEST_F(FilesTest, TheStatisticsWindowsComeBack) {
     // With no window answering, the counts stay as read, and the file is written again
     // byte for byte.
     Save(Path("default.crp"));
-    EXPECT_EQ(Read(Path("default.crp")), first);
+    // The roll-history copy's stamp is remade by every save.
+    std::vector<std::uint8_t> second = Read(Path("default.crp"));
+    std::vector<std::uint8_t> was = first;
+    ForgetRollHistoryStamp(was);
+    ForgetRollHistoryStamp(second);
+    EXPECT_EQ(second, was);
     InstallWindowCalls({});
 }
 

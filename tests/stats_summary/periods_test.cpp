@@ -34,12 +34,15 @@ TEST(FormatRounded, Examples) {
         EXPECT_EQ(FormatRounded(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
 }
 
-TEST(ConvertNonPrintingCharacters, ReplacesOneCharacterByOne) {
+TEST(ConvertNonPrintingCharacters, ReplacesControlCharactersOnly) {
     EXPECT_EQ(ConvertNonPrintingCharacters(""), "");
     EXPECT_EQ(ConvertNonPrintingCharacters("Ann~ 1"), "Ann~ 1");
-    EXPECT_EQ(ConvertNonPrintingCharacters("a\tb"), std::string("a\0b", 3));
-    EXPECT_EQ(ConvertNonPrintingCharacters("Ren\xC3\xA9"),
-              std::string("Ren\0", 4));  // "é" is one character
+    EXPECT_EQ(ConvertNonPrintingCharacters("a\tb\r\n\x7F"), std::string("a\0b\0\0\0", 6));
+    // Letters beyond ASCII stay whole, byte for byte.
+    const std::string names =
+        "\xC3\x96"
+        "deme Ren\xC3\xA9";
+    EXPECT_EQ(ConvertNonPrintingCharacters(names), names);
 }
 
 class PeriodsTest : public ::testing::Test {

@@ -1,0 +1,36 @@
+#pragma once
+// The bankroll and checkstacks windows as the engine reaches them: their window calls,
+// the registry's makers, a new window, the throttle shared with the dice-rolls window,
+// and the printed page the bankroll graphs collect on.
+#include <cstdint>
+
+#include "stats/bankroll/graph.h"
+#include "stats/bankroll/print_graph.h"
+
+namespace marlowen {
+
+struct WindowCalls;
+namespace platform {
+class Printer;
+}
+
+void InstallBankrollWindows(WindowCalls& calls);
+// A further bankroll (checkstacks) window, owned by the table window when asked.
+void ShowNewBankrollWindow(bool owned);
+void ShowNewCheckStacksWindow(bool owned);
+// A bankroll window's throttle moved: the Hyper-Drive throttle, every other throttle
+// bar (each shown, no handler run again, so the chain ends after one pass) and the run.
+void BankrollThrottleChange(std::int32_t value);
+// One graph onto the printed page still open (a new one when none is), sent when full.
+void PrintBankrollGraphPage(BankrollGraph& g, bool as_displayed);
+// The page still open sent to the printer.
+void FinishGraphPage();
+// The printer the graphs go to (the program's current printer); tests put their own.
+platform::Printer& GraphPrinter();
+// A fresh printer for a report of its own (the checkstacks table).
+platform::Printer& ReportPrinter();
+// The printer colours of positive and negative figures.
+GraphPrintColours ReportColours();
+void SetGraphPrinter(platform::Printer* printer);
+
+}  // namespace marlowen

@@ -1,0 +1,198 @@
+#pragma once
+// The bankroll window: one seat's bankroll over a page of 525 rolls with its moving
+// average, two reference lines, the scale that follows the bankroll, the side panels,
+// the Hyper-Drive controls and printing. Several may be open; each keeps its own options
+// (BankrollGraph) and hands them to the module's settings when deactivated.
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <vector>
+
+#include "stats/bankroll/graph.h"
+#include "ui/color_palette.h"
+#include "ui/forms_qt.h"
+
+class QAction;
+class QComboBox;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QToolButton;
+
+namespace marlowen {
+
+class GraphPicture;
+
+// A small box that shows one text centred (a reference line's roll number) and passes
+// on its keys and presses.
+class RollBox final : public QWidget {
+  public:
+    explicit RollBox(QWidget* parent);
+    void SetText(const QString& text);
+    void SetColours(std::int32_t back, std::int32_t fore);
+    std::function<void(int key)> on_key;
+    std::function<void(int x)> on_press;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    QString text_;
+    QColor back_, fore_;
+};
+
+class frmBankroll final : public QMainWindow, public FormEntry, public ColorTarget {
+    Q_OBJECT
+  public:
+    explicit frmBankroll(QWidget* owner = nullptr);
+    ~frmBankroll() override;
+
+    // The open bankroll windows, first opened first.
+    static std::vector<frmBankroll*> OpenWindows();
+
+    QString FormName() const override { return "frmBankroll"; }
+    QWidget* Widget() override { return this; }
+    void ReloadMember() override { Form_Load(); }
+    // The repaint after every change of the figures (paced during Hyper-Drive).
+    void RefreshMember() override { ShowBankrollGraph(); }
+
+    // ColorTarget: the colour editor reaches the six graph colours by name.
+    std::string Caption() const override { return windowTitle().toStdString(); }
+    std::int32_t FormNum() const override { return FormNumber; }
+    bool ReadColor(const std::string& member, std::int32_t& colour) const override;
+    bool WriteColor(const std::string& member, std::int32_t colour) override;
+    bool Run(const std::string& operation) override;
+
+    // --- public members the engine and the other windows reach
+    void Form_Load();
+    void ShowBankrollGraph();
+    void ResetBankrollGraph(bool center_graph);
+    void DrawBRGraph();
+    void LoadAverages();
+    void FigureNewGraphHiLow();
+    void ApplyGraphColors();
+    void LoadGraphLabels();
+    void ShowBankrollData();
+    // Prints the graph: as shown, or the 525-roll page that holds the latest roll.
+    void PrintGraph(bool as_displayed);
+    void SetHyperDriveCaption(const QString& caption);
+    // The throttle bar shows the value (no handler runs: the chain ends here).
+    void MirrorThrottle(std::int32_t value);
+
+    // --- the commands, public so a test drives them as a user would
+    void cmbPlayer_Click();
+    void mnuNew_Click();
+    void mnuGraphPlotType_Click(int index);
+    void mnuPlotThickness_Click(int index);
+    void mnuGraphAdjustType_Click(int index);
+    void mnuGraphStyle_Click(int index);
+    void mnuSetColor_Click(int index);
+    void mnuDisplayGridLines_Click();
+    void mnuDisplayRefLines_Click();
+    void mnuDisplayAverage_Click();
+    void mnuSetAverage_Click();
+    void mnuShowLoggedMessages_Click();
+    void mnuAutoPrint_Click();
+    void mnuPrintNow_Click();
+    void cmdHyperDriveActive_Click();
+    void hsbThrottle_Change(int value);
+    void hsbRefRolls_Change(int line);
+    void cmdScale_MouseUp(int x);
+    void Shift(bool up, bool then_adjust);
+    void Form_Deactivate();
+
+    BankrollGraph g;
+    std::int32_t FormNumber = 0;
+    bool BRGraphAutoPrint = false;
+    bool LayoutPending = true;
+    bool SyncingRefRolls = false;
+    std::int32_t LayoutWidth = 0;
+    std::int32_t LayoutHeight = 0;
+
+    // Controls.
+    QWidget* surface = nullptr;
+    QPushButton* cmdScale = nullptr;
+    QLabel* lblAutoPrint = nullptr;
+    QLabel* lblMovingAverage = nullptr;
+    QWidget* picRolls = nullptr;
+    QLabel* Label[3] = {};
+    QLabel* lblNumRolls = nullptr;
+    QLabel* lblRollsPerHr = nullptr;
+    QLabel* lblSimHrs = nullptr;
+    QComboBox* cmbPlayer = nullptr;
+    QPushButton* cmdHyperDriveActive = nullptr;
+    QScrollBar* hsbThrottle = nullptr;
+    QLabel* lblSlow = nullptr;
+    QLabel* lblFast = nullptr;
+    QWidget* picBankroll = nullptr;
+    QLabel* lblHigh = nullptr;
+    QLabel* lblCurrent = nullptr;
+    QLabel* lblLow = nullptr;
+    QLabel* lblHighBankroll = nullptr;
+    QLabel* lblCurrentBankroll = nullptr;
+    QLabel* lblLowBankroll = nullptr;
+    QLabel* lblScale[7] = {};
+    QLabel* lblVertAxis = nullptr;
+    QToolButton* picUpScaleUp = nullptr;
+    QToolButton* picDownScaleUp = nullptr;
+    GraphPicture* picBankrollGraph = nullptr;
+    QLabel* lblRollsLeft = nullptr;
+    QLabel* lblRollsRight = nullptr;
+    QLabel* lblHAxis = nullptr;
+    QScrollBar* hsbRefRolls[3] = {};
+    RollBox* picRollsBox[3] = {};
+    QLabel* lblRefBR[3] = {};
+    QLabel* lblRollsDif = nullptr;
+    QLabel* lblBankrollDif = nullptr;
+    QScrollBar* hsb = nullptr;
+    QScrollBar* vsb = nullptr;
+
+    // Menus.
+    QAction* mnuNew = nullptr;
+    QMenu* mnuPrint = nullptr;
+    QAction* mnuAutoPrint = nullptr;
+    QAction* mnuPrintNow = nullptr;
+    QMenu* mnuOptions = nullptr;
+    QMenu* mnuGraphPlots = nullptr;
+    QAction* mnuGraphPlotType[2] = {};
+    QAction* mnuPlotThickness[6] = {};
+    QMenu* mnuGraphAdjustments = nullptr;
+    QAction* mnuGraphAdjustType[4] = {};
+    QMenu* mnuSetGraphStyle = nullptr;
+    QAction* mnuGraphStyle[3] = {};
+    QMenu* mnuSetGraphColor = nullptr;
+    QAction* mnuSetColor[11] = {};
+    QAction* mnuDisplayGridLines = nullptr;
+    QAction* mnuDisplayRefLines = nullptr;
+    QAction* mnuDisplayAverage = nullptr;
+    QAction* mnuSetAverage = nullptr;
+    QAction* mnuSetTimeDelay = nullptr;
+    QAction* mnuSetAutoStop = nullptr;
+    QAction* mnuShowLoggedMessages = nullptr;
+    QAction* mnuHelp = nullptr;
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildMenus();
+    void BuildControls();
+    void SetBankrollCaptions();
+    void Form_Resize();
+    void PlaceControls();
+    void PaintConnectors(QPainter& p);
+    void TickMenus();
+    void GraphMouse(QMouseEvent* event, bool press);
+    void ShowRefControls();
+    void Activated();
+
+    std::int32_t shown_rolls_ = -1;  // the session's rolls at the last ShowBankrollGraph
+};
+
+}  // namespace marlowen

@@ -1,0 +1,545 @@
+#include "stats/bankroll/graph.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "base/constants.h"
+#include "base/numbers.h"
+#include "game/state.h"
+#include "stats/bankroll/average.h"
+#include "stats/bankroll/state.h"
+#include "stats/rolls/state.h"
+#include "stats/summary/periods.h"
+#include "stats/summary/state.h"
+
+namespace marlowen {
+
+namespace {
+
+constexpr std::int32_t kRingRolls = kRingSize - 1;
+
+constexpr std::int32_t Rgb(int r, int g, int b) {
+    return r + 256 * g + 65536 * b;
+}
+
+// 10^i units as raw ten-thousandths, i = -4 .. 5.
+constexpr std::int64_t PowerRaw(int i) {
+    std::int64_t raw = 1;
+    for (int k = 0; k < i + 4; ++k) raw *= 10;
+    return raw;
+}
+
+Money Half(Money a, Money b) {
+    return Money::FromDouble((a.ToDouble() + b.ToDouble()) * 0.5).value_or(Money());
+}
+
+std::string Whole(Money v) {
+    return FormatPattern(v, "#,#;-#,#;0");
+}
+
+std::string Whole(std::int64_t v) {
+    return FormatPattern(Money::Units(v), "#,#;-#,#;0");
+}
+
+// Raises the origin by whole labels until `v` lies below it, then lowers it until `v`
+// lies above the bottom edge.
+void ShiftToContain(BankrollGraph& g, Money high, Money low) {
+    const std::int64_t step = g.GraphScale.Raw() * 50;
+    if (step <= 0) return;
+    if (high >= g.GraphOrigin) {
+        const std::int64_t n = (high - g.GraphOrigin).Raw() / step + 1;
+        g.GraphOrigin += Money::FromRaw(n * step);
+    }
+    const Money bottom = g.GraphOrigin - g.GraphScale * kGraphSteps;
+    if (low <= bottom) {
+        const std::int64_t n = (bottom - low).Raw() / step + 1;
+        g.GraphOrigin -= Money::FromRaw(n * step);
+    }
+}
+
+void SetPixelsPerMoney(BankrollGraph& g) {
+    if (g.GraphScale <= Money()) g.GraphScale = Money::Units(1);
+    g.PixelsPerMoney = g.PixelsPerStep / g.GraphScale.ToDouble();
+}
+
+std::int32_t PageFirst() {
+    return BankrollRingPos <= 525 ? 1 : 526;
+}
+
+std::int32_t NextPosition(std::int32_t p) {
+    return p >= kRingRolls ? 1 : p + 1;
+}
+
+std::int32_t PreviousPosition(std::int32_t p) {
+    return p <= 1 ? kRingRolls : p - 1;
+}
+
+std::int32_t Round(double v) {
+    return static_cast<std::int32_t>(std::nearbyint(v));
+}
+
+// The reference line's dotted rows (or columns) by thickness: 1, 2, 3 and 5 lines.
+template <class Draw>
+void ThickDotted(std::int32_t c, std::int32_t thickness, Draw draw) {
+    draw(c);
+    if (thickness > 1) draw(c + 1);
+    if (thickness > 2) draw(c - 1);
+    if (thickness > 3) {
+        draw(c - 2);
+        draw(c + 2);
+    }
+}
+
+// The Plain, Solid and Striped fill of one point against the comparison line, and the
+// bankroll segment.
+void DrawPoint(BankrollGraph& g, GraphCanvas& canvas, std::int32_t x0, std::int32_t y0,
+               std::int32_t a0, std::int32_t x1, std::int32_t y1, std::int32_t a1) {
+    const std::int32_t above = g.Colours[4], below = g.Colours[5];
+    if (g.GraphStyle == kStriped) {
+        if (x1 > g.LastStripeX + 1) {
+            g.LastStripeX = x1;
+            canvas.Column(x1, y1, a1, y1 < a1 ? above : below);
+        }
+    } else {
+        for (std::int32_t x = x0 + 1; x <= x1; ++x) {
+            const double t = static_cast<double>(x - x0) / (x1 - x0);
+            const std::int32_t yb = Round(y0 + (y1 - y0) * t);
+            const std::int32_t ya = Round(a0 + (a1 - a0) * t);
+            const std::int32_t colour = ya < yb ? below : above;
+            if (g.GraphStyle == kSolid)
+                canvas.Column(x, yb, ya, colour);
+            else
+                canvas.Pixel(x, ya, colour);
+        }
+    }
+    canvas.Segment(x0, y0, x1, y1, g.PlotThickness, g.Colours[1]);
+}
+
+// One reference line into the back buffer; gives the value label's text.
+std::string DrawRefLine(BankrollGraph& g, GraphCanvas& canvas, std::int32_t ref_rolls,
+                        bool on_average, Money& value, std::int32_t colour) {
+    const std::int32_t x = Round(ref_rolls * g.PixelsPerRoll + 0.5);
+    const std::int32_t p = RefRingPosition(g, ref_rolls);
+    const Money invested = Invested[std::clamp(g.ShownSeat, 0, kSeats - 1)];
+    if (on_average)
+        value = g.ShowAverage ? BankrollAverageRing[g.ShownSeat][p] : invested;
+    else
+        value = BankrollRing[g.ShownSeat][p];
+    std::string text;
+    if (RollsDrawn(g) >= ref_rolls + 1) {
+        const std::int32_t y = GraphRow(g, value);
+        ThickDotted(y, g.PlotThickness,
+                    [&](std::int32_t r) { canvas.Dotted(0, r, g.Width - 1, r, colour); });
+        const double v = value.ToDouble();
+        text = std::fabs(v) <= 1000 ? FormatRounded(v, 2) : Whole(value);
+    }
+    ThickDotted(x, g.PlotThickness,
+                [&](std::int32_t c) { canvas.Dotted(c, 0, c, g.Height - 1, colour); });
+    return text;
+}
+
+}  // namespace
+
+// --- the ladder
+
+bool ScaleOneRungUp(Money& scale) {
+    const std::int64_t raw = scale.Raw();
+    for (int i = 4; i >= -2; --i) {
+        const std::int64_t p = PowerRaw(i);
+        if (raw == 4 * p) {
+            scale = Money::FromRaw(10 * p);
+            return true;
+        }
+        if (raw == 2 * p) {
+            scale = Money::FromRaw(4 * p);
+            return true;
+        }
+        if (raw == p) {
+            scale = Money::FromRaw(2 * p);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ScaleOneRungDown(Money& scale) {
+    const std::int64_t raw = scale.Raw();
+    for (int i = -2; i <= 5; ++i) {
+        const std::int64_t p = PowerRaw(i);
+        if (raw == 4 * p) {
+            scale = Money::FromRaw(2 * p);
+            return true;
+        }
+        if (raw == 2 * p) {
+            if (i == -2) return false;
+            scale = Money::FromRaw(p);
+            return true;
+        }
+        if (raw == p) {
+            if (i == -2) return false;
+            scale = Money::FromRaw(4 * p / 10);
+            return true;
+        }
+    }
+    return false;
+}
+
+Money SnapScaleToLadder(Money scale) {
+    if (scale <= Money()) return Money::Units(1);
+    const double v = std::log(scale.ToDouble());
+    Money best = Money::FromRaw(PowerRaw(-2));
+    double distance = 1e300;
+    for (int i = -2; i <= 5; ++i) {
+        for (std::int64_t f : {1, 2, 4}) {
+            if (i == 5 && f != 1) continue;
+            const Money rung = Money::FromRaw(f * PowerRaw(i));
+            const double d = std::fabs(std::log(rung.ToDouble()) - v);
+            if (d < distance) {
+                distance = d;
+                best = rung;
+            }
+        }
+    }
+    return best;
+}
+
+std::int32_t SessionRolls() {
+    return RollStats[Scope(kCurrentSession, 0)][0];
+}
+
+std::int32_t GraphRow(const BankrollGraph& g, Money v) {
+    const double y = (g.GraphOrigin - v).ToDouble() * g.PixelsPerMoney + 0.5;
+    return static_cast<std::int32_t>(std::clamp(std::nearbyint(y), -1e9, 1e9));
+}
+
+void CentreGraphOn(BankrollGraph& g, Money m) {
+    const double step = 50 * g.GraphScale.ToDouble();
+    if (step <= 0) return;
+    const double mv = m.ToDouble();
+    const double sign = mv > 0 ? 1 : mv < 0 ? -1 : 0;
+    const double k = std::floor(std::fabs(mv) / step + 0.5) * sign + 3;
+    g.GraphOrigin = g.GraphScale * static_cast<std::int64_t>(50 * k);
+}
+
+void AdjustGraphRange(BankrollGraph& g, bool centre) {
+    // 1.
+    if (g.AdjustType == kSnapBack) g.GraphScale = g.BaseScale;
+    if (g.GraphScale <= Money()) g.GraphScale = Money::Units(1);
+    // 2.
+    if (centre) {
+        SetDisplayPtr(g);
+        CentreGraphOn(g, Half(g.GraphHigh, g.GraphLow));
+    }
+    // 3.
+    const Money bankroll = Bankroll[std::clamp(g.ShownSeat, 0, kSeats - 1)];
+    switch (g.AdjustType) {
+        case kAutoShift:
+            ShiftToContain(g, bankroll, bankroll);
+            break;
+        case kExpanding:
+        case kSnapBack:
+            // A scale off the ladder cannot climb it; the loop ends there.
+            while (g.GraphHigh - g.GraphLow > g.GraphScale * 250)
+                if (!ScaleOneRungUp(g.GraphScale)) break;
+            CentreGraphOn(g, Half(g.GraphHigh, g.GraphLow));
+            ShiftToContain(g, g.GraphHigh, g.GraphLow);
+            break;
+        default:
+            break;
+    }
+    // 6.
+    SetPixelsPerMoney(g);
+}
+
+void StepScaleUp(BankrollGraph& g) {
+    ScaleOneRungUp(g.GraphScale);
+    CentreGraphOn(g, Half(g.GraphHigh, g.GraphLow));
+    const Money bankroll = Bankroll[std::clamp(g.ShownSeat, 0, kSeats - 1)];
+    ShiftToContain(g, bankroll, bankroll);
+    g.BaseScale = g.GraphScale;
+    SetPixelsPerMoney(g);
+}
+
+void StepScaleDown(BankrollGraph& g) {
+    ScaleOneRungDown(g.GraphScale);
+    CentreGraphOn(g, Half(g.GraphHigh, g.GraphLow));
+    const Money bankroll = Bankroll[std::clamp(g.ShownSeat, 0, kSeats - 1)];
+    ShiftToContain(g, bankroll, bankroll);
+    g.BaseScale = g.GraphScale;
+    SetPixelsPerMoney(g);
+}
+
+void ShiftGraph(BankrollGraph& g, bool up) {
+    const Money step = g.GraphScale * 50;
+    g.GraphOrigin += up ? step : -step;
+}
+
+void FigureNewGraphHiLow(BankrollGraph& g) {
+    const std::int32_t seat = std::clamp(g.ShownSeat, 0, kSeats - 1);
+    g.GraphHigh = g.GraphLow = Bankroll[seat];
+    const ShownRange shown = ShownPositions(g.PlotType);
+    std::int32_t p = shown.first;
+    for (std::int32_t k = 0; k < shown.count; ++k, p = NextPosition(p)) {
+        const Money v = BankrollRing[seat][p];
+        g.GraphHigh = std::max(g.GraphHigh, v);
+        g.GraphLow = std::min(g.GraphLow, v);
+    }
+}
+
+void SetDisplayPtr(BankrollGraph& g) {
+    g.DisplayPtr = BankrollRingPos - 1;
+    if (SessionRolls() >= 526 && BankrollRingPos > 525) g.DisplayPtr = BankrollRingPos - 526;
+}
+
+ShownRange ShownPositions(std::int32_t plot_type) {
+    const std::int32_t pos = BankrollRingPos;
+    if (pos <= 0) return {1, 0};
+    if (plot_type != kScrollPlot) {
+        const std::int32_t first = PageFirst();
+        return {first, pos - first + 1};
+    }
+    if (pos >= 525) return {pos - 524, 525};
+    if (SessionRolls() > 525) return {pos + 526, 525};
+    return {1, pos};
+}
+
+Money ComparisonValue(const BankrollGraph& g, std::int32_t p) {
+    const std::int32_t seat = std::clamp(g.ShownSeat, 0, kSeats - 1);
+    return g.ShowAverage ? BankrollAverageRing[seat][p] : Invested[seat];
+}
+
+GraphLabels LoadGraphLabels(BankrollGraph& g) {
+    GraphLabels labels;
+    for (int k = 0; k < 7; ++k)
+        labels.scale[static_cast<std::size_t>(k)] = Whole(g.GraphOrigin - g.GraphScale * (50 * k));
+    const std::int32_t r = SessionRolls();
+    if (g.PlotType == kScrollPlot) {
+        g.FirstShownRoll = r < 525 ? 1 : r - 524;
+    } else {
+        std::int32_t a = r / 525;
+        if (r % 525 != 0 || a == 0) ++a;
+        g.FirstShownRoll = 525 * a - 524;
+    }
+    labels.rolls_left = Whole(g.FirstShownRoll);
+    labels.rolls_right = Whole(g.FirstShownRoll + 524);
+    return labels;
+}
+
+BankrollPanel ShowBankrollData(std::int32_t plyr, const PanelColours& ground) {
+    plyr = std::clamp(plyr, 0, kSeats - 1);
+    BankrollPanel panel;
+    const std::int32_t rolls = SessionRolls();
+    const double per_hour = RollsPerHour.ToDouble();
+    const double h = per_hour > 0 ? rolls / per_hour : 0;
+    panel.rolls = FormatPattern(Money::Units(rolls), "#,#;0;0");
+    panel.rate = RollsPerHour.HasFraction() ? FormatPattern(RollsPerHour, "#,#.0###;-#,#;0")
+                                            : FormatPattern(RollsPerHour, "#,#;-#,#;0");
+    if (h == std::floor(h)) {
+        panel.hours = FormatPattern(h, "#,#;-#,#;0");
+    } else {
+        const char* pattern = h > 999  ? "#,#.0;-#,#;0"
+                              : h > 99 ? "#,#.0#;-#,#;0"
+                              : h > 9  ? "#,#.0##;-#,#;0"
+                                       : "#,0.0###;-#,#;0";
+        panel.hours = FormatPattern(h, pattern);
+        if (panel.hours == "0") panel.hours = "< 0.0001";
+    }
+    panel.small_hours_font = h > 9999999999.0;
+    const std::int32_t session = Scope(kCurrentSession, plyr);
+    const Money high = HighBankroll[session], low = LowBankroll[session];
+    const Money current = Bankroll[plyr];
+    const bool whole = !CheckValue[1].HasFraction() && !high.HasFraction() && !low.HasFraction() &&
+                       !current.HasFraction();
+    const char* money = whole ? "#,#;-#,#;0" : "#,#.00;-#,#.00;0.00";
+    panel.high = FormatPattern(high, money);
+    panel.current = FormatPattern(current, money);
+    panel.low = FormatPattern(low, money);
+    const bool light = ground.luminance >= 170;
+    auto by_sign = [&](Money v) {
+        if (!light) return ground.text;
+        return v > Money() ? Rgb(0, 0, 255) : v < Money() ? ground.negative : 0;
+    };
+    const std::int32_t counts = light ? Rgb(0, 0, 255) : ground.text;
+    panel.colours = {counts, counts, counts, by_sign(high), by_sign(current), by_sign(low)};
+    return panel;
+}
+
+GraphUpdate ShowBankrollGraph(BankrollGraph& g) {
+    const std::int32_t seat = std::clamp(g.ShownSeat, 0, kSeats - 1);
+    const Money bankroll = Bankroll[seat];
+    // 1.
+    if (SessionRolls() == 0) {
+        g.GraphHigh = g.GraphLow = bankroll;
+        return GraphUpdate::kResetCentred;
+    }
+    // 2.
+    g.GraphHigh = std::max(g.GraphHigh, bankroll);
+    g.GraphLow = std::min(g.GraphLow, bankroll);
+    // 3.
+    if (g.ShowAverage && BankrollRingPos > 0)
+        BankrollAverageRing[seat][BankrollRingPos] =
+            Money::FromDouble(SumLastRolls(seat, BankrollRingPos, g.AverageRolls))
+                .value_or(Money());
+    // 4.
+    if (g.PlotType == kScrollPlot) {
+        FigureNewGraphHiLow(g);
+        return GraphUpdate::kReset;
+    }
+    // 5.
+    if (BankrollRingPos == 1 || BankrollRingPos == 526) {
+        g.GraphHigh = g.GraphLow = bankroll;
+        return GraphUpdate::kResetCentred;
+    }
+    // 6.
+    SetDisplayPtr(g);
+    const std::int32_t y = GraphRow(g, bankroll);
+    if (g.AdjustType != kManual && (y < 0 || y >= g.Height)) return GraphUpdate::kReset;
+    if (g.ShowRefLines && (g.DisplayPtr == g.RefRolls1 || g.DisplayPtr == g.RefRolls2))
+        return GraphUpdate::kRedraw;
+    return GraphUpdate::kSegment;
+}
+
+std::int32_t RefRingPosition(const BankrollGraph& g, std::int32_t ref_rolls) {
+    if (g.PlotType == kScrollPlot) {
+        if (SessionRolls() < 526) return ref_rolls + 1;
+        std::int32_t p = BankrollRingPos + ref_rolls - 524;
+        if (p <= 0) p += kRingRolls;
+        return p;
+    }
+    return BankrollRingPos <= 525 ? ref_rolls + 1 : ref_rolls + 526;
+}
+
+std::int32_t RollsDrawn(const BankrollGraph& g) {
+    if (g.PlotType == kScrollPlot) return SessionRolls() > 525 ? 525 : BankrollRingPos;
+    return BankrollRingPos > 525 ? BankrollRingPos - 525 : BankrollRingPos;
+}
+
+Money GetRefY(const BankrollGraph& g, std::int32_t ref_x, bool get_avg) {
+    const std::int32_t seat = std::clamp(g.ShownSeat, 0, kSeats - 1);
+    std::int32_t p = std::clamp(ref_x, 1, 525);
+    if (BankrollRingPos >= 526) p += 525;
+    if (!get_avg) return BankrollRing[seat][p];
+    return g.ShowAverage ? BankrollAverageRing[seat][p] : Invested[seat];
+}
+
+std::int32_t GridColour(std::int32_t back) {
+    return back == 0x808080 ? Rgb(192, 192, 192) : Rgb(128, 128, 128);
+}
+
+RefLabels DrawBRGraph(BankrollGraph& g, GraphCanvas& canvas) {
+    const std::int32_t seat = std::clamp(g.ShownSeat, 0, kSeats - 1);
+    g.ShownSeat = seat;
+    // 1.
+    canvas.Clear(g.Colours[0]);
+    g.LastStripeX = -1;
+    // 3.
+    if (g.ShowGridLines) {
+        const std::int32_t grid = GridColour(g.Colours[0]);
+        for (int i = 1; i <= 5; ++i) {
+            const std::int32_t y = i * g.Height / 6 - 1;
+            canvas.Segment(0, y, g.Width - 1, y, 1, grid);
+        }
+    }
+    // 4. - 5.
+    std::int32_t x0 = -1, y0 = GraphRow(g, Bankroll[seat]), a0 = 0;
+    const ShownRange shown = ShownPositions(g.PlotType);
+    std::int32_t p = shown.first;
+    for (std::int32_t k = 0; k < shown.count; ++k, p = NextPosition(p)) {
+        const auto x1 = static_cast<std::int32_t>(std::floor(k * g.PixelsPerRoll));
+        const std::int32_t y1 = GraphRow(g, BankrollRing[seat][p]);
+        const std::int32_t a1 = GraphRow(g, ComparisonValue(g, p));
+        if (k == 0) {
+            y0 = y1;
+            a0 = a1;
+        }
+        DrawPoint(g, canvas, x0, y0, a0, x1, y1, a1);
+        x0 = x1;
+        y0 = y1;
+        a0 = a1;
+    }
+    // 6.
+    canvas.Pixel(x0, y0, g.Colours[1]);
+    // 7.
+    RefLabels labels;
+    if (g.ShowRefLines) {
+        labels.value1 =
+            DrawRefLine(g, canvas, g.RefRolls1, g.RefOnAverage1, g.RefValue1, g.Colours[2]);
+        labels.value2 =
+            DrawRefLine(g, canvas, g.RefRolls2, g.RefOnAverage2, g.RefValue2, g.Colours[3]);
+        labels.roll1 = Whole(g.FirstShownRoll + g.RefRolls1);
+        labels.roll2 = Whole(g.FirstShownRoll + g.RefRolls2);
+        labels.rolls_difference = std::to_string(std::abs(g.RefRolls1 - g.RefRolls2));
+        const std::int32_t n = RollsDrawn(g);
+        if (n >= g.RefRolls1 + 1 && n >= g.RefRolls2 + 1) {
+            const Money d = g.RefValue1 - g.RefValue2;
+            labels.bankroll_difference = Whole(d < Money() ? -d : d);
+        }
+    }
+    return labels;
+}
+
+void DrawNewSegment(BankrollGraph& g, GraphCanvas& canvas) {
+    const std::int32_t seat = std::clamp(g.ShownSeat, 0, kSeats - 1);
+    const std::int32_t pos = BankrollRingPos;
+    const std::int32_t prev = PreviousPosition(pos);
+    const auto x0 = static_cast<std::int32_t>(std::floor((g.DisplayPtr - 1) * g.PixelsPerRoll));
+    const auto x1 = static_cast<std::int32_t>(std::floor(g.DisplayPtr * g.PixelsPerRoll));
+    const std::int32_t y0 = GraphRow(g, BankrollRing[seat][prev]);
+    const std::int32_t y1 = GraphRow(g, Bankroll[seat]);
+    const std::int32_t a0 = GraphRow(g, ComparisonValue(g, prev));
+    const std::int32_t a1 = GraphRow(g, ComparisonValue(g, pos));
+    DrawPoint(g, canvas, x0, y0, a0, x1, y1, a1);
+    canvas.Segment(x1, y1, x1, y1, g.PlotThickness, g.Colours[1]);
+}
+
+const std::array<std::array<std::int32_t, kGraphColours>, 10> kGraphColourSchemes = {{
+    {Rgb(0, 0, 0), Rgb(0, 255, 0), Rgb(255, 0, 0), Rgb(255, 255, 0), Rgb(0, 128, 128),
+     Rgb(128, 0, 128)},
+    {Rgb(0, 255, 255), Rgb(0, 0, 0), Rgb(0, 0, 0), Rgb(255, 0, 255), Rgb(0, 0, 255),
+     Rgb(255, 0, 0)},
+    {Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(0, 128, 128), Rgb(128, 0, 128), Rgb(0, 0, 255),
+     Rgb(255, 0, 0)},
+    {Rgb(255, 0, 0), Rgb(255, 255, 255), Rgb(0, 255, 255), Rgb(255, 255, 0), Rgb(0, 0, 255),
+     Rgb(0, 0, 0)},
+    {Rgb(0, 255, 128), Rgb(0, 0, 128), Rgb(0, 0, 0), Rgb(255, 255, 255), Rgb(0, 0, 255),
+     Rgb(255, 0, 0)},
+    {Rgb(255, 255, 80), Rgb(0, 0, 0), Rgb(0, 128, 0), Rgb(255, 0, 0), Rgb(0, 0, 255),
+     Rgb(255, 0, 0)},
+    {Rgb(0, 0, 255), Rgb(255, 255, 255), Rgb(255, 0, 0), Rgb(255, 255, 0), Rgb(0, 255, 255),
+     Rgb(0, 0, 0)},
+    {Rgb(128, 128, 128), Rgb(255, 255, 255), Rgb(0, 0, 255), Rgb(128, 0, 0), Rgb(0, 128, 128),
+     Rgb(0, 0, 0)},
+    {Rgb(200, 180, 119), Rgb(255, 255, 255), Rgb(255, 0, 0), Rgb(0, 128, 128), Rgb(128, 128, 0),
+     Rgb(0, 0, 0)},
+    {Rgb(138, 91, 56), Rgb(255, 255, 255), Rgb(255, 0, 0), Rgb(255, 255, 0), Rgb(185, 159, 83),
+     Rgb(0, 0, 0)},
+}};
+
+std::int32_t AverageRollsFromInput(double typed) {
+    if (!std::isfinite(typed)) return 0;
+    return static_cast<std::int32_t>(std::nearbyint(std::clamp(typed, 0.0, 525.0)));
+}
+
+std::string MovingAverageCaption(std::int32_t rolls) {
+    return rolls > 0 ? std::to_string(rolls) + " roll avg" : "All rolls avg";
+}
+
+std::int32_t PrintedFirstRoll(const BankrollGraph& g, bool as_displayed) {
+    if (as_displayed) return g.FirstShownRoll;
+    const std::int32_t n = SessionRolls();
+    const std::int32_t k = n == 0 ? 1 : (n + 524) / 525;
+    return 525 * k - 524;
+}
+
+std::int32_t PrintedFirstPosition(const BankrollGraph& g, bool as_displayed) {
+    const std::int32_t pos = BankrollRingPos;
+    if (as_displayed && g.PlotType == kScrollPlot) {
+        if (pos > 524) return pos - 524;
+        if (SessionRolls() >= 526) return pos + 526;
+        return 1;
+    }
+    return pos <= 525 ? 1 : 526;
+}
+
+}  // namespace marlowen

@@ -1,0 +1,47 @@
+#pragma once
+// The bankroll graph drawn into a picture: the canvas over a QImage, and the widget that
+// shows the visible picture (the back buffer is copied onto it whole).
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "stats/bankroll/graph.h"
+
+namespace marlowen {
+
+class ImageCanvas final : public GraphCanvas {
+  public:
+    explicit ImageCanvas(QImage& image) : image_(image) {}
+    void Clear(std::int32_t colour) override;
+    void Column(std::int32_t x, std::int32_t y1, std::int32_t y2, std::int32_t colour) override;
+    void Pixel(std::int32_t x, std::int32_t y, std::int32_t colour) override;
+    void Segment(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                 std::int32_t width, std::int32_t colour) override;
+    void Dotted(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                std::int32_t colour) override;
+
+  private:
+    QImage& image_;
+};
+
+// picBankrollGraph with its hidden build picture.
+class GraphPicture final : public QWidget {
+  public:
+    explicit GraphPicture(QWidget* parent);
+    QImage build;    // picBankrollGraphBuild: every full redraw goes here
+    QImage visible;  // what the window shows: the build copied, plus the newest segments
+    // Sizes both pictures (erased to `back`).
+    void SizeTo(int width, int height, std::int32_t back);
+    // The build picture copied onto the visible one and shown.
+    void ShowBuild();
+    std::function<void(QMouseEvent*)> on_press, on_move, on_release;
+    std::function<void()> on_paint_needed;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace marlowen

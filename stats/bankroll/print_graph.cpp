@@ -1,0 +1,320 @@
+#include "stats/bankroll/print_graph.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/errors.h"
+#include "base/helpers.h"
+#include "base/numbers.h"
+#include "game/state.h"
+#include "platform/printer.h"
+#include "stats/bankroll/checkstacks.h"
+#include "stats/bankroll/state.h"
+#include "stats/summary/state.h"
+
+namespace marlowen {
+
+namespace {
+
+constexpr double kFrameWidth = 9468;
+constexpr double kFrameHeight = 3000;
+// The printer's pens of the graph, in twips: the fill and the bankroll line.
+constexpr double kFillPen = 8;
+constexpr double kLinePen = 12;
+
+std::string Whole(Money v) {
+    return FormatPattern(v, "#,#;-#,#;0");
+}
+
+std::string Whole(std::int64_t v) {
+    return Whole(Money::Units(v));
+}
+
+// The step of a money value on the printed frame (0 at the top, 300 at the bottom).
+double Step(const BankrollGraph& g, Money v) {
+    const double s = (g.GraphOrigin - v).ToDouble() / g.GraphScale.ToDouble();
+    return std::nearbyint(std::clamp(s, -1e9, 1e9));
+}
+
+double ClampedStep(const BankrollGraph& g, Money v) {
+    return std::clamp(Step(g, v), 0.0, 299.0);
+}
+
+void PrintAt(platform::Printer& p, double x, double y, const std::string& text, bool end_line) {
+    p.CurrentX = x;
+    p.CurrentY = y;
+    p.Print(text, end_line);
+}
+
+void Centred(platform::Printer& p, const std::string& text) {
+    p.CurrentX = std::floor(std::nearbyint(p.PageWidth() - p.TextWidth(text)) / 2);
+    p.Print(text, true);
+}
+
+bool Failed(platform::Printer& p) {
+    if (!p.Failed()) return false;
+    p.AbortDocument();
+    GraphsOnPage = 0;
+    RecordError("The printer failed", kErrInvalidCall, "Print Bankroll Graph");
+    return true;
+}
+
+}  // namespace
+
+bool PrintGraph(BankrollGraph& g, bool as_displayed, platform::Printer& p,
+                const GraphPrintColours& colours, const std::tm& now) {
+    if (g.GraphScale <= Money()) g.GraphScale = Money::Units(1);
+    const std::int32_t seat = std::clamp(g.ShownSeat, 0, kSeats - 1);
+    const std::int32_t n = SessionRolls();
+    // 1.
+    const std::int32_t first_roll = PrintedFirstRoll(g, as_displayed);
+    if (GraphsOnPage == 0 && !p.BeginDocument()) {
+        p.AbortDocument();
+        RecordError("The printer could not start the document", kErrInvalidCall,
+                    "Print Bankroll Graph");
+        return false;
+    }
+    // 3.
+    p.SetTextColor(0);
+    p.SetFont("Arial", 9);
+    const double L = std::nearbyint(p.TextWidth("B -10,000,000  ") + 100);
+    const double right = L + kFrameWidth;
+    // 4. The page's title, on its first graph only.
+    if (GraphsOnPage == 0) {
+        p.SetFont("Arial", 15);
+        p.CurrentX = 0;
+        p.Print("", true);
+        Centred(p, "Marlowen Bankroll");
+        p.SetFont("Arial", 9);
+        Centred(p, ReportDateLine(now, ", "));
+        p.Print("", true);
+    }
+    // 5.
+    p.SetFont("Arial", 9);
+    p.CurrentX = 0;
+    p.Print("", true);
+    const double line5 = p.CurrentY;
+    PrintAt(p, L, line5, "Player:  " + PlayerName[seat] + "      ", false);
+    const std::string game =
+        "Game file:  " +
+        (GameFilePath.empty() ? std::string("untitled") : FileNameFromPath(GameFilePath));
+    PrintAt(p, right - p.TextWidth(game), line5, game, true);
+    // 6.
+    const double line6 = p.CurrentY;
+    const std::int32_t session = Scope(kCurrentSession, seat);
+    p.CurrentX = L;
+    p.CurrentY = line6;
+    const Money amounts[3] = {HighBankroll[session], Bankroll[seat], LowBankroll[session]};
+    const char* names[3] = {"High:  ", "  Current:  ", "  Low:  "};
+    for (int i = 0; i < 3; ++i) {
+        p.SetTextColor(0);
+        p.Print(names[i], false);
+        p.SetTextColor(amounts[i] < Money() ? colours.negative : colours.positive);
+        p.Print(FormatPattern(amounts[i], "#,#.##;-#,#.##;0"), false);
+    }
+    p.SetTextColor(0);
+    const double per_hour = RollsPerHour.ToDouble();
+    const std::string rate =
+        Whole(n) + " rolls @ " + PlainCheckStackValue(RollsPerHour) +
+        " rolls/hr = " + FormatPattern(per_hour > 0 ? n / per_hour : 0.0, "#,#.0###;-#;0") +
+        " sim hrs";
+    PrintAt(p, right - p.TextWidth(rate), line6, rate, true);
+    // 7.
+    const double hb = p.TextHeight("B");
+    const double Y0 = std::nearbyint(p.CurrentY + hb / 2);
+    p.SetLineWidth(0);
+    p.OutlineBox(L, Y0, right, Y0 + kFrameHeight, 0);
+    // 8. The scale.
+    p.SetFont("Arial", 7);
+    const double hb7 = p.TextHeight("B");
+    for (int k = 0; k <= 6; ++k) {
+        const double y = Y0 + 500 * k;
+        if (k == 0 || k == 6 || g.ShowGridLines) p.LineInColor(L, y, right, y, 0);
+        const std::string label = Whole(g.GraphOrigin - g.GraphScale * (50 * k));
+        PrintAt(p, L - 100 - p.TextWidth(label), y - hb7 / 2, label, false);
+    }
+    // 9. The vertical title, one letter a line.
+    p.SetFont("Arial", 9);
+    const double wb = p.TextWidth("B");
+    double y = Y0 + 1500 - 4 * hb;
+    for (const char letter : std::string("BANKROLL")) {
+        const std::string s(1, letter);
+        PrintAt(p, 100 + wb / 2 - p.TextWidth(s) / 2, y, s, true);
+        y = p.CurrentY;
+    }
+    // 10.
+    const double axis_y = Y0 + 3100;
+    PrintAt(p, L + 4725 - p.TextWidth("ROLLS") / 2, axis_y, "ROLLS", false);
+    p.SetFont("Arial", 7);
+    PrintAt(p, L, axis_y, Whole(first_roll), false);
+    const std::string last_label = Whole(first_roll + 524);
+    PrintAt(p, right - p.TextWidth(last_label), axis_y, last_label, true);
+    p.SetFont("Arial", 9);
+    double after = p.CurrentY + 400;
+    // 11. The plot.
+    if (BankrollRingPos > 0) {
+        const std::int32_t j0 = PrintedFirstPosition(g, as_displayed);
+        auto compared = [&](std::int32_t j) {
+            return g.ShowAverage ? BankrollAverageRing[seat][j] : Invested[seat];
+        };
+        auto walk = [&](auto each) {
+            std::int32_t j = j0;
+            for (int i = 1; i <= 525; ++i) {
+                each(i, j);
+                if (j == BankrollRingPos) break;
+                j = j >= 1050 ? 1 : j + 1;
+            }
+        };
+        p.SetLineWidth(kFillPen);
+        walk([&](int i, std::int32_t j) {
+            const double b = ClampedStep(g, BankrollRing[seat][j]);
+            const double a = ClampedStep(g, compared(j));
+            if (g.GraphStyle == kStriped && i % 2 == 1) return;
+            const std::int32_t colour = b < a ? colours.positive : colours.negative;
+            const double x = L + 18.0 * i;
+            if (g.GraphStyle == kPlain)
+                p.LineInColor(x, Y0 + 10.0 * a, x + 1, Y0 + 10.0 * a, colour);
+            else
+                p.LineInColor(x, Y0 + 10.0 * a, x, Y0 + 10.0 * b, colour);
+        });
+        p.SetLineWidth(kLinePen);
+        double px = 0, py = 0;
+        walk([&](int i, std::int32_t j) {
+            const double x = L + 18.0 * i;
+            const double yb = Y0 + 10.0 * ClampedStep(g, BankrollRing[seat][j]);
+            if (i == 1)
+                p.LineInColor(x, yb, x + 1, yb, colours.positive);
+            else
+                p.LineInColor(px, py, x, yb, colours.positive);
+            px = x;
+            py = yb;
+        });
+        p.SetLineWidth(0);
+    }
+    // 12. The reference lines.
+    if (g.ShowRefLines) {
+        p.SetDottedLines(true);
+        p.SetFont("Arial", 7);
+        const double hb7b = p.TextHeight("B");
+        Money values[2];
+        bool made[2];
+        const std::int32_t positions[2] = {g.RefRolls1, g.RefRolls2};
+        const bool on_average[2] = {g.RefOnAverage1, g.RefOnAverage2};
+        for (int k = 0; k < 2; ++k) {
+            const std::int32_t colour = k == 0 ? colours.positive : colours.negative;
+            const std::int32_t pos = positions[k];
+            made[k] = first_roll + pos <= n;
+            if (made[k]) {
+                values[k] = GetRefY(g, pos + 1, on_average[k]);
+                const double yv = Y0 + 10.0 * Step(g, values[k]);
+                p.LineInColor(L + 18, yv, L + 9450, yv, colour);
+                p.SetTextColor(colour);
+                PrintAt(p, 100, Y0 + (k == 0 ? 250 : 2750) - hb7b / 2, Whole(values[k]), false);
+            }
+            const double x = L + 18.0 * (pos + 1);
+            p.LineInColor(x, Y0, x, Y0 + kFrameHeight, colour);
+            p.SetTextColor(colour);
+            const std::string roll = Whole(first_roll + pos);
+            PrintAt(p, L + (k == 0 ? 2362 : 7087) - p.TextWidth(roll) / 2, axis_y, roll, false);
+        }
+        p.SetTextColor(colours.positive);
+        std::string line = "Reference line differences:  Rolls:  " +
+                           std::to_string(std::abs(g.RefRolls1 - g.RefRolls2)) + "    ";
+        if (made[0] && made[1]) {
+            const Money d = values[0] - values[1];
+            line += "Bankroll:  " + Whole(d < Money() ? -d : d);
+        }
+        PrintAt(p, 100, axis_y + hb7b, line, true);
+        PrintAt(p, 100, p.CurrentY, std::to_string(g.AverageRolls) + " roll moving average", true);
+        after = p.CurrentY + 400;
+        p.SetFont("Arial", 9);
+        p.SetDottedLines(false);
+    }
+    // 13.
+    p.SetTextColor(0);
+    p.CurrentX = 0;
+    p.CurrentY = after;
+    if (Failed(p)) return false;
+    ++GraphsOnPage;
+    if (GraphsOnPage >= std::max(1, GraphsPerPage) && !EndGraphDocument(p)) return false;
+    // 14.
+    LastAutoPrintRoll = n;
+    return true;
+}
+
+bool EndGraphDocument(platform::Printer& p) {
+    if (GraphsOnPage == 0) return true;
+    GraphsOnPage = 0;
+    if (p.EndDocument()) return true;
+    p.AbortDocument();
+    RecordError("The printer could not finish the document", kErrInvalidCall, "End Auto Print");
+    return false;
+}
+
+bool PrintCheckStacks(std::int32_t seat, std::int32_t first, std::int32_t last, bool show_zero,
+                      platform::Printer& p, const GraphPrintColours& colours, const std::tm& now,
+                      const std::string& where) {
+    if (seat < 0 || seat >= kSeats) return false;
+    for (std::int64_t k = first; k <= last; ++k)
+        if (k < 0 || k >= kCheckStacks) {
+            RecordError("Subscript out of range", kErrSubscript, where);
+            return false;
+        }
+    // 2.
+    if (!p.BeginDocument()) {
+        p.AbortDocument();
+        RecordError("The printer could not start the document", kErrInvalidCall, where);
+        return false;
+    }
+    p.SetFont("Arial", 15);
+    // 3. - 5.
+    p.CurrentX = 0;
+    p.Print("", true);
+    Centred(p, "Marlowen CheckStacks");
+    p.SetFont("Arial", 9);
+    Centred(p, ReportDateLine(now, ", "));
+    Centred(p, "Game file:  " + (GameFilePath.empty() ? std::string("untitled")
+                                                      : FileNameFromPath(GameFilePath)));
+    p.Print("", true);
+    PrintAt(p, 100, p.CurrentY, "Player:  " + PlayerName[seat], true);
+    p.Print("", true);
+    // 6.
+    const double top = std::nearbyint(p.CurrentY);
+    p.SetFont("Arial", 6);
+    const double B = std::nearbyint(p.TextWidth("9999"));
+    const double D = std::nearbyint(p.TextWidth("  -99999999999999.9999  "));
+    const double page = p.PageWidth();
+    p.SetTextColor(0);
+    // 7.
+    for (std::int32_t k = first; k <= last; ++k) {
+        const double y = p.CurrentY;
+        if (k != first) p.LineInColor(100, y, page - 100, y, 0);
+        const std::string number = std::to_string(k);
+        // The rail's four stacks stand out in the positive colour.
+        p.SetTextColor(IsRailCheckStack(seat, k) ? colours.positive : 0);
+        PrintAt(p, 100 + B / 2 - p.TextWidth(number) / 2, y, number, false);
+        p.SetTextColor(0);
+        const Money v = Bets[seat][CheckStackSlot(k)];
+        if (!v.IsZero() || show_zero) {
+            p.SetTextColor(v < Money() ? colours.negative : v.IsZero() ? 0 : colours.positive);
+            const std::string text = (v < Money() ? "" : " ") + PlainCheckStackValue(v) + " ";
+            PrintAt(p, B + 150, y, text, false);
+            p.SetTextColor(0);
+        }
+        PrintAt(p, B + D + 150, y, CheckStackName[seat][k], true);
+    }
+    // 8.
+    const double bottom = p.CurrentY;
+    p.OutlineBox(100, top, page - 100, bottom, 0);
+    p.LineInColor(100 + B, top, 100 + B, bottom, 0);
+    p.LineInColor(100 + B + D, top, 100 + B + D, bottom, 0);
+    // 9.
+    if (p.Failed() || !p.EndDocument()) {
+        p.AbortDocument();
+        RecordError("The printer failed", kErrInvalidCall, where);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace marlowen

@@ -1,0 +1,279 @@
+// The bankroll window as a user works it: numbering and captions, the graph following
+// the rolls, its commands, the throttle shared with the other windows, and printing,
+// automatic printing and a printer that fails.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "dice/state.h"
+#include "game/model.h"
+#include "game/state.h"
+#include "game/window_calls.h"
+#include "platform/printer.h"
+#include "ring_fixture.h"
+#include "stats/bankroll/auto_print.h"
+#include "stats/bankroll/average.h"
+#include "stats/bankroll/bankroll_windows_qt.h"
+#include "stats/bankroll/frmBankroll.h"
+#include "stats/bankroll/graph_canvas_qt.h"
+#include "stats/bankroll/state.h"
+#include "stats/bankroll/windows.h"
+#include "support/test_support.h"
+#include "ui/language.h"
+
+namespace marlowen {
+namespace {
+
+using testing::AnnRolls;
+using testing::Boxes;
+using testing::SeatForSession;
+
+// A printer that keeps what was printed and can be made to fail.
+class PaperPrinter final : public platform::Printer {
+  public:
+    bool BeginDocument() override {
+        ++documents;
+        open = !fail_begin;
+        return open;
+    }
+    void SetFont(const std::string&, double points) override { size = points; }
+    double TextWidth(const std::string& text) override {
+        return 60.0 * static_cast<double>(text.size());
+    }
+    double TextHeight(const std::string&) override { return 20 * size; }
+    void Print(const std::string& text, bool end_line) override {
+        texts.push_back(text);
+        if (end_line) {
+            CurrentX = 0;
+            CurrentY += 20 * size;
+        }
+    }
+    void Line(double, double, double, double) override { ++lines; }
+    void Box(double, double, double, double) override {}
+    void NewPage() override {}
+    bool EndDocument() override {
+        ++pages;
+        open = false;
+        return true;
+    }
+    void AbortDocument() override { open = false; }
+    bool Failed() const override { return false; }
+    double PageWidth() const override { return 11000; }
+    double PageHeight() const override { return 15000; }
+    void LineInColor(double, double, double, double, std::int32_t) override { ++lines; }
+    bool Printed(const std::string& text) const {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    int documents = 0, pages = 0, lines = 0;
+    bool open = false, fail_begin = false;
+    double size = 9;
+    std::vector<std::string> texts;
+};
+
+class BankrollWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SeatForSession(1, "Ann", Money::Units(1000));
+        BankrollSeat = 1;
+        InstallBankrollWindows(Windows());
+        SetGraphPrinter(&printer);
+    }
+    void TearDown() override {
+        for (frmBankroll* w : frmBankroll::OpenWindows()) w->close();
+        QApplication::processEvents();
+        SetGraphPrinter(nullptr);
+        InstallWindowCalls({});
+    }
+    static frmBankroll* Open() {
+        ShowNewBankrollWindow(false);
+        QApplication::processEvents();
+        frmBankroll* w = frmBankroll::OpenWindows().back();
+        w->resize(900, 640);
+        QApplication::processEvents();
+        return w;
+    }
+    PaperPrinter printer;
+};
+
+TEST_F(BankrollWindow, WindowsAreNumberedAndTheLowestFreeNumberComesBack) {
+    frmBankroll* a = Open();
+    frmBankroll* b = Open();
+    frmBankroll* c = Open();
+    EXPECT_EQ(a->windowTitle(), "Bankroll");
+    EXPECT_EQ(b->windowTitle(), "Bankroll 2");
+    EXPECT_EQ(c->windowTitle(), "Bankroll 3");
+    EXPECT_EQ(BankrollWindowCount, 3);
+    b->close();
+    QApplication::processEvents();
+    frmBankroll* d = Open();
+    EXPECT_EQ(d->FormNumber, 2);
+    // A reload after a change of language keeps one number.
+    UiLanguage = 1;
+    d->Form_Load();
+    EXPECT_EQ(d->windowTitle(), "Financiar 2");
+    UiLanguage = 0;
+}
+
+TEST_F(BankrollWindow, TheGraphFollowsTheRollsAroundTheBankroll) {
+    frmBankroll* w = Open();
+    testing::RingRoll([](int) { return Money::Units(1000); });
+    w->ShowBankrollGraph();
+    EXPECT_EQ(w->lblScale[0]->text(), "1,150");
+    EXPECT_EQ(w->lblScale[3]->text(), "1,000");
+    EXPECT_EQ(w->lblScale[6]->text(), "850");
+    EXPECT_EQ(w->lblCurrentBankroll->text(), "1,000");
+    // The next rolls add segments on the visible picture only.
+    const QImage before = w->picBankrollGraph->build;
+    for (int i = 0; i < 20; ++i) {
+        testing::RingRoll([i](int) { return Money::Units(1000 + 3 * i); });
+        w->ShowBankrollGraph();
+    }
+    EXPECT_EQ(w->picBankrollGraph->build, before);
+    EXPECT_NE(w->picBankrollGraph->visible, before);
+    EXPECT_EQ(w->lblNumRolls->text(), "21");
+}
+
+TEST_F(BankrollWindow, RollsMadeBetweenTwoPaintsAreTakenUpAtOnce) {
+    frmBankroll* w = Open();
+    AnnRolls(30);  // Hyper-Drive paints at most every 50 ms: thirty rolls, one paint
+    w->ShowBankrollGraph();
+    for (int p : {1, 15, 30})
+        EXPECT_DOUBLE_EQ(BankrollAverageRing[1][p].ToDouble(), SumLastRolls(1, p, 120)) << p;
+    EXPECT_EQ(w->g.GraphHigh, Money::Units(1030));
+    EXPECT_EQ(w->lblNumRolls->text(), "30");
+    // Across a page's end the new page starts centred on the bankroll.
+    AnnRolls(500);
+    w->ShowBankrollGraph();
+    EXPECT_EQ(w->lblRollsLeft->text(), "526");
+    EXPECT_EQ(w->g.GraphLow, Money::Units(1526));
+}
+
+TEST_F(BankrollWindow, CommandsChangeOnlyTheirOwnOptions) {
+    frmBankroll* w = Open();
+    AnnRolls(30);
+    w->ResetBankrollGraph(true);
+    w->mnuPlotThickness_Click(5);
+    EXPECT_TRUE(w->mnuPlotThickness[5]->isChecked());
+    for (int i : {1, 2, 3}) EXPECT_FALSE(w->mnuPlotThickness[i]->isChecked());
+    w->mnuSetColor_Click(2);  // White
+    EXPECT_EQ(w->g.Colours[0], 0xFFFFFF);
+    EXPECT_EQ(w->picBankrollGraph->build.pixelColor(2, 2), QColor(Qt::white));
+    // The moving average's length from the box: 600 is 525, Cancel keeps it.
+    Boxes().Expect("moving average", 1, "600");
+    w->mnuSetAverage_Click();
+    EXPECT_EQ(w->g.AverageRolls, 525);
+    EXPECT_EQ(w->lblMovingAverage->text(), "525 roll avg");
+    Boxes().Expect("moving average", 2, "7");
+    w->mnuSetAverage_Click();
+    EXPECT_EQ(w->g.AverageRolls, 525);
+    // Deactivated, its options become the next window's.
+    GameChanged = false;
+    w->Form_Deactivate();
+    EXPECT_EQ(BankrollGraphThickness, 5);
+    EXPECT_EQ(BankrollGraphBackColor, 0xFFFFFF);
+    frmBankroll* next = Open();
+    EXPECT_EQ(next->g.PlotThickness, 5);
+    EXPECT_EQ(next->g.AverageRolls, 525);
+}
+
+TEST_F(BankrollWindow, AReferenceLineIsPlacedWithTheMouseAndReadsItsRoll) {
+    frmBankroll* w = Open();
+    AnnRolls(40);
+    w->mnuDisplayRefLines_Click();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->hsbRefRolls[1]->isVisible());
+    const int x = static_cast<int>(std::lround(20 * w->g.PixelsPerRoll));
+    QTest::mouseClick(w->picBankrollGraph, Qt::LeftButton, {}, QPoint(x, 5));
+    EXPECT_EQ(w->hsbRefRolls[1]->value(), 20);
+    EXPECT_EQ(w->lblRefBR[1]->text(), "1,021");  // roll 21 of the page
+    EXPECT_EQ(w->picRollsBox[1]->isVisible(), true);
+    // Line 2 beyond the last roll made: no value yet, no difference.
+    QTest::mouseClick(w->picBankrollGraph, Qt::RightButton, {},
+                      QPoint(static_cast<int>(300 * w->g.PixelsPerRoll), 5));
+    EXPECT_EQ(w->lblRefBR[2]->text(), "");
+    EXPECT_EQ(w->lblBankrollDif->text(), "");
+}
+
+TEST_F(BankrollWindow, TheThrottleMovesEveryBarOnceAndMarksTheGame) {
+    frmBankroll* a = Open();
+    frmBankroll* b = Open();
+    HyperDriveThrottle = 0;
+    SetBankrollThrottles(0);  // the bars show the throttle, their handlers do not run
+    EXPECT_EQ(HyperDriveThrottle, 0);
+    GameChanged = false;
+    a->hsbThrottle->setValue(12);
+    EXPECT_EQ(HyperDriveThrottle, 12);
+    EXPECT_EQ(b->hsbThrottle->value(), 12);
+    EXPECT_TRUE(GameChanged);
+    EXPECT_EQ(b->cmdHyperDriveActive->text(), "Start &Auto-Roll");
+    b->hsbThrottle->setValue(5);
+    EXPECT_EQ(a->hsbThrottle->value(), 5);
+    EXPECT_EQ(a->cmdHyperDriveActive->text(), "Start &Hyper-Drive");
+}
+
+TEST_F(BankrollWindow, AutoPrintPrintsEachFilledPageAndTheLastPartPage) {
+    frmBankroll* w = Open();
+    Boxes().Expect("activate auto-print", 6);
+    w->mnuAutoPrint_Click();
+    ASSERT_TRUE(w->BRGraphAutoPrint);
+    EXPECT_TRUE(w->lblAutoPrint->isVisible());
+    GraphsPerPage = 2;
+    AnnRolls(525);
+    AutoPrintBankrollGraphs();
+    EXPECT_EQ(printer.documents, 1);
+    EXPECT_EQ(GraphsOnPage, 1);  // the page stays open for the next graph
+    EXPECT_TRUE(printer.Printed("525"));
+    EXPECT_EQ(LastAutoPrintRoll, 525);
+    AnnRolls(175);
+    EndAutoPrint();  // roll 700: the part page 526..1,050, and the page is sent
+    EXPECT_TRUE(printer.Printed("526"));
+    EXPECT_TRUE(printer.Printed("1,050"));
+    EXPECT_EQ(printer.pages, 1);
+    EXPECT_EQ(GraphsOnPage, 0);
+    // Nothing rolled since: EndAutoPrint prints nothing.
+    const std::size_t printed = printer.texts.size();
+    EndAutoPrint();
+    EXPECT_EQ(printer.texts.size(), printed);
+    // Turning it off asks nothing.
+    w->mnuAutoPrint_Click();
+    EXPECT_FALSE(w->BRGraphAutoPrint);
+}
+
+TEST_F(BankrollWindow, AFailingPrinterStopsAutoPrintAndSaysSoOnce) {
+    frmBankroll* a = Open();
+    frmBankroll* b = Open();
+    a->BRGraphAutoPrint = b->BRGraphAutoPrint = true;
+    printer.fail_begin = true;
+    AnnRolls(525);
+    Boxes().Expect("auto-print has been turned off", 1);
+    AutoPrintBankrollGraphs();
+    EXPECT_FALSE(a->BRGraphAutoPrint);
+    EXPECT_FALSE(b->BRGraphAutoPrint);
+    EXPECT_FALSE(a->lblAutoPrint->isVisible());
+    EXPECT_EQ(GraphsOnPage, 0);
+    EXPECT_FALSE(printer.open);
+}
+
+TEST_F(BankrollWindow, PrintNowAsksWhetherToFinishAPageThatIsNotFull) {
+    frmBankroll* w = Open();
+    AnnRolls(50);
+    GraphsPerPage = 3;
+    Boxes().Expect("Confirm ready to print", 6);
+    Boxes().Expect("3 graphs will fit on a page", 7);
+    w->mnuPrintNow_Click();
+    EXPECT_EQ(GraphsOnPage, 1);
+    EXPECT_TRUE(printer.Printed("Marlowen Bankroll"));
+    Boxes().Expect("Confirm ready to print", 6);
+    Boxes().Expect("So far you've sent 2", 6);
+    w->mnuPrintNow_Click();
+    EXPECT_EQ(GraphsOnPage, 0);
+    EXPECT_EQ(printer.pages, 1);
+}
+
+}  // namespace
+}  // namespace marlowen

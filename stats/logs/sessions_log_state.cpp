@@ -12,6 +12,11 @@ std::int32_t SessionsInclude;
 void ResetSessionsLogState() {
     SessionsWindowOpen = false;
     SessionsSeat = 0;
+    SessionsCount = Money();
+    SessionsLogHeaderBuffer = {};
+    CurrencyRecordBuffer = {};
+    SessionsLogStepDone = nullptr;
+    ResetSessionsLogLinks();
 }
 
 }  // namespace marlowen

@@ -1,5 +1,6 @@
 #include "base/zero_fill.h"
 #include "stats/logs/sessions_log.h"
+#include "stats/logs/sessions_stats.h"
 #include "stats/logs/state.h"
 
 namespace marlowen {
@@ -17,6 +18,7 @@ void ResetSessionsLogState() {
     CurrencyRecordBuffer = {};
     SessionsLogStepDone = nullptr;
     ResetSessionsLogLinks();
+    ResetSessionsStatsState();
 }
 
 }  // namespace marlowen

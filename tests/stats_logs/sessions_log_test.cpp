@@ -273,7 +273,7 @@ TEST_F(SessionsLogFile, AKilledAppendDeleteOrNewLeavesTheLogAsBeforeOrAfter) {
 TEST_F(SessionsLogFile, ADeviceFullPartWayLeavesTheLogAsBefore) {
     const std::string path = Path("ann.slg");
     const std::string old = LogOf({1, 2, 3});
-    for (std::size_t extra = 0; extra < 512; extra += 37) {
+    for (std::size_t extra : {0u, 1u, 255u, 256u, 257u, 511u}) {
         SCOPED_TRACE(::testing::Message() << "room for " << extra << " bytes");
         WriteBytes(path, old);
         const pid_t child = ::fork();

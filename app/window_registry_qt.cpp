@@ -12,6 +12,7 @@
 #include "files/frmPath.h"
 #include "game/frmNew.h"
 #include "game/window_calls.h"
+#include "stats/logs/frmSessions.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
 #include "table/window/frmProp.h"
@@ -103,6 +104,7 @@ void InstallWindowRegistry(WindowCalls& calls) {
     RegisterToolWindowShow("frmRYON", [](bool) { frmRYON::Show(); });
     RegisterToolWindowShow("frmConfigure", [](bool) { ShowConfigureWindow(); });
     RegisterToolWindowShow("frmAutoPlay", [](bool owned) { ShowAutoPlayWindow(owned); });
+    RegisterToolWindowShow("frmSessions", [](bool owned) { ShowSessionsWindow(owned); });
     RegisterToolWindow("frmProp",
                        [](QWidget* owner) -> QWidget* { return MakeCenterBetsWindow(owner); });
 

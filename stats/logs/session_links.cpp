@@ -7,6 +7,7 @@
 #include "base/helpers.h"
 #include "game/seats.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "online/state.h"
 #include "stats/bets/state.h"
 #include "stats/logs/sessions_log.h"
@@ -191,6 +192,10 @@ void RenewSeatSessionsLog(std::int32_t seat) {
         const FileError fe = DescribeFileError(e);
         RecordError(fe.description, fe.number, "ResetTable");
     }
+}
+
+void UpdateSessionsLog(bool reset) {
+    Windows().UpdateSessionsWindow(reset);
 }
 
 void ResetSessionsLogLinks() {

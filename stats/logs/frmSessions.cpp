@@ -353,7 +353,7 @@ frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool :
     options->addAction("Find &next", QKeySequence("F3"), this, [this] { Find(1); });
     options->addAction("Find &previous", QKeySequence("Shift+F3"), this, [this] { Find(-1); });
     QMenu* help = menuBar()->addMenu("&Help");
-    connect(help, &QMenu::aboutToShow, this, [this] { ShowHelpTopic(this, 180); });
+    connect(help, &QMenu::aboutToShow, this, [this] { platform::ShowHelpTopic(this, 180); });
 
     connect(cmbPlayer, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i < 0) return;
@@ -413,12 +413,12 @@ void frmSessions::Form_Load() {
         SessionsBarWidth = 5;
     const int widths[5] = {0, 1, 5, 25, 105};
     for (int i = 1; i <= 4; ++i) mnuGraphBarWidth[i]->setChecked(widths[i] == SessionsBarWidth);
-    const bool data = (SessionsInclude & 8) != 0;
-    optDisplay[data ? 1 : 0]->setChecked(true);
-    picHistogram->setVisible(!data);
-    lblHighGames->setVisible(!data);
-    picRaw->setVisible(data);
-    vsbRaw->setVisible(data);
+    const bool data_view = (SessionsInclude & 8) != 0;
+    optDisplay[data_view ? 1 : 0]->setChecked(true);
+    picHistogram->setVisible(!data_view);
+    lblHighGames->setVisible(!data_view);
+    picRaw->setVisible(data_view);
+    vsbRaw->setVisible(data_view);
     GetNumSessionsSetScrollBar();
     loading_ = false;
     UpdateSessionsLog(true);
@@ -527,12 +527,12 @@ void frmSessions::FillLabels(const SessionsRunResult& r) {
 }
 
 void frmSessions::optDisplay_Click(int index) {
-    const bool data = index == 1;
-    picHistogram->setVisible(!data);
-    lblHighGames->setVisible(!data);
-    picRaw->setVisible(data);
-    vsbRaw->setVisible(data);
-    SessionsInclude = (SessionsInclude & 7) | (data ? 8 : 0);
+    const bool data_view = index == 1;
+    picHistogram->setVisible(!data_view);
+    lblHighGames->setVisible(!data_view);
+    picRaw->setVisible(data_view);
+    vsbRaw->setVisible(data_view);
+    SessionsInclude = (SessionsInclude & 7) | (data_view ? 8 : 0);
 }
 
 void frmSessions::MoveSliderTo(double bucket) {

@@ -8,11 +8,13 @@ namespace marlowen {
 bool SessionsWindowOpen = false;
 std::int32_t SessionsSeat = 0;
 std::int32_t SessionsInclude;
+std::int32_t SessionsStat = 0;
 
 // The variables above back to their values at start-up.
 void ResetSessionsLogState() {
     SessionsWindowOpen = false;
     SessionsSeat = 0;
+    SessionsStat = 0;
     SessionsCount = Money();
     SessionsLogHeaderBuffer = {};
     CurrencyRecordBuffer = {};

@@ -559,7 +559,8 @@ void frmSessions::mnuSetBreakPoint_Click() {
     MsgInput2 = PlainAmountText(SessionsBreakHigh);
     Ask(std::string("Enter the break-point or range that you'd like to use to sort this data:") + kCR,
         "Set Break-point", 302,
-        MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::TwoInputBoxes | MsgStyle::NumericInput);
+        MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox | MsgStyle::TwoInputBoxes |
+            MsgStyle::NumericInput);
     if (MsgResult == MsgResultCode::Cancel) return;
     const Money a = CurrencyConversion(MsgInput), b = CurrencyConversion(MsgInput2);
     SessionsBreakLow = std::min(a, b);
@@ -578,7 +579,8 @@ void frmSessions::mnuDelete_Click() {
     MsgInput2 = "0";
     Ask(std::string("Enter the session number (or range of session numbers) that you'd like to delete:") + kCR,
         "Delete Sessions", 302,
-        MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::TwoInputBoxes | MsgStyle::NumericInput);
+        MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox | MsgStyle::TwoInputBoxes |
+            MsgStyle::NumericInput);
     if (MsgResult == MsgResultCode::Cancel) return;
     const std::int64_t a = CurrencyConversion(MsgInput).WholeUnits(), b = CurrencyConversion(MsgInput2).WholeUnits();
     std::int64_t first = std::min(a, b), last = std::max(a, b);

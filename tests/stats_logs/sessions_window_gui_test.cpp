@@ -15,6 +15,7 @@
 #include "stats/logs/frmSessions.h"
 #include "stats/logs/sessions_log.h"
 #include "stats/logs/sessions_stats.h"
+#include "ui/language.h"
 
 namespace marlowen::testing {
 namespace {
@@ -42,6 +43,7 @@ class SessionsWindow : public TableTest {
     }
     static frmSessions* Open() {
         ShowSessionsWindow(false);
+        frmSessions::Instance()->resize(1000, 640);
         QApplication::processEvents();
         return frmSessions::Instance();
     }
@@ -68,21 +70,20 @@ TEST_F(SessionsWindow, ShowsThePlayersLogWithItsOutcomesFiguresAndBars) {
     EXPECT_EQ(w->lblCurrent[0]->text(), "30");
     EXPECT_EQ(w->lblCurrent[1]->text(), "10");
     EXPECT_EQ(w->lblCurrent[15]->text().toStdString(), "3 " + LanguageText(160));
-    w->resize(1000, 640);
-    QApplication::processEvents();
     EXPECT_GT(YellowColumns(reinterpret_cast<QWidget*>(w->picHistogram)), 3);
 }
 
 TEST_F(SessionsWindow, AShiftMoveOverTheHistogramMovesTheBandsNearerEnd) {
     frmSessions* w = Open();
     auto* view = reinterpret_cast<QWidget*>(w->picHistogram);
-    const int x = view->width() / 2;
+    const int x = view->width() / 3;
     QMouseEvent move(QEvent::MouseMove, QPointF(x, view->height() / 2), view->mapToGlobal(QPointF(x, 10)),
                      Qt::NoButton, Qt::NoButton, Qt::ShiftModifier);
     QApplication::sendEvent(view, &move);
     QApplication::processEvents();
-    EXPECT_NEAR(SessionsSliderX[0], 262, 3);  // the lower end was the nearer one
-    EXPECT_NEAR(w->txtValueCount[0]->text().toDouble(), 10, 0.2);
+    EXPECT_NEAR(SessionsSliderX[0], 175, 3);  // the lower end was the nearer one
+    EXPECT_NEAR(w->txtValueCount[0]->text().toDouble(), 5, 0.2);
+    EXPECT_EQ(SessionsSliderX[1], 524.f);
     EXPECT_EQ(w->lblCurrent[15]->text().toStdString(), "2 " + LanguageText(160));
 }
 
@@ -104,7 +105,8 @@ TEST_F(SessionsWindow, TheDataViewDeletionAndSearch) {
     Boxes().Expect("Value not found.", MsgResultCode::Ok);
     w->SearchText = "7";
     w->Find(1);
-    Boxes().Expect("Entry out of range", MsgResultCode::Ok, "0", "0");
+    Boxes().Expect("you'd like to delete", MsgResultCode::Ok, "0", "0");
+    Boxes().Expect("Entry out of range", MsgResultCode::Ok);
     w->mnuDelete_Click();
 }
 

@@ -94,6 +94,7 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         "DrawPlayerStatus",
         // The script editor.
         "SetAutoBetEditorCaption", "ShowAutoBetEditor", "ShowStepInEditor", "SelectEditorSeat",
+        "SetSessionsWindowCaption", "UpdateSessionsWindow",
         "ShowAutoBetEditorScript",
         // The dice thrown on the table, the Dice window and the Dice Rolls window.
         "RestoreUnderDice", "SaveUnderDice", "DrawTableDice", "PlaceShooterMarker",
@@ -224,7 +225,7 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
         {"mnuRollYourOwnNumbers", true}, {"mnuOnline", false},
         {"mnuConfigure", true},          {"mnuDiceRollFiles", false},
         {"mnuAutoPlay", true},           {"mnuSummary", false},
-        {"mnuSessionsLog", false},
+        {"mnuSessionsLog", true},
     };
     for (const auto& [item, enabled] : items)
         EXPECT_EQ(table->menus->Item(item)->isEnabled(), enabled) << item;

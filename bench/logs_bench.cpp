@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 
 std::string Folder() {
     static const std::string folder = [] {
-        const fs::path p = fs::temp_directory_path() / ("marlowen_logs_bench_" + std::to_string(::getpid()));
+        const fs::path p =
+            fs::temp_directory_path() / ("marlowen_logs_bench_" + std::to_string(::getpid()));
         fs::create_directories(p);
         return p.string() + "/";
     }();

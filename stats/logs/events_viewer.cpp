@@ -71,16 +71,18 @@ bool ScanLineStarts(const Fd& log, std::int64_t from, std::int64_t end, bool& at
                     std::int64_t total) {
     std::string chunk(kChunk, '\0');
     for (std::int64_t at = from; at < end;) {
-        const std::size_t want = static_cast<std::size_t>(std::min<std::int64_t>(
-            static_cast<std::int64_t>(kChunk), end - at));
+        const std::size_t want = static_cast<std::size_t>(
+            std::min<std::int64_t>(static_cast<std::int64_t>(kChunk), end - at));
         const std::size_t got = log.Read(at, chunk.data(), want);
         if (got == 0) return false;
         for (std::size_t i = 0; i < got; ++i) {
-            if (at_line_start) starts.push_back(static_cast<std::uint32_t>(at + static_cast<std::int64_t>(i) + 1));
+            if (at_line_start)
+                starts.push_back(static_cast<std::uint32_t>(at + static_cast<std::int64_t>(i) + 1));
             at_line_start = chunk[i] == '\n';
         }
         at += static_cast<std::int64_t>(got);
-        if (progress && !progress(static_cast<double>(at) / static_cast<double>(std::max<std::int64_t>(total, 1))))
+        if (progress && !progress(static_cast<double>(at) /
+                                  static_cast<double>(std::max<std::int64_t>(total, 1))))
             return false;
     }
     return true;
@@ -102,8 +104,8 @@ std::vector<std::uint32_t> LoadIndex(std::int64_t lines) {
 std::int64_t BuildEventsLogIndex(const EventsLogProgress& progress) {
     Fd log(EventsLogPath);
     if (log.get() < 0) {
-        RecordError(DescribeFileError({errno, std::generic_category()}).description, kErrPathNotFound,
-                    "BuildEventsLogIndex");
+        RecordError(DescribeFileError({errno, std::generic_category()}).description,
+                    kErrPathNotFound, "BuildEventsLogIndex");
         return -1;
     }
     std::vector<std::uint32_t> starts;
@@ -162,9 +164,9 @@ std::vector<std::string> ReadEventsLogLines(std::int64_t first, std::int64_t n) 
     for (std::int64_t k = first; k <= last; ++k) {
         const std::size_t i = static_cast<std::size_t>(k - first);
         const std::int64_t a = Record(raw.data() + 4 * i) - 1 - begin;
-        const std::int64_t b =
-            k < last || last < count ? Record(raw.data() + 4 * (i + 1)) - 1 - begin
-                                     : static_cast<std::int64_t>(bytes.size());
+        const std::int64_t b = k < last || last < count
+                                   ? Record(raw.data() + 4 * (i + 1)) - 1 - begin
+                                   : static_cast<std::int64_t>(bytes.size());
         if (a < 0 || b < a || b > static_cast<std::int64_t>(bytes.size())) break;
         std::string_view line(bytes.data() + a, static_cast<std::size_t>(b - a));
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
@@ -185,10 +187,12 @@ std::int64_t FindInEventsLog(const std::string& text, std::int64_t from, int dir
     const std::int64_t log_size = log.Size();
     from = std::clamp<std::int64_t>(from, 1, lines);
     auto start_of = [&](std::int64_t k) {  // 0-based byte where line k begins
-        return k > lines ? log_size : static_cast<std::int64_t>(index[static_cast<std::size_t>(k - 1)]) - 1;
+        return k > lines ? log_size
+                         : static_cast<std::int64_t>(index[static_cast<std::size_t>(k - 1)]) - 1;
     };
     auto line_at = [&](std::int64_t byte) {  // the line holding the byte
-        const auto it = std::upper_bound(index.begin(), index.end(), static_cast<std::uint32_t>(byte + 1));
+        const auto it =
+            std::upper_bound(index.begin(), index.end(), static_cast<std::uint32_t>(byte + 1));
         return static_cast<std::int64_t>(it - index.begin());
     };
     std::string chunk;
@@ -203,7 +207,8 @@ std::int64_t FindInEventsLog(const std::string& text, std::int64_t from, int dir
                 e = std::clamp<std::int64_t>(line_at(start_of(k) + step) - 1, k, b);
             } else {
                 e = b;
-                k = std::clamp<std::int64_t>(line_at(std::max<std::int64_t>(start_of(e + 1) - step, 0)) + 1, a, e);
+                k = std::clamp<std::int64_t>(
+                    line_at(std::max<std::int64_t>(start_of(e + 1) - step, 0)) + 1, a, e);
             }
             const std::int64_t p0 = start_of(k), p1 = std::min(start_of(e + 1), log_size);
             chunk.resize(static_cast<std::size_t>(std::max<std::int64_t>(p1 - p0, 0)));

@@ -13,25 +13,25 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "base/errors.h"
 #include "base/helpers.h"
 #include "base/numbers.h"
 #include "game/seats.h"
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "platform/qt/qt_platform.h"
 #include "stats/logs/sessions_log.h"
 #include "stats/logs/sessions_stats.h"
 #include "stats/summary/periods.h"
-#include "platform/qt/qt_platform.h"
 #include "table/draw/state.h"
 #include "table/window/frmCrapTable.h"
 #include "ui/file_request.h"
 #include "ui/language.h"
 #include "ui/message.h"
-#include "base/errors.h"
-#include <QSignalBlocker>
 
 namespace marlowen {
 
@@ -62,9 +62,9 @@ const char* const kStatNames[12] = {"# Rolls",
                                     "% Won or Lost (HA)",
                                     "Invested bankroll",
                                     "Ending bankroll"};
-const char* const kStatRows[15] = {"Sum",  "Mean",     "Median",   "Mode",    "High",
-                                   "Mid",  "Low",      "Range",    "Variance", "Std Dev",
-                                   "Skew", "Kurtosis", "Net $",    "Handle $", "Advantage %"};
+const char* const kStatRows[15] = {"Sum",  "Mean",     "Median", "Mode",     "High",
+                                   "Mid",  "Low",      "Range",  "Variance", "Std Dev",
+                                   "Skew", "Kurtosis", "Net $",  "Handle $", "Advantage %"};
 
 std::string StatName(int k) {
     return k < 12 ? kStatNames[k] : "CheckStack #" + std::to_string(k - 12);
@@ -138,7 +138,8 @@ class SessionsHistogramView final : public QWidget {
                                   plot.height() - top - 1));
             }
             // The mean's pointer and its two-line label.
-            const std::int64_t mc = SessionsHistogram[3][static_cast<std::size_t>(SessionsMeanBucket)].Raw();
+            const std::int64_t mc =
+                SessionsHistogram[3][static_cast<std::size_t>(SessionsMeanBucket)].Raw();
             const QColor pointer =
                 owner_->lblCurrent[1]->text() != "0" && mc > 0 ? ColourOf(mc) : QColor(Qt::black);
             p.setPen(pointer);
@@ -206,9 +207,12 @@ class SessionsRawView final : public QWidget {
                 p.drawText(QRect(0, h * j, col - 2, h - 2), Qt::AlignCenter,
                            Q(FormatPattern(Money::Units(k - 1), "#,#;-#,#;0")));
                 const Money v = r[static_cast<std::size_t>(field)];
-                p.setPen(v > Money() ? Qt::blue : v < Money() ? ColourOf(NegativeAmountColor) : Qt::black);
-                p.drawText(QRect(col, h * j, width() - col, h - 2), Qt::AlignCenter,
-                           Q(FormatPattern(v, v.HasFraction() ? "#,0.####;-#,0.####;0" : "#,#;-#,#;0")));
+                p.setPen(v > Money()   ? Qt::blue
+                         : v < Money() ? ColourOf(NegativeAmountColor)
+                                       : Qt::black);
+                p.drawText(
+                    QRect(col, h * j, width() - col, h - 2), Qt::AlignCenter,
+                    Q(FormatPattern(v, v.HasFraction() ? "#,0.####;-#,0.####;0" : "#,#;-#,#;0")));
                 break;
             }
         }
@@ -228,7 +232,8 @@ frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool :
     const char* rows[4] = {"Won", "Broke-even", "Lost", "Total"};
     for (int i = 0; i < 4; ++i) {
         Label1[i] = new QLabel(rows[i]);
-        Label1[i]->setStyleSheet("color: white; background: rgb(0,0,255); border: 1px solid black;");
+        Label1[i]->setStyleSheet(
+            "color: white; background: rgb(0,0,255); border: 1px solid black;");
         lblSessions[i] = new QLabel;
         lblSessionsPct[i] = new QLabel;
         for (QLabel* l : {lblSessions[i], lblSessionsPct[i]}) {
@@ -284,7 +289,8 @@ frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool :
     auto* stats = new QGridLayout;
     for (int i = 0; i < 15; ++i) {
         lblStatName[i] = new QLabel(kStatRows[i]);
-        lblStatName[i]->setStyleSheet("color: white; background: rgb(0,0,255); border: 1px solid black;");
+        lblStatName[i]->setStyleSheet(
+            "color: white; background: rgb(0,0,255); border: 1px solid black;");
         lblCurrent[i] = new QLabel;
         lblCurrent[i]->setFrameShape(QFrame::Box);
         lblCurrent[i]->setMinimumWidth(110);
@@ -343,7 +349,8 @@ frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool :
     QMenu* widths = options->addMenu("Set graph bar &width");
     const char* width_names[4] = {"&Fine", "&Medium", "&Wide", "&Extra wide"};
     for (int i = 1; i <= 4; ++i) {
-        mnuGraphBarWidth[i] = widths->addAction(width_names[i - 1], this, [this, i] { mnuGraphBarWidth_Click(i); });
+        mnuGraphBarWidth[i] =
+            widths->addAction(width_names[i - 1], this, [this, i] { mnuGraphBarWidth_Click(i); });
         mnuGraphBarWidth[i]->setCheckable(true);
     }
     options->addAction("&Delete all sessions", this, &frmSessions::mnuDeleteAll_Click);
@@ -386,7 +393,8 @@ std::string frmSessions::ShownPath() const {
 
 void frmSessions::SetCaption() {
     const std::string path = ShownPath();
-    setWindowTitle(path.empty() ? "Sessions Log" : Q("Sessions Log (" + FileNameFromPath(path) + ")"));
+    setWindowTitle(path.empty() ? "Sessions Log"
+                                : Q("Sessions Log (" + FileNameFromPath(path) + ")"));
 }
 
 void frmSessions::Form_Load() {
@@ -399,7 +407,8 @@ void frmSessions::Form_Load() {
         if (seat == SessionsSeat) position = cmbPlayer->count();
         cmbPlayer->addItem(Q(PlayerName[seat]), seat);
     }
-    if (cmbPlayer->count() == 0) SessionsSeat = 0;
+    if (cmbPlayer->count() == 0)
+        SessionsSeat = 0;
     else {
         cmbPlayer->setCurrentIndex(position);
         SessionsSeat = cmbPlayer->itemData(position).toInt();
@@ -409,7 +418,8 @@ void frmSessions::Form_Load() {
     cmbStat->setCurrentIndex(SessionsStat);
     lblBandName->setText(cmbStat->currentText());
     for (int i = 0; i < 3; ++i) chkInclude[i]->setChecked((SessionsInclude & (1 << i)) != 0);
-    if (SessionsBarWidth != 1 && SessionsBarWidth != 5 && SessionsBarWidth != 25 && SessionsBarWidth != 105)
+    if (SessionsBarWidth != 1 && SessionsBarWidth != 5 && SessionsBarWidth != 25 &&
+        SessionsBarWidth != 105)
         SessionsBarWidth = 5;
     const int widths[5] = {0, 1, 5, 25, 105};
     for (int i = 1; i <= 4; ++i) mnuGraphBarWidth[i]->setChecked(widths[i] == SessionsBarWidth);
@@ -477,7 +487,8 @@ void frmSessions::UpdateSessionsLog(bool reset_band) {
         Ask(std::string("An error has occurred in calculating the statistics for ") + kCR +
                 cmbStat->currentText().toStdString() + ". " + kCRCR +
                 "This may have been due to excessive variance or corruption in your data.  "
-                "You should be able to view the actual data by selecting the \"Data\" option button.",
+                "You should be able to view the actual data by selecting the \"Data\" option "
+                "button.",
             "Sessions Log Error", 302, MsgStyle::ButtonOk | MsgStyle::IconInfo);
     } else if (r.outcome == SessionsRunResult::Outcome::Done) {
         FillLabels(r);
@@ -494,15 +505,17 @@ void frmSessions::FillLabels(const SessionsRunResult& r) {
         lblSessions[i]->setText(Q(FormatPattern(counts[i], "#,#;-#,#;0")));
         lblSessionsPct[i]->setText(
             r.count <= Money() ? "0"
-            : i == 3          ? "100"
-                              : Q(FormatRounded(100.0 * counts[i].ToDouble() / r.count.ToDouble(), 2)));
+            : i == 3           ? "100"
+                     : Q(FormatRounded(100.0 * counts[i].ToDouble() / r.count.ToDouble(), 2)));
     }
     auto f = [](Money m) { return Q(FormatRounded(m.ToDouble(), 4)); };
     lblCurrent[0]->setText(f(r.sum));
     lblCurrent[1]->setText(f(r.mean));
     lblCurrent[2]->setText(f(r.median));
-    if (r.n > Money()) lblStatName[2]->setText(Q(LanguageText(162) + (r.median_averaged ? " *" : "")));
-    lblCurrent[3]->setText(f(r.mode_low) + (r.mode_low != r.mode_high ? " to " + f(r.mode_high) : ""));
+    if (r.n > Money())
+        lblStatName[2]->setText(Q(LanguageText(162) + (r.median_averaged ? " *" : "")));
+    lblCurrent[3]->setText(f(r.mode_low) +
+                           (r.mode_low != r.mode_high ? " to " + f(r.mode_high) : ""));
     lblCurrent[4]->setText(f(r.high));
     lblCurrent[5]->setText(Q(FormatRounded(r.mid, 4)));
     lblCurrent[6]->setText(f(r.low));
@@ -514,14 +527,17 @@ void frmSessions::FillLabels(const SessionsRunResult& r) {
     lblCurrent[12]->setText(f(r.net));
     lblCurrent[13]->setText(f(r.handle));
     lblCurrent[14]->setText(f(r.advantage));
-    lblCurrent[15]->setText(Q(FormatRounded(r.in_band, 0) + " " + LanguageText(r.in_band == 1 ? 159 : 160)));
-    lblCurrent[16]->setText(r.n <= Money() ? "0%"
-                                           : Q(FormatRounded(100.0 * r.in_band / r.n.ToDouble(), 0) + "%"));
+    lblCurrent[15]->setText(
+        Q(FormatRounded(r.in_band, 0) + " " + LanguageText(r.in_band == 1 ? 159 : 160)));
+    lblCurrent[16]->setText(
+        r.n <= Money() ? "0%" : Q(FormatRounded(100.0 * r.in_band / r.n.ToDouble(), 0) + "%"));
     lblHighGames->setText(Q(FormatPattern(r.tallest, "#,#;-#,#;0")));
     // The value labels by the sign of their number, on the window's light ground.
     for (int i = 0; i <= 16; ++i) {
         const double v = SessionsBoxValue(lblCurrent[i]->text().toStdString());
-        const QColor c = v > 0 ? QColor(Qt::blue) : v < 0 ? ColourOf(NegativeAmountColor) : QColor(Qt::black);
+        const QColor c = v > 0   ? QColor(Qt::blue)
+                         : v < 0 ? ColourOf(NegativeAmountColor)
+                                 : QColor(Qt::black);
         lblCurrent[i]->setStyleSheet(QString("color: %1;").arg(c.name()));
     }
 }
@@ -537,11 +553,15 @@ void frmSessions::optDisplay_Click(int index) {
 
 void frmSessions::MoveSliderTo(double bucket) {
     bucket = std::clamp(bucket, 0.0, 524.0);
-    const int end = std::fabs(bucket - SessionsSliderX[0]) <= std::fabs(bucket - SessionsSliderX[1]) ? 0 : 1;
+    const int end =
+        std::fabs(bucket - SessionsSliderX[0]) <= std::fabs(bucket - SessionsSliderX[1]) ? 0 : 1;
     SessionsSliderX[end] = static_cast<float>(bucket);
-    const Money low = Money::FromDouble(SessionsBoxValue(lblCurrent[6]->text().toStdString())).value_or(Money());
-    const Money range = Money::FromDouble(SessionsBoxValue(lblCurrent[7]->text().toStdString())).value_or(Money());
-    const Money value = Money::FromDouble(low.ToDouble() + bucket / 524.0 * range.ToDouble()).value_or(low);
+    const Money low =
+        Money::FromDouble(SessionsBoxValue(lblCurrent[6]->text().toStdString())).value_or(Money());
+    const Money range =
+        Money::FromDouble(SessionsBoxValue(lblCurrent[7]->text().toStdString())).value_or(Money());
+    const Money value =
+        Money::FromDouble(low.ToDouble() + bucket / 524.0 * range.ToDouble()).value_or(low);
     txtValueCount[end]->setText(Q(PlainAmountText(value)));
     txtSDCount[end]->clear();
     UpdateSessionsLog(false);
@@ -557,7 +577,8 @@ void frmSessions::mnuGraphBarWidth_Click(int index) {
 void frmSessions::mnuSetBreakPoint_Click() {
     MsgInput = PlainAmountText(SessionsBreakLow);
     MsgInput2 = PlainAmountText(SessionsBreakHigh);
-    Ask(std::string("Enter the break-point or range that you'd like to use to sort this data:") + kCR,
+    Ask(std::string("Enter the break-point or range that you'd like to use to sort this data:") +
+            kCR,
         "Set Break-point", 302,
         MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox | MsgStyle::TwoInputBoxes |
             MsgStyle::NumericInput);
@@ -565,7 +586,8 @@ void frmSessions::mnuSetBreakPoint_Click() {
     const Money a = CurrencyConversion(MsgInput), b = CurrencyConversion(MsgInput2);
     SessionsBreakLow = std::min(a, b);
     SessionsBreakHigh = std::max(a, b);
-    const std::string lo = PlainAmountText(SessionsBreakLow), hi = PlainAmountText(SessionsBreakHigh);
+    const std::string lo = PlainAmountText(SessionsBreakLow),
+                      hi = PlainAmountText(SessionsBreakHigh);
     const bool zero = SessionsBreakLow.IsZero() && SessionsBreakHigh.IsZero();
     Label1[0]->setText(zero ? "Won" : Q("> " + hi));
     Label1[1]->setText(zero ? "Broke-even" : Q(lo == hi ? lo : lo + " - " + hi));
@@ -577,12 +599,15 @@ void frmSessions::mnuDelete_Click() {
     if (SessionsSeat <= 0) return;
     MsgInput = "0";
     MsgInput2 = "0";
-    Ask(std::string("Enter the session number (or range of session numbers) that you'd like to delete:") + kCR,
+    Ask(std::string(
+            "Enter the session number (or range of session numbers) that you'd like to delete:") +
+            kCR,
         "Delete Sessions", 302,
         MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox | MsgStyle::TwoInputBoxes |
             MsgStyle::NumericInput);
     if (MsgResult == MsgResultCode::Cancel) return;
-    const std::int64_t a = CurrencyConversion(MsgInput).WholeUnits(), b = CurrencyConversion(MsgInput2).WholeUnits();
+    const std::int64_t a = CurrencyConversion(MsgInput).WholeUnits(),
+                       b = CurrencyConversion(MsgInput2).WholeUnits();
     std::int64_t first = std::min(a, b), last = std::max(a, b);
     if (first == 0) first = last;
     if (last == 0) last = first;
@@ -594,7 +619,8 @@ void frmSessions::mnuDelete_Click() {
             MsgStyle::ButtonOk | MsgStyle::IconStop);
         return;
     }
-    if (std::error_code e = DeleteSessions(ShownPath(), static_cast<std::int32_t>(first), static_cast<std::int32_t>(last))) {
+    if (std::error_code e = DeleteSessions(ShownPath(), static_cast<std::int32_t>(first),
+                                           static_cast<std::int32_t>(last))) {
         const FileError fe = DescribeFileError(e);
         RecordError(fe.description, fe.number, "mnuDelete_Click");
     }
@@ -605,8 +631,11 @@ void frmSessions::mnuDelete_Click() {
 void frmSessions::mnuDeleteAll_Click() {
     if (SessionsSeat <= 0) return;
     if (SessionsCount > Money()) {
-        Ask("Are you sure you want to delete ALL of " + PlayerName[SessionsSeat] + "'s recorded sessions?",
-            "Delete All Sessions", 302, MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion | MsgStyle::DefaultNo);
+        Ask("Are you sure you want to delete ALL of " + PlayerName[SessionsSeat] +
+                "'s recorded sessions?",
+            "Delete All Sessions", 302,
+            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion |
+                MsgStyle::DefaultNo);
         if (MsgResult != MsgResultCode::Yes) return;
     }
     if (std::error_code e = RenewSessionsLog(ShownPath())) {
@@ -621,9 +650,13 @@ void frmSessions::mnuDeleteAll_Click() {
 void frmSessions::mnuNew_Click() {
     if (SessionsSeat <= 0) return;
     if (TableRolledThisSession()) {
-        Ask(std::string("There's currently a session in progress which will be added to your new Sessions Log when "
-                        "it's finished.") + kCRCR + "If you don't want this to happen, then you should select \"New\" "
-                "from the Game menu on the game table." + kCRCR + "Would you like to continue with this action anyway?",
+        Ask(std::string("There's currently a session in progress which will be added to your new "
+                        "Sessions Log when "
+                        "it's finished.") +
+                kCRCR +
+                "If you don't want this to happen, then you should select \"New\" "
+                "from the Game menu on the game table." +
+                kCRCR + "Would you like to continue with this action anyway?",
             "Session in progress will be added to new Sessions Log", 302,
             MsgStyle::ButtonYes | MsgStyle::ButtonNo);
         if (MsgResult == MsgResultCode::No) return;
@@ -633,10 +666,13 @@ void frmSessions::mnuNew_Click() {
     if ((shown_is_default && SessionsCount > Money()) ||
         // Another log is shown: the file of the default name is some earlier log.
         (!shown_is_default && FileExists(target))) {
-        Ask(PlayerName[SessionsSeat] + (shown_is_default ? "'s log" : "'s log " + FileNameFromPath(target)) +
-                " needs to be re-named " + kCR + "if you want to save it." + kCRCR + "Do you want to re-name it now?",
+        Ask(PlayerName[SessionsSeat] +
+                (shown_is_default ? "'s log" : "'s log " + FileNameFromPath(target)) +
+                " needs to be re-named " + kCR + "if you want to save it." + kCRCR +
+                "Do you want to re-name it now?",
             "Save Sessions Log", 105,
-            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::ButtonCancel | MsgStyle::IconQuestion | MsgStyle::DefaultYes);
+            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::ButtonCancel |
+                MsgStyle::IconQuestion | MsgStyle::DefaultYes);
         if (MsgResult == MsgResultCode::Yes) {
             SessionsLogPath[SessionsSeat] = target;
             mnuSaveAs_Click();
@@ -664,11 +700,11 @@ void frmSessions::mnuNewAll_Click() {
         ReadSessionsCount(target, count, capped);
         if (ShownPath() == target && count > 0) {
             // The save purpose works on the seat asked about, not on the shown one.
-            Ask(PlayerName[SessionsSeat] + "'s log needs to be re-named if you want to save it." + kCRCR +
-                    "Do you want to re-name it now?",
+            Ask(PlayerName[SessionsSeat] + "'s log needs to be re-named if you want to save it." +
+                    kCRCR + "Do you want to re-name it now?",
                 "Save Sessions Log", 105,
-                MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::ButtonCancel | MsgStyle::IconQuestion |
-                    MsgStyle::DefaultYes);
+                MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::ButtonCancel |
+                    MsgStyle::IconQuestion | MsgStyle::DefaultYes);
             if (MsgResult == MsgResultCode::Yes) mnuSaveAs_Click();
             if (MsgResult == MsgResultCode::Cancel) break;
         }
@@ -710,9 +746,11 @@ void frmSessions::mnuSaveAs_Click() {
 }
 
 void frmSessions::mnuFind_Click() {
-    Ask("Enter the value you'd like to find for:" + std::string(kCRCR) + cmbStat->currentText().toStdString() +
-            kCRCR + "If found, the line will scroll to the top of the data box." + kCR,
-        "Find", 302, MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox | MsgStyle::NumericInput);
+    Ask("Enter the value you'd like to find for:" + std::string(kCRCR) +
+            cmbStat->currentText().toStdString() + kCRCR +
+            "If found, the line will scroll to the top of the data box." + kCR,
+        "Find", 302,
+        MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox | MsgStyle::NumericInput);
     if (MsgResult == MsgResultCode::Cancel || TrimBlanks(MsgInput).empty()) return;
     SearchText = LowerCase(TrimBlanks(MsgInput));
     Find(1);

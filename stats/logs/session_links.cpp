@@ -9,11 +9,11 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "online/state.h"
+#include "platform/files.h"
 #include "stats/bets/state.h"
 #include "stats/logs/sessions_log.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
-#include "platform/files.h"
 #include "ui/message.h"
 
 namespace marlowen {
@@ -53,8 +53,8 @@ std::string UsableLogAt(const std::string& path, const std::string& name) {
              "'s sessions cannot be recorded until it is moved.");
         return path;
     }
-    Tell("The file " + path + " was not a Marlowen Sessions Log. It has been renamed to " +
-         aside + " and a new log is started.");
+    Tell("The file " + path + " was not a Marlowen Sessions Log. It has been renamed to " + aside +
+         " and a new log is started.");
     return path;
 }
 
@@ -105,7 +105,8 @@ SessionRecord BuildSessionRecord(std::int32_t seat) {
     }
     r[10] = Invested[seat];
     r[11] = Bankroll[seat];
-    for (int i = 0; i < 20; ++i) r[static_cast<std::size_t>(12 + i)] = Bets[seat][CheckStackSlot(i)];
+    for (int i = 0; i < 20; ++i)
+        r[static_cast<std::size_t>(12 + i)] = Bets[seat][CheckStackSlot(i)];
     return r;
 }
 
@@ -170,9 +171,8 @@ void SeatSessionsLog(std::int32_t seat) {
         CreateNewSessionsLog(path);
         return;
     }
-    MsgText = name +
-              " has an older Sessions Log available.  Would you like to resume this log?" + kCR +
-              kCR + "If not, then a new log will be created and the old one deleted.";
+    MsgText = name + " has an older Sessions Log available.  Would you like to resume this log?" +
+              kCR + kCR + "If not, then a new log will be created and the old one deleted.";
     MsgTitle = "Sessions Log";
     MsgHelpId = 180;
     MsgStyleFlags = 0x2406;

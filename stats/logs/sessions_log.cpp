@@ -57,8 +57,8 @@ bool ReadZeroFilled(int fd, std::int64_t offset, char* out, std::size_t size) {
     std::memset(out, 0, size);
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t n = ::pread(fd, out + done, size - done, static_cast<off_t>(offset) +
-                                                                   static_cast<off_t>(done));
+        const ssize_t n = ::pread(fd, out + done, size - done,
+                                  static_cast<off_t>(offset) + static_cast<off_t>(done));
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -170,7 +170,8 @@ std::string SessionsHeaderBytes(std::int32_t count, const std::array<std::uint8_
     title.resize(kTitleBytes, ' ');
     std::memcpy(bytes.data(), title.data(), kTitleBytes);
     const auto u = static_cast<std::uint32_t>(count);
-    for (std::size_t b = 0; b < 4; ++b) bytes[kTitleBytes + b] = static_cast<char>((u >> (8 * b)) & 0xFF);
+    for (std::size_t b = 0; b < 4; ++b)
+        bytes[kTitleBytes + b] = static_cast<char>((u >> (8 * b)) & 0xFF);
     std::memcpy(bytes.data() + 96, filler.data(), filler.size());
     return bytes;
 }
@@ -214,7 +215,8 @@ std::error_code ReadSessionsLog(const std::string& path, SessionsLogContents& ou
     const std::int32_t count = CapCount(out.header.count, st.st_size, out.capped);
     out.sessions.reserve(static_cast<std::size_t>(count));
     for (std::int32_t k = 1; k <= count; ++k) {
-        if (!ReadZeroFilled(fd.get(), static_cast<std::int64_t>(k) * kRecordOffset, record, kRecord))
+        if (!ReadZeroFilled(fd.get(), static_cast<std::int64_t>(k) * kRecordOffset, record,
+                            kRecord))
             return Errno();
         out.sessions.push_back(SessionRecordFromBytes(std::string_view(record, kRecord)));
     }
@@ -302,8 +304,8 @@ std::error_code DeleteSessions(const std::string& path, std::int32_t first, std:
     if (last > count) last = count;
     if (first > last) return std::make_error_code(std::errc::invalid_argument);
     log.sessions.erase(log.sessions.begin() + (first - 1), log.sessions.begin() + last);
-    std::string bytes = SessionsHeaderBytes(static_cast<std::int32_t>(log.sessions.size()),
-                                            log.header.filler);
+    std::string bytes =
+        SessionsHeaderBytes(static_cast<std::int32_t>(log.sessions.size()), log.header.filler);
     // Record 1 goes back as it was read, but for the count.
     bytes.replace(0, kTitleBytes, log.header.title);
     bytes.reserve(kRecord * (log.sessions.size() + 1));

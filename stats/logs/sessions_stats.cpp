@@ -210,10 +210,10 @@ SessionsMode FindSessionsMode(std::int32_t bar_width) {
 void PlaceSessionsMarkers(Money low, Money high, Money range, Money mean, Money sd, Money n,
                           std::int32_t negative) {
     for (int end = 0; end < 2; ++end) {
-        SessionsSliderX[end] =
-            range <= Money() ? static_cast<float>(end * 524)
-                             : static_cast<float>(std::fabs(
-                                   Position(BoxMoney(SessionsBand.value[end]), low, range)));
+        SessionsSliderX[end] = range <= Money()
+                                   ? static_cast<float>(end * 524)
+                                   : static_cast<float>(std::fabs(
+                                         Position(BoxMoney(SessionsBand.value[end]), low, range)));
     }
     if (n <= Money()) return;
     SessionsMeanBucket = low == high ? kSessionsMiddleBucket
@@ -234,7 +234,8 @@ void PlaceSessionsMarkers(Money low, Money high, Money range, Money mean, Money 
         const std::int32_t k =
             RoundedPosition(Sub(Sub(mean, sd * j), low).ToDouble() / range.ToDouble() * 524.0);
         if (k < 0) break;
-        if (k < kSessionsBuckets) colours[static_cast<std::size_t>(k)] = Money::FromRaw(kSessionsDarkGrey);
+        if (k < kSessionsBuckets)
+            colours[static_cast<std::size_t>(k)] = Money::FromRaw(kSessionsDarkGrey);
     }
 }
 
@@ -250,7 +251,9 @@ SessionsMedian FindSessionsMedian(Money n, const SessionsSource& source) {
         if (pass > 64) throw RunFailure{"Subscript out of range"};
         for (auto& column : table) column.fill(Money());
         const Money lo = walk.lo, hi = walk.hi;
-        if (!source([&](Money x) { AddToSessionsHistogram(table, SessionsBucketOf(x, lo, hi, true), x); }))
+        if (!source([&](Money x) {
+                AddToSessionsHistogram(table, SessionsBucketOf(x, lo, hi, true), x);
+            }))
             throw RunFailure{"Input past end of file"};
         walk.Walk(table);
     }
@@ -282,7 +285,9 @@ SessionsRunResult RunSessionsStatistics(const SessionsRunInput& input, bool rese
                 if (!log.Read(first, n, block)) throw RunFailure{"Input past end of file"};
                 for (const SessionRecord& rec : block) {
                     const Money net = rec[8];
-                    const int outcome = net < SessionsBreakLow ? 2 : net > SessionsBreakHigh ? 0 : 1;
+                    const int outcome = net < SessionsBreakLow    ? 2
+                                        : net > SessionsBreakHigh ? 0
+                                                                  : 1;
                     visit(rec, input.include[outcome]);
                 }
                 if (input.progress &&
@@ -356,7 +361,8 @@ SessionsRunResult RunSessionsStatistics(const SessionsRunInput& input, bool rese
         r.mode_high = mode.high;
         PlaceSessionsMarkers(r.low, r.high, r.range, r.mean, r.sd, r.n, input.negative_colour);
         r.mid = (r.low.ToDouble() + r.high.ToDouble()) / 2.0;
-        if (!r.handle.IsZero()) r.advantage = ToMoney(100.0 * r.net.ToDouble() / r.handle.ToDouble());
+        if (!r.handle.IsZero())
+            r.advantage = ToMoney(100.0 * r.net.ToDouble() / r.handle.ToDouble());
     } catch (const RunFailure& failure) {
         for (auto& column : SessionsHistogram) column.fill(Money());
         r.outcome = SessionsRunResult::Outcome::Failed;

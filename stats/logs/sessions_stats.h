@@ -52,7 +52,7 @@ void PlaceSessionsMarkers(Money low, Money high, Money range, Money mean, Money 
 
 struct SessionsRunInput {
     std::string path;
-    std::int32_t statistic = 8;  // the field 0..31
+    std::int32_t statistic = 8;            // the field 0..31
     bool include[3] = {true, true, true};  // won, broke-even, lost
     std::int32_t negative_colour = 0;
     // Called now and then with the share done; false cancels the run.

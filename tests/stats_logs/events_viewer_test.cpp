@@ -37,7 +37,8 @@ TEST_F(EventsViewer, TheRebuiltIndexBelongsToTheLogAndTheLogIsNeverWritten) {
         EXPECT_TRUE(EventsLogIndexIsValid());
         EXPECT_EQ(EventsLogIndexLines(), n);
         if (n > 0) {
-            EXPECT_EQ(ReadEventsLogLines(n, 5), std::vector<std::string>{"line " + std::to_string(n)});
+            EXPECT_EQ(ReadEventsLogLines(n, 5),
+                      std::vector<std::string>{"line " + std::to_string(n)});
             EXPECT_EQ(ReadEventsLogLines(1, 2).front(), "line 1");
         }
         // The writer goes on from the rebuilt index.
@@ -63,7 +64,8 @@ TEST_F(EventsViewer, AnOutsideEditMakesTheIndexStaleAndARebuildFollowsIt) {
     WriteLog(10);
     ASSERT_EQ(BuildEventsLogIndex(), 10);
     std::ofstream(EventsLogPath, std::ios::binary | std::ios::app) << "edited\r\n";
-    fs::last_write_time(EventsLogPath, fs::last_write_time(EventsLogPath) + std::chrono::seconds(2));
+    fs::last_write_time(EventsLogPath,
+                        fs::last_write_time(EventsLogPath) + std::chrono::seconds(2));
     EXPECT_FALSE(EventsLogIndexIsValid());
     EXPECT_EQ(BuildEventsLogIndex(), 11);
     EXPECT_EQ(ReadEventsLogLines(11, 1), std::vector<std::string>{"edited"});

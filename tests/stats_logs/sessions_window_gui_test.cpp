@@ -77,8 +77,9 @@ TEST_F(SessionsWindow, AShiftMoveOverTheHistogramMovesTheBandsNearerEnd) {
     frmSessions* w = Open();
     auto* view = reinterpret_cast<QWidget*>(w->picHistogram);
     const int x = view->width() / 3;
-    QMouseEvent move(QEvent::MouseMove, QPointF(x, view->height() / 2), view->mapToGlobal(QPointF(x, 10)),
-                     Qt::NoButton, Qt::NoButton, Qt::ShiftModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, view->height() / 2),
+                     view->mapToGlobal(QPointF(x, 10)), Qt::NoButton, Qt::NoButton,
+                     Qt::ShiftModifier);
     QApplication::sendEvent(view, &move);
     QApplication::processEvents();
     EXPECT_NEAR(SessionsSliderX[0], 175, 3);  // the lower end was the nearer one

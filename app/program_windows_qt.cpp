@@ -27,6 +27,7 @@
 #include "online/frmOnline.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/bankroll/bankroll_windows_qt.h"
+#include "stats/logs/frmSessions.h"
 #include "table/draw/table_window_calls.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
@@ -120,6 +121,8 @@ void InstallProgramWindows() {
     InstallStepsWindow(calls);
     // The game files' window layout and the hot-keys editor.
     InstallFilesWindows(calls);
+    // The Sessions Log window: its statistics run and caption.
+    InstallSessionsWindowCalls(calls);
 
     // The bankroll and checkstacks windows.
     InstallBankrollWindows(calls);

@@ -13,6 +13,7 @@
 #include "game/frmNew.h"
 #include "game/window_calls.h"
 #include "online/frmOnline.h"
+#include "stats/logs/frmSessions.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
 #include "table/window/frmProp.h"
@@ -105,6 +106,7 @@ void InstallWindowRegistry(WindowCalls& calls) {
     RegisterToolWindowShow("frmOnline", [](bool) { frmOnline::Show(); });
     RegisterToolWindowShow("frmConfigure", [](bool) { ShowConfigureWindow(); });
     RegisterToolWindowShow("frmAutoPlay", [](bool owned) { ShowAutoPlayWindow(owned); });
+    RegisterToolWindowShow("frmSessions", [](bool owned) { ShowSessionsWindow(owned); });
     RegisterToolWindow("frmProp",
                        [](QWidget* owner) -> QWidget* { return MakeCenterBetsWindow(owner); });
 

@@ -137,8 +137,8 @@ struct ReadSeatFiles final : SeatSideFiles {
         if (!open_) return;
         // The name passed the name check with the rest of the file, so it may name a log.
         const std::string& name = PlayerName[seat];
-        if (FileExists(path) || path == AppPath + LowerCase(name) + ".slg") return;
-        const std::string fallback = AppPath + name + ".slg";
+        const std::string fallback = DefaultSessionsLogPath(name);
+        if (FileExists(path) || path == fallback) return;
         const bool exists = FileExists(fallback);
         Tell("The following Sessions Log for " + name + " was not found: " + kCR + kCR + path +
                  kCR + kCR +

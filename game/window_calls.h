@@ -214,6 +214,7 @@ std::int32_t HotButtonBackColor(std::int32_t k);  // -1: no button
     X(SetBankrollHyperDriveCaptions, void(const std::string& caption), nullptr)               \
     X(SetBankrollThrottles, void(std::int32_t value), nullptr)                                \
     X(SetSessionsWindowCaption, void(const std::string& caption), nullptr)                    \
+    X(UpdateSessionsWindow, void(bool reset_band), nullptr)                                   \
     /* The dice roll files and roll-your-own windows. */                                      \
     X(DiceRollFilesCloseCommand, void(), nullptr)                                             \
     X(DiceRollFilesRecolour, void(), nullptr)                                                 \

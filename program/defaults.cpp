@@ -32,6 +32,7 @@
 #include "rollfiles/state.h"
 #include "stats/bankroll/state.h"
 #include "stats/bets/state.h"
+#include "stats/logs/sessions_stats.h"
 #include "stats/logs/state.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
@@ -400,6 +401,7 @@ void DefaultBankrollGraph() {
 // Sessions log window: won, lost and even sessions.
 void DefaultSessionsLog() {
     SessionsInclude = 7;
+    SessionsBarWidth = 5;
 }
 
 // Printer (sets GraphsPerPage; a missing printer is not an error here).

@@ -22,6 +22,7 @@
 #include "platform/files.h"
 #include "platform/safe_save.h"
 #include "rollfiles/windows.h"
+#include "stats/logs/sessions_log.h"
 #include "stats/logs/state.h"
 #include "ui/language.h"
 #include "ui/message.h"
@@ -469,7 +470,7 @@ void RunFollowUp(FollowUp kind) {
             break;
         case FollowUp::Sessions: {
             std::string& log = SessionsLogPath[SessionsSeat];
-            log = AppPath + PlayerName[SessionsSeat] + ".slg";
+            log = DefaultSessionsLogPath(PlayerName[SessionsSeat]);
             SetSessionsWindowCaption("Sessions Log (" + NameOfPath(log) + ")");
             UpdateSessionsLog(true);
             break;

@@ -293,13 +293,9 @@ std::int32_t SeatPlayer(std::int32_t seat, Money amount) {
     BeginBankroll[all] = HighBankroll[all] = LowBankroll[all] = Invested[seat];
     BankrollInitAmount[seat - 1] = Invested[seat];
 
-    // The player's sessions log, new or resumed. A name that cannot be a file name (one
-    // that reached us without CheckPlayerName) gets no log rather than a path elsewhere.
+    // The player's sessions log, new, resumed or replaced.
     const std::string& name = PlayerName[seat];
-    if (IsPlayerNameFileSafe(name)) {
-        SessionsLogPath[seat] = AppPath + name + ".slg";
-        if (!FileExists(SessionsLogPath[seat])) CreateNewSessionsLog(SessionsLogPath[seat]);
-    }
+    SeatSessionsLog(seat);
 
     if (Shooter == 0) Shooter = seat;
     if (EventsLogOn) {

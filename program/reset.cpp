@@ -85,10 +85,8 @@ void CloseSessions(bool sessions_logs, Money (&carried)[kSeats]) {
         if (PlayerName[seat].empty()) continue;
         if (sessions_logs) {
             if (SessionsLogUsable(seat)) AppendSessionsLogRecord(seat);
-        } else if (!SessionsLogPath[seat].empty()) {
-            if (FileExists(SessionsLogPath[seat]))
-                RecordStepError(DeleteNamedFile(SessionsLogPath[seat]));
-            CreateNewSessionsLog(SessionsLogPath[seat]);
+        } else {
+            RenewSeatSessionsLog(seat);
         }
         carried[seat] = Bankroll[seat];
     }

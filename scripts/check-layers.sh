@@ -29,6 +29,7 @@ game/bet_copies.cpp          | stats/bets | a copied bet carries its statistics
 game/stickman.cpp            | stats/rolls | the stickman reads the roll counts
 stats/summary/summary_figures.cpp | odds table/draw table/sprites | the summary figures the comps and colours its figures as the windows do
 stats/bets/bet_results.cpp   | stats/summary bets odds table/draw table/sprites | the bet results read the house advantage, the payoffs it is figured from and the roll rate, and colour their figures as the windows do
+stats/logs/session_links.cpp | stats/rolls stats/bets stats/summary ui | a session's record is built from its statistics; the log's notices and resume question are message boxes
 ui/message.cpp               | autobet/runtime | a message stops a running script
 ui/message_keys.cpp          | dice autobet/runtime | message keys read the roll and script state
 odds/probability_file.cpp    | files | the probability file is written through the game file's records

@@ -6,7 +6,8 @@
 namespace marlowen {
 
 // --- the sessions log window
-extern std::int32_t SessionsInclude;  // bits: 1 won, 2 lost, 4 even sessions
+extern std::int32_t SessionsInclude;  // bits: 1 won, 2 broke-even, 4 lost sessions, 8 the Data view
+extern std::int32_t SessionsStat;     // the figure shown, 0..31
 
 // The seat whose sessions log the sessions window shows.
 extern std::int32_t SessionsSeat;

@@ -169,7 +169,10 @@ void RenameSessionsLog(std::int32_t seat, const std::string& old_name,
                        const std::string& new_name) {
     const std::string current = SessionsLogPath[seat];
     if (LowerCase(FileNameFromPath(current)) != LowerCase(old_name) + ".slg") return;
-    const std::string target = FolderOf(current) + new_name + ".slg";
+    // The new name's log as seating names it: lower-cased, or as typed when only that exists.
+    std::string target = FolderOf(current) + LowerCase(new_name) + ".slg";
+    if (!FileExists(target) && FileExists(FolderOf(current) + new_name + ".slg"))
+        target = FolderOf(current) + new_name + ".slg";
     bool kept_older = false;
     if (FileExists(target)) {
         std::error_code ignored;

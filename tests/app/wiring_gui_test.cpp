@@ -75,7 +75,6 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         {"RefreshEventsLogWindow", kNotYet},
         {"ConfigureWindowIsActive", kNotYet},
         {"PaintRollsWindow", kNotYet},      {"PaintRollsStrip", kNotYet},
-        {"SetSessionsWindowCaption", kNotYet},
         {"DiceRollFilesCloseCommand", kNotYet}, {"DiceRollFilesRecolour", kNotYet},
         {"ReloadDiceRollFilesWindow", kNotYet}, {"ScrollDiceRollFilesWindow", kNotYet},
         {"HidePopupRollButton", kNotYet},   {"ShowRollFilePosition", kNotYet},
@@ -97,6 +96,7 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         "DrawPlayerStatus",
         // The script editor.
         "SetAutoBetEditorCaption", "ShowAutoBetEditor", "ShowStepInEditor", "SelectEditorSeat",
+        "SetSessionsWindowCaption", "UpdateSessionsWindow",
         "ShowAutoBetEditorScript",
         // The dice thrown on the table, the Dice window and the Dice Rolls window.
         "RestoreUnderDice", "SaveUnderDice", "DrawTableDice", "PlaceShooterMarker",
@@ -289,7 +289,7 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
         {"mnuRollYourOwnNumbers", true}, {"mnuOnline", true},
         {"mnuConfigure", true},          {"mnuDiceRollFiles", false},
         {"mnuAutoPlay", true},           {"mnuSummary", true},
-        {"mnuSessionsLog", false},
+        {"mnuSessionsLog", true},
     };
     for (const auto& [item, enabled] : items)
         EXPECT_EQ(table->menus->Item(item)->isEnabled(), enabled) << item;

@@ -90,7 +90,7 @@ TEST_F(Players, AskNewPlayerAsksAgainUntilTheNameAndAmountAreGood) {
     EXPECT_EQ(Invested[5], Money::Units(-9999999));
     EXPECT_TRUE(AllowNegativeBankroll[4]);
     EXPECT_EQ(BankrollInitAmount[4], Money::Units(-9999999));
-    EXPECT_EQ(SessionsLogPath[5], AppPath + "Cy.slg");
+    EXPECT_EQ(SessionsLogPath[5], AppPath + "cy.slg");
 }
 
 TEST_F(Players, CancellingEitherQuestionLeavesTheSeatFree) {

@@ -365,7 +365,7 @@ TEST_F(FileDialogTest, DelAsksAndRunsTheFollowUpOfTheFileInUse) {
     SessionsLogPath[1] = folder_ + "BOB.slg";
     Boxes().Expect("Are you sure", 6);
     EXPECT_TRUE(DeleteFileFromDialog("Open Sessions Log", folder_, "bob.slg"));
-    EXPECT_EQ(SessionsLogPath[1], AppPath + "Bob.slg");
+    EXPECT_EQ(SessionsLogPath[1], AppPath + "bob.slg");
 
     ProbabilityFilePath = Write("odds.prb", "p");
     Boxes().Expect("Are you sure", 6);

@@ -1,0 +1,818 @@
+#include "stats/logs/frmSessions.h"
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "base/errors.h"
+#include "base/helpers.h"
+#include "base/numbers.h"
+#include "game/seats.h"
+#include "game/state.h"
+#include "game/window_calls.h"
+#include "platform/qt/qt_platform.h"
+#include "stats/logs/sessions_log.h"
+#include "stats/logs/sessions_stats.h"
+#include "stats/summary/periods.h"
+#include "table/draw/state.h"
+#include "table/window/frmCrapTable.h"
+#include "ui/file_request.h"
+#include "ui/language.h"
+#include "ui/message.h"
+
+namespace marlowen {
+
+namespace {
+
+frmSessions* g_instance = nullptr;
+constexpr char kCR[] = "\r";
+constexpr char kCRCR[] = "\r\r";
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QColor ColourOf(std::int64_t rgb) {
+    return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                  static_cast<int>((rgb >> 16) & 0xFF));
+}
+
+const char* const kStatNames[12] = {"# Rolls",
+                                    "# Bets Decided",
+                                    "# Bets Won",
+                                    "# Bets Lost",
+                                    "# Bets Won/Lost (Net)",
+                                    "$ Bets Decided (Handle)",
+                                    "$ Bets Won",
+                                    "$ Bets Lost",
+                                    "$ Bets Won/Lost (Net)",
+                                    "% Won or Lost (HA)",
+                                    "Invested bankroll",
+                                    "Ending bankroll"};
+const char* const kStatRows[15] = {"Sum",  "Mean",     "Median", "Mode",     "High",
+                                   "Mid",  "Low",      "Range",  "Variance", "Std Dev",
+                                   "Skew", "Kurtosis", "Net $",  "Handle $", "Advantage %"};
+
+std::string StatName(int k) {
+    return k < 12 ? kStatNames[k] : "CheckStack #" + std::to_string(k - 12);
+}
+
+void Ask(const std::string& text, const std::string& title, std::int32_t help, std::int32_t style) {
+    MsgText = text;
+    MsgTitle = title;
+    MsgHelpId = help;
+    MsgStyleFlags = style;
+    ShowMessage(1, nullptr);
+}
+
+}  // namespace
+
+// The histogram: bars over the band, the markers, the mean pointer above and the two
+// sliders below, drawn from the statistics run's buckets.
+class SessionsHistogramView final : public QWidget {
+  public:
+    explicit SessionsHistogramView(frmSessions* owner) : QWidget(owner), owner_(owner) {
+        setMouseTracking(true);
+        setMinimumSize(525, 220);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    static constexpr int kPointer = 40, kSliders = 14;
+    QRect Plot() const { return QRect(0, kPointer, width(), height() - kPointer - kSliders); }
+    double Px() const { return Plot().width() / 525.0; }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), palette().window());
+        const QRect plot = Plot();
+        const double px = Px();
+        if (SessionsIncludedCount <= Money() || SessionsSeat <= 0) {
+            p.fillRect(plot, Qt::black);
+        } else {
+            p.fillRect(plot, QColor(187, 0, 0));
+            const double p0 = SessionsSliderX[0] * px, p1 = SessionsSliderX[1] * px;
+            auto black = [&](double a, double b) {
+                p.fillRect(QRectF(plot.left() + std::min(a, b), plot.top(), std::fabs(b - a),
+                                  plot.height()),
+                           Qt::black);
+            };
+            if (SessionsSliderX[0] <= SessionsSliderX[1]) {
+                black(p0, p1);
+                if (SessionsSliderX[1] >= 524) black(p1, plot.width());
+            } else {
+                black(p0, plot.width());
+                black(-1, p1);
+            }
+            if (SessionsBoxValue(owner_->lblCurrent[9]->text().toStdString()) > 0) {
+                for (int k = 0; k < kSessionsBuckets; ++k) {
+                    const std::int64_t c = SessionsHistogram[3][static_cast<std::size_t>(k)].Raw();
+                    if (c <= 0) continue;
+                    p.setPen(ColourOf(c));
+                    p.drawLine(QPointF(k * px, plot.top()), QPointF(k * px, plot.bottom()));
+                }
+            }
+            const double m = SessionsBoxValue(owner_->lblHighGames->text().toStdString());
+            const int w = std::max(1, SessionsBarWidth);
+            p.setPen(QColor(0, 255, 0));
+            p.setBrush(QColor(255, 255, 0));
+            for (int b = 0; b < kSessionsBuckets; b += w) {
+                double n = 0;
+                for (int k = b; k < b + w && k < kSessionsBuckets; ++k)
+                    n += SessionsHistogram[0][static_cast<std::size_t>(k)].ToDouble();
+                if (n <= 0 || m <= 0) continue;
+                const double top = std::floor(plot.height() - n * plot.height() / m);
+                p.drawRect(QRectF(b * px, plot.top() + top, std::max(1.0, (w - 1) * px),
+                                  plot.height() - top - 1));
+            }
+            // The mean's pointer and its two-line label.
+            const std::int64_t mc =
+                SessionsHistogram[3][static_cast<std::size_t>(SessionsMeanBucket)].Raw();
+            const QColor pointer =
+                owner_->lblCurrent[1]->text() != "0" && mc > 0 ? ColourOf(mc) : QColor(Qt::black);
+            p.setPen(pointer);
+            const double x0 = SessionsMeanBucket * px + 5;
+            for (int i = 0; i < 16; ++i) {
+                const double y = kPointer - i - 1;
+                p.drawLine(QPointF(x0 - i / 3, y), QPointF(x0 + i / 3 + 1, y));
+            }
+            const QString lines[2] = {Q(LanguageText(161)), owner_->lblCurrent[1]->text()};
+            const QFontMetrics fm(font());
+            for (int i = 0; i < 2; ++i) {
+                double x = SessionsMeanBucket * px - fm.horizontalAdvance(lines[i]) / 2 + 5 + 10;
+                x = std::clamp(x, 5.0, width() - fm.horizontalAdvance(lines[i]) - 5.0);
+                p.drawText(QPointF(x, fm.ascent() + i * fm.height()), lines[i]);
+            }
+        }
+        // The sliders.
+        p.setPen(Qt::black);
+        p.setBrush(Qt::white);
+        for (int i = 0; i < 2; ++i) {
+            const double x = SessionsSliderX[i] * px + 3;
+            const double y = plot.bottom() + 1;
+            const QPointF tri[3] = {{x, y}, {x - 5, y + kSliders - 1}, {x + 5, y + kSliders - 1}};
+            p.drawPolygon(tri, 3);
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (e->modifiers() & Qt::ShiftModifier) owner_->MoveSliderTo(e->position().x() / Px());
+    }
+
+  private:
+    frmSessions* owner_;
+};
+
+// The raw data: the number and the chosen figure of each included session.
+class SessionsRawView final : public QWidget {
+  public:
+    explicit SessionsRawView(frmSessions* owner) : QWidget(owner), owner_(owner) {
+        setMinimumSize(300, 220);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), palette().base());
+        const QFontMetrics fm(font());
+        const int h = fm.height() + 2;
+        const int col = width() / 3;
+        const int rows = height() / h + 1;
+        std::vector<SessionRecord> block;
+        SessionsLogReader log(SessionsLogPath[SessionsSeat]);
+        std::int32_t k = owner_->SessionsRawTop;
+        const int field = owner_->cmbStat->currentIndex();
+        for (int j = 0; j < rows; ++j) {
+            p.fillRect(0, h * j, col - 2, h - 2, Qt::blue);
+            p.fillRect(col, h * j, width() - col, h - 2, ColourOf(TableColor[47]));
+            if (SessionsIncludedCount <= Money() || SessionsSeat <= 0 || !log.ok()) continue;
+            while (k <= log.count()) {
+                if (!log.Read(k, 1, block)) break;
+                const SessionRecord& r = block.front();
+                const int outcome = r[8] < SessionsBreakLow ? 2 : r[8] > SessionsBreakHigh ? 0 : 1;
+                ++k;
+                if (!owner_->chkInclude[static_cast<std::size_t>(outcome)]->isChecked()) continue;
+                p.setPen(Qt::white);
+                p.drawText(QRect(0, h * j, col - 2, h - 2), Qt::AlignCenter,
+                           Q(FormatPattern(Money::Units(k - 1), "#,#;-#,#;0")));
+                const Money v = r[static_cast<std::size_t>(field)];
+                p.setPen(v > Money()   ? Qt::blue
+                         : v < Money() ? ColourOf(NegativeAmountColor)
+                                       : Qt::black);
+                p.drawText(
+                    QRect(col, h * j, width() - col, h - 2), Qt::AlignCenter,
+                    Q(FormatPattern(v, v.HasFraction() ? "#,0.####;-#,0.####;0" : "#,#;-#,#;0")));
+                break;
+            }
+        }
+    }
+
+  private:
+    frmSessions* owner_;
+};
+
+frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool : Qt::Window) {
+    g_instance = this;
+    setObjectName("frmSessions");
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    auto* grid = new QGridLayout;
+    const char* rows[4] = {"Won", "Broke-even", "Lost", "Total"};
+    for (int i = 0; i < 4; ++i) {
+        Label1[i] = new QLabel(rows[i]);
+        Label1[i]->setStyleSheet(
+            "color: white; background: rgb(0,0,255); border: 1px solid black;");
+        lblSessions[i] = new QLabel;
+        lblSessionsPct[i] = new QLabel;
+        for (QLabel* l : {lblSessions[i], lblSessionsPct[i]}) {
+            l->setAlignment(Qt::AlignCenter);
+            l->setFrameShape(QFrame::Box);
+            l->setMinimumWidth(70);
+        }
+        grid->addWidget(Label1[i], i + 1, 0);
+        grid->addWidget(lblSessions[i], i + 1, 1);
+        grid->addWidget(lblSessionsPct[i], i + 1, 2);
+        if (i < 3) {
+            chkInclude[i] = new QCheckBox;
+            grid->addWidget(chkInclude[i], i + 1, 3);
+            connect(chkInclude[i], &QCheckBox::toggled, this, [this, i](bool on) {
+                SessionsInclude = on ? SessionsInclude | (1 << i) : SessionsInclude & ~(1 << i);
+                if (!loading_) UpdateSessionsLog(true);
+            });
+        }
+    }
+    grid->addWidget(new QLabel("Outcome"), 0, 0);
+    grid->addWidget(new QLabel("# Sessions"), 0, 1);
+    grid->addWidget(new QLabel("%"), 0, 2);
+    grid->addWidget(new QLabel("Include"), 0, 3);
+    optDisplay[1] = new QRadioButton("Data");
+    optDisplay[0] = new QRadioButton("Histogram");
+    auto* views = new QVBoxLayout;
+    views->addWidget(optDisplay[1]);
+    views->addWidget(optDisplay[0]);
+    for (int i = 0; i < 2; ++i)
+        connect(optDisplay[i], &QRadioButton::clicked, this, [this, i] { optDisplay_Click(i); });
+    cmbPlayer = new QComboBox;
+    cmbStat = new QComboBox;
+    for (int k = 0; k < kSessionFields; ++k) cmbStat->addItem(Q(StatName(k)));
+    auto* selectors = new QVBoxLayout;
+    selectors->addWidget(cmbPlayer);
+    selectors->addWidget(cmbStat);
+    selectors->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addLayout(grid);
+    top->addLayout(views);
+    top->addStretch();
+    top->addLayout(selectors);
+
+    picHistogram = new SessionsHistogramView(this);
+    picRaw = new SessionsRawView(this);
+    vsbRaw = new QScrollBar(Qt::Vertical);
+    vsbRaw->setRange(1, 1);
+    connect(vsbRaw, &QScrollBar::valueChanged, this, [this](int v) {
+        SessionsRawTop = std::max(1, v);
+        picRaw->update();
+    });
+    lblHighGames = new QLabel("0");
+    auto* stats = new QGridLayout;
+    for (int i = 0; i < 15; ++i) {
+        lblStatName[i] = new QLabel(kStatRows[i]);
+        lblStatName[i]->setStyleSheet(
+            "color: white; background: rgb(0,0,255); border: 1px solid black;");
+        lblCurrent[i] = new QLabel;
+        lblCurrent[i]->setFrameShape(QFrame::Box);
+        lblCurrent[i]->setMinimumWidth(110);
+        stats->addWidget(lblStatName[i], i, 0);
+        stats->addWidget(lblCurrent[i], i, 1);
+    }
+    auto* view = new QHBoxLayout;
+    auto* axis = new QVBoxLayout;
+    axis->addWidget(lblHighGames);
+    axis->addStretch();
+    axis->addWidget(new QLabel("0"));
+    view->addLayout(axis);
+    view->addWidget(picHistogram, 1);
+    view->addWidget(picRaw, 1);
+    view->addWidget(vsbRaw);
+    view->addLayout(stats);
+
+    auto* band = new QGridLayout;
+    lblBandName = new QLabel;
+    lblBandName->setAlignment(Qt::AlignCenter);
+    for (int end = 0; end < 2; ++end) {
+        txtValueCount[end] = new QLineEdit;
+        txtSDCount[end] = new QLineEdit;
+        txtSDCount[end]->setStyleSheet(end == 0 ? "color: red;" : "color: blue;");
+        band->addWidget(txtValueCount[end], 0, end * 2);
+        band->addWidget(txtSDCount[end], 1, end * 2);
+        // A key typed in one box of an end empties the other; Enter runs the statistics.
+        connect(txtValueCount[end], &QLineEdit::textEdited, this,
+                [this, end] { txtSDCount[end]->clear(); });
+        connect(txtSDCount[end], &QLineEdit::textEdited, this,
+                [this, end] { txtValueCount[end]->clear(); });
+        for (QLineEdit* box : {txtValueCount[end], txtSDCount[end]})
+            connect(box, &QLineEdit::returnPressed, this, [this] { UpdateSessionsLog(false); });
+    }
+    band->addWidget(lblBandName, 0, 1);
+    auto* sd_label = new QLabel("Standard Deviations");
+    sd_label->setAlignment(Qt::AlignCenter);
+    band->addWidget(sd_label, 1, 1);
+    lblCurrent[15] = new QLabel;
+    lblCurrent[16] = new QLabel;
+    band->addWidget(lblCurrent[15], 0, 3);
+    band->addWidget(lblCurrent[16], 1, 3);
+
+    auto* all = new QVBoxLayout(client);
+    all->addLayout(top);
+    all->addLayout(view, 1);
+    all->addLayout(band);
+
+    QMenu* file = menuBar()->addMenu("&File");
+    file->addAction("&New", this, &frmSessions::mnuNew_Click);
+    file->addAction("N&ew (all players)", this, &frmSessions::mnuNewAll_Click);
+    file->addAction("&Open ...", this, &frmSessions::mnuOpen_Click);
+    file->addAction("Save &As ...", this, &frmSessions::mnuSaveAs_Click);
+    QMenu* options = menuBar()->addMenu("&Options");
+    options->addAction("Set &break-point ...", this, &frmSessions::mnuSetBreakPoint_Click);
+    QMenu* widths = options->addMenu("Set graph bar &width");
+    const char* width_names[4] = {"&Fine", "&Medium", "&Wide", "&Extra wide"};
+    for (int i = 1; i <= 4; ++i) {
+        mnuGraphBarWidth[i] =
+            widths->addAction(width_names[i - 1], this, [this, i] { mnuGraphBarWidth_Click(i); });
+        mnuGraphBarWidth[i]->setCheckable(true);
+    }
+    options->addAction("&Delete all sessions", this, &frmSessions::mnuDeleteAll_Click);
+    options->addAction("D&elete selected sessions ...", this, &frmSessions::mnuDelete_Click);
+    options->addSeparator();
+    options->addAction("&Find ...", QKeySequence("Ctrl+F"), this, &frmSessions::mnuFind_Click);
+    options->addAction("Find &next", QKeySequence("F3"), this, [this] { Find(1); });
+    options->addAction("Find &previous", QKeySequence("Shift+F3"), this, [this] { Find(-1); });
+    QMenu* help = menuBar()->addMenu("&Help");
+    connect(help, &QMenu::aboutToShow, this, [this] { platform::ShowHelpTopic(this, 180); });
+
+    connect(cmbPlayer, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i < 0) return;
+        SessionsSeat = cmbPlayer->itemData(i).toInt();
+        SetCaption();
+        GetNumSessionsSetScrollBar();
+        if (!loading_) UpdateSessionsLog(true);
+    });
+    connect(cmbStat, &QComboBox::currentIndexChanged, this, [this](int i) {
+        SessionsStat = i;
+        lblBandName->setText(cmbStat->currentText());
+        if (!loading_) UpdateSessionsLog(true);
+    });
+    resize(980, 640);
+    RegisterForm();
+    Form_Load();
+}
+
+frmSessions::~frmSessions() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+frmSessions* frmSessions::Instance() {
+    return g_instance;
+}
+
+std::string frmSessions::ShownPath() const {
+    return SessionsSeat > 0 ? SessionsLogPath[SessionsSeat] : std::string();
+}
+
+void frmSessions::SetCaption() {
+    const std::string path = ShownPath();
+    setWindowTitle(path.empty() ? "Sessions Log"
+                                : Q("Sessions Log (" + FileNameFromPath(path) + ")"));
+}
+
+void frmSessions::Form_Load() {
+    loading_ = true;
+    SessionsWindowOpen = true;
+    cmbPlayer->clear();
+    int position = 0;
+    for (int seat = 1; seat < kSeats; ++seat) {
+        if (PlayerName[seat].empty()) continue;
+        if (seat == SessionsSeat) position = cmbPlayer->count();
+        cmbPlayer->addItem(Q(PlayerName[seat]), seat);
+    }
+    if (cmbPlayer->count() == 0)
+        SessionsSeat = 0;
+    else {
+        cmbPlayer->setCurrentIndex(position);
+        SessionsSeat = cmbPlayer->itemData(position).toInt();
+    }
+    SetCaption();
+    if (SessionsStat < 0 || SessionsStat > 31) SessionsStat = 0;
+    cmbStat->setCurrentIndex(SessionsStat);
+    lblBandName->setText(cmbStat->currentText());
+    for (int i = 0; i < 3; ++i) chkInclude[i]->setChecked((SessionsInclude & (1 << i)) != 0);
+    if (SessionsBarWidth != 1 && SessionsBarWidth != 5 && SessionsBarWidth != 25 &&
+        SessionsBarWidth != 105)
+        SessionsBarWidth = 5;
+    const int widths[5] = {0, 1, 5, 25, 105};
+    for (int i = 1; i <= 4; ++i) mnuGraphBarWidth[i]->setChecked(widths[i] == SessionsBarWidth);
+    const bool data_view = (SessionsInclude & 8) != 0;
+    optDisplay[data_view ? 1 : 0]->setChecked(true);
+    picHistogram->setVisible(!data_view);
+    lblHighGames->setVisible(!data_view);
+    picRaw->setVisible(data_view);
+    vsbRaw->setVisible(data_view);
+    GetNumSessionsSetScrollBar();
+    loading_ = false;
+    UpdateSessionsLog(true);
+}
+
+void frmSessions::GetNumSessionsSetScrollBar() {
+    const std::string path = ShownPath();
+    if (path.empty()) return;
+    if (!FileExists(path)) CreateNewSessionsLog(path);
+    std::int32_t count = 0;
+    bool capped = false;
+    ReadSessionsCount(path, count, capped);
+    SessionsCount = Money::Units(count);
+    SessionsRawTop = std::clamp(SessionsRawTop, 1, std::max(1, count));
+    const QSignalBlocker hold(vsbRaw);
+    vsbRaw->setRange(1, std::max(1, count));
+    vsbRaw->setValue(SessionsRawTop);
+}
+
+void frmSessions::BandToBoxes() {
+    for (int end = 0; end < 2; ++end) {
+        txtValueCount[end]->setText(Q(SessionsBand.value[end]));
+        txtSDCount[end]->setText(Q(SessionsBand.sd[end]));
+    }
+}
+
+void frmSessions::BoxesToBand() {
+    for (int end = 0; end < 2; ++end) {
+        SessionsBand.value[end] = txtValueCount[end]->text().toStdString();
+        SessionsBand.sd[end] = txtSDCount[end]->text().toStdString();
+    }
+}
+
+void frmSessions::UpdateSessionsLog(bool reset_band) {
+    static bool busy = false;
+    if (busy) return;
+    busy = true;
+    BoxesToBand();
+    if (SessionsSeat <= 0) {
+        for (auto* l : lblSessions) l->clear();
+        for (auto* l : lblSessionsPct) l->clear();
+        for (auto* l : lblCurrent) l->clear();
+        lblHighGames->clear();
+        for (auto& column : SessionsHistogram) column.fill(Money());
+        busy = false;
+        update();
+        return;
+    }
+    SessionsRunInput in;
+    in.path = ShownPath();
+    in.statistic = cmbStat->currentIndex();
+    for (int i = 0; i < 3; ++i) in.include[i] = chkInclude[i]->isChecked();
+    in.negative_colour = NegativeAmountColor;
+    const SessionsRunResult r = RunSessionsStatistics(in, reset_band);
+    if (r.outcome == SessionsRunResult::Outcome::Failed) {
+        Ask(std::string("An error has occurred in calculating the statistics for ") + kCR +
+                cmbStat->currentText().toStdString() + ". " + kCRCR +
+                "This may have been due to excessive variance or corruption in your data.  "
+                "You should be able to view the actual data by selecting the \"Data\" option "
+                "button.",
+            "Sessions Log Error", 302, MsgStyle::ButtonOk | MsgStyle::IconInfo);
+    } else if (r.outcome == SessionsRunResult::Outcome::Done) {
+        FillLabels(r);
+    }
+    BandToBoxes();
+    busy = false;
+    picHistogram->update();
+    picRaw->update();
+}
+
+void frmSessions::FillLabels(const SessionsRunResult& r) {
+    const Money counts[4] = {r.won, r.even, r.lost, r.count};
+    for (int i = 0; i < 4; ++i) {
+        lblSessions[i]->setText(Q(FormatPattern(counts[i], "#,#;-#,#;0")));
+        lblSessionsPct[i]->setText(
+            r.count <= Money() ? "0"
+            : i == 3           ? "100"
+                     : Q(FormatRounded(100.0 * counts[i].ToDouble() / r.count.ToDouble(), 2)));
+    }
+    auto f = [](Money m) { return Q(FormatRounded(m.ToDouble(), 4)); };
+    lblCurrent[0]->setText(f(r.sum));
+    lblCurrent[1]->setText(f(r.mean));
+    lblCurrent[2]->setText(f(r.median));
+    if (r.n > Money())
+        lblStatName[2]->setText(Q(LanguageText(162) + (r.median_averaged ? " *" : "")));
+    lblCurrent[3]->setText(f(r.mode_low) +
+                           (r.mode_low != r.mode_high ? " to " + f(r.mode_high) : ""));
+    lblCurrent[4]->setText(f(r.high));
+    lblCurrent[5]->setText(Q(FormatRounded(r.mid, 4)));
+    lblCurrent[6]->setText(f(r.low));
+    lblCurrent[7]->setText(f(r.range));
+    lblCurrent[8]->setText(Q(FormatRounded(r.variance, 4)));
+    lblCurrent[9]->setText(f(r.sd));
+    lblCurrent[10]->setText(f(r.skew));
+    lblCurrent[11]->setText(f(r.kurtosis));
+    lblCurrent[12]->setText(f(r.net));
+    lblCurrent[13]->setText(f(r.handle));
+    lblCurrent[14]->setText(f(r.advantage));
+    lblCurrent[15]->setText(
+        Q(FormatRounded(r.in_band, 0) + " " + LanguageText(r.in_band == 1 ? 159 : 160)));
+    lblCurrent[16]->setText(
+        r.n <= Money() ? "0%" : Q(FormatRounded(100.0 * r.in_band / r.n.ToDouble(), 0) + "%"));
+    lblHighGames->setText(Q(FormatPattern(r.tallest, "#,#;-#,#;0")));
+    // The value labels by the sign of their number, on the window's light ground.
+    for (int i = 0; i <= 16; ++i) {
+        const double v = SessionsBoxValue(lblCurrent[i]->text().toStdString());
+        const QColor c = v > 0   ? QColor(Qt::blue)
+                         : v < 0 ? ColourOf(NegativeAmountColor)
+                                 : QColor(Qt::black);
+        lblCurrent[i]->setStyleSheet(QString("color: %1;").arg(c.name()));
+    }
+}
+
+void frmSessions::optDisplay_Click(int index) {
+    const bool data_view = index == 1;
+    picHistogram->setVisible(!data_view);
+    lblHighGames->setVisible(!data_view);
+    picRaw->setVisible(data_view);
+    vsbRaw->setVisible(data_view);
+    SessionsInclude = (SessionsInclude & 7) | (data_view ? 8 : 0);
+}
+
+void frmSessions::MoveSliderTo(double bucket) {
+    bucket = std::clamp(bucket, 0.0, 524.0);
+    const int end =
+        std::fabs(bucket - SessionsSliderX[0]) <= std::fabs(bucket - SessionsSliderX[1]) ? 0 : 1;
+    SessionsSliderX[end] = static_cast<float>(bucket);
+    const Money low =
+        Money::FromDouble(SessionsBoxValue(lblCurrent[6]->text().toStdString())).value_or(Money());
+    const Money range =
+        Money::FromDouble(SessionsBoxValue(lblCurrent[7]->text().toStdString())).value_or(Money());
+    const Money value =
+        Money::FromDouble(low.ToDouble() + bucket / 524.0 * range.ToDouble()).value_or(low);
+    txtValueCount[end]->setText(Q(PlainAmountText(value)));
+    txtSDCount[end]->clear();
+    UpdateSessionsLog(false);
+}
+
+void frmSessions::mnuGraphBarWidth_Click(int index) {
+    const int widths[5] = {0, 1, 5, 25, 105};
+    for (int i = 1; i <= 4; ++i) mnuGraphBarWidth[i]->setChecked(i == index);
+    SessionsBarWidth = widths[index];
+    UpdateSessionsLog(false);
+}
+
+void frmSessions::mnuSetBreakPoint_Click() {
+    MsgInput = PlainAmountText(SessionsBreakLow);
+    MsgInput2 = PlainAmountText(SessionsBreakHigh);
+    Ask(std::string("Enter the break-point or range that you'd like to use to sort this data:") +
+            kCR,
+        "Set Break-point", 302,
+        MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox | MsgStyle::TwoInputBoxes |
+            MsgStyle::NumericInput);
+    if (MsgResult == MsgResultCode::Cancel) return;
+    const Money a = CurrencyConversion(MsgInput), b = CurrencyConversion(MsgInput2);
+    SessionsBreakLow = std::min(a, b);
+    SessionsBreakHigh = std::max(a, b);
+    const std::string lo = PlainAmountText(SessionsBreakLow),
+                      hi = PlainAmountText(SessionsBreakHigh);
+    const bool zero = SessionsBreakLow.IsZero() && SessionsBreakHigh.IsZero();
+    Label1[0]->setText(zero ? "Won" : Q("> " + hi));
+    Label1[1]->setText(zero ? "Broke-even" : Q(lo == hi ? lo : lo + " - " + hi));
+    Label1[2]->setText(zero ? "Lost" : Q("< " + lo));
+    UpdateSessionsLog(false);
+}
+
+void frmSessions::mnuDelete_Click() {
+    if (SessionsSeat <= 0) return;
+    MsgInput = "0";
+    MsgInput2 = "0";
+    Ask(std::string(
+            "Enter the session number (or range of session numbers) that you'd like to delete:") +
+            kCR,
+        "Delete Sessions", 302,
+        MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox | MsgStyle::TwoInputBoxes |
+            MsgStyle::NumericInput);
+    if (MsgResult == MsgResultCode::Cancel) return;
+    const std::int64_t a = CurrencyConversion(MsgInput).WholeUnits(),
+                       b = CurrencyConversion(MsgInput2).WholeUnits();
+    std::int64_t first = std::min(a, b), last = std::max(a, b);
+    if (first == 0) first = last;
+    if (last == 0) last = first;
+    std::int32_t count = 0;
+    bool capped = false;
+    ReadSessionsCount(ShownPath(), count, capped);
+    if (last > count || first < 1) {
+        Ask("No sessions deleted.  Entry out of range.", "Delete Sessions", 302,
+            MsgStyle::ButtonOk | MsgStyle::IconStop);
+        return;
+    }
+    if (std::error_code e = DeleteSessions(ShownPath(), static_cast<std::int32_t>(first),
+                                           static_cast<std::int32_t>(last))) {
+        const FileError fe = DescribeFileError(e);
+        RecordError(fe.description, fe.number, "mnuDelete_Click");
+    }
+    GetNumSessionsSetScrollBar();
+    UpdateSessionsLog(true);
+}
+
+void frmSessions::mnuDeleteAll_Click() {
+    if (SessionsSeat <= 0) return;
+    if (SessionsCount > Money()) {
+        Ask("Are you sure you want to delete ALL of " + PlayerName[SessionsSeat] +
+                "'s recorded sessions?",
+            "Delete All Sessions", 302,
+            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion |
+                MsgStyle::DefaultNo);
+        if (MsgResult != MsgResultCode::Yes) return;
+    }
+    if (std::error_code e = RenewSessionsLog(ShownPath())) {
+        const FileError fe = DescribeFileError(e);
+        RecordError(fe.description, fe.number, "mnuDeleteAll_Click");
+    }
+    SessionsRawTop = 1;
+    GetNumSessionsSetScrollBar();
+    UpdateSessionsLog(true);
+}
+
+void frmSessions::mnuNew_Click() {
+    if (SessionsSeat <= 0) return;
+    if (TableRolledThisSession()) {
+        Ask(std::string("There's currently a session in progress which will be added to your new "
+                        "Sessions Log when "
+                        "it's finished.") +
+                kCRCR +
+                "If you don't want this to happen, then you should select \"New\" "
+                "from the Game menu on the game table." +
+                kCRCR + "Would you like to continue with this action anyway?",
+            "Session in progress will be added to new Sessions Log", 302,
+            MsgStyle::ButtonYes | MsgStyle::ButtonNo);
+        if (MsgResult == MsgResultCode::No) return;
+    }
+    const std::string target = DefaultSessionsLogPath(PlayerName[SessionsSeat]);
+    const bool shown_is_default = ShownPath() == target;
+    if ((shown_is_default && SessionsCount > Money()) ||
+        // Another log is shown: the file of the default name is some earlier log.
+        (!shown_is_default && FileExists(target))) {
+        Ask(PlayerName[SessionsSeat] +
+                (shown_is_default ? "'s log" : "'s log " + FileNameFromPath(target)) +
+                " needs to be re-named " + kCR + "if you want to save it." + kCRCR +
+                "Do you want to re-name it now?",
+            "Save Sessions Log", 105,
+            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::ButtonCancel |
+                MsgStyle::IconQuestion | MsgStyle::DefaultYes);
+        if (MsgResult == MsgResultCode::Yes) {
+            SessionsLogPath[SessionsSeat] = target;
+            mnuSaveAs_Click();
+        }
+        if (MsgResult == MsgResultCode::Cancel) return;
+    }
+    SessionsLogPath[SessionsSeat] = target;
+    if (std::error_code e = RenewSessionsLog(target)) {
+        const FileError fe = DescribeFileError(e);
+        RecordError(fe.description, fe.number, "mnuNew_Click");
+    }
+    SetCaption();
+    SessionsRawTop = 1;
+    GetNumSessionsSetScrollBar();
+    UpdateSessionsLog(true);
+}
+
+void frmSessions::mnuNewAll_Click() {
+    const int shown = SessionsSeat;
+    for (int i = 0; i < cmbPlayer->count(); ++i) {
+        SessionsSeat = cmbPlayer->itemData(i).toInt();
+        const std::string target = DefaultSessionsLogPath(PlayerName[SessionsSeat]);
+        std::int32_t count = 0;
+        bool capped = false;
+        ReadSessionsCount(target, count, capped);
+        if (ShownPath() == target && count > 0) {
+            // The save purpose works on the seat asked about, not on the shown one.
+            Ask(PlayerName[SessionsSeat] + "'s log needs to be re-named if you want to save it." +
+                    kCRCR + "Do you want to re-name it now?",
+                "Save Sessions Log", 105,
+                MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::ButtonCancel |
+                    MsgStyle::IconQuestion | MsgStyle::DefaultYes);
+            if (MsgResult == MsgResultCode::Yes) mnuSaveAs_Click();
+            if (MsgResult == MsgResultCode::Cancel) break;
+        }
+        SessionsLogPath[SessionsSeat] = target;
+        RenewSessionsLog(target);
+    }
+    SessionsSeat = shown;
+    SessionsRawTop = 1;
+    SetCaption();
+    GetNumSessionsSetScrollBar();
+    UpdateSessionsLog(true);
+}
+
+void frmSessions::mnuOpen_Click() {
+    if (SessionsSeat <= 0) return;
+    FileKind = "Sessions log file";
+    FileDefaultName = FileNameFromPath(ShownPath());
+    if (!Windows().FileDialog.Filled()) return;
+    Windows().FileDialog("Open sessions log", "Open Sessions Log",
+                         {"Sessions logs (*.slg)", LanguageText(138) + " (*.*)"}, 302);
+    if (MsgResult == MsgResultCode::Cancel) return;
+    SetCaption();
+    SessionsRawTop = 1;
+    GetNumSessionsSetScrollBar();
+    UpdateSessionsLog(true);
+}
+
+void frmSessions::mnuSaveAs_Click() {
+    if (SessionsSeat <= 0) return;
+    FileKind = "Sessions log file";
+    FileDefaultName = FileNameFromPath(ShownPath());
+    if (!Windows().FileDialog.Filled()) {
+        MsgResult = MsgResultCode::Cancel;
+        return;
+    }
+    Windows().FileDialog("Save sessions log as", "Save Sessions Log As",
+                         {"Sessions logs (*.slg)", LanguageText(138) + " (*.*)"}, 302);
+    if (MsgResult != MsgResultCode::Cancel) SetCaption();
+}
+
+void frmSessions::mnuFind_Click() {
+    Ask("Enter the value you'd like to find for:" + std::string(kCRCR) +
+            cmbStat->currentText().toStdString() + kCRCR +
+            "If found, the line will scroll to the top of the data box." + kCR,
+        "Find", 302,
+        MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox | MsgStyle::NumericInput);
+    if (MsgResult == MsgResultCode::Cancel || TrimBlanks(MsgInput).empty()) return;
+    SearchText = LowerCase(TrimBlanks(MsgInput));
+    Find(1);
+}
+
+void frmSessions::Find(int direction) {
+    if (SessionsSeat <= 0) return;
+    SessionsLogReader log(ShownPath());
+    const std::int32_t n = log.ok() ? log.count() : 0;
+    const Money wanted = Money::FromDouble(SessionsBoxValue(SearchText)).value_or(Money());
+    const int field = cmbStat->currentIndex();
+    std::int32_t s = SessionsRawTop;
+    std::vector<SessionRecord> block;
+    for (std::int32_t i = 0; i < n; ++i) {
+        s += direction;
+        if (s > n) s = 1;
+        if (s < 1) s = n;
+        if (!log.Read(s, 1, block)) break;
+        const SessionRecord& r = block.front();
+        const int outcome = r[8] < SessionsBreakLow ? 2 : r[8] > SessionsBreakHigh ? 0 : 1;
+        if (!chkInclude[static_cast<std::size_t>(outcome)]->isChecked()) continue;
+        if (r[static_cast<std::size_t>(field)] != wanted) continue;
+        SessionsRawTop = s;
+        if (!optDisplay[1]->isChecked()) {
+            optDisplay[1]->setChecked(true);
+            optDisplay_Click(1);
+        }
+        const QSignalBlocker hold(vsbRaw);
+        vsbRaw->setValue(s);
+        picRaw->update();
+        return;
+    }
+    Ask("Value not found.", "Search Results", 302, MsgStyle::ButtonOk);
+}
+
+void frmSessions::closeEvent(QCloseEvent* e) {
+    SessionsWindowOpen = false;
+    GameChanged = true;
+    UnregisterForm();
+    QMainWindow::closeEvent(e);
+}
+
+void frmSessions::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+}
+
+void ShowSessionsWindow(bool owned) {
+    frmSessions* w = frmSessions::Instance();
+    if (!w) w = new frmSessions(owned ? frmCrapTable::Instance() : nullptr);
+    if (w->isMinimized()) w->showNormal();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void InstallSessionsWindowCalls(WindowCalls& calls) {
+    calls.UpdateSessionsWindow = [](bool reset_band) {
+        if (frmSessions* w = frmSessions::Instance()) w->UpdateSessionsLog(reset_band);
+    };
+    calls.SetSessionsWindowCaption = [](const std::string& caption) {
+        if (frmSessions* w = frmSessions::Instance()) w->setWindowTitle(Q(caption));
+    };
+}
+
+}  // namespace marlowen

@@ -1,0 +1,94 @@
+#pragma once
+// The Sessions Log window: one seated player's sessions log, the outcome of its sessions
+// by the break-points, and one of the 32 figures over the included sessions as a
+// histogram with its value band or as the list of raw values, beside its statistics.
+// There is one such window.
+#include <QMainWindow>
+#include <array>
+
+#include "ui/forms_qt.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QScrollBar;
+
+namespace marlowen {
+
+class SessionsHistogramView;
+class SessionsRawView;
+
+class frmSessions final : public QMainWindow, public FormEntry {
+    Q_OBJECT
+  public:
+    explicit frmSessions(QWidget* owner = nullptr);
+    ~frmSessions() override;
+    static frmSessions* Instance();
+
+    QString FormName() const override { return "frmSessions"; }
+    QWidget* Widget() override { return this; }
+    void ReloadMember() override { Form_Load(); }
+
+    void Form_Load();
+    // The statistics run over the shown log, the labels and the redraw.
+    void UpdateSessionsLog(bool reset_band);
+    void GetNumSessionsSetScrollBar();
+    void Find(int direction);
+
+    void mnuNew_Click();
+    void mnuNewAll_Click();
+    void mnuOpen_Click();
+    void mnuSaveAs_Click();
+    void mnuDelete_Click();
+    void mnuDeleteAll_Click();
+    void mnuSetBreakPoint_Click();
+    void mnuGraphBarWidth_Click(int index);
+    void mnuFind_Click();
+    void optDisplay_Click(int index);
+    // The Shift-drag of the histogram: the nearer slider goes to x (in buckets).
+    void MoveSliderTo(double bucket);
+
+    std::array<QLabel*, 4> Label1{};
+    std::array<QLabel*, 4> lblSessions{};
+    std::array<QLabel*, 4> lblSessionsPct{};
+    std::array<QCheckBox*, 3> chkInclude{};
+    std::array<QRadioButton*, 2> optDisplay{};
+    QComboBox* cmbPlayer;
+    QComboBox* cmbStat;
+    std::array<QLabel*, 17> lblCurrent{};
+    std::array<QLabel*, 15> lblStatName{};
+    QLabel* lblHighGames;
+    std::array<QLineEdit*, 2> txtValueCount{};
+    std::array<QLineEdit*, 2> txtSDCount{};
+    QLabel* lblBandName;
+    SessionsHistogramView* picHistogram;
+    SessionsRawView* picRaw;
+    QScrollBar* vsbRaw;
+    std::array<QAction*, 5> mnuGraphBarWidth{};
+
+    std::string SearchText;
+    std::int32_t SessionsRawTop = 1;
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+  private:
+    void FillLabels(const struct SessionsRunResult& r);
+    void SetCaption();
+    void BoxesToBand();
+    void BandToBoxes();
+    std::string ShownPath() const;
+    bool loading_ = false;
+};
+
+struct WindowCalls;
+// The window, made on first use; the table's Statistics menu opens it.
+void ShowSessionsWindow(bool owned);
+// The calls the engine makes of the window.
+void InstallSessionsWindowCalls(WindowCalls& calls);
+
+}  // namespace marlowen

@@ -1,0 +1,123 @@
+// Reading the events log for its window: the rebuilt index, pages and the search.
+#include "stats/logs/events_viewer.h"
+
+#include "game/events_log.h"
+#include "game/table_fixture.h"
+
+namespace marlowen::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EventsViewer : public TableTest {
+  protected:
+    // A log of n lines "line k" written as another program would, with no index.
+    void WriteLog(std::int64_t n, const std::string& extra_every_7th = "") {
+        std::string text;
+        for (std::int64_t k = 1; k <= n; ++k)
+            text += "line " + std::to_string(k) + (k % 7 == 0 ? extra_every_7th : "") + "\r\n";
+        std::ofstream(EventsLogPath, std::ios::binary) << text;
+        fs::remove(EventsLogIndexPath());
+    }
+    std::string Bytes(const std::string& path) const {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+TEST_F(EventsViewer, TheRebuiltIndexBelongsToTheLogAndTheLogIsNeverWritten) {
+    for (std::int64_t n : {0, 1, 30000, 30001}) {
+        SCOPED_TRACE(n);
+        WriteLog(n);
+        const std::string before = Bytes(EventsLogPath);
+        const auto time = fs::last_write_time(EventsLogPath);
+        EXPECT_EQ(BuildEventsLogIndex(), n);
+        EXPECT_EQ(Bytes(EventsLogPath), before);
+        EXPECT_EQ(fs::last_write_time(EventsLogPath), time);
+        EXPECT_TRUE(EventsLogIndexIsValid());
+        EXPECT_EQ(EventsLogIndexLines(), n);
+        if (n > 0) {
+            EXPECT_EQ(ReadEventsLogLines(n, 5),
+                      std::vector<std::string>{"line " + std::to_string(n)});
+            EXPECT_EQ(ReadEventsLogLines(1, 2).front(), "line 1");
+        }
+        // The writer goes on from the rebuilt index.
+        ASSERT_TRUE(AppendEventsLog("after"));
+        EXPECT_TRUE(EventsLogIndexIsValid());
+        EXPECT_EQ(ReadEventsLogLines(n + 1, 1), std::vector<std::string>{"after"});
+    }
+}
+
+// A log shorter than four bytes, or without a last line end, keeps its bytes.
+TEST_F(EventsViewer, AShortOrUnendedLogIsIndexedAsItStands) {
+    for (const char* text : {"ab", "x\r\ny", "\r\n\r\n"}) {
+        SCOPED_TRACE(text);
+        std::ofstream(EventsLogPath, std::ios::binary) << text;
+        const std::int64_t want = std::string(text) == "ab" ? 1 : 2;
+        EXPECT_EQ(BuildEventsLogIndex(), want);
+        EXPECT_EQ(Bytes(EventsLogPath), text);
+    }
+    EXPECT_EQ(ReadEventsLogLines(1, 2), (std::vector<std::string>{"", ""}));
+}
+
+TEST_F(EventsViewer, AnOutsideEditMakesTheIndexStaleAndARebuildFollowsIt) {
+    WriteLog(10);
+    ASSERT_EQ(BuildEventsLogIndex(), 10);
+    std::ofstream(EventsLogPath, std::ios::binary | std::ios::app) << "edited\r\n";
+    fs::last_write_time(EventsLogPath,
+                        fs::last_write_time(EventsLogPath) + std::chrono::seconds(2));
+    EXPECT_FALSE(EventsLogIndexIsValid());
+    EXPECT_EQ(BuildEventsLogIndex(), 11);
+    EXPECT_EQ(ReadEventsLogLines(11, 1), std::vector<std::string>{"edited"});
+}
+
+TEST_F(EventsViewer, LinesAppendedDuringARebuildAreCaughtUpBeforeTheStamp) {
+    WriteLog(30001);
+    bool appended = false;
+    const std::int64_t n = BuildEventsLogIndex([&](double) {
+        if (!appended) {
+            appended = true;
+            std::ofstream(EventsLogPath, std::ios::binary | std::ios::app) << "meanwhile\r\n";
+        }
+        return true;
+    });
+    EXPECT_EQ(n, 30002);
+    EXPECT_TRUE(EventsLogIndexIsValid());
+    EXPECT_EQ(ReadEventsLogLines(30002, 1), std::vector<std::string>{"meanwhile"});
+}
+
+TEST_F(EventsViewer, ACancelledRebuildLeavesTheOldIndex) {
+    WriteLog(3);
+    ASSERT_EQ(BuildEventsLogIndex(), 3);
+    const std::string index = Bytes(EventsLogIndexPath());
+    WriteLog(5);
+    std::ofstream(EventsLogIndexPath(), std::ios::binary) << index;
+    EXPECT_EQ(BuildEventsLogIndex([](double) { return false; }), -1);
+    EXPECT_EQ(Bytes(EventsLogIndexPath()), index);
+}
+
+TEST_F(EventsViewer, TheSearchIgnoresCaseWrapsRoundAndTestsTheTopLineLast) {
+    std::string text;
+    for (int k = 1; k <= 30; ++k)
+        text += "line " + std::to_string(k) + (k % 7 == 0 ? " Roll #" : "") + "\r\n";
+    std::ofstream(EventsLogPath, std::ios::binary) << text;
+    ASSERT_EQ(BuildEventsLogIndex(), 30);
+    // clang-format off
+    struct { const char* text; std::int64_t from; int direction; std::int64_t found; } cases[] = {
+        {"roll #",  1,  1,  7},
+        {"ROLL #",  7,  1,  14},
+        {"roll",    28, 1,  7},    // wraps past the end
+        {"roll",    7,  -1, 28},   // wraps past the start
+        {"roll",    8,  -1, 7},
+        {"line 30", 30, 1,  30},   // only on the top line: found last
+        {"line 3",  1,  1,  3},
+        {"absent",  5,  1,  0},
+    };
+    // clang-format on
+    for (const auto& c : cases)
+        EXPECT_EQ(FindInEventsLog(c.text, c.from, c.direction, 30), c.found)
+            << c.text << " from " << c.from << " direction " << c.direction;
+}
+
+}  // namespace
+}  // namespace marlowen::testing

@@ -95,6 +95,15 @@ void Clamp(std::int32_t& v, std::int32_t low, std::int32_t high, std::int32_t ot
 
 void ReadCenterBetOrder(RecordStream& s);
 
+// The state cell of a window kind that may be open several times: -1 when some are open
+// and the one left last was owned by the table window, else the number open. The reader
+// keeps the cell as it stands (each window counts itself when it opens).
+void StatisticsWindowsCell(RecordStream& s, int cell, std::int32_t count, bool owned) {
+    if (s.reading()) return Kp(s, cell);
+    float v = count != 0 && owned ? -1.0F : static_cast<float>(count);
+    s.Cell(cell, v);
+}
+
 }  // namespace
 
 // Records 2-4, the window layout.
@@ -184,9 +193,18 @@ void MapWindowLayout(RecordStream& s) {
         else
             s.Cell(15, bankrolls);
         Kp(s, 16, 19);
-        Kp(s, 20, 24);  // RollTotals
+        StatisticsWindowsCell(s, 20, RollTotalsWindowCount, RollTotalsWindowOwned);
+        s.Cell(21, RollTotalsWindowTop);
+        s.Cell(22, RollTotalsWindowLeft);
+        s.Cell(23, RollTotalsWindowHeight);
+        s.Cell(24, RollTotalsWindowWidth);
         s.Cell(25, RollTotalsSplit);
-        Kp(s, 26, 50);  // RollFreqs, BetResults, BetTrends, CheckStacks, Hands
+        StatisticsWindowsCell(s, 26, RollFreqsWindowCount, RollFreqsWindowOwned);
+        s.Cell(27, RollFreqsWindowTop);
+        s.Cell(28, RollFreqsWindowLeft);
+        s.Cell(29, RollFreqsWindowHeight);
+        s.Cell(30, RollFreqsWindowWidth);
+        Kp(s, 31, 50);  // BetResults, BetTrends, CheckStacks, Hands
         if (s.reading()) {
             Kp(s, 51);
         } else {
@@ -328,7 +346,8 @@ void MapGameState(RecordStream& s) {
         s.Cell(0, RollStripReserved);
         s.Cell(1, RollsStartCorner);
         s.Cell(2, RollsDirection);
-        Kp(s, 3, 4);  // RollsRows, RollsColumns
+        s.Cell(3, RollsRows);
+        s.Cell(4, RollsColumns);
         s.Cell(5, RollsDisplayFlags);
         s.Cell(6, RollsFontSize);
         s.Cell(7, RollsScrollWholeLines);
@@ -536,11 +555,14 @@ void MapTableWide(RecordStream& s) {
 
     // 449 (Long): the roll totals window.
     s.Record(Kind::kLong, [&] {
-        Kp(s, 0);  // RollTotalsDisplay
+        s.Cell(0, RollTotalsDisplay);
         s.Cell(1, RollTotalsBackColor);
-        Kp(s, 2, 3);  // RollTotalsHScrollMax, RollTotalsVScrollMax
+        s.Cell(2, RollTotalsHScrollMax);
+        s.Cell(3, RollTotalsVScrollMax);
         s.Cell(4, RollTotalsItems);
-        Kp(s, 5, 7);  // RollTotalsHScroll, RollTotalsVScroll, RollTotalsShowSkew
+        s.Cell(5, RollTotalsHScroll);
+        s.Cell(6, RollTotalsVScroll);
+        s.Cell(7, RollTotalsShowSkew);
         s.Cell(8, RollTotalsPeriod);
         s.Cell(9, RollTotalsSeats);
         if (s.reading() && RollTotalsBarColor.empty()) RollTotalsBarColor.resize(1);
@@ -584,7 +606,13 @@ void MapTableWide(RecordStream& s) {
         s.Cell(5, LayoutVariant);
         s.Cell(6, StatusBoxAlign);
         s.Cell(7, StatusBoxSize);
-        Kp(s, 8, 19);  // the checkstacks and roll frequencies windows' options
+        Kp(s, 8, 13);  // the checkstacks window's options
+        s.Cell(14, RollFreqsEvent);
+        s.Cell(15, RollFreqsHScrollMax);
+        s.Cell(16, RollFreqsVScrollMax);
+        s.Cell(17, RollFreqsHScroll);
+        s.Cell(18, RollFreqsVScroll);
+        s.Cell(19, RollFreqsShowSkew);
         s.Cell(20, SessionsInclude);
         Kp(s, 21, 22);  // SessionsStat, SessionsBarWidth
         s.Cell(23, RecorderState);

@@ -35,6 +35,8 @@ game/bankroll_limits.cpp     | ui dice table/draw | the bankroll limits stop the
 game/window_calls.cpp        | *  | the forwarders of the window calls name each subsystem's window procedures
 game/bet_copies.cpp          | stats/bets | a copied bet carries its statistics
 game/stickman.cpp            | stats/rolls | the stickman reads the roll counts
+stats/rolls/roll_totals.cpp  | odds stats/summary | the roll totals read the probable percentages and the statistics windows' rounding
+stats/rolls/roll_freqs.cpp   | odds | the roll frequencies read the probable percentages
 ui/color_palette.cpp         | dice table/draw table/window files | the palette recolours the table, the dice and the roll files
 ui/file_request.cpp          | odds dice autobet/runtime autobet/editor files | the file dialogs open every kind of file
 ui/reload.cpp                | bets table/sprites files | a new language reloads every window

@@ -23,6 +23,7 @@
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
 #include "platform/qt/qt_platform.h"
+#include "stats/rolls/roll_windows_qt.h"
 #include "table/draw/table_window_calls.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
@@ -114,6 +115,9 @@ void InstallProgramWindows() {
     InstallStepsWindow(calls);
     // The game files' window layout and the hot-keys editor.
     InstallFilesWindows(calls);
+
+    // The roll statistics windows and the rolls strip.
+    InstallRollWindows(calls);
 
     // The online window's status box on the table window.
     calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };

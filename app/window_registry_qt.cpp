@@ -12,6 +12,9 @@
 #include "files/frmPath.h"
 #include "game/frmNew.h"
 #include "game/window_calls.h"
+#include "stats/rolls/frmRollFreqs.h"
+#include "stats/rolls/frmRollTotals.h"
+#include "stats/rolls/frmRolls.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
 #include "table/window/frmProp.h"
@@ -103,6 +106,9 @@ void InstallWindowRegistry(WindowCalls& calls) {
     RegisterToolWindowShow("frmRYON", [](bool) { frmRYON::Show(); });
     RegisterToolWindowShow("frmConfigure", [](bool) { ShowConfigureWindow(); });
     RegisterToolWindowShow("frmAutoPlay", [](bool owned) { ShowAutoPlayWindow(owned); });
+    RegisterToolWindowShow("frmRollTotals", [](bool owned) { ShowRollTotalsWindow(owned); });
+    RegisterToolWindowShow("frmRollFreqs", [](bool owned) { ShowRollFreqsWindow(owned); });
+    RegisterToolWindowShow("frmRolls", [](bool owned) { ShowRollsStrip(owned); });
     RegisterToolWindow("frmProp",
                        [](QWidget* owner) -> QWidget* { return MakeCenterBetsWindow(owner); });
 

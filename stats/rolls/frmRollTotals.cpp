@@ -31,6 +31,7 @@
 #include "table/sprites/state.h"
 #include "table/window/frmCrapTable.h"
 #include "ui/frmColorPal.h"
+#include "ui/language.h"
 
 namespace marlowen {
 

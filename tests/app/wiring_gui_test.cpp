@@ -70,8 +70,6 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         {"ResetOpenBankrollGraphs", kNotYet},    {"RefreshEventsLogWindow", kNotYet},
         {"ConfigureWindowIsActive", kNotYet},
         {"ShowAllBetResults", kNotYet},     {"ShowAllCheckStacks", kNotYet},
-        {"RefreshStatisticsWindows", kNotYet},
-        {"PaintRollsWindow", kNotYet},      {"PaintRollsStrip", kNotYet},
         {"AutoPrintBankrollGraphs", kNotYet}, {"EndAutoPrint", kNotYet},
         {"SetBankrollHyperDriveCaptions", kNotYet}, {"SetBankrollThrottles", kNotYet},
         {"SetSessionsWindowCaption", kNotYet},
@@ -122,6 +120,8 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         // The Statistics menu's windows by name.
         "ToolWindowExists", "ToolWindowCount", "ShowAllToolWindows", "ShowNewToolWindow",
         "SetRollsLocation",
+        // The roll statistics windows and the rolls strip.
+        "RefreshStatisticsWindows", "PaintRollsWindow", "PaintRollsStrip",
         // The hot buttons' widgets, the status boxes' pictures and palettes, the tips.
         "SyncHotButtons", "TablePictureSize", "ShowHotButtonPalette", "RepaintHotKeysList",
         "ResizeStatusPictures", "ShowStatusColourPalette", "EnableTableTipTimer",

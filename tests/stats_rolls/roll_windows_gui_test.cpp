@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "dice/state.h"
 #include "game/defaults.h"
 #include "game/model.h"
 #include "game/state.h"
@@ -22,7 +23,9 @@
 #include "stats/rolls/roll_windows_qt.h"
 #include "stats/rolls/state.h"
 #include "support/test_support.h"
+#include "table/draw/state.h"
 #include "table/sprites/colours.h"
+#include "ui/file_request.h"
 #include "ui/message.h"
 
 namespace marlowen {

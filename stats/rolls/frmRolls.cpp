@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -202,19 +204,24 @@ void frmRolls::Configure() {
     mnuFontBold->setChecked((RollsDisplayFlags & kRollsBold) != 0);
     mnuScrollWholeLines->setChecked(RollsScrollWholeLines);
     mnuScrollEachRoll->setChecked(!RollsScrollWholeLines);
-    // The stored place and size, kept on the screen.
+    // The strip has no frame: its stored rectangle is its window's, kept on the screen
+    // with at least 400 twips of it showing.
     const int tx = TwipsPerPixelX > 0 ? TwipsPerPixelX : 15,
               ty = TwipsPerPixelY > 0 ? TwipsPerPixelY : 15;
-    if (isWindow()) {
-        PlaceForm(this, 0, this, RollsWindowLeft, RollsWindowTop, RollsWindowWidth,
-                  RollsWindowHeight);
-    } else if (RollsWindowWidth >= 960) {
-        resize(Round(static_cast<double>(RollsWindowWidth) / tx),
-               Round(static_cast<double>(RollsWindowHeight) / ty));
-        move(
-            parentWidget()->mapFromGlobal(QPoint(Round(static_cast<double>(RollsWindowLeft) / tx),
-                                                 Round(static_cast<double>(RollsWindowTop) / ty))));
+    QRect r(Round(static_cast<double>(RollsWindowLeft) / tx),
+            Round(static_cast<double>(RollsWindowTop) / ty),
+            Round(static_cast<double>(RollsWindowWidth) / tx),
+            Round(static_cast<double>(RollsWindowHeight) / ty));
+    if (RollsWindowWidth < 960 || r.height() < 1) r.setSize(size());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect work = screen->availableGeometry();
+        const int keep = 400 / tx;
+        r.moveLeft(std::clamp(r.left(), work.left() - r.width() + keep, work.right() - keep));
+        r.moveTop(
+            std::clamp(r.top(), work.top(), std::max(work.top(), work.bottom() - r.height())));
     }
+    resize(r.size());
+    move(isWindow() ? r.topLeft() : parentWidget()->mapFromGlobal(r.topLeft()));
     Form_Resize();
     if (RollsLocation < 0 || RollsLocation > 5) RollsLocation = 0;
     if (RollsWindowOpen) mnuLocation_Click(RollsLocation);
@@ -228,7 +235,10 @@ void frmRolls::mnuFontSize_Click(int index) {
     if (index == 0 && RollsFontSize > 4) --RollsFontSize;
     if (index == 2 && RollsFontSize < 50) ++RollsFontSize;
     font_size_ = RollsFontSize;
-    mnuFontSize[RollsFontSize < FontSize ? 0U : RollsFontSize == FontSize ? 1U : 2U]->setChecked(true);
+    mnuFontSize[RollsFontSize < FontSize    ? 0U
+                : RollsFontSize == FontSize ? 1U
+                                            : 2U]
+        ->setChecked(true);
     if (font_size_ != old && index <= 2) CheckMinMaxWindowSize();
 }
 
@@ -429,6 +439,7 @@ void frmRolls::mnuLocation_Click(int index) {
     switch (index) {
         case 1:
             CheckLocation();
+            Form_Deactivate();
             break;
         case 2:
             setGeometry(0, 0, RollsMinWidth, h);
@@ -448,7 +459,9 @@ void frmRolls::mnuLocation_Click(int index) {
 void frmRolls::CheckLocation() {
     if (RollsLocation < 1 || isWindow()) return;
     QWidget* client = parentWidget();
-    if (!client) return;
+    // A table window not laid out yet has no client area to keep inside: its first
+    // resize checks again.
+    if (!client || !client->isVisible()) return;
     const QRect before = geometry();
     int w = before.width(), h = before.height();
     if (client->width() < w) w = client->width();
@@ -512,6 +525,8 @@ void frmRolls::mouseReleaseEvent(QMouseEvent*) {
     dragging_ = false;
     CheckLocation();
     setCursor(Qt::ArrowCursor);
+    // A strip in the game window is never activated: its place is kept as it moves.
+    Form_Deactivate();
 }
 
 void frmRolls::ShowMenu(QPoint global) {

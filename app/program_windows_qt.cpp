@@ -92,6 +92,8 @@ void InstallProgramWindows() {
     InstallCenterBetsWindowCalls(calls);
     // The windows by form name.
     InstallWindowRegistry(calls);
+    // The statistics windows: the refresh after every roll, and what reaches them by kind.
+    InstallStatisticsWindows(calls);
 
     // The script editor.
     calls.SetAutoBetEditorCaption = [](const std::string& caption) {

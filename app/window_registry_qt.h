@@ -25,5 +25,9 @@ void UnregisterToolWindow(const QString& name);
 // Game menu's dialogs and windows, the Statistics menu's openers, the status boxes'
 // palette.
 void InstallWindowRegistry(WindowCalls& calls);
+// Registers the statistics windows and fills the calls that reach them: the refresh
+// after a change of the figures, the Bet Results repaint after a bet change, the seats a
+// moved player leaves and takes, the hand windows after the dice pass.
+void InstallStatisticsWindows(WindowCalls& calls);
 
 }  // namespace marlowen

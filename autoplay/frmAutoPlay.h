@@ -32,6 +32,8 @@ class frmAutoPlay final : public QMainWindow, public FormEntry {
     QString FormName() const override { return "frmAutoPlay"; }
     QWidget* Widget() override { return this; }
     void ReloadMember() override { Form_Load(); }
+    // A roll or a change of the figures shows the selected players' settings again.
+    void RefreshMember() override { ShowAutoPlayData(); }
 
     // "-1" while shown owned by the table window, else the window's name.
     QString Tag = "frmAutoPlay";

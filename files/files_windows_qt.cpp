@@ -10,9 +10,8 @@
 #include "files/frmHotKeys.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
-#include "stats/rolls/frmRollFreqs.h"
-#include "stats/rolls/frmRollTotals.h"
 #include "stats/rolls/frmRolls.h"
+#include "stats/summary/stats_frame_qt.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
 #include "table/window/frmProp.h"
@@ -51,11 +50,9 @@ void InstallFilesWindows(WindowCalls& calls) {
             ShowCenterBetsWindow();
         else if (form == "frmRolls")
             ShowRollsStrip(state > 0);
-        // The several-window kinds keep their count: negative when the last was owned.
-        else if (form == "frmRollTotals")
-            ShowRollTotalsWindow(state < 0);
-        else if (form == "frmRollFreqs")
-            ShowRollFreqsWindow(state < 0);
+        else if (IsStatisticsForm(form))
+            // A statistics kind keeps its count there: -1 for an owned window.
+            Windows().ShowNewToolWindow(form, state < 0);
     };
     calls.UnloadWindowsButTable = [] {
         for (FormEntry* f : OpenForms()) {

@@ -104,6 +104,23 @@ void StatisticsWindowsCell(RecordStream& s, int cell, std::int32_t count, bool o
     s.Cell(cell, v);
 }
 
+// A statistics kind's run of record 3: the count (-1 for an owned window while any is
+// open), then Top, Left, Height, Width. The count read back is the file's; the windows
+// it reopens count themselves again as they load.
+void StatsWindowCells(RecordStream& s, int cell, std::int32_t& count, bool& owned, float& top,
+                      float& left, float& height, float& width) {
+    std::int32_t state = count != 0 && owned ? -1 : count;
+    s.Cell(cell, state);
+    if (s.reading()) {
+        count = state;
+        owned = state < 0;
+    }
+    s.Cell(cell + 1, top);
+    s.Cell(cell + 2, left);
+    s.Cell(cell + 3, height);
+    s.Cell(cell + 4, width);
+}
+
 }  // namespace
 
 // Records 2-4, the window layout.
@@ -186,7 +203,8 @@ void MapWindowLayout(RecordStream& s) {
         else
             OpenCell(s, 5, EventsLogWindowOpen, false);
         Kp(s, 6, 9);
-        Kp(s, 10, 14);  // Summary
+        StatsWindowCells(s, 10, SummaryWindowCount, SummaryWindowOwned, SummaryWindowTop,
+                         SummaryWindowLeft, SummaryWindowHeight, SummaryWindowWidth);
         std::int32_t bankrolls = BankrollWindowCount;
         if (s.reading())
             Kp(s, 15);
@@ -204,7 +222,13 @@ void MapWindowLayout(RecordStream& s) {
         s.Cell(28, RollFreqsWindowLeft);
         s.Cell(29, RollFreqsWindowHeight);
         s.Cell(30, RollFreqsWindowWidth);
-        Kp(s, 31, 50);  // BetResults, BetTrends, CheckStacks, Hands
+        StatsWindowCells(s, 31, BetResultsWindowCount, BetResultsWindowOwned, BetResultsWindowTop,
+                         BetResultsWindowLeft, BetResultsWindowHeight, BetResultsWindowWidth);
+        StatsWindowCells(s, 36, BetTrendsWindowCount, BetTrendsWindowOwned, BetTrendsWindowTop,
+                         BetTrendsWindowLeft, BetTrendsWindowHeight, BetTrendsWindowWidth);
+        Kp(s, 41, 45);  // CheckStacks
+        StatsWindowCells(s, 46, HandsWindowCount, HandsWindowOwned, HandsWindowTop, HandsWindowLeft,
+                         HandsWindowHeight, HandsWindowWidth);
         if (s.reading()) {
             Kp(s, 51);
         } else {
@@ -577,15 +601,25 @@ void MapTableWide(RecordStream& s) {
     // 450 (Long): bet results, hands, summary, bet trends and bet possibilities.
     s.Record(Kind::kLong, [&] {
         s.Cell(0, BetResultsPeriod);
-        Kp(s, 1, 4);  // BetResultsHScrollMax, VScrollMax, HScroll, VScroll
+        s.Cell(1, BetResultsHScrollMax);
+        s.Cell(2, BetResultsVScrollMax);
+        s.Cell(3, BetResultsHScroll);
+        s.Cell(4, BetResultsVScroll);
         s.Cell(5, HandComeOutRolls);
         s.Cell(6, HandPasses);
         s.Cell(7, HandMisses);
-        Kp(s, 8);  // HandsUnits
+        s.Cell(8, HandsUnits);
         s.Cell(9, HandsPeriod);
-        Kp(s, 10, 13);  // the hands window's scroll values
+        s.Cell(10, HandsHScrollMax);
+        s.Cell(11, HandsVScrollMax);
+        s.Cell(12, HandsHScroll);
+        s.Cell(13, HandsVScroll);
         s.Cell(14, SummaryPeriod);
-        Kp(s, 15, 19);  // the summary's scroll values, BetTrendsVScroll
+        s.Cell(15, SummaryHScrollMax);
+        s.Cell(16, SummaryVScrollMax);
+        s.Cell(17, SummaryHScroll);
+        s.Cell(18, SummaryVScroll);
+        s.Cell(19, BetTrendsVScroll);
         s.Cell(20, BetPossibilitiesSeats);
         Kp(s, 21, 24);  // the bet possibilities' scroll values
         s.Cell(25, BetPossItems);
@@ -593,7 +627,7 @@ void MapTableWide(RecordStream& s) {
     });
 
     // 451 (Text): BetResultsSelection, taken back untrimmed.
-    s.Record(Kind::kText, [&] { s.KeepAll(GameFileKept[s.record()]); });
+    s.Record(Kind::kText, [&] { s.Text(BetResultsSelection, TextTrim::kNone); });
 
     // 452 (Long): the table window, checkstacks, roll frequencies, sessions, dice roll
     // file and bankroll graph.

@@ -37,6 +37,8 @@ game/bet_copies.cpp          | stats/bets | a copied bet carries its statistics
 game/stickman.cpp            | stats/rolls | the stickman reads the roll counts
 stats/rolls/roll_totals.cpp  | odds stats/summary | the roll totals read the probable percentages and the statistics windows' rounding
 stats/rolls/roll_freqs.cpp   | odds | the roll frequencies read the probable percentages
+stats/summary/summary_figures.cpp | odds table/draw table/sprites | the summary figures the comps and colours its figures as the windows do
+stats/bets/bet_results.cpp   | stats/summary bets odds table/draw table/sprites | the bet results read the house advantage, the payoffs it is figured from and the roll rate, and colour their figures as the windows do
 ui/color_palette.cpp         | dice table/draw table/window files | the palette recolours the table, the dice and the roll files
 ui/file_request.cpp          | odds dice autobet/runtime autobet/editor files | the file dialogs open every kind of file
 ui/reload.cpp                | bets table/sprites files | a new language reloads every window

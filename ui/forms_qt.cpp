@@ -82,6 +82,16 @@ void ReloadWindows() {
     }
 }
 
+void RefreshWindows() {
+    // A painter may close a window (or open one): visit only those still open.
+    const std::vector<FormEntry*> snapshot = Registry();
+    for (FormEntry* f : snapshot) {
+        const auto& now = Registry();
+        if (std::find(now.begin(), now.end(), f) == now.end()) continue;
+        f->RefreshMember();
+    }
+}
+
 void UnloadAllForms() {
     const std::vector<FormEntry*> snapshot = Registry();
     for (FormEntry* f : snapshot) {

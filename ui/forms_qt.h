@@ -18,6 +18,10 @@ class FormEntry {
     // The set-up member that ReloadOpenForms runs on an open window (Form_Load, or
     // Configure for the roll strip). Windows that are skipped keep the default.
     virtual void ReloadMember() {}
+    // The repaint that RefreshStatisticsWindows runs on every open window after a change
+    // of the figures (the painter of a statistics window, the data of the Auto-Play
+    // window, ...). Windows that show no figures keep the default.
+    virtual void RefreshMember() {}
 
     void RegisterForm();    // call at the end of construction
     void UnregisterForm();  // call on unload (the destructor does it as well)
@@ -32,6 +36,8 @@ std::vector<FormEntry*> OpenForms();
 FormEntry* FindForm(const QString& name);
 // Runs the set-up member of every open window that ReloadOpenForms reaches.
 void ReloadWindows();
+// Runs the repaint member of every open window, in load order.
+void RefreshWindows();
 // Unloads every open window, in load order.
 void UnloadAllForms();
 // Whether ReloadOpenForms reaches windows of this name.

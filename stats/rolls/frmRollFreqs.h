@@ -28,6 +28,7 @@ class frmRollFreqs final : public QMainWindow, public FormEntry {
     QString FormName() const override { return "frmRollFreqs"; }
     QWidget* Widget() override { return this; }
     void ReloadMember() override { Form_Load(); }
+    void RefreshMember() override { ShowRollFreqs(); }
 
     std::int32_t CellWidth = 45, CellHeight = 8;
     std::int32_t FormNum = 0;

@@ -34,6 +34,7 @@ class frmRollTotals final : public QMainWindow, public FormEntry, public ColorTa
     QString FormName() const override { return "frmRollTotals"; }
     QWidget* Widget() override { return this; }
     void ReloadMember() override { Form_Load(); }
+    void RefreshMember() override { ShowRollTotals(); }
 
     // ColorTarget: the bar colours (this window's column) and the graph background.
     std::string Caption() const override { return windowTitle().toStdString(); }

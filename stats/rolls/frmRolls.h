@@ -11,6 +11,7 @@
 
 #include "stats/rolls/roll_strip.h"
 #include "stats/rolls/roll_windows_qt.h"
+#include "stats/rolls/state.h"
 #include "ui/forms_qt.h"
 
 class QAction;
@@ -32,6 +33,9 @@ class frmRolls final : public QWidget, public FormEntry {
     QString FormName() const override { return "frmRolls"; }
     QWidget* Widget() override { return this; }
     void ReloadMember() override { Configure(); }
+    void RefreshMember() override {
+        if (RollsWindowOpen) Form_Paint();
+    }
 
     void Form_Paint();  // draws the strip anew from the roll history
     void Form_Resize();

@@ -35,14 +35,7 @@ void PaintPacer::Request() {
     if (!timer_.isActive()) timer_.start(static_cast<int>(kMs - last_.elapsed()));
 }
 
-void RefreshRollWindows() {
-    for (frmRollTotals* w : frmRollTotals::OpenWindows()) w->ShowRollTotals();
-    for (frmRollFreqs* w : frmRollFreqs::OpenWindows()) w->ShowRollFreqs();
-    if (frmRolls* strip = frmRolls::Instance(); strip && RollsWindowOpen) strip->Form_Paint();
-}
-
 void InstallRollWindows(WindowCalls& calls) {
-    calls.RefreshStatisticsWindows = [] { RefreshRollWindows(); };
     auto paint_strip = [] {
         if (frmRolls* strip = frmRolls::Instance()) strip->Form_Paint();
     };

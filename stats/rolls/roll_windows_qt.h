@@ -36,10 +36,8 @@ class PaintPacer {
     QTimer timer_;
 };
 
-// Fills the calls that reach the Roll Totals, Roll Frequencies and rolls strip windows:
-// the statistics refresh and the strip's repaint.
+// Fills the calls that reach the rolls strip: its repaint. (The statistics refresh
+// reaches the three windows through their refresh members.)
 void InstallRollWindows(WindowCalls& calls);
-// Repaints every open roll window (their part of the statistics refresh).
-void RefreshRollWindows();
 
 }  // namespace marlowen

@@ -171,4 +171,19 @@ std::string ConvertNonPrintingCharacters(const std::string& text) {
     return out;
 }
 
+std::vector<std::string> PeriodNames(std::int32_t language) {
+    // clang-format off
+    static const char* const kNames[6][5] = {
+        {"Current hand",  "Last hand",     "Current session",   "Last session",     "All sessions"},
+        {"Mano actual",   "Mano previa",   "Sesión actual",     "Sesión previa",    "Todas sesiones"},
+        {"Aktuelle hand", "Letzte hand",   "Aktuelle sitzung",  "Letzte sitzung",   "Alle sitzungen"},
+        {"Main courante", "Dernière main", "Session actuelle",  "Dernière session", "Toutes sessions"},
+        {"Mevcut el",     "Son el",        "Mevcut oturum",     "Son seans",        "Tüm oturumlar"},
+        {"Mano corrente", "Ultima mano",   "Sessione corrente", "Ultima sessione",  "Tutte le sessioni"},
+    };
+    // clang-format on
+    if (language < 0 || language > 5) return {};
+    return {std::begin(kNames[language]), std::end(kNames[language])};
+}
+
 }  // namespace marlowen

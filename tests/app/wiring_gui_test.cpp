@@ -25,12 +25,16 @@
 #include "files/frmPath.h"
 #include "game/bet_kinds.h"
 #include "game/defaults.h"
+#include "game/seats.h"
 #include "game/shutdown.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "platform/message_presenter.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/sound.h"
+#include "stats/bets/frmBetTrends.h"
+#include "stats/summary/frmSummary.h"
+#include "stats/summary/state.h"
 #include "support/test_support.h"
 #include "table/draw/table_view_qt.h"
 #include "table/geometry/state.h"
@@ -66,10 +70,9 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
     const std::string kNotYet = "its window is not built yet";
     // clang-format off
     const std::map<std::string, std::string> empty = {
-        {"ExchangeSeatsInOpenWindows", kNotYet}, {"RefillOpenHandWindows", kNotYet},
         {"ResetOpenBankrollGraphs", kNotYet},    {"RefreshEventsLogWindow", kNotYet},
         {"ConfigureWindowIsActive", kNotYet},
-        {"ShowAllBetResults", kNotYet},     {"ShowAllCheckStacks", kNotYet},
+        {"ShowAllCheckStacks", kNotYet},
         {"AutoPrintBankrollGraphs", kNotYet}, {"EndAutoPrint", kNotYet},
         {"SetBankrollHyperDriveCaptions", kNotYet}, {"SetBankrollThrottles", kNotYet},
         {"SetSessionsWindowCaption", kNotYet},
@@ -117,11 +120,14 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         // The Game menu's dialogs and windows, and the table window's place.
         "FileDialog", "NewSessionDialog", "WindowLoaded", "ShowModalWindow",
         "RestoreTableWindow", "RecordTableWindowPlace",
+        // The statistics windows: the refresh after a change, and what reaches them by kind.
+        "RefreshStatisticsWindows", "ShowAllBetResults", "ExchangeSeatsInOpenWindows",
+        "RefillOpenHandWindows",
         // The Statistics menu's windows by name.
         "ToolWindowExists", "ToolWindowCount", "ShowAllToolWindows", "ShowNewToolWindow",
         "SetRollsLocation",
         // The roll statistics windows and the rolls strip.
-        "RefreshStatisticsWindows", "PaintRollsWindow", "PaintRollsStrip",
+        "PaintRollsWindow", "PaintRollsStrip",
         // The hot buttons' widgets, the status boxes' pictures and palettes, the tips.
         "SyncHotButtons", "TablePictureSize", "ShowHotButtonPalette", "RepaintHotKeysList",
         "ResizeStatusPictures", "ShowStatusColourPalette", "EnableTableTipTimer",
@@ -211,6 +217,31 @@ TEST_F(ProgramWiring, TheAutoBetCommandOpensTheEditor) {
     EXPECT_EQ(frmAutoBet::Instance(), nullptr);
 }
 
+// A roll's refresh reaches the statistics windows the program opened, each with its own
+// players, and a moved player takes his windows' choices along.
+TEST_F(ProgramWiring, TheRefreshReachesTheOpenStatisticsWindows) {
+    PlayerName[2] = "Ann";
+    PlayerCount = 1;
+    SummarySeats = 1 << 2;
+    Windows().ShowNewToolWindow("frmSummary", false);
+    Windows().ShowNewToolWindow("frmBetTrends", false);
+    QApplication::processEvents();
+    auto* summary = dynamic_cast<frmSummary*>(FindForm("frmSummary"));
+    auto* trends = dynamic_cast<frmBetTrends*>(FindForm("frmBetTrends"));
+    ASSERT_NE(summary, nullptr);
+    ASSERT_NE(trends, nullptr);
+    RollsSeen[18] = 7;
+    RefreshStatisticsWindows();
+    EXPECT_EQ(summary->figures.gen_table[0].text, "7");
+    EXPECT_EQ(trends->BetTrendsPlayer, 2);
+    MovePlayer(2, 5);
+    EXPECT_EQ(summary->SummaryPlayer, 1 << 5);
+    EXPECT_EQ(trends->BetTrendsPlayer, 5);
+    summary->close();
+    trends->close();
+    QApplication::processEvents();
+}
+
 // The menu items of the windows that exist are enabled as start-up wires them, and each
 // opens its window the way its command says; the items of windows still to come stay
 // disabled.
@@ -224,7 +255,7 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
         {"mnuTableMove", true},          {"mnuAutoBet", true},
         {"mnuRollYourOwnNumbers", true}, {"mnuOnline", false},
         {"mnuConfigure", true},          {"mnuDiceRollFiles", false},
-        {"mnuAutoPlay", true},           {"mnuSummary", false},
+        {"mnuAutoPlay", true},           {"mnuSummary", true},
         {"mnuSessionsLog", false},
     };
     for (const auto& [item, enabled] : items)

@@ -13,6 +13,8 @@
 #include "files/table_password.h"
 #include "game/defaults.h"
 #include "game/window_calls.h"
+#include "stats/bets/state.h"
+#include "stats/summary/state.h"
 #include "table/window/centre_bets.h"
 #include "table/window/table_state.h"
 #include "ui/language.h"
@@ -203,6 +205,56 @@ TEST_F(FilesTest, TheCentreBetsWindowsPlaceComesBack) {
     EXPECT_EQ(PropWindowWidth, 9000);
     EXPECT_EQ(PropHScroll, 12);
     EXPECT_EQ(PropVScroll, 34);
+}
+
+// The statistics windows' places, choices and layouts come back, and one window of each
+// kind that was open is opened again: an owned one with -1 in place of its count.
+TEST_F(FilesTest, TheStatisticsWindowsComeBack) {
+    SummaryWindowCount = 2;
+    SummaryWindowOwned = true;
+    SummaryWindowTop = 1500;
+    SummaryWindowLeft = 3000;
+    SummaryWindowHeight = 4500;
+    SummaryWindowWidth = 6000;
+    SummaryHScroll = 7;
+    SummaryVScrollMax = 640;
+    HandsWindowCount = 1;
+    HandsUnits = 1;
+    HandsVScroll = 33;
+    BetResultsWindowCount = 3;
+    BetResultsHScrollMax = 900;
+    BetResultsSelection = "S0S";
+    BetTrendsVScroll = 40;
+    BetTrendsWindowWidth = 5000;
+    std::vector<std::pair<std::string, std::int32_t>> reopened;
+    Windows().ReopenWindow = [&](const std::string& form, std::int32_t state) {
+        reopened.emplace_back(form, state);
+    };
+    Save(Path("default.crp"));
+    const std::vector<std::uint8_t> first = Read(Path("default.crp"));
+    ResetSummaryStatsState();
+    ResetBetStatsState();
+    ASSERT_TRUE(OpenGame(Path("default.crp"))) << LastError;
+    EXPECT_EQ(SummaryWindowTop, 1500);
+    EXPECT_EQ(SummaryWindowWidth, 6000);
+    EXPECT_TRUE(SummaryWindowOwned);
+    EXPECT_EQ(SummaryHScroll, 7);
+    EXPECT_EQ(SummaryVScrollMax, 640);
+    EXPECT_EQ(HandsUnits, 1);
+    EXPECT_EQ(HandsVScroll, 33);
+    EXPECT_EQ(BetResultsHScrollMax, 900);
+    EXPECT_EQ(BetResultsSelection.substr(0, 4), "S0S ");
+    EXPECT_EQ(BetResultsSelection.size(), 256u);
+    EXPECT_EQ(BetTrendsVScroll, 40);
+    EXPECT_EQ(BetTrendsWindowWidth, 5000);
+    const std::vector<std::pair<std::string, std::int32_t>> expected = {
+        {"frmSummary", -1}, {"frmBetResults", 3}, {"frmHands", 1}};
+    EXPECT_EQ(reopened, expected);
+    // With no window answering, the counts stay as read, and the file is written again
+    // byte for byte.
+    Save(Path("default.crp"));
+    EXPECT_EQ(Read(Path("default.crp")), first);
+    InstallWindowCalls({});
 }
 
 // A refused file shows its message and changes nothing of the table.

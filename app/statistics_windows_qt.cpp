@@ -1,0 +1,42 @@
+// The statistics windows reached from the engine: every call finds the open windows in
+// the registry of loaded forms when it is made.
+#include "app/window_registry_qt.h"
+#include "game/window_calls.h"
+#include "stats/bets/frmBetResults.h"
+#include "stats/bets/frmBetTrends.h"
+#include "stats/summary/frmHands.h"
+#include "stats/summary/frmSummary.h"
+#include "stats/summary/stats_frame_qt.h"
+#include "ui/forms_qt.h"
+
+namespace marlowen {
+
+namespace {
+
+void RepaintOpen(const char* form) {
+    for (StatsWindowFrame* w : OpenStatsWindows(form)) w->RefreshMember();
+}
+
+}  // namespace
+
+void InstallStatisticsWindows(WindowCalls& calls) {
+    // Several of each kind may be open; the Statistics menu and New make them.
+    RegisterToolWindow("frmSummary",
+                       [](QWidget* owner) -> QWidget* { return new frmSummary(owner); });
+    RegisterToolWindow("frmHands", [](QWidget* owner) -> QWidget* { return new frmHands(owner); });
+    RegisterToolWindow("frmBetResults",
+                       [](QWidget* owner) -> QWidget* { return new frmBetResults(owner); });
+    RegisterToolWindow("frmBetTrends",
+                       [](QWidget* owner) -> QWidget* { return new frmBetTrends(owner); });
+    calls.RefreshStatisticsWindows = [] { RefreshStatisticsWindowsThrottled(); };
+    calls.ShowAllBetResults = [] { RepaintOpen("frmBetResults"); };
+    calls.RefillOpenHandWindows = [] {
+        for (const char* form : {"frmHands", "frmRollTotals", "frmSummary"}) RepaintOpen(form);
+    };
+    calls.ExchangeSeatsInOpenWindows = [](std::int32_t a, std::int32_t b) {
+        for (FormEntry* f : OpenForms())
+            if (auto* w = dynamic_cast<StatsWindowFrame*>(f)) w->ExchangeSeats(a, b);
+    };
+}
+
+}  // namespace marlowen

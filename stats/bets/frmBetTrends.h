@@ -1,0 +1,60 @@
+#pragma once
+// The Bet Trends window: for one player, every bet kind with its current run of wins
+// (positive) or losses (negative); a blank where no decision was recorded.
+#include <string>
+
+#include "stats/summary/stats_frame_qt.h"
+
+class QComboBox;
+class QScrollBar;
+
+namespace marlowen {
+
+struct PrintColours;
+
+// Draws what a roll of the window shows: the rows from the scroll bar's kind down.
+class BetTrendsPicture final : public QWidget {
+  public:
+    explicit BetTrendsPicture(QWidget* parent) : QWidget(parent) {}
+    std::function<void(QPainter&)> paint;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class frmBetTrends final : public StatsWindowFrame {
+    Q_OBJECT
+  public:
+    explicit frmBetTrends(QWidget* owner = nullptr);
+
+    std::int32_t& BetTrendsPlayer = Player;
+
+    QComboBox* cmbPlayer = nullptr;
+    BetTrendsPicture* picBetTrends = nullptr;
+    QScrollBar* vsbBetTrends = nullptr;
+
+    void cmbPlayer_Click();
+    // The height of one row in pixels.
+    int RowHeight() const;
+    // The text a streak shows: " 3", "-12", " 1,234", " " for none.
+    static std::string StreakText(std::int32_t streak);
+    void PrintBetTrends(platform::Printer& printer, const PrintColours& colours);
+
+  protected:
+    void SetLanguageCaptions() override;
+    void FirstLoad() override;
+    void LoadSteps() override;
+    void StoreState() override;
+    void Repaint() override;
+    void LayOut(bool keep_size) override;
+    const char* ResizeSite() const override { return "Bet Trends Form_Resize"; }
+    void PrintBody(platform::Printer& printer) override;
+    std::string PrintTitle() const override { return "Marlowen Bet Trends"; }
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void ShowBetTrends(QPainter& p);
+    void UpdatePrintMenu();
+};
+
+}  // namespace marlowen

@@ -1,0 +1,15 @@
+#pragma once
+// The scratch totals row of the bet figures: one seat's figures of a period summed over a
+// range of bet kinds, for the Summary window and the sessions log.
+#include <cstdint>
+
+namespace marlowen {
+
+// Adds slots 1..6 of kinds `first`..`last` at scope 9 * period + seat of BetDecidedStats,
+// BetWonStats and BetLostStats into the same slots of kind 0 at scope `seat` (the totals
+// row), after zeroing that row when `clear`. Seat 0..8, period 0..4; kinds outside 1..107
+// are left out.
+void SumSessionTotals(std::int32_t seat, std::int32_t period, std::int32_t first, std::int32_t last,
+                      bool clear);
+
+}  // namespace marlowen

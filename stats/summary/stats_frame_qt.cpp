@@ -1,0 +1,580 @@
+#include "stats/summary/stats_frame_qt.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <exception>
+
+#include "base/errors.h"
+#include "dice/state.h"
+#include "game/shutdown.h"
+#include "game/state.h"
+#include "game/window_calls.h"
+#include "game/window_helpers_qt.h"
+#include "platform/clock.h"
+#include "platform/printer.h"
+#include "platform/qt/printer_qt.h"
+#include "platform/qt/qt_platform.h"
+#include "stats/logs/stats_printout.h"
+#include "stats/summary/periods.h"
+#include "table/draw/state.h"
+#include "table/sprites/state.h"
+#include "ui/dialog_drawing_qt.h"
+#include "ui/language.h"
+#include "ui/message.h"
+
+namespace marlowen {
+
+namespace {
+
+const QColor kBlue(0, 0, 255);
+
+void SetBackAndText(QWidget* w, const QColor& back, const QColor& text) {
+    QPalette p = w->palette();
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, back);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, text);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+std::int32_t SwappedBits(std::int32_t bits, std::int32_t a, std::int32_t b) {
+    const std::int32_t ba = (bits >> a) & 1, bb = (bits >> b) & 1;
+    bits &= ~((1 << a) | (1 << b));
+    return bits | (ba << b) | (bb << a);
+}
+
+}  // namespace
+
+void PeriodComboBox::showPopup() {
+    SetBackAndText(this, Qt::white, Qt::black);
+    QComboBox::showPopup();
+}
+
+void PeriodComboBox::hidePopup() {
+    QComboBox::hidePopup();
+    SetBackAndText(this, kBlue, Qt::white);
+}
+
+QImage& FigurePicture::Begin(std::int32_t background) {
+    if (image_.size() != size() || image_.isNull())
+        image_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+    image_.fill(ColorFromRgbValue(background));
+    return image_;
+}
+
+void FigurePicture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!image_.isNull()) p.drawImage(0, 0, image_);
+}
+
+void DrawCellText(QPainter& painter, const std::string& text, std::int32_t rgb, double left,
+                  double width, int row, int cell_height) {
+    const QString t = QString::fromStdString(text);
+    const QFontMetrics m(painter.font());
+    const auto free_x = static_cast<long>(std::lround(width - m.horizontalAdvance(t)));
+    const auto free_y = static_cast<long>(std::lround(double(cell_height) - m.height()));
+    const double x = left + static_cast<double>(free_x / 2);
+    const double y = row * cell_height + static_cast<double>(free_y / 2);
+    painter.setPen(ColorFromRgbValue(rgb));
+    painter.drawText(QPointF(x, y + m.ascent()), t);
+}
+
+void FillHandSessionSelector(QComboBox* cmbHand) {
+    if (cmbHand == nullptr) return;
+    const QSignalBlocker quiet(cmbHand);
+    cmbHand->clear();
+    for (const std::string& name : PeriodNames(UiLanguage))
+        cmbHand->addItem(QString::fromStdString(name));
+}
+
+// ------------------------------------------------------------------------------------
+
+QString StatsWindowFrame::PrintPdfPath;
+
+StatsWindowFrame::PrinterFactory& StatsWindowFrame::Printers() {
+    static PrinterFactory factory;
+    return factory;
+}
+
+StatsWindowFrame::StatsWindowFrame(const StatsWindowKind& kind, QWidget* owner)
+    : QMainWindow(owner, Qt::Window), kind_(kind) {
+    setObjectName(kind_.form);
+    setAttribute(Qt::WA_DeleteOnClose);
+    BuildFrame();
+}
+
+StatsWindowFrame::~StatsWindowFrame() {
+    Form_Unload();
+}
+
+void StatsWindowFrame::BuildFrame() {
+    client = new QWidget(this);
+    client->setObjectName("client");
+    setCentralWidget(client);
+    // The layout follows the inner area, which the window sizes after its own resize.
+    client->installEventFilter(this);
+    mnuNew = menuBar()->addAction("&New");
+    mnuNew->setObjectName("mnuNew");
+    mnuPrint = menuBar()->addAction("&Print");
+    mnuPrint->setObjectName("mnuPrint");
+    mnuHelp = menuBar()->addAction("&Help");
+    mnuHelp->setObjectName("mnuHelp");
+    // The handlers run after the click has finished, so a new window or a modal question
+    // does not open inside the menu bar's own mouse handling.
+    connect(mnuNew, &QAction::triggered, this,
+            [this] { QTimer::singleShot(0, this, [this] { mnuNew_Click(); }); });
+    connect(mnuPrint, &QAction::triggered, this,
+            [this] { QTimer::singleShot(0, this, [this] { mnuPrint_Click(); }); });
+    connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
+
+    if (kind_.player_list) {
+        lblPlayer = new QLabel("No players selected", client);
+        lblPlayer->setObjectName("lblPlayer");
+        lblPlayer->setAlignment(Qt::AlignCenter);
+        lblPlayer->setFrameStyle(QFrame::Box | QFrame::Plain);
+        SetBackAndText(lblPlayer, kBlue, Qt::white);
+        lblPlayer->installEventFilter(this);
+        lstPlayer = new QListWidget(client);
+        lstPlayer->setObjectName("lstPlayer");
+        lstPlayer->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        SetBackAndText(lstPlayer, Qt::white, Qt::black);
+        lstPlayer->viewport()->installEventFilter(this);
+        lstPlayer->installEventFilter(this);
+    }
+    if (kind_.period) {
+        cmbHand = new PeriodComboBox(client);
+        cmbHand->setObjectName("cmbHand");
+        SetBackAndText(cmbHand, kBlue, Qt::white);
+        cmbHand->installEventFilter(this);
+        connect(cmbHand, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                [this](int) { cmbHand_Click(); });
+    }
+    if (kind_.scroll_bars) {
+        hsb = new QScrollBar(Qt::Horizontal, client);
+        hsb->setObjectName("hsb");
+        hsb->setRange(0, 660);
+        vsb = new QScrollBar(Qt::Vertical, client);
+        vsb->setObjectName("vsb");
+        vsb->setRange(0, 400);
+        for (QScrollBar* bar : {hsb, vsb}) {
+            bar->setPageStep(20);
+            bar->hide();
+            connect(bar, &QScrollBar::valueChanged, this,
+                    [this, bar](int) { ScrollChanged(bar == vsb); });
+        }
+    }
+}
+
+void StatsWindowFrame::SetScrollValue(QScrollBar* bar, int value) {
+    if (bar == nullptr) return;
+    const QSignalBlocker quiet(bar);
+    bar->setValue(value);
+}
+
+std::vector<StatsWindowFrame*> StatsWindowFrame::Siblings() const {
+    std::vector<StatsWindowFrame*> out;
+    for (StatsWindowFrame* w : OpenStatsWindows(FormName()))
+        if (w != this) out.push_back(w);
+    return out;
+}
+
+void StatsWindowFrame::Form_Load() {
+    // 1.
+    LayoutSuspended = true;
+    // 2. The captions, the period names first.
+    if (cmbHand) FillHandSessionSelector(cmbHand);
+    SetLanguageCaptions();
+    base_caption_ = windowTitle();
+    // 3.
+    SetColours();
+    // 4.
+    if (FormNum == 0) FirstLoadFromKind();
+    // 5, 6.
+    if (lstPlayer) FillPlayerList();
+    // 7. The window's own period, selected again without a repaint.
+    if (cmbHand) {
+        {
+            const QSignalBlocker quiet(cmbHand);
+            cmbHand->setCurrentIndex(PeriodIndex);
+        }
+        cmbHand_Click();
+    }
+    LoadSteps();
+    // 9.
+    if (FormNum > 1) setWindowTitle(base_caption_ + " " + QString::number(FormNum));
+    // 10.
+    Form_Resize();
+}
+
+void StatsWindowFrame::FirstLoadFromKind() {
+    // 1. The count: the windows of the kind open now, this one with them. (Counting the
+    // loaded windows keeps it right after a game file stored a count of its own.)
+    const std::vector<StatsWindowFrame*> others = Siblings();
+    const auto count = static_cast<std::int32_t>(others.size()) + 1;
+    if (kind_.count) *kind_.count = count;
+    // 2. The lowest instance number no open window of the kind has.
+    std::int32_t number = 1;
+    while (std::any_of(others.begin(), others.end(),
+                       [&](const StatsWindowFrame* w) { return w->FormNum == number; }))
+        ++number;
+    FormNum = number;
+    // 3. Each further window opens 300 twips right of and below the place stored last.
+    if (count > 1 && kind_.left && kind_.top) {
+        *kind_.left += 300;
+        *kind_.top += 300;
+    }
+    // 4.
+    if (kind_.left && kind_.top && kind_.width && kind_.height)
+        PlaceForm(this, 0, this, *kind_.left, *kind_.top, *kind_.width, *kind_.height);
+    // 5.
+    if (kind_.period) {
+        if (*kind_.period < 0 || *kind_.period >= 5) *kind_.period = 2;
+        PeriodIndex = *kind_.period;
+    }
+    // 6.
+    if (kind_.seats) Player = *kind_.seats;
+    // 7. A layout size never stored is the window's inner size.
+    if (kind_.hscroll_max && *kind_.hscroll_max < 1) *kind_.hscroll_max = client->width();
+    if (kind_.vscroll_max && *kind_.vscroll_max < 1) *kind_.vscroll_max = client->height();
+    if (kind_.hscroll_max) LayoutWidth = *kind_.hscroll_max;
+    if (kind_.vscroll_max) LayoutHeight = *kind_.vscroll_max;
+    // 8. Scroll positions outside the design ranges start at the left and the top.
+    auto restore = [](QScrollBar* bar, std::int32_t* value) {
+        if (bar == nullptr || value == nullptr) return;
+        if (*value < bar->minimum() || *value > bar->maximum()) *value = 0;
+        SetScrollValue(bar, *value);
+    };
+    restore(hsb, kind_.hscroll);
+    restore(vsb, kind_.vscroll);
+    FirstLoad();
+    // 9.
+    GameChanged = true;
+}
+
+void StatsWindowFrame::SetColours() {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ColorFromRgbValue(TableColor[46]));
+    setPalette(p);
+    client->setAutoFillBackground(true);
+    client->setPalette(p);
+}
+
+void StatsWindowFrame::FillPlayerList() {
+    {
+        const QSignalBlocker quiet(lstPlayer);
+        lstPlayer->clear();
+        for (int seat = 1; seat <= 8; ++seat) {
+            if (PlayerName[seat].empty()) continue;
+            auto* row = new QListWidgetItem(QString::fromStdString(PlayerName[seat]), lstPlayer);
+            row->setData(Qt::UserRole, seat);
+            row->setSelected(((Player >> seat) & 1) != 0);
+        }
+    }
+    SetSelectedPlayersLabel();
+}
+
+std::vector<std::int32_t> StatsWindowFrame::SelectedSeats() const {
+    std::vector<std::int32_t> seats;
+    if (lstPlayer == nullptr) return seats;
+    for (int i = 0; i < lstPlayer->count(); ++i)
+        if (lstPlayer->item(i)->isSelected())
+            seats.push_back(lstPlayer->item(i)->data(Qt::UserRole).toInt());
+    return seats;
+}
+
+void StatsWindowFrame::SetSelectedPlayersLabel() {
+    if (lblPlayer == nullptr) return;
+    const int selected = static_cast<int>(SelectedSeats().size());
+    const bool english = EnglishPlayerLabel();
+    auto text = [&](int number, const char* fixed) {
+        return english ? QString::fromLatin1(fixed)
+                       : QString::fromStdString(LanguageText(UiLanguage, number));
+    };
+    QString caption;
+    if (PlayerCount == 0) {
+        caption = text(100, "No players present");
+    } else if (selected == 0) {
+        caption = text(101, "No players selected");
+    } else if (selected == 1) {
+        caption = "1 " + text(102, "player selected");
+    } else if (selected == PlayerCount) {
+        caption = text(104, "All players selected");
+    } else {
+        caption = QString::number(selected) + " " + text(103, "players selected");
+    }
+    lblPlayer->setText(caption);
+    lstPlayer->setVisible(PlayerCount != 0);
+    PlayersSelected(selected);
+}
+
+void StatsWindowFrame::lstPlayer_MouseUp() {
+    Player = 0;
+    for (std::int32_t seat : SelectedSeats()) Player |= 1 << seat;
+    SetSelectedPlayersLabel();
+    Repaint();
+}
+
+void StatsWindowFrame::lblPlayer_DblClick() {
+    if (lstPlayer == nullptr) return;
+    {
+        const QSignalBlocker quiet(lstPlayer);
+        lstPlayer->selectAll();
+    }
+    lstPlayer_MouseUp();
+}
+
+void StatsWindowFrame::ExchangeSeats(std::int32_t a, std::int32_t b) {
+    if (a < 1 || a > 8 || b < 1 || b > 8) return;
+    if (kind_.single_seat)
+        Player = Player == a ? b : Player == b ? a : Player;
+    else
+        Player = SwappedBits(Player, a, b);
+}
+
+void StatsWindowFrame::SetPeriodColours(bool open) {
+    if (cmbHand == nullptr) return;
+    if (open)
+        SetBackAndText(cmbHand, Qt::white, Qt::black);
+    else
+        SetBackAndText(cmbHand, kBlue, Qt::white);
+}
+
+void StatsWindowFrame::cmbHand_Click() {
+    SetPeriodColours(false);
+    PeriodClicked();
+}
+
+void StatsWindowFrame::PeriodClicked() {
+    if (LayoutSuspended) return;
+    PeriodIndex = cmbHand->currentIndex();
+    Repaint();
+}
+
+void StatsWindowFrame::Form_Resize() {
+    if (isMinimized()) {
+        LayoutSuspended = true;
+        return;
+    }
+    if (!isVisible()) return;
+    try {
+        LayOut(LayoutSuspended);
+        LayoutSuspended = false;
+    } catch (const std::exception& e) {
+        RecordError(e.what(), 5, ResizeSite());
+    }
+}
+
+void StatsWindowFrame::Form_Deactivate() {
+    const bool minimised = isMinimized();
+    if (!minimised && isVisible()) {
+        const QRectF place = OuterTwips(*this);
+        const auto left = static_cast<float>(place.left());
+        const auto top = static_cast<float>(place.top());
+        const auto width = static_cast<float>(place.width());
+        const auto height = static_cast<float>(place.height());
+        if (kind_.left && kind_.top && kind_.width && kind_.height) {
+            if (top != *kind_.top || left != *kind_.left || height != *kind_.height ||
+                width != *kind_.width)
+                GameChanged = true;
+            *kind_.top = top;
+            *kind_.left = left;
+            *kind_.height = height;
+            *kind_.width = width;
+        }
+    }
+    if (kind_.owned && (!minimised || !kind_.owned_when_shown))
+        *kind_.owned = property("Tag").toString() == "-1";
+    if (kind_.seats) *kind_.seats = Player;
+    if (kind_.period && cmbHand) *kind_.period = std::max(0, cmbHand->currentIndex());
+    if (kind_.hscroll_max) *kind_.hscroll_max = LayoutWidth;
+    if (kind_.vscroll_max) *kind_.vscroll_max = LayoutHeight;
+    if (kind_.hscroll && hsb) *kind_.hscroll = hsb->value();
+    if (kind_.vscroll && vsb) *kind_.vscroll = vsb->value();
+    StoreState();
+}
+
+void StatsWindowFrame::Form_Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    Form_Deactivate();
+    GameChanged = true;
+    UnregisterForm();
+    const auto left = static_cast<std::int32_t>(OpenStatsWindows(FormName()).size());
+    if (kind_.count) *kind_.count = left;
+    // The last window of its kind hands the focus back to the table window.
+    if (left == 0 && !Closing) Windows().FocusWindow("frmCrapTable");
+}
+
+void StatsWindowFrame::mnuNew_Click() {
+    const bool ctrl = (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
+    // The new window starts from this one's place, players, period and layout.
+    Form_Deactivate();
+    Windows().ShowNewToolWindow(kind_.form, ctrl);
+}
+
+void StatsWindowFrame::mnuHelp_Click() {
+    platform::ShowHelpTopic(this, kind_.help_topic);
+}
+
+void StatsWindowFrame::mnuPrint_Click() {
+    MsgHelpId = kind_.help_topic;
+    if (!ConfirmPrint()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::unique_ptr<platform::Printer> own;
+    platform::Printer* printer = Printers() ? Printers()() : nullptr;
+    if (printer == nullptr) {
+        own = std::make_unique<platform::QtPrinter>(PrintPdfPath);
+        printer = own.get();
+    }
+    bool ok = printer->BeginDocument();
+    if (ok) {
+        PrintStatisticsHead(*printer, PrintTitle());
+        PrintBody(*printer);
+        ok = !printer->Failed() && printer->EndDocument();
+    }
+    if (!ok) printer->AbortDocument();
+    QApplication::restoreOverrideCursor();
+    if (ok) return;
+    // No printer, or one that gave up part way: nothing is left half sent, and the user
+    // is told once.
+    MsgText = "The " + PrintTitle().substr(std::string("Marlowen ").size()) +
+              " printout could not be printed.";
+    MsgTitle = LanguageText(UiLanguage, 143);
+    MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop;
+    ShowMessage(1, this);
+}
+
+void StatsWindowFrame::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !unloaded_)
+        Form_Deactivate();
+    if (event->type() == QEvent::WindowStateChange) {
+        if (isMinimized())
+            LayoutSuspended = true;
+        else
+            QTimer::singleShot(0, this, [this] { Form_Resize(); });
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void StatsWindowFrame::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void StatsWindowFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+}
+
+void StatsWindowFrame::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    Form_Resize();
+}
+
+bool StatsWindowFrame::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (watched == client && type == QEvent::Resize) {
+        Form_Resize();
+    } else if (lstPlayer && (watched == lstPlayer->viewport() || watched == lstPlayer)) {
+        if (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease) {
+            // After the list has taken the click or the key.
+            QTimer::singleShot(0, this, [this] { lstPlayer_MouseUp(); });
+        }
+    } else if (watched == lblPlayer && type == QEvent::MouseButtonDblClick) {
+        lblPlayer_DblClick();
+        return true;
+    } else if (watched == cmbHand && type == QEvent::FocusOut) {
+        SetPeriodColours(false);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ------------------------------------------------------------------------------------
+
+std::vector<StatsWindowFrame*> OpenStatsWindows(const QString& form) {
+    std::vector<StatsWindowFrame*> out;
+    for (FormEntry* f : OpenForms())
+        if (f->FormName() == form)
+            if (auto* w = dynamic_cast<StatsWindowFrame*>(f)) out.push_back(w);
+    return out;
+}
+
+bool IsStatisticsForm(const std::string& form) {
+    static constexpr std::array<const char*, 9> kForms = {
+        "frmSummary",   "frmHands",    "frmBetResults",  "frmBetTrends",       "frmRollTotals",
+        "frmRollFreqs", "frmBankroll", "frmCheckStacks", "frmBetPossibilities"};
+    return std::any_of(kForms.begin(), kForms.end(), [&](const char* f) { return form == f; });
+}
+
+namespace {
+
+// The throttle of the repaints during Hyper-Drive.
+struct PaintThrottle {
+    bool painted = false;     // a paint was made since Hyper-Drive began
+    std::uint32_t last = 0;   // when, in timeGetTime's milliseconds
+    bool pending = false;     // a change came since
+    QTimer* timer = nullptr;  // paints what is pending once the message loop has a turn
+};
+
+PaintThrottle& Throttle() {
+    static PaintThrottle throttle;
+    return throttle;
+}
+
+constexpr std::uint32_t kHyperDrivePaintMs = 50;
+
+}  // namespace
+
+void PaintStatisticsWindows() {
+    PaintThrottle& t = Throttle();
+    t.pending = false;
+    if (t.timer) t.timer->stop();
+    RefreshWindows();
+    if (!HyperDrive) DrawPlayerStatus();
+}
+
+void FlushStatisticsPaint() {
+    if (Throttle().pending) PaintStatisticsWindows();
+}
+
+void RefreshStatisticsWindowsThrottled() {
+    PaintThrottle& t = Throttle();
+    if (!HyperDrive) {
+        t.painted = false;
+        PaintStatisticsWindows();
+        return;
+    }
+    const std::uint32_t now = timeGetTime();
+    if (!t.painted || now - t.last >= kHyperDrivePaintMs) {
+        t.painted = true;
+        t.last = now;
+        PaintStatisticsWindows();
+        return;
+    }
+    // Held back: the figures are read again when the paint comes, so nothing of this
+    // change is lost; the timer paints it when Hyper-Drive stops or pauses.
+    t.pending = true;
+    if (t.timer == nullptr) {
+        t.timer = new QTimer(qApp);
+        t.timer->setSingleShot(true);
+        QObject::connect(t.timer, &QTimer::timeout, [] {
+            Throttle().last = timeGetTime();
+            FlushStatisticsPaint();
+        });
+    }
+    if (!t.timer->isActive()) t.timer->start(static_cast<int>(kHyperDrivePaintMs - (now - t.last)));
+}
+
+}  // namespace marlowen

@@ -1,0 +1,225 @@
+#pragma once
+// The frame every multi-instance statistics window shares (Summary, Hands, Bet Results,
+// Bet Trends, and the roll, bankroll, checkstack and bet possibilities windows): the
+// instance number, the cascade of new windows, owned or free, the menus New, Print and
+// Help, the player list with its label, the period selector, the scroll bars, and a
+// Form_Load that runs again on an open window. A window subclasses StatsWindowFrame with
+// the module variables of its kind and overrides Repaint (its painter, which
+// RefreshStatisticsWindows runs after every change of the figures), LayOut and the
+// hooks it needs.
+#include <QComboBox>
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "ui/forms_qt.h"
+
+class QAction;
+class QPainter;
+class QLabel;
+class QListWidget;
+class QScrollBar;
+
+namespace marlowen {
+
+namespace platform {
+class Printer;
+}
+
+// The module variables a kind of window keeps of the window of the kind that lost the
+// focus last; nullptr where the kind has none.
+struct StatsWindowKind {
+    const char* form = "";        // the window's name, "frmSummary"
+    std::int32_t help_topic = 0;  // the help page of the Help menu and the print question
+    std::int32_t* count = nullptr;
+    float* left = nullptr;  // twips
+    float* top = nullptr;
+    float* width = nullptr;
+    float* height = nullptr;
+    bool* owned = nullptr;
+    std::int32_t* seats = nullptr;        // a bit set (2^seat), or one seat (single_seat)
+    std::int32_t* period = nullptr;       // a statistics period; nullptr: no period selector
+    std::int32_t* hscroll_max = nullptr;  // the laid-out size in pixels
+    std::int32_t* vscroll_max = nullptr;
+    std::int32_t* hscroll = nullptr;
+    std::int32_t* vscroll = nullptr;
+    bool single_seat = false;       // one seat in place of a bit set
+    bool player_list = true;        // lblPlayer and lstPlayer
+    bool scroll_bars = true;        // hsb and vsb
+    bool owned_when_shown = false;  // the owned flag is stored only when not minimised
+};
+
+// The period selector: blue with white text, white with black text while its list is
+// open.
+class PeriodComboBox final : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+    void showPopup() override;
+    void hidePopup() override;
+};
+
+// A figure picture: a back buffer the painter draws into whole, then shown at once. The
+// buffer keeps its drawing until the next paint, so uncovering the window redraws
+// nothing.
+class FigurePicture final : public QWidget {
+  public:
+    explicit FigurePicture(QWidget* parent) : QWidget(parent) {}
+    // The buffer at the widget's size, cleared to `background` (RGB value).
+    QImage& Begin(std::int32_t background);
+    // Shows what was drawn.
+    void Present() { update(); }
+    const QImage& Image() const { return image_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QImage image_;
+};
+
+// Prints `text` centred in the cell from `left`, `width` pixels wide, on row `row` of
+// `cell_height` pixels, in `rgb`: each free space rounded to a whole pixel and halved
+// with the remainder dropped.
+void DrawCellText(QPainter& painter, const std::string& text, std::int32_t rgb, double left,
+                  double width, int row, int cell_height);
+
+// Fills a period selector with the five period names in the interface language (none for
+// a language without them); the selection is left to the window.
+void FillHandSessionSelector(QComboBox* cmbHand);
+
+class StatsWindowFrame : public QMainWindow, public FormEntry {
+    Q_OBJECT
+  public:
+    StatsWindowFrame(const StatsWindowKind& kind, QWidget* owner);
+    ~StatsWindowFrame() override;
+
+    QString FormName() const override { return QString::fromLatin1(kind_.form); }
+    QWidget* Widget() override { return this; }
+    void ReloadMember() override { Form_Load(); }
+    void RefreshMember() override { Repaint(); }
+
+    // The window's public variables: its players (a bit set, or one seat for a
+    // single-seat kind), its instance number (0 until the first load ran), and the grid
+    // cell size its layout sets for its painter.
+    std::int32_t Player = 0;
+    std::int32_t FormNum = 0;
+    std::int32_t CellWidth = 0;
+    std::int32_t CellHeight = 0;
+
+    // Runs the window's set-up; at the first load also its place, players, period,
+    // layout size and scroll positions from the module variables.
+    void Form_Load();
+    // Stores the window's place, players, period, layout size and scroll positions in
+    // the module variables of its kind.
+    void Form_Deactivate();
+    void mnuNew_Click();
+    void mnuHelp_Click();
+    void mnuPrint_Click();
+    void lstPlayer_MouseUp();
+    void lblPlayer_DblClick();
+    void SetSelectedPlayersLabel();
+    // A player moved from seat a to seat b (or back): the window follows the player.
+    void ExchangeSeats(std::int32_t a, std::int32_t b);
+    // The period the window shows.
+    std::int32_t Period() const { return PeriodIndex; }
+    const StatsWindowKind& Kind() const { return kind_; }
+    // The seats the window shows: the rows of its list that are selected, in list order.
+    std::vector<std::int32_t> SelectedSeats() const;
+
+    // The printer the next printout uses, kept by whoever installed it; the program's
+    // current printer (a PDF file at PrintPdfPath when that is set) when none is.
+    using PrinterFactory = std::function<platform::Printer*()>;
+    static PrinterFactory& Printers();
+    static QString PrintPdfPath;
+
+    // The frame's controls (nullptr where the kind has none).
+    QWidget* client = nullptr;
+    QLabel* lblPlayer = nullptr;
+    QListWidget* lstPlayer = nullptr;
+    PeriodComboBox* cmbHand = nullptr;
+    QScrollBar* hsb = nullptr;
+    QScrollBar* vsb = nullptr;
+    QAction* mnuNew = nullptr;
+    QAction* mnuPrint = nullptr;
+    QAction* mnuHelp = nullptr;
+
+  protected:
+    // --- what each window adds
+    // Sets every caption in the interface language, the window's own caption first (the
+    // frame appends the instance number); the period names are already in cmbHand.
+    virtual void SetLanguageCaptions() = 0;
+    // The window's colours; the frame's default: the background TableColor(46).
+    virtual void SetColours();
+    // Further steps of the first load, after the module variables were taken.
+    virtual void FirstLoad() {}
+    // Further steps of every load, after the player list and the period were selected.
+    virtual void LoadSteps() {}
+    // Further values Form_Deactivate stores.
+    virtual void StoreState() {}
+    // The painter.
+    virtual void Repaint() = 0;
+    // Lays the window out at its present size; `keep_size` keeps LayoutWidth and
+    // LayoutHeight (a load or a restore from minimised) instead of measuring.
+    virtual void LayOut(bool keep_size) { (void)keep_size; }
+    // The site under which a failed layout records its error ("Summary Form_Resize").
+    virtual const char* ResizeSite() const { return "Form_Resize"; }
+    // The printout's body after the shared head; the frame asks, begins, ends and
+    // handles a failure.
+    virtual void PrintBody(platform::Printer& printer) { (void)printer; }
+    virtual std::string PrintTitle() const { return "Marlowen"; }
+    // The label texts: the catalogue's in the interface language, or fixed English.
+    virtual bool EnglishPlayerLabel() const { return false; }
+    // Told how many rows are selected after the label changed (the players' heading).
+    virtual void PlayersSelected(int selected) { (void)selected; }
+    // cmbHand_Click after the recolouring: the default repaints unless suspended.
+    virtual void PeriodClicked();
+    // A scroll bar moved (by the user or by code).
+    virtual void ScrollChanged(bool vertical) { (void)vertical; }
+
+    void Form_Resize();
+    void cmbHand_Click();
+    void SetPeriodColours(bool open);
+    // Sets a scroll bar's value without running its change handler.
+    static void SetScrollValue(QScrollBar* bar, int value);
+
+    bool LayoutSuspended = true;
+    std::int32_t PeriodIndex = 2;
+    std::int32_t LayoutWidth = 0;
+    std::int32_t LayoutHeight = 0;
+    QString base_caption_;
+
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildFrame();
+    void FirstLoadFromKind();
+    void FillPlayerList();
+    void Form_Unload();
+    // The windows of this kind loaded now, this one left out.
+    std::vector<StatsWindowFrame*> Siblings() const;
+
+    StatsWindowKind kind_;
+    bool unloaded_ = false;
+};
+
+// Every open statistics window (and every window that repaints with them) repainted
+// now, then the seat status boxes unless Hyper-Drive runs.
+void PaintStatisticsWindows();
+// RefreshStatisticsWindows as the program answers it: during Hyper-Drive at most every
+// 50 ms, the last change painted once the run stops or pauses; otherwise at once.
+void RefreshStatisticsWindowsThrottled();
+// Paints now what the throttle held back, if anything.
+void FlushStatisticsPaint();
+// The open frame windows named `form`, in load order.
+std::vector<StatsWindowFrame*> OpenStatsWindows(const QString& form);
+// Whether the window named `form` is a statistics window the game file reopens by count.
+bool IsStatisticsForm(const std::string& form);
+
+}  // namespace marlowen

@@ -1,0 +1,333 @@
+// The statistics-window frame on a small window of its own: instance numbers and the
+// cascade, a reload that keeps each window's own choices, a moved player, the label of
+// the player list, what a deactivation stores, the refresh after a change (and its pace
+// during Hyper-Drive), and the printout's head and failures.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+
+#include "dice/state.h"
+#include "game/seats.h"
+#include "game/state.h"
+#include "game/window_calls.h"
+#include "stats/logs/stats_printout.h"
+#include "stats/summary/state.h"
+#include "stats/summary/stats_frame_qt.h"
+#include "support/recording_printer.h"
+#include "support/test_support.h"
+#include "ui/dialog_drawing_qt.h"
+#include "ui/language.h"
+#include "ui/message.h"
+#include "ui/reload.h"
+
+namespace marlowen::testing {
+namespace {
+
+StatsWindowKind ProbeKind() {
+    StatsWindowKind k;
+    k.form = "frmSummary";
+    k.help_topic = 305;
+    k.count = &SummaryWindowCount;
+    k.left = &SummaryWindowLeft;
+    k.top = &SummaryWindowTop;
+    k.width = &SummaryWindowWidth;
+    k.height = &SummaryWindowHeight;
+    k.owned = &SummaryWindowOwned;
+    k.seats = &SummarySeats;
+    k.period = &SummaryPeriod;
+    k.hscroll_max = &SummaryHScrollMax;
+    k.vscroll_max = &SummaryVScrollMax;
+    k.hscroll = &SummaryHScroll;
+    k.vscroll = &SummaryVScroll;
+    k.owned_when_shown = true;
+    return k;
+}
+
+// The frame with a painter that counts and a layout as wide as it was laid out.
+class ProbeWindow final : public StatsWindowFrame {
+  public:
+    ProbeWindow() : StatsWindowFrame(ProbeKind(), nullptr) {
+        Form_Load();
+        RegisterForm();
+    }
+    int repaints = 0;
+    int printed_bodies = 0;
+    using StatsWindowFrame::LayoutHeight;
+    using StatsWindowFrame::LayoutWidth;
+
+  protected:
+    void SetLanguageCaptions() override { setWindowTitle("Probe"); }
+    void Repaint() override { ++repaints; }
+    void LayOut(bool keep_size) override {
+        if (!keep_size) LayoutWidth = LayoutHeight = 1000;
+        hsb->setRange(0, 1000);
+        vsb->setRange(0, 1000);
+    }
+    void PrintBody(platform::Printer& printer) override {
+        ++printed_bodies;
+        printer.Print("body", true);
+    }
+    std::string PrintTitle() const override { return "Marlowen Summary"; }
+};
+
+class StatsFrame : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        PlayerName[1] = "Ann";
+        PlayerName[2] = "Bob";
+        PlayerName[3] = "Cy";
+        PlayerCount = 3;
+        SummaryPeriod = 2;
+        Windows().ShowNewToolWindow = [this](const std::string&, bool) { Open(); };
+    }
+    void TearDown() override {
+        for (auto& w : windows_)
+            if (w) w->close();
+        QApplication::processEvents();
+        StatsWindowFrame::Printers() = nullptr;
+        InstallWindowCalls({});
+        HyperDrive = false;
+    }
+    ProbeWindow* Open() {
+        auto* w = new ProbeWindow;
+        w->show();
+        QApplication::processEvents();
+        windows_.emplace_back(w);
+        return w;
+    }
+    std::vector<QPointer<ProbeWindow>> windows_;
+};
+
+TEST_F(StatsFrame, NumbersAreTheLowestFreeAndNewWindowsCascade) {
+    SummaryWindowLeft = 1500;
+    SummaryWindowTop = 1500;
+    ProbeWindow* first = Open();
+    EXPECT_EQ(first->FormNum, 1);
+    EXPECT_EQ(SummaryWindowCount, 1);
+    EXPECT_EQ(first->windowTitle(), "Probe");
+    EXPECT_EQ(SummaryWindowLeft, 1500) << "the first window takes no offset";
+
+    ProbeWindow* second = Open();
+    ProbeWindow* third = Open();
+    EXPECT_EQ(second->FormNum, 2);
+    EXPECT_EQ(third->FormNum, 3);
+    second->close();
+    QApplication::processEvents();
+    EXPECT_EQ(SummaryWindowCount, 2);
+
+    third->mnuNew_Click();
+    ProbeWindow* fresh = windows_.back();
+    EXPECT_EQ(fresh->FormNum, 2);
+    EXPECT_EQ(fresh->windowTitle(), "Probe 2");
+    EXPECT_EQ(SummaryWindowCount, 3);
+    // New starts from the window it was chosen in, 300 twips on.
+    const QRectF from = OuterTwips(*third), to = OuterTwips(*fresh);
+    EXPECT_NEAR(to.left() - from.left(), 300, kTwipsPerPixel);
+    EXPECT_NEAR(to.top() - from.top(), 300, kTwipsPerPixel);
+}
+
+TEST_F(StatsFrame, NewCarriesPlayersAndPeriodButNotAScrollOutsideTheDesignRange) {
+    ProbeWindow* w = Open();
+    w->lstPlayer->item(1)->setSelected(true);
+    w->lstPlayer_MouseUp();
+    w->cmbHand->setCurrentIndex(4);
+    w->hsb->setValue(700);
+    w->vsb->setValue(300);
+    w->mnuNew_Click();
+    ProbeWindow* fresh = windows_.back();
+    EXPECT_EQ(fresh->Player, 1 << 2);
+    EXPECT_EQ(fresh->Period(), 4);
+    EXPECT_EQ(fresh->hsb->value(), 0) << "700 lies outside the design range 0..660";
+    EXPECT_EQ(fresh->vsb->value(), 300);
+    EXPECT_EQ(fresh->LayoutWidth, w->LayoutWidth) << "the layout size is carried over";
+}
+
+TEST_F(StatsFrame, AStoredPeriodOutsideTheSelectorOpensOnTheSession) {
+    for (std::int32_t stored : {7, -1, 5}) {
+        SummaryPeriod = stored;
+        ProbeWindow* w = Open();
+        EXPECT_EQ(w->Period(), 2) << stored;
+        EXPECT_EQ(w->cmbHand->currentIndex(), 2) << stored;
+        w->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(StatsFrame, AReloadKeepsEachWindowsOwnPeriodPlayersAndNumber) {
+    ProbeWindow* a = Open();
+    ProbeWindow* b = Open();
+    a->cmbHand->setCurrentIndex(0);
+    a->lstPlayer->item(0)->setSelected(true);
+    a->lstPlayer_MouseUp();
+    b->cmbHand->setCurrentIndex(4);
+    SummaryPeriod = 3;
+    SummarySeats = 0;
+    UiLanguage = 2;
+    Windows().ReloadWindows = [] { ReloadWindows(); };
+    Windows().RefreshStatisticsWindows = [] { RefreshStatisticsWindowsThrottled(); };
+    ReloadOpenForms();
+    EXPECT_EQ(a->cmbHand->currentText(), "Aktuelle hand");
+    EXPECT_EQ(b->cmbHand->currentText(), "Alle sitzungen");
+    EXPECT_EQ(a->Player, 1 << 1);
+    EXPECT_TRUE(a->lstPlayer->item(0)->isSelected());
+    EXPECT_EQ(b->windowTitle(), "Probe 2");
+    EXPECT_GE(a->repaints, 1) << "the reload ends with a refresh";
+    UiLanguage = 0;
+}
+
+TEST_F(StatsFrame, AMovedPlayerTakesTheWindowsSelectionAlong) {
+    ProbeWindow* w = Open();
+    w->lstPlayer->item(1)->setSelected(true);
+    w->lstPlayer_MouseUp();
+    ASSERT_EQ(w->Player, 1 << 2);
+    Windows().ReloadWindows = [] { ReloadWindows(); };
+    Windows().ExchangeSeatsInOpenWindows = [](std::int32_t a, std::int32_t b) {
+        for (FormEntry* f : OpenForms())
+            if (auto* s = dynamic_cast<StatsWindowFrame*>(f)) s->ExchangeSeats(a, b);
+    };
+    MovePlayer(2, 5);
+    EXPECT_EQ(w->Player, 1 << 5);
+    const auto seats = w->SelectedSeats();
+    ASSERT_EQ(seats.size(), 1u);
+    EXPECT_EQ(seats[0], 5);
+    EXPECT_EQ(w->lblPlayer->text(), "1 player selected");
+}
+
+TEST_F(StatsFrame, TheLabelNamesTheSelection) {
+    ProbeWindow* w = Open();
+    // clang-format off
+    const struct { std::vector<int> rows; std::string label; } cases[] = {
+        {{},        "No players selected"},
+        {{0},       "1 player selected"},
+        {{0, 2},    "2 players selected"},
+        {{0, 1, 2}, "All players selected"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        w->lstPlayer->clearSelection();
+        for (int row : c.rows) w->lstPlayer->item(row)->setSelected(true);
+        w->lstPlayer_MouseUp();
+        EXPECT_EQ(w->lblPlayer->text().toStdString(), c.label);
+    }
+    QTest::mouseDClick(w->lblPlayer, Qt::LeftButton);
+    EXPECT_EQ(w->lblPlayer->text(), "All players selected");
+    EXPECT_EQ(w->Player, (1 << 1) | (1 << 2) | (1 << 3));
+
+    for (int seat = 1; seat <= 3; ++seat) PlayerName[seat].clear();
+    PlayerCount = 0;
+    w->Form_Load();
+    EXPECT_EQ(w->lblPlayer->text(), "No players present");
+    EXPECT_TRUE(w->lstPlayer->isHidden());
+}
+
+TEST_F(StatsFrame, ADeactivatedMinimisedWindowStoresItsChoicesButNotItsPlace) {
+    ProbeWindow* w = Open();
+    w->setProperty("Tag", "-1");
+    w->lstPlayer->item(2)->setSelected(true);
+    w->lstPlayer_MouseUp();
+    w->cmbHand->setCurrentIndex(1);
+    w->showMinimized();
+    QApplication::processEvents();
+    SummaryWindowLeft = 77;
+    SummaryWindowOwned = false;
+    w->Form_Deactivate();
+    EXPECT_EQ(SummaryWindowLeft, 77);
+    EXPECT_FALSE(SummaryWindowOwned) << "the Summary kind stores it only when not minimised";
+    EXPECT_EQ(SummarySeats, 1 << 3);
+    EXPECT_EQ(SummaryPeriod, 1);
+    EXPECT_EQ(SummaryHScrollMax, w->LayoutWidth);
+}
+
+TEST_F(StatsFrame, TheRefreshReachesEveryOpenWindowAndPacesItselfInHyperDrive) {
+    ScopedFakeClock time;
+    ProbeWindow* a = Open();
+    ProbeWindow* b = Open();
+    int status = 0;
+    Windows().DrawPlayerStatus = [&] { ++status; };
+    const int a0 = a->repaints, b0 = b->repaints;
+    RefreshStatisticsWindowsThrottled();
+    EXPECT_EQ(a->repaints, a0 + 1);
+    EXPECT_EQ(b->repaints, b0 + 1);
+    EXPECT_EQ(status, 1);
+
+    HyperDrive = true;
+    RefreshStatisticsWindowsThrottled();  // the first of the run paints
+    for (int roll = 0; roll < 10; ++roll) {
+        time.clock.Advance(4);
+        RefreshStatisticsWindowsThrottled();
+    }
+    EXPECT_EQ(a->repaints, a0 + 2) << "nothing more within 50 ms";
+    time.clock.Advance(10);
+    RefreshStatisticsWindowsThrottled();
+    EXPECT_EQ(a->repaints, a0 + 3);
+    time.clock.Advance(1);
+    RefreshStatisticsWindowsThrottled();
+    EXPECT_EQ(status, 1) << "no status boxes during Hyper-Drive";
+    HyperDrive = false;
+    FlushStatisticsPaint();  // what the timer does once the run stops
+    EXPECT_EQ(a->repaints, a0 + 4) << "the last change is painted after the stop";
+    EXPECT_EQ(b->repaints, a->repaints - a0 + b0);
+    EXPECT_EQ(status, 2) << "the stop's paint draws the status boxes";
+    FlushStatisticsPaint();
+    EXPECT_EQ(a->repaints, a0 + 4) << "nothing pending, nothing painted";
+}
+
+TEST_F(StatsFrame, ThePrintoutHasTheSharedHead) {
+    ProbeWindow* w = Open();
+    RecordingPrinter printer;
+    StatsWindowFrame::Printers() = [&] { return &printer; };
+    PrintDateOverride = "16-Dec-26, 10:00:00";
+    GameFilePath = "/home/ann/games/craps night.crp";
+    Boxes().Expect("Confirm ready to print?", MsgResultCode::Yes);
+    w->mnuPrint_Click();
+    PrintDateOverride.clear();
+    EXPECT_EQ(MsgHelpId, 305);
+    EXPECT_TRUE(printer.ended);
+    EXPECT_FALSE(printer.aborted);
+    EXPECT_EQ(printer.Texts(),
+              (std::vector<std::string>{"", "Marlowen Summary", "16-Dec-26, 10:00:00",
+                                        "Game file:  craps night.crp", "body"}));
+    const RecordingPrinter::Op* title = printer.FindText("Marlowen Summary");
+    EXPECT_EQ(title->points, 15);
+    EXPECT_EQ(title->x, (11000 - 1600) / 2) << "centred on the printable width";
+    EXPECT_EQ(printer.FindText("body")->points, 9);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(StatsFrame, APrintoutThatCannotFinishLeavesNothingOpenAndSaysSoOnce) {
+    ProbeWindow* w = Open();
+    // clang-format off
+    const struct { const char* name; bool refuse; int fail_after; bool body; } cases[] = {
+        {"no printer",     true,  -1, false},
+        {"fails part way", false,  2, true},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        RecordingPrinter printer;
+        printer.refuse_begin = c.refuse;
+        printer.fail_after_prints = c.fail_after;
+        StatsWindowFrame::Printers() = [&] { return &printer; };
+        const int bodies = w->printed_bodies;
+        Boxes().Expect("Confirm ready to print?", MsgResultCode::Yes);
+        Boxes().Expect("could not be printed", MsgResultCode::Ok);
+        w->mnuPrint_Click();
+        EXPECT_TRUE(printer.aborted) << c.name;
+        EXPECT_FALSE(printer.ended) << c.name;
+        EXPECT_EQ(w->printed_bodies - bodies, c.body ? 1 : 0) << c.name;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.name;
+    }
+    // Any answer but Yes prints nothing.
+    RecordingPrinter unused;
+    StatsWindowFrame::Printers() = [&] { return &unused; };
+    Boxes().Expect("Confirm ready to print?", MsgResultCode::No);
+    w->mnuPrint_Click();
+    EXPECT_FALSE(unused.begun);
+}
+
+}  // namespace
+}  // namespace marlowen::testing

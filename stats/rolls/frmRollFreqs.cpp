@@ -11,18 +11,25 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
+#include <memory>
 
 #include "game/state.h"
 #include "game/window_helpers_qt.h"
 #include "odds/state.h"
+#include "platform/printer.h"
+#include "platform/qt/printer_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/rolls/roll_freqs.h"
+#include "stats/rolls/roll_freqs_print.h"
 #include "stats/rolls/state.h"
+#include "stats/summary/stats_frame_qt.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
 #include "table/window/frmCrapTable.h"
 #include "ui/language.h"
+#include "ui/message.h"
 
 namespace marlowen {
 
@@ -151,6 +158,9 @@ frmRollFreqs::frmRollFreqs(QWidget* owner)
     connect(mnuNew, &QAction::triggered, this, [this] {
         mnuNew_Click((QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
     });
+    mnuPrint = menuBar()->addAction("&Print");
+    connect(mnuPrint, &QAction::triggered, this,
+            [this] { QTimer::singleShot(0, this, [this] { mnuPrint_Click(); }); });
     mnuHelp = menuBar()->addAction("&Help");
     connect(mnuHelp, &QAction::triggered, this, [this] { platform::ShowHelpTopic(this, 320); });
     resize(620, 480);
@@ -178,6 +188,7 @@ void frmRollFreqs::SetCaptions() {
     if (UiLanguage < 0 || UiLanguage > 5) return;
     const Texts& t = kTexts[UiLanguage];
     setWindowTitle(QString::fromUtf8(t.caption));
+    mnuPrint->setText(QString::fromUtf8(t.print));
     mnuHelp->setText(QString::fromUtf8(t.help));
     lblDisplayFreqs->setText(QString::fromUtf8(t.display));
     Label2->setText(QString::fromUtf8(t.session));
@@ -461,6 +472,46 @@ void frmRollFreqs::closeEvent(QCloseEvent* event) {
     }
     UnregisterForm();
     event->accept();
+}
+
+void frmRollFreqs::mnuPrint_Click() {
+    MsgHelpId = 320;
+    if (!ConfirmPrint()) return;
+    RollFreqsPage page;
+    page.event = Event();
+    QLabel* const captions[7] = {lblDisplayFreqs, Label2,      Label3, Label4,
+                                 lblActual,       lblProbable, lblAvg};
+    QLabel* const values[7] = {nullptr,          lblTotalRollsAll, lblTotalRolls, lblLastRolled,
+                               lblActualPercent, lblIdealPercent,  lblAverage};
+    for (std::size_t k = 0; k < 7; ++k) {
+        page.caption[k] = captions[k]->text().toStdString();
+        page.value[k] =
+            values[k] ? values[k]->text().toStdString() : cmbFreqNum->currentText().toStdString();
+    }
+    if (cmdProbable->isVisible()) page.caption[5] = cmdProbable->text().toStdString();
+    page.positive_rgb = PrintColorPositive != 0 ? platform::PaletteColor(PrintColorPositive) : 0;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::unique_ptr<platform::Printer> own;
+    platform::Printer* printer =
+        StatsWindowFrame::Printers() ? StatsWindowFrame::Printers()() : nullptr;
+    if (printer == nullptr) {
+        own = std::make_unique<platform::QtPrinter>();
+        printer = own.get();
+    }
+    bool ok = printer->BeginDocument();
+    if (ok) {
+        PrintRollFreqs(*printer, page);
+        ok = !printer->Failed() && printer->EndDocument();
+    }
+    if (!ok) printer->AbortDocument();
+    QApplication::restoreOverrideCursor();
+    if (!ok) {
+        MsgText = "The roll frequencies could not be printed.";
+        MsgTitle = "Print";
+        MsgHelpId = 320;
+        MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconAlert;
+        ShowMessage(1, this);
+    }
 }
 
 void ShowRollFreqsWindow(bool owned) {

@@ -44,6 +44,7 @@ class frmRollFreqs final : public QMainWindow, public FormEntry {
     void cmdProbable_Click();
     void Form_Deactivate();
     void mnuNew_Click(bool owned);
+    void mnuPrint_Click();
     // The event shown.
     std::int32_t Event() const;
 
@@ -56,7 +57,7 @@ class frmRollFreqs final : public QMainWindow, public FormEntry {
            *lblActualPercent = nullptr, *lblIdealPercent = nullptr, *lblAverage = nullptr;
     QPushButton* cmdProbable = nullptr;
     QScrollBar *hsb = nullptr, *vsb = nullptr;
-    QAction *mnuNew = nullptr, *mnuHelp = nullptr;
+    QAction *mnuNew = nullptr, *mnuPrint = nullptr, *mnuHelp = nullptr;
 
     const QImage& Grid() const { return grid_; }
     // The grid cell of gap n (1..200), in the grid picture's pixels.

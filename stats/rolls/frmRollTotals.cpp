@@ -831,6 +831,15 @@ void frmRollTotals::DragSplit(int x) {
     Form_Resize();
 }
 
+void frmRollTotals::ExchangeSeats(std::int32_t a, std::int32_t b) {
+    if (a < 1 || a > 8 || b < 1 || b > 8) return;
+    const bool has_a = (RollTotalsPlayer & (1 << a)) != 0,
+               has_b = (RollTotalsPlayer & (1 << b)) != 0;
+    RollTotalsPlayer &= ~((1 << a) | (1 << b));
+    if (has_a) RollTotalsPlayer |= 1 << b;
+    if (has_b) RollTotalsPlayer |= 1 << a;
+}
+
 bool frmRollTotals::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lblPlayer && event->type() == QEvent::MouseButtonDblClick) {
         lstPlayer->selectAll();

@@ -65,6 +65,8 @@ class frmRollTotals final : public QMainWindow, public FormEntry, public ColorTa
     void mnuNew_Click(bool owned);
     // The split between graph and table dragged to x (content pixels of the window).
     void DragSplit(int x);
+    // A player moved from seat a to seat b (or the other way): the seats shown follow.
+    void ExchangeSeats(std::int32_t a, std::int32_t b);
 
     QWidget* canvas = nullptr;  // the client area the buffer is shown in
     QComboBox* cmbHand = nullptr;

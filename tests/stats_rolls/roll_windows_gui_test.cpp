@@ -22,6 +22,8 @@
 #include "stats/rolls/frmRolls.h"
 #include "stats/rolls/roll_windows_qt.h"
 #include "stats/rolls/state.h"
+#include "stats/summary/stats_frame_qt.h"
+#include "support/recording_printer.h"
 #include "support/test_support.h"
 #include "table/draw/state.h"
 #include "table/sprites/colours.h"
@@ -124,6 +126,9 @@ TEST_F(RollWindows, PlayersAndPeriodChooseTheFigures) {
     QTest::mouseDClick(w->lblPlayer, Qt::LeftButton);
     EXPECT_EQ(w->lblPlayer->text(), "All players selected");
     EXPECT_EQ(w->RollTotalsPlayer, (1 << 2) | (1 << 5));
+    // A player moving from seat 5 to the empty seat 7 takes his bit along.
+    w->ExchangeSeats(5, 7);
+    EXPECT_EQ(w->RollTotalsPlayer, (1 << 2) | (1 << 7));
 }
 
 TEST_F(RollWindows, RollFrequenciesShowsTheEventAndItsGaps) {
@@ -145,6 +150,15 @@ TEST_F(RollWindows, RollFrequenciesShowsTheEventAndItsGaps) {
     EXPECT_NE(At(grid, one.right() - 2, one.top() + 2), back);
     EXPECT_EQ(At(grid, two.right() - 2, two.top() + 2), back);
     EXPECT_EQ(At(grid, w->GapCell(3).right() - 2, w->GapCell(3).top() + 2), back);
+    // Print, answered Yes: the page shows the event and its counts.
+    testing::RecordingPrinter printer;
+    StatsWindowFrame::Printers() = [&] { return &printer; };
+    testing::Boxes().Expect("print", 6);
+    w->mnuPrint_Click();
+    StatsWindowFrame::Printers() = nullptr;
+    EXPECT_NE(printer.FindText("Any 7"), nullptr);
+    EXPECT_NE(printer.FindText(" 4 "), nullptr);
+    EXPECT_EQ(printer.Count("page"), 0);
     // A second window counts itself.
     auto* second = new frmRollFreqs;
     EXPECT_EQ(second->windowTitle(), "Roll Frequencies 2");

@@ -157,15 +157,15 @@ TEST_F(TableMenusGui, ItemsReachTheirCommandsAndMissingWindowsAreGreyed) {
     ScriptChanged[1] = false;
     Windows().QuerySaveAutoBets(1);
     EXPECT_EQ(MsgResult, 1);
-    // No statistics window exists in this build yet: its item is greyed, never empty.
+    // A window not built yet: its item is greyed, never empty.
     table.SyncWidgets();
-    EXPECT_FALSE(table.menus->Item("mnuSummary")->isEnabled());
+    EXPECT_FALSE(table.menus->Item("mnuCheckStacks")->isEnabled());
     EXPECT_FALSE(table.menus->Item("mnuDiceRollFiles")->isEnabled());
     EXPECT_TRUE(table.menus->Item("mnuNew")->isEnabled());
-    RegisterToolWindow("frmSummary", [](QWidget*) { return new QWidget; });
+    RegisterToolWindow("frmCheckStacks", [](QWidget*) { return new QWidget; });
     table.SyncWidgets();
-    EXPECT_TRUE(table.menus->Item("mnuSummary")->isEnabled());
-    UnregisterToolWindow("frmSummary");
+    EXPECT_TRUE(table.menus->Item("mnuCheckStacks")->isEnabled());
+    UnregisterToolWindow("frmCheckStacks");
 }
 
 TEST_F(TableMenusGui, PlayersMenuEnablingWhenItOpens) {

@@ -28,6 +28,7 @@
 #include "platform/qt/qt_platform.h"
 #include "stats/bankroll/bankroll_windows_qt.h"
 #include "stats/logs/frmSessions.h"
+#include "stats/rolls/roll_windows_qt.h"
 #include "table/draw/table_window_calls.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
@@ -126,6 +127,9 @@ void InstallProgramWindows() {
 
     // The bankroll and checkstacks windows.
     InstallBankrollWindows(calls);
+
+    // The roll statistics windows and the rolls strip.
+    InstallRollWindows(calls);
 
     // The online window's status box on the table window.
     calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };

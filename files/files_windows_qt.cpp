@@ -10,6 +10,7 @@
 #include "files/frmHotKeys.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
+#include "stats/rolls/frmRolls.h"
 #include "stats/summary/stats_frame_qt.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
@@ -47,6 +48,8 @@ void InstallFilesWindows(WindowCalls& calls) {
             ShowTablePalette(true);
         else if (form == "frmProp")
             ShowCenterBetsWindow();
+        else if (form == "frmRolls")
+            ShowRollsStrip(state > 0);
         else if (IsStatisticsForm(form))
             // A statistics kind keeps its count there: -1 for an owned window.
             Windows().ShowNewToolWindow(form, state < 0);

@@ -96,6 +96,15 @@ void Clamp(std::int32_t& v, std::int32_t low, std::int32_t high, std::int32_t ot
 
 void ReadCenterBetOrder(RecordStream& s);
 
+// The state cell of a window kind that may be open several times: -1 when some are open
+// and the one left last was owned by the table window, else the number open. The reader
+// keeps the cell as it stands (each window counts itself when it opens).
+void StatisticsWindowsCell(RecordStream& s, int cell, std::int32_t count, bool owned) {
+    if (s.reading()) return Kp(s, cell);
+    float v = count != 0 && owned ? -1.0F : static_cast<float>(count);
+    s.Cell(cell, v);
+}
+
 // A statistics kind's run of record 3: the count (-1 for an owned window while any is
 // open), then Top, Left, Height, Width. The count read back is the file's; the windows
 // it reopens count themselves again as they load.
@@ -212,9 +221,17 @@ void MapWindowLayout(RecordStream& s) {
         s.Cell(17, BankrollWindowLeft);
         s.Cell(18, BankrollWindowHeight);
         s.Cell(19, BankrollWindowWidth);
-        Kp(s, 20, 24);  // RollTotals
+        StatisticsWindowsCell(s, 20, RollTotalsWindowCount, RollTotalsWindowOwned);
+        s.Cell(21, RollTotalsWindowTop);
+        s.Cell(22, RollTotalsWindowLeft);
+        s.Cell(23, RollTotalsWindowHeight);
+        s.Cell(24, RollTotalsWindowWidth);
         s.Cell(25, RollTotalsSplit);
-        Kp(s, 26, 30);  // RollFreqs
+        StatisticsWindowsCell(s, 26, RollFreqsWindowCount, RollFreqsWindowOwned);
+        s.Cell(27, RollFreqsWindowTop);
+        s.Cell(28, RollFreqsWindowLeft);
+        s.Cell(29, RollFreqsWindowHeight);
+        s.Cell(30, RollFreqsWindowWidth);
         StatsWindowCells(s, 31, BetResultsWindowCount, BetResultsWindowOwned, BetResultsWindowTop,
                          BetResultsWindowLeft, BetResultsWindowHeight, BetResultsWindowWidth);
         StatsWindowCells(s, 36, BetTrendsWindowCount, BetTrendsWindowOwned, BetTrendsWindowTop,
@@ -372,7 +389,8 @@ void MapGameState(RecordStream& s) {
         s.Cell(0, RollStripReserved);
         s.Cell(1, RollsStartCorner);
         s.Cell(2, RollsDirection);
-        Kp(s, 3, 4);  // RollsRows, RollsColumns
+        s.Cell(3, RollsRows);
+        s.Cell(4, RollsColumns);
         s.Cell(5, RollsDisplayFlags);
         s.Cell(6, RollsFontSize);
         s.Cell(7, RollsScrollWholeLines);
@@ -583,11 +601,14 @@ void MapTableWide(RecordStream& s) {
 
     // 449 (Long): the roll totals window.
     s.Record(Kind::kLong, [&] {
-        Kp(s, 0);  // RollTotalsDisplay
+        s.Cell(0, RollTotalsDisplay);
         s.Cell(1, RollTotalsBackColor);
-        Kp(s, 2, 3);  // RollTotalsHScrollMax, RollTotalsVScrollMax
+        s.Cell(2, RollTotalsHScrollMax);
+        s.Cell(3, RollTotalsVScrollMax);
         s.Cell(4, RollTotalsItems);
-        Kp(s, 5, 7);  // RollTotalsHScroll, RollTotalsVScroll, RollTotalsShowSkew
+        s.Cell(5, RollTotalsHScroll);
+        s.Cell(6, RollTotalsVScroll);
+        s.Cell(7, RollTotalsShowSkew);
         s.Cell(8, RollTotalsPeriod);
         s.Cell(9, RollTotalsSeats);
         if (s.reading() && RollTotalsBarColor.empty()) RollTotalsBarColor.resize(1);
@@ -647,7 +668,12 @@ void MapTableWide(RecordStream& s) {
         s.Cell(11, CheckStacksFontSize);
         s.Cell(12, CheckStacksItalic);
         s.Cell(13, CheckStacksBold);
-        Kp(s, 14, 19);  // the roll frequencies windows' options
+        s.Cell(14, RollFreqsEvent);
+        s.Cell(15, RollFreqsHScrollMax);
+        s.Cell(16, RollFreqsVScrollMax);
+        s.Cell(17, RollFreqsHScroll);
+        s.Cell(18, RollFreqsVScroll);
+        s.Cell(19, RollFreqsShowSkew);
         s.Cell(20, SessionsInclude);
         Kp(s, 21, 22);  // SessionsStat, SessionsBarWidth
         s.Cell(23, RecorderState);

@@ -27,7 +27,10 @@ double Chi2Pval(double x, std::int32_t df) {
     }
     const double lead = std::pow(x / 2, df / 2.0) * std::exp(-x / 2) / (x * g);
     if (!std::isfinite(lead)) return failed();
-    if (lead == 0) return 0.001;
+    // The leading factor underflows only for a statistic far out in the tail (beyond
+    // about 1,490 at 10 degrees of freedom): the probability is then below anything the
+    // series resolves, so it is the floor, not the 0.001 of a failed figure.
+    if (lead == 0) return 1e-18;
     const double scale = 2 * lead * x / df;
     double sum = 0, previous = 0, term = 1;
     std::int64_t n = df;

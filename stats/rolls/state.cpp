@@ -29,6 +29,24 @@ double RollTotalsSplit;
 std::int32_t RollTotalsBackColor;
 std::vector<std::array<std::int32_t, 36>> RollTotalsBarColor = {};
 std::int32_t RollTotalsItems;
+std::int32_t RollTotalsWindowCount;
+bool RollTotalsWindowOwned;
+float RollTotalsWindowLeft, RollTotalsWindowTop, RollTotalsWindowWidth, RollTotalsWindowHeight;
+std::int32_t RollTotalsDisplay;
+std::int32_t RollTotalsHScrollMax, RollTotalsVScrollMax;
+std::int32_t RollTotalsHScroll, RollTotalsVScroll;
+bool RollTotalsShowSkew;
+double RollTotalsBarHighest;
+
+std::int32_t RollFreqsWindowCount;
+bool RollFreqsWindowOwned;
+float RollFreqsWindowLeft, RollFreqsWindowTop, RollFreqsWindowWidth, RollFreqsWindowHeight;
+std::int32_t RollFreqsEvent;
+std::int32_t RollFreqsHScrollMax, RollFreqsVScrollMax;
+std::int32_t RollFreqsHScroll, RollFreqsVScroll;
+bool RollFreqsShowSkew;
+
+std::int32_t RollsRows, RollsColumns;
 
 bool RollsWindowOpen = false;
 
@@ -42,6 +60,20 @@ void ResetRollStatsState() {
     RollsWindowLeft = 0;
     RollsWindowTop = 0;
     RollsWindowOpen = false;
+    RollTotalsWindowCount = 0;
+    RollTotalsWindowOwned = false;
+    RollTotalsWindowLeft = RollTotalsWindowTop = RollTotalsWindowWidth = RollTotalsWindowHeight = 0;
+    RollTotalsDisplay = 0;
+    RollTotalsHScrollMax = RollTotalsVScrollMax = RollTotalsHScroll = RollTotalsVScroll = 0;
+    RollTotalsShowSkew = false;
+    RollTotalsBarHighest = 0;
+    RollFreqsWindowCount = 0;
+    RollFreqsWindowOwned = false;
+    RollFreqsWindowLeft = RollFreqsWindowTop = RollFreqsWindowWidth = RollFreqsWindowHeight = 0;
+    RollFreqsEvent = 0;
+    RollFreqsHScrollMax = RollFreqsVScrollMax = RollFreqsHScroll = RollFreqsVScroll = 0;
+    RollFreqsShowSkew = false;
+    RollsRows = RollsColumns = 0;
 }
 
 }  // namespace marlowen

@@ -38,6 +38,30 @@ extern std::int32_t RollTotalsBackColor;
 extern std::vector<std::array<std::int32_t, 36>>
     RollTotalsBarColor;  // [window number][combination]
 extern std::int32_t RollTotalsItems;
+// What the game file keeps of the Roll Totals windows besides the above; the window
+// deactivated last writes them (places and sizes in twips, the content size and scroll
+// positions in pixels).
+extern std::int32_t RollTotalsWindowCount;  // open windows; below 1 none
+extern bool RollTotalsWindowOwned;
+extern float RollTotalsWindowLeft, RollTotalsWindowTop, RollTotalsWindowWidth,
+    RollTotalsWindowHeight;
+extern std::int32_t RollTotalsDisplay;  // 0 totals, 1 21 combinations, 2 36, 3 faces
+extern std::int32_t RollTotalsHScrollMax, RollTotalsVScrollMax;
+extern std::int32_t RollTotalsHScroll, RollTotalsVScroll;
+extern bool RollTotalsShowSkew;  // probable figures from the percentage dice
+extern double RollTotalsBarHighest;
+
+// --- the roll frequencies windows
+extern std::int32_t RollFreqsWindowCount;
+extern bool RollFreqsWindowOwned;
+extern float RollFreqsWindowLeft, RollFreqsWindowTop, RollFreqsWindowWidth, RollFreqsWindowHeight;
+extern std::int32_t RollFreqsEvent;  // list index 0..87
+extern std::int32_t RollFreqsHScrollMax, RollFreqsVScrollMax;
+extern std::int32_t RollFreqsHScroll, RollFreqsVScroll;
+extern bool RollFreqsShowSkew;
+
+// The roll strip's grid of the last layout (kept with the game, figured anew by each).
+extern std::int32_t RollsRows, RollsColumns;
 
 extern bool RollsWindowOpen;  // the roll strip window frmRolls is loaded
 

@@ -74,7 +74,6 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
     const std::map<std::string, std::string> empty = {
         {"RefreshEventsLogWindow", kNotYet},
         {"ConfigureWindowIsActive", kNotYet},
-        {"PaintRollsWindow", kNotYet},      {"PaintRollsStrip", kNotYet},
         {"DiceRollFilesCloseCommand", kNotYet}, {"DiceRollFilesRecolour", kNotYet},
         {"ReloadDiceRollFilesWindow", kNotYet}, {"ScrollDiceRollFilesWindow", kNotYet},
         {"HidePopupRollButton", kNotYet},   {"ShowRollFilePosition", kNotYet},
@@ -131,6 +130,8 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         // The Statistics menu's windows by name.
         "ToolWindowExists", "ToolWindowCount", "ShowAllToolWindows", "ShowNewToolWindow",
         "SetRollsLocation",
+        // The roll statistics windows and the rolls strip.
+        "PaintRollsWindow", "PaintRollsStrip",
         // The hot buttons' widgets, the status boxes' pictures and palettes, the tips.
         "SyncHotButtons", "TablePictureSize", "ShowHotButtonPalette", "RepaintHotKeysList",
         "ResizeStatusPictures", "ShowStatusColourPalette", "EnableTableTipTimer",

@@ -272,7 +272,7 @@ TEST(ChiSquareTest, TailProbability) {
         {0.5, 2, 0.7788008, 1e-7},
         {50, 10, 2.669e-7, 1e-9},
         {1400, 10, 1e-18, 0},
-        {1500, 10, 0.001, 0},
+        {1500, 10, 1e-18, 0},
     };
     for (const auto& c : cases) EXPECT_NEAR(Chi2Pval(c.x, c.df), c.want, c.tolerance) << c.x;
     EXPECT_LT(Chi2Pval(100, 10), 1e-15);

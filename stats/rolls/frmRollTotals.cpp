@@ -1,0 +1,920 @@
+#include "stats/rolls/frmRollTotals.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
+
+#include "base/errors.h"
+#include "base/helpers.h"
+#include "dice/state.h"
+#include "game/state.h"
+#include "game/window_helpers_qt.h"
+#include "odds/state.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/surface_qt.h"
+#include "stats/rolls/state.h"
+#include "stats/summary/periods.h"
+#include "table/draw/state.h"
+#include "table/geometry/colours.h"
+#include "table/sprites/pictures.h"
+#include "table/sprites/state.h"
+#include "table/window/frmCrapTable.h"
+#include "ui/frmColorPal.h"
+#include "ui/language.h"
+
+namespace marlowen {
+
+namespace {
+
+constexpr int m = kRollTotalsMargin;
+
+const char* const kPeriods[6][5] = {
+    {"Current hand", "Last hand", "Current session", "Last session", "All sessions"},
+    {"Mano actual", "Mano previa", "Sesión actual", "Sesión previa", "Todas sesiones"},
+    {"Aktuelle hand", "Letzte hand", "Aktuelle sitzung", "Letzte sitzung", "Alle sitzungen"},
+    {"Main courante", "Dernière main", "Session actuelle", "Dernière session", "Toutes sessions"},
+    {"Mevcut el", "Son el", "Mevcut oturum", "Son seans", "Tüm oturumlar"},
+    {"Mano corrente", "Ultima mano", "Sessione corrente", "Ultima sessione", "Tutte le sessioni"},
+};
+
+struct Captions {
+    const char *caption, *new_, *display, *print, *help;
+};
+constexpr Captions kCaptions[6] = {
+    {"Roll Totals", "&New", "&Display", "&Print", "&Help"},
+    {"Total de rollos", "&Nuevo", "&Visualización", "&Imprimir", "&Ayuda"},
+    {"Rollen Gesamt", "&Neu", "&Anzeige", "&Drucken", "&Hilfe"},
+    {"Totaux des Rouleaux", "&Nouveau", "&Etalage", "&Imprimer", "&Aide"},
+    {"Zar Toplamlari", "&Yeni", "&Görüntüle", "&Baski", "&Yardim"},
+    {"Rotolo Totali", "&Nuovo", "&Display", "&Stampare", "&Aiuto"},
+};
+
+// Heights of the captions as the window was designed, in pixels.
+int Px(int twips) {
+    return static_cast<int>(
+        std::lround(twips / static_cast<double>(TwipsPerPixelY > 0 ? TwipsPerPixelY : 15)));
+}
+
+// The first size from 13 down by halves to 4 that `fits`, else 4.
+double FitSize(const std::function<bool(const QFontMetrics&)>& fits, bool bold = false) {
+    for (double size = 13; size >= 4; size -= 0.5)
+        if (fits(QFontMetrics(ArialFont(size, bold)))) return size;
+    return 4;
+}
+
+void Bevel(QPainter& p, const QRect& r, int lines) {
+    for (int i = 1; i <= lines; ++i) {
+        const QRect o = r.adjusted(-i, -i, i - 1, i - 1);
+        p.setPen(QColor(255, 255, 255));
+        p.drawLine(o.bottomLeft(), o.bottomRight());
+        p.drawLine(o.topRight(), o.bottomRight());
+        p.setPen(QColor(128, 128, 128));
+        p.drawLine(o.topLeft(), o.topRight());
+        p.drawLine(o.topLeft(), o.bottomLeft());
+    }
+}
+
+void Border3D(QPainter& p, const QSize& s) {
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(0, s.height() - 2, 0, 0);
+    p.drawLine(0, 0, s.width() - 1, 0);
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(s.width() - 1, 0, s.width() - 1, s.height() - 1);
+    p.drawLine(s.width() - 1, s.height() - 1, 0, s.height() - 1);
+}
+
+// The client area: shows the buffer and passes the mouse to the window.
+class Canvas final : public QWidget {
+  public:
+    explicit Canvas(frmRollTotals* w) : QWidget(w), w_(w) {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawImage(0, 0, w_->Buffer());
+    }
+    void resizeEvent(QResizeEvent*) override { w_->Form_Resize(); }
+
+  private:
+    frmRollTotals* w_;
+};
+
+}  // namespace
+
+frmRollTotals::frmRollTotals(QWidget* owner)
+    : QMainWindow(owner, Qt::Window), pacer_([this] { Paint(); }) {
+    setObjectName("frmRollTotals");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setProperty("Tag", owner ? "-1" : "");
+    QFont bold = ArialFont(9, true);
+    setFont(bold);
+    canvas = new Canvas(this);
+    canvas->installEventFilter(this);
+    setCentralWidget(canvas);
+    cmbHand = new QComboBox(canvas);
+    cmbHand->setObjectName("cmbHand");
+    lblPlayer = new QLabel(canvas);
+    lblPlayer->setObjectName("lblPlayer");
+    lblPlayer->setAlignment(Qt::AlignCenter);
+    lblPlayer->setFrameShape(QFrame::Box);
+    lblPlayer->setStyleSheet("background: rgb(0,0,255); color: white;");
+    lblPlayer->installEventFilter(this);
+    lstPlayer = new QListWidget(canvas);
+    lstPlayer->setObjectName("lstPlayer");
+    lstPlayer->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lblExplain = new QLabel(canvas);
+    lblExplain->setObjectName("lblExplain");
+    lblExplain->setWordWrap(true);
+    lblExplain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    hsb = new QScrollBar(Qt::Horizontal, canvas);
+    vsb = new QScrollBar(Qt::Vertical, canvas);
+    for (QScrollBar* b : {hsb, vsb}) {
+        b->setPageStep(20);
+        b->hide();
+        connect(b, &QScrollBar::valueChanged, this, [this] {
+            if (isVisible() && !KeepLayoutSize) DrawRollGraph();
+        });
+    }
+    hsb->setRange(0, 660);
+    vsb->setRange(0, 400);
+    connect(cmbHand, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        if (KeepLayoutSize) return;
+        SelectedPeriod = index;
+        Paint();
+    });
+    connect(lstPlayer, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!KeepLayoutSize) SelectionChanged();
+    });
+
+    mnuNew = menuBar()->addAction("&New");
+    connect(mnuNew, &QAction::triggered, this, [this] {
+        mnuNew_Click((QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
+    });
+    menuDisplay = menuBar()->addMenu("&Display");
+    const char* modes[4] = {"&11 dice totals", "&21 distinguishable combinations",
+                            "&36 combinations", "&Dice faces"};
+    for (int i = 0; i < 4; ++i) {
+        mnuDisplayTotals[static_cast<std::size_t>(i)] = menuDisplay->addAction(modes[i]);
+        mnuDisplayTotals[static_cast<std::size_t>(i)]->setCheckable(true);
+        connect(mnuDisplayTotals[static_cast<std::size_t>(i)], &QAction::triggered, this,
+                [this, i] { mnuDisplayTotals_Click(i); });
+    }
+    menuDisplay->addSeparator();
+    auto item = [this](const char* text, std::int32_t bit) {
+        QAction* a = menuDisplay->addAction(text);
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, bit] { ToggleItem(bit); });
+        return a;
+    };
+    mnuProbBars = item("Probability &bars", kItemProbBars);
+    mnuProbPct = item("% &prob", kItemProbPct);
+    mnuProbRolls = item("# pr&ob", kItemProbRolls);
+    mnuActualPct = item("% &rolled", kItemActualPct);
+    mnuNumRollsSinceLast = item("# rolls since &last", kItemRollsSince);
+    mnuChiSquare = item("&Chi square", kItemChiSquare);
+    menuDisplay->addSeparator();
+    mnuShowDiceAsNumbers = item("&Show dice as numbers", kItemDiceAsNumbers);
+    mnuGraphBGColor = menuDisplay->addAction("Graph &background color ...");
+    connect(mnuGraphBGColor, &QAction::triggered, this,
+            [this] { frmColorPal::Open(4, this, this); });
+    mnuGraphColor = menuDisplay->addAction("&Graph bars color ...");
+    connect(mnuGraphColor, &QAction::triggered, this, [this] { frmColorPal::Open(3, this, this); });
+    mnuHelp = menuBar()->addAction("&Help");
+    connect(mnuHelp, &QAction::triggered, this, [this] { platform::ShowHelpTopic(this, 315); });
+
+    // The window as designed; a stored size replaces it.
+    resize(Px(11784), Px(9156) - 40);
+    Form_Load();
+    RegisterForm();
+}
+
+frmRollTotals::~frmRollTotals() {
+    UnregisterForm();
+}
+
+std::vector<frmRollTotals*> frmRollTotals::OpenWindows() {
+    std::vector<frmRollTotals*> out;
+    for (FormEntry* f : OpenForms())
+        if (auto* w = dynamic_cast<frmRollTotals*>(f)) out.push_back(w);
+    return out;
+}
+
+bool frmRollTotals::ReadColor(const std::string& member, std::int32_t& colour) const {
+    if (member != "RTBGColor") return false;
+    colour = RTBGColor;
+    return true;
+}
+
+bool frmRollTotals::WriteColor(const std::string& member, std::int32_t colour) {
+    if (member != "RTBGColor") return false;
+    RTBGColor = colour;
+    return true;
+}
+
+bool frmRollTotals::Run(const std::string& operation) {
+    if (operation != "DrawRollGraph") return false;
+    DrawRollGraph();
+    return true;
+}
+
+void frmRollTotals::SetCaptions() {
+    cmbHand->clear();
+    if (UiLanguage >= 0 && UiLanguage <= 5) {
+        for (const char* name : kPeriods[UiLanguage]) cmbHand->addItem(QString::fromUtf8(name));
+        const Captions& c = kCaptions[UiLanguage];
+        setWindowTitle(QString::fromUtf8(c.caption));
+        mnuNew->setText(QString::fromUtf8(c.new_));
+        menuDisplay->setTitle(QString::fromUtf8(c.display));
+        mnuHelp->setText(QString::fromUtf8(c.help));
+    }
+}
+
+void frmRollTotals::Form_Load() {
+    KeepLayoutSize = true;
+    SetCaptions();
+    setStyleSheet(QString("QMainWindow { background: %1; }").arg(VbColor(TableColor[46]).name()));
+    lblExplain->setStyleSheet(QString("color: %1;").arg(VbColor(FormBack1TextColor).name()));
+    if (form_num_ == 0) {
+        RollTotalsWindowCount = RollTotalsWindowCount < 1 ? 1 : RollTotalsWindowCount + 1;
+        // The lowest number no open window carries.
+        const auto open = OpenWindows();
+        std::int32_t n = 1;
+        for (;; ++n) {
+            if (n >= RollTotalsWindowCount) break;
+            if (std::none_of(open.begin(), open.end(),
+                             [n](frmRollTotals* w) { return w->FormNum() == n; }))
+                break;
+        }
+        form_num_ = n;
+        if (RollTotalsBarColor.empty()) RollTotalsBarColor.resize(1);
+        if (RollTotalsBarColor.size() <= static_cast<std::size_t>(form_num_))
+            RollTotalsBarColor.resize(static_cast<std::size_t>(form_num_) + 1);
+        RollTotalsBarColor[static_cast<std::size_t>(form_num_)] = RollTotalsBarColor[0];
+        if (RollTotalsWindowCount > 1) {
+            RollTotalsWindowLeft += 300;
+            RollTotalsWindowTop += 300;
+        }
+        PlaceForm(this, 0, this, RollTotalsWindowLeft, RollTotalsWindowTop, RollTotalsWindowWidth,
+                  RollTotalsWindowHeight);
+        if (RollTotalsPeriod < 0 || RollTotalsPeriod >= 5) RollTotalsPeriod = 2;
+        SelectedPeriod = RollTotalsPeriod;
+        // The client area as it will be once shown.
+        if (RollTotalsHScrollMax < 1) RollTotalsHScrollMax = width();
+        if (RollTotalsVScrollMax < 1)
+            RollTotalsVScrollMax = height() - menuBar()->sizeHint().height();
+        LayoutWidth = RollTotalsHScrollMax;
+        LayoutHeight = RollTotalsVScrollMax;
+        if (RollTotalsHScroll < 0 || RollTotalsHScroll > 660) RollTotalsHScroll = 0;
+        if (RollTotalsVScroll < 0 || RollTotalsVScroll > 400) RollTotalsVScroll = 0;
+        hsb->setValue(RollTotalsHScroll);
+        vsb->setValue(RollTotalsVScroll);
+        RollTotalsPlayer = RollTotalsSeats;
+        RollTotalsDisplay = ::marlowen::RollTotalsDisplay;
+        if (RollTotalsDisplay < 0 || RollTotalsDisplay > 3) RollTotalsDisplay = 0;
+        DisplayItems = RollTotalsItems;
+        GraphSplit = RollTotalsSplit;
+        BarHighest = RollTotalsBarHighest;
+        RTBGColor = RollTotalsBackColor;
+        GameChanged = true;
+    }
+    FillPlayers();
+    cmbHand->setCurrentIndex(SelectedPeriod);
+    for (int i = 0; i < 4; ++i)
+        mnuDisplayTotals[static_cast<std::size_t>(i)]->setChecked(i == RollTotalsDisplay);
+    mnuProbBars->setChecked((DisplayItems & kItemProbBars) != 0);
+    mnuProbPct->setChecked((DisplayItems & kItemProbPct) != 0);
+    mnuProbRolls->setChecked((DisplayItems & kItemProbRolls) != 0);
+    mnuActualPct->setChecked((DisplayItems & kItemActualPct) != 0);
+    mnuNumRollsSinceLast->setChecked((DisplayItems & kItemRollsSince) != 0);
+    mnuChiSquare->setChecked((DisplayItems & kItemChiSquare) != 0);
+    mnuShowDiceAsNumbers->setChecked((DisplayItems & kItemDiceAsNumbers) != 0);
+    if (form_num_ > 1) setWindowTitle(windowTitle() + " " + QString::number(form_num_));
+    Form_Resize();
+}
+
+void frmRollTotals::FillPlayers() {
+    const bool was = KeepLayoutSize;
+    KeepLayoutSize = true;
+    lstPlayer->clear();
+    for (int seat = 1; seat <= 8; ++seat) {
+        if (PlayerName[seat].empty()) continue;
+        auto* it = new QListWidgetItem(QString::fromStdString(PlayerName[seat]), lstPlayer);
+        it->setData(Qt::UserRole, seat);
+        it->setSelected((RollTotalsPlayer & (1 << seat)) != 0);
+    }
+    KeepLayoutSize = was;
+    SetSelectedPlayersLabel();
+}
+
+void frmRollTotals::SetSelectedPlayersLabel() {
+    if (PlayerCount == 0) {
+        lblPlayer->setText("No players present");
+        lstPlayer->hide();
+        return;
+    }
+    lstPlayer->show();
+    const int n = static_cast<int>(lstPlayer->selectedItems().size());
+    if (n == 0)
+        lblPlayer->setText("No players selected");
+    else if (n == 1)
+        lblPlayer->setText("1 player selected");
+    else if (n == PlayerCount)
+        lblPlayer->setText("All players selected");
+    else
+        lblPlayer->setText(QString::number(n) + " players selected");
+}
+
+void frmRollTotals::SelectionChanged() {
+    RollTotalsPlayer = 0;
+    for (int i = 0; i < lstPlayer->count(); ++i)
+        if (lstPlayer->item(i)->isSelected())
+            RollTotalsPlayer |= 1 << lstPlayer->item(i)->data(Qt::UserRole).toInt();
+    SetSelectedPlayersLabel();
+    Paint();
+}
+
+bool frmRollTotals::Shown(int column) const {
+    switch (column) {
+        case kColProbPct:
+            return (DisplayItems & kItemProbPct) != 0;
+        case kColProbRolls:
+            return (DisplayItems & kItemProbRolls) != 0;
+        case kColActualPct:
+            return (DisplayItems & kItemActualPct) != 0;
+        case kColRolls:
+            return true;
+        case kColRollsSince:
+            return (DisplayItems & kItemRollsSince) != 0;
+        default:
+            return (DisplayItems & kItemChiSquare) != 0;
+    }
+}
+
+int frmRollTotals::PanelWidth() const {
+    return QFontMetrics(ArialFont(FontSize, true)).horizontalAdvance("XXNo players selectedXX");
+}
+
+void frmRollTotals::Form_Resize() {
+    if (isMinimized()) {
+        KeepLayoutSize = true;
+        return;
+    }
+    if (!isVisible()) return;
+    const bool ctrl = (QApplication::queryKeyboardModifiers() & Qt::ControlModifier) != 0;
+    if (!ctrl && !KeepLayoutSize) {
+        LayoutWidth = canvas->width() + hsb->value();
+        LayoutHeight = canvas->height() + vsb->value();
+    }
+    const QFont panel_font = ArialFont(FontSize, true);
+    for (QWidget* w : {static_cast<QWidget*>(cmbHand), static_cast<QWidget*>(lblPlayer),
+                       static_cast<QWidget*>(lstPlayer), static_cast<QWidget*>(lblExplain)})
+        w->setFont(panel_font);
+    RollTotalsLayoutQuery q;
+    q.layout_width = LayoutWidth;
+    q.layout_height = LayoutHeight;
+    q.panel_width = PanelWidth();
+    q.mode = RollTotalsDisplay;
+    q.split = GraphSplit;
+    for (int c = 0; c < kColumns; ++c) q.shown[static_cast<std::size_t>(c)] = Shown(c);
+    q.chi_die1 = Shown(kColChiSquare) && RollTotalsDisplay == 3;
+    q.chi_die1_height = Px(1020);
+    layout_ = LayOutRollTotals(q);
+    LayoutWidth = layout_.layout_width;
+    LayoutHeight = layout_.layout_height;
+    GraphSplit = layout_.split;
+    BarWidth = layout_.bar_width;
+    hsb->setMaximum(LayoutWidth);
+    vsb->setMaximum(LayoutHeight);
+    DrawRollGraph();
+    KeepLayoutSize = false;
+}
+
+QRect frmRollTotals::GraphRect(bool die1) const {
+    return graph_[die1 ? 1 : 0];
+}
+QRect frmRollTotals::TableRect(bool die1) const {
+    return table_[die1 ? 1 : 0];
+}
+
+void frmRollTotals::DrawRowLabels(QPainter& p, int gl, int gt, int rh) {
+    const auto rows = RollTotalsRows(RollTotalsDisplay);
+    double label_size = 4;
+    for (double s = 13; s >= 4; s -= 0.5)
+        if (QFontMetrics(ArialFont(s, true)).height() < layout_.label_row - 4) {
+            label_size = s;
+            break;
+        }
+    const QFont font = ArialFont(label_size, true);
+    const QFontMetrics fm(font);
+    p.setFont(font);
+    const int th = fm.height();
+    const bool text = RollTotalsDisplay == 0 || (DisplayItems & kItemDiceAsNumbers) != 0;
+    const auto& colours = RollTotalsBarColor[static_cast<std::size_t>(form_num_)];
+    platform::QtSurface dice(2 * th + 8, th + 4);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const bool die2 = RollTotalsDisplay == 3 && k >= 6;
+        const double centre =
+            die2 ? graph_[0].top() + (static_cast<double>(k) - 6 + 0.5) * rh : gt + (k + 0.5) * rh;
+        const QString label = QString::fromLatin1(rows[k].label);
+        if (text) {
+            p.setPen(VbColor(FormBack1TextColor));
+            const int y = static_cast<int>(std::lround(centre - th / 2.0));
+            p.drawText(gl - 8 - fm.horizontalAdvance(label), y + fm.ascent(), label);
+            if (hsb->value() > 21) p.drawText(table_[0].right() + 1 + 8, y + fm.ascent(), label);
+            continue;
+        }
+        // Small dice in the row's colour with its contrast for pips and frame.
+        const std::int32_t body =
+            colours[static_cast<std::size_t>(RollTotalsColorCell(rows[k].event))];
+        const std::int32_t pips = ContrastTextColor(body);
+        std::int32_t s = th;
+        const int x0 = gl - 2 * s - 16;
+        const int y = static_cast<int>(std::lround(centre - th / 2.0));
+        dice.SetBackColor(static_cast<platform::Colour>(TableColor[46]));
+        std::int32_t size = s;
+        if (RollTotalsDisplay == 3) {
+            DrawSmallDie(dice, label[0].digitValue(), s + 2, 1, size,
+                         static_cast<platform::Colour>(body), static_cast<platform::Colour>(pips));
+        } else {
+            DrawSmallDie(dice, label[0].digitValue(), 1, 1, size,
+                         static_cast<platform::Colour>(body), static_cast<platform::Colour>(pips));
+            size = s;
+            DrawSmallDie(dice, label[2].digitValue(), s + 2, 1, size,
+                         static_cast<platform::Colour>(body), static_cast<platform::Colour>(pips));
+        }
+        p.drawImage(x0 - 1, y - 1, dice.Image());
+    }
+}
+
+void frmRollTotals::DrawRollGraph() {
+    const QSize size = canvas->size();
+    if (size.isEmpty()) return;
+    frame_ = QImage(size, QImage::Format_RGB32);
+    frame_.fill(VbColor(TableColor[46]));
+    QPainter p(&frame_);
+    const int hs = hsb->value(), vs = vsb->value();
+    const int panel = PanelWidth();
+    // The panel scrolls sideways only.
+    cmbHand->setGeometry(m - hs, m, panel, cmbHand->sizeHint().height());
+    const int lbl_h = cmbHand->height() - 4;
+    lblPlayer->setGeometry(m - hs, cmbHand->height() + 2 * m, panel, lbl_h);
+    const int lst_h = QFontMetrics(lstPlayer->font()).height() * lstPlayer->count() + 4;
+    lstPlayer->setGeometry(m - hs, lblPlayer->y() + lbl_h + m + 2, panel, lst_h);
+    const int explain_top = lstPlayer->y() + (lstPlayer->isVisible() ? lst_h : 0) + m;
+    lblExplain->setGeometry(m - hs, explain_top, panel,
+                            std::max(0, size.height() - explain_top - 1));
+
+    const int mode = RollTotalsDisplay;
+    const int gl = panel + 2 * m + RollTotalsHeadingRoom(mode) - hs;
+    const int gt = m + 2 - vs;
+    const int ph = layout_.picture_height;
+    const bool chi = Shown(kColChiSquare);
+    const int chi_h = Px(1020);
+    graph_[1] = table_[1] = QRect();
+    int main_top = gt;
+    if (mode == 3) {
+        graph_[1] = QRect(gl, gt, layout_.graph_width, ph);
+        table_[1] = QRect(gl + layout_.graph_width + m, gt, layout_.table_width, ph);
+        main_top = gt + ph + (chi ? chi_h + 12 : 30);
+    }
+    graph_[0] = QRect(gl, main_top, layout_.graph_width, ph);
+    table_[0] = QRect(gl + layout_.graph_width + m, main_top, layout_.table_width, ph);
+
+    // The vertical heading, one character a line.
+    const int rh =
+        mode == 3 ? ph / 6 : layout_.rows_height / static_cast<int>(RollTotalsRows(mode).size());
+    {
+        const QFont hf = ArialFont(mode == 3 ? 12 : 13, true);
+        const QFontMetrics fm(hf);
+        p.setFont(hf);
+        p.setPen(VbColor(FormBack1TextColor));
+        const int left_col = mode == 1 ? 90 : mode == 0 ? 60 : 70;
+        const int right_col = mode == 1 ? 70 : mode == 0 ? 60 : 70;
+        auto word = [&](const QString& w, int top) {
+            for (int i = 0; i < w.size(); ++i) {
+                const QString ch = w.mid(i, 1);
+                const int y = top + i * fm.height() + fm.ascent();
+                p.drawText(gl - left_col - fm.horizontalAdvance(ch) / 2, y, ch);
+                if (hs > 21)
+                    p.drawText(table_[0].right() + 1 + right_col - fm.horizontalAdvance(ch) / 2, y,
+                               ch);
+            }
+        };
+        if (mode == 3) {
+            const int wh = 4 * fm.height();
+            word("DIE1", graph_[1].top() + 3 * rh - wh / 2);
+            word("DIE2", graph_[0].top() + 3 * rh - wh / 2);
+        } else {
+            const QString w = mode == 0 ? "DICE TOTALS" : "COMBINATIONS";
+            word(w, gt + (ph - static_cast<int>(w.size()) * fm.height()) / 2);
+        }
+    }
+    DrawRowLabels(
+        p, gl, gt,
+        mode == 3 ? rh : layout_.rows_height / static_cast<int>(RollTotalsRows(mode).size()));
+
+    // The column captions under the table, the axis caption and the legend.
+    ProbBarColor = Luminance(static_cast<std::uint32_t>(RTBGColor)) > 130 ? RgbValue(88, 88, 88)
+                                                                          : RgbValue(210, 210, 210);
+    const bool skew = ProbabilityActive;
+    const QString kind = RollTotalsShowSkew ? "skewed" : "true";
+    const QString texts[kColumns] = {skew ? "% prob\n" + kind : "% prob",
+                                     skew ? "# prob\n" + kind : "# prob",
+                                     "% rolled",
+                                     "# of rolls",
+                                     "# of rolls\nsince last",
+                                     ""};
+    const int heights[kColumns] = {Px(612), Px(612), Px(492), Px(492), Px(612), chi_h};
+    int x = table_[0].left() + 1;
+    const int y = table_[0].bottom() + 1 + 6;
+    p.setFont(ArialFont(9));
+    p.setPen(VbColor(FormBack1TextColor));
+    for (int c = 0; c < kColumns; ++c) {
+        caption_[static_cast<std::size_t>(c)] = QRect();
+        if (!Shown(c)) continue;
+        const QRect r(x, y, layout_.column_width[static_cast<std::size_t>(c)], heights[c]);
+        caption_[static_cast<std::size_t>(c)] = r;
+        if (c != kColChiSquare) {
+            p.drawText(r, Qt::AlignHCenter | Qt::AlignTop, texts[c]);
+            x += r.width() + 1;
+        }
+    }
+    chi_[0] = chi_[1] = QRect();
+    if (chi) {
+        chi_[0] = caption_[kColChiSquare];
+        if (mode == 3)
+            chi_[1] = QRect(x, table_[1].bottom() + 1 + 6, caption_[kColChiSquare].width(), chi_h);
+    }
+    const QFont axis_font = ArialFont(12, true);
+    p.setFont(axis_font);
+    axis_caption_ = QRect(graph_[0].left() + graph_[0].width() / 2 - Px(1332) / 2, y + Px(252) + 10,
+                          Px(1332), Px(252));
+    p.drawText(axis_caption_, Qt::AlignCenter, "PERCENT");
+    const int legend_w = Px(864), legend_h = Px(216);
+    legend_prob_ = QRect(graph_[0].left() + graph_[0].width() / 2 - legend_w,
+                         axis_caption_.bottom() + 1 + 2, legend_w, legend_h);
+    legend_actual_ = legend_prob_.translated(legend_w, 0);
+    if ((DisplayItems & kItemProbBars) != 0) {
+        p.setFont(ArialFont(8.4));
+        p.fillRect(legend_prob_, VbColor(ProbBarColor));
+        p.setPen(VbColor(ContrastTextColor(ProbBarColor)));
+        p.drawText(legend_prob_, Qt::AlignCenter,
+                   skew ? (RollTotalsShowSkew ? "prob skew" : "prob true") : "probable");
+        p.fillRect(legend_actual_, QColor(0, 0, 255));
+        p.setPen(Qt::white);
+        p.drawText(legend_actual_, Qt::AlignCenter, "actual");
+    }
+    const QRect rolls_caption = caption_[kColRolls];
+    total_box_ =
+        QRect(rolls_caption.left(), axis_caption_.top() + 3, rolls_caption.width(), Px(360));
+
+    // The sunken frames, the window's border.
+    Bevel(p, lblPlayer->geometry(), 2);
+    if (lstPlayer->isVisible()) Bevel(p, lstPlayer->geometry(), 2);
+    for (int i = 0; i < 2; ++i) {
+        if (graph_[i].isNull()) continue;
+        Bevel(p, graph_[i], 2);
+        Bevel(p, table_[i], 2);
+    }
+    Border3D(p, size);
+    p.end();
+
+    // The scroll bars show while the content does not fit or they are away from 0.
+    const bool h_on = hs > 0 || size.width() < LayoutWidth;
+    const bool v_on = vs > 0 || size.height() < LayoutHeight;
+    hsb->setVisible(h_on);
+    vsb->setVisible(v_on);
+    const int sb = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    vsb->setGeometry(size.width() - sb, 0, sb,
+                     h_on ? std::max(0, size.height() - sb) : size.height());
+    hsb->setGeometry(0, size.height() - sb, v_on ? size.width() - sb : size.width(), sb);
+    Paint();
+}
+
+void frmRollTotals::ShowRollTotals() {
+    pacer_.Request();
+}
+
+void frmRollTotals::Paint() {
+    if (frame_.isNull()) return;
+    RollTotalsQuery q;
+    q.mode = RollTotalsDisplay;
+    q.period = cmbHand->currentIndex();
+    for (int i = 0; i < lstPlayer->count(); ++i)
+        if (lstPlayer->item(i)->isSelected())
+            q.seats.push_back(lstPlayer->item(i)->data(Qt::UserRole).toInt());
+    q.prob_bars = (DisplayItems & kItemProbBars) != 0;
+    q.skewed = ProbabilityActive && RollTotalsShowSkew;
+    figures_ = FigureRollTotals(q);
+    BarHighest = figures_.bar_highest;
+    if (q.period >= 0 && q.period < 2)
+        lblExplain->setText(QString::fromStdString(HandCreditText(q.period)));
+    buffer_ = frame_;
+    QPainter p(&buffer_);
+    PaintFigures(p);
+    p.end();
+    canvas->update();
+}
+
+void frmRollTotals::PaintFigures(QPainter& p) {
+    const RollTotalsFigures& f = figures_;
+    const int e = 2 * BarWidth + 9;
+    const QColor back = VbColor(RTBGColor), grey = VbColor(ProbBarColor);
+    const bool bars = (DisplayItems & kItemProbBars) != 0;
+    const auto& colours = RollTotalsBarColor[static_cast<std::size_t>(form_num_)];
+    // The table's font: rows, captions and the total must fit.
+    const QString total = QString::fromStdString(f.total_text);
+    const double table_size = FitSize([&](const QFontMetrics& fm) {
+        return fm.height() <= 2 * BarWidth + 8 &&
+               fm.horizontalAdvance("% rolled") <
+                   std::max(1, layout_.column_width[kColActualPct]) &&
+               fm.horizontalAdvance(total) <= layout_.column_width[kColRolls] - 6;
+    });
+    const QFont table_font = ArialFont(table_size);
+    const QFontMetrics tfm(table_font);
+    for (int side = 0; side < 2; ++side) {
+        const QRect g = graph_[side], t = table_[side];
+        if (g.isNull()) continue;
+        p.fillRect(g, back);
+        p.fillRect(t, back);
+        p.setPen(grey);
+        for (int i = 1; i < 4; ++i)
+            p.drawLine(g.left() + g.width() * i / 4, g.top(), g.left() + g.width() * i / 4,
+                       g.bottom());
+        for (int yy = e - 1; yy < g.height(); yy += e) {
+            p.drawLine(g.left(), g.top() + yy, g.right(), g.top() + yy);
+            p.drawLine(t.left(), t.top() + yy, t.right(), t.top() + yy);
+        }
+        for (int c = kColProbRolls; c < kColumns; ++c)
+            if (Shown(c)) {
+                const int x =
+                    caption_[static_cast<std::size_t>(c)].left() - t.left() - 2 + t.left();
+                p.drawLine(x, t.top(), x, t.bottom());
+            }
+        const int first = RollTotalsDisplay == 3 ? (side == 1 ? 0 : 6) : 0;
+        const int last = RollTotalsDisplay == 3 ? (side == 1 ? 6 : 12) : f.rows;
+        p.setClipRect(g);
+        for (int k = first; k < last; ++k) {
+            const RollTotalsRowFigures& r = f.row[static_cast<std::size_t>(k)];
+            const int y0 = g.top() + (k - first) * e;
+            const QColor colour = VbColor(colours[static_cast<std::size_t>(r.cell)]);
+            auto len = [&](double v) {
+                return static_cast<int>(std::lround(v * g.width() / f.bar_highest));
+            };
+            if (r.actual_pct > 0) {
+                const int top = bars ? y0 + BarWidth + 4 : y0 + 4;
+                p.fillRect(g.left(), top, len(r.actual_pct), y0 + 2 * BarWidth + 4 - top, colour);
+            }
+            if (bars && r.prob_pct > 0)
+                p.fillRect(g.left(), y0 + 4, len(r.prob_pct), BarWidth, grey);
+        }
+        p.setClipRect(t);
+        p.setFont(table_font);
+        for (int k = first; k < last; ++k) {
+            const RollTotalsRowFigures& r = f.row[static_cast<std::size_t>(k)];
+            const int y = t.top() + (k - first) * e + e / 2 - tfm.height() / 2 + tfm.ascent();
+            const QColor colour = VbColor(colours[static_cast<std::size_t>(r.cell)]);
+            for (int c = 0; c < kColumns; ++c) {
+                if (!Shown(c)) continue;
+                if (c == kColChiSquare && !r.has_chi) continue;
+                const QRect cap = caption_[static_cast<std::size_t>(c)];
+                const QString v = QString::fromStdString(r.text[static_cast<std::size_t>(c)]);
+                p.setPen(c <= kColProbRolls ? grey : colour);
+                p.drawText(cap.left() + cap.width() / 2 - tfm.horizontalAdvance(v) / 2, y, v);
+            }
+        }
+        p.setClipping(false);
+    }
+    // The percent axis under the graph.
+    const QRect g = graph_[0];
+    p.setFont(ArialFont(std::min(9.0, FitSize([&](const QFontMetrics& fm) {
+                                     return fm.horizontalAdvance("99.99") <
+                                            std::max(1, g.width() / 4);
+                                 }))));
+    p.setPen(VbColor(FormBack1TextColor));
+    const QFontMetrics afm(p.font());
+    for (int i = 0; i <= 4; ++i) {
+        const QString v = QString::number(f.bar_highest * i / 4, 'g', 6);
+        p.drawText(g.left() + g.width() * i / 4 - afm.horizontalAdvance(v) / 2,
+                   g.bottom() + 1 + 6 + afm.ascent(), v);
+    }
+    // The total number of rolls, as large as its box allows.
+    const double total_size = FitSize([&](const QFontMetrics& fm) {
+        return fm.height() < total_box_.height() - 2 &&
+               fm.horizontalAdvance(QString(total.size(), '9')) < total_box_.width() - 4;
+    });
+    p.fillRect(total_box_, back);
+    p.setPen(VbColor(ContrastTextColor(RTBGColor)));
+    p.setFont(ArialFont(total_size));
+    p.drawText(total_box_, Qt::AlignCenter, total);
+    // The chi-square results.
+    p.setFont(ArialFont(9));
+    p.setPen(VbColor(FormBack1TextColor));
+    if (!chi_[0].isNull())
+        p.drawText(chi_[0], Qt::AlignHCenter | Qt::AlignTop,
+                   QString::fromStdString(f.chi_caption[1]));
+    if (!chi_[1].isNull())
+        p.drawText(chi_[1], Qt::AlignHCenter | Qt::AlignTop,
+                   QString::fromStdString(f.chi_caption[0]));
+}
+
+void frmRollTotals::mnuDisplayTotals_Click(int mode) {
+    RollTotalsDisplay = mode;
+    for (int i = 0; i < 4; ++i)
+        mnuDisplayTotals[static_cast<std::size_t>(i)]->setChecked(i == mode);
+    KeepLayoutSize = true;
+    Form_Resize();
+}
+
+void frmRollTotals::ToggleItem(std::int32_t bit) {
+    DisplayItems ^= bit;
+    const bool on = (DisplayItems & bit) != 0;
+    switch (bit) {
+        case kItemProbBars:
+            mnuProbBars->setChecked(on);
+            break;
+        case kItemProbPct:
+            mnuProbPct->setChecked(on);
+            break;
+        case kItemProbRolls:
+            mnuProbRolls->setChecked(on);
+            break;
+        case kItemActualPct:
+            mnuActualPct->setChecked(on);
+            break;
+        case kItemRollsSince:
+            mnuNumRollsSinceLast->setChecked(on);
+            break;
+        case kItemChiSquare:
+            mnuChiSquare->setChecked(on);
+            break;
+        default:
+            mnuShowDiceAsNumbers->setChecked(on);
+            break;
+    }
+    if (bit == kItemProbBars) {
+        DrawRollGraph();  // the legend follows the bars
+        return;
+    }
+    if (bit == kItemDiceAsNumbers)
+        GameChanged = true;
+    else
+        KeepLayoutSize = true;
+    Form_Resize();
+}
+
+void frmRollTotals::ToggleSkew() {
+    if (!ProbabilityActive) return;
+    RollTotalsShowSkew = !RollTotalsShowSkew;
+    DrawRollGraph();
+}
+
+void frmRollTotals::Form_Deactivate() {
+    if (!isMinimized()) {
+        const QRect r = OuterPlace(this);
+        const float top = static_cast<float>(r.top() * TwipsPerPixelY),
+                    left = static_cast<float>(r.left() * TwipsPerPixelX);
+        const float h = static_cast<float>(OuterHeightTwips(this)),
+                    w = static_cast<float>(OuterWidthTwips(this));
+        if (top != RollTotalsWindowTop || left != RollTotalsWindowLeft ||
+            h != RollTotalsWindowHeight || w != RollTotalsWindowWidth)
+            GameChanged = true;
+        RollTotalsWindowTop = top;
+        RollTotalsWindowLeft = left;
+        RollTotalsWindowHeight = h;
+        RollTotalsWindowWidth = w;
+    }
+    RollTotalsWindowOwned = property("Tag").toString() == "-1";
+    RollTotalsHScroll = hsb->value();
+    RollTotalsVScroll = vsb->value();
+    RollTotalsHScrollMax = LayoutWidth;
+    RollTotalsVScrollMax = LayoutHeight;
+    RollTotalsSeats = RollTotalsPlayer;
+    RollTotalsPeriod = cmbHand->currentIndex();
+    ::marlowen::RollTotalsDisplay = RollTotalsDisplay;
+    RollTotalsItems = DisplayItems;
+    RollTotalsSplit = GraphSplit;
+    RollTotalsBarHighest = BarHighest;
+    RollTotalsBackColor = RTBGColor;
+    if (RollTotalsBarColor.size() > static_cast<std::size_t>(form_num_))
+        RollTotalsBarColor[0] = RollTotalsBarColor[static_cast<std::size_t>(form_num_)];
+}
+
+void frmRollTotals::mnuNew_Click(bool owned) {
+    Form_Deactivate();
+    auto* w = new frmRollTotals(owned ? static_cast<QWidget*>(frmCrapTable::Instance()) : nullptr);
+    if (owned) w->setProperty("Tag", "-1");
+    w->show();
+}
+
+void frmRollTotals::DragSplit(int x) {
+    if (x == drag_last_x_) return;
+    drag_last_x_ = x;
+    const int both = graph_[0].width() + table_[0].width();
+    if (both <= 0) return;
+    GraphSplit = static_cast<double>(x - 10 - graph_[0].left()) / both;
+    KeepLayoutSize = true;
+    Form_Resize();
+}
+
+void frmRollTotals::ExchangeSeats(std::int32_t a, std::int32_t b) {
+    if (a < 1 || a > 8 || b < 1 || b > 8) return;
+    const bool has_a = (RollTotalsPlayer & (1 << a)) != 0,
+               has_b = (RollTotalsPlayer & (1 << b)) != 0;
+    RollTotalsPlayer &= ~((1 << a) | (1 << b));
+    if (has_a) RollTotalsPlayer |= 1 << b;
+    if (has_b) RollTotalsPlayer |= 1 << a;
+}
+
+bool frmRollTotals::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblPlayer && event->type() == QEvent::MouseButtonDblClick) {
+        lstPlayer->selectAll();
+        SelectionChanged();
+        return true;
+    }
+    if (watched != canvas) return QMainWindow::eventFilter(watched, event);
+    auto in_gap = [this](QPoint at) {
+        for (int i = 0; i < 2; ++i) {
+            const QRect g = graph_[i];
+            if (g.isNull()) continue;
+            if (at.y() > g.top() && at.y() < g.bottom() + 1 && at.x() > g.right() + 1 &&
+                at.x() < table_[i].left())
+                return true;
+        }
+        return false;
+    };
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        const QPoint at = me->position().toPoint();
+        if (me->button() == Qt::LeftButton && in_gap(at)) {
+            dragging_ = true;
+            drag_last_x_ = at.x();
+            return true;
+        }
+        if (legend_prob_.contains(at) || caption_[kColProbPct].contains(at) ||
+            caption_[kColProbRolls].contains(at)) {
+            ToggleSkew();
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseMove) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        const QPoint at = me->position().toPoint();
+        if (dragging_ && (me->buttons() & Qt::LeftButton)) {
+            DragSplit(at.x());
+            return true;
+        }
+        canvas->setCursor(in_gap(at) ? Qt::SplitHCursor : Qt::ArrowCursor);
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        dragging_ = false;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmRollTotals::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) Form_Deactivate();
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) KeepLayoutSize = true;
+}
+
+void frmRollTotals::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    Form_Resize();
+}
+
+void frmRollTotals::closeEvent(QCloseEvent* event) {
+    Form_Deactivate();
+    GameChanged = true;
+    const bool last = RollTotalsWindowCount <= 1;
+    --RollTotalsWindowCount;
+    if (RollTotalsWindowCount < 0) RollTotalsWindowCount = 0;
+    UnregisterForm();
+    if (last) {
+        RollTotalsBarColor.resize(1);
+        if (frmCrapTable* table = frmCrapTable::Instance()) table->activateWindow();
+    }
+    event->accept();
+}
+
+void ShowRollTotalsWindow(bool owned) {
+    auto* w = new frmRollTotals(owned ? static_cast<QWidget*>(frmCrapTable::Instance()) : nullptr);
+    if (owned) w->setProperty("Tag", "-1");
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+}  // namespace marlowen

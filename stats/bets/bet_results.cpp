@@ -61,12 +61,11 @@ struct AdvantageCache {
     double value[kKindSlots] = {};
 };
 
-}  // namespace
-
-double ExpectedPerDecision(std::int32_t kind) {
+// `now` is RulesFingerprint() of the caller: one figure serves every pair of a repaint,
+// since hashing the tables costs far more than reading a cached value.
+double CachedExpected(std::int32_t kind, std::uint64_t now) {
     static AdvantageCache cache;
     if (kind < 1 || kind > kBetKinds) return 0;
-    const std::uint64_t now = RulesFingerprint();
     if (now != cache.fingerprint) {
         cache = AdvantageCache{};
         cache.fingerprint = now;
@@ -78,6 +77,12 @@ double ExpectedPerDecision(std::int32_t kind) {
         cache.known[kind] = true;
     }
     return cache.value[kind];
+}
+
+}  // namespace
+
+double ExpectedPerDecision(std::int32_t kind) {
+    return CachedExpected(kind, RulesFingerprint());
 }
 
 void ShowBetResults(std::int32_t period, const std::vector<std::int32_t>& seats,
@@ -123,12 +128,13 @@ void ShowBetResults(std::int32_t period, const std::vector<std::int32_t>& seats,
     for (auto& c : col) c[7] = static_cast<double>(r);
     double expected = 0;
     Money(*const tables[3])[kKindSlots][7] = {BetDecidedStats, BetWonStats, BetLostStats};
+    const std::uint64_t rules_now = RulesFingerprint();
     for (std::int32_t s : seats) {
         if (s < 1 || s > 8) continue;
         const int scope = base + s;
         for (int k = 1; k <= kBetKinds; ++k) {
             if (!chosen(k)) continue;
-            expected += Four(tables[0][scope][k][2].ToDouble() * ExpectedPerDecision(k));
+            expected += Four(tables[0][scope][k][2].ToDouble() * CachedExpected(k, rules_now));
             for (int t = 0; t < 3; ++t) {
                 const Money(&a)[7] = tables[t][scope][k];
                 double* c = col[t];

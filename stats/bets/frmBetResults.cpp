@@ -301,12 +301,7 @@ void frmBetResults::DrawPictures() {
 }
 
 void frmBetResults::LayOut(bool keep_size) {
-    const QSize inner = client->size();
-    const bool ctrl = (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
-    if (!keep_size && !ctrl) {
-        LayoutWidth = inner.width() + hsb->value();
-        LayoutHeight = inner.height() + vsb->value();
-    }
+    TakeLayoutArea(keep_size);
     margin_ = 20;
     CellWidth = Even((LayoutWidth - 2.0 * margin_) / 6);
     CellHeight = Even((LayoutHeight - 4.0 * margin_) / 23);
@@ -318,14 +313,7 @@ void frmBetResults::LayOut(bool keep_size) {
         CellHeight = 8;
         LayoutHeight = 23 * 8 + 4 * margin_;
     }
-    double points = 17;
-    for (;;) {
-        const QFontMetricsF m(FontOf(points));
-        if (points <= 1 ||
-            (m.height() <= CellHeight && m.horizontalAdvance(" Expected value $") <= CellWidth))
-            break;
-        points -= 0.5;
-    }
+    const double points = LargestFittingPoints(FontOf, CellHeight, CellWidth, " Expected value $");
     font_points_ = points;
     const QFont font = FontOf(points);
     for (QWidget* w : std::initializer_list<QWidget*>{lblPlayer, lstPlayer, cmbHand, lblBets,

@@ -257,13 +257,8 @@ void frmHands::DrawPictures() {
 }
 
 void frmHands::LayOut(bool keep_size) {
-    const QSize inner = client->size();
-    const bool ctrl = (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
     margin_ = 20;
-    if (!keep_size && !ctrl) {
-        LayoutWidth = inner.width() + hsb->value();
-        LayoutHeight = inner.height() + vsb->value();
-    }
+    TakeLayoutArea(keep_size);
     CellWidth = Even((LayoutWidth - 2.0 * margin_) / 4);
     CellHeight = Even((LayoutHeight - 4.0 * margin_) / 27);
     if (CellWidth < 60) {
@@ -274,15 +269,8 @@ void frmHands::LayOut(bool keep_size) {
         CellHeight = 8;
         LayoutHeight = 27 * 8 + 4 * margin_;
     }
-    double points = 17;
-    for (;;) {
-        const QFontMetricsF m(FontOf(points));
-        if (points <= 1 ||
-            (m.height() <= CellHeight - 1 && m.horizontalAdvance("XXNo players selectedXX") <=
-                                                 static_cast<float>(CellWidth * 1.5f)))
-            break;
-        points -= 0.5;
-    }
+    const double points =
+        LargestFittingPoints(FontOf, CellHeight - 1, CellWidth * 1.5, "XXNo players selectedXX");
     font_points_ = points;
     const QFont font = FontOf(points);
     for (QWidget* w : std::initializer_list<QWidget*>{

@@ -287,13 +287,8 @@ void frmSummary::DrawBlocks() {
 }
 
 void frmSummary::LayOut(bool keep_size) {
-    const QSize visible = client->size();
-    const bool ctrl = (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
     // 2. A plain resize fills the window; Ctrl, a load or a restore keep the area.
-    if (!keep_size && !ctrl) {
-        LayoutWidth = visible.width() + hsb->value();
-        LayoutHeight = visible.height() + vsb->value();
-    }
+    TakeLayoutArea(keep_size);
     // 3 - 6.
     margin_ = 20;
     CellWidth = Even((LayoutWidth - 2.0 * margin_) / 6);
@@ -307,14 +302,7 @@ void frmSummary::LayOut(bool keep_size) {
         LayoutHeight = 8 * 20 + 7 * margin_;
     }
     // 7. The largest font from 17 points down whose line and widest caption fit a cell.
-    double points = 17;
-    for (;;) {
-        const QFontMetricsF m(FontOf(points));
-        if (points <= 1 ||
-            (m.height() <= CellHeight && m.horizontalAdvance(" Expected value $") <= CellWidth))
-            break;
-        points -= 0.5;
-    }
+    const double points = LargestFittingPoints(FontOf, CellHeight, CellWidth, " Expected value $");
     font_points_ = points;
     // 8.
     const QFont font = FontOf(points);

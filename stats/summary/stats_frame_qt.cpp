@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -182,6 +183,24 @@ void StatsWindowFrame::SetScrollValue(QScrollBar* bar, int value) {
     if (bar == nullptr) return;
     const QSignalBlocker quiet(bar);
     bar->setValue(value);
+}
+
+void StatsWindowFrame::TakeLayoutArea(bool keep_size) {
+    const bool ctrl = (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
+    if (keep_size || ctrl) return;
+    LayoutWidth = client->width() + hsb->value();
+    LayoutHeight = client->height() + vsb->value();
+}
+
+double StatsWindowFrame::LargestFittingPoints(QFont (*font_of)(double), double height, double width,
+                                              const char* caption) {
+    double points = 17;
+    for (;;) {
+        const QFontMetricsF m(font_of(points));
+        if (points <= 1 || (m.height() <= height && m.horizontalAdvance(caption) <= width))
+            return points;
+        points -= 0.5;
+    }
 }
 
 std::vector<StatsWindowFrame*> StatsWindowFrame::Siblings() const {

@@ -184,6 +184,13 @@ class StatsWindowFrame : public QMainWindow, public FormEntry {
     void SetPeriodColours(bool open);
     // Sets a scroll bar's value without running its change handler.
     static void SetScrollValue(QScrollBar* bar, int value);
+    // The area a layout fills: a plain resize takes the visible client area plus the
+    // scrolled-off part; Ctrl held, `keep_size` (a load, a restore) keep LayoutWidth/Height.
+    void TakeLayoutArea(bool keep_size);
+    // The largest size from 17 points down, in half points, at which `font_of`'s line is
+    // at most `height` high and `caption` at most `width` wide (1 point at the least).
+    static double LargestFittingPoints(QFont (*font_of)(double), double height, double width,
+                                       const char* caption);
 
     bool LayoutSuspended = true;
     std::int32_t PeriodIndex = 2;

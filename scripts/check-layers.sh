@@ -34,6 +34,7 @@ stats/bets/bet_results.cpp   | stats/summary bets odds table/draw table/sprites 
 stats/logs/session_links.cpp | stats/rolls stats/bets stats/summary ui | a session's record is built from its statistics; the log's notices and resume question are message boxes
 ui/message.cpp               | autobet/runtime | a message stops a running script
 ui/message_keys.cpp          | dice autobet/runtime | message keys read the roll and script state
+betposs/outcomes.cpp         | bets odds dice stats/summary table/geometry | the outcome table reads the payoffs, the dice weights and the side-bet counters, and formats and colours its figures as the statistics windows do
 odds/probability_file.cpp    | files | the probability file is written through the game file's records
 bets/change.cpp              | dice autoplay | a bet change reads the point and Auto-Play
 bets/odds.cpp                | dice autoplay | odds read the point and Auto-Play

@@ -379,6 +379,18 @@ void Ladder(Pass& p, int kind, Money b) {
     }
 }
 
+// The Repeater bets: a seven loses them; the roll that brings their total's count to its
+// target (twice for 2 and 12 up to six times for 6 and 8) wins them.
+void Repeater(Pass& p, int kind, Money b) {
+    const int total = kind <= 102 ? kind - 96 : kind - 95;  // 98 Repeater 2 .. 107 Repeater 12
+    const int target = total < 7 ? total : 14 - total;
+    const std::int32_t count = RepeaterCount[total];
+    if (count + 1 == target)
+        OnRow(p, b, OfTotal(total), Payoff[kind], kSevens);
+    else
+        OnRow(p, b, 0, Payoff[kind], kSevens);
+}
+
 // When a family's bet counts.
 enum class Gate : std::uint8_t {
     kAlways,        // the stake counts whatever its working state (come box, line flats)
@@ -394,8 +406,7 @@ struct Family {
     Rule rule;
 };
 
-// Every bet family of the table, in the order of a seat's pass. The Repeater bets have
-// no row of their own: no roll decides them alone.
+// Every bet family of the table, in the order of a seat's pass.
 constexpr Family kFamilies[] = {
     {57, 57, Gate::kSeat, NumberBets},  // Two, Three, the hops, Eleven, Twelve
     {48, 48, Gate::kAlways, DontComeBox},
@@ -427,6 +438,7 @@ constexpr Family kFamilies[] = {
     {94, 94, Gate::kWorkingPoint, Ladder},  // Fire
     {95, 95, Gate::kWorking, Ladder},       // Hot Roller
     {96, 97, Gate::kWorkingPoint, Ladder},  // Sharp Shooter, Ride The Line
+    {98, 107, Gate::kWorking, Repeater},
 };
 
 bool Counts(Gate gate, int seat, int kind) {

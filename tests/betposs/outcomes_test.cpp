@@ -220,7 +220,10 @@ const Case kCases[] = {
     {"RideTheLineFromRowTwelve", [] { PointNumber = 10; RideTheLineWins = 14; Row(RideTheLinePayoff[12], 100, 1);
          Put(97, 1); },
      On({{kSevens, {1, 100, 0}}})},
-    {"RepeatersShowNothing", [] { for (int k = 98; k <= 107; ++k) Put(k, 5); }, {}},
+    // a seven takes the Repeaters; the roll that completes one's count wins it
+    {"Repeaters", [] { for (int k = 98; k <= 107; ++k) Put(k, 5); RepeaterCount[4] = 3; RepeaterCount[9] = 1;
+         Row(Payoff[100], 20, 1); },
+     On({{kSevens, {50, 0, -50}}, {"1.3 2.2", {5, 100, 0}}})},
 };
 
 INSTANTIATE_TEST_SUITE_P(Families, OutcomesTest, ::testing::ValuesIn(kCases),
@@ -306,33 +309,36 @@ TEST_F(FiguresTest, TwoSeatsSumAndTheBoxes) {
         Bets[s][34] = Units(12);  // Place 8 at 7 to 6
         BetWorkingState[s][34] = 1;
     }
-    Bets[2][98] = Units(5);  // a Repeater: working money, no row
+    Bets[2][98] = Units(5);  // a Repeater 2 far from its count: a seven takes it
     BetWorkingState[2][98] = 1;
     Bets[2][33] = Units(6);  // Place 6 called OFF: neither row nor money working
     BetWorkingState[2][33] = -1;
     const BetPossibilityFigures f = FigureBetPossibilities({1, 2});
     EXPECT_EQ(f.row[13].win, Units(28));
     EXPECT_EQ(f.row[13].wager, Units(24));
-    EXPECT_EQ(f.row[10].lose, Units(-24));
+    EXPECT_EQ(f.row[10].lose, Units(-29));
     EXPECT_EQ(f.row[7].wager, Money());
-    // 5 ways x 28 - 6 ways x 24 over 36
-    EXPECT_NEAR(f.expected_net, (5 * 28.0 - 6 * 24.0) / 36, 1e-12);
-    EXPECT_NEAR(f.expected_wager, 11 * 24.0 / 36, 1e-12);
+    // 5 ways x 28 - 6 ways x 29 over 36
+    EXPECT_NEAR(f.expected_net, (5 * 28.0 - 6 * 29.0) / 36, 1e-12);
+    EXPECT_NEAR(f.expected_wager, (5 * 24.0 + 6 * 29.0) / 36, 1e-12);
     EXPECT_DOUBLE_EQ(f.total_working, 29);
     EXPECT_NEAR(f.EvPerRollPercent(), 100 * f.expected_net / 29, 1e-12);
     EXPECT_NEAR(f.EvPerDecisionPercent(), 100 * f.expected_net / f.expected_wager, 1e-12);
 }
 
-TEST_F(FiguresTest, NoSeatsOrOnlyRepeaters) {
+TEST_F(FiguresTest, NoSeatsOrNothingWorking) {
     BetPossibilityFigures f = FigureBetPossibilities({});
     EXPECT_EQ(f.expected_net, 0);
     EXPECT_EQ(f.EvPerRollPercent(), 0);
     EXPECT_EQ(f.EvPerDecisionPercent(), 0);
     EXPECT_NEAR(f.row[1].probability, 1.0 / 36, 1e-15);
-    Bets[1][100] = Units(5);
-    BetWorkingState[1][100] = 1;
+    Bets[1][49] = Units(5);  // a Field not working
+    BetWorkingState[1][49] = 0;
+    Bets[9 - 1][49] = Units(5);
+    BetWorkingState[8][49] = 1;
     f = FigureBetPossibilities({1, 0, 9});  // seats outside the rail are skipped
-    EXPECT_DOUBLE_EQ(f.total_working, 5);
+    EXPECT_DOUBLE_EQ(f.total_working, 0);
+    EXPECT_EQ(f.row[1].wager, Money());
     EXPECT_EQ(f.EvPerRollPercent(), 0);
     EXPECT_EQ(f.EvPerDecisionPercent(), 0);
 }

@@ -184,7 +184,9 @@ void MapWindowLayout(RecordStream& s) {
         s.Cell(32, PropWindowLeft);
         s.Cell(33, PropWindowHeight);
         s.Cell(34, PropWindowWidth);
-        Kp(s, 35, 39);  // BetPossibilities: window count and place
+        StatsWindowCells(s, 35, BetPossibilitiesWindowCount, BetPossibilitiesWindowOwned,
+                         BetPossibilitiesWindowTop, BetPossibilitiesWindowLeft,
+                         BetPossibilitiesWindowHeight, BetPossibilitiesWindowWidth);
         MapStatusBoxes(s);
         std::int32_t online = OnlineWindowOpen ? -1 : 0;
         if (s.reading())
@@ -643,9 +645,23 @@ void MapTableWide(RecordStream& s) {
         s.Cell(18, SummaryVScroll);
         s.Cell(19, BetTrendsVScroll);
         s.Cell(20, BetPossibilitiesSeats);
-        Kp(s, 21, 24);  // the bet possibilities' scroll values
+        s.Cell(21, BetPossLayoutWidth);
+        s.Cell(22, BetPossLayoutHeight);
+        s.Cell(23, BetPossHScroll);
+        s.Cell(24, BetPossVScroll);
         s.Cell(25, BetPossItems);
         s.Cell(26, BetPossBackColor);
+        if (s.reading()) {
+            // Seats 1..8 only; a layout a scroll bar cannot span, or a scroll value off the
+            // bars' first range, starts afresh; a colour beyond RGB is black. Display bits
+            // the window does not know are kept for the next writer.
+            BetPossibilitiesSeats &= 0x1FE;
+            Clamp(BetPossLayoutWidth, 0, 32767, 0);
+            Clamp(BetPossLayoutHeight, 0, 32767, 0);
+            Clamp(BetPossHScroll, 0, 5000, 0);
+            Clamp(BetPossVScroll, 0, 2000, 0);
+            Clamp(BetPossBackColor, 0, 0xFFFFFF, 0);
+        }
     });
 
     // 451 (Text): BetResultsSelection, taken back untrimmed.

@@ -13,6 +13,8 @@
 #include "files/table_password.h"
 #include "game/defaults.h"
 #include "game/window_calls.h"
+#include "betposs/selection.h"
+#include "betposs/state.h"
 #include "odds/state.h"
 #include "stats/bets/state.h"
 #include "stats/summary/state.h"
@@ -152,6 +154,15 @@ TEST_F(FilesTest, TheReaderMendsOutOfRangeValues) {
         {"roll rate -3",          27, 6, 8, -30000, [&] { return whole(RollsPerHour); }, 1200000},
         {"misc data shown",       33, 4, 8, -10000, [] { return std::int64_t{ShowMiscData}; }, -1},
         {"advantage top row 40",  33, 5, 8, 400000, [] { return std::int64_t{AdvantageScroll}; }, 40},
+        {"possibilities width 40000", 450, 21, 4, 40000, [] { return std::int64_t{BetPossLayoutWidth}; }, 0},
+        {"possibilities height -3", 450, 22, 4, -3, [] { return std::int64_t{BetPossLayoutHeight}; }, 0},
+        {"possibilities height 32767", 450, 22, 4, 32767, [] { return std::int64_t{BetPossLayoutHeight}; }, 32767},
+        {"possibilities across 5001", 450, 23, 4, 5001, [] { return std::int64_t{BetPossHScroll}; }, 0},
+        {"possibilities down 2000", 450, 24, 4, 2000, [] { return std::int64_t{BetPossVScroll}; }, 2000},
+        {"possibilities down 2001", 450, 24, 4, 2001, [] { return std::int64_t{BetPossVScroll}; }, 0},
+        {"possibilities items kept", 450, 25, 4, 0x301, [] { return std::int64_t{BetPossItems}; }, 0x301},
+        {"possibilities colour", 450, 26, 4, 0x1000000, [] { return std::int64_t{BetPossBackColor}; }, 0},
+        {"possibilities seats", 450, 20, 4, 0x3FF, [] { return std::int64_t{BetPossibilitiesSeats}; }, 0x1FE},
     };
     // clang-format on
     for (const Mend& c : cases) {
@@ -233,6 +244,11 @@ TEST_F(FilesTest, TheStatisticsWindowsComeBack) {
     BetResultsSelection = "S0S";
     BetTrendsVScroll = 40;
     BetTrendsWindowWidth = 5000;
+    BetPossibilitiesWindowCount = 2;
+    BetPossibilitiesWindowLeft = 4500;
+    BetPossibilitiesWindowHeight = 6000;
+    BetPossLayoutWidth = 700;
+    BetPossVScroll = 12;
     std::vector<std::pair<std::string, std::int32_t>> reopened;
     Windows().ReopenWindow = [&](const std::string& form, std::int32_t state) {
         reopened.emplace_back(form, state);
@@ -241,6 +257,7 @@ TEST_F(FilesTest, TheStatisticsWindowsComeBack) {
     const std::vector<std::uint8_t> first = Read(Path("default.crp"));
     ResetSummaryStatsState();
     ResetBetStatsState();
+    ResetBetPossState();
     ASSERT_TRUE(OpenGame(Path("default.crp"))) << LastError;
     EXPECT_EQ(SummaryWindowTop, 1500);
     EXPECT_EQ(SummaryWindowWidth, 6000);
@@ -254,8 +271,12 @@ TEST_F(FilesTest, TheStatisticsWindowsComeBack) {
     EXPECT_EQ(BetResultsSelection.size(), 256u);
     EXPECT_EQ(BetTrendsVScroll, 40);
     EXPECT_EQ(BetTrendsWindowWidth, 5000);
+    EXPECT_EQ(BetPossibilitiesWindowLeft, 4500);
+    EXPECT_EQ(BetPossibilitiesWindowHeight, 6000);
+    EXPECT_EQ(BetPossLayoutWidth, 700);
+    EXPECT_EQ(BetPossVScroll, 12);
     const std::vector<std::pair<std::string, std::int32_t>> expected = {
-        {"frmSummary", -1}, {"frmBetResults", 3}, {"frmHands", 1}};
+        {"frmBetPossibilities", 2}, {"frmSummary", -1}, {"frmBetResults", 3}, {"frmHands", 1}};
     EXPECT_EQ(reopened, expected);
     // With no window answering, the counts stay as read, and the file is written again
     // byte for byte.

@@ -1,6 +1,8 @@
 // The statistics windows reached from the engine: every call finds the open windows in
 // the registry of loaded forms when it is made.
 #include "app/window_registry_qt.h"
+#include "betposs/frmBetPossibilities.h"
+#include "dice/state.h"
 #include "game/window_calls.h"
 #include "stats/bets/frmBetResults.h"
 #include "stats/bets/frmBetTrends.h"
@@ -29,7 +31,15 @@ void InstallStatisticsWindows(WindowCalls& calls) {
                        [](QWidget* owner) -> QWidget* { return new frmBetResults(owner); });
     RegisterToolWindow("frmBetTrends",
                        [](QWidget* owner) -> QWidget* { return new frmBetTrends(owner); });
+    RegisterToolWindow("frmBetPossibilities",
+                       [](QWidget* owner) -> QWidget* { return new frmBetPossibilities(owner); });
     calls.RefreshStatisticsWindows = [] { RefreshStatisticsWindowsThrottled(); };
+    // Every redraw of the seat boxes (a bet changed) redraws the bet possibilities too;
+    // during Hyper-Drive the throttled refresh paints them.
+    calls.DrawPlayerStatus = [status = calls.DrawPlayerStatus] {
+        if (status) status();
+        if (!HyperDrive) RepaintOpen("frmBetPossibilities");
+    };
     calls.ShowAllBetResults = [] { RepaintOpen("frmBetResults"); };
     calls.RefillOpenHandWindows = [] {
         for (const char* form : {"frmHands", "frmRollTotals", "frmSummary"}) RepaintOpen(form);

@@ -37,7 +37,7 @@ void InstallStatisticsWindows(WindowCalls& calls) {
     // Every redraw of the seat boxes (a bet changed) redraws the bet possibilities too;
     // during Hyper-Drive the throttled refresh paints them.
     calls.DrawPlayerStatus = [status = calls.DrawPlayerStatus] {
-        if (status) status();
+        status();
         if (!HyperDrive) RepaintOpen("frmBetPossibilities");
     };
     calls.ShowAllBetResults = [] { RepaintOpen("frmBetResults"); };

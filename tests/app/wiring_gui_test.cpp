@@ -290,7 +290,7 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
         {"mnuRollYourOwnNumbers", true}, {"mnuOnline", true},
         {"mnuConfigure", true},          {"mnuDiceRollFiles", false},
         {"mnuAutoPlay", true},           {"mnuSummary", true},
-        {"mnuSessionsLog", true},
+        {"mnuSessionsLog", true},        {"mnuBetPossibilities", true},
     };
     for (const auto& [item, enabled] : items)
         EXPECT_EQ(table->menus->Item(item)->isEnabled(), enabled) << item;

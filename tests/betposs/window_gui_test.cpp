@@ -222,7 +222,7 @@ TEST_F(BetPossWindow, TheProgramsRefreshAndStatusRedrawReachIt) {
     DrawPlayerStatus();
     EXPECT_EQ(w->Figures().row[13].win, Money::Units(21));
     Bets[2][34] = Money::Units(6);
-    RefreshStatisticsWindows();
+    Windows().RefreshStatisticsWindows();
     EXPECT_EQ(w->Figures().row[13].win, Money::Units(7));
     EXPECT_FALSE(platform::HelpPagePath(327).isEmpty());
     w->close();

@@ -61,7 +61,7 @@ struct Column {
     std::int32_t bit;
     const char* heading;
 };
-constexpr Column kColumns[] = {{64, "Wager"}, {2, "Win"},  {4, "Lose"},  {8, "Net"},
+constexpr Column kColumns[] = {{64, "Wager"}, {2, "Win"}, {4, "Lose"}, {8, "Net"},
                                {16, "Prob"},  {32, "EV"}, {128, "EV%"}};
 
 const QColor kBlue(0, 0, 255);
@@ -151,14 +151,22 @@ void frmBetPossibilities::StoreState() {
 
 QAction* frmBetPossibilities::DisplayItem(std::int32_t bit) const {
     switch (bit) {
-        case 2: return mnuWin;
-        case 4: return mnuLose;
-        case 8: return mnuNet;
-        case 16: return mnuProb;
-        case 32: return mnuEV;
-        case 64: return mnuWager;
-        case 128: return mnuEVpct;
-        default: return nullptr;
+        case 2:
+            return mnuWin;
+        case 4:
+            return mnuLose;
+        case 8:
+            return mnuNet;
+        case 16:
+            return mnuProb;
+        case 32:
+            return mnuEV;
+        case 64:
+            return mnuWager;
+        case 128:
+            return mnuEVpct;
+        default:
+            return nullptr;
     }
 }
 
@@ -213,9 +221,9 @@ void frmBetPossibilities::Place(bool keep_size) {
     CellWidth = layout_.cell_width;
     CellHeight = layout_.cell_height;
     const QFont font = TableFont(layout_.points);
-    for (QWidget* w : {static_cast<QWidget*>(picBetPossibilities),
-                       static_cast<QWidget*>(picEVRoll), static_cast<QWidget*>(picEVDec),
-                       static_cast<QWidget*>(lblPlayer), static_cast<QWidget*>(lstPlayer)})
+    for (QWidget* w : {static_cast<QWidget*>(picBetPossibilities), static_cast<QWidget*>(picEVRoll),
+                       static_cast<QWidget*>(picEVDec), static_cast<QWidget*>(lblPlayer),
+                       static_cast<QWidget*>(lstPlayer)})
         w->setFont(font);
     SetBox(lblPlayer, layout_.label);
     SetBox(lstPlayer, layout_.list);

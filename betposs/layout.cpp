@@ -31,8 +31,7 @@ BetPossLayout LayOutBetPossibilities(const BetPossLayoutInput& in) {
     l.table_shown = n >= 1;
     l.cell_width = n >= 1 ? Whole(double(l.layout_width - 3 * m) / (n + 2))
                           : Whole(double(l.layout_width - 2 * m) / 1.5);
-    l.cell_height = static_cast<std::int32_t>(
-        std::floor(double(l.layout_height - 2 * m) / l.rows));
+    l.cell_height = static_cast<std::int32_t>(std::floor(double(l.layout_height - 2 * m) / l.rows));
     if (l.cell_width < 60) {
         l.cell_width = 60;
         l.layout_width = 60 * (n + 2) + 2 * m;

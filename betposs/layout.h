@@ -17,9 +17,9 @@ struct BetPossLayoutInput {
     std::int32_t client_height = 0;
     std::int32_t hscroll = 0;
     std::int32_t vscroll = 0;
-    std::int32_t columns = 0;  // the ticked Display items, 0..7
-    bool totals_row = false;   // EV$ or EV% ticked
-    bool keep_size = false;    // after a load, a Display click, a restore, or Ctrl held
+    std::int32_t columns = 0;       // the ticked Display items, 0..7
+    bool totals_row = false;        // EV$ or EV% ticked
+    bool keep_size = false;         // after a load, a Display click, a restore, or Ctrl held
     std::int32_t layout_width = 0;  // kept from before
     std::int32_t layout_height = 0;
     std::int32_t list_entries = 0;

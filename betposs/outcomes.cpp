@@ -23,8 +23,8 @@ namespace marlowen {
 namespace {
 
 constexpr OutcomeDice kDice[kDiceOutcomes + 1] = {
-    {0, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 2}, {1, 4}, {2, 3}, {1, 5}, {2, 4}, {3, 3}, {1, 6}, {2, 5},
-    {3, 4}, {2, 6}, {3, 5}, {4, 4}, {3, 6}, {4, 5}, {4, 6}, {5, 5}, {5, 6}, {6, 6}};
+    {0, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 2}, {1, 4}, {2, 3}, {1, 5}, {2, 4}, {3, 3}, {1, 6},
+    {2, 5}, {3, 4}, {2, 6}, {3, 5}, {4, 4}, {3, 6}, {4, 5}, {4, 6}, {5, 5}, {5, 6}, {6, 6}};
 
 // A set of outcomes, bit o for outcome o.
 using Outcomes = std::uint32_t;
@@ -223,14 +223,22 @@ void DontPassOdds(Pass& p, int, Money b) {
 // One-roll bets on their own row: decided by every roll.
 Outcomes WinsOf(int kind) {
     switch (kind) {
-        case 59: return kSevens;
-        case 62: return OfTotals({2, 3, 12});
-        case 82: return OfTotals({8, 9, 10, 11, 12});
-        case 83: return OfTotals({2, 3, 4, 5, 6});
-        case 84: return OfTotals({2, 3, 4});
-        case 85: return OfTotals({4, 9, 10});
-        case 86: return OfTotals({10, 11, 12});
-        default: return 0;
+        case 59:
+            return kSevens;
+        case 62:
+            return OfTotals({2, 3, 12});
+        case 82:
+            return OfTotals({8, 9, 10, 11, 12});
+        case 83:
+            return OfTotals({2, 3, 4, 5, 6});
+        case 84:
+            return OfTotals({2, 3, 4});
+        case 85:
+            return OfTotals({4, 9, 10});
+        case 86:
+            return OfTotals({10, 11, 12});
+        default:
+            return 0;
     }
 }
 void OneRoll(Pass& p, int kind, Money b) {
@@ -240,8 +248,8 @@ void OneRoll(Pass& p, int kind, Money b) {
 void Midway(Pass& p, int, Money b) {
     // outcome: the Midway table's row (1 hard six, 2 easy six, 3 seven, 4 easy eight,
     // 5 hard eight)
-    constexpr int kRow[kDiceOutcomes + 1] = {0, 0, 0, 0, 0, 0, 0, 2, 2, 1, 3, 3,
-                                             3, 4, 4, 5, 0, 0, 0, 0, 0, 0};
+    constexpr int kRow[kDiceOutcomes + 1] = {0, 0, 0, 0, 0, 0, 0, 2, 2, 1, 3,
+                                             3, 3, 4, 4, 5, 0, 0, 0, 0, 0, 0};
     p.Decide(kAll, b);
     for (int o = 1; o <= kDiceOutcomes; ++o) {
         if (kRow[o] == 0) {
@@ -360,7 +368,8 @@ void Ladder(Pass& p, int kind, Money b) {
                 row = &HotRollerPayoff[HotRollerPoints + 1];
             break;
         case 96:
-            if (ShooterPoints >= 0) row = &SharpShooterPayoff[ShooterPoints >= 10 ? 11 : ShooterPoints + 1];
+            if (ShooterPoints >= 0)
+                row = &SharpShooterPayoff[ShooterPoints >= 10 ? 11 : ShooterPoints + 1];
             break;
         default:
             if (RideTheLineWins >= 0)
@@ -496,9 +505,9 @@ OutcomeOdds OutcomeProbabilities() {
             const int first = std::max(1, total - 6);
             return ProbabilityTable[1][2 + a - first][total - 1];
         };
-        const std::int64_t units =
-            d.Double() ? cell(d.low, d.high)
-                       : std::int64_t{cell(d.low, d.high)} + cell(d.high, d.low);
+        const std::int64_t units = d.Double()
+                                       ? cell(d.low, d.high)
+                                       : std::int64_t{cell(d.low, d.high)} + cell(d.high, d.low);
         p[o] = static_cast<double>(units) / 100000;
     }
     return odds;

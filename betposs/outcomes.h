@@ -36,9 +36,9 @@ struct OutcomeRow {
 
 struct BetPossibilityFigures {
     OutcomeRow row[kDiceOutcomes + 1]{};  // 1..21; 0 unused
-    double expected_net = 0;    // the expected result of the next roll, in money
-    double expected_wager = 0;  // the money the next roll is expected to decide
-    double total_working = 0;   // every working bet of the seats, with commission held
+    double expected_net = 0;              // the expected result of the next roll, in money
+    double expected_wager = 0;            // the money the next roll is expected to decide
+    double total_working = 0;             // every working bet of the seats, with commission held
     // 100 x expected net / money working, and / money expected to be decided; 0 when
     // the denominator is not above 0.
     double EvPerRollPercent() const;

@@ -14,8 +14,8 @@ extern float BetPossibilitiesWindowLeft;          // twips: the place and size o
 extern float BetPossibilitiesWindowTop;           // deactivated last while not minimised
 extern float BetPossibilitiesWindowWidth;
 extern float BetPossibilitiesWindowHeight;
-extern bool BetPossibilitiesWindowOwned;     // it was shown owned by the table window
-extern std::int32_t BetPossLayoutWidth;      // pixels; below 1 the next window's inner size
+extern bool BetPossibilitiesWindowOwned;  // it was shown owned by the table window
+extern std::int32_t BetPossLayoutWidth;   // pixels; below 1 the next window's inner size
 extern std::int32_t BetPossLayoutHeight;
 extern std::int32_t BetPossHScroll;
 extern std::int32_t BetPossVScroll;

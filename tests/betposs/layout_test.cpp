@@ -1,8 +1,8 @@
 // The window's layout as a function of its client size, columns, scroll values, the kept
 // size and the font's measures.
-#include <gtest/gtest.h>
-
 #include "betposs/layout.h"
+
+#include <gtest/gtest.h>
 
 namespace marlowen {
 namespace {
@@ -61,18 +61,37 @@ TEST(BetPossLayoutTest, CasesOfTheCells) {
         bool table, hsb, vsb;
     } cases[] = {
         // EV$ unticked, the size kept: the same area over four columns and 22 rows
-        {"EvOff", [] { auto in = Window(620, 500, 4, false); in.keep_size = true;
-             in.layout_width = 620; in.layout_height = 500; return in; }(),
+        {"EvOff",
+         [] {
+             auto in = Window(620, 500, 4, false);
+             in.keep_size = true;
+             in.layout_width = 620;
+             in.layout_height = 500;
+             return in;
+         }(),
          93, 20, 620, 500, 443, true, false, false},
         {"NoItem", Window(620, 500, 0, false), 387, 20, 620, 500, 443, false, false, false},
         {"Tiny", Window(300, 100), 60, 6, 460, 178, 141, true, true, true},
         // Ctrl held: the cells and the layout stay, the bars follow the window
-        {"CtrlHeld", [] { auto in = Window(300, 300); in.keep_size = true;
-             in.layout_width = 620; in.layout_height = 500; return in; }(),
+        {"CtrlHeld",
+         [] {
+             auto in = Window(300, 300);
+             in.keep_size = true;
+             in.layout_width = 620;
+             in.layout_height = 500;
+             return in;
+         }(),
          80, 20, 620, 500, 463, true, true, true},
         // a scroll value keeps its bar although the window is larger than the layout
-        {"ScrolledBack", [] { auto in = Window(700, 600); in.keep_size = true; in.hscroll = 5;
-             in.layout_width = 620; in.layout_height = 500; return in; }(),
+        {"ScrolledBack",
+         [] {
+             auto in = Window(700, 600);
+             in.keep_size = true;
+             in.hscroll = 5;
+             in.layout_width = 620;
+             in.layout_height = 500;
+             return in;
+         }(),
          80, 20, 620, 500, 463, true, true, false},
     };
     for (const auto& c : cases) {
@@ -93,7 +112,10 @@ TEST(BetPossLayoutTest, TinyWindowFontEndsAtOnePoint) {
     // 6-pixel rows take a line of at most 6: 5 points.
     EXPECT_DOUBLE_EQ(l.points, 5);
     BetPossLayoutInput in = Window(300, 100);
-    in.measure = [](double, double* line, double* caption) { *line = 50; *caption = 1; };
+    in.measure = [](double, double* line, double* caption) {
+        *line = 50;
+        *caption = 1;
+    };
     EXPECT_DOUBLE_EQ(LayOutBetPossibilities(in).points, 1);
 }
 

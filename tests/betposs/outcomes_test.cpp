@@ -1,6 +1,8 @@
 // The outcome table of each bet family against figures worked by hand: for a few bets on
 // a seat, the wager, win and loss of every outcome (an outcome not listed shows nothing),
 // on the come-out and at a point; then probabilities, totals, the boxes and the texts.
+#include "betposs/outcomes.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +14,6 @@
 #include "../dice/dice_fixture.h"
 #include "../dice/play_table.h"
 #include "base/errors.h"
-#include "betposs/outcomes.h"
 
 namespace marlowen::testing {
 namespace {
@@ -49,8 +50,7 @@ std::map<std::string, Cell> On(std::initializer_list<std::pair<const char*, Cell
 }
 
 const char* kSevens = "1.6 2.5 3.4";
-const char* kNotSevens =
-    "1.1 1.2 1.3 2.2 1.4 2.3 1.5 2.4 3.3 2.6 3.5 4.4 3.6 4.5 4.6 5.5 5.6 6.6";
+const char* kNotSevens = "1.1 1.2 1.3 2.2 1.4 2.3 1.5 2.4 3.3 2.6 3.5 4.4 3.6 4.5 4.6 5.5 5.6 6.6";
 
 class OutcomesTest : public ::testing::TestWithParam<Case> {
   protected:
@@ -75,6 +75,7 @@ TEST_P(OutcomesTest, EachOutcomeAsWorkedByHand) {
     }
 }
 
+// clang-format off
 const Case kCases[] = {
     // one-roll number bets
     {"TwoAlone", [] { Row(Payoff[57], 30, 1); Put(57, 5);
@@ -226,6 +227,8 @@ const Case kCases[] = {
      On({{kSevens, {50, 0, -50}}, {"1.3 2.2", {5, 100, 0}}})},
 };
 
+// clang-format on
+
 INSTANTIATE_TEST_SUITE_P(Families, OutcomesTest, ::testing::ValuesIn(kCases),
                          [](const auto& c) { return std::string(c.param.name); });
 
@@ -274,7 +277,8 @@ TEST_F(FiguresTest, TextsOfTheCells) {
     struct {
         double p;
         const char* text;
-    } const probabilities[] = {{1.0 / 36, "0.028"}, {2.0 / 36, "0.056"}, {0.0004, "<0.001"}, {0, "0"}};
+    } const probabilities[] = {
+        {1.0 / 36, "0.028"}, {2.0 / 36, "0.056"}, {0.0004, "<0.001"}, {0, "0"}};
     for (const auto& c : probabilities) EXPECT_EQ(ProbabilityText(c.p), c.text) << c.p;
     EXPECT_EQ(PlainDecimal(Units(10)), "10");
     EXPECT_EQ(PlainDecimal(Units(-7.5)), "-7.5");
@@ -289,12 +293,12 @@ TEST_F(FiguresTest, ColoursByTheBackgroundsLuminance) {
     struct {
         std::int32_t back, positive, negative, grid;
     } const cases[] = {
-        {0x000000, 70 + 256 * 230 + 65536 * 255, 0x0000FF, 0xFFFFFF},  // black
-        {0x808080, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF},                      // mid grey (128)
-        {0xA0A0A0, 0x000000, 0x000000, 0x000000},                      // 160: black text
-        {0xFFFFFF, 0xFF0000, 0x0000FF, 0x000000},                      // white
+        {0x000000, 70 + 256 * 230 + 65536 * 255, 0x0000FF, 0xFFFFFF},             // black
+        {0x808080, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF},                                 // mid grey (128)
+        {0xA0A0A0, 0x000000, 0x000000, 0x000000},                                 // 160: black text
+        {0xFFFFFF, 0xFF0000, 0x0000FF, 0x000000},                                 // white
         {0x131313, 0x000000 + 70 + 256 * 230 + 65536 * 255, 0x0000FF, 0xFFFFFF},  // 19
-        {0x141414, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF},                      // 20
+        {0x141414, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF},                                 // 20
     };
     for (const auto& c : cases) {
         const FigureTextColours got = FigureColoursOn(c.back);

@@ -38,10 +38,10 @@ void ManyBets(int seat, bool come_out) {
     if (come_out) {
         bet(BetKind::PassLine, 10);
         bet(BetKind::DontPass, 10);
-        for (BetKind k : {BetKind::AllSmall, BetKind::AllTall, BetKind::MakeAll,
-                          BetKind::FourRollsNo7, BetKind::SevenPoint7, BetKind::Point7,
-                          BetKind::Fire, BetKind::HotRoller, BetKind::SharpShooter,
-                          BetKind::RideTheLine, BetKind::Repeater6})
+        for (BetKind k :
+             {BetKind::AllSmall, BetKind::AllTall, BetKind::MakeAll, BetKind::FourRollsNo7,
+              BetKind::SevenPoint7, BetKind::Point7, BetKind::Fire, BetKind::HotRoller,
+              BetKind::SharpShooter, BetKind::RideTheLine, BetKind::Repeater6})
             bet(k, 5);
     } else {
         bet(BetKind::PassLineOdds, 20);
@@ -113,8 +113,16 @@ TEST_P(SettlementCheckTest, EveryOutcomeNetsWhatTheRollSettles) {
 }
 
 const Scenario kScenarios[] = {
-    {"ComeOut", [] { ManyBets(1, true); ManyBets(2, true); }},
-    {"ComeOutBarTwo", [] { BarNumber = 2; ManyBets(1, true); }},
+    {"ComeOut",
+     [] {
+         ManyBets(1, true);
+         ManyBets(2, true);
+     }},
+    {"ComeOutBarTwo",
+     [] {
+         BarNumber = 2;
+         ManyBets(1, true);
+     }},
     {"PointFour",
      [] {
          ManyBets(1, true);
@@ -125,8 +133,8 @@ const Scenario kScenarios[] = {
      [] {
          ManyBets(1, true);
          Roll(4, 5);
-         for (auto [a, b] : {std::pair{4, 4}, {5, 5}, {5, 6}, {2, 2}, {1, 2}, {1, 1}, {2, 3},
-                             {3, 3}})
+         for (auto [a, b] :
+              {std::pair{4, 4}, {5, 5}, {5, 6}, {2, 2}, {1, 2}, {1, 1}, {2, 3}, {3, 3}})
              Roll(a, b);
          ManyBets(1, false);
      }},

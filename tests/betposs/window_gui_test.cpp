@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "app/program_windows.h"
+#include "autobet/runtime/state.h"
 #include "betposs/frmBetPossibilities.h"
 #include "betposs/selection.h"
 #include "betposs/state.h"
@@ -17,12 +19,10 @@
 #include "dice/state.h"
 #include "game/state.h"
 #include "game/window_calls.h"
-#include "app/program_windows.h"
-#include "autobet/runtime/state.h"
 #include "platform/qt/qt_platform.h"
+#include "support/test_support.h"
 #include "ui/dialog_drawing_qt.h"
 #include "ui/forms_qt.h"
-#include "support/test_support.h"
 #include "ui/language.h"
 #include "ui/message.h"
 

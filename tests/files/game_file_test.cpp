@@ -9,12 +9,12 @@
 #include <functional>
 #include <random>
 
+#include "betposs/selection.h"
+#include "betposs/state.h"
 #include "files/files_fixture.h"
 #include "files/table_password.h"
 #include "game/defaults.h"
 #include "game/window_calls.h"
-#include "betposs/selection.h"
-#include "betposs/state.h"
 #include "odds/state.h"
 #include "stats/bets/state.h"
 #include "stats/summary/state.h"

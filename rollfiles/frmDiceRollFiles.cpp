@@ -27,6 +27,7 @@
 
 #include "autobet/runtime/state.h"
 #include "autoplay/handling.h"
+#include "base/errors.h"
 #include "base/helpers.h"
 #include "dice/roll_file_commands.h"
 #include "dice/roll_files.h"

@@ -33,7 +33,8 @@ constexpr std::int32_t kRolls = 10'000'000;
 
 const std::string& Folder() {
     static const std::string folder = [] {
-        fs::path p = fs::temp_directory_path() / ("marlowen_rollbench_" + std::to_string(::getpid()));
+        fs::path p =
+            fs::temp_directory_path() / ("marlowen_rollbench_" + std::to_string(::getpid()));
         fs::create_directories(p);
         return p.string() + "/";
     }();

@@ -35,7 +35,9 @@ constexpr std::int32_t kWholeNumberBox = MsgStyle::ButtonOk | MsgStyle::ButtonCa
 
 struct Selection {
     std::int64_t first = 0, last = 0;  // first > last: no roll selected
-    std::size_t size() const { return last >= first ? static_cast<std::size_t>(last - first + 1) : 0; }
+    std::size_t size() const {
+        return last >= first ? static_cast<std::size_t>(last - first + 1) : 0;
+    }
 };
 
 // The selected rolls of the file: the smaller of anchor and cursor (at least 1) to the
@@ -54,8 +56,8 @@ std::int32_t Selected() {
 // A file operation that failed: why, in a box, and in the last error.
 bool Failed(const std::string& why, const char* where) {
     RecordError(why, kErrDiskFull, where);
-    RollFilesBox("The dice roll file could not be changed:" + std::string(kCR) + kCR + why +
-                     kCR + kCR + "It was left as it was.",
+    RollFilesBox("The dice roll file could not be changed:" + std::string(kCR) + kCR + why + kCR +
+                     kCR + "It was left as it was.",
                  "Dice Roll File", kOkStop);
     return false;
 }
@@ -205,10 +207,10 @@ bool EnterRollAtCursor(int die1, int die2, RollFileRandom& rng) {
 }
 
 bool InsertRandomRolls(RollFileRandom& rng) {
-    const std::int64_t n = AskCount(
-        "How many random rolls would you like to insert beginning at roll number " +
-            std::to_string(RollFileNextRoll),
-        "Insert Dice Rolls", MsgStyle::IconQuestion);
+    const std::int64_t n =
+        AskCount("How many random rolls would you like to insert beginning at roll number " +
+                     std::to_string(RollFileNextRoll),
+                 "Insert Dice Rolls", MsgStyle::IconQuestion);
     if (n < 0) return false;
     if (n == 0) {
         // Nothing inserted: the selection stays the cursor alone.
@@ -227,8 +229,8 @@ bool InsertRandomRolls(RollFileRandom& rng) {
 bool ReplaceWithRandomRolls(RollFileRandom& rng) {
     const char* title = "Replace Dice Rolls";
     if (Selected() < 1 || RollFileTotalRolls == 0) {
-        RollFilesBox("Please select one or more rolls" + std::string(kCR) + "to be replaced.", title,
-                     MsgStyle::ButtonOk);
+        RollFilesBox("Please select one or more rolls" + std::string(kCR) + "to be replaced.",
+                     title, MsgStyle::ButtonOk);
         return false;
     }
     const Selection s = SelectedRange();
@@ -261,8 +263,9 @@ bool ReplaceWithRandomRolls(RollFileRandom& rng) {
 bool ScrambleSelectedRolls(RollFileRandom& rng) {
     const char* title = "Scramble Dice Rolls";
     if (Selected() < 2) {
-        RollFilesBox("Please select two or more rolls" + std::string(kCR) + "to perform a scramble.",
-                     title, MsgStyle::ButtonOk);
+        RollFilesBox(
+            "Please select two or more rolls" + std::string(kCR) + "to perform a scramble.", title,
+            MsgStyle::ButtonOk);
         return false;
     }
     const std::int32_t answer = RollFilesBox(
@@ -335,8 +338,7 @@ bool PasteCopiedRolls() {
 bool CopyDiceRollsToTextFile(const std::string& path) {
     const Selection s = SelectedRange();
     std::int64_t number = s.first;
-    if (RollLineTemplate(RollFileOutputFormat).find("roll#") != std::string::npos &&
-        s.first >= 2) {
+    if (RollLineTemplate(RollFileOutputFormat).find("roll#") != std::string::npos && s.first >= 2) {
         const std::int32_t answer =
             RollFilesBox(DiceRollFilesMessage(7, 0), "Copy Dice Rolls To Text File",
                          kYesNoQuestion | MsgStyle::DefaultYes, 640);
@@ -358,8 +360,8 @@ bool CopyDiceRollsToTextFile(const std::string& path) {
 
 bool OpenChosenDiceRollFile(const std::string& path, const std::string& previous) {
     if (path == PopUpRollFilePath) {
-        const std::int32_t answer = RollFilesBox(
-            RollFilesText(16), RollFilesText(12), kYesNoQuestion | MsgStyle::ButtonHelp);
+        const std::int32_t answer = RollFilesBox(RollFilesText(16), RollFilesText(12),
+                                                 kYesNoQuestion | MsgStyle::ButtonHelp);
         if (answer != MsgResultCode::Yes) {
             // The dialog may have opened the chosen file: the one before comes back.
             if (DiceRollFilePath != previous) {

@@ -1,8 +1,8 @@
 #pragma once
 // The dice roll file (one RollByte a roll) and its edits in place, the roll history,
 // the pop-up roll source and the recorder's end-of-run question.
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -305,8 +305,7 @@ bool ReadLinkedFiles(RecordStream& s, bool open) {
     if (open && !text.empty()) {
         Tell("The pop-up roll file that was in use when this game was saved:" + std::string(kCR) +
                  kCR + text + kCR + kCR + "Would you like to take the rolls from it again?",
-             "Pop-up roll file",
-             MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion);
+             "Pop-up roll file", MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion);
         if (MsgResult == MsgResultCode::Yes)
             PopUpRollActive = true;
         else

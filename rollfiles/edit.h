@@ -59,8 +59,7 @@ std::string RollLineTemplate(std::string_view format);
 // Whether the template holds a dice token ("die1", "die2" or "total", in any case).
 bool TemplateHasDiceToken(std::string_view format);
 // One line of a template from RollLineTemplate: each token replaced by its number.
-std::string FormatRollLine(std::string_view line_template, std::int64_t number, int die1,
-                           int die2);
+std::string FormatRollLine(std::string_view line_template, std::int64_t number, int die1, int die2);
 // The text export of `rolls`, the first numbered `first_number`: a line a roll, CR LF.
 std::string RollsAsText(std::string_view format, const std::vector<std::uint8_t>& rolls,
                         std::int64_t first_number);

@@ -120,8 +120,8 @@ class RollGridView final : public QWidget {
     }
     void wheelEvent(QWheelEvent* e) override {
         if (QScrollBar* bar = w_->vsbDiceRolls)
-            bar->setValue(bar->value() + (e->angleDelta().y() < 0 ? bar->singleStep()
-                                                                   : -bar->singleStep()));
+            bar->setValue(bar->value() +
+                          (e->angleDelta().y() < 0 ? bar->singleStep() : -bar->singleStep()));
     }
 
   private:
@@ -286,11 +286,16 @@ void frmDiceRollFiles::BuildMenus() {
 
     mnuEdit = bar->addMenu(QString());
     connect(mnuEdit, &QMenu::aboutToShow, this, [this] { mnuEdit_Click(); });
-    add(mnuEdit, mnuCut, [this] { mnuCut_Click(); }, QKeySequence("Ctrl+X"));
-    add(mnuEdit, mnuCopy, [this] { mnuCopy_Click(); }, QKeySequence("Ctrl+C"));
-    add(mnuEdit, mnuPaste, [this] { mnuPaste_Click(); }, QKeySequence("Ctrl+V"));
-    add(mnuEdit, mnuDelete, [this] { mnuDelete_Click(); }, QKeySequence(Qt::Key_Delete));
-    add(mnuEdit, mnuSelectAll, [this] { mnuSelectAll_Click(); }, QKeySequence("Ctrl+A"));
+    add(
+        mnuEdit, mnuCut, [this] { mnuCut_Click(); }, QKeySequence("Ctrl+X"));
+    add(
+        mnuEdit, mnuCopy, [this] { mnuCopy_Click(); }, QKeySequence("Ctrl+C"));
+    add(
+        mnuEdit, mnuPaste, [this] { mnuPaste_Click(); }, QKeySequence("Ctrl+V"));
+    add(
+        mnuEdit, mnuDelete, [this] { mnuDelete_Click(); }, QKeySequence(Qt::Key_Delete));
+    add(
+        mnuEdit, mnuSelectAll, [this] { mnuSelectAll_Click(); }, QKeySequence("Ctrl+A"));
     mnuEdit->addSeparator();
     add(mnuEdit, mnuInsert, [this] { mnuInsert_Click(); });
     add(mnuEdit, mnuReplace, [this] { mnuReplace_Click(); });
@@ -370,7 +375,8 @@ void frmDiceRollFiles::BuildMenus() {
         for (int e = 1; e <= 6; ++e) {
             QAction*& a = mnuPip[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(e)];
             add(die, a, [this, k, e] {
-                QAction* item = mnuPip[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(e)];
+                QAction* item =
+                    mnuPip[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(e)];
                 item->setChecked(!item->isChecked());
                 RollFileHighlight[k][e] = item->isChecked() ? -1 : 0;
                 SetHiLite();
@@ -442,8 +448,8 @@ void frmDiceRollFiles::BuildControls() {
         b->setObjectName(QString("cmdRollNumbers%1").arg(n));
         b->setFocusPolicy(Qt::TabFocus);
         const QColor c = DesignButtonColour(n / 6 + n % 6 + 2);
-        b->setStyleSheet(QString("QPushButton{background:%1;border:1px solid #404040;padding:0}")
-                             .arg(c.name()));
+        b->setStyleSheet(
+            QString("QPushButton{background:%1;border:1px solid #404040;padding:0}").arg(c.name()));
         connect(b, &QPushButton::clicked, this, [this, n] { cmdRollNumbers_Click(n); });
         cmdRollNumbers[static_cast<std::size_t>(n)] = b;
     }
@@ -464,8 +470,8 @@ void frmDiceRollFiles::BuildControls() {
             RollFileOutputFormat = t.toStdString();
         } else {
             RollFileOutputFormat = "Roll# (Die1.Die2) Total";
-            QTimer::singleShot(0, this,
-                               [this] { txtDiceRollOutputFormat->setText(Q(RollFileOutputFormat)); });
+            QTimer::singleShot(
+                0, this, [this] { txtDiceRollOutputFormat->setText(Q(RollFileOutputFormat)); });
         }
     });
     cmdPrint = new QPushButton(frameOutput);
@@ -474,8 +480,10 @@ void frmDiceRollFiles::BuildControls() {
     txtPrintFontSize = new QLineEdit("6", frameOutput);
     txtPrintFontSize->setMaxLength(2);
     txtPrintFontSize->setAlignment(Qt::AlignCenter);
-    connect(txtPrintFontSize, &QLineEdit::returnPressed, this, [this] { txtPrintFontSize_Enter(); });
-    connect(txtPrintFontSize, &QLineEdit::editingFinished, this, [this] { txtPrintFontSize_Enter(); });
+    connect(txtPrintFontSize, &QLineEdit::returnPressed, this,
+            [this] { txtPrintFontSize_Enter(); });
+    connect(txtPrintFontSize, &QLineEdit::editingFinished, this,
+            [this] { txtPrintFontSize_Enter(); });
     connect(txtPrintFontSize, &QLineEdit::textChanged, this, [](const QString& t) {
         bool ok = false;
         const int v = t.toInt(&ok);
@@ -624,7 +632,8 @@ void frmDiceRollFiles::LayOutSidePanel() {
     const int sel_w = tw(lblSelected->text() + "X");
     lblTotalNum->setGeometry(m, h * 3 / 2, sel_w, h);
     lblSelected->setGeometry(m, lblTotalNum->geometry().bottom() + 5, sel_w, h);
-    lblNumRollsSelected->setGeometry(lblSelected->geometry().right() + 5, lblSelected->y(), num_w, h);
+    lblNumRollsSelected->setGeometry(lblSelected->geometry().right() + 5, lblSelected->y(), num_w,
+                                     h);
     lblTotalNumRolls->setGeometry(lblNumRollsSelected->x(), lblTotalNum->y(), num_w, h);
     const int last_w = tw(lblLastRoll->text() + "X"), next_w = tw(lblNextRoll->text() + "X");
     const int x2 = lblTotalNumRolls->geometry().right() + 5;
@@ -643,8 +652,9 @@ void frmDiceRollFiles::LayOutSidePanel() {
     }
     frameRecorder->resize(frame_w, h + h * 3 / 2 + key_h);
 
-    const int opt_w = std::max(tw(optInsertRolls[0]->text() + "XXX"),
-                               std::max(tw(optInsertRolls[1]->text() + "XXX"), tw(cmdRandomNum->text() + "XX")));
+    const int opt_w =
+        std::max(tw(optInsertRolls[0]->text() + "XXX"),
+                 std::max(tw(optInsertRolls[1]->text() + "XXX"), tw(cmdRandomNum->text() + "XX")));
     cmdRandomNum->setGeometry(frame_w - opt_w - m, h * 3 / 2, opt_w, h + 8);
     frameRecordRolls->resize(frame_w, frameRecordRolls->height());
     frameOutput->resize(frame_w, frameOutput->height());
@@ -713,8 +723,8 @@ void frmDiceRollFiles::SetRollButtonColors() {
     optInsertRolls[0]->setGeometry(opt_left, optInsertRolls[1]->y() - (h + 4) - 5, opt_w, h + 4);
 
     lblFormat->setGeometry(m, h * 3 / 2, fm.horizontalAdvance(lblFormat->text() + "XX"), h);
-    txtDiceRollOutputFormat->setGeometry(m, lblFormat->geometry().bottom() + 5,
-                                         last.right() - m, h + 6);
+    txtDiceRollOutputFormat->setGeometry(m, lblFormat->geometry().bottom() + 5, last.right() - m,
+                                         h + 6);
     cmdPrint->setGeometry(frame_w2 - opt_w - m, h * 3 / 2, opt_w, h + 8);
     txtPrintFontSize->setGeometry(frame_w2 - fm.horizontalAdvance("9999") - m,
                                   cmdPrint->geometry().bottom() + 5, fm.horizontalAdvance("9999"),
@@ -757,7 +767,8 @@ void frmDiceRollFiles::Form_Resize() {
     picSideArrow[1]->setVisible(panel);
     picSideArrow[2]->setVisible(!panel);
     int w = panel ? S + M + F + M + A + 4 : S + M + A + 4;
-    numbers_width_ = std::max(gfm.horizontalAdvance("9999999999"), wfm.horizontalAdvance("  Roll # "));
+    numbers_width_ =
+        std::max(gfm.horizontalAdvance("9999999999"), wfm.horizontalAdvance("  Roll # "));
     const bool numbers = (RollFileDisplay & RollDisplay::RollNumbers) != 0;
     const int grid_top = wfm.height() + 10;
     for (QLabel* l : lblTitle) l->hide();
@@ -888,23 +899,25 @@ void frmDiceRollFiles::picDiceRolls_Paint() {
     const std::size_t want = static_cast<std::size_t>(rows + 1) * static_cast<std::size_t>(R);
     std::vector<std::uint8_t> bytes;
     if (T > 0 && first <= T)
-        roll::ReadDiceRollRange(first, std::min<std::size_t>(want, static_cast<std::size_t>(T - first + 1)),
-                                bytes);
+        roll::ReadDiceRollRange(
+            first, std::min<std::size_t>(want, static_cast<std::size_t>(T - first + 1)), bytes);
     std::vector<std::pair<QPoint, RollCellLook>> faces;
     const int s0 = std::min(static_cast<int>(std::nearbyint(0.75 * RH)), RH - 4);
     for (int i = 0; i <= rows; ++i) {
         const int top = i * RH, bottom = (i + 1) * RH - 2;
         if (numbers) p.fillRect(QRect(0, top, X0 - 1, bottom - top + 1), QColor(15, 68, 255));
         for (int j = 0; j < R; ++j) {
-            const std::int64_t r = static_cast<std::int64_t>(RollFileTopRoll) +
-                                   static_cast<std::int64_t>(i) * R + j;
+            const std::int64_t r =
+                static_cast<std::int64_t>(RollFileTopRoll) + static_cast<std::int64_t>(i) * R + j;
             const int left = X0 + j * CW;
             const std::size_t k = static_cast<std::size_t>(r - first);
             const int byte = r >= first && k < bytes.size() ? bytes[k] : -1;
-            const RollCellLook look =
-                r > 2147483647 ? RollCellLook{} : LookOfRollCell(static_cast<std::int32_t>(r), byte, g);
+            const RollCellLook look = r > 2147483647
+                                          ? RollCellLook{}
+                                          : LookOfRollCell(static_cast<std::int32_t>(r), byte, g);
             if (!look.roll) {
-                p.fillRect(QRect(left, top, inner_w - left, bottom - top + 1), QColor(210, 210, 210));
+                p.fillRect(QRect(left, top, inner_w - left, bottom - top + 1),
+                           QColor(210, 210, 210));
                 break;
             }
             if (j == 0 && numbers) {
@@ -914,8 +927,8 @@ void frmDiceRollFiles::picDiceRolls_Paint() {
             p.fillRect(QRect(left, top, CW, bottom - top + 1), Vb(look.fill));
             p.setPen(Vb(look.text_rgb));
             if (look.faces) {
-                const int x = static_cast<int>(std::nearbyint(
-                    sums ? left + 0.1 * CW : left + (CW - 2.0 * s0) / 2));
+                const int x = static_cast<int>(
+                    std::nearbyint(sums ? left + 0.1 * CW : left + (CW - 2.0 * s0) / 2));
                 const int y = static_cast<int>(std::nearbyint((RH - s0) / 2.0 + i * RH));
                 faces.push_back({QPoint(x, y), look});
                 if (sums) {
@@ -981,8 +994,11 @@ void frmDiceRollFiles::vsbDiceRolls_change() {
 void frmDiceRollFiles::ScrollBy(int step) {
     const std::int32_t r = std::max(RollFileRollsPerRow, 1);
     const std::int32_t l = std::max(RollFileScrollLargeChange, 1);
-    const std::int64_t top = static_cast<std::int64_t>(RollFileTopRoll) +
-                             (step == 1 ? r : step == -1 ? -r : step == 2 ? l : step == -2 ? -l : 0);
+    const std::int64_t top = static_cast<std::int64_t>(RollFileTopRoll) + (step == 1    ? r
+                                                                           : step == -1 ? -r
+                                                                           : step == 2  ? l
+                                                                           : step == -2 ? -l
+                                                                                        : 0);
     RollFileTopRoll = NormaliseTopRoll(
         static_cast<std::int32_t>(std::clamp<std::int64_t>(top, -1, RollFileTotalRolls + 1)),
         RollFileTotalRolls, RollFileRollsPerRow, RollFileAutoScroll);
@@ -1051,14 +1067,14 @@ void frmDiceRollFiles::picDiceRolls_KeyDown(int key, Qt::KeyboardModifiers mods)
 }
 
 void frmDiceRollFiles::picDiceRolls_MouseDown(QPointF at, Qt::MouseButton button,
-                                               Qt::KeyboardModifiers mods) {
+                                              Qt::KeyboardModifiers mods) {
     if (RunGuard() || DiceRollFilePath.empty()) return;
-    const bool extend = button == Qt::RightButton ||
-                        (mods & (Qt::ShiftModifier | Qt::ControlModifier)) != 0;
+    const bool extend =
+        button == Qt::RightButton || (mods & (Qt::ShiftModifier | Qt::ControlModifier)) != 0;
     const std::int32_t old = RollFileNextRoll;
-    RollFileNextRoll = RollAtPoint(at.x(), at.y(), row_height_, cell_width_, RollFileRollsPerRow,
-                                   lblTitle[0]->isVisible(), numbers_width_, RollFileTopRoll,
-                                   RollFileTotalRolls);
+    RollFileNextRoll =
+        RollAtPoint(at.x(), at.y(), row_height_, cell_width_, RollFileRollsPerRow,
+                    lblTitle[0]->isVisible(), numbers_width_, RollFileTopRoll, RollFileTotalRolls);
     RollFileAnchor = extend ? old : RollFileNextRoll;
     txtNextRollNum->setText(QString::number(RollFileNextRoll));
     ShowSelected();
@@ -1070,15 +1086,16 @@ void frmDiceRollFiles::txtNextRollNum_Enter() {
     QString digits;
     for (QChar c : txtNextRollNum->text())
         if (c.isDigit()) digits += c;
-    const std::int64_t typed = digits.isEmpty() ? 0 : std::min<qlonglong>(digits.toLongLong(), 1LL << 40);
+    const std::int64_t typed =
+        digits.isEmpty() ? 0 : std::min<qlonglong>(digits.toLongLong(), 1LL << 40);
     RollFileNextRoll = static_cast<std::int32_t>(NextRollFromBox(typed, RollFileTotalRolls));
     RollFileAnchor = RollFileNextRoll;
     txtNextRollNum->setText(QString::number(RollFileNextRoll));
     lblNumRollsSelected->setText(RollFileNextRoll <= RollFileTotalRolls ? "1" : "0");
     const std::int32_t l = RollFileScrollLargeChange;
     if (RollFileNextRoll > RollFileTopRoll + l || RollFileNextRoll < RollFileTopRoll)
-        RollFileTopRoll = std::max(
-            static_cast<std::int32_t>(std::nearbyint(RollFileNextRoll - l / 2.0)), 1);
+        RollFileTopRoll =
+            std::max(static_cast<std::int32_t>(std::nearbyint(RollFileNextRoll - l / 2.0)), 1);
     RollFileTopRoll = NormaliseTopRoll(RollFileTopRoll, RollFileTotalRolls, RollFileRollsPerRow,
                                        RollFileAutoScroll);
     SetScrollValue(RollFileTopRoll);
@@ -1157,7 +1174,8 @@ void frmDiceRollFiles::mnuEdit_Click() {
     for (QAction* a : {mnuPasteFrom->menuAction(), mnuInsert, mnuReplace, mnuScramble})
         a->setEnabled(open);
     mnuSelectAll->setEnabled(RollFileTotalRolls != 0);
-    for (QAction* a : {mnuCut, mnuCopy, mnuDelete, mnuCopyTo->menuAction()}) a->setEnabled(selected);
+    for (QAction* a : {mnuCut, mnuCopy, mnuDelete, mnuCopyTo->menuAction()})
+        a->setEnabled(selected);
 }
 
 QLineEdit* frmDiceRollFiles::FocusedTextBox() const {
@@ -1188,8 +1206,10 @@ void frmDiceRollFiles::mnuPaste_Click() {
 
 void frmDiceRollFiles::mnuDelete_Click() {
     if (QLineEdit* box = FocusedTextBox()) {
-        if (!box->hasSelectedText()) box->del();
-        else box->insert(QString());
+        if (!box->hasSelectedText())
+            box->del();
+        else
+            box->insert(QString());
         return;
     }
     // A long move shows its progress and may be cancelled; the file stays whole.
@@ -1223,8 +1243,8 @@ void frmDiceRollFiles::mnuScramble_Click() {
 
 // --- files ------------------------------------------------------------------------------
 
-bool frmDiceRollFiles::FileDialog(const std::string& purpose, std::int32_t caption,
-                                  bool roll_types, const std::string& default_name) {
+bool frmDiceRollFiles::FileDialog(const std::string& purpose, std::int32_t caption, bool roll_types,
+                                  const std::string& default_name) {
     UpdateDiceRollFile();
     FileKind = "Roll file";
     FileDefaultName = default_name;
@@ -1279,7 +1299,8 @@ void frmDiceRollFiles::mnuPasteFromTextFile_Click() {
 }
 
 void frmDiceRollFiles::mnuPopup_Click() {
-    if (!FileDialog("Open pop-up roll file", 18, false, FileNameFromPath(PopUpRollFilePath))) return;
+    if (!FileDialog("Open pop-up roll file", 18, false, FileNameFromPath(PopUpRollFilePath)))
+        return;
     const bool had_file = !DiceRollFilePath.empty();
     if (!ChoosePopupRollSource(FileChosenPath)) return;
     if (had_file && DiceRollFilePath.empty()) mnuClose_Click();
@@ -1328,9 +1349,9 @@ void frmDiceRollFiles::mnuAutoScroll_Click(int index) {
     RollFileAutoScroll = index;
     mnuAutoScroll[static_cast<std::size_t>(index)]->setChecked(true);
     GameChanged = true;
-    RollFileTopRoll = AutoScrollTopRoll(index, RollFileNextRoll, RollFileRollsPerRow,
-                                        RollFileVisibleRows, RollFileScrollLargeChange,
-                                        RollFileTopRoll, true);
+    RollFileTopRoll =
+        AutoScrollTopRoll(index, RollFileNextRoll, RollFileRollsPerRow, RollFileVisibleRows,
+                          RollFileScrollLargeChange, RollFileTopRoll, true);
     scroll_tag_ = 0;
     RollFileTopRoll = NormaliseTopRoll(RollFileTopRoll, RollFileTotalRolls, RollFileRollsPerRow,
                                        RollFileAutoScroll);
@@ -1349,7 +1370,8 @@ void frmDiceRollFiles::SetHiLite() {
         for (int b = 1; b <= 6; ++b) {
             if (RollFileHighlight[a][b] != 0) any = -1;
             if (RollFileHighlight[a][b] != 0)
-                mnuPip[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(b)]->setChecked(true);
+                mnuPip[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(b)]->setChecked(
+                    true);
         }
     RollFileHighlight[0][0] = any;
     picDiceRolls_Paint();
@@ -1361,7 +1383,8 @@ void frmDiceRollFiles::mnuHighlight_Click() {
     for (int a = 1; a <= 6; ++a)
         for (int b = 1; b <= 6; ++b)
             if (RollFileHighlight[a][b] != 0)
-                mnuPip[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(b)]->setChecked(true);
+                mnuPip[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(b)]->setChecked(
+                    true);
     for (int i = 0; i < 11; ++i) {
         bool all = true;
         for (int a = 1; a <= 6; ++a)
@@ -1437,8 +1460,10 @@ void frmDiceRollFiles::cmdPrint_Click() {
     auto fail = [&] {
         printer->AbortDocument();
         QApplication::restoreOverrideCursor();
-        LastError = "The dice roll file printout failed, Error #482\r occurred at: Dice Roll File Print";
-        RollFilesBox(Text(10), LanguageText(UiLanguage, 37), MsgStyle::ButtonOk | MsgStyle::IconStop);
+        LastError =
+            "The dice roll file printout failed, Error #482\r occurred at: Dice Roll File Print";
+        RollFilesBox(Text(10), LanguageText(UiLanguage, 37),
+                     MsgStyle::ButtonOk | MsgStyle::IconStop);
     };
     if (!printer->BeginDocument() || !MeasureRollPrintout(*printer, job, layout)) return fail();
     const std::int64_t count = job.last >= job.first ? job.last - job.first + 1 : 0;
@@ -1492,7 +1517,8 @@ bool frmDiceRollFiles::eventFilter(QObject* watched, QEvent* event) {
             for (int i = 0; i < 3; ++i) {
                 const QString c = cmdAltKeys[static_cast<std::size_t>(i)]->text();
                 const int amp = static_cast<int>(c.indexOf('&'));
-                const QChar letter = amp >= 0 && amp + 1 < c.size() ? c[amp + 1].toUpper() : QChar();
+                const QChar letter =
+                    amp >= 0 && amp + 1 < c.size() ? c[amp + 1].toUpper() : QChar();
                 const int fixed = i == 0 ? Qt::Key_O : i == 1 ? Qt::Key_R : Qt::Key_P;
                 if (k->key() == fixed || (!letter.isNull() && k->text().toUpper() == letter)) {
                     picRecorder_MouseDown(i);

@@ -125,9 +125,9 @@ class frmDiceRollFiles final : public QMainWindow, public FormEntry {
           *mnuAutoScr = nullptr, *mnuDiceTotal = nullptr;
     std::array<QMenu*, 6> mnuDie1{};
     QAction *mnuNewOpen = nullptr, *mnuPopup = nullptr, *mnuClose = nullptr, *mnuCut = nullptr,
-            *mnuCopy = nullptr, *mnuPaste = nullptr, *mnuDelete = nullptr,
-            *mnuSelectAll = nullptr, *mnuInsert = nullptr, *mnuReplace = nullptr,
-            *mnuScramble = nullptr, *mnuCopyToRollFile = nullptr, *mnuCopyToTextFile = nullptr,
+            *mnuCopy = nullptr, *mnuPaste = nullptr, *mnuDelete = nullptr, *mnuSelectAll = nullptr,
+            *mnuInsert = nullptr, *mnuReplace = nullptr, *mnuScramble = nullptr,
+            *mnuCopyToRollFile = nullptr, *mnuCopyToTextFile = nullptr,
             *mnuPasteFromRollFile = nullptr, *mnuPasteFromTextFile = nullptr,
             *mnuDisplayRollNums = nullptr, *mnuDisplayIndividualDice = nullptr,
             *mnuDisplayDiceTotal = nullptr, *mnuShowDiceAsNumbers = nullptr,

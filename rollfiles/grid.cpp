@@ -31,8 +31,9 @@ std::int32_t CountSelectedDiceRolls(std::int32_t next, std::int32_t anchor, std:
 
 std::int32_t ScrollValueOfTop(std::int32_t top, std::int32_t total) {
     std::int32_t v = 0;
-    if (total > 1) v = RoundHalfEven(static_cast<double>(top) / (static_cast<double>(total) + 1) *
-                                     kRollScrollMax);
+    if (total > 1)
+        v = RoundHalfEven(static_cast<double>(top) / (static_cast<double>(total) + 1) *
+                          kRollScrollMax);
     if (top == 1 || v < 1) v = 1;
     if (v > kRollScrollMax) v = kRollScrollMax;
     if (v == 1 && top > 1) v = 2;

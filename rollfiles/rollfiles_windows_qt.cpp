@@ -17,7 +17,8 @@ void InstallDiceRollFilesWindow(WindowCalls& calls) {
     });
     calls.ScrollDiceRollFilesWindow = [pacer] { pacer->Request(); };
     calls.ShowRollFilePosition = [](std::int32_t last, std::int32_t next, std::int32_t selected) {
-        if (frmDiceRollFiles* w = frmDiceRollFiles::Instance()) w->ShowPosition(last, next, selected);
+        if (frmDiceRollFiles* w = frmDiceRollFiles::Instance())
+            w->ShowPosition(last, next, selected);
     };
     calls.ReloadDiceRollFilesWindow = [] {
         if (frmDiceRollFiles* w = frmDiceRollFiles::Instance()) w->Form_Load();

@@ -94,12 +94,12 @@ TEST_F(DiceRollFilesWindow, ButtonsInsertSelectCutAndPaste) {
     EXPECT_EQ(purposes.back(), "New/open dice roll file");
     // Display the dice as digits, so each cell is one colour.
     w->mnuDisplayToggle(0x20);
-    w->optInsertRolls[1]->click();  // Replace
-    QTest::mouseClick(w->cmdRollNumbers[0], Qt::LeftButton);   // (1, 1)
-    QTest::mouseClick(w->cmdRollNumbers[8], Qt::LeftButton);   // (2, 3)
+    w->optInsertRolls[1]->click();                            // Replace
+    QTest::mouseClick(w->cmdRollNumbers[0], Qt::LeftButton);  // (1, 1)
+    QTest::mouseClick(w->cmdRollNumbers[8], Qt::LeftButton);  // (2, 3)
     EXPECT_EQ(Bytes(), std::string("\x24\x68", 2));
     EXPECT_EQ(w->lblTotalNumRolls->text(), "2");
-    EXPECT_EQ(CellColour(w, 1), QColor(0xFF, 0, 0xFF).rgb());  // total 2
+    EXPECT_EQ(CellColour(w, 1), QColor(0xFF, 0, 0xFF).rgb());     // total 2
     EXPECT_EQ(CellColour(w, 2), QColor(0x55, 0xFF, 0xFF).rgb());  // total 5
     // Insert (6, 6) with the cursor on roll 1.
     w->optInsertRolls[0]->click();

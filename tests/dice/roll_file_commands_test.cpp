@@ -8,9 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <map>
 #include <string>
 
@@ -383,7 +383,7 @@ TEST_F(RollFileCommandsTest, ADeleteKilledHalfWayLeavesTheOldFile) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(Read(Path("big.rol")), big);  // whole: the old file
-    std::string why;  // and a delete that runs to its end leaves the new one
+    std::string why;                        // and a delete that runs to its end leaves the new one
     ASSERT_TRUE(DeleteRollBytes(Path("big.rol"), 3'000'000, 10, 11, why));
     EXPECT_EQ(fs::file_size(Path("big.rol")), 3'000'000u - 10u);
 }

@@ -1,12 +1,11 @@
 // The grid of a dice roll file as numbers: selection counts, the scroll bar's fixed
 // range, keys and clicks, auto-scroll, what each cell shows, and the window's texts.
-#include "rollfiles/grid.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "rollfiles/grid.h"
 #include "rollfiles/messages.h"
 
 namespace marlowen::testing {
@@ -135,8 +134,8 @@ TEST(RollGrid, EachCellByTheFirstRuleThatApplies) {
         colors[0][n] = 1000 + n;
         colors[1][n] = 2000 + n;
     }
-    const int b34 = 4 * 3 + 32 * 4;       // (3, 4)
-    const int bad = 4 * 7 + 32 * 0;       // no roll: dice 7 and 0
+    const int b34 = 4 * 3 + 32 * 4;  // (3, 4)
+    const int bad = 4 * 7 + 32 * 0;  // no roll: dice 7 and 0
     constexpr std::int32_t white = VbRgb(255, 255, 255), blue = VbRgb(51, 153, 255);
     constexpr std::int32_t grey = VbRgb(128, 128, 128);
     // clang-format off
@@ -196,7 +195,8 @@ TEST(RollFilesTexts, MessagesByNumberAndLanguage) {
     };
     // clang-format on
     for (const Case& c : cases)
-        EXPECT_EQ(DiceRollFilesMessage(c.number, c.language), c.want) << c.number << "/" << c.language;
+        EXPECT_EQ(DiceRollFilesMessage(c.number, c.language), c.want)
+            << c.number << "/" << c.language;
     EXPECT_EQ(DiceRollFilesMessage(8, 0, "250"),
               "Number of rolls to be printed: 250\r\rBased on the options you've selected, this "
               "should result in ");

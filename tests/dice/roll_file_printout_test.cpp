@@ -1,13 +1,12 @@
 // The dice roll file printout on a recording printer: the page header, entries by the
 // output template, the listing-order line, renumbering, colours of highlighted rolls,
 // the page estimate and a template too wide for one column.
-#include "rollfiles/printout.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "rollfiles/printout.h"
 #include "support/recording_printer.h"
 
 namespace marlowen::testing {

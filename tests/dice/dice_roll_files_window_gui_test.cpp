@@ -194,7 +194,7 @@ TEST_F(DiceRollFilesWindow, WindowKeysAndReload) {
     ASSERT_NE(frmDiceRollFiles::Instance(), nullptr);  // Ctrl+F8 does not close it
     QTest::keyClick(w->picDiceRolls, Qt::Key_F8, Qt::ShiftModifier);
     QApplication::processEvents();
-    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frmDiceRollFiles::Instance(), nullptr);
     EXPECT_FALSE(DiceRollFilesWindowOpen);
 }

@@ -26,6 +26,7 @@
 #include "game/window_helpers_qt.h"
 #include "online/frmOnline.h"
 #include "platform/qt/qt_platform.h"
+#include "rollfiles/rollfiles_windows_qt.h"
 #include "stats/bankroll/bankroll_windows_qt.h"
 #include "stats/logs/frmSessions.h"
 #include "stats/rolls/roll_windows_qt.h"
@@ -130,6 +131,8 @@ void InstallProgramWindows() {
 
     // The roll statistics windows and the rolls strip.
     InstallRollWindows(calls);
+    // The Dice Roll Files window: the grid after each roll, its reload, close and colours.
+    InstallDiceRollFilesWindow(calls);
 
     // The online window's status box on the table window.
     calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };

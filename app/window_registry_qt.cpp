@@ -13,6 +13,7 @@
 #include "game/frmNew.h"
 #include "game/window_calls.h"
 #include "online/frmOnline.h"
+#include "rollfiles/frmDiceRollFiles.h"
 #include "stats/logs/frmSessions.h"
 #include "stats/rolls/frmRollFreqs.h"
 #include "stats/rolls/frmRollTotals.h"
@@ -113,6 +114,7 @@ void InstallWindowRegistry(WindowCalls& calls) {
     RegisterToolWindowShow("frmRollTotals", [](bool owned) { ShowRollTotalsWindow(owned); });
     RegisterToolWindowShow("frmRollFreqs", [](bool owned) { ShowRollFreqsWindow(owned); });
     RegisterToolWindowShow("frmRolls", [](bool owned) { ShowRollsStrip(owned); });
+    RegisterToolWindowShow("frmDiceRollFiles", [](bool owned) { ShowDiceRollFilesWindow(owned); });
     RegisterToolWindow("frmProp",
                        [](QWidget* owner) -> QWidget* { return MakeCenterBetsWindow(owner); });
 

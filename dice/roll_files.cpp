@@ -21,6 +21,7 @@
 #include "dice/windows.h"
 #include "game/state.h"
 #include "platform/safe_save.h"
+#include "rollfiles/grid.h"
 #include "rollfiles/windows.h"
 #include "ui/message.h"
 
@@ -223,6 +224,37 @@ bool WriteDiceRollRecord(std::int32_t n, std::uint8_t value) {
     return true;
 }
 
+bool ReadDiceRollRange(std::int64_t first, std::size_t count, std::vector<std::uint8_t>& bytes) {
+    bytes.clear();
+    if (g_roll_fd < 0 || first < 1) return false;
+    bytes.resize(count);
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t n = ::pread(g_roll_fd, bytes.data() + got, count - got,
+                                  static_cast<off_t>(first - 1 + static_cast<std::int64_t>(got)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return true;
+}
+
+bool WriteDiceRollRange(std::int64_t first, const std::vector<std::uint8_t>& bytes) {
+    if (g_roll_fd < 0 || first < 1) return false;
+    g_read_cache.length = 0;
+    std::size_t put = 0;
+    while (put < bytes.size()) {
+        const ssize_t n = ::pwrite(g_roll_fd, bytes.data() + put, bytes.size() - put,
+                                   static_cast<off_t>(first - 1 + static_cast<std::int64_t>(put)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        put += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 bool AppendRollHistory(std::uint8_t value) {
     if (RollHistoryPath.empty()) return true;  // no history kept (a headless run)
     if (g_history_fd < 0 || g_history_path != RollHistoryPath) {
@@ -368,23 +400,13 @@ void ClosePopupRollFile() {
 }
 
 void UpdateRollFilePosition() {
-    std::int32_t selected = RollFileNextRoll > RollFileAnchor ? RollFileNextRoll - RollFileAnchor
-                                                              : RollFileAnchor - RollFileNextRoll;
-    auto inside = [](std::int32_t n) { return n > 0 && n <= RollFileTotalRolls; };
-    if (inside(RollFileNextRoll) && inside(RollFileAnchor)) ++selected;
+    const std::int32_t selected =
+        CountSelectedDiceRolls(RollFileNextRoll, RollFileAnchor, RollFileTotalRolls);
     ShowRollFilePosition(RollFileLastRoll, RollFileNextRoll, selected);
     if (RollFileTotalRolls + 1 < RollFileNextRoll) RollFileTotalRolls += 1;
-    const std::int32_t n = RollFileNextRoll, p = RollFileRollsPerRow > 0 ? RollFileRollsPerRow : 1;
-    const std::int32_t v = RollFileVisibleRows, large = RollFileScrollLargeChange;
-    if (RollFileAutoScroll == 1 || (RollFileAutoScroll != 0 && v == 1)) {
-        RollFileTopRoll = n;
-    } else if (RollFileAutoScroll == 4) {
-        RollFileTopRoll = n + 1 - v * p;
-    } else if (RollFileAutoScroll == 2) {
-        RollFileTopRoll = p * ((n - 1) / p) - large / 2 + 1;
-    } else if (RollFileAutoScroll == 3) {
-        RollFileTopRoll = n - large;
-    }
+    RollFileTopRoll =
+        AutoScrollTopRoll(RollFileAutoScroll, RollFileNextRoll, RollFileRollsPerRow,
+                          RollFileVisibleRows, RollFileScrollLargeChange, RollFileTopRoll, false);
     ScrollDiceRollFilesWindow();
 }
 

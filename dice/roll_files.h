@@ -1,8 +1,10 @@
 #pragma once
 // The dice roll file (one RollByte a roll) and its edits in place, the roll history,
 // the pop-up roll source and the recorder's end-of-run question.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace marlowen {
 
@@ -47,6 +49,10 @@ namespace roll {
 // Reads roll `n` (1-based); -1 beyond the end of the file.
 int ReadDiceRollRecord(std::int32_t n);
 bool WriteDiceRollRecord(std::int32_t n, std::uint8_t value);
+// Rolls first..first + count - 1 in one read (fewer at the end of the file), and written
+// back in one write; false when the file is not open or the system refused.
+bool ReadDiceRollRange(std::int64_t first, std::size_t count, std::vector<std::uint8_t>& bytes);
+bool WriteDiceRollRange(std::int64_t first, const std::vector<std::uint8_t>& bytes);
 // Appends one byte to the roll history.
 bool AppendRollHistory(std::uint8_t value);
 }  // namespace roll

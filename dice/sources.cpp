@@ -54,18 +54,22 @@ bool OutsideDiceValid(int d1, int d2) {
     return false;
 }
 
-// The first two digits 1..6 of the pop-up roll file.
+// The first two digits 1..6 of the pop-up roll file. The file is deleted only when it is
+// as small as one roll written by another program is and gave its dice: any other file
+// (a document chosen by mistake, a game file's stale path) stops the run and stays.
 DiceOutcome ReadPopUpFile() {
+    constexpr std::size_t kMostBytes = 64;
     int dice[2] = {0, 0};
     int found = 0;
+    std::size_t size = 0;
     if (std::FILE* f = std::fopen(PopUpRollFilePath.c_str(), "rb")) {
-        int c;
-        while (found < 2 && (c = std::fgetc(f)) != EOF) {
-            if (c >= '1' && c <= '6') dice[found++] = c - '0';
-        }
+        unsigned char bytes[kMostBytes + 1];
+        size = std::fread(bytes, 1, sizeof bytes, f);
         std::fclose(f);
+        for (std::size_t i = 0; i < size && found < 2; ++i)
+            if (bytes[i] >= '1' && bytes[i] <= '6') dice[found++] = bytes[i] - '0';
     }
-    if (found < 2) {
+    if (found < 2 || size > kMostBytes) {
         ShowDiceFileError(
             "Play has stopped so that you can check the pop-up file or continue without it.");
         StopSeries(kOutOfLimits);
@@ -141,6 +145,7 @@ DiceOutcome TakeDice() {
     } else if (RecorderState == kRecorderPlayback) {
         if (PlayBackRoll() != DiceOutcome::kRolled) return DiceOutcome::kStopped;
         WriteRollLine(Die1, Die2, " from roll file");
+        if (DiceRollFilesWindowOpen) UpdateRollFilePosition();
     } else {
         if (!DrawGeneratorDice()) return DiceOutcome::kNoGenerator;
         // An outside library is a file anyone can replace: its dice are checked too.
@@ -195,6 +200,7 @@ void RecordRoll() {
             RollFileLastRoll = RollFileNextRoll;
             ++RollFileNextRoll;
             RollFileAnchor = RollFileNextRoll;
+            if (DiceRollFilesWindowOpen) UpdateRollFilePosition();
         }
     }
     if (!AppendRollHistory(HistoryByte())) {

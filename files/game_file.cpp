@@ -274,7 +274,15 @@ bool ReadLinkedFiles(RecordStream& s, bool open) {
     DiceRollFilePath = text;
     if (open && !text.empty()) {
         const std::string lead = "The following Dice Roll file (that was in use when this game ";
-        if (FileExists(text)) {
+        if (FileExists(text) && CheckRollFile(text) == 0) {
+            // Recording, Insert and Delete would write into whatever the file is: a file
+            // that is no dice roll file is not taken, as the file dialog refuses it.
+            Tell(lead + "was saved) holds values that are not dice rolls and was not opened:" +
+                     kCR + kCR + text,
+                 "Dice roll file error", MsgStyle::ButtonOk | MsgStyle::IconStop);
+            DiceRollFilePath = "";
+            reset_roll_file = true;
+        } else if (FileExists(text)) {
             OpenDiceRollFile(text);
             if (StampDiffers(text, stamp)) {
                 Tell(lead + "was saved) has been changed:" + kCR + kCR + text,
@@ -290,8 +298,19 @@ bool ReadLinkedFiles(RecordStream& s, bool open) {
     }
     // 22: the pop-up roll file.
     path_record(text, stamp);
+    // The roll engine deletes each pop-up file it reads: a source named by a game file is
+    // taken only once the user says so, never just because the game was opened.
     PopUpRollFilePath = text;
-    if (!text.empty()) PopUpRollActive = true;
+    PopUpRollActive = false;
+    if (open && !text.empty()) {
+        Tell("The pop-up roll file that was in use when this game was saved:" + std::string(kCR) +
+                 kCR + text + kCR + kCR + "Would you like to take the rolls from it again?",
+             "Pop-up roll file", MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion);
+        if (MsgResult == MsgResultCode::Yes)
+            PopUpRollActive = true;
+        else
+            PopUpRollFilePath.clear();
+    }
     // 23: the probability file.
     path_record(text, stamp);
     if (!text.empty()) {

@@ -145,8 +145,11 @@ void MapWindowLayout(RecordStream& s) {
         if (s.reading())
             Kp(s, 5);
         else
-            OpenCell(s, 5, DiceRollFilesWindowOpen, false);
-        Kp(s, 6, 9);  // the DiceRollFiles window's place
+            OpenCell(s, 5, DiceRollFilesWindowOpen, DiceRollFilesWindowOwned);
+        s.Cell(6, DiceRollFilesWindowTop);
+        s.Cell(7, DiceRollFilesWindowLeft);
+        s.Cell(8, DiceRollFilesWindowHeight);
+        s.Cell(9, DiceRollFilesWindowWidth);
         if (s.reading())
             Kp(s, 10);
         else
@@ -697,10 +700,11 @@ void MapTableWide(RecordStream& s) {
         s.Cell(25, RollFileAutoScroll);
         s.Cell(26, RollFileDisplay);
         s.Cell(27, RollFileRollsPerRow);
-        Kp(s, 28, 29);  // RollFileFontSize, RollFilePrintFontSize
+        s.Cell(28, RollFileFontSize);
+        s.Cell(29, RollFilePrintFontSize);
         s.Cell(30, RollFileNextRoll);
         s.Cell(31, RollFileLastRoll);
-        Kp(s, 32);  // RollFileHideNext
+        s.Cell(32, RollFileHideNext);
         s.Cell(33, BankrollRingPos);
         s.Cell(34, BankrollGraphAutoPrint);  // never taken back: the reader turns it off
         s.Cell(35, BankrollGraphRefLines);
@@ -772,7 +776,16 @@ void MapTableWide(RecordStream& s) {
     });
 
     // 457 (Long): RollFileHighlight(r, c) in cell 6(r - 1) + c.
-    s.Record(Kind::kLong, [&] { Kp(s, 1, 36); });
+    s.Record(Kind::kLong, [&] {
+        for (int d1 = 1; d1 <= 6; ++d1)
+            for (int d2 = 1; d2 <= 6; ++d2) s.Cell(6 * (d1 - 1) + d2, RollFileHighlight[d1][d2]);
+        if (s.reading()) {
+            std::int32_t any = 0;
+            for (int d1 = 1; d1 <= 6; ++d1)
+                for (int d2 = 1; d2 <= 6; ++d2) any |= RollFileHighlight[d1][d2] != 0 ? -1 : 0;
+            RollFileHighlight[0][0] = any;
+        }
+    });
 
     // 458, 459 (Long): RollFileColors(0, k) and (1, k).
     for (auto& colours : RollFileColors)

@@ -363,6 +363,11 @@ void DefaultDiceRollFiles() {
     RollFileRollsPerRow = 1;
     RollFileDisplay = 31;
     RollFileAutoScroll = 2;
+    RollFileFontSize = 0;
+    RollFilePrintFontSize = 0;
+    RollFileHideNext = false;
+    for (auto& row : RollFileHighlight)
+        for (std::int32_t& flag : row) flag = 0;
     for (int i = 0; i < 36; ++i) {
         RollFileColors[0][i] = ColorForIndex(i);
         RollFileColors[1][i] = ContrastTextColor(RollFileColors[0][i]);

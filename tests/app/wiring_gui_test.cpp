@@ -32,6 +32,7 @@
 #include "platform/message_presenter.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/sound.h"
+#include "rollfiles/frmDiceRollFiles.h"
 #include "stats/bankroll/frmBankroll.h"
 #include "stats/bankroll/frmCheckStacks.h"
 #include "stats/bets/frmBetTrends.h"
@@ -74,9 +75,6 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
     const std::map<std::string, std::string> empty = {
         {"RefreshEventsLogWindow", kNotYet},
         {"ConfigureWindowIsActive", kNotYet},
-        {"DiceRollFilesCloseCommand", kNotYet}, {"DiceRollFilesRecolour", kNotYet},
-        {"ReloadDiceRollFilesWindow", kNotYet}, {"ScrollDiceRollFilesWindow", kNotYet},
-        {"HidePopupRollButton", kNotYet},   {"ShowRollFilePosition", kNotYet},
     };
     // What the program's windows answer today.
     const std::set<std::string> filled = {
@@ -132,6 +130,9 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         "SetRollsLocation",
         // The roll statistics windows and the rolls strip.
         "PaintRollsWindow", "PaintRollsStrip",
+        // The Dice Roll Files window.
+        "DiceRollFilesCloseCommand", "DiceRollFilesRecolour", "ReloadDiceRollFilesWindow",
+        "ScrollDiceRollFilesWindow", "HidePopupRollButton", "ShowRollFilePosition",
         // The hot buttons' widgets, the status boxes' pictures and palettes, the tips.
         "SyncHotButtons", "TablePictureSize", "ShowHotButtonPalette", "RepaintHotKeysList",
         "ResizeStatusPictures", "ShowStatusColourPalette", "EnableTableTipTimer",
@@ -288,7 +289,7 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
         {"mnuShowPath", true},           {"mnuHotKeys", true},
         {"mnuTableMove", true},          {"mnuAutoBet", true},
         {"mnuRollYourOwnNumbers", true}, {"mnuOnline", true},
-        {"mnuConfigure", true},          {"mnuDiceRollFiles", false},
+        {"mnuConfigure", true},          {"mnuDiceRollFiles", true},
         {"mnuAutoPlay", true},           {"mnuSummary", true},
         {"mnuSessionsLog", true},        {"mnuBetPossibilities", true},
     };
@@ -329,6 +330,17 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
     EXPECT_EQ(autoplay->Tag, "-1");
     autoplay->close();
     QApplication::processEvents();
+    // Dice Roll Files: the one window, free; the engine's reload reaches it.
+    trigger("mnuDiceRollFiles");
+    frmDiceRollFiles* rolls = frmDiceRollFiles::Instance();
+    ASSERT_NE(rolls, nullptr);
+    EXPECT_TRUE(rolls->isVisible());
+    EXPECT_TRUE(DiceRollFilesWindowOpen);
+    Windows().ReloadDiceRollFilesWindow();
+    EXPECT_EQ(rolls->windowTitle(), "Dice Roll Files");
+    rolls->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(DiceRollFilesWindowOpen);
     // Configure: the configuration window, modal, made anew; closing it hands over (the
     // game's defaults pass its check).
     FillBetNames();

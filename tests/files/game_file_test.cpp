@@ -6,16 +6,19 @@
 #include <sys/wait.h>
 
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <random>
 
 #include "betposs/selection.h"
 #include "betposs/state.h"
+#include "dice/state.h"
 #include "files/files_fixture.h"
 #include "files/table_password.h"
 #include "game/defaults.h"
 #include "game/window_calls.h"
 #include "odds/state.h"
+#include "rollfiles/state.h"
 #include "stats/bets/state.h"
 #include "stats/summary/state.h"
 #include "table/window/centre_bets.h"
@@ -204,6 +207,42 @@ TEST_F(FilesTest, TheCentreBetOrderComesBackWithItsSixthPosition) {
     Boxes().Expect("may be corrupted", MsgResultCode::Ok);
     EXPECT_FALSE(OpenGame(Path("c.crp")));
     for (int p = 1; p <= 6; ++p) EXPECT_EQ(CenterBetOrder[0][p], p);
+}
+
+// The Dice Roll Files window's settings and place come back from the program's own
+// files; a dice roll file that holds no rolls is not taken, and a pop-up roll source is
+// used again only when the user says so.
+TEST_F(FilesTest, TheDiceRollFilesSettingsComeBack) {
+    RollFileFontSize = 12;
+    RollFilePrintFontSize = 14;
+    RollFileHideNext = true;
+    RollFileHighlight[2][5] = -1;
+    DiceRollFilesWindowTop = 1500;
+    DiceRollFilesWindowLeft = 300;
+    DiceRollFilesWindowHeight = 6000;
+    DiceRollFilesWindowWidth = 9000;
+    const std::string rolls = Path("bad.rol");
+    std::ofstream(rolls, std::ios::binary) << std::string("\x24\x03", 2);  // byte 2: no dice
+    DiceRollFilePath = rolls;
+    PopUpRollFilePath = Path("popup.txt");
+    Save(Path("default.crp"));
+    ResetGameModel();
+    AppPath = dir_.string() + "/";
+    SetDefaultGame();
+    Boxes().Expect("holds values that are not dice rolls", MsgResultCode::Ok);
+    Boxes().Expect("pop-up roll file that was in use", MsgResultCode::No);
+    ASSERT_TRUE(OpenGame(Path("default.crp"))) << LastError;
+    EXPECT_EQ(RollFileFontSize, 12);
+    EXPECT_EQ(RollFilePrintFontSize, 14);
+    EXPECT_TRUE(RollFileHideNext);
+    EXPECT_EQ(RollFileHighlight[2][5], -1);
+    EXPECT_EQ(RollFileHighlight[0][0], -1);
+    EXPECT_EQ(DiceRollFilesWindowTop, 1500);
+    EXPECT_EQ(DiceRollFilesWindowWidth, 9000);
+    EXPECT_TRUE(DiceRollFilePath.empty());
+    EXPECT_TRUE(PopUpRollFilePath.empty());
+    EXPECT_FALSE(PopUpRollActive);
+    EXPECT_EQ(Boxes().Remaining(), 0u);
 }
 
 TEST_F(FilesTest, TheCentreBetsWindowsPlaceComesBack) {

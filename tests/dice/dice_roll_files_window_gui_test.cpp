@@ -1,0 +1,203 @@
+// The Dice Roll Files window offscreen, as the user works it: the combination buttons
+// colour the grid, Insert at roll 1, a Shift-click selection, Cut and Paste, the grid
+// following a played roll, the printout, its window keys and its reload.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "dice/roll.h"
+#include "dice/roll_files.h"
+#include "dice/state.h"
+#include "game/defaults.h"
+#include "game/model.h"
+#include "game/state.h"
+#include "game/window_calls.h"
+#include "rollfiles/frmDiceRollFiles.h"
+#include "rollfiles/rollfiles_windows_qt.h"
+#include "rollfiles/state.h"
+#include "support/recording_printer.h"
+#include "support/test_support.h"
+#include "ui/file_request.h"
+#include "ui/message.h"
+
+namespace marlowen {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DiceRollFilesWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetGameModel();
+        SetDefaultGame();
+        dir_ = fs::temp_directory_path() / ("marlowen_rollwin_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        AppPath = dir_.string() + "/";
+        WindowCalls calls;
+        InstallDiceRollFilesWindow(calls);
+        // The file dialog answers with the test's path, as a user typing it would.
+        calls.FileDialog = [this](const std::string& purpose, const std::string&,
+                                  const std::vector<std::string>&, std::int32_t) {
+            purposes.push_back(purpose);
+            FileChosenPath = answer;
+            MsgResult = answer.empty() ? MsgResultCode::Cancel : MsgResultCode::Ok;
+        };
+        InstallWindowCalls(std::move(calls));
+        frmDiceRollFiles::Printers() = [this] { return &printer; };
+    }
+    void TearDown() override {
+        if (frmDiceRollFiles* w = frmDiceRollFiles::Instance()) delete w;
+        frmDiceRollFiles::Printers() = nullptr;
+        InstallWindowCalls({});
+        CloseDiceRollFile();
+        EXPECT_EQ(testing::Boxes().Remaining(), 0u);
+        testing::Boxes().Clear();
+        fs::remove_all(dir_);
+    }
+    frmDiceRollFiles* Open() {
+        ShowDiceRollFilesWindow(false);
+        frmDiceRollFiles* w = frmDiceRollFiles::Instance();
+        w->resize(900, 600);
+        QApplication::processEvents();
+        return w;
+    }
+    std::string Path(const char* name) { return (dir_ / name).string(); }
+    std::string Bytes() {
+        std::ifstream in(DiceRollFilePath, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }
+    QRgb CellColour(frmDiceRollFiles* w, std::int32_t roll) {
+        const QRect r = w->CellRect(roll);
+        return w->GridPicture().pixel(r.left() + 2, r.top() + 2);
+    }
+
+    fs::path dir_;
+    std::string answer;
+    std::vector<std::string> purposes;
+    testing::RecordingPrinter printer;
+};
+
+TEST_F(DiceRollFilesWindow, ButtonsInsertSelectCutAndPaste) {
+    frmDiceRollFiles* w = Open();
+    EXPECT_EQ(w->windowTitle(), "Dice Roll Files");
+    answer = Path("test.rol");
+    w->mnuNewOpen_Click();
+    EXPECT_EQ(w->windowTitle(), "Dice Roll Files (test.rol)");
+    EXPECT_EQ(purposes.back(), "New/open dice roll file");
+    // Display the dice as digits, so each cell is one colour.
+    w->mnuDisplayToggle(0x20);
+    w->optInsertRolls[1]->click();                            // Replace
+    QTest::mouseClick(w->cmdRollNumbers[0], Qt::LeftButton);  // (1, 1)
+    QTest::mouseClick(w->cmdRollNumbers[8], Qt::LeftButton);  // (2, 3)
+    EXPECT_EQ(Bytes(), std::string("\x24\x68", 2));
+    EXPECT_EQ(w->lblTotalNumRolls->text(), "2");
+    EXPECT_EQ(CellColour(w, 1), QColor(0xFF, 0, 0xFF).rgb());     // total 2
+    EXPECT_EQ(CellColour(w, 2), QColor(0x55, 0xFF, 0xFF).rgb());  // total 5
+    // Insert (6, 6) with the cursor on roll 1.
+    w->optInsertRolls[0]->click();
+    EXPECT_EQ(RollFileEntryMode, 0);
+    w->txtNextRollNum->setText("1");
+    w->txtNextRollNum_Enter();
+    QTest::mouseClick(w->cmdRollNumbers[35], Qt::LeftButton);
+    EXPECT_EQ(Bytes(), std::string("\xd8\x24\x68", 3));
+    EXPECT_EQ(w->txtNextRollNum->text(), "2");
+    // Click roll 1, Shift-click roll 3: three selected.
+    const QRect first = w->CellRect(1), third = w->CellRect(3);
+    QTest::mouseClick(w->picDiceRolls, Qt::LeftButton, {}, first.center());
+    QTest::mouseClick(w->picDiceRolls, Qt::LeftButton, Qt::ShiftModifier, third.center());
+    EXPECT_EQ(w->lblNumRollsSelected->text(), "3");
+    EXPECT_EQ(CellColour(w, 2), QColor(51, 153, 255).rgb());
+    // Cut: the file is empty; Paste at roll 1: the rolls back, selected.
+    w->mnuEdit_Click();
+    ASSERT_TRUE(w->mnuCut->isEnabled());
+    w->mnuCut->trigger();
+    EXPECT_EQ(Bytes(), "");
+    EXPECT_EQ(w->lblTotalNumRolls->text(), "0");
+    w->mnuEdit_Click();
+    ASSERT_TRUE(w->mnuPaste->isEnabled());
+    w->mnuPaste->trigger();
+    EXPECT_EQ(Bytes(), std::string("\xd8\x24\x68", 3));
+    EXPECT_EQ(w->lblTotalNumRolls->text(), "3");
+    EXPECT_EQ(w->lblNumRollsSelected->text(), "3");
+}
+
+TEST_F(DiceRollFilesWindow, PlaybackMovesTheNextRollOn) {
+    std::ofstream(Path("play.rol"), std::ios::binary) << std::string("\x24\x68\xd8", 3);
+    ASSERT_TRUE(OpenDiceRollFile(Path("play.rol")));
+    RollFileNextRoll = 1;
+    frmDiceRollFiles* w = Open();
+    w->picRecorder_MouseDown(2);
+    EXPECT_EQ(RecorderState, 2);
+    PlayerName[0] = "House";
+    RollDice();
+    EXPECT_EQ(Die1 * 10 + Die2, 11);
+    EXPECT_EQ(w->txtNextRollNum->text(), "2");
+    EXPECT_EQ(w->lblLastRollNum->text(), "1");
+    EXPECT_EQ(CellColour(w, 2), QColor(Qt::white).rgb());  // the next roll's cell
+}
+
+TEST_F(DiceRollFilesWindow, PrintsHeadedMarlowenDiceRollFile) {
+    std::ofstream(Path("print.rol"), std::ios::binary) << std::string("\x24\x68\xd8", 3);
+    ASSERT_TRUE(OpenDiceRollFile(Path("print.rol")));
+    frmDiceRollFiles* w = Open();
+    testing::Boxes().Expect("print all rolls", MsgResultCode::Yes);
+    testing::Boxes().Expect("left to right then top to bottom", MsgResultCode::No);
+    testing::Boxes().Expect("Number of rolls to be printed: 3", MsgResultCode::Yes);
+    w->cmdPrint_Click();
+    EXPECT_TRUE(printer.ended);
+    EXPECT_NE(printer.FindText("Marlowen Dice Roll File"), nullptr);
+    EXPECT_NE(printer.FindText("Roll file:  print.rol"), nullptr);
+    // A printer that gives up: the job is dropped and the user told once.
+    testing::RecordingPrinter failing;
+    failing.fail_after_prints = 2;
+    frmDiceRollFiles::Printers() = [&failing] { return &failing; };
+    testing::Boxes().Expect("print all rolls", MsgResultCode::Yes);
+    testing::Boxes().Expect("left to right", MsgResultCode::Yes);
+    testing::Boxes().Expect("Number of rolls", MsgResultCode::Yes);
+    testing::Boxes().Expect("prevents printing", MsgResultCode::Ok);
+    w->cmdPrint_Click();
+    EXPECT_TRUE(failing.aborted);
+    frmDiceRollFiles::Printers() = [this] { return &printer; };
+}
+
+TEST_F(DiceRollFilesWindow, WindowKeysAndReload) {
+    frmDiceRollFiles* w = Open();
+    w->show();
+    const std::int32_t size = RollFileFontSize;
+    QTest::keyClick(w->picDiceRolls, Qt::Key_Minus, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(RollFileFontSize, size);  // Ctrl with Shift is not Ctrl alone
+    QTest::keyClick(w->picDiceRolls, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(RollFileFontSize, size + 1);
+    QTest::keyClick(w->picDiceRolls, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_FALSE(RollFileDisplay & 0x10);  // the side panel hidden
+    EXPECT_FALSE(w->frameRolls->isVisible());
+    QTest::keyClick(w->picDiceRolls, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_TRUE(w->frameRolls->isVisible());
+    // A reload after a change of language keeps the window where it is.
+    const QPoint at = w->pos();
+    UiLanguage = 2;
+    Windows().ReloadDiceRollFilesWindow();
+    EXPECT_EQ(w->cmdAltKeys[2]->text(), "&ABSPIELEN");
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("W\xC3\xBCrfel Roll Dateien"));
+    EXPECT_EQ(w->pos(), at);
+    UiLanguage = 0;
+    QTest::keyClick(w->picDiceRolls, Qt::Key_F8, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_NE(frmDiceRollFiles::Instance(), nullptr);  // Ctrl+F8 does not close it
+    QTest::keyClick(w->picDiceRolls, Qt::Key_F8, Qt::ShiftModifier);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmDiceRollFiles::Instance(), nullptr);
+    EXPECT_FALSE(DiceRollFilesWindowOpen);
+}
+
+}  // namespace
+}  // namespace marlowen

@@ -3,14 +3,18 @@
 #include "stats/bankroll/graph.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <vector>
 
 #include "game/model.h"
 #include "ring_fixture.h"
 #include "stats/bankroll/average.h"
+#include "stats/bankroll/print_graph.h"
 
 namespace marlowen {
 namespace {
@@ -348,6 +352,28 @@ TEST_F(GraphTest, APlayerSeatedMidSessionIsDrawnFromHisFirstRoll) {
     EXPECT_EQ(s0->a, 109);
     EXPECT_EQ(s0->b, 140);  // flat: no drop from a zero before his first roll
     EXPECT_EQ(s0->d, 140);
+}
+
+// Pages of graphs printed to PDF files: each finds a name not yet taken.
+TEST(GraphPdfFiles, EachPageTakesTheNextFreeName) {
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("marlowen-graph-pdf-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string dir = folder.string();
+    const char* expected[] = {"Bankroll Graphs.pdf", "Bankroll Graphs 2.pdf",
+                              "Bankroll Graphs 3.pdf"};
+    for (const char* name : expected) {
+        const std::string path = FreeGraphPdfPath(dir, "Bankroll Graphs");
+        EXPECT_EQ(fs::path(path).filename().string(), name);
+        std::ofstream(path) << "%PDF";
+    }
+    // A page removed meanwhile frees its name again.
+    fs::remove(folder / "Bankroll Graphs 2.pdf");
+    EXPECT_EQ(fs::path(FreeGraphPdfPath(dir, "Bankroll Graphs")).filename(),
+              "Bankroll Graphs 2.pdf");
+    fs::remove_all(folder);
 }
 
 TEST(GraphColours, GridAndSchemes) {

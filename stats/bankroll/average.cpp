@@ -38,6 +38,11 @@ std::int32_t OwnRollsTo(std::int32_t seat, std::int32_t p) {
 
 }  // namespace
 
+bool HoldsSeatRoll(std::int32_t seat, std::int32_t p) {
+    if (seat < 0 || seat >= kSeats || p < 1 || p > kRingRolls) return false;
+    return OwnRollsTo(seat, p) > 0;
+}
+
 double SumLastRolls(std::int32_t seat, std::int32_t position, std::int32_t rolls) {
     if (seat < 0 || seat >= kSeats) return 0;
     rolls = std::min(rolls, 525);

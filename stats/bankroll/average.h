@@ -18,4 +18,9 @@ double SumLastRolls(std::int32_t seat, std::int32_t position, std::int32_t rolls
 // session up to the position). Positions before the seat's first roll hold his buy-in.
 void LoadAverageRing(std::int32_t seat, std::int32_t rolls);
 
+// Whether ring position p holds a roll of the seat's: false for the positions of a page
+// before a player seated mid-session had his first roll (his cleared row holds 0 there,
+// no bankroll of his).
+bool HoldsSeatRoll(std::int32_t seat, std::int32_t p);
+
 }  // namespace marlowen

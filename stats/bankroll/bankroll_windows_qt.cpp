@@ -70,8 +70,10 @@ platform::Printer& GraphPrinter() {
     if (g_test_printer) return *g_test_printer;
     if (!g_printer) {
         const bool pdf = platform::CurrentPrinterName() == platform::kPdfPrinterName;
+        // Each page of graphs is a document of its own: to a PDF file, a new file.
+        const std::string folder = QCoreApplication::applicationDirPath().toStdString();
         g_printer = std::make_unique<platform::QtPrinter>(
-            pdf ? QCoreApplication::applicationDirPath() + "/Bankroll Graphs.pdf" : QString());
+            pdf ? QString::fromStdString(FreeGraphPdfPath(folder, "Bankroll Graphs")) : QString());
     }
     return *g_printer;
 }

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -39,16 +40,38 @@ namespace marlowen {
 
 namespace {
 
-std::vector<frmBankroll*>& Registry() {
-    static std::vector<frmBankroll*> windows;
-    return windows;
+StatsWindowKind BankrollKind() {
+    StatsWindowKind k;
+    k.form = "frmBankroll";
+    k.help_topic = 310;
+    k.count = &BankrollWindowCount;
+    k.left = &BankrollWindowLeft;
+    k.top = &BankrollWindowTop;
+    k.width = &BankrollWindowWidth;
+    k.height = &BankrollWindowHeight;
+    k.owned = &BankrollWindowOwned;
+    k.hscroll_max = &BankrollLayoutWidth;
+    k.vscroll_max = &BankrollLayoutHeight;
+    k.hscroll = &BankrollHScrollValue;
+    k.vscroll = &BankrollVScrollValue;
+    // The seat is the graph's own (g.ShownSeat), chosen in cmbPlayer.
+    k.player_list = false;
+    return k;
+}
+
+// The window's font, Arial bold, at `points`.
+QFont BankrollFont(double points) {
+    QFont font("Arial");
+    font.setBold(true);
+    font.setPointSizeF(points);
+    return font;
 }
 
 QColor Colour(std::int32_t rgb) {
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
-void SetColours(QWidget* w, std::int32_t back, std::int32_t fore) {
+void SetBackFore(QWidget* w, std::int32_t back, std::int32_t fore) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, Colour(back));
     pal.setColor(QPalette::WindowText, Colour(fore));
@@ -136,30 +159,29 @@ void RollBox::mousePressEvent(QMouseEvent* event) {
 
 // --- the window
 
-frmBankroll::frmBankroll(QWidget* owner) : QMainWindow(owner, Qt::Window) {
-    setObjectName("frmBankroll");
-    setAttribute(Qt::WA_DeleteOnClose);
+frmBankroll::frmBankroll(QWidget* owner) : StatsWindowFrame(BankrollKind(), owner) {
     BuildMenus();
     BuildControls();
-    Registry().push_back(this);
+    // The design size, for a place never stored.
+    resize(786, 590);
     Form_Load();
     RegisterForm();
 }
 
-frmBankroll::~frmBankroll() {
-    UnregisterForm();
-    auto& r = Registry();
-    r.erase(std::remove(r.begin(), r.end(), this), r.end());
-}
-
 std::vector<frmBankroll*> frmBankroll::OpenWindows() {
-    return Registry();
+    std::vector<frmBankroll*> out;
+    for (StatsWindowFrame* w : OpenStatsWindows("frmBankroll"))
+        out.push_back(static_cast<frmBankroll*>(w));
+    return out;
 }
 
 void frmBankroll::BuildMenus() {
     QMenuBar* bar = menuBar();
-    mnuNew = bar->addAction("&New", this, [this] { mnuNew_Click(); });
-    mnuPrint = bar->addMenu("&Print");
+    // The graph's printing is a menu of its own (auto-print and the pages of graphs) in
+    // place of the frame's single printout.
+    StatsWindowFrame::mnuPrint->setVisible(false);
+    mnuPrint = new QMenu("&Print", this);
+    bar->insertMenu(mnuHelp, mnuPrint);
     connect(mnuPrint, &QMenu::aboutToShow, this, [] {
         if (HyperDrive)
             AskStopHyperDrive();
@@ -171,7 +193,8 @@ void frmBankroll::BuildMenus() {
     mnuAutoPrint = mnuPrint->addAction("&Auto-print", this, [this] { mnuAutoPrint_Click(); });
     mnuAutoPrint->setCheckable(true);
     mnuPrintNow = mnuPrint->addAction("Print &now", this, [this] { mnuPrintNow_Click(); });
-    mnuOptions = bar->addMenu("&Options");
+    mnuOptions = new QMenu("&Options", this);
+    bar->insertMenu(mnuHelp, mnuOptions);
     mnuGraphPlots = mnuOptions->addMenu("Graph &plot");
     const char* plots[2] = {"Page", "Scroll"};
     for (int i = 0; i < 2; ++i) {
@@ -236,13 +259,10 @@ void frmBankroll::BuildMenus() {
     mnuShowLoggedMessages = mnuOptions->addAction("Show a&uto-bet messages", this,
                                                   [this] { mnuShowLoggedMessages_Click(); });
     mnuShowLoggedMessages->setCheckable(true);
-    mnuHelp = bar->addAction("&Help", this, [this] { platform::ShowHelpTopic(this, 310); });
 }
 
 void frmBankroll::BuildControls() {
-    auto* central = new QWidget(this);
-    setCentralWidget(central);
-    surface = new QWidget(central);
+    surface = new QWidget(client);
     surface->installEventFilter(this);
     auto label = [this](const char* text, Qt::Alignment align) {
         auto* l = new QLabel(text, surface);
@@ -252,7 +272,7 @@ void frmBankroll::BuildControls() {
     cmdScale = new QPushButton("- Scale +", surface);
     cmdScale->installEventFilter(this);
     lblAutoPrint = label("Auto-Print", Qt::AlignCenter);
-    SetColours(lblAutoPrint, 0x00FF00, 0);
+    SetBackFore(lblAutoPrint, 0x00FF00, 0);
     lblMovingAverage = label("525 roll avg", Qt::AlignCenter);
     picRolls = new QWidget(surface);
     picBankroll = new QWidget(surface);
@@ -338,23 +358,19 @@ void frmBankroll::BuildControls() {
     lblRollsDif = label("Rolls diff", Qt::AlignCenter);
     lblBankrollDif = label("Bankroll dif", Qt::AlignCenter);
     for (QLabel* l : {lblRollsDif, lblBankrollDif}) l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    hsb = new QScrollBar(Qt::Horizontal, central);
-    vsb = new QScrollBar(Qt::Vertical, central);
-    hsb->setPageStep(20);
-    vsb->setPageStep(20);
-    hsb->hide();
-    vsb->hide();
-    connect(hsb, &QScrollBar::valueChanged, this, [this] { PlaceControls(); });
-    connect(vsb, &QScrollBar::valueChanged, this, [this] { PlaceControls(); });
+    hsb->raise();
+    vsb->raise();
 }
 
-void frmBankroll::SetBankrollCaptions() {
+void frmBankroll::ScrollChanged(bool) {
+    PlaceControls();
+}
+
+void frmBankroll::SetLanguageCaptions() {
     const std::int32_t lang = UiLanguage;
     if (lang < 0 || lang > 5) return;
     const BankrollTexts& t = kTexts[lang];
-    QString caption = t.caption;
-    if (FormNumber > 1) caption += " " + QString::number(FormNumber);
-    setWindowTitle(caption);
+    setWindowTitle(t.caption);
     mnuNew->setText(t.new_);
     mnuPrint->setTitle(t.print);
     mnuAutoPrint->setText(t.auto_print);
@@ -432,74 +448,40 @@ void frmBankroll::SetBankrollCaptions() {
     lblFast->setText(es ? "r\xC3\xA1pido" : "fast");
 }
 
-void frmBankroll::Form_Load() {
-    // 1.
-    LayoutPending = true;
-    // 2. The first run only: numbered, placed, the options copied in.
-    if (FormNumber == 0) {
-        BankrollWindowCount = BankrollWindowCount < 1 ? 1 : BankrollWindowCount + 1;
-        for (std::int32_t n = 1; n <= BankrollWindowCount; ++n) {
-            bool taken = false;
-            for (frmBankroll* w : Registry()) taken = taken || (w != this && w->FormNumber == n);
-            if (!taken) {
-                FormNumber = n;
-                break;
-            }
-        }
-        if (BankrollWindowCount > 1) {
-            BankrollWindowLeft += 300;
-            BankrollWindowTop += 300;
-        }
-        const bool stored = BankrollWindowWidth > 0 && BankrollWindowHeight > 0;
-        PlaceForm(this, 0, this, BankrollWindowLeft, BankrollWindowTop,
-                  stored ? BankrollWindowWidth : 11784, stored ? BankrollWindowHeight : 9156);
-        if (BankrollLayoutWidth < 1) BankrollLayoutWidth = width();
-        if (BankrollLayoutHeight < 1)
-            BankrollLayoutHeight = height() - menuBar()->sizeHint().height();
-        LayoutWidth = BankrollLayoutWidth;
-        LayoutHeight = BankrollLayoutHeight;
-        g.ShownSeat = BankrollSeat;
-        g.PlotType = BankrollGraphPlotType;
-        g.GraphStyle = BankrollGraphStyle;
-        g.AdjustType = BankrollGraphAdjust;
-        if (BankrollGraphThickness != 1 && BankrollGraphThickness != 2 &&
-            BankrollGraphThickness != 3 && BankrollGraphThickness != 5)
-            BankrollGraphThickness = 1;
-        g.PlotThickness = BankrollGraphThickness;
-        g.ShowGridLines = BankrollGraphGridLines;
-        g.ShowRefLines = BankrollGraphRefLines;
-        g.ShowAverage = BankrollGraphShowAverage;
-        g.AverageRolls = std::clamp(BankrollGraphAverageRolls, 0, 525);
-        g.GraphScale = BankrollGraphScale;
-        g.BaseScale = BankrollGraphBaseScale;
-        g.GraphOrigin = BankrollGraphOrigin;
-        BRGraphAutoPrint = BankrollGraphAutoPrint;
-        g.Colours = {BankrollGraphBackColor, BankrollGraphPlotColor, BankrollGraphRefColor1,
-                     BankrollGraphRefColor2, BankrollGraphRefColor3, BankrollGraphRefColor4};
-        if (BankrollGraphRefRolls1 < 0 || BankrollGraphRefRolls1 > 524)
-            BankrollGraphRefRolls1 = 174;
-        if (BankrollGraphRefRolls2 < 0 || BankrollGraphRefRolls2 > 524)
-            BankrollGraphRefRolls2 = 349;
-        g.RefRolls1 = BankrollGraphRefRolls1;
-        g.RefRolls2 = BankrollGraphRefRolls2;
-        {
-            const QSignalBlocker b1(hsbRefRolls[1]), b2(hsbRefRolls[2]);
-            hsbRefRolls[1]->setValue(g.RefRolls1);
-            hsbRefRolls[2]->setValue(g.RefRolls2);
-        }
-        hsb->setMaximum(LayoutWidth);
-        vsb->setMaximum(LayoutHeight);
-        hsb->setValue(BankrollHScrollValue >= 0 && BankrollHScrollValue <= LayoutWidth
-                          ? BankrollHScrollValue
-                          : 0);
-        vsb->setValue(BankrollVScrollValue >= 0 && BankrollVScrollValue <= LayoutHeight
-                          ? BankrollVScrollValue
-                          : 0);
-        ApplyGraphColors();
-        GameChanged = true;
+void frmBankroll::FirstLoad() {
+    // The options of the window deactivated last.
+    g.ShownSeat = BankrollSeat;
+    g.PlotType = BankrollGraphPlotType;
+    g.GraphStyle = BankrollGraphStyle;
+    g.AdjustType = BankrollGraphAdjust;
+    if (BankrollGraphThickness != 1 && BankrollGraphThickness != 2 && BankrollGraphThickness != 3 &&
+        BankrollGraphThickness != 5)
+        BankrollGraphThickness = 1;
+    g.PlotThickness = BankrollGraphThickness;
+    g.ShowGridLines = BankrollGraphGridLines;
+    g.ShowRefLines = BankrollGraphRefLines;
+    g.ShowAverage = BankrollGraphShowAverage;
+    g.AverageRolls = std::clamp(BankrollGraphAverageRolls, 0, 525);
+    g.GraphScale = BankrollGraphScale;
+    g.BaseScale = BankrollGraphBaseScale;
+    g.GraphOrigin = BankrollGraphOrigin;
+    BRGraphAutoPrint = BankrollGraphAutoPrint;
+    g.Colours = {BankrollGraphBackColor, BankrollGraphPlotColor, BankrollGraphRefColor1,
+                 BankrollGraphRefColor2, BankrollGraphRefColor3, BankrollGraphRefColor4};
+    if (BankrollGraphRefRolls1 < 0 || BankrollGraphRefRolls1 > 524) BankrollGraphRefRolls1 = 174;
+    if (BankrollGraphRefRolls2 < 0 || BankrollGraphRefRolls2 > 524) BankrollGraphRefRolls2 = 349;
+    g.RefRolls1 = BankrollGraphRefRolls1;
+    g.RefRolls2 = BankrollGraphRefRolls2;
+    {
+        const QSignalBlocker b1(hsbRefRolls[1]), b2(hsbRefRolls[2]);
+        hsbRefRolls[1]->setValue(g.RefRolls1);
+        hsbRefRolls[2]->setValue(g.RefRolls2);
     }
-    SetBankrollCaptions();
-    // 3. The seated players.
+    ApplyGraphColors();
+}
+
+void frmBankroll::LoadSteps() {
+    // The seated players.
     {
         const QSignalBlocker block(cmbPlayer);
         cmbPlayer->clear();
@@ -516,7 +498,6 @@ void frmBankroll::Form_Load() {
             g.ShownSeat = cmbPlayer->currentData().toInt();
         }
     }
-    // 4. - 6.
     TickMenus();
     if (g.ShowAverage)
         LoadAverages();
@@ -524,34 +505,33 @@ void frmBankroll::Form_Load() {
         FigureNewGraphHiLow();
     lblMovingAverage->setVisible(g.ShowAverage);
     ShowRefControls();
-    // 7. Online, the throttle (and for a client the button) belongs to the host.
+    // Online, the throttle (and for a client the button) belongs to the host.
     if (OnlineRole == 1) hsbThrottle->setEnabled(false);
     if (OnlineRole == 3) {
         hsbThrottle->setEnabled(false);
         if (ClientHosting != -1) cmdHyperDriveActive->setEnabled(false);
     }
-    // 8. - 9.
     const int caption = HyperDriveThrottle == 12 ? (AutoRoll ? 116 : 115) : (AutoRoll ? 113 : 112);
     SetHyperDriveCaption(Q(LanguageText(caption)));
     if (HyperDriveThrottle >= 0 && HyperDriveThrottle <= 12)
         MirrorThrottle(HyperDriveThrottle);
     else
         HyperDriveThrottle = 0;
-    // 10. The palette's colours.
-    SetColours(surface, TableColor[46], FormBack1TextColor);
-    SetColours(centralWidget(), TableColor[46], FormBack1TextColor);
+}
+
+void frmBankroll::SetColours() {
+    SetBackFore(surface, TableColor[46], FormBack1TextColor);
+    SetBackFore(client, TableColor[46], FormBack1TextColor);
     for (QWidget* w : {static_cast<QWidget*>(lblSlow), static_cast<QWidget*>(lblFast),
                        static_cast<QWidget*>(lblVertAxis), static_cast<QWidget*>(lblRollsLeft),
                        static_cast<QWidget*>(lblHAxis), static_cast<QWidget*>(lblRollsRight)})
         SetFore(w, FormBack1TextColor);
     for (QLabel* l : lblScale) SetFore(l, FormBack1TextColor);
     SetFore(lblMovingAverage, FormBack1LinkColor);
-    SetColours(picRolls, TableColor[47], FormBack2TextColor);
-    SetColours(picBankroll, TableColor[47], FormBack2TextColor);
+    SetBackFore(picRolls, TableColor[47], FormBack2TextColor);
+    SetBackFore(picBankroll, TableColor[47], FormBack2TextColor);
     for (QLabel* l : {Label[0], Label[1], Label[2], lblHigh, lblCurrent, lblLow})
         SetFore(l, FormBack2TextColor);
-    // 12.
-    Form_Resize();
 }
 
 void frmBankroll::TickMenus() {
@@ -688,10 +668,10 @@ void frmBankroll::ApplyGraphColors() {
     const std::int32_t back = g.Colours[0];
     picRollsBox[1]->SetColours(back, g.Colours[2]);
     picRollsBox[2]->SetColours(back, g.Colours[3]);
-    SetColours(lblRefBR[1], back, g.Colours[2]);
-    SetColours(lblRefBR[2], back, g.Colours[3]);
-    SetColours(lblRollsDif, back, ContrastTextColor(back));
-    SetColours(lblBankrollDif, back, ContrastTextColor(back));
+    SetBackFore(lblRefBR[1], back, g.Colours[2]);
+    SetBackFore(lblRefBR[2], back, g.Colours[3]);
+    SetBackFore(lblRollsDif, back, ContrastTextColor(back));
+    SetBackFore(lblBankrollDif, back, ContrastTextColor(back));
     if (!LayoutPending) DrawBRGraph();
 }
 
@@ -706,51 +686,29 @@ void frmBankroll::MirrorThrottle(std::int32_t value) {
 
 // --- the layout
 
-void frmBankroll::Form_Resize() {
-    // 1.
-    if (isMinimized()) {
-        LayoutPending = true;
-        return;
-    }
-    const QWidget* central = centralWidget();
-    const int client_w = central->width(), client_h = central->height();
-    // 3. - 4.
-    const bool ctrl = (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
-    if (!LayoutPending && !ctrl) {
-        LayoutWidth = client_w + hsb->value();
-        LayoutHeight = client_h + vsb->value();
-    }
+void frmBankroll::LayOut(bool keep_size) {
+    TakeLayoutArea(keep_size);
     LayoutWidth = std::max(LayoutWidth, 355);
     LayoutHeight = std::max(LayoutHeight, 250);
-    // 5. The largest font whose blank and "W" fit the layout.
-    double size = 17;
-    QFont font("Arial");
-    font.setBold(true);
-    for (; size > 1; size -= 0.5) {
-        font.setPointSizeF(size);
-        const QFontMetricsF fm(font);
-        if (fm.height() <= 0.04 * LayoutHeight && fm.horizontalAdvance("W") <= 0.018 * LayoutWidth)
-            break;
-    }
-    font.setPointSizeF(size);
+    // The largest font whose line and "W" fit the layout.
+    const double size =
+        LargestFittingPoints(BankrollFont, 0.04 * LayoutHeight, 0.018 * LayoutWidth, "W");
+    const QFont font = BankrollFont(size);
     surface->setFont(font);
     for (QWidget* w : surface->findChildren<QWidget*>()) w->setFont(font);
-    QFont axis = font;
-    axis.setPointSizeF(size + 1);
+    const QFont axis = BankrollFont(size + 1);
     lblVertAxis->setFont(axis);
     lblHAxis->setFont(axis);
-    QFont small = font;
-    small.setPointSizeF(std::min(size, 8.0));
+    const QFont small = BankrollFont(std::min(size, 8.0));
     lblSlow->setFont(small);
     lblFast->setFont(small);
-    surface->setGeometry(0, 0, std::max(client_w, LayoutWidth), std::max(client_h, LayoutHeight));
-    // 7. - 8.
+    surface->setGeometry(0, 0, std::max(client->width(), LayoutWidth),
+                         std::max(client->height(), LayoutHeight));
     hsb->setMaximum(LayoutWidth);
     vsb->setMaximum(LayoutHeight);
     PlaceControls();
-    // 9.
-    if (!isVisible()) return;
-    LayoutPending = false;
+    // Laid out: the graph may draw from here on.
+    LayoutSuspended = false;
     ResetBankrollGraph(true);
     surface->update();
 }
@@ -854,9 +812,8 @@ void frmBankroll::PlaceControls() {
     const int dif_top = pick_top + ref_h + M / 2;
     lblBankrollDif->setGeometry(left + M - 2, dif_top, ref_w, dif_h);
     lblRollsDif->setGeometry(graph_left + (graph_w - ref_w) / 2, dif_top, ref_w, dif_h);
-    // The window's own scroll bars.
-    const QWidget* central = centralWidget();
-    const int cw = central->width(), ch = central->height();
+    // The layout's scroll bars.
+    const int cw = client->width(), ch = client->height();
     const bool show_h = cw < LayoutWidth || hsb->value() >= 1;
     const bool show_v = ch < LayoutHeight || vsb->value() >= 1;
     hsb->setVisible(show_h);
@@ -935,29 +892,12 @@ bool frmBankroll::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void frmBankroll::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    Form_Resize();
-}
-
-void frmBankroll::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    Form_Resize();
+    return StatsWindowFrame::eventFilter(watched, event);
 }
 
 void frmBankroll::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange) {
-        if (isActiveWindow())
-            Activated();
-        else
-            Form_Deactivate();
-    } else if (event->type() == QEvent::WindowStateChange) {
-        Form_Resize();
-    }
+    StatsWindowFrame::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
 }
 
 void frmBankroll::Activated() {
@@ -966,26 +906,7 @@ void frmBankroll::Activated() {
     QCursor::setPos(cmdHyperDriveActive->mapToGlobal(cmdHyperDriveActive->rect().center()));
 }
 
-void frmBankroll::Form_Deactivate() {
-    if (!isMinimized()) {
-        const QRect r = OuterPlace(this);
-        const auto l = static_cast<float>(r.left() * TwipsPerPixelX);
-        const auto t = static_cast<float>(r.top() * TwipsPerPixelY);
-        const auto w = static_cast<float>(r.width() * TwipsPerPixelX);
-        const auto h = static_cast<float>(r.height() * TwipsPerPixelY);
-        if (l != BankrollWindowLeft || t != BankrollWindowTop || w != BankrollWindowWidth ||
-            h != BankrollWindowHeight)
-            GameChanged = true;
-        BankrollWindowLeft = l;
-        BankrollWindowTop = t;
-        BankrollWindowWidth = w;
-        BankrollWindowHeight = h;
-    }
-    BankrollWindowOwned = property("Tag").toString() == "-1";
-    BankrollLayoutWidth = LayoutWidth;
-    BankrollLayoutHeight = LayoutHeight;
-    BankrollHScrollValue = hsb->value();
-    BankrollVScrollValue = vsb->value();
+void frmBankroll::StoreState() {
     BankrollSeat = g.ShownSeat;
     BankrollGraphPlotType = g.PlotType;
     BankrollGraphStyle = g.GraphStyle;
@@ -1009,18 +930,6 @@ void frmBankroll::Form_Deactivate() {
     BankrollGraphRefRolls2 = hsbRefRolls[2]->value();
 }
 
-void frmBankroll::closeEvent(QCloseEvent* event) {
-    Form_Deactivate();
-    GameChanged = true;
-    BankrollWindowCount = std::max(0, BankrollWindowCount - 1);
-    UnregisterForm();
-    auto& r = Registry();
-    r.erase(std::remove(r.begin(), r.end(), this), r.end());
-    if (BankrollWindowCount == 0)
-        if (frmCrapTable* table = frmCrapTable::Instance()) table->activateWindow();
-    event->accept();
-}
-
 // --- the commands
 
 void frmBankroll::cmbPlayer_Click() {
@@ -1028,12 +937,6 @@ void frmBankroll::cmbPlayer_Click() {
     g.ShownSeat = cmbPlayer->currentData().toInt();
     LoadAverages();
     ResetBankrollGraph(true);
-}
-
-void frmBankroll::mnuNew_Click() {
-    Form_Deactivate();
-    const bool owned = (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
-    ShowNewBankrollWindow(owned);
 }
 
 void frmBankroll::mnuGraphPlotType_Click(int index) {
@@ -1117,7 +1020,7 @@ void frmBankroll::mnuShowLoggedMessages_Click() {
         NotifyFlags |= NotifyClass::AutoBetHyperDrive;
     else
         NotifyFlags &= 0x0F;
-    for (frmBankroll* w : Registry()) w->mnuShowLoggedMessages->setChecked(on);
+    for (frmBankroll* w : OpenWindows()) w->mnuShowLoggedMessages->setChecked(on);
 }
 
 void frmBankroll::mnuAutoPrint_Click() {

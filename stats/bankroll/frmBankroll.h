@@ -2,15 +2,16 @@
 // The bankroll window: one seat's bankroll over a page of 525 rolls with its moving
 // average, two reference lines, the scale that follows the bankroll, the side panels,
 // the Hyper-Drive controls and printing. Several may be open; each keeps its own options
-// (BankrollGraph) and hands them to the module's settings when deactivated.
+// (BankrollGraph) and hands them to the module's settings when deactivated. The window
+// sits on the statistics-window frame (instances, place, layout area, scroll bars, New
+// and Help); its Print menu is its own, since the graph prints its own pages.
 #include <QLabel>
-#include <QMainWindow>
 #include <QPointer>
 #include <vector>
 
 #include "stats/bankroll/graph.h"
+#include "stats/summary/stats_frame_qt.h"
 #include "ui/color_palette.h"
-#include "ui/forms_qt.h"
 
 class QAction;
 class QComboBox;
@@ -43,20 +44,13 @@ class RollBox final : public QWidget {
     QColor back_, fore_;
 };
 
-class frmBankroll final : public QMainWindow, public FormEntry, public ColorTarget {
+class frmBankroll final : public StatsWindowFrame, public ColorTarget {
     Q_OBJECT
   public:
     explicit frmBankroll(QWidget* owner = nullptr);
-    ~frmBankroll() override;
 
     // The open bankroll windows, first opened first.
     static std::vector<frmBankroll*> OpenWindows();
-
-    QString FormName() const override { return "frmBankroll"; }
-    QWidget* Widget() override { return this; }
-    void ReloadMember() override { Form_Load(); }
-    // The repaint after every change of the figures (paced during Hyper-Drive).
-    void RefreshMember() override { ShowBankrollGraph(); }
 
     // ColorTarget: the colour editor reaches the six graph colours by name.
     std::string Caption() const override { return windowTitle().toStdString(); }
@@ -66,7 +60,6 @@ class frmBankroll final : public QMainWindow, public FormEntry, public ColorTarg
     bool Run(const std::string& operation) override;
 
     // --- public members the engine and the other windows reach
-    void Form_Load();
     void ShowBankrollGraph();
     void ResetBankrollGraph(bool center_graph);
     void DrawBRGraph();
@@ -83,7 +76,6 @@ class frmBankroll final : public QMainWindow, public FormEntry, public ColorTarg
 
     // --- the commands, public so a test drives them as a user would
     void cmbPlayer_Click();
-    void mnuNew_Click();
     void mnuGraphPlotType_Click(int index);
     void mnuPlotThickness_Click(int index);
     void mnuGraphAdjustType_Click(int index);
@@ -101,15 +93,16 @@ class frmBankroll final : public QMainWindow, public FormEntry, public ColorTarg
     void hsbRefRolls_Change(int line);
     void cmdScale_MouseUp(int x);
     void Shift(bool up, bool then_adjust);
-    void Form_Deactivate();
 
     BankrollGraph g;
-    std::int32_t FormNumber = 0;
+    // The window's names for the frame's instance number and its layout guard (set from
+    // the start of a load until the visible window is laid out; nothing draws meanwhile).
+    std::int32_t& FormNumber = StatsWindowFrame::FormNum;
+    bool& LayoutPending = LayoutSuspended;
+    using StatsWindowFrame::LayoutHeight;
+    using StatsWindowFrame::LayoutWidth;
     bool BRGraphAutoPrint = false;
-    bool LayoutPending = true;
     bool SyncingRefRolls = false;
-    std::int32_t LayoutWidth = 0;
-    std::int32_t LayoutHeight = 0;
 
     // Controls.
     QWidget* surface = nullptr;
@@ -146,11 +139,8 @@ class frmBankroll final : public QMainWindow, public FormEntry, public ColorTarg
     QLabel* lblRefBR[3] = {};
     QLabel* lblRollsDif = nullptr;
     QLabel* lblBankrollDif = nullptr;
-    QScrollBar* hsb = nullptr;
-    QScrollBar* vsb = nullptr;
 
-    // Menus.
-    QAction* mnuNew = nullptr;
+    // Menus (New and Help are the frame's).
     QMenu* mnuPrint = nullptr;
     QAction* mnuAutoPrint = nullptr;
     QAction* mnuPrintNow = nullptr;
@@ -171,20 +161,23 @@ class frmBankroll final : public QMainWindow, public FormEntry, public ColorTarg
     QAction* mnuSetTimeDelay = nullptr;
     QAction* mnuSetAutoStop = nullptr;
     QAction* mnuShowLoggedMessages = nullptr;
-    QAction* mnuHelp = nullptr;
 
   protected:
+    void SetLanguageCaptions() override;
+    void SetColours() override;
+    void FirstLoad() override;
+    void LoadSteps() override;
+    void StoreState() override;
+    void Repaint() override { ShowBankrollGraph(); }
+    void LayOut(bool keep_size) override;
+    const char* ResizeSite() const override { return "Bankroll Form_Resize"; }
+    void ScrollChanged(bool vertical) override;
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildMenus();
     void BuildControls();
-    void SetBankrollCaptions();
-    void Form_Resize();
     void PlaceControls();
     void PaintConnectors(QPainter& p);
     void TickMenus();

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -38,9 +39,21 @@ namespace marlowen {
 
 namespace {
 
-std::vector<frmCheckStacks*>& Registry() {
-    static std::vector<frmCheckStacks*> windows;
-    return windows;
+StatsWindowKind CheckStacksKind() {
+    StatsWindowKind k;
+    k.form = "frmCheckStacks";
+    k.help_topic = 330;
+    k.count = &CheckStacksWindowCount;
+    k.left = &CheckStacksWindowLeft;
+    k.top = &CheckStacksWindowTop;
+    k.width = &CheckStacksWindowWidth;
+    k.height = &CheckStacksWindowHeight;
+    k.owned = &CheckStacksWindowOwned;
+    // The seat is the window's own (CSPlayer, chosen in cmbPlayer); the grid scrolls
+    // with its own bar.
+    k.player_list = false;
+    k.scroll_bars = false;
+    return k;
 }
 
 QColor Colour(std::int32_t rgb) {
@@ -51,7 +64,7 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-void SetColours(QWidget* w, std::int32_t back, std::int32_t fore) {
+void SetBackFore(QWidget* w, std::int32_t back, std::int32_t fore) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, Colour(back));
     pal.setColor(QPalette::WindowText, Colour(fore));
@@ -101,33 +114,28 @@ void CheckStackGrid::mousePressEvent(QMouseEvent* event) {
     if (on_press) on_press(event);
 }
 
-frmCheckStacks::frmCheckStacks(QWidget* owner) : QMainWindow(owner, Qt::Window) {
-    setObjectName("frmCheckStacks");
-    setAttribute(Qt::WA_DeleteOnClose);
+frmCheckStacks::frmCheckStacks(QWidget* owner) : StatsWindowFrame(CheckStacksKind(), owner) {
     BuildMenus();
     BuildControls();
-    Registry().push_back(this);
+    // The design size, for a place never stored.
+    resize(440, 380);
     Form_Load();
     RegisterForm();
 }
 
-frmCheckStacks::~frmCheckStacks() {
-    UnregisterForm();
-    auto& r = Registry();
-    r.erase(std::remove(r.begin(), r.end(), this), r.end());
-}
-
 std::vector<frmCheckStacks*> frmCheckStacks::OpenWindows() {
-    return Registry();
+    std::vector<frmCheckStacks*> out;
+    for (StatsWindowFrame* w : OpenStatsWindows("frmCheckStacks"))
+        out.push_back(static_cast<frmCheckStacks*>(w));
+    return out;
 }
 
 void frmCheckStacks::BuildMenus() {
     QMenuBar* bar = menuBar();
-    mnuNew = bar->addAction("&New", this, [this] {
-        Form_Deactivate();
-        ShowNewCheckStacksWindow((QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
-    });
-    mnuEdit = bar->addMenu("&Edit");
+    // The printout is one of the reports of the Output menu.
+    StatsWindowFrame::mnuPrint->setVisible(false);
+    mnuEdit = new QMenu("&Edit", this);
+    bar->insertMenu(mnuHelp, mnuEdit);
     auto item = [this](QMenu* menu, const char* text, QKeySequence key, auto fn) {
         QAction* a = menu->addAction(text, this, fn);
         if (!key.isEmpty()) {
@@ -158,7 +166,8 @@ void frmCheckStacks::BuildMenus() {
                            mnuDeleteAllNames})
             a->setEnabled(CSPlayer != 0);
     });
-    mnuOptions = bar->addMenu("&Options");
+    mnuOptions = new QMenu("&Options", this);
+    bar->insertMenu(mnuHelp, mnuOptions);
     mnuDisplayZero = item(mnuOptions, "Display &zero values", QKeySequence("Ctrl+E"),
                           [this] { mnuDisplayZero_Click(); });
     mnuDisplayZero->setCheckable(true);
@@ -181,18 +190,17 @@ void frmCheckStacks::BuildMenus() {
     for (QAction* a : {mnuFontProportional[0], mnuFontProportional[1], mnuFontItalic, mnuFontBold,
                        mnuFontSize[0], mnuFontSize[1], mnuFontSize[2]})
         a->setCheckable(true);
-    mnuOutput = bar->addMenu("O&utput");
+    mnuOutput = new QMenu("O&utput", this);
+    bar->insertMenu(mnuHelp, mnuOutput);
     mnuPrint = item(mnuOutput, "&Print", {}, [this] { Output(0); });
     item(mnuOutput, "&Text file ...", {}, [this] { Output(1); });
     item(mnuOutput, "Te&xt file TSV ...", {}, [this] { Output(2); });
     item(mnuOutput, "&Clipboard", {}, [this] { Output(3); });
     item(mnuOutput, "Clipboard T&SV", {}, [this] { Output(4); });
-    mnuHelp = bar->addAction("&Help", this, [this] { platform::ShowHelpTopic(this, 330); });
 }
 
 void frmCheckStacks::BuildControls() {
-    auto* central = new QWidget(this);
-    setCentralWidget(central);
+    QWidget* central = client;
     cmbPlayer = new QComboBox(central);
     connect(cmbPlayer, &QComboBox::currentIndexChanged, this, [this](int) { cmbPlayer_Click(); });
     lblNum = new QLabel("#", central);
@@ -236,12 +244,10 @@ void frmCheckStacks::BuildControls() {
     picSetStacks->hide();
 }
 
-void frmCheckStacks::SetCheckStacksCaptions() {
+void frmCheckStacks::SetLanguageCaptions() {
     const int lang = std::clamp(UiLanguage, 0, 5);
     const CheckStackTexts& t = kTexts[lang];
-    QString caption = t.caption;
-    if (FormNumber > 1) caption += " " + QString::number(FormNumber);
-    setWindowTitle(caption);
+    setWindowTitle(t.caption);
     mnuNew->setText(t.new_);
     mnuEdit->setTitle(t.edit);
     mnuOptions->setTitle(t.options);
@@ -271,56 +277,40 @@ QFont frmCheckStacks::GridFont() const {
     return f;
 }
 
-void frmCheckStacks::Form_Load() {
-    // 1.
-    FormLoading = true;
-    SetCheckStacksCaptions();
-    // 2. - 5.
+void frmCheckStacks::SetColours() {
     QFont window_font("Arial");
     window_font.setPointSize(FontSize);
     setFont(window_font);
-    centralWidget()->setFont(window_font);
-    SetColours(centralWidget(), TableColor[46], FormBack1TextColor);
-    SetColours(picSetStacks, TableColor[47], FormBack2TextColor);
-    // 6. The first load of this window.
-    if (FormNumber == 0) {
-        CheckStacksWindowCount = CheckStacksWindowCount > 0 ? CheckStacksWindowCount + 1 : 1;
-        for (std::int32_t n = 1; n <= CheckStacksWindowCount; ++n) {
-            bool taken = false;
-            for (frmCheckStacks* w : Registry()) taken = taken || (w != this && w->FormNumber == n);
-            if (!taken) {
-                FormNumber = n;
-                break;
-            }
-        }
-        if (CheckStacksWindowCount > 1) {
-            CheckStacksWindowLeft += 300;
-            CheckStacksWindowTop += 300;
-        }
-        const bool stored = CheckStacksWindowWidth > 0 && CheckStacksWindowHeight > 0;
-        PlaceForm(this, 0, this, CheckStacksWindowLeft, CheckStacksWindowTop,
-                  stored ? CheckStacksWindowWidth : 6600, stored ? CheckStacksWindowHeight : 6000);
-        CSPlayer = CheckStacksSeat;
-        CSProportional = CheckStacksProportional;
-        CSFontSize = CheckStacksFontSize;
-        CSItalic = CheckStacksItalic != 0;
-        CSBold = CheckStacksBold != 0;
-        CSShowZero = CheckStacksShowZero != 0;
+    client->setFont(window_font);
+    SetBackFore(client, TableColor[46], FormBack1TextColor);
+    SetBackFore(picSetStacks, TableColor[47], FormBack2TextColor);
+}
+
+void frmCheckStacks::FirstLoad() {
+    // The options of the window deactivated last.
+    CSPlayer = CheckStacksSeat;
+    CSProportional = CheckStacksProportional;
+    CSFontSize = CheckStacksFontSize;
+    CSItalic = CheckStacksItalic != 0;
+    CSBold = CheckStacksBold != 0;
+    CSShowZero = CheckStacksShowZero != 0;
+    {
+        const QSignalBlocker quiet(vsbCheckStacks);
         vsbCheckStacks->setRange(0, 99);
         if (CheckStacksVScroll >= 0 && CheckStacksVScroll <= 99)
             vsbCheckStacks->setValue(CheckStacksVScroll);
-        txtCheckStack->setProperty("Tag", QString::number(std::clamp(CheckStacksEditorRow, 0, 99)));
-        GameChanged = true;
     }
-    SetCheckStacksCaptions();
-    // 7.
+    txtCheckStack->setProperty("Tag", QString::number(std::clamp(CheckStacksEditorRow, 0, 99)));
+}
+
+void frmCheckStacks::LoadSteps() {
+    FormLoading = true;
     mnuFontProportional_Click(CSProportional);
     mnuFontItalic->setChecked(CSItalic);
     mnuFontBold->setChecked(CSBold);
     if (CSFontSize < 1) CSFontSize = FontSize;
     mnuFontSize_Click(3);
     mnuDisplayZero->setChecked(CSShowZero);
-    // 8.
     {
         const QSignalBlocker block(cmbPlayer);
         cmbPlayer->clear();
@@ -341,7 +331,6 @@ void frmCheckStacks::Form_Load() {
     }
     if (cmbPlayer->count() > 0) cmbPlayer_Click();
     FormLoading = false;
-    if (isVisible()) Form_Resize();
 }
 
 void frmCheckStacks::cmbPlayer_Click() {
@@ -367,9 +356,10 @@ bool frmCheckStacks::EditorOnName() const {
     return txtCheckStack->x() >= name_left_;
 }
 
-void frmCheckStacks::Form_Resize() {
-    if (isMinimized() || !isVisible() || FormLoading) return;
-    const QWidget* central = centralWidget();
+void frmCheckStacks::LayOut(bool) {
+    // The grid fills the window at every resize; there is no layout area to keep.
+    if (FormLoading) return;
+    const QWidget* central = client;
     const int m = kMargin;
     const QFontMetrics wf(font());
     const QFont grid_font = GridFont();
@@ -643,7 +633,7 @@ bool frmCheckStacks::eventFilter(QObject* watched, QEvent* event) {
         NumericKeyFilter(box, key, 0, false);
         return key == 0;
     }
-    return QMainWindow::eventFilter(watched, event);
+    return StatsWindowFrame::eventFilter(watched, event);
 }
 
 void frmCheckStacks::keyPressEvent(QKeyEvent* event) {
@@ -653,7 +643,7 @@ void frmCheckStacks::keyPressEvent(QKeyEvent* event) {
         if (event->key() == Qt::Key_Equal || event->key() == Qt::Key_Plus)
             return mnuFontSize_Click(2);
     }
-    QMainWindow::keyPressEvent(event);
+    StatsWindowFrame::keyPressEvent(event);
 }
 
 // --- Edit
@@ -662,14 +652,14 @@ void frmCheckStacks::mnuUndo_Click() {
     if (!history.Undo(CSPlayer)) return;
     LoadTxtCheckStack();
     QCoreApplication::processEvents();
-    for (frmCheckStacks* w : Registry()) w->ShowCheckStacks();
+    for (frmCheckStacks* w : OpenWindows()) w->ShowCheckStacks();
 }
 
 void frmCheckStacks::mnuRedo_Click() {
     if (!history.Redo(CSPlayer)) return;
     LoadTxtCheckStack();
     QCoreApplication::processEvents();
-    for (frmCheckStacks* w : Registry()) w->ShowCheckStacks();
+    for (frmCheckStacks* w : OpenWindows()) w->ShowCheckStacks();
 }
 
 void frmCheckStacks::mnuCut_Click() {
@@ -792,7 +782,7 @@ void frmCheckStacks::mnuSetStacks_Click() {
     cmdOK->setGeometry(margin, buttons_top, button_w, cmdOK->sizeHint().height());
     cmdCancel->setGeometry(inner_w - button_w - margin, buttons_top, button_w, cmdOK->height());
     picSetStacks->resize(inner_w, buttons_top + cmdOK->height() + margin + 2);
-    const QWidget* central = centralWidget();
+    const QWidget* central = client;
     picSetStacks->move((central->width() - picSetStacks->width()) / 2,
                        (central->height() - picSetStacks->height()) / 2);
     picSetStacks->show();
@@ -829,7 +819,7 @@ void frmCheckStacks::cmdOK_Click() {
     Windows().DrawTable();
     RedrawTable();
     picSetStacks->hide();
-    for (frmCheckStacks* w : Registry()) w->ShowCheckStacks();
+    for (frmCheckStacks* w : OpenWindows()) w->ShowCheckStacks();
 }
 
 // --- Output
@@ -907,37 +897,7 @@ void frmCheckStacks::Output(int which) {
 
 // --- the window's life
 
-void frmCheckStacks::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    Form_Resize();
-}
-
-void frmCheckStacks::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    Form_Resize();
-}
-
-void frmCheckStacks::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) Form_Deactivate();
-}
-
-void frmCheckStacks::Form_Deactivate() {
-    if (!isMinimized()) {
-        const QRect r = OuterPlace(this);
-        const auto l = static_cast<float>(r.left() * TwipsPerPixelX);
-        const auto t = static_cast<float>(r.top() * TwipsPerPixelY);
-        const auto w = static_cast<float>(r.width() * TwipsPerPixelX);
-        const auto h = static_cast<float>(r.height() * TwipsPerPixelY);
-        if (l != CheckStacksWindowLeft || t != CheckStacksWindowTop ||
-            w != CheckStacksWindowWidth || h != CheckStacksWindowHeight)
-            GameChanged = true;
-        CheckStacksWindowLeft = l;
-        CheckStacksWindowTop = t;
-        CheckStacksWindowWidth = w;
-        CheckStacksWindowHeight = h;
-    }
-    CheckStacksWindowOwned = property("Tag").toString() == "-1";
+void frmCheckStacks::StoreState() {
     CheckStacksSeat = CSPlayer;
     CheckStacksProportional = CSProportional;
     CheckStacksFontSize = CSFontSize;
@@ -946,18 +906,6 @@ void frmCheckStacks::Form_Deactivate() {
     CheckStacksShowZero = CSShowZero ? -1 : 0;
     CheckStacksVScroll = vsbCheckStacks->value();
     CheckStacksEditorRow = EditorRow();
-}
-
-void frmCheckStacks::closeEvent(QCloseEvent* event) {
-    Form_Deactivate();
-    GameChanged = true;
-    CheckStacksWindowCount = std::max(0, CheckStacksWindowCount - 1);
-    UnregisterForm();
-    auto& r = Registry();
-    r.erase(std::remove(r.begin(), r.end(), this), r.end());
-    if (CheckStacksWindowCount == 0)
-        if (frmCrapTable* table = frmCrapTable::Instance()) table->activateWindow();
-    event->accept();
 }
 
 }  // namespace marlowen

@@ -2,12 +2,13 @@
 // The checkstacks window: one seat's 100 named money counters in a grid of number, value
 // and name, edited in place keystroke by keystroke, with undo and redo, the choice of the
 // four stacks shown on the rail, and text, tab-separated, clipboard and printed reports.
+// The window sits on the statistics-window frame (instances, place, New and Help); its
+// printout is one of the reports of its Output menu.
 #include <QImage>
-#include <QMainWindow>
 #include <vector>
 
 #include "stats/bankroll/checkstacks.h"
-#include "ui/forms_qt.h"
+#include "stats/summary/stats_frame_qt.h"
 
 class QAction;
 class QComboBox;
@@ -32,19 +33,12 @@ class CheckStackGrid final : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 };
 
-class frmCheckStacks final : public QMainWindow, public FormEntry {
+class frmCheckStacks final : public StatsWindowFrame {
     Q_OBJECT
   public:
     explicit frmCheckStacks(QWidget* owner = nullptr);
-    ~frmCheckStacks() override;
     static std::vector<frmCheckStacks*> OpenWindows();
 
-    QString FormName() const override { return "frmCheckStacks"; }
-    QWidget* Widget() override { return this; }
-    void ReloadMember() override { Form_Load(); }
-    void RefreshMember() override { ShowCheckStacks(); }
-
-    void Form_Load();
     // Repaints the grid from the game model and places the editor.
     void ShowCheckStacks();
     void LoadTxtCheckStack();
@@ -68,12 +62,12 @@ class frmCheckStacks final : public QMainWindow, public FormEntry {
     void mnuSetStacks_Click();
     void cmdOK_Click();
     void Output(int which);  // 0 print, 1 text file, 2 TSV file, 3 clipboard, 4 clipboard TSV
-    void Form_Deactivate();
 
     int EditorRow() const;
     bool EditorOnName() const;
 
-    std::int32_t FormNumber = 0;
+    // The window's name for the frame's instance number.
+    std::int32_t& FormNumber = FormNum;
     std::int32_t LineHeight = 16;
     std::int32_t CSPlayer = 0;
     std::int32_t CSProportional = 0;
@@ -100,7 +94,7 @@ class frmCheckStacks final : public QMainWindow, public FormEntry {
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 
-    QAction* mnuNew = nullptr;
+    // Menus (New and Help are the frame's).
     QMenu* mnuEdit = nullptr;
     QAction *mnuUndo = nullptr, *mnuRedo = nullptr, *mnuCut = nullptr, *mnuCopy = nullptr,
             *mnuPaste = nullptr, *mnuDelete = nullptr, *mnuDeleteAll = nullptr,
@@ -113,21 +107,22 @@ class frmCheckStacks final : public QMainWindow, public FormEntry {
     QAction* mnuFontSize[3] = {};
     QMenu* mnuOutput = nullptr;
     QAction* mnuPrint = nullptr;
-    QAction* mnuHelp = nullptr;
 
   protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void SetLanguageCaptions() override;
+    void SetColours() override;
+    void FirstLoad() override;
+    void LoadSteps() override;
+    void StoreState() override;
+    void Repaint() override { ShowCheckStacks(); }
+    void LayOut(bool keep_size) override;
+    const char* ResizeSite() const override { return "CheckStacks Form_Resize"; }
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildMenus();
     void BuildControls();
-    void SetCheckStacksCaptions();
-    void Form_Resize();
     void txtCheckStack_Change();
     bool EditorKey(QKeyEvent* event);
     void MoveEditorTo(bool name_column);

@@ -281,6 +281,7 @@ void FigureNewGraphHiLow(BankrollGraph& g) {
     const ShownRange shown = ShownPositions(g.PlotType);
     std::int32_t p = shown.first;
     for (std::int32_t k = 0; k < shown.count; ++k, p = NextPosition(p)) {
+        if (!HoldsSeatRoll(seat, p)) continue;
         const Money v = BankrollRing[seat][p];
         g.GraphHigh = std::max(g.GraphHigh, v);
         g.GraphLow = std::min(g.GraphLow, v);
@@ -442,14 +443,20 @@ RefLabels DrawBRGraph(BankrollGraph& g, GraphCanvas& canvas) {
         }
     }
     // 4. - 5.
+    // The line starts at the seat's first roll shown: a player seated mid-session has no
+    // bankroll at the page's earlier rolls.
     std::int32_t x0 = -1, y0 = GraphRow(g, Bankroll[seat]), a0 = 0;
+    bool started = false;
     const ShownRange shown = ShownPositions(g.PlotType);
     std::int32_t p = shown.first;
     for (std::int32_t k = 0; k < shown.count; ++k, p = NextPosition(p)) {
+        if (!HoldsSeatRoll(seat, p)) continue;
         const auto x1 = static_cast<std::int32_t>(std::floor(k * g.PixelsPerRoll));
         const std::int32_t y1 = GraphRow(g, BankrollRing[seat][p]);
         const std::int32_t a1 = GraphRow(g, ComparisonValue(g, p));
-        if (k == 0) {
+        if (!started) {
+            started = true;
+            x0 = x1 - 1;
             y0 = y1;
             a0 = a1;
         }
@@ -483,12 +490,15 @@ void DrawNewSegment(BankrollGraph& g, GraphCanvas& canvas) {
     const std::int32_t seat = std::clamp(g.ShownSeat, 0, kSeats - 1);
     const std::int32_t pos = BankrollRingPos;
     const std::int32_t prev = PreviousPosition(pos);
-    const auto x0 = static_cast<std::int32_t>(std::floor((g.DisplayPtr - 1) * g.PixelsPerRoll));
     const auto x1 = static_cast<std::int32_t>(std::floor(g.DisplayPtr * g.PixelsPerRoll));
-    const std::int32_t y0 = GraphRow(g, BankrollRing[seat][prev]);
     const std::int32_t y1 = GraphRow(g, Bankroll[seat]);
-    const std::int32_t a0 = GraphRow(g, ComparisonValue(g, prev));
     const std::int32_t a1 = GraphRow(g, ComparisonValue(g, pos));
+    // The seat's first roll (seated mid-session) starts the line here.
+    const bool held = HoldsSeatRoll(seat, prev);
+    const auto x0 =
+        held ? static_cast<std::int32_t>(std::floor((g.DisplayPtr - 1) * g.PixelsPerRoll)) : x1 - 1;
+    const std::int32_t y0 = held ? GraphRow(g, BankrollRing[seat][prev]) : y1;
+    const std::int32_t a0 = held ? GraphRow(g, ComparisonValue(g, prev)) : a1;
     DrawPoint(g, canvas, x0, y0, a0, x1, y1, a1);
     canvas.Segment(x1, y1, x1, y1, g.PlotThickness, g.Colours[1]);
 }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "base/errors.h"
 #include "base/helpers.h"
 #include "base/numbers.h"
 #include "game/state.h"
 #include "platform/printer.h"
+#include "stats/bankroll/average.h"
 #include "stats/bankroll/checkstacks.h"
 #include "stats/bankroll/state.h"
 #include "stats/summary/state.h"
@@ -157,10 +160,11 @@ bool PrintGraph(BankrollGraph& g, bool as_displayed, platform::Printer& p,
         auto compared = [&](std::int32_t j) {
             return g.ShowAverage ? BankrollAverageRing[seat][j] : Invested[seat];
         };
+        // Only the seat's own rolls: a player seated mid-session has none before his first.
         auto walk = [&](auto each) {
             std::int32_t j = j0;
             for (int i = 1; i <= 525; ++i) {
-                each(i, j);
+                if (HoldsSeatRoll(seat, j)) each(i, j);
                 if (j == BankrollRingPos) break;
                 j = j >= 1050 ? 1 : j + 1;
             }
@@ -179,13 +183,15 @@ bool PrintGraph(BankrollGraph& g, bool as_displayed, platform::Printer& p,
         });
         p.SetLineWidth(kLinePen);
         double px = 0, py = 0;
+        bool started = false;
         walk([&](int i, std::int32_t j) {
             const double x = L + 18.0 * i;
             const double yb = Y0 + 10.0 * ClampedStep(g, BankrollRing[seat][j]);
-            if (i == 1)
+            if (!started)
                 p.LineInColor(x, yb, x + 1, yb, colours.positive);
             else
                 p.LineInColor(px, py, x, yb, colours.positive);
+            started = true;
             px = x;
             py = yb;
         });
@@ -315,6 +321,17 @@ bool PrintCheckStacks(std::int32_t seat, std::int32_t first, std::int32_t last, 
         return false;
     }
     return true;
+}
+
+std::string FreeGraphPdfPath(const std::string& folder, const std::string& stem) {
+    namespace fs = std::filesystem;
+    for (int n = 1;; ++n) {
+        const std::string name = n == 1 ? stem + ".pdf" : stem + " " + std::to_string(n) + ".pdf";
+        const fs::path path = fs::path(folder) / name;
+        std::error_code error;
+        // A folder that cannot be read gives the first name; the printer reports the failure.
+        if (!fs::exists(path, error) || error || n >= 10000) return path.string();
+    }
 }
 
 }  // namespace marlowen

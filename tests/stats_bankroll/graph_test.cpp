@@ -3,13 +3,18 @@
 #include "stats/bankroll/graph.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <vector>
 
 #include "game/model.h"
 #include "ring_fixture.h"
 #include "stats/bankroll/average.h"
+#include "stats/bankroll/print_graph.h"
 
 namespace marlowen {
 namespace {
@@ -308,6 +313,67 @@ TEST_F(GraphTest, ANarrowGraphDrawsSegmentsButNoFillForSharedColumns) {
     g.PixelsPerRoll = 1;
     DrawBRGraph(g, canvas);
     EXPECT_EQ(canvas.Count('C'), 10);
+}
+
+// Bob sits down after roll 100 of the page with 500: his cleared row holds 0 at the
+// page's first hundred rolls, which are no bankroll of his.
+TEST_F(GraphTest, APlayerSeatedMidSessionIsDrawnFromHisFirstRoll) {
+    AnnRolls(100);
+    SeatForSession(2, "Bob", Money::Units(500));
+    for (int r = 1; r <= 10; ++r)
+        RingRoll([r](int seat) { return Money::Units(seat == 2 ? 500 + r : 1100 + r); });
+    g.ShownSeat = 2;
+    g.ShowAverage = false;
+    g.ShowGridLines = false;
+    g.GraphStyle = kPlain;
+    FigureNewGraphHiLow(g);
+    EXPECT_EQ(g.GraphHigh, Money::Units(510));
+    EXPECT_EQ(g.GraphLow, Money::Units(501));
+    g.GraphOrigin = Money::Units(650);
+    g.PixelsPerMoney = 1;
+    RecordingCanvas canvas;
+    DrawBRGraph(g, canvas);
+    int first_x = 525;
+    for (const auto& op : canvas.ops)
+        if (op.kind == 'S') first_x = std::min(first_x, op.a);
+    EXPECT_EQ(first_x, 99);  // the line begins at roll 101 (x index 100)
+    for (const auto& op : canvas.ops) EXPECT_LT(op.b, 300) << op.kind << " at x " << op.a;
+    // The first roll of a seat seated at the last roll starts the line as a dot.
+    SeatForSession(3, "Cy", Money::Units(200));
+    RingRoll([](int seat) { return Money::Units(seat == 3 ? 210 : 600); });
+    g.ShownSeat = 3;
+    g.GraphOrigin = Money::Units(350);
+    SetDisplayPtr(g);
+    RecordingCanvas segment;
+    DrawNewSegment(g, segment);
+    const auto s0 = std::find_if(segment.ops.begin(), segment.ops.end(),
+                                 [](const RecordingCanvas::Op& op) { return op.kind == 'S'; });
+    ASSERT_NE(s0, segment.ops.end());
+    EXPECT_EQ(s0->a, 109);
+    EXPECT_EQ(s0->b, 140);  // flat: no drop from a zero before his first roll
+    EXPECT_EQ(s0->d, 140);
+}
+
+// Pages of graphs printed to PDF files: each finds a name not yet taken.
+TEST(GraphPdfFiles, EachPageTakesTheNextFreeName) {
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("marlowen-graph-pdf-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string dir = folder.string();
+    const char* expected[] = {"Bankroll Graphs.pdf", "Bankroll Graphs 2.pdf",
+                              "Bankroll Graphs 3.pdf"};
+    for (const char* name : expected) {
+        const std::string path = FreeGraphPdfPath(dir, "Bankroll Graphs");
+        EXPECT_EQ(fs::path(path).filename().string(), name);
+        std::ofstream(path) << "%PDF";
+    }
+    // A page removed meanwhile frees its name again.
+    fs::remove(folder / "Bankroll Graphs 2.pdf");
+    EXPECT_EQ(fs::path(FreeGraphPdfPath(dir, "Bankroll Graphs")).filename(),
+              "Bankroll Graphs 2.pdf");
+    fs::remove_all(folder);
 }
 
 TEST(GraphColours, GridAndSchemes) {

@@ -333,7 +333,7 @@ void frmConfigure::BuildControls() {
     for (int i = 0; i < 3; ++i) Make<QRadioButton>(p, Indexed("optBaseComps", i));
     Make<QCheckBox>(p, "chkCompsUseTrueProbs");
     Label(p, "lblCompRate");
-    Numeric(p, "txtCompRate", 0);
+    Numeric(p, "txtCompRate", 2)->setMaxLength(5);
     Label(p, "lblPct");
 
     // Page 3, Sound.
@@ -740,7 +740,10 @@ void frmConfigure::LayoutPayoffs() {
     const double top = Div(page->height() - h, 2);
     PayoffColumnX[1] = Nearest(m.W(" Don't Pass/Come (c.o.) "));
     PayoffColumnX[2] = Nearest(PayoffColumnX[1] + m.W(" -99,999 "));
-    PayoffColumnX[3] = Nearest(PayoffColumnX[2] + m.W("for "));
+    // The cells are written in bold: the form cell holds a bold "for" with its margin.
+    QFont bold = font();
+    bold.setBold(true);
+    PayoffColumnX[3] = Nearest(PayoffColumnX[2] + Measure{bold}.W("for "));
     const double bets_w = m.W(" -99,999 ") + PayoffColumnX[3] + bar_w + 1;
     const double field_w = bets_w - bar_w;
     const int g = Nearest((page->width() - bets_w - field_w) / 3);
@@ -1421,7 +1424,7 @@ void frmConfigure::LoadPages() {
     Tick(Control("chkColorPrint"), PrintColorPositive > 0);
     Tick(Control("chkSnapMouse"), SnapMouse);
     // Comps.
-    SetText(Control("txtCompRate"), std::to_string(CompRate));
+    SetText(Control("txtCompRate"), ValueText(CompRate));
     Tick(Control("optBaseComps(0)"), true);
     Tick(Control("chkCompsUseTrueProbs"), CompsUseTrueProbs);
     // Probability.
@@ -1508,8 +1511,8 @@ void frmConfigure::WireStoreBack() {
         auto* box = Control<QLineEdit>("txtCompRate");
         connect(box, &QLineEdit::textChanged, this, [this, box] {
             if (SuppressEvents) return;
-            CompRate = static_cast<std::int32_t>(
-                CurrencyConversion(box->text().toStdString()).WholeUnits());
+            CompRate = CurrencyConversion(box->text().toStdString());
+            ColorAmountTextBox(box);
         });
         wired.insert("txtCompRate");
     }

@@ -12,6 +12,12 @@ class frmConfigure;
 void WireBetsPage(frmConfigure& window, std::set<QString>& wired);
 void WireBankrollPage(frmConfigure& window, std::set<QString>& wired);
 void WireChecksPage(frmConfigure& window, std::set<QString>& wired);
+// The check-set and dice-set pickers of the Checks/Dice page.
+void WireChecksPickers(frmConfigure& window, std::set<QString>& wired);
+// The check sample of CheckStyle (the table's image is built again with it) and the dice
+// sample of DiceStyle.
+void DrawSelectedChecks(frmConfigure& window);
+void DrawSelectedDice(frmConfigure& window);
 void WireCompsPage(frmConfigure& window, std::set<QString>& wired);
 void WireRollRate(frmConfigure& window, std::set<QString>& wired);
 // Stores a typed roll rate that waits; false when it was refused (message shown).

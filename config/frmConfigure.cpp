@@ -583,6 +583,10 @@ void frmConfigure::SetColors() {
         if (dynamic_cast<Box*>(w) && !on_panel) continue;  // drawn pictures keep theirs
         Colour(w, on_panel ? bg2 : bg1, on_panel ? t2 : t1, !qobject_cast<QLabel*>(w));
     }
+    // The Sound page's switches and the volume's labels stand on its painted panel.
+    for (const char* n : {"chkAutoBetSounds", "chkDisableAllSound"})
+        Colour(Control(n), bg2, t2, true);
+    for (const char* n : {"lblVolume", "lblMax", "lblMin"}) Colour(Control(n), bg2, t2, false);
     // The "ATM" title is blue on a light background 2.
     if (FormBack2Luminance >= 170) Colour(Control("lblATM"), bg2, 0xFF0000, false);
 }
@@ -1815,6 +1819,14 @@ int frmConfigure::PageOfAltKey(const QKeyEvent* key) const {
 }
 
 bool frmConfigure::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        const auto page = std::find(pages_.begin(), pages_.end(), watched);
+        if (page != pages_.end()) {
+            QPainter painter(*page);
+            PaintPageFrames(*this, *page, painter);
+        }
+        return QDialog::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         // The page keys win over the menus' access keys of the same letter.
         if (PageOfAltKey(static_cast<QKeyEvent*>(event)) >= 0) {

@@ -5,6 +5,9 @@
 #include <QString>
 #include <set>
 
+class QPainter;
+class QWidget;
+
 namespace marlowen {
 
 class frmConfigure;
@@ -32,6 +35,9 @@ void WirePayoffsPage(frmConfigure& window, std::set<QString>& wired);
 void CommitPayoffEditor(frmConfigure& window);
 void SelectPayoffLine(frmConfigure& window, int bet_line, int combination);
 void PlacePayoffCellEditor(frmConfigure& window);
+
+// The frames a page paints round its panels, under its controls.
+void PaintPageFrames(const frmConfigure& window, const QWidget* page, QPainter& painter);
 
 // Shows the Bankroll page's seat: its figures, their colours and its own settings.
 void ShowBankrollSeat(frmConfigure& window);

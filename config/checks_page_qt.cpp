@@ -20,6 +20,7 @@
 #include "platform/qt/surface_qt.h"
 #include "table/draw/bet_drawing.h"
 #include "table/draw/draw.h"
+#include "table/draw/state.h"
 #include "table/geometry/state.h"
 #include "table/sprites/sprites.h"
 #include "table/sprites/state.h"
@@ -268,7 +269,8 @@ class ChecksDicePickers final : public QObject {
                 return true;
             case QEvent::KeyPress: {
                 const int key = static_cast<QKeyEvent*>(e)->key();
-                if (static_cast<QKeyEvent*>(e)->modifiers() & (Qt::AltModifier | Qt::ControlModifier))
+                if (static_cast<QKeyEvent*>(e)->modifiers() &
+                    (Qt::AltModifier | Qt::ControlModifier))
                     return false;
                 if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
                     Open(k);

@@ -744,10 +744,11 @@ void frmConfigure::LayoutPayoffs() {
     const double top = Div(page->height() - h, 2);
     PayoffColumnX[1] = Nearest(m.W(" Don't Pass/Come (c.o.) "));
     PayoffColumnX[2] = Nearest(PayoffColumnX[1] + m.W(" -99,999 "));
-    // The cells are written in bold: the form cell holds a bold "for" with its margin.
+    // The cells are written in bold, 4 pixels in: the form cell holds a bold "for" with a
+    // blank on either side.
     QFont bold = font();
     bold.setBold(true);
-    PayoffColumnX[3] = Nearest(PayoffColumnX[2] + Measure{bold}.W("for "));
+    PayoffColumnX[3] = Nearest(PayoffColumnX[2] + Measure{bold}.W(" for "));
     const double bets_w = m.W(" -99,999 ") + PayoffColumnX[3] + bar_w + 1;
     const double field_w = bets_w - bar_w;
     const int g = Nearest((page->width() - bets_w - field_w) / 3);

@@ -6,8 +6,8 @@
 
 #include "config/frmConfigure.h"
 #include "config/settings_pages_qt.h"
-#include "game/state.h"
 #include "platform/qt/qt_platform.h"
+#include "table/draw/state.h"
 #include "ui/dialog_drawing_qt.h"
 
 namespace marlowen {
@@ -52,8 +52,7 @@ void PaintChecksDice(const frmConfigure& w, QPainter& p) {
            last->y() + last->height() + 15);
     const QWidget* rate = w.Control("lblSimRollRate");
     const QWidget* units = w.Control("cmbRollsPerTime");
-    Etched(p, dice->x(), rate->y() + rate->height() / 2, right,
-           units->y() + units->height() + 20);
+    Etched(p, dice->x(), rate->y() + rate->height() / 2, right, units->y() + units->height() + 20);
 }
 
 void PaintSound(const frmConfigure& w, QPainter& p) {

@@ -353,7 +353,8 @@ std::int32_t CheckSetAt(double y, std::int32_t inner_height) {
 }
 
 std::int32_t DiceSetAt(double y, std::int32_t size) {
-    const double row = std::floor((y - kDiceRowGap / 2) / double{kDiceRowGap + size}) + 1;
+    const double row =
+        std::floor((y - kDiceRowGap / 2) / static_cast<double>(kDiceRowGap + size)) + 1;
     return static_cast<std::int32_t>(std::clamp(row, 1.0, double{kDiceSets}));
 }
 

@@ -3,8 +3,6 @@
 // payoff lists as drawn and their cell editor; the volume slider.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <cmath>
 
 #include "bets/payoff.h"
 #include "bets/state.h"

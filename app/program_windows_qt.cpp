@@ -2,6 +2,7 @@
 // call finds the window it reaches when it is made, so no call depends on the order the
 // windows are made in. A call left out here is one no window of the program answers yet
 // (the wiring test lists which, and why).
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -56,7 +57,25 @@ void InstallProgramWindows() {
         x = y = platform::ScreenTwipsPerPixel();
     };
     calls.ShowTableWindow = [] {
-        if (frmCrapTable* table = frmCrapTable::Instance()) table->show();
+        frmCrapTable* table = frmCrapTable::Instance();
+        if (!table) return;
+        // The windows a game file reopens are shown before the table window is: a window
+        // manager stacks the table over them, and one that met an owned window before its
+        // owner does not keep it above the owner. They are shown again once the table is.
+        QList<QWidget*> reopened;
+        if (!table->isVisible())
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                const Qt::WindowType type = w->windowType();
+                if (w != table && w->isVisible() && type != Qt::Popup && type != Qt::ToolTip &&
+                    type != Qt::Desktop)
+                    reopened.append(w);
+            }
+        table->show();
+        for (QWidget* w : reopened) {
+            w->hide();
+            w->show();
+            w->raise();
+        }
     };
     calls.ShowAboutBox = [] {
         frmAbout about;

@@ -333,7 +333,7 @@ void frmConfigure::BuildControls() {
     for (int i = 0; i < 3; ++i) Make<QRadioButton>(p, Indexed("optBaseComps", i));
     Make<QCheckBox>(p, "chkCompsUseTrueProbs");
     Label(p, "lblCompRate");
-    Numeric(p, "txtCompRate", 0);
+    Numeric(p, "txtCompRate", 2)->setMaxLength(5);
     Label(p, "lblPct");
 
     // Page 3, Sound.
@@ -583,6 +583,10 @@ void frmConfigure::SetColors() {
         if (dynamic_cast<Box*>(w) && !on_panel) continue;  // drawn pictures keep theirs
         Colour(w, on_panel ? bg2 : bg1, on_panel ? t2 : t1, !qobject_cast<QLabel*>(w));
     }
+    // The Sound page's switches and the volume's labels stand on its painted panel.
+    for (const char* n : {"chkAutoBetSounds", "chkDisableAllSound"})
+        Colour(Control(n), bg2, t2, true);
+    for (const char* n : {"lblVolume", "lblMax", "lblMin"}) Colour(Control(n), bg2, t2, false);
     // The "ATM" title is blue on a light background 2.
     if (FormBack2Luminance >= 170) Colour(Control("lblATM"), bg2, 0xFF0000, false);
 }
@@ -740,7 +744,11 @@ void frmConfigure::LayoutPayoffs() {
     const double top = Div(page->height() - h, 2);
     PayoffColumnX[1] = Nearest(m.W(" Don't Pass/Come (c.o.) "));
     PayoffColumnX[2] = Nearest(PayoffColumnX[1] + m.W(" -99,999 "));
-    PayoffColumnX[3] = Nearest(PayoffColumnX[2] + m.W("for "));
+    // The cells are written in bold, 4 pixels in: the form cell holds a bold "for" with a
+    // blank on either side.
+    QFont bold = font();
+    bold.setBold(true);
+    PayoffColumnX[3] = Nearest(PayoffColumnX[2] + Measure{bold}.W(" for "));
     const double bets_w = m.W(" -99,999 ") + PayoffColumnX[3] + bar_w + 1;
     const double field_w = bets_w - bar_w;
     const int g = Nearest((page->width() - bets_w - field_w) / 3);
@@ -1421,7 +1429,7 @@ void frmConfigure::LoadPages() {
     Tick(Control("chkColorPrint"), PrintColorPositive > 0);
     Tick(Control("chkSnapMouse"), SnapMouse);
     // Comps.
-    SetText(Control("txtCompRate"), std::to_string(CompRate));
+    SetText(Control("txtCompRate"), ValueText(CompRate));
     Tick(Control("optBaseComps(0)"), true);
     Tick(Control("chkCompsUseTrueProbs"), CompsUseTrueProbs);
     // Probability.
@@ -1508,8 +1516,8 @@ void frmConfigure::WireStoreBack() {
         auto* box = Control<QLineEdit>("txtCompRate");
         connect(box, &QLineEdit::textChanged, this, [this, box] {
             if (SuppressEvents) return;
-            CompRate = static_cast<std::int32_t>(
-                CurrencyConversion(box->text().toStdString()).WholeUnits());
+            CompRate = CurrencyConversion(box->text().toStdString());
+            ColorAmountTextBox(box);
         });
         wired.insert("txtCompRate");
     }
@@ -1812,6 +1820,14 @@ int frmConfigure::PageOfAltKey(const QKeyEvent* key) const {
 }
 
 bool frmConfigure::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        const auto page = std::find(pages_.begin(), pages_.end(), watched);
+        if (page != pages_.end()) {
+            QPainter painter(*page);
+            PaintPageFrames(*this, *page, painter);
+        }
+        return QDialog::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         // The page keys win over the menus' access keys of the same letter.
         if (PageOfAltKey(static_cast<QKeyEvent*>(event)) >= 0) {

@@ -335,6 +335,37 @@ bool ValidateRollRate(std::int32_t unit, const std::string& text) {
     return true;
 }
 
+// --- the Checks/Dice page's pickers
+
+std::int32_t CheckRowGap(std::int32_t inner_height) {
+    return static_cast<std::int32_t>(
+        std::nearbyint((inner_height - kCheckSets * 2 * kSampleCheckRadius) / 8.0));
+}
+
+std::int32_t CheckSampleX(std::int32_t n, std::int32_t pitch, std::int32_t box_width) {
+    return pitch * (n - 1) + box_width / 2 + 5;
+}
+
+std::int32_t CheckSetAt(double y, std::int32_t inner_height) {
+    const double g = CheckRowGap(inner_height);
+    const double row = std::floor((y - g / 2) / (g + 2 * kSampleCheckRadius)) + 1;
+    return static_cast<std::int32_t>(std::clamp(row, 1.0, double{kCheckSets}));
+}
+
+std::int32_t DiceSetAt(double y, std::int32_t size) {
+    const double row =
+        std::floor((y - kDiceRowGap / 2) / static_cast<double>(kDiceRowGap + size)) + 1;
+    return static_cast<std::int32_t>(std::clamp(row, 1.0, double{kDiceSets}));
+}
+
+std::int32_t StepSet(std::int32_t set, std::int32_t step, std::int32_t count) {
+    if (count < 1) return 1;
+    const std::int32_t next = set + step;
+    if (next < 1) return count;
+    if (next > count) return 1;
+    return next;
+}
+
 // --- the Misc page
 
 bool ChooseRandomGenerator(std::int32_t n, const std::function<void()>& put_back) {

@@ -69,6 +69,21 @@ std::string RollRateText(std::int32_t unit);
 // unit's largest (message 25): false, RollsPerHour as it was.
 bool ValidateRollRate(std::int32_t unit, const std::string& text);
 
+// --- the Checks/Dice page's two pickers. The check-set list has seven rows of checks of
+// radius 14; the dice-set list five rows of dice `size` pixels high, 13 pixels apart.
+inline constexpr std::int32_t kCheckSets = 7, kDiceSets = 5;
+inline constexpr std::int32_t kSampleCheckRadius = 14, kDiceRowGap = 13;
+// The gap between the check-set rows of a list `inner_height` pixels high.
+std::int32_t CheckRowGap(std::int32_t inner_height);
+// The centre of sample check `n` (1..5): each stands over its denomination box, `pitch`
+// pixels from the next, the first box `box_width` wide.
+std::int32_t CheckSampleX(std::int32_t n, std::int32_t pitch, std::int32_t box_width);
+// The set a press at list pixel y chooses, held to the list's sets.
+std::int32_t CheckSetAt(double y, std::int32_t inner_height);
+std::int32_t DiceSetAt(double y, std::int32_t size);
+// One set up (-1) or down (+1), wrapping between 1 and `count`.
+std::int32_t StepSet(std::int32_t set, std::int32_t step, std::int32_t count);
+
 // --- the Misc page
 // Makes generator n (1..8) the one in use. When a library it needs is missing, shows
 // message 42 and keeps the generator in use (false).

@@ -671,7 +671,7 @@ void WireChecksPage(frmConfigure& w, std::set<QString>& wired) {
             if (w.SuppressEvents) return;
             const QString trimmed = box->text().trimmed();
             if (trimmed != box->text()) Quietly(w, [&] { box->setText(trimmed); });
-            DrawTable();
+            DrawSelectedChecks(w);
         });
     }
     auto* restore = w.findChild<QAction*>("mnuRestoreDefaultDenoms");
@@ -698,7 +698,7 @@ void WireChecksPage(frmConfigure& w, std::set<QString>& wired) {
     });
     QObject::connect(w.Control<QAbstractButton>("chkUseCentsSymbol"), &QAbstractButton::toggled, &w,
                      [&w] {
-                         if (!w.SuppressEvents) DrawTable();
+                         if (!w.SuppressEvents) DrawSelectedChecks(w);
                      });
     for (int i = 0; i < 3; ++i) {
         QObject::connect(w.Control<QAbstractButton>(Indexed("optDiceAction", i)),
@@ -707,7 +707,7 @@ void WireChecksPage(frmConfigure& w, std::set<QString>& wired) {
                                  Windows().UnloadWindow("frmDice");
                          });
     }
-    (void)wired;
+    WireChecksPickers(w, wired);
 }
 
 }  // namespace marlowen

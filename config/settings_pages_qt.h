@@ -5,6 +5,9 @@
 #include <QString>
 #include <set>
 
+class QPainter;
+class QWidget;
+
 namespace marlowen {
 
 class frmConfigure;
@@ -12,6 +15,12 @@ class frmConfigure;
 void WireBetsPage(frmConfigure& window, std::set<QString>& wired);
 void WireBankrollPage(frmConfigure& window, std::set<QString>& wired);
 void WireChecksPage(frmConfigure& window, std::set<QString>& wired);
+// The check-set and dice-set pickers of the Checks/Dice page.
+void WireChecksPickers(frmConfigure& window, std::set<QString>& wired);
+// The check sample of CheckStyle (the table's image is built again with it) and the dice
+// sample of DiceStyle.
+void DrawSelectedChecks(frmConfigure& window);
+void DrawSelectedDice(frmConfigure& window);
 void WireCompsPage(frmConfigure& window, std::set<QString>& wired);
 void WireRollRate(frmConfigure& window, std::set<QString>& wired);
 // Stores a typed roll rate that waits; false when it was refused (message shown).
@@ -26,6 +35,9 @@ void WirePayoffsPage(frmConfigure& window, std::set<QString>& wired);
 void CommitPayoffEditor(frmConfigure& window);
 void SelectPayoffLine(frmConfigure& window, int bet_line, int combination);
 void PlacePayoffCellEditor(frmConfigure& window);
+
+// The frames a page paints round its panels, under its controls.
+void PaintPageFrames(const frmConfigure& window, const QWidget* page, QPainter& painter);
 
 // Shows the Bankroll page's seat: its figures, their colours and its own settings.
 void ShowBankrollSeat(frmConfigure& window);

@@ -560,7 +560,7 @@ void FigureComps(double& comp_value, Money& action, std::int32_t& bets, std::int
             break;
         }
         default:
-            comp_value = -CompRate * expected * 0.01;
+            comp_value = -CompRate.ToDouble() * expected * 0.01;
             break;
     }
 }

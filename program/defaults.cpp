@@ -287,7 +287,7 @@ void DefaultTableRules() {
 
 // Comps.
 void DefaultComps() {
-    CompRate = 30;
+    CompRate = Money::Units(30);
     SetDefaultCompBets();
     CompsUseTrueProbs = true;
 }

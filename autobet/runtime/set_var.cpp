@@ -306,7 +306,7 @@ void SetBeginningBankroll(std::int32_t seat, Money amount) {
                 AutoBetErrorCode = AutoBetError::CompRateOutOfLimits;
                 return;
             }
-            CompRate = RoundToLong(v * 100);
+            if (const auto rate = Money::FromDouble(v * 100)) CompRate = *rate;
             return;
         default:
             return;

@@ -243,7 +243,7 @@ double GameVariable(std::int32_t code) {
         case AutoBetVariable::Rng:
             return RngKind;
         case AutoBetVariable::CompRate:
-            return CompRate * 0.01;
+            return CompRate.ToDouble() * 0.01;
         case AutoBetVariable::DateTime:
         case AutoBetVariable::Timer:
             return TickCount();

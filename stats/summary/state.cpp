@@ -22,7 +22,7 @@ std::int32_t SummarySeats = 0;
 
 std::int32_t SummaryPeriod;
 std::int32_t HandsPeriod;
-std::int32_t CompRate;
+Money CompRate;
 bool BetEarnsComps[kKindSlots];
 bool CompsUseTrueProbs;
 Money RollsPerHour;

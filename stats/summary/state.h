@@ -29,7 +29,7 @@ void RefreshStatisticsWindows();
 // --- the summary and hands windows, and comps
 extern std::int32_t SummaryPeriod;  // a statistics period
 extern std::int32_t HandsPeriod;
-extern std::int32_t CompRate;           // percent of the expected loss given back as comps
+extern Money CompRate;                  // percent of the expected loss given back as comps
 extern bool BetEarnsComps[kKindSlots];  // 1..107
 extern bool CompsUseTrueProbs;
 extern Money RollsPerHour;  // the pace comps are figured at, above 0; fractions allowed

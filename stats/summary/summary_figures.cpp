@@ -154,7 +154,7 @@ void ShowSummary(std::int32_t period, std::int32_t seats,
         f.comp[2] = {WholeOr(average, "#,0.0#;-#,0.0#;0"), colour.Plain()};
         f.comp[3] = {WholeOr(action_time.ToDouble(), kCents), colour.Plain()};
         f.comp[4] = {WholeOr(house, kCents), colour.Signed(house)};
-        f.comp[5] = {WholeOr(CompRate, kCents), colour.Plain()};
+        f.comp[5] = {WholeOr(CompRate.ToDouble(), kCents), colour.Plain()};
         f.comp[6] = {WholeOr(value, kCents), colour.Signed(value)};
     });
 

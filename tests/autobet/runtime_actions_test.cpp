@@ -195,7 +195,7 @@ TEST_F(ScriptActions, SettingsAndTheirLimits) {
         {"rolls per hour zero",   5603, 0,     900},
         {"rolls per hour",        5603, 90,    0},
         {"comp rate negative",    5691, -1,    912},
-        {"comp rate",             5691, 0.3,   0},
+        {"comp rate",             5691, 0.3025, 0},
         {"rng 9",                 5672, 9,     911},
         {"rng 0",                 5672, 0,     911},
         {"rng 1, no library",     5672, 1,     910},
@@ -209,7 +209,7 @@ TEST_F(ScriptActions, SettingsAndTheirLimits) {
     EXPECT_EQ(OddsAllowed68, Money());
     EXPECT_EQ(OddsAllowed410, M(7));
     EXPECT_EQ(RollsPerHour, Money::Units(90));
-    EXPECT_EQ(CompRate, 30);
+    EXPECT_EQ(CompRate, Money::FromRaw(302500));  // a fraction of a percent stays
     EXPECT_EQ(RngKind, 4);
     EXPECT_EQ(LastSeed, 1234);
     RngKind = 3;

@@ -173,10 +173,12 @@ TEST_F(BetVariables, ExpectedValueAndCompsFromTheHouseAdvantage) {
     EXPECT_NEAR(Figure(4, 32), 60 * -0.015152, 1e-9);  // net
     for (int k = 1; k <= kBetKinds; ++k) BetEarnsComps[k] = k == kPlace6;
     CompBasis = 0;
-    CompRate = 30;
+    CompRate = Money::Units(30);
     EXPECT_NEAR(Value({Var(V::Comps), P(kSeat), H(3)}), 0.30 * 60 * 0.015152, 1e-9);
     CompBasis = 1;
     EXPECT_NEAR(Value({Var(V::Comps), P(kSeat), H(3)}), 0.30 * 60, 1e-9);
+    CompRate = Money::FromRaw(125000);  // 12.5 %: the rate keeps its fraction
+    EXPECT_NEAR(Value({Var(V::Comps), P(kSeat), H(3)}), 0.125 * 60, 1e-9);
 }
 
 TEST_F(BetVariables, DecisionsByPeriodAndSide) {

@@ -93,7 +93,7 @@ TEST_F(Variables, PlayerSettingsAndFlags) {
     AutoTakeFullOdds[2] = true;
     AutoPassDice[2] = false;
     AutoBetActive[2] = true;
-    CompRate = 30;
+    CompRate = Money::Units(30);
     Bankroll[2] = M(500);
     TotalOnTable[2] = M(44);
     LastAvailableBankroll[2] = M(470);

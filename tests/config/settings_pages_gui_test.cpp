@@ -12,11 +12,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <cmath>
 
 #include "bets/payoff.h"
 #include "bets/state.h"
 #include "config/frmConfigure.h"
 #include "config/pages/state.h"
+#include "config/settings_pages.h"
 #include "config/sound_page.h"
 #include "config/state.h"
 #include "game/bet_kinds.h"
@@ -25,7 +27,9 @@
 #include "game/state.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/sound.h"
+#include "stats/summary/state.h"
 #include "support/test_support.h"
+#include "table/draw/bet_drawing.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
 #include "ui/message.h"
@@ -330,6 +334,133 @@ TEST_F(SettingsPagesWindowTest, VolumeSliderSetsTheProgramsVolume) {
         EXPECT_FALSE(w.Control("cmbWinSound")->isEnabled());
     }
     platform::SetSoundPlayer(nullptr);
+}
+
+// Whether a picture shows a magenta-like pixel (the "for" of a payoff) in columns x0..x1.
+bool HasMagenta(QWidget* picture, int x0, int x1, int line, int h) {
+    const QImage img = picture->grab().toImage();
+    for (int y = line * h; y < line * h + h - 1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() > 160 && c.blue() > 160 && c.green() < 100) return true;
+        }
+    return false;
+}
+
+TEST_F(SettingsPagesWindowTest, TheBoldForFitsItsCell) {
+    SetDefaultPayoffs();
+    FieldPayoff[1][1] = Money::Units(30);  // Field 2 pays 31 for 1
+    FieldPayoff[1][2] = Money();
+    FieldPayoff[1][3] = Money::Units(1);
+    for (int size : {9, 11, 13}) {
+        SCOPED_TRACE(size);
+        FontSize = size;
+        ConfigurePage = 7;
+        frmConfigure w;
+        w.show();
+        QWidget* field = w.Control("picFieldPayoffsPicture");
+        const int h = w.RowHeight;
+        const int x2 = static_cast<int>(w.PayoffColumnX[2]),
+                  x3 = static_cast<int>(w.PayoffColumnX[3]);
+        EXPECT_TRUE(HasMagenta(field, x2 + 1, x3, 0, h));
+        EXPECT_FALSE(HasMagenta(field, x3 - 1, x3 + 8, 0, h));
+    }
+}
+
+TEST_F(SettingsPagesWindowTest, CheckAndDicePickersChooseByRowAndKey) {
+    CheckStyle = 2;
+    DiceStyle = 1;
+    ConfigurePage = 0;
+    frmConfigure w;
+    Activate(w);
+    QWidget* sel = w.Control("picChecksSelected");
+    QWidget* list = w.Control("picChecks");
+    QWidget* sample = w.Control("picChecksSelectedPicture");
+    ASSERT_TRUE(sel && list && sample);
+    const auto image = [&] { return sample->grab().toImage(); };
+    const QColor back = image().pixelColor(2, 2);
+    const QImage set2 = image();
+    // Five checks over the five boxes; nothing between the first two.
+    const int y = static_cast<int>(std::nearbyint(sel->height() / 2.0 - 1));
+    EXPECT_NE(set2.pixelColor(40, y), back);
+    EXPECT_NE(set2.pixelColor(240, y), back);
+    EXPECT_EQ(set2.pixelColor(65, y), back);
+    // A click opens the list with the focus; a press on row 5 chooses set 5, the release
+    // closes the list and gives the selector the focus.
+    QTest::mouseClick(sel, Qt::LeftButton, {}, QPoint(100, 20));
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_TRUE(list->hasFocus());
+    const int g = CheckRowGap(list->height() - 2);
+    const QPoint row5(100, 1 + g / 2 + 4 * (g + 28) + 10);
+    QTest::mousePress(list, Qt::LeftButton, {}, row5);
+    EXPECT_EQ(CheckStyle, 5);
+    QTest::mouseRelease(list, Qt::LeftButton, {}, row5);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(sel->hasFocus());
+    EXPECT_NE(image(), set2);
+    // Up on set 1 gives 7, Down on 7 gives 1; an out-of-range set opens the list at 1.
+    CheckStyle = 1;
+    QTest::keyClick(sel, Qt::Key_Up);
+    EXPECT_EQ(CheckStyle, 7);
+    QTest::keyClick(sel, Qt::Key_Down);
+    EXPECT_EQ(CheckStyle, 1);
+    CheckStyle = 9;
+    QTest::keyClick(sel, Qt::Key_Space);
+    EXPECT_EQ(CheckStyle, 1);
+    ASSERT_TRUE(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(CheckStyle, 7);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(list->isVisible());
+    // A click on the selector of an open list closes it.
+    QTest::mouseClick(sel, Qt::LeftButton, {}, QPoint(100, 20));
+    ASSERT_TRUE(list->isVisible());
+    QTest::mouseClick(sel, Qt::LeftButton, {}, QPoint(100, 20));
+    EXPECT_FALSE(list->isVisible());
+
+    // The dice list, opened by its arrow: a press below the last row chooses the last set.
+    QWidget* dsel = w.Control("picDiceSelected");
+    QWidget* dlist = w.Control("picDice");
+    QWidget* dsample = w.Control("picDiceSelectedPicture");
+    const QImage dice1 = dsample->grab().toImage();
+    QTest::mouseClick(w.Control("imgDiceDnArw"), Qt::LeftButton);
+    ASSERT_TRUE(dlist->isVisible());
+    EXPECT_TRUE(dlist->hasFocus());
+    const int s = w.DiceSampleSize;
+    EXPECT_EQ(dlist->height(), 5 * s + 6 * 13 + 2);
+    const QPoint row3(dlist->width() / 2, 1 + 6 + 2 * (13 + s) + 5);
+    QTest::mousePress(dlist, Qt::LeftButton, {}, row3);
+    EXPECT_EQ(DiceStyle, 3);
+    QTest::mouseRelease(dlist, Qt::LeftButton, {}, row3);
+    EXPECT_FALSE(dlist->isVisible());
+    EXPECT_TRUE(dsel->hasFocus());
+    EXPECT_NE(dsample->grab().toImage(), dice1);
+    QTest::keyClick(dsel, Qt::Key_Down);
+    QTest::keyClick(dsel, Qt::Key_Down);
+    QTest::keyClick(dsel, Qt::Key_Down);
+    EXPECT_EQ(DiceStyle, 1);  // 3, 4, 5, then back to 1
+    QTest::keyClick(dsel, Qt::Key_Enter);
+    ASSERT_TRUE(dlist->isVisible());
+    const QPoint below(dlist->width() / 2, dlist->height() - 2);
+    QTest::mousePress(dlist, Qt::LeftButton, {}, below);
+    EXPECT_EQ(DiceStyle, 5);
+    QTest::mouseRelease(dlist, Qt::LeftButton, {}, below);
+}
+
+TEST_F(SettingsPagesWindowTest, CompRateTypedWithDecimals) {
+    ConfigurePage = 2;
+    CompRate = Money::Units(30);
+    frmConfigure w;
+    Activate(w);
+    auto* box = w.Control<QLineEdit>("txtCompRate");
+    EXPECT_EQ(box->text(), "30");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "12.755");  // two decimals and five characters at most
+    EXPECT_EQ(box->text(), "12.75");
+    EXPECT_EQ(CompRate, M(12.75));
+    box->clear();
+    EXPECT_EQ(CompRate, Money());  // an empty box is a rate of 0
 }
 
 }  // namespace

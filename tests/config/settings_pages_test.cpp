@@ -305,5 +305,31 @@ TEST_F(SettingsPagesTest, RollRateInSixUnits) {
     }
 }
 
+TEST_F(SettingsPagesTest, PickerRowsUnderThePointerAndWrappingKeys) {
+    // A check list 228 pixels inside: seven rows of 28 with gaps of 4.
+    EXPECT_EQ(CheckRowGap(228), 4);
+    struct Pick {
+        double y;
+        std::int32_t checks, dice;  // dice rows of 30 pixels, 13 apart
+    };
+    const Pick picks[] = {
+        {-50, 1, 1}, {0, 1, 1},  {33, 1, 1},  {34, 2, 1},
+        {48, 2, 1},  {49, 2, 2}, {225, 7, 5}, {500, 7, 5},
+    };
+    for (const Pick& p : picks) {
+        EXPECT_EQ(CheckSetAt(p.y, 228), p.checks) << p.y;
+        EXPECT_EQ(DiceSetAt(p.y, 30), p.dice) << p.y;
+    }
+    struct Step {
+        std::int32_t set, step, count, next;
+    };
+    const Step steps[] = {{1, -1, 7, 7}, {7, 1, 7, 1},  {3, 1, 7, 4},
+                          {4, -1, 7, 3}, {1, -1, 5, 5}, {5, 1, 5, 1}};
+    for (const Step& s : steps) EXPECT_EQ(StepSet(s.set, s.step, s.count), s.next) << s.set;
+    // Each sample check stands over its denomination box.
+    EXPECT_EQ(CheckSampleX(1, 50, 71), 40);
+    EXPECT_EQ(CheckSampleX(5, 50, 71), 240);
+}
+
 }  // namespace
 }  // namespace marlowen

@@ -278,7 +278,7 @@ class CompsTest : public AdvantageTest {
     void SetUp() override {
         AdvantageTest::SetUp();
         for (int k = 1; k <= kBetKinds; ++k) BetEarnsComps[k] = true;
-        CompRate = 30;
+        CompRate = Money::Units(30);
         RollsPerHour = Money::Units(120);
         // Seat 1 this session: 10 Pass Line bets of 10, 5 Field bets of 20, 240 rolls.
         Record(1, BetKind::PassLine, 10, 100);

@@ -59,6 +59,7 @@ online/host_dispatch.cpp     | *  | the host places a client's bets through its 
 online/client.cpp            | *  | a client mirrors the host's seats, bets and dice and asks its user
 online/senders.cpp           | *  | the senders read every seat's bets and the roll state
 online/lifecycle.cpp         | *  | the end of a session stops the roll and reopens the saved game
+online/host_panel.cpp        | bets ui | the welcome text names the table's limits; the panel's notices are message boxes
 online/table_frames.cpp      | *  | the table's rules, payoffs, game state and colours travel as frames
 LIST
 )

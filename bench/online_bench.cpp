@@ -75,9 +75,9 @@ void EightClientTable(MemorySockets& sockets) {
         const std::int32_t socket = seat + 1;
         sockets.state[socket] = kSocketConnected;
         OnClientAccepted(socket);
-        for (const std::string m : {std::string("~001"), "~004Player" + std::to_string(seat),
-                                    std::string("~990"), "~008" + std::to_string(seat),
-                                    std::string("~009500")})
+        for (const std::string m :
+             {std::string("~001"), "~004Player" + std::to_string(seat), std::string("~990"),
+              "~008" + std::to_string(seat), std::string("~009500")})
             Deliver(socket, m);
         Deliver(socket, "~777" + std::to_string(seat) + "\t1\t10\t0\t0\t");
     }

@@ -2,12 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <QRegularExpressionValidator>
-#include <QTreeWidget>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -16,15 +10,21 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHostAddress>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTcpSocket>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "base/helpers.h"
@@ -359,15 +359,17 @@ void frmOnline::BuildHostPanel(QWidget* panel) {
     lblRuntime->setObjectName("lblRuntime");
     const auto label = [panel](const char* text) { return new QLabel(text, panel); };
     int row = 0;
-    const std::pair<const char*, QWidget*> fields[] = {
-        {"Game name", txtGameName},   {"Host name", txtHostName},   {"Password", txtPassword},
-        {"Min buy-in", txtMinBuyin},  {"Max buy-in", txtMaxBuyin}};
+    const std::pair<const char*, QWidget*> fields[] = {{"Game name", txtGameName},
+                                                       {"Host name", txtHostName},
+                                                       {"Password", txtPassword},
+                                                       {"Min buy-in", txtMinBuyin},
+                                                       {"Max buy-in", txtMaxBuyin}};
     for (const auto& [text, w] : fields) {
         grid->addWidget(label(text), row, 0);
         grid->addWidget(w, row++, 1, 1, 3);
     }
-    const std::pair<const char*, QLineEdit*> delays[] = {{"Countdown to lockout", txtLockoutDelay},
-                                                         {"Roll delay after lockout", txtRollDelay}};
+    const std::pair<const char*, QLineEdit*> delays[] = {
+        {"Countdown to lockout", txtLockoutDelay}, {"Roll delay after lockout", txtRollDelay}};
     for (const auto& [text, w] : delays) {
         grid->addWidget(label(text), row, 0);
         grid->addWidget(w, row, 1);
@@ -495,7 +497,8 @@ bool frmOnline::eventFilter(QObject* watched, QEvent* event) {
     }
     if ((watched == txtMinBuyin || watched == txtMaxBuyin) && event->type() == QEvent::KeyPress) {
         auto* e = static_cast<QLineEdit*>(watched);
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && e->text() == kUnlimitedText) {
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
+            e->text() == kUnlimitedText) {
             e->clear();
             return true;
         }
@@ -542,10 +545,11 @@ void frmOnline::BuildMenus() {
         return a;
     };
     QMenu* select = mnuClients->addMenu("&Select");
-    const std::pair<const char*, ClientGroup> groups[] = {{"&All", ClientGroup::kAll},
-                                                          {"All &players", ClientGroup::kRail},
-                                                          {"All &wait listers", ClientGroup::kWaitList},
-                                                          {"All &observers", ClientGroup::kObservers}};
+    const std::pair<const char*, ClientGroup> groups[] = {
+        {"&All", ClientGroup::kAll},
+        {"All &players", ClientGroup::kRail},
+        {"All &wait listers", ClientGroup::kWaitList},
+        {"All &observers", ClientGroup::kObservers}};
     for (const auto& [text, group] : groups)
         item(select, text, [this, g = group] {
             SelectClients(g);
@@ -653,7 +657,10 @@ void frmOnline::ApplyChatFont() {
 void frmOnline::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() == Qt::ControlModifier) {
         const int k = event->key();
-        const int step = k == Qt::Key_Minus ? -1 : k == Qt::Key_0 ? 0 : k == Qt::Key_Plus || k == Qt::Key_Equal ? 1 : 2;
+        const int step = k == Qt::Key_Minus                        ? -1
+                         : k == Qt::Key_0                          ? 0
+                         : k == Qt::Key_Plus || k == Qt::Key_Equal ? 1
+                                                                   : 2;
         if (step != 2) {
             StepChatFontSize(step, 5);
             ApplyChatFont();
@@ -704,7 +711,8 @@ void frmOnline::ShowClients() {
         if (!name.empty()) {
             const int minutes = static_cast<int>(r.TableMinutes);
             row->setText(1, Q(name));
-            row->setText(2, QString("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QChar('0')));
+            row->setText(2,
+                         QString("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QChar('0')));
             row->setText(3, r.Socket == -1 ? "---" : r.ChatAllowed ? "Yes" : "No");
             row->setText(4, r.Socket == -1 ? "---" : r.AutoBetPermitted ? "Yes" : "No");
             if (r.LastRollAck == -1) row->setForeground(1, QColor(Qt::red));

@@ -8,7 +8,6 @@
 #include "bets/state.h"
 #include "game/events_log.h"
 #include "game/window_calls.h"
-#include "ui/open_windows.h"
 #include "online/frm_online.h"
 #include "online/host.h"
 #include "online/senders.h"
@@ -17,6 +16,7 @@
 #include "online/transport.h"
 #include "online/wire.h"
 #include "ui/message.h"
+#include "ui/open_windows.h"
 
 namespace marlowen {
 
@@ -52,8 +52,7 @@ void Notice(const std::string& title, const std::string& text, std::int32_t icon
     ShowMessage(10);
 }
 
-std::string Ask(const std::string& title, const std::string& text, double mode,
-                std::int32_t icon) {
+std::string Ask(const std::string& title, const std::string& text, double mode, std::int32_t icon) {
     MsgTitle = title;
     MsgText = text;
     MsgHelpId = 1005;
@@ -86,9 +85,11 @@ std::string BuyInLines() {
     const bool no_min = MinBuyIn <= -kUnlimitedBuyIn, no_max = MaxBuyIn >= kUnlimitedBuyIn;
     if (no_min && no_max) return "Unlimited buy-in\r";
     if (MinBuyIn == MaxBuyIn) return "Required buy-in $" + wire::Number(MinBuyIn) + "\r";
-    return (no_min ? std::string("Min buy-in unlimited") : "Min buy-in $" + wire::Number(MinBuyIn)) +
+    return (no_min ? std::string("Min buy-in unlimited")
+                   : "Min buy-in $" + wire::Number(MinBuyIn)) +
            "\r" +
-           (no_max ? std::string("Max buy-in unlimited") : "Max buy-in $" + wire::Number(MaxBuyIn)) +
+           (no_max ? std::string("Max buy-in unlimited")
+                   : "Max buy-in $" + wire::Number(MaxBuyIn)) +
            "\r";
 }
 
@@ -144,8 +145,8 @@ void BuyInBoxLeft(bool maximum, std::string& min_text, std::string& max_text, bo
                MsgStyle::IconAlert);
     }
     const std::string& text = maximum ? max_text : min_text;
-    const Money value = text == kUnlimitedText ? (maximum ? kUnlimitedBuyIn : -kUnlimitedBuyIn)
-                                               : MoneyOf(text);
+    const Money value =
+        text == kUnlimitedText ? (maximum ? kUnlimitedBuyIn : -kUnlimitedBuyIn) : MoneyOf(text);
     (maximum ? MaxBuyIn : MinBuyIn) = value;
     // A corrected minimum keeps the limits in order on every side.
     if (MinBuyIn > MaxBuyIn) (maximum ? MaxBuyIn : MinBuyIn) = maximum ? MinBuyIn : MaxBuyIn;
@@ -178,8 +179,9 @@ std::string LimitChanged(int which, const std::string& text, bool send) {
         v = 8;
         shown = "8";
     }
-    (which == 0 ? MaxPlayers : which == 1 ? MaxWaitList : MaxObservers) =
-        static_cast<std::int32_t>(v);
+    (which == 0   ? MaxPlayers
+     : which == 1 ? MaxWaitList
+                  : MaxObservers) = static_cast<std::int32_t>(v);
     if (send) {
         if (OnlineRole == 1)
             SendTable2Central();
@@ -276,10 +278,18 @@ void SelectClients(ClientGroup group) {
     for (std::size_t i = 1; i < OnlineClients.size(); ++i) {
         auto& r = OnlineClients[i];
         switch (group) {
-            case ClientGroup::kAll: r.Selected = true; break;
-            case ClientGroup::kRail: r.Selected = i <= 8; break;
-            case ClientGroup::kWaitList: r.Selected = i > 8 && r.Kind == 'W'; break;
-            case ClientGroup::kObservers: r.Selected = i > 8 && r.Kind == 'O'; break;
+            case ClientGroup::kAll:
+                r.Selected = true;
+                break;
+            case ClientGroup::kRail:
+                r.Selected = i <= 8;
+                break;
+            case ClientGroup::kWaitList:
+                r.Selected = i > 8 && r.Kind == 'W';
+                break;
+            case ClientGroup::kObservers:
+                r.Selected = i > 8 && r.Kind == 'O';
+                break;
         }
     }
 }
@@ -325,8 +335,9 @@ void mnuRemovePlayer2Observer_Click() {
         text = "Are you sure you want to remove the selected " + std::to_string(n) +
                " players from the table but keep them as observers?";
     else if (one == OwnSeat || OnlineClients[one].ActingHost)
-        text = "Are you sure you want to remove yourself as a player and keep hosting as an "
-               "observer?";
+        text =
+            "Are you sure you want to remove yourself as a player and keep hosting as an "
+            "observer?";
     else
         text = "Are you sure you want to remove " + TrimBlanks(OnlineClients[one].Name) +
                " as a player but keep as an observer?";
@@ -376,10 +387,10 @@ void SetClientPermission(ClientPermission command) {
     const bool allow =
         command == ClientPermission::kChatAllow || command == ClientPermission::kAutobetAllow;
     const std::string code = chat ? (allow ? "~101" : "~100") : (allow ? "~103" : "~102");
-    const std::string notice = chat ? (allow ? "Your host has enabled your chat."
-                                             : "Your host has disabled your chat.")
-                                    : (allow ? "Your host has enabled auto-betting."
-                                             : "Your host has disabled auto-betting.");
+    const std::string notice =
+        chat ? (allow ? "Your host has enabled your chat." : "Your host has disabled your chat.")
+             : (allow ? "Your host has enabled auto-betting."
+                      : "Your host has disabled auto-betting.");
     for (std::int32_t i = 1; i < static_cast<std::int32_t>(OnlineClients.size()); ++i) {
         auto& r = OnlineClients[i];
         if (!r.Selected) continue;

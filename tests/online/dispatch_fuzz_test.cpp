@@ -42,13 +42,13 @@ TEST_F(HostFrames, ClosesAConnectionWhoseFramingIsBrokenAndReadsTheRest) {
     };
     const Case cases[] = {
         {"0008~990", true},
-        {"0004", true},                     // an empty message is nothing
-        {"00x1~001", false},                // not four digits
-        {"0003~", false},                   // shorter than its own length field
+        {"0004", true},       // an empty message is nothing
+        {"00x1~001", false},  // not four digits
+        {"0003~", false},     // shorter than its own length field
         {"-008~990", false},
-        {"0012~001", true},                 // waits for the rest
+        {"0012~001", true},                    // waits for the rest
         {std::string(70 * 1024, '9'), false},  // more unread than a peer may leave
-        {"0008~9900008~9900008~667", true},  // several in one read, all drained
+        {"0008~9900008~9900008~667", true},    // several in one read, all drained
     };
     for (const Case& c : cases) {
         OnlineRole = 0;  // a fresh table with Bob admitted each time
@@ -146,8 +146,8 @@ TEST_F(Fuzz, HostSurvivesASeededStreamOfHostileMessagesAndStillSeatsAnHonestClie
 }
 
 TEST_F(Fuzz, ClientSurvivesASeededStreamFromAHostileHostOrLobby) {
-    const auto codes = Codes({1, 15, 100, 130, 501, 516, 660, 670, 700, 701, 777, 779, 882, 926,
-                              995, 998});
+    const auto codes =
+        Codes({1, 15, 100, 130, 501, 516, 660, 670, 700, 701, 777, 779, 882, 926, 995, 998});
     std::mt19937 rng(1216);
     std::uniform_int_distribution<int> byte(0, 255);
     for (int i = 0; i < 1500; ++i) {
@@ -162,8 +162,7 @@ TEST_F(Fuzz, ClientSurvivesASeededStreamFromAHostileHostOrLobby) {
         ASSERT_GE(OnlineClients.size(), 9u) << i;
         ASSERT_GE(Die1, 0) << i;
         ASSERT_LE(Die1, 6) << i;
-        for (int seat = 1; seat <= 8; ++seat)
-            ASSERT_TRUE(wire::FieldSafe(PlayerName[seat])) << i;
+        for (int seat = 1; seat <= 8; ++seat) ASSERT_TRUE(wire::FieldSafe(PlayerName[seat])) << i;
     }
 }
 

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QLabel>
 #include <QCoreApplication>
-#include <QTextEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include "dice/play_table.h"

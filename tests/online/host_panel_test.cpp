@@ -1,8 +1,10 @@
+#include "online/host_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "bets/state.h"
@@ -10,7 +12,6 @@
 #include "game/file_numbers.h"
 #include "game/state.h"
 #include "online/frm_online.h"
-#include "online/host_panel.h"
 #include "online/senders.h"
 #include "online_fixture.h"
 #include "ui/message.h"
@@ -34,9 +35,10 @@ TEST(PanelBoxes, ShowsUnlimitedAndCorrectsTheDelayAndLimitBoxes) {
         bool maximum;
         const char* shown;
     };
-    for (const BuyIn& c : {BuyIn{"", true, "unlimited"}, BuyIn{"  ", false, "unlimited"},
-                           BuyIn{"9999999", true, "unlimited"}, BuyIn{"-9999999", false, "unlimited"},
-                           BuyIn{"9999999", false, "9999999"}, BuyIn{"250.5", true, "250.5"}})
+    for (const BuyIn& c :
+         {BuyIn{"", true, "unlimited"}, BuyIn{"  ", false, "unlimited"},
+          BuyIn{"9999999", true, "unlimited"}, BuyIn{"-9999999", false, "unlimited"},
+          BuyIn{"9999999", false, "9999999"}, BuyIn{"250.5", true, "250.5"}})
         EXPECT_EQ(BuyInBoxText(c.typed, c.maximum), c.shown) << c.typed;
 
     struct Delay {
@@ -44,8 +46,8 @@ TEST(PanelBoxes, ShowsUnlimitedAndCorrectsTheDelayAndLimitBoxes) {
         const char* shown;
         std::int32_t value;
     };
-    for (const Delay& c : {Delay{"1", "2", 2}, Delay{"", "2", 2}, Delay{"0", "2", 2},
-                           Delay{"15", "15", 15}}) {
+    for (const Delay& c :
+         {Delay{"1", "2", 2}, Delay{"", "2", 2}, Delay{"0", "2", 2}, Delay{"15", "15", 15}}) {
         EXPECT_EQ(RollDelayChanged(c.typed), c.shown) << c.typed;
         EXPECT_EQ(RollDelay, c.value) << c.typed;
     }
@@ -151,11 +153,10 @@ TEST_F(Panel, NumbersTheWaitListAndObserversAndSelectsLikeAList) {
         bool shift, ctrl;
         const char* after;
     };
-    for (const Click& c : {Click{3, false, false, "..1.........."},
-                           Click{6, true, false, "..1111......."},
-                           Click{4, false, true, "..1.11......."},
-                           Click{99, true, false, "..11111111111"},
-                           Click{0, false, false, "............."}})
+    for (const Click& c :
+         {Click{3, false, false, "..1.........."}, Click{6, true, false, "..1111......."},
+          Click{4, false, true, "..1.11......."}, Click{99, true, false, "..11111111111"},
+          Click{0, false, false, "............."}})
         EXPECT_EQ((ClickClient(c.record, c.shift, c.ctrl), selected()), c.after) << c.record;
     struct Group {
         ClientGroup group;
@@ -172,7 +173,7 @@ TEST_F(Panel, AsksBeforeRemovingAndCountsOnlyNamedRecords) {
     SeatClient(2, "Bob", 5);
     SeatClient(3, "Cy", 6);
     SelectClients(ClientGroup::kRail);  // the empty seats are marked too
-    OnlineClients[1].Selected = false;     // not Ann, who plays here
+    OnlineClients[1].Selected = false;  // not Ann, who plays here
     Boxes().Expect("remove the selected 2 players from the table but keep them as observers?",
                    MsgResultCode::No);
     mnuRemovePlayer2Observer_Click();
@@ -212,7 +213,8 @@ TEST_F(Panel, GivesAndTakesPermissionsOnlyWhereTheyChange) {
     SetClientPermission(ClientPermission::kChatAllow);
     EXPECT_TRUE(sockets.Of(2, "~101").empty());
     SetClientPermission(ClientPermission::kChatDisallow);
-    EXPECT_EQ(sockets.Of(2, "~100"), std::vector<std::string>{"~100Your host has disabled your chat."});
+    EXPECT_EQ(sockets.Of(2, "~100"),
+              std::vector<std::string>{"~100Your host has disabled your chat."});
     EXPECT_FALSE(OnlineClients[5].ChatAllowed);
     SetClientPermission(ClientPermission::kAutobetDisallow);
     EXPECT_FALSE(OnlineClients[5].AutoBetPermitted);
@@ -271,8 +273,8 @@ TEST_F(Panel, TakesAnActingHostsChangesButNoOneElses) {
         {3, "~1301\t0\t0\t", 8, 14, "Bob Cy"},  // not the acting host
         {2, "~1309\t0\t0\t", 8, 14, "Bob Cy"},  // no ninth seat
         {2, "~1302\t4\t6\t", 2, 6, "Bob Cy"},   // taken, and not sent back
-        {3, "~9925", 2, 6, "Bob Cy"},            // only for one's own seat
-        {2, "~9926", 2, 6, "Bob "},              // the acting host moves Cy to the observers
+        {3, "~9925", 2, 6, "Bob Cy"},           // only for one's own seat
+        {2, "~9926", 2, 6, "Bob "},             // the acting host moves Cy to the observers
     };
     MaxPlayers = 8;
     MaxWaitList = 8;
@@ -296,10 +298,9 @@ TEST(ActingHostPanel, KeepsTheHostsListAndValuesOnlyWhenEveryFieldIsSound) {
     const auto list = [](const std::string& nine_kind, const std::string& seat) {
         std::string msg = "~0139\t";
         for (int i = 1; i <= 9; ++i)
-            msg += wire::Record("", {(i == 9 ? nine_kind : "P") + std::string("Name") +
-                                         std::to_string(i),
-                                     "1.5", "0", i == 9 ? seat : std::to_string(i), "-1", "0",
-                                     std::to_string(i + 1)});
+            msg += wire::Record(
+                "", {(i == 9 ? nine_kind : "P") + std::string("Name") + std::to_string(i), "1.5",
+                     "0", i == 9 ? seat : std::to_string(i), "-1", "0", std::to_string(i + 1)});
         return msg;
     };
     struct Case {
@@ -307,9 +308,9 @@ TEST(ActingHostPanel, KeepsTheHostsListAndValuesOnlyWhenEveryFieldIsSound) {
         bool applied;
     };
     const Case cases[] = {
-        {list("X", "0"), false},                 // no such kind
-        {list("W", "9"), false},                 // no ninth seat
-        {list("W", "0").substr(0, 40), false},   // cut short
+        {list("X", "0"), false},                         // no such kind
+        {list("W", "9"), false},                         // no ninth seat
+        {list("W", "0").substr(0, 40), false},           // cut short
         {"~01310\t" + list("W", "0").substr(6), false},  // one record missing
         {list("W", "0"), true},
     };

@@ -48,7 +48,8 @@ class Peer {
         (void)QTest::qWaitFor(
             [&] {
                 const QByteArray data = socket_.readAll();
-                cutter_.Append(std::string(data.constData(), static_cast<std::size_t>(data.size())));
+                cutter_.Append(
+                    std::string(data.constData(), static_cast<std::size_t>(data.size())));
                 std::string msg;
                 while (found.empty() && cutter_.Next(msg) == wire::FrameCutter::Result::kMessage)
                     if (msg.rfind(code, 0) == 0) found = msg;

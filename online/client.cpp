@@ -9,19 +9,23 @@
 #include "bets/working.h"
 #include "dice/roll.h"
 #include "dice/state.h"
+#include "game/events_log.h"
 #include "game/seats.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "online/digest.h"
 #include "online/frm_online.h"
 #include "online/host.h"
+#include "online/host_panel.h"
 #include "online/senders.h"
 #include "online/session.h"
 #include "online/table_frames.h"
 #include "online/transport.h"
 #include "online/wire.h"
+#include "platform/sound.h"
 #include "table/draw/draw.h"
 #include "ui/message.h"
+#include "ui/open_windows.h"
 
 namespace marlowen {
 
@@ -37,6 +41,37 @@ void Box(const std::string& title, const std::string& text, std::int32_t style, 
     MsgHelpId = help;
     MsgStyleFlags = style;
     ShowMessage(mode);
+}
+
+// The lines an online session starts the events log with, once this copy is at a table.
+void LogSessionStart() {
+    if (!EventsLogOn) return;
+    if (FileExists(EventsLogPath)) AppendEventsLog(std::string(53, '='));
+    AppendEventsLog(" New online session started " + OnlineNowText());
+    AppendEventsLog("    Game name: " + OnlineGameName);
+    AppendEventsLog("    Host name: " + OnlineHostName);
+    if (PlayerCount >= 1) {
+        AppendEventsLog("    Players:");
+        for (std::int32_t seat = 1; seat <= 8; ++seat) {
+            if (PlayerName[seat].empty()) continue;
+            const bool left = seat <= 4;
+            AppendEventsLog("      " + PlayerName[seat] + " at stick " +
+                            std::to_string(left ? 5 - seat : seat - 4) +
+                            (left ? "-left with $" : "-right with $") +
+                            PlainAmountText(BeginBankroll[seat]));
+        }
+    }
+    if (EventsLogWindowOpen) RefreshEventsLogWindow();
+}
+
+// A chat line that names this copy's player after a blank or the speaker mark.
+bool ChatNamesMe(const std::string& line) {
+    const std::string name = LowerCase(TrimBlanks(OwnOnlineName));
+    if (name.empty()) return false;
+    const std::string l = LowerCase(line);
+    for (auto at = l.find(name); at != std::string::npos; at = l.find(name, at + 1))
+        if (at > 0 && (l[at - 1] == ' ' || l[at - 1] == '\x01')) return true;
+    return false;
 }
 
 // A name from the host: the player-name check, or "Player n".
@@ -376,6 +411,7 @@ void ConnectionClosed(std::int32_t index) {
 }
 
 void EndOnlineSession() {
+    if (OnlineState >= 4) OnlineEventsLog(" Online session ended " + OnlineNowText());
     if (Sockets() != nullptr)
         for (std::int32_t s = Sockets()->UpperBound(); s >= 0; --s) Sockets()->Close(s);
     ClearReceiveBuffers();
@@ -403,7 +439,13 @@ void ProcessMsgFromHost(std::int32_t clientsocket, const std::string& msg) {
     }
     if (clientsocket != kTableSocket) return;
     if (code.empty()) {
-        if (OnlineState >= 3 && msg.size() <= 4 * kMaxChatLine) AddText2Chat(msg);
+        if (OnlineState >= 3 && msg.size() <= 4 * kMaxChatLine) {
+            AddText2Chat(msg);
+            if (NameAlert && !SoundOff && ChatNamesMe(msg)) {
+                PlaySound(std::string(), platform::kSoundPurge);
+                PlaySound(AppPath + "DING.WIN", platform::kSoundAsync | platform::kSoundNoDefault);
+            }
+        }
         return;
     }
     const std::string rest = msg.substr(4);
@@ -433,6 +475,7 @@ void ProcessMsgFromHost(std::int32_t clientsocket, const std::string& msg) {
         OnlineState = state ? static_cast<std::int32_t>(*state) : 4;
         CountdownLeft = 0;
         ShowOnlineBetStatus();
+        LogSessionStart();
         RefreshOnlineWindow();
     } else if (code == "~007") {
         Box("Welcome", rest, MsgStyle::ButtonOk | MsgStyle::IconInfo | MsgStyle::CenteredText, 15);
@@ -579,6 +622,7 @@ void ProcessMsgFromHost(std::int32_t clientsocket, const std::string& msg) {
         if (v) (code == "~120" ? MinBuyIn : MaxBuyIn) = *v;
     } else if (code == "~012") {
         ClientHosting = rest == "-1" ? -1 : 0;
+        HostPanelShown = ClientHosting == -1;
         Box("Hosting",
             ClientHosting ? "You're approved to host the table."
                           : "Sorry, hosting has been taken or is temporarily unavailable.",
@@ -602,6 +646,8 @@ void ProcessMsgFromHost(std::int32_t clientsocket, const std::string& msg) {
             "sync due to a delayed response. The players, bets, and table conditions may have "
             "changed.",
             MsgStyle::ButtonOk | MsgStyle::IconAlert | MsgStyle::CenteredText, 0);
+        OnlineEventsLog("    " + OwnOnlineName + " was resynced to the host's table.");
+    } else if (ApplyPanelMessage(code, msg)) {
     } else if (code == "~995" || code == "~996" || code == "~998") {
         const std::string link = code == "~995" ? SiteLink : code == "~996" ? FilesLink : rest;
         if (!IsWebLinkText(link)) return;

@@ -1,6 +1,7 @@
 #include "online/frmOnline.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -9,15 +10,21 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHostAddress>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTcpSocket>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "base/helpers.h"
@@ -26,6 +33,7 @@
 #include "game/window_helpers_qt.h"
 #include "online/frm_online.h"
 #include "online/host.h"
+#include "online/host_panel.h"
 #include "online/senders.h"
 #include "online/session.h"
 #include "online/state.h"
@@ -34,6 +42,8 @@
 #include "platform/qt/online_sockets_qt.h"
 #include "table/window/frmCrapTable.h"
 #include "ui/dialog_drawing_qt.h"
+#include "ui/file_request.h"
+#include "ui/language.h"
 #include "ui/message.h"
 
 namespace marlowen {
@@ -84,7 +94,9 @@ void ReadOnlineSettings() {
 frmOnline::frmOnline(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName("frmOnline");
     setWindowTitle("<disconnected>");
-    auto* top = new QVBoxLayout(this);
+    auto* outer = new QHBoxLayout(this);
+    auto* top = new QVBoxLayout;
+    outer->addLayout(top, 3);
 
     auto* bar = new QHBoxLayout;
     cmdPit = new QPushButton("Marlowen &Pit", this);
@@ -107,28 +119,27 @@ frmOnline::frmOnline(QWidget* owner) : QWidget(owner, Qt::Window) {
     picTables->setObjectName("picTables");
     top->addWidget(picTables, 2);
 
+    picTerms = new QWidget(this);
+    picTerms->setObjectName("picTerms");
+    auto* terms = new QVBoxLayout(picTerms);
+    txtTerms = new QTextEdit(picTerms);
+    txtTerms->setReadOnly(true);
+    terms->addWidget(txtTerms);
+    auto* agree = new QHBoxLayout;
+    cmdYesAgree = new QPushButton("&Yes", picTerms);
+    cmdYesAgree->setObjectName("cmdYesAgree");
+    cmdNoAgree = new QPushButton("&No", picTerms);
+    cmdNoAgree->setObjectName("cmdNoAgree");
+    agree->addStretch();
+    agree->addWidget(cmdYesAgree);
+    agree->addWidget(cmdNoAgree);
+    agree->addStretch();
+    terms->addLayout(agree);
+    top->addWidget(picTerms, 2);
+
     picHostSettings = new QWidget(this);
-    auto* grid = new QGridLayout(picHostSettings);
-    txtGameName = new QLineEdit(picHostSettings);
-    txtHostName = new QLineEdit(picHostSettings);
-    txtPassword = new QLineEdit(picHostSettings);
-    txtPassword->setEchoMode(QLineEdit::Password);
-    txtMinBuyin = new QLineEdit(picHostSettings);
-    txtMaxBuyin = new QLineEdit(picHostSettings);
-    lblRuntime = new QLabel("0:00", picHostSettings);
-    lstClients = new QListWidget(picHostSettings);
-    lstClients->setObjectName("lstClients");
-    const std::pair<const char*, QWidget*> rows[] = {
-        {"Game name:", txtGameName},  {"Host name:", txtHostName},  {"Password:", txtPassword},
-        {"Min buy-in:", txtMinBuyin}, {"Max buy-in:", txtMaxBuyin}, {"Table time:", lblRuntime}};
-    int row = 0;
-    for (const auto& [label, w] : rows) {
-        grid->addWidget(new QLabel(label, picHostSettings), row, 0);
-        grid->addWidget(w, row++, 1);
-    }
-    grid->addWidget(lstClients, row, 0, 1, 2);
-    for (QLineEdit* e : {txtGameName, txtHostName, txtPassword}) e->setMaxLength(40);
-    top->addWidget(picHostSettings, 2);
+    picHostSettings->setObjectName("picHostSettings");
+    BuildHostPanel(picHostSettings);
 
     picChat = new QTextEdit(this);
     picChat->setObjectName("picChat");
@@ -138,6 +149,8 @@ frmOnline::frmOnline(QWidget* owner) : QWidget(owner, Qt::Window) {
     txtChatOut->setObjectName("txtChatOut");
     txtChatOut->setMaxLength(static_cast<int>(kMaxChatLine));
     top->addWidget(txtChatOut);
+    outer->addWidget(picHostSettings, 2);
+    BuildMenus();
 
     connect(cmdPit, &QPushButton::clicked, this, [this] { cmdPit_Click(); });
     connect(cmdTerms, &QPushButton::clicked, this, [] { SendMsg(kLobbySocket, "~503"); });
@@ -150,8 +163,20 @@ frmOnline::frmOnline(QWidget* owner) : QWidget(owner, Qt::Window) {
         txtChatOut->clear();
         SendChatLine(text);
     });
-    for (QLineEdit* e : {txtGameName, txtHostName, txtPassword, txtMinBuyin, txtMaxBuyin})
-        connect(e, &QLineEdit::editingFinished, this, [this] { StoreHostSettings(); });
+    connect(cmdYesAgree, &QPushButton::clicked, this, [this] {
+        SendMsg(kLobbySocket, "~504-1");
+        TermsShown = false;
+        Refresh();
+    });
+    connect(cmdNoAgree, &QPushButton::clicked, this, [this] {
+        SendMsg(kLobbySocket, "~5040");
+        TermsShown = false;
+        Refresh();
+    });
+    picChat->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(picChat, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { OpenChatMenu(picChat->mapToGlobal(p)); });
+    WireHostPanel();
 
     tmrCountdown.setInterval(1000);
     connect(&tmrCountdown, &QTimer::timeout, this, [this] {
@@ -167,11 +192,13 @@ frmOnline::frmOnline(QWidget* owner) : QWidget(owner, Qt::Window) {
     OnlineWindowOpen = true;
     GameChanged = true;
     ResetOnlineSession();
-    txtGameName->setText(Q(OnlineGameName));
-    txtHostName->setText(Q(OnlineHostName));
-    txtPassword->setText(Q(TablePassword));
-    txtMinBuyin->setText(Q(wire::Number(MinBuyIn)));
-    txtMaxBuyin->setText(Q(wire::Number(MaxBuyIn)));
+    MaxPlayers = 8;
+    MaxWaitList = 8;
+    MaxObservers = 14;
+    if (TrimBlanks(OnlineGameName).empty()) OnlineGameName = "Marlowen Online";
+    if (TrimBlanks(OnlineHostName).empty()) OnlineHostName = "Host";
+    ShowPanelValues();
+    ApplyChatFont();
     if (OnlineWindowWidth > 0 && OnlineWindowHeight > 0)
         PlaceForm(this, 0, owner, OnlineWindowLeft, OnlineWindowTop, OnlineWindowWidth,
                   OnlineWindowHeight);
@@ -286,21 +313,432 @@ void frmOnline::JoinSelected() {
     JoinTable(t.Address);
 }
 
+// Takes every box into the settings before the table opens; nothing is sent, since the
+// opening announces the whole table.
 void frmOnline::StoreHostSettings() {
-    const auto field = [](QLineEdit* e, std::size_t max) {
-        std::string s = e->text().toStdString().substr(0, max);
-        return wire::FieldSafe(s) ? s : std::string();
-    };
     if (OnlineRole == 3) return;
-    OnlineGameName = field(txtGameName, 40);
-    OnlineHostName = field(txtHostName, 40);
-    TablePassword = field(txtPassword, 40);
-    const Money limit = Money::Units(9'999'999);
-    if (const auto v = wire::Amount(TrimBlanks(txtMinBuyin->text().toStdString()), -limit, limit))
-        MinBuyIn = *v;
-    if (const auto v = wire::Amount(TrimBlanks(txtMaxBuyin->text().toStdString()), -limit, limit))
-        MaxBuyIn = *v;
-    SendTable2Central();
+    const int h = OnlineRole;
+    OnlineRole = 0;  // applied silently
+    ApplyTableNames(txtGameName->text().toStdString(), txtHostName->text().toStdString());
+    PasswordChanged(txtPassword->text().toStdString());
+    std::string min_text = txtMinBuyin->text().toStdString();
+    std::string max_text = txtMaxBuyin->text().toStdString();
+    BuyInBoxLeft(false, min_text, max_text, false);
+    BuyInBoxLeft(true, min_text, max_text, false);
+    NotesApplied(txtNotes->toPlainText().toStdString(), false);
+    OnlineRole = h;
+    SettingEdited = false;
+    ShowPanelValues();
+}
+
+void frmOnline::BuildHostPanel(QWidget* panel) {
+    auto* grid = new QGridLayout(panel);
+    const auto box = [panel](const char* name, int length) {
+        auto* e = new QLineEdit(panel);
+        e->setObjectName(name);
+        e->setMaxLength(length);
+        return e;
+    };
+    txtGameName = box("txtGameName", 20);
+    txtHostName = box("txtHostName", 20);
+    txtPassword = box("txtPassword", 40);
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtMinBuyin = box("txtMinBuyin", 12);
+    txtMaxBuyin = box("txtMaxBuyin", 12);
+    txtLockoutDelay = box("txtLockoutDelay", 2);
+    txtRollDelay = box("txtRollDelay", 2);
+    txtMaxPlayers = box("txtMaxPlayers", 1);
+    txtMaxWaitList = box("txtMaxWaitList", 2);
+    txtMaxObservers = box("txtMaxObservers", 2);
+    const QRegularExpression digits2("\\d{0,2}"), digit1("\\d?");
+    for (QLineEdit* e : {txtLockoutDelay, txtRollDelay, txtMaxWaitList, txtMaxObservers})
+        e->setValidator(new QRegularExpressionValidator(digits2, e));
+    txtMaxPlayers->setValidator(new QRegularExpressionValidator(digit1, txtMaxPlayers));
+    for (QLineEdit* e : {txtMinBuyin, txtMaxBuyin}) e->installEventFilter(this);
+    lblRuntime = new QLabel("0:00", panel);
+    lblRuntime->setObjectName("lblRuntime");
+    const auto label = [panel](const char* text) { return new QLabel(text, panel); };
+    int row = 0;
+    const std::pair<const char*, QWidget*> fields[] = {{"Game name", txtGameName},
+                                                       {"Host name", txtHostName},
+                                                       {"Password", txtPassword},
+                                                       {"Min buy-in", txtMinBuyin},
+                                                       {"Max buy-in", txtMaxBuyin}};
+    for (const auto& [text, w] : fields) {
+        grid->addWidget(label(text), row, 0);
+        grid->addWidget(w, row++, 1, 1, 3);
+    }
+    const std::pair<const char*, QLineEdit*> delays[] = {
+        {"Countdown to lockout", txtLockoutDelay}, {"Roll delay after lockout", txtRollDelay}};
+    for (const auto& [text, w] : delays) {
+        grid->addWidget(label(text), row, 0);
+        grid->addWidget(w, row, 1);
+        grid->addWidget(label("sec"), row++, 2);
+    }
+    grid->addWidget(label("Max"), row, 1);
+    grid->addWidget(label(""), row++, 2);
+    lblNumPlayers = new QLabel("0", panel);
+    lblNumWaitList = new QLabel("0", panel);
+    lblNumObservers = new QLabel("0", panel);
+    lblTotalClients = new QLabel("0", panel);
+    lblTotalMaxClients = new QLabel("0", panel);
+    lblTotalMaxClients->setObjectName("lblTotalMaxClients");
+    const std::tuple<const char*, QWidget*, QLabel*> limits[] = {
+        {"Players", txtMaxPlayers, lblNumPlayers},
+        {"Wait list", txtMaxWaitList, lblNumWaitList},
+        {"Observers", txtMaxObservers, lblNumObservers},
+        {"Total", lblTotalMaxClients, lblTotalClients}};
+    for (const auto& [text, max, count] : limits) {
+        grid->addWidget(label(text), row, 0);
+        grid->addWidget(max, row, 1);
+        grid->addWidget(count, row++, 2);
+    }
+    grid->addWidget(label("Table time"), row, 0);
+    grid->addWidget(lblRuntime, row++, 1);
+    chkAllowNewClientsToChat = new QCheckBox("Allow new clients to chat", panel);
+    chkAllowNewPlayersToAutobet = new QCheckBox("Allow new players to auto-bet", panel);
+    chkColorScheme = new QCheckBox("All clients use host's color scheme", panel);
+    for (QCheckBox* c : {chkAllowNewClientsToChat, chkAllowNewPlayersToAutobet, chkColorScheme})
+        grid->addWidget(c, row++, 0, 1, 4);
+    grid->addWidget(label("Notes"), row++, 0);
+    txtNotes = new QPlainTextEdit(panel);
+    txtNotes->setObjectName("txtNotes");
+    txtNotes->setMaximumHeight(60);
+    txtNotes->installEventFilter(this);
+    grid->addWidget(txtNotes, row++, 0, 1, 4);
+    picClients = new QTreeWidget(panel);
+    picClients->setObjectName("picClients");
+    picClients->setHeaderLabels({"Spot", "Name", "Time", "Chat", "Autobet"});
+    picClients->setRootIsDecorated(false);
+    picClients->setSelectionMode(QAbstractItemView::NoSelection);
+    picClients->setContextMenuPolicy(Qt::CustomContextMenu);
+    picClients->installEventFilter(this);
+    picClients->viewport()->installEventFilter(this);
+    grid->addWidget(picClients, row++, 0, 1, 4);
+    grid->setRowStretch(row - 1, 1);
+}
+
+void frmOnline::WireHostPanel() {
+    connect(txtGameName, &QLineEdit::textEdited, this, [this] { SettingEdited = true; });
+    connect(txtHostName, &QLineEdit::textEdited, this, [this] { SettingEdited = true; });
+    for (QLineEdit* e : {txtGameName, txtHostName})
+        connect(e, &QLineEdit::editingFinished, this, [this] {
+            if (!SettingEdited) return;
+            SettingEdited = false;
+            ApplyTableNames(txtGameName->text().toStdString(), txtHostName->text().toStdString());
+        });
+    connect(txtPassword, &QLineEdit::textEdited, this,
+            [](const QString& t) { PasswordChanged(t.toStdString()); });
+    connect(txtMinBuyin, &QLineEdit::textEdited, this, [this] { BuyInEdited(txtMinBuyin, false); });
+    connect(txtMaxBuyin, &QLineEdit::textEdited, this, [this] { BuyInEdited(txtMaxBuyin, true); });
+    connect(txtMinBuyin, &QLineEdit::editingFinished, this, [this] { BuyInLeft(false); });
+    connect(txtMaxBuyin, &QLineEdit::editingFinished, this, [this] { BuyInLeft(true); });
+    connect(txtLockoutDelay, &QLineEdit::textEdited, this,
+            [](const QString& t) { LockoutDelayChanged(t.toStdString()); });
+    connect(txtRollDelay, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const QString shown = Q(RollDelayChanged(t.toStdString()));
+        if (shown != t) txtRollDelay->setText(shown);
+    });
+    QLineEdit* limits[] = {txtMaxPlayers, txtMaxWaitList, txtMaxObservers};
+    for (int which = 0; which < 3; ++which) {
+        QLineEdit* e = limits[which];
+        connect(e, &QLineEdit::textEdited, this, [this, e, which](const QString& t) {
+            const QString shown = Q(LimitChanged(which, t.toStdString(), true));
+            if (shown != t) e->setText(shown);
+            ShowPanelValues();
+        });
+        connect(e, &QLineEdit::editingFinished, this,
+                [e] { e->setText(Q(LimitLeft(e->text().toStdString()))); });
+    }
+    connect(txtNotes, &QPlainTextEdit::textChanged, this, [this] {
+        if (txtNotes->hasFocus()) SettingEdited = true;
+        if (txtNotes->toPlainText().size() > 100) {
+            QString t = txtNotes->toPlainText().left(100);
+            txtNotes->setPlainText(t);
+            txtNotes->moveCursor(QTextCursor::End);
+        }
+    });
+    connect(chkAllowNewClientsToChat, &QCheckBox::clicked, this,
+            [](bool on) { NewcomerPermissionClicked(0, on); });
+    connect(chkAllowNewPlayersToAutobet, &QCheckBox::clicked, this,
+            [](bool on) { NewcomerPermissionClicked(1, on); });
+    connect(chkColorScheme, &QCheckBox::clicked, this, [](bool on) { ColorSchemeClicked(on); });
+    connect(picClients, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { OpenClientsMenu(picClients->viewport()->mapToGlobal(p)); });
+}
+
+void frmOnline::BuyInEdited(QLineEdit* box, bool maximum) {
+    QString t = box->text();
+    // Typing into "unlimited" replaces the word.
+    if (t.size() > 9 && (t.startsWith(kUnlimitedText) || t.endsWith(kUnlimitedText)))
+        t = t.startsWith(kUnlimitedText) ? t.mid(9) : t.left(t.size() - 9);
+    QString kept;
+    for (const QChar c : t)
+        if (c.isDigit() || c == '.' || (c == '-' && kept.isEmpty())) kept += c;
+    const QString shown = Q(BuyInBoxText(kept.toStdString(), maximum));
+    if (shown != box->text()) box->setText(shown);
+    if (shown == kUnlimitedText) box->selectAll();
+    SettingEdited = true;
+}
+
+void frmOnline::BuyInLeft(bool maximum) {
+    std::string min_text = txtMinBuyin->text().toStdString();
+    std::string max_text = txtMaxBuyin->text().toStdString();
+    BuyInBoxLeft(maximum, min_text, max_text, SettingEdited);
+    SettingEdited = false;
+    txtMinBuyin->setText(Q(min_text));
+    txtMaxBuyin->setText(Q(max_text));
+}
+
+bool frmOnline::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == txtMinBuyin || watched == txtMaxBuyin) && event->type() == QEvent::FocusIn) {
+        auto* e = static_cast<QLineEdit*>(watched);
+        QTimer::singleShot(0, e, [e] { e->selectAll(); });
+    }
+    if ((watched == txtMinBuyin || watched == txtMaxBuyin) && event->type() == QEvent::KeyPress) {
+        auto* e = static_cast<QLineEdit*>(watched);
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
+            e->text() == kUnlimitedText) {
+            e->clear();
+            return true;
+        }
+    }
+    if (watched == txtNotes) {
+        const bool enter = event->type() == QEvent::KeyPress &&
+                           (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+        if (enter || event->type() == QEvent::FocusOut) {
+            NotesApplied(txtNotes->toPlainText().toStdString(), SettingEdited);
+            SettingEdited = false;
+            if (enter) return true;
+        }
+    }
+    if (watched == picClients && event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() == Qt::Key_A && (k->modifiers() & Qt::ControlModifier)) {
+            SelectClients(ClientGroup::kAll);
+            ShowClients();
+            return true;
+        }
+    }
+    if (watched == picClients->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(event);
+        if (m->button() == Qt::LeftButton) {
+            const QTreeWidgetItem* item = picClients->itemAt(m->position().toPoint());
+            const std::int32_t record = item ? item->data(0, Qt::UserRole).toInt() : 0;
+            ClickClient(record, m->modifiers() & Qt::ShiftModifier,
+                        m->modifiers() & Qt::ControlModifier);
+            ShowClients();
+            picClients->setFocus();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmOnline::BuildMenus() {
+    mnuClients = new QMenu("Clients", this);
+    mnuClients->setObjectName("mnuClients");
+    const auto item = [this](QMenu* menu, const char* text, auto action) {
+        QAction* a = menu->addAction(text);
+        connect(a, &QAction::triggered, this, action);
+        return a;
+    };
+    QMenu* select = mnuClients->addMenu("&Select");
+    const std::pair<const char*, ClientGroup> groups[] = {
+        {"&All", ClientGroup::kAll},
+        {"All &players", ClientGroup::kRail},
+        {"All &wait listers", ClientGroup::kWaitList},
+        {"All &observers", ClientGroup::kObservers}};
+    for (const auto& [text, group] : groups)
+        item(select, text, [this, g = group] {
+            SelectClients(g);
+            ShowClients();
+        });
+    QMenu* remove = mnuClients->addMenu("&Remove");
+    item(remove, "from the &table", [] { mnuRemoveFromTable_Click(); });
+    item(remove, "from playing but keep as an observer", [] { mnuRemovePlayer2Observer_Click(); });
+    QMenu* chat = mnuClients->addMenu("&Chat");
+    item(chat, "&Allow", [] { SetClientPermission(ClientPermission::kChatAllow); });
+    item(chat, "&Disallow", [] { SetClientPermission(ClientPermission::kChatDisallow); });
+    QMenu* autobet = mnuClients->addMenu("&Auto-bet");
+    item(autobet, "&Allow", [] { SetClientPermission(ClientPermission::kAutobetAllow); });
+    item(autobet, "&Disallow", [] { SetClientPermission(ClientPermission::kAutobetDisallow); });
+    item(mnuClients, "Resyn&c", [] { mnuResync_Click(); });
+    QMenu* send = mnuClients->addMenu("&Send link to");
+    send->setObjectName("mnuSend2");
+    item(send, "site", [] { SendLinkToClients(false); })->setObjectName("mnuSend2TSW");
+    item(send, "files", [] { SendLinkToClients(true); })->setObjectName("mnuSend2TSWBRfiles");
+
+    mnuChat = new QMenu("Chat", this);
+    mnuChat->setObjectName("mnuChat");
+    QMenu* copy = mnuChat->addMenu("&Copy");
+    item(copy, "To &clipboard", [] { QApplication::clipboard()->setText(Q(ChatCopyText())); });
+    item(copy, "To text &file", [this] {
+        FileKind.clear();
+        FileDefaultName.clear();
+        MsgResult = 2;
+        Windows().FileDialog("Copy chat to text file", "Copy chat to text file",
+                             {LanguageText(130) + " (*.txt)", LanguageText(138) + " (*.*)"}, 400);
+        if (MsgResult != 1 || WriteChatFile(FileChosenPath)) return;
+        MsgTitle = "Copy chat to text file";
+        MsgText = "The chat could not be written to " + FileChosenPath + ".";
+        MsgHelpId = 400;
+        MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop | MsgStyle::CenteredText;
+        ShowMessage(1, this);
+    });
+    item(mnuChat, "&Purge", [this] {
+        MsgTitle = "Purge chat";
+        MsgText = "Are you sure you want to\rpurge all chat messages?";
+        MsgHelpId = 1005;
+        MsgStyleFlags = MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion |
+                        MsgStyle::CenteredText;
+        ShowMessage(1);
+        if (MsgResult != MsgResultCode::Yes) return;
+        ChatLines.clear();
+        PaintChat();
+    });
+    QMenu* font = mnuChat->addMenu("&Font");
+    QAction* italic = item(font, "&Italic", [this] {
+        ChatFontItalic = !ChatFontItalic;
+        GameChanged = true;
+        ApplyChatFont();
+    });
+    QAction* bold = item(font, "&Bold", [this] {
+        ChatFontBold = !ChatFontBold;
+        GameChanged = true;
+        ApplyChatFont();
+    });
+    italic->setCheckable(true);
+    bold->setCheckable(true);
+    font->addSeparator();
+    const std::pair<const char*, int> sizes[] = {{"&Smaller", -1}, {"&Normal", 0}, {"&Larger", 1}};
+    for (const auto& [text, step] : sizes)
+        item(font, text, [this, st = step] {
+            StepChatFontSize(st, 4);
+            ApplyChatFont();
+        })->setCheckable(true);
+    QAction* alert = item(mnuChat, "&Name alert", [] { NameAlert = !NameAlert; });
+    alert->setCheckable(true);
+    connect(mnuChat, &QMenu::aboutToShow, this, [italic, bold, alert, font] {
+        italic->setChecked(ChatFontItalic);
+        bold->setChecked(ChatFontBold);
+        alert->setChecked(NameAlert);
+        const auto actions = font->actions();
+        const qsizetype first = actions.size() - 3;
+        for (qsizetype k = 0; k < 3; ++k) {
+            const int order = ChatFontSize < FontSize ? 0 : ChatFontSize == FontSize ? 1 : 2;
+            actions[first + k]->setChecked(k == order);
+        }
+    });
+}
+
+void frmOnline::OpenClientsMenu(const QPoint& global) {
+    const bool any = AnyClientSelected();
+    for (QAction* a : mnuClients->actions())
+        if (a->text() != "&Select") a->setEnabled(any);
+    mnuClients->popup(global);
+}
+
+void frmOnline::OpenChatMenu(const QPoint& global) {
+    mnuChat->popup(global);
+}
+
+void frmOnline::ApplyChatFont() {
+    QFont f = picChat->font();
+    f.setPointSize(std::clamp<std::int32_t>(ChatFontSize > 0 ? ChatFontSize : FontSize, 4, 30));
+    f.setBold(ChatFontBold);
+    f.setItalic(ChatFontItalic);
+    picChat->setFont(f);
+    txtChatOut->setFont(f);
+    PaintChat();
+}
+
+void frmOnline::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::ControlModifier) {
+        const int k = event->key();
+        const int step = k == Qt::Key_Minus                        ? -1
+                         : k == Qt::Key_0                          ? 0
+                         : k == Qt::Key_Plus || k == Qt::Key_Equal ? 1
+                                                                   : 2;
+        if (step != 2) {
+            StepChatFontSize(step, 5);
+            ApplyChatFont();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// The panel's boxes as the settings hold them; a box being typed in keeps its text.
+void frmOnline::ShowPanelValues() {
+    const auto set = [](QLineEdit* e, const QString& text) {
+        if (!e->hasFocus() && e->text() != text) e->setText(text);
+    };
+    set(txtGameName, Q(OnlineGameName));
+    set(txtHostName, Q(OnlineHostName));
+    set(txtPassword, Q(TablePassword));
+    set(txtMinBuyin, MinBuyIn <= -kUnlimitedBuyIn ? kUnlimitedText : Q(wire::Number(MinBuyIn)));
+    set(txtMaxBuyin, MaxBuyIn >= kUnlimitedBuyIn ? kUnlimitedText : Q(wire::Number(MaxBuyIn)));
+    set(txtLockoutDelay, QString::number(LockoutDelay));
+    set(txtRollDelay, QString::number(RollDelay));
+    set(txtMaxPlayers, QString::number(MaxPlayers));
+    set(txtMaxWaitList, QString::number(MaxWaitList));
+    set(txtMaxObservers, QString::number(MaxObservers));
+    if (!txtNotes->hasFocus() && txtNotes->toPlainText() != Q(OnlineNotes))
+        txtNotes->setPlainText(Q(OnlineNotes));
+    chkAllowNewClientsToChat->setChecked(AllowNewClientsToChat);
+    chkAllowNewPlayersToAutobet->setChecked(AllowNewPlayersToAutobet);
+    chkColorScheme->setChecked(HostColorScheme);
+    lblTotalMaxClients->setText(QString::number(MaxPlayers + MaxWaitList + MaxObservers));
+    const ClientCounts c = CurrentClientCounts();
+    lblNumPlayers->setText(QString::number(c.players));
+    lblNumWaitList->setText(QString::number(c.wait_list));
+    lblNumObservers->setText(QString::number(c.observers));
+    lblTotalClients->setText(QString::number(c.players + c.wait_list + c.observers));
+    const int minutes = static_cast<int>(TableRunMinutes);
+    lblRuntime->setText(QString("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QChar('0')));
+}
+
+void frmOnline::ShowClients() {
+    picClients->clear();
+    for (std::int32_t i = 1; i < static_cast<std::int32_t>(OnlineClients.size()); ++i) {
+        const auto& r = OnlineClients[i];
+        auto* row = new QTreeWidgetItem(picClients);
+        row->setData(0, Qt::UserRole, i);
+        row->setText(0, Q(ClientSpotText(i)));
+        const std::string name = TrimBlanks(r.Name);
+        if (!name.empty()) {
+            const int minutes = static_cast<int>(r.TableMinutes);
+            row->setText(1, Q(name));
+            row->setText(2,
+                         QString("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QChar('0')));
+            row->setText(3, r.Socket == -1 ? "---" : r.ChatAllowed ? "Yes" : "No");
+            row->setText(4, r.Socket == -1 ? "---" : r.AutoBetPermitted ? "Yes" : "No");
+            if (r.LastRollAck == -1) row->setForeground(1, QColor(Qt::red));
+            if (r.ActingHost) row->setToolTip(1, "acting host");
+            if (r.ActingHost) {
+                QFont f = row->font(1);
+                f.setUnderline(true);
+                row->setFont(1, f);
+                row->setForeground(1, QColor(Qt::red));
+            }
+            if (r.Socket != -1 && !r.ChatAllowed) row->setForeground(3, QColor(Qt::red));
+            if (r.Socket != -1 && !r.AutoBetPermitted) row->setForeground(4, QColor(Qt::red));
+        }
+        QColor back;
+        if (r.Selected)
+            back = QColor(0, 0, 255);
+        else if (i > 8 && r.Kind == 'W')
+            back = QColor(140, 255, 140);
+        else if (i > 8 && r.Kind == 'O')
+            back = QColor(Qt::yellow);
+        if (back.isValid())
+            for (int c = 0; c < 5; ++c) {
+                row->setBackground(c, back);
+                if (r.Selected) row->setForeground(c, QColor(Qt::white));
+            }
+    }
 }
 
 void frmOnline::Refresh() {
@@ -332,16 +770,11 @@ void frmOnline::Refresh() {
         picTables->setCurrentRow(row);
     else if (picTables->count() > 0)
         picTables->setCurrentRow(0);
-    lstClients->clear();
-    for (std::size_t i = 1; i < OnlineClients.size(); ++i) {
-        const auto& r = OnlineClients[i];
-        if (r.Name.empty() && r.Socket == 0) continue;
-        const std::string where = i <= 8 ? RailPositionName(static_cast<std::int32_t>(i))
-                                         : std::string(r.Kind == 'W' ? "wait list" : "observer");
-        lstClients->addItem(Q(where + "  " + r.Name + (r.Socket == -1 ? "  (here)" : "")));
-    }
-    const int minutes = static_cast<int>(TableRunMinutes);
-    lblRuntime->setText(QString("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QChar('0')));
+    picTerms->setVisible(TermsShown);
+    if (TermsShown && txtTerms->toPlainText() != Q(TermsText).replace('\r', '\n'))
+        txtTerms->setPlainText(Q(TermsText).replace('\r', '\n'));
+    ShowPanelValues();
+    ShowClients();
     if (CountdownTicking && !tmrCountdown.isActive()) tmrCountdown.start();
     if (!CountdownTicking) tmrCountdown.stop();
 }

@@ -9,7 +9,11 @@
 
 #include "ui/forms_qt.h"
 
+class QCheckBox;
 class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QTreeWidget;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -50,7 +54,6 @@ class frmOnline final : public QWidget, public FormEntry {
     QPushButton* cmdJoin = nullptr;
     QPushButton* cmdPlay = nullptr;
     QListWidget* picTables = nullptr;
-    QListWidget* lstClients = nullptr;
     QTextEdit* picChat = nullptr;
     QLineEdit* txtChatOut = nullptr;
     QWidget* picHostSettings = nullptr;
@@ -59,9 +62,36 @@ class frmOnline final : public QWidget, public FormEntry {
     QLineEdit* txtPassword = nullptr;
     QLineEdit* txtMinBuyin = nullptr;
     QLineEdit* txtMaxBuyin = nullptr;
+    QLineEdit* txtLockoutDelay = nullptr;
+    QLineEdit* txtRollDelay = nullptr;
+    QLineEdit* txtMaxPlayers = nullptr;
+    QLineEdit* txtMaxWaitList = nullptr;
+    QLineEdit* txtMaxObservers = nullptr;
+    QLabel* lblTotalMaxClients = nullptr;
+    QLabel* lblNumPlayers = nullptr;
+    QLabel* lblNumWaitList = nullptr;
+    QLabel* lblNumObservers = nullptr;
+    QLabel* lblTotalClients = nullptr;
+    QPlainTextEdit* txtNotes = nullptr;
+    QCheckBox* chkAllowNewClientsToChat = nullptr;
+    QCheckBox* chkAllowNewPlayersToAutobet = nullptr;
+    QCheckBox* chkColorScheme = nullptr;
+    QTreeWidget* picClients = nullptr;
+    QMenu* mnuClients = nullptr;
+    QMenu* mnuChat = nullptr;
+    QWidget* picTerms = nullptr;
+    QTextEdit* txtTerms = nullptr;
+    QPushButton* cmdYesAgree = nullptr;
+    QPushButton* cmdNoAgree = nullptr;
+
+    // The clients menu's entries and the chat menu's, as the pop-ups show them.
+    void OpenClientsMenu(const QPoint& global);
+    void OpenChatMenu(const QPoint& global);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
@@ -70,6 +100,15 @@ class frmOnline final : public QWidget, public FormEntry {
     void cmdJoin_Click();
     void JoinSelected();
     void StoreHostSettings();
+    void BuildHostPanel(QWidget* panel);
+    void BuildMenus();
+    void WireHostPanel();
+    void ShowClients();
+    void ShowPanelValues();
+    void BuyInEdited(QLineEdit* box, bool maximum);
+    void BuyInLeft(bool maximum);
+    void ApplyChatFont();
+    bool SettingEdited = false;  // a name, buy-in or notes box changed and is not sent yet
     void StorePlace();
     void Connect2LobbyStartingIt();
 

@@ -254,15 +254,6 @@ void FreeSpotAnswer(std::int32_t r) {
         SendMsg(socket, "~882" + std::to_string(r - 8));
 }
 
-std::string BuildWelcomeText() {
-    std::string text = "Welcome to " + OnlineGameName + "\r\r";
-    const std::string host = TrimBlanks(OnlineHostName);
-    if (!host.empty() && LowerCase(host) != "host" && LowerCase(host) != "hostable")
-        text += "Hosted by " + host + "\r\r";
-    if (!TrimBlanks(OnlineNotes).empty()) text += TrimBlanks(OnlineNotes) + "\r\r";
-    return text;
-}
-
 void EnterHostMode() {
     OnlineRole = 1;
     OnlineState = 4;

@@ -21,7 +21,6 @@ void DeSelectAllClients();
 void SendClientList();
 // The free-spot answer to the client of record r.
 void FreeSpotAnswer(std::int32_t r);
-std::string BuildWelcomeText();
 // Whether the wait list has room for one more.
 bool WaitCountAllows();
 

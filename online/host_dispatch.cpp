@@ -18,6 +18,7 @@
 #include "online/digest.h"
 #include "online/frm_online.h"
 #include "online/host.h"
+#include "online/host_panel.h"
 #include "online/senders.h"
 #include "online/session.h"
 #include "online/table_frames.h"
@@ -58,7 +59,7 @@ std::string Password() {
 void AfterPassword(std::int32_t socket, OnlineClientRecord& r) {
     r.PasswordPassed = true;
     SyncClient(socket, true);
-    SendMsg(socket, "~004" + BuildWelcomeText());
+    SendMsg(socket, "~004" + BuildWelcomeText(socket));
 }
 
 void AskPassword(std::int32_t socket, OnlineClientRecord& r, bool wrong) {
@@ -285,6 +286,27 @@ void ActingHostCommand(const std::string& code, const std::string& msg) {
     } else if (code == "~664") {
         const auto v = wire::Amount(rest, Money{}, Money::Units(300));
         if (v) AutoRollDelay = *v;
+    } else if (code == "~002") {
+        const auto f = wire::Fields(msg, code, 2);
+        if (f) ApplyTableNames((*f)[0], (*f)[1]);
+    } else if (code == "~014") {
+        PasswordChanged(rest);
+    } else if (code == "~130") {
+        const auto f = wire::Fields(msg, code, 3);
+        if (!f) return;
+        const auto p = wire::Whole((*f)[0], 0, 8), w = wire::Whole((*f)[1], 0, 99),
+                   o = wire::Whole((*f)[2], 0, 99);
+        if (!p || !w || !o) return;
+        MaxPlayers = static_cast<std::int32_t>(*p);
+        MaxWaitList = static_cast<std::int32_t>(*w);
+        MaxObservers = static_cast<std::int32_t>(*o);
+        SendTable2Central();
+        RefreshOnlineWindow();
+    } else if (code == "~995" || code == "~996") {
+        const auto n = wire::Whole(rest, 1, static_cast<std::int64_t>(OnlineClients.size()) - 1);
+        if (!n) return;
+        const auto& r = OnlineClients[static_cast<std::size_t>(*n)];
+        if (r.Socket >= 2 && r.Socket != ActingHostSocket) SendMsg(r.Socket, code);
     } else if (code == "~120" || code == "~121") {
         const auto v = wire::Amount(rest, Money::Units(-9'999'999), Money::Units(9'999'999));
         if (!v) return;
@@ -324,8 +346,9 @@ void ActingHostCommand(const std::string& code, const std::string& msg) {
             if (r.Socket != ActingHostSocket && Sockets() != nullptr) Sockets()->Close(r.Socket);
             PollClients();
         } else {
-            SyncClient(r.Socket, false);
-            SendMsg(r.Socket, "~701");
+            DeSelectAllClients();
+            r.Selected = true;
+            ResyncClients();
         }
     }
 }
@@ -344,6 +367,9 @@ void ProcessMsgFromClient(std::int32_t clientsocket, const std::string& msg) {
             r.LastRollAck = count;
             SyncClient(clientsocket, false);
             SendMsg(clientsocket, "~701");
+            std::string name = r.Name.substr(0, 20);
+            name.resize(20, ' ');
+            OnlineEventsLog("    " + name + " was resynced.");
             RefreshOnlineWindow();
         } else {
             r.LastRollAck = 0;
@@ -403,7 +429,7 @@ void ProcessMsgFromClient(std::int32_t clientsocket, const std::string& msg) {
 
     const std::int32_t own = OwnSeatOf(index);
     if (code == "~007") {
-        SendMsg(clientsocket, "~007" + BuildWelcomeText());
+        SendMsg(clientsocket, "~007" + BuildWelcomeText(clientsocket));
     } else if (code == "~990") {
         if (own == 0) FreeSpotAnswer(index);
     } else if (code == "~008") {
@@ -442,7 +468,8 @@ void ProcessMsgFromClient(std::int32_t clientsocket, const std::string& msg) {
             SendMsg(clientsocket, "~883");
     } else if (code == "~992") {
         const auto s = wire::Digit(msg, 4, 1, 8);
-        if (s && msg.size() == 5 && *s == own) MovePlayer2Observer(*s);
+        if (s && msg.size() == 5 && (*s == own || FromActingHost(clientsocket)))
+            MovePlayer2Observer(*s);
     } else if (code == "~011") {
         const auto s = wire::Digit(msg, 4, 1, 8);
         const std::string name = TrimBlanks(msg.substr(std::min<std::size_t>(5, msg.size())));

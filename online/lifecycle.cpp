@@ -2,10 +2,12 @@
 // game offered back from restore.crp.
 #include <cstdio>
 
+#include "base/errors.h"
 #include "base/helpers.h"
 #include "dice/roll.h"
 #include "dice/state.h"
 #include "files/game_file.h"
+#include "game/file_numbers.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "online/frm_online.h"
@@ -13,6 +15,7 @@
 #include "online/senders.h"
 #include "online/session.h"
 #include "online/transport.h"
+#include "platform/files.h"
 #include "ui/message.h"
 
 namespace marlowen {
@@ -29,6 +32,19 @@ bool Ask(const std::string& title, const std::string& text, std::int32_t style) 
 }
 
 }  // namespace
+
+void KeepOnlineRollHistory() {
+    if (RollHistoryPath.empty() || !FileExists(RollHistoryPath)) return;
+    CloseFileNumber(kRollHistoryFile);
+    const std::error_code copied =
+        platform::CopyFileReplacing(RollHistoryPath, AppPath + "online roll history.rol");
+    const std::error_code reopened = OpenFileNumber(kRollHistoryFile, RollHistoryPath, false);
+    // The session ends whatever happened to the copy; the reason is kept for the user.
+    if (copied || reopened) {
+        const FileError e = DescribeFileError(copied ? copied : reopened);
+        RecordError(e.description, e.number, "frmOnline Form_QueryUnload");
+    }
+}
 
 bool OnlineQueryUnload() {
     const std::int32_t yes_no = MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::DefaultNo |
@@ -56,6 +72,7 @@ bool OnlineQueryUnload() {
         SendTable2Central();
     }
     if (AutoRoll) ToggleAutoRoll();
+    KeepOnlineRollHistory();
     EndOnlineSession();
     if (Ask("Restore settings",
             "Do you want to restore your table to the settings you had before going online? \r\rIf "

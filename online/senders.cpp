@@ -300,15 +300,6 @@ void OnlinePlayRequest() {
     mnuPlay_Click();
 }
 
-void mnuRemovePlayer2Observer_Click() {
-    MsgText = "Do you want to remove the selected players from playing but keep them as observers?";
-    MsgTitle = "Remove online player";
-    MsgHelpId = 1005;
-    MsgStyleFlags =
-        MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion | MsgStyle::CenteredText;
-    ShowMessage(1);
-}
-
 void SendChatLine(const std::string& typed) {
     if (typed.empty() || typed.size() > kMaxChatLine || !wire::FieldSafe(typed)) return;
     if (OnlineRole == 1) {

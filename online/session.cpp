@@ -1,9 +1,12 @@
 #include "online/session.h"
 
+#include "base/errors.h"
 #include "base/helpers.h"
+#include "game/state.h"
 #include "game/window_calls.h"
 #include "online/senders.h"
 #include "online/state.h"
+#include "platform/safe_save.h"
 
 namespace marlowen {
 
@@ -53,6 +56,33 @@ void ResetOnlineSession() {
     TableListShown = false;
     TermsShown = false;
     RestoreHostPending = false;
+}
+
+std::string ChatCopyText() {
+    std::string text;
+    for (const auto& line : ChatLines) {
+        std::string entry = line;
+        const auto mark = entry.find('\x01');
+        if (mark != std::string::npos) entry.erase(mark, 1);
+        text += entry + "\r\n";
+    }
+    return text;
+}
+
+bool WriteChatFile(const std::string& path) {
+    if (const std::error_code error = platform::SaveFile(path, ChatCopyText())) {
+        const FileError e = DescribeFileError(error);
+        RecordError(e.description, e.number, "frmOnline mnuChatCopyToFile_Click");
+        return false;
+    }
+    return true;
+}
+
+void StepChatFontSize(int step, std::int32_t floor) {
+    if (step < 0 && ChatFontSize > floor) --ChatFontSize;
+    if (step == 0) ChatFontSize = FontSize;
+    if (step > 0 && ChatFontSize < 30) ++ChatFontSize;
+    GameChanged = true;
 }
 
 }  // namespace marlowen

@@ -44,6 +44,14 @@ std::string HostSpeaker();
 
 void ResetOnlineSession();
 
+// The chat as the copy commands give it: every entry, the speaker mark dropped, followed by
+// CR LF. Written to a file through the one safe-save path; false (and LastError) on failure.
+std::string ChatCopyText();
+bool WriteChatFile(const std::string& path);
+// Changes the chat's font size: -1 smaller (not below `floor`), 0 the windows' size, +1
+// larger (at most 30).
+void StepChatFontSize(int step, std::int32_t floor);
+
 // Whether a link may be offered for the browser: http or https, one line.
 bool IsWebLinkText(const std::string& link);
 

@@ -224,16 +224,20 @@ bool IsColorCode(const std::string& code) {
 bool ApplyTableFrame(const std::string& msg) {
     const std::string code = wire::Code(msg);
     if (code == "~890") {
+        // The digit first: a message that ends before it has no amount to read either.
         const auto d = wire::Digit(msg, 4, 0, 5);
+        if (!d) return false;
         const auto v = wire::Amount(msg.substr(5), Money::FromRaw(1), kMoneyLimit);
-        if (!d || !v) return false;
+        if (!v) return false;
         CheckValue[*d] = *v;
         return true;
     }
     if (code == "~896") {
+        // The digit first: a message that ends before it has no amount to read either.
         const auto d = wire::Digit(msg, 4, 4, 6);
+        if (!d) return false;
         const auto v = wire::Amount(msg.substr(5), Money{}, kMoneyLimit);
-        if (!d || !v) return false;
+        if (!v) return false;
         (*d == 4 ? OddsAllowed410 : *d == 5 ? OddsAllowed59 : OddsAllowed68) = *v;
         return true;
     }

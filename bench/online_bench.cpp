@@ -1,0 +1,124 @@
+// The online table's two costs that a player feels, on the bytes as they travel (framed,
+// in wire text), with the connections in memory so that only the program's work is timed:
+//
+//   resync  one client's full resynchronisation at an eight-seat table: the host builds
+//           the whole table state for it, and the client applies every frame of it
+//           (target: under 100 ms together)
+//   roll    a roll at a table of eight clients: the host rolls and sends the dice to all
+//           of them, then every client's bet upload for the next roll arrives and is
+//           applied through the host's rules (target: under 200 ms)
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "dice/play_table.h"
+#include "dice/roll.h"
+#include "online/frm_online.h"
+#include "online/host.h"
+#include "online/senders.h"
+#include "online/state.h"
+#include "online/transport.h"
+#include "online/wire.h"
+#include "platform/message_presenter.h"
+
+namespace marlowen {
+namespace {
+
+// Keeps every byte the program sends, per connection.
+class MemorySockets final : public SocketLayer {
+  public:
+    std::map<std::int32_t, std::int32_t> state;
+    std::map<std::int32_t, std::string> sent;
+    std::int32_t State(std::int32_t i) override {
+        const auto it = state.find(i);
+        return it == state.end() ? kSocketClosed : it->second;
+    }
+    std::int32_t UpperBound() override { return state.empty() ? -1 : state.rbegin()->first; }
+    bool Listen(std::int32_t) override {
+        state[0] = kSocketListening;
+        return true;
+    }
+    void Connect(std::int32_t i, const std::string&, std::int32_t) override {
+        state[i] = kSocketConnecting;
+    }
+    void Send(std::int32_t i, const std::string& bytes) override { sent[i] += bytes; }
+    void Close(std::int32_t i) override { state[i] = kSocketClosed; }
+    std::string RemoteAddress(std::int32_t) override { return "127.0.0.1"; }
+    std::string LocalAddress(std::int32_t) override { return "127.0.0.1"; }
+};
+
+platform::ScriptedPresenter g_boxes{nullptr};  // every box answered at once
+
+void Deliver(std::int32_t socket, const std::string& msg) {
+    OnSocketData(socket, *wire::BuildFrame(msg));
+}
+
+// Eight clients on sockets 2..9 seated at 1..8 with 500 each and a Pass Line bet.
+void EightClientTable(MemorySockets& sockets) {
+    platform::SetMessagePresenter(&g_boxes);
+    const std::string dir =
+        (std::filesystem::temp_directory_path() / "marlowen-bench-online").string() + "/";
+    std::filesystem::create_directories(dir);
+    play::HouseTable(dir);
+    RollHistoryPath.clear();
+    EventsLogOn = false;
+    InstallSocketLayer(&sockets);
+    sockets.state.clear();
+    sockets.state[kLobbySocket] = kSocketConnected;
+    MinBuyIn = Money::Units(100);
+    MaxBuyIn = Money::Units(1000);
+    EnterHostMode();
+    OpenTable();
+    for (std::int32_t seat = 1; seat <= 8; ++seat) {
+        const std::int32_t socket = seat + 1;
+        sockets.state[socket] = kSocketConnected;
+        OnClientAccepted(socket);
+        for (const std::string m :
+             {std::string("~001"), "~004Player" + std::to_string(seat), std::string("~990"),
+              "~008" + std::to_string(seat), std::string("~009500")})
+            Deliver(socket, m);
+        Deliver(socket, "~777" + std::to_string(seat) + "\t1\t10\t0\t0\t");
+    }
+}
+
+void BM_ResyncOneClient(benchmark::State& state) {
+    MemorySockets sockets;
+    EightClientTable(sockets);
+    sockets.sent.clear();
+    SyncClient(5, false);
+    const std::string bytes = sockets.sent[5];
+    for (auto _ : state) {
+        // The host's side: the whole table for the client on socket 5.
+        OnlineRole = 1;
+        sockets.sent[5].clear();
+        SyncClient(5, false);
+        benchmark::DoNotOptimize(sockets.sent[5].size());
+        // The client's side: a copy at that table applying the same frames.
+        OnlineRole = 3;
+        OnSocketData(kTableSocket, bytes);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+    state.counters["target_ms"] = 100;
+    InstallSocketLayer(nullptr);
+}
+BENCHMARK(BM_ResyncOneClient)->Unit(benchmark::kMillisecond);
+
+void BM_RollAtEightClientTable(benchmark::State& state) {
+    MemorySockets sockets;
+    EightClientTable(sockets);
+    for (auto _ : state) {
+        sockets.sent.clear();
+        RollDice();
+        for (std::int32_t seat = 1; seat <= 8; ++seat)
+            Deliver(seat + 1, "~777" + std::to_string(seat) + "\t1\t10\t0\t0\t");
+        benchmark::DoNotOptimize(Bets[8][1]);
+    }
+    state.counters["target_ms"] = 200;
+    InstallSocketLayer(nullptr);
+}
+BENCHMARK(BM_RollAtEightClientTable)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace marlowen

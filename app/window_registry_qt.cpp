@@ -14,8 +14,6 @@
 #include "game/window_calls.h"
 #include "online/frmOnline.h"
 #include "stats/logs/frmSessions.h"
-#include "stats/rolls/frmRollFreqs.h"
-#include "stats/rolls/frmRollTotals.h"
 #include "stats/rolls/frmRolls.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
@@ -110,8 +108,6 @@ void InstallWindowRegistry(WindowCalls& calls) {
     RegisterToolWindowShow("frmConfigure", [](bool) { ShowConfigureWindow(); });
     RegisterToolWindowShow("frmAutoPlay", [](bool owned) { ShowAutoPlayWindow(owned); });
     RegisterToolWindowShow("frmSessions", [](bool owned) { ShowSessionsWindow(owned); });
-    RegisterToolWindowShow("frmRollTotals", [](bool owned) { ShowRollTotalsWindow(owned); });
-    RegisterToolWindowShow("frmRollFreqs", [](bool owned) { ShowRollFreqsWindow(owned); });
     RegisterToolWindowShow("frmRolls", [](bool owned) { ShowRollsStrip(owned); });
     RegisterToolWindow("frmProp",
                        [](QWidget* owner) -> QWidget* { return MakeCenterBetsWindow(owner); });

@@ -30,11 +30,22 @@ const QImage& SmallDieImage(std::int32_t face, std::int32_t size, std::int32_t b
     // A strip shows a few faces, sizes and colours at a time; a change of font or colours
     // brings new ones, so the old are let go now and then.
     if (kept.size() > 512) kept.clear();
-    platform::QtSurface die(size + 2, size + 2);
-    std::int32_t drawn = size;
-    DrawSmallDie(die, face, 1, 1, drawn, static_cast<platform::Colour>(body),
-                 static_cast<platform::Colour>(pips));
-    return kept.emplace(key, die.Image().convertToFormat(QImage::Format_RGB32)).first->second;
+    // DrawSmallDie may round the size down (to nothing for the smallest): the block is
+    // as large as the die it drew, and empty when it drew none.
+    auto draw = [&](std::int32_t side, std::int32_t& drawn) {
+        platform::QtSurface die(side + 2, side + 2);
+        drawn = side;
+        DrawSmallDie(die, face, 1, 1, drawn, static_cast<platform::Colour>(body),
+                     static_cast<platform::Colour>(pips));
+        return die.Image().convertToFormat(QImage::Format_RGB32);
+    };
+    std::int32_t drawn = 0;
+    QImage image = size > 0 ? draw(size, drawn) : QImage();
+    if (drawn <= 0)
+        image = QImage();
+    else if (drawn != size)
+        image = draw(drawn, drawn);
+    return kept.emplace(key, std::move(image)).first->second;
 }
 
 void InstallRollWindows(WindowCalls& calls) {

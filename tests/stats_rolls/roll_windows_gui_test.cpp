@@ -227,13 +227,12 @@ TEST_F(RollWindows, TheStripMarksASevenOutAndShowsTheNewestBesideTheMarker) {
 // A kept die is the very block DrawSmallDie paints: every pixel it touches, none besides.
 TEST_F(RollWindows, KeptSmallDiceAreExactlyWhatDrawSmallDieDraws) {
     const QColor back(10, 200, 30);
-    for (std::int32_t size : {4, 7, 10, 13, 19, 40, 43}) {
+    for (std::int32_t size : {1, 4, 7, 9, 10, 13, 19, 40, 43}) {
         for (std::int32_t face = 1; face <= 6; ++face) {
             platform::QtSurface direct(size + 12, size + 12);
             direct.Image().fill(back);
             std::int32_t drawn = size;
             DrawSmallDie(direct, face, 6, 6, drawn, 0x00FFFF, 0x800000);
-            if (drawn != size) continue;  // sizes DrawSmallDie rounds are never asked for
             QImage kept(direct.Width(), direct.Height(), QImage::Format_RGB32);
             kept.fill(back);
             QPainter p(&kept);

@@ -389,11 +389,21 @@ void frmRolls::Form_Paint() {
             }
         }
     }
-    if (!dice.empty() && s > 0) {
+    if (s < kKeptDieSizes) {
         QPainter p(&img);
         for (const Dice& d : dice) {
             p.drawImage(d.x - 1, d.y - 1, SmallDieImage(d.a, s, d.body, d.pips));
             p.drawImage(d.x + s, d.y - 1, SmallDieImage(d.b, s, d.body, d.pips));
+        }
+    } else {
+        // Large dice draw a wider frame than their block: drawn in place.
+        for (const Dice& d : dice) {
+            std::int32_t size = s;
+            DrawSmallDie(*pic_, d.a, d.x, d.y, size, static_cast<platform::Colour>(d.body),
+                         static_cast<platform::Colour>(d.pips));
+            size = s;
+            DrawSmallDie(*pic_, d.b, d.x + s + 1, d.y, size, static_cast<platform::Colour>(d.body),
+                         static_cast<platform::Colour>(d.pips));
         }
     }
     update();

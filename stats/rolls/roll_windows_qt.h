@@ -22,7 +22,9 @@ QFont ArialFont(double points, bool bold = false);
 // A small die as DrawSmallDie draws it at (1, 1) with `size` (a size it keeps), its
 // frame included: (size + 2) pixels square, to be copied one pixel above and left of the
 // die's place. The same face, size and colours always give the same pixels, so each is
-// drawn once and kept.
+// drawn once and kept. Only for sizes below kKeptDieSizes (larger dice draw a wider
+// frame).
+inline constexpr std::int32_t kKeptDieSizes = 40;
 const QImage& SmallDieImage(std::int32_t face, std::int32_t size, std::int32_t body,
                             std::int32_t pips);
 

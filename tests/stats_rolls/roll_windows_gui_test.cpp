@@ -227,7 +227,7 @@ TEST_F(RollWindows, TheStripMarksASevenOutAndShowsTheNewestBesideTheMarker) {
 // A kept die is the very block DrawSmallDie paints: every pixel it touches, none besides.
 TEST_F(RollWindows, KeptSmallDiceAreExactlyWhatDrawSmallDieDraws) {
     const QColor back(10, 200, 30);
-    for (std::int32_t size : {1, 4, 7, 9, 10, 13, 19, 40, 43}) {
+    for (std::int32_t size : {1, 4, 7, 9, 10, 13, 19, 31, kKeptDieSizes - 1}) {
         for (std::int32_t face = 1; face <= 6; ++face) {
             platform::QtSurface direct(size + 12, size + 12);
             direct.Image().fill(back);

@@ -70,6 +70,9 @@ TEST_F(RollWindows, EachOfTheThirtySixOnceShowsOnesAPerfectFitAndColouredBars) {
     for (const RollTotalsRow& r : RollTotalsRows(2)) ++RollStats[18][r.event];
     RollStats[18][0] = 36;
     RollTotalsItems |= kItemChiSquare;
+    // Never laid out before: the content takes the window's size once shown (an earlier
+    // window's stored size would be kept instead).
+    RollTotalsHScrollMax = RollTotalsVScrollMax = 0;
     auto* w = new frmRollTotals;
     w->resize(900, 760);
     w->show();

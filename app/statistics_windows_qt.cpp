@@ -6,6 +6,7 @@
 #include "game/window_calls.h"
 #include "stats/bets/frmBetResults.h"
 #include "stats/bets/frmBetTrends.h"
+#include "stats/rolls/frmRollFreqs.h"
 #include "stats/rolls/frmRollTotals.h"
 #include "stats/summary/frmHands.h"
 #include "stats/summary/frmSummary.h"
@@ -33,6 +34,10 @@ void InstallStatisticsWindows(WindowCalls& calls) {
                        [](QWidget* owner) -> QWidget* { return new frmBetTrends(owner); });
     RegisterToolWindow("frmBetPossibilities",
                        [](QWidget* owner) -> QWidget* { return new frmBetPossibilities(owner); });
+    RegisterToolWindow("frmRollTotals",
+                       [](QWidget* owner) -> QWidget* { return new frmRollTotals(owner); });
+    RegisterToolWindow("frmRollFreqs",
+                       [](QWidget* owner) -> QWidget* { return new frmRollFreqs(owner); });
     calls.RefreshStatisticsWindows = [] { RefreshStatisticsWindowsThrottled(); };
     // Every redraw of the seat boxes (a bet changed) redraws the bet possibilities too;
     // during Hyper-Drive the throttled refresh paints them.
@@ -43,12 +48,10 @@ void InstallStatisticsWindows(WindowCalls& calls) {
     calls.ShowAllBetResults = [] { RepaintOpen("frmBetResults"); };
     calls.RefillOpenHandWindows = [] {
         for (const char* form : {"frmHands", "frmRollTotals", "frmSummary"}) RepaintOpen(form);
-        for (frmRollTotals* w : frmRollTotals::OpenWindows()) w->ShowRollTotals();
     };
     calls.ExchangeSeatsInOpenWindows = [](std::int32_t a, std::int32_t b) {
         for (FormEntry* f : OpenForms())
             if (auto* w = dynamic_cast<StatsWindowFrame*>(f)) w->ExchangeSeats(a, b);
-        for (frmRollTotals* w : frmRollTotals::OpenWindows()) w->ExchangeSeats(a, b);
     };
 }
 

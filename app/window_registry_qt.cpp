@@ -15,8 +15,6 @@
 #include "online/frmOnline.h"
 #include "rollfiles/frmDiceRollFiles.h"
 #include "stats/logs/frmSessions.h"
-#include "stats/rolls/frmRollFreqs.h"
-#include "stats/rolls/frmRollTotals.h"
 #include "stats/rolls/frmRolls.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
@@ -111,8 +109,6 @@ void InstallWindowRegistry(WindowCalls& calls) {
     RegisterToolWindowShow("frmConfigure", [](bool) { ShowConfigureWindow(); });
     RegisterToolWindowShow("frmAutoPlay", [](bool owned) { ShowAutoPlayWindow(owned); });
     RegisterToolWindowShow("frmSessions", [](bool owned) { ShowSessionsWindow(owned); });
-    RegisterToolWindowShow("frmRollTotals", [](bool owned) { ShowRollTotalsWindow(owned); });
-    RegisterToolWindowShow("frmRollFreqs", [](bool owned) { ShowRollFreqsWindow(owned); });
     RegisterToolWindowShow("frmRolls", [](bool owned) { ShowRollsStrip(owned); });
     RegisterToolWindowShow("frmDiceRollFiles", [](bool owned) { ShowDiceRollFilesWindow(owned); });
     RegisterToolWindow("frmProp",

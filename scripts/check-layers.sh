@@ -33,6 +33,7 @@ exceptions=$(cat <<'LIST'
 betposs/outcomes.cpp         | odds stats/summary table/geometry | the outcome table rounds wins to the chip unit as the settlement does, and formats and colours its figures as the statistics windows do
 stats/rolls/roll_totals.cpp  | odds stats/summary | the roll totals compare with the probable percentages of the dice in use and round as the statistics windows do
 stats/rolls/roll_freqs.cpp   | odds | the roll frequencies compare with the probable percentages
+stats/rolls/roll_totals_print.cpp | stats/summary | the printout rounds its figures as the statistics windows do
 stats/summary/summary_figures.cpp | odds | the summary's comps and house advantage are figured by the odds
 stats/bets/bet_results.cpp   | odds | the bet results show each bet's house advantage
 stats/logs/session_links.cpp | ui | the log's notices and its resume question are message boxes

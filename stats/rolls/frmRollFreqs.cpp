@@ -79,7 +79,7 @@ class GridView final : public QWidget {
 
 class Canvas final : public QWidget {
   public:
-    explicit Canvas(frmRollFreqs* w) : QWidget(w), w_(w) {}
+    explicit Canvas(QWidget* parent) : QWidget(parent) {}
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -93,30 +93,45 @@ class Canvas final : public QWidget {
         p.drawLine(width() - 1, 0, width() - 1, height() - 1);
         p.drawLine(width() - 1, height() - 1, 0, height() - 1);
     }
-    void resizeEvent(QResizeEvent*) override { w_->Form_Resize(); }
-
-  private:
-    frmRollFreqs* w_;
 };
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+StatsWindowKind RollFreqsKind() {
+    StatsWindowKind k;
+    k.form = "frmRollFreqs";
+    k.help_topic = 320;
+    k.count = &RollFreqsWindowCount;
+    k.left = &RollFreqsWindowLeft;
+    k.top = &RollFreqsWindowTop;
+    k.width = &RollFreqsWindowWidth;
+    k.height = &RollFreqsWindowHeight;
+    k.owned = &RollFreqsWindowOwned;
+    k.hscroll_max = &RollFreqsHScrollMax;
+    k.vscroll_max = &RollFreqsVScrollMax;
+    k.hscroll = &RollFreqsHScroll;
+    k.vscroll = &RollFreqsVScroll;
+    k.player_list = false;
+    return k;
+}
+
+QFont BoldArial(double points) {
+    return ArialFont(points, true);
+}
+
 }  // namespace
 
-frmRollFreqs::frmRollFreqs(QWidget* owner)
-    : QMainWindow(owner, Qt::Window), pacer_([this] { Paint(); }) {
-    setObjectName("frmRollFreqs");
-    setAttribute(Qt::WA_DeleteOnClose);
-    setProperty("Tag", owner ? "-1" : "");
-    canvas = new Canvas(this);
-    setCentralWidget(canvas);
-    cmbFreqNum = new QComboBox(canvas);
+frmRollFreqs::frmRollFreqs(QWidget* owner) : StatsWindowFrame(RollFreqsKind(), owner) {
+    canvas = new Canvas(client);
+    canvas->setObjectName("canvas");
+    canvas->lower();
+    cmbFreqNum = new QComboBox(client);
     cmbFreqNum->setObjectName("cmbFreqNum");
     cmbFreqNum->setMaxVisibleItems(20);
     auto label = [this](const char* name, Qt::Alignment align) {
-        auto* l = new QLabel(canvas);
+        auto* l = new QLabel(client);
         l->setObjectName(name);
         l->setAlignment(align | Qt::AlignVCenter);
         return l;
@@ -134,47 +149,28 @@ frmRollFreqs::frmRollFreqs(QWidget* owner)
     lblActualPercent = label("lblActualPercent", Qt::AlignLeft);
     lblIdealPercent = label("lblIdealPercent", Qt::AlignLeft);
     lblAverage = label("lblAverage", Qt::AlignLeft);
-    cmdProbable = new QPushButton(canvas);
+    cmdProbable = new QPushButton(client);
     cmdProbable->setObjectName("cmdProbable");
     connect(cmdProbable, &QPushButton::clicked, this, [this] { cmdProbable_Click(); });
-    picRollFreqs = new GridView(this, canvas);
+    picRollFreqs = new GridView(this, client);
     picRollFreqs->setObjectName("picRollFreqs");
-    hsb = new QScrollBar(Qt::Horizontal, canvas);
-    vsb = new QScrollBar(Qt::Vertical, canvas);
-    hsb->setRange(0, 660);
-    vsb->setRange(0, 400);
-    for (QScrollBar* b : {hsb, vsb}) {
-        b->setPageStep(20);
-        b->hide();
-        connect(b, &QScrollBar::valueChanged, this, [this] {
-            if (!KeepLayoutSize) PositionFreqLabels();
-        });
-    }
+    hsb->raise();
+    vsb->raise();
     connect(cmbFreqNum, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
         ShowProbablePercent();
-        Paint();
+        ShowRollFreqs();
     });
-    mnuNew = menuBar()->addAction("&New");
-    connect(mnuNew, &QAction::triggered, this, [this] {
-        mnuNew_Click((QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
-    });
-    mnuPrint = menuBar()->addAction("&Print");
-    connect(mnuPrint, &QAction::triggered, this,
-            [this] { QTimer::singleShot(0, this, [this] { mnuPrint_Click(); }); });
-    mnuHelp = menuBar()->addAction("&Help");
-    connect(mnuHelp, &QAction::triggered, this, [this] { platform::ShowHelpTopic(this, 320); });
     resize(620, 480);
+    measure_at_show_ = RollFreqsHScrollMax < 1 || RollFreqsVScrollMax < 1;
     Form_Load();
     RegisterForm();
 }
 
-frmRollFreqs::~frmRollFreqs() {
-    UnregisterForm();
-}
+frmRollFreqs::~frmRollFreqs() = default;
 
 std::vector<frmRollFreqs*> frmRollFreqs::OpenWindows() {
     std::vector<frmRollFreqs*> out;
-    for (FormEntry* f : OpenForms())
+    for (StatsWindowFrame* f : OpenStatsWindows("frmRollFreqs"))
         if (auto* w = dynamic_cast<frmRollFreqs*>(f)) out.push_back(w);
     return out;
 }
@@ -184,7 +180,7 @@ std::int32_t frmRollFreqs::Event() const {
     return i >= 0 ? cmbFreqNum->itemData(i).toInt() : 2;
 }
 
-void frmRollFreqs::SetCaptions() {
+void frmRollFreqs::SetLanguageCaptions() {
     if (UiLanguage < 0 || UiLanguage > 5) return;
     const Texts& t = kTexts[UiLanguage];
     setWindowTitle(QString::fromUtf8(t.caption));
@@ -199,58 +195,41 @@ void frmRollFreqs::SetCaptions() {
     lblAvg->setText(QString::fromUtf8(t.average));
 }
 
-void frmRollFreqs::Form_Load() {
-    KeepLayoutSize = true;
-    SetCaptions();
-    const QString caption = VbColor(FormBack1TextColor).name(),
-                  value = VbColor(FormBack1LinkColor).name();
+void frmRollFreqs::SetColours() {
+    StatsWindowFrame::SetColours();
+    auto colour = [](QLabel* l, std::int32_t rgb) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, VbColor(rgb));
+        l->setPalette(p);
+    };
     for (QLabel* l : {lblDisplayFreqs, Label2, Label3, Label4, lblActual, lblProbable, lblAvg})
-        l->setStyleSheet("color: " + caption + ";");
+        colour(l, FormBack1TextColor);
     for (QLabel* l : {lblTotalRollsAll, lblTotalRolls, lblLastRolled, lblActualPercent,
                       lblIdealPercent, lblAverage})
-        l->setStyleSheet("color: " + value + ";");
-    if (FormNum == 0) {
-        RollFreqsWindowCount = RollFreqsWindowCount >= 1 ? RollFreqsWindowCount + 1 : 1;
-        const std::int32_t n = RollFreqsWindowCount;
-        const auto open = OpenWindows();
-        FormNum = n;
-        for (std::int32_t i = 1; i < n; ++i)
-            if (std::none_of(open.begin(), open.end(),
-                             [i](frmRollFreqs* w) { return w->FormNum == i; })) {
-                FormNum = i;
-                break;
-            }
-        if (n > 1) {
-            RollFreqsWindowLeft += 300;
-            RollFreqsWindowTop += 300;
-        }
-        PlaceForm(this, 0, this, RollFreqsWindowLeft, RollFreqsWindowTop, RollFreqsWindowWidth,
-                  RollFreqsWindowHeight);
-        {
-            const QSignalBlocker quiet(cmbFreqNum);
-            cmbFreqNum->clear();
-            for (const RollFreqsEntry& e : RollFreqsList()) cmbFreqNum->addItem(e.text, e.event);
-        }
-        if (RollFreqsEvent < 0 || RollFreqsEvent > 87) RollFreqsEvent = 0;
-        cmbFreqNum->setCurrentIndex(RollFreqsEvent);
-        DisplaySkewProbable = RollFreqsShowSkew;
-        if (RollFreqsHScrollMax < 1) RollFreqsHScrollMax = width();
-        if (RollFreqsVScrollMax < 1)
-            RollFreqsVScrollMax = height() - menuBar()->sizeHint().height();
-        LayoutWidth = RollFreqsHScrollMax;
-        LayoutHeight = RollFreqsVScrollMax;
-        if (RollFreqsHScroll < 0 || RollFreqsHScroll > 660) RollFreqsHScroll = 0;
-        if (RollFreqsVScroll < 0 || RollFreqsVScroll > 400) RollFreqsVScroll = 0;
-        hsb->setValue(RollFreqsHScroll);
-        vsb->setValue(RollFreqsVScroll);
-        GameChanged = true;
+        colour(l, FormBack1LinkColor);
+}
+
+void frmRollFreqs::FirstLoad() {
+    {
+        const QSignalBlocker quiet(cmbFreqNum);
+        cmbFreqNum->clear();
+        for (const RollFreqsEntry& e : RollFreqsList()) cmbFreqNum->addItem(e.text, e.event);
     }
+    if (RollFreqsEvent < 0 || RollFreqsEvent > 87) RollFreqsEvent = 0;
+    cmbFreqNum->setCurrentIndex(RollFreqsEvent);
+    DisplaySkewProbable = RollFreqsShowSkew;
+}
+
+void frmRollFreqs::LoadSteps() {
     cmdProbable->setVisible(ProbabilityActive);
     // Turned back by the press, which brings the button and the figure up to date.
     DisplaySkewProbable = !DisplaySkewProbable;
     cmdProbable_Click();
-    if (FormNum > 1) setWindowTitle(windowTitle() + " " + QString::number(FormNum));
-    Form_Resize();
+}
+
+void frmRollFreqs::StoreState() {
+    RollFreqsEvent = cmbFreqNum->currentIndex();
+    RollFreqsShowSkew = DisplaySkewProbable;
 }
 
 void frmRollFreqs::cmdProbable_Click() {
@@ -269,31 +248,17 @@ void frmRollFreqs::ShowProbablePercent() {
         Q(RollFreqsProbableText(Event(), DisplaySkewProbable && ProbabilityActive)));
 }
 
-void frmRollFreqs::Form_Resize() {
-    if (isMinimized()) {
-        KeepLayoutSize = true;
-        return;
-    }
-    if (!isVisible()) return;
-    const bool ctrl = (QApplication::queryKeyboardModifiers() & Qt::ControlModifier) != 0;
-    if (!KeepLayoutSize && !ctrl) {
-        LayoutWidth = canvas->width() + hsb->value();
-        LayoutHeight = canvas->height() + vsb->value();
-    }
+void frmRollFreqs::LayOut(bool keep_size) {
+    TakeLayoutArea(keep_size && !measure_at_show_);
+    measure_at_show_ = false;
+    canvas->setGeometry(client->rect());
     const RollFreqsCells cells = LayOutRollFreqs(LayoutWidth, LayoutHeight);
     CellWidth = cells.cell_width;
     CellHeight = cells.cell_height;
     LayoutWidth = cells.layout_width;
     LayoutHeight = cells.layout_height;
     // The largest font from 17 points down by halves whose blank and widest number fit.
-    font_size_ = 17;
-    for (;;) {
-        const QFontMetrics fm(ArialFont(font_size_, true));
-        if ((fm.height() <= CellHeight && fm.horizontalAdvance("999 9999999999") <= CellWidth) ||
-            font_size_ <= 1)
-            break;
-        font_size_ -= 0.5;
-    }
+    font_size_ = LargestFittingPoints(BoldArial, CellHeight, CellWidth, "999 9999999999");
     const QFont f = ArialFont(font_size_, true);
     setFont(f);
     canvas->setFont(f);
@@ -321,7 +286,10 @@ void frmRollFreqs::Form_Resize() {
     fit(cmdProbable, fm.horizontalAdvance(cmdProbable->text() + "XX"));
     picRollFreqs->resize(8 * CellWidth + 2, 25 * CellHeight + 3);
     PositionFreqLabels();
-    KeepLayoutSize = false;
+}
+
+void frmRollFreqs::ScrollChanged(bool) {
+    if (!LayoutSuspended) PositionFreqLabels();
 }
 
 void frmRollFreqs::PositionFreqLabels() {
@@ -343,7 +311,7 @@ void frmRollFreqs::PositionFreqLabels() {
                       y0 + CellHeight);
     cmdProbable->raise();
     picRollFreqs->move(x0, y0 + 2 * CellHeight + lblAvg->height() + kRollFreqsMargin);
-    const QSize inner = canvas->size();
+    const QSize inner = client->size();
     const bool h_on = inner.width() < LayoutWidth || hsb->value() > 0;
     const bool v_on = inner.height() < LayoutHeight || vsb->value() > 0;
     hsb->setVisible(h_on);
@@ -351,7 +319,7 @@ void frmRollFreqs::PositionFreqLabels() {
     const int sb = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     vsb->setGeometry(inner.width() - sb, 0, sb, h_on ? inner.height() - sb : inner.height());
     hsb->setGeometry(0, inner.height() - sb, v_on ? inner.width() - sb : inner.width(), sb);
-    Paint();
+    ShowRollFreqs();
 }
 
 QRect frmRollFreqs::GapCell(std::int32_t n) const {
@@ -360,10 +328,6 @@ QRect frmRollFreqs::GapCell(std::int32_t n) const {
 }
 
 void frmRollFreqs::ShowRollFreqs() {
-    pacer_.Request();
-}
-
-void frmRollFreqs::Paint() {
     const std::int32_t e = Event();
     const RollFreqsFigures f = FigureRollFreqs(e);
     lblTotalRollsAll->setText(Q(f.session_rolls));
@@ -423,60 +387,7 @@ void frmRollFreqs::Paint() {
     picRollFreqs->update();
 }
 
-void frmRollFreqs::Form_Deactivate() {
-    if (!isMinimized()) {
-        const QRect r = OuterPlace(this);
-        const float top = static_cast<float>(r.top() * TwipsPerPixelY),
-                    left = static_cast<float>(r.left() * TwipsPerPixelX);
-        const float h = static_cast<float>(OuterHeightTwips(this)),
-                    w = static_cast<float>(OuterWidthTwips(this));
-        if (top != RollFreqsWindowTop || left != RollFreqsWindowLeft ||
-            h != RollFreqsWindowHeight || w != RollFreqsWindowWidth)
-            GameChanged = true;
-        RollFreqsWindowTop = top;
-        RollFreqsWindowLeft = left;
-        RollFreqsWindowHeight = h;
-        RollFreqsWindowWidth = w;
-    }
-    RollFreqsWindowOwned = property("Tag").toString() == "-1";
-    RollFreqsEvent = cmbFreqNum->currentIndex();
-    RollFreqsHScrollMax = LayoutWidth;
-    RollFreqsVScrollMax = LayoutHeight;
-    RollFreqsHScroll = hsb->value();
-    RollFreqsVScroll = vsb->value();
-    RollFreqsShowSkew = DisplaySkewProbable;
-}
-
-void frmRollFreqs::mnuNew_Click(bool owned) {
-    Form_Deactivate();
-    ShowRollFreqsWindow(owned);
-}
-
-void frmRollFreqs::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) Form_Deactivate();
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) KeepLayoutSize = true;
-}
-
-void frmRollFreqs::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    Form_Resize();
-}
-
-void frmRollFreqs::closeEvent(QCloseEvent* event) {
-    Form_Deactivate();
-    GameChanged = true;
-    if (--RollFreqsWindowCount <= 0) {
-        RollFreqsWindowCount = 0;
-        if (frmCrapTable* table = frmCrapTable::Instance()) table->activateWindow();
-    }
-    UnregisterForm();
-    event->accept();
-}
-
-void frmRollFreqs::mnuPrint_Click() {
-    MsgHelpId = 320;
-    if (!ConfirmPrint()) return;
+void frmRollFreqs::PrintBody(platform::Printer& printer) {
     RollFreqsPage page;
     page.event = Event();
     QLabel* const captions[7] = {lblDisplayFreqs, Label2,      Label3, Label4,
@@ -490,36 +401,7 @@ void frmRollFreqs::mnuPrint_Click() {
     }
     if (cmdProbable->isVisible()) page.caption[5] = cmdProbable->text().toStdString();
     page.positive_rgb = PrintColorPositive != 0 ? platform::PaletteColor(PrintColorPositive) : 0;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::unique_ptr<platform::Printer> own;
-    platform::Printer* printer =
-        StatsWindowFrame::Printers() ? StatsWindowFrame::Printers()() : nullptr;
-    if (printer == nullptr) {
-        own = std::make_unique<platform::QtPrinter>();
-        printer = own.get();
-    }
-    bool ok = printer->BeginDocument();
-    if (ok) {
-        PrintRollFreqs(*printer, page);
-        ok = !printer->Failed() && printer->EndDocument();
-    }
-    if (!ok) printer->AbortDocument();
-    QApplication::restoreOverrideCursor();
-    if (!ok) {
-        MsgText = "The roll frequencies could not be printed.";
-        MsgTitle = "Print";
-        MsgHelpId = 320;
-        MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconAlert;
-        ShowMessage(1, this);
-    }
-}
-
-void ShowRollFreqsWindow(bool owned) {
-    auto* w = new frmRollFreqs(owned ? static_cast<QWidget*>(frmCrapTable::Instance()) : nullptr);
-    if (owned) w->setProperty("Tag", "-1");
-    w->show();
-    w->raise();
-    w->activateWindow();
+    PrintRollFreqsBody(printer, page);
 }
 
 }  // namespace marlowen

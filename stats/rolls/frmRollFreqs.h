@@ -4,51 +4,36 @@
 // the grid of how often each gap between two occurrences came, each count with a bar
 // behind it scaled to the largest. Open several times, each with its own event.
 #include <QImage>
-#include <QMainWindow>
 #include <array>
 
 #include "stats/rolls/roll_windows_qt.h"
-#include "ui/forms_qt.h"
+#include "stats/summary/stats_frame_qt.h"
 
-class QAction;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QScrollBar;
 
 namespace marlowen {
 
-class frmRollFreqs final : public QMainWindow, public FormEntry {
+class frmRollFreqs final : public StatsWindowFrame {
     Q_OBJECT
   public:
     explicit frmRollFreqs(QWidget* owner = nullptr);
     ~frmRollFreqs() override;
     static std::vector<frmRollFreqs*> OpenWindows();
 
-    QString FormName() const override { return "frmRollFreqs"; }
-    QWidget* Widget() override { return this; }
-    void ReloadMember() override { Form_Load(); }
-    void RefreshMember() override { ShowRollFreqs(); }
-
-    std::int32_t CellWidth = 45, CellHeight = 8;
-    std::int32_t FormNum = 0;
     bool DisplaySkewProbable = false;
-    std::int32_t LayoutWidth = 0, LayoutHeight = 0;
-    bool KeepLayoutSize = true;
+    using StatsWindowFrame::LayoutHeight;
+    using StatsWindowFrame::LayoutWidth;
 
-    void Form_Load();
-    void Form_Resize();
     void PositionFreqLabels();
-    void ShowRollFreqs();  // paced during Hyper-Drive
+    void ShowRollFreqs();
     void ShowProbablePercent();
     void cmdProbable_Click();
-    void Form_Deactivate();
-    void mnuNew_Click(bool owned);
-    void mnuPrint_Click();
     // The event shown.
     std::int32_t Event() const;
 
-    QWidget* canvas = nullptr;
+    QWidget* canvas = nullptr;  // the client area's picture under the controls
     QWidget* picRollFreqs = nullptr;
     QComboBox* cmbFreqNum = nullptr;
     QLabel *lblDisplayFreqs = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
@@ -56,26 +41,30 @@ class frmRollFreqs final : public QMainWindow, public FormEntry {
     QLabel *lblTotalRollsAll = nullptr, *lblTotalRolls = nullptr, *lblLastRolled = nullptr,
            *lblActualPercent = nullptr, *lblIdealPercent = nullptr, *lblAverage = nullptr;
     QPushButton* cmdProbable = nullptr;
-    QScrollBar *hsb = nullptr, *vsb = nullptr;
-    QAction *mnuNew = nullptr, *mnuPrint = nullptr, *mnuHelp = nullptr;
 
     const QImage& Grid() const { return grid_; }
     // The grid cell of gap n (1..200), in the grid picture's pixels.
     QRect GapCell(std::int32_t n) const;
 
   protected:
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void SetLanguageCaptions() override;
+    void SetColours() override;
+    void FirstLoad() override;
+    void LoadSteps() override;
+    void StoreState() override;
+    void Repaint() override { ShowRollFreqs(); }
+    void LayOut(bool keep_size) override;
+    const char* ResizeSite() const override { return "Roll Frequencies Form_Resize"; }
+    void PrintBody(platform::Printer& printer) override;
+    std::string PrintTitle() const override { return "Marlowen Roll Frequencies"; }
+    void ScrollChanged(bool vertical) override;
 
   private:
-    void Paint();
-    void SetCaptions();
+    // A content size never stored is the inner size the window has once it is shown
+    // (before that the inner area has not taken the window's size yet).
+    bool measure_at_show_ = false;
     QImage grid_;
     double font_size_ = 9;
-    PaintPacer pacer_;
 };
-
-void ShowRollFreqsWindow(bool owned);
 
 }  // namespace marlowen

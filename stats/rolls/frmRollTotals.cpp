@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,13 +24,13 @@
 #include "odds/state.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/surface_qt.h"
+#include "stats/rolls/roll_totals_print.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/periods.h"
 #include "table/draw/state.h"
 #include "table/geometry/colours.h"
 #include "table/sprites/pictures.h"
 #include "table/sprites/state.h"
-#include "table/window/frmCrapTable.h"
 #include "ui/frmColorPal.h"
 #include "ui/language.h"
 
@@ -39,14 +40,24 @@ namespace {
 
 constexpr int m = kRollTotalsMargin;
 
-const char* const kPeriods[6][5] = {
-    {"Current hand", "Last hand", "Current session", "Last session", "All sessions"},
-    {"Mano actual", "Mano previa", "Sesión actual", "Sesión previa", "Todas sesiones"},
-    {"Aktuelle hand", "Letzte hand", "Aktuelle sitzung", "Letzte sitzung", "Alle sitzungen"},
-    {"Main courante", "Dernière main", "Session actuelle", "Dernière session", "Toutes sessions"},
-    {"Mevcut el", "Son el", "Mevcut oturum", "Son seans", "Tüm oturumlar"},
-    {"Mano corrente", "Ultima mano", "Sessione corrente", "Ultima sessione", "Tutte le sessioni"},
-};
+StatsWindowKind RollTotalsKind() {
+    StatsWindowKind k;
+    k.form = "frmRollTotals";
+    k.help_topic = 315;
+    k.count = &RollTotalsWindowCount;
+    k.left = &RollTotalsWindowLeft;
+    k.top = &RollTotalsWindowTop;
+    k.width = &RollTotalsWindowWidth;
+    k.height = &RollTotalsWindowHeight;
+    k.owned = &RollTotalsWindowOwned;
+    k.seats = &RollTotalsSeats;
+    k.period = &RollTotalsPeriod;
+    k.hscroll_max = &RollTotalsHScrollMax;
+    k.vscroll_max = &RollTotalsVScrollMax;
+    k.hscroll = &RollTotalsHScroll;
+    k.vscroll = &RollTotalsVScroll;
+    return k;
+}
 
 struct Captions {
     const char *caption, *new_, *display, *print, *help;
@@ -94,10 +105,10 @@ void Border3D(QPainter& p, const QSize& s) {
     p.drawLine(s.width() - 1, s.height() - 1, 0, s.height() - 1);
 }
 
-// The client area: shows the buffer and passes the mouse to the window.
+// The picture under the panel's controls: shows the buffer, passes the mouse on.
 class Canvas final : public QWidget {
   public:
-    explicit Canvas(frmRollTotals* w) : QWidget(w), w_(w) {
+    explicit Canvas(frmRollTotals* w, QWidget* parent) : QWidget(parent), w_(w) {
         setMouseTracking(true);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -107,7 +118,6 @@ class Canvas final : public QWidget {
         QPainter p(this);
         p.drawImage(0, 0, w_->Buffer());
     }
-    void resizeEvent(QResizeEvent*) override { w_->Form_Resize(); }
 
   private:
     frmRollTotals* w_;
@@ -115,63 +125,27 @@ class Canvas final : public QWidget {
 
 }  // namespace
 
-frmRollTotals::frmRollTotals(QWidget* owner)
-    : QMainWindow(owner, Qt::Window), pacer_([this] { Paint(); }) {
-    setObjectName("frmRollTotals");
-    setAttribute(Qt::WA_DeleteOnClose);
-    setProperty("Tag", owner ? "-1" : "");
-    QFont bold = ArialFont(9, true);
-    setFont(bold);
-    canvas = new Canvas(this);
+frmRollTotals::frmRollTotals(QWidget* owner) : StatsWindowFrame(RollTotalsKind(), owner) {
+    setFont(ArialFont(9, true));
+    canvas = new Canvas(this, client);
+    canvas->setObjectName("canvas");
     canvas->installEventFilter(this);
-    setCentralWidget(canvas);
-    cmbHand = new QComboBox(canvas);
-    cmbHand->setObjectName("cmbHand");
-    lblPlayer = new QLabel(canvas);
-    lblPlayer->setObjectName("lblPlayer");
-    lblPlayer->setAlignment(Qt::AlignCenter);
-    lblPlayer->setFrameShape(QFrame::Box);
-    lblPlayer->setStyleSheet("background: rgb(0,0,255); color: white;");
-    lblPlayer->installEventFilter(this);
-    lstPlayer = new QListWidget(canvas);
-    lstPlayer->setObjectName("lstPlayer");
-    lstPlayer->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lblExplain = new QLabel(canvas);
+    canvas->lower();
+    lblExplain = new QLabel(client);
     lblExplain->setObjectName("lblExplain");
     lblExplain->setWordWrap(true);
     lblExplain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    hsb = new QScrollBar(Qt::Horizontal, canvas);
-    vsb = new QScrollBar(Qt::Vertical, canvas);
-    for (QScrollBar* b : {hsb, vsb}) {
-        b->setPageStep(20);
-        b->hide();
-        connect(b, &QScrollBar::valueChanged, this, [this] {
-            if (isVisible() && !KeepLayoutSize) DrawRollGraph();
-        });
-    }
-    hsb->setRange(0, 660);
-    vsb->setRange(0, 400);
-    connect(cmbHand, qOverload<int>(&QComboBox::activated), this, [this](int index) {
-        if (KeepLayoutSize) return;
-        SelectedPeriod = index;
-        Paint();
-    });
-    connect(lstPlayer, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!KeepLayoutSize) SelectionChanged();
-    });
 
-    mnuNew = menuBar()->addAction("&New");
-    connect(mnuNew, &QAction::triggered, this, [this] {
-        mnuNew_Click((QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
-    });
-    menuDisplay = menuBar()->addMenu("&Display");
+    menuDisplay = new QMenu("&Display", this);
+    menuDisplay->setObjectName("mnuDisplay");
+    menuBar()->insertMenu(mnuPrint, menuDisplay);
     const char* modes[4] = {"&11 dice totals", "&21 distinguishable combinations",
                             "&36 combinations", "&Dice faces"};
     for (int i = 0; i < 4; ++i) {
-        mnuDisplayTotals[static_cast<std::size_t>(i)] = menuDisplay->addAction(modes[i]);
-        mnuDisplayTotals[static_cast<std::size_t>(i)]->setCheckable(true);
-        connect(mnuDisplayTotals[static_cast<std::size_t>(i)], &QAction::triggered, this,
-                [this, i] { mnuDisplayTotals_Click(i); });
+        QAction* a = menuDisplay->addAction(modes[i]);
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, i] { mnuDisplayTotals_Click(i); });
+        mnuDisplayTotals[static_cast<std::size_t>(i)] = a;
     }
     menuDisplay->addSeparator();
     auto item = [this](const char* text, std::int32_t bit) {
@@ -193,22 +167,19 @@ frmRollTotals::frmRollTotals(QWidget* owner)
             [this] { frmColorPal::Open(4, this, this); });
     mnuGraphColor = menuDisplay->addAction("&Graph bars color ...");
     connect(mnuGraphColor, &QAction::triggered, this, [this] { frmColorPal::Open(3, this, this); });
-    mnuHelp = menuBar()->addAction("&Help");
-    connect(mnuHelp, &QAction::triggered, this, [this] { platform::ShowHelpTopic(this, 315); });
 
     // The window as designed; a stored size replaces it.
     resize(Px(11784), Px(9156) - 40);
+    measure_at_show_ = RollTotalsHScrollMax < 1 || RollTotalsVScrollMax < 1;
     Form_Load();
     RegisterForm();
 }
 
-frmRollTotals::~frmRollTotals() {
-    UnregisterForm();
-}
+frmRollTotals::~frmRollTotals() = default;
 
 std::vector<frmRollTotals*> frmRollTotals::OpenWindows() {
     std::vector<frmRollTotals*> out;
-    for (FormEntry* f : OpenForms())
+    for (StatsWindowFrame* f : OpenStatsWindows("frmRollTotals"))
         if (auto* w = dynamic_cast<frmRollTotals*>(f)) out.push_back(w);
     return out;
 }
@@ -231,68 +202,38 @@ bool frmRollTotals::Run(const std::string& operation) {
     return true;
 }
 
-void frmRollTotals::SetCaptions() {
-    cmbHand->clear();
-    if (UiLanguage >= 0 && UiLanguage <= 5) {
-        for (const char* name : kPeriods[UiLanguage]) cmbHand->addItem(QString::fromUtf8(name));
-        const Captions& c = kCaptions[UiLanguage];
-        setWindowTitle(QString::fromUtf8(c.caption));
-        mnuNew->setText(QString::fromUtf8(c.new_));
-        menuDisplay->setTitle(QString::fromUtf8(c.display));
-        mnuHelp->setText(QString::fromUtf8(c.help));
-    }
+void frmRollTotals::SetLanguageCaptions() {
+    if (UiLanguage < 0 || UiLanguage > 5) return;
+    const Captions& c = kCaptions[UiLanguage];
+    setWindowTitle(QString::fromUtf8(c.caption));
+    mnuNew->setText(QString::fromUtf8(c.new_));
+    menuDisplay->setTitle(QString::fromUtf8(c.display));
+    mnuPrint->setText(QString::fromUtf8(c.print));
+    mnuHelp->setText(QString::fromUtf8(c.help));
 }
 
-void frmRollTotals::Form_Load() {
-    KeepLayoutSize = true;
-    SetCaptions();
-    setStyleSheet(QString("QMainWindow { background: %1; }").arg(VbColor(TableColor[46]).name()));
-    lblExplain->setStyleSheet(QString("color: %1;").arg(VbColor(FormBack1TextColor).name()));
-    if (form_num_ == 0) {
-        RollTotalsWindowCount = RollTotalsWindowCount < 1 ? 1 : RollTotalsWindowCount + 1;
-        // The lowest number no open window carries.
-        const auto open = OpenWindows();
-        std::int32_t n = 1;
-        for (;; ++n) {
-            if (n >= RollTotalsWindowCount) break;
-            if (std::none_of(open.begin(), open.end(),
-                             [n](frmRollTotals* w) { return w->FormNum() == n; }))
-                break;
-        }
-        form_num_ = n;
-        if (RollTotalsBarColor.empty()) RollTotalsBarColor.resize(1);
-        if (RollTotalsBarColor.size() <= static_cast<std::size_t>(form_num_))
-            RollTotalsBarColor.resize(static_cast<std::size_t>(form_num_) + 1);
-        RollTotalsBarColor[static_cast<std::size_t>(form_num_)] = RollTotalsBarColor[0];
-        if (RollTotalsWindowCount > 1) {
-            RollTotalsWindowLeft += 300;
-            RollTotalsWindowTop += 300;
-        }
-        PlaceForm(this, 0, this, RollTotalsWindowLeft, RollTotalsWindowTop, RollTotalsWindowWidth,
-                  RollTotalsWindowHeight);
-        if (RollTotalsPeriod < 0 || RollTotalsPeriod >= 5) RollTotalsPeriod = 2;
-        SelectedPeriod = RollTotalsPeriod;
-        // The client area as it will be once shown.
-        if (RollTotalsHScrollMax < 1) RollTotalsHScrollMax = width();
-        if (RollTotalsVScrollMax < 1)
-            RollTotalsVScrollMax = height() - menuBar()->sizeHint().height();
-        LayoutWidth = RollTotalsHScrollMax;
-        LayoutHeight = RollTotalsVScrollMax;
-        if (RollTotalsHScroll < 0 || RollTotalsHScroll > 660) RollTotalsHScroll = 0;
-        if (RollTotalsVScroll < 0 || RollTotalsVScroll > 400) RollTotalsVScroll = 0;
-        hsb->setValue(RollTotalsHScroll);
-        vsb->setValue(RollTotalsVScroll);
-        RollTotalsPlayer = RollTotalsSeats;
-        RollTotalsDisplay = ::marlowen::RollTotalsDisplay;
-        if (RollTotalsDisplay < 0 || RollTotalsDisplay > 3) RollTotalsDisplay = 0;
-        DisplayItems = RollTotalsItems;
-        GraphSplit = RollTotalsSplit;
-        BarHighest = RollTotalsBarHighest;
-        RTBGColor = RollTotalsBackColor;
-        GameChanged = true;
-    }
-    FillPlayers();
-    cmbHand->setCurrentIndex(SelectedPeriod);
+void frmRollTotals::SetColours() {
+    StatsWindowFrame::SetColours();
+    QPalette p = lblExplain->palette();
+    p.setColor(QPalette::WindowText, VbColor(FormBack1TextColor));
+    lblExplain->setPalette(p);
+}
+
+void frmRollTotals::FirstLoad() {
+    // The window's own column of bar colours starts as the saved set.
+    const auto column = static_cast<std::size_t>(StatsWindowFrame::FormNum);
+    if (RollTotalsBarColor.empty()) RollTotalsBarColor.resize(1);
+    if (RollTotalsBarColor.size() <= column) RollTotalsBarColor.resize(column + 1);
+    RollTotalsBarColor[column] = RollTotalsBarColor[0];
+    RollTotalsDisplay = ::marlowen::RollTotalsDisplay;
+    if (RollTotalsDisplay < 0 || RollTotalsDisplay > 3) RollTotalsDisplay = 0;
+    DisplayItems = RollTotalsItems;
+    GraphSplit = RollTotalsSplit;
+    BarHighest = RollTotalsBarHighest;
+    RTBGColor = RollTotalsBackColor;
+}
+
+void frmRollTotals::LoadSteps() {
     for (int i = 0; i < 4; ++i)
         mnuDisplayTotals[static_cast<std::size_t>(i)]->setChecked(i == RollTotalsDisplay);
     mnuProbBars->setChecked((DisplayItems & kItemProbBars) != 0);
@@ -302,49 +243,17 @@ void frmRollTotals::Form_Load() {
     mnuNumRollsSinceLast->setChecked((DisplayItems & kItemRollsSince) != 0);
     mnuChiSquare->setChecked((DisplayItems & kItemChiSquare) != 0);
     mnuShowDiceAsNumbers->setChecked((DisplayItems & kItemDiceAsNumbers) != 0);
-    if (form_num_ > 1) setWindowTitle(windowTitle() + " " + QString::number(form_num_));
-    Form_Resize();
 }
 
-void frmRollTotals::FillPlayers() {
-    const bool was = KeepLayoutSize;
-    KeepLayoutSize = true;
-    lstPlayer->clear();
-    for (int seat = 1; seat <= 8; ++seat) {
-        if (PlayerName[seat].empty()) continue;
-        auto* it = new QListWidgetItem(QString::fromStdString(PlayerName[seat]), lstPlayer);
-        it->setData(Qt::UserRole, seat);
-        it->setSelected((RollTotalsPlayer & (1 << seat)) != 0);
-    }
-    KeepLayoutSize = was;
-    SetSelectedPlayersLabel();
-}
-
-void frmRollTotals::SetSelectedPlayersLabel() {
-    if (PlayerCount == 0) {
-        lblPlayer->setText("No players present");
-        lstPlayer->hide();
-        return;
-    }
-    lstPlayer->show();
-    const int n = static_cast<int>(lstPlayer->selectedItems().size());
-    if (n == 0)
-        lblPlayer->setText("No players selected");
-    else if (n == 1)
-        lblPlayer->setText("1 player selected");
-    else if (n == PlayerCount)
-        lblPlayer->setText("All players selected");
-    else
-        lblPlayer->setText(QString::number(n) + " players selected");
-}
-
-void frmRollTotals::SelectionChanged() {
-    RollTotalsPlayer = 0;
-    for (int i = 0; i < lstPlayer->count(); ++i)
-        if (lstPlayer->item(i)->isSelected())
-            RollTotalsPlayer |= 1 << lstPlayer->item(i)->data(Qt::UserRole).toInt();
-    SetSelectedPlayersLabel();
-    Paint();
+void frmRollTotals::StoreState() {
+    ::marlowen::RollTotalsDisplay = RollTotalsDisplay;
+    RollTotalsItems = DisplayItems;
+    RollTotalsSplit = GraphSplit;
+    RollTotalsBarHighest = BarHighest;
+    RollTotalsBackColor = RTBGColor;
+    const auto column = static_cast<std::size_t>(StatsWindowFrame::FormNum);
+    if (column > 0 && RollTotalsBarColor.size() > column)
+        RollTotalsBarColor[0] = RollTotalsBarColor[column];
 }
 
 bool frmRollTotals::Shown(int column) const {
@@ -368,17 +277,10 @@ int frmRollTotals::PanelWidth() const {
     return QFontMetrics(ArialFont(FontSize, true)).horizontalAdvance("XXNo players selectedXX");
 }
 
-void frmRollTotals::Form_Resize() {
-    if (isMinimized()) {
-        KeepLayoutSize = true;
-        return;
-    }
-    if (!isVisible()) return;
-    const bool ctrl = (QApplication::queryKeyboardModifiers() & Qt::ControlModifier) != 0;
-    if (!ctrl && !KeepLayoutSize) {
-        LayoutWidth = canvas->width() + hsb->value();
-        LayoutHeight = canvas->height() + vsb->value();
-    }
+void frmRollTotals::LayOut(bool keep_size) {
+    TakeLayoutArea(keep_size && !measure_at_show_);
+    measure_at_show_ = false;
+    canvas->setGeometry(client->rect());
     const QFont panel_font = ArialFont(FontSize, true);
     for (QWidget* w : {static_cast<QWidget*>(cmbHand), static_cast<QWidget*>(lblPlayer),
                        static_cast<QWidget*>(lstPlayer), static_cast<QWidget*>(lblExplain)})
@@ -400,7 +302,15 @@ void frmRollTotals::Form_Resize() {
     hsb->setMaximum(LayoutWidth);
     vsb->setMaximum(LayoutHeight);
     DrawRollGraph();
-    KeepLayoutSize = false;
+}
+
+void frmRollTotals::LayOutKept() {
+    LayoutSuspended = true;
+    Form_Resize();
+}
+
+void frmRollTotals::ScrollChanged(bool) {
+    if (isVisible() && !LayoutSuspended) DrawRollGraph();
 }
 
 QRect frmRollTotals::GraphRect(bool die1) const {
@@ -423,7 +333,7 @@ void frmRollTotals::DrawRowLabels(QPainter& p, int gl, int gt, int rh) {
     p.setFont(font);
     const int th = fm.height();
     const bool text = RollTotalsDisplay == 0 || (DisplayItems & kItemDiceAsNumbers) != 0;
-    const auto& colours = RollTotalsBarColor[static_cast<std::size_t>(form_num_)];
+    const auto& colours = RollTotalsBarColor[static_cast<std::size_t>(StatsWindowFrame::FormNum)];
     platform::QtSurface dice(2 * th + 8, th + 4);
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const bool die2 = RollTotalsDisplay == 3 && k >= 6;
@@ -461,7 +371,7 @@ void frmRollTotals::DrawRowLabels(QPainter& p, int gl, int gt, int rh) {
 }
 
 void frmRollTotals::DrawRollGraph() {
-    const QSize size = canvas->size();
+    const QSize size = client->size();
     if (size.isEmpty()) return;
     frame_ = QImage(size, QImage::Format_RGB32);
     frame_.fill(VbColor(TableColor[46]));
@@ -602,40 +512,14 @@ void frmRollTotals::DrawRollGraph() {
     vsb->setGeometry(size.width() - sb, 0, sb,
                      h_on ? std::max(0, size.height() - sb) : size.height());
     hsb->setGeometry(0, size.height() - sb, v_on ? size.width() - sb : size.width(), sb);
-    Paint();
+    ShowRollTotals();
 }
-
-void frmRollTotals::ShowRollTotals() {
-    pacer_.Request();
-}
-
-void frmRollTotals::Paint() {
-    if (frame_.isNull()) return;
-    RollTotalsQuery q;
-    q.mode = RollTotalsDisplay;
-    q.period = cmbHand->currentIndex();
-    for (int i = 0; i < lstPlayer->count(); ++i)
-        if (lstPlayer->item(i)->isSelected())
-            q.seats.push_back(lstPlayer->item(i)->data(Qt::UserRole).toInt());
-    q.prob_bars = (DisplayItems & kItemProbBars) != 0;
-    q.skewed = ProbabilityActive && RollTotalsShowSkew;
-    figures_ = FigureRollTotals(q);
-    BarHighest = figures_.bar_highest;
-    if (q.period >= 0 && q.period < 2)
-        lblExplain->setText(QString::fromStdString(HandCreditText(q.period)));
-    buffer_ = frame_;
-    QPainter p(&buffer_);
-    PaintFigures(p);
-    p.end();
-    canvas->update();
-}
-
 void frmRollTotals::PaintFigures(QPainter& p) {
     const RollTotalsFigures& f = figures_;
     const int e = 2 * BarWidth + 9;
     const QColor back = VbColor(RTBGColor), grey = VbColor(ProbBarColor);
     const bool bars = (DisplayItems & kItemProbBars) != 0;
-    const auto& colours = RollTotalsBarColor[static_cast<std::size_t>(form_num_)];
+    const auto& colours = RollTotalsBarColor[static_cast<std::size_t>(StatsWindowFrame::FormNum)];
     // The table's font: rows, captions and the total must fit.
     const QString total = QString::fromStdString(f.total_text);
     const double table_size = FitSize([&](const QFontMetrics& fm) {
@@ -732,12 +616,30 @@ void frmRollTotals::PaintFigures(QPainter& p) {
                    QString::fromStdString(f.chi_caption[0]));
 }
 
+void frmRollTotals::ShowRollTotals() {
+    if (frame_.isNull()) return;
+    RollTotalsQuery q;
+    q.mode = RollTotalsDisplay;
+    q.period = PeriodIndex;
+    q.seats = SelectedSeats();
+    q.prob_bars = (DisplayItems & kItemProbBars) != 0;
+    q.skewed = ProbabilityActive && RollTotalsShowSkew;
+    figures_ = FigureRollTotals(q);
+    BarHighest = figures_.bar_highest;
+    if (q.period >= 0 && q.period < 2)
+        lblExplain->setText(QString::fromStdString(HandCreditText(q.period)));
+    buffer_ = frame_;
+    QPainter p(&buffer_);
+    PaintFigures(p);
+    p.end();
+    canvas->update();
+}
+
 void frmRollTotals::mnuDisplayTotals_Click(int mode) {
     RollTotalsDisplay = mode;
     for (int i = 0; i < 4; ++i)
         mnuDisplayTotals[static_cast<std::size_t>(i)]->setChecked(i == mode);
-    KeepLayoutSize = true;
-    Form_Resize();
+    LayOutKept();
 }
 
 void frmRollTotals::ToggleItem(std::int32_t bit) {
@@ -773,8 +675,7 @@ void frmRollTotals::ToggleItem(std::int32_t bit) {
     if (bit == kItemDiceAsNumbers)
         GameChanged = true;
     else
-        KeepLayoutSize = true;
-    Form_Resize();
+        LayOutKept();
 }
 
 void frmRollTotals::ToggleSkew() {
@@ -783,70 +684,17 @@ void frmRollTotals::ToggleSkew() {
     DrawRollGraph();
 }
 
-void frmRollTotals::Form_Deactivate() {
-    if (!isMinimized()) {
-        const QRect r = OuterPlace(this);
-        const float top = static_cast<float>(r.top() * TwipsPerPixelY),
-                    left = static_cast<float>(r.left() * TwipsPerPixelX);
-        const float h = static_cast<float>(OuterHeightTwips(this)),
-                    w = static_cast<float>(OuterWidthTwips(this));
-        if (top != RollTotalsWindowTop || left != RollTotalsWindowLeft ||
-            h != RollTotalsWindowHeight || w != RollTotalsWindowWidth)
-            GameChanged = true;
-        RollTotalsWindowTop = top;
-        RollTotalsWindowLeft = left;
-        RollTotalsWindowHeight = h;
-        RollTotalsWindowWidth = w;
-    }
-    RollTotalsWindowOwned = property("Tag").toString() == "-1";
-    RollTotalsHScroll = hsb->value();
-    RollTotalsVScroll = vsb->value();
-    RollTotalsHScrollMax = LayoutWidth;
-    RollTotalsVScrollMax = LayoutHeight;
-    RollTotalsSeats = RollTotalsPlayer;
-    RollTotalsPeriod = cmbHand->currentIndex();
-    ::marlowen::RollTotalsDisplay = RollTotalsDisplay;
-    RollTotalsItems = DisplayItems;
-    RollTotalsSplit = GraphSplit;
-    RollTotalsBarHighest = BarHighest;
-    RollTotalsBackColor = RTBGColor;
-    if (RollTotalsBarColor.size() > static_cast<std::size_t>(form_num_))
-        RollTotalsBarColor[0] = RollTotalsBarColor[static_cast<std::size_t>(form_num_)];
-}
-
-void frmRollTotals::mnuNew_Click(bool owned) {
-    Form_Deactivate();
-    auto* w = new frmRollTotals(owned ? static_cast<QWidget*>(frmCrapTable::Instance()) : nullptr);
-    if (owned) w->setProperty("Tag", "-1");
-    w->show();
-}
-
 void frmRollTotals::DragSplit(int x) {
     if (x == drag_last_x_) return;
     drag_last_x_ = x;
     const int both = graph_[0].width() + table_[0].width();
     if (both <= 0) return;
     GraphSplit = static_cast<double>(x - 10 - graph_[0].left()) / both;
-    KeepLayoutSize = true;
-    Form_Resize();
-}
-
-void frmRollTotals::ExchangeSeats(std::int32_t a, std::int32_t b) {
-    if (a < 1 || a > 8 || b < 1 || b > 8) return;
-    const bool has_a = (RollTotalsPlayer & (1 << a)) != 0,
-               has_b = (RollTotalsPlayer & (1 << b)) != 0;
-    RollTotalsPlayer &= ~((1 << a) | (1 << b));
-    if (has_a) RollTotalsPlayer |= 1 << b;
-    if (has_b) RollTotalsPlayer |= 1 << a;
+    LayOutKept();
 }
 
 bool frmRollTotals::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lblPlayer && event->type() == QEvent::MouseButtonDblClick) {
-        lstPlayer->selectAll();
-        SelectionChanged();
-        return true;
-    }
-    if (watched != canvas) return QMainWindow::eventFilter(watched, event);
+    if (watched != canvas) return StatsWindowFrame::eventFilter(watched, event);
     auto in_gap = [this](QPoint at) {
         for (int i = 0; i < 2; ++i) {
             const QRect g = graph_[i];
@@ -881,40 +729,50 @@ bool frmRollTotals::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::MouseButtonRelease) {
         dragging_ = false;
     }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void frmRollTotals::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) Form_Deactivate();
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) KeepLayoutSize = true;
-}
-
-void frmRollTotals::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    Form_Resize();
+    return StatsWindowFrame::eventFilter(watched, event);
 }
 
 void frmRollTotals::closeEvent(QCloseEvent* event) {
-    Form_Deactivate();
-    GameChanged = true;
-    const bool last = RollTotalsWindowCount <= 1;
-    --RollTotalsWindowCount;
-    if (RollTotalsWindowCount < 0) RollTotalsWindowCount = 0;
-    UnregisterForm();
-    if (last) {
-        RollTotalsBarColor.resize(1);
-        if (frmCrapTable* table = frmCrapTable::Instance()) table->activateWindow();
-    }
-    event->accept();
+    StatsWindowFrame::closeEvent(event);
+    // With the last window gone only the saved set of bar colours stays.
+    if (OpenWindows().empty()) RollTotalsBarColor.resize(1);
 }
 
-void ShowRollTotalsWindow(bool owned) {
-    auto* w = new frmRollTotals(owned ? static_cast<QWidget*>(frmCrapTable::Instance()) : nullptr);
-    if (owned) w->setProperty("Tag", "-1");
-    w->show();
-    w->raise();
-    w->activateWindow();
+RollTotalsPage frmRollTotals::PrintPage() const {
+    RollTotalsPage page;
+    page.mode = RollTotalsDisplay;
+    page.prob_bars = (DisplayItems & kItemProbBars) != 0;
+    page.bar_highest = BarHighest;
+    for (int c = 0; c < kColumns; ++c) page.shown[static_cast<std::size_t>(c)] = Shown(c);
+    page.chi_die1 = Shown(kColChiSquare) && RollTotalsDisplay == 3;
+    page.player_caption = lblPlayer->text().toStdString();
+    page.period = cmbHand->currentText().toStdString();
+    for (std::int32_t seat = 1; seat <= 8; ++seat)
+        if ((Player >> seat) & 1) page.players.push_back(PlayerName[seat]);
+    page.prob_legend =
+        ProbabilityActive ? (RollTotalsShowSkew ? "prob skew" : "prob true") : "probable";
+    page.skewed = ProbabilityActive && RollTotalsShowSkew;
+    page.total = figures_.total;
+    page.total_text = figures_.total_text;
+    const auto rows = RollTotalsRows(RollTotalsDisplay);
+    const auto& colours = RollTotalsBarColor[static_cast<std::size_t>(StatsWindowFrame::FormNum)];
+    for (int k = 0; k < figures_.rows && k < static_cast<int>(rows.size()); ++k) {
+        const RollTotalsRowFigures& r = figures_.row[static_cast<std::size_t>(k)];
+        RollTotalsPrintRow row;
+        row.event = r.event;
+        row.label = rows[static_cast<std::size_t>(k)].label;
+        row.colour = colours[static_cast<std::size_t>(r.cell)];
+        row.prob_pct = r.prob_pct;
+        row.actual_pct = r.actual_pct;
+        row.rolls = r.rolls;
+        page.rows.push_back(row);
+    }
+    page.colour_number = PrintColorPositive;
+    return page;
+}
+
+void frmRollTotals::PrintBody(platform::Printer& printer) {
+    PrintRollTotals(printer, PrintPage());
 }
 
 }  // namespace marlowen

@@ -5,40 +5,33 @@
 // each with its own number; all share one set of saved settings. Everything but the
 // left-hand panel and the scroll bars is drawn into a back buffer that is shown at once.
 #include <QImage>
-#include <QMainWindow>
 #include <QRect>
 #include <array>
 #include <memory>
 
 #include "stats/rolls/roll_totals.h"
 #include "stats/rolls/roll_windows_qt.h"
+#include "stats/summary/stats_frame_qt.h"
 #include "ui/color_palette.h"
-#include "ui/forms_qt.h"
 
 class QAction;
-class QComboBox;
 class QLabel;
-class QListWidget;
 class QMenu;
-class QScrollBar;
 
 namespace marlowen {
 
-class frmRollTotals final : public QMainWindow, public FormEntry, public ColorTarget {
+struct RollTotalsPage;
+
+class frmRollTotals final : public StatsWindowFrame, public ColorTarget {
     Q_OBJECT
   public:
     explicit frmRollTotals(QWidget* owner = nullptr);
     ~frmRollTotals() override;
     static std::vector<frmRollTotals*> OpenWindows();
 
-    QString FormName() const override { return "frmRollTotals"; }
-    QWidget* Widget() override { return this; }
-    void ReloadMember() override { Form_Load(); }
-    void RefreshMember() override { ShowRollTotals(); }
-
     // ColorTarget: the bar colours (this window's column) and the graph background.
     std::string Caption() const override { return windowTitle().toStdString(); }
-    std::int32_t FormNum() const override { return form_num_; }
+    std::int32_t FormNum() const override { return StatsWindowFrame::FormNum; }
     bool ReadColor(const std::string& member, std::int32_t& colour) const override;
     bool WriteColor(const std::string& member, std::int32_t colour) override;
     bool Run(const std::string& operation) override;
@@ -50,36 +43,28 @@ class frmRollTotals final : public QMainWindow, public FormEntry, public ColorTa
     double BarHighest = 0;
     std::int32_t RTBGColor = 0;
     std::int32_t ProbBarColor = 0;
-    std::int32_t RollTotalsPlayer = 0;  // the seats shown, 2^seat each
+    std::int32_t& RollTotalsPlayer = Player;  // the seats shown, 2^seat each
+    double GraphSplit = 0.36;
+    using StatsWindowFrame::LayoutHeight;
+    using StatsWindowFrame::LayoutWidth;
 
-    void Form_Load();
-    void Form_Resize();
     void DrawRollGraph();
-    void ShowRollTotals();  // paced during Hyper-Drive
-    void Form_Deactivate();
-    void SetSelectedPlayersLabel();
-    void SelectionChanged();
+    // The figures, bars and chi-square results painted anew on the drawn frame.
+    void ShowRollTotals();
     void mnuDisplayTotals_Click(int mode);
     void ToggleItem(std::int32_t bit);
     void ToggleSkew();
-    void mnuNew_Click(bool owned);
     // The split between graph and table dragged to x (content pixels of the window).
     void DragSplit(int x);
-    // A player moved from seat a to seat b (or the other way): the seats shown follow.
-    void ExchangeSeats(std::int32_t a, std::int32_t b);
+    // What the printout reads of the window as it stands.
+    RollTotalsPage PrintPage() const;
 
-    QWidget* canvas = nullptr;  // the client area the buffer is shown in
-    QComboBox* cmbHand = nullptr;
-    QLabel* lblPlayer = nullptr;
-    QListWidget* lstPlayer = nullptr;
+    QWidget* canvas = nullptr;  // the client area's picture the buffer is shown in
     QLabel* lblExplain = nullptr;
-    QScrollBar* hsb = nullptr;
-    QScrollBar* vsb = nullptr;
     std::array<QAction*, 4> mnuDisplayTotals{};
-    QAction *mnuNew = nullptr, *mnuProbBars = nullptr, *mnuProbPct = nullptr,
-            *mnuProbRolls = nullptr, *mnuActualPct = nullptr, *mnuNumRollsSinceLast = nullptr,
-            *mnuChiSquare = nullptr, *mnuShowDiceAsNumbers = nullptr, *mnuGraphBGColor = nullptr,
-            *mnuGraphColor = nullptr, *mnuHelp = nullptr;
+    QAction *mnuProbBars = nullptr, *mnuProbPct = nullptr, *mnuProbRolls = nullptr,
+            *mnuActualPct = nullptr, *mnuNumRollsSinceLast = nullptr, *mnuChiSquare = nullptr,
+            *mnuShowDiceAsNumbers = nullptr, *mnuGraphBGColor = nullptr, *mnuGraphColor = nullptr;
     QMenu* menuDisplay = nullptr;
 
     // What the last repaint showed, and where (canvas pixels).
@@ -91,27 +76,34 @@ class frmRollTotals final : public QMainWindow, public FormEntry, public ColorTa
     QRect ProbLegend() const { return legend_prob_; }
     QRect ColumnCaption(int column) const { return caption_[static_cast<std::size_t>(column)]; }
     const QImage& Buffer() const { return buffer_; }
-    std::int32_t LayoutWidth = 0, LayoutHeight = 0;
-    bool KeepLayoutSize = true;
-    double GraphSplit = 0.36;
-    std::int32_t SelectedPeriod = 2;
 
   protected:
-    void changeEvent(QEvent* event) override;
+    void SetLanguageCaptions() override;
+    void SetColours() override;
+    void FirstLoad() override;
+    void LoadSteps() override;
+    void StoreState() override;
+    void Repaint() override { ShowRollTotals(); }
+    void LayOut(bool keep_size) override;
+    const char* ResizeSite() const override { return "Roll Totals Form_Resize"; }
+    void PrintBody(platform::Printer& printer) override;
+    std::string PrintTitle() const override { return "Marlowen Roll Totals"; }
+    bool EnglishPlayerLabel() const override { return true; }
+    void ScrollChanged(bool vertical) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void Paint();  // ShowRollTotals now
-    void SetCaptions();
-    void FillPlayers();
+    // A content size never stored is the inner size the window has once it is shown
+    // (before that the inner area has not taken the window's size yet).
+    bool measure_at_show_ = false;
     bool Shown(int column) const;
     int PanelWidth() const;
+    // Lays the window out again at its kept content size.
+    void LayOutKept();
     void PaintFigures(QPainter& p);
     void DrawRowLabels(QPainter& p, int gl, int gt, int rh);
 
-    std::int32_t form_num_ = 0;
     RollTotalsFigures figures_;
     RollTotalsLayout layout_;
     QImage frame_, buffer_;
@@ -121,10 +113,6 @@ class frmRollTotals final : public QMainWindow, public FormEntry, public ColorTa
     QRect chi_[2];
     int drag_last_x_ = -1;
     bool dragging_ = false;
-    PaintPacer pacer_;
 };
-
-// Shows every open Roll Totals window again, or a new one (Shift, or none open).
-void ShowRollTotalsWindow(bool owned);
 
 }  // namespace marlowen

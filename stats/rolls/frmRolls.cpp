@@ -332,12 +332,15 @@ void frmRolls::Form_Paint() {
         // The rounded die size DrawSmallDie will use.
         const int g = s >= 40 ? 2 : s >= 7 ? 1 : 0;
         s = 4 * g + 3 * ((s - 4 * g) / 3);
+        QFont underlined = font;
+        underlined.setUnderline(true);
+        bool under = false;
         auto text_at = [&](int left, int top, const QString& t, bool underline) {
-            QFont f = font;
-            f.setUnderline(underline);
-            p.setFont(f);
+            if (underline != under) {
+                p.setFont(underline ? underlined : font);
+                under = underline;
+            }
             p.drawText(left, top + fm.ascent(), t);
-            p.setFont(font);
         };
         for (const StripCell& cell : plan.cells) {
             if (cell.record < 1) continue;
@@ -386,13 +389,22 @@ void frmRolls::Form_Paint() {
             }
         }
     }
-    for (const Dice& d : dice) {
-        std::int32_t size = s;
-        DrawSmallDie(*pic_, d.a, d.x, d.y, size, static_cast<platform::Colour>(d.body),
-                     static_cast<platform::Colour>(d.pips));
-        size = s;
-        DrawSmallDie(*pic_, d.b, d.x + s + 1, d.y, size, static_cast<platform::Colour>(d.body),
-                     static_cast<platform::Colour>(d.pips));
+    if (s < kKeptDieSizes) {
+        QPainter p(&img);
+        for (const Dice& d : dice) {
+            p.drawImage(d.x - 1, d.y - 1, SmallDieImage(d.a, s, d.body, d.pips));
+            p.drawImage(d.x + s, d.y - 1, SmallDieImage(d.b, s, d.body, d.pips));
+        }
+    } else {
+        // Large dice draw a wider frame than their block: drawn in place.
+        for (const Dice& d : dice) {
+            std::int32_t size = s;
+            DrawSmallDie(*pic_, d.a, d.x, d.y, size, static_cast<platform::Colour>(d.body),
+                         static_cast<platform::Colour>(d.pips));
+            size = s;
+            DrawSmallDie(*pic_, d.b, d.x + s + 1, d.y, size, static_cast<platform::Colour>(d.body),
+                         static_cast<platform::Colour>(d.pips));
+        }
     }
     update();
 }

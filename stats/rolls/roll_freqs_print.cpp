@@ -10,6 +10,10 @@ namespace marlowen {
 
 void PrintRollFreqs(platform::Printer& p, const RollFreqsPage& page) {
     PrintStatisticsHead(p, "Marlowen Roll Frequencies");
+    PrintRollFreqsBody(p, page);
+}
+
+void PrintRollFreqsBody(platform::Printer& p, const RollFreqsPage& page) {
     p.Print("", true);
     p.Print("", true);
     const double w = p.PageWidth();

@@ -21,6 +21,9 @@ struct RollFreqsPage {
     std::int32_t positive_rgb = 0;  // the colour of the figures (black without colour)
 };
 
+// The whole page: the shared head, then the body.
 void PrintRollFreqs(platform::Printer& printer, const RollFreqsPage& page);
+// The body alone, from the printer's current position (after the head).
+void PrintRollFreqsBody(platform::Printer& printer, const RollFreqsPage& page);
 
 }  // namespace marlowen

@@ -1,11 +1,16 @@
 #include "stats/rolls/roll_windows_qt.h"
 
+#include <map>
+#include <tuple>
+
 #include "dice/state.h"
 #include "game/window_calls.h"
+#include "platform/qt/surface_qt.h"
 #include "stats/rolls/frmRollFreqs.h"
 #include "stats/rolls/frmRollTotals.h"
 #include "stats/rolls/frmRolls.h"
 #include "stats/rolls/state.h"
+#include "table/sprites/pictures.h"
 
 namespace marlowen {
 
@@ -16,23 +21,31 @@ QFont ArialFont(double points, bool bold) {
     return f;
 }
 
-PaintPacer::PaintPacer(std::function<void()> paint) : paint_(std::move(paint)) {
-    timer_.setSingleShot(true);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-        last_.restart();
-        paint_();
-    });
-}
-
-void PaintPacer::Request() {
-    constexpr int kMs = 50;
-    if (!HyperDrive || !last_.isValid() || last_.elapsed() >= kMs) {
-        timer_.stop();
-        last_.restart();
-        paint_();
-        return;
-    }
-    if (!timer_.isActive()) timer_.start(static_cast<int>(kMs - last_.elapsed()));
+const QImage& SmallDieImage(std::int32_t face, std::int32_t size, std::int32_t body,
+                            std::int32_t pips) {
+    using Key = std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t>;
+    static std::map<Key, QImage> kept;
+    const Key key{face, size, body, pips};
+    if (auto it = kept.find(key); it != kept.end()) return it->second;
+    // A strip shows a few faces, sizes and colours at a time; a change of font or colours
+    // brings new ones, so the old are let go now and then.
+    if (kept.size() > 512) kept.clear();
+    // DrawSmallDie may round the size down (to nothing for the smallest): the block is
+    // as large as the die it drew, and empty when it drew none.
+    auto draw = [&](std::int32_t side, std::int32_t& drawn) {
+        platform::QtSurface die(side + 2, side + 2);
+        drawn = side;
+        DrawSmallDie(die, face, 1, 1, drawn, static_cast<platform::Colour>(body),
+                     static_cast<platform::Colour>(pips));
+        return die.Image().convertToFormat(QImage::Format_RGB32);
+    };
+    std::int32_t drawn = 0;
+    QImage image = size > 0 ? draw(size, drawn) : QImage();
+    if (drawn <= 0)
+        image = QImage();
+    else if (drawn != size)
+        image = draw(drawn, drawn);
+    return kept.emplace(key, std::move(image)).first->second;
 }
 
 void InstallRollWindows(WindowCalls& calls) {

@@ -1,13 +1,11 @@
 #pragma once
 // What the three roll windows share: colours as the game keeps them, their fonts, the
-// Hyper-Drive paint rule, and their registration with the program.
+// strip's small dice, and their registration with the program.
 #include <QColor>
-#include <QElapsedTimer>
 #include <QFont>
+#include <QImage>
 #include <QString>
-#include <QTimer>
 #include <cstdint>
-#include <functional>
 
 class QWidget;
 
@@ -21,20 +19,14 @@ inline QColor VbColor(std::int32_t c) {
 }
 QFont ArialFont(double points, bool bold = false);
 
-// Repaints at most every 50 ms while Hyper-Drive runs, at once otherwise; a repaint
-// asked for meanwhile comes when the 50 ms are up.
-class PaintPacer {
-  public:
-    explicit PaintPacer(std::function<void()> paint);
-    void Request();
-    // For tests: whether a repaint waits for its turn.
-    bool Waiting() const { return timer_.isActive(); }
-
-  private:
-    std::function<void()> paint_;
-    QElapsedTimer last_;
-    QTimer timer_;
-};
+// A small die as DrawSmallDie draws it at (1, 1) with `size` (a size it keeps), its
+// frame included: (size + 2) pixels square, to be copied one pixel above and left of the
+// die's place. The same face, size and colours always give the same pixels, so each is
+// drawn once and kept. Only for sizes below kKeptDieSizes (larger dice draw a wider
+// frame).
+inline constexpr std::int32_t kKeptDieSizes = 40;
+const QImage& SmallDieImage(std::int32_t face, std::int32_t size, std::int32_t body,
+                            std::int32_t pips);
 
 // Fills the calls that reach the rolls strip: its repaint. (The statistics refresh
 // reaches the three windows through their refresh members.)

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "game/model.h"
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "platform/qt/surface_qt.h"
 #include "stats/rolls/frmRollFreqs.h"
 #include "stats/rolls/frmRollTotals.h"
 #include "stats/rolls/frmRolls.h"
@@ -27,6 +29,7 @@
 #include "support/test_support.h"
 #include "table/draw/state.h"
 #include "table/sprites/colours.h"
+#include "table/sprites/pictures.h"
 #include "ui/file_request.h"
 #include "ui/message.h"
 
@@ -67,6 +70,9 @@ TEST_F(RollWindows, EachOfTheThirtySixOnceShowsOnesAPerfectFitAndColouredBars) {
     for (const RollTotalsRow& r : RollTotalsRows(2)) ++RollStats[18][r.event];
     RollStats[18][0] = 36;
     RollTotalsItems |= kItemChiSquare;
+    // Never laid out before: the content takes the window's size once shown (an earlier
+    // window's stored size would be kept instead).
+    RollTotalsHScrollMax = RollTotalsVScrollMax = 0;
     auto* w = new frmRollTotals;
     w->resize(900, 760);
     w->show();
@@ -87,6 +93,38 @@ TEST_F(RollWindows, EachOfTheThirtySixOnceShowsOnesAPerfectFitAndColouredBars) {
     EXPECT_EQ(At(w->Buffer(), g.left() + 3, actual_y + 15 * e), QColor(255, 0, 0));
     // Past the bar's end the graph's background.
     EXPECT_EQ(At(w->Buffer(), g.right() - 2, actual_y), VbColor(w->RTBGColor));
+}
+
+TEST_F(RollWindows, PrintPutsWhatTheWindowShowsOnThePage) {
+    PlayerName[3] = "Cy";
+    PlayerCount = 1;
+    RollTotalsSeats = 1 << 3;
+    RollStats[21][0] = 36;
+    for (const RollTotalsRow& r : RollTotalsRows(0)) RollStats[21][r.event] = 1;
+    auto* w = new frmRollTotals;
+    w->show();
+    testing::RecordingPrinter printer;
+    StatsWindowFrame::Printers() = [&] { return &printer; };
+    testing::Boxes().Expect("print", 7);  // No: nothing is printed
+    w->mnuPrint_Click();
+    EXPECT_TRUE(printer.ops.empty());
+    testing::Boxes().Expect("print", 6);
+    QMetaObject::invokeMethod(w->mnuPrint, "trigger");
+    QApplication::processEvents();
+    StatsWindowFrame::Printers() = nullptr;
+    EXPECT_EQ(testing::Boxes().Remaining(), 0u);
+    EXPECT_TRUE(printer.ended);
+    EXPECT_NE(printer.FindText("Marlowen Roll Totals"), nullptr);
+    EXPECT_NE(printer.FindText("1 player selected"), nullptr);
+    EXPECT_NE(printer.FindText("Cy"), nullptr);
+    EXPECT_NE(printer.FindText("Current session"), nullptr);
+    EXPECT_NE(printer.FindText("36"), nullptr);
+    // Each of the eleven totals on a row of its own, the label left of the graph.
+    for (const char* total : {"2", "7", "12"}) {
+        const auto* label = printer.FindText(total);
+        ASSERT_NE(label, nullptr) << total;
+        EXPECT_LT(label->x, 1500);
+    }
 }
 
 TEST_F(RollWindows, WindowsNumberThemselvesAndReuseFreedNumbers) {
@@ -121,6 +159,7 @@ TEST_F(RollWindows, PlayersAndPeriodChooseTheFigures) {
     EXPECT_EQ(w->lblPlayer->text(), "1 player selected");
     EXPECT_EQ(w->Figures().total_text, "6");
     w->lstPlayer->clearSelection();
+    w->lstPlayer_MouseUp();
     EXPECT_EQ(w->lblPlayer->text(), "No players selected");
     EXPECT_EQ(w->Figures().total_text, "10");
     QTest::mouseDClick(w->lblPlayer, Qt::LeftButton);
@@ -186,6 +225,26 @@ TEST_F(RollWindows, TheStripMarksASevenOutAndShowsTheNewestBesideTheMarker) {
     strip->Form_Paint();
     HyperDrive = false;
     EXPECT_EQ(strip->PaintCount(), paints);
+}
+
+// A kept die is the very block DrawSmallDie paints: every pixel it touches, none besides.
+TEST_F(RollWindows, KeptSmallDiceAreExactlyWhatDrawSmallDieDraws) {
+    const QColor back(10, 200, 30);
+    for (std::int32_t size : {1, 4, 7, 9, 10, 13, 19, 31, kKeptDieSizes - 1}) {
+        for (std::int32_t face = 1; face <= 6; ++face) {
+            platform::QtSurface direct(size + 12, size + 12);
+            direct.Image().fill(back);
+            std::int32_t drawn = size;
+            DrawSmallDie(direct, face, 6, 6, drawn, 0x00FFFF, 0x800000);
+            QImage kept(direct.Width(), direct.Height(), QImage::Format_RGB32);
+            kept.fill(back);
+            QPainter p(&kept);
+            p.drawImage(5, 5, SmallDieImage(face, size, 0x00FFFF, 0x800000));
+            p.end();
+            EXPECT_EQ(kept, direct.Image().convertToFormat(QImage::Format_RGB32))
+                << "size " << size << " face " << face;
+        }
+    }
 }
 
 TEST_F(RollWindows, TheStripsFontKeysAndMinimumSize) {

@@ -13,6 +13,7 @@
 #include "game/frmNew.h"
 #include "game/window_calls.h"
 #include "online/frmOnline.h"
+#include "stats/logs/frmEventsLog.h"
 #include "stats/logs/frmSessions.h"
 #include "stats/rolls/frmRollFreqs.h"
 #include "stats/rolls/frmRollTotals.h"
@@ -110,6 +111,7 @@ void InstallWindowRegistry(WindowCalls& calls) {
     RegisterToolWindowShow("frmConfigure", [](bool) { ShowConfigureWindow(); });
     RegisterToolWindowShow("frmAutoPlay", [](bool owned) { ShowAutoPlayWindow(owned); });
     RegisterToolWindowShow("frmSessions", [](bool owned) { ShowSessionsWindow(owned); });
+    RegisterToolWindowShow("frmEventsLog", [](bool owned) { ShowEventsLogWindow(owned); });
     RegisterToolWindowShow("frmRollTotals", [](bool owned) { ShowRollTotalsWindow(owned); });
     RegisterToolWindowShow("frmRollFreqs", [](bool owned) { ShowRollFreqsWindow(owned); });
     RegisterToolWindowShow("frmRolls", [](bool owned) { ShowRollsStrip(owned); });

@@ -72,7 +72,6 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
     const std::string kNotYet = "its window is not built yet";
     // clang-format off
     const std::map<std::string, std::string> empty = {
-        {"RefreshEventsLogWindow", kNotYet},
         {"ConfigureWindowIsActive", kNotYet},
         {"DiceRollFilesCloseCommand", kNotYet}, {"DiceRollFilesRecolour", kNotYet},
         {"ReloadDiceRollFilesWindow", kNotYet}, {"ScrollDiceRollFilesWindow", kNotYet},
@@ -95,7 +94,7 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         "DrawPlayerStatus",
         // The script editor.
         "SetAutoBetEditorCaption", "ShowAutoBetEditor", "ShowStepInEditor", "SelectEditorSeat",
-        "SetSessionsWindowCaption", "UpdateSessionsWindow",
+        "SetSessionsWindowCaption", "UpdateSessionsWindow", "RefreshEventsLogWindow",
         "ShowAutoBetEditorScript",
         // The dice thrown on the table, the Dice window and the Dice Rolls window.
         "RestoreUnderDice", "SaveUnderDice", "DrawTableDice", "PlaceShooterMarker",
@@ -290,7 +289,7 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
         {"mnuRollYourOwnNumbers", true}, {"mnuOnline", true},
         {"mnuConfigure", true},          {"mnuDiceRollFiles", false},
         {"mnuAutoPlay", true},           {"mnuSummary", true},
-        {"mnuSessionsLog", true},
+        {"mnuSessionsLog", true},        {"mnuEventsLog", true},
     };
     for (const auto& [item, enabled] : items)
         EXPECT_EQ(table->menus->Item(item)->isEnabled(), enabled) << item;

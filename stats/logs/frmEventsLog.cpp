@@ -283,13 +283,13 @@ frmEventsLog::frmEventsLog(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool
     }
     mnuClearLog = item(options, &frmEventsLog::mnuClearLog_Click, true);
     mnuKeepLatestRollOnTop = item(options, &frmEventsLog::mnuKeepLatestRollOnTop_Click, true);
-    QMenu* font = options->addMenu(QString());
-    mnuFont = font->menuAction();
-    mnuFontItalic = item(font, &frmEventsLog::mnuFontItalic_Click, true);
-    mnuFontBold = item(font, &frmEventsLog::mnuFontBold_Click, true);
-    font->addSeparator();
+    QMenu* font_menu = options->addMenu(QString());
+    mnuFont = font_menu->menuAction();
+    mnuFontItalic = item(font_menu, &frmEventsLog::mnuFontItalic_Click, true);
+    mnuFontBold = item(font_menu, &frmEventsLog::mnuFontBold_Click, true);
+    font_menu->addSeparator();
     for (int i = 0; i < 3; ++i) {
-        QAction* a = font->addAction(QString(), this, [this, i] { mnuFontSize_Click(i); });
+        QAction* a = font_menu->addAction(QString(), this, [this, i] { mnuFontSize_Click(i); });
         a->setCheckable(true);
         mnuFontSize[static_cast<std::size_t>(i)] = a;
         // The keys work with Ctrl alone: Ctrl with Shift or Alt is another sequence.
@@ -674,14 +674,14 @@ void frmEventsLog::mnuPrint_Click() {
     const std::int64_t lines = EventsLogIndexLines();
     std::unique_ptr<platform::Printer> own;
     platform::Printer* printer = LogPrinter(own, "Marlowen Events Log");
-    auto round = [](double v) { return static_cast<std::int64_t>(std::nearbyint(v)); };
+    auto rounded = [](double v) { return static_cast<std::int64_t>(std::nearbyint(v)); };
     printer->SetFont("Arial", 15);
-    const std::int64_t hdr2 = round(2 * printer->TextHeight(" "));
+    const std::int64_t hdr2 = rounded(2 * printer->TextHeight(" "));
     printer->SetFont("Arial", 9);
-    const std::int64_t hdr = round(4 * printer->TextHeight(" ") + static_cast<double>(hdr2));
-    const std::int64_t line_height = std::max<std::int64_t>(1, round(printer->TextHeight(" ")));
+    const std::int64_t hdr = rounded(4 * printer->TextHeight(" ") + static_cast<double>(hdr2));
+    const std::int64_t line_height = std::max<std::int64_t>(1, rounded(printer->TextHeight(" ")));
     const std::int64_t per_page = std::max<std::int64_t>(
-        1, round(printer->PageHeight() - static_cast<double>(hdr)) / line_height);
+        1, rounded(printer->PageHeight() - static_cast<double>(hdr)) / line_height);
     const std::int64_t pages = lines / per_page + (lines % per_page != 0 ? 1 : 0);
     // The numbers carry the blank a positive number is shown with.
     Ask("Number of lines:  " + std::to_string(lines) + "\r\r" +
@@ -697,7 +697,7 @@ void frmEventsLog::mnuPrint_Click() {
         printer->SetFont("Arial", 9);
         const double paper = printer->PaperWidth();
         auto centred = [&](const std::string& text, bool end_line) {
-            printer->CurrentX = static_cast<double>(round(paper - printer->TextWidth(text)) / 2);
+            printer->CurrentX = static_cast<double>(rounded(paper - printer->TextWidth(text)) / 2);
             printer->Print(text, end_line);
         };
         std::int64_t page = 0;

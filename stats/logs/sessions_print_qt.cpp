@@ -127,7 +127,7 @@ void frmSessions::PrintHistogram() {
     const double T = static_cast<double>(Round(p.CurrentY));
     const std::int32_t grey = platform::PaletteColor(8);
     for (int i = 0; i <= 160; ++i)
-        p.LineInColor(L + 18 * m + i / 2, T - i, L + 18 * m - i / 2, T - i,
+        p.LineInColor(L + 18 * m + i / 2.0, T - i, L + 18 * m - i / 2.0, T - i,
                       colour ? mean_rgb : grey);
     const std::int32_t shade = colour ? 0x8888FF : 0xD2D2D2;  // RGB(255,136,136) / (210,...)
     p.SetTextColor(shade);
@@ -138,9 +138,9 @@ void frmSessions::PrintHistogram() {
         p.FillBox(L + 18 * s0, T, L + 18 * s1, T + 4460, shade);
     }
     for (int j = 0; j <= 160; ++j)
-        p.LineInColor(L + 18 * s0 + j / 2, T + 4460 + j, L + 18 * s0 - j / 2, T + 4460 + j, 0);
+        p.LineInColor(L + 18 * s0 + j / 2.0, T + 4460 + j, L + 18 * s0 - j / 2.0, T + 4460 + j, 0);
     for (int j = 0; j <= 160; ++j)
-        p.LineInColor(L + 18 * s1 + 17 + j / 2, T + 4460 + j, L + 18 * s1 + 17 - j / 2,
+        p.LineInColor(L + 18 * s1 + 17 + j / 2.0, T + 4460 + j, L + 18 * s1 + 17 - j / 2.0,
                       T + 4460 + j, 0);
     if (LeadingNumber(S(lblCurrent[9])) > 0)
         for (int k = 0; k < kSessionsBuckets; ++k)

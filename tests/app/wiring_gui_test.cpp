@@ -35,6 +35,7 @@
 #include "stats/bankroll/frmBankroll.h"
 #include "stats/bankroll/frmCheckStacks.h"
 #include "stats/bets/frmBetTrends.h"
+#include "stats/logs/frmEventsLog.h"
 #include "stats/summary/frmSummary.h"
 #include "stats/summary/state.h"
 #include "support/test_support.h"
@@ -374,6 +375,21 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
     trigger("mnuRollYourOwnNumbers");
     QApplication::processEvents();
     EXPECT_EQ(frmRYON::Existing(), nullptr);
+
+    // Events Log: one window, which a loaded game's layout also reopens.
+    trigger("mnuEventsLog");
+    frmEventsLog* events = frmEventsLog::Instance();
+    ASSERT_NE(events, nullptr);
+    EXPECT_TRUE(events->isVisible());
+    trigger("mnuEventsLog");
+    EXPECT_EQ(frmEventsLog::Instance(), events);
+    events->close();
+    QApplication::processEvents();
+    EXPECT_EQ(frmEventsLog::Instance(), nullptr);
+    Windows().ReopenWindow("frmEventsLog", -1);
+    ASSERT_NE(frmEventsLog::Instance(), nullptr);
+    frmEventsLog::Instance()->close();
+    QApplication::processEvents();
 
     GameChanged = false;
     table->close();

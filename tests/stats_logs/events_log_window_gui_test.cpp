@@ -14,6 +14,7 @@
 #include "stats/logs/events_viewer.h"
 #include "stats/logs/frmEventsLog.h"
 #include "stats/logs/state.h"
+#include "stats/logs/stats_printout.h"
 #include "stats/summary/stats_frame_qt.h"
 #include "support/recording_printer.h"
 #include "ui/file_request.h"
@@ -129,6 +130,7 @@ TEST_F(EventsLogWindow, AnOutsideEditIsIndexedAgainAndAppendedLinesShowAtTheNext
     EXPECT_EQ(LatestRollLine, 12);
     EXPECT_EQ(w->vsbEventsLog->maximum(), 12);
     // During Hyper-Drive a repaint comes at most every 50 ms.
+    InstallEventsLogWindowCalls(Windows());
     ScopedFakeClock clock;
     HyperDrive = true;
     w->Refresh();

@@ -165,7 +165,7 @@ TEST(EventsLogBar, ArrowsMoveOneLineAndPagesThePageWhateverTheLength) {
          1000000, 500001},                        // scaled arrow down
         {14999, 15000, 500000, 1000000, 499999},  // arrow up
         {15017, 15000, 500000, 1000000, 500017},  // page down by the page size
-        {1, 2, 5, 1000000, 1},                    // clamped at the first line
+        {1, 2, 1, 1000000, 1},                    // clamped at the first line
         {30000, 29999, 999999, 1000000, 1000000},
         {30000, 29999, 1000000, 1000000, 1000000},
     };

@@ -10,12 +10,14 @@
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
+#include <cctype>
 
 #include "game/table_fixture.h"
 #include "game/window_calls.h"
 #include "stats/logs/frmSessions.h"
 #include "stats/logs/sessions_log.h"
 #include "stats/logs/sessions_stats.h"
+#include "stats/logs/stats_printout.h"
 #include "stats/summary/stats_frame_qt.h"
 #include "support/recording_printer.h"
 #include "table/draw/state.h"

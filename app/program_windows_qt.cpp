@@ -29,6 +29,7 @@
 #include "platform/qt/qt_platform.h"
 #include "rollfiles/rollfiles_windows_qt.h"
 #include "stats/bankroll/bankroll_windows_qt.h"
+#include "stats/logs/frmEventsLog.h"
 #include "stats/logs/frmSessions.h"
 #include "stats/rolls/roll_windows_qt.h"
 #include "table/draw/table_window_calls.h"
@@ -144,6 +145,8 @@ void InstallProgramWindows() {
     InstallFilesWindows(calls);
     // The Sessions Log window: its statistics run and caption.
     InstallSessionsWindowCalls(calls);
+    // The Events Log window: its repaint after lines were appended.
+    InstallEventsLogWindowCalls(calls);
 
     // The bankroll and checkstacks windows.
     InstallBankrollWindows(calls);

@@ -14,6 +14,7 @@
 #include "game/window_calls.h"
 #include "online/frmOnline.h"
 #include "rollfiles/frmDiceRollFiles.h"
+#include "stats/logs/frmEventsLog.h"
 #include "stats/logs/frmSessions.h"
 #include "stats/rolls/frmRolls.h"
 #include "table/window/frmCrapTable.h"
@@ -109,6 +110,7 @@ void InstallWindowRegistry(WindowCalls& calls) {
     RegisterToolWindowShow("frmConfigure", [](bool) { ShowConfigureWindow(); });
     RegisterToolWindowShow("frmAutoPlay", [](bool owned) { ShowAutoPlayWindow(owned); });
     RegisterToolWindowShow("frmSessions", [](bool owned) { ShowSessionsWindow(owned); });
+    RegisterToolWindowShow("frmEventsLog", [](bool owned) { ShowEventsLogWindow(owned); });
     RegisterToolWindowShow("frmRolls", [](bool owned) { ShowRollsStrip(owned); });
     RegisterToolWindowShow("frmDiceRollFiles", [](bool owned) { ShowDiceRollFilesWindow(owned); });
     RegisterToolWindow("frmProp",

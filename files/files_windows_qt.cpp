@@ -50,6 +50,8 @@ void InstallFilesWindows(WindowCalls& calls) {
             ShowCenterBetsWindow();
         else if (form == "frmRolls")
             ShowRollsStrip(state > 0);
+        else if (form == "frmSessions" || form == "frmEventsLog")
+            Windows().ShowToolWindow(form, state > 0);
         else if (IsStatisticsForm(form))
             // A statistics kind keeps its count there: -1 for an owned window.
             Windows().ShowNewToolWindow(form, state < 0);

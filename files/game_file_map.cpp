@@ -32,6 +32,7 @@
 #include "stats/bets/hand_kinds.h"
 #include "stats/bets/state.h"
 #include "stats/logs/sessions_log.h"
+#include "stats/logs/sessions_stats.h"
 #include "stats/logs/state.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
@@ -205,13 +206,19 @@ void MapWindowLayout(RecordStream& s) {
         if (s.reading())
             Kp(s, 0);
         else
-            OpenCell(s, 0, SessionsWindowOpen, false);
-        Kp(s, 1, 4);
+            OpenCell(s, 0, SessionsWindowOpen, SessionsWindowOwned);
+        s.Cell(1, SessionsWindowTop);
+        s.Cell(2, SessionsWindowLeft);
+        s.Cell(3, SessionsWindowHeight);
+        s.Cell(4, SessionsWindowWidth);
         if (s.reading())
             Kp(s, 5);
         else
-            OpenCell(s, 5, EventsLogWindowOpen, false);
-        Kp(s, 6, 9);
+            OpenCell(s, 5, EventsLogWindowOpen, EventsLogWindowOwned);
+        s.Cell(6, EventsLogWindowTop);
+        s.Cell(7, EventsLogWindowLeft);
+        s.Cell(8, EventsLogWindowHeight);
+        s.Cell(9, EventsLogWindowWidth);
         StatsWindowCells(s, 10, SummaryWindowCount, SummaryWindowOwned, SummaryWindowTop,
                          SummaryWindowLeft, SummaryWindowHeight, SummaryWindowWidth);
         // The count of open bankroll (checkstacks) windows, -1 when one is open and
@@ -411,7 +418,9 @@ void MapSettingsAndRules(RecordStream& s) {
         s.Cell(0, EventsLogOn);
         s.Cell(1, ClearLogOnNewSession);
         s.Cell(2, KeepLatestRollOnTop);
-        Kp(s, 3, 5);  // EventsLogFontSize, EventsLogBold, EventsLogItalic
+        s.Cell(3, EventsLogFontSize);
+        s.Cell(4, EventsLogBold);
+        s.Cell(5, EventsLogItalic);
         s.Cell(6, LogBetsWon);
         s.Cell(7, LogBetsLost);
         s.Cell(8, LogBetChanges);
@@ -694,7 +703,8 @@ void MapTableWide(RecordStream& s) {
         s.Cell(18, RollFreqsVScroll);
         s.Cell(19, RollFreqsShowSkew);
         s.Cell(20, SessionsInclude);
-        Kp(s, 21, 22);  // SessionsStat, SessionsBarWidth
+        s.Cell(21, SessionsStat);
+        s.Cell(22, SessionsBarWidth);
         s.Cell(23, RecorderState);
         s.Cell(24, RollFileEntryMode);
         s.Cell(25, RollFileAutoScroll);

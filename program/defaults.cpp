@@ -331,6 +331,8 @@ void DefaultEventsLog() {
     EventsLogOn = false;
     ClearLogOnNewSession = false;
     KeepLatestRollOnTop = false;
+    EventsLogFontSize = 0;
+    EventsLogBold = EventsLogItalic = 0;
     LogBetsWon = LogBetsLost = LogBetChanges = LogCheckStackChanges = true;
     LogPassesMisses = LogShooterChanges = LogBankrollChanges = LogRolls = true;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -236,6 +237,66 @@ std::int64_t FindInEventsLog(const std::string& text, std::int64_t from, int dir
         if (found == 0) found = search(from, lines, false);
     }
     return found;
+}
+
+namespace {
+
+std::int64_t RoundHalfEven(double v) {
+    return static_cast<std::int64_t>(std::nearbyint(v));
+}
+
+}  // namespace
+
+std::int32_t EventsLogBarMaximum(std::int64_t lines) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(lines, 1, kEventsLogBarRun));
+}
+
+std::int32_t EventsLogBarValue(std::int64_t top, std::int64_t lines) {
+    if (lines <= kEventsLogBarRun)
+        return static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(top, 1, std::max<std::int64_t>(lines, 1)));
+    std::int64_t p =
+        RoundHalfEven(static_cast<double>(top) / static_cast<double>(lines) * kEventsLogBarRun);
+    if (p <= 0) p = 1;
+    if (p == 1 && top > 1) p = 2;
+    if (p >= kEventsLogBarRun && top < lines) p = kEventsLogBarRun - 1;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(p, kEventsLogBarRun));
+}
+
+std::int64_t EventsLogTopAfterStep(std::int32_t value, std::int32_t previous, std::int64_t top,
+                                   std::int64_t lines) {
+    const std::int64_t most = std::max<std::int64_t>(lines, 1);
+    if (lines <= kEventsLogBarRun) return std::clamp<std::int64_t>(value, 1, most);
+    return std::clamp<std::int64_t>(top + value - previous, 1, most);
+}
+
+std::int64_t EventsLogTopAtThumb(std::int32_t value, std::int64_t lines) {
+    const std::int64_t most = std::max<std::int64_t>(lines, 1);
+    if (lines <= kEventsLogBarRun) return std::clamp<std::int64_t>(value, 1, most);
+    if (value <= 1) return 1;
+    return std::clamp<std::int64_t>(
+        RoundHalfEven(static_cast<double>(lines) * value / kEventsLogBarRun), 1, most);
+}
+
+EventsLineLook LookOfEventsLine(const std::string& line) {
+    EventsLineLook look;
+    if (line.find("session") != std::string::npos) {
+        look.blue = true;
+        return look;
+    }
+    const std::size_t lead = line.find_first_not_of(' ');
+    if (lead == std::string::npos || line.compare(lead, 6, "Roll #") != 0) return look;
+    look.blue = true;
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos) return look;
+    std::size_t i = colon + 1;
+    while (i < line.size() && line[i] == ' ') ++i;
+    std::size_t p = i;
+    while (p < line.size() && line[p] != ' ') ++p;
+    look.box = true;
+    look.begin = i;
+    look.end = p;
+    return look;
 }
 
 }  // namespace marlowen

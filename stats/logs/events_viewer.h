@@ -31,4 +31,29 @@ std::vector<std::string> ReadEventsLogLines(std::int64_t first, std::int64_t n);
 std::int64_t FindInEventsLog(const std::string& text, std::int64_t from, int direction,
                              std::int64_t lines, const EventsLogProgress& progress = {});
 
+// The vertical bar of the viewer. Its value is 16-bit, so a log of more lines than the
+// bar's longest run scrolls on a scaled bar whose two ends are kept for the first and
+// the last line.
+inline constexpr std::int32_t kEventsLogBarRun = 30000;
+// The bar's maximum for a log of `lines` lines.
+std::int32_t EventsLogBarMaximum(std::int64_t lines);
+// The bar's value that shows line `top` at the top.
+std::int32_t EventsLogBarValue(std::int64_t top, std::int64_t lines);
+// The top line after an arrow or page click moved the bar from `previous` to `value`:
+// by as many lines as the bar moved, whatever the log's length.
+std::int64_t EventsLogTopAfterStep(std::int32_t value, std::int32_t previous, std::int64_t top,
+                                   std::int64_t lines);
+// The top line while the thumb is dragged to `value`.
+std::int64_t EventsLogTopAtThumb(std::int32_t value, std::int64_t lines);
+
+// Where the total of a roll line is set off: the 0-based characters [begin, end) of the
+// word after a roll line's first ":" (`box` false without a colon). Lines containing
+// "session" and roll lines are shown in blue.
+struct EventsLineLook {
+    bool blue = false;
+    bool box = false;
+    std::size_t begin = 0, end = 0;
+};
+EventsLineLook LookOfEventsLine(const std::string& line);
+
 }  // namespace marlowen

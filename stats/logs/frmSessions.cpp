@@ -23,9 +23,12 @@
 #include "game/seats.h"
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "game/window_helpers_qt.h"
 #include "platform/qt/qt_platform.h"
+#include "stats/logs/log_progress_qt.h"
 #include "stats/logs/sessions_log.h"
 #include "stats/logs/sessions_stats.h"
+#include "stats/logs/state.h"
 #include "stats/summary/periods.h"
 #include "table/draw/state.h"
 #include "table/window/frmCrapTable.h"
@@ -50,24 +53,71 @@ QColor ColourOf(std::int64_t rgb) {
                   static_cast<int>((rgb >> 16) & 0xFF));
 }
 
-const char* const kStatNames[12] = {"# Rolls",
-                                    "# Bets Decided",
-                                    "# Bets Won",
-                                    "# Bets Lost",
-                                    "# Bets Won/Lost (Net)",
-                                    "$ Bets Decided (Handle)",
-                                    "$ Bets Won",
-                                    "$ Bets Lost",
-                                    "$ Bets Won/Lost (Net)",
-                                    "% Won or Lost (HA)",
-                                    "Invested bankroll",
-                                    "Ending bankroll"};
 const char* const kStatRows[15] = {"Sum",  "Mean",     "Median", "Mode",     "High",
                                    "Mid",  "Low",      "Range",  "Variance", "Std Dev",
                                    "Skew", "Kurtosis", "Net $",  "Handle $", "Advantage %"};
 
+// The window's texts in the six languages (English, Spanish, German, French, Turkish,
+// Italian); the menu items not listed keep their English texts in every language.
+enum SessionsText {
+    tFile,
+    tOptions,
+    tHelp,
+    tWon,
+    tEven,
+    tLost,
+    tTotal,
+    tHistogram,
+    tData,
+    tSD,
+    tStat0
+};
+const char* const kSessionsTexts[tStat0 + 12][6] = {
+    {"&File", "&Archivo", "&Datei", "&Fil", "&Dosya", "&File"},
+    {"&Options", "&Opciones", "&Optionen", "&Options", "&Seçenekler", "&Opzioni"},
+    {"&Help", "&Ayuda", "&Hilfe", "Ai&de", "&Yardim", "&Aiuto"},
+    {"Won", "Ganado", "Gewonnen", "Gagné, perdu", "Kazandi", "Vinto"},
+    {"Broke-even", "Igual", "Brach sogar", "Cassé même", "Bile kirdi", "Pareggiare"},
+    {"Lost", "Perdido", "Verloren", "Perdu", "Kayip", "Perso"},
+    {"Total", "Total", "Gesamt", "Total", "Toplam", "Totale"},
+    {"Histogram", "Histograma", "Histogramm", "Histogramme", "Histogram", "Istogramma"},
+    {"Data", "Datos", "Daten", "Données", "Veri", "Dati"},
+    {"Standard Deviations", "Desviaciones Estandar", "Standardabweichungen", "Déviation Standard",
+     "Standart Sapma", "Deviazioni standard"},
+    {"# Rolls", "# Rollos", "# Rollen", "# Rouleaux", "# Rulo", "# Rotoli"},
+    {"# Bets Decided", "# Apuestas Decidieron", "# Wetten Entschieden", "# Paris Décidés",
+     "# Bahisler Kararlastirildi", "# Scommesse Decise"},
+    {"# Bets Won", "# Apuestas Ganadas", "# Wetten Gewonnen", "# Paris Gagnés",
+     "# Bahisler Kazanildi", "# Scommesse Vinte"},
+    {"# Bets Lost", "# Apuestas Perdidas", "# Wetten Verloren", "# Paris Perdus",
+     "# Bahisler Kaybedildi", "# Scommesse Perse"},
+    {"# Bets Won/Lost (Net)", "# Apuestas Resultado", "# Wetten Ergebnisse", "# Paris Résultats",
+     "# Bahisler Sonuçlari", "# Scommesse Vinte/Perse (Netto)"},
+    {"$ Bets Decided (Handle)", "$ Apuestas Decidieron (Handle)", "$ Wetten Entschieden (Handle)",
+     "$ Paris Décidés (Handle)", "$ Bahisler Kararlastirildi (Handle)",
+     "$ Scommesse Decise (Maneggiato)"},
+    {"$ Bets Won", "$ Apuestas Ganadas", "$ Wetten Gewonnen", "$ Paris Gagnés",
+     "$ Bahisler Kazanildi", "$ Scommesse Vinte"},
+    {"$ Bets Lost", "$ Apuestas Perdidas", "$ Wetten Verloren", "$ Paris Perdus",
+     "$ Bahisler Kaybedildi", "$ Scommesse Perse"},
+    {"$ Bets Won/Lost (Net)", "$ Apuestas Resultado (Net)", "$ Wetten Ergebnisse (Net)",
+     "$ Paris Résultats (Net)", "$ Bahisler Sonuçlari (Net)", "$ Scommesse Vinte/Perse (Netto)"},
+    {"% Won or Lost (HA)", "% Ganado o Perdido (HA)", "% Gewonnen oder Verloren (HA)",
+     "% Gagné ou Perdu (HA)", "% Kazandi veya Kaybedildi (HA)", "% Vinte o Perse (VC)"},
+    {"Invested bankroll", "Fondos Invertidos", "Investiert Bankroll", "Fonds Investis",
+     "Yatirim Fonlari", "Bankroll investito"},
+    {"Ending bankroll", "Fondos Finales", "Beenden Bankroll", "Fonds Finaux", "Son Fonlar",
+     "Fine del bankroll"},
+};
+
+QString SessionsCaption(int text) {
+    const int language = UiLanguage >= 0 && UiLanguage <= 5 ? UiLanguage : 0;
+    return QString::fromUtf8(kSessionsTexts[text][language]);
+}
+
 std::string StatName(int k) {
-    return k < 12 ? kStatNames[k] : "CheckStack #" + std::to_string(k - 12);
+    return k < 12 ? SessionsCaption(tStat0 + k).toStdString()
+                  : "CheckStack #" + std::to_string(k - 12);
 }
 
 void Ask(const std::string& text, const std::string& title, std::int32_t help, std::int32_t style) {
@@ -229,9 +279,8 @@ frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool :
     auto* client = new QWidget(this);
     setCentralWidget(client);
     auto* grid = new QGridLayout;
-    const char* rows[4] = {"Won", "Broke-even", "Lost", "Total"};
     for (int i = 0; i < 4; ++i) {
-        Label1[i] = new QLabel(rows[i]);
+        Label1[i] = new QLabel(SessionsCaption(tWon + i));
         Label1[i]->setStyleSheet(
             "color: white; background: rgb(0,0,255); border: 1px solid black;");
         lblSessions[i] = new QLabel;
@@ -326,7 +375,8 @@ frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool :
             connect(box, &QLineEdit::returnPressed, this, [this] { UpdateSessionsLog(false); });
     }
     band->addWidget(lblBandName, 0, 1);
-    auto* sd_label = new QLabel("Standard Deviations");
+    auto* sd_label = new QLabel(SessionsCaption(tSD));
+    lblSDName = sd_label;
     sd_label->setAlignment(Qt::AlignCenter);
     band->addWidget(sd_label, 1, 1);
     lblCurrent[15] = new QLabel;
@@ -340,11 +390,14 @@ frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool :
     all->addLayout(band);
 
     QMenu* file = menuBar()->addMenu("&File");
+    mnuFile = file->menuAction();
     file->addAction("&New", this, &frmSessions::mnuNew_Click);
     file->addAction("N&ew (all players)", this, &frmSessions::mnuNewAll_Click);
     file->addAction("&Open ...", this, &frmSessions::mnuOpen_Click);
     file->addAction("Save &As ...", this, &frmSessions::mnuSaveAs_Click);
+    file->addAction("&Print", this, &frmSessions::mnuPrint_Click);
     QMenu* options = menuBar()->addMenu("&Options");
+    mnuOptions = options->menuAction();
     options->addAction("Set &break-point ...", this, &frmSessions::mnuSetBreakPoint_Click);
     QMenu* widths = options->addMenu("Set graph bar &width");
     const char* width_names[4] = {"&Fine", "&Medium", "&Wide", "&Extra wide"};
@@ -360,6 +413,7 @@ frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool :
     options->addAction("Find &next", QKeySequence("F3"), this, [this] { Find(1); });
     options->addAction("Find &previous", QKeySequence("Shift+F3"), this, [this] { Find(-1); });
     QMenu* help = menuBar()->addMenu("&Help");
+    mnuHelp = help->menuAction();
     connect(help, &QMenu::aboutToShow, this, [this] { platform::ShowHelpTopic(this, 180); });
 
     connect(cmbPlayer, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -397,8 +451,28 @@ void frmSessions::SetCaption() {
                                 : Q("Sessions Log (" + FileNameFromPath(path) + ")"));
 }
 
+void frmSessions::SetSessionsCaptions() {
+    if (UiLanguage < 0 || UiLanguage > 5) return;
+    mnuFile->setText(SessionsCaption(tFile));
+    mnuOptions->setText(SessionsCaption(tOptions));
+    mnuHelp->setText(SessionsCaption(tHelp));
+    if (SessionsBreakLow.IsZero() && SessionsBreakHigh.IsZero())
+        for (int i = 0; i < 3; ++i) Label1[i]->setText(SessionsCaption(tWon + i));
+    Label1[3]->setText(SessionsCaption(tTotal));
+    optDisplay[0]->setText(SessionsCaption(tHistogram));
+    optDisplay[1]->setText(SessionsCaption(tData));
+    lblSDName->setText(SessionsCaption(tSD));
+    const QSignalBlocker hold(cmbStat);
+    cmbStat->clear();
+    for (int k = 0; k < kSessionFields; ++k) cmbStat->addItem(Q(StatName(k)));
+}
+
 void frmSessions::Form_Load() {
     loading_ = true;
+    SetSessionsCaptions();
+    if (!SessionsWindowOpen && SessionsWindowWidth > 0 && SessionsWindowHeight > 0)
+        PlaceForm(this, 0, this, SessionsWindowLeft, SessionsWindowTop, SessionsWindowWidth,
+                  SessionsWindowHeight);
     SessionsWindowOpen = true;
     cmbPlayer->clear();
     int position = 0;
@@ -482,6 +556,10 @@ void frmSessions::UpdateSessionsLog(bool reset_band) {
     in.statistic = cmbStat->currentIndex();
     for (int i = 0; i < 3; ++i) in.include[i] = chkInclude[i]->isChecked();
     in.negative_colour = NegativeAmountColor;
+    // A long log is read under a progress bar with Cancel.
+    LogProgress progress(this, "Reading " + Q(FileNameFromPath(in.path)) + " ...",
+                         SessionsCount > Money::Units(30000));
+    in.progress = progress.Callback();
     const SessionsRunResult r = RunSessionsStatistics(in, reset_band);
     if (r.outcome == SessionsRunResult::Outcome::Failed) {
         Ask(std::string("An error has occurred in calculating the statistics for ") + kCR +
@@ -589,9 +667,9 @@ void frmSessions::mnuSetBreakPoint_Click() {
     const std::string lo = PlainAmountText(SessionsBreakLow),
                       hi = PlainAmountText(SessionsBreakHigh);
     const bool zero = SessionsBreakLow.IsZero() && SessionsBreakHigh.IsZero();
-    Label1[0]->setText(zero ? "Won" : Q("> " + hi));
-    Label1[1]->setText(zero ? "Broke-even" : Q(lo == hi ? lo : lo + " - " + hi));
-    Label1[2]->setText(zero ? "Lost" : Q("< " + lo));
+    Label1[0]->setText(zero ? SessionsCaption(tWon) : Q("> " + hi));
+    Label1[1]->setText(zero ? SessionsCaption(tEven) : Q(lo == hi ? lo : lo + " - " + hi));
+    Label1[2]->setText(zero ? SessionsCaption(tLost) : Q("< " + lo));
     UpdateSessionsLog(false);
 }
 
@@ -786,7 +864,25 @@ void frmSessions::Find(int direction) {
     Ask("Value not found.", "Search Results", 302, MsgStyle::ButtonOk);
 }
 
+// The window's place, kept for the game file whenever it loses the focus.
+void frmSessions::Form_Deactivate() {
+    if (!isMinimized() && isVisible()) {
+        const QRect g = frameGeometry();
+        const auto left = static_cast<float>(g.x() * TwipsPerPixelX);
+        const auto top = static_cast<float>(g.y() * TwipsPerPixelY);
+        const auto w = static_cast<float>(OuterWidthTwips(this));
+        const auto h = static_cast<float>(OuterHeightTwips(this));
+        if (left != SessionsWindowLeft || top != SessionsWindowTop) GameChanged = true;
+        SessionsWindowLeft = left;
+        SessionsWindowTop = top;
+        SessionsWindowWidth = w;
+        SessionsWindowHeight = h;
+    }
+    SessionsWindowOwned = property("Tag").toString() == "-1";
+}
+
 void frmSessions::closeEvent(QCloseEvent* e) {
+    if (SessionsWindowOpen) Form_Deactivate();
     SessionsWindowOpen = false;
     GameChanged = true;
     UnregisterForm();
@@ -794,12 +890,15 @@ void frmSessions::closeEvent(QCloseEvent* e) {
 }
 
 void frmSessions::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && SessionsWindowOpen)
+        Form_Deactivate();
     QMainWindow::changeEvent(e);
 }
 
 void ShowSessionsWindow(bool owned) {
     frmSessions* w = frmSessions::Instance();
     if (!w) w = new frmSessions(owned ? frmCrapTable::Instance() : nullptr);
+    if (owned) w->setProperty("Tag", "-1");
     if (w->isMinimized()) w->showNormal();
     w->show();
     w->raise();

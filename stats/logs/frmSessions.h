@@ -33,6 +33,8 @@ class frmSessions final : public QMainWindow, public FormEntry {
     void ReloadMember() override { Form_Load(); }
 
     void Form_Load();
+    // The window's texts in the interface language; the statistic list is refilled.
+    void SetSessionsCaptions();
     // The statistics run over the shown log, the labels and the redraw.
     void UpdateSessionsLog(bool reset_band);
     void GetNumSessionsSetScrollBar();
@@ -42,6 +44,10 @@ class frmSessions final : public QMainWindow, public FormEntry {
     void mnuNewAll_Click();
     void mnuOpen_Click();
     void mnuSaveAs_Click();
+    // Prints the histogram page in the Histogram view, the raw data in the Data view.
+    void mnuPrint_Click();
+    void PrintHistogram();
+    void PrintRawData();
     void mnuDelete_Click();
     void mnuDeleteAll_Click();
     void mnuSetBreakPoint_Click();
@@ -64,6 +70,10 @@ class frmSessions final : public QMainWindow, public FormEntry {
     std::array<QLineEdit*, 2> txtValueCount{};
     std::array<QLineEdit*, 2> txtSDCount{};
     QLabel* lblBandName;
+    QLabel* lblSDName = nullptr;
+    QAction* mnuFile = nullptr;
+    QAction* mnuOptions = nullptr;
+    QAction* mnuHelp = nullptr;
     SessionsHistogramView* picHistogram;
     SessionsRawView* picRaw;
     QScrollBar* vsbRaw;
@@ -79,6 +89,7 @@ class frmSessions final : public QMainWindow, public FormEntry {
   private:
     void FillLabels(const struct SessionsRunResult& r);
     void SetCaption();
+    void Form_Deactivate();
     void BoxesToBand();
     void BandToBoxes();
     std::string ShownPath() const;

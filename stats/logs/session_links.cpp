@@ -11,6 +11,7 @@
 #include "online/state.h"
 #include "platform/files.h"
 #include "stats/bets/state.h"
+#include "stats/logs/session_totals.h"
 #include "stats/logs/sessions_log.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
@@ -81,15 +82,11 @@ SessionRecord BuildSessionRecord(std::int32_t seat) {
     SessionRecord r{};
     const int scope = Scope(kCurrentSession, seat);
     r[0] = Money::Units(RollsSeen[scope]);
-    Money decided_n, decided, won_n, won, lost_n, lost;
-    for (int kind = 1; kind <= kBetKinds; ++kind) {
-        decided_n += BetDecidedStats[scope][kind][1];
-        decided += BetDecidedStats[scope][kind][2];
-        won_n += BetWonStats[scope][kind][1];
-        won += BetWonStats[scope][kind][2];
-        lost_n += BetLostStats[scope][kind][1];
-        lost += BetLostStats[scope][kind][2];
-    }
+    // The seat's totals row (kind 0 of scope `seat`) over every kind of the session.
+    SumSessionTotals(seat, kCurrentSession, 1, kBetKinds, true);
+    const Money decided_n = BetDecidedStats[seat][0][1], decided = BetDecidedStats[seat][0][2];
+    const Money won_n = BetWonStats[seat][0][1], won = BetWonStats[seat][0][2];
+    const Money lost_n = BetLostStats[seat][0][1], lost = BetLostStats[seat][0][2];
     r[1] = decided_n;
     r[2] = won_n;
     r[3] = lost_n;

@@ -36,6 +36,7 @@
 #include "stats/bankroll/frmBankroll.h"
 #include "stats/bankroll/frmCheckStacks.h"
 #include "stats/bets/frmBetTrends.h"
+#include "stats/logs/frmEventsLog.h"
 #include "stats/summary/frmSummary.h"
 #include "stats/summary/state.h"
 #include "support/test_support.h"
@@ -73,7 +74,6 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
     const std::string kNotYet = "its window is not built yet";
     // clang-format off
     const std::map<std::string, std::string> empty = {
-        {"RefreshEventsLogWindow", kNotYet},
         {"ConfigureWindowIsActive", kNotYet},
     };
     // What the program's windows answer today.
@@ -93,7 +93,7 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
         "DrawPlayerStatus",
         // The script editor.
         "SetAutoBetEditorCaption", "ShowAutoBetEditor", "ShowStepInEditor", "SelectEditorSeat",
-        "SetSessionsWindowCaption", "UpdateSessionsWindow",
+        "SetSessionsWindowCaption", "UpdateSessionsWindow", "RefreshEventsLogWindow",
         "ShowAutoBetEditorScript",
         // The dice thrown on the table, the Dice window and the Dice Rolls window.
         "RestoreUnderDice", "SaveUnderDice", "DrawTableDice", "PlaceShooterMarker",
@@ -292,6 +292,7 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
         {"mnuConfigure", true},          {"mnuDiceRollFiles", true},
         {"mnuAutoPlay", true},           {"mnuSummary", true},
         {"mnuSessionsLog", true},        {"mnuBetPossibilities", true},
+        {"mnuEventsLog", true},
     };
     for (const auto& [item, enabled] : items)
         EXPECT_EQ(table->menus->Item(item)->isEnabled(), enabled) << item;
@@ -387,6 +388,21 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
     trigger("mnuRollYourOwnNumbers");
     QApplication::processEvents();
     EXPECT_EQ(frmRYON::Existing(), nullptr);
+
+    // Events Log: one window, which a loaded game's layout also reopens.
+    trigger("mnuEventsLog");
+    frmEventsLog* events = frmEventsLog::Instance();
+    ASSERT_NE(events, nullptr);
+    EXPECT_TRUE(events->isVisible());
+    trigger("mnuEventsLog");
+    EXPECT_EQ(frmEventsLog::Instance(), events);
+    events->close();
+    QApplication::processEvents();
+    EXPECT_EQ(frmEventsLog::Instance(), nullptr);
+    Windows().ReopenWindow("frmEventsLog", -1);
+    ASSERT_NE(frmEventsLog::Instance(), nullptr);
+    frmEventsLog::Instance()->close();
+    QApplication::processEvents();
 
     GameChanged = false;
     table->close();

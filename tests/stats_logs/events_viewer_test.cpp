@@ -119,5 +119,91 @@ TEST_F(EventsViewer, TheSearchIgnoresCaseWrapsRoundAndTestsTheTopLineLast) {
             << c.text << " from " << c.from << " direction " << c.direction;
 }
 
+// Up to the bar's run the bar's value is the top line; beyond it the ends of the scaled
+// bar belong to the first and the last line alone.
+TEST(EventsLogBar, DirectUpToThirtyThousandLinesScaledBeyondWithItsEndsKept) {
+    struct Case {
+        std::int64_t top, lines;
+        std::int32_t maximum, value;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 1},
+        {1, 1, 1, 1},
+        {30000, 30000, 30000, 30000},
+        {17, 30000, 30000, 17},
+        {1, 30001, 30000, 1},
+        {2, 30001, 30000, 2},
+        {30001, 30001, 30000, 30000},
+        {30000, 30001, 30000, 29999},
+        {1, 1000000, 30000, 1},
+        {2, 1000000, 30000, 2},
+        {500000, 1000000, 30000, 15000},
+        {999999, 1000000, 30000, 29999},
+        {1000000, 1000000, 30000, 30000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.top) + " of " + std::to_string(c.lines));
+        EXPECT_EQ(EventsLogBarMaximum(c.lines), c.maximum);
+        EXPECT_EQ(EventsLogBarValue(c.top, c.lines), c.value);
+    }
+    // Dragging the thumb to either end shows the first or the last line.
+    for (std::int64_t lines : {30000, 30001, 1000000}) {
+        EXPECT_EQ(EventsLogTopAtThumb(1, lines), 1);
+        EXPECT_EQ(EventsLogTopAtThumb(EventsLogBarMaximum(lines), lines), lines);
+    }
+    EXPECT_EQ(EventsLogTopAtThumb(15000, 1000000), 500000);
+}
+
+TEST(EventsLogBar, ArrowsMoveOneLineAndPagesThePageWhateverTheLength) {
+    struct Case {
+        std::int32_t value, previous;
+        std::int64_t top, lines, want;
+    };
+    const Case cases[] = {
+        {18, 17, 17, 30000, 18},  // direct: the value is the line
+        {EventsLogBarValue(500000, 1000000) + 1, EventsLogBarValue(500000, 1000000), 500000,
+         1000000, 500001},                        // scaled arrow down
+        {14999, 15000, 500000, 1000000, 499999},  // arrow up
+        {15017, 15000, 500000, 1000000, 500017},  // page down by the page size
+        {1, 2, 1, 1000000, 1},                    // clamped at the first line
+        {30000, 29999, 999999, 1000000, 1000000},
+        {30000, 29999, 1000000, 1000000, 1000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(EventsLogTopAfterStep(c.value, c.previous, c.top, c.lines), c.want);
+    }
+}
+
+TEST(EventsLogLines, SessionAndRollLinesAreBlueAndARollsTotalIsBoxed) {
+    struct Case {
+        const char* line;
+        bool blue, box;
+        std::size_t begin, end;
+    };
+    const Case cases[] = {
+        {"Roll #12 (3, 4):  7", true, true, 18, 19},
+        {"   Roll #3:  11 Yo", true, true, 13, 15},
+        {"Roll #4:12", true, true, 8, 10},  // the total runs to the line's end
+        {"Roll #5 no colon", true, false, 0, 0},
+        {"Roll #6:", true, true, 8, 8},
+        {"New session started 16-Dec-26", true, false, 0, 0},
+        {"    the sessions log", true, false, 0, 0},
+        {"Session 2", false, false, 0, 0},  // the word is matched in its case
+        {"Roll 7: no number sign", false, false, 0, 0},
+        {"", false, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const EventsLineLook look = LookOfEventsLine(c.line);
+        EXPECT_EQ(look.blue, c.blue);
+        EXPECT_EQ(look.box, c.box);
+        if (c.box) {
+            EXPECT_EQ(look.begin, c.begin);
+            EXPECT_EQ(look.end, c.end);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace marlowen::testing

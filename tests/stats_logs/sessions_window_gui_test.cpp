@@ -9,12 +9,18 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
+#include <cctype>
 
 #include "game/table_fixture.h"
 #include "game/window_calls.h"
 #include "stats/logs/frmSessions.h"
 #include "stats/logs/sessions_log.h"
 #include "stats/logs/sessions_stats.h"
+#include "stats/logs/stats_printout.h"
+#include "stats/summary/stats_frame_qt.h"
+#include "support/recording_printer.h"
+#include "table/draw/state.h"
 #include "ui/language.h"
 
 namespace marlowen::testing {
@@ -109,6 +115,131 @@ TEST_F(SessionsWindow, TheDataViewDeletionAndSearch) {
     Boxes().Expect("you'd like to delete", MsgResultCode::Ok, "0", "0");
     Boxes().Expect("Entry out of range", MsgResultCode::Ok);
     w->mnuDelete_Click();
+}
+
+class SessionsPrintouts : public SessionsWindow {
+  protected:
+    void SetUp() override {
+        SessionsWindow::SetUp();
+        StatsWindowFrame::Printers() = [this]() -> platform::Printer* { return &printer; };
+        PrintDateOverride = "16-Dec-26, 10:00:00";
+        PrintColorPositive = 9;
+        PrintColorNegative = 12;
+    }
+    void TearDown() override {
+        StatsWindowFrame::Printers() = nullptr;
+        PrintDateOverride.clear();
+        SessionsWindow::TearDown();
+    }
+    std::vector<const RecordingPrinter::Op*> Ops(const std::string& kind) const {
+        std::vector<const RecordingPrinter::Op*> out;
+        for (const auto& op : printer.ops)
+            if (op.kind == kind) out.push_back(&op);
+        return out;
+    }
+    RecordingPrinter printer;
+};
+
+TEST_F(SessionsPrintouts, TheHistogramPageDrawsTheBarsBandAndBothTables) {
+    frmSessions* w = Open();
+    ASSERT_TRUE(w->optDisplay[0]->isChecked());
+    Boxes().Expect(LanguageText(142), MsgResultCode::No);
+    w->mnuPrint_Click();
+    EXPECT_TRUE(printer.ops.empty());
+    Boxes().Expect(LanguageText(142), MsgResultCode::Yes);
+    w->mnuPrint_Click();
+    ASSERT_TRUE(printer.ended);
+    const auto* title = printer.FindText("Marlowen Sessions Log");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->x, (12240 - 2100) / 2);  // centred on the whole paper
+    ASSERT_NE(printer.FindText("Sessions log file:  ann.slg"), nullptr);
+    // Three sessions, three grey bars with their black outlines (bar width 5).
+    const std::int32_t grey = platform::PaletteColor(8);
+    int bars = 0;
+    for (const auto* f : Ops("fill")) bars += f->color == grey;
+    EXPECT_EQ(bars, 3);
+    // The shading in colour, and the band of the outcome table's head in blue.
+    int shaded = 0, band = 0;
+    for (const auto* f : Ops("fill")) {
+        shaded += f->color == 0x8888FF;
+        band += f->color == 0xFF0000;
+    }
+    EXPECT_GE(shaded, 1);
+    EXPECT_EQ(band, 1);
+    const auto* outcome = printer.FindText("Outcome");
+    ASSERT_NE(outcome, nullptr);
+    EXPECT_EQ(outcome->color, 0xFFFFFF);
+    // All three outcomes are included: three X marks; the figures in their sign colours.
+    int marks = 0;
+    for (const auto& t : printer.Texts()) marks += t == "X";
+    EXPECT_EQ(marks, 3);
+    ASSERT_NE(printer.FindText("Advantage %"), nullptr);
+    const auto* sum = printer.FindText(w->lblCurrent[0]->text().toStdString());
+    ASSERT_NE(sum, nullptr);
+    EXPECT_EQ(sum->color, platform::PaletteColor(9));
+    // Without colour: grey shading, no band, every text black.
+    PrintColorPositive = PrintColorNegative = 0;
+    printer.ops.clear();
+    Boxes().Expect(LanguageText(142), MsgResultCode::Yes);
+    w->mnuPrint_Click();
+    for (const auto* f : Ops("fill")) EXPECT_NE(f->color, 0xFF0000);
+    for (const auto* t : Ops("text")) EXPECT_EQ(t->color, 0) << t->text;
+    EXPECT_EQ(Boxes().Remaining(), 0u);
+}
+
+TEST_F(SessionsPrintouts, NothingIncludedIsSaidAndNothingAsked) {
+    frmSessions* w = Open();
+    for (QCheckBox* box : w->chkInclude) box->setChecked(false);
+    QApplication::processEvents();
+    for (int view : {0, 1}) {
+        w->optDisplay[view]->setChecked(true);
+        Boxes().Expect("There are no sessions selected for printing.", MsgResultCode::Ok);
+        w->mnuPrint_Click();
+    }
+    EXPECT_TRUE(printer.ops.empty());
+    EXPECT_EQ(Boxes().Remaining(), 0u);
+}
+
+// The test printer holds 3 blocks across and 115 rows down: 345 sessions a page.
+TEST_F(SessionsPrintouts, TheRawDataListsTheIncludedSessionsByTheirOwnNumbersInBlocks) {
+    std::string bytes = SessionsHeaderBytes(346);
+    for (int k = 1; k <= 346; ++k) {
+        SessionRecord r{};
+        r[8] = Money::Units(k == 2 ? -5 : k % 2 == 0 ? 0 : 10);
+        bytes += SessionRecordBytes(r);
+    }
+    std::ofstream(SessionsLogPath[1], std::ios::binary) << bytes;
+    frmSessions* w = Open();
+    w->optDisplay[1]->setChecked(true);
+    w->optDisplay_Click(1);
+    Boxes().Expect("Number of sessions:  346\r\rNumber of pages:  2", MsgResultCode::No);
+    w->mnuPrint_Click();
+    EXPECT_TRUE(printer.ops.empty());
+    // The lost session (2) left out: the numbers jump, the rest is printed in order.
+    w->chkInclude[2]->setChecked(false);
+    QApplication::processEvents();
+    Boxes().Expect("Number of sessions:  345\r\rNumber of pages:  1", MsgResultCode::Yes);
+    w->mnuPrint_Click();
+    ASSERT_TRUE(printer.ended);
+    std::vector<int> numbers;
+    int headers = 0;
+    for (const auto* t : Ops("text")) {
+        if (t->text == "Session #") ++headers;
+        // The session numbers: the black whole numbers of the rows other than the 0 values.
+        if (t->points == 6 && !t->text.empty() && t->color == 0 && t->text != "0" &&
+            std::all_of(t->text.begin(), t->text.end(), ::isdigit))
+            numbers.push_back(std::stoi(t->text));
+        EXPECT_LE(t->y, printer.page_height) << t->text;
+    }
+    ASSERT_EQ(numbers.size(), 345u);
+    EXPECT_EQ(numbers[0], 1);
+    EXPECT_EQ(numbers[1], 3);
+    // Every block starts with its column heads: more than one block is needed.
+    EXPECT_GE(headers, 3);
+    const auto* net = printer.FindText("10");
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(net->color, platform::PaletteColor(9));
+    EXPECT_EQ(Boxes().Remaining(), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+#pragma once
+// The Events Log window: the current events log read through its line index, so any
+// part of a log of millions of lines shows at once; the recording switch and the kinds
+// of events recorded, the log font, the search, New, Open, Save As and the printout.
+// There is one such window.
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "ui/forms_qt.h"
+
+class QAction;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+
+namespace marlowen {
+
+class EventsLogView;
+
+class frmEventsLog final : public QMainWindow, public FormEntry {
+    Q_OBJECT
+  public:
+    explicit frmEventsLog(QWidget* owner = nullptr);
+    ~frmEventsLog() override;
+    static frmEventsLog* Instance();
+
+    QString FormName() const override { return "frmEventsLog"; }
+    QWidget* Widget() override { return this; }
+    void ReloadMember() override { Form_Load(); }
+    void RefreshMember() override { Refresh(); }
+
+    void Form_Load();
+    void SetLanguageCaptions();
+    // The repaint after lines were appended or the view moved: at most every 50 ms
+    // during Hyper-Drive. A log whose index does not match it is indexed again first,
+    // with a progress bar on a long log.
+    void Refresh();
+    // Indexes the current log again; false when cancelled or failed.
+    bool BuildEventsLogIndex();
+    void Find(int direction);
+    void Form_Resize();
+
+    void cmdRecordEvents_Click();
+    void mnuRecord_Click(int kind);  // 0..7 in the menu's order
+    void mnuRecordAll_Click(bool on);
+    void mnuClearLog_Click();
+    void mnuKeepLatestRollOnTop_Click();
+    void mnuFontBold_Click();
+    void mnuFontItalic_Click();
+    void mnuFontSize_Click(int index);
+    void mnuFind_Click();
+    void mnuFindNext_Click();
+    void mnuFindPrevious_Click();
+    void mnuNew_Click();
+    void mnuOpen_Click();
+    void mnuSaveAs_Click();
+    void mnuPrint_Click();
+
+    QPushButton* cmdRecordEvents;
+    EventsLogView* picEventsLog;
+    QScrollBar* hsbEventslog;
+    QScrollBar* vsbEventsLog;
+    QAction *mnuFile, *mnuNew, *mnuOpen, *mnuSaveAs, *mnuPrint;
+    QAction *mnuOptions, *mnuRecord, *mnuRecordAll, *mnuDeselectAllEvents;
+    std::array<QAction*, 8> mnuRecordKind{};
+    QAction *mnuClearLog, *mnuKeepLatestRollOnTop, *mnuFont, *mnuFontItalic, *mnuFontBold;
+    std::array<QAction*, 3> mnuFontSize{};
+    QAction *mnuFind, *mnuFindNext, *mnuFindPrevious, *mnuHelp;
+
+    // The lines found by the last paint, the height of one line, the search text.
+    std::int64_t LineCount = 0;
+    int LineHeight = 0;
+    std::string SearchText;
+    // The vertical bar's value before its last change.
+    std::int32_t PreviousBarValue = 1;
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+  private:
+    friend class EventsLogView;
+    void SetCaption();
+    void SetBar();
+    void StartAtTop();
+    void vsbEventsLog_Change(int value);
+    void Form_Deactivate();
+    void ApplyFont();
+    void RefreshNow();
+    bool scroll_busy_ = false;
+    bool rebuilding_ = false;
+    bool unloaded_ = false;
+    // A rebuild the user cancelled is not started again for the same log.
+    std::string cancelled_stamp_;
+    std::uint32_t last_paint_ = 0;
+    QTimer* paint_timer_ = nullptr;
+};
+
+struct WindowCalls;
+// The window, made on first use; the table's Statistics menu opens it.
+void ShowEventsLogWindow(bool owned);
+// The calls the engine makes of the window.
+void InstallEventsLogWindowCalls(WindowCalls& calls);
+
+}  // namespace marlowen

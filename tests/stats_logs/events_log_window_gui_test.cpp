@@ -1,0 +1,374 @@
+// The Events Log window as a user works it: the log shown through its index, both
+// kinds of vertical bar, the colours, the switch and options, the search, the file
+// commands, the printout and the captions.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "game/events_log.h"
+#include "game/table_fixture.h"
+#include "game/window_calls.h"
+#include "stats/logs/events_viewer.h"
+#include "stats/logs/frmEventsLog.h"
+#include "stats/logs/state.h"
+#include "stats/logs/stats_printout.h"
+#include "stats/summary/stats_frame_qt.h"
+#include "support/recording_printer.h"
+#include "ui/file_request.h"
+#include "ui/language.h"
+
+namespace marlowen::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EventsLogWindow : public TableTest {
+  protected:
+    void TearDown() override {
+        if (frmEventsLog* w = frmEventsLog::Instance()) delete w;
+        QApplication::processEvents();
+        StatsWindowFrame::Printers() = nullptr;
+        TableTest::TearDown();
+    }
+    // A log of n lines written by another program, with no index.
+    static void WriteLog(const std::string& path, std::int64_t n,
+                         const std::string& line = "line ") {
+        std::string text;
+        for (std::int64_t k = 1; k <= n; ++k) text += line + std::to_string(k) + "\r\n";
+        std::ofstream(path, std::ios::binary) << text;
+        fs::remove(EventsLogIndexPath());
+    }
+    static frmEventsLog* Open() {
+        ShowEventsLogWindow(false);
+        frmEventsLog* w = frmEventsLog::Instance();
+        w->resize(640, 480);
+        QApplication::processEvents();
+        return w;
+    }
+    static int Pixels(QWidget* view, QColor colour) {
+        const QImage image = view->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+        return n;
+    }
+    // The file dialog as the user answers it: the purpose's own OK with `chosen`.
+    void AnswerFileDialog(const std::string& chosen) {
+        Windows().FileDialog = [chosen](const std::string& purpose, const std::string&,
+                                        const std::vector<std::string>& types, std::int32_t help) {
+            EXPECT_EQ(types.front(), LanguageText(130) + " (*.txt)");
+            EXPECT_EQ(help, 303);
+            if (chosen.empty()) {
+                MsgResult = MsgResultCode::Cancel;
+                return;
+            }
+            const fs::path p(chosen);
+            ASSERT_TRUE(FileDialogOk(purpose, p.filename().string(), p.parent_path().string() + "/",
+                                     "txt"));
+        };
+    }
+};
+
+// Up to 30,000 lines the bar's value is the top line; one line more and the bar is
+// scaled, its ends kept for the first and last line, its arrows still one line.
+TEST_F(EventsLogWindow, ThirtyThousandLinesScrollDirectlyOneMoreOnTheScaledBar) {
+    for (std::int64_t n : {30000, 30001}) {
+        SCOPED_TRACE(n);
+        WriteLog(EventsLogPath, n);
+        LatestRollLine = 1;
+        frmEventsLog* w = Open();
+        w->Refresh();
+        ASSERT_EQ(w->LineCount, n);
+        EXPECT_TRUE(EventsLogIndexIsValid());
+        QScrollBar* bar = w->vsbEventsLog;
+        EXPECT_EQ(bar->maximum(), 30000);
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(LatestRollLine, 2);
+        EXPECT_EQ(bar->value(), 2);
+        // The thumb dragged to the end shows the last line at the top.
+        bar->setSliderDown(true);
+        bar->setValue(bar->maximum());
+        bar->setSliderDown(false);
+        EXPECT_EQ(LatestRollLine, n);
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        EXPECT_EQ(LatestRollLine, n - 1);
+        EXPECT_EQ(bar->value(), 29999);
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        EXPECT_EQ(LatestRollLine, n - 1 - bar->pageStep());
+        delete w;
+    }
+}
+
+TEST_F(EventsLogWindow, RollLinesAreBlueWithTheTotalOnACyanBoxOtherLinesBlack) {
+    std::ofstream(EventsLogPath, std::ios::binary)
+        << "New session started\r\nRoll #1 (3, 4):  7\r\n    Ann bets 5 on the Pass Line\r\n";
+    frmEventsLog* w = Open();
+    w->Refresh();
+    ASSERT_EQ(w->LineCount, 3);
+    auto* view = reinterpret_cast<QWidget*>(w->picEventsLog);
+    const int cyan = Pixels(view, QColor(0, 255, 255));
+    EXPECT_GT(cyan, 20);
+    EXPECT_GT(Pixels(view, QColor(0, 0, 255)), 20);
+    EXPECT_GT(Pixels(view, Qt::black), 20);
+    // The box sits on one word: the text scrolled right by 20 characters leaves no box.
+    w->hsbEventslog->setValue(20);
+    EXPECT_EQ(Pixels(view, QColor(0, 255, 255)), 0);
+}
+
+TEST_F(EventsLogWindow, AnOutsideEditIsIndexedAgainAndAppendedLinesShowAtTheNextRepaint) {
+    WriteLog(EventsLogPath, 50);
+    LatestRollLine = 40;
+    frmEventsLog* w = Open();
+    w->Refresh();
+    EXPECT_EQ(w->LineCount, 50);
+    WriteLog(EventsLogPath, 12, "other ");
+    w->Refresh();
+    EXPECT_EQ(w->LineCount, 12);
+    EXPECT_EQ(LatestRollLine, 12);
+    EXPECT_EQ(w->vsbEventsLog->maximum(), 12);
+    // During Hyper-Drive a repaint comes at most every 50 ms.
+    InstallEventsLogWindowCalls(Windows());
+    ScopedFakeClock clock;
+    HyperDrive = true;
+    w->Refresh();
+    ASSERT_TRUE(AppendEventsLog("Roll #13 (1, 1):  2"));
+    Windows().RefreshEventsLogWindow();
+    EXPECT_EQ(w->LineCount, 12);
+    clock.clock.Advance(50);
+    Windows().RefreshEventsLogWindow();
+    EXPECT_EQ(w->LineCount, 13);
+    HyperDrive = false;
+}
+
+TEST_F(EventsLogWindow, TheSwitchTheKindsAndTheFontCommands) {
+    frmEventsLog* w = Open();
+    EXPECT_EQ(w->cmdRecordEvents->text().toStdString(), LanguageText(158));
+    QTest::mouseClick(w->cmdRecordEvents, Qt::LeftButton);
+    EXPECT_TRUE(EventsLogOn);
+    EXPECT_EQ(w->cmdRecordEvents->text().toStdString(), LanguageText(157));
+    EXPECT_EQ(w->cmdRecordEvents->palette().color(QPalette::Button), QColor(0, 255, 0));
+    w->mnuDeselectAllEvents->trigger();
+    EXPECT_FALSE(LogRolls || LogBetsWon || LogBankrollChanges);
+    w->mnuRecordKind[4]->trigger();
+    EXPECT_TRUE(LogCheckStackChanges);
+    EXPECT_TRUE(w->mnuRecordKind[4]->isChecked());
+    w->mnuKeepLatestRollOnTop->trigger();
+    EXPECT_TRUE(KeepLatestRollOnTop);
+    EXPECT_TRUE(EventsLogOn);  // the kinds leave the switch alone
+    // Smaller stops at 2 points; Larger has no limit; Normal is the windows' size.
+    for (int i = 0; i < 20; ++i) w->mnuFontSize[0]->trigger();
+    EXPECT_EQ(EventsLogFontSize, 2);
+    EXPECT_TRUE(w->mnuFontSize[0]->isChecked());
+    w->mnuFontSize[1]->trigger();
+    EXPECT_EQ(EventsLogFontSize, FontSize);
+    for (int i = 0; i < 30; ++i) w->mnuFontSize[2]->trigger();
+    EXPECT_EQ(EventsLogFontSize, FontSize + 30);
+    EXPECT_TRUE(w->mnuFontSize[2]->isChecked());
+    w->mnuFontBold->trigger();
+    EXPECT_EQ(EventsLogBold, -1);
+    // The keys: Ctrl alone.
+    w->mnuFontSize[1]->trigger();
+    w->show();
+    QApplication::setActiveWindow(w);
+    QTest::keyClick(w, Qt::Key_Minus, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(w, Qt::Key_Minus, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(EventsLogFontSize, FontSize);
+    QTest::keyClick(w, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(EventsLogFontSize, FontSize - 1);
+    QTest::keyClick(w, Qt::Key_Equal, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(EventsLogFontSize, FontSize + 1);
+    // A reload (a change of language or colours) keeps the marks from the settings.
+    w->Form_Load();
+    EXPECT_TRUE(w->mnuFontBold->isChecked());
+    EXPECT_TRUE(w->mnuRecordKind[4]->isChecked());
+    EXPECT_FALSE(w->mnuRecordKind[0]->isChecked());
+    EXPECT_TRUE(EventsLogOn);
+}
+
+TEST_F(EventsLogWindow, TheSearchIgnoresCaseWrapsAndSaysWhenNothingHoldsTheText) {
+    std::ofstream(EventsLogPath, std::ios::binary)
+        << "Roll #1:  7\r\nAnn wins\r\nRoll #2:  11\r\nBob LOSES\r\nRoll #3:  4\r\n";
+    LatestRollLine = 1;
+    frmEventsLog* w = Open();
+    w->Refresh();
+    Boxes().Expect("Enter the text you'd like to find.", MsgResultCode::Ok, "roll");
+    w->mnuFind_Click();
+    EXPECT_EQ(LatestRollLine, 3);
+    w->mnuFindNext_Click();
+    EXPECT_EQ(LatestRollLine, 5);
+    w->mnuFindNext_Click();  // round the end
+    EXPECT_EQ(LatestRollLine, 1);
+    w->mnuFindPrevious_Click();  // back round the start
+    EXPECT_EQ(LatestRollLine, 5);
+    Boxes().Expect("Enter the text", MsgResultCode::Ok, "Loses");
+    w->mnuFind_Click();
+    EXPECT_EQ(LatestRollLine, 4);
+    EXPECT_EQ(w->SearchText, "loses");
+    // Only the top line holds it: found after every other line, the view stays.
+    w->Find(1);
+    EXPECT_EQ(LatestRollLine, 4);
+    Boxes().Expect("Enter the text", MsgResultCode::Ok, "craps");
+    Boxes().Expect("Text not found.", MsgResultCode::Ok);
+    w->mnuFind_Click();
+    ASSERT_FALSE(Boxes().Shown().empty());
+    EXPECT_EQ(Boxes().Shown().back().help_id, 303);
+    EXPECT_EQ(LatestRollLine, 4);
+    Boxes().Expect("Enter the text", MsgResultCode::Cancel, "ann");
+    w->mnuFind_Click();
+    EXPECT_EQ(w->SearchText, "craps");
+    EXPECT_EQ(Boxes().Remaining(), 0u);
+}
+
+TEST_F(EventsLogWindow, NewOpenAndSaveAs) {
+    WriteLog(EventsLogPath, 40);
+    const std::string other = AppPath + "other.txt";
+    WriteLog(other, 5, "other ");
+    LatestRollLine = 30;
+    frmEventsLog* w = Open();
+    w->Refresh();
+    // Open a shorter log: shown from line 1 with an index of its own.
+    AnswerFileDialog(other);
+    w->mnuOpen_Click();
+    EXPECT_EQ(EventsLogPath, other);
+    EXPECT_EQ(w->windowTitle().toStdString(), LanguageText(163) + " (other.txt)");
+    EXPECT_EQ(LatestRollLine, 1);
+    EXPECT_EQ(w->LineCount, 5);
+    // Save As moves the log; the view stays where it was, the index still matches.
+    LatestRollLine = 3;
+    w->Refresh();
+    const std::string kept = AppPath + "kept.txt";
+    AnswerFileDialog(kept);
+    w->mnuSaveAs_Click();
+    EXPECT_EQ(EventsLogPath, kept);
+    EXPECT_FALSE(fs::exists(other));
+    EXPECT_TRUE(EventsLogIndexIsValid());
+    EXPECT_EQ(LatestRollLine, 3);
+    // New on a log of another name asks nothing, keeps the file, starts the default log.
+    w->mnuNew_Click();
+    EXPECT_TRUE(fs::exists(kept));
+    EXPECT_EQ(EventsLogPath, AppPath + "Events Log.txt");
+    EXPECT_FALSE(fs::exists(EventsLogPath));
+    EXPECT_EQ(w->windowTitle().toStdString(), LanguageText(163));
+    EXPECT_EQ(w->LineCount, 0);
+    // New on the default log asks first: Cancel keeps it, No deletes it.
+    WriteLog(EventsLogPath, 3);
+    w->Refresh();
+    Boxes().Expect("This log needs to be re-named", MsgResultCode::Cancel);
+    w->mnuNew_Click();
+    EXPECT_TRUE(fs::exists(EventsLogPath));
+    EXPECT_EQ(w->LineCount, 3);
+    Boxes().Expect("This log needs to be re-named", MsgResultCode::No);
+    w->mnuNew_Click();
+    EXPECT_FALSE(fs::exists(EventsLogPath));
+    EXPECT_FALSE(fs::exists(EventsLogIndexPath()));
+    // A cancelled file dialog changes nothing.
+    WriteLog(EventsLogPath, 3);
+    w->Refresh();
+    AnswerFileDialog("");
+    w->mnuOpen_Click();
+    EXPECT_EQ(EventsLogPath, AppPath + "Events Log.txt");
+    EXPECT_EQ(w->LineCount, 3);
+    EXPECT_EQ(Boxes().Remaining(), 0u);
+}
+
+// The page count comes from the lines a page holds: 76 on the test printer.
+TEST_F(EventsLogWindow, ThePrintoutAsksWithTheCountsThenPrintsEveryLineUnderItsHead) {
+    RecordingPrinter printer;
+    StatsWindowFrame::Printers() = [&printer]() -> platform::Printer* { return &printer; };
+    PrintDateOverride = "16-Dec-26, 10:00:00";
+    frmEventsLog* w = Open();
+    Boxes().Expect("There are no logged events to print.", MsgResultCode::Ok);
+    w->mnuPrint_Click();
+    for (const auto& [lines, pages] : {std::pair{76, 1}, std::pair{77, 2}}) {
+        SCOPED_TRACE(lines);
+        WriteLog(EventsLogPath, lines, "Roll #");
+        w->Refresh();
+        printer.ops.clear();
+        Boxes().Expect("Number of lines:  " + std::to_string(lines) +
+                           "\r\rNumber of pages:  " + std::to_string(pages),
+                       MsgResultCode::No);
+        w->mnuPrint_Click();
+        EXPECT_TRUE(printer.ops.empty());
+    }
+    std::ofstream(EventsLogPath, std::ios::binary)
+        << "New session started\r\n   Roll #1:  7\r\nAnn wins 10 on the Field\r\n";
+    w->Refresh();
+    Boxes().Expect("Number of lines:  3", MsgResultCode::Yes);
+    w->mnuPrint_Click();
+    ASSERT_TRUE(printer.ended);
+    EXPECT_TRUE(Boxes().Shown().back().style_flags & MsgStyle::ButtonYes);
+    EXPECT_FALSE(Boxes().Shown().back().style_flags & MsgStyle::InputBox);
+    std::vector<RecordingPrinter::Op> texts;
+    for (const auto& op : printer.ops)
+        if (op.kind == "text" && !op.text.empty()) texts.push_back(op);
+    ASSERT_EQ(texts.size(), 7u);
+    EXPECT_EQ(texts[0].text, "Marlowen Events Log");
+    EXPECT_EQ(texts[0].points, 15);
+    EXPECT_EQ(texts[0].x, (12240 - 1900) / 2);
+    EXPECT_EQ(texts[1].text, "1");
+    EXPECT_EQ(texts[1].x, 12240 - 100 - 100);
+    EXPECT_EQ(texts[2].text, "16-Dec-26, 10:00:00");
+    EXPECT_EQ(texts[3].text, "Events log file:  Events Log.txt");
+    const std::int32_t blue = 0xFF0000;
+    EXPECT_EQ(texts[4].text, "New session started");
+    EXPECT_EQ(texts[4].color, blue);
+    EXPECT_EQ(texts[5].text, "   Roll #1:  7");
+    EXPECT_EQ(texts[5].color, blue);
+    EXPECT_EQ(texts[6].color, 0);
+    EXPECT_EQ(texts[6].x, 100);
+    EXPECT_EQ(texts[6].points, 9);
+    PrintDateOverride.clear();
+}
+
+TEST_F(EventsLogWindow, CaptionsFollowTheLanguageAndAnUnknownOneLeavesThem) {
+    struct Case {
+        int language;
+        const char* file;
+        const char* shooter;
+        const char* smaller;
+    };
+    const Case cases[] = {
+        {0, "&File", "&Shooter changes", "&Smaller\tCtrl -"},
+        {1, "&Archivo", "Cambios de tirador", "Más &pequeño\tCtrl -"},
+        {2, "&Datei", "&Shooter ändert ", "&Kleiner\tCtrl -"},
+        {3, "&Fil", "Changements de shooter", "Plus &petit\tCtrl -"},
+        {4, "Dosya", "Atici degisiklikleri", "&Daha küçük\tCtrl -"},
+        {5, "&File", "&Shooter changes", "&Più piccoli\tCtrl -"},
+    };
+    frmEventsLog* w = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        UiLanguage = c.language;
+        w->Form_Load();
+        EXPECT_EQ(w->mnuFile->text(), QString::fromUtf8(c.file));
+        EXPECT_EQ(w->mnuRecordKind[6]->text(), QString::fromUtf8(c.shooter));
+        EXPECT_EQ(w->mnuFontSize[0]->text(), QString::fromUtf8(c.smaller));
+        EXPECT_EQ(w->windowTitle().toStdString(), LanguageText(163));
+    }
+    UiLanguage = 9;
+    w->SetLanguageCaptions();
+    EXPECT_EQ(w->mnuFile->text(), "&File");
+    UiLanguage = 0;
+}
+
+// The place the window had is kept for the game file.
+TEST_F(EventsLogWindow, ClosingKeepsThePlaceForTheGameFile) {
+    frmEventsLog* w = Open();
+    EXPECT_TRUE(EventsLogWindowOpen);
+    w->show();
+    w->move(120, 90);
+    QApplication::processEvents();
+    w->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(EventsLogWindowOpen);
+    EXPECT_EQ(frmEventsLog::Instance(), nullptr);
+    EXPECT_GT(EventsLogWindowWidth, 0);
+    EXPECT_GT(EventsLogWindowHeight, 0);
+}
+
+}  // namespace
+}  // namespace marlowen::testing

@@ -352,9 +352,10 @@ void Question(const char* last_line) {
 
 }  // namespace
 
-int Main() {
+int Main(const std::string& app_path) {
     try {
-        AppPath = FolderWithSlash(QApplication::applicationDirPath().toStdString());
+        AppPath = FolderWithSlash(
+            app_path.empty() ? QApplication::applicationDirPath().toStdString() : app_path);
         const QScreen* screen = QGuiApplication::primaryScreen();
         if (!screen) throw std::runtime_error("no screen");
         TwipsPerPixelX =

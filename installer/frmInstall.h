@@ -70,7 +70,8 @@ class frmInstall final : public QDialog {
 // the user why it could not; ShortcutsMade counts the entries made.
 void CreateShortcut(int location);
 
-// The whole installation by windows; returns the program's exit status.
-int Main();
+// The whole installation by windows, from the distribution in `app_path` (the
+// program's own folder when empty); returns the program's exit status.
+int Main(const std::string& app_path = {});
 
 }  // namespace marlowen::setup

@@ -12,58 +12,43 @@ shift || true
 cd "$root" || exit 2
 
 # The layer order, lowest first (the README's developer section gives the same).
-layers="platform base game online rollfiles betposs config/pages stats/logs stats/rolls
-stats/bets stats/summary stats/bankroll ui bets odds dice autoplay autobet/compiler
-autobet/runtime autobet/store autobet/editor table/geometry table/sprites table/draw
-table/window config files program seams app"
+layers="platform base game rollfiles betposs config/pages stats/logs stats/rolls stats/bets stats/summary
+stats/bankroll ui bets odds dice autoplay autobet/compiler autobet/runtime autobet/store
+autobet/editor table/geometry table/sprites table/draw table/window config files online
+program seams app"
+
+# The model's headers: every folder's state.h, and these headers of declarations and
+# record layouts that include nothing above them. They belong to game/, the model's layer,
+# so every layer may read the shared state while the procedures stay in their folders.
+model="autobet/compiler/edit_text.h autobet/compiler/compile_all.h online/senders.h
+online/frm_online.h table/geometry/chip_positions.h files/record_stream.h"
 
 # Allowed upward includes: the including file, the folders above it that it may include
 # ("*" every folder), and why. An entry that no longer matches an include fails the check,
 # so the list only shrinks.
 exceptions=$(cat <<'LIST'
-# The forwarders of the window calls, which name each subsystem's window procedures.
-# (The procedures of the whole game that reach every subsystem live in program/, above
-# the subsystems; their declarations stay in game/ and ui/, where every layer calls them.)
-game/window_calls.cpp        | *  | the forwarders of the window calls name each subsystem's window procedures
-game/bet_copies.cpp          | stats/bets | a copied bet carries its statistics
-game/stickman.cpp            | stats/rolls | the stickman reads the roll counts
-stats/rolls/roll_totals.cpp  | odds stats/summary | the roll totals read the probable percentages and the statistics windows' rounding
-stats/rolls/roll_freqs.cpp   | odds | the roll frequencies read the probable percentages
-stats/summary/summary_figures.cpp | odds table/draw table/sprites | the summary figures the comps and colours its figures as the windows do
-stats/bets/bet_results.cpp   | stats/summary bets odds table/draw table/sprites | the bet results read the house advantage, the payoffs it is figured from and the roll rate, and colour their figures as the windows do
-stats/logs/session_links.cpp | stats/rolls stats/bets stats/summary ui | a session's record is built from its statistics; the log's notices and resume question are message boxes
-ui/message.cpp               | autobet/runtime | a message stops a running script
-ui/message_keys.cpp          | dice autobet/runtime | message keys read the roll and script state
-odds/probability_file.cpp    | files | the probability file is written through the game file's records
-bets/change.cpp              | dice autoplay | a bet change reads the point and Auto-Play
-bets/odds.cpp                | dice autoplay | odds read the point and Auto-Play
-bets/operations.cpp          | dice autoplay autobet/runtime table/geometry table/draw | bet operations read the roll, scripts and chip places
-bets/payoff.cpp              | dice | payoffs read the dice
-bets/settle.cpp              | dice autoplay | settling reads the roll and Auto-Play
-bets/settle_dialog.cpp       | dice autoplay table/draw | the settle question reads the roll and redraws bets
-bets/working.cpp             | dice autobet/runtime table/geometry | working bets read the roll, the scripts and the chip places
-dice/animation.cpp           | table/geometry table/draw | the dice animation draws on the table
-dice/hand.cpp                | autoplay table/draw | a hand's end reads Auto-Play and redraws bets
-dice/report.cpp              | autobet/runtime | the roll report reads the script state
-dice/roll.cpp                | autoplay autobet/compiler autobet/runtime table/draw | a roll runs the scripts and Auto-Play and redraws
-autoplay/handling.cpp        | autobet/runtime | Auto-Play reads the script state
-autobet/compiler/compile.cpp | autobet/runtime | compiling reads the runtime's state
-autobet/compiler/tokenize.cpp | autobet/runtime | reads the runtime's state
-autobet/runtime/set_var.cpp  | table/geometry | setting a variable moves chips
-table/sprites/colours.cpp    | table/draw | reads the drawing's colours
-table/sprites/pictures.h     | table/draw | pictures are declared with the drawing's
-table/window/hot_buttons.cpp | files | hot buttons read the hot keys
-# The online table mirrors and drives the whole table.
-online/host.cpp              | *  | the host seats, removes and rolls, and reopens its saved game
-online/host_dispatch.cpp     | *  | the host places a client's bets through its own rules and rolls an acting host's dice
-online/client.cpp            | *  | a client mirrors the host's seats, bets and dice and asks its user
-online/senders.cpp           | *  | the senders read every seat's bets and the roll state
-online/lifecycle.cpp         | *  | the end of a session stops the roll and reopens the saved game
-online/table_frames.cpp      | *  | the table's rules, payoffs, game state and colours travel as frames
+# (The procedures of the whole game that reach every subsystem, and the forwarders of the
+# window calls, live in program/, above the subsystems; their declarations stay in game/
+# and ui/, where every layer calls them.)
+stats/rolls/roll_totals.cpp  | odds stats/summary | the roll totals compare with the probable percentages of the dice in use and round as the statistics windows do
+stats/rolls/roll_freqs.cpp   | odds | the roll frequencies compare with the probable percentages
+stats/summary/summary_figures.cpp | odds | the summary's comps and house advantage are figured by the odds
+stats/bets/bet_results.cpp   | odds | the bet results show each bet's house advantage
+stats/logs/session_links.cpp | ui | the log's notices and its resume question are message boxes
+ui/message_keys.cpp          | dice | a message box's key toggles Auto-Roll
+bets/operations.cpp          | table/draw | a changed bet redraws its stack
+bets/settle.cpp              | dice autoplay | a won bet goes to Auto-Play's handling; a failed step stops the roll
+bets/settle_dialog.cpp       | table/draw | the settle question redraws the bets it settles
+dice/animation.cpp           | table/draw | the dice animation draws on the table
+dice/hand.cpp                | table/draw | a hand's end redraws the bets it takes down
+dice/roll.cpp                | autobet/runtime table/draw | a roll runs the scripts and redraws the bets
+table/sprites/pictures.h     | table/draw | the sprites' pictures are declared with the drawing's
+table/window/hot_buttons.cpp | files | the hot buttons are the hot-keys file's rows
 LIST
 )
 
 for d in "$@"; do
+  [ -f "$d" ] && continue
   case " $(echo $layers) " in *" $d "*) ;; *)
     echo "Engine folder $d has no place in the layer order (scripts/check-layers.sh)"; exit 1;;
   esac
@@ -77,14 +62,18 @@ files=$(for d in $layers; do [ "$d" != app ] && [ -d "$d" ] && find "$d" -path p
 includes=$(printf '%s\n' $files | xargs grep -nHE '^\s*#\s*include\s*"[^"]+"' |
            sed -E 's/^([^:]*):([0-9]+):\s*#\s*include\s*"([^"]+)".*/\1:\2:\3/')
 
-printf '%s\n' "$includes" | awk -v layers="$layers" -v exceptions="$exceptions" '
+printf '%s\n' "$includes" | awk -v layers="$layers" -v models="$model" -v exceptions="$exceptions" '
 function folder(path,   i, best) {
+  if (path in model || (path ~ /\/state\.h$/ && path !~ /^(platform|base)\//)) return "game"
   best = ""
   for (i = 1; i <= n; i++)
-    if (index(path, order[i] "/") == 1 && length(order[i]) > length(best)) best = order[i]
+    if ((path == order[i] || index(path, order[i] "/") == 1) && length(order[i]) > length(best))
+      best = order[i]
   return best
 }
 BEGIN {
+  k = split(models, mm, /[ \t\n]+/)
+  for (i = 1; i <= k; i++) if (mm[i] != "") model[mm[i]] = 1
   n = split(layers, order, /[ \t\n]+/)
   for (i = 1; i <= n; i++) rank[order[i]] = i
   m = split(exceptions, lines, "\n")

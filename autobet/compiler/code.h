@@ -159,6 +159,19 @@ inline constexpr std::int32_t Autobettor = 14;       // the seat whose script ru
 inline constexpr std::int32_t AllPlayers = 15;       // the table: seat 0 when read
 }  // namespace AutoBetRole
 
+// String records (S n) below zero: texts made when read, not kept in the string table.
+namespace AutoBetText {
+inline constexpr std::int32_t Date = -1;
+inline constexpr std::int32_t Time = -2;
+inline constexpr std::int32_t EnterValuePrompt = -10;   // "Please enter a value"
+inline constexpr std::int32_t EnterStringPrompt = -11;  // "Please enter a string"
+inline constexpr std::int32_t FromRoll = -15;
+// -(SeatNameBase + seat): a seat's name, seats 1..8.
+inline constexpr std::int32_t SeatNameBase = 900;
+// -(code + CheckstackNameSeatStep * seat): check-stack name `code` (800..899) of a seat.
+inline constexpr std::int32_t CheckstackNameSeatStep = 1000;
+}  // namespace AutoBetText
+
 // HandScope records (H n): the statistics period.
 namespace AutoBetScope {
 inline constexpr std::int32_t CurrentHand = 1;
@@ -362,6 +375,7 @@ inline constexpr std::int32_t MostPassesInHand = 1505;
 inline constexpr std::int32_t AveragePassesPerHand = 1506;
 inline constexpr std::int32_t MostMissesInHand = 1507;
 inline constexpr std::int32_t AverageMissesPerHand = 1508;
+inline constexpr std::int32_t LastPlayer = 1999;  // 108..1999: a player's money, settings, figures
 inline constexpr std::int32_t ComeOutRollCount = 2600;
 inline constexpr std::int32_t ComeOutRollPercent = 2601;
 inline constexpr std::int32_t PassCount = 2602;
@@ -660,7 +674,7 @@ inline std::int32_t RoundToLong(double value) {
 constexpr std::int32_t TokenClass(std::int32_t code) {
     if (code >= 1 && code <= 107) return 4;
     if (code <= 999) return 1;
-    if (code <= 1999) return 2;
+    if (code <= AutoBetVariable::LastPlayer) return 2;
     if (code <= 2999) return 3;
     if (code <= 4999) return 4;
     return 0;

@@ -81,13 +81,18 @@ std::int32_t HopKind(double n) {
     std::int32_t a = static_cast<std::int32_t>(v / 10), b = static_cast<std::int32_t>(v % 10);
     if (a > b) std::swap(a, b);
     // clang-format off
-    static constexpr std::int8_t kHop[7][7] = {
-        {}, {0, 0, 0, 64, 65, 66, 67}, {0, 0, 68, 69, 70, 71, 72}, {0, 0, 0, 73, 74, 75, 76},
-        {0, 0, 0, 0, 77, 78, 79},       {0, 0, 0, 0, 0, 80, 0},     {0, 0, 0, 0, 0, 0, 0},
+    static constexpr BetKind kHop[7][7] = {
+        {},
+        {{}, {}, {}, BetKind::Hop13, BetKind::Hop14, BetKind::Hop15, BetKind::Hop16},
+        {{}, {}, BetKind::Hop22, BetKind::Hop23, BetKind::Hop24, BetKind::Hop25, BetKind::Hop26},
+        {{}, {}, {}, BetKind::Hop33, BetKind::Hop34, BetKind::Hop35, BetKind::Hop36},
+        {{}, {}, {}, {}, BetKind::Hop44, BetKind::Hop45, BetKind::Hop46},
+        {{}, {}, {}, {}, {}, BetKind::Hop55, {}},
+        {},
     };
     // clang-format on
     if (a < 1 || b > 6) return 0;
-    return kHop[a][b];
+    return kHop[a][b] == BetKind::None ? 0 : K(kHop[a][b]);
 }
 
 // The variable code a reference function selects; 0 refuses the argument.

@@ -154,7 +154,7 @@ std::int32_t StringFunction(std::int32_t p, std::int32_t code) {
         case AutoBetFunction::PlayerName: {
             const double k = NumberOf(Rec(p + 1));
             if (k < 1 || k > 8) return refuse(AutoBetError::PlayerNameOutOfLimits);
-            result = {Tk::String, -(RoundHalfEven(k) + 900)};
+            result = {Tk::String, -(RoundHalfEven(k) + AutoBetText::SeatNameBase)};
             break;
         }
         default:

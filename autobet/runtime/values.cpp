@@ -49,21 +49,26 @@ std::string TimeText() {
 
 // A text selector below zero: the fixed texts, check-stack names and players' names.
 bool SelectorText(double value, std::string& text) {
-    if (value == -1) return text = DateText(), true;
-    if (value == -2) return text = TimeText(), true;
-    if (value == -10) return text = "Please enter a value", true;
-    if (value == -11) return text = "Please enter a string", true;
-    if (value == -15) return text.clear(), true;
-    if (value >= -8899 && value <= -1800) {
+    namespace T = AutoBetText;
+    if (value == T::Date) return text = DateText(), true;
+    if (value == T::Time) return text = TimeText(), true;
+    if (value == T::EnterValuePrompt) return text = "Please enter a value", true;
+    if (value == T::EnterStringPrompt) return text = "Please enter a string", true;
+    if (value == T::FromRoll) return text.clear(), true;
+    constexpr std::int32_t kStep = T::CheckstackNameSeatStep;
+    constexpr std::int32_t kFirstName = AutoBetVariable::FirstCheckstackName;
+    if (value >= -(kFirstName + AutoBetRole::LastSeat * kStep + 99) &&
+        value <= -(kFirstName + kStep)) {
         const std::int32_t v = RoundToLong(value);
-        const std::int32_t seat = v / -1000;
-        const std::int32_t n = -v - 1000 * seat - 800;
+        const std::int32_t seat = v / -kStep;
+        const std::int32_t n = -v - kStep * seat - kFirstName;
         // -1900..-1999 and the like name no check stack (n would be 100..199).
         if (n < 0 || n >= kCheckStacks) return false;
         return text = CheckStackName[seat][n], true;
     }
-    if (value >= -908 && value <= -901) {
-        const std::int32_t seat = -RoundToLong(value) - 900;
+    if (value >= -(T::SeatNameBase + AutoBetRole::LastSeat) &&
+        value <= -(T::SeatNameBase + AutoBetRole::FirstSeat)) {
+        const std::int32_t seat = -RoundToLong(value) - T::SeatNameBase;
         return text = PlayerName[seat], true;
     }
     return false;

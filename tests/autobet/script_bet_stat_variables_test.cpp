@@ -32,7 +32,7 @@ class BetVariables : public ScriptValues {
     }
     double Figure(double x, double y, double period = 3) {
         const Answer a = Place6(x, y, period);
-        EXPECT_EQ(a.error, 0) << "x " << x << " y " << y;
+        EXPECT_EQ(a.error, E::None) << "x " << x << " y " << y;
         EXPECT_EQ(a.count, 4);
         return a.record.value;
     }
@@ -134,8 +134,8 @@ TEST_F(BetVariables, TheTableReadWithEveryQualifier) {
             << at;
     }
     // Cut short, the reference is a fault; an error already set leaves the record.
-    EXPECT_EQ(Variable({Var(33), P(1), H(3), X(0)}).error, 10000);
-    Load({Var(33), P(1), H(3), X(0), Y(34)});
+    EXPECT_EQ(Variable({Var(K(BetKind::Place6)), P(1), H(3), X(0)}).error, E::Recorded);
+    Load({Var(K(BetKind::Place6)), P(1), H(3), X(0), Y(34)});
     AutoBetErrorCode = 5;
     EXPECT_EQ(AssignVariable(1), 4);
     EXPECT_EQ(StatementBuffer[1].kind, Tk::Variable);
@@ -144,19 +144,23 @@ TEST_F(BetVariables, TheTableReadWithEveryQualifier) {
 TEST_F(BetVariables, VigAndPayoffs) {
     SetDefaultPayoffs();
     BuyVigHeld[kSeat][0] = M(1);  // Buy 4
-    EXPECT_EQ(Value({Var(37), P(kSeat), H(3), X(0), Y(40)}), 1);
-    EXPECT_EQ(Variable({Var(31), P(kSeat), H(3), X(0), Y(40)}).error, 1000);  // Place 4
+    EXPECT_EQ(Value({Var(K(BetKind::Buy4)), P(kSeat), H(3), X(0), Y(40)}), 1);
+    EXPECT_EQ(Variable({Var(K(BetKind::Place4)), P(kSeat), H(3), X(0), Y(40)}).error,
+              E::VigNotLayOrBuy);  // Place 4
     PointNumber = 0;
     for (int y = 41; y <= 43; ++y) {
-        EXPECT_EQ(Variable({Var(44), P(kSeat), H(3), X(0), Y(y)}).error, 915 + y - 41);
-        EXPECT_EQ(Variable({Var(49), P(kSeat), H(3), X(0), Y(y)}).error, 918 + y - 41);
+        EXPECT_EQ(Variable({Var(K(BetKind::PassLineOdds)), P(kSeat), H(3), X(0), Y(y)}).error,
+                  915 + y - 41);
+        EXPECT_EQ(Variable({Var(K(BetKind::Field)), P(kSeat), H(3), X(0), Y(y)}).error,
+                  918 + y - 41);
     }
     PointNumber = 4;
     const double won = Payoff[44][1].ToDouble(), stake = Payoff[44][3].ToDouble();
     ASSERT_GT(stake, 0);
-    EXPECT_DOUBLE_EQ(Value({Var(44), P(kSeat), H(3), X(0), Y(41)}), won / stake);
-    EXPECT_DOUBLE_EQ(Value({Var(44), P(kSeat), H(3), X(0), Y(42)}), won);
-    EXPECT_DOUBLE_EQ(Value({Var(44), P(kSeat), H(3), X(0), Y(43)}), stake);
+    EXPECT_DOUBLE_EQ(Value({Var(K(BetKind::PassLineOdds)), P(kSeat), H(3), X(0), Y(41)}),
+                     won / stake);
+    EXPECT_DOUBLE_EQ(Value({Var(K(BetKind::PassLineOdds)), P(kSeat), H(3), X(0), Y(42)}), won);
+    EXPECT_DOUBLE_EQ(Value({Var(K(BetKind::PassLineOdds)), P(kSeat), H(3), X(0), Y(43)}), stake);
     EXPECT_DOUBLE_EQ(Figure(0, 41), Payoff[kPlace6][1].ToDouble() / Payoff[kPlace6][3].ToDouble());
 }
 
@@ -170,9 +174,9 @@ TEST_F(BetVariables, ExpectedValueAndCompsFromTheHouseAdvantage) {
     for (int k = 1; k <= kBetKinds; ++k) BetEarnsComps[k] = k == kPlace6;
     CompBasis = 0;
     CompRate = 30;
-    EXPECT_NEAR(Value({Var(1100), P(kSeat), H(3)}), 0.30 * 60 * 0.015152, 1e-9);
+    EXPECT_NEAR(Value({Var(V::Comps), P(kSeat), H(3)}), 0.30 * 60 * 0.015152, 1e-9);
     CompBasis = 1;
-    EXPECT_NEAR(Value({Var(1100), P(kSeat), H(3)}), 0.30 * 60, 1e-9);
+    EXPECT_NEAR(Value({Var(V::Comps), P(kSeat), H(3)}), 0.30 * 60, 1e-9);
 }
 
 TEST_F(BetVariables, DecisionsByPeriodAndSide) {
@@ -282,7 +286,7 @@ class StatVariables : public ScriptValues {
   protected:
     double Rolls(double code, double x, double selector, double period = 3) {
         const Answer a = Variable({Var(code), P(0), H(period), X(x), Y(selector)});
-        EXPECT_EQ(a.error, 0) << code << " x " << x << " sel " << selector;
+        EXPECT_EQ(a.error, E::None) << code << " x " << x << " sel " << selector;
         EXPECT_EQ(a.count, 4);
         return a.record.value;
     }
@@ -310,7 +314,8 @@ TEST_F(StatVariables, RollEventsBySelectorAndFamily) {
                {34, 7, 1010},   {33, 2.5, 1010}, {0, 91, 10000},  {31, 3.40001, 1009}};
     for (const auto& b : bad) EXPECT_EQ(RollsError(4504, b.x, b.selector), b.error) << b.selector;
     RollsSinceEvent[7] = 4;
-    EXPECT_EQ(Value({Var(4505), P(3), H(5), X(0), Y(7)}), 4);  // any player and period
+    EXPECT_EQ(Value({Var(V::RollsSinceEvent), P(3), H(5), X(0), Y(7)}),
+              4);  // any player and period
     EXPECT_EQ(Rolls(4505, 0, 0), 0);
 }
 
@@ -360,7 +365,7 @@ TEST_F(StatVariables, ChiSquare) {
 }
 
 TEST_F(StatVariables, HandsComeOutsAndPoints) {
-    EXPECT_EQ(Value({Var(1502), P(0), H(3)}), 0);  // before the first hand
+    EXPECT_EQ(Value({Var(V::AverageRollsPerHand), P(0), H(3)}), 0);  // before the first hand
     HandCount[kS] = 4;
     RollStats[kS][0] = 30;
     MostRollsInHand[kS] = 12;
@@ -374,10 +379,10 @@ TEST_F(StatVariables, HandsComeOutsAndPoints) {
     set(2, 1, 0, 1);
     set(6, 3, 1, 2);
     set(8, 2, 2, 0);
-    EXPECT_EQ(Value({Var(1500), P(0), H(3)}), 4);
-    EXPECT_EQ(Value({Var(1501), P(0), H(3)}), 12);
-    EXPECT_DOUBLE_EQ(Value({Var(1502), P(0), H(3)}), 7.5);
-    EXPECT_DOUBLE_EQ(Value({Var(1504), P(0), H(3)}), 10 / 4.0);
+    EXPECT_EQ(Value({Var(V::Hands), P(0), H(3)}), 4);
+    EXPECT_EQ(Value({Var(V::MostRollsInHand), P(0), H(3)}), 12);
+    EXPECT_DOUBLE_EQ(Value({Var(V::AverageRollsPerHand), P(0), H(3)}), 7.5);
+    EXPECT_DOUBLE_EQ(Value({Var(V::AverageComeOutRollsPerHand), P(0), H(3)}), 10 / 4.0);
     auto comeout = [&](double code, double t) { return Value({Var(code), P(0), H(3), Y(t)}); };
     EXPECT_EQ(comeout(2602, 14), 4);  // passes on naturals: 7 and 11
     EXPECT_EQ(comeout(2602, 15), 3);  // points made
@@ -385,15 +390,15 @@ TEST_F(StatVariables, HandsComeOutsAndPoints) {
     EXPECT_EQ(comeout(2600, 0), 10);
     EXPECT_DOUBLE_EQ(comeout(2601, 0), 100);
     EXPECT_DOUBLE_EQ(comeout(2603, 7), 30);
-    EXPECT_EQ(Variable({Var(2600), P(0), H(3), Y(13)}).error, 10000);
+    EXPECT_EQ(Variable({Var(V::ComeOutRollCount), P(0), H(3), Y(13)}).error, E::Recorded);
     auto points = [&](double code, double x, double y) {
         return Variable({Var(code), P(0), H(3), X(x), Y(y)});
     };
     EXPECT_EQ(points(4606, 8, 6).record.value, 2);  // sevened out on a point of 6
     EXPECT_EQ(points(4606, 6, 0).record.value, 5);  // points established
     EXPECT_DOUBLE_EQ(points(4607, 6, 0).record.value, 50);
-    EXPECT_EQ(points(4606, 6, 7).error, 1002);
-    EXPECT_EQ(points(4606, 9, 6).error, 10000);
+    EXPECT_EQ(points(4606, 6, 7).error, E::PointsOutOfLimits);
+    EXPECT_EQ(points(4606, 9, 6).error, E::Recorded);
     for (auto& row : HandsByTotal[kS])
         for (auto& k : row) k = 0;
     EXPECT_EQ(comeout(2601, 0), 0);  // no come-out roll yet

@@ -27,7 +27,7 @@ TEST_F(Functions, ReferencesBecomeVariables) {
     };
     for (const auto& c : cases) {
         const Answer a = Function({Fn(c.code), Num(c.arg), P(1), H(3), X(0), Y(34)});
-        EXPECT_EQ(a.error, 0) << c.code << "(" << c.arg << ")";
+        EXPECT_EQ(a.error, E::None) << c.code << "(" << c.arg << ")";
         EXPECT_EQ(a.count, 1);
         EXPECT_EQ(a.record.kind, Tk::Variable);
         EXPECT_DOUBLE_EQ(a.record.value, c.variable) << c.code << "(" << c.arg << ")";
@@ -47,28 +47,29 @@ TEST_F(Functions, ReferencesBecomeVariables) {
     EXPECT_EQ(target.record.kind, Tk::TargetVariable);
     EXPECT_EQ(target.record.value, 33);
     // Average bankroll keeps its argument for the variable; player( ) is a player.
-    const Answer avg = Function({Fn(22), Num(525), P(14)});
+    const Answer avg = Function({Fn(F::AverageBankroll), Num(525), P(14)});
     EXPECT_EQ(avg.count, 0);
     EXPECT_EQ(avg.record.value, 1304);
     EXPECT_EQ(StatementBuffer[2].value, 525);
-    const Answer player = Function({Fn(50), Num(3)});
+    const Answer player = Function({Fn(F::Player), Num(3)});
     EXPECT_EQ(player.record.kind, Tk::Player);
     EXPECT_EQ(player.record.value, 3);
 }
 
 TEST_F(Functions, RollStatisticReferencesMoveTheirSelector) {
     // # of rolls(7): the selector goes into the Y qualifier of the variable.
-    const Answer a = Function({Fn(28), Num(7), P(0), H(3), X(0), Y(0)});
+    const Answer a = Function({Fn(F::FirstRollEvent + 3), Num(7), P(0), H(3), X(0), Y(0)});
     EXPECT_EQ(a.count, 1);
     EXPECT_EQ(a.record.value, 4504);
     EXPECT_EQ(StatementBuffer[6].value, 7);
-    const Answer b = Function({Fn(42), Num(6), P(0), H(3), Y(0)});  // # passes(6)
+    const Answer b = Function({Fn(F::FirstComeOut + 2), Num(6), P(0), H(3), Y(0)});  // # passes(6)
     EXPECT_EQ(b.record.value, 2602);
     EXPECT_EQ(StatementBuffer[5].value, 6);
-    const Answer c = Function({Fn(46), Num(8), P(0), H(3), X(6), Y(0)});  // # points(8)
+    const Answer c = Function({Fn(F::PointCount), Num(8), P(0), H(3), X(6), Y(0)});  // # points(8)
     EXPECT_EQ(c.record.value, 4606);
     EXPECT_EQ(StatementBuffer[6].value, 8);
-    EXPECT_EQ(Function({Fn(28), Num(7), P(0), H(3)}).error, 10000);  // no Y to take it
+    EXPECT_EQ(Function({Fn(F::FirstRollEvent + 3), Num(7), P(0), H(3)}).error,
+              E::Recorded);  // no Y to take it
 }
 
 TEST_F(Functions, NumericFunctions) {
@@ -80,32 +81,32 @@ TEST_F(Functions, NumericFunctions) {
         double want;
         std::int32_t count;
     } cases[] = {
-        {{Fn(141), Num(6)}, 8, 1},
-        {{Fn(141), Num(2)}, 12, 1},
-        {{Fn(141), Num(6.9)}, 8, 1},
-        {{Fn(101), Num(-2.5)}, -3, 1},
-        {{Fn(101), Num(2.7)}, 2, 1},
-        {{Fn(102), Num(-4)}, 4, 1},
-        {{Fn(100), Num(0)}, 0, 1},
-        {{Fn(100), Num(2.25)}, 1.5, 1},
-        {{Fn(190), Num(1)}, 2, 1},
-        {{Fn(190), Num(2)}, 5, 1},
-        {{Fn(191), Num(9)}, 4, 1},
-        {{Fn(137), Num(0), Comma(), Num(3)}, 1, 3},
-        {{Fn(137), Num(3.84), Comma(), Num(1.5)}, Chi2Pval(3.84, 2), 3},
-        {{Fn(139), Num(7), Comma(), Num(5), ListEnd()}, 5, 4},
-        {{Fn(139), Num(7), Comma(), Num(5), Comma(), Num(1), ListEnd()}, 10, 6},
-        {{Fn(139), Num(8), Comma(), Num(5), Comma(), Num(-1), ListEnd()}, 5, 6},
-        {{Fn(139), Num(2.5), ListEnd()}, 3, 2},
-        {{Fn(139), Num(-2.5), ListEnd()}, -2, 2},
-        {{Fn(139), Num(10), Comma(), Num(5), Comma(), Num(1), ListEnd()}, 10, 6},
-        {{Fn(139), Num(7), Comma(), Num(5), Comma(), Num(9), ListEnd()}, 10, 6},
-        {{Fn(139), Num(7), Comma(), Num(5), Comma(), Num(0.5), ListEnd()}, 10, 6},
-        {{Fn(139), Num(7), Comma(), Num(5), Comma(), Num(-0.5), ListEnd()}, 5, 6},
+        {{Fn(F::Sister), Num(6)}, 8, 1},
+        {{Fn(F::Sister), Num(2)}, 12, 1},
+        {{Fn(F::Sister), Num(6.9)}, 8, 1},
+        {{Fn(F::Int), Num(-2.5)}, -3, 1},
+        {{Fn(F::Int), Num(2.7)}, 2, 1},
+        {{Fn(F::Abs), Num(-4)}, 4, 1},
+        {{Fn(F::Sqr), Num(0)}, 0, 1},
+        {{Fn(F::Sqr), Num(2.25)}, 1.5, 1},
+        {{Fn(F::Die), Num(1)}, 2, 1},
+        {{Fn(F::Die), Num(2)}, 5, 1},
+        {{Fn(F::OddsAllowedFactor), Num(9)}, 4, 1},
+        {{Fn(F::Pvalue), Num(0), Comma(), Num(3)}, 1, 3},
+        {{Fn(F::Pvalue), Num(3.84), Comma(), Num(1.5)}, Chi2Pval(3.84, 2), 3},
+        {{Fn(F::Round), Num(7), Comma(), Num(5), ListEnd()}, 5, 4},
+        {{Fn(F::Round), Num(7), Comma(), Num(5), Comma(), Num(1), ListEnd()}, 10, 6},
+        {{Fn(F::Round), Num(8), Comma(), Num(5), Comma(), Num(-1), ListEnd()}, 5, 6},
+        {{Fn(F::Round), Num(2.5), ListEnd()}, 3, 2},
+        {{Fn(F::Round), Num(-2.5), ListEnd()}, -2, 2},
+        {{Fn(F::Round), Num(10), Comma(), Num(5), Comma(), Num(1), ListEnd()}, 10, 6},
+        {{Fn(F::Round), Num(7), Comma(), Num(5), Comma(), Num(9), ListEnd()}, 10, 6},
+        {{Fn(F::Round), Num(7), Comma(), Num(5), Comma(), Num(0.5), ListEnd()}, 10, 6},
+        {{Fn(F::Round), Num(7), Comma(), Num(5), Comma(), Num(-0.5), ListEnd()}, 5, 6},
     };
     for (const auto& c : cases) {
         const Answer a = Function(c.call);
-        EXPECT_EQ(a.error, 0) << c.call[0].value << "(" << c.call[1].value << ")";
+        EXPECT_EQ(a.error, E::None) << c.call[0].value << "(" << c.call[1].value << ")";
         EXPECT_EQ(a.record.kind, Tk::Number);
         EXPECT_DOUBLE_EQ(a.record.value, c.want)
             << c.call[0].value << "(" << c.call[1].value << ")";
@@ -115,14 +116,18 @@ TEST_F(Functions, NumericFunctions) {
         std::vector<I> call;
         std::int32_t error;
     } bad[] = {
-        {{Fn(141), Num(7)}, 141},   {{Fn(141), Num(1)}, 141},
-        {{Fn(141), Num(13)}, 141},  {{Fn(100), Num(-1)}, 100},
-        {{Fn(190), Num(1.5)}, 190}, {{Fn(190), Num(3)}, 190},
-        {{Fn(191), Num(7)}, 191},   {{Fn(139), Num(7), Comma(), Num(0), ListEnd()}, 139},
+        {{Fn(F::Sister), Num(7)}, 141},
+        {{Fn(F::Sister), Num(1)}, 141},
+        {{Fn(F::Sister), Num(13)}, 141},
+        {{Fn(F::Sqr), Num(-1)}, 100},
+        {{Fn(F::Die), Num(1.5)}, 190},
+        {{Fn(F::Die), Num(3)}, 190},
+        {{Fn(F::OddsAllowedFactor), Num(7)}, 191},
+        {{Fn(F::Round), Num(7), Comma(), Num(0), ListEnd()}, 139},
     };
     for (const auto& b : bad) EXPECT_EQ(Function(b.call).error, b.error) << b.call[0].value;
     // A text argument is read by its leading number.
-    EXPECT_EQ(Function({Fn(102), Str("-12abc")}).record.value, 12);
+    EXPECT_EQ(Function({Fn(F::Abs), Str("-12abc")}).record.value, 12);
 }
 
 // A box that the user leaves by stopping script processing: the run is stopped and
@@ -138,8 +143,8 @@ class StoppingPresenter final : public platform::MessagePresenter {
 TEST_F(Functions, InputAsksAndAStopReturnsNothing) {
     PlayerName[1] = "Ann";
     Boxes().Expect("How much?", 1, "  42.5 ");
-    const Answer a = Function({Fn(125), Str("How much?")});
-    EXPECT_EQ(a.error, 0);
+    const Answer a = Function({Fn(F::Input), Str("How much?")});
+    EXPECT_EQ(a.error, E::None);
     EXPECT_EQ(a.record.kind, Tk::Number);
     EXPECT_EQ(a.record.value, 42.5);
     ASSERT_FALSE(Boxes().Shown().empty());
@@ -147,21 +152,21 @@ TEST_F(Functions, InputAsksAndAStopReturnsNothing) {
     EXPECT_EQ(Boxes().Shown().back().style_flags, 0x400461);
     EXPECT_EQ(Boxes().Shown().back().help_id, 550);
     Boxes().Expect("", 1, "");
-    EXPECT_EQ(Function({Fn(125), {Tk::String, 0}}).record.value, 0);  // empty prompt, entry
+    EXPECT_EQ(Function({Fn(F::Input), {Tk::String, 0}}).record.value, 0);  // empty prompt, entry
     Boxes().Expect("Name?", 1, "  Bob  ");
-    const Answer s = Function({Fn(825), Str("Name?")});
+    const Answer s = Function({Fn(F::InputText), Str("Name?")});
     EXPECT_EQ(Boxes().Shown().back().style_flags, 0x441);
     EXPECT_EQ(TextOf(s.record), "Bob");
     Boxes().Expect("", 1, "");
-    EXPECT_EQ(TextOf(Function({Fn(825), {Tk::String, 0}}).record), "");
+    EXPECT_EQ(TextOf(Function({Fn(F::InputText), {Tk::String, 0}}).record), "");
     // Stopped from the box: never the earlier amount, and the statement is dropped.
     PendingAmount = Money::Units(99);
     StoppingPresenter stopper;
     platform::MessagePresenter* previous = platform::CurrentMessagePresenter();
     platform::SetMessagePresenter(&stopper);
-    const Answer stopped = Function({Fn(125), Str("How much?")});
+    const Answer stopped = Function({Fn(F::Input), Str("How much?")});
     platform::SetMessagePresenter(previous);
-    EXPECT_EQ(stopped.error, 10000);
+    EXPECT_EQ(stopped.error, E::Recorded);
     EXPECT_EQ(stopped.record.kind, Tk::Function);
     EXPECT_NE(LastError.find("stopped"), std::string::npos);
 }
@@ -205,12 +210,12 @@ TEST_F(Functions, StringFunctions) {
         std::vector<I> call{Fn(c.code)};
         call.insert(call.end(), c.args.begin(), c.args.end());
         const Answer a = Function(call);
-        EXPECT_EQ(a.error, 0) << c.code << " " << c.want;
+        EXPECT_EQ(a.error, E::None) << c.code << " " << c.want;
         EXPECT_EQ(TextOf(a.record), c.want) << c.code;
         EXPECT_EQ(a.count, static_cast<std::int32_t>(c.args.size())) << c.code;
     }
-    EXPECT_EQ(TextOf(Function({Fn(813), Num(200), c_, ab}).record).size(), 256u);
-    EXPECT_EQ(TextOf(Function({Fn(813), Num(2), c_, long200}).record),
+    EXPECT_EQ(TextOf(Function({Fn(F::String), Num(200), c_, ab}).record).size(), 256u);
+    EXPECT_EQ(TextOf(Function({Fn(F::String), Num(2), c_, long200}).record),
               std::string(200, 'q') + std::string(56, 'q'));
     struct Bad {
         double code;
@@ -269,16 +274,16 @@ TEST_F(Functions, StringFunctions) {
         std::vector<I> call{Fn(c.code)};
         call.insert(call.end(), c.args.begin(), c.args.end());
         const Answer a = Function(call);
-        EXPECT_EQ(a.error, 0) << c.code;
+        EXPECT_EQ(a.error, E::None) << c.code;
         EXPECT_EQ(a.record.kind, Tk::Number) << c.code;
         EXPECT_EQ(a.record.value, c.want) << c.code;
     }
     // Chr$ gives back what Asc reads, also above 127.
-    const Answer e = Function({Fn(811), Num(233)});
+    const Answer e = Function({Fn(F::Chr), Num(233)});
     EXPECT_EQ(TextOf(e.record), "\xC3\xA9");
     // A player's name is a selector, not a new text.
     const std::size_t before = ProgramStrings.size();
-    const Answer name = Function({Fn(850), Num(3)});
+    const Answer name = Function({Fn(F::PlayerName), Num(3)});
     EXPECT_EQ(name.record.kind, Tk::String);
     EXPECT_EQ(name.record.value, -903);
     EXPECT_EQ(ProgramStrings.size(), before);
@@ -286,9 +291,9 @@ TEST_F(Functions, StringFunctions) {
 
 TEST_F(Functions, StrThenValGivesTheNumberBack) {
     for (double v : {2.5, -0.25, 3.0, 1234567.125, 1e-7, 123456789012345.0, -9999999.9999}) {
-        const Answer s = Function({Fn(810), Num(v)});
-        ASSERT_EQ(s.error, 0);
-        const Answer back = Function({Fn(117), s.record});
+        const Answer s = Function({Fn(F::Str), Num(v)});
+        ASSERT_EQ(s.error, E::None);
+        const Answer back = Function({Fn(F::Val), s.record});
         EXPECT_EQ(back.record.value, v) << TextOf(s.record);
     }
 }
@@ -324,38 +329,40 @@ TEST_F(Functions, ListFunctions) {
         call.push_back(ListEnd());
         call.push_back(Num(77));  // after the call: not part of it
         const Answer a = Function(call);
-        EXPECT_EQ(a.error, 0);
+        EXPECT_EQ(a.error, E::None);
         EXPECT_EQ(a.record.kind, Tk::Number) << c.code;
         EXPECT_DOUBLE_EQ(a.record.value, c.want) << c.code;
         EXPECT_EQ(a.count, static_cast<std::int32_t>(c.list.size()) + 1) << c.code;
     }
     // Highest returns the element itself: the first of equals, a text as a text.
     const I seven = Str("7"), twelve = Str("12");
-    const Answer first = Function({Fn(126), Num(7), c_, seven, ListEnd()});
+    const Answer first = Function({Fn(F::Highest), Num(7), c_, seven, ListEnd()});
     EXPECT_EQ(first.record.kind, Tk::Number);
-    const Answer text = Function({Fn(126), twelve, c_, Num(5), ListEnd()});
+    const Answer text = Function({Fn(F::Highest), twelve, c_, Num(5), ListEnd()});
     EXPECT_EQ(text.record.kind, Tk::String);
     EXPECT_EQ(TextOf(text.record), "12");
-    EXPECT_EQ(Function({Fn(132), ListEnd()}).record.kind, Tk::String);  // none: the empty text
-    EXPECT_EQ(Function({Fn(132), ListEnd()}).record.value, 0);
-    EXPECT_EQ(Function({Fn(131), Num(1)}).error, 10000);  // no end of the list
+    EXPECT_EQ(Function({Fn(F::HighestText), ListEnd()}).record.kind,
+              Tk::String);  // none: the empty text
+    EXPECT_EQ(Function({Fn(F::HighestText), ListEnd()}).record.value, 0);
+    EXPECT_EQ(Function({Fn(F::Count), Num(1)}).error, E::Recorded);  // no end of the list
 }
 
 TEST_F(Functions, RunTimeTextsHaveALimit) {
     BeginRunTimeStrings();
     const std::size_t before = ProgramStrings.size();
-    EXPECT_EQ(Function({Fn(812), Num(static_cast<double>(kMaxRunTimeChars) + 1)}).error, 10000);
+    EXPECT_EQ(Function({Fn(F::Space), Num(static_cast<double>(kMaxRunTimeChars) + 1)}).error,
+              E::Recorded);
     EXPECT_NE(LastError.find("string space"), std::string::npos);
     AppendRunTimeString(std::string(kMaxRunTimeChars - 1, 'x'));
     AppendRunTimeString("y");
     EXPECT_THROW(AppendRunTimeString("z"), std::length_error);
-    EXPECT_EQ(Function({Fn(811), Num(65)}).error, 10000);
+    EXPECT_EQ(Function({Fn(F::Chr), Num(65)}).error, E::Recorded);
     EXPECT_EQ(ProgramStrings.size(), before + 2);
     // The run's end gives the room back, and the next run starts afresh.
     EndRunTimeStrings(before);
     EXPECT_EQ(ProgramStrings.size(), before);
     BeginRunTimeStrings();
-    EXPECT_EQ(Function({Fn(811), Num(65)}).error, 0);
+    EXPECT_EQ(Function({Fn(F::Chr), Num(65)}).error, E::None);
     for (int i = 0; i < 20000; ++i) AppendRunTimeString("t");
     EndRunTimeStrings(before);
     EXPECT_EQ(ProgramStrings.size(), before);

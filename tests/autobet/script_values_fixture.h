@@ -9,10 +9,14 @@
 #include "autobet/runtime/runtime_calls.h"
 #include "autobet/runtime/state.h"
 #include "base/errors.h"
+#include "game/bet_kinds.h"
 
 namespace marlowen::testing {
 
 namespace Tk = AutoBetTokenKind;
+namespace F = AutoBetFunction;
+namespace V = AutoBetVariable;
+namespace E = AutoBetError;
 using I = AutoBetInstruction;
 
 constexpr I Num(double v) {

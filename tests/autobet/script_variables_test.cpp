@@ -36,10 +36,10 @@ TEST_F(Variables, EachFamilyUsesItsModifiersAndLeavesTheRest) {
         std::int32_t count;
         double value;
     } cases[] = {
-        {{Var(5510), Num(99), Num(98)}, 0, 7},
-        {{Var(205), P(1), Num(99)}, 1, 12.5},
-        {{Var(33), P(1), H(3), X(0), Y(34), Num(99)}, 4, 0},
-        {{Var(5511), Num(99)}, 0, 3.4},
+        {{Var(V::DiceTotal), Num(99), Num(98)}, 0, 7},
+        {{Var(V::FirstCheckstack + 5), P(1), Num(99)}, 1, 12.5},
+        {{Var(K(BetKind::Place6)), P(1), H(3), X(0), Y(34), Num(99)}, 4, 0},
+        {{Var(V::DiceCombo), Num(99)}, 0, 3.4},
     };
     for (const auto& c : cases) {
         const Answer a = Variable(c.records);
@@ -70,21 +70,21 @@ TEST_F(Variables, PlayersResolveWhenTheStatementRuns) {
         {11, 3, 205}, {12, 3, 206}, {13, 3, 207}, {14, 3, 202}, {15, 3, 200},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(Value({Var(1301), P(c.player), H(c.period)}), c.want) << c.player;
+        EXPECT_DOUBLE_EQ(Value({Var(V::Bankroll), P(c.player), H(c.period)}), c.want) << c.player;
     Shooter = 4;
-    EXPECT_DOUBLE_EQ(Value({Var(1301), P(10), H(3)}), 204);
+    EXPECT_DOUBLE_EQ(Value({Var(V::Bankroll), P(10), H(3)}), 204);
     // Out of the arrays: a fault, the record left alone.
-    for (const auto& bad : {std::vector<I>{Var(1301), P(9), H(3)},
-                            {Var(1301), P(1), H(6)},
-                            {Var(1301), P(1), H(0)},
-                            {Var(651), P(-1)}}) {
+    for (const auto& bad : {std::vector<I>{Var(V::Bankroll), P(9), H(3)},
+                            {Var(V::Bankroll), P(1), H(6)},
+                            {Var(V::Bankroll), P(1), H(0)},
+                            {Var(V::AvailableBankroll), P(-1)}}) {
         const Answer a = Variable(bad);
-        EXPECT_EQ(a.error, 10000);
+        EXPECT_EQ(a.error, E::Recorded);
         EXPECT_EQ(a.record.kind, Tk::Variable);
         EXPECT_NE(LastError.find("occurred at: Auto-bet AssignVariable"), std::string::npos);
     }
     // A reference short of its modifiers is a fault too, not a read past the statement.
-    EXPECT_EQ(Variable({Var(1301), P(1)}).error, 10000);
+    EXPECT_EQ(Variable({Var(V::Bankroll), P(1)}).error, E::Recorded);
 }
 
 TEST_F(Variables, PlayerSettingsAndFlags) {
@@ -102,8 +102,8 @@ TEST_F(Variables, PlayerSettingsAndFlags) {
         double code, want;
     } cases[] = {{670, 1}, {671, 7}, {700, -1}, {703, 0}, {710, -1}, {651, 456}, {655, 470}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Value({Var(c.code), P(2)}), c.want) << c.code;
-    EXPECT_DOUBLE_EQ(Value({Var(5691)}), 0.3);
-    const Answer name = Variable({Var(807), P(2)});
+    EXPECT_DOUBLE_EQ(Value({Var(V::CompRate)}), 0.3);
+    const Answer name = Variable({Var(V::FirstCheckstackName + 7), P(2)});
     EXPECT_EQ(name.count, 1);
     EXPECT_EQ(name.record.kind, Tk::String);
     EXPECT_EQ(name.record.value, -2807);
@@ -119,34 +119,35 @@ TEST_F(Variables, DiceAndHandQuestions) {
         RollStats[Scope(kCurrentSession, 0)][0] = session_rolls;
     };
     set(3, 4, 0, 0, 0);  // before the first roll of the session
-    EXPECT_EQ(Value({Var(5300)}), 0);
-    EXPECT_EQ(Value({Var(5301)}), 0);
-    EXPECT_EQ(Value({Var(5706)}), 0);
+    EXPECT_EQ(Value({Var(V::ShooterPasses)}), 0);
+    EXPECT_EQ(Value({Var(V::ShooterMisses)}), 0);
+    EXPECT_EQ(Value({Var(V::LastRollComeOut)}), 0);
     set(3, 4, 0, 0, 1);  // a come-out seven
-    EXPECT_EQ(Value({Var(5300)}), -1);
-    EXPECT_EQ(Value({Var(5708)}), 0);  // not a seven-out
-    EXPECT_EQ(Value({Var(5706)}), -1);
-    EXPECT_DOUBLE_EQ(Value({Var(5511)}), 3.4);
-    EXPECT_DOUBLE_EQ(Value({Var(5514)}), 3.4);
+    EXPECT_EQ(Value({Var(V::ShooterPasses)}), -1);
+    EXPECT_EQ(Value({Var(V::SevenOut)}), 0);  // not a seven-out
+    EXPECT_EQ(Value({Var(V::LastRollComeOut)}), -1);
+    EXPECT_DOUBLE_EQ(Value({Var(V::DiceCombo)}), 3.4);
+    EXPECT_DOUBLE_EQ(Value({Var(V::DicePermutation)}), 3.4);
     set(4, 3, 6, 0, 9);  // seven-out on a point of 6
-    EXPECT_DOUBLE_EQ(Value({Var(5511)}), 4.3);
-    EXPECT_EQ(Value({Var(5708)}), -1);
-    EXPECT_EQ(Value({Var(5301)}), -1);
-    EXPECT_EQ(Value({Var(5300)}), 0);
-    EXPECT_EQ(Value({Var(5709)}), -1);  // point decided
-    EXPECT_EQ(Value({Var(5502)}), 6);
+    EXPECT_DOUBLE_EQ(Value({Var(V::DiceCombo)}), 4.3);
+    EXPECT_EQ(Value({Var(V::SevenOut)}), -1);
+    EXPECT_EQ(Value({Var(V::ShooterMisses)}), -1);
+    EXPECT_EQ(Value({Var(V::ShooterPasses)}), 0);
+    EXPECT_EQ(Value({Var(V::PointDecided)}), -1);  // point decided
+    EXPECT_EQ(Value({Var(V::RollPoint)}), 6);
     set(2, 4, 6, 0, 10);  // point made
-    EXPECT_EQ(Value({Var(5300)}), -1);
+    EXPECT_EQ(Value({Var(V::ShooterPasses)}), -1);
     set(1, 1, 0, 0, 11);
-    EXPECT_EQ(Value({Var(5301)}), -1);  // come-out craps
+    EXPECT_EQ(Value({Var(V::ShooterMisses)}), -1);  // come-out craps
     PointNumber = 8;
-    EXPECT_EQ(Value({Var(5710)}), -1);
-    EXPECT_EQ(Value({Var(5704)}), 0);
+    EXPECT_EQ(Value({Var(V::PointEstablished)}), -1);
+    EXPECT_EQ(Value({Var(V::NextRollComeOut)}), 0);
 }
 
 TEST_F(Variables, DiceRollFileNeedsAnOpenFile) {
     DiceRollFilePath.clear();
-    for (double code : {5005, 5006, 5007}) EXPECT_EQ(Variable({Var(code)}).error, 1003);
+    for (double code : {5005, 5006, 5007})
+        EXPECT_EQ(Variable({Var(code)}).error, E::RollFileNotOpen);
     const auto path = std::filesystem::temp_directory_path() /
                       ("marlowen_vars_test_" + std::to_string(::getpid()) + ".rol");
     {
@@ -157,13 +158,13 @@ TEST_F(Variables, DiceRollFileNeedsAnOpenFile) {
     }
     DiceRollFilePath = path.string();
     RollFileNextRoll = 5;
-    EXPECT_EQ(Value({Var(5007)}), 5);
-    EXPECT_EQ(Value({Var(5006)}), 5);
-    EXPECT_EQ(Value({Var(5005)}), 0);
+    EXPECT_EQ(Value({Var(V::RollFileLength)}), 5);
+    EXPECT_EQ(Value({Var(V::RollFileNextRoll)}), 5);
+    EXPECT_EQ(Value({Var(V::RollFileEndReached)}), 0);
     RollFileNextRoll = 6;
-    EXPECT_EQ(Value({Var(5005)}), -1);
+    EXPECT_EQ(Value({Var(V::RollFileEndReached)}), -1);
     std::filesystem::remove(path);
-    EXPECT_EQ(Variable({Var(5007)}).error, 10000);  // gone from under us
+    EXPECT_EQ(Variable({Var(V::RollFileLength)}).error, E::Recorded);  // gone from under us
     DiceRollFilePath.clear();
 }
 
@@ -173,21 +174,21 @@ TEST_F(Variables, SelectedCheck) {
     RailStackMap[2][2] = 203;
     Bets[2][203] = M(75);
     ChipSelection = 3;
-    EXPECT_EQ(Value({Var(5210)}), 25);
+    EXPECT_EQ(Value({Var(V::SelectedCheck)}), 25);
     ChipSelection = 8;  // rail row 2
-    EXPECT_EQ(Value({Var(5210)}), 75);
+    EXPECT_EQ(Value({Var(V::SelectedCheck)}), 75);
     ChipSelection = 992;  // the ON lammer
-    EXPECT_EQ(Variable({Var(5210)}).error, 10000);
+    EXPECT_EQ(Variable({Var(V::SelectedCheck)}).error, E::Recorded);
 }
 
 TEST_F(Variables, ClockAndChanceNeverGoNegative) {
-    const double t1 = Value({Var(5696)});
-    const double t2 = Value({Var(5693)});
+    const double t1 = Value({Var(V::Timer)});
+    const double t2 = Value({Var(V::DateTime)});
     EXPECT_GE(t1, 0);
     EXPECT_GE(t2, t1);
     EXPECT_EQ(t1, std::floor(t1));
     for (int i = 0; i < 200; ++i) {
-        const double r = Value({Var(5698)});
+        const double r = Value({Var(V::Rnd)});
         EXPECT_GE(r, 0);
         EXPECT_LT(r, 1);
     }
@@ -200,7 +201,9 @@ TEST_F(Variables, AverageBankroll) {
     BankrollRingPos = 100;
     RollStats[Scope(kCurrentSession, 0)][0] = 100;
     RollsSeen[Scope(kCurrentSession, seat)] = 100;  // seated since the session began
-    auto average = [&](double n, double player) { return Value({Var(1304), Num(n), P(player)}); };
+    auto average = [&](double n, double player) {
+        return Value({Var(V::AverageBankroll), Num(n), P(player)});
+    };
     EXPECT_DOUBLE_EQ(average(10, seat), 95.5);   // 91..100
     EXPECT_DOUBLE_EQ(average(200, seat), 50.5);  // only the 100 that exist
     Shooter = seat;
@@ -216,23 +219,23 @@ TEST_F(Variables, AverageBankroll) {
     EXPECT_DOUBLE_EQ(average(0, seat), 100);
     RollsSeen[Scope(kCurrentSession, seat)] = 0;
     EXPECT_DOUBLE_EQ(average(0, seat), 1000);
-    const Answer a = Variable({Var(1304), Num(5), P(seat), Num(77)});
+    const Answer a = Variable({Var(V::AverageBankroll), Num(5), P(seat), Num(77)});
     EXPECT_EQ(a.count, 2);
 }
 
 TEST_F(Variables, StatisticsAndTableSettings) {
     RollsPerHour = Money::Units(120);
     RollStats[Scope(kCurrentSession, 0)][0] = 60;
-    EXPECT_DOUBLE_EQ(Value({Var(1200), P(0), H(3)}), 0.5);
+    EXPECT_DOUBLE_EQ(Value({Var(V::SimulatedHours), P(0), H(3)}), 0.5);
     OddsAllowed59 = M(4);
     BarNumber = 12;
-    EXPECT_EQ(Value({Var(5613)}), 4);
-    EXPECT_EQ(Value({Var(5616)}), 4);
-    EXPECT_EQ(Value({Var(5630)}), 12);
+    EXPECT_EQ(Value({Var(V::OddsAllowedFactor5)}), 4);
+    EXPECT_EQ(Value({Var(V::OddsAllowedFactor9)}), 4);
+    EXPECT_EQ(Value({Var(V::BarNumber)}), 12);
     HotKeyRunning = true;
-    EXPECT_EQ(Value({Var(5000)}), -1);
+    EXPECT_EQ(Value({Var(V::InitializingScript)}), -1);
     HotKeyRunning = false;
-    EXPECT_EQ(Value({Var(5000)}), 0);
+    EXPECT_EQ(Value({Var(V::InitializingScript)}), 0);
     EXPECT_EQ(Value({Var(4999), P(1), H(3), X(0), Y(0)}), 0);  // no such variable
 }
 

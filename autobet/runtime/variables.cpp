@@ -272,7 +272,8 @@ double GameVariable(std::int32_t code) {
     }
 }
 
-// Codes after the bets up to AutoBetVariable::LastPlayer, outside the statistics: a player's money, settings and figures.
+// Codes after the bets up to AutoBetVariable::LastPlayer, outside the statistics: a player's money,
+// settings and figures.
 double PlayerVariable(std::int32_t code, std::int32_t seat, std::int32_t period) {
     if (code >= AutoBetVariable::FirstCheckstack && code <= AutoBetVariable::LastCheckstack)
         return M(Bets[SeatIndex(seat)][code]);
@@ -371,7 +372,8 @@ std::int32_t Modifier(std::int32_t position, std::int32_t k) {
         } else if (code >= AutoBetVariable::FirstCheckstackName &&
                    code <= AutoBetVariable::LastCheckstackName) {
             const std::int32_t seat = SeatIndex(ResolvePlayer(Modifier(position, 1)));
-            result = {Tk::String, static_cast<double>(-code - AutoBetText::CheckstackNameSeatStep * seat)};
+            result = {Tk::String,
+                      static_cast<double>(-code - AutoBetText::CheckstackNameSeatStep * seat)};
         } else if (code >= AutoBetVariable::FirstGame) {
             result.value = GameVariable(code);
         } else if (code > AutoBetVariable::LastBet && code <= AutoBetVariable::LastPlayer) {

@@ -1,3 +1,5 @@
+#include "platform/qt/help_qt.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>

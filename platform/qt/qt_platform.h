@@ -7,7 +7,6 @@
 #include <optional>
 
 class QPainter;
-class QUrl;
 class QWidget;
 
 namespace marlowen::platform {
@@ -30,11 +29,6 @@ QString AddPrivateFont(const QString& path);
 // "help/"), or, for a topic without a page yet, a page that names the topic and the
 // window that asked.
 void ShowHelpTopic(QWidget* window, int topic);
-// F1 on the table: the topic of the spot under the pointer, a bet at its place on the
-// bets page.
-void ShowTableHelp(QWidget* window, int context);
-// The page the help window shows, and what it shows it at (tests read it).
-QUrl HelpWindowSource();
 // The page a topic opens, "" when it has none.
 QString HelpPagePath(int topic);
 

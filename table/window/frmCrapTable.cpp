@@ -21,6 +21,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
+#include "platform/qt/help_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/rolls/state.h"
 #include "table/draw/bet_drawing.h"

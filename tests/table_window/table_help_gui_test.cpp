@@ -16,7 +16,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "platform/help_topics.h"
-#include "platform/qt/qt_platform.h"
+#include "platform/qt/help_qt.h"
 #include "table/draw/bet_drawing.h"
 #include "table/geometry/chip_positions.h"
 #include "table/geometry/chips.h"

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 #include <QtMath>
 #include <cstdio>
 
@@ -252,8 +253,12 @@ void DrawInstaller(const QString& dir) {
         f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
         QPainterPath text;
         text.addText(0, 0, f, "MARLOWEN");
+        // Scaled to fit the logo's 142 x 26 with a pixel to spare on each side.
         QRectF b = text.boundingRect();
-        text.translate(71 - b.center().x(), 13 - b.center().y());
+        const double fit = std::min(138 / b.width(), 22 / b.height());
+        text = QTransform::fromScale(fit, fit).map(text);
+        b = text.boundingRect();
+        text.translate(70 - b.center().x(), 13 - b.center().y());
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(90, 90, 90));
         p.drawPath(text.translated(1.5, 1.5));

@@ -51,7 +51,8 @@ int InstallTo(const std::string& dir, bool desktop, bool menu) {
     }
     if (InsideFolder(AppPath, folder)) {
         std::fprintf(stderr,
-                     "marlowen_setup: %s holds the files to install; choose another folder\n",
+                     "marlowen_setup: %s lies in the folder Marlowen is installed from; choose "
+                     "another folder\n",
                      folder.c_str());
         return 1;
     }
@@ -144,7 +145,11 @@ int main(int argc, char** argv) {
         AppPath = FolderWithSlash(QCoreApplication::applicationDirPath().toStdString());
         if (!prefix.empty()) return InstallTo(prefix, desktop, menu);
         // Started from its menu entry there is no terminal: the report goes in a box.
-        const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+        const auto set = [](const char* name) {
+            const char* value = std::getenv(name);
+            return value && *value;
+        };
+        const bool display = set("DISPLAY") || set("WAYLAND_DISPLAY");
         if (!display || ::isatty(1)) return UninstallFrom(uninstall, false);
     }
     QApplication app(argc, argv);

@@ -50,9 +50,10 @@ TEST(HelpPages, EveryTopicHasItsPageAndTheContentsLinkIt) {
         ASSERT_FALSE(page.empty()) << "topic " << t.number << " has no page " << name;
         EXPECT_NE(page.find(std::string("<h2>") + t.title + "</h2>"), std::string::npos)
             << name << " is not titled \"" << t.title << "\"";
-        if (t.number != kContents)
+        if (t.number != kContents) {
             EXPECT_NE(contents.find("href=\"" + name + "\""), std::string::npos)
                 << "the contents do not link " << name;
+        }
     }
     EXPECT_NE(contents.find(std::string("href=\"") + kBetsPage + "\""), std::string::npos);
 }
@@ -70,9 +71,10 @@ TEST(HelpPages, EveryLinkLeadsToAPageAndAnchorThatExist) {
             const std::string target = file.empty() ? from : file;
             const std::string page = Page(target);
             EXPECT_FALSE(page.empty()) << from << " links the missing page " << link;
-            if (hash != std::string::npos)
+            if (hash != std::string::npos) {
                 EXPECT_TRUE(Anchors(page).count(link.substr(hash + 1)))
                     << from << " links the missing anchor " << link;
+            }
         }
     }
     EXPECT_GT(pages, 1);

@@ -18,6 +18,7 @@
 #include "platform/help_topics.h"
 #include "platform/qt/help_qt.h"
 #include "table/draw/bet_drawing.h"
+#include "table/draw/table_view_qt.h"
 #include "table/geometry/chip_positions.h"
 #include "table/geometry/chips.h"
 #include "table/geometry/view.h"

@@ -1,6 +1,7 @@
 # Marlowen: the two commands.
 #   make run   installs what is missing, builds optimised and starts the table
 #   make test  installs what is missing, builds with the sanitizers and runs the suite
+#   make dist  builds optimised and fills build/release/dist/Marlowen, to install from
 
 JOBS ?= $(shell nproc)
 BUILD_RUN  := build/release
@@ -9,7 +10,7 @@ BUILD_BENCH := build/bench
 BUILD_FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test deps build bench fuzz format clean
+.PHONY: run test dist deps build bench fuzz format clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -22,6 +23,9 @@ build: deps $(BUILD_RUN)/build.ninja
 
 run: build
 	@$(BUILD_RUN)/bin/marlowen
+
+dist: deps $(BUILD_RUN)/build.ninja
+	@cmake --build $(BUILD_RUN) -j $(JOBS) --target marlowen_dist
 
 test: deps
 	@cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMARLOWEN_SANITIZE=ON -DMARLOWEN_WERROR=ON >/dev/null

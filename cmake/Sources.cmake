@@ -32,6 +32,8 @@ endfunction()
 #   app/                                  main.cpp is the program; *_qt.cpp its wiring
 #   tests/, bench/, rng/, lobby/          built by their own CMakeLists
 #   resources/tools/                      built and run by their own scripts
+#   installer/                            the installer program marlowen_setup: engine
+#                                         files, and Qt as frm*.cpp / *_qt.cpp
 function(marlowen_check_sources)
   # Build folders (build*/, or any holding a CMakeCache.txt) are not sources.
   file(GLOB top LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/*)
@@ -61,6 +63,8 @@ function(marlowen_check_sources)
     elseif(dir STREQUAL "platform/qt" AND name MATCHES "_qt\\.cpp$")
       continue()
     elseif(dir STREQUAL "resources/tools")
+      continue()
+    elseif(dir STREQUAL "installer")
       continue()
     elseif(dir STREQUAL "app" AND (name STREQUAL "main.cpp" OR name MATCHES "_qt\\.cpp$"))
       continue()

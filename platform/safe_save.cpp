@@ -224,6 +224,16 @@ std::error_code SafeSave::Write(const void* data, std::size_t size) {
     return {};
 }
 
+std::error_code SafeSave::SetPermissions(unsigned mode) {
+    if (error_) return error_;
+    if (fd_ < 0) return error_ = std::make_error_code(std::errc::bad_file_descriptor);
+    if (::fchmod(fd_, static_cast<mode_t>(mode & 07777)) != 0) {
+        error_ = Errno();
+        Abandon();
+    }
+    return error_;
+}
+
 std::error_code SafeSave::Commit() {
     if (error_) return error_;
     if (fd_ < 0) return error_ = std::make_error_code(std::errc::bad_file_descriptor);

@@ -30,6 +30,9 @@ class SafeSave {
     std::error_code Begin(const std::string& path);
     // Appends to the temporary file; after the first failure every call returns it.
     std::error_code Write(const void* data, std::size_t size);
+    // Gives the new file these permission bits in place of the replaced file's own
+    // (a copy keeps its source's); after Begin, before Commit.
+    std::error_code SetPermissions(unsigned mode);
     // Flushes the temporary file and renames it over the target.
     std::error_code Commit();
 

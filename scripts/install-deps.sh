@@ -9,6 +9,7 @@ packages=(
   qt6-qpa-plugins libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core clang-format
+  desktop-file-utils  # the installer's menu entries are checked by desktop-file-validate
   clang  # make fuzz: the libFuzzer targets
 )
 

@@ -1,3 +1,5 @@
+#include "platform/qt/help_qt.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -11,6 +13,7 @@
 #include <algorithm>
 
 #include "game/state.h"
+#include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
 
 namespace marlowen::platform {
@@ -36,11 +39,19 @@ QPointer<HelpWindow> window;
 
 }  // namespace
 
-QString HelpPagePath(int topic) {
+namespace {
+
+QString HelpFile(const QString& name) {
     QString folder = QString::fromStdString(AppPath);
     if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath() + "/";
-    const QString path = folder + "help/" + QString::number(topic) + ".html";
+    const QString path = folder + "help/" + name;
     return QFileInfo::exists(path) ? path : QString();
+}
+
+}  // namespace
+
+QString HelpPagePath(int topic) {
+    return HelpFile(QString::number(topic) + ".html");
 }
 
 namespace {
@@ -118,12 +129,36 @@ void PlaceNewHelpWindow(QWidget* owner) {
 
 }  // namespace
 
-void ShowHelpTopic(QWidget* from, int topic) {
+namespace {
+
+void OpenHelpWindow(QWidget* from) {
     const bool fresh = !window;
     if (fresh) window = new HelpWindow;
     GiveHelpWindowTo(HelpOwner(from));
     if (fresh)
         PlaceNewHelpWindow(window->parentWidget() ? window->parentWidget()->window() : nullptr);
+}
+
+}  // namespace
+
+void ShowTableHelp(QWidget* from, int context) {
+    const QString bets = help::IsBetCode(context) ? HelpFile(help::kBetsPage) : QString();
+    if (bets.isEmpty()) return ShowHelpTopic(from, context);
+    OpenHelpWindow(from);
+    QUrl url = QUrl::fromLocalFile(bets);
+    url.setFragment(QString("bet%1").arg(context));
+    window->browser->setSource(url);
+    window->browser->scrollToAnchor(url.fragment());
+    window->show();
+    window->raise();
+}
+
+QUrl HelpWindowSource() {
+    return window ? window->browser->source() : QUrl();
+}
+
+void ShowHelpTopic(QWidget* from, int topic) {
+    OpenHelpWindow(from);
     const QString page = HelpPagePath(topic);
     if (!page.isEmpty()) {
         window->browser->setSource(QUrl::fromLocalFile(page));

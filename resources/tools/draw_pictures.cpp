@@ -1,11 +1,14 @@
 // Draws the program's small pictures into resources/: the message-box icons (mask in
 // the left 40 x 40, image in the right 40 x 40), the still die, the rotating die strips
 // (16 frames of 47 x 41: red, blue and their mask), the About box logo and the language
-// flag. Built and run by make_pictures.sh; the outputs are committed.
+// flag; and the installer's pictures into installer/pictures/ (its logo, die strip,
+// message-box icons, die face and the program icon), which the installer compiles in.
+// Built and run by make_pictures.sh; the outputs are committed.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 #include <QtMath>
 #include <cstdio>
 
@@ -209,6 +212,113 @@ void DrawFlag(const QString& dir) {
     flag.save(dir + "/language_flag.png");
 }
 
+// The installer's own pictures, on the installer windows' grey (192, 192, 192).
+void DrawInstaller(const QString& dir) {
+    const QColor grey(192, 192, 192), red(200, 20, 30);
+    {
+        const int fw = 47, fh = 41, frames = 16;
+        QImage strip(fw * frames, fh, QImage::Format_RGB32);
+        strip.fill(grey);
+        QPainter p(&strip);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (int f = 0; f < frames; ++f) {
+            p.save();
+            p.setClipRect(fw * f, 0, fw, fh);
+            double angle = f * 90.0 / frames * 4;
+            int face = 1 + (f / 4) % 6 * 2 % 6;
+            double side = 27 - 3 * std::abs(std::sin(qDegreesToRadians(angle * 2)));
+            DieFace(p, QPointF(fw * f + fw / 2.0, fh / 2.0), angle, side, red, Qt::white, face,
+                    false);
+            p.restore();
+        }
+        p.end();
+        strip.save(dir + "/setup_die.png");
+    }
+    {
+        QImage face(32, 32, QImage::Format_RGB32);
+        face.fill(Qt::white);
+        QPainter p(&face);
+        p.setRenderHint(QPainter::Antialiasing);
+        DieFace(p, QPointF(16, 16), 0, 28, red, Qt::white, 6, false);
+        p.end();
+        face.save(dir + "/die_face.png");
+    }
+    {
+        QImage logo(142, 26, QImage::Format_RGB32);
+        logo.fill(grey);
+        QPainter p(&logo);
+        p.setRenderHint(QPainter::Antialiasing);
+        QFont f("DejaVu Serif", 10, QFont::Bold);
+        f.setPixelSize(22);
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+        QPainterPath text;
+        text.addText(0, 0, f, "MARLOWEN");
+        // Scaled to fit the logo's 142 x 26 with a pixel to spare on each side.
+        QRectF b = text.boundingRect();
+        const double fit = std::min(138 / b.width(), 22 / b.height());
+        text = QTransform::fromScale(fit, fit).map(text);
+        b = text.boundingRect();
+        text.translate(70 - b.center().x(), 13 - b.center().y());
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(90, 90, 90));
+        p.drawPath(text.translated(1.5, 1.5));
+        p.setBrush(QColor(150, 10, 20));
+        p.drawPath(text);
+        p.end();
+        logo.save(dir + "/setup_logo.png");
+    }
+    auto icon = [&](const char* name, int w, int h, auto draw) {
+        QImage img(w, h, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        draw(p);
+        p.end();
+        img.save(dir + "/" + name);
+    };
+    icon("icon_ok.png", 32, 32, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 160, 60));
+        p.drawEllipse(QRectF(1, 1, 30, 30));
+        p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(9, 16), QPointF(14, 22), QPointF(23, 10)}));
+    });
+    icon("icon_stop.png", 32, 32, [](QPainter& p) {
+        QPolygonF oct;
+        for (int k = 0; k < 8; ++k) {
+            double a = qDegreesToRadians(22.5 + 45.0 * k);
+            oct << QPointF(16 + 15.5 * qCos(a), 16 + 15.5 * qSin(a));
+        }
+        p.setPen(QPen(Qt::white, 1.5));
+        p.setBrush(QColor(200, 20, 20));
+        p.drawPolygon(oct);
+        QFont f("DejaVu Sans", 8, QFont::Bold);
+        f.setPixelSize(9);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, "STOP");
+    });
+    icon("icon_qmark.png", 42, 40, [](QPainter& p) {
+        QFont f("DejaVu Serif", 10, QFont::Black);
+        f.setPixelSize(38);
+        p.setFont(f);
+        p.setPen(QColor(90, 90, 90));
+        p.drawText(QRectF(3, 3, 42, 40), Qt::AlignCenter, "?");
+        p.setPen(QColor(250, 210, 20));
+        p.drawText(QRectF(0, 0, 42, 40), Qt::AlignCenter, "?");
+    });
+    icon("marlowen.png", 256, 256, [&](QPainter& p) {
+        QLinearGradient felt(0, 0, 0, 256);
+        felt.setColorAt(0, QColor(20, 110, 50));
+        felt.setColorAt(1, QColor(5, 60, 25));
+        p.setPen(QPen(QColor(200, 160, 40), 8));
+        p.setBrush(felt);
+        p.drawRoundedRect(QRectF(8, 8, 240, 240), 40, 40);
+        DieFace(p, QPointF(100, 140), -15, 110, red, Qt::white, 5, false);
+        DieFace(p, QPointF(170, 92), 20, 90, QColor(230, 230, 230), Qt::black, 3, false);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -218,6 +328,7 @@ int main(int argc, char** argv) {
     DrawDice(dir);
     DrawLogo(dir);
     DrawFlag(dir);
+    DrawInstaller(dir + "/../installer/pictures");
     std::puts("pictures drawn");
     return 0;
 }

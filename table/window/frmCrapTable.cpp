@@ -21,6 +21,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
+#include "platform/qt/help_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/rolls/state.h"
 #include "table/draw/bet_drawing.h"
@@ -623,6 +624,11 @@ void frmCrapTable::CenterOnlineStatus() {
 bool frmCrapTable::KeyPressed(const QKeyEvent* k) {
     const TableKey key = VirtualKeyOf(k->key(), static_cast<int>(k->modifiers()));
     if (key.code == 0) return false;
+    // F1: the help of the spot the pointer is over (or of the entry box's bet).
+    if (key.code == 112 && key.shift == 0) {
+        platform::ShowTableHelp(this, help_context_);
+        return true;
+    }
     std::int32_t code = key.code;
     Form_KeyDown(code, key.shift);
     return true;

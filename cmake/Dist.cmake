@@ -1,0 +1,29 @@
+# Fills the distribution folder DIST with the programs, the generator libraries, the
+# resources (without their tools) and a manifest "manifest.sha256" of every file with its
+# SHA-256, which marlowen_setup copies from. Run by the marlowen_dist target:
+#   cmake -DDIST=<folder> -DRESOURCES=<folder> -DFILES=<file|file|...> -P Dist.cmake
+string(REPLACE "|" ";" FILES "${FILES}")
+file(REMOVE_RECURSE ${DIST})
+file(MAKE_DIRECTORY ${DIST})
+foreach(f IN LISTS FILES)
+  file(COPY ${f} DESTINATION ${DIST} FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+       GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endforeach()
+file(GLOB entries RELATIVE ${RESOURCES} ${RESOURCES}/*)
+foreach(e IN LISTS entries)
+  if(NOT e STREQUAL "tools" AND NOT e MATCHES "^[.]")
+    file(COPY ${RESOURCES}/${e} DESTINATION ${DIST} FILE_PERMISSIONS OWNER_READ OWNER_WRITE
+         GROUP_READ WORLD_READ DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+         GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  endif()
+endforeach()
+file(GLOB_RECURSE shipped RELATIVE ${DIST} ${DIST}/*)
+list(SORT shipped)
+set(manifest "")
+foreach(f IN LISTS shipped)
+  file(SHA256 ${DIST}/${f} hash)
+  string(APPEND manifest "${hash}  ${f}\n")
+endforeach()
+file(WRITE ${DIST}/manifest.sha256 "${manifest}")
+list(LENGTH shipped count)
+message(STATUS "${count} files in ${DIST}, listed in manifest.sha256")

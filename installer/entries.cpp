@@ -1,0 +1,268 @@
+#include "installer/entries.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "installer/install_files.h"
+#include "installer/setup_state.h"
+#include "installer/sha256.h"
+#include "platform/safe_save.h"
+
+extern char** environ;
+
+namespace marlowen::setup {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool ValidText(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t n = c < 0x80         ? 1
+                        : (c >> 5) == 6  ? 2
+                        : (c >> 4) == 14 ? 3
+                        : (c >> 3) == 30 ? 4
+                                         : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
+        i += n;
+    }
+    return true;
+}
+
+// The escapes of a string value: a backslash doubled, a leading blank as "\s".
+std::string StringValue(std::string_view s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\\')
+            out += "\\\\";
+        else
+            out += c;
+    }
+    if (!out.empty() && out.front() == ' ') out.replace(0, 1, "\\s");
+    return out;
+}
+
+std::string WithoutSlash(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+
+std::string Home() {
+    const char* home = std::getenv("HOME");
+    return home && *home ? home : "/";
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// The desktop folder named in ~/.config/user-dirs.dirs: XDG_DESKTOP_DIR="$HOME/...".
+std::string DesktopFolder(const std::string& home) {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const std::string dirs =
+        (config && *config == '/' ? std::string(config) : home + "/.config") + "/user-dirs.dirs";
+    std::istringstream in(ReadText(dirs));
+    for (std::string line; std::getline(in, line);) {
+        const std::string key = "XDG_DESKTOP_DIR=\"";
+        if (line.rfind(key, 0) != 0 || line.back() != '"') continue;
+        std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+        if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+        if (!value.empty() && value.front() == '/' && value.find("..") == std::string::npos)
+            return value;
+    }
+    return home + "/Desktop";
+}
+
+// Marks a desktop file trusted where the desktop asks for it; nothing happens
+// without gio.
+void MarkTrusted(const std::string& path) {
+    pid_t pid = 0;
+    std::string a0 = "gio", a1 = "set", a3 = "metadata::trusted", a4 = "true";
+    std::string a2 = path;
+    char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), a4.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (posix_spawnp(&pid, "gio", &actions, nullptr, argv, environ) == 0) {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+}  // namespace
+
+std::optional<std::string> ExecArgument(std::string_view argument) {
+    if (!ValidText(argument)) return std::nullopt;
+    // Quoting: inside double quotes, '"', '`', '$' and '\' take a backslash.
+    std::string quoted = "\"";
+    for (char c : argument) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    quoted += '"';
+    // A '%' would start a field code.
+    std::string fields;
+    for (char c : quoted) {
+        fields += c;
+        if (c == '%') fields += '%';
+    }
+    // Last the string value's own escape, which a reader undoes first.
+    return StringValue(fields);
+}
+
+std::optional<std::string> DesktopEntryText(const std::string& folder) {
+    const std::string dir = WithoutSlash(folder);
+    const auto program = ExecArgument(FolderWithSlash(dir) + kProgramName);
+    const auto setup = ExecArgument(FolderWithSlash(dir) + kSetupName);
+    const auto where = ExecArgument(FolderWithSlash(dir));
+    if (!program || !setup || !where) return std::nullopt;
+    return "[Desktop Entry]\n"
+           "Type=Application\n"
+           "Version=1.0\n"
+           "Name=Marlowen Vantor\n"
+           "Comment=Marlowen Vantor version 3.0\n"
+           "Exec=" +
+           *program +
+           "\n"
+           "Path=" +
+           StringValue(dir) +
+           "\n"
+           "Icon=marlowen\n"
+           "Terminal=false\n"
+           "Categories=Game;Simulation;\n"
+           "Actions=Uninstall;\n"
+           "\n"
+           "[Desktop Action Uninstall]\n"
+           "Name=Uninstall Marlowen\n"
+           "Exec=" +
+           *setup + " --uninstall " + *where + "\n";
+}
+
+EntryPlaces UserEntryPlaces() {
+    const std::string home = Home();
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const std::string share = data && *data == '/' ? data : home + "/.local/share";
+    return {DesktopFolder(home), share + "/applications", share + "/icons"};
+}
+
+std::string EntryPath(const EntryPlaces& places, int location) {
+    return (location == 1 ? places.desktop : places.applications) + "/" + kEntryName;
+}
+
+std::vector<std::string> IconPaths(const EntryPlaces& places) {
+    return {places.icons + "/hicolor/256x256/apps/marlowen.png"};
+}
+
+std::error_code MakeEntry(const EntryPlaces& places, int location, const std::string& folder,
+                          std::string_view icon_png) {
+    if (location != 1 && location != 2) return std::make_error_code(std::errc::invalid_argument);
+    const auto text = DesktopEntryText(folder);
+    if (!text) return std::make_error_code(std::errc::invalid_argument);
+    std::error_code error;
+    for (const std::string& icon : IconPaths(places)) {
+        fs::create_directories(fs::path(icon).parent_path(), error);
+        if (error) return error;
+        if ((error = platform::SaveFile(icon, icon_png))) return error;
+    }
+    const std::string path = EntryPath(places, location);
+    fs::create_directories(fs::path(path).parent_path(), error);
+    if (error) return error;
+    platform::SafeSave save;
+    if ((error = save.Begin(path))) return error;
+    // The desktop starts only an entry that is executable (and trusted, below).
+    if ((error = save.SetPermissions(location == 1 ? 0755 : 0644))) return error;
+    if ((error = save.Write(text->data(), text->size()))) return error;
+    if ((error = save.Commit())) return error;
+    if (location == 1) MarkTrusted(path);
+    return {};
+}
+
+UninstallReport Uninstall(const std::string& folder_in, const EntryPlaces& places,
+                          std::string_view icon_png) {
+    UninstallReport report;
+    const std::string folder = FolderWithSlash(folder_in);
+    std::vector<ManifestEntry> written;
+    std::string error;
+    if (!ReadManifestFile(folder + kManifestName, written, error)) {
+        report.error = "No installation of Marlowen was found in " + folder + " (" + error + ").";
+        return report;
+    }
+    std::map<std::string, std::set<std::string>> contents;
+    for (const ManifestEntry& e : written) contents[e.path].insert(e.sha256);
+    std::set<fs::path> folders;
+    for (const auto& [path, hashes] : contents) {
+        const std::string full = folder + path;
+        struct stat st {};
+        if (::lstat(full.c_str(), &st) != 0) continue;
+        std::error_code ec;
+        // Only a plain file with the contents written goes; a link or a changed file stays.
+        const bool same = S_ISREG(st.st_mode) && hashes.count(Sha256OfFile(full, ec)) && !ec;
+        if (same && ::unlink(full.c_str()) == 0) {
+            report.removed.push_back(path);
+            for (fs::path p = fs::path(path).parent_path(); !p.empty(); p = p.parent_path())
+                folders.insert(p);
+        }
+    }
+    // The entries that start this folder's program, and the icon when it is ours.
+    if (const auto text = DesktopEntryText(folder)) {
+        for (int location : {1, 2}) {
+            const std::string path = EntryPath(places, location);
+            if (ReadText(path) == *text && ::unlink(path.c_str()) == 0)
+                report.removed.push_back(path);
+        }
+    }
+    const std::string icon_hash = Sha256Hex(icon_png);
+    for (const std::string& icon : IconPaths(places)) {
+        std::error_code ec;
+        if (Sha256OfFile(icon, ec) == icon_hash && !ec && ::unlink(icon.c_str()) == 0)
+            report.removed.push_back(icon);
+    }
+    // Sub-folders the install made, deepest first, when nothing is left in them.
+    for (auto it = folders.rbegin(); it != folders.rend(); ++it)
+        ::rmdir((folder + it->string()).c_str());
+    ::unlink((folder + kManifestName).c_str());
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_symlink(ec) || !it->is_directory(ec))
+            report.kept.push_back(it->path().lexically_relative(folder).string());
+    }
+    std::sort(report.kept.begin(), report.kept.end());
+    report.folder_removed = ::rmdir(WithoutSlash(folder).c_str()) == 0;
+    return report;
+}
+
+std::string UninstallText(const std::string& folder, const UninstallReport& report) {
+    if (!report.error.empty()) return report.error;
+    std::string text = "Marlowen has been removed from " + folder + ".";
+    if (report.folder_removed) return text + kCR + "The folder has been removed too.";
+    if (report.kept.empty()) return text;
+    text += std::string() + kCR + kCR + "These files were kept (your games, logs, scripts " +
+            "and the files you changed):";
+    for (const std::string& kept : report.kept) text += kCR + kept;
+    return text;
+}
+
+}  // namespace marlowen::setup

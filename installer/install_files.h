@@ -1,0 +1,66 @@
+#pragma once
+// What an install copies, and what an uninstall may take away again. A distribution
+// folder holds a manifest: one line "<SHA-256>  <relative path>" for every file it
+// ships. The install copies those files (never anything else that lies beside the
+// installer), each to a temporary name renamed over the old file, and leaves a manifest
+// of what it wrote in the destination; the uninstall removes only the files of that
+// manifest whose contents are still the ones written.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace marlowen::setup {
+
+inline constexpr char kManifestName[] = "manifest.sha256";
+inline constexpr char kProgramName[] = "marlowen";
+inline constexpr char kSetupName[] = "marlowen_setup";
+
+struct ManifestEntry {
+    std::string path;    // relative, "/" between folders
+    std::string sha256;  // 64 lower-case hex digits
+    bool operator==(const ManifestEntry&) const = default;
+};
+
+// A path a manifest may name: relative, no "." or ".." part, no empty part, no control
+// character, valid UTF-8.
+bool SafeRelativePath(std::string_view path);
+// Reads a manifest; a line that is not "<64 hex digits>  <safe path>", or a line
+// repeated, refuses the whole manifest, with `error` naming the line. One path may
+// stand on two lines with two contents (an install's record while it copies).
+bool ParseManifest(std::string_view text, std::vector<ManifestEntry>& entries, std::string& error);
+std::string ManifestText(const std::vector<ManifestEntry>& entries);
+bool ReadManifestFile(const std::string& path, std::vector<ManifestEntry>& entries,
+                      std::string& error);
+
+// The shipped names an install never copies ("autorun.inf", the manifest itself),
+// compared ignoring case.
+bool SkippedName(std::string_view path);
+
+// True when `candidate` is `folder` or lies inside it (both resolved as far as they
+// exist, so a link or a "/../" does not hide it).
+bool InsideFolder(const std::string& folder, const std::string& candidate);
+
+struct CopyPlan {
+    std::vector<ManifestEntry> files;  // to copy, in manifest order
+    std::vector<std::string> skipped;
+    // Destination files that would be overwritten although no earlier install wrote
+    // them as they are now (the user's, or shipped files the user changed).
+    std::vector<std::string> foreign;
+};
+
+// `destination` ends in "/"; its manifest, when there is one, says what earlier
+// installs wrote.
+CopyPlan PlanCopy(const std::vector<ManifestEntry>& shipped, const std::string& destination);
+
+// Copies the plan's files from `source` to `destination` (both ending in "/"), keeping
+// sub-folders and permission bits, each file whole or not at all; a source file whose
+// contents differ from the manifest is refused. `progress` runs after each file.
+// On failure `failed` names the file.
+std::error_code CopyFiles(const CopyPlan& plan, const std::string& source,
+                          const std::string& destination,
+                          const std::function<void(int done, int total)>& progress,
+                          std::string& failed);
+
+}  // namespace marlowen::setup

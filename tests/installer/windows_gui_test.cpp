@@ -1,0 +1,408 @@
+// The installer's windows on the offscreen platform: their drawing read back pixel by
+// pixel, their keys and answers, the folder choice, and the whole installation with
+// every modal window answered by a script.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include "installer/entries.h"
+#include "installer/frmFile.h"
+#include "installer/frmInstall.h"
+#include "installer/frmMsg.h"
+#include "installer/install_files.h"
+#include "installer/setup_state.h"
+#include "installer/setup_windows_qt.h"
+#include "setup_fixture.h"
+
+namespace marlowen::setup {
+namespace {
+
+using testing::Exists;
+using testing::MakeDistribution;
+using testing::Read;
+using testing::TempFolder;
+using testing::Write;
+
+QRgb Rgb(int r, int g, int b) {
+    return qRgb(r, g, b);
+}
+
+// Every modal window handed to the next step of the script; a window with no step left
+// fails the test and is closed.
+class ModalScript {
+  public:
+    using Step = std::function<void(QDialog&)>;
+    ModalScript() {
+        SetModalHook([this](QDialog& d) {
+            shown.push_back(d.objectName().toStdString());
+            if (steps.empty()) {
+                ADD_FAILURE() << "no answer scripted for " << shown.back();
+                d.close();
+                return;
+            }
+            Step step = std::move(steps.front());
+            steps.pop_front();
+            step(d);
+        });
+        SetSystemMessageHook([this](const std::string& title, const std::string& text, SystemIcon) {
+            system.push_back(title + ": " + text);
+        });
+    }
+    ~ModalScript() {
+        SetModalHook(nullptr);
+        SetSystemMessageHook(nullptr);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(steps.empty()) << steps.size() << " scripted window(s) never shown";
+    }
+    ModalScript& Then(Step step) {
+        steps.push_back(std::move(step));
+        return *this;
+    }
+    std::deque<Step> steps;
+    std::vector<std::string> shown;
+    std::vector<std::string> system;
+};
+
+// A step answering the message box with button `index`, keeping its text.
+ModalScript::Step Answer(int index, std::string* text = nullptr) {
+    return [index, text](QDialog& d) {
+        auto& box = dynamic_cast<frmMsg&>(d);
+        if (text) *text = MsgTitle + ": " + MsgText;
+        QTest::mouseClick(box.cmdButton[index], Qt::LeftButton);
+    };
+}
+
+// A step typing `folder` in the folder choice and pressing Install (or Cancel).
+ModalScript::Step Choose(const std::string& folder, bool cancel = false) {
+    return [folder, cancel](QDialog& d) {
+        auto& f = dynamic_cast<frmFile&>(d);
+        f.txtInstallFolder->setText(QString::fromStdString(folder));
+        QTest::mouseClick(cancel ? f.cmdCancel : f.cmdInstall, Qt::LeftButton);
+    };
+}
+
+ModalScript::Step Click(const char* button) {
+    return [button](QDialog& d) {
+        QTest::mouseClick(d.findChild<QPushButton*>(button), Qt::LeftButton);
+    };
+}
+
+TEST(InstallWindowPixels, BevelBorderGradientAndBar) {
+    frmInstall w;
+    w.show();
+    QApplication::processEvents();
+    const QImage shot = w.grab().toImage();
+    const QRect panel = w.picProgress->geometry();
+    const QRgb grey = Rgb(128, 128, 128), white = Rgb(255, 255, 255);
+    // Two sunken rings just outside the panel.
+    for (int ring = 0; ring < 2; ++ring) {
+        EXPECT_EQ(shot.pixel(panel.left() - 1 - ring, panel.top() + 40), grey) << ring;
+        EXPECT_EQ(shot.pixel(panel.left() + 40, panel.top() - 1 - ring), grey) << ring;
+        EXPECT_EQ(shot.pixel(panel.right() + 1 + ring, panel.top() + 40), white) << ring;
+        EXPECT_EQ(shot.pixel(panel.left() + 40, panel.bottom() + 1 + ring), white) << ring;
+    }
+    // The window's raised edge.
+    EXPECT_EQ(shot.pixel(0, 50), white);
+    EXPECT_EQ(shot.pixel(50, 0), white);
+    EXPECT_EQ(shot.pixel(w.width() - 1, 50), grey);
+    EXPECT_EQ(shot.pixel(50, w.height() - 1), grey);
+    EXPECT_EQ(shot.pixel(w.width() - 1, 0), grey);
+    // The gradient: row r of the panel (2r, 2r, 255), blue from row 128 down.
+    const QPoint inner = panel.topLeft() + QPoint(2, 2);
+    for (int r : {0, 5, 60, 127})
+        EXPECT_EQ(shot.pixel(inner.x() + 1, inner.y() + r), Rgb(2 * r, 2 * r, 255)) << r;
+    EXPECT_EQ(shot.pixel(inner.x() + 1, inner.y() + 130), Rgb(0, 0, 255));
+    // Half the bar: light cyan from the left over the whole height, the rest as it was.
+    w.picProgress->FillBar(1, 2);
+    const QImage bar = w.grab().toImage();
+    EXPECT_EQ(bar.pixel(inner.x() + 1, inner.y() + 130), Rgb(0, 255, 255));
+    EXPECT_EQ(bar.pixel(inner.x() + 1, inner.y() + 5), Rgb(0, 255, 255));
+    EXPECT_EQ(bar.pixel(inner.x() + panel.width() - 10, inner.y() + 130), Rgb(0, 0, 255));
+    EXPECT_EQ(bar.pixel(inner.x() + panel.width() - 10, inner.y() + 5), Rgb(10, 10, 255));
+}
+
+TEST(InstallWindowKeys, EnterAndEscAnswerExitAndCtrlAltEShowsTheRecord) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+    };
+    for (const Case& c :
+         {Case{Qt::Key_Return, Qt::NoModifier}, Case{Qt::Key_Escape, Qt::NoModifier}}) {
+        MsgResult = 0;
+        auto* w = new frmInstall;
+        w->show();
+        QApplication::processEvents();
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, c.key, c.mods);
+        EXPECT_EQ(MsgResult, kAnswerNo) << c.key;
+        EXPECT_FALSE(w->isVisible());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ModalScript script;
+    frmInstall w;
+    w.show();
+    QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(script.system.empty()) << "an empty record shows nothing";
+    LastError = "Disk full, Error #61\r occurred, at: Form File Command OK";
+    QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(script.system.empty());
+    QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(script.system, std::vector<std::string>{"Last Error: " + LastError});
+}
+
+TEST(InstallWindowDie, FramesAndClickSpeeds) {
+    frmInstall w;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.Timer1.interval(), 80);
+    for (int k = 1; k <= 16; ++k) {
+        w.Timer1_Timer();
+        EXPECT_EQ(w.DieFrame(), k % 16);
+    }
+    // Presses on the left part while turning forward: 110, then the reverse, then 80,
+    // 50, 20 and 30 from then on.
+    const int expected[] = {110, 110, 80, 50, 20, 30, 30};
+    for (int interval : expected) {
+        w.DieClick(40, 40);
+        EXPECT_EQ(w.Timer1.interval(), interval);
+    }
+    EXPECT_EQ(w.DieDirection(), -1);
+    w.Timer1_Timer();
+    EXPECT_EQ(w.DieFrame(), 15);
+    w.DieClick(40, 10);  // above the die: nothing
+    EXPECT_EQ(w.Timer1.interval(), 30);
+}
+
+TEST(InstallMessageBox, ButtonsAnswerAndTheDefaultHoldsTheFocusUntilMoved) {
+    const std::pair<int, std::int32_t> answers[] = {{0, 1}, {1, 6}, {2, 7}, {3, 2}, {4, 1}};
+    for (const auto& [index, answer] : answers) {
+        MsgStyleFlags = 0x1F;
+        MsgText = "Which?";
+        MsgTitle = "Question";
+        MsgResult = 0;
+        ModalScript script;
+        script.Then(Answer(index));
+        ShowMessage(1);
+        EXPECT_EQ(MsgResult, answer) << index;
+    }
+    MsgStyleFlags = 513;
+    MsgText = "File, folder, or device error.\r\rCheck drive and path.";
+    MsgTitle = "Error";
+    ModalScript script;
+    script.Then([](QDialog& d) {
+        auto& box = dynamic_cast<frmMsg&>(d);
+        QApplication::setActiveWindow(&box);
+        EXPECT_TRUE(box.cmdButton[0]->isDefault());
+        EXPECT_EQ(box.focusWidget(), box.cmdButton[0]);
+        EXPECT_TRUE(box.picDisplay->isVisible());
+        EXPECT_FALSE(box.cmdButton[1]->isVisible());
+        EXPECT_EQ(box.windowTitle(), "Error");
+        // A repaint leaves the focus where the user put it.
+        box.txtInput[0]->show();
+        box.txtInput[0]->setFocus();
+        box.repaint();
+        EXPECT_EQ(box.focusWidget(), box.txtInput[0]);
+        box.txtInput[0]->setText("1,250.5");
+        QTest::keyClick(box.cmdButton[0], Qt::Key_Return);
+    });
+    ShowMessage(1);
+    EXPECT_EQ(MsgResult, 1);
+    EXPECT_EQ(MsgInputAmount, 12505000);
+}
+
+TEST(FolderChoice, TheTextBoxDecidesTheFolder) {
+    TempFolder place, dist;
+    AppPath = dist.path();
+    struct Case {
+        std::string typed;
+        std::int32_t answer;
+        std::string folder;  // InstallFolder after an accepted Install
+        std::string box;     // the message box title, or "" when none
+    };
+    const Case cases[] = {
+        {"   ", 2, "", "Missing folder name"},
+        {place / "New/Sub", 2, "", "Path error"},
+        {"  " + place / "Games" + "  ", 1, place / "Games/", ""},
+        {place.path(), 1, place.path(), ""},
+        {dist / "inside", 2, "", "Path error"},
+        {"relative/folder", 2, "", "Path error"},
+    };
+    for (const Case& c : cases) {
+        InstallFolder.clear();
+        LastError.clear();
+        std::string box;
+        ModalScript script;
+        script.Then([&](QDialog& d) {
+            auto& f = dynamic_cast<frmFile&>(d);
+            EXPECT_EQ(f.txtInstallFolder->text(), DefaultInstallFolder());
+            EXPECT_EQ(MsgResult, 2);
+            f.txtInstallFolder->setText(QString::fromStdString(c.typed));
+            if (!c.box.empty()) script.Then(Answer(0, &box));
+            QTest::keyClick(f.txtInstallFolder, Qt::Key_Return);  // Enter: Install
+            // After the box the window is still open; Cancel answers 2 all the same.
+            if (f.isVisible()) QTest::mouseClick(f.cmdCancel, Qt::LeftButton);
+        });
+        RunModal(*new frmFile);
+        EXPECT_EQ(MsgResult, c.answer) << c.typed;
+        EXPECT_EQ(InstallFolder, c.folder) << c.typed;
+        EXPECT_EQ(box.substr(0, c.box.size()), c.box) << c.typed;
+        if (c.box == "Path error" && c.typed.find("New") != std::string::npos) {
+            EXPECT_EQ(LastError, "Path not found, Error #76 occurred, at: cmdInstall frmFile\r");
+        }
+    }
+    EXPECT_TRUE(Exists(place / "Games"));
+    EXPECT_FALSE(Exists(dist / "inside"));
+}
+
+class InstallRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        shipped = MakeDistribution(dist.path(), {{"marlowen", "program"},
+                                                 {"marlowen_setup", "setup"},
+                                                 {"autorun.inf", "x"},
+                                                 {"help/0.html", "contents"}});
+        Write(dist / "from-the-downloads.txt", "not ours");
+        AppPath = dist.path();
+        setenv("HOME", home.path().c_str(), 1);
+        setenv("XDG_DATA_HOME", (home / "share").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("XDG_DATA_HOME");
+        unsetenv("XDG_CONFIG_HOME");
+    }
+    TempFolder dist, home, place;
+    std::vector<ManifestEntry> shipped;
+};
+
+TEST_F(InstallRun, CancelKeepsTheWelcomeAndACopyFillsTheFolder) {
+    const std::string dest = place / "My Games";
+    std::vector<int> bar;
+    ModalScript script;
+    script.Then([&](QDialog& d) {
+        auto& w = dynamic_cast<frmInstall&>(d);
+        // Cancel in the folder choice: the welcome stays, no bar.
+        script.Then(Choose(dest, true));
+        QTest::mouseClick(w.cmdInstall, Qt::LeftButton);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(MsgResult, 2);
+        script.Then(Choose(dest));
+        QTest::mouseClick(w.cmdInstall, Qt::LeftButton);
+    });
+    RunModal(*new frmInstall);
+    EXPECT_EQ(MsgResult, kAnswerYes);
+    EXPECT_EQ(Read(dest + "/marlowen"), "program");
+    EXPECT_EQ(Read(dest + "/marlowen_setup"), "setup");  // the installer as uninstaller
+    EXPECT_EQ(Read(dest + "/help/0.html"), "contents");
+    EXPECT_FALSE(Exists(dest + "/autorun.inf"));
+    EXPECT_FALSE(Exists(dest + "/from-the-downloads.txt"));
+}
+
+TEST_F(InstallRun, FilesNoInstallWroteAreReplacedOnlyAfterAYes) {
+    const std::string dest = place.path();
+    Write(dest + "marlowen", "the user's own");
+    for (int answer : {2, 1}) {  // No, then Yes
+        std::string question;
+        ModalScript script;
+        script.Then([&](QDialog& d) {
+            auto& w = dynamic_cast<frmInstall&>(d);
+            script.Then(Choose(dest)).Then(Answer(answer, &question));
+            QTest::mouseClick(w.cmdInstall, Qt::LeftButton);
+            if (w.isVisible()) w.close();
+        });
+        MsgResult = 0;
+        RunModal(*new frmInstall);
+        EXPECT_EQ(question.substr(0, 16), "Replace files: 1") << answer;
+        EXPECT_EQ(Read(dest + "marlowen"), answer == 2 ? "the user's own" : "program");
+    }
+}
+
+TEST_F(InstallRun, AFailedCopyIsReportedAndTheWelcomeStays) {
+    Write(dist / "help/0.html", "changed after the build");
+    std::string box;
+    ModalScript script;
+    script.Then([&](QDialog& d) {
+        auto& w = dynamic_cast<frmInstall&>(d);
+        script.Then(Choose(place.path())).Then(Answer(0, &box));
+        QTest::mouseClick(w.cmdInstall, Qt::LeftButton);
+        EXPECT_TRUE(w.isVisible());
+        QTest::mouseClick(w.cmdExit, Qt::LeftButton);
+    });
+    RunModal(*new frmInstall);
+    EXPECT_EQ(MsgResult, kAnswerNo);
+    EXPECT_EQ(box, "Error: File, folder, or device error.\r\rCheck drive and path.");
+    EXPECT_EQ(LastError, "Path/File access error, Error #75\r occurred, at: Form File Command OK");
+}
+
+TEST_F(InstallRun, TheWholeSequenceWithEntriesAndTheClosingTexts) {
+    struct Case {
+        int desktop, menu;  // 6 Yes, 7 No
+        const char* closing;
+    };
+    const std::string dest = place / "Marlowen/";
+    const Case cases[] = {{6, 6, "\nEnjoy!"}, {7, 7, nullptr}, {6, 7, "\nEnjoy!"}};
+    for (const Case& c : cases) {
+        ResetSetupState();
+        std::filesystem::remove_all(dest);
+        std::filesystem::remove_all(home / "share");
+        std::filesystem::remove_all(home / "Desktop");
+        QString closing;
+        ModalScript script;
+        script.Then(Click("cmdInstall")).Then(Choose(dest));
+        for (int answer : {c.desktop, c.menu})
+            script.Then([answer](QDialog& d) {
+                auto& w = dynamic_cast<frmInstall&>(d);
+                EXPECT_EQ(w.Label5[0]->text(), "Game files installed");
+                EXPECT_EQ(w.cmdInstall->text(), "&Yes");
+                EXPECT_EQ(w.cmdExit->text(), "&No");
+                QTest::mouseClick(answer == 6 ? w.cmdInstall : w.cmdExit, Qt::LeftButton);
+            });
+        script.Then([&](QDialog& d) {
+            auto& w = dynamic_cast<frmInstall&>(d);
+            EXPECT_EQ(w.Label5[0]->text(), "Installation complete");
+            closing = w.Label5[1]->text();
+            EXPECT_FALSE(w.cmdInstall->isVisible());
+            EXPECT_EQ(w.cmdExit->text(), "E&xit");
+            EXPECT_EQ(w.cmdExit->x(), w.cmdInstall->x());
+            EXPECT_EQ(w.cmdExit->x() + w.cmdExit->width(), w.width() - w.cmdInstall->x());
+            QTest::mouseClick(w.cmdExit, Qt::LeftButton);
+        });
+        EXPECT_EQ(Main(dist.path()), 0);
+        const EntryPlaces places = UserEntryPlaces();
+        EXPECT_EQ(Exists(EntryPath(places, 1)), c.desktop == 6);
+        EXPECT_EQ(Exists(EntryPath(places, 2)), c.menu == 6);
+        EXPECT_EQ(ShortcutsMade, (c.desktop == 6) + (c.menu == 6));
+        const QString expected =
+            c.closing ? QString(c.closing)
+                      : QString::fromStdString("To play Marlowen navigate to \n" + dest +
+                                               "\nand run the file named \nmarlowen\nEnjoy!");
+        EXPECT_EQ(closing, expected);
+        EXPECT_EQ(Read(dest + "marlowen"), "program");
+    }
+}
+
+TEST_F(InstallRun, ExitOrTheCloseBoxOnTheWelcomeEndsWithNothingMore) {
+    for (bool close_box : {false, true}) {
+        ModalScript script;
+        script.Then([close_box](QDialog& d) {
+            if (close_box) {
+                d.close();
+            } else {
+                QTest::mouseClick(d.findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
+            }
+        });
+        ResetSetupState();
+        EXPECT_EQ(Main(dist.path()), 0);
+        EXPECT_EQ(script.shown, std::vector<std::string>{"frmInstall"});
+        EXPECT_EQ(MsgResult, close_box ? 0 : kAnswerNo);
+    }
+}
+
+}  // namespace
+}  // namespace marlowen::setup

@@ -1,0 +1,85 @@
+// F1 on the real table window opens the help of the spot under the pointer: a bet at
+// its place on the bets page, any other spot its own topic; Help > Contents opens the
+// contents.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QUrl>
+
+#include "app/program_windows.h"
+#include "base/helpers.h"
+#include "bets/state.h"
+#include "game/bet_kinds.h"
+#include "game/defaults.h"
+#include "game/state.h"
+#include "game/window_calls.h"
+#include "platform/help_topics.h"
+#include "platform/qt/help_qt.h"
+#include "table/draw/bet_drawing.h"
+#include "table/draw/table_view_qt.h"
+#include "table/geometry/chip_positions.h"
+#include "table/geometry/chips.h"
+#include "table/geometry/view.h"
+#include "table/window/frmCrapTable.h"
+#include "table/window/menus_qt.h"
+#include "table/window/play_state.h"
+
+namespace marlowen::testing {
+namespace {
+
+class TableHelpGui : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        InstallProgramWindows();
+        table = std::make_unique<frmCrapTable>();
+        FillBetNames();
+        ASSERT_TRUE(SetDefaultGame());
+        SetCornerBetPositions();
+        InitBetPositions();
+        for (int seat = 1; seat <= 8; ++seat) SetCheckStackPositions(seat);
+        table->resize(1000, 700);
+        table->show();
+        QTest::qWait(400);  // the resize timer builds the table and its hit-test map
+        PlayerName[1] = "Joe";
+        Bankroll[1] = *Money::FromDouble(1000);
+        PlayerCount = 1;
+        CurrentPlayer = 1;
+        RedrawTable();
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != table.get() && w->isVisible()) w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        table.reset();
+        InstallWindowCalls({});
+    }
+    static QPoint Spot(int code) {
+        const PixelPoint p = CurrentView().Map(ChipPosX[1][code], ChipPosY[1][code]);
+        return {RoundEven(p.x), RoundEven(p.y)};
+    }
+    std::unique_ptr<frmCrapTable> table;
+};
+
+TEST_F(TableHelpGui, F1OverABetOpensItsPlaceOnTheBetsPage) {
+    for (int code : {K(BetKind::Field), K(BetKind::PassLine), K(BetKind::Hard8)}) {
+        QTest::mouseMove(table->picTable, Spot(code));
+        ASSERT_EQ(table->HelpContext(), code);
+        QTest::keyClick(table->picTable, Qt::Key_F1);
+        const QUrl shown = platform::HelpWindowSource();
+        EXPECT_TRUE(shown.path().endsWith(QString("help/") + help::kBetsPage)) << code;
+        EXPECT_EQ(shown.fragment(), QString("bet%1").arg(code));
+    }
+}
+
+TEST_F(TableHelpGui, F1OverAnotherSpotOpensItsTopicAndContentsListsThePages) {
+    table->SetHelpContext(help::kPucks);
+    QTest::keyClick(table->picTable, Qt::Key_F1);
+    EXPECT_TRUE(platform::HelpWindowSource().path().endsWith("help/993.html"));
+    table->menus->Item("mnuContents")->trigger();
+    EXPECT_TRUE(platform::HelpWindowSource().path().endsWith("help/0.html"));
+}
+
+}  // namespace
+}  // namespace marlowen::testing

@@ -245,6 +245,9 @@ frmDiceRollFiles::frmDiceRollFiles(QWidget* owner)
 
 frmDiceRollFiles::~frmDiceRollFiles() {
     Form_Unload();
+    // A focused recorder key repaints the keys when it loses the focus: let it lose it
+    // now, while the window is whole, not while its children are being deleted.
+    if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) f->clearFocus();
 }
 
 frmDiceRollFiles* frmDiceRollFiles::Instance() {

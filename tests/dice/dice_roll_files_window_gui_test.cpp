@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "dice/dice_fixture.h"
 #include "dice/roll.h"
 #include "dice/roll_files.h"
 #include "dice/state.h"
@@ -26,12 +28,18 @@
 #include "support/recording_printer.h"
 #include "support/test_support.h"
 #include "ui/file_request.h"
+#include "ui/language.h"
 #include "ui/message.h"
 
 namespace marlowen {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The grid as the user's clicks and keys reach it.
+QWidget* Grid(frmDiceRollFiles* w) {
+    return w->findChild<QWidget*>("picDiceRolls");
+}
 
 class DiceRollFilesWindow : public ::testing::Test {
   protected:
@@ -111,8 +119,8 @@ TEST_F(DiceRollFilesWindow, ButtonsInsertSelectCutAndPaste) {
     EXPECT_EQ(w->txtNextRollNum->text(), "2");
     // Click roll 1, Shift-click roll 3: three selected.
     const QRect first = w->CellRect(1), third = w->CellRect(3);
-    QTest::mouseClick(w->picDiceRolls, Qt::LeftButton, {}, first.center());
-    QTest::mouseClick(w->picDiceRolls, Qt::LeftButton, Qt::ShiftModifier, third.center());
+    QTest::mouseClick(Grid(w), Qt::LeftButton, {}, first.center());
+    QTest::mouseClick(Grid(w), Qt::LeftButton, Qt::ShiftModifier, third.center());
     EXPECT_EQ(w->lblNumRollsSelected->text(), "3");
     EXPECT_EQ(CellColour(w, 2), QColor(51, 153, 255).rgb());
     // Cut: the file is empty; Paste at roll 1: the rolls back, selected.
@@ -136,7 +144,8 @@ TEST_F(DiceRollFilesWindow, PlaybackMovesTheNextRollOn) {
     frmDiceRollFiles* w = Open();
     w->picRecorder_MouseDown(2);
     EXPECT_EQ(RecorderState, 2);
-    PlayerName[0] = "House";
+    testing::Seat(1, "Ann", Money::Units(1000));
+    ShooterBetRule = 0;  // a roll with no bet on the table
     RollDice();
     EXPECT_EQ(Die1 * 10 + Die2, 11);
     EXPECT_EQ(w->txtNextRollNum->text(), "2");
@@ -172,14 +181,14 @@ TEST_F(DiceRollFilesWindow, WindowKeysAndReload) {
     frmDiceRollFiles* w = Open();
     w->show();
     const std::int32_t size = RollFileFontSize;
-    QTest::keyClick(w->picDiceRolls, Qt::Key_Minus, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(Grid(w), Qt::Key_Minus, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(RollFileFontSize, size);  // Ctrl with Shift is not Ctrl alone
-    QTest::keyClick(w->picDiceRolls, Qt::Key_Equal, Qt::ControlModifier);
+    QTest::keyClick(Grid(w), Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_EQ(RollFileFontSize, size + 1);
-    QTest::keyClick(w->picDiceRolls, Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(Grid(w), Qt::Key_Right, Qt::AltModifier);
     EXPECT_FALSE(RollFileDisplay & 0x10);  // the side panel hidden
     EXPECT_FALSE(w->frameRolls->isVisible());
-    QTest::keyClick(w->picDiceRolls, Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(Grid(w), Qt::Key_Left, Qt::AltModifier);
     EXPECT_TRUE(w->frameRolls->isVisible());
     // A reload after a change of language keeps the window where it is.
     const QPoint at = w->pos();
@@ -189,10 +198,10 @@ TEST_F(DiceRollFilesWindow, WindowKeysAndReload) {
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8("W\xC3\xBCrfel Roll Dateien"));
     EXPECT_EQ(w->pos(), at);
     UiLanguage = 0;
-    QTest::keyClick(w->picDiceRolls, Qt::Key_F8, Qt::ControlModifier);
+    QTest::keyClick(Grid(w), Qt::Key_F8, Qt::ControlModifier);
     QApplication::processEvents();
     ASSERT_NE(frmDiceRollFiles::Instance(), nullptr);  // Ctrl+F8 does not close it
-    QTest::keyClick(w->picDiceRolls, Qt::Key_F8, Qt::ShiftModifier);
+    QTest::keyClick(Grid(w), Qt::Key_F8, Qt::ShiftModifier);
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frmDiceRollFiles::Instance(), nullptr);

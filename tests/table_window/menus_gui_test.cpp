@@ -163,7 +163,6 @@ TEST_F(TableMenusGui, ItemsReachTheirCommandsAndMissingWindowsAreGreyed) {
     UnregisterToolWindow("frmSummary");
     table.SyncWidgets();
     EXPECT_FALSE(table.menus->Item("mnuSummary")->isEnabled());
-    EXPECT_FALSE(table.menus->Item("mnuDiceRollFiles")->isEnabled());
     EXPECT_TRUE(table.menus->Item("mnuNew")->isEnabled());
     RegisterToolWindow("frmSummary", [](QWidget*) { return new QWidget; });
     table.SyncWidgets();

@@ -30,6 +30,7 @@
 #include "game/window_helpers_qt.h"
 #include "online/senders.h"
 #include "online/state.h"
+#include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
 #include "table/draw/bet_drawing.h"
 #include "table/draw/state.h"
@@ -123,7 +124,7 @@ void frmAutoPlay::BuildControls() {
     // A menu title with no items: the click itself opens the help.
     connect(mnuHelp, &QMenu::aboutToShow, this, [this] {
         QMetaObject::invokeMethod(mnuHelp, &QMenu::close, Qt::QueuedConnection);
-        platform::ShowHelpTopic(this, 215);
+        platform::ShowHelpTopic(this, help::kAutoPlay);
     });
     Q_UNUSED(help);
 

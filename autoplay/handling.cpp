@@ -16,6 +16,7 @@
 #include "game/state.h"
 #include "online/senders.h"
 #include "online/state.h"
+#include "platform/help_topics.h"
 #include "stats/bets/state.h"
 #include "ui/language.h"
 #include "ui/message.h"
@@ -36,7 +37,7 @@ constexpr std::int32_t kStopQuestionStyle = 9222;
 void AskStop(std::int32_t title, std::int32_t text) {
     MsgTitle = LanguageText(title);
     MsgText = LanguageText(text);
-    MsgHelpId = 540;
+    MsgHelpId = help::kFolders;
     MsgStyleFlags = kStopQuestionStyle;
     ShowMessage(1);
     // The question may outlive the run it was about; a Yes then must not start one.
@@ -85,7 +86,7 @@ void HandleWinningBet(std::int32_t seat) {
             SettleDialog.ButtonCaption[2] = "Press &1 Unit - Add $" + Commas(BetUnit) + " to Bet";
             SettleDialog.ButtonCaption[3] = "Press - &Double Bet";
             SettleDialog.ButtonCaption[4] = "Take M&ax Odds";
-            SettleDialog.HelpId = 501;
+            SettleDialog.HelpId = help::kLostBets;
             LayoutSettleBetDialog(seat);
             break;
         }
@@ -126,7 +127,7 @@ void AskStopAutoBetting() {
         RunningScriptSeat >= 0 && RunningScriptSeat < kSeats ? RunningScriptSeat : 0;
     MsgTitle = "Auto-Bet Active";
     MsgText = PlayerName[s] + "'s script processing." + kCR + kCR + LanguageText(145);
-    MsgHelpId = 640;
+    MsgHelpId = help::kAutoBetting;
     MsgStyleFlags = kStopQuestionStyle;
     ShowMessage(1);
 }
@@ -158,7 +159,7 @@ void AskAutoStop() {
               "no automatic "
               "stopping.)" +
               kCR;
-    MsgHelpId = 540;
+    MsgHelpId = help::kFolders;
     MsgStyleFlags = 8389737;
     ShowMessage(1);
     if (MsgResult == MsgResultCode::Cancel) return;
@@ -171,7 +172,7 @@ void AskAutoRollDelay() {
     const std::string text = LanguageText(155);  // writes MsgText and MsgTitle itself
     if (!text.empty()) MsgText = text;
     MsgInput = Plain(AutoRollDelay);
-    MsgHelpId = 540;
+    MsgHelpId = help::kFolders;
     MsgStyleFlags = 12584057;
     ShowMessage(1);
     if (MsgResult == MsgResultCode::Cancel) return;

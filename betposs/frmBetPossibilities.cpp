@@ -21,6 +21,7 @@
 #include "betposs/state.h"
 #include "dice/state.h"
 #include "platform/clock.h"
+#include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
 #include "table/geometry/colours.h"
 #include "ui/dialog_drawing_qt.h"
@@ -33,7 +34,7 @@ namespace {
 StatsWindowKind BetPossibilitiesKind() {
     StatsWindowKind k;
     k.form = "frmBetPossibilities";
-    k.help_topic = 327;
+    k.help_topic = help::kBetPossibilities;
     k.count = &BetPossibilitiesWindowCount;
     k.left = &BetPossibilitiesWindowLeft;
     k.top = &BetPossibilitiesWindowTop;

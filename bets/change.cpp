@@ -18,6 +18,7 @@
 #include "game/window_calls.h"
 #include "online/senders.h"
 #include "online/state.h"
+#include "platform/help_topics.h"
 #include "stats/rolls/state.h"
 #include "ui/message.h"
 
@@ -434,7 +435,7 @@ void TooLarge(std::int32_t seat, std::int32_t bet) {
     MsgText = "The " + BetName[bet] + " bet cannot be changed by that amount:" + kCR +
               "the result would be larger than the program can hold.";
     MsgTitle = PlayerName[seat];
-    MsgHelpId = 130;
+    MsgHelpId = help::kBetting;
     MsgStyleFlags = kLimitStyle;
     if (Notify(1)) ShowMessage(1);
 }
@@ -555,7 +556,7 @@ void ChangeCheckStack(std::int32_t seat, std::int32_t slot) {
         MsgText += kCR;
         MsgText += same ? "which is already stacked." : "which is being stacked.";
         MsgTitle = PlayerName[seat];
-        MsgHelpId = 130;
+        MsgHelpId = help::kBetting;
         MsgStyleFlags = same ? kStackStopStyle : kStackAlertStyle;
         ShowMessage(1);
     }
@@ -653,7 +654,7 @@ bool TableMaximum(Request& q) {
                        Plain(q.E) + " when a higher limit was allowed, " +
                        "it must remain unchanged until it resolves.";
             MsgTitle = PlayerName[q.seat];
-            MsgHelpId = 250;
+            MsgHelpId = help::kPointBets;
             MsgStyleFlags = kRuleStyle;
             ShowMessage(1);
         }
@@ -749,7 +750,7 @@ void BankrollNotice(const Request& q, bool taken_down, bool below_min) {
          "      - Allow negative bankroll.";
     MsgText = t;
     MsgTitle = PlayerName[q.seat];
-    MsgHelpId = 130;
+    MsgHelpId = help::kBetting;
     MsgStyleFlags = kLimitStyle;
     ShowMessage(1);
 }
@@ -808,7 +809,7 @@ void LimitNotice(const Request& q) {
             MsgText += "which will be bet.";
     }
     MsgTitle = PlayerName[q.seat];
-    MsgHelpId = 130;
+    MsgHelpId = help::kBetting;
     MsgStyleFlags = kLimitStyle;
     ShowMessage(1);
 }

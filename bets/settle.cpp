@@ -18,6 +18,7 @@
 #include "game/bet_kinds.h"
 #include "game/events_log.h"
 #include "game/state.h"
+#include "platform/help_topics.h"
 #include "stats/bets/hand_kinds.h"
 #include "stats/bets/state.h"
 #include "stats/rolls/state.h"
@@ -76,7 +77,7 @@ void WriteWinRows(std::int32_t seat, std::int32_t kind) {
     const Money bet = Bets[seat][kind];
     ResetSettleDialog();
     SettleDialog.Title = PlayerName[seat] + " " + LowerCase(LanguageText(35));
-    SettleDialog.HelpId = 500;
+    SettleDialog.HelpId = help::kWonBets;
     MsgText = BetName[kind];
     SetRow(0, LanguageText(41) + ":", bet);
     int r = 1;

@@ -14,6 +14,7 @@
 #include "game/bet_kinds.h"
 #include "game/state.h"
 #include "online/state.h"
+#include "platform/help_topics.h"
 #include "platform/sound.h"
 #include "table/draw/bet_drawing.h"
 #include "ui/language.h"
@@ -44,7 +45,7 @@ bool ReportWanted() {
 void ShowReport(std::int32_t seat, const std::string& title, const std::string& body) {
     MsgText = PlayerName[seat] + "," + kCR + kCR + body;
     MsgTitle = title;
-    MsgHelpId = 500;
+    MsgHelpId = help::kWonBets;
     MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::HideCharges;
     ShowMessage(1);
 }
@@ -94,7 +95,7 @@ void RefuseOverflow(std::int32_t seat) {
               " bet cannot be changed by the amount entered:" + kCR +
               "the result would be larger than the program can hold.";
     MsgTitle = PlayerName[seat];
-    MsgHelpId = 500;
+    MsgHelpId = help::kWonBets;
     MsgStyleFlags = kLimitStyle;
     ShowMessage(1);
 }
@@ -167,7 +168,7 @@ void WriteLossRows(std::int32_t seat) {
     const std::int32_t k = SettleBetKind;
     ResetSettleDialog();
     SettleDialog.Title = PlayerName[seat] + " " + LanguageText(48);
-    SettleDialog.HelpId = 501;
+    SettleDialog.HelpId = help::kLostBets;
     MsgText = BetName[k];
     auto row = [](int r, std::string caption, Money amount, std::int32_t color, bool last) {
         SettleDialogRow& x = SettleDialog.Rows[r];

@@ -11,6 +11,7 @@
 #include "game/window_calls.h"
 #include "online/senders.h"
 #include "online/state.h"
+#include "platform/help_topics.h"
 #include "table/geometry/chip_positions.h"
 #include "ui/language.h"
 #include "ui/message.h"
@@ -33,7 +34,7 @@ void CallBetOnOff(std::int32_t seat, std::int32_t kind, std::int32_t action) {
             MsgText = BetName[kind];
             MsgText = LanguageText(59);
             MsgTitle = LanguageText(58);
-            MsgHelpId = 508;
+            MsgHelpId = help::kCallingBets;
             MsgStyleFlags = kRuleStyle;
             ShowMessage(1);
         }
@@ -74,7 +75,7 @@ void ConvertPlaceBuy(std::int32_t seat, std::int32_t kind, std::int16_t shift) {
         if (!HyperDrive && (NotifyFlags & 1) != 0) {
             MsgText = PlayerName[seat] + "," + kCR + kCR + LanguageText(57);
             MsgTitle = LanguageText(58);
-            MsgHelpId = 225;
+            MsgHelpId = help::kVigorish;
             MsgStyleFlags = kRuleStyle;
             ShowMessage(1);
         }

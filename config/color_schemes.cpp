@@ -1,6 +1,7 @@
 #include "config/color_schemes.h"
 
 #include "online/state.h"
+#include "platform/help_topics.h"
 #include "table/draw/state.h"
 #include "ui/language.h"
 #include "ui/message.h"
@@ -97,7 +98,7 @@ bool OK2setColor() {
         return true;
     }
     MsgTitle = "Online connection";
-    MsgHelpId = 1005;
+    MsgHelpId = help::kOnline;
     MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop;
     ShowMessage(10);
     return false;

@@ -36,6 +36,7 @@
 #include "game/window_helpers_qt.h"
 #include "odds/state.h"
 #include "online/state.h"
+#include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/surface_qt.h"
 #include "stats/summary/state.h"
@@ -50,7 +51,7 @@ namespace marlowen {
 
 namespace {
 
-constexpr int kHelpTopic = 1030;
+constexpr int kHelpTopic = help::kConfigure;
 // The page pictures, by page.
 constexpr const char* kPageNames[kConfigurePages] = {
     "picLayout",   "picColors", "picComps",   "picSound",       "picMisc",

@@ -13,6 +13,7 @@
 #include "config/state.h"
 #include "game/state.h"
 #include "odds/state.h"
+#include "platform/help_topics.h"
 #include "stats/summary/state.h"
 #include "table/draw/state.h"
 #include "ui/language.h"
@@ -26,8 +27,8 @@ constexpr std::int32_t kBlack = 0;
 constexpr std::int32_t kWhite = 0xFFFFFF;
 constexpr std::int32_t kBlue = 0xFF0000;       // RGB(0, 0, 255)
 constexpr std::int32_t kLightCyan = 0xFFFF64;  // RGB(100, 255, 255)
-constexpr std::int32_t kHelpTopic = 1030;
-constexpr std::int32_t kPrintErrorHelp = 210;
+constexpr std::int32_t kHelpTopic = help::kConfigure;
+constexpr std::int32_t kPrintErrorHelp = help::kPrinting;
 constexpr std::int32_t kPrinterErrorNumber = 482;
 
 // Whole twips the way the layout rounds them: to the nearest, halves to even.

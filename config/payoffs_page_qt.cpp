@@ -21,6 +21,7 @@
 #include "config/settings_pages_qt.h"
 #include "config/state.h"
 #include "game/window_helpers_qt.h"
+#include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
 #include "table/draw/draw.h"
 #include "ui/message.h"
@@ -453,7 +454,7 @@ void WirePayoffsPage(frmConfigure& w, std::set<QString>& wired) {
     restore->setEnabled(true);
     QObject::connect(restore, &QAction::triggered, &w, [page] {
         MsgText = ConfigureText(38);
-        MsgHelpId = 138;
+        MsgHelpId = help::kRestorePayoffs;
         MsgStyleFlags =
             MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion | MsgStyle::DefaultNo;
         ShowMessage(1);

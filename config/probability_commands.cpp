@@ -8,6 +8,7 @@
 #include "odds/probability_editor.h"
 #include "odds/probability_file.h"
 #include "odds/state.h"
+#include "platform/help_topics.h"
 #include "ui/file_request.h"
 #include "ui/language.h"
 #include "ui/message.h"
@@ -17,7 +18,7 @@ namespace marlowen {
 namespace {
 
 constexpr std::int32_t kAskSaveStyle = 0x140E;  // Yes, No, Cancel; question; Yes default
-constexpr std::int32_t kAskSaveHelp = 600;
+constexpr std::int32_t kAskSaveHelp = help::kSaving;
 
 void Call(const std::function<void()>& f) {
     if (f) f();

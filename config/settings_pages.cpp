@@ -20,6 +20,7 @@
 #include "game/seats.h"
 #include "game/state.h"
 #include "online/state.h"
+#include "platform/help_topics.h"
 #include "stats/summary/state.h"
 #include "table/draw/draw.h"
 #include "table/draw/state.h"
@@ -33,7 +34,7 @@ namespace marlowen {
 
 namespace {
 
-constexpr std::int32_t kHelpTopic = 1030;
+constexpr std::int32_t kHelpTopic = help::kConfigure;
 constexpr std::int32_t kFirstLay = 1;   // Lay 4..10: kinds 1..6
 constexpr std::int32_t kFirstBuy = 37;  // Buy 4..10: kinds 37..42
 
@@ -232,7 +233,7 @@ std::string WonLostCaption(Money net) {
 
 void NoPlayersMessage() {
     MsgText = ConfigureText(26);
-    MsgHelpId = 180;
+    MsgHelpId = help::kPlayers;
     MsgStyleFlags = MsgStyle::ButtonOk;
     ShowMessage(1);
 }
@@ -376,7 +377,7 @@ bool ChooseRandomGenerator(std::int32_t n, const std::function<void()>& put_back
     if (put_back) put_back();
     MsgText = std::to_string(n);
     MsgText = ConfigureText(42);
-    MsgHelpId = 131;
+    MsgHelpId = help::kRandomGenerator;
     MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop;
     ShowMessage(1);
     return false;

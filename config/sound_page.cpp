@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "game/state.h"
+#include "platform/help_topics.h"
 #include "platform/sound.h"
 #include "ui/message.h"
 
@@ -67,7 +68,7 @@ bool ChangeVolume(int value, std::optional<int>& read_back) {
         "Your operating system or another program is preventing Marlowen from changing the "
         "volume.";
     MsgTitle = "Notice";
-    MsgHelpId = 1030;
+    MsgHelpId = help::kConfigure;
     MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop;
     ShowMessage(1);
     return false;

@@ -18,6 +18,7 @@
 #include "online/frm_online.h"
 #include "online/senders.h"
 #include "online/state.h"
+#include "platform/help_topics.h"
 #include "stats/rolls/state.h"
 #include "table/draw/draw.h"
 #include "table/draw/stacks.h"
@@ -280,7 +281,7 @@ void AskComeOutStandard() {
             const auto ask = [](std::string text) {
                 MsgText = std::move(text);
                 MsgTitle = ConfigureText(21);
-                MsgHelpId = 1030;
+                MsgHelpId = help::kConfigure;
                 MsgStyleFlags = MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion |
                                 MsgStyle::DefaultYes;
                 ShowMessage(1);

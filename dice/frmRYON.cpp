@@ -24,6 +24,7 @@
 #include "online/senders.h"
 #include "online/state.h"
 #include "platform/clock.h"
+#include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/surface_qt.h"
 #include "stats/rolls/state.h"
@@ -92,7 +93,7 @@ bool CountdownRunning() {
 void CountdownRefused() {
     MsgText = "Countdown to roll already in progress.";
     MsgTitle = "Online connection";
-    MsgHelpId = 1005;
+    MsgHelpId = help::kOnline;
     MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop | MsgStyle::CenteredText;
     ShowMessage(1);
 }

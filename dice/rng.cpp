@@ -14,6 +14,7 @@
 #include "odds/state.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/help_topics.h"
 #include "platform/rng_library.h"
 #include "stats/rolls/state.h"
 #include "ui/language.h"
@@ -169,7 +170,7 @@ bool AskSeed(std::int64_t limit) {
     bool refused = false;
     for (;;) {
         MsgInput = std::to_string(LastSeed);
-        MsgHelpId = 130;
+        MsgHelpId = help::kBetting;
         MsgStyleFlags = MsgStyle::WideInput + MsgStyle::InputBox + MsgStyle::NumericInput +
                         MsgStyle::ButtonCancel + MsgStyle::ButtonOk +
                         (refused ? MsgStyle::IconStop : 0);

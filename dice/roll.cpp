@@ -34,6 +34,7 @@
 #include "online/senders.h"
 #include "online/state.h"
 #include "platform/clock.h"
+#include "platform/help_topics.h"
 #include "rollfiles/windows.h"
 #include "stats/bankroll/state.h"
 #include "stats/bankroll/windows.h"
@@ -638,7 +639,7 @@ void StopSeries() {
     if (!RollStopReason.empty()) {
         MsgText = RollStopReason;
         MsgTitle = "Hyper-Drive Stopped";
-        MsgHelpId = 540;
+        MsgHelpId = help::kFolders;
         MsgStyleFlags = MsgStyle::ButtonOk + MsgStyle::IconStop;
         ShowMessage(1);
     }
@@ -651,7 +652,7 @@ void StartSeries() {
                                                                             : 0] +
             "'s script processing.\r\r" + roll::Catalogue(145, "Do you want to stop auto-betting?");
         MsgTitle = "Auto-Bet Active";
-        MsgHelpId = 640;
+        MsgHelpId = help::kAutoBetting;
         MsgStyleFlags =
             MsgStyle::ButtonYes + MsgStyle::ButtonNo + MsgStyle::IconQuestion + MsgStyle::DefaultNo;
         ShowMessage(1);
@@ -688,7 +689,7 @@ void AskRewindRollFile() {
     if (PopUpRollActive) {
         MsgText = "Would you like to close the pop-up roll file?";
         MsgTitle = "Pop-up Roll File";
-        MsgHelpId = 210;
+        MsgHelpId = help::kPrinting;
         MsgStyleFlags = MsgStyle::ButtonYes + MsgStyle::ButtonNo + MsgStyle::IconQuestion;
         ShowMessage(1);
         if (MsgResult == MsgResultCode::Yes) ClosePopupRollFile();
@@ -698,7 +699,7 @@ void AskRewindRollFile() {
                                                                  : "Recording stopped.") +
                   "\rRewind for playback?";
         MsgTitle = "Dice Roll File";
-        MsgHelpId = 210;
+        MsgHelpId = help::kPrinting;
         MsgStyleFlags = MsgStyle::ButtonYes + MsgStyle::ButtonNo + MsgStyle::ButtonCancel +
                         MsgStyle::IconQuestion + MsgStyle::DefaultYes + MsgStyle::CenteredText;
         ShowMessage(1);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/help_topics.h"
 #include "rollfiles/edit.h"
 
 namespace marlowen {
@@ -60,6 +61,6 @@ bool AskClosePopupRollSource();
 std::string RollFilesText(std::int32_t number);  // DiceRollFilesMessage in UiLanguage
 // A box with help topic 210 (unless `help` says otherwise); the answer.
 std::int32_t RollFilesBox(const std::string& text, const std::string& title, std::int32_t style,
-                          std::int32_t help = 210, double mode = 1);
+                          std::int32_t help = help::kPrinting, double mode = 1);
 
 }  // namespace marlowen

@@ -20,6 +20,7 @@
 #include "dice/state.h"
 #include "dice/windows.h"
 #include "game/state.h"
+#include "platform/help_topics.h"
 #include "platform/safe_save.h"
 #include "rollfiles/grid.h"
 #include "rollfiles/windows.h"
@@ -300,7 +301,7 @@ bool RefuseReadOnlyRollFile(const char* where) {
     MsgText = "The following Dice Roll file is read-only:\r\r" + DiceRollFilePath +
               "\r\rIt can be played back, but rolls cannot be recorded, inserted or deleted.";
     MsgTitle = "Dice Roll File";
-    MsgHelpId = 210;
+    MsgHelpId = help::kPrinting;
     MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconAlert;
     ShowMessage(1);
     return true;

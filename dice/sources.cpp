@@ -17,6 +17,7 @@
 #include "odds/state.h"
 #include "online/senders.h"
 #include "online/state.h"
+#include "platform/help_topics.h"
 #include "platform/sound.h"
 #include "rollfiles/windows.h"
 #include "stats/rolls/state.h"
@@ -41,7 +42,7 @@ void StopSeries(const char* reason) {
 void ShowDiceFileError(const std::string& tail) {
     MsgText = std::string(kOutOfLimitsLead) + "\r\r" + tail;
     MsgTitle = "Dice roll file error";
-    MsgHelpId = 210;
+    MsgHelpId = help::kPrinting;
     MsgStyleFlags = MsgStyle::ButtonOk + MsgStyle::IconStop;
     ShowMessage(1);
 }

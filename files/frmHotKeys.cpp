@@ -27,6 +27,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
+#include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
@@ -198,7 +199,7 @@ frmHotKeys::frmHotKeys(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool : Q
     mnuHelpMenu = menuBar()->addMenu("&Help");
     mnuHelp = item(mnuHelpMenu, "&Help", {}, [this] {
         LeavePlacingMode();
-        platform::ShowHelpTopic(this, 1010);
+        platform::ShowHelpTopic(this, help::kHotKeys);
     });
     connect(mnuHelpMenu, &QMenu::aboutToShow, this, [this] { LeavePlacingMode(); });
     connect(cmbKey, QOverload<int>::of(&QComboBox::activated), this,
@@ -564,7 +565,7 @@ bool AskHotKeysFile(frmHotKeys* window, const char* purpose, const char* caption
         {std::string(kHotKeysFileType[UiLanguage >= 0 && UiLanguage <= 5 ? UiLanguage : 0]) +
              " (*.hky)",
          LanguageText(UiLanguage, 138) + " (*.*)"});
-    dialog->SetHelpTopic(1010);
+    dialog->SetHelpTopic(help::kHotKeys);
     dialog->exec();
     return MsgResult == MsgResultCode::Ok;
 }
@@ -593,7 +594,7 @@ void frmHotKeys::mnuSaveAs_Click() {
 }
 
 void frmHotKeys::mnuPrint_Click() {
-    MsgHelpId = 110;
+    MsgHelpId = help::kHotKeyScript;
     if (!ConfirmPrint()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString name = platform::CurrentPrinterName();
@@ -782,7 +783,7 @@ void HotKeyList::PressRow(std::int32_t p, Qt::KeyboardModifiers modifiers) {
                                        form->txtDescription->text().toStdString(), shown)) {
             MsgText = "Please open a new Hot-key file from the File menu to add Hot-keys.";
             MsgTitle = "Hot-key file";
-            MsgHelpId = 1010;
+            MsgHelpId = help::kHotKeys;
             MsgStyleFlags = MsgStyle::ButtonOk;
             ShowMessage(1, form);
             update();
@@ -862,7 +863,7 @@ void HotKeyList::dropEvent(QDropEvent* event) {
     if (!form->editor.Drop(row, form->clipboard)) {
         MsgText = LanguageText(UiLanguage, 60);
         MsgTitle = LanguageText(UiLanguage, 37);
-        MsgHelpId = 210;
+        MsgHelpId = help::kPrinting;
         MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop;
         ShowMessage(1, form);
     }

@@ -33,6 +33,7 @@
 #include "odds/probability_file.h"
 #include "odds/state.h"
 #include "platform/files.h"
+#include "platform/help_topics.h"
 #include "platform/safe_save.h"
 #include "stats/logs/sessions_log.h"
 #include "stats/rolls/state.h"
@@ -73,7 +74,7 @@ void SetCaptionFor(const std::string& path) {
 void Tell(const std::string& text, const std::string& title, std::int32_t style, double mode = 1) {
     MsgText = text;
     MsgTitle = title;
-    MsgHelpId = 105;
+    MsgHelpId = help::kNewSession;
     MsgStyleFlags = style;
     ShowMessage(mode, nullptr);
 }

@@ -10,6 +10,7 @@
 #include "game/defaults.h"
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "platform/help_topics.h"
 #include "platform/safe_save.h"
 #include "stats/rolls/state.h"
 #include "ui/language.h"
@@ -37,7 +38,7 @@ bool OpenCommandLineGame(const std::string& command_line) {
     if (FileExists(AppPath + "default.crp"))
         MsgText += "\rThe last default game file will be opened instead.";
     MsgTitle = LanguageText(UiLanguage, 55);
-    MsgHelpId = 105;
+    MsgHelpId = help::kNewSession;
     MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop;
     ShowMessage(1, nullptr);
     return false;
@@ -50,7 +51,7 @@ void KeepRefusedGame(const std::string& path) {
     std::error_code error;
     const std::string kept = platform::KeepFileAside(path, error);
     MsgTitle = LanguageText(UiLanguage, 55);
-    MsgHelpId = 105;
+    MsgHelpId = help::kNewSession;
     MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconAlert;
     if (!kept.empty()) {
         MsgText = "The last default game file could not be read. It was kept as:\r\r" +

@@ -13,6 +13,7 @@
 #include "game/state.h"
 #include "game/window_helpers_qt.h"
 #include "online/state.h"
+#include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/bankroll/auto_print.h"
 #include "table/draw/state.h"
@@ -222,7 +223,7 @@ void frmNew::cmdCancel_Click() {
 }
 
 void frmNew::cmdHelp_Click() {
-    platform::ShowHelpTopic(this, 105);
+    platform::ShowHelpTopic(this, help::kNewSession);
 }
 
 void frmNew::paintEvent(QPaintEvent* event) {

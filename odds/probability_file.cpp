@@ -23,6 +23,7 @@
 #include "game/state.h"
 #include "odds/state.h"
 #include "platform/files.h"
+#include "platform/help_topics.h"
 #include "platform/safe_save.h"
 #include "ui/file_request.h"
 #include "ui/language.h"
@@ -139,7 +140,7 @@ std::int32_t RefusedContents(const std::string& why) {
                   "is either from an older version, has been corrupted, or is not a true " +
                   "Marlowen Probability File.";
         MsgTitle = LanguageText(UiLanguage, 55);
-        MsgHelpId = 105;
+        MsgHelpId = help::kNewSession;
         MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop;
         ShowMessage(1, nullptr);
     }

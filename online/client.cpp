@@ -22,6 +22,7 @@
 #include "online/table_frames.h"
 #include "online/transport.h"
 #include "online/wire.h"
+#include "platform/help_topics.h"
 #include "platform/sound.h"
 #include "table/draw/draw.h"
 #include "ui/message.h"
@@ -35,7 +36,7 @@ const Money kMoneyLimit = Money::Units(999'999'999);
 std::string g_name_prompt;  // the text above the name question
 
 void Box(const std::string& title, const std::string& text, std::int32_t style, double mode,
-         std::int32_t help = 180) {
+         std::int32_t help = help::kPlayers) {
     MsgTitle = title;
     MsgText = text;
     MsgHelpId = help;

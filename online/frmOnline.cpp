@@ -39,6 +39,7 @@
 #include "online/state.h"
 #include "online/transport.h"
 #include "online/wire.h"
+#include "platform/help_topics.h"
 #include "platform/qt/online_sockets_qt.h"
 #include "table/window/frmCrapTable.h"
 #include "ui/dialog_drawing_qt.h"
@@ -231,7 +232,7 @@ void frmOnline::Show() {
             MsgText =
                 "Another copy of the program from this folder is online.\r\rClose its online "
                 "window first.";
-            MsgHelpId = 1005;
+            MsgHelpId = help::kOnline;
             MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop | MsgStyle::CenteredText;
             ShowMessage(1);
             return;
@@ -268,7 +269,7 @@ void frmOnline::cmdPit_Click() {
         MsgTitle = "Direct connection";
         MsgText = "The table's address (host or host:port):";
         MsgInput = LastTableAddress;
-        MsgHelpId = 1005;
+        MsgHelpId = help::kOnline;
         MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox |
                         MsgStyle::WideInput | MsgStyle::IconQuestion | MsgStyle::CenteredText;
         ShowMessage(1, this);
@@ -583,14 +584,14 @@ void frmOnline::BuildMenus() {
         if (MsgResult != 1 || WriteChatFile(FileChosenPath)) return;
         MsgTitle = "Copy chat to text file";
         MsgText = "The chat could not be written to " + FileChosenPath + ".";
-        MsgHelpId = 400;
+        MsgHelpId = help::kCheckStackFiles;
         MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop | MsgStyle::CenteredText;
         ShowMessage(1, this);
     });
     item(mnuChat, "&Purge", [this] {
         MsgTitle = "Purge chat";
         MsgText = "Are you sure you want to\rpurge all chat messages?";
-        MsgHelpId = 1005;
+        MsgHelpId = help::kOnline;
         MsgStyleFlags = MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion |
                         MsgStyle::CenteredText;
         ShowMessage(1);

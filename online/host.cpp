@@ -21,6 +21,7 @@
 #include "online/transport.h"
 #include "online/wire.h"
 #include "platform/clock.h"
+#include "platform/help_topics.h"
 #include "stats/rolls/state.h"
 #include "ui/message.h"
 
@@ -276,7 +277,7 @@ bool OpenTable() {
         MsgText = "The table port " + std::to_string(TablePort) +
                   " is in use by another program.\r\rPlease close it or choose another port.";
         MsgTitle = "Host";
-        MsgHelpId = 1005;
+        MsgHelpId = help::kOnline;
         MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop | MsgStyle::CenteredText;
         ShowMessage(1);
         return false;
@@ -301,7 +302,7 @@ bool CloseTable() {
         if (!Connected(OnlineClients[i].Socket)) continue;
         MsgText = "Closing the table will disconnect all clients.\r\rDo you still want to close?";
         MsgTitle = "Close table";
-        MsgHelpId = 1005;
+        MsgHelpId = help::kOnline;
         MsgStyleFlags = MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::DefaultNo |
                         MsgStyle::IconAlert | MsgStyle::CenteredText;
         ShowMessage(1);

@@ -15,6 +15,7 @@
 #include "online/state.h"
 #include "online/transport.h"
 #include "online/wire.h"
+#include "platform/help_topics.h"
 #include "ui/message.h"
 #include "ui/open_windows.h"
 
@@ -47,7 +48,7 @@ Money MoneyOf(const std::string& text) {
 void Notice(const std::string& title, const std::string& text, std::int32_t icon) {
     MsgTitle = title;
     MsgText = text;
-    MsgHelpId = 1005;
+    MsgHelpId = help::kOnline;
     MsgStyleFlags = MsgStyle::ButtonOk | icon | MsgStyle::CenteredText;
     ShowMessage(10);
 }
@@ -55,7 +56,7 @@ void Notice(const std::string& title, const std::string& text, std::int32_t icon
 std::string Ask(const std::string& title, const std::string& text, double mode, std::int32_t icon) {
     MsgTitle = title;
     MsgText = text;
-    MsgHelpId = 1005;
+    MsgHelpId = help::kOnline;
     MsgStyleFlags = MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::DefaultNo | icon |
                     MsgStyle::CenteredText;
     ShowMessage(mode);
@@ -346,7 +347,7 @@ void mnuRemovePlayer2Observer_Click() {
 
 void mnuResync_Click() {
     MsgTitle = "Resync clients";
-    MsgHelpId = 1005;
+    MsgHelpId = help::kOnline;
     bool any = false;
     for (std::int32_t s = 2; s <= SocketUpperBound(); ++s) any = any || SocketState(s) != 0;
     if (!any && !PanelOnActingHost()) {

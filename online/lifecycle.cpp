@@ -16,6 +16,7 @@
 #include "online/session.h"
 #include "online/transport.h"
 #include "platform/files.h"
+#include "platform/help_topics.h"
 #include "ui/message.h"
 
 namespace marlowen {
@@ -25,7 +26,7 @@ namespace {
 bool Ask(const std::string& title, const std::string& text, std::int32_t style) {
     MsgTitle = title;
     MsgText = text;
-    MsgHelpId = 1005;
+    MsgHelpId = help::kOnline;
     MsgStyleFlags = style;
     ShowMessage(1);
     return MsgResult == MsgResultCode::Yes;
@@ -83,7 +84,7 @@ bool OnlineQueryUnload() {
         if (!OpenGame(AppPath + "restore.crp")) {
             MsgTitle = "Restore error";
             MsgText = "Unable to restore.\rSaved file is missing or damaged.\r\r";
-            MsgHelpId = 1005;
+            MsgHelpId = help::kOnline;
             MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop | MsgStyle::CenteredText;
             ShowMessage(1);
         }

@@ -10,6 +10,7 @@ namespace marlowen::help {
 #define MARLOWEN_HELP_TOPICS(X)                               \
     X(kContents, 0, "Contents")                               \
     X(kRollTextFormat, 45, "The output format of dice rolls") \
+    X(kCheckstackRange, 101, "Checkstack range")              \
     X(kNewSession, 105, "New Session")                        \
     X(kMoveTable, 108, "Moving the table")                    \
     X(kHotKeyScript, 110, "A hot-key's auto-bet file")        \

@@ -10,6 +10,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "platform/clock.h"
+#include "platform/help_topics.h"
 #include "platform/sound.h"
 #include "table/draw/bet_drawing.h"
 #include "ui/message.h"
@@ -36,7 +37,7 @@ void ShowerOfChecks() {
 void Announce(const std::string& text) {
     MsgText = text;
     MsgTitle = "Marlowen";
-    MsgHelpId = 130;
+    MsgHelpId = help::kBetting;
     MsgStyleFlags = MsgStyle::ButtonOk;
     ShowMessage(1);
 }

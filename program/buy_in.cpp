@@ -7,6 +7,7 @@
 #include "game/state.h"
 #include "online/frm_online.h"
 #include "online/state.h"
+#include "platform/help_topics.h"
 #include "stats/bankroll/state.h"
 #include "stats/rolls/state.h"
 #include "ui/language.h"
@@ -95,7 +96,7 @@ void CheckBuyIn(std::int32_t seat, Money amount) {
         MsgText = LimitBuyIn(amount);
         if (!MsgText.empty() && (NotifyFlags & 0x2)) {
             MsgTitle = "Bankroll";
-            MsgHelpId = 180;
+            MsgHelpId = help::kPlayers;
             MsgStyleFlags = MsgStyle::HideBettingLimits | MsgStyle::IconStop |
                             MsgStyle::ButtonHelp | MsgStyle::ButtonOk;
             ShowMessage(1);
@@ -152,7 +153,7 @@ void AtmTransaction(std::int32_t seat, std::int16_t direction, Money amount) {
     if (notice != AtmNotice::None && (configure_active || ((NotifyFlags & 0x1) && !HyperDrive))) {
         MsgText = AtmNoticeText(notice, seat, amount, allowed, configure_active);
         MsgTitle = withdrawal ? "ATM Withdrawal" : "ATM Deposit";
-        MsgHelpId = 130;
+        MsgHelpId = help::kBetting;
         MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::HideActionsNotAllowed;
         ShowMessage(1);
     }

@@ -9,6 +9,7 @@
 #include "game/state.h"
 #include "online/senders.h"
 #include "online/state.h"
+#include "platform/help_topics.h"
 #include "rollfiles/state.h"
 #include "rollfiles/windows.h"
 #include "stats/rolls/roll_windows.h"
@@ -306,7 +307,7 @@ bool ColorPalette::LoadDefaults() {
 bool ColorPalette::Ask(const std::string& text) {
     MsgText = text;
     MsgTitle = "Copy To ...";
-    MsgHelpId = 180;
+    MsgHelpId = help::kPlayers;
     MsgStyleFlags = 9222;
     ShowMessage(1);
     return MsgResult == MsgResultCode::Yes;

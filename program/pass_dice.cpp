@@ -11,6 +11,7 @@
 #include "online/frm_online.h"
 #include "online/senders.h"
 #include "online/state.h"
+#include "platform/help_topics.h"
 #include "stats/rolls/state.h"
 #include "table/draw/draw.h"
 #include "ui/message.h"
@@ -40,7 +41,7 @@ bool CurrentHandHasRolls() {
 void PassDiceBox(const std::string& text, std::int32_t style, double mode) {
     MsgText = text;
     MsgTitle = "Pass the Dice";
-    MsgHelpId = 205;
+    MsgHelpId = help::kDice;
     MsgStyleFlags = style;
     ShowMessage(mode);
 }

@@ -18,6 +18,7 @@
 #include "game/window_calls.h"
 #include "online/frm_online.h"
 #include "online/state.h"
+#include "platform/help_topics.h"
 #include "stats/bets/state.h"
 #include "stats/logs/sessions_log.h"
 #include "stats/rolls/state.h"
@@ -88,7 +89,7 @@ void OnlineRefusal(const std::string& text, const std::string& title, std::int32
                    double seconds) {
     MsgText = text;
     MsgTitle = title;
-    MsgHelpId = 1005;
+    MsgHelpId = help::kOnline;
     MsgStyleFlags = style;
     ShowMessage(seconds, TableWindowOwner());
 }
@@ -144,7 +145,7 @@ bool ConfirmRemoval(std::int32_t seat, const Abandoned& a) {
         MsgText += LanguageText(24) + kCRCR + LanguageText(25) + PlainAmountText(a.total);
     }
     MsgTitle = LanguageText(26);
-    MsgHelpId = 180;
+    MsgHelpId = help::kPlayers;
     MsgStyleFlags =
         MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconAlert | MsgStyle::DefaultNo;
     ShowMessage(1, TableWindowOwner());

@@ -28,6 +28,7 @@
 #include "online/frm_online.h"
 #include "online/senders.h"
 #include "online/state.h"
+#include "platform/help_topics.h"
 #include "rollfiles/windows.h"
 #include "stats/bankroll/state.h"
 #include "stats/bets/state.h"
@@ -162,7 +163,7 @@ void BuyEveryoneIn(const Money (&carried)[kSeats]) {
                 MsgInput = PlainAmountText(BankrollInitAmount[seat - 1]);
                 MsgText = "Enter " + PlayerName[seat] + "'s beginning bankroll:";
                 MsgTitle = "Beginning Bankroll";
-                MsgHelpId = 310;
+                MsgHelpId = help::kBankroll;
                 MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::NumericInput | MsgStyle::InputBox;
                 ShowMessage(1);
                 BankrollInitAmount[seat - 1] = CurrencyConversion(MsgInput);

@@ -35,6 +35,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
+#include "platform/help_topics.h"
 #include "platform/printer.h"
 #include "platform/qt/printer_qt.h"
 #include "platform/qt/qt_platform.h"
@@ -391,7 +392,7 @@ void frmDiceRollFiles::BuildMenus() {
 
     QMenu* help = bar->addMenu(QString());
     mnuHelp = help->menuAction();
-    add(help, mnuHelpItem, [this] { platform::ShowHelpTopic(this, 210); });
+    add(help, mnuHelpItem, [this] { platform::ShowHelpTopic(this, help::kPrinting); });
 }
 
 void frmDiceRollFiles::BuildControls() {

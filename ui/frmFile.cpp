@@ -22,6 +22,7 @@
 #include "base/helpers.h"
 #include "game/state.h"
 #include "platform/files.h"
+#include "platform/help_topics.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
 #include "ui/dialog_drawing_qt.h"
@@ -385,7 +386,7 @@ void frmFile::dirDirectory_Change() {
 void frmFile::dirDirectory_RightClick() {
     MsgText = Catalogue(132, "Jump to Marlowen's home folder?");
     MsgTitle = Catalogue(131, "Path");
-    MsgHelpId = 540;
+    MsgHelpId = help::kFolders;
     MsgStyleFlags =
         MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion | MsgStyle::DefaultNo;
     ShowMessage(1, this);

@@ -7,7 +7,7 @@
 //   auto* dialog = new frmFile(owner);          // loads: start folder, name, MsgResult = 2
 //   dialog->FilePurpose = "Open session file";
 //   dialog->setWindowTitle(...); dialog->SetFileTypes({...});   // selects item 0
-//   dialog->SetHelpTopic(1005);
+//   dialog->SetHelpTopic(help::kOnline);
 //   dialog->exec();                             // destroyed when it closes
 #include <QDialog>
 #include <QPointer>

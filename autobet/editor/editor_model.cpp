@@ -18,6 +18,7 @@
 #include "dice/state.h"
 #include "game/state.h"
 #include "online/state.h"
+#include "platform/help_topics.h"
 #include "platform/printer.h"
 #include "platform/safe_save.h"
 #include "ui/language.h"
@@ -29,7 +30,7 @@ namespace {
 
 ScriptEditorModel* open_model = nullptr;
 
-constexpr std::int32_t kHelpAutoBet = 640;
+constexpr std::int32_t kHelpAutoBet = help::kAutoBetting;
 
 std::int32_t Size(const std::string& s) {
     return static_cast<std::int32_t>(s.size());
@@ -1119,7 +1120,7 @@ bool RefusedOnline() {
               "to run auto-bets.\r\r" +
               "If you wish to run auto-bets, then you need to ask your host to change your status.";
     MsgTitle = "Online connection";
-    MsgHelpId = 1005;
+    MsgHelpId = help::kOnline;
     MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop;
     ShowMessage(10, nullptr);
     return true;
@@ -1382,7 +1383,7 @@ void ScriptEditorModel::PasteFrom() {
 // ---------------------------------------------------------------- printing
 
 void ScriptEditorModel::Print(platform::Printer& printer) {
-    MsgHelpId = 220;
+    MsgHelpId = help::kAutoBetEditor;
     if (!ConfirmPrint()) return;
     if (view.hourglass) view.hourglass(true);
     auto fail = [&] {

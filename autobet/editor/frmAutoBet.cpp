@@ -31,6 +31,7 @@
 #include "game/state.h"
 #include "game/window_helpers_qt.h"
 #include "online/state.h"
+#include "platform/help_topics.h"
 #include "platform/qt/printer_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "table/draw/state.h"
@@ -561,7 +562,7 @@ void frmAutoBet::BuildMenus() {
     QAction* help = mnuHelpMenu->addAction("&Help");
     connect(help, &QAction::triggered, this, [this] {
         Form_MouseDown();
-        platform::ShowHelpTopic(this, 220);
+        platform::ShowHelpTopic(this, help::kAutoBetEditor);
     });
 }
 
@@ -625,11 +626,11 @@ std::optional<std::string> frmAutoBet::ChooseFile(const std::string& purpose) {
     if (purpose == "Open auto-bet file") {
         FileDefaultName = FileNameFromPath(path);
         caption = AutoBetMessage(9);
-        help = 600;
+        help = help::kSaving;
     } else if (purpose == "Paste from auto-bet file") {
         FileDefaultName = "";
         caption = AutoBetMessage(10);
-        help = 600;
+        help = help::kSaving;
     } else if (purpose == "Save auto-bet file as") {
         FileDefaultName = FileNameFromPath(path);
         caption = LanguageText(147);
@@ -1226,7 +1227,7 @@ void frmAutoBet::closeEvent(QCloseEvent* e) {
     if (AutoBetRunning && ShowSteps) {
         MsgText = LanguageText(145);
         MsgTitle = LanguageText(121);
-        MsgHelpId = 640;
+        MsgHelpId = help::kAutoBetting;
         MsgStyleFlags =
             MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion | MsgStyle::DefaultNo;
         ShowMessage(1, nullptr);

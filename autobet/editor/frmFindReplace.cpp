@@ -14,6 +14,7 @@
 #include "autobet/editor/state.h"
 #include "game/state.h"
 #include "game/window_helpers_qt.h"
+#include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
@@ -49,7 +50,8 @@ frmFindReplace::frmFindReplace(frmAutoBet* editor) : QDialog(editor), editor_(ed
     connect(cmdFindNext, &QPushButton::clicked, this, [this] { cmdFindNext_Click(); });
     connect(cmdReplace, &QPushButton::clicked, this, [this] { cmdReplace_Click(); });
     connect(cmdReplaceAll, &QPushButton::clicked, this, [this] { cmdReplaceAll_Click(); });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { platform::ShowHelpTopic(this, 620); });
+    connect(cmdHelp, &QPushButton::clicked, this,
+            [this] { platform::ShowHelpTopic(this, help::kFindReplace); });
     connect(cmbFind, &QComboBox::editTextChanged, this, [this] { StoreTexts(); });
     connect(cmbReplace, &QComboBox::editTextChanged, this, [this] { StoreTexts(); });
 }

@@ -33,6 +33,7 @@
 #include "odds/state.h"
 #include "online/frm_online.h"
 #include "online/state.h"
+#include "platform/help_topics.h"
 #include "platform/sound.h"
 #include "rollfiles/windows.h"
 #include "stats/summary/refresh.h"
@@ -236,7 +237,7 @@ void ShowScriptMessage(bool question, std::int32_t seat) {
     if (AutoBetErrorCode != 0) return;
     MsgText = text;
     MsgTitle = "Auto-Bet (" + PlayerName[seat] + ")";
-    MsgHelpId = 550;
+    MsgHelpId = help::kScriptFiles;
     MsgStyleFlags = question ? MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion
                              : MsgStyle::ButtonOk | MsgStyle::HideAutoBetMessages;
     ShowMessage(1, nullptr);

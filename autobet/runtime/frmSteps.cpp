@@ -15,6 +15,7 @@
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
 #include "platform/clock.h"
+#include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
 #include "ui/language.h"
 
@@ -24,7 +25,7 @@ namespace {
 
 QPointer<frmSteps> g_steps;
 
-constexpr int kHelpTopic = 630;
+constexpr int kHelpTopic = help::kScriptSteps;
 
 // Title, Help, Next in the six languages.
 const char* const kCaptions[6][3] = {

@@ -13,6 +13,7 @@
 #include "game/bet_kinds.h"
 #include "game/state.h"
 #include "odds/rounding.h"
+#include "platform/help_topics.h"
 #include "stats/rolls/chi_square.h"
 #include "ui/message.h"
 
@@ -167,7 +168,7 @@ AutoBetInstruction InputFunction(std::int32_t code, const AutoBetInstruction& pr
     MsgInput.clear();
     MsgText = ValueToString(prompt);
     MsgTitle = "Auto-Bet (" + PlayerName[SeatIndex(RunningScriptSeat)] + ")";
-    MsgHelpId = 550;
+    MsgHelpId = help::kScriptFiles;
     MsgStyleFlags = code == AutoBetFunction::Input ? 0x400461 : 0x441;
     ShowMessage(1, nullptr);
     if (!AutoBetRunning) {

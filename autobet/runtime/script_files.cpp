@@ -13,6 +13,7 @@
 #include "base/helpers.h"
 #include "game/state.h"
 #include "platform/files.h"
+#include "platform/help_topics.h"
 #include "ui/message.h"
 
 namespace marlowen {
@@ -58,7 +59,7 @@ bool UserAllows(const std::string& full, ScriptFileUse use) {
               " a file outside its output folder:\r" + full +
               "\r\rAllow auto-bet scripts to use this file?";
     MsgTitle = "Auto-Bet (" + PlayerOfScript() + ")";
-    MsgHelpId = 550;
+    MsgHelpId = help::kScriptFiles;
     MsgStyleFlags =
         MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion | MsgStyle::DefaultNo;
     ShowMessage(1);

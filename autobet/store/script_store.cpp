@@ -18,6 +18,7 @@
 #include "base/text_codec.h"
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "platform/help_topics.h"
 #include "stats/summary/refresh.h"
 #include "ui/language.h"
 #include "ui/message.h"
@@ -261,7 +262,7 @@ void InitializeAutoBets(std::int32_t seat) {
                 : "Would you like to initialize " + name + "'s auto-bet script now?";
     MsgText = text;
     MsgTitle = "Auto-Bet";
-    MsgHelpId = 640;
+    MsgHelpId = help::kAutoBetting;
     MsgStyleFlags =
         MsgStyle::ButtonYes + MsgStyle::ButtonNo + MsgStyle::IconQuestion + MsgStyle::DefaultYes;
     ShowMessage(1);

@@ -11,6 +11,7 @@
 #include "dice/ryon_pad.h"
 #include "dice/state.h"
 #include "game/window_calls.h"
+#include "platform/help_topics.h"
 #include "platform/qt/printer_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/bankroll/frmBankroll.h"
@@ -117,7 +118,7 @@ void PrintBankrollGraphPage(BankrollGraph& g, bool as_displayed) {
     MsgText = "The bankroll graph could not be printed" +
               std::string(was_auto ? "; auto-print has been turned off." : ".");
     MsgTitle = "Print Bankroll Graph";
-    MsgHelpId = 310;
+    MsgHelpId = help::kBankroll;
     MsgStyleFlags = 16;
     ShowMessage(1);
 }

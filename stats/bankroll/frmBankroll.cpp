@@ -23,6 +23,7 @@
 #include "game/window_helpers_qt.h"
 #include "online/state.h"
 #include "platform/clock.h"
+#include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/bankroll/average.h"
 #include "stats/bankroll/bankroll_windows_qt.h"
@@ -43,7 +44,7 @@ namespace {
 StatsWindowKind BankrollKind() {
     StatsWindowKind k;
     k.form = "frmBankroll";
-    k.help_topic = 310;
+    k.help_topic = help::kBankroll;
     k.count = &BankrollWindowCount;
     k.left = &BankrollWindowLeft;
     k.top = &BankrollWindowTop;
@@ -1004,7 +1005,7 @@ void frmBankroll::mnuSetAverage_Click() {
         "average (a value of 0 will display an average of all rolls since the beginning of the "
         "session):";
     MsgTitle = "Set Bankroll Moving Average";
-    MsgHelpId = 310;
+    MsgHelpId = help::kBankroll;
     MsgStyleFlags = 73;
     ShowMessage(1, this);
     if (MsgResult == 2) return;
@@ -1027,7 +1028,7 @@ void frmBankroll::mnuAutoPrint_Click() {
     if (!BRGraphAutoPrint) {
         MsgText = "Confirm ready to activate auto-print?";
         MsgTitle = "Print Bankroll Graph";
-        MsgHelpId = 310;
+        MsgHelpId = help::kBankroll;
         MsgStyleFlags = 0x6001406;
         ShowMessage(1, this);
         if (MsgResult == 7) {
@@ -1041,7 +1042,7 @@ void frmBankroll::mnuAutoPrint_Click() {
 }
 
 void frmBankroll::mnuPrintNow_Click() {
-    MsgHelpId = 310;
+    MsgHelpId = help::kBankroll;
     if (!ConfirmPrint()) return;
     PrintGraph(true);
     if (GraphsOnPage == 0) return;
@@ -1049,7 +1050,7 @@ void frmBankroll::mnuPrintNow_Click() {
               std::to_string(GraphsOnPage) +
               " to the current page.\r\rWould you like to finish printing now?";
     MsgTitle = "Bankroll Graph";
-    MsgHelpId = 310;
+    MsgHelpId = help::kBankroll;
     MsgStyleFlags = 9222;
     ShowMessage(1, this);
     if (MsgResult == 6) FinishGraphPage();

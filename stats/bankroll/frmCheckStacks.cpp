@@ -20,6 +20,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
+#include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/bankroll/bankroll_windows_qt.h"
 #include "stats/bankroll/print_graph.h"
@@ -42,7 +43,7 @@ namespace {
 StatsWindowKind CheckStacksKind() {
     StatsWindowKind k;
     k.form = "frmCheckStacks";
-    k.help_topic = 330;
+    k.help_topic = help::kCheckStacks;
     k.count = &CheckStacksWindowCount;
     k.left = &CheckStacksWindowLeft;
     k.top = &CheckStacksWindowTop;
@@ -700,7 +701,7 @@ void frmCheckStacks::mnuDeleteAll_Click(int which) {
     static const char* titles[3] = {"Delete All", "Delete All Values", "Delete All Names"};
     MsgText = std::string(texts[which]) + cmbPlayer->currentText().toStdString() + "?";
     MsgTitle = titles[which];
-    MsgHelpId = 105;
+    MsgHelpId = help::kNewSession;
     MsgStyleFlags = 9222;
     ShowMessage(1, this);
     if (MsgResult == 7) return;
@@ -831,7 +832,7 @@ void frmCheckStacks::Output(int which) {
     MsgInput = "0";
     MsgInput2 = "99";
     MsgTitle = "Checkstack range";
-    MsgHelpId = 101;
+    MsgHelpId = help::kCheckstackRange;
     MsgStyleFlags = 233;
     const char* second = clipboard    ? "that you'd like to copy to the clipboard:"
                          : which == 0 ? "that you'd like to print:"
@@ -847,7 +848,7 @@ void frmCheckStacks::Output(int which) {
         "frmCheckStacks mnuTxtTSV_Click", "frmCheckStacks mnuClipboard_Click",
         "frmCheckStacks mnuClipboardCSV_Click"};
     if (which == 0) {
-        MsgHelpId = 101;
+        MsgHelpId = help::kCheckstackRange;
         if (!ConfirmPrint()) return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const bool printed = PrintCheckStacks(CSPlayer, first, last, CSShowZero, ReportPrinter(),
@@ -857,7 +858,7 @@ void frmCheckStacks::Output(int which) {
         MsgText = first < 0 || last > 99 ? "The checkstacks to print are numbered 0 to 99."
                                          : "The checkstacks could not be printed.";
         MsgTitle = "Checkstack range";
-        MsgHelpId = 101;
+        MsgHelpId = help::kCheckstackRange;
         MsgStyleFlags = 16;
         ShowMessage(1, this);
         return;
@@ -871,7 +872,7 @@ void frmCheckStacks::Output(int which) {
         if (clipboard) return;  // the clipboard keeps what it held; the error is recorded
         MsgText = "The checkstacks to report are numbered 0 to 99.";
         MsgTitle = "Checkstack range";
-        MsgHelpId = 101;
+        MsgHelpId = help::kCheckstackRange;
         MsgStyleFlags = 0;
         ShowMessage(1, this);
         return;
@@ -890,7 +891,7 @@ void frmCheckStacks::Output(int which) {
     if (failure.empty()) return;
     MsgText = "The checkstacks could not be written to " + FileChosenPath + ":\r" + failure;
     MsgTitle = "Output checkstack data to file";
-    MsgHelpId = 400;
+    MsgHelpId = help::kCheckStackFiles;
     MsgStyleFlags = 16;
     ShowMessage(1, this);
 }

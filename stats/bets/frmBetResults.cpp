@@ -14,6 +14,7 @@
 
 #include "game/bet_kinds.h"
 #include "game/state.h"
+#include "platform/help_topics.h"
 #include "platform/printer.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/bets/state.h"
@@ -30,7 +31,7 @@ namespace {
 StatsWindowKind BetResultsKind() {
     StatsWindowKind k;
     k.form = "frmBetResults";
-    k.help_topic = 322;
+    k.help_topic = help::kBetResults;
     k.count = &BetResultsWindowCount;
     k.left = &BetResultsWindowLeft;
     k.top = &BetResultsWindowTop;

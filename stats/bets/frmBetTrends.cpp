@@ -11,6 +11,7 @@
 #include "base/numbers.h"
 #include "game/bet_kinds.h"
 #include "game/state.h"
+#include "platform/help_topics.h"
 #include "platform/printer.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/bets/state.h"
@@ -27,7 +28,7 @@ namespace {
 StatsWindowKind BetTrendsKind() {
     StatsWindowKind k;
     k.form = "frmBetTrends";
-    k.help_topic = 325;
+    k.help_topic = help::kBetTrends;
     k.count = &BetTrendsWindowCount;
     k.left = &BetTrendsWindowLeft;
     k.top = &BetTrendsWindowTop;

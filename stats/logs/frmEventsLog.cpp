@@ -24,6 +24,7 @@
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
 #include "platform/clock.h"
+#include "platform/help_topics.h"
 #include "platform/printer.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/logs/events_viewer.h"
@@ -305,7 +306,8 @@ frmEventsLog::frmEventsLog(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool
     mnuFindPrevious = item(options, &frmEventsLog::mnuFindPrevious_Click, false);
     mnuFindPrevious->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     mnuHelp = menuBar()->addAction(QString());
-    connect(mnuHelp, &QAction::triggered, this, [this] { platform::ShowHelpTopic(this, 303); });
+    connect(mnuHelp, &QAction::triggered, this,
+            [this] { platform::ShowHelpTopic(this, help::kEventsLog); });
 
     paint_timer_ = new QTimer(this);
     paint_timer_->setSingleShot(true);

@@ -24,6 +24,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
+#include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/logs/log_progress_qt.h"
 #include "stats/logs/sessions_log.h"
@@ -414,7 +415,8 @@ frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool :
     options->addAction("Find &previous", QKeySequence("Shift+F3"), this, [this] { Find(-1); });
     QMenu* help = menuBar()->addMenu("&Help");
     mnuHelp = help->menuAction();
-    connect(help, &QMenu::aboutToShow, this, [this] { platform::ShowHelpTopic(this, 180); });
+    connect(help, &QMenu::aboutToShow, this,
+            [this] { platform::ShowHelpTopic(this, help::kPlayers); });
 
     connect(cmbPlayer, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i < 0) return;

@@ -10,6 +10,7 @@
 #include "game/window_calls.h"
 #include "online/state.h"
 #include "platform/files.h"
+#include "platform/help_topics.h"
 #include "stats/bets/state.h"
 #include "stats/logs/session_totals.h"
 #include "stats/logs/sessions_log.h"
@@ -37,7 +38,7 @@ std::map<std::string, bool>& Told() {
 void Tell(const std::string& text) {
     MsgText = text;
     MsgTitle = "Sessions Log";
-    MsgHelpId = 180;
+    MsgHelpId = help::kPlayers;
     MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconAlert;
     ShowMessage(1, nullptr);
 }
@@ -171,7 +172,7 @@ void SeatSessionsLog(std::int32_t seat) {
     MsgText = name + " has an older Sessions Log available.  Would you like to resume this log?" +
               kCR + kCR + "If not, then a new log will be created and the old one deleted.";
     MsgTitle = "Sessions Log";
-    MsgHelpId = 180;
+    MsgHelpId = help::kPlayers;
     MsgStyleFlags = 0x2406;
     ShowMessage(1, nullptr);
     if (MsgResult == MsgResultCode::No) {

@@ -14,6 +14,7 @@
 #include "base/numbers.h"
 #include "game/seats.h"
 #include "game/state.h"
+#include "platform/help_topics.h"
 #include "platform/printer.h"
 #include "stats/logs/frmSessions.h"
 #include "stats/logs/log_printer_qt.h"
@@ -40,7 +41,7 @@ std::string S(const QLabel* l) {
 void NoSessions() {
     MsgText = "There are no sessions selected for printing.";
     MsgTitle = "Sessions Log";
-    MsgHelpId = 302;
+    MsgHelpId = help::kSessionsLog;
     MsgStyleFlags = MsgStyle::ButtonOk;
     ShowMessage(1, nullptr);
 }
@@ -97,7 +98,7 @@ void frmSessions::mnuPrint_Click() {
 }
 
 void frmSessions::PrintHistogram() {
-    MsgHelpId = 302;
+    MsgHelpId = help::kSessionsLog;
     if (SessionsIncludedCount < Money::Units(1)) return NoSessions();
     if (BoxesEmpty(*this)) UpdateSessionsLog(false);
     if (!ConfirmPrint()) return;
@@ -296,7 +297,7 @@ void frmSessions::PrintRawData() {
     MsgText = "Number of sessions:  " + std::to_string(included) + "\r\r" +
               "Number of pages:  " + std::to_string(pages) + "\r\r" + LanguageText(142);
     MsgTitle = "Print Sessions Log Raw Data";
-    MsgHelpId = 302;
+    MsgHelpId = help::kSessionsLog;
     MsgStyleFlags = MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::DefaultYes |
                     MsgStyle::IconQuestion | MsgStyle::CenteredText | MsgStyle::PrinterCombo;
     ShowMessage(1, nullptr);

@@ -18,6 +18,7 @@
 #include "game/state.h"
 #include "game/window_helpers_qt.h"
 #include "odds/state.h"
+#include "platform/help_topics.h"
 #include "platform/printer.h"
 #include "platform/qt/printer_qt.h"
 #include "platform/qt/qt_platform.h"
@@ -102,7 +103,7 @@ QString Q(const std::string& s) {
 StatsWindowKind RollFreqsKind() {
     StatsWindowKind k;
     k.form = "frmRollFreqs";
-    k.help_topic = 320;
+    k.help_topic = help::kRollFrequencies;
     k.count = &RollFreqsWindowCount;
     k.left = &RollFreqsWindowLeft;
     k.top = &RollFreqsWindowTop;

@@ -22,6 +22,7 @@
 #include "game/state.h"
 #include "game/window_helpers_qt.h"
 #include "odds/state.h"
+#include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/surface_qt.h"
 #include "stats/rolls/roll_totals_print.h"
@@ -43,7 +44,7 @@ constexpr int m = kRollTotalsMargin;
 StatsWindowKind RollTotalsKind() {
     StatsWindowKind k;
     k.form = "frmRollTotals";
-    k.help_topic = 315;
+    k.help_topic = help::kRollTotals;
     k.count = &RollTotalsWindowCount;
     k.left = &RollTotalsWindowLeft;
     k.top = &RollTotalsWindowTop;

@@ -23,6 +23,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
+#include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/surface_qt.h"
 #include "rollfiles/state.h"
@@ -151,7 +152,8 @@ frmRolls::frmRolls(QWidget* owner)
     mnuSaveAs = mnuDisplay->addAction("Save &as roll file ...");
     connect(mnuSaveAs, &QAction::triggered, this, [this] { SaveAs(); });
     mnuHelp = mnuDisplay->addAction("&Help");
-    connect(mnuHelp, &QAction::triggered, this, [this] { platform::ShowHelpTopic(this, 313); });
+    connect(mnuHelp, &QAction::triggered, this,
+            [this] { platform::ShowHelpTopic(this, help::kRollHistory); });
 
     check_timer_.setSingleShot(true);
     check_timer_.setInterval(200);
@@ -588,7 +590,7 @@ void frmRolls::SaveAs() {
             break;
     }
     MsgTitle = "Save as roll file";
-    MsgHelpId = 210;
+    MsgHelpId = help::kPrinting;
     MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconAlert;
     ShowMessage(1, this);
 }

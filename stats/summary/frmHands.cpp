@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "game/state.h"
+#include "platform/help_topics.h"
 #include "platform/printer.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/logs/stats_printout.h"
@@ -26,7 +27,7 @@ namespace {
 StatsWindowKind HandsKind() {
     StatsWindowKind k;
     k.form = "frmHands";
-    k.help_topic = 307;
+    k.help_topic = help::kHands;
     k.count = &HandsWindowCount;
     k.left = &HandsWindowLeft;
     k.top = &HandsWindowTop;

@@ -12,6 +12,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "odds/state.h"
+#include "platform/help_topics.h"
 #include "platform/printer.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/logs/stats_printout.h"
@@ -28,7 +29,7 @@ namespace {
 StatsWindowKind SummaryKind() {
     StatsWindowKind k;
     k.form = "frmSummary";
-    k.help_topic = 305;
+    k.help_topic = help::kSummary;
     k.count = &SummaryWindowCount;
     k.left = &SummaryWindowLeft;
     k.top = &SummaryWindowTop;

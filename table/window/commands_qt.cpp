@@ -18,6 +18,7 @@
 #include "game/window_calls.h"
 #include "online/senders.h"
 #include "online/state.h"
+#include "platform/help_topics.h"
 #include "stats/logs/sessions_log.h"
 #include "table/draw/bet_drawing.h"
 #include "table/draw/draw.h"
@@ -181,7 +182,7 @@ void RenameSessionsLog(std::int32_t seat, const std::string& old_name,
                       "\" exists and is not a Sessions Log.  Would you like to delete it?" +
                       "\r\rIf not, the file is kept and the current log keeps its name.";
             MsgTitle = "Sessions Log";
-            MsgHelpId = 180;
+            MsgHelpId = help::kPlayers;
             MsgStyleFlags = 0x2406;
             ShowMessage(1, Owner());
             if (MsgResult != MsgResultCode::Yes) return;
@@ -192,7 +193,7 @@ void RenameSessionsLog(std::int32_t seat, const std::string& old_name,
                       "log?\r\rIf not, then the current log will be renamed and the old one "
                       "deleted.";
             MsgTitle = "Sessions Log";
-            MsgHelpId = 180;
+            MsgHelpId = help::kPlayers;
             MsgStyleFlags = 0x2406;
             ShowMessage(1, Owner());
             if (MsgResult == MsgResultCode::Yes)
@@ -458,7 +459,7 @@ void mnuPlayerRename_Click() {
     std::string name;
     for (;;) {
         MsgTitle = LanguageText(14);
-        MsgHelpId = 180;
+        MsgHelpId = help::kPlayers;
         MsgStyleFlags = 0x4000449;
         MsgText += LanguageText(13) + PlayerName[seat] + ".";
         MsgInput = PlayerName[seat];

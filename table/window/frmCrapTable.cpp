@@ -21,6 +21,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
+#include "platform/help_topics.h"
 #include "platform/qt/help_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/rolls/state.h"
@@ -446,7 +447,7 @@ void frmCrapTable::tmrResize_Timer() {
         if (!RollStopReason.empty()) {
             MsgText = RollStopReason;
             MsgTitle = "Hyper-Drive Stopped";
-            MsgHelpId = 540;
+            MsgHelpId = help::kFolders;
             MsgStyleFlags = MsgStyle::ButtonOk;
             ShowMessage(1, nullptr);
         }

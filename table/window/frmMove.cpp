@@ -13,6 +13,7 @@
 #include "game/state.h"
 #include "game/window_helpers_qt.h"
 #include "platform/clock.h"
+#include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/table_keys.h"
@@ -24,7 +25,7 @@ namespace marlowen {
 
 namespace {
 
-constexpr int kHelpTopic = 108;
+constexpr int kHelpTopic = help::kMoveTable;
 constexpr int kButtonTwips = 372;
 const QColor kBackColor(233, 230, 237);
 const QColor kInk(48, 40, 96);

@@ -23,6 +23,7 @@
 #include "odds/probability_file.h"
 #include "odds/state.h"
 #include "online/state.h"
+#include "platform/help_topics.h"
 #include "rollfiles/windows.h"
 #include "stats/bankroll/auto_print.h"
 #include "stats/rolls/windows.h"
@@ -89,7 +90,7 @@ bool SaveGameSucceeded(const std::string& path) {
 void RefusalBox(const std::string& text, std::int32_t style) {
     MsgText = text;
     MsgTitle = "Online connection";
-    MsgHelpId = 1005;
+    MsgHelpId = help::kOnline;
     MsgStyleFlags = style;
     ShowMessage(10, TableWindowOwner());
 }
@@ -141,7 +142,7 @@ void NewCommand() {
             }
             MsgText = "Your host is starting a NEW session.";
             MsgTitle = "Online connection";
-            MsgHelpId = 1005;
+            MsgHelpId = help::kOnline;
             MsgStyleFlags = 0x4000801;
             ShowMessage(1, TableWindowOwner());
         }

@@ -18,6 +18,7 @@
 #include "files/state.h"
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "platform/help_topics.h"
 #include "stats/summary/refresh.h"
 #include "table/draw/colors.h"
 #include "table/geometry/state.h"
@@ -38,7 +39,7 @@ namespace {
 
 constexpr std::int32_t kDesignHeightTwips = 732;
 constexpr const char* kTitle = "Hot-button";
-constexpr std::int32_t kHelpTopic = 1010;
+constexpr std::int32_t kHelpTopic = help::kHotKeys;
 
 HotButton& Element(std::int32_t k) {
     return picHotButton[static_cast<std::size_t>(k)];

@@ -18,6 +18,7 @@
 #include "online/senders.h"
 #include "online/state.h"
 #include "platform/clock.h"
+#include "platform/help_topics.h"
 #include "platform/sound.h"
 #include "table/draw/bet_drawing.h"
 #include "table/draw/draw.h"
@@ -414,7 +415,7 @@ void MouseMove(BetWindow& w, double x, double y) {
     const bool drawn = Puck1X != 0 || Puck1Y != 0 || Puck2X != 0 || Puck2Y != 0;
     if (drawn && (std::hypot(x - Puck1X, y - Puck1Y) <= puck_reach ||
                   std::hypot(x - Puck2X, y - Puck2Y) <= puck_reach)) {
-        w.SetHelpContext(993);
+        w.SetHelpContext(help::kPucks);
         return;
     }
     // The dice lying on the table (a place x of 0: none).
@@ -424,13 +425,13 @@ void MouseMove(BetWindow& w, double x, double y) {
         const double top = RoundEven(p.y - DiceStockSize / 2.0);
         if (dx != 0 && DiceStockSize > 0 && x > left && x < left + DiceStockSize && y > top &&
             y < top + DiceStockSize) {
-            w.SetHelpContext(205);
+            w.SetHelpContext(help::kDice);
             MouseHotspot = 0;  // a click on the dice does nothing
             return;
         }
     }
     if (IsStackSpot(MouseHotspot) || (MouseHotspot >= 1000 && MouseHotspot <= 8999))
-        w.SetHelpContext(996);
+        w.SetHelpContext(help::kRails);
     else if (MouseHotspot >= 0 && MouseHotspot <= 999)
         w.SetHelpContext(MouseHotspot);
 }

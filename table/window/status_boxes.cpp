@@ -9,6 +9,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "online/state.h"
+#include "platform/help_topics.h"
 #include "table/draw/bet_drawing.h"
 #include "table/draw/draw.h"
 #include "table/geometry/placement.h"
@@ -84,7 +85,7 @@ void mnuStatusBoxColor_Click() {
                       "elected ") +
                   "to set the color scheme.";
         MsgTitle = "Online connection";
-        MsgHelpId = 1005;
+        MsgHelpId = help::kOnline;
         MsgStyleFlags = 513;
         ShowMessage(10, TableWindowOwner());
         return;

@@ -7,6 +7,7 @@
 
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/surface_qt.h"
 #include "table/draw/draw.h"
@@ -101,7 +102,7 @@ class StatusBoxEvents final : public QObject {
     }
 
     void Move(QWidget* w, int seat, QMouseEvent* m) {
-        if (seat != 0 && !TableEntryBox.Visible) table_.SetHelpContext(180);
+        if (seat != 0 && !TableEntryBox.Visible) table_.SetHelpContext(help::kPlayers);
         if (dragged_ != nullptr) return;
         const QPointF at = m->position();
         if (StatusBoxMouseMove(platform::ButtonMaskOf(m->buttons()), at.x(), at.y())) {

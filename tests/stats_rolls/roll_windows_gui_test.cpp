@@ -257,6 +257,8 @@ TEST_F(RollWindows, TheStripsFontKeysAndMinimumSize) {
     EXPECT_EQ(RollsFontSize, before - 1);
     QTest::keyClick(strip, Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(RollsFontSize, FontSize);
+    // Ctrl let go, or the next layout of this run would keep its size as with Ctrl held.
+    QTest::keyRelease(strip, Qt::Key_Control, Qt::NoModifier);
     strip->resize(5, 5);
     EXPECT_GE(strip->width(), strip->RollsMinWidth);
     EXPECT_GE(strip->height(), strip->RollsMinHeight);

@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 
@@ -66,4 +68,22 @@ class QtEnvironment : public ::testing::Environment {
 };
 
 [[maybe_unused]] auto* const kQtEnv = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+// The application keeps the modifiers of the last key event as held: a test that ends
+// with Ctrl down would hand the next test, in whatever order the suite runs, a window
+// that lays out as with Ctrl held. Each test starts with every modifier let go.
+class ModifiersLetGo : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        if (!QApplication::instance()) return;
+        QWidget target;
+        for (Qt::Key key : {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt})
+            QTest::keyRelease(&target, key, Qt::NoModifier);
+    }
+};
+
+struct InstallModifiersLetGo {
+    InstallModifiersLetGo() {
+        ::testing::UnitTest::GetInstance()->listeners().Append(new ModifiersLetGo);
+    }
+} const kModifiersLetGo;
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -154,6 +155,8 @@ TEST(InstallWindowKeys, EnterAndEscAnswerExitAndCtrlAltEShowsTheRecord) {
     EXPECT_TRUE(script.system.empty());
     QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(script.system, std::vector<std::string>{"Last Error: " + LastError});
+    // Ctrl and Alt let go: the application keeps them as held for the next test's keys.
+    for (Qt::Key key : {Qt::Key_Control, Qt::Key_Alt}) QTest::keyRelease(&w, key, Qt::NoModifier);
 }
 
 TEST(InstallWindowDie, FramesAndClickSpeeds) {
@@ -269,14 +272,21 @@ class InstallRun : public ::testing::Test {
                                                  {"help/0.html", "contents"}});
         Write(dist / "from-the-downloads.txt", "not ours");
         AppPath = dist.path();
+        if (const char* own = std::getenv("HOME")) own_home = own;
         setenv("HOME", home.path().c_str(), 1);
         setenv("XDG_DATA_HOME", (home / "share").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
     }
     void TearDown() override {
+        // The next test's home is the real one again: this one's folder is deleted.
+        if (own_home.empty())
+            unsetenv("HOME");
+        else
+            setenv("HOME", own_home.c_str(), 1);
         unsetenv("XDG_DATA_HOME");
         unsetenv("XDG_CONFIG_HOME");
     }
+    std::string own_home;
     TempFolder dist, home, place;
     std::vector<ManifestEntry> shipped;
 };

@@ -84,28 +84,15 @@ void KeepCursorInPage() {
         RollFileTopRoll = RollFileNextRoll - RollFileScrollLargeChange;
 }
 
-// Writes `bytes` into a gap opened at the cursor; a write that fails closes the gap
-// again, so the file, the total and the cursor stay as they were.
-bool InsertAtCursor(const std::vector<std::uint8_t>& bytes, const char* where) {
+// Inserts `count` rolls from `fill` at the cursor in one move: done whole or not at
+// all, so a failure (or Cancel) leaves the file, the total and the cursor as they were.
+bool InsertAtCursor(std::int64_t count, const RollSource& fill, const char* where) {
     if (RefuseReadOnlyRollFile(where)) return false;
     std::string why;
-    const auto count = static_cast<std::int64_t>(bytes.size());
     if (!RollFileHasRoomFor(DiceRollFilePath, RollFileTotalRolls, count, why))
         return Failed(why, where);
-    std::int32_t gap = static_cast<std::int32_t>(count);
-    const bool opened = RollFileNextRoll <= RollFileTotalRolls;
-    if (opened && !OpenRollFileGap(gap)) return Failed(LastError, where);
-    if (!roll::WriteDiceRollRange(RollFileNextRoll, bytes)) {
-        if (opened) {
-            CloseDiceRollFile();
-            DeleteRollBytes(DiceRollFilePath, RollFileTotalRolls, count, RollFileNextRoll + count,
-                            why);
-            OpenDiceRollFile(DiceRollFilePath);
-        }
-        UpdateDiceRollFile();
-        return Failed("The rolls could not be written.", where);
-    }
-    if (!opened) RollFileTotalRolls = static_cast<std::int32_t>(RollFileNextRoll - 1 + count);
+    if (!InsertRollsAtCursor(static_cast<std::int32_t>(count), fill))
+        return RollFileWorkCancelled() ? false : Failed(LastError, where);
     return true;
 }
 
@@ -192,7 +179,11 @@ bool EnterRollAtCursor(int die1, int die2, RollFileRandom& rng) {
     }
     const std::vector<std::uint8_t> byte{RollByte(die1, die2)};
     if (RollFileEntryMode == 0 && RollFileNextRoll <= RollFileTotalRolls) {
-        if (!InsertAtCursor(byte, "cmdRollNumbers_Click")) return false;
+        const auto one = [&byte](unsigned char* bytes, std::size_t) {
+            bytes[0] = byte[0];
+            return true;
+        };
+        if (!InsertAtCursor(1, one, "cmdRollNumbers_Click")) return false;
     } else {
         if (RefuseReadOnlyRollFile("cmdRollNumbers_Click")) return false;
         if (!roll::WriteDiceRollRange(RollFileNextRoll, byte))
@@ -218,9 +209,12 @@ bool InsertRandomRolls(RollFileRandom& rng) {
         return false;
     }
     rng.Reseed();
-    std::vector<std::uint8_t> rolls(static_cast<std::size_t>(n));
-    for (std::uint8_t& b : rolls) b = rng.RollByteDrawn();
-    if (!InsertAtCursor(rolls, "mnuInsert_Click")) return false;
+    // Drawn a block at a time as the move writes them: any count needs no more memory.
+    const auto draw = [&rng](unsigned char* bytes, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) bytes[i] = rng.RollByteDrawn();
+        return true;
+    };
+    if (!InsertAtCursor(n, draw, "mnuInsert_Click")) return false;
     RollFileAnchor = static_cast<std::int32_t>(RollFileNextRoll + n - 1);
     KeepCursorInPage();
     return true;
@@ -328,10 +322,9 @@ bool PasteCopiedRolls() {
     if (!RollFileHasRoomFor(DiceRollFilePath, RollFileTotalRolls, static_cast<std::int64_t>(size),
                             why))
         return Failed(why, "frmDiceRollFiles mnuPaste_Click");
-    std::int32_t n = static_cast<std::int32_t>(size);
-    if (!OpenRollFileGap(n)) return Failed(LastError, "frmDiceRollFiles mnuPaste_Click");
-    if (!PasteRollsFromFile(RollCopyFilePath(), RollFileNextRoll, n))
-        return Failed(LastError, "frmDiceRollFiles mnuPaste_Click");
+    if (!InsertRollsFromFile(RollCopyFilePath(), static_cast<std::int32_t>(size)))
+        return RollFileWorkCancelled() ? false
+                                       : Failed(LastError, "frmDiceRollFiles mnuPaste_Click");
     return true;
 }
 
@@ -344,17 +337,33 @@ bool CopyDiceRollsToTextFile(const std::string& path) {
                          kYesNoQuestion | MsgStyle::DefaultYes, 640);
         if (answer == MsgResultCode::Yes) number = 1;
     }
-    std::vector<std::uint8_t> rolls;
-    if (s.size() > 0 && !roll::ReadDiceRollRange(s.first, s.size(), rolls))
-        return Failed("The rolls could not be read.", "CopyDiceRollsToTextFile");
-    const std::string text = RollsAsText(RollFileOutputFormat, rolls, number);
-    if (const std::error_code e = platform::SaveFile(path, text)) {
-        RecordError(e.message(), kErrDiskFull, "CopyDiceRollsToTextFile");
-        RollFilesBox("The text file could not be written:" + std::string(kCR) + kCR + path + kCR +
-                         kCR + e.message(),
-                     RollFilesText(15), kOkStop);
+    // A block of rolls at a time into a new file renamed over any old one: any length
+    // needs little memory, and a failure or Cancel leaves the old file as it was.
+    auto failed = [&path](const std::string& why) {
+        RecordError(why, kErrDiskFull, "CopyDiceRollsToTextFile");
+        RollFilesBox(
+            "The text file could not be written:" + std::string(kCR) + kCR + path + kCR + kCR + why,
+            RollFilesText(15), kOkStop);
         return false;
+    };
+    platform::SafeSave save;
+    if (const std::error_code e = save.Begin(path)) return failed(e.message());
+    constexpr std::int64_t kRollsABlock = 65536;
+    const auto whole = static_cast<std::int64_t>(s.size());
+    std::vector<std::uint8_t> rolls;
+    for (std::int64_t at = s.first; at <= s.last; at += kRollsABlock) {
+        const auto count =
+            static_cast<std::size_t>(std::min<std::int64_t>(kRollsABlock, s.last - at + 1));
+        if (!roll::ReadDiceRollRange(at, count, rolls) || rolls.size() != count)
+            return Failed("The rolls could not be read.", "CopyDiceRollsToTextFile");
+        const std::string text = RollsAsText(RollFileOutputFormat, rolls, number + (at - s.first));
+        if (const std::error_code e = save.Write(text.data(), text.size()))
+            return failed(e.message());
+        const double done = static_cast<double>(at - s.first + static_cast<std::int64_t>(count)) /
+                            static_cast<double>(whole);
+        if (!RollFileWorkGoesOn(whole, done)) return false;
     }
+    if (const std::error_code e = save.Commit()) return failed(e.message());
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "game/state.h"
 #include "platform/help_topics.h"
 #include "platform/safe_save.h"
+#include "rollfiles/edit.h"
 #include "rollfiles/grid.h"
 #include "rollfiles/windows.h"
 #include "ui/message.h"
@@ -75,6 +77,9 @@ void CloseChecked(int& fd, const char* what, const char* where) {
 class BlockMove {
   public:
     explicit BlockMove(const char* where) : where_(where) {}
+    // The move writes `bytes` in all: a long one reports its progress and may be cancelled.
+    void Track(std::uint64_t bytes) { whole_ = bytes; }
+    bool Cancelled() const { return cancelled_; }
     bool Fail(const std::string& what, int number = kErrPermissionDenied) {
         RecordError(what, number, where_);
         return false;
@@ -103,8 +108,17 @@ class BlockMove {
                 if (!pad) return Fail("Input past end of file", kErrInputPastEnd);
                 std::memset(buffer_ + got, 0, want - got);
             }
-            if (const std::error_code error = save_.Write(buffer_, want))
-                return Fail(Join({"Write failed: ", error.message()}), kErrDiskFull);
+            if (!Put(want)) return false;
+            length -= want;
+        }
+        return true;
+    }
+    // Writes `length` bytes that `fill` gives, a block at a time.
+    bool CopyFrom(const RollSource& fill, std::uint64_t length) {
+        while (length > 0) {
+            const std::size_t want = length < kBlock ? static_cast<std::size_t>(length) : kBlock;
+            if (!fill(buffer_, want)) return Fail("The rolls to insert could not be read.");
+            if (!Put(want)) return false;
             length -= want;
         }
         return true;
@@ -116,7 +130,22 @@ class BlockMove {
     }
 
   private:
+    bool Put(std::size_t want) {
+        if (const std::error_code error = save_.Write(buffer_, want))
+            return Fail(Join({"Write failed: ", error.message()}), kErrDiskFull);
+        written_ += want;
+        if (whole_ > 0 &&
+            !RollFileWorkGoesOn(static_cast<std::int64_t>(whole_),
+                                static_cast<double>(written_) / static_cast<double>(whole_))) {
+            cancelled_ = true;
+            return false;
+        }
+        return true;
+    }
+
     const char* where_;
+    std::uint64_t whole_ = 0, written_ = 0;
+    bool cancelled_ = false;
     std::string target_;
     platform::SafeSave save_;
     unsigned char buffer_[kBlock];
@@ -318,6 +347,7 @@ bool SaveRollFileSelection(const std::string& name) {
     if (in.f == nullptr)
         return move.Fail(Join({"Cannot open ", DiceRollFilePath, ": ", ErrnoText()}),
                          kErrFileNotFound);
+    if (high >= low) move.Track(static_cast<std::uint64_t>(high - low + 1));
     if (!move.Create(name)) return false;
     if (high >= low && !move.Copy(in.f, static_cast<std::uint64_t>(low - 1),
                                   static_cast<std::uint64_t>(high - low + 1), false)) {
@@ -341,6 +371,7 @@ bool OpenRollFileGap(std::int32_t& count) {
         if (in.f == nullptr)
             return move.Fail(Join({"Cannot open ", DiceRollFilePath, ": ", ErrnoText()}),
                              kErrFileNotFound);
+        move.Track(size + static_cast<std::uint64_t>(count));
         if (!move.Create(DiceRollFilePath) || !move.Copy(in.f, 0, at, false) ||
             !move.Copy(in.f, at, static_cast<std::uint64_t>(count), true) ||
             !move.Copy(in.f, at, size - at, false)) {
@@ -369,6 +400,7 @@ bool PasteRollsFromFile(const std::string& name, std::int32_t position, std::int
     if (in.f == nullptr)
         return move.Fail(Join({"Cannot open ", DiceRollFilePath, ": ", ErrnoText()}),
                          kErrFileNotFound);
+    move.Track(std::max(size, end));
     if (!move.Create(DiceRollFilePath) || !move.Copy(in.f, 0, at, true) ||
         !move.Copy(source.f, 0, static_cast<std::uint64_t>(count), false) ||
         (end < size && !move.Copy(in.f, end, size - end, false))) {
@@ -380,16 +412,62 @@ bool PasteRollsFromFile(const std::string& name, std::int32_t position, std::int
     return true;
 }
 
+bool InsertRollsAtCursor(std::int32_t count, const RollSource& fill) {
+    if (RefuseReadOnlyRollFile("sub InsertRollsAtCursor")) return false;
+    BlockMove move("sub InsertRollsAtCursor");
+    if (count < 0 || RollFileNextRoll < 1)
+        return move.Fail("Invalid procedure call or argument", kErrInvalidCall);
+    if (count == 0) return true;
+    RollFileClosed closed;
+    const std::uint64_t size = FileSize(DiceRollFilePath);
+    const std::uint64_t at = static_cast<std::uint64_t>(RollFileNextRoll - 1);
+    InputFile in(DiceRollFilePath);
+    if (in.f == nullptr)
+        return move.Fail(Join({"Cannot open ", DiceRollFilePath, ": ", ErrnoText()}),
+                         kErrFileNotFound);
+    const std::uint64_t head = std::min(at, size);
+    move.Track(head + static_cast<std::uint64_t>(count) + (size - head));
+    if (!move.Create(DiceRollFilePath) || !move.Copy(in.f, 0, head, false) ||
+        !move.CopyFrom(fill, static_cast<std::uint64_t>(count)) ||
+        !move.Copy(in.f, head, size - head, false)) {
+        return false;
+    }
+    in.Close();
+    if (!move.Commit()) return false;
+    RollFileTotalRolls = static_cast<std::int32_t>(size + static_cast<std::uint64_t>(count));
+    return true;
+}
+
+bool InsertRollsFromFile(const std::string& name, std::int32_t count) {
+    InputFile source(name);
+    if (source.f == nullptr) {
+        RecordError(Join({"Cannot open ", name, ": ", ErrnoText()}), kErrFileNotFound,
+                    "sub InsertRollsFromFile");
+        return false;
+    }
+    const bool done = InsertRollsAtCursor(count, [&source](unsigned char* bytes, std::size_t n) {
+        return std::fread(bytes, 1, n, source.f) == n;
+    });
+    if (done) RollFileAnchor = RollFileNextRoll + count - 1;
+    return done;
+}
+
 std::int32_t CheckRollFile(const std::string& path) {
     InputFile in(path);
     if (in.f == nullptr) return 0;
-    unsigned char buffer[4096];
+    const std::uint64_t size = FileSize(path);
+    std::vector<unsigned char> buffer(1 << 16);
+    std::uint64_t seen = 0;
     std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in.f)) > 0) {
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), in.f)) > 0) {
         for (std::size_t i = 0; i < got; ++i) {
-            int d1 = RollByteDie1(buffer[i]), d2 = RollByteDie2(buffer[i]);
+            const int d1 = RollByteDie1(buffer[i]), d2 = RollByteDie2(buffer[i]);
             if (d1 < 1 || d1 > 6 || d2 < 1 || d2 > 6) return 0;
         }
+        seen += got;
+        if (!RollFileWorkGoesOn(static_cast<std::int64_t>(size),
+                                static_cast<double>(seen) / static_cast<double>(size)))
+            return 0;
     }
     return std::ferror(in.f) ? 0 : -1;
 }

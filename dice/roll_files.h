@@ -3,6 +3,7 @@
 // the pop-up roll source and the recorder's end-of-run question.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,19 @@ bool OpenRollFileGap(std::int32_t& count);
 // Overwrites `count` rolls from `position` with the first count bytes of `name` and
 // selects them.
 bool PasteRollsFromFile(const std::string& name, std::int32_t position, std::int32_t count);
-// -1 when every byte of the file is a valid roll (an empty file too), else 0.
+// Inserts `count` rolls at RollFileNextRoll in one move: the head, the new rolls and the
+// tail go to a new file renamed over the old, so a failure, a crash or Cancel leaves the
+// old file whole. `fill` gives the new rolls a block at a time (false: they cannot be
+// had). On success the total grows by count; the cursor and the anchor are the caller's.
+// False with the file as it was when the move failed (LastError says why) or was
+// cancelled (RollFileWorkCancelled()).
+using RollSource = std::function<bool(unsigned char* bytes, std::size_t count)>;
+bool InsertRollsAtCursor(std::int32_t count, const RollSource& fill);
+// The first `count` bytes of the file `name` inserted so, then selected (the anchor at
+// cursor + count - 1), as Paste leaves them.
+bool InsertRollsFromFile(const std::string& name, std::int32_t count);
+// -1 when every byte of the file is a valid roll (an empty file too), else 0 (also when
+// the check of a long file was cancelled: RollFileWorkCancelled() then says so).
 std::int32_t CheckRollFile(const std::string& path);
 
 void ClosePopupRollFile();

@@ -38,6 +38,10 @@ class SafeSave {
 
     // The file that is replaced (the link's target when the path was a link).
     const std::string& target() const { return target_; }
+    // The temporary file itself, while the save is under way ("" before Begin or after
+    // Commit or a failure). Written straight through, so it can be read while it lasts:
+    // a work file that is never committed is gone when the save object goes.
+    const std::string& temporary() const { return temp_; }
 
   private:
     void Abandon();

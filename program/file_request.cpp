@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "autobet/editor/state.h"
 #include "autobet/runtime/state.h"
@@ -21,6 +24,7 @@
 #include "odds/state.h"
 #include "platform/files.h"
 #include "platform/safe_save.h"
+#include "rollfiles/edit.h"
 #include "rollfiles/windows.h"
 #include "stats/logs/sessions_log.h"
 #include "stats/logs/state.h"
@@ -229,20 +233,12 @@ Outcome Failed(std::error_code ec) {
     return {FailureFrom(ec), false};
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::error_code& ec) {
-    std::ifstream in(platform::NormalisePath(path), std::ios::binary);
-    if (!in) {
-        ec = std::make_error_code(std::errc::permission_denied);
-        std::error_code probe;
-        if (!platform::GetFileAttributes(path, probe)) ec = probe;
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        ec = std::make_error_code(std::errc::io_error);
-        return std::nullopt;
-    }
-    return bytes;
+// Why a file that would not open cannot be read: the system's reason where it gives one.
+std::error_code CannotRead(const std::string& path) {
+    std::error_code ec = std::make_error_code(std::errc::permission_denied);
+    std::error_code probe;
+    if (!platform::GetFileAttributes(path, probe)) ec = probe;
+    return ec;
 }
 
 Outcome NewOpenRollFile(const std::string& path) {
@@ -265,37 +261,63 @@ Outcome NewOpenRollFile(const std::string& path) {
     return {};
 }
 
+// Whether `count` more rolls fit the open dice roll file.
+bool RoomForRolls(std::uint64_t count) {
+    return count <= static_cast<std::uint64_t>(kMaxRollFileRolls - RollFileTotalRolls);
+}
+
 Outcome PasteRollFile(const std::string& path) {
     std::error_code ec;
-    auto bytes = ReadWholeFile(path, ec);
-    if (!bytes) return Failed(ec);
-    if (!IsRollFile(path, ec)) {
-        if (ec) return Failed(ec);
-        RefuseNotRollFile();
+    const bool valid = IsRollFile(path, ec);
+    if (ec) return Failed(ec);
+    if (!valid) {
+        if (!RollFileWorkCancelled()) RefuseNotRollFile();
         return Stays();
     }
-    std::int32_t count = static_cast<std::int32_t>(bytes->size());
-    // A failed move leaves the dice roll file as it was; say so instead of carrying on.
-    if (!OpenRollFileGap(count) || !PasteRollsFromFile(path, RollFileNextRoll, count)) {
+    const std::uint64_t size = std::filesystem::file_size(platform::NormalisePath(path), ec);
+    if (ec) return Failed(ec);
+    if (!RoomForRolls(size)) return Failed(std::make_error_code(std::errc::file_too_large));
+    // One move: a failure or Cancel leaves the dice roll file as it was.
+    if (!InsertRollsFromFile(platform::NormalisePath(path), static_cast<std::int32_t>(size))) {
+        if (RollFileWorkCancelled()) return Stays();
         return Failed(std::make_error_code(std::errc::io_error));
     }
     return {};
 }
 
 Outcome PasteTextFile(const std::string& path) {
+    std::ifstream in(platform::NormalisePath(path), std::ios::binary);
+    if (!in) return Failed(CannotRead(path));
     std::error_code ec;
-    auto text = ReadWholeFile(path, ec);
-    if (!text) return Failed(ec);
-    const std::string temp = AppPath + "cnvrtasc.xx~";
-    std::string rolls = RollBytesFromText(*text);
-    if (const std::error_code error = platform::SaveFile(temp, rolls)) return Failed(error);
-    std::int32_t count = static_cast<std::int32_t>(rolls.size());
-    // A failed move leaves the dice roll file as it was; say so instead of carrying on.
-    if (!OpenRollFileGap(count) || !PasteRollsFromFile(temp, RollFileNextRoll, count)) {
-        platform::RemoveFile(temp);
+    const auto length =
+        static_cast<std::int64_t>(std::filesystem::file_size(platform::NormalisePath(path), ec));
+    // The rolls go to a work file beside the program under a name no other file has; it
+    // is never committed, so it goes on every path (and a killed run's is removed by the
+    // next import).
+    platform::SafeSave work;
+    if (const std::error_code error = work.Begin(AppPath + "cnvrtasc.xx~")) return Failed(error);
+    std::vector<char> block(1 << 16);
+    std::string rolls;
+    int pending = 0;
+    std::uint64_t count = 0;
+    std::int64_t seen = 0;
+    while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0) {
+        const auto got = static_cast<std::size_t>(in.gcount());
+        rolls.clear();
+        AppendRollsFromText(std::string_view(block.data(), got), pending, rolls);
+        if (const std::error_code error = work.Write(rolls.data(), rolls.size()))
+            return Failed(error);
+        count += rolls.size();
+        seen += static_cast<std::int64_t>(got);
+        if (!RollFileWorkGoesOn(length, static_cast<double>(seen) / static_cast<double>(length)))
+            return Stays();
+    }
+    if (in.bad()) return Failed(std::make_error_code(std::errc::io_error));
+    if (!RoomForRolls(count)) return Failed(std::make_error_code(std::errc::file_too_large));
+    if (!InsertRollsFromFile(work.temporary(), static_cast<std::int32_t>(count))) {
+        if (RollFileWorkCancelled()) return Stays();
         return Failed(std::make_error_code(std::errc::io_error));
     }
-    platform::RemoveFile(temp);
     return {};
 }
 
@@ -716,31 +738,34 @@ bool DeleteFileFromDialog(const std::string& caption, const std::string& folder,
     return true;
 }
 
-std::string RollBytesFromText(const std::string& text) {
-    std::string rolls;
-    int first = 0;
+void AppendRollsFromText(std::string_view text, int& pending, std::string& rolls) {
     for (char c : text) {
         if (c < '1' || c > '6') continue;
-        int die = c - '0';
-        if (first == 0) {
-            first = die;
+        const int die = c - '0';
+        if (pending == 0) {
+            pending = die;
         } else {
-            rolls += static_cast<char>(4 * first + 32 * die);
-            first = 0;
+            rolls += static_cast<char>(4 * pending + 32 * die);
+            pending = 0;
         }
     }
+}
+
+std::string RollBytesFromText(const std::string& text) {
+    std::string rolls;
+    int pending = 0;
+    AppendRollsFromText(text, pending, rolls);
     return rolls;
 }
 
 bool IsRollFile(const std::string& path, std::error_code& error) {
     error.clear();
-    auto bytes = ReadWholeFile(path, error);
-    if (!bytes) return false;
-    return std::all_of(bytes->begin(), bytes->end(), [](char c) {
-        auto b = static_cast<unsigned char>(c);
-        int die1 = (b & 0x1C) / 4, die2 = (b & 0xE0) / 32;
-        return die1 >= 1 && die1 <= 6 && die2 >= 1 && die2 <= 6;
-    });
+    const std::string file = platform::NormalisePath(path);
+    if (!std::ifstream(file, std::ios::binary)) {
+        error = CannotRead(path);
+        return false;
+    }
+    return CheckRollFile(file) == -1;
 }
 
 bool HasSessionsLogHeader(const std::string& path, std::error_code& error) {

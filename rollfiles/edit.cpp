@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "platform/safe_save.h"
 
@@ -43,7 +44,8 @@ bool CopyRange(std::FILE* in, std::int64_t offset, std::int64_t length, platform
         }
         length -= static_cast<std::int64_t>(want);
         done += static_cast<std::int64_t>(want);
-        if (progress && !progress(static_cast<double>(done) / static_cast<double>(whole))) {
+        const double part = static_cast<double>(done) / static_cast<double>(whole);
+        if (progress ? !progress(part) : !RollFileWorkGoesOn(whole, part)) {
             error = "Cancelled";
             return false;
         }
@@ -51,11 +53,36 @@ bool CopyRange(std::FILE* in, std::int64_t offset, std::int64_t length, platform
     return true;
 }
 
+RollFileProgress g_progress;  // the command in hand's, while a scope is set
+bool g_cancelled = false;
+
 bool StartsWith(std::string_view text, std::size_t at, std::string_view token) {
     return text.compare(at, token.size(), token) == 0;
 }
 
 }  // namespace
+
+RollFileProgressScope::RollFileProgressScope(RollFileProgress progress)
+    : outer_(std::move(g_progress)), outer_cancelled_(g_cancelled) {
+    g_progress = std::move(progress);
+    g_cancelled = false;
+}
+
+RollFileProgressScope::~RollFileProgressScope() {
+    g_progress = std::move(outer_);
+    g_cancelled = outer_cancelled_;
+}
+
+bool RollFileWorkGoesOn(std::int64_t rolls, double done) {
+    if (g_cancelled) return false;
+    if (rolls <= kRollFileProgressRolls || !g_progress) return true;
+    if (!g_progress(std::clamp(done, 0.0, 1.0))) g_cancelled = true;
+    return !g_cancelled;
+}
+
+bool RollFileWorkCancelled() {
+    return g_cancelled;
+}
 
 void RollFileRandom::Reseed() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();

@@ -18,6 +18,30 @@ inline constexpr std::int64_t kMaxRollFileRolls = 2147483647;
 // file as it was.
 using RollFileProgress = std::function<bool(double done)>;
 
+// Scans and moves over more rolls than this show their progress and may be cancelled.
+inline constexpr std::int64_t kRollFileProgressRolls = 1000000;
+
+// The progress of the command in hand. The window sets it around a command whose long
+// work runs further down (in the engine's moves, in the file dialog's paste); each scan
+// or move over kRollFileProgressRolls rolls reports to it. Once cancelled, every later
+// report of the same command says stop, so a command of several steps stops whole.
+class RollFileProgressScope {
+  public:
+    explicit RollFileProgressScope(RollFileProgress progress);
+    ~RollFileProgressScope();
+    RollFileProgressScope(const RollFileProgressScope&) = delete;
+    RollFileProgressScope& operator=(const RollFileProgressScope&) = delete;
+
+  private:
+    RollFileProgress outer_;
+    bool outer_cancelled_;
+};
+// A scan or move over `rolls` rolls has come `done` (0..1) of the way: false when the
+// user cancelled it. Short work (and work with no scope set) always goes on.
+bool RollFileWorkGoesOn(std::int64_t rolls, double done);
+// Whether the command in hand was cancelled (its steps then failed without a fault).
+bool RollFileWorkCancelled();
+
 // The general-purpose generator of the editing commands: seeded from the clock, apart
 // from the table's generators, whose state it never touches.
 class RollFileRandom {

@@ -20,10 +20,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 
 #include "autobet/runtime/state.h"
 #include "autoplay/handling.h"
@@ -1182,6 +1184,27 @@ void frmDiceRollFiles::mnuEdit_Click() {
         a->setEnabled(selected);
 }
 
+// The progress of a command's long work: a bar with Cancel over the window, made at the
+// first report (short work shows none), the window kept responsive by handling events at
+// each report. It goes with the command's scope.
+RollFileProgress frmDiceRollFiles::ProgressBar() {
+    auto bar = std::make_shared<std::unique_ptr<QProgressDialog>>();
+    return [this, bar](double done) {
+        if (!*bar) {
+            *bar = std::make_unique<QProgressDialog>(Q(Text(12)), "Cancel", 0, 1000, this);
+            (*bar)->setObjectName("RollFileProgress");
+            (*bar)->setWindowModality(Qt::WindowModal);
+            (*bar)->setAutoReset(false);
+            (*bar)->setAutoClose(false);
+            (*bar)->setMinimumDuration(0);
+            (*bar)->show();
+        }
+        (*bar)->setValue(static_cast<int>(done * 1000));
+        QCoreApplication::processEvents();
+        return !(*bar)->wasCanceled();
+    };
+}
+
 QLineEdit* frmDiceRollFiles::FocusedTextBox() const {
     auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     return box && isAncestorOf(box) ? box : nullptr;
@@ -1192,6 +1215,7 @@ void frmDiceRollFiles::mnuCopy_Click() {
         if (!box->selectedText().isEmpty()) QApplication::clipboard()->setText(box->selectedText());
         return;
     }
+    RollFileProgressScope work(ProgressBar());
     CopySelectedRolls();
 }
 
@@ -1200,11 +1224,17 @@ void frmDiceRollFiles::mnuCut_Click() {
         if (!box->selectedText().isEmpty()) box->cut();
         return;
     }
-    if (CopySelectedRolls()) mnuDelete_Click();
+    bool copied;
+    {
+        RollFileProgressScope work(ProgressBar());
+        copied = CopySelectedRolls();
+    }
+    if (copied) mnuDelete_Click();
 }
 
 void frmDiceRollFiles::mnuPaste_Click() {
     if (QLineEdit* box = FocusedTextBox()) return box->paste();
+    RollFileProgressScope work(ProgressBar());
     AfterEdit(PasteCopiedRolls());
 }
 
@@ -1216,24 +1246,12 @@ void frmDiceRollFiles::mnuDelete_Click() {
             box->insert(QString());
         return;
     }
-    // A long move shows its progress and may be cancelled; the file stays whole.
-    std::unique_ptr<QProgressDialog> bar;
-    const bool long_move = RollFileTotalRolls > 1000000;
-    RollFileProgress progress;
-    if (long_move) {
-        bar = std::make_unique<QProgressDialog>(Q(Text(12)), "Cancel", 0, 1000, this);
-        bar->setWindowModality(Qt::WindowModal);
-        bar->setMinimumDuration(0);
-        progress = [&bar](double done) {
-            bar->setValue(static_cast<int>(done * 1000));
-            QCoreApplication::processEvents();
-            return !bar->wasCanceled();
-        };
-    }
-    AfterEdit(DeleteSelectedRolls(progress));
+    RollFileProgressScope work(ProgressBar());
+    AfterEdit(DeleteSelectedRolls());
 }
 
 void frmDiceRollFiles::mnuInsert_Click() {
+    RollFileProgressScope work(ProgressBar());
     AfterEdit(InsertRandomRolls(rng_));
 }
 
@@ -1258,10 +1276,15 @@ bool frmDiceRollFiles::FileDialog(const std::string& purpose, std::int32_t capti
                    : std::vector<std::string>{LanguageText(UiLanguage, 130) + " (*.txt)", all};
     MsgResult = MsgResultCode::Cancel;
     Windows().FileDialog(purpose, Text(caption), types, 210);
+    // The dialog belongs to the table window, which comes up with it: the user goes on
+    // here, so this window comes back to the front.
+    raise();
+    activateWindow();
     return MsgResult == MsgResultCode::Ok;
 }
 
 void frmDiceRollFiles::mnuNewOpen_Click() {
+    RollFileProgressScope work(ProgressBar());
     const std::string previous = DiceRollFilePath;
     if (!FileDialog("New/open dice roll file", 17, true, FileNameFromPath(DiceRollFilePath)))
         return;
@@ -1280,10 +1303,12 @@ void frmDiceRollFiles::mnuClose_Click() {
 }
 
 void frmDiceRollFiles::mnuCopyToRollFile_Click() {
+    RollFileProgressScope work(ProgressBar());
     if (FileDialog("Copy to dice roll file", 13, true, "")) SaveRollFileSelection(FileChosenPath);
 }
 
 void frmDiceRollFiles::mnuCopyToTextFile_Click() {
+    RollFileProgressScope work(ProgressBar());
     if (!TemplateHasDiceToken(RollFileOutputFormat)) {
         RollFilesBox(Text(6), Text(15), MsgStyle::ButtonOk | MsgStyle::IconStop, 45);
         return;
@@ -1293,11 +1318,13 @@ void frmDiceRollFiles::mnuCopyToTextFile_Click() {
 }
 
 void frmDiceRollFiles::mnuPasteFromRollFile_Click() {
+    RollFileProgressScope work(ProgressBar());
     FileDialog("Paste from dice roll file", 19, true, "");
     AfterEdit(true);
 }
 
 void frmDiceRollFiles::mnuPasteFromTextFile_Click() {
+    RollFileProgressScope work(ProgressBar());
     FileDialog("Paste from ascii/text file", 20, false, "");
     AfterEdit(true);
 }
@@ -1569,6 +1596,13 @@ void frmDiceRollFiles::Form_Unload() {
     DiceRollFilesWindowOpen = false;
     GameChanged = true;
     UnregisterForm();
+}
+
+void frmDiceRollFiles::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The last and next roll, the selected count and the grid's place, as every paint
+    // of the window brings them up to date.
+    UpdateRollFilePosition();
 }
 
 void frmDiceRollFiles::closeEvent(QCloseEvent* event) {

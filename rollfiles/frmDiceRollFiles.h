@@ -143,6 +143,7 @@ class frmDiceRollFiles final : public QMainWindow, public FormEntry {
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -165,6 +166,7 @@ class frmDiceRollFiles final : public QMainWindow, public FormEntry {
     bool FileDialog(const std::string& purpose, std::int32_t caption, bool roll_types,
                     const std::string& default_name);
     QLineEdit* FocusedTextBox() const;
+    RollFileProgress ProgressBar();
     void mnuHighlight_Click();
     void SetHighlight(int die1, int die2, bool on);
 

@@ -10,6 +10,7 @@
 // done) or 2.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -70,6 +71,9 @@ bool DeleteFileFromDialog(const std::string& caption, const std::string& folder,
 // Dice pairs read from text: each two characters "1".."6" make one RollByte
 // (4 die1 + 32 die2); every other character is skipped; a digit left over is dropped.
 std::string RollBytesFromText(const std::string& text);
+// The same over text read a piece at a time: `pending` carries a first die (0 none)
+// from one piece to the next; the rolls are appended to `rolls`.
+void AppendRollsFromText(std::string_view text, int& pending, std::string& rolls);
 // Whether every byte of the file is a roll (both dice 1..6; an empty file is valid).
 bool IsRollFile(const std::string& path, std::error_code& error);
 // Whether record 1 of the file names the sessions log format this program reads.

@@ -8,14 +8,18 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "dice/dice_fixture.h"
 #include "dice/roll.h"
+#include "dice/roll_file_commands.h"
 #include "dice/roll_files.h"
 #include "dice/state.h"
 #include "game/defaults.h"
@@ -57,6 +61,13 @@ class DiceRollFilesWindow : public ::testing::Test {
             purposes.push_back(purpose);
             FileChosenPath = answer;
             MsgResult = answer.empty() ? MsgResultCode::Cancel : MsgResultCode::Ok;
+            // The dialog itself pastes from a text file on OK, as the real one does.
+            if (purpose == "Paste from ascii/text file" && !answer.empty()) {
+                const fs::path chosen(answer);
+                const bool ok = FileDialogOk(purpose, chosen.stem().string(),
+                                             chosen.parent_path().string() + "/", ".txt");
+                MsgResult = ok ? MsgResultCode::Ok : MsgResultCode::Cancel;
+            }
         };
         InstallWindowCalls(std::move(calls));
         frmDiceRollFiles::Printers() = [this] { return &printer; };
@@ -135,6 +146,120 @@ TEST_F(DiceRollFilesWindow, ButtonsInsertSelectCutAndPaste) {
     EXPECT_EQ(Bytes(), std::string("\xd8\x24\x68", 3));
     EXPECT_EQ(w->lblTotalNumRolls->text(), "3");
     EXPECT_EQ(w->lblNumRollsSelected->text(), "3");
+}
+
+// Long work over the window: a bar with Cancel shows while the events go on being
+// handled, and Cancel leaves the file (and an export's target) as they were.
+TEST_F(DiceRollFilesWindow, LongWorkShowsABarAndCancelLeavesTheFileWhole) {
+    std::string big(1'200'000, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(
+            RollByte(1 + static_cast<int>(i % 6), 1 + static_cast<int>(i / 6 % 6)));
+    std::ofstream(Path("big.rol"), std::ios::binary) << big;
+    std::ofstream(Path("out.txt"), std::ios::binary) << "old";
+    frmDiceRollFiles* w = Open();
+    answer = Path("big.rol");
+    w->mnuNewOpen_Click();  // checked as it opens: a scan of the whole file
+    ASSERT_EQ(w->lblTotalNumRolls->text(), "1200000");
+    std::ofstream(RollCopyFilePath(), std::ios::binary) << big;
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"insert",
+         [w] {
+             testing::Boxes().Expect("How many random rolls", MsgResultCode::Ok, "5");
+             w->mnuInsert_Click();
+         }},
+        {"paste", [w] { w->mnuPaste->trigger(); }},
+        {"copy to text",
+         [this, w] {
+             answer = Path("out.txt");
+             RollFileAnchor = RollFileTotalRolls;
+             RollFileNextRoll = 1;
+             w->mnuCopyToTextFile_Click();
+         }},
+        {"paste from text",
+         [this, w] {
+             std::ofstream(Path("rolls.txt"), std::ios::binary) << std::string(2'400'000, '2');
+             answer = Path("rolls.txt");
+             w->mnuPasteFromTextFile_Click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RollFileNextRoll = RollFileAnchor = 7;
+        bool shown = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto* bar = w->findChild<QProgressDialog*>("RollFileProgress")) {
+                shown = shown || bar->isVisible();
+                bar->cancel();
+            }
+        });
+        watch.start(0);
+        w->mnuEdit_Click();
+        c.run();
+        watch.stop();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(w->findChild<QProgressDialog*>("RollFileProgress"), nullptr);  // gone with it
+        EXPECT_EQ(Bytes(), big);
+        EXPECT_EQ(w->lblTotalNumRolls->text(), "1200000");
+        std::ifstream out(Path("out.txt"), std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(out)), {}), "old");
+    }
+}
+
+// Opened again (or after a game load, which keeps no first roll shown), the window shows
+// the recorder's place at once and the grid starts at roll 1; with no file every row is
+// an empty number cell and grey.
+TEST_F(DiceRollFilesWindow, OpensShowingTheRecorderPlace) {
+    const QRgb grey = QColor(210, 210, 210).rgb(), white = QColor(Qt::white).rgb();
+    frmDiceRollFiles* w = Open();
+    EXPECT_EQ(CellColour(w, 1), grey);
+    EXPECT_EQ(w->GridPicture().pixel(6, 2), QColor(15, 68, 255).rgb());  // no number in it
+    delete w;
+    std::ofstream(Path("ten.rol"), std::ios::binary) << std::string(10, '\x24');
+    ASSERT_TRUE(OpenDiceRollFile(Path("ten.rol")));
+    RollFileNextRoll = 4;
+    RollFileAnchor = 4;
+    RollFileLastRoll = 3;
+    RollFileTopRoll = 0;
+    w = Open();
+    EXPECT_EQ(w->txtNextRollNum->text(), "4");
+    EXPECT_EQ(w->lblLastRollNum->text(), "3");
+    EXPECT_EQ(w->lblNumRollsSelected->text(), "1");
+    EXPECT_EQ(RollFileTopRoll, 1);
+    EXPECT_EQ(w->CellRect(1).top(), 0);
+    EXPECT_EQ(CellColour(w, 4), white);  // the next roll's cell
+}
+
+// Its file dialog belongs to the table window, which comes up with it; afterwards the
+// user is back in this window.
+TEST_F(DiceRollFilesWindow, ComesBackToTheFrontAfterItsFileDialog) {
+    frmDiceRollFiles* w = Open();
+    QWidget table;
+    table.resize(300, 200);
+    table.show();
+    w->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), w);
+    answer = Path("front.rol");
+    WindowCalls calls = Windows();
+    calls.FileDialog = [&](const std::string&, const std::string&, const std::vector<std::string>&,
+                           std::int32_t) {
+        table.raise();
+        table.activateWindow();
+        QApplication::processEvents();
+        FileChosenPath = answer;
+        MsgResult = MsgResultCode::Ok;
+    };
+    InstallWindowCalls(std::move(calls));
+    w->mnuNewOpen_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(w->windowTitle(), "Dice Roll Files (front.rol)");
+    EXPECT_EQ(QApplication::activeWindow(), w);
 }
 
 TEST_F(DiceRollFilesWindow, PlaybackMovesTheNextRollOn) {

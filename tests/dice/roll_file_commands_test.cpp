@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -365,27 +366,133 @@ TEST_F(RollFileCommandsTest, ThePopupFileIsDeletedOnlyWhenItIsARoll) {
     EXPECT_EQ(Read(PopUpRollFilePath), document);
 }
 
-TEST_F(RollFileCommandsTest, ADeleteKilledHalfWayLeavesTheOldFile) {
+// A valid roll file of `count` rolls, each combination in turn.
+std::string ValidRolls(std::size_t count) {
+    std::string bytes(count, '\0');
+    for (std::size_t i = 0; i < count; ++i)
+        bytes[i] = static_cast<char>(
+            RollByte(1 + static_cast<int>(i % 6), 1 + static_cast<int>(i / 6 % 6)));
+    return bytes;
+}
+
+TEST_F(RollFileCommandsTest, AMoveKilledHalfWayLeavesTheOldFile) {
     std::string big(3'000'000, '\0');
     for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(36 + i % 5);
-    Write(Path("big.rol"), big);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::string why;
-        DeleteRollBytes(Path("big.rol"), 3'000'000, 10, 11, why, [](double done) {
-            if (done > 0.5) ::kill(::getpid(), SIGKILL);
-            return true;
-        });
-        ::_exit(0);
+    const auto fill = [](unsigned char* bytes, std::size_t n) {
+        std::fill(bytes, bytes + n, RollByte(6, 6));
+        return true;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+        std::uintmax_t size_after;
+    };
+    const Case cases[] = {
+        {"delete",
+         [this] {
+             std::string why;
+             DeleteRollBytes(Path("big.rol"), 3'000'000, 10, 11, why);
+         },
+         3'000'000u - 10u},
+        {"insert",
+         [this, &fill] {
+             OpenDiceRollFile(Path("big.rol"));
+             RollFileNextRoll = 11;
+             InsertRollsAtCursor(10, fill);
+             CloseDiceRollFile();
+         },
+         3'000'000u + 10u},
+    };
+    for (const Case& c : cases) {
+        Write(Path("big.rol"), big);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            RollFileProgressScope scope([](double done) {
+                if (done > 0.5) ::kill(::getpid(), SIGKILL);
+                return true;
+            });
+            c.move();
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << c.what;
+        EXPECT_EQ(Read(Path("big.rol")), big) << c.what;  // whole: the old file
+        c.move();  // and a move that runs to its end leaves the new one
+        EXPECT_EQ(fs::file_size(Path("big.rol")), c.size_after) << c.what;
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(Read(Path("big.rol")), big);  // whole: the old file
-    std::string why;                        // and a delete that runs to its end leaves the new one
-    ASSERT_TRUE(DeleteRollBytes(Path("big.rol"), 3'000'000, 10, 11, why));
-    EXPECT_EQ(fs::file_size(Path("big.rol")), 3'000'000u - 10u);
+}
+
+// Every scan or move over a million rolls reports how far it has come; Cancel stops it
+// with the file (and an export's target) as they were. Shorter work reports nothing.
+TEST_F(RollFileCommandsTest, LongWorkShowsProgressAndCancelLeavesTheFileWhole) {
+    const std::string big = ValidRolls(1'200'000);
+    Write(RollCopyFilePath(), big);
+    Write(Path("rolls.txt"), std::string(2'400'000, '3'));
+    struct Case {
+        const char* what;
+        std::function<bool()> run;
+    };
+    const Case cases[] = {
+        {"insert",
+         [this] {
+             Boxes().Expect("How many random rolls", MsgResultCode::Ok, "3");
+             return InsertRandomRolls(rng_);
+         }},
+        {"paste", [] { return PasteCopiedRolls(); }},
+        {"delete",
+         [] {
+             RollFileAnchor = 1;
+             return DeleteSelectedRolls();
+         }},
+        {"check", [this] { return CheckRollFile(Path("dice.rol")) == -1; }},
+        {"export",
+         [this] {
+             RollFileNextRoll = 1;
+             RollFileAnchor = RollFileTotalRolls;
+             return CopyDiceRollsToTextFile(Path("out.txt"));
+         }},
+        {"text import",
+         [this] {
+             return FileDialogOk("Paste from ascii/text file", "rolls", dir_.string() + "/",
+                                 ".txt");
+         }},
+    };
+    for (const bool cancel : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (cancel ? ", cancelled" : ""));
+            Open(big, 5);
+            Write(Path("out.txt"), "old");
+            int reports = 0;
+            bool done = false;
+            {
+                RollFileProgressScope scope([&](double part) {
+                    EXPECT_TRUE(part >= 0 && part <= 1);
+                    ++reports;
+                    return !cancel;
+                });
+                done = c.run();
+                EXPECT_EQ(RollFileWorkCancelled(), cancel);
+            }
+            EXPECT_FALSE(RollFileWorkCancelled());  // the command in hand ended with its scope
+            EXPECT_GT(reports, 0);
+            EXPECT_EQ(done, !cancel);
+            if (cancel) {
+                EXPECT_EQ(FileNow(), big);
+                EXPECT_EQ(RollFileTotalRolls, static_cast<std::int32_t>(big.size()));
+                EXPECT_EQ(Read(Path("out.txt")), "old");
+            }
+            roll::CloseRollFiles();
+        }
+    }
+    // A short file's work runs unseen.
+    Open(ValidRolls(1000), 5);
+    int reports = 0;
+    RollFileProgressScope scope([&](double) { return ++reports, true; });
+    EXPECT_EQ(CheckRollFile(Path("dice.rol")), -1);
+    ASSERT_TRUE(DeleteSelectedRolls());
+    EXPECT_EQ(reports, 0);
 }
 
 }  // namespace

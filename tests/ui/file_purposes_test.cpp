@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "autobet/editor/state.h"
 #include "autobet/runtime/state.h"
@@ -218,15 +219,40 @@ TEST_F(FileDialogTest, TextPairsBecomeRollBytes) {
     // clang-format on
     for (const Case& c : cases) EXPECT_EQ(RollBytesFromText(c.text), c.rolls) << c.text;
 
+    // A file of the user's that happens to bear the old work file's name is never touched.
+    Write("cnvrtasc.xx~", "the user's own");
+    const auto folder_holds = [this] {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename());
+        return names;
+    };
     ASSERT_TRUE(OpenDiceRollFile(Write("current.rol", "")));
     RollFileNextRoll = 1;
     Write("pairs.txt", "1 6, 2-5 x 3");
-    EXPECT_TRUE(Ok("Paste from ascii/text file", "pairs", ".txt"));
-    EXPECT_FALSE(fs::exists(folder_ + "cnvrtasc.xx~"));  // the temporary file is gone
     Write("none.txt", "0 7 9");
+    // A pair split between two pieces of the read is still one roll.
+    Write("long.txt", std::string(65535, 'x') + "34");
+    const std::set<std::string> before = folder_holds();
+    EXPECT_TRUE(Ok("Paste from ascii/text file", "pairs", ".txt"));
     EXPECT_TRUE(Ok("Paste from ascii/text file", "none", ".txt"));
+    RollFileNextRoll = 3;
+    EXPECT_TRUE(Ok("Paste from ascii/text file", "long", ".txt"));
+    EXPECT_EQ(folder_holds(), before);  // no work file is left
+    EXPECT_EQ(Read(folder_ + "cnvrtasc.xx~"), "the user's own");
     CloseDiceRollFile();
-    EXPECT_EQ(Read(folder_ + "current.rol"), std::string({roll(1, 6), roll(2, 5)}));
+    EXPECT_EQ(Read(folder_ + "current.rol"), std::string({roll(1, 6), roll(2, 5), roll(3, 4)}));
+
+    // A dice roll file that cannot be changed: the import fails and leaves no work file.
+    fs::permissions(folder_ + "current.rol", fs::perms::owner_read);
+    ASSERT_TRUE(OpenDiceRollFile(folder_ + "current.rol"));
+    Boxes().Expect("read-only", 1);
+    Boxes().Expect("", 1);  // and the dialog says the step failed
+    EXPECT_FALSE(Ok("Paste from ascii/text file", "pairs", ".txt"));
+    Boxes().Clear();
+    CloseDiceRollFile();
+    fs::permissions(folder_ + "current.rol", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(folder_holds(), before);
+    EXPECT_EQ(Read(folder_ + "current.rol"), std::string({roll(1, 6), roll(2, 5), roll(3, 4)}));
 }
 
 TEST_F(FileDialogTest, SessionsLogHeaderIsTested) {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -75,22 +76,39 @@ void OpenAndFirstPaint(benchmark::State& state) {
 }
 BENCHMARK(OpenAndFirstPaint)->Unit(benchmark::kMillisecond);
 
-void JumpAndScroll(benchmark::State& state) {
+frmDiceRollFiles* ShownWindow() {
     Fresh();
     ShowDiceRollFilesWindow(false);
     frmDiceRollFiles* w = frmDiceRollFiles::Instance();
     w->resize(1000, 800);
     QApplication::processEvents();
+    return w;
+}
+
+void JumpToAFarRoll(benchmark::State& state) {
+    frmDiceRollFiles* w = ShownWindow();
     std::int32_t far = 1;
     for (auto _ : state) {
         far = far > kRolls / 2 ? 17 : far + 3'333'331;
         w->txtNextRollNum->setText(QString::number(far));
         w->txtNextRollNum_Enter();
-        w->vsbDiceRolls->setValue(w->vsbDiceRolls->value() + w->vsbDiceRolls->singleStep());
     }
     delete w;
 }
-BENCHMARK(JumpAndScroll)->Unit(benchmark::kMillisecond);
+BENCHMARK(JumpToAFarRoll)->Unit(benchmark::kMillisecond);
+
+void ScrollStep(benchmark::State& state) {
+    frmDiceRollFiles* w = ShownWindow();
+    w->txtNextRollNum->setText(QString::number(kRolls / 2));
+    w->txtNextRollNum_Enter();
+    int step = 1;
+    for (auto _ : state) {
+        step = -step;  // down a row, up a row: a far roll each time
+        w->vsbDiceRolls->setValue(w->vsbDiceRolls->value() + step * w->vsbDiceRolls->singleStep());
+    }
+    delete w;
+}
+BENCHMARK(ScrollStep)->Unit(benchmark::kMillisecond);
 
 void CheckWholeFile(benchmark::State& state) {
     const std::string path = LongFile();
@@ -104,9 +122,12 @@ void InsertAndDeleteNearTheStart(benchmark::State& state) {
     fs::copy_file(LongFile(), copy, fs::copy_options::overwrite_existing);
     OpenDiceRollFile(copy);
     RollFileNextRoll = 10;
+    const auto sixes = [](unsigned char* bytes, std::size_t n) {
+        std::fill(bytes, bytes + n, RollByte(6, 6));
+        return true;
+    };
     for (auto _ : state) {
-        std::int32_t gap = 5;
-        OpenRollFileGap(gap);
+        InsertRollsAtCursor(5, sixes);
         RollFileAnchor = 14;
         DeleteSelectedRolls();
     }

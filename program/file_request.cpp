@@ -249,7 +249,7 @@ Outcome NewOpenRollFile(const std::string& path) {
     bool valid = IsRollFile(path, ec);
     if (ec) return Failed(ec);
     if (!valid) {
-        RefuseNotRollFile();
+        if (!RollFileWorkCancelled()) RefuseNotRollFile();  // a check the user stopped
         return Stays();
     }
     const std::string previous = DiceRollFilePath;

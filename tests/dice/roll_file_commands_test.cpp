@@ -453,6 +453,10 @@ TEST_F(RollFileCommandsTest, LongWorkShowsProgressAndCancelLeavesTheFileWhole) {
              RollFileAnchor = RollFileTotalRolls;
              return CopyDiceRollsToTextFile(Path("out.txt"));
          }},
+        {"open, checked",
+         [this] {
+             return FileDialogOk("New/open dice roll file", "dice", dir_.string() + "/", ".rol");
+         }},
         {"text import",
          [this] {
              return FileDialogOk("Paste from ascii/text file", "rolls", dir_.string() + "/",

@@ -54,6 +54,7 @@
 #include "ui/frmColorPal.h"
 #include "ui/language.h"
 #include "ui/message.h"
+#include "ui/message_layout.h"
 
 namespace marlowen {
 
@@ -1191,7 +1192,9 @@ RollFileProgress frmDiceRollFiles::ProgressBar() {
     auto bar = std::make_shared<std::unique_ptr<QProgressDialog>>();
     return [this, bar](double done) {
         if (!*bar) {
-            *bar = std::make_unique<QProgressDialog>(Q(Text(12)), "Cancel", 0, 1000, this);
+            constexpr std::int32_t kCancel = 3;  // the message boxes' Cancel, in the language
+            *bar = std::make_unique<QProgressDialog>(
+                Q(Text(12)), QString::fromUtf8(MessageCaption(UiLanguage, kCancel)), 0, 1000, this);
             (*bar)->setObjectName("RollFileProgress");
             (*bar)->setWindowModality(Qt::WindowModal);
             (*bar)->setAutoReset(false);

@@ -195,6 +195,8 @@ TEST_F(DiceRollFilesWindow, LongWorkShowsABarAndCancelLeavesTheFileWhole) {
         QObject::connect(&watch, &QTimer::timeout, [&] {
             if (auto* bar = w->findChild<QProgressDialog*>("RollFileProgress")) {
                 shown = shown || bar->isVisible();
+                const auto* cancel = bar->findChild<QPushButton*>();
+                EXPECT_TRUE(cancel && cancel->text() == "&Cancel");
                 bar->cancel();
             }
         });

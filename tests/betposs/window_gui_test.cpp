@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 #include "app/program_windows.h"
 #include "autobet/runtime/state.h"
@@ -20,6 +21,8 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "platform/qt/qt_platform.h"
+#include "stats/summary/refresh.h"
+#include "stats/summary/stats_frame_qt.h"
 #include "support/test_support.h"
 #include "ui/dialog_drawing_qt.h"
 #include "ui/forms_qt.h"
@@ -225,6 +228,52 @@ TEST_F(BetPossWindow, TheProgramsRefreshAndStatusRedrawReachIt) {
     Windows().RefreshStatisticsWindows();
     EXPECT_EQ(w->Figures().row[13].win, Money::Units(7));
     EXPECT_FALSE(platform::HelpPagePath(327).isEmpty());
+    w->close();
+    QApplication::processEvents();
+    InstallWindowCalls({});
+    platform::SetMessagePresenter(&Boxes());
+}
+
+TEST_F(BetPossWindow, ARollOrABetChangePaintsItOnceAndHyperDriveAtMostEvery50ms) {
+    ScopedFakeClock time;
+    InstallProgramWindows();
+    BetPossibilitiesSeats = 1 << 2;
+    Windows().ShowNewToolWindow("frmBetPossibilities", false);
+    QApplication::processEvents();
+    auto* w = dynamic_cast<frmBetPossibilities*>(FindForm("frmBetPossibilities"));
+    ASSERT_NE(w, nullptr);
+    open_.emplace_back(w);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        int paints;
+    };
+    const Case cases[] = {
+        {"a roll's statistics refresh", [] { RefreshStatisticsWindows(); }, 1},
+        {"a bet changed (the seat boxes redraw)", [] { DrawPlayerStatus(); }, 1},
+        {"two refreshes and a bet change within 50 ms of Hyper-Drive",
+         [&] {
+             HyperDrive = true;
+             RefreshStatisticsWindows();
+             time.clock.Advance(20);
+             RefreshStatisticsWindows();
+             DrawPlayerStatus();
+         },
+         1},
+        {"the next refresh 50 ms on",
+         [&] {
+             time.clock.Advance(30);
+             RefreshStatisticsWindows();
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        const int before = w->Paints();
+        c.act();
+        EXPECT_EQ(w->Paints() - before, c.paints) << c.what;
+    }
+    HyperDrive = false;
+    FlushStatisticsPaint();
     w->close();
     QApplication::processEvents();
     InstallWindowCalls({});

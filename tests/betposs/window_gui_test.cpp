@@ -61,6 +61,14 @@ class BetPossWindow : public ::testing::Test {
         open_.emplace_back(win);
         return win;
     }
+    // A window as the Statistics menu opens it, through the program's window calls.
+    frmBetPossibilities* OpenThroughTheProgram() {
+        Windows().ShowNewToolWindow("frmBetPossibilities", false);
+        QApplication::processEvents();
+        auto* w = dynamic_cast<frmBetPossibilities*>(FindForm("frmBetPossibilities"));
+        if (w) open_.emplace_back(w);
+        return w;
+    }
     static QRgb Pixel(frmBetPossibilities* w, int x, int y) {
         return w->picBetPossibilities->Image().pixel(x, y);
     }
@@ -215,11 +223,8 @@ TEST_F(BetPossWindow, TheProgramsRefreshAndStatusRedrawReachIt) {
     PlayerName[1] = "Cy";
     PlayerCount = 3;
     BetPossibilitiesSeats = 1 << 2;
-    Windows().ShowNewToolWindow("frmBetPossibilities", false);
-    QApplication::processEvents();
-    auto* w = dynamic_cast<frmBetPossibilities*>(FindForm("frmBetPossibilities"));
+    frmBetPossibilities* w = OpenThroughTheProgram();
     ASSERT_NE(w, nullptr);
-    open_.emplace_back(w);
     EXPECT_EQ(w->lblPlayer->text(), "1 player selected");
     Bets[2][34] = Money::Units(18);
     DrawPlayerStatus();
@@ -238,11 +243,8 @@ TEST_F(BetPossWindow, ARollOrABetChangePaintsItOnceAndHyperDriveAtMostEvery50ms)
     ScopedFakeClock time;
     InstallProgramWindows();
     BetPossibilitiesSeats = 1 << 2;
-    Windows().ShowNewToolWindow("frmBetPossibilities", false);
-    QApplication::processEvents();
-    auto* w = dynamic_cast<frmBetPossibilities*>(FindForm("frmBetPossibilities"));
+    frmBetPossibilities* w = OpenThroughTheProgram();
     ASSERT_NE(w, nullptr);
-    open_.emplace_back(w);
     struct Case {
         const char* what;
         std::function<void()> act;

@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QUrl>
+#include <vector>
 
 #include "app/program_windows.h"
 #include "app/window_registry_qt.h"
@@ -43,6 +45,28 @@
 
 namespace marlowen {
 
+namespace {
+
+// The windows the game file reopened before the table window was first shown.
+std::vector<QPointer<QWidget>>& ReopenedAtStartup() {
+    static std::vector<QPointer<QWidget>> windows;
+    return windows;
+}
+
+// Maps the windows the game file reopened again, in their order, and forgets them.
+void ShowReopenedWindowsInFront() {
+    std::vector<QPointer<QWidget>> windows;
+    windows.swap(ReopenedAtStartup());
+    for (const QPointer<QWidget>& w : windows) {
+        if (!w || !w->isVisible() || w->isMinimized()) continue;
+        w->hide();
+        w->show();
+        w->raise();
+    }
+}
+
+}  // namespace
+
 void InstallProgramWindows() {
     platform::MapWindowsFonts();
     WindowCalls calls;
@@ -62,7 +86,8 @@ void InstallProgramWindows() {
         if (!table) return;
         // The windows a game file reopens are shown before the table window is: a window
         // manager stacks the table over them, and one that met an owned window before its
-        // owner does not keep it above the owner. They are shown again once the table is.
+        // owner does not keep it above the owner. They are shown again once the table is,
+        // and once more after the start-up splash (below).
         QList<QWidget*> reopened;
         if (!table->isVisible())
             for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -77,10 +102,16 @@ void InstallProgramWindows() {
             w->show();
             w->raise();
         }
+        for (QWidget* w : reopened) ReopenedAtStartup().emplace_back(w);
     };
     calls.ShowAboutBox = [] {
         frmAbout about;
         about.exec();
+        // The splash that follows the table window's first showing: the table is active
+        // now, with the time of the user's answer. A window manager that keeps a window
+        // mapped without input below the active one (focus-stealing prevention) lets
+        // windows mapped from here come up in front, as when the menu opens them.
+        ShowReopenedWindowsInFront();
     };
 
     // The message loop and the desktop. Only web links reach the desktop's handler, and

@@ -39,11 +39,12 @@ void InstallStatisticsWindows(WindowCalls& calls) {
     RegisterToolWindow("frmRollFreqs",
                        [](QWidget* owner) -> QWidget* { return new frmRollFreqs(owner); });
     calls.RefreshStatisticsWindows = [] { RefreshStatisticsWindowsThrottled(); };
-    // Every redraw of the seat boxes (a bet changed) redraws the bet possibilities too;
-    // during Hyper-Drive the throttled refresh paints them.
+    // Every redraw of the seat boxes (a bet changed) redraws the bet possibilities too,
+    // but not the one that closes a statistics paint, which has just painted them (a roll
+    // paints them once); during Hyper-Drive the throttled refresh paints them.
     calls.DrawPlayerStatus = [status = calls.DrawPlayerStatus] {
         status();
-        if (!HyperDrive) RepaintOpen("frmBetPossibilities");
+        if (!HyperDrive && !StatisticsPaintUnderway()) RepaintOpen("frmBetPossibilities");
     };
     calls.ShowAllBetResults = [] { RepaintOpen("frmBetResults"); };
     calls.RefillOpenHandWindows = [] {

@@ -3,23 +3,13 @@
 // with all kinds and players chosen, opening a window, and Hyper-Drive of B with one
 // window of each kind open against none (share_of_B, the target at least 0.8).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QListWidget>
-#include <chrono>
-#include <climits>
 
-#include "app/window_registry_qt.h"
-#include "dice/play_table.h"  // tests/dice: the workloads
-#include "dice/rng.h"
-#include "dice/roll.h"
-#include "dice/state.h"
-#include "game/window_calls.h"
-#include "platform/message_presenter.h"
+#include "bench/stats_fixture.h"
 #include "stats/bets/frmBetResults.h"
 #include "stats/bets/frmBetTrends.h"
-#include "stats/rolls/state.h"
 #include "stats/summary/frmHands.h"
 #include "stats/summary/frmSummary.h"
 #include "stats/summary/state.h"
@@ -27,49 +17,14 @@
 namespace {
 
 using namespace marlowen;
-
-class Silent final : public platform::MessagePresenter {
-  public:
-    platform::MessageAnswer Present(const platform::MessageRequest&) override {
-        return {true, 1, {}, {}};
-    }
-};
-Silent g_silent;
-
-std::string ProgramFolder() {
-    char buffer[PATH_MAX] = {};
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    std::string path(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
-    return path.substr(0, path.rfind('/') + 1);
-}
-
-void MakeBets() {
-    for (int seat = 1; seat <= 8; ++seat) play::MakeWorkloadBets(seat, play::Workload::kFull);
-}
-
-void SetTable() {
-    platform::SetMessagePresenter(&g_silent);
-    play::HouseTable(ProgramFolder());
-    play::FieldPaysDoubleOnTwoAndTwelve();
-    for (int seat = 1; seat <= 8; ++seat)
-        play::SeatPlayer(seat, "Player " + std::to_string(seat), Money::Units(1000000));
-    SelectRandomGenerator(1);
-    SeedRng(-1);
-    HyperDriveThrottle = 0;
-    MakeBets();
-    Windows().DoEvents = MakeBets;
-}
-
-void RunSeries(std::int64_t rolls) {
-    AutoStopRolls = Money::Units(RollStats[18][0] + rolls);
-    ToggleAutoRoll();
-}
+using namespace marlowen::bench;
 
 // A table that has played a million rolls, once for the whole run.
 void PlayedTable() {
     static bool played = false;
     if (played) return;
     SetTable();
+    MakeBets();
     RunSeries(1000000);
     played = true;
 }
@@ -126,39 +81,14 @@ void BM_OpenSummaryWindow(benchmark::State& state) {
     }
 }
 
-double g_rate_none = 0;
-
-void HyperDrive(benchmark::State& state, bool windows) {
-    SetTable();
-    std::vector<QWidget*> open;
-    if (windows) {
-        WindowCalls calls;
-        InstallStatisticsWindows(calls);
-        Windows().RefreshStatisticsWindows = calls.RefreshStatisticsWindows;
-        open = {Opened<frmSummary>(), Opened<frmHands>(), Opened<frmBetResults>(),
-                Opened<frmBetTrends>()};
-    }
-    const std::int64_t per_series = 10000;
-    double seconds = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        RunSeries(per_series);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    const double rate = static_cast<double>(state.iterations() * per_series) / seconds;
-    if (!windows) g_rate_none = rate;
-    if (windows && g_rate_none > 0) state.counters["share_of_B"] = rate / g_rate_none;
-    state.counters["rolls/s"] = rate;
-    for (QWidget* w : open) w->close();
-    QApplication::processEvents();
-    Windows().RefreshStatisticsWindows = nullptr;
-    Windows().DoEvents = nullptr;
-}
 void BM_HyperDriveB(benchmark::State& state) {
-    HyperDrive(state, false);
+    MeasureHyperDrive(state, nullptr);
 }
 void BM_HyperDriveBFourWindows(benchmark::State& state) {
-    HyperDrive(state, true);
+    MeasureHyperDrive(state, [] {
+        return std::vector<QWidget*>{Opened<frmSummary>(), Opened<frmHands>(),
+                                     Opened<frmBetResults>(), Opened<frmBetTrends>()};
+    });
 }
 
 BENCHMARK(BM_ShowSummary)->Unit(benchmark::kMicrosecond);
@@ -172,10 +102,5 @@ BENCHMARK(BM_HyperDriveBFourWindows)->Unit(benchmark::kMillisecond)->MinTime(2.0
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return marlowen::bench::RunOffscreen(argc, argv);
 }

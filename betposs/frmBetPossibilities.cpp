@@ -49,14 +49,6 @@ StatsWindowKind BetPossibilitiesKind() {
     return k;
 }
 
-// "Arial" bold at `points`, measured at 96 DPI.
-QFont TableFont(double points) {
-    QFont f("Arial");
-    f.setBold(true);
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
-    return f;
-}
-
 // The columns in the order they stand, each with its Display bit and heading.
 struct Column {
     std::int32_t bit;
@@ -211,7 +203,7 @@ void frmBetPossibilities::Place(bool keep_size) {
     in.layout_height = LayoutHeight;
     in.list_entries = lstPlayer->count();
     in.measure = [](double points, double* line, double* caption) {
-        const QFontMetricsF m(TableFont(points));
+        const QFontMetricsF m(FrameBoldFont(points));
         *line = m.height();
         *caption = m.horizontalAdvance("XNo players selectedX");
     };
@@ -221,7 +213,7 @@ void frmBetPossibilities::Place(bool keep_size) {
     LayoutHeight = layout_.layout_height;
     CellWidth = layout_.cell_width;
     CellHeight = layout_.cell_height;
-    const QFont font = TableFont(layout_.points);
+    const QFont font = FrameBoldFont(layout_.points);
     for (QWidget* w : {static_cast<QWidget*>(picBetPossibilities), static_cast<QWidget*>(picEVRoll),
                        static_cast<QWidget*>(picEVDec), static_cast<QWidget*>(lblPlayer),
                        static_cast<QWidget*>(lstPlayer)})
@@ -261,6 +253,7 @@ void frmBetPossibilities::ShowBetPossibilities() {
     auto signed_colour = [&](double v) { return v < 0 ? colours.negative : colours.positive; };
 
     // The table, built whole in the back buffer and shown at once.
+    ++paints_;
     QImage& image = picBetPossibilities->Begin(BuildBackColor);
     {
         QPainter p(&image);

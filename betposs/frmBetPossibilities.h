@@ -47,6 +47,8 @@ class frmBetPossibilities final : public StatsWindowFrame, public ColorTarget {
     // A press on the window's own background: asks to stop a run, else redraws.
     void Form_MouseDown();
     const BetPossibilityFigures& Figures() const { return figures_; }
+    // How many times the table has been drawn since the window opened.
+    int Paints() const { return paints_; }
     const BetPossLayout& Layout() const { return layout_; }
     // The menu item of a Display bit.
     QAction* DisplayItem(std::int32_t bit) const;
@@ -78,6 +80,7 @@ class frmBetPossibilities final : public StatsWindowFrame, public ColorTarget {
     bool TotalsRow() const { return (DisplayItems & (32 | 128)) != 0; }
 
     BetPossibilityFigures figures_;
+    int paints_ = 0;
     BetPossLayout layout_;
     bool laid_out_ = false;
 };

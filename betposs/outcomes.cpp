@@ -4,6 +4,8 @@
 // rules follow the settlement of a roll, so a row shows what that roll would pay.
 #include "betposs/outcomes.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -63,17 +65,19 @@ struct Pass {
     BetPossibilityFigures& f;
     int seat;
 
+    // Visits the outcomes of `set` (bit 0 and bits past the last outcome are never set).
+    template <class Visit>
+    static void Each(Outcomes set, Visit visit) {
+        for (set &= kAll; set != 0; set &= set - 1) visit(std::countr_zero(set));
+    }
     void Decide(Outcomes set, Money stake) {
-        for (int o = 1; o <= kDiceOutcomes; ++o)
-            if (set & One(o)) f.row[o].wager += stake;
+        Each(set, [&](int o) { f.row[o].wager += stake; });
     }
     void Lose(Outcomes set, Money amount) {
-        for (int o = 1; o <= kDiceOutcomes; ++o)
-            if (set & One(o)) f.row[o].lose -= amount;
+        Each(set, [&](int o) { f.row[o].lose -= amount; });
     }
     void Win(Outcomes set, Money amount) {
-        for (int o = 1; o <= kDiceOutcomes; ++o)
-            if (set & One(o)) f.row[o].win += amount;
+        Each(set, [&](int o) { f.row[o].win += amount; });
     }
     // The stake decided and won on `wins` with `won`, decided and lost on `losses`.
     void Standard(Outcomes wins, Money won, Outcomes losses, Money stake) {
@@ -94,7 +98,24 @@ std::optional<Money> ChipAmount(double amount) {
     if (!m) RecordError("Overflow", kErrOverflow, "ShowBetPossibilities");
     return m;
 }
-std::optional<Money> RowAmount(Money stake, const PayoffRow& row) {
+// The amounts one figuring has worked out, by stake and payoff row: the Field's pay
+// table repeats its rows and seats often hold the same stakes, and the chip rounding is
+// the dearest step of a row. Emptied at the start of each figuring, so that a change of
+// the chip unit or the rows is always seen.
+struct AmountMemo {
+    struct Entry {
+        std::int64_t stake, x, y;
+        Money amount;
+    };
+    std::array<Entry, 64> entries{};
+    std::size_t used = 0;
+};
+AmountMemo& Memo() {
+    static AmountMemo memo;
+    return memo;
+}
+
+std::optional<Money> RowAmountFigured(Money stake, const PayoffRow& row) {
     const std::optional<Money> product = CheckedMul(stake, row[1]);
     if (!product || row[3].IsZero()) {
         RecordError(row[3].IsZero() ? "Division by zero" : "Overflow",
@@ -102,6 +123,19 @@ std::optional<Money> RowAmount(Money stake, const PayoffRow& row) {
         return std::nullopt;
     }
     return ChipAmount(product->ToDouble() / row[3].ToDouble());
+}
+std::optional<Money> RowAmount(Money stake, const PayoffRow& row) {
+    AmountMemo& memo = Memo();
+    const std::int64_t x = row[1].Raw(), y = row[3].Raw();
+    for (std::size_t i = 0; i < memo.used; ++i) {
+        const AmountMemo::Entry& e = memo.entries[i];
+        if (e.stake == stake.Raw() && e.x == x && e.y == y) return e.amount;
+    }
+    // A row that cannot be figured is not kept: each asking records its fault.
+    const std::optional<Money> amount = RowAmountFigured(stake, row);
+    if (amount && memo.used < memo.entries.size())
+        memo.entries[memo.used++] = {stake.Raw(), x, y, *amount};
+    return amount;
 }
 
 // A bet that wins `row` on `wins` and loses its stake on `losses`.
@@ -126,11 +160,12 @@ void NumberBets(Pass& p, int, Money) {
     Money total;
     for (int o = 1; o <= kDiceOutcomes; ++o)
         if (BetWorkingState[p.seat][kNumberBet[o]] > 0) total += Bets[p.seat][kNumberBet[o]];
+    if (total.IsZero()) return;  // no working number bet: nothing to add
     for (int o = 1; o <= kDiceOutcomes; ++o) {
         const int k = kNumberBet[o];
         const bool own = BetWorkingState[p.seat][k] > 0;
         Money lost = total;
-        if (own) {
+        if (own && !Bets[p.seat][k].IsZero()) {
             const std::optional<Money> won = RowAmount(Bets[p.seat][k], Payoff[k]);
             if (won) p.Win(One(o), *won);
             lost -= Bets[p.seat][k];
@@ -514,14 +549,19 @@ OutcomeOdds OutcomeProbabilities() {
 }
 
 BetPossibilityFigures FigureBetPossibilities(const std::vector<std::int32_t>& seats) {
+    Memo().used = 0;
     BetPossibilityFigures f;
     Money working;
     for (std::int32_t seat : seats) {
         if (seat < 1 || seat > 8) continue;
         Pass pass{f, seat};
+        // A stake of nothing adds nothing to any row: only the bets on the table are
+        // figured (the number bets' rule looks after its own 21 kinds).
         for (const Family& family : kFamilies)
             for (int k = family.first; k <= family.last; ++k)
-                if (Counts(family.gate, seat, k)) family.rule(pass, k, Bets[seat][k]);
+                if ((family.gate == Gate::kSeat || !Bets[seat][k].IsZero()) &&
+                    Counts(family.gate, seat, k))
+                    family.rule(pass, k, Bets[seat][k]);
         for (int k = 1; k <= 107; ++k) {
             if (BetWorkingState[seat][k] <= 0) continue;
             working += Bets[seat][k];

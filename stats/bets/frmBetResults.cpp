@@ -63,37 +63,6 @@ constexpr std::int32_t kCyan = 0xFFFF00;
 constexpr std::int32_t kBlueRgb = 0xFF0000;
 constexpr std::int32_t kRedRgb = 0x0000FF;
 
-QFont FontOf(double points) {
-    QFont f("Arial");
-    f.setBold(true);
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
-    return f;
-}
-
-int Even(double v) {
-    return static_cast<int>(std::nearbyint(v));
-}
-
-double LeadingNumber(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    std::string number;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            number += c;
-        } else if (c == '.' && !point) {
-            point = true;
-            number += c;
-        } else {
-            break;
-        }
-    }
-    return number.empty() ? 0 : std::strtod(number.c_str(), nullptr);
-}
-
 // The whole caption as a number, thousands separators allowed; 0 when it is none.
 double WholeNumber(const std::string& text) {
     std::string digits;
@@ -254,7 +223,7 @@ void frmBetResults::Repaint() {
 
 void frmBetResults::DrawPictures() {
     const int cw = CellWidth, ch = CellHeight;
-    const QFont font = FontOf(font_points_);
+    const QFont font = FrameBoldFont(font_points_);
     const QColor lines = ColorFromRgbValue(FormBack2TextColor);
     {
         QImage& image = picTendered->Begin(TableColor[47]);
@@ -304,8 +273,8 @@ void frmBetResults::DrawPictures() {
 void frmBetResults::LayOut(bool keep_size) {
     TakeLayoutArea(keep_size);
     margin_ = 20;
-    CellWidth = Even((LayoutWidth - 2.0 * margin_) / 6);
-    CellHeight = Even((LayoutHeight - 4.0 * margin_) / 23);
+    CellWidth = EvenPixels((LayoutWidth - 2.0 * margin_) / 6);
+    CellHeight = EvenPixels((LayoutHeight - 4.0 * margin_) / 23);
     if (CellWidth < 60) {
         CellWidth = 60;
         LayoutWidth = 6 * 60 + 2 * margin_;
@@ -314,9 +283,10 @@ void frmBetResults::LayOut(bool keep_size) {
         CellHeight = 8;
         LayoutHeight = 23 * 8 + 4 * margin_;
     }
-    const double points = LargestFittingPoints(FontOf, CellHeight, CellWidth, " Expected value $");
+    const double points =
+        LargestFittingPoints(FrameBoldFont, CellHeight, CellWidth, " Expected value $");
     font_points_ = points;
-    const QFont font = FontOf(points);
+    const QFont font = FrameBoldFont(points);
     for (QWidget* w : std::initializer_list<QWidget*>{lblPlayer, lstPlayer, cmbHand, lblBets,
                                                       lstBets, picTendered, picResolve})
         w->setFont(font);
@@ -360,19 +330,8 @@ void frmBetResults::paintEvent(QPaintEvent* event) {
     StatsWindowFrame::paintEvent(event);
     QPainter p(this);
     platform::DrawFormBorder3D(p, *this);
-    const QPoint o = client->mapTo(this, QPoint(0, 0));
-    const int y = o.y() + Even(lblPlayer->y() + lblPlayer->height() / 2.0);
-    auto groove = [&](int x1, int x2) {
-        if (x2 < x1) return;
-        p.setPen(Qt::white);
-        p.drawLine(o.x() + x1, y + 1, o.x() + x2, y + 1);
-        p.setPen(QColor(192, 192, 192));
-        p.drawLine(o.x() + x1, y, o.x() + x2, y);
-        p.setPen(QColor(128, 128, 128));
-        p.drawLine(o.x() + x1, y - 1, o.x() + x2, y - 1);
-    };
-    groove(lblPlayer->x() + lblPlayer->width(), cmbHand->x() - 1);
-    groove(cmbHand->x() + cmbHand->width(), lblBets->x());
+    PaintGroove(p, lblPlayer->x() + lblPlayer->width(), cmbHand->x() - 1);
+    PaintGroove(p, cmbHand->x() + cmbHand->width(), lblBets->x());
 }
 
 void frmBetResults::PrintBody(platform::Printer& printer) {
@@ -480,7 +439,7 @@ void frmBetResults::PrintBetResults(platform::Printer& pr, const PrintColours& c
         centred(kColumnTitles[static_cast<std::size_t>(k)], column(k), false);
     centred(kColumnTitles[5], column(5), true);
     auto signed_colour = [&](const std::string& text) {
-        const double v = LeadingNumber(text);
+        const double v = CaptionLeadingNumber(text);
         pr.SetTextColor(!colour ? 0 : v > 0 ? kBlueRgb : v < 0 ? kRedRgb : 0);
     };
     for (int i = 1; i <= 12; ++i) {
@@ -492,7 +451,7 @@ void frmBetResults::PrintBetResults(platform::Printer& pr, const PrintColours& c
         centred(figures.wagers[r].text, column(1), false);
         signed_colour(figures.wins[r].text);
         centred(figures.wins[r].text, column(2), false);
-        pr.SetTextColor(colour && LeadingNumber(figures.losses[r].text) != 0 ? kRedRgb : 0);
+        pr.SetTextColor(colour && CaptionLeadingNumber(figures.losses[r].text) != 0 ? kRedRgb : 0);
         centred(figures.losses[r].text, column(3), false);
         signed_colour(figures.net[r].text);
         centred(figures.net[r].text, column(4), false);

@@ -61,39 +61,8 @@ constexpr const char* kRowNames[16] = {"",  "#", "2",  "3",  "4",  "5",     "6",
                                        "8", "9", "10", "11", "12", "Total", "Naturals", "Points"};
 constexpr const char* kColumnNames[3] = {"Come-out rolls", "Passes", "Misses"};
 
-QFont FontOf(double points) {
-    QFont f("Arial");
-    f.setBold(true);
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
-    return f;
-}
-
-int Even(double v) {
-    return static_cast<int>(std::nearbyint(v));
-}
-
 bool IsPointRow(int i) {
     return i == 4 || i == 5 || i == 6 || i == 8 || i == 9 || i == 10 || i == 15;
-}
-
-double LeadingNumber(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    std::string number;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            number += c;
-        } else if (c == '.' && !point) {
-            point = true;
-            number += c;
-        } else {
-            break;
-        }
-    }
-    return number.empty() ? 0 : std::strtod(number.c_str(), nullptr);
 }
 
 }  // namespace
@@ -153,7 +122,7 @@ void frmHands::StoreState() {
 }
 
 bool frmHands::Percentages() const {
-    return LeadingNumber(cmdUnits->property("Tag").toString().toStdString()) != 0;
+    return CaptionLeadingNumber(cmdUnits->property("Tag").toString().toStdString()) != 0;
 }
 
 void frmHands::cmdUnits_Click() {
@@ -168,7 +137,7 @@ void frmHands::SetCmdUnitsCaption() {
     p.setColor(QPalette::Button, QColor(0, 0, 255));
     p.setColor(QPalette::ButtonText, Qt::white);
     cmdUnits->setPalette(p);
-    cmdUnits->setFont(FontOf(font_points_));
+    cmdUnits->setFont(FrameBoldFont(font_points_));
 }
 
 void frmHands::PeriodClicked() {
@@ -193,7 +162,7 @@ void frmHands::Repaint() {
 
 void frmHands::DrawPictures() {
     const int cw = CellWidth, ch = CellHeight;
-    const QFont font = FontOf(font_points_);
+    const QFont font = FrameBoldFont(font_points_);
     const std::int32_t lines = FormBack2TextColor;
     const std::int32_t figure_colour = FormBack2Luminance >= 170 ? 0xFF0000 : FormBack2TextColor;
     {
@@ -260,8 +229,8 @@ void frmHands::DrawPictures() {
 void frmHands::LayOut(bool keep_size) {
     margin_ = 20;
     TakeLayoutArea(keep_size);
-    CellWidth = Even((LayoutWidth - 2.0 * margin_) / 4);
-    CellHeight = Even((LayoutHeight - 4.0 * margin_) / 27);
+    CellWidth = EvenPixels((LayoutWidth - 2.0 * margin_) / 4);
+    CellHeight = EvenPixels((LayoutHeight - 4.0 * margin_) / 27);
     if (CellWidth < 60) {
         CellWidth = 60;
         LayoutWidth = 2 * margin_ + 240;
@@ -270,10 +239,10 @@ void frmHands::LayOut(bool keep_size) {
         CellHeight = 8;
         LayoutHeight = 27 * 8 + 4 * margin_;
     }
-    const double points =
-        LargestFittingPoints(FontOf, CellHeight - 1, CellWidth * 1.5, "XXNo players selectedXX");
+    const double points = LargestFittingPoints(FrameBoldFont, CellHeight - 1, CellWidth * 1.5,
+                                               "XXNo players selectedXX");
     font_points_ = points;
-    const QFont font = FontOf(points);
+    const QFont font = FrameBoldFont(points);
     for (QWidget* w : std::initializer_list<QWidget*>{
              lblPlayer, lstPlayer, cmbHand, picGenStatsLbls, picGenStats, picHandStats, lblExplain})
         w->setFont(font);
@@ -331,18 +300,7 @@ void frmHands::PlacePanels() {
 void frmHands::paintEvent(QPaintEvent* event) {
     StatsWindowFrame::paintEvent(event);
     QPainter p(this);
-    platform::DrawFormBorder3D(p, *this);
-    const QPoint origin = client->mapTo(this, QPoint(0, 0));
-    const int y = origin.y() + Even(lblPlayer->y() + lblPlayer->height() / 2.0);
-    const int x1 = origin.x() + lblPlayer->x() + lblPlayer->width();
-    const int x2 = origin.x() + cmbHand->x() - 1;
-    if (x2 <= x1) return;
-    p.setPen(Qt::white);
-    p.drawLine(x1, y + 1, x2, y + 1);
-    p.setPen(QColor(192, 192, 192));
-    p.drawLine(x1, y, x2, y);
-    p.setPen(QColor(128, 128, 128));
-    p.drawLine(x1, y - 1, x2, y - 1);
+    PaintBorderAndPlayerGroove(p);
 }
 
 void frmHands::PrintBody(platform::Printer& printer) {
@@ -364,7 +322,7 @@ void frmHands::PrintHands(platform::Printer& pr, const PrintColours& colours) {
         pr.FillBox(x1, pr.CurrentY, x2, top, rgb);
     };
     auto non_zero = [&](const std::string& text) {
-        pr.SetTextColor(LeadingNumber(text) != 0 ? colours.PositiveRgb() : 0);
+        pr.SetTextColor(CaptionLeadingNumber(text) != 0 ? colours.PositiveRgb() : 0);
     };
     pr.Print("", true);
     pr.Print("", true);

@@ -81,41 +81,6 @@ constexpr std::int32_t kWhite = 0xFFFFFF;
 constexpr std::int32_t kCyan = 0xFFFF00;  // RGB value of (0, 255, 255)
 constexpr std::int32_t kBlueRgb = 0xFF0000;
 
-QFont FontOf(double points) {
-    QFont f("Arial");
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
-    return f;
-}
-
-// Rounds halves to the even neighbour, as the layout's measures do.
-int Even(double v) {
-    return static_cast<int>(std::nearbyint(v));
-}
-
-// The number a caption begins with: blanks, a sign, digits and one decimal point; 0 when
-// it begins with none.
-double LeadingNumber(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    std::string number;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            number += c;
-        } else if (c == '.' && !point) {
-            point = true;
-            number += c;
-        } else {
-            break;
-        }
-    }
-    char* end = nullptr;
-    const double v = std::strtod(number.c_str(), &end);
-    return end == number.c_str() ? 0 : v;
-}
-
 }  // namespace
 
 frmSummary::frmSummary(QWidget* owner) : StatsWindowFrame(SummaryKind(), owner) {
@@ -208,7 +173,7 @@ void frmSummary::Repaint() {
 void frmSummary::DrawBlocks() {
     const int cw = CellWidth, ch = CellHeight;
     const std::int32_t lines = FormBack2TextColor;
-    const QFont font = FontOf(font_points_);
+    const QFont font = FrameFont(font_points_);
     auto begin = [&](FigurePicture* pic, QPainter& p) {
         QImage& image = pic->Begin(TableColor[47]);
         p.begin(&image);
@@ -292,8 +257,8 @@ void frmSummary::LayOut(bool keep_size) {
     TakeLayoutArea(keep_size);
     // 3 - 6.
     margin_ = 20;
-    CellWidth = Even((LayoutWidth - 2.0 * margin_) / 6);
-    CellHeight = Even((LayoutHeight - 7.0 * margin_) / 20);
+    CellWidth = EvenPixels((LayoutWidth - 2.0 * margin_) / 6);
+    CellHeight = EvenPixels((LayoutHeight - 7.0 * margin_) / 20);
     if (CellWidth < 60) {
         CellWidth = 60;
         LayoutWidth = 6 * 60 + 2 * margin_;
@@ -303,10 +268,11 @@ void frmSummary::LayOut(bool keep_size) {
         LayoutHeight = 8 * 20 + 7 * margin_;
     }
     // 7. The largest font from 17 points down whose line and widest caption fit a cell.
-    const double points = LargestFittingPoints(FontOf, CellHeight, CellWidth, " Expected value $");
+    const double points =
+        LargestFittingPoints(FrameFont, CellHeight, CellWidth, " Expected value $");
     font_points_ = points;
     // 8.
-    const QFont font = FontOf(points);
+    const QFont font = FrameFont(points);
     for (QWidget* w : std::initializer_list<QWidget*>{
              lblPlayer, lstPlayer, cmbHand, lblExplain, lblTableTitle, lblPlayerTitle, lblPercent,
              picGenStats, picBankroll, picComps, picResolveBuild})
@@ -341,7 +307,7 @@ void frmSummary::ArrangeControls() {
     // 1, 2.
     lblPlayer->move(x0, y0);
     cmbHand->move(x0 + 3 * CellWidth, y0);
-    lstPlayer->move(x0, lblPlayer->geometry().bottom() + 1 + Even(1.5 * margin_));
+    lstPlayer->move(x0, lblPlayer->geometry().bottom() + 1 + EvenPixels(1.5 * margin_));
     lblExplain->move(x0, lstPlayer->geometry().bottom() + 1 + margin_);
     picGenStats->move(x0 + 2 * CellWidth, lstPlayer->y());
     lblTableTitle->move(x0 + 2 * CellWidth, picGenStats->y() - t - 6);
@@ -369,19 +335,7 @@ void frmSummary::ArrangeControls() {
 void frmSummary::paintEvent(QPaintEvent* event) {
     StatsWindowFrame::paintEvent(event);
     QPainter p(this);
-    platform::DrawFormBorder3D(p, *this);
-    // The groove that joins the player label to the period selector.
-    const QPoint origin = client->mapTo(this, QPoint(0, 0));
-    const int y = origin.y() + Even(lblPlayer->y() + lblPlayer->height() / 2.0);
-    const int x1 = origin.x() + lblPlayer->x() + lblPlayer->width();
-    const int x2 = origin.x() + cmbHand->x() - 1;
-    if (x2 <= x1) return;
-    p.setPen(Qt::white);
-    p.drawLine(x1, y + 1, x2, y + 1);
-    p.setPen(QColor(192, 192, 192));
-    p.drawLine(x1, y, x2, y);
-    p.setPen(QColor(128, 128, 128));
-    p.drawLine(x1, y - 1, x2, y - 1);
+    PaintBorderAndPlayerGroove(p);
 }
 
 void frmSummary::PrintBody(platform::Printer& printer) {
@@ -399,7 +353,7 @@ void frmSummary::PrintSummary(platform::Printer& pr, const PrintColours& colours
         pr.Print(text, end_line);
     };
     auto sign_colour = [&](const std::string& text) {
-        const double v = LeadingNumber(text);
+        const double v = CaptionLeadingNumber(text);
         pr.SetTextColor(v < 0 ? colours.NegativeRgb() : v > 0 ? colours.PositiveRgb() : 0);
     };
     const std::int32_t heading = colours.Colour() ? kWhite : 0;
@@ -502,7 +456,7 @@ void frmSummary::PrintSummary(platform::Printer& pr, const PrintColours& colours
         for (int row = 1; row <= 2; ++row) {
             const std::string& text = cols[k][row].text;
             if (k == 2)
-                pr.SetTextColor(LeadingNumber(text) > 0 ? colours.NegativeRgb() : 0);
+                pr.SetTextColor(CaptionLeadingNumber(text) > 0 ? colours.NegativeRgb() : 0);
             else
                 sign_colour(text);
             centred(text, column(k + 1));

@@ -527,6 +527,65 @@ bool StatsWindowFrame::eventFilter(QObject* watched, QEvent* event) {
 
 // ------------------------------------------------------------------------------------
 
+QFont StatsWindowFrame::FrameFont(double points) {
+    QFont f("Arial");
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
+    return f;
+}
+
+QFont StatsWindowFrame::FrameBoldFont(double points) {
+    QFont f = FrameFont(points);
+    f.setBold(true);
+    return f;
+}
+
+int StatsWindowFrame::EvenPixels(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+
+double StatsWindowFrame::CaptionLeadingNumber(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    std::string number;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            number += c;
+        } else if (c == '.' && !point) {
+            point = true;
+            number += c;
+        } else {
+            break;
+        }
+    }
+    char* end = nullptr;
+    const double v = std::strtod(number.c_str(), &end);
+    return end == number.c_str() ? 0 : v;
+}
+
+void StatsWindowFrame::PaintGroove(QPainter& p, int x1, int x2) const {
+    if (x2 < x1) return;
+    const QPoint o = client->mapTo(this, QPoint(0, 0));
+    const int y = o.y() + EvenPixels(lblPlayer->y() + lblPlayer->height() / 2.0);
+    p.setPen(Qt::white);
+    p.drawLine(o.x() + x1, y + 1, o.x() + x2, y + 1);
+    p.setPen(QColor(192, 192, 192));
+    p.drawLine(o.x() + x1, y, o.x() + x2, y);
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(o.x() + x1, y - 1, o.x() + x2, y - 1);
+}
+
+void StatsWindowFrame::PaintBorderAndPlayerGroove(QPainter& p) const {
+    platform::DrawFormBorder3D(p, *this);
+    const int x1 = lblPlayer->x() + lblPlayer->width();
+    const int x2 = cmbHand->x() - 1;
+    if (x2 > x1) PaintGroove(p, x1, x2);
+}
+
+// ------------------------------------------------------------------------------------
+
 std::vector<StatsWindowFrame*> OpenStatsWindows(const QString& form) {
     std::vector<StatsWindowFrame*> out;
     for (FormEntry* f : OpenForms())
@@ -559,14 +618,24 @@ PaintThrottle& Throttle() {
 
 constexpr std::uint32_t kHyperDrivePaintMs = 50;
 
+bool paint_underway = false;
+
 }  // namespace
+
+bool StatisticsPaintUnderway() {
+    return paint_underway;
+}
 
 void PaintStatisticsWindows() {
     PaintThrottle& t = Throttle();
     t.pending = false;
     if (t.timer) t.timer->stop();
+    // A painter may run the message loop and come back here: keep the outer flag.
+    const bool outer = paint_underway;
+    paint_underway = true;
     RefreshWindows();
     if (!HyperDrive) DrawPlayerStatus();
+    paint_underway = outer;
 }
 
 void FlushStatisticsPaint() {

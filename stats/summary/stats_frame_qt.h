@@ -191,6 +191,20 @@ class StatsWindowFrame : public QMainWindow, public FormEntry {
     // at most `height` high and `caption` at most `width` wide (1 point at the least).
     static double LargestFittingPoints(QFont (*font_of)(double), double height, double width,
                                        const char* caption);
+    // "Arial" at `points`, measured at 96 DPI (1 pixel at the least), plain or bold.
+    static QFont FrameFont(double points);
+    static QFont FrameBoldFont(double points);
+    // Rounds halves to the even neighbour, as the layout's measures do.
+    static int EvenPixels(double v);
+    // The number a caption begins with: blanks, a sign, digits and one decimal point; 0
+    // when it begins with none.
+    static double CaptionLeadingNumber(const std::string& text);
+    // The form's 3-D border, then the groove that joins the player label to the period
+    // selector (none when they touch).
+    void PaintBorderAndPlayerGroove(QPainter& p) const;
+    // A groove at the height of the player label's middle from client x `x1` to `x2`
+    // (none when x2 < x1).
+    void PaintGroove(QPainter& p, int x1, int x2) const;
 
     bool LayoutSuspended = true;
     std::int32_t PeriodIndex = 2;
@@ -219,6 +233,9 @@ class StatsWindowFrame : public QMainWindow, public FormEntry {
 // Every open statistics window (and every window that repaints with them) repainted
 // now, then the seat status boxes unless Hyper-Drive runs.
 void PaintStatisticsWindows();
+// Whether PaintStatisticsWindows is under way: the seat boxes it redraws last need not
+// repaint what it has just painted.
+bool StatisticsPaintUnderway();
 // RefreshStatisticsWindows as the program answers it: during Hyper-Drive at most every
 // 50 ms, the last change painted once the run stops or pauses; otherwise at once.
 void RefreshStatisticsWindowsThrottled();

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
 #include <vector>
 
 #include "app/program_windows.h"
@@ -14,6 +17,7 @@
 #include "platform/message_presenter.h"
 #include "support/test_support.h"
 #include "table/window/frmCrapTable.h"
+#include "ui/frmAbout.h"
 
 namespace marlowen {
 namespace {
@@ -65,6 +69,55 @@ TEST(ReopenedWindows, TheTableWindowShowsThemAgainAfterItself) {
 
     free_window.removeEventFilter(&free_watch);
     dice_rolls->removeEventFilter(&owned_watch);
+    table->close();
+    QApplication::processEvents();
+    InstallWindowCalls({});
+}
+
+// The start-up splash follows the table window's first showing; once it is answered the
+// table is the active window, and the reopened windows are shown again so that a window
+// manager that keeps input-less maps below the active window still puts them in front.
+TEST(ReopenedWindows, TheStartUpSplashShowsThemAgainOnceAnswered) {
+    InstallProgramWindows();
+    platform::SetMessagePresenter(&testing::Boxes());
+    QPointer<frmCrapTable> table = new frmCrapTable;
+    table->setAttribute(Qt::WA_DeleteOnClose);
+    QWidget free_window;
+    free_window.show();
+    Windows().ShowTableWindow();
+    bool answered = false;
+    std::vector<bool> shown_after_answer;
+    struct Watch final : QObject {
+        std::function<void()> shown;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Show) shown();
+            return false;
+        }
+    } watch;
+    watch.shown = [&] { shown_after_answer.push_back(answered); };
+    free_window.installEventFilter(&watch);
+    // The splash's answer, scripted: its OK button as soon as it is up.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            answered = true;
+            if (auto* about = qobject_cast<frmAbout*>(modal)) about->cmdAboutOK->click();
+        }
+    });
+    answer.start(10);
+    Windows().ShowAboutBox();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(shown_after_answer, std::vector<bool>{true}) << "shown once more, after the answer";
+    EXPECT_TRUE(free_window.isVisible());
+    // The Help menu's About box later leaves the other windows alone.
+    shown_after_answer.clear();
+    answered = false;
+    Windows().ShowAboutBox();
+    ASSERT_TRUE(answered);
+    EXPECT_TRUE(shown_after_answer.empty());
+
+    answer.stop();
+    free_window.removeEventFilter(&watch);
     table->close();
     QApplication::processEvents();
     InstallWindowCalls({});

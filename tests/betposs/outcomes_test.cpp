@@ -360,5 +360,19 @@ TEST_F(FiguresTest, ARowThatCannotBeFiguredIsSkippedAndRecorded) {
     EXPECT_NE(LastError.find("occurred at: ShowBetPossibilities"), std::string::npos) << LastError;
 }
 
+// Each figuring works its amounts out afresh: a chip unit or a payoff row changed since
+// the last one is seen, and two seats with one stake on one row get the same amount.
+TEST_F(FiguresTest, AChangedChipUnitOrRowIsSeenByTheNextFiguring) {
+    for (int s : {1, 2}) {
+        Bets[s][33] = Units(10);  // Place 6 at 7 to 6: 11.67 on the unit 1
+        BetWorkingState[s][33] = 1;
+    }
+    EXPECT_EQ(FigureBetPossibilities({1, 2}).row[8].win, Units(22));
+    CheckValue[1] = Units(5);
+    EXPECT_EQ(FigureBetPossibilities({1, 2}).row[8].win, Units(20));
+    Payoff[33][1] = Units(9);  // 9 to 6: 15 each
+    EXPECT_EQ(FigureBetPossibilities({1, 2}).row[8].win, Units(30));
+}
+
 }  // namespace
 }  // namespace marlowen::testing

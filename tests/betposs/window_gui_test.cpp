@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 #include "app/program_windows.h"
 #include "autobet/runtime/state.h"
@@ -20,6 +21,8 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "platform/qt/qt_platform.h"
+#include "stats/summary/refresh.h"
+#include "stats/summary/stats_frame_qt.h"
 #include "support/test_support.h"
 #include "ui/dialog_drawing_qt.h"
 #include "ui/forms_qt.h"
@@ -57,6 +60,14 @@ class BetPossWindow : public ::testing::Test {
         QApplication::processEvents();
         open_.emplace_back(win);
         return win;
+    }
+    // A window as the Statistics menu opens it, through the program's window calls.
+    frmBetPossibilities* OpenThroughTheProgram() {
+        Windows().ShowNewToolWindow("frmBetPossibilities", false);
+        QApplication::processEvents();
+        auto* w = dynamic_cast<frmBetPossibilities*>(FindForm("frmBetPossibilities"));
+        if (w) open_.emplace_back(w);
+        return w;
     }
     static QRgb Pixel(frmBetPossibilities* w, int x, int y) {
         return w->picBetPossibilities->Image().pixel(x, y);
@@ -212,11 +223,8 @@ TEST_F(BetPossWindow, TheProgramsRefreshAndStatusRedrawReachIt) {
     PlayerName[1] = "Cy";
     PlayerCount = 3;
     BetPossibilitiesSeats = 1 << 2;
-    Windows().ShowNewToolWindow("frmBetPossibilities", false);
-    QApplication::processEvents();
-    auto* w = dynamic_cast<frmBetPossibilities*>(FindForm("frmBetPossibilities"));
+    frmBetPossibilities* w = OpenThroughTheProgram();
     ASSERT_NE(w, nullptr);
-    open_.emplace_back(w);
     EXPECT_EQ(w->lblPlayer->text(), "1 player selected");
     Bets[2][34] = Money::Units(18);
     DrawPlayerStatus();
@@ -225,6 +233,49 @@ TEST_F(BetPossWindow, TheProgramsRefreshAndStatusRedrawReachIt) {
     Windows().RefreshStatisticsWindows();
     EXPECT_EQ(w->Figures().row[13].win, Money::Units(7));
     EXPECT_FALSE(platform::HelpPagePath(327).isEmpty());
+    w->close();
+    QApplication::processEvents();
+    InstallWindowCalls({});
+    platform::SetMessagePresenter(&Boxes());
+}
+
+TEST_F(BetPossWindow, ARollOrABetChangePaintsItOnceAndHyperDriveAtMostEvery50ms) {
+    ScopedFakeClock time;
+    InstallProgramWindows();
+    BetPossibilitiesSeats = 1 << 2;
+    frmBetPossibilities* w = OpenThroughTheProgram();
+    ASSERT_NE(w, nullptr);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        int paints;
+    };
+    const Case cases[] = {
+        {"a roll's statistics refresh", [] { RefreshStatisticsWindows(); }, 1},
+        {"a bet changed (the seat boxes redraw)", [] { DrawPlayerStatus(); }, 1},
+        {"two refreshes and a bet change within 50 ms of Hyper-Drive",
+         [&] {
+             HyperDrive = true;
+             RefreshStatisticsWindows();
+             time.clock.Advance(20);
+             RefreshStatisticsWindows();
+             DrawPlayerStatus();
+         },
+         1},
+        {"the next refresh 50 ms on",
+         [&] {
+             time.clock.Advance(30);
+             RefreshStatisticsWindows();
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        const int before = w->Paints();
+        c.act();
+        EXPECT_EQ(w->Paints() - before, c.paints) << c.what;
+    }
+    HyperDrive = false;
+    FlushStatisticsPaint();
     w->close();
     QApplication::processEvents();
     InstallWindowCalls({});

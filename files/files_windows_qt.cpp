@@ -50,7 +50,7 @@ void InstallFilesWindows(WindowCalls& calls) {
             ShowCenterBetsWindow();
         else if (form == "frmRolls")
             ShowRollsStrip(state > 0);
-        else if (form == "frmSessions" || form == "frmEventsLog")
+        else if (form == "frmSessions" || form == "frmEventsLog" || form == "frmDiceRollFiles")
             Windows().ShowToolWindow(form, state > 0);
         else if (IsStatisticsForm(form))
             // A statistics kind keeps its count there: -1 for an owned window.

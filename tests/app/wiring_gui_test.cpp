@@ -403,6 +403,12 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
     ASSERT_NE(frmEventsLog::Instance(), nullptr);
     frmEventsLog::Instance()->close();
     QApplication::processEvents();
+    // The Dice Roll Files window too, owned by the table window when its flag is above 0.
+    Windows().ReopenWindow("frmDiceRollFiles", 1);
+    ASSERT_NE(frmDiceRollFiles::Instance(), nullptr);
+    EXPECT_TRUE(frmDiceRollFiles::Instance()->isVisible());
+    frmDiceRollFiles::Instance()->close();
+    QApplication::processEvents();
 
     GameChanged = false;
     table->close();

@@ -15,9 +15,9 @@
 #include <set>
 #include <sstream>
 
+#include "installer/file_digest.h"
 #include "installer/install_files.h"
 #include "installer/setup_state.h"
-#include "installer/sha256.h"
 #include "platform/safe_save.h"
 
 extern char** environ;
@@ -200,7 +200,7 @@ std::error_code MakeEntry(const EntryPlaces& places, int location, const std::st
 }
 
 UninstallReport Uninstall(const std::string& folder_in, const EntryPlaces& places,
-                          std::string_view icon_png) {
+                          std::string_view icon_png, const UninstallProgress& progress) {
     UninstallReport report;
     const std::string folder = FolderWithSlash(folder_in);
     std::vector<ManifestEntry> written;
@@ -211,14 +211,27 @@ UninstallReport Uninstall(const std::string& folder_in, const EntryPlaces& place
     }
     std::map<std::string, std::set<std::string>> contents;
     for (const ManifestEntry& e : written) contents[e.path].insert(e.sha256);
-    std::set<fs::path> folders;
+    // Only a plain file with the contents written goes; a link or a changed file stays.
+    std::vector<std::pair<std::string, std::uint64_t>> plain;  // with its size
+    std::uint64_t total = 0;
     for (const auto& [path, hashes] : contents) {
-        const std::string full = folder + path;
         struct stat st {};
-        if (::lstat(full.c_str(), &st) != 0) continue;
+        if (::lstat((folder + path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        plain.emplace_back(path, static_cast<std::uint64_t>(st.st_size));
+        total += static_cast<std::uint64_t>(st.st_size);
+    }
+    std::set<fs::path> folders;
+    std::uint64_t checked = 0;
+    for (const auto& [path, size] : plain) {
+        const std::string full = folder + path;
+        if (progress) progress(path, checked, total);
         std::error_code ec;
-        // Only a plain file with the contents written goes; a link or a changed file stays.
-        const bool same = S_ISREG(st.st_mode) && hashes.count(Sha256OfFile(full, ec)) && !ec;
+        const std::string now = Sha256OfFile(full, ec, [&](std::uint64_t bytes) {
+            // A file that grew meanwhile counts no further than its size.
+            if (progress) progress(path, checked + std::min(bytes, size), total);
+        });
+        checked += size;
+        const bool same = !ec && contents[path].count(now);
         if (same && ::unlink(full.c_str()) == 0) {
             report.removed.push_back(path);
             for (fs::path p = fs::path(path).parent_path(); !p.empty(); p = p.parent_path())

@@ -4,6 +4,8 @@
 // folder; its command is quoted by the Desktop Entry rules, so no character of the
 // folder's name can change the command. The icon "marlowen" goes into the user's
 // hicolor theme.
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,11 +48,17 @@ struct UninstallReport {
     std::string error;  // why nothing was removed
 };
 
+// Checking the files takes a while (each is hashed): runs with the file being checked
+// (relative to the folder) and the bytes checked so far of all there are to check,
+// before each file and as its reading goes on.
+using UninstallProgress =
+    std::function<void(const std::string& path, std::uint64_t done, std::uint64_t total)>;
+
 // Removes what an install wrote into `folder` (ending in "/") and still holds as
 // written, the entries for that folder and the icon when it is ours; keeps the rest
 // and the folder unless it is empty.
 UninstallReport Uninstall(const std::string& folder, const EntryPlaces& places,
-                          std::string_view icon_png);
+                          std::string_view icon_png, const UninstallProgress& progress = {});
 // The report as the user reads it, lines broken by CR.
 std::string UninstallText(const std::string& folder, const UninstallReport& report);
 

@@ -9,7 +9,7 @@
 #include <map>
 #include <set>
 
-#include "installer/sha256.h"
+#include "installer/file_digest.h"
 #include "platform/safe_save.h"
 
 namespace marlowen::setup {
@@ -88,7 +88,7 @@ std::error_code CopyOne(const std::string& from, const std::string& to,
     platform::SafeSave save;
     std::error_code error = save.Begin(to);
     if (!error) error = save.SetPermissions(st.st_mode & 0777);
-    Sha256 digest;
+    platform::Sha256 digest;
     char chunk[65536];
     while (!error) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -101,7 +101,8 @@ std::error_code CopyOne(const std::string& from, const std::string& to,
     ::close(fd);
     // A file that is not the one shipped (damaged, or changed after the build) is not
     // put in place.
-    if (!error && digest.HexDigest() != expected) error = std::make_error_code(std::errc::io_error);
+    if (!error && platform::HexOf(digest.Finish()) != expected)
+        error = std::make_error_code(std::errc::io_error);
     if (!error) error = save.Commit();
     return error;
 }

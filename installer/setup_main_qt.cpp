@@ -18,6 +18,7 @@
 #include "installer/install_files.h"
 #include "installer/setup_state.h"
 #include "installer/setup_windows_qt.h"
+#include "installer/uninstall_qt.h"
 
 namespace {
 
@@ -27,12 +28,6 @@ std::string IconPng() {
     QFile icon(":/setup/marlowen.png");
     icon.open(QIODevice::ReadOnly);
     return icon.readAll().toStdString();
-}
-
-std::string Plain(std::string text) {
-    for (char& c : text)
-        if (c == kCR) c = '\n';
-    return text;
 }
 
 int Usage() {
@@ -102,21 +97,6 @@ int InstallTo(const std::string& dir, bool desktop, bool menu) {
     return status;
 }
 
-int UninstallFrom(const std::string& dir, bool windows) {
-    std::error_code ec;
-    const std::string folder =
-        FolderWithSlash(std::filesystem::absolute(dir, ec).lexically_normal().string());
-    const UninstallReport report = Uninstall(folder, UserEntryPlaces(), IconPng());
-    const std::string text = UninstallText(folder, report);
-    if (windows) {
-        SystemMessage("Uninstall Marlowen", text,
-                      report.error.empty() ? SystemIcon::kInformation : SystemIcon::kStop);
-    } else {
-        std::printf("%s\n", Plain(text).c_str());
-    }
-    return report.error.empty() ? 0 : 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,9 +130,10 @@ int main(int argc, char** argv) {
             return value && *value;
         };
         const bool display = set("DISPLAY") || set("WAYLAND_DISPLAY");
-        if (!display || ::isatty(1)) return UninstallFrom(uninstall, false);
+        if (!display || ::isatty(1))
+            return UninstallFrom(uninstall, false, UserEntryPlaces(), IconPng());
     }
     QApplication app(argc, argv);
-    if (!uninstall.empty()) return UninstallFrom(uninstall, true);
+    if (!uninstall.empty()) return UninstallFrom(uninstall, true, UserEntryPlaces(), IconPng());
     return Main();
 }

@@ -4,8 +4,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "installer/file_digest.h"
 #include "installer/install_files.h"
-#include "installer/sha256.h"
 #include "setup_fixture.h"
 
 extern char** environ;
@@ -139,8 +139,20 @@ TEST(Uninstall, RemovesWhatTheInstallWroteAndKeepsTheUsersFiles) {
     Write(dest / "Sam01.stk", "changed by the user");
     std::filesystem::create_symlink("/etc/hostname", dest / "help/link");
 
-    const UninstallReport report = Uninstall(dest.path(), places, icon);
+    std::vector<std::string> checked;
+    std::uint64_t last = 0;
+    const UninstallReport report =
+        Uninstall(dest.path(), places, icon,
+                  [&](const std::string& path, std::uint64_t done, std::uint64_t total) {
+                      if (checked.empty() || checked.back() != path) checked.push_back(path);
+                      EXPECT_GE(done, last);
+                      EXPECT_EQ(total, 43u);  // the plain files of the record, as they are now
+                      last = done;
+                  });
     EXPECT_TRUE(report.error.empty());
+    EXPECT_EQ(checked, (std::vector<std::string>{"Sam01.stk", "help/0.html", "help/210.html",
+                                                 "marlowen", "marlowen_setup"}));
+    EXPECT_EQ(last, 43u);
     for (const char* gone :
          {"marlowen", "marlowen_setup", "help/0.html", "help/210.html", kManifestName})
         EXPECT_FALSE(Exists(dest / gone)) << gone;

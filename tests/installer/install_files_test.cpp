@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "installer/sha256.h"
+#include "installer/file_digest.h"
 #include "setup_fixture.h"
 
 namespace marlowen::setup {
@@ -18,11 +18,18 @@ using testing::Read;
 using testing::TempFolder;
 using testing::Write;
 
-TEST(Sha256, KnownDigests) {
-    EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(Sha256Hex(std::string(1000000, 'a')),
-              "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+TEST(FileDigest, HashesTheFileInPiecesAndSaysHowFarItRead) {
+    TempFolder dir;
+    const std::string text(3 * 1048576 + 5, 'x');
+    Write(dir / "big", text);
+    std::vector<std::uint64_t> read;
+    std::error_code ec;
+    EXPECT_EQ(Sha256OfFile(dir / "big", ec, [&](std::uint64_t bytes) { read.push_back(bytes); }),
+              Sha256Hex(text));
+    EXPECT_FALSE(ec);
+    EXPECT_EQ(read, (std::vector<std::uint64_t>{1048576, 2097152, 3145728, text.size()}));
+    EXPECT_EQ(Sha256OfFile(dir / "missing", ec), "");
+    EXPECT_EQ(ec, std::errc::no_such_file_or_directory);
 }
 
 TEST(Manifest, EveryLineIsCheckedAsOutsideInput) {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "installer/file_digest.h"
 #include "installer/install_files.h"
-#include "installer/sha256.h"
 
 namespace marlowen::setup::testing {
 

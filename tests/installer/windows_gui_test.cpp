@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -20,6 +22,7 @@
 #include "installer/install_files.h"
 #include "installer/setup_state.h"
 #include "installer/setup_windows_qt.h"
+#include "installer/uninstall_qt.h"
 #include "setup_fixture.h"
 
 namespace marlowen::setup {
@@ -412,6 +415,43 @@ TEST_F(InstallRun, ExitOrTheCloseBoxOnTheWelcomeEndsWithNothingMore) {
         EXPECT_EQ(script.shown, std::vector<std::string>{"frmInstall"});
         EXPECT_EQ(MsgResult, close_box ? 0 : kAnswerNo);
     }
+}
+
+// The entry's Uninstall action: a progress window naming each file as it is checked,
+// then the report of what was kept in a box.
+TEST_F(InstallRun, TheUninstallWindowNamesEachFileCheckedThenReportsWhatItKept) {
+    const std::string dest = place / "Marlowen/";
+    std::string failed;
+    std::filesystem::create_directories(dest);
+    ASSERT_FALSE(CopyFiles(PlanCopy(shipped, dest), dist.path(), dest, nullptr, failed));
+    Write(dest + "default.crp", "the user's game");
+    std::vector<QString> labels;
+    std::vector<int> values;
+    SetUninstallWindowHook([&](QProgressDialog& w) {
+        EXPECT_EQ(w.windowTitle(), "Uninstall Marlowen");
+        EXPECT_EQ(w.maximum(), 1000);
+        if (labels.empty() || labels.back() != w.labelText()) labels.push_back(w.labelText());
+        values.push_back(w.value());
+    });
+    ModalScript script;
+    EXPECT_EQ(UninstallFrom(dest, true, UserEntryPlaces(), "icon"), 0);
+    SetUninstallWindowHook(nullptr);
+    EXPECT_EQ(labels, (std::vector<QString>{"Checking help/0.html", "Checking marlowen",
+                                            "Checking marlowen_setup"}));
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_EQ(values.back(), 1000);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    ASSERT_EQ(script.system.size(), 1u);
+    EXPECT_NE(script.system[0].find("Uninstall Marlowen: Marlowen has been removed from " + dest),
+              std::string::npos);
+    EXPECT_NE(script.system[0].find("default.crp"), std::string::npos);
+    EXPECT_FALSE(Exists(dest + "marlowen"));
+    EXPECT_TRUE(Exists(dest + "default.crp"));
+    // A second time there is nothing to remove: said in a stop box, and the status.
+    EXPECT_EQ(UninstallFrom(dest, true, UserEntryPlaces(), "icon"), 1);
+    ASSERT_EQ(script.system.size(), 2u);
+    EXPECT_NE(script.system[1].find("No installation of Marlowen was found"), std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The help pages against the topic table: every topic has its page with the table's
-// title, the contents page links every topic, every link of every page leads to a page
-// (and an anchor) that exists, and the bets page has an anchor for every bet code.
+// title and every page its topic, the contents page links every topic, every link of
+// every page leads to a page (and an anchor) that exists, and the bets page has an
+// anchor for every bet code.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -56,6 +57,18 @@ TEST(HelpPages, EveryTopicHasItsPageAndTheContentsLinkIt) {
         }
     }
     EXPECT_NE(contents.find(std::string("href=\"") + kBetsPage + "\""), std::string::npos);
+}
+
+// The other way round: a page no topic names is one no window can open (a topic
+// dropped from the table, or a page under a mistyped number).
+TEST(HelpPages, EveryPageIsATopicOfTheTableOrTheBetsPage) {
+    std::set<std::string> named = {kBetsPage};
+    for (const Topic& t : kTopics) named.insert(std::to_string(t.number) + ".html");
+    for (const auto& entry : std::filesystem::directory_iterator(kHelpDir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.front() == '.') continue;
+        EXPECT_TRUE(named.count(name)) << name << " is the page of no topic in the table";
+    }
 }
 
 TEST(HelpPages, EveryLinkLeadsToAPageAndAnchorThatExist) {

@@ -1,13 +1,9 @@
-#include "installer/sha256.h"
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "platform/sha256.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
-namespace marlowen::setup {
+namespace marlowen::platform {
 namespace {
 
 constexpr std::uint32_t kRound[64] = {
@@ -20,7 +16,7 @@ constexpr std::uint32_t kRound[64] = {
     0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
     0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
 
-std::uint32_t Rotr(std::uint32_t x, int n) {
+constexpr std::uint32_t Rotr(std::uint32_t x, int n) {
     return (x >> n) | (x << (32 - n));
 }
 
@@ -72,6 +68,11 @@ void Sha256::Add(const void* data, std::size_t size) {
     const auto* p = static_cast<const std::uint8_t*>(data);
     length_ += size;
     while (size > 0) {
+        if (used_ == 0) {
+            // Whole blocks straight from the caller's buffer, without the copy.
+            for (; size >= sizeof buffer_; p += sizeof buffer_, size -= sizeof buffer_) Block(p);
+            if (size == 0) break;
+        }
         const std::size_t take = std::min(size, sizeof buffer_ - used_);
         std::memcpy(buffer_ + used_, p, take);
         used_ += take;
@@ -84,7 +85,7 @@ void Sha256::Add(const void* data, std::size_t size) {
     }
 }
 
-std::string Sha256::HexDigest() {
+Sha256Digest Sha256::Finish() {
     const std::uint64_t bits = length_ * 8;
     const std::uint8_t one = 0x80, zero = 0;
     Add(&one, 1);
@@ -92,41 +93,32 @@ std::string Sha256::HexDigest() {
     std::uint8_t tail[8];
     for (int i = 0; i < 8; ++i) tail[i] = static_cast<std::uint8_t>(bits >> (56 - 8 * i));
     Add(tail, 8);
+    Sha256Digest out{};
+    for (std::size_t i = 0; i < 8; ++i)
+        for (std::size_t j = 0; j < 4; ++j)
+            out[4 * i + j] = static_cast<std::uint8_t>(h_[i] >> (24 - 8 * j));
+    return out;
+}
+
+Sha256Digest Sha256Of(std::string_view data) {
+    Sha256 s;
+    s.Add(data.data(), data.size());
+    return s.Finish();
+}
+
+std::string HexOf(const Sha256Digest& digest) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
-    for (std::uint32_t v : h_)
-        for (int shift = 28; shift >= 0; shift -= 4) out += kHex[(v >> shift) & 0xF];
+    out.reserve(2 * digest.size());
+    for (const std::uint8_t b : digest) {
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+    }
     return out;
 }
 
 std::string Sha256Hex(std::string_view data) {
-    Sha256 s;
-    s.Add(data.data(), data.size());
-    return s.HexDigest();
+    return HexOf(Sha256Of(data));
 }
 
-std::string Sha256OfFile(const std::string& path, std::error_code& error) {
-    error.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = std::error_code(errno, std::generic_category());
-        return {};
-    }
-    Sha256 s;
-    char chunk[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error = std::error_code(errno, std::generic_category());
-            ::close(fd);
-            return {};
-        }
-        if (n == 0) break;
-        s.Add(chunk, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return s.HexDigest();
-}
-
-}  // namespace marlowen::setup
+}  // namespace marlowen::platform

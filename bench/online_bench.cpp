@@ -5,8 +5,9 @@
 //           the whole table state for it, and the client applies every frame of it
 //           (target: under 100 ms together)
 //   roll    a roll at a table of eight clients: the host rolls and sends the dice to all
-//           of them, then every client's bet upload for the next roll arrives and is
-//           applied through the host's rules (target: under 200 ms)
+//           of them, then every client's whole bet upload for the next roll (its 107
+//           bets, their 107 working states and its come-out flags, a Field bet changed)
+//           arrives and is applied through the host's rules (target: under 200 ms)
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -15,10 +16,13 @@
 
 #include "dice/play_table.h"
 #include "dice/roll.h"
+#include "game/bet_kinds.h"
+#include "game/state.h"
 #include "online/frm_online.h"
 #include "online/host.h"
 #include "online/senders.h"
 #include "online/state.h"
+#include "online/table_frames.h"
 #include "online/transport.h"
 #include "online/wire.h"
 #include "platform/message_presenter.h"
@@ -106,14 +110,28 @@ void BM_ResyncOneClient(benchmark::State& state) {
 BENCHMARK(BM_ResyncOneClient)->Unit(benchmark::kMillisecond);
 
 void BM_RollAtEightClientTable(benchmark::State& state) {
+    const std::int32_t kField = K(BetKind::Field);
     MemorySockets sockets;
     EightClientTable(sockets);
     for (auto _ : state) {
         sockets.sent.clear();
         RollDice();
-        for (std::int32_t seat = 1; seat <= 8; ++seat)
-            Deliver(seat + 1, "~777" + std::to_string(seat) + "\t1\t10\t0\t0\t");
-        benchmark::DoNotOptimize(Bets[8][1]);
+        for (std::int32_t seat = 1; seat <= 8; ++seat) {
+            Bankroll[seat] = Money::Units(500);  // every roll finds the same table
+            // What the client's copy sends after the roll: the host's figures with the
+            // seat's new Field bet.
+            std::string bets, working;
+            for (std::int32_t k = 1; k <= 107; ++k) {
+                bets += k == kField ? "~777" + std::to_string(seat) + "\t" +
+                                          std::to_string(kField) + "\t5\t0\t0\t"
+                                    : BetRecord(seat, k);
+                working += WorkingRecord(seat, k);
+            }
+            Deliver(seat + 1, bets);
+            Deliver(seat + 1, working);
+            Deliver(seat + 1, ComeOutRecord(seat));
+        }
+        benchmark::DoNotOptimize(Bets[8][kField]);
     }
     state.counters["target_ms"] = 200;
     InstallSocketLayer(nullptr);

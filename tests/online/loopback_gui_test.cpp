@@ -5,15 +5,29 @@
 #include <QCoreApplication>
 #include <QTcpSocket>
 #include <QTest>
+#include <memory>
+#include <utility>
+#include <vector>
 
+#include "app/program_windows.h"
+#include "base/helpers.h"
 #include "dice/play_table.h"
+#include "game/bet_kinds.h"
 #include "game/state.h"
+#include "game/window_calls.h"
 #include "online/host.h"
 #include "online/table_frames.h"
 #include "online/transport.h"
 #include "online/wire.h"
+#include "platform/message_presenter.h"
 #include "platform/qt/online_sockets_qt.h"
 #include "support/test_support.h"
+#include "table/draw/table_view_qt.h"
+#include "table/geometry/chip_positions.h"
+#include "table/geometry/chips.h"
+#include "table/geometry/positions.h"
+#include "table/geometry/view.h"
+#include "table/window/frmCrapTable.h"
 #include "ui/message.h"
 
 namespace marlowen::testing {
@@ -109,6 +123,73 @@ TEST(Loopback, AClientIsAdmittedAndSeatedOverRealSockets) {
     CloseTable();
     InstallSocketLayer(nullptr);
     std::remove((AppPath + "restore host.crp").c_str());
+}
+
+// The host's table window, as start-up wires it, draws a client's bet on the layout once
+// the host has placed it: the checks appear at the seat's spot for that bet.
+TEST(Loopback, AClientsBetIsDrawnOnTheHostsTable) {
+    InstallProgramWindows();
+    platform::SetMessagePresenter(&Boxes());
+    play::HouseTable(AppPath);
+    // The spots start-up lays out for every seat's bets.
+    SetCornerBetPositions();
+    InitBetPositions();
+    BuildBetOrderTable();
+    auto table = std::make_unique<frmCrapTable>();
+    table->resize(1000, 700);
+    table->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+    table->picTable->ResizeTable();
+    platform::QtSocketLayer layer;
+    InstallSocketLayer(&layer);
+    TablePort = 0;
+    MinBuyIn = Money::Units(100);
+    MaxBuyIn = Money::Units(1000);
+    EnterHostMode();
+    ASSERT_TRUE(OpenTable());
+    RawPeer bob(static_cast<quint16>(layer.ListeningPort()));
+    ASSERT_TRUE(bob.Connected());
+    for (const auto& [send, answer] :
+         std::vector<std::pair<std::string, std::string>>{{"~001", "~004"},
+                                                          {"~004Bob", "~006"},
+                                                          {"~990", "~008"},
+                                                          {"~0083", "~009"},
+                                                          {"~009250", "~010"}}) {
+        bob.Send(send);
+        ASSERT_FALSE(bob.Await(answer).empty()) << send;
+    }
+    ASSERT_EQ(PlayerName[3], "Bob");
+
+    const std::int32_t pass = K(BetKind::PassLine);
+    const PixelPoint spot = CurrentView().Map(ChipPosX[3][pass], ChipPosY[3][pass]);
+    const QImage before = table->picTable->grab().toImage();
+    bob.Send("~7773\t" + std::to_string(pass) + "\t10\t0\t0\t");
+    ASSERT_FALSE(bob.Await("~7773\t" + std::to_string(pass) + "\t10\t").empty());
+    ASSERT_EQ(Bets[3][pass], Money::Units(10));
+    const QImage after = table->picTable->grab().toImage();
+    int changed = 0;
+    for (int y = RoundEven(spot.y) - 6; y <= RoundEven(spot.y) + 6; ++y)
+        for (int x = RoundEven(spot.x) - 6; x <= RoundEven(spot.x) + 6; ++x)
+            changed += before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
+    EXPECT_GT(changed, 60) << "no check drawn at " << spot.x << "," << spot.y;
+
+    // Taken down again, the spot is bare felt as before.
+    bob.Send("~7773\t" + std::to_string(pass) + "\t0\t0\t0\t");
+    ASSERT_FALSE(bob.Await("~7773\t" + std::to_string(pass) + "\t0\t").empty());
+    const QImage cleared = table->picTable->grab().toImage();
+    int still = 0;
+    for (int y = RoundEven(spot.y) - 6; y <= RoundEven(spot.y) + 6; ++y)
+        for (int x = RoundEven(spot.x) - 6; x <= RoundEven(spot.x) + 6; ++x)
+            still += before.pixel(x, y) != cleared.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(still, 0);
+
+    Boxes().Expect("Closing the table will disconnect all clients.", MsgResultCode::Yes);
+    CloseTable();
+    InstallSocketLayer(nullptr);
+    table.reset();
+    InstallWindowCalls({});
+    std::remove((AppPath + "restore host.crp").c_str());
+    GameChanged = false;
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ void Deliver(std::int32_t socket, const std::string& msg) {
 
 // Eight clients on sockets 2..9 seated at 1..8 with 500 each and a Pass Line bet.
 void EightClientTable(MemorySockets& sockets) {
+    // Plain names: the name check refuses the words of the auto-bet language ("Player").
+    static const char* const kNames[] = {"Ann", "Bob", "Cy", "Di", "Ed", "Flo", "Gus", "Hal"};
     platform::SetMessagePresenter(&g_boxes);
     const std::string dir =
         (std::filesystem::temp_directory_path() / "marlowen-bench-online").string() + "/";
@@ -79,17 +81,20 @@ void EightClientTable(MemorySockets& sockets) {
         const std::int32_t socket = seat + 1;
         sockets.state[socket] = kSocketConnected;
         OnClientAccepted(socket);
-        for (const std::string m :
-             {std::string("~001"), "~004Player" + std::to_string(seat), std::string("~990"),
+        for (const std::string& m :
+             {std::string("~001"), "~004" + std::string(kNames[seat - 1]), std::string("~990"),
               "~008" + std::to_string(seat), std::string("~009500")})
             Deliver(socket, m);
-        Deliver(socket, "~777" + std::to_string(seat) + "\t1\t10\t0\t0\t");
+        Deliver(socket, "~777" + std::to_string(seat) + "\t" +
+                            std::to_string(K(BetKind::PassLine)) + "\t10\t0\t0\t");
     }
 }
 
 void BM_ResyncOneClient(benchmark::State& state) {
+    const std::string kEveryoneLeft = "~8861\t~8862\t~8863\t~8864\t~8865\t~8866\t~8867\t~8868\t";
     MemorySockets sockets;
     EightClientTable(sockets);
+    const double seated = PlayerCount;
     sockets.sent.clear();
     SyncClient(5, false);
     const std::string bytes = sockets.sent[5];
@@ -99,15 +104,23 @@ void BM_ResyncOneClient(benchmark::State& state) {
         sockets.sent[5].clear();
         SyncClient(5, false);
         benchmark::DoNotOptimize(sockets.sent[5].size());
-        // The client's side: a copy at that table applying the same frames.
+        // The client's side: a copy at that table applying the same frames. With the
+        // argument 1 it is a newcomer that seats every player (and renews each seat's
+        // sessions log, a safe save apiece); with 0 it has them already.
         OnlineRole = 3;
+        if (state.range(0) == 1) {
+            state.PauseTiming();
+            OnSocketData(kTableSocket, *wire::BuildFrame(kEveryoneLeft));
+            state.ResumeTiming();
+        }
         OnSocketData(kTableSocket, bytes);
     }
     state.counters["bytes"] = static_cast<double>(bytes.size());
+    state.counters["players"] = seated;
     state.counters["target_ms"] = 100;
     InstallSocketLayer(nullptr);
 }
-BENCHMARK(BM_ResyncOneClient)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResyncOneClient)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_RollAtEightClientTable(benchmark::State& state) {
     const std::int32_t kField = K(BetKind::Field);

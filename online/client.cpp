@@ -79,9 +79,11 @@ bool ChatNamesMe(const std::string& line) {
 // A name from the host: the player-name check, or "Player n".
 std::string ReceivedName(const std::string& name, std::int32_t seat) {
     const std::string saved = MsgText;
+    const std::int32_t saved_style = MsgStyleFlags;
     const bool ok =
         wire::FieldSafe(name) && !name.empty() && name.size() <= 20 && CheckPlayerName(name) != 0;
     MsgText = saved;
+    MsgStyleFlags = saved_style;
     return ok ? name : "Player " + std::to_string(seat);
 }
 
@@ -223,6 +225,9 @@ bool Players888(const std::string& msg) {
     }
     for (const auto& f : *records) {
         const auto s = static_cast<std::int32_t>(*wire::Whole(f[0], 1, 8));
+        // The player already at the seat (a resync names every one) stays as he is: the
+        // name check would refuse his name as taken, by himself.
+        if (!PlayerName[s].empty() && PlayerName[s] == f[1]) continue;
         const std::string name = ReceivedName(f[1], s);
         if (PlayerName[s] == name) continue;
         if (!PlayerName[s].empty()) RemovePlayer(s, "frmOnline");

@@ -80,6 +80,13 @@ TEST_F(Client, TakesAReceivedNameOnlyWhenItPassesTheNameCheck) {
     sockets.Deliver(0, "~8883\t../etc\t100\t~8884\tDee\t100\t");
     EXPECT_EQ(PlayerName[3], "Player 3");
     EXPECT_EQ(PlayerName[4], "Dee");
+    // A resync names the players already there: each keeps his seat and his bankroll,
+    // while his name at another seat is still refused.
+    Bankroll[4] = Money::Units(80);
+    sockets.Deliver(0, "~8884\tDee\t80\t~8885\tdee\t100\t");
+    EXPECT_EQ(PlayerName[4], "Dee");
+    EXPECT_EQ(Bankroll[4], Money::Units(80));
+    EXPECT_EQ(PlayerName[5], "Player 5");
 }
 
 TEST_F(Client, AsksBeforeTheHostFillsTheClipboard) {

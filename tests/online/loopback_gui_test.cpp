@@ -1,5 +1,6 @@
 // One copy hosting over real TCP on 127.0.0.1 through the Qt socket layer, and a raw peer
-// that speaks literal frames as a client would. Every wait is bounded.
+// that speaks literal frames as a client would. Every wait is bounded. The bets that travel
+// are checked on the table window each side draws.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -15,10 +16,12 @@
 #include "game/bet_kinds.h"
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "online/frm_online.h"
 #include "online/host.h"
 #include "online/table_frames.h"
 #include "online/transport.h"
 #include "online/wire.h"
+#include "online_fixture.h"
 #include "platform/message_presenter.h"
 #include "platform/qt/online_sockets_qt.h"
 #include "support/test_support.h"
@@ -69,6 +72,31 @@ class RawPeer {
     wire::FrameCutter cutter_;
     std::vector<std::string> seen_;
 };
+
+// The pixels that differ between two grabs of the table in the 13 x 13 box around a spot.
+int ChangedAround(const QImage& a, const QImage& b, PixelPoint spot) {
+    int changed = 0;
+    for (int y = RoundEven(spot.y) - 6; y <= RoundEven(spot.y) + 6; ++y)
+        for (int x = RoundEven(spot.x) - 6; x <= RoundEven(spot.x) + 6; ++x)
+            changed += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return changed;
+}
+
+// The table window as start-up wires it and lays out the bets' spots.
+std::unique_ptr<frmCrapTable> ShownTable() {
+    InstallProgramWindows();
+    platform::SetMessagePresenter(&Boxes());
+    play::HouseTable(AppPath);
+    SetCornerBetPositions();
+    InitBetPositions();
+    BuildBetOrderTable();
+    auto table = std::make_unique<frmCrapTable>();
+    table->resize(1000, 700);
+    table->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+    table->picTable->ResizeTable();
+    return table;
+}
 
 TEST(Loopback, AClientIsAdmittedAndSeatedOverRealSockets) {
     play::HouseTable(AppPath);
@@ -128,18 +156,7 @@ TEST(Loopback, AClientIsAdmittedAndSeatedOverRealSockets) {
 // The host's table window, as start-up wires it, draws a client's bet on the layout once
 // the host has placed it: the checks appear at the seat's spot for that bet.
 TEST(Loopback, AClientsBetIsDrawnOnTheHostsTable) {
-    InstallProgramWindows();
-    platform::SetMessagePresenter(&Boxes());
-    play::HouseTable(AppPath);
-    // The spots start-up lays out for every seat's bets.
-    SetCornerBetPositions();
-    InitBetPositions();
-    BuildBetOrderTable();
-    auto table = std::make_unique<frmCrapTable>();
-    table->resize(1000, 700);
-    table->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
-    table->picTable->ResizeTable();
+    auto table = ShownTable();
     platform::QtSocketLayer layer;
     InstallSocketLayer(&layer);
     TablePort = 0;
@@ -167,21 +184,14 @@ TEST(Loopback, AClientsBetIsDrawnOnTheHostsTable) {
     ASSERT_FALSE(bob.Await("~7773\t" + std::to_string(pass) + "\t10\t").empty());
     ASSERT_EQ(Bets[3][pass], Money::Units(10));
     const QImage after = table->picTable->grab().toImage();
-    int changed = 0;
-    for (int y = RoundEven(spot.y) - 6; y <= RoundEven(spot.y) + 6; ++y)
-        for (int x = RoundEven(spot.x) - 6; x <= RoundEven(spot.x) + 6; ++x)
-            changed += before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
-    EXPECT_GT(changed, 60) << "no check drawn at " << spot.x << "," << spot.y;
+    EXPECT_GT(ChangedAround(before, after, spot), 60)
+        << "no check drawn at " << spot.x << "," << spot.y;
 
     // Taken down again, the spot is bare felt as before.
     bob.Send("~7773\t" + std::to_string(pass) + "\t0\t0\t0\t");
     ASSERT_FALSE(bob.Await("~7773\t" + std::to_string(pass) + "\t0\t").empty());
     const QImage cleared = table->picTable->grab().toImage();
-    int still = 0;
-    for (int y = RoundEven(spot.y) - 6; y <= RoundEven(spot.y) + 6; ++y)
-        for (int x = RoundEven(spot.x) - 6; x <= RoundEven(spot.x) + 6; ++x)
-            still += before.pixel(x, y) != cleared.pixel(x, y) ? 1 : 0;
-    EXPECT_EQ(still, 0);
+    EXPECT_EQ(ChangedAround(before, cleared, spot), 0);
 
     Boxes().Expect("Closing the table will disconnect all clients.", MsgResultCode::Yes);
     CloseTable();
@@ -189,6 +199,32 @@ TEST(Loopback, AClientsBetIsDrawnOnTheHostsTable) {
     table.reset();
     InstallWindowCalls({});
     std::remove((AppPath + "restore host.crp").c_str());
+    GameChanged = false;
+}
+
+// A client's table window draws the bets its host sends for another seat.
+TEST(ClientTable, TheHostsBetsAreDrawnOnTheClientsTable) {
+    auto table = ShownTable();
+    ScriptedSockets sockets;
+    InstallSocketLayer(&sockets);
+    OnlineRole = 3;
+    sockets.state[kTableSocket] = kSocketConnected;
+    OnSocketConnected(kTableSocket);
+    sockets.Deliver(kTableSocket, "~006Bob\t4\t");
+    sockets.Deliver(kTableSocket, "~8886\tAnn\t500\t");
+    ASSERT_EQ(PlayerName[6], "Ann");
+    const std::int32_t field = K(BetKind::Field);
+    const PixelPoint spot = CurrentView().Map(ChipPosX[6][field], ChipPosY[6][field]);
+    const QImage before = table->picTable->grab().toImage();
+    sockets.Deliver(kTableSocket, "~7776\t" + std::to_string(field) + "\t25\t0\t0\t");
+    ASSERT_EQ(Bets[6][field], Money::Units(25));
+    EXPECT_GT(ChangedAround(before, table->picTable->grab().toImage(), spot), 60);
+
+    InstallSocketLayer(nullptr);
+    OnlineRole = 0;
+    OnlineState = 0;
+    table.reset();
+    InstallWindowCalls({});
     GameChanged = false;
 }
 

@@ -5,8 +5,9 @@
 //           the whole table state for it, and the client applies every frame of it
 //           (target: under 100 ms together)
 //   roll    a roll at a table of eight clients: the host rolls and sends the dice to all
-//           of them, then every client's bet upload for the next roll arrives and is
-//           applied through the host's rules (target: under 200 ms)
+//           of them, then every client's whole bet upload for the next roll (its 107
+//           bets, their 107 working states and its come-out flags, a Field bet changed)
+//           arrives and is applied through the host's rules (target: under 200 ms)
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -15,10 +16,13 @@
 
 #include "dice/play_table.h"
 #include "dice/roll.h"
+#include "game/bet_kinds.h"
+#include "game/state.h"
 #include "online/frm_online.h"
 #include "online/host.h"
 #include "online/senders.h"
 #include "online/state.h"
+#include "online/table_frames.h"
 #include "online/transport.h"
 #include "online/wire.h"
 #include "platform/message_presenter.h"
@@ -57,6 +61,8 @@ void Deliver(std::int32_t socket, const std::string& msg) {
 
 // Eight clients on sockets 2..9 seated at 1..8 with 500 each and a Pass Line bet.
 void EightClientTable(MemorySockets& sockets) {
+    // Plain names: the name check refuses the words of the auto-bet language ("Player").
+    static const char* const kNames[] = {"Ann", "Bob", "Cy", "Di", "Ed", "Flo", "Gus", "Hal"};
     platform::SetMessagePresenter(&g_boxes);
     const std::string dir =
         (std::filesystem::temp_directory_path() / "marlowen-bench-online").string() + "/";
@@ -75,17 +81,20 @@ void EightClientTable(MemorySockets& sockets) {
         const std::int32_t socket = seat + 1;
         sockets.state[socket] = kSocketConnected;
         OnClientAccepted(socket);
-        for (const std::string m :
-             {std::string("~001"), "~004Player" + std::to_string(seat), std::string("~990"),
+        for (const std::string& m :
+             {std::string("~001"), "~004" + std::string(kNames[seat - 1]), std::string("~990"),
               "~008" + std::to_string(seat), std::string("~009500")})
             Deliver(socket, m);
-        Deliver(socket, "~777" + std::to_string(seat) + "\t1\t10\t0\t0\t");
+        Deliver(socket, "~777" + std::to_string(seat) + "\t" +
+                            std::to_string(K(BetKind::PassLine)) + "\t10\t0\t0\t");
     }
 }
 
 void BM_ResyncOneClient(benchmark::State& state) {
+    const std::string kEveryoneLeft = "~8861\t~8862\t~8863\t~8864\t~8865\t~8866\t~8867\t~8868\t";
     MemorySockets sockets;
     EightClientTable(sockets);
+    const double seated = PlayerCount;
     sockets.sent.clear();
     SyncClient(5, false);
     const std::string bytes = sockets.sent[5];
@@ -95,25 +104,47 @@ void BM_ResyncOneClient(benchmark::State& state) {
         sockets.sent[5].clear();
         SyncClient(5, false);
         benchmark::DoNotOptimize(sockets.sent[5].size());
-        // The client's side: a copy at that table applying the same frames.
+        // The client's side: a copy at that table applying the same frames. With the
+        // argument 1 it is a newcomer that seats every player (and renews each seat's
+        // sessions log, a safe save apiece); with 0 it has them already.
         OnlineRole = 3;
+        if (state.range(0) == 1) {
+            state.PauseTiming();
+            OnSocketData(kTableSocket, *wire::BuildFrame(kEveryoneLeft));
+            state.ResumeTiming();
+        }
         OnSocketData(kTableSocket, bytes);
     }
     state.counters["bytes"] = static_cast<double>(bytes.size());
+    state.counters["players"] = seated;
     state.counters["target_ms"] = 100;
     InstallSocketLayer(nullptr);
 }
-BENCHMARK(BM_ResyncOneClient)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResyncOneClient)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_RollAtEightClientTable(benchmark::State& state) {
+    const std::int32_t kField = K(BetKind::Field);
     MemorySockets sockets;
     EightClientTable(sockets);
     for (auto _ : state) {
         sockets.sent.clear();
         RollDice();
-        for (std::int32_t seat = 1; seat <= 8; ++seat)
-            Deliver(seat + 1, "~777" + std::to_string(seat) + "\t1\t10\t0\t0\t");
-        benchmark::DoNotOptimize(Bets[8][1]);
+        for (std::int32_t seat = 1; seat <= 8; ++seat) {
+            Bankroll[seat] = Money::Units(500);  // every roll finds the same table
+            // What the client's copy sends after the roll: the host's figures with the
+            // seat's new Field bet.
+            std::string bets, working;
+            for (std::int32_t k = 1; k <= 107; ++k) {
+                bets += k == kField ? "~777" + std::to_string(seat) + "\t" +
+                                          std::to_string(kField) + "\t5\t0\t0\t"
+                                    : BetRecord(seat, k);
+                working += WorkingRecord(seat, k);
+            }
+            Deliver(seat + 1, bets);
+            Deliver(seat + 1, working);
+            Deliver(seat + 1, ComeOutRecord(seat));
+        }
+        benchmark::DoNotOptimize(Bets[8][kField]);
     }
     state.counters["target_ms"] = 200;
     InstallSocketLayer(nullptr);

@@ -24,6 +24,7 @@
 #include "online/wire.h"
 #include "platform/help_topics.h"
 #include "platform/sound.h"
+#include "table/draw/bet_drawing.h"
 #include "table/draw/draw.h"
 #include "ui/message.h"
 #include "ui/open_windows.h"
@@ -78,9 +79,11 @@ bool ChatNamesMe(const std::string& line) {
 // A name from the host: the player-name check, or "Player n".
 std::string ReceivedName(const std::string& name, std::int32_t seat) {
     const std::string saved = MsgText;
+    const std::int32_t saved_style = MsgStyleFlags;
     const bool ok =
         wire::FieldSafe(name) && !name.empty() && name.size() <= 20 && CheckPlayerName(name) != 0;
     MsgText = saved;
+    MsgStyleFlags = saved_style;
     return ok ? name : "Player " + std::to_string(seat);
 }
 
@@ -171,6 +174,7 @@ bool Bets777(const std::string& msg) {
         if (b.kind <= 6) LayVigHeld[b.seat][b.kind - 1] = b.vig;
         if (b.kind >= 37 && b.kind <= 42) BuyVigHeld[b.seat][b.kind - 37] = b.vig;
         FigureTotalOnTable(b.seat);
+        DrawBet(b.seat, b.kind);
         if (b.amount.IsZero()) SetBetWorkingState(b.seat, b.kind);
     }
     return true;
@@ -221,6 +225,9 @@ bool Players888(const std::string& msg) {
     }
     for (const auto& f : *records) {
         const auto s = static_cast<std::int32_t>(*wire::Whole(f[0], 1, 8));
+        // The player already at the seat (a resync names every one) stays as he is: the
+        // name check would refuse his name as taken, by himself.
+        if (!PlayerName[s].empty() && PlayerName[s] == f[1]) continue;
         const std::string name = ReceivedName(f[1], s);
         if (PlayerName[s] == name) continue;
         if (!PlayerName[s].empty()) RemovePlayer(s, "frmOnline");
@@ -317,6 +324,8 @@ bool IsWebLinkText(const std::string& link) {
 void Connect2Lobby() {
     if (Sockets() == nullptr) return;
     if (OnlineRole == 0) OnlineRole = 3;
+    ClientMenusShown = false;
+    HostMenuShown = false;
     if (Sockets()->State(kLobbySocket) == kSocketConnected) {
         if (OnlineState < 1) OnlineState = 1;
         SendMsg(kLobbySocket, "~007");
@@ -458,11 +467,15 @@ void ProcessMsgFromHost(std::int32_t clientsocket, const std::string& msg) {
         if (!f) return;
         OnlineGameName = (*f)[0];
         OnlineHostName = (*f)[1];
+        HostMenuShown = LowerCase(TrimBlanks(OnlineHostName)) == "hostable" || ClientHosting == -1;
+        RefreshOnlineWindow();
     } else if (code == "~003") {
         const auto tab = rest.find('\t');
         if (tab == std::string::npos) return;
         AskPassword(clientsocket, rest.substr(tab + 1));
     } else if (code == "~004") {
+        ClientMenusShown = true;
+        RefreshOnlineWindow();
         g_name_prompt = rest;
         AskName(clientsocket);
     } else if (code == "~005") {

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -31,6 +32,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
+#include "online/client_menus.h"
 #include "online/frm_online.h"
 #include "online/host.h"
 #include "online/host_panel.h"
@@ -152,6 +154,7 @@ frmOnline::frmOnline(QWidget* owner) : QWidget(owner, Qt::Window) {
     top->addWidget(txtChatOut);
     outer->addWidget(picHostSettings, 2);
     BuildMenus();
+    BuildMenuBar(outer);
 
     connect(cmdPit, &QPushButton::clicked, this, [this] { cmdPit_Click(); });
     connect(cmdTerms, &QPushButton::clicked, this, [] { SendMsg(kLobbySocket, "~503"); });
@@ -570,6 +573,14 @@ void frmOnline::BuildMenus() {
     send->setObjectName("mnuSend2");
     item(send, "site", [] { SendLinkToClients(false); })->setObjectName("mnuSend2TSW");
     item(send, "files", [] { SendLinkToClients(true); })->setObjectName("mnuSend2TSWBRfiles");
+    mnuSendMessage = item(mnuClients, "Send &message", [] { mnuSendMessage_Click(); });
+    mnuSendMessage->setObjectName("mnuSendMessage");
+    mnuSendClipboard = item(mnuClients, "Send &clipboard text", [] {
+        SendClipboardToClients(QApplication::clipboard()->text().toStdString());
+    });
+    mnuSendClipboard->setObjectName("mnuSendClipboard");
+    mnuSendMessage->setVisible(false);
+    mnuSendClipboard->setVisible(false);
 
     mnuChat = new QMenu("Chat", this);
     mnuChat->setObjectName("mnuChat");
@@ -632,6 +643,39 @@ void frmOnline::BuildMenus() {
             actions[first + k]->setChecked(k == order);
         }
     });
+}
+
+void frmOnline::BuildMenuBar(QLayout* layout) {
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName("menuBar");
+    layout->setMenuBar(menuBar);
+    mnuFind = menuBar->addMenu("&Find");
+    mnuFind->setObjectName("mnuFind");
+    const std::pair<const char*, FindField> finds[] = {{"&Game or host", FindField::kGameOrHost},
+                                                       {"&Player", FindField::kPlayer},
+                                                       {"&Notes", FindField::kNotes}};
+    const char* names[] = {"mnuGameHost", "mnuPlayer", "mnuNotes"};
+    int k = 0;
+    for (const auto& [text, field] : finds) {
+        QAction* a = mnuFind->addAction(text);
+        a->setObjectName(names[k++]);
+        connect(a, &QAction::triggered, this,
+                [this, f = field] { FindTable(static_cast<int>(f)); });
+    }
+    mnuHost = menuBar->addAction("H&ost");
+    mnuHost->setObjectName("mnuHost");
+    connect(mnuHost, &QAction::triggered, this, [] { mnuHost_Click(); });
+    mnuWelcome = menuBar->addAction("&Welcome");
+    mnuWelcome->setObjectName("mnuWelcome");
+    connect(mnuWelcome, &QAction::triggered, this, [] { mnuWelcome_Click(); });
+}
+
+// A table found becomes the first the list shows.
+void frmOnline::FindTable(int field) {
+    const std::int32_t found = mnuFind_Click(static_cast<FindField>(field));
+    if (found < 0 || found >= picTables->count()) return;
+    picTables->setCurrentRow(found);
+    picTables->scrollToItem(picTables->item(found), QAbstractItemView::PositionAtTop);
 }
 
 void frmOnline::OpenClientsMenu(const QPoint& global) {
@@ -753,7 +797,12 @@ void frmOnline::Refresh() {
     cmdJoin->setVisible(OnlineRole == 1 ? ConnectCaption == "&Close table"
                                         : OnlineState == 2 || ClientHosting == -1);
     cmdPlay->setVisible(OnlineRole == 3 && OnlineState >= 4 && OwnSeat == 0);
-    picTables->setVisible(TableListShown && OnlineRole != 1 && OnlineState <= 2);
+    const bool lobby_list = TableListShown && OnlineRole != 1 && OnlineState <= 2;
+    picTables->setVisible(lobby_list);
+    mnuFind->menuAction()->setVisible(lobby_list);
+    mnuHost->setVisible(OnlineRole == 3 && (HostMenuShown || ClientHosting == -1));
+    mnuWelcome->setVisible(OnlineRole == 3 && ClientMenusShown);
+    menuBar->setVisible(lobby_list || mnuHost->isVisible() || mnuWelcome->isVisible());
     picHostSettings->setVisible(HostPanelShown);
     txtChatOut->setEnabled(ChatInputEnabled);
     const int row = picTables->currentRow();

@@ -79,6 +79,14 @@ class frmOnline final : public QWidget, public FormEntry {
     QTreeWidget* picClients = nullptr;
     QMenu* mnuClients = nullptr;
     QMenu* mnuChat = nullptr;
+    // The menu bar: Find over the lobby list; a client's Host and Welcome at a table.
+    QMenuBar* menuBar = nullptr;
+    QMenu* mnuFind = nullptr;
+    QAction* mnuHost = nullptr;
+    QAction* mnuWelcome = nullptr;
+    // Entries of the clients menu that no layout shows.
+    QAction* mnuSendMessage = nullptr;
+    QAction* mnuSendClipboard = nullptr;
     QWidget* picTerms = nullptr;
     QTextEdit* txtTerms = nullptr;
     QPushButton* cmdYesAgree = nullptr;
@@ -102,6 +110,8 @@ class frmOnline final : public QWidget, public FormEntry {
     void StoreHostSettings();
     void BuildHostPanel(QWidget* panel);
     void BuildMenus();
+    void BuildMenuBar(QLayout* layout);
+    void FindTable(int field);
     void WireHostPanel();
     void ShowClients();
     void ShowPanelValues();

@@ -11,6 +11,7 @@
 #include "config/validation.h"
 #include "dice/roll.h"
 #include "dice/state.h"
+#include "game/bet_kinds.h"
 #include "game/seats.h"
 #include "game/state.h"
 #include "game/table_choices.h"
@@ -24,6 +25,7 @@
 #include "online/table_frames.h"
 #include "online/transport.h"
 #include "online/wire.h"
+#include "table/draw/bet_drawing.h"
 #include "table/draw/draw.h"
 #include "ui/message.h"
 
@@ -149,6 +151,8 @@ void BetRequest(std::int32_t seat, const std::string& msg) {
         if (!s || *s != seat || !kind || !amount) return;
         wanted.emplace_back(static_cast<std::int32_t>(*kind), *amount);
     }
+    Money before[108];
+    for (std::int32_t k = 1; k <= 107; ++k) before[k] = Bets[seat][k];
     for (const auto& [kind, amount] : wanted) {
         if (OnlineState == 4 && amount != Bets[seat][kind]) {
             PendingAmount = amount - Bets[seat][kind];
@@ -156,6 +160,12 @@ void BetRequest(std::int32_t seat, const std::string& msg) {
         }
         SendBet(seat, kind);
     }
+    // The redraw shows only the checks the log holds: every stack the request changed is
+    // laid again (the Don't Pass bet and its odds lie together, so both go).
+    const std::int32_t flat = K(BetKind::DontPass), odds = K(BetKind::DontPassOdds);
+    const bool dont_pass = before[flat] != Bets[seat][flat] || before[odds] != Bets[seat][odds];
+    for (std::int32_t k = 1; k <= 107; ++k)
+        if (before[k] != Bets[seat][k] || (dont_pass && (k == flat || k == odds))) DrawBet(seat, k);
     RedrawTable();
 }
 

@@ -174,6 +174,7 @@ void SendAllBetstoHost() {
     }
     SendMsg(0, bets);
     SendMsg(0, working);
+    SendWorkCOR(0, OwnSeat);
 }
 
 void StartCountdown(std::int32_t seconds) {

@@ -24,6 +24,8 @@ bool LobbyButtonsShown = false;
 bool TableListShown = false;
 bool TermsShown = false;
 bool RestoreHostPending = false;
+bool ClientMenusShown = false;
+bool HostMenuShown = false;
 
 void AddText2Chat(const std::string& line) {
     ChatLines.push_back(line);
@@ -56,6 +58,8 @@ void ResetOnlineSession() {
     TableListShown = false;
     TermsShown = false;
     RestoreHostPending = false;
+    ClientMenusShown = false;
+    HostMenuShown = false;
 }
 
 std::string ChatCopyText() {

@@ -34,6 +34,10 @@ extern bool LobbyButtonsShown;
 extern bool TableListShown;
 extern bool TermsShown;
 extern bool RestoreHostPending;
+// A client's table menus: Welcome from the host's welcome text on, Host while the host
+// offers its table ("hostable") or this copy runs it. Both go with the lobby view.
+extern bool ClientMenusShown;
+extern bool HostMenuShown;
 
 // Adds a line to the chat (the oldest go beyond kMaxChatLines) and repaints it.
 void AddText2Chat(const std::string& line);

@@ -6,6 +6,7 @@
 #include "online/digest.h"
 #include "online/frm_online.h"
 #include "online/lobby_server.h"
+#include "online/senders.h"
 #include "online/table_frames.h"
 #include "online_fixture.h"
 #include "ui/message.h"
@@ -80,6 +81,26 @@ TEST_F(Client, TakesAReceivedNameOnlyWhenItPassesTheNameCheck) {
     sockets.Deliver(0, "~8883\t../etc\t100\t~8884\tDee\t100\t");
     EXPECT_EQ(PlayerName[3], "Player 3");
     EXPECT_EQ(PlayerName[4], "Dee");
+    // A resync names the players already there: each keeps his seat and his bankroll,
+    // while his name at another seat is still refused.
+    Bankroll[4] = Money::Units(80);
+    sockets.Deliver(0, "~8884\tDee\t80\t~8885\tdee\t100\t");
+    EXPECT_EQ(PlayerName[4], "Dee");
+    EXPECT_EQ(Bankroll[4], Money::Units(80));
+    EXPECT_EQ(PlayerName[5], "Player 5");
+}
+
+// After each roll the client reports its whole seat: every bet, every working state, and
+// its come-out flags, in that order.
+TEST_F(Client, UploadsItsWholeSeatToTheHost) {
+    OwnSeat = 3;
+    sockets.sent[0].clear();
+    SendAllBetstoHost();
+    ASSERT_EQ(sockets.sent[0].size(), 3u);
+    EXPECT_EQ(wire::Records(sockets.sent[0][0], "~777", 5)->size(), 107u);
+    EXPECT_EQ(wire::Records(sockets.sent[0][1], "~779", 3)->size(), 107u);
+    EXPECT_EQ(sockets.sent[0][2], ComeOutRecord(3));
+    OwnSeat = 0;
 }
 
 TEST_F(Client, AsksBeforeTheHostFillsTheClipboard) {

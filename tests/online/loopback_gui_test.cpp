@@ -1,19 +1,36 @@
 // One copy hosting over real TCP on 127.0.0.1 through the Qt socket layer, and a raw peer
-// that speaks literal frames as a client would. Every wait is bounded.
+// that speaks literal frames as a client would. Every wait is bounded. The bets that travel
+// are checked on the table window each side draws.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QTcpSocket>
 #include <QTest>
+#include <memory>
+#include <utility>
+#include <vector>
 
+#include "app/program_windows.h"
+#include "base/helpers.h"
 #include "dice/play_table.h"
+#include "game/bet_kinds.h"
 #include "game/state.h"
+#include "game/window_calls.h"
+#include "online/frm_online.h"
 #include "online/host.h"
 #include "online/table_frames.h"
 #include "online/transport.h"
 #include "online/wire.h"
+#include "online_fixture.h"
+#include "platform/message_presenter.h"
 #include "platform/qt/online_sockets_qt.h"
 #include "support/test_support.h"
+#include "table/draw/table_view_qt.h"
+#include "table/geometry/chip_positions.h"
+#include "table/geometry/chips.h"
+#include "table/geometry/positions.h"
+#include "table/geometry/view.h"
+#include "table/window/frmCrapTable.h"
 #include "ui/message.h"
 
 namespace marlowen::testing {
@@ -55,6 +72,31 @@ class RawPeer {
     wire::FrameCutter cutter_;
     std::vector<std::string> seen_;
 };
+
+// The pixels that differ between two grabs of the table in the 13 x 13 box around a spot.
+int ChangedAround(const QImage& a, const QImage& b, PixelPoint spot) {
+    int changed = 0;
+    for (int y = RoundEven(spot.y) - 6; y <= RoundEven(spot.y) + 6; ++y)
+        for (int x = RoundEven(spot.x) - 6; x <= RoundEven(spot.x) + 6; ++x)
+            changed += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return changed;
+}
+
+// The table window as start-up wires it and lays out the bets' spots.
+std::unique_ptr<frmCrapTable> ShownTable() {
+    InstallProgramWindows();
+    platform::SetMessagePresenter(&Boxes());
+    play::HouseTable(AppPath);
+    SetCornerBetPositions();
+    InitBetPositions();
+    BuildBetOrderTable();
+    auto table = std::make_unique<frmCrapTable>();
+    table->resize(1000, 700);
+    table->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+    table->picTable->ResizeTable();
+    return table;
+}
 
 TEST(Loopback, AClientIsAdmittedAndSeatedOverRealSockets) {
     play::HouseTable(AppPath);
@@ -109,6 +151,81 @@ TEST(Loopback, AClientIsAdmittedAndSeatedOverRealSockets) {
     CloseTable();
     InstallSocketLayer(nullptr);
     std::remove((AppPath + "restore host.crp").c_str());
+}
+
+// The host's table window, as start-up wires it, draws a client's bet on the layout once
+// the host has placed it: the checks appear at the seat's spot for that bet.
+TEST(Loopback, AClientsBetIsDrawnOnTheHostsTable) {
+    auto table = ShownTable();
+    platform::QtSocketLayer layer;
+    InstallSocketLayer(&layer);
+    TablePort = 0;
+    MinBuyIn = Money::Units(100);
+    MaxBuyIn = Money::Units(1000);
+    EnterHostMode();
+    ASSERT_TRUE(OpenTable());
+    RawPeer bob(static_cast<quint16>(layer.ListeningPort()));
+    ASSERT_TRUE(bob.Connected());
+    for (const auto& [send, answer] :
+         std::vector<std::pair<std::string, std::string>>{{"~001", "~004"},
+                                                          {"~004Bob", "~006"},
+                                                          {"~990", "~008"},
+                                                          {"~0083", "~009"},
+                                                          {"~009250", "~010"}}) {
+        bob.Send(send);
+        ASSERT_FALSE(bob.Await(answer).empty()) << send;
+    }
+    ASSERT_EQ(PlayerName[3], "Bob");
+
+    const std::int32_t pass = K(BetKind::PassLine);
+    const PixelPoint spot = CurrentView().Map(ChipPosX[3][pass], ChipPosY[3][pass]);
+    const QImage before = table->picTable->grab().toImage();
+    bob.Send("~7773\t" + std::to_string(pass) + "\t10\t0\t0\t");
+    ASSERT_FALSE(bob.Await("~7773\t" + std::to_string(pass) + "\t10\t").empty());
+    ASSERT_EQ(Bets[3][pass], Money::Units(10));
+    const QImage after = table->picTable->grab().toImage();
+    EXPECT_GT(ChangedAround(before, after, spot), 60)
+        << "no check drawn at " << spot.x << "," << spot.y;
+
+    // Taken down again, the spot is bare felt as before.
+    bob.Send("~7773\t" + std::to_string(pass) + "\t0\t0\t0\t");
+    ASSERT_FALSE(bob.Await("~7773\t" + std::to_string(pass) + "\t0\t").empty());
+    const QImage cleared = table->picTable->grab().toImage();
+    EXPECT_EQ(ChangedAround(before, cleared, spot), 0);
+
+    Boxes().Expect("Closing the table will disconnect all clients.", MsgResultCode::Yes);
+    CloseTable();
+    InstallSocketLayer(nullptr);
+    table.reset();
+    InstallWindowCalls({});
+    std::remove((AppPath + "restore host.crp").c_str());
+    GameChanged = false;
+}
+
+// A client's table window draws the bets its host sends for another seat.
+TEST(ClientTable, TheHostsBetsAreDrawnOnTheClientsTable) {
+    auto table = ShownTable();
+    ScriptedSockets sockets;
+    InstallSocketLayer(&sockets);
+    OnlineRole = 3;
+    sockets.state[kTableSocket] = kSocketConnected;
+    OnSocketConnected(kTableSocket);
+    sockets.Deliver(kTableSocket, "~006Bob\t4\t");
+    sockets.Deliver(kTableSocket, "~8886\tAnn\t500\t");
+    ASSERT_EQ(PlayerName[6], "Ann");
+    const std::int32_t field = K(BetKind::Field);
+    const PixelPoint spot = CurrentView().Map(ChipPosX[6][field], ChipPosY[6][field]);
+    const QImage before = table->picTable->grab().toImage();
+    sockets.Deliver(kTableSocket, "~7776\t" + std::to_string(field) + "\t25\t0\t0\t");
+    ASSERT_EQ(Bets[6][field], Money::Units(25));
+    EXPECT_GT(ChangedAround(before, table->picTable->grab().toImage(), spot), 60);
+
+    InstallSocketLayer(nullptr);
+    OnlineRole = 0;
+    OnlineState = 0;
+    table.reset();
+    InstallWindowCalls({});
+    GameChanged = false;
 }
 
 }  // namespace

@@ -1,0 +1,195 @@
+// The online window's menu bar and the clients menu's private entries: what each role
+// sees, and what each entry asks and sends. Sends are kept by a scripted socket array.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "app/program_windows.h"
+#include "game/state.h"
+#include "game/window_calls.h"
+#include "online/frmOnline.h"
+#include "online/frm_online.h"
+#include "online/host.h"
+#include "online/session.h"
+#include "online/state.h"
+#include "online_fixture.h"
+#include "platform/message_presenter.h"
+#include "support/test_support.h"
+#include "ui/message.h"
+#include "ui/message_keys.h"
+
+namespace marlowen::testing {
+namespace {
+
+class OnlineMenus : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        InstallProgramWindows();
+        platform::SetMessagePresenter(&Boxes());
+        play::HouseTable(AppPath);
+        LobbyHost.clear();  // no lobby to reach or start
+        w = new frmOnline(nullptr);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        InstallSocketLayer(&sockets);
+    }
+    void TearDown() override {
+        InstallSocketLayer(nullptr);
+        OnlineRole = 3;
+        OnlineState = 0;
+        ClientHosting = 0;
+        delete w;
+        ResetOnlineSession();
+        InstallWindowCalls({});
+        std::remove((AppPath + "restore host.crp").c_str());
+        GameChanged = false;
+    }
+    QAction* FindEntry(const char* name) { return w->mnuFind->findChild<QAction*>(name); }
+    bool Shown(QAction* a) { return a->isVisible() && w->menuBar->isVisible(); }
+
+    frmOnline* w = nullptr;
+    ScriptedSockets sockets;
+    ScopedFakeClock clock;
+};
+
+TEST_F(OnlineMenus, FindBringsTheFirstMatchingTableToTheTopOfTheList) {
+    OnlineRole = 3;
+    OnlineState = 2;
+    TableListShown = true;
+    LobbyTables.resize(60);  // more than the list shows at once
+    for (std::size_t i = 0; i < LobbyTables.size(); ++i) {
+        LobbyTables[i].GameName = "Table " + std::to_string(i);
+        LobbyTables[i].HostName = "host" + std::to_string(i);
+        LobbyTables[i].Status = "Open";
+    }
+    LobbyTables[12].HostName = "The Pit Boss";
+    LobbyTables[20].GameName = "Pit stop";
+    LobbyTables[17].Names[5] = "Bob";
+    LobbyTables[25].Notes = "Craps and DICE all night";
+    w->Refresh();
+    ASSERT_TRUE(Shown(w->mnuFind->menuAction()));
+    EXPECT_FALSE(w->mnuHost->isVisible());
+    EXPECT_FALSE(w->mnuWelcome->isVisible());
+
+    struct Case {
+        const char* entry;
+        const char* typed;
+        int result;  // the answer's button
+        int row;     // -1: the list stays where it is
+        bool not_found;
+    };
+    const Case cases[] = {
+        {"mnuGameHost", "PIT", MsgResultCode::Ok, 12, false},  // a host name, before a game name
+        {"mnuPlayer", "bob", MsgResultCode::Ok, 17, false},
+        {"mnuNotes", "dice", MsgResultCode::Cancel, 25, false},  // Cancel searches too
+        {"mnuNotes", "poker", MsgResultCode::Ok, -1, true},
+        {"mnuPlayer", "", MsgResultCode::Ok, -1, false},  // nothing typed: no search
+    };
+    for (const Case& c : cases) {
+        w->picTables->setCurrentRow(0);
+        w->picTables->scrollToTop();
+        Boxes().Expect("to find", c.result, c.typed);
+        if (c.not_found) Boxes().Expect("Not found", MsgResultCode::Ok);
+        FindEntry(c.entry)->trigger();
+        EXPECT_EQ(Boxes().Remaining(), 0u) << c.entry << " " << c.typed;
+        const int top = w->picTables->row(w->picTables->itemAt(2, 2));
+        EXPECT_EQ(w->picTables->currentRow(), c.row < 0 ? 0 : c.row) << c.typed;
+        EXPECT_EQ(top, c.row < 0 ? 0 : c.row) << c.typed;
+    }
+    EXPECT_EQ(Boxes().Shown().back().title, "Find");
+}
+
+TEST_F(OnlineMenus, AClientAtATableAsksForTheWelcomeAndToHost) {
+    OnlineRole = 3;
+    OnlineState = 3;
+    sockets.state[kTableSocket] = kSocketConnected;
+    sockets.Deliver(kTableSocket, "~002Craps Night\tHOSTABLE\t");
+    EXPECT_TRUE(Shown(w->mnuHost));
+    EXPECT_FALSE(w->mnuWelcome->isVisible());
+    Boxes().Expect("What's your name?", MsgResultCode::Ok, "Bob");
+    sockets.Deliver(kTableSocket, "~004Welcome to Craps Night");
+    EXPECT_EQ(sockets.Last(kTableSocket), "~004Bob");
+    sockets.Deliver(kTableSocket, "~006Bob\t4\t");
+    EXPECT_TRUE(Shown(w->mnuWelcome));
+    EXPECT_FALSE(w->mnuFind->menuAction()->isVisible());
+
+    w->mnuWelcome->trigger();
+    EXPECT_EQ(sockets.Last(kTableSocket), "~007");
+    Boxes().Expect("Welcome to Craps Night", MsgResultCode::Ok);
+    sockets.Deliver(kTableSocket, "~007Welcome to Craps Night\r\rYou're observing the game.");
+    EXPECT_EQ(Boxes().Shown().back().title, "Welcome");
+
+    // Asking to host and, once approved, to stop: the box's answer sends.
+    Boxes().Expect("Would you like to host this table?", MsgResultCode::Yes);
+    w->mnuHost->trigger();
+    EXPECT_EQ(Boxes().Shown().back().title, "Hosting");
+    EXPECT_EQ(Boxes().Shown().back().mode, 10);
+    RunMsgKeyFollowUp(MsgTitle);
+    EXPECT_EQ(sockets.Last(kTableSocket), "~012");
+    Boxes().Expect("approved to host", MsgResultCode::Ok);
+    sockets.Deliver(kTableSocket, "~012-1");
+    Boxes().Expect("Would you like to stop hosting this table?", MsgResultCode::Yes);
+    w->mnuHost->trigger();
+    RunMsgKeyFollowUp(MsgTitle);
+    EXPECT_EQ(sockets.Last(kTableSocket), "~015");
+
+    // A host that offers nothing has no Host menu; the lobby view has neither.
+    sockets.Deliver(kTableSocket, "~002Craps Night\tAnn\t");
+    EXPECT_FALSE(w->mnuHost->isVisible());
+    Connect2Lobby();
+    EXPECT_FALSE(w->mnuWelcome->isVisible());
+    EXPECT_FALSE(w->menuBar->isVisible());
+}
+
+TEST_F(OnlineMenus, TheHiddenEntriesSendOnlyToTheSelectedClients) {
+    MinBuyIn = Money::Units(100);
+    MaxBuyIn = Money::Units(1000);
+    sockets.state[kLobbySocket] = kSocketConnected;
+    EnterHostMode();
+    ASSERT_TRUE(OpenTable());
+    for (const auto& [socket, name] : {std::pair{2, "Bob"}, std::pair{3, "Cy"}}) {
+        sockets.Accept(socket);
+        sockets.Deliver(socket, "~001");
+        sockets.Deliver(socket, std::string("~004") + name);
+    }
+    const std::int32_t bob = ClientIndexBySocket(2);
+    ASSERT_GT(bob, 0);
+    OnlineClients[static_cast<std::size_t>(bob)].Selected = true;
+    w->Refresh();
+    w->OpenClientsMenu(w->mapToGlobal(QPoint(10, 10)));
+    EXPECT_FALSE(w->mnuSendMessage->isVisible());
+    EXPECT_FALSE(w->mnuSendClipboard->isVisible());
+    w->mnuClients->hide();
+
+    const std::size_t before3 = sockets.sent[3].size();
+    Boxes().Expect("selected clients", MsgResultCode::Cancel, "not this");
+    w->mnuSendMessage->trigger();
+    Boxes().Expect("selected clients", MsgResultCode::Ok, "meet me at the bar");
+    w->mnuSendMessage->trigger();
+    EXPECT_EQ(Boxes().Shown().back().title, "Private message");
+    EXPECT_EQ(sockets.Of(2, "PRIVATE_MESSAGE_FROM_HOST ").size(), 1u);
+    EXPECT_EQ(sockets.Last(2), "PRIVATE_MESSAGE_FROM_HOST meet me at the bar");
+
+    QApplication::clipboard()->setText("table 7, 9 pm");
+    w->mnuSendClipboard->trigger();
+    EXPECT_EQ(sockets.Last(2), "~670table 7, 9 pm");
+    const std::size_t bob_sent = sockets.sent[2].size();
+    QApplication::clipboard()->setText(QString(10000, 'x'));
+    Boxes().Expect("too long to send", MsgResultCode::Ok);
+    w->mnuSendClipboard->trigger();
+    EXPECT_EQ(sockets.sent[2].size(), bob_sent);
+    EXPECT_EQ(sockets.sent[3].size(), before3);
+
+    Boxes().Expect("Closing the table will disconnect all clients.", MsgResultCode::Yes);
+    CloseTable();
+}
+
+}  // namespace
+}  // namespace marlowen::testing

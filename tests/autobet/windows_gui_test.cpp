@@ -64,6 +64,11 @@ class StepsWindow : public ::testing::Test {
     }
     void TearDown() override {
         frmSteps::Unload();
+        // A window closed by its close box deletes itself from the event loop, which a
+        // test may not reach again: let it go here, or the last test of a run leaves it
+        // behind for the leak check.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<frmSteps*>(w)) delete w;
         InstallWindowCalls({});
     }
     int turns = 0;

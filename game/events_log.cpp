@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -273,7 +273,8 @@ bool WriteLines(const std::string& log_path, const std::string& bytes,
     // Step 4 (continued). The new records, after record 1 when the index was empty.
     std::string records;
     records.reserve(4 * starts.size());
-    for (std::size_t i = k == 1 ? 1 : 0; i < starts.size(); ++i) AddRecord(records, first_position + starts[i]);
+    for (std::size_t i = k == 1 ? 1 : 0; i < starts.size(); ++i)
+        AddRecord(records, first_position + starts[i]);
     if (ok && !records.empty())
         ok = fseeko(index.get(), static_cast<off_t>(4 * (k == 1 ? 1 : k - 1)), SEEK_SET) == 0 &&
              std::fwrite(records.data(), 1, records.size(), index.get()) == records.size() &&
@@ -318,13 +319,13 @@ bool WriteLines(const std::string& log_path, const std::string& bytes,
 // every reader, mover, remover or renamer of the log writes them first.
 struct Batch {
     bool open = false;
-    std::string path;  // the log they belong to, normalised
+    std::string path;        // the log they belong to, normalised
     std::string given_path;  // EventsLogPath as it was then
     std::string bytes;
     std::vector<std::uint32_t> starts;
     std::int64_t roll_line = -1;  // the last line of the batch that is a roll line
     std::chrono::steady_clock::time_point since;
-    bool failed = false;  // a held batch could not be written; the next append says so
+    bool failed = false;      // a held batch could not be written; the next append says so
     std::int64_t next_k = 0;  // the record the next held line is expected to get
     // The log file as the batch's first line left it. Held lines belong to that file:
     // when it has gone, been replaced or cut short meanwhile, they went with it.
@@ -343,8 +344,7 @@ void FlushAtExit() {
 bool g_forked = false;
 
 void TakeOverBatch() {
-    static const bool registered =
-        ::pthread_atfork(nullptr, nullptr, [] { g_forked = true; }) == 0;
+    static const bool registered = ::pthread_atfork(nullptr, nullptr, [] { g_forked = true; }) == 0;
     (void)registered;
     if (!g_forked) return;
     g_forked = false;
@@ -440,8 +440,7 @@ bool FlushEventsLogIfDue() {
 
 bool MatchEventsLogIndexTime() {
     FlushEventsLog();
-    return StampIndex(platform::NormalisePath(EventsLogPath),
-                      platform::NormalisePath(IndexPath()));
+    return StampIndex(platform::NormalisePath(EventsLogPath), platform::NormalisePath(IndexPath()));
 }
 
 bool EventsLogIndexIsValid() {

@@ -11,7 +11,6 @@
 #include <limits>
 
 #include "base/errors.h"
-#include "game/events_log.h"
 #include "base/text_codec.h"
 #include "game/events_log.h"
 #include "platform/files.h"

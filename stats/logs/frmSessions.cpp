@@ -148,8 +148,8 @@ const char* const kMoreSessionsTexts[sStat0 + 15][6] = {
     {"&Print", "&Imprimir", "&Drucken", "&Imprimer", "Ya&zdir", "&Stampa"},
     {"Set &break-point ...", "Fijar punto de &corte ...", "&Grenzwert setzen ...",
      "Définir le &seuil ...", "&Kesme noktasi ...", "Imposta &soglia ..."},
-    {"Set graph bar &width", "&Ancho de barra del gráfico", "&Balkenbreite",
-     "&Largeur des barres", "Grafik cubuk &genisligi", "&Larghezza delle barre"},
+    {"Set graph bar &width", "&Ancho de barra del gráfico", "&Balkenbreite", "&Largeur des barres",
+     "Grafik cubuk &genisligi", "&Larghezza delle barre"},
     {"&Fine", "&Fino", "&Fein", "&Fine", "&Ince", "&Sottile"},
     {"&Medium", "&Medio", "&Mittel", "&Moyenne", "&Orta", "&Media"},
     {"&Wide", "&Ancho", "&Breit", "&Large", "&Genis", "&Larga"},
@@ -160,8 +160,8 @@ const char* const kMoreSessionsTexts[sStat0 + 15][6] = {
      "Gewählte Sitzungen &löschen ...", "Supprimer les sessions &choisies ...",
      "&Secili oturumlari sil ...", "Elimina le sessioni sele&zionate ..."},
     {"&Find ...", "B&uscar ...", "&Suchen ...", "&Rechercher ...", "&Bul ...", "&Trova ..."},
-    {"Find &next", "Buscar &siguiente", "&Weitersuchen", "Rechercher le s&uivant",
-     "Sonr&akini bul", "Trova s&uccessivo"},
+    {"Find &next", "Buscar &siguiente", "&Weitersuchen", "Rechercher le s&uivant", "Sonr&akini bul",
+     "Trova s&uccessivo"},
     {"Find &previous", "Buscar an&terior", "&Rückwärts suchen", "Rechercher le &précédent",
      "&Oncekini bul", "Trova &precedente"},
     {"Outcome", "Resultado", "Ergebnis", "Résultat", "Sonuc", "Esito"},
@@ -577,7 +577,8 @@ void frmSessions::SizeLabels() {
     cmbStat->setFixedWidth(selector);
     cmbPlayer->setFixedWidth(selector);
     for (int i = 0; i < 4; ++i)
-        for (QLabel* l : {Label1[i], lblSessions[i], lblSessionsPct[i]}) l->setFixedSize(label, row);
+        for (QLabel* l : {Label1[i], lblSessions[i], lblSessionsPct[i]})
+            l->setFixedSize(label, row);
     lblRaw[3]->setFixedWidth(label);
     lblRaw[2]->setFixedWidth(label);
     lblRaw[5]->setFixedWidth(label);

@@ -153,7 +153,8 @@ TEST_F(SessionsWindow, TextsFollowTheLanguageOnReload) {
         EXPECT_EQ(w->mnuFile->text().toStdString(), c.file);
         EXPECT_EQ(file->actions().front()->text().toStdString(), c.first_item);
         bool found = false;
-        for (QAction* a : options->actions()) found = found || a->text().toStdString() == c.find_next;
+        for (QAction* a : options->actions())
+            found = found || a->text().toStdString() == c.find_next;
         EXPECT_TRUE(found) << c.find_next;
         EXPECT_EQ(w->Label1[0]->text().toStdString(), c.won);
         EXPECT_EQ(w->lblRaw[3]->text().toStdString(), c.outcome);

@@ -166,7 +166,7 @@ const char* const kMoreSessionsTexts[sStat0 + 15][6] = {
      "&Oncekini bul", "Trova &precedente"},
     {"Outcome", "Resultado", "Ergebnis", "Résultat", "Sonuc", "Esito"},
     {"# Sessions", "# Sesiones", "# Sitzungen", "# Sessions", "# Oturum", "# Sessioni"},
-    {"Include", "Incluir", "Einbeziehen", "Inclure", "Dahil", "Includi"},
+    {"Include", "Incluir", "Zählen", "Inclure", "Dahil", "Includi"},
     {"Session #", "Sesión #", "Sitzung #", "Session #", "Oturum #", "Sessione #"},
     {"Sessions", "Sesiones", "Sitzungen", "Sessions", "Oturumlari", "Sessioni"},
     {"Sum", "Suma", "Summe", "Somme", "Toplam", "Somma"},

@@ -592,6 +592,14 @@ void frmSessions::SizeLabels() {
         txtValueCount[end]->setFixedSize(label, row);
         txtSDCount[end]->setFixedSize(label, row);
     }
+    // The band's two readouts carry a colour of their own, which would cut them off the
+    // window's font; the band's name and the axis title are two points larger.
+    lblCurrent[15]->setFont(font);
+    lblCurrent[16]->setFont(font);
+    QFont larger = font;
+    larger.setPointSize(font.pointSize() + 2);
+    lblBandName->setFont(larger);
+    lblVertAxis->setFont(larger);
 }
 
 // Each figure of the statistics panel in the largest size up to FontSize (and down to 5)

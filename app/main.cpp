@@ -3,10 +3,12 @@
 // table.
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 #include <clocale>
 
 #include "app/program_windows.h"
 #include "files/startup_game.h"
+#include "game/events_log.h"
 #include "game/startup.h"
 #include "platform/safe_save.h"
 #include "table/window/frmCrapTable.h"
@@ -29,6 +31,11 @@ int main(int argc, char** argv) {
     if (argc > 1) marlowen::CommandLine = argv[1];
 
     marlowen::InstallProgramWindows();
+    // The events log holds its latest lines back for a moment; a quiet table writes them
+    // on this beat (the program's exit writes the rest).
+    QTimer events_log_beat;
+    QObject::connect(&events_log_beat, &QTimer::timeout, [] { marlowen::FlushEventsLogIfDue(); });
+    events_log_beat.start(100);
     // The table window exists, hidden, before the defaults set its menus and measures.
     new marlowen::frmCrapTable;
     if (!marlowen::Main()) return 0;

@@ -169,6 +169,7 @@ void Workload(benchmark::State& state, char workload) {
         RunSeries(per_series);
         // The events log of C grows without end; keep the file small between series.
         if (workload == 'C') {
+            FlushEventsLog();  // the series' last lines are part of its cost
             state.PauseTiming();
             fs::remove(EventsLogPath);
             state.ResumeTiming();

@@ -232,6 +232,7 @@ void WriteLinkedFiles(RecordStream& s, const std::string& path, bool& ok, bool m
     // Once the save has failed nothing more is written beside the game.
     ok = WriteProbabilityRecord(s, path, make_copy && ok) && ok;
     WritePathWithStamp(s, HotKeysFilePath, true);
+    FlushEventsLog();  // the stamp is the log's with every line appended so far
     WritePathWithStamp(s, EventsLogPath, true);
 }
 

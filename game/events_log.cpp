@@ -1,14 +1,21 @@
 #include "game/events_log.h"
 
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/text_codec.h"
@@ -78,14 +85,17 @@ std::optional<std::int64_t> FileLength(std::FILE* f) {
     return static_cast<std::int64_t>(length);
 }
 
-// The line as one line of the log: Windows-1252, and a line break inside it would split
-// it in two for every reader and put the index out of step, so it becomes a blank.
-std::string LogBytes(const std::string& line) {
-    std::string bytes = Utf8ToCp1252(line);
-    for (char& c : bytes)
-        if (c == '\r' || c == '\n') c = ' ';
-    bytes += "\r\n";
-    return bytes;
+// Adds the line to `out` as one line of the log: Windows-1252, and a line break inside
+// it would split it in two for every reader and put the index out of step, so it
+// becomes a blank.
+void AddLogBytes(std::string& out, const std::string& line) {
+    const std::size_t from = out.size();
+    const bool plain = std::all_of(line.begin(), line.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    out += plain ? line : Utf8ToCp1252(line);
+    for (std::size_t i = from; i < out.size(); ++i)
+        if (out[i] == '\r' || out[i] == '\n') out[i] = ' ';
+    out += "\r\n";
 }
 
 bool IsRollLine(const std::string& line) {
@@ -149,117 +159,29 @@ bool IndexIsFresh(const std::string& log_path, const std::string& index_path) {
 
 // Gives the index a time one second before the log's, which no append and no copy of
 // the log's time can match by chance.
+std::string IndexPath() {
+    return AppPath + "Events Log.ref";
+}
+
 void MarkIndexStale(const std::string& log_path, const std::string& index_path) {
     std::error_code ec;
     auto log_time = fs::last_write_time(log_path, ec);
     if (!ec) fs::last_write_time(index_path, log_time - std::chrono::seconds(1), ec);
 }
 
-}  // namespace
-
-std::string EventsLogIndexPath() {
-    return AppPath + "Events Log.ref";
-}
-
-bool AppendEventsLog(const std::string& line) {
-    const std::string index_path = platform::NormalisePath(EventsLogIndexPath());
-    const std::string log_path = platform::NormalisePath(EventsLogPath);
-    // An index that did not belong to the log before this line does not belong to it
-    // after; it must stay recognisably stale until the viewer rebuilds it.
-    const bool index_was_valid = IndexIsFresh(log_path, index_path) || EventsLogIndexIsValid();
-
-    // Step 1. The index, created empty when missing.
-    File index = OpenForUpdate(index_path);
-    if (!index) {
-        RecordErrno(errno, kWhere);
-        return false;
-    }
-    // Step 2. The log, for appending.
-    File log(std::fopen(log_path.c_str(), "ab"));
-    if (!log) {
-        RecordErrno(errno, kWhere);
-        return false;
-    }
-    auto index_length = FileLength(index.get());
-    auto log_length = FileLength(log.get());
-    if (!index_length || !log_length) {
-        RecordErrno(errno, kWhere);
-        return false;
-    }
-    // Step 3. The record after the last one; a damaged length rounds half to even.
-    const auto k =
-        static_cast<std::int64_t>(std::nearbyint(static_cast<double>(*index_length) / 4.0 + 1.0));
-    // Step 4. Where the new line begins, 1-based; positions are 32-bit.
-    if (*log_length + 1 > std::numeric_limits<std::int32_t>::max()) {
-        RecordError("Overflow", kErrOverflow, kWhere);
-        return false;
-    }
-    EventsLogIndexBuffer = static_cast<std::int32_t>(*log_length + 1);
-    // Record 1 of a true index is always 1: while it reads 0 the index is judged stale
-    // whatever the file times say, so a process killed at any point of the writes below
-    // leaves an index the check refuses, unless it is whole. It goes back to 1 only after
-    // the record and the line are both written, and only when the index was valid before.
-    const std::int64_t old_index_length = *index_length;
-    unsigned char old_first[4] = {0, 0, 0, 0};
-    const bool had_first = old_index_length >= 4 && ReadAt(index.get(), 0, old_first, 4);
-    bool ok = WriteRecord(index.get(), 1, 0);
-    EventsLogStep(1);
-    // Step 4 (continued). The new record.
-    if (ok && k != 1)
-        ok = WriteRecord(index.get(), k, static_cast<std::uint32_t>(EventsLogIndexBuffer));
-    EventsLogStep(2);
-    // Step 5. The line and its CR LF.
-    const std::string bytes = LogBytes(line);
-    ok = ok && std::fwrite(bytes.data(), 1, bytes.size(), log.get()) == bytes.size() &&
-         std::fflush(log.get()) == 0;
-    EventsLogStep(3);
-    // Both are written: the index is what it was before, plus this line.
-    if (ok && index_was_valid)
-        ok = WriteRecord(index.get(), 1,
-                         k == 1 ? static_cast<std::uint32_t>(EventsLogIndexBuffer) : 1u);
-    EventsLogStep(4);
-    if (!ok) {
-        // Neither file may keep half an event: both go back to their old lengths, and
-        // record 1 to what it held.
-        RecordErrno(errno, kWhere);
-        log.reset();
-        std::error_code ignored;
-        fs::resize_file(log_path, static_cast<std::uintmax_t>(*log_length), ignored);
-        if (had_first && fseeko(index.get(), 0, SEEK_SET) == 0) {
-            std::fwrite(old_first, 1, 4, index.get());
-            std::fflush(index.get());
-        }
-        index.reset();
-        fs::resize_file(index_path, static_cast<std::uintmax_t>(old_index_length), ignored);
-        return false;
-    }
-    // Step 6. The viewer keeps the latest roll line on top of its page.
-    if (KeepLatestRollOnTop && IsRollLine(line)) LatestRollLine = static_cast<std::int32_t>(k);
-    // Step 7. Close the log, then the index, and stamp the index with the log's time.
-    log.reset();
-    index.reset();
-    if (index_was_valid)
-        MatchEventsLogIndexTime();
-    else
-        MarkIndexStale(log_path, index_path);
-    EventsLogStep(5);
-    return true;
-}
-
-bool MatchEventsLogIndexTime() {
+// Gives the index the log's time, after the index was written or rebuilt.
+bool StampIndex(const std::string& log_path, const std::string& index_path) {
     std::error_code ec;
-    const fs::path log_path = platform::NormalisePath(EventsLogPath);
-    const fs::path index_path = platform::NormalisePath(EventsLogIndexPath());
     auto log_time = fs::last_write_time(log_path, ec);
     if (ec || !fs::is_regular_file(index_path, ec)) return false;
     fs::last_write_time(index_path, log_time, ec);
     return !ec;
 }
 
-bool EventsLogIndexIsValid() {
+// Whether the index belongs to the log at `log_path` as the files are now.
+bool IndexMatchesLog(const std::string& log_path) {
     std::error_code ec;
-    const std::string log_path = platform::NormalisePath(EventsLogPath);
-    const std::string index_path = platform::NormalisePath(EventsLogIndexPath());
+    const std::string index_path = platform::NormalisePath(IndexPath());
     if (!fs::is_regular_file(log_path, ec) || !fs::is_regular_file(index_path, ec)) return false;
     auto log_time = fs::last_write_time(log_path, ec);
     if (ec) return false;
@@ -289,8 +211,246 @@ bool EventsLogIndexIsValid() {
     return IsOneLastLine(log.get(), start, *log_length);
 }
 
+void AddRecord(std::string& out, std::uint32_t v) {
+    out += static_cast<char>(v & 0xFF);
+    out += static_cast<char>((v >> 8) & 0xFF);
+    out += static_cast<char>((v >> 16) & 0xFF);
+    out += static_cast<char>((v >> 24) & 0xFF);
+}
+
+// How long and how much the writer holds back: what a killed process can lose.
+constexpr std::chrono::milliseconds kHoldTime{250};
+constexpr std::size_t kHoldBytes = 64 * 1024;
+
+// Writes `bytes` (whole lines, each ending CR LF; `starts` their offsets in it) at the
+// end of the log at `log_path`, and their records to the index, in the order that keeps
+// the pair safe from a kill at any point: record 1 goes to 0 (stale whatever the times
+// say), then the records, then the lines, then record 1 back, then the stamp. Any
+// failure cuts both files back to what they were. `first_k` receives the record of the
+// first line.
+bool WriteLines(const std::string& log_path, const std::string& bytes,
+                const std::vector<std::uint32_t>& starts, std::int64_t& first_k) {
+    const std::string index_path = platform::NormalisePath(IndexPath());
+    // An index that did not belong to the log before these lines does not belong to it
+    // after; it must stay recognisably stale until the viewer rebuilds it.
+    const bool index_was_valid = IndexIsFresh(log_path, index_path) || IndexMatchesLog(log_path);
+
+    // Step 1. The index, created empty when missing.
+    File index = OpenForUpdate(index_path);
+    if (!index) {
+        RecordErrno(errno, kWhere);
+        return false;
+    }
+    // Step 2. The log, for appending.
+    File log(std::fopen(log_path.c_str(), "ab"));
+    if (!log) {
+        RecordErrno(errno, kWhere);
+        return false;
+    }
+    auto index_length = FileLength(index.get());
+    auto log_length = FileLength(log.get());
+    if (!index_length || !log_length) {
+        RecordErrno(errno, kWhere);
+        return false;
+    }
+    // Step 3. The record after the last one; a damaged length rounds half to even.
+    const auto k =
+        static_cast<std::int64_t>(std::nearbyint(static_cast<double>(*index_length) / 4.0 + 1.0));
+    first_k = k;
+    // Step 4. Where the lines begin, 1-based; positions are 32-bit.
+    const std::int64_t last_start = *log_length + 1 + starts.back();
+    if (last_start > std::numeric_limits<std::int32_t>::max()) {
+        RecordError("Overflow", kErrOverflow, kWhere);
+        return false;
+    }
+    EventsLogIndexBuffer = static_cast<std::int32_t>(last_start);
+    const auto first_position = static_cast<std::uint32_t>(*log_length + 1);
+    const std::int64_t old_index_length = *index_length;
+    unsigned char old_first[4] = {0, 0, 0, 0};
+    const bool had_first = old_index_length >= 4 && ReadAt(index.get(), 0, old_first, 4);
+    bool ok = WriteRecord(index.get(), 1, 0);
+    EventsLogStep(1);
+    // Step 4 (continued). The new records, after record 1 when the index was empty.
+    std::string records;
+    records.reserve(4 * starts.size());
+    for (std::size_t i = k == 1 ? 1 : 0; i < starts.size(); ++i)
+        AddRecord(records, first_position + starts[i]);
+    if (ok && !records.empty())
+        ok = fseeko(index.get(), static_cast<off_t>(4 * (k == 1 ? 1 : k - 1)), SEEK_SET) == 0 &&
+             std::fwrite(records.data(), 1, records.size(), index.get()) == records.size() &&
+             std::fflush(index.get()) == 0;
+    EventsLogStep(2);
+    // Step 5. The lines with their CR LF.
+    ok = ok && std::fwrite(bytes.data(), 1, bytes.size(), log.get()) == bytes.size() &&
+         std::fflush(log.get()) == 0;
+    EventsLogStep(3);
+    // Both are written: the index is what it was before, plus these lines.
+    if (ok && index_was_valid) ok = WriteRecord(index.get(), 1, k == 1 ? first_position : 1u);
+    EventsLogStep(4);
+    if (!ok) {
+        // Neither file may keep part of an event: both go back to their old lengths, and
+        // record 1 to what it held.
+        RecordErrno(errno, kWhere);
+        log.reset();
+        std::error_code ignored;
+        fs::resize_file(log_path, static_cast<std::uintmax_t>(*log_length), ignored);
+        if (had_first && fseeko(index.get(), 0, SEEK_SET) == 0) {
+            std::fwrite(old_first, 1, 4, index.get());
+            std::fflush(index.get());
+        }
+        index.reset();
+        fs::resize_file(index_path, static_cast<std::uintmax_t>(old_index_length), ignored);
+        return false;
+    }
+    // Step 7. Close the log, then the index, and stamp the index with the log's time.
+    log.reset();
+    index.reset();
+    if (index_was_valid)
+        StampIndex(log_path, index_path);
+    else
+        MarkIndexStale(log_path, index_path);
+    EventsLogStep(5);
+    return true;
+}
+
+// The lines appended but not yet written. A batch opens with a line written at once
+// (which proves the files writable, so the caller hears of a missing folder or a full
+// disk on the spot) and holds the lines after it for at most kHoldSeconds or kHoldBytes;
+// every reader, mover, remover or renamer of the log writes them first.
+struct Batch {
+    bool open = false;
+    std::string path;        // the log they belong to, normalised
+    std::string given_path;  // EventsLogPath as it was then
+    std::string bytes;
+    std::vector<std::uint32_t> starts;
+    std::int64_t roll_line = -1;  // the last line of the batch that is a roll line
+    std::chrono::steady_clock::time_point since;
+    bool failed = false;      // a held batch could not be written; the next append says so
+    std::int64_t next_k = 0;  // the record the next held line is expected to get
+    // The log file as the batch's first line left it. Held lines belong to that file:
+    // when it has gone, been replaced or cut short meanwhile, they went with it.
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t length = 0;
+};
+Batch g_batch;
+
+void FlushAtExit() {
+    FlushEventsLog();
+}
+
+// A child process forked meanwhile starts with no batch: the lines it inherited are its
+// parent's to write.
+bool g_forked = false;
+
+void TakeOverBatch() {
+    static const bool registered = ::pthread_atfork(nullptr, nullptr, [] { g_forked = true; }) == 0;
+    (void)registered;
+    if (!g_forked) return;
+    g_forked = false;
+    g_batch = Batch{};
+}
+
+bool WriteHeldLines() {
+    TakeOverBatch();
+    g_batch.open = false;
+    if (g_batch.bytes.empty()) return true;
+    std::string bytes, path;
+    std::vector<std::uint32_t> starts;
+    bytes.swap(g_batch.bytes);
+    starts.swap(g_batch.starts);
+    path = g_batch.path;
+    const std::int64_t roll_line = g_batch.roll_line;
+    g_batch.roll_line = -1;
+    struct stat now {};
+    if (::stat(path.c_str(), &now) != 0 || now.st_dev != g_batch.device ||
+        now.st_ino != g_batch.inode || now.st_size < g_batch.length)
+        return true;
+    std::int64_t k = 0;
+    if (!WriteLines(path, bytes, starts, k)) {
+        g_batch.failed = true;
+        return false;
+    }
+    if (roll_line >= 0) LatestRollLine = static_cast<std::int32_t>(k + roll_line);
+    return true;
+}
+
+}  // namespace
+
+std::string EventsLogIndexPath() {
+    return IndexPath();
+}
+
+bool AppendEventsLog(const std::string& line) {
+    TakeOverBatch();
+    const auto now = std::chrono::steady_clock::now();
+    if (g_batch.open && (g_batch.given_path != EventsLogPath || now - g_batch.since >= kHoldTime))
+        WriteHeldLines();
+    if (g_batch.failed) {
+        // Lines held back were lost to a failed write; LastError says why.
+        g_batch.failed = false;
+        return false;
+    }
+    const bool roll = KeepLatestRollOnTop && IsRollLine(line);
+    if (!g_batch.open) {
+        const std::string log_path = platform::NormalisePath(EventsLogPath);
+        std::string bytes;
+        AddLogBytes(bytes, line);
+        std::int64_t k = 0;
+        if (!WriteLines(log_path, bytes, {0}, k)) return false;
+        if (roll) LatestRollLine = static_cast<std::int32_t>(k);
+        static const bool registered = std::atexit(FlushAtExit) == 0;
+        (void)registered;
+        g_batch.open = true;
+        g_batch.path = log_path;
+        g_batch.given_path = EventsLogPath;
+        g_batch.since = now;
+        g_batch.next_k = k + 1;
+        struct stat written {};
+        if (::stat(log_path.c_str(), &written) == 0) {
+            g_batch.device = written.st_dev;
+            g_batch.inode = written.st_ino;
+            g_batch.length = written.st_size;
+        }
+        return true;
+    }
+    if (roll) {
+        g_batch.roll_line = static_cast<std::int64_t>(g_batch.starts.size());
+        LatestRollLine = static_cast<std::int32_t>(g_batch.next_k);
+    }
+    g_batch.starts.push_back(static_cast<std::uint32_t>(g_batch.bytes.size()));
+    AddLogBytes(g_batch.bytes, line);
+    ++g_batch.next_k;
+    if (g_batch.bytes.size() >= kHoldBytes && !WriteHeldLines()) {
+        g_batch.failed = false;  // told here, not again with the next line
+        return false;
+    }
+    return true;
+}
+
+bool FlushEventsLog() {
+    return WriteHeldLines();
+}
+
+bool FlushEventsLogIfDue() {
+    TakeOverBatch();
+    if (!g_batch.open || std::chrono::steady_clock::now() - g_batch.since < kHoldTime) return true;
+    return WriteHeldLines();
+}
+
+bool MatchEventsLogIndexTime() {
+    FlushEventsLog();
+    return StampIndex(platform::NormalisePath(EventsLogPath), platform::NormalisePath(IndexPath()));
+}
+
+bool EventsLogIndexIsValid() {
+    FlushEventsLog();
+    return IndexMatchesLog(platform::NormalisePath(EventsLogPath));
+}
+
 // The variables above back to their values at start-up.
 void ResetEventsLogState() {
+    FlushEventsLog();
     ZeroFill(EventsLogLine);
     ZeroFill(LogSectionHeader);
     EventsLogWindowOpen = false;

@@ -28,7 +28,25 @@ extern std::int32_t LatestRollLine;
 // be opened or written; the event is then not logged (neither file keeps a part of it)
 // and LastError says why. An index that did not belong to the log before the call is
 // left marked stale for the viewer to rebuild.
+//
+// Lines come in far faster than files can be opened during Hyper-Drive, so the writer
+// batches them: the first line of a batch is written at once (a missing folder or a
+// full disk is told to its caller), the lines after it are held for at most 250 ms or
+// 64 KiB and then written together, records first, with the same care as one line.
+// A process killed meanwhile loses at most those held lines, and leaves the log and
+// its index whole and matching. A held batch that then fails to be written is told by
+// the next call, which returns false without logging its line. Whatever reads, moves,
+// renames or deletes the log calls FlushEventsLog first; the checks and the viewer
+// below do it themselves, and so does the program's exit.
 bool AppendEventsLog(const std::string& line);
+
+// Writes the lines held back, to the log they were appended to. False when they could
+// not be written (LastError says why; they are dropped, the files are as before them).
+bool FlushEventsLog();
+
+// The same once the batch is older than its bound; the program calls it on a timer so
+// that a quiet table writes its last lines too.
+bool FlushEventsLogIfDue();
 
 // Called, when set, after each step of an append that leaves the files in a new state
 // (1 index marked in progress, 2 record written, 3 line written, 4 index whole again,

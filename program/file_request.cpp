@@ -361,6 +361,7 @@ Outcome SaveSessionsLogAs(const std::string& path) {
 // is in use, and a pair that belonged together before the move still does after it (a
 // move across file systems copies the log, so the index is given the copy's time).
 Outcome SaveEventsLogAs(const std::string& path) {
+    FlushEventsLog();  // the lines held back move with the log
     if (platform::NormalisePath(path) != platform::NormalisePath(EventsLogPath)) {
         const bool paired = EventsLogIndexIsValid();
         std::error_code ec = platform::MoveFileReplacing(EventsLogPath, path);
@@ -397,6 +398,7 @@ Outcome RunAction(Action action, const std::string& path) {
         case Action::SaveSessionsLogAs:
             return SaveSessionsLogAs(path);
         case Action::OpenEventsLog:
+            FlushEventsLog();  // to the log they were appended to
             EventsLogPath = path;
             return {};
         case Action::SaveEventsLogAs:

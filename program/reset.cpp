@@ -294,6 +294,7 @@ void ResetTable(bool prev_sessions, bool checkstacks, bool sessions_logs,
     RollStopReason.clear();
 
     // Step 9.
+    FlushEventsLog();  // the last session's lines are in the file before it may go
     if (ClearLogOnNewSession) {
         DeleteIfExists(AppPath + "Events Log.ref");
         DeleteIfExists(EventsLogPath);

@@ -103,6 +103,7 @@ std::vector<std::uint32_t> LoadIndex(std::int64_t lines) {
 }  // namespace
 
 std::int64_t BuildEventsLogIndex(const EventsLogProgress& progress) {
+    FlushEventsLog();  // every line appended so far is in the file
     Fd log(EventsLogPath);
     if (log.get() < 0) {
         RecordError(DescribeFileError({errno, std::generic_category()}).description,
@@ -139,12 +140,14 @@ std::int64_t BuildEventsLogIndex(const EventsLogProgress& progress) {
 }
 
 std::int64_t EventsLogIndexLines() {
+    FlushEventsLog();  // every line appended so far is in the file
     Fd f(EventsLogIndexPath());
     const std::int64_t size = f.Size();
     return size < 0 ? 0 : size / 4;
 }
 
 std::vector<std::string> ReadEventsLogLines(std::int64_t first, std::int64_t n) {
+    FlushEventsLog();  // every line appended so far is in the file
     std::vector<std::string> lines;
     const std::int64_t count = EventsLogIndexLines();
     if (first < 1 || n <= 0 || first > count) return lines;
@@ -178,6 +181,7 @@ std::vector<std::string> ReadEventsLogLines(std::int64_t first, std::int64_t n) 
 
 std::int64_t FindInEventsLog(const std::string& text, std::int64_t from, int direction,
                              std::int64_t lines, const EventsLogProgress& progress) {
+    FlushEventsLog();  // every line appended so far is in the file
     if (lines <= 0 || text.empty()) return 0;
     std::string needle = Utf8ToCp1252(text);
     Lower(needle.data(), needle.size());

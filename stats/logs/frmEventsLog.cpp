@@ -473,6 +473,7 @@ void frmEventsLog::RefreshNow() {
     if (rebuilding_) return;
     last_paint_ = timeGetTime();
     paint_timer_->stop();
+    FlushEventsLog();
     LineCount = 0;
     if (FileExists(EventsLogPath)) {
         bool ready = EventsLogIndexIsValid();
@@ -634,6 +635,7 @@ void frmEventsLog::mnuNew_Click() {
         if (MsgResult == MsgResultCode::Yes) mnuSaveAs_Click();
         if (MsgResult == MsgResultCode::Cancel) return;
     }
+    FlushEventsLog();  // held lines belong to the log that goes, not to the new one
     std::error_code e;
     std::filesystem::remove(EventsLogIndexPath(), e);
     EventsLogPath = AppPath + "Events Log.txt";
@@ -668,6 +670,7 @@ void frmEventsLog::mnuSaveAs_Click() {
 }
 
 void frmEventsLog::mnuPrint_Click() {
+    FlushEventsLog();
     if (!FileExists(EventsLogPath) || LineCount <= 0) {
         Ask("There are no logged events to print.", "Print Events Log", 303,
             MsgStyle::ButtonOk | MsgStyle::IconStop);

@@ -111,6 +111,86 @@ const char* const kSessionsTexts[tStat0 + 12][6] = {
      "Fine del bankroll"},
 };
 
+// The texts the six-language table above leaves open: menu items, headings and the
+// statistics column (the median's name is LanguageText 162 in every language).
+enum MoreSessionsText {
+    mNew,
+    mNewAll,
+    mOpen,
+    mSaveAs,
+    mPrint,
+    mBreakPoint,
+    mBarWidth,
+    mFine,
+    mMedium,
+    mWide,
+    mExtraWide,
+    mDeleteAll,
+    mDelete,
+    mFind,
+    mFindNext,
+    mFindPrevious,
+    hOutcome,
+    hSessions,
+    hInclude,
+    hSessionNumber,
+    hAxisWord,
+    sStat0
+};
+constexpr int kMenuItems = mFindPrevious + 1;
+const char* const kMoreSessionsTexts[sStat0 + 15][6] = {
+    {"&New", "&Nuevo", "&Neu", "&Nouveau", "&Yeni", "&Nuovo"},
+    {"N&ew (all players)", "N&uevo (todos los jugadores)", "N&eu (alle Spieler)",
+     "No&uveau (tous les joueurs)", "Y&eni (tum oyuncular)", "N&uovo (tutti i giocatori)"},
+    {"&Open ...", "&Abrir ...", "Ö&ffnen ...", "&Ouvrir ...", "&Ac ...", "&Apri ..."},
+    {"Save &As ...", "&Guardar como ...", "Speichern &unter ...", "Enregistrer &sous ...",
+     "&Farkli kaydet ...", "Salva &con nome ..."},
+    {"&Print", "&Imprimir", "&Drucken", "&Imprimer", "Ya&zdir", "&Stampa"},
+    {"Set &break-point ...", "Fijar punto de &corte ...", "&Grenzwert setzen ...",
+     "Définir le &seuil ...", "&Kesme noktasi ...", "Imposta &soglia ..."},
+    {"Set graph bar &width", "&Ancho de barra del gráfico", "&Balkenbreite", "&Largeur des barres",
+     "Grafik cubuk &genisligi", "&Larghezza delle barre"},
+    {"&Fine", "&Fino", "&Fein", "&Fine", "&Ince", "&Sottile"},
+    {"&Medium", "&Medio", "&Mittel", "&Moyenne", "&Orta", "&Media"},
+    {"&Wide", "&Ancho", "&Breit", "&Large", "&Genis", "&Larga"},
+    {"&Extra wide", "&Extra ancho", "&Extrabreit", "&Très large", "&Cok genis", "E&xtra larga"},
+    {"&Delete all sessions", "&Borrar todas las sesiones", "&Alle Sitzungen löschen",
+     "Supprimer &toutes les sessions", "&Tum oturumlari sil", "&Elimina tutte le sessioni"},
+    {"D&elete selected sessions ...", "B&orrar sesiones seleccionadas ...",
+     "Gewählte Sitzungen &löschen ...", "Supprimer les sessions &choisies ...",
+     "&Secili oturumlari sil ...", "Elimina le sessioni sele&zionate ..."},
+    {"&Find ...", "B&uscar ...", "&Suchen ...", "&Rechercher ...", "&Bul ...", "&Trova ..."},
+    {"Find &next", "Buscar &siguiente", "&Weitersuchen", "Rechercher le s&uivant", "Sonr&akini bul",
+     "Trova s&uccessivo"},
+    {"Find &previous", "Buscar an&terior", "&Rückwärts suchen", "Rechercher le &précédent",
+     "&Oncekini bul", "Trova &precedente"},
+    {"Outcome", "Resultado", "Ergebnis", "Résultat", "Sonuc", "Esito"},
+    {"# Sessions", "# Sesiones", "# Sitzungen", "# Sessions", "# Oturum", "# Sessioni"},
+    {"Include", "Incluir", "Zählen", "Inclure", "Dahil", "Includi"},
+    {"Session #", "Sesión #", "Sitzung #", "Session #", "Oturum #", "Sessione #"},
+    {"Sessions", "Sesiones", "Sitzungen", "Sessions", "Oturumlari", "Sessioni"},
+    {"Sum", "Suma", "Summe", "Somme", "Toplam", "Somma"},
+    {"Mean", "Media", "Mittelwert", "Moyenne", "Ortalama", "Media"},
+    {"Median", "Mediana", "Median", "Médiane", "Medyan", "Mediana"},
+    {"Mode", "Moda", "Modus", "Mode", "Mod", "Moda"},
+    {"High", "Máximo", "Höchst", "Haut", "Yuksek", "Massimo"},
+    {"Mid", "Medio", "Mitte", "Milieu", "Orta", "Medio"},
+    {"Low", "Mínimo", "Tiefst", "Bas", "Dusuk", "Minimo"},
+    {"Range", "Rango", "Spanne", "Étendue", "Aralik", "Intervallo"},
+    {"Variance", "Varianza", "Varianz", "Variance", "Varyans", "Varianza"},
+    {"Std Dev", "Desv Est", "Std.-Abw.", "Écart type", "Std Sapma", "Dev Std"},
+    {"Skew", "Asimetría", "Schiefe", "Asymétrie", "Carpiklik", "Asimmetria"},
+    {"Kurtosis", "Curtosis", "Wölbung", "Kurtosis", "Basiklik", "Curtosi"},
+    {"Net $", "Neto $", "Netto $", "Net $", "Net $", "Netto $"},
+    {"Handle $", "Handle $", "Umsatz $", "Mises $", "Handle $", "Maneggiato $"},
+    {"Advantage %", "Ventaja %", "Vorteil %", "Avantage %", "Avantaj %", "Vantaggio %"},
+};
+
+QString MoreCaption(int text) {
+    const int language = UiLanguage >= 0 && UiLanguage <= 5 ? UiLanguage : 0;
+    return QString::fromUtf8(kMoreSessionsTexts[text][language]);
+}
+
 QString SessionsCaption(int text) {
     const int language = UiLanguage >= 0 && UiLanguage <= 5 ? UiLanguage : 0;
     return QString::fromUtf8(kSessionsTexts[text][language]);
@@ -238,7 +318,7 @@ class SessionsRawView final : public QWidget {
         p.fillRect(rect(), palette().base());
         const QFontMetrics fm(font());
         const int h = fm.height() + 2;
-        const int col = width() / 3;
+        const int col = owner_->lblRaw[0]->width();  // under the "Session #" head
         const int rows = height() / h + 1;
         std::vector<SessionRecord> block;
         SessionsLogReader log(SessionsLogPath[SessionsSeat]);
@@ -303,10 +383,13 @@ frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool :
             });
         }
     }
-    grid->addWidget(new QLabel("Outcome"), 0, 0);
-    grid->addWidget(new QLabel("# Sessions"), 0, 1);
-    grid->addWidget(new QLabel("%"), 0, 2);
-    grid->addWidget(new QLabel("Include"), 0, 3);
+    for (int i = 0; i < 6; ++i) lblRaw[i] = new QLabel;
+    lblRaw[5]->setText("%");
+    for (int i : {3, 2, 5, 4}) lblRaw[i]->setAlignment(Qt::AlignCenter);
+    grid->addWidget(lblRaw[3], 0, 0);
+    grid->addWidget(lblRaw[2], 0, 1);
+    grid->addWidget(lblRaw[5], 0, 2);
+    grid->addWidget(lblRaw[4], 0, 3);
     optDisplay[1] = new QRadioButton("Data");
     optDisplay[0] = new QRadioButton("Histogram");
     auto* views = new QVBoxLayout;
@@ -349,13 +432,30 @@ frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool :
     }
     auto* view = new QHBoxLayout;
     auto* axis = new QVBoxLayout;
+    lblVertAxis = new QLabel;
+    lblVertAxis->setAlignment(Qt::AlignCenter);
+    lblZero = new QLabel("0");
     axis->addWidget(lblHighGames);
     axis->addStretch();
-    axis->addWidget(new QLabel("0"));
+    axis->addWidget(lblVertAxis);
+    axis->addStretch();
+    axis->addWidget(lblZero);
     view->addLayout(axis);
     view->addWidget(picHistogram, 1);
-    view->addWidget(picRaw, 1);
-    view->addWidget(vsbRaw);
+    // The data view under its two column heads: the session number and the statistic.
+    auto* raw = new QVBoxLayout;
+    auto* heads = new QHBoxLayout;
+    heads->setSpacing(0);
+    lblRaw[1]->setAlignment(Qt::AlignCenter);
+    heads->addWidget(lblRaw[0]);
+    heads->addWidget(lblRaw[1], 1);
+    raw->addLayout(heads);
+    auto* rows = new QHBoxLayout;
+    rows->setSpacing(0);
+    rows->addWidget(picRaw, 1);
+    rows->addWidget(vsbRaw);
+    raw->addLayout(rows, 1);
+    view->addLayout(raw, 1);
     view->addLayout(stats);
 
     auto* band = new QGridLayout;
@@ -392,27 +492,35 @@ frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool :
 
     QMenu* file = menuBar()->addMenu("&File");
     mnuFile = file->menuAction();
-    file->addAction("&New", this, &frmSessions::mnuNew_Click);
-    file->addAction("N&ew (all players)", this, &frmSessions::mnuNewAll_Click);
-    file->addAction("&Open ...", this, &frmSessions::mnuOpen_Click);
-    file->addAction("Save &As ...", this, &frmSessions::mnuSaveAs_Click);
-    file->addAction("&Print", this, &frmSessions::mnuPrint_Click);
+    menu_items_[mNew] = file->addAction("&New", this, &frmSessions::mnuNew_Click);
+    menu_items_[mNewAll] =
+        file->addAction("N&ew (all players)", this, &frmSessions::mnuNewAll_Click);
+    menu_items_[mOpen] = file->addAction("&Open ...", this, &frmSessions::mnuOpen_Click);
+    menu_items_[mSaveAs] = file->addAction("Save &As ...", this, &frmSessions::mnuSaveAs_Click);
+    menu_items_[mPrint] = file->addAction("&Print", this, &frmSessions::mnuPrint_Click);
     QMenu* options = menuBar()->addMenu("&Options");
     mnuOptions = options->menuAction();
-    options->addAction("Set &break-point ...", this, &frmSessions::mnuSetBreakPoint_Click);
+    menu_items_[mBreakPoint] =
+        options->addAction("Set &break-point ...", this, &frmSessions::mnuSetBreakPoint_Click);
     QMenu* widths = options->addMenu("Set graph bar &width");
+    menu_items_[mBarWidth] = widths->menuAction();
     const char* width_names[4] = {"&Fine", "&Medium", "&Wide", "&Extra wide"};
     for (int i = 1; i <= 4; ++i) {
         mnuGraphBarWidth[i] =
             widths->addAction(width_names[i - 1], this, [this, i] { mnuGraphBarWidth_Click(i); });
         mnuGraphBarWidth[i]->setCheckable(true);
     }
-    options->addAction("&Delete all sessions", this, &frmSessions::mnuDeleteAll_Click);
-    options->addAction("D&elete selected sessions ...", this, &frmSessions::mnuDelete_Click);
+    menu_items_[mDeleteAll] =
+        options->addAction("&Delete all sessions", this, &frmSessions::mnuDeleteAll_Click);
+    menu_items_[mDelete] =
+        options->addAction("D&elete selected sessions ...", this, &frmSessions::mnuDelete_Click);
     options->addSeparator();
-    options->addAction("&Find ...", QKeySequence("Ctrl+F"), this, &frmSessions::mnuFind_Click);
-    options->addAction("Find &next", QKeySequence("F3"), this, [this] { Find(1); });
-    options->addAction("Find &previous", QKeySequence("Shift+F3"), this, [this] { Find(-1); });
+    menu_items_[mFind] =
+        options->addAction("&Find ...", QKeySequence("Ctrl+F"), this, &frmSessions::mnuFind_Click);
+    menu_items_[mFindNext] =
+        options->addAction("Find &next", QKeySequence("F3"), this, [this] { Find(1); });
+    menu_items_[mFindPrevious] =
+        options->addAction("Find &previous", QKeySequence("Shift+F3"), this, [this] { Find(-1); });
     QMenu* help = menuBar()->addMenu("&Help");
     mnuHelp = help->menuAction();
     connect(help, &QMenu::aboutToShow, this,
@@ -428,6 +536,7 @@ frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool :
     connect(cmbStat, &QComboBox::currentIndexChanged, this, [this](int i) {
         SessionsStat = i;
         lblBandName->setText(cmbStat->currentText());
+        lblRaw[1]->setText(cmbStat->currentText());
         if (!loading_) UpdateSessionsLog(true);
     });
     resize(980, 640);
@@ -453,6 +562,63 @@ void frmSessions::SetCaption() {
                                 : Q("Sessions Log (" + FileNameFromPath(path) + ")"));
 }
 
+// The sizes that follow the window's font (Arial, FontSize, bold) rather than its size:
+// the rows of the outcome table and of the statistics panel, the selectors and the
+// band boxes, measured on fixed samples so that every language gets the same frame.
+void frmSessions::SizeLabels() {
+    QFont font("Arial");
+    font.setPointSize(FontSize > 0 ? FontSize : 9);
+    font.setBold(true);
+    setFont(font);
+    const QFontMetrics fm(font);
+    const int row = fm.height() + 6;
+    const int label = fm.horizontalAdvance("XAdvantage %X");
+    const int selector = fm.horizontalAdvance("XX$ Bets Decided (Handle)XX");
+    cmbStat->setFixedWidth(selector);
+    cmbPlayer->setFixedWidth(selector);
+    for (int i = 0; i < 4; ++i)
+        for (QLabel* l : {Label1[i], lblSessions[i], lblSessionsPct[i]})
+            l->setFixedSize(label, row);
+    lblRaw[3]->setFixedWidth(label);
+    lblRaw[2]->setFixedWidth(label);
+    lblRaw[5]->setFixedWidth(label);
+    lblRaw[4]->setFixedWidth(fm.horizontalAdvance("IncludeX"));
+    lblRaw[0]->setFixedWidth(label);
+    for (int i = 0; i < 15; ++i) {
+        lblStatName[i]->setFixedSize(label, row);
+        lblCurrent[i]->setFixedSize(selector, row);
+    }
+    for (int end = 0; end < 2; ++end) {
+        txtValueCount[end]->setFixedSize(label, row);
+        txtSDCount[end]->setFixedSize(label, row);
+    }
+    // The band's two readouts carry a colour of their own, which would cut them off the
+    // window's font; the band's name and the axis title are two points larger.
+    lblCurrent[15]->setFont(font);
+    lblCurrent[16]->setFont(font);
+    QFont larger = font;
+    larger.setPointSize(font.pointSize() + 2);
+    lblBandName->setFont(larger);
+    lblVertAxis->setFont(larger);
+}
+
+// Each figure of the statistics panel in the largest size up to FontSize (and down to 5)
+// at which it fits its label.
+void frmSessions::FitLabels() {
+    const int largest = FontSize > 0 ? FontSize : 9;
+    for (int i = 0; i < 15; ++i) {
+        QLabel* l = lblCurrent[i];
+        QFont f = l->font();
+        int size = largest;
+        for (; size >= 5; --size) {
+            f.setPointSize(size);
+            if (QFontMetrics(f).horizontalAdvance(l->text()) < l->contentsRect().width()) break;
+        }
+        f.setPointSize(std::max(size, 5));
+        l->setFont(f);
+    }
+}
+
 void frmSessions::SetSessionsCaptions() {
     if (UiLanguage < 0 || UiLanguage > 5) return;
     mnuFile->setText(SessionsCaption(tFile));
@@ -464,6 +630,19 @@ void frmSessions::SetSessionsCaptions() {
     optDisplay[0]->setText(SessionsCaption(tHistogram));
     optDisplay[1]->setText(SessionsCaption(tData));
     lblSDName->setText(SessionsCaption(tSD));
+    for (int i = 0; i < kMenuItems; ++i)
+        if (menu_items_[i]) menu_items_[i]->setText(MoreCaption(i));  // widths: below
+    for (int i = 1; i <= 4; ++i) mnuGraphBarWidth[i]->setText(MoreCaption(mFine + i - 1));
+    lblRaw[0]->setText(MoreCaption(hSessionNumber));
+    lblRaw[2]->setText(MoreCaption(hSessions));
+    lblRaw[3]->setText(MoreCaption(hOutcome));
+    lblRaw[4]->setText(MoreCaption(hInclude));
+    for (int i = 0; i < 15; ++i)
+        lblStatName[i]->setText(i == 2 ? Q(LanguageText(162)) : MoreCaption(sStat0 + i));
+    // The axis title reads downwards: "#" and the word for sessions, a character a line.
+    QString axis = "#";
+    for (QChar c : MoreCaption(hAxisWord)) axis += QString("\n") + c;
+    lblVertAxis->setText(axis);
     const QSignalBlocker hold(cmbStat);
     cmbStat->clear();
     for (int k = 0; k < kSessionFields; ++k) cmbStat->addItem(Q(StatName(k)));
@@ -472,6 +651,7 @@ void frmSessions::SetSessionsCaptions() {
 void frmSessions::Form_Load() {
     loading_ = true;
     SetSessionsCaptions();
+    SizeLabels();
     if (!SessionsWindowOpen && SessionsWindowWidth > 0 && SessionsWindowHeight > 0)
         PlaceForm(this, 0, this, SessionsWindowLeft, SessionsWindowTop, SessionsWindowWidth,
                   SessionsWindowHeight);
@@ -493,6 +673,7 @@ void frmSessions::Form_Load() {
     if (SessionsStat < 0 || SessionsStat > 31) SessionsStat = 0;
     cmbStat->setCurrentIndex(SessionsStat);
     lblBandName->setText(cmbStat->currentText());
+    lblRaw[1]->setText(cmbStat->currentText());
     for (int i = 0; i < 3; ++i) chkInclude[i]->setChecked((SessionsInclude & (1 << i)) != 0);
     if (SessionsBarWidth != 1 && SessionsBarWidth != 5 && SessionsBarWidth != 25 &&
         SessionsBarWidth != 105)
@@ -503,6 +684,10 @@ void frmSessions::Form_Load() {
     optDisplay[data_view ? 1 : 0]->setChecked(true);
     picHistogram->setVisible(!data_view);
     lblHighGames->setVisible(!data_view);
+    lblVertAxis->setVisible(!data_view);
+    lblZero->setVisible(!data_view);
+    lblRaw[0]->setVisible(data_view);
+    lblRaw[1]->setVisible(data_view);
     picRaw->setVisible(data_view);
     vsbRaw->setVisible(data_view);
     GetNumSessionsSetScrollBar();
@@ -612,6 +797,7 @@ void frmSessions::FillLabels(const SessionsRunResult& r) {
     lblCurrent[16]->setText(
         r.n <= Money() ? "0%" : Q(FormatRounded(100.0 * r.in_band / r.n.ToDouble(), 0) + "%"));
     lblHighGames->setText(Q(FormatPattern(r.tallest, "#,#;-#,#;0")));
+    FitLabels();
     // The value labels by the sign of their number, on the window's light ground.
     for (int i = 0; i <= 16; ++i) {
         const double v = SessionsBoxValue(lblCurrent[i]->text().toStdString());
@@ -626,6 +812,10 @@ void frmSessions::optDisplay_Click(int index) {
     const bool data_view = index == 1;
     picHistogram->setVisible(!data_view);
     lblHighGames->setVisible(!data_view);
+    lblVertAxis->setVisible(!data_view);
+    lblZero->setVisible(!data_view);
+    lblRaw[0]->setVisible(data_view);
+    lblRaw[1]->setVisible(data_view);
     picRaw->setVisible(data_view);
     vsbRaw->setVisible(data_view);
     SessionsInclude = (SessionsInclude & 7) | (data_view ? 8 : 0);

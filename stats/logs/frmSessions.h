@@ -67,6 +67,11 @@ class frmSessions final : public QMainWindow, public FormEntry {
     std::array<QLabel*, 17> lblCurrent{};
     std::array<QLabel*, 15> lblStatName{};
     QLabel* lblHighGames;
+    QLabel* lblVertAxis = nullptr;
+    QLabel* lblZero = nullptr;
+    // The headings: 0 "Session #", 1 the statistic, 2 "# Sessions", 3 "Outcome",
+    // 4 "Include", 5 "%".
+    std::array<QLabel*, 6> lblRaw{};
     std::array<QLineEdit*, 2> txtValueCount{};
     std::array<QLineEdit*, 2> txtSDCount{};
     QLabel* lblBandName;
@@ -88,12 +93,15 @@ class frmSessions final : public QMainWindow, public FormEntry {
 
   private:
     void FillLabels(const struct SessionsRunResult& r);
+    void SizeLabels();
+    void FitLabels();
     void SetCaption();
     void Form_Deactivate();
     void BoxesToBand();
     void BandToBoxes();
     std::string ShownPath() const;
     bool loading_ = false;
+    std::array<QAction*, 16> menu_items_{};
 };
 
 struct WindowCalls;

@@ -38,6 +38,7 @@ class ReportTest : public ::testing::Test {
 
     std::vector<std::string> Report() {
         roll::WriteChangeReport();
+        FlushEventsLog();
         std::vector<std::string> lines;
         std::ifstream in(EventsLogPath, std::ios::binary);
         for (std::string line; std::getline(in, line);) {

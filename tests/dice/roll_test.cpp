@@ -49,6 +49,7 @@ class RollTest : public ::testing::Test {
     // The events-log lines written since the log was last read.
     std::vector<std::string> LogLines() {
         std::vector<std::string> lines;
+        FlushEventsLog();
         std::ifstream in(EventsLogPath, std::ios::binary);
         std::string line;
         while (std::getline(in, line)) {

@@ -109,6 +109,7 @@ Played PlaySeries(roll::SettlementCalls calls, const fs::path& log) {
     RunHyperDriveSeries(1500, between_rolls);
     roll::g_settlement = saved;
     run.after_roll.push_back(FiguresDigest() ^ CopiesDigest());
+    FlushEventsLog();
     std::ifstream in(log, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();

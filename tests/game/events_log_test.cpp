@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "base/errors.h"
 #include "game/state.h"
@@ -49,8 +50,15 @@ class EventsLog : public ::testing::Test {
         AppPath = saved_app_path_;
         fs::remove_all(dir_);
     }
-    std::string Log() const { return ReadBytes(EventsLogPath); }
-    std::string Index() const { return ReadBytes(EventsLogIndexPath()); }
+    // What a reader sees: the lines held back are written first.
+    std::string Log() const {
+        FlushEventsLog();
+        return ReadBytes(EventsLogPath);
+    }
+    std::string Index() const {
+        FlushEventsLog();
+        return ReadBytes(EventsLogIndexPath());
+    }
 
     fs::path dir_;
     std::string saved_app_path_;
@@ -186,6 +194,7 @@ int g_kill_after = 0;
 // Appends the line in a child process that dies right after step `kill_after` of the
 // append (5, the last, lets it finish), as a crash or a kill there would leave the files.
 void AppendKilledAfter(const std::string& line, int kill_after) {
+    FlushEventsLog();  // the parent's held lines come before the child's
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -224,6 +233,133 @@ TEST_F(EventsLog, KilledAppendsNeverLeaveAWrongIndexThatLooksValid) {
             if (first == 5 && second == 5) {
                 EXPECT_TRUE(EventsLogIndexIsValid());
             }
+        }
+    }
+}
+
+// Lines come in a batch: the first is written at once, the rest are held until a reader,
+// the time or the size bound writes them, and a log deleted or replaced meanwhile takes
+// them with it.
+TEST_F(EventsLog, HeldLinesReachTheFileBeforeAnyoneLooks) {
+    const std::string three = "one\r\ntwo\r\nthree\r\n";
+    auto append_three = [] {
+        for (const char* line : {"one", "two", "three"}) ASSERT_TRUE(AppendEventsLog(line));
+    };
+    append_three();
+    EXPECT_EQ(ReadBytes(EventsLogPath), "one\r\n") << "held for a moment";
+    ASSERT_TRUE(FlushEventsLogIfDue());
+    EXPECT_EQ(ReadBytes(EventsLogPath), "one\r\n") << "not yet due";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(FlushEventsLogIfDue());
+    EXPECT_EQ(ReadBytes(EventsLogPath), three) << "due";
+    EXPECT_EQ(ReadBytes(EventsLogIndexPath()), Records({1, 6, 11}));
+    EXPECT_TRUE(EventsLogIndexIsValid());
+
+    // The check reads the files: it writes what is held first.
+    fs::remove(EventsLogPath);
+    fs::remove(EventsLogIndexPath());
+    append_three();
+    EXPECT_TRUE(EventsLogIndexIsValid());
+    EXPECT_EQ(ReadBytes(EventsLogPath), three);
+
+    // A switch of log writes the held lines to the log they were appended to.
+    fs::remove(EventsLogPath);
+    fs::remove(EventsLogIndexPath());
+    append_three();
+    const std::string first = EventsLogPath;
+    EventsLogPath = AppPath + "second.txt";
+    ASSERT_TRUE(AppendEventsLog("four"));
+    EXPECT_EQ(ReadBytes(first), three);
+    EXPECT_EQ(ReadBytes(EventsLogPath), "four\r\n");
+    EventsLogPath = first;
+
+    // A log removed or replaced by another program while lines were held takes them with
+    // it, as it would have had they been written at once.
+    for (bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "replaced" : "removed");
+        fs::remove(EventsLogPath);
+        fs::remove(EventsLogIndexPath());
+        append_three();
+        if (replaced) {
+            std::ofstream(AppPath + "other.txt", std::ios::binary) << "other\r\nfile\r\n";
+            fs::rename(AppPath + "other.txt", EventsLogPath);
+        } else {
+            fs::remove(EventsLogPath);
+        }
+        EXPECT_EQ(Log(), replaced ? "other\r\nfile\r\n" : "");
+    }
+
+    // The size bound: a batch past 64 KiB is written without being asked.
+    fs::remove(EventsLogPath);
+    fs::remove(EventsLogIndexPath());
+    const std::string long_line(999, 'x');
+    for (int i = 0; i < 70; ++i) ASSERT_TRUE(AppendEventsLog(long_line));
+    EXPECT_GE(ReadBytes(EventsLogPath).size(), 64u * 1024);
+    EXPECT_EQ(Log().size(), 70u * 1001);
+    EXPECT_EQ(Index(), TrueIndex(Log()));
+    EXPECT_TRUE(EventsLogIndexIsValid());
+}
+
+// Held lines that can no longer be written are dropped whole, and the next append says
+// so once.
+TEST_F(EventsLog, AHeldBatchThatCannotBeWrittenIsToldByTheNextLine) {
+    ASSERT_TRUE(AppendEventsLog("one"));
+    ASSERT_TRUE(AppendEventsLog("two"));
+    fs::remove(EventsLogIndexPath());
+    fs::create_directory(EventsLogIndexPath());  // the index cannot be opened now
+    LastError.clear();
+    EXPECT_TRUE(AppendEventsLog("three"));  // held
+    EXPECT_FALSE(FlushEventsLog());
+    EXPECT_NE(LastError.find("occurred at: AppendEventsLog"), std::string::npos);
+    EXPECT_EQ(ReadBytes(EventsLogPath), "one\r\n");
+    fs::remove(EventsLogIndexPath());
+    EXPECT_FALSE(AppendEventsLog("four")) << "the loss is told";
+    EXPECT_TRUE(AppendEventsLog("five"));
+    EXPECT_EQ(Log(), "one\r\nfive\r\n");
+}
+
+int g_kill_at_call = 0;
+
+// A child that appends a batch of lines and writes it, dying at the n-th step of the
+// writes (its first line's five, then the batch's five), or exiting without a flush of
+// its own (0): whatever it left, the log holds whole lines and the index that passes
+// the check is the true one.
+TEST_F(EventsLog, AChildKilledMidBatchLeavesAWholeLog) {
+    const std::string before = "earlier\r\n";
+    std::string batch;
+    for (int i = 1; i <= 200; ++i) batch += "    line " + std::to_string(i) + "\r\n";
+    for (int kill_at = 0; kill_at <= 10; ++kill_at) {
+        SCOPED_TRACE(::testing::Message() << "killed at step call " << kill_at);
+        fs::remove(EventsLogPath);
+        fs::remove(EventsLogIndexPath());
+        ASSERT_TRUE(AppendEventsLog("earlier"));
+        FlushEventsLog();
+        g_kill_at_call = kill_at;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            static int calls = 0;
+            EventsLogStepDone = [](int) {
+                if (++calls == g_kill_at_call) ::_exit(0);
+            };
+            for (int i = 1; i <= 200; ++i) AppendEventsLog("    line " + std::to_string(i));
+            if (kill_at == 0) std::exit(0);  // the program's exit writes the held lines
+            FlushEventsLog();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const std::string log = ReadBytes(EventsLogPath);
+        // Before the child, with its first line, or with all of them.
+        const std::string first_line = batch.substr(0, batch.find('\n') + 1);
+        EXPECT_TRUE(log == before || log == before + first_line || log == before + batch)
+            << log.size();
+        if (kill_at == 0 || kill_at == 10) {
+            EXPECT_EQ(log, before + batch);
+            EXPECT_TRUE(EventsLogIndexIsValid());
+        }
+        if (EventsLogIndexIsValid()) {
+            EXPECT_EQ(ReadBytes(EventsLogIndexPath()), TrueIndex(log));
         }
     }
 }

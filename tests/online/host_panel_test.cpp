@@ -352,6 +352,7 @@ TEST_F(Panel, LogsAResyncAndKeepsTheRollHistoryAtTheEnd) {
     OnlineClients[5].Selected = true;
     ResyncClients();
     EXPECT_EQ(sockets.Last(2), "~701");
+    FlushEventsLog();
     EXPECT_NE(ReadAll(EventsLogPath).find("    Bob                  was resynced.\r\n"),
               std::string::npos);
     EventsLogOn = false;

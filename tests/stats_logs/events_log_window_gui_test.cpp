@@ -135,11 +135,12 @@ TEST_F(EventsLogWindow, AnOutsideEditIsIndexedAgainAndAppendedLinesShowAtTheNext
     HyperDrive = true;
     w->Refresh();
     ASSERT_TRUE(AppendEventsLog("Roll #13 (1, 1):  2"));
+    ASSERT_TRUE(AppendEventsLog("    Ann won 10"));  // held by the writer for a moment
     Windows().RefreshEventsLogWindow();
     EXPECT_EQ(w->LineCount, 12);
     clock.clock.Advance(50);
     Windows().RefreshEventsLogWindow();
-    EXPECT_EQ(w->LineCount, 13);
+    EXPECT_EQ(w->LineCount, 14);
     HyperDrive = false;
 }
 

@@ -96,6 +96,29 @@ TEST_F(EventsViewer, ACancelledRebuildLeavesTheOldIndex) {
     EXPECT_EQ(Bytes(EventsLogIndexPath()), index);
 }
 
+// The writer holds the lines just appended for a moment; every reader sees them.
+TEST_F(EventsViewer, EveryReaderSeesTheLinesJustAppended) {
+    struct Reader {
+        const char* name;
+        bool (*sees_the_last)();
+    };
+    // clang-format off
+    const Reader readers[] = {
+        {"line count", [] { return EventsLogIndexLines() == 101; }},
+        {"page",       [] { return ReadEventsLogLines(101, 5) == std::vector<std::string>{"held 100"}; }},
+        {"search",     [] { return FindInEventsLog("HELD 100", 1, 1, 101) == 101; }},
+        {"rebuild",    [] { return BuildEventsLogIndex() == 101; }},
+    };
+    // clang-format on
+    for (const auto& r : readers) {
+        fs::remove(EventsLogPath);
+        fs::remove(EventsLogIndexPath());
+        ASSERT_TRUE(AppendEventsLog("first"));
+        for (int i = 1; i <= 100; ++i) ASSERT_TRUE(AppendEventsLog("held " + std::to_string(i)));
+        EXPECT_TRUE(r.sees_the_last()) << r.name;
+    }
+}
+
 TEST_F(EventsViewer, TheSearchIgnoresCaseWrapsRoundAndTestsTheTopLineLast) {
     std::string text;
     for (int k = 1; k <= 30; ++k)

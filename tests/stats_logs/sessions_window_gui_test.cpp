@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
@@ -115,6 +116,101 @@ TEST_F(SessionsWindow, TheDataViewDeletionAndSearch) {
     Boxes().Expect("you'd like to delete", MsgResultCode::Ok, "0", "0");
     Boxes().Expect("Entry out of range", MsgResultCode::Ok);
     w->mnuDelete_Click();
+}
+
+// The window's texts in each language: the table's own rows and the texts it leaves
+// open, reloaded in place; the title stays English.
+TEST_F(SessionsWindow, TextsFollowTheLanguageOnReload) {
+    frmSessions* w = Open();
+    struct Case {
+        int language;
+        const char* file;
+        const char* first_item;  // of the File menu
+        const char* find_next;   // of the Options menu
+        const char* won;
+        const char* outcome;
+        const char* sum;
+        const char* statistic_0;
+        const char* axis;  // the axis title, a character a line
+    };
+    // clang-format off
+    const Case cases[] = {
+        {0, "&File",    "&New",     "Find &next",             "Won",          "Outcome",   "Sum",   "# Rolls",    "#\nS\ne\ns\ns\ni\no\nn\ns"},
+        {1, "&Archivo", "&Nuevo",   "Buscar &siguiente",      "Ganado",       "Resultado", "Suma",  "# Rollos",   "#\nS\ne\ns\ni\no\nn\ne\ns"},
+        {2, "&Datei",   "&Neu",     "&Weitersuchen",          "Gewonnen",     "Ergebnis",  "Summe", "# Rollen",   "#\nS\ni\nt\nz\nu\nn\ng\ne\nn"},
+        {3, "&Fil",     "&Nouveau", "Rechercher le s&uivant", "Gagné, perdu", "Résultat",  "Somme", "# Rouleaux", "#\nS\ne\ns\ns\ni\no\nn\ns"},
+        {4, "&Dosya",   "&Yeni",    "Sonr&akini bul",         "Kazandi",      "Sonuc",     "Toplam", "# Rulo",    "#\nO\nt\nu\nr\nu\nm\nl\na\nr\ni"},
+        {5, "&File",    "&Nuovo",   "Trova s&uccessivo",      "Vinto",        "Esito",     "Somma", "# Rotoli",   "#\nS\ne\ns\ns\ni\no\nn\ni"},
+    };
+    // clang-format on
+    SessionsStat = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        UiLanguage = c.language;
+        w->Form_Load();
+        QMenu* file = w->mnuFile->menu();
+        QMenu* options = w->mnuOptions->menu();
+        EXPECT_EQ(w->mnuFile->text().toStdString(), c.file);
+        EXPECT_EQ(file->actions().front()->text().toStdString(), c.first_item);
+        bool found = false;
+        for (QAction* a : options->actions())
+            found = found || a->text().toStdString() == c.find_next;
+        EXPECT_TRUE(found) << c.find_next;
+        EXPECT_EQ(w->Label1[0]->text().toStdString(), c.won);
+        EXPECT_EQ(w->lblRaw[3]->text().toStdString(), c.outcome);
+        EXPECT_EQ(w->lblStatName[0]->text().toStdString(), c.sum);
+        EXPECT_EQ(w->lblStatName[2]->text().toStdString().rfind(LanguageText(162), 0), 0u);
+        EXPECT_EQ(w->cmbStat->itemText(0).toStdString(), c.statistic_0);
+        EXPECT_EQ(w->lblRaw[1]->text().toStdString(), c.statistic_0);
+        EXPECT_EQ(w->cmbStat->itemText(31).toStdString(), "CheckStack #19");
+        EXPECT_EQ(w->lblVertAxis->text().toStdString(), c.axis);
+        EXPECT_EQ(w->lblRaw[5]->text().toStdString(), "%");
+        EXPECT_EQ(w->windowTitle(), "Sessions Log (ann.slg)");
+    }
+    UiLanguage = 0;
+}
+
+// Each figure of the statistics panel takes the largest size up to FontSize at which it
+// fits its label, and 5 at the smallest; the rows and selectors are sized from the font.
+TEST_F(SessionsWindow, EachFigureTakesTheLargestSizeThatFitsItsLabel) {
+    std::string bytes = SessionsHeaderBytes(3);
+    for (double net : {987654321012.37, -876543210987.61, 12.5}) {
+        SessionRecord r{};
+        r[8] = *Money::FromDouble(net);
+        r[5] = Money::Units(3);
+        bytes += SessionRecordBytes(r);
+    }
+    std::ofstream(SessionsLogPath[1], std::ios::binary) << bytes;
+    const std::int32_t saved_size = FontSize;
+    FontSize = 13;
+    frmSessions* w = Open();
+    const QFontMetrics window(w->font());
+    EXPECT_EQ(w->cmbStat->width(), window.horizontalAdvance("XX$ Bets Decided (Handle)XX"));
+    EXPECT_EQ(w->lblCurrent[0]->width(), w->cmbStat->width());
+    EXPECT_EQ(w->Label1[0]->width(), window.horizontalAdvance("XAdvantage %X"));
+    EXPECT_EQ(w->Label1[0]->height(), window.height() + 6);
+    int shrunk = 0;
+    for (int i = 0; i < 15; ++i) {
+        QLabel* l = w->lblCurrent[i];
+        SCOPED_TRACE(l->text().toStdString());
+        QFont f = l->font();
+        const int size = f.pointSize();
+        ASSERT_GE(size, 5);
+        ASSERT_LE(size, 13);
+        auto width_at = [&](int points) {
+            f.setPointSize(points);
+            return QFontMetrics(f).horizontalAdvance(l->text());
+        };
+        if (size > 5) {
+            EXPECT_LT(width_at(size), l->contentsRect().width());
+        }
+        if (size < 13) {
+            EXPECT_GE(width_at(size + 1), l->contentsRect().width());
+        }
+        shrunk += size < 13;
+    }
+    EXPECT_GT(shrunk, 0) << "the variance of these sessions is too long for 13 points";
+    FontSize = saved_size;
 }
 
 class SessionsPrintouts : public SessionsWindow {

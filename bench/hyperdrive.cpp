@@ -44,6 +44,7 @@
 
 #include "autobet/scripted_workload.h"  // tests/autobet: the scripted workloads
 #include "base/errors.h"
+#include "bench_support.h"
 #include "dice/dice_windows_qt.h"
 #include "dice/frmRYON.h"
 #include "dice/play_table.h"  // tests/dice: the workloads
@@ -62,20 +63,8 @@ using namespace marlowen;
 namespace fs = std::filesystem;
 
 // No user to answer the boxes: the Hyper-Drive stop box is the only one expected.
-class Silent final : public platform::MessagePresenter {
-  public:
-    platform::MessageAnswer Present(const platform::MessageRequest&) override {
-        return {true, 1, {}, {}};
-    }
-};
-Silent g_silent;
-
-std::string ProgramFolder() {
-    char buffer[PATH_MAX] = {};
-    ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    std::string path(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
-    return path.substr(0, path.rfind('/') + 1);
-}
+using bench::ProgramFolder;
+bench::Silent& g_silent = bench::SilentPresenter();
 
 long PeakMemoryKiB() {
     rusage usage{};

@@ -2,15 +2,15 @@
 // events log of 1,000,000 lines: the first index build (under 2 s), a page read through
 // the index (under 5 ms) and a search through the whole log (under 2 s).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
+#include "bench_support.h"
 #include "game/events_log.h"
 #include "game/model.h"
 #include "game/state.h"
+#include "logs_fixture.h"
 #include "stats/logs/events_viewer.h"
 #include "stats/logs/sessions_log.h"
 #include "stats/logs/sessions_stats.h"
@@ -21,28 +21,13 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Folder() {
-    static const std::string folder = [] {
-        const fs::path p =
-            fs::temp_directory_path() / ("marlowen_logs_bench_" + std::to_string(::getpid()));
-        fs::create_directories(p);
-        return p.string() + "/";
-    }();
+    static const std::string folder = bench::ScratchFolder("marlowen_logs_bench_");
     return folder;
 }
 
 std::string SessionsLog(std::int32_t n) {
     const std::string path = Folder() + "bench.slg";
-    std::string bytes = SessionsHeaderBytes(n);
-    std::mt19937 random(20261216);
-    std::normal_distribution<double> net(0, 250);
-    for (std::int32_t i = 0; i < n; ++i) {
-        SessionRecord r{};
-        r[0] = Money::Units(100 + i % 50);
-        r[5] = Money::Units(1000);
-        r[8] = *Money::FromDouble(std::round(net(random) * 100) / 100);
-        bytes += SessionRecordBytes(r);
-    }
-    std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream(path, std::ios::binary) << bench::SessionsLogBytes(n);
     return path;
 }
 
@@ -62,8 +47,7 @@ void EventsLog(std::int64_t lines) {
     AppPath = Folder();
     EventsLogPath = AppPath + "Events Log.txt";
     std::ofstream out(EventsLogPath, std::ios::binary);
-    for (std::int64_t k = 1; k <= lines; ++k)
-        out << "Roll #" << k << "  3 + 4 = 7   Ann won $10 on the Pass Line\r\n";
+    bench::WriteRollLines(out, lines);
     out << "the very last line\r\n";
 }
 

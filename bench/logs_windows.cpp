@@ -3,19 +3,18 @@
 // histogram (under 5 ms); the Events Log window over a log of 1,000,000 lines, a jump to
 // a line and the paint of its page (under 5 ms). Its own main.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>
-#include <climits>
 #include <filesystem>
 #include <fstream>
-#include <random>
 
+#include "bench_support.h"
 #include "dice/play_table.h"  // tests/dice: the house table and its seats
 #include "game/events_log.h"
 #include "game/state.h"
+#include "logs_fixture.h"
 #include "platform/message_presenter.h"
 #include "stats/logs/frmEventsLog.h"
 #include "stats/logs/frmSessions.h"
@@ -28,28 +27,11 @@ namespace {
 using namespace marlowen;
 namespace fs = std::filesystem;
 
-class Silent final : public platform::MessagePresenter {
-  public:
-    platform::MessageAnswer Present(const platform::MessageRequest&) override {
-        return {true, 1, {}, {}};
-    }
-};
-Silent g_silent;
-
-std::string ProgramFolder() {
-    char buffer[PATH_MAX] = {};
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    std::string path(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
-    return path.substr(0, path.rfind('/') + 1);
-}
+using bench::ProgramFolder;
+bench::Silent& g_silent = bench::SilentPresenter();
 
 std::string Folder() {
-    static const std::string folder = [] {
-        const fs::path p =
-            fs::temp_directory_path() / ("marlowen_logs_windows_" + std::to_string(::getpid()));
-        fs::create_directories(p);
-        return p.string() + "/";
-    }();
+    static const std::string folder = bench::ScratchFolder("marlowen_logs_windows_");
     return folder;
 }
 
@@ -60,17 +42,7 @@ frmSessions* SessionsWindow(std::int32_t n) {
     AppPath = Folder();
     play::SeatPlayer(1, "Ann", Money::Units(1000));
     SessionsLogPath[1] = AppPath + "ann.slg";
-    std::string bytes = SessionsHeaderBytes(n);
-    std::mt19937 random(20261216);
-    std::normal_distribution<double> net(0, 250);
-    for (std::int32_t i = 0; i < n; ++i) {
-        SessionRecord r{};
-        r[0] = Money::Units(100 + i % 50);
-        r[5] = Money::Units(1000);
-        r[8] = *Money::FromDouble(std::round(net(random) * 100) / 100);
-        bytes += SessionRecordBytes(r);
-    }
-    std::ofstream(SessionsLogPath[1], std::ios::binary) << bytes;
+    std::ofstream(SessionsLogPath[1], std::ios::binary) << bench::SessionsLogBytes(n);
     SessionsStat = 8;
     SessionsBarWidth = 5;
     ShowSessionsWindow(false);
@@ -102,8 +74,7 @@ void BM_EventsLogWindowJumpAndPaint(benchmark::State& state) {
     EventsLogPath = AppPath + "Events Log.txt";
     {
         std::ofstream out(EventsLogPath, std::ios::binary);
-        for (std::int64_t k = 1; k <= 1000000; ++k)
-            out << "Roll #" << k << "  3 + 4 = 7   Ann won $10 on the Pass Line\r\n";
+        bench::WriteRollLines(out, 1000000);
     }
     fs::remove(EventsLogIndexPath());
     ShowEventsLogWindow(false);

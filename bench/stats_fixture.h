@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/window_registry_qt.h"
+#include "bench_support.h"
 #include "dice/play_table.h"  // tests/dice: the workloads
 #include "dice/rng.h"
 #include "dice/roll.h"
@@ -24,25 +25,6 @@
 #include "stats/rolls/state.h"
 
 namespace marlowen::bench {
-
-class Silent final : public platform::MessagePresenter {
-  public:
-    platform::MessageAnswer Present(const platform::MessageRequest&) override {
-        return {true, 1, {}, {}};
-    }
-};
-
-inline Silent& SilentPresenter() {
-    static Silent silent;
-    return silent;
-}
-
-inline std::string ProgramFolder() {
-    char buffer[PATH_MAX] = {};
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    std::string path(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
-    return path.substr(0, path.rfind('/') + 1);
-}
 
 inline void MakeBets() {
     for (int seat = 1; seat <= 8; ++seat) play::MakeWorkloadBets(seat, play::Workload::kFull);

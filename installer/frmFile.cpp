@@ -222,7 +222,7 @@ void frmFile::PathError(const std::string& first_line) {
 
 void frmFile::cmdInstall_Click() {
     txtInstallFolder->setFocus();
-    const std::string text = txtInstallFolder->text().trimmed().toStdString();
+    const std::string text = WithHomeExpanded(txtInstallFolder->text().trimmed().toStdString());
     if (text.empty()) {
         Box("Please select or enter a folder name.", "Missing folder name", 0x201);
         return;

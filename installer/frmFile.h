@@ -1,6 +1,7 @@
 #pragma once
 // The folder choice window. The places list (home, "/", the mounted volumes) and the
-// folder tree only help to fill the text box; the text box alone decides the folder.
+// folder tree only help to fill the text box; the text box alone decides the folder
+// (a leading "~/" in it is the home folder).
 // Install creates the folder when it does not exist yet and answers 1 with
 // InstallFolder; Cancel answers 2.
 #include <QDialog>

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "installer/command_line_qt.h"
 #include "installer/entries.h"
 #include "installer/frmInstall.h"
 #include "installer/install_files.h"
@@ -34,67 +35,6 @@ int Usage() {
     std::fputs("usage: marlowen_setup [--prefix DIR [--desktop] [--menu] | --uninstall DIR]\n",
                stderr);
     return 2;
-}
-
-int InstallTo(const std::string& dir, bool desktop, bool menu) {
-    std::error_code ec;
-    const std::string folder =
-        FolderWithSlash(std::filesystem::absolute(dir, ec).lexically_normal().string());
-    if (ec || !DesktopEntryText(folder)) {
-        std::fprintf(stderr, "marlowen_setup: %s cannot hold an installation\n", dir.c_str());
-        return 1;
-    }
-    if (InsideFolder(AppPath, folder)) {
-        std::fprintf(stderr,
-                     "marlowen_setup: %s lies in the folder Marlowen is installed from; choose "
-                     "another folder\n",
-                     folder.c_str());
-        return 1;
-    }
-    std::vector<ManifestEntry> shipped;
-    std::string why;
-    if (!ReadManifestFile(AppPath + kManifestName, shipped, why)) {
-        std::fprintf(stderr, "marlowen_setup: %s%s: %s\n", AppPath.c_str(), kManifestName,
-                     why.c_str());
-        return 1;
-    }
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        std::fprintf(stderr, "marlowen_setup: %s: %s\n", folder.c_str(), ec.message().c_str());
-        return 1;
-    }
-    const CopyPlan plan = PlanCopy(shipped, folder);
-    if (!plan.foreign.empty()) {
-        // Nobody to ask: files the user may need are never replaced unasked.
-        std::fprintf(stderr,
-                     "marlowen_setup: %zu file(s) in %s were not written by an earlier "
-                     "installation (or were changed since); nothing was copied:\n",
-                     plan.foreign.size(), folder.c_str());
-        for (const std::string& f : plan.foreign) std::fprintf(stderr, "  %s\n", f.c_str());
-        std::fputs("Run marlowen_setup without options to replace them after a question.\n",
-                   stderr);
-        return 1;
-    }
-    std::string failed;
-    if (const std::error_code error = CopyFiles(plan, AppPath, folder, nullptr, failed)) {
-        std::fprintf(stderr, "marlowen_setup: %s: %s\n", failed.c_str(), error.message().c_str());
-        return 1;
-    }
-    std::printf("Marlowen installed in %s\n", folder.c_str());
-    const std::string icon = IconPng();
-    int status = 0;
-    for (int location : {1, 2}) {
-        if (!(location == 1 ? desktop : menu)) continue;
-        const EntryPlaces places = UserEntryPlaces();
-        if (const std::error_code error = MakeEntry(places, location, folder, icon)) {
-            std::fprintf(stderr, "marlowen_setup: %s: %s\n", EntryPath(places, location).c_str(),
-                         error.message().c_str());
-            status = 1;
-        } else {
-            std::printf("Entry made: %s\n", EntryPath(places, location).c_str());
-        }
-    }
-    return status;
 }
 
 }  // namespace
@@ -123,7 +63,7 @@ int main(int argc, char** argv) {
     if (!prefix.empty() || !uninstall.empty()) {
         QCoreApplication core(argc, argv);
         AppPath = FolderWithSlash(QCoreApplication::applicationDirPath().toStdString());
-        if (!prefix.empty()) return InstallTo(prefix, desktop, menu);
+        if (!prefix.empty()) return InstallTo(prefix, desktop, menu, IconPng());
         // Started from its menu entry there is no terminal: the report goes in a box.
         const auto set = [](const char* name) {
             const char* value = std::getenv(name);

@@ -1,6 +1,7 @@
 #include "installer/setup_windows_qt.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -95,6 +96,15 @@ void SetSystemMessageHook(SystemMessageHook hook) {
 QColor StoredColour(std::uint32_t bgr) {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
                   static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+std::string WithHomeExpanded(const std::string& typed) {
+    if (typed != "~" && typed.rfind("~/", 0) != 0) return typed;
+    std::string home = QDir::homePath().toStdString();
+    if (typed == "~") return home;
+    // A home of "/" gives "/rest", not "//rest".
+    if (!home.empty() && home.back() == '/') home.pop_back();
+    return home + typed.substr(1);
 }
 
 }  // namespace marlowen::setup

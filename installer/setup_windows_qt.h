@@ -48,4 +48,8 @@ void SetSystemMessageHook(SystemMessageHook hook);
 // Installer colours as the windows store them, &H00BBGGRR&.
 QColor StoredColour(std::uint32_t bgr);
 
+// A folder as the user typed it, with a leading "~" or "~/" standing for the home
+// folder. "~name" and a "~" further on are left as they are.
+std::string WithHomeExpanded(const std::string& typed);
+
 }  // namespace marlowen::setup

@@ -28,8 +28,8 @@ void SetUninstallWindowHook(UninstallWindowHook hook) {
 int UninstallFrom(const std::string& dir, bool windows, const EntryPlaces& places,
                   std::string_view icon_png) {
     std::error_code ec;
-    const std::string folder =
-        FolderWithSlash(std::filesystem::absolute(dir, ec).lexically_normal().string());
+    const std::string folder = FolderWithSlash(
+        std::filesystem::absolute(WithHomeExpanded(dir), ec).lexically_normal().string());
     QElapsedTimer clock;
     clock.start();
     UninstallReport report;

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "installer/command_line_qt.h"
 #include "installer/entries.h"
 #include "installer/frmFile.h"
 #include "installer/frmInstall.h"
@@ -222,8 +223,52 @@ TEST(InstallMessageBox, ButtonsAnswerAndTheDefaultHoldsTheFocusUntilMoved) {
     EXPECT_EQ(MsgInputAmount, 12505000);
 }
 
+// HOME set to `folder` for the life of the object.
+class HomeAt {
+  public:
+    explicit HomeAt(const std::string& folder) {
+        if (const char* own = std::getenv("HOME")) own_ = own;
+        had_ = std::getenv("HOME") != nullptr;
+        setenv("HOME", folder.c_str(), 1);
+    }
+    ~HomeAt() {
+        if (had_)
+            setenv("HOME", own_.c_str(), 1);
+        else
+            unsetenv("HOME");
+    }
+
+  private:
+    std::string own_;
+    bool had_ = false;
+};
+
+TEST(TypedFolder, OnlyALeadingTildeStandsForTheHomeFolder) {
+    const HomeAt home("/home/ann");
+    const std::pair<std::string, std::string> cases[] = {
+        {"~", "/home/ann"},
+        {"~/", "/home/ann/"},
+        {"~/Games", "/home/ann/Games"},
+        {"~/My Games/~/x", "/home/ann/My Games/~/x"},
+        {"~ann/Games", "~ann/Games"},
+        {"~ann", "~ann"},
+        {"~~/x", "~~/x"},
+        {"/opt/a~b", "/opt/a~b"},
+        {"a~/b", "a~/b"},
+        {" ~/x", " ~/x"},
+        {"", ""},
+    };
+    for (const auto& [typed, expanded] : cases)
+        EXPECT_EQ(WithHomeExpanded(typed), expanded) << typed;
+    const HomeAt root("/");
+    EXPECT_EQ(WithHomeExpanded("~/x"), "/x");
+    EXPECT_EQ(WithHomeExpanded("~"), "/");
+}
+
 TEST(FolderChoice, TheTextBoxDecidesTheFolder) {
-    TempFolder place, dist;
+    TempFolder place, dist, home_folder;
+    const std::string home = home_folder.path().substr(0, home_folder.path().size() - 1);
+    const HomeAt at(home);
     AppPath = dist.path();
     struct Case {
         std::string typed;
@@ -238,6 +283,11 @@ TEST(FolderChoice, TheTextBoxDecidesTheFolder) {
         {place.path(), 1, place.path(), ""},
         {dist / "inside", 2, "", "Path error"},
         {"relative/folder", 2, "", "Path error"},
+        {" ~/Games ", 1, home + "/Games/", ""},
+        {"~", 1, home + "/", ""},
+        {"~/Missing/Sub", 2, "", "Path error"},
+        {"~nobody/Games", 2, "", "Path error"},
+        {place / "a~b", 1, place / "a~b/", ""},
     };
     for (const Case& c : cases) {
         InstallFolder.clear();
@@ -263,6 +313,8 @@ TEST(FolderChoice, TheTextBoxDecidesTheFolder) {
         }
     }
     EXPECT_TRUE(Exists(place / "Games"));
+    EXPECT_TRUE(Exists(home + "/Games"));
+    EXPECT_FALSE(Exists(home + "/Missing"));
     EXPECT_FALSE(Exists(dist / "inside"));
 }
 
@@ -452,6 +504,34 @@ TEST_F(InstallRun, TheUninstallWindowNamesEachFileCheckedThenReportsWhatItKept) 
     EXPECT_EQ(UninstallFrom(dest, true, UserEntryPlaces(), "icon"), 1);
     ASSERT_EQ(script.system.size(), 2u);
     EXPECT_NE(script.system[1].find("No installation of Marlowen was found"), std::string::npos);
+}
+
+// The command line takes "~/" as the home folder for --prefix and --uninstall alike;
+// "~name" makes no folder of that name where the installer was started.
+TEST_F(InstallRun, TheCommandLineTakesALeadingTildeAsTheHomeFolder) {
+    struct Case {
+        std::string prefix;
+        int status;
+        std::string made;  // the folder installed in, or "" when none
+    };
+    const Case cases[] = {
+        {"~/Games", 0, home / "Games/"},
+        {"~/My Games/~/x", 0, home / "My Games/~/x/"},
+        {"~", 0, home.path()},
+        {"~nobody/Games", 1, ""},
+        {"~nobody", 1, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(InstallTo(c.prefix, false, false, "icon"), c.status) << c.prefix;
+        if (!c.made.empty()) {
+            EXPECT_EQ(Read(c.made + "marlowen"), "program") << c.prefix;
+            const std::string typed = c.prefix == "~" ? "~/" : c.prefix;
+            EXPECT_EQ(UninstallFrom(typed, false, UserEntryPlaces(), "icon"), 0) << c.prefix;
+            EXPECT_FALSE(Exists(c.made + "marlowen")) << c.prefix;
+        }
+        EXPECT_FALSE(Exists(std::filesystem::current_path() / "~nobody")) << c.prefix;
+    }
+    EXPECT_EQ(UninstallFrom("~/Games", false, UserEntryPlaces(), "icon"), 1);
 }
 
 }  // namespace

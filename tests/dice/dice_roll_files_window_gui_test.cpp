@@ -337,8 +337,8 @@ TEST_F(DiceRollFilesWindow, TitleNeverRunsUnderTheSidePanel) {
                     w->resize(width, 500);
                     QApplication::processEvents();
                     const QLabel* title = w->lblTitle[3];
-                    const int limit = (c.display & 0x10) != 0 ? w->frameRolls->x()
-                                                              : client->width() - 8;
+                    const int limit =
+                        (c.display & 0x10) != 0 ? w->frameRolls->x() : client->width() - 8;
                     EXPECT_LE(title->x() + title->width(), limit) << title->text().toStdString();
                     EXPECT_GE(client->width(), width);
                     if ((c.display & 0x10) != 0) {

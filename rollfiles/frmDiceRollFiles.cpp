@@ -800,8 +800,30 @@ void frmDiceRollFiles::Form_Resize() {
         cell_width_ = row_height_;
     }
     w += cell_width_;
+    // The cells' title starts above the first cell and must end before the side panel (or
+    // the right margin): in some languages the panel is wide enough that one cell alone
+    // leaves the title running under it.
+    const int title_room = M + (numbers ? numbers_width_ : 0) + (panel ? F + M : M);
+    w = std::max(w, title_room + wfm.horizontalAdvance(title) + 20);
+    const int least_w = w;
     if (inner_w > w) w = inner_w;
-    const int panel_left = w - F - M;
+    const QString cells_title = title;
+    int panel_left = 0, grid_w = 0;
+    // A count of columns lengthens the title; the width grows until that title fits too
+    // (a few rounds at most: each round adds at most a digit to the count).
+    for (int round = 0; round < 8; ++round) {
+        panel_left = w - F - M;
+        grid_w = panel ? panel_left - M - A - 4 : w - M - A - 4;
+        const int room = grid_w - S - (numbers ? numbers_width_ : 0);
+        RollFileRollsPerRow = std::max(room / std::max(cell_width_, 1), 1);
+        title = cells_title;
+        if (RollFileRollsPerRow > 3)
+            title += QString(" (%1%2)").arg(RollFileRollsPerRow).arg(Q(Text(24)));
+        const int needed = title_room + wfm.horizontalAdvance(title) + 20;
+        if (needed <= w) break;
+        w = needed;
+    }
+    grid_w = S + cell_width_ * RollFileRollsPerRow + 2 + (numbers ? numbers_width_ : 0);
     int y = grid_top - FontSize - 2;
     for (QWidget* f : {static_cast<QWidget*>(frameRolls), static_cast<QWidget*>(frameRecorder),
                        static_cast<QWidget*>(frameRecordRolls), static_cast<QWidget*>(frameOutput),
@@ -809,16 +831,17 @@ void frmDiceRollFiles::Form_Resize() {
         f->move(panel_left, y);
         y += f->height() + wfm.height();
     }
-    int grid_w = panel ? panel_left - M - A - 4 : w - M - A - 4;
-    const int room = grid_w - S - (numbers ? numbers_width_ : 0);
-    RollFileRollsPerRow = std::max(room / std::max(cell_width_, 1), 1);
-    grid_w = S + cell_width_ * RollFileRollsPerRow + 2 + (numbers ? numbers_width_ : 0);
-    if (RollFileRollsPerRow > 3)
-        title += QString(" (%1%2)").arg(RollFileRollsPerRow).arg(Q(Text(24)));
     lblTitle[3]->setText(title);
     lblTitle[3]->setGeometry(M + (numbers ? numbers_width_ : 0), lblTitle[0]->y(),
                              wfm.horizontalAdvance(title) + 20, wfm.height());
     lblTitle[3]->show();
+    // A client narrower than the layout needs makes the window grow to it, and the window
+    // manager is told how narrow the window may go.
+    // (Before the first show the client has not been laid out yet and its width says
+    // nothing; the window is then laid out again when shown.)
+    const int frame_w = isVisible() ? width() - inner_w : 0;
+    setMinimumWidth(least_w + frame_w);
+    if (isVisible() && w > inner_w) resize(w + frame_w, height());
     for (int i = 1; i <= 2; ++i)
         picSideArrow[static_cast<std::size_t>(i)]->move(M + grid_w + 2, grid_top);
     int grid_h = std::max(inner_h - grid_top - M, row_height_ + 1);

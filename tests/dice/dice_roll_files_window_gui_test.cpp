@@ -304,6 +304,57 @@ TEST_F(DiceRollFilesWindow, PrintsHeadedMarlowenDiceRollFile) {
     frmDiceRollFiles::Printers() = [this] { return &printer; };
 }
 
+// In every language and font size the cells' title ends before the side panel, and the
+// panel stays inside the window: a window made too narrow grows back, a wide one is left
+// as the user made it.
+TEST_F(DiceRollFilesWindow, TitleNeverRunsUnderTheSidePanel) {
+    struct Case {
+        const char* what;
+        std::int32_t display;  // RollFileDisplay
+        std::int32_t grid_font;
+    };
+    const Case cases[] = {
+        {"numbers, dice and totals", 0x1F, 9},
+        {"dice and totals, no numbers", 0x1E, 9},
+        {"totals only, tiny grid font", 0x15, 4},
+        {"bare cells, tiny grid font", 0x11, 4},  // the title is only the column count
+        {"no side panel", 0x0F, 9},
+    };
+    frmDiceRollFiles* w = Open();
+    w->show();
+    QWidget* client = w->centralWidget();
+    for (const Case& c : cases) {
+        for (std::int32_t language = 0; language <= 5; ++language) {
+            for (std::int32_t font : {9, 11, 13}) {
+                UiLanguage = language;
+                FontSize = font;
+                RollFileDisplay = c.display;
+                RollFileFontSize = c.grid_font;
+                Windows().ReloadDiceRollFilesWindow();
+                for (int width : {1, 240, 330, 1100}) {
+                    SCOPED_TRACE(::testing::Message() << c.what << ", language " << language
+                                                      << ", font " << font << ", width " << width);
+                    w->resize(width, 500);
+                    QApplication::processEvents();
+                    const QLabel* title = w->lblTitle[3];
+                    const int limit =
+                        (c.display & 0x10) != 0 ? w->frameRolls->x() : client->width() - 8;
+                    EXPECT_LE(title->x() + title->width(), limit) << title->text().toStdString();
+                    EXPECT_GE(client->width(), width);
+                    if ((c.display & 0x10) != 0) {
+                        EXPECT_LE(w->frameRolls->geometry().right(), client->width() - 8);
+                    }
+                    if (width == 1100) {
+                        EXPECT_EQ(w->width(), 1100);  // wide enough already
+                    }
+                }
+            }
+        }
+    }
+    UiLanguage = 0;
+    FontSize = 9;
+}
+
 TEST_F(DiceRollFilesWindow, WindowKeysAndReload) {
     frmDiceRollFiles* w = Open();
     w->show();

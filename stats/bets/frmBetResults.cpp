@@ -330,6 +330,9 @@ void frmBetResults::paintEvent(QPaintEvent* event) {
     StatsWindowFrame::paintEvent(event);
     QPainter p(this);
     platform::DrawFormBorder3D(p, *this);
+}
+
+void frmBetResults::PaintClient(QPainter& p) const {
     PaintGroove(p, lblPlayer->x() + lblPlayer->width(), cmbHand->x() - 1);
     PaintGroove(p, cmbHand->x() + cmbHand->width(), lblBets->x());
 }

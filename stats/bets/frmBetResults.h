@@ -58,6 +58,7 @@ class frmBetResults final : public StatsWindowFrame {
     bool EnglishPlayerLabel() const override { return true; }
     void ScrollChanged(bool vertical) override;
     void paintEvent(QPaintEvent* event) override;
+    void PaintClient(QPainter& p) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -300,7 +300,11 @@ void frmHands::PlacePanels() {
 void frmHands::paintEvent(QPaintEvent* event) {
     StatsWindowFrame::paintEvent(event);
     QPainter p(this);
-    PaintBorderAndPlayerGroove(p);
+    platform::DrawFormBorder3D(p, *this);
+}
+
+void frmHands::PaintClient(QPainter& p) const {
+    PaintPlayerGroove(p);
 }
 
 void frmHands::PrintBody(platform::Printer& printer) {

@@ -54,6 +54,7 @@ class frmHands final : public StatsWindowFrame {
     void PeriodClicked() override;
     void ScrollChanged(bool vertical) override;
     void paintEvent(QPaintEvent* event) override;
+    void PaintClient(QPainter& p) const override;
 
   private:
     // Form_Paint's placing of the panels for the scroll positions, before the painter.

@@ -335,7 +335,11 @@ void frmSummary::ArrangeControls() {
 void frmSummary::paintEvent(QPaintEvent* event) {
     StatsWindowFrame::paintEvent(event);
     QPainter p(this);
-    PaintBorderAndPlayerGroove(p);
+    platform::DrawFormBorder3D(p, *this);
+}
+
+void frmSummary::PaintClient(QPainter& p) const {
+    PaintPlayerGroove(p);
 }
 
 void frmSummary::PrintBody(platform::Printer& printer) {

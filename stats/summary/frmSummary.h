@@ -58,6 +58,7 @@ class frmSummary final : public StatsWindowFrame {
     void PeriodClicked() override;
     void ScrollChanged(bool vertical) override;
     void paintEvent(QPaintEvent* event) override;
+    void PaintClient(QPainter& p) const override;
 
   private:
     void DrawBlocks();

@@ -511,6 +511,10 @@ bool StatsWindowFrame::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
     if (watched == client && type == QEvent::Resize) {
         Form_Resize();
+    } else if (watched == client && type == QEvent::Paint) {
+        // The client has filled its background by now; its controls paint after it.
+        QPainter p(client);
+        PaintClient(p);
     } else if (lstPlayer && (watched == lstPlayer->viewport() || watched == lstPlayer)) {
         if (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease) {
             // After the list has taken the click or the key.
@@ -567,18 +571,16 @@ double StatsWindowFrame::CaptionLeadingNumber(const std::string& text) {
 
 void StatsWindowFrame::PaintGroove(QPainter& p, int x1, int x2) const {
     if (x2 < x1) return;
-    const QPoint o = client->mapTo(this, QPoint(0, 0));
-    const int y = o.y() + EvenPixels(lblPlayer->y() + lblPlayer->height() / 2.0);
+    const int y = EvenPixels(lblPlayer->y() + lblPlayer->height() / 2.0);
     p.setPen(Qt::white);
-    p.drawLine(o.x() + x1, y + 1, o.x() + x2, y + 1);
+    p.drawLine(x1, y + 1, x2, y + 1);
     p.setPen(QColor(192, 192, 192));
-    p.drawLine(o.x() + x1, y, o.x() + x2, y);
+    p.drawLine(x1, y, x2, y);
     p.setPen(QColor(128, 128, 128));
-    p.drawLine(o.x() + x1, y - 1, o.x() + x2, y - 1);
+    p.drawLine(x1, y - 1, x2, y - 1);
 }
 
-void StatsWindowFrame::PaintBorderAndPlayerGroove(QPainter& p) const {
-    platform::DrawFormBorder3D(p, *this);
+void StatsWindowFrame::PaintPlayerGroove(QPainter& p) const {
     const int x1 = lblPlayer->x() + lblPlayer->width();
     const int x2 = cmbHand->x() - 1;
     if (x2 > x1) PaintGroove(p, x1, x2);

@@ -199,11 +199,15 @@ class StatsWindowFrame : public QMainWindow, public FormEntry {
     // The number a caption begins with: blanks, a sign, digits and one decimal point; 0
     // when it begins with none.
     static double CaptionLeadingNumber(const std::string& text);
-    // The form's 3-D border, then the groove that joins the player label to the period
-    // selector (none when they touch).
-    void PaintBorderAndPlayerGroove(QPainter& p) const;
+    // Draws on the client area, over its background and under its controls (the client
+    // fills its own background, so anything the form paints there is hidden); the
+    // default draws nothing.
+    virtual void PaintClient(QPainter& p) const { (void)p; }
+    // The groove that joins the player label to the period selector (none when they
+    // touch), drawn on the client area.
+    void PaintPlayerGroove(QPainter& p) const;
     // A groove at the height of the player label's middle from client x `x1` to `x2`
-    // (none when x2 < x1).
+    // (none when x2 < x1), drawn on the client area.
     void PaintGroove(QPainter& p, int x1, int x2) const;
 
     bool LayoutSuspended = true;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -106,6 +107,62 @@ TEST_F(StatsWindows, TheGridsCellsFollowTheWindowDownToTheirSmallest) {
     EXPECT_EQ(results->lstBets->height(), 207);
     EXPECT_EQ(results->picTendered->size(), QSize(321, 118));
     EXPECT_EQ(results->picResolve->size(), QSize(955, 302));
+}
+
+TEST_F(StatsWindows, TheGroovesBesideThePeriodSelectorShowOnTheWindow) {
+    // Each groove runs from the right edge of one control to the left edge of the next,
+    // at the player label's middle: dark above, light below, the background around it.
+    // clang-format off
+    const struct { const char* form; int w, h; bool bets; } cases[] = {
+        {"frmSummary",     600, 400, false},
+        {"frmHands",       600, 400, false},
+        {"frmBetResults", 1000, 600, true},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        StatsWindowFrame* w = nullptr;
+        QWidget* bets = nullptr;
+        const std::string form = c.form;
+        if (form == "frmSummary") w = Open<frmSummary>();
+        if (form == "frmHands") w = Open<frmHands>();
+        if (form == "frmBetResults") {
+            auto* results = Open<frmBetResults>();
+            w = results;
+            bets = results->lblBets;
+        }
+        SetClient(w, c.w, c.h);
+        std::vector<std::pair<QWidget*, QWidget*>> gaps = {{w->lblPlayer, w->cmbHand}};
+        if (bets) gaps.emplace_back(w->cmbHand, bets);
+        ASSERT_EQ(c.bets, bets != nullptr);
+        const QImage shot = w->grab().toImage();
+        const QRect label = w->lblPlayer->geometry();
+        const int middle = label.top() + label.height() / 2;
+        for (const auto& [left, right] : gaps) {
+            SCOPED_TRACE(left->objectName().toStdString() + " to " +
+                         right->objectName().toStdString());
+            const int from = left->geometry().right() + 1;
+            const int to = right->geometry().left() - 1;
+            ASSERT_GT(to - from, 4) << "the controls leave room for a groove";
+            const auto pixel = [&](int x, int y) {
+                return shot.pixelColor(w->client->mapTo(w, QPoint(x, y))).rgb();
+            };
+            // The middle line, on the label's middle row or the one below (a half rounds
+            // to even).
+            int y = middle;
+            if (pixel((from + to) / 2, y) != QColor(192, 192, 192).rgb()) ++y;
+            for (const int x : {from + 1, (from + to) / 2, to - 1}) {
+                const auto at = [&](int dy) { return pixel(x, y + dy); };
+                EXPECT_EQ(at(-1), QColor(128, 128, 128).rgb()) << "x " << x;
+                EXPECT_EQ(at(0), QColor(192, 192, 192).rgb()) << "x " << x;
+                EXPECT_EQ(at(1), QColor(Qt::white).rgb()) << "x " << x;
+                EXPECT_EQ(at(-3), at(3)) << "x " << x << ": the background on both sides";
+                EXPECT_NE(at(-3), QColor(128, 128, 128).rgb()) << "x " << x;
+            }
+        }
+        w->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(StatsWindows, ASmallWindowNeverGivesAScrollBarANegativeSize) {

@@ -23,6 +23,9 @@ struct ManifestEntry {
     bool operator==(const ManifestEntry&) const = default;
 };
 
+// Whether `s` is well-formed UTF-8 (one to four bytes a character).
+bool ValidUtf8(std::string_view s);
+
 // A path a manifest may name: relative, no "." or ".." part, no empty part, no control
 // character, valid UTF-8.
 bool SafeRelativePath(std::string_view path);

@@ -49,7 +49,7 @@ const char kMissingLibraryExplanation[] =
     "access other support files such as sound files."
     "\r\rA better solution is to return the main game file to its originally installed "
     "location together with all the other installed files.  If you're unable to locate the "
-    "original files then you can just run the installation program marlowen.exe again "
+    "original files then you can just run the installation program marlowen_setup again "
     "(the installer can be downloaded again from the Marlowen web site).";
 
 }  // namespace

@@ -102,7 +102,8 @@ TEST_F(StartupFolder, MissingLibrariesAreNamedInOneNotice) {
         {"twistmt missing", {"mt19937ar.dll"},               2, {"TWISTMT.DLL", "#2 and #7."}},
         {"mt missing",     {"twistmt.dll"},                  1, {"MT19937AR.DLL", "#1, #6, and #8."}},
         {"both missing",   {},                               3, {"#1, #6, and #8.\r\rUnable to locate a support file called TWISTMT.DLL",
-                                                                 "\r\rThis problem usually happens"}},
+                                                                 "\r\rThis problem usually happens",
+                                                                 "run the installation program marlowen_setup again (the installer"}},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -124,6 +125,7 @@ TEST_F(StartupFolder, MissingLibrariesAreNamedInOneNotice) {
             at = shown.text.find(piece, at);
             EXPECT_NE(at, std::string::npos) << piece;
         }
+        EXPECT_EQ(shown.text.find(".exe"), std::string::npos) << "a Linux program names no .exe";
     }
 }
 

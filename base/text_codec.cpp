@@ -77,6 +77,16 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
+std::string FirstCharacterOutsideCp1252(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t at = i;
+        const char32_t cp = NextCodePoint(utf8, i);
+        if (cp == 0xFFFD || (EncodeOne(cp) == '?' && cp != U'?'))
+            return std::string(utf8.substr(at, i - at));
+    }
+    return {};
+}
+
 std::string Cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());

@@ -8,6 +8,7 @@
 #include "autobet/runtime/state.h"
 #include "autoplay/state.h"
 #include "base/helpers.h"
+#include "base/text_codec.h"
 #include "betposs/selection.h"
 #include "dice/state.h"
 #include "game/bet_kinds.h"
@@ -178,6 +179,27 @@ void StepCurrentPlayerDown(std::int32_t seat) {
     CurrentPlayer = s == seat ? 0 : s;
 }
 
+// Why a name with a character Windows-1252 lacks is refused, in the interface language.
+std::string OutsideCodePageText(const std::string& name, const std::string& character) {
+    static constexpr const char* kText[6][2] = {
+        {" can't be used as a player's name because the game files can't hold its character ", "."},
+        {" no puede usarse como nombre de jugador porque los archivos de juego no admiten su "
+         "carácter ",
+         "."},
+        {" kann nicht als Spielername verwendet werden, weil die Spieldateien sein Zeichen ",
+         " nicht speichern können."},
+        {" ne peut pas servir de nom de joueur, car les fichiers de jeu ne peuvent pas contenir "
+         "son caractère ",
+         "."},
+        {" oyuncu adi olarak kullanilamaz, çünkü oyun dosyalari ", " karakterini saklayamaz."},
+        {" non può essere usato come nome di un giocatore perché i file di gioco non possono "
+         "contenere il suo carattere ",
+         "."},
+    };
+    const auto& text = kText[UiLanguage >= 0 && UiLanguage < 6 ? UiLanguage : 0];
+    return "\"" + name + "\"" + text[0] + "\"" + character + "\"" + text[1];
+}
+
 }  // namespace
 
 std::string PlainAmountText(Money amount) {
@@ -218,6 +240,13 @@ std::int32_t CheckPlayerName(const std::string& name) {
     // every message that carries it.
     if (name.find('~') != std::string::npos) {
         MsgText = "\"" + name + "\" can't be used as a player's name because it contains \"~\".";
+        MsgStyleFlags = kNameRefusedStyle;
+        return 0;
+    }
+    // The game file, the logs and online frames hold Windows-1252: a character beyond it
+    // would come back as "?", and the name would no longer be the player's.
+    if (const std::string lost = FirstCharacterOutsideCp1252(name); !lost.empty()) {
+        MsgText = OutsideCodePageText(name, lost);
         MsgStyleFlags = kNameRefusedStyle;
         return 0;
     }
@@ -298,7 +327,12 @@ std::int32_t SeatPlayer(std::int32_t seat, Money amount) {
     const std::string& name = PlayerName[seat];
     SeatSessionsLog(seat);
 
-    if (Shooter == 0) Shooter = seat;
+    // The dice go to the newcomer when nobody holds them, and so does the hand when it
+    // has had no roll yet: its rolls and the hand itself are then the newcomer's.
+    if (Shooter == 0) {
+        Shooter = seat;
+        if (RollStats[0][0] == 0) HandShooter = seat;  // the table's rolls this hand
+    }
     if (EventsLogOn) {
         const std::string joined = JoinedText(seat);
         AppendEventsLog("    " + name + joined + PlainAmountText(Invested[seat]));

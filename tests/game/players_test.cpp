@@ -51,6 +51,34 @@ TEST_F(Players, NamesThatCannotBeFileNamesOrDuplicatesAreRefused) {
     }
 }
 
+// The game file, the logs and online frames hold Windows-1252: a name with a character
+// beyond it is refused with that character named (not as a file name or a script word).
+TEST_F(Players, NamesWithCharactersTheFilesCannotHoldAreRefusedSayingWhich) {
+    struct {
+        const char* name;
+        const char* character;
+    } refused[] = {{"Łukasz", "Ł"}, {"Ann 🎲", "🎲"}, {"Αλέξης", "Α"}, {"Zoë Дуб", "Д"}};
+    for (std::int32_t language : {0, 2}) {
+        UiLanguage = language;
+        for (const auto& c : refused) {
+            MsgText.clear();
+            EXPECT_EQ(CheckPlayerName(c.name), 0) << c.name;
+            EXPECT_EQ(MsgText.rfind("\"" + std::string(c.name) + "\"", 0), 0u) << MsgText;
+            EXPECT_NE(MsgText.find("\"" + std::string(c.character) + "\""), std::string::npos)
+                << MsgText;
+            EXPECT_EQ(MsgText.find(LanguageText(186)), std::string::npos) << MsgText;
+            EXPECT_EQ(MsgStyleFlags, kRefusedStyle);
+        }
+    }
+    UiLanguage = 0;
+    CheckPlayerName("Łukasz");
+    EXPECT_EQ(MsgText,
+              "\"Łukasz\" can't be used as a player's name because the game files can't hold its "
+              "character \"Ł\".");
+    for (const char* name : {"José", "Søren", "François", "Zoë", "€uro", "Œdipe"})
+        EXPECT_EQ(CheckPlayerName(name), -1) << name;
+}
+
 TEST_F(Players, ABlankNameKeepsTheCallersStyle) {
     MsgStyleFlags = 123;
     EXPECT_EQ(CheckPlayerName(""), 0);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -29,6 +30,7 @@
 #include "game/seats.h"
 #include "game/shutdown.h"
 #include "game/state.h"
+#include "game/table_choices.h"
 #include "game/window_calls.h"
 #include "odds/probability_file.h"
 #include "odds/state.h"
@@ -38,6 +40,7 @@
 #include "stats/logs/sessions_log.h"
 #include "stats/rolls/state.h"
 #include "table/draw/draw.h"
+#include "table/draw/stacks.h"
 #include "table/geometry/chips.h"
 #include "table/geometry/positions.h"
 #include "table/geometry/state.h"
@@ -136,8 +139,18 @@ struct ReadSeatFiles final : SeatSideFiles {
         s.Text(path);
         SessionsLogPath[seat] = path;
         if (!open_) return;
-        // The name passed the name check with the rest of the file, so it may name a log.
         const std::string& name = PlayerName[seat];
+        if (!IsPlayerNameFileSafe(name)) {
+            // A name that lost a character to an earlier writer keeps the log it had; a
+            // new one cannot be named after it.
+            if (path.empty() || FileExists(path)) return;
+            Tell("The following Sessions Log for " + name + " was not found: " + kCR + kCR + path +
+                     kCR + kCR + "No new Sessions Log can be named after " + name +
+                     ": the player's sessions are not logged.",
+                 "Sessions log not found", MsgStyle::ButtonOk);
+            SessionsLogPath[seat].clear();
+            return;
+        }
         const std::string fallback = DefaultSessionsLogPath(name);
         if (FileExists(path) || path == fallback) return;
         const bool exists = FileExists(fallback);
@@ -356,6 +369,18 @@ bool ReadLinkedFiles(RecordStream& s, bool open) {
     return reset_roll_file;
 }
 
+// A chip-drop entry the reader would refuse is not written: the log keeps what it can
+// read back (every entry the table lays passes, so nothing goes in play).
+void KeepReadableChipDrops() {
+    const std::int32_t count = std::min(std::max(ChipDropCount, 0), kMaxChipDrops);
+    std::int32_t kept = 0;
+    for (std::int32_t k = 1; k <= count; ++k) {
+        if (!ChipDropEntryValid(ChipDropLog[k])) continue;
+        if (++kept != k) std::copy(ChipDropLog[k], ChipDropLog[k] + 5, ChipDropLog[kept]);
+    }
+    ChipDropCount = kept;
+}
+
 // Builds the whole file; `ok` false when the roll history copy failed.
 std::vector<std::uint8_t> Build(const std::string& path, bool make_copies, bool& ok) {
     StoreTableWindowPlace();
@@ -363,7 +388,7 @@ std::vector<std::uint8_t> Build(const std::string& path, bool make_copies, bool&
     bytes.reserve(static_cast<std::size_t>(GameFileRecords(8, 0)) * kRecordBytes);
     RecordStream s = RecordStream::Writer(bytes);
     PlayerCount = CountSeated();  // one block for every seated player, whatever the count said
-    ChipDropCount = std::min(std::max(ChipDropCount, 0), kMaxChipDrops);
+    KeepReadableChipDrops();
     s.Record(K::kPath, [&] {
         std::string header = kGameFileHeader;
         s.Text(header);
@@ -445,7 +470,8 @@ std::optional<std::string> CheckIndexes(const std::vector<std::uint8_t>& b) {
     if (point != 0 && (point < 4 || point == 7))
         return "The point is out of range (" + std::to_string(point) + ")";
     const std::int64_t chip = CellAt(b, 27, K::kCurrency, 2);
-    if (!((chip >= 1 && chip <= 5) || (chip >= 990 && chip <= 992)))
+    if (chip < INT32_MIN || chip > INT32_MAX ||
+        !ChipSelectionValid(static_cast<std::int32_t>(chip)))
         return "The chip selection is out of range (" + std::to_string(chip) + ")";
     return std::nullopt;
 }
@@ -527,7 +553,11 @@ std::optional<std::string> CheckSeats(const std::vector<std::uint8_t>& b, std::i
         name.erase(name.find_last_not_of(' ') + 1);
         name.erase(0, name.find_first_not_of(' '));
         if (name.empty()) return "A seat block has no player's name";
-        if (!IsPlayerNameFileSafe(Cp1252ToUtf8(name)))
+        // A "?" stands where an earlier writer met a character it could not hold: that
+        // name is read as it stands, though it names no sessions log of its own.
+        std::string tested = Cp1252ToUtf8(name);
+        std::replace(tested.begin(), tested.end(), '?', '_');
+        if (!IsPlayerNameFileSafe(tested))
             return "A player's name cannot name a sessions log: " + Cp1252ToUtf8(name);
     }
     return std::nullopt;
@@ -538,10 +568,10 @@ std::optional<std::string> CheckChipDrops(const std::vector<std::uint8_t>& b, st
     for (std::int64_t e = 0; e < count; ++e) {
         const std::int64_t record = first + e / kChipDropsPerRecord;
         const int cell = static_cast<int>(5 * (e % kChipDropsPerRecord));
-        const std::int64_t seat = CellAt(b, record, K::kInteger, cell);
-        const std::int64_t bet = CellAt(b, record, K::kInteger, cell + 1);
-        const std::int64_t chip = CellAt(b, record, K::kInteger, cell + 2);
-        if (seat < 1 || seat > 8 || bet < 1 || bet >= kBetSlots || chip < 1 || chip > 5)
+        std::int32_t entry[5];
+        for (int k = 0; k < 5; ++k)
+            entry[k] = static_cast<std::int32_t>(CellAt(b, record, K::kInteger, cell + k));
+        if (!ChipDropEntryValid(entry))
             return "Chip drop " + std::to_string(e + 1) + " is out of range";
     }
     return std::nullopt;
@@ -626,7 +656,7 @@ std::optional<std::string> CheckGameFile(const std::vector<std::uint8_t>& b) {
     const std::int64_t chip_record = kFirstSeatBlock + kSeatBlockRecords * players;
     if (records < chip_record) return "The file ends inside the seat blocks";
     const std::int64_t chips = CellAt(b, chip_record, K::kLong, 0);
-    if (chips < 0 || chips > kMaxChipDrops)
+    if (!ChipDropCountValid(static_cast<std::int32_t>(chips)))
         return "The chip-drop count is out of range (" + std::to_string(chips) + ")";
     if (records != GameFileRecords(players, chips))
         return "The file holds " + std::to_string(records) + " records where its counts ask for " +
@@ -740,10 +770,16 @@ void ApplyGameFile(const std::vector<std::uint8_t>& bytes, const std::string& pa
 }
 
 bool OpenGame(const std::string& path) {
+    return OpenGame(path, nullptr);
+}
+
+bool OpenGame(const std::string& path, std::string* refusal) {
     const std::string shown = DoubleAmpersands(path);
     auto refuse = [&](const std::string& why, int number) {
         RecordError(why, number, "Open Game");
-        if (number == kErrFileNotFound)
+        if (refusal)
+            *refusal = why;
+        else if (number == kErrFileNotFound)
             Tell("Game file not found." + std::string(kCR) + kCR + shown + kCR + kCR +
                      "Check path and file name.",
                  LanguageText(UiLanguage, 37),
@@ -770,14 +806,19 @@ bool OpenGame(const std::string& path) {
     const int header = CheckGameFileHeader(bytes);
     const std::string title = LanguageText(UiLanguage, 55);
     if (header == 1) {
-        Tell(shown + kCR + kCR + "This is not a Marlowen game file.", title,
-             MsgStyle::ButtonOk | MsgStyle::IconStop, 10);
+        const std::string why = "This is not a Marlowen game file.";
+        if (refusal)
+            *refusal = why;
+        else
+            Tell(shown + kCR + kCR + why, title, MsgStyle::ButtonOk | MsgStyle::IconStop, 10);
         return false;
     }
     if (header == 2) {
-        if (!(LowerCase(FileNameFromPath(path)) == "default.crp" && !StartupDone))
-            Tell(shown + kCR + kCR + "This file appears to be from an incompatible version.", title,
-                 MsgStyle::ButtonOk | MsgStyle::IconStop, 10);
+        const std::string why = "This file appears to be from an incompatible version.";
+        if (refusal)
+            *refusal = why;
+        else if (!(LowerCase(FileNameFromPath(path)) == "default.crp" && !StartupDone))
+            Tell(shown + kCR + kCR + why, title, MsgStyle::ButtonOk | MsgStyle::IconStop, 10);
         return false;
     }
     // The whole file is checked before anything of the game changes.

@@ -17,6 +17,9 @@ void SaveGame(const std::string& path);
 // header, its size and every count and index); only a file that passes changes the
 // table. False, with the reader's message, when the file was refused.
 bool OpenGame(const std::string& path);
+// The same, but a refusal shows no box: `refusal` says why the file was refused (for a
+// caller that tells it in a box of its own).
+bool OpenGame(const std::string& path, std::string* refusal);
 
 // The game as the writer lays it out, without touching any file or window (the roll
 // history copy and the side files' stamps are those of `path`'s neighbours).

@@ -24,6 +24,7 @@
 #include "game/events_log.h"
 #include "game/state.h"
 #include "game/stickman.h"
+#include "game/table_choices.h"
 #include "odds/state.h"
 #include "online/state.h"
 #include "rollfiles/state.h"
@@ -433,7 +434,10 @@ void MapSettingsAndRules(RecordStream& s) {
     s.Record(Kind::kCurrency, [&] {
         s.Cell(0, UiLanguage);
         s.Cell(1, ConfigurePage);
-        s.Cell(2, ChipSelection);
+        // A selection the reader would refuse goes out as the first denomination.
+        std::int32_t chip = s.reading() || ChipSelectionValid(ChipSelection) ? ChipSelection : 1;
+        s.Cell(2, chip);
+        if (s.reading()) ChipSelection = chip;
         s.Cell(3, CheckStyle);
         s.Cell(4, DiceStyle);
         s.Cell(5, DiceAction);
@@ -554,8 +558,9 @@ void MapTableWide(RecordStream& s) {
         s.Cell(9, HotButtonAlign);
         for (int k = 1; k <= 5; ++k) s.Cell(9 + k, CheckValue[k]);
         if (s.reading()) {
-            // The three widths the buttons have: small, the first start's, large.
-            HotButtonWidth = HotButtonWidth >= 130 ? 130 : HotButtonWidth >= 104 ? 104 : 90;
+            // Small under 130, else large; the first start's width (104 exactly, saved
+            // before any size was chosen) stays, so a game saved then keeps its buttons.
+            if (HotButtonWidth != 104) HotButtonWidth = HotButtonWidth < 130 ? 90 : 130;
             for (int k = 1; k <= 5; ++k) {
                 if (CheckValue[k] <= Money()) {
                     SetDefaultDenominations();
@@ -686,6 +691,7 @@ void MapTableWide(RecordStream& s) {
         s.Cell(1, KeyInBetAmounts);
         s.Cell(2, DisplayBetAmounts);
         std::int32_t entry_kind = static_cast<std::int32_t>(LeadingNumber(TableEntryBox.Tag));
+        if (!s.reading() && !KeyInBoxSlotValid(entry_kind)) entry_kind = 1;
         s.Cell(4, entry_kind);
         s.Cell(5, LayoutVariant);
         s.Cell(6, StatusBoxAlign);
@@ -733,7 +739,7 @@ void MapTableWide(RecordStream& s) {
         s.Cell(48, BankrollGraphRefColor3);
         s.Cell(49, BankrollGraphRefColor4);
         if (s.reading()) {
-            TableEntryBox.Tag = std::to_string(entry_kind < 1 || entry_kind > 104 ? 1 : entry_kind);
+            TableEntryBox.Tag = std::to_string(KeyInBoxSlotValid(entry_kind) ? entry_kind : 1);
             Clamp(StatusBoxSize, 0, 4, 2);
             RollFileAnchor = RollFileNextRoll;
             BankrollGraphAutoPrint = false;

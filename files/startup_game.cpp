@@ -47,18 +47,21 @@ bool OpenCommandLineGame(const std::string& command_line) {
 // A refused "default.crp" is never written over by the exit's save: it goes aside under
 // a free name and the user learns where. Where it cannot go aside, the first save over
 // it asks first.
-void KeepRefusedGame(const std::string& path) {
+// One box says both why the file was refused and where it went.
+void KeepRefusedGame(const std::string& path, std::string why) {
     std::error_code error;
     const std::string kept = platform::KeepFileAside(path, error);
     MsgTitle = LanguageText(UiLanguage, 55);
     MsgHelpId = help::kNewSession;
     MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconAlert;
+    if (!why.empty() && why.back() != '.') why += '.';
+    const std::string read = "The last default game file could not be read:\r\r" + why;
     if (!kept.empty()) {
-        MsgText = "The last default game file could not be read. It was kept as:\r\r" +
-                  DoubleAmpersands(kept) + "\r\rThe game starts with the default settings.";
+        MsgText = read + "\r\rIt was kept as:\r\r" + DoubleAmpersands(kept) +
+                  "\r\rThe game starts with the default settings.";
     } else {
         RefusedGameFile = path;
-        MsgText = "The last default game file could not be read, nor kept aside (" +
+        MsgText = read + "\r\rIt could not be kept aside either (" +
                   DescribeFileError(error).description + "):\r\r" + DoubleAmpersands(path) +
                   "\r\rYou will be asked before it is replaced.";
     }
@@ -71,8 +74,9 @@ void OpenStartupGame() {
     if (!TrimBlanks(CommandLine).empty() && OpenCommandLineGame(CommandLine)) return;
     const std::string default_game = AppPath + "default.crp";
     if (FileExists(default_game)) {
-        if (OpenGame(default_game)) return;
-        KeepRefusedGame(default_game);
+        std::string why;
+        if (OpenGame(default_game, &why)) return;
+        KeepRefusedGame(default_game, why);
         SetDefaultGame();
     }
     // A fresh table: the table window over the work area, the roll strip at its top.

@@ -19,6 +19,7 @@
 #include "files/state.h"
 #include "game/bankroll_limits.h"
 #include "game/state.h"
+#include "game/table_choices.h"
 #include "game/window_calls.h"
 #include "platform/clock.h"
 #include "stats/summary/refresh.h"
@@ -317,7 +318,9 @@ void FormKeyDown(std::int32_t& key, std::int32_t shift) {
         BetWindow* prop = PropBetWindow();
         if (active == "frmProp" && prop && prop->EntryBox().Visible) return;
         if (key == kVkLeft || key == kVkRight) {
-            ChipSelection = NextChipSelection(ChipSelection, key == kVkRight);
+            // From nothing chosen, Left leads nowhere: the selection stays what it may be.
+            const std::int32_t next = NextChipSelection(ChipSelection, key == kVkRight);
+            if (ChipSelectionValid(next)) ChipSelection = next;
             RedrawAfterKey();
         } else if ((key == kVkUp || key == kVkDown) && PlayerCount >= 2) {
             StepBettor(key == kVkUp);

@@ -71,7 +71,14 @@ void mnuStatusView_Click(std::int32_t index) {
         ArrangeStatusBoxes();
         GameChanged = true;
     } else {
+        // The boxes stay where they are; an auto-sized table takes the room they leave,
+        // as it will when the game is opened again.
         StatusBoxAlign = 0;
+        if (TableAutoSize) {
+            AutoSizeTable();
+            DrawTable();
+            GameChanged = true;
+        }
     }
 }
 

@@ -135,7 +135,7 @@ class FilesTest : public ::testing::Test {
         TableAutoSize = false;     // an auto-sized table is fitted to the window on opening
         TableWidth = 1200;
         TableOriginX = 17;
-        HotButtonWidth = 90;  // a width the reader keeps (the design's 104 reads back as 90)
+        HotButtonWidth = 90;  // the small buttons
         Payoff[43][2] = Money::FromRaw(15000);
         FieldPayoff[21][3] = Money::Units(3);
         FirePayoff[6][1] = Money::Units(999);

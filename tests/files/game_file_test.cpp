@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -137,10 +138,15 @@ TEST_F(FilesTest, TheReaderMendsOutOfRangeValues) {
         {"preserve stacks 5",     18, 56, 4, 5, [] { return std::int64_t{PreserveCheckstacks}; }, 0},
         {"first check 0",         33, 10, 8, 0, [] { return CheckValue[5].Raw(); }, 5000000},
         {"hot button 104",        33, 8, 8, 1040000, [] { return std::int64_t(HotButtonWidth); }, 104},
-        {"hot button 129.9",      33, 8, 8, 1299000, [] { return std::int64_t(HotButtonWidth); }, 104},
+        {"hot button 129.9",      33, 8, 8, 1299000, [] { return std::int64_t(HotButtonWidth); }, 90},
+        {"hot button 104.0001",   33, 8, 8, 1040001, [] { return std::int64_t(HotButtonWidth); }, 90},
+        {"hot button 130",        33, 8, 8, 1300000, [] { return std::int64_t(HotButtonWidth); }, 130},
         {"hot button 103",        33, 8, 8, 1030000, [] { return std::int64_t(HotButtonWidth); }, 90},
         {"hot button 500",        33, 8, 8, 5000000, [] { return std::int64_t(HotButtonWidth); }, 130},
-        {"key-in kind 105",       452, 4, 4, 105, [] { return std::int64_t(std::stoi(TableEntryBox.Tag)); }, 1},
+        {"key-in kind 105",       452, 4, 4, 105, [] { return std::int64_t(std::stoi(TableEntryBox.Tag)); }, 105},
+        {"key-in kind 108",       452, 4, 4, 108, [] { return std::int64_t(std::stoi(TableEntryBox.Tag)); }, 1},
+        {"key-in checkstack 203", 452, 4, 4, 203, [] { return std::int64_t(std::stoi(TableEntryBox.Tag)); }, 203},
+        {"key-in slot 300",       452, 4, 4, 300, [] { return std::int64_t(std::stoi(TableEntryBox.Tag)); }, 1},
         {"key-in kind 104",       452, 4, 4, 104, [] { return std::int64_t(std::stoi(TableEntryBox.Tag)); }, 104},
         {"status box size 9",     452, 7, 4, 9, [] { return std::int64_t{StatusBoxSize}; }, 2},
         {"graph scale 0",         456, 0, 8, 0, [&] { return whole(BankrollGraphScale); }, 2000},
@@ -354,6 +360,10 @@ TEST_F(FilesTest, RefusedFilesLeaveTheTableAsItWas) {
         {"a name with a /",   [](auto& b) { std::memcpy(b.data() + 460 * 256, "../x", 4); }, "may be corrupted"},
         {"15001 chip drops",  [](auto& b) { WriteLE(b.data() + (459 + 2 * 773) * 256, 4, 15001); }, "may be corrupted"},
         {"a chip on seat 0",  [](auto& b) { WriteLE(b.data() + (460 + 2 * 773) * 256, 2, 0); }, "may be corrupted"},
+        {"a check picture 7", [](auto& b) { WriteLE(b.data() + (460 + 2 * 773) * 256 + 4, 2, 7); }, "may be corrupted"},
+        {"a chip off the table", [](auto& b) { WriteLE(b.data() + (460 + 2 * 773) * 256 + 6, 2, 5000); }, "may be corrupted"},
+        {"chip in hand 6",    [](auto& b) { WriteLE(b.data() + 26 * 256 + 2 * 8, 8, 60000); }, "may be corrupted"},
+        {"chip in hand -1",   [](auto& b) { WriteLE(b.data() + 26 * 256 + 2 * 8, 8, -10000); }, "may be corrupted"},
         {"corner option 4",   [](auto& b) { WriteLE(b.data() + 27 * 256 + 18 * 8, 8, 40000); }, "may be corrupted"},
         {"shooter 12",        [](auto& b) { WriteLE(b.data() + 17 * 256 + 8, 4, 12); }, "may be corrupted"},
         // A whole number the reader takes as a Long, beyond the Long range: a Currency
@@ -389,6 +399,78 @@ TEST_F(FilesTest, RefusedFilesLeaveTheTableAsItWas) {
         EXPECT_EQ(PlayerName[1], "");
         EXPECT_EQ(Bets[3][43], Money::Units(25));
     }
+}
+
+// What the program itself writes, and earlier writers wrote, opens: the "$" check of a
+// stack too tall to show (on a bet or a rail checkstack) and a removed chip, a rail
+// checkstack or nothing in hand, and a name whose character the file could not hold.
+TEST_F(FilesTest, FilesTheTableWritesOpen) {
+    struct Written {
+        const char* name;
+        std::function<void()> set;                                   // in the table before the save
+        std::function<void(std::vector<std::uint8_t>&)> as_written;  // or in the file after
+        std::function<bool()> back;
+    };
+    auto chip = [](std::int32_t seat, std::int32_t slot, std::int32_t picture) {
+        return [=] {
+            ChipDropCount = 1;
+            const std::int32_t entry[5] = {seat, slot, picture, 624, 280};
+            std::copy(entry, entry + 5, ChipDropLog[1]);
+        };
+    };
+    auto chip_back = [](std::int32_t slot, std::int32_t picture) {
+        return [=] {
+            return ChipDropCount == 1 && ChipDropLog[1][1] == slot && ChipDropLog[1][2] == picture;
+        };
+    };
+    auto in_hand = [](std::int32_t v) { return [=] { ChipSelection = v; }; };
+    auto held = [](std::int32_t v) { return [=] { return ChipSelection == v; }; };
+    const auto nothing = [] {};
+    const auto as_is = [](std::vector<std::uint8_t>&) {};
+    // clang-format off
+    const Written cases[] = {
+        {"the $ check on a checkstack", chip(1, 203, 6), as_is, chip_back(203, 6)},
+        {"the $ check on a bet",        chip(1, 43, 6),  as_is, chip_back(43, 6)},
+        {"a removed chip",              chip(1, 0, 3),   as_is, chip_back(0, 3)},
+        {"checkstack 1 in hand",        in_hand(7),      as_is, held(7)},
+        {"checkstack 4 in hand",        in_hand(10),     as_is, held(10)},
+        {"nothing in hand",             in_hand(0),      as_is, held(0)},
+        {"the ON lammer in hand",       in_hand(992),    as_is, held(992)},
+        // "Łukasz" as an earlier writer wrote it.
+        {"a name with a lost character", nothing,
+         [](auto& b) { std::memcpy(b.data() + 460 * 256, "?ukasz", 6); },
+         [] { return PlayerName[1] == "?ukasz"; }},
+    };
+    // clang-format on
+    for (const Written& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetGameModel();
+        AppPath = dir_.string() + "/";
+        RollHistoryPath = AppPath + "current roll history.rol";
+        Seat(1, "Ann");
+        c.set();
+        Save(Path("w.crp"));
+        std::vector<std::uint8_t> b = Read(Path("w.crp"));
+        c.as_written(b);
+        Write(Path("w.crp"), b);
+        ResetGameModel();
+        AppPath = dir_.string() + "/";
+        RollHistoryPath = AppPath + "current roll history.rol";
+        Boxes().Clear();
+        const std::optional<std::string> fault = CheckGameFile(b);
+        EXPECT_FALSE(fault.has_value()) << *fault;
+        ASSERT_TRUE(OpenGame(Path("w.crp"))) << LastError;
+        EXPECT_TRUE(c.back());
+        EXPECT_EQ(Boxes().Remaining(), 0u);
+    }
+    // The lost character's player keeps the log the file names; with that log gone, the
+    // name cannot make a new one and the player is told.
+    EXPECT_EQ(SessionsLogPath[1], AppPath + "Ann.slg");
+    std::filesystem::remove(AppPath + "Ann.slg");
+    Boxes().Expect("No new Sessions Log can be named after ?ukasz", MsgResultCode::Ok);
+    ASSERT_TRUE(OpenGame(Path("w.crp")));
+    EXPECT_EQ(Boxes().Remaining(), 0u);
+    EXPECT_EQ(SessionsLogPath[1], "");
 }
 
 TEST_F(FilesTest, AMissingFileIsNotFoundAndShowsItsPathWithAmpersandsDoubled) {

@@ -22,19 +22,20 @@ using testing::FilesTest;
 struct RefusedGame {
     const char* name;
     std::function<void(std::vector<std::uint8_t>&)> spoil;
-    const char* refusal;  // the reader's own box, "" none
+    const char* refusal;  // why, in the one box that also says where the file went
     bool folder_read_only;
 };
 
 TEST_F(FilesTest, ARefusedDefaultGameIsNotLostAtTheNextSaveOrExit) {
     // clang-format off
     const RefusedGame cases[] = {
-        {"trailing bytes",      [](auto& b) { b.push_back(0); }, "may be corrupted", false},
-        {"a short file",        [](auto& b) { b.resize(b.size() - kRecordBytes); }, "may be corrupted", false},
-        {"an index out of range", [](auto& b) { WriteLE(b.data() + 17 * 256 + 8, 4, 12); }, "may be corrupted", false},
-        {"a Long beyond its range", [](auto& b) { WriteLE(b.data() + 26 * 256 + 23 * 8, 8, std::int64_t{1} << 60); }, "may be corrupted", false},
-        {"another version",     [](auto& b) { std::memcpy(b.data(), "Marlowen AutoBets  ", 19); }, "", false},
-        {"in a read-only folder", [](auto& b) { b.push_back(0); }, "may be corrupted", true},
+        {"trailing bytes",      [](auto& b) { b.push_back(0); }, "The file is not made of whole records.", false},
+        {"a short file",        [](auto& b) { b.resize(b.size() - kRecordBytes); }, "The file ends inside the seat blocks.", false},
+        {"an index out of range", [](auto& b) { WriteLE(b.data() + 17 * 256 + 8, 4, 12); }, "The shooter is out of range (12).", false},
+        {"a Long beyond its range", [](auto& b) { WriteLE(b.data() + 26 * 256 + 23 * 8, 8, std::int64_t{1} << 60); }, "Record 27 cell 23 is beyond", false},
+        {"another version",     [](auto& b) { std::memcpy(b.data(), "Marlowen AutoBets  ", 19); }, "This file appears to be from an incompatible version.", false},
+        {"not a game file",     [](auto& b) { std::memcpy(b.data(), "Croupier", 8); }, "This is not a Marlowen game file.", false},
+        {"in a read-only folder", [](auto& b) { b.push_back(0); }, "The file is not made of whole records.", true},
     };
     // clang-format on
     const std::string game = Path("default.crp");
@@ -56,18 +57,21 @@ TEST_F(FilesTest, ARefusedDefaultGameIsNotLostAtTheNextSaveOrExit) {
         RollHistoryPath = AppPath + "current roll history.rol";
         StartupDone = false;
         Boxes().Clear();
-        if (*c.refusal) Boxes().Expect(c.refusal, MsgResultCode::Ok);
-        if (c.folder_read_only) {
+        const std::string why = std::string("could not be read:\r\r") + c.refusal;
+        if (c.folder_read_only)
             fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-            Boxes().Expect("nor kept aside", MsgResultCode::Ok);
-        } else {
-            Boxes().Expect("It was kept as:\r\r" + game + ".refused", MsgResultCode::Ok);
-        }
+        Boxes().Expect(why, MsgResultCode::Ok);
         Windows().FillWorkAreaWithTable = [] {};
         OpenStartupGame();
         Windows().FillWorkAreaWithTable = nullptr;
         StartupDone = true;
         EXPECT_EQ(Boxes().Remaining(), 0u);
+        ASSERT_EQ(Boxes().Shown().size(), 1u) << "one box says why and where";
+        EXPECT_NE(Boxes().Shown()[0].text.find(c.folder_read_only
+                                                   ? "It could not be kept aside either"
+                                                   : "\r\rIt was kept as:\r\r" + game + ".refused"),
+                  std::string::npos)
+            << Boxes().Shown()[0].text;
         EXPECT_EQ(PlayerName[1], "");
         const std::string kept = c.folder_read_only ? game : game + ".refused";
         EXPECT_EQ(Read(kept), refused);

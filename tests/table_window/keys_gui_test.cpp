@@ -50,6 +50,18 @@ TEST(ChipRing, LeftAndRightWalkTheRail) {
     }
 }
 
+// The arrows keep the chip in hand to what a selection may be (and a game file keeps):
+// from nothing in hand, Left leads nowhere and Right takes check 1.
+TEST_F(KeysTest, ArrowsFromNothingInHandStayWithinTheSelections) {
+    ChipSelection = 0;
+    std::int32_t key = 37;
+    TableFormKeyDown(key, 0);
+    EXPECT_EQ(ChipSelection, 0);
+    key = 39;
+    TableFormKeyDown(key, 0);
+    EXPECT_EQ(ChipSelection, 1);
+}
+
 TEST_F(KeysTest, TabStepsPastEmptySeatsBothWays) {
     PlayerName[1] = PlayerName[2] = "";
     PlayerName[3] = "Cy";

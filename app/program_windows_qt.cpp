@@ -123,7 +123,17 @@ void InstallProgramWindows() {
     };
 
     // The window registry and the printer.
-    calls.ReloadWindows = [] { ReloadWindows(); };
+    // A change of language, colours or game reaches the table window's menu bar too (a
+    // game file may bring another language).
+    calls.ReloadWindows = [] {
+        ReloadWindows();
+        if (frmCrapTable* table = frmCrapTable::Instance()) table->SetMainMenuLanguage();
+    };
+    // The notices of the bank machine speak to the configuration window when it is the
+    // window in use.
+    calls.ConfigureWindowIsActive = [] {
+        return qobject_cast<frmConfigure*>(QApplication::activeWindow()) != nullptr;
+    };
     calls.UnloadAllWindows = [] { UnloadAllForms(); };
     calls.PrinterPageHeight = [] { return platform::PrinterPageHeightTwips(); };
 

@@ -68,16 +68,13 @@ class ProgramWiring : public ::testing::Test {
 };
 
 TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
-    // What no window of the program answers yet: the table drawing, the statistics,
-    // rolls, bankroll, dice, dice roll files, editor, hot-keys, configuration and online
-    // windows are still to come; until then the engine goes on as if they were closed.
-    const std::string kNotYet = "its window is not built yet";
+    // What no window of the program answers, each with its reason.
     // clang-format off
-    const std::map<std::string, std::string> empty = {
-        {"ConfigureWindowIsActive", kNotYet},
-    };
+    const std::map<std::string, std::string> empty = {};
     // What the program's windows answer today.
     const std::set<std::string> filled = {
+        // The configuration window, as the bank machine's notices ask for it.
+        "ConfigureWindowIsActive",
         "ProgramFolder", "AddPrivateFont", "ScreenTwips", "ShowTableWindow", "ShowAboutBox",
         "DoEvents", "OpenUrl", "ReloadWindows", "UnloadAllWindows", "PrinterPageHeight",
         "TableWindowWidth", "TableWindowTop", "ShowOnlineBetStatus",
@@ -157,6 +154,21 @@ TEST_F(ProgramWiring, EveryWindowCallIsAnsweredOrDeliberatelyEmpty) {
     EXPECT_EQ(&platform::CurrentSoundPlayer(), platform::MakeQtSoundPlayer());
     // A Manual choice of a won or lost bet is answered by the settle window.
     EXPECT_EQ(CurrentSettleDecider(), &AskSettleWindow);
+}
+
+// The bank machine's notices know when the configuration window is the one in use.
+TEST_F(ProgramWiring, TheConfigurationWindowIsActiveOnlyWhileItIs) {
+    frmCrapTable table;
+    table.show();
+    QApplication::setActiveWindow(&table);
+    EXPECT_FALSE(Windows().ConfigureWindowIsActive());
+    frmConfigure configure;
+    configure.show();
+    QApplication::setActiveWindow(&configure);
+    EXPECT_TRUE(Windows().ConfigureWindowIsActive());
+    configure.hide();
+    QApplication::setActiveWindow(&table);
+    EXPECT_FALSE(Windows().ConfigureWindowIsActive());
 }
 
 // The way out after a failed start-up closes the program's real windows.

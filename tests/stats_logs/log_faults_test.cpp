@@ -142,5 +142,14 @@ TEST_F(LogFaults, TheLogStaysWholeAndItsIndexRightUnderEachFault) {
     }
 }
 
+// A folder on a file system mounted read-only is told as such, not as a denied right.
+TEST(LogFaultWords, AReadOnlyFileSystemIsNamed) {
+    const FileError ro = DescribeFileError(std::make_error_code(std::errc::read_only_file_system));
+    EXPECT_EQ(ro.description, "Read-only file system");
+    EXPECT_EQ(ro.number, kErrPermissionDenied);
+    EXPECT_EQ(DescribeFileError(std::make_error_code(std::errc::permission_denied)).description,
+              "Permission denied");
+}
+
 }  // namespace
 }  // namespace marlowen::testing

@@ -17,8 +17,10 @@ void RecordStartupError(const std::string& description, int number, const std::s
 FileError DescribeFileError(const std::error_code& error) {
     if (error == std::errc::no_such_file_or_directory) return {"File not found", kErrFileNotFound};
     if (error == std::errc::not_a_directory) return {"Path not found", kErrPathNotFound};
-    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
-        error == std::errc::read_only_file_system)
+    // The number of a denied access, in words that say why: no right, or no writing at all.
+    if (error == std::errc::read_only_file_system)
+        return {"Read-only file system", kErrPermissionDenied};
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
         return {"Permission denied", kErrPermissionDenied};
     // The file-size limit and a full quota stop a write as a full disk does.
     if (error == std::errc::no_space_on_device || error == std::errc::file_too_large ||

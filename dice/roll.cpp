@@ -329,10 +329,34 @@ std::int32_t CountdownSeconds() {
 
 // A failed step was recorded during the pass: the series stops and the user hears of
 // it once, in the Hyper-Drive box or in a box of its own.
+// What a failed events-log write left out, told by roll: the rolls were played, only
+// their events are missing from the log from some point on.
+std::string EventsLogLossText(const EventsLogLoss& loss) {
+    const std::string played = "roll #" + std::to_string(RollStats[18][0]);
+    std::string text = "The events log could not be written (" + loss.why + "). ";
+    if (loss.last_roll >= RollStats[18][0]) {
+        text += "It ends during " + played +
+                ": the rest of that roll's events are not in it, although the roll was played.";
+    } else {
+        text += loss.last_roll > 0
+                    ? "It ends with the events of roll #" + std::to_string(loss.last_roll) +
+                          "; the events after them, up to " + played + ", are not in it"
+                    : "It holds none of this session's rolls: the events up to " + played +
+                          " are not in it";
+        text += ", although those rolls were played.";
+    }
+    if (HyperDrive) return text + " Hyper-Drive stopped after " + played + ".";
+    if (AutoRoll) return text + " Auto-Roll stopped after " + played + ".";
+    return text + " Play goes on.";
+}
+
 void ReportStepFailure(bool& told) {
     std::string description;
     if (!TakeStepFailure(description)) return;
-    const std::string text = "The roll was not completed: " + description + ".";
+    EventsLogLoss loss;
+    const std::string text = TakeEventsLogLoss(loss)
+                                 ? EventsLogLossText(loss)
+                                 : "The roll was not completed: " + description + ".";
     if (HyperDrive) {
         if (RollStopReason.empty()) RollStopReason = text;
         ToggleAutoRoll();
@@ -362,7 +386,8 @@ PassEnd RunPass(double start) {
     // Step 4.
     for (int seat = 1; seat <= 8; ++seat)
         LastAvailableBankroll[seat] = Bankroll[seat] - TotalOnTable[seat];
-    // Step 5. What changed since the last roll.
+    // Step 5. What changed since the last roll; the events from here on are this roll's.
+    EventsLogRoll = RollStats[18][0] + 1;
     WriteChangeReport();
     // Step 6. Snapshot at the throw.
     TakeThrowSnapshot();

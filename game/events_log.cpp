@@ -1,5 +1,6 @@
 #include "game/events_log.h"
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,6 +44,7 @@ bool KeepLatestRollOnTop;
 bool EventsLogWindowOpen = false;
 std::int32_t EventsLogIndexBuffer = 0;
 std::int32_t LatestRollLine = 1;
+std::int64_t EventsLogRoll = 0;
 void (*EventsLogStepDone)(int step) = nullptr;
 
 namespace {
@@ -64,18 +66,6 @@ void RecordErrno(int error, const std::string& where) {
                             ? FileError{"Path not found", kErrPathNotFound}
                             : DescribeFileError(code);
     RecordError(e.description, e.number, where);
-}
-
-// Opens the file for reading and writing in place, creating it empty when missing.
-File OpenForUpdate(const std::string& path) {
-    File f(std::fopen(path.c_str(), "r+b"));
-    if (!f && errno == ENOENT) {
-        File create(std::fopen(path.c_str(), "ab"));
-        if (!create) return nullptr;
-        create.reset();
-        f.reset(std::fopen(path.c_str(), "r+b"));
-    }
-    return f;
 }
 
 std::optional<std::int64_t> FileLength(std::FILE* f) {
@@ -108,15 +98,6 @@ bool ReadAt(std::FILE* f, std::int64_t offset, void* buffer, std::size_t size) {
            std::fread(buffer, 1, size, f) == size;
 }
 
-// Writes record k (1-based) and hands it to the system.
-bool WriteRecord(std::FILE* f, std::int64_t k, std::uint32_t v) {
-    const unsigned char record[4] = {
-        static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
-        static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
-    return fseeko(f, static_cast<off_t>(4 * (k - 1)), SEEK_SET) == 0 &&
-           std::fwrite(record, 1, 4, f) == 4 && std::fflush(f) == 0;
-}
-
 void EventsLogStep(int step) {
     if (EventsLogStepDone) EventsLogStepDone(step);
 }
@@ -131,11 +112,12 @@ std::int32_t ReadRecord(std::FILE* f, std::int64_t k, bool& ok) {
 }
 
 // Whether the log, from `start` (0-based) to its end of `length` bytes, is exactly one
-// line: its only line feed is the one that ends it, after a carriage return.
+// line: no line feed but the one that may end it, after a carriage return or alone (a
+// log another program wrote with bare line feeds). A last line without its end (a
+// write cut short) is a line too: the rebuild indexes it, and the next append ends it
+// before it writes.
 bool IsOneLastLine(std::FILE* log, std::int64_t start, std::int64_t length) {
-    if (length - start < 2) return false;
-    char end[2];
-    if (!ReadAt(log, length - 2, end, 2) || end[0] != '\r' || end[1] != '\n') return false;
+    if (length - start < 1) return false;
     char chunk[8192];
     for (std::int64_t at = start; at < length - 1;) {
         std::size_t n =
@@ -204,9 +186,8 @@ bool IndexMatchesLog(const std::string& log_path) {
     if (!ok || first != 1 || last < 1 || (records > 1 && before_last >= last)) return false;
     const std::int64_t start = last - 1;  // 0-based offset of the last line
     if (start > 0) {
-        char end[2];
-        if (start < 2 || !ReadAt(log.get(), start - 2, end, 2) || end[0] != '\r' || end[1] != '\n')
-            return false;
+        char end = 0;
+        if (!ReadAt(log.get(), start - 1, &end, 1) || end != '\n') return false;
     }
     return IsOneLastLine(log.get(), start, *log_length);
 }
@@ -222,95 +203,215 @@ void AddRecord(std::string& out, std::uint32_t v) {
 constexpr std::chrono::milliseconds kHoldTime{250};
 constexpr std::size_t kHoldBytes = 64 * 1024;
 
+// An open file descriptor, closed when it goes out of scope.
+class Fd {
+  public:
+    Fd(const std::string& path, int flags) : fd_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    ~Fd() { Close(); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    explicit operator bool() const { return fd_ >= 0; }
+    int get() const { return fd_; }
+    void Close() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    int fd_;
+};
+
+std::optional<std::int64_t> FdLength(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return std::nullopt;
+    return static_cast<std::int64_t>(st.st_size);
+}
+
+// Writes all of `size` bytes at `offset` (or at the end for an appending descriptor,
+// offset -1) in as few calls as the system allows: one, unless it writes short. The
+// bytes written, which fall short of `size` only when the write failed (errno says why).
+std::size_t WriteAll(int fd, const char* data, std::size_t size, std::int64_t offset) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n =
+            offset < 0 ? ::write(fd, data + done, size - done)
+                       : ::pwrite(fd, data + done, size - done,
+                                  static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+bool PutRecord(int fd, std::int64_t k, std::uint32_t v) {
+    std::string record;
+    AddRecord(record, v);
+    return WriteAll(fd, record.data(), 4, 4 * (k - 1)) == 4;
+}
+
+// What WriteLines did with the lines it was given.
+struct Written {
+    std::int64_t first_k = 0;  // the record of the first line
+    std::size_t kept = 0;      // the lines, from the first, that are in the log now
+};
+
 // Writes `bytes` (whole lines, each ending CR LF; `starts` their offsets in it) at the
 // end of the log at `log_path`, and their records to the index, in the order that keeps
 // the pair safe from a kill at any point: record 1 goes to 0 (stale whatever the times
-// say), then the records, then the lines, then record 1 back, then the stamp. Any
-// failure cuts both files back to what they were. `first_k` receives the record of the
-// first line.
+// say), then the records, then the lines in one write, then record 1 back, then the
+// stamp. A log whose last line has no line end (a write cut short by a kill, or another
+// program's last line) gets its line end first. A write that fails part way (a full disk) keeps the
+// whole lines it wrote, with their records, and cuts off the rest; false then, and when nothing
+// could be written.
 bool WriteLines(const std::string& log_path, const std::string& bytes,
-                const std::vector<std::uint32_t>& starts, std::int64_t& first_k) {
+                const std::vector<std::uint32_t>& starts, Written& out) {
+    out = Written{};
     const std::string index_path = platform::NormalisePath(IndexPath());
     // An index that did not belong to the log before these lines does not belong to it
     // after; it must stay recognisably stale until the viewer rebuilds it.
     const bool index_was_valid = IndexIsFresh(log_path, index_path) || IndexMatchesLog(log_path);
 
     // Step 1. The index, created empty when missing.
-    File index = OpenForUpdate(index_path);
+    Fd index(index_path, O_RDWR | O_CREAT);
     if (!index) {
         RecordErrno(errno, kWhere);
         return false;
     }
     // Step 2. The log, for appending.
-    File log(std::fopen(log_path.c_str(), "ab"));
+    Fd log(log_path, O_RDWR | O_APPEND | O_CREAT);
     if (!log) {
         RecordErrno(errno, kWhere);
         return false;
     }
-    auto index_length = FileLength(index.get());
-    auto log_length = FileLength(log.get());
+    auto index_length = FdLength(index.get());
+    auto log_length = FdLength(log.get());
     if (!index_length || !log_length) {
         RecordErrno(errno, kWhere);
         return false;
     }
+    // A last line without its line end would run into the first of these lines: it is
+    // ended first. Its record, if the index has it, stays right.
+    std::string ending;
+    if (*log_length > 0) {
+        char last = '\n';
+        if (::pread(log.get(), &last, 1, static_cast<off_t>(*log_length - 1)) == 1 && last != '\n')
+            ending = last == '\r' ? "\n" : "\r\n";
+    }
+    const auto lines_at = *log_length + static_cast<std::int64_t>(ending.size());
     // Step 3. The record after the last one; a damaged length rounds half to even.
     const auto k =
         static_cast<std::int64_t>(std::nearbyint(static_cast<double>(*index_length) / 4.0 + 1.0));
-    first_k = k;
+    out.first_k = k;
     // Step 4. Where the lines begin, 1-based; positions are 32-bit.
-    const std::int64_t last_start = *log_length + 1 + starts.back();
+    const std::int64_t last_start = lines_at + 1 + starts.back();
     if (last_start > std::numeric_limits<std::int32_t>::max()) {
         RecordError("Overflow", kErrOverflow, kWhere);
         return false;
     }
     EventsLogIndexBuffer = static_cast<std::int32_t>(last_start);
-    const auto first_position = static_cast<std::uint32_t>(*log_length + 1);
+    const auto first_position = static_cast<std::uint32_t>(lines_at + 1);
     const std::int64_t old_index_length = *index_length;
-    unsigned char old_first[4] = {0, 0, 0, 0};
-    const bool had_first = old_index_length >= 4 && ReadAt(index.get(), 0, old_first, 4);
-    bool ok = WriteRecord(index.get(), 1, 0);
+    char old_first[4] = {0, 0, 0, 0};
+    const bool had_first = old_index_length >= 4 && ::pread(index.get(), old_first, 4, 0) == 4;
+    const bool marked = PutRecord(index.get(), 1, 0);
     EventsLogStep(1);
     // Step 4 (continued). The new records, after record 1 when the index was empty.
     std::string records;
     records.reserve(4 * starts.size());
     for (std::size_t i = k == 1 ? 1 : 0; i < starts.size(); ++i)
         AddRecord(records, first_position + starts[i]);
-    if (ok && !records.empty())
-        ok = fseeko(index.get(), static_cast<off_t>(4 * (k == 1 ? 1 : k - 1)), SEEK_SET) == 0 &&
-             std::fwrite(records.data(), 1, records.size(), index.get()) == records.size() &&
-             std::fflush(index.get()) == 0;
+    const std::int64_t records_at = 4 * (k == 1 ? 1 : k - 1);
+    const bool recorded = marked && WriteAll(index.get(), records.data(), records.size(),
+                                             records_at) == records.size();
+    int error = recorded ? 0 : errno;
     EventsLogStep(2);
-    // Step 5. The lines with their CR LF.
-    ok = ok && std::fwrite(bytes.data(), 1, bytes.size(), log.get()) == bytes.size() &&
-         std::fflush(log.get()) == 0;
+    // Step 5. The lines with their CR LF, in one write. They go to the log even when the
+    // index could not take their records: the index is rebuilt from the log, never the
+    // other way round.
+    std::size_t written = 0;
+    if (ending.empty()) {
+        written = WriteAll(log.get(), bytes.data(), bytes.size(), -1);
+    } else {
+        const std::string all = ending + bytes;
+        written = WriteAll(log.get(), all.data(), all.size(), -1);
+        written = written >= ending.size() ? written - ending.size() : 0;
+        if (written == 0 && !error) error = errno;
+    }
+    const bool lines_written = written == bytes.size();
+    if (!lines_written && !error) error = errno;
     EventsLogStep(3);
-    // Both are written: the index is what it was before, plus these lines.
-    if (ok && index_was_valid) ok = WriteRecord(index.get(), 1, k == 1 ? first_position : 1u);
-    EventsLogStep(4);
-    if (!ok) {
-        // Neither file may keep part of an event: both go back to their old lengths, and
-        // record 1 to what it held.
-        RecordErrno(errno, kWhere);
-        log.reset();
-        std::error_code ignored;
-        fs::resize_file(log_path, static_cast<std::uintmax_t>(*log_length), ignored);
-        if (had_first && fseeko(index.get(), 0, SEEK_SET) == 0) {
-            std::fwrite(old_first, 1, 4, index.get());
-            std::fflush(index.get());
+    if (lines_written && recorded) {
+        // Both are written: the index is what it was before, plus these lines.
+        bool ok = true;
+        if (index_was_valid) ok = PutRecord(index.get(), 1, k == 1 ? first_position : 1u);
+        EventsLogStep(4);
+        if (ok) {
+            out.kept = starts.size();
+            // Step 7. Close the log, then the index, and stamp the index with the log's
+            // time.
+            log.Close();
+            index.Close();
+            if (index_was_valid)
+                StampIndex(log_path, index_path);
+            else
+                MarkIndexStale(log_path, index_path);
+            EventsLogStep(5);
+            return true;
         }
-        index.reset();
-        fs::resize_file(index_path, static_cast<std::uintmax_t>(old_index_length), ignored);
+        error = errno;
+    } else {
+        EventsLogStep(4);
+    }
+    // The write failed part way: the whole lines that reached the log stay, with their
+    // records; a line cut short goes, so the next line starts on a line of its own.
+    while (out.kept < starts.size() &&
+           (out.kept + 1 < starts.size() ? starts[out.kept + 1] : bytes.size()) <= written)
+        ++out.kept;
+    const std::size_t kept_bytes = out.kept < starts.size() ? starts[out.kept] : bytes.size();
+    if (out.kept < starts.size() &&
+        ::ftruncate(log.get(), static_cast<off_t>(
+                                   written > 0 ? lines_at + static_cast<std::int64_t>(kept_bytes)
+                                               : *log_length)) != 0) {
+        // A log that cannot be cut (a device) keeps what it holds.
+    }
+    log.Close();
+    if (out.kept == starts.size()) {
+        // Every line is in the log; only the index missed some: it is rebuilt from the log.
+        index.Close();
+        MarkIndexStale(log_path, index_path);
+        return true;
+    }
+    RecordErrno(error ? error : ENOSPC, kWhere);
+    if (recorded && index_was_valid && out.kept > 0) {
+        // The index of the lines kept, whole again.
+        const std::int64_t length =
+            records_at + 4 * static_cast<std::int64_t>(out.kept) - (k == 1 ? 4 : 0);
+        const bool whole = ::ftruncate(index.get(), static_cast<off_t>(length)) == 0 &&
+                           PutRecord(index.get(), 1, k == 1 ? first_position : 1u);
+        index.Close();
+        if (whole)
+            StampIndex(log_path, index_path);
+        else
+            MarkIndexStale(log_path, index_path);
         return false;
     }
-    // Step 7. Close the log, then the index, and stamp the index with the log's time.
-    log.reset();
-    index.reset();
-    if (index_was_valid)
-        StampIndex(log_path, index_path);
-    else
-        MarkIndexStale(log_path, index_path);
-    EventsLogStep(5);
-    return true;
+    if (out.kept == 0) {
+        // Nothing of these lines is in the log: the index goes back to what it was, and
+        // belongs to the log as before when it did.
+        if (had_first) WriteAll(index.get(), old_first, 4, 0);
+        const bool back = ::ftruncate(index.get(), static_cast<off_t>(old_index_length)) == 0;
+        index.Close();
+        if (back && index_was_valid) StampIndex(log_path, index_path);
+        return false;
+    }
+    // Lines are in the log that the index does not hold: record 1 stays 0.
+    index.Close();
+    MarkIndexStale(log_path, index_path);
+    return false;
 }
 
 // The lines appended but not yet written. A batch opens with a line written at once
@@ -323,7 +424,8 @@ struct Batch {
     std::string given_path;  // EventsLogPath as it was then
     std::string bytes;
     std::vector<std::uint32_t> starts;
-    std::int64_t roll_line = -1;  // the last line of the batch that is a roll line
+    std::vector<std::int64_t> rolls;  // EventsLogRoll as each line was appended
+    std::int64_t roll_line = -1;      // the last line of the batch that is a roll line
     std::chrono::steady_clock::time_point since;
     bool failed = false;      // a held batch could not be written; the next append says so
     std::int64_t next_k = 0;  // the record the next held line is expected to get
@@ -334,6 +436,22 @@ struct Batch {
     off_t length = 0;
 };
 Batch g_batch;
+
+// EventsLogRoll of the last line written to the log, and the first loss not yet taken.
+std::int64_t g_last_roll_written = 0;
+bool g_lost = false;
+EventsLogLoss g_loss;
+
+// After WriteLines: what the log now holds of lines that belong to `rolls`, and, when
+// some of them are not in it, the loss.
+void NoteWritten(const Written& w, const std::vector<std::int64_t>& rolls, bool ok) {
+    if (w.kept > 0) g_last_roll_written = rolls[w.kept - 1];
+    if (ok || g_lost) return;
+    g_lost = true;
+    g_loss.why = LastError.substr(0, LastError.find(", Error #"));
+    g_loss.last_roll = g_last_roll_written;
+    g_loss.lines_lost = static_cast<std::int64_t>(rolls.size() - w.kept);
+}
 
 void FlushAtExit() {
     FlushEventsLog();
@@ -357,8 +475,10 @@ bool WriteHeldLines() {
     if (g_batch.bytes.empty()) return true;
     std::string bytes, path;
     std::vector<std::uint32_t> starts;
+    std::vector<std::int64_t> rolls;
     bytes.swap(g_batch.bytes);
     starts.swap(g_batch.starts);
+    rolls.swap(g_batch.rolls);
     path = g_batch.path;
     const std::int64_t roll_line = g_batch.roll_line;
     g_batch.roll_line = -1;
@@ -366,12 +486,15 @@ bool WriteHeldLines() {
     if (::stat(path.c_str(), &now) != 0 || now.st_dev != g_batch.device ||
         now.st_ino != g_batch.inode || now.st_size < g_batch.length)
         return true;
-    std::int64_t k = 0;
-    if (!WriteLines(path, bytes, starts, k)) {
+    Written w;
+    const bool ok = WriteLines(path, bytes, starts, w);
+    NoteWritten(w, rolls, ok);
+    if (roll_line >= 0 && static_cast<std::size_t>(roll_line) < w.kept)
+        LatestRollLine = static_cast<std::int32_t>(w.first_k + roll_line);
+    if (!ok) {
         g_batch.failed = true;
         return false;
     }
-    if (roll_line >= 0) LatestRollLine = static_cast<std::int32_t>(k + roll_line);
     return true;
 }
 
@@ -396,8 +519,11 @@ bool AppendEventsLog(const std::string& line) {
         const std::string log_path = platform::NormalisePath(EventsLogPath);
         std::string bytes;
         AddLogBytes(bytes, line);
-        std::int64_t k = 0;
-        if (!WriteLines(log_path, bytes, {0}, k)) return false;
+        Written w;
+        const bool ok = WriteLines(log_path, bytes, {0}, w);
+        NoteWritten(w, {EventsLogRoll}, ok);
+        if (!ok) return false;
+        const std::int64_t k = w.first_k;
         if (roll) LatestRollLine = static_cast<std::int32_t>(k);
         static const bool registered = std::atexit(FlushAtExit) == 0;
         (void)registered;
@@ -419,6 +545,7 @@ bool AppendEventsLog(const std::string& line) {
         LatestRollLine = static_cast<std::int32_t>(g_batch.next_k);
     }
     g_batch.starts.push_back(static_cast<std::uint32_t>(g_batch.bytes.size()));
+    g_batch.rolls.push_back(EventsLogRoll);
     AddLogBytes(g_batch.bytes, line);
     ++g_batch.next_k;
     if (g_batch.bytes.size() >= kHoldBytes && !WriteHeldLines()) {
@@ -430,6 +557,14 @@ bool AppendEventsLog(const std::string& line) {
 
 bool FlushEventsLog() {
     return WriteHeldLines();
+}
+
+bool TakeEventsLogLoss(EventsLogLoss& loss) {
+    if (!g_lost) return false;
+    loss = g_loss;
+    g_lost = false;
+    g_loss = EventsLogLoss{};
+    return true;
 }
 
 bool FlushEventsLogIfDue() {
@@ -456,6 +591,11 @@ void ResetEventsLogState() {
     EventsLogWindowOpen = false;
     EventsLogIndexBuffer = 0;
     LatestRollLine = 1;
+    EventsLogRoll = 0;
+    g_last_roll_written = 0;
+    g_batch.failed = false;
+    g_lost = false;
+    g_loss = EventsLogLoss{};
 }
 
 }  // namespace marlowen

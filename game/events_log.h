@@ -22,27 +22,46 @@ extern bool KeepLatestRollOnTop;
 extern bool EventsLogWindowOpen;
 extern std::int32_t EventsLogIndexBuffer;
 extern std::int32_t LatestRollLine;
+// The roll the lines appended now belong to: the roll engine sets it as each roll
+// begins (the session's roll number of that roll), so a loss can be told by roll.
+extern std::int64_t EventsLogRoll;
 
 // Appends the line (with CR LF) to the log and its record to the index. Callers test
 // EventsLogOn and the matching switch first. Returns false when either file could not
 // be opened or written; the event is then not logged (neither file keeps a part of it)
 // and LastError says why. An index that did not belong to the log before the call is
-// left marked stale for the viewer to rebuild.
+// left marked stale for the viewer to rebuild. A log whose last line has no line end
+// (a write cut short by a kill, or another program's last line) gets its line end
+// before anything is appended: nothing is ever written onto a line.
 //
 // Lines come in far faster than files can be opened during Hyper-Drive, so the writer
 // batches them: the first line of a batch is written at once (a missing folder or a
 // full disk is told to its caller), the lines after it are held for at most 250 ms or
-// 64 KiB and then written together, records first, with the same care as one line.
-// A process killed meanwhile loses at most those held lines, and leaves the log and
-// its index whole and matching. A held batch that then fails to be written is told by
-// the next call, which returns false without logging its line. Whatever reads, moves,
-// renames or deletes the log calls FlushEventsLog first; the checks and the viewer
-// below do it themselves, and so does the program's exit.
+// 64 KiB and then written together in one write, records first. A process killed
+// meanwhile loses at most those held lines, and leaves the log whole and an index
+// that either matches it or is stale. A held batch that cannot be written whole (a
+// full disk) keeps the lines that reached the log, with their records, drops the rest
+// and is told by the next call, which returns false without logging its line;
+// TakeEventsLogLoss says what was lost. Whatever reads, moves, renames or deletes the
+// log calls FlushEventsLog first; the checks and the viewer below do it themselves,
+// and so does the program's exit.
 bool AppendEventsLog(const std::string& line);
 
 // Writes the lines held back, to the log they were appended to. False when they could
-// not be written (LastError says why; they are dropped, the files are as before them).
+// not all be written (LastError says why; the whole lines that reached the log stay
+// there with their records, the rest are dropped).
 bool FlushEventsLog();
+
+// The first failed write since the loss was last taken: why, the roll of the last line
+// the log holds (EventsLogRoll when it was appended; 0 before the first roll), and how
+// many lines appended were not written.
+struct EventsLogLoss {
+    std::string why;
+    std::int64_t last_roll = 0;
+    std::int64_t lines_lost = 0;
+};
+// False when no write failed since the last call.
+bool TakeEventsLogLoss(EventsLogLoss& loss);
 
 // The same once the batch is older than its bound; the program calls it on a timer so
 // that a quiet table writes its last lines too.
@@ -60,9 +79,9 @@ std::string EventsLogIndexPath();
 // page with it instead of rebuilding it. It holds when both files exist, their
 // modification times are equal to the nanosecond (the writer and a rebuild stamp the
 // index with the log's time), the index is whole 4-byte records starting at 1 and
-// rising, and its last record points just behind a line end of the log at exactly one
-// last line that runs to the log's end. An append keeps all of that; another
-// program's edit of the log, or a switch of EventsLogPath, breaks it.
+// rising, and its last record points just behind a line end (CR LF or a bare LF) of the
+// log at exactly one last line that runs to the log's end, with or without its end. An append keeps
+// all of that; another program's edit of the log, or a switch of EventsLogPath, breaks it.
 bool EventsLogIndexIsValid();
 
 // Gives the index the log's modification time, after the index was written or rebuilt.

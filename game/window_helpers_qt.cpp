@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/numbers.h"
 #include "game/placement.h"
@@ -178,7 +179,80 @@ void PlaceForm(QWidget* window, int mode, const QWidget* owner, double left, dou
         new FrameWatch(window, mode, owner, r.given, m);
 }
 
+namespace {
+
+void ClearOfTableMenuNow(QWidget* window, const QWidget* also_clear_of);
+
+bool WindowSystemFrames() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != "offscreen" && platform != "minimal";
+}
+
+// Whether the window stands where the window system will leave it: shown, and framed
+// when the window system frames windows.
+bool Settled(const QWidget* w) {
+    return w && w->isVisible() && (!WindowSystemFrames() || !Framed(w) || !OwnFrame(w).isNull());
+}
+
+// Keeps a window clear of the table's bars once both stand where they will stay: a
+// window loaded before the table window is shown (reopened by a game file at start-up),
+// or before either has its frame, which the window system gives only after the showing
+// (and after which the window may be placed once more, see FrameWatch).
+class ClearWatch final : public QObject {
+  public:
+    ClearWatch(QWidget* window, const QWidget* also_clear_of)
+        : QObject(window), window_(window), also_(also_clear_of) {
+        window->installEventFilter(this);
+        if (frmCrapTable* table = frmCrapTable::Instance()) {
+            table_ = table;
+            table->installEventFilter(this);
+        }
+        QTimer::singleShot(5000, this, [this] { deleteLater(); });
+        if (window->isVisible() && table_ && table_->isVisible()) ClearSoon();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (done_ || (event->type() != QEvent::Show && event->type() != QEvent::WindowActivate))
+            return false;
+        if (window_ && window_->isVisible() && table_ && table_->isVisible()) ClearSoon();
+        return false;
+    }
+
+  private:
+    // Once both are shown the window system places and frames them a moment later (a
+    // frame watch may place the window once more then): cleared after that.
+    void ClearSoon() {
+        done_ = true;
+        QTimer::singleShot(WindowSystemFrames() ? 300 : 0, this, [this] {
+            if (window_) ClearOfTableMenuNow(window_, also_.data());
+            deleteLater();
+        });
+    }
+
+    QPointer<QWidget> window_;
+    QPointer<const QWidget> also_;
+    QPointer<QWidget> table_;
+    bool done_ = false;
+};
+
+}  // namespace
+
 void KeepClearOfTableMenu(QWidget* window, const QWidget* also_clear_of) {
+    frmCrapTable* table = frmCrapTable::Instance();
+    if (!window || window == table) return;
+    ClearOfTableMenuNow(window, also_clear_of);
+    if (!Settled(window) || !Settled(table)) {
+        std::vector<ClearWatch*> old;
+        for (QObject* child : window->children())
+            if (auto* watch = dynamic_cast<ClearWatch*>(child)) old.push_back(watch);
+        for (ClearWatch* watch : old) delete watch;
+        new ClearWatch(window, also_clear_of);
+    }
+}
+
+namespace {
+
+void ClearOfTableMenuNow(QWidget* window, const QWidget* also_clear_of) {
     frmCrapTable* table = frmCrapTable::Instance();
     if (!window || window == table || window->isMaximized() || window->isMinimized()) return;
     QRect outer = OuterPlace(window);
@@ -206,6 +280,8 @@ void KeepClearOfTableMenu(QWidget* window, const QWidget* also_clear_of) {
         outer.moveTop(std::max(work.top(), work.bottom() + 1 - outer.height()));
     if (outer.topLeft() != OuterPlace(window).topLeft()) window->move(outer.topLeft());
 }
+
+}  // namespace
 
 int FitFontSize(const QString& text, int width) {
     frmCrapTable* table = frmCrapTable::Instance();

@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "autobet/editor/state.h"
 #include "autobet/runtime/state.h"
@@ -183,17 +184,29 @@ void NoNameAlert() {
     NameAlert = false;
 }
 
+// A step's file that failed, named in the start-up question.
+struct FileStepError : std::system_error {
+    FileStepError(std::error_code error, std::string file)
+        : std::system_error(error), path(std::move(file)) {}
+    std::string path;
+};
+
 // An empty roll history, open as file 8 with one-byte records: the old file is closed
-// and deleted, then opened again empty (two statements, each asked about on its own).
+// and deleted, then opened again empty. One cause gives one question: an old file that
+// cannot be deleted is emptied by the opening all the same, so only the opening that
+// fails (a read-only folder or file system) is asked about, with the file's name.
 void NameRollHistory() {
     RollHistoryPath = AppPath + "current roll history.rol";
 }
 void CloseOldRollHistory() {
-    if (std::error_code error = CloseRollHistory()) throw std::system_error(error);
+    if (std::error_code error = CloseRollHistory()) {
+        const FileError f = DescribeFileError(error);
+        RecordError(f.description, f.number, "SetDefaultGame");
+    }
 }
 void OpenEmptyRollHistory() {
     if (std::error_code error = OpenFileNumber(kRollHistoryFile, RollHistoryPath, true))
-        throw std::system_error(error);
+        throw FileStepError(error, RollHistoryPath);
 }
 
 // Roll strip window, centred over the table window as it is now.
@@ -528,6 +541,9 @@ bool SetDefaultGame() {
             step.run();
         } catch (const std::bad_alloc&) {
             went_on = ContinueAfterError("Out of memory", kErrOutOfMemory);
+        } catch (const FileStepError& e) {
+            const FileError f = DescribeFileError(e.code());
+            went_on = ContinueAfterError(f.description + " (" + e.path + ")", f.number);
         } catch (const std::system_error& e) {
             went_on = ContinueAfterError(e.code());
         } catch (const std::exception& e) {

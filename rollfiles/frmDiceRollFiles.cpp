@@ -408,8 +408,15 @@ void frmDiceRollFiles::BuildControls() {
     vsbDiceRolls->setRange(0, kRollScrollMax);
     connect(vsbDiceRolls, &QScrollBar::valueChanged, this, [this] { vsbDiceRolls_change(); });
     connect(vsbDiceRolls, &QScrollBar::sliderMoved, this, [this](int value) {
-        RollFileTopRoll = TopWhileDragging(value, RollFileTotalRolls, RollFileRollsPerRow);
+        RollFileTopRoll =
+            TopWhileDragging(value, RollFileTotalRolls, RollFileRollsPerRow, RollFileVisibleRows);
         scroll_tag_ = value;
+        picDiceRolls_Paint();
+    });
+    // Let go, the thumb comes to the place of the first roll shown: at the end that is
+    // the last full page's, a little short of the bar's end.
+    connect(vsbDiceRolls, &QScrollBar::sliderReleased, this, [this] {
+        SetScrollValue(RollFileTopRoll);
         picDiceRolls_Paint();
     });
     for (int i = 0; i < 4; ++i) {
@@ -881,9 +888,13 @@ void frmDiceRollFiles::PlaceWindow(bool was_open) {
         DiceRollFilesWindowLeft = 0;
         DiceRollFilesWindowTop = 0;
     }
-    if (!was_open)
+    if (!was_open) {
         PlaceForm(this, 0, nullptr, DiceRollFilesWindowLeft, DiceRollFilesWindowTop,
                   DiceRollFilesWindowWidth, DiceRollFilesWindowHeight);
+        // The first place (the screen's corner) and a stored one alike: clear of the
+        // table's menu bar, so a click meant for Game reaches it.
+        KeepClearOfTableMenu(this);
+    }
 }
 
 // --- painting ---------------------------------------------------------------------------
@@ -1014,6 +1025,11 @@ void frmDiceRollFiles::SetScrollValue(std::int32_t top) {
 
 void frmDiceRollFiles::vsbDiceRolls_change() {
     if (scroll_busy_) return;
+    if (vsbDiceRolls->isSliderDown()) {
+        // The drag moves the grid; the thumb stays under the mouse until it is let go.
+        picDiceRolls_Paint();
+        return;
+    }
     RollFileTopRoll = TopAfterScrollChange(vsbDiceRolls->value(), scroll_tag_, RollFileTopRoll,
                                            RollFileRollsPerRow, RollFileScrollLargeChange,
                                            RollFileTotalRolls, RollFileAutoScroll);

@@ -60,11 +60,17 @@ std::int32_t TopAfterScrollChange(std::int32_t value, std::int32_t last, std::in
     return NormaliseTopRoll(static_cast<std::int32_t>(t), total, per_row, auto_scroll);
 }
 
-std::int32_t TopWhileDragging(std::int32_t value, std::int32_t total, std::int32_t per_row) {
+std::int32_t TopWhileDragging(std::int32_t value, std::int32_t total, std::int32_t per_row,
+                              std::int32_t visible_rows) {
     if (value == 1) return 1;
     const std::int32_t r = std::max(per_row, 1);
     const std::int32_t b = RoundHalfEven((static_cast<double>(total) + 1) * value / kRollScrollMax);
-    return std::max(r * Div(b, r) + 1, 1);
+    // Never past the page whose last whole row holds the last roll.
+    const std::int64_t last_page = static_cast<std::int64_t>(r) * (Div(std::max(total, 1) - 1, r) -
+                                                                   std::max(visible_rows, 1) + 1) +
+                                   1;
+    return static_cast<std::int32_t>(
+        std::max<std::int64_t>(std::min<std::int64_t>(r * Div(b, r) + 1, last_page), 1));
 }
 
 std::int32_t AutoScrollTopRoll(std::int32_t mode, std::int32_t next, std::int32_t per_row,

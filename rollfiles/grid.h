@@ -38,8 +38,11 @@ std::int32_t NormaliseTopRoll(std::int32_t top, std::int32_t total, std::int32_t
 std::int32_t TopAfterScrollChange(std::int32_t value, std::int32_t last, std::int32_t top,
                                   std::int32_t per_row, std::int32_t large, std::int32_t total,
                                   std::int32_t auto_scroll);
-// The first roll while the thumb is dragged to `value`.
-std::int32_t TopWhileDragging(std::int32_t value, std::int32_t total, std::int32_t per_row);
+// The first roll while the thumb is dragged to `value`: at most the first roll of the
+// last full page (`visible_rows` whole rows, the last holding roll T), so the thumb at
+// the end shows the last page of rolls.
+std::int32_t TopWhileDragging(std::int32_t value, std::int32_t total, std::int32_t per_row,
+                              std::int32_t visible_rows);
 // The first roll that puts the next roll where the auto-scroll mode wants it: 4 Bottom
 // right, 1 Top, 2 Mid, 3 Bottom, 0 Off (unchanged). With one whole row in the grid the
 // next roll goes to the top; after a roll (`chosen` false) Off still leaves the grid be,

@@ -1,5 +1,6 @@
 #include "stats/logs/frmEventsLog.h"
 
+#include <qdrawutil.h>
 #include <sys/stat.h>
 
 #include <QApplication>
@@ -9,7 +10,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -173,6 +177,32 @@ const Caption kCaptions[cCount] = {
     {{"&Help", "&Ayuda", "&Hilfe", "Ai&de", "&Yardim", "&Aiuto"}},
 };
 
+// A push button that shows its back colour (the palette's Button colour) flat, on a
+// raised edge that sinks while it is pressed, as the recording switch is drawn.
+class BackColourButton final : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        const QBrush fill(palette().color(QPalette::Button));
+        qDrawWinButton(&p, rect(), palette(), isDown(), &fill);
+        QRect inner = rect().adjusted(2, 2, -2, -2);
+        if (isDown()) inner.translate(1, 1);
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.drawItemText(inner, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
+                       text(), QPalette::ButtonText);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = rect().adjusted(4, 4, -4, -4);
+            focus.backgroundColor = fill.color();
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+};
+
 bool* const kKindFlags[8] = {&LogRolls,          &LogBetChanges,        &LogBetsWon,
                              &LogBetsLost,       &LogCheckStackChanges, &LogPassesMisses,
                              &LogShooterChanges, &LogBankrollChanges};
@@ -228,7 +258,7 @@ frmEventsLog::frmEventsLog(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool
     setFont(QFont("Arial", 9));
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    cmdRecordEvents = new QPushButton("In&active", client);
+    cmdRecordEvents = new BackColourButton("In&active", client);
     QFont bold("Arial", 9);
     bold.setBold(true);
     cmdRecordEvents->setFont(bold);
@@ -248,6 +278,15 @@ frmEventsLog::frmEventsLog(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool
     vsbEventsLog->setPageStep(17);
     vsbEventsLog->setValue(1);
     connect(vsbEventsLog, &QScrollBar::valueChanged, this, &frmEventsLog::vsbEventsLog_Change);
+    // A thumb let go where the top line stopped short of it comes to that line's place,
+    // so that the arrows and pages go on from the line shown.
+    connect(vsbEventsLog, &QScrollBar::sliderReleased, this, [this] {
+        if (LineCount <= 0) return;
+        scroll_busy_ = true;
+        vsbEventsLog->setValue(EventsLogBarValue(LatestRollLine, LineCount));
+        PreviousBarValue = vsbEventsLog->value();
+        scroll_busy_ = false;
+    });
 
     // A checkable item's mark is inverted by its handler, not by the click itself.
     auto item = [this](QMenu* menu, void (frmEventsLog::*handler)(), bool checkable) {
@@ -500,7 +539,12 @@ void frmEventsLog::vsbEventsLog_Change(int value) {
     if (scroll_busy_ || LineCount <= 0) return;
     scroll_busy_ = true;
     if (vsbEventsLog->isSliderDown()) {
-        LatestRollLine = static_cast<std::int32_t>(EventsLogTopAtThumb(value, LineCount));
+        // The thumb at the end shows the last full page, not the last line alone.
+        const int bottom = picEventsLog->height() - hsbEventslog->height();
+        const std::int64_t rows = std::max(1, bottom / std::max(LineHeight, 1));
+        LatestRollLine =
+            static_cast<std::int32_t>(std::min(EventsLogTopAtThumb(value, LineCount),
+                                               std::max<std::int64_t>(1, LineCount - rows + 1)));
     } else {
         LatestRollLine = static_cast<std::int32_t>(
             EventsLogTopAfterStep(value, PreviousBarValue, LatestRollLine, LineCount));

@@ -179,6 +179,9 @@ void SeatSessionsLog(std::int32_t seat) {
         if (std::error_code e = RenewSessionsLog(path)) {
             const FileError fe = DescribeFileError(e);
             RecordError(fe.description, fe.number, "SeatPlayer");
+            Tell("A new Sessions Log could not be created in place of " + path + " (" +
+                 fe.description + ")." + kCR + kCR +
+                 "The old log is kept, with its sessions, and stays in use for " + name + ".");
         }
     }
 }

@@ -11,6 +11,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -146,6 +147,32 @@ TEST_F(DiceRollFilesWindow, ButtonsInsertSelectCutAndPaste) {
     EXPECT_EQ(Bytes(), std::string("\xd8\x24\x68", 3));
     EXPECT_EQ(w->lblTotalNumRolls->text(), "3");
     EXPECT_EQ(w->lblNumRollsSelected->text(), "3");
+}
+
+// The thumb dragged to the end of a long file shows the last full page of rolls, the
+// last roll on its last whole row; one click up then moves one row.
+TEST_F(DiceRollFilesWindow, TheThumbAtTheEndShowsTheLastFullPage) {
+    constexpr std::int32_t kRolls = 10'000'000;
+    std::ofstream(Path("long.rol"), std::ios::binary)
+        << std::string(kRolls, static_cast<char>(RollByte(3, 4)));
+    frmDiceRollFiles* w = Open();
+    answer = Path("long.rol");
+    w->mnuNewOpen_Click();
+    ASSERT_EQ(w->lblTotalNumRolls->text(), "10000000");
+    QScrollBar* bar = w->vsbDiceRolls;
+    bar->setSliderDown(true);
+    bar->setSliderPosition(bar->maximum());
+    bar->setSliderDown(false);
+    const std::int32_t r = RollFileRollsPerRow, v = RollFileVisibleRows;
+    ASSERT_GT(v, 1);
+    EXPECT_EQ(RollFileTopRoll, r * ((kRolls - 1) / r - v + 1) + 1);
+    const QRect last = w->CellRect(kRolls);
+    ASSERT_FALSE(last.isEmpty());
+    EXPECT_LE(last.bottom(), Grid(w)->height()) << "on the last whole row";
+    EXPECT_GT(last.top() + 2 * last.height(), v * last.height()) << "and on the last row";
+    const std::int32_t top = RollFileTopRoll;
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(RollFileTopRoll, top - r);
 }
 
 // Long work over the window: a bar with Cancel shows while the events go on being

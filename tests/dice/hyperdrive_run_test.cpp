@@ -2,9 +2,13 @@
 // clicks would make them, checked against what must hold whatever the dice: money
 // conserved, roll counts equal across scopes, the ring fixed in size.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,7 @@
 #include "dice_fixture.h"
 #include "game/window_calls.h"
 #include "platform/message_presenter.h"
+#include "platform/safe_save.h"
 #include "play_table.h"
 #include "support/window_recorder.h"
 
@@ -86,13 +91,82 @@ TEST(HyperDriveRun, FailedStepStopsTheSeriesOnce) {
     EventsLogPath = "/nonexistent-folder/events.txt";
     HyperDriveThrottle = 0;
     AutoStopRolls = Units(50);
-    Boxes().Expect("The roll was not completed: The events log could not be written.",
-                   MsgResultCode::Ok);
+    Boxes().Expect(
+        "The events log could not be written (Path not found). It holds none of "
+        "this session's rolls: the events up to roll #1 are not in it, although "
+        "those rolls were played. Hyper-Drive stopped after roll #1.",
+        MsgResultCode::Ok);
     ToggleAutoRoll();
     EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], 1);
     EXPECT_NE(LastError.find("occurred at: sub Roll Dice"), std::string::npos);
     EXPECT_FALSE(AutoRoll);
     EventsLogOn = false;
+}
+
+// The disk fills during a long Hyper-Drive run that logs every roll: the run stops at
+// the first write that fails, the log keeps every whole line written, and the box says
+// at which roll the log ends and after which roll play stopped.
+TEST(HyperDriveRun, AFullDiskStopsTheRunAndTellsWhereTheLogEnds) {
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / ("marlowen_full_" + std::to_string(::getpid())))
+            .string() +
+        "/";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    play::HouseTable(ProgramFolder());
+    play::SeatPlayer(1, "Ann", Units(1000));
+    RngKind = 3;
+    EventsLogOn = true;
+    LogRolls = true;
+    LogBetChanges = LogBetsWon = LogBetsLost = LogCheckStackChanges = LogPassesMisses =
+        LogShooterChanges = LogBankrollChanges = false;
+    EventsLogPath = folder + "events.txt";
+    RollHistoryPath = folder + "history.rol";
+    HyperDriveThrottle = 0;
+    AutoStopRolls = Units(1000000);
+    std::string shown;
+    Boxes().Expect("The events log could not be written (Disk full).", MsgResultCode::Ok);
+    {
+        // About 2,800 roll lines fit: the disk fills in the middle of a held batch.
+        platform::IgnoreFileSizeSignal();
+        rlimit old{};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        const rlimit full{100000, old.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &full);
+        ToggleAutoRoll();
+        ::setrlimit(RLIMIT_FSIZE, &old);
+    }
+    ASSERT_FALSE(Boxes().Shown().empty());
+    shown = Boxes().Shown().back().text;
+    EXPECT_FALSE(HyperDrive);
+    EventsLogOn = false;
+
+    std::ifstream in(EventsLogPath, std::ios::binary);
+    const std::string log{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.substr(log.size() - 2), "\r\n") << "whole lines only";
+    // Every roll up to the last one logged, one line each, none written onto another.
+    std::int64_t logged = 0;
+    for (std::size_t at = 0; at < log.size(); at = log.find('\n', at) + 1) {
+        ++logged;
+        ASSERT_EQ(log.compare(at, 7 + std::to_string(logged).size() + 1,
+                              " Roll #" + std::to_string(logged) + ":"),
+                  0)
+            << "line " << logged;
+    }
+    const std::int64_t played = RollStats[Scope(kCurrentSession, 0)][0];
+    EXPECT_GT(logged, 2000);
+    // What was held when the disk filled was lost, and no more: the run stopped there.
+    EXPECT_GE(played, logged);
+    EXPECT_LE(played - logged, 64 * 1024 / 30);
+    EXPECT_EQ(shown,
+              "The events log could not be written (Disk full). It ends with the events of roll #" +
+                  std::to_string(logged) + "; the events after them, up to roll #" +
+                  std::to_string(played) +
+                  ", are not in it, although those rolls were played. Hyper-Drive "
+                  "stopped after roll #" +
+                  std::to_string(played) + ".");
+    std::filesystem::remove_all(folder);
 }
 
 // The stop box of a run that ends because the shooter went broke: it names the reason,

@@ -61,8 +61,14 @@ TEST(RollGrid, ScrollChangesMoveByRowOrPageAndNormalise) {
         EXPECT_EQ(TopAfterScrollChange(c.value, c.last, c.top, c.per_row, c.large, c.total, c.mode),
                   c.want)
             << c.value << " from " << c.last;
-    EXPECT_EQ(TopWhileDragging(1, 1000, 5), 1);
-    EXPECT_EQ(TopWhileDragging(15000, 999, 5), 501);
+    EXPECT_EQ(TopWhileDragging(1, 1000, 5, 10), 1);
+    EXPECT_EQ(TopWhileDragging(15000, 999, 5, 10), 501);
+    // The end of the bar shows the last full page: ten whole rows, the last holding the
+    // last roll, however long the file.
+    EXPECT_EQ(TopWhileDragging(kRollScrollMax, 1000, 5, 10), 951);
+    EXPECT_EQ(TopWhileDragging(kRollScrollMax, 999, 5, 10), 951);
+    EXPECT_EQ(TopWhileDragging(kRollScrollMax, 10000000, 12, 20), 9999769);
+    EXPECT_EQ(TopWhileDragging(kRollScrollMax, 30, 5, 10), 1) << "a file shorter than a page";
 }
 
 TEST(RollGrid, AutoScrollPlacesTheNextRoll) {

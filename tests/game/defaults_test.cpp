@@ -24,6 +24,7 @@
 #include "stats/bankroll/state.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
+#include "stats_logs/read_only_folder.h"
 #include "support/test_support.h"
 #include "table/draw/bet_drawing.h"
 #include "table/draw/colors.h"
@@ -224,8 +225,10 @@ TEST_F(Defaults, ErrorAsksWhetherToGoOn) {
     EXPECT_EQ(testing::Boxes().Shown()[0].style_flags, 518);
     EXPECT_EQ(testing::Boxes().Shown()[0].text,
               "The following error occurred while initilizing Marlowen.\r\r"
-              "Path not found, Error #76 occurred at: SetDefaultGame"
-              "\r\rWould you like to continue initialization?\r");
+              "Path not found (" +
+                  AppPath +
+                  "current roll history.rol), Error #76 occurred at: SetDefaultGame"
+                  "\r\rWould you like to continue initialization?\r");
 
     int unloads = 0;
     Windows().UnloadAllWindows = [&] { ++unloads; };
@@ -237,6 +240,20 @@ TEST_F(Defaults, ErrorAsksWhetherToGoOn) {
     EXPECT_EQ(unloads, 1);
     EXPECT_EQ(FileNumber(3), nullptr) << "every file closed";
     EXPECT_EQ(MaxPlacardBet, Money::Units(7)) << "start-up ends there";
+}
+
+// In a folder that cannot be written, with the roll history of an earlier start there
+// (neither deleted nor emptied), one question names the file and the reason.
+TEST_F(Defaults, AFolderThatCannotBeWrittenAsksOnceAboutTheRollHistory) {
+    std::ofstream(AppPath + "current roll history.rol", std::ios::binary) << "\x1c";
+    testing::Boxes().Expect("Permission denied (" + AppPath + "current roll history.rol)",
+                            MsgResultCode::Yes);
+    {
+        testing::ReadOnlyFolder read_only(dir_, {AppPath + "current roll history.rol"});
+        EXPECT_TRUE(SetDefaultGame());
+    }
+    EXPECT_EQ(testing::Boxes().Shown().size(), 1u);
+    EXPECT_EQ(testing::Boxes().Remaining(), 0u);
 }
 
 // A failure outside the file steps (here a window that refuses) is SetDefaultGame's own:

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include "game/events_log.h"
 #include "game/table_fixture.h"
@@ -88,18 +90,55 @@ TEST_F(EventsLogWindow, ThirtyThousandLinesScrollDirectlyOneMoreOnTheScaledBar) 
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         EXPECT_EQ(LatestRollLine, 2);
         EXPECT_EQ(bar->value(), 2);
-        // The thumb dragged to the end shows the last line at the top.
+        // The thumb dragged to the end shows the last full page, its last line at the
+        // bottom; let go, it stands for that page's top line.
+        const int rows =
+            (w->hsbEventslog->parentWidget()->height() - w->hsbEventslog->height()) / w->LineHeight;
+        ASSERT_GT(rows, 2);
         bar->setSliderDown(true);
         bar->setValue(bar->maximum());
         bar->setSliderDown(false);
-        EXPECT_EQ(LatestRollLine, n);
+        const std::int64_t last_page = n - rows + 1;
+        EXPECT_EQ(LatestRollLine, last_page);
+        EXPECT_EQ(bar->value(), EventsLogBarValue(last_page, n));
         bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        EXPECT_EQ(LatestRollLine, n - 1);
-        EXPECT_EQ(bar->value(), 29999);
+        EXPECT_EQ(LatestRollLine, last_page - 1);
+        EXPECT_EQ(bar->value(), EventsLogBarValue(last_page - 1, n));
         bar->triggerAction(QAbstractSlider::SliderPageStepSub);
-        EXPECT_EQ(LatestRollLine, n - 1 - bar->pageStep());
+        EXPECT_EQ(LatestRollLine, last_page - 1 - bar->pageStep());
         delete w;
     }
+}
+
+// The "Indexing" box of a long log blocks its window and the table that owns it: a
+// click on the table while the rebuild goes on brings the box back in front.
+TEST_F(EventsLogWindow, TheIndexingBoxComesBackInFrontOfTheWindowsItBlocks) {
+    WriteLog(EventsLogPath, 1'400'000);  // over 12 MB: several steps of the rebuild
+    QWidget table;
+    table.setWindowTitle("table");
+    table.resize(800, 600);
+    table.show();
+    QApplication::processEvents();
+    int ticks = 0;
+    bool box_in_front_after_click = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = table.findChild<QProgressDialog*>();
+        if (!box || !box->isVisible()) return;
+        if (++ticks == 1) {
+            table.activateWindow();  // the click on the table
+            QApplication::setActiveWindow(&table);
+        } else if (QApplication::activeWindow() == box) {
+            box_in_front_after_click = true;
+        }
+    });
+    watch.start(0);
+    auto* w = new frmEventsLog(&table);
+    watch.stop();
+    EXPECT_GE(ticks, 2) << "the rebuild took too few steps to click during it";
+    EXPECT_TRUE(box_in_front_after_click);
+    EXPECT_EQ(w->LineCount, 1'400'000);
+    delete w;
 }
 
 TEST_F(EventsLogWindow, RollLinesAreBlueWithTheTotalOnACyanBoxOtherLinesBlack) {
@@ -151,6 +190,14 @@ TEST_F(EventsLogWindow, TheSwitchTheKindsAndTheFontCommands) {
     EXPECT_TRUE(EventsLogOn);
     EXPECT_EQ(w->cmdRecordEvents->text().toStdString(), LanguageText(157));
     EXPECT_EQ(w->cmdRecordEvents->palette().color(QPalette::Button), QColor(0, 255, 0));
+    {
+        // Flat green inside its edge, above and below the caption, corner to corner.
+        const QImage face = w->cmdRecordEvents->grab().toImage();
+        const int h = face.height(), wide = face.width();
+        for (int x = 3; x < wide - 3; ++x)
+            for (int y : {3, h - 4})
+                ASSERT_EQ(face.pixelColor(x, y), QColor(0, 255, 0)) << x << "," << y;
+    }
     w->mnuDeselectAllEvents->trigger();
     EXPECT_FALSE(LogRolls || LogBetsWon || LogBankrollChanges);
     w->mnuRecordKind[4]->trigger();

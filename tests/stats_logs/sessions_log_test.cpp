@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <optional>
 
 #include "game/table_fixture.h"
+#include "read_only_folder.h"
 
 namespace marlowen::testing {
 namespace {
@@ -344,16 +346,22 @@ TEST_F(SessionsLogFile, SeatingCreatesResumesOrReplacesTheLogAndMovesAsideAnothe
         std::int32_t answer;
         std::int32_t sessions_after;  // -1: the file is new
         const char* aside;            // the name the other file got, "" none
+        bool read_only = false;       // the folder may not be written
+        const char* then = "";        // the box after the answer, "" none
     } cases[] = {
         {"",         "",                           0,                  0, ""},
         {"log",      "Ann has an older Sessions Log available.  Would you like to resume this log?",
                                                    MsgResultCode::Yes, 2, ""},
         {"log",      "has an older Sessions Log",  MsgResultCode::No,  0, ""},
         {"my notes", "It has been renamed to",     MsgResultCode::Ok,  0, "ann.slg.old"},
+        // No new log can be made there: the user hears so, and the old one stays.
+        {"log",      "has an older Sessions Log",  MsgResultCode::No,  2, "", true,
+         "A new Sessions Log could not be created in place of "},
     };
     // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);
+        SCOPED_TRACE(c.read_only ? "read-only folder" : "");
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         const std::string path = Path("ann.slg");
@@ -362,15 +370,26 @@ TEST_F(SessionsLogFile, SeatingCreatesResumesOrReplacesTheLogAndMovesAsideAnothe
         else if (*c.before)
             WriteBytes(path, c.before);
         if (*c.question) Boxes().Expect(c.question, c.answer);
+        if (*c.then) Boxes().Expect(c.then, MsgResultCode::Ok);
         PlayerName[2] = "Ann";
-        SeatPlayer(2, Money::Units(100));
+        {
+            std::optional<ReadOnlyFolder> read_only;
+            if (c.read_only) read_only.emplace(dir_);
+            SeatPlayer(2, Money::Units(100));
+        }
+        EXPECT_EQ(Boxes().Remaining(), 0u);
+        if (*c.then) {
+            EXPECT_NE(Boxes().Shown().back().text.find("The old log is kept, with its sessions"),
+                      std::string::npos)
+                << Boxes().Shown().back().text;
+        }
         EXPECT_EQ(SessionsLogPath[2], path);
         EXPECT_EQ(Sessions(path).size(), static_cast<std::size_t>(c.sessions_after));
         if (*c.aside) {
             EXPECT_EQ(ReadBytes(Path(c.aside)), c.before);
         }
         if (*c.question) {
-            const auto& shown = Boxes().Shown().back();
+            const auto& shown = Boxes().Shown().at(0);
             EXPECT_EQ(shown.title, "Sessions Log");
         }
         Boxes().Clear();

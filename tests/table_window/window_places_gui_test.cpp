@@ -14,11 +14,13 @@
 #include "autobet/editor/frmAutoBet.h"
 #include "autobet/editor/state.h"
 #include "dice/frmRYON.h"
+#include "dice/state.h"
 #include "files/windows.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
 #include "platform/message_presenter.h"
+#include "rollfiles/state.h"
 #include "support/test_support.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
@@ -196,6 +198,42 @@ TEST_F(WindowPlaces, ToolWindowsOpenClearOfTheMenuBarAndOfEachOther) {
         EXPECT_GE(OuterPlace(w).top(), menu_bottom) << "over the table's menu bar";
     }
     EXPECT_FALSE(OuterPlace(palette).intersects(OuterPlace(dice_rolls)));
+    Windows().UnloadWindowsButTable();
+    QApplication::processEvents();
+    delete table;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A Dice Rolls window stored over the menu bar and reopened at start-up (loaded before
+// the table window is shown), and the Dice Roll Files window at its first opening (the
+// screen's corner): both end up clear of the table's menu bar.
+TEST_F(WindowPlaces, AReopenedAndAFirstOpenedWindowStandClearOfTheMenuBar) {
+    InstallProgramWindows();
+    platform::SetMessagePresenter(&Boxes());
+    auto* table = new frmCrapTable;
+    table->setGeometry(work.left() + 1, work.top() + 24, 700, 500);
+    RYONWindowLeft = (work.left() + 40) * 15;
+    RYONWindowTop = work.top() * 15;
+    RYONWindowWidth = 200 * 15;
+    RYONWindowHeight = 300 * 15;
+    Windows().ReopenWindow("frmRYON", 1);
+    QWidget* dice_rolls = frmRYON::Existing();
+    ASSERT_NE(dice_rolls, nullptr);
+    Windows().ShowTableWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(table->isVisible());
+    const int menu_bottom =
+        table->menuWidget()->mapToGlobal(QPoint(0, table->menuWidget()->height())).y();
+    EXPECT_GE(OuterPlace(dice_rolls).top(), menu_bottom) << "the Dice Rolls window";
+
+    DiceRollFilesWindowWidth = DiceRollFilesWindowHeight = 0;  // never opened
+    ReopenWindow("frmDiceRollFiles", -1);
+    QApplication::processEvents();
+    QWidget* files = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmDiceRollFiles") files = w;
+    ASSERT_NE(files, nullptr);
+    EXPECT_GE(OuterPlace(files).top(), menu_bottom) << "the Dice Roll Files window";
     Windows().UnloadWindowsButTable();
     QApplication::processEvents();
     delete table;

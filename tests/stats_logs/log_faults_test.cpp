@@ -1,0 +1,155 @@
+// The events log under the faults found in use: a write cut short by a kill, a log
+// written with bare line feeds, a full disk and a read-only folder. Whatever the fault,
+// the log keeps whole lines, nothing is written onto a line, the index check passes only
+// an index that is right, and the viewer's rebuild gives every line back.
+#include <sys/resource.h>
+
+#include <functional>
+#include <memory>
+
+#include "base/errors.h"
+#include "game/events_log.h"
+#include "game/table_fixture.h"
+#include "platform/safe_save.h"
+#include "read_only_folder.h"
+#include "stats/logs/events_viewer.h"
+
+namespace marlowen::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The limit of this process for a while: a write beyond it fails as on a full disk.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t at) {
+        platform::IgnoreFileSizeSignal();
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        const rlimit limit{at, old_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old_); }
+
+  private:
+    rlimit old_{};
+};
+
+class LogFaults : public TableTest {
+  protected:
+    std::string Bytes(const std::string& path) const {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // The lines of the log as a reader splits them (at each line feed, the ends cut).
+    static std::vector<std::string> LinesOf(const std::string& log) {
+        std::vector<std::string> lines;
+        std::string line;
+        for (char c : log) {
+            if (c == '\n') {
+                while (!line.empty() && line.back() == '\r') line.pop_back();
+                lines.push_back(line);
+                line.clear();
+            } else {
+                line += c;
+            }
+        }
+        if (!line.empty()) lines.push_back(line);
+        return lines;
+    }
+};
+
+std::string Records(std::initializer_list<std::int32_t> values) {
+    std::string out;
+    for (std::int32_t v : values)
+        for (int b = 0; b < 4; ++b)
+            out += static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * b)) & 0xFF);
+    return out;
+}
+
+TEST_F(LogFaults, TheLogStaysWholeAndItsIndexRightUnderEachFault) {
+    enum class Index { kNone, kStale, kRebuilt };
+    using Guard = std::function<std::shared_ptr<void>(const fs::path& folder)>;
+    const Guard none = [](const fs::path&) { return nullptr; };
+    const std::string held(10, 'x');
+    // clang-format off
+    const struct Case {
+        const char* name;
+        std::string before;                 // the log as the fault found it
+        Index index;                        // its index then
+        Guard fault;                        // held while the lines are appended
+        std::vector<std::string> append;    // the first is written at once, the rest held
+        bool written;                       // every line reached the log
+        std::string after;                  // the log then
+        bool indexed;                       // the index check passes right after
+        const char* error;                  // in LastError when not written
+    } cases[] = {
+        // A kill in the middle of a write left the last line without its end (and, as
+        // the writer does, record 1 at 0 and records for lines that never came).
+        {"torn line, appended to", "one\r\nevent 95", Index::kStale, none,
+         {"event 957"}, true, "one\r\nevent 95\r\nevent 957\r\n", false, ""},
+        {"torn line, rebuilt, appended to", "one\r\nevent 95", Index::kRebuilt, none,
+         {"event 957"}, true, "one\r\nevent 95\r\nevent 957\r\n", true, ""},
+        {"torn line ending in CR", "one\r\nevent 95\r", Index::kRebuilt, none,
+         {"event 957"}, true, "one\r\nevent 95\r\nevent 957\r\n", true, ""},
+        {"bare line feeds", "one\ntwo\n", Index::kRebuilt, none,
+         {"three"}, true, "one\ntwo\nthree\r\n", true, ""},
+        // The disk fills in the middle of a held batch: the lines that fit stay whole.
+        {"full disk", "one\r\n", Index::kRebuilt,
+         [](const fs::path&) { return std::make_shared<FileSizeLimit>(5 + 12 + 12 * 2 + 5); },
+         {held, held, held, held, held}, false,
+         "one\r\n" + held + "\r\n" + held + "\r\n" + held + "\r\n", true, "Disk full"},
+        {"read-only folder", "one\r\n", Index::kRebuilt,
+         [](const fs::path& folder) {
+             return std::make_shared<ReadOnlyFolder>(
+                 folder, std::vector<std::string>{EventsLogPath, EventsLogIndexPath()});
+         },
+         {"two"}, false, "one\r\n", true, "Permission denied"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetEventsLogState();  // the loss of the case before is forgotten
+        fs::remove(EventsLogPath);
+        fs::remove(EventsLogIndexPath());
+        std::ofstream(EventsLogPath, std::ios::binary) << c.before;
+        if (c.index == Index::kStale)
+            std::ofstream(EventsLogIndexPath(), std::ios::binary) << Records({0, 6, 15});
+        if (c.index == Index::kRebuilt) {
+            ASSERT_EQ(BuildEventsLogIndex(), static_cast<std::int64_t>(LinesOf(c.before).size()));
+            EXPECT_TRUE(EventsLogIndexIsValid()) << "the viewer rebuilt it: it belongs to the log";
+        }
+        LastError.clear();
+        bool written = true;
+        {
+            const std::shared_ptr<void> fault = c.fault(dir_);
+            for (const std::string& line : c.append) written = AppendEventsLog(line) && written;
+            written = FlushEventsLog() && written;
+        }
+        EXPECT_EQ(written, c.written);
+        EXPECT_EQ(Bytes(EventsLogPath), c.after);
+        EXPECT_EQ(EventsLogIndexIsValid(), c.indexed);
+        if (!c.written) {
+            EXPECT_NE(LastError.find(c.error), std::string::npos) << LastError;
+        }
+        EventsLogLoss loss;
+        EXPECT_EQ(TakeEventsLogLoss(loss), !c.written);
+
+        // The viewer's rebuild, then, gives every line back and is judged indexed.
+        const std::vector<std::string> lines = LinesOf(c.after);
+        ASSERT_EQ(BuildEventsLogIndex(), static_cast<std::int64_t>(lines.size()));
+        EXPECT_TRUE(EventsLogIndexIsValid());
+        EXPECT_EQ(ReadEventsLogLines(1, 100), lines);
+    }
+}
+
+// A folder on a file system mounted read-only is told as such, not as a denied right.
+TEST(LogFaultWords, AReadOnlyFileSystemIsNamed) {
+    const FileError ro = DescribeFileError(std::make_error_code(std::errc::read_only_file_system));
+    EXPECT_EQ(ro.description, "Read-only file system");
+    EXPECT_EQ(ro.number, kErrPermissionDenied);
+    EXPECT_EQ(DescribeFileError(std::make_error_code(std::errc::permission_denied)).description,
+              "Permission denied");
+}
+
+}  // namespace
+}  // namespace marlowen::testing

@@ -4,6 +4,7 @@
 
 #include "autoplay/state.h"
 #include "bets/bets_fixture.h"
+#include "online/messages.h"
 #include "ui/language.h"
 
 namespace marlowen::testing {

@@ -50,6 +50,35 @@ void CloseSocket(std::int32_t socket) {
     if (socket > 0 && Sockets() != nullptr) Sockets()->Close(socket);
 }
 
+// A connection not admitted yet that has had its time: no whole frame within the first
+// seconds, or no admission within the minute.
+bool Overdue(const OnlineClientRecord& r, std::uint32_t now) {
+    if (r.Admitted) return false;
+    return now - r.ConnectedAt >= kAdmissionMs ||
+           (!r.FrameSeen && now - r.ConnectedAt >= kFirstFrameMs);
+}
+
+// Makes room for one more connection waiting for admission: the oldest that has sent
+// nothing whole goes first, else the oldest.
+void DropOldestPending() {
+    std::size_t oldest = 0;
+    for (std::size_t i = 9; i < OnlineClients.size(); ++i) {
+        const auto& r = OnlineClients[i];
+        if (r.Admitted) continue;
+        if (oldest == 0) {
+            oldest = i;
+            continue;
+        }
+        const auto& o = OnlineClients[oldest];
+        if ((!r.FrameSeen && o.FrameSeen) ||
+            (r.FrameSeen == o.FrameSeen && r.ConnectedAt - o.ConnectedAt >= 0x80000000u))
+            oldest = i;
+    }
+    if (oldest == 0) return;
+    CloseSocket(OnlineClients[oldest].Socket);
+    OnlineClients.erase(OnlineClients.begin() + static_cast<std::ptrdiff_t>(oldest));
+}
+
 }  // namespace
 
 std::int32_t SessionRollCount() {
@@ -70,18 +99,26 @@ std::int32_t ClientIndexBySocket(std::int32_t socket) {
 
 void AddClientToList(std::int32_t socket) {
     PollClients();
-    // The table's total: players, wait list and observers.
-    const auto total = static_cast<std::int32_t>(OnlineClients.size()) - 9;
-    std::int32_t seated = 0;
+    // The table's total: players, wait list and observers; connections still being
+    // admitted are counted apart.
+    std::int32_t seated = 0, admitted = 0;
+    std::size_t pending = 0;
     for (std::size_t i = 1; i <= 8; ++i)
         if (OnlineClients[i].Socket > 0) ++seated;
-    if (seated + total >= MaxPlayers + MaxWaitList + MaxObservers) {
+    for (std::size_t i = 9; i < OnlineClients.size(); ++i) {
+        if (OnlineClients[i].Admitted)
+            ++admitted;
+        else
+            ++pending;
+    }
+    if (seated + admitted >= MaxPlayers + MaxWaitList + MaxObservers) {
         // The frame goes out before the close.
-        const auto frame = wire::BuildFrame("~883");
+        const auto frame = wire::BuildFrame(Code(OnlineMsg::TableFull));
         if (Sockets() != nullptr && frame) Sockets()->Send(socket, *frame);
         CloseSocket(socket);
         return;
     }
+    if (pending >= kMaxPendingClients) DropOldestPending();
     OnlineClientRecord r;
     r.Kind = 'O';
     r.Name = "New client";
@@ -91,9 +128,11 @@ void AddClientToList(std::int32_t socket) {
     r.Address = Sockets() != nullptr ? Sockets()->RemoteAddress(socket) : "";
     r.Socket = socket;
     r.ConnectedAt = timeGetTime();
+    r.ChatAllowance = kChatBurst;
+    r.ChatCheckedAt = r.ConnectedAt;
     OnlineClients.push_back(r);
     PollClients();
-    SendMsg(socket, "~001");
+    SendMsg(socket, Code(OnlineMsg::Hello));
 }
 
 void PollClients() {
@@ -110,10 +149,11 @@ void PollClients() {
                 if (!PlayerName[i].empty()) {
                     r.Name = PlayerName[i].substr(0, 20);
                     r.Socket = -1;
-                    SendMsg(-1, wire::Record("~888", {std::to_string(i), TrimBlanks(PlayerName[i]),
-                                                      wire::Number(Bankroll[i])}));
+                    SendMsg(-1, wire::Record(Code(OnlineMsg::Player),
+                                             {std::to_string(i), TrimBlanks(PlayerName[i]),
+                                              wire::Number(Bankroll[i])}));
                 } else {
-                    SendMsg(-1, wire::Record("~886", {std::to_string(i)}));
+                    SendMsg(-1, wire::Record(Code(OnlineMsg::PlayerLeft), {std::to_string(i)}));
                 }
                 changed = true;
             }
@@ -124,7 +164,7 @@ void PollClients() {
             const bool acting = r.ActingHost;
             r = EmptySeatRecord();
             if (acting) TerminateClientHosting();
-            SendMsg(-1, wire::Record("~886", {std::to_string(i)}));
+            SendMsg(-1, wire::Record(Code(OnlineMsg::PlayerLeft), {std::to_string(i)}));
             if (!PlayerName[i].empty()) RemovePlayer(i, "frmOnline");
             changed = true;
         }
@@ -132,8 +172,7 @@ void PollClients() {
     const std::uint32_t now = timeGetTime();
     for (std::size_t i = 9; i < OnlineClients.size();) {
         auto& r = OnlineClients[i];
-        const bool stale = !r.Admitted && now - r.ConnectedAt >= kAdmissionMs;
-        if (Connected(r.Socket) && !stale) {
+        if (Connected(r.Socket) && !Overdue(r, now)) {
             ++k;
             if (r.Kind == 'W') ++w;
             ++i;
@@ -154,12 +193,12 @@ void PollClients() {
                 std::rotate(OnlineClients.begin() + 9, OnlineClients.begin() + 10,
                             OnlineClients.begin() + 9 + w);
                 SpotOfferTime = now;
-                SendMsg(OnlineClients[9].Socket, "~884");
+                SendMsg(OnlineClients[9].Socket, Code(OnlineMsg::SpotOpen));
                 changed = true;
             }
         } else if (SpotOfferTime == 0) {
             SpotOfferTime = now == 0 ? 1 : now;
-            SendMsg(OnlineClients[9].Socket, "~884");
+            SendMsg(OnlineClients[9].Socket, Code(OnlineMsg::SpotOpen));
         }
     }
     if (changed) {
@@ -176,6 +215,18 @@ void PollClients() {
     }
     RefreshOnlineWindow();
     g_poll_busy = false;
+}
+
+void AdmissionTick() {
+    if (OnlineRole != 1) return;
+    const std::uint32_t now = timeGetTime();
+    for (std::size_t i = 9; i < OnlineClients.size(); ++i) {
+        if (Overdue(OnlineClients[i], now)) {
+            PollClients();
+            break;
+        }
+    }
+    SendHeldChallenges();
 }
 
 void MoveClient2Player(std::int32_t socket, std::int32_t seat) {
@@ -216,7 +267,7 @@ void DeSelectAllClients() {
 void SendClientList() {
     if (OnlineRole != 1 || ClientHosting != -1) return;
     const auto n = OnlineClients.size() - 1;
-    std::string msg = "~013" + std::to_string(n) + "\t";
+    std::string msg = Code(OnlineMsg::ClientList) + std::to_string(n) + "\t";
     std::int32_t p = 0, w = 0, o = 0;
     for (std::size_t i = 1; i < OnlineClients.size(); ++i) {
         const auto& r = OnlineClients[i];
@@ -231,10 +282,11 @@ void SendClientList() {
     }
     SendMsg(ActingHostSocket, msg);
     SendMsg(ActingHostSocket,
-            wire::Record("~129", {std::to_string(p), std::to_string(w), std::to_string(o)}));
-    SendMsg(ActingHostSocket,
-            wire::Record("~130", {std::to_string(MaxPlayers), std::to_string(MaxWaitList),
-                                  std::to_string(MaxObservers)}));
+            wire::Record(Code(OnlineMsg::ClientCounts),
+                         {std::to_string(p), std::to_string(w), std::to_string(o)}));
+    SendMsg(ActingHostSocket, wire::Record(Code(OnlineMsg::ClientLimits),
+                                           {std::to_string(MaxPlayers), std::to_string(MaxWaitList),
+                                            std::to_string(MaxObservers)}));
 }
 
 void FreeSpotAnswer(std::int32_t r) {
@@ -246,13 +298,14 @@ void FreeSpotAnswer(std::int32_t r) {
             if (!spots.empty()) spots += ", ";
             spots += RailPositionName(s);
         }
-        SendMsg(socket, "~008" + spots);
+        SendMsg(socket, Code(OnlineMsg::TableSpot) + spots);
         return;
     }
     if (r < 9 || OnlineClients[static_cast<std::size_t>(r)].Kind != 'W')
-        SendMsg(socket, WaitCount() < MaxWaitList ? "~881" : "~883");
+        SendMsg(socket, WaitCount() < MaxWaitList ? Code(OnlineMsg::WaitListOffer)
+                                                  : Code(OnlineMsg::TableFull));
     else
-        SendMsg(socket, "~882" + std::to_string(r - 8));
+        SendMsg(socket, Code(OnlineMsg::WaitListPosition) + std::to_string(r - 8));
 }
 
 void EnterHostMode() {
@@ -335,9 +388,9 @@ void CountdownTick() {
             if (ClientHosting == -1)
                 CountdownTicking = false;
             else
-                SendMsg(-1, "~662");
+                SendMsg(-1, Code(OnlineMsg::LockoutBets));
         } else if (acting) {
-            SendMsg(0, "~662");
+            SendMsg(0, Code(OnlineMsg::LockoutBets));
         } else {
             CountdownTicking = false;
         }
@@ -361,7 +414,7 @@ void OnlineTimerTick() {
         Connect2Lobby();
     if (OnlineState < 4) {
         if (SocketState(kLobbySocket) == kSocketConnected && OnlineState == 2)
-            SendMsg(kLobbySocket, "~501");
+            SendMsg(kLobbySocket, Code(OnlineMsg::TableListRequest));
         return;
     }
     if (OnlineRole == 1 || ClientHosting == -1) {
@@ -369,7 +422,7 @@ void OnlineTimerTick() {
         for (auto& r : OnlineClients) r.TableMinutes += 0.5;
         if (OnlineRole == 1) {
             PollClients();
-            if (table) SendMsg(-1, "~PING");
+            if (table) SendMsg(-1, Code(OnlineMsg::Ping));
         }
         RefreshOnlineWindow();
         return;

@@ -21,16 +21,20 @@ void LobbyServer::Closed(std::int32_t id) {
 std::string LobbyServer::TableList() const {
     // Every record starts with its own code; no table is the code alone.
     std::string out;
-    for (const auto& [id, fields] : tables_) out += wire::Record("~516", fields);
-    return out.empty() ? "~516" : out;
+    for (const auto& [id, fields] : tables_)
+        out += wire::Record(Code(OnlineMsg::TableList), fields);
+    return out.empty() ? Code(OnlineMsg::TableList) : out;
 }
 
 LobbyServer::Replies LobbyServer::Message(std::int32_t id, const std::string& msg) {
     const std::string code = wire::Code(msg);
-    if (code == "~007") return {{id, std::string("~0070") + kCaption}};
-    if (code == "~501") return {{id, std::string("~5010") + kCaption}, {id, TableList()}};
-    if (code == "~503") return {{id, "~503" + terms_}};
-    if (code == "~555") {
+    if (code == Code(OnlineMsg::WelcomeText))
+        return {{id, Msg(OnlineMsg::WelcomeText, "0") + kCaption}};
+    if (code == Code(OnlineMsg::TableListRequest))
+        return {{id, Msg(OnlineMsg::TableListRequest, "0") + kCaption}, {id, TableList()}};
+    if (code == Code(OnlineMsg::TermsRequest))
+        return {{id, Code(OnlineMsg::TermsRequest) + terms_}};
+    if (code == Code(OnlineMsg::TableAnnounce)) {
         auto fields = wire::Fields(msg, code, kLobbyTableFields);
         if (!fields) return {};
         // The address the others reach this host by: the one it came from, with its port.

@@ -1,6 +1,6 @@
 #pragma once
 // The lobby that copies on one machine (or a network) find each other through: one table
-// per host connection, announced with "~555" and dropped when that connection closes.
+// per host connection, announced with `TableAnnounce` and dropped when that connection closes.
 // Headless; the marlowen_lobby program carries it over TCP.
 #include <cstdint>
 #include <map>

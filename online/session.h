@@ -43,6 +43,10 @@ extern bool HostMenuShown;
 void AddText2Chat(const std::string& line);
 // A chat line as it travels: the speaker, a blank, character 1, the text.
 std::string ChatLine(const std::string& speaker, const std::string& text);
+// A chat text as it is sent, relayed and shown: control characters other than line breaks
+// removed, every line break a carriage return and line feed, none at the end and never
+// more than one empty line in a row; empty when only blanks and line breaks were typed.
+std::string CleanChatText(const std::string& text);
 // The name the host's own lines carry.
 std::string HostSpeaker();
 

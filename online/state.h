@@ -36,8 +36,15 @@ struct OnlineClientRecord {
     // Admission, which no client can skip: the password proved, the name accepted.
     bool PasswordPassed = false;
     bool Admitted = false;
-    std::string Nonce;              // the password challenge sent to this client
-    std::uint32_t ConnectedAt = 0;  // millisecond clock at the connection
+    std::string Nonce;               // the password challenge sent to this client
+    std::uint32_t ConnectedAt = 0;   // millisecond clock at the connection
+    bool FrameSeen = false;          // a whole frame has come from this connection
+    std::int32_t WrongAnswers = 0;   // wrong password answers on this connection
+    std::uint32_t ChallengeDue = 0;  // a password challenge held back until then; 0 none
+    // Chat at a typing pace: lines the client may still send at once, refilled with time.
+    double ChatAllowance = 0;
+    std::uint32_t ChatCheckedAt = 0;
+    bool ChatDropNoticed = false;  // told that its lines were too fast, since the last one passed
 };
 // The records, indexed by seat or record number of either signedness.
 class OnlineClientList : public std::vector<OnlineClientRecord> {
@@ -77,7 +84,7 @@ extern bool OnlineWindowOpen;        // the online window is loaded
 extern std::int32_t CountdownStart;  // seconds the running countdown started with
 extern std::int32_t CountdownLeft;   // seconds left
 extern std::string OwnOnlineName;    // this copy's player name at the online table
-// The host lets this copy's player run scripts ("~103" sets it, "~102" clears it).
+// The host lets this copy's player run scripts (`AutoBetOn` sets it, `AutoBetOff` clears it).
 extern bool AutoBetAllowed;
 
 // --- the online window's session (alive while it is loaded)
@@ -89,7 +96,7 @@ extern bool CountdownTicking;        // the one-second countdown ticks
 extern std::int32_t MaxPlayers;      // the host's limits of players, wait list, observers
 extern std::int32_t MaxWaitList;
 extern std::int32_t MaxObservers;
-// Where the lobby and a hosted table listen; the addresses the "~995"/"~996" links open.
+// Where the lobby and a hosted table listen; the addresses the `SiteLink`/`FilesLink` links open.
 extern std::string LobbyHost;
 extern std::int32_t LobbyPort;
 extern std::int32_t TablePort;

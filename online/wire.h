@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/money.h"
+#include "online/messages.h"
 
 namespace marlowen::wire {
 
@@ -17,6 +18,8 @@ inline constexpr char kTab = '\t';
 inline constexpr std::size_t kMaxMessage = 9995;
 // Unread bytes a peer may leave waiting before its connection is closed.
 inline constexpr std::size_t kMaxUnread = 64 * 1024;
+// Bytes that may wait to be sent to one peer; a peer that lets more pile up is dropped.
+inline constexpr std::size_t kMaxUnsent = 1024 * 1024;
 
 // The frame for `msg` (already in wire text); nothing when it is too long to frame.
 std::optional<std::string> BuildFrame(std::string_view msg);
@@ -66,7 +69,7 @@ std::optional<bool> FlagField(std::string_view field);
 std::optional<std::int32_t> Digit(std::string_view text, std::size_t pos, std::int32_t lo,
                                   std::int32_t hi);
 
-// The message's code: "~" and three digits, or "~PING" / "~PONG"; empty for a chat line
+// The message's code: "~" and three digits, or the keep-alive codes; empty for a chat line
 // or a text that is neither.
 std::string Code(std::string_view msg);
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QStyle>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -404,7 +405,14 @@ void frmAutoPlay::LayOut(bool first_load) {
     lblPlayer->setGeometry(L, T, left_width, h + 8);
     // 8. The player list holds its entries exactly.
     lstPlayer->setGeometry(Px(240), Px(1080), left_width, h * lstPlayer->count() + 4);
-    for (QCheckBox* c : Flags()) c->resize(left_width, 2 * h);
+    // The switches are two rows high: a caption too long for one row wraps onto the
+    // second.
+    for (QCheckBox* c : Flags()) {
+        const int indicator = c->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, c) +
+                              c->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, c);
+        c->setText(WrapCaption(c->text(), c->font(), left_width - indicator - 2));
+        c->resize(left_width, 2 * h);
+    }
     // 2. The options, one under the other.
     auto stack = [&](auto& options) {
         int top = option_top;

@@ -27,6 +27,7 @@
 #include "config/configure_text.h"
 #include "config/field_presets.h"
 #include "config/odds_pages_qt.h"
+#include "config/settings_pages.h"
 #include "config/settings_pages_qt.h"
 #include "config/state.h"
 #include "config/validation.h"
@@ -536,15 +537,21 @@ void frmConfigure::SetConfigureLanguage() {
 
 namespace {
 
+// A caption's (or a panel's) back and text colour. Only what is drawn on the ground
+// changes: a page or a panel passes on no button or box colours to the controls on it,
+// which keep their own, and a check box or option button fills its ground with the
+// window colour, not with the button face.
 void Colour(QWidget* w, std::int32_t back, std::int32_t fore, bool with_back = true) {
     if (!w) return;
     QPalette pal = w->palette();
     if (with_back) {
         pal.setColor(QPalette::Window, platform::ColorFromRgbValue(back));
+        w->setBackgroundRole(QPalette::Window);
         w->setAutoFillBackground(true);
     }
     pal.setColor(QPalette::WindowText, platform::ColorFromRgbValue(fore));
-    pal.setColor(QPalette::ButtonText, platform::ColorFromRgbValue(fore));
+    if (qobject_cast<QAbstractButton*>(w))
+        pal.setColor(QPalette::ButtonText, platform::ColorFromRgbValue(fore));
     w->setPalette(pal);
 }
 
@@ -590,6 +597,8 @@ void frmConfigure::SetColors() {
     for (const char* n : {"lblVolume", "lblMax", "lblMin"}) Colour(Control(n), bg2, t2, false);
     // The "ATM" title is blue on a light background 2.
     if (FormBack2Luminance >= 170) Colour(Control("lblATM"), bg2, 0xFF0000, false);
+    // The tabs are painted in the new colours at once.
+    Form_Paint();
 }
 
 // --- layout ------------------------------------------------------------------------
@@ -633,7 +642,9 @@ void frmConfigure::SetSizes() {
     // Steps 4 to 7: the window's width follows the font; the client holds two tab rows,
     // 25 text rows and the margins.
     const int outer_w = Nearest(scale * 9672 / TwipsPerPixelX);
-    const int client_w = outer_w - (frameGeometry().width() - width());
+    // The frame as the window system gives it, also before the window has one.
+    const QMargins frame = WindowFrame(this);
+    const int client_w = outer_w - (frame.left() + frame.right());
     const int body_h = FrameTop + FrameMargin + 25 * RowHeight;
     const int menu_h = menu_bar_->sizeHint().height();
     QWidget* body = findChild<QWidget*>("body");
@@ -794,11 +805,20 @@ void frmConfigure::LayoutProbability() {
     QWidget* rolls = Control("txtRollsOutOf");
     const double rolls_w = ProbCellWidth - ProbLabelWidth + 1;
     Place(rolls, file->x() + 7 * ProbCellWidth + 12 - rolls_w + 1, 0, rolls_w, RowHeight);
-    double option_left = 0;
+    // The options end at the "out of" box, whose left they reach with their caption's
+    // colon, and all of them stay inside the page.
+    double option_left = 0, widest = 0;
     for (int i = 0; i < 4; ++i) {
         QWidget* o = Control(Indexed("optProbability", i));
         const double w = m.W("XXX" + Caption(o));
+        widest = std::max(widest, w);
         if (i == 2) option_left = rolls->x() - w + m.W("X") / 2;
+    }
+    option_left = std::min(option_left, page->width() - widest - 4);
+    for (int i = 0; i < 4; ++i) {
+        QWidget* o = Control(Indexed("optProbability", i));
+        double w = m.W("XXX" + Caption(o));
+        if (i == 2) w = std::min(w, rolls->x() - option_left);
         Place(o, 0, 0, w, ProbCellHeight);
     }
     QWidget* o3 = Control("optProbability(3)");
@@ -973,6 +993,9 @@ void frmConfigure::LayoutBets() {
         top = box->y() + box->height() - 1;
     }
     QLabel* allowed = Control<QLabel>("lblOddsAllowed");
+    // A caption on one line that would run into the numbers wraps, as the others are
+    // written on two lines.
+    allowed->setText(WrapCaption(allowed->text(), allowed->font(), Nearest(label_left - indent - 4)));
     allowed->adjustSize();
     QWidget* l23 = Control("Label23");
     Place(allowed, indent, l23->y() + (l23->height() - allowed->height()) * 0.5, allowed->width(),
@@ -1070,6 +1093,9 @@ void frmConfigure::LayoutBankroll() {
         l->adjustSize();
         caption_w = std::max(caption_w, Nearest(l->width()));
     }
+    // The net's caption changes with its sign ("Won:", "Lost:", "Won/Lost:"): room for
+    // the longest of them.
+    caption_w = std::max(caption_w, Nearest(m.W(Q(WonLostCaption(Money()))) + 2));
     QWidget* status = Control("picBankrollStatus");
     QWidget* atm = Control("picATM");
     QWidget* fresh = Control("picBankrollNew");
@@ -1114,7 +1140,7 @@ void frmConfigure::LayoutBankroll() {
         const double t = r == 0   ? RowHeight
                          : r == 1 ? Div(ih - cap->height(), 2)
                                   : ih - cap->height() - RowHeight;
-        Place(cap, Div(iw, 2) - cap->width(), t, cap->width(), RowHeight);
+        Place(cap, Div(iw, 2) - caption_w, t, caption_w, RowHeight);
         const double vw = Div(iw, 2) - 3 * atm_indent;
         Place(Control(rows[r][1]), iw - vw - 2 * atm_indent, t, vw, RowHeight);
     }
@@ -1194,9 +1220,16 @@ void frmConfigure::LayoutSound() {
     QWidget* vol = Control("vsbVolume");
     Place(vol, left + span, top, slider_w, d->y() + d->height() - top);
     QLabel* label = Control<QLabel>("lblVolume");
+    // The label is one letter wide: a caption written on one line stands one letter a
+    // line, as the others are written.
+    if (!label->text().contains('\n')) label->setText(label->text().split("", Qt::SkipEmptyParts).join('\n'));
     label->adjustSize();
+    // At least one blank wide, and as wide as its widest letter.
+    double letter_w = m.W(" ") + 4;
+    for (const QString& letter : label->text().split('\n'))
+        letter_w = std::max(letter_w, m.W(letter) + 1);
     Place(label, vol->x() - 1.3 * slider_w, vol->y() + Div(vol->height() - label->height(), 2),
-          m.W(" ") + 4, label->height());
+          letter_w, label->height());
     for (const char* n : {"lblMax", "lblMin"}) {
         QLabel* l = Control<QLabel>(n);
         l->setFont(platform::WindowFont("Arial", 8, false));

@@ -41,6 +41,7 @@
 #include "table/window/table_commands.h"
 #include "ui/dialog_drawing_qt.h"
 #include "ui/language.h"
+#include "ui/players_caption_qt.h"
 
 namespace marlowen {
 
@@ -401,7 +402,7 @@ void frmAutoPlay::LayOut(bool first_load) {
     auto bottom = [](const QWidget* w) { return w->y() + w->height(); };
 
     // 1. The left column.
-    const int left_width = W("XXXNo players selectedXX");
+    const int left_width = W("XXX" + WidestPlayersCaption(QFontMetricsF(font())) + "XX");
     lblPlayer->setGeometry(L, T, left_width, h + 8);
     // 8. The player list holds its entries exactly.
     lstPlayer->setGeometry(Px(240), Px(1080), left_width, h * lstPlayer->count() + 4);

@@ -597,7 +597,12 @@ void frmConfigure::SetColors() {
     for (const char* n : {"lblVolume", "lblMax", "lblMin"}) Colour(Control(n), bg2, t2, false);
     // The "ATM" title is blue on a light background 2.
     if (FormBack2Luminance >= 170) Colour(Control("lblATM"), bg2, 0xFF0000, false);
-    // The tabs are painted in the new colours at once.
+    // The percentage-dice page paints its frame and cells in the backgrounds; the tabs
+    // are painted in the new colours at once. Neither while the window loads.
+    if (!SuppressEvents && odds_) {
+        odds_->PaintProbabilityPage();
+        odds_->DrawProbabilityGrid();
+    }
     Form_Paint();
 }
 
@@ -926,7 +931,7 @@ void frmConfigure::LayoutColors() {
         SetTop(Control(Indexed("optSpotlight", i)), std::floor(RowHeight * 1.1) + p * i);
     const double x4 = 3 * c + 4 * g;
     Place(pal, x4, 19.2, pal_w, Div(page->height(), 2));
-    Place(Control("lblRGB"), x4, pal->y() + pal->height() + Div(m.H(), 2), pal_w, m.H());
+    Place(Control("lblRGB"), x4, pal->y() + pal->height() + Div(m.H(), 2), pal_w, RowHeight);
     for (int i = 0; i < 3; ++i)
         Place(Control(Indexed("hsbColor", i)), x4, pal->y() + pal->height() + 2 * m.H() + i * 12,
               pal_w, 12);
@@ -1018,7 +1023,7 @@ void frmConfigure::LayoutBets() {
     Place(Control("lblDontBar"), gap, bar_top - m.H() - 5, mm_w, RowHeight);
     for (int i = 0; i < 2; ++i) {
         QWidget* o = Control(Indexed("optBarDont", i));
-        Place(o, 16 + (i ? Div(InnerWidth(bar), 2) : 0), 8, m.W("XXX" + Caption(o)), 17);
+        Place(o, 16 + (i ? Div(InnerWidth(bar), 2) : 0), 8, m.W("XXX" + Caption(o)), std::max(17, RowHeight));
     }
     const double right = gap + mm->width() + gap;
     Place(woco, right, mm_top, right_w, closed_h);
@@ -1072,9 +1077,9 @@ void frmConfigure::LayoutBets() {
         const char* opt = lay ? "optLayVig" : "optBuyVig";
         QWidget* o0 = Control(Indexed(opt, 0));
         Place(o0, 16, pct->y() + pct->height() + std::floor(RowHeight * 0.7),
-              m.W("XXX" + Caption(o0)), 17);
+              m.W("XXX" + Caption(o0)), std::max(17, RowHeight));
         QWidget* o1 = Control(Indexed(opt, 1));
-        Place(o1, 16, o0->y() + TabHeight, m.W("XXX" + Caption(o1)), 17);
+        Place(o1, 16, o0->y() + TabHeight, m.W("XXX" + Caption(o1)), std::max(17, RowHeight));
     }
 }
 
@@ -1085,7 +1090,7 @@ void frmConfigure::LayoutBankroll() {
     const int atm_indent = 8;
     for (int i = 0; i < 3; ++i) {
         QWidget* o = Control(Indexed("optBankrollInitType", i));
-        Place(o, 16, 0, m.W("XXX" + Caption(o)), 17);
+        Place(o, 16, 0, m.W("XXX" + Caption(o)), std::max(17, RowHeight));
     }
     int caption_w = 0;
     for (const char* n : {"lblAmountInv", "lblWonLost", "lblCurrentBR"}) {
@@ -1107,7 +1112,7 @@ void frmConfigure::LayoutBankroll() {
     Place(player, left, TabHeight, m.W("XXNo players selectedXX"), player->sizeHint().height());
     const double box_top = player->y() + player->height() + TabHeight;
     // ATM box inside.
-    Place(Control("lblATM"), 0, 2.4, atm_w, RowHeight);
+    Place(Control("lblATM"), 0, 2.4, atm_w, Control("lblATM")->fontMetrics().height() + 2);
     QWidget* amount = Control("txtAddSub");
     Place(amount, atm_indent, 24, atm_w - 2 * atm_indent, TabHeight);
     QWidget* w0 = Control("cmdAddSub(0)");
@@ -1118,7 +1123,7 @@ void frmConfigure::LayoutBankroll() {
     Place(status, left, box_top, status_w, box_h);
     Place(atm, left + new_w - atm_w, box_top, atm_w, box_h);
     QWidget* neg = Control("chkAllowNegBankroll");
-    Place(neg, 16 + left + 1, box_top + box_h + TabHeight, m.W("XXX" + Caption(neg)), 17);
+    Place(neg, 16 + left + 1, box_top + box_h + TabHeight, m.W("XXX" + Caption(neg)), std::max(17, RowHeight));
     const double new_top = neg->y() + neg->height() + RowHeight + TabHeight;
     Place(Control("lblForEvery"), left, new_top - m.H() - 6, new_w, RowHeight);
     QWidget* o0 = Control("optBankrollInitType(0)");
@@ -1179,9 +1184,9 @@ void frmConfigure::LayoutComps() {
     const double tops[] = {120, 144, 168};
     for (int i = 0; i < 3; ++i) {
         QWidget* o = Control(Indexed("optBaseComps", i));
-        Place(o, r + TabHeight, tops[i], m.W("XXXX" + Caption(o)), 17);
+        Place(o, r + TabHeight, tops[i], m.W("XXXX" + Caption(o)), std::max(17, RowHeight));
     }
-    Place(truth, r, 232, truth_w, 17);
+    Place(truth, r, 232, truth_w, std::max(17, RowHeight));
     QLabel* rate = Control<QLabel>("lblCompRate");
     rate->adjustSize();
     Place(rate, r, 267.2, rate->width(), rate->height());
@@ -1251,7 +1256,7 @@ void frmConfigure::LayoutMisc() {
     const int g = Div(page->width() - notices_w - rng_w, 3);
     double y = TabHeight / 2;
     for (int i = 0; i < 5; ++i) {
-        Place(Control(Indexed("chkNotify", i)), 16, y, notices_w, m.H());
+        Place(Control(Indexed("chkNotify", i)), 16, y, notices_w - 32, RowHeight);
         y += std::floor(1.5 * TabHeight);
     }
     QWidget* n4 = Control("chkNotify(4)");
@@ -1286,15 +1291,15 @@ void frmConfigure::LayoutMisc() {
     QWidget* s1 = Control("optSeedRNG(1)");
     const double w0 = m.W("XXX" + Caption(s0)), w1 = m.W("XXX" + Caption(s1));
     const double wider = w0 > w1 ? w0 : w1;
-    Place(s0, Div(rng->width() - wider, 2), gen->y() + gen->height() + TabHeight / 2, w0, m.H());
-    Place(s1, s0->x(), s0->y() + TabHeight, w1, 17);
+    Place(s0, Div(rng->width() - wider, 2), gen->y() + gen->height() + TabHeight / 2, w0, RowHeight);
+    Place(s1, s0->x(), s0->y() + TabHeight, w1, std::max(17, RowHeight));
     QWidget* seed = Control("cmdSeedRNG");
     Place(seed, 16, s1->y() + s1->height() + TabHeight / 2, gen->width(), m.H() + 10);
     QWidget* reseed = Control("chkReSeed");
     const double rw = m.W("XXX" + Caption(reseed));
-    Place(reseed, Div(rng->width() - rw, 2), seed->y() + seed->height() + TabHeight / 2, rw, 17);
+    Place(reseed, Div(rng->width() - rw, 2), seed->y() + seed->height() + TabHeight / 2, rw, std::max(17, RowHeight));
     QWidget* entered = Control("lblEnteredSeed");
-    Place(entered, 16, reseed->y() + reseed->height() + TabHeight / 2, gen->width(), m.H());
+    Place(entered, 16, reseed->y() + reseed->height() + TabHeight / 2, gen->width(), RowHeight);
     QWidget* last = Control("lblLastSeed");
     Place(last, 16, entered->y() + entered->height() + TabHeight / 2, gen->width(),
           entered->height());

@@ -724,7 +724,10 @@ void frmBankroll::PlaceControls() {
     const int scale_w = width_of("-99,999,999");
     const int cmd_w = scale_w + 10;
     const int combo_h = std::max(cmbPlayer->sizeHint().height(), T + 6);
-    const int panel_h = 4 * row;
+    // Four rows, and at least the player list, the Auto-Roll button and the throttle
+    // stacked in the middle column without touching.
+    const int middle_h = combo_h + 2 + (T + 10) + std::max(12, Whole(2 * surface->font().pointSizeF()));
+    const int panel_h = std::max(4 * row, middle_h);
     const int axis_h = Whole(QFontMetricsF(lblHAxis->font()).height());
     const int ref_h = row;
     const int dif_h = row + 4;

@@ -585,7 +585,10 @@ void frmSessions::SizeLabels() {
     const QFontMetrics fm(font);
     const int row = fm.height() + 6;
     const int label = fm.horizontalAdvance("XAdvantage %X");
-    const int selector = fm.horizontalAdvance("XX$ Bets Decided (Handle)XX");
+    // As wide as the widest statistic's name in the interface language.
+    int selector = fm.horizontalAdvance("XX$ Bets Decided (Handle)XX");
+    for (int k = 0; k < cmbStat->count(); ++k)
+        selector = std::max(selector, fm.horizontalAdvance("XX" + cmbStat->itemText(k) + "XXX"));
     cmbStat->setFixedWidth(selector);
     cmbPlayer->setFixedWidth(selector);
     for (int i = 0; i < 4; ++i)

@@ -949,7 +949,11 @@ void frmConfigure::LayoutBets() {
     QWidget* bar = Control("picBar212");
     QWidget* woco = Control("picWorkOnComeout");
     QWidget* vig = Control("picVigorish");
-    const double mm_w = m.W("Max prop bet payoff999999999") + 3 * indent;
+    // Wide enough for the odds method list's longest entry.
+    double mm_w = m.W("Max prop bet payoff999999999") + 3 * indent;
+    if (auto* methods = Control<QComboBox>("cmbOddsCalcMethod"))
+        for (int i = 0; i < methods->count(); ++i)
+            mm_w = std::max(mm_w, m.W(methods->itemText(i) + "XXXX") + 2 * indent + 2);
     const double right_w = mm_w + 4 * indent;
     const double closed_h = 47.2;
     Place(mm, 0, 0, mm_w, 100);
@@ -1000,7 +1004,8 @@ void frmConfigure::LayoutBets() {
     QLabel* allowed = Control<QLabel>("lblOddsAllowed");
     // A caption on one line that would run into the numbers wraps, as the others are
     // written on two lines.
-    allowed->setText(WrapCaption(allowed->text(), allowed->font(), Nearest(label_left - indent - 4)));
+    allowed->setText(
+        WrapCaption(allowed->text(), allowed->font(), Nearest(label_left - indent - 4)));
     allowed->adjustSize();
     QWidget* l23 = Control("Label23");
     Place(allowed, indent, l23->y() + (l23->height() - allowed->height()) * 0.5, allowed->width(),
@@ -1023,7 +1028,8 @@ void frmConfigure::LayoutBets() {
     Place(Control("lblDontBar"), gap, bar_top - m.H() - 5, mm_w, RowHeight);
     for (int i = 0; i < 2; ++i) {
         QWidget* o = Control(Indexed("optBarDont", i));
-        Place(o, 16 + (i ? Div(InnerWidth(bar), 2) : 0), 8, m.W("XXX" + Caption(o)), std::max(17, RowHeight));
+        Place(o, 16 + (i ? Div(InnerWidth(bar), 2) : 0), 8, m.W("XXX" + Caption(o)),
+              std::max(17, RowHeight));
     }
     const double right = gap + mm->width() + gap;
     Place(woco, right, mm_top, right_w, closed_h);
@@ -1123,7 +1129,8 @@ void frmConfigure::LayoutBankroll() {
     Place(status, left, box_top, status_w, box_h);
     Place(atm, left + new_w - atm_w, box_top, atm_w, box_h);
     QWidget* neg = Control("chkAllowNegBankroll");
-    Place(neg, 16 + left + 1, box_top + box_h + TabHeight, m.W("XXX" + Caption(neg)), std::max(17, RowHeight));
+    Place(neg, 16 + left + 1, box_top + box_h + TabHeight, m.W("XXX" + Caption(neg)),
+          std::max(17, RowHeight));
     const double new_top = neg->y() + neg->height() + RowHeight + TabHeight;
     Place(Control("lblForEvery"), left, new_top - m.H() - 6, new_w, RowHeight);
     QWidget* o0 = Control("optBankrollInitType(0)");
@@ -1162,7 +1169,10 @@ void frmConfigure::LayoutComps() {
     QWidget* frame = Control("picCompList");
     QWidget* list = Control("lstCompBets");
     const int margin = 8;
-    const double list_w = m.W("Don't Come 10 Odds - YesXXXX");
+    // The list, and two buttons side by side under it that hold their captions.
+    double list_w = m.W("Don't Come 10 Odds - YesXXXX");
+    for (const char* n : {"cmdYes", "cmdNo", "cmdSelectAll", "cmdDefault"})
+        list_w = std::max(list_w, 2 * m.W("X" + Caption(Control(n)) + "X"));
     const double frame_w = 2 * margin + list_w + 2;
     Place(frame, 0, TabHeight, frame_w, page->height() - 2 * TabHeight);
     Place(Control("lblComps"), 0, 8, frame_w, TabHeight);
@@ -1227,7 +1237,8 @@ void frmConfigure::LayoutSound() {
     QLabel* label = Control<QLabel>("lblVolume");
     // The label is one letter wide: a caption written on one line stands one letter a
     // line, as the others are written.
-    if (!label->text().contains('\n')) label->setText(label->text().split("", Qt::SkipEmptyParts).join('\n'));
+    if (!label->text().contains('\n'))
+        label->setText(label->text().split("", Qt::SkipEmptyParts).join('\n'));
     label->adjustSize();
     // At least one blank wide, and as wide as its widest letter.
     double letter_w = m.W(" ") + 4;
@@ -1252,7 +1263,8 @@ void frmConfigure::LayoutMisc() {
     QWidget* sizes = Control("picFontsize");
     QWidget* tips = Control("cmbInfoTips");
     const double notices_w = 4 * 16 + m.W("XXXXAuto-bet messages normal play");
-    const double rng_w = m.W("XXRandom Number GeneratorXX");
+    const double rng_w =
+        std::max(m.W("XXRandom Number GeneratorXX"), m.W("XX" + Caption(Control("lblRNG")) + "XX"));
     const int g = Div(page->width() - notices_w - rng_w, 3);
     double y = TabHeight / 2;
     for (int i = 0; i < 5; ++i) {
@@ -1291,13 +1303,15 @@ void frmConfigure::LayoutMisc() {
     QWidget* s1 = Control("optSeedRNG(1)");
     const double w0 = m.W("XXX" + Caption(s0)), w1 = m.W("XXX" + Caption(s1));
     const double wider = w0 > w1 ? w0 : w1;
-    Place(s0, Div(rng->width() - wider, 2), gen->y() + gen->height() + TabHeight / 2, w0, RowHeight);
+    Place(s0, Div(rng->width() - wider, 2), gen->y() + gen->height() + TabHeight / 2, w0,
+          RowHeight);
     Place(s1, s0->x(), s0->y() + TabHeight, w1, std::max(17, RowHeight));
     QWidget* seed = Control("cmdSeedRNG");
     Place(seed, 16, s1->y() + s1->height() + TabHeight / 2, gen->width(), m.H() + 10);
     QWidget* reseed = Control("chkReSeed");
     const double rw = m.W("XXX" + Caption(reseed));
-    Place(reseed, Div(rng->width() - rw, 2), seed->y() + seed->height() + TabHeight / 2, rw, std::max(17, RowHeight));
+    Place(reseed, Div(rng->width() - rw, 2), seed->y() + seed->height() + TabHeight / 2, rw,
+          std::max(17, RowHeight));
     QWidget* entered = Control("lblEnteredSeed");
     Place(entered, 16, reseed->y() + reseed->height() + TabHeight / 2, gen->width(), RowHeight);
     QWidget* last = Control("lblLastSeed");

@@ -229,7 +229,9 @@ int TitleBarWidth(const QString& title) {
 
 QString WrapCaption(const QString& caption, const QFont& font, int width) {
     const QFontMetrics fm(font);
-    auto shown = [](QString s) { return s.replace("&&", "&").remove(QRegularExpression("&(?=.)")); };
+    auto shown = [](QString s) {
+        return s.replace("&&", "&").remove(QRegularExpression("&(?=.)"));
+    };
     if (caption.contains('\n') || fm.horizontalAdvance(shown(caption)) <= width) return caption;
     QStringList lines;
     QString line;

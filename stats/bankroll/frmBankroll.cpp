@@ -726,7 +726,8 @@ void frmBankroll::PlaceControls() {
     const int combo_h = std::max(cmbPlayer->sizeHint().height(), T + 6);
     // Four rows, and at least the player list, the Auto-Roll button and the throttle
     // stacked in the middle column without touching.
-    const int middle_h = combo_h + 2 + (T + 10) + std::max(12, Whole(2 * surface->font().pointSizeF()));
+    const int middle_h =
+        combo_h + 2 + (T + 10) + std::max(12, Whole(2 * surface->font().pointSizeF()));
     const int panel_h = std::max(4 * row, middle_h);
     const int axis_h = Whole(QFontMetricsF(lblHAxis->font()).height());
     const int ref_h = row;
@@ -793,7 +794,9 @@ void frmBankroll::PlaceControls() {
                               shift, shift);
     picDownScaleUp->setGeometry(shift_left, label_top[5] + (label_top[6] - label_top[5]) / 2 - 4,
                                 shift, shift);
-    lblVertAxis->setGeometry(left, graph_top + (graph_h - 8 * axis_h) / 2, cmd_w, 8 * axis_h);
+    // One letter a line, every line whole (the Spanish caption has nine).
+    const int vert_h = std::max(8 * axis_h, lblVertAxis->sizeHint().height());
+    lblVertAxis->setGeometry(left, graph_top + (graph_h - vert_h) / 2, cmd_w, vert_h);
     const int pick_top = graph_top + graph_h + M / 2 + 2;
     const int axis_w = width_of(lblHAxis->text()) + 10;
     lblHAxis->setGeometry(graph_left + (graph_w - axis_w) / 2, pick_top + (ref_h - axis_h) / 2,

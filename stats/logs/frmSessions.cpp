@@ -588,7 +588,7 @@ void frmSessions::SizeLabels() {
     // As wide as the widest statistic's name in the interface language.
     int selector = fm.horizontalAdvance("XX$ Bets Decided (Handle)XX");
     for (int k = 0; k < cmbStat->count(); ++k)
-        selector = std::max(selector, fm.horizontalAdvance("XX" + cmbStat->itemText(k) + "XXX"));
+        selector = std::max(selector, fm.horizontalAdvance("XX" + cmbStat->itemText(k) + "XX"));
     cmbStat->setFixedWidth(selector);
     cmbPlayer->setFixedWidth(selector);
     for (int i = 0; i < 4; ++i)

@@ -240,8 +240,11 @@ void frmHands::LayOut(bool keep_size) {
         CellHeight = 8;
         LayoutHeight = 27 * 8 + 4 * margin_;
     }
-    const double points = LargestFittingPoints(FrameBoldFont, CellHeight - 1, CellWidth * 1.5,
-                                               ("XX" + WidestPlayersCaption(QFontMetricsF(FrameBoldFont(FontSize))) + "XX").toUtf8().constData());
+    const double points = LargestFittingPoints(
+        FrameBoldFont, CellHeight - 1, CellWidth * 1.5,
+        ("XX" + WidestPlayersCaption(QFontMetricsF(FrameBoldFont(FontSize))) + "XX")
+            .toUtf8()
+            .constData());
     font_points_ = points;
     const QFont font = FrameBoldFont(points);
     for (QWidget* w : std::initializer_list<QWidget*>{

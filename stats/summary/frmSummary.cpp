@@ -270,10 +270,11 @@ void frmSummary::LayOut(bool keep_size) {
     }
     // 7. The largest font from 17 points down whose line and widest caption fit a cell.
     // The players label, 1.5 cells wide, shows its caption whole too.
-    const double points =
-        std::min(LargestFittingPoints(FrameFont, CellHeight, CellWidth, " Expected value $"),
-                 LargestFittingPoints(FrameFont, CellHeight, 1.5 * CellWidth,
-                                      WidestPlayersCaption(QFontMetricsF(FrameFont(FontSize))).toUtf8().constData()));
+    const double points = std::min(
+        LargestFittingPoints(FrameFont, CellHeight, CellWidth, " Expected value $"),
+        LargestFittingPoints(
+            FrameFont, CellHeight, 1.5 * CellWidth,
+            WidestPlayersCaption(QFontMetricsF(FrameFont(FontSize))).toUtf8().constData()));
     font_points_ = points;
     // 8.
     const QFont font = FrameFont(points);

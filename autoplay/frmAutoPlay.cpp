@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <cmath>
 
 #include "autoplay/state.h"
@@ -40,6 +41,7 @@
 #include "table/window/table_commands.h"
 #include "ui/dialog_drawing_qt.h"
 #include "ui/language.h"
+#include "ui/players_caption_qt.h"
 
 namespace marlowen {
 
@@ -400,11 +402,18 @@ void frmAutoPlay::LayOut(bool first_load) {
     auto bottom = [](const QWidget* w) { return w->y() + w->height(); };
 
     // 1. The left column.
-    const int left_width = W("XXXNo players selectedXX");
+    const int left_width = W("XXX" + WidestPlayersCaption(QFontMetricsF(font())) + "XX");
     lblPlayer->setGeometry(L, T, left_width, h + 8);
     // 8. The player list holds its entries exactly.
     lstPlayer->setGeometry(Px(240), Px(1080), left_width, h * lstPlayer->count() + 4);
-    for (QCheckBox* c : Flags()) c->resize(left_width, 2 * h);
+    // The switches are two rows high: a caption too long for one row wraps onto the
+    // second.
+    for (QCheckBox* c : Flags()) {
+        const int indicator = c->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, c) +
+                              c->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, c);
+        c->setText(WrapCaption(c->text(), c->font(), left_width - indicator - 2));
+        c->resize(left_width, 2 * h);
+    }
     // 2. The options, one under the other.
     auto stack = [&](auto& options) {
         int top = option_top;

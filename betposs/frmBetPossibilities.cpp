@@ -26,6 +26,7 @@
 #include "table/geometry/colours.h"
 #include "ui/dialog_drawing_qt.h"
 #include "ui/frmColorPal.h"
+#include "ui/players_caption_qt.h"
 
 namespace marlowen {
 
@@ -205,7 +206,7 @@ void frmBetPossibilities::Place(bool keep_size) {
     in.measure = [](double points, double* line, double* caption) {
         const QFontMetricsF m(FrameBoldFont(points));
         *line = m.height();
-        *caption = m.horizontalAdvance("XNo players selectedX");
+        *caption = m.horizontalAdvance("X" + WidestPlayersCaption(m) + "X");
     };
     layout_ = LayOutBetPossibilities(in);
     laid_out_ = true;

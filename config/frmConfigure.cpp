@@ -27,6 +27,7 @@
 #include "config/configure_text.h"
 #include "config/field_presets.h"
 #include "config/odds_pages_qt.h"
+#include "config/settings_pages.h"
 #include "config/settings_pages_qt.h"
 #include "config/state.h"
 #include "config/validation.h"
@@ -536,15 +537,21 @@ void frmConfigure::SetConfigureLanguage() {
 
 namespace {
 
+// A caption's (or a panel's) back and text colour. Only what is drawn on the ground
+// changes: a page or a panel passes on no button or box colours to the controls on it,
+// which keep their own, and a check box or option button fills its ground with the
+// window colour, not with the button face.
 void Colour(QWidget* w, std::int32_t back, std::int32_t fore, bool with_back = true) {
     if (!w) return;
     QPalette pal = w->palette();
     if (with_back) {
         pal.setColor(QPalette::Window, platform::ColorFromRgbValue(back));
+        w->setBackgroundRole(QPalette::Window);
         w->setAutoFillBackground(true);
     }
     pal.setColor(QPalette::WindowText, platform::ColorFromRgbValue(fore));
-    pal.setColor(QPalette::ButtonText, platform::ColorFromRgbValue(fore));
+    if (qobject_cast<QAbstractButton*>(w))
+        pal.setColor(QPalette::ButtonText, platform::ColorFromRgbValue(fore));
     w->setPalette(pal);
 }
 
@@ -590,6 +597,13 @@ void frmConfigure::SetColors() {
     for (const char* n : {"lblVolume", "lblMax", "lblMin"}) Colour(Control(n), bg2, t2, false);
     // The "ATM" title is blue on a light background 2.
     if (FormBack2Luminance >= 170) Colour(Control("lblATM"), bg2, 0xFF0000, false);
+    // The percentage-dice page paints its frame and cells in the backgrounds; the tabs
+    // are painted in the new colours at once. Neither while the window loads.
+    if (!SuppressEvents && odds_) {
+        odds_->PaintProbabilityPage();
+        odds_->DrawProbabilityGrid();
+    }
+    Form_Paint();
 }
 
 // --- layout ------------------------------------------------------------------------
@@ -633,7 +647,9 @@ void frmConfigure::SetSizes() {
     // Steps 4 to 7: the window's width follows the font; the client holds two tab rows,
     // 25 text rows and the margins.
     const int outer_w = Nearest(scale * 9672 / TwipsPerPixelX);
-    const int client_w = outer_w - (frameGeometry().width() - width());
+    // The frame as the window system gives it, also before the window has one.
+    const QMargins frame = WindowFrame(this);
+    const int client_w = outer_w - (frame.left() + frame.right());
     const int body_h = FrameTop + FrameMargin + 25 * RowHeight;
     const int menu_h = menu_bar_->sizeHint().height();
     QWidget* body = findChild<QWidget*>("body");
@@ -794,11 +810,20 @@ void frmConfigure::LayoutProbability() {
     QWidget* rolls = Control("txtRollsOutOf");
     const double rolls_w = ProbCellWidth - ProbLabelWidth + 1;
     Place(rolls, file->x() + 7 * ProbCellWidth + 12 - rolls_w + 1, 0, rolls_w, RowHeight);
-    double option_left = 0;
+    // The options end at the "out of" box, whose left they reach with their caption's
+    // colon, and all of them stay inside the page.
+    double option_left = 0, widest = 0;
     for (int i = 0; i < 4; ++i) {
         QWidget* o = Control(Indexed("optProbability", i));
         const double w = m.W("XXX" + Caption(o));
+        widest = std::max(widest, w);
         if (i == 2) option_left = rolls->x() - w + m.W("X") / 2;
+    }
+    option_left = std::min(option_left, page->width() - widest - 4);
+    for (int i = 0; i < 4; ++i) {
+        QWidget* o = Control(Indexed("optProbability", i));
+        double w = m.W("XXX" + Caption(o));
+        if (i == 2) w = std::min(w, rolls->x() - option_left);
         Place(o, 0, 0, w, ProbCellHeight);
     }
     QWidget* o3 = Control("optProbability(3)");
@@ -906,7 +931,7 @@ void frmConfigure::LayoutColors() {
         SetTop(Control(Indexed("optSpotlight", i)), std::floor(RowHeight * 1.1) + p * i);
     const double x4 = 3 * c + 4 * g;
     Place(pal, x4, 19.2, pal_w, Div(page->height(), 2));
-    Place(Control("lblRGB"), x4, pal->y() + pal->height() + Div(m.H(), 2), pal_w, m.H());
+    Place(Control("lblRGB"), x4, pal->y() + pal->height() + Div(m.H(), 2), pal_w, RowHeight);
     for (int i = 0; i < 3; ++i)
         Place(Control(Indexed("hsbColor", i)), x4, pal->y() + pal->height() + 2 * m.H() + i * 12,
               pal_w, 12);
@@ -924,7 +949,11 @@ void frmConfigure::LayoutBets() {
     QWidget* bar = Control("picBar212");
     QWidget* woco = Control("picWorkOnComeout");
     QWidget* vig = Control("picVigorish");
-    const double mm_w = m.W("Max prop bet payoff999999999") + 3 * indent;
+    // Wide enough for the odds method list's longest entry.
+    double mm_w = m.W("Max prop bet payoff999999999") + 3 * indent;
+    if (auto* methods = Control<QComboBox>("cmbOddsCalcMethod"))
+        for (int i = 0; i < methods->count(); ++i)
+            mm_w = std::max(mm_w, m.W(methods->itemText(i) + "XXXX") + 2 * indent + 2);
     const double right_w = mm_w + 4 * indent;
     const double closed_h = 47.2;
     Place(mm, 0, 0, mm_w, 100);
@@ -973,6 +1002,10 @@ void frmConfigure::LayoutBets() {
         top = box->y() + box->height() - 1;
     }
     QLabel* allowed = Control<QLabel>("lblOddsAllowed");
+    // A caption on one line that would run into the numbers wraps, as the others are
+    // written on two lines.
+    allowed->setText(
+        WrapCaption(allowed->text(), allowed->font(), Nearest(label_left - indent - 4)));
     allowed->adjustSize();
     QWidget* l23 = Control("Label23");
     Place(allowed, indent, l23->y() + (l23->height() - allowed->height()) * 0.5, allowed->width(),
@@ -995,7 +1028,8 @@ void frmConfigure::LayoutBets() {
     Place(Control("lblDontBar"), gap, bar_top - m.H() - 5, mm_w, RowHeight);
     for (int i = 0; i < 2; ++i) {
         QWidget* o = Control(Indexed("optBarDont", i));
-        Place(o, 16 + (i ? Div(InnerWidth(bar), 2) : 0), 8, m.W("XXX" + Caption(o)), 17);
+        Place(o, 16 + (i ? Div(InnerWidth(bar), 2) : 0), 8, m.W("XXX" + Caption(o)),
+              std::max(17, RowHeight));
     }
     const double right = gap + mm->width() + gap;
     Place(woco, right, mm_top, right_w, closed_h);
@@ -1049,9 +1083,9 @@ void frmConfigure::LayoutBets() {
         const char* opt = lay ? "optLayVig" : "optBuyVig";
         QWidget* o0 = Control(Indexed(opt, 0));
         Place(o0, 16, pct->y() + pct->height() + std::floor(RowHeight * 0.7),
-              m.W("XXX" + Caption(o0)), 17);
+              m.W("XXX" + Caption(o0)), std::max(17, RowHeight));
         QWidget* o1 = Control(Indexed(opt, 1));
-        Place(o1, 16, o0->y() + TabHeight, m.W("XXX" + Caption(o1)), 17);
+        Place(o1, 16, o0->y() + TabHeight, m.W("XXX" + Caption(o1)), std::max(17, RowHeight));
     }
 }
 
@@ -1062,7 +1096,7 @@ void frmConfigure::LayoutBankroll() {
     const int atm_indent = 8;
     for (int i = 0; i < 3; ++i) {
         QWidget* o = Control(Indexed("optBankrollInitType", i));
-        Place(o, 16, 0, m.W("XXX" + Caption(o)), 17);
+        Place(o, 16, 0, m.W("XXX" + Caption(o)), std::max(17, RowHeight));
     }
     int caption_w = 0;
     for (const char* n : {"lblAmountInv", "lblWonLost", "lblCurrentBR"}) {
@@ -1070,6 +1104,9 @@ void frmConfigure::LayoutBankroll() {
         l->adjustSize();
         caption_w = std::max(caption_w, Nearest(l->width()));
     }
+    // The net's caption changes with its sign ("Won:", "Lost:", "Won/Lost:"): room for
+    // the longest of them.
+    caption_w = std::max(caption_w, Nearest(m.W(Q(WonLostCaption(Money()))) + 2));
     QWidget* status = Control("picBankrollStatus");
     QWidget* atm = Control("picATM");
     QWidget* fresh = Control("picBankrollNew");
@@ -1081,7 +1118,7 @@ void frmConfigure::LayoutBankroll() {
     Place(player, left, TabHeight, m.W("XXNo players selectedXX"), player->sizeHint().height());
     const double box_top = player->y() + player->height() + TabHeight;
     // ATM box inside.
-    Place(Control("lblATM"), 0, 2.4, atm_w, RowHeight);
+    Place(Control("lblATM"), 0, 2.4, atm_w, Control("lblATM")->fontMetrics().height() + 2);
     QWidget* amount = Control("txtAddSub");
     Place(amount, atm_indent, 24, atm_w - 2 * atm_indent, TabHeight);
     QWidget* w0 = Control("cmdAddSub(0)");
@@ -1092,7 +1129,8 @@ void frmConfigure::LayoutBankroll() {
     Place(status, left, box_top, status_w, box_h);
     Place(atm, left + new_w - atm_w, box_top, atm_w, box_h);
     QWidget* neg = Control("chkAllowNegBankroll");
-    Place(neg, 16 + left + 1, box_top + box_h + TabHeight, m.W("XXX" + Caption(neg)), 17);
+    Place(neg, 16 + left + 1, box_top + box_h + TabHeight, m.W("XXX" + Caption(neg)),
+          std::max(17, RowHeight));
     const double new_top = neg->y() + neg->height() + RowHeight + TabHeight;
     Place(Control("lblForEvery"), left, new_top - m.H() - 6, new_w, RowHeight);
     QWidget* o0 = Control("optBankrollInitType(0)");
@@ -1114,7 +1152,7 @@ void frmConfigure::LayoutBankroll() {
         const double t = r == 0   ? RowHeight
                          : r == 1 ? Div(ih - cap->height(), 2)
                                   : ih - cap->height() - RowHeight;
-        Place(cap, Div(iw, 2) - cap->width(), t, cap->width(), RowHeight);
+        Place(cap, Div(iw, 2) - caption_w, t, caption_w, RowHeight);
         const double vw = Div(iw, 2) - 3 * atm_indent;
         Place(Control(rows[r][1]), iw - vw - 2 * atm_indent, t, vw, RowHeight);
     }
@@ -1131,7 +1169,10 @@ void frmConfigure::LayoutComps() {
     QWidget* frame = Control("picCompList");
     QWidget* list = Control("lstCompBets");
     const int margin = 8;
-    const double list_w = m.W("Don't Come 10 Odds - YesXXXX");
+    // The list, and two buttons side by side under it that hold their captions.
+    double list_w = m.W("Don't Come 10 Odds - YesXXXX");
+    for (const char* n : {"cmdYes", "cmdNo", "cmdSelectAll", "cmdDefault"})
+        list_w = std::max(list_w, 2 * m.W("X" + Caption(Control(n)) + "X"));
     const double frame_w = 2 * margin + list_w + 2;
     Place(frame, 0, TabHeight, frame_w, page->height() - 2 * TabHeight);
     Place(Control("lblComps"), 0, 8, frame_w, TabHeight);
@@ -1153,9 +1194,9 @@ void frmConfigure::LayoutComps() {
     const double tops[] = {120, 144, 168};
     for (int i = 0; i < 3; ++i) {
         QWidget* o = Control(Indexed("optBaseComps", i));
-        Place(o, r + TabHeight, tops[i], m.W("XXXX" + Caption(o)), 17);
+        Place(o, r + TabHeight, tops[i], m.W("XXXX" + Caption(o)), std::max(17, RowHeight));
     }
-    Place(truth, r, 232, truth_w, 17);
+    Place(truth, r, 232, truth_w, std::max(17, RowHeight));
     QLabel* rate = Control<QLabel>("lblCompRate");
     rate->adjustSize();
     Place(rate, r, 267.2, rate->width(), rate->height());
@@ -1194,9 +1235,17 @@ void frmConfigure::LayoutSound() {
     QWidget* vol = Control("vsbVolume");
     Place(vol, left + span, top, slider_w, d->y() + d->height() - top);
     QLabel* label = Control<QLabel>("lblVolume");
+    // The label is one letter wide: a caption written on one line stands one letter a
+    // line, as the others are written.
+    if (!label->text().contains('\n'))
+        label->setText(label->text().split("", Qt::SkipEmptyParts).join('\n'));
     label->adjustSize();
+    // At least one blank wide, and as wide as its widest letter.
+    double letter_w = m.W(" ") + 4;
+    for (const QString& letter : label->text().split('\n'))
+        letter_w = std::max(letter_w, m.W(letter) + 1);
     Place(label, vol->x() - 1.3 * slider_w, vol->y() + Div(vol->height() - label->height(), 2),
-          m.W(" ") + 4, label->height());
+          letter_w, label->height());
     for (const char* n : {"lblMax", "lblMin"}) {
         QLabel* l = Control<QLabel>(n);
         l->setFont(platform::WindowFont("Arial", 8, false));
@@ -1214,11 +1263,12 @@ void frmConfigure::LayoutMisc() {
     QWidget* sizes = Control("picFontsize");
     QWidget* tips = Control("cmbInfoTips");
     const double notices_w = 4 * 16 + m.W("XXXXAuto-bet messages normal play");
-    const double rng_w = m.W("XXRandom Number GeneratorXX");
+    const double rng_w =
+        std::max(m.W("XXRandom Number GeneratorXX"), m.W("XX" + Caption(Control("lblRNG")) + "XX"));
     const int g = Div(page->width() - notices_w - rng_w, 3);
     double y = TabHeight / 2;
     for (int i = 0; i < 5; ++i) {
-        Place(Control(Indexed("chkNotify", i)), 16, y, notices_w, m.H());
+        Place(Control(Indexed("chkNotify", i)), 16, y, notices_w - 32, RowHeight);
         y += std::floor(1.5 * TabHeight);
     }
     QWidget* n4 = Control("chkNotify(4)");
@@ -1253,15 +1303,17 @@ void frmConfigure::LayoutMisc() {
     QWidget* s1 = Control("optSeedRNG(1)");
     const double w0 = m.W("XXX" + Caption(s0)), w1 = m.W("XXX" + Caption(s1));
     const double wider = w0 > w1 ? w0 : w1;
-    Place(s0, Div(rng->width() - wider, 2), gen->y() + gen->height() + TabHeight / 2, w0, m.H());
-    Place(s1, s0->x(), s0->y() + TabHeight, w1, 17);
+    Place(s0, Div(rng->width() - wider, 2), gen->y() + gen->height() + TabHeight / 2, w0,
+          RowHeight);
+    Place(s1, s0->x(), s0->y() + TabHeight, w1, std::max(17, RowHeight));
     QWidget* seed = Control("cmdSeedRNG");
     Place(seed, 16, s1->y() + s1->height() + TabHeight / 2, gen->width(), m.H() + 10);
     QWidget* reseed = Control("chkReSeed");
     const double rw = m.W("XXX" + Caption(reseed));
-    Place(reseed, Div(rng->width() - rw, 2), seed->y() + seed->height() + TabHeight / 2, rw, 17);
+    Place(reseed, Div(rng->width() - rw, 2), seed->y() + seed->height() + TabHeight / 2, rw,
+          std::max(17, RowHeight));
     QWidget* entered = Control("lblEnteredSeed");
-    Place(entered, 16, reseed->y() + reseed->height() + TabHeight / 2, gen->width(), m.H());
+    Place(entered, 16, reseed->y() + reseed->height() + TabHeight / 2, gen->width(), RowHeight);
     QWidget* last = Control("lblLastSeed");
     Place(last, 16, entered->y() + entered->height() + TabHeight / 2, gen->width(),
           entered->height());

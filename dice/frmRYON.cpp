@@ -266,7 +266,11 @@ void frmRYON::Form_Load() {
     else
         HyperDriveThrottle = 0;
     // 11.
-    PlaceForm(this, 0, this, RYONWindowLeft, RYONWindowTop, RYONWindowWidth, RYONWindowHeight);
+    // At least as wide as its title needs in the interface language.
+    const double title_w = static_cast<double>(TitleBarWidth(windowTitle())) *
+                           (TwipsPerPixelX > 0 ? TwipsPerPixelX : 15);
+    PlaceForm(this, 0, this, RYONWindowLeft, RYONWindowTop,
+              std::max<double>(RYONWindowWidth, title_w), RYONWindowHeight);
     KeepClearOfTableMenu(this);
     // 12.
     if (RYONWindowOpen) Form_Resize();

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -292,6 +293,35 @@ int FitFontSize(const QString& text, int width) {
     }
     if (table) table->picToolsFont = platform::WindowFont("Arial", size, false);
     return size;
+}
+
+int TitleBarWidth(const QString& title) {
+    QFont f = QGuiApplication::font();
+    f.setBold(true);
+    // The icon on the left, three buttons on the right and the bar's margins.
+    constexpr int kIconAndButtons = 96;
+    return QFontMetrics(f).horizontalAdvance(title) + kIconAndButtons;
+}
+
+QString WrapCaption(const QString& caption, const QFont& font, int width) {
+    const QFontMetrics fm(font);
+    auto shown = [](QString s) {
+        return s.replace("&&", "&").remove(QRegularExpression("&(?=.)"));
+    };
+    if (caption.contains('\n') || fm.horizontalAdvance(shown(caption)) <= width) return caption;
+    QStringList lines;
+    QString line;
+    for (const QString& word : caption.split(' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(shown(longer)) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty()) lines.push_back(line);
+    return lines.join('\n');
 }
 
 void ColorAmountTextBox(QLineEdit* box) {

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 
+class QFont;
 class QWidget;
 class QLineEdit;
 
@@ -30,6 +31,13 @@ void SetKnownWindowFrame(const QMargins& frame);
 void KeepClearOfTableMenu(QWidget* window, const QWidget* also_clear_of = nullptr);
 // The largest size, from FontSize down to 6, at which `text` in Arial fits `width` pixels.
 int FitFontSize(const QString& text, int width);
+// The outer width in pixels that a window needs for its title bar to show `title` whole:
+// the title in the bold system font beside the bar's icon and buttons.
+int TitleBarWidth(const QString& title);
+// A caption broken into lines at its blanks so that no line is wider than `width` in
+// `font` (a mnemonic's "&" takes no room); a word longer than the width keeps a line of
+// its own. A caption that fits, or one with breaks of its own, comes back as it is.
+QString WrapCaption(const QString& caption, const QFont& font, int width);
 // Colours an amount box by the sign of the number its text begins with.
 void ColorAmountTextBox(QLineEdit* box);
 // Paints the table window's online status box from the online state (bets open with the

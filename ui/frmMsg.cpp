@@ -192,6 +192,7 @@ void frmMsg::Form_Load() {
         pal.setColor(QPalette::Window, back);
         if (w != this) pal.setColor(QPalette::WindowText, text);
         w->setPalette(pal);
+        w->setBackgroundRole(QPalette::Window);  // a check box would fill with its face colour
         w->setAutoFillBackground(true);
     }
     // Step 6.

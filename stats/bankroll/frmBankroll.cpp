@@ -724,7 +724,11 @@ void frmBankroll::PlaceControls() {
     const int scale_w = width_of("-99,999,999");
     const int cmd_w = scale_w + 10;
     const int combo_h = std::max(cmbPlayer->sizeHint().height(), T + 6);
-    const int panel_h = 4 * row;
+    // Four rows, and at least the player list, the Auto-Roll button and the throttle
+    // stacked in the middle column without touching.
+    const int middle_h =
+        combo_h + 2 + (T + 10) + std::max(12, Whole(2 * surface->font().pointSizeF()));
+    const int panel_h = std::max(4 * row, middle_h);
     const int axis_h = Whole(QFontMetricsF(lblHAxis->font()).height());
     const int ref_h = row;
     const int dif_h = row + 4;
@@ -790,7 +794,9 @@ void frmBankroll::PlaceControls() {
                               shift, shift);
     picDownScaleUp->setGeometry(shift_left, label_top[5] + (label_top[6] - label_top[5]) / 2 - 4,
                                 shift, shift);
-    lblVertAxis->setGeometry(left, graph_top + (graph_h - 8 * axis_h) / 2, cmd_w, 8 * axis_h);
+    // One letter a line, every line whole (the Spanish caption has nine).
+    const int vert_h = std::max(8 * axis_h, lblVertAxis->sizeHint().height());
+    lblVertAxis->setGeometry(left, graph_top + (graph_h - vert_h) / 2, cmd_w, vert_h);
     const int pick_top = graph_top + graph_h + M / 2 + 2;
     const int axis_w = width_of(lblHAxis->text()) + 10;
     lblHAxis->setGeometry(graph_left + (graph_w - axis_w) / 2, pick_top + (ref_h - axis_h) / 2,

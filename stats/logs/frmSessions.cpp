@@ -32,6 +32,7 @@
 #include "stats/logs/state.h"
 #include "stats/summary/periods.h"
 #include "table/draw/state.h"
+#include "table/sprites/state.h"
 #include "table/window/frmCrapTable.h"
 #include "ui/file_request.h"
 #include "ui/language.h"
@@ -220,8 +221,12 @@ class SessionsHistogramView final : public QWidget {
         setMinimumSize(525, 220);
         setFocusPolicy(Qt::StrongFocus);
     }
-    static constexpr int kPointer = 40, kSliders = 14;
-    QRect Plot() const { return QRect(0, kPointer, width(), height() - kPointer - kSliders); }
+    static constexpr int kSliders = 14;
+    // The strip above the plot holds the pointer (16 rows) under its two-line label.
+    int PointerStrip() const { return 2 * QFontMetrics(font()).height() + 20; }
+    QRect Plot() const {
+        return QRect(0, PointerStrip(), width(), height() - PointerStrip() - kSliders);
+    }
     double Px() const { return Plot().width() / 525.0; }
 
   protected:
@@ -271,20 +276,27 @@ class SessionsHistogramView final : public QWidget {
             // The mean's pointer and its two-line label.
             const std::int64_t mc =
                 SessionsHistogram[3][static_cast<std::size_t>(SessionsMeanBucket)].Raw();
-            const QColor pointer =
-                owner_->lblCurrent[1]->text() != "0" && mc > 0 ? ColourOf(mc) : QColor(Qt::black);
+            // On a dark window ground the pointer and its label take the ground's text colour.
+            const QColor pointer = FormBack1Luminance < 170 ? ColourOf(FormBack1TextColor)
+                                   : owner_->lblCurrent[1]->text() != "0" && mc > 0
+                                       ? ColourOf(mc)
+                                       : QColor(Qt::black);
             p.setPen(pointer);
+            const int strip = PointerStrip();
             const double x0 = SessionsMeanBucket * px + 5;
             for (int i = 0; i < 16; ++i) {
-                const double y = kPointer - i - 1;
+                const double y = strip - i - 1;
                 p.drawLine(QPointF(x0 - i / 3, y), QPointF(x0 + i / 3 + 1, y));
             }
+            // The label stands over the pointer, centred on it, its last line ending
+            // two rows above the pointer's top.
             const QString lines[2] = {Q(LanguageText(161)), owner_->lblCurrent[1]->text()};
             const QFontMetrics fm(font());
+            const int top = strip - 18 - 2 * fm.height();
             for (int i = 0; i < 2; ++i) {
-                double x = SessionsMeanBucket * px - fm.horizontalAdvance(lines[i]) / 2 + 5 + 10;
+                double x = SessionsMeanBucket * px - fm.horizontalAdvance(lines[i]) / 2 + 5;
                 x = std::clamp(x, 5.0, width() - fm.horizontalAdvance(lines[i]) - 5.0);
-                p.drawText(QPointF(x, fm.ascent() + i * fm.height()), lines[i]);
+                p.drawText(QPointF(x, top + fm.ascent() + i * fm.height()), lines[i]);
             }
         }
         // The sliders.
@@ -573,7 +585,10 @@ void frmSessions::SizeLabels() {
     const QFontMetrics fm(font);
     const int row = fm.height() + 6;
     const int label = fm.horizontalAdvance("XAdvantage %X");
-    const int selector = fm.horizontalAdvance("XX$ Bets Decided (Handle)XX");
+    // As wide as the widest statistic's name in the interface language.
+    int selector = fm.horizontalAdvance("XX$ Bets Decided (Handle)XX");
+    for (int k = 0; k < cmbStat->count(); ++k)
+        selector = std::max(selector, fm.horizontalAdvance("XX" + cmbStat->itemText(k) + "XX"));
     cmbStat->setFixedWidth(selector);
     cmbPlayer->setFixedWidth(selector);
     for (int i = 0; i < 4; ++i)

@@ -19,6 +19,7 @@
 #include "table/sprites/state.h"
 #include "ui/dialog_drawing_qt.h"
 #include "ui/language.h"
+#include "ui/players_caption_qt.h"
 
 namespace marlowen {
 
@@ -239,8 +240,11 @@ void frmHands::LayOut(bool keep_size) {
         CellHeight = 8;
         LayoutHeight = 27 * 8 + 4 * margin_;
     }
-    const double points = LargestFittingPoints(FrameBoldFont, CellHeight - 1, CellWidth * 1.5,
-                                               "XXNo players selectedXX");
+    const double points = LargestFittingPoints(
+        FrameBoldFont, CellHeight - 1, CellWidth * 1.5,
+        ("XX" + WidestPlayersCaption(QFontMetricsF(FrameBoldFont(FontSize))) + "XX")
+            .toUtf8()
+            .constData());
     font_points_ = points;
     const QFont font = FrameBoldFont(points);
     for (QWidget* w : std::initializer_list<QWidget*>{

@@ -21,6 +21,7 @@
 #include "table/sprites/state.h"
 #include "ui/dialog_drawing_qt.h"
 #include "ui/language.h"
+#include "ui/players_caption_qt.h"
 
 namespace marlowen {
 
@@ -268,8 +269,12 @@ void frmSummary::LayOut(bool keep_size) {
         LayoutHeight = 8 * 20 + 7 * margin_;
     }
     // 7. The largest font from 17 points down whose line and widest caption fit a cell.
-    const double points =
-        LargestFittingPoints(FrameFont, CellHeight, CellWidth, " Expected value $");
+    // The players label, 1.5 cells wide, shows its caption whole too.
+    const double points = std::min(
+        LargestFittingPoints(FrameFont, CellHeight, CellWidth, " Expected value $"),
+        LargestFittingPoints(
+            FrameFont, CellHeight, 1.5 * CellWidth,
+            WidestPlayersCaption(QFontMetricsF(FrameFont(FontSize))).toUtf8().constData()));
     font_points_ = points;
     // 8.
     const QFont font = FrameFont(points);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 
 #include "bets/state.h"
 #include "config/frmConfigure.h"
@@ -19,6 +20,7 @@
 #include "game/bet_kinds.h"
 #include "game/defaults.h"
 #include "game/state.h"
+#include "game/window_helpers_qt.h"
 #include "online/state.h"
 #include "support/test_support.h"
 #include "table/draw/state.h"
@@ -116,6 +118,32 @@ TEST_F(ConfigureWindowTest, TabsPaintedOnABlackBackground) {
     frmConfigure light;
     light.show();
     EXPECT_EQ(light.TabImage().pixelColor(3, 3), QColor(0x66, 0x66, 0x66));
+}
+
+// Its outer width is worked out before it has a frame: the frame the last framed window
+// had counts, so that the first opening is as wide as every later one.
+TEST_F(ConfigureWindowTest, OpensAsWideTheFirstTimeAsLater) {
+    SetKnownWindowFrame(QMargins(1, 23, 1, 1));
+    const int twips = TwipsPerPixelX > 0 ? TwipsPerPixelX : 15;
+    FontSize = 9;
+    {
+        frmConfigure w;
+        EXPECT_EQ(OuterPlace(&w).width(), static_cast<int>(std::lround(9672.0 / twips)));
+        EXPECT_EQ(w.width(), OuterPlace(&w).width() - 2);
+    }
+    SetKnownWindowFrame(QMargins());
+}
+
+// A change of background 1 repaints the tab strip at once, not when a page is next shown.
+TEST_F(ConfigureWindowTest, TheTabsTakeANewBackgroundAtOnce) {
+    ConfigurePage = 0;
+    frmConfigure w;
+    w.show();
+    const QPoint inside_tab(11 + 4, 10 + w.TabHeight + 8);
+    TableColor[46] = 0x400000;  // dark blue
+    SetHighlightColors();
+    w.SetColors();
+    EXPECT_EQ(w.TabImage().pixelColor(inside_tab), QColor(0, 0, 64));
 }
 
 TEST_F(ConfigureWindowTest, LoadsStoresBackAndDisablesWhatWaits) {
@@ -220,7 +248,8 @@ TEST_F(ConfigureWindowTest, SpeaksTheInterfaceLanguage) {
     EXPECT_EQ(w.windowTitle(), "Konfigurieren");
     EXPECT_EQ(w.TabCaption[0].caption, "Schecks/Würfel");
     EXPECT_EQ(w.Control<QPushButton>("cmdAltKeys(0)")->text(), "&c");
-    EXPECT_EQ(w.Control<QLabel>("lblVolume")->text(), "VOLUME");
+    // German keeps the design's "VOLUME"; the one-letter-wide label writes it a letter a line.
+    EXPECT_EQ(w.Control<QLabel>("lblVolume")->text(), "V\nO\nL\nU\nM\nE");
     UiLanguage = 1;
     frmConfigure es;
     EXPECT_EQ(es.Control<QLabel>("lblOddsAllowed")->text(), "Odds\npermitidas");

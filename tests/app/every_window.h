@@ -1,0 +1,225 @@
+#pragma once
+// Every window of the program, opened the way the program opens it (or, for a modal
+// window, made and shown without waiting), on a table window with two seated players.
+// One row per window; the Configure window has a row per page.
+#include <QApplication>
+#include <QPointer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/program_windows.h"
+#include "app/window_checks.h"
+#include "autobet/editor/frmAutoBet.h"
+#include "autobet/editor/frmFindReplace.h"
+#include "autobet/runtime/frmPermissions.h"
+#include "autobet/runtime/frmSteps.h"
+#include "autoplay/frmAutoPlay.h"
+#include "bets/frmSettleBet.h"
+#include "config/frmConfigure.h"
+#include "config/state.h"
+#include "dice/frmDice.h"
+#include "dice/frmRYON.h"
+#include "files/frmHotKeys.h"
+#include "files/frmPath.h"
+#include "game/frmNew.h"
+#include "game/state.h"
+#include "game/window_calls.h"
+#include "platform/message_presenter.h"
+#include "rollfiles/frmDiceRollFiles.h"
+#include "stats/bankroll/bankroll_windows_qt.h"
+#include "stats/bankroll/frmBankroll.h"
+#include "stats/bankroll/frmCheckStacks.h"
+#include "stats/logs/frmEventsLog.h"
+#include "stats/logs/frmSessions.h"
+#include "stats/rolls/frmRollFreqs.h"
+#include "stats/rolls/frmRollTotals.h"
+#include "stats/rolls/frmRolls.h"
+#include "support/test_support.h"
+#include "table/window/frmCrapTable.h"
+#include "table/window/frmMove.h"
+#include "table/window/frmProp.h"
+#include "ui/forms_qt.h"
+#include "ui/frmAbout.h"
+#include "ui/frmColorPal.h"
+#include "ui/frmFile.h"
+#include "ui/frmMsg.h"
+#include "ui/message.h"
+
+namespace marlowen::testing {
+
+struct WindowRow {
+    std::string name;
+    std::function<QWidget*()> open;
+    // Controls a check leaves alone, with the reason.
+    Exemptions exempt = {};
+    // A window of several pages shows each in turn.
+    int pages = 1;
+    std::function<void(QWidget*, int)> show_page = {};
+};
+
+// The newest open window of a form name.
+inline QWidget* Newest(const char* form) {
+    QWidget* w = nullptr;
+    for (FormEntry* f : OpenForms())
+        if (f->FormName() == form) w = f->Widget();
+    return w;
+}
+
+// Shown without waiting: a dialog the program runs modally is shown modeless here.
+inline QWidget* Shown(QWidget* w) {
+    if (w && !w->isVisible()) {
+        w->setWindowModality(Qt::NonModal);
+        w->show();
+    }
+    QApplication::processEvents();
+    return w;
+}
+
+inline QWidget* Tool(const char* form) {
+    Windows().ShowNewToolWindow(form, false);
+    return Shown(Newest(form));
+}
+
+inline const Exemptions kConfigureExempt = {
+    {"body", "the painted tab strip under the pages"},
+};
+
+inline std::vector<WindowRow> EveryWindow() {
+    std::vector<WindowRow> rows = {
+        {"table window", [] { return Shown(frmCrapTable::Instance()); }},
+        {"Auto-Play",
+         [] {
+             ShowAutoPlayWindow(false);
+             return Shown(frmAutoPlay::Instance());
+         }},
+        {"script editor",
+         [] {
+             ShowAutoBetWindow(false);
+             return Shown(frmAutoBet::Instance());
+         }},
+        {"find and replace",
+         [] {
+             ShowAutoBetWindow(false);
+             return Shown(new frmFindReplace(frmAutoBet::Instance()));
+         }},
+        {"script permissions", [] { return Shown(new frmPermissions(frmCrapTable::Instance())); }},
+        {"script steps",
+         [] {
+             frmSteps::ShowStep("Ann", "Bet 5 on the Pass Line");
+             return Shown(frmSteps::Instance());
+         }},
+        {"hot-keys",
+         [] {
+             ShowHotKeysWindow(false);
+             return Shown(frmHotKeys::Instance());
+         }},
+        {"paths", [] { return Shown(new frmPath(frmCrapTable::Instance())); }},
+        {"table palette",
+         [] {
+             ShowTablePalette(true);
+             return Shown(TablePalette());
+         }},
+        {"centre bets",
+         [] {
+             ShowCenterBetsWindow();
+             return Shown(Newest("frmProp"));
+         }},
+        {"Dice Rolls", [] { return Shown(frmRYON::Show()); }},
+        {"dice", [] { return Shown(frmDice::Show()); }},
+        {"new session", [] { return Shown(new frmNew(frmCrapTable::Instance())); }},
+        {"about", [] { return Shown(new frmAbout(frmCrapTable::Instance())); }},
+        {"colour palette",
+         [] { return Shown(frmColorPal::Open(6, nullptr, frmCrapTable::Instance())); }},
+        {"file dialog",
+         [] {
+             auto* d = new frmFile(frmCrapTable::Instance());
+             d->FilePurpose = "Open session file";
+             d->setWindowTitle("Open Game");
+             d->SetFileTypes({"Marlowen game (*.crp)", "All files (*.*)"});
+             return Shown(d);
+         }},
+        {"message box",
+         [] {
+             platform::MessageRequest r;
+             r.text = "You are not allowed to make this bet at this time.\rIt stays on the rail.";
+             r.title = "Bet Limits";
+             r.style_flags = MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::ButtonHelp |
+                             MsgStyle::IconAlert | MsgStyle::HideBettingLimits;
+             r.mode = 0;
+             frmMsg::ShowRequest(r);
+             return Shown(frmMsg::Current());
+         }},
+        {"Summary", [] { return Tool("frmSummary"); }},
+        {"Hands", [] { return Tool("frmHands"); }},
+        {"Bet Results", [] { return Tool("frmBetResults"); }},
+        {"Bet Trends", [] { return Tool("frmBetTrends"); }},
+        {"Bet Possibilities", [] { return Tool("frmBetPossibilities"); }},
+        {"Roll Totals", [] { return Tool("frmRollTotals"); }},
+        {"Roll Frequencies", [] { return Tool("frmRollFreqs"); }},
+        {"rolls strip",
+         [] {
+             ShowRollsStrip(false);
+             return Shown(frmRolls::Instance());
+         }},
+        {"Bankroll",
+         [] {
+             ShowNewBankrollWindow(false);
+             return Shown(Newest("frmBankroll"));
+         }},
+        {"CheckStacks",
+         [] {
+             ShowNewCheckStacksWindow(false);
+             return Shown(Newest("frmCheckStacks"));
+         }},
+        {"Sessions Log",
+         [] {
+             ShowSessionsWindow(false);
+             return Shown(frmSessions::Instance());
+         }},
+        {"Events Log",
+         [] {
+             ShowEventsLogWindow(false);
+             return Shown(frmEventsLog::Instance());
+         }},
+        {"Dice Roll Files",
+         [] {
+             ShowDiceRollFilesWindow(false);
+             return Shown(frmDiceRollFiles::Instance());
+         }},
+    };
+    rows.push_back({"Configure",
+                    [] {
+                        ConfigurePage = 0;
+                        auto* w = new frmConfigure(frmCrapTable::Instance());
+                        w->setAttribute(Qt::WA_DeleteOnClose);
+                        return Shown(w);
+                    },
+                    kConfigureExempt, kConfigurePages,
+                    [](QWidget* w, int page) {
+                        ConfigurePage = page;
+                        static_cast<frmConfigure*>(w)->ShowPage();
+                        QApplication::processEvents();
+                    }});
+    return rows;
+}
+
+// Closes what a row opened and whatever it left open beside it, but the table window.
+inline void CloseAllButTable() {
+    for (int round = 0; round < 3; ++round) {
+        std::vector<QPointer<QWidget>> open;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != frmCrapTable::Instance() && w->isVisible()) open.push_back(w);
+        for (FormEntry* f : OpenForms())
+            if (f->Widget() && f->Widget() != frmCrapTable::Instance()) open.push_back(f->Widget());
+        if (open.empty()) break;
+        for (auto& w : open)
+            if (w) w->close();
+        QApplication::processEvents();
+        for (auto& w : open)
+            if (w && w != frmCrapTable::Instance() && !w->isVisible()) delete w.data();
+        QApplication::processEvents();
+    }
+}
+
+}  // namespace marlowen::testing

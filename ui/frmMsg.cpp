@@ -500,7 +500,7 @@ void frmMsg::keyPressEvent(QKeyEvent* event) {
             if (!event->isAutoRepeat()) Form_MouseDown();
             return;
         case Qt::Key_Escape:
-            // Cancel where the box asks Yes, No or Cancel; elsewhere no button.
+            // Cancel where the box asks Yes, No or Cancel, OK where OK is its only answer.
             if (const std::int32_t b = EscapeButton(request_.style_flags);
                 b >= 0 && cmdButton[b]->isVisibleTo(this) && cmdButton[b]->isEnabled())
                 cmdButton[b]->click();

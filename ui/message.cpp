@@ -147,7 +147,10 @@ void AnswerMessageBox(std::int32_t result, const std::string& box1_text,
 std::int32_t EscapeButton(std::int32_t style) {
     constexpr std::int32_t kYesNoCancel =
         MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::ButtonCancel;
-    return (style & kYesNoCancel) == kYesNoCancel ? 3 : -1;
+    constexpr std::int32_t kAnswers = MsgStyle::ButtonOk | kYesNoCancel;
+    if ((style & kYesNoCancel) == kYesNoCancel) return 3;
+    if ((style & kAnswers) == MsgStyle::ButtonOk) return 0;
+    return -1;
 }
 
 std::int32_t DismissedResult(std::int32_t style) {

@@ -108,7 +108,8 @@ void AnswerMessageBox(std::int32_t result, const std::string& box1_text,
                       const std::string& box2_text, std::int32_t printer_position = 0);
 
 // The button Escape presses (numbered as for MsgResultForButton): Cancel in a box that
-// asks Yes, No or Cancel; -1 in every other box, where Escape is bound to no button.
+// asks Yes, No or Cancel, OK in a box whose only answer is OK; -1 in every other box,
+// where Escape is bound to no button.
 std::int32_t EscapeButton(std::int32_t style);
 
 // The answer of a box that closed without a click (its own timer, or a newer request):

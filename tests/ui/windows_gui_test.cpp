@@ -236,19 +236,22 @@ TEST_F(WindowTest, DefaultButtonAndEnter) {
 }
 
 // Escape answers Cancel in a box that asks Yes, No or Cancel (modal, as the events log's
-// "Save Events Log?" asks), and is bound to no button in every other box.
-TEST_F(WindowTest, EscapeIsCancelInAYesNoCancelBoxOnly) {
+// "Save Events Log?" asks), OK in a box whose only answer is OK (a notice), and is bound
+// to no button in every other box.
+TEST_F(WindowTest, EscapeIsCancelInAYesNoCancelBoxAndOkInANotice) {
     constexpr std::int32_t kYes = MsgStyle::ButtonYes, kNo = MsgStyle::ButtonNo;
     struct Case {
         std::int32_t style;
-        bool cancels;
+        std::int32_t answer;  // 0: the box stays open
     };
     const Case cases[] = {
-        {kYes | kNo | MsgStyle::ButtonCancel | MsgStyle::IconQuestion | MsgStyle::DefaultYes, true},
-        {kYes | kNo | MsgStyle::ButtonCancel, true},
-        {kYes | kNo | MsgStyle::DefaultYes, false},
-        {MsgStyle::ButtonOk | MsgStyle::ButtonCancel, false},
-        {MsgStyle::ButtonOk, false},
+        {kYes | kNo | MsgStyle::ButtonCancel | MsgStyle::IconQuestion | MsgStyle::DefaultYes,
+         MsgResultCode::Cancel},
+        {kYes | kNo | MsgStyle::ButtonCancel, MsgResultCode::Cancel},
+        {MsgStyle::ButtonOk | MsgStyle::IconStop, MsgResultCode::Ok},
+        {MsgStyle::ButtonOk | MsgStyle::ButtonHelp, MsgResultCode::Ok},
+        {kYes | kNo | MsgStyle::DefaultYes, 0},
+        {MsgStyle::ButtonOk | MsgStyle::ButtonCancel, 0},
     };
     auto press_escape = [] {
         frmMsg* box = frmMsg::Current();
@@ -262,10 +265,10 @@ TEST_F(WindowTest, EscapeIsCancelInAYesNoCancelBoxOnly) {
         MsgText = "Do you want to re-name it now?";
         MsgStyleFlags = c.style;
         MsgResult = 0;
-        if (c.cancels) {
+        if (c.answer != 0) {
             QTimer::singleShot(0, press_escape);
             ShowMessage(1);
-            EXPECT_EQ(MsgResult, MsgResultCode::Cancel);
+            EXPECT_EQ(MsgResult, c.answer);
             EXPECT_EQ(frmMsg::Current(), nullptr);
         } else {
             frmMsg* box = Show(MsgText, c.style, 0, MsgTitle);

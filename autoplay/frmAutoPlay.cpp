@@ -65,11 +65,19 @@ void SetBack(QWidget* w, const QColor& c) {
     w->setAutoFillBackground(true);
 }
 
+// The text colour of a usable control; a disabled one is drawn greyed, halfway between
+// that colour and its ground, which reads under every colour scheme.
 void SetText(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    p.setColor(QPalette::ButtonText, c);
+    const QColor ground = p.color(QPalette::Active, QPalette::Window);
+    const QColor greyed((c.red() + ground.red()) / 2, (c.green() + ground.green()) / 2,
+                        (c.blue() + ground.blue()) / 2);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        p.setColor(QPalette::Active, role, c);
+        p.setColor(QPalette::Inactive, role, c);
+        p.setColor(QPalette::Disabled, role, greyed);
+    }
     w->setPalette(p);
 }
 

@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QDir>
 #include <cstdlib>
+#include <filesystem>
 
 #include "game/model.h"
 #include "game/state.h"
 #include "platform/qt/printer_qt.h"
+#include "platform/qt/qt_platform.h"
 #include "stats/bankroll/average.h"
 #include "stats/bankroll/bankroll_windows_qt.h"
 #include "stats/bankroll/frmBankroll.h"
@@ -103,11 +105,21 @@ BENCHMARK(BM_ShowCheckStacks)->Unit(benchmark::kMicrosecond);
 void BM_AutoPrintOneGraphToPdf(benchmark::State& state) {
     SetUpSession(525);
     GraphsPerPage = 1;
-    platform::QtPrinter printer(QDir::tempPath() + "/marlowen-bench-bankroll.pdf");
-    SetGraphPrinter(&printer);
+    // Each page is a new PDF file; the one printed is removed outside the timing.
+    if (platform::CurrentPrinterName() != platform::kPdfPrinterName) {
+        state.SkipWithError("a real printer is set up: the pages would go to it");
+        return;
+    }
+    platform::QtPrinter printer(QDir::tempPath().toStdString(), "marlowen-bench-bankroll");
+    platform::ReplacePrinter(&printer);
     frmBankroll* w = OpenGraph(kPagePlot);
-    for (auto _ : state) w->PrintGraph(false);
-    SetGraphPrinter(nullptr);
+    for (auto _ : state) {
+        w->PrintGraph(false);
+        state.PauseTiming();
+        std::filesystem::remove(printer.WrittenFile());
+        state.ResumeTiming();
+    }
+    platform::ReplacePrinter(nullptr);
     w->close();
 }
 BENCHMARK(BM_AutoPrintOneGraphToPdf)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 #include "config/odds_pages.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "base/helpers.h"
@@ -73,12 +75,19 @@ std::string AdvantageNumberText(double value) {
 
 std::array<std::string, 3> DecisionTimePieces(double rolls, double rolls_per_hour,
                                               bool report_seconds) {
-    const double t = rolls_per_hour > 0 ? rolls / rolls_per_hour : 0;
-    const double hours = std::floor(t);
-    const double m = (t - hours) * 60;
-    const double minutes = std::floor(m);
-    const double s = (m - minutes) * 60;
-    return {FormatPattern(hours, "0") + ":", FormatPattern(minutes, "00") + ":",
+    const double t = rolls_per_hour > 0 ? std::clamp(rolls / rolls_per_hour, 0.0, 1e9) : 0;
+    // The time is rounded to the last decimal shown (tenths of a second on the page,
+    // hundredths on the report) before it is parted, so 59.96 seconds carry into the
+    // minutes, and 59.96 minutes into the hours, as a clock shows them.
+    const std::int64_t per_second = report_seconds ? 100 : 10;
+    const auto units =
+        static_cast<std::int64_t>(std::llround(t * 3600.0 * static_cast<double>(per_second)));
+    const std::int64_t per_minute = 60 * per_second;
+    const std::int64_t hours = units / (60 * per_minute);
+    const std::int64_t minutes = units % (60 * per_minute) / per_minute;
+    const double s = static_cast<double>(units % per_minute) / static_cast<double>(per_second);
+    return {FormatPattern(static_cast<double>(hours), "0") + ":",
+            FormatPattern(static_cast<double>(minutes), "00") + ":",
             FormatPattern(s, report_seconds ? "00.0#" : "00.0")};
 }
 

@@ -37,8 +37,6 @@
 
 namespace marlowen {
 
-QString OddsPages::PdfFolder;
-
 namespace {
 
 QString Indexed(const char* name, int i) {
@@ -529,20 +527,12 @@ void OddsPages::AcceptAxes() {
 
 // --- menus and reports
 
-void OddsPages::ReportHooksFor(ReportHooks& hooks, const char* pdf_name) const {
+void OddsPages::ReportHooksFor(ReportHooks& hooks) const {
     hooks.hourglass = [](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);
         else
             QApplication::restoreOverrideCursor();
-    };
-    const QString name = QString::fromUtf8(pdf_name);
-    hooks.printer = [name]() -> std::unique_ptr<platform::Printer> {
-        QString pdf;
-        if (platform::CurrentPrinterName() == platform::kPdfPrinterName || !PdfFolder.isEmpty())
-            pdf = (PdfFolder.isEmpty() ? QCoreApplication::applicationDirPath() : PdfFolder) + "/" +
-                  name;
-        return std::make_unique<platform::QtPrinter>(pdf);
     };
     hooks.rolls_out_of_text = w_.Control<QLineEdit>("txtRollsOutOf")->text().toStdString();
     hooks.kind_caption = w_.Control<QLabel>("lblPercentageDice")->text().toStdString();
@@ -561,8 +551,8 @@ void OddsPages::WireMenus() {
     command("mnuPrint", [this] {
         if (editor_->text() != tag_) CommitEditor();
         ReportHooks hooks;
-        ReportHooksFor(hooks, "Marlowen Probability.pdf");
-        PrintProbabilities(hooks);
+        ReportHooksFor(hooks);
+        PrintProbabilities(hooks, *platform::ChoosePrinter(AppPath, "Marlowen Probability"));
     });
     QAction* axes = w_.findChild<QAction*>("mnuAxes");
     axes->setCheckable(true);
@@ -589,9 +579,10 @@ void OddsPages::WireMenus() {
     });
     connect(print, &QAction::triggered, this, [this] {
         ReportHooks hooks;
-        ReportHooksFor(hooks,
-                       ConfigurePage == 9 ? "Marlowen Advantage.pdf" : "Marlowen Payoffs.pdf");
-        PrintAdvantageOrPayoffs(hooks);
+        ReportHooksFor(hooks);
+        const platform::ChosenPrinter printer = platform::ChoosePrinter(
+            AppPath, ConfigurePage == 9 ? "Marlowen Advantage" : "Marlowen Payoffs");
+        PrintAdvantageOrPayoffs(hooks, *printer);
     });
 }
 

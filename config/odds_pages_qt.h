@@ -48,10 +48,6 @@ class OddsPages final : public QObject {
     // The Advantage page's table.
     void PaintAdvantage(QPainter& painter);
 
-    // Where the reports go while the current printer is "PDF file" (the program's folder
-    // when empty).
-    static QString PdfFolder;
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -65,7 +61,7 @@ class OddsPages final : public QObject {
     void CommitEditor();
     void ToggleLock();
     void ShowActive();
-    void ReportHooksFor(ReportHooks& hooks, const char* pdf_name) const;
+    void ReportHooksFor(ReportHooks& hooks) const;
     bool EditorKey(QKeyEvent* key);
 
     frmConfigure& w_;

@@ -419,20 +419,16 @@ std::optional<ReportFault> PrintProbabilityReport(platform::Printer& p, const st
 namespace {
 
 void RunReport(
-    const ReportHooks& hooks, const char* where,
+    const ReportHooks& hooks, platform::Printer& printer, const char* where,
     const std::function<std::optional<ReportFault>(platform::Printer&, const std::string&)>& body) {
     MsgHelpId = kHelpTopic;
     if (!ConfirmPrint()) return;
     if (hooks.hourglass) hooks.hourglass(true);
-    std::unique_ptr<platform::Printer> printer = hooks.printer ? hooks.printer() : nullptr;
-    std::optional<ReportFault> fault;
-    if (!printer)
-        fault = ReportFault{"Printer error", kPrinterErrorNumber};
-    else
-        fault = body(*printer, hooks.date ? hooks.date() : ReportDateNow());
+    const std::optional<ReportFault> fault =
+        body(printer, hooks.date ? hooks.date() : ReportDateNow());
     if (fault) {
         // A report that stops leaves no half-printed job behind.
-        if (printer) printer->AbortDocument();
+        printer.AbortDocument();
         RecordError(fault->description, fault->number, where);
         MsgText = ConfigureText(36);
         MsgTitle = LanguageText(UiLanguage, 37);
@@ -443,21 +439,24 @@ void RunReport(
         return;
     }
     if (hooks.hourglass) hooks.hourglass(false);
+    ShowPrintoutFile(printer.WrittenFile());
 }
 
 }  // namespace
 
-void PrintAdvantageOrPayoffs(const ReportHooks& hooks) {
-    RunReport(
-        hooks, "frmConfigure mnuPrintAdvPay", [](platform::Printer& p, const std::string& date) {
-            return ConfigurePage == 9 ? PrintAdvantageReport(p, date) : PrintPayoffsReport(p, date);
-        });
+void PrintAdvantageOrPayoffs(const ReportHooks& hooks, platform::Printer& printer) {
+    RunReport(hooks, printer, "frmConfigure mnuPrintAdvPay",
+              [](platform::Printer& p, const std::string& date) {
+                  return ConfigurePage == 9 ? PrintAdvantageReport(p, date)
+                                            : PrintPayoffsReport(p, date);
+              });
 }
 
-void PrintProbabilities(const ReportHooks& hooks) {
-    RunReport(hooks, "frmConfigure mnuPrint", [&hooks](platform::Printer& p, const std::string& d) {
-        return PrintProbabilityReport(p, d, hooks.rolls_out_of_text, hooks.kind_caption);
-    });
+void PrintProbabilities(const ReportHooks& hooks, platform::Printer& printer) {
+    RunReport(hooks, printer, "frmConfigure mnuPrint",
+              [&hooks](platform::Printer& p, const std::string& d) {
+                  return PrintProbabilityReport(p, d, hooks.rolls_out_of_text, hooks.kind_caption);
+              });
 }
 
 }  // namespace marlowen

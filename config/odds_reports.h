@@ -5,7 +5,6 @@
 // user when a report cannot be printed.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,11 +14,10 @@ namespace marlowen {
 
 // What the command needs of the window around it.
 struct ReportHooks {
-    std::function<void(bool busy)> hourglass;                     // the wait pointer on or off
-    std::function<std::string()> date;                            // "14-Dec-25, 09:30:00"
-    std::function<std::unique_ptr<platform::Printer>()> printer;  // asked after the question
-    std::string rolls_out_of_text;  // the text of the rolls-out-of box, as it stands
-    std::string kind_caption;       // the page's title for the table's kind
+    std::function<void(bool busy)> hourglass;  // the wait pointer on or off
+    std::function<std::string()> date;         // "14-Dec-25, 09:30:00"
+    std::string rolls_out_of_text;             // the text of the rolls-out-of box, as it stands
+    std::string kind_caption;                  // the page's title for the table's kind
 };
 
 // Why a report stopped: the description and number of the fault.
@@ -37,9 +35,10 @@ std::optional<ReportFault> PrintProbabilityReport(platform::Printer& p, const st
                                                   const std::string& kind_caption);
 
 // The Print command of the Payoffs and Advantage pages (the Advantage report while
-// ConfigurePage is 9), and the File menu's Print of the Probability page.
-void PrintAdvantageOrPayoffs(const ReportHooks& hooks);
-void PrintProbabilities(const ReportHooks& hooks);
+// ConfigurePage is 9), and the File menu's Print of the Probability page, on `printer`
+// once the print question is answered Yes.
+void PrintAdvantageOrPayoffs(const ReportHooks& hooks, platform::Printer& printer);
+void PrintProbabilities(const ReportHooks& hooks, platform::Printer& printer);
 
 // The date line of a report printed now.
 std::string ReportDateNow();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDrag>
 #include <QFrame>
 #include <QHelpEvent>
@@ -11,10 +12,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -28,6 +26,8 @@
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
 #include "platform/help_topics.h"
+#include "platform/printer.h"
+#include "platform/qt/printer_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
@@ -597,60 +597,48 @@ void frmHotKeys::mnuPrint_Click() {
     MsgHelpId = help::kHotKeyScript;
     if (!ConfirmPrint()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString name = platform::CurrentPrinterName();
-    QPrinter printer(QPrinter::HighResolution);
-    if (name == platform::kPdfPrinterName) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(AppPath + "Hot-keys.pdf"));
-    } else {
-        printer.setPrinterName(name);
-    }
-    QPainter p;
-    if (!p.begin(&printer)) {
+    const platform::ChosenPrinter printer = platform::ChoosePrinter(AppPath, "Hot-keys");
+    platform::Printer& p = *printer;
+    if (!p.BeginDocument()) {
         RecordError("The printer could not start the document", 482, "Form Hotkey Menu Print");
         QApplication::restoreOverrideCursor();
         return;
     }
-    // Twips: 1440 to the inch.
-    const double scale = printer.resolution() / 1440.0;
-    p.scale(scale, scale);
-    const int width = static_cast<int>(
-        printer.pageLayout().paintRectPixels(printer.resolution()).width() / scale);
-    double y = 0;
-    auto line = [&](const QString& text, int size, bool centred, double x = 0,
-                    bool newline = true) {
-        QFont font("Arial");
-        font.setPointSizeF(size * printer.resolution() / 72.0 / scale /
-                           (printer.resolution() / 72.0));
-        font.setPixelSize(static_cast<int>(size * 20));
-        p.setFont(font);
-        const QFontMetrics m(font);
-        const double at = centred ? (std::lround(width - m.horizontalAdvance(text)) / 2) : x;
-        p.drawText(QPointF(at, y + m.ascent()), text);
-        if (newline) y += m.height();
-        return m.height();
+    const double width = p.PageWidth();
+    auto centred = [&](const std::string& text) {
+        p.CurrentX = std::floor(std::nearbyint(width - p.TextWidth(text)) / 2);
+        p.Print(text, true);
     };
-    line("", 15, false);
-    line("Marlowen Hot-keys", 15, true);
-    line(QDateTime::currentDateTime().toString("dd-MMM-yy, hh:mm:ss"), 9, true);
-    line("Hot-key file:  " + QString::fromStdString(FileNameFromPath(HotKeysFilePath)), 9, true);
-    line("", 9, false);
-    line("", 9, false);
-    const double top = std::round(y);
-    QFont nine("Arial");
-    nine.setPixelSize(180);
-    const int c = QFontMetrics(nine).horizontalAdvance("Ctrl W") + 300;
+    auto at = [&](double x, const std::string& text, bool end_line) {
+        p.CurrentX = x;
+        p.Print(text, end_line);
+    };
+    p.SetFont("Arial", 15);
+    p.Print("", true);
+    centred("Marlowen Hot-keys");
+    p.SetFont("Arial", 9);
+    centred(QDateTime::currentDateTime().toString("dd-MMM-yy, hh:mm:ss").toStdString());
+    centred("Hot-key file:  " + FileNameFromPath(HotKeysFilePath));
+    p.Print("", true);
+    p.Print("", true);
+    const double top = std::nearbyint(p.CurrentY);
+    const double c = std::nearbyint(p.TextWidth("Ctrl W") + 300);
     for (std::int32_t i = 1; i <= HotKeyCount; ++i) {
         const HotKeyRecord& r = HotKeys[static_cast<std::size_t>(i)];
-        if (i > 1) p.drawLine(QPointF(100, y), QPointF(width - 100, y));
-        line(QString::fromStdString(HotKeyName(r.Key)), 9, false, 200, false);
-        line(QString::fromStdString(r.Text).trimmed(), 9, false, 100 + c);
-        line(QString::fromStdString(r.Description).trimmed(), 9, false, 100 + c);
+        if (i > 1) p.Line(100, p.CurrentY, width - 100, p.CurrentY);
+        at(200, HotKeyName(r.Key), false);
+        at(100 + c, QString::fromStdString(r.Text).trimmed().toStdString(), true);
+        at(100 + c, QString::fromStdString(r.Description).trimmed().toStdString(), true);
     }
-    p.drawRect(QRectF(QPointF(100, top), QPointF(width - 100, y)));
-    p.drawLine(QPointF(c, top), QPointF(c, y));
-    p.end();
+    p.Box(100, top, width - 100, p.CurrentY);
+    p.Line(c, top, c, p.CurrentY);
+    const bool sent = !p.Failed() && p.EndDocument();
+    if (!sent) {
+        p.AbortDocument();
+        RecordError("The printer failed", 482, "Form Hotkey Menu Print");
+    }
     QApplication::restoreOverrideCursor();
+    if (sent) ShowPrintoutFile(p.WrittenFile());
 }
 
 void frmHotKeys::RememberPlace() {

@@ -4,6 +4,7 @@
 // prints through QPrinter (to a PDF file when the system has no printer); tests record.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,12 @@ struct PrintPicture {
 // The RGB value (0x00BBGGRR, as the program keeps colours) of a number of the classic
 // 16-colour palette: 0 black, 9 bright blue, 12 bright red, ...; outside 0..15 black.
 std::int32_t PaletteColor(std::int32_t number);
+
+// The file a printout goes to on the PDF printer: "<printout>.pdf" in `folder`, or
+// "<printout> 2.pdf", "<printout> 3.pdf" ... when that name is taken, so no printout is
+// ever written over an earlier one. Nothing when no free name can be told (the folder
+// cannot be read, or every number up to 9999 is taken).
+std::optional<std::string> FreePrintoutPath(const std::string& folder, const std::string& printout);
 
 class Printer {
   public:
@@ -80,6 +87,9 @@ class Printer {
     }
     // The full width of the paper, margins included (PageWidth is the printable part).
     virtual double PaperWidth() const { return PageWidth(); }
+    // The file the last document was written to once it was sent (the PDF printer); empty
+    // when it went to a printer or nothing was sent.
+    virtual std::string WrittenFile() const { return {}; }
 
     double CurrentX = 0;
     double CurrentY = 0;

@@ -228,13 +228,6 @@ class SideArrow final : public QWidget {
 
 // --- construction -----------------------------------------------------------------------
 
-QString frmDiceRollFiles::PrintPdfPath;
-
-frmDiceRollFiles::PrinterFactory& frmDiceRollFiles::Printers() {
-    static PrinterFactory factory;
-    return factory;
-}
-
 frmDiceRollFiles::frmDiceRollFiles(QWidget* owner)
     : QMainWindow(owner, Qt::Window), build_(std::make_unique<platform::QtSurface>(1, 1)) {
     setObjectName("frmDiceRollFiles");
@@ -1520,15 +1513,8 @@ void frmDiceRollFiles::cmdPrint_Click() {
         return n > 2147483647 ? -1 : roll::ReadDiceRollRecord(static_cast<std::int32_t>(n));
     };
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::unique_ptr<platform::Printer> own;
-    platform::Printer* printer = Printers() ? Printers()() : nullptr;
-    if (printer == nullptr) {
-        QString pdf = PrintPdfPath;
-        if (pdf.isEmpty() && platform::CurrentPrinterName() == platform::kPdfPrinterName)
-            pdf = QCoreApplication::applicationDirPath() + "/Marlowen Dice Roll File.pdf";
-        own = std::make_unique<platform::QtPrinter>(pdf);
-        printer = own.get();
-    }
+    const platform::ChosenPrinter printer =
+        platform::ChoosePrinter(AppPath, "Marlowen Dice Roll File");
     RollPrintLayout layout;
     auto fail = [&] {
         printer->AbortDocument();
@@ -1538,7 +1524,9 @@ void frmDiceRollFiles::cmdPrint_Click() {
         RollFilesBox(Text(10), LanguageText(UiLanguage, 37),
                      MsgStyle::ButtonOk | MsgStyle::IconStop);
     };
-    if (!printer->BeginDocument() || !MeasureRollPrintout(*printer, job, layout)) return fail();
+    // The pages are laid out on the printer before the question, and the document (for
+    // the PDF printer, its file) begins only once the printout is confirmed.
+    if (!MeasureRollPrintout(*printer, job, layout)) return fail();
     const std::int64_t count = job.last >= job.first ? job.last - job.first + 1 : 0;
     QApplication::restoreOverrideCursor();
     const std::string confirm = DiceRollFilesMessage(8, UiLanguage, std::to_string(count)) +
@@ -1546,14 +1534,14 @@ void frmDiceRollFiles::cmdPrint_Click() {
                                 LanguageText(UiLanguage, 142);
     if (RollFilesBox(confirm, title,
                      question | MsgStyle::DefaultYes | MsgStyle::CenteredText |
-                         MsgStyle::PrinterCombo) != MsgResultCode::Yes) {
-        printer->AbortDocument();
+                         MsgStyle::PrinterCombo) != MsgResultCode::Yes)
         return;
-    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (!PrintRollEntries(*printer, job, layout) || printer->Failed() || !printer->EndDocument())
+    if (!printer->BeginDocument() || !PrintRollEntries(*printer, job, layout) ||
+        printer->Failed() || !printer->EndDocument())
         return fail();
     QApplication::restoreOverrideCursor();
+    ShowPrintoutFile(printer->WrittenFile());
 }
 
 // --- window events ----------------------------------------------------------------------

@@ -91,12 +91,6 @@ class frmDiceRollFiles final : public QMainWindow, public FormEntry {
     void txtPrintFontSize_Enter();
     void ToggleSidePanel();
 
-    // The printer the next printout uses (tests install one); the program's current
-    // printer (a PDF file at PrintPdfPath when that is set) when none is.
-    using PrinterFactory = std::function<platform::Printer*()>;
-    static PrinterFactory& Printers();
-    static QString PrintPdfPath;
-
     // --- for tests and the benchmark
     const QImage& GridPicture() const;
     QRect CellRect(std::int32_t roll) const;  // where roll `roll` is drawn in the grid

@@ -61,6 +61,7 @@ class EntryPrinter {
         : p_(p), job_(job), l_(l), format_(EntryFormat(job.format)) {}
 
     bool Run() {
+        p_.SetFont(kFont, job_.font_size);
         const double blank = p_.TextWidth(" ");
         const double h2 = p_.TextHeight("2");
         const double width = p_.PageWidth(), height = p_.PageHeight();

@@ -501,7 +501,11 @@ void frmMsg::keyPressEvent(QKeyEvent* event) {
             if (!event->isAutoRepeat()) Form_MouseDown();
             return;
         case Qt::Key_Escape:
-            return;  // bound to no button
+            // Cancel where the box asks Yes, No or Cancel, OK where OK is its only answer.
+            if (const std::int32_t b = EscapeButton(request_.style_flags);
+                b >= 0 && cmdButton[b]->isVisibleTo(this) && cmdButton[b]->isEnabled())
+                cmdButton[b]->click();
+            return;
         case Qt::Key_A:
             if (event->modifiers() == Qt::ControlModifier) {
                 if (QApplication::focusWidget() == txtInput[0] ||

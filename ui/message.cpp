@@ -111,6 +111,14 @@ bool ConfirmPrint() {
     return MsgResult == MsgResultCode::Yes;
 }
 
+void ShowPrintoutFile(const std::string& file, bool unasked) {
+    if (file.empty()) return;
+    MsgText = "The printout was saved as a PDF file:\r\r" + file;
+    MsgTitle = LanguageText(UiLanguage, 143);
+    MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconInfo;
+    ShowMessage(unasked ? 10 : 1, nullptr);
+}
+
 std::int32_t MsgResultForButton(std::int32_t button) {
     switch (button) {
         case 1:
@@ -134,6 +142,15 @@ void AnswerMessageBox(std::int32_t result, const std::string& box1_text,
     MsgInputAmount2 = AmountOf(box2_text);
     if (open_style & MsgStyle::PrinterCombo)
         PendingAmount = Money::Units(std::max(printer_position, 0));
+}
+
+std::int32_t EscapeButton(std::int32_t style) {
+    constexpr std::int32_t kYesNoCancel =
+        MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::ButtonCancel;
+    constexpr std::int32_t kAnswers = MsgStyle::ButtonOk | kYesNoCancel;
+    if ((style & kYesNoCancel) == kYesNoCancel) return 3;
+    if ((style & kAnswers) == MsgStyle::ButtonOk) return 0;
+    return -1;
 }
 
 std::int32_t DismissedResult(std::int32_t style) {

@@ -89,6 +89,11 @@ void ShowMessage(double mode, void* owner = nullptr);
 // lists the printers and makes the chosen one current.
 bool ConfirmPrint();
 
+// Tells where a printout went when the PDF printer wrote it to `file` (nothing when
+// empty): in a modal box, or for a printout nobody asked for just then (an auto-printed
+// page) in one that closes itself after ten seconds.
+void ShowPrintoutFile(const std::string& file, bool unasked = false);
+
 // --- What the message window calls -------------------------------------------------
 
 // The answer of button `button` (0 OK, 1 Yes, 2 No, 3 Cancel, 4 Help: 1, 6, 7, 2, 1).
@@ -101,6 +106,11 @@ std::int32_t MsgResultForButton(std::int32_t button);
 // "Open browser" keeps MsgInput as the link and reads nothing back.
 void AnswerMessageBox(std::int32_t result, const std::string& box1_text,
                       const std::string& box2_text, std::int32_t printer_position = 0);
+
+// The button Escape presses (numbered as for MsgResultForButton): Cancel in a box that
+// asks Yes, No or Cancel, OK in a box whose only answer is OK; -1 in every other box,
+// where Escape is bound to no button.
+std::int32_t EscapeButton(std::int32_t style);
 
 // The answer of a box that closed without a click (its own timer, or a newer request):
 // Cancel, or No when the box shows No and no Cancel, never an earlier box's answer.

@@ -1467,6 +1467,7 @@ void ScriptEditorModel::Print(platform::Printer& printer) {
         return;
     }
     if (view.hourglass) view.hourglass(false);
+    ShowPrintoutFile(printer.WrittenFile());
 }
 
 // ---------------------------------------------------------------- find and replace

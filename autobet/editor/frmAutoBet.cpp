@@ -613,8 +613,7 @@ void frmAutoBet::mnuFile_Click() {
 }
 
 void frmAutoBet::mnuPrint_Click() {
-    platform::QtPrinter printer(PrintPdfPath);
-    model.Print(printer);
+    model.Print(*platform::ChoosePrinter(AppPath, "Auto-Bets"));
 }
 
 std::optional<std::string> frmAutoBet::ChooseFile(const std::string& purpose) {

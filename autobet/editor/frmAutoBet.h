@@ -146,8 +146,6 @@ class frmAutoBet final : public QMainWindow, public FormEntry {
 
     QPointer<frmFindReplace> findDialog;
     int ScriptLineHeight = 16;
-    // Where a printout goes when the current printer is "PDF file" (tests set it).
-    QString PrintPdfPath;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

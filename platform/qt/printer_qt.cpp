@@ -1,6 +1,6 @@
 #include "platform/qt/printer_qt.h"
 
-#include <QCoreApplication>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
@@ -11,31 +11,68 @@
 
 namespace marlowen::platform {
 
-QtPrinter::QtPrinter(QString pdf_path) : pdf_path_(std::move(pdf_path)) {}
+namespace {
+Printer*& InPlace() {
+    static Printer* printer = nullptr;
+    return printer;
+}
+}  // namespace
+
+ChosenPrinter ChoosePrinter(const std::string& folder, const std::string& printout) {
+    if (InPlace()) return ChosenPrinter(*InPlace());
+    return ChosenPrinter(std::make_unique<QtPrinter>(folder, printout));
+}
+
+void ReplacePrinter(Printer* printer) {
+    InPlace() = printer;
+}
+
+QtPrinter::QtPrinter(std::string folder, std::string printout)
+    : folder_(std::move(folder)), printout_(std::move(printout)) {}
 
 QtPrinter::~QtPrinter() {
     AbortDocument();
 }
 
+std::unique_ptr<QPrinter> QtPrinter::MakeDevice() const {
+    const QString name = CurrentPrinterName();
+    if (name == kPdfPrinterName) {
+        auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        device->setOutputFormat(QPrinter::PdfFormat);
+        return device;
+    }
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    if (info.isNull()) return nullptr;
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+QPrinter* QtPrinter::Device() const {
+    if (!printer_) printer_ = MakeDevice();
+    return printer_.get();
+}
+
 bool QtPrinter::BeginDocument() {
     AbortDocument();
     failed_ = false;
-    const QString name = CurrentPrinterName();
-    if (!pdf_path_.isEmpty() || name == kPdfPrinterName) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        if (pdf_path_.isEmpty())
-            pdf_path_ = QCoreApplication::applicationDirPath() + "/Auto-Bets.pdf";
-        printer_->setOutputFileName(pdf_path_);
-    } else {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-        if (info.isNull()) return false;
-        printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    written_.clear();
+    // The printer chosen last, and for "PDF file" a name no earlier printout holds.
+    printer_ = MakeDevice();
+    if (!printer_) return false;
+    if (printer_->outputFormat() == QPrinter::PdfFormat) {
+        const std::optional<std::string> path = FreePrintoutPath(folder_, printout_);
+        if (!path) {
+            printer_.reset();
+            return false;
+        }
+        pdf_path_ = *path;
+        printer_->setOutputFileName(QString::fromStdString(pdf_path_));
     }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
         painter_.reset();
         printer_.reset();
+        if (!pdf_path_.empty()) QFile::remove(QString::fromStdString(pdf_path_));
+        pdf_path_.clear();
         return false;
     }
     painter_->setPen(Qt::black);
@@ -48,7 +85,8 @@ bool QtPrinter::BeginDocument() {
 }
 
 double QtPrinter::Scale() const {
-    return printer_ ? printer_->resolution() / 1440.0 : 1.0;
+    const QPrinter* device = Device();
+    return device ? device->resolution() / 1440.0 : 1.0;
 }
 
 void QtPrinter::SetFont(const std::string& name, double points) {
@@ -58,14 +96,13 @@ void QtPrinter::SetFont(const std::string& name, double points) {
 }
 
 double QtPrinter::TextWidth(const std::string& text) {
-    if (!painter_) return 0;
-    return QFontMetricsF(font_, printer_.get()).horizontalAdvance(QString::fromStdString(text)) /
-           Scale();
+    if (!Device()) return 0;
+    return QFontMetricsF(font_, Device()).horizontalAdvance(QString::fromStdString(text)) / Scale();
 }
 
 double QtPrinter::TextHeight(const std::string&) {
-    if (!painter_) return 0;
-    return QFontMetricsF(font_, printer_.get()).height() / Scale();
+    if (!Device()) return 0;
+    return QFontMetricsF(font_, Device()).height() / Scale();
 }
 
 void QtPrinter::Print(const std::string& text, bool end_line) {
@@ -74,7 +111,7 @@ void QtPrinter::Print(const std::string& text, bool end_line) {
         return;
     }
     const double s = Scale();
-    const QFontMetricsF m(font_, printer_.get());
+    const QFontMetricsF m(font_, Device());
     painter_->setPen(text_color_);
     painter_->drawText(QPointF(CurrentX * s, CurrentY * s + m.ascent()),
                        QString::fromStdString(text));
@@ -108,16 +145,24 @@ void QtPrinter::Box(double x1, double y1, double x2, double y2) {
 }
 
 void QtPrinter::NewPage() {
-    if (!printer_ || !printer_->newPage()) failed_ = true;
+    if (!painter_ || !printer_->newPage()) failed_ = true;
     CurrentX = CurrentY = 0;
 }
 
 bool QtPrinter::EndDocument() {
     if (!painter_) return false;
-    const bool ok = painter_->end();
+    const bool ok = painter_->end() && !failed_;
     painter_.reset();
     printer_.reset();
-    return ok && !failed_;
+    if (ok) {
+        written_ = pdf_path_;
+        pdf_path_.clear();
+    } else if (!pdf_path_.empty()) {
+        // A PDF that could not be finished is no printout: its new file goes again.
+        QFile::remove(QString::fromStdString(pdf_path_));
+        pdf_path_.clear();
+    }
+    return ok;
 }
 
 void QtPrinter::AbortDocument() {
@@ -127,16 +172,19 @@ void QtPrinter::AbortDocument() {
     }
     painter_.reset();
     printer_.reset();
+    // The dropped document's PDF was made for it alone (its name was free).
+    if (!pdf_path_.empty()) QFile::remove(QString::fromStdString(pdf_path_));
+    pdf_path_.clear();
 }
 
 double QtPrinter::PageWidth() const {
-    if (!printer_) return 0;
-    return printer_->pageLayout().paintRect(QPageLayout::Inch).width() * 1440.0;
+    if (!Device()) return 0;
+    return Device()->pageLayout().paintRect(QPageLayout::Inch).width() * 1440.0;
 }
 
 double QtPrinter::PageHeight() const {
-    if (!printer_) return 0;
-    return printer_->pageLayout().paintRect(QPageLayout::Inch).height() * 1440.0;
+    if (!Device()) return 0;
+    return Device()->pageLayout().paintRect(QPageLayout::Inch).height() * 1440.0;
 }
 
 QPen QtPrinter::Pen(std::int32_t rgb) const {
@@ -218,8 +266,8 @@ void QtPrinter::DrawPicture(double x, double y, double width, double height,
 }
 
 double QtPrinter::PaperWidth() const {
-    if (!printer_) return 0;
-    return printer_->pageLayout().fullRect(QPageLayout::Inch).width() * 1440.0;
+    if (!Device()) return 0;
+    return Device()->pageLayout().fullRect(QPageLayout::Inch).width() * 1440.0;
 }
 
 }  // namespace marlowen::platform

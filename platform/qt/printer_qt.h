@@ -1,20 +1,47 @@
 #pragma once
-// The printer surface over QPrinter: the program's current printer, or a PDF file when
-// that is "PDF file" (or a path is given, as tests do).
+// The printer every printout prints on, chosen one way: ChoosePrinter gives a printout
+// the printer a test or benchmark put in place, else the program's printer over QPrinter.
+// That one prints on the current printer as it stands when the document begins (the print
+// question may change it); on "PDF file" the document is a new file in the given folder,
+// named after the printout (platform::FreePrintoutPath), created only when the document
+// begins, and removed again when it is dropped. Measures need no document: a printout may
+// lay its pages out before it asks, and nothing is created until it prints.
 #include <QFont>
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
 #include <memory>
+#include <string>
 
 #include "platform/printer.h"
 
 namespace marlowen::platform {
 
+// The printer a printout holds while it prints: the program's own, or the one put in place.
+class ChosenPrinter {
+  public:
+    explicit ChosenPrinter(std::unique_ptr<Printer> own)
+        : own_(std::move(own)), printer_(own_.get()) {}
+    explicit ChosenPrinter(Printer& in_place) : printer_(&in_place) {}
+    Printer& operator*() const { return *printer_; }
+    Printer* operator->() const { return printer_; }
+
+  private:
+    std::unique_ptr<Printer> own_;
+    Printer* printer_;
+};
+
+// The printer of the printout `printout` (its PDF file's name without ".pdf"), whose PDF
+// files go into `folder` (the program's folder).
+ChosenPrinter ChoosePrinter(const std::string& folder, const std::string& printout);
+
+// Puts `printer` in place of the program's printers for every printout that chooses one
+// after this (tests and benchmarks; the caller keeps it); nullptr gives them back.
+void ReplacePrinter(Printer* printer);
+
 class QtPrinter final : public Printer {
   public:
-    // `pdf_path` empty: the current printer (a PDF beside the program for "PDF file").
-    explicit QtPrinter(QString pdf_path = {});
+    QtPrinter(std::string folder, std::string printout);
     ~QtPrinter() override;
 
     bool BeginDocument() override;
@@ -40,14 +67,20 @@ class QtPrinter final : public Printer {
     void DrawPicture(double x, double y, double width, double height,
                      const PrintPicture& picture) override;
     double PaperWidth() const override;
-
-    QString OutputPath() const { return pdf_path_; }
+    std::string WrittenFile() const override { return written_; }
 
   private:
+    // The current printer as a device, made when first needed: for measures, without a
+    // file; BeginDocument makes it anew for the document.
+    QPrinter* Device() const;
+    std::unique_ptr<QPrinter> MakeDevice() const;
     double Scale() const;  // device pixels per twip
     QPen Pen(std::int32_t rgb) const;
-    QString pdf_path_;
-    std::unique_ptr<QPrinter> printer_;
+    std::string folder_;
+    std::string printout_;
+    std::string pdf_path_;  // the open document's PDF file, empty on a printer
+    std::string written_;
+    mutable std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     QFont font_;
     bool failed_ = false;

@@ -1,15 +1,17 @@
 #include "stats/bankroll/bankroll_windows_qt.h"
 
-#include <QCoreApplication>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <ctime>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/window_registry_qt.h"
 #include "dice/frmRYON.h"
 #include "dice/ryon_pad.h"
 #include "dice/state.h"
+#include "game/state.h"
 #include "game/window_calls.h"
 #include "platform/help_topics.h"
 #include "platform/qt/printer_qt.h"
@@ -27,8 +29,18 @@ namespace marlowen {
 
 namespace {
 
-platform::Printer* g_test_printer = nullptr;
-std::unique_ptr<platform::Printer> g_printer;
+// The printer of the page of graphs still open, let go once the page is sent: each new
+// page chooses again (the user may have chosen another printer meanwhile).
+std::optional<platform::ChosenPrinter>& Page() {
+    static std::optional<platform::ChosenPrinter> page;
+    return page;
+}
+
+platform::Printer& PagePrinter() {
+    if (GraphsOnPage == 0 || !Page())
+        Page().emplace(platform::ChoosePrinter(AppPath, "Bankroll Graphs"));
+    return **Page();
+}
 
 // Shows a new window modeless; owned by the table window (Tag "-1") with Ctrl held.
 void ShowWindow(QWidget* w, bool owned) {
@@ -67,22 +79,6 @@ void BankrollThrottleChange(std::int32_t value) {
     for (frmBankroll* w : frmBankroll::OpenWindows()) w->SetHyperDriveCaption(caption);
 }
 
-platform::Printer& GraphPrinter() {
-    if (g_test_printer) return *g_test_printer;
-    if (!g_printer) {
-        const bool pdf = platform::CurrentPrinterName() == platform::kPdfPrinterName;
-        // Each page of graphs is a document of its own: to a PDF file, a new file.
-        const std::string folder = QCoreApplication::applicationDirPath().toStdString();
-        g_printer = std::make_unique<platform::QtPrinter>(
-            pdf ? QString::fromStdString(FreeGraphPdfPath(folder, "Bankroll Graphs")) : QString());
-    }
-    return *g_printer;
-}
-
-void SetGraphPrinter(platform::Printer* printer) {
-    g_test_printer = printer;
-}
-
 GraphPrintColours ReportColours() {
     return {platform::PaletteColor(PrintColorPositive), platform::PaletteColor(PrintColorNegative)};
 }
@@ -94,19 +90,20 @@ std::tm LocalNow() {
     return local;
 }
 
-platform::Printer& ReportPrinter() {
-    if (g_test_printer) return *g_test_printer;
-    static std::unique_ptr<platform::Printer> printer;
-    const bool pdf = platform::CurrentPrinterName() == platform::kPdfPrinterName;
-    printer = std::make_unique<platform::QtPrinter>(
-        pdf ? QCoreApplication::applicationDirPath() + "/CheckStacks.pdf" : QString());
-    return *printer;
-}
-
 void PrintBankrollGraphPage(BankrollGraph& g, bool as_displayed) {
-    if (PrintGraph(g, as_displayed, GraphPrinter(), ReportColours(), LocalNow())) return;
+    platform::Printer& printer = PagePrinter();
+    if (PrintGraph(g, as_displayed, printer, ReportColours(), LocalNow())) {
+        // A page that this graph filled has gone; one printed automatically says so in a
+        // box that closes itself.
+        if (GraphsOnPage == 0) {
+            const std::string file = printer.WrittenFile();
+            Page().reset();
+            ShowPrintoutFile(file, !as_displayed);
+        }
+        return;
+    }
     // A printer that failed stops the automatic printing, and says so once.
-    if (!g_test_printer) g_printer.reset();
+    Page().reset();
     bool was_auto = BankrollGraphAutoPrint;
     for (frmBankroll* w : frmBankroll::OpenWindows()) {
         was_auto = was_auto || w->BRGraphAutoPrint;
@@ -119,14 +116,16 @@ void PrintBankrollGraphPage(BankrollGraph& g, bool as_displayed) {
               std::string(was_auto ? "; auto-print has been turned off." : ".");
     MsgTitle = "Print Bankroll Graph";
     MsgHelpId = help::kBankroll;
-    MsgStyleFlags = 16;
+    MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop;
     ShowMessage(1);
 }
 
-void FinishGraphPage() {
-    EndGraphDocument(GraphPrinter());
-    // The next page asks the current printer again (the user may have chosen another).
-    if (!g_test_printer) g_printer.reset();
+void FinishGraphPage(bool unasked) {
+    if (GraphsOnPage == 0 || !Page()) return;
+    const bool sent = EndGraphDocument(**Page());
+    const std::string file = (*Page())->WrittenFile();
+    Page().reset();
+    if (sent) ShowPrintoutFile(file, unasked);
 }
 
 void InstallBankrollWindows(WindowCalls& calls) {
@@ -143,7 +142,7 @@ void InstallBankrollWindows(WindowCalls& calls) {
         if (LastAutoPrintRoll < SessionRolls())
             for (frmBankroll* w : frmBankroll::OpenWindows())
                 if (w->BRGraphAutoPrint) w->PrintGraph(false);
-        FinishGraphPage();
+        FinishGraphPage(true);
     };
     calls.SetBankrollHyperDriveCaptions = [](const std::string& caption) {
         for (frmBankroll* w : frmBankroll::OpenWindows())

@@ -10,9 +10,6 @@
 namespace marlowen {
 
 struct WindowCalls;
-namespace platform {
-class Printer;
-}
 
 void InstallBankrollWindows(WindowCalls& calls);
 // A further bankroll (checkstacks) window, owned by the table window when asked.
@@ -23,14 +20,10 @@ void ShowNewCheckStacksWindow(bool owned);
 void BankrollThrottleChange(std::int32_t value);
 // One graph onto the printed page still open (a new one when none is), sent when full.
 void PrintBankrollGraphPage(BankrollGraph& g, bool as_displayed);
-// The page still open sent to the printer.
-void FinishGraphPage();
-// The printer the graphs go to (the program's current printer); tests put their own.
-platform::Printer& GraphPrinter();
-// A fresh printer for a report of its own (the checkstacks table).
-platform::Printer& ReportPrinter();
+// The page still open sent to the printer; `unasked` when nobody asked for it just then
+// (the end of automatic printing).
+void FinishGraphPage(bool unasked);
 // The printer colours of positive and negative figures.
 GraphPrintColours ReportColours();
-void SetGraphPrinter(platform::Printer* printer);
 
 }  // namespace marlowen

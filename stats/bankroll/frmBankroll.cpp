@@ -1059,7 +1059,7 @@ void frmBankroll::mnuPrintNow_Click() {
     MsgHelpId = help::kBankroll;
     MsgStyleFlags = 9222;
     ShowMessage(1, this);
-    if (MsgResult == 6) FinishGraphPage();
+    if (MsgResult == 6) FinishGraphPage(false);
 }
 
 void frmBankroll::PrintGraph(bool as_displayed) {

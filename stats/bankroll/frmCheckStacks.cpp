@@ -21,6 +21,7 @@
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
 #include "platform/help_topics.h"
+#include "platform/qt/printer_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/bankroll/bankroll_windows_qt.h"
 #include "stats/bankroll/print_graph.h"
@@ -801,7 +802,7 @@ void frmCheckStacks::cmdOK_Click() {
                 MsgText = "Each CheckStack entry should be a different number.";
                 MsgTitle = "Set Visible CheckStacks";
                 MsgHelpId = 0;
-                MsgStyleFlags = 0;
+                MsgStyleFlags = MsgStyle::ButtonOk;
                 ShowMessage(1);
                 txtStackNum[j]->setFocus();
                 return;
@@ -851,15 +852,16 @@ void frmCheckStacks::Output(int which) {
         MsgHelpId = help::kCheckstackRange;
         if (!ConfirmPrint()) return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool printed = PrintCheckStacks(CSPlayer, first, last, CSShowZero, ReportPrinter(),
+        const platform::ChosenPrinter printer = platform::ChoosePrinter(AppPath, "CheckStacks");
+        const bool printed = PrintCheckStacks(CSPlayer, first, last, CSShowZero, *printer,
                                               ReportColours(), Now(), where[0]);
         QApplication::restoreOverrideCursor();
-        if (printed) return;
+        if (printed) return ShowPrintoutFile(printer->WrittenFile());
         MsgText = first < 0 || last > 99 ? "The checkstacks to print are numbered 0 to 99."
                                          : "The checkstacks could not be printed.";
         MsgTitle = "Checkstack range";
         MsgHelpId = help::kCheckstackRange;
-        MsgStyleFlags = 16;
+        MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop;
         ShowMessage(1, this);
         return;
     }
@@ -873,7 +875,7 @@ void frmCheckStacks::Output(int which) {
         MsgText = "The checkstacks to report are numbered 0 to 99.";
         MsgTitle = "Checkstack range";
         MsgHelpId = help::kCheckstackRange;
-        MsgStyleFlags = 0;
+        MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop;
         ShowMessage(1, this);
         return;
     }
@@ -892,7 +894,7 @@ void frmCheckStacks::Output(int which) {
     MsgText = "The checkstacks could not be written to " + FileChosenPath + ":\r" + failure;
     MsgTitle = "Output checkstack data to file";
     MsgHelpId = help::kCheckStackFiles;
-    MsgStyleFlags = 16;
+    MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop;
     ShowMessage(1, this);
 }
 

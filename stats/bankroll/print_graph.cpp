@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <system_error>
 
 #include "base/errors.h"
@@ -321,17 +320,6 @@ bool PrintCheckStacks(std::int32_t seat, std::int32_t first, std::int32_t last, 
         return false;
     }
     return true;
-}
-
-std::string FreeGraphPdfPath(const std::string& folder, const std::string& stem) {
-    namespace fs = std::filesystem;
-    for (int n = 1;; ++n) {
-        const std::string name = n == 1 ? stem + ".pdf" : stem + " " + std::to_string(n) + ".pdf";
-        const fs::path path = fs::path(folder) / name;
-        std::error_code error;
-        // A folder that cannot be read gives the first name; the printer reports the failure.
-        if (!fs::exists(path, error) || error || n >= 10000) return path.string();
-    }
 }
 
 }  // namespace marlowen

@@ -28,11 +28,6 @@ bool PrintGraph(BankrollGraph& g, bool as_displayed, platform::Printer& printer,
 // Sends the page still open; false when the printer could not finish it.
 bool EndGraphDocument(platform::Printer& printer);
 
-// The file a page of graphs goes to when the printer is a PDF file: "<stem>.pdf" in
-// `folder`, or "<stem> 2.pdf", "<stem> 3.pdf" ... when that is taken, so a session's
-// auto-printed pages do not replace one another.
-std::string FreeGraphPdfPath(const std::string& folder, const std::string& stem);
-
 // The checkstacks first..last of a seat as a ruled table in one document. False, with
 // nothing printed, when the range leaves 0..99 (LastError names `where`) or the printer
 // fails.

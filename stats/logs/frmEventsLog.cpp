@@ -30,9 +30,9 @@
 #include "platform/clock.h"
 #include "platform/help_topics.h"
 #include "platform/printer.h"
+#include "platform/qt/printer_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/logs/events_viewer.h"
-#include "stats/logs/log_printer_qt.h"
 #include "stats/logs/log_progress_qt.h"
 #include "stats/logs/state.h"
 #include "stats/logs/stats_printout.h"
@@ -721,8 +721,7 @@ void frmEventsLog::mnuPrint_Click() {
         return;
     }
     const std::int64_t lines = EventsLogIndexLines();
-    std::unique_ptr<platform::Printer> own;
-    platform::Printer* printer = LogPrinter(own, "Marlowen Events Log");
+    const platform::ChosenPrinter printer = platform::ChoosePrinter(AppPath, "Marlowen Events Log");
     auto rounded = [](double v) { return static_cast<std::int64_t>(std::nearbyint(v)); };
     printer->SetFont("Arial", 15);
     const std::int64_t hdr2 = rounded(2 * printer->TextHeight(" "));
@@ -784,7 +783,7 @@ void frmEventsLog::mnuPrint_Click() {
     }
     if (!ok) printer->AbortDocument();
     QApplication::restoreOverrideCursor();
-    if (ok) return;
+    if (ok) return ShowPrintoutFile(printer->WrittenFile());
     RecordError("The printer failed", 482, "frmEventsLog mnuPrint");
     Ask("An error has occurred which prevents printing.", "Error", 210,
         MsgStyle::ButtonOk | MsgStyle::IconStop);

@@ -16,8 +16,8 @@
 #include "game/state.h"
 #include "platform/help_topics.h"
 #include "platform/printer.h"
+#include "platform/qt/printer_qt.h"
 #include "stats/logs/frmSessions.h"
-#include "stats/logs/log_printer_qt.h"
 #include "stats/logs/sessions_log.h"
 #include "stats/logs/sessions_stats.h"
 #include "stats/logs/state.h"
@@ -102,8 +102,9 @@ void frmSessions::PrintHistogram() {
     if (SessionsIncludedCount < Money::Units(1)) return NoSessions();
     if (BoxesEmpty(*this)) UpdateSessionsLog(false);
     if (!ConfirmPrint()) return;
-    std::unique_ptr<platform::Printer> own;
-    platform::Printer& p = *LogPrinter(own, "Marlowen Sessions Log");
+    const platform::ChosenPrinter printer =
+        platform::ChoosePrinter(AppPath, "Marlowen Sessions Log");
+    platform::Printer& p = *printer;
     if (!p.BeginDocument()) return Failed("Print Histogram");
     const bool colour = PrintColorPositive != 0;
     p.SetTextColor(0);
@@ -269,14 +270,17 @@ void frmSessions::PrintHistogram() {
     if (p.Failed() || !p.EndDocument()) {
         p.AbortDocument();
         Failed("Print Histogram");
+        return;
     }
+    ShowPrintoutFile(p.WrittenFile());
 }
 
 void frmSessions::PrintRawData() {
     if (SessionsIncludedCount < Money::Units(1)) return NoSessions();
     if (BoxesEmpty(*this)) UpdateSessionsLog(false);
-    std::unique_ptr<platform::Printer> own;
-    platform::Printer& p = *LogPrinter(own, "Marlowen Sessions Log");
+    const platform::ChosenPrinter printer =
+        platform::ChoosePrinter(AppPath, "Marlowen Sessions Log");
+    platform::Printer& p = *printer;
     p.SetFont("Arial", 15);
     const double line15 = p.TextHeight(" ");
     p.SetFont("Arial", 9);
@@ -397,6 +401,7 @@ void frmSessions::PrintRawData() {
         Failed("Print RawData");
     }
     QApplication::restoreOverrideCursor();
+    if (ok) ShowPrintoutFile(p.WrittenFile());
 }
 
 }  // namespace marlowen

@@ -35,6 +35,17 @@ Money ToMoney(double v) {
     return *m;
 }
 
+// A moment the run computes (mean, deviation, skew and kurtosis and their terms, the
+// advantage), rounded to money as the window rounds the figures it shows: the double
+// itself to the nearest ten-thousandth, a half upwards. Its shortest decimal may be a tie
+// the double is not: -1.23805 stands for -1.2380500000000000948..., which rounds to
+// -1.2381. (The median's midpoint of two amounts is a true decimal half: ToMoney's half to
+// even.)
+Money FigureMoney(double v) {
+    if (!std::isfinite(v)) throw RunFailure{"Overflow"};
+    return ToMoney(std::floor(v * 10000.0 + 0.5) / 10000.0);
+}
+
 Money Add(Money a, Money b) {
     const auto m = CheckedAdd(a, b);
     if (!m) throw RunFailure{"Overflow"};
@@ -327,14 +338,14 @@ SessionsRunResult RunSessionsStatistics(const SessionsRunInput& input, bool rese
         r.range = Sub(r.high, r.low);
         double sum_sq = 0;
         if (n > 0) {
-            r.mean = ToMoney(r.sum.ToDouble() / static_cast<double>(n));
+            r.mean = FigureMoney(r.sum.ToDouble() / static_cast<double>(n));
             included([&](Money x) {
                 const double d = Sub(x, r.mean).ToDouble();
                 sum_sq += d * d;
                 AddToSessionsHistogram(SessionsHistogram, SessionsBucketOf(x, r.low, r.high), x);
             });
             r.variance = sum_sq / static_cast<double>(n);
-            r.sd = ToMoney(std::sqrt(r.variance));
+            r.sd = FigureMoney(std::sqrt(r.variance));
         }
         FillSessionsBand(r.low, r.high, r.mean, r.sd);
         if (n > 0) {
@@ -345,14 +356,14 @@ SessionsRunResult RunSessionsStatistics(const SessionsRunInput& input, bool rese
             included([&](Money x) {
                 if (r.sd > Money()) {
                     const double z = Sub(x, r.mean).ToDouble() / r.sd.ToDouble();
-                    skew_sum = Add(skew_sum, ToMoney(z * z * z));
-                    kurt_sum = Add(kurt_sum, ToMoney(z * z * z * z));
+                    skew_sum = Add(skew_sum, FigureMoney(z * z * z));
+                    kurt_sum = Add(kurt_sum, FigureMoney(z * z * z * z));
                 }
                 if (SessionsInBand(x)) ++r.in_band;
             });
             if (r.sd > Money()) {
-                r.skew = ToMoney(skew_sum.ToDouble() / static_cast<double>(n));
-                r.kurtosis = ToMoney(kurt_sum.ToDouble() / static_cast<double>(n) - 3.0);
+                r.skew = FigureMoney(skew_sum.ToDouble() / static_cast<double>(n));
+                r.kurtosis = FigureMoney(kurt_sum.ToDouble() / static_cast<double>(n) - 3.0);
             }
         }
         const SessionsMode mode = FindSessionsMode(SessionsBarWidth);
@@ -362,7 +373,7 @@ SessionsRunResult RunSessionsStatistics(const SessionsRunInput& input, bool rese
         PlaceSessionsMarkers(r.low, r.high, r.range, r.mean, r.sd, r.n, input.negative_colour);
         r.mid = (r.low.ToDouble() + r.high.ToDouble()) / 2.0;
         if (!r.handle.IsZero())
-            r.advantage = ToMoney(100.0 * r.net.ToDouble() / r.handle.ToDouble());
+            r.advantage = FigureMoney(100.0 * r.net.ToDouble() / r.handle.ToDouble());
     } catch (const RunFailure& failure) {
         for (auto& column : SessionsHistogram) column.fill(Money());
         r.outcome = SessionsRunResult::Outcome::Failed;

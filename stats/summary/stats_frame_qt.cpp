@@ -103,13 +103,6 @@ void FillHandSessionSelector(QComboBox* cmbHand) {
 
 // ------------------------------------------------------------------------------------
 
-QString StatsWindowFrame::PrintPdfPath;
-
-StatsWindowFrame::PrinterFactory& StatsWindowFrame::Printers() {
-    static PrinterFactory factory;
-    return factory;
-}
-
 StatsWindowFrame::StatsWindowFrame(const StatsWindowKind& kind, QWidget* owner)
     : QMainWindow(owner, Qt::Window), kind_(kind) {
     setObjectName(kind_.form);
@@ -452,17 +445,7 @@ void StatsWindowFrame::mnuPrint_Click() {
     MsgHelpId = kind_.help_topic;
     if (!ConfirmPrint()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::unique_ptr<platform::Printer> own;
-    platform::Printer* printer = Printers() ? Printers()() : nullptr;
-    if (printer == nullptr) {
-        // Without a printer the page goes to a PDF file named after the printout.
-        QString pdf = PrintPdfPath;
-        if (pdf.isEmpty() && platform::CurrentPrinterName() == platform::kPdfPrinterName)
-            pdf = QCoreApplication::applicationDirPath() + "/" +
-                  QString::fromStdString(PrintTitle()) + ".pdf";
-        own = std::make_unique<platform::QtPrinter>(pdf);
-        printer = own.get();
-    }
+    const platform::ChosenPrinter printer = platform::ChoosePrinter(AppPath, PrintTitle());
     bool ok = printer->BeginDocument();
     if (ok) {
         PrintStatisticsHead(*printer, PrintTitle());
@@ -471,7 +454,7 @@ void StatsWindowFrame::mnuPrint_Click() {
     }
     if (!ok) printer->AbortDocument();
     QApplication::restoreOverrideCursor();
-    if (ok) return;
+    if (ok) return ShowPrintoutFile(printer->WrittenFile());
     // No printer, or one that gave up part way: nothing is left half sent, and the user
     // is told once.
     MsgText = "The " + PrintTitle().substr(std::string("Marlowen ").size()) +

@@ -129,12 +129,6 @@ class StatsWindowFrame : public QMainWindow, public FormEntry {
     // The seats the window shows: the rows of its list that are selected, in list order.
     std::vector<std::int32_t> SelectedSeats() const;
 
-    // The printer the next printout uses, kept by whoever installed it; the program's
-    // current printer (a PDF file at PrintPdfPath when that is set) when none is.
-    using PrinterFactory = std::function<platform::Printer*()>;
-    static PrinterFactory& Printers();
-    static QString PrintPdfPath;
-
     // The frame's controls (nullptr where the kind has none).
     QWidget* client = nullptr;
     QLabel* lblPlayer = nullptr;

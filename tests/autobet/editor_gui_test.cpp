@@ -209,15 +209,18 @@ TEST_F(EditorWindow, F4ClosesTheWindowAndKeepsTheScript) {
 }
 
 TEST_F(EditorWindow, ThePrintoutGoesToAPdf) {
-    const auto pdf = std::filesystem::temp_directory_path() /
-                     ("marlowen_editor_print_" + std::to_string(::getpid()) + ".pdf");
-    std::filesystem::remove(pdf);
-    w->PrintPdfPath = QString::fromStdString(pdf.string());
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("marlowen_editor_print_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    AppPath = folder.string() + "/";
+    const auto pdf = folder / "Auto-Bets.pdf";
     Boxes().Expect("Confirm ready to print?", MsgResultCode::Yes);
+    Boxes().Expect(pdf.string(), MsgResultCode::Ok);
     w->mnuPrint_Click();
     EXPECT_TRUE(std::filesystem::exists(pdf));
     EXPECT_GT(std::filesystem::file_size(pdf), 500u);
-    std::filesystem::remove(pdf);
+    std::filesystem::remove_all(folder);
 }
 
 // A script the store puts into the open editor (a file opened or pasted, the seat

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -139,6 +140,35 @@ TEST_F(AutoPlayWindow, ShowingASeatNeverStoresOrAppliesIt) {
     EXPECT_TRUE(AutoTakeFullOdds[2]);
     EXPECT_GT(Bets[2][K(BetKind::PassLineOdds)], M(5));
     EXPECT_TRUE(GameChanged);
+}
+
+// A check box that cannot be used is drawn greyed: with no player selected its caption
+// shows none of the usable text colour, and shows it again once a player is chosen.
+TEST_F(AutoPlayWindow, UnusableCheckBoxesAreDrawnGreyed) {
+    frmAutoPlay* w = Open();
+    ASSERT_NE(w, nullptr);
+    QCheckBox* const boxes[] = {w->chkAutoTakeFullOdds, w->chkAutoLayFullOdds,
+                                w->chkAutoDownPlaceBets, w->chkAutoPassDice};
+    auto text_pixels = [](QCheckBox* c) {
+        const QImage image = c->grab().toImage();
+        const QColor usable = c->palette().color(QPalette::Active, QPalette::WindowText);
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == usable;
+        return n;
+    };
+    for (QCheckBox* c : boxes) {
+        ASSERT_TRUE(c->isEnabled());
+        EXPECT_GT(text_pixels(c), 10) << c->objectName().toStdString();
+    }
+    Click(w->lstPlayer, 0, Qt::ControlModifier);  // Joe leaves the selection: nobody is left
+    ASSERT_EQ(AutoPlaySeats, 0);
+    for (QCheckBox* c : boxes) {
+        ASSERT_FALSE(c->isEnabled());
+        EXPECT_EQ(text_pixels(c), 0) << c->objectName().toStdString();
+    }
+    Click(w->lstPlayer, 0, Qt::ControlModifier);
+    for (QCheckBox* c : boxes) EXPECT_GT(text_pixels(c), 10);
 }
 
 TEST_F(AutoPlayWindow, TheComeOutButtonsAndF3) {

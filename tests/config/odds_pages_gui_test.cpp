@@ -195,8 +195,9 @@ TEST_F(OddsPagesWindowTest, FileMenuAndReportsThroughTheWindow) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() /
         ("marlowen_reports_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    OddsPages::PdfFolder = QString::fromStdString(dir.string());
+    AppPath = dir.string() + "/";
     ConfigurePage = 8;
     frmConfigure w;
     w.show();
@@ -218,14 +219,15 @@ TEST_F(OddsPagesWindowTest, FileMenuAndReportsThroughTheWindow) {
     for (const Case& c : cases) {
         ConfigurePage = c.page;
         w.ShowPage();
-        Boxes().Expect("", MsgResultCode::Yes);
-        Action(w, c.command)->trigger();
         const std::filesystem::path pdf = dir / c.file;
+        Boxes().Expect("", MsgResultCode::Yes);
+        Boxes().Expect("The printout was saved as a PDF file:\r\r" + pdf.string(),
+                       MsgResultCode::Ok);
+        Action(w, c.command)->trigger();
         ASSERT_TRUE(std::filesystem::exists(pdf)) << c.file;
         EXPECT_GT(std::filesystem::file_size(pdf), 1000u) << c.file;
     }
     EXPECT_EQ(Boxes().Remaining(), 0u);
-    OddsPages::PdfFolder.clear();
     if (!std::getenv("MARLOWEN_KEEP_REPORTS")) std::filesystem::remove_all(dir);
 }
 

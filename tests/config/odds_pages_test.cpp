@@ -101,6 +101,17 @@ TEST_F(OddsPagesTest, RowCellsInBothColumnSets) {
     EXPECT_EQ(DecisionTimeText(3.01, 120, true), "0:01:30.3");
     EXPECT_EQ(DecisionTimeText(3.0001, 120, true), "0:01:30.0");
     EXPECT_EQ(DecisionTimeText(3.003, 120, true), "0:01:30.09");
+    // Seconds that round up to 60 carry into the minutes, and minutes into the hours; the
+    // report's hundredths round on their own.
+    struct Time {
+        double seconds;
+        bool report;
+        const char* text;
+    };
+    for (const Time& c : {Time{179.97, false, "0:03:00.0"}, Time{179.97, true, "0:02:59.97"},
+                          Time{179.998, true, "0:03:00.0"}, Time{179.94, false, "0:02:59.9"},
+                          Time{3599.96, false, "1:00:00.0"}, Time{7199.999, true, "2:00:00.0"}})
+        EXPECT_EQ(DecisionTimeText(1, 3600 / c.seconds, c.report), c.text) << c.seconds;
     EXPECT_EQ(AdvantageTitles(true)[1], "Decs/Roll");
 }
 
@@ -405,12 +416,6 @@ class RecordingPrinter final : public platform::Printer {
     std::int32_t colour = 0;
     bool begun = false, ended = false, aborted = false;
     int pages = 1;
-    // Told what the printer saw when the command lets it go.
-    std::function<void(const RecordingPrinter&)> on_destroy;
-    ~RecordingPrinter() override {
-        if (on_destroy) on_destroy(*this);
-    }
-
     bool BeginDocument() override {
         begun = true;
         colour = 0;
@@ -531,32 +536,22 @@ TEST_F(OddsPagesTest, AdvantageReportColoursAndNewPages) {
 
 TEST_F(OddsPagesTest, AFailingReportAbortsAndSaysSo) {
     RollsPerHour = Money();
-    int made = 0;
-    bool aborted = false, ended = false;
+    RecordingPrinter printer;
     ReportHooks hooks;
     bool busy = false;
     hooks.hourglass = [&](bool on) { busy = on; };
-    hooks.printer = [&]() -> std::unique_ptr<platform::Printer> {
-        auto p = std::make_unique<RecordingPrinter>();
-        ++made;
-        p->on_destroy = [&](const RecordingPrinter& r) {
-            aborted = r.aborted;
-            ended = r.ended;
-        };
-        return p;
-    };
     hooks.date = [] { return std::string("d"); };
     ConfigurePage = 9;
     // No to the question prints nothing.
     Boxes().Expect("", MsgResultCode::No);
-    PrintAdvantageOrPayoffs(hooks);
-    EXPECT_EQ(made, 0);
+    PrintAdvantageOrPayoffs(hooks, printer);
+    EXPECT_FALSE(printer.begun);
     Boxes().Expect("", MsgResultCode::Yes);
     Boxes().Expect("An error has occurred which prevents printing.", MsgResultCode::Ok);
-    PrintAdvantageOrPayoffs(hooks);
-    EXPECT_EQ(made, 1);
-    EXPECT_TRUE(aborted);
-    EXPECT_FALSE(ended);
+    PrintAdvantageOrPayoffs(hooks, printer);
+    EXPECT_TRUE(printer.begun);
+    EXPECT_TRUE(printer.aborted);
+    EXPECT_FALSE(printer.ended);
     EXPECT_FALSE(busy);
     EXPECT_EQ(Boxes().Shown().back().help_id, 210);
     EXPECT_NE(LastError.find("occurred at: frmConfigure mnuPrintAdvPay"), std::string::npos);

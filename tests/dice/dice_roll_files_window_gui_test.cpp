@@ -27,6 +27,7 @@
 #include "game/model.h"
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "platform/qt/printer_qt.h"
 #include "rollfiles/frmDiceRollFiles.h"
 #include "rollfiles/rollfiles_windows_qt.h"
 #include "rollfiles/state.h"
@@ -71,11 +72,11 @@ class DiceRollFilesWindow : public ::testing::Test {
             }
         };
         InstallWindowCalls(std::move(calls));
-        frmDiceRollFiles::Printers() = [this] { return &printer; };
+        platform::ReplacePrinter(&printer);
     }
     void TearDown() override {
         if (frmDiceRollFiles* w = frmDiceRollFiles::Instance()) delete w;
-        frmDiceRollFiles::Printers() = nullptr;
+        platform::ReplacePrinter(nullptr);
         InstallWindowCalls({});
         CloseDiceRollFile();
         EXPECT_EQ(testing::Boxes().Remaining(), 0u);
@@ -321,14 +322,14 @@ TEST_F(DiceRollFilesWindow, PrintsHeadedMarlowenDiceRollFile) {
     // A printer that gives up: the job is dropped and the user told once.
     testing::RecordingPrinter failing;
     failing.fail_after_prints = 2;
-    frmDiceRollFiles::Printers() = [&failing] { return &failing; };
+    platform::ReplacePrinter(&failing);
     testing::Boxes().Expect("print all rolls", MsgResultCode::Yes);
     testing::Boxes().Expect("left to right", MsgResultCode::Yes);
     testing::Boxes().Expect("Number of rolls", MsgResultCode::Yes);
     testing::Boxes().Expect("prevents printing", MsgResultCode::Ok);
     w->cmdPrint_Click();
     EXPECT_TRUE(failing.aborted);
-    frmDiceRollFiles::Printers() = [this] { return &printer; };
+    platform::ReplacePrinter(&printer);
 }
 
 // In every language and font size the cells' title ends before the side panel, and the

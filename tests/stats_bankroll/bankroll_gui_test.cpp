@@ -14,6 +14,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "platform/printer.h"
+#include "platform/qt/printer_qt.h"
 #include "ring_fixture.h"
 #include "stats/bankroll/auto_print.h"
 #include "stats/bankroll/average.h"
@@ -81,12 +82,12 @@ class BankrollWindow : public ::testing::Test {
         SeatForSession(1, "Ann", Money::Units(1000));
         BankrollSeat = 1;
         InstallBankrollWindows(Windows());
-        SetGraphPrinter(&printer);
+        platform::ReplacePrinter(&printer);
     }
     void TearDown() override {
         for (frmBankroll* w : frmBankroll::OpenWindows()) w->close();
         QApplication::processEvents();
-        SetGraphPrinter(nullptr);
+        platform::ReplacePrinter(nullptr);
         InstallWindowCalls({});
     }
     static frmBankroll* Open() {

@@ -17,6 +17,8 @@
 #include "stats/bankroll/frmCheckStacks.h"
 #include "stats/bankroll/state.h"
 #include "support/test_support.h"
+#include "ui/file_request.h"
+#include "ui/message.h"
 
 namespace marlowen {
 namespace {
@@ -161,6 +163,43 @@ TEST_F(CheckStacksWindow, TheClipboardReportAndItsRange) {
     Boxes().Expect("that you'd like to include", 1, "-3", "5");
     Boxes().Expect("numbered 0 to 99", 1);
     w->Output(1);
+}
+
+// Every box the window opens can be closed by the user: each has a button (a box with
+// none opened 48 pixels high, and no key closed it), and its refusals show the stop icon.
+TEST_F(CheckStacksWindow, EveryBoxItOpensHasAButton) {
+    frmCheckStacks* w = Open();
+    w->mnuSetStacks_Click();
+    w->txtStackNum[2]->setText("7");
+    w->txtStackNum[4]->setText("7");
+    Boxes().Expect("Each CheckStack entry should be a different number.", MsgResultCode::Ok);
+    w->cmdOK_Click();
+    Boxes().Expect("that you'd like to include", MsgResultCode::Ok, "-3", "5");
+    Boxes().Expect("The checkstacks to report are numbered 0 to 99.", MsgResultCode::Ok);
+    w->Output(1);
+    Boxes().Expect("that you'd like to print", MsgResultCode::Ok, "95", "120");
+    Boxes().Expect("Confirm ready to print?", MsgResultCode::Yes);
+    Boxes().Expect("The checkstacks to print are numbered 0 to 99.", MsgResultCode::Ok);
+    w->Output(0);
+    Windows().FileDialog = [](const std::string&, const std::string&,
+                              const std::vector<std::string>&, std::int32_t) {
+        FileChosenPath = "/nonexistent-folder/stacks.txt";
+        MsgResult = MsgResultCode::Ok;
+    };
+    Boxes().Expect("that you'd like to include", MsgResultCode::Ok, "0", "9");
+    Boxes().Expect("The checkstacks could not be written to", MsgResultCode::Ok);
+    w->Output(1);
+    constexpr std::int32_t kButtons =
+        MsgStyle::ButtonOk | MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::ButtonCancel;
+    ASSERT_EQ(Boxes().Shown().size(), 8u);
+    for (const platform::MessageRequest& box : Boxes().Shown()) {
+        EXPECT_NE(box.style_flags & kButtons, 0) << box.text;
+        const bool refusal = box.text.find("numbered 0 to 99") != std::string::npos ||
+                             box.text.find("could not") != std::string::npos;
+        if (refusal) {
+            EXPECT_EQ(box.style_flags & 0xF00, MsgStyle::IconStop) << box.text;
+        }
+    }
 }
 
 TEST_F(CheckStacksWindow, ANewWindowOpensOnTheSameSeatWithTheNextNumber) {

@@ -354,28 +354,6 @@ TEST_F(GraphTest, APlayerSeatedMidSessionIsDrawnFromHisFirstRoll) {
     EXPECT_EQ(s0->d, 140);
 }
 
-// Pages of graphs printed to PDF files: each finds a name not yet taken.
-TEST(GraphPdfFiles, EachPageTakesTheNextFreeName) {
-    namespace fs = std::filesystem;
-    const fs::path folder =
-        fs::temp_directory_path() / ("marlowen-graph-pdf-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    const std::string dir = folder.string();
-    const char* expected[] = {"Bankroll Graphs.pdf", "Bankroll Graphs 2.pdf",
-                              "Bankroll Graphs 3.pdf"};
-    for (const char* name : expected) {
-        const std::string path = FreeGraphPdfPath(dir, "Bankroll Graphs");
-        EXPECT_EQ(fs::path(path).filename().string(), name);
-        std::ofstream(path) << "%PDF";
-    }
-    // A page removed meanwhile frees its name again.
-    fs::remove(folder / "Bankroll Graphs 2.pdf");
-    EXPECT_EQ(fs::path(FreeGraphPdfPath(dir, "Bankroll Graphs")).filename(),
-              "Bankroll Graphs 2.pdf");
-    fs::remove_all(folder);
-}
-
 TEST(GraphColours, GridAndSchemes) {
     EXPECT_EQ(GridColour(0x808080), 0xC0C0C0);
     EXPECT_EQ(GridColour(0), 0x808080);

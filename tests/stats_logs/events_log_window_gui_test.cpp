@@ -13,6 +13,7 @@
 #include "game/events_log.h"
 #include "game/table_fixture.h"
 #include "game/window_calls.h"
+#include "platform/qt/printer_qt.h"
 #include "stats/logs/events_viewer.h"
 #include "stats/logs/frmEventsLog.h"
 #include "stats/logs/state.h"
@@ -32,7 +33,7 @@ class EventsLogWindow : public TableTest {
     void TearDown() override {
         if (frmEventsLog* w = frmEventsLog::Instance()) delete w;
         QApplication::processEvents();
-        StatsWindowFrame::Printers() = nullptr;
+        platform::ReplacePrinter(nullptr);
         TableTest::TearDown();
     }
     // A log of n lines written by another program, with no index.
@@ -326,7 +327,7 @@ TEST_F(EventsLogWindow, NewOpenAndSaveAs) {
 // The page count comes from the lines a page holds: 76 on the test printer.
 TEST_F(EventsLogWindow, ThePrintoutAsksWithTheCountsThenPrintsEveryLineUnderItsHead) {
     RecordingPrinter printer;
-    StatsWindowFrame::Printers() = [&printer]() -> platform::Printer* { return &printer; };
+    platform::ReplacePrinter(&printer);
     PrintDateOverride = "16-Dec-26, 10:00:00";
     frmEventsLog* w = Open();
     Boxes().Expect("There are no logged events to print.", MsgResultCode::Ok);

@@ -54,6 +54,9 @@ TEST_F(SessionsStats, TheWorkedExample) {
     EXPECT_DOUBLE_EQ(r.variance, 131.25);
     EXPECT_EQ(r.sd, M(11.4564));
     EXPECT_EQ(r.skew, M(0.4988));
+    // 7.0478 / 4 - 3 is -1.23805 in decimal but a hair below it in the double the steps
+    // give, which rounds to -1.2381 as the window rounds every figure.
+    EXPECT_EQ(r.kurtosis, M(-1.2381));
     EXPECT_EQ(r.net, Money::Units(30));
     for (int k : {0, 87, 262, 524}) EXPECT_EQ(Bucket(k), Money::Units(1)) << k;
     EXPECT_EQ(r.median, Money::Units(5));

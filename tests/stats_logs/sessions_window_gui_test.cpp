@@ -15,6 +15,7 @@
 
 #include "game/table_fixture.h"
 #include "game/window_calls.h"
+#include "platform/qt/printer_qt.h"
 #include "stats/logs/frmSessions.h"
 #include "stats/logs/sessions_log.h"
 #include "stats/logs/sessions_stats.h"
@@ -217,13 +218,13 @@ class SessionsPrintouts : public SessionsWindow {
   protected:
     void SetUp() override {
         SessionsWindow::SetUp();
-        StatsWindowFrame::Printers() = [this]() -> platform::Printer* { return &printer; };
+        platform::ReplacePrinter(&printer);
         PrintDateOverride = "16-Dec-26, 10:00:00";
         PrintColorPositive = 9;
         PrintColorNegative = 12;
     }
     void TearDown() override {
-        StatsWindowFrame::Printers() = nullptr;
+        platform::ReplacePrinter(nullptr);
         PrintDateOverride.clear();
         SessionsWindow::TearDown();
     }

@@ -18,6 +18,7 @@
 #include "game/model.h"
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "platform/qt/printer_qt.h"
 #include "platform/qt/surface_qt.h"
 #include "stats/rolls/frmRollFreqs.h"
 #include "stats/rolls/frmRollTotals.h"
@@ -104,14 +105,14 @@ TEST_F(RollWindows, PrintPutsWhatTheWindowShowsOnThePage) {
     auto* w = new frmRollTotals;
     w->show();
     testing::RecordingPrinter printer;
-    StatsWindowFrame::Printers() = [&] { return &printer; };
+    platform::ReplacePrinter(&printer);
     testing::Boxes().Expect("print", 7);  // No: nothing is printed
     w->mnuPrint_Click();
     EXPECT_TRUE(printer.ops.empty());
     testing::Boxes().Expect("print", 6);
     QMetaObject::invokeMethod(w->mnuPrint, "trigger");
     QApplication::processEvents();
-    StatsWindowFrame::Printers() = nullptr;
+    platform::ReplacePrinter(nullptr);
     EXPECT_EQ(testing::Boxes().Remaining(), 0u);
     EXPECT_TRUE(printer.ended);
     EXPECT_NE(printer.FindText("Marlowen Roll Totals"), nullptr);
@@ -191,10 +192,10 @@ TEST_F(RollWindows, RollFrequenciesShowsTheEventAndItsGaps) {
     EXPECT_EQ(At(grid, w->GapCell(3).right() - 2, w->GapCell(3).top() + 2), back);
     // Print, answered Yes: the page shows the event and its counts.
     testing::RecordingPrinter printer;
-    StatsWindowFrame::Printers() = [&] { return &printer; };
+    platform::ReplacePrinter(&printer);
     testing::Boxes().Expect("print", 6);
     w->mnuPrint_Click();
-    StatsWindowFrame::Printers() = nullptr;
+    platform::ReplacePrinter(nullptr);
     EXPECT_NE(printer.FindText("Any 7"), nullptr);
     EXPECT_NE(printer.FindText(" 4 "), nullptr);
     EXPECT_EQ(printer.Count("page"), 0);

@@ -15,6 +15,7 @@
 #include "game/seats.h"
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "platform/qt/printer_qt.h"
 #include "stats/logs/stats_printout.h"
 #include "stats/summary/state.h"
 #include "stats/summary/stats_frame_qt.h"
@@ -89,7 +90,7 @@ class StatsFrame : public ::testing::Test {
         for (auto& w : windows_)
             if (w) w->close();
         QApplication::processEvents();
-        StatsWindowFrame::Printers() = nullptr;
+        platform::ReplacePrinter(nullptr);
         InstallWindowCalls({});
         HyperDrive = false;
     }
@@ -280,7 +281,7 @@ TEST_F(StatsFrame, TheRefreshReachesEveryOpenWindowAndPacesItselfInHyperDrive) {
 TEST_F(StatsFrame, ThePrintoutHasTheSharedHead) {
     ProbeWindow* w = Open();
     RecordingPrinter printer;
-    StatsWindowFrame::Printers() = [&] { return &printer; };
+    platform::ReplacePrinter(&printer);
     PrintDateOverride = "16-Dec-26, 10:00:00";
     GameFilePath = "/home/ann/games/craps night.crp";
     Boxes().Expect("Confirm ready to print?", MsgResultCode::Yes);
@@ -311,7 +312,7 @@ TEST_F(StatsFrame, APrintoutThatCannotFinishLeavesNothingOpenAndSaysSoOnce) {
         RecordingPrinter printer;
         printer.refuse_begin = c.refuse;
         printer.fail_after_prints = c.fail_after;
-        StatsWindowFrame::Printers() = [&] { return &printer; };
+        platform::ReplacePrinter(&printer);
         const int bodies = w->printed_bodies;
         Boxes().Expect("Confirm ready to print?", MsgResultCode::Yes);
         Boxes().Expect("could not be printed", MsgResultCode::Ok);
@@ -323,7 +324,7 @@ TEST_F(StatsFrame, APrintoutThatCannotFinishLeavesNothingOpenAndSaysSoOnce) {
     }
     // Any answer but Yes prints nothing.
     RecordingPrinter unused;
-    StatsWindowFrame::Printers() = [&] { return &unused; };
+    platform::ReplacePrinter(&unused);
     Boxes().Expect("Confirm ready to print?", MsgResultCode::No);
     w->mnuPrint_Click();
     EXPECT_FALSE(unused.begun);

@@ -17,6 +17,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "odds/state.h"
+#include "platform/qt/printer_qt.h"
 #include "stats/bets/frmBetResults.h"
 #include "stats/bets/frmBetTrends.h"
 #include "stats/bets/state.h"
@@ -51,7 +52,7 @@ class StatsWindows : public ::testing::Test {
         for (auto& w : open_)
             if (w) w->close();
         QApplication::processEvents();
-        StatsWindowFrame::Printers() = nullptr;
+        platform::ReplacePrinter(nullptr);
         PrintDateOverride.clear();
     }
     template <class W>
@@ -220,7 +221,7 @@ TEST_F(StatsWindows, TheSummaryPrintoutWithAndWithoutColour) {
     // clang-format on
     for (const auto& c : cases) {
         RecordingPrinter printer;
-        StatsWindowFrame::Printers() = [&] { return &printer; };
+        platform::ReplacePrinter(&printer);
         PrintColorPositive = c.positive;
         PrintColorNegative = c.negative;
         Boxes().Expect("Confirm ready to print?", MsgResultCode::Yes);
@@ -277,7 +278,7 @@ TEST_F(StatsWindows, TheHandsPrintoutBandsThePointRows) {
     RefreshStatisticsWindowsThrottled();
     for (bool colour : {true, false}) {
         RecordingPrinter printer;
-        StatsWindowFrame::Printers() = [&] { return &printer; };
+        platform::ReplacePrinter(&printer);
         PrintColorPositive = colour ? 9 : 0;
         Boxes().Expect("Confirm ready to print?", MsgResultCode::Yes);
         w->mnuPrint_Click();
@@ -338,7 +339,7 @@ TEST_F(StatsWindows, TheBetResultsPrintoutListsTheChosenBets) {
     BetLostStats[18 + 2][1][2] = Money::Units(40);
     RefreshStatisticsWindowsThrottled();
     RecordingPrinter printer;
-    StatsWindowFrame::Printers() = [&] { return &printer; };
+    platform::ReplacePrinter(&printer);
     Boxes().Expect("Confirm ready to print?", MsgResultCode::Yes);
     w->mnuPrint_Click();
     const std::vector<std::string> texts = printer.Texts();
@@ -373,7 +374,7 @@ TEST_F(StatsWindows, BetTrendsShowsOnePlayersStreaks) {
     BetTrend[5][1][1] = -5;
     BetTrend[5][43][1] = 7;
     RecordingPrinter printer;
-    StatsWindowFrame::Printers() = [&] { return &printer; };
+    platform::ReplacePrinter(&printer);
     Boxes().Expect("Confirm ready to print?", MsgResultCode::Yes);
     w->mnuPrint_Click();
     EXPECT_NE(printer.FindText("Player:  Bob"), nullptr);

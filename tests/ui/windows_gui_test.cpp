@@ -235,6 +235,50 @@ TEST_F(WindowTest, DefaultButtonAndEnter) {
     EXPECT_EQ(frmMsg::Current(), box);  // Escape is bound to no button
 }
 
+// Escape answers Cancel in a box that asks Yes, No or Cancel (modal, as the events log's
+// "Save Events Log?" asks), OK in a box whose only answer is OK (a notice), and is bound
+// to no button in every other box.
+TEST_F(WindowTest, EscapeIsCancelInAYesNoCancelBoxAndOkInANotice) {
+    constexpr std::int32_t kYes = MsgStyle::ButtonYes, kNo = MsgStyle::ButtonNo;
+    struct Case {
+        std::int32_t style;
+        std::int32_t answer;  // 0: the box stays open
+    };
+    const Case cases[] = {
+        {kYes | kNo | MsgStyle::ButtonCancel | MsgStyle::IconQuestion | MsgStyle::DefaultYes,
+         MsgResultCode::Cancel},
+        {kYes | kNo | MsgStyle::ButtonCancel, MsgResultCode::Cancel},
+        {MsgStyle::ButtonOk | MsgStyle::IconStop, MsgResultCode::Ok},
+        {MsgStyle::ButtonOk | MsgStyle::ButtonHelp, MsgResultCode::Ok},
+        {kYes | kNo | MsgStyle::DefaultYes, 0},
+        {MsgStyle::ButtonOk | MsgStyle::ButtonCancel, 0},
+    };
+    auto press_escape = [] {
+        frmMsg* box = frmMsg::Current();
+        ASSERT_NE(box, nullptr);
+        QWidget* at = box->focusWidget() ? box->focusWidget() : box;
+        QTest::keyClick(at, Qt::Key_Escape);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        MsgTitle = "Save Events Log?";
+        MsgText = "Do you want to re-name it now?";
+        MsgStyleFlags = c.style;
+        MsgResult = 0;
+        if (c.answer != 0) {
+            QTimer::singleShot(0, press_escape);
+            ShowMessage(1);
+            EXPECT_EQ(MsgResult, c.answer);
+            EXPECT_EQ(frmMsg::Current(), nullptr);
+        } else {
+            frmMsg* box = Show(MsgText, c.style, 0, MsgTitle);
+            press_escape();
+            EXPECT_EQ(frmMsg::Current(), box);
+            box->cmdButton_Click(c.style & MsgStyle::ButtonOk ? 0 : 1);
+        }
+    }
+}
+
 TEST_F(WindowTest, SelfClosingBoxCountsTicksAndAnswersCancel) {
     testing::ScopedFakeClock fake;
     MsgResult = MsgResultCode::Yes;  // what a previous box left

@@ -14,6 +14,7 @@
 #include "dice/state.h"
 #include "game/bet_kinds.h"
 #include "game/state.h"
+#include "online/messages.h"
 #include "online/senders.h"
 #include "online/state.h"
 #include "platform/help_topics.h"
@@ -180,7 +181,7 @@ void AskAutoRollDelay() {
     PendingAmount = typed;
     typed = std::clamp(typed, Money(), Money::Units(300));
     AutoRollDelay = typed;
-    if (OnlineRole == 3) SendMsg(0, "~664" + Plain(AutoRollDelay));
+    if (OnlineRole == 3) SendMsg(0, Code(OnlineMsg::AutoRollDelay) + Plain(AutoRollDelay));
 }
 
 }  // namespace marlowen

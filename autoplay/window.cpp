@@ -8,6 +8,7 @@
 #include "bets/state.h"
 #include "game/bet_kinds.h"
 #include "game/state.h"
+#include "online/messages.h"
 #include "online/state.h"
 #include "ui/language.h"
 
@@ -193,12 +194,12 @@ std::string ComeOutEntryText(std::int32_t kind, bool yes) {
 
 std::string AutoPassMessage(std::int32_t seat) {
     const std::int32_t s = Seat(seat);
-    return "~669" + std::to_string(s) + (AutoPassDice[s] ? "-1" : "0");
+    return Code(OnlineMsg::AutoPassDice) + std::to_string(s) + (AutoPassDice[s] ? "-1" : "0");
 }
 
 std::string WorkComeOutMessage(std::int32_t seat) {
     const std::int32_t s = Seat(seat);
-    std::string msg = "~899" + std::to_string(s) + "\t";
+    std::string msg = Code(OnlineMsg::ConfigComeOutWorking) + std::to_string(s) + "\t";
     for (std::int32_t k = 1; k <= 87; ++k) msg += WorkOnComeOut[s][k] == 1 ? '1' : '0';
     msg += '\t';
     return msg;

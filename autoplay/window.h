@@ -31,9 +31,10 @@ SelectedPlayersLabel SelectedPlayersLabelFor(std::int32_t selected);
 
 // A come-out entry: the bet's name, " - " and the word for yes or no.
 std::string ComeOutEntryText(std::int32_t kind, bool yes);
-// "~669", the seat and its Auto-Pass flag ("-1" or "0").
+// `AutoPassDice`, the seat and its Auto-Pass flag ("-1" or "0").
 std::string AutoPassMessage(std::int32_t seat);
-// "~899", the seat, a TAB, the seat's come-out choice of kinds 1..87 ("1" or "0"), a TAB.
+// `ConfigComeOutWorking`, the seat, a TAB, the seat's come-out choice of kinds 1..87 ("1" or "0"),
+// a TAB.
 std::string WorkComeOutMessage(std::int32_t seat);
 // The socket a seat's settings go to: -1 every client on a host, 0 the host on a
 // client; nothing offline.

@@ -82,16 +82,20 @@ void EightClientTable(MemorySockets& sockets) {
         sockets.state[socket] = kSocketConnected;
         OnClientAccepted(socket);
         for (const std::string& m :
-             {std::string("~001"), "~004" + std::string(kNames[seat - 1]), std::string("~990"),
-              "~008" + std::to_string(seat), std::string("~009500")})
+             {std::string(Code(OnlineMsg::Hello)),
+              Code(OnlineMsg::Welcome) + std::string(kNames[seat - 1]),
+              std::string(Code(OnlineMsg::WantToPlay)),
+              Code(OnlineMsg::TableSpot) + std::to_string(seat), Msg(OnlineMsg::BuyIn, "500")})
             Deliver(socket, m);
-        Deliver(socket, "~777" + std::to_string(seat) + "\t" +
+        Deliver(socket, Code(OnlineMsg::Bet) + std::to_string(seat) + "\t" +
                             std::to_string(K(BetKind::PassLine)) + "\t10\t0\t0\t");
     }
 }
 
 void BM_ResyncOneClient(benchmark::State& state) {
-    const std::string kEveryoneLeft = "~8861\t~8862\t~8863\t~8864\t~8865\t~8866\t~8867\t~8868\t";
+    std::string kEveryoneLeft;
+    for (std::int32_t seat = 1; seat <= 8; ++seat)
+        kEveryoneLeft += wire::Record(Code(OnlineMsg::PlayerLeft), {std::to_string(seat)});
     MemorySockets sockets;
     EightClientTable(sockets);
     const double seated = PlayerCount;
@@ -135,7 +139,7 @@ void BM_RollAtEightClientTable(benchmark::State& state) {
             // seat's new Field bet.
             std::string bets, working;
             for (std::int32_t k = 1; k <= 107; ++k) {
-                bets += k == kField ? "~777" + std::to_string(seat) + "\t" +
+                bets += k == kField ? Code(OnlineMsg::Bet) + std::to_string(seat) + "\t" +
                                           std::to_string(kField) + "\t5\t0\t0\t"
                                     : BetRecord(seat, k);
                 working += WorkingRecord(seat, k);

@@ -31,6 +31,7 @@
 #include "game/roll_services.h"
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "online/messages.h"
 #include "online/senders.h"
 #include "online/state.h"
 #include "platform/clock.h"
@@ -599,7 +600,7 @@ void RollDice() {
     if (PlayerCount > 0) EnableCheckRingTimer(true);
     if (OnlineRole == 3) {
         ++ClientRollCount;
-        SendMsg(0, "~667" + std::to_string(ClientRollCount));
+        SendMsg(0, Code(OnlineMsg::RollAck) + std::to_string(ClientRollCount));
         if (OwnSeat > 0) SendAllBetstoHost();
         if (ClientHosting != 0 && AutoRoll) StartCountdown(CountdownSeconds());
     }

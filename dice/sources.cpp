@@ -15,6 +15,7 @@
 #include "game/events_log.h"
 #include "game/state.h"
 #include "odds/state.h"
+#include "online/messages.h"
 #include "online/senders.h"
 #include "online/state.h"
 #include "platform/help_topics.h"
@@ -158,7 +159,8 @@ DiceOutcome TakeDice() {
 
 void AnnounceOnline() {
     if (OnlineRole <= 0) return;
-    const std::string dice = "~666" + std::to_string(Die1) + std::to_string(Die2);
+    const std::string dice =
+        Code(OnlineMsg::RollResult) + std::to_string(Die1) + std::to_string(Die2);
     if (OnlineRole == 1) {
         Check4ClientsOutOfSync();
         SendMsgAllX(ActingHostSocket, dice);

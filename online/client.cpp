@@ -119,7 +119,7 @@ void AskName(std::int32_t socket) {
             g_name_prompt = name + " is reserved.";
             continue;
         }
-        SendMsg(socket, "~004" + name);
+        SendMsg(socket, Code(OnlineMsg::Welcome) + name);
         return;
     }
 }
@@ -138,7 +138,7 @@ void AskPassword(std::int32_t socket, const std::string& nonce) {
         LeaveTable();
         return;
     }
-    SendMsg(socket, "~003" + digest::HmacSha256Hex(TrimBlanks(MsgInput), nonce));
+    SendMsg(socket, Code(OnlineMsg::Password) + digest::HmacSha256Hex(TrimBlanks(MsgInput), nonce));
 }
 
 void ClearTable() {
@@ -153,7 +153,7 @@ void ClearTable() {
 }
 
 bool Bets777(const std::string& msg) {
-    const auto records = wire::Records(msg, "~777", 5);
+    const auto records = wire::Records(msg, Code(OnlineMsg::Bet), 5);
     if (!records) return false;
     struct B {
         std::int32_t seat, kind;
@@ -182,7 +182,7 @@ bool Bets777(const std::string& msg) {
 }
 
 bool Working779(const std::string& msg) {
-    const auto records = wire::Records(msg, "~779", 3);
+    const auto records = wire::Records(msg, Code(OnlineMsg::Working), 3);
     if (!records) return false;
     std::vector<std::array<std::int32_t, 3>> states;
     for (const auto& f : *records) {
@@ -198,7 +198,7 @@ bool Working779(const std::string& msg) {
 }
 
 bool Bankroll887(const std::string& msg) {
-    const auto records = wire::Records(msg, "~887", 4);
+    const auto records = wire::Records(msg, Code(OnlineMsg::Bankroll), 4);
     if (!records) return false;
     for (const auto& f : *records) {
         const auto s = wire::Whole(f[0], 1, 8);
@@ -217,7 +217,7 @@ bool Bankroll887(const std::string& msg) {
 }
 
 bool Players888(const std::string& msg) {
-    const auto records = wire::Records(msg, "~888", 3);
+    const auto records = wire::Records(msg, Code(OnlineMsg::Player), 3);
     if (!records) return false;
     for (const auto& f : *records) {
         const auto s = wire::Whole(f[0], 1, 8);
@@ -239,7 +239,7 @@ bool Players888(const std::string& msg) {
 }
 
 bool Left886(const std::string& msg) {
-    const auto records = wire::Records(msg, "~886", 1);
+    const auto records = wire::Records(msg, Code(OnlineMsg::PlayerLeft), 1);
     if (!records) return false;
     for (const auto& f : *records)
         if (!wire::Whole(f[0], 1, 8)) return false;
@@ -256,7 +256,7 @@ void LobbyList(const std::string& msg) {
     if (OnlineState > 2) return;
     std::vector<LobbyTableRecord> tables;
     if (msg.size() > 4) {
-        const auto records = wire::Records(msg, "~516", kLobbyTableFields);
+        const auto records = wire::Records(msg, Code(OnlineMsg::TableList), kLobbyTableFields);
         if (!records) return;
         for (const auto& f : *records) {
             LobbyTableRecord t;
@@ -284,35 +284,373 @@ void LobbyList(const std::string& msg) {
     RefreshOnlineWindow();
 }
 
-void FromLobby(const std::string& code, const std::string& msg) {
-    const std::string rest = msg.substr(4);
-    if (code == "~007") {
-        LobbyCaption = rest.size() > 1 ? rest.substr(1) : "";
-        RefreshOnlineWindow();
-    } else if (code == "~501") {
-        LobbyButtonsShown = true;
-        LobbyCaption = rest.size() > 1 ? rest.substr(1) : LobbyCaption;
-        RefreshOnlineWindow();
-    } else if (code == "~503") {
-        TermsText = rest;
-        TermsShown = true;
-        LobbyCaption = "Terms of Service";
-        RefreshOnlineWindow();
-    } else if (code == "~504") {
-        Box("Terms of service", "Please read and agree to the\rnew terms of service.",
-            MsgStyle::ButtonOk | MsgStyle::IconStop | MsgStyle::CenteredText, 0);
-    } else if (code == "~516") {
-        LobbyList(msg);
-    } else if (code == "~998") {
-        if (!IsWebLinkText(rest)) return;
-        MsgInput = rest;
-        Box("Open browser",
-            "The host has sent you a link to the following website:\r\r" + rest +
-                "\r\rWould you like to open it with your browser?",
-            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconAlert | MsgStyle::CenteredText,
-            30);
+// A message as a dispatcher's handler gets it: where it came from, which message it is,
+// the whole text and what follows the code.
+struct Received {
+    std::int32_t socket;
+    OnlineMsg id;
+    const std::string& msg;
+    std::string rest;
+};
+using ClientHandler = void (*)(const Received&);
+
+void OfferLink(const std::string& link) {
+    if (!IsWebLinkText(link)) return;
+    MsgInput = link;
+    Box("Open browser",
+        "The host has sent you a link to the following website:\r\r" + link +
+            "\r\rWould you like to open it with your browser?",
+        MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconAlert | MsgStyle::CenteredText,
+        30);
+}
+
+// What the lobby sends.
+void LobbyCaptionText(const Received& m) {
+    LobbyCaption = m.rest.size() > 1 ? m.rest.substr(1) : "";
+    RefreshOnlineWindow();
+}
+void LobbyListAnswer(const Received& m) {
+    LobbyButtonsShown = true;
+    LobbyCaption = m.rest.size() > 1 ? m.rest.substr(1) : LobbyCaption;
+    RefreshOnlineWindow();
+}
+void LobbyTerms(const Received& m) {
+    TermsText = m.rest;
+    TermsShown = true;
+    LobbyCaption = "Terms of Service";
+    RefreshOnlineWindow();
+}
+void LobbyNewTerms(const Received&) {
+    Box("Terms of service", "Please read and agree to the\rnew terms of service.",
+        MsgStyle::ButtonOk | MsgStyle::IconStop | MsgStyle::CenteredText, 0);
+}
+void LobbyTableList(const Received& m) {
+    LobbyList(m.msg);
+}
+void WebLinkOffer(const Received& m) {
+    OfferLink(m.rest);
+}
+
+constexpr MessageHandler<ClientHandler> kFromLobby[] = {
+    {OnlineMsg::WelcomeText, LobbyCaptionText}, {OnlineMsg::TableListRequest, LobbyListAnswer},
+    {OnlineMsg::TermsRequest, LobbyTerms},      {OnlineMsg::TermsAnswer, LobbyNewTerms},
+    {OnlineMsg::TableList, LobbyTableList},     {OnlineMsg::WebLink, WebLinkOffer},
+};
+
+// What the host sends, one handler per message.
+void Hello(const Received& m) {
+    ClearTable();
+    SendMsg(m.socket, Code(OnlineMsg::Hello));
+}
+void TableInfo(const Received& m) {
+    const auto f = wire::Fields(m.msg, Code(m.id), 2);
+    if (!f) return;
+    OnlineGameName = (*f)[0];
+    OnlineHostName = (*f)[1];
+    HostMenuShown = LowerCase(TrimBlanks(OnlineHostName)) == "hostable" || ClientHosting == -1;
+    RefreshOnlineWindow();
+}
+void PasswordQuestion(const Received& m) {
+    const auto tab = m.rest.find('\t');
+    if (tab == std::string::npos) return;
+    AskPassword(m.socket, m.rest.substr(tab + 1));
+}
+void WelcomeQuestion(const Received& m) {
+    ClientMenusShown = true;
+    RefreshOnlineWindow();
+    g_name_prompt = m.rest;
+    AskName(m.socket);
+}
+void NameRejected(const Received& m) {
+    g_name_prompt = m.rest;
+    AskName(m.socket);
+}
+void NameAccepted(const Received& m) {
+    const auto f = wire::Fields(m.msg, Code(m.id), 2);
+    if (!f) return;
+    const auto state = wire::Whole((*f)[1], 4, 5);
+    OwnOnlineName = (*f)[0];
+    OnlineState = state ? static_cast<std::int32_t>(*state) : 4;
+    CountdownLeft = 0;
+    ShowOnlineBetStatus();
+    LogSessionStart();
+    RefreshOnlineWindow();
+}
+void WelcomeText(const Received& m) {
+    Box("Welcome", m.rest, MsgStyle::ButtonOk | MsgStyle::IconInfo | MsgStyle::CenteredText, 15);
+}
+void SpotQuestion(const Received& m) {
+    MsgInput.clear();
+    Box("Table position", "Please select from the following\ravailable spots:\r\r" + m.rest,
+        MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox | MsgStyle::IconQuestion |
+            MsgStyle::CenteredText,
+        15);
+}
+void BuyInQuestion(const Received&) {
+    std::string text;
+    if (MinBuyIn > Money::Units(-9'999'999))
+        text += "Minimum buy-in is $" + wire::Number(MinBuyIn) + "\r";
+    if (MaxBuyIn < Money::Units(9'999'999))
+        text += "Maximum buy-in is $" + wire::Number(MaxBuyIn) + "\r";
+    if (!text.empty()) text += "\r";
+    MsgInput.clear();
+    Box("Buy-in", text + "How much would you like to buy-in for?",
+        MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox | MsgStyle::NumericInput |
+            MsgStyle::IconQuestion | MsgStyle::CenteredText | (2 << 20),
+        15);
+}
+void Seated(const Received& m) {
+    const auto f = wire::Fields(m.msg, Code(m.id), 2);
+    if (!f) return;
+    const auto seat = wire::Whole((*f)[0], 1, 8);
+    const auto amount = wire::Amount((*f)[1], -kMoneyLimit, kMoneyLimit);
+    if (!seat || !amount) return;
+    OwnSeat = static_cast<std::int32_t>(*seat);
+    BuyInAmount = *amount;
+    PlayerName[OwnSeat] = OwnOnlineName;
+    SendMsg(0, Code(OnlineMsg::AutoPassDice) + std::to_string(OwnSeat) +
+                   wire::Flag(AutoPassDice[OwnSeat]));
+    CurrentPlayer = OwnSeat;
+    RedrawTable();
+    RefreshOnlineWindow();
+    Box("Let's play!", "Good luck!", MsgStyle::ButtonOk, 6);
+}
+void RenamePlayer(const Received& m) {
+    const auto s = wire::Digit(m.msg, 4, 1, 8);
+    if (!s) return;
+    PlayerName[*s] = ReceivedName(m.msg.substr(5), *s);
+    if (*s == OwnSeat) OwnOnlineName = PlayerName[*s];
+    RedrawTable();
+}
+void MovePlayerTo(const Received& m) {
+    const auto from = wire::Digit(m.msg, 4, 1, 8), to = wire::Digit(m.msg, 5, 1, 8);
+    if (from && to && m.msg.size() == 6) {
+        MovePlayer(*from, *to);  // moves OwnSeat along
+        RedrawTable();
     }
 }
+void PlayersLeft(const Received& m) {
+    if (Left886(m.msg)) RedrawTable();
+}
+void PlayersSeated(const Received& m) {
+    if (Players888(m.msg)) RedrawTable();
+}
+void ShooterSeats(const Received& m) {
+    const auto f = wire::Fields(m.msg, Code(m.id), 3);
+    if (!f) return;
+    const auto a = wire::Whole((*f)[0], 0, 8), b = wire::Whole((*f)[1], 0, 8),
+               c = wire::Whole((*f)[2], 0, 8);
+    if (!a || !b || !c) return;
+    Shooter = static_cast<std::int32_t>(*a);
+    PreviousShooter = static_cast<std::int32_t>(*b);
+    HandShooter = static_cast<std::int32_t>(*c);
+    RedrawTable();
+}
+void Bankrolls(const Received& m) {
+    if (Bankroll887(m.msg)) DrawPlayerStatus();
+}
+void WaitListOffer(const Received&) {
+    Box("Join wait list",
+        "Unfortunately, all available spots on the table are taken or reserved.\r\rWould you "
+        "like to be put on the wait list?",
+        MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion | MsgStyle::CenteredText,
+        10);
+}
+void WaitListPosition(const Received& m) {
+    const auto n = wire::Whole(m.rest, 1, 1000);
+    if (n)
+        Box("Wait list", "You're currently #" + m.rest + " on the wait list.", MsgStyle::ButtonOk,
+            6);
+}
+void TableFull(const Received&) {
+    Box("Table full",
+        "Unfortunately, there are no available spots on either the table or the wait list at "
+        "this time. Please try again later.",
+        MsgStyle::ButtonOk, 10);
+}
+void SpotOpen(const Received&) {
+    Box("Player spot open",
+        "Good news!\r\rA spot is open on the table.\r\rClick OK within 30 secs to claim your "
+        "spot.",
+        MsgStyle::ButtonOk | MsgStyle::IconAlert | MsgStyle::CenteredText, 30);
+}
+void Countdown(const Received& m) {
+    const auto n = wire::Whole(m.rest, 0, 300);
+    if (!n || OnlineState < 4) return;
+    OnlineState = 4;
+    CountdownStart = CountdownLeft = static_cast<std::int32_t>(*n);
+    CountdownTicking = true;
+    ShowOnlineBetStatus();
+}
+void BetsClosedOrOpen(const Received& m) {
+    if (OnlineState < 4) return;
+    CountdownTicking = false;
+    CountdownLeft = 0;
+    OnlineState = m.id == OnlineMsg::LockoutBets ? 5 : 4;
+    ShowOnlineBetStatus();
+}
+void AutoRollDelayValue(const Received& m) {
+    const auto v = wire::Amount(m.rest, Money{}, Money::Units(300));
+    if (v) AutoRollDelay = *v;
+}
+void RollResult(const Received& m) {
+    const auto d1 = wire::Digit(m.msg, 4, 1, 6), d2 = wire::Digit(m.msg, 5, 1, 6);
+    if (!d1 || !d2 || m.msg.size() != 6 || OnlineState < 4) return;
+    Die1 = *d1;
+    Die2 = *d2;
+    OnlineState = 4;
+    ShowOnlineBetStatus();
+    RollDice();
+}
+void Resync(const Received& m) {
+    const auto d1 = wire::Digit(m.msg, 4, 1, 6), d2 = wire::Digit(m.msg, 5, 1, 6);
+    const auto n =
+        wire::Whole(m.msg.substr(std::min<std::size_t>(6, m.msg.size())), 0, 2'000'000'000);
+    if (!d1 || !d2 || !n) return;
+    Die1 = *d1;
+    Die2 = *d2;
+    DiceTotal = Die1 + Die2;
+    ClientRollCount = static_cast<std::int32_t>(*n);
+    SendMsg(0, Code(OnlineMsg::RollAck) + std::to_string(ClientRollCount));
+    RedrawTable();
+}
+void DicePassed(const Received&) {
+    PassDice(4);
+    RedrawTable();
+}
+void AutoPassDiceFlag(const Received& m) {
+    const auto s = wire::Digit(m.msg, 4, 1, 8);
+    const auto flag = wire::FlagField(m.msg.substr(std::min<std::size_t>(5, m.msg.size())));
+    if (s && flag) AutoPassDice[*s] = *flag;
+}
+void BetRecords(const Received& m) {
+    if (Bets777(m.msg)) RedrawTable();
+}
+void WorkingRecords(const Received& m) {
+    if (Working779(m.msg)) RedrawTable();
+}
+void TableFrame(const Received& m) {
+    if (ApplyTableFrame(m.msg) && (m.id == OnlineMsg::GameState || m.id == OnlineMsg::ColorPlayers))
+        DrawTable();
+}
+void ChatSwitch(const Received& m) {
+    ChatInputEnabled = m.id == OnlineMsg::ChatOn;
+    RefreshOnlineWindow();
+    if (!TrimBlanks(m.rest).empty()) Box("Host notice", m.rest, MsgStyle::ButtonOk, 10);
+}
+void AutoBetSwitch(const Received& m) {
+    AutoBetAllowed = m.id == OnlineMsg::AutoBetOn;
+    if (!TrimBlanks(m.rest).empty()) Box("Host notice", m.rest, MsgStyle::ButtonOk, 10);
+}
+void BuyInLimit(const Received& m) {
+    const auto v = wire::Amount(m.rest, Money::Units(-9'999'999), Money::Units(9'999'999));
+    if (v) (m.id == OnlineMsg::MinBuyIn ? MinBuyIn : MaxBuyIn) = *v;
+}
+void HostingAnswer(const Received& m) {
+    ClientHosting = m.rest == "-1" ? -1 : 0;
+    HostPanelShown = ClientHosting == -1;
+    Box("Hosting",
+        ClientHosting ? "You're approved to host the table."
+                      : "Sorry, hosting has been taken or is temporarily unavailable.",
+        MsgStyle::ButtonOk | (ClientHosting ? MsgStyle::IconOk : MsgStyle::IconStop) |
+            MsgStyle::CenteredText,
+        10);
+    RefreshOnlineWindow();
+}
+void ClipboardOffer(const Received& m) {
+    MsgInput = m.rest;
+    Box("Clipboard",
+        "The host wants to put this text on your clipboard:\r\r" + m.rest.substr(0, 200) +
+            "\r\rDo you want it there?",
+        MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion | MsgStyle::CenteredText,
+        1);
+    if (MsgResult == MsgResultCode::Yes) Windows().SetClipboardText(m.rest);
+}
+void Resynced(const Received&) {
+    Box("Resync",
+        "You've been resynced by the host because you missed one or more rolls.\r\rYou may "
+        "have gotten out of "
+        "sync due to a delayed response. The players, bets, and table conditions may have "
+        "changed.",
+        MsgStyle::ButtonOk | MsgStyle::IconAlert | MsgStyle::CenteredText, 0);
+    OnlineEventsLog("    " + OwnOnlineName + " was resynced to the host's table.");
+}
+void PanelMessage(const Received& m) {
+    ApplyPanelMessage(Code(m.id), m.msg);
+}
+void LinkOffer(const Received& m) {
+    OfferLink(m.id == OnlineMsg::SiteLink    ? SiteLink
+              : m.id == OnlineMsg::FilesLink ? FilesLink
+                                             : m.rest);
+}
+
+constexpr MessageHandler<ClientHandler> kFromHostList[] = {
+    {OnlineMsg::Hello, Hello},
+    {OnlineMsg::TableInfo, TableInfo},
+    {OnlineMsg::Password, PasswordQuestion},
+    {OnlineMsg::Welcome, WelcomeQuestion},
+    {OnlineMsg::NameRejected, NameRejected},
+    {OnlineMsg::NameAccepted, NameAccepted},
+    {OnlineMsg::WelcomeText, WelcomeText},
+    {OnlineMsg::TableSpot, SpotQuestion},
+    {OnlineMsg::BuyIn, BuyInQuestion},
+    {OnlineMsg::Seated, Seated},
+    {OnlineMsg::RenamePlayer, RenamePlayer},
+    {OnlineMsg::HostRequest, HostingAnswer},
+    {OnlineMsg::WaitListOffer, WaitListOffer},
+    {OnlineMsg::WaitListPosition, WaitListPosition},
+    {OnlineMsg::TableFull, TableFull},
+    {OnlineMsg::SpotOpen, SpotOpen},
+    {OnlineMsg::ClientList, PanelMessage},
+    {OnlineMsg::TablePassword, PanelMessage},
+    {OnlineMsg::ChatOff, ChatSwitch},
+    {OnlineMsg::ChatOn, ChatSwitch},
+    {OnlineMsg::AutoBetOff, AutoBetSwitch},
+    {OnlineMsg::AutoBetOn, AutoBetSwitch},
+    {OnlineMsg::MinBuyIn, BuyInLimit},
+    {OnlineMsg::MaxBuyIn, BuyInLimit},
+    {OnlineMsg::LockoutDelay, PanelMessage},
+    {OnlineMsg::RollDelay, PanelMessage},
+    {OnlineMsg::NewClientChat, PanelMessage},
+    {OnlineMsg::NewPlayerAutoBet, PanelMessage},
+    {OnlineMsg::HostColorScheme, PanelMessage},
+    {OnlineMsg::TableNotes, PanelMessage},
+    {OnlineMsg::TableRunTime, PanelMessage},
+    {OnlineMsg::ClientCounts, PanelMessage},
+    {OnlineMsg::ClientLimits, PanelMessage},
+    {OnlineMsg::Resynced, Resynced},
+    {OnlineMsg::SiteLink, LinkOffer},
+    {OnlineMsg::FilesLink, LinkOffer},
+    {OnlineMsg::WebLink, LinkOffer},
+    {OnlineMsg::Clipboard, ClipboardOffer},
+    {OnlineMsg::Countdown, Countdown},
+    {OnlineMsg::LockoutBets, BetsClosedOrOpen},
+    {OnlineMsg::AcceptBets, BetsClosedOrOpen},
+    {OnlineMsg::AutoRollDelay, AutoRollDelayValue},
+    {OnlineMsg::RollResult, RollResult},
+    {OnlineMsg::PassDice, DicePassed},
+    {OnlineMsg::AutoPassDice, AutoPassDiceFlag},
+    {OnlineMsg::Resync, Resync},
+    {OnlineMsg::Bet, BetRecords},
+    {OnlineMsg::Working, WorkingRecords},
+    {OnlineMsg::MovePlayer, MovePlayerTo},
+    {OnlineMsg::PlayerLeft, PlayersLeft},
+    {OnlineMsg::Bankroll, Bankrolls},
+    {OnlineMsg::Player, PlayersSeated},
+    {OnlineMsg::ShooterSeats, ShooterSeats},
+};
+
+// The rules, payoffs, game state and colours are applied through their own description.
+constexpr std::array<ClientHandler, kOnlineMessageCount> FromHostHandlers() {
+    auto out = HandlersByMessage(kFromHostList);
+    for (const auto& info : kOnlineMessages)
+        if (InRange(info.msg, OnlineMsg::ConfigDenomination, OnlineMsg::GameState) ||
+            InRange(info.msg, OnlineMsg::ColorPalette, OnlineMsg::NoHostColorScheme))
+            out[static_cast<std::size_t>(info.msg)] = TableFrame;
+    return out;
+}
+constexpr auto kFromHost = FromHostHandlers();
+constexpr auto kFromLobbyHandlers = HandlersByMessage(kFromLobby);
 
 }  // namespace
 
@@ -329,7 +667,7 @@ void Connect2Lobby() {
     HostMenuShown = false;
     if (Sockets()->State(kLobbySocket) == kSocketConnected) {
         if (OnlineState < 1) OnlineState = 1;
-        SendMsg(kLobbySocket, "~007");
+        SendMsg(kLobbySocket, Code(OnlineMsg::WelcomeText));
         return;
     }
     if (Sockets()->State(kLobbySocket) == kSocketConnecting) return;
@@ -351,7 +689,7 @@ void JoinTable(const std::string& address) {
 void ClientConnected(std::int32_t index) {
     OnlineCaption = "<connected>";
     if (index == kTableSocket) {
-        SendMsg(kLobbySocket, "~510");
+        SendMsg(kLobbySocket, Code(OnlineMsg::JoinedTable));
         OnlineState = 3;
         PlaceAtTable = true;
         TableListShown = false;
@@ -360,7 +698,7 @@ void ClientConnected(std::int32_t index) {
     } else if (index == kLobbySocket) {
         if (OnlineState < 1) OnlineState = 1;
         LobbyButtonsShown = true;
-        SendMsg(kLobbySocket, "~007");
+        SendMsg(kLobbySocket, Code(OnlineMsg::WelcomeText));
     }
     CurrentPlayer = 0;
     RefreshOnlineWindow();
@@ -432,13 +770,16 @@ void EndOnlineSession() {
 }
 
 void ProcessMsgFromHost(std::int32_t clientsocket, const std::string& msg) {
-    if (msg == "~PING") {
-        SendMsg(clientsocket, "~PONG");
+    if (msg == Code(OnlineMsg::Ping)) {
+        SendMsg(clientsocket, Code(OnlineMsg::Pong));
         return;
     }
     const std::string code = wire::Code(msg);
     if (clientsocket == kLobbySocket) {
-        if (!code.empty()) FromLobby(code, msg);
+        const auto id = FindOnlineMsg(code);
+        if (!id || !Travels(*id, msgdir::FromLobby)) return;
+        const auto handler = kFromLobbyHandlers[static_cast<std::size_t>(*id)];
+        if (handler != nullptr) handler({clientsocket, *id, msg, msg.substr(4)});
         return;
     }
     if (clientsocket != kTableSocket) return;
@@ -452,220 +793,10 @@ void ProcessMsgFromHost(std::int32_t clientsocket, const std::string& msg) {
         }
         return;
     }
-    const std::string rest = msg.substr(4);
-    if (code == "~001") {
-        ClearTable();
-        SendMsg(clientsocket, "~001");
-    } else if (code == "~002") {
-        const auto f = wire::Fields(msg, code, 2);
-        if (!f) return;
-        OnlineGameName = (*f)[0];
-        OnlineHostName = (*f)[1];
-        HostMenuShown = LowerCase(TrimBlanks(OnlineHostName)) == "hostable" || ClientHosting == -1;
-        RefreshOnlineWindow();
-    } else if (code == "~003") {
-        const auto tab = rest.find('\t');
-        if (tab == std::string::npos) return;
-        AskPassword(clientsocket, rest.substr(tab + 1));
-    } else if (code == "~004") {
-        ClientMenusShown = true;
-        RefreshOnlineWindow();
-        g_name_prompt = rest;
-        AskName(clientsocket);
-    } else if (code == "~005") {
-        g_name_prompt = rest;
-        AskName(clientsocket);
-    } else if (code == "~006") {
-        const auto f = wire::Fields(msg, code, 2);
-        if (!f) return;
-        const auto state = wire::Whole((*f)[1], 4, 5);
-        OwnOnlineName = (*f)[0];
-        OnlineState = state ? static_cast<std::int32_t>(*state) : 4;
-        CountdownLeft = 0;
-        ShowOnlineBetStatus();
-        LogSessionStart();
-        RefreshOnlineWindow();
-    } else if (code == "~007") {
-        Box("Welcome", rest, MsgStyle::ButtonOk | MsgStyle::IconInfo | MsgStyle::CenteredText, 15);
-    } else if (code == "~008") {
-        MsgInput.clear();
-        Box("Table position", "Please select from the following\ravailable spots:\r\r" + rest,
-            MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox |
-                MsgStyle::IconQuestion | MsgStyle::CenteredText,
-            15);
-    } else if (code == "~009") {
-        std::string text;
-        if (MinBuyIn > Money::Units(-9'999'999))
-            text += "Minimum buy-in is $" + wire::Number(MinBuyIn) + "\r";
-        if (MaxBuyIn < Money::Units(9'999'999))
-            text += "Maximum buy-in is $" + wire::Number(MaxBuyIn) + "\r";
-        if (!text.empty()) text += "\r";
-        MsgInput.clear();
-        Box("Buy-in", text + "How much would you like to buy-in for?",
-            MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox |
-                MsgStyle::NumericInput | MsgStyle::IconQuestion | MsgStyle::CenteredText |
-                (2 << 20),
-            15);
-    } else if (code == "~010") {
-        const auto f = wire::Fields(msg, code, 2);
-        if (!f) return;
-        const auto seat = wire::Whole((*f)[0], 1, 8);
-        const auto amount = wire::Amount((*f)[1], -kMoneyLimit, kMoneyLimit);
-        if (!seat || !amount) return;
-        OwnSeat = static_cast<std::int32_t>(*seat);
-        BuyInAmount = *amount;
-        PlayerName[OwnSeat] = OwnOnlineName;
-        SendMsg(0, "~669" + std::to_string(OwnSeat) + wire::Flag(AutoPassDice[OwnSeat]));
-        CurrentPlayer = OwnSeat;
-        RedrawTable();
-        RefreshOnlineWindow();
-        Box("Let's play!", "Good luck!", MsgStyle::ButtonOk, 6);
-    } else if (code == "~011") {
-        const auto s = wire::Digit(msg, 4, 1, 8);
-        if (!s) return;
-        PlayerName[*s] = ReceivedName(msg.substr(5), *s);
-        if (*s == OwnSeat) OwnOnlineName = PlayerName[*s];
-        RedrawTable();
-    } else if (code == "~885") {
-        const auto from = wire::Digit(msg, 4, 1, 8), to = wire::Digit(msg, 5, 1, 8);
-        if (from && to && msg.size() == 6) {
-            MovePlayer(*from, *to);  // moves OwnSeat along
-            RedrawTable();
-        }
-    } else if (code == "~886") {
-        if (Left886(msg)) RedrawTable();
-    } else if (code == "~888") {
-        if (Players888(msg)) RedrawTable();
-    } else if (code == "~889") {
-        const auto f = wire::Fields(msg, code, 3);
-        if (!f) return;
-        const auto a = wire::Whole((*f)[0], 0, 8), b = wire::Whole((*f)[1], 0, 8),
-                   c = wire::Whole((*f)[2], 0, 8);
-        if (!a || !b || !c) return;
-        Shooter = static_cast<std::int32_t>(*a);
-        PreviousShooter = static_cast<std::int32_t>(*b);
-        HandShooter = static_cast<std::int32_t>(*c);
-        RedrawTable();
-    } else if (code == "~887") {
-        if (Bankroll887(msg)) DrawPlayerStatus();
-    } else if (code == "~881") {
-        Box("Join wait list",
-            "Unfortunately, all available spots on the table are taken or reserved.\r\rWould you "
-            "like to be put on the wait list?",
-            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion |
-                MsgStyle::CenteredText,
-            10);
-    } else if (code == "~882") {
-        const auto n = wire::Whole(rest, 1, 1000);
-        if (n)
-            Box("Wait list", "You're currently #" + rest + " on the wait list.", MsgStyle::ButtonOk,
-                6);
-    } else if (code == "~883") {
-        Box("Table full",
-            "Unfortunately, there are no available spots on either the table or the wait list at "
-            "this time. Please try again later.",
-            MsgStyle::ButtonOk, 10);
-    } else if (code == "~884") {
-        Box("Player spot open",
-            "Good news!\r\rA spot is open on the table.\r\rClick OK within 30 secs to claim your "
-            "spot.",
-            MsgStyle::ButtonOk | MsgStyle::IconAlert | MsgStyle::CenteredText, 30);
-    } else if (code == "~661") {
-        const auto n = wire::Whole(rest, 0, 300);
-        if (!n || OnlineState < 4) return;
-        OnlineState = 4;
-        CountdownStart = CountdownLeft = static_cast<std::int32_t>(*n);
-        CountdownTicking = true;
-        ShowOnlineBetStatus();
-    } else if (code == "~662" || code == "~663") {
-        if (OnlineState < 4) return;
-        CountdownTicking = false;
-        CountdownLeft = 0;
-        OnlineState = code == "~662" ? 5 : 4;
-        ShowOnlineBetStatus();
-    } else if (code == "~664") {
-        const auto v = wire::Amount(rest, Money{}, Money::Units(300));
-        if (v) AutoRollDelay = *v;
-    } else if (code == "~666") {
-        const auto d1 = wire::Digit(msg, 4, 1, 6), d2 = wire::Digit(msg, 5, 1, 6);
-        if (!d1 || !d2 || msg.size() != 6 || OnlineState < 4) return;
-        Die1 = *d1;
-        Die2 = *d2;
-        OnlineState = 4;
-        ShowOnlineBetStatus();
-        RollDice();
-    } else if (code == "~660") {
-        const auto d1 = wire::Digit(msg, 4, 1, 6), d2 = wire::Digit(msg, 5, 1, 6);
-        const auto n =
-            wire::Whole(msg.substr(std::min<std::size_t>(6, msg.size())), 0, 2'000'000'000);
-        if (!d1 || !d2 || !n) return;
-        Die1 = *d1;
-        Die2 = *d2;
-        DiceTotal = Die1 + Die2;
-        ClientRollCount = static_cast<std::int32_t>(*n);
-        SendMsg(0, "~667" + std::to_string(ClientRollCount));
-        RedrawTable();
-    } else if (code == "~668") {
-        PassDice(4);
-        RedrawTable();
-    } else if (code == "~669") {
-        const auto s = wire::Digit(msg, 4, 1, 8);
-        const auto flag = wire::FlagField(msg.substr(std::min<std::size_t>(5, msg.size())));
-        if (s && flag) AutoPassDice[*s] = *flag;
-    } else if (code == "~777") {
-        if (Bets777(msg)) RedrawTable();
-    } else if (code == "~779") {
-        if (Working779(msg)) RedrawTable();
-    } else if (IsConfigurationCode(code) || IsColorCode(code)) {
-        if (ApplyTableFrame(msg) && (code == "~919" || code == "~925")) DrawTable();
-    } else if (code == "~100" || code == "~101") {
-        ChatInputEnabled = code == "~101";
-        RefreshOnlineWindow();
-        if (!TrimBlanks(rest).empty()) Box("Host notice", rest, MsgStyle::ButtonOk, 10);
-    } else if (code == "~102" || code == "~103") {
-        AutoBetAllowed = code == "~103";
-        if (!TrimBlanks(rest).empty()) Box("Host notice", rest, MsgStyle::ButtonOk, 10);
-    } else if (code == "~120" || code == "~121") {
-        const auto v = wire::Amount(rest, Money::Units(-9'999'999), Money::Units(9'999'999));
-        if (v) (code == "~120" ? MinBuyIn : MaxBuyIn) = *v;
-    } else if (code == "~012") {
-        ClientHosting = rest == "-1" ? -1 : 0;
-        HostPanelShown = ClientHosting == -1;
-        Box("Hosting",
-            ClientHosting ? "You're approved to host the table."
-                          : "Sorry, hosting has been taken or is temporarily unavailable.",
-            MsgStyle::ButtonOk | (ClientHosting ? MsgStyle::IconOk : MsgStyle::IconStop) |
-                MsgStyle::CenteredText,
-            10);
-        RefreshOnlineWindow();
-    } else if (code == "~670") {
-        MsgInput = rest;
-        Box("Clipboard",
-            "The host wants to put this text on your clipboard:\r\r" + rest.substr(0, 200) +
-                "\r\rDo you want it there?",
-            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion |
-                MsgStyle::CenteredText,
-            1);
-        if (MsgResult == MsgResultCode::Yes) Windows().SetClipboardText(rest);
-    } else if (code == "~701") {
-        Box("Resync",
-            "You've been resynced by the host because you missed one or more rolls.\r\rYou may "
-            "have gotten out of "
-            "sync due to a delayed response. The players, bets, and table conditions may have "
-            "changed.",
-            MsgStyle::ButtonOk | MsgStyle::IconAlert | MsgStyle::CenteredText, 0);
-        OnlineEventsLog("    " + OwnOnlineName + " was resynced to the host's table.");
-    } else if (ApplyPanelMessage(code, msg)) {
-    } else if (code == "~995" || code == "~996" || code == "~998") {
-        const std::string link = code == "~995" ? SiteLink : code == "~996" ? FilesLink : rest;
-        if (!IsWebLinkText(link)) return;
-        MsgInput = link;
-        Box("Open browser",
-            "The host has sent you a link to the following website:\r\r" + link +
-                "\r\rWould you like to open it with your browser?",
-            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconAlert | MsgStyle::CenteredText,
-            30);
-    }
+    const auto id = FindOnlineMsg(code);
+    if (!id || !Travels(*id, msgdir::ToClient | msgdir::ToActing)) return;
+    const auto handler = kFromHost[static_cast<std::size_t>(*id)];
+    if (handler != nullptr) handler({clientsocket, *id, msg, msg.substr(4)});
 }
 
 }  // namespace marlowen

@@ -34,7 +34,7 @@ void ToSelectedClients(Send send) {
 void mnuWelcome_Click() {
     DismissMessageBox();
     if (OnlineRole == 1 || OnlineState < 3) return;
-    SendMsg(kTableSocket, "~007");
+    SendMsg(kTableSocket, Code(OnlineMsg::WelcomeText));
 }
 
 void mnuHost_Click() {
@@ -112,7 +112,7 @@ void mnuSendMessage_Click() {
 
 void SendClipboardToClients(const std::string& text) {
     if (OnlineRole != 1 || text.empty()) return;
-    const std::string msg = "~670" + text;
+    const std::string msg = Code(OnlineMsg::Clipboard) + text;
     if (wire::ToWire(msg).size() > wire::kMaxMessage) {
         MsgTitle = "Send clipboard text";
         MsgText = "The clipboard's text is too long to send.";

@@ -6,7 +6,7 @@
 
 namespace marlowen {
 
-// A client at a table asks its host for the welcome text again ("~007").
+// A client at a table asks its host for the welcome text again (`WelcomeText`).
 void mnuWelcome_Click();
 // A client asks to run the table for its host, or (running it) to stop; the answer goes
 // through the message box ("Hosting" / "Stop hosting").
@@ -22,7 +22,7 @@ std::int32_t mnuFind_Click(FindField field);
 
 // The host's private line to each selected client, asked for in a box.
 void mnuSendMessage_Click();
-// The host's clipboard text to each selected client ("~670"); too long a text is refused
+// The host's clipboard text to each selected client (`Clipboard`); too long a text is refused
 // with a notice. The window reads the clipboard.
 void SendClipboardToClients(const std::string& text);
 

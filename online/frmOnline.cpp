@@ -149,7 +149,8 @@ frmOnline::frmOnline(QWidget* owner) : QWidget(owner, Qt::Window) {
     BuildMenuBar(outer);
 
     connect(cmdPit, &QPushButton::clicked, this, [this] { cmdPit_Click(); });
-    connect(cmdTerms, &QPushButton::clicked, this, [] { SendMsg(kLobbySocket, "~503"); });
+    connect(cmdTerms, &QPushButton::clicked, this,
+            [] { SendMsg(kLobbySocket, Code(OnlineMsg::TermsRequest)); });
     connect(cmdConnect, &QPushButton::clicked, this, [this] { cmdConnect_Click(); });
     connect(cmdJoin, &QPushButton::clicked, this, [this] { cmdJoin_Click(); });
     connect(cmdPlay, &QPushButton::clicked, this, [] { mnuPlay_Click(); });
@@ -160,12 +161,12 @@ frmOnline::frmOnline(QWidget* owner) : QWidget(owner, Qt::Window) {
         SendChatLine(text);
     });
     connect(cmdYesAgree, &QPushButton::clicked, this, [this] {
-        SendMsg(kLobbySocket, "~504-1");
+        SendMsg(kLobbySocket, Msg(OnlineMsg::TermsAnswer, "-1"));
         TermsShown = false;
         Refresh();
     });
     connect(cmdNoAgree, &QPushButton::clicked, this, [this] {
-        SendMsg(kLobbySocket, "~5040");
+        SendMsg(kLobbySocket, Msg(OnlineMsg::TermsAnswer, "0"));
         TermsShown = false;
         Refresh();
     });
@@ -279,7 +280,7 @@ void frmOnline::cmdPit_Click() {
         if (MsgResult == MsgResultCode::Ok && !TrimBlanks(MsgInput).empty()) JoinTable(MsgInput);
         return;
     }
-    SendMsg(kLobbySocket, "~501");
+    SendMsg(kLobbySocket, Code(OnlineMsg::TableListRequest));
 }
 
 void frmOnline::cmdConnect_Click() {

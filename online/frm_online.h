@@ -8,7 +8,7 @@ namespace marlowen {
 
 // Sends a client the whole table; with init -1 without the countdown and last dice.
 void SyncClient(std::int32_t socket, bool init);
-// Sends "~887" with the seat's bankroll, beginning bankroll and invested money.
+// Sends `Bankroll` with the seat's bankroll, beginning bankroll and invested money.
 void SendBankroll(std::int32_t socket, std::int32_t seat);
 // Tells the other copies that a player moved and moves the client records.
 void MoveOnlinePlayer(std::int32_t from, std::int32_t to);

@@ -77,7 +77,7 @@ void AddClientToList(std::int32_t socket) {
         if (OnlineClients[i].Socket > 0) ++seated;
     if (seated + total >= MaxPlayers + MaxWaitList + MaxObservers) {
         // The frame goes out before the close.
-        const auto frame = wire::BuildFrame("~883");
+        const auto frame = wire::BuildFrame(Code(OnlineMsg::TableFull));
         if (Sockets() != nullptr && frame) Sockets()->Send(socket, *frame);
         CloseSocket(socket);
         return;
@@ -93,7 +93,7 @@ void AddClientToList(std::int32_t socket) {
     r.ConnectedAt = timeGetTime();
     OnlineClients.push_back(r);
     PollClients();
-    SendMsg(socket, "~001");
+    SendMsg(socket, Code(OnlineMsg::Hello));
 }
 
 void PollClients() {
@@ -110,10 +110,11 @@ void PollClients() {
                 if (!PlayerName[i].empty()) {
                     r.Name = PlayerName[i].substr(0, 20);
                     r.Socket = -1;
-                    SendMsg(-1, wire::Record("~888", {std::to_string(i), TrimBlanks(PlayerName[i]),
-                                                      wire::Number(Bankroll[i])}));
+                    SendMsg(-1, wire::Record(Code(OnlineMsg::Player),
+                                             {std::to_string(i), TrimBlanks(PlayerName[i]),
+                                              wire::Number(Bankroll[i])}));
                 } else {
-                    SendMsg(-1, wire::Record("~886", {std::to_string(i)}));
+                    SendMsg(-1, wire::Record(Code(OnlineMsg::PlayerLeft), {std::to_string(i)}));
                 }
                 changed = true;
             }
@@ -124,7 +125,7 @@ void PollClients() {
             const bool acting = r.ActingHost;
             r = EmptySeatRecord();
             if (acting) TerminateClientHosting();
-            SendMsg(-1, wire::Record("~886", {std::to_string(i)}));
+            SendMsg(-1, wire::Record(Code(OnlineMsg::PlayerLeft), {std::to_string(i)}));
             if (!PlayerName[i].empty()) RemovePlayer(i, "frmOnline");
             changed = true;
         }
@@ -154,12 +155,12 @@ void PollClients() {
                 std::rotate(OnlineClients.begin() + 9, OnlineClients.begin() + 10,
                             OnlineClients.begin() + 9 + w);
                 SpotOfferTime = now;
-                SendMsg(OnlineClients[9].Socket, "~884");
+                SendMsg(OnlineClients[9].Socket, Code(OnlineMsg::SpotOpen));
                 changed = true;
             }
         } else if (SpotOfferTime == 0) {
             SpotOfferTime = now == 0 ? 1 : now;
-            SendMsg(OnlineClients[9].Socket, "~884");
+            SendMsg(OnlineClients[9].Socket, Code(OnlineMsg::SpotOpen));
         }
     }
     if (changed) {
@@ -216,7 +217,7 @@ void DeSelectAllClients() {
 void SendClientList() {
     if (OnlineRole != 1 || ClientHosting != -1) return;
     const auto n = OnlineClients.size() - 1;
-    std::string msg = "~013" + std::to_string(n) + "\t";
+    std::string msg = Code(OnlineMsg::ClientList) + std::to_string(n) + "\t";
     std::int32_t p = 0, w = 0, o = 0;
     for (std::size_t i = 1; i < OnlineClients.size(); ++i) {
         const auto& r = OnlineClients[i];
@@ -231,10 +232,11 @@ void SendClientList() {
     }
     SendMsg(ActingHostSocket, msg);
     SendMsg(ActingHostSocket,
-            wire::Record("~129", {std::to_string(p), std::to_string(w), std::to_string(o)}));
-    SendMsg(ActingHostSocket,
-            wire::Record("~130", {std::to_string(MaxPlayers), std::to_string(MaxWaitList),
-                                  std::to_string(MaxObservers)}));
+            wire::Record(Code(OnlineMsg::ClientCounts),
+                         {std::to_string(p), std::to_string(w), std::to_string(o)}));
+    SendMsg(ActingHostSocket, wire::Record(Code(OnlineMsg::ClientLimits),
+                                           {std::to_string(MaxPlayers), std::to_string(MaxWaitList),
+                                            std::to_string(MaxObservers)}));
 }
 
 void FreeSpotAnswer(std::int32_t r) {
@@ -246,13 +248,14 @@ void FreeSpotAnswer(std::int32_t r) {
             if (!spots.empty()) spots += ", ";
             spots += RailPositionName(s);
         }
-        SendMsg(socket, "~008" + spots);
+        SendMsg(socket, Code(OnlineMsg::TableSpot) + spots);
         return;
     }
     if (r < 9 || OnlineClients[static_cast<std::size_t>(r)].Kind != 'W')
-        SendMsg(socket, WaitCount() < MaxWaitList ? "~881" : "~883");
+        SendMsg(socket, WaitCount() < MaxWaitList ? Code(OnlineMsg::WaitListOffer)
+                                                  : Code(OnlineMsg::TableFull));
     else
-        SendMsg(socket, "~882" + std::to_string(r - 8));
+        SendMsg(socket, Code(OnlineMsg::WaitListPosition) + std::to_string(r - 8));
 }
 
 void EnterHostMode() {
@@ -342,9 +345,9 @@ void CountdownTick() {
             if (ClientHosting == -1)
                 CountdownTicking = false;
             else
-                SendMsg(-1, "~662");
+                SendMsg(-1, Code(OnlineMsg::LockoutBets));
         } else if (acting) {
-            SendMsg(0, "~662");
+            SendMsg(0, Code(OnlineMsg::LockoutBets));
         } else {
             CountdownTicking = false;
         }
@@ -372,7 +375,7 @@ void OnlineTimerTick() {
         Connect2Lobby();
     if (OnlineState < 4) {
         if (SocketState(kLobbySocket) == kSocketConnected && OnlineState == 2)
-            SendMsg(kLobbySocket, "~501");
+            SendMsg(kLobbySocket, Code(OnlineMsg::TableListRequest));
         return;
     }
     if (OnlineRole == 1 || ClientHosting == -1) {
@@ -380,7 +383,7 @@ void OnlineTimerTick() {
         for (auto& r : OnlineClients) r.TableMinutes += 0.5;
         if (OnlineRole == 1) {
             PollClients();
-            if (table) SendMsg(-1, "~PING");
+            if (table) SendMsg(-1, Code(OnlineMsg::Ping));
         }
         RefreshOnlineWindow();
         return;

@@ -24,7 +24,7 @@ void FreeSpotAnswer(std::int32_t r);
 // Whether the wait list has room for one more.
 bool WaitCountAllows();
 
-// The roll count of the session that "~660" and "~667" carry.
+// The roll count of the session that `Resync` and `RollAck` carry.
 std::int32_t SessionRollCount();
 
 // The host's button: enter host mode, open the table (false when its port cannot be had),

@@ -44,15 +44,6 @@ bool FromActingHost(std::int32_t socket) {
     return ClientHosting == -1 && socket == ActingHostSocket && socket >= 2;
 }
 
-bool ActingHostOnly(const std::string& code) {
-    static const char* codes[] = {"~002", "~014", "~015", "~100", "~101", "~102", "~103",
-                                  "~104", "~120", "~121", "~122", "~123", "~124", "~125",
-                                  "~127", "~130", "~661", "~662", "~663", "~664", "~666",
-                                  "~700", "~701", "~885", "~995", "~996"};
-    if (IsConfigurationCode(code) || IsColorCode(code)) return true;
-    return std::find(std::begin(codes), std::end(codes), code) != std::end(codes);
-}
-
 // The table's password as typed into the host's box, blanks trimmed.
 std::string Password() {
     return TrimBlanks(TablePassword);
@@ -61,45 +52,48 @@ std::string Password() {
 void AfterPassword(std::int32_t socket, OnlineClientRecord& r) {
     r.PasswordPassed = true;
     SyncClient(socket, true);
-    SendMsg(socket, "~004" + BuildWelcomeText(socket));
+    SendMsg(socket, Code(OnlineMsg::Welcome) + BuildWelcomeText(socket));
 }
 
 void AskPassword(std::int32_t socket, OnlineClientRecord& r, bool wrong) {
     r.Nonce = digest::Nonce();
-    SendMsg(socket, "~003" + std::string(wrong ? "Wrong password.\r\r" : "") + "\t" + r.Nonce);
+    SendMsg(socket, Code(OnlineMsg::Password) + std::string(wrong ? "Wrong password.\r\r" : "") +
+                        "\t" + r.Nonce);
 }
 
 void CheckName(std::int32_t socket, std::int32_t index, const std::string& typed) {
     auto& r = OnlineClients[static_cast<std::size_t>(index)];
     const std::string name = TrimBlanks(typed);
     if (!wire::FieldSafe(name) || CheckPlayerName(name) == 0) {
-        SendMsg(socket, "~005" + (wire::FieldSafe(name)
-                                      ? MsgText
-                                      : std::string("Names cannot hold tabs or line breaks.")));
+        SendMsg(socket, Code(OnlineMsg::NameRejected) +
+                            (wire::FieldSafe(name)
+                                 ? MsgText
+                                 : std::string("Names cannot hold tabs or line breaks.")));
         return;
     }
     for (std::size_t i = 1; i < OnlineClients.size(); ++i) {
         if (static_cast<std::int32_t>(i) != index && TrimBlanks(OnlineClients[i].Name) == name &&
             (OnlineClients[i].Socket != 0)) {
-            SendMsg(socket, "~005Name already taken at this table.");
+            SendMsg(socket, Msg(OnlineMsg::NameRejected, "Name already taken at this table."));
             return;
         }
     }
     for (std::int32_t s = 1; s <= 8; ++s) {
         if (PlayerName[s] == name &&
             OnlineClients[static_cast<std::size_t>(s)].Socket != r.Socket) {
-            SendMsg(socket, "~005Name already taken at this table.");
+            SendMsg(socket, Msg(OnlineMsg::NameRejected, "Name already taken at this table."));
             return;
         }
     }
     const std::string lower = LowerCase(name);
     if (lower == LowerCase(TrimBlanks(OnlineHostName)) || lower == "host") {
-        SendMsg(socket, "~005Name used by host.");
+        SendMsg(socket, Msg(OnlineMsg::NameRejected, "Name used by host."));
         return;
     }
     r.Name = name.substr(0, 20);
     r.Admitted = true;
-    SendMsg(socket, wire::Record("~006", {r.Name, std::to_string(OnlineState)}));
+    SendMsg(socket,
+            wire::Record(Code(OnlineMsg::NameAccepted), {r.Name, std::to_string(OnlineState)}));
     SyncClient(socket, false);
     SendClientList();
     RefreshOnlineWindow();
@@ -119,10 +113,12 @@ void SeatClient(std::int32_t socket, std::int32_t index) {
     PlayerName[s] = name;
     SeatPlayer(s, BuyInAmount);
     OnlineClients[static_cast<std::size_t>(s)].Seat = s;
-    SendMsg(-1, wire::Record("~888", {std::to_string(s), name, wire::Number(Bankroll[s])}));
+    SendMsg(-1, wire::Record(Code(OnlineMsg::Player),
+                             {std::to_string(s), name, wire::Number(Bankroll[s])}));
     if (CurrentPlayer == 0) CurrentPlayer = s;
     ChipSelection = 1;
-    SendMsg(socket, wire::Record("~010", {std::to_string(s), wire::Number(BuyInAmount)}));
+    SendMsg(socket,
+            wire::Record(Code(OnlineMsg::Seated), {std::to_string(s), wire::Number(BuyInAmount)}));
     const std::string line =
         ChatLine(HostSpeaker(), name + " joined the game at spot " + RailPositionName(s));
     SendMsg(-1, line);
@@ -138,10 +134,10 @@ bool BuyInWithinLimits(Money amount) {
     return amount <= Money::Units(9'999'999);
 }
 
-// "~777": each record a bet request for the sender's seat, placed through the host's own
+// `Bet`: each record a bet request for the sender's seat, placed through the host's own
 // rules; the host's result goes to every client, the sender included.
 void BetRequest(std::int32_t seat, const std::string& msg) {
-    const auto records = wire::Records(msg, "~777", 5);
+    const auto records = wire::Records(msg, Code(OnlineMsg::Bet), 5);
     if (!records) return;
     std::vector<std::pair<std::int32_t, Money>> wanted;
     for (const auto& f : *records) {
@@ -170,7 +166,7 @@ void BetRequest(std::int32_t seat, const std::string& msg) {
 }
 
 void WorkingRequest(std::int32_t seat, std::int32_t socket, const std::string& msg) {
-    const auto records = wire::Records(msg, "~779", 3);
+    const auto records = wire::Records(msg, Code(OnlineMsg::Working), 3);
     if (!records) return;
     std::vector<std::pair<std::int32_t, std::int32_t>> states;
     for (const auto& f : *records) {
@@ -186,9 +182,9 @@ void WorkingRequest(std::int32_t seat, std::int32_t socket, const std::string& m
     RedrawTable();
 }
 
-// "~887": only a deposit to or a withdrawal from the ATM, within the buy-in limits.
+// `Bankroll`: only a deposit to or a withdrawal from the ATM, within the buy-in limits.
 void BankrollReport(std::int32_t seat, const std::string& msg) {
-    const auto f = wire::Fields(msg, "~887", 4);
+    const auto f = wire::Fields(msg, Code(OnlineMsg::Bankroll), 4);
     if (!f) return;
     const auto s = wire::Whole((*f)[0], 1, 8);
     const auto bank = wire::Amount((*f)[1], -kMoneyLimit, kMoneyLimit);
@@ -212,7 +208,7 @@ void BankrollReport(std::int32_t seat, const std::string& msg) {
 }
 
 void ComeOutRequest(std::int32_t seat, std::int32_t socket, const std::string& msg) {
-    const auto f = wire::Fields(msg, "~899", 2);
+    const auto f = wire::Fields(msg, Code(OnlineMsg::ConfigComeOutWorking), 2);
     if (!f) return;
     const auto s = wire::Whole((*f)[0], 1, 8);
     if (!s || *s != seat) return;
@@ -222,37 +218,38 @@ void ComeOutRequest(std::int32_t seat, std::int32_t socket, const std::string& m
 void HostingRequest(std::int32_t socket, std::int32_t index) {
     if (ClientHosting == -1 || LowerCase(TrimBlanks(OnlineHostName)) != "hostable" ||
         !OnlineClients[static_cast<std::size_t>(index)].Admitted) {
-        SendMsg(socket, "~0120");
+        SendMsg(socket, Msg(OnlineMsg::HostRequest, "0"));
         return;
     }
     RestoreHostPending = true;
     if (AutoRoll) ToggleAutoRoll();
     ActingHostSocket = socket;
-    SendMsg(socket, "~128" + wire::Number(TableRunMinutes));
-    SendMsg(socket, "~122" + std::to_string(LockoutDelay));
-    SendMsg(socket, "~123" + std::to_string(RollDelay));
-    SendMsg(socket, "~124" + wire::Flag(AllowNewClientsToChat));
-    SendMsg(socket, "~125" + wire::Flag(AllowNewPlayersToAutobet));
-    SendMsg(socket, "~126" + wire::Flag(HostColorScheme));
-    SendMsg(socket, "~127" + TrimBlanks(OnlineNotes));
-    SendMsg(socket, "~664" + wire::Number(AutoRollDelay));
+    SendMsg(socket, Code(OnlineMsg::TableRunTime) + wire::Number(TableRunMinutes));
+    SendMsg(socket, Code(OnlineMsg::LockoutDelay) + std::to_string(LockoutDelay));
+    SendMsg(socket, Code(OnlineMsg::RollDelay) + std::to_string(RollDelay));
+    SendMsg(socket, Code(OnlineMsg::NewClientChat) + wire::Flag(AllowNewClientsToChat));
+    SendMsg(socket, Code(OnlineMsg::NewPlayerAutoBet) + wire::Flag(AllowNewPlayersToAutobet));
+    SendMsg(socket, Code(OnlineMsg::HostColorScheme) + wire::Flag(HostColorScheme));
+    SendMsg(socket, Code(OnlineMsg::TableNotes) + TrimBlanks(OnlineNotes));
+    SendMsg(socket, Code(OnlineMsg::AutoRollDelay) + wire::Number(AutoRollDelay));
     ClientHosting = -1;
     OnlineClients[static_cast<std::size_t>(index)].ActingHost = true;
     SendClientList();
-    SendMsg(socket, "~012-1");
+    SendMsg(socket, Msg(OnlineMsg::HostRequest, "-1"));
     RefreshOnlineWindow();
 }
 
-// The acting host's configuration, held until "~917" closes it and then applied only
+// The acting host's configuration, held until `ConfigPennyPayoffs` closes it and then applied only
 // when the whole configuration passes the configuration's own check.
 std::vector<std::string> g_staged_configuration;
 
 void StageConfiguration(const std::string& msg) {
     const std::string code = wire::Code(msg);
-    if (code == "~918" || code == "~919") return;  // the host keeps its own
+    if (code == Code(OnlineMsg::ConfigNegativeBankroll) || code == Code(OnlineMsg::GameState))
+        return;  // the host keeps its own
     if (g_staged_configuration.size() > 64) g_staged_configuration.clear();
     g_staged_configuration.push_back(msg);
-    if (code != "~917") return;
+    if (code != Code(OnlineMsg::ConfigPennyPayoffs)) return;
     std::vector<std::string> before = ConfigurationFrames();
     bool ok = true;
     for (const auto& frame : g_staged_configuration) ok = ApplyTableFrame(frame) && ok;
@@ -266,125 +263,351 @@ void StageConfiguration(const std::string& msg) {
     SendConfiguration(ActingHostSocket);
 }
 
-void ActingHostCommand(const std::string& code, const std::string& msg) {
-    const std::string rest = msg.substr(4);
-    if (IsConfigurationCode(code)) {
-        StageConfiguration(msg);
-    } else if (code == "~922" || code == "~923" || code == "~924" || code == "~925" ||
-               code == "~926") {
-        if (ApplyTableFrame(msg)) {
-            if (code == "~925") SendColorScheme(-1);
-            if (code == "~926") SendMsgAllX(ActingHostSocket, "~926");
-            DrawTable();
-        }
-    } else if (code == "~015") {
-        TerminateClientHosting();
-    } else if (code == "~661") {
-        const auto n = wire::Whole(rest, 0, 300);
-        if (n && OnlineState >= 4) StartCountdown(static_cast<std::int32_t>(*n));
-    } else if (code == "~662") {
-        if (OnlineState > 3) LockoutBets();
-    } else if (code == "~663") {
-        if (OnlineState > 3) AcceptBets();
-    } else if (code == "~666") {
-        const auto d1 = wire::Digit(msg, 4, 1, 6), d2 = wire::Digit(msg, 5, 1, 6);
-        if (d1 && d2 && msg.size() == 6 && OnlineState >= 4) {
-            Die1 = *d1;
-            Die2 = *d2;
-            RollDice();
-        }
-    } else if (code == "~664") {
-        const auto v = wire::Amount(rest, Money{}, Money::Units(300));
-        if (v) AutoRollDelay = *v;
-    } else if (code == "~002") {
-        const auto f = wire::Fields(msg, code, 2);
-        if (f) ApplyTableNames((*f)[0], (*f)[1]);
-    } else if (code == "~014") {
-        PasswordChanged(rest);
-    } else if (code == "~130") {
-        const auto f = wire::Fields(msg, code, 3);
-        if (!f) return;
-        const auto p = wire::Whole((*f)[0], 0, 8), w = wire::Whole((*f)[1], 0, 99),
-                   o = wire::Whole((*f)[2], 0, 99);
-        if (!p || !w || !o) return;
-        MaxPlayers = static_cast<std::int32_t>(*p);
-        MaxWaitList = static_cast<std::int32_t>(*w);
-        MaxObservers = static_cast<std::int32_t>(*o);
-        SendTable2Central();
-        RefreshOnlineWindow();
-    } else if (code == "~995" || code == "~996") {
-        const auto n = wire::Whole(rest, 1, static_cast<std::int64_t>(OnlineClients.size()) - 1);
-        if (!n) return;
-        const auto& r = OnlineClients[static_cast<std::size_t>(*n)];
-        if (r.Socket >= 2 && r.Socket != ActingHostSocket) SendMsg(r.Socket, code);
-    } else if (code == "~120" || code == "~121") {
-        const auto v = wire::Amount(rest, Money::Units(-9'999'999), Money::Units(9'999'999));
-        if (!v) return;
-        (code == "~120" ? MinBuyIn : MaxBuyIn) = *v;
-        SendMsgAllX(ActingHostSocket, code + wire::Number(*v));
-        SendTable2Central();
-    } else if (code == "~122" || code == "~123") {
-        const auto v = wire::Whole(rest, 0, 300);
-        if (!v) return;
-        if (code == "~122")
-            LockoutDelay = static_cast<std::int32_t>(*v);
-        else
-            RollDelay = std::max<std::int32_t>(2, static_cast<std::int32_t>(*v));
-    } else if (code == "~124" || code == "~125") {
-        const auto v = wire::FlagField(rest);
-        if (v) (code == "~124" ? AllowNewClientsToChat : AllowNewPlayersToAutobet) = *v;
-    } else if (code == "~127") {
-        if (rest.size() <= 100 && wire::FieldSafe(rest)) {
-            OnlineNotes = rest;
-            SendTable2Central();
-        }
-    } else if (code == "~100" || code == "~101" || code == "~102" || code == "~103" ||
-               code == "~104" || code == "~701") {
-        const auto n = wire::Whole(rest, 1, static_cast<std::int64_t>(OnlineClients.size()) - 1);
-        if (!n) return;
-        auto& r = OnlineClients[static_cast<std::size_t>(*n)];
-        if (r.Socket < 2) return;
-        if (code == "~100" || code == "~101") {
-            r.ChatAllowed = code == "~101";
-            SendMsg(r.Socket, code + (r.ChatAllowed ? "Your host has enabled your chat."
-                                                    : "Your host has disabled your chat."));
-        } else if (code == "~102" || code == "~103") {
-            r.AutoBetPermitted = code == "~103";
-            SendMsg(r.Socket, code + (r.AutoBetPermitted ? "Your host has enabled auto-betting."
-                                                         : "Your host has disabled auto-betting."));
-        } else if (code == "~104") {
-            if (r.Socket != ActingHostSocket && Sockets() != nullptr) Sockets()->Close(r.Socket);
-            PollClients();
-        } else {
-            DeSelectAllClients();
-            r.Selected = true;
-            ResyncClients();
-        }
+// A client's message as a handler gets it: the sender's socket, record and own seat,
+// which message it is, the whole text and what follows the code.
+struct Received {
+    std::int32_t socket;
+    std::int32_t index;
+    OnlineClientRecord& r;
+    std::int32_t own;
+    OnlineMsg id;
+    const std::string& msg;
+    std::string rest;
+};
+using HostHandler = void (*)(const Received&);
+
+// The acting host's commands.
+void StageFrame(const Received& m) {
+    StageConfiguration(m.msg);
+}
+void ColorFrame(const Received& m) {
+    if (!ApplyTableFrame(m.msg)) return;
+    if (m.id == OnlineMsg::ColorPlayers) SendColorScheme(-1);
+    if (m.id == OnlineMsg::NoHostColorScheme)
+        SendMsgAllX(ActingHostSocket, Code(OnlineMsg::NoHostColorScheme));
+    DrawTable();
+}
+void EndHosting(const Received&) {
+    TerminateClientHosting();
+}
+void StartCountdownCommand(const Received& m) {
+    const auto n = wire::Whole(m.rest, 0, 300);
+    if (n && OnlineState >= 4) StartCountdown(static_cast<std::int32_t>(*n));
+}
+void LockoutCommand(const Received&) {
+    if (OnlineState > 3) LockoutBets();
+}
+void AcceptCommand(const Received&) {
+    if (OnlineState > 3) AcceptBets();
+}
+void RollCommand(const Received& m) {
+    const auto d1 = wire::Digit(m.msg, 4, 1, 6), d2 = wire::Digit(m.msg, 5, 1, 6);
+    if (d1 && d2 && m.msg.size() == 6 && OnlineState >= 4) {
+        Die1 = *d1;
+        Die2 = *d2;
+        RollDice();
     }
 }
+void AutoRollDelayCommand(const Received& m) {
+    const auto v = wire::Amount(m.rest, Money{}, Money::Units(300));
+    if (v) AutoRollDelay = *v;
+}
+void TableNamesCommand(const Received& m) {
+    const auto f = wire::Fields(m.msg, Code(m.id), 2);
+    if (f) ApplyTableNames((*f)[0], (*f)[1]);
+}
+void PasswordCommand(const Received& m) {
+    PasswordChanged(m.rest);
+}
+void LimitsCommand(const Received& m) {
+    const auto f = wire::Fields(m.msg, Code(m.id), 3);
+    if (!f) return;
+    const auto p = wire::Whole((*f)[0], 0, 8), w = wire::Whole((*f)[1], 0, 99),
+               o = wire::Whole((*f)[2], 0, 99);
+    if (!p || !w || !o) return;
+    MaxPlayers = static_cast<std::int32_t>(*p);
+    MaxWaitList = static_cast<std::int32_t>(*w);
+    MaxObservers = static_cast<std::int32_t>(*o);
+    SendTable2Central();
+    RefreshOnlineWindow();
+}
+// The client record a command names, when it is a connected client's.
+OnlineClientRecord* NamedClient(const Received& m) {
+    const auto n = wire::Whole(m.rest, 1, static_cast<std::int64_t>(OnlineClients.size()) - 1);
+    if (!n) return nullptr;
+    auto& r = OnlineClients[static_cast<std::size_t>(*n)];
+    return r.Socket >= 2 ? &r : nullptr;
+}
+void LinkCommand(const Received& m) {
+    const auto* r = NamedClient(m);
+    if (r != nullptr && r->Socket != ActingHostSocket) SendMsg(r->Socket, Code(m.id));
+}
+void BuyInLimitCommand(const Received& m) {
+    const auto v = wire::Amount(m.rest, Money::Units(-9'999'999), Money::Units(9'999'999));
+    if (!v) return;
+    (m.id == OnlineMsg::MinBuyIn ? MinBuyIn : MaxBuyIn) = *v;
+    SendMsgAllX(ActingHostSocket, Code(m.id) + wire::Number(*v));
+    SendTable2Central();
+}
+void DelayCommand(const Received& m) {
+    const auto v = wire::Whole(m.rest, 0, 300);
+    if (!v) return;
+    if (m.id == OnlineMsg::LockoutDelay)
+        LockoutDelay = static_cast<std::int32_t>(*v);
+    else
+        RollDelay = std::max<std::int32_t>(2, static_cast<std::int32_t>(*v));
+}
+void NewcomerCommand(const Received& m) {
+    const auto v = wire::FlagField(m.rest);
+    if (v)
+        (m.id == OnlineMsg::NewClientChat ? AllowNewClientsToChat : AllowNewPlayersToAutobet) = *v;
+}
+void NotesCommand(const Received& m) {
+    if (m.rest.size() <= 100 && wire::FieldSafe(m.rest)) {
+        OnlineNotes = m.rest;
+        SendTable2Central();
+    }
+}
+void ChatPermissionCommand(const Received& m) {
+    auto* r = NamedClient(m);
+    if (r == nullptr) return;
+    r->ChatAllowed = m.id == OnlineMsg::ChatOn;
+    SendMsg(r->Socket,
+            Code(m.id) + std::string(r->ChatAllowed ? "Your host has enabled your chat."
+                                                    : "Your host has disabled your chat."));
+}
+void AutoBetPermissionCommand(const Received& m) {
+    auto* r = NamedClient(m);
+    if (r == nullptr) return;
+    r->AutoBetPermitted = m.id == OnlineMsg::AutoBetOn;
+    SendMsg(r->Socket,
+            Code(m.id) + std::string(r->AutoBetPermitted ? "Your host has enabled auto-betting."
+                                                         : "Your host has disabled auto-betting."));
+}
+void RemoveCommand(const Received& m) {
+    const auto* r = NamedClient(m);
+    if (r == nullptr) return;
+    if (r->Socket != ActingHostSocket && Sockets() != nullptr) Sockets()->Close(r->Socket);
+    PollClients();
+}
+void ResyncCommand(const Received& m) {
+    auto* r = NamedClient(m);
+    if (r == nullptr) return;
+    DeSelectAllClients();
+    r->Selected = true;
+    ResyncClients();
+}
+
+constexpr MessageHandler<HostHandler> kActingList[] = {
+    {OnlineMsg::TableInfo, TableNamesCommand},
+    {OnlineMsg::TablePassword, PasswordCommand},
+    {OnlineMsg::EndClientHosting, EndHosting},
+    {OnlineMsg::ChatOff, ChatPermissionCommand},
+    {OnlineMsg::ChatOn, ChatPermissionCommand},
+    {OnlineMsg::AutoBetOff, AutoBetPermissionCommand},
+    {OnlineMsg::AutoBetOn, AutoBetPermissionCommand},
+    {OnlineMsg::RemoveClients, RemoveCommand},
+    {OnlineMsg::MinBuyIn, BuyInLimitCommand},
+    {OnlineMsg::MaxBuyIn, BuyInLimitCommand},
+    {OnlineMsg::LockoutDelay, DelayCommand},
+    {OnlineMsg::RollDelay, DelayCommand},
+    {OnlineMsg::NewClientChat, NewcomerCommand},
+    {OnlineMsg::NewPlayerAutoBet, NewcomerCommand},
+    {OnlineMsg::TableNotes, NotesCommand},
+    {OnlineMsg::ClientLimits, LimitsCommand},
+    {OnlineMsg::Resynced, ResyncCommand},
+    {OnlineMsg::SiteLink, LinkCommand},
+    {OnlineMsg::FilesLink, LinkCommand},
+    {OnlineMsg::Countdown, StartCountdownCommand},
+    {OnlineMsg::LockoutBets, LockoutCommand},
+    {OnlineMsg::AcceptBets, AcceptCommand},
+    {OnlineMsg::AutoRollDelay, AutoRollDelayCommand},
+    {OnlineMsg::RollResult, RollCommand},
+};
+
+// The configuration is staged until it is whole; the colours apply at once.
+constexpr std::array<HostHandler, kOnlineMessageCount> ActingHandlers() {
+    auto out = HandlersByMessage(kActingList);
+    for (const auto& info : kOnlineMessages) {
+        if (InRange(info.msg, OnlineMsg::ConfigDenomination, OnlineMsg::GameState))
+            out[static_cast<std::size_t>(info.msg)] = StageFrame;
+        if (InRange(info.msg, OnlineMsg::ColorPalette, OnlineMsg::NoHostColorScheme))
+            out[static_cast<std::size_t>(info.msg)] = ColorFrame;
+    }
+    return out;
+}
+constexpr auto kFromActingHost = ActingHandlers();
+
+// Admission: hello, password, name. Nothing else counts before it is done.
+void Hello(const Received& m) {
+    if (m.r.Admitted || m.r.PasswordPassed) return;
+    SendMsg(m.socket, wire::Record(Code(OnlineMsg::TableInfo), {OnlineGameName, OnlineHostName}));
+    if (!Password().empty())
+        AskPassword(m.socket, m.r, false);
+    else
+        AfterPassword(m.socket, m.r);
+}
+void PasswordAnswer(const Received& m) {
+    if (m.r.PasswordPassed || m.r.Nonce.empty()) return;
+    const std::string expected = digest::HmacSha256Hex(Password(), m.r.Nonce);
+    if (m.rest == expected)
+        AfterPassword(m.socket, m.r);
+    else
+        AskPassword(m.socket, m.r, true);
+}
+void NameAnswer(const Received& m) {
+    if (m.r.PasswordPassed && !m.r.Admitted) CheckName(m.socket, m.index, m.rest);
+}
+
+constexpr MessageHandler<HostHandler> kAdmissionList[] = {
+    {OnlineMsg::Hello, Hello},
+    {OnlineMsg::Password, PasswordAnswer},
+    {OnlineMsg::Welcome, NameAnswer},
+};
+constexpr auto kAdmission = HandlersByMessage(kAdmissionList);
+
+// An admitted client's requests.
+void WelcomeAgain(const Received& m) {
+    SendMsg(m.socket, Code(OnlineMsg::WelcomeText) + BuildWelcomeText(m.socket));
+}
+void WantToPlay(const Received& m) {
+    if (m.own == 0) FreeSpotAnswer(m.index);
+}
+void SpotChoice(const Received& m) {
+    const auto s = wire::Whole(m.rest, 1, 8);
+    if (m.own != 0 || !s) return;
+    if (PlayerCount >= MaxPlayers || !PlayerName[*s].empty() ||
+        OnlineClients[static_cast<std::size_t>(*s)].Socket != 0) {
+        FreeSpotAnswer(m.index);
+        return;
+    }
+    if (SpotOfferTime != 0 && m.index != 9) {
+        FreeSpotAnswer(m.index);
+        return;
+    }
+    m.r.Seat = static_cast<std::int32_t>(*s);
+    if (MinBuyIn == MaxBuyIn) {
+        BuyInAmount = MinBuyIn;
+        SeatClient(m.socket, m.index);
+    } else {
+        SendMsg(m.socket, Code(OnlineMsg::BuyIn));
+    }
+}
+void BuyInAnswer(const Received& m) {
+    if (m.own != 0 || m.r.Seat < 1) return;
+    const auto amount = wire::Amount(m.rest, -kMoneyLimit, kMoneyLimit);
+    if (!amount || !BuyInWithinLimits(*amount)) {
+        SendMsg(m.socket, Code(OnlineMsg::BuyIn));
+        return;
+    }
+    BuyInAmount = *amount;
+    SeatClient(m.socket, m.index);
+}
+void JoinWaitList(const Received& m) {
+    if (m.own != 0) return;
+    if (WaitCountAllows())
+        SendMsg(m.socket,
+                Code(OnlineMsg::WaitListPosition) + std::to_string(MoveClientToWaitList(m.socket)));
+    else
+        SendMsg(m.socket, Code(OnlineMsg::TableFull));
+}
+void BecomeObserver(const Received& m) {
+    const auto s = wire::Digit(m.msg, 4, 1, 8);
+    if (s && m.msg.size() == 5 && (*s == m.own || FromActingHost(m.socket)))
+        MovePlayer2Observer(*s);
+}
+void Rename(const Received& m) {
+    const std::int32_t own = m.own;
+    const auto s = wire::Digit(m.msg, 4, 1, 8);
+    const std::string name = TrimBlanks(m.msg.substr(std::min<std::size_t>(5, m.msg.size())));
+    if (!s || *s != own || !wire::FieldSafe(name) || CheckPlayerName(name) == 0) return;
+    const std::string lower = LowerCase(name);
+    if (lower == "host" || lower == LowerCase(TrimBlanks(OnlineHostName))) return;
+    for (std::int32_t k = 1; k <= 8; ++k)
+        if (k != own && PlayerName[k] == name) return;
+    PlayerName[own] = name;
+    m.r.Name = name.substr(0, 20);
+    SendMsgAllX(m.socket, Code(OnlineMsg::RenamePlayer) + std::to_string(own) + name);
+    RedrawTable();
+    SendClientList();
+    SendTable2Central();
+}
+void HostingAsked(const Received& m) {
+    HostingRequest(m.socket, m.index);
+}
+void RollAcknowledged(const Received& m) {
+    const auto n = wire::Whole(m.rest, 0, 2'000'000'000);
+    if (n) m.r.LastRollAck = static_cast<std::int32_t>(*n);
+}
+void PassDiceAsked(const Received& m) {
+    if (m.own != 0 && m.own == Shooter && m.msg.size() == 4) {
+        PassDice(4);
+        SendMsgAllX(m.socket, Code(OnlineMsg::PassDice));
+        RedrawTable();
+    }
+}
+void AutoPassDiceChoice(const Received& m) {
+    const auto s = wire::Digit(m.msg, 4, 1, 8);
+    const auto flag = wire::FlagField(m.msg.substr(std::min<std::size_t>(5, m.msg.size())));
+    if (!s || *s != m.own || !flag) return;
+    AutoPassDice[m.own] = *flag;
+    SendMsgAllX(m.socket,
+                Code(OnlineMsg::AutoPassDice) + std::to_string(m.own) + wire::Flag(*flag));
+}
+void BetsAsked(const Received& m) {
+    if (m.own != 0) BetRequest(m.own, m.msg);
+}
+void WorkingAsked(const Received& m) {
+    if (m.own != 0) WorkingRequest(m.own, m.socket, m.msg);
+}
+void BankrollAsked(const Received& m) {
+    if (m.own != 0) BankrollReport(m.own, m.msg);
+}
+void ComeOutAsked(const Received& m) {
+    if (m.own != 0) ComeOutRequest(m.own, m.socket, m.msg);
+}
+
+constexpr MessageHandler<HostHandler> kAdmittedList[] = {
+    {OnlineMsg::WelcomeText, WelcomeAgain},
+    {OnlineMsg::WantToPlay, WantToPlay},
+    {OnlineMsg::TableSpot, SpotChoice},
+    {OnlineMsg::BuyIn, BuyInAnswer},
+    {OnlineMsg::JoinWaitList, JoinWaitList},
+    {OnlineMsg::BecomeObserver, BecomeObserver},
+    {OnlineMsg::RenamePlayer, Rename},
+    {OnlineMsg::HostRequest, HostingAsked},
+    {OnlineMsg::RollAck, RollAcknowledged},
+    {OnlineMsg::PassDice, PassDiceAsked},
+    {OnlineMsg::AutoPassDice, AutoPassDiceChoice},
+    {OnlineMsg::Bet, BetsAsked},
+    {OnlineMsg::Working, WorkingAsked},
+    {OnlineMsg::Bankroll, BankrollAsked},
+    {OnlineMsg::ConfigComeOutWorking, ComeOutAsked},
+};
+constexpr auto kAdmitted = HandlersByMessage(kAdmittedList);
 
 }  // namespace
 
 void ProcessMsgFromClient(std::int32_t clientsocket, const std::string& msg) {
-    if (msg == "~PONG") return;
+    if (msg == Code(OnlineMsg::Pong)) return;
     const std::int32_t index = ClientIndexBySocket(clientsocket);
     if (index == 0) return;  // the lobby's messages and strangers' are not the table's
     auto& r = OnlineClients[static_cast<std::size_t>(index)];
 
     if (r.LastRollAck == -1) {
         const std::int32_t count = SessionRollCount();
-        if (msg == "~667" + std::to_string(count)) {
+        if (msg == Code(OnlineMsg::RollAck) + std::to_string(count)) {
             r.LastRollAck = count;
             SyncClient(clientsocket, false);
-            SendMsg(clientsocket, "~701");
+            SendMsg(clientsocket, Code(OnlineMsg::Resynced));
             std::string name = r.Name.substr(0, 20);
             name.resize(20, ' ');
             OnlineEventsLog("    " + name + " was resynced.");
             RefreshOnlineWindow();
         } else {
             r.LastRollAck = 0;
-            SendMsg(clientsocket,
-                    "~660" + std::to_string(Die1) + std::to_string(Die2) + std::to_string(count));
+            SendMsg(clientsocket, Code(OnlineMsg::Resync) + std::to_string(Die1) +
+                                      std::to_string(Die2) + std::to_string(count));
             OnlineClients[static_cast<std::size_t>(ClientIndexBySocket(clientsocket))].LastRollAck =
                 -1;
         }
@@ -406,120 +629,22 @@ void ProcessMsgFromClient(std::int32_t clientsocket, const std::string& msg) {
         AddText2Chat(line);
         return;
     }
-    if (ActingHostOnly(code)) {
-        if (FromActingHost(clientsocket)) ActingHostCommand(code, msg);
+    const auto id = FindOnlineMsg(code);
+    if (!id) return;
+    Received m{clientsocket, index, r, OwnSeatOf(index), *id, msg, msg.substr(4)};
+    const auto i = static_cast<std::size_t>(*id);
+    // The acting host's commands come only from the acting host; a message that only the
+    // acting host sends is nobody else's to send.
+    if (kFromActingHost[i] != nullptr && FromActingHost(clientsocket)) {
+        kFromActingHost[i](m);
         return;
     }
-    const std::string rest = msg.substr(4);
-
-    // Admission: hello, password, name. Nothing else counts before it is done.
-    if (code == "~001") {
-        if (r.Admitted || r.PasswordPassed) return;
-        SendMsg(clientsocket, wire::Record("~002", {OnlineGameName, OnlineHostName}));
-        if (!Password().empty())
-            AskPassword(clientsocket, r, false);
-        else
-            AfterPassword(clientsocket, r);
+    if (!Travels(*id, msgdir::ToHost)) return;
+    if (kAdmission[i] != nullptr) {
+        kAdmission[i](m);
         return;
     }
-    if (code == "~003") {
-        if (r.PasswordPassed || r.Nonce.empty()) return;
-        const std::string expected = digest::HmacSha256Hex(Password(), r.Nonce);
-        if (rest == expected)
-            AfterPassword(clientsocket, r);
-        else
-            AskPassword(clientsocket, r, true);
-        return;
-    }
-    if (code == "~004") {
-        if (r.PasswordPassed && !r.Admitted) CheckName(clientsocket, index, rest);
-        return;
-    }
-    if (!r.Admitted) return;
-
-    const std::int32_t own = OwnSeatOf(index);
-    if (code == "~007") {
-        SendMsg(clientsocket, "~007" + BuildWelcomeText(clientsocket));
-    } else if (code == "~990") {
-        if (own == 0) FreeSpotAnswer(index);
-    } else if (code == "~008") {
-        const auto s = wire::Whole(rest, 1, 8);
-        if (own != 0 || !s) return;
-        if (PlayerCount >= MaxPlayers || !PlayerName[*s].empty() ||
-            OnlineClients[static_cast<std::size_t>(*s)].Socket != 0) {
-            FreeSpotAnswer(index);
-            return;
-        }
-        if (SpotOfferTime != 0 && index != 9) {
-            FreeSpotAnswer(index);
-            return;
-        }
-        r.Seat = static_cast<std::int32_t>(*s);
-        if (MinBuyIn == MaxBuyIn) {
-            BuyInAmount = MinBuyIn;
-            SeatClient(clientsocket, index);
-        } else {
-            SendMsg(clientsocket, "~009");
-        }
-    } else if (code == "~009") {
-        if (own != 0 || r.Seat < 1) return;
-        const auto amount = wire::Amount(rest, -kMoneyLimit, kMoneyLimit);
-        if (!amount || !BuyInWithinLimits(*amount)) {
-            SendMsg(clientsocket, "~009");
-            return;
-        }
-        BuyInAmount = *amount;
-        SeatClient(clientsocket, index);
-    } else if (code == "~991") {
-        if (own != 0) return;
-        if (WaitCountAllows())
-            SendMsg(clientsocket, "~882" + std::to_string(MoveClientToWaitList(clientsocket)));
-        else
-            SendMsg(clientsocket, "~883");
-    } else if (code == "~992") {
-        const auto s = wire::Digit(msg, 4, 1, 8);
-        if (s && msg.size() == 5 && (*s == own || FromActingHost(clientsocket)))
-            MovePlayer2Observer(*s);
-    } else if (code == "~011") {
-        const auto s = wire::Digit(msg, 4, 1, 8);
-        const std::string name = TrimBlanks(msg.substr(std::min<std::size_t>(5, msg.size())));
-        if (!s || *s != own || !wire::FieldSafe(name) || CheckPlayerName(name) == 0) return;
-        const std::string lower = LowerCase(name);
-        if (lower == "host" || lower == LowerCase(TrimBlanks(OnlineHostName))) return;
-        for (std::int32_t k = 1; k <= 8; ++k)
-            if (k != own && PlayerName[k] == name) return;
-        PlayerName[own] = name;
-        r.Name = name.substr(0, 20);
-        SendMsgAllX(clientsocket, "~011" + std::to_string(own) + name);
-        RedrawTable();
-        SendClientList();
-        SendTable2Central();
-    } else if (code == "~012") {
-        HostingRequest(clientsocket, index);
-    } else if (code == "~667") {
-        const auto n = wire::Whole(rest, 0, 2'000'000'000);
-        if (n) r.LastRollAck = static_cast<std::int32_t>(*n);
-    } else if (code == "~668") {
-        if (own != 0 && own == Shooter && msg.size() == 4) {
-            PassDice(4);
-            SendMsgAllX(clientsocket, "~668");
-            RedrawTable();
-        }
-    } else if (code == "~669") {
-        const auto s = wire::Digit(msg, 4, 1, 8);
-        const auto flag = wire::FlagField(msg.substr(std::min<std::size_t>(5, msg.size())));
-        if (!s || *s != own || !flag) return;
-        AutoPassDice[own] = *flag;
-        SendMsgAllX(clientsocket, "~669" + std::to_string(own) + wire::Flag(*flag));
-    } else if (code == "~777") {
-        if (own != 0) BetRequest(own, msg);
-    } else if (code == "~779") {
-        if (own != 0) WorkingRequest(own, clientsocket, msg);
-    } else if (code == "~887") {
-        if (own != 0) BankrollReport(own, msg);
-    } else if (code == "~899") {
-        if (own != 0) ComeOutRequest(own, clientsocket, msg);
-    }
+    if (r.Admitted && kAdmitted[i] != nullptr) kAdmitted[i](m);
 }
 
 bool WaitCountAllows() {

@@ -112,13 +112,14 @@ void ApplyTableNames(const std::string& game, const std::string& host) {
     };
     OnlineGameName = field(game, "Marlowen Online");
     OnlineHostName = field(host, "Host");
-    SendSetting(wire::Record("~002", {OnlineGameName, OnlineHostName}), OnlineRole == 1);
+    SendSetting(wire::Record(Code(OnlineMsg::TableInfo), {OnlineGameName, OnlineHostName}),
+                OnlineRole == 1);
 }
 
 void PasswordChanged(const std::string& text) {
     if (!wire::FieldSafe(text) || text.size() > 40) return;
     TablePassword = text;
-    if (PanelOnActingHost()) SendMsg(kTableSocket, "~014" + text);
+    if (PanelOnActingHost()) SendMsg(kTableSocket, Code(OnlineMsg::TablePassword) + text);
 }
 
 std::string BuyInBoxText(const std::string& text, bool maximum) {
@@ -152,24 +153,27 @@ void BuyInBoxLeft(bool maximum, std::string& min_text, std::string& max_text, bo
     // A corrected minimum keeps the limits in order on every side.
     if (MinBuyIn > MaxBuyIn) (maximum ? MaxBuyIn : MinBuyIn) = maximum ? MinBuyIn : MaxBuyIn;
     if (edited)
-        SendSetting((maximum ? "~121" : "~120") + wire::Number(maximum ? MaxBuyIn : MinBuyIn),
+        SendSetting((maximum ? Code(OnlineMsg::MaxBuyIn) : Code(OnlineMsg::MinBuyIn)) +
+                        wire::Number(maximum ? MaxBuyIn : MinBuyIn),
                     OnlineRole == 1);
 }
 
 void LockoutDelayChanged(const std::string& text) {
     LockoutDelay = static_cast<std::int32_t>(std::clamp<std::int64_t>(WholeOf(text), 0, 99));
-    if (PanelOnActingHost()) SendMsg(kTableSocket, "~122" + std::to_string(LockoutDelay));
+    if (PanelOnActingHost())
+        SendMsg(kTableSocket, Code(OnlineMsg::LockoutDelay) + std::to_string(LockoutDelay));
 }
 
 std::string RollDelayChanged(const std::string& text) {
     const std::int64_t v = WholeOf(text);
     if (v <= 1) {
         RollDelay = 2;
-        if (PanelOnActingHost()) SendMsg(kTableSocket, "~1232");
+        if (PanelOnActingHost()) SendMsg(kTableSocket, Msg(OnlineMsg::RollDelay, "2"));
         return "2";
     }
     RollDelay = static_cast<std::int32_t>(std::min<std::int64_t>(v, 99));
-    if (PanelOnActingHost()) SendMsg(kTableSocket, "~123" + std::to_string(RollDelay));
+    if (PanelOnActingHost())
+        SendMsg(kTableSocket, Code(OnlineMsg::RollDelay) + std::to_string(RollDelay));
     return text;
 }
 
@@ -188,8 +192,9 @@ std::string LimitChanged(int which, const std::string& text, bool send) {
             SendTable2Central();
         else if (PanelOnActingHost())
             SendMsg(kTableSocket,
-                    wire::Record("~130", {std::to_string(MaxPlayers), std::to_string(MaxWaitList),
-                                          std::to_string(MaxObservers)}));
+                    wire::Record(Code(OnlineMsg::ClientLimits),
+                                 {std::to_string(MaxPlayers), std::to_string(MaxWaitList),
+                                  std::to_string(MaxObservers)}));
     }
     return shown;
 }
@@ -206,12 +211,15 @@ void NotesApplied(const std::string& text, bool edited) {
     if (OnlineRole == 1)
         SendTable2Central();
     else if (PanelOnActingHost())
-        SendMsg(kTableSocket, "~127" + notes);
+        SendMsg(kTableSocket, Code(OnlineMsg::TableNotes) + notes);
 }
 
 void NewcomerPermissionClicked(int which, bool on) {
     (which == 0 ? AllowNewClientsToChat : AllowNewPlayersToAutobet) = on;
-    if (PanelOnActingHost()) SendMsg(kTableSocket, (which == 0 ? "~124" : "~125") + wire::Flag(on));
+    if (PanelOnActingHost())
+        SendMsg(kTableSocket,
+                (which == 0 ? Code(OnlineMsg::NewClientChat) : Code(OnlineMsg::NewPlayerAutoBet)) +
+                    wire::Flag(on));
 }
 
 void ColorSchemeClicked(bool on) {
@@ -220,12 +228,12 @@ void ColorSchemeClicked(bool on) {
         if (on)
             SendColorScheme(-1);
         else
-            SendMsgAllX(ActingHostSocket, "~926");
+            SendMsgAllX(ActingHostSocket, Code(OnlineMsg::NoHostColorScheme));
     } else if (PanelOnActingHost()) {
         if (on)
             SendColorScheme(kTableSocket);
         else
-            SendMsg(kTableSocket, "~926");
+            SendMsg(kTableSocket, Code(OnlineMsg::NoHostColorScheme));
     }
 }
 
@@ -371,12 +379,12 @@ void ResyncClients() {
         if (OnlineRole == 1) {
             if (!SocketConnected(r.Socket)) continue;
             SyncClient(r.Socket, false);
-            SendMsg(r.Socket, "~701");
+            SendMsg(r.Socket, Code(OnlineMsg::Resynced));
             std::string name = r.Name.substr(0, 20);
             name.resize(20, ' ');
             OnlineEventsLog("    " + name + " was resynced.");
         } else if (PanelOnActingHost() && !r.ActingHost) {
-            SendMsg(kTableSocket, "~701" + std::to_string(i));
+            SendMsg(kTableSocket, Code(OnlineMsg::Resynced) + std::to_string(i));
         }
     }
     RefreshOnlineWindow();
@@ -387,7 +395,9 @@ void SetClientPermission(ClientPermission command) {
         command == ClientPermission::kChatAllow || command == ClientPermission::kChatDisallow;
     const bool allow =
         command == ClientPermission::kChatAllow || command == ClientPermission::kAutobetAllow;
-    const std::string code = chat ? (allow ? "~101" : "~100") : (allow ? "~103" : "~102");
+    const std::string code =
+        chat ? (allow ? Code(OnlineMsg::ChatOn) : Code(OnlineMsg::ChatOff))
+             : (allow ? Code(OnlineMsg::AutoBetOn) : Code(OnlineMsg::AutoBetOff));
     const std::string notice =
         chat ? (allow ? "Your host has enabled your chat." : "Your host has disabled your chat.")
              : (allow ? "Your host has enabled auto-betting."
@@ -410,7 +420,7 @@ void SetClientPermission(ClientPermission command) {
 }
 
 void SendLinkToClients(bool files_page) {
-    const std::string code = files_page ? "~996" : "~995";
+    const std::string code = files_page ? Code(OnlineMsg::FilesLink) : Code(OnlineMsg::SiteLink);
     for (std::int32_t i = 1; i < static_cast<std::int32_t>(OnlineClients.size()); ++i) {
         const auto& r = OnlineClients[i];
         if (!r.Selected) continue;
@@ -458,14 +468,19 @@ std::string BuildWelcomeText(std::int32_t clientsocket) {
 }
 
 bool ApplyPanelMessage(const std::string& code, const std::string& msg) {
-    static const char* codes[] = {"~013", "~014", "~122", "~123", "~124", "~125",
-                                  "~126", "~127", "~128", "~129", "~130"};
+    static const char* codes[] = {
+        Code(OnlineMsg::ClientList),      Code(OnlineMsg::TablePassword),
+        Code(OnlineMsg::LockoutDelay),    Code(OnlineMsg::RollDelay),
+        Code(OnlineMsg::NewClientChat),   Code(OnlineMsg::NewPlayerAutoBet),
+        Code(OnlineMsg::HostColorScheme), Code(OnlineMsg::TableNotes),
+        Code(OnlineMsg::TableRunTime),    Code(OnlineMsg::ClientCounts),
+        Code(OnlineMsg::ClientLimits)};
     if (std::find(std::begin(codes), std::end(codes), code) == std::end(codes)) return false;
     // The host sends these to the client it is making its acting host, just before it
     // says so; only a copy at a table as a client keeps them.
     if (OnlineRole != 3) return true;
     const std::string rest = msg.substr(4);
-    if (code == "~013") {
+    if (code == Code(OnlineMsg::ClientList)) {
         const auto tab = rest.find('\t');
         if (tab == std::string::npos) return true;
         const auto n = wire::Whole(rest.substr(0, tab), 8, 1000);
@@ -499,21 +514,23 @@ bool ApplyPanelMessage(const std::string& code, const std::string& msg) {
         for (std::size_t i = 1; i < list.size() && i < OnlineClients.size(); ++i)
             list[i].Selected = OnlineClients[i].Selected;
         OnlineClients = std::move(list);
-    } else if (code == "~014") {
+    } else if (code == Code(OnlineMsg::TablePassword)) {
         if (rest.size() <= 40 && wire::FieldSafe(rest)) TablePassword = rest;
-    } else if (code == "~122") {
+    } else if (code == Code(OnlineMsg::LockoutDelay)) {
         if (const auto v = wire::Whole(rest, 0, 99)) LockoutDelay = static_cast<std::int32_t>(*v);
-    } else if (code == "~123") {
+    } else if (code == Code(OnlineMsg::RollDelay)) {
         if (const auto v = wire::Whole(rest, 2, 99)) RollDelay = static_cast<std::int32_t>(*v);
-    } else if (code == "~124" || code == "~125" || code == "~126") {
+    } else if (code == Code(OnlineMsg::NewClientChat) ||
+               code == Code(OnlineMsg::NewPlayerAutoBet) ||
+               code == Code(OnlineMsg::HostColorScheme)) {
         const auto v = wire::FlagField(rest);
         if (!v) return true;
-        (code == "~124"   ? AllowNewClientsToChat
-         : code == "~125" ? AllowNewPlayersToAutobet
-                          : HostColorScheme) = *v;
-    } else if (code == "~127") {
+        (code == Code(OnlineMsg::NewClientChat)      ? AllowNewClientsToChat
+         : code == Code(OnlineMsg::NewPlayerAutoBet) ? AllowNewPlayersToAutobet
+                                                     : HostColorScheme) = *v;
+    } else if (code == Code(OnlineMsg::TableNotes)) {
         if (rest.size() <= 100 && wire::FieldSafe(rest)) OnlineNotes = rest;
-    } else if (code == "~128") {
+    } else if (code == Code(OnlineMsg::TableRunTime)) {
         const auto v = wire::Leading(rest);
         if (v && *v >= 0 && *v <= 1e7) TableRunMinutes = *v;
     } else {
@@ -522,7 +539,7 @@ bool ApplyPanelMessage(const std::string& code, const std::string& msg) {
         const auto a = wire::Whole((*f)[0], 0, 99), b = wire::Whole((*f)[1], 0, 99),
                    c = wire::Whole((*f)[2], 0, 99);
         if (!a || !b || !c) return true;
-        if (code == "~129") {
+        if (code == Code(OnlineMsg::ClientCounts)) {
             g_received_counts = {static_cast<std::int32_t>(*a), static_cast<std::int32_t>(*b),
                                  static_cast<std::int32_t>(*c)};
         } else {

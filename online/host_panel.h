@@ -68,7 +68,7 @@ void mnuResync_Click();
 void ResyncClients();
 enum class ClientPermission { kChatAllow, kChatDisallow, kAutobetAllow, kAutobetDisallow };
 void SetClientPermission(ClientPermission command);
-// "~995" (the site) or "~996" (the bankroll files page) to the selected clients.
+// `SiteLink` (the site) or `FilesLink` (the bankroll files page) to the selected clients.
 void SendLinkToClients(bool files_page);
 
 // The welcome text for the client on `clientsocket`; empty when no record has it.

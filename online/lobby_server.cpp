@@ -51,20 +51,24 @@ std::string LobbyServer::TableList() const {
         for (const auto& tables : by_address) {
             if (round >= tables.size()) continue;
             any = true;
-            const std::string record = wire::Record("~516", tables[round]->fields);
+            const std::string record =
+                wire::Record(Code(OnlineMsg::TableList), tables[round]->fields);
             if (out.size() + record.size() <= wire::kMaxMessage) out += record;
         }
         if (!any) break;
     }
-    return out.empty() ? "~516" : out;
+    return out.empty() ? Code(OnlineMsg::TableList) : out;
 }
 
 LobbyServer::Replies LobbyServer::Message(std::int32_t id, const std::string& msg) {
     const std::string code = wire::Code(msg);
-    if (code == "~007") return {{id, std::string("~0070") + kCaption}};
-    if (code == "~501") return {{id, std::string("~5010") + kCaption}, {id, TableList()}};
-    if (code == "~503") return {{id, "~503" + terms_}};
-    if (code == "~555") {
+    if (code == Code(OnlineMsg::WelcomeText))
+        return {{id, Msg(OnlineMsg::WelcomeText, "0") + kCaption}};
+    if (code == Code(OnlineMsg::TableListRequest))
+        return {{id, Msg(OnlineMsg::TableListRequest, "0") + kCaption}, {id, TableList()}};
+    if (code == Code(OnlineMsg::TermsRequest))
+        return {{id, Code(OnlineMsg::TermsRequest) + terms_}};
+    if (code == Code(OnlineMsg::TableAnnounce)) {
         auto fields = wire::Fields(msg, code, kLobbyTableFields);
         if (!fields) return {};
         // The address the others reach this host by: the one it came from, with its port.

@@ -1,6 +1,6 @@
 #pragma once
 // The lobby that copies on one machine (or a network) find each other through: one table
-// per connection that announces it with "~555", dropped when that connection closes.
+// per connection that announces it (`TableAnnounce`), dropped when that connection closes.
 // Headless; the marlowen_lobby program carries it over TCP. Anyone may announce, so every
 // field is cut to what the host's boxes allow, and the list always fits in one frame: it
 // takes the tables of every address in turn, oldest first, so that many announcements
@@ -23,7 +23,7 @@ class LobbyServer {
     Replies Message(std::int32_t id, const std::string& msg);
     void Closed(std::int32_t id);
     std::size_t TableCount() const { return tables_.size(); }
-    // The "~516" list as it is sent: never longer than a frame holds.
+    // The table list (`TableList`) as it is sent: never longer than a frame holds.
     std::string TableList() const;
 
   private:

@@ -47,15 +47,16 @@ void SendAllPlayers(std::int32_t socket) {
     std::string players, empty;
     for (std::int32_t s = 1; s <= 8; ++s) {
         if (PlayerName[s].empty())
-            empty += wire::Record("~886", {std::to_string(s)});
+            empty += wire::Record(Code(OnlineMsg::PlayerLeft), {std::to_string(s)});
         else
-            players +=
-                wire::Record("~888", {std::to_string(s), PlayerName[s], wire::Number(Bankroll[s])});
+            players += wire::Record(Code(OnlineMsg::Player),
+                                    {std::to_string(s), PlayerName[s], wire::Number(Bankroll[s])});
     }
     if (!players.empty()) SendMsg(socket, players);
     if (!empty.empty()) SendMsg(socket, empty);
-    SendMsg(socket, wire::Record("~889", {std::to_string(Shooter), std::to_string(PreviousShooter),
-                                          std::to_string(HandShooter)}));
+    SendMsg(socket, wire::Record(Code(OnlineMsg::ShooterSeats),
+                                 {std::to_string(Shooter), std::to_string(PreviousShooter),
+                                  std::to_string(HandShooter)}));
 }
 
 void SendAllBets(std::int32_t socket) {
@@ -135,7 +136,7 @@ void SendTable2Central() {
     f.push_back(open ? std::to_string(o) : "");
     f.push_back(std::to_string(MaxWaitList));
     f.push_back(OnlineNotes);
-    SendMsg(kLobbySocket, wire::Record("~555", f));
+    SendMsg(kLobbySocket, wire::Record(Code(OnlineMsg::TableAnnounce), f));
 }
 
 void SyncClient(std::int32_t socket, bool init) {
@@ -145,23 +146,27 @@ void SyncClient(std::int32_t socket, bool init) {
     SendAllPlayers(socket);
     SendAllBets(socket);
     SendAllBankrolls(socket);
-    SendMsg(socket, "~120" + wire::Number(MinBuyIn));
-    SendMsg(socket, "~121" + wire::Number(MaxBuyIn));
+    SendMsg(socket, Code(OnlineMsg::MinBuyIn) + wire::Number(MinBuyIn));
+    SendMsg(socket, Code(OnlineMsg::MaxBuyIn) + wire::Number(MaxBuyIn));
     for (std::int32_t s = 1; s <= 8; ++s)
         if (!PlayerName[s].empty())
-            SendMsg(socket, "~669" + std::to_string(s) + wire::Flag(AutoPassDice[s]));
-    SendMsg(socket, r->ChatAllowed ? "~101" : "~100");
-    SendMsg(socket, r->AutoBetPermitted ? "~103" : "~102");
+            SendMsg(socket, Code(OnlineMsg::AutoPassDice) + std::to_string(s) +
+                                wire::Flag(AutoPassDice[s]));
+    SendMsg(socket, r->ChatAllowed ? Code(OnlineMsg::ChatOn) : Code(OnlineMsg::ChatOff));
+    SendMsg(socket, r->AutoBetPermitted ? Code(OnlineMsg::AutoBetOn) : Code(OnlineMsg::AutoBetOff));
     if (HostColorScheme)
         SendColorScheme(socket);
     else
-        SendMsg(socket, "~926");
+        SendMsg(socket, Code(OnlineMsg::NoHostColorScheme));
     if (init) return;
     if (CountdownTicking)
-        SendMsg(socket, CountdownLeft > 5 ? "~661" + std::to_string(CountdownLeft - 2) : "~662");
+        SendMsg(socket, CountdownLeft > 5
+                            ? Code(OnlineMsg::Countdown) + std::to_string(CountdownLeft - 2)
+                            : Code(OnlineMsg::LockoutBets));
     else
-        SendMsg(socket, OnlineState == 5 ? "~662" : "~663");
-    SendMsg(socket, "~660" + std::to_string(Die1) + std::to_string(Die2) +
+        SendMsg(socket,
+                OnlineState == 5 ? Code(OnlineMsg::LockoutBets) : Code(OnlineMsg::AcceptBets));
+    SendMsg(socket, Code(OnlineMsg::Resync) + std::to_string(Die1) + std::to_string(Die2) +
                         std::to_string(SessionRollCount()));
 }
 
@@ -182,14 +187,14 @@ void StartCountdown(std::int32_t seconds) {
     CountdownLeft = seconds;
     if (seconds > 0) {
         OnlineState = 4;
-        ToTable("~661" + std::to_string(seconds));
+        ToTable(Code(OnlineMsg::Countdown) + std::to_string(seconds));
     } else {
         OnlineState = 5;
         ShowOnlineBetStatus();
         if (OnlineRole == 1)
-            SendMsg(-1, "~662");
+            SendMsg(-1, Code(OnlineMsg::LockoutBets));
         else if (ActingHost())
-            SendMsg(0, "~662");
+            SendMsg(0, Code(OnlineMsg::LockoutBets));
         LockoutStartTime = timeGetTime();
     }
     CountdownTicking = true;
@@ -207,7 +212,7 @@ void LockoutBets() {
         CountdownLeft = 0;
         OnlineState = 5;
         ShowOnlineBetStatus();
-        ToTable("~662");
+        ToTable(Code(OnlineMsg::LockoutBets));
     }
     LockoutStartTime = timeGetTime();
 }
@@ -223,7 +228,7 @@ void AcceptBets() {
     CountdownLeft = 0;
     OnlineState = 4;
     ShowOnlineBetStatus();
-    ToTable("~663");
+    ToTable(Code(OnlineMsg::AcceptBets));
 }
 
 void Check4ClientsOutOfSync() {
@@ -237,7 +242,7 @@ void Check4ClientsOutOfSync() {
 
 void MoveOnlinePlayer(std::int32_t from, std::int32_t to) {
     if (from < 1 || from > 8 || to < 1 || to > 8) return;
-    const std::string msg = "~885" + std::to_string(from) + std::to_string(to);
+    const std::string msg = Code(OnlineMsg::MovePlayer) + std::to_string(from) + std::to_string(to);
     if (OnlineRole == 1) {
         SendMsgAllX(ClientHosting == -1 ? ActingHostSocket : 0, msg);
         std::swap(OnlineClients[static_cast<std::size_t>(from)],
@@ -261,7 +266,7 @@ void MovePlayer2Observer(std::int32_t seat) {
         OnlineClients.push_back(observer);
     }
     OnlineClients[static_cast<std::size_t>(seat)] = OnlineClientRecord{};
-    SendMsg(-1, wire::Record("~886", {std::to_string(seat)}));
+    SendMsg(-1, wire::Record(Code(OnlineMsg::PlayerLeft), {std::to_string(seat)}));
     if (!PlayerName[seat].empty()) RemovePlayer(seat, "frmOnline");
     PollClients();
     SendTable2Central();
@@ -276,7 +281,7 @@ void RemoveClients() {
             if (r.Socket > 0 && Sockets() != nullptr) Sockets()->Close(r.Socket);
             if (i <= 8 && r.Socket == -1) RemovePlayer(static_cast<std::int32_t>(i), "frmOnline");
         } else if (ActingHost()) {
-            SendMsg(0, "~104" + std::to_string(i));
+            SendMsg(0, Code(OnlineMsg::RemoveClients) + std::to_string(i));
         }
     }
     if (OnlineRole == 1) PollClients();
@@ -288,7 +293,7 @@ void TerminateClientHosting() {
         for (auto& r : OnlineClients) r.ActingHost = false;
         ActingHostSocket = 0;
     } else if (ActingHost()) {
-        SendMsg(0, "~015");
+        SendMsg(0, Code(OnlineMsg::EndClientHosting));
         ClientHosting = 0;
         HostPanelShown = false;
     }
@@ -296,7 +301,8 @@ void TerminateClientHosting() {
 }
 
 void mnuPlay_Click() {
-    if (OnlineRole == 3 && OnlineState >= 4 && OwnSeat == 0) SendMsg(0, "~990");
+    if (OnlineRole == 3 && OnlineState >= 4 && OwnSeat == 0)
+        SendMsg(0, Code(OnlineMsg::WantToPlay));
 }
 
 void OnlinePlayRequest() {

@@ -9,16 +9,16 @@ namespace marlowen {
 
 // Frames and sends one message: socket 0 a client's connection to its host, -1 all clients.
 void SendMsg(std::int32_t clientsocket, const std::string& msg);
-// "~777": a seat's bet amount, contract amount and vig held, to the peers.
+// `Bet`: a seat's bet amount, contract amount and vig held, to the peers.
 void SendBet(std::int32_t plyr, std::int32_t bet_type);
-// "~779": a seat's working state of one bet kind, to the peers.
+// `Working`: a seat's working state of one bet kind, to the peers.
 void SendWorking(std::int32_t plyr, std::int32_t bet_type);
-// "~899": a seat's come-out working choices (WorkComeOutMessage), to every client (-1) or
-// to the host (0).
+// `ConfigComeOutWorking`: a seat's come-out working choices (WorkComeOutMessage), to every client
+// (-1) or to the host (0).
 void SendWorkCOR(std::int32_t socket, std::int32_t seat);
 
-// "~922".."~925": the colour scheme (table colours, textures, spotlight, seat colours)
-// to every client (-1) or to the host (0).
+// `ColorPalette`..`ColorPlayers`: the colour scheme (table colours, textures, spotlight, seat
+// colours) to every client (-1) or to the host (0).
 void SendColorScheme(std::int32_t socket);
 // The table's configuration (rules, limits, payoffs, checks) to every client (-1) or to
 // the host (0); every seat's bankroll to every client (-1); the table's announcement to

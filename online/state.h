@@ -77,7 +77,7 @@ extern bool OnlineWindowOpen;        // the online window is loaded
 extern std::int32_t CountdownStart;  // seconds the running countdown started with
 extern std::int32_t CountdownLeft;   // seconds left
 extern std::string OwnOnlineName;    // this copy's player name at the online table
-// The host lets this copy's player run scripts ("~103" sets it, "~102" clears it).
+// The host lets this copy's player run scripts (`AutoBetOn` sets it, `AutoBetOff` clears it).
 extern bool AutoBetAllowed;
 
 // --- the online window's session (alive while it is loaded)
@@ -89,7 +89,7 @@ extern bool CountdownTicking;        // the one-second countdown ticks
 extern std::int32_t MaxPlayers;      // the host's limits of players, wait list, observers
 extern std::int32_t MaxWaitList;
 extern std::int32_t MaxObservers;
-// Where the lobby and a hosted table listen; the addresses the "~995"/"~996" links open.
+// Where the lobby and a hosted table listen; the addresses the `SiteLink`/`FilesLink` links open.
 extern std::string LobbyHost;
 extern std::int32_t LobbyPort;
 extern std::int32_t TablePort;

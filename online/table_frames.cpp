@@ -26,25 +26,26 @@ struct Setting {
     std::int64_t lo, hi;  // a whole number's bounds
 };
 
-// The plain settings, in the order they travel ("~890", "~896" and "~899" are framed apart).
+// The plain settings, in the order they travel (`ConfigDenomination`, `ConfigOddsAllowed` and
+// `ConfigComeOutWorking` are framed apart).
 const std::vector<Setting>& Settings() {
     static const std::vector<Setting> settings = {
-        {"~891", Kind::kMoney, &MinPlacardBet, 0, 0},
-        {"~892", Kind::kMoney, &MaxPlacardBet, 0, 0},
-        {"~893", Kind::kMoney, &MinPlacardPropBet, 0, 0},
-        {"~894", Kind::kMoney, &MaxPropBetPayoff, 0, 0},
-        {"~895", Kind::kMoney, &MaxOddsBet, 0, 0},
-        {"~897", Kind::kWhole, &OddsMethod, 0, 5},
-        {"~898", Kind::kWhole, &BarNumber, 2, 12},
-        {"~900", Kind::kMoney, &LayVigRate, 0, 0},
-        {"~901", Kind::kWhole, &LayVigRounding, 0, 9},
-        {"~902", Kind::kFlag, &ChargeAllLayBets, 0, 0},
-        {"~903", Kind::kMoney, &BuyVigRate, 0, 0},
-        {"~904", Kind::kWhole, &BuyVigRounding, 0, 9},
-        {"~905", Kind::kFlag, &ChargeAllBuyBets, 0, 0},
-        {"~906", Kind::kWhole, &ShooterBetRule, 0, 2},
-        {"~907", Kind::kFlag, &AllowPutBets, 0, 0},
-        {"~908", Kind::kFlag, &ReturnAbandonedBets, 0, 0},
+        {Code(OnlineMsg::ConfigMinBet), Kind::kMoney, &MinPlacardBet, 0, 0},
+        {Code(OnlineMsg::ConfigMaxBet), Kind::kMoney, &MaxPlacardBet, 0, 0},
+        {Code(OnlineMsg::ConfigMinPropBet), Kind::kMoney, &MinPlacardPropBet, 0, 0},
+        {Code(OnlineMsg::ConfigMaxPropPayoff), Kind::kMoney, &MaxPropBetPayoff, 0, 0},
+        {Code(OnlineMsg::ConfigMaxOddsBet), Kind::kMoney, &MaxOddsBet, 0, 0},
+        {Code(OnlineMsg::ConfigOddsMethod), Kind::kWhole, &OddsMethod, 0, 5},
+        {Code(OnlineMsg::ConfigBarNumber), Kind::kWhole, &BarNumber, 2, 12},
+        {Code(OnlineMsg::ConfigLayVig), Kind::kMoney, &LayVigRate, 0, 0},
+        {Code(OnlineMsg::ConfigLayVigRounding), Kind::kWhole, &LayVigRounding, 0, 9},
+        {Code(OnlineMsg::ConfigLayVigAll), Kind::kFlag, &ChargeAllLayBets, 0, 0},
+        {Code(OnlineMsg::ConfigBuyVig), Kind::kMoney, &BuyVigRate, 0, 0},
+        {Code(OnlineMsg::ConfigBuyVigRounding), Kind::kWhole, &BuyVigRounding, 0, 9},
+        {Code(OnlineMsg::ConfigBuyVigAll), Kind::kFlag, &ChargeAllBuyBets, 0, 0},
+        {Code(OnlineMsg::ConfigShooterBetRule), Kind::kWhole, &ShooterBetRule, 0, 2},
+        {Code(OnlineMsg::ConfigPutBets), Kind::kFlag, &AllowPutBets, 0, 0},
+        {Code(OnlineMsg::ConfigReturnContract), Kind::kFlag, &ReturnAbandonedBets, 0, 0},
     };
     return settings;
 }
@@ -56,10 +57,14 @@ struct PayoffTable {
 };
 const std::vector<PayoffTable>& PayoffTables() {
     static const std::vector<PayoffTable> tables = {
-        {"~909", Payoff, 1, 199},           {"~910", FieldPayoff, 1, 21},
-        {"~911", SevenPoint7Payoff, 1, 2},  {"~912", MidwayPayoff, 1, 5},
-        {"~913", HotRollerPayoff, 1, 7},    {"~914", SharpShooterPayoff, 1, 11},
-        {"~915", RideTheLinePayoff, 1, 12}, {"~916", FirePayoff, 1, 6},
+        {Code(OnlineMsg::PayoffMain), Payoff, 1, 199},
+        {Code(OnlineMsg::PayoffField), FieldPayoff, 1, 21},
+        {Code(OnlineMsg::PayoffSevenPoint7), SevenPoint7Payoff, 1, 2},
+        {Code(OnlineMsg::PayoffMidway), MidwayPayoff, 1, 5},
+        {Code(OnlineMsg::PayoffHotRoller), HotRollerPayoff, 1, 7},
+        {Code(OnlineMsg::PayoffSharpShooter), SharpShooterPayoff, 1, 11},
+        {Code(OnlineMsg::PayoffRideTheLine), RideTheLinePayoff, 1, 12},
+        {Code(OnlineMsg::PayoffFire), FirePayoff, 1, 6},
     };
     return tables;
 }
@@ -136,31 +141,33 @@ std::string BetRecord(std::int32_t seat, std::int32_t kind) {
     Money vig;
     if (kind >= 1 && kind <= 6) vig = LayVigHeld[seat][kind - 1];
     if (kind >= 37 && kind <= 42) vig = BuyVigHeld[seat][kind - 37];
-    return wire::Record("~777",
+    return wire::Record(Code(OnlineMsg::Bet),
                         {std::to_string(seat), std::to_string(kind), wire::Number(Bets[seat][kind]),
                          wire::Number(EstablishedAmount[seat][kind]), wire::Number(vig)});
 }
 
 std::string WorkingRecord(std::int32_t seat, std::int32_t kind) {
-    return wire::Record("~779", {std::to_string(seat), std::to_string(kind),
-                                 std::to_string(BetWorkingState[seat][kind])});
+    return wire::Record(Code(OnlineMsg::Working), {std::to_string(seat), std::to_string(kind),
+                                                   std::to_string(BetWorkingState[seat][kind])});
 }
 
 std::string ComeOutRecord(std::int32_t seat) {
     std::string bits;
     for (std::int32_t k = 1; k <= 87; ++k) bits += WorkOnComeOut[seat][k] != 0 ? '1' : '0';
-    return wire::Record("~899", {std::to_string(seat), bits});
+    return wire::Record(Code(OnlineMsg::ConfigComeOutWorking), {std::to_string(seat), bits});
 }
 
 std::string BankrollRecord(std::int32_t seat) {
-    return wire::Record("~887", {std::to_string(seat), wire::Number(Bankroll[seat]),
-                                 wire::Number(BeginBankroll[seat]), wire::Number(Invested[seat])});
+    return wire::Record(Code(OnlineMsg::Bankroll),
+                        {std::to_string(seat), wire::Number(Bankroll[seat]),
+                         wire::Number(BeginBankroll[seat]), wire::Number(Invested[seat])});
 }
 
 std::vector<std::string> ConfigurationFrames() {
     std::vector<std::string> out;
     for (std::int32_t d = 1; d <= 5; ++d)
-        out.push_back("~890" + std::to_string(d) + wire::Number(CheckValue[d]));
+        out.push_back(Code(OnlineMsg::ConfigDenomination) + std::to_string(d) +
+                      wire::Number(CheckValue[d]));
     const auto& s = Settings();
     auto put = [&](const Setting& x) {
         switch (x.kind) {
@@ -176,9 +183,9 @@ std::vector<std::string> ConfigurationFrames() {
         }
     };
     for (std::size_t i = 0; i < 5; ++i) put(s[i]);
-    out.push_back("~8964" + wire::Number(OddsAllowed410));
-    out.push_back("~8965" + wire::Number(OddsAllowed59));
-    out.push_back("~8966" + wire::Number(OddsAllowed68));
+    out.push_back(Msg(OnlineMsg::ConfigOddsAllowed, "4") + wire::Number(OddsAllowed410));
+    out.push_back(Msg(OnlineMsg::ConfigOddsAllowed, "5") + wire::Number(OddsAllowed59));
+    out.push_back(Msg(OnlineMsg::ConfigOddsAllowed, "6") + wire::Number(OddsAllowed68));
     put(s[5]);
     put(s[6]);
     out.push_back(ComeOutRecord(0));
@@ -191,16 +198,16 @@ std::vector<std::string> ConfigurationFrames() {
                                       wire::Number(t.rows[row][2]), wire::Number(t.rows[row][3])});
         out.push_back(msg);
     }
-    out.push_back("~917" + wire::Flag(AllowPennyPayoffs));
+    out.push_back(Code(OnlineMsg::ConfigPennyPayoffs) + wire::Flag(AllowPennyPayoffs));
     std::string neg;
     for (std::int32_t seat = 1; seat <= 8; ++seat)
-        neg += wire::Record("~918",
+        neg += wire::Record(Code(OnlineMsg::ConfigNegativeBankroll),
                             {std::to_string(seat), wire::Flag(AllowNegativeBankroll[seat - 1])});
     out.push_back(neg);
     std::vector<std::string> state;
     for (auto* v : kGameState) state.push_back(std::to_string(*v));
     for (std::int32_t t = 2; t <= 12; ++t) state.push_back(std::to_string(RepeaterCount[t]));
-    out.push_back(wire::Record("~919", state));
+    out.push_back(wire::Record(Code(OnlineMsg::GameState), state));
     return out;
 }
 
@@ -209,21 +216,15 @@ std::vector<std::string> ColorSchemeFrames() {
     for (std::int32_t i = 0; i <= 48; ++i) palette.push_back(std::to_string(TableColor[i]));
     for (std::int32_t i = 0; i <= 4; ++i) textures.push_back(std::to_string(TableTexture[i]));
     for (std::int32_t i = 1; i <= 8; ++i) seats.push_back(std::to_string(SeatColor[i]));
-    return {wire::Record("~922", palette), wire::Record("~923", textures),
-            "~924" + std::to_string(SpotlightLevel), wire::Record("~925", seats)};
-}
-
-bool IsConfigurationCode(const std::string& code) {
-    return code >= "~890" && code <= "~919";
-}
-
-bool IsColorCode(const std::string& code) {
-    return code >= "~922" && code <= "~926";
+    return {wire::Record(Code(OnlineMsg::ColorPalette), palette),
+            wire::Record(Code(OnlineMsg::ColorTextures), textures),
+            Code(OnlineMsg::ColorSpotlight) + std::to_string(SpotlightLevel),
+            wire::Record(Code(OnlineMsg::ColorPlayers), seats)};
 }
 
 bool ApplyTableFrame(const std::string& msg) {
     const std::string code = wire::Code(msg);
-    if (code == "~890") {
+    if (code == Code(OnlineMsg::ConfigDenomination)) {
         // The digit first: a message that ends before it has no amount to read either.
         const auto d = wire::Digit(msg, 4, 0, 5);
         if (!d) return false;
@@ -232,7 +233,7 @@ bool ApplyTableFrame(const std::string& msg) {
         CheckValue[*d] = *v;
         return true;
     }
-    if (code == "~896") {
+    if (code == Code(OnlineMsg::ConfigOddsAllowed)) {
         // The digit first: a message that ends before it has no amount to read either.
         const auto d = wire::Digit(msg, 4, 4, 6);
         if (!d) return false;
@@ -241,7 +242,7 @@ bool ApplyTableFrame(const std::string& msg) {
         (*d == 4 ? OddsAllowed410 : *d == 5 ? OddsAllowed59 : OddsAllowed68) = *v;
         return true;
     }
-    if (code == "~899") {
+    if (code == Code(OnlineMsg::ConfigComeOutWorking)) {
         const auto f = wire::Fields(msg, code, 2);
         if (!f) return false;
         const auto seat = wire::Whole((*f)[0], 0, 8);
@@ -256,13 +257,13 @@ bool ApplyTableFrame(const std::string& msg) {
         if (code == s.code) return ApplySetting(s, Rest(msg));
     for (const auto& t : PayoffTables())
         if (code == t.code) return ApplyPayoffs(t, msg);
-    if (code == "~917") {
+    if (code == Code(OnlineMsg::ConfigPennyPayoffs)) {
         const auto v = wire::FlagField(Rest(msg));
         if (!v) return false;
         AllowPennyPayoffs = *v;
         return true;
     }
-    if (code == "~918") {
+    if (code == Code(OnlineMsg::ConfigNegativeBankroll)) {
         const auto records = wire::Records(msg, code, 2);
         if (!records) return false;
         std::vector<std::pair<std::int32_t, bool>> flags;
@@ -275,7 +276,7 @@ bool ApplyTableFrame(const std::string& msg) {
         for (const auto& [seat, on] : flags) AllowNegativeBankroll[seat - 1] = on;
         return true;
     }
-    if (code == "~919") {
+    if (code == Code(OnlineMsg::GameState)) {
         std::vector<std::int32_t> v;
         if (!ApplyWholes(msg, code, 23, -1'000'000'000, 1'000'000'000, v)) return false;
         for (std::size_t i = 0; i < 12; ++i) *kGameState[i] = v[i];
@@ -283,29 +284,29 @@ bool ApplyTableFrame(const std::string& msg) {
         return true;
     }
     std::vector<std::int32_t> v;
-    if (code == "~922") {
+    if (code == Code(OnlineMsg::ColorPalette)) {
         if (!ApplyWholes(msg, code, 49, 0, 0xFFFFFF, v)) return false;
         for (std::size_t i = 0; i < 49; ++i) TableColor[i] = v[i];
         HostColorScheme = true;
         return true;
     }
-    if (code == "~923") {
+    if (code == Code(OnlineMsg::ColorTextures)) {
         if (!ApplyWholes(msg, code, 5, 0, 15, v)) return false;
         for (std::size_t i = 0; i < 5; ++i) TableTexture[i] = v[i];
         return true;
     }
-    if (code == "~924") {
+    if (code == Code(OnlineMsg::ColorSpotlight)) {
         const auto level = wire::Whole(Rest(msg), 0, 3);
         if (!level) return false;
         SpotlightLevel = static_cast<std::int32_t>(*level);
         return true;
     }
-    if (code == "~925") {
+    if (code == Code(OnlineMsg::ColorPlayers)) {
         if (!ApplyWholes(msg, code, 8, 0, 0xFFFFFF, v)) return false;
         for (std::size_t i = 0; i < 8; ++i) SeatColor[i + 1] = v[i];
         return true;
     }
-    if (code == "~926" && msg.size() == 4) {
+    if (code == Code(OnlineMsg::NoHostColorScheme) && msg.size() == 4) {
         HostColorScheme = false;
         return true;
     }

@@ -7,18 +7,16 @@
 
 namespace marlowen {
 
-// Every configuration frame ("~890" .. "~919"), in the order they travel.
+// Every configuration frame (`ConfigDenomination` .. `GameState`), in the order they travel.
 std::vector<std::string> ConfigurationFrames();
-// Every colour-scheme frame ("~922" .. "~925").
+// Every colour-scheme frame (`ColorPalette` .. `ColorPlayers`).
 std::vector<std::string> ColorSchemeFrames();
 // Applies one configuration or colour frame with every field checked; false (nothing
 // changed) when the code is not one of them or a field is out of place or range.
 bool ApplyTableFrame(const std::string& msg);
-// Whether the code is one of the configuration frames "~890" .. "~919".
-bool IsConfigurationCode(const std::string& code);
-bool IsColorCode(const std::string& code);
 
-// A seat's records of one kind: "~777" bets, "~779" working states, "~899" come-out.
+// A seat's records of one kind: `Bet` bets, `Working` working states, `ConfigComeOutWorking`
+// come-out.
 std::string BetRecord(std::int32_t seat, std::int32_t kind);
 std::string WorkingRecord(std::int32_t seat, std::int32_t kind);
 std::string ComeOutRecord(std::int32_t seat);

@@ -220,7 +220,7 @@ std::optional<std::int32_t> Digit(std::string_view text, std::size_t pos, std::i
 }
 
 std::string Code(std::string_view msg) {
-    if (msg == "~PING" || msg == "~PONG") return std::string(msg);
+    if (msg == Code(OnlineMsg::Ping) || msg == Code(OnlineMsg::Pong)) return std::string(msg);
     if (msg.size() < 4 || msg[0] != '~') return {};
     for (std::size_t i = 1; i < 4; ++i)
         if (!IsDigit(msg[i])) return {};

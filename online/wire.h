@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/money.h"
+#include "online/messages.h"
 
 namespace marlowen::wire {
 
@@ -66,7 +67,7 @@ std::optional<bool> FlagField(std::string_view field);
 std::optional<std::int32_t> Digit(std::string_view text, std::size_t pos, std::int32_t lo,
                                   std::int32_t hi);
 
-// The message's code: "~" and three digits, or "~PING" / "~PONG"; empty for a chat line
+// The message's code: "~" and three digits, or the keep-alive codes; empty for a chat line
 // or a text that is neither.
 std::string Code(std::string_view msg);
 

@@ -9,6 +9,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "online/frm_online.h"
+#include "online/messages.h"
 #include "online/senders.h"
 #include "online/state.h"
 #include "platform/help_topics.h"
@@ -100,9 +101,9 @@ void GiveDiceTo(std::int32_t s, std::int32_t mode) {
     }
     if (mode == 1) {
         if (OnlineRole == 1)
-            SendMsg(-1, "~668");
+            SendMsg(-1, Code(OnlineMsg::PassDice));
         else if (OnlineRole == 3)
-            SendMsg(0, "~668");
+            SendMsg(0, Code(OnlineMsg::PassDice));
     }
 }
 

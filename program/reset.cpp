@@ -26,6 +26,7 @@
 #include "game/shutdown.h"
 #include "game/state.h"
 #include "online/frm_online.h"
+#include "online/messages.h"
 #include "online/senders.h"
 #include "online/state.h"
 #include "platform/help_topics.h"
@@ -265,11 +266,11 @@ void TellOnlinePeers() {
     if (OnlineRole == 1) {
         for (std::int32_t socket = 2; socket <= SocketUpperBound(); ++socket) {
             if (SocketState(socket) != 7) continue;
-            if (socket != ActingHostSocket) SendMsg(socket, "~700");
+            if (socket != ActingHostSocket) SendMsg(socket, Code(OnlineMsg::NewSession));
             SyncClient(socket, false);
         }
     } else if (OnlineRole == 3 && ClientHosting) {
-        SendMsg(0, "~700");
+        SendMsg(0, Code(OnlineMsg::NewSession));
     }
 }
 

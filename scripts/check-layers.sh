@@ -21,7 +21,7 @@ program seams app"
 # record layouts that include nothing above them. They belong to game/, the model's layer,
 # so every layer may read the shared state while the procedures stay in their folders.
 model="autobet/compiler/edit_text.h autobet/compiler/compile_all.h online/senders.h
-online/frm_online.h table/geometry/chip_positions.h files/record_stream.h"
+online/messages.h online/frm_online.h table/geometry/chip_positions.h files/record_stream.h"
 
 # Allowed upward includes: the including file, the folders above it that it may include
 # ("*" every folder), and why. An entry that no longer matches an include fails the check,

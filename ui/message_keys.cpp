@@ -11,6 +11,7 @@
 #include "dice/state.h"
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "online/messages.h"
 #include "online/senders.h"
 #include "online/state.h"
 #include "ui/message.h"
@@ -22,14 +23,14 @@ FollowUp TablePosition() {
     const int seat = RailSeatFromText(MsgInput);
     if (seat == 0) return FollowUp::KeepOpen;
     MsgInput = std::to_string(seat);
-    SendMsg(0, "~008" + MsgInput);
+    SendMsg(0, Code(OnlineMsg::TableSpot) + MsgInput);
     return FollowUp::Done;
 }
 
 FollowUp BuyIn() {
     const Money amount = Money::FromDouble(LeadingNumber(MsgInput)).value_or(Money{});
     if (amount < MinBuyIn || amount > MaxBuyIn) return FollowUp::KeepOpen;
-    SendMsg(0, "~009" + FormatPattern(amount, "0.####"));
+    SendMsg(0, Code(OnlineMsg::BuyIn) + FormatPattern(amount, "0.####"));
     return FollowUp::Done;
 }
 
@@ -40,10 +41,10 @@ void RemoveOnlinePlayer() {
             if (OnlineRole == 1)
                 MovePlayer2Observer(record);
             else
-                SendMsg(0, "~992" + std::to_string(record));
+                SendMsg(0, Code(OnlineMsg::BecomeObserver) + std::to_string(record));
         }
     } else {
-        SendMsg(0, "~992" + std::to_string(OwnSeat));
+        SendMsg(0, Code(OnlineMsg::BecomeObserver) + std::to_string(OwnSeat));
     }
 }
 
@@ -78,7 +79,7 @@ FollowUp RunMsgKeyFollowUp(const std::string& title) {
     const std::string& t = title;
     const bool yes = MsgResult == MsgResultCode::Yes, ok = MsgResult == MsgResultCode::Ok;
     if (t == "Join wait list" && yes)
-        SendMsg(0, "~991");
+        SendMsg(0, Code(OnlineMsg::JoinWaitList));
     else if (t == "Player spot open" && ok)
         OnlinePlayRequest();
     else if (t == "Remove online player" && yes)
@@ -92,7 +93,7 @@ FollowUp RunMsgKeyFollowUp(const std::string& title) {
     else if (t == "Auto-Bet Active" && yes && AutoBetRunning)
         StopScripts();
     else if (t == "Hosting" && yes)
-        SendMsg(0, "~012");
+        SendMsg(0, Code(OnlineMsg::HostRequest));
     else if (t == "Stop hosting" && yes)
         TerminateClientHosting();
     else if (t == "Open browser" && yes && IsWebLink(MsgInput))

@@ -16,6 +16,7 @@
 #include "game/seats.h"
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "online/messages.h"
 #include "online/senders.h"
 #include "online/state.h"
 #include "platform/help_topics.h"
@@ -214,7 +215,7 @@ void RenameSessionsLog(std::int32_t seat, const std::string& old_name,
 }
 
 void AnnounceNewName(std::int32_t seat, const std::string& name) {
-    const std::string msg = "~011" + std::to_string(seat) + name;
+    const std::string msg = Code(OnlineMsg::RenamePlayer) + std::to_string(seat) + name;
     if (OnlineRole == 1) {
         SendMsg(-1, msg);
     } else if (OnlineRole == 3) {

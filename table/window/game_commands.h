@@ -38,7 +38,7 @@ void mnuShowPath_Click();
 void mnuHotKeys_Click();
 void mnuConfigure_Click();
 
-// A new session that the online window was asked for by a message ("~700"). Only a
+// A new session that the online window was asked for by a message (`NewSession`). Only a
 // message that the online window has verified as coming from the acting host starts
 // it: the command runs with OnlineState 6 for its duration. False (nothing done) for
 // any other sender.

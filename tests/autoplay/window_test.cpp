@@ -4,6 +4,7 @@
 
 #include "autoplay/state.h"
 #include "bets/bets_fixture.h"
+#include "online/messages.h"
 #include "ui/language.h"
 
 namespace marlowen::testing {
@@ -245,13 +246,13 @@ TEST_F(AutoPlayWindowData, TheComeOutChoicesAndTheirDoubleClick) {
 
 TEST_F(AutoPlayWindowData, TheMessagesToThePeers) {
     AutoPassDice[3] = true;
-    EXPECT_EQ(AutoPassMessage(3), "~6693-1");
-    EXPECT_EQ(AutoPassMessage(4), "~66940");
+    EXPECT_EQ(AutoPassMessage(3), Msg(OnlineMsg::AutoPassDice, "3-1"));
+    EXPECT_EQ(AutoPassMessage(4), Msg(OnlineMsg::AutoPassDice, "40"));
     for (int k = 1; k < kKindSlots; ++k) WorkOnComeOut[2][k] = k == 1 || k == 87 ? 1 : 0;
     WorkOnComeOut[2][88] = 1;  // beyond the 87 kinds sent
     const std::string msg = WorkComeOutMessage(2);
     ASSERT_EQ(msg.size(), 4U + 1 + 1 + 87 + 1);
-    EXPECT_EQ(msg.substr(0, 6), "~8992\t");
+    EXPECT_EQ(msg.substr(0, 6), Msg(OnlineMsg::ConfigComeOutWorking, "2\t"));
     EXPECT_EQ(msg[6], '1');
     EXPECT_EQ(msg[6 + 86], '1');
     EXPECT_EQ(msg.substr(7, 85), std::string(85, '0'));

@@ -86,7 +86,10 @@ inline void HostTable() {
     OnlineClients[1].Name = "Ann";
     s.state[2] = kSocketConnected;
     OnClientAccepted(2);
-    for (const char* m : {"~001", "~004Bob", "~990", "~0085", "~009500"}) Deliver(2, m);
+    for (const std::string& m :
+         {Msg(OnlineMsg::Hello), Msg(OnlineMsg::Welcome, "Bob"), Msg(OnlineMsg::WantToPlay),
+          Msg(OnlineMsg::TableSpot, "5"), Msg(OnlineMsg::BuyIn, "500")})
+        Deliver(2, m);
 }
 
 // Bytes from the seated client Bob, straight into the host's connection.
@@ -118,7 +121,7 @@ inline void ClientTable() {
     s.state[kLobbySocket] = kSocketConnected;
     s.state[kTableSocket] = kSocketConnected;
     OnSocketConnected(kTableSocket);
-    Deliver(kTableSocket, "~006Bob\t4\t");
+    Deliver(kTableSocket, Msg(OnlineMsg::NameAccepted, "Bob\t4\t"));
 }
 
 // Bytes from the host into the client, or from the lobby when the first byte (which only

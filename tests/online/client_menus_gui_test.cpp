@@ -110,20 +110,21 @@ TEST_F(OnlineMenus, AClientAtATableAsksForTheWelcomeAndToHost) {
     OnlineRole = 3;
     OnlineState = 3;
     sockets.state[kTableSocket] = kSocketConnected;
-    sockets.Deliver(kTableSocket, "~002Craps Night\tHOSTABLE\t");
+    sockets.Deliver(kTableSocket, Msg(OnlineMsg::TableInfo, "Craps Night\tHOSTABLE\t"));
     EXPECT_TRUE(Shown(w->mnuHost));
     EXPECT_FALSE(w->mnuWelcome->isVisible());
     Boxes().Expect("What's your name?", MsgResultCode::Ok, "Bob");
-    sockets.Deliver(kTableSocket, "~004Welcome to Craps Night");
-    EXPECT_EQ(sockets.Last(kTableSocket), "~004Bob");
-    sockets.Deliver(kTableSocket, "~006Bob\t4\t");
+    sockets.Deliver(kTableSocket, Msg(OnlineMsg::Welcome, "Welcome to Craps Night"));
+    EXPECT_EQ(sockets.Last(kTableSocket), Msg(OnlineMsg::Welcome, "Bob"));
+    sockets.Deliver(kTableSocket, Msg(OnlineMsg::NameAccepted, "Bob\t4\t"));
     EXPECT_TRUE(Shown(w->mnuWelcome));
     EXPECT_FALSE(w->mnuFind->menuAction()->isVisible());
 
     w->mnuWelcome->trigger();
-    EXPECT_EQ(sockets.Last(kTableSocket), "~007");
+    EXPECT_EQ(sockets.Last(kTableSocket), Msg(OnlineMsg::WelcomeText));
     Boxes().Expect("Welcome to Craps Night", MsgResultCode::Ok);
-    sockets.Deliver(kTableSocket, "~007Welcome to Craps Night\r\rYou're observing the game.");
+    sockets.Deliver(kTableSocket, Msg(OnlineMsg::WelcomeText,
+                                      "Welcome to Craps Night\r\rYou're observing the game."));
     EXPECT_EQ(Boxes().Shown().back().title, "Welcome");
 
     // Asking to host and, once approved, to stop: the box's answer sends.
@@ -132,16 +133,16 @@ TEST_F(OnlineMenus, AClientAtATableAsksForTheWelcomeAndToHost) {
     EXPECT_EQ(Boxes().Shown().back().title, "Hosting");
     EXPECT_EQ(Boxes().Shown().back().mode, 10);
     RunMsgKeyFollowUp(MsgTitle);
-    EXPECT_EQ(sockets.Last(kTableSocket), "~012");
+    EXPECT_EQ(sockets.Last(kTableSocket), Msg(OnlineMsg::HostRequest));
     Boxes().Expect("approved to host", MsgResultCode::Ok);
-    sockets.Deliver(kTableSocket, "~012-1");
+    sockets.Deliver(kTableSocket, Msg(OnlineMsg::HostRequest, "-1"));
     Boxes().Expect("Would you like to stop hosting this table?", MsgResultCode::Yes);
     w->mnuHost->trigger();
     RunMsgKeyFollowUp(MsgTitle);
-    EXPECT_EQ(sockets.Last(kTableSocket), "~015");
+    EXPECT_EQ(sockets.Last(kTableSocket), Msg(OnlineMsg::EndClientHosting));
 
     // A host that offers nothing has no Host menu; the lobby view has neither.
-    sockets.Deliver(kTableSocket, "~002Craps Night\tAnn\t");
+    sockets.Deliver(kTableSocket, Msg(OnlineMsg::TableInfo, "Craps Night\tAnn\t"));
     EXPECT_FALSE(w->mnuHost->isVisible());
     Connect2Lobby();
     EXPECT_FALSE(w->mnuWelcome->isVisible());
@@ -156,8 +157,8 @@ TEST_F(OnlineMenus, TheHiddenEntriesSendOnlyToTheSelectedClients) {
     ASSERT_TRUE(OpenTable());
     for (const auto& [socket, name] : {std::pair{2, "Bob"}, std::pair{3, "Cy"}}) {
         sockets.Accept(socket);
-        sockets.Deliver(socket, "~001");
-        sockets.Deliver(socket, std::string("~004") + name);
+        sockets.Deliver(socket, Msg(OnlineMsg::Hello));
+        sockets.Deliver(socket, std::string(Msg(OnlineMsg::Welcome)) + name);
     }
     const std::int32_t bob = ClientIndexBySocket(2);
     ASSERT_GT(bob, 0);
@@ -179,7 +180,7 @@ TEST_F(OnlineMenus, TheHiddenEntriesSendOnlyToTheSelectedClients) {
 
     QApplication::clipboard()->setText("table 7, 9 pm");
     w->mnuSendClipboard->trigger();
-    EXPECT_EQ(sockets.Last(2), "~670table 7, 9 pm");
+    EXPECT_EQ(sockets.Last(2), Msg(OnlineMsg::Clipboard, "table 7, 9 pm"));
     const std::size_t bob_sent = sockets.sent[2].size();
     QApplication::clipboard()->setText(QString(10000, 'x'));
     Boxes().Expect("too long to send", MsgResultCode::Ok);

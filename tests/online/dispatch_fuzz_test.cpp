@@ -41,14 +41,16 @@ TEST_F(HostFrames, ClosesAConnectionWhoseFramingIsBrokenAndReadsTheRest) {
         bool open;
     };
     const Case cases[] = {
-        {"0008~990", true},
-        {"0004", true},       // an empty message is nothing
-        {"00x1~001", false},  // not four digits
-        {"0003~", false},     // shorter than its own length field
-        {"-008~990", false},
-        {"0012~001", true},                    // waits for the rest
-        {std::string(70 * 1024, '9'), false},  // more unread than a peer may leave
-        {"0008~9900008~9900008~667", true},    // several in one read, all drained
+        {std::string("0008") + Msg(OnlineMsg::WantToPlay), true},
+        {"0004", true},                                        // an empty message is nothing
+        {std::string("00x1") + Msg(OnlineMsg::Hello), false},  // not four digits
+        {"0003~", false},                                      // shorter than its own length field
+        {std::string("-008") + Msg(OnlineMsg::WantToPlay), false},
+        {std::string("0012") + Msg(OnlineMsg::Hello), true},  // waits for the rest
+        {std::string(70 * 1024, '9'), false},                 // more unread than a peer may leave
+        {std::string("0008") + Msg(OnlineMsg::WantToPlay, "0008") +
+             Msg(OnlineMsg::WantToPlay, "0008") + Msg(OnlineMsg::RollAck),
+         true},  // several in one read, all drained
     };
     for (const Case& c : cases) {
         OnlineRole = 0;  // a fresh table with Bob admitted each time
@@ -63,11 +65,15 @@ TEST_F(HostFrames, ClosesAConnectionWhoseFramingIsBrokenAndReadsTheRest) {
 
 TEST_F(HostFrames, RefusesAConfigurationFrameCutShortBeforeItsDigit) {
     struct Case {
-        const char* msg;
+        std::string msg;
         bool applied;
     };
-    for (const Case& c : {Case{"~890", false}, Case{"~896", false}, Case{"~8901", false},
-                          Case{"~8965", false}, Case{"~89015", true}, Case{"~89653", true}})
+    for (const Case& c : {Case{Msg(OnlineMsg::ConfigDenomination), false},
+                          Case{Msg(OnlineMsg::ConfigOddsAllowed), false},
+                          Case{Msg(OnlineMsg::ConfigDenomination, "1"), false},
+                          Case{Msg(OnlineMsg::ConfigOddsAllowed, "5"), false},
+                          Case{Msg(OnlineMsg::ConfigDenomination, "15"), true},
+                          Case{Msg(OnlineMsg::ConfigOddsAllowed, "53"), true}})
         EXPECT_EQ(ApplyTableFrame(c.msg), c.applied) << c.msg;
 }
 
@@ -133,8 +139,9 @@ TEST_F(Fuzz, HostSurvivesASeededStreamOfHostileMessagesAndStillSeatsAnHonestClie
     sockets.state[12] = kSocketConnected;
     OnClientAccepted(12);
     const std::string seat = std::to_string(free_seat);
-    for (const std::string& m :
-         std::vector<std::string>{"~001", "~004Cy", "~990", "~008" + seat, "~009500"})
+    for (const std::string& m : std::vector<std::string>{
+             Msg(OnlineMsg::Hello), Msg(OnlineMsg::Welcome, "Cy"), Msg(OnlineMsg::WantToPlay),
+             Msg(OnlineMsg::TableSpot) + seat, Msg(OnlineMsg::BuyIn, "500")})
         fuzz::Deliver(12, m);
     const auto* cy = FindClientBySocket(12);
     ASSERT_NE(cy, nullptr);

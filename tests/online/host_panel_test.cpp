@@ -92,23 +92,25 @@ TEST_F(Panel, SendsEachChangeToTheClientsOrFromAnActingHostToItsHost) {
     SeatClient(2, "Bob", 5);
     struct Case {
         std::function<void()> change;
-        const char* to_clients;  // the host's message to its clients; "" none
-        const char* to_host;     // an acting host's message to its host
+        std::string to_clients;  // the host's message to its clients; "" none
+        std::string to_host;     // an acting host's message to its host
     };
     const Case cases[] = {
-        {[] { ApplyTableNames(" Pit ", ""); }, "~002Pit\tHost\t", "~002Pit\tHost\t"},
-        {[] { PasswordChanged("pw"); }, "", "~014pw"},
-        {[] { LockoutDelayChanged("9"); }, "", "~1229"},
-        {[] { RollDelayChanged("1"); }, "", "~1232"},
-        {[] { LimitChanged(2, "5", true); }, "", "~1308\t8\t5\t"},
-        {[] { NotesApplied("craps", true); }, "", "~127craps"},
-        {[] { NewcomerPermissionClicked(1, false); }, "", "~1250"},
-        {[] { ColorSchemeClicked(false); }, "~926", "~926"},
+        {[] { ApplyTableNames(" Pit ", ""); }, Msg(OnlineMsg::TableInfo, "Pit\tHost\t"),
+         Msg(OnlineMsg::TableInfo, "Pit\tHost\t")},
+        {[] { PasswordChanged("pw"); }, "", Msg(OnlineMsg::TablePassword, "pw")},
+        {[] { LockoutDelayChanged("9"); }, "", Msg(OnlineMsg::LockoutDelay, "9")},
+        {[] { RollDelayChanged("1"); }, "", Msg(OnlineMsg::RollDelay, "2")},
+        {[] { LimitChanged(2, "5", true); }, "", Msg(OnlineMsg::ClientLimits, "8\t8\t5\t")},
+        {[] { NotesApplied("craps", true); }, "", Msg(OnlineMsg::TableNotes, "craps")},
+        {[] { NewcomerPermissionClicked(1, false); }, "", Msg(OnlineMsg::NewPlayerAutoBet, "0")},
+        {[] { ColorSchemeClicked(false); }, Msg(OnlineMsg::NoHostColorScheme),
+         Msg(OnlineMsg::NoHostColorScheme)},
         {[] {
              std::string min = "200", max = "unlimited";
              BuyInBoxLeft(false, min, max, true);
          },
-         "~120200", "~120200"},
+         Msg(OnlineMsg::MinBuyIn, "200"), Msg(OnlineMsg::MinBuyIn, "200")},
     };
     for (const Case& c : cases) {
         OnlineRole = 1;
@@ -211,15 +213,16 @@ TEST_F(Panel, GivesAndTakesPermissionsOnlyWhereTheyChange) {
     ASSERT_TRUE(OnlineClients[5].ChatAllowed);
     sockets.sent.clear();
     SetClientPermission(ClientPermission::kChatAllow);
-    EXPECT_TRUE(sockets.Of(2, "~101").empty());
+    EXPECT_TRUE(sockets.Of(2, Msg(OnlineMsg::ChatOn)).empty());
     SetClientPermission(ClientPermission::kChatDisallow);
-    EXPECT_EQ(sockets.Of(2, "~100"),
-              std::vector<std::string>{"~100Your host has disabled your chat."});
+    EXPECT_EQ(
+        sockets.Of(2, Msg(OnlineMsg::ChatOff)),
+        std::vector<std::string>{Msg(OnlineMsg::ChatOff, "Your host has disabled your chat.")});
     EXPECT_FALSE(OnlineClients[5].ChatAllowed);
     SetClientPermission(ClientPermission::kAutobetDisallow);
     EXPECT_FALSE(OnlineClients[5].AutoBetPermitted);
     SendLinkToClients(true);
-    EXPECT_EQ(sockets.Last(2), "~996");
+    EXPECT_EQ(sockets.Last(2), Msg(OnlineMsg::FilesLink));
 
     // An acting host names the record and lets the host decide.
     OnlineRole = 3;
@@ -227,7 +230,9 @@ TEST_F(Panel, GivesAndTakesPermissionsOnlyWhereTheyChange) {
     sockets.state[kTableSocket] = kSocketConnected;
     sockets.sent.clear();
     SetClientPermission(ClientPermission::kAutobetAllow);
-    EXPECT_EQ(sockets.sent[kTableSocket], (std::vector<std::string>{"~1031", "~1035"}));
+    EXPECT_EQ(
+        sockets.sent[kTableSocket],
+        (std::vector<std::string>{Msg(OnlineMsg::AutoBetOn, "1"), Msg(OnlineMsg::AutoBetOn, "5")}));
     sockets.state[kTableSocket] = kSocketListening;
     OnlineRole = 1;
     ClientHosting = 0;
@@ -236,9 +241,9 @@ TEST_F(Panel, GivesAndTakesPermissionsOnlyWhereTheyChange) {
 TEST_F(Panel, WelcomesEachClientByWhereItStands) {
     SeatClient(2, "Bob", 5);
     sockets.Accept(3);
-    sockets.Deliver(3, "~001");
-    sockets.Deliver(3, "~004Cy");
-    sockets.Deliver(3, "~991");
+    sockets.Deliver(3, Msg(OnlineMsg::Hello));
+    sockets.Deliver(3, Msg(OnlineMsg::Welcome, "Cy"));
+    sockets.Deliver(3, Msg(OnlineMsg::JoinWaitList));
     OnlineHostName = "HOST";
     TableRunMinutes = 61;
     MinBuyIn = MaxBuyIn = Money::Units(500);
@@ -260,21 +265,22 @@ TEST_F(Panel, TakesAnActingHostsChangesButNoOneElses) {
     SeatClient(2, "Bob", 5);
     SeatClient(3, "Cy", 6);
     OnlineHostName = "hostable";
-    sockets.Deliver(2, "~012");
+    sockets.Deliver(2, Msg(OnlineMsg::HostRequest));
     ASSERT_EQ(ClientHosting, -1);
     ASSERT_EQ(ActingHostSocket, 2);
     struct Case {
         std::int32_t socket;
-        const char* msg;
+        std::string msg;
         std::int32_t players, observers;
         const char* seats;  // who sits at 1R and 2R afterwards
     };
     const Case cases[] = {
-        {3, "~1301\t0\t0\t", 8, 14, "Bob Cy"},  // not the acting host
-        {2, "~1309\t0\t0\t", 8, 14, "Bob Cy"},  // no ninth seat
-        {2, "~1302\t4\t6\t", 2, 6, "Bob Cy"},   // taken, and not sent back
-        {3, "~9925", 2, 6, "Bob Cy"},           // only for one's own seat
-        {2, "~9926", 2, 6, "Bob "},             // the acting host moves Cy to the observers
+        {3, Msg(OnlineMsg::ClientLimits, "1\t0\t0\t"), 8, 14, "Bob Cy"},  // not the acting host
+        {2, Msg(OnlineMsg::ClientLimits, "9\t0\t0\t"), 8, 14, "Bob Cy"},  // no ninth seat
+        {2, Msg(OnlineMsg::ClientLimits, "2\t4\t6\t"), 2, 6, "Bob Cy"},  // taken, and not sent back
+        {3, Msg(OnlineMsg::BecomeObserver, "5"), 2, 6, "Bob Cy"},        // only for one's own seat
+        {2, Msg(OnlineMsg::BecomeObserver, "6"), 2, 6,
+         "Bob "},  // the acting host moves Cy to the observers
     };
     MaxPlayers = 8;
     MaxWaitList = 8;
@@ -285,8 +291,8 @@ TEST_F(Panel, TakesAnActingHostsChangesButNoOneElses) {
         EXPECT_EQ(MaxPlayers, c.players) << c.msg;
         EXPECT_EQ(MaxObservers, c.observers) << c.msg;
         EXPECT_EQ(PlayerName[5] + " " + PlayerName[6], c.seats) << c.msg;
-        if (std::string(c.msg).rfind("~130", 0) == 0) {
-            EXPECT_TRUE(sockets.Of(2, "~130").empty());
+        if (std::string(c.msg).rfind(Msg(OnlineMsg::ClientLimits), 0) == 0) {
+            EXPECT_TRUE(sockets.Of(2, Msg(OnlineMsg::ClientLimits)).empty());
         }
     }
 }
@@ -296,7 +302,7 @@ TEST(ActingHostPanel, KeepsTheHostsListAndValuesOnlyWhenEveryFieldIsSound) {
     ClientHosting = -1;
     OnlineClients.assign(9, OnlineClientRecord{});
     const auto list = [](const std::string& nine_kind, const std::string& seat) {
-        std::string msg = "~0139\t";
+        std::string msg = Msg(OnlineMsg::ClientList, "9\t");
         for (int i = 1; i <= 9; ++i)
             msg += wire::Record(
                 "", {(i == 9 ? nine_kind : "P") + std::string("Name") + std::to_string(i), "1.5",
@@ -308,15 +314,16 @@ TEST(ActingHostPanel, KeepsTheHostsListAndValuesOnlyWhenEveryFieldIsSound) {
         bool applied;
     };
     const Case cases[] = {
-        {list("X", "0"), false},                         // no such kind
-        {list("W", "9"), false},                         // no ninth seat
-        {list("W", "0").substr(0, 40), false},           // cut short
-        {"~01310\t" + list("W", "0").substr(6), false},  // one record missing
+        {list("X", "0"), false},                // no such kind
+        {list("W", "9"), false},                // no ninth seat
+        {list("W", "0").substr(0, 40), false},  // cut short
+        {Msg(OnlineMsg::ClientList, "10\t") + list("W", "0").substr(6),
+         false},  // one record missing
         {list("W", "0"), true},
     };
     for (const Case& c : cases) {
         OnlineClients.assign(9, OnlineClientRecord{});
-        EXPECT_TRUE(ApplyPanelMessage("~013", c.msg));
+        EXPECT_TRUE(ApplyPanelMessage(Msg(OnlineMsg::ClientList), c.msg));
         EXPECT_EQ(OnlineClients.size() == 10 && OnlineClients[9].Name == "Name9", c.applied)
             << c.msg.substr(0, 60);
         EXPECT_GE(OnlineClients.size(), 9u);
@@ -325,20 +332,23 @@ TEST(ActingHostPanel, KeepsTheHostsListAndValuesOnlyWhenEveryFieldIsSound) {
     EXPECT_EQ(OnlineClients[9].Socket, 10);
 
     struct Value {
-        const char* msg;
+        std::string msg;
         std::int32_t lockout, roll;
     };
     LockoutDelay = 8;
     RollDelay = 2;
-    for (const Value& v : {Value{"~12215", 15, 2}, Value{"~122x", 15, 2}, Value{"~1231", 15, 2},
-                           Value{"~1235", 15, 5}, Value{"~123999", 15, 5}}) {
-        ApplyPanelMessage(std::string(v.msg, 4), v.msg);
+    for (const Value& v : {Value{Msg(OnlineMsg::LockoutDelay, "15"), 15, 2},
+                           Value{Msg(OnlineMsg::LockoutDelay, "x"), 15, 2},
+                           Value{Msg(OnlineMsg::RollDelay, "1"), 15, 2},
+                           Value{Msg(OnlineMsg::RollDelay, "5"), 15, 5},
+                           Value{Msg(OnlineMsg::RollDelay, "999"), 15, 5}}) {
+        ApplyPanelMessage(v.msg.substr(0, 4), v.msg);
         EXPECT_EQ(LockoutDelay, v.lockout) << v.msg;
         EXPECT_EQ(RollDelay, v.roll) << v.msg;
     }
-    ApplyPanelMessage("~129", "~1293\t1\t2\t");
+    ApplyPanelMessage(Msg(OnlineMsg::ClientCounts), Msg(OnlineMsg::ClientCounts, "3\t1\t2\t"));
     EXPECT_EQ(CurrentClientCounts().observers, 2);
-    EXPECT_FALSE(ApplyPanelMessage("~777", "~777"));
+    EXPECT_FALSE(ApplyPanelMessage(Msg(OnlineMsg::Bet), Msg(OnlineMsg::Bet)));
     OnlineRole = 0;
     ClientHosting = 0;
 }
@@ -351,7 +361,7 @@ TEST_F(Panel, LogsAResyncAndKeepsTheRollHistoryAtTheEnd) {
     SeatClient(2, "Bob", 5);
     OnlineClients[5].Selected = true;
     ResyncClients();
-    EXPECT_EQ(sockets.Last(2), "~701");
+    EXPECT_EQ(sockets.Last(2), Msg(OnlineMsg::Resynced));
     FlushEventsLog();
     EXPECT_NE(ReadAll(EventsLogPath).find("    Bob                  was resynced.\r\n"),
               std::string::npos);

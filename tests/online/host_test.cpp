@@ -21,53 +21,58 @@ using Host = HostedTable;
 
 TEST_F(Host, AdmitsAndSeatsAClientStepByStep) {
     sockets.Accept(2);
-    EXPECT_EQ(sockets.Last(2), "~001");
-    sockets.Deliver(2, "~001");
-    EXPECT_EQ(sockets.Of(2, "~002"), std::vector<std::string>{"~002Marlowen Online\tHost\t"});
-    EXPECT_EQ(sockets.Last(2).substr(0, 4), "~004");
-    EXPECT_TRUE(sockets.Of(2, "~660").empty());  // first contact: no betting round yet
+    EXPECT_EQ(sockets.Last(2), Msg(OnlineMsg::Hello));
+    sockets.Deliver(2, Msg(OnlineMsg::Hello));
+    EXPECT_EQ(sockets.Of(2, Msg(OnlineMsg::TableInfo)),
+              std::vector<std::string>{Msg(OnlineMsg::TableInfo, "Marlowen Online\tHost\t")});
+    EXPECT_EQ(sockets.Last(2).substr(0, 4), Msg(OnlineMsg::Welcome));
+    EXPECT_TRUE(
+        sockets.Of(2, Msg(OnlineMsg::Resync)).empty());  // first contact: no betting round yet
 
     struct Name {
         const char* typed;
-        const char* answer;
+        std::string answer;
     };
-    for (const Name& n : {Name{"host", "~005Name used by host."},
-                          Name{"Ann", "~005There's already a player named Ann."},
-                          Name{"a/b", "~005"}, Name{"Bob", "~006Bob\t4\t"}}) {
-        sockets.Deliver(2, std::string("~004") + n.typed);
+    for (const Name& n :
+         {Name{"host", Msg(OnlineMsg::NameRejected, "Name used by host.")},
+          Name{"Ann", Msg(OnlineMsg::NameRejected, "There's already a player named Ann.")},
+          Name{"a/b", Msg(OnlineMsg::NameRejected)},
+          Name{"Bob", Msg(OnlineMsg::NameAccepted, "Bob\t4\t")}}) {
+        sockets.Deliver(2, std::string(Msg(OnlineMsg::Welcome)) + n.typed);
         EXPECT_FALSE(sockets.Of(2, n.answer).empty()) << n.typed << ": " << sockets.Last(2);
     }
-    EXPECT_FALSE(sockets.Of(2, "~660").empty());  // admitted: the whole table
-    sockets.Deliver(2, "~990");
-    EXPECT_EQ(sockets.Last(2), "~0083L, 2L, 1L, 1R, 2R, 3R, 4R");
-    sockets.Deliver(2, "~0085");
-    EXPECT_EQ(sockets.Last(2), "~009");
-    sockets.Deliver(2, "~00950");  // below the table's buy-in: asked again
-    EXPECT_EQ(sockets.Last(2), "~009");
-    sockets.Deliver(2, "~009500");
+    EXPECT_FALSE(sockets.Of(2, Msg(OnlineMsg::Resync)).empty());  // admitted: the whole table
+    sockets.Deliver(2, Msg(OnlineMsg::WantToPlay));
+    EXPECT_EQ(sockets.Last(2), Msg(OnlineMsg::TableSpot, "3L, 2L, 1L, 1R, 2R, 3R, 4R"));
+    sockets.Deliver(2, Msg(OnlineMsg::TableSpot, "5"));
+    EXPECT_EQ(sockets.Last(2), Msg(OnlineMsg::BuyIn));
+    sockets.Deliver(2, Msg(OnlineMsg::BuyIn, "50"));  // below the table's buy-in: asked again
+    EXPECT_EQ(sockets.Last(2), Msg(OnlineMsg::BuyIn));
+    sockets.Deliver(2, Msg(OnlineMsg::BuyIn, "500"));
     EXPECT_EQ(PlayerName[5], "Bob");
     EXPECT_EQ(Bankroll[5], Money::Units(500));
     EXPECT_EQ(OnlineClients[5].Socket, 2);
-    EXPECT_FALSE(sockets.Of(2, "~0105\t500\t").empty());
-    EXPECT_FALSE(sockets.Of(2, "~8885\tBob\t500\t").empty());
+    EXPECT_FALSE(sockets.Of(2, Msg(OnlineMsg::Seated, "5\t500\t")).empty());
+    EXPECT_FALSE(sockets.Of(2, Msg(OnlineMsg::Player, "5\tBob\t500\t")).empty());
 }
 
 TEST_F(Host, AsksThePasswordWithAChallengeAndNeverSeesItTravel) {
     TablePassword = "  open sesame ";
     sockets.Accept(2);
-    sockets.Deliver(2, "~001");
+    sockets.Deliver(2, Msg(OnlineMsg::Hello));
     const std::string ask = sockets.Last(2);
-    ASSERT_EQ(ask.substr(0, 5), "~003\t");
+    ASSERT_EQ(ask.substr(0, 5), Msg(OnlineMsg::Password, "\t"));
     const std::string nonce = ask.substr(5);
-    sockets.Deliver(2, "~003open sesame");  // the password itself is not the answer
-    ASSERT_EQ(sockets.Last(2).substr(0, 20), "~003Wrong password.\r");
+    sockets.Deliver(
+        2, Msg(OnlineMsg::Password, "open sesame"));  // the password itself is not the answer
+    ASSERT_EQ(sockets.Last(2).substr(0, 20), Msg(OnlineMsg::Password, "Wrong password.\r"));
     const std::string second = sockets.Last(2).substr(sockets.Last(2).find('\t') + 1);
     EXPECT_NE(second, nonce);  // a new challenge each time
-    sockets.Deliver(2, "~003" + digest::HmacSha256Hex("Open sesame", second));
-    EXPECT_EQ(sockets.Last(2).substr(0, 4), "~003");
+    sockets.Deliver(2, Msg(OnlineMsg::Password) + digest::HmacSha256Hex("Open sesame", second));
+    EXPECT_EQ(sockets.Last(2).substr(0, 4), Msg(OnlineMsg::Password));
     const std::string third = sockets.Last(2).substr(sockets.Last(2).find('\t') + 1);
-    sockets.Deliver(2, "~003" + digest::HmacSha256Hex("open sesame", third));
-    EXPECT_EQ(sockets.Last(2).substr(0, 4), "~004");
+    sockets.Deliver(2, Msg(OnlineMsg::Password) + digest::HmacSha256Hex("open sesame", third));
+    EXPECT_EQ(sockets.Last(2).substr(0, 4), Msg(OnlineMsg::Welcome));
 }
 
 // What a client must not be able to change.
@@ -123,43 +128,43 @@ TEST_F(Host, RefusesEveryHostileMessageAndStillPlaysWithHonestClients) {
     SeatClient(3, "Cy", 6);
     const std::string ones(87, '1');
     const std::string hostile[] = {
-        "~7771\t1\t10\t0\t0\t",                     // another seat's bet
-        "~7776\t1\t10\t0\t0\t",                     // another client's seat
-        "~7775\t108\t10\t0\t0\t",                   // no such bet kind
-        "~7775\t1\t-10\t0\t0\t",                    // a negative amount
-        "~7775\t1\t10\t0\t0",                       // a record without its last TAB
-        "~7775\t1\t10\t0\t0\t~7771\t1\t5\t0\t0\t",  // one honest record and one not
-        "~7795\t1\t9\t",                            // no such working state
-        "~7791\t1\t0\t",
-        "~8871\t1\t1\t1\t",
-        "~8875\t5000\t500\t5000\t",  // a withdrawal beyond the largest buy-in
-        "~8875\t900\t500\t500\t",    // money from nowhere
-        "~8875\t500\t9000\t500\t",   // a new beginning bankroll
-        "~8991\t" + ones + "\t",
-        "~8995\t" + ones.substr(1) + "\t",  // 86 characters
-        "~6691-1",
-        "~0111Mallory",
-        "~0115Host",
-        "~9921",
-        "~668",  // Bob is not the shooter
-        "~664300",
-        "~66666",
-        "~661"
-        "8",
-        "~8911",
-        "~89015",
-        "~9221\t",
-        "~9251\t2\t3\t4\t5\t6\t7\t8\t",
-        "~926",
-        "~0081",  // already seated
-        "~0089",
-        "~009999999",
-        "~015",
-        "~1041",
-        "~700",
-        "~7012",
-        "~0010",
-        "~012",  // the host's name is not "hostable"
+        Msg(OnlineMsg::Bet, "1\t1\t10\t0\t0\t"),    // another seat's bet
+        Msg(OnlineMsg::Bet, "6\t1\t10\t0\t0\t"),    // another client's seat
+        Msg(OnlineMsg::Bet, "5\t108\t10\t0\t0\t"),  // no such bet kind
+        Msg(OnlineMsg::Bet, "5\t1\t-10\t0\t0\t"),   // a negative amount
+        Msg(OnlineMsg::Bet, "5\t1\t10\t0\t0"),      // a record without its last TAB
+        Msg(OnlineMsg::Bet, "5\t1\t10\t0\t0\t") +
+            Msg(OnlineMsg::Bet, "1\t1\t5\t0\t0\t"),  // one honest record and one not
+        Msg(OnlineMsg::Working, "5\t1\t9\t"),        // no such working state
+        Msg(OnlineMsg::Working, "1\t1\t0\t"),
+        Msg(OnlineMsg::Bankroll, "1\t1\t1\t1\t"),
+        Msg(OnlineMsg::Bankroll, "5\t5000\t500\t5000\t"),  // a withdrawal beyond the largest buy-in
+        Msg(OnlineMsg::Bankroll, "5\t900\t500\t500\t"),    // money from nowhere
+        Msg(OnlineMsg::Bankroll, "5\t500\t9000\t500\t"),   // a new beginning bankroll
+        Msg(OnlineMsg::ConfigComeOutWorking, "1\t") + ones + "\t",
+        Msg(OnlineMsg::ConfigComeOutWorking, "5\t") + ones.substr(1) + "\t",  // 86 characters
+        Msg(OnlineMsg::AutoPassDice, "1-1"),
+        Msg(OnlineMsg::RenamePlayer, "1Mallory"),
+        Msg(OnlineMsg::RenamePlayer, "5Host"),
+        Msg(OnlineMsg::BecomeObserver, "1"),
+        Msg(OnlineMsg::PassDice),  // Bob is not the shooter
+        Msg(OnlineMsg::AutoRollDelay, "300"),
+        Msg(OnlineMsg::RollResult, "66"),
+        Msg(OnlineMsg::Countdown, "8"),
+        Msg(OnlineMsg::ConfigMinBet, "1"),
+        Msg(OnlineMsg::ConfigDenomination, "15"),
+        Msg(OnlineMsg::ColorPalette, "1\t"),
+        Msg(OnlineMsg::ColorPlayers, "1\t2\t3\t4\t5\t6\t7\t8\t"),
+        Msg(OnlineMsg::NoHostColorScheme),
+        Msg(OnlineMsg::TableSpot, "1"),  // already seated
+        Msg(OnlineMsg::TableSpot, "9"),
+        Msg(OnlineMsg::BuyIn, "999999"),
+        Msg(OnlineMsg::EndClientHosting),
+        Msg(OnlineMsg::RemoveClients, "1"),
+        Msg(OnlineMsg::NewSession),
+        Msg(OnlineMsg::Resynced, "2"),
+        Msg(OnlineMsg::Hello, "0"),
+        Msg(OnlineMsg::HostRequest),  // the host's name is not "hostable"
     };
     for (const auto& msg : hostile) {
         const Snapshot before = Snapshot::Take();
@@ -170,13 +175,15 @@ TEST_F(Host, RefusesEveryHostileMessageAndStillPlaysWithHonestClients) {
         EXPECT_EQ(sockets.State(0), kSocketListening) << msg;
     }
     // Bob asked to host and was told no.
-    EXPECT_EQ(sockets.Last(2), "~0120");
+    EXPECT_EQ(sockets.Last(2), Msg(OnlineMsg::HostRequest, "0"));
     // An honest client still plays: its bet goes through the host's rules and back.
     sockets.sent[3].clear();
-    sockets.Deliver(3, "~7776\t1\t10\t0\t0\t");
+    sockets.Deliver(3, Msg(OnlineMsg::Bet, "6\t1\t10\t0\t0\t"));
     EXPECT_EQ(Bets[6][1], Money::Units(10));
-    EXPECT_EQ(sockets.Of(3, "~7776\t1\t10\t"), std::vector<std::string>{BetRecord(6, 1)});
-    sockets.Deliver(2, "~8875\t600\t500\t600\t");  // a withdrawal of 100 within the limit
+    EXPECT_EQ(sockets.Of(3, Msg(OnlineMsg::Bet, "6\t1\t10\t")),
+              std::vector<std::string>{BetRecord(6, 1)});
+    sockets.Deliver(
+        2, Msg(OnlineMsg::Bankroll, "5\t600\t500\t600\t"));  // a withdrawal of 100 within the limit
     EXPECT_EQ(Bankroll[5], Money::Units(600));
     EXPECT_EQ(Invested[5], Money::Units(600));
 }
@@ -185,14 +192,14 @@ TEST_F(Host, PlacesABetRequestThroughItsOwnLimitsAndSendsItsResult) {
     SeatClient(2, "Bob", 5);
     MaxPlacardBet = Money::Units(100);
     sockets.sent[2].clear();
-    sockets.Deliver(2, "~7775\t1\t5000\t0\t0\t");
+    sockets.Deliver(2, Msg(OnlineMsg::Bet, "5\t1\t5000\t0\t0\t"));
     EXPECT_LT(Bets[5][1], Money::Units(5000));
-    const auto back = sockets.Of(2, "~7775\t1\t");
+    const auto back = sockets.Of(2, Msg(OnlineMsg::Bet, "5\t1\t"));
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0], BetRecord(5, 1));
     OnlineState = 5;  // bets locked out: nothing changes, the client hears the host's bet
     const Money before = Bets[5][1];
-    sockets.Deliver(2, "~7775\t1\t1\t0\t0\t");
+    sockets.Deliver(2, Msg(OnlineMsg::Bet, "5\t1\t1\t0\t0\t"));
     EXPECT_EQ(Bets[5][1], before);
 }
 
@@ -231,16 +238,16 @@ TEST_F(Host, BringsAClientThatMissedARollBackInStep) {
     Check4ClientsOutOfSync();
     EXPECT_EQ(OnlineClients[5].LastRollAck, -1);
     sockets.sent[2].clear();
-    SendMsg(-1, "~PING");
+    SendMsg(-1, Msg(OnlineMsg::Ping));
     EXPECT_TRUE(sockets.sent[2].empty());  // nothing reaches it meanwhile
     Die1 = 3;
     Die2 = 4;
-    sockets.Deliver(2, "~7775\t1\t10\t0\t0\t");
-    EXPECT_EQ(sockets.Last(2), "~6603441");
+    sockets.Deliver(2, Msg(OnlineMsg::Bet, "5\t1\t10\t0\t0\t"));
+    EXPECT_EQ(sockets.Last(2), Msg(OnlineMsg::Resync, "3441"));
     EXPECT_TRUE(Bets[5][1].IsZero());
-    sockets.Deliver(2, "~66741");
+    sockets.Deliver(2, Msg(OnlineMsg::RollAck, "41"));
     EXPECT_EQ(OnlineClients[5].LastRollAck, 41);
-    EXPECT_EQ(sockets.Last(2), "~701");
+    EXPECT_EQ(sockets.Last(2), Msg(OnlineMsg::Resynced));
 }
 
 TEST_F(Host, BoundsItsConnections) {
@@ -250,7 +257,7 @@ TEST_F(Host, BoundsItsConnections) {
     sockets.Accept(2);
     EXPECT_EQ(sockets.State(2), kSocketConnected);
     sockets.Accept(3);  // one over the total
-    EXPECT_EQ(sockets.Last(3), "~883");
+    EXPECT_EQ(sockets.Last(3), Msg(OnlineMsg::TableFull));
     EXPECT_EQ(sockets.State(3), kSocketClosed);
     // A connection that never finishes its admission goes after a minute.
     clock.clock.Advance(kAdmissionMs);
@@ -259,7 +266,7 @@ TEST_F(Host, BoundsItsConnections) {
     EXPECT_EQ(OnlineClients.size(), 9u);
     // A broken frame closes the connection that sent it.
     sockets.Accept(4);
-    OnSocketData(4, "00x1~001");
+    OnSocketData(4, std::string("00x1") + Msg(OnlineMsg::Hello));
     EXPECT_EQ(sockets.State(4), kSocketClosed);
 }
 

@@ -53,9 +53,9 @@ TEST(LobbyProcess, AnotherCopyFindsTheTableThereJoinsAndBets) {
     std::vector<std::string> table;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            bob.Send("~501");
-            const std::string list = bob.Await("~516");
-            const auto records = wire::Records(list, "~516", kLobbyTableFields);
+            bob.Send(Msg(OnlineMsg::TableListRequest));
+            const std::string list = bob.Await(Msg(OnlineMsg::TableList));
+            const auto records = wire::Records(list, Msg(OnlineMsg::TableList), kLobbyTableFields);
             if (!records) return false;
             for (const auto& r : *records)
                 if (r[0] == "Pit Boss Table") table = r;
@@ -71,27 +71,29 @@ TEST(LobbyProcess, AnotherCopyFindsTheTableThereJoinsAndBets) {
     Peer at_table;
     ASSERT_TRUE(at_table.Connect(QString::fromStdString(address.substr(0, colon)),
                                  static_cast<quint16>(std::stoi(address.substr(colon + 1)))));
-    ASSERT_EQ(at_table.Await("~001"), "~001");
-    at_table.Send("~001");
-    ASSERT_FALSE(at_table.Await("~004").empty());
-    at_table.Send("~004Bob");
-    ASSERT_EQ(at_table.Await("~006"), "~006Bob\t4\t");
-    at_table.Send("~990");
-    ASSERT_FALSE(at_table.Await("~008").empty());
-    at_table.Send("~0085");
-    ASSERT_EQ(at_table.Await("~009"), "~009");
-    at_table.Send("~009500");
-    ASSERT_EQ(at_table.Await("~010"), "~0105\t500\t");
-    at_table.Send("~7775\t1\t10\t0\t0\t");
-    const std::string answer = at_table.Await("~7775\t1\t");
+    ASSERT_EQ(at_table.Await(Msg(OnlineMsg::Hello)), Msg(OnlineMsg::Hello));
+    at_table.Send(Msg(OnlineMsg::Hello));
+    ASSERT_FALSE(at_table.Await(Msg(OnlineMsg::Welcome)).empty());
+    at_table.Send(Msg(OnlineMsg::Welcome, "Bob"));
+    ASSERT_EQ(at_table.Await(Msg(OnlineMsg::NameAccepted)),
+              Msg(OnlineMsg::NameAccepted, "Bob\t4\t"));
+    at_table.Send(Msg(OnlineMsg::WantToPlay));
+    ASSERT_FALSE(at_table.Await(Msg(OnlineMsg::TableSpot)).empty());
+    at_table.Send(Msg(OnlineMsg::TableSpot, "5"));
+    ASSERT_EQ(at_table.Await(Msg(OnlineMsg::BuyIn)), Msg(OnlineMsg::BuyIn));
+    at_table.Send(Msg(OnlineMsg::BuyIn, "500"));
+    ASSERT_EQ(at_table.Await(Msg(OnlineMsg::Seated)), Msg(OnlineMsg::Seated, "5\t500\t"));
+    at_table.Send(Msg(OnlineMsg::Bet, "5\t1\t10\t0\t0\t"));
+    const std::string answer = at_table.Await(Msg(OnlineMsg::Bet, "5\t1\t"));
     EXPECT_EQ(answer, BetRecord(5, 1));
     EXPECT_EQ(Bets[5][1], Money::Units(10));
 
     // The lobby now lists Bob at the table.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            bob.Send("~501");
-            const auto records = wire::Records(bob.Await("~516"), "~516", kLobbyTableFields);
+            bob.Send(Msg(OnlineMsg::TableListRequest));
+            const auto records = wire::Records(bob.Await(Msg(OnlineMsg::TableList)),
+                                               Msg(OnlineMsg::TableList), kLobbyTableFields);
             return records && !records->empty() && (*records)[0][9 + 5] == "Bob";  // seat 5
         },
         5000));

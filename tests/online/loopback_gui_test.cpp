@@ -117,38 +117,38 @@ TEST(Loopback, AClientIsAdmittedAndSeatedOverRealSockets) {
 
     RawPeer bob(port);
     ASSERT_TRUE(bob.Connected());
-    ASSERT_EQ(bob.Await("~001"), "~001");
-    bob.Send("~001");
-    ASSERT_FALSE(bob.Await("~004").empty());
-    bob.Send("~004Bob");
-    ASSERT_EQ(bob.Await("~006"), "~006Bob\t4\t");
-    bob.Send("~990");
-    ASSERT_FALSE(bob.Await("~008").empty());
-    bob.Send("~0088");
-    ASSERT_EQ(bob.Await("~009"), "~009");
-    bob.Send("~009250");
-    ASSERT_EQ(bob.Await("~010"), "~0108\t250\t");
+    ASSERT_EQ(bob.Await(Msg(OnlineMsg::Hello)), Msg(OnlineMsg::Hello));
+    bob.Send(Msg(OnlineMsg::Hello));
+    ASSERT_FALSE(bob.Await(Msg(OnlineMsg::Welcome)).empty());
+    bob.Send(Msg(OnlineMsg::Welcome, "Bob"));
+    ASSERT_EQ(bob.Await(Msg(OnlineMsg::NameAccepted)), Msg(OnlineMsg::NameAccepted, "Bob\t4\t"));
+    bob.Send(Msg(OnlineMsg::WantToPlay));
+    ASSERT_FALSE(bob.Await(Msg(OnlineMsg::TableSpot)).empty());
+    bob.Send(Msg(OnlineMsg::TableSpot, "8"));
+    ASSERT_EQ(bob.Await(Msg(OnlineMsg::BuyIn)), Msg(OnlineMsg::BuyIn));
+    bob.Send(Msg(OnlineMsg::BuyIn, "250"));
+    ASSERT_EQ(bob.Await(Msg(OnlineMsg::Seated)), Msg(OnlineMsg::Seated, "8\t250\t"));
     EXPECT_EQ(PlayerName[8], "Bob");
     EXPECT_EQ(Bankroll[8], Money::Units(250));
 
     // A peer sending a broken frame is cut off; the honest one plays on.
     RawPeer mallory(port);
     ASSERT_TRUE(mallory.Connected());
-    ASSERT_EQ(mallory.Await("~001"), "~001");
-    mallory.Send("~001");
+    ASSERT_EQ(mallory.Await(Msg(OnlineMsg::Hello)), Msg(OnlineMsg::Hello));
+    mallory.Send(Msg(OnlineMsg::Hello));
     QTest::qWait(50);
     const auto clients = OnlineClients.size();
     QTcpSocket raw;
     raw.connectToHost("127.0.0.1", port);
     ASSERT_TRUE(raw.waitForConnected(5000));
-    raw.write("zzzz~001");
+    raw.write(std::string("zzzz") + Msg(OnlineMsg::Hello));
     raw.flush();
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return raw.state() != QAbstractSocket::ConnectedState; }, 5000));
     PollClients();
     EXPECT_EQ(OnlineClients.size(), clients);
-    bob.Send("~7778\t1\t10\t0\t0\t");
-    const std::string answer = bob.Await("~7778\t1\t");
+    bob.Send(Msg(OnlineMsg::Bet, "8\t1\t10\t0\t0\t"));
+    const std::string answer = bob.Await(Msg(OnlineMsg::Bet, "8\t1\t"));
     EXPECT_EQ(answer, BetRecord(8, 1));
     EXPECT_EQ(Bets[8][1], Money::Units(10));
 
@@ -171,12 +171,12 @@ TEST(Loopback, AClientsBetIsDrawnOnTheHostsTable) {
     ASSERT_TRUE(OpenTable());
     RawPeer bob(static_cast<quint16>(layer.ListeningPort()));
     ASSERT_TRUE(bob.Connected());
-    for (const auto& [send, answer] :
-         std::vector<std::pair<std::string, std::string>>{{"~001", "~004"},
-                                                          {"~004Bob", "~006"},
-                                                          {"~990", "~008"},
-                                                          {"~0083", "~009"},
-                                                          {"~009250", "~010"}}) {
+    for (const auto& [send, answer] : std::vector<std::pair<std::string, std::string>>{
+             {Msg(OnlineMsg::Hello), Msg(OnlineMsg::Welcome)},
+             {Msg(OnlineMsg::Welcome, "Bob"), Msg(OnlineMsg::NameAccepted)},
+             {Msg(OnlineMsg::WantToPlay), Msg(OnlineMsg::TableSpot)},
+             {Msg(OnlineMsg::TableSpot, "3"), Msg(OnlineMsg::BuyIn)},
+             {Msg(OnlineMsg::BuyIn, "250"), Msg(OnlineMsg::Seated)}}) {
         bob.Send(send);
         ASSERT_FALSE(bob.Await(answer).empty()) << send;
     }
@@ -185,16 +185,16 @@ TEST(Loopback, AClientsBetIsDrawnOnTheHostsTable) {
     const std::int32_t pass = K(BetKind::PassLine);
     const PixelPoint spot = CurrentView().Map(ChipPosX[3][pass], ChipPosY[3][pass]);
     const QImage before = table->picTable->grab().toImage();
-    bob.Send("~7773\t" + std::to_string(pass) + "\t10\t0\t0\t");
-    ASSERT_FALSE(bob.Await("~7773\t" + std::to_string(pass) + "\t10\t").empty());
+    bob.Send(Msg(OnlineMsg::Bet, "3\t") + std::to_string(pass) + "\t10\t0\t0\t");
+    ASSERT_FALSE(bob.Await(Msg(OnlineMsg::Bet, "3\t") + std::to_string(pass) + "\t10\t").empty());
     ASSERT_EQ(Bets[3][pass], Money::Units(10));
     const QImage after = table->picTable->grab().toImage();
     EXPECT_GT(ChangedAround(before, after, spot), 60)
         << "no check drawn at " << spot.x << "," << spot.y;
 
     // Taken down again, the spot is bare felt as before.
-    bob.Send("~7773\t" + std::to_string(pass) + "\t0\t0\t0\t");
-    ASSERT_FALSE(bob.Await("~7773\t" + std::to_string(pass) + "\t0\t").empty());
+    bob.Send(Msg(OnlineMsg::Bet, "3\t") + std::to_string(pass) + "\t0\t0\t0\t");
+    ASSERT_FALSE(bob.Await(Msg(OnlineMsg::Bet, "3\t") + std::to_string(pass) + "\t0\t").empty());
     const QImage cleared = table->picTable->grab().toImage();
     EXPECT_EQ(ChangedAround(before, cleared, spot), 0);
 
@@ -261,13 +261,14 @@ TEST(ClientTable, TheHostsBetsAreDrawnOnTheClientsTable) {
     OnlineRole = 3;
     sockets.state[kTableSocket] = kSocketConnected;
     OnSocketConnected(kTableSocket);
-    sockets.Deliver(kTableSocket, "~006Bob\t4\t");
-    sockets.Deliver(kTableSocket, "~8886\tAnn\t500\t");
+    sockets.Deliver(kTableSocket, Msg(OnlineMsg::NameAccepted, "Bob\t4\t"));
+    sockets.Deliver(kTableSocket, Msg(OnlineMsg::Player, "6\tAnn\t500\t"));
     ASSERT_EQ(PlayerName[6], "Ann");
     const std::int32_t field = K(BetKind::Field);
     const PixelPoint spot = CurrentView().Map(ChipPosX[6][field], ChipPosY[6][field]);
     const QImage before = table->picTable->grab().toImage();
-    sockets.Deliver(kTableSocket, "~7776\t" + std::to_string(field) + "\t25\t0\t0\t");
+    sockets.Deliver(kTableSocket,
+                    Msg(OnlineMsg::Bet, "6\t") + std::to_string(field) + "\t25\t0\t0\t");
     ASSERT_EQ(Bets[6][field], Money::Units(25));
     EXPECT_GT(ChangedAround(before, table->picTable->grab().toImage(), spot), 60);
 

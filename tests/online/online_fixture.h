@@ -88,11 +88,11 @@ class HostedTable : public ::testing::Test {
     // A client through the whole admission to seat `seat` with a buy-in of 500.
     void SeatClient(std::int32_t socket, const std::string& name, std::int32_t seat) {
         sockets.Accept(socket);
-        sockets.Deliver(socket, "~001");
-        sockets.Deliver(socket, "~004" + name);
-        sockets.Deliver(socket, "~990");
-        sockets.Deliver(socket, "~008" + std::to_string(seat));
-        sockets.Deliver(socket, "~009500");
+        sockets.Deliver(socket, Msg(OnlineMsg::Hello));
+        sockets.Deliver(socket, Msg(OnlineMsg::Welcome) + name);
+        sockets.Deliver(socket, Msg(OnlineMsg::WantToPlay));
+        sockets.Deliver(socket, Msg(OnlineMsg::TableSpot) + std::to_string(seat));
+        sockets.Deliver(socket, Msg(OnlineMsg::BuyIn, "500"));
         ASSERT_EQ(PlayerName[seat], name) << ::testing::PrintToString(sockets.sent[socket]);
     }
 

@@ -14,12 +14,14 @@ TEST(Frames, AreCutWhateverTheReadsAreAndABrokenLengthStopsTheConnection) {
         bool broken;
     };
     const Case cases[] = {
-        {{"0008~00", "1"}, {"~001"}, false},                // split across reads
-        {{"0008~0010009~PING"}, {"~001", "~PING"}, false},  // two in one read
-        {{"0004"}, {""}, false},                            // an empty message
-        {{"0003abc"}, {}, true},                            // shorter than its own field
-        {{"00x7~001"}, {}, true},                           // not four digits
-        {{"0010hello"}, {}, false},                         // not all there yet
+        {{"0008~00", "1"}, {Msg(OnlineMsg::Hello)}, false},  // split across reads
+        {{std::string("0008") + Msg(OnlineMsg::Hello, "0009") + Msg(OnlineMsg::Ping)},
+         {Msg(OnlineMsg::Hello), Msg(OnlineMsg::Ping)},
+         false},                                                    // two in one read
+        {{"0004"}, {""}, false},                                    // an empty message
+        {{"0003abc"}, {}, true},                                    // shorter than its own field
+        {{std::string("00x7") + Msg(OnlineMsg::Hello)}, {}, true},  // not four digits
+        {{"0010hello"}, {}, false},                                 // not all there yet
         {{"0010hello", "!0004"}, {"hello!", ""}, false},
     };
     for (const auto& c : cases) {
@@ -45,7 +47,7 @@ TEST(Frames, AreCutWhateverTheReadsAreAndABrokenLengthStopsTheConnection) {
 }
 
 TEST(Frames, RefuseWhatCannotBeFramedOrLeftUnread) {
-    EXPECT_EQ(*BuildFrame("~001"), "0008~001");
+    EXPECT_EQ(*BuildFrame(Msg(OnlineMsg::Hello)), std::string("0008") + Msg(OnlineMsg::Hello));
     EXPECT_TRUE(BuildFrame(std::string(kMaxMessage, 'x')));
     EXPECT_FALSE(BuildFrame(std::string(kMaxMessage + 1, 'x')));
     FrameCutter cutter;
@@ -90,15 +92,19 @@ TEST(WireNumbers, AreWrittenPlainAndReadStrictly) {
 
 TEST(WireRecords, AreCountedNotSearched) {
     // A name holding the code is only text.
-    const auto r = Records("~8881\tBob~888\t100\t~8882\tAnn\t50\t", "~888", 3);
+    const auto r = Records(Msg(OnlineMsg::Player, "1\tBob") + Msg(OnlineMsg::Player, "\t100\t") +
+                               Msg(OnlineMsg::Player, "2\tAnn\t50\t"),
+                           Msg(OnlineMsg::Player), 3);
     ASSERT_TRUE(r);
     ASSERT_EQ(r->size(), 2u);
-    EXPECT_EQ((*r)[0][1], "Bob~888");
+    EXPECT_EQ((*r)[0][1], std::string("Bob") + Msg(OnlineMsg::Player));
     EXPECT_EQ((*r)[1][1], "Ann");
-    for (const char* bad :
-         {"~8881\tBob\t100", "~8881\tBob\t100\tjunk", "~888", "~7771\t2\t3\t", ""})
-        EXPECT_FALSE(Records(bad, "~888", 3)) << bad;
-    EXPECT_EQ(Record("~889", {"1", "0", "1"}), "~8891\t0\t1\t");
+    for (const std::string& bad :
+         {Msg(OnlineMsg::Player, "1\tBob\t100"), Msg(OnlineMsg::Player, "1\tBob\t100\tjunk"),
+          Msg(OnlineMsg::Player), Msg(OnlineMsg::Bet, "1\t2\t3\t"), std::string()})
+        EXPECT_FALSE(Records(bad, Msg(OnlineMsg::Player), 3)) << bad;
+    EXPECT_EQ(Record(Msg(OnlineMsg::ShooterSeats), {"1", "0", "1"}),
+              Msg(OnlineMsg::ShooterSeats, "1\t0\t1\t"));
 }
 
 TEST(Digest, MatchesTheStandardVectors) {

@@ -141,7 +141,7 @@ TEST(Loopback, AClientIsAdmittedAndSeatedOverRealSockets) {
     QTcpSocket raw;
     raw.connectToHost("127.0.0.1", port);
     ASSERT_TRUE(raw.waitForConnected(5000));
-    raw.write(std::string("zzzz") + Msg(OnlineMsg::Hello));
+    raw.write((std::string("zzzz") + Msg(OnlineMsg::Hello)).c_str());
     raw.flush();
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return raw.state() != QAbstractSocket::ConnectedState; }, 5000));

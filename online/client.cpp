@@ -481,6 +481,8 @@ void Countdown(const Received& m) {
     CountdownStart = CountdownLeft = static_cast<std::int32_t>(*n);
     CountdownTicking = true;
     ShowOnlineBetStatus();
+    // The window's one-second timer, which runs the countdown shown, starts now.
+    RefreshOnlineWindow();
 }
 void BetsClosedOrOpen(const Received& m) {
     if (OnlineState < 4) return;

@@ -17,6 +17,7 @@
 #include "game/window_helpers_qt.h"
 #include "online/frmOnline.h"
 #include "online/frm_online.h"
+#include "online/messages.h"
 #include "online/session.h"
 #include "online/state.h"
 #include "online/wire.h"
@@ -57,7 +58,7 @@ TEST(ClientWindow, ComesBackToItsPlaceSaysWhenItLostTheTableAndRestoresWithOneBo
     EXPECT_NEAR(w->geometry().width(), kept.width(), 8);
     EXPECT_NEAR(w->geometry().height(), kept.height(), 8);
 
-    const auto frame = *wire::BuildFrame("~006Bob\t4\t");
+    const auto frame = *wire::BuildFrame(Msg(OnlineMsg::NameAccepted, "Bob\t4\t"));
     host->write(frame.data(), static_cast<qint64>(frame.size()));
     ASSERT_TRUE(QTest::qWaitFor([] { return OnlineState == 4; }, 5000));
     ScopedFakeClock clock;

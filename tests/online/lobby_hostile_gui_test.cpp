@@ -13,6 +13,7 @@
 
 #include "lobby_peer.h"
 #include "online/lobby_server.h"
+#include "online/messages.h"
 #include "online/session.h"
 #include "online/wire.h"
 
@@ -30,10 +31,11 @@ std::vector<std::string> Announcement(const std::string& game, std::size_t notes
 
 // The list as an honest client asks for it; nothing when it cannot be read.
 std::optional<std::vector<std::vector<std::string>>> List(Peer& client) {
-    client.Send("~501");
-    const std::string list = client.Await("~516");
-    if (list == "~516") return std::vector<std::vector<std::string>>{};  // no table
-    return wire::Records(list, "~516", kLobbyTableFields);
+    client.Send(Msg(OnlineMsg::TableListRequest));
+    const std::string list = client.Await(Code(OnlineMsg::TableList));
+    if (list == Code(OnlineMsg::TableList))
+        return std::vector<std::vector<std::string>>{};  // no table
+    return wire::Records(list, Code(OnlineMsg::TableList), kLobbyTableFields);
 }
 
 struct Hostile {
@@ -69,7 +71,7 @@ TEST(LobbyHostile, TheHonestTableIsListedBesideEveryAnnouncer) {
             hostile.push_back(std::make_unique<Peer>());
             ASSERT_TRUE(hostile.back()->Connect("127.0.0.1", port, "127.0.0.2"));
             for (std::size_t n = 0; n < c.announcements; ++n)
-                hostile.back()->Send(wire::Record("~555", c.fields(k)));
+                hostile.back()->Send(wire::Record(Code(OnlineMsg::TableAnnounce), c.fields(k)));
         }
         // Every hostile announcement is in before the honest host comes.
         Peer watcher;
@@ -82,7 +84,7 @@ TEST(LobbyHostile, TheHonestTableIsListedBesideEveryAnnouncer) {
             5000));
         Peer host, client;
         ASSERT_TRUE(host.Connect("127.0.0.1", port));
-        host.Send(wire::Record("~555", Announcement("Honest", 100)));
+        host.Send(wire::Record(Code(OnlineMsg::TableAnnounce), Announcement("Honest", 100)));
         ASSERT_TRUE(client.Connect("127.0.0.1", port));
         std::optional<std::vector<std::vector<std::string>>> list;
         ASSERT_TRUE(QTest::qWaitFor(
@@ -118,10 +120,10 @@ TEST(LobbyHostile, ConnectionsThatFinishNoFrameAreClosed) {
     ASSERT_TRUE(silent.Connect("127.0.0.1", port));
     ASSERT_TRUE(dripping.Connect("127.0.0.1", port));
     ASSERT_TRUE(honest.Connect("127.0.0.1", port));
-    honest.Send("~007");
-    ASSERT_FALSE(honest.Await("~007").empty());
+    honest.Send(Msg(OnlineMsg::WelcomeText));
+    ASSERT_FALSE(honest.Await(Code(OnlineMsg::WelcomeText)).empty());
 
-    const std::string frame = *wire::BuildFrame("~501");
+    const std::string frame = *wire::BuildFrame(Msg(OnlineMsg::TableListRequest));
     std::size_t dripped = 0;
     QTimer drip;
     drip.setInterval(1000);

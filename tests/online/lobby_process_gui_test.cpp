@@ -14,6 +14,7 @@
 #include "lobby_peer.h"
 #include "online/frm_online.h"
 #include "online/host.h"
+#include "online/messages.h"
 #include "online/session.h"
 #include "online/state.h"
 #include "online/table_frames.h"
@@ -131,8 +132,9 @@ TEST(LobbyProcess, ARestartedLobbyHearsOfTheTableOnReconnection) {
         << OnlineCaption;
     Peer bob;
     ASSERT_TRUE(bob.Connect("127.0.0.1", lobby_port));
-    bob.Send("~501");
-    const auto records = wire::Records(bob.Await("~516"), "~516", kLobbyTableFields);
+    bob.Send(Msg(OnlineMsg::TableListRequest));
+    const auto records = wire::Records(bob.Await(Code(OnlineMsg::TableList)),
+                                       Code(OnlineMsg::TableList), kLobbyTableFields);
     ASSERT_TRUE(records && records->size() == 1);
     EXPECT_EQ((*records)[0][0], "Comeback Table");
     EXPECT_EQ((*records)[0][3], "Open");

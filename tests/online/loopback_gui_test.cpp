@@ -20,6 +20,7 @@
 #include "online/frmOnline.h"
 #include "online/frm_online.h"
 #include "online/host.h"
+#include "online/messages.h"
 #include "online/senders.h"
 #include "online/session.h"
 #include "online/table_frames.h"
@@ -207,7 +208,7 @@ TEST(Loopback, AClientsBetIsDrawnOnTheHostsTable) {
     GameChanged = false;
 }
 
-// The host's roll command with the online window's own timers: a client hears "~661" and
+// The host's roll command with the online window's own timers: a client hears the countdown and
 // the lockout comes at the delay the host set; the roll the timer then makes for a shooter
 // with no line bet gives the box and opens the bets again.
 TEST(Loopback, TheCountdownLocksOutAtTheHostsDelay) {
@@ -226,17 +227,17 @@ TEST(Loopback, TheCountdownLocksOutAtTheHostsDelay) {
     RollDelay = 2;
     RawPeer bob(static_cast<quint16>(w->SocketsLayer()->ListeningPort()));
     ASSERT_TRUE(bob.Connected());
-    ASSERT_EQ(bob.Await("~001"), "~001");
+    ASSERT_EQ(bob.Await(Msg(OnlineMsg::Hello)), Msg(OnlineMsg::Hello));
 
     Boxes().Expect("A line bet is required to shoot.", MsgResultCode::Ok);
     mnuRollDice_Click();  // F2
-    ASSERT_EQ(bob.Await("~661"), "~6612");
+    ASSERT_EQ(bob.Await(Code(OnlineMsg::Countdown)), Msg(OnlineMsg::Countdown, "2"));
     QElapsedTimer since;
     since.start();
-    ASSERT_EQ(bob.Await("~662"), "~662");
+    ASSERT_EQ(bob.Await(Code(OnlineMsg::LockoutBets)), Msg(OnlineMsg::LockoutBets));
     EXPECT_NEAR(static_cast<double>(since.elapsed()), 2000.0, 600.0);
     // Two seconds later the timer's roll: refused, said, and the bets open again.
-    ASSERT_EQ(bob.Await("~663"), "~663");
+    ASSERT_EQ(bob.Await(Code(OnlineMsg::AcceptBets)), Msg(OnlineMsg::AcceptBets));
     EXPECT_EQ(Boxes().Remaining(), 0u);
     EXPECT_EQ(OnlineState, 4);
     EXPECT_EQ(SessionRollCount(), 0);

@@ -124,7 +124,15 @@ void AskName(std::int32_t socket) {
     }
 }
 
-void AskPassword(std::int32_t socket, const std::string& nonce) {
+// The challenge is the nonce and the table's salt: the answer proves the password's
+// verifier under that salt without the password travelling.
+void AskPassword(std::int32_t socket, const std::string& challenge) {
+    const auto tab = challenge.find('\t');
+    const std::string nonce = challenge.substr(0, tab);
+    const std::string salt =
+        tab == std::string::npos
+            ? ""
+            : challenge.substr(tab + 1, challenge.find('\t', tab + 1) - tab - 1);
     std::string text = "Welcome to " + OnlineGameName + "\r\r";
     const std::string host = TrimBlanks(OnlineHostName);
     if (!host.empty() && LowerCase(host) != "host") text += "Hosted by " + host + "\r\r";
@@ -138,7 +146,9 @@ void AskPassword(std::int32_t socket, const std::string& nonce) {
         LeaveTable();
         return;
     }
-    SendMsg(socket, Code(OnlineMsg::Password) + digest::HmacSha256Hex(TrimBlanks(MsgInput), nonce));
+    SendMsg(socket,
+            Code(OnlineMsg::Password) +
+                digest::HmacSha256Hex(digest::PasswordVerifier(TrimBlanks(MsgInput), salt), nonce));
 }
 
 void ClearTable() {
@@ -787,8 +797,18 @@ void ProcessMsgFromHost(std::int32_t clientsocket, const std::string& msg) {
     if (clientsocket != kTableSocket) return;
     if (code.empty()) {
         if (OnlineState >= 3 && msg.size() <= 4 * kMaxChatLine) {
-            AddText2Chat(msg);
-            if (NameAlert && !SoundOff && ChatNamesMe(msg)) {
+            // Shown as the host's own lines are: no control characters, no blank lines.
+            const auto mark = msg.find('\x01');
+            std::string line =
+                CleanChatText(mark == std::string::npos ? msg : msg.substr(mark + 1));
+            if (line.empty()) return;
+            if (mark != std::string::npos) {
+                std::string speaker = CleanChatText(msg.substr(0, mark));
+                std::erase_if(speaker, [](char c) { return c == '\r' || c == '\n'; });
+                line = ChatLine(TrimBlanks(speaker), line);
+            }
+            AddText2Chat(line);
+            if (NameAlert && !SoundOff && ChatNamesMe(line)) {
                 PlaySound(std::string(), platform::kSoundPurge);
                 PlaySound(AppPath + "DING.WIN", platform::kSoundAsync | platform::kSoundNoDefault);
             }

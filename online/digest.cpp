@@ -49,4 +49,13 @@ std::string Nonce() {
     return Hex(bytes, sizeof bytes);
 }
 
+std::string PasswordVerifier(std::string_view password, std::string_view salt) {
+    return HmacSha256Hex(password, salt);
+}
+
+bool IsVerifier(std::string_view text) {
+    return text.size() == 64 &&
+           text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
 }  // namespace marlowen::digest

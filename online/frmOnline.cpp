@@ -140,9 +140,11 @@ frmOnline::frmOnline(QWidget* owner) : QWidget(owner, Qt::Window) {
     picChat->setObjectName("picChat");
     picChat->setReadOnly(true);
     top->addWidget(picChat, 3);
-    txtChatOut = new QLineEdit(this);
+    txtChatOut = new QPlainTextEdit(this);
     txtChatOut->setObjectName("txtChatOut");
-    txtChatOut->setMaxLength(static_cast<int>(kMaxChatLine));
+    txtChatOut->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtChatOut->setTabChangesFocus(true);
+    txtChatOut->installEventFilter(this);
     top->addWidget(txtChatOut);
     outer->addWidget(picHostSettings, 2);
     BuildMenus();
@@ -155,10 +157,14 @@ frmOnline::frmOnline(QWidget* owner) : QWidget(owner, Qt::Window) {
     connect(cmdJoin, &QPushButton::clicked, this, [this] { cmdJoin_Click(); });
     connect(cmdPlay, &QPushButton::clicked, this, [] { mnuPlay_Click(); });
     connect(picTables, &QListWidget::itemActivated, this, [this] { JoinSelected(); });
-    connect(txtChatOut, &QLineEdit::returnPressed, this, [this] {
-        const std::string text = txtChatOut->text().toStdString();
-        txtChatOut->clear();
-        SendChatLine(text);
+    connect(txtChatOut, &QPlainTextEdit::textChanged, this, [this] {
+        // No longer than a line the host passes on.
+        if (txtChatOut->toPlainText().toUtf8().size() <= static_cast<qsizetype>(kMaxChatLine))
+            return;
+        QString t = txtChatOut->toPlainText();
+        while (t.toUtf8().size() > static_cast<qsizetype>(kMaxChatLine)) t.chop(1);
+        txtChatOut->setPlainText(t);
+        txtChatOut->moveCursor(QTextCursor::End);
     });
     connect(cmdYesAgree, &QPushButton::clicked, this, [this] {
         SendMsg(kLobbySocket, Msg(OnlineMsg::TermsAnswer, "-1"));
@@ -182,6 +188,8 @@ frmOnline::frmOnline(QWidget* owner) : QWidget(owner, Qt::Window) {
     });
     tmrOnline.setInterval(30000);
     connect(&tmrOnline, &QTimer::timeout, this, [] { OnlineTimerTick(); });
+    tmrAdmission.setInterval(1000);
+    connect(&tmrAdmission, &QTimer::timeout, this, [] { AdmissionTick(); });
 
     sockets_ = std::make_unique<platform::QtSocketLayer>();
     InstallSocketLayer(sockets_.get());
@@ -199,6 +207,7 @@ frmOnline::frmOnline(QWidget* owner) : QWidget(owner, Qt::Window) {
     PlaceAtKeptPlace();
     RegisterForm();
     tmrOnline.start();
+    tmrAdmission.start();
     Refresh();
     Connect2LobbyStartingIt();
 }
@@ -403,14 +412,10 @@ void frmOnline::BuildHostPanel(QWidget* panel) {
     chkAllowNewClientsToChat = new QCheckBox("Allow new clients to chat", panel);
     chkAllowNewPlayersToAutobet = new QCheckBox("Allow new players to auto-bet", panel);
     chkColorScheme = new QCheckBox("All clients use host's color scheme", panel);
-    for (QCheckBox* c : {chkAllowNewClientsToChat, chkAllowNewPlayersToAutobet, chkColorScheme})
-        grid->addWidget(c, row++, 0, 1, 4);
-    grid->addWidget(label("Notes"), row++, 0);
     txtNotes = new QPlainTextEdit(panel);
     txtNotes->setObjectName("txtNotes");
     txtNotes->setMaximumHeight(60);
     txtNotes->installEventFilter(this);
-    grid->addWidget(txtNotes, row++, 0, 1, 4);
     picClients = new QTreeWidget(panel);
     picClients->setObjectName("picClients");
     picClients->setHeaderLabels({"Spot", "Name", "Time", "Chat", "Autobet"});
@@ -419,7 +424,18 @@ void frmOnline::BuildHostPanel(QWidget* panel) {
     picClients->setContextMenuPolicy(Qt::CustomContextMenu);
     picClients->installEventFilter(this);
     picClients->viewport()->installEventFilter(this);
-    grid->addWidget(picClients, row++, 0, 1, 4);
+    // The client list runs from below the settings to the panel's bottom; the check boxes
+    // and the notes stand at its right.
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(picClients, 1);
+    auto* side = new QVBoxLayout;
+    for (QCheckBox* c : {chkAllowNewClientsToChat, chkAllowNewPlayersToAutobet, chkColorScheme})
+        side->addWidget(c);
+    side->addWidget(label("Notes"));
+    side->addWidget(txtNotes);
+    side->addStretch(1);
+    lower->addLayout(side);
+    grid->addLayout(lower, row++, 0, 1, 4);
     grid->setRowStretch(row - 1, 1);
 }
 
@@ -516,6 +532,20 @@ bool frmOnline::eventFilter(QObject* watched, QEvent* event) {
             NotesApplied(txtNotes->toPlainText().toStdString(), SettingEdited);
             SettingEdited = false;
             if (enter) return true;
+        }
+    }
+    if (watched == txtChatOut && event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            // Shift+Enter breaks the line (not in an empty box); Enter sends.
+            if (k->modifiers() & Qt::ShiftModifier) {
+                if (!txtChatOut->toPlainText().isEmpty()) txtChatOut->insertPlainText("\n");
+                return true;
+            }
+            const std::string text = txtChatOut->toPlainText().toStdString();
+            txtChatOut->clear();
+            SendChatLine(text);
+            return true;
         }
     }
     if (watched == picClients && event->type() == QEvent::KeyPress) {
@@ -697,6 +727,7 @@ void frmOnline::ApplyChatFont() {
     f.setItalic(ChatFontItalic);
     picChat->setFont(f);
     txtChatOut->setFont(f);
+    txtChatOut->setFixedHeight(QFontMetrics(f).lineSpacing() * 3 + 12);  // three lines
     PaintChat();
 }
 
@@ -840,8 +871,9 @@ void frmOnline::PaintChat() {
         const auto mark = line.find('\x01');
         const QString name =
             Q(mark == std::string::npos ? "" : line.substr(0, mark)).toHtmlEscaped();
-        const QString text =
-            Q(mark == std::string::npos ? line : line.substr(mark + 1)).toHtmlEscaped();
+        const QString text = Q(mark == std::string::npos ? line : line.substr(mark + 1))
+                                 .toHtmlEscaped()
+                                 .replace("\r\n", "<br>");
         html += "<b>" + name + "</b>" + text + "<br>";
     }
     picChat->setHtml(html);
@@ -891,6 +923,7 @@ void frmOnline::closeEvent(QCloseEvent* event) {
     }
     tmrCountdown.stop();
     tmrOnline.stop();
+    tmrAdmission.stop();
     OnlineWindowOpen = false;
     GameChanged = true;
     UnregisterForm();

@@ -56,7 +56,7 @@ class frmOnline final : public QWidget, public FormEntry {
     QPushButton* cmdPlay = nullptr;
     QListWidget* picTables = nullptr;
     QTextEdit* picChat = nullptr;
-    QLineEdit* txtChatOut = nullptr;
+    QPlainTextEdit* txtChatOut = nullptr;  // Enter sends, Shift+Enter breaks the line
     QWidget* picHostSettings = nullptr;
     QLineEdit* txtGameName = nullptr;
     QLineEdit* txtHostName = nullptr;
@@ -127,6 +127,7 @@ class frmOnline final : public QWidget, public FormEntry {
     std::unique_ptr<platform::QtSocketLayer> sockets_;
     QTimer tmrCountdown;
     QTimer tmrOnline;
+    QTimer tmrAdmission;  // every second while hosting: connections still being admitted
     std::unique_ptr<QLockFile> lock_;
 };
 

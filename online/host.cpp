@@ -50,6 +50,35 @@ void CloseSocket(std::int32_t socket) {
     if (socket > 0 && Sockets() != nullptr) Sockets()->Close(socket);
 }
 
+// A connection not admitted yet that has had its time: no whole frame within the first
+// seconds, or no admission within the minute.
+bool Overdue(const OnlineClientRecord& r, std::uint32_t now) {
+    if (r.Admitted) return false;
+    return now - r.ConnectedAt >= kAdmissionMs ||
+           (!r.FrameSeen && now - r.ConnectedAt >= kFirstFrameMs);
+}
+
+// Makes room for one more connection waiting for admission: the oldest that has sent
+// nothing whole goes first, else the oldest.
+void DropOldestPending() {
+    std::size_t oldest = 0;
+    for (std::size_t i = 9; i < OnlineClients.size(); ++i) {
+        const auto& r = OnlineClients[i];
+        if (r.Admitted) continue;
+        if (oldest == 0) {
+            oldest = i;
+            continue;
+        }
+        const auto& o = OnlineClients[oldest];
+        if ((!r.FrameSeen && o.FrameSeen) ||
+            (r.FrameSeen == o.FrameSeen && r.ConnectedAt - o.ConnectedAt >= 0x80000000u))
+            oldest = i;
+    }
+    if (oldest == 0) return;
+    CloseSocket(OnlineClients[oldest].Socket);
+    OnlineClients.erase(OnlineClients.begin() + static_cast<std::ptrdiff_t>(oldest));
+}
+
 }  // namespace
 
 std::int32_t SessionRollCount() {
@@ -70,18 +99,26 @@ std::int32_t ClientIndexBySocket(std::int32_t socket) {
 
 void AddClientToList(std::int32_t socket) {
     PollClients();
-    // The table's total: players, wait list and observers.
-    const auto total = static_cast<std::int32_t>(OnlineClients.size()) - 9;
-    std::int32_t seated = 0;
+    // The table's total: players, wait list and observers; connections still being
+    // admitted are counted apart.
+    std::int32_t seated = 0, admitted = 0;
+    std::size_t pending = 0;
     for (std::size_t i = 1; i <= 8; ++i)
         if (OnlineClients[i].Socket > 0) ++seated;
-    if (seated + total >= MaxPlayers + MaxWaitList + MaxObservers) {
+    for (std::size_t i = 9; i < OnlineClients.size(); ++i) {
+        if (OnlineClients[i].Admitted)
+            ++admitted;
+        else
+            ++pending;
+    }
+    if (seated + admitted >= MaxPlayers + MaxWaitList + MaxObservers) {
         // The frame goes out before the close.
         const auto frame = wire::BuildFrame(Code(OnlineMsg::TableFull));
         if (Sockets() != nullptr && frame) Sockets()->Send(socket, *frame);
         CloseSocket(socket);
         return;
     }
+    if (pending >= kMaxPendingClients) DropOldestPending();
     OnlineClientRecord r;
     r.Kind = 'O';
     r.Name = "New client";
@@ -91,6 +128,8 @@ void AddClientToList(std::int32_t socket) {
     r.Address = Sockets() != nullptr ? Sockets()->RemoteAddress(socket) : "";
     r.Socket = socket;
     r.ConnectedAt = timeGetTime();
+    r.ChatAllowance = kChatBurst;
+    r.ChatCheckedAt = r.ConnectedAt;
     OnlineClients.push_back(r);
     PollClients();
     SendMsg(socket, Code(OnlineMsg::Hello));
@@ -133,8 +172,7 @@ void PollClients() {
     const std::uint32_t now = timeGetTime();
     for (std::size_t i = 9; i < OnlineClients.size();) {
         auto& r = OnlineClients[i];
-        const bool stale = !r.Admitted && now - r.ConnectedAt >= kAdmissionMs;
-        if (Connected(r.Socket) && !stale) {
+        if (Connected(r.Socket) && !Overdue(r, now)) {
             ++k;
             if (r.Kind == 'W') ++w;
             ++i;
@@ -177,6 +215,18 @@ void PollClients() {
     }
     RefreshOnlineWindow();
     g_poll_busy = false;
+}
+
+void AdmissionTick() {
+    if (OnlineRole != 1) return;
+    const std::uint32_t now = timeGetTime();
+    for (std::size_t i = 9; i < OnlineClients.size(); ++i) {
+        if (Overdue(OnlineClients[i], now)) {
+            PollClients();
+            break;
+        }
+    }
+    SendHeldChallenges();
 }
 
 void MoveClient2Player(std::int32_t socket, std::int32_t seat) {

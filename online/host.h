@@ -44,8 +44,35 @@ void ClientConnected(std::int32_t index);
 // A host's connection is up: the lobby's (again) hears of the table at once.
 void HostConnected(std::int32_t index);
 
-// Seconds a connection may stay unadmitted before it is closed.
+// Milliseconds a connection may stay unadmitted before it is closed.
 inline constexpr std::uint32_t kAdmissionMs = 60000;
+// Connections not admitted yet do not take a player's place: at most this many wait at
+// once (a new one pushes out the oldest, a silent one first), and one that has sent no
+// whole frame after kFirstFrameMs is closed.
+inline constexpr std::size_t kMaxPendingClients = 8;
+inline constexpr std::uint32_t kFirstFrameMs = 5000;
+// Wrong password answers a connection may give before it is closed; the next challenge to
+// its address then waits, first kFirstPasswordDelayMs, doubling each time, at most
+// kMaxPasswordDelayMs.
+inline constexpr std::int32_t kPasswordTries = 3;
+inline constexpr std::uint32_t kFirstPasswordDelayMs = 2000;
+inline constexpr std::uint32_t kMaxPasswordDelayMs = 32000;
+// A client's chat: lines it may send in one burst, then one more every kChatLineMs.
+inline constexpr double kChatBurst = 5;
+inline constexpr std::uint32_t kChatLineMs = 2000;
+
+// Every second while hosting: closes the connections past their admission times and sends
+// the password challenges that were held back.
+void AdmissionTick();
+void SendHeldChallenges();
+// The table's password as clients prove it: whether one is set; the password an acting
+// host set (a salt and the verifier made from it, see digest::PasswordVerifier), which the
+// host's own box then no longer shows; forgetting it when the host types its own.
+bool TableHasPassword();
+bool SetTablePasswordKey(const std::string& salt, const std::string& verifier);
+void ForgetTablePasswordKey();
+// Forgets the host's admission state: password keys and penalties (part of ResetOnlineState).
+void ResetHostAdmission();
 // Characters of a chat line that the host relays.
 inline constexpr std::size_t kMaxChatLine = 2000;
 

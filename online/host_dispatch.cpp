@@ -2,6 +2,7 @@
 // acts only for its own seat, admission cannot be skipped, and the acting host's
 // commands come only from the acting host.
 #include <algorithm>
+#include <map>
 
 #include "autoplay/state.h"
 #include "base/constants.h"
@@ -25,6 +26,7 @@
 #include "online/table_frames.h"
 #include "online/transport.h"
 #include "online/wire.h"
+#include "platform/clock.h"
 #include "table/draw/bet_drawing.h"
 #include "table/draw/draw.h"
 #include "ui/message.h"
@@ -49,6 +51,85 @@ std::string Password() {
     return TrimBlanks(TablePassword);
 }
 
+// What clients prove they know: the verifier of the host's own password under this
+// table's salt, or the one an acting host gave (the host then does not know the password).
+struct PasswordKey {
+    std::string salt, verifier;  // no verifier: no password
+};
+std::string g_salt;
+bool g_remote_key = false;
+PasswordKey g_key;
+
+PasswordKey CurrentKey() {
+    if (g_remote_key) return g_key;
+    if (g_salt.empty()) g_salt = digest::Nonce();
+    return {g_salt, Password().empty() ? "" : digest::PasswordVerifier(Password(), g_salt)};
+}
+
+// Addresses whose connection gave too many wrong answers: the delay of their next
+// challenge and when it ends. Kept small: the longest-ended go first.
+struct Penalty {
+    std::uint32_t delay = 0, until = 0;
+};
+std::map<std::string, Penalty> g_penalties;
+constexpr std::size_t kMaxPenalties = 256;
+
+bool Before(std::uint32_t a, std::uint32_t b) {
+    return static_cast<std::int32_t>(a - b) < 0;
+}
+
+void Penalise(const std::string& address) {
+    const std::uint32_t now = timeGetTime();
+    if (g_penalties.size() >= kMaxPenalties && g_penalties.count(address) == 0) {
+        auto oldest = g_penalties.begin();
+        for (auto it = g_penalties.begin(); it != g_penalties.end(); ++it)
+            if (Before(it->second.until, oldest->second.until)) oldest = it;
+        g_penalties.erase(oldest);
+    }
+    Penalty& p = g_penalties[address];
+    p.delay = p.delay == 0 ? kFirstPasswordDelayMs : std::min(2 * p.delay, kMaxPasswordDelayMs);
+    p.until = now + p.delay;
+    if (p.until == 0) p.until = 1;
+}
+
+// A refusal that fits its frame: the text is cut short when it would not.
+void Refuse(std::int32_t socket, OnlineMsg code, std::string text) {
+    const std::size_t room = wire::kMaxMessage - 4;
+    if (wire::ToWire(text).size() > room) {
+        text = text.substr(0, room / 2);
+        while (wire::ToWire(text).size() > room) text.resize(text.size() / 2);
+    }
+    SendMsg(socket, Msg(code, text));
+}
+
+// The name as a refusal quotes it: a long one shortened.
+std::string Quoted(const std::string& name) {
+    constexpr std::size_t kShown = 24;
+    return name.size() <= kShown ? name : name.substr(0, kShown) + "...";
+}
+
+// Whether a client's chat line keeps to a typing pace; the first line past it tells the
+// client that its lines are not all passed on.
+bool ChatPaceAllows(OnlineClientRecord& r) {
+    const std::uint32_t now = timeGetTime();
+    r.ChatAllowance =
+        std::min(kChatBurst, r.ChatAllowance + static_cast<double>(now - r.ChatCheckedAt) /
+                                                   static_cast<double>(kChatLineMs));
+    r.ChatCheckedAt = now;
+    if (r.ChatAllowance >= 1) {
+        r.ChatAllowance -= 1;
+        r.ChatDropNoticed = false;
+        return true;
+    }
+    if (!r.ChatDropNoticed) {
+        r.ChatDropNoticed = true;
+        SendMsg(r.Socket, ChatLine(HostSpeaker(),
+                                   "Your chat lines come faster than anyone can "
+                                   "read them: some were not passed on."));
+    }
+    return false;
+}
+
 void AfterPassword(std::int32_t socket, OnlineClientRecord& r) {
     r.PasswordPassed = true;
     SyncClient(socket, true);
@@ -58,17 +139,25 @@ void AfterPassword(std::int32_t socket, OnlineClientRecord& r) {
 void AskPassword(std::int32_t socket, OnlineClientRecord& r, bool wrong) {
     r.Nonce = digest::Nonce();
     SendMsg(socket, Code(OnlineMsg::Password) + std::string(wrong ? "Wrong password.\r\r" : "") +
-                        "\t" + r.Nonce);
+                        "\t" + r.Nonce + "\t" + CurrentKey().salt);
 }
 
 void CheckName(std::int32_t socket, std::int32_t index, const std::string& typed) {
     auto& r = OnlineClients[static_cast<std::size_t>(index)];
     const std::string name = TrimBlanks(typed);
-    if (!wire::FieldSafe(name) || CheckPlayerName(name) == 0) {
-        SendMsg(socket, Code(OnlineMsg::NameRejected) +
-                            (wire::FieldSafe(name)
-                                 ? MsgText
-                                 : std::string("Names cannot hold tabs or line breaks.")));
+    if (!wire::FieldSafe(name)) {
+        Refuse(socket, OnlineMsg::NameRejected, "Names cannot hold tabs or line breaks.");
+        return;
+    }
+    if (CheckPlayerName(name) == 0) {
+        // The check's answer quotes the name: a long one is quoted shortened.
+        std::string text = MsgText;
+        const std::string shown = Quoted(name);
+        if (shown != name)
+            for (auto at = text.find(name); at != std::string::npos;
+                 at = text.find(name, at + shown.size()))
+                text.replace(at, name.size(), shown);
+        Refuse(socket, OnlineMsg::NameRejected, text);
         return;
     }
     for (std::size_t i = 1; i < OnlineClients.size(); ++i) {
@@ -316,8 +405,10 @@ void TableNamesCommand(const Received& m) {
     const auto f = wire::Fields(m.msg, Code(m.id), 2);
     if (f) ApplyTableNames((*f)[0], (*f)[1]);
 }
+// The acting host's new password, as a salt and its verifier (both empty: none).
 void PasswordCommand(const Received& m) {
-    PasswordChanged(m.rest);
+    const auto f = wire::Fields(m.msg, Code(m.id), 2);
+    if (f && SetTablePasswordKey((*f)[0], (*f)[1])) RefreshOnlineWindow();
 }
 void LimitsCommand(const Received& m) {
     const auto f = wire::Fields(m.msg, Code(m.id), 3);
@@ -440,20 +531,39 @@ constexpr auto kFromActingHost = ActingHandlers();
 
 // Admission: hello, password, name. Nothing else counts before it is done.
 void Hello(const Received& m) {
-    if (m.r.Admitted || m.r.PasswordPassed) return;
+    if (m.r.Admitted || m.r.PasswordPassed || m.r.ChallengeDue != 0) return;
     SendMsg(m.socket, wire::Record(Code(OnlineMsg::TableInfo), {OnlineGameName, OnlineHostName}));
-    if (!Password().empty())
-        AskPassword(m.socket, m.r, false);
-    else
+    if (!TableHasPassword()) {
         AfterPassword(m.socket, m.r);
+        return;
+    }
+    // An address that gave too many wrong answers waits for its next challenge.
+    const auto p = g_penalties.find(m.r.Address);
+    if (p != g_penalties.end() && Before(timeGetTime(), p->second.until)) {
+        m.r.Nonce.clear();
+        m.r.ChallengeDue = p->second.until;
+        return;
+    }
+    AskPassword(m.socket, m.r, false);
 }
 void PasswordAnswer(const Received& m) {
     if (m.r.PasswordPassed || m.r.Nonce.empty()) return;
-    const std::string expected = digest::HmacSha256Hex(Password(), m.r.Nonce);
-    if (m.rest == expected)
+    const std::string expected = digest::HmacSha256Hex(CurrentKey().verifier, m.r.Nonce);
+    if (m.rest == expected) {
+        g_penalties.erase(m.r.Address);
         AfterPassword(m.socket, m.r);
-    else
+        return;
+    }
+    if (++m.r.WrongAnswers < kPasswordTries) {
         AskPassword(m.socket, m.r, true);
+        return;
+    }
+    // Guessing ends here: the connection closes, and the address waits for its next try.
+    m.r.Nonce.clear();
+    Penalise(m.r.Address);
+    SendMsg(m.socket, ChatLine(HostSpeaker(), "Too many wrong passwords. Please try again later."));
+    if (Sockets() != nullptr) Sockets()->Close(m.socket);
+    PollClients();
 }
 void NameAnswer(const Received& m) {
     if (m.r.PasswordPassed && !m.r.Admitted) CheckName(m.socket, m.index, m.rest);
@@ -593,6 +703,7 @@ void ProcessMsgFromClient(std::int32_t clientsocket, const std::string& msg) {
     const std::int32_t index = ClientIndexBySocket(clientsocket);
     if (index == 0) return;  // the lobby's messages and strangers' are not the table's
     auto& r = OnlineClients[static_cast<std::size_t>(index)];
+    r.FrameSeen = true;
 
     if (r.LastRollAck == -1) {
         const std::int32_t count = SessionRollCount();
@@ -620,9 +731,9 @@ void ProcessMsgFromClient(std::int32_t clientsocket, const std::string& msg) {
         if (!r.Admitted || !r.ChatAllowed) return;
         const auto mark = msg.find('\x01');
         if (mark == std::string::npos) return;
-        const std::string text = msg.substr(mark + 1);
+        const std::string text = CleanChatText(msg.substr(mark + 1));
         if (text.empty() || text.size() > kMaxChatLine ||
-            text.rfind("PRIVATE_MESSAGE_FROM_HOST", 0) == 0 || !wire::FieldSafe(text))
+            text.rfind("PRIVATE_MESSAGE_FROM_HOST", 0) == 0 || !ChatPaceAllows(r))
             return;
         const std::string line = ChatLine(TrimBlanks(r.Name), text);
         SendMsg(-1, line);
@@ -645,6 +756,44 @@ void ProcessMsgFromClient(std::int32_t clientsocket, const std::string& msg) {
         return;
     }
     if (r.Admitted && kAdmitted[i] != nullptr) kAdmitted[i](m);
+}
+
+void SendHeldChallenges() {
+    const std::uint32_t now = timeGetTime();
+    for (std::size_t i = 9; i < OnlineClients.size(); ++i) {
+        auto& r = OnlineClients[i];
+        if (r.ChallengeDue == 0 || Before(now, r.ChallengeDue)) continue;
+        r.ChallengeDue = 0;
+        AskPassword(r.Socket, r, false);
+    }
+}
+
+bool TableHasPassword() {
+    return !CurrentKey().verifier.empty();
+}
+
+bool SetTablePasswordKey(const std::string& salt, const std::string& verifier) {
+    const bool none = salt.empty() && verifier.empty();
+    if (!none && (salt.empty() || salt.size() > 64 || !wire::FieldSafe(salt) ||
+                  !digest::IsVerifier(verifier)))
+        return false;
+    g_remote_key = true;
+    g_key = {salt, verifier};
+    // The host's box held the old password; the new one only its verifier stands for.
+    TablePassword.clear();
+    SendTable2Central();
+    return true;
+}
+
+void ForgetTablePasswordKey() {
+    g_remote_key = false;
+    g_key = {};
+}
+
+void ResetHostAdmission() {
+    ForgetTablePasswordKey();
+    g_salt.clear();
+    g_penalties.clear();
 }
 
 bool WaitCountAllows() {

@@ -8,6 +8,7 @@
 #include "bets/state.h"
 #include "game/events_log.h"
 #include "game/window_calls.h"
+#include "online/digest.h"
 #include "online/frm_online.h"
 #include "online/host.h"
 #include "online/senders.h"
@@ -118,8 +119,16 @@ void ApplyTableNames(const std::string& game, const std::string& host) {
 
 void PasswordChanged(const std::string& text) {
     if (!wire::FieldSafe(text) || text.size() > 40) return;
+    // A password typed here replaces one an acting host set.
+    if (text != TablePassword) ForgetTablePasswordKey();
     TablePassword = text;
-    if (PanelOnActingHost()) SendMsg(kTableSocket, Code(OnlineMsg::TablePassword) + text);
+    if (!PanelOnActingHost()) return;
+    // The host learns only a salt and the verifier made from it, never the password.
+    const std::string password = TrimBlanks(text);
+    const std::string salt = password.empty() ? "" : digest::Nonce();
+    SendMsg(kTableSocket,
+            wire::Record(Code(OnlineMsg::TablePassword),
+                         {salt, password.empty() ? "" : digest::PasswordVerifier(password, salt)}));
 }
 
 std::string BuyInBoxText(const std::string& text, bool maximum) {

@@ -130,7 +130,7 @@ void SendTable2Central() {
         Odds(),
         wire::Number(MinBuyIn),
         wire::Number(MaxBuyIn),
-        TrimBlanks(TablePassword).empty() ? "0" : "1"};
+        TableHasPassword() ? "1" : "0"};
     for (std::int32_t s = 1; s <= 8; ++s) f.push_back(open ? PlayerName[s] : "");
     f.push_back(open ? std::to_string(w) : "");
     f.push_back(open ? std::to_string(o) : "");
@@ -310,13 +310,20 @@ void OnlinePlayRequest() {
 }
 
 void SendChatLine(const std::string& typed) {
-    if (typed.empty() || typed.size() > kMaxChatLine || !wire::FieldSafe(typed)) return;
+    std::string text = CleanChatText(typed);
+    if (text.size() > kMaxChatLine) {
+        // Cut where a character starts.
+        std::size_t cut = kMaxChatLine;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        text = CleanChatText(text.substr(0, cut));
+    }
+    if (text.empty()) return;
     if (OnlineRole == 1) {
-        const std::string line = ChatLine(HostSpeaker(), typed);
+        const std::string line = ChatLine(HostSpeaker(), text);
         SendMsg(-1, line);
         AddText2Chat(line);
     } else if (OnlineRole == 3 && OnlineState >= 4) {
-        SendMsg(0, ChatLine(OwnOnlineName, typed));
+        SendMsg(0, ChatLine(OwnOnlineName, text));
     }
 }
 

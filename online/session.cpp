@@ -39,6 +39,38 @@ std::string ChatLine(const std::string& speaker, const std::string& text) {
     return speaker + " " + std::string(1, '\x01') + text;
 }
 
+std::string CleanChatText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t breaks = 0;  // line breaks in a row at the end of `out`
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            if (breaks < 2) out += "\r\n";
+            ++breaks;
+            continue;
+        }
+        if (c < 0x20 || c == 0x7F) continue;
+        // U+0080..U+009F, the second set of control characters, in UTF-8.
+        if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            ++i;
+            continue;
+        }
+        out += static_cast<char>(c);
+        breaks = 0;
+    }
+    while (out.size() >= 2 && out.compare(out.size() - 2, 2, "\r\n") == 0)
+        out.resize(out.size() - 2);
+    std::size_t start = 0;
+    while (start + 1 < out.size() && out.compare(start, 2, "\r\n") == 0) start += 2;
+    out.erase(0, start);
+    return TrimBlanks(out).empty() || out.find_first_not_of(" \r\n") == std::string::npos
+               ? std::string()
+               : out;
+}
+
 std::string HostSpeaker() {
     const std::string name = TrimBlanks(OnlineHostName);
     if (name.empty() || LowerCase(name) == "hostable") return "Host";

@@ -46,6 +46,10 @@ extern bool PlaceAtTable;
 void AddText2Chat(const std::string& line);
 // A chat line as it travels: the speaker, a blank, character 1, the text.
 std::string ChatLine(const std::string& speaker, const std::string& text);
+// A chat text as it is sent, relayed and shown: control characters other than line breaks
+// removed, every line break a carriage return and line feed, none at the end and never
+// more than one empty line in a row; empty when only blanks and line breaks were typed.
+std::string CleanChatText(const std::string& text);
 // The name the host's own lines carry.
 std::string HostSpeaker();
 // The time of day as the chat's notices give it ("3:07 pm").

@@ -1,6 +1,7 @@
 #include "online/state.h"
 
 #include "base/zero_fill.h"
+#include "online/host.h"
 #include "online/session.h"
 
 namespace marlowen {
@@ -65,6 +66,7 @@ void ResetOnlineState() {
     ClientRollCount = 0;
     LockoutStartTime = 0;
     OnlineClients.assign(kSeats, OnlineClientRecord{});
+    ResetHostAdmission();
     OnlineWindowOpen = false;
     CountdownStart = 0;
     CountdownLeft = 0;

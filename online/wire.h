@@ -18,6 +18,8 @@ inline constexpr char kTab = '\t';
 inline constexpr std::size_t kMaxMessage = 9995;
 // Unread bytes a peer may leave waiting before its connection is closed.
 inline constexpr std::size_t kMaxUnread = 64 * 1024;
+// Bytes that may wait to be sent to one peer; a peer that lets more pile up is dropped.
+inline constexpr std::size_t kMaxUnsent = 1024 * 1024;
 
 // The frame for `msg` (already in wire text); nothing when it is too long to frame.
 std::optional<std::string> BuildFrame(std::string_view msg);

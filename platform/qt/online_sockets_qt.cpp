@@ -2,6 +2,9 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include "online/wire.h"
 
 namespace marlowen::platform {
 
@@ -11,6 +14,11 @@ QtSocketLayer::QtSocketLayer() {
 
 QtSocketLayer::~QtSocketLayer() {
     for (auto& [index, socket] : sockets_) {
+        socket->disconnect(this);
+        socket->abort();
+        delete socket;
+    }
+    for (QTcpSocket* socket : closing_) {
         socket->disconnect(this);
         socket->abort();
         delete socket;
@@ -87,7 +95,20 @@ void QtSocketLayer::Accept() {
 void QtSocketLayer::Send(std::int32_t index, const std::string& bytes) {
     const auto it = sockets_.find(index);
     if (it == sockets_.end()) return;
-    it->second->write(bytes.data(), static_cast<qint64>(bytes.size()));
+    QTcpSocket* socket = it->second;
+    if (static_cast<std::size_t>(socket->bytesToWrite()) + bytes.size() > wire::kMaxUnsent) {
+        // A peer that does not read what it is sent is dropped, its queue with it; the
+        // engine hears of the close once the current dispatch is over.
+        sockets_.erase(it);
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+        QTimer::singleShot(0, this, [this, index] {
+            if (sockets_.count(index) == 0) OnSocketClosed(index);
+        });
+        return;
+    }
+    socket->write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
 void QtSocketLayer::Close(std::int32_t index) {
@@ -96,10 +117,28 @@ void QtSocketLayer::Close(std::int32_t index) {
     if (it == sockets_.end()) return;
     QTcpSocket* socket = it->second;
     sockets_.erase(it);
+    Release(socket);
+}
+
+void QtSocketLayer::Release(QTcpSocket* socket) {
     socket->disconnect(this);
-    // What was queued still goes out before the close.
+    // What was queued (a refusal, the last frame before a close) goes out first: the
+    // socket lives on until the peer has it or a few seconds have passed.
+    if (socket->state() != QAbstractSocket::ConnectedState || socket->bytesToWrite() == 0) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    closing_.insert(socket);
+    auto done = [this, socket] {
+        if (closing_.erase(socket) == 0) return;
+        socket->abort();
+        socket->deleteLater();
+    };
+    QObject::connect(socket, &QTcpSocket::disconnected, this, done);
+    QObject::connect(socket, &QTcpSocket::errorOccurred, this, done);
+    QTimer::singleShot(kLingerMs, socket, done);
     socket->disconnectFromHost();
-    socket->deleteLater();
 }
 
 std::string QtSocketLayer::RemoteAddress(std::int32_t index) {

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QTcpServer>
 #include <map>
+#include <set>
 
 #include "online/transport.h"
 
@@ -31,9 +32,15 @@ class QtSocketLayer : public QObject, public SocketLayer {
   private:
     void Attach(std::int32_t index, QTcpSocket* socket);
     void Accept();
+    // Closes a socket that is no longer in the array once its queued bytes are out.
+    void Release(QTcpSocket* socket);
+
+    // How long a closed socket may take to hand over what it still has to send.
+    static constexpr int kLingerMs = 3000;
 
     QTcpServer server_;
     std::map<std::int32_t, QTcpSocket*> sockets_;
+    std::set<QTcpSocket*> closing_;  // closed, still sending their last bytes
 };
 
 }  // namespace marlowen::platform

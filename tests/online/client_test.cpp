@@ -33,8 +33,10 @@ class Client : public ::testing::Test {
 TEST_F(Client, AnswersThePasswordChallengeWithoutSendingThePassword) {
     OnlineState = 3;
     Boxes().Expect("This table requires a password", MsgResultCode::Ok, " pw ");
-    sockets.Deliver(0, Msg(OnlineMsg::Password, "\tabc123"));
-    EXPECT_EQ(sockets.Last(0), Msg(OnlineMsg::Password) + digest::HmacSha256Hex("pw", "abc123"));
+    sockets.Deliver(0, Msg(OnlineMsg::Password, "\tabc123\tsalt"));
+    EXPECT_EQ(sockets.Last(0),
+              Msg(OnlineMsg::Password,
+                  digest::HmacSha256Hex(digest::PasswordVerifier("pw", "salt"), "abc123")));
 }
 
 TEST_F(Client, AsksForANameUntilOneIsFitAndNotTheHosts) {

@@ -11,6 +11,7 @@
 #include "game/events_log.h"
 #include "game/file_numbers.h"
 #include "game/state.h"
+#include "online/digest.h"
 #include "online/frm_online.h"
 #include "online/senders.h"
 #include "online_fixture.h"
@@ -98,7 +99,6 @@ TEST_F(Panel, SendsEachChangeToTheClientsOrFromAnActingHostToItsHost) {
     const Case cases[] = {
         {[] { ApplyTableNames(" Pit ", ""); }, Msg(OnlineMsg::TableInfo, "Pit\tHost\t"),
          Msg(OnlineMsg::TableInfo, "Pit\tHost\t")},
-        {[] { PasswordChanged("pw"); }, "", Msg(OnlineMsg::TablePassword, "pw")},
         {[] { LockoutDelayChanged("9"); }, "", Msg(OnlineMsg::LockoutDelay, "9")},
         {[] { RollDelayChanged("1"); }, "", Msg(OnlineMsg::RollDelay, "2")},
         {[] { LimitChanged(2, "5", true); }, "", Msg(OnlineMsg::ClientLimits, "8\t8\t5\t")},
@@ -128,6 +128,15 @@ TEST_F(Panel, SendsEachChangeToTheClientsOrFromAnActingHostToItsHost) {
         EXPECT_EQ(sockets.Last(kTableSocket), c.to_host);
         sockets.state[kTableSocket] = kSocketListening;
     }
+    // The password goes to the host as a salt and its verifier, never as it is.
+    OnlineRole = 3;
+    ClientHosting = -1;
+    sockets.state[kTableSocket] = kSocketConnected;
+    PasswordChanged("pw");
+    const auto f = wire::Fields(sockets.Last(kTableSocket), Code(OnlineMsg::TablePassword), 2);
+    ASSERT_TRUE(f);
+    EXPECT_EQ((*f)[1], digest::PasswordVerifier("pw", (*f)[0]));
+    sockets.state[kTableSocket] = kSocketListening;
     OnlineRole = 1;
     ClientHosting = 0;
 }

@@ -60,18 +60,28 @@ TEST_F(Host, AsksThePasswordWithAChallengeAndNeverSeesItTravel) {
     TablePassword = "  open sesame ";
     sockets.Accept(2);
     sockets.Deliver(2, Msg(OnlineMsg::Hello));
-    const std::string ask = sockets.Last(2);
-    ASSERT_EQ(ask.substr(0, 5), Msg(OnlineMsg::Password, "\t"));
-    const std::string nonce = ask.substr(5);
+    // The challenge: a nonce and the table's salt; the answer proves the password's
+    // verifier under that salt.
+    const auto challenge = [&] {
+        const std::string ask = sockets.Last(2);
+        const auto tab = ask.find('\t'), tab2 = ask.find('\t', tab + 1);
+        return std::pair{ask.substr(tab + 1, tab2 - tab - 1), ask.substr(tab2 + 1)};
+    };
+    const auto answer = [&](const std::string& password) {
+        const auto [nonce, salt] = challenge();
+        return Msg(OnlineMsg::Password,
+                   digest::HmacSha256Hex(digest::PasswordVerifier(password, salt), nonce));
+    };
+    ASSERT_EQ(sockets.Last(2).substr(0, 5), Msg(OnlineMsg::Password, "\t"));
+    const auto [nonce, salt] = challenge();
+    EXPECT_EQ(salt.size(), 32u);
     sockets.Deliver(
         2, Msg(OnlineMsg::Password, "open sesame"));  // the password itself is not the answer
     ASSERT_EQ(sockets.Last(2).substr(0, 20), Msg(OnlineMsg::Password, "Wrong password.\r"));
-    const std::string second = sockets.Last(2).substr(sockets.Last(2).find('\t') + 1);
-    EXPECT_NE(second, nonce);  // a new challenge each time
-    sockets.Deliver(2, Msg(OnlineMsg::Password) + digest::HmacSha256Hex("Open sesame", second));
+    EXPECT_NE(challenge().first, nonce);  // a new challenge each time
+    sockets.Deliver(2, answer("Open sesame"));
     EXPECT_EQ(sockets.Last(2).substr(0, 4), Msg(OnlineMsg::Password));
-    const std::string third = sockets.Last(2).substr(sockets.Last(2).find('\t') + 1);
-    sockets.Deliver(2, Msg(OnlineMsg::Password) + digest::HmacSha256Hex("open sesame", third));
+    sockets.Deliver(2, answer("open sesame"));
     EXPECT_EQ(sockets.Last(2).substr(0, 4), Msg(OnlineMsg::Welcome));
 }
 
@@ -254,16 +264,29 @@ TEST_F(Host, BoundsItsConnections) {
     MaxPlayers = 1;
     MaxWaitList = 0;
     MaxObservers = 0;
+    // Connections being admitted take no place: the admitted ones fill the table.
     sockets.Accept(2);
-    EXPECT_EQ(sockets.State(2), kSocketConnected);
-    sockets.Accept(3);  // one over the total
-    EXPECT_EQ(sockets.Last(3), Msg(OnlineMsg::TableFull));
+    sockets.Accept(3);
+    sockets.Deliver(2, Msg(OnlineMsg::Hello));
+    sockets.Deliver(2, Msg(OnlineMsg::Welcome, "Bob"));
+    EXPECT_EQ(sockets.State(3), kSocketConnected);
+    sockets.Accept(5);  // one over the total
+    EXPECT_EQ(sockets.Last(5), Msg(OnlineMsg::TableFull));
+    EXPECT_EQ(sockets.State(5), kSocketClosed);
+    MaxObservers = 14;
+    // One that sends no whole frame goes after a few seconds; one that never finishes
+    // its admission after a minute.
+    sockets.Accept(6);
+    sockets.Deliver(6, Msg(OnlineMsg::Hello));
+    clock.clock.Advance(kFirstFrameMs);
+    AdmissionTick();
     EXPECT_EQ(sockets.State(3), kSocketClosed);
-    // A connection that never finishes its admission goes after a minute.
+    EXPECT_EQ(sockets.State(6), kSocketConnected);
     clock.clock.Advance(kAdmissionMs);
-    PollClients();
-    EXPECT_EQ(sockets.State(2), kSocketClosed);
-    EXPECT_EQ(OnlineClients.size(), 9u);
+    AdmissionTick();
+    EXPECT_EQ(sockets.State(6), kSocketClosed);
+    EXPECT_EQ(sockets.State(2), kSocketConnected);
+    EXPECT_EQ(OnlineClients.size(), 10u);
     // A broken frame closes the connection that sent it.
     sockets.Accept(4);
     OnSocketData(4, std::string("00x1") + Msg(OnlineMsg::Hello));

@@ -8,9 +8,17 @@
 //           of them, then every client's whole bet upload for the next roll (its 107
 //           bets, their 107 working states and its come-out flags, a Field bet changed)
 //           arrives and is applied through the host's rules (target: under 200 ms)
+//   greedy  the host's memory while an admitted client over a real loopback connection
+//           asks for the welcome text 100,000 times and never reads: what waits to be sent
+//           to it is bounded, and past the bound the client is dropped (counters: the
+//           resident memory's growth in MB, whether the client was dropped)
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTcpSocket>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -26,6 +34,7 @@
 #include "online/transport.h"
 #include "online/wire.h"
 #include "platform/message_presenter.h"
+#include "platform/qt/online_sockets_qt.h"
 
 namespace marlowen {
 namespace {
@@ -154,6 +163,84 @@ void BM_RollAtEightClientTable(benchmark::State& state) {
     InstallSocketLayer(nullptr);
 }
 BENCHMARK(BM_RollAtEightClientTable)->Unit(benchmark::kMillisecond);
+
+// Runs the event loop for `ms`, or until `done` holds.
+template <typename Done>
+void RunEvents(int ms, Done done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// This process's resident memory, MB.
+double ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024;
+        }
+        status.ignore(1 << 20, '\n');
+    }
+    return 0;
+}
+
+void BM_HostUnderClientThatNeverReads(benchmark::State& state) {
+    static int argc = 1;
+    static char name[] = "online_bench";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    platform::SetMessagePresenter(&g_boxes);
+    const std::string dir =
+        (std::filesystem::temp_directory_path() / "marlowen-bench-online").string() + "/";
+    std::filesystem::create_directories(dir);
+    for (auto _ : state) {
+        play::HouseTable(dir);
+        RollHistoryPath.clear();
+        EventsLogOn = false;
+        platform::QtSocketLayer layer;
+        InstallSocketLayer(&layer);
+        TablePort = 0;
+        EnterHostMode();
+        OpenTable();
+        QTcpSocket greedy;
+        greedy.connectToHost("127.0.0.1", static_cast<quint16>(layer.ListeningPort()));
+        greedy.waitForConnected(5000);
+        const auto send = [&](const std::string& msg) {
+            const std::string frame = *wire::BuildFrame(msg);
+            greedy.write(frame.data(), static_cast<qint64>(frame.size()));
+        };
+        send(Code(OnlineMsg::Hello));
+        send(Msg(OnlineMsg::Welcome, "Greedy"));
+        RunEvents(5000, [&] { return greedy.readAll().contains("Greedy"); });
+        greedy.setReadBufferSize(1);  // from here on it reads nothing
+        const double before = ResidentMb();
+        double peak = before;
+        std::string burst;
+        for (int i = 0; i < 1000; ++i) burst += *wire::BuildFrame(Code(OnlineMsg::WelcomeText));
+        const auto connected = [] {
+            for (std::size_t i = 9; i < OnlineClients.size(); ++i)
+                if (OnlineClients[i].Name == "Greedy") return true;
+            return false;
+        };
+        for (int i = 0; i < 100 && connected(); ++i) {
+            greedy.write(burst.data(), static_cast<qint64>(burst.size()));
+            RunEvents(2, [] { return false; });
+            peak = std::max(peak, ResidentMb());
+        }
+        RunEvents(50, [] { return false; });
+        PollClients();
+        state.counters["rss_before_mb"] = before;
+        state.counters["rss_growth_mb"] = peak - before;
+        state.counters["dropped"] = connected() ? 0 : 1;
+        CloseTable();
+        InstallSocketLayer(nullptr);
+    }
+}
+BENCHMARK(BM_HostUnderClientThatNeverReads)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace marlowen

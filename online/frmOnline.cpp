@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTcpSocket>
@@ -424,6 +425,22 @@ void frmOnline::BuildHostPanel(QWidget* panel) {
     picClients->setContextMenuPolicy(Qt::CustomContextMenu);
     picClients->installEventFilter(this);
     picClients->viewport()->installEventFilter(this);
+    // Wide enough for its five columns: a spot, a name of 20 characters, a time, two flags.
+    {
+        const QFontMetrics fm(picClients->font());
+        const int pad = fm.horizontalAdvance("  ") + 8;
+        const int widths[] = {
+            fm.horizontalAdvance("Spot") + pad, fm.horizontalAdvance(QString(20, 'n')) + pad,
+            fm.horizontalAdvance("00:00") + pad, fm.horizontalAdvance("Chat") + pad,
+            fm.horizontalAdvance("Autobet") + pad};
+        int total = 0;
+        for (int c = 0; c < 5; ++c) {
+            picClients->setColumnWidth(c, widths[c]);
+            total += widths[c];
+        }
+        picClients->setMinimumWidth(total + picClients->verticalScrollBar()->sizeHint().width() +
+                                    2 * picClients->frameWidth());
+    }
     // The client list runs from below the settings to the panel's bottom; the check boxes
     // and the notes stand at its right.
     auto* lower = new QHBoxLayout;

@@ -13,6 +13,7 @@
 #include "game/seats.h"
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "online/address.h"
 #include "online/digest.h"
 #include "online/frm_online.h"
 #include "online/host.h"
@@ -490,6 +491,8 @@ void Countdown(const Received& m) {
     CountdownStart = CountdownLeft = static_cast<std::int32_t>(*n);
     CountdownTicking = true;
     ShowOnlineBetStatus();
+    // The window's one-second timer, which runs the countdown shown, starts now.
+    RefreshOnlineWindow();
 }
 void BetsClosedOrOpen(const Received& m) {
     if (OnlineState < 4) return;
@@ -688,19 +691,11 @@ void Connect2Lobby() {
 
 void JoinTable(const std::string& address) {
     if (Sockets() == nullptr || OnlineRole == 1) return;
-    std::string host = TrimBlanks(address);
-    std::int32_t port = TablePort;
-    const auto colon = host.rfind(':');
-    if (colon != std::string::npos) {
-        const auto p = wire::Whole(host.substr(colon + 1), 1, 65535);
-        if (!p) return;
-        port = static_cast<std::int32_t>(*p);
-        host = host.substr(0, colon);
-    }
-    if (host.empty() || !wire::FieldSafe(host)) return;
+    const auto to = ParseHostPort(address, TablePort);
+    if (!to || !wire::FieldSafe(to->host)) return;
     LastTableAddress = address;
     Sockets()->Close(kTableSocket);
-    Sockets()->Connect(kTableSocket, host, port);
+    Sockets()->Connect(kTableSocket, to->host, to->port);
 }
 
 void ClientConnected(std::int32_t index) {
@@ -708,6 +703,7 @@ void ClientConnected(std::int32_t index) {
     if (index == kTableSocket) {
         SendMsg(kLobbySocket, Code(OnlineMsg::JoinedTable));
         OnlineState = 3;
+        PlaceAtTable = true;
         TableListShown = false;
         ChatShown = true;
         ChatInputEnabled = true;
@@ -750,7 +746,7 @@ void ConnectionClosed(std::int32_t index) {
     }
     const bool was_at_table = OnlineState > 3;
     LobbyCaption = OnlineState != 0 ? "Connection lost" : "Unable to connect";
-    if (was_at_table) AddText2Chat(ChatLine("", "Disconnected"));
+    if (was_at_table) AddText2Chat(ChatLine("", "Disconnected at " + ChatClockText()));
     OnlineCaption =
         SocketState(kLobbySocket) == kSocketConnected ? "<connected>" : "<disconnected>";
     ConnectCaption = "&Host";

@@ -33,6 +33,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
+#include "online/address.h"
 #include "online/client_menus.h"
 #include "online/frm_online.h"
 #include "online/host.h"
@@ -68,31 +69,22 @@ bool LobbyIsLocal() {
 
 }  // namespace
 
-void ReadOnlineSettings() {
+std::string ReadOnlineSettings() {
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QSettings s(dir + "/online.ini", QSettings::IniFormat);
-    const QString lobby =
-        s.value("Lobby", Q(LobbyHost + ":" + std::to_string(LobbyPort))).toString();
-    QString table = s.value("TablePort", TablePort).toString();
+    OnlineSettingsText text;
+    text.ini_lobby = s.value("Lobby").toString().toStdString();
+    text.ini_table_port = s.value("TablePort").toString().toStdString();
     SiteLink = s.value("SiteLink", Q(SiteLink)).toString().toStdString();
     FilesLink = s.value("FilesLink", Q(FilesLink)).toString().toStdString();
-    QString address = lobby;
     if (qEnvironmentVariableIsSet("MARLOWEN_LOBBY"))
-        address = qEnvironmentVariable("MARLOWEN_LOBBY");
+        text.env_lobby = qEnvironmentVariable("MARLOWEN_LOBBY").toStdString();
     if (qEnvironmentVariableIsSet("MARLOWEN_TABLE_PORT"))
-        table = qEnvironmentVariable("MARLOWEN_TABLE_PORT");
-    const int colon = static_cast<int>(address.lastIndexOf(':'));
-    if (colon > 0) {
-        const auto port = wire::Whole(address.mid(colon + 1).toStdString(), 1, 65535);
-        if (port) {
-            LobbyHost = address.left(colon).toStdString();
-            LobbyPort = static_cast<std::int32_t>(*port);
-        }
-    }
-    if (const auto port = wire::Whole(table.toStdString(), 1, 65535))
-        TablePort = static_cast<std::int32_t>(*port);
+        text.env_table_port = qEnvironmentVariable("MARLOWEN_TABLE_PORT").toStdString();
+    const std::string problems = ApplyOnlineAddresses(text);
     if (!IsWebLinkText(SiteLink)) SiteLink.clear();
     if (!IsWebLinkText(FilesLink)) FilesLink.clear();
+    return problems;
 }
 
 frmOnline::frmOnline(QWidget* owner) : QWidget(owner, Qt::Window) {
@@ -213,11 +205,7 @@ frmOnline::frmOnline(QWidget* owner) : QWidget(owner, Qt::Window) {
     if (TrimBlanks(OnlineHostName).empty()) OnlineHostName = "Host";
     ShowPanelValues();
     ApplyChatFont();
-    if (OnlineWindowWidth > 0 && OnlineWindowHeight > 0)
-        PlaceForm(this, 0, owner, OnlineWindowLeft, OnlineWindowTop, OnlineWindowWidth,
-                  OnlineWindowHeight);
-    else
-        PlaceForm(this, 2, owner, 0, 0, 4100 * 2, 8100);
+    PlaceAtKeptPlace();
     RegisterForm();
     tmrOnline.start();
     tmrAdmission.start();
@@ -251,7 +239,16 @@ void frmOnline::Show() {
             ShowMessage(1);
             return;
         }
-        ReadOnlineSettings();
+        const std::string problems = ReadOnlineSettings();
+        if (!problems.empty()) {
+            MsgTitle = "Online settings";
+            MsgText = problems + "\r\rThe lobby is at " + LobbyHost + ":" +
+                      std::to_string(LobbyPort) + ", the table port " + std::to_string(TablePort) +
+                      ".";
+            MsgHelpId = help::kOnline;
+            MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconAlert | MsgStyle::CenteredText;
+            ShowMessage(1);
+        }
         auto* w = new frmOnline(frmCrapTable::Instance());
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->lock_ = std::move(lock);
@@ -268,7 +265,10 @@ void frmOnline::Connect2LobbyStartingIt() {
         probe.connectToHost(Q(LobbyHost), static_cast<quint16>(LobbyPort));
         if (!probe.waitForConnected(500)) {
             const QString program = QDir(Q(AppPath)).filePath("marlowen_lobby");
-            QStringList args{"--port", QString::number(LobbyPort)};
+            // It listens on the lobby's own address, not on every interface.
+            const QString host =
+                LobbyHost.find(':') == std::string::npos ? Q(LobbyHost) : "[" + Q(LobbyHost) + "]";
+            QStringList args{"--listen", host + ":" + QString::number(LobbyPort)};
             QProcess::startDetached(program, args, Q(AppPath));
             QTimer::singleShot(1000, this, [] { Connect2Lobby(); });
             return;
@@ -836,6 +836,10 @@ void frmOnline::ShowClients() {
 }
 
 void frmOnline::Refresh() {
+    if (PlaceAtTable) {
+        PlaceAtTable = false;
+        PlaceAtKeptPlace();
+    }
     setWindowTitle(Q(OnlineCaption));
     lblLobby->setText(Q(LobbyCaption).replace('\r', '\n'));
     cmdPit->setVisible(LobbyButtonsShown && OnlineRole != 1 && OnlineState < 3);
@@ -897,12 +901,29 @@ void frmOnline::SetJoinCaption(const QString& caption) {
     cmdJoin->setText(caption);
 }
 
+void frmOnline::PlaceAtKeptPlace() {
+    QWidget* owner = parentWidget();
+    if (OnlineWindowWidth > 0 && OnlineWindowHeight > 0)
+        PlaceForm(this, 0, owner, OnlineWindowLeft, OnlineWindowTop, OnlineWindowWidth,
+                  OnlineWindowHeight);
+    else
+        PlaceForm(this, 2, owner, 0, 0, 4100 * 2, 8100);
+}
+
+// The place is kept while at a table: moving the window in the lobby changes no game.
 void frmOnline::StorePlace() {
+    if (OnlineState < 4 || isMinimized()) return;
     const QRectF r = OuterTwips(*this);
-    OnlineWindowLeft = static_cast<std::int32_t>(r.left());
-    OnlineWindowTop = static_cast<std::int32_t>(r.top());
-    OnlineWindowWidth = static_cast<std::int32_t>(r.width());
-    OnlineWindowHeight = static_cast<std::int32_t>(r.height());
+    const std::int32_t place[] = {
+        static_cast<std::int32_t>(r.left()), static_cast<std::int32_t>(r.top()),
+        static_cast<std::int32_t>(r.width()), static_cast<std::int32_t>(r.height())};
+    if (place[0] == OnlineWindowLeft && place[1] == OnlineWindowTop &&
+        place[2] == OnlineWindowWidth && place[3] == OnlineWindowHeight)
+        return;
+    OnlineWindowLeft = place[0];
+    OnlineWindowTop = place[1];
+    OnlineWindowWidth = place[2];
+    OnlineWindowHeight = place[3];
     GameChanged = true;
 }
 

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <string>
 
 #include "ui/forms_qt.h"
 
@@ -120,6 +121,7 @@ class frmOnline final : public QWidget, public FormEntry {
     void ApplyChatFont();
     bool SettingEdited = false;  // a name, buy-in or notes box changed and is not sent yet
     void StorePlace();
+    void PlaceAtKeptPlace();
     void Connect2LobbyStartingIt();
 
     std::unique_ptr<platform::QtSocketLayer> sockets_;
@@ -131,6 +133,8 @@ class frmOnline final : public QWidget, public FormEntry {
 
 // Reads the online settings (the lobby's address, the table port, the links) from the
 // user's configuration folder, then MARLOWEN_LOBBY and MARLOWEN_TABLE_PORT over them.
-void ReadOnlineSettings();
+// What could not be read, one line each (empty when all was good); such a value keeps the
+// address or port it would have replaced.
+std::string ReadOnlineSettings();
 
 }  // namespace marlowen

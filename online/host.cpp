@@ -378,6 +378,13 @@ bool CloseTable() {
     return true;
 }
 
+void HostConnected(std::int32_t index) {
+    if (index != kLobbySocket) return;
+    OnlineCaption = SocketState(kTableSocket) == kSocketListening ? "<listening>" : "<connected>";
+    SendTable2Central();
+    RefreshOnlineWindow();
+}
+
 void CountdownTick() {
     if (!CountdownTicking) return;
     --CountdownLeft;
@@ -404,6 +411,10 @@ void CountdownTick() {
     else
         CountdownTicking = false;
     RollDice();
+    // A roll its guards refused (the shooter has no line bet, ...) has said why in its box
+    // and left the bets locked out with nothing to come: they open again, so the shooter
+    // can bet or pass the dice, and the next roll command starts a new countdown.
+    if (OnlineState == 5 && !CountdownTicking) AcceptBets();
 }
 
 void OnlineTimerTick() {

@@ -41,6 +41,8 @@ void OnlineTimerTick();
 void ConnectionClosed(std::int32_t index);
 // A client's connection is up (socket 0: a table; 1: the lobby).
 void ClientConnected(std::int32_t index);
+// A host's connection is up: the lobby's (again) hears of the table at once.
+void HostConnected(std::int32_t index);
 
 // Milliseconds a connection may stay unadmitted before it is closed.
 inline constexpr std::uint32_t kAdmissionMs = 60000;

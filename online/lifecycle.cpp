@@ -81,7 +81,9 @@ bool OnlineQueryUnload() {
             "restore it later by opening the file RESTORE.CRP from the Game menu.",
             MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion |
                 MsgStyle::CenteredText)) {
-        if (!OpenGame(AppPath + "restore.crp")) {
+        // A missing file gets this box alone, not the game file's own "not found" first.
+        const std::string restore = AppPath + "restore.crp";
+        if (!FileExists(restore) || !OpenGame(restore)) {
             MsgTitle = "Restore error";
             MsgText = "Unable to restore.\rSaved file is missing or damaged.\r\r";
             MsgHelpId = help::kOnline;

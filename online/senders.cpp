@@ -198,6 +198,8 @@ void StartCountdown(std::int32_t seconds) {
         LockoutStartTime = timeGetTime();
     }
     CountdownTicking = true;
+    // The window's one-second timer starts with the countdown, not at its next repaint.
+    RefreshOnlineWindow();
 }
 
 void LockoutBets() {

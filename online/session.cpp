@@ -6,6 +6,7 @@
 #include "game/window_calls.h"
 #include "online/senders.h"
 #include "online/state.h"
+#include "platform/clock.h"
 #include "platform/safe_save.h"
 
 namespace marlowen {
@@ -24,6 +25,7 @@ bool LobbyButtonsShown = false;
 bool TableListShown = false;
 bool TermsShown = false;
 bool RestoreHostPending = false;
+bool PlaceAtTable = false;
 bool ClientMenusShown = false;
 bool HostMenuShown = false;
 
@@ -75,6 +77,14 @@ std::string HostSpeaker() {
     return name;
 }
 
+std::string ChatClockText() {
+    const auto seconds = static_cast<std::int32_t>(Timer());
+    const std::int32_t hour = seconds / 3600 % 24, minute = seconds / 60 % 60;
+    const std::int32_t shown = hour % 12 == 0 ? 12 : hour % 12;
+    return std::to_string(shown) + ":" + (minute < 10 ? "0" : "") + std::to_string(minute) +
+           (hour < 12 ? " am" : " pm");
+}
+
 void ResetOnlineSession() {
     LobbyTables.clear();
     ChatLines.clear();
@@ -90,6 +100,7 @@ void ResetOnlineSession() {
     TableListShown = false;
     TermsShown = false;
     RestoreHostPending = false;
+    PlaceAtTable = false;
     ClientMenusShown = false;
     HostMenuShown = false;
 }

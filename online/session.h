@@ -38,6 +38,9 @@ extern bool RestoreHostPending;
 // offers its table ("hostable") or this copy runs it. Both go with the lobby view.
 extern bool ClientMenusShown;
 extern bool HostMenuShown;
+// A table connection has opened: the window goes back to its kept place (or the default
+// one) at its next refresh, which clears this.
+extern bool PlaceAtTable;
 
 // Adds a line to the chat (the oldest go beyond kMaxChatLines) and repaints it.
 void AddText2Chat(const std::string& line);
@@ -49,6 +52,8 @@ std::string ChatLine(const std::string& speaker, const std::string& text);
 std::string CleanChatText(const std::string& text);
 // The name the host's own lines carry.
 std::string HostSpeaker();
+// The time of day as the chat's notices give it ("3:07 pm").
+std::string ChatClockText();
 
 void ResetOnlineSession();
 

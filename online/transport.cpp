@@ -140,7 +140,10 @@ void OnSocketData(std::int32_t index, const std::string& bytes) {
 }
 
 void OnSocketConnected(std::int32_t index) {
-    if (OnlineRole == 1) return;
+    if (OnlineRole == 1) {
+        HostConnected(index);
+        return;
+    }
     g_buffers.erase(index);
     ClientConnected(index);
 }

@@ -11,8 +11,10 @@
 
 #include "dice/play_table.h"
 #include "game/state.h"
+#include "lobby_peer.h"
 #include "online/frm_online.h"
 #include "online/host.h"
+#include "online/messages.h"
 #include "online/session.h"
 #include "online/state.h"
 #include "online/table_frames.h"
@@ -25,62 +27,11 @@
 namespace marlowen::testing {
 namespace {
 
-quint16 FreePort() {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
-    return probe.serverPort();
-}
-
-// A peer speaking literal frames; remembers every message it got.
-class Peer {
-  public:
-    bool Connect(const QString& host, quint16 port) {
-        socket_.connectToHost(host, port);
-        return socket_.waitForConnected(5000);
-    }
-    void Send(const std::string& msg) {
-        const auto frame = *wire::BuildFrame(msg);
-        socket_.write(frame.data(), static_cast<qint64>(frame.size()));
-        socket_.flush();
-    }
-    std::string Await(const std::string& code) {
-        std::string found;
-        (void)QTest::qWaitFor(
-            [&] {
-                const QByteArray data = socket_.readAll();
-                cutter_.Append(
-                    std::string(data.constData(), static_cast<std::size_t>(data.size())));
-                std::string msg;
-                while (found.empty() && cutter_.Next(msg) == wire::FrameCutter::Result::kMessage)
-                    if (msg.rfind(code, 0) == 0) found = msg;
-                return !found.empty();
-            },
-            5000);
-        return found;
-    }
-
-  private:
-    QTcpSocket socket_;
-    wire::FrameCutter cutter_;
-};
-
 TEST(LobbyProcess, AnotherCopyFindsTheTableThereJoinsAndBets) {
-    const QString program = QCoreApplication::applicationDirPath() + "/marlowen_lobby";
     const quint16 lobby_port = FreePort();
     ASSERT_GT(lobby_port, 0);
-    QProcess lobby;
-    lobby.start(program, {"--port", QString::number(lobby_port)});
-    ASSERT_TRUE(lobby.waitForStarted(5000)) << program.toStdString();
-    {
-        QTcpSocket up;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                up.abort();
-                up.connectToHost("127.0.0.1", lobby_port);
-                return up.waitForConnected(200);
-            },
-            5000));
-    }
+    LobbyProcess lobby;
+    ASSERT_TRUE(lobby.Start(lobby_port));
 
     play::HouseTable(AppPath);
     platform::QtSocketLayer layer;
@@ -152,8 +103,62 @@ TEST(LobbyProcess, AnotherCopyFindsTheTableThereJoinsAndBets) {
     CloseTable();
     InstallSocketLayer(nullptr);
     std::remove((AppPath + "restore host.crp").c_str());
-    lobby.kill();
-    lobby.waitForFinished(5000);
+}
+
+// The lobby lost and started again: the host's next housekeeping tick connects it, and the
+// table is in the lobby's list at once, under the host's caption "<listening>".
+TEST(LobbyProcess, ARestartedLobbyHearsOfTheTableOnReconnection) {
+    const quint16 lobby_port = FreePort();
+    ASSERT_GT(lobby_port, 0);
+    LobbyProcess lobby;
+    ASSERT_TRUE(lobby.Start(lobby_port));
+    play::HouseTable(AppPath);
+    platform::QtSocketLayer layer;
+    InstallSocketLayer(&layer);
+    LobbyHost = "127.0.0.1";
+    LobbyPort = lobby_port;
+    TablePort = FreePort();
+    OnlineGameName = "Comeback Table";
+    Connect2Lobby();
+    ASSERT_TRUE(QTest::qWaitFor([] { return OnlineState >= 1 && !LobbyCaption.empty(); }, 5000));
+    EnterHostMode();
+    ASSERT_TRUE(OpenTable());
+
+    lobby.Stop();
+    ASSERT_TRUE(QTest::qWaitFor([] { return SocketState(kLobbySocket) == kSocketClosed; }, 5000));
+    ASSERT_TRUE(lobby.Start(lobby_port));
+    OnlineTimerTick();
+    ASSERT_TRUE(QTest::qWaitFor([] { return OnlineCaption == "<listening>"; }, 5000))
+        << OnlineCaption;
+    Peer bob;
+    ASSERT_TRUE(bob.Connect("127.0.0.1", lobby_port));
+    bob.Send(Msg(OnlineMsg::TableListRequest));
+    const auto records = wire::Records(bob.Await(Code(OnlineMsg::TableList)),
+                                       Code(OnlineMsg::TableList), kLobbyTableFields);
+    ASSERT_TRUE(records && records->size() == 1);
+    EXPECT_EQ((*records)[0][0], "Comeback Table");
+    EXPECT_EQ((*records)[0][3], "Open");
+
+    CloseTable();
+    InstallSocketLayer(nullptr);
+    std::remove((AppPath + "restore host.crp").c_str());
+}
+
+// A bad address for the lobby program stops it with a message saying what was wrong.
+TEST(LobbyProcess, ABadAddressIsRefusedWithAMessage) {
+    for (const char* bad : {"127.0.0.1:70000", "127.0.0.1:abc", ":15151"}) {
+        QProcess lobby;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("MARLOWEN_LOBBY", bad);
+        lobby.setProcessEnvironment(env);
+        lobby.start(QCoreApplication::applicationDirPath() + "/marlowen_lobby", {});
+        ASSERT_TRUE(lobby.waitForFinished(5000)) << bad;
+        EXPECT_EQ(lobby.exitCode(), 2) << bad;
+        const std::string said = lobby.readAllStandardError().toStdString();
+        EXPECT_NE(said.find(std::string("MARLOWEN_LOBBY \"") + bad + "\" is not an address"),
+                  std::string::npos)
+            << said;
+    }
 }
 
 }  // namespace

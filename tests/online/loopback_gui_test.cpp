@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QTest>
 #include <memory>
@@ -16,8 +17,12 @@
 #include "game/bet_kinds.h"
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "online/frmOnline.h"
 #include "online/frm_online.h"
 #include "online/host.h"
+#include "online/messages.h"
+#include "online/senders.h"
+#include "online/session.h"
 #include "online/table_frames.h"
 #include "online/transport.h"
 #include "online/wire.h"
@@ -31,6 +36,7 @@
 #include "table/geometry/positions.h"
 #include "table/geometry/view.h"
 #include "table/window/frmCrapTable.h"
+#include "table/window/table_commands.h"
 #include "ui/message.h"
 
 namespace marlowen::testing {
@@ -196,6 +202,52 @@ TEST(Loopback, AClientsBetIsDrawnOnTheHostsTable) {
     Boxes().Expect("Closing the table will disconnect all clients.", MsgResultCode::Yes);
     CloseTable();
     InstallSocketLayer(nullptr);
+    table.reset();
+    InstallWindowCalls({});
+    std::remove((AppPath + "restore host.crp").c_str());
+    GameChanged = false;
+}
+
+// The host's roll command with the online window's own timers: a client hears the countdown and
+// the lockout comes at the delay the host set; the roll the timer then makes for a shooter
+// with no line bet gives the box and opens the bets again.
+TEST(Loopback, TheCountdownLocksOutAtTheHostsDelay) {
+    auto table = ShownTable();
+    LobbyHost.clear();  // no lobby: nothing to start or reach
+    auto* w = new frmOnline(nullptr);
+    w->show();
+    TablePort = 0;
+    MinBuyIn = Money::Units(100);
+    MaxBuyIn = Money::Units(1000);
+    EnterHostMode();
+    ASSERT_TRUE(OpenTable());
+    play::SeatPlayer(1, "Ann", Money::Units(1000));
+    ShooterBetRule = 1;
+    LockoutDelay = 2;
+    RollDelay = 2;
+    RawPeer bob(static_cast<quint16>(w->SocketsLayer()->ListeningPort()));
+    ASSERT_TRUE(bob.Connected());
+    ASSERT_EQ(bob.Await(Msg(OnlineMsg::Hello)), Msg(OnlineMsg::Hello));
+
+    Boxes().Expect("A line bet is required to shoot.", MsgResultCode::Ok);
+    mnuRollDice_Click();  // F2
+    ASSERT_EQ(bob.Await(Code(OnlineMsg::Countdown)), Msg(OnlineMsg::Countdown, "2"));
+    QElapsedTimer since;
+    since.start();
+    ASSERT_EQ(bob.Await(Code(OnlineMsg::LockoutBets)), Msg(OnlineMsg::LockoutBets));
+    EXPECT_NEAR(static_cast<double>(since.elapsed()), 2000.0, 600.0);
+    // Two seconds later the timer's roll: refused, said, and the bets open again.
+    ASSERT_EQ(bob.Await(Code(OnlineMsg::AcceptBets)), Msg(OnlineMsg::AcceptBets));
+    EXPECT_EQ(Boxes().Remaining(), 0u);
+    EXPECT_EQ(OnlineState, 4);
+    EXPECT_EQ(SessionRollCount(), 0);
+
+    Boxes().Expect("stop hosting the table", MsgResultCode::Yes);
+    Boxes().Expect("restore your table", MsgResultCode::No);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::remove((AppPath + "online roll history.rol").c_str());
     table.reset();
     InstallWindowCalls({});
     std::remove((AppPath + "restore host.crp").c_str());

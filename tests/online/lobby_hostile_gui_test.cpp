@@ -1,0 +1,145 @@
+// Hostile peers of the lobby program over real TCP, each beside an honest host and an
+// honest client: whatever the hostile ones send (or do not send), the honest client gets
+// a list that fits in a frame and holds the honest table, and the lobby keeps no
+// connection that does not finish its frames.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lobby_peer.h"
+#include "online/lobby_server.h"
+#include "online/messages.h"
+#include "online/session.h"
+#include "online/wire.h"
+
+namespace marlowen::testing {
+namespace {
+
+std::vector<std::string> Announcement(const std::string& game, std::size_t notes_length) {
+    std::vector<std::string> f = {game,   "Ann", "127.0.0.1:15152", "Open", "5", "500", "2x", "100",
+                                  "1000", "0"};
+    for (int s = 0; s < 8; ++s) f.push_back(s == 0 ? "Ann" : "");
+    for (const char* v : {"0", "0", "8"}) f.push_back(v);
+    f.push_back(std::string(notes_length, 'n'));
+    return f;
+}
+
+// The list as an honest client asks for it; nothing when it cannot be read.
+std::optional<std::vector<std::vector<std::string>>> List(Peer& client) {
+    client.Send(Msg(OnlineMsg::TableListRequest));
+    const std::string list = client.Await(Code(OnlineMsg::TableList));
+    if (list == Code(OnlineMsg::TableList))
+        return std::vector<std::vector<std::string>>{};  // no table
+    return wire::Records(list, Code(OnlineMsg::TableList), kLobbyTableFields);
+}
+
+struct Hostile {
+    const char* what;
+    std::size_t connections;
+    std::size_t announcements;  // by each connection
+    std::function<std::vector<std::string>(std::size_t)> fields;
+    std::size_t hostile_listed;  // the hostile tables the list then holds at least
+};
+
+TEST(LobbyHostile, TheHonestTableIsListedBesideEveryAnnouncer) {
+    const std::vector<Hostile> cases = {
+        // Every field as long as a frame allows: cut to the host's boxes.
+        {"long fields", 3, 1,
+         [](std::size_t) {
+             return std::vector<std::string>(kLobbyTableFields, std::string(440, 'x'));
+         },
+         3},
+        // More tables from one address than a frame holds: the list takes what fits.
+        {"many tables", 70, 1,
+         [](std::size_t k) { return Announcement("Flood " + std::to_string(k), 100); }, 10},
+        // One connection announcing again and again keeps one table.
+        {"one connection, many announcements", 1, 200,
+         [](std::size_t) { return Announcement("Again", 100); }, 1},
+    };
+    for (const Hostile& c : cases) {
+        SCOPED_TRACE(c.what);
+        const quint16 port = FreePort();
+        LobbyProcess lobby;
+        ASSERT_TRUE(lobby.Start(port));
+        std::vector<std::unique_ptr<Peer>> hostile;
+        for (std::size_t k = 0; k < c.connections; ++k) {
+            hostile.push_back(std::make_unique<Peer>());
+            ASSERT_TRUE(hostile.back()->Connect("127.0.0.1", port, "127.0.0.2"));
+            for (std::size_t n = 0; n < c.announcements; ++n)
+                hostile.back()->Send(wire::Record(Code(OnlineMsg::TableAnnounce), c.fields(k)));
+        }
+        // Every hostile announcement is in before the honest host comes.
+        Peer watcher;
+        ASSERT_TRUE(watcher.Connect("127.0.0.1", port));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto list = List(watcher);
+                return list && list->size() >= c.hostile_listed;
+            },
+            5000));
+        Peer host, client;
+        ASSERT_TRUE(host.Connect("127.0.0.1", port));
+        host.Send(wire::Record(Code(OnlineMsg::TableAnnounce), Announcement("Honest", 100)));
+        ASSERT_TRUE(client.Connect("127.0.0.1", port));
+        std::optional<std::vector<std::vector<std::string>>> list;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                list = List(client);
+                if (!list) return false;
+                for (const auto& t : *list)
+                    if (t[0] == "Honest") return true;
+                return false;
+            },
+            5000));
+        std::size_t hostile_listed = 0;
+        for (const auto& t : *list) {
+            for (std::size_t k = 0; k < kLobbyTableFields; ++k)
+                EXPECT_LE(t[k].size(), kLobbyFieldLengths[k]) << "field " << k;
+            if (t[0] != "Honest") ++hostile_listed;
+        }
+        EXPECT_GE(hostile_listed, c.hostile_listed);
+        if (c.connections == 1) {
+            EXPECT_EQ(list->size(), 2u);
+        }
+    }
+}
+
+// A connection that sends nothing, and one that sends a frame a byte a second, are closed
+// within a few seconds; an honest client that sent its greeting and then waits stays, and
+// the lobby answers it all along. The lobby is not reached on another address.
+TEST(LobbyHostile, ConnectionsThatFinishNoFrameAreClosed) {
+    const quint16 port = FreePort();
+    LobbyProcess lobby;
+    ASSERT_TRUE(lobby.Start(port));
+    Peer silent, dripping, honest;
+    ASSERT_TRUE(silent.Connect("127.0.0.1", port));
+    ASSERT_TRUE(dripping.Connect("127.0.0.1", port));
+    ASSERT_TRUE(honest.Connect("127.0.0.1", port));
+    honest.Send(Msg(OnlineMsg::WelcomeText));
+    ASSERT_FALSE(honest.Await(Code(OnlineMsg::WelcomeText)).empty());
+
+    const std::string frame = *wire::BuildFrame(Msg(OnlineMsg::TableListRequest));
+    std::size_t dripped = 0;
+    QTimer drip;
+    drip.setInterval(1000);
+    QObject::connect(&drip, &QTimer::timeout, [&] {
+        if (dripped < frame.size() - 1) dripping.Write(frame.substr(dripped++, 1));
+    });
+    drip.start();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !silent.Connected() && !dripping.Connected(); }, 9000));
+    drip.stop();
+    EXPECT_TRUE(honest.Connected());
+    EXPECT_TRUE(List(honest).has_value());
+
+    Peer elsewhere;
+    EXPECT_FALSE(elsewhere.Connect("127.0.0.2", port)) << "listens beyond 127.0.0.1";
+}
+
+}  // namespace
+}  // namespace marlowen::testing

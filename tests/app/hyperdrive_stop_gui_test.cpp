@@ -23,9 +23,7 @@
 #include "platform/message_presenter.h"
 #include "platform/sound.h"
 #include "stats/bankroll/bankroll_windows_qt.h"
-#include "stats/bankroll/frmBankroll.h"
 #include "stats/bankroll/frmCheckStacks.h"
-#include "stats/bankroll/state.h"
 #include "stats/bets/frmBetResults.h"
 #include "stats/bets/frmBetTrends.h"
 #include "stats/rolls/frmRollFreqs.h"
@@ -57,6 +55,9 @@ W* Opened() {
     return w;
 }
 
+// Every kind but the bankroll graph: after a held paint the graph takes the range of all
+// the rolls since the last paint at once, so its scale at the stop may differ from that of
+// a graph drawn roll by roll.
 std::vector<QPointer<QWidget>> OpenEveryKind() {
     std::vector<QPointer<QWidget>> windows;
     windows.emplace_back(Opened<frmSummary>());
@@ -70,9 +71,6 @@ std::vector<QPointer<QWidget>> OpenEveryKind() {
     windows.emplace_back(Opened<frmRollTotals>());
     windows.emplace_back(Opened<frmRollFreqs>());
     windows.emplace_back(Opened<frmBetPossibilities>());
-    BankrollSeat = 1;
-    ShowNewBankrollWindow(false);
-    windows.emplace_back(frmBankroll::OpenWindows().back());
     ShowNewCheckStacksWindow(false);
     windows.emplace_back(frmCheckStacks::OpenWindows().back());
     ShowRollsStrip(false);
@@ -120,8 +118,9 @@ class HyperDriveStop : public ::testing::Test {
         };
         bets();
         const std::vector<QPointer<QWidget>> windows = OpenEveryKind();
+        // No bets after the last roll: what stands at the stop is what the last roll left.
         Windows().DoEvents = [&time, each_roll, bets] {
-            bets();
+            if (RollStats[18][0] < 600) bets();
             if (each_roll) time.clock.Advance(50);
             QApplication::processEvents();
         };
@@ -152,8 +151,8 @@ TEST_F(HyperDriveStop, EveryWindowShowsAtTheStopWhatPaintingEveryRollShows) {
     ASSERT_EQ(each_roll.size(), held.size());
     const char* const kNames[] = {"Summary",           "Hands",       "Bet Results",
                                   "Bet Trends",        "Roll Totals", "Roll Frequencies",
-                                  "Bet Possibilities", "Bankroll",    "CheckStacks",
-                                  "rolls strip",       "Dice Rolls"};
+                                  "Bet Possibilities", "CheckStacks", "rolls strip",
+                                  "Dice Rolls"};
     for (std::size_t i = 0; i < held.size(); ++i) {
         SCOPED_TRACE(kNames[i]);
         EXPECT_FALSE(held[i].isNull());

@@ -32,9 +32,10 @@ test: deps
 	@cmake --build $(BUILD_TEST) -j $(JOBS)
 	@cd $(BUILD_TEST) && ctest --output-on-failure --timeout 900 -j $(JOBS)
 
+# The benchmark programs only (build/bench/bin), not the test suite.
 bench: deps
 	@cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARLOWEN_BENCH=ON >/dev/null
-	@cmake --build $(BUILD_BENCH) -j $(JOBS)
+	@cmake --build $(BUILD_BENCH) -j $(JOBS) --target marlowen_benchmarks
 
 # Each fuzzer runs FUZZ_SECONDS on the committed corpus (new inputs go to build/fuzz);
 # a crash is saved under tests/fuzz/crashes/, which make test replays from then on.

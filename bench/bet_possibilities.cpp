@@ -51,8 +51,7 @@ void BM_RepaintWindow620x500(benchmark::State& state) {
         w->ShowBetPossibilities();
         QApplication::processEvents();
     }
-    w->close();
-    QApplication::processEvents();
+    Close(w);
 }
 
 void BM_HyperDriveB(benchmark::State& state) {

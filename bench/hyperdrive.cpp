@@ -7,9 +7,6 @@
 //   B  eight seats: Pass Line 10 + 2x odds, Place 6 and 8 at 12, Field 5 every roll,
 //      Come 10 every roll while a point is on; the Field pays 2:1 on 2 and 12
 //   C  B with the events log on
-//   R  B with the Dice Rolls window open (offscreen) and its roll counter shown, drawn
-//      through the program's own window call after every roll as the engine asks; the
-//      target is at least 90 % of B (share_of_B)
 //   S  B with every seat's bets placed by its own auto-bet script (the same bets and
 //      the same money to the cent; tests/autobet/scripted_play_test.cpp checks it)
 //   L  S with a 50-statement script per seat (the bets of S, and conditions that never
@@ -23,13 +20,17 @@
 // compared to the cent. `hyperdrive --check-rolls=N [--workload=B|S]` runs N rolls of B
 // (or S) with every seat's money checked against the bare loop's on every roll, and
 // prints the digests of the figures and of the copies: a change to the engine must leave
-// them as they were.
+// them as they were. `hyperdrive --rolls=N [--workload=A|B|C|S|L]` runs N rolls of a
+// workload and nothing else, for counting instructions: under `valgrind --tool=callgrind
+// --toggle-collect='marlowen::ToggleAutoRoll()'` the count divided by N is a roll's cost.
+//
+// The program links the engine alone, no window library: what it measures, memory
+// included, is the headless engine. The windows' share of a run is measured by
+// stats_windows (offscreen).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <QAction>
-#include <QApplication>
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -45,8 +46,6 @@
 #include "autobet/scripted_workload.h"  // tests/autobet: the scripted workloads
 #include "base/errors.h"
 #include "bench_support.h"
-#include "dice/dice_windows_qt.h"
-#include "dice/frmRYON.h"
 #include "dice/play_table.h"  // tests/dice: the workloads
 #include "dice/rng.h"
 #include "dice/roll.h"
@@ -127,28 +126,9 @@ void RunSeries(std::int64_t rolls) {
     ToggleAutoRoll();
 }
 
-// Opens the Dice Rolls window with its roll counter and gives the engine the program's
-// own answer to its call to draw it.
-void ShowRollCounter() {
-    frmRYON* w = frmRYON::Show();
-    w->mnuRollCounter->setChecked(true);
-    w->Form_Resize();
-    QApplication::processEvents();
-    WindowCalls program;
-    InstallDiceWindows(program);
-    Windows().DrawRYONButtons = program.DrawRYONButtons;
-}
-
-void HideRollCounter() {
-    Windows().DrawRYONButtons = nullptr;
-    if (frmRYON* w = frmRYON::Existing()) w->close();
-    QApplication::processEvents();
-}
-
 void Workload(benchmark::State& state, char workload) {
     platform::SetMessagePresenter(&g_silent);
-    SetTable(workload == 'R' ? 'B' : workload);
-    if (workload == 'R') ShowRollCounter();
+    SetTable(workload);
     const std::int64_t per_series = 10000;
     const long memory_before = PeakMemoryKiB();
     double seconds = 0;
@@ -167,15 +147,13 @@ void Workload(benchmark::State& state, char workload) {
     }
     const double rate = static_cast<double>(state.iterations() * per_series) / seconds;
     if (workload == 'B') g_rate_b = rate;
-    if ((Scripted(workload) || workload == 'R') && g_rate_b > 0)
-        state.counters["share_of_B"] = rate / g_rate_b;
+    if (Scripted(workload) && g_rate_b > 0) state.counters["share_of_B"] = rate / g_rate_b;
     state.SetItemsProcessed(state.iterations() * per_series);
     state.counters["rolls/s"] = benchmark::Counter(
         static_cast<double>(state.iterations() * per_series), benchmark::Counter::kIsRate);
     state.counters["peak_KiB"] = static_cast<double>(PeakMemoryKiB());
     state.counters["peak_growth_KiB"] = static_cast<double>(PeakMemoryKiB() - memory_before);
     Windows().DoEvents = nullptr;
-    if (workload == 'R') HideRollCounter();
     if (workload == 'C') {
         EventsLogOn = false;
         fs::remove(EventsLogPath);
@@ -192,9 +170,6 @@ void BM_HyperDriveB(benchmark::State& state) {
 void BM_HyperDriveC(benchmark::State& state) {
     Workload(state, 'C');
 }
-void BM_HyperDriveBRollCounter(benchmark::State& state) {
-    Workload(state, 'R');
-}
 void BM_HyperDriveScriptedB(benchmark::State& state) {
     Workload(state, 'S');
 }
@@ -203,7 +178,6 @@ void BM_HyperDriveScriptedB50(benchmark::State& state) {
 }
 BENCHMARK(BM_HyperDriveA)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_HyperDriveB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_HyperDriveBRollCounter)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_HyperDriveC)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_HyperDriveScriptedB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_HyperDriveScriptedB50)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -433,23 +407,38 @@ int CheckRolls(std::int64_t rolls, char workload) {
     return RollStats[18][0] < rolls || broken || !LastError.empty() ? 2 : 0;
 }
 
+// Runs `rolls` rolls of a workload in series of 10,000 (the benchmark's), then the rolls made.
+int RunRolls(std::int64_t rolls, char workload) {
+    platform::SetMessagePresenter(&g_silent);
+    SetTable(workload);
+    for (std::int64_t done = 0; done < rolls && LastError.empty();) {
+        const std::int64_t n = std::min<std::int64_t>(10000, rolls - done);
+        RunSeries(n);
+        done += n;
+    }
+    Windows().DoEvents = nullptr;
+    std::printf("rolls %lld\n", static_cast<long long>(RollStats[18][0]));
+    if (!LastError.empty()) std::fprintf(stderr, "%s\n", LastError.c_str());
+    return LastError.empty() ? 0 : 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string rolls_file;
     char workload = 'B';
-    std::int64_t check_rolls = 0;
+    std::int64_t check_rolls = 0, run_rolls = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--rolls-file=", 13) == 0) rolls_file = argv[i] + 13;
         if (std::strncmp(argv[i], "--workload=", 11) == 0) workload = argv[i][11];
         if (std::strncmp(argv[i], "--check-rolls=", 14) == 0)
             check_rolls = std::strtoll(argv[i] + 14, nullptr, 10);
+        if (std::strncmp(argv[i], "--rolls=", 8) == 0)
+            run_rolls = std::strtoll(argv[i] + 8, nullptr, 10);
     }
     if (check_rolls > 0) return CheckRolls(check_rolls, workload);
     if (!rolls_file.empty()) return PlayRollFile(rolls_file, workload);
-    // The window of workload R, offscreen unless a display is asked for.
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    if (run_rolls > 0) return RunRolls(run_rolls, workload);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

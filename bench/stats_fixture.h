@@ -1,14 +1,15 @@
 #pragma once
 // The table the statistics window benchmarks play on, offscreen on one core: eight seats
 // of workload B (tests/dice/play_table.h), the fast generator, no throttle, every message
-// answered at once; Hyper-Drive series measured against the same run with no window open
+// answered at once; Hyper-Drive runs measured against the same runs with no window open
 // (share_of_B); and the main that starts the offscreen application.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
-#include <chrono>
 #include <climits>
 #include <functional>
 #include <string>
@@ -16,13 +17,20 @@
 
 #include "app/window_registry_qt.h"
 #include "bench_support.h"
+#include "dice/dice_windows_qt.h"
 #include "dice/play_table.h"  // tests/dice: the workloads
 #include "dice/rng.h"
 #include "dice/roll.h"
 #include "dice/state.h"
 #include "game/window_calls.h"
 #include "platform/message_presenter.h"
+#include "rollfiles/rollfiles_windows_qt.h"
+#include "stats/bankroll/bankroll_windows_qt.h"
+#include "stats/logs/frmEventsLog.h"
+#include "stats/logs/frmSessions.h"
+#include "stats/rolls/roll_windows_qt.h"
 #include "stats/rolls/state.h"
+#include "stats/summary/stats_frame_qt.h"
 
 namespace marlowen::bench {
 
@@ -50,36 +58,79 @@ inline void RunSeries(std::int64_t rolls) {
     ToggleAutoRoll();
 }
 
-// Hyper-Drive of workload B in series of 10,000 rolls with the windows `open` opens
-// (none when it is empty) repainted by the program's statistics refresh. The run with
-// no window sets the rate the others report their share of.
+// The processor time this thread has used: on a shared machine the time the run waits
+// for a core is not the run's. (The windows still paint every 50 ms of the clock, so a
+// busy machine, which gives the run fewer rolls between two paints, makes the windows'
+// share look larger, never smaller.)
+inline double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Closes a window and deletes it: with no event loop running, a window that deletes itself
+// on close would otherwise stay, with its timers, into the next measurement.
+inline void Close(QWidget* window) {
+    const QPointer<QWidget> w(window);
+    w->close();
+    QApplication::processEvents();
+    delete w.data();
+    QApplication::processEvents();
+}
+
+// The window calls of the windows the runs open, as the program installs them at start-up
+// (every run has them, the one with no window too), with workload B's bets put up again
+// at each turn of the message loop. The loop itself runs every 256th turn: often enough
+// for the paint timers and the windows' paint events of a run, rarely enough to cost the
+// run nothing.
+inline void InstallRunWindowCalls() {
+    WindowCalls calls;
+    InstallStatisticsWindows(calls);
+    InstallRollWindows(calls);
+    InstallBankrollWindows(calls);
+    InstallSessionsWindowCalls(calls);
+    InstallEventsLogWindowCalls(calls);
+    InstallDiceRollFilesWindow(calls);
+    InstallDiceWindows(calls);
+    calls.DoEvents = [] {
+        static unsigned turns = 0;
+        MakeBets();
+        if ((++turns & 255u) == 0) QCoreApplication::processEvents();
+    };
+    InstallWindowCalls(std::move(calls));
+}
+
+// Hyper-Drive of workload B in runs of 100,000 rolls (a user's run) with the windows
+// `open` opens (none when it is empty), each run followed by what the message loop does
+// after a stop: the paint held back during the run, then the windows' paint events. No
+// roll history is kept, as in the headless workload B (the rolls strip paints only at a
+// stop). Rolls per second of processor time; the run with no window sets the rate the
+// others report their share of.
 inline void MeasureHyperDrive(benchmark::State& state,
                               const std::function<std::vector<QWidget*>()>& open) {
     static double rate_none = 0;
+    const WindowCalls kept = Windows();
     SetTable();
     MakeBets();
+    InstallRunWindowCalls();
     std::vector<QWidget*> windows;
-    if (open) {
-        WindowCalls calls;
-        InstallStatisticsWindows(calls);
-        Windows().RefreshStatisticsWindows = calls.RefreshStatisticsWindows;
-        windows = open();
-    }
-    const std::int64_t per_series = 10000;
+    if (open) windows = open();
+    QApplication::processEvents();
+    const std::int64_t per_series = 100000;
     double seconds = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = CpuSeconds();
         RunSeries(per_series);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        FlushStatisticsPaint();
+        QApplication::processEvents();
+        seconds += CpuSeconds() - start;
     }
     const double rate = static_cast<double>(state.iterations() * per_series) / seconds;
     if (!open) rate_none = rate;
     if (open && rate_none > 0) state.counters["share_of_B"] = rate / rate_none;
     state.counters["rolls/s"] = rate;
-    for (QWidget* w : windows) w->close();
-    QApplication::processEvents();
-    Windows().RefreshStatisticsWindows = nullptr;
-    Windows().DoEvents = nullptr;
+    for (QWidget* w : windows) Close(w);
+    Windows() = kept;
 }
 
 // The benchmarks' main: an offscreen application unless a platform is chosen.

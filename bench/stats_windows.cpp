@@ -1,15 +1,31 @@
 // The statistics windows, offscreen on one core, over the figures of a full table: eight
 // seats playing workload B (tests/dice/play_table.h) for 1,000,000 rolls. Each painter
-// with all kinds and players chosen, opening a window, and Hyper-Drive of B with one
-// window of each kind open against none (share_of_B, the target at least 0.8).
+// with all kinds and players chosen, and opening a window. Then Hyper-Drive of B with
+// every kind of window open at once (target at least 0.8 of B with none, share_of_B), and
+// with each one alone (its own cost; target at least 0.95): Summary, Hands, Bet Results,
+// Bet Trends, Roll Totals with chi-square shown, Roll Frequencies, the rolls strip,
+// Bankroll, CheckStacks, Sessions Log, Events Log, Bet Possibilities, Dice Roll Files and
+// the Dice Rolls window with its roll counter.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QListWidget>
+#include <string>
+#include <utility>
 
 #include "bench/stats_fixture.h"
+#include "betposs/frmBetPossibilities.h"
+#include "dice/frmRYON.h"
+#include "rollfiles/frmDiceRollFiles.h"
+#include "stats/bankroll/frmBankroll.h"
+#include "stats/bankroll/frmCheckStacks.h"
+#include "stats/bankroll/state.h"
 #include "stats/bets/frmBetResults.h"
 #include "stats/bets/frmBetTrends.h"
+#include "stats/rolls/frmRollFreqs.h"
+#include "stats/rolls/frmRollTotals.h"
+#include "stats/rolls/frmRolls.h"
+#include "stats/rolls/roll_totals.h"
 #include "stats/summary/frmHands.h"
 #include "stats/summary/frmSummary.h"
 #include "stats/summary/state.h"
@@ -43,8 +59,7 @@ void Painter(benchmark::State& state, StatsWindowFrame* w) {
     PlayedTable();
     if (w->lstPlayer) w->lblPlayer_DblClick();
     for (auto _ : state) w->RefreshMember();
-    w->close();
-    QApplication::processEvents();
+    Close(w);
 }
 
 void BM_ShowSummary(benchmark::State& state) {
@@ -67,28 +82,128 @@ void BM_ShowBetTrends(benchmark::State& state) {
     auto* w = Opened<frmBetTrends>();
     QImage image(w->picBetTrends->size(), QImage::Format_RGB32);
     for (auto _ : state) w->picBetTrends->render(&image);
-    w->close();
-    QApplication::processEvents();
+    Close(w);
 }
 void BM_OpenSummaryWindow(benchmark::State& state) {
     PlayedTable();
     for (auto _ : state) {
         auto* w = Opened<frmSummary>();
         state.PauseTiming();
-        w->close();
-        QApplication::processEvents();
+        Close(w);
         state.ResumeTiming();
     }
 }
 
+// Every window as the user opens it, over the table of the run.
+template <class W>
+QWidget* Shown(W* w, int width, int height) {
+    w->resize(width, height);
+    w->show();
+    QApplication::processEvents();
+    return w;
+}
+QWidget* BetResults() {
+    auto* w = Opened<frmBetResults>();
+    w->lstBets->selectAll();
+    w->lstBets_MouseUp();
+    return w;
+}
+QWidget* RollTotals() {
+    RollTotalsItems |= kItemChiSquare;
+    return Opened<frmRollTotals>();
+}
+QWidget* RollsStrip() {
+    ShowRollsStrip(false);
+    frmRolls* strip = frmRolls::Instance();
+    strip->Form_Resize();
+    // Two rows of 60 cells.
+    return Shown(strip, strip->RollsCellHeight + 60 * strip->RollsCellWidth,
+                 2 * strip->RollsCellHeight);
+}
+QWidget* Bankroll() {
+    BankrollSeat = 1;
+    ShowNewBankrollWindow(false);
+    return Shown(frmBankroll::OpenWindows().back(), 1000, 700);
+}
+QWidget* CheckStacks() {
+    ShowNewCheckStacksWindow(false);
+    return Shown(frmCheckStacks::OpenWindows().back(), 500, 700);
+}
+QWidget* SessionsLog() {
+    ShowSessionsWindow(false);
+    return Shown(frmSessions::Instance(), 1000, 640);
+}
+QWidget* EventsLog() {
+    ShowEventsLogWindow(false);
+    return Shown(frmEventsLog::Instance(), 640, 480);
+}
+QWidget* BetPossibilities() {
+    auto* w = new frmBetPossibilities;
+    w->show();
+    QApplication::processEvents();
+    const QSize extra = w->size() - w->client->size();
+    Shown(w, 620 + extra.width(), 500 + extra.height());
+    w->lblPlayer_DblClick();
+    return w;
+}
+QWidget* DiceRollFiles() {
+    ShowDiceRollFilesWindow(false);
+    return Shown(frmDiceRollFiles::Instance(), 1000, 800);
+}
+QWidget* RollCounter() {
+    frmRYON* w = frmRYON::Show();
+    w->mnuRollCounter->setChecked(true);
+    w->Form_Resize();
+    QApplication::processEvents();
+    return w;
+}
+
+using Opener = QWidget* (*)();
+const std::pair<const char*, Opener> kWindows[] = {
+    {"Summary", [] { return static_cast<QWidget*>(Opened<frmSummary>()); }},
+    {"Hands", [] { return static_cast<QWidget*>(Opened<frmHands>()); }},
+    {"BetResults", BetResults},
+    {"BetTrends", [] { return static_cast<QWidget*>(Opened<frmBetTrends>()); }},
+    {"RollTotalsChiSquare", RollTotals},
+    {"RollFrequencies", [] { return static_cast<QWidget*>(Opened<frmRollFreqs>()); }},
+    {"RollsStrip", RollsStrip},
+    {"Bankroll", Bankroll},
+    {"CheckStacks", CheckStacks},
+    {"SessionsLog", SessionsLog},
+    {"EventsLog", EventsLog},
+    {"BetPossibilities", BetPossibilities},
+    {"DiceRollFiles", DiceRollFiles},
+    {"DiceRollsCounter", RollCounter},
+};
+
 void BM_HyperDriveB(benchmark::State& state) {
     MeasureHyperDrive(state, nullptr);
 }
-void BM_HyperDriveBFourWindows(benchmark::State& state) {
+void BM_HyperDriveBAllWindows(benchmark::State& state) {
     MeasureHyperDrive(state, [] {
-        return std::vector<QWidget*>{Opened<frmSummary>(), Opened<frmHands>(),
-                                     Opened<frmBetResults>(), Opened<frmBetTrends>()};
+        std::vector<QWidget*> windows;
+        for (const auto& [name, open] : kWindows) windows.push_back(open());
+        return windows;
     });
+}
+
+// One paint of the windows as Hyper-Drive makes it every 50 ms (the statistics refresh's
+// paint of every open window), over the table that played a million rolls: every kind
+// open at once, then each one alone (BM_PaintAlone/<window>). On a core of its own a run
+// then keeps 50 / (50 + the paint's milliseconds) of its rolls.
+void PaintEvery50Ms(benchmark::State& state, const std::vector<Opener>& open) {
+    PlayedTable();
+    std::vector<QWidget*> windows;
+    for (Opener o : open) windows.push_back(o());
+    HyperDrive = true;
+    for (auto _ : state) PaintStatisticsWindows();
+    HyperDrive = false;
+    for (QWidget* w : windows) Close(w);
+}
+void BM_PaintEveryWindow(benchmark::State& state) {
+    std::vector<Opener> all;
+    for (const auto& [name, open] : kWindows) all.push_back(open);
+    PaintEvery50Ms(state, all);
 }
 
 BENCHMARK(BM_ShowSummary)->Unit(benchmark::kMicrosecond);
@@ -96,8 +211,32 @@ BENCHMARK(BM_ShowHands)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowBetResults)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowBetTrends)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenSummaryWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_PaintEveryWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HyperDriveB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_HyperDriveBFourWindows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_HyperDriveBAllWindows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// B with one window alone, each kind in turn: BM_HyperDriveBAlone/<window>; and the
+// paint of each alone.
+const bool kAlone = [] {
+    for (const auto& [name, open] : kWindows) {
+        const Opener opener = open;
+        benchmark::RegisterBenchmark(
+            (std::string("BM_PaintAlone/") + name).c_str(),
+            [opener](benchmark::State& state) { PaintEvery50Ms(state, {opener}); })
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (const auto& [name, open] : kWindows) {
+        const Opener opener = open;
+        benchmark::RegisterBenchmark(
+            (std::string("BM_HyperDriveBAlone/") + name).c_str(),
+            [opener](benchmark::State& state) {
+                MeasureHyperDrive(state, [opener] { return std::vector<QWidget*>{opener()}; });
+            })
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(2.0);
+    }
+    return true;
+}();
 
 }  // namespace
 

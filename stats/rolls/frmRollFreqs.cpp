@@ -353,15 +353,16 @@ void frmRollFreqs::ShowRollFreqs() {
     // Behind each count a bar as long as its share of the largest, in a pale accent.
     QColor bar = link;
     bar.setAlpha(70);
+    // Where a count starts after its gap: the width of the widest gap of its size, the
+    // same for every cell (measured once a paint, not once a cell).
+    const int indent[3] = {fm.horizontalAdvance("000"), fm.horizontalAdvance("0000"),
+                           fm.horizontalAdvance("00000")};
     for (int c = 0; c < 8; ++c) {
         for (int r = 0; r < 25; ++r) {
             const std::int32_t n = GapOfCell(c, r);
             const int y = r * CellHeight + (CellHeight - h) / 2;
             const std::int32_t k = EventGaps[e][n];
-            const int x = 3 + c * CellWidth +
-                          fm.horizontalAdvance(n < 100   ? "000"
-                                               : n < 200 ? "0000"
-                                                         : "00000");
+            const int x = 3 + c * CellWidth + indent[n < 100 ? 0 : n < 200 ? 1 : 2];
             const int right = (c + 1) * CellWidth - 2;
             if (k > 0 && largest > 0) {
                 const int len =

@@ -637,8 +637,10 @@ void RefreshStatisticsWindowsThrottled() {
     const std::uint32_t now = timeGetTime();
     if (!t.painted || now - t.last >= kHyperDrivePaintMs) {
         t.painted = true;
-        t.last = now;
         PaintStatisticsWindows();
+        // The 50 ms run from the end of the paint: however long the windows take to
+        // paint, the run has its 50 ms before they paint again.
+        t.last = timeGetTime();
         return;
     }
     // Held back: the figures are read again when the paint comes, so nothing of this
@@ -648,8 +650,8 @@ void RefreshStatisticsWindowsThrottled() {
         t.timer = new QTimer(qApp);
         t.timer->setSingleShot(true);
         QObject::connect(t.timer, &QTimer::timeout, [] {
-            Throttle().last = timeGetTime();
             FlushStatisticsPaint();
+            Throttle().last = timeGetTime();
         });
     }
     if (!t.timer->isActive()) t.timer->start(static_cast<int>(kHyperDrivePaintMs - (now - t.last)));

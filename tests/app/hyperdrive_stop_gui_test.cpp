@@ -1,0 +1,164 @@
+// Hyper-Drive with every statistics window open, wired as the program wires them: during
+// a run the windows are painted at most every 50 ms, and at the stop each one shows the
+// same picture as when it is painted after every roll of the same dice.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QListWidget>
+#include <QPointer>
+#include <string>
+#include <vector>
+
+#include "app/program_windows.h"
+#include "betposs/frmBetPossibilities.h"
+#include "dice/frmRYON.h"
+#include "dice/play_table.h"  // the workloads
+#include "dice/rng.h"
+#include "dice/roll.h"
+#include "dice/roll_steps.h"
+#include "dice/state.h"
+#include "game/window_calls.h"
+#include "platform/message_presenter.h"
+#include "platform/sound.h"
+#include "stats/bankroll/bankroll_windows_qt.h"
+#include "stats/bankroll/frmCheckStacks.h"
+#include "stats/bets/frmBetResults.h"
+#include "stats/bets/frmBetTrends.h"
+#include "stats/rolls/frmRollFreqs.h"
+#include "stats/rolls/frmRollTotals.h"
+#include "stats/rolls/frmRolls.h"
+#include "stats/rolls/roll_totals.h"
+#include "stats/rolls/state.h"
+#include "stats/summary/frmHands.h"
+#include "stats/summary/frmSummary.h"
+#include "stats/summary/stats_frame_qt.h"
+#include "support/test_support.h"
+
+namespace marlowen {
+namespace {
+
+using testing::FakeClock;
+
+std::string ProgramFolder() {
+    return QCoreApplication::applicationDirPath().toStdString() + "/";
+}
+
+template <class W>
+W* Opened() {
+    auto* w = new W;
+    w->resize(900, 700);
+    w->show();
+    QApplication::processEvents();
+    if (w->lstPlayer) w->lblPlayer_DblClick();  // every player
+    return w;
+}
+
+// Every kind but the bankroll graph: after a held paint the graph takes the range of all
+// the rolls since the last paint at once, so its scale at the stop may differ from that of
+// a graph drawn roll by roll.
+std::vector<QPointer<QWidget>> OpenEveryKind() {
+    std::vector<QPointer<QWidget>> windows;
+    windows.emplace_back(Opened<frmSummary>());
+    windows.emplace_back(Opened<frmHands>());
+    auto* results = Opened<frmBetResults>();
+    results->lstBets->selectAll();
+    results->lstBets_MouseUp();
+    windows.emplace_back(results);
+    windows.emplace_back(Opened<frmBetTrends>());
+    RollTotalsItems |= kItemChiSquare;
+    windows.emplace_back(Opened<frmRollTotals>());
+    windows.emplace_back(Opened<frmRollFreqs>());
+    windows.emplace_back(Opened<frmBetPossibilities>());
+    ShowNewCheckStacksWindow(false);
+    windows.emplace_back(frmCheckStacks::OpenWindows().back());
+    ShowRollsStrip(false);
+    windows.emplace_back(frmRolls::Instance());
+    frmRYON* counter = frmRYON::Show();
+    counter->mnuRollCounter->setChecked(true);
+    counter->Form_Resize();
+    windows.emplace_back(counter);
+    QApplication::processEvents();
+    return windows;
+}
+
+class HyperDriveStop : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        InstallWindowCalls({});
+        platform::SetMessagePresenter(&testing::Boxes());
+        platform::SetSoundPlayer(nullptr);
+        roll::CloseRollFiles();
+        RollHistoryPath.clear();
+    }
+
+    // Plays 600 rolls of Hyper-Drive (three seats of workload B, the same dice every
+    // time) with a window of every kind open, and gives each window's picture after the
+    // stop. With `each_roll` the clock moves 50 ms a roll, so that every roll's refresh
+    // paints; without, it stands still and the windows are painted at the start and at
+    // the stop only.
+    std::vector<QImage> PicturesAtTheStop(bool each_roll) {
+        testing::ScopedFakeClock time;
+        InstallProgramWindows();
+        platform::SetMessagePresenter(&testing::Boxes());
+        play::HouseTable(ProgramFolder());
+        play::FieldPaysDoubleOnTwoAndTwelve();
+        for (int seat = 1; seat <= 3; ++seat)
+            play::SeatPlayer(seat, "Player " + std::to_string(seat), Money::Units(100000));
+        RollHistoryPath = folder_ + "current roll history.rol";
+        roll::CloseRollFiles();
+        std::remove(RollHistoryPath.c_str());
+        EXPECT_EQ(SelectRandomGenerator(1), 0);
+        PendingAmount = Money::Units(20261215);
+        EXPECT_EQ(SeedRng(-1), -1);
+        auto bets = [] {
+            for (int seat = 1; seat <= 3; ++seat)
+                play::MakeWorkloadBets(seat, play::Workload::kFull);
+        };
+        bets();
+        const std::vector<QPointer<QWidget>> windows = OpenEveryKind();
+        // No bets after the last roll: what stands at the stop is what the last roll left.
+        Windows().DoEvents = [&time, each_roll, bets] {
+            if (RollStats[18][0] < 600) bets();
+            if (each_roll) time.clock.Advance(50);
+            QApplication::processEvents();
+        };
+        HyperDriveThrottle = 0;
+        AutoStopRolls = Money::Units(600);
+        testing::Boxes().Expect("Stopped by Auto-Stop.", MsgResultCode::Ok);
+        ToggleAutoRoll();
+        FlushStatisticsPaint();  // what the timer does once the run has stopped
+        QApplication::processEvents();
+        EXPECT_EQ(RollStats[18][0], 600);
+        std::vector<QImage> pictures;
+        for (const QPointer<QWidget>& w : windows) {
+            EXPECT_TRUE(w) << "a window closed during the run";
+            if (!w) continue;
+            pictures.push_back(w->grab().toImage());
+            w->close();
+        }
+        QApplication::processEvents();
+        return pictures;
+    }
+
+    std::string folder_ = ::testing::TempDir();
+};
+
+TEST_F(HyperDriveStop, EveryWindowShowsAtTheStopWhatPaintingEveryRollShows) {
+    const std::vector<QImage> each_roll = PicturesAtTheStop(true);
+    const std::vector<QImage> held = PicturesAtTheStop(false);
+    ASSERT_EQ(each_roll.size(), held.size());
+    const char* const kNames[] = {"Summary",           "Hands",       "Bet Results",
+                                  "Bet Trends",        "Roll Totals", "Roll Frequencies",
+                                  "Bet Possibilities", "CheckStacks", "rolls strip",
+                                  "Dice Rolls"};
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        SCOPED_TRACE(kNames[i]);
+        EXPECT_FALSE(held[i].isNull());
+        EXPECT_TRUE(held[i] == each_roll[i]) << "the picture at the stop differs";
+    }
+}
+
+}  // namespace
+}  // namespace marlowen

@@ -18,6 +18,7 @@
 #include "installer/file_digest.h"
 #include "installer/install_files.h"
 #include "installer/setup_state.h"
+#include "platform/files.h"
 #include "platform/safe_save.h"
 
 extern char** environ;
@@ -122,9 +123,9 @@ std::optional<std::string> ExecArgument(std::string_view argument) {
 
 std::optional<std::string> DesktopEntryText(const std::string& folder) {
     const std::string dir = WithoutSlash(folder);
-    const auto program = ExecArgument(FolderWithSlash(dir) + kProgramName);
-    const auto setup = ExecArgument(FolderWithSlash(dir) + kSetupName);
-    const auto where = ExecArgument(FolderWithSlash(dir));
+    const auto program = ExecArgument(platform::WithTrailingSlash(dir) + kProgramName);
+    const auto setup = ExecArgument(platform::WithTrailingSlash(dir) + kSetupName);
+    const auto where = ExecArgument(platform::WithTrailingSlash(dir));
     if (!program || !setup || !where) return std::nullopt;
     return "[Desktop Entry]\n"
            "Type=Application\n"
@@ -190,7 +191,7 @@ std::error_code MakeEntry(const EntryPlaces& places, int location, const std::st
 UninstallReport Uninstall(const std::string& folder_in, const EntryPlaces& places,
                           std::string_view icon_png, const UninstallProgress& progress) {
     UninstallReport report;
-    const std::string folder = FolderWithSlash(folder_in);
+    const std::string folder = platform::WithTrailingSlash(folder_in);
     std::vector<ManifestEntry> written;
     std::string error;
     if (!ReadManifestFile(folder + kManifestName, written, error)) {

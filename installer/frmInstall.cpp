@@ -19,6 +19,7 @@
 #include "installer/install_files.h"
 #include "installer/setup_state.h"
 #include "installer/setup_windows_qt.h"
+#include "platform/files.h"
 
 namespace marlowen::setup {
 namespace {
@@ -354,7 +355,7 @@ void Question(const char* last_line) {
 
 int Main(const std::string& app_path) {
     try {
-        AppPath = FolderWithSlash(
+        AppPath = platform::WithTrailingSlash(
             app_path.empty() ? QApplication::applicationDirPath().toStdString() : app_path);
         const QScreen* screen = QGuiApplication::primaryScreen();
         if (!screen) throw std::runtime_error("no screen");

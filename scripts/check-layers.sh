@@ -15,7 +15,7 @@ cd "$root" || exit 2
 layers="platform base game rollfiles betposs config/pages stats/logs stats/rolls stats/bets stats/summary
 stats/bankroll ui bets odds dice autoplay autobet/compiler autobet/runtime autobet/store
 autobet/editor table/geometry table/sprites table/draw table/window config files online
-program seams app"
+program app"
 
 # The model's headers: every folder's state.h, and the headers below, each with why it
 # stands at the model's level. They belong to game/, the model's layer, so every layer may

@@ -37,6 +37,12 @@ int InstallTo(const std::string& dir, bool desktop, bool menu, std::string_view 
                      why.c_str());
         return 1;
     }
+    // Every file is checked before the folder is made, so a damaged download leaves nothing.
+    std::string damaged;
+    if (!WholeDistribution(shipped, AppPath, damaged, why)) {
+        std::fprintf(stderr, "marlowen_setup: %s\n", DamagedText(damaged, why).c_str());
+        return 1;
+    }
     std::filesystem::create_directories(folder, ec);
     if (ec) {
         std::fprintf(stderr, "marlowen_setup: %s: %s\n", folder.c_str(), ec.message().c_str());

@@ -269,6 +269,16 @@ bool frmInstall::CopyGameFiles() {
         CopyFailed({}, true);
         return false;
     }
+    std::string damaged;
+    if (!WholeDistribution(shipped, AppPath, damaged, why)) {
+        LastError = ErrorRecord(kErrPathFileAccess, "Form File Command OK");
+        MsgText = DamagedText(damaged, why);
+        MsgTitle = "Error";
+        MsgStyleFlags = 513;
+        ShowMessage(1);
+        picProgress->Clear();
+        return false;
+    }
     const CopyPlan plan = PlanCopy(shipped, InstallFolder);
     if (!plan.foreign.empty()) {
         const std::size_t n = plan.foreign.size();

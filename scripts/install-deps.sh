@@ -12,6 +12,7 @@ packages=(
   desktop-file-utils  # the installer's menu entries are checked by desktop-file-validate
   clang  # make fuzz: the libFuzzer targets
   lld  # links the test build (a third of the time of the default linker)
+  libglib2.0-bin  # gio: the installer tests start the desktop entries they make
 )
 
 missing=()

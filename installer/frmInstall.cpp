@@ -326,6 +326,22 @@ void frmInstall::cmdInstall_Click() {
     close();
 }
 
+void frmInstall::FitClosingText() {
+    // White reads on the panel's blue, not on the light end of its gradient.
+    picProgress->Clear();
+    // The body fills the panel below the heading, the folder's name broken where it is
+    // too long for a line, in the largest size (down from the design's) that shows it whole.
+    QLabel* body = Label5[1];
+    const QRect heading = Label5[0]->geometry();
+    const int top = heading.y() + heading.height();
+    body->setWordWrap(true);
+    body->setGeometry(body->x(), top, body->width(), picProgress->height() - kPanelBorder - top);
+    for (double points = 10.2; points > 6; points -= 0.6) {
+        body->setFont(SetupFont(points));
+        if (body->heightForWidth(body->width()) <= body->height()) break;
+    }
+}
+
 void CreateShortcut(int location) {
     QFile icon(":/setup/marlowen.png");
     icon.open(QIODevice::ReadOnly);
@@ -392,6 +408,7 @@ int Main(const std::string& app_path) {
         w->cmdInstall->hide();
         w->cmdExit->move(w->cmdInstall->x(), w->cmdExit->y());
         w->cmdExit->resize(w->width() - 2 * w->cmdExit->x(), w->cmdExit->height());
+        w->FitClosingText();
         RunModal(*w);
         return 0;
     } catch (const std::exception&) {

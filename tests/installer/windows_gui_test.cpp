@@ -512,7 +512,7 @@ TEST_F(InstallRun, TheWholeSequenceWithEntriesAndTheClosingTexts) {
         script.Then([&](QDialog& d) {
             auto& w = dynamic_cast<frmInstall&>(d);
             EXPECT_EQ(w.Label5[0]->text(), "Installation complete");
-            closing = w.Label5[1]->text();
+            closing = w.Label5[1]->text().remove(QChar(0x200B));  // the folder's break marks
             EXPECT_FALSE(w.cmdInstall->isVisible());
             EXPECT_EQ(w.cmdExit->text(), "E&xit");
             EXPECT_EQ(w.cmdExit->x(), w.cmdInstall->x());

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/money.h"
+#include "platform/files.h"
 
 namespace marlowen {
 
@@ -58,9 +59,11 @@ std::string LowerCase(std::string_view text);
 
 // The text without the blanks (the space character only) at either end.
 std::string TrimBlanks(std::string_view text);
+// The text without the blanks (the space character only) at its end.
+std::string TrimTrailingBlanks(std::string_view text);
 
-// The folder with one "/" at its end; "" gives "/".
-std::string WithTrailingSlash(std::string folder);
+// The folder with one "/" at its end (the platform layer's).
+using platform::WithTrailingSlash;
 
 // A colour as the model keeps it: R + 256 G + 65536 B, each part 0..255.
 constexpr std::int32_t RgbValue(std::int32_t r, std::int32_t g, std::int32_t b) {

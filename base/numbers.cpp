@@ -359,4 +359,17 @@ std::string FormatPattern(double value, std::string_view pattern) {
     return (add_sign ? "-" : "") + Layout(sec, whole, frac);
 }
 
+std::string FormatRounded(double value, std::int32_t decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double r = std::floor(value * scale + 0.5) / scale;
+    if (decimals <= 0) return FormatPattern(r, "#,#;-#,#;0");
+    if (r == 0) {
+        if (value > 0)
+            return "<0." + std::string(static_cast<std::size_t>(decimals - 1), '0') + "1";
+        return "0";
+    }
+    if (r == std::floor(r)) return FormatPattern(r, "#,#;-#,#;0");
+    return FormatPattern(r, "#,0.0#######;-#,0.0#######;0");
+}
+
 }  // namespace marlowen

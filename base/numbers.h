@@ -1,6 +1,7 @@
 #pragma once
 // Reading and showing numbers in the program's one fixed English format: period for
 // the decimal point, comma for thousands, in display, files, logs and messages.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,5 +36,9 @@ std::int32_t CountOfText(std::string_view text, std::int32_t highest);
 // quoted texts are copied. Without a negative section a "-" is put in front.
 std::string FormatPattern(Money amount, std::string_view pattern);
 std::string FormatPattern(double value, std::string_view pattern);
+
+// The value rounded half up to `decimals` and formatted with thousands; a positive
+// value too small to show is "<0.01" and the like.
+std::string FormatRounded(double value, std::int32_t decimals);
 
 }  // namespace marlowen

@@ -17,7 +17,6 @@
 #include "game/state.h"
 #include "odds/rounding.h"
 #include "odds/state.h"
-#include "stats/summary/periods.h"
 #include "table/geometry/colours.h"
 
 namespace marlowen {

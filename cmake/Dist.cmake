@@ -19,7 +19,9 @@ foreach(e IN LISTS entries)
 endforeach()
 file(GLOB_RECURSE shipped RELATIVE ${DIST} ${DIST}/*)
 list(SORT shipped)
-set(manifest "")
+# Its first line marks the folder as a distribution (kDistributionMark of
+# installer/install_files.h): an uninstall leaves it alone.
+set(manifest "# Marlowen distribution: install from this folder with marlowen_setup\n")
 foreach(f IN LISTS shipped)
   file(SHA256 ${DIST}/${f} hash)
   string(APPEND manifest "${hash}  ${f}\n")

@@ -14,7 +14,6 @@
 #include "game/window_calls.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
-#include "table/draw/draw.h"
 #include "table/draw/state.h"
 #include "table/geometry/state.h"
 

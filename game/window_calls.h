@@ -293,6 +293,10 @@ void DrawBetMarkers();
 // Draws the ON or OFF lammer of a seat's bet at its spot.
 void DrawLammer(std::int32_t seat, std::int32_t bet);
 void DrawPlayerStatus();
+// Builds the whole table picture from the current state and shows it.
+void DrawTable();
+// Sets the shooter marker's position for the seat in Shooter.
+void PlaceShooterMarker();
 
 // The table window's calls as the roll engine, the seats, the players and bet handling
 // name them; each forwards to its member above.

@@ -8,6 +8,7 @@
 #include "installer/install_files.h"
 #include "installer/setup_state.h"
 #include "installer/setup_windows_qt.h"
+#include "platform/files.h"
 
 namespace marlowen::setup {
 
@@ -16,8 +17,8 @@ int InstallTo(const std::string& dir, bool desktop, bool menu, std::string_view 
     // "~name" is not expanded, and a folder of that name in the current one is hardly
     // what was meant: refused like a folder no entry can start a program in.
     const std::string typed = WithHomeExpanded(dir);
-    const std::string folder =
-        FolderWithSlash(std::filesystem::absolute(typed, ec).lexically_normal().string());
+    const std::string folder = platform::WithTrailingSlash(
+        std::filesystem::absolute(typed, ec).lexically_normal().string());
     if (ec || typed.front() == '~' || !DesktopEntryText(folder)) {
         std::fprintf(stderr, "marlowen_setup: %s cannot hold an installation\n", dir.c_str());
         return 1;
@@ -34,6 +35,12 @@ int InstallTo(const std::string& dir, bool desktop, bool menu, std::string_view 
     if (!ReadManifestFile(AppPath + kManifestName, shipped, why)) {
         std::fprintf(stderr, "marlowen_setup: %s%s: %s\n", AppPath.c_str(), kManifestName,
                      why.c_str());
+        return 1;
+    }
+    // Every file is checked before the folder is made, so a damaged download leaves nothing.
+    std::string damaged;
+    if (!WholeDistribution(shipped, AppPath, damaged, why)) {
+        std::fprintf(stderr, "marlowen_setup: %s\n", DamagedText(damaged, why).c_str());
         return 1;
     }
     std::filesystem::create_directories(folder, ec);

@@ -18,6 +18,7 @@
 #include "installer/file_digest.h"
 #include "installer/install_files.h"
 #include "installer/setup_state.h"
+#include "platform/files.h"
 #include "platform/safe_save.h"
 
 extern char** environ;
@@ -120,12 +121,28 @@ std::optional<std::string> ExecArgument(std::string_view argument) {
     return StringValue(fields);
 }
 
+std::optional<std::string> ExecLine(const std::vector<std::string>& command) {
+    std::vector<std::string> words = command;
+    // A "%" in the program's name stands as "%%" in the key, and a desktop looks for the
+    // program by the name as it stands before it undoes that (GLib does): no program
+    // "...%%..." is found and the entry is not shown or cannot be started. The shell then
+    // starts the program, its name an argument, never part of a command.
+    if (!words.empty() && words.front().find('%') != std::string::npos)
+        words.insert(words.begin(), {"/bin/sh", "-c", "exec \"$0\" \"$@\""});
+    std::string line;
+    for (const std::string& word : words) {
+        const auto argument = ExecArgument(word);
+        if (!argument) return std::nullopt;
+        line += (line.empty() ? "" : " ") + *argument;
+    }
+    return line;
+}
+
 std::optional<std::string> DesktopEntryText(const std::string& folder) {
-    const std::string dir = WithoutSlash(folder);
-    const auto program = ExecArgument(FolderWithSlash(dir) + kProgramName);
-    const auto setup = ExecArgument(FolderWithSlash(dir) + kSetupName);
-    const auto where = ExecArgument(FolderWithSlash(dir));
-    if (!program || !setup || !where) return std::nullopt;
+    const std::string dir = platform::WithTrailingSlash(WithoutSlash(folder));
+    const auto program = ExecLine({dir + kProgramName});
+    const auto setup = ExecLine({dir + kSetupName, "--uninstall", dir});
+    if (!program || !setup) return std::nullopt;
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Version=1.0\n"
@@ -135,7 +152,7 @@ std::optional<std::string> DesktopEntryText(const std::string& folder) {
            *program +
            "\n"
            "Path=" +
-           StringValue(dir) +
+           StringValue(WithoutSlash(dir)) +
            "\n"
            "Icon=marlowen\n"
            "Terminal=false\n"
@@ -145,7 +162,7 @@ std::optional<std::string> DesktopEntryText(const std::string& folder) {
            "[Desktop Action Uninstall]\n"
            "Name=Uninstall Marlowen\n"
            "Exec=" +
-           *setup + " --uninstall " + *where + "\n";
+           *setup + "\n";
 }
 
 EntryPlaces UserEntryPlaces() {
@@ -172,13 +189,14 @@ std::error_code MakeEntry(const EntryPlaces& places, int location, const std::st
     for (const std::string& icon : IconPaths(places)) {
         fs::create_directories(fs::path(icon).parent_path(), error);
         if (error) return error;
-        if ((error = platform::SaveFile(icon, icon_png))) return error;
+        if ((error = platform::SaveFile(icon, icon_png, platform::Backslash::kCharacter)))
+            return error;
     }
     const std::string path = EntryPath(places, location);
     fs::create_directories(fs::path(path).parent_path(), error);
     if (error) return error;
     platform::SafeSave save;
-    if ((error = save.Begin(path))) return error;
+    if ((error = save.Begin(path, platform::Backslash::kCharacter))) return error;
     // The desktop starts only an entry that is executable (and trusted, below).
     if ((error = save.SetPermissions(location == 1 ? 0755 : 0644))) return error;
     if ((error = save.Write(text->data(), text->size()))) return error;
@@ -190,7 +208,14 @@ std::error_code MakeEntry(const EntryPlaces& places, int location, const std::st
 UninstallReport Uninstall(const std::string& folder_in, const EntryPlaces& places,
                           std::string_view icon_png, const UninstallProgress& progress) {
     UninstallReport report;
-    const std::string folder = FolderWithSlash(folder_in);
+    const std::string folder = platform::WithTrailingSlash(folder_in);
+    // The download itself is no installation, however alike their records are.
+    if (IsDistribution(folder)) {
+        report.error = "Marlowen is installed from " + folder +
+                       ", not installed in it: nothing was removed. Uninstall the folder "
+                       "Marlowen was installed in.";
+        return report;
+    }
     std::vector<ManifestEntry> written;
     std::string error;
     if (!ReadManifestFile(folder + kManifestName, written, error)) {

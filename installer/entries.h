@@ -19,6 +19,8 @@ inline constexpr char kEntryName[] = "marlowen.desktop";
 // One argument of an Exec line, quoted and escaped as the file holds it; nullopt for
 // a text no entry can hold (a control character, not UTF-8).
 std::optional<std::string> ExecArgument(std::string_view argument);
+// A whole Exec value that runs `command` (the program, then its arguments) as it stands.
+std::optional<std::string> ExecLine(const std::vector<std::string>& command);
 // The entry for a program installed in `folder` (ending in "/"); nullopt when the
 // folder's name cannot stand in an entry.
 std::optional<std::string> DesktopEntryText(const std::string& folder);

@@ -23,6 +23,7 @@
 #include "installer/install_files.h"
 #include "installer/setup_state.h"
 #include "installer/setup_windows_qt.h"
+#include "platform/files.h"
 
 namespace marlowen::setup {
 namespace {
@@ -227,7 +228,7 @@ void frmFile::cmdInstall_Click() {
         Box("Please select or enter a folder name.", "Missing folder name", 0x201);
         return;
     }
-    const std::string folder = FolderWithSlash(text);
+    const std::string folder = platform::WithTrailingSlash(text);
     // A folder must be named from the root, may not hold the files being installed,
     // and must be a name that a menu entry can start a program in.
     if (folder.front() != '/' || !DesktopEntryText(folder)) {

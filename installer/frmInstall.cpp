@@ -19,6 +19,7 @@
 #include "installer/install_files.h"
 #include "installer/setup_state.h"
 #include "installer/setup_windows_qt.h"
+#include "platform/files.h"
 
 namespace marlowen::setup {
 namespace {
@@ -268,6 +269,16 @@ bool frmInstall::CopyGameFiles() {
         CopyFailed({}, true);
         return false;
     }
+    std::string damaged;
+    if (!WholeDistribution(shipped, AppPath, damaged, why)) {
+        LastError = ErrorRecord(kErrPathFileAccess, "Form File Command OK");
+        MsgText = DamagedText(damaged, why);
+        MsgTitle = "Error";
+        MsgStyleFlags = 513;
+        ShowMessage(1);
+        picProgress->Clear();
+        return false;
+    }
     const CopyPlan plan = PlanCopy(shipped, InstallFolder);
     if (!plan.foreign.empty()) {
         const std::size_t n = plan.foreign.size();
@@ -315,6 +326,33 @@ void frmInstall::cmdInstall_Click() {
     close();
 }
 
+void frmInstall::FitClosingText() {
+    // White reads on the panel's blue, not on the light end of its gradient.
+    picProgress->Clear();
+    // The body fills the panel below the heading, the folder's name broken where it is
+    // too long for a line, in the largest size (down from the design's) that shows it whole.
+    QLabel* body = Label5[1];
+    // A folder's name may break anywhere (a zero-width space after each character): a long
+    // name without blanks would otherwise run off the panel.
+    const QString folder = QString::fromStdString(InstallFolder);
+    if (!folder.isEmpty() && body->text().contains(folder)) {
+        QString breakable;
+        for (const QChar c : folder) {
+            breakable += c;
+            if (!c.isHighSurrogate()) breakable += QChar(0x200B);
+        }
+        body->setText(body->text().replace(folder, breakable));
+    }
+    const QRect heading = Label5[0]->geometry();
+    const int top = heading.y() + heading.height();
+    body->setWordWrap(true);
+    body->setGeometry(body->x(), top, body->width(), picProgress->height() - kPanelBorder - top);
+    for (double points = 10.2; points > 6; points -= 0.6) {
+        body->setFont(SetupFont(points));
+        if (body->heightForWidth(body->width()) <= body->height()) break;
+    }
+}
+
 void CreateShortcut(int location) {
     QFile icon(":/setup/marlowen.png");
     icon.open(QIODevice::ReadOnly);
@@ -354,7 +392,7 @@ void Question(const char* last_line) {
 
 int Main(const std::string& app_path) {
     try {
-        AppPath = FolderWithSlash(
+        AppPath = platform::WithTrailingSlash(
             app_path.empty() ? QApplication::applicationDirPath().toStdString() : app_path);
         const QScreen* screen = QGuiApplication::primaryScreen();
         if (!screen) throw std::runtime_error("no screen");
@@ -381,6 +419,7 @@ int Main(const std::string& app_path) {
         w->cmdInstall->hide();
         w->cmdExit->move(w->cmdInstall->x(), w->cmdExit->y());
         w->cmdExit->resize(w->width() - 2 * w->cmdExit->x(), w->cmdExit->height());
+        w->FitClosingText();
         RunModal(*w);
         return 0;
     } catch (const std::exception&) {

@@ -47,6 +47,8 @@ class frmInstall final : public QDialog {
     int DieDirection() const { return die_direction_; }
     void Timer1_Timer();
     void DieClick(int x, int y);
+    // The closing page's body: read on plain blue, and whole however long the folder.
+    void FitClosingText();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

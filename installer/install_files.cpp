@@ -70,7 +70,7 @@ std::error_code CopyOne(const std::string& from, const std::string& to,
         return std::make_error_code(std::errc::invalid_argument);
     }
     platform::SafeSave save;
-    std::error_code error = save.Begin(to);
+    std::error_code error = save.Begin(to, platform::Backslash::kCharacter);
     if (!error) error = save.SetPermissions(st.st_mode & 0777);
     platform::Sha256 digest;
     char chunk[65536];
@@ -166,6 +166,37 @@ bool ReadManifestFile(const std::string& path, std::vector<ManifestEntry>& entri
     return ParseManifest(text, entries, error);
 }
 
+bool IsDistribution(const std::string& folder) {
+    std::string text;
+    std::error_code ec;
+    if (!ReadWhole(folder + kManifestName, text, ec)) return false;
+    const std::string_view first(text.data(), std::min(text.find('\n'), text.size()));
+    return first == kDistributionMark;
+}
+
+bool WholeDistribution(const std::vector<ManifestEntry>& shipped, const std::string& source,
+                       std::string& damaged, std::string& why) {
+    for (const ManifestEntry& e : shipped) {
+        if (SkippedName(e.path)) continue;
+        std::error_code ec;
+        const std::string now = Sha256OfFile(source + e.path, ec);
+        if (!ec && now == e.sha256) continue;
+        damaged = e.path;
+        why = ec == std::errc::no_such_file_or_directory ? "is missing"
+              : ec                                       ? "cannot be read (" + ec.message() + ")"
+                                                         : "is not the file its manifest lists";
+        return false;
+    }
+    damaged.clear();
+    why.clear();
+    return true;
+}
+
+std::string DamagedText(const std::string& damaged, const std::string& why) {
+    return "The distribution is damaged: " + damaged + " " + why +
+           ". Nothing was copied; download Marlowen again.";
+}
+
 bool SkippedName(std::string_view path) {
     const std::string lower = Lower(path);
     return lower == "autorun.inf" || lower == kManifestName;
@@ -230,8 +261,8 @@ std::error_code CopyFiles(const CopyPlan& plan, const std::string& source,
         if (std::find(during.begin(), during.end(), e) == during.end()) during.push_back(e);
     // Two lines for one path: either content is one an install wrote.
     failed = kManifestName;
-    if (std::error_code error =
-            platform::SaveFile(destination + kManifestName, ManifestText(during)))
+    if (std::error_code error = platform::SaveFile(
+            destination + kManifestName, ManifestText(during), platform::Backslash::kCharacter))
         return error;
 
     const int total = static_cast<int>(plan.files.size());
@@ -248,8 +279,8 @@ std::error_code CopyFiles(const CopyPlan& plan, const std::string& source,
         if (progress) progress(done, total);
     }
     failed = kManifestName;
-    if (std::error_code error =
-            platform::SaveFile(destination + kManifestName, ManifestText(plan.files)))
+    if (std::error_code error = platform::SaveFile(
+            destination + kManifestName, ManifestText(plan.files), platform::Backslash::kCharacter))
         return error;
     failed.clear();
     return {};

@@ -16,6 +16,11 @@ namespace marlowen::setup {
 inline constexpr char kManifestName[] = "manifest.sha256";
 inline constexpr char kProgramName[] = "marlowen";
 inline constexpr char kSetupName[] = "marlowen_setup";
+// The first line of a distribution's manifest (make dist writes it; a reader skips it as
+// a comment). The record an install leaves in its folder has no such line, so an
+// uninstall knows the folder it is installed from and leaves it alone.
+inline constexpr char kDistributionMark[] =
+    "# Marlowen distribution: install from this folder with marlowen_setup";
 
 struct ManifestEntry {
     std::string path;    // relative, "/" between folders
@@ -34,6 +39,8 @@ bool SafeRelativePath(std::string_view path);
 // stand on two lines with two contents (an install's record while it copies).
 bool ParseManifest(std::string_view text, std::vector<ManifestEntry>& entries, std::string& error);
 std::string ManifestText(const std::vector<ManifestEntry>& entries);
+// Whether `folder` (ending in "/") holds a distribution: its manifest begins with the mark.
+bool IsDistribution(const std::string& folder);
 bool ReadManifestFile(const std::string& path, std::vector<ManifestEntry>& entries,
                       std::string& error);
 
@@ -44,6 +51,15 @@ bool SkippedName(std::string_view path);
 // True when `candidate` is `folder` or lies inside it (both resolved as far as they
 // exist, so a link or a "/../" does not hide it).
 bool InsideFolder(const std::string& folder, const std::string& candidate);
+
+// Checks every file an install would copy from `source` (ending in "/") against the
+// manifest before anything is copied: false, with the first file that is not the one
+// shipped (changed, cut short, missing or unreadable) and why, when the distribution is
+// damaged.
+bool WholeDistribution(const std::vector<ManifestEntry>& shipped, const std::string& source,
+                       std::string& damaged, std::string& why);
+// "The distribution is damaged: <file> <why>." with what to do.
+std::string DamagedText(const std::string& damaged, const std::string& why);
 
 struct CopyPlan {
     std::vector<ManifestEntry> files;  // to copy, in manifest order

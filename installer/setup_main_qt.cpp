@@ -20,6 +20,7 @@
 #include "installer/setup_state.h"
 #include "installer/setup_windows_qt.h"
 #include "installer/uninstall_qt.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ int main(int argc, char** argv) {
     if ((desktop || menu) && prefix.empty()) return Usage();
     if (!prefix.empty() || !uninstall.empty()) {
         QCoreApplication core(argc, argv);
-        AppPath = FolderWithSlash(QCoreApplication::applicationDirPath().toStdString());
+        AppPath = marlowen::platform::WithTrailingSlash(
+            QCoreApplication::applicationDirPath().toStdString());
         if (!prefix.empty()) return InstallTo(prefix, desktop, menu, IconPng());
         // Started from its menu entry there is no terminal: the report goes in a box.
         const auto set = [](const char* name) {

@@ -87,9 +87,4 @@ std::string ErrorRecord(std::int32_t number, const std::string& site) {
            " occurred, at: " + site;
 }
 
-std::string FolderWithSlash(std::string folder) {
-    if (folder.empty() || folder.back() != '/') folder += '/';
-    return folder;
-}
-
 }  // namespace marlowen::setup

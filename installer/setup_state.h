@@ -68,8 +68,4 @@ std::string ErrorLine(std::int32_t number, const std::string& site);
 // puts in place of the earlier ones.
 std::string ErrorRecord(std::int32_t number, const std::string& site);
 
-// The folder of a program file, ending in "/" (its letter case kept: the names of the
-// system are case-sensitive).
-std::string FolderWithSlash(std::string folder);
-
 }  // namespace marlowen::setup

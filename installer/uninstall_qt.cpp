@@ -7,6 +7,7 @@
 
 #include "installer/setup_state.h"
 #include "installer/setup_windows_qt.h"
+#include "platform/files.h"
 
 namespace marlowen::setup {
 namespace {
@@ -28,7 +29,7 @@ void SetUninstallWindowHook(UninstallWindowHook hook) {
 int UninstallFrom(const std::string& dir, bool windows, const EntryPlaces& places,
                   std::string_view icon_png) {
     std::error_code ec;
-    const std::string folder = FolderWithSlash(
+    const std::string folder = platform::WithTrailingSlash(
         std::filesystem::absolute(WithHomeExpanded(dir), ec).lexically_normal().string());
     QElapsedTimer clock;
     clock.start();

@@ -20,6 +20,11 @@ std::string NormalisePath(std::string path) {
     return path;
 }
 
+std::string WithTrailingSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
 std::optional<FileAttributes> GetFileAttributes(const std::string& path, std::error_code& error) {
     error.clear();
     if (path.empty()) {
@@ -97,11 +102,6 @@ std::vector<std::string> ListFolder(const std::string& folder, const std::string
 namespace marlowen::platform {
 namespace {
 
-std::string WithSlash(std::string folder) {
-    if (folder.empty() || folder.back() != '/') folder += '/';
-    return folder;
-}
-
 bool IsFolder(const std::string& path) {
     std::error_code ec;
     return fs::is_directory(path, ec);
@@ -118,7 +118,7 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
 
 std::string HomeFolder() {
     const char* home = std::getenv("HOME");
-    if (home && *home && IsFolder(home)) return WithSlash(home);
+    if (home && *home && IsFolder(home)) return WithTrailingSlash(home);
     return "/";
 }
 
@@ -139,7 +139,7 @@ std::vector<std::string> DriveList() {
 }
 
 std::string DriveOfFolder(const std::string& folder) {
-    std::string f = WithSlash(NormalisePath(folder));
+    std::string f = WithTrailingSlash(NormalisePath(folder));
     std::string best = "/";
     for (const std::string& d : DriveList())
         if (f.compare(0, d.size(), d) == 0 && d.size() > best.size()) best = d;

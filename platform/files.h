@@ -32,6 +32,9 @@ bool MatchesPattern(const std::string& name, const std::string& pattern);
 // Turns "\" into "/" so a path typed the Windows way still works.
 std::string NormalisePath(std::string path);
 
+// The folder with one "/" at its end; "" gives "/".
+std::string WithTrailingSlash(std::string folder);
+
 // --- drives, folders and whole-file operations on Linux
 // A "drive" is a place the drive list offers: the file-system root, the home folder and
 // the removable media mounted for the user. Each ends in "/"; the root comes first.

@@ -148,10 +148,10 @@ void SafeSave::Abandon() {
     }
 }
 
-std::error_code SafeSave::Begin(const std::string& path) {
+std::error_code SafeSave::Begin(const std::string& path, Backslash backslash) {
     Abandon();
     IgnoreFileSizeSignal();
-    fs::path target(NormalisePath(path));
+    fs::path target(backslash == Backslash::kSeparator ? NormalisePath(path) : path);
     if (target.empty() || !target.has_filename())
         return error_ = std::make_error_code(std::errc::invalid_argument);
     // A link is followed, so that the file it names is replaced and the link stays.
@@ -260,9 +260,10 @@ std::error_code SafeSave::Commit() {
     return {};
 }
 
-std::error_code SaveFile(const std::string& path, const void* data, std::size_t size) {
+std::error_code SaveFile(const std::string& path, const void* data, std::size_t size,
+                         Backslash backslash) {
     SafeSave save;
-    if (std::error_code error = save.Begin(path)) return error;
+    if (std::error_code error = save.Begin(path, backslash)) return error;
     if (std::error_code error = save.Write(data, size)) return error;
     return save.Commit();
 }

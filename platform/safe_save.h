@@ -15,6 +15,11 @@
 
 namespace marlowen::platform {
 
+// How a path to save is read. The program's own paths may name folders with "\" (paths
+// from files written on other systems, see NormalisePath); to the installer a path is
+// the system's own name, where "\" is a character like any other.
+enum class Backslash : std::uint8_t { kSeparator, kCharacter };
+
 class SafeSave {
   public:
     SafeSave() = default;
@@ -27,7 +32,7 @@ class SafeSave {
     // the temporary file. Refused: a folder, a device, a file or folder marked
     // read-only (permission_denied, even for a user the system would let write it: the
     // mark is the user's).
-    std::error_code Begin(const std::string& path);
+    std::error_code Begin(const std::string& path, Backslash backslash = Backslash::kSeparator);
     // Appends to the temporary file; after the first failure every call returns it.
     std::error_code Write(const void* data, std::size_t size);
     // Gives the new file these permission bits in place of the replaced file's own
@@ -53,9 +58,11 @@ class SafeSave {
 };
 
 // One whole file in one call.
-std::error_code SaveFile(const std::string& path, const void* data, std::size_t size);
-inline std::error_code SaveFile(const std::string& path, std::string_view bytes) {
-    return SaveFile(path, bytes.data(), bytes.size());
+std::error_code SaveFile(const std::string& path, const void* data, std::size_t size,
+                         Backslash backslash = Backslash::kSeparator);
+inline std::error_code SaveFile(const std::string& path, std::string_view bytes,
+                                Backslash backslash = Backslash::kSeparator) {
+    return SaveFile(path, bytes.data(), bytes.size(), backslash);
 }
 inline std::error_code SaveFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     return SaveFile(path, bytes.data(), bytes.size());

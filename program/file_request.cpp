@@ -45,10 +45,6 @@ constexpr const char* kOkWhere = "Form File Command OK";
 
 // --- small text and path helpers
 
-std::string WithSlash(std::string folder) {
-    return WithTrailingSlash(platform::NormalisePath(std::move(folder)));
-}
-
 std::string NameOfPath(const std::string& path) {
     std::string p = platform::NormalisePath(TrimBlanks(path));
     std::size_t slash = p.rfind('/');
@@ -602,7 +598,8 @@ std::string FileDialogStartFolder(const std::string& kind) {
     if (!remembered || remembered->empty()) return AppPath;
     std::error_code ec;
     auto attributes = platform::GetFileAttributes(*remembered, ec);
-    if (attributes && attributes->is_directory) return WithSlash(*remembered);
+    if (attributes && attributes->is_directory)
+        return WithTrailingSlash(platform::NormalisePath(*remembered));
     StepFailure f = attributes ? FailureFrom(std::make_error_code(std::errc::not_a_directory))
                                : FailureFrom(ec);
     if (f.not_found) f = {false, kErrPathNotFound, "Path not found"};
@@ -611,7 +608,8 @@ std::string FileDialogStartFolder(const std::string& kind) {
 }
 
 void FileDialogStoreFolder(const std::string& kind, const std::string& folder) {
-    if (std::string* remembered = RememberedFolder(kind)) *remembered = WithSlash(folder);
+    if (std::string* remembered = RememberedFolder(kind))
+        *remembered = WithTrailingSlash(platform::NormalisePath(folder));
 }
 
 std::string DefaultExtensionFromType(const std::string& item) {
@@ -661,7 +659,7 @@ std::string CompleteFileName(const std::string& typed, const std::string& folder
                              const std::string& default_extension) {
     std::string path = platform::NormalisePath(TrimBlanks(typed));
     if (path.empty()) return {};
-    if (path[0] != '/') path = WithSlash(folder) + path;
+    if (path[0] != '/') path = WithTrailingSlash(platform::NormalisePath(folder)) + path;
     if (NameOfPath(path).find('.') == std::string::npos) path += default_extension;
     return path;
 }
@@ -720,7 +718,7 @@ bool FileDialogOk(const std::string& purpose, const std::string& typed, const st
 bool DeleteFileFromDialog(const std::string& caption, const std::string& folder,
                           const std::string& file_name) {
     if (file_name.empty()) return false;
-    const std::string path = WithSlash(folder) + file_name;
+    const std::string path = WithTrailingSlash(platform::NormalisePath(folder)) + file_name;
     FollowUp follow_up = FollowUpFor(caption, path);
     std::string held = HeldOpenReason(path, follow_up == FollowUp::Roll);
     if (!held.empty()) {

@@ -4,7 +4,7 @@
 set -u
 root=${1:-.}
 cd "$root" || exit 2
-dirs="base game ui bets dice autoplay odds stats autobet config table/geometry table/draw table/sprites table/window files rollfiles online betposs program seams platform"
+dirs="base game ui bets dice autoplay odds stats autobet config table/geometry table/draw table/sprites table/window files rollfiles online betposs program platform"
 bad=$(for d in $dirs; do [ -d "$d" ] && find "$d" -path platform/qt -prune -o \( -name '*.cpp' -o -name '*.h' \) -print; done |
       grep -vE '/frm[^/]*$|_qt\.(cpp|h)$' |
       xargs -r grep -lE '^\s*#\s*include\s*[<"]Q' 2>/dev/null)

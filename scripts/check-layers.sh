@@ -15,13 +15,22 @@ cd "$root" || exit 2
 layers="platform base game rollfiles betposs config/pages stats/logs stats/rolls stats/bets stats/summary
 stats/bankroll ui bets odds dice autoplay autobet/compiler autobet/runtime autobet/store
 autobet/editor table/geometry table/sprites table/draw table/window config files online
-program seams app"
+program app"
 
-# The model's headers: every folder's state.h, and these headers of declarations and
-# record layouts that include nothing above them. They belong to game/, the model's layer,
-# so every layer may read the shared state while the procedures stay in their folders.
-model="autobet/compiler/edit_text.h autobet/compiler/compile_all.h online/senders.h
-online/messages.h online/frm_online.h table/geometry/chip_positions.h files/record_stream.h"
+# The model's headers: every folder's state.h, and the headers below, each with why it
+# stands at the model's level. They belong to game/, the model's layer, so every layer may
+# read them; each includes nothing above game/ and declares state, record layouts or the
+# entries of a subsystem that sits high because it reads every other one.
+model=$(cat <<'LIST'
+autobet/compiler/edit_text.h      | the script editor's working copy and settings, state only, which the compiler, the script run and the store read
+autobet/compiler/compile_all.h    | ScriptsCompiled and the compiler's one entry: the store, a roll and the table commands ask for a compile after a change, and the compiler sits above them because it reads their state
+online/senders.h                  | the senders that every change a peer must see calls (a bet, a working flag, a roll, a scheme, the configuration); online/ sits above every subsystem whose state it sends
+online/messages.h                 | the protocol's table of messages (name, code text, directions), data only, which the senders above and both peers' dispatchers name
+online/frm_online.h               | the online peers' procedures that the seats, the players, the table reset and the scripts call (sync a client, move a player, end the session), above them for the same reason
+table/geometry/chip_positions.h   | the chip spot of each bet, a table of state that bet handling, the scripts and the drawing read
+files/record_stream.h             | the game file's record layouts and their byte readers and writers, which the probability file of odds/ shares; nothing in it reads a subsystem
+LIST
+)
 
 # Allowed upward includes: the including file, the folders above it that it may include
 # ("*" every folder), and why. An entry that no longer matches an include fails the check,
@@ -30,20 +39,18 @@ exceptions=$(cat <<'LIST'
 # (The procedures of the whole game that reach every subsystem, and the forwarders of the
 # window calls, live in program/, above the subsystems; their declarations stay in game/
 # and ui/, where every layer calls them.)
-betposs/outcomes.cpp         | odds stats/summary table/geometry | the outcome table rounds wins to the chip unit as the settlement does, and formats and colours its figures as the statistics windows do
-stats/rolls/roll_totals.cpp  | odds stats/summary | the roll totals compare with the probable percentages of the dice in use and round as the statistics windows do
+betposs/outcomes.cpp         | odds table/geometry | the outcome table rounds wins to the chip unit as the settlement does, and colours its figures as the statistics windows do
+stats/rolls/roll_totals.cpp  | odds | the roll totals compare with the probable percentages of the dice in use
 stats/rolls/roll_freqs.cpp   | odds | the roll frequencies compare with the probable percentages
-stats/rolls/roll_totals_print.cpp | stats/summary | the printout rounds its figures as the statistics windows do
 stats/summary/summary_figures.cpp | odds | the summary's comps and house advantage are figured by the odds
 stats/bets/bet_results.cpp   | odds | the bet results show each bet's house advantage
 stats/logs/session_links.cpp | ui | the log's notices and its resume question are message boxes
 ui/message_keys.cpp          | dice | a message box's key toggles Auto-Roll
-bets/operations.cpp          | table/draw | a changed bet redraws its stack
+bets/operations.cpp          | table/draw | a changed bet is stacked again (DrawBet); not a window call, because DrawBet keeps the chip-drop log that the game file saves and the play reads, headless too, and paints only through window calls
 bets/settle.cpp              | dice autoplay | a won bet goes to Auto-Play's handling; a failed step stops the roll
-bets/settle_dialog.cpp       | table/draw | the settle question redraws the bets it settles
-dice/animation.cpp           | table/draw | the dice animation draws on the table
-dice/hand.cpp                | table/draw | a hand's end redraws the bets it takes down
-dice/roll.cpp                | autobet/runtime table/draw | a roll runs the scripts and redraws the bets
+bets/settle_dialog.cpp       | table/draw | the settle question stacks again the bets it settles (DrawBet, kept out of the window calls as for bets/operations.cpp)
+dice/hand.cpp                | table/draw | a hand's end stacks again the bets it takes down (DrawBet, as for bets/operations.cpp)
+dice/roll.cpp                | autobet/runtime table/draw | a roll runs the scripts, and stacks the bets again (DrawBet, as for bets/operations.cpp)
 table/sprites/pictures.h     | table/draw | the sprites' pictures are declared with the drawing's
 table/window/hot_buttons.cpp | files | the hot buttons are the hot-keys file's rows
 LIST
@@ -54,6 +61,10 @@ for d in "$@"; do
   case " $(echo $layers) " in *" $d "*) ;; *)
     echo "Engine folder $d has no place in the layer order (scripts/check-layers.sh)"; exit 1;;
   esac
+done
+
+for h in $(printf '%s\n' "$model" | sed -nE 's/^([^ #|]+)[ \t]*\|.*/\1/p'); do
+  [ -f "$h" ] || { echo "Model header $h no longer exists: delete it from the list (scripts/check-layers.sh)"; exit 1; }
 done
 
 files=$(for d in $layers; do [ "$d" != app ] && [ -d "$d" ] && find "$d" -path platform/qt -prune -o \( -name '*.cpp' -o -name '*.h' \) -print; done |
@@ -74,8 +85,14 @@ function folder(path,   i, best) {
   return best
 }
 BEGIN {
-  k = split(models, mm, /[ \t\n]+/)
-  for (i = 1; i <= k; i++) if (mm[i] != "") model[mm[i]] = 1
+  k = split(models, mm, "\n")
+  for (i = 1; i <= k; i++) {
+    if (mm[i] ~ /^[ \t]*(#|$)/) continue
+    split(mm[i], parts, "|")
+    who = parts[1]; gsub(/[ \t]/, "", who)
+    model[who] = 1
+    if (parts[2] ~ /^[ \t]*$/) { printf "Model header %s gives no reason\n", who; bad = 1 }
+  }
   n = split(layers, order, /[ \t\n]+/)
   for (i = 1; i <= n; i++) rank[order[i]] = i
   m = split(exceptions, lines, "\n")

@@ -11,6 +11,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core clang-format
   desktop-file-utils  # the installer's menu entries are checked by desktop-file-validate
   clang  # make fuzz: the libFuzzer targets
+  lld  # links the test build (a third of the time of the default linker)
+  libglib2.0-bin  # gio: the installer tests start the desktop entries they make
 )
 
 missing=()

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/helpers.h"
+
 namespace marlowen::autobet {
 
 // The fixed English reading of a number: an optional sign, digits with at most one
@@ -20,7 +22,7 @@ std::string GeneralNumberText(double value);
 char LowerChar(char c);
 std::string LowerText(std::string_view text);
 
-// Without the blanks (only the space character) at both ends.
-std::string TrimBlanks(std::string_view text);
+// Without the blanks (only the space character) at both ends (base/helpers.h).
+using marlowen::TrimBlanks;
 
 }  // namespace marlowen::autobet

@@ -44,11 +44,6 @@ std::string LTrim(const std::string& s) {
     return first == std::string::npos ? std::string() : s.substr(first);
 }
 
-std::string RTrim(const std::string& s) {
-    const std::size_t last = s.find_last_not_of(' ');
-    return last == std::string::npos ? std::string() : s.substr(0, last + 1);
-}
-
 // Where `pattern` first stands in `s`, from 1; 0 when it does not.
 Pos InStr(const std::string& s, const std::string& pattern) {
     const std::size_t at = s.find(pattern);
@@ -170,7 +165,7 @@ void EndIfAboveComments(Lines& b) {
 
 void OutputToFile(std::string& s) {
     if (!BeginsWith(s, "output to file")) return;
-    const std::string trimmed = LowerCase(RTrim(s));
+    const std::string trimmed = LowerCase(TrimTrailingBlanks(s));
     if (EndsWith(trimmed, "new line") || EndsWith(trimmed, "new line :")) return;
     if (EndsWith(trimmed, ":"))
         s = Left(s, Len(s) - 1) + " & tab :";
@@ -200,9 +195,9 @@ void Rounding(std::string& s) {
 
 // Step 1 of the two-line rules: a final ":" goes, then the trailing blanks.
 void DropFinalColon(std::string& s) {
-    s = RTrim(s);
+    s = TrimTrailingBlanks(s);
     if (EndsWith(s, ":")) s.pop_back();
-    s = RTrim(s);
+    s = TrimTrailingBlanks(s);
 }
 
 void PromptAndInput(Lines& b) {
@@ -275,7 +270,7 @@ void MendAbove(Lines& b, Trigger trigger, Mend mend) {
 }
 
 void DropDanglingAnd(std::string& s) {
-    const std::string trimmed = RTrim(s);
+    const std::string trimmed = TrimTrailingBlanks(s);
     if (EndsWith(trimmed, "and")) s = trimmed.substr(0, trimmed.size() - 3);
 }
 

@@ -33,11 +33,6 @@ constexpr const char* kLegacyHeaders[] = {
 constexpr int kOpensBlock1 = 1, kOpensBlock2 = 2, kClosesBlock = 13, kEndsInAnd = 20,
               kEndsInColon = 30, kLabel = 90, kKeepsWording = 99;
 
-std::string RTrim(const std::string& s) {
-    const std::size_t last = s.find_last_not_of(' ');
-    return last == std::string::npos ? std::string() : s.substr(0, last + 1);
-}
-
 std::vector<std::string> TextLines(const std::string& bytes) {
     std::vector<std::string> lines;
     std::string line;
@@ -90,12 +85,12 @@ std::vector<std::string> LegacyLines(const std::string& bytes) {
             line = " :\"" + TrimBlanks(r.text) + "\":";
             ApplyWordingPair(line, 1);
         } else if (r.kind == kKeepsWording) {
-            line = RTrim(r.text);
+            line = TrimTrailingBlanks(r.text);
         } else {
-            line = RTrim(r.text) + " ";
+            line = TrimTrailingBlanks(r.text) + " ";
             for (int number = 2; number <= 389; ++number) ApplyWordingPair(line, number);
         }
-        line = RTrim(line);
+        line = TrimTrailingBlanks(line);
         if (r.kind == kEndsInAnd) line += " and";
         if (r.kind == kEndsInColon) line += " :";
         lines.push_back(line);

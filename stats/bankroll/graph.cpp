@@ -10,7 +10,6 @@
 #include "stats/bankroll/average.h"
 #include "stats/bankroll/state.h"
 #include "stats/rolls/state.h"
-#include "stats/summary/periods.h"
 #include "stats/summary/state.h"
 
 namespace marlowen {

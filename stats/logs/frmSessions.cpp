@@ -30,7 +30,6 @@
 #include "stats/logs/sessions_log.h"
 #include "stats/logs/sessions_stats.h"
 #include "stats/logs/state.h"
-#include "stats/summary/periods.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
 #include "table/window/frmCrapTable.h"

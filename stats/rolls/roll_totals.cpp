@@ -8,7 +8,6 @@
 #include "odds/roll_event_probability.h"
 #include "stats/rolls/chi_square.h"
 #include "stats/rolls/state.h"
-#include "stats/summary/periods.h"
 
 namespace marlowen {
 

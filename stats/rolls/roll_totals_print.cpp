@@ -8,7 +8,6 @@
 #include "platform/printer.h"
 #include "stats/rolls/chi_square.h"
 #include "stats/rolls/state.h"
-#include "stats/summary/periods.h"
 
 namespace marlowen {
 

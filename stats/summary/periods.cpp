@@ -139,19 +139,6 @@ std::string HandCreditText(std::int32_t period) {
     return {};
 }
 
-std::string FormatRounded(double value, std::int32_t decimals) {
-    const double scale = std::pow(10.0, decimals);
-    const double r = std::floor(value * scale + 0.5) / scale;
-    if (decimals <= 0) return FormatPattern(r, "#,#;-#,#;0");
-    if (r == 0) {
-        if (value > 0)
-            return "<0." + std::string(static_cast<std::size_t>(decimals - 1), '0') + "1";
-        return "0";
-    }
-    if (r == std::floor(r)) return FormatPattern(r, "#,#;-#,#;0");
-    return FormatPattern(r, "#,0.0#######;-#,0.0#######;0");
-}
-
 std::string ConvertNonPrintingCharacters(const std::string& text) {
     // Only control characters are replaced: text is UTF-8 in memory, and a letter above
     // "~" (a name like "Ödeme") is a character to show, not a byte to blank out.

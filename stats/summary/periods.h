@@ -16,10 +16,6 @@ std::vector<std::string> PeriodNames(std::int32_t language);
 // The note for the single-hand periods when the dice changed hands during a hand.
 std::string HandCreditText(std::int32_t period);
 
-// The value rounded half up to `decimals` and formatted with thousands; a positive
-// value too small to show is "<0.01" and the like.
-std::string FormatRounded(double value, std::int32_t decimals);
-
 // Every control character (below " ", and DEL) becomes the character of code 0; letters
 // beyond ASCII are kept as they are, so the length in bytes stays.
 std::string ConvertNonPrintingCharacters(const std::string& text);

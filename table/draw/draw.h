@@ -1,13 +1,5 @@
 #pragma once
-// Table drawing the seats ask for (DrawBet and DrawPlayerStatus are in bet_drawing.h).
-// These only paint; none of them changes the game state.
+// Table drawing the seats ask for: DrawBet (bet_drawing.h) and the drawing window calls
+// (DrawTable, PlaceShooterMarker, DrawPlayerStatus, ... in game/window_calls.h), which
+// only paint.
 #include "table/draw/bet_drawing.h"
-
-namespace marlowen {
-
-// Builds the whole table picture from the current state and shows it.
-void DrawTable();
-// Sets the shooter marker's position for the seat in Shooter.
-void PlaceShooterMarker();
-
-}  // namespace marlowen

@@ -1,6 +1,6 @@
 #pragma once
 // What a hot-key's run needs of the hot-keys table, the script store and the script
-// editor. Stand-ins (seams/) answer until those subsystems exist.
+// editor.
 #include <cstdint>
 #include <string>
 

@@ -56,6 +56,15 @@ std::vector<std::string> SplitExec(const std::string& value) {
     return args;
 }
 
+// The command an Exec line runs: a program whose name holds a "%" is started by the shell
+// (a desktop looks the program up by its name before it undoes "%%").
+std::vector<std::string> Command(std::vector<std::string> args) {
+    if (args.size() >= 3 && args[0] == "/bin/sh" && args[1] == "-c" &&
+        args[2] == "exec \"$0\" \"$@\"")
+        args.erase(args.begin(), args.begin() + 3);
+    return args;
+}
+
 std::string Key(const std::string& text, const std::string& key, std::size_t from = 0) {
     const std::size_t at = text.find("\n" + key + "=", from);
     if (at == std::string::npos) return {};
@@ -82,11 +91,12 @@ TEST(DesktopEntry, AwkwardFolderNamesCannotChangeTheCommand) {
         const std::string folder = place / name + "/";
         const auto text = DesktopEntryText(folder);
         ASSERT_TRUE(text) << name;
-        EXPECT_EQ(SplitExec(Key(*text, "Exec")), std::vector<std::string>{folder + "marlowen"})
-            << name;
+        const std::vector<std::string> exec = SplitExec(Key(*text, "Exec"));
+        EXPECT_EQ(Command(exec), std::vector<std::string>{folder + "marlowen"}) << name;
+        EXPECT_EQ(exec.size() > 1, folder.find('%') != std::string::npos) << name;
         const std::size_t action = text->find("[Desktop Action Uninstall]");
         ASSERT_NE(action, std::string::npos);
-        EXPECT_EQ(SplitExec(Key(*text, "Exec", action)),
+        EXPECT_EQ(Command(SplitExec(Key(*text, "Exec", action))),
                   (std::vector<std::string>{folder + "marlowen_setup", "--uninstall", folder}))
             << name;
         EXPECT_EQ(SplitExec(Key(*text, "Path")).size() >= 1, true);

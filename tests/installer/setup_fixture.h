@@ -61,7 +61,7 @@ inline std::vector<ManifestEntry> MakeDistribution(
         Write(folder + path, text, path == kProgramName || path == kSetupName ? 0755 : 0644);
         entries.push_back({path, Sha256Hex(text)});
     }
-    Write(folder + kManifestName, ManifestText(entries));
+    Write(folder + kManifestName, std::string(kDistributionMark) + "\n" + ManifestText(entries));
     return entries;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "installer/setup_state.h"
+#include "platform/files.h"
 
 namespace marlowen::setup {
 namespace {
@@ -221,8 +222,8 @@ TEST(ErrorRecords, LineAndRecordForms) {
     for (int e : {EACCES, EPERM, ETXTBSY, EBUSY})
         EXPECT_EQ(ErrorNumberOf({e, std::generic_category()}), 70) << e;
     EXPECT_EQ(ErrorNumberOf({ENOSPC, std::generic_category()}), 61);
-    EXPECT_EQ(FolderWithSlash("/Home/Games"), "/Home/Games/");
-    EXPECT_EQ(FolderWithSlash("/"), "/");
+    EXPECT_EQ(platform::WithTrailingSlash("/Home/Games"), "/Home/Games/");
+    EXPECT_EQ(platform::WithTrailingSlash("/"), "/");
 }
 
 }  // namespace

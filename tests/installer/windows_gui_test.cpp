@@ -2,6 +2,8 @@
 // pixel, their keys and answers, the folder choice, and the whole installation with
 // every modal window answered by a script.
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -25,6 +27,8 @@
 #include "installer/setup_windows_qt.h"
 #include "installer/uninstall_qt.h"
 #include "setup_fixture.h"
+
+extern char** environ;
 
 namespace marlowen::setup {
 namespace {
@@ -401,8 +405,85 @@ TEST_F(InstallRun, AFailedCopyIsReportedAndTheWelcomeStays) {
     });
     RunModal(*new frmInstall);
     EXPECT_EQ(MsgResult, kAnswerNo);
-    EXPECT_EQ(box, "Error: File, folder, or device error.\r\rCheck drive and path.");
+    // Every file is checked before the first is copied: the folder stays empty.
+    EXPECT_EQ(box,
+              "Error: The distribution is damaged: help/0.html is not the file its manifest "
+              "lists. Nothing was copied; download Marlowen again.");
     EXPECT_EQ(LastError, "Path/File access error, Error #75\r occurred, at: Form File Command OK");
+    EXPECT_FALSE(Exists(place / "marlowen"));
+    EXPECT_FALSE(Exists(place / kManifestName));
+}
+
+// Starts a desktop entry as a desktop does (GLib's gio); false when there is no gio.
+bool Launch(const std::string& entry) {
+    pid_t pid = 0;
+    std::string a0 = "gio", a1 = "launch", a2 = entry;
+    char* argv[] = {a0.data(), a1.data(), a2.data(), nullptr};
+    if (posix_spawnp(&pid, "gio", nullptr, nullptr, argv, environ) != 0) return false;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return true;
+}
+
+// The folders users choose, from the command line: each installs, its desktop entry
+// starts the installed program and the uninstall takes it away again; a damaged download
+// copies nothing, and the download itself is no installation to remove.
+TEST_F(InstallRun, AwkwardFoldersInstallStartAndUninstall) {
+    struct Case {
+        std::string folder;  // under `place`; "" the distribution folder itself
+        bool damaged;        // a byte appended to one shipped file
+        int status;
+        std::string said;  // in what the command line prints
+    };
+    const Case cases[] = {
+        {"back\\slash", false, 0, "Marlowen installed in"},
+        {"100% sure", false, 0, "Marlowen installed in"},
+        {"%f %u", false, 0, "Marlowen installed in"},
+        {"My Games", false, 0, "Marlowen installed in"},
+        {"Ünïcødé Spiele", false, 0, "Marlowen installed in"},
+        {"Damaged", true, 1,
+         "marlowen_setup: The distribution is damaged: help/0.html is not the file its "
+         "manifest lists. Nothing was copied"},
+        {"", false, 1, "Marlowen is installed from " + dist.path() + ", not installed in it"},
+    };
+    const std::string program = "#!/bin/sh\necho \"$0\" > \"$HOME/started\"\n";
+    for (const Case& c : cases) {
+        const auto files = MakeDistribution(
+            dist.path(),
+            {{"marlowen", program}, {"marlowen_setup", "setup"}, {"help/0.html", "contents"}});
+        if (c.damaged) Write(dist / "help/0.html", "contents!");
+        const std::string dest = c.folder.empty() ? dist.path() : place / c.folder + "/";
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        int status = 0;
+        if (c.folder.empty()) {
+            status = UninstallFrom(dest, false, UserEntryPlaces(), "icon");
+        } else {
+            status = InstallTo(dest, true, false, "icon");
+        }
+        std::fflush(nullptr);
+        const std::string said =
+            ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, c.status) << c.folder << ": " << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << c.folder << ": " << said;
+        if (c.status != 0) {
+            // Nothing made, nothing taken away.
+            EXPECT_EQ(Exists(dest), c.folder.empty()) << c.folder;
+            EXPECT_EQ(Read(dist / "marlowen"), program) << c.folder;
+            continue;
+        }
+        EXPECT_EQ(Read(dest + "help/0.html"), "contents") << c.folder;
+        const std::string entry = EntryPath(UserEntryPlaces(), 1);
+        std::filesystem::remove(home / "started");
+        if (Launch(entry)) {
+            // The program runs on its own after gio has started it.
+            for (int i = 0; i < 200 && !Exists(home / "started"); ++i) QTest::qWait(50);
+            EXPECT_EQ(Read(home / "started"), dest + "marlowen\n") << c.folder;
+        }
+        EXPECT_EQ(UninstallFrom(dest, false, UserEntryPlaces(), "icon"), 0) << c.folder;
+        EXPECT_FALSE(Exists(dest + "marlowen")) << c.folder;
+        EXPECT_FALSE(Exists(entry)) << c.folder;
+    }
 }
 
 TEST_F(InstallRun, TheWholeSequenceWithEntriesAndTheClosingTexts) {
@@ -431,7 +512,7 @@ TEST_F(InstallRun, TheWholeSequenceWithEntriesAndTheClosingTexts) {
         script.Then([&](QDialog& d) {
             auto& w = dynamic_cast<frmInstall&>(d);
             EXPECT_EQ(w.Label5[0]->text(), "Installation complete");
-            closing = w.Label5[1]->text();
+            closing = w.Label5[1]->text().remove(QChar(0x200B));  // the folder's break marks
             EXPECT_FALSE(w.cmdInstall->isVisible());
             EXPECT_EQ(w.cmdExit->text(), "E&xit");
             EXPECT_EQ(w.cmdExit->x(), w.cmdInstall->x());

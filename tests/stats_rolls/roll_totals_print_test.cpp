@@ -7,12 +7,12 @@
 
 #include <cmath>
 
+#include "base/numbers.h"
 #include "game/defaults.h"
 #include "game/model.h"
 #include "platform/printer.h"
 #include "stats/rolls/chi_square.h"
 #include "stats/rolls/state.h"
-#include "stats/summary/periods.h"
 #include "support/recording_printer.h"
 
 namespace marlowen {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/numbers.h"
 #include "bets/settle.h"
 #include "game/bet_kinds.h"
 #include "game/model.h"

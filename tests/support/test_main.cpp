@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/model.h"
 #include "game/shutdown.h"
@@ -39,6 +43,65 @@ class BoxScriptListener : public ::testing::EmptyTestEventListener {
     std::string app_path_;
 };
 
+// Whether `name` matches a GoogleTest pattern: "*" any text, "?" any one character.
+bool Matches(std::string_view name, std::string_view pattern) {
+    if (pattern.empty()) return name.empty();
+    if (pattern[0] == '*')
+        return Matches(name, pattern.substr(1)) ||
+               (!name.empty() && Matches(name.substr(1), pattern));
+    return !name.empty() && (pattern[0] == '?' || pattern[0] == name[0]) &&
+           Matches(name.substr(1), pattern.substr(1));
+}
+
+bool MatchesAny(std::string_view name, std::string_view patterns) {
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(patterns.find(':', start), patterns.size());
+        if (Matches(name, patterns.substr(start, end - start))) return true;
+        if (end == patterns.size()) return false;
+        start = end + 1;
+    }
+}
+
+// Whether the name passes a filter "POSITIVE[-NEGATIVE]" as GoogleTest reads it.
+bool PassesFilter(const std::string& name, const std::string& filter) {
+    const std::size_t dash = filter.find('-');
+    std::string positive = filter.substr(0, dash);
+    if (positive.empty()) positive = "*";
+    const std::string negative = dash == std::string::npos ? "" : filter.substr(dash + 1);
+    return MatchesAny(name, positive) && (negative.empty() || !MatchesAny(name, negative));
+}
+
+// Whether a test's source file lies in tests/<folder>/ (the name may be absolute or
+// relative to the build, as the compiler was given it).
+bool InFolder(const char* file, const std::string& folder) {
+    const std::string path = file ? file : "";
+    const std::string part = "tests/" + folder + "/";
+    return path.rfind(part, 0) == 0 || path.find("/" + part) != std::string::npos;
+}
+
+// One program holds the window tests of every folder: "--folder=NAME" keeps only those
+// written in tests/NAME/, together with any --gtest_filter given. False when the folder
+// holds no test at all.
+bool SelectFolder(const std::string& folder) {
+    const std::string filter = GTEST_FLAG_GET(filter);
+    std::string kept;
+    bool any = false;
+    const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
+    for (int i = 0; i < unit.total_test_suite_count(); ++i) {
+        const ::testing::TestSuite& suite = *unit.GetTestSuite(i);
+        for (int j = 0; j < suite.total_test_count(); ++j) {
+            const ::testing::TestInfo& test = *suite.GetTestInfo(j);
+            if (!InFolder(test.file(), folder)) continue;
+            any = true;
+            const std::string name = std::string(suite.name()) + "." + test.name();
+            if (PassesFilter(name, filter)) kept += (kept.empty() ? "" : ":") + name;
+        }
+    }
+    // Nothing left to run: a pattern no test name has.
+    GTEST_FLAG_SET(filter, kept.empty() ? std::string("-*") : kept);
+    return any;
+}
+
 }  // namespace
 
 platform::ScriptedPresenter& Boxes() {
@@ -51,6 +114,16 @@ platform::ScriptedPresenter& Boxes() {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    const std::string_view kFolder = "--folder=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.substr(0, kFolder.size()) != kFolder) continue;
+        const std::string folder(arg.substr(kFolder.size()));
+        if (!marlowen::testing::SelectFolder(folder)) {
+            std::fprintf(stderr, "No test of this program lies in tests/%s/\n", folder.c_str());
+            return 1;
+        }
+    }
     marlowen::platform::SetMessagePresenter(&marlowen::testing::Boxes());
     ::testing::UnitTest::GetInstance()->listeners().Append(
         new marlowen::testing::BoxScriptListener);

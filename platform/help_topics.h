@@ -14,6 +14,7 @@ namespace marlowen::help {
     X(kNewSession, 105, "New Session")                        \
     X(kMoveTable, 108, "Moving the table")                    \
     X(kHotKeyScript, 110, "A hot-key's auto-bet file")        \
+    X(kGettingStarted, 120, "Getting started")                \
     X(kBetting, 130, "Placing and changing bets")             \
     X(kRandomGenerator, 131, "Random number generator")       \
     X(kRestorePayoffs, 138, "Restore default payoffs")        \

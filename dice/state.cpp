@@ -13,7 +13,7 @@ bool RollInProgress = false;
 std::string RollStopReason;
 bool AutoRoll = false;
 bool HyperDrive = false;
-std::int32_t HyperDriveThrottle = 12;
+std::int32_t HyperDriveThrottle;
 std::uint32_t AutoRollWaitStart = 0;
 
 std::int32_t RngKind = 0;
@@ -30,13 +30,13 @@ std::string PopUpRollFilePath;
 
 std::int32_t RecorderState = 0;
 std::string DiceRollFilePath;
-std::int32_t RollFileNextRoll = 1;
+std::int32_t RollFileNextRoll;
 std::int32_t RollFileLastRoll = 0;
 std::int32_t RollFileAnchor = 0;
 std::int32_t RollFileTotalRolls = 0;
 std::int32_t RollFileTopRoll = 0;
 std::int32_t RollFileRollsPerRow;
-std::int32_t RollFileVisibleRows = 1;
+std::int32_t RollFileVisibleRows;
 std::int32_t RollFileAutoScroll;
 std::int32_t RollFileScrollLargeChange = 0;
 
@@ -61,12 +61,12 @@ std::int32_t RYONButtonColor[36];
 std::int32_t RYONOptions;
 std::int32_t RYONWindowLeft;
 std::int32_t RYONWindowTop;
-std::int32_t RYONWindowWidth = 2880;
-std::int32_t RYONWindowHeight = 3600;
-std::int32_t DiceWindowLeft = 90;
-std::int32_t DiceWindowTop = 810;
-std::int32_t DiceWindowWidth = 2880;
-std::int32_t DiceWindowHeight = 1800;
+std::int32_t RYONWindowWidth;
+std::int32_t RYONWindowHeight;
+std::int32_t DiceWindowLeft;
+std::int32_t DiceWindowTop;
+std::int32_t DiceWindowWidth;
+std::int32_t DiceWindowHeight;
 
 // Everything above back to its value at start-up.
 void ResetDiceState() {

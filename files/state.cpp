@@ -9,8 +9,8 @@ namespace marlowen {
 std::string CommandLine;
 
 KeptRecord GameFileKept[kKeptRecords];
-std::int32_t RollStripReserved = -1;
-double HotButtonWidth = 104;  // the design width, 1560 twips, until a game sets it
+std::int32_t RollStripReserved;
+double HotButtonWidth;
 std::string RefusedGameFile;
 
 std::string HotKeysFilePath;
@@ -26,15 +26,15 @@ bool HotKeysWindowOpen = false;
 bool HotKeysWindowOwned = false;
 float HotKeysWindowLeft = 0;
 float HotKeysWindowTop = 0;
-float HotKeysWindowWidth = 10212;
-float HotKeysWindowHeight = 7368;
+float HotKeysWindowWidth;
+float HotKeysWindowHeight;
 
 // Everything above back to its value at start-up.
 void ResetFilesState() {
     for (KeptRecord& kept : GameFileKept) kept.fill(0);
     GameFileKept[451].fill(' ');  // BetResultsSelection, a text: no row selected
     RollStripReserved = -1;
-    HotButtonWidth = 104;
+    HotButtonWidth = 104;  // the design width, 1560 twips, until a game sets it
     ZeroFill(RefusedGameFile);
     ZeroFill(HotKeysFilePath);
     HotKeysWriteFailed = false;

@@ -68,9 +68,9 @@ std::int32_t Die2;
 std::int32_t DiceTotal;
 
 bool SoundOff;
-std::vector<std::string> CheckSounds{"0"};
+std::vector<std::string> CheckSounds;
 std::int32_t CheckSoundIndex = 0;
-std::vector<std::string> WinSounds{"0"};
+std::vector<std::string> WinSounds;
 std::int32_t WinSoundIndex = 0;
 std::string SoundFilePath;
 
@@ -80,8 +80,8 @@ std::int32_t FontSize;
 bool SnapMouse;
 bool UseCentsSymbol;
 Money AtmAmount;
-std::int32_t GraphsPerPage = 1;
-std::vector<std::string> VoiceSets = {"0"};
+std::int32_t GraphsPerPage;
+std::vector<std::string> VoiceSets;
 std::int32_t CornerBetOption;
 std::int32_t LayoutVariant;
 bool PreserveCheckstacks;
@@ -94,13 +94,13 @@ bool ClearLogOnNewSession;
 
 std::string GameFilePath;
 std::string HelpFilePath;
-std::string TableFontName = "Arial";
+std::string TableFontName;
 std::int32_t TwipsPerPixelX = 15;
 std::int32_t TwipsPerPixelY = 15;
-std::int32_t KeyNavPointBet = 31;
-std::int32_t KeyNavPointColumn = 1;
-std::int32_t KeyNavBuyBet = 1;
-std::vector<std::string> DiceSounds{"0"};
+std::int32_t KeyNavPointBet;
+std::int32_t KeyNavPointColumn;
+std::int32_t KeyNavBuyBet;
+std::vector<std::string> DiceSounds;
 std::int32_t DiceSoundIndex = 0;
 bool StartupDone = false;
 

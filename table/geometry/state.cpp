@@ -8,7 +8,7 @@ std::int32_t TableWidth = 0;
 std::int32_t TableAngle;
 std::int32_t TableOriginX;
 std::int32_t TableOriginY;
-double TableCos = 1.0;
+double TableCos;
 double TableSin = 0.0;
 double TableScaleX = 0.0;
 double TableScaleY = 0.0;
@@ -32,8 +32,8 @@ std::int32_t ChipPosY[kSeats][kBetSlots] = {};
 
 std::int32_t StatusBoxAlign;
 std::int32_t StatusBoxSize;
-std::int32_t StatusBoxWidth = 245;
-std::int32_t StatusBoxHeight = 116;
+std::int32_t StatusBoxWidth;
+std::int32_t StatusBoxHeight;
 double StatusBoxLeft[kSeats] = {};
 double StatusBoxTop[kSeats] = {};
 

@@ -8,9 +8,9 @@ double FormBack1Luminance = 0;
 double FormBack2Luminance = 0;
 std::int32_t FormBack1TextColor = 0;
 std::int32_t FormBack2TextColor = 0;
-std::int32_t FormBack1LinkColor = 0xFF0000;
-std::int32_t FormBack2LinkColor = 0xFF0000;
-std::int32_t FormBackAlertColor[2] = {0, 0};
+std::int32_t FormBack1LinkColor;
+std::int32_t FormBack2LinkColor;
+std::int32_t FormBackAlertColor[2];
 
 std::int32_t SpotlightLevel;  // SetDefaultTableColors, a default
 std::int32_t SpotlightSize = 0;

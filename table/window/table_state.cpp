@@ -8,7 +8,7 @@
 
 namespace marlowen {
 
-std::int32_t ChipSelection = 1;
+std::int32_t ChipSelection;
 std::int32_t TableClickMode = 0;
 Money DraggedBetAmount;
 bool DisplayBetAmounts = false;

@@ -19,6 +19,7 @@
 #include "config/payoff_rows.h"
 #include "game/bet_kinds.h"
 #include "game/defaults.h"
+#include "help/help_page_text.h"
 #include "platform/help_topics.h"
 
 namespace marlowen::testing {
@@ -26,25 +27,9 @@ namespace {
 
 const std::string kHelpDir = MARLOWEN_HELP_DIR;
 
-std::string Page(const std::string& name) {
-    std::ifstream in(kHelpDir + "/" + name, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-std::string Unescaped(std::string text) {
-    static const std::pair<const char*, const char*> entities[] = {
-        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#x27;", "'"}, {"&amp;", "&"}};
-    for (const auto& [entity, plain] : entities)
-        for (auto at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
-            text.replace(at, std::string(entity).size(), plain);
-    return text;
-}
-
 // Each bet's entry on the bets page: from its anchor to the next heading.
 std::map<int, std::string> BetEntries() {
-    const std::string page = Page(help::kBetsPage);
+    const std::string page = HelpPage(help::kBetsPage);
     std::map<int, std::string> entries;
     static const std::regex anchor(R"re(<h3><a name="bet(\d+)")re");
     std::vector<std::pair<int, std::size_t>> starts;
@@ -63,7 +48,7 @@ std::string Span(const std::string& entry, const std::string& name) {
     const std::size_t from = entry.find(open);
     if (from == std::string::npos) return "";
     const std::size_t start = from + open.size();
-    return Unescaped(entry.substr(start, entry.find("</span>", start) - start));
+    return HelpEntitiesRead(entry.substr(start, entry.find("</span>", start) - start));
 }
 
 // A payoff row as the Payoffs page tells it: "7 to 6", "2 for 1".
@@ -110,9 +95,9 @@ std::vector<std::pair<std::string, std::string>> ScriptExamples() {
     static const std::regex block(R"re(<pre class="script">([\s\S]*?)</pre>)re");
     for (const auto& file : std::filesystem::directory_iterator(kHelpDir)) {
         if (file.path().extension() != ".html") continue;
-        const std::string page = Page(file.path().filename().string());
+        const std::string page = HelpPage(file.path().filename().string());
         for (std::sregex_iterator it(page.begin(), page.end(), block), end; it != end; ++it)
-            out.emplace_back(file.path().filename().string(), Unescaped((*it)[1]));
+            out.emplace_back(file.path().filename().string(), HelpEntitiesRead((*it)[1]));
     }
     return out;
 }

@@ -26,6 +26,7 @@
 #include "game/defaults.h"
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "help/help_page_text.h"
 #include "platform/help_topics.h"
 #include "platform/qt/surface_qt.h"
 #include "table/draw/draw.h"
@@ -42,13 +43,6 @@ const std::string kHelpDir = MARLOWEN_HELP_DIR;
 const char* const kMapStart = "<!-- the layout's map: written by the layout picture test -->";
 const char* const kMapEnd = "<!-- end of the layout's map -->";
 constexpr int kCell = 6;  // the map's areas are made of squares of this many pixels
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 struct Area {
     int x0, y0, x1, y1, bet;
@@ -213,7 +207,7 @@ class LayoutPicture : public ::testing::Test {
 
 TEST_F(LayoutPicture, EveryAreaOfTheMapLiesOnItsBetAndEveryBetShownHasOne) {
     const std::string page_path = kHelpDir + "/" + help::kBetsPage;
-    std::string page = ReadFile(page_path);
+    std::string page = HelpPage(help::kBetsPage);
     const std::vector<Area> made = AreasOf(*picTableHotspots);
     if (std::getenv("MARLOWEN_WRITE_HELP_PICTURE")) {
         std::string map = std::string(kMapStart) + "\n<map name=\"layout\">\n";

@@ -19,6 +19,7 @@
 #include "game/defaults.h"
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "help/help_page_text.h"
 #include "platform/help_topics.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/menus_qt.h"
@@ -29,17 +30,8 @@ namespace {
 
 // A page's text with its entities read and its blanks as one space; the tags stay.
 std::string PageText(int topic) {
-    std::ifstream in(std::string(MARLOWEN_HELP_DIR) + "/" + std::to_string(topic) + ".html",
-                     std::ios::binary);
-    std::ostringstream raw;
-    raw << in.rdbuf();
-    std::string text = raw.str();
-    static const std::pair<const char*, const char*> entities[] = {
-        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#x27;", "'"}, {"&amp;", "&"}};
-    for (const auto& [entity, plain] : entities)
-        for (auto at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
-            text.replace(at, std::string(entity).size(), plain);
-    return std::regex_replace(text, std::regex(R"(\s+)"), " ");
+    return std::regex_replace(HelpEntitiesRead(HelpPage(std::to_string(topic) + ".html")),
+                              std::regex(R"(\s+)"), " ");
 }
 
 // Whether the page names the item as a menu item: in bold, alone ("<b>Save</b>") or at the

@@ -38,7 +38,7 @@ constexpr std::int32_t kStopQuestionStyle = 9222;
 void AskStop(std::int32_t title, std::int32_t text) {
     MsgTitle = LanguageText(title);
     MsgText = LanguageText(text);
-    MsgHelpId = help::kFolders;
+    MsgHelpId = help::kAutoRolling;
     MsgStyleFlags = kStopQuestionStyle;
     ShowMessage(1);
     // The question may outlive the run it was about; a Yes then must not start one.
@@ -160,7 +160,7 @@ void AskAutoStop() {
               "no automatic "
               "stopping.)" +
               kCR;
-    MsgHelpId = help::kFolders;
+    MsgHelpId = help::kAutoRolling;
     MsgStyleFlags = 8389737;
     ShowMessage(1);
     if (MsgResult == MsgResultCode::Cancel) return;
@@ -173,7 +173,7 @@ void AskAutoRollDelay() {
     const std::string text = LanguageText(155);  // writes MsgText and MsgTitle itself
     if (!text.empty()) MsgText = text;
     MsgInput = Plain(AutoRollDelay);
-    MsgHelpId = help::kFolders;
+    MsgHelpId = help::kAutoRolling;
     MsgStyleFlags = 12584057;
     ShowMessage(1);
     if (MsgResult == MsgResultCode::Cancel) return;

@@ -462,7 +462,7 @@ bool EndOfPass() {
     if (!AutoRoll) return false;
     if (AutoStopReached()) {
         ToggleAutoRoll();
-        ShowStopBox("Stopped by Auto-Stop", "Auto-Roll Stopped", 1, 540);
+        ShowStopBox("Stopped by Auto-Stop", "Auto-Roll Stopped", 1, help::kAutoRolling);
     }
     if (OnlineRole != 0) return false;
     AutoRollWaitStart = timeGetTime();
@@ -665,7 +665,7 @@ void StopSeries() {
     if (!RollStopReason.empty()) {
         MsgText = RollStopReason;
         MsgTitle = "Hyper-Drive Stopped";
-        MsgHelpId = help::kFolders;
+        MsgHelpId = help::kAutoRolling;
         MsgStyleFlags = MsgStyle::ButtonOk + MsgStyle::IconStop;
         ShowMessage(1);
     }

@@ -10,6 +10,7 @@ namespace marlowen::help {
 #define MARLOWEN_HELP_TOPICS(X)                               \
     X(kContents, 0, "Contents")                               \
     X(kRollTextFormat, 45, "The output format of dice rolls") \
+    X(kTableWindow, 100, "The table window")                  \
     X(kCheckstackRange, 101, "Checkstack range")              \
     X(kNewSession, 105, "New Session")                        \
     X(kMoveTable, 108, "Moving the table")                    \
@@ -43,6 +44,7 @@ namespace marlowen::help {
     X(kLostBets, 501, "Settling lost bets")                   \
     X(kCallingBets, 508, "Calling bets ON or OFF")            \
     X(kFolders, 540, "Folders and files")                     \
+    X(kAutoRolling, 541, "Auto-Roll and Hyper-Drive")         \
     X(kScriptFiles, 550, "Files of auto-bet scripts")         \
     X(kScriptNames, 556, "Naming auto-bet scripts")           \
     X(kSaving, 600, "Saving")                                 \

@@ -370,7 +370,7 @@ void mnuDiceRollFiles_Click() {
 void mnuKeyInBetAmounts_Click() {
     if (PlayerCount == 0) {
         Tell("Unable to use this feature at this time because there are no players at the table.",
-             "Key-in Bet Amounts", 540, kStopBox, 1, Owner());
+             "Key-in Bet Amounts", help::kBetting, kStopBox, 1, Owner());
         return;
     }
     KeyInBetAmounts = !KeyInBetAmounts;

@@ -447,7 +447,7 @@ void frmCrapTable::tmrResize_Timer() {
         if (!RollStopReason.empty()) {
             MsgText = RollStopReason;
             MsgTitle = "Hyper-Drive Stopped";
-            MsgHelpId = help::kFolders;
+            MsgHelpId = help::kAutoRolling;
             MsgStyleFlags = MsgStyle::ButtonOk;
             ShowMessage(1, nullptr);
         }

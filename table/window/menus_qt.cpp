@@ -7,6 +7,7 @@
 #include "dice/state.h"
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
 #include "table/draw/draw.h"
 #include "table/draw/state.h"
@@ -211,6 +212,8 @@ void TableMenus::Build() {
     // --- Help
     QMenu* help = AddMenu(nullptr, "mnuHelp", "&Help");
     AddFn(help, "mnuContents", "&Contents ...", nullptr, [&t] { platform::ShowHelpTopic(&t, 0); });
+    AddFn(help, "mnuGettingStarted", "&Getting started ...", nullptr,
+          [&t] { platform::ShowHelpTopic(&t, help::kGettingStarted); });
     AddFn(help, "mnuAboutCraps", "&About Marlowen ...", nullptr, [&t] { t.mnuAbout_Click(); });
 
     // --- the hot-button popup, never in the bar; its captions stay English.

@@ -105,8 +105,8 @@ bool RightPress(BetWindow& w) {
         RedrawTable();
     }
     if (AutoRoll) {
-        Tell("Do you want to stop Auto-Rolling?", "Auto-Roll Active", 540, kQuestionNoDefault, 1,
-             w.Owner());
+        Tell("Do you want to stop Auto-Rolling?", "Auto-Roll Active", help::kAutoRolling,
+             kQuestionNoDefault, 1, w.Owner());
         if (MsgResult == MsgResultCode::Yes) ToggleAutoRoll();
         return true;
     }

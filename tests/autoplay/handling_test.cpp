@@ -5,6 +5,7 @@
 
 #include "bets/bets_fixture.h"
 #include "bets/settle.h"
+#include "platform/help_topics.h"
 
 namespace marlowen::testing {
 namespace {
@@ -161,7 +162,7 @@ TEST_F(Guards, StopQuestions) {
     AskStopHyperDrive();
     ASSERT_EQ(BoxesShown(), 1u);
     EXPECT_EQ(Boxes().Shown()[0].style_flags, 9222);
-    EXPECT_EQ(Boxes().Shown()[0].help_id, 540);
+    EXPECT_EQ(Boxes().Shown()[0].help_id, help::kAutoRolling);
     EXPECT_EQ(MsgResult, 7);
     PlayerName[3] = "Cy";
     RunningScriptSeat = 3;

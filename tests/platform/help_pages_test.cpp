@@ -60,15 +60,29 @@ TEST(HelpPages, EveryTopicHasItsPageAndTheContentsLinkIt) {
 }
 
 // The other way round: a page no topic names is one no window can open (a topic
-// dropped from the table, or a page under a mistyped number).
+// dropped from the table, or a page under a mistyped number); a picture no page shows
+// is left over.
 TEST(HelpPages, EveryPageIsATopicOfTheTableOrTheBetsPage) {
     std::set<std::string> named = {kBetsPage};
     for (const Topic& t : kTopics) named.insert(std::to_string(t.number) + ".html");
+    std::set<std::string> shown;
+    static const std::regex image(R"re(<img src="([^"]+)")re");
+    for (const std::string& page : named) {
+        const std::string text = Page(page);
+        for (std::sregex_iterator it(text.begin(), text.end(), image), end; it != end; ++it)
+            shown.insert((*it)[1]);
+    }
     for (const auto& entry : std::filesystem::directory_iterator(kHelpDir)) {
         const std::string name = entry.path().filename().string();
         if (name.front() == '.') continue;
-        EXPECT_TRUE(named.count(name)) << name << " is the page of no topic in the table";
+        if (entry.path().extension() == ".html")
+            EXPECT_TRUE(named.count(name)) << name << " is the page of no topic in the table";
+        else
+            EXPECT_TRUE(shown.count(name)) << name << " is shown on no page";
     }
+    // Every picture a page shows is there.
+    for (const std::string& picture : shown)
+        EXPECT_TRUE(std::filesystem::exists(kHelpDir + "/" + picture)) << picture;
 }
 
 TEST(HelpPages, EveryLinkLeadsToAPageAndAnchorThatExist) {

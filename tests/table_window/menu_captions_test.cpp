@@ -108,8 +108,9 @@ TEST(MenuCaptions, EveryCaptionFollowsTheRules) {
         "mnuOpen",          "mnuSaveAs",    "mnuShowPath",    "mnuHotKeys",     "mnuConfigure",
         "mnuDiceRollFiles", "mnuAutoPlay",  "mnuAutoBet",     "mnuSessionsLog", "mnuEventsLog",
         "mnuSummary",       "mnuHands",     "mnuBankroll",    "mnuRollTotals",  "mnuRollFreqs",
-        "mnuBetResults",    "mnuBetTrends", "mnuCheckStacks", "mnuContents",    "mnuAboutCraps"};
-    EXPECT_EQ(MenuCaptionRows().size(), 63u);
+        "mnuBetResults",    "mnuBetTrends", "mnuCheckStacks", "mnuContents",    "mnuAboutCraps",
+        "mnuGettingStarted"};
+    EXPECT_EQ(MenuCaptionRows().size(), 64u);
     std::set<std::string> seen;
     for (const MenuCaptionRow& row : MenuCaptionRows()) {
         EXPECT_TRUE(seen.insert(row.item).second) << row.item << " twice";
@@ -238,7 +239,7 @@ const std::vector<Menu>& MenuTree() {
           {"mnuBetTrends"},
           {"mnuBetPossibilities", "Bet &Possibilities ..."},
           {"mnuCheckStacks"}}},
-        {"mnuHelp", {{"mnuContents"}, {"mnuAboutCraps"}}},
+        {"mnuHelp", {{"mnuContents"}, {"mnuGettingStarted"}, {"mnuAboutCraps"}}},
     };
     return kTree;
 }

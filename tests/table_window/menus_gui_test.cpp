@@ -68,6 +68,7 @@ TEST_F(TableMenusGui, EveryItemIsThereAndFollowsTheLanguage) {
                              "mnuSessionsLog",
                              "mnuCheckStacks",
                              "mnuContents",
+                             "mnuGettingStarted",
                              "mnuAboutCraps"})
         EXPECT_NE(table.menus->Item(name), nullptr) << name;
     EXPECT_NE(table.menus->Menu("mnuHotButton"), nullptr);

@@ -1,6 +1,6 @@
 // F1 on the real table window opens the help of the spot under the pointer: a bet at
 // its place on the bets page, any other spot its own topic; Help > Contents opens the
-// contents.
+// contents and Help > Getting started its page.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -79,6 +79,8 @@ TEST_F(TableHelpGui, F1OverAnotherSpotOpensItsTopicAndContentsListsThePages) {
     EXPECT_TRUE(platform::HelpWindowSource().path().endsWith("help/993.html"));
     table->menus->Item("mnuContents")->trigger();
     EXPECT_TRUE(platform::HelpWindowSource().path().endsWith("help/0.html"));
+    table->menus->Item("mnuGettingStarted")->trigger();
+    EXPECT_TRUE(platform::HelpWindowSource().path().endsWith("help/120.html"));
 }
 
 }  // namespace

@@ -1,0 +1,131 @@
+// What the help pages state that the program also knows: every bet's entry gives the
+// payoff and the expected value per decision that the Payoffs and Advantage pages show
+// at the defaults, and every script example on the pages compiles with the program's
+// own compiler.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "autobet/compiler/compile.h"
+#include "autobet/compiler_fixture.h"
+#include "bets/state.h"
+#include "config/odds_pages.h"
+#include "config/payoff_editor.h"
+#include "config/payoff_rows.h"
+#include "game/bet_kinds.h"
+#include "game/defaults.h"
+#include "help/help_page_text.h"
+#include "platform/help_topics.h"
+
+namespace marlowen::testing {
+namespace {
+
+const std::string kHelpDir = MARLOWEN_HELP_DIR;
+
+// Each bet's entry on the bets page: from its anchor to the next heading.
+std::map<int, std::string> BetEntries() {
+    const std::string page = HelpPage(help::kBetsPage);
+    std::map<int, std::string> entries;
+    static const std::regex anchor(R"re(<h3><a name="bet(\d+)")re");
+    std::vector<std::pair<int, std::size_t>> starts;
+    for (std::sregex_iterator it(page.begin(), page.end(), anchor), end; it != end; ++it)
+        starts.emplace_back(std::stoi((*it)[1]), static_cast<std::size_t>(it->position()));
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const std::size_t to = i + 1 < starts.size() ? starts[i + 1].second : page.size();
+        entries[starts[i].first] = page.substr(starts[i].second, to - starts[i].second);
+    }
+    return entries;
+}
+
+// The text of <span class="name">...</span> in an entry, or "" when it has none.
+std::string Span(const std::string& entry, const std::string& name) {
+    const std::string open = "<span class=\"" + name + "\">";
+    const std::size_t from = entry.find(open);
+    if (from == std::string::npos) return "";
+    const std::size_t start = from + open.size();
+    return HelpEntitiesRead(entry.substr(start, entry.find("</span>", start) - start));
+}
+
+// A payoff row as the Payoffs page tells it: "7 to 6", "2 for 1".
+std::string Told(const Money* row) {
+    const PayoffCells cells = ShowPayoffCells(row);
+    return cells.amount + " " + cells.form + " " + cells.stake;
+}
+
+class HelpFigures : public CompilerTest {
+  protected:
+    void SetUp() override {
+        CompilerTest::SetUp();
+        FillBetNames();
+        ASSERT_TRUE(SetDefaultGame());
+    }
+};
+
+TEST_F(HelpFigures, EveryBetEntryGivesTheProgramsPayoffAndExpectedValue) {
+    const std::map<int, std::string> entries = BetEntries();
+    ASSERT_EQ(entries.size(), static_cast<std::size_t>(help::kLastBetCode));
+    for (const auto& [kind, entry] : entries) {
+        const AdvantageCells cells = AdvantageRowCells(FigureRow(kind), false, 100);
+        EXPECT_EQ(Span(entry, "ev"), cells.text[2]) << "bet " << kind << " " << BetName[kind];
+        // The side bets pay by their own lines, and C and E, Horn and World by the
+        // one-roll bets their parts stand on: their entries say so in words.
+        if (IsSmallPayoffTable(kind) || kind == K(BetKind::CAndE) || kind == K(BetKind::Horn) ||
+            kind == K(BetKind::World))
+            continue;
+        if (kind == K(BetKind::Field)) {
+            // The Field pays by the combination rolled: 1-1, 1-2 and 6-6 stand for the rest.
+            for (const auto& [span, combination] :
+                 {std::pair{"pays-1-1", 1}, std::pair{"pays-1-2", 2}, std::pair{"pays-6-6", 21}})
+                EXPECT_EQ(Span(entry, span), Told(FieldPayoff[combination])) << span;
+            continue;
+        }
+        EXPECT_EQ(Span(entry, "pays"), Told(Payoff[kind]))
+            << "bet " << kind << " " << BetName[kind];
+    }
+}
+
+// Every <pre class="script"> block of every page, page by page.
+std::vector<std::pair<std::string, std::string>> ScriptExamples() {
+    std::vector<std::pair<std::string, std::string>> out;
+    static const std::regex block(R"re(<pre class="script">([\s\S]*?)</pre>)re");
+    for (const auto& file : std::filesystem::directory_iterator(kHelpDir)) {
+        if (file.path().extension() != ".html") continue;
+        const std::string page = HelpPage(file.path().filename().string());
+        for (std::sregex_iterator it(page.begin(), page.end(), block), end; it != end; ++it)
+            out.emplace_back(file.path().filename().string(), HelpEntitiesRead((*it)[1]));
+    }
+    return out;
+}
+
+TEST_F(HelpFigures, EveryScriptExampleCompiles) {
+    const auto examples = ScriptExamples();
+    // The getting-started script and the language page's groups at least.
+    ASSERT_GE(examples.size(), 5u);
+    for (const auto& [page, text] : examples) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        SetScript(1, lines);
+        std::int32_t first = 0, last = 0, first_column = 0, last_column = 0;
+        MsgText.clear();
+        CompileAutobets(1, first, last, first_column, last_column);
+        EXPECT_EQ(first, 0) << page << ": " << MsgText << "\n" << text;
+    }
+}
+
+// A broken example is caught: the check is not blind.
+TEST_F(HelpFigures, AFaultyExampleIsRefused) {
+    SetScript(1, {"If PassLine = 0 Then", "  Bet 10 on PassLine"});
+    std::int32_t first = 0, last = 0, first_column = 0, last_column = 0;
+    CompileAutobets(1, first, last, first_column, last_column);
+    EXPECT_NE(first, 0);
+    EXPECT_FALSE(MsgText.empty());
+}
+
+}  // namespace
+}  // namespace marlowen::testing

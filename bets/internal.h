@@ -25,8 +25,7 @@ std::string VigCaption(Money rate);
 // the result leaves the range of Money. The common case stays in 64 bits and inline:
 // it runs for every bet of every roll.
 std::optional<Money> MulDivWide(Money a, Money x, Money y);
-// n ÷ d rounded half to even (d > 0).
-[[gnu::always_inline]] inline std::int64_t DivHalfEvenBy(std::int64_t n, std::int64_t d) {
+inline std::int64_t DivHalfEven64(std::int64_t n, std::int64_t d) {  // d > 0
     std::int64_t q = n / d;
     std::int64_t r = n % d;
     if (r < 0) {
@@ -35,12 +34,6 @@ std::optional<Money> MulDivWide(Money a, Money x, Money y);
     }
     if (r > d - r || (r == d - r && (q & 1) != 0)) q += 1;
     return q;
-}
-inline std::int64_t DivHalfEven64(std::int64_t n, std::int64_t d) {  // d > 0
-    // By one unit, the commonest divisor (every row of X to 1), the compiler multiplies
-    // instead of dividing: a 64-bit division is the slowest step a settled bet takes.
-    if (d == Money::kScale) return DivHalfEvenBy(n, Money::kScale);
-    return DivHalfEvenBy(n, d);
 }
 inline std::optional<Money> MulDiv(Money a, Money x, Money y) {
     std::int64_t p = 0;

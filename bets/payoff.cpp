@@ -211,11 +211,7 @@ std::optional<Money> SplitAmount(Money A, const PayoffRow& row, std::int32_t par
 inline Money FloorToPayoffUnit(Money raw) {
     const Money unit = PayoffUnit();
     if (unit <= Money()) return raw;
-    // A whole number of units already? On the whole unit, the usual one, the test is a
-    // multiplication, no division.
-    const bool whole =
-        unit.Raw() == Money::kScale ? raw.Raw() % Money::kScale == 0 : raw.Raw() % unit.Raw() == 0;
-    if (whole) return raw;
+    if (raw.Raw() % unit.Raw() == 0) return raw;  // a whole number of units already
     return FloorPart(raw, unit);
 }
 

@@ -60,12 +60,23 @@ void Step(const char* text, const char* second_line = nullptr) {
     ShowStep();
 }
 
-// A jump target must lie inside the program; a damaged one ends the run.
-std::int32_t CheckedPosition(double value) {
+// A jump target rounded to a position, which must lie inside the program; a damaged one
+// ends the run. Kept apart from the jumps: its message is built only here.
+[[gnu::cold, gnu::noinline]] std::int32_t RoundedPosition(double value) {
     const std::int32_t p = RoundToLong(value);
     if (p < 1 || p >= static_cast<std::int32_t>(AutoBetProgram.size()))
         throw std::out_of_range("jump position " + std::to_string(p) + " outside the program");
     return p;
+}
+
+// A jump target must lie inside the program. The compiler writes every target as a
+// whole position inside it, which is its own result.
+inline std::int32_t CheckedPosition(double value) {
+    if (value >= 1 && value < static_cast<double>(AutoBetProgram.size())) {  // false for NaN
+        const auto whole = static_cast<std::int32_t>(value);
+        if (static_cast<double>(whole) == value) return whole;
+    }
+    return RoundedPosition(value);
 }
 
 // GOSUB: the place after the statement goes on the stack (its depth in element 0, grown
@@ -511,8 +522,13 @@ void RunAllAutoBets() {
     if (GosubStack.empty()) GosubStack.assign(21, 0);
     GosubStack[0] = 0;
     AutoBetRunning = true;
-    if (!HyperDrive) ShowTableBanner(HotKeyRunning ? "Hot-Key" : "Auto-Betting");
-    PaceTimer = Timer();
+    // The banner and its pace are for a run outside Hyper-Drive, which reads no clock
+    // for them.
+    const bool banner = !HyperDrive;
+    if (banner) {
+        ShowTableBanner(HotKeyRunning ? "Hot-Key" : "Auto-Betting");
+        PaceTimer = Timer();
+    }
     MsgResult = 1;
     const std::size_t string_count = ProgramStrings.size();
     BeginRunTimeStrings();
@@ -599,7 +615,7 @@ void RunAllAutoBets() {
             Windows().UnloadStepsWindow();
         }
         // The banner stays at least 0.3 s; the window keeps working meanwhile.
-        while (true) {
+        while (banner) {
             const double now = Timer();
             if (now - PaceTimer >= 0.3 || static_cast<float>(now) < static_cast<float>(PaceTimer))
                 break;

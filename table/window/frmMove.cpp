@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 #include "dice/state.h"
@@ -177,6 +178,7 @@ frmMove::frmMove(QWidget* owner)
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
+    grid->setAlignment(Qt::AlignCenter);
     for (int i = 0; i < 9; ++i) {
         auto* button = new QToolButton(this);
         button->setObjectName(kButtonNames[i]);
@@ -215,12 +217,14 @@ void frmMove::Form_Load() {
     if (frmCrapTable* t = Table()) t->SyncWidgets();
 }
 
-// The client area holds exactly the nine buttons, whatever asks for another size.
+// The client area holds the nine buttons, whatever asks for another size; it is as wide
+// as its title needs where that is wider, the buttons centred in it.
 void frmMove::Form_Resize() {
     if (resizing_) return;
     resizing_ = true;
     const int b = ButtonPixels();
-    setFixedSize(3 * b, 3 * b);
+    const int title = TitleBarWidth(windowTitle()) - (frameGeometry().width() - width());
+    setFixedSize(std::max(3 * b, title), 3 * b);
     resizing_ = false;
 }
 

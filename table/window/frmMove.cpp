@@ -178,7 +178,6 @@ frmMove::frmMove(QWidget* owner)
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    grid->setAlignment(Qt::AlignCenter);
     for (int i = 0; i < 9; ++i) {
         auto* button = new QToolButton(this);
         button->setObjectName(kButtonNames[i]);
@@ -224,7 +223,10 @@ void frmMove::Form_Resize() {
     resizing_ = true;
     const int b = ButtonPixels();
     const int title = TitleBarWidth(windowTitle()) - (frameGeometry().width() - width());
-    setFixedSize(std::max(3 * b, title), 3 * b);
+    const int width = std::max(3 * b, title);
+    const int left = (width - 3 * b) / 2;
+    if (layout()) layout()->setContentsMargins(left, 0, width - 3 * b - left, 0);
+    setFixedSize(width, 3 * b);
     resizing_ = false;
 }
 

@@ -63,7 +63,6 @@ struct StillOpen {
     const char* why;
 };
 const StillOpen kStillOpen[] = {
-    {"Bet Results: cmbHand ", "the period list's blue face gives white text 2.9 : 1"},
     {"Bet Results: lstBets ",
      "in some shuffled orders the bet list keeps a width an earlier test left it"},
     {"centre bets: ", "in some shuffled orders the window is checked before its first layout"},

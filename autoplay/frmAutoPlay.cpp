@@ -17,6 +17,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <cmath>
 
 #include "autoplay/state.h"
@@ -452,6 +453,9 @@ void frmAutoPlay::LayOut(bool first_load) {
     };
     const int middle_left = 2 * L + left_width;
     int box_width = right(optHandleLosingBets[1]) + 10;
+    // No option of either box passes the box's edge, whichever caption is the longest.
+    for (const auto* options : {&optHandleWinningBets, &optHandleLosingBets})
+        for (const QRadioButton* o : *options) box_width = std::max(box_width, right(o) + 10);
     amount_rows(optHandleLosingBets, 1);
     const int box_height = bottom(txtModifyAmount[3]) + option_top;
     if (box_width < right(cmdUnits[1]) + option_left) box_width = right(cmdUnits[1]) + option_left;
@@ -471,7 +475,19 @@ void frmAutoPlay::LayOut(bool first_load) {
     }
     // 9. The auto-adjust box, its lists stacked from the bottom.
     const int combo_left = Px(240);
-    const int right_width = 2 * combo_left + W("Don't odds bias: decreaseXXXX");
+    // The right column is wide enough for the longest bias entry in its list as well.
+    int bias_text = 0;
+    for (const auto& list : AutoPlayBiasItems())
+        for (const char* item : list) bias_text = std::max(bias_text, W(QString::fromUtf8(item)));
+    QStyleOptionComboBox bias_option;
+    bias_option.initFrom(cmbDontBias);
+    const int bias_width =
+        cmbDontBias->style()
+            ->sizeFromContents(QStyle::CT_ComboBox, &bias_option, QSize(bias_text, h), cmbDontBias)
+            .width();
+    const int frame = picAutoAdjust->width() - picAutoAdjust->contentsRect().width();
+    const int right_width = std::max(2 * combo_left + W("Don't odds bias: decreaseXXXX"),
+                                     2 * combo_left + bias_width + frame);
     const int right_left = right(picHandleLosingBets) + L;
     picAutoAdjust->setGeometry(right_left, lower_top, right_width, box_height);
     lblAdjust->setGeometry(right_left, lower_top - h - 2, right_width, h);

@@ -302,7 +302,17 @@ void frmRYON::Form_Resize() {
     Pad.layout = a.layout;
     ButtonRows = a.rows;
     Pad.button_width = a.button_width;
-    const int new_width = a.snap_cells > 0 ? std::max(1, a.snap_cells * a.button_width) : W;
+    int new_width = a.snap_cells > 0 ? std::max(1, a.snap_cells * a.button_width) : W;
+    // Never narrower than the title needs: the buttons take a pixel more instead.
+    const int least = TitleBarWidth(windowTitle()) - (frameGeometry().width() - width());
+    if (new_width < least) {
+        if (a.snap_cells > 0) {
+            Pad.button_width = (least + a.snap_cells - 1) / a.snap_cells;
+            new_width = a.snap_cells * Pad.button_width;
+        } else {
+            new_width = Pad.button_width = least;
+        }
+    }
     // 4.
     for (const auto& [w, h] : controls) w->resize(new_width, w->height());
     double points = FontSize + 2;

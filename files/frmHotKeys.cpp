@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 #include "base/errors.h"
@@ -42,6 +43,16 @@
 namespace marlowen {
 
 namespace {
+
+// The narrowest list that holds the two key columns, the file column at the width of its
+// button and the description column with its whole title: the file and description
+// columns share what the key columns leave, so each takes the wider of the two.
+int LeastListWidth(const frmHotKeys* f) {
+    const int key_width = f->cmbKey->width();
+    const QLabel* title = f->lblTitle[3];
+    const int description = QFontMetrics(title->font()).horizontalAdvance(title->text()) + 8;
+    return 2 * key_width + 2 * std::max(f->cmdSelectAutoBetFile->width(), description) + 3;
+}
 
 QPointer<frmHotKeys> g_window;
 
@@ -296,6 +307,8 @@ void frmHotKeys::Form_Load() {
          std::initializer_list<QWidget*>{lblTitle[2], lblTitle[3], picAutobetFile, picDescription})
         w->resize(w->width(), row_height);
     picHotKeys->move(margin, lblTitle[0]->y() + lblTitle[0]->height() - 2);
+    // The window never narrower than the columns and their titles need.
+    centralWidget()->setMinimumWidth(2 * margin + LeastListWidth(this));
     // Step 9: the caption.
     setWindowTitle(QString::fromStdString(HotKeysCaption()));
     // Steps 10-11.
@@ -316,9 +329,10 @@ void frmHotKeys::Layout() {
     int list_height =
         area->height() - picHotKeys->y() - cmbKey->height() - cmdAddHotKey->height() - 3 * m;
     if (HotKeyRowHeight + 1 > list_height) list_height = HotKeyRowHeight + 2;
-    // Step 5: the list's width, at least the key picker and the file-picker button.
-    const int list_width =
-        std::max(area->width() - 2 * m, cmdSelectAutoBetFile->width() + key_width);
+    // Step 5: the list's width, at least the key picker and the file-picker button, and
+    // room for the description's title beside the file column.
+    const int list_width = std::max(
+        {area->width() - 2 * m, cmdSelectAutoBetFile->width() + key_width, LeastListWidth(this)});
     picHotKeys->resize(list_width, list_height);
     const int edit_top = picHotKeys->y() + list_height + m;
     cmbKey->move(m, edit_top);

@@ -636,7 +636,8 @@ void frmDiceRollFiles::LayOutSidePanel() {
     const int h = fm.height(), m = 12;
     auto tw = [&fm](const QString& t) { return fm.horizontalAdvance(t); };
     const int num_w = tw("9999999999");
-    const int sel_w = tw(lblSelected->text() + "X");
+    // The two captions of the first column share one width, enough for either.
+    const int sel_w = std::max(tw(lblSelected->text() + "X"), tw(lblTotalNum->text() + "X"));
     lblTotalNum->setGeometry(m, h * 3 / 2, sel_w, h);
     lblSelected->setGeometry(m, lblTotalNum->geometry().bottom() + 5, sel_w, h);
     lblNumRollsSelected->setGeometry(lblSelected->geometry().right() + 5, lblSelected->y(), num_w,

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
@@ -81,6 +82,26 @@ QString DriveCaption(const std::string& drive) {
     if (drive == "/") return QStringLiteral("/  (file system)");
     if (drive == platform::HomeFolder()) return Q("~  (home: " + drive + ")");
     return Q(drive);
+}
+
+// A mount's name may be longer than the drive list is wide: each caption is shortened in
+// its middle to what the box shows, and its tip holds it whole.
+void FitDriveCaptions(QComboBox* box) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.editable = box->isEditable();
+    opt.frame = box->hasFrame();
+    const int room =
+        box->style()
+            ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box)
+            .width();
+    const QFontMetrics fm(box->font());
+    for (int i = 0; i < box->count(); ++i) {
+        const QString whole = DriveCaption(S(box->itemData(i).toString()));
+        box->setItemText(i, fm.elidedText(whole, Qt::ElideMiddle, std::max(room, 1)));
+        box->setItemData(i, whole, Qt::ToolTipRole);
+    }
+    box->setToolTip(box->itemData(box->currentIndex(), Qt::ToolTipRole).toString());
 }
 
 }  // namespace
@@ -176,6 +197,9 @@ frmFile::frmFile(QWidget* owner) : QDialog(owner) {
             &frmFile::cmbFileTypes_Click);
     connect(cmbFileTypes->lineEdit(), &QLineEdit::textEdited, this, &frmFile::cmbFileTypes_Change);
     connect(drvDrive, QOverload<int>::of(&QComboBox::activated), this, &frmFile::drvDrive_Change);
+    connect(drvDrive, &QComboBox::currentIndexChanged, this, [this](int index) {
+        drvDrive->setToolTip(drvDrive->itemData(index, Qt::ToolTipRole).toString());
+    });
     connect(dirDirectory, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         if (item) SetDirPath(S(item->data(0, Qt::UserRole).toString()));
     });
@@ -296,6 +320,7 @@ void frmFile::Form_Resize() {
                              std::max(1, lblDrive->y() - dirDirectory->y() - 10));
         filFiles->resize(filFiles->width(), std::max(1, lblFiletype->y() - filFiles->y() - 10));
     }
+    FitDriveCaptions(drvDrive);
     update();
 }
 

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
 
 #include "game/state.h"
 #include "game/window_helpers_qt.h"
@@ -144,16 +145,33 @@ void frmPermissions::Layout() {
     const int title_top = 360 / TwipsY();
     const int title_height = 945 / TwipsY();
     // Steps 1 and 2: the columns.
-    lblTitle[0]->setGeometry(title_left, title_top,
-                             fm.horizontalAdvance("XXXNo players selectedXXX"), title_height);
+    // A column is at least as wide as the longest word of its title, which cannot wrap.
+    auto longest_word = [&fm](const QLabel* l) {
+        int widest = 0;
+        for (const QString& word : l->text().split(' ', Qt::SkipEmptyParts))
+            widest = std::max(widest, fm.horizontalAdvance(word));
+        return widest + 2 * l->frameWidth() + 4;
+    };
+    lblTitle[0]->setGeometry(
+        title_left, title_top,
+        std::max(fm.horizontalAdvance("XXXNo players selectedXXX"), longest_word(lblTitle[0])),
+        title_height);
     for (int k = 1; k < 4; ++k) {
         const QRect prev = lblTitle[k - 1]->geometry();
-        lblTitle[k]->setGeometry(prev.x() + prev.width() + 20, title_top,
-                                 fm.horizontalAdvance("Allowed to activateXX"), title_height);
+        lblTitle[k]->setGeometry(
+            prev.x() + prev.width() + 20, title_top,
+            std::max(fm.horizontalAdvance("Allowed to activateXX"), longest_word(lblTitle[k])),
+            title_height);
     }
+    // A title that wraps onto more lines than the row holds makes every title as high as
+    // it needs; the player rows move down by as much.
+    int titles_height = title_height;
+    for (const QLabel* t : lblTitle)
+        titles_height = std::max(titles_height, t->heightForWidth(t->width()));
+    for (QLabel* t : lblTitle) t->resize(t->width(), titles_height);
     // Step 3: the rows touch.
     const int row_height = bold.height() + 4;
-    int top = 1500 / TwipsY();
+    int top = 1500 / TwipsY() + titles_height - title_height;
     for (int i = 1; i <= 8; ++i) {
         lblPlayer[i]->setGeometry(title_left, top, lblTitle[0]->width(), row_height);
         top += row_height;

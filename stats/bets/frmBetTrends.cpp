@@ -118,6 +118,9 @@ void frmBetTrends::LoadSteps() {
     cmbPlayer->setGeometry(kLeft, kLeft, width, cmbPlayer->sizeHint().height());
     picBetTrends->move(kLeft, 2 * cmbPlayer->y() + cmbPlayer->height());
     picBetTrends->resize(2 * width, std::max(picBetTrends->height(), RowHeight() + 2));
+    // The picture keeps its width whatever the window's: the window is never narrower
+    // than the picture, its bevel and the margin on its left.
+    client->setMinimumWidth(picBetTrends->x() + picBetTrends->width() + kLeft);
     // The player selector.
     int noted = -1;
     {

@@ -10,8 +10,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleFactory>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -50,6 +52,20 @@ void SetBackAndText(QWidget* w, const QColor& back, const QColor& text) {
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
+
+// The window style lightens and greys a list's face; the period list's field shows its
+// own colour, on which its text is drawn.
+class TrueFieldStyle final : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control != CC_ComboBox) return;
+        painter->fillRect(subControlRect(control, option, SC_ComboBoxEditField, widget),
+                          option->palette.button());
+    }
+};
 
 std::int32_t SwappedBits(std::int32_t bits, std::int32_t a, std::int32_t b) {
     const std::int32_t ba = (bits >> a) & 1, bb = (bits >> b) & 1;
@@ -152,6 +168,9 @@ void StatsWindowFrame::BuildFrame() {
         cmbHand = new PeriodComboBox(client);
         cmbHand->setObjectName("cmbHand");
         SetBackAndText(cmbHand, kBlue, Qt::white);
+        auto* style = new TrueFieldStyle(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(cmbHand);
+        cmbHand->setStyle(style);
         cmbHand->installEventFilter(this);
         connect(cmbHand, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 [this](int) { cmbHand_Click(); });

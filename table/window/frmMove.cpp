@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 #include "dice/state.h"
@@ -215,12 +216,17 @@ void frmMove::Form_Load() {
     if (frmCrapTable* t = Table()) t->SyncWidgets();
 }
 
-// The client area holds exactly the nine buttons, whatever asks for another size.
+// The client area holds the nine buttons, whatever asks for another size; it is as wide
+// as its title needs where that is wider, the buttons centred in it.
 void frmMove::Form_Resize() {
     if (resizing_) return;
     resizing_ = true;
     const int b = ButtonPixels();
-    setFixedSize(3 * b, 3 * b);
+    const int title = TitleBarWidth(windowTitle()) - (frameGeometry().width() - width());
+    const int width = std::max(3 * b, title);
+    const int left = (width - 3 * b) / 2;
+    if (layout()) layout()->setContentsMargins(left, 0, width - 3 * b - left, 0);
+    setFixedSize(width, 3 * b);
     resizing_ = false;
 }
 

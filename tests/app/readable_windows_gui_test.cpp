@@ -63,18 +63,6 @@ struct StillOpen {
     const char* why;
 };
 const StillOpen kStillOpen[] = {
-    {"table palette: title ", "the palette is as wide as its buttons; no title fits its bar"},
-    {"Dice Rolls: title ", "the pad snaps the window to whole buttons, below the title's width"},
-    {"Auto-Play: cmbDontBias ",
-     "the bias lists are a few pixels short of the longest entry at 9 pt"},
-    {"Auto-Play: optHandleWinningBets5 ", "Spanish 13 pt: the option passes its box's right edge"},
-    {"Bet Trends: picBetTrends ", "the trends picture passes its client by 6 px at 13 pt"},
-    {"Dice Roll Files: QLabel \"Toplam\"", "Turkish 13 pt: the totals caption is 3 px short"},
-    {"file dialog: drvDrive ", "the drive list holds the machine's own mount names"},
-    {"hot-keys: lblTitle3 ", "the description title is placed past the window in es, fr, it"},
-    {"script permissions: lblTitle2 ",
-     "the long German and Turkish titles wrap taller than the row"},
-    {"Bet Results: cmbHand ", "the period list's blue face gives white text 2.9 : 1"},
     {"Bet Results: lstBets ",
      "in some shuffled orders the bet list keeps a width an earlier test left it"},
     {"centre bets: ", "in some shuffled orders the window is checked before its first layout"},

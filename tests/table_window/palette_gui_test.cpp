@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "game/state.h"
+#include "game/window_helpers_qt.h"
 #include "support/window_recorder.h"
 #include "table/geometry/state.h"
 #include "table/window/frmMove.h"
@@ -44,12 +45,17 @@ class PaletteTest : public ::testing::Test {
     testing::WindowCallRecorder rec;
 };
 
-TEST_F(PaletteTest, TheClientAreaIsExactlyTheNineButtons) {
+// Three buttons high, and three buttons wide unless the title needs more: then the
+// buttons stand in the middle.
+TEST_F(PaletteTest, TheClientAreaHoldsTheNineButtonsAndTheTitle) {
     frmMove* w = Open();
     ASSERT_TRUE(w);
     const int b = frmMove::ButtonPixels();
     EXPECT_EQ(b, 25);  // 372 twips
-    EXPECT_EQ(w->size(), QSize(3 * b, 3 * b));
+    const int width =
+        std::max(3 * b, TitleBarWidth("Table") - (w->frameGeometry().width() - w->width()));
+    EXPECT_EQ(w->size(), QSize(width, 3 * b));
+    const int left = (width - 3 * b) / 2;
     EXPECT_EQ(w->windowTitle(), "Table");
     EXPECT_EQ(w->palette().color(QPalette::Window), QColor(233, 230, 237));
     const char* names[] = {"cmdZoomIn",    "cmdMoveUp",   "cmdZoomOut",
@@ -58,11 +64,11 @@ TEST_F(PaletteTest, TheClientAreaIsExactlyTheNineButtons) {
     for (int i = 0; i < 9; ++i) {
         QToolButton* button = w->Button(static_cast<PaletteButton>(i));
         EXPECT_EQ(button->objectName(), names[i]);
-        EXPECT_EQ(button->geometry(), QRect(i % 3 * b, i / 3 * b, b, b)) << names[i];
+        EXPECT_EQ(button->geometry(), QRect(left + i % 3 * b, i / 3 * b, b, b)) << names[i];
         EXPECT_FALSE(button->icon().isNull());
     }
     w->resize(200, 150);
-    EXPECT_EQ(w->size(), QSize(3 * b, 3 * b));
+    EXPECT_EQ(w->size(), QSize(width, 3 * b));
     EXPECT_TRUE(MoveWindowOpen);
     EXPECT_FALSE(GameChanged) << "loading alone does not mark the game";
 }

@@ -54,15 +54,15 @@ QWidget* Made(QWidget* owner) {
 std::map<QString, ToolWindow> ProgramWindows() {
     std::map<QString, ToolWindow> r;
     // Opened once: shown again while loaded.
-    r["frmAutoBet"] = {Made<frmAutoBet>};
-    r["frmAutoPlay"] = {Made<frmAutoPlay>};
-    r["frmDiceRollFiles"] = {Made<frmDiceRollFiles>};
-    r["frmEventsLog"] = {Made<frmEventsLog>};
-    r["frmHotKeys"] = {Made<frmHotKeys>};
-    r["frmProp"] = {[](QWidget* owner) -> QWidget* { return MakeCenterBetsWindow(owner); }, false,
-                    true};
-    r["frmRolls"] = {Made<frmRolls>};
-    r["frmSessions"] = {Made<frmSessions>};
+    r["frmAutoBet"].make = Made<frmAutoBet>;
+    r["frmAutoPlay"].make = Made<frmAutoPlay>;
+    r["frmDiceRollFiles"].make = Made<frmDiceRollFiles>;
+    r["frmEventsLog"].make = Made<frmEventsLog>;
+    r["frmHotKeys"].make = Made<frmHotKeys>;
+    r["frmProp"].make = [](QWidget* owner) -> QWidget* { return MakeCenterBetsWindow(owner); };
+    r["frmProp"].pinned = true;
+    r["frmRolls"].make = Made<frmRolls>;
+    r["frmSessions"].make = Made<frmSessions>;
     // Several of each kind may be open; the Statistics menu and New make them.
     for (const auto& [name, make] :
          std::initializer_list<std::pair<const char*, ToolWindowFactory>>{
@@ -75,8 +75,10 @@ std::map<QString, ToolWindow> ProgramWindows() {
              {"frmRollFreqs", Made<frmRollFreqs>},
              {"frmRollTotals", Made<frmRollTotals>},
              {"frmSummary", Made<frmSummary>},
-         })
-        r[name] = {make, true};
+         }) {
+        r[name].make = make;
+        r[name].several = true;
+    }
     // Dialogs and pads shown their own way: modal, or pinned over the table window.
     r["frmConfigure"].show = [] { ShowConfigureWindow(); };
     r["frmDice"].show = [] { frmDice::Show(); };
@@ -133,7 +135,10 @@ std::vector<QWidget*> Loaded(const QString& name) {
 }  // namespace
 
 void RegisterToolWindow(const QString& name, ToolWindowFactory factory, bool several) {
-    Registry()[name] = {std::move(factory), several, false, {}};
+    ToolWindow entry;
+    entry.make = std::move(factory);
+    entry.several = several;
+    Registry()[name] = std::move(entry);
 }
 
 void UnregisterToolWindow(const QString& name) {

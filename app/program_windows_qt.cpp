@@ -167,7 +167,7 @@ void InstallProgramWindows() {
         if (frmAutoBet* w = frmAutoBet::Instance())
             w->setWindowTitle(QString::fromStdString(caption));
     };
-    calls.ShowAutoBetEditor = [](bool owned) { ShowAutoBetWindow(owned); };
+    calls.ShowAutoBetEditor = [](bool owned) { ShowWindowByName("frmAutoBet", owned); };
     calls.ShowAutoBetEditorScript = [](std::int32_t undo) {
         if (frmAutoBet* w = frmAutoBet::Instance()) w->model.ShowScriptFromStore(undo);
     };

@@ -1,15 +1,8 @@
 // The statistics windows reached from the engine: every call finds the open windows in
 // the registry of loaded forms when it is made.
 #include "app/window_registry_qt.h"
-#include "betposs/frmBetPossibilities.h"
 #include "dice/state.h"
 #include "game/window_calls.h"
-#include "stats/bets/frmBetResults.h"
-#include "stats/bets/frmBetTrends.h"
-#include "stats/rolls/frmRollFreqs.h"
-#include "stats/rolls/frmRollTotals.h"
-#include "stats/summary/frmHands.h"
-#include "stats/summary/frmSummary.h"
 #include "stats/summary/stats_frame_qt.h"
 #include "ui/forms_qt.h"
 
@@ -24,20 +17,6 @@ void RepaintOpen(const char* form) {
 }  // namespace
 
 void InstallStatisticsWindows(WindowCalls& calls) {
-    // Several of each kind may be open; the Statistics menu and New make them.
-    RegisterToolWindow("frmSummary",
-                       [](QWidget* owner) -> QWidget* { return new frmSummary(owner); });
-    RegisterToolWindow("frmHands", [](QWidget* owner) -> QWidget* { return new frmHands(owner); });
-    RegisterToolWindow("frmBetResults",
-                       [](QWidget* owner) -> QWidget* { return new frmBetResults(owner); });
-    RegisterToolWindow("frmBetTrends",
-                       [](QWidget* owner) -> QWidget* { return new frmBetTrends(owner); });
-    RegisterToolWindow("frmBetPossibilities",
-                       [](QWidget* owner) -> QWidget* { return new frmBetPossibilities(owner); });
-    RegisterToolWindow("frmRollTotals",
-                       [](QWidget* owner) -> QWidget* { return new frmRollTotals(owner); });
-    RegisterToolWindow("frmRollFreqs",
-                       [](QWidget* owner) -> QWidget* { return new frmRollFreqs(owner); });
     calls.RefreshStatisticsWindows = [] { RefreshStatisticsWindowsThrottled(); };
     // Every redraw of the seat boxes (a bet changed) redraws the bet possibilities too,
     // but not the one that closes a statistics paint, which has just painted them (a roll

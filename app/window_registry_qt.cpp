@@ -5,6 +5,7 @@
 
 #include "autobet/editor/frmAutoBet.h"
 #include "autoplay/frmAutoPlay.h"
+#include "betposs/frmBetPossibilities.h"
 #include "config/frmConfigure.h"
 #include "dice/frmDice.h"
 #include "dice/frmRYON.h"
@@ -14,51 +15,114 @@
 #include "game/window_calls.h"
 #include "online/frmOnline.h"
 #include "rollfiles/frmDiceRollFiles.h"
+#include "stats/bankroll/frmBankroll.h"
+#include "stats/bankroll/frmCheckStacks.h"
+#include "stats/bets/frmBetResults.h"
+#include "stats/bets/frmBetTrends.h"
 #include "stats/logs/frmEventsLog.h"
 #include "stats/logs/frmSessions.h"
+#include "stats/rolls/frmRollFreqs.h"
+#include "stats/rolls/frmRollTotals.h"
 #include "stats/rolls/frmRolls.h"
+#include "stats/summary/frmHands.h"
+#include "stats/summary/frmSummary.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
 #include "table/window/frmProp.h"
 #include "ui/forms_qt.h"
 #include "ui/frmColorPal.h"
 #include "ui/frmFile.h"
+#include "ui/shown_windows_qt.h"
 
 namespace marlowen {
 
 namespace {
 
 struct ToolWindow {
-    ToolWindowFactory make;
-    ToolWindowShow show;
+    ToolWindowFactory make;      // a window the one procedure shows
+    bool several = false;        // a kind of which several may be open at once
+    bool pinned = false;         // always owned by the table window
+    std::function<void()> show;  // a dialog or pad shown its own way
 };
 
-std::map<QString, ToolWindow>& Factories() {
-    static std::map<QString, ToolWindow> factories;
-    return factories;
+template <class W>
+QWidget* Made(QWidget* owner) {
+    return new W(owner);
 }
 
-// The window's own show procedure, when it registered one.
-const ToolWindowShow* OwnShow(const QString& name) {
-    auto it = Factories().find(name);
-    return it != Factories().end() && it->second.show ? &it->second.show : nullptr;
-}
-
-// Shows a window modeless: restored first when minimised; owned by the table window
-// (it stays above it, and Tag "-1" tells the game file) or free.
-void ShowModeless(QWidget* w, bool owned) {
-    frmCrapTable* table = frmCrapTable::Instance();
-    const bool visible = w->isVisible();
-    if (owned && table && w->parentWidget() != table) {
-        w->setParent(table, w->windowFlags() | Qt::Window);
-    } else if (!owned && w->parentWidget() != nullptr) {
-        w->setParent(nullptr, w->windowFlags() | Qt::Window);
+// Every window the program shows by name.
+std::map<QString, ToolWindow> ProgramWindows() {
+    std::map<QString, ToolWindow> r;
+    // Opened once: shown again while loaded.
+    r["frmAutoBet"].make = Made<frmAutoBet>;
+    r["frmAutoPlay"].make = Made<frmAutoPlay>;
+    r["frmDiceRollFiles"].make = Made<frmDiceRollFiles>;
+    r["frmEventsLog"].make = Made<frmEventsLog>;
+    r["frmHotKeys"].make = Made<frmHotKeys>;
+    r["frmProp"].make = [](QWidget* owner) -> QWidget* { return MakeCenterBetsWindow(owner); };
+    r["frmProp"].pinned = true;
+    r["frmRolls"].make = Made<frmRolls>;
+    r["frmSessions"].make = Made<frmSessions>;
+    // Several of each kind may be open; the Statistics menu and New make them.
+    for (const auto& [name, make] :
+         std::initializer_list<std::pair<const char*, ToolWindowFactory>>{
+             {"frmBankroll", Made<frmBankroll>},
+             {"frmBetPossibilities", Made<frmBetPossibilities>},
+             {"frmBetResults", Made<frmBetResults>},
+             {"frmBetTrends", Made<frmBetTrends>},
+             {"frmCheckStacks", Made<frmCheckStacks>},
+             {"frmHands", Made<frmHands>},
+             {"frmRollFreqs", Made<frmRollFreqs>},
+             {"frmRollTotals", Made<frmRollTotals>},
+             {"frmSummary", Made<frmSummary>},
+         }) {
+        r[name].make = make;
+        r[name].several = true;
     }
-    if (owned) w->setProperty("Tag", "-1");
+    // Dialogs and pads shown their own way: modal, or pinned over the table window.
+    r["frmConfigure"].show = [] { ShowConfigureWindow(); };
+    r["frmDice"].show = [] { frmDice::Show(); };
+    r["frmMove"].show = [] { ShowTablePalette(true); };
+    r["frmOnline"].show = [] { frmOnline::Show(); };
+    r["frmPath"].show = [] { ShowPathWindow(frmCrapTable::Instance()); };
+    r["frmRYON"].show = [] { frmRYON::Show(); };
+    return r;
+}
+
+std::map<QString, ToolWindow>& Registry() {
+    static std::map<QString, ToolWindow> registry = ProgramWindows();
+    return registry;
+}
+
+const ToolWindow* Find(const QString& name) {
+    auto it = Registry().find(name);
+    return it != Registry().end() ? &it->second : nullptr;
+}
+
+// Owned, a window's parent is the table window; free, it has none. A window that changes
+// its owner becomes a tool window of the table window, or a window of its own; the
+// frameless rolls strip stays a tool window either way.
+void SetOwner(QWidget* w, bool owned) {
+    QWidget* table = frmCrapTable::Instance();
+    QWidget* owner = owned ? table : nullptr;
+    if (owned && !table) owner = w->parentWidget();
+    if (w->parentWidget() == owner) return;
+    Qt::WindowFlags flags = w->windowFlags() & ~Qt::WindowType_Mask;
+    const bool frameless = (flags & Qt::FramelessWindowHint) != 0;
+    w->setParent(owner, flags | (owner || frameless ? Qt::Tool : Qt::Window));
+}
+
+// The body of the one procedure, for a window at hand.
+void ShowModeless(QWidget* w, bool owned) {
+    const bool visible = w->isVisible();
+    SetOwner(w, owned);
+    MarkShownOwned(w, owned);
     if (w->isMinimized()) w->showNormal();
     if (!visible || !w->isVisible()) w->show();
     w->raise();
-    w->activateWindow();
+    if (!w->testAttribute(Qt::WA_ShowWithoutActivating)) w->activateWindow();
+    // Typing goes to the script at once.
+    if (auto* editor = qobject_cast<frmAutoBet*>(w)) editor->picLoggedBets->setFocus();
 }
 
 std::vector<QWidget*> Loaded(const QString& name) {
@@ -68,57 +132,45 @@ std::vector<QWidget*> Loaded(const QString& name) {
     return out;
 }
 
-QWidget* Make(const QString& name) {
-    auto it = Factories().find(name);
-    if (it == Factories().end() || !it->second.make) return nullptr;
-    return it->second.make(frmCrapTable::Instance());
-}
-
-void ShowNew(const std::string& name, bool owned, bool single) {
-    const QString n = QString::fromStdString(name);
-    if (const ToolWindowShow* show = OwnShow(n)) return (*show)(owned);
-    QWidget* w = nullptr;
-    if (single) {
-        const auto loaded = Loaded(n);
-        if (!loaded.empty()) w = loaded.front();
-    }
-    if (w == nullptr) w = Make(n);
-    if (w) ShowModeless(w, owned);
-}
-
 }  // namespace
 
-void RegisterToolWindow(const QString& name, ToolWindowFactory factory) {
-    Factories()[name] = {std::move(factory), {}};
-}
-
-void RegisterToolWindowShow(const QString& name, ToolWindowShow show) {
-    Factories()[name] = {{}, std::move(show)};
+void RegisterToolWindow(const QString& name, ToolWindowFactory factory, bool several) {
+    ToolWindow entry;
+    entry.make = std::move(factory);
+    entry.several = several;
+    Registry()[name] = std::move(entry);
 }
 
 void UnregisterToolWindow(const QString& name) {
-    Factories().erase(name);
+    Registry().erase(name);
+}
+
+QWidget* ShowWindowByName(const std::string& name, bool owned, bool another) {
+    const QString n = QString::fromStdString(name);
+    const ToolWindow* entry = Find(n);
+    if (!entry) return nullptr;
+    if (entry->show) {
+        entry->show();
+        return nullptr;
+    }
+    owned = owned || entry->pinned;
+    QWidget* w = nullptr;
+    if (!(another && entry->several)) {
+        const auto loaded = Loaded(n);
+        if (!loaded.empty()) w = loaded.front();
+    }
+    if (w == nullptr && entry->make) w = entry->make(owned ? frmCrapTable::Instance() : nullptr);
+    if (w) ShowModeless(w, owned);
+    return w;
 }
 
 void InstallWindowRegistry(WindowCalls& calls) {
-    RegisterToolWindowShow("frmPath", [](bool) { ShowPathWindow(frmCrapTable::Instance()); });
-    RegisterToolWindowShow("frmHotKeys", [](bool owned) { ShowHotKeysWindow(owned); });
-    RegisterToolWindowShow("frmMove", [](bool) { ShowTablePalette(true); });
-    RegisterToolWindowShow("frmAutoBet", [](bool owned) { ShowAutoBetWindow(owned); });
-    RegisterToolWindowShow("frmRYON", [](bool) { frmRYON::Show(); });
-    RegisterToolWindowShow("frmOnline", [](bool) { frmOnline::Show(); });
-    RegisterToolWindowShow("frmConfigure", [](bool) { ShowConfigureWindow(); });
-    RegisterToolWindowShow("frmAutoPlay", [](bool owned) { ShowAutoPlayWindow(owned); });
-    RegisterToolWindowShow("frmSessions", [](bool owned) { ShowSessionsWindow(owned); });
-    RegisterToolWindowShow("frmEventsLog", [](bool owned) { ShowEventsLogWindow(owned); });
-    RegisterToolWindowShow("frmRolls", [](bool owned) { ShowRollsStrip(owned); });
-    RegisterToolWindowShow("frmDiceRollFiles", [](bool owned) { ShowDiceRollFilesWindow(owned); });
-    RegisterToolWindow("frmProp",
-                       [](QWidget* owner) -> QWidget* { return MakeCenterBetsWindow(owner); });
+    // A test may have changed the registry: start from the program's windows.
+    Registry() = ProgramWindows();
 
     // The Statistics menu's windows.
     calls.ToolWindowExists = [](const std::string& name) {
-        return Factories().count(QString::fromStdString(name)) != 0;
+        return Find(QString::fromStdString(name)) != nullptr;
     };
     calls.ToolWindowCount = [](const std::string& name) {
         return static_cast<std::int32_t>(Loaded(QString::fromStdString(name)).size());
@@ -127,16 +179,14 @@ void InstallWindowRegistry(WindowCalls& calls) {
         for (QWidget* w : Loaded(QString::fromStdString(name))) ShowModeless(w, owned);
     };
     calls.ShowNewToolWindow = [](const std::string& name, bool owned) {
-        const bool several = name != "frmSessions" && name != "frmEventsLog" && name != "frmRolls";
-        ShowNew(name, owned, !several);
+        ShowWindowByName(name, owned, true);
     };
     calls.SetRollsLocation = [](std::int32_t location) {
         for (QWidget* w : Loaded("frmRolls"))
             QMetaObject::invokeMethod(w, "mnuLocation_Click", Q_ARG(int, location));
     };
 
-    // The Game menu's dialogs and windows. The Dice window is shown and unloaded its
-    // own way, though no menu item opens it.
+    // The Game menu's dialogs and windows.
     calls.FileDialog = [](const std::string& purpose, const std::string& caption,
                           const std::vector<std::string>& types, std::int32_t help) {
         auto* dialog = new frmFile(frmCrapTable::Instance());
@@ -155,11 +205,7 @@ void InstallWindowRegistry(WindowCalls& calls) {
         return !Loaded(QString::fromStdString(name)).empty();
     };
     calls.ShowToolWindow = [](const std::string& name, bool owned) {
-        if (name == "frmDice") {
-            frmDice::Show();
-            return;
-        }
-        ShowNew(name, owned, true);
+        ShowWindowByName(name, owned);
     };
     calls.UnloadWindow = [](const std::string& name) {
         if (name == "frmRYON") {
@@ -172,9 +218,10 @@ void InstallWindowRegistry(WindowCalls& calls) {
         }
     };
     calls.ShowModalWindow = [](const std::string& name) {
-        const QString n = QString::fromStdString(name);
-        if (const ToolWindowShow* show = OwnShow(n)) return (*show)(true);
-        QWidget* w = Make(n);
+        const ToolWindow* entry = Find(QString::fromStdString(name));
+        if (!entry) return;
+        if (entry->show) return entry->show();
+        QWidget* w = entry->make ? entry->make(frmCrapTable::Instance()) : nullptr;
         if (auto* d = qobject_cast<QDialog*>(w)) {
             d->exec();
             delete d;

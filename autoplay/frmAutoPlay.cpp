@@ -37,25 +37,19 @@
 #include "table/draw/bet_drawing.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
-#include "table/window/frmCrapTable.h"
 #include "table/window/play_state.h"
 #include "table/window/table_commands.h"
 #include "ui/dialog_drawing_qt.h"
 #include "ui/language.h"
 #include "ui/players_caption_qt.h"
+#include "ui/shown_windows_qt.h"
 
 namespace marlowen {
 
 namespace {
 
-frmAutoPlay* g_instance = nullptr;
-
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kLightGrey = qRgb(192, 192, 192);
-
-QColor Rgb(std::int32_t v) {
-    return platform::ColorFromRgbValue(v);
-}
 
 void SetBack(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
@@ -105,7 +99,8 @@ int Slot(int index) {
 }  // namespace
 
 frmAutoPlay::frmAutoPlay(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool : Qt::Window) {
-    g_instance = this;
+    // Registered first: what the set-up below reaches finds the window by its class.
+    RegisterForm();
     setObjectName("frmAutoPlay");
     setAttribute(Qt::WA_DeleteOnClose);
     // A fixed single border that can be minimised but not maximised.
@@ -113,16 +108,14 @@ frmAutoPlay::frmAutoPlay(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool :
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     BuildControls();
     Form_Load();
-    RegisterForm();
 }
 
 frmAutoPlay::~frmAutoPlay() {
     Form_Unload();
-    if (g_instance == this) g_instance = nullptr;
 }
 
 frmAutoPlay* frmAutoPlay::Instance() {
-    return g_instance;
+    return OpenWindowOf<frmAutoPlay>();
 }
 
 void frmAutoPlay::BuildControls() {
@@ -319,8 +312,8 @@ void frmAutoPlay::Form_Load() {
     // 1. Captions, which the layout measures.
     SetLanguageCaptions();
     // 2. Colours.
-    const QColor back1 = Rgb(TableColor[46]);
-    const QColor back2 = Rgb(TableColor[47]);
+    const QColor back1 = platform::ColorFromRgbValue(TableColor[46]);
+    const QColor back2 = platform::ColorFromRgbValue(TableColor[47]);
     SetBack(client, back1);
     for (QWidget* w :
          {static_cast<QWidget*>(chkAutoTakeFullOdds), static_cast<QWidget*>(chkAutoLayFullOdds),
@@ -328,7 +321,7 @@ void frmAutoPlay::Form_Load() {
           static_cast<QWidget*>(lblHandleWin), static_cast<QWidget*>(lblHandleLose),
           static_cast<QWidget*>(lblWOC), static_cast<QWidget*>(lblAdjust)}) {
         SetBack(w, back1);
-        SetText(w, Rgb(FormBack1TextColor));
+        SetText(w, platform::ColorFromRgbValue(FormBack1TextColor));
     }
     for (QFrame* b : {picHandleWinningBets, picHandleLosingBets, picWorkonComeout, picAutoAdjust})
         SetBack(b, back2);
@@ -618,17 +611,18 @@ void frmAutoPlay::ShowAutoPlayData() {
         for (std::size_t f = 0; f < 4; ++f) {
             QCheckBox* c = Flags()[f];
             if (view.flags[f].mixed) {
-                SetText(c, Rgb(FormBackAlertColor[0]));
+                SetText(c, platform::ColorFromRgbValue(FormBackAlertColor[0]));
             } else {
-                SetText(c, Rgb(FormBack1TextColor));
+                SetText(c, platform::ColorFromRgbValue(FormBack1TextColor));
                 c->setChecked(view.flags[f].value);
             }
         }
         // Groups 5, 10, 15: the option groups.
         auto choices = [&](auto& options, const auto& shown) {
             for (std::size_t i = 0; i < options.size(); ++i)
-                SetText(options[i], shown.mixed && shown.alert[i] ? Rgb(FormBackAlertColor[1])
-                                                                  : Rgb(FormBack2TextColor));
+                SetText(options[i], shown.mixed && shown.alert[i]
+                                        ? platform::ColorFromRgbValue(FormBackAlertColor[1])
+                                        : platform::ColorFromRgbValue(FormBack2TextColor));
             for (std::size_t i = 0; i < options.size(); ++i)
                 options[i]->setChecked(!shown.mixed && static_cast<std::int32_t>(i) == shown.value);
         };
@@ -641,7 +635,7 @@ void frmAutoPlay::ShowAutoPlayData() {
             QPushButton* op = cmdMathOperator[static_cast<std::size_t>(side)];
             const auto& shown_op = view.operators[static_cast<std::size_t>(side)];
             if (shown_op.mixed) {
-                SetBack(op, Rgb(NegativeAmountColor));
+                SetBack(op, platform::ColorFromRgbValue(NegativeAmountColor));
             } else {
                 SetBack(op, QColor(kLightGrey));
                 op->setProperty("Tag", QString::number(shown_op.value));
@@ -652,7 +646,7 @@ void frmAutoPlay::ShowAutoPlayData() {
                 QLineEdit* t = txtModifyAmount[static_cast<std::size_t>(box)];
                 const auto& shown = view.amounts[static_cast<std::size_t>(box)];
                 if (shown.mixed) {
-                    SetBack(t, Rgb(NegativeAmountColor));
+                    SetBack(t, platform::ColorFromRgbValue(NegativeAmountColor));
                 } else {
                     SetBack(t, QColor(kWhite));
                     // A box that already reads the amount keeps its text, so that "2." or
@@ -667,7 +661,7 @@ void frmAutoPlay::ShowAutoPlayData() {
             QPushButton* units = cmdUnits[static_cast<std::size_t>(side)];
             const auto& shown_units = view.units[static_cast<std::size_t>(side)];
             if (shown_units.mixed) {
-                SetBack(units, Rgb(NegativeAmountColor));
+                SetBack(units, platform::ColorFromRgbValue(NegativeAmountColor));
             } else {
                 SetBack(units, QColor(kLightGrey));
                 units->setProperty("Tag",
@@ -680,7 +674,7 @@ void frmAutoPlay::ShowAutoPlayData() {
             QComboBox* c = Biases()[b];
             const auto& shown = view.biases[b];
             if (shown.mixed) {
-                SetText(c, Rgb(NegativeAmountColor));
+                SetText(c, platform::ColorFromRgbValue(NegativeAmountColor));
             } else {
                 SetText(c, Qt::black);
                 if (shown.value >= 0 && shown.value < c->count()) c->setCurrentIndex(shown.value);
@@ -688,8 +682,9 @@ void frmAutoPlay::ShowAutoPlayData() {
         }
         // Groups 20, 21: the come-out entries read the reference seat's choices.
         SetComeOutTexts(view.reference);
-        SetText(lstWorkOnComeOut,
-                view.come_out_mixed ? Rgb(NegativeAmountColor) : QColor(Qt::black));
+        SetText(lstWorkOnComeOut, view.come_out_mixed
+                                      ? platform::ColorFromRgbValue(NegativeAmountColor)
+                                      : QColor(Qt::black));
     }
     for (QObject* o : held) o->blockSignals(false);
     --showing_;
@@ -936,7 +931,7 @@ void frmAutoPlay::Form_Deactivate() {
         AutoPlayWindowLeft = left;
         AutoPlayWindowTop = top;
     }
-    AutoPlayWindowOwned = Tag == "-1";
+    AutoPlayWindowOwned = ShownOwned(this);
 }
 
 void frmAutoPlay::closeEvent(QCloseEvent* event) {
@@ -950,24 +945,6 @@ void frmAutoPlay::Form_Unload() {
     Form_Deactivate();
     AutoPlayWindowOpen = false;
     UnregisterForm();
-    // The next opening makes a fresh window with its design values.
-    if (g_instance == this) g_instance = nullptr;
-}
-
-void ShowAutoPlayWindow(bool owned) {
-    frmAutoPlay* w = frmAutoPlay::Instance();
-    if (!w) {
-        w = new frmAutoPlay(owned ? frmCrapTable::Instance() : nullptr);
-    } else if (owned && w->parentWidget() == nullptr && frmCrapTable::Instance()) {
-        w->setParent(frmCrapTable::Instance(), Qt::Tool);
-    } else if (!owned && w->parentWidget() != nullptr) {
-        w->setParent(nullptr, Qt::Window);
-    }
-    w->Tag = owned ? "-1" : "frmAutoPlay";
-    if (w->isMinimized()) w->showNormal();
-    w->show();
-    w->raise();
-    w->activateWindow();
 }
 
 }  // namespace marlowen

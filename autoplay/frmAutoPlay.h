@@ -35,9 +35,6 @@ class frmAutoPlay final : public QMainWindow, public FormEntry {
     // A roll or a change of the figures shows the selected players' settings again.
     void RefreshMember() override { ShowAutoPlayData(); }
 
-    // "-1" while shown owned by the table window, else the window's name.
-    QString Tag = "frmAutoPlay";
-
     void Form_Load();
     void Form_Deactivate();
     void Form_Unload();
@@ -109,8 +106,5 @@ class frmAutoPlay final : public QMainWindow, public FormEntry {
     bool unloaded_ = false;
     int showing_ = 0;  // nesting of ShowAutoPlayData
 };
-
-// Opens the window (made on first use), owned by the table window or free.
-void ShowAutoPlayWindow(bool owned);
 
 }  // namespace marlowen

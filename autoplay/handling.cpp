@@ -53,16 +53,13 @@ void HandleWinningBet(std::int32_t seat) {
     const std::int32_t kind = SettleBetKind;
     // 1. the returned odds neither win nor lose
     SettleAmount = Money();
-    // 2.
     const std::int32_t flat = FlatBetOf(kind);
     if ((flat != 0 && Bets[seat][flat].IsZero()) || !AllowPutBets) SettlePressBlocked = true;
-    // 3.
     FindBetUnit(seat, kind);
     // 4. a flat bet on a winning streak of two or more takes the winning choice
     const std::int32_t streak = flat != 0 ? BetTrend[seat][flat][1] : 0;
     std::int32_t choice = streak >= 2 ? WinningBetHandling[seat] : LosingBetHandling[seat];
     if (choice == 0 && HyperDrive) choice = 1;
-    // 5.
     if (choice >= 2 && choice <= 7 && SettlePressBlocked) choice = 1;
     switch (choice) {
         case 0: {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/window_registry_qt.h"
 #include "bench_support.h"
 #include "dice/play_table.h"  // tests/dice: the house table and its seats
 #include "game/events_log.h"
@@ -45,7 +46,7 @@ frmSessions* SessionsWindow(std::int32_t n) {
     std::ofstream(SessionsLogPath[1], std::ios::binary) << bench::SessionsLogBytes(n);
     SessionsStat = 8;
     SessionsBarWidth = 5;
-    ShowSessionsWindow(false);
+    ShowWindowByName("frmSessions", false);
     frmSessions* w = frmSessions::Instance();
     w->resize(1000, 640);
     QApplication::processEvents();
@@ -77,7 +78,7 @@ void BM_EventsLogWindowJumpAndPaint(benchmark::State& state) {
         bench::WriteRollLines(out, 1000000);
     }
     fs::remove(EventsLogIndexPath());
-    ShowEventsLogWindow(false);
+    ShowWindowByName("frmEventsLog", false);
     frmEventsLog* w = frmEventsLog::Instance();
     w->resize(640, 480);
     w->Refresh();  // the first open builds the index

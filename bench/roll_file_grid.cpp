@@ -14,6 +14,7 @@
 #include <fstream>
 #include <random>
 
+#include "app/window_registry_qt.h"
 #include "dice/roll_file_commands.h"
 #include "dice/roll_files.h"
 #include "dice/state.h"
@@ -66,7 +67,7 @@ void Fresh() {
 void OpenAndFirstPaint(benchmark::State& state) {
     Fresh();
     for (auto _ : state) {
-        ShowDiceRollFilesWindow(false);
+        ShowWindowByName("frmDiceRollFiles", false);
         frmDiceRollFiles::Instance()->resize(1000, 800);
         QApplication::processEvents();
         state.PauseTiming();
@@ -78,7 +79,7 @@ BENCHMARK(OpenAndFirstPaint)->Unit(benchmark::kMillisecond);
 
 frmDiceRollFiles* ShownWindow() {
     Fresh();
-    ShowDiceRollFilesWindow(false);
+    ShowWindowByName("frmDiceRollFiles", false);
     frmDiceRollFiles* w = frmDiceRollFiles::Instance();
     w->resize(1000, 800);
     QApplication::processEvents();

@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "app/window_registry_qt.h"
 #include "bench/stats_fixture.h"
 #include "betposs/frmBetPossibilities.h"
 #include "dice/frmRYON.h"
@@ -113,7 +114,7 @@ QWidget* RollTotals() {
     return Opened<frmRollTotals>();
 }
 QWidget* RollsStrip() {
-    ShowRollsStrip(false);
+    ShowWindowByName("frmRolls", false);
     frmRolls* strip = frmRolls::Instance();
     strip->Form_Resize();
     // Two rows of 60 cells.
@@ -122,19 +123,19 @@ QWidget* RollsStrip() {
 }
 QWidget* Bankroll() {
     BankrollSeat = 1;
-    ShowNewBankrollWindow(false);
+    ShowWindowByName("frmBankroll", false, true);
     return Shown(frmBankroll::OpenWindows().back(), 1000, 700);
 }
 QWidget* CheckStacks() {
-    ShowNewCheckStacksWindow(false);
+    ShowWindowByName("frmCheckStacks", false, true);
     return Shown(frmCheckStacks::OpenWindows().back(), 500, 700);
 }
 QWidget* SessionsLog() {
-    ShowSessionsWindow(false);
+    ShowWindowByName("frmSessions", false);
     return Shown(frmSessions::Instance(), 1000, 640);
 }
 QWidget* EventsLog() {
-    ShowEventsLogWindow(false);
+    ShowWindowByName("frmEventsLog", false);
     return Shown(frmEventsLog::Instance(), 640, 480);
 }
 QWidget* BetPossibilities() {
@@ -147,7 +148,7 @@ QWidget* BetPossibilities() {
     return w;
 }
 QWidget* DiceRollFiles() {
-    ShowDiceRollFilesWindow(false);
+    ShowWindowByName("frmDiceRollFiles", false);
     return Shown(frmDiceRollFiles::Instance(), 1000, 800);
 }
 QWidget* RollCounter() {

@@ -881,13 +881,11 @@ bool QuickChange(std::int32_t seat, std::int32_t bet) {
         ContractRulesOf(*table, {seat, bet, B, A, EstablishedAmount[seat][bet], B + A,
                                  PointNumber > 0}) != Outcome::Pass)
         return false;
-    // Step 5.
     if ((bits & quick_bits::kPlainMinimum) != 0 && !(Payoff[bet][1] < Payoff[bet][3]))
         MinAllowedAmount = MinPlacardBet;
     else
         MinAllowedAmount = TableMinimumOf(bet, unit);
     if (T > Money() && T < MinAllowedAmount) A = A > Money() ? MinAllowedAmount - B : -B;
-    // Step 6.
     if ((bits & quick_bits::kOwnLimit) != 0)
         MaxOdds(seat, bet);
     else
@@ -896,7 +894,6 @@ bool QuickChange(std::int32_t seat, std::int32_t bet) {
         if (IsDoContract(bet) && EstablishedAmount[seat][bet] > MaxAllowedAmount) return false;
         if (A > MaxAllowedAmount - B) A = MaxAllowedAmount - B;
     }
-    // Step 7.
     AppliedAmount = A;
     if (AutoAdjustMode[seat] > 0) {
         AdjustOddsForPayoff(seat, bet);
@@ -1036,7 +1033,6 @@ template <bool own_limit, bool rules>
 [[gnu::noinline]] void PlainTakeDown(std::int32_t seat, std::int32_t bet, std::uint8_t bits,
                                      Money B, Money R) {
     Checked(seat, bet);
-    // Step 4.
     if (rules && QuietContractRules(kLowerRanges, {seat, bet, B, -B, EstablishedAmount[seat][bet],
                                                    Money(), PointNumber > 0}) != Outcome::Pass)
         return ChangeTheLongerWay(seat, bet);
@@ -1082,7 +1078,6 @@ template <bool own_limit, bool rules>
     if (__builtin_add_overflow(B.Raw(), R.Raw(), &requested_total))
         return ChangeTheLongerWay(seat, bet);
     const Money T = Money::FromRaw(requested_total);
-    // Step 4.
     if (rules && QuietContractRules(kRaiseRanges, {seat, bet, B, R, EstablishedAmount[seat][bet], T,
                                                    PointNumber > 0}) != Outcome::Pass)
         return ChangeTheLongerWay(seat, bet);
@@ -1091,7 +1086,6 @@ template <bool own_limit, bool rules>
     const Money min = MinPlacardBet;
     MinAllowedAmount = min;
     if (T < min) A = min - B;
-    // Step 6.
     if constexpr (own_limit)
         MaxOdds(seat, bet);
     else

@@ -159,7 +159,6 @@ void frmSettleBet::SetLanguageCaptions() {
 
 void frmSettleBet::Form_Load() {
     const int g = kGap;
-    // 1.
     SetLanguageCaptions();
     // 2. Fonts and colours.
     const QFont window_font = Arial(FontSize, true);
@@ -186,7 +185,6 @@ void frmSettleBet::Form_Load() {
         SetTextColor(lblBet[i], kBlue);
         SetTextColor(lblAmount[i], kBlue);
     }
-    // 3.
     lblTitle->adjustSize();
     lblTitle->move(lblTitle->x(), g / 2);
     const int pane_top = lblTitle->height() + lblTitle->y() + g / 2;
@@ -232,7 +230,6 @@ void frmSettleBet::Form_Load() {
         cmdUnits[i]->move(txtModifyAmount[i]->x() + txtModifyAmount[i]->width(), cmdUnits[i]->y());
     }
     cmdMathOperator->move(cmdHandle[5]->x() + cmdHandle[5]->width(), cmdMathOperator->y());
-    // 8.
     for (int i = 0; i < 5; ++i) {
         lblBet[i]->clear();
         lblAmount[i]->clear();
@@ -245,7 +242,6 @@ void frmSettleBet::Form_Load() {
     if (height() < 100) setFixedHeight(400);
     for (int i = 0; i <= 4; ++i)
         cmdHandle[i]->move(static_cast<int>((inner - w[i]) * 0.5), cmdHandle[i]->y());
-    // 10.
     PlaceForm(this, 2, frmCrapTable::Instance(), 0, 0, OuterWidthTwips(this),
               OuterHeightTwips(this));
 }
@@ -301,7 +297,6 @@ void frmSettleBet::txtModifyAmount_Change(int index) {
 
 void frmSettleBet::LayoutSettleBetDialog() {
     const bool only_down = cmdHandle[1]->property("OnlyTakeBack").toBool();
-    // 1.
     for (int i = 1; i <= 6; ++i) {
         cmdHandle[i]->setEnabled(!only_down);
         cmdHandle[i]->setVisible(!only_down);
@@ -322,14 +317,12 @@ void frmSettleBet::LayoutSettleBetDialog() {
         PlaceSettleButtons(picSettleBet->y(), lblBet[n]->y(), lblBet[n]->height(), lblBet[0]->y(),
                            cmdHandle[5]->height(), only_down);
     picSettleBet->resize(picSettleBet->width(), p.pane_height);
-    // 3.
     for (int i = 0; i < 7; ++i) cmdHandle[i]->move(cmdHandle[i]->x(), p.button_top[i]);
     for (int i = 5; i <= 6; ++i) {
         txtModifyAmount[i]->move(txtModifyAmount[i]->x(), p.button_top[i]);
         cmdUnits[i]->move(cmdUnits[i]->x(), p.button_top[i]);
     }
     cmdMathOperator->move(cmdMathOperator->x(), p.button_top[5]);
-    // 4.
     setFixedHeight(p.client_height);
 }
 
@@ -415,20 +408,16 @@ void frmSettleBet::Form_Activate() {
             SetTextColor(lblAmount[i], c);
         }
     }
-    // 2.
     lblTitle->move((width() - lblTitle->width()) / 2, lblTitle->y());
     // 3. The bankroll already shows the settlement.
     DrawPlayerStatus();
-    // 4.
     SettleSeat = cmdHandle[0]->property("Tag").toInt();
     if (!isVisible()) return;
-    // 5.
     if (!cmdHandle[1]->isEnabled()) DefaultChoice = 0;
     if (DefaultChoice < 0 || DefaultChoice > 6) DefaultChoice = 0;
     for (int i = 0; i < 7; ++i) cmdHandle[i]->setDefault(i == DefaultChoice);
     QPushButton* b = cmdHandle[DefaultChoice];
     b->setFocus();
-    // 6.
     if (SnapMouse) QCursor::setPos(b->mapToGlobal(QPoint(b->width() / 2, b->height() / 2)));
 }
 

@@ -57,9 +57,7 @@ void PlaceBet(std::int32_t seat, std::int32_t bet, std::int32_t x, std::int32_t 
     // 1. a locked-out online client changes nothing
     if (OnlineRole == 3 && OnlineState == 5) return;
     if (!ValidSeat(seat) || !ValidBetSlot(bet)) return;
-    // 2.
     ChangeBet(seat, bet);
-    // 3.
     if (!HyperDrive) {
         PlayCheckSound();
         const bool single_chip = PendingAmount >= Money() && AppliedAmount == PendingAmount &&
@@ -92,7 +90,6 @@ void PlaceBet(std::int32_t seat, std::int32_t bet, std::int32_t x, std::int32_t 
             SideOf(bet) == BetSide::Do ? AutoTakeFullOdds[seat] : AutoLayFullOdds[seat];
         FollowUpOdds(seat, odds, full);
     }
-    // 5.
     TableClickMode = 0;
 }
 

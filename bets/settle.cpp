@@ -397,7 +397,6 @@ void RecordBetDecision(std::int32_t seat, std::int32_t kind, Money wager, Money 
 }
 
 void SettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
-    // 1.
     const std::int32_t seat = SettleOrder(position);
     if (seat == 0 || !ValidBetKind(kind)) return;
     SettleSeatBet(seat, result, kind);
@@ -405,17 +404,14 @@ void SettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
 
 void SettleSeatBet(std::int32_t seat, std::int32_t result, std::int32_t kind) {
     if (SeatRefusedThisRoll(seat)) return;
-    // 2.
     const Money bet = Bets[seat][kind];
     if (bet <= Money()) return;
-    // 3.
     SettleBetKind = kind;
     // 4. a bet that is off is neither won nor lost; odds come back to the player
     if (BetWorkingState[seat][kind] <= 0) {
         if ((result == 2 || result == -2) && !SettlementDryRun) HandleWinningBet(seat);
         return;
     }
-    // 5., 6.
     CalcPayoff(seat, kind, result, bet);
     if (SettleAmount.IsZero()) return;
     if (SettlementDryRun) return DryRunAdd(seat);
@@ -430,20 +426,15 @@ void SettleSeatBet(std::int32_t seat, std::int32_t result, std::int32_t kind) {
         return;
     }
     const Money nb = Money::FromRaw(sum);
-    // 7., 8.
     RecordBetDecision(seat, kind, bet, SettleAmount);
     if (IsComeNumber(kind)) ComeTravelAmount[seat][PointSlot(kind)] = Money();
-    // 9.
     if (EventsLogOn && (LogBetsWon || LogBetsLost)) LogDecision(seat, kind);
-    // 10.
     Bankroll[seat] = nb;
     Bankroll[Scope(kCurrentSession, seat)] = nb;
     Bankroll[Scope(kAllSessions, seat)] = nb;
-    // 11., 12.
     EstablishedAmount[seat][kind] = Money();
     NoteBetChanged(seat, kind);  // the trend below too
     BlockPressing(seat, kind);
-    // 13.
     std::int32_t& streak = BetTrend[seat][kind][1];
     if (SettleAmount < Money()) {
         streak = streak > 0 ? -1 : streak - 1;

@@ -32,9 +32,6 @@ constexpr int kTile = 56;
 QString Indexed(const char* name, int i) {
     return QString("%1(%2)").arg(name).arg(i);
 }
-QColor Rgb(std::int32_t v) {
-    return platform::ColorFromRgbValue(v);
-}
 std::int32_t ValueOf(const QColor& c) {
     return c.red() + 256 * c.green() + 65536 * c.blue();
 }
@@ -78,7 +75,7 @@ void PaintTextured(QPainter& p, const QRect& r, std::int32_t colour, int tile) {
     if (r.width() <= 0 || r.height() <= 0) return;
     QImage piece(r.size(), QImage::Format_RGB32);
     const QImage strip = TextureStrip();
-    const QRgb base = Rgb(colour).rgb();
+    const QRgb base = platform::ColorFromRgbValue(colour).rgb();
     for (int y = 0; y < r.height(); ++y)
         for (int x = 0; x < r.width(); ++x)
             piece.setPixel(x, y, base & strip.pixel(x % kTile, (tile & 15) * kTile + y % kTile));
@@ -176,7 +173,7 @@ class ColorsPage final : public QObject {
         }
         Follow();
         if (ColorElement < 0 || ColorElement > 48) ColorElement = 0;
-        Quiet([&] {
+        w_.Quietly([&] {
             w.Control<QAbstractButton>(Indexed("optTableColors", ColorElement))->setChecked(true);
         });
         SelectElement(ColorElement);
@@ -198,14 +195,6 @@ class ColorsPage final : public QObject {
     }
 
   private:
-    template <class F>
-    void Quiet(F f) {
-        const bool was = w_.SuppressEvents;
-        w_.SuppressEvents = true;
-        f();
-        w_.SuppressEvents = was;
-    }
-
     void Follow() {
         swatches_->setGeometry(page_->rect());
         swatches_->lower();
@@ -364,7 +353,7 @@ class ColorsPage final : public QObject {
         if (ColorElement < 5) texture_bar_->setValue(TableTexture[ColorElement]);
         if (ColorElement == 48) texture_bar_->setValue(TableTexture[0]);
         ShowRgbValues();
-        Quiet([&] {
+        w_.Quietly([&] {
             if (SpotlightLevel >= 0 && SpotlightLevel <= 3)
                 w_.Control<QAbstractButton>(Indexed("optSpotlight", SpotlightLevel))
                     ->setChecked(true);
@@ -392,7 +381,7 @@ class ColorsPage final : public QObject {
 void Swatches::paintEvent(QPaintEvent*) {
     QPainter p(this);
     frmConfigure& w = owner_->Window();
-    const QColor outline = Rgb(FormBack1TextColor);
+    const QColor outline = platform::ColorFromRgbValue(FormBack1TextColor);
     for (int i : {0, 1, 2, 3, 4, 48}) {
         const QRect r = owner_->SwatchRect(i);
         PaintTextured(p, r, TableColor[i], TableTexture[i == 48 ? 0 : i]);
@@ -402,7 +391,7 @@ void Swatches::paintEvent(QPaintEvent*) {
     }
     for (int i = 13; i <= 47; ++i) {
         const QRect r = owner_->SwatchRect(i);
-        p.fillRect(r, Rgb(TableColor[i]));
+        p.fillRect(r, platform::ColorFromRgbValue(TableColor[i]));
         p.setPen(outline);
         p.drawRect(r);
     }
@@ -410,7 +399,7 @@ void Swatches::paintEvent(QPaintEvent*) {
         const QRect r = owner_->DieRect(d);
         if (r.width() <= 0) continue;
         platform::QtSurface die(r.width(), r.height());
-        die.Image().fill(Rgb(TableColor[46]));
+        die.Image().fill(platform::ColorFromRgbValue(TableColor[46]));
         BuildDieImage(die, DiceStyle, d == 5 ? 3 : 4, 0, 0, r.width(), r.height(),
                       static_cast<platform::Colour>(TableColor[d]),
                       static_cast<platform::Colour>(TableColor[d + 1]));
@@ -420,10 +409,10 @@ void Swatches::paintEvent(QPaintEvent*) {
     const auto small_die = [&](int i, std::initializer_list<QPoint> pips) {
         const QRect r = owner_->SmallDieRect(i);
         p.setPen(Qt::black);
-        p.setBrush(Rgb(TableColor[i]));
+        p.setBrush(platform::ColorFromRgbValue(TableColor[i]));
         p.drawRect(r.adjusted(0, 0, -1, -1));
-        p.setPen(Rgb(TableColor[i + 1]));
-        p.setBrush(Rgb(TableColor[i + 1]));
+        p.setPen(platform::ColorFromRgbValue(TableColor[i + 1]));
+        p.setBrush(platform::ColorFromRgbValue(TableColor[i + 1]));
         for (const QPoint& at : pips) p.drawEllipse(QRect(r.topLeft() + at, QSize(8, 8)));
     };
     small_die(9, {{3, 3}, {3, 21}, {12, 12}, {21, 3}, {21, 21}});

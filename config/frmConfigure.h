@@ -70,6 +70,15 @@ class frmConfigure final : public QDialog, public FormEntry {
     int DiceSampleSize = 0, DiceSampleGap = 0;
     // Set while the window sets its own controls: handlers do nothing then.
     bool SuppressEvents = false;
+    // Runs `f` with SuppressEvents set, so the controls it moves do not run their
+    // handlers again.
+    template <class F>
+    void Quietly(F f) {
+        const bool was = SuppressEvents;
+        SuppressEvents = true;
+        f();
+        SuppressEvents = was;
+    }
     std::array<TabText, kConfigurePages> TabCaption;
     PayoffRowTable PayoffRows;
     // The picture the tabs and the page frame are painted on, kept between paints.

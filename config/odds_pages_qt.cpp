@@ -43,12 +43,8 @@ QString Indexed(const char* name, int i) {
     return QString("%1(%2)").arg(name).arg(i);
 }
 
-QColor Rgb(std::int32_t v) {
-    return platform::ColorFromRgbValue(v);
-}
-
 QColor PaletteQ(std::int32_t number) {
-    return Rgb(PaletteColor(number));
+    return platform::ColorFromRgbValue(PaletteColor(number));
 }
 
 // Writes `text` with its top-left corner at (x, y), as the page's text position does.
@@ -137,7 +133,7 @@ void OddsPages::PaintAdvantage(QPainter& p) {
     const int v = bar->value();
     const bool misc = ShowMiscData != 0;
     p.setFont(adv_page_->font());
-    const QColor line = Rgb(FormBack2TextColor);
+    const QColor line = platform::ColorFromRgbValue(FormBack2TextColor);
     // The outline, its sunken bevel, the row and column separators.
     p.setPen(Qt::black);
     p.setBrush(Qt::NoBrush);
@@ -162,10 +158,11 @@ void OddsPages::PaintAdvantage(QPainter& p) {
         const AdvantageCells cells = AdvantageRowCells(FigureRow(i), misc, hour_rate);
         for (int k = 1; k <= 5; ++k) {
             const double right = k == 5 ? v_left : x[k + 1];
-            p.fillRect(Corners(x[k] + 1, y + h - 2, right - 1, y), Rgb(TableColor[47]));
+            p.fillRect(Corners(x[k] + 1, y + h - 2, right - 1, y),
+                       platform::ColorFromRgbValue(TableColor[47]));
             const std::int32_t sign = cells.sign[static_cast<std::size_t>(k - 1)];
             QColor fore = sign > 0   ? QColor(0, 0, 255)
-                          : sign < 0 ? Rgb(NegativeAmountColor)
+                          : sign < 0 ? platform::ColorFromRgbValue(NegativeAmountColor)
                                      : Qt::black;
             if (dark) fore = line;
             p.setPen(fore);
@@ -264,7 +261,7 @@ void OddsPages::SetFileLabel(const QString& path) {
 void OddsPages::PaintProbabilityPage() {
     if (grid_image_.size() != prob_page_->size())
         grid_image_ = QImage(prob_page_->size(), QImage::Format_RGB32);
-    grid_image_.fill(Rgb(TableColor[46]));
+    grid_image_.fill(platform::ColorFromRgbValue(TableColor[46]));
     const ProbabilityGrid g = Grid();
     const double x0 = std::nearbyint(g.left);
     const int wd = g.column_width, ht = g.row_height, lw = g.label_width;

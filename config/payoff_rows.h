@@ -1,6 +1,7 @@
 #pragma once
 // The rows of the Payoffs page's bet box, in order: what each shows and whose payoffs.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,13 @@ inline constexpr int kPayoffRowCount = 144;  // rows 0..143; row 0 holds nothing
 inline constexpr int kPayoffsScrollMax = kPayoffRowCount - 1 - 20;  // 21 rows are visible
 
 using PayoffRowTable = std::array<PayoffRowRecord, kPayoffRowCount>;
+// Row `r` (0 to kPayoffRowCount - 1) of a table.
+inline PayoffRowRecord& PayoffRowAt(PayoffRowTable& rows, int r) {
+    return rows[static_cast<std::size_t>(r)];
+}
+inline const PayoffRowRecord& PayoffRowAt(const PayoffRowTable& rows, int r) {
+    return rows[static_cast<std::size_t>(r)];
+}
 // The rows from BetName and the fixed labels.
 PayoffRowTable MakePayoffRows();
 // Whether `kind` is one of the small payoff tables shown as a title row and its entries

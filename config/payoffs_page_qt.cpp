@@ -65,10 +65,6 @@ class ListPicture final : public QWidget {
     QImage image_;
 };
 
-QColor Rgb(std::int32_t v) {
-    return platform::ColorFromRgbValue(v);
-}
-
 class PayoffsPage final : public QObject {
   public:
     explicit PayoffsPage(frmConfigure& w) : QObject(&w), w_(w) {
@@ -141,7 +137,7 @@ class PayoffsPage final : public QObject {
         std::string text = editor_->text().toStdString();
         const bool changed = CommitPayoffCell(w_.PayoffRows, PayoffEditColumn, line, text);
         if (QString::fromStdString(text) != editor_->text()) {
-            Quiet([&] { editor_->setText(QString::fromStdString(text)); });
+            w_.Quietly([&] { editor_->setText(QString::fromStdString(text)); });
             ColourEditor();
         }
         if (changed) Redraw();
@@ -149,7 +145,7 @@ class PayoffsPage final : public QObject {
 
     void LoadEditor() {
         const EditorText t = LoadPayoffCell(w_.PayoffRows, PayoffEditColumn, Tag());
-        Quiet([&] { editor_->setText(QString::fromStdString(t.text)); });
+        w_.Quietly([&] { editor_->setText(QString::fromStdString(t.text)); });
         SetEditorColour(t.color);
     }
 
@@ -240,13 +236,6 @@ class PayoffsPage final : public QObject {
     }
 
   private:
-    template <class F>
-    void Quiet(F f) {
-        const bool was = w_.SuppressEvents;
-        w_.SuppressEvents = true;
-        f();
-        w_.SuppressEvents = was;
-    }
     bool FormColumn() const { return PayoffEditColumn == 2 || PayoffEditColumn == 5; }
     PayoffSelection Now() const { return {PayoffEditColumn, PayoffEditRow, Tag(), PayoffsScroll}; }
 
@@ -340,7 +329,7 @@ class PayoffsPage final : public QObject {
     void FormKey(char key) {
         std::string text;
         if (PayoffFormKey(w_.PayoffRows, PayoffEditColumn, Tag(), key, text)) {
-            Quiet([&] { editor_->setText(QString::fromStdString(text)); });
+            w_.Quietly([&] { editor_->setText(QString::fromStdString(text)); });
             ColourEditor();
             Redraw();
         }
@@ -376,7 +365,7 @@ class PayoffsPage final : public QObject {
 
     void SetEditorColour(std::int32_t colour) {
         QPalette pal = editor_->palette();
-        pal.setColor(QPalette::Text, Rgb(colour));
+        pal.setColor(QPalette::Text, platform::ColorFromRgbValue(colour));
         editor_->setPalette(pal);
     }
     void ColourEditor() {
@@ -421,7 +410,7 @@ class PayoffsPage final : public QObject {
         const double* x = w_.PayoffColumnX;
         const int h = w_.RowHeight;
         const auto put = [&](double left, const std::string& text, std::int32_t colour) {
-            p.setPen(Rgb(colour));
+            p.setPen(platform::ColorFromRgbValue(colour));
             p.drawText(QRect(static_cast<int>(left), top, 200, h - 1), Qt::AlignLeft | Qt::AlignTop,
                        QString::fromStdString(text));
         };

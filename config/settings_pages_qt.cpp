@@ -46,16 +46,6 @@ QString Indexed(const char* name, int i) {
     return QString("%1(%2)").arg(name).arg(i);
 }
 
-// Runs `f` with the window's own-change flag set, so the controls it moves do not run
-// their handlers again.
-template <class F>
-void Quietly(frmConfigure& w, F f) {
-    const bool was = w.SuppressEvents;
-    w.SuppressEvents = true;
-    f();
-    w.SuppressEvents = was;
-}
-
 bool Inside(const QWidget* w, const QWidget* panel) {
     return w && panel && (w == panel || panel->isAncestorOf(w));
 }
@@ -244,7 +234,7 @@ void WireVig(frmConfigure& w, std::set<QString>& wired, VigSide side) {
         if (ChangeVigRate(side, VigRateOfPercent(CurrencyConversion(pct->text().toStdString()))))
             return;
         // The rate and every held vig are back as they were; the box follows.
-        Quietly(w, [&] { pct->setText(QString::fromStdString(ValueText(old_percent))); });
+        w.Quietly([&] { pct->setText(QString::fromStdString(ValueText(old_percent))); });
         ColorAmountTextBox(pct);
         pct->selectAll();
     });
@@ -253,7 +243,7 @@ void WireVig(frmConfigure& w, std::set<QString>& wired, VigSide side) {
         if (w.SuppressEvents || i < 0) return;
         const std::int32_t old = buy ? BuyVigRounding : LayVigRounding;
         if (ChangeVigRounding(side, i)) return;
-        Quietly(w, [&] { round->setCurrentIndex(old); });
+        w.Quietly([&] { round->setCurrentIndex(old); });
     });
     const char* opt = buy ? "optBuyVig" : "optLayVig";
     auto* all = w.Control<QAbstractButton>(Indexed(opt, 0));
@@ -261,7 +251,7 @@ void WireVig(frmConfigure& w, std::set<QString>& wired, VigSide side) {
     QObject::connect(all, &QAbstractButton::toggled, &w, [&w, side, winning](bool on) {
         if (w.SuppressEvents) return;
         if (ChangeVigChargeAll(side, on) || !on) return;
-        Quietly(w, [&] { winning->setChecked(true); });
+        w.Quietly([&] { winning->setChecked(true); });
     });
     for (QWidget* c : {static_cast<QWidget*>(pct), static_cast<QWidget*>(round),
                        static_cast<QWidget*>(all), static_cast<QWidget*>(winning)})
@@ -292,8 +282,7 @@ void WireBetsPage(frmConfigure& w, std::set<QString>& wired) {
     auto* corner = w.Control<QComboBox>("cmbCornerBet");
     QObject::connect(corner, &QComboBox::currentIndexChanged, &w, [&w, corner](int i) {
         if (w.SuppressEvents || i < 0) return;
-        if (!ChangeCornerBetOption(i))
-            Quietly(w, [&] { corner->setCurrentIndex(CornerBetOption); });
+        if (!ChangeCornerBetOption(i)) w.Quietly([&] { corner->setCurrentIndex(CornerBetOption); });
     });
     wired.insert("cmbCornerBet");
 
@@ -345,7 +334,7 @@ void ShowBankrollSeat(frmConfigure& w) {
     if (!seated) return;
     // Set quietly: the handlers would otherwise judge the shown seat by the old seat's
     // box (unticking the allowance of a seat in debt would refuse and set it).
-    Quietly(w, [&] {
+    w.Quietly([&] {
         const std::int32_t type = BankrollInitType[seat - 1];
         if (type >= 0 && type <= 2)
             w.Control<QAbstractButton>(Indexed("optBankrollInitType", type))->setChecked(true);
@@ -392,7 +381,7 @@ void WireBankrollPage(frmConfigure& w, std::set<QString>& wired) {
         const std::int32_t seat = BankrollPageSeat;
         if (seat == 0) {
             if (on) {
-                Quietly(w, [&] { negative->setChecked(false); });
+                w.Quietly([&] { negative->setChecked(false); });
                 NoPlayersMessage();
             }
             return;
@@ -401,7 +390,7 @@ void WireBankrollPage(frmConfigure& w, std::set<QString>& wired) {
             AllowNegativeBankroll[seat - 1] = on;
             return;
         }
-        Quietly(w, [&] { negative->setChecked(true); });
+        w.Quietly([&] { negative->setChecked(true); });
     });
     wired.insert("chkAllowNegBankroll");
     for (int i = 0; i < 3; ++i) {
@@ -412,7 +401,7 @@ void WireBankrollPage(frmConfigure& w, std::set<QString>& wired) {
                 BankrollInitType[BankrollPageSeat - 1] = i;
                 return;
             }
-            Quietly(w, [&] {
+            w.Quietly([&] {
                 o->setAutoExclusive(false);
                 o->setChecked(false);
                 o->setAutoExclusive(true);
@@ -431,7 +420,7 @@ void WireBankrollPage(frmConfigure& w, std::set<QString>& wired) {
             return;
         }
         if (start->text() == "0") return;
-        Quietly(w, [&] { start->setText("0"); });
+        w.Quietly([&] { start->setText("0"); });
         NoPlayersMessage();
     });
     wired.insert("txtBankrollInitAmount");
@@ -529,8 +518,8 @@ void WireMiscPage(frmConfigure& w, std::set<QString>& wired) {
     QObject::connect(rng, &QComboBox::currentIndexChanged, &w, [&w, rng](int i) {
         if (w.SuppressEvents || i < 0) return;
         ChooseRandomGenerator(i + 1, [&] {
-            Quietly(w,
-                    [&] { rng->setCurrentIndex(RngKind >= 1 && RngKind <= 8 ? RngKind - 1 : 0); });
+            w.Quietly(
+                [&] { rng->setCurrentIndex(RngKind >= 1 && RngKind <= 8 ? RngKind - 1 : 0); });
         });
     });
     auto* user = w.Control<QAbstractButton>("optSeedRNG(1)");
@@ -591,9 +580,8 @@ class RollRateBox final : public QObject {
 
   private:
     void Show() {
-        Quietly(w_, [&] {
-            box_->setText(QString::fromStdString(RollRateText(units_->currentIndex())));
-        });
+        w_.Quietly(
+            [&] { box_->setText(QString::fromStdString(RollRateText(units_->currentIndex()))); });
         ColorAmountTextBox(box_);
     }
     frmConfigure& w_;
@@ -658,7 +646,7 @@ void WireCompsPage(frmConfigure& w, std::set<QString>& wired) {
         wired.insert(o->objectName());
     }
     if (CompBasis >= 0 && CompBasis <= 2)
-        Quietly(w, [&] {
+        w.Quietly([&] {
             w.Control<QAbstractButton>(Indexed("optBaseComps", CompBasis))->setChecked(true);
         });
 }
@@ -670,7 +658,7 @@ void WireChecksPage(frmConfigure& w, std::set<QString>& wired) {
         QObject::connect(box, &QLineEdit::textChanged, &w, [&w, box] {
             if (w.SuppressEvents) return;
             const QString trimmed = box->text().trimmed();
-            if (trimmed != box->text()) Quietly(w, [&] { box->setText(trimmed); });
+            if (trimmed != box->text()) w.Quietly([&] { box->setText(trimmed); });
             DrawSelectedChecks(w);
         });
     }

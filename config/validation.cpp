@@ -110,7 +110,7 @@ std::string RowName(const PayoffRowRecord& row, int r) {
 template <class F>
 bool ForEachPayoffRow(const PayoffRowTable& rows, F&& f) {
     for (int r = 1; r < kPayoffRowCount; ++r) {
-        const PayoffRowRecord& row = rows[r];
+        const PayoffRowRecord& row = PayoffRowAt(rows, r);
         const int k = row.BetKind, e = row.Entry;
         const PayoffRow* p = nullptr;
         if (e == 0 && !IsSmallPayoffTable(k))
@@ -214,7 +214,7 @@ std::optional<SettingsFault> CheckPayoffs(bool with_prop_bets) {
     const PayoffRowTable rows = MakePayoffRows();
     // Rule 7: every bet row's payoff, the Repeater rows 134 to 143 included.
     for (int r = 1; r < kPayoffRowCount; ++r) {
-        const PayoffRowRecord& row = rows[r];
+        const PayoffRowRecord& row = PayoffRowAt(rows, r);
         if (row.Entry != 0 || IsSmallPayoffTable(row.BetKind)) continue;
         if (Payoff[row.BetKind][1] > Money()) continue;
         return RowFault(Fault(7, 14, RowName(row, r), {}, kStopHelp, kPayoffsPage), r,

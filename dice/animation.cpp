@@ -82,15 +82,12 @@ DicePair ThrowLandingPlaces() {
 }
 
 void DiceAnimation() {
-    // 1.
     PlayThrowSound();
     // Headless (nothing draws the dice) the throw is not shown and takes no time.
     const bool shown =
         DiceWindowOpen ? Windows().LayoutDiceWindow.Filled() : Windows().DrawTableDice.Filled();
     if (!shown) return;
-    // 2.
     const std::int32_t x1 = Die1X, y1 = Die1Y, x2 = Die2X, y2 = Die2Y;
-    // 3.
     for (int frame = 1; frame <= 5; ++frame) {
         const double t0 = Timer();
         if (!DiceWindowOpen) Windows().RestoreUnderDice();
@@ -118,7 +115,6 @@ void DiceAnimation() {
             Windows().DrawTableDice(f1, f2);
         WaitSince(t0, kFrameSeconds);
     }
-    // 4.
     if (DiceAction != 3) PlaceShooterMarker();
 }
 

@@ -81,10 +81,6 @@ QFont Arial(double points, bool bold, const QString& family = "Arial") {
     return f;
 }
 
-QColor Rgb(std::int32_t v) {
-    return ColorFromRgbValue(v);
-}
-
 // The online countdown runs (the online window's countdown timer).
 bool CountdownRunning() {
     return CountdownLeft > 0;
@@ -229,7 +225,6 @@ void frmRYON::SetLanguageCaptions() {
 }
 
 void frmRYON::Form_Load() {
-    // 1, 2.
     SetLanguageCaptions();
     setFont(Arial(12, false, QString::fromStdString(TableFontName)));
     // 4. The counter strip's height from the tool picture's font.
@@ -258,23 +253,18 @@ void frmRYON::Form_Load() {
     } else {
         cmdLockout->hide();
     }
-    // 8.
     cmdHyperDrive->setText(QString::fromStdString(LanguageText(RyonHyperDriveCaptionNumber())));
-    // 9.
     if (HyperDriveThrottle >= 0 && HyperDriveThrottle <= 12)
         hsbThrottle->setValue(ThrottleBarValue(HyperDriveThrottle));
     else
         HyperDriveThrottle = 0;
-    // 11.
     // At least as wide as its title needs in the interface language.
     const double title_w = static_cast<double>(TitleBarWidth(windowTitle())) *
                            (TwipsPerPixelX > 0 ? TwipsPerPixelX : 15);
     PlaceForm(this, 0, this, RYONWindowLeft, RYONWindowTop,
               std::max<double>(RYONWindowWidth, title_w), RYONWindowHeight);
     KeepClearOfTableMenu(this);
-    // 12.
     if (RYONWindowOpen) Form_Resize();
-    // 13.
     RYONWindowOpen = true;
 }
 
@@ -297,7 +287,6 @@ void frmRYON::Form_Resize() {
         top += w->height();
     }
     Pad.buttons_top = top;
-    // 3.
     const RyonArrangement a = ArrangeRyonPad(Pad.display, Pad.layout, W, H - top);
     Pad.layout = a.layout;
     ButtonRows = a.rows;
@@ -313,7 +302,6 @@ void frmRYON::Form_Resize() {
             new_width = Pad.button_width = least;
         }
     }
-    // 4.
     for (const auto& [w, h] : controls) w->resize(new_width, w->height());
     double points = FontSize + 2;
     if (cmdHyperDrive->width() / 20.0 <= points) points = cmdHyperDrive->width() / 20.0;
@@ -323,7 +311,6 @@ void frmRYON::Form_Resize() {
     Pad.button_height = RyonButtonHeight(H - top, ButtonRows);
     const int new_height = std::max(1, top + Pad.button_height * ButtonRows);
     if (new_width != W || new_height != H) resize(new_width, new_height);
-    // 7.
     DrawButtons();
     in_resize_ = false;
 }
@@ -365,7 +352,6 @@ void frmRYON::DrawButtons() {
         picture_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
         picture_.fill(Qt::black);
     }
-    // 3.
     if (counter) {
         {
             QPainter p(&picture_);
@@ -373,10 +359,8 @@ void frmRYON::DrawButtons() {
         }
         RollCounter();
     }
-    // 4.
     const int w = Pad.button_width, h = Pad.button_height;
     if (h > 0 && w > 0) {
-        // 5.
         const bool bold = mnuFontBold->isChecked();
         const QString family = bold ? QString::fromStdString(TableFontName) : "Arial";
         const bool font_bold = bold ? font().bold() : false;
@@ -394,11 +378,9 @@ void frmRYON::DrawButtons() {
                 break;
         }
         if (size < 4) f = Arial(4, font_bold, family);
-        // 7.
         const bool numbers = mnuShowDiceAsNumbers->isChecked();
         for (const RyonCellPlace& place : RyonCellPlaces(Pad)) PaintCell(place, numbers, f);
     }
-    // 8.
     update();
 }
 
@@ -411,7 +393,7 @@ void frmRYON::PaintCell(const RyonCellPlace& place, bool numbers, const QFont& f
     const bool pictures = cell.kind != RyonCell::kTotal && !numbers;
     auto fill = [&] {
         QPainter p(&picture_);
-        p.fillRect(x, y, W, h, pictures ? QColor(Qt::black) : Rgb(cell_color));
+        p.fillRect(x, y, W, h, pictures ? QColor(Qt::black) : ColorFromRgbValue(cell_color));
     };
     auto bevel = [&] {
         QPainter p(&picture_);
@@ -428,7 +410,7 @@ void frmRYON::PaintCell(const RyonCellPlace& place, bool numbers, const QFont& f
                 text = QString::number(cell.face);
             QPainter p(&picture_);
             p.setFont(font);
-            p.setPen(Rgb(text_color));
+            p.setPen(ColorFromRgbValue(text_color));
             const QFontMetrics fm(font);
             const int left = x + static_cast<int>(std::lround(W - fm.horizontalAdvance(text))) / 2;
             const int top = y + static_cast<int>(std::lround(h - fm.height())) / 2;
@@ -449,7 +431,7 @@ void frmRYON::PaintCell(const RyonCellPlace& place, bool numbers, const QFont& f
                           y0, dw, dh, body, pips);
             picture_ = surface.Image();
             QPainter p(&picture_);
-            p.setPen(Rgb(text_color));
+            p.setPen(ColorFromRgbValue(text_color));
             p.drawRect(QRectF(x0 - 1, y0 - 1, 0.8 * w + 2, 0.6 * h + 1));
             p.drawLine(QPointF(x0 + 0.4 * w, y0), QPointF(x0 + 0.4 * w, y0 + 0.6 * h));
         } else {
@@ -458,7 +440,7 @@ void frmRYON::PaintCell(const RyonCellPlace& place, bool numbers, const QFont& f
                           static_cast<int>(std::lround(0.8 * h)), body, pips);
             picture_ = surface.Image();
             QPainter p(&picture_);
-            p.setPen(Rgb(text_color));
+            p.setPen(ColorFromRgbValue(text_color));
             p.drawRect(QRectF(x0 - 1, y0 - 1, 0.8 * w + 2, 0.8 * h + 1));
         }
     };
@@ -574,36 +556,27 @@ bool frmRYON::ApplyTypedBet(bool) {
 }
 
 void frmRYON::Form_MouseDown(int button, double x, double y) {
-    // 1.
     if (button == 2) {
         ShowPopupMenu();
         return;
     }
-    // 2.
     if (OnlineRole == 1 && CountdownRunning()) {
         CountdownRefused();
         return;
     }
-    // 3.
     if (RunGuard(true)) return;
-    // 4.
     if (RollInProgress) return;
-    // 5.
     if (!ApplyTypedBet(true)) return;
-    // 6, 7.
     const RyonCell cell = RyonHitTest(Pad, x, y);
     if (cell.kind == RyonCell::kNone) return;
-    // 8.
     std::int32_t d1 = 0, d2 = 0;
     if (!RyonCellDice(cell, PickedDie1, PickedDie2, d1, d2)) {
         DrawButtons();
         return;
     }
-    // 9.
     ManualDie1 = d1;
     ManualDie2 = d2;
     ManualRollPending = true;
-    // 10.
     StartRyonRoll();
 }
 
@@ -636,18 +609,13 @@ void frmRYON::cmdHyperDrive_Click() {
 }
 
 void frmRYON::cmdRandomRoll_Click() {
-    // 1.
     if (RunGuard(true)) return;
-    // 2.
     if (!ApplyTypedBet(false)) return;
-    // 3.
     if (OnlineRole != 0 && OnlineState > 0 && CountdownRunning()) {
         CountdownRefused();
         return;
     }
-    // 4.
     if (RollInProgress) return;
-    // 5.
     StartRyonRoll();
 }
 

@@ -382,9 +382,7 @@ PassEnd RunPass(double start) {
     }
     // Step 2. Pop-up roll file wait.
     if (!WaitForPopUpFile(start)) return PassEnd::kCallEnd;
-    // Step 3.
     DiceShown = false;
-    // Step 4.
     for (int seat = 1; seat <= 8; ++seat)
         LastAvailableBankroll[seat] = Bankroll[seat] - TotalOnTable[seat];
     // Step 5. What changed since the last roll; the events from here on are this roll's.
@@ -425,13 +423,10 @@ PassEnd RunPass(double start) {
     WriteShooterLine();
     // Step 19. Bankroll ring.
     FeedBankrollRing();
-    // Step 20.
     KeepWorkingStates();
     // Step 21. Scripts.
     if (AutoBetActive[0]) RunAllAutoBets();
-    // Step 22.
     KeepCopiesForNextReport();
-    // Step 23.
     RefreshStatisticsWindows();
     // Step 24. Bankroll graph printing.
     if (BankrollRingPos == 525 || BankrollRingPos == 1050) AutoPrintBankrollGraphs();

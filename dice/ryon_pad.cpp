@@ -266,7 +266,6 @@ std::int32_t RyonHyperDriveCaptionNumber() {
 }
 
 void RyonThrottleChange(std::int32_t value) {
-    // 1.
     HyperDriveThrottle = std::clamp(value, 0, 12);
     // 2. The bankroll graphs' own throttles follow.
     if (BankrollWindowCount != 0) SetBankrollThrottles(HyperDriveThrottle);
@@ -284,10 +283,8 @@ void RyonThrottleChange(std::int32_t value) {
         ShowBareTable();
         ShowTableBanner(LanguageText(114));
     } else if (RYONWindowOpen) {
-        // 5.
         SetRYONHyperDriveCaption(LanguageText(112));
     }
-    // 6.
     GameChanged = true;
 }
 

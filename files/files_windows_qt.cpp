@@ -3,18 +3,11 @@
 
 #include <QWidget>
 
-#include "autobet/editor/frmAutoBet.h"
-#include "autoplay/frmAutoPlay.h"
-#include "dice/frmDice.h"
-#include "dice/frmRYON.h"
 #include "files/frmHotKeys.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
-#include "stats/rolls/frmRolls.h"
 #include "stats/summary/stats_frame_qt.h"
 #include "table/window/frmCrapTable.h"
-#include "table/window/frmMove.h"
-#include "table/window/frmProp.h"
 #include "table/window/play_state.h"
 #include "ui/dialog_drawing_qt.h"
 #include "ui/forms_qt.h"
@@ -29,32 +22,15 @@ void InstallFilesWindows(WindowCalls& calls) {
         if (record >= 1 && record < static_cast<std::int32_t>(HotKeys.size()))
             HotKeys[static_cast<std::size_t>(record)].ButtonColor = colour;
     };
-    // The saved layout reopens the windows the program has. An open flag above 0 shows
-    // the window owned by the table window, below 0 free; a pinned window (the two dice
-    // pads, the move palette) is always shown owned by the table window.
+    // The saved layout reopens the windows the program has, each by the one procedure
+    // that shows a window by name. An open flag above 0 shows the window owned by the
+    // table window, below 0 free; a statistics kind keeps its count there, -1 for an
+    // owned window. A pinned window (the two dice pads, the move palette, the centre
+    // bets) is always shown owned by the table window.
     calls.ReopenWindow = [](const std::string& form, std::int32_t state) {
         if (state == 0) return;
-        if (form == "frmHotKeys")
-            ShowHotKeysWindow(state > 0);
-        else if (form == "frmAutoPlay")
-            ShowAutoPlayWindow(state > 0);
-        else if (form == "frmAutoBet")
-            ShowAutoBetWindow(state > 0);
-        else if (form == "frmRYON")
-            frmRYON::Show();
-        else if (form == "frmDice")
-            frmDice::Show();
-        else if (form == "frmMove")
-            ShowTablePalette(true);
-        else if (form == "frmProp")
-            ShowCenterBetsWindow();
-        else if (form == "frmRolls")
-            ShowRollsStrip(state > 0);
-        else if (form == "frmSessions" || form == "frmEventsLog" || form == "frmDiceRollFiles")
-            Windows().ShowToolWindow(form, state > 0);
-        else if (IsStatisticsForm(form))
-            // A statistics kind keeps its count there: -1 for an owned window.
-            Windows().ShowNewToolWindow(form, state < 0);
+        if (IsStatisticsForm(form)) return Windows().ShowNewToolWindow(form, state < 0);
+        Windows().ShowToolWindow(form, state > 0);
     };
     calls.UnloadWindowsButTable = [] {
         for (FormEntry* f : OpenForms()) {

@@ -32,13 +32,13 @@
 #include "platform/qt/qt_platform.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
-#include "table/window/frmCrapTable.h"
 #include "table/window/hot_buttons.h"
 #include "ui/dialog_drawing_qt.h"
 #include "ui/file_request.h"
 #include "ui/frmFile.h"
 #include "ui/language.h"
 #include "ui/message.h"
+#include "ui/shown_windows_qt.h"
 
 namespace marlowen {
 
@@ -53,8 +53,6 @@ int LeastListWidth(const frmHotKeys* f) {
     const int description = QFontMetrics(title->font()).horizontalAdvance(title->text()) + 8;
     return 2 * key_width + 2 * std::max(f->cmdSelectAutoBetFile->width(), description) + 3;
 }
-
-QPointer<frmHotKeys> g_window;
 
 constexpr const char* kDragMime = "application/x-marlowen-hot-keys";
 
@@ -108,7 +106,7 @@ void Message(const std::string& text, const std::string& title, std::int32_t hel
     MsgTitle = title;
     MsgHelpId = help;
     MsgStyleFlags = style;
-    ShowMessage(1, g_window.data());
+    ShowMessage(1, frmHotKeys::Instance());
 }
 
 // The clipboard's failure, told as every window tells it.
@@ -125,13 +123,14 @@ QFont EditorFont() {
 }  // namespace
 
 frmHotKeys* frmHotKeys::Instance() {
-    return g_window.data();
+    return OpenWindowOf<frmHotKeys>();
 }
 
 frmHotKeys::frmHotKeys(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool : Qt::Window) {
     setObjectName("frmHotKeys");
     setAttribute(Qt::WA_DeleteOnClose);
-    g_window = this;
+    // Registered first: what the set-up below reaches finds the window by its class.
+    RegisterForm();
     clipboard = [](const std::string& text, int&) {
         QApplication::clipboard()->setText(QString::fromStdString(text));
         return true;
@@ -218,7 +217,6 @@ frmHotKeys::frmHotKeys(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool : Q
 
     resize(10212 / kTwipsPerPixel, 7368 / kTwipsPerPixel);
     Form_Load();
-    RegisterForm();
 }
 
 frmHotKeys::~frmHotKeys() {
@@ -256,7 +254,6 @@ void frmHotKeys::SetHotKeysLanguage() {
 }
 
 void frmHotKeys::Form_Load() {
-    // Step 1.
     SetHotKeysLanguage();
     // Step 2: the remembered place, unless the window is being loaded again.
     if (!HotKeysWindowOpen)
@@ -267,7 +264,6 @@ void frmHotKeys::Form_Load() {
         for (int k = 0; k < 52; ++k) cmbKey->addItem(QString::fromStdString(HotKeyPickerItem(k)));
         cmbKey->setCurrentIndex(0);
     }
-    // Steps 4-5.
     if (HotKeyCount > 1) vsbHotKeys->setMaximum(HotKeyCount);
     if (HotKeyFocusRow < 1 || HotKeyFocusRow > HotKeyCount) HotKeyFocusRow = 1;
     // Step 6: colours.
@@ -311,7 +307,6 @@ void frmHotKeys::Form_Load() {
     centralWidget()->setMinimumWidth(2 * margin + LeastListWidth(this));
     // Step 9: the caption.
     setWindowTitle(QString::fromStdString(HotKeysCaption()));
-    // Steps 10-11.
     if (HotKeysWindowOpen) Layout();
     HotKeysWindowOpen = true;
 }
@@ -365,7 +360,6 @@ void frmHotKeys::Layout() {
                                 (picAutobetFile->width() - cmdSelectAutoBetFile->width()) / 2.0)) +
                             picAutobetFile->x();
     cmdSelectAutoBetFile->move(std::max(picker_left, cmbKey->x() + key_width), add_top);
-    // Step 11.
     update();
     RepaintList();
 }
@@ -663,7 +657,7 @@ void frmHotKeys::RememberPlace() {
         HotKeysWindowWidth = static_cast<float>(place.width());
         HotKeysWindowHeight = static_cast<float>(place.height());
     }
-    HotKeysWindowOwned = Tag == "-1";
+    HotKeysWindowOwned = ShownOwned(this);
 }
 
 void frmHotKeys::changeEvent(QEvent* event) {
@@ -902,22 +896,6 @@ void HotKeyList::focusInEvent(QFocusEvent*) {
 void HotKeyList::focusOutEvent(QFocusEvent*) {
     form->LeavePlacingMode();
     update();
-}
-
-void ShowHotKeysWindow(bool owned) {
-    frmHotKeys* w = frmHotKeys::Instance();
-    QWidget* owner = owned ? static_cast<QWidget*>(frmCrapTable::Instance()) : nullptr;
-    // An open window shown the other way changes its owner too, so that its Tag (which the
-    // game file records) never says free of a window that is owned, or the reverse.
-    if (!w)
-        w = new frmHotKeys(owner);
-    else if (w->parentWidget() != owner)
-        w->setParent(owner, owner ? Qt::Tool : Qt::Window);
-    if (w->isMinimized()) w->showNormal();
-    w->Tag = owned ? "-1" : "";
-    w->show();
-    w->raise();
-    w->activateWindow();
 }
 
 }  // namespace marlowen

@@ -87,7 +87,6 @@ class frmHotKeys final : public QMainWindow, public FormEntry {
     QAction* mnuHotButtonShow = nullptr;
     QAction* mnuHotButtonHide = nullptr;
     QAction* mnuHelp = nullptr;
-    QString Tag;  // "-1" when shown owned by the table window
 
     std::int32_t HotKeyRowHeight = 0;
     std::int32_t LargeChange() const;
@@ -140,8 +139,5 @@ class HotKeyList final : public QWidget {
     void StartDrag();
     bool drag_armed_ = false;
 };
-
-// Opens the editor (restored when minimised); owned by the table window when `owned`.
-void ShowHotKeysWindow(bool owned);
 
 }  // namespace marlowen

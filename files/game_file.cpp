@@ -701,7 +701,6 @@ void ApplyGameFile(const std::vector<std::uint8_t>& bytes, const std::string& pa
         ShowStatusBox(seat, true);
     }
     MapChipDropLog(s);
-    // Steps 12-13.
     SetCaptionFor(path);
     if (reset_roll_file) {
         RollFileNextRoll = 1;
@@ -763,7 +762,6 @@ void ApplyGameFile(const std::vector<std::uint8_t>& bytes, const std::string& pa
     }
     for (int seat = 1; seat <= 8; ++seat)
         Windows().MoveStatusBox(seat, StatusBoxLeft[seat], StatusBoxTop[seat]);
-    // Step 16.
     ScriptsCompiled = false;
     ReloadOpenForms();
     GameChanged = false;

@@ -161,7 +161,7 @@ void MapWindowLayout(RecordStream& s) {
         if (s.reading())
             Kp(s, 15);
         else
-            OpenCell(s, 15, AutoBetWindowOpen, AutoBetWindowOwned != 0);
+            OpenCell(s, 15, AutoBetWindowOpen, AutoBetWindowOwned);
         s.Cell(16, AutoBetWindowTop);
         s.Cell(17, AutoBetWindowLeft);
         s.Cell(18, AutoBetWindowHeight);

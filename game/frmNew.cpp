@@ -111,7 +111,6 @@ void frmNew::SetLanguageCaptions() {
 }
 
 void frmNew::Form_Load() {
-    // Step 1.
     SetLanguageCaptions();
     const QFont f = platform::WindowFont("Arial", FontSize, true);
     setFont(f);
@@ -130,7 +129,6 @@ void frmNew::Form_Load() {
     // Step 3. Equal margins round the widest design box, and room for three buttons.
     int inner = 2 * left + chkPreservePrevSessions->width();
     inner = std::max(inner, 3 * (button_width + left));
-    // Step 4.
     for (QRadioButton* o : optRewind)
         o->setGeometry(opt_left, o->y(), inner - opt_left - 2, row_height);
     // Step 5. Buttons across.
@@ -194,7 +192,6 @@ void frmNew::Form_Load() {
     chkPreserveAutoBets->setChecked(PreserveAutoBets);
     if (!DiceRollFilePath.empty()) chkPreserveDiceRollFile->setChecked(PreserveDiceRollFile);
     optRewind[NewRollFileMode == 1 ? 1 : 0]->setChecked(true);
-    // Step 12.
     PlaceForm(this, 2, frmCrapTable::Instance(), 0, 0, OuterWidthTwips(this),
               OuterHeightTwips(this));
 }

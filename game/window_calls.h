@@ -6,7 +6,7 @@
 // headless at full speed with no window attached.
 //
 // The engine's own procedures of the same names (RedrawTable, ShowStatusBox, ...,
-// declared in their subsystems' headers) are defined once in game/window_calls.cpp and
+// declared in their subsystems' headers) are defined once in program/window_calls.cpp and
 // forward here, so callers name the procedure and never the window.
 #include <cstdint>
 #include <functional>

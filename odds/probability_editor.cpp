@@ -293,7 +293,6 @@ bool SetProbabilityCell(std::int32_t c, std::int32_t r, double x, std::int32_t m
     Flag()[c][r] = kLockMark;
     const std::int32_t old = Weight()[c][r];
     Weight()[c][r] = 0;
-    // 3., 4.
     MarkHeld();
     bool taken = false;
     if (c == 1) {

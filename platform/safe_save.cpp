@@ -281,8 +281,15 @@ std::string KeepFileAside(const std::string& path, std::error_code& error) {
         error = Denied();
         return "";
     }
+    return MoveFileAside(from, ".refused", error);
+}
+
+std::string MoveFileAside(const std::string& path, const std::string& ending,
+                          std::error_code& error) {
+    error.clear();
+    const std::string from = NormalisePath(path);
     for (int n = 1; n < 1000; ++n) {
-        const std::string to = from + ".refused" + (n == 1 ? "" : "-" + std::to_string(n));
+        const std::string to = from + ending + (n == 1 ? "" : "-" + std::to_string(n));
         struct stat st {};
         if (::lstat(to.c_str(), &st) == 0) continue;
         if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)

@@ -80,5 +80,9 @@ bool IsSaveTemporaryOf(const std::string& name, const std::string& target_name);
 // Moves a file aside under the first free name "<path>.refused", "<path>.refused-2", ...
 // without replacing anything; the name used, or "" with `error` set.
 std::string KeepFileAside(const std::string& path, std::error_code& error);
+// Renames a file to the first free name "<path><ending>", "<path><ending>-2", ... up to
+// 999, never over another file; the name used, or "" with `error` set.
+std::string MoveFileAside(const std::string& path, const std::string& ending,
+                          std::error_code& error);
 
 }  // namespace marlowen::platform

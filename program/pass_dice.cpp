@@ -111,7 +111,6 @@ void GiveDiceTo(std::int32_t s, std::int32_t mode) {
 
 void PassDice(std::int32_t mode) {
     const bool boxes = mode == 1 && !HyperDrive;
-    // Step 1.
     if (PlayerCount == 0) {
         if (boxes)
             Refuse(std::string("Unable to pass the dice.") + kCRCR +
@@ -120,7 +119,6 @@ void PassDice(std::int32_t mode) {
         HandShooter = 0;
         return;
     }
-    // Step 2.
     std::int32_t fallback = SeatBelowShooter(SeatsToTry());
     for (int k = 1; k <= SeatsToTry(); ++k) {
         if (!PlayerName[SeatBelowShooter(k)].empty()) {
@@ -128,7 +126,6 @@ void PassDice(std::int32_t mode) {
             break;
         }
     }
-    // Step 3.
     if (PlayerCount == 1) {
         if (boxes)
             Refuse(std::string("Unable to pass the dice.") + kCRCR +

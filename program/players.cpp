@@ -348,7 +348,6 @@ std::int32_t SeatPlayer(std::int32_t seat, Money amount) {
 }
 
 void RemovePlayer(std::int32_t seat, const std::string& caller) {
-    // Step 1.
     MsgText.clear();
     const Abandoned abandoned = CountAbandoned(seat);
 
@@ -361,13 +360,11 @@ void RemovePlayer(std::int32_t seat, const std::string& caller) {
         if (!ConfirmRemoval(seat, abandoned)) return;
     }
 
-    // Steps 3 to 6.
     if (EventsLogOn) AppendEventsLog(CashOutLine(seat, abandoned));
     QuerySaveAutoBets(seat);
     if (SessionsLogUsable(seat)) AppendSessionsLogRecord(seat);
     ClearSeat(seat);
 
-    // Steps 7 and 8.
     AutoBetActive[0] =
         std::any_of(AutoBetActive + 1, AutoBetActive + kSeats, [](bool b) { return b; });
     ScriptsCompiled = false;
@@ -392,7 +389,6 @@ void RemovePlayer(std::int32_t seat, const std::string& caller) {
     ArrangeStatusBoxes();
     if (OnlineRole != 3 && seat == CurrentPlayer) StepCurrentPlayerDown(seat);
 
-    // Step 14.
     DrawTable();
     ReloadOpenForms();
     if (PlayerCount == 1 && PointNumber == 0) PlayStickmanCall();

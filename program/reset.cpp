@@ -294,7 +294,6 @@ void ResetTable(bool prev_sessions, bool checkstacks, bool sessions_logs,
     LastAutoPrintRoll = 0;
     RollStopReason.clear();
 
-    // Step 9.
     FlushEventsLog();  // the last session's lines are in the file before it may go
     if (ClearLogOnNewSession) {
         DeleteIfExists(AppPath + "Events Log.ref");
@@ -302,7 +301,6 @@ void ResetTable(bool prev_sessions, bool checkstacks, bool sessions_logs,
         LatestRollLine = 1;
     }
 
-    // Step 10.
     PointNumber = RollPoint = PreviousRollPoint = LastDecidedPoint = 0;
     HandShooter = Shooter;
 
@@ -312,7 +310,6 @@ void ResetTable(bool prev_sessions, bool checkstacks, bool sessions_logs,
     WriteSessionStart();                 // step 14
     BankrollLimitSeat = 0;               // step 15
 
-    // Steps 16 and 17.
     RefreshStatisticsWindows();
     if (SessionsWindowOpen) UpdateSessionsLog(true);
     if (!HyperDrive) {

@@ -178,7 +178,6 @@ void ClearSeat(std::int32_t seat) {
         if (ChipDropLog[row][0] == seat) ChipDropLog[row][1] = 0;  // seat, bet columns
     CompactChipDropLog();
 
-    // Step 7.
     for (int kind = kFirstKind; kind <= kLastKind; ++kind) {
         EstablishedAmount[seat][kind] = Money();
         BetTrend[seat][kind][0] = BetTrend[seat][kind][1] = 0;
@@ -206,7 +205,6 @@ void ClearSeat(std::int32_t seat) {
     AllowNewSession[seat] = AllowFileActions[seat] = true;
     AllowActForOthers[seat] = false;
 
-    // Steps 10 to 13.
     ClearSeatStatistics(seat);
     SettleWinChoice[seat] = SettleLossChoice[seat] = 0;
     std::fill(std::begin(AdjustOperator[seat]), std::end(AdjustOperator[seat]), 0);
@@ -234,7 +232,6 @@ std::int32_t MovePlayer(std::int32_t from, std::int32_t to) {
     HandShooter = SwappedSeat(HandShooter, from, to);
     PreviousShooter = SwappedSeat(PreviousShooter, from, to);
 
-    // Step 2.
     SwapSeatData(from, to);
 
     // Steps 3 to 6. Every choice of a seat follows the player.
@@ -260,7 +257,6 @@ std::int32_t MovePlayer(std::int32_t from, std::int32_t to) {
         ClearAutoBetScript(from);
     }
 
-    // Step 8.
     ArrangeStatusBoxes();
     ScriptsCompiled = false;
 
@@ -272,7 +268,6 @@ std::int32_t MovePlayer(std::int32_t from, std::int32_t to) {
                         (left ? "-left" : "-right"));
     }
 
-    // Step 10.
     if (OnlineRole == 1) {
         MoveOnlinePlayer(from, to);
     } else if (OnlineRole == 3) {
@@ -280,7 +275,6 @@ std::int32_t MovePlayer(std::int32_t from, std::int32_t to) {
         if (ClientHosting) MoveOnlinePlayer(from, to);
     }
 
-    // Step 11.
     DrawTable();
     ReloadOpenForms();
     GameChanged = true;

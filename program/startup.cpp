@@ -221,7 +221,6 @@ bool Main() {
             }
         }
     });
-    // Step 20.
     step([&] { DoEvents(); });
     // Step 21. The notice of missing generator libraries.
     step([&] { CheckSupportLibraries(); });

@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,18 +48,16 @@
 #include "table/draw/state.h"
 #include "table/sprites/pictures.h"
 #include "table/sprites/state.h"
-#include "table/window/frmCrapTable.h"
 #include "ui/file_request.h"
 #include "ui/frmColorPal.h"
 #include "ui/language.h"
 #include "ui/message.h"
 #include "ui/message_layout.h"
+#include "ui/shown_windows_qt.h"
 
 namespace marlowen {
 
 namespace {
-
-QPointer<frmDiceRollFiles> g_window;
 
 QColor Vb(std::int32_t c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -232,12 +229,12 @@ frmDiceRollFiles::frmDiceRollFiles(QWidget* owner)
     : QMainWindow(owner, Qt::Window), build_(std::make_unique<platform::QtSurface>(1, 1)) {
     setObjectName("frmDiceRollFiles");
     setAttribute(Qt::WA_DeleteOnClose);
-    g_window = this;
+    // Registered first: what the set-up below reaches finds the window by its class.
+    RegisterForm();
     BuildMenus();
     BuildControls();
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
     Form_Load();
-    RegisterForm();
 }
 
 frmDiceRollFiles::~frmDiceRollFiles() {
@@ -248,7 +245,7 @@ frmDiceRollFiles::~frmDiceRollFiles() {
 }
 
 frmDiceRollFiles* frmDiceRollFiles::Instance() {
-    return g_window.data();
+    return OpenWindowOf<frmDiceRollFiles>();
 }
 
 QFont frmDiceRollFiles::WindowFont() const {
@@ -1611,7 +1608,7 @@ void frmDiceRollFiles::Form_Deactivate() {
     DiceRollFilesWindowLeft = left;
     DiceRollFilesWindowHeight = h;
     DiceRollFilesWindowWidth = w;
-    DiceRollFilesWindowOwned = property("Tag").toString() == "-1";
+    DiceRollFilesWindowOwned = ShownOwned(this);
 }
 
 void frmDiceRollFiles::changeEvent(QEvent* event) {
@@ -1640,18 +1637,6 @@ void frmDiceRollFiles::closeEvent(QCloseEvent* event) {
     Form_Deactivate();
     Form_Unload();
     event->accept();
-}
-
-void ShowDiceRollFilesWindow(bool owned) {
-    frmDiceRollFiles* w = frmDiceRollFiles::Instance();
-    QWidget* table = frmCrapTable::Instance();
-    if (w == nullptr) w = new frmDiceRollFiles(owned ? table : nullptr);
-    if (owned && table && w->parentWidget() != table) w->setParent(table, Qt::Window);
-    w->setProperty("Tag", owned ? "-1" : "0");
-    if (w->isMinimized()) w->showNormal();
-    w->show();
-    w->raise();
-    w->activateWindow();
 }
 
 }  // namespace marlowen

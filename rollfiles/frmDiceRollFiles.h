@@ -171,8 +171,4 @@ class frmDiceRollFiles final : public QMainWindow, public FormEntry {
     RollFileRandom rng_;
 };
 
-// Shows the window, made and loaded when it is not, owned by the table window or free;
-// a minimised one is restored.
-void ShowDiceRollFilesWindow(bool owned);
-
 }  // namespace marlowen

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/shown_windows_qt.h"
+
 namespace marlowen {
 namespace {
 
@@ -60,6 +62,10 @@ std::vector<FormEntry*> OpenForms() {
     return Registry();
 }
 
+const std::vector<FormEntry*>& OpenFormsInPlace() {
+    return Registry();
+}
+
 FormEntry* FindForm(const QString& name) {
     for (FormEntry* f : Registry())
         if (f->FormName() == name) return f;
@@ -102,6 +108,14 @@ void UnloadAllForms() {
         // Each window releases itself on closing; the ones a caller holds stay its own.
         if (w) w->close();
     }
+}
+
+void MarkShownOwned(QWidget* w, bool owned) {
+    w->setProperty("shownOwned", owned);
+}
+
+bool ShownOwned(const QWidget* w) {
+    return w->property("shownOwned").toBool();
 }
 
 }  // namespace marlowen

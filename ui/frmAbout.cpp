@@ -114,7 +114,6 @@ frmAbout::~frmAbout() {
 void frmAbout::Form_Load() {
     // Step 1. Centred on the table window.
     CentreOnTable();
-    // Step 2.
     SpinDirection = 1;
     // Step 3. The logo across the box with a margin, at 4.5 to 1.
     const int inner = width();

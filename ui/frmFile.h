@@ -62,8 +62,7 @@ class frmFile : public QDialog {
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
-    // The folder of the folder list, and moving it (false when it cannot be shown).
-    std::string DirPath() const { return dir_path_; }
+    // Moves the folder list to `folder` (false when it cannot be shown).
     bool SetDirPath(const std::string& folder);
 
     // Event handlers, public so a caller or a test can drive the dialog as a user would.

@@ -195,7 +195,6 @@ void frmMsg::Form_Load() {
         w->setBackgroundRole(QPalette::Window);  // a check box would fill with its face colour
         w->setAutoFillBackground(true);
     }
-    // Step 6.
     MsgBoxLoaded = true;
     RegisterForm();
 }
@@ -289,7 +288,6 @@ void frmMsg::Layout() {
 void frmMsg::ShowRequest(const platform::MessageRequest& request) {
     // Step 1. A box still open goes; ShowMessage has already answered for it.
     if (current) current->Unload(CloseReason::Replaced);
-    // Step 2.
     QWidget* owner = static_cast<QWidget*>(request.owner);
     if (owner) owner->setFocus();
     // Step 3. A fresh window.
@@ -301,7 +299,6 @@ void frmMsg::ShowRequest(const platform::MessageRequest& request) {
     box->txtInput[0]->setText(QString::fromStdString(request.input));
     box->txtLong->setPlainText(QString::fromStdString(request.input));
     box->txtInput[1]->setText(QString::fromStdString(request.input2));
-    // Steps 4 to 17.
     box->Layout();
     // Step 18. Centred on the active window, or on the table window.
     QWidget* reference = QApplication::activeWindow();
@@ -309,9 +306,7 @@ void frmMsg::ShowRequest(const platform::MessageRequest& request) {
         reference = frmCrapTable::Instance();
     PlaceForm(box, 2, reference, 0, 0, box->window_width_twips_, box->window_height_twips_);
     box->setFixedSize(box->size());
-    // Step 19.
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    // Step 20.
     if (request.linger_seconds > 1) {
         box->Linger.seconds = request.linger_seconds;
         box->show();
@@ -334,7 +329,6 @@ void frmMsg::Form_Activate() {
     // Step 1. The blue die on a strongly red background.
     const int back = TableColor[47], red = back & 0xFF, green = (back >> 8) & 0xFF;
     UseBlueDice = red >= 100 && red - green >= 100;
-    // Step 2.
     if (!TimerMsg->isActive()) TimerMsg->start();
     // Steps 3 and 4. The default button takes the focus, then input box 1 may.
     const MessageFocus focus = MessageFocusFor(request_.style_flags);
@@ -358,7 +352,6 @@ void frmMsg::TimerMsg_Timer() {
     platform::BitBltAnd(die_frame_, 0, 0, 47, 41, s.mask, DiceFrame * 47, 0);
     platform::BitBltXor(die_frame_, 0, 0, 47, 41, UseBlueDice ? s.blue : s.red, DiceFrame * 47, 0);
     update(0, 0, std::max(text_left_, 47), 64);
-    // Step 5.
     DiceFrame = DiceFrame >= 15 ? 0 : DiceFrame + 1;
     // Step 6. Ticks, not wall time, count towards closing.
     if (Linger.Tick()) Unload(CloseReason::Dismissed);
@@ -391,7 +384,6 @@ void frmMsg::cmdButton_Click(int index) {
                          InputText(1).toStdString(), printer);
         if (index == 4) platform::ShowHelpTopic(this, request_.help_id);
     });
-    // Step 2.
     Linger.elapsed_ms = 0;
     // Step 5. The follow-up of a titled question; a refused entry keeps the box open.
     FollowUp follow = FollowUp::Done;
@@ -407,7 +399,6 @@ void frmMsg::cmdButton_Click(int index) {
         ApplyHideBox(flags, HyperDrive);
         ReloadOpenForms();
     });
-    // Step 7.
     Unload(CloseReason::Answered);
 }
 

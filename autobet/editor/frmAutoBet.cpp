@@ -36,17 +36,15 @@
 #include "platform/qt/qt_platform.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
-#include "table/window/frmCrapTable.h"
 #include "ui/file_request.h"
 #include "ui/frmFile.h"
 #include "ui/language.h"
 #include "ui/message.h"
+#include "ui/shown_windows_qt.h"
 
 namespace marlowen {
 
 namespace {
-
-frmAutoBet* instance = nullptr;
 
 // Design measures in pixels (15 twips to the pixel).
 constexpr int kMarginT = 16;       // cmbPlayer's top: the layout's margin unit
@@ -355,11 +353,12 @@ void ScriptArea::focusOutEvent(QFocusEvent*) {
 // ======================================================================== the window
 
 frmAutoBet* frmAutoBet::Instance() {
-    return instance;
+    return OpenWindowOf<frmAutoBet>();
 }
 
 frmAutoBet::frmAutoBet(QWidget* owner) : QMainWindow(owner) {
-    instance = this;
+    // Registered first: what the set-up below reaches finds the window by its class.
+    RegisterForm();
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("frmAutoBet");
@@ -402,12 +401,10 @@ frmAutoBet::frmAutoBet(QWidget* owner) : QMainWindow(owner) {
     if (!ReplaceHistory.empty()) model.ReplaceText = ReplaceHistory.back();
     SetOpenEditorModel(&model);
     Form_Load();
-    RegisterForm();
 }
 
 frmAutoBet::~frmAutoBet() {
     if (!unloaded_) Form_Unload();
-    if (instance == this) instance = nullptr;
     if (OpenEditorModel() == &model) SetOpenEditorModel(nullptr);
 }
 
@@ -651,7 +648,7 @@ std::optional<std::string> frmAutoBet::ChooseFile(const std::string& purpose) {
 // ------------------------------------------------------------------------ loading
 
 void frmAutoBet::Form_Load() {
-    const bool reload = AutoBetWindowOpen && instance == this && isVisible();
+    const bool reload = AutoBetWindowOpen && Instance() == this && isVisible();
     SetAutoBetLanguage();
     if (!reload) {
         for (Picker& pk : pickers) {
@@ -882,7 +879,7 @@ void frmAutoBet::FontSizeCommand(int index) {
     const int checked = model.FontSizeCommand(index);
     mnuFontSize[static_cast<std::size_t>(checked)]->setChecked(true);
     ApplyScriptFont();
-    if (AutoBetWindowOpen && instance == this) {
+    if (AutoBetWindowOpen && Instance() == this) {
         GameChanged = true;
         Form_Resize();
         picLoggedBets->DisplayAllLoggedLines();
@@ -1217,9 +1214,7 @@ void frmAutoBet::Form_Deactivate() {
         AutoBetWindowWidth = w;
         AutoBetWindowHeight = h;
     }
-    bool ok = false;
-    const double tag = Tag.toDouble(&ok);
-    AutoBetWindowOwned = ok ? static_cast<std::int32_t>(std::lround(tag)) : 0;
+    AutoBetWindowOwned = ShownOwned(this);
 }
 
 void frmAutoBet::closeEvent(QCloseEvent* e) {
@@ -1263,24 +1258,6 @@ void frmAutoBet::Form_Unload() {
     AutoBetWindowOpen = false;
     UnregisterForm();
     if (OpenEditorModel() == &model) SetOpenEditorModel(nullptr);
-    // Unloaded: the next opening makes the window afresh, even before this one is gone.
-    if (instance == this) instance = nullptr;
-}
-
-// ------------------------------------------------------------------------ the opener
-
-void ShowAutoBetWindow(bool owned) {
-    frmAutoBet* w = frmAutoBet::Instance();
-    if (!w) {
-        QWidget* table = owned ? frmCrapTable::Instance() : nullptr;
-        w = new frmAutoBet(table);
-        if (owned) w->Tag = "-1";
-    }
-    if (w->isMinimized()) w->showNormal();
-    w->show();
-    w->raise();
-    w->activateWindow();
-    w->picLoggedBets->setFocus();  // typing goes to the script at once
 }
 
 }  // namespace marlowen

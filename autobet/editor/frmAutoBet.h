@@ -75,7 +75,6 @@ class frmAutoBet final : public QMainWindow, public FormEntry {
     void ReloadMember() override { Form_Load(); }
 
     ScriptEditorModel model;
-    QString Tag = "frmAutoBet";
 
     // The controls.
     QWidget* client = nullptr;
@@ -165,9 +164,5 @@ class frmAutoBet final : public QMainWindow, public FormEntry {
     bool unloaded_ = false;
     std::unique_ptr<EditorClipboard> clipboard_;
 };
-
-// The table window's "Auto-&Bet ..." (F4): shows the editor, restoring a minimised one;
-// `owned` shows it owned by the table window, with its tag "-1".
-void ShowAutoBetWindow(bool owned);
 
 }  // namespace marlowen

@@ -22,7 +22,7 @@ float AutoBetWindowLeft = 0;
 float AutoBetWindowTop = 0;
 float AutoBetWindowWidth = 0;
 float AutoBetWindowHeight = 0;
-std::int32_t AutoBetWindowOwned = 0;
+bool AutoBetWindowOwned = false;
 std::vector<std::string> FindHistory;
 std::vector<std::string> ReplaceHistory;
 std::int32_t EditVScroll = 1, EditHScroll = 0;
@@ -38,7 +38,7 @@ void ResetAutoBetEditorState() {
     SelStartX = SelStartY = SelEndX = SelEndY = 0;
     PasteMode = false;
     AutoBetWindowLeft = AutoBetWindowTop = AutoBetWindowWidth = AutoBetWindowHeight = 0;
-    AutoBetWindowOwned = 0;
+    AutoBetWindowOwned = false;
     FindHistory.clear();
     ReplaceHistory.clear();
     EditVScroll = 1;

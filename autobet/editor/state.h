@@ -25,7 +25,7 @@ extern float AutoBetWindowLeft;
 extern float AutoBetWindowTop;
 extern float AutoBetWindowWidth;
 extern float AutoBetWindowHeight;
-extern std::int32_t AutoBetWindowOwned;  // -1 shown owned by the table window
+extern bool AutoBetWindowOwned;  // shown owned by the table window
 
 // --- the find dialog's histories while it is closed: the entries, then the last text
 extern std::vector<std::string> FindHistory;

@@ -103,7 +103,6 @@ void frmPermissions::SetPermissionsLanguage() {
 }
 
 void frmPermissions::Form_Load() {
-    // Step 1.
     SetPermissionsLanguage();
     // Step 2: the seats, their names and flags; an empty seat's flags stay as they are.
     for (int i = 1; i <= 8; ++i) {
@@ -128,13 +127,11 @@ void frmPermissions::Form_Load() {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, back);
     setPalette(pal);
-    // Step 4.
     const QFont plain = platform::WindowFont("Arial", FontSize, false);
     QFont bold = platform::WindowFont("Arial", FontSize, true);
     setFont(plain);
     for (QLabel* t : lblTitle) t->setFont(plain);
     for (int i = 1; i <= 8; ++i) lblPlayer[i]->setFont(bold);
-    // Steps 5 and 6.
     Layout();
 }
 

@@ -68,7 +68,6 @@ void ExpandThruRange(std::int32_t position) {
             return;
         }
     }
-    // Steps 3 and 4.
     const std::int64_t count = std::llabs(static_cast<std::int64_t>(last) - first) + 1;
     const std::int32_t step = last >= first ? 1 : -1;
     const std::int64_t needed = count * (w + 1) + (count - 1);

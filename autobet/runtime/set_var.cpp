@@ -352,7 +352,6 @@ void SetVar(std::int32_t code, std::int32_t kind, double value, bool replace,
                               code == AutoBetVariable::BeginningBankroll ||
                               code == AutoBetVariable::Bankroll;
     if (!ok && money_target) return;
-    // Step 4.
     if (code >= 1 && code <= kBetKinds) {
         if (RoundToLong(R(first + 4).value) == AutoBetFigure::WorkOnComeOut) {
             if (code > K(BetKind::World)) {  // from All Small on, a bet always works

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "app/window_registry_qt.h"
 #include "dice/frmRYON.h"
 #include "dice/ryon_pad.h"
 #include "dice/state.h"
@@ -21,7 +20,6 @@
 #include "stats/bankroll/print_graph.h"
 #include "stats/bankroll/state.h"
 #include "table/draw/state.h"
-#include "table/window/frmCrapTable.h"
 #include "ui/language.h"
 #include "ui/message.h"
 
@@ -42,30 +40,12 @@ platform::Printer& PagePrinter() {
     return **Page();
 }
 
-// Shows a new window modeless; owned by the table window (Tag "-1") with Ctrl held.
-void ShowWindow(QWidget* w, bool owned) {
-    if (owned) w->setProperty("Tag", "-1");
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
-
 std::int32_t CaptionNumber() {
     if (HyperDriveThrottle == 12) return AutoRoll ? 116 : 115;
     return AutoRoll ? 113 : 112;
 }
 
 }  // namespace
-
-void ShowNewBankrollWindow(bool owned) {
-    frmCrapTable* table = frmCrapTable::Instance();
-    ShowWindow(new frmBankroll(owned ? table : nullptr), owned);
-}
-
-void ShowNewCheckStacksWindow(bool owned) {
-    frmCrapTable* table = frmCrapTable::Instance();
-    ShowWindow(new frmCheckStacks(owned ? table : nullptr), owned);
-}
 
 void BankrollThrottleChange(std::int32_t value) {
     // The dice-rolls pad's procedure moves the run and every bankroll throttle bar; the
@@ -129,8 +109,6 @@ void FinishGraphPage(bool unasked) {
 }
 
 void InstallBankrollWindows(WindowCalls& calls) {
-    RegisterToolWindowShow("frmBankroll", [](bool owned) { ShowNewBankrollWindow(owned); });
-    RegisterToolWindowShow("frmCheckStacks", [](bool owned) { ShowNewCheckStacksWindow(owned); });
     calls.ResetOpenBankrollGraphs = [](bool center_graph) {
         for (frmBankroll* w : frmBankroll::OpenWindows()) w->ResetBankrollGraph(center_graph);
     };

@@ -1,6 +1,6 @@
 #pragma once
 // The bankroll and checkstacks windows as the engine reaches them: their window calls,
-// the registry's makers, a new window, the throttle shared with the dice-rolls window,
+// the throttle shared with the dice-rolls window,
 // and the printed page the bankroll graphs collect on.
 #include <cstdint>
 
@@ -12,9 +12,6 @@ namespace marlowen {
 struct WindowCalls;
 
 void InstallBankrollWindows(WindowCalls& calls);
-// A further bankroll (checkstacks) window, owned by the table window when asked.
-void ShowNewBankrollWindow(bool owned);
-void ShowNewCheckStacksWindow(bool owned);
 // A bankroll window's throttle moved: the Hyper-Drive throttle, every other throttle
 // bar (each shown, no handler run again, so the chain ends after one pass) and the run.
 void BankrollThrottleChange(std::int32_t value);

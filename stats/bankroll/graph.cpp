@@ -222,15 +222,12 @@ void CentreGraphOn(BankrollGraph& g, Money m) {
 }
 
 void AdjustGraphRange(BankrollGraph& g, bool centre) {
-    // 1.
     if (g.AdjustType == kSnapBack) g.GraphScale = g.BaseScale;
     if (g.GraphScale <= Money()) g.GraphScale = Money::Units(1);
-    // 2.
     if (centre) {
         SetDisplayPtr(g);
         CentreGraphOn(g, Half(g.GraphHigh, g.GraphLow));
     }
-    // 3.
     const Money bankroll = Bankroll[std::clamp(g.ShownSeat, 0, kSeats - 1)];
     switch (g.AdjustType) {
         case kAutoShift:
@@ -247,7 +244,6 @@ void AdjustGraphRange(BankrollGraph& g, bool centre) {
         default:
             break;
     }
-    // 6.
     SetPixelsPerMoney(g);
 }
 
@@ -368,30 +364,24 @@ BankrollPanel ShowBankrollData(std::int32_t plyr, const PanelColours& ground) {
 GraphUpdate ShowBankrollGraph(BankrollGraph& g) {
     const std::int32_t seat = std::clamp(g.ShownSeat, 0, kSeats - 1);
     const Money bankroll = Bankroll[seat];
-    // 1.
     if (SessionRolls() == 0) {
         g.GraphHigh = g.GraphLow = bankroll;
         return GraphUpdate::kResetCentred;
     }
-    // 2.
     g.GraphHigh = std::max(g.GraphHigh, bankroll);
     g.GraphLow = std::min(g.GraphLow, bankroll);
-    // 3.
     if (g.ShowAverage && BankrollRingPos > 0)
         BankrollAverageRing[seat][BankrollRingPos] =
             Money::FromDouble(SumLastRolls(seat, BankrollRingPos, g.AverageRolls))
                 .value_or(Money());
-    // 4.
     if (g.PlotType == kScrollPlot) {
         FigureNewGraphHiLow(g);
         return GraphUpdate::kReset;
     }
-    // 5.
     if (BankrollRingPos == 1 || BankrollRingPos == 526) {
         g.GraphHigh = g.GraphLow = bankroll;
         return GraphUpdate::kResetCentred;
     }
-    // 6.
     SetDisplayPtr(g);
     const std::int32_t y = GraphRow(g, bankroll);
     if (g.AdjustType != kManual && (y < 0 || y >= g.Height)) return GraphUpdate::kReset;
@@ -430,10 +420,8 @@ std::int32_t GridColour(std::int32_t back) {
 RefLabels DrawBRGraph(BankrollGraph& g, GraphCanvas& canvas) {
     const std::int32_t seat = std::clamp(g.ShownSeat, 0, kSeats - 1);
     g.ShownSeat = seat;
-    // 1.
     canvas.Clear(g.Colours[0]);
     g.LastStripeX = -1;
-    // 3.
     if (g.ShowGridLines) {
         const std::int32_t grid = GridColour(g.Colours[0]);
         for (int i = 1; i <= 5; ++i) {
@@ -441,7 +429,6 @@ RefLabels DrawBRGraph(BankrollGraph& g, GraphCanvas& canvas) {
             canvas.Segment(0, y, g.Width - 1, y, 1, grid);
         }
     }
-    // 4. - 5.
     // The line starts at the seat's first roll shown: a player seated mid-session has no
     // bankroll at the page's earlier rolls.
     std::int32_t x0 = -1, y0 = GraphRow(g, Bankroll[seat]), a0 = 0;
@@ -464,9 +451,7 @@ RefLabels DrawBRGraph(BankrollGraph& g, GraphCanvas& canvas) {
         y0 = y1;
         a0 = a1;
     }
-    // 6.
     canvas.Pixel(x0, y0, g.Colours[1]);
-    // 7.
     RefLabels labels;
     if (g.ShowRefLines) {
         labels.value1 =

@@ -104,7 +104,6 @@ void ShowBetResults(std::int32_t period, const std::vector<std::int32_t>& seats,
     } else if (period == 4) {
         r = rolls(36);
     }
-    // 2.
     const double per_hour = RollsPerHour.ToDouble();
     const double hours = per_hour > 0 ? static_cast<double>(rolls(base)) / per_hour : 0;
     // 3. The money on the chosen bets now and at the last throw.
@@ -152,7 +151,6 @@ void ShowBetResults(std::int32_t period, const std::vector<std::int32_t>& seats,
             }
         }
     }
-    // 5.
     for (auto& c : col) {
         if (c[1] > 0) c[5] = Four(c[2] / c[1]);
         if (hours > 0) {

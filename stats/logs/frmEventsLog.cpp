@@ -37,27 +37,21 @@
 #include "stats/logs/state.h"
 #include "stats/logs/stats_printout.h"
 #include "table/draw/state.h"
-#include "table/window/frmCrapTable.h"
 #include "ui/file_request.h"
 #include "ui/language.h"
 #include "ui/message.h"
+#include "ui/shown_windows_qt.h"
 
 namespace marlowen {
 
 namespace {
 
-frmEventsLog* g_instance = nullptr;
 constexpr std::uint32_t kHyperDrivePaintMs = 50;
 // Logs above this size are indexed and searched under a progress bar.
 constexpr std::int64_t kProgressBytes = 1'000'000;
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-QColor ColourOf(std::int64_t rgb) {
-    return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
-                  static_cast<int>((rgb >> 16) & 0xFF));
 }
 
 void Ask(const std::string& text, const std::string& title, std::int32_t help, std::int32_t style) {
@@ -252,7 +246,8 @@ class EventsLogView final : public QWidget {
 };
 
 frmEventsLog::frmEventsLog(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool : Qt::Window) {
-    g_instance = this;
+    // Registered first: what the set-up below reaches finds the window by its class.
+    RegisterForm();
     setObjectName("frmEventsLog");
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(QFont("Arial", 9));
@@ -352,12 +347,10 @@ frmEventsLog::frmEventsLog(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool
     paint_timer_->setSingleShot(true);
     connect(paint_timer_, &QTimer::timeout, this, &frmEventsLog::RefreshNow);
     resize(627, 452);
-    RegisterForm();
     Form_Load();
 }
 
 frmEventsLog::~frmEventsLog() {
-    if (g_instance == this) g_instance = nullptr;
     if (!unloaded_) {
         EventsLogWindowOpen = false;
         UnregisterForm();
@@ -365,7 +358,7 @@ frmEventsLog::~frmEventsLog() {
 }
 
 frmEventsLog* frmEventsLog::Instance() {
-    return g_instance;
+    return OpenWindowOf<frmEventsLog>();
 }
 
 void frmEventsLog::SetLanguageCaptions() {
@@ -417,7 +410,7 @@ void frmEventsLog::Form_Load() {
         mnuRecordKind[static_cast<std::size_t>(k)]->setChecked(*kKindFlags[k]);
     SetCaption();
     QPalette back = palette();
-    back.setColor(QPalette::Window, ColourOf(TableColor[46]));
+    back.setColor(QPalette::Window, platform::ColorFromRgbValue(TableColor[46]));
     setPalette(back);
     setAutoFillBackground(true);
     QFont f = font();
@@ -804,7 +797,7 @@ void frmEventsLog::Form_Deactivate() {
         EventsLogWindowWidth = w;
         EventsLogWindowHeight = h;
     }
-    EventsLogWindowOwned = property("Tag").toString() == "-1";
+    EventsLogWindowOwned = ShownOwned(this);
 }
 
 void frmEventsLog::changeEvent(QEvent* e) {
@@ -821,16 +814,6 @@ void frmEventsLog::closeEvent(QCloseEvent* e) {
         UnregisterForm();
     }
     QMainWindow::closeEvent(e);
-}
-
-void ShowEventsLogWindow(bool owned) {
-    frmEventsLog* w = frmEventsLog::Instance();
-    if (!w) w = new frmEventsLog(owned ? frmCrapTable::Instance() : nullptr);
-    if (owned) w->setProperty("Tag", "-1");
-    if (w->isMinimized()) w->showNormal();
-    w->show();
-    w->raise();
-    w->activateWindow();
 }
 
 void InstallEventsLogWindowCalls(WindowCalls& calls) {

@@ -100,8 +100,6 @@ class frmEventsLog final : public QMainWindow, public FormEntry {
 };
 
 struct WindowCalls;
-// The window, made on first use; the table's Statistics menu opens it.
-void ShowEventsLogWindow(bool owned);
 // The calls the engine makes of the window.
 void InstallEventsLogWindowCalls(WindowCalls& calls);
 

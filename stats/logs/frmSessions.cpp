@@ -32,26 +32,20 @@
 #include "stats/logs/state.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
-#include "table/window/frmCrapTable.h"
 #include "ui/file_request.h"
 #include "ui/language.h"
 #include "ui/message.h"
+#include "ui/shown_windows_qt.h"
 
 namespace marlowen {
 
 namespace {
 
-frmSessions* g_instance = nullptr;
 constexpr char kCR[] = "\r";
 constexpr char kCRCR[] = "\r\r";
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-QColor ColourOf(std::int64_t rgb) {
-    return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
-                  static_cast<int>((rgb >> 16) & 0xFF));
 }
 
 const char* const kStatRows[15] = {"Sum",  "Mean",     "Median", "Mode",     "High",
@@ -255,7 +249,7 @@ class SessionsHistogramView final : public QWidget {
                 for (int k = 0; k < kSessionsBuckets; ++k) {
                     const std::int64_t c = SessionsHistogram[3][static_cast<std::size_t>(k)].Raw();
                     if (c <= 0) continue;
-                    p.setPen(ColourOf(c));
+                    p.setPen(platform::ColorFromRgbValue(c));
                     p.drawLine(QPointF(k * px, plot.top()), QPointF(k * px, plot.bottom()));
                 }
             }
@@ -276,10 +270,10 @@ class SessionsHistogramView final : public QWidget {
             const std::int64_t mc =
                 SessionsHistogram[3][static_cast<std::size_t>(SessionsMeanBucket)].Raw();
             // On a dark window ground the pointer and its label take the ground's text colour.
-            const QColor pointer = FormBack1Luminance < 170 ? ColourOf(FormBack1TextColor)
-                                   : owner_->lblCurrent[1]->text() != "0" && mc > 0
-                                       ? ColourOf(mc)
-                                       : QColor(Qt::black);
+            const QColor pointer =
+                FormBack1Luminance < 170 ? platform::ColorFromRgbValue(FormBack1TextColor)
+                : owner_->lblCurrent[1]->text() != "0" && mc > 0 ? platform::ColorFromRgbValue(mc)
+                                                                 : QColor(Qt::black);
             p.setPen(pointer);
             const int strip = PointerStrip();
             const double x0 = SessionsMeanBucket * px + 5;
@@ -337,7 +331,8 @@ class SessionsRawView final : public QWidget {
         const int field = owner_->cmbStat->currentIndex();
         for (int j = 0; j < rows; ++j) {
             p.fillRect(0, h * j, col - 2, h - 2, Qt::blue);
-            p.fillRect(col, h * j, width() - col, h - 2, ColourOf(TableColor[47]));
+            p.fillRect(col, h * j, width() - col, h - 2,
+                       platform::ColorFromRgbValue(TableColor[47]));
             if (SessionsIncludedCount <= Money() || SessionsSeat <= 0 || !log.ok()) continue;
             while (k <= log.count()) {
                 if (!log.Read(k, 1, block)) break;
@@ -350,7 +345,7 @@ class SessionsRawView final : public QWidget {
                            Q(FormatPattern(Money::Units(k - 1), "#,#;-#,#;0")));
                 const Money v = r[static_cast<std::size_t>(field)];
                 p.setPen(v > Money()   ? Qt::blue
-                         : v < Money() ? ColourOf(NegativeAmountColor)
+                         : v < Money() ? platform::ColorFromRgbValue(NegativeAmountColor)
                                        : Qt::black);
                 p.drawText(
                     QRect(col, h * j, width() - col, h - 2), Qt::AlignCenter,
@@ -365,7 +360,8 @@ class SessionsRawView final : public QWidget {
 };
 
 frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool : Qt::Window) {
-    g_instance = this;
+    // Registered first: what the set-up below reaches finds the window by its class.
+    RegisterForm();
     setObjectName("frmSessions");
     setAttribute(Qt::WA_DeleteOnClose);
     auto* client = new QWidget(this);
@@ -551,16 +547,16 @@ frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool :
         if (!loading_) UpdateSessionsLog(true);
     });
     resize(980, 640);
-    RegisterForm();
     Form_Load();
 }
 
 frmSessions::~frmSessions() {
-    if (g_instance == this) g_instance = nullptr;
+    // Gone from the open windows before its controls go: nothing finds it half taken down.
+    UnregisterForm();
 }
 
 frmSessions* frmSessions::Instance() {
-    return g_instance;
+    return OpenWindowOf<frmSessions>();
 }
 
 std::string frmSessions::ShownPath() const {
@@ -816,7 +812,7 @@ void frmSessions::FillLabels(const SessionsRunResult& r) {
     for (int i = 0; i <= 16; ++i) {
         const double v = SessionsBoxValue(lblCurrent[i]->text().toStdString());
         const QColor c = v > 0   ? QColor(Qt::blue)
-                         : v < 0 ? ColourOf(NegativeAmountColor)
+                         : v < 0 ? platform::ColorFromRgbValue(NegativeAmountColor)
                                  : QColor(Qt::black);
         lblCurrent[i]->setStyleSheet(QString("color: %1;").arg(c.name()));
     }
@@ -1084,7 +1080,7 @@ void frmSessions::Form_Deactivate() {
         SessionsWindowWidth = w;
         SessionsWindowHeight = h;
     }
-    SessionsWindowOwned = property("Tag").toString() == "-1";
+    SessionsWindowOwned = ShownOwned(this);
 }
 
 void frmSessions::closeEvent(QCloseEvent* e) {
@@ -1099,16 +1095,6 @@ void frmSessions::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && !isActiveWindow() && SessionsWindowOpen)
         Form_Deactivate();
     QMainWindow::changeEvent(e);
-}
-
-void ShowSessionsWindow(bool owned) {
-    frmSessions* w = frmSessions::Instance();
-    if (!w) w = new frmSessions(owned ? frmCrapTable::Instance() : nullptr);
-    if (owned) w->setProperty("Tag", "-1");
-    if (w->isMinimized()) w->showNormal();
-    w->show();
-    w->raise();
-    w->activateWindow();
 }
 
 void InstallSessionsWindowCalls(WindowCalls& calls) {

@@ -105,8 +105,6 @@ class frmSessions final : public QMainWindow, public FormEntry {
 };
 
 struct WindowCalls;
-// The window, made on first use; the table's Statistics menu opens it.
-void ShowSessionsWindow(bool owned);
 // The calls the engine makes of the window.
 void InstallSessionsWindowCalls(WindowCalls& calls);
 

@@ -314,22 +314,7 @@ std::error_code DeleteSessions(const std::string& path, std::int32_t first, std:
 }
 
 std::string MoveSessionsLogAside(const std::string& path, std::error_code& error) {
-    error.clear();
-    const std::string from = platform::NormalisePath(path);
-    for (int n = 1; n < 1000; ++n) {
-        const std::string to = from + ".old" + (n == 1 ? "" : "-" + std::to_string(n));
-        struct stat st {};
-        if (::lstat(to.c_str(), &st) == 0) continue;
-        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-            return to;
-        if (errno == EEXIST) continue;
-        if ((errno == EINVAL || errno == ENOSYS) && ::rename(from.c_str(), to.c_str()) == 0)
-            return to;
-        error = Errno();
-        return "";
-    }
-    error = std::make_error_code(std::errc::file_exists);
-    return "";
+    return platform::MoveFileAside(path, ".old", error);
 }
 
 std::error_code AppendSessionRecords(const std::string& path,

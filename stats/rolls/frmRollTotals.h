@@ -72,9 +72,6 @@ class frmRollTotals final : public StatsWindowFrame, public ColorTarget {
     const RollTotalsLayout& Layout() const { return layout_; }
     QRect GraphRect(bool die1 = false) const;
     QRect TableRect(bool die1 = false) const;
-    QRect TotalBox() const { return total_box_; }
-    QRect ProbLegend() const { return legend_prob_; }
-    QRect ColumnCaption(int column) const { return caption_[static_cast<std::size_t>(column)]; }
     const QImage& Buffer() const { return buffer_; }
 
   protected:

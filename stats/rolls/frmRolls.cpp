@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -35,12 +34,11 @@
 #include "ui/frmColorPal.h"
 #include "ui/language.h"
 #include "ui/message.h"
+#include "ui/shown_windows_qt.h"
 
 namespace marlowen {
 
 namespace {
-
-QPointer<frmRolls> g_strip;
 
 int Round(double v) {
     return static_cast<int>(std::nearbyint(v));
@@ -80,8 +78,10 @@ frmRolls::frmRolls(QWidget* owner)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setProperty("Tag", owner ? "-1" : "");
-    g_strip = this;
+    // Docked to the table window, the strip never takes the keyboard when it is shown.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // Registered first: what the set-up below reaches finds the window by its class.
+    RegisterForm();
 
     mnuDisplay = new QMenu("&Display", this);
     QMenu* loc = mnuDisplay->addMenu("&Location");
@@ -168,7 +168,6 @@ frmRolls::frmRolls(QWidget* owner)
     mnuLocation_Click(RollsLocation);
     RollsWindowOpen = true;
     GameChanged = true;
-    RegisterForm();
 }
 
 frmRolls::~frmRolls() {
@@ -176,7 +175,7 @@ frmRolls::~frmRolls() {
 }
 
 frmRolls* frmRolls::Instance() {
-    return g_strip.data();
+    return OpenWindowOf<frmRolls>();
 }
 
 const QImage& frmRolls::Picture() const {
@@ -608,7 +607,7 @@ void frmRolls::Form_Deactivate() {
     RollsWindowLeft = left;
     RollsWindowHeight = h;
     RollsWindowWidth = w;
-    RollsWindowOwned = property("Tag").toString() == "-1";
+    RollsWindowOwned = ShownOwned(this);
 }
 
 void frmRolls::changeEvent(QEvent* event) {
@@ -628,15 +627,6 @@ void frmRolls::closeEvent(QCloseEvent* event) {
     GameChanged = true;
     UnregisterForm();
     event->accept();
-}
-
-void ShowRollsStrip(bool owned) {
-    frmRolls* strip = frmRolls::Instance();
-    if (!strip)
-        strip = new frmRolls(owned ? static_cast<QWidget*>(frmCrapTable::Instance()) : nullptr);
-    if (owned) strip->setProperty("Tag", "-1");
-    strip->show();
-    strip->raise();
 }
 
 }  // namespace marlowen

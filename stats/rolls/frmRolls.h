@@ -94,7 +94,4 @@ class frmRolls final : public QWidget, public FormEntry {
     int paints_ = 0;
 };
 
-// Shows the strip, made when it is not loaded, owned by the table window.
-void ShowRollsStrip(bool owned);
-
 }  // namespace marlowen

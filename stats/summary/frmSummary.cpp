@@ -256,7 +256,6 @@ void frmSummary::DrawBlocks() {
 void frmSummary::LayOut(bool keep_size) {
     // 2. A plain resize fills the window; Ctrl, a load or a restore keep the area.
     TakeLayoutArea(keep_size);
-    // 3 - 6.
     margin_ = 20;
     CellWidth = EvenPixels((LayoutWidth - 2.0 * margin_) / 6);
     CellHeight = EvenPixels((LayoutHeight - 7.0 * margin_) / 20);
@@ -276,7 +275,6 @@ void frmSummary::LayOut(bool keep_size) {
             FrameFont, CellHeight, 1.5 * CellWidth,
             WidestPlayersCaption(QFontMetricsF(FrameFont(FontSize))).toUtf8().constData()));
     font_points_ = points;
-    // 8.
     const QFont font = FrameFont(points);
     for (QWidget* w : std::initializer_list<QWidget*>{
              lblPlayer, lstPlayer, cmbHand, lblExplain, lblTableTitle, lblPlayerTitle, lblPercent,
@@ -300,7 +298,6 @@ void frmSummary::LayOut(bool keep_size) {
     // 10. The scroll range is the whole area.
     hsb->setMaximum(LayoutWidth);
     vsb->setMaximum(LayoutHeight);
-    // 11, 12.
     ArrangeControls();
     update();
 }
@@ -309,7 +306,6 @@ void frmSummary::ArrangeControls() {
     const QSize visible = client->size();
     const int x0 = margin_ - hsb->value(), y0 = margin_ - vsb->value();
     const int t = static_cast<int>(std::ceil(QFontMetricsF(lblPlayer->font()).height()));
-    // 1, 2.
     lblPlayer->move(x0, y0);
     cmbHand->move(x0 + 3 * CellWidth, y0);
     lstPlayer->move(x0, lblPlayer->geometry().bottom() + 1 + EvenPixels(1.5 * margin_));
@@ -322,7 +318,6 @@ void frmSummary::ArrangeControls() {
     picBankroll->move(x0 + 3 * CellWidth, picGenStats->geometry().bottom() + 1 + margin_);
     picComps->move(x0 + 3 * CellWidth, picBankroll->geometry().bottom() + 1 + margin_);
     picResolveBuild->move(x0, picComps->geometry().bottom() + 1 + margin_);
-    // 3.
     lblExplain->resize(lblExplain->width(),
                        std::max(0, picResolveBuild->y() - margin_ - lblExplain->y()));
     // 4, 5. A moved scroll bar stays until it is back at 0; sizes never below 0.
@@ -333,7 +328,6 @@ void frmSummary::ArrangeControls() {
                      std::max(0, visible.height() - (hsb->isVisible() ? bar : 0)));
     hsb->setGeometry(0, std::max(0, visible.height() - bar),
                      std::max(0, visible.width() - (vsb->isVisible() ? bar : 0)), bar);
-    // 6.
     Repaint();
 }
 

@@ -41,7 +41,6 @@ class frmSummary final : public StatsWindowFrame {
     // The printout of what the window shows, on `printer` (the head already printed).
     void PrintSummary(platform::Printer& printer, const PrintColours& colours);
     void ArrangeControls();
-    int Margin() const { return margin_; }
     using StatsWindowFrame::LayoutHeight;
     using StatsWindowFrame::LayoutWidth;
 

@@ -59,7 +59,6 @@ void ShowHands(std::int32_t period, std::int32_t seats, bool percentages, HandsF
         return v;
     };
 
-    // 1.
     if (period < 2) Guarded([&] { f.explain = HandCreditText(period); });
 
     // 2. The sums by total, and the Total (13), Naturals (14) and Points (15) rows.
@@ -81,7 +80,6 @@ void ShowHands(std::int32_t period, std::int32_t seats, bool percentages, HandsF
         return FormatPattern(100.0 * static_cast<double>(x) / static_cast<double>(all), kShare);
     };
 
-    // 3, 4.
     Guarded([&] {
         for (int row = 2; row <= 15; ++row) {
             f.comeouts[static_cast<std::size_t>(row)] = cell(c[row]);

@@ -21,15 +21,6 @@
 namespace marlowen {
 namespace {
 
-// Calls f(kind) for every kind whose bit is set in `words`.
-template <typename F>
-void ForKinds(const std::uint64_t (&words)[hand_kinds::kWords], F f) {
-    for (int w = 0; w < hand_kinds::kWords; ++w) {
-        for (std::uint64_t bits = words[w]; bits != 0; bits &= bits - 1)
-            f(w * 64 + std::countr_zero(bits));
-    }
-}
-
 // The seats whose rows roll over at the end of a hand, a bit a seat.
 std::uint32_t RollingOver(HandEndSeats seats, std::uint32_t named) {
     switch (seats) {

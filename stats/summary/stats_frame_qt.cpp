@@ -37,6 +37,7 @@
 #include "ui/dialog_drawing_qt.h"
 #include "ui/language.h"
 #include "ui/message.h"
+#include "ui/shown_windows_qt.h"
 
 namespace marlowen {
 
@@ -223,17 +224,13 @@ std::vector<StatsWindowFrame*> StatsWindowFrame::Siblings() const {
 }
 
 void StatsWindowFrame::Form_Load() {
-    // 1.
     LayoutSuspended = true;
     // 2. The captions, the period names first.
     if (cmbHand) FillHandSessionSelector(cmbHand);
     SetLanguageCaptions();
     base_caption_ = windowTitle();
-    // 3.
     SetColours();
-    // 4.
     if (FormNum == 0) FirstLoadFromKind();
-    // 5, 6.
     if (lstPlayer) FillPlayerList();
     // 7. The window's own period, selected again without a repaint.
     if (cmbHand) {
@@ -244,9 +241,7 @@ void StatsWindowFrame::Form_Load() {
         cmbHand_Click();
     }
     LoadSteps();
-    // 9.
     if (FormNum > 1) setWindowTitle(base_caption_ + " " + QString::number(FormNum));
-    // 10.
     Form_Resize();
 }
 
@@ -267,15 +262,12 @@ void StatsWindowFrame::FirstLoadFromKind() {
         *kind_.left += 300;
         *kind_.top += 300;
     }
-    // 4.
     if (kind_.left && kind_.top && kind_.width && kind_.height)
         PlaceForm(this, 0, this, *kind_.left, *kind_.top, *kind_.width, *kind_.height);
-    // 5.
     if (kind_.period) {
         if (*kind_.period < 0 || *kind_.period >= 5) *kind_.period = 2;
         PeriodIndex = *kind_.period;
     }
-    // 6.
     if (kind_.seats) Player = *kind_.seats;
     // 7. A layout size never stored is the window's inner size.
     if (kind_.hscroll_max && *kind_.hscroll_max < 1) *kind_.hscroll_max = client->width();
@@ -291,7 +283,6 @@ void StatsWindowFrame::FirstLoadFromKind() {
     restore(hsb, kind_.hscroll);
     restore(vsb, kind_.vscroll);
     FirstLoad();
-    // 9.
     GameChanged = true;
 }
 
@@ -426,8 +417,7 @@ void StatsWindowFrame::Form_Deactivate() {
             *kind_.width = width;
         }
     }
-    if (kind_.owned && (!minimised || !kind_.owned_when_shown))
-        *kind_.owned = property("Tag").toString() == "-1";
+    if (kind_.owned && (!minimised || !kind_.owned_when_shown)) *kind_.owned = ShownOwned(this);
     if (kind_.seats) *kind_.seats = Player;
     if (kind_.period && cmbHand) *kind_.period = std::max(0, cmbHand->currentIndex());
     if (kind_.hscroll_max) *kind_.hscroll_max = LayoutWidth;

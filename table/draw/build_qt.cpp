@@ -305,7 +305,6 @@ void BuildOnce() {
     });
     // From here on the image's lines and texts are smoothed.
     Step([&] { build.SetSmoothing(true); });
-    // 13.
     Step([&] { DrawBarDice(build); });
     // 14. lines
     Step([] { DrawLayoutLines(1, C(1)); });
@@ -341,11 +340,9 @@ void BuildOnce() {
     Step([] { DrawLayoutCaptions(true); });
     Step([] { DrawTableBetLabels(*picTableBuild, LayoutVariant, 0); });
     Step([] { DrawLayoutCaptions(false); });
-    // 21.-22.
     Step([] { DrawFieldNumbers(); });
     Step([] { DrawSeatRails(); });
     Step([] { DrawDealerSide(); });
-    // 23.
     Step([] { PlaceRecorderIcon(); });
     Step([] {
         if (StatusBoxAlign == 98) PlaceStatusBoxesNearPlayers();

@@ -81,20 +81,16 @@ void DrawCenterForm() {
     Surface& build = *f.build;
     Surface& map = *f.hotspots;
     RegisterBuildPicture(&build);
-    // 1.
     const std::int32_t w = RoundEven(842 * TableScaleX), h = RoundEven(360 * TableScaleY);
     build.Resize(w, h);
     f.visible->Resize(w, h);
     map.Resize(w, h);
-    // 2.-3.
     build.SetSmoothing(false);
     build.SetBackColor(C(0));
     for (std::int32_t p = 1; p <= 6; ++p)
         DrawTableOutline(&build, CenterBetOrder[0][p], C(1), C(48), p, 1);
-    // 4.-5.
     if (TableTexture[0] != 0) TileTexture(build, TableTexture[0]);
     if (SpotlightLevel != 0) DrawCenterFormSpotlight(build);
-    // 6.-7.
     map.SetSmoothing(false);
     map.SetBackColor(platform::kBlack);
     build.SetSmoothing(true);
@@ -105,7 +101,6 @@ void DrawCenterForm() {
         if (g == 1 || g == 3 || (g == 2 && HopBetsAsDice)) DrawDieFaces(build, g, p);
         FillTableAreas(&map, g, p);
     }
-    // 8.
     const BetEntryBoxMetrics m = BetEntryBoxSize();
     Windows().SizeCentreEntryBox(m.width, m.font_size, m.height);
 }

@@ -127,23 +127,19 @@ BetEntryBoxMetrics EntryBox() {
 namespace drawing {
 
 void RedrawTable() {
-    // 1.
     if (HyperDrive || BankrollLimitSeat != 0) return;
     if (picTable == nullptr || picTableBuild == nullptr) return;
     Surface& s = *picTable;
     // 2. the built image, wiping what was drawn since
     s.BitBlt(0, 0, picTableBuild->Width(), picTableBuild->Height(), picTableBuild, 0, 0,
              RasterOp::kSrcCopy);
-    // 3.
     RedrawCenterFormImage();
-    // 4.-5.
     DontComeGrids();
     DrawPuck();
     // 6. progress marks of the group shown
     if (LayoutVariant == 4) DrawSmallTallMarks(s, TableOriginX, TableOriginY, 0);
     if (LayoutVariant == 5) DrawShooterBetMarks(s, TableOriginX, TableOriginY, 0);
     if (LayoutVariant == 6) DrawRepeaterMarks(s, TableOriginX, TableOriginY, 0, 1);
-    // 7.
     RedrawCenterFormMarks();
     // 8. the bets
     if (DisplayBetAmounts) {
@@ -153,18 +149,13 @@ void RedrawTable() {
         DrawBetMarkers();
     }
     RedrawCenterFormBets();
-    // 9.
     if (DiceAction < 3) PlaceDiceAtShooter();
-    // 10.
     PositionTableEntryBox();
     if (Windows().EntryBoxFocusable()) Windows().FocusEntryBox();
-    // 11.
     PlaceCenterFormEntryBox();
     // 12. prompts
     for (std::string text : TablePrompts()) drawing::ShowTableBanner(text);
-    // 13.
     LammerInHand();
-    // 14.-15.
     PresentCenterForm();
     Present();
     drawing::DrawPlayerStatus();

@@ -465,16 +465,4 @@ void InstallCenterBetsWindowCalls(WindowCalls& c) {
     };
 }
 
-void ShowCenterBetsWindow() {
-    frmProp* w = CenterBetsWindow();
-    if (!w) {
-        w = new frmProp(frmCrapTable::Instance());
-        w->Form_Load();
-    }
-    if (w->isMinimized()) w->showNormal();
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
-
 }  // namespace marlowen

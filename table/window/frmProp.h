@@ -92,8 +92,5 @@ frmProp* MakeCenterBetsWindow(QWidget* owner);
 // The window calls of the centre-bets window: its bets, pictures, key-in box and tip,
 // each reaching the window that is open when it is made.
 void InstallCenterBetsWindowCalls(WindowCalls& calls);
-// Shows the window owned by the table window, loading it first when it is not open (a
-// saved layout reopens it so).
-void ShowCenterBetsWindow();
 
 }  // namespace marlowen

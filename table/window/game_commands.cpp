@@ -125,11 +125,9 @@ void FormResize() {
 }
 
 void NewCommand() {
-    // 2.
     if (OnlineRole == 1 && OnlineState == 6) {
         ResetTable(true, true, true, 2);
     } else {
-        // 3.
         if (OnlineRole == 3 && ClientHosting == 0) {
             Windows().RestoreTableWindow();
             if (OnlineState != 6) {
@@ -146,9 +144,7 @@ void NewCommand() {
             MsgStyleFlags = 0x4000801;
             ShowMessage(1, TableWindowOwner());
         }
-        // 4.
         if (!PromptChain(true)) return;
-        // 5.
         MsgResult = MsgResultCode::Ok;
         if (Windows().NewSessionDialog.Filled())
             Windows().NewSessionDialog();
@@ -156,7 +152,6 @@ void NewCommand() {
             MsgResult = MsgResultCode::Cancel;
         if (Cancelled()) return;
     }
-    // 6.
     if (AutoBetActive[0]) {
         if (!ScriptsCompiled) CompileALLAutobets(0);
         if (ScriptsCompiled) {
@@ -166,7 +161,6 @@ void NewCommand() {
             RefreshStatisticsWindows();
         }
     }
-    // 7. - 9.
     RedrawTable();
     SetTableWindowCaption("Marlowen");
     GameFilePath.clear();
@@ -265,15 +259,11 @@ void QuerySaveProbabilities() {
 // --- the commands
 
 void mnuOnline_Click() {
-    // 1.
     if (!OnlineWindowOpen) {
-        // 2. - 3.
         if (!PromptChain(true)) return;
         if (!SaveGameSucceeded(AppPath + "restore.crp")) return;
-        // 4. - 5.
         SaveHotkeys();
         EndAutoPrint();
-        // 6.
         if (DiceRollFilesWindowOpen) {
             DiceRollFilesCloseCommand();
         } else {
@@ -282,7 +272,6 @@ void mnuOnline_Click() {
             RecorderState = 0;
             ShowRecorderIcon();
         }
-        // 7. - 8.
         CloseRollHistory();
         if (std::error_code e = OpenFileNumber(kRollHistoryFile, RollHistoryPath, false))
             RecordError(e.message(), kErrFileNotFound, "mnuOnline");

@@ -120,18 +120,15 @@ std::int32_t CentreGroupPosition(std::int32_t c) {
 InfoTip BuildTip(const InfoTipWindow& window) {
     InfoTip tip;
     const std::int32_t s = CurrentPlayer;
-    // 3.
     if (window.entry_box && window.entry_box->Visible &&
         std::strtol(window.entry_box->Tag.c_str(), nullptr, 10) == MouseHotspot)
         return tip;
-    // 4.
     const bool spot = IsCode(MouseHotspot, 1, 107) || IsCode(MouseHotspot, 201, 204);
     if (MouseHotspot != TipHotspot || !spot) {
         if (MouseHotspot >= 1) TipHotspot = MouseHotspot;
         return tip;
     }
     if (s < 1 || s > 8) return tip;
-    // 5.
     std::int32_t c = MouseHotspot;
     if (c == 47 && Bets[s][47].IsZero())
         c = 46;
@@ -141,11 +138,9 @@ InfoTip BuildTip(const InfoTipWindow& window) {
         c = RailStackMap[s][c - 200];
     if (c < 1 || c >= kBetSlots) return tip;
     const bool odds_part = IsCode(c, 13, 18) || c == 47;
-    // 6.
     std::int32_t n = 1;
     if (InfoTipLevel == 4 && c <= 107) n = odds_part ? 4 : 3;
     tip.height = n * (window.text_height + 1);
-    // 7.
     std::string t;
     if (InfoTipLevel >= 2) t = c < 200 ? BetName[c] : "Checkstack" + std::to_string(c - 200);
     const Money amount = Bets[s][c];
@@ -168,7 +163,6 @@ InfoTip BuildTip(const InfoTipWindow& window) {
     }
     tip.width = window.text_width(" " + t + " ") + 2;
     tip.lines.push_back(" " + t);
-    // 8.
     if (InfoTipLevel == 4 && c <= 107) {
         auto print = [&](const std::string& line) {
             tip.width = std::max(tip.width, window.text_width(line) + 2);
@@ -182,7 +176,6 @@ InfoTip BuildTip(const InfoTipWindow& window) {
             print(WorkingWord(BetWorkingState[s][c], true) + Pays(Payoff[c]));
         }
     }
-    // 9.
     const double x = ChipPosX[s][c], y = ChipPosY[s][c];
     double left, top;
     if (window.table_window) {
@@ -196,7 +189,6 @@ InfoTip BuildTip(const InfoTipWindow& window) {
     tip.left = RoundEven(left);
     tip.top = RoundEven(top);
     tip.action = InfoTip::Action::kShow;
-    // 10.
     TipHotspot = MouseHotspot;
     return tip;
 }
@@ -225,7 +217,6 @@ void HideTableInfoTip() {
 }
 
 InfoTip InfoTipTick(const InfoTipWindow& window) {
-    // 1.
     if (InfoTipLevel == 0) {
         InfoTip leave;
         leave.action = InfoTip::Action::kLeave;

@@ -273,16 +273,12 @@ void FormKeyDown(std::int32_t& key, std::int32_t shift) {
         StopAtBankrollLimit(BankrollLimitSeat);
         return;
     }
-    // 2.
     if (AutoRoll) AutoRollWaitStart = timeGetTime();
-    // 3.
     if (key == kVkShift || key == kVkControl || key == kVkMenu) return;
-    // 4.
     if (TableClickMode > 0) {
         TableClickMode = 0;
         RedrawTable();
     }
-    // 5.
     if (TableEntryBox.Visible) {
         KeyInBet(TableEntryBox);
         if (!MsgText.empty()) return;
@@ -290,7 +286,6 @@ void FormKeyDown(std::int32_t& key, std::int32_t shift) {
         KeyInBet(prop->EntryBox());
         if (!MsgText.empty()) return;
     }
-    // 6.
     if (key == kVkTab) {
         if (shift == 2) {
             CycleToolFocus();
@@ -300,20 +295,16 @@ void FormKeyDown(std::int32_t& key, std::int32_t shift) {
         }
         return;
     }
-    // 7. - 10.
     if (ShiftKeys(key, shift) || FunctionKeys(key)) return;
     if (key == kVkEscape && RecorderState != 0) {
         AskRewindRollFile();
         return;
     }
     if (shift == 0 && LetterKeys(key)) return;
-    // 11.
     if (HotKeys(key, shift)) return;
-    // 12.
     const std::string active =
         Windows().ActiveWindowName.Filled() ? Windows().ActiveWindowName() : "frmCrapTable";
     if (active == "frmRYON") return;
-    // 13.
     if (!TableEntryBox.Visible) {
         BetWindow* prop = PropBetWindow();
         if (active == "frmProp" && prop && prop->EntryBox().Visible) return;
@@ -331,7 +322,6 @@ void FormKeyDown(std::int32_t& key, std::int32_t shift) {
         }
         return;
     }
-    // 14.
     if (key >= kVkLeft && key <= kVkDown) MoveEntryBoxByArrow(key);
 }
 

@@ -17,18 +17,15 @@ bool TopMenuOpening(TopMenu menu) {
     if (menu == TopMenu::kGameMenu || menu == TopMenu::kPlayersMenu) {
         if (RunGuard(menu == TopMenu::kGameMenu)) return false;
     }
-    // 2.
     if (menu != TopMenu::kPlayersMenu && TableClickMode > 0) {
         TableClickMode = 0;
         RedrawTable();
     }
-    // 3.
     if (menu == TopMenu::kPlayersMenu) {
         PlayersItemsEnabled.add = PlayerCount != 8;
         PlayersItemsEnabled.remove = PlayersItemsEnabled.move = PlayersItemsEnabled.rename =
             PlayerCount != 0;
     }
-    // 4.
     if (menu != TopMenu::kActionMenu && TableEntryBox.Visible) KeyInBet(TableEntryBox);
     return true;
 }

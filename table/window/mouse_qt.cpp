@@ -349,27 +349,21 @@ void MouseDown(BetWindow& w, std::int32_t button, std::int32_t shift, double x, 
         KeyInBet(w.EntryBox());
         if (!MsgText.empty()) return;
     }
-    // 3.
     if (button == 2 && RightPress(w)) return;
-    // 4.
     if (TableClickMode > 0) {
         PendingAction(shift);
         return;
     }
     const std::int32_t code = MouseHotspot;
-    // 5.
     if (SpecialArea(w, code, x, y)) return;
-    // 6.
     if (code >= 1000) {
         RailPress(w, code);
         return;
     }
-    // 7.
     if (!IsBet(code) && !IsStackSpot(code)) {
         RedrawTable();
         return;
     }
-    // 8.
     BetPress(w, code, shift, x, y);
 }
 

@@ -47,7 +47,6 @@ void ShowNew(const std::string& name, bool owned) {
 }
 
 void RollHistory(std::int32_t shift) {
-    // 1.
     if (TableEntryBox.Visible) {
         KeyInBet(TableEntryBox);
         if (!MsgText.empty()) return;

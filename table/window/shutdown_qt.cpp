@@ -54,18 +54,13 @@ TableCloseSaves& CloseSaves() {
 }
 
 bool TableQueryUnload() {
-    // 1.
     if (Closing) return false;
-    // 2.
     if (RunGuard(true)) return true;
-    // 3.
     if (OnlineWindowOpen) {
         Guarded([&] { Windows().UnloadWindow("frmOnline"); });
         if (OnlineWindowOpen) return true;
     }
-    // 4.
     Guarded([&] { Windows().FocusWindow("frmCrapTable"); });
-    // 5. - 7.
     for (std::int32_t seat = 1; seat <= 8; ++seat) {
         MsgResult = MsgResultCode::Ok;
         Guarded([&] { QuerySaveAutoBets(seat); });
@@ -77,14 +72,12 @@ bool TableQueryUnload() {
     MsgResult = MsgResultCode::Ok;
     Guarded([] { QuerySaveSession(); });
     if (MsgResult == MsgResultCode::Cancel) return true;
-    // 8. - 9.
     LastError.clear();
     Guarded([] { CloseSaves().game(AppPath + "default.crp"); });
     if (KeepRunningAfterFailedSave("The game")) return true;
     LastError.clear();
     Guarded([] { CloseSaves().hotkeys(); });
     if (KeepRunningAfterFailedSave("The hot-keys")) return true;
-    // 10. - 11.
     Guarded([] { EndAutoPrint(); });
     Guarded([] {
         const std::string copy = AppPath + "rollcopyfile.rol";

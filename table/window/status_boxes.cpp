@@ -102,12 +102,10 @@ void mnuStatusBoxColor_Click() {
 }
 
 bool StatusBoxMouseDown(std::int32_t index, std::int32_t button, std::int32_t, double x, double y) {
-    // 1.
     if (TableEntryBox.Visible) {
         KeyInBet(TableEntryBox);
         if (!MsgText.empty()) return false;
     }
-    // 2.
     if (index >= 1 && index <= 8 && !PlayerName[index].empty() && index != CurrentPlayer) {
         const auto tag =
             static_cast<std::int32_t>(std::strtol(TableEntryBox.Tag.c_str(), nullptr, 10));
@@ -121,12 +119,10 @@ bool StatusBoxMouseDown(std::int32_t index, std::int32_t button, std::int32_t, d
         CurrentPlayer = index;
         if (tag > 199) TableEntryBox.Tag = std::to_string(RailStackMap[CurrentPlayer][row]);
     }
-    // 3. - 5.
     DragGrabX = RoundEven(x);
     DragGrabY = RoundEven(y);
     if (ChipSelection == 0) ChipSelection = 1;
     RedrawTable();
-    // 6.
     return button == 2;
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/program_windows.h"
 #include "app/window_checks.h"
+#include "app/window_registry_qt.h"
 #include "autobet/editor/frmAutoBet.h"
 #include "autobet/editor/frmFindReplace.h"
 #include "autobet/runtime/frmPermissions.h"
@@ -90,17 +91,17 @@ inline std::vector<WindowRow> EveryWindow() {
         {"table window", [] { return Shown(frmCrapTable::Instance()); }},
         {"Auto-Play",
          [] {
-             ShowAutoPlayWindow(false);
+             ShowWindowByName("frmAutoPlay", false);
              return Shown(frmAutoPlay::Instance());
          }},
         {"script editor",
          [] {
-             ShowAutoBetWindow(false);
+             ShowWindowByName("frmAutoBet", false);
              return Shown(frmAutoBet::Instance());
          }},
         {"find and replace",
          [] {
-             ShowAutoBetWindow(false);
+             ShowWindowByName("frmAutoBet", false);
              return Shown(new frmFindReplace(frmAutoBet::Instance()));
          }},
         {"script permissions", [] { return Shown(new frmPermissions(frmCrapTable::Instance())); }},
@@ -111,7 +112,7 @@ inline std::vector<WindowRow> EveryWindow() {
          }},
         {"hot-keys",
          [] {
-             ShowHotKeysWindow(false);
+             ShowWindowByName("frmHotKeys", false);
              return Shown(frmHotKeys::Instance());
          }},
         {"paths", [] { return Shown(new frmPath(frmCrapTable::Instance())); }},
@@ -122,7 +123,7 @@ inline std::vector<WindowRow> EveryWindow() {
          }},
         {"centre bets",
          [] {
-             ShowCenterBetsWindow();
+             ShowWindowByName("frmProp", true);
              return Shown(Newest("frmProp"));
          }},
         {"Dice Rolls", [] { return Shown(frmRYON::Show()); }},
@@ -159,32 +160,32 @@ inline std::vector<WindowRow> EveryWindow() {
         {"Roll Frequencies", [] { return Tool("frmRollFreqs"); }},
         {"rolls strip",
          [] {
-             ShowRollsStrip(false);
+             ShowWindowByName("frmRolls", false);
              return Shown(frmRolls::Instance());
          }},
         {"Bankroll",
          [] {
-             ShowNewBankrollWindow(false);
+             ShowWindowByName("frmBankroll", false, true);
              return Shown(Newest("frmBankroll"));
          }},
         {"CheckStacks",
          [] {
-             ShowNewCheckStacksWindow(false);
+             ShowWindowByName("frmCheckStacks", false, true);
              return Shown(Newest("frmCheckStacks"));
          }},
         {"Sessions Log",
          [] {
-             ShowSessionsWindow(false);
+             ShowWindowByName("frmSessions", false);
              return Shown(frmSessions::Instance());
          }},
         {"Events Log",
          [] {
-             ShowEventsLogWindow(false);
+             ShowWindowByName("frmEventsLog", false);
              return Shown(frmEventsLog::Instance());
          }},
         {"Dice Roll Files",
          [] {
-             ShowDiceRollFilesWindow(false);
+             ShowWindowByName("frmDiceRollFiles", false);
              return Shown(frmDiceRollFiles::Instance());
          }},
     };

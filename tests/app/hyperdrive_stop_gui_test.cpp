@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/program_windows.h"
+#include "app/window_registry_qt.h"
 #include "betposs/frmBetPossibilities.h"
 #include "dice/frmRYON.h"
 #include "dice/play_table.h"  // the workloads
@@ -71,9 +72,9 @@ std::vector<QPointer<QWidget>> OpenEveryKind() {
     windows.emplace_back(Opened<frmRollTotals>());
     windows.emplace_back(Opened<frmRollFreqs>());
     windows.emplace_back(Opened<frmBetPossibilities>());
-    ShowNewCheckStacksWindow(false);
+    ShowWindowByName("frmCheckStacks", false, true);
     windows.emplace_back(frmCheckStacks::OpenWindows().back());
-    ShowRollsStrip(false);
+    ShowWindowByName("frmRolls", false);
     windows.emplace_back(frmRolls::Instance());
     frmRYON* counter = frmRYON::Show();
     counter->mnuRollCounter->setChecked(true);

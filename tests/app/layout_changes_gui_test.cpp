@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/program_windows.h"
+#include "app/window_registry_qt.h"
 #include "autobet/editor/frmAutoBet.h"
 #include "autoplay/frmAutoPlay.h"
 #include "bets/settle_dialog.h"
@@ -93,7 +94,7 @@ TEST_F(LayoutChanges, OpeningMovingAndClosingWindowsLeavesTheGameUnchanged) {
          }},
         {"centre bets",
          [&]() -> QWidget* {
-             ShowCenterBetsWindow();
+             ShowWindowByName("frmProp", true);
              return FindForm("frmProp") ? FindForm("frmProp")->Widget() : nullptr;
          }},
     };

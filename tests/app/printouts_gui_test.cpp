@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "app/window_registry_qt.h"
 #include "dice/roll_files.h"
 #include "files/frmHotKeys.h"
 #include "files/hotkeys.h"
@@ -67,7 +68,7 @@ TEST_F(Printouts, EachIsANewFileMadeOnlyOnceConfirmed) {
              const std::string rolls = AppPath + "print.rol";
              std::ofstream(rolls, std::ios::binary) << std::string("\x24\x68\xd8", 3);
              ASSERT_TRUE(OpenDiceRollFile(rolls));
-             ShowDiceRollFilesWindow(false);
+             ShowWindowByName("frmDiceRollFiles", false);
          },
          [](std::int32_t last) {
              Boxes().Expect("print all rolls", MsgResultCode::Yes);
@@ -78,7 +79,7 @@ TEST_F(Printouts, EachIsANewFileMadeOnlyOnceConfirmed) {
         {"Marlowen Events Log",
          [&] {
              std::ofstream(EventsLogPath, std::ios::binary) << "New session started\r\n";
-             ShowEventsLogWindow(false);
+             ShowWindowByName("frmEventsLog", false);
              frmEventsLog::Instance()->Refresh();
          },
          [](std::int32_t last) { Boxes().Expect("Number of pages:  1", last); },

@@ -51,6 +51,7 @@
 #include "table/window/view_commands.h"
 #include "ui/forms_qt.h"
 #include "ui/message.h"
+#include "ui/shown_windows_qt.h"
 
 namespace marlowen {
 namespace {
@@ -289,25 +290,35 @@ TEST_F(ProgramWiring, TheRefreshReachesTheOpenStatisticsWindows) {
     QApplication::processEvents();
 }
 
-// The menu items of the windows that exist are enabled as start-up wires them, and each
-// opens its window the way its command says; the items of windows still to come stay
-// disabled.
-TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
+// Every window's menu item is enabled as start-up wires them, and each opens its window
+// the way its command says.
+TEST_F(ProgramWiring, TheMenusOpenEveryWindow) {
     auto* table = new frmCrapTable;
     table->setAttribute(Qt::WA_DeleteOnClose);
     Windows().ShowTableWindow();
     table->SyncWidgets();
-    const std::pair<const char*, bool> items[] = {
-        {"mnuShowPath", true},           {"mnuHotKeys", true},
-        {"mnuTableMove", true},          {"mnuAutoBet", true},
-        {"mnuRollYourOwnNumbers", true}, {"mnuOnline", true},
-        {"mnuConfigure", true},          {"mnuDiceRollFiles", true},
-        {"mnuAutoPlay", true},           {"mnuSummary", true},
-        {"mnuSessionsLog", true},        {"mnuBetPossibilities", true},
-        {"mnuEventsLog", true},
-    };
-    for (const auto& [item, enabled] : items)
-        EXPECT_EQ(table->menus->Item(item)->isEnabled(), enabled) << item;
+    for (const char* item : {"mnuShowPath",
+                             "mnuHotKeys",
+                             "mnuTableMove",
+                             "mnuAutoBet",
+                             "mnuRollYourOwnNumbers",
+                             "mnuOnline",
+                             "mnuConfigure",
+                             "mnuDiceRollFiles",
+                             "mnuAutoPlay",
+                             "mnuSessionsLog",
+                             "mnuEventsLog",
+                             "mnuSummary",
+                             "mnuHands",
+                             "mnuBankroll",
+                             "mnuRolls",
+                             "mnuRollTotals",
+                             "mnuRollFreqs",
+                             "mnuBetResults",
+                             "mnuBetTrends",
+                             "mnuBetPossibilities",
+                             "mnuCheckStacks"})
+        EXPECT_TRUE(table->menus->Item(item)->isEnabled()) << item;
     auto trigger = [table](const char* item) { table->menus->Item(item)->trigger(); };
 
     // Show Path: the path window, modally over the table window.
@@ -324,7 +335,7 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
     EXPECT_TRUE(path_shown);
     EXPECT_EQ(path_owner, table);
 
-    // Auto-Play: a free window; with Ctrl held it opens as the table's own (Tag -1).
+    // Auto-Play: a free window; with Ctrl held it opens as the table's own.
     trigger("mnuAutoPlay");
     frmAutoPlay* autoplay = frmAutoPlay::Instance();
     ASSERT_NE(autoplay, nullptr);
@@ -340,7 +351,7 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
     autoplay = frmAutoPlay::Instance();
     ASSERT_NE(autoplay, nullptr);
     EXPECT_EQ(autoplay->parentWidget(), table);
-    EXPECT_EQ(autoplay->Tag, "-1");
+    EXPECT_TRUE(ShownOwned(autoplay));
     autoplay->close();
     QApplication::processEvents();
     // Dice Roll Files: the one window, free; the engine's reload reaches it.
@@ -371,7 +382,7 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
     EXPECT_TRUE(GameChanged);
     EXPECT_EQ(FindForm("frmConfigure"), nullptr);
 
-    // Hot-keys: a free window; with Ctrl held the same window becomes the table's, Tag -1.
+    // Hot-keys: a free window; with Ctrl held the same window becomes the table's.
     trigger("mnuHotKeys");
     frmHotKeys* keys = frmHotKeys::Instance();
     ASSERT_NE(keys, nullptr);
@@ -382,7 +393,7 @@ TEST_F(ProgramWiring, TheMenusOpenTheWindowsThatExist) {
     QTest::keyRelease(table->windowHandle(), Qt::Key_Control, Qt::ControlModifier);
     EXPECT_EQ(frmHotKeys::Instance(), keys);
     EXPECT_EQ(keys->parentWidget(), table);
-    EXPECT_EQ(keys->Tag, "-1");
+    EXPECT_TRUE(ShownOwned(keys));
     EXPECT_TRUE(keys->isVisible());
     keys->close();
 

@@ -232,7 +232,7 @@ TEST_F(Check, ScriptCodeIsOnlyRead) {
 }
 
 TEST(DisplayNames, NameFunctionsAndVariables) {
-    BetName[43] = "Pass Line";
+    BetName[K(BetKind::PassLine)] = "Pass Line";
     // clang-format off
     struct { std::int32_t code; const char* function; const char* variable; } cases[] = {
         {1,    "\"Lay\"",           "\"Lay 4\""},

@@ -26,6 +26,7 @@
 #include "support/test_support.h"
 #include "ui/language.h"
 #include "ui/message.h"
+#include "ui/shown_windows_qt.h"
 
 namespace marlowen::testing {
 namespace {
@@ -288,7 +289,8 @@ TEST_F(EditorWindow, AStepBringsTheEditorToTheFront) {
     platform::SetMessagePresenter(&Boxes());
 }
 
-// The program's opener: the window call shows the one editor, owned when asked.
+// The program's opener: the window call shows the one editor, owned when asked; shown
+// free again, the same editor leaves its owner.
 TEST(EditorOpener, TheProgramsWindowCallShowsTheEditor) {
     InstallProgramWindows();
     platform::SetMessagePresenter(&Boxes());
@@ -296,9 +298,10 @@ TEST(EditorOpener, TheProgramsWindowCallShowsTheEditor) {
     ShowAutoBetEditor(true);
     frmAutoBet* w = frmAutoBet::Instance();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->Tag, "-1");
+    EXPECT_TRUE(ShownOwned(w));
     ShowAutoBetEditor(false);
     EXPECT_EQ(frmAutoBet::Instance(), w);
+    EXPECT_FALSE(ShownOwned(w));
     SetAutoBetEditorCaption("Auto-Bet (x.bet)");
     EXPECT_EQ(w->windowTitle(), "Auto-Bet (x.bet)");
     w->close();

@@ -82,7 +82,7 @@ TEST_F(BetVariables, TheTableReadWithEveryQualifier) {
         Bets[s][kPlace6] = Money::Units(10 * s + 1);
         BetsAtRoll[s][kPlace6] = Money::Units(10 * s + 2);
     }
-    Bets[1][34] = M(5.25);
+    Bets[1][K(BetKind::Place8)] = M(5.25);
     BetWorkingState[1][kPlace6] = 1;
     Shooter = 3;
     PreviousShooter = 4;
@@ -155,7 +155,8 @@ TEST_F(BetVariables, VigAndPayoffs) {
                   918 + y - 41);
     }
     PointNumber = 4;
-    const double won = Payoff[44][1].ToDouble(), stake = Payoff[44][3].ToDouble();
+    const double won = Payoff[K(BetKind::PassLineOdds)][1].ToDouble(),
+                 stake = Payoff[K(BetKind::PassLineOdds)][3].ToDouble();
     ASSERT_GT(stake, 0);
     EXPECT_DOUBLE_EQ(Value({Var(K(BetKind::PassLineOdds)), P(kSeat), H(3), X(0), Y(41)}),
                      won / stake);

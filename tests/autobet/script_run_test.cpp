@@ -15,6 +15,7 @@
 #include "bets/working.h"
 #include "compiler_fixture.h"
 #include "dice/state.h"
+#include "game/bet_kinds.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "stats/rolls/state.h"
@@ -32,10 +33,10 @@ class ScriptRun : public CompilerTest {
         PlayerName[1] = "Ann";
         PlayerCount = 1;
         CurrentPlayer = 1;
-        HyperDrive = true;               // no banner, no steps, no pause at the end
-        Bets[1][33] = Money::Units(12);  // Place 6
-        Bets[1][34] = Money::Units(8);   // Place 8
-        BetWorkingState[1][33] = WorkingState::Working;
+        HyperDrive = true;                               // no banner, no steps, no pause at the end
+        Bets[1][K(BetKind::Place6)] = Money::Units(12);  // Place 6
+        Bets[1][K(BetKind::Place8)] = Money::Units(8);   // Place 8
+        BetWorkingState[1][K(BetKind::Place6)] = WorkingState::Working;
         Die1 = 3;
         Die2 = 4;
         DiceTotal = 7;
@@ -73,13 +74,13 @@ TEST_F(ScriptRun, VariablesAndFunctionsDecideAnAction) {
     };
     Run(script);
     EXPECT_EQ(LastError, "");
-    EXPECT_EQ(BetWorkingState[1][33], WorkingState::CalledOff);
+    EXPECT_EQ(BetWorkingState[1][K(BetKind::Place6)], WorkingState::CalledOff);
     EXPECT_EQ(ProgramStrings.size(), strings);  // the run's texts are gone
     // One figure different: nothing happens.
-    BetWorkingState[1][33] = WorkingState::Working;
-    Bets[1][34] = Money::Units(9);
+    BetWorkingState[1][K(BetKind::Place6)] = WorkingState::Working;
+    Bets[1][K(BetKind::Place8)] = Money::Units(9);
     Run(script);
-    EXPECT_EQ(BetWorkingState[1][33], WorkingState::Working);
+    EXPECT_EQ(BetWorkingState[1][K(BetKind::Place6)], WorkingState::Working);
 }
 
 TEST_F(ScriptRun, AFailingReadDropsOnlyItsStatement) {
@@ -91,8 +92,8 @@ TEST_F(ScriptRun, AFailingReadDropsOnlyItsStatement) {
         "  call off place6",
         "endif",
     });
-    EXPECT_EQ(BetWorkingState[1][34], 0);  // the failed condition counts as false
-    EXPECT_EQ(BetWorkingState[1][33], WorkingState::CalledOff);
+    EXPECT_EQ(BetWorkingState[1][K(BetKind::Place8)], 0);  // the failed condition counts as false
+    EXPECT_EQ(BetWorkingState[1][K(BetKind::Place6)], WorkingState::CalledOff);
 }
 
 TEST_F(ScriptRun, ReferencesWithArgumentsReadTheirVariables) {
@@ -113,7 +114,7 @@ TEST_F(ScriptRun, ReferencesWithArgumentsReadTheirVariables) {
         "endif",
     });
     EXPECT_EQ(LastError, "");
-    EXPECT_EQ(BetWorkingState[1][33], WorkingState::CalledOff);
+    EXPECT_EQ(BetWorkingState[1][K(BetKind::Place6)], WorkingState::CalledOff);
 }
 
 // Where no step is shown, a condition that compares a variable with a number is read from
@@ -171,13 +172,14 @@ TEST_F(ScriptRun, ConditionsDecideAlikeShownOrNot) {
             AutoBetWindowOpen = false;
             PaceTimer = -1;
             Windows().DoEvents = [] { PaceTimer = -1; };  // no end-of-run pause
-            BetWorkingState[1][33] = WorkingState::Working;
+            BetWorkingState[1][K(BetKind::Place6)] = WorkingState::Working;
             Run(cases[k].lines);
             Windows().DoEvents = std::function<void()>();
             ShowSteps = false;
             HyperDrive = true;
             EXPECT_EQ(LastError, "");
-            EXPECT_EQ(BetWorkingState[1][33] == WorkingState::CalledOff, cases[k].called_off);
+            EXPECT_EQ(BetWorkingState[1][K(BetKind::Place6)] == WorkingState::CalledOff,
+                      cases[k].called_off);
         }
     }
 }
@@ -212,8 +214,8 @@ TEST_F(ScriptRun, ARewrittenConditionIsDecidedAsWritten) {
             SCOPED_TRACE(std::string(rewrite.what) + (during ? ", during the run" : ""));
             HyperDrive = true;
             Run(script);
-            ASSERT_EQ(BetWorkingState[1][33], WorkingState::CalledOff);
-            BetWorkingState[1][33] = WorkingState::Working;
+            ASSERT_EQ(BetWorkingState[1][K(BetKind::Place6)], WorkingState::CalledOff);
+            BetWorkingState[1][K(BetKind::Place6)] = WorkingState::Working;
             std::size_t at = 0;
             for (std::size_t p = 1; p < AutoBetProgram.size() && at == 0; ++p)
                 if (rewrite.finds(AutoBetProgram[p])) at = p;
@@ -233,7 +235,8 @@ TEST_F(ScriptRun, ARewrittenConditionIsDecidedAsWritten) {
             Windows().DoEvents = std::function<void()>();
             HyperDrive = true;
             EXPECT_EQ(LastError, "");
-            EXPECT_EQ(BetWorkingState[1][33] == WorkingState::CalledOff, rewrite.called_off);
+            EXPECT_EQ(BetWorkingState[1][K(BetKind::Place6)] == WorkingState::CalledOff,
+                      rewrite.called_off);
         }
     }
 }

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "app/window_registry_qt.h"
 #include "autoplay/frmAutoPlay.h"
 #include "autoplay/state.h"
 #include "bets/bets_fixture.h"
@@ -36,7 +37,7 @@ class AutoPlayWindow : public BetsTest {
         QApplication::processEvents();
     }
     static frmAutoPlay* Open() {
-        ShowAutoPlayWindow(false);
+        ShowWindowByName("frmAutoPlay", false);
         QApplication::processEvents();
         return frmAutoPlay::Instance();
     }

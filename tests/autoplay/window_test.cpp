@@ -4,6 +4,7 @@
 
 #include "autoplay/state.h"
 #include "bets/bets_fixture.h"
+#include "game/bet_kinds.h"
 #include "online/messages.h"
 #include "ui/language.h"
 
@@ -62,7 +63,7 @@ TEST_F(AutoPlayWindowData, TheFirstSeatIsShownAndEveryDifferenceMarked) {
              EXPECT_FALSE(v.amounts[2].mixed);
          }},
         {"one come-out choice apart", {1, 2},
-         [] { WorkOnComeOut[1][49] = 1; WorkOnComeOut[2][49] = 0; },
+         [] { WorkOnComeOut[1][K(BetKind::Field)] = 1; WorkOnComeOut[2][K(BetKind::Field)] = 0; },
          [](const AutoPlayView& v) {
              EXPECT_TRUE(v.come_out_mixed);
              EXPECT_FALSE(v.winning.mixed);
@@ -249,7 +250,7 @@ TEST_F(AutoPlayWindowData, TheMessagesToThePeers) {
     EXPECT_EQ(AutoPassMessage(3), Msg(OnlineMsg::AutoPassDice, "3-1"));
     EXPECT_EQ(AutoPassMessage(4), Msg(OnlineMsg::AutoPassDice, "40"));
     for (int k = 1; k < kKindSlots; ++k) WorkOnComeOut[2][k] = k == 1 || k == 87 ? 1 : 0;
-    WorkOnComeOut[2][88] = 1;  // beyond the 87 kinds sent
+    WorkOnComeOut[2][K(BetKind::AllSmall)] = 1;  // beyond the 87 kinds sent
     const std::string msg = WorkComeOutMessage(2);
     ASSERT_EQ(msg.size(), 4U + 1 + 1 + 87 + 1);
     EXPECT_EQ(msg.substr(0, 6), Msg(OnlineMsg::ConfigComeOutWorking, "2\t"));

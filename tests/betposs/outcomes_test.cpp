@@ -14,6 +14,7 @@
 #include "../dice/dice_fixture.h"
 #include "../dice/play_table.h"
 #include "base/errors.h"
+#include "game/bet_kinds.h"
 
 namespace marlowen::testing {
 namespace {
@@ -78,44 +79,44 @@ TEST_P(OutcomesTest, EachOutcomeAsWorkedByHand) {
 // clang-format off
 const Case kCases[] = {
     // one-roll number bets
-    {"TwoAlone", [] { Row(Payoff[57], 30, 1); Put(57, 5);
+    {"TwoAlone", [] { Row(Payoff[K(BetKind::Two)], 30, 1); Put(57, 5);
          for (int k : {58, 60, 61, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80})
              BetWorkingState[1][k] = 1; },
      [] { auto m = On({{kNotSevens, {5, 0, -5}}, {kSevens, {5, 0, -5}}}); m["1.1"] = {5, 150, 0}; return m; }()},
-    {"HopAndElevenWithOtherHopsOff", [] { Row(Payoff[69], 15, 1); Row(Payoff[60], 15, 1);
+    {"HopAndElevenWithOtherHopsOff", [] { Row(Payoff[K(BetKind::Hop23)], 15, 1); Row(Payoff[K(BetKind::Eleven)], 15, 1);
          Put(69, 10); Put(60, 5); },
      // the outcomes whose own number bet is off still decide the two bets
      [] { auto m = On({{kNotSevens, {15, 0, -15}}, {kSevens, {15, 0, -15}}});
           m["2.3"] = {15, 150, -5}; m["5.6"] = {15, 75, -10}; return m; }()},
-    {"HopRoundedDown", [] { Row(Payoff[74], 15, 2); Put(74, 1); },
+    {"HopRoundedDown", [] { Row(Payoff[K(BetKind::Hop34)], 15, 2); Put(74, 1); },
      [] { auto m = On({{kNotSevens, {1, 0, -1}}, {kSevens, {1, 0, -1}}}); m["3.4"] = {1, 7, 0}; return m; }()},
     // come box, come and don't-come points, place
-    {"DontComeBarTwelve", [] { Row(Payoff[48], 1, 1); Put(48, 10, -1); },
+    {"DontComeBarTwelve", [] { Row(Payoff[K(BetKind::DontCome)], 1, 1); Put(48, 10, -1); },
      On({{"1.1 1.2", {10, 10, 0}}, {"1.6 2.5 3.4 5.6", {10, 0, -10}}})},
-    {"DontComeBarTwo", [] { BarNumber = 2; Row(Payoff[48], 1, 1); Put(48, 10); },
+    {"DontComeBarTwo", [] { BarNumber = 2; Row(Payoff[K(BetKind::DontCome)], 1, 1); Put(48, 10); },
      On({{"6.6 1.2", {10, 10, 0}}, {"1.6 2.5 3.4 5.6", {10, 0, -10}}})},
-    {"ComeBox", [] { Row(Payoff[45], 1, 1); Put(45, 10, 0); },
+    {"ComeBox", [] { Row(Payoff[K(BetKind::Come)], 1, 1); Put(45, 10, 0); },
      On({{"1.6 2.5 3.4 5.6", {10, 10, 0}}, {"1.1 1.2 6.6", {10, 0, -10}}})},
-    {"PlaceSix", [] { Row(Payoff[33], 7, 6); Put(33, 12); },
+    {"PlaceSix", [] { Row(Payoff[K(BetKind::Place6)], 7, 6); Put(33, 12); },
      On({{"1.5 2.4 3.3", {12, 14, 0}}, {kSevens, {12, 0, -12}}})},
-    {"PlaceSixOff", [] { Row(Payoff[33], 7, 6); Put(33, 12, -1); }, {}},
-    {"PlaceFiveRounded", [] { Row(Payoff[32], 7, 5); Put(32, 6); },
+    {"PlaceSixOff", [] { Row(Payoff[K(BetKind::Place6)], 7, 6); Put(33, 12, -1); }, {}},
+    {"PlaceFiveRounded", [] { Row(Payoff[K(BetKind::Place5)], 7, 5); Put(32, 6); },
      On({{"1.4 2.3", {6, 8, 0}}, {kSevens, {6, 0, -6}}})},
-    {"PlaceFivePennies", [] { AllowPennyPayoffs = true; Row(Payoff[32], 7, 5); Put(32, 6); },
+    {"PlaceFivePennies", [] { AllowPennyPayoffs = true; Row(Payoff[K(BetKind::Place5)], 7, 5); Put(32, 6); },
      On({{"1.4 2.3", {6, 8.4, 0}}, {kSevens, {6, 0, -6}}})},
-    {"DontComeFourOdds", [] { Row(Payoff[13], 1, 2); Put(13, 20); },
+    {"DontComeFourOdds", [] { Row(Payoff[K(BetKind::DontCome4Odds)], 1, 2); Put(13, 20); },
      On({{kSevens, {20, 10, 0}}, {"1.3 2.2", {20, 0, -20}}})},
-    {"ComeEightAndItsOdds", [] { Row(Payoff[22], 1, 1); Row(Payoff[28], 6, 5); Put(22, 10); Put(28, 10); },
+    {"ComeEightAndItsOdds", [] { Row(Payoff[K(BetKind::Come8)], 1, 1); Row(Payoff[K(BetKind::Come8Odds)], 6, 5); Put(22, 10); Put(28, 10); },
      On({{"2.6 3.5 4.4", {20, 22, 0}}, {kSevens, {20, 0, -20}}})},
     // lay and buy with vig
-    {"BuyFourVigUpFront", [] { Row(Payoff[37], 2, 1); Put(37, 20); BuyVigHeld[1][0] = Units(1); },
+    {"BuyFourVigUpFront", [] { Row(Payoff[K(BetKind::Buy4)], 2, 1); Put(37, 20); BuyVigHeld[1][0] = Units(1); },
      On({{"1.3 2.2", {21, 39, 0}}, {kSevens, {21, 0, -21}}})},
-    {"BuyFourVigOnWins", [] { ChargeAllBuyBets = false; Row(Payoff[37], 2, 1); Put(37, 20);
+    {"BuyFourVigOnWins", [] { ChargeAllBuyBets = false; Row(Payoff[K(BetKind::Buy4)], 2, 1); Put(37, 20);
          BuyVigHeld[1][0] = Units(1); },
      On({{"1.3 2.2", {20, 39, 0}}, {kSevens, {20, 0, -20}}})},
-    {"LayTenVigUpFront", [] { Row(Payoff[6], 1, 2); Put(6, 40); LayVigHeld[1][5] = Units(1); },
+    {"LayTenVigUpFront", [] { Row(Payoff[K(BetKind::Lay10)], 1, 2); Put(6, 40); LayVigHeld[1][5] = Units(1); },
      On({{kSevens, {41, 19, 0}}, {"4.6 5.5", {41, 0, -41}}})},
-    {"LaySixChipFive", [] { CheckValue[1] = Units(5); ChargeAllLayBets = false; Row(Payoff[3], 5, 6);
+    {"LaySixChipFive", [] { CheckValue[1] = Units(5); ChargeAllLayBets = false; Row(Payoff[K(BetKind::Lay6)], 5, 6);
          Put(3, 30); LayVigHeld[1][2] = Units(1); },
      On({{kSevens, {30, 20, 0}}, {"1.5 2.4 3.3", {30, 0, -30}}})},
     // the Field by its pay table
@@ -136,38 +137,38 @@ const Case kCases[] = {
     {"LineComeOutBarTwo", [] { BarNumber = 2; Put(43, 10); Put(46, 10); },
      On({{"6.6 1.2 1.6 2.5 3.4 5.6", {20, 10, -10}}, {"1.1", {10, 0, -10}}})},
     {"LineOddsRestOnTheComeOut", [] { Put(44, 20); Put(47, 20); }, {}},
-    {"PassLineWithOddsAtFour", [] { PointNumber = 4; Row(Payoff[19], 1, 1); Row(Payoff[25], 2, 1);
+    {"PassLineWithOddsAtFour", [] { PointNumber = 4; Row(Payoff[K(BetKind::Come4)], 1, 1); Row(Payoff[K(BetKind::Come4Odds)], 2, 1);
          Put(43, 10, 0); Put(44, 20); },
      On({{"1.3 2.2", {30, 50, 0}}, {kSevens, {30, 0, -30}}})},
-    {"PassLineOddsOff", [] { PointNumber = 4; Row(Payoff[19], 1, 1); Put(43, 10); Put(44, 20, -1); },
+    {"PassLineOddsOff", [] { PointNumber = 4; Row(Payoff[K(BetKind::Come4)], 1, 1); Put(43, 10); Put(44, 20, -1); },
      On({{"1.3 2.2", {10, 10, 0}}, {kSevens, {10, 0, -10}}})},
-    {"DontPassWithOddsAtFive", [] { PointNumber = 5; Row(Payoff[8], 1, 1); Row(Payoff[14], 2, 3);
+    {"DontPassWithOddsAtFive", [] { PointNumber = 5; Row(Payoff[K(BetKind::DontCome5)], 1, 1); Row(Payoff[K(BetKind::DontCome5Odds)], 2, 3);
          Put(46, 10); Put(47, 30); },
      On({{kSevens, {40, 30, 0}}, {"1.4 2.3", {40, 0, -40}}})},
     // a seven pays the Don't Pass on the Don't Come row of the point, as the settlement does
-    {"DontPassPaidOnThePointsRow", [] { PointNumber = 4; Row(Payoff[46], 1, 1); Row(Payoff[7], 2, 1);
+    {"DontPassPaidOnThePointsRow", [] { PointNumber = 4; Row(Payoff[K(BetKind::DontPass)], 1, 1); Row(Payoff[K(BetKind::DontCome4)], 2, 1);
          Put(46, 10); },
      On({{kSevens, {10, 20, 0}}, {"1.3 2.2", {10, 0, -10}}})},
-    {"PassLineOddsRounded", [] { PointNumber = 5; Row(Payoff[26], 3, 2); Put(44, 5); },
+    {"PassLineOddsRounded", [] { PointNumber = 5; Row(Payoff[K(BetKind::Come5Odds)], 3, 2); Put(44, 5); },
      On({{"1.4 2.3", {5, 7, 0}}, {kSevens, {5, 0, -5}}})},
     // one-roll propositions and split bets
-    {"Seven", [] { Row(Payoff[59], 4, 1); Put(59, 5); },
+    {"Seven", [] { Row(Payoff[K(BetKind::Seven)], 4, 1); Put(59, 5); },
      On({{kSevens, {5, 20, 0}}, {kNotSevens, {5, 0, -5}}})},
-    {"HornFloorsTheNetOnce", [] { Row(Payoff[57], 30, 1); Row(Payoff[58], 15, 1); Row(Payoff[60], 15, 1);
-         Row(Payoff[61], 30, 1); Put(63, 1); },
+    {"HornFloorsTheNetOnce", [] { Row(Payoff[K(BetKind::Two)], 30, 1); Row(Payoff[K(BetKind::Three)], 15, 1); Row(Payoff[K(BetKind::Eleven)], 15, 1);
+         Row(Payoff[K(BetKind::Twelve)], 30, 1); Put(63, 1); },
      // 1/4 x 30 - 3/4 = 6.75, floored to 6: the loss keeps 0.75, the win is 6.75
      [] { auto m = On({{kNotSevens, {1, 0, -1}}, {kSevens, {1, 0, -1}}});
           m["1.1"] = m["6.6"] = {1, 6.75, -0.75}; m["1.2"] = m["5.6"] = {1, 3.75, -0.75}; return m; }()},
-    {"CAndE", [] { Row(Payoff[62], 7, 1); Row(Payoff[60], 15, 1); Put(52, 2); },
+    {"CAndE", [] { Row(Payoff[K(BetKind::Craps)], 7, 1); Row(Payoff[K(BetKind::Eleven)], 15, 1); Put(52, 2); },
      [] { auto m = On({{kNotSevens, {2, 0, -2}}, {kSevens, {2, 0, -2}}});
           m["1.1"] = m["1.2"] = m["6.6"] = {2, 7, -1}; m["5.6"] = {2, 15, -1}; return m; }()},
-    {"WorldOnTwo", [] { Row(Payoff[57], 30, 1); Row(Payoff[59], 4, 1); for (int k : {58, 60, 61}) Row(Payoff[k], 1, 1);
+    {"WorldOnTwo", [] { Row(Payoff[K(BetKind::Two)], 30, 1); Row(Payoff[K(BetKind::Seven)], 4, 1); for (int k : {58, 60, 61}) Row(Payoff[k], 1, 1);
          Put(87, 5); },
      // a seven at 4 to 1 nets nothing; a part at 1 to 1 nets 1 - 4 = -3
      [] { auto m = On({{kNotSevens, {5, 0, -5}}, {kSevens, {5, 4, -4}}});
           m["1.1"] = {5, 30, -4}; m["1.2"] = m["5.6"] = m["6.6"] = {5, 1, -4}; return m; }()},
     {"WorldOff", [] { Put(87, 5, -1); }, {}},
-    {"RightField", [] { Row(Payoff[86], 1, 1); Put(86, 5); },
+    {"RightField", [] { Row(Payoff[K(BetKind::RightField)], 1, 1); Put(86, 5); },
      On({{"4.6 5.5 5.6 6.6", {5, 5, 0}},
          {"1.1 1.2 1.3 2.2 1.4 2.3 1.5 2.4 3.3 1.6 2.5 3.4 2.6 3.5 4.4 3.6 4.5", {5, 0, -5}}})},
     {"MidwayByItsTable", [] { Row(MidwayPayoff[1], 9, 1); Row(MidwayPayoff[2], 2, 1);
@@ -175,24 +176,24 @@ const Case kCases[] = {
      On({{"3.3 4.4", {1, 9, 0}}, {"1.5 2.4 2.6 3.5", {1, 2, 0}}, {kSevens, {1, 1, 0}},
          {"1.1 1.2 1.3 2.2 1.4 2.3 3.6 4.5 4.6 5.5 5.6 6.6", {1, 0, -1}}})},
     // hard ways, Big 6/8, All Small
-    {"HardSix", [] { Row(Payoff[54], 9, 1); Put(54, 10); },
+    {"HardSix", [] { Row(Payoff[K(BetKind::Hard6)], 9, 1); Put(54, 10); },
      On({{"3.3", {10, 90, 0}}, {"1.5 2.4 1.6 2.5 3.4", {10, 0, -10}}})},
     {"HardFourNotWorking", [] { Put(53, 10, 0); }, {}},
-    {"BigSixRounded", [] { Row(Payoff[50], 7, 6); Put(50, 5); },
+    {"BigSixRounded", [] { Row(Payoff[K(BetKind::Big6)], 7, 6); Put(50, 5); },
      On({{"1.5 2.4 3.3", {5, 5, 0}}, {kSevens, {5, 0, -5}}})},
     {"AllSmallMissingFour", [] { SmallTallMask = (1 << 2) | (1 << 3) | (1 << 5) | (1 << 6);
-         Row(Payoff[88], 34, 1); Put(88, 5); },
+         Row(Payoff[K(BetKind::AllSmall)], 34, 1); Put(88, 5); },
      On({{"1.3 2.2", {5, 170, 0}}, {kSevens, {5, 0, -5}}})},
     {"AllSmallTwoMissing", [] { SmallTallMask = (1 << 2) | (1 << 3) | (1 << 4); Put(88, 5); },
      On({{kSevens, {5, 0, -5}}})},
     // multi-roll side bets
     {"AllTallMissingTwelve", [] { SmallTallMask = (1 << 8) | (1 << 9) | (1 << 10) | (1 << 11);
-         Row(Payoff[89], 34, 1); Put(89, 5); },
+         Row(Payoff[K(BetKind::AllTall)], 34, 1); Put(89, 5); },
      On({{"6.6", {5, 170, 0}}, {kSevens, {5, 0, -5}}})},
     {"AllTallAllRolled", [] { SmallTallMask = 0x1F00; Put(89, 5); }, On({{kSevens, {5, 0, -5}}})},
-    {"MakeAllMissingTwo", [] { SmallTallMask = 0x1F78; Row(Payoff[90], 175, 1); Put(90, 1); },
+    {"MakeAllMissingTwo", [] { SmallTallMask = 0x1F78; Row(Payoff[K(BetKind::MakeAll)], 175, 1); Put(90, 1); },
      On({{"1.1", {1, 175, 0}}, {kSevens, {1, 0, -1}}})},
-    {"FourRollsAtThree", [] { FourRollsCount = 3; Row(Payoff[91], 1, 1); Put(91, 2); },
+    {"FourRollsAtThree", [] { FourRollsCount = 3; Row(Payoff[K(BetKind::FourRollsNo7)], 1, 1); Put(91, 2); },
      On({{kNotSevens, {2, 2, 0}}, {kSevens, {2, 0, -2}}})},
     {"FourRollsAtTwo", [] { FourRollsCount = 2; Put(91, 2); }, On({{kSevens, {2, 0, -2}}})},
     {"SevenPointSevenComeOut", [] { Row(SevenPoint7Payoff[1], 2, 1); Put(92, 10); },
@@ -201,7 +202,7 @@ const Case kCases[] = {
      On({{kSevens, {10, 30, 0}}, {kNotSevens, {10, 0, -10}}})},
     {"PointSevenComeOut", [] { Put(93, 10); },
      On({{"1.1 1.2 5.6 6.6 1.6 2.5 3.4", {10, 0, -10}}})},
-    {"PointSevenChipFive", [] { PointNumber = 8; CheckValue[1] = Units(5); Row(Payoff[93], 7, 1); Put(93, 3); },
+    {"PointSevenChipFive", [] { PointNumber = 8; CheckValue[1] = Units(5); Row(Payoff[K(BetKind::Point7)], 7, 1); Put(93, 3); },
      On({{kSevens, {3, 20, 0}}, {kNotSevens, {3, 0, -3}}})},
     // shooter side bets
     {"FireFourPoints", [] { PointNumber = 4; FirePoints = 4; Row(FirePayoff[4], 24, 1); Put(94, 5); },
@@ -223,7 +224,7 @@ const Case kCases[] = {
      On({{kSevens, {1, 100, 0}}})},
     // a seven takes the Repeaters; the roll that completes one's count wins it
     {"Repeaters", [] { for (int k = 98; k <= 107; ++k) Put(k, 5); RepeaterCount[4] = 3; RepeaterCount[9] = 1;
-         Row(Payoff[100], 20, 1); },
+         Row(Payoff[K(BetKind::Repeater4)], 20, 1); },
      On({{kSevens, {50, 0, -50}}, {"1.3 2.2", {5, 100, 0}}})},
 };
 
@@ -310,13 +311,13 @@ TEST_F(FiguresTest, ColoursByTheBackgroundsLuminance) {
 
 TEST_F(FiguresTest, TwoSeatsSumAndTheBoxes) {
     for (int s : {1, 2}) {
-        Bets[s][34] = Units(12);  // Place 8 at 7 to 6
-        BetWorkingState[s][34] = 1;
+        Bets[s][K(BetKind::Place8)] = Units(12);  // Place 8 at 7 to 6
+        BetWorkingState[s][K(BetKind::Place8)] = 1;
     }
-    Bets[2][98] = Units(5);  // a Repeater 2 far from its count: a seven takes it
-    BetWorkingState[2][98] = 1;
-    Bets[2][33] = Units(6);  // Place 6 called OFF: neither row nor money working
-    BetWorkingState[2][33] = -1;
+    Bets[2][K(BetKind::Repeater2)] = Units(5);  // a Repeater 2 far from its count: a seven takes it
+    BetWorkingState[2][K(BetKind::Repeater2)] = 1;
+    Bets[2][K(BetKind::Place6)] = Units(6);  // Place 6 called OFF: neither row nor money working
+    BetWorkingState[2][K(BetKind::Place6)] = -1;
     const BetPossibilityFigures f = FigureBetPossibilities({1, 2});
     EXPECT_EQ(f.row[13].win, Units(28));
     EXPECT_EQ(f.row[13].wager, Units(24));
@@ -336,10 +337,10 @@ TEST_F(FiguresTest, NoSeatsOrNothingWorking) {
     EXPECT_EQ(f.EvPerRollPercent(), 0);
     EXPECT_EQ(f.EvPerDecisionPercent(), 0);
     EXPECT_NEAR(f.row[1].probability, 1.0 / 36, 1e-15);
-    Bets[1][49] = Units(5);  // a Field not working
-    BetWorkingState[1][49] = 0;
-    Bets[9 - 1][49] = Units(5);
-    BetWorkingState[8][49] = 1;
+    Bets[1][K(BetKind::Field)] = Units(5);  // a Field not working
+    BetWorkingState[1][K(BetKind::Field)] = 0;
+    Bets[9 - 1][K(BetKind::Field)] = Units(5);
+    BetWorkingState[8][K(BetKind::Field)] = 1;
     f = FigureBetPossibilities({1, 0, 9});  // seats outside the rail are skipped
     EXPECT_DOUBLE_EQ(f.total_working, 0);
     EXPECT_EQ(f.row[1].wager, Money());
@@ -349,11 +350,11 @@ TEST_F(FiguresTest, NoSeatsOrNothingWorking) {
 
 TEST_F(FiguresTest, ARowThatCannotBeFiguredIsSkippedAndRecorded) {
     LastError.clear();
-    Payoff[33][3] = Money();  // Place 6 "7 for 0"
-    Bets[1][33] = Units(12);
-    BetWorkingState[1][33] = 1;
-    Bets[1][34] = Units(12);
-    BetWorkingState[1][34] = 1;
+    Payoff[K(BetKind::Place6)][3] = Money();  // Place 6 "7 for 0"
+    Bets[1][K(BetKind::Place6)] = Units(12);
+    BetWorkingState[1][K(BetKind::Place6)] = 1;
+    Bets[1][K(BetKind::Place8)] = Units(12);
+    BetWorkingState[1][K(BetKind::Place8)] = 1;
     const BetPossibilityFigures f = FigureBetPossibilities({1});
     EXPECT_EQ(f.row[7].win, Money());
     EXPECT_EQ(f.row[13].win, Units(14));  // the rest of the table still built
@@ -364,13 +365,13 @@ TEST_F(FiguresTest, ARowThatCannotBeFiguredIsSkippedAndRecorded) {
 // the last one is seen, and two seats with one stake on one row get the same amount.
 TEST_F(FiguresTest, AChangedChipUnitOrRowIsSeenByTheNextFiguring) {
     for (int s : {1, 2}) {
-        Bets[s][33] = Units(10);  // Place 6 at 7 to 6: 11.67 on the unit 1
-        BetWorkingState[s][33] = 1;
+        Bets[s][K(BetKind::Place6)] = Units(10);  // Place 6 at 7 to 6: 11.67 on the unit 1
+        BetWorkingState[s][K(BetKind::Place6)] = 1;
     }
     EXPECT_EQ(FigureBetPossibilities({1, 2}).row[8].win, Units(22));
     CheckValue[1] = Units(5);
     EXPECT_EQ(FigureBetPossibilities({1, 2}).row[8].win, Units(20));
-    Payoff[33][1] = Units(9);  // 9 to 6: 15 each
+    Payoff[K(BetKind::Place6)][1] = Units(9);  // 9 to 6: 15 each
     EXPECT_EQ(FigureBetPossibilities({1, 2}).row[8].win, Units(30));
 }
 

@@ -18,6 +18,7 @@
 #include "betposs/state.h"
 #include "bets/payoff.h"
 #include "dice/state.h"
+#include "game/bet_kinds.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "platform/qt/qt_platform.h"
@@ -43,8 +44,8 @@ class BetPossWindow : public ::testing::Test {
         BetPossItems = 62;
         BetPossBackColor = 0;
         // Ann: a Place 8 of 12 at 7 to 6.
-        Bets[2][34] = Money::Units(12);
-        BetWorkingState[2][34] = 1;
+        Bets[2][K(BetKind::Place8)] = Money::Units(12);
+        BetWorkingState[2][K(BetKind::Place8)] = 1;
     }
     void TearDown() override {
         for (auto& w : open_)
@@ -211,9 +212,9 @@ TEST_F(BetPossWindow, AClickAsksToStopARunElseRedraws) {
     QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(5, 490));
     EXPECT_EQ(Boxes().Remaining(), 0u);
     HyperDrive = AutoRoll = AutoBetRunning = false;
-    Bets[2][34] = Money::Units(24);
+    Bets[2][K(BetKind::Place8)] = Money::Units(24);
     w->lblPlayer_DblClick();
-    Bets[2][34] = Money::Units(36);
+    Bets[2][K(BetKind::Place8)] = Money::Units(36);
     QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(5, 490));
     EXPECT_EQ(w->Figures().row[13].win, Money::Units(42));
 }
@@ -226,10 +227,10 @@ TEST_F(BetPossWindow, TheProgramsRefreshAndStatusRedrawReachIt) {
     frmBetPossibilities* w = OpenThroughTheProgram();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->lblPlayer->text(), "1 player selected");
-    Bets[2][34] = Money::Units(18);
+    Bets[2][K(BetKind::Place8)] = Money::Units(18);
     DrawPlayerStatus();
     EXPECT_EQ(w->Figures().row[13].win, Money::Units(21));
-    Bets[2][34] = Money::Units(6);
+    Bets[2][K(BetKind::Place8)] = Money::Units(6);
     Windows().RefreshStatisticsWindows();
     EXPECT_EQ(w->Figures().row[13].win, Money::Units(7));
     EXPECT_FALSE(platform::HelpPagePath(327).isEmpty());

@@ -218,13 +218,13 @@ TEST_F(ConfigureWindowTest, ClosingAsksAboutTheComeOutStandardAndHandsOver) {
     frmConfigure w;
     EXPECT_FALSE(w.Control("chkNotify(0)")->isEnabled());
     w.show();
-    WorkOnComeOut[0][4] = 1 - WorkOnComeOut[0][4];
+    WorkOnComeOut[0][K(BetKind::Lay8)] = 1 - WorkOnComeOut[0][K(BetKind::Lay8)];
     Boxes().Expect("changed the house standard", MsgResultCode::Yes);
     for (int i = 0; i < 3; ++i) Boxes().Expect("settings match", MsgResultCode::Yes);
     GameChanged = false;
     w.close();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(WorkOnComeOut[5][4], WorkOnComeOut[0][4]);
+    EXPECT_EQ(WorkOnComeOut[5][K(BetKind::Lay8)], WorkOnComeOut[0][K(BetKind::Lay8)]);
     EXPECT_EQ(NotifyFlags, 0);
     EXPECT_TRUE(GameChanged);
 }

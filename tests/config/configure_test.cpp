@@ -206,15 +206,15 @@ TEST_F(ConfigureTest, CheckFindsTheFirstBrokenRule) {
         {"minimum below check", [] { MinPlacardBet = M(0.5); }, 2, 8, 6, "denomination of 1", "txtMinPlacardBet", 0, 0, 0},
         {"prop minimum",      [] { MinPlacardPropBet = M(1.5); }, 3, 11, 6, "prop bet must be", "txtMinPlacardPropBet", 0, 0, 0},
         {"maximum below minimum", [] { MinPlacardBet = M(5); MaxPlacardBet = M(4); }, 4, 12, 6, "maximum bet", "txtMaxPlacardBet", 0, 0, 0},
-        {"Big 8 zero",        [] { Payoff[51][1] = M(0); }, 7, 14, 7, "The payoff on Big 8 must", "", 46, 46, 0},
-        {"DP/DC label",       [] { Payoff[9][1] = M(0); }, 7, 14, 7, "The payoff on DP/DC 6 must", "", 9, 9, 0},
-        {"Repeater checked",  [] { Payoff[107][1] = M(0); }, 7, 14, 7, "Repeater 12", "", 143, 123, 0},
+        {"Big 8 zero",        [] { Payoff[K(BetKind::Big8)][1] = M(0); }, 7, 14, 7, "The payoff on Big 8 must", "", 46, 46, 0},
+        {"DP/DC label",       [] { Payoff[K(BetKind::DontCome6)][1] = M(0); }, 7, 14, 7, "The payoff on DP/DC 6 must", "", 9, 9, 0},
+        {"Repeater checked",  [] { Payoff[K(BetKind::Repeater12)][1] = M(0); }, 7, 14, 7, "Repeater 12", "", 143, 123, 0},
         {"7 Point 7",         [] { SevenPoint7Payoff[2][1] = M(0); }, 8, 15, 7, "payoffs on 7 Point 7", "", 86, 84, 0},
         {"Midway",            [] { MidwayPayoff[5][1] = M(-1); }, 9, 15, 7, "Midway", "", 92, 87, 0},
         {"Hot Roller all 0",  [] { for (auto& r : HotRollerPayoff) r[1] = M(0); }, 10, 17, 7, "Hot Roller", "", 94, 93, 0},
         {"Fire loss",         [] { FirePayoff[3][1] = M(-3); FirePayoff[3][3] = M(1); }, 10, 16, 7, "Fire bet cannot exceed", "", 130, 123, 0},
         {"Field loss",        [] { FieldPayoff[4][1] = M(-2); FieldPayoff[4][3] = M(1); }, 11, 16, 7, "Field", "", 0, 0, 4},
-        {"host: zero stake",  [] { Payoff[5][3] = M(0); }, 13, 0, 7, "stake", "", 5, 5, 0},
+        {"host: zero stake",  [] { Payoff[K(BetKind::Lay9)][3] = M(0); }, 13, 0, 7, "stake", "", 5, 5, 0},
         {"host: bar 3",       [] { BarNumber = 3; }, 13, 0, 6, "outside its list", "", 0, 0, 0},
         {"host: odds method", [] { OddsMethod = 6; }, 13, 0, 6, "outside its list", "", 0, 0, 0},
         {"host: negative rate", [] { LayVigRate = M(-0.05); }, 13, 0, 6, "negative", "", 0, 0, 0},
@@ -257,17 +257,17 @@ TEST_F(ConfigureTest, ComeOutStandardAsksOncePerSeries) {
         SavedHouseWorkOnComeOut[k] = WorkOnComeOut[0][k];
         for (int seat : {1, 3, 6}) WorkOnComeOut[seat][k] = WorkOnComeOut[0][k];
     }
-    WorkOnComeOut[0][5] = 1 - WorkOnComeOut[0][5];
-    WorkOnComeOut[0][9] = 1 - WorkOnComeOut[0][9];
+    WorkOnComeOut[0][K(BetKind::Lay9)] = 1 - WorkOnComeOut[0][K(BetKind::Lay9)];
+    WorkOnComeOut[0][K(BetKind::DontCome6)] = 1 - WorkOnComeOut[0][K(BetKind::DontCome6)];
     Boxes().Expect("changed the house standard", MsgResultCode::Yes);
     Boxes().Expect("make P1's settings", MsgResultCode::Yes);
     Boxes().Expect("make P3's settings", MsgResultCode::No);
     Boxes().Expect("make P6's settings", MsgResultCode::Yes);
     AskComeOutStandard();
     EXPECT_EQ(Boxes().Shown().front().title, "Work On Come-out Roll");
-    EXPECT_EQ(WorkOnComeOut[1][5], WorkOnComeOut[0][5]);
-    EXPECT_EQ(WorkOnComeOut[6][9], WorkOnComeOut[0][9]);
-    EXPECT_NE(WorkOnComeOut[3][5], WorkOnComeOut[0][5]);
+    EXPECT_EQ(WorkOnComeOut[1][K(BetKind::Lay9)], WorkOnComeOut[0][K(BetKind::Lay9)]);
+    EXPECT_EQ(WorkOnComeOut[6][K(BetKind::DontCome6)], WorkOnComeOut[0][K(BetKind::DontCome6)]);
+    EXPECT_NE(WorkOnComeOut[3][K(BetKind::Lay9)], WorkOnComeOut[0][K(BetKind::Lay9)]);
     // The copy is renewed: the same change is not asked about again.
     Boxes().Clear();
     AskComeOutStandard();
@@ -295,14 +295,14 @@ TEST_F(ConfigureTest, HandOverOnClose) {
     // The Field stake: the common one, 1 when one differs, 0 when nothing pays.
     for (int c = 1; c <= 21; ++c) FieldPayoff[c][3] = M(2);
     HandOverConfiguration(0);
-    EXPECT_EQ(Payoff[49][3], M(2));
+    EXPECT_EQ(Payoff[K(BetKind::Field)][3], M(2));
     FieldPayoff[12][3] = M(3);
     if (FieldPayoff[12][1].IsZero()) FieldPayoff[12][1] = M(1);
     HandOverConfiguration(0);
-    EXPECT_EQ(Payoff[49][3], M(1));
+    EXPECT_EQ(Payoff[K(BetKind::Field)][3], M(1));
     for (int c = 1; c <= 21; ++c) FieldPayoff[c][1] = M(0);
     HandOverConfiguration(0);
-    EXPECT_EQ(Payoff[49][3], M(0));
+    EXPECT_EQ(Payoff[K(BetKind::Field)][3], M(0));
 }
 
 TEST_F(ConfigureTest, OnlineSendsByRole) {

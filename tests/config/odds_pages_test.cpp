@@ -563,9 +563,10 @@ TEST_F(OddsPagesTest, PayoffsReportRowsAndForms) {
     PrintColorPositive = 9;
     PrintColorNegative = 12;
     PrintColorFor = 13;
-    Payoff[59][1] = Money::Units(9);  // Seven's "for" form: 9 won on 1 prints 10 for 1
-    Payoff[59][2] = Money();
-    Payoff[59][3] = Money::Units(1);
+    Payoff[K(BetKind::Seven)][1] =
+        Money::Units(9);  // Seven's "for" form: 9 won on 1 prints 10 for 1
+    Payoff[K(BetKind::Seven)][2] = Money();
+    Payoff[K(BetKind::Seven)][3] = Money::Units(1);
     FieldPayoff[21][1] = Money::Units(1000);
     FieldPayoff[21][2] = Money::Units(-1);
     FieldPayoff[21][3] = Money::Units(1);

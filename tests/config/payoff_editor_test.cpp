@@ -37,11 +37,11 @@ constexpr int kPlace6Line = 33, kPassLine = 43, kDontPassLine = 44, kFireFirst =
               kHotRollerFirst = 94, kPoint7Line = 83, kSevenPoint7Heading = 84;
 
 TEST_F(PayoffEditorTest, LinesShowTheirRecords) {
-    EXPECT_EQ(PayoffRecord(rows, 1, kDontPassLine), Payoff[46]);
+    EXPECT_EQ(PayoffRecord(rows, 1, kDontPassLine), Payoff[K(BetKind::DontPass)]);
     EXPECT_EQ(PayoffRecord(rows, 1, kFireFirst), FirePayoff[0]);
     EXPECT_EQ(PayoffRecord(rows, 3, 133), FirePayoff[6]);
     EXPECT_EQ(PayoffRecord(rows, 2, kHotRollerFirst), HotRollerPayoff[1]);
-    EXPECT_EQ(PayoffRecord(rows, 1, 143), Payoff[107]);
+    EXPECT_EQ(PayoffRecord(rows, 1, 143), Payoff[K(BetKind::Repeater12)]);
     EXPECT_EQ(PayoffRecord(rows, 5, 21), FieldPayoff[21]);
     EXPECT_EQ(PayoffRecord(rows, 1, kSevenPoint7Heading), nullptr);
     EXPECT_EQ(TiedPayoffKind(rows, 1, kPassLine), 45);
@@ -62,7 +62,7 @@ TEST_F(PayoffEditorTest, CellsAsDrawnAndLoaded) {
         {1000, -1, 1, "1,000", "to", "1", blue, 0},
     };
     for (const Case& c : cases) {
-        Money* row = Payoff[33];
+        Money* row = Payoff[K(BetKind::Place6)];
         Set(row, c.x, c.f, c.y);
         const PayoffCells cells = ShowPayoffCells(row);
         EXPECT_EQ(cells.amount, c.amount);
@@ -75,7 +75,7 @@ TEST_F(PayoffEditorTest, CellsAsDrawnAndLoaded) {
         EXPECT_EQ(LoadPayoffCell(rows, 2, kPlace6Line).text, c.form);
         EXPECT_EQ(LoadPayoffCell(rows, 1, kPlace6Line).color, c.amount_color);
     }
-    Set(Payoff[33], 1234, -1, 1);
+    Set(Payoff[K(BetKind::Place6)], 1234, -1, 1);
     EXPECT_EQ(LoadPayoffCell(rows, 1, kPlace6Line).text, "1234");
 }
 
@@ -107,12 +107,12 @@ TEST_F(PayoffEditorTest, FormKeys) {
         EXPECT_EQ(text, c.text);
     }
     // The tied kind takes the form and the amount.
-    Set(Payoff[43], 1, -1, 1);
-    Set(Payoff[45], 1, -1, 1);
+    Set(Payoff[K(BetKind::PassLine)], 1, -1, 1);
+    Set(Payoff[K(BetKind::Come)], 1, -1, 1);
     std::string text;
     ASSERT_TRUE(PayoffFormKey(rows, 2, kPassLine, ' ', text));
-    EXPECT_EQ(Payoff[45][2], Money());
-    EXPECT_EQ(Payoff[45][1], Money());
+    EXPECT_EQ(Payoff[K(BetKind::Come)][2], Money());
+    EXPECT_EQ(Payoff[K(BetKind::Come)][1], Money());
 }
 
 TEST_F(PayoffEditorTest, CommitArithmetic) {
@@ -155,17 +155,17 @@ TEST_F(PayoffEditorTest, CommitArithmetic) {
 }
 
 TEST_F(PayoffEditorTest, TiedLinesFollowEveryCommit) {
-    Set(Payoff[46], 4, 0, 5);
-    Set(Payoff[48], 1, -1, 1);
+    Set(Payoff[K(BetKind::DontPass)], 4, 0, 5);
+    Set(Payoff[K(BetKind::DontCome)], 1, -1, 1);
     std::string stake = "4";
     ASSERT_TRUE(CommitPayoffCell(rows, 3, kDontPassLine, stake));
-    EXPECT_EQ(Payoff[48][1], U(5));
-    EXPECT_EQ(Payoff[48][3], U(4));
-    EXPECT_EQ(Payoff[48][2], U(-1));  // the other column stays
+    EXPECT_EQ(Payoff[K(BetKind::DontCome)][1], U(5));
+    EXPECT_EQ(Payoff[K(BetKind::DontCome)][3], U(4));
+    EXPECT_EQ(Payoff[K(BetKind::DontCome)][2], U(-1));  // the other column stays
     std::string amount = "3";
     ASSERT_TRUE(CommitPayoffCell(rows, 1, kPassLine, amount));
-    EXPECT_EQ(Payoff[43][1], U(3));
-    EXPECT_EQ(Payoff[45][1], U(3));
+    EXPECT_EQ(Payoff[K(BetKind::PassLine)][1], U(3));
+    EXPECT_EQ(Payoff[K(BetKind::Come)][1], U(3));
 }
 
 TEST_F(PayoffEditorTest, KeyRulesByCell) {

@@ -64,7 +64,7 @@ TEST_F(SettingsPagesWindowTest, BuyVigRaiseRefusedPutsTheOldPercentBack) {
     BuyVigRate = M(0.01);
     ChargeAllBuyBets = true;
     Bankroll[2] = M(103);
-    Bets[2][37] = M(100);
+    Bets[2][K(BetKind::Buy4)] = M(100);
     BuyVigHeld[2][0] = M(1);
     ChargeAllLayBets = false;
     ConfigurePage = 6;
@@ -80,9 +80,9 @@ TEST_F(SettingsPagesWindowTest, BuyVigRaiseRefusedPutsTheOldPercentBack) {
     EXPECT_EQ(Boxes().Shown().size(), 1u);
     // The charge option refused goes back to "winning bets only".
     Bankroll[2] = M(40);
-    Bets[2][37] = Money();
+    Bets[2][K(BetKind::Buy4)] = Money();
     BuyVigHeld[2][0] = Money();
-    Bets[2][1] = M(40);
+    Bets[2][K(BetKind::Lay4)] = M(40);
     LayVigHeld[2][0] = M(1);
     Boxes().Expect("enough bankroll remaining", MsgResultCode::Ok);
     w.Control<QAbstractButton>("optLayVig(0)")->setChecked(true);
@@ -132,10 +132,10 @@ TEST_F(SettingsPagesWindowTest, WorkingListButtonsAndPanels) {
     for (int i = 0; i < list->count(); ++i)
         list->item(i)->setSelected(list->item(i)->data(Qt::UserRole).toInt() == 33);
     QTest::mouseClick(w.Control("cmdWorkingYes"), Qt::LeftButton);
-    EXPECT_EQ(WorkOnComeOut[0][33], 1);
+    EXPECT_EQ(WorkOnComeOut[0][K(BetKind::Place6)], 1);
     EXPECT_TRUE(list->selectedItems().front()->text().endsWith(" - Yes"));
     QTest::mouseClick(w.Control("cmdWorkingDefault"), Qt::LeftButton);
-    EXPECT_EQ(WorkOnComeOut[0][33], 0);
+    EXPECT_EQ(WorkOnComeOut[0][K(BetKind::Place6)], 0);
     EXPECT_TRUE(list->selectedItems().front()->text().endsWith(" - No"));
     // Opening the Vigorish panel by its title closes the Working panel.
     QTest::mouseClick(w.Control("lblVigorish"), Qt::LeftButton);
@@ -273,15 +273,15 @@ TEST_F(SettingsPagesWindowTest, PayoffEditorTypingSpaceAndScrolling) {
     // 7 to 6 with a stake of 5 typed stays 7 to 5; a sixth character is refused.
     QTest::keyClicks(editor, "5");
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(Payoff[33][3], Money::Units(5));
+    EXPECT_EQ(Payoff[K(BetKind::Place6)][3], Money::Units(5));
     // Left to the form, space makes it "for".
     QTest::keyClick(editor, Qt::Key_Left);
     EXPECT_EQ(PayoffEditColumn, 2);
     EXPECT_EQ(editor->text(), "to");
     QTest::keyClick(editor, Qt::Key_Space);
     EXPECT_EQ(editor->text(), "for");
-    EXPECT_EQ(Payoff[33][2], Money());
-    EXPECT_EQ(Payoff[33][1], Money::Units(2));
+    EXPECT_EQ(Payoff[K(BetKind::Place6)][2], Money());
+    EXPECT_EQ(Payoff[K(BetKind::Place6)][1], Money::Units(2));
     // Scrolling carries the editor with its line and hides it out of view.
     w.Control<QScrollBar>("vsbPayoffs")->setValue(37);
     EXPECT_EQ(PayoffEditRow, -3);

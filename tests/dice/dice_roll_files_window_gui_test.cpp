@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 
+#include "app/window_registry_qt.h"
 #include "dice/dice_fixture.h"
 #include "dice/roll.h"
 #include "dice/roll_file_commands.h"
@@ -84,7 +85,7 @@ class DiceRollFilesWindow : public ::testing::Test {
         fs::remove_all(dir_);
     }
     frmDiceRollFiles* Open() {
-        ShowDiceRollFilesWindow(false);
+        ShowWindowByName("frmDiceRollFiles", false);
         frmDiceRollFiles* w = frmDiceRollFiles::Instance();
         w->resize(900, 600);
         QApplication::processEvents();

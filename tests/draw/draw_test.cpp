@@ -11,6 +11,7 @@
 #include "autobet/runtime/state.h"
 #include "bets/payoff.h"
 #include "bets/state.h"
+#include "game/bet_kinds.h"
 #include "game/state.h"
 #include "table/draw/figures.h"
 #include "table/draw/stacks.h"
@@ -83,17 +84,17 @@ TEST_F(TableDrawing, DefaultPaletteLeavesTheWindowBackgrounds) {
 TEST_F(TableDrawing, StacksTakeTheLargestChecksAndLeanOutwards) {
     // 135 = 100 + 25 + 5 + 5, leaning left (x < 624) and a little down (y > 280).
     Spot(3, 49, 400, 300);
-    Bets[3][49] = U(135);
+    Bets[3][K(BetKind::Field)] = U(135);
     ArrangeChecksNow = true;
-    DrawBet(3, 49);
+    DrawBet(3, K(BetKind::Field));
     EXPECT_FALSE(ArrangeChecksNow);
     EXPECT_EQ(Log(),
               (std::vector<Check>{
                   {49, 4, 400, 300}, {49, 3, 398, 300}, {49, 2, 397, 300}, {49, 2, 396, 300}}));
     // A small lean is pushed to a whole unit: at x 700 each check steps 1 right.
     Spot(5, 45, 700, 280);
-    Bets[5][45] = U(10);
-    DrawBet(5, 45);
+    Bets[5][K(BetKind::Come)] = U(10);
+    DrawBet(5, K(BetKind::Come));
     EXPECT_EQ(Log().back(), (Check{45, 2, 701, 280}));
 }
 
@@ -110,8 +111,8 @@ TEST_F(TableDrawing, AmountsTheChecksCannotShowTakeTheDollarCheck) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        Bets[1][49] = *Money::FromDouble(c.amount);
-        DrawBet(1, 49);
+        Bets[1][K(BetKind::Field)] = *Money::FromDouble(c.amount);
+        DrawBet(1, K(BetKind::Field));
         ASSERT_EQ(ChipDropCount, c.checks) << c.amount;
         if (c.checks > 0) {
             EXPECT_EQ(ChipDropLog[1][2], c.first_picture) << c.amount;
@@ -123,20 +124,20 @@ TEST_F(TableDrawing, AmountsTheChecksCannotShowTakeTheDollarCheck) {
 }
 
 TEST_F(TableDrawing, AStackGoesToItsPlaceInTheDrawingOrderAndRemovedEntriesGo) {
-    BetDrawOrder[1][43] = 5;
-    BetDrawOrder[1][49] = 10;
-    BetDrawOrder[1][45] = 20;
+    BetDrawOrder[1][K(BetKind::PassLine)] = 5;
+    BetDrawOrder[1][K(BetKind::Field)] = 10;
+    BetDrawOrder[1][K(BetKind::Come)] = 20;
     Spot(1, 43, 300, 400);
     Spot(1, 45, 320, 240);
     Spot(1, 49, 310, 330);
-    Bets[1][43] = Bets[1][45] = Bets[1][49] = U(5);
-    DrawBet(1, 45);
-    DrawBet(1, 43);
+    Bets[1][K(BetKind::PassLine)] = Bets[1][K(BetKind::Come)] = Bets[1][K(BetKind::Field)] = U(5);
+    DrawBet(1, K(BetKind::Come));
+    DrawBet(1, K(BetKind::PassLine));
     // A removed entry in the middle disappears with the next stacking.
     ChipDropLog[3][0] = 2;
     ChipDropLog[3][1] = 0;
     ChipDropCount = 3;
-    DrawBet(1, 49);
+    DrawBet(1, K(BetKind::Field));
     std::vector<int> slots;
     for (const Check& c : Log()) slots.push_back(c.slot);
     EXPECT_EQ(slots, (std::vector<int>{43, 49, 45}));
@@ -144,17 +145,18 @@ TEST_F(TableDrawing, AStackGoesToItsPlaceInTheDrawingOrderAndRemovedEntriesGo) {
 
 TEST_F(TableDrawing, DontPassOddsThatWinTheFlatBetAreLaidBesideIt) {
     // Odds pay 1 to 2: 20 of odds win the flat 10.
-    Payoff[47][1] = U(1);
-    Payoff[47][3] = U(2);
-    BetDrawOrder[3][46] = 50;
-    BetDrawOrder[3][47] = 40;
+    Payoff[K(BetKind::DontPassOdds)][1] = U(1);
+    Payoff[K(BetKind::DontPassOdds)][3] = U(2);
+    BetDrawOrder[3][K(BetKind::DontPass)] = 50;
+    BetDrawOrder[3][K(BetKind::DontPassOdds)] = 40;
     Spot(3, 46, 300, 400);
     Spot(3, 47, 300, 400);
-    Bets[3][46] = U(10);
-    Bets[3][47] = U(20);
-    DrawBet(3, 46);
-    DrawBet(3, 47);
-    EXPECT_LT(BetDrawOrder[3][46], BetDrawOrder[3][47]);  // the odds lie over the flat bet
+    Bets[3][K(BetKind::DontPass)] = U(10);
+    Bets[3][K(BetKind::DontPassOdds)] = U(20);
+    DrawBet(3, K(BetKind::DontPass));
+    DrawBet(3, K(BetKind::DontPassOdds));
+    EXPECT_LT(BetDrawOrder[3][K(BetKind::DontPass)],
+              BetDrawOrder[3][K(BetKind::DontPassOdds)]);  // the odds lie over the flat bet
     std::vector<Check> odds;
     for (const Check& c : Log())
         if (c.slot == 47) odds.push_back(c);
@@ -163,10 +165,10 @@ TEST_F(TableDrawing, DontPassOddsThatWinTheFlatBetAreLaidBesideIt) {
               (std::vector<Check>{
                   {47, 2, 300, 400}, {47, 2, 298, 400}, {47, 2, 311, 401}, {47, 2, 310, 402}}));
     // 30 of odds win 15: the flat bet lies over them, the rest 12 units to the left.
-    Bets[3][47] = U(30);
-    DrawBet(3, 46);
-    DrawBet(3, 47);
-    EXPECT_LT(BetDrawOrder[3][47], BetDrawOrder[3][46]);
+    Bets[3][K(BetKind::DontPassOdds)] = U(30);
+    DrawBet(3, K(BetKind::DontPass));
+    DrawBet(3, K(BetKind::DontPassOdds));
+    EXPECT_LT(BetDrawOrder[3][K(BetKind::DontPassOdds)], BetDrawOrder[3][K(BetKind::DontPass)]);
     odds.clear();
     for (const Check& c : Log())
         if (c.slot == 47) odds.push_back(c);
@@ -191,16 +193,16 @@ TEST_F(TableDrawing, AFullLogRefusesAStackAndADenominationOfZeroIsSkipped) {
     }
     ChipDropCount = kChipDropRows - 1;
     AutoArrangeChecks = false;
-    Bets[1][49] = U(10);
-    DrawBet(1, 49);
+    Bets[1][K(BetKind::Field)] = U(10);
+    DrawBet(1, K(BetKind::Field));
     EXPECT_EQ(ChipDropCount, kChipDropRows - 1);
     EXPECT_TRUE(AutoArrangeChecks);
     for (int k = 1; k < kChipDropRows; ++k) EXPECT_EQ(ChipDropLog[k][0], 2);
 
     ChipDropCount = 0;
     CheckValue[3] = Money();  // no 25 check: 135 is a 100 and seven 5s
-    Bets[1][49] = U(135);
-    DrawBet(1, 49);
+    Bets[1][K(BetKind::Field)] = U(135);
+    DrawBet(1, K(BetKind::Field));
     EXPECT_EQ(ChipDropCount, 8);
     EXPECT_FALSE(CheckDenominationValid(Money()));
     EXPECT_TRUE(CheckDenominationValid(U(1)));

@@ -151,18 +151,19 @@ TEST_F(TableImage, ABuildAskedForDuringABuildRunsWhenItEnds) {
 TEST_F(TableImage, TheRedrawDrawsTheStateOverTheBuiltImage) {
     Build(0);
     // A Don't Come bet of seat 3 dots the grid of the left half only.
-    Bets[3][9] = Money::Units(10);
+    Bets[3][K(BetKind::DontCome6)] = Money::Units(10);
     RedrawTable();
     EXPECT_GT(Count(226, 31, 550, 33, C(1)), 20);
     EXPECT_EQ(Count(697, 31, 1021, 33, C(1)), Count(697, 31, 1021, 33, C(1)));
     const int right = Count(700, 31, 1020, 33, C(1));
     // Bets as amounts: the seat's colour at the bet's spot.
     DisplayBetAmounts = true;
-    Bets[4][49] = Money::Units(25);
+    Bets[4][K(BetKind::Field)] = Money::Units(25);
     RedrawTable();
     Save("amounts.png");
-    EXPECT_GT(Count(ChipPosX[4][49] - 12, ChipPosY[4][49] - 6, ChipPosX[4][49] + 12,
-                    ChipPosY[4][49] + 6, static_cast<Colour>(SeatColor[4])),
+    EXPECT_GT(Count(ChipPosX[4][K(BetKind::Field)] - 12, ChipPosY[4][K(BetKind::Field)] - 6,
+                    ChipPosX[4][K(BetKind::Field)] + 12, ChipPosY[4][K(BetKind::Field)] + 6,
+                    static_cast<Colour>(SeatColor[4])),
               20);
     // A prompt is a banner across the middle.
     TableClickMode = 4;

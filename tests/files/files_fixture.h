@@ -18,6 +18,7 @@
 #include "files/game_file.h"
 #include "files/game_file_map.h"
 #include "files/state.h"
+#include "game/bet_kinds.h"
 #include "game/defaults.h"
 #include "game/events_log.h"
 #include "game/model.h"
@@ -120,10 +121,10 @@ class FilesTest : public ::testing::Test {
             WriteText(std::string(names[seat]) + ".bet", "Bet 10 on the Pass Line\r\n");
             AutoBetFilePath[seat] = AppPath + names[seat] + ".bet";
             AutoBetActive[seat] = seat % 2 == 0;
-            Bets[seat][43] = Money::Units(10 * seat);
+            Bets[seat][K(BetKind::PassLine)] = Money::Units(10 * seat);
             Bets[seat][kCheckStackBase + 3] = Money::Units(seat);
             CheckStackName[seat][3] = "  Rent money";
-            BetTrend[seat][43][1] = -seat;
+            BetTrend[seat][K(BetKind::PassLine)][1] = -seat;
             BetDecidedStats[Scope(4, seat)][43][6] = Money::Units(seat * 7);
             BetWonStats[Scope(2, seat)][199][1] = Money::FromRaw(12345);
             BankrollRing[seat][1050] = Money::Units(-seat);
@@ -136,7 +137,7 @@ class FilesTest : public ::testing::Test {
         TableWidth = 1200;
         TableOriginX = 17;
         HotButtonWidth = 90;  // the small buttons
-        Payoff[43][2] = Money::FromRaw(15000);
+        Payoff[K(BetKind::PassLine)][2] = Money::FromRaw(15000);
         FieldPayoff[21][3] = Money::Units(3);
         FirePayoff[6][1] = Money::Units(999);
         RollStats[44][90] = 77;

@@ -12,6 +12,7 @@
 #include <QToolTip>
 
 #include "app/program_windows.h"
+#include "app/window_registry_qt.h"
 #include "autobet/editor/frmAutoBet.h"
 #include "autobet/editor/state.h"
 #include "dice/frmDice.h"
@@ -25,6 +26,9 @@
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
 #include "table/window/frmProp.h"
+#include "table/window/menus_qt.h"
+#include "ui/forms_qt.h"
+#include "ui/shown_windows_qt.h"
 
 namespace marlowen {
 namespace {
@@ -136,14 +140,14 @@ TEST_F(FilesTest, TheDefaultGameReopensTheWindowsItRecords) {
     AutoBetWindowTop = 1200;
     AutoBetWindowWidth = 9000;
     AutoBetWindowHeight = 6000;
-    ShowAutoBetWindow(true);
-    ShowHotKeysWindow(false);
+    ShowWindowByName("frmAutoBet", true);
+    ShowWindowByName("frmHotKeys", false);
     frmRYON::Show();
     frmDice::Show();
     ShowTablePalette(true);
-    ShowCenterBetsWindow();
+    ShowWindowByName("frmProp", true);
     QApplication::processEvents();
-    AutoBetWindowOwned = -1;  // as the owned editor's deactivation leaves it
+    AutoBetWindowOwned = true;  // as the owned editor's deactivation leaves it
     Save(Path("default.crp"));
 
     Windows().UnloadWindowsButTable();
@@ -156,12 +160,12 @@ TEST_F(FilesTest, TheDefaultGameReopensTheWindowsItRecords) {
 
     ASSERT_NE(frmAutoBet::Instance(), nullptr);
     EXPECT_TRUE(frmAutoBet::Instance()->isVisible());
-    EXPECT_EQ(frmAutoBet::Instance()->Tag, "-1") << "owned by the table window, as it was";
+    EXPECT_TRUE(ShownOwned(frmAutoBet::Instance())) << "owned by the table window, as it was";
     EXPECT_EQ(AutoBetWindowLeft, 1500.0f);
     EXPECT_EQ(AutoBetWindowTop, 1200.0f);
     ASSERT_NE(frmHotKeys::Instance(), nullptr);
     EXPECT_TRUE(frmHotKeys::Instance()->isVisible());
-    EXPECT_EQ(frmHotKeys::Instance()->Tag, "");
+    EXPECT_FALSE(ShownOwned(frmHotKeys::Instance()));
     ASSERT_NE(frmRYON::Existing(), nullptr);
     EXPECT_TRUE(frmRYON::Existing()->isVisible());
     ASSERT_NE(frmDice::Existing(), nullptr);
@@ -172,6 +176,60 @@ TEST_F(FilesTest, TheDefaultGameReopensTheWindowsItRecords) {
 
     Windows().UnloadWindowsButTable();
     QApplication::processEvents();
+    delete table;  // gone without the table's own closing questions
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    InstallWindowCalls({});
+}
+
+// Shown through the table window's menus with Ctrl held, each tool window is the table
+// window's own; shown without, it is free. The game file keeps each as it was shown and
+// reopens it so: an owned window's parent is the table window again, and it carries the
+// mark that its next save records. The rolls strip opens as the table's either way.
+TEST_F(FilesTest, EachWindowIsReopenedOwnedAsItWasShown) {
+    InstallProgramWindows();
+    platform::SetMessagePresenter(&Boxes());
+    auto* table = new frmCrapTable;
+    table->show();
+    QApplication::processEvents();
+    const struct {
+        const char* item;
+        const char* form;
+    } kWindows[] = {
+        {"mnuAutoBet", "frmAutoBet"},      {"mnuAutoPlay", "frmAutoPlay"},
+        {"mnuHotKeys", "frmHotKeys"},      {"mnuDiceRollFiles", "frmDiceRollFiles"},
+        {"mnuSessionsLog", "frmSessions"}, {"mnuEventsLog", "frmEventsLog"},
+        {"mnuRolls", "frmRolls"},          {"mnuSummary", "frmSummary"},
+        {"mnuBankroll", "frmBankroll"},    {"mnuBetPossibilities", "frmBetPossibilities"},
+    };
+    auto unload = [] {
+        Windows().UnloadWindowsButTable();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    for (const bool ctrl : {true, false}) {
+        SCOPED_TRACE(ctrl ? "shown with Ctrl held" : "shown free");
+        for (const auto& w : kWindows) {
+            if (ctrl) QTest::keyPress(table->windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+            table->menus->Item(w.item)->trigger();
+            if (ctrl) QTest::keyRelease(table->windowHandle(), Qt::Key_Control, Qt::NoModifier);
+            QApplication::processEvents();
+        }
+        // Back on the table window to save it, every window has noted how it was shown.
+        table->activateWindow();
+        QApplication::processEvents();
+        Save(Path("default.crp"));
+        unload();
+        ASSERT_TRUE(OpenGame(Path("default.crp"))) << LastError;
+        QApplication::processEvents();
+        for (const auto& w : kWindows) {
+            FormEntry* f = FindForm(w.form);
+            ASSERT_TRUE(f && f->Widget()) << w.form << " is reopened";
+            const bool owned = ctrl || std::string(w.form) == "frmRolls";
+            EXPECT_EQ(ShownOwned(f->Widget()), owned) << w.form;
+            EXPECT_EQ(f->Widget()->parentWidget() == table, owned) << w.form;
+        }
+        unload();
+    }
     delete table;  // gone without the table's own closing questions
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     InstallWindowCalls({});

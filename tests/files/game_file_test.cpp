@@ -16,6 +16,7 @@
 #include "dice/state.h"
 #include "files/files_fixture.h"
 #include "files/table_password.h"
+#include "game/bet_kinds.h"
 #include "game/defaults.h"
 #include "game/window_calls.h"
 #include "odds/state.h"
@@ -60,7 +61,7 @@ TEST_F(FilesTest, AFullTableSavedOpenedAndSavedAgainIsTheSameFile) {
         Boxes().Clear();
         ASSERT_TRUE(OpenGame(path)) << LastError;
         EXPECT_EQ(PlayerName[5], "Ed");
-        EXPECT_EQ(Bets[5][43], Money::Units(50));
+        EXPECT_EQ(Bets[5][K(BetKind::PassLine)], Money::Units(50));
         EXPECT_EQ(CheckStackName[5][3], "  Rent money");
         EXPECT_EQ(ChipDropLog[26][4], -26);
         EXPECT_EQ(TablePassword, "s3cret!");
@@ -387,7 +388,7 @@ TEST_F(FilesTest, RefusedFilesLeaveTheTableAsItWas) {
         ResetGameModel();
         AppPath = dir_.string() + "/";
         Seat(3, "Cy");
-        Bets[3][43] = Money::Units(25);
+        Bets[3][K(BetKind::PassLine)] = Money::Units(25);
         std::vector<std::uint8_t> b = good;
         c.spoil(b);
         Write(Path("r.crp"), b);
@@ -397,7 +398,7 @@ TEST_F(FilesTest, RefusedFilesLeaveTheTableAsItWas) {
         EXPECT_EQ(Boxes().Remaining(), 0u);
         EXPECT_EQ(PlayerName[3], "Cy");
         EXPECT_EQ(PlayerName[1], "");
-        EXPECT_EQ(Bets[3][43], Money::Units(25));
+        EXPECT_EQ(Bets[3][K(BetKind::PassLine)], Money::Units(25));
     }
 }
 

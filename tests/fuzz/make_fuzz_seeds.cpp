@@ -7,6 +7,7 @@
 #include "bets/state.h"
 #include "files/game_file.h"
 #include "files/hotkeys.h"
+#include "game/bet_kinds.h"
 #include "game/defaults.h"
 #include "game/model.h"
 #include "game/seats.h"
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
     ClearSeat(3);
     PlayerName[3] = "Ann";
     PlayerCount = 1;
-    Bets[3][43] = Money::Units(10);
+    Bets[3][K(BetKind::PassLine)] = Money::Units(10);
     ChipDropCount = 2;
     for (int k = 1; k <= 2; ++k) {
         ChipDropLog[k][0] = 3;

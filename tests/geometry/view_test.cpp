@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/bet_kinds.h"
 #include "game/state.h"
 #include "table/geometry/chips.h"
 #include "table/geometry/colours.h"
@@ -426,14 +427,14 @@ class Placement : public ::testing::Test {
 };
 
 TEST_F(Placement, BetEntryBoxFollowsTheBuyBetAndTheView) {
-    Bets[1][39] = Money::Units(25);
+    Bets[1][K(BetKind::Buy6)] = Money::Units(25);
     BetEntryPlace place = PlaceBetEntryBox(true, 33, 55, 13);
     EXPECT_EQ(place.tag, 39);
     EXPECT_DOUBLE_EQ(place.left, 375 - 28 + 10);  // hw = RoundEven(27.5) = 28
     EXPECT_DOUBLE_EQ(place.top, 139 - 6 + 20);    // hh = RoundEven(6.5) = 6
     EXPECT_EQ(place.text, "25");
     EXPECT_EQ(place.help_context_id, 39);
-    Bets[1][39] = Money();
+    Bets[1][K(BetKind::Buy6)] = Money();
     EXPECT_EQ(PlaceBetEntryBox(true, 39, 55, 13).tag, 33);
 
     // clang-format off
@@ -452,7 +453,7 @@ TEST_F(Placement, BetEntryBoxFollowsTheBuyBetAndTheView) {
 }
 
 TEST_F(Placement, CentreWindowBoxStandsInItsGroupColumn) {
-    Bets[1][59] = Money::FromRaw(25000);  // 2.5
+    Bets[1][K(BetKind::Seven)] = Money::FromRaw(25000);  // 2.5
     BetEntryPlace place = PlaceBetEntryBox(false, 59, 55, 13);
     EXPECT_EQ(place.tag, 59);
     EXPECT_DOUBLE_EQ(place.left, 607 - (682 - 137) - 28);

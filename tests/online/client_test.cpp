@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bets/state.h"
+#include "game/bet_kinds.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "online/digest.h"
@@ -49,7 +50,7 @@ TEST_F(Client, AsksForANameUntilOneIsFitAndNotTheHosts) {
 }
 
 TEST_F(Client, AppliesOnlyWhatPassesEveryCheck) {
-    const Money before = Bets[3][1];
+    const Money before = Bets[3][K(BetKind::Lay4)];
     struct Case {
         std::string msg;
         bool applied;
@@ -66,14 +67,15 @@ TEST_F(Client, AppliesOnlyWhatPassesEveryCheck) {
         {Msg(OnlineMsg::PayoffField, "22\t2\t0\t1\t"), false},  // the Field table has rows 1..21
     };
     for (const auto& c : cases) {
-        const Money bet = Bets[3][1];
+        const Money bet = Bets[3][K(BetKind::Lay4)];
         const Money field = FieldPayoff[1][1];
         const std::int32_t bar = BarNumber;
         sockets.Deliver(0, c.msg);
-        const bool changed = Bets[3][1] != bet || FieldPayoff[1][1] != field || BarNumber != bar;
+        const bool changed =
+            Bets[3][K(BetKind::Lay4)] != bet || FieldPayoff[1][1] != field || BarNumber != bar;
         EXPECT_EQ(changed, c.applied) << c.msg;
     }
-    EXPECT_NE(Bets[3][1], before);
+    EXPECT_NE(Bets[3][K(BetKind::Lay4)], before);
 }
 
 TEST_F(Client, TakesAReceivedNameOnlyWhenItPassesTheNameCheck) {

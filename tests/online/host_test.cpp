@@ -5,6 +5,7 @@
 #include "autoplay/state.h"
 #include "bets/state.h"
 #include "dice/state.h"
+#include "game/bet_kinds.h"
 #include "game/state.h"
 #include "online/digest.h"
 #include "online/senders.h"
@@ -189,7 +190,7 @@ TEST_F(Host, RefusesEveryHostileMessageAndStillPlaysWithHonestClients) {
     // An honest client still plays: its bet goes through the host's rules and back.
     sockets.sent[3].clear();
     sockets.Deliver(3, Msg(OnlineMsg::Bet, "6\t1\t10\t0\t0\t"));
-    EXPECT_EQ(Bets[6][1], Money::Units(10));
+    EXPECT_EQ(Bets[6][K(BetKind::Lay4)], Money::Units(10));
     EXPECT_EQ(sockets.Of(3, Msg(OnlineMsg::Bet, "6\t1\t10\t")),
               std::vector<std::string>{BetRecord(6, 1)});
     sockets.Deliver(
@@ -203,14 +204,14 @@ TEST_F(Host, PlacesABetRequestThroughItsOwnLimitsAndSendsItsResult) {
     MaxPlacardBet = Money::Units(100);
     sockets.sent[2].clear();
     sockets.Deliver(2, Msg(OnlineMsg::Bet, "5\t1\t5000\t0\t0\t"));
-    EXPECT_LT(Bets[5][1], Money::Units(5000));
+    EXPECT_LT(Bets[5][K(BetKind::Lay4)], Money::Units(5000));
     const auto back = sockets.Of(2, Msg(OnlineMsg::Bet, "5\t1\t"));
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0], BetRecord(5, 1));
     OnlineState = 5;  // bets locked out: nothing changes, the client hears the host's bet
-    const Money before = Bets[5][1];
+    const Money before = Bets[5][K(BetKind::Lay4)];
     sockets.Deliver(2, Msg(OnlineMsg::Bet, "5\t1\t1\t0\t0\t"));
-    EXPECT_EQ(Bets[5][1], before);
+    EXPECT_EQ(Bets[5][K(BetKind::Lay4)], before);
 }
 
 TEST_F(Host, RelaysChatUnderTheSendersOwnName) {
@@ -254,7 +255,7 @@ TEST_F(Host, BringsAClientThatMissedARollBackInStep) {
     Die2 = 4;
     sockets.Deliver(2, Msg(OnlineMsg::Bet, "5\t1\t10\t0\t0\t"));
     EXPECT_EQ(sockets.Last(2), Msg(OnlineMsg::Resync, "3441"));
-    EXPECT_TRUE(Bets[5][1].IsZero());
+    EXPECT_TRUE(Bets[5][K(BetKind::Lay4)].IsZero());
     sockets.Deliver(2, Msg(OnlineMsg::RollAck, "41"));
     EXPECT_EQ(OnlineClients[5].LastRollAck, 41);
     EXPECT_EQ(sockets.Last(2), Msg(OnlineMsg::Resynced));

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "dice/play_table.h"
+#include "game/bet_kinds.h"
 #include "game/state.h"
 #include "lobby_peer.h"
 #include "online/frm_online.h"
@@ -87,7 +88,7 @@ TEST(LobbyProcess, AnotherCopyFindsTheTableThereJoinsAndBets) {
     at_table.Send(Msg(OnlineMsg::Bet, "5\t1\t10\t0\t0\t"));
     const std::string answer = at_table.Await(Msg(OnlineMsg::Bet, "5\t1\t"));
     EXPECT_EQ(answer, BetRecord(5, 1));
-    EXPECT_EQ(Bets[5][1], Money::Units(10));
+    EXPECT_EQ(Bets[5][K(BetKind::Lay4)], Money::Units(10));
 
     // The lobby now lists Bob at the table.
     ASSERT_TRUE(QTest::qWaitFor(

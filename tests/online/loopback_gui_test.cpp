@@ -151,7 +151,7 @@ TEST(Loopback, AClientIsAdmittedAndSeatedOverRealSockets) {
     bob.Send(Msg(OnlineMsg::Bet, "8\t1\t10\t0\t0\t"));
     const std::string answer = bob.Await(Msg(OnlineMsg::Bet, "8\t1\t"));
     EXPECT_EQ(answer, BetRecord(8, 1));
-    EXPECT_EQ(Bets[8][1], Money::Units(10));
+    EXPECT_EQ(Bets[8][K(BetKind::Lay4)], Money::Units(10));
 
     Boxes().Expect("Closing the table will disconnect all clients.", MsgResultCode::Yes);
     CloseTable();

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "app/window_registry_qt.h"
 #include "dice/state.h"
 #include "game/model.h"
 #include "game/state.h"
@@ -91,7 +92,7 @@ class BankrollWindow : public ::testing::Test {
         InstallWindowCalls({});
     }
     static frmBankroll* Open() {
-        ShowNewBankrollWindow(false);
+        ShowWindowByName("frmBankroll", false, true);
         QApplication::processEvents();
         frmBankroll* w = frmBankroll::OpenWindows().back();
         w->resize(900, 640);

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "app/window_registry_qt.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "stats/bankroll/bankroll_windows_qt.h"
@@ -42,7 +43,7 @@ class CheckStacksWindow : public ::testing::Test {
         InstallWindowCalls({});
     }
     static frmCheckStacks* Open() {
-        ShowNewCheckStacksWindow(false);
+        ShowWindowByName("frmCheckStacks", false, true);
         QApplication::processEvents();
         frmCheckStacks* w = frmCheckStacks::OpenWindows().back();
         w->resize(520, 560);

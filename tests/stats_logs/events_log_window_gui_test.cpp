@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/window_registry_qt.h"
 #include "game/events_log.h"
 #include "game/table_fixture.h"
 #include "game/window_calls.h"
@@ -45,7 +46,7 @@ class EventsLogWindow : public TableTest {
         fs::remove(EventsLogIndexPath());
     }
     static frmEventsLog* Open() {
-        ShowEventsLogWindow(false);
+        ShowWindowByName("frmEventsLog", false);
         frmEventsLog* w = frmEventsLog::Instance();
         w->resize(640, 480);
         QApplication::processEvents();

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/window_registry_qt.h"
 #include "game/table_fixture.h"
 #include "game/window_calls.h"
 #include "platform/qt/printer_qt.h"
@@ -50,7 +51,7 @@ class SessionsWindow : public TableTest {
         TableTest::TearDown();
     }
     static frmSessions* Open() {
-        ShowSessionsWindow(false);
+        ShowWindowByName("frmSessions", false);
         frmSessions::Instance()->resize(1000, 640);
         QApplication::processEvents();
         return frmSessions::Instance();

@@ -5,6 +5,7 @@
 
 #include "base/numbers.h"
 #include "bets/state.h"
+#include "game/bet_kinds.h"
 #include "game/state.h"
 #include "stats/bets/bet_results.h"
 #include "stats/bets/state.h"
@@ -264,9 +265,9 @@ TEST_F(Figures, BetResultsNetsTenderedAndExpectedValue) {
     BetWonStats[18 + 1][43][2] = Money::Units(30);
     BetLostStats[18 + 1][43][1] = Money::Units(3);
     BetLostStats[18 + 1][43][2] = Money::Units(50);
-    Bets[1][43] = Money::Units(10);
-    BetsAtRoll[1][43] = Money::Units(5);
-    Bets[1][44] = Money::Units(10);  // not chosen
+    Bets[1][K(BetKind::PassLine)] = Money::Units(10);
+    BetsAtRoll[1][K(BetKind::PassLine)] = Money::Units(5);
+    Bets[1][K(BetKind::PassLineOdds)] = Money::Units(10);  // not chosen
     BetResultsFigures f;
     ShowBetResults(2, {1}, kinds, f);
     EXPECT_EQ(f.net[2].text, "-20");

@@ -25,6 +25,7 @@
 #include "ui/language.h"
 #include "ui/message.h"
 #include "ui/reload.h"
+#include "ui/shown_windows_qt.h"
 
 namespace marlowen::testing {
 namespace {
@@ -228,7 +229,7 @@ TEST_F(StatsFrame, TheLabelNamesTheSelection) {
 
 TEST_F(StatsFrame, ADeactivatedMinimisedWindowStoresItsChoicesButNotItsPlace) {
     ProbeWindow* w = Open();
-    w->setProperty("Tag", "-1");
+    MarkShownOwned(w, true);
     w->lstPlayer->item(2)->setSelected(true);
     w->lstPlayer_MouseUp();
     w->cmbHand->setCurrentIndex(1);

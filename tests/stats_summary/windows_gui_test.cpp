@@ -371,8 +371,8 @@ TEST_F(StatsWindows, BetTrendsShowsOnePlayersStreaks) {
     EXPECT_EQ(w->vsbBetTrends->pageStep(), rows >= 2 ? rows - 1 : 1);
     EXPECT_TRUE(w->mnuPrint->isEnabled());
 
-    BetTrend[5][1][1] = -5;
-    BetTrend[5][43][1] = 7;
+    BetTrend[5][K(BetKind::Lay4)][1] = -5;
+    BetTrend[5][K(BetKind::PassLine)][1] = 7;
     RecordingPrinter printer;
     platform::ReplacePrinter(&printer);
     Boxes().Expect("Confirm ready to print?", MsgResultCode::Yes);

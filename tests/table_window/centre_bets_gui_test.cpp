@@ -184,11 +184,12 @@ TEST_F(CentreBetsTest, AClickInTheWindowPlacesTheCheckOnTheSameBet) {
     DrawCenterForm();
     CurrentPlayer = 1;
     ChipSelection = 2;
-    const CentrePixel p = CentreFormPixel(1, ChipPosX[1][55], ChipPosY[1][55]);
+    const CentrePixel p =
+        CentreFormPixel(1, ChipPosX[1][K(BetKind::Hard8)], ChipPosY[1][K(BetKind::Hard8)]);
     TableMouseMove(centre, 0, 0, p.x, p.y);
     EXPECT_EQ(MouseHotspot, 55);
     LayoutMouseDown(centre, 1, 0, p.x, p.y);
-    EXPECT_EQ(Bets[1][55], CheckValue[2]);
+    EXPECT_EQ(Bets[1][K(BetKind::Hard8)], CheckValue[2]);
     // A click at the foot of the group at place 2, right of its midline, moves it right.
     const CentrePixel foot = CentreFormPixel(2, 640, 464);
     TableMouseMove(centre, 0, 0, foot.x, foot.y);
@@ -268,10 +269,11 @@ TEST_F(CentreBetsWindowGui, TheMenuItemOpensAndClosesTheWindowThatPlaysTheCentre
     // the table window, as a user would put it to click on it.
     w->move(table.frameGeometry().right() + 20, 0);
     QApplication::processEvents();
-    const CentrePixel p = CentreFormPixel(1, ChipPosX[1][59], ChipPosY[1][59]);
+    const CentrePixel p =
+        CentreFormPixel(1, ChipPosX[1][K(BetKind::Seven)], ChipPosY[1][K(BetKind::Seven)]);
     QTest::mouseMove(w->picTable, QPoint(p.x, p.y));
     QTest::mouseClick(w->picTable, Qt::LeftButton, {}, QPoint(p.x, p.y));
-    EXPECT_EQ(Bets[1][59], CheckValue[1]);
+    EXPECT_EQ(Bets[1][K(BetKind::Seven)], CheckValue[1]);
 
     // Key-in: the box stands on the clicked bet and an amount typed there is applied.
     KeyInBetAmounts = true;
@@ -284,7 +286,7 @@ TEST_F(CentreBetsWindowGui, TheMenuItemOpensAndClosesTheWindowThatPlaysTheCentre
     QTest::keyClicks(w->txtEnterBet, "-7");  // no minus sign in this box
     EXPECT_EQ(w->txtEnterBet->text(), "7");
     QTest::keyClick(w->txtEnterBet, Qt::Key_Down);  // applied, then Craps
-    EXPECT_EQ(Bets[1][59], M(7));
+    EXPECT_EQ(Bets[1][K(BetKind::Seven)], M(7));
     EXPECT_EQ(w->EntryBox().Tag, "62");
     KeyInBetAmounts = false;
 

@@ -7,6 +7,7 @@
 #include "base/errors.h"
 #include "bets/operations.h"
 #include "dice/state.h"
+#include "game/bet_kinds.h"
 #include "game/events_log.h"
 #include "game/seats.h"
 #include "game/state.h"
@@ -54,13 +55,14 @@ TEST_F(CommandsTest, SingleBetCommandsActFromTheKeyAndArmFromTheMenu) {
     MoveTo(1, 33);
     mnuCallBetOn_Click(false);
     EXPECT_EQ(TableClickMode, 1) << "the menu arms the action";
-    EXPECT_NE(BetWorkingState[1][33], WorkingState::CalledOn);
+    EXPECT_NE(BetWorkingState[1][K(BetKind::Place6)], WorkingState::CalledOn);
     LayoutMouseDown(window, 1, 0, Spot(1, 33).x, Spot(1, 33).y);
-    EXPECT_EQ(BetWorkingState[1][33], WorkingState::CalledOn);
+    EXPECT_EQ(BetWorkingState[1][K(BetKind::Place6)], WorkingState::CalledOn);
     EXPECT_EQ(TableClickMode, 0);
 
     mnuCallBetOff_Click(true);
-    EXPECT_EQ(BetWorkingState[1][33], WorkOnComeOut[1][33]) << "called the other way: normal";
+    EXPECT_EQ(BetWorkingState[1][K(BetKind::Place6)], WorkOnComeOut[1][K(BetKind::Place6)])
+        << "called the other way: normal";
 }
 
 TEST_F(CommandsTest, BuyAndRemoveOverDontPassOddsWithoutOdds) {
@@ -72,7 +74,7 @@ TEST_F(CommandsTest, BuyAndRemoveOverDontPassOddsWithoutOdds) {
     Boxes().Expect("You can only buy Place bets.", MsgResultCode::Ok);
     mnuBuyPlaceBet_Click(true);
     mnuRemoveBet_Click(true);
-    EXPECT_TRUE(Bets[1][46].IsZero());
+    EXPECT_TRUE(Bets[1][K(BetKind::DontPass)].IsZero());
 }
 
 TEST_F(CommandsTest, RemoveOverNothingDoesNothing) {
@@ -89,15 +91,16 @@ TEST_F(CommandsTest, CallAllLeavesLineAndComeBetsAndPropsAlone) {
     Put(1, 43, 10);
     Put(1, 33, 12);
     Put(1, 90, 5);  // Make All
-    const std::int32_t line = BetWorkingState[1][43];
-    const std::int32_t prop = BetWorkingState[1][90];
-    BetWorkingState[1][33] = WorkingState::CalledOn;
+    const std::int32_t line = BetWorkingState[1][K(BetKind::PassLine)];
+    const std::int32_t prop = BetWorkingState[1][K(BetKind::MakeAll)];
+    BetWorkingState[1][K(BetKind::Place6)] = WorkingState::CalledOn;
     mnuCallAllBetsOff_Click();
-    EXPECT_EQ(BetWorkingState[1][33], WorkOnComeOut[1][33]) << "called ON goes back to normal";
+    EXPECT_EQ(BetWorkingState[1][K(BetKind::Place6)], WorkOnComeOut[1][K(BetKind::Place6)])
+        << "called ON goes back to normal";
     mnuCallAllBetsOff_Click();
-    EXPECT_EQ(BetWorkingState[1][33], WorkingState::CalledOff);
-    EXPECT_EQ(BetWorkingState[1][43], line);
-    EXPECT_EQ(BetWorkingState[1][90], prop);
+    EXPECT_EQ(BetWorkingState[1][K(BetKind::Place6)], WorkingState::CalledOff);
+    EXPECT_EQ(BetWorkingState[1][K(BetKind::PassLine)], line);
+    EXPECT_EQ(BetWorkingState[1][K(BetKind::MakeAll)], prop);
     EXPECT_TRUE(GameChanged);
 }
 
@@ -107,12 +110,12 @@ TEST_F(CommandsTest, RemoveAllShowsNoOptionalMessageAndRestoresTheSettings) {
     Put(1, 49, 10);
     Put(1, 43, 10);
     PointNumber = 6;  // the Pass Line may not come down now: said only when shown
-    EstablishedAmount[1][43] = M(10);
+    EstablishedAmount[1][K(BetKind::PassLine)] = M(10);
     const std::int32_t flags = NotifyFlags;
     mnuRemoveAllBets_Click();
-    EXPECT_TRUE(Bets[1][33].IsZero());
-    EXPECT_TRUE(Bets[1][49].IsZero());
-    EXPECT_EQ(Bets[1][43], M(10));
+    EXPECT_TRUE(Bets[1][K(BetKind::Place6)].IsZero());
+    EXPECT_TRUE(Bets[1][K(BetKind::Field)].IsZero());
+    EXPECT_EQ(Bets[1][K(BetKind::PassLine)], M(10));
     EXPECT_EQ(NotifyFlags, flags);
 }
 
@@ -199,10 +202,11 @@ TEST_F(CommandsTest, KeyInClickChoosesTheBetAndTheNextPressAppliesTheAmount) {
     mnuKeyInBetAmounts_Click();
     Click(1, 49);
     EXPECT_EQ(TableEntryBox.Tag, "49");
-    EXPECT_TRUE(Bets[1][49].IsZero()) << "in key-in mode a click only chooses the bet";
+    EXPECT_TRUE(Bets[1][K(BetKind::Field)].IsZero())
+        << "in key-in mode a click only chooses the bet";
     TableEntryBox.Text = "15";
     Click(1, 33);
-    EXPECT_EQ(Bets[1][49], M(15));
+    EXPECT_EQ(Bets[1][K(BetKind::Field)], M(15));
     EXPECT_EQ(TableEntryBox.Tag, "33");
 }
 
@@ -213,7 +217,8 @@ TEST_F(CommandsTest, RollCommandDuringARollStartsNoSecondRoll) {
     MoveTo(1, 49);
     mnuRollDice_Click();
     RollInProgress = false;
-    EXPECT_TRUE(Bets[1][49].IsZero()) << "nor does it become a press on the pointer's bet";
+    EXPECT_TRUE(Bets[1][K(BetKind::Field)].IsZero())
+        << "nor does it become a press on the pointer's bet";
 }
 
 // No road starts a roll inside a run: a script run, a roll under way, Auto-Roll and

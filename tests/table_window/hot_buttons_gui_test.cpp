@@ -18,6 +18,7 @@
 #include "bets/working.h"
 #include "files/hotkeys.h"
 #include "files/state.h"
+#include "game/bet_kinds.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "platform/qt/surface_qt.h"
@@ -62,8 +63,8 @@ class HotButtonsGui : public ::testing::Test {
         PlayerName[1] = "Ann";
         PlayerCount = 1;
         CurrentPlayer = 1;
-        Bets[1][33] = Money::Units(12);
-        BetWorkingState[1][33] = WorkingState::Working;
+        Bets[1][K(BetKind::Place6)] = Money::Units(12);
+        BetWorkingState[1][K(BetKind::Place6)] = WorkingState::Working;
         HotButtonAlign = 1;
         table_ = std::make_unique<frmCrapTable>();
         table_->resize(900, 600);
@@ -121,9 +122,9 @@ TEST_F(HotButtonsGui, ButtonsStandPaintedInARowWithTheirScriptInTheTip) {
 
 TEST_F(HotButtonsGui, AClickRunsTheScriptAndADragMovesTheButton) {
     QTest::mouseClick(Button(1), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-    EXPECT_EQ(BetWorkingState[1][33], WorkingState::CalledOff);
+    EXPECT_EQ(BetWorkingState[1][K(BetKind::Place6)], WorkingState::CalledOff);
 
-    BetWorkingState[1][33] = WorkingState::Working;
+    BetWorkingState[1][K(BetKind::Place6)] = WorkingState::Working;
     QWidget* b = Button(2);
     Send(b, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
     Send(b, QEvent::MouseMove, {60, 210}, Qt::NoButton, Qt::LeftButton);
@@ -134,7 +135,8 @@ TEST_F(HotButtonsGui, AClickRunsTheScriptAndADragMovesTheButton) {
     EXPECT_EQ(HotKeys[2].ButtonTop, 300);
     EXPECT_EQ(HotButtonAlign, 0);
     EXPECT_FALSE(DragInProgress);
-    EXPECT_EQ(BetWorkingState[1][33], WorkingState::Working) << "the drag's end runs nothing";
+    EXPECT_EQ(BetWorkingState[1][K(BetKind::Place6)], WorkingState::Working)
+        << "the drag's end runs nothing";
 }
 
 TEST_F(HotButtonsGui, TheRightButtonOpensThePopupWhoseItemsAreTheCommands) {

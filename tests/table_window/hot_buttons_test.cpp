@@ -18,6 +18,7 @@
 #include "dice/state.h"
 #include "files/hotkeys.h"
 #include "files/state.h"
+#include "game/bet_kinds.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "support/test_support.h"
@@ -487,8 +488,8 @@ class HotButtonRelease : public HotButtons {
         PlayerName[1] = "Ann";
         PlayerCount = 1;
         CurrentPlayer = 1;
-        Bets[1][33] = Money::Units(12);  // Place 6
-        BetWorkingState[1][33] = WorkingState::Working;
+        Bets[1][K(BetKind::Place6)] = Money::Units(12);  // Place 6
+        BetWorkingState[1][K(BetKind::Place6)] = WorkingState::Working;
     }
     void TearDown() override {
         InstallWindowCalls({});
@@ -501,7 +502,7 @@ class HotButtonRelease : public HotButtons {
         picHotButton_MouseDown(1, 1, 5, 5);
         picHotButton_MouseUp(1);
     }
-    bool Ran() const { return BetWorkingState[1][33] == WorkingState::CalledOff; }
+    bool Ran() const { return BetWorkingState[1][K(BetKind::Place6)] == WorkingState::CalledOff; }
 
     ScopedFakeClock clock_;
 };
@@ -633,7 +634,7 @@ TEST_F(HotButtonRelease, AHotKeysScriptTellsMissingFromUnreadable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         Boxes().Clear();
-        BetWorkingState[1][33] = WorkingState::Working;
+        BetWorkingState[1][K(BetKind::Place6)] = WorkingState::Working;
         HotKeys[1].Text = c.file;
         if (*c.box) Boxes().Expect(c.box, MsgResultCode::Ok);
         RunHotKeyScript(1);

@@ -53,7 +53,7 @@ class TableInfoTipGui : public ::testing::Test {
         Bankroll[1] = *Money::FromDouble(1000);
         PlayerCount = 1;
         CurrentPlayer = 1;
-        Bets[1][49] = *Money::FromDouble(1);  // the Field
+        Bets[1][K(BetKind::Field)] = *Money::FromDouble(1);  // the Field
         RedrawTable();
     }
     void TearDown() override {
@@ -119,7 +119,7 @@ TEST_F(TableInfoTipGui, APointerRestingOnABetShowsTheTipOverItAndLeavingHidesIt)
 // stop the table window's; back on the table, the table's tip runs again.
 TEST_F(TableInfoTipGui, TheCentreBetsWindowShowsItsOwnTipAndStopsTheTables) {
     InfoTipLevel = 3;
-    Bets[1][59] = *Money::FromDouble(5);
+    Bets[1][K(BetKind::Seven)] = *Money::FromDouble(5);
     table->menus->Item("mnuDisplayCenterBetsWindow")->trigger();
     frmProp* centre = CenterBetsWindow();
     ASSERT_NE(centre, nullptr);
@@ -129,7 +129,8 @@ TEST_F(TableInfoTipGui, TheCentreBetsWindowShowsItsOwnTipAndStopsTheTables) {
     ASSERT_TRUE(table->picTip->isVisible());
     EXPECT_FALSE(centre->tmrInfoTip.isActive());
 
-    const CentrePixel p = CentreFormPixel(1, ChipPosX[1][59], ChipPosY[1][59]);
+    const CentrePixel p =
+        CentreFormPixel(1, ChipPosX[1][K(BetKind::Seven)], ChipPosY[1][K(BetKind::Seven)]);
     ASSERT_EQ(HotspotAt(*centre->HitMap(), p.x, p.y), 59);
     SendMove(centre->picTable, QPoint(p.x, p.y));
     EXPECT_FALSE(table->picTip->isVisible());
@@ -137,7 +138,8 @@ TEST_F(TableInfoTipGui, TheCentreBetsWindowShowsItsOwnTipAndStopsTheTables) {
     QTest::qWait(250);
     EXPECT_FALSE(table->picTip->isVisible()) << "no tip of a centre bet on the table window";
     ASSERT_TRUE(centre->picTip->isVisible());
-    EXPECT_EQ(centre->picTip->Shown().lines, std::vector<std::string>{" " + BetName[59] + ": 5"});
+    EXPECT_EQ(centre->picTip->Shown().lines,
+              std::vector<std::string>{" " + BetName[K(BetKind::Seven)] + ": 5"});
     const QPoint at = centre->picTable->mapTo(centre, QPoint(p.x, p.y));
     EXPECT_LE((centre->picTip->geometry().center() - at).manhattanLength(), 3);
 

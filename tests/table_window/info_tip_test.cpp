@@ -56,11 +56,11 @@ class InfoTipTest : public ::testing::Test {
 };
 
 TEST_F(InfoTipTest, TextsAtEachLevel) {
-    Bets[1][33] = M(30);  // Place 6
-    Bets[1][42] = M(25);  // Buy 10
+    Bets[1][K(BetKind::Place6)] = M(30);  // Place 6
+    Bets[1][K(BetKind::Buy10)] = M(25);   // Buy 10
     BuyVigHeld[1][5] = M(1.25);
-    Bets[1][8] = M(10);   // Don't Come 5
-    Bets[1][14] = M(15);  // its odds
+    Bets[1][K(BetKind::DontCome5)] = M(10);      // Don't Come 5
+    Bets[1][K(BetKind::DontCome5Odds)] = M(15);  // its odds
     struct Case {
         std::int32_t level, code;
         std::vector<std::string> lines;
@@ -77,7 +77,7 @@ TEST_F(InfoTipTest, TextsAtEachLevel) {
         const InfoTip tip = Rest(c.code);
         if (c.lines.empty()) {
             EXPECT_EQ(tip.action, InfoTip::Action::kShow);
-            EXPECT_EQ(tip.lines, std::vector<std::string>{" " + BetName[34]});
+            EXPECT_EQ(tip.lines, std::vector<std::string>{" " + BetName[K(BetKind::Place8)]});
             continue;
         }
         EXPECT_EQ(tip.action, InfoTip::Action::kShow) << c.level << " " << c.code;
@@ -87,26 +87,26 @@ TEST_F(InfoTipTest, TextsAtEachLevel) {
     }
     InfoTipLevel = 1;
     EXPECT_EQ(Rest(34).action, InfoTip::Action::kHide) << "level 1 and no bet: no tip";
-    Bets[1][14] = Money();
+    Bets[1][K(BetKind::DontCome5Odds)] = Money();
     EXPECT_EQ(Rest(14).lines, std::vector<std::string>{" 10"}) << "Don't Come 5 alone";
 }
 
 TEST_F(InfoTipTest, AllAtLevelFour) {
     InfoTipLevel = 4;
-    Bets[1][1] = M(40);  // Lay 4
+    Bets[1][K(BetKind::Lay4)] = M(40);  // Lay 4
     LayVigHeld[1][0] = M(2);
-    BetWorkingState[1][1] = WorkingState::Working;
-    Payoff[1][1] = M(1);
-    Payoff[1][2] = M(1);
-    Payoff[1][3] = M(2);
+    BetWorkingState[1][K(BetKind::Lay4)] = WorkingState::Working;
+    Payoff[K(BetKind::Lay4)][1] = M(1);
+    Payoff[K(BetKind::Lay4)][2] = M(1);
+    Payoff[K(BetKind::Lay4)][3] = M(2);
     InfoTip tip = Rest(1);
     EXPECT_EQ(tip.lines,
               (std::vector<std::string>{" Lay 4: 40  vig: 2", " Working ", " Pays 1 to 2 "}));
     EXPECT_EQ(tip.height, 3 * 16);
 
-    Bets[1][46] = M(10);
-    Bets[1][47] = M(20);
-    BetWorkingState[1][47] = WorkingState::CalledOff;
+    Bets[1][K(BetKind::DontPass)] = M(10);
+    Bets[1][K(BetKind::DontPassOdds)] = M(20);
+    BetWorkingState[1][K(BetKind::DontPassOdds)] = WorkingState::CalledOff;
     tip = Rest(47);
     ASSERT_EQ(tip.lines.size(), 4u);
     EXPECT_EQ(tip.lines[0], " Don't Pass: 10 ");
@@ -117,12 +117,12 @@ TEST_F(InfoTipTest, AllAtLevelFour) {
     EXPECT_EQ(tip.height, 4 * 16);
 
     // The Field with the default payoffs pays double on 2 and 12.
-    Bets[1][49] = M(5);
+    Bets[1][K(BetKind::Field)] = M(5);
     EXPECT_EQ(Rest(49).lines.back(), " Payoff varies ");
     for (int k = 1; k <= 21; ++k)
         if (FieldPayoff[k][1] > Money()) FieldPayoff[k][1] = M(1);
     EXPECT_EQ(Rest(49).lines.back(), " Pays 1 to 1 ");
-    Bets[1][44] = M(10);
+    Bets[1][K(BetKind::PassLineOdds)] = M(10);
     PointNumber = 0;
     EXPECT_EQ(Rest(44).lines.back(), " Payoff varies ");
 }
@@ -139,14 +139,14 @@ TEST_F(InfoTipTest, AmountsAndCheckstacks) {
 
 TEST_F(InfoTipTest, NoTipOverTheBetBeingTypedAndPlacedOnTheSpot) {
     InfoTipLevel = 3;
-    Bets[1][30] = M(5);
+    Bets[1][K(BetKind::Come10Odds)] = M(5);
     TableEntryBox.Visible = true;
     TableEntryBox.Tag = "30";
     MouseHotspot = TipHotspot = 30;
     EXPECT_EQ(InfoTipTick(window).action, InfoTip::Action::kHide);
     TableEntryBox.Visible = false;
-    ChipPosX[1][30] = 200;
-    ChipPosY[1][30] = 100;
+    ChipPosX[1][K(BetKind::Come10Odds)] = 200;
+    ChipPosY[1][K(BetKind::Come10Odds)] = 100;
     const InfoTip tip = InfoTipTick(window);
     EXPECT_EQ(tip.left, RoundEven(100 + 200 * 0.5 - tip.width / 2.0));
     EXPECT_EQ(tip.top, RoundEven(50 + 100 * 0.5 - tip.height / 2.0));
@@ -156,7 +156,7 @@ TEST_F(InfoTipTest, NoTipOverTheBetBeingTypedAndPlacedOnTheSpot) {
 
 TEST_F(InfoTipTest, AFailedTickIsRecorded) {
     InfoTipLevel = 4;
-    Bets[1][49] = M(5);
+    Bets[1][K(BetKind::Field)] = M(5);
     FieldPayoff[3][3] = Money();
     EXPECT_EQ(Rest(49).action, InfoTip::Action::kHide);
     EXPECT_NE(LastError.find("occurred at: tmrInfoTip_timer"), std::string::npos);

@@ -2,6 +2,7 @@
 // chip ring, seat stepping, and the key-in box's keys and characters.
 #include <Qt>
 
+#include "game/bet_kinds.h"
 #include "table/geometry/state.h"
 #include "table/window/table_keys.h"
 #include "table_window/play_fixture.h"
@@ -111,13 +112,13 @@ TEST_F(KeysTest, FunctionKeysWithModifiers) {
     MoveTo(1, 33);
     std::int32_t key = 117;  // Ctrl+F6 calls one bet ON like F6
     TableFormKeyDown(key, 2);
-    EXPECT_EQ(BetWorkingState[1][33], WorkingState::CalledOn);
+    EXPECT_EQ(BetWorkingState[1][K(BetKind::Place6)], WorkingState::CalledOn);
     Put(1, 34, 12);
     key = 117;  // Shift+F6 calls every bet ON
-    BetWorkingState[1][33] = WorkOnComeOut[1][33];
+    BetWorkingState[1][K(BetKind::Place6)] = WorkOnComeOut[1][K(BetKind::Place6)];
     TableFormKeyDown(key, 1);
-    EXPECT_EQ(BetWorkingState[1][33], WorkingState::CalledOn);
-    EXPECT_EQ(BetWorkingState[1][34], WorkingState::CalledOn);
+    EXPECT_EQ(BetWorkingState[1][K(BetKind::Place6)], WorkingState::CalledOn);
+    EXPECT_EQ(BetWorkingState[1][K(BetKind::Place8)], WorkingState::CalledOn);
 }
 
 TEST_F(KeysTest, ShiftDigitSavesAViewAndCtrlDigitRestoresIt) {

@@ -1,6 +1,7 @@
 // The table's mouse against the painted hit-test map: what the pointer reads for the
 // bettor, and what a press, a drag and a drop do.
 #include "bets/operations.h"
+#include "game/bet_kinds.h"
 #include "table_window/play_fixture.h"
 
 namespace marlowen::testing {
@@ -37,13 +38,13 @@ TEST_F(MouseTest, ClickAddsTakesOffAndTakesDown) {
     CurrentPlayer = 1;
     ChipSelection = 2;  // $5
     Click(1, 49);
-    EXPECT_EQ(Bets[1][49], M(5));
+    EXPECT_EQ(Bets[1][K(BetKind::Field)], M(5));
     Click(1, 49, 3);  // Shift+Ctrl counts as no modifier
-    EXPECT_EQ(Bets[1][49], M(10));
+    EXPECT_EQ(Bets[1][K(BetKind::Field)], M(10));
     Click(1, 49, 2);  // Ctrl takes one check off
-    EXPECT_EQ(Bets[1][49], M(5));
+    EXPECT_EQ(Bets[1][K(BetKind::Field)], M(5));
     Click(1, 49, 1);  // Shift takes the whole bet down
-    EXPECT_TRUE(Bets[1][49].IsZero());
+    EXPECT_TRUE(Bets[1][K(BetKind::Field)].IsZero());
     EXPECT_EQ(Bankroll[1], M(1000));
 }
 
@@ -53,11 +54,11 @@ TEST_F(MouseTest, EachEndOfTheTableServesItsOwnSide) {
     CurrentPlayer = 3;
     ChipSelection = 2;
     Click(6, 43);  // Pass Line at the right end
-    EXPECT_TRUE(Bets[3][43].IsZero());
+    EXPECT_TRUE(Bets[3][K(BetKind::PassLine)].IsZero());
     Click(3, 43);
-    EXPECT_EQ(Bets[3][43], M(5));
+    EXPECT_EQ(Bets[3][K(BetKind::PassLine)], M(5));
     Click(6, 55);  // Hard 8 lies in the centre band for every seat
-    EXPECT_EQ(Bets[3][55], M(5));
+    EXPECT_EQ(Bets[3][K(BetKind::Hard8)], M(5));
 }
 
 TEST_F(MouseTest, ChipLogHoldsTablePointsInTheCentreBandToo) {
@@ -79,11 +80,11 @@ TEST_F(MouseTest, BuyLammerConvertsOnlyAsTheModifiersSay) {
     Put(1, 39, 30);
     ChipSelection = kLammerBuy;
     Click(1, 33);  // reads as Buy 6
-    EXPECT_EQ(Bets[1][39], M(30)) << "a plain click leaves a Buy bet";
+    EXPECT_EQ(Bets[1][K(BetKind::Buy6)], M(30)) << "a plain click leaves a Buy bet";
     Boxes().Expect("Vig charge returned", MsgResultCode::Ok);
     Click(1, 33, 2);
-    EXPECT_TRUE(Bets[1][39].IsZero());
-    EXPECT_EQ(Bets[1][33], M(30));
+    EXPECT_TRUE(Bets[1][K(BetKind::Buy6)].IsZero());
+    EXPECT_EQ(Bets[1][K(BetKind::Place6)], M(30));
 }
 
 TEST_F(MouseTest, ShiftOnDontPassOddsWithoutOddsTakesTheDontPassDown) {
@@ -91,7 +92,7 @@ TEST_F(MouseTest, ShiftOnDontPassOddsWithoutOddsTakesTheDontPassDown) {
     Put(1, 46, 10);
     PointNumber = 6;
     Click(1, 46, 1);
-    EXPECT_TRUE(Bets[1][46].IsZero());
+    EXPECT_TRUE(Bets[1][K(BetKind::DontPass)].IsZero());
 }
 
 TEST_F(MouseTest, AltDragMovesABetOrReturnsItToTheBankroll) {
@@ -100,12 +101,12 @@ TEST_F(MouseTest, AltDragMovesABetOrReturnsItToTheBankroll) {
     Click(1, 49, 4);
     EXPECT_EQ(window.bet_drags, 1);
     EXPECT_EQ(DraggedBetAmount, M(10));
-    EXPECT_TRUE(Bets[1][49].IsZero());
+    EXPECT_TRUE(Bets[1][K(BetKind::Field)].IsZero());
     // dropped on Place 8
     const PixelPoint place8 = Spot(1, 34);
     TableMouseMove(window, 0, 0, place8.x, place8.y);
     TableDragDrop(window, DropSource::kTable, 0, place8.x, place8.y);
-    EXPECT_EQ(Bets[1][34], M(10));
+    EXPECT_EQ(Bets[1][K(BetKind::Place8)], M(10));
     EXPECT_TRUE(DraggedBetAmount.IsZero());
 
     Put(1, 49, 10);
@@ -113,7 +114,7 @@ TEST_F(MouseTest, AltDragMovesABetOrReturnsItToTheBankroll) {
     const PixelPoint felt = Find(996);
     TableMouseMove(window, 0, 0, felt.x, felt.y);
     TableDragDrop(window, DropSource::kTable, 0, felt.x, felt.y);
-    EXPECT_TRUE(Bets[1][49].IsZero());
+    EXPECT_TRUE(Bets[1][K(BetKind::Field)].IsZero());
     EXPECT_TRUE(DraggedBetAmount.IsZero());
 }
 
@@ -121,10 +122,10 @@ TEST_F(MouseTest, AltOnABetTheRulesKeepStartsNoDrag) {
     CurrentPlayer = 1;
     Put(1, 43, 10);
     PointNumber = 6;  // a Pass Line bet stays once its point is on
-    EstablishedAmount[1][43] = M(10);
+    EstablishedAmount[1][K(BetKind::PassLine)] = M(10);
     Boxes().Expect("", MsgResultCode::Ok);
     Click(1, 43, 4);
-    EXPECT_EQ(Bets[1][43], M(10));
+    EXPECT_EQ(Bets[1][K(BetKind::PassLine)], M(10));
     EXPECT_TRUE(DraggedBetAmount.IsZero());
     EXPECT_EQ(window.bet_drags, 0);
 }
@@ -196,7 +197,7 @@ TEST_F(MouseTest, RightPressDuringARollActsAsALeftPress) {
     RollInProgress = true;
     Click(1, 49, 0, 2);
     RollInProgress = false;
-    EXPECT_EQ(Bets[1][49], M(5));
+    EXPECT_EQ(Bets[1][K(BetKind::Field)], M(5));
 }
 
 TEST_F(MouseTest, RunGuardsStopAClick) {
@@ -205,7 +206,7 @@ TEST_F(MouseTest, RunGuardsStopAClick) {
     Boxes().Expect("Do you want to stop the Hyper-Drive?", MsgResultCode::No);
     Click(1, 49);
     HyperDrive = AutoRoll = false;
-    EXPECT_TRUE(Bets[1][49].IsZero());
+    EXPECT_TRUE(Bets[1][K(BetKind::Field)].IsZero());
 }
 
 TEST_F(MouseTest, BetWithoutBettorAsksForOne) {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/program_windows.h"
+#include "app/window_registry_qt.h"
 #include "autobet/editor/frmAutoBet.h"
 #include "autobet/editor/state.h"
 #include "dice/frmRYON.h"
@@ -154,7 +155,7 @@ TEST_F(WindowPlaces, TheScriptEditorKeepsItsSizeOverThreeOpenings) {
     AutoBetWindowHeight = 420 * 15;
     for (int opening = 1; opening <= 3; ++opening) {
         SCOPED_TRACE(opening);
-        ShowAutoBetWindow(false);
+        ShowWindowByName("frmAutoBet", false);
         frmAutoBet* w = frmAutoBet::Instance();
         ASSERT_NE(w, nullptr);
         QApplication::processEvents();

@@ -23,6 +23,7 @@
 #include "dice/roll.h"
 #include "dice/state.h"
 #include "game/window_calls.h"
+#include "platform/clock.h"
 #include "platform/message_presenter.h"
 #include "rollfiles/rollfiles_windows_qt.h"
 #include "stats/bankroll/bankroll_windows_qt.h"
@@ -78,12 +79,28 @@ inline void Close(QWidget* window) {
     QApplication::processEvents();
 }
 
+// The program's millisecond clock run on this thread's processor time: the windows'
+// 50 ms between two paints are then those of a core of the run's own, however busy the
+// machine is, and a run's share of B is what it keeps on a free core.
+class ProcessorClock final : public platform::Clock {
+  public:
+    std::uint32_t Milliseconds() override {
+        return static_cast<std::uint32_t>(static_cast<std::int64_t>(CpuSeconds() * 1000));
+    }
+    double SecondsSinceMidnight() override { return 0; }
+};
+
+// Which clock paces the paints of a run.
+enum class PaintClock { kWall, kProcessor };
+
 // The window calls of the windows the runs open, as the program installs them at start-up
 // (every run has them, the one with no window too), with workload B's bets put up again
 // at each turn of the message loop. The loop itself runs every 256th turn: often enough
 // for the paint timers and the windows' paint events of a run, rarely enough to cost the
-// run nothing.
-inline void InstallRunWindowCalls() {
+// run nothing. On the processor clock the turn delivers the windows' paint events but no
+// timer: the timer that paints what is held back counts the wall clock's milliseconds,
+// and on a core of the run's own the clocks' paints would come together.
+inline void InstallRunWindowCalls(PaintClock clock) {
     WindowCalls calls;
     InstallStatisticsWindows(calls);
     InstallRollWindows(calls);
@@ -92,11 +109,18 @@ inline void InstallRunWindowCalls() {
     InstallEventsLogWindowCalls(calls);
     InstallDiceRollFilesWindow(calls);
     InstallDiceWindows(calls);
-    calls.DoEvents = [] {
-        static unsigned turns = 0;
-        MakeBets();
-        if ((++turns & 255u) == 0) QCoreApplication::processEvents();
-    };
+    if (clock == PaintClock::kProcessor)
+        calls.DoEvents = [] {
+            static unsigned turns = 0;
+            MakeBets();
+            if ((++turns & 255u) == 0) QCoreApplication::sendPostedEvents();
+        };
+    else
+        calls.DoEvents = [] {
+            static unsigned turns = 0;
+            MakeBets();
+            if ((++turns & 255u) == 0) QCoreApplication::processEvents();
+        };
     InstallWindowCalls(std::move(calls));
 }
 
@@ -104,15 +128,20 @@ inline void InstallRunWindowCalls() {
 // `open` opens (none when it is empty), each run followed by what the message loop does
 // after a stop: the paint held back during the run, then the windows' paint events. No
 // roll history is kept, as in the headless workload B (the rolls strip paints only at a
-// stop). Rolls per second of processor time; the run with no window sets the rate the
-// others report their share of.
+// stop). Rolls per second of processor time; the run with no window on the same clock
+// sets the rate the others report their share of. On the wall clock (the program's) a
+// busy machine gives the run fewer rolls between two paints, so the windows' share looks
+// larger there; the processor clock gives the share on a core of the run's own.
 inline void MeasureHyperDrive(benchmark::State& state,
-                              const std::function<std::vector<QWidget*>()>& open) {
-    static double rate_none = 0;
+                              const std::function<std::vector<QWidget*>()>& open,
+                              PaintClock clock = PaintClock::kWall) {
+    static double rate_none[2] = {0, 0};
+    static ProcessorClock processor;
+    if (clock == PaintClock::kProcessor) platform::SetClock(&processor);
     const WindowCalls kept = Windows();
     SetTable();
     MakeBets();
-    InstallRunWindowCalls();
+    InstallRunWindowCalls(clock);
     std::vector<QWidget*> windows;
     if (open) windows = open();
     QApplication::processEvents();
@@ -126,11 +155,13 @@ inline void MeasureHyperDrive(benchmark::State& state,
         seconds += CpuSeconds() - start;
     }
     const double rate = static_cast<double>(state.iterations() * per_series) / seconds;
-    if (!open) rate_none = rate;
-    if (open && rate_none > 0) state.counters["share_of_B"] = rate / rate_none;
+    double& none = rate_none[clock == PaintClock::kProcessor ? 1 : 0];
+    if (!open) none = rate;
+    if (open && none > 0) state.counters["share_of_B"] = rate / none;
     state.counters["rolls/s"] = rate;
     for (QWidget* w : windows) Close(w);
     Windows() = kept;
+    platform::SetClock(nullptr);
 }
 
 // The benchmarks' main: an offscreen application unless a platform is chosen.

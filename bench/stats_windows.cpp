@@ -177,15 +177,25 @@ const std::pair<const char*, Opener> kWindows[] = {
     {"DiceRollsCounter", RollCounter},
 };
 
+std::vector<QWidget*> OpenEveryKind() {
+    std::vector<QWidget*> windows;
+    for (const auto& [name, open] : kWindows) windows.push_back(open());
+    return windows;
+}
+
+// On the wall clock, as the program paces its paints; .../processor_clock: on this run's
+// processor time, the share a run keeps on a core of its own.
 void BM_HyperDriveB(benchmark::State& state) {
     MeasureHyperDrive(state, nullptr);
 }
 void BM_HyperDriveBAllWindows(benchmark::State& state) {
-    MeasureHyperDrive(state, [] {
-        std::vector<QWidget*> windows;
-        for (const auto& [name, open] : kWindows) windows.push_back(open());
-        return windows;
-    });
+    MeasureHyperDrive(state, OpenEveryKind);
+}
+void BM_HyperDriveBProcessorClock(benchmark::State& state) {
+    MeasureHyperDrive(state, nullptr, PaintClock::kProcessor);
+}
+void BM_HyperDriveBAllWindowsProcessorClock(benchmark::State& state) {
+    MeasureHyperDrive(state, OpenEveryKind, PaintClock::kProcessor);
 }
 
 // One paint of the windows as Hyper-Drive makes it every 50 ms (the statistics refresh's
@@ -215,6 +225,8 @@ BENCHMARK(BM_OpenSummaryWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_PaintEveryWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HyperDriveB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_HyperDriveBAllWindows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_HyperDriveBProcessorClock)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_HyperDriveBAllWindowsProcessorClock)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // B with one window alone, each kind in turn: BM_HyperDriveBAlone/<window>; and the
 // paint of each alone.
@@ -226,15 +238,20 @@ const bool kAlone = [] {
             [opener](benchmark::State& state) { PaintEvery50Ms(state, {opener}); })
             ->Unit(benchmark::kMicrosecond);
     }
-    for (const auto& [name, open] : kWindows) {
-        const Opener opener = open;
-        benchmark::RegisterBenchmark(
-            (std::string("BM_HyperDriveBAlone/") + name).c_str(),
-            [opener](benchmark::State& state) {
-                MeasureHyperDrive(state, [opener] { return std::vector<QWidget*>{opener()}; });
-            })
-            ->Unit(benchmark::kMillisecond)
-            ->MinTime(2.0);
+    for (const PaintClock clock : {PaintClock::kWall, PaintClock::kProcessor}) {
+        const std::string kind = clock == PaintClock::kWall ? "BM_HyperDriveBAlone/"
+                                                            : "BM_HyperDriveBAloneProcessorClock/";
+        for (const auto& [name, open] : kWindows) {
+            const Opener opener = open;
+            benchmark::RegisterBenchmark(
+                (kind + name).c_str(),
+                [opener, clock](benchmark::State& state) {
+                    MeasureHyperDrive(
+                        state, [opener] { return std::vector<QWidget*>{opener()}; }, clock);
+                })
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(2.0);
+        }
     }
     return true;
 }();

@@ -22,6 +22,7 @@
 #include "dice/state.h"
 #include "platform/clock.h"
 #include "platform/help_topics.h"
+#include "platform/qt/laid_out_text_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "table/geometry/colours.h"
 #include "ui/dialog_drawing_qt.h"
@@ -71,7 +72,7 @@ void Centred(QPainter& p, double x, double y, const QString& text, std::int32_t 
     p.setPen(ColorFromRgbValue(rgb));
     const double left = x - m.horizontalAdvance(text) / 2;
     const double top = y - m.height() / 2;
-    p.drawText(QPointF(std::floor(left), std::floor(top) + m.ascent()), text);
+    platform::DrawLaidOutText(p, QPointF(std::floor(left), std::floor(top) + m.ascent()), text);
 }
 
 }  // namespace
@@ -359,14 +360,16 @@ void frmBetPossibilities::ShowBetPossibilities() {
         p.drawLine(0, rh - 1, img.width(), rh - 1);
         p.setPen(Qt::white);
         const QString t = title;
-        p.drawText(QPointF(std::floor((cw - 3 - m.horizontalAdvance(t)) / 2),
-                           std::floor((rh - m.height()) / 2) + m.ascent()),
-                   t);
+        platform::DrawLaidOutText(p,
+                                  QPointF(std::floor((cw - 3 - m.horizontalAdvance(t)) / 2),
+                                          std::floor((rh - m.height()) / 2) + m.ascent()),
+                                  t);
         const QString v = figured ? QString::fromStdString(ExpectedValueText(value)) : "0";
         p.setPen(ColorFromRgbValue(signed_colour(figures_.expected_net)));
-        p.drawText(QPointF(std::floor((cw - 3 - m.horizontalAdvance(v)) / 2),
-                           std::floor(1.5 * rh - m.height() / 2) + m.ascent()),
-                   v);
+        platform::DrawLaidOutText(p,
+                                  QPointF(std::floor((cw - 3 - m.horizontalAdvance(v)) / 2),
+                                          std::floor(1.5 * rh - m.height() / 2) + m.ascent()),
+                                  v);
         pic->Present();
     };
     box(picEVRoll, "% EV / Roll", figures_.EvPerRollPercent(), figures_.total_working > 0);

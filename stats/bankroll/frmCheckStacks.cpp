@@ -21,6 +21,7 @@
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
 #include "platform/help_topics.h"
+#include "platform/qt/laid_out_text_qt.h"
 #include "platform/qt/printer_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/bankroll/bankroll_windows_qt.h"
@@ -446,18 +447,20 @@ void frmCheckStacks::ShowCheckStacks() {
         const QString number = QString::number(n);
         p.setPen(IsRailCheckStack(CSPlayer, n) ? QColor(0, 255, 0) : QColor(Qt::white));
         const int baseline = y + fm.ascent();
-        p.drawText((number_width_ - fm.horizontalAdvance(number)) / 2 - 1, baseline, number);
+        platform::DrawLaidOutText(
+            p, QPoint((number_width_ - platform::LaidOutAdvance(p, number)) / 2 - 1, baseline),
+            number);
         if (seat > 0) {
             const Money v = Bets[seat][CheckStackSlot(n)];
             if (CheckStackValueShown(seat, n, CSShowZero)) {
                 p.setPen(v < Money()  ? Colour(NegativeAmountColor)
                          : v.IsZero() ? QColor(Qt::black)
                                       : QColor(0, 0, 255));
-                p.drawText(VL + 4, baseline, Q(PlainCheckStackValue(v)));
+                platform::DrawLaidOutText(p, QPoint(VL + 4, baseline), Q(PlainCheckStackValue(v)));
             }
             p.setPen(Qt::black);
             const std::string name = ConvertNonPrintingCharacters(CheckStackName[seat][n]);
-            p.drawText(NL + 4, baseline, Q(name));
+            platform::DrawLaidOutText(p, QPoint(NL + 4, baseline), Q(name));
         }
         last_bottom = y + h;
     }

@@ -13,6 +13,7 @@
 #include "game/state.h"
 #include "platform/help_topics.h"
 #include "platform/printer.h"
+#include "platform/qt/laid_out_text_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/bets/state.h"
 #include "stats/logs/stats_printout.h"
@@ -194,16 +195,16 @@ void frmBetTrends::ShowBetTrends(QPainter& p) {
         p.setFont(regular);
         const QFontMetrics m(regular);
         p.setPen(Qt::white);
-        p.drawText(QPoint(0, (r - 1) * h + m.ascent() + 1),
-                   QString::fromStdString(" " + BetName[k]));
+        platform::DrawLaidOutText(p, QPoint(0, (r - 1) * h + m.ascent() + 1),
+                                  QString::fromStdString(" " + BetName[k]));
         const std::int32_t streak = BetTrend[seat][k][1];
         const std::int32_t colour =
             light ? (streak < 0 ? NegativeAmountColor : 0xFF0000) : FormBack2TextColor;
         const QString text = QString::fromStdString(StreakText(streak));
-        const int x = centre - m.horizontalAdvance(text) / 2;
+        const int x = centre - platform::LaidOutAdvance(p, text) / 2;
         p.setFont(bold);
         p.setPen(ColorFromRgbValue(colour));
-        p.drawText(QPoint(x, (r - 1) * h + m.ascent() + 1), text);
+        platform::DrawLaidOutText(p, QPoint(x, (r - 1) * h + m.ascent() + 1), text);
         y = r * h - 1;
         p.setPen(Qt::black);
         p.drawLine(0, y, n + 1, y);

@@ -20,6 +20,7 @@
 #include "odds/state.h"
 #include "platform/help_topics.h"
 #include "platform/printer.h"
+#include "platform/qt/laid_out_text_qt.h"
 #include "platform/qt/printer_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/rolls/roll_freqs.h"
@@ -371,12 +372,17 @@ void frmRollFreqs::ShowRollFreqs() {
             }
             p.setPen(text);
             const QString gap = " " + QString::number(n) + " ";
-            p.drawText(3 + c * CellWidth, y + fm.ascent(), gap);
+            platform::DrawLaidOutText(p, QPoint(3 + c * CellWidth, y + fm.ascent()), gap);
             if (n == 200)
-                p.drawText(3 + c * CellWidth + fm.horizontalAdvance(gap) - 3, y + fm.ascent(), "+");
+                platform::DrawLaidOutText(
+                    p,
+                    QPoint(3 + c * CellWidth + platform::LaidOutAdvance(p, gap) - 3,
+                           y + fm.ascent()),
+                    "+");
             if (k > 0) {
                 p.setPen(link);
-                p.drawText(x, y + fm.ascent(), " " + QString::number(k) + " ");
+                platform::DrawLaidOutText(p, QPoint(x, y + fm.ascent()),
+                                          " " + QString::number(k) + " ");
             }
         }
         if (c < 7) {

@@ -23,6 +23,7 @@
 #include "game/window_helpers_qt.h"
 #include "odds/state.h"
 #include "platform/help_topics.h"
+#include "platform/qt/laid_out_text_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/surface_qt.h"
 #include "stats/rolls/roll_totals_print.h"
@@ -344,8 +345,11 @@ void frmRollTotals::DrawRowLabels(QPainter& p, int gl, int gt, int rh) {
         if (text) {
             p.setPen(VbColor(FormBack1TextColor));
             const int y = static_cast<int>(std::lround(centre - th / 2.0));
-            p.drawText(gl - 8 - fm.horizontalAdvance(label), y + fm.ascent(), label);
-            if (hsb->value() > 21) p.drawText(table_[0].right() + 1 + 8, y + fm.ascent(), label);
+            platform::DrawLaidOutText(
+                p, QPoint(gl - 8 - platform::LaidOutAdvance(p, label), y + fm.ascent()), label);
+            if (hsb->value() > 21)
+                platform::DrawLaidOutText(p, QPoint(table_[0].right() + 1 + 8, y + fm.ascent()),
+                                          label);
             continue;
         }
         // Small dice in the row's colour with its contrast for pips and frame.
@@ -419,10 +423,11 @@ void frmRollTotals::DrawRollGraph() {
             for (int i = 0; i < w.size(); ++i) {
                 const QString ch = w.mid(i, 1);
                 const int y = top + i * fm.height() + fm.ascent();
-                p.drawText(gl - left_col - fm.horizontalAdvance(ch) / 2, y, ch);
+                const int half = platform::LaidOutAdvance(p, ch) / 2;
+                platform::DrawLaidOutText(p, QPoint(gl - left_col - half, y), ch);
                 if (hs > 21)
-                    p.drawText(table_[0].right() + 1 + right_col - fm.horizontalAdvance(ch) / 2, y,
-                               ch);
+                    platform::DrawLaidOutText(
+                        p, QPoint(table_[0].right() + 1 + right_col - half, y), ch);
             }
         };
         if (mode == 3) {

@@ -12,6 +12,7 @@
 #include "game/state.h"
 #include "platform/help_topics.h"
 #include "platform/printer.h"
+#include "platform/qt/laid_out_text_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/logs/stats_printout.h"
 #include "stats/summary/state.h"
@@ -174,9 +175,9 @@ void frmHands::DrawPictures() {
         p.setPen(ColorFromRgbValue(FormBack1TextColor));
         for (int i = 0; i < 10; ++i) {
             const QString t = QString::fromStdString(lblHands[static_cast<std::size_t>(i)]);
-            const int x = image.width() - m.horizontalAdvance(t) - 10;
+            const int x = image.width() - platform::LaidOutAdvance(p, t) - 10;
             const int y = i * ch + static_cast<int>(std::lround(double(ch - m.height()))) / 2;
-            p.drawText(QPoint(x, y + m.ascent()), t);
+            platform::DrawLaidOutText(p, QPoint(x, y + m.ascent()), t);
         }
     }
     {

@@ -28,6 +28,7 @@
 #include "game/window_helpers_qt.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
+#include "platform/qt/laid_out_text_qt.h"
 #include "platform/qt/printer_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/logs/stats_printout.h"
@@ -102,12 +103,13 @@ void DrawCellText(QPainter& painter, const std::string& text, std::int32_t rgb, 
                   double width, int row, int cell_height) {
     const QString t = QString::fromStdString(text);
     const QFontMetrics m(painter.font());
-    const auto free_x = static_cast<long>(std::lround(width - m.horizontalAdvance(t)));
+    const auto free_x =
+        static_cast<long>(std::lround(width - platform::LaidOutAdvance(painter, t)));
     const auto free_y = static_cast<long>(std::lround(double(cell_height) - m.height()));
     const double x = left + static_cast<double>(free_x / 2);
     const double y = row * cell_height + static_cast<double>(free_y / 2);
     painter.setPen(ColorFromRgbValue(rgb));
-    painter.drawText(QPointF(x, y + m.ascent()), t);
+    platform::DrawLaidOutText(painter, QPointF(x, y + m.ascent()), t);
 }
 
 void FillHandSessionSelector(QComboBox* cmbHand) {

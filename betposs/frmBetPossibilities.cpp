@@ -37,17 +37,8 @@ StatsWindowKind BetPossibilitiesKind() {
     StatsWindowKind k;
     k.form = "frmBetPossibilities";
     k.help_topic = help::kBetPossibilities;
-    k.count = &BetPossibilitiesWindowCount;
-    k.left = &BetPossibilitiesWindowLeft;
-    k.top = &BetPossibilitiesWindowTop;
-    k.width = &BetPossibilitiesWindowWidth;
-    k.height = &BetPossibilitiesWindowHeight;
-    k.owned = &BetPossibilitiesWindowOwned;
+    k.state = &BetPossibilitiesWindows;
     k.seats = &BetPossibilitiesSeats;
-    k.hscroll_max = &BetPossLayoutWidth;
-    k.vscroll_max = &BetPossLayoutHeight;
-    k.hscroll = &BetPossHScroll;
-    k.vscroll = &BetPossVScroll;
     return k;
 }
 

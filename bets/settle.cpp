@@ -182,7 +182,7 @@ std::int64_t g_refused_roll = -1;
 
 bool SeatRefusedThisRoll(std::int32_t seat) {
     return g_refused_seats != 0 && RollInProgress && (g_refused_seats >> seat & 1u) != 0 &&
-           g_refused_roll == RollStats[18][0];
+           g_refused_roll == TableRolls(kCurrentSession);
 }
 
 // The dry run of a roll's settlement: every bet's amount is figured as it would be settled
@@ -209,9 +209,9 @@ std::int32_t g_kept_kind = 0;
 // `whole_roll`: found by the dry run, before any bet of the roll was settled.
 [[gnu::cold, gnu::noinline]] void RefuseSeatThisRoll(std::int32_t seat, bool whole_roll) {
     if (RollInProgress) {
-        if (g_refused_roll != RollStats[18][0]) g_refused_seats = 0;
+        if (g_refused_roll != TableRolls(kCurrentSession)) g_refused_seats = 0;
         g_refused_seats |= 1u << seat;
-        g_refused_roll = RollStats[18][0];
+        g_refused_roll = TableRolls(kCurrentSession);
         roll::StepFailed("the bankroll of " + PlayerName[seat] +
                              " cannot hold the result of a bet, so " +
                              (whole_roll ? "none of the player's bets were settled on this roll"

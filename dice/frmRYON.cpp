@@ -322,7 +322,7 @@ void frmRYON::RollCounter() {
         QPainter p(&strip);
         p.setFont(Arial(FontSize + 2, false));
         p.setPen(Qt::white);
-        const std::int32_t n = RollStats[18][0];
+        const std::int32_t n = TableRolls(kCurrentSession);
         p.drawText(3, 2 + QFontMetrics(p.font()).ascent(),
                    QString::fromStdString(FormatNumberWithCommas(Money::Units(n))));
     }

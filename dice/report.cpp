@@ -80,7 +80,7 @@ int TravelPoint() {
 void BetLines() {
     LogSectionHeader.clear();
     if (!LogBetChanges) return;
-    const Money session_rolls = Money::Units(RollStats[18][0]);
+    const Money session_rolls = Money::Units(TableRolls(kCurrentSession));
     const int p = TravelPoint();
     const int dont_come_p = p ? p + 3 - p / 7 : -1;
     const int come_p = p ? p + 15 - p / 7 : -1;

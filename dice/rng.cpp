@@ -348,7 +348,7 @@ void SetDefaultDiceProbabilities() {
 
 bool DrawGeneratorDice() {
     std::int32_t kind = RngKind;
-    const bool odd = (RollStats[18][0] % 2) != 0;
+    const bool odd = (TableRolls(kCurrentSession) % 2) != 0;
     if (kind == RngKindValue::Mt19937Ran1) kind = odd ? RngKindValue::Mt19937 : RngKindValue::Ran1;
     if (kind == RngKindValue::TwistMtRan2) kind = odd ? RngKindValue::TwistMt : RngKindValue::Ran2;
     std::int32_t one = 1;

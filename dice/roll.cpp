@@ -129,7 +129,7 @@ bool RollAllowed() {
         }
         return false;
     }
-    if (RollStats[18][0] >= kRollLimit) {
+    if (TableRolls(kCurrentSession) >= kRollLimit) {
         const std::string limit = FormatNumberWithCommas(Money::Units(kRollLimit));
         if (HyperDrive) {
             RollStopReason = "Stopped due to reaching the maximum limit of " + limit +
@@ -301,7 +301,7 @@ int SeatBeyondCap() {
 // every roll: the count as a double and rounded is worked out again only when
 // AutoStopRolls is not the amount it was worked out from.
 bool AutoStopReached() {
-    const std::int64_t n = RollStats[18][0];
+    const std::int64_t n = TableRolls(kCurrentSession);
     if (AutoStopRolls <= Money() || n <= 0) return false;
     static Money worked_out_from = Money();
     static double a = 0;
@@ -333,9 +333,9 @@ std::int32_t CountdownSeconds() {
 // What a failed events-log write left out, told by roll: the rolls were played, only
 // their events are missing from the log from some point on.
 std::string EventsLogLossText(const EventsLogLoss& loss) {
-    const std::string played = "roll #" + std::to_string(RollStats[18][0]);
+    const std::string played = "roll #" + std::to_string(TableRolls(kCurrentSession));
     std::string text = "The events log could not be written (" + loss.why + "). ";
-    if (loss.last_roll >= RollStats[18][0]) {
+    if (loss.last_roll >= TableRolls(kCurrentSession)) {
         text += "It ends during " + played +
                 ": the rest of that roll's events are not in it, although the roll was played.";
     } else {
@@ -386,7 +386,7 @@ PassEnd RunPass(double start) {
     for (int seat = 1; seat <= 8; ++seat)
         LastAvailableBankroll[seat] = Bankroll[seat] - TotalOnTable[seat];
     // Step 5. What changed since the last roll; the events from here on are this roll's.
-    EventsLogRoll = RollStats[18][0] + 1;
+    EventsLogRoll = TableRolls(kCurrentSession) + 1;
     WriteChangeReport();
     // Step 6. Snapshot at the throw.
     TakeThrowSnapshot();
@@ -631,7 +631,7 @@ namespace {
 
 void SetRunCaptions(std::int32_t number, const char* english) {
     const std::string caption = roll::Catalogue(number, english);
-    if (BankrollWindowCount > 0) SetBankrollHyperDriveCaptions(caption);
+    if (BankrollWindows.count > 0) SetBankrollHyperDriveCaptions(caption);
     if (RYONWindowOpen) SetRYONHyperDriveCaption(caption);
 }
 
@@ -647,7 +647,7 @@ void StopSeries() {
         DrawRYONButtons();
         SetRYONHyperDriveCaption(roll::Catalogue(112, "Start &Hyper-Drive"));
     }
-    if (BankrollWindowCount > 0)
+    if (BankrollWindows.count > 0)
         SetBankrollHyperDriveCaptions(roll::Catalogue(112, "Start &Hyper-Drive"));
     if (TableWindowMinimised()) SetTableWindowCaption("Marlowen Hyper-Drive Stopped");
     // The table, its status boxes and the dice show where the run ended before the stop

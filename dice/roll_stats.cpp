@@ -157,34 +157,37 @@ void CountList(const std::int8_t* events, int count) {
 
 void CountRollStatistics() {
     const int s = HandShooter;
-    if (RollStats[0][0] == 0) {
-        HandCount[0] = 1;
-        ++HandCount[18];
-        ++HandCount[36];
+    constexpr int hand = Scope(kCurrentHand, 0), session = Scope(kCurrentSession, 0),
+                  all = Scope(kAllSessions, 0);
+    if (RollStats[hand][0] == 0) {
+        HandCount[hand] = 1;
+        ++HandCount[session];
+        ++HandCount[all];
         if (s > 0) {
-            HandCount[s] = 1;
-            ++HandCount[s + 18];
-            ++HandCount[s + 36];
+            HandCount[Scope(kCurrentHand, s)] = 1;
+            ++HandCount[Scope(kCurrentSession, s)];
+            ++HandCount[Scope(kAllSessions, s)];
         }
     }
-    ++RollStats[0][0];
-    ++RollStats[18][0];
-    ++RollStats[36][0];
-    for (int c : {18, 36}) {
-        if (MostRollsInHand[c] < RollStats[0][0]) MostRollsInHand[c] = RollStats[0][0];
+    ++RollStats[hand][0];
+    ++RollStats[session][0];
+    ++RollStats[all][0];
+    for (int c : {session, all}) {
+        if (MostRollsInHand[c] < RollStats[hand][0]) MostRollsInHand[c] = RollStats[hand][0];
     }
     if (s > 0) {
-        ++RollStats[s][0];
-        ++RollStats[s + 18][0];
-        ++RollStats[s + 36][0];
-        for (int c : {s + 18, s + 36}) {
-            if (MostRollsInHand[c] < RollStats[s][0]) MostRollsInHand[c] = RollStats[s][0];
+        ++RollStats[Scope(kCurrentHand, s)][0];
+        ++RollStats[Scope(kCurrentSession, s)][0];
+        ++RollStats[Scope(kAllSessions, s)][0];
+        for (int c : {Scope(kCurrentSession, s), Scope(kAllSessions, s)}) {
+            if (MostRollsInHand[c] < RollStats[Scope(kCurrentHand, s)][0])
+                MostRollsInHand[c] = RollStats[Scope(kCurrentHand, s)][0];
         }
     }
     for (int k = 0; k <= 8; ++k) {
-        ++RollsSeen[k];
-        ++RollsSeen[k + 18];
-        ++RollsSeen[k + 36];
+        ++RollsSeen[Scope(kCurrentHand, k)];
+        ++RollsSeen[Scope(kCurrentSession, k)];
+        ++RollsSeen[Scope(kAllSessions, k)];
     }
 #pragma GCC unroll 32  // laid out inline: every roll takes every gap one further
     for (std::int32_t& since : RollsSinceEvent) ++since;

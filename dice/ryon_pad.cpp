@@ -268,7 +268,7 @@ std::int32_t RyonHyperDriveCaptionNumber() {
 void RyonThrottleChange(std::int32_t value) {
     HyperDriveThrottle = std::clamp(value, 0, 12);
     // 2. The bankroll graphs' own throttles follow.
-    if (BankrollWindowCount != 0) SetBankrollThrottles(HyperDriveThrottle);
+    if (BankrollWindows.count != 0) SetBankrollThrottles(HyperDriveThrottle);
     if (HyperDriveThrottle == 12) {
         // 3. A running Hyper-Drive goes on as plain Auto-Roll.
         if (RYONWindowOpen) SetRYONHyperDriveCaption(LanguageText(AutoRoll ? 116 : 115));

@@ -113,7 +113,7 @@ DiceOutcome PlayBackRoll() {
 
 void WriteRollLine(int d1, int d2, const char* source) {
     if (!EventsLogOn || !LogRolls) return;
-    EventsLogLine = " Roll #" + std::to_string(RollStats[18][0] + 1) + ":  " +
+    EventsLogLine = " Roll #" + std::to_string(TableRolls(kCurrentSession) + 1) + ":  " +
                     std::to_string(d1 + d2) + " (" + std::to_string(d1) + "." + std::to_string(d2) +
                     ")" + source;
     if (source[0] == '\0') {

@@ -101,27 +101,55 @@ void ReadCenterBetOrder(RecordStream& s);
 // The state cell of a window kind that may be open several times: -1 when some are open
 // and the one left last was owned by the table window, else the number open. The reader
 // keeps the cell as it stands (each window counts itself when it opens).
-void StatisticsWindowsCell(RecordStream& s, int cell, std::int32_t count, bool owned) {
+void StatisticsWindowsCell(RecordStream& s, int cell, const StatsWindowState& windows) {
     if (s.reading()) return Kp(s, cell);
-    float v = count != 0 && owned ? -1.0F : static_cast<float>(count);
+    float v = windows.count != 0 && windows.owned ? -1.0F : static_cast<float>(windows.count);
     s.Cell(cell, v);
 }
 
+// The count of open windows of a kind, -1 when one is open and was shown owned by the
+// table window.
+std::int32_t OwnedOrCount(const StatsWindowState& windows) {
+    return windows.count > 0 && windows.owned ? -1 : windows.count;
+}
+
+// A window's place in four cells from `cell`: Top, Left, Height, Width.
+void PlaceCells(RecordStream& s, int cell, WindowPlace& place) {
+    s.Cell(cell, place.top);
+    s.Cell(cell + 1, place.left);
+    s.Cell(cell + 2, place.height);
+    s.Cell(cell + 3, place.width);
+}
+
 // A statistics kind's run of record 3: the count (-1 for an owned window while any is
-// open), then Top, Left, Height, Width. The count read back is the file's; the windows
-// it reopens count themselves again as they load.
-void StatsWindowCells(RecordStream& s, int cell, std::int32_t& count, bool& owned, float& top,
-                      float& left, float& height, float& width) {
-    std::int32_t state = count != 0 && owned ? -1 : count;
+// open), then its place. The count read back is the file's; the windows it reopens
+// count themselves again as they load.
+void StatsWindowCells(RecordStream& s, int cell, StatsWindowState& windows) {
+    std::int32_t state = windows.count != 0 && windows.owned ? -1 : windows.count;
     s.Cell(cell, state);
     if (s.reading()) {
-        count = state;
-        owned = state < 0;
+        windows.count = state;
+        windows.owned = state < 0;
     }
-    s.Cell(cell + 1, top);
-    s.Cell(cell + 2, left);
-    s.Cell(cell + 3, height);
-    s.Cell(cell + 4, width);
+    PlaceCells(s, cell + 1, windows.place);
+}
+
+// The run of a kind whose reader keeps the count cell as it stands (each window counts
+// itself when it opens): `count_cell` as the writer gives it, then the place.
+void KeptCountCells(RecordStream& s, int cell, std::int32_t count_cell, WindowPlace& place) {
+    if (s.reading())
+        Kp(s, cell);
+    else
+        s.Cell(cell, count_cell);
+    PlaceCells(s, cell + 1, place);
+}
+
+// A kind's layout size and scroll positions in four Long cells from `cell`.
+void LayoutCells(RecordStream& s, int cell, StatsWindowState& windows) {
+    s.Cell(cell, windows.layout_width);
+    s.Cell(cell + 1, windows.layout_height);
+    s.Cell(cell + 2, windows.hscroll);
+    s.Cell(cell + 3, windows.vscroll);
 }
 
 }  // namespace
@@ -189,9 +217,7 @@ void MapWindowLayout(RecordStream& s) {
         s.Cell(32, PropWindowLeft);
         s.Cell(33, PropWindowHeight);
         s.Cell(34, PropWindowWidth);
-        StatsWindowCells(s, 35, BetPossibilitiesWindowCount, BetPossibilitiesWindowOwned,
-                         BetPossibilitiesWindowTop, BetPossibilitiesWindowLeft,
-                         BetPossibilitiesWindowHeight, BetPossibilitiesWindowWidth);
+        StatsWindowCells(s, 35, BetPossibilitiesWindows);
         MapStatusBoxes(s);
         std::int32_t online = OnlineWindowOpen ? -1 : 0;
         if (s.reading())
@@ -220,47 +246,18 @@ void MapWindowLayout(RecordStream& s) {
         s.Cell(7, EventsLogWindowLeft);
         s.Cell(8, EventsLogWindowHeight);
         s.Cell(9, EventsLogWindowWidth);
-        StatsWindowCells(s, 10, SummaryWindowCount, SummaryWindowOwned, SummaryWindowTop,
-                         SummaryWindowLeft, SummaryWindowHeight, SummaryWindowWidth);
-        // The count of open bankroll (checkstacks) windows, -1 when one is open and
-        // was shown owned by the table window; the reader reopens one window.
-        std::int32_t bankrolls =
-            BankrollWindowCount > 0 && BankrollWindowOwned ? -1 : BankrollWindowCount;
-        if (s.reading())
-            Kp(s, 15);
-        else
-            s.Cell(15, bankrolls);
-        s.Cell(16, BankrollWindowTop);
-        s.Cell(17, BankrollWindowLeft);
-        s.Cell(18, BankrollWindowHeight);
-        s.Cell(19, BankrollWindowWidth);
-        StatisticsWindowsCell(s, 20, RollTotalsWindowCount, RollTotalsWindowOwned);
-        s.Cell(21, RollTotalsWindowTop);
-        s.Cell(22, RollTotalsWindowLeft);
-        s.Cell(23, RollTotalsWindowHeight);
-        s.Cell(24, RollTotalsWindowWidth);
+        StatsWindowCells(s, 10, SummaryWindows);
+        // The bankroll (and checkstacks) windows' count cell: the reader reopens one window.
+        KeptCountCells(s, 15, OwnedOrCount(BankrollWindows), BankrollWindows.place);
+        StatisticsWindowsCell(s, 20, RollTotalsWindows);
+        PlaceCells(s, 21, RollTotalsWindows.place);
         s.Cell(25, RollTotalsSplit);
-        StatisticsWindowsCell(s, 26, RollFreqsWindowCount, RollFreqsWindowOwned);
-        s.Cell(27, RollFreqsWindowTop);
-        s.Cell(28, RollFreqsWindowLeft);
-        s.Cell(29, RollFreqsWindowHeight);
-        s.Cell(30, RollFreqsWindowWidth);
-        StatsWindowCells(s, 31, BetResultsWindowCount, BetResultsWindowOwned, BetResultsWindowTop,
-                         BetResultsWindowLeft, BetResultsWindowHeight, BetResultsWindowWidth);
-        StatsWindowCells(s, 36, BetTrendsWindowCount, BetTrendsWindowOwned, BetTrendsWindowTop,
-                         BetTrendsWindowLeft, BetTrendsWindowHeight, BetTrendsWindowWidth);
-        std::int32_t checkstacks =
-            CheckStacksWindowCount > 0 && CheckStacksWindowOwned ? -1 : CheckStacksWindowCount;
-        if (s.reading())
-            Kp(s, 41);
-        else
-            s.Cell(41, checkstacks);
-        s.Cell(42, CheckStacksWindowTop);
-        s.Cell(43, CheckStacksWindowLeft);
-        s.Cell(44, CheckStacksWindowHeight);
-        s.Cell(45, CheckStacksWindowWidth);
-        StatsWindowCells(s, 46, HandsWindowCount, HandsWindowOwned, HandsWindowTop, HandsWindowLeft,
-                         HandsWindowHeight, HandsWindowWidth);
+        StatisticsWindowsCell(s, 26, RollFreqsWindows);
+        PlaceCells(s, 27, RollFreqsWindows.place);
+        StatsWindowCells(s, 31, BetResultsWindows);
+        StatsWindowCells(s, 36, BetTrendsWindows);
+        KeptCountCells(s, 41, OwnedOrCount(CheckStacksWindows), CheckStacksWindows.place);
+        StatsWindowCells(s, 46, HandsWindows);
         if (s.reading()) {
             Kp(s, 51);
         } else {
@@ -287,10 +284,7 @@ void MapWindowLayout(RecordStream& s) {
             Kp(s, 0);
         else
             OpenCell(s, 0, RollsWindowOpen, RollsWindowOwned);
-        s.Cell(1, RollsWindowTop);
-        s.Cell(2, RollsWindowLeft);
-        s.Cell(3, RollsWindowHeight);
-        s.Cell(4, RollsWindowWidth);
+        PlaceCells(s, 1, RollsWindowPlace);
     });
 }
 
@@ -622,11 +616,11 @@ void MapTableWide(RecordStream& s) {
     s.Record(Kind::kLong, [&] {
         s.Cell(0, RollTotalsDisplay);
         s.Cell(1, RollTotalsBackColor);
-        s.Cell(2, RollTotalsHScrollMax);
-        s.Cell(3, RollTotalsVScrollMax);
+        s.Cell(2, RollTotalsWindows.layout_width);
+        s.Cell(3, RollTotalsWindows.layout_height);
         s.Cell(4, RollTotalsItems);
-        s.Cell(5, RollTotalsHScroll);
-        s.Cell(6, RollTotalsVScroll);
+        s.Cell(5, RollTotalsWindows.hscroll);
+        s.Cell(6, RollTotalsWindows.vscroll);
         s.Cell(7, RollTotalsShowSkew);
         s.Cell(8, RollTotalsPeriod);
         s.Cell(9, RollTotalsSeats);
@@ -642,30 +636,18 @@ void MapTableWide(RecordStream& s) {
     // 450 (Long): bet results, hands, summary, bet trends and bet possibilities.
     s.Record(Kind::kLong, [&] {
         s.Cell(0, BetResultsPeriod);
-        s.Cell(1, BetResultsHScrollMax);
-        s.Cell(2, BetResultsVScrollMax);
-        s.Cell(3, BetResultsHScroll);
-        s.Cell(4, BetResultsVScroll);
+        LayoutCells(s, 1, BetResultsWindows);
         s.Cell(5, HandComeOutRolls);
         s.Cell(6, HandPasses);
         s.Cell(7, HandMisses);
         s.Cell(8, HandsUnits);
         s.Cell(9, HandsPeriod);
-        s.Cell(10, HandsHScrollMax);
-        s.Cell(11, HandsVScrollMax);
-        s.Cell(12, HandsHScroll);
-        s.Cell(13, HandsVScroll);
+        LayoutCells(s, 10, HandsWindows);
         s.Cell(14, SummaryPeriod);
-        s.Cell(15, SummaryHScrollMax);
-        s.Cell(16, SummaryVScrollMax);
-        s.Cell(17, SummaryHScroll);
-        s.Cell(18, SummaryVScroll);
-        s.Cell(19, BetTrendsVScroll);
+        LayoutCells(s, 15, SummaryWindows);
+        s.Cell(19, BetTrendsWindows.vscroll);
         s.Cell(20, BetPossibilitiesSeats);
-        s.Cell(21, BetPossLayoutWidth);
-        s.Cell(22, BetPossLayoutHeight);
-        s.Cell(23, BetPossHScroll);
-        s.Cell(24, BetPossVScroll);
+        LayoutCells(s, 21, BetPossibilitiesWindows);
         s.Cell(25, BetPossItems);
         s.Cell(26, BetPossBackColor);
         if (s.reading()) {
@@ -673,10 +655,10 @@ void MapTableWide(RecordStream& s) {
             // bars' first range, starts afresh; a colour beyond RGB is black. Display bits
             // the window does not know are kept for the next writer.
             BetPossibilitiesSeats &= 0x1FE;
-            Clamp(BetPossLayoutWidth, 0, 32767, 0);
-            Clamp(BetPossLayoutHeight, 0, 32767, 0);
-            Clamp(BetPossHScroll, 0, 5000, 0);
-            Clamp(BetPossVScroll, 0, 2000, 0);
+            Clamp(BetPossibilitiesWindows.layout_width, 0, 32767, 0);
+            Clamp(BetPossibilitiesWindows.layout_height, 0, 32767, 0);
+            Clamp(BetPossibilitiesWindows.hscroll, 0, 5000, 0);
+            Clamp(BetPossibilitiesWindows.vscroll, 0, 2000, 0);
             Clamp(BetPossBackColor, 0, 0xFFFFFF, 0);
         }
     });
@@ -697,16 +679,13 @@ void MapTableWide(RecordStream& s) {
         s.Cell(6, StatusBoxAlign);
         s.Cell(7, StatusBoxSize);
         s.Cell(8, CheckStacksShowZero);
-        s.Cell(9, CheckStacksVScroll);
+        s.Cell(9, CheckStacksWindows.vscroll);
         s.Cell(10, CheckStacksProportional);
         s.Cell(11, CheckStacksFontSize);
         s.Cell(12, CheckStacksItalic);
         s.Cell(13, CheckStacksBold);
         s.Cell(14, RollFreqsEvent);
-        s.Cell(15, RollFreqsHScrollMax);
-        s.Cell(16, RollFreqsVScrollMax);
-        s.Cell(17, RollFreqsHScroll);
-        s.Cell(18, RollFreqsVScroll);
+        LayoutCells(s, 15, RollFreqsWindows);
         s.Cell(19, RollFreqsShowSkew);
         s.Cell(20, SessionsInclude);
         s.Cell(21, SessionsStat);

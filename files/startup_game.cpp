@@ -2,6 +2,8 @@
 // else the defaults on a fresh table.
 #include "files/startup_game.h"
 
+#include <cmath>
+
 #include "base/errors.h"
 #include "base/helpers.h"
 #include "files/game_file.h"
@@ -81,8 +83,9 @@ void OpenStartupGame() {
     }
     // A fresh table: the table window over the work area, the roll strip at its top.
     Windows().FillWorkAreaWithTable();
-    RollsWindowLeft = (Windows().TableWindowWidth() - RollsWindowWidth) / 2;
-    RollsWindowTop = Windows().TableWindowTop();
+    const auto strip_width = static_cast<std::int32_t>(std::lround(RollsWindowPlace.width));
+    RollsWindowPlace.left = static_cast<float>((Windows().TableWindowWidth() - strip_width) / 2);
+    RollsWindowPlace.top = static_cast<float>(Windows().TableWindowTop());
     ReopenWindow("frmRolls", 1);
     ReloadOpenForms();
 }

@@ -33,7 +33,7 @@ extern Money BankrollAtRoll[kSeats];  // bankroll when the last roll began
 extern Money PrevBankroll[kSeats];
 extern Money LastAvailableBankroll[kSeats];
 extern Money TotalOnTable[kSeats];  // bets plus commissions held up front
-// Per scope (9 * period + seat).
+// Per scope (Scope(period, seat)).
 extern Money BeginBankroll[kScopes];
 extern Money Bankroll[kScopes];  // scope = seat (period 0) is the current bankroll
 extern Money HighBankroll[kScopes];

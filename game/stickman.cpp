@@ -30,8 +30,7 @@ void PlayStickmanSound(std::int32_t call) {
 void PlayStickmanCall() {
     const bool someone_can_shoot = PlayerCount > 0 || ShooterBetRule == 0;
     if (!someone_can_shoot || VoiceIndex <= 0 || SoundOff) return;
-    // Scope 0 is the current hand of the whole table; event 0 counts its rolls.
-    if (RollStats[0][0] == 0) PlayStickmanSound(18);
+    if (TableRolls(kCurrentHand) == 0) PlayStickmanSound(18);
     PlayStickmanSound(17);
 }
 

@@ -13,7 +13,7 @@ namespace marlowen {
 // in LastError.
 void FigureAdvantage(std::int32_t kind, double& e_roll, double& e_decision, double& rolls,
                      double& s_roll, double& s_decision);
-// The comps of a statistics scope (9 * period + seat): adds the scope's decided comp
+// The comps of a statistics scope (Scope(period, seat)): adds the scope's decided comp
 // bets to the running totals (action, bets, rolls, expected result: the sum of amount
 // times EV per decision), then figures the average action times the hours played and
 // the comp value by CompBasis from those totals. One set of totals over several calls

@@ -18,8 +18,6 @@ namespace marlowen {
 namespace {
 
 constexpr char kCR = '\r';
-constexpr int kSessionScope = 18;  // scope offsets of a seat: seat + 18, seat + 36
-constexpr int kAllSessionsScope = 36;
 
 std::string Amount(Money m) {
     return FormatNumberWithCommas(m);
@@ -107,8 +105,8 @@ void CheckBuyIn(std::int32_t seat, Money amount) {
 
     // The current hand and session start from the amount; all sessions only while the
     // table has never rolled, or where the amount is a new high or low.
-    const int session = seat + kSessionScope, all = seat + kAllSessionsScope;
-    const bool never_rolled = RollStats[kAllSessionsScope][0] == 0;
+    const int session = Scope(kCurrentSession, seat), all = Scope(kAllSessions, seat);
+    const bool never_rolled = TableRolls(kAllSessions) == 0;
     BeginBankroll[seat] = BeginBankroll[session] = amount;
     if (never_rolled) BeginBankroll[all] = amount;
     Bankroll[seat] = Bankroll[session] = Bankroll[all] = amount;
@@ -166,14 +164,15 @@ void AtmTransaction(std::int32_t seat, std::int16_t direction, Money amount) {
         Bankroll[seat] -= allowed;
     }
     const Money now = Bankroll[seat];
-    Bankroll[seat + kSessionScope] = Bankroll[seat + kAllSessionsScope] = now;
-    if (RollStats[kSessionScope][0] == 0) {
-        for (int scope : {seat, seat + kSessionScope, seat + kAllSessionsScope})
+    const int session = Scope(kCurrentSession, seat), all = Scope(kAllSessions, seat);
+    Bankroll[session] = Bankroll[all] = now;
+    if (TableRolls(kCurrentSession) == 0) {
+        for (int scope : {Scope(kCurrentHand, seat), session, all})
             HighBankroll[scope] = LowBankroll[scope] = now;
     } else {
         BankrollRing[seat][BankrollRingPos] = now;
     }
-    if (BankrollWindowCount != 0) ResetOpenBankrollGraphs(true);
+    if (BankrollWindows.count != 0) ResetOpenBankrollGraphs(true);
 }
 
 }  // namespace marlowen

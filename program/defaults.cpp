@@ -219,16 +219,16 @@ void DefaultRollsWindow() {
     RollsFontSize = 13;
     const std::int32_t rolls_colors[7] = {0, 0, 0xFF00, 0xFF, 0, 0, 0};
     std::copy(std::begin(rolls_colors), std::end(rolls_colors), RollsColor);
-    RollsWindowWidth = 9520;
-    RollsWindowHeight = 552;
+    RollsWindowPlace.width = 9520;
+    RollsWindowPlace.height = 552;
     RollsWindowOwned = true;
 }
 void CentreRollsWindow() {
-    RollsWindowLeft =
-        static_cast<std::int32_t>(std::nearbyint((TableWindowWidth() - RollsWindowWidth) * 0.5));
+    RollsWindowPlace.left = static_cast<float>(
+        std::nearbyint((TableWindowWidth() - static_cast<double>(RollsWindowPlace.width)) * 0.5));
 }
 void PlaceRollsWindowTop() {
-    RollsWindowTop = TableWindowTop();
+    RollsWindowPlace.top = static_cast<float>(TableWindowTop());
 }
 
 // Checks and dice.

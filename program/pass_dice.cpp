@@ -36,7 +36,7 @@ int SeatsToTry() {
 }
 
 bool CurrentHandHasRolls() {
-    return RollStats[0][0] > 0;
+    return TableRolls(kCurrentHand) > 0;
 }
 
 void PassDiceBox(const std::string& text, std::int32_t style, double mode) {

@@ -331,7 +331,7 @@ std::int32_t SeatPlayer(std::int32_t seat, Money amount) {
     // has had no roll yet: its rolls and the hand itself are then the newcomer's.
     if (Shooter == 0) {
         Shooter = seat;
-        if (RollStats[0][0] == 0) HandShooter = seat;  // the table's rolls this hand
+        if (TableRolls(kCurrentHand) == 0) HandShooter = seat;
     }
     if (EventsLogOn) {
         const std::string joined = JoinedText(seat);
@@ -377,7 +377,7 @@ void RemovePlayer(std::int32_t seat, const std::string& caller) {
         PassDice(2);
         PlaceShooterMarker();
     }
-    if (RollStats[0][0] > 0 && seat == HandShooter) HandShooter = 0;
+    if (TableRolls(kCurrentHand) > 0 && seat == HandShooter) HandShooter = 0;
     if (seat == PreviousShooter) PreviousShooter = 0;
 
     // Steps 11 to 13. What named the seat forgets it.

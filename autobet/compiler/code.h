@@ -181,6 +181,11 @@ inline constexpr std::int32_t LastSession = 4;
 inline constexpr std::int32_t AllSessions = 5;
 }  // namespace AutoBetScope
 
+// The statistics period (StatPeriod) of a script's period.
+constexpr int StatPeriodOf(std::int32_t script_period) {
+    return script_period - AutoBetScope::CurrentHand;
+}
+
 // QualifierX records (X n): which wagers of a bet, or the family of a roll event.
 namespace AutoBetWager {
 inline constexpr std::int32_t Tendered = 0;

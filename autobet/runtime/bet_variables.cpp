@@ -7,6 +7,7 @@
 #include "game/bet_kinds.h"
 #include "game/state.h"
 #include "odds/advantage.h"
+#include "stats/bets/bet_results.h"
 #include "stats/bets/state.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
@@ -55,38 +56,18 @@ struct Reader {
     std::int32_t period;
     Stats d, w, l;
 
-    double R(int s) const { return RollStats[s][0]; }
-
     // Rolls since the decision recorded in `s` slot 5.
     double RollsSince(const Stats& s) const {
-        const double s5 = s[5];
-        switch (period) {
-            case AutoBetScope::LastHand:
-                return R(18) < R(9) + R(0) ? R(27) + R(18) - s5 : R(18) - s5;
-            case AutoBetScope::LastSession:
-                return R(27) + R(18) - s5;
-            case AutoBetScope::AllSessions:
-                return R(36) - s5;
-            default:
-                return R(18) - s5;
-        }
+        return static_cast<double>(DecisionRollsOf(StatPeriodOf(period)).clock) - s[5];
     }
     bool DecidedOnLastRoll(const Stats& s) const {
-        const double s5 = s[5];
-        switch (period) {
-            case AutoBetScope::LastHand:
-                return RollsSince(s) - R(0) == 0;
-            case AutoBetScope::LastSession:
-                return R(27) - s5 == 0;
-            case AutoBetScope::AllSessions:
-                return R(36) - s5 == 0;
-            default:
-                return R(18) - s5 == 0;
-        }
+        const double since_end =
+            static_cast<double>(DecisionRollsOf(StatPeriodOf(period)).since_end);
+        return RollsSince(s) - since_end == 0;
     }
     // Decisions (slot 1) or amounts (slot 2) per simulated hour of the period.
     double Rate(const Stats& s, int slot) const {
-        const double rp = R(9 * (period - 1));
+        const double rp = TableRolls(StatPeriodOf(period));
         if (rp < 1) return 0;
         return Round4(s[slot] * RollsPerHour.ToDouble()) / rp;
     }

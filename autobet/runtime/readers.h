@@ -78,7 +78,8 @@ inline bool ReadBetOnTable(std::int32_t kind, const AutoBetInstruction* qualifie
     std::int32_t seat, period, figure;
     if (!WholeIn(qualifiers[0].value, 0, 15, seat)) return false;
     seat = ResolvePlayer(seat);
-    if (seat < 0 || seat >= kSeats || !WholeIn(qualifiers[1].value, 1, kStatPeriods, period))
+    if (seat < 0 || seat >= kSeats ||
+        !WholeIn(qualifiers[1].value, AutoBetScope::CurrentHand, AutoBetScope::AllSessions, period))
         return false;
     // All decisions: X 0, 1 or 10.
     const double x = qualifiers[2].value;

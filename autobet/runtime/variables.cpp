@@ -110,8 +110,8 @@ int SeatIndex(std::int32_t seat) {
 }
 
 int ScopeOf(std::int32_t seat, std::int32_t period) {
-    if (period < 1 || period > kStatPeriods) SubscriptFault();
-    return Scope(period - 1, SeatIndex(seat));
+    if (period < AutoBetScope::CurrentHand || period > AutoBetScope::AllSessions) SubscriptFault();
+    return Scope(StatPeriodOf(period), SeatIndex(seat));
 }
 
 }  // namespace readers
@@ -378,7 +378,8 @@ std::int32_t Modifier(std::int32_t position, std::int32_t k) {
             result.value = GameVariable(code);
         } else if (code > AutoBetVariable::LastBet && code <= AutoBetVariable::LastPlayer) {
             const std::int32_t seat = ResolvePlayer(Modifier(position, 1));
-            const std::int32_t period = count >= 2 ? Modifier(position, 2) : 3;
+            const std::int32_t period =
+                count >= 2 ? Modifier(position, 2) : AutoBetScope::CurrentSession;
             result.value = PlayerVariable(code, seat, period);
         }
         if (AutoBetErrorCode != 0) return count;
@@ -403,7 +404,7 @@ QuietReading DecodeQuietReading(const AutoBetInstruction* reference, std::int32_
         const double x = q[2].value;
         if (kind == code &&
             WholeIn(q[0].value, AutoBetRole::NoPlayer, AutoBetRole::AllPlayers, player) &&
-            WholeIn(q[1].value, 1, kStatPeriods, period) &&
+            WholeIn(q[1].value, AutoBetScope::CurrentHand, AutoBetScope::AllSessions, period) &&
             (x == AutoBetWager::Wager || x == AutoBetWager::Tendered ||
              x == AutoBetWager::Decided) &&
             WholeIn(q[3].value - AutoBetFigure::FirstOfBet,

@@ -45,16 +45,7 @@ StatsWindowKind BankrollKind() {
     StatsWindowKind k;
     k.form = "frmBankroll";
     k.help_topic = help::kBankroll;
-    k.count = &BankrollWindowCount;
-    k.left = &BankrollWindowLeft;
-    k.top = &BankrollWindowTop;
-    k.width = &BankrollWindowWidth;
-    k.height = &BankrollWindowHeight;
-    k.owned = &BankrollWindowOwned;
-    k.hscroll_max = &BankrollLayoutWidth;
-    k.vscroll_max = &BankrollLayoutHeight;
-    k.hscroll = &BankrollHScrollValue;
-    k.vscroll = &BankrollVScrollValue;
+    k.state = &BankrollWindows;
     // The seat is the graph's own (g.ShownSeat), chosen in cmbPlayer.
     k.player_list = false;
     return k;

@@ -46,12 +46,7 @@ StatsWindowKind CheckStacksKind() {
     StatsWindowKind k;
     k.form = "frmCheckStacks";
     k.help_topic = help::kCheckStacks;
-    k.count = &CheckStacksWindowCount;
-    k.left = &CheckStacksWindowLeft;
-    k.top = &CheckStacksWindowTop;
-    k.width = &CheckStacksWindowWidth;
-    k.height = &CheckStacksWindowHeight;
-    k.owned = &CheckStacksWindowOwned;
+    k.state = &CheckStacksWindows;
     // The seat is the window's own (CSPlayer, chosen in cmbPlayer); the grid scrolls
     // with its own bar.
     k.player_list = false;
@@ -300,8 +295,8 @@ void frmCheckStacks::FirstLoad() {
     {
         const QSignalBlocker quiet(vsbCheckStacks);
         vsbCheckStacks->setRange(0, 99);
-        if (CheckStacksVScroll >= 0 && CheckStacksVScroll <= 99)
-            vsbCheckStacks->setValue(CheckStacksVScroll);
+        if (CheckStacksWindows.vscroll >= 0 && CheckStacksWindows.vscroll <= 99)
+            vsbCheckStacks->setValue(CheckStacksWindows.vscroll);
     }
     txtCheckStack->setProperty("Tag", QString::number(std::clamp(CheckStacksEditorRow, 0, 99)));
 }
@@ -910,7 +905,7 @@ void frmCheckStacks::StoreState() {
     CheckStacksItalic = CSItalic ? -1 : 0;
     CheckStacksBold = CSBold ? -1 : 0;
     CheckStacksShowZero = CSShowZero ? -1 : 0;
-    CheckStacksVScroll = vsbCheckStacks->value();
+    CheckStacksWindows.vscroll = vsbCheckStacks->value();
     CheckStacksEditorRow = EditorRow();
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/constants.h"
 #include "base/money.h"
+#include "game/window_state.h"
 
 namespace marlowen {
 
@@ -34,37 +35,24 @@ extern std::int32_t BankrollGraphPlotType;  // 0 page, 1 scroll
 extern bool BankrollGraphRefLines;
 extern bool BankrollGraphAutoPrint;  // the game file keeps it, its reader turns it off
 
-// --- the bankroll windows: the place and options of the one deactivated last
-extern float BankrollWindowLeft;  // twips
-extern float BankrollWindowTop;
-extern float BankrollWindowWidth;
-extern float BankrollWindowHeight;
-extern bool BankrollWindowOwned;          // shown owned by the table window
-extern std::int32_t BankrollLayoutWidth;  // pixels; below 1 the window's own size
-extern std::int32_t BankrollLayoutHeight;
-extern std::int32_t BankrollHScrollValue;
-extern std::int32_t BankrollVScrollValue;
+// --- the bankroll windows: what they keep of the one deactivated last (the count of
+// open windows, the place, the owned flag, the layout size and scroll positions)
+extern StatsWindowState BankrollWindows;
 extern std::int32_t GraphsOnPage;  // graphs sent to the printed page still open
 
-// --- the checkstacks windows: the same for the one deactivated last
-extern std::int32_t CheckStacksWindowCount;
-extern float CheckStacksWindowLeft;  // twips
-extern float CheckStacksWindowTop;
-extern float CheckStacksWindowWidth;
-extern float CheckStacksWindowHeight;
-extern bool CheckStacksWindowOwned;
+// --- the checkstacks windows: the same for the one deactivated last (the grid scrolls
+// with its own bar: vscroll is its first row shown; no layout size)
+extern StatsWindowState CheckStacksWindows;
 extern std::int32_t CheckStacksShowZero;      // -1 zero values shown
-extern std::int32_t CheckStacksVScroll;       // first row shown
 extern std::int32_t CheckStacksProportional;  // 1 Arial, 0 Courier New
 extern std::int32_t CheckStacksFontSize;      // points; below 1 the windows' font size
 extern std::int32_t CheckStacksItalic;
 extern std::int32_t CheckStacksBold;
 extern std::int32_t CheckStacksEditorRow;  // the editor's row, carried to the next window
 
-extern std::int32_t LastAutoPrintRoll;    // session roll count at the last automatic print
-extern std::int32_t BankrollWindowCount;  // open bankroll graph windows
-extern std::int32_t BankrollSeat;         // seat the bankroll graph follows
-extern std::int32_t CheckStacksSeat;      // seat the checkstacks window shows
+extern std::int32_t LastAutoPrintRoll;  // session roll count at the last automatic print
+extern std::int32_t BankrollSeat;       // seat the bankroll graph follows
+extern std::int32_t CheckStacksSeat;    // seat the checkstacks window shows
 
 // Puts every variable of this file back to its value at start-up (part of
 // ResetGameModel).

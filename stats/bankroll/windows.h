@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "stats/bankroll/state.h"  // BankrollWindowCount
+#include "stats/bankroll/state.h"  // BankrollWindows.count
 
 namespace marlowen {
 

@@ -87,25 +87,14 @@ double ExpectedPerDecision(std::int32_t kind) {
 
 void ShowBetResults(std::int32_t period, const std::vector<std::int32_t>& seats,
                     const std::vector<bool>& kinds, BetResultsFigures& f) {
-    if (period < 0 || period > 4) period = 2;
-    auto rolls = [](int scope) { return static_cast<std::int64_t>(RollStats[scope][0]); };
+    if (!ValidPeriod(period)) period = kCurrentSession;
     auto chosen = [&](int k) {
         return static_cast<std::size_t>(k) < kinds.size() && kinds[static_cast<std::size_t>(k)];
     };
-    const int base = 9 * period;
     // 1. The roll count slot 5 is measured against, and the rolls since the period ended.
-    std::int64_t r = rolls(18), d = 0;
-    if (period == 1) {
-        if (rolls(9) + rolls(0) > rolls(18)) r = rolls(18) + rolls(27);
-        d = rolls(0);
-    } else if (period == 3) {
-        r = rolls(27) + rolls(18);
-        d = rolls(18);
-    } else if (period == 4) {
-        r = rolls(36);
-    }
+    const auto [r, d] = DecisionRollsOf(period);
     const double per_hour = RollsPerHour.ToDouble();
-    const double hours = per_hour > 0 ? static_cast<double>(rolls(base)) / per_hour : 0;
+    const double hours = per_hour > 0 ? static_cast<double>(TableRolls(period)) / per_hour : 0;
     // 3. The money on the chosen bets now and at the last throw.
     double tendered[5] = {};
     for (std::int32_t s : seats) {
@@ -130,7 +119,7 @@ void ShowBetResults(std::int32_t period, const std::vector<std::int32_t>& seats,
     const std::uint64_t rules_now = RulesFingerprint();
     for (std::int32_t s : seats) {
         if (s < 1 || s > 8) continue;
-        const int scope = base + s;
+        const int scope = Scope(period, s);
         for (int k = 1; k <= kBetKinds; ++k) {
             if (!chosen(k)) continue;
             expected += Four(tables[0][scope][k][2].ToDouble() * CachedExpected(k, rules_now));

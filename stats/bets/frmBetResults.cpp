@@ -32,18 +32,9 @@ StatsWindowKind BetResultsKind() {
     StatsWindowKind k;
     k.form = "frmBetResults";
     k.help_topic = help::kBetResults;
-    k.count = &BetResultsWindowCount;
-    k.left = &BetResultsWindowLeft;
-    k.top = &BetResultsWindowTop;
-    k.width = &BetResultsWindowWidth;
-    k.height = &BetResultsWindowHeight;
-    k.owned = &BetResultsWindowOwned;
+    k.state = &BetResultsWindows;
     k.seats = &BetResultsSeats;
     k.period = &BetResultsPeriod;
-    k.hscroll_max = &BetResultsHScrollMax;
-    k.vscroll_max = &BetResultsVScrollMax;
-    k.hscroll = &BetResultsHScroll;
-    k.vscroll = &BetResultsVScroll;
     return k;
 }
 

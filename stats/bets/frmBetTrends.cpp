@@ -30,12 +30,7 @@ StatsWindowKind BetTrendsKind() {
     StatsWindowKind k;
     k.form = "frmBetTrends";
     k.help_topic = help::kBetTrends;
-    k.count = &BetTrendsWindowCount;
-    k.left = &BetTrendsWindowLeft;
-    k.top = &BetTrendsWindowTop;
-    k.width = &BetTrendsWindowWidth;
-    k.height = &BetTrendsWindowHeight;
-    k.owned = &BetTrendsWindowOwned;
+    k.state = &BetTrendsWindows;
     k.seats = &BetTrendsSeat;
     k.single_seat = true;
     k.player_list = false;
@@ -98,14 +93,15 @@ void frmBetTrends::SetLanguageCaptions() {
 }
 
 void frmBetTrends::FirstLoad() {
-    if (BetTrendsVScroll < vsbBetTrends->minimum() || BetTrendsVScroll > vsbBetTrends->maximum())
-        BetTrendsVScroll = 1;
+    if (BetTrendsWindows.vscroll < vsbBetTrends->minimum() ||
+        BetTrendsWindows.vscroll > vsbBetTrends->maximum())
+        BetTrendsWindows.vscroll = 1;
     const QSignalBlocker quiet(vsbBetTrends);
-    vsbBetTrends->setValue(BetTrendsVScroll);
+    vsbBetTrends->setValue(BetTrendsWindows.vscroll);
 }
 
 void frmBetTrends::StoreState() {
-    BetTrendsVScroll = vsbBetTrends->value();
+    BetTrendsWindows.vscroll = vsbBetTrends->value();
 }
 
 void frmBetTrends::LoadSteps() {

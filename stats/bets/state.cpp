@@ -21,24 +21,9 @@ std::int32_t BetTrendsSeat = 0;
 
 std::int32_t BetResultsPeriod;
 
-std::int32_t BetResultsWindowCount = 0;
-float BetResultsWindowLeft = 0;
-float BetResultsWindowTop = 0;
-float BetResultsWindowWidth = 0;
-float BetResultsWindowHeight = 0;
-bool BetResultsWindowOwned = false;
-std::int32_t BetResultsHScrollMax = 0;
-std::int32_t BetResultsVScrollMax = 0;
-std::int32_t BetResultsHScroll = 0;
-std::int32_t BetResultsVScroll = 0;
+StatsWindowState BetResultsWindows;
 std::string BetResultsSelection;
-std::int32_t BetTrendsWindowCount = 0;
-float BetTrendsWindowLeft = 0;
-float BetTrendsWindowTop = 0;
-float BetTrendsWindowWidth = 0;
-float BetTrendsWindowHeight = 0;
-bool BetTrendsWindowOwned = false;
-std::int32_t BetTrendsVScroll = 0;
+StatsWindowState BetTrendsWindows;
 
 // Everything above back to its value at start-up.
 void ResetBetStatsState() {
@@ -54,15 +39,9 @@ void ResetBetStatsState() {
     ZeroFill(BetTrend);
     BetResultsSeats = 0;
     BetTrendsSeat = 0;
-    BetResultsWindowCount = 0;
-    BetResultsWindowLeft = BetResultsWindowTop = BetResultsWindowWidth = BetResultsWindowHeight = 0;
-    BetResultsWindowOwned = false;
-    BetResultsHScrollMax = BetResultsVScrollMax = BetResultsHScroll = BetResultsVScroll = 0;
+    BetResultsWindows = {};
     BetResultsSelection.clear();
-    BetTrendsWindowCount = 0;
-    BetTrendsWindowLeft = BetTrendsWindowTop = BetTrendsWindowWidth = BetTrendsWindowHeight = 0;
-    BetTrendsWindowOwned = false;
-    BetTrendsVScroll = 0;
+    BetTrendsWindows = {};
 }
 
 }  // namespace marlowen

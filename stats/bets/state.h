@@ -15,6 +15,7 @@
 
 #include "base/constants.h"
 #include "base/money.h"
+#include "game/window_state.h"
 
 namespace marlowen {
 
@@ -71,26 +72,11 @@ extern std::int32_t BetResultsPeriod;  // a statistics period
 
 // --- what the Bet Results and Bet Trends windows remember of the window of their kind
 // that lost the focus last
-extern std::int32_t BetResultsWindowCount;  // open windows of the kind
-extern float BetResultsWindowLeft;          // twips: the place and size of the one deactivated last
-extern float BetResultsWindowTop;
-extern float BetResultsWindowWidth;
-extern float BetResultsWindowHeight;
-extern bool BetResultsWindowOwned;         // it was shown owned by the table window
-extern std::int32_t BetResultsHScrollMax;  // pixels: the laid-out size; below 1 the inner size
-extern std::int32_t BetResultsVScrollMax;
-extern std::int32_t BetResultsHScroll;  // the scroll positions
-extern std::int32_t BetResultsVScroll;
+extern StatsWindowState BetResultsWindows;
 // One character a row of the bet list, "S" chosen and "0" not; empty until a window was
 // deactivated or a game file held one (which pads it with blanks to 256).
 extern std::string BetResultsSelection;
-extern std::int32_t BetTrendsWindowCount;  // open windows of the kind
-extern float BetTrendsWindowLeft;          // twips: the place and size of the one deactivated last
-extern float BetTrendsWindowTop;
-extern float BetTrendsWindowWidth;
-extern float BetTrendsWindowHeight;
-extern bool BetTrendsWindowOwned;  // it was shown owned by the table window
-extern std::int32_t BetTrendsVScroll;
+extern StatsWindowState BetTrendsWindows;  // the bar of its own scrolls: vscroll only
 
 // Puts every variable of this file back to its value at start-up (part of
 // ResetGameModel).

@@ -76,18 +76,19 @@ void TurnToDefaultLog(std::int32_t seat) {
 }  // namespace
 
 bool TableRolledThisSession() {
-    return RollStats[Scope(kCurrentSession, 0)][0] > 0;
+    return TableRolls(kCurrentSession) > 0;
 }
 
 SessionRecord BuildSessionRecord(std::int32_t seat) {
     SessionRecord r{};
     const int scope = Scope(kCurrentSession, seat);
     r[0] = Money::Units(RollsSeen[scope]);
-    // The seat's totals row (kind 0 of scope `seat`) over every kind of the session.
+    // The seat's totals row over every kind of the session.
     SumSessionTotals(seat, kCurrentSession, 1, kBetKinds, true);
-    const Money decided_n = BetDecidedStats[seat][0][1], decided = BetDecidedStats[seat][0][2];
-    const Money won_n = BetWonStats[seat][0][1], won = BetWonStats[seat][0][2];
-    const Money lost_n = BetLostStats[seat][0][1], lost = BetLostStats[seat][0][2];
+    const int totals = TotalsScope(seat);
+    const Money decided_n = BetDecidedStats[totals][0][1], decided = BetDecidedStats[totals][0][2];
+    const Money won_n = BetWonStats[totals][0][1], won = BetWonStats[totals][0][2];
+    const Money lost_n = BetLostStats[totals][0][1], lost = BetLostStats[totals][0][2];
     r[1] = decided_n;
     r[2] = won_n;
     r[3] = lost_n;

@@ -105,16 +105,7 @@ StatsWindowKind RollFreqsKind() {
     StatsWindowKind k;
     k.form = "frmRollFreqs";
     k.help_topic = help::kRollFrequencies;
-    k.count = &RollFreqsWindowCount;
-    k.left = &RollFreqsWindowLeft;
-    k.top = &RollFreqsWindowTop;
-    k.width = &RollFreqsWindowWidth;
-    k.height = &RollFreqsWindowHeight;
-    k.owned = &RollFreqsWindowOwned;
-    k.hscroll_max = &RollFreqsHScrollMax;
-    k.vscroll_max = &RollFreqsVScrollMax;
-    k.hscroll = &RollFreqsHScroll;
-    k.vscroll = &RollFreqsVScroll;
+    k.state = &RollFreqsWindows;
     k.player_list = false;
     return k;
 }
@@ -163,7 +154,7 @@ frmRollFreqs::frmRollFreqs(QWidget* owner) : StatsWindowFrame(RollFreqsKind(), o
         ShowRollFreqs();
     });
     resize(620, 480);
-    measure_at_show_ = RollFreqsHScrollMax < 1 || RollFreqsVScrollMax < 1;
+    measure_at_show_ = RollFreqsWindows.layout_width < 1 || RollFreqsWindows.layout_height < 1;
     Form_Load();
     RegisterForm();
 }

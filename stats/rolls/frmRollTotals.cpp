@@ -46,18 +46,9 @@ StatsWindowKind RollTotalsKind() {
     StatsWindowKind k;
     k.form = "frmRollTotals";
     k.help_topic = help::kRollTotals;
-    k.count = &RollTotalsWindowCount;
-    k.left = &RollTotalsWindowLeft;
-    k.top = &RollTotalsWindowTop;
-    k.width = &RollTotalsWindowWidth;
-    k.height = &RollTotalsWindowHeight;
-    k.owned = &RollTotalsWindowOwned;
+    k.state = &RollTotalsWindows;
     k.seats = &RollTotalsSeats;
     k.period = &RollTotalsPeriod;
-    k.hscroll_max = &RollTotalsHScrollMax;
-    k.vscroll_max = &RollTotalsVScrollMax;
-    k.hscroll = &RollTotalsHScroll;
-    k.vscroll = &RollTotalsVScroll;
     return k;
 }
 
@@ -172,7 +163,7 @@ frmRollTotals::frmRollTotals(QWidget* owner) : StatsWindowFrame(RollTotalsKind()
 
     // The window as designed; a stored size replaces it.
     resize(Px(11784), Px(9156) - 40);
-    measure_at_show_ = RollTotalsHScrollMax < 1 || RollTotalsVScrollMax < 1;
+    measure_at_show_ = RollTotalsWindows.layout_width < 1 || RollTotalsWindows.layout_height < 1;
     Form_Load();
     RegisterForm();
 }
@@ -632,7 +623,7 @@ void frmRollTotals::ShowRollTotals() {
     q.skewed = ProbabilityActive && RollTotalsShowSkew;
     figures_ = FigureRollTotals(q);
     BarHighest = figures_.bar_highest;
-    if (q.period >= 0 && q.period < 2)
+    if (IsHandPeriod(q.period))
         lblExplain->setText(QString::fromStdString(HandCreditText(q.period)));
     buffer_ = frame_;
     QPainter p(&buffer_);

@@ -209,11 +209,11 @@ void frmRolls::Configure() {
     // with at least 400 twips of it showing.
     const int tx = TwipsPerPixelX > 0 ? TwipsPerPixelX : 15,
               ty = TwipsPerPixelY > 0 ? TwipsPerPixelY : 15;
-    QRect r(Round(static_cast<double>(RollsWindowLeft) / tx),
-            Round(static_cast<double>(RollsWindowTop) / ty),
-            Round(static_cast<double>(RollsWindowWidth) / tx),
-            Round(static_cast<double>(RollsWindowHeight) / ty));
-    if (RollsWindowWidth < 960 || r.height() < 1) r.setSize(size());
+    QRect r(Round(static_cast<double>(RollsWindowPlace.left) / tx),
+            Round(static_cast<double>(RollsWindowPlace.top) / ty),
+            Round(static_cast<double>(RollsWindowPlace.width) / tx),
+            Round(static_cast<double>(RollsWindowPlace.height) / ty));
+    if (RollsWindowPlace.width < 960 || r.height() < 1) r.setSize(size());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect work = screen->availableGeometry();
         const int keep = 400 / tx;
@@ -598,15 +598,15 @@ void frmRolls::Form_Deactivate() {
     const QRect r = ScreenRect();
     const int tx = TwipsPerPixelX > 0 ? TwipsPerPixelX : 15,
               ty = TwipsPerPixelY > 0 ? TwipsPerPixelY : 15;
-    const std::int32_t top = r.top() * ty, left = r.left() * tx, h = r.height() * ty,
-                       w = r.width() * tx;
-    if (top != RollsWindowTop || left != RollsWindowLeft || h != RollsWindowHeight ||
-        w != RollsWindowWidth)
+    const auto top = static_cast<float>(r.top() * ty), left = static_cast<float>(r.left() * tx),
+               h = static_cast<float>(r.height() * ty), w = static_cast<float>(r.width() * tx);
+    if (top != RollsWindowPlace.top || left != RollsWindowPlace.left ||
+        h != RollsWindowPlace.height || w != RollsWindowPlace.width)
         GameChanged = true;
-    RollsWindowTop = top;
-    RollsWindowLeft = left;
-    RollsWindowHeight = h;
-    RollsWindowWidth = w;
+    RollsWindowPlace.top = top;
+    RollsWindowPlace.left = left;
+    RollsWindowPlace.height = h;
+    RollsWindowPlace.width = w;
     RollsWindowOwned = ShownOwned(this);
 }
 

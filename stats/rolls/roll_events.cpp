@@ -12,19 +12,15 @@ namespace {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
-// The distance between a scope's counts and the same seat's in the next period
-// (current hand, last hand, session, ...) in the table of counts taken whole.
-constexpr int kPeriodStride = kSeats * kRollEvents;
-
 // Counts event n (0..90) in the current hand, session and all sessions of the table
 // (`table`, its current-hand row) and, kShooter, of the hand shooter that is a seat
 // (`seat`), and records its gap; false, changing nothing, when a count would overflow.
 // Every count is reached from its row's start and n with a fixed offset.
 template <bool kShooter>
 inline bool CountIn(std::int32_t* table, std::int32_t* seat, std::int32_t n) {
-    constexpr std::ptrdiff_t k1 = 2 * kPeriodStride, k2 = 4 * kPeriodStride;  // session, all
-    static_assert(Scope(kCurrentSession, 0) * kRollEvents == k1 &&
-                  Scope(kAllSessions, 0) * kRollEvents == k2);
+    // The same seat's counts of the session and of all sessions, in the table taken whole.
+    constexpr std::ptrdiff_t k1 = Scope(kCurrentSession, 0) * kRollEvents,
+                             k2 = Scope(kAllSessions, 0) * kRollEvents;
     std::int32_t* const t = table + n;
     std::int32_t* const s = seat + n;
     if (t[0] == kMax || t[k1] == kMax || t[k2] == kMax) return false;

@@ -124,8 +124,8 @@ std::string RollFreqsPercentText(double p) {
 RollFreqsFigures FigureRollFreqs(std::int32_t event) {
     RollFreqsFigures f;
     if (event < 0 || event >= kRollEvents) event = 0;
-    const double session = RollStats[18][0];
-    const double count = RollStats[18][event];
+    const double session = TableRolls(kCurrentSession);
+    const double count = RollStats[Scope(kCurrentSession, 0)][event];
     f.session_rolls = Whole(session);
     f.event_rolls = Whole(count);
     f.since = Whole(RollsSinceEvent[event]);

@@ -106,18 +106,17 @@ std::string ChiSquarePText(double p) {
 RollTotalsFigures FigureRollTotals(const RollTotalsQuery& q) {
     RollTotalsFigures f;
     const std::span<const RollTotalsRow> rows = RollTotalsRows(q.mode);
-    if (q.period < 0 || q.period > 4 || rows.empty()) {
+    if (!ValidPeriod(q.period) || rows.empty()) {
         RecordError("Subscript out of range", kErrSubscript, "ShowRollTotals");
         f.total_text = "0";
         return f;
     }
     f.rows = static_cast<std::int32_t>(rows.size());
-    const int base = 9 * q.period;
     // No player selected shows the whole table.
     std::vector<std::int32_t> scopes;
     for (std::int32_t seat : q.seats)
-        if (seat >= 1 && seat <= 8) scopes.push_back(base + seat);
-    if (scopes.empty()) scopes.push_back(base);
+        if (seat >= 1 && seat <= 8) scopes.push_back(Scope(q.period, seat));
+    if (scopes.empty()) scopes.push_back(Scope(q.period, 0));
     for (int scope : scopes) f.total += RollStats[scope][0];
     f.total_text = Whole(f.total);
 
@@ -139,8 +138,9 @@ RollTotalsFigures FigureRollTotals(const RollTotalsQuery& q) {
         r.text[kColActualPct] = FormatRounded(r.actual_pct, 2);
         r.text[kColRolls] = Whole(r.rolls);
         // The rolls since an event are the table's, kept for the running periods only.
-        r.text[kColRollsSince] =
-            q.period == 2 || q.period == 4 ? Whole(RollsSinceEvent[r.event]) : "---";
+        r.text[kColRollsSince] = q.period == kCurrentSession || q.period == kAllSessions
+                                     ? Whole(RollsSinceEvent[r.event])
+                                     : "---";
         if (r.expected > 0) {
             const double d = r.rolls - r.expected;
             r.chi = std::floor(d * d / r.expected * 1e20 + 0.5) / 1e20;

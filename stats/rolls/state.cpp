@@ -18,32 +18,21 @@ std::int32_t RollsLocation;
 bool RollsScrollWholeLines;
 std::int32_t RollsFontSize;
 std::int32_t RollsColor[7];
-std::int32_t RollsWindowWidth;
-std::int32_t RollsWindowHeight;
+WindowPlace RollsWindowPlace;
 bool RollsWindowOwned;
-std::int32_t RollsWindowLeft = 0;
-std::int32_t RollsWindowTop = 0;
 
 std::int32_t RollTotalsPeriod;
 double RollTotalsSplit;
 std::int32_t RollTotalsBackColor;
 std::vector<std::array<std::int32_t, 36>> RollTotalsBarColor = {};
 std::int32_t RollTotalsItems;
-std::int32_t RollTotalsWindowCount;
-bool RollTotalsWindowOwned;
-float RollTotalsWindowLeft, RollTotalsWindowTop, RollTotalsWindowWidth, RollTotalsWindowHeight;
+StatsWindowState RollTotalsWindows;
 std::int32_t RollTotalsDisplay;
-std::int32_t RollTotalsHScrollMax, RollTotalsVScrollMax;
-std::int32_t RollTotalsHScroll, RollTotalsVScroll;
 bool RollTotalsShowSkew;
 double RollTotalsBarHighest;
 
-std::int32_t RollFreqsWindowCount;
-bool RollFreqsWindowOwned;
-float RollFreqsWindowLeft, RollFreqsWindowTop, RollFreqsWindowWidth, RollFreqsWindowHeight;
+StatsWindowState RollFreqsWindows;
 std::int32_t RollFreqsEvent;
-std::int32_t RollFreqsHScrollMax, RollFreqsVScrollMax;
-std::int32_t RollFreqsHScroll, RollFreqsVScroll;
 bool RollFreqsShowSkew;
 
 std::int32_t RollsRows, RollsColumns;
@@ -57,21 +46,16 @@ void ResetRollStatsState() {
     ZeroFill(RollsSinceEvent);
     RollTotalsSeats = 0;
     ZeroFill(RollsColor);
-    RollsWindowLeft = 0;
-    RollsWindowTop = 0;
+    // The place's size is a setting (SetDefaultGame).
+    RollsWindowPlace.left = 0;
+    RollsWindowPlace.top = 0;
     RollsWindowOpen = false;
-    RollTotalsWindowCount = 0;
-    RollTotalsWindowOwned = false;
-    RollTotalsWindowLeft = RollTotalsWindowTop = RollTotalsWindowWidth = RollTotalsWindowHeight = 0;
+    RollTotalsWindows = {};
     RollTotalsDisplay = 0;
-    RollTotalsHScrollMax = RollTotalsVScrollMax = RollTotalsHScroll = RollTotalsVScroll = 0;
     RollTotalsShowSkew = false;
     RollTotalsBarHighest = 0;
-    RollFreqsWindowCount = 0;
-    RollFreqsWindowOwned = false;
-    RollFreqsWindowLeft = RollFreqsWindowTop = RollFreqsWindowWidth = RollFreqsWindowHeight = 0;
+    RollFreqsWindows = {};
     RollFreqsEvent = 0;
-    RollFreqsHScrollMax = RollFreqsVScrollMax = RollFreqsHScroll = RollFreqsVScroll = 0;
     RollFreqsShowSkew = false;
     RollsRows = RollsColumns = 0;
 }

@@ -1,14 +1,20 @@
 #pragma once
-// Roll statistics: counts per roll event (0..90) and scope (9 * period + seat).
+// Roll statistics: counts per roll event (0..90) and scope (Scope(period, seat)).
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "base/constants.h"
+#include "game/window_state.h"
 
 namespace marlowen {
 
 extern std::int32_t RollStats[kScopes][kRollEvents];
+
+// The whole table's roll count in a statistics period (event 0 of seat 0's scope).
+inline std::int32_t TableRolls(int period) {
+    return RollStats[Scope(period, 0)][0];
+}
 
 extern std::int32_t EventGaps[kRollEvents]
                              [201];  // gap 1..199, 200 long gaps, 0 their summed length
@@ -25,11 +31,8 @@ extern std::int32_t RollsLocation;  // 0 floating anywhere .. 5
 extern bool RollsScrollWholeLines;
 extern std::int32_t RollsFontSize;
 extern std::int32_t RollsColor[7];
-extern std::int32_t RollsWindowWidth;  // twips
-extern std::int32_t RollsWindowHeight;
+extern WindowPlace RollsWindowPlace;
 extern bool RollsWindowOwned;  // shown owned by the table window
-extern std::int32_t RollsWindowLeft;
-extern std::int32_t RollsWindowTop;
 
 // --- the roll totals windows
 extern std::int32_t RollTotalsPeriod;  // a statistics period
@@ -39,25 +42,15 @@ extern std::vector<std::array<std::int32_t, 36>>
     RollTotalsBarColor;  // [window number][combination]
 extern std::int32_t RollTotalsItems;
 // What the game file keeps of the Roll Totals windows besides the above; the window
-// deactivated last writes them (places and sizes in twips, the content size and scroll
-// positions in pixels).
-extern std::int32_t RollTotalsWindowCount;  // open windows; below 1 none
-extern bool RollTotalsWindowOwned;
-extern float RollTotalsWindowLeft, RollTotalsWindowTop, RollTotalsWindowWidth,
-    RollTotalsWindowHeight;
+// deactivated last writes them.
+extern StatsWindowState RollTotalsWindows;
 extern std::int32_t RollTotalsDisplay;  // 0 totals, 1 21 combinations, 2 36, 3 faces
-extern std::int32_t RollTotalsHScrollMax, RollTotalsVScrollMax;
-extern std::int32_t RollTotalsHScroll, RollTotalsVScroll;
-extern bool RollTotalsShowSkew;  // probable figures from the percentage dice
+extern bool RollTotalsShowSkew;         // probable figures from the percentage dice
 extern double RollTotalsBarHighest;
 
 // --- the roll frequencies windows
-extern std::int32_t RollFreqsWindowCount;
-extern bool RollFreqsWindowOwned;
-extern float RollFreqsWindowLeft, RollFreqsWindowTop, RollFreqsWindowWidth, RollFreqsWindowHeight;
+extern StatsWindowState RollFreqsWindows;
 extern std::int32_t RollFreqsEvent;  // list index 0..87
-extern std::int32_t RollFreqsHScrollMax, RollFreqsVScrollMax;
-extern std::int32_t RollFreqsHScroll, RollFreqsVScroll;
 extern bool RollFreqsShowSkew;
 
 // The roll strip's grid of the last layout (kept with the game, figured anew by each).

@@ -30,18 +30,9 @@ StatsWindowKind HandsKind() {
     StatsWindowKind k;
     k.form = "frmHands";
     k.help_topic = help::kHands;
-    k.count = &HandsWindowCount;
-    k.left = &HandsWindowLeft;
-    k.top = &HandsWindowTop;
-    k.width = &HandsWindowWidth;
-    k.height = &HandsWindowHeight;
-    k.owned = &HandsWindowOwned;
+    k.state = &HandsWindows;
     k.seats = &HandsSeats;
     k.period = &HandsPeriod;
-    k.hscroll_max = &HandsHScrollMax;
-    k.vscroll_max = &HandsVScrollMax;
-    k.hscroll = &HandsHScroll;
-    k.vscroll = &HandsVScroll;
     return k;
 }
 
@@ -144,7 +135,7 @@ void frmHands::SetCmdUnitsCaption() {
 
 void frmHands::PeriodClicked() {
     if (LayoutSuspended) return;
-    PeriodIndex = cmbHand->currentIndex();
+    PeriodIndex = SelectedPeriod();
     PlacePanels();
     Repaint();
     update();
@@ -158,7 +149,7 @@ void frmHands::ScrollChanged(bool) {
 
 void frmHands::Repaint() {
     ShowHands(PeriodIndex, HandsPlayer, Percentages(), figures);
-    if (PeriodIndex < 2) lblExplain->setText(QString::fromStdString(figures.explain));
+    if (!IsSessionPeriod(PeriodIndex)) lblExplain->setText(QString::fromStdString(figures.explain));
     DrawPictures();
 }
 
@@ -272,7 +263,7 @@ void frmHands::LayOut(bool keep_size) {
 void frmHands::PlacePanels() {
     const int h = hsb->value(), v = vsb->value();
     const QSize inner = client->size();
-    if (cmbHand->currentIndex() < 2) {
+    if (!IsSessionPeriod(SelectedPeriod())) {
         lblHands[0] = LanguageText(UiLanguage, 167);
         lblExplain->setVisible(true);
         picGenStatsLbls->resize(picGenStatsLbls->width(), CellHeight);
@@ -372,7 +363,7 @@ void frmHands::PrintHands(platform::Printer& pr, const PrintColours& colours) {
                                                "Avg passes/hand",
                                                "Most misses in a hand",
                                                "Avg misses/hand"};
-    if (cmbHand->currentIndex() > 1) {
+    if (IsSessionPeriod(SelectedPeriod())) {
         for (const char* n : kNames) centred(n, nearest(2.5 * c + l));
         pr.CurrentY = t4;
         pr.SetTextColor(colours.PositiveRgb());

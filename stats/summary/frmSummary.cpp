@@ -31,18 +31,9 @@ StatsWindowKind SummaryKind() {
     StatsWindowKind k;
     k.form = "frmSummary";
     k.help_topic = help::kSummary;
-    k.count = &SummaryWindowCount;
-    k.left = &SummaryWindowLeft;
-    k.top = &SummaryWindowTop;
-    k.width = &SummaryWindowWidth;
-    k.height = &SummaryWindowHeight;
-    k.owned = &SummaryWindowOwned;
+    k.state = &SummaryWindows;
     k.seats = &SummarySeats;
     k.period = &SummaryPeriod;
-    k.hscroll_max = &SummaryHScrollMax;
-    k.vscroll_max = &SummaryVScrollMax;
-    k.hscroll = &SummaryHScroll;
-    k.vscroll = &SummaryVScroll;
     k.owned_when_shown = true;
     return k;
 }
@@ -153,7 +144,7 @@ void frmSummary::PlayersSelected(int selected) {
 }
 
 void frmSummary::PeriodClicked() {
-    lblExplain->setVisible(cmbHand->currentIndex() == 0 || cmbHand->currentIndex() == 1);
+    lblExplain->setVisible(IsHandPeriod(SelectedPeriod()));
     StatsWindowFrame::PeriodClicked();
 }
 
@@ -166,7 +157,7 @@ void frmSummary::ScrollChanged(bool vertical) {
 void frmSummary::Repaint() {
     ShowSummary(PeriodIndex, SummaryPlayer, SelectedSeats(), figures);
     lblSummary[8] = figures.last_bankroll_name;
-    if (PeriodIndex < 2) lblExplain->setText(QString::fromStdString(figures.explain));
+    if (!IsSessionPeriod(PeriodIndex)) lblExplain->setText(QString::fromStdString(figures.explain));
     lblPercent->setText(QString::fromStdString(figures.percent.text));
     DrawBlocks();
 }

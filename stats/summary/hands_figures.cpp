@@ -37,16 +37,15 @@ bool IsPoint(int total) {
 }  // namespace
 
 void ShowHands(std::int32_t period, std::int32_t seats, bool percentages, HandsFigures& f) {
-    if (period < 0 || period > 4) period = 2;
-    const int base = 9 * period;
+    if (!ValidPeriod(period)) period = kCurrentSession;
     // The scopes summed: the whole table's when nobody is chosen, else each chosen seat's.
     int scopes[8];
     int n = 0;
     if (seats == 0) {
-        scopes[n++] = base;
+        scopes[n++] = Scope(period, 0);
     } else {
         for (int s = 1; s <= 8; ++s)
-            if ((seats >> s) & 1) scopes[n++] = base + s;
+            if ((seats >> s) & 1) scopes[n++] = Scope(period, s);
     }
     auto sum = [&](auto read) {
         std::int64_t v = 0;
@@ -59,7 +58,7 @@ void ShowHands(std::int32_t period, std::int32_t seats, bool percentages, HandsF
         return v;
     };
 
-    if (period < 2) Guarded([&] { f.explain = HandCreditText(period); });
+    if (IsHandPeriod(period)) Guarded([&] { f.explain = HandCreditText(period); });
 
     // 2. The sums by total, and the Total (13), Naturals (14) and Points (15) rows.
     std::int64_t c[16] = {}, p[16] = {}, m[16] = {};
@@ -98,7 +97,7 @@ void ShowHands(std::int32_t period, std::int32_t seats, bool percentages, HandsF
             const double v = static_cast<double>(x) / static_cast<double>(hands);
             return FormatPattern(v, std::floor(v) == v ? kCounts : "#,0.##;-#,0.##;0");
         };
-        f.general[0] = Count(period > 1 ? hands : rolls);
+        f.general[0] = Count(IsSessionPeriod(period) ? hands : rolls);
         f.general[1] = Count(rolls);
         f.general[2] = Count(most(MostRollsInHand));
         f.general[3] = average(rolls);

@@ -110,7 +110,7 @@ void EndHandStats() {
 }
 
 std::string HandCreditText(std::int32_t period) {
-    if (period == 0) {
+    if (period == kCurrentHand) {
         if (Shooter == HandShooter) return {};
         std::string text =
             "The dice were passed during the current hand.\r\rAlthough " +
@@ -123,8 +123,8 @@ std::string HandCreditText(std::int32_t period) {
         }
         return text;
     }
-    if (period == 1) {
-        if (RollsSeen[9] <= 0 || PreviousShooter != 0) return {};
+    if (period == kLastHand) {
+        if (RollsSeen[Scope(kLastHand, 0)] <= 0 || PreviousShooter != 0) return {};
         return "The last hand was shot by a player who is no longer at the table.";
     }
     return {};

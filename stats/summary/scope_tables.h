@@ -1,5 +1,5 @@
 #pragma once
-// The statistics tables kept per scope (9 * period + seat), listed once. Copying a
+// The statistics tables kept per scope (Scope(period, seat)), listed once. Copying a
 // scope, zeroing it, exchanging two seats', the end of a hand, a new game and the
 // signature test walk this list instead of naming the tables one by one.
 #include <cstddef>

@@ -27,26 +27,8 @@ bool BetEarnsComps[kKindSlots];
 bool CompsUseTrueProbs;
 Money RollsPerHour;
 
-std::int32_t SummaryWindowCount = 0;
-float SummaryWindowLeft = 0;
-float SummaryWindowTop = 0;
-float SummaryWindowWidth = 0;
-float SummaryWindowHeight = 0;
-bool SummaryWindowOwned = false;
-std::int32_t SummaryHScrollMax = 0;
-std::int32_t SummaryVScrollMax = 0;
-std::int32_t SummaryHScroll = 0;
-std::int32_t SummaryVScroll = 0;
-std::int32_t HandsWindowCount = 0;
-float HandsWindowLeft = 0;
-float HandsWindowTop = 0;
-float HandsWindowWidth = 0;
-float HandsWindowHeight = 0;
-bool HandsWindowOwned = false;
-std::int32_t HandsHScrollMax = 0;
-std::int32_t HandsVScrollMax = 0;
-std::int32_t HandsHScroll = 0;
-std::int32_t HandsVScroll = 0;
+StatsWindowState SummaryWindows;
+StatsWindowState HandsWindows;
 std::int32_t HandsUnits = 0;
 
 // Everything above back to its value at start-up.
@@ -65,14 +47,8 @@ void ResetSummaryStatsState() {
     HandsSeats = 0;
     SummarySeats = 0;
     ZeroFill(BetEarnsComps);
-    SummaryWindowCount = 0;
-    SummaryWindowLeft = SummaryWindowTop = SummaryWindowWidth = SummaryWindowHeight = 0;
-    SummaryWindowOwned = false;
-    SummaryHScrollMax = SummaryVScrollMax = SummaryHScroll = SummaryVScroll = 0;
-    HandsWindowCount = 0;
-    HandsWindowLeft = HandsWindowTop = HandsWindowWidth = HandsWindowHeight = 0;
-    HandsWindowOwned = false;
-    HandsHScrollMax = HandsVScrollMax = HandsHScroll = HandsVScroll = 0;
+    SummaryWindows = {};
+    HandsWindows = {};
     HandsUnits = 0;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// Hand statistics per scope (9 * period + seat).
+// Hand statistics per scope (Scope(period, seat)).
 #include <cstdint>
 
 #include "base/constants.h"
 #include "base/money.h"
+#include "game/window_state.h"
 
 namespace marlowen {
 
@@ -36,26 +37,8 @@ extern Money RollsPerHour;  // the pace comps are figured at, above 0; fractions
 
 // --- what the Summary and Hands windows remember of the window of their kind that lost
 // the focus last (a new window and the game file start from it)
-extern std::int32_t SummaryWindowCount;  // open windows of the kind
-extern float SummaryWindowLeft;          // twips: the place and size of the one deactivated last
-extern float SummaryWindowTop;
-extern float SummaryWindowWidth;
-extern float SummaryWindowHeight;
-extern bool SummaryWindowOwned;         // it was shown owned by the table window
-extern std::int32_t SummaryHScrollMax;  // pixels: the laid-out size; below 1 the inner size
-extern std::int32_t SummaryVScrollMax;
-extern std::int32_t SummaryHScroll;  // the scroll positions
-extern std::int32_t SummaryVScroll;
-extern std::int32_t HandsWindowCount;  // open windows of the kind
-extern float HandsWindowLeft;          // twips: the place and size of the one deactivated last
-extern float HandsWindowTop;
-extern float HandsWindowWidth;
-extern float HandsWindowHeight;
-extern bool HandsWindowOwned;         // it was shown owned by the table window
-extern std::int32_t HandsHScrollMax;  // pixels: the laid-out size; below 1 the inner size
-extern std::int32_t HandsVScrollMax;
-extern std::int32_t HandsHScroll;  // the scroll positions
-extern std::int32_t HandsVScroll;
+extern StatsWindowState SummaryWindows;
+extern StatsWindowState HandsWindows;
 extern std::int32_t HandsUnits;  // the units button's Tag: 0 counts, else percentages
 
 // Puts every variable of this file back to its value at start-up (part of

@@ -238,7 +238,7 @@ void StatsWindowFrame::Form_Load() {
     if (cmbHand) {
         {
             const QSignalBlocker quiet(cmbHand);
-            cmbHand->setCurrentIndex(PeriodIndex);
+            cmbHand->setCurrentIndex(RowOfPeriod(PeriodIndex));
         }
         cmbHand_Click();
     }
@@ -252,7 +252,8 @@ void StatsWindowFrame::FirstLoadFromKind() {
     // loaded windows keeps it right after a game file stored a count of its own.)
     const std::vector<StatsWindowFrame*> others = Siblings();
     const auto count = static_cast<std::int32_t>(others.size()) + 1;
-    if (kind_.count) *kind_.count = count;
+    StatsWindowState& state = *kind_.state;
+    state.count = count;
     // 2. The lowest instance number no open window of the kind has.
     std::int32_t number = 1;
     while (std::any_of(others.begin(), others.end(),
@@ -260,30 +261,31 @@ void StatsWindowFrame::FirstLoadFromKind() {
         ++number;
     FormNum = number;
     // 3. Each further window opens 300 twips right of and below the place stored last.
-    if (count > 1 && kind_.left && kind_.top) {
-        *kind_.left += 300;
-        *kind_.top += 300;
+    if (count > 1) {
+        state.place.left += 300;
+        state.place.top += 300;
     }
-    if (kind_.left && kind_.top && kind_.width && kind_.height)
-        PlaceForm(this, 0, this, *kind_.left, *kind_.top, *kind_.width, *kind_.height);
+    PlaceForm(this, 0, this, state.place.left, state.place.top, state.place.width,
+              state.place.height);
     if (kind_.period) {
-        if (*kind_.period < 0 || *kind_.period >= 5) *kind_.period = 2;
+        if (!ValidPeriod(*kind_.period)) *kind_.period = kCurrentSession;
         PeriodIndex = *kind_.period;
     }
     if (kind_.seats) Player = *kind_.seats;
-    // 7. A layout size never stored is the window's inner size.
-    if (kind_.hscroll_max && *kind_.hscroll_max < 1) *kind_.hscroll_max = client->width();
-    if (kind_.vscroll_max && *kind_.vscroll_max < 1) *kind_.vscroll_max = client->height();
-    if (kind_.hscroll_max) LayoutWidth = *kind_.hscroll_max;
-    if (kind_.vscroll_max) LayoutHeight = *kind_.vscroll_max;
-    // 8. Scroll positions outside the design ranges start at the left and the top.
-    auto restore = [](QScrollBar* bar, std::int32_t* value) {
-        if (bar == nullptr || value == nullptr) return;
-        if (*value < bar->minimum() || *value > bar->maximum()) *value = 0;
-        SetScrollValue(bar, *value);
-    };
-    restore(hsb, kind_.hscroll);
-    restore(vsb, kind_.vscroll);
+    if (kind_.scroll_bars) {
+        // 7. A layout size never stored is the window's inner size.
+        if (state.layout_width < 1) state.layout_width = client->width();
+        if (state.layout_height < 1) state.layout_height = client->height();
+        LayoutWidth = state.layout_width;
+        LayoutHeight = state.layout_height;
+        // 8. Scroll positions outside the design ranges start at the left and the top.
+        auto restore = [](QScrollBar* bar, std::int32_t& value) {
+            if (value < bar->minimum() || value > bar->maximum()) value = 0;
+            SetScrollValue(bar, value);
+        };
+        restore(hsb, state.hscroll);
+        restore(vsb, state.vscroll);
+    }
     FirstLoad();
     GameChanged = true;
 }
@@ -383,7 +385,7 @@ void StatsWindowFrame::cmbHand_Click() {
 
 void StatsWindowFrame::PeriodClicked() {
     if (LayoutSuspended) return;
-    PeriodIndex = cmbHand->currentIndex();
+    PeriodIndex = SelectedPeriod();
     Repaint();
 }
 
@@ -409,23 +411,22 @@ void StatsWindowFrame::Form_Deactivate() {
         const auto top = static_cast<float>(place.top());
         const auto width = static_cast<float>(place.width());
         const auto height = static_cast<float>(place.height());
-        if (kind_.left && kind_.top && kind_.width && kind_.height) {
-            if (top != *kind_.top || left != *kind_.left || height != *kind_.height ||
-                width != *kind_.width)
-                GameChanged = true;
-            *kind_.top = top;
-            *kind_.left = left;
-            *kind_.height = height;
-            *kind_.width = width;
-        }
+        WindowPlace& kept = kind_.state->place;
+        if (top != kept.top || left != kept.left || height != kept.height || width != kept.width)
+            GameChanged = true;
+        kept = {left, top, width, height};
     }
-    if (kind_.owned && (!minimised || !kind_.owned_when_shown)) *kind_.owned = ShownOwned(this);
+    if (!minimised || !kind_.owned_when_shown)
+        kind_.state->owned = ShownOwned(this);
     if (kind_.seats) *kind_.seats = Player;
-    if (kind_.period && cmbHand) *kind_.period = std::max(0, cmbHand->currentIndex());
-    if (kind_.hscroll_max) *kind_.hscroll_max = LayoutWidth;
-    if (kind_.vscroll_max) *kind_.vscroll_max = LayoutHeight;
-    if (kind_.hscroll && hsb) *kind_.hscroll = hsb->value();
-    if (kind_.vscroll && vsb) *kind_.vscroll = vsb->value();
+    if (kind_.period && cmbHand)
+        *kind_.period = std::max<std::int32_t>(kCurrentHand, SelectedPeriod());
+    if (kind_.scroll_bars) {
+        kind_.state->layout_width = LayoutWidth;
+        kind_.state->layout_height = LayoutHeight;
+        kind_.state->hscroll = hsb->value();
+        kind_.state->vscroll = vsb->value();
+    }
     StoreState();
 }
 
@@ -436,7 +437,7 @@ void StatsWindowFrame::Form_Unload() {
     GameChanged = true;
     UnregisterForm();
     const auto left = static_cast<std::int32_t>(OpenStatsWindows(FormName()).size());
-    if (kind_.count) *kind_.count = left;
+    kind_.state->count = left;
     // The last window of its kind hands the focus back to the table window.
     if (left == 0 && !Closing) Windows().FocusWindow("frmCrapTable");
 }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "game/window_state.h"
 #include "ui/forms_qt.h"
 
 class QAction;
@@ -29,26 +30,19 @@ namespace platform {
 class Printer;
 }
 
-// The module variables a kind of window keeps of the window of the kind that lost the
-// focus last; nullptr where the kind has none.
+// A kind of window: its name and what it keeps of the window of the kind that lost the
+// focus last (its StatsWindowState, and its players and period where it has them).
 struct StatsWindowKind {
     const char* form = "";        // the window's name, "frmSummary"
     std::int32_t help_topic = 0;  // the help page of the Help menu and the print question
-    std::int32_t* count = nullptr;
-    float* left = nullptr;  // twips
-    float* top = nullptr;
-    float* width = nullptr;
-    float* height = nullptr;
-    bool* owned = nullptr;
-    std::int32_t* seats = nullptr;        // a bit set (2^seat), or one seat (single_seat)
-    std::int32_t* period = nullptr;       // a statistics period; nullptr: no period selector
-    std::int32_t* hscroll_max = nullptr;  // the laid-out size in pixels
-    std::int32_t* vscroll_max = nullptr;
-    std::int32_t* hscroll = nullptr;
-    std::int32_t* vscroll = nullptr;
-    bool single_seat = false;       // one seat in place of a bit set
-    bool player_list = true;        // lblPlayer and lstPlayer
-    bool scroll_bars = true;        // hsb and vsb
+    StatsWindowState* state = nullptr;
+    std::int32_t* seats = nullptr;   // a bit set (2^seat), or one seat (single_seat); nullptr: none
+    std::int32_t* period = nullptr;  // a statistics period; nullptr: no period selector
+    bool single_seat = false;        // one seat in place of a bit set
+    bool player_list = true;         // lblPlayer and lstPlayer
+    // hsb and vsb, with the layout size and the scroll positions kept in the state; a kind
+    // without them keeps no layout size (and scrolls, if at all, with a bar of its own)
+    bool scroll_bars = true;
     bool owned_when_shown = false;  // the owned flag is stored only when not minimised
 };
 
@@ -85,6 +79,15 @@ class FigurePicture final : public QWidget {
 // with the remainder dropped.
 void DrawCellText(QPainter& painter, const std::string& text, std::int32_t rgb, double left,
                   double width, int row, int cell_height);
+
+// The statistics period a row of a period selector stands for: FillHandSessionSelector
+// lists the periods in their order, so a row is its period (-1, no row, is none).
+inline std::int32_t PeriodOfRow(int row) {
+    return row;
+}
+inline int RowOfPeriod(std::int32_t period) {
+    return period;
+}
 
 // Fills a period selector with the five period names in the interface language (none for
 // a language without them); the selection is left to the window.
@@ -125,6 +128,8 @@ class StatsWindowFrame : public QMainWindow, public FormEntry {
     void ExchangeSeats(std::int32_t a, std::int32_t b);
     // The period the window shows.
     std::int32_t Period() const { return PeriodIndex; }
+    // The period chosen in the period selector (-1 with none chosen).
+    std::int32_t SelectedPeriod() const { return PeriodOfRow(cmbHand->currentIndex()); }
     const StatsWindowKind& Kind() const { return kind_; }
     // The seats the window shows: the rows of its list that are selected, in list order.
     std::vector<std::int32_t> SelectedSeats() const;

@@ -79,22 +79,22 @@ FigureColours StatisticsColours() {
 
 void ShowSummary(std::int32_t period, std::int32_t seats,
                  const std::vector<std::int32_t>& list_seats, SummaryFigures& f) {
-    if (period < 0 || period > 4) period = 2;
-    const int b = 9 * period;
+    if (!ValidPeriod(period)) period = kCurrentSession;
     const FigureColours colour = StatisticsColours();
     auto selected = [&](int s) { return ((seats >> s) & 1) != 0; };
 
     // 1. The hand-credit note.
-    if (period < 2) Guarded([&] { f.explain = HandCreditText(period); });
+    if (IsHandPeriod(period)) Guarded([&] { f.explain = HandCreditText(period); });
 
     // 2. General statistics.
     Guarded([&] {
-        const std::int64_t table_rolls = RollsSeen[b], table_hands = HandCount[b];
+        const int table = Scope(period, 0);
+        const std::int64_t table_rolls = RollsSeen[table], table_hands = HandCount[table];
         std::int64_t player_rolls = 0, player_hands = 0;
         for (int s = 1; s <= 8; ++s) {
             if (!selected(s)) continue;
-            player_rolls += RollStats[b + s][0];
-            player_hands += HandCount[b + s];
+            player_rolls += RollStats[Scope(period, s)][0];
+            player_hands += HandCount[Scope(period, s)];
         }
         for (int row = 0; row < 4; ++row)
             f.gen_table[row].color = f.gen_player[row].color = colour.Plain();
@@ -120,21 +120,23 @@ void ShowSummary(std::int32_t period, std::int32_t seats,
         double average = 0;
         for (int s = 1; s <= 8; ++s) {
             if (!selected(s)) continue;
-            if (counted == 0 || HighBankroll[b + s] > high) high = HighBankroll[b + s];
-            if (counted == 0 || LowBankroll[b + s] < low) low = LowBankroll[b + s];
+            const int scope = Scope(period, s);
+            if (counted == 0 || HighBankroll[scope] > high) high = HighBankroll[scope];
+            if (counted == 0 || LowBankroll[scope] < low) low = LowBankroll[scope];
             ++counted;
-            begin += BeginBankroll[b + s];
-            current += Bankroll[b + s];
-            average += Four(BankrollSum[s].ToDouble() / (RollsSeen[18 + s] + 1.0));
+            begin += BeginBankroll[scope];
+            current += Bankroll[scope];
+            average +=
+                Four(BankrollSum[s].ToDouble() / (RollsSeen[Scope(kCurrentSession, s)] + 1.0));
         }
         if (counted > 1) average = Four(average / counted);
-        f.last_bankroll_name = period == 1 || period == 3 ? "Ending bankroll" : "Current bankroll";
+        f.last_bankroll_name = IsEndedPeriod(period) ? "Ending bankroll" : "Current bankroll";
         const Money shown[5] = {begin, high, low, Money(), current};
         for (int row : {0, 1, 2, 4}) {
             const double v = shown[row].ToDouble();
             f.bankroll[row] = {WholeOr(v, kAmount), colour.Signed(v)};
         }
-        if (period == 2)
+        if (period == kCurrentSession)
             f.bankroll[3] = {WholeOr(average, kAmount), colour.Signed(average)};
         else
             f.bankroll[3] = {"---", colour.light ? colour.black : colour.text};
@@ -146,7 +148,8 @@ void ShowSummary(std::int32_t period, std::int32_t seats,
         Money action, action_time;
         std::int32_t bets = 0, rolls = 0;
         for (int s = 1; s <= 8; ++s)
-            if (selected(s)) FigureComps(value, action, bets, rolls, vig, action_time, b + s);
+            if (selected(s))
+                FigureComps(value, action, bets, rolls, vig, action_time, Scope(period, s));
         const double average = bets < 1 ? 0 : action.ToDouble() / bets;
         const double house = -vig;
         f.comp[0] = {WholeOr(action.ToDouble(), kCents), colour.Plain()};
@@ -165,12 +168,13 @@ void ShowSummary(std::int32_t period, std::int32_t seats,
         for (std::int32_t s : list_seats) {
             if (s < 1 || s > 8) continue;
             SumSessionTotals(s, period, 1, kBetKinds, true);
-            counts[0] += BetDecidedStats[s][0][1].WholeUnits();
-            counts[1] += BetWonStats[s][0][1].WholeUnits();
-            counts[2] += BetLostStats[s][0][1].WholeUnits();
-            amounts[0] += BetDecidedStats[s][0][2];
-            amounts[1] += BetWonStats[s][0][2];
-            amounts[2] += BetLostStats[s][0][2];
+            const int totals = TotalsScope(s);
+            counts[0] += BetDecidedStats[totals][0][1].WholeUnits();
+            counts[1] += BetWonStats[totals][0][1].WholeUnits();
+            counts[2] += BetLostStats[totals][0][1].WholeUnits();
+            amounts[0] += BetDecidedStats[totals][0][2];
+            amounts[1] += BetWonStats[totals][0][2];
+            amounts[2] += BetLostStats[totals][0][2];
         }
     });
 

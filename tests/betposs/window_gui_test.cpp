@@ -170,7 +170,7 @@ TEST_F(BetPossWindow, NewWindowsAreNumberedCascadedAndKeepTheirOwnColour) {
     first->Form_Deactivate();
     frmBetPossibilities* second = Open();
     EXPECT_EQ(second->windowTitle(), "Bet Possibilities 2");
-    EXPECT_EQ(BetPossibilitiesWindowCount, 2);
+    EXPECT_EQ(BetPossibilitiesWindows.count, 2);
     EXPECT_EQ(second->BuildBackColor, 0x00FF00);
     EXPECT_TRUE(second->mnuWager->isChecked());
     // 300 twips right of and below the place stored last: 20 pixels.

@@ -287,7 +287,7 @@ TEST_F(ConfigureTest, HandOverOnClose) {
     EXPECT_EQ(NotifyFlags, 5);
     EXPECT_TRUE(GameChanged);
     // After a roll they only widen.
-    RollStats[18][0] = 1;
+    RollStats[Scope(kCurrentSession, 0)][0] = 1;
     Bankroll[2] = M(300);
     HandOverConfiguration(0);
     EXPECT_EQ(HighBankroll[20], M(700));

@@ -164,12 +164,12 @@ TEST_F(FilesTest, TheReaderMendsOutOfRangeValues) {
         {"roll rate -3",          27, 6, 8, -30000, [&] { return whole(RollsPerHour); }, 1200000},
         {"misc data shown",       33, 4, 8, -10000, [] { return std::int64_t{ShowMiscData}; }, -1},
         {"advantage top row 40",  33, 5, 8, 400000, [] { return std::int64_t{AdvantageScroll}; }, 40},
-        {"possibilities width 40000", 450, 21, 4, 40000, [] { return std::int64_t{BetPossLayoutWidth}; }, 0},
-        {"possibilities height -3", 450, 22, 4, -3, [] { return std::int64_t{BetPossLayoutHeight}; }, 0},
-        {"possibilities height 32767", 450, 22, 4, 32767, [] { return std::int64_t{BetPossLayoutHeight}; }, 32767},
-        {"possibilities across 5001", 450, 23, 4, 5001, [] { return std::int64_t{BetPossHScroll}; }, 0},
-        {"possibilities down 2000", 450, 24, 4, 2000, [] { return std::int64_t{BetPossVScroll}; }, 2000},
-        {"possibilities down 2001", 450, 24, 4, 2001, [] { return std::int64_t{BetPossVScroll}; }, 0},
+        {"possibilities width 40000", 450, 21, 4, 40000, [] { return std::int64_t{BetPossibilitiesWindows.layout_width}; }, 0},
+        {"possibilities height -3", 450, 22, 4, -3, [] { return std::int64_t{BetPossibilitiesWindows.layout_height}; }, 0},
+        {"possibilities height 32767", 450, 22, 4, 32767, [] { return std::int64_t{BetPossibilitiesWindows.layout_height}; }, 32767},
+        {"possibilities across 5001", 450, 23, 4, 5001, [] { return std::int64_t{BetPossibilitiesWindows.hscroll}; }, 0},
+        {"possibilities down 2000", 450, 24, 4, 2000, [] { return std::int64_t{BetPossibilitiesWindows.vscroll}; }, 2000},
+        {"possibilities down 2001", 450, 24, 4, 2001, [] { return std::int64_t{BetPossibilitiesWindows.vscroll}; }, 0},
         {"possibilities items kept", 450, 25, 4, 0x301, [] { return std::int64_t{BetPossItems}; }, 0x301},
         {"possibilities colour", 450, 26, 4, 0x1000000, [] { return std::int64_t{BetPossBackColor}; }, 0},
         {"possibilities seats", 450, 20, 4, 0x3FF, [] { return std::int64_t{BetPossibilitiesSeats}; }, 0x1FE},
@@ -274,27 +274,27 @@ TEST_F(FilesTest, TheCentreBetsWindowsPlaceComesBack) {
 // The statistics windows' places, choices and layouts come back, and one window of each
 // kind that was open is opened again: an owned one with -1 in place of its count.
 TEST_F(FilesTest, TheStatisticsWindowsComeBack) {
-    SummaryWindowCount = 2;
-    SummaryWindowOwned = true;
-    SummaryWindowTop = 1500;
-    SummaryWindowLeft = 3000;
-    SummaryWindowHeight = 4500;
-    SummaryWindowWidth = 6000;
-    SummaryHScroll = 7;
-    SummaryVScrollMax = 640;
-    HandsWindowCount = 1;
+    SummaryWindows.count = 2;
+    SummaryWindows.owned = true;
+    SummaryWindows.place.top = 1500;
+    SummaryWindows.place.left = 3000;
+    SummaryWindows.place.height = 4500;
+    SummaryWindows.place.width = 6000;
+    SummaryWindows.hscroll = 7;
+    SummaryWindows.layout_height = 640;
+    HandsWindows.count = 1;
     HandsUnits = 1;
-    HandsVScroll = 33;
-    BetResultsWindowCount = 3;
-    BetResultsHScrollMax = 900;
+    HandsWindows.vscroll = 33;
+    BetResultsWindows.count = 3;
+    BetResultsWindows.layout_width = 900;
     BetResultsSelection = "S0S";
-    BetTrendsVScroll = 40;
-    BetTrendsWindowWidth = 5000;
-    BetPossibilitiesWindowCount = 2;
-    BetPossibilitiesWindowLeft = 4500;
-    BetPossibilitiesWindowHeight = 6000;
-    BetPossLayoutWidth = 700;
-    BetPossVScroll = 12;
+    BetTrendsWindows.vscroll = 40;
+    BetTrendsWindows.place.width = 5000;
+    BetPossibilitiesWindows.count = 2;
+    BetPossibilitiesWindows.place.left = 4500;
+    BetPossibilitiesWindows.place.height = 6000;
+    BetPossibilitiesWindows.layout_width = 700;
+    BetPossibilitiesWindows.vscroll = 12;
     std::vector<std::pair<std::string, std::int32_t>> reopened;
     Windows().ReopenWindow = [&](const std::string& form, std::int32_t state) {
         reopened.emplace_back(form, state);
@@ -305,22 +305,22 @@ TEST_F(FilesTest, TheStatisticsWindowsComeBack) {
     ResetBetStatsState();
     ResetBetPossState();
     ASSERT_TRUE(OpenGame(Path("default.crp"))) << LastError;
-    EXPECT_EQ(SummaryWindowTop, 1500);
-    EXPECT_EQ(SummaryWindowWidth, 6000);
-    EXPECT_TRUE(SummaryWindowOwned);
-    EXPECT_EQ(SummaryHScroll, 7);
-    EXPECT_EQ(SummaryVScrollMax, 640);
+    EXPECT_EQ(SummaryWindows.place.top, 1500);
+    EXPECT_EQ(SummaryWindows.place.width, 6000);
+    EXPECT_TRUE(SummaryWindows.owned);
+    EXPECT_EQ(SummaryWindows.hscroll, 7);
+    EXPECT_EQ(SummaryWindows.layout_height, 640);
     EXPECT_EQ(HandsUnits, 1);
-    EXPECT_EQ(HandsVScroll, 33);
-    EXPECT_EQ(BetResultsHScrollMax, 900);
+    EXPECT_EQ(HandsWindows.vscroll, 33);
+    EXPECT_EQ(BetResultsWindows.layout_width, 900);
     EXPECT_EQ(BetResultsSelection.substr(0, 4), "S0S ");
     EXPECT_EQ(BetResultsSelection.size(), 256u);
-    EXPECT_EQ(BetTrendsVScroll, 40);
-    EXPECT_EQ(BetTrendsWindowWidth, 5000);
-    EXPECT_EQ(BetPossibilitiesWindowLeft, 4500);
-    EXPECT_EQ(BetPossibilitiesWindowHeight, 6000);
-    EXPECT_EQ(BetPossLayoutWidth, 700);
-    EXPECT_EQ(BetPossVScroll, 12);
+    EXPECT_EQ(BetTrendsWindows.vscroll, 40);
+    EXPECT_EQ(BetTrendsWindows.place.width, 5000);
+    EXPECT_EQ(BetPossibilitiesWindows.place.left, 4500);
+    EXPECT_EQ(BetPossibilitiesWindows.place.height, 6000);
+    EXPECT_EQ(BetPossibilitiesWindows.layout_width, 700);
+    EXPECT_EQ(BetPossibilitiesWindows.vscroll, 12);
     const std::vector<std::pair<std::string, std::int32_t>> expected = {
         {"frmBetPossibilities", 2}, {"frmSummary", -1}, {"frmBetResults", 3}, {"frmHands", 1}};
     EXPECT_EQ(reopened, expected);

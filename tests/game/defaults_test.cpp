@@ -187,15 +187,15 @@ TEST_F(Defaults, OddsBetsEarnNoComps) {
 
 TEST_F(Defaults, RollStripCentredOverTheTableWindow) {
     SetDefaultGame();
-    EXPECT_EQ(RollsWindowLeft, -4760) << "no table window: width 0";
+    EXPECT_EQ(RollsWindowPlace.left, -4760) << "no table window: width 0";
     Windows().TableWindowWidth = [] { return 12000; };
     Windows().TableWindowTop = [] { return 300; };
     SetDefaultGame();
-    EXPECT_EQ(RollsWindowLeft, 1240);
-    EXPECT_EQ(RollsWindowTop, 300);
+    EXPECT_EQ(RollsWindowPlace.left, 1240);
+    EXPECT_EQ(RollsWindowPlace.top, 300);
     Windows().TableWindowWidth = [] { return 9000; };
     SetDefaultGame();
-    EXPECT_EQ(RollsWindowLeft, -260);
+    EXPECT_EQ(RollsWindowPlace.left, -260);
 }
 
 TEST_F(Defaults, TwiceLeavesOneEmptyRollHistory) {
@@ -264,13 +264,13 @@ TEST_F(Defaults, AnyFailureIsAskedAboutAndTheNextStatementRuns) {
     Windows().TableWindowTop = [] { return std::int32_t{300}; };
     OnlineGameName.clear();
     MaxPlacardBet = Money::Units(7);
-    RollsWindowTop = 0;
+    RollsWindowPlace.top = 0;
     testing::Boxes().Expect("Menu refused, Error #5 occurred at: SetDefaultGame",
                             MsgResultCode::Yes);
     testing::Boxes().Expect("No size, Error #5 occurred at: SetDefaultGame", MsgResultCode::Yes);
     EXPECT_TRUE(SetDefaultGame());
     EXPECT_EQ(OnlineGameName, "Marlowen Online") << "step 8, after the failed step 4";
-    EXPECT_EQ(RollsWindowTop, 300) << "the statement after the failed one";
+    EXPECT_EQ(RollsWindowPlace.top, 300) << "the statement after the failed one";
     EXPECT_EQ(MaxPlacardBet, Money::Units(1000));
     EXPECT_NE(FileNumber(kRollHistoryFile), nullptr);
 

@@ -109,7 +109,7 @@ TEST_F(BankrollWindow, WindowsAreNumberedAndTheLowestFreeNumberComesBack) {
     EXPECT_EQ(a->windowTitle(), "Bankroll");
     EXPECT_EQ(b->windowTitle(), "Bankroll 2");
     EXPECT_EQ(c->windowTitle(), "Bankroll 3");
-    EXPECT_EQ(BankrollWindowCount, 3);
+    EXPECT_EQ(BankrollWindows.count, 3);
     b->close();
     QApplication::processEvents();
     frmBankroll* d = Open();

@@ -213,7 +213,7 @@ TEST_F(CheckStacksWindow, ANewWindowOpensOnTheSameSeatWithTheNextNumber) {
     EXPECT_EQ(second->windowTitle(), "CheckStacks 2");
     EXPECT_EQ(second->CSPlayer, 3);
     EXPECT_EQ(second->CSFontSize, w->CSFontSize);
-    EXPECT_EQ(CheckStacksWindowCount, 2);
+    EXPECT_EQ(CheckStacksWindows.count, 2);
 }
 
 }  // namespace

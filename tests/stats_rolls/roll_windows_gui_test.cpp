@@ -73,7 +73,7 @@ TEST_F(RollWindows, EachOfTheThirtySixOnceShowsOnesAPerfectFitAndColouredBars) {
     RollTotalsItems |= kItemChiSquare;
     // Never laid out before: the content takes the window's size once shown (an earlier
     // window's stored size would be kept instead).
-    RollTotalsHScrollMax = RollTotalsVScrollMax = 0;
+    RollTotalsWindows.layout_width = RollTotalsWindows.layout_height = 0;
     auto* w = new frmRollTotals;
     w->resize(900, 760);
     w->show();
@@ -134,7 +134,7 @@ TEST_F(RollWindows, WindowsNumberThemselvesAndReuseFreedNumbers) {
     auto* three = new frmRollTotals;
     EXPECT_EQ(one->windowTitle(), "Roll Totals");
     EXPECT_EQ(two->windowTitle(), "Roll Totals 2");
-    EXPECT_EQ(RollTotalsWindowCount, 3);
+    EXPECT_EQ(RollTotalsWindows.count, 3);
     two->close();
     QApplication::processEvents();
     auto* again = new frmRollTotals;

@@ -48,8 +48,8 @@ TEST_F(Figures, SummaryRollsSharesAndHours) {
     };
     // clang-format on
     for (const auto& c : cases) {
-        RollsSeen[18] = c.table;
-        RollStats[18 + 2][0] = c.player;
+        RollsSeen[Scope(kCurrentSession, 0)] = c.table;
+        RollStats[Scope(kCurrentSession, 2)][0] = c.player;
         RollsPerHour = M(c.per_hour);
         SummaryFigures f;
         ShowSummary(2, 1 << 2, {2}, f);
@@ -60,7 +60,7 @@ TEST_F(Figures, SummaryRollsSharesAndHours) {
         EXPECT_EQ(f.gen_player[2].text, c.player_hours) << c.player;
         EXPECT_EQ(f.percent.color, kLink);
     }
-    RollsSeen[18] = 240;
+    RollsSeen[Scope(kCurrentSession, 0)] = 240;
     RollsPerHour = Money::Units(120);
     SummaryFigures f;
     ShowSummary(2, 1 << 2, {2}, f);
@@ -69,15 +69,15 @@ TEST_F(Figures, SummaryRollsSharesAndHours) {
 
 TEST_F(Figures, SummaryBankrollOfTwoSeats) {
     for (int s : {2, 5}) {
-        BeginBankroll[18 + s] = M(1000.25);
-        Bankroll[18 + s] = M(500.25);
+        BeginBankroll[Scope(kCurrentSession, s)] = M(1000.25);
+        Bankroll[Scope(kCurrentSession, s)] = M(500.25);
     }
-    HighBankroll[18 + 2] = M(500);
-    HighBankroll[18 + 5] = M(800);
-    LowBankroll[18 + 2] = M(90);
-    LowBankroll[18 + 5] = M(-20);
+    HighBankroll[Scope(kCurrentSession, 2)] = M(500);
+    HighBankroll[Scope(kCurrentSession, 5)] = M(800);
+    LowBankroll[Scope(kCurrentSession, 2)] = M(90);
+    LowBankroll[Scope(kCurrentSession, 5)] = M(-20);
     BankrollSum[2] = M(3000);  // 2 rolls: 3000 / 3 = 1000
-    RollsSeen[18 + 2] = 2;
+    RollsSeen[Scope(kCurrentSession, 2)] = 2;
     BankrollSum[5] = M(-12.25);
     const std::int32_t seats = (1 << 2) | (1 << 5);
     // clang-format off
@@ -90,12 +90,11 @@ TEST_F(Figures, SummaryBankrollOfTwoSeats) {
     };
     // clang-format on
     for (const auto& c : cases) {
-        const int b = 9 * c.period;
         for (int s : {2, 5}) {
-            BeginBankroll[b + s] = BeginBankroll[18 + s];
-            Bankroll[b + s] = Bankroll[18 + s];
-            HighBankroll[b + s] = HighBankroll[18 + s];
-            LowBankroll[b + s] = LowBankroll[18 + s];
+            BeginBankroll[Scope(c.period, s)] = BeginBankroll[Scope(kCurrentSession, s)];
+            Bankroll[Scope(c.period, s)] = Bankroll[Scope(kCurrentSession, s)];
+            HighBankroll[Scope(c.period, s)] = HighBankroll[Scope(kCurrentSession, s)];
+            LowBankroll[Scope(c.period, s)] = LowBankroll[Scope(kCurrentSession, s)];
         }
         SummaryFigures f;
         ShowSummary(c.period, seats, {2, 5}, f);
@@ -127,12 +126,12 @@ TEST_F(Figures, SummaryResolvedNets) {
     // clang-format on
     for (const auto& c : cases) {
         ResetBetStatsState();
-        BetDecidedStats[18 + 3][10][1] = Money::Units(c.wagers);
-        BetDecidedStats[18 + 3][10][2] = Money::Units(10 * c.wagers);
-        BetWonStats[18 + 3][10][1] = Money::Units(c.wins);
-        BetWonStats[18 + 3][10][2] = M(c.won);
-        BetLostStats[18 + 3][10][1] = Money::Units(c.losses);
-        BetLostStats[18 + 3][10][2] = M(c.lost);
+        BetDecidedStats[Scope(kCurrentSession, 3)][10][1] = Money::Units(c.wagers);
+        BetDecidedStats[Scope(kCurrentSession, 3)][10][2] = Money::Units(10 * c.wagers);
+        BetWonStats[Scope(kCurrentSession, 3)][10][1] = Money::Units(c.wins);
+        BetWonStats[Scope(kCurrentSession, 3)][10][2] = M(c.won);
+        BetLostStats[Scope(kCurrentSession, 3)][10][1] = Money::Units(c.losses);
+        BetLostStats[Scope(kCurrentSession, 3)][10][2] = M(c.lost);
         SummaryFigures f;
         ShowSummary(2, 1 << 3, {3}, f);
         EXPECT_EQ(f.net[1].text, c.net) << c.wagers;
@@ -151,15 +150,15 @@ TEST_F(Figures, SummaryResolvedNets) {
 
 TEST_F(Figures, HandsSharesAndAverages) {
     // 8 come-out rolls in all: 2 on the 4 (with 1 pass), 6 on the 7 (6 passes).
-    HandsByTotal[20][4][1] = 2;
-    HandsByTotal[20][4][2] = 1;
-    HandsByTotal[20][7][1] = 6;
-    HandsByTotal[20][7][2] = 6;
-    HandCount[20] = 4;
-    RollStats[20][0] = 17;
-    MostRollsInHand[20] = 9;
-    MostRollsInHand[20 + 1] = 14;
-    HandCount[21] = 3;
+    HandsByTotal[Scope(kCurrentSession, 2)][4][1] = 2;
+    HandsByTotal[Scope(kCurrentSession, 2)][4][2] = 1;
+    HandsByTotal[Scope(kCurrentSession, 2)][7][1] = 6;
+    HandsByTotal[Scope(kCurrentSession, 2)][7][2] = 6;
+    HandCount[Scope(kCurrentSession, 2)] = 4;
+    RollStats[Scope(kCurrentSession, 2)][0] = 17;
+    MostRollsInHand[Scope(kCurrentSession, 2)] = 9;
+    MostRollsInHand[Scope(kCurrentSession, 3)] = 14;
+    HandCount[Scope(kCurrentSession, 3)] = 3;
     HandsFigures f;
     ShowHands(2, 1 << 2, true, f);
     EXPECT_EQ(f.comeouts[4], "25.00");
@@ -176,28 +175,28 @@ TEST_F(Figures, HandsSharesAndAverages) {
     };
     // clang-format on
     for (const auto& a : averages) {
-        RollStats[20][0] = a.rolls;
-        HandCount[20] = a.hands;
+        RollStats[Scope(kCurrentSession, 2)][0] = a.rolls;
+        HandCount[Scope(kCurrentSession, 2)] = a.hands;
         ShowHands(2, 1 << 2, false, f);
         EXPECT_EQ(f.general[3], a.average) << a.rolls << "/" << a.hands;
     }
-    HandCount[20] = 3;
-    HandsByTotal[20][7][2] = 0;
-    HandsByTotal[20][4][2] = 1;
+    HandCount[Scope(kCurrentSession, 2)] = 3;
+    HandsByTotal[Scope(kCurrentSession, 2)][7][2] = 0;
+    HandsByTotal[Scope(kCurrentSession, 2)][4][2] = 1;
     ShowHands(2, 1 << 2, false, f);
     EXPECT_EQ(f.general[7], "0.33") << "1 pass in 3 hands";
     // Two seats: the records by the largest, the hands summed.
-    HandCount[20] = 4;
+    HandCount[Scope(kCurrentSession, 2)] = 4;
     ShowHands(2, (1 << 2) | (1 << 3), false, f);
     EXPECT_EQ(f.general[2], "14");
     EXPECT_EQ(f.general[0], "7");
     // Counts of a thousand or more; shares of 300 with 1 pass.
-    HandsByTotal[20][4][1] = 300;
-    HandsByTotal[20][7][1] = 934;
+    HandsByTotal[Scope(kCurrentSession, 2)][4][1] = 300;
+    HandsByTotal[Scope(kCurrentSession, 2)][7][1] = 934;
     ShowHands(2, 1 << 2, false, f);
     EXPECT_EQ(f.comeouts[13], "1,234");
-    HandsByTotal[20][4][1] = 300;
-    HandsByTotal[20][7][1] = 0;
+    HandsByTotal[Scope(kCurrentSession, 2)][4][1] = 300;
+    HandsByTotal[Scope(kCurrentSession, 2)][7][1] = 0;
     ShowHands(2, 1 << 2, true, f);
     EXPECT_EQ(f.passes[4], ".33");
     // No come-out roll: every share 0, the Total's too; nobody chosen reads the table.
@@ -207,15 +206,15 @@ TEST_F(Figures, HandsSharesAndAverages) {
 }
 
 TEST_F(Figures, BetResultsReferencesAndExtremes) {
-    RollStats[0][0] = 3;    // the current hand
-    RollStats[9][0] = 5;    // the last hand
-    RollStats[18][0] = 20;  // the session
-    RollStats[27][0] = 40;
-    RollStats[36][0] = 60;
+    RollStats[Scope(kCurrentHand, 0)][0] = 3;      // the current hand
+    RollStats[Scope(kLastHand, 0)][0] = 5;         // the last hand
+    RollStats[Scope(kCurrentSession, 0)][0] = 20;  // the session
+    RollStats[Scope(kLastSession, 0)][0] = 40;
+    RollStats[Scope(kAllSessions, 0)][0] = 60;
     std::vector<bool> kinds(108, false);
     kinds[1] = kinds[2] = true;
     // Lay 4 at seat 1: decided on session roll 20, the latest; Lay 5 at seat 2 never won.
-    for (int scope : {18 + 1, 0 + 1, 36 + 1}) {
+    for (int scope : {Scope(kCurrentSession, 1), Scope(kCurrentHand, 1), Scope(kAllSessions, 1)}) {
         BetDecidedStats[scope][1][1] = Money::Units(2);
         BetDecidedStats[scope][1][2] = Money::Units(30);
         BetDecidedStats[scope][1][3] = Money::Units(20);
@@ -225,7 +224,7 @@ TEST_F(Figures, BetResultsReferencesAndExtremes) {
         BetDecidedStats[scope][2][3] = Money::Units(5);
         BetDecidedStats[scope][2][4] = Money::Units(5);
     }
-    BetDecidedStats[36 + 1][1][5] = Money::Units(60);
+    BetDecidedStats[Scope(kAllSessions, 1)][1][5] = Money::Units(60);
     // clang-format off
     const struct { int period; const char* since; const char* last_rolls; } cases[] = {
         {0, "0",   "1"},
@@ -239,7 +238,7 @@ TEST_F(Figures, BetResultsReferencesAndExtremes) {
         ShowBetResults(c.period, {1, 2}, kinds, f);
         EXPECT_EQ(f.wagers[7].text, c.since) << c.period;
         EXPECT_EQ(f.wagers[8].text, c.last_rolls) << c.period;
-        if (c.period == 1) continue;
+        if (c.period == kLastHand) continue;
         EXPECT_EQ(f.wagers[3].text, "20") << "the largest, not a sum";
         EXPECT_EQ(f.wagers[4].text, "5") << "the smallest above zero";
         EXPECT_EQ(f.wagers[5].text, "15");
@@ -259,12 +258,12 @@ TEST_F(Figures, BetResultsReferencesAndExtremes) {
 TEST_F(Figures, BetResultsNetsTenderedAndExpectedValue) {
     std::vector<bool> kinds(108, false);
     kinds[43] = true;  // Pass Line
-    BetDecidedStats[18 + 1][43][1] = Money::Units(4);
-    BetDecidedStats[18 + 1][43][2] = Money::Units(100);
-    BetWonStats[18 + 1][43][1] = Money::Units(1);
-    BetWonStats[18 + 1][43][2] = Money::Units(30);
-    BetLostStats[18 + 1][43][1] = Money::Units(3);
-    BetLostStats[18 + 1][43][2] = Money::Units(50);
+    BetDecidedStats[Scope(kCurrentSession, 1)][43][1] = Money::Units(4);
+    BetDecidedStats[Scope(kCurrentSession, 1)][43][2] = Money::Units(100);
+    BetWonStats[Scope(kCurrentSession, 1)][43][1] = Money::Units(1);
+    BetWonStats[Scope(kCurrentSession, 1)][43][2] = Money::Units(30);
+    BetLostStats[Scope(kCurrentSession, 1)][43][1] = Money::Units(3);
+    BetLostStats[Scope(kCurrentSession, 1)][43][2] = Money::Units(50);
     Bets[1][K(BetKind::PassLine)] = Money::Units(10);
     BetsAtRoll[1][K(BetKind::PassLine)] = Money::Units(5);
     Bets[1][K(BetKind::PassLineOdds)] = Money::Units(10);  // not chosen

@@ -34,18 +34,9 @@ StatsWindowKind ProbeKind() {
     StatsWindowKind k;
     k.form = "frmSummary";
     k.help_topic = 305;
-    k.count = &SummaryWindowCount;
-    k.left = &SummaryWindowLeft;
-    k.top = &SummaryWindowTop;
-    k.width = &SummaryWindowWidth;
-    k.height = &SummaryWindowHeight;
-    k.owned = &SummaryWindowOwned;
+    k.state = &SummaryWindows;
     k.seats = &SummarySeats;
     k.period = &SummaryPeriod;
-    k.hscroll_max = &SummaryHScrollMax;
-    k.vscroll_max = &SummaryVScrollMax;
-    k.hscroll = &SummaryHScroll;
-    k.vscroll = &SummaryVScroll;
     k.owned_when_shown = true;
     return k;
 }
@@ -106,13 +97,13 @@ class StatsFrame : public ::testing::Test {
 };
 
 TEST_F(StatsFrame, NumbersAreTheLowestFreeAndNewWindowsCascade) {
-    SummaryWindowLeft = 1500;
-    SummaryWindowTop = 1500;
+    SummaryWindows.place.left = 1500;
+    SummaryWindows.place.top = 1500;
     ProbeWindow* first = Open();
     EXPECT_EQ(first->FormNum, 1);
-    EXPECT_EQ(SummaryWindowCount, 1);
+    EXPECT_EQ(SummaryWindows.count, 1);
     EXPECT_EQ(first->windowTitle(), "Probe");
-    EXPECT_EQ(SummaryWindowLeft, 1500) << "the first window takes no offset";
+    EXPECT_EQ(SummaryWindows.place.left, 1500) << "the first window takes no offset";
 
     ProbeWindow* second = Open();
     ProbeWindow* third = Open();
@@ -120,13 +111,13 @@ TEST_F(StatsFrame, NumbersAreTheLowestFreeAndNewWindowsCascade) {
     EXPECT_EQ(third->FormNum, 3);
     second->close();
     QApplication::processEvents();
-    EXPECT_EQ(SummaryWindowCount, 2);
+    EXPECT_EQ(SummaryWindows.count, 2);
 
     third->mnuNew_Click();
     ProbeWindow* fresh = windows_.back();
     EXPECT_EQ(fresh->FormNum, 2);
     EXPECT_EQ(fresh->windowTitle(), "Probe 2");
-    EXPECT_EQ(SummaryWindowCount, 3);
+    EXPECT_EQ(SummaryWindows.count, 3);
     // New starts from the window it was chosen in, 300 twips on.
     const QRectF from = OuterTwips(*third), to = OuterTwips(*fresh);
     EXPECT_NEAR(to.left() - from.left(), 300, kTwipsPerPixel);
@@ -235,14 +226,14 @@ TEST_F(StatsFrame, ADeactivatedMinimisedWindowStoresItsChoicesButNotItsPlace) {
     w->cmbHand->setCurrentIndex(1);
     w->showMinimized();
     QApplication::processEvents();
-    SummaryWindowLeft = 77;
-    SummaryWindowOwned = false;
+    SummaryWindows.place.left = 77;
+    SummaryWindows.owned = false;
     w->Form_Deactivate();
-    EXPECT_EQ(SummaryWindowLeft, 77);
-    EXPECT_FALSE(SummaryWindowOwned) << "the Summary kind stores it only when not minimised";
+    EXPECT_EQ(SummaryWindows.place.left, 77);
+    EXPECT_FALSE(SummaryWindows.owned) << "the Summary kind stores it only when not minimised";
     EXPECT_EQ(SummarySeats, 1 << 3);
     EXPECT_EQ(SummaryPeriod, 1);
-    EXPECT_EQ(SummaryHScrollMax, w->LayoutWidth);
+    EXPECT_EQ(SummaryWindows.layout_width, w->LayoutWidth);
 }
 
 TEST_F(StatsFrame, TheRefreshReachesEveryOpenWindowAndPacesItselfInHyperDrive) {

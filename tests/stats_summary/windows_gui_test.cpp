@@ -183,8 +183,8 @@ TEST_F(StatsWindows, ASmallWindowNeverGivesAScrollBarANegativeSize) {
 TEST_F(StatsWindows, TheSummaryFollowsTheFiguresAndItsChoices) {
     SummarySeats = 1 << 2;
     auto* w = Open<frmSummary>();
-    RollsSeen[18] = 20;
-    RollStats[18 + 2][0] = 5;
+    RollsSeen[Scope(kCurrentSession, 0)] = 20;
+    RollStats[Scope(kCurrentSession, 2)][0] = 5;
     RefreshStatisticsWindowsThrottled();
     EXPECT_EQ(w->figures.gen_table[0].text, "20");
     EXPECT_EQ(w->lblPercent->text(), "25.0%");
@@ -211,7 +211,7 @@ TEST_F(StatsWindows, TheSummaryFollowsTheFiguresAndItsChoices) {
 TEST_F(StatsWindows, TheSummaryPrintoutWithAndWithoutColour) {
     SummarySeats = (1 << 2) | (1 << 5);
     auto* w = Open<frmSummary>();
-    Bankroll[18 + 2] = Money::Units(-1234);
+    Bankroll[Scope(kCurrentSession, 2)] = Money::Units(-1234);
     RefreshStatisticsWindowsThrottled();
     // clang-format off
     const struct { std::int32_t positive, negative; int bands; std::int32_t heading, negative_rgb; } cases[] = {
@@ -274,7 +274,7 @@ TEST_F(StatsWindows, TheHandsUnitsButtonSwitchesCountsAndShares) {
 TEST_F(StatsWindows, TheHandsPrintoutBandsThePointRows) {
     HandsSeats = 1 << 5;
     auto* w = Open<frmHands>();
-    HandsByTotal[18 + 5][6][1] = 13;
+    HandsByTotal[Scope(kCurrentSession, 5)][6][1] = 13;
     RefreshStatisticsWindowsThrottled();
     for (bool colour : {true, false}) {
         RecordingPrinter printer;
@@ -335,8 +335,8 @@ TEST_F(StatsWindows, TheBetResultsPrintoutListsTheChosenBets) {
     BetResultsSeats = 1 << 2;
     BetResultsSelection = "SSS";
     auto* w = Open<frmBetResults>();
-    BetLostStats[18 + 2][1][1] = Money::Units(1);
-    BetLostStats[18 + 2][1][2] = Money::Units(40);
+    BetLostStats[Scope(kCurrentSession, 2)][1][1] = Money::Units(1);
+    BetLostStats[Scope(kCurrentSession, 2)][1][2] = Money::Units(40);
     RefreshStatisticsWindowsThrottled();
     RecordingPrinter printer;
     platform::ReplacePrinter(&printer);

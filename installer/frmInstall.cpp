@@ -379,7 +379,9 @@ void frmInstall::FitClosingText() {
     const QRect heading = Label5[0]->geometry();
     const int top = heading.y() + heading.height();
     body->setWordWrap(true);
-    body->setGeometry(body->x(), top, body->width(), picProgress->height() - kPanelBorder - top);
+    // Inside the border, so that a wrapped line is whole at both ends.
+    body->setGeometry(kPanelBorder, top, picProgress->width() - 2 * kPanelBorder,
+                      picProgress->height() - kPanelBorder - top);
     for (double points = 10.2; points > 6; points -= 0.6) {
         body->setFont(SetupFont(points));
         if (body->heightForWidth(body->width()) <= body->height()) break;

@@ -264,6 +264,14 @@ inline std::vector<WindowRow> EveryWindow() {
 
 // Closes what a row opened and whatever it left open beside it, but the table window.
 inline void CloseAllButTable() {
+    // An online window asks before it ends its session: it ends here without a question.
+    if (frmOnline* online = frmOnline::Existing()) {
+        OnlineRole = 0;
+        OnlineState = 0;
+        GameChanged = false;
+        delete online;
+        ResetOnlineSession();
+    }
     for (int round = 0; round < 3; ++round) {
         std::vector<QPointer<QWidget>> open;
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 #include <algorithm>
 #include <cstring>
 #include <iostream>
@@ -18,6 +19,7 @@
 #include "game/model.h"
 #include "game/shutdown.h"
 #include "table/draw/state.h"
+#include "table/geometry/state.h"
 #include "table/sprites/sprites.h"
 #include "table/sprites/state.h"
 #include "ui/language.h"
@@ -40,6 +42,10 @@ class OpenTable {
         table_ = new frmCrapTable;
         table_->setAttribute(Qt::WA_DeleteOnClose);
         Windows().ShowTableWindow();
+        // Shown, the table fits itself to its window and draws: the rows open beside a
+        // table as a user sees it.
+        if (!QTest::qWaitForWindowExposed(table_)) ADD_FAILURE() << "the table window is not shown";
+        for (int i = 0; i < 50 && TableWidth == 0; ++i) QTest::qWait(10);
         QApplication::processEvents();
     }
     ~OpenTable() {

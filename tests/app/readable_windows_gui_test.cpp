@@ -82,9 +82,6 @@ const StillOpen kStillOpen[] = {
     {"script permissions: lblTitle2 ",
      "the long German and Turkish titles wrap taller than the row"},
     {"Bet Results: cmbHand ", "the period list's blue face gives white text 2.9 : 1"},
-    {"Bet Results: lstBets ",
-     "in some shuffled orders the bet list keeps a width an earlier test left it"},
-    {"centre bets: ", "in some shuffled orders the window is checked before its first layout"},
 };
 
 bool IsStillOpen(const std::string& what) {

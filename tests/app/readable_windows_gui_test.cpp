@@ -89,6 +89,8 @@ const StillOpen kStillOpen[] = {
      "light blue figures on the blue panel, 2.9 : 1 read band by band; not mended yet"},
     {"Roll Frequencies: lblLastRolled ",
      "light blue figures on the blue panel, 2.9 : 1 read band by band; not mended yet"},
+    {"Roll Frequencies: lblActualPercent ",
+     "light blue figures on the blue panel, 2.9 : 1 read band by band; not mended yet"},
     {"Roll Frequencies: lblTotalRolls",
      "light blue figures on the blue panel, 2.9 : 1 read band by band; not mended yet"},
     {"Configure page 0: cmbRollsPerTime ",

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStorageInfo>
+#include <QStyleOptionComboBox>
 #include <QTreeView>
 #include <cerrno>
 #include <cmath>
@@ -38,6 +39,21 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     label->setObjectName(name);
     label->setGeometry(place);
     return label;
+}
+
+// The places in the list: a name wider than the box shows its start and end with its
+// middle left out; the whole path is the entry's data and its tip.
+void FillPlaces(QComboBox* box, const QStringList& places) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    const int room =
+        box->style()
+            ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box)
+            .width();
+    for (const QString& place : places) {
+        box->addItem(box->fontMetrics().elidedText(place, Qt::ElideMiddle, room), place);
+        box->setItemData(box->count() - 1, place, Qt::ToolTipRole);
+    }
 }
 
 void Box(const char* text, const char* title, std::int32_t flags) {
@@ -108,8 +124,8 @@ frmFile::frmFile() {
     dirDirectory->setGeometry(Twips(240, 1200, 4095, 3150));
     drvDrive = new QComboBox(this);
     drvDrive->setObjectName("drvDrive");
-    drvDrive->addItems(Places());
     drvDrive->setGeometry(Twips(240, 360, 4095, 345));
+    FillPlaces(drvDrive, Places());
     cmdInstall = new QPushButton("&Install", this);
     cmdInstall->setObjectName("cmdInstall");
     cmdInstall->setGeometry(Twips(4680, 360, 2412, 375));
@@ -198,7 +214,7 @@ void frmFile::dirDirectory_Change() {
 void frmFile::drvDrive_Change() {
     const int k = drvDrive->currentIndex();
     if (k < 0 || k == shown_place_) return;
-    const QString place = drvDrive->itemText(k);
+    const QString place = drvDrive->itemData(k).toString();
     const QFileInfo info(place);
     if (info.isDir() && info.isReadable() && info.isExecutable()) {
         shown_place_ = k;

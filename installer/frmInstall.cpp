@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFile>
+#include <QGraphicsEffect>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -31,6 +32,37 @@ QRect Twips(int left, int top, int width, int height) {
 
 constexpr int kFrameWidth = 47, kFrameHeight = 41, kFrames = 16;
 constexpr int kPanelBorder = 2;
+
+// The panel's white texts with a rim of its blue: they read on the light rows of the
+// gradient as on the blue below them.
+class BlueRim final : public QGraphicsEffect {
+  public:
+    using QGraphicsEffect::QGraphicsEffect;
+
+  protected:
+    QRectF boundingRectFor(const QRectF& rect) const override {
+        return rect.adjusted(-1, -1, 1, 1);
+    }
+    void draw(QPainter* painter) override {
+        QPoint offset;
+        const QPixmap text = sourcePixmap(Qt::DeviceCoordinates, &offset,
+                                          QGraphicsEffect::PadToEffectiveBoundingRect);
+        if (text.isNull()) return;
+        QImage rim = text.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter tint(&rim);
+            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            tint.fillRect(rim.rect(), QColor(0, 0, 255));
+        }
+        const QTransform kept = painter->worldTransform();
+        painter->setWorldTransform(QTransform());
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (dx != 0 || dy != 0) painter->drawImage(offset + QPoint(dx, dy), rim);
+        painter->drawPixmap(offset, text);
+        painter->setWorldTransform(kept);
+    }
+};
 
 }  // namespace
 
@@ -107,6 +139,7 @@ frmInstall::frmInstall() {
         QPalette white = Label5[k]->palette();
         white.setColor(QPalette::WindowText, Qt::white);
         Label5[k]->setPalette(white);
+        Label5[k]->setGraphicsEffect(new BlueRim(Label5[k]));
     }
     cmdExit = new QPushButton("E&xit", this);
     cmdExit->setObjectName("cmdExit");
@@ -346,7 +379,9 @@ void frmInstall::FitClosingText() {
     const QRect heading = Label5[0]->geometry();
     const int top = heading.y() + heading.height();
     body->setWordWrap(true);
-    body->setGeometry(body->x(), top, body->width(), picProgress->height() - kPanelBorder - top);
+    // Inside the border, so that a wrapped line is whole at both ends.
+    body->setGeometry(kPanelBorder, top, picProgress->width() - 2 * kPanelBorder,
+                      picProgress->height() - kPanelBorder - top);
     for (double points = 10.2; points > 6; points -= 0.6) {
         body->setFont(SetupFont(points));
         if (body->heightForWidth(body->width()) <= body->height()) break;

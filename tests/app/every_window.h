@@ -4,6 +4,7 @@
 // One row per window; the Configure window has a row per page.
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,16 +17,24 @@
 #include "autobet/runtime/frmPermissions.h"
 #include "autobet/runtime/frmSteps.h"
 #include "autoplay/frmAutoPlay.h"
+#include "autoplay/state.h"
 #include "bets/frmSettleBet.h"
+#include "bets/settle.h"
+#include "bets/state.h"
 #include "config/frmConfigure.h"
 #include "config/state.h"
 #include "dice/frmDice.h"
 #include "dice/frmRYON.h"
 #include "files/frmHotKeys.h"
 #include "files/frmPath.h"
+#include "game/bet_kinds.h"
 #include "game/frmNew.h"
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "online/frmOnline.h"
+#include "online/host.h"
+#include "online/session.h"
+#include "online/state.h"
 #include "platform/message_presenter.h"
 #include "rollfiles/frmDiceRollFiles.h"
 #include "stats/bankroll/bankroll_windows_qt.h"
@@ -74,6 +83,15 @@ inline QWidget* Shown(QWidget* w) {
         w->show();
     }
     QApplication::processEvents();
+    return w;
+}
+
+// The online window without the lobby: nothing to start or reach.
+inline frmOnline* OnlineWindow() {
+    LobbyHost.clear();
+    auto* w = new frmOnline(frmCrapTable::Instance());
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    Shown(w);
     return w;
 }
 
@@ -188,6 +206,46 @@ inline std::vector<WindowRow> EveryWindow() {
              ShowWindowByName("frmDiceRollFiles", false);
              return Shown(frmDiceRollFiles::Instance());
          }},
+        {"settle",
+         [] {
+             // Ann's Pass Line bet won with the choice left to her: the program fills
+             // and shows the window; it is answered at once and shown again to be read.
+             const std::int32_t pass = K(BetKind::PassLine);
+             Bankroll[1] = *Money::FromDouble(1000);
+             Bets[1][pass] = BetsAtRoll[1][pass] = TotalOnTable[1] = *Money::FromDouble(10);
+             BetWorkingState[1][pass] = 1;
+             WinningBetHandling[1] = 0;
+             Die1 = 3;
+             Die2 = 4;
+             DiceTotal = 7;
+             QTimer::singleShot(0, [] {
+                 if (frmSettleBet* w = frmSettleBet::Existing()) w->hide();
+             });
+             SettleBet(1, 1, pass);
+             return Shown(frmSettleBet::Existing());
+         }},
+        {"online host",
+         [] {
+             frmOnline* w = OnlineWindow();
+             EnterHostMode();
+             w->Refresh();
+             return Shown(w);
+         }},
+        {"online client",
+         [] {
+             frmOnline* w = OnlineWindow();
+             OnlineRole = 3;
+             OnlineState = 2;
+             TableListShown = true;
+             LobbyTables.resize(3);
+             for (std::size_t i = 0; i < LobbyTables.size(); ++i) {
+                 LobbyTables[i].GameName = "Table " + std::to_string(i + 1);
+                 LobbyTables[i].HostName = "Bartholomew";
+                 LobbyTables[i].Status = "Open";
+             }
+             w->Refresh();
+             return Shown(w);
+         }},
     };
     rows.push_back({"Configure",
                     [] {
@@ -207,6 +265,14 @@ inline std::vector<WindowRow> EveryWindow() {
 
 // Closes what a row opened and whatever it left open beside it, but the table window.
 inline void CloseAllButTable() {
+    // An online window asks before it ends its session: it ends here without a question.
+    if (frmOnline* online = frmOnline::Existing()) {
+        OnlineRole = 0;
+        OnlineState = 0;
+        GameChanged = false;
+        delete online;
+        ResetOnlineSession();
+    }
     for (int round = 0; round < 3; ++round) {
         std::vector<QPointer<QWidget>> open;
         for (QWidget* w : QApplication::topLevelWidgets())

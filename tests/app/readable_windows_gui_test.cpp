@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 #include <algorithm>
 #include <cstring>
 #include <iostream>
@@ -15,8 +16,10 @@
 #include "app/every_window.h"
 #include "app/window_checks.h"
 #include "config/color_schemes.h"
+#include "game/model.h"
 #include "game/shutdown.h"
 #include "table/draw/state.h"
+#include "table/geometry/state.h"
 #include "table/sprites/sprites.h"
 #include "table/sprites/state.h"
 #include "ui/language.h"
@@ -39,6 +42,10 @@ class OpenTable {
         table_ = new frmCrapTable;
         table_->setAttribute(Qt::WA_DeleteOnClose);
         Windows().ShowTableWindow();
+        // Shown, the table fits itself to its window and draws: the rows open beside a
+        // table as a user sees it.
+        if (!QTest::qWaitForWindowExposed(table_)) ADD_FAILURE() << "the table window is not shown";
+        for (int i = 0; i < 50 && TableWidth == 0; ++i) QTest::qWait(10);
         QApplication::processEvents();
     }
     ~OpenTable() {
@@ -63,9 +70,20 @@ struct StillOpen {
     const char* why;
 };
 const StillOpen kStillOpen[] = {
-    {"Bet Results: lstBets ",
-     "in some shuffled orders the bet list keeps a width an earlier test left it"},
-    {"centre bets: ", "in some shuffled orders the window is checked before its first layout"},
+    {"Summary: cmbHand ", "the same period list as Bet Results', read band by band"},
+    {"Hands: cmbHand ", "the same period list as Bet Results', read band by band"},
+    {"Roll Totals: cmbHand ", "the same period list as Bet Results', read band by band"},
+    {"Roll Frequencies: lblAverage ",
+     "light blue figures on the blue panel, 2.9 : 1 read band by band; not mended yet"},
+    {"Roll Frequencies: lblLastRolled ",
+     "light blue figures on the blue panel, 2.9 : 1 read band by band; not mended yet"},
+    {"Roll Frequencies: lblActualPercent ",
+     "light blue figures on the blue panel, 2.9 : 1 read band by band; not mended yet"},
+    {"Roll Frequencies: lblTotalRolls",
+     "light blue figures on the blue panel, 2.9 : 1 read band by band; not mended yet"},
+    {"Configure page 0: cmbRollsPerTime ",
+     "Spanish and Italian 9 pt: the roll-unit list is 2 to 11 px short; not mended yet"},
+    {"Auto-Play: cmdSelectAll ", "Italian 9 pt: \"Seleziona tutto\" is 2 px short; not mended yet"},
 };
 
 bool IsStillOpen(const std::string& what) {
@@ -114,49 +132,56 @@ void OverPages(QWidget* w, const testing::WindowRow& row, const std::string& dim
     }
 }
 
-// Runs `check` on each window of the list in turn, each opened afresh.
+// The game as at start-up in one language and size, for one window.
+void FreshGame(std::int32_t language, std::int32_t points) {
+    ResetGameModel();
+    UiLanguage = language;
+    FontSize = points;
+}
+
+// Runs `check` on each window of the list in turn, each opened on a new table from the
+// game as at start-up, so that nothing an earlier window or test left reaches it.
 template <class Check>
-void OverEveryWindow(const std::string& dimension, Findings& out, Check check) {
-    OpenTable table;
+void OverEveryWindow(std::int32_t language, std::int32_t points, Findings& out, Check check) {
+    const std::string dimension =
+        std::string(kLanguages[language]) + " " + std::to_string(points) + " pt";
     for (const testing::WindowRow& row : testing::EveryWindow()) {
+        FreshGame(language, points);
+        OpenTable table;
         if (QWidget* w = row.open())
             OverPages(w, row, dimension, out, check);
         else
             out.Add(row.name, dimension, {"does not open"});
-        if (row.name != "table window") testing::CloseAllButTable();
     }
 }
 
-// Captions are checked in every language at the largest size, where texts are widest,
-// and at the two smaller sizes in English, whose layout the others share: the sizes
-// change the fonts and the measures that follow them, the languages the texts.
-TEST(ReadableWindows, EveryCaptionFitsItsControlInEveryLanguageAndSize) {
-    const std::int32_t language = UiLanguage, size = FontSize;
-    std::vector<std::pair<std::int32_t, std::int32_t>> dimensions;
-    for (std::int32_t lang = 0; lang < kLanguageCount; ++lang) dimensions.push_back({lang, 13});
-    dimensions.push_back({0, 9});
-    dimensions.push_back({0, 11});
+// Captions are checked in every language at every size: the sizes change the fonts and
+// the measures that follow them, the languages the texts. One test case per language,
+// so that they run side by side.
+class ReadableWindows : public ::testing::TestWithParam<std::int32_t> {};
+
+TEST_P(ReadableWindows, EveryCaptionFitsItsControlAtEverySize) {
     Findings found;
-    for (const auto& [lang, points] : dimensions) {
-        UiLanguage = lang;
-        FontSize = points;
-        OverEveryWindow(std::string(kLanguages[lang]) + " " + std::to_string(points) + " pt", found,
-                        [](QWidget* w, const testing::WindowRow& row) {
-                            auto f = testing::LayoutFindings(w, row.exempt);
-                            for (auto& t : testing::TitleFindings(w)) f.push_back(t);
-                            return f;
-                        });
-    }
-    UiLanguage = language;
-    FontSize = size;
+    for (const std::int32_t points : {9, 11, 13})
+        OverEveryWindow(GetParam(), points, found, [](QWidget* w, const testing::WindowRow& row) {
+            auto f = testing::LayoutFindings(w, row.exempt);
+            for (auto& t : testing::TitleFindings(w)) f.push_back(t);
+            return f;
+        });
+    ResetGameModel();
     if (!found.Text(true).empty()) std::cout << "Still open:\n" << found.Text(true);
     EXPECT_TRUE(found.empty()) << found.Text(false);
 }
 
-// Every window is opened once; each colour scheme and background is then applied the
-// way the Colours page applies it: every open window set up again in the new colours.
-TEST(ReadableWindows, EveryTextStandsOutFromItsGroundUnderEveryColourScheme) {
-    std::vector<std::int32_t> colours(TableColor, TableColor + kTableColors);
+INSTANTIATE_TEST_SUITE_P(Languages, ReadableWindows, ::testing::Range(0, kLanguageCount),
+                         [](const ::testing::TestParamInfo<std::int32_t>& param) {
+                             return std::string(kLanguages[param.param]);
+                         });
+
+// Each window is opened on a new table; each colour scheme and background is then
+// applied the way the Colours page applies it: every open window set up again in the
+// new colours.
+TEST(ReadableWindowColours, EveryTextStandsOutFromItsGroundUnderEveryColourScheme) {
     struct Colours {
         std::string name;
         int scheme;        // -1 the default colours
@@ -170,27 +195,29 @@ TEST(ReadableWindows, EveryTextStandsOutFromItsGroundUnderEveryColourScheme) {
     dimensions.push_back({"black Forms bg1", -1, 0x000000});
     dimensions.push_back({"white Forms bg1", -1, 0xFFFFFF});
     Findings found;
-    {
+    for (const testing::WindowRow& row : testing::EveryWindow()) {
+        FreshGame(UiLanguage, FontSize);
+        const std::vector<std::int32_t> colours(TableColor, TableColor + kTableColors);
         OpenTable table;
-        std::vector<std::pair<testing::WindowRow, QPointer<QWidget>>> open;
-        for (const testing::WindowRow& row : testing::EveryWindow())
-            open.push_back({row, row.open()});
+        QPointer<QWidget> w = row.open();
         for (const Colours& c : dimensions) {
             std::copy(colours.begin(), colours.end(), TableColor);
             if (c.scheme >= 0) SetColorScheme(static_cast<ColorScheme>(c.scheme));
             if (c.bg1 >= 0) TableColor[46] = c.bg1;
             ReloadOpenForms();
-            for (auto& [row, w] : open) {
-                if (!w) w = row.open();  // closed by another window's set-up
-                if (auto* configure = qobject_cast<frmConfigure*>(w.data())) configure->SetColors();
-                QApplication::processEvents();
-                OverPages(w, row, c.name, found, [](QWidget* window, const testing::WindowRow& r) {
-                    return testing::ContrastFindings(window, r.exempt);
-                });
+            if (!w) w = row.open();  // closed by its own set-up
+            if (!w) {
+                found.Add(row.name, c.name, {"does not open"});
+                continue;
             }
+            if (auto* configure = qobject_cast<frmConfigure*>(w.data())) configure->SetColors();
+            QApplication::processEvents();
+            OverPages(w, row, c.name, found, [](QWidget* window, const testing::WindowRow& r) {
+                return testing::ContrastFindings(window, r.exempt);
+            });
         }
     }
-    std::copy(colours.begin(), colours.end(), TableColor);
+    ResetGameModel();
     SetHighlightColors();
     if (!found.Text(true).empty()) std::cout << "Still open:\n" << found.Text(true);
     EXPECT_TRUE(found.empty()) << found.Text(false);

@@ -442,6 +442,25 @@ inline Drawn Sample(const QImage& image, const QRect& r) {
     return d;
 }
 
+// How many pixel rows of a text are read at once where its ground changes under it.
+inline constexpr int kGroundBand = 4;
+
+// A text's ink and the ground it stands out from least: where the ground changes under
+// the text (a gradient, a picture) each band of rows that holds some ink is read against
+// its own ground.
+inline Drawn Weakest(const QImage& image, const QRect& r) {
+    const Drawn whole = Sample(image, r);
+    Drawn worst = whole;
+    for (int top = r.top(); top <= r.bottom(); top += kGroundBand) {
+        const QRect band(r.left(), top, r.width(), std::min(kGroundBand, r.bottom() - top + 1));
+        const Drawn d = Sample(image, band);
+        // No text in this band, or the ground of the whole text.
+        if (Near(d.ink, d.ground) || Near(d.ground, whole.ground)) continue;
+        if (Contrast(d.ink, d.ground) < Contrast(worst.ink, worst.ground)) worst = d;
+    }
+    return worst;
+}
+
 // The colour the ground of `w` should have: that of the nearest control (or the window)
 // that fills its own background, by its palette.
 inline QRgb ExpectedGround(QWidget* w, QWidget* window) {
@@ -479,7 +498,7 @@ inline std::vector<std::string> ContrastFindings(QWidget* window, const Exemptio
             if (r.width() < 2 || r.height() < 2) continue;
             const QRect px(std::lround(r.x() * ratio), std::lround(r.y() * ratio),
                            std::lround(r.width() * ratio), std::lround(r.height() * ratio));
-            const Drawn d = Sample(image, px);
+            const Drawn d = Weakest(image, px);
             const double k = Contrast(d.ink, d.ground);
             if (k < kMinimumContrast)
                 out.push_back((Describe(w, t.text) + QString(" is %1 on %2 (contrast %3)")

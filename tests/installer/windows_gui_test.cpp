@@ -16,7 +16,10 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <sstream>
 
+#include "../app/window_checks.h"
 #include "installer/command_line_qt.h"
 #include "installer/entries.h"
 #include "installer/frmFile.h"
@@ -613,6 +616,91 @@ TEST_F(InstallRun, TheCommandLineTakesALeadingTildeAsTheHomeFolder) {
         EXPECT_FALSE(Exists(std::filesystem::current_path() / "~nobody")) << c.prefix;
     }
     EXPECT_EQ(UninstallFrom("~/Games", false, UserEntryPlaces(), "icon"), 1);
+}
+
+// Every window of the installer, read as it is shown: the welcome, the folder choice, the
+// box about files no installation wrote, the two questions, the closing page with and
+// without the folder named, and the uninstall window. Each finding is kept with its window.
+class ReadableInstaller : public InstallRun {
+  protected:
+    using Check = std::function<std::vector<std::string>(QWidget&)>;
+    void OverEveryWindow(const Check& check) {
+        auto read = [&](const std::string& window, QWidget& w) {
+            QApplication::processEvents();
+            for (const std::string& f : check(w)) found[window].push_back(f);
+        };
+        struct Run {
+            std::string folder;
+            bool foreign_file;
+            int answer;  // to both questions: 1 Yes, 0 No
+        };
+        const Run runs[] = {
+            {place / "Marlowen/", true, 1},
+            {place / "A folder of games with a name much longer than the panel is wide/", false, 0},
+        };
+        for (const Run& r : runs) {
+            ResetSetupState();
+            std::filesystem::remove_all(r.folder);
+            if (r.foreign_file) Write(r.folder + "marlowen", "the user's own");
+            const std::string end = r.answer ? "the closing page" : "the closing page, a folder";
+            ModalScript script;
+            script
+                .Then([&](QDialog& d) {
+                    read("the welcome", d);
+                    QTest::mouseClick(d.findChild<QPushButton*>("cmdInstall"), Qt::LeftButton);
+                })
+                .Then([&](QDialog& d) {
+                    read("the folder choice", d);
+                    Choose(r.folder)(d);
+                });
+            if (r.foreign_file)
+                script.Then([&](QDialog& d) {
+                    read("the message box", d);
+                    Answer(1)(d);
+                });
+            for (const char* question : {"the desktop question", "the menu question"})
+                script.Then([&, question](QDialog& d) {
+                    read(question, d);
+                    auto& w = dynamic_cast<frmInstall&>(d);
+                    QTest::mouseClick(r.answer ? w.cmdInstall : w.cmdExit, Qt::LeftButton);
+                });
+            script.Then([&](QDialog& d) {
+                read(end, d);
+                QTest::mouseClick(d.findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
+            });
+            EXPECT_EQ(Main(dist.path()), 0);
+        }
+        bool seen = false;
+        SetUninstallWindowHook([&](QProgressDialog& w) {
+            if (!seen) read("the uninstall window", w);
+            seen = true;
+        });
+        ModalScript script;
+        UninstallFrom(runs[0].folder, true, UserEntryPlaces(), "icon");
+        SetUninstallWindowHook(nullptr);
+        EXPECT_TRUE(seen);
+    }
+    std::string Text() const {
+        std::ostringstream s;
+        for (const auto& [window, findings] : found)
+            for (const std::string& f : findings) s << "  " << window << ": " << f << "\n";
+        return s.str();
+    }
+    std::map<std::string, std::vector<std::string>> found;
+};
+
+TEST_F(ReadableInstaller, EveryCaptionFitsItsControl) {
+    OverEveryWindow([](QWidget& w) {
+        auto f = marlowen::testing::LayoutFindings(&w);
+        for (auto& t : marlowen::testing::TitleFindings(&w)) f.push_back(t);
+        return f;
+    });
+    EXPECT_TRUE(found.empty()) << Text();
+}
+
+TEST_F(ReadableInstaller, EveryTextStandsOutFromItsGround) {
+    OverEveryWindow([](QWidget& w) { return marlowen::testing::ContrastFindings(&w); });
+    EXPECT_TRUE(found.empty()) << Text();
 }
 
 }  // namespace

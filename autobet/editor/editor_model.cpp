@@ -439,98 +439,106 @@ void ScriptEditorModel::KeyDown(std::int32_t key, std::int32_t shift) {
             ScrollinView();
             return;
         }
-        case Tab: {
-            const bool outdent = (shift & 3) == 3;
-            if (count == 0) {
-                EnsureLine();
-                Line(1) = "   ";
-                ResetKindsAndBands();
-                SelStartX += 3;
-                SelEndX = SelStartX;
-            } else if (SelStartY == SelEndY) {
-                std::string& line = Line(SelStartY);
-                SelStartX = std::min(SelStartX, Size(line));
-                std::int32_t n = 0;
-                if (!outdent) {
-                    n = 3 - SelStartX % 3;
-                    line.insert(static_cast<std::size_t>(SelStartX), static_cast<std::size_t>(n),
-                                ' ');
-                    SelStartX += n;
-                } else {
-                    n = SelStartX % 3 == 0 ? 3 : SelStartX % 3;
-                    std::int32_t blanks = 0;
-                    while (blanks < SelStartX &&
-                           line[static_cast<std::size_t>(SelStartX - blanks - 1)] == ' ')
-                        ++blanks;
-                    n = std::min({n, blanks, SelStartX});
-                    line.erase(static_cast<std::size_t>(SelStartX - n),
-                               static_cast<std::size_t>(n));
-                    SelStartX -= n;
-                }
-                SelEndX = SelStartX;
-            } else {
-                const std::int32_t step = SelStartY < SelEndY ? 1 : -1;
-                for (std::int32_t y = SelStartY;; y += step) {
-                    std::string& line = Line(y);
-                    std::int32_t m = LeadingBlanks(line);
-                    const std::string text = line.substr(static_cast<std::size_t>(m));
-                    if (!outdent) {
-                        m = (m / 3 + 1) * 3;
-                    } else {
-                        m = m % 3 == 0 ? m - 3 : m - m % 3;
-                        if (m < 0) m = 0;
-                    }
-                    line = std::string(static_cast<std::size_t>(m), ' ') + text;
-                    if (y == SelEndY) break;
-                }
-                if (SelStartY < SelEndY) {
-                    SelStartX = 0;
-                    SelEndX = Len(SelEndY);
-                } else {
-                    SelEndX = 0;
-                    SelStartX = Len(SelStartY);
-                }
-            }
-            SetHsbScriptMax();
-            SaveUndo(0);
-            Edited();
-            ScrollinView();
+        case Tab:
+            TabKey((shift & 3) == 3);
             return;
-        }
-        case Enter: {
-            EnsureLine();
-            if (!with_shift && has_selection) {
-                suppress_undo = true;
-                Delete();
-                suppress_undo = false;
-            }
-            const std::int32_t s = SelStartY;
-            const auto at = static_cast<std::size_t>(s);
-            const std::string old = EditLines[at];
-            EditLines.insert(EditLines.begin() + static_cast<std::ptrdiff_t>(at) + 1, old);
-            EditLineKinds.insert(EditLineKinds.begin() + static_cast<std::ptrdiff_t>(at) + 1,
-                                 EditLineKinds[at]);
-            EditLineBands.insert(EditLineBands.begin() + static_cast<std::ptrdiff_t>(at) + 1,
-                                 EditLineBands[at]);
-            SelStartX = std::min(SelStartX, Size(old));
-            std::string head = old.substr(0, static_cast<std::size_t>(SelStartX));
-            NormalizeScriptLine(head);
-            EditLines[at] = head;
-            const std::int32_t b = LeadingBlanks(head);
-            EditLines[at + 1] = std::string(static_cast<std::size_t>(b), ' ') +
-                                old.substr(static_cast<std::size_t>(SelStartX));
-            SelStartY = SelEndY = s + 1;
-            SelStartX = SelEndX = b;
-            VMax = std::max(1, EditLineCount());
-            SetHsbScriptMax();
-            Edited();
-            SaveUndo(0);
-            ScrollinView();
+        case Enter:
+            EnterKey(with_shift, has_selection);
             return;
-        }
         default:
             return;
     }
+}
+
+// Tab indents (Shift+Ctrl+Tab outdents) by three blanks: at the caret on one line, every
+// selected line whole.
+void ScriptEditorModel::TabKey(bool outdent) {
+    const std::int32_t count = EditLineCount();
+    if (count == 0) {
+        EnsureLine();
+        Line(1) = "   ";
+        ResetKindsAndBands();
+        SelStartX += 3;
+        SelEndX = SelStartX;
+    } else if (SelStartY == SelEndY) {
+        std::string& line = Line(SelStartY);
+        SelStartX = std::min(SelStartX, Size(line));
+        std::int32_t n = 0;
+        if (!outdent) {
+            n = 3 - SelStartX % 3;
+            line.insert(static_cast<std::size_t>(SelStartX), static_cast<std::size_t>(n), ' ');
+            SelStartX += n;
+        } else {
+            n = SelStartX % 3 == 0 ? 3 : SelStartX % 3;
+            std::int32_t blanks = 0;
+            while (blanks < SelStartX &&
+                   line[static_cast<std::size_t>(SelStartX - blanks - 1)] == ' ')
+                ++blanks;
+            n = std::min({n, blanks, SelStartX});
+            line.erase(static_cast<std::size_t>(SelStartX - n), static_cast<std::size_t>(n));
+            SelStartX -= n;
+        }
+        SelEndX = SelStartX;
+    } else {
+        const std::int32_t step = SelStartY < SelEndY ? 1 : -1;
+        for (std::int32_t y = SelStartY;; y += step) {
+            std::string& line = Line(y);
+            std::int32_t m = LeadingBlanks(line);
+            const std::string text = line.substr(static_cast<std::size_t>(m));
+            if (!outdent) {
+                m = (m / 3 + 1) * 3;
+            } else {
+                m = m % 3 == 0 ? m - 3 : m - m % 3;
+                if (m < 0) m = 0;
+            }
+            line = std::string(static_cast<std::size_t>(m), ' ') + text;
+            if (y == SelEndY) break;
+        }
+        if (SelStartY < SelEndY) {
+            SelStartX = 0;
+            SelEndX = Len(SelEndY);
+        } else {
+            SelEndX = 0;
+            SelStartX = Len(SelStartY);
+        }
+    }
+    SetHsbScriptMax();
+    SaveUndo(0);
+    Edited();
+    ScrollinView();
+}
+
+// Enter splits the line at the caret (after deleting a selection unless Shift is held):
+// the head is normalised, the rest goes under it as indented as the head.
+void ScriptEditorModel::EnterKey(bool with_shift, bool has_selection) {
+    EnsureLine();
+    if (!with_shift && has_selection) {
+        suppress_undo = true;
+        Delete();
+        suppress_undo = false;
+    }
+    const std::int32_t s = SelStartY;
+    const auto at = static_cast<std::size_t>(s);
+    const std::string old = EditLines[at];
+    EditLines.insert(EditLines.begin() + static_cast<std::ptrdiff_t>(at) + 1, old);
+    EditLineKinds.insert(EditLineKinds.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                         EditLineKinds[at]);
+    EditLineBands.insert(EditLineBands.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                         EditLineBands[at]);
+    SelStartX = std::min(SelStartX, Size(old));
+    std::string head = old.substr(0, static_cast<std::size_t>(SelStartX));
+    NormalizeScriptLine(head);
+    EditLines[at] = head;
+    const std::int32_t b = LeadingBlanks(head);
+    EditLines[at + 1] = std::string(static_cast<std::size_t>(b), ' ') +
+                        old.substr(static_cast<std::size_t>(SelStartX));
+    SelStartY = SelEndY = s + 1;
+    SelStartX = SelEndX = b;
+    VMax = std::max(1, EditLineCount());
+    SetHsbScriptMax();
+    Edited();
+    SaveUndo(0);
+    ScrollinView();
 }
 
 void ScriptEditorModel::KeyPress(char32_t ch) {

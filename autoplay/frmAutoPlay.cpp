@@ -131,7 +131,16 @@ void frmAutoPlay::BuildControls() {
         platform::ShowHelpTopic(this, help::kAutoPlay);
     });
     Q_UNUSED(help);
+    BuildPlayerList();
+    BuildFlags();
+    BuildHandlingPanels();
+    BuildWorkingList();
+    BuildBiasLists();
+    BuildHeaders();
+}
 
+// The player's caption and the list of players whose settings the window edits.
+void frmAutoPlay::BuildPlayerList() {
     lblPlayer = new QLabel(client);
     lblPlayer->setObjectName("lblPlayer");
     lblPlayer->setAlignment(Qt::AlignCenter);
@@ -144,7 +153,10 @@ void frmAutoPlay::BuildControls() {
     lstPlayer->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstPlayer->viewport()->installEventFilter(this);
     lstPlayer->installEventFilter(this);
+}
 
+// The four switches; the first three act at once on every chosen player.
+void frmAutoPlay::BuildFlags() {
     auto check = [this](const char* name) {
         auto* c = new QCheckBox(client);
         c->setObjectName(name);
@@ -158,7 +170,12 @@ void frmAutoPlay::BuildControls() {
     for (int f = 0; f < 3; ++f)
         connect(Flags()[static_cast<std::size_t>(f)], &QCheckBox::clicked, this,
                 [this, f] { Flag_Click(f); });
+}
 
+// The four framed panels, the options of the winning and losing bets and of the
+// adjusting, and the amount boxes of the two handling panels with their operator and
+// unit buttons.
+void frmAutoPlay::BuildHandlingPanels() {
     auto box = [this](const char* name) {
         auto* b = new QFrame(client);
         b->setObjectName(name);
@@ -214,7 +231,10 @@ void frmAutoPlay::BuildControls() {
         connect(t, &QLineEdit::textChanged, this, [this, index] { txtModifyAmount_Change(index); });
         txtModifyAmount[static_cast<std::size_t>(i)] = t;
     }
+}
 
+// The come-out working list with its four buttons.
+void frmAutoPlay::BuildWorkingList() {
     lstWorkOnComeOut = new QListWidget(picWorkonComeout);
     lstWorkOnComeOut->setObjectName("lstWorkOnComeOut");
     lstWorkOnComeOut->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -239,7 +259,10 @@ void frmAutoPlay::BuildControls() {
         lstWorkOnComeOut->selectAll();
         lstWorkOnComeOut->setFocus();
     });
+}
 
+// The four bias lists of the adjusting panel.
+void frmAutoPlay::BuildBiasLists() {
     auto combo = [this](const char* name) {
         auto* c = new QComboBox(picAutoAdjust);
         c->setObjectName(name);
@@ -254,7 +277,10 @@ void frmAutoPlay::BuildControls() {
     for (int b = 0; b < 4; ++b)
         connect(Biases()[static_cast<std::size_t>(b)], &QComboBox::activated, this,
                 [this, b](int index) { Bias_Click(b, index); });
+}
 
+// The panels' headers, and F3.
+void frmAutoPlay::BuildHeaders() {
     auto header = [this](const char* name) {
         auto* l = new QLabel(client);
         l->setObjectName(name);
@@ -381,7 +407,7 @@ void frmAutoPlay::Form_Load() {
     }
     // 4, 8. The layout, which the list's height follows.
     LayOut(first_load);
-    // 10.
+    // 10. The chosen players' settings shown.
     lstPlayer_MouseUp();
     SetSelectedPlayersLabel();
     ShowAutoPlayData();
@@ -389,7 +415,7 @@ void frmAutoPlay::Form_Load() {
     if (first_load)
         PlaceForm(this, 0, this, AutoPlayWindowLeft, AutoPlayWindowTop, OuterWidthTwips(this),
                   OuterHeightTwips(this));
-    // 12, 13.
+    // 12, 13. Painted, and marked open.
     update();
     AutoPlayWindowOpen = true;
 }

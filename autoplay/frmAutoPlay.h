@@ -88,6 +88,12 @@ class frmAutoPlay final : public QMainWindow, public FormEntry {
 
   private:
     void BuildControls();
+    void BuildPlayerList();
+    void BuildFlags();
+    void BuildHandlingPanels();
+    void BuildWorkingList();
+    void BuildBiasLists();
+    void BuildHeaders();
     void SetLanguageCaptions();
     void LayOut(bool first_load);
     std::vector<std::int32_t> SelectedSeats() const;

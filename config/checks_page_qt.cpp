@@ -1,37 +1,64 @@
-// The Checks/Dice page's two pickers: the check-set and dice-set samples, each a
-// selector with a drop-down list under it, drawn from the same sprites the table uses.
+// The configuration window's Checks/Dice page: the check denominations, the dice action,
+// the simulated roll rate, and the page's two pickers: the check-set and dice-set
+// samples, each a selector with a drop-down list under it, drawn from the same sprites
+// the table uses.
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRadioButton>
 #include <cmath>
 #include <functional>
 
+#include "autobet/runtime/state.h"
+#include "base/errors.h"
+#include "base/helpers.h"
+#include "bets/state.h"
+#include "config/configure_text.h"
+#include "config/field_presets.h"
 #include "config/frmConfigure.h"
+#include "config/odds_pages_qt.h"
+#include "config/page_controls_qt.h"
 #include "config/settings_pages.h"
 #include "config/settings_pages_qt.h"
+#include "config/sound_page.h"
+#include "config/state.h"
+#include "config/validation.h"
 #include "dice/state.h"
 #include "dice/windows.h"
+#include "game/bet_kinds.h"
+#include "game/defaults.h"
+#include "game/seats.h"
 #include "game/state.h"
+#include "game/window_calls.h"
+#include "game/window_helpers_qt.h"
+#include "odds/state.h"
+#include "online/state.h"
+#include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/surface_qt.h"
+#include "stats/summary/state.h"
 #include "table/draw/bet_drawing.h"
 #include "table/draw/draw.h"
 #include "table/draw/state.h"
 #include "table/geometry/state.h"
 #include "table/sprites/sprites.h"
 #include "table/sprites/state.h"
+#include "table/window/table_state.h"
+#include "ui/language.h"
+#include "ui/message.h"
 
 namespace marlowen {
 
 namespace {
-
-int Nearest(double x) {
-    return static_cast<int>(std::nearbyint(x));
-}
 
 // What a framed box shows inside its edge: a kept image and a dotted mark drawn over it.
 class SamplePicture final : public QWidget {
@@ -356,6 +383,217 @@ void DrawSelectedChecks(frmConfigure& w) {
 
 void DrawSelectedDice(frmConfigure& w) {
     if (ChecksDicePickers* p = Pickers(w)) p->DrawSelectedDice();
+}
+
+namespace {
+
+// Marks the roll-rate box on every key and commits it before its unit list opens.
+class RollRateBox final : public QObject {
+  public:
+    explicit RollRateBox(frmConfigure& w) : QObject(&w), w_(w) {
+        setObjectName("RollRateBox");
+        box_ = w.Control<QLineEdit>("txtRollsPerHour");
+        units_ = w.Control<QComboBox>("cmbRollsPerTime");
+        box_->installEventFilter(this);
+        units_->installEventFilter(this);
+        connect(units_, &QComboBox::currentIndexChanged, this, [this] { Show(); });
+        connect(box_, &QLineEdit::textChanged, this, [this] { ColorAmountTextBox(box_); });
+        Show();
+    }
+    // True when nothing waits or the typed rate was stored.
+    bool Commit() {
+        if (box_->property("marker").toString() != "changed") return true;
+        if (!ValidateRollRate(units_->currentIndex(), box_->text().toStdString())) {
+            box_->setFocus();
+            return false;
+        }
+        box_->setProperty("marker", QString());
+        return true;
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == box_ && e->type() == QEvent::KeyPress &&
+            !static_cast<QKeyEvent*>(e)->text().isEmpty())
+            box_->setProperty("marker", QString("changed"));
+        if (watched == units_ && (e->type() == QEvent::MouseButtonPress ||
+                                  (e->type() == QEvent::KeyPress &&
+                                   (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4 ||
+                                    static_cast<QKeyEvent*>(e)->modifiers() & Qt::AltModifier))))
+            Commit();
+        return false;
+    }
+
+  private:
+    void Show() {
+        w_.Quietly([&] {
+            box_->setText(QString::fromStdString(RollRateText(units_->currentIndex())));
+        });
+        ColorAmountTextBox(box_);
+    }
+    frmConfigure& w_;
+    QLineEdit* box_;
+    QComboBox* units_;
+};
+
+}  // namespace
+
+void BuildChecksPage(QWidget* p) {
+    Picture(p, "picChecksSelected");
+    Arrow(p, "imgChipsDnArw");
+    Picture(p, "picChecks")->hide();
+    Picture(p, "picDiceSelected");
+    Arrow(p, "imgDiceDnArw");
+    Picture(p, "picDice")->hide();
+    for (int i = 0; i < 5; ++i) Numeric(p, Indexed("txtDenomination", i));
+    Label(p, "lblDenominations", Qt::AlignCenter);
+    Make<QCheckBox>(p, "chkUseCentsSymbol");
+    Make<QCheckBox>(p, "chkAutoArrangeChips");
+    Label(p, "lblDiceAction");
+    for (int i = 0; i < 4; ++i) Make<QRadioButton>(p, Indexed("optDiceAction", i));
+    Label(p, "lblSimRollRate");
+    Make<QComboBox>(p, "cmbRollsPerTime");
+    Numeric(p, "txtRollsPerHour", 4);
+}
+
+void LayoutChecksPage(frmConfigure& w) {
+    const Measure m{w.font()};
+    QWidget* page = w.Page(0);
+    QWidget* checks = w.Control("picChecksSelected");
+    QWidget* dice = w.Control("picDiceSelected");
+    QWidget* chips_arrow = w.Control("imgChipsDnArw");
+    QWidget* dice_arrow = w.Control("imgDiceDnArw");
+    const int arrow = 17, sample_h = 46;
+    Place(checks, 0, 0, 281, sample_h);
+    Place(w.Control("picChecks"), 0, 0, 281, 5 * sample_h);
+    Place(dice, 0, 0, w.TabWidth - arrow, sample_h);
+    Place(chips_arrow, 0, 0, arrow, sample_h);
+    Place(dice_arrow, 0, 0, arrow, sample_h);
+    const int g = Div(page->width() - checks->width() - dice->width() - 2 * arrow, 3);
+    SetLeft(checks, g);
+    SetLeft(w.Control("picChecks"), g);
+    SetLeft(chips_arrow, g + checks->width());
+    const double dice_left = g + checks->width() + arrow + g;
+    SetLeft(dice, dice_left);
+    SetLeft(dice_arrow, dice_left + dice->width());
+    for (int i = 0; i < 5; ++i)
+        Place(w.Control(Indexed("txtDenomination", i)), g + 5 + 50 * i, 0, 71, w.TabHeight);
+    Place(w.Control("lblDenominations"), g, 0, checks->width(), w.RowHeight);
+    for (const char* n : {"chkUseCentsSymbol", "chkAutoArrangeChips"}) {
+        QWidget* c = w.Control(n);
+        Place(c, g, 0, m.W("XXX" + Caption(c)), w.RowHeight);
+    }
+    QWidget* action = w.Control("lblDiceAction");
+    Place(action, dice_left + 10, 0, m.W(Caption(action)), w.RowHeight);
+    for (int i = 0; i < 4; ++i) {
+        QWidget* o = w.Control(Indexed("optDiceAction", i));
+        Place(o, action->x() + 10, 0, m.W("XXX" + Caption(o)), w.RowHeight);
+    }
+    QWidget* rate = w.Control("lblSimRollRate");
+    Place(rate, dice_left + 10, 0, m.W(Caption(rate)), w.TabHeight);
+    QWidget* units = w.Control("cmbRollsPerTime");
+    QWidget* box = w.Control("txtRollsPerHour");
+    Place(units, rate->x() + 10, 0, arrow + dice->width() - 40, units->sizeHint().height());
+    Place(box, rate->x() + 10, 0, units->width(), w.RowHeight);
+    // Vertical: the dice sample and twelve tab heights centred.
+    const int top = Div(page->height() - sample_h - 12 * w.TabHeight, 2);
+    SetTop(dice, top);
+    SetTop(dice_arrow, top);
+    Place(w.Control("picDice"), dice->x(), top + sample_h - 1, dice->width(), dice->height());
+    SetTop(action, top + sample_h + w.TabHeight);
+    double y = action->y() + action->height() + 10;
+    for (int i = 0; i < 4; ++i, y += w.TabHeight) SetTop(w.Control(Indexed("optDiceAction", i)), y);
+    QWidget* last = w.Control("optDiceAction(3)");
+    SetTop(rate, last->y() + last->height() + 14 + w.TabHeight);
+    SetTop(box, rate->y() + rate->height() + 5);
+    SetTop(units, box->y() + box->height() + 10);
+    SetTop(checks, top);
+    SetTop(chips_arrow, top);
+    SetTop(w.Control("picChecks"), top + sample_h - 1);
+    for (int i : {0, 2, 4})
+        SetTop(w.Control(Indexed("txtDenomination", i)), top + sample_h + w.TabHeight);
+    QWidget* d0 = w.Control("txtDenomination(0)");
+    for (int i : {1, 3})
+        SetTop(w.Control(Indexed("txtDenomination", i)), d0->y() + d0->height() + w.RowHeight / 2);
+    QWidget* d1 = w.Control("txtDenomination(1)");
+    SetTop(w.Control("lblDenominations"), d1->y() + d1->height() + w.RowHeight);
+    SetTop(w.Control("chkUseCentsSymbol"), units->y());
+    SetTop(w.Control("chkAutoArrangeChips"), box->y());
+    // The dice list under the sample: five samples and six gaps.
+    w.DiceSampleSize = Nearest(dice->height() - 16.0);
+    w.DiceSampleGap = 13;
+    SetHeight(w.Control("picDice"), 5 * w.DiceSampleSize + 6 * w.DiceSampleGap + 2);
+}
+
+void LoadChecksPage(frmConfigure& w) {
+    for (int i = 0; i < 5; ++i)
+        SetText(w.Control(Indexed("txtDenomination", i)), ValueText(CheckValue[i + 1]));
+    Tick(w.Control("chkUseCentsSymbol"), UseCentsSymbol);
+    Tick(w.Control("chkAutoArrangeChips"), AutoArrangeChecks);
+    if (DiceAction >= 0 && DiceAction <= 3)
+        Tick(w.Control(Indexed("optDiceAction", DiceAction)), true);
+    Select(w.Control<QComboBox>("cmbRollsPerTime"), 0);
+    SetText(w.Control("txtRollsPerHour"), ValueText(RollsPerHour));
+}
+
+bool CommitRollRate(frmConfigure& w) {
+    auto* box = dynamic_cast<RollRateBox*>(w.findChild<QObject*>("RollRateBox"));
+    return !box || box->Commit();
+}
+
+void WireChecksPage(frmConfigure& w, std::set<QString>& wired) {
+    for (int i = 0; i < 5; ++i)
+        StoreAmount(w, wired, Indexed("txtDenomination", i), &CheckValue[i + 1]);
+    StoreFlag(w, wired, "chkUseCentsSymbol", &UseCentsSymbol);
+    StoreFlag(w, wired, "chkAutoArrangeChips", &AutoArrangeChecks);
+    for (int i = 0; i < 4; ++i) StoreOption(w, wired, Indexed("optDiceAction", i), &DiceAction, i);
+    // The store-back stores each denomination first; the table then shows it at once.
+    for (int i = 0; i < 5; ++i) {
+        auto* box = w.Control<QLineEdit>(Indexed("txtDenomination", i));
+        QObject::connect(box, &QLineEdit::textChanged, &w, [&w, box] {
+            if (w.SuppressEvents) return;
+            const QString trimmed = box->text().trimmed();
+            if (trimmed != box->text()) w.Quietly([&] { box->setText(trimmed); });
+            DrawSelectedChecks(w);
+        });
+    }
+    auto* restore = w.findChild<QAction*>("mnuRestoreDefaultDenoms");
+    restore->setEnabled(true);
+    QObject::connect(restore, &QAction::triggered, &w, [&w] {
+        MsgText = ConfigureText(37);
+        MsgHelpId = 0;
+        MsgStyleFlags =
+            MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion | MsgStyle::DefaultNo;
+        ShowMessage(1);
+        if (MsgResult == MsgResultCode::No) return;
+        SetDefaultDenominations();
+        for (int i = 0; i < 5; ++i)
+            w.Control<QLineEdit>(Indexed("txtDenomination", i))
+                ->setText(QString::fromStdString(ValueText(CheckValue[i + 1])));
+    });
+    auto* arrange = w.Control<QAbstractButton>("chkAutoArrangeChips");
+    QObject::connect(arrange, &QAbstractButton::toggled, &w, [&w](bool on) {
+        if (w.SuppressEvents) return;
+        if (on)
+            for (int seat = 1; seat <= kPlayers; ++seat)
+                for (int kind = 1; kind <= kBetKinds; ++kind) DrawBet(seat, kind);
+        RedrawTable();
+    });
+    QObject::connect(w.Control<QAbstractButton>("chkUseCentsSymbol"), &QAbstractButton::toggled, &w,
+                     [&w] {
+                         if (!w.SuppressEvents) DrawSelectedChecks(w);
+                     });
+    for (int i = 0; i < 3; ++i) {
+        QObject::connect(w.Control<QAbstractButton>(Indexed("optDiceAction", i)),
+                         &QAbstractButton::toggled, &w, [&w](bool on) {
+                             if (on && !w.SuppressEvents && DiceWindowOpen)
+                                 Windows().UnloadWindow("frmDice");
+                         });
+    }
+    new RollRateBox(w);
+    wired.insert("txtRollsPerHour");
+    wired.insert("cmbRollsPerTime");
+    WireChecksPickers(w, wired);
 }
 
 }  // namespace marlowen

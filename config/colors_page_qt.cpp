@@ -5,13 +5,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScrollBar>
 
 #include "config/color_schemes.h"
 #include "config/frmConfigure.h"
+#include "config/page_controls_qt.h"
 #include "config/pages/state.h"
 #include "config/settings_pages_qt.h"
 #include "platform/qt/qt_platform.h"
@@ -29,9 +32,6 @@ namespace {
 
 constexpr int kTile = 56;
 
-QString Indexed(const char* name, int i) {
-    return QString("%1(%2)").arg(name).arg(i);
-}
 std::int32_t ValueOf(const QColor& c) {
     return c.red() + 256 * c.green() + 65536 * c.blue();
 }
@@ -101,11 +101,11 @@ class Swatches final : public QWidget {
 };
 
 // A picture kept between paints, clicked through a callback.
-class Picture final : public QWidget {
+class ClickPicture final : public QWidget {
   public:
-    Picture(QWidget* box, std::function<void(QPoint, QColor)> press)
+    ClickPicture(QWidget* box, std::function<void(QPoint, QColor)> press)
         : QWidget(box), press_(std::move(press)) {
-        setObjectName(box->objectName() + "Picture");
+        setObjectName(box->objectName() + "ClickPicture");
     }
     QImage image;
 
@@ -152,13 +152,13 @@ class ColorsPage final : public QObject {
             });
         }
         QWidget* pal = w.Control("picColorpal");
-        palette_ = new Picture(pal, [this](QPoint, QColor c) {
+        palette_ = new ClickPicture(pal, [this](QPoint, QColor c) {
             if (!c.isValid()) return;
             SetElementColour(ValueOf(c), ColorElement > 42);
         });
         pal->installEventFilter(this);
         QWidget* tex = w.Control("picTextures");
-        textures_ = new Picture(tex, [this](QPoint, QColor) { CommitTexture(); });
+        textures_ = new ClickPicture(tex, [this](QPoint, QColor) { CommitTexture(); });
         tex->installEventFilter(this);
         texture_bar_ = w.Control<QScrollBar>("hsbTextures");
         texture_bar_->setRange(0, 15);
@@ -371,7 +371,7 @@ class ColorsPage final : public QObject {
     frmConfigure& w_;
     QWidget* page_;
     Swatches* swatches_;
-    Picture *palette_, *textures_;
+    ClickPicture *palette_, *textures_;
     QScrollBar* texture_bar_;
     std::array<QScrollBar*, 3> bars_{};
     std::array<int, 3> remembered_{};
@@ -422,7 +422,86 @@ void Swatches::paintEvent(QPaintEvent*) {
 
 }  // namespace
 
+void BuildColorsPage(QWidget* p) {
+    for (int i = 0; i <= 48; ++i) Make<QRadioButton>(p, Indexed("optTableColors", i));
+    auto* spot = Make<QGroupBox>(p, "frameSpotlight");
+    for (int i = 0; i < 4; ++i) Make<QRadioButton>(spot, Indexed("optSpotlight", i));
+    Picture(p, "picColorpal");
+    Label(p, "lblRGB", Qt::AlignCenter);
+    for (int i = 0; i < 3; ++i)
+        Make<QScrollBar>(p, Indexed("hsbColor", i), Qt::Horizontal)->setRange(0, 255);
+    QWidget* textures = Picture(p, "picTextures");
+    Make<QScrollBar>(textures, "hsbTextures", Qt::Horizontal);
+}
+
+void LayoutColorsPage(frmConfigure& w) {
+    const Measure m{w.font()};
+    QWidget* page = w.Page(1);
+    for (int i = 0; i <= 48; ++i) {
+        QWidget* o = w.Control(Indexed("optTableColors", i));
+        Place(o, 0, 0, m.W("XXX" + Caption(o)), w.RowHeight);
+    }
+    auto* spot = w.Control<QGroupBox>("frameSpotlight");
+    for (int i = 0; i < 4; ++i) {
+        QWidget* o = w.Control(Indexed("optSpotlight", i));
+        Place(o, 25, 0, m.W("XXX" + Caption(o)), w.RowHeight);
+    }
+    QWidget* pal = w.Control("picColorpal");
+    const double pal_w = Nearest(m.W("Red 255    Green 255    Blue 255"));
+    const double c = Nearest(w.Control("optTableColors(41)")->width() + 25);
+    const int g = Div(page->width() - pal_w - 3 * c, 5);
+    const double p = w.RowHeight + 4;
+    const int r0 = Div(page->height() - (19 * w.RowHeight + 76), 2);
+    const auto row_top = [&](int k) { return r0 + k * p; };
+    for (int i = 13; i <= 23; ++i)
+        Place(w.Control(Indexed("optTableColors", i)), g + 25, row_top(8 + i - 13), -1, -1);
+    for (int i = 24; i <= 34; ++i)
+        Place(w.Control(Indexed("optTableColors", i)), c + 2 * g + 25, row_top(8 + i - 24), -1, -1);
+    for (int i = 35; i <= 45; ++i)
+        Place(w.Control(Indexed("optTableColors", i)), 2 * c + 3 * g + 25, row_top(8 + i - 35), -1,
+              -1);
+    for (int i = 5; i <= 12; ++i)
+        Place(w.Control(Indexed("optTableColors", i)), 2 * c + 3 * g + 25, row_top(i - 5), -1, -1);
+    Place(w.Control("optTableColors(46)"), c + 2 * g + 25, row_top(6), -1, -1);
+    Place(w.Control("optTableColors(47)"), c + 2 * g + 25, row_top(7), -1, -1);
+    const int q = Div(row_top(8) - r0, 6);
+    Place(w.Control("optTableColors(48)"), g + 61, r0, -1, -1);
+    for (int j = 0; j <= 4; ++j)
+        Place(w.Control(Indexed("optTableColors", j)), g + 61, r0 + (j + 1) * q, -1, -1);
+    // Place() with -1 keeps the measured size.
+    for (int i = 0; i <= 48; ++i) {
+        QWidget* o = w.Control(Indexed("optTableColors", i));
+        o->resize(Nearest(m.W("XXX" + Caption(o))), w.RowHeight);
+    }
+    double sw = Nearest(m.W(spot->title() + "XX"));
+    for (int i = 0; i < 4; ++i) {
+        QWidget* o = w.Control(Indexed("optSpotlight", i));
+        sw = std::max(sw, static_cast<double>(Nearest(m.W(Caption(o) + "XXXX") + o->x())));
+    }
+    Place(spot, 2 * g + c, r0, sw, p * 5.5);
+    for (int i = 0; i < 4; ++i)
+        SetTop(w.Control(Indexed("optSpotlight", i)), std::floor(w.RowHeight * 1.1) + p * i);
+    const double x4 = 3 * c + 4 * g;
+    Place(pal, x4, 19.2, pal_w, Div(page->height(), 2));
+    Place(w.Control("lblRGB"), x4, pal->y() + pal->height() + Div(m.H(), 2), pal_w, w.RowHeight);
+    for (int i = 0; i < 3; ++i)
+        Place(w.Control(Indexed("hsbColor", i)), x4, pal->y() + pal->height() + 2 * m.H() + i * 12,
+              pal_w, 12);
+    QWidget* last = w.Control("optTableColors(45)");
+    QWidget* tex = w.Control("picTextures");
+    Place(tex, x4, last->y() + last->height() - 64.8, pal_w, 64.8);
+    Place(w.Control("hsbTextures"), 1, InnerHeight(tex) - 16, InnerWidth(tex), 16);
+}
+
+void LoadColorsPage(frmConfigure& w) {
+    Tick(w.Control("optTableColors(0)"), true);
+    if (SpotlightLevel >= 0 && SpotlightLevel <= 3)
+        Tick(w.Control(Indexed("optSpotlight", SpotlightLevel)), true);
+}
+
 void WireColorsPage(frmConfigure& w, std::set<QString>& wired) {
+    for (int i = 0; i < 4; ++i)
+        StoreOption(w, wired, Indexed("optSpotlight", i), &SpotlightLevel, i);
     new ColorsPage(w, wired);
 }
 

@@ -83,6 +83,8 @@ class frmConfigure final : public QDialog, public FormEntry {
     PayoffRowTable PayoffRows;
     // The picture the tabs and the page frame are painted on, kept between paints.
     const QImage& TabImage() const;
+    // The picture of a page (0 Checks/Dice .. 9 Advantage), which holds its controls.
+    QWidget* Page(int page) const { return pages_[static_cast<std::size_t>(page)]; }
     // The procedures of the Advantage and Probability pages.
     OddsPages* Odds() const { return odds_.get(); }
 
@@ -106,16 +108,6 @@ class frmConfigure final : public QDialog, public FormEntry {
     int PageOfAltKey(const QKeyEvent* key) const;
     bool Form_Unload();
     void PlacePayoffEditor();
-    void LayoutChecksDice();
-    void LayoutPayoffs();
-    void LayoutProbability();
-    void LayoutColors();
-    void LayoutBets();
-    void LayoutBankroll();
-    void LayoutComps();
-    void LayoutSound();
-    void LayoutMisc();
-    void LayoutAdvantage();
 
     std::unique_ptr<platform::QtSurface> surface_;
     QMenuBar* menu_bar_ = nullptr;

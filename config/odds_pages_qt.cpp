@@ -21,6 +21,8 @@
 #include "config/configure_text.h"
 #include "config/frmConfigure.h"
 #include "config/odds_reports.h"
+#include "config/page_controls_qt.h"
+#include "config/settings_pages_qt.h"
 #include "config/state.h"
 #include "game/state.h"
 #include "game/window_helpers_qt.h"
@@ -39,9 +41,6 @@ namespace marlowen {
 
 namespace {
 
-QString Indexed(const char* name, int i) {
-    return QString("%1(%2)").arg(name).arg(i);
-}
 
 QColor PaletteQ(std::int32_t number) {
     return platform::ColorFromRgbValue(PaletteColor(number));
@@ -632,6 +631,177 @@ void OddsPages::Layout() {
     CellFromPoint(0, x, y);
     prob_page_->update();
     adv_page_->update();
+}
+
+// --- the pages' controls
+
+void BuildProbabilityPage(QWidget* p) {
+    Label(p, "lblPrbFileName");
+    Make<QPushButton>(p, "cmdProbabilityActive");
+    Label(p, "lblPercentageDice")->setText("Percentage Dice");  // its design caption
+    Make<QPushButton>(p, "cmdUnLock");
+    Numeric(p, "txtPercent", 3, true)->hide();
+    Numeric(p, "txtRollsOutOf", 4);
+    for (int i = 0; i < 4; ++i) Make<QRadioButton>(p, Indexed("optProbability", i));
+    const char* axes[][6] = {
+        {"picAxisDie1", "lblDie1", "lblSE1", "txtDie1SE", "Label42", "optDie1Axis"},
+        {"picAxisDie2", "lblDie2", "lblSE2", "txtDie2SE", "Label45", "optDie2Axis"}};
+    for (auto& a : axes) {
+        QWidget* panel = Picture(p, a[0]);
+        panel->hide();  // shown while percentages are figured about an axis
+        Label(panel, a[1], Qt::AlignCenter);
+        Label(panel, a[2]);
+        Numeric(panel, a[3], 2);
+        Label(panel, a[4]);
+        for (int i = 0; i < 3; ++i) Make<QRadioButton>(panel, Indexed(a[5], i));
+    }
+    QWidget* axis = Picture(p, "picAxis");
+    axis->hide();
+    Make<QPushButton>(axis, "cmdAxisCancel");
+    Make<QPushButton>(axis, "cmdAxisOK");
+}
+
+void LayoutProbabilityPage(frmConfigure& w) {
+    QWidget* page = w.Page(8);
+    const QFont big = platform::WindowFont("Arial", FontSize + 3, true);
+    page->setFont(big);
+    for (const char* n : {"lblDie1", "lblDie2"}) w.Control(n)->setFont(big);
+    const Measure pm{big};
+    const Measure m{w.font()};
+    w.ProbGridTop = static_cast<int>(std::floor(1.5 * w.TabHeight));
+    w.ProbCellHeight = Nearest(pm.H());
+    w.ProbLabelWidth = Nearest(pm.W(" 12 "));
+    const double grid_left = 8.8;
+    w.ProbCellWidth = Div(page->width() - 2 * grid_left - 12, 7);
+    QWidget* file = w.Control("lblPrbFileName");
+    Place(file, grid_left, w.ProbGridTop - w.RowHeight - 4, 6 * w.ProbCellWidth, w.RowHeight);
+    Place(w.Control("cmdProbabilityActive"), file->x() + 6 * w.ProbCellWidth + 12, w.ProbGridTop,
+          w.ProbCellWidth + 1, m.H() + 10);
+    Place(w.Control("txtPercent"), 0, 0, w.ProbCellWidth - w.ProbLabelWidth - 4,
+          w.ProbCellHeight - 3);
+    QWidget* unlock = w.Control("cmdUnLock");
+    Place(unlock, grid_left, 12 * w.ProbCellHeight + w.ProbGridTop + 20,
+          m.W(Caption(unlock) + "XX"), m.H() + 10);
+    QWidget* rolls = w.Control("txtRollsOutOf");
+    const double rolls_w = w.ProbCellWidth - w.ProbLabelWidth + 1;
+    Place(rolls, file->x() + 7 * w.ProbCellWidth + 12 - rolls_w + 1, 0, rolls_w, w.RowHeight);
+    // The options end at the "out of" box, whose left they reach with their caption's
+    // colon, and all of them stay inside the page.
+    double option_left = 0, widest = 0;
+    for (int i = 0; i < 4; ++i) {
+        QWidget* o = w.Control(Indexed("optProbability", i));
+        const double width = m.W("XXX" + Caption(o));
+        widest = std::max(widest, width);
+        if (i == 2) option_left = rolls->x() - width + m.W("X") / 2;
+    }
+    option_left = std::min(option_left, page->width() - widest - 4);
+    for (int i = 0; i < 4; ++i) {
+        QWidget* o = w.Control(Indexed("optProbability", i));
+        double width = m.W("XXX" + Caption(o));
+        if (i == 2) width = std::min(width, rolls->x() - option_left);
+        Place(o, 0, 0, width, w.ProbCellHeight);
+    }
+    QWidget* o3 = w.Control("optProbability(3)");
+    double y = unlock->y() + unlock->height() - o3->height() + 6;
+    for (int i = 3; i >= 0; --i) {
+        QWidget* o = w.Control(Indexed("optProbability", i));
+        Place(o, option_left, y, o->width(), o->height());
+        y -= w.ProbCellHeight;
+    }
+    QWidget* o2 = w.Control("optProbability(2)");
+    SetTop(rolls, o2->y() + Div(o2->height() - rolls->height(), 2));
+    QLabel* pct = w.Control<QLabel>("lblPercentageDice");
+    pct->adjustSize();
+    QWidget* o0 = w.Control("optProbability(0)");
+    Place(pct, (o0->x() - unlock->x() + unlock->width() - pct->width() + 30) * 0.5,
+          unlock->y() + (unlock->height() - pct->height()) * 0.5, pct->width(), pct->height());
+    w.ProbFaceRowsTop = Nearest(unlock->y() + unlock->height() + w.ProbCellHeight);
+    const double panel_h = w.ProbFaceRowsTop - w.ProbGridTop - w.ProbCellHeight;
+    QWidget* ok = w.Control("cmdAxisOK");
+    QWidget* cancel = w.Control("cmdAxisCancel");
+    Place(ok, 8, 0, m.W(Caption(ok) + "XX"), w.TabHeight);
+    Place(cancel, 8, w.TabHeight + 8, ok->width(), w.TabHeight);
+    QWidget* axis = w.Control("picAxis");
+    const double axis_w = 2 * ok->x() + ok->width();
+    Place(axis, Div(page->width() - axis_w, 2), w.ProbGridTop, axis_w, panel_h);
+    QWidget* d1 = w.Control("picAxisDie1");
+    QWidget* d2 = w.Control("picAxisDie2");
+    Place(d1, grid_left, w.ProbGridTop, axis->x() - grid_left + 1, panel_h);
+    const double d2_left = axis->x() + axis->width() - 1;
+    Place(d2, d2_left, w.ProbGridTop, grid_left + 7 * w.ProbCellWidth + 12 - d2_left + 1, panel_h);
+    SetWidth(w.Control("lblDie1"), d1->width());
+    SetWidth(w.Control("lblDie2"), d2->width());
+    const auto lay_panel = [&](const char* panel_name, const char* se_name, const char* box_name,
+                               const char* sign_name, const char* opt_name, double se_left) {
+        QWidget* panel = w.Control(panel_name);
+        QLabel* se = w.Control<QLabel>(se_name);
+        se->adjustSize();
+        Place(se, se_left, 75.2, se->width(), se->height());
+        QWidget* box = w.Control(box_name);
+        Place(box, se->x() + se->width() + 10, 75.2, 49, w.RowHeight);
+        Place(w.Control(sign_name), box->x() + box->width() + 5, 75.2, 17, w.RowHeight);
+        double top = se->y() + 2 * w.TabHeight;
+        for (int i = 0; i < 3; ++i) {
+            QWidget* o = w.Control(Indexed(opt_name, i));
+            const double width = m.W("XXX" + Caption(o));
+            Place(o, Div(InnerWidth(panel) - width, 2), top, width, m.H());
+            top += std::floor(1.5 * w.TabHeight);
+        }
+        Place(w.Control(panel == d1 ? "lblDie1" : "lblDie2"), 0, 4, panel->width(), m.H() + 4);
+    };
+    QLabel* se1 = w.Control<QLabel>("lblSE1");
+    se1->adjustSize();
+    const double group = Nearest(49 + se1->width() + 17 + 15);
+    const double se_left = Div(InnerWidth(d1) - group, 2);
+    lay_panel("picAxisDie1", "lblSE1", "txtDie1SE", "Label42", "optDie1Axis", se_left);
+    lay_panel("picAxisDie2", "lblSE2", "txtDie2SE", "Label45", "optDie2Axis", se_left);
+}
+
+void LoadProbabilityPage(frmConfigure& w) {
+    SetText(w.Control("lblPercentageDice"), ConfigureText(ProbabilityTable[0][0][0] != 0 ? 2 : 1));
+    SetText(w.Control("txtRollsOutOf"), QString::number(RollsOutOfN, 'g', 15).toStdString());
+    w.Control<QPushButton>("cmdProbabilityActive")
+        ->setText(QString::fromStdString(ConfigureText(ProbabilityActive ? 157 : 158)));
+    Tick(w.Control("optProbability(0)"), true);
+    if (!ProbabilityFilePath.empty()) SetText(w.Control("lblPrbFileName"), ProbabilityFilePath);
+}
+
+void BuildAdvantagePage(QWidget* p) {
+    for (int i = 0; i <= 6; ++i) Label(p, Indexed("lblAdvTitle", i), Qt::AlignCenter);
+    Make<QScrollBar>(p, "vsbAdvantage", Qt::Vertical);
+}
+
+void LayoutAdvantagePage(frmConfigure& w) {
+    QWidget* page = w.Page(9);
+    const QFont plain = platform::WindowFont("Arial", FontSize, false);
+    page->setFont(plain);
+    const Measure m{plain};
+    QWidget* bar = w.Control("vsbAdvantage");
+    const double h = 21 * w.RowHeight - 1;
+    const double top = (page->height() - h) * 0.5;
+    const int c = Div(page->width() - w.PayoffColumnX[1] - 17 - 2 * w.RowHeight, 5);
+    double left = w.RowHeight;
+    for (int i = 0; i <= 5; ++i) {
+        QWidget* t = w.Control(Indexed("lblAdvTitle", i));
+        t->setFont(plain);
+        const double width = i == 0 ? w.PayoffColumnX[1] : c;
+        Place(t, left, top - m.H() - 6, width, w.RowHeight);
+        left += width;
+    }
+    Place(bar, w.RowHeight + w.PayoffColumnX[1] + 5 * c, top, 17, h);
+    QLabel* note = w.Control<QLabel>("lblAdvTitle(6)");
+    note->setFont(plain);
+    note->adjustSize();
+    QWidget* t3 = w.Control("lblAdvTitle(3)");
+    Place(note, t3->x() + (t3->width() - note->width()) * 0.5, top + h + 6, note->width(),
+          w.RowHeight);
+}
+
+void LoadAdvantagePage(frmConfigure& w) {
+    auto* adv = w.Control<QScrollBar>("vsbAdvantage");
+    const int n = w.RowHeight ? Nearest(static_cast<double>(adv->height()) / w.RowHeight) : 21;
+    adv->setPageStep(n - 1);
+    adv->setRange(1, 107 - (n - 1));
 }
 
 }  // namespace marlowen

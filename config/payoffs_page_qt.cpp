@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@
 #include "config/configure_text.h"
 #include "config/field_presets.h"
 #include "config/frmConfigure.h"
+#include "config/page_controls_qt.h"
 #include "config/pages/state.h"
 #include "config/payoff_editor.h"
 #include "config/settings_pages_qt.h"
@@ -431,6 +433,63 @@ PayoffsPage* Page(frmConfigure& w) {
 }
 
 }  // namespace
+
+void BuildPayoffsPage(QWidget* p) {
+    for (const char* n : {"lblBet", "lblBetPayoff", "lblField", "lblFieldPayoff"})
+        Label(p, n, Qt::AlignCenter);
+    QWidget* bets = Picture(p, "picBetPayoffs");
+    bets->setAutoFillBackground(true);
+    Make<QScrollBar>(bets, "vsbPayoffs", Qt::Vertical);
+    Picture(p, "picFieldPayoffs");
+    Numeric(p, "txtPayoffs", 4, true)->hide();
+}
+
+void LayoutPayoffsPage(frmConfigure& w) {
+    const Measure m{w.font()};
+    QWidget* page = w.Page(7);
+    QWidget* bets = w.Control("picBetPayoffs");
+    QWidget* field = w.Control("picFieldPayoffs");
+    QWidget* bar = w.Control("vsbPayoffs");
+    const int bar_w = 17;
+    const double h = 21 * w.RowHeight + 1;
+    const double top = Div(page->height() - h, 2);
+    w.PayoffColumnX[1] = Nearest(m.W(" Don't Pass/Come (c.o.) "));
+    w.PayoffColumnX[2] = Nearest(w.PayoffColumnX[1] + m.W(" -99,999 "));
+    // The cells are written in bold, 4 pixels in: the form cell holds a bold "for" with a
+    // blank on either side.
+    QFont bold = w.font();
+    bold.setBold(true);
+    w.PayoffColumnX[3] = Nearest(w.PayoffColumnX[2] + Measure{bold}.W(" for "));
+    const double bets_w = m.W(" -99,999 ") + w.PayoffColumnX[3] + bar_w + 1;
+    const double field_w = bets_w - bar_w;
+    const int g = Nearest((page->width() - bets_w - field_w) / 3);
+    Place(bets, g, top, bets_w, h);
+    Place(field, bets->x() + bets->width() + g, top, field_w, h);
+    for (int c = 1; c <= 3; ++c) {
+        const int dx = c == 2 ? 5 : 7;
+        w.PayoffEditorX[c] = Nearest(bets->x() + w.PayoffColumnX[c] + dx);
+        w.PayoffEditorX[c + 3] = Nearest(field->x() + w.PayoffColumnX[c] + dx);
+    }
+    const double title_top = top - w.RowHeight - 3;
+    Place(w.Control("lblBet"), bets->x(), title_top, w.PayoffColumnX[1], w.RowHeight);
+    Place(w.Control("lblBetPayoff"), bets->x() + w.PayoffColumnX[1], title_top,
+          bets->width() - w.PayoffColumnX[1] - bar_w, w.RowHeight);
+    Place(w.Control("lblField"), field->x(), title_top, w.PayoffColumnX[1], w.RowHeight);
+    Place(w.Control("lblFieldPayoff"), field->x() + w.PayoffColumnX[1], title_top,
+          field->width() - w.PayoffColumnX[1], w.RowHeight);
+    Place(bar, bets->width() - bar_w - 1, 1, bar_w, bets->height() - 2);
+    SetHeight(w.Control("txtPayoffs"), w.RowHeight - 1);
+}
+
+void LoadPayoffsPage(frmConfigure& w) {
+    w.PayoffRows = MakePayoffRows();
+    auto* scroll = w.Control<QScrollBar>("vsbPayoffs");
+    scroll->setRange(1, kPayoffsScrollMax);
+    scroll->setPageStep(20);
+    scroll->setValue(PayoffsScroll >= 1 && PayoffsScroll <= kPayoffsScrollMax ? PayoffsScroll : 1);
+    if (QAction* penny = w.findChild<QAction*>("mnuAllowPennyPayoffs"))
+        penny->setChecked(AllowPennyPayoffs);
+}
 
 void WirePayoffsPage(frmConfigure& w, std::set<QString>& wired) {
     auto* page = new PayoffsPage(w);

@@ -1,7 +1,9 @@
 #pragma once
-// The procedures of the configuration window's Bets and Bankroll pages, wired onto the
-// controls the window made. Each Wire… function connects its page's controls and adds
-// their names to `wired`, so the window leaves them enabled.
+// The configuration window's pages, each in its own file with everything it does: Build…
+// makes the page's controls on its page picture, Layout… places them for the window's
+// measures (after the Payoffs page, whose columns the Advantage page follows), Load…
+// fills them from the settings, and Wire… connects them and adds their names to `wired`,
+// so the window leaves them enabled.
 #include <QString>
 #include <set>
 
@@ -11,6 +13,37 @@ class QWidget;
 namespace marlowen {
 
 class frmConfigure;
+
+void BuildChecksPage(QWidget* page);
+void LayoutChecksPage(frmConfigure& window);
+void LoadChecksPage(frmConfigure& window);
+void BuildColorsPage(QWidget* page);
+void LayoutColorsPage(frmConfigure& window);
+void LoadColorsPage(frmConfigure& window);
+void BuildCompsPage(QWidget* page);
+void LayoutCompsPage(frmConfigure& window);
+void LoadCompsPage(frmConfigure& window);
+void BuildSoundPage(QWidget* page);
+void LayoutSoundPage(frmConfigure& window);
+void LoadSoundPage(frmConfigure& window);
+void BuildMiscPage(QWidget* page);
+void LayoutMiscPage(frmConfigure& window);
+void LoadMiscPage(frmConfigure& window);
+void BuildBankrollPage(QWidget* page);
+void LayoutBankrollPage(frmConfigure& window);
+void LoadBankrollPage(frmConfigure& window);
+void BuildBetsPage(QWidget* page);
+void LayoutBetsPage(frmConfigure& window);
+void LoadBetsPage(frmConfigure& window);
+void BuildPayoffsPage(QWidget* page);
+void LayoutPayoffsPage(frmConfigure& window);
+void LoadPayoffsPage(frmConfigure& window);
+void BuildProbabilityPage(QWidget* page);
+void LayoutProbabilityPage(frmConfigure& window);
+void LoadProbabilityPage(frmConfigure& window);
+void BuildAdvantagePage(QWidget* page);
+void LayoutAdvantagePage(frmConfigure& window);
+void LoadAdvantagePage(frmConfigure& window);
 
 void WireBetsPage(frmConfigure& window, std::set<QString>& wired);
 void WireBankrollPage(frmConfigure& window, std::set<QString>& wired);
@@ -22,7 +55,6 @@ void WireChecksPickers(frmConfigure& window, std::set<QString>& wired);
 void DrawSelectedChecks(frmConfigure& window);
 void DrawSelectedDice(frmConfigure& window);
 void WireCompsPage(frmConfigure& window, std::set<QString>& wired);
-void WireRollRate(frmConfigure& window, std::set<QString>& wired);
 // Stores a typed roll rate that waits; false when it was refused (message shown).
 bool CommitRollRate(frmConfigure& window);
 void WireColorsPage(frmConfigure& window, std::set<QString>& wired);

@@ -7,6 +7,7 @@
 
 #include "autobet/compiler/compile.h"
 #include "autobet/compiler/normalize.h"
+#include "autobet/editor/editor_detail.h"
 #include "autobet/editor/editor_texts.h"
 #include "autobet/editor/state.h"
 #include "autobet/runtime/state.h"
@@ -26,15 +27,22 @@
 
 namespace marlowen {
 
+void editor_detail::Box(const std::string& text, const std::string& title, std::int32_t help,
+                        std::int32_t style) {
+    MsgText = text;
+    MsgTitle = title;
+    MsgHelpId = help;
+    MsgStyleFlags = style;
+    ShowMessage(1, nullptr);
+}
+
 namespace {
 
 ScriptEditorModel* open_model = nullptr;
 
-constexpr std::int32_t kHelpAutoBet = help::kAutoBetting;
-
-std::int32_t Size(const std::string& s) {
-    return static_cast<std::int32_t>(s.size());
-}
+using editor_detail::Box;
+using editor_detail::kHelpAutoBet;
+using editor_detail::Size;
 
 std::int32_t LeadingBlanks(const std::string& s) {
     const std::size_t a = s.find_first_not_of(' ');
@@ -43,15 +51,6 @@ std::int32_t LeadingBlanks(const std::string& s) {
 
 bool IsWordChar(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-// The message box of the editor's questions and notices.
-void Box(const std::string& text, const std::string& title, std::int32_t help, std::int32_t style) {
-    MsgText = text;
-    MsgTitle = title;
-    MsgHelpId = help;
-    MsgStyleFlags = style;
-    ShowMessage(1, nullptr);
 }
 
 constexpr std::int32_t kQuestionNoDefault =
@@ -440,98 +439,106 @@ void ScriptEditorModel::KeyDown(std::int32_t key, std::int32_t shift) {
             ScrollinView();
             return;
         }
-        case Tab: {
-            const bool outdent = (shift & 3) == 3;
-            if (count == 0) {
-                EnsureLine();
-                Line(1) = "   ";
-                ResetKindsAndBands();
-                SelStartX += 3;
-                SelEndX = SelStartX;
-            } else if (SelStartY == SelEndY) {
-                std::string& line = Line(SelStartY);
-                SelStartX = std::min(SelStartX, Size(line));
-                std::int32_t n = 0;
-                if (!outdent) {
-                    n = 3 - SelStartX % 3;
-                    line.insert(static_cast<std::size_t>(SelStartX), static_cast<std::size_t>(n),
-                                ' ');
-                    SelStartX += n;
-                } else {
-                    n = SelStartX % 3 == 0 ? 3 : SelStartX % 3;
-                    std::int32_t blanks = 0;
-                    while (blanks < SelStartX &&
-                           line[static_cast<std::size_t>(SelStartX - blanks - 1)] == ' ')
-                        ++blanks;
-                    n = std::min({n, blanks, SelStartX});
-                    line.erase(static_cast<std::size_t>(SelStartX - n),
-                               static_cast<std::size_t>(n));
-                    SelStartX -= n;
-                }
-                SelEndX = SelStartX;
-            } else {
-                const std::int32_t step = SelStartY < SelEndY ? 1 : -1;
-                for (std::int32_t y = SelStartY;; y += step) {
-                    std::string& line = Line(y);
-                    std::int32_t m = LeadingBlanks(line);
-                    const std::string text = line.substr(static_cast<std::size_t>(m));
-                    if (!outdent) {
-                        m = (m / 3 + 1) * 3;
-                    } else {
-                        m = m % 3 == 0 ? m - 3 : m - m % 3;
-                        if (m < 0) m = 0;
-                    }
-                    line = std::string(static_cast<std::size_t>(m), ' ') + text;
-                    if (y == SelEndY) break;
-                }
-                if (SelStartY < SelEndY) {
-                    SelStartX = 0;
-                    SelEndX = Len(SelEndY);
-                } else {
-                    SelEndX = 0;
-                    SelStartX = Len(SelStartY);
-                }
-            }
-            SetHsbScriptMax();
-            SaveUndo(0);
-            Edited();
-            ScrollinView();
+        case Tab:
+            TabKey((shift & 3) == 3);
             return;
-        }
-        case Enter: {
-            EnsureLine();
-            if (!with_shift && has_selection) {
-                suppress_undo = true;
-                Delete();
-                suppress_undo = false;
-            }
-            const std::int32_t s = SelStartY;
-            const auto at = static_cast<std::size_t>(s);
-            const std::string old = EditLines[at];
-            EditLines.insert(EditLines.begin() + static_cast<std::ptrdiff_t>(at) + 1, old);
-            EditLineKinds.insert(EditLineKinds.begin() + static_cast<std::ptrdiff_t>(at) + 1,
-                                 EditLineKinds[at]);
-            EditLineBands.insert(EditLineBands.begin() + static_cast<std::ptrdiff_t>(at) + 1,
-                                 EditLineBands[at]);
-            SelStartX = std::min(SelStartX, Size(old));
-            std::string head = old.substr(0, static_cast<std::size_t>(SelStartX));
-            NormalizeScriptLine(head);
-            EditLines[at] = head;
-            const std::int32_t b = LeadingBlanks(head);
-            EditLines[at + 1] = std::string(static_cast<std::size_t>(b), ' ') +
-                                old.substr(static_cast<std::size_t>(SelStartX));
-            SelStartY = SelEndY = s + 1;
-            SelStartX = SelEndX = b;
-            VMax = std::max(1, EditLineCount());
-            SetHsbScriptMax();
-            Edited();
-            SaveUndo(0);
-            ScrollinView();
+        case Enter:
+            EnterKey(with_shift, has_selection);
             return;
-        }
         default:
             return;
     }
+}
+
+// Tab indents (Shift+Ctrl+Tab outdents) by three blanks: at the caret on one line, every
+// selected line whole.
+void ScriptEditorModel::TabKey(bool outdent) {
+    const std::int32_t count = EditLineCount();
+    if (count == 0) {
+        EnsureLine();
+        Line(1) = "   ";
+        ResetKindsAndBands();
+        SelStartX += 3;
+        SelEndX = SelStartX;
+    } else if (SelStartY == SelEndY) {
+        std::string& line = Line(SelStartY);
+        SelStartX = std::min(SelStartX, Size(line));
+        std::int32_t n = 0;
+        if (!outdent) {
+            n = 3 - SelStartX % 3;
+            line.insert(static_cast<std::size_t>(SelStartX), static_cast<std::size_t>(n), ' ');
+            SelStartX += n;
+        } else {
+            n = SelStartX % 3 == 0 ? 3 : SelStartX % 3;
+            std::int32_t blanks = 0;
+            while (blanks < SelStartX &&
+                   line[static_cast<std::size_t>(SelStartX - blanks - 1)] == ' ')
+                ++blanks;
+            n = std::min({n, blanks, SelStartX});
+            line.erase(static_cast<std::size_t>(SelStartX - n), static_cast<std::size_t>(n));
+            SelStartX -= n;
+        }
+        SelEndX = SelStartX;
+    } else {
+        const std::int32_t step = SelStartY < SelEndY ? 1 : -1;
+        for (std::int32_t y = SelStartY;; y += step) {
+            std::string& line = Line(y);
+            std::int32_t m = LeadingBlanks(line);
+            const std::string text = line.substr(static_cast<std::size_t>(m));
+            if (!outdent) {
+                m = (m / 3 + 1) * 3;
+            } else {
+                m = m % 3 == 0 ? m - 3 : m - m % 3;
+                if (m < 0) m = 0;
+            }
+            line = std::string(static_cast<std::size_t>(m), ' ') + text;
+            if (y == SelEndY) break;
+        }
+        if (SelStartY < SelEndY) {
+            SelStartX = 0;
+            SelEndX = Len(SelEndY);
+        } else {
+            SelEndX = 0;
+            SelStartX = Len(SelStartY);
+        }
+    }
+    SetHsbScriptMax();
+    SaveUndo(0);
+    Edited();
+    ScrollinView();
+}
+
+// Enter splits the line at the caret (after deleting a selection unless Shift is held):
+// the head is normalised, the rest goes under it as indented as the head.
+void ScriptEditorModel::EnterKey(bool with_shift, bool has_selection) {
+    EnsureLine();
+    if (!with_shift && has_selection) {
+        suppress_undo = true;
+        Delete();
+        suppress_undo = false;
+    }
+    const std::int32_t s = SelStartY;
+    const auto at = static_cast<std::size_t>(s);
+    const std::string old = EditLines[at];
+    EditLines.insert(EditLines.begin() + static_cast<std::ptrdiff_t>(at) + 1, old);
+    EditLineKinds.insert(EditLineKinds.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                         EditLineKinds[at]);
+    EditLineBands.insert(EditLineBands.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                         EditLineBands[at]);
+    SelStartX = std::min(SelStartX, Size(old));
+    std::string head = old.substr(0, static_cast<std::size_t>(SelStartX));
+    NormalizeScriptLine(head);
+    EditLines[at] = head;
+    const std::int32_t b = LeadingBlanks(head);
+    EditLines[at + 1] = std::string(static_cast<std::size_t>(b), ' ') +
+                        old.substr(static_cast<std::size_t>(SelStartX));
+    SelStartY = SelEndY = s + 1;
+    SelStartX = SelEndX = b;
+    VMax = std::max(1, EditLineCount());
+    SetHsbScriptMax();
+    Edited();
+    SaveUndo(0);
+    ScrollinView();
 }
 
 void ScriptEditorModel::KeyPress(char32_t ch) {
@@ -927,719 +934,6 @@ EditMenuState ScriptEditorModel::EditMenu() {
     if (clipboard && !clipboard->Text().empty()) m.paste = true;
     m.paste_from = true;
     return m;
-}
-
-// ---------------------------------------------------------------- Check Script
-
-void ScriptEditorModel::CheckScript() {
-    if (view.background_click) view.background_click();
-    // The compile rebuilds the working arrays (the GOSUB stack among them) that a
-    // running program uses, so there is no check while the scripts run.
-    if (AutoBetRunning) {
-        Box("The script can't be checked while auto-betting is processing.", LanguageText(121),
-            kHelpAutoBet, MsgStyle::ButtonOk | MsgStyle::IconStop);
-        return;
-    }
-    bool any = false;
-    for (std::int32_t n = 1; n <= EditLineCount() && !any; ++n) any = !TrimBlanks(Line(n)).empty();
-    if (!any) {
-        Box(AutoBetMessage(1), LanguageText(156), 556, MsgStyle::ButtonOk);
-        if (view.focus_script) view.focus_script();
-        return;
-    }
-    SaveAutoBetEditorState();
-    std::int32_t first_line = 0, last_line = 0, first_col = 0, last_col = 0;
-    compile(EditorSeat, first_line, last_line, first_col, last_col);
-    if (first_line == 0) {
-        SetHsbScriptMax();
-        ColorArrangeLines();
-        Repaint();
-        Box(AutoBetMessage(2), LanguageText(156), kHelpAutoBet,
-            MsgStyle::ButtonOk | MsgStyle::IconOk);
-        ScriptsCompiled = false;
-        SaveUndo(0);
-        if (view.focus_script) view.focus_script();
-        return;
-    }
-    const std::string text = MsgText;
-    const std::int32_t help = MsgHelpId;
-    const std::int32_t count = EditLineCount();
-    SelStartY = first_line;
-    SelStartX = first_col;
-    SelEndY = last_line;
-    SelEndX = last_col;
-    if (SelStartY < 1) SelStartY = 1;
-    if (SelStartY > count) {
-        SelStartY = count;
-        SelEndX = 0;
-    }
-    if (SelStartX < 0) SelStartX = 0;
-    while (SelStartX < Len(SelStartY) &&
-           Line(SelStartY)[static_cast<std::size_t>(SelStartX)] == ' ')
-        ++SelStartX;
-    if (SelEndY < 1) {
-        SelEndY = SelStartY;
-    } else if (SelEndY > count) {
-        SelEndY = count;
-        SelEndX = Len(count);
-    }
-    // The end is pulled back over blank lines, comment lines and a trailing comment.
-    const std::int32_t compiled_end_y = SelEndY, compiled_end_x = SelEndX;
-    std::int32_t p = 1;
-    bool in_string = false;
-    auto up_one = [&] {
-        --SelEndY;
-        SelEndX = Len(SelEndY);
-        p = 1;
-    };
-    for (int guard = 0; guard < 1000000; ++guard) {
-        const std::string& line = Line(SelEndY);
-        if (TrimBlanks(line).empty() || SelEndX < 1) {
-            if (SelEndY > SelStartY) {
-                up_one();
-                continue;
-            }
-            SelEndX = Size(line);
-            break;
-        }
-        if (p > Size(line)) break;
-        const char c = line[static_cast<std::size_t>(p - 1)];
-        if (c == '"') {
-            in_string = !in_string;
-        } else if (c == '\'' && !in_string) {
-            if (TrimBlanks(line.substr(0, static_cast<std::size_t>(p - 1))).empty()) {
-                if (SelEndY > SelStartY) {
-                    up_one();
-                    continue;
-                }
-            } else {
-                if (SelEndY != compiled_end_y || p < compiled_end_x) SelEndX = p > 2 ? p - 2 : p;
-                break;
-            }
-        } else if (p >= SelEndX) {
-            break;
-        }
-        ++p;
-    }
-    // Trailing blanks and colons are not part of the stretch.
-    while (true) {
-        if (SelEndX < 1) {
-            if (SelEndY > SelStartY) {
-                --SelEndY;
-                SelEndX = Len(SelEndY);
-                continue;
-            }
-            break;
-        }
-        if (SelEndX > Len(SelEndY)) break;
-        const char c = Line(SelEndY)[static_cast<std::size_t>(SelEndX - 1)];
-        if (c != ' ' && c != ':') break;
-        --SelEndX;
-    }
-    ScrollinView();
-    SaveUndo(0);
-    if (view.focus_script) view.focus_script();
-    if (view.do_events) view.do_events();
-    MsgText = text;
-    MsgHelpId = help;
-    MsgTitle = AutoBetMessage(SelEndY == SelStartY ? 3 : 4);
-    MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop;
-    ShowMessage(1, nullptr);
-}
-
-// ---------------------------------------------------------------- players and activation
-
-std::string ScriptEditorModel::Caption() const {
-    const std::string base = LanguageText(156);
-    if (EditorSeat < 1 || EditorSeat >= kSeats || AutoBetFilePath[EditorSeat].empty()) return base;
-    return base + " (" + FileNameFromPath(AutoBetFilePath[EditorSeat]) + ")";
-}
-
-void ScriptEditorModel::SetCaption(const std::string& text) {
-    if (view.caption)
-        view.caption(text);
-    else
-        SetAutoBetEditorCaption(text);
-}
-
-void ScriptEditorModel::LoadWorkingCopyFromSeat() {
-    const std::int32_t seat = EditorSeat;
-    if (seat < 1 || seat >= kSeats) {
-        EditLines.assign(2, std::string());
-        EditLineKinds.assign(2, 0);
-        EditLineBands.assign(2, 0);
-        return;
-    }
-    EditLines = SeatScript[seat];
-    EditLineKinds = SeatLineKinds[seat];
-    EditLineBands = SeatLineBands[seat];
-    if (EditLineCount() < 1) {
-        EditLines.assign(2, std::string());
-        EditLineKinds.assign(2, 0);
-        EditLineBands.assign(2, 0);
-    }
-    EditLineKinds.resize(EditLines.size(), 0);
-    EditLineBands.resize(EditLines.size(), 0);
-}
-
-void ScriptEditorModel::LoadSeat(std::int32_t seat, bool store_current) {
-    if (store_current && EditorSeat > 0 && EditorSeat < kSeats) {
-        SaveAutoBetEditorState();
-        ScriptVScroll[EditorSeat] = VValue;
-        ScriptHScroll[EditorSeat] = HValue;
-        ScriptSelStartX[EditorSeat] = SelStartX;
-        ScriptSelEndX[EditorSeat] = SelEndX;
-        ScriptSelStartY[EditorSeat] = SelStartY;
-        ScriptSelEndY[EditorSeat] = SelEndY;
-    }
-    EditorSeat = seat;
-    if (view.active_button) view.active_button();
-    LoadWorkingCopyFromSeat();
-    SaveUndo(-1);
-    SetCaption(Caption());
-    VMax = std::max(1, EditLineCount());
-    SetHsbScriptMax();
-    if (seat >= 1 && seat < kSeats) {
-        VValue = std::clamp(ScriptVScroll[seat], 1, VMax);
-        HValue = std::clamp(ScriptHScroll[seat], 0, std::max(0, HMax));
-        SelStartX = std::max(0, ScriptSelStartX[seat]);
-        SelEndX = std::max(0, ScriptSelEndX[seat]);
-        SelStartY = std::clamp(ScriptSelStartY[seat], 1, EditLineCount());
-        SelEndY = std::clamp(ScriptSelEndY[seat], 1, EditLineCount());
-    }
-    if (view.scroll_bars) view.scroll_bars();
-    Repaint();
-}
-
-namespace {
-
-bool RefusedOnline() {
-    if (OnlineRole != 3 || AutoBetAllowed) return false;
-    MsgText = OwnOnlineName + ",\r\r" +
-              "You're currently connected to an online game and your host is not allowing you " +
-              "to run auto-bets.\r\r" +
-              "If you wish to run auto-bets, then you need to ask your host to change your status.";
-    MsgTitle = "Online connection";
-    MsgHelpId = help::kOnline;
-    MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop;
-    ShowMessage(10, nullptr);
-    return true;
-}
-
-void RecountActive() {
-    AutoBetActive[0] = false;
-    for (std::int32_t s = 1; s < kSeats; ++s)
-        if (AutoBetActive[s]) AutoBetActive[0] = true;
-}
-
-}  // namespace
-
-void ScriptEditorModel::ShowScriptFromStore(std::int32_t undo) {
-    EnsureLine();
-    VMax = std::max(1, EditLineCount());
-    SetHsbScriptMax();
-    VValue = std::clamp(EditVScroll, 1, VMax);
-    HValue = std::clamp(EditHScroll, 0, std::max(0, HMax));
-    SelStartY = std::clamp(SelStartY, 1, EditLineCount());
-    SelEndY = std::clamp(SelEndY, 1, EditLineCount());
-    SelStartX = std::max(0, SelStartX);
-    SelEndX = std::max(0, SelEndX);
-    if (view.scroll_bars) view.scroll_bars();
-    Repaint();
-    if (ShowLineNumbers && view.repaint_numbers) view.repaint_numbers();
-    SaveUndo(undo);
-}
-
-void ScriptEditorModel::ToggleActive() {
-    if (EditorSeat < 1 || EditorSeat >= kSeats) return;
-    if (RefusedOnline()) return;
-    AutoBetActive[EditorSeat] = !AutoBetActive[EditorSeat];
-    if (view.active_button) view.active_button();
-    RecountActive();
-    GameChanged = true;
-    if (AutoBetActive[EditorSeat]) InitializeAutoBets(EditorSeat);
-    ScriptsCompiled = false;
-}
-
-void ScriptEditorModel::ActivateAll(const std::vector<std::int32_t>& seats) {
-    if (AutoBetRunning && !AskStopRun(AutoBetMessage(6))) return;
-    if (RefusedOnline()) return;
-    for (std::int32_t seat : seats) {
-        if (seat < 1 || seat >= kSeats) continue;
-        AutoBetActive[seat] = AutoBetActive[0] = true;
-        if (seat == EditorSeat && view.active_button) view.active_button();
-    }
-    ScriptsCompiled = false;
-    if (AutoBetActive[0]) InitializeAutoBets(0);
-    GameChanged = true;
-}
-
-void ScriptEditorModel::DeactivateAll(const std::vector<std::int32_t>& seats) {
-    if (AutoBetRunning && !AskStopRun(AutoBetMessage(6))) return;
-    if (RefusedOnline()) return;
-    for (std::int32_t seat : seats) {
-        if (seat < 1 || seat >= kSeats) continue;
-        AutoBetActive[seat] = false;
-        if (seat == EditorSeat && view.active_button) view.active_button();
-    }
-    AutoBetActive[0] = false;
-    RecountActive();
-    ScriptsCompiled = false;
-    GameChanged = true;
-}
-
-std::int32_t ScriptEditorModel::FontSizeCommand(std::int32_t index) {
-    if (index == 0 && EditorFontSize > 2) --EditorFontSize;
-    if (index == 1) EditorFontSize = FontSize;
-    if (index == 2) ++EditorFontSize;
-    if (EditorFontSize < FontSize) return 0;
-    return EditorFontSize == FontSize ? 1 : 2;
-}
-
-// ---------------------------------------------------------------- script files
-
-FileMenuState ScriptEditorModel::FileMenu() {
-    FileMenuState m;
-    if (EditorSeat == 0) return m;
-    m.new_ = m.open = true;
-    if (EditLineCount() > 0) m.print = m.save = m.save_as = true;
-    return m;
-}
-
-// The save question of New and Open; false when the command stops (Cancel).
-bool ScriptEditorModel::AskSaveFirst() {
-    Box(AutoBetMessage(5), LanguageText(120), 600,
-        MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::ButtonCancel | MsgStyle::IconQuestion |
-            MsgStyle::DefaultYes | MsgStyle::CenteredText);
-    if (MsgResult == MsgResultCode::Yes) {
-        Save();
-        if (MsgResult == MsgResultCode::Cancel) return false;
-        return true;
-    }
-    return MsgResult != MsgResultCode::Cancel;
-}
-
-void ScriptEditorModel::New() {
-    const std::int32_t seat = EditorSeat;
-    if (seat < 1 || seat >= kSeats) return;
-    bool any = false;
-    for (std::int32_t n = 1; n <= EditLineCount() && !any; ++n) any = !TrimBlanks(Line(n)).empty();
-    if (ScriptChanged[seat] && any && !AskSaveFirst()) return;
-    SelStartX = SelEndX = 0;
-    SelStartY = SelEndY = 1;
-    if (!TrimBlanks(Line(1)).empty() || EditLineCount() > 1) {
-        GameChanged = true;
-        ScriptsCompiled = false;
-    }
-    ClearAutoBetScript(seat);
-    EditLines.assign(2, std::string());
-    EditLineKinds.assign(2, 0);
-    EditLineBands.assign(2, 0);
-    VMax = 1;
-    HMax = 0;
-    VValue = 1;
-    HValue = 0;
-    SelStartX = SelEndX = 0;
-    SelStartY = SelEndY = 1;
-    if (view.scroll_bars) view.scroll_bars();
-    Repaint();
-    SaveUndo(-1);
-    SetCaption(LanguageText(156));
-}
-
-void ScriptEditorModel::Open() {
-    const std::int32_t seat = EditorSeat;
-    if (seat < 1 || seat >= kSeats) return;
-    bool any = false;
-    for (std::int32_t n = 1; n <= EditLineCount() && !any; ++n) any = !TrimBlanks(Line(n)).empty();
-    if (ScriptChanged[seat] && (any || !AutoBetFilePath[seat].empty()) && !AskSaveFirst()) return;
-    if (!view.choose_file) return;
-    const std::optional<std::string> path = view.choose_file("Open auto-bet file");
-    if (!path) return;
-    if (OpenAutoBets(seat, *path)) {
-        ScriptsCompiled = false;
-        GameChanged = true;
-        LoadWorkingCopyFromSeat();
-        VMax = std::max(1, EditLineCount());
-        SetHsbScriptMax();
-        VValue = 1;
-        HValue = 0;
-        SelStartX = SelEndX = 0;
-        SelStartY = SelEndY = 1;
-        if (view.scroll_bars) view.scroll_bars();
-        Repaint();
-        SaveUndo(-1);
-        SetCaption(Caption());
-    }
-    if (view.focus_script) view.focus_script();
-}
-
-namespace {
-
-void ReportSaveFailure(const std::string& where) {
-    const std::string why = LastError;
-    RecordError("The script could not be written", kErrPermissionDenied, where);
-    if (!why.empty()) LastError = why + "\r" + LastError;
-    const std::string path = AutoBetFilePath[EditorSeat];
-    Box("The script could not be saved to " + path + ".", LanguageText(37), 600,
-        MsgStyle::ButtonOk | MsgStyle::IconStop);
-}
-
-}  // namespace
-
-bool ScriptEditorModel::Save() {
-    const std::int32_t seat = EditorSeat;
-    if (seat < 1 || seat >= kSeats) return false;
-    if (AutoBetFilePath[seat].empty()) return SaveAs();
-    LastError.clear();
-    if (SaveAutoBetScript(seat)) {
-        ScriptChanged[seat] = false;
-        return true;
-    }
-    // A script that was not written stays marked as changed.
-    ReportSaveFailure("Form Auto-Bet Menu Save");
-    return false;
-}
-
-bool ScriptEditorModel::SaveAs() {
-    const std::int32_t seat = EditorSeat;
-    if (seat < 1 || seat >= kSeats || !view.choose_file) return false;
-    const std::optional<std::string> path = view.choose_file("Save auto-bet file as");
-    if (!path) {
-        MsgResult = MsgResultCode::Cancel;
-        return false;
-    }
-    AutoBetFilePath[seat] = *path;
-    LastError.clear();
-    if (!SaveAutoBetScript(seat)) {
-        ReportSaveFailure("Form Auto-Bet Menu Save As");
-        return false;
-    }
-    ScriptChanged[seat] = false;
-    SetCaption(Caption());
-    return true;
-}
-
-void ScriptEditorModel::CopyTo() {
-    if (!view.choose_file) return;
-    const std::optional<std::string> path = view.choose_file("Copy auto-bets to file");
-    if (!path) return;
-    if (view.hourglass) view.hourglass(true);
-    std::int32_t ty = SelStartY, tx = SelStartX, by = SelEndY, bx = SelEndX;
-    if (by < ty || (by == ty && bx < tx)) {
-        std::swap(ty, by);
-        std::swap(tx, bx);
-    }
-    std::string out;
-    for (std::int32_t n = std::max(1, ty); n <= std::min(by, EditLineCount()); ++n) {
-        const std::string& line = Line(n);
-        const auto a = static_cast<std::size_t>(std::min(tx, Size(line)));
-        const auto b = static_cast<std::size_t>(std::min(bx, Size(line)));
-        std::string piece;
-        if (ty == by)
-            piece = line.substr(a, b > a ? b - a : 0);
-        else if (n == ty)
-            piece = line.substr(a);
-        else if (n == by)
-            piece = line.substr(0, b);
-        else
-            piece = line;
-        out += Utf8ToCp1252(piece) + "\r\n";
-    }
-    if (platform::SaveFile(*path, out)) {
-        RecordError("Path/File access error", 75, "Form Auto-Bet Menu Copy To");
-        Box(LanguageText(55) + "\r" + *path, LanguageText(37), 0,
-            MsgStyle::ButtonOk | MsgStyle::IconStop);
-    }
-    if (view.hourglass) view.hourglass(false);
-}
-
-void ScriptEditorModel::PasteFrom() {
-    if (AutoBetRunning && !AskStopRun(AutoBetMessage(8))) return;
-    if (!view.choose_file) return;
-    const std::optional<std::string> path = view.choose_file("Paste from auto-bet file");
-    if (!path) return;
-    if (SelStartX != SelEndX || SelStartY != SelEndY) {
-        suppress_undo = true;
-        Delete();
-        suppress_undo = false;
-    }
-    SaveAutoBetEditorState();
-    PasteMode = true;
-    const std::uint64_t snapshots = snapshots_;
-    const bool read = OpenAutoBets(EditorSeat, *path);
-    PasteMode = false;
-    if (!read) return;
-    VMax = std::max(1, EditLineCount());
-    SetHsbScriptMax();
-    Edited();
-    ScrollinView();
-    // The store's hand-over shows the pasted script and takes the paste's one undo
-    // step; without an open window to answer it, the step is taken here.
-    if (snapshots_ == snapshots) SaveUndo(0);
-    if (view.focus_script) view.focus_script();
-}
-
-// ---------------------------------------------------------------- printing
-
-void ScriptEditorModel::Print(platform::Printer& printer) {
-    MsgHelpId = help::kAutoBetEditor;
-    if (!ConfirmPrint()) return;
-    if (view.hourglass) view.hourglass(true);
-    auto fail = [&] {
-        // A printout that fails leaves no job open and no wait pointer behind.
-        printer.AbortDocument();
-        RecordError("Printer error", 482, "Form Auto-Bet Menu Print");
-        if (view.hourglass) view.hourglass(false);
-        Box("The script could not be printed.", LanguageText(37), 220,
-            MsgStyle::ButtonOk | MsgStyle::IconStop);
-    };
-    if (!printer.BeginDocument()) {
-        fail();
-        return;
-    }
-    printer.SetFont("Arial", 9);
-    const double left = 100;
-    const double gutter = ShowLineNumbers ? 100 + std::round(printer.TextWidth("6666")) : 100;
-    std::int32_t page = 0, band = 0;
-    double top = 0;
-    const std::string file =
-        EditorSeat >= 1 && EditorSeat < kSeats && !AutoBetFilePath[EditorSeat].empty()
-            ? FileNameFromPath(AutoBetFilePath[EditorSeat])
-            : std::string("untitled");
-    auto centred = [&](const std::string& text, bool end_line) {
-        printer.CurrentX =
-            std::floor((printer.PageWidth() - std::round(printer.TextWidth(text))) / 2);
-        printer.Print(text, end_line);
-    };
-    auto frame = [&] { printer.Box(left, top, gutter, printer.CurrentY); };
-    std::string date;
-    if (print_date) {
-        date = print_date();
-    } else {
-        const std::time_t now = std::time(nullptr);
-        char buf[64];
-        std::strftime(buf, sizeof buf, "%d-%b-%y, %H:%M:%S", std::localtime(&now));
-        date = buf;
-    }
-    for (std::int32_t i = 1; i <= EditLineCount(); ++i) {
-        if (page == 0 || printer.PageHeight() < printer.CurrentY + 2 * printer.TextHeight(" ")) {
-            if (page > 0) {
-                frame();
-                printer.NewPage();
-            }
-            ++page;
-            printer.SetFont("Arial", 15);
-            printer.Print("", true);
-            centred("Marlowen Auto-Bets", false);
-            const std::string number = std::to_string(page);
-            printer.CurrentX = printer.PageWidth() - printer.TextWidth(number) - 100;
-            printer.Print(number, true);
-            printer.SetFont("Arial", 9);
-            centred(date, true);
-            centred("Auto-bet file:  " + file, true);
-            printer.Print("", true);
-            printer.Print("", true);
-            top = std::round(printer.CurrentY);
-        }
-        const std::int32_t b = EditLineBands.size() > static_cast<std::size_t>(i)
-                                   ? EditLineBands[static_cast<std::size_t>(i)]
-                                   : 0;
-        if (b != band) {
-            printer.Line(printer.PageWidth() - left, printer.CurrentY, left, printer.CurrentY);
-            band = b;
-        }
-        if (ShowLineNumbers) {
-            const std::string number = std::to_string(i);
-            printer.CurrentX = left + (gutter - left) / 2 - printer.TextWidth(number) / 2;
-            printer.Print(number, false);
-        }
-        printer.CurrentX = gutter;
-        printer.Print("  " + Line(i), true);
-        if (printer.Failed()) {
-            fail();
-            return;
-        }
-    }
-    frame();
-    if (printer.Failed() || !printer.EndDocument()) {
-        fail();
-        return;
-    }
-    if (view.hourglass) view.hourglass(false);
-    ShowPrintoutFile(printer.WrittenFile());
-}
-
-// ---------------------------------------------------------------- find and replace
-
-namespace {
-
-std::size_t FindIn(const std::string& line, const std::string& text, std::size_t from,
-                   bool match_case) {
-    if (from > line.size()) return std::string::npos;
-    if (match_case) return line.find(text, from);
-    return LowerCase(line).find(LowerCase(text), from);
-}
-
-}  // namespace
-
-std::optional<std::string> ScriptEditorModel::FindTextFromSelection() const {
-    if (SelStartY == SelEndY) {
-        const std::string s = SelectedText();
-        if (s.empty()) return std::nullopt;
-        return s;
-    }
-    const bool start_first = SelStartY < SelEndY;
-    const std::int32_t y = start_first ? SelStartY : SelEndY;
-    const std::int32_t x = std::min(start_first ? SelStartX : SelEndX, Len(y));
-    if (y < 1 || y > EditLineCount()) return std::string();
-    return EditLines[static_cast<std::size_t>(y)].substr(static_cast<std::size_t>(x));
-}
-
-void ScriptEditorModel::SelectMatch(std::int32_t line, std::int32_t column) {
-    SelStartY = SelEndY = line;
-    SelStartX = column - 1;
-    SelEndX = SelStartX + Size(FindText);
-    ScrollinView();
-}
-
-bool ScriptEditorModel::FindNext() {
-    if (FindText.empty() || EditLineCount() < 1) return false;
-    const std::int32_t count = EditLineCount();
-    std::int32_t line = 0, column = 0;
-    if (SelStartY != SelEndY) {
-        const bool start_first = SelStartY < SelEndY;
-        line = start_first ? SelStartY : SelEndY;
-        column = (start_first ? SelStartX : SelEndX) + 1;
-    } else {
-        line = SelStartY;
-        column = std::max(SelStartX, SelEndX) + 1;
-    }
-    line = std::clamp(line, 1, count);
-    for (std::int32_t pass = 0; pass <= count; ++pass) {
-        const std::size_t at = FindIn(
-            Line(line), FindText, static_cast<std::size_t>(std::max(0, column - 1)), FindMatchCase);
-        if (at != std::string::npos) {
-            SelectMatch(line, static_cast<std::int32_t>(at) + 1);
-            return true;
-        }
-        line = line >= count ? 1 : line + 1;
-        column = 1;
-    }
-    Box(AutoBetMessage(11), AutoBetMessage(12), 620, MsgStyle::ButtonOk);
-    return false;
-}
-
-bool ScriptEditorModel::FindPrevious() {
-    if (FindText.empty() || EditLineCount() < 1) return false;
-    const std::int32_t count = EditLineCount();
-    std::int32_t line = 0, column = 0;
-    if (SelStartY != SelEndY) {
-        const bool start_first = SelStartY < SelEndY;
-        line = start_first ? SelEndY : SelStartY;
-        column = start_first ? SelEndX : SelStartX;
-    } else {
-        line = SelStartY;
-        column = std::min(SelStartX, SelEndX);
-    }
-    line = std::clamp(line, 1, count);
-    column = std::min(column, Len(line));
-    for (std::int32_t pass = 0; pass <= count; ++pass) {
-        if (column == 0) {
-            line = line <= 1 ? count : line - 1;
-            column = Len(line);
-        }
-        if (Len(line) == 0) continue;
-        std::string head = Line(line).substr(0, static_cast<std::size_t>(column));
-        std::string text = FindText;
-        if (!FindMatchCase) {
-            head = LowerCase(head);
-            text = LowerCase(text);
-        }
-        const std::size_t at = head.rfind(text);
-        if (at != std::string::npos) {
-            SelectMatch(line, static_cast<std::int32_t>(at) + 1);
-            return true;
-        }
-        column = 0;
-    }
-    Box(AutoBetMessage(11), AutoBetMessage(12), 620, MsgStyle::ButtonOk);
-    return false;
-}
-
-void ScriptEditorModel::AddHistory(std::vector<std::string>& list, const std::string& text) {
-    if (std::find(list.begin(), list.end(), text) == list.end()) list.insert(list.begin(), text);
-}
-
-void ScriptEditorModel::FindNextCommand() {
-    if (FindText.empty()) return;
-    AddHistory(FindList, FindText);
-    if (FindDirection == 1)
-        FindNext();
-    else
-        FindPrevious();
-}
-
-void ScriptEditorModel::Replace() {
-    if (AutoBetRunning && !AskStopRun("You can't edit a script while auto-betting is active.\r\r" +
-                                      LanguageText(145)))
-        return;
-    if (FindText.empty() || EditLineCount() < 1) return;
-    const bool start_first = SelStartY < SelEndY || (SelStartY == SelEndY && SelStartX <= SelEndX);
-    const std::int32_t line = std::clamp(start_first ? SelStartY : SelEndY, 1, EditLineCount());
-    const std::int32_t col = std::min(start_first ? SelStartX : SelEndX, Len(line)) + 1;
-    std::string selected;
-    if (SelStartY == SelEndY)
-        selected = SelectedText();
-    else
-        selected = Line(line).substr(static_cast<std::size_t>(col - 1));
-    if (LowerCase(selected) == LowerCase(FindText)) {
-        std::string& l = Line(line);
-        l = l.substr(0, static_cast<std::size_t>(col - 1)) + ReplaceText +
-            l.substr(std::min(l.size(), static_cast<std::size_t>(col - 1) + FindText.size()));
-        AddHistory(FindList, FindText);
-        AddHistory(ReplaceList, ReplaceText);
-        Edited();
-        SelStartY = SelEndY = line;
-        SelStartX = SelEndX = FindDirection == 1 ? col - 1 + Size(ReplaceText) : col - 1;
-        SetHsbScriptMax();
-        SaveUndo(0);
-        Repaint();
-    }
-    FindNextCommand();
-}
-
-std::int32_t ScriptEditorModel::ReplaceAll() {
-    if (AutoBetRunning && !AskStopRun("You can't edit a script while auto-betting is active.\r\r"
-                                      "Do you want to interrupt auto-betting?"))
-        return 0;
-    if (FindText.empty()) return 0;
-    std::int32_t made = 0;
-    for (std::int32_t n = 1; n <= EditLineCount(); ++n) {
-        std::size_t from = 0;
-        while (true) {
-            std::string& l = Line(n);
-            const std::size_t at = FindIn(l, FindText, from, FindMatchCase);
-            if (at == std::string::npos) break;
-            l = l.substr(0, at) + ReplaceText + l.substr(at + FindText.size());
-            from = at + ReplaceText.size();
-            SelStartY = SelEndY = n;
-            SelStartX = SelEndX = static_cast<std::int32_t>(from);
-            ++made;
-        }
-    }
-    if (made > 0) {
-        AddHistory(FindList, FindText);
-        AddHistory(ReplaceList, ReplaceText);
-        Edited();
-        SetHsbScriptMax();
-    }
-    Box("All text has been searched.\r\r" + std::to_string(made) +
-            (made == 1 ? " replacement was made." : " replacements were made."),
-        "Search Results", 620, MsgStyle::ButtonOk);
-    SaveUndo(0);
-    Repaint();
-    return made;
 }
 
 }  // namespace marlowen

@@ -224,6 +224,8 @@ class ScriptEditorModel {
     void EnsureLine();
     void AppendEmptyLine();
     void Collapse();
+    void TabKey(bool outdent);
+    void EnterKey(bool with_shift, bool has_selection);
     bool AskStopRun(const std::string& text);
     void LoadWorkingCopyFromSeat();
     void SetCaption(const std::string& text);

@@ -61,189 +61,234 @@ bool Failed(platform::Printer& p) {
     return true;
 }
 
+// One graph's printer, its seat and rolls, and the measures its steps share: the frame
+// from L to right and from Y0 down, the roll axis's captions at axis_y.
+struct GraphSheet {
+    BankrollGraph& g;
+    platform::Printer& p;
+    const GraphPrintColours& colours;
+    std::int32_t seat = 0, n = 0, first_roll = 0;
+    double L = 0, right = 0, Y0 = 0, axis_y = 0;
+    double hb = 0;  // the height of a line at 9 points
+};
+
+// The page's title and date, over its first graph only.
+void PrintPageTitle(platform::Printer& p, const std::tm& now) {
+    p.SetFont("Arial", 15);
+    p.CurrentX = 0;
+    p.Print("", true);
+    Centred(p, "Marlowen Bankroll");
+    p.SetFont("Arial", 9);
+    Centred(p, ReportDateLine(now, ", "));
+    p.Print("", true);
+}
+
+// The player at the left, the game file at the right.
+void PrintPlayerLine(GraphSheet& s) {
+    platform::Printer& p = s.p;
+    p.SetFont("Arial", 9);
+    p.CurrentX = 0;
+    p.Print("", true);
+    const double line = p.CurrentY;
+    PrintAt(p, s.L, line, "Player:  " + PlayerName[s.seat] + "      ", false);
+    const std::string game =
+        "Game file:  " +
+        (GameFilePath.empty() ? std::string("untitled") : FileNameFromPath(GameFilePath));
+    PrintAt(p, s.right - p.TextWidth(game), line, game, true);
+}
+
+// The session's high, current and low bankroll at the left, the rolls and simulated hours
+// at the right.
+void PrintBankrollLine(GraphSheet& s) {
+    platform::Printer& p = s.p;
+    const double line = p.CurrentY;
+    const std::int32_t session = Scope(kCurrentSession, s.seat);
+    p.CurrentX = s.L;
+    p.CurrentY = line;
+    const Money amounts[3] = {HighBankroll[session], Bankroll[s.seat], LowBankroll[session]};
+    const char* names[3] = {"High:  ", "  Current:  ", "  Low:  "};
+    for (int i = 0; i < 3; ++i) {
+        p.SetTextColor(0);
+        p.Print(names[i], false);
+        p.SetTextColor(amounts[i] < Money() ? s.colours.negative : s.colours.positive);
+        p.Print(FormatPattern(amounts[i], "#,#.##;-#,#.##;0"), false);
+    }
+    p.SetTextColor(0);
+    const double per_hour = RollsPerHour.ToDouble();
+    const std::string rate =
+        Whole(s.n) + " rolls @ " + PlainCheckStackValue(RollsPerHour) +
+        " rolls/hr = " + FormatPattern(per_hour > 0 ? s.n / per_hour : 0.0, "#,#.0###;-#;0") +
+        " sim hrs";
+    PrintAt(p, s.right - p.TextWidth(rate), line, rate, true);
+}
+
+// The frame half a line below, and the money scale down its left with its grid lines.
+void PrintFrameAndScale(GraphSheet& s) {
+    platform::Printer& p = s.p;
+    s.hb = p.TextHeight("B");
+    s.Y0 = std::nearbyint(p.CurrentY + s.hb / 2);
+    p.SetLineWidth(0);
+    p.OutlineBox(s.L, s.Y0, s.right, s.Y0 + kFrameHeight, 0);
+    p.SetFont("Arial", 7);
+    const double hb7 = p.TextHeight("B");
+    for (int k = 0; k <= 6; ++k) {
+        const double y = s.Y0 + 500 * k;
+        if (k == 0 || k == 6 || s.g.ShowGridLines) p.LineInColor(s.L, y, s.right, y, 0);
+        const std::string label = Whole(s.g.GraphOrigin - s.g.GraphScale * (50 * k));
+        PrintAt(p, s.L - 100 - p.TextWidth(label), y - hb7 / 2, label, false);
+    }
+    p.SetFont("Arial", 9);
+}
+
+// The vertical title, one letter a line, and the roll axis with its first and last roll;
+// returns where the text below the graph goes.
+double PrintAxisTitles(GraphSheet& s) {
+    platform::Printer& p = s.p;
+    const double wb = p.TextWidth("B");
+    double y = s.Y0 + 1500 - 4 * s.hb;
+    for (const char letter : std::string("BANKROLL")) {
+        const std::string text(1, letter);
+        PrintAt(p, 100 + wb / 2 - p.TextWidth(text) / 2, y, text, true);
+        y = p.CurrentY;
+    }
+    s.axis_y = s.Y0 + 3100;
+    PrintAt(p, s.L + 4725 - p.TextWidth("ROLLS") / 2, s.axis_y, "ROLLS", false);
+    p.SetFont("Arial", 7);
+    PrintAt(p, s.L, s.axis_y, Whole(s.first_roll), false);
+    const std::string last_label = Whole(s.first_roll + 524);
+    PrintAt(p, s.right - p.TextWidth(last_label), s.axis_y, last_label, true);
+    p.SetFont("Arial", 9);
+    return p.CurrentY + 400;
+}
+
+// The plot: the fill between the bankroll and what it is compared with (the moving
+// average or the amount invested), then the bankroll's line over it.
+void PlotBankroll(GraphSheet& s, bool as_displayed) {
+    platform::Printer& p = s.p;
+    const BankrollGraph& g = s.g;
+    const std::int32_t seat = s.seat;
+    const std::int32_t j0 = PrintedFirstPosition(g, as_displayed);
+    auto compared = [&](std::int32_t j) {
+        return g.ShowAverage ? BankrollAverageRing[seat][j] : Invested[seat];
+    };
+    // Only the seat's own rolls: a player seated mid-session has none before his first.
+    auto walk = [&](auto each) {
+        std::int32_t j = j0;
+        for (int i = 1; i <= 525; ++i) {
+            if (HoldsSeatRoll(seat, j)) each(i, j);
+            if (j == BankrollRingPos) break;
+            j = j >= 1050 ? 1 : j + 1;
+        }
+    };
+    p.SetLineWidth(kFillPen);
+    walk([&](int i, std::int32_t j) {
+        const double b = ClampedStep(g, BankrollRing[seat][j]);
+        const double a = ClampedStep(g, compared(j));
+        if (g.GraphStyle == kStriped && i % 2 == 1) return;
+        const std::int32_t colour = b < a ? s.colours.positive : s.colours.negative;
+        const double x = s.L + 18.0 * i;
+        if (g.GraphStyle == kPlain)
+            p.LineInColor(x, s.Y0 + 10.0 * a, x + 1, s.Y0 + 10.0 * a, colour);
+        else
+            p.LineInColor(x, s.Y0 + 10.0 * a, x, s.Y0 + 10.0 * b, colour);
+    });
+    p.SetLineWidth(kLinePen);
+    double px = 0, py = 0;
+    bool started = false;
+    walk([&](int i, std::int32_t j) {
+        const double x = s.L + 18.0 * i;
+        const double yb = s.Y0 + 10.0 * ClampedStep(g, BankrollRing[seat][j]);
+        if (!started)
+            p.LineInColor(x, yb, x + 1, yb, s.colours.positive);
+        else
+            p.LineInColor(px, py, x, yb, s.colours.positive);
+        started = true;
+        px = x;
+        py = yb;
+    });
+    p.SetLineWidth(0);
+}
+
+// The two reference lines, dotted, with their bankroll and roll, and the line of their
+// differences under the graph; returns where the text below the graph goes.
+double PrintReferenceLines(GraphSheet& s) {
+    platform::Printer& p = s.p;
+    const BankrollGraph& g = s.g;
+    p.SetDottedLines(true);
+    p.SetFont("Arial", 7);
+    const double hb7b = p.TextHeight("B");
+    Money values[2];
+    bool made[2];
+    const std::int32_t positions[2] = {g.RefRolls1, g.RefRolls2};
+    const bool on_average[2] = {g.RefOnAverage1, g.RefOnAverage2};
+    for (int k = 0; k < 2; ++k) {
+        const std::int32_t colour = k == 0 ? s.colours.positive : s.colours.negative;
+        const std::int32_t pos = positions[k];
+        made[k] = s.first_roll + pos <= s.n;
+        if (made[k]) {
+            values[k] = GetRefY(g, pos + 1, on_average[k]);
+            const double yv = s.Y0 + 10.0 * Step(g, values[k]);
+            p.LineInColor(s.L + 18, yv, s.L + 9450, yv, colour);
+            p.SetTextColor(colour);
+            PrintAt(p, 100, s.Y0 + (k == 0 ? 250 : 2750) - hb7b / 2, Whole(values[k]), false);
+        }
+        const double x = s.L + 18.0 * (pos + 1);
+        p.LineInColor(x, s.Y0, x, s.Y0 + kFrameHeight, colour);
+        p.SetTextColor(colour);
+        const std::string roll = Whole(s.first_roll + pos);
+        PrintAt(p, s.L + (k == 0 ? 2362 : 7087) - p.TextWidth(roll) / 2, s.axis_y, roll, false);
+    }
+    p.SetTextColor(s.colours.positive);
+    std::string line = "Reference line differences:  Rolls:  " +
+                       std::to_string(std::abs(g.RefRolls1 - g.RefRolls2)) + "    ";
+    if (made[0] && made[1]) {
+        const Money d = values[0] - values[1];
+        line += "Bankroll:  " + Whole(d < Money() ? -d : d);
+    }
+    PrintAt(p, 100, s.axis_y + hb7b, line, true);
+    PrintAt(p, 100, p.CurrentY, std::to_string(g.AverageRolls) + " roll moving average", true);
+    const double after = p.CurrentY + 400;
+    p.SetFont("Arial", 9);
+    p.SetDottedLines(false);
+    return after;
+}
+
 }  // namespace
 
 bool PrintGraph(BankrollGraph& g, bool as_displayed, platform::Printer& p,
                 const GraphPrintColours& colours, const std::tm& now) {
     if (g.GraphScale <= Money()) g.GraphScale = Money::Units(1);
-    const std::int32_t seat = std::clamp(g.ShownSeat, 0, kSeats - 1);
-    const std::int32_t n = SessionRolls();
-    // 1.
-    const std::int32_t first_roll = PrintedFirstRoll(g, as_displayed);
+    GraphSheet sheet{g, p, colours};
+    sheet.seat = std::clamp(g.ShownSeat, 0, kSeats - 1);
+    sheet.n = SessionRolls();
+    // The first roll printed, then the document, begun by the page's first graph.
+    sheet.first_roll = PrintedFirstRoll(g, as_displayed);
     if (GraphsOnPage == 0 && !p.BeginDocument()) {
         p.AbortDocument();
         RecordError("The printer could not start the document", kErrInvalidCall,
                     "Print Bankroll Graph");
         return false;
     }
-    // 3.
+    // The frame's left edge leaves room for the widest scale label.
     p.SetTextColor(0);
     p.SetFont("Arial", 9);
-    const double L = std::nearbyint(p.TextWidth("B -10,000,000  ") + 100);
-    const double right = L + kFrameWidth;
-    // 4. The page's title, on its first graph only.
-    if (GraphsOnPage == 0) {
-        p.SetFont("Arial", 15);
-        p.CurrentX = 0;
-        p.Print("", true);
-        Centred(p, "Marlowen Bankroll");
-        p.SetFont("Arial", 9);
-        Centred(p, ReportDateLine(now, ", "));
-        p.Print("", true);
-    }
-    // 5.
-    p.SetFont("Arial", 9);
-    p.CurrentX = 0;
-    p.Print("", true);
-    const double line5 = p.CurrentY;
-    PrintAt(p, L, line5, "Player:  " + PlayerName[seat] + "      ", false);
-    const std::string game =
-        "Game file:  " +
-        (GameFilePath.empty() ? std::string("untitled") : FileNameFromPath(GameFilePath));
-    PrintAt(p, right - p.TextWidth(game), line5, game, true);
-    // 6.
-    const double line6 = p.CurrentY;
-    const std::int32_t session = Scope(kCurrentSession, seat);
-    p.CurrentX = L;
-    p.CurrentY = line6;
-    const Money amounts[3] = {HighBankroll[session], Bankroll[seat], LowBankroll[session]};
-    const char* names[3] = {"High:  ", "  Current:  ", "  Low:  "};
-    for (int i = 0; i < 3; ++i) {
-        p.SetTextColor(0);
-        p.Print(names[i], false);
-        p.SetTextColor(amounts[i] < Money() ? colours.negative : colours.positive);
-        p.Print(FormatPattern(amounts[i], "#,#.##;-#,#.##;0"), false);
-    }
-    p.SetTextColor(0);
-    const double per_hour = RollsPerHour.ToDouble();
-    const std::string rate =
-        Whole(n) + " rolls @ " + PlainCheckStackValue(RollsPerHour) +
-        " rolls/hr = " + FormatPattern(per_hour > 0 ? n / per_hour : 0.0, "#,#.0###;-#;0") +
-        " sim hrs";
-    PrintAt(p, right - p.TextWidth(rate), line6, rate, true);
-    // 7.
-    const double hb = p.TextHeight("B");
-    const double Y0 = std::nearbyint(p.CurrentY + hb / 2);
-    p.SetLineWidth(0);
-    p.OutlineBox(L, Y0, right, Y0 + kFrameHeight, 0);
-    // 8. The scale.
-    p.SetFont("Arial", 7);
-    const double hb7 = p.TextHeight("B");
-    for (int k = 0; k <= 6; ++k) {
-        const double y = Y0 + 500 * k;
-        if (k == 0 || k == 6 || g.ShowGridLines) p.LineInColor(L, y, right, y, 0);
-        const std::string label = Whole(g.GraphOrigin - g.GraphScale * (50 * k));
-        PrintAt(p, L - 100 - p.TextWidth(label), y - hb7 / 2, label, false);
-    }
-    // 9. The vertical title, one letter a line.
-    p.SetFont("Arial", 9);
-    const double wb = p.TextWidth("B");
-    double y = Y0 + 1500 - 4 * hb;
-    for (const char letter : std::string("BANKROLL")) {
-        const std::string s(1, letter);
-        PrintAt(p, 100 + wb / 2 - p.TextWidth(s) / 2, y, s, true);
-        y = p.CurrentY;
-    }
-    // 10.
-    const double axis_y = Y0 + 3100;
-    PrintAt(p, L + 4725 - p.TextWidth("ROLLS") / 2, axis_y, "ROLLS", false);
-    p.SetFont("Arial", 7);
-    PrintAt(p, L, axis_y, Whole(first_roll), false);
-    const std::string last_label = Whole(first_roll + 524);
-    PrintAt(p, right - p.TextWidth(last_label), axis_y, last_label, true);
-    p.SetFont("Arial", 9);
-    double after = p.CurrentY + 400;
-    // 11. The plot.
-    if (BankrollRingPos > 0) {
-        const std::int32_t j0 = PrintedFirstPosition(g, as_displayed);
-        auto compared = [&](std::int32_t j) {
-            return g.ShowAverage ? BankrollAverageRing[seat][j] : Invested[seat];
-        };
-        // Only the seat's own rolls: a player seated mid-session has none before his first.
-        auto walk = [&](auto each) {
-            std::int32_t j = j0;
-            for (int i = 1; i <= 525; ++i) {
-                if (HoldsSeatRoll(seat, j)) each(i, j);
-                if (j == BankrollRingPos) break;
-                j = j >= 1050 ? 1 : j + 1;
-            }
-        };
-        p.SetLineWidth(kFillPen);
-        walk([&](int i, std::int32_t j) {
-            const double b = ClampedStep(g, BankrollRing[seat][j]);
-            const double a = ClampedStep(g, compared(j));
-            if (g.GraphStyle == kStriped && i % 2 == 1) return;
-            const std::int32_t colour = b < a ? colours.positive : colours.negative;
-            const double x = L + 18.0 * i;
-            if (g.GraphStyle == kPlain)
-                p.LineInColor(x, Y0 + 10.0 * a, x + 1, Y0 + 10.0 * a, colour);
-            else
-                p.LineInColor(x, Y0 + 10.0 * a, x, Y0 + 10.0 * b, colour);
-        });
-        p.SetLineWidth(kLinePen);
-        double px = 0, py = 0;
-        bool started = false;
-        walk([&](int i, std::int32_t j) {
-            const double x = L + 18.0 * i;
-            const double yb = Y0 + 10.0 * ClampedStep(g, BankrollRing[seat][j]);
-            if (!started)
-                p.LineInColor(x, yb, x + 1, yb, colours.positive);
-            else
-                p.LineInColor(px, py, x, yb, colours.positive);
-            started = true;
-            px = x;
-            py = yb;
-        });
-        p.SetLineWidth(0);
-    }
-    // 12. The reference lines.
-    if (g.ShowRefLines) {
-        p.SetDottedLines(true);
-        p.SetFont("Arial", 7);
-        const double hb7b = p.TextHeight("B");
-        Money values[2];
-        bool made[2];
-        const std::int32_t positions[2] = {g.RefRolls1, g.RefRolls2};
-        const bool on_average[2] = {g.RefOnAverage1, g.RefOnAverage2};
-        for (int k = 0; k < 2; ++k) {
-            const std::int32_t colour = k == 0 ? colours.positive : colours.negative;
-            const std::int32_t pos = positions[k];
-            made[k] = first_roll + pos <= n;
-            if (made[k]) {
-                values[k] = GetRefY(g, pos + 1, on_average[k]);
-                const double yv = Y0 + 10.0 * Step(g, values[k]);
-                p.LineInColor(L + 18, yv, L + 9450, yv, colour);
-                p.SetTextColor(colour);
-                PrintAt(p, 100, Y0 + (k == 0 ? 250 : 2750) - hb7b / 2, Whole(values[k]), false);
-            }
-            const double x = L + 18.0 * (pos + 1);
-            p.LineInColor(x, Y0, x, Y0 + kFrameHeight, colour);
-            p.SetTextColor(colour);
-            const std::string roll = Whole(first_roll + pos);
-            PrintAt(p, L + (k == 0 ? 2362 : 7087) - p.TextWidth(roll) / 2, axis_y, roll, false);
-        }
-        p.SetTextColor(colours.positive);
-        std::string line = "Reference line differences:  Rolls:  " +
-                           std::to_string(std::abs(g.RefRolls1 - g.RefRolls2)) + "    ";
-        if (made[0] && made[1]) {
-            const Money d = values[0] - values[1];
-            line += "Bankroll:  " + Whole(d < Money() ? -d : d);
-        }
-        PrintAt(p, 100, axis_y + hb7b, line, true);
-        PrintAt(p, 100, p.CurrentY, std::to_string(g.AverageRolls) + " roll moving average", true);
-        after = p.CurrentY + 400;
-        p.SetFont("Arial", 9);
-        p.SetDottedLines(false);
-    }
-    // 13.
+    sheet.L = std::nearbyint(p.TextWidth("B -10,000,000  ") + 100);
+    sheet.right = sheet.L + kFrameWidth;
+    if (GraphsOnPage == 0) PrintPageTitle(p, now);
+    PrintPlayerLine(sheet);
+    PrintBankrollLine(sheet);
+    PrintFrameAndScale(sheet);
+    double after = PrintAxisTitles(sheet);
+    if (BankrollRingPos > 0) PlotBankroll(sheet, as_displayed);
+    if (g.ShowRefLines) after = PrintReferenceLines(sheet);
+    // The position after the graph; the page ends once it holds its graphs.
     p.SetTextColor(0);
     p.CurrentX = 0;
     p.CurrentY = after;
     if (Failed(p)) return false;
     ++GraphsOnPage;
     if (GraphsOnPage >= std::max(1, GraphsPerPage) && !EndGraphDocument(p)) return false;
-    // 14.
-    LastAutoPrintRoll = n;
+    LastAutoPrintRoll = sheet.n;
     return true;
 }
 
@@ -265,14 +310,14 @@ bool PrintCheckStacks(std::int32_t seat, std::int32_t first, std::int32_t last, 
             RecordError("Subscript out of range", kErrSubscript, where);
             return false;
         }
-    // 2.
+    // The document.
     if (!p.BeginDocument()) {
         p.AbortDocument();
         RecordError("The printer could not start the document", kErrInvalidCall, where);
         return false;
     }
     p.SetFont("Arial", 15);
-    // 3. - 5.
+    // The title, the date, the game file and the player.
     p.CurrentX = 0;
     p.Print("", true);
     Centred(p, "Marlowen CheckStacks");
@@ -283,14 +328,14 @@ bool PrintCheckStacks(std::int32_t seat, std::int32_t first, std::int32_t last, 
     p.Print("", true);
     PrintAt(p, 100, p.CurrentY, "Player:  " + PlayerName[seat], true);
     p.Print("", true);
-    // 6.
+    // The columns: the stack number, its value and its name.
     const double top = std::nearbyint(p.CurrentY);
     p.SetFont("Arial", 6);
     const double B = std::nearbyint(p.TextWidth("9999"));
     const double D = std::nearbyint(p.TextWidth("  -99999999999999.9999  "));
     const double page = p.PageWidth();
     p.SetTextColor(0);
-    // 7.
+    // One line a stack.
     for (std::int32_t k = first; k <= last; ++k) {
         const double y = p.CurrentY;
         if (k != first) p.LineInColor(100, y, page - 100, y, 0);
@@ -308,12 +353,12 @@ bool PrintCheckStacks(std::int32_t seat, std::int32_t first, std::int32_t last, 
         }
         PrintAt(p, B + D + 150, y, CheckStackName[seat][k], true);
     }
-    // 8.
+    // The frame and the column lines.
     const double bottom = p.CurrentY;
     p.OutlineBox(100, top, page - 100, bottom, 0);
     p.LineInColor(100 + B, top, 100 + B, bottom, 0);
     p.LineInColor(100 + B + D, top, 100 + B + D, bottom, 0);
-    // 9.
+    // The page ends.
     if (p.Failed() || !p.EndDocument()) {
         p.AbortDocument();
         RecordError("The printer failed", kErrInvalidCall, where);

@@ -366,6 +366,19 @@ frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool :
     setAttribute(Qt::WA_DeleteOnClose);
     auto* client = new QWidget(this);
     setCentralWidget(client);
+    auto* all = new QVBoxLayout(client);
+    all->addLayout(BuildTopRow());
+    all->addLayout(BuildViews(), 1);
+    all->addLayout(BuildBand());
+    BuildMenus();
+    WireSelectors();
+    resize(980, 640);
+    Form_Load();
+}
+
+// The row over the views: the outcome table with its include boxes, the two views'
+// options, and the player and statistic lists.
+QLayout* frmSessions::BuildTopRow() {
     auto* grid = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
         Label1[i] = new QLabel(SessionsCaption(tWon + i));
@@ -416,7 +429,12 @@ frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool :
     top->addLayout(views);
     top->addStretch();
     top->addLayout(selectors);
+    return top;
+}
 
+// The histogram with its count axis, the data view under its two column heads with its
+// scroll bar, and the statistics beside them.
+QLayout* frmSessions::BuildViews() {
     picHistogram = new SessionsHistogramView(this);
     picRaw = new SessionsRawView(this);
     vsbRaw = new QScrollBar(Qt::Vertical);
@@ -464,7 +482,11 @@ frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool :
     raw->addLayout(rows, 1);
     view->addLayout(raw, 1);
     view->addLayout(stats);
+    return view;
+}
 
+// The band under the views: its two ends' values and standard deviations.
+QLayout* frmSessions::BuildBand() {
     auto* band = new QGridLayout;
     lblBandName = new QLabel;
     lblBandName->setAlignment(Qt::AlignCenter);
@@ -491,12 +513,10 @@ frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool :
     lblCurrent[16] = new QLabel;
     band->addWidget(lblCurrent[15], 0, 3);
     band->addWidget(lblCurrent[16], 1, 3);
+    return band;
+}
 
-    auto* all = new QVBoxLayout(client);
-    all->addLayout(top);
-    all->addLayout(view, 1);
-    all->addLayout(band);
-
+void frmSessions::BuildMenus() {
     QMenu* file = menuBar()->addMenu("&File");
     mnuFile = file->menuAction();
     menu_items_[mNew] = file->addAction("&New", this, &frmSessions::mnuNew_Click);
@@ -532,7 +552,10 @@ frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool :
     mnuHelp = help->menuAction();
     connect(help, &QMenu::aboutToShow, this,
             [this] { platform::ShowHelpTopic(this, help::kPlayers); });
+}
 
+// The player list shows a seat's log; the statistic list chooses the figure shown.
+void frmSessions::WireSelectors() {
     connect(cmbPlayer, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i < 0) return;
         SessionsSeat = cmbPlayer->itemData(i).toInt();
@@ -546,8 +569,6 @@ frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool :
         lblRaw[1]->setText(cmbStat->currentText());
         if (!loading_) UpdateSessionsLog(true);
     });
-    resize(980, 640);
-    Form_Load();
 }
 
 frmSessions::~frmSessions() {

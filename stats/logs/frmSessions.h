@@ -12,6 +12,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QRadioButton;
 class QScrollBar;
@@ -92,6 +93,11 @@ class frmSessions final : public QMainWindow, public FormEntry {
     void changeEvent(QEvent* e) override;
 
   private:
+    QLayout* BuildTopRow();
+    QLayout* BuildViews();
+    QLayout* BuildBand();
+    void BuildMenus();
+    void WireSelectors();
     void FillLabels(const struct SessionsRunResult& r);
     void SizeLabels();
     void FitLabels();

@@ -88,6 +88,193 @@ void Failed(const char* site) {
     RecordError("The printer failed", 482, site);
 }
 
+// The histogram page's title, its date and the log's name.
+void PrintHistogramTitle(platform::Printer& p) {
+    p.SetTextColor(0);
+    p.SetFont("Arial", 15);
+    p.Print("", true);
+    CentredOnPaper(p, "Marlowen Sessions Log", true);
+    p.SetFont("Arial", 9);
+    CentredOnPaper(p, PrintDateTime(), true);
+    CentredOnPaper(p, "Sessions log file:  " + LogName(), true);
+    p.Print("", true);
+}
+
+// The mean's caption and value over the graph, with its marker under them; returns the
+// graph's top.
+double PrintMeanMarker(platform::Printer& p, const frmSessions& w, double L, bool colour) {
+    const double m = SessionsMeanBucket;
+    const std::int32_t mean_rgb = colour ? MarkerRgb(SessionsMeanBucket) : 0;
+    p.SetTextColor(mean_rgb);
+    for (const std::string& t : {LanguageText(161), S(w.lblCurrent[1])}) {
+        p.CurrentX = L + 18 * m - p.TextWidth(t) / 2;
+        p.Print(t, true);
+    }
+    p.Print("", true);
+    const double T = static_cast<double>(Round(p.CurrentY));
+    const std::int32_t grey = platform::PaletteColor(8);
+    for (int i = 0; i <= 160; ++i)
+        p.LineInColor(L + 18 * m + i / 2.0, T - i, L + 18 * m - i / 2.0, T - i,
+                      colour ? mean_rgb : grey);
+    return T;
+}
+
+// The graph from T: the shade outside the two sliders with their markers under it, the
+// marked buckets, the bars of SessionsBarWidth buckets and the frame; then the count
+// scale and the vertical title.
+void PrintHistogramGraph(platform::Printer& p, const frmSessions& w, double L, double T,
+                         bool colour) {
+    const double s0 = SessionsSliderX[0], s1 = SessionsSliderX[1];
+    const std::int32_t grey = platform::PaletteColor(8);
+    const std::int32_t shade = colour ? 0x8888FF : 0xD2D2D2;  // RGB(255,136,136) / (210,...)
+    p.SetTextColor(shade);
+    if (s0 <= s1) {
+        p.FillBox(L - 1, T, L + 18 * s0 - 1, T + 4460, shade);
+        p.FillBox(L + 18 * (s1 + 1), T, L + 9450, T + 4460, shade);
+    } else {
+        p.FillBox(L + 18 * s0, T, L + 18 * s1, T + 4460, shade);
+    }
+    for (int j = 0; j <= 160; ++j)
+        p.LineInColor(L + 18 * s0 + j / 2.0, T + 4460 + j, L + 18 * s0 - j / 2.0, T + 4460 + j, 0);
+    for (int j = 0; j <= 160; ++j)
+        p.LineInColor(L + 18 * s1 + 17 + j / 2.0, T + 4460 + j, L + 18 * s1 + 17 - j / 2.0,
+                      T + 4460 + j, 0);
+    if (LeadingNumber(S(w.lblCurrent[9])) > 0)
+        for (int k = 0; k < kSessionsBuckets; ++k)
+            if (MarkerRgb(k) > 0)
+                p.LineInColor(L + 18 * k, T, L + 18 * k, T + 4460, colour ? MarkerRgb(k) : grey);
+    const double H = SessionsBoxValue(S(w.lblHighGames));
+    const int width = std::max(1, SessionsBarWidth);
+    for (int P = 0; P < kSessionsBuckets; P += width) {
+        double n = 0;
+        for (int k = P; k < P + width && k < kSessionsBuckets; ++k)
+            n += SessionsHistogram[0][static_cast<std::size_t>(k)].ToDouble();
+        if (n <= 0 || H <= 0) continue;
+        const double h = std::floor(223 - 223 * n / H);
+        p.FillBox(L + 18 * P, T + 20 * h, L + 18 * (P + width - 1) + 17, T + 4460, grey);
+        p.OutlineBox(L + 18 * P, T + 20 * h, L + 18 * (P + width - 1) + 17, T + 4460, 0);
+    }
+    p.OutlineBox(L - 1, T - 1, L + 9450, T + 4460, 0);
+    p.SetTextColor(0);
+    const std::string top = FormatPattern(H, "#,#;-#,#;0");
+    p.CurrentX = L - p.TextWidth(top) - 100;
+    p.CurrentY = T - p.TextHeight(top) / 2;
+    p.Print(top, true);
+    p.CurrentX = L - p.TextWidth("0") - 100;
+    p.CurrentY = T + 4460 - p.TextHeight("0") / 2;
+    p.Print("0", true);
+    p.SetFont("Arial", 9);
+    p.CurrentY = T + 2230 - 5 * p.TextHeight("B");
+    for (char c : std::string("#Sessions")) {
+        const std::string t(1, c);
+        p.CurrentX = 100 + p.TextWidth("B") / 2 - p.TextWidth(t) / 2;
+        p.Print(t, true);
+    }
+}
+
+// The two slider rows under the graph: the band's values and the standard deviations'
+// counts at both sliders, boxed.
+void PrintSliderRows(platform::Printer& p, const frmSessions& w, double L, double T) {
+    const double R = T + 4760;
+    const std::string name = w.lblBandName->text().toStdString();
+    p.CurrentY = R;
+    p.CurrentX = 100;
+    p.SetTextColor(platform::PaletteColor(PrintColorPositive));
+    p.Print(S(w.lblCurrent[15]), false);
+    const std::string v0 = w.txtValueCount[0]->text().toStdString();
+    const std::string v1 = w.txtValueCount[1]->text().toStdString();
+    p.CurrentX = L + 1500;
+    p.SetTextColor(SignRgb(v0));
+    p.Print(" " + v0, false);
+    p.SetTextColor(0);
+    p.CurrentX = L + 4716 - static_cast<double>(Round(p.TextWidth(name)) / 2);
+    p.Print(name, false);
+    p.CurrentX = L + 6432;
+    p.SetTextColor(SignRgb(v1));
+    p.Print(" " + v1, true);
+    const std::string d0 = w.txtSDCount[0]->text().toStdString();
+    const std::string d1 = w.txtSDCount[1]->text().toStdString();
+    p.CurrentX = 100;
+    p.SetTextColor(platform::PaletteColor(PrintColorPositive));
+    p.Print(S(w.lblCurrent[16]), false);
+    const double row2 = p.CurrentY;
+    p.LineInColor(L + 3000, row2, L + 1500, row2, 0);
+    p.SetTextColor(SignRgb(d0));
+    p.Print(" " + d0, false);
+    p.SetTextColor(0);
+    const std::string sd = w.lblSDName->text().toStdString();
+    p.CurrentX = L + 4716 - static_cast<double>(Round(p.TextWidth(sd)) / 2);
+    p.Print(sd, false);
+    p.LineInColor(L + 7932, row2, L + 6432, row2, 0);
+    p.SetTextColor(SignRgb(d1));
+    p.Print(" " + d1, true);
+    const double rows_end = p.CurrentY;
+    p.OutlineBox(L + 3000, R, L + 1500, rows_end, 0);
+    p.OutlineBox(L + 7932, R, L + 6432, rows_end, 0);
+    p.CurrentY = rows_end;
+}
+
+// The outcome table half an inch down, and beside it the marks of the included outcomes;
+// returns the table's top.
+double PrintOutcomeTable(platform::Printer& p, const frmSessions& w, double L, bool colour) {
+    p.SetTextColor(0);
+    p.CurrentY += 500;
+    const double B = static_cast<double>(Round(p.CurrentY));
+    p.CurrentY = B;
+    if (colour) {
+        p.Print("", true);
+        p.FillBox(L, p.CurrentY, L + 3600, B, 0xFF0000);
+        p.SetTextColor(0xFFFFFF);
+    }
+    p.CurrentY = B;
+    CentredOn(p, "Outcome", L + 600, false);
+    CentredOn(p, "# Sessions", L + 1800, false);
+    CentredOn(p, "%", L + 3000, true);
+    p.SetTextColor(0);
+    for (int i = 0; i < 4; ++i) {
+        const double y = p.CurrentY;
+        p.LineInColor(L, y, L + 3600, y, 0);
+        p.CurrentY = y;
+        CentredOn(p, S(w.Label1[i]), L + 600, false);
+        CentredOn(p, S(w.lblSessions[i]), L + 1800, false);
+        CentredOn(p, S(w.lblSessionsPct[i]), L + 3000, true);
+    }
+    const double table_end = p.CurrentY;
+    p.OutlineBox(L, B, L + 3600, table_end, 0);
+    p.LineInColor(L + 1200, B, L + 1200, table_end, 0);
+    p.LineInColor(L + 2400, B, L + 2400, table_end, 0);
+    p.CurrentY = B;
+    CentredOn(p, "Include", L + 4000, true);
+    for (int l = 0; l < 3; ++l) {
+        if (w.chkInclude[l]->isChecked()) {
+            const double y = p.CurrentY;
+            CentredOn(p, "X", L + 4000, true);
+            p.CurrentY = y;
+        }
+        p.CurrentY += p.TextHeight("X");
+    }
+    return B;
+}
+
+// The fifteen statistics at the right of the outcome table, each value in its sign's colour.
+void PrintStatistics(platform::Printer& p, const frmSessions& w, double L, double B) {
+    p.CurrentY = B;
+    for (int r = 0; r < 15; ++r) {
+        p.SetTextColor(0);
+        const double y = p.CurrentY;
+        if (r > 0) p.LineInColor(L + 4932, y, L + 9432, y, 0);
+        p.CurrentY = y;
+        CentredOn(p, S(w.lblStatName[static_cast<std::size_t>(r)]), L + 5682, false);
+        const std::string value = S(w.lblCurrent[static_cast<std::size_t>(r)]);
+        p.SetTextColor(SignRgb(value));
+        CentredOn(p, value, L + 7932, true);
+    }
+    const double stats_end = p.CurrentY;
+    p.SetTextColor(0);
+    p.OutlineBox(L + 4932, B, L + 9432, stats_end, 0);
+    p.LineInColor(L + 6432, B, L + 6432, stats_end, 0);
+}
+
 }  // namespace
 
 void frmSessions::mnuPrint_Click() {
@@ -107,166 +294,14 @@ void frmSessions::PrintHistogram() {
     platform::Printer& p = *printer;
     if (!p.BeginDocument()) return Failed("Print Histogram");
     const bool colour = PrintColorPositive != 0;
-    p.SetTextColor(0);
-    p.SetFont("Arial", 15);
-    p.Print("", true);
-    CentredOnPaper(p, "Marlowen Sessions Log", true);
-    p.SetFont("Arial", 9);
-    CentredOnPaper(p, PrintDateTime(), true);
-    CentredOnPaper(p, "Sessions log file:  " + LogName(), true);
-    p.Print("", true);
-
-    const double m = SessionsMeanBucket;
-    const double s0 = SessionsSliderX[0], s1 = SessionsSliderX[1];
+    PrintHistogramTitle(p);
+    // The graph's left edge leaves room for the widest count.
     const double L = static_cast<double>(Round(p.TextWidth("B -99,999,999  ") + 100));
-    const std::int32_t mean_rgb = colour ? MarkerRgb(SessionsMeanBucket) : 0;
-    p.SetTextColor(mean_rgb);
-    for (const std::string& t : {LanguageText(161), S(lblCurrent[1])}) {
-        p.CurrentX = L + 18 * m - p.TextWidth(t) / 2;
-        p.Print(t, true);
-    }
-    p.Print("", true);
-    const double T = static_cast<double>(Round(p.CurrentY));
-    const std::int32_t grey = platform::PaletteColor(8);
-    for (int i = 0; i <= 160; ++i)
-        p.LineInColor(L + 18 * m + i / 2.0, T - i, L + 18 * m - i / 2.0, T - i,
-                      colour ? mean_rgb : grey);
-    const std::int32_t shade = colour ? 0x8888FF : 0xD2D2D2;  // RGB(255,136,136) / (210,...)
-    p.SetTextColor(shade);
-    if (s0 <= s1) {
-        p.FillBox(L - 1, T, L + 18 * s0 - 1, T + 4460, shade);
-        p.FillBox(L + 18 * (s1 + 1), T, L + 9450, T + 4460, shade);
-    } else {
-        p.FillBox(L + 18 * s0, T, L + 18 * s1, T + 4460, shade);
-    }
-    for (int j = 0; j <= 160; ++j)
-        p.LineInColor(L + 18 * s0 + j / 2.0, T + 4460 + j, L + 18 * s0 - j / 2.0, T + 4460 + j, 0);
-    for (int j = 0; j <= 160; ++j)
-        p.LineInColor(L + 18 * s1 + 17 + j / 2.0, T + 4460 + j, L + 18 * s1 + 17 - j / 2.0,
-                      T + 4460 + j, 0);
-    if (LeadingNumber(S(lblCurrent[9])) > 0)
-        for (int k = 0; k < kSessionsBuckets; ++k)
-            if (MarkerRgb(k) > 0)
-                p.LineInColor(L + 18 * k, T, L + 18 * k, T + 4460, colour ? MarkerRgb(k) : grey);
-    const double H = SessionsBoxValue(S(lblHighGames));
-    const int w = std::max(1, SessionsBarWidth);
-    for (int P = 0; P < kSessionsBuckets; P += w) {
-        double n = 0;
-        for (int k = P; k < P + w && k < kSessionsBuckets; ++k)
-            n += SessionsHistogram[0][static_cast<std::size_t>(k)].ToDouble();
-        if (n <= 0 || H <= 0) continue;
-        const double h = std::floor(223 - 223 * n / H);
-        p.FillBox(L + 18 * P, T + 20 * h, L + 18 * (P + w - 1) + 17, T + 4460, grey);
-        p.OutlineBox(L + 18 * P, T + 20 * h, L + 18 * (P + w - 1) + 17, T + 4460, 0);
-    }
-    p.OutlineBox(L - 1, T - 1, L + 9450, T + 4460, 0);
-    p.SetTextColor(0);
-    const std::string top = FormatPattern(H, "#,#;-#,#;0");
-    p.CurrentX = L - p.TextWidth(top) - 100;
-    p.CurrentY = T - p.TextHeight(top) / 2;
-    p.Print(top, true);
-    p.CurrentX = L - p.TextWidth("0") - 100;
-    p.CurrentY = T + 4460 - p.TextHeight("0") / 2;
-    p.Print("0", true);
-    p.SetFont("Arial", 9);
-    p.CurrentY = T + 2230 - 5 * p.TextHeight("B");
-    for (char c : std::string("#Sessions")) {
-        const std::string t(1, c);
-        p.CurrentX = 100 + p.TextWidth("B") / 2 - p.TextWidth(t) / 2;
-        p.Print(t, true);
-    }
-
-    // The two slider rows.
-    const double R = T + 4760;
-    const std::string name = lblBandName->text().toStdString();
-    p.CurrentY = R;
-    p.CurrentX = 100;
-    p.SetTextColor(platform::PaletteColor(PrintColorPositive));
-    p.Print(S(lblCurrent[15]), false);
-    const std::string v0 = txtValueCount[0]->text().toStdString();
-    const std::string v1 = txtValueCount[1]->text().toStdString();
-    p.CurrentX = L + 1500;
-    p.SetTextColor(SignRgb(v0));
-    p.Print(" " + v0, false);
-    p.SetTextColor(0);
-    p.CurrentX = L + 4716 - static_cast<double>(Round(p.TextWidth(name)) / 2);
-    p.Print(name, false);
-    p.CurrentX = L + 6432;
-    p.SetTextColor(SignRgb(v1));
-    p.Print(" " + v1, true);
-    const std::string d0 = txtSDCount[0]->text().toStdString();
-    const std::string d1 = txtSDCount[1]->text().toStdString();
-    p.CurrentX = 100;
-    p.SetTextColor(platform::PaletteColor(PrintColorPositive));
-    p.Print(S(lblCurrent[16]), false);
-    const double row2 = p.CurrentY;
-    p.LineInColor(L + 3000, row2, L + 1500, row2, 0);
-    p.SetTextColor(SignRgb(d0));
-    p.Print(" " + d0, false);
-    p.SetTextColor(0);
-    const std::string sd = lblSDName->text().toStdString();
-    p.CurrentX = L + 4716 - static_cast<double>(Round(p.TextWidth(sd)) / 2);
-    p.Print(sd, false);
-    p.LineInColor(L + 7932, row2, L + 6432, row2, 0);
-    p.SetTextColor(SignRgb(d1));
-    p.Print(" " + d1, true);
-    const double rows_end = p.CurrentY;
-    p.OutlineBox(L + 3000, R, L + 1500, rows_end, 0);
-    p.OutlineBox(L + 7932, R, L + 6432, rows_end, 0);
-    p.CurrentY = rows_end;
-
-    // The outcome table and the statistics beside it.
-    p.SetTextColor(0);
-    p.CurrentY += 500;
-    const double B = static_cast<double>(Round(p.CurrentY));
-    p.CurrentY = B;
-    if (colour) {
-        p.Print("", true);
-        p.FillBox(L, p.CurrentY, L + 3600, B, 0xFF0000);
-        p.SetTextColor(0xFFFFFF);
-    }
-    p.CurrentY = B;
-    CentredOn(p, "Outcome", L + 600, false);
-    CentredOn(p, "# Sessions", L + 1800, false);
-    CentredOn(p, "%", L + 3000, true);
-    p.SetTextColor(0);
-    for (int i = 0; i < 4; ++i) {
-        const double y = p.CurrentY;
-        p.LineInColor(L, y, L + 3600, y, 0);
-        p.CurrentY = y;
-        CentredOn(p, S(Label1[i]), L + 600, false);
-        CentredOn(p, S(lblSessions[i]), L + 1800, false);
-        CentredOn(p, S(lblSessionsPct[i]), L + 3000, true);
-    }
-    const double table_end = p.CurrentY;
-    p.OutlineBox(L, B, L + 3600, table_end, 0);
-    p.LineInColor(L + 1200, B, L + 1200, table_end, 0);
-    p.LineInColor(L + 2400, B, L + 2400, table_end, 0);
-    p.CurrentY = B;
-    CentredOn(p, "Include", L + 4000, true);
-    for (int l = 0; l < 3; ++l) {
-        if (chkInclude[l]->isChecked()) {
-            const double y = p.CurrentY;
-            CentredOn(p, "X", L + 4000, true);
-            p.CurrentY = y;
-        }
-        p.CurrentY += p.TextHeight("X");
-    }
-    p.CurrentY = B;
-    for (int r = 0; r < 15; ++r) {
-        p.SetTextColor(0);
-        const double y = p.CurrentY;
-        if (r > 0) p.LineInColor(L + 4932, y, L + 9432, y, 0);
-        p.CurrentY = y;
-        CentredOn(p, S(lblStatName[static_cast<std::size_t>(r)]), L + 5682, false);
-        const std::string value = S(lblCurrent[static_cast<std::size_t>(r)]);
-        p.SetTextColor(SignRgb(value));
-        CentredOn(p, value, L + 7932, true);
-    }
-    const double stats_end = p.CurrentY;
-    p.SetTextColor(0);
-    p.OutlineBox(L + 4932, B, L + 9432, stats_end, 0);
-    p.LineInColor(L + 6432, B, L + 6432, stats_end, 0);
+    const double T = PrintMeanMarker(p, *this, L, colour);
+    PrintHistogramGraph(p, *this, L, T, colour);
+    PrintSliderRows(p, *this, L, T);
+    const double B = PrintOutcomeTable(p, *this, L, colour);
+    PrintStatistics(p, *this, L, B);
     if (p.Failed() || !p.EndDocument()) {
         p.AbortDocument();
         Failed("Print Histogram");

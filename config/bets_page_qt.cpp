@@ -525,8 +525,7 @@ void WireBetsPage(frmConfigure& w, std::set<QString>& wired) {
     auto* corner = w.Control<QComboBox>("cmbCornerBet");
     QObject::connect(corner, &QComboBox::currentIndexChanged, &w, [&w, corner](int i) {
         if (w.SuppressEvents || i < 0) return;
-        if (!ChangeCornerBetOption(i))
-            w.Quietly([&] { corner->setCurrentIndex(CornerBetOption); });
+        if (!ChangeCornerBetOption(i)) w.Quietly([&] { corner->setCurrentIndex(CornerBetOption); });
     });
     wired.insert("cmbCornerBet");
 

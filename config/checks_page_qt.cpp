@@ -426,9 +426,8 @@ class RollRateBox final : public QObject {
 
   private:
     void Show() {
-        w_.Quietly([&] {
-            box_->setText(QString::fromStdString(RollRateText(units_->currentIndex())));
-        });
+        w_.Quietly(
+            [&] { box_->setText(QString::fromStdString(RollRateText(units_->currentIndex()))); });
         ColorAmountTextBox(box_);
     }
     frmConfigure& w_;

@@ -184,7 +184,8 @@ void WireMiscPage(frmConfigure& w, std::set<QString>& wired) {
     QObject::connect(rng, &QComboBox::currentIndexChanged, &w, [&w, rng](int i) {
         if (w.SuppressEvents || i < 0) return;
         ChooseRandomGenerator(i + 1, [&] {
-            w.Quietly([&] { rng->setCurrentIndex(RngKind >= 1 && RngKind <= 8 ? RngKind - 1 : 0); });
+            w.Quietly(
+                [&] { rng->setCurrentIndex(RngKind >= 1 && RngKind <= 8 ? RngKind - 1 : 0); });
         });
     });
     auto* user = w.Control<QAbstractButton>("optSeedRNG(1)");

@@ -41,7 +41,6 @@ namespace marlowen {
 
 namespace {
 
-
 QColor PaletteQ(std::int32_t number) {
     return platform::ColorFromRgbValue(PaletteColor(number));
 }

@@ -416,8 +416,7 @@ void StatsWindowFrame::Form_Deactivate() {
             GameChanged = true;
         kept = {left, top, width, height};
     }
-    if (!minimised || !kind_.owned_when_shown)
-        kind_.state->owned = ShownOwned(this);
+    if (!minimised || !kind_.owned_when_shown) kind_.state->owned = ShownOwned(this);
     if (kind_.seats) *kind_.seats = Player;
     if (kind_.period && cmbHand)
         *kind_.period = std::max<std::int32_t>(kCurrentHand, SelectedPeriod());

@@ -65,14 +65,8 @@ void ShowReopenedWindowsInFront() {
     }
 }
 
-}  // namespace
-
-void InstallProgramWindows() {
-    platform::MapWindowsFonts();
-    WindowCalls calls;
-    calls.presenter = &platform::QtMessagePresenterInstance();
-    calls.sound = platform::MakeQtSoundPlayer();
-
+// Start-up: the program folder, the fonts, the screen, the first windows.
+void InstallStartUpCalls(WindowCalls& calls) {
     // Start-up.
     calls.ProgramFolder = [] { return QCoreApplication::applicationDirPath().toStdString(); };
     calls.AddPrivateFont = [](const std::string& path) {
@@ -113,7 +107,11 @@ void InstallProgramWindows() {
         // windows mapped from here come up in front, as when the menu opens them.
         ShowReopenedWindowsInFront();
     };
+}
 
+// The message loop, the desktop, the window registry's reload and unload, the printer and
+// the table window's place.
+void InstallProgramCalls(WindowCalls& calls) {
     // The message loop and the desktop. Only web links reach the desktop's handler, and
     // never through a shell.
     calls.DoEvents = [] { QCoreApplication::processEvents(); };
@@ -146,6 +144,58 @@ void InstallProgramWindows() {
         frmCrapTable* table = frmCrapTable::Instance();
         return table ? table->frameGeometry().top() * TwipsPerPixelY : 0;
     };
+}
+
+// The script editor: its caption, showing it, its script, step and seat.
+void InstallAutoBetEditorCalls(WindowCalls& calls) {
+    // The script editor.
+    calls.SetAutoBetEditorCaption = [](const std::string& caption) {
+        if (frmAutoBet* w = frmAutoBet::Instance())
+            w->setWindowTitle(QString::fromStdString(caption));
+    };
+    calls.ShowAutoBetEditor = [](bool owned) { ShowWindowByName("frmAutoBet", owned); };
+    calls.ShowAutoBetEditorScript = [](std::int32_t undo) {
+        if (frmAutoBet* w = frmAutoBet::Instance()) w->model.ShowScriptFromStore(undo);
+    };
+    calls.ShowStepInEditor = [] {
+        if (frmAutoBet* w = frmAutoBet::Instance()) w->ShowStep();
+    };
+    calls.SelectEditorSeat = [](std::int32_t seat) {
+        if (frmAutoBet* w = frmAutoBet::Instance()) w->SelectSeat(seat);
+    };
+}
+
+// The online window: the status box on the table, its chat, join button, refresh and the
+// clipboard.
+void InstallOnlineWindowCalls(WindowCalls& calls) {
+    // The online window's status box on the table window.
+    calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };
+    // The online window: its chat, its join button, what it shows, and the clipboard.
+    calls.PaintOnlineChat = [] {
+        if (frmOnline* w = frmOnline::Existing()) w->PaintChat();
+    };
+    calls.SetOnlineJoinCaption = [](const std::string& caption) {
+        if (frmOnline* w = frmOnline::Existing())
+            w->SetJoinCaption(QString::fromStdString(caption));
+    };
+    calls.RefreshOnlineWindow = [] {
+        if (frmOnline* w = frmOnline::Existing()) w->Refresh();
+    };
+    calls.SetClipboardText = [](const std::string& text) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    };
+}
+
+}  // namespace
+
+void InstallProgramWindows() {
+    platform::MapWindowsFonts();
+    WindowCalls calls;
+    calls.presenter = &platform::QtMessagePresenterInstance();
+    calls.sound = platform::MakeQtSoundPlayer();
+
+    InstallStartUpCalls(calls);
+    InstallProgramCalls(calls);
 
     // The table drawing: the picture, the status boxes, the entry box and the ring.
     InstallTableDrawing(calls);
@@ -162,21 +212,7 @@ void InstallProgramWindows() {
     // The statistics windows: the refresh after every roll, and what reaches them by kind.
     InstallStatisticsWindows(calls);
 
-    // The script editor.
-    calls.SetAutoBetEditorCaption = [](const std::string& caption) {
-        if (frmAutoBet* w = frmAutoBet::Instance())
-            w->setWindowTitle(QString::fromStdString(caption));
-    };
-    calls.ShowAutoBetEditor = [](bool owned) { ShowWindowByName("frmAutoBet", owned); };
-    calls.ShowAutoBetEditorScript = [](std::int32_t undo) {
-        if (frmAutoBet* w = frmAutoBet::Instance()) w->model.ShowScriptFromStore(undo);
-    };
-    calls.ShowStepInEditor = [] {
-        if (frmAutoBet* w = frmAutoBet::Instance()) w->ShowStep();
-    };
-    calls.SelectEditorSeat = [](std::int32_t seat) {
-        if (frmAutoBet* w = frmAutoBet::Instance()) w->SelectSeat(seat);
-    };
+    InstallAutoBetEditorCalls(calls);
 
     // The dice on the table, the Dice window and the Dice Rolls window.
     InstallDiceWindows(calls);
@@ -197,22 +233,7 @@ void InstallProgramWindows() {
     // The Dice Roll Files window: the grid after each roll, its reload, close and colours.
     InstallDiceRollFilesWindow(calls);
 
-    // The online window's status box on the table window.
-    calls.ShowOnlineBetStatus = [] { PaintOnlineBetStatus(); };
-    // The online window: its chat, its join button, what it shows, and the clipboard.
-    calls.PaintOnlineChat = [] {
-        if (frmOnline* w = frmOnline::Existing()) w->PaintChat();
-    };
-    calls.SetOnlineJoinCaption = [](const std::string& caption) {
-        if (frmOnline* w = frmOnline::Existing())
-            w->SetJoinCaption(QString::fromStdString(caption));
-    };
-    calls.RefreshOnlineWindow = [] {
-        if (frmOnline* w = frmOnline::Existing()) w->Refresh();
-    };
-    calls.SetClipboardText = [](const std::string& text) {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-    };
+    InstallOnlineWindowCalls(calls);
 
     InstallWindowCalls(std::move(calls));
     // A Manual choice of a won or lost bet asks the player in the settle window.

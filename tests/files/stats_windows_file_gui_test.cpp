@@ -96,8 +96,12 @@ TEST_F(StatsWindowsFile, EveryKindComesBackWhereItWasWithItsPeriodAndScroll) {
         EXPECT_NEAR(back.width(), place.width(), kTwipsPerPixel);
         EXPECT_NEAR(back.height(), place.height(), kTwipsPerPixel);
         EXPECT_EQ(again->Period(), period);
-        if (again->cmbHand) EXPECT_EQ(again->SelectedPeriod(), kLastSession);
-        if (scrolled >= 0) EXPECT_EQ(again->vsb->value(), scrolled);
+        if (again->cmbHand) {
+            EXPECT_EQ(again->SelectedPeriod(), kLastSession);
+        }
+        if (scrolled >= 0) {
+            EXPECT_EQ(again->vsb->value(), scrolled);
+        }
         CloseAll();
     }
 }

@@ -226,7 +226,11 @@ TEST_F(FilesTest, EachWindowIsReopenedOwnedAsItWasShown) {
             ASSERT_TRUE(f && f->Widget()) << w.form << " is reopened";
             const bool owned = ctrl || std::string(w.form) == "frmRolls";
             EXPECT_EQ(ShownOwned(f->Widget()), owned) << w.form;
-            EXPECT_EQ(f->Widget()->parentWidget() == table, owned) << w.form;
+            // Owned: the table window is its parent, or (the docked rolls strip) an ancestor.
+            bool on_table = false;
+            for (QWidget* p = f->Widget()->parentWidget(); p && !on_table; p = p->parentWidget())
+                on_table = p == table;
+            EXPECT_EQ(on_table, owned) << w.form;
         }
         unload();
     }

@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <cmath>
 #include <functional>
 
@@ -59,6 +61,23 @@
 namespace marlowen {
 
 namespace {
+
+// The narrowest a list may be and still show its longest entry whole in its field (the
+// roll units are long in Spanish and Italian at the small size).
+int LeastListWidth(QWidget* w) {
+    auto* list = qobject_cast<QComboBox*>(w);
+    if (!list) return 0;
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+    QStyleOptionComboBox opt;
+    opt.initFrom(list);
+    opt.editable = list->isEditable();
+    opt.frame = list->hasFrame();
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    return widest + (list->width() - field.width()) + 1;
+}
 
 // What a framed box shows inside its edge: a kept image and a dotted mark drawn over it.
 class SamplePicture final : public QWidget {
@@ -492,7 +511,8 @@ void LayoutChecksPage(frmConfigure& w) {
     Place(rate, dice_left + 10, 0, m.W(Caption(rate)), w.TabHeight);
     QWidget* units = w.Control("cmbRollsPerTime");
     QWidget* box = w.Control("txtRollsPerHour");
-    Place(units, rate->x() + 10, 0, arrow + dice->width() - 40, units->sizeHint().height());
+    Place(units, rate->x() + 10, 0, std::max(arrow + dice->width() - 40, LeastListWidth(units)),
+          units->sizeHint().height());
     Place(box, rate->x() + 10, 0, units->width(), w.RowHeight);
     // Vertical: the dice sample and twelve tab heights centred.
     const int top = Div(page->height() - sample_h - 12 * w.TabHeight, 2);

@@ -70,9 +70,6 @@ struct StillOpen {
     const char* why;
 };
 const StillOpen kStillOpen[] = {
-    {"Summary: cmbHand ", "the same period list as Bet Results', read band by band"},
-    {"Hands: cmbHand ", "the same period list as Bet Results', read band by band"},
-    {"Roll Totals: cmbHand ", "the same period list as Bet Results', read band by band"},
     {"Roll Frequencies: lblAverage ",
      "light blue figures on the blue panel, 2.9 : 1 read band by band; not mended yet"},
     {"Roll Frequencies: lblLastRolled ",
@@ -81,9 +78,6 @@ const StillOpen kStillOpen[] = {
      "light blue figures on the blue panel, 2.9 : 1 read band by band; not mended yet"},
     {"Roll Frequencies: lblTotalRolls",
      "light blue figures on the blue panel, 2.9 : 1 read band by band; not mended yet"},
-    {"Configure page 0: cmbRollsPerTime ",
-     "Spanish and Italian 9 pt: the roll-unit list is 2 to 11 px short; not mended yet"},
-    {"Auto-Play: cmdSelectAll ", "Italian 9 pt: \"Seleziona tutto\" is 2 px short; not mended yet"},
 };
 
 bool IsStillOpen(const std::string& what) {

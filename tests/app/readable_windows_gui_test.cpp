@@ -71,13 +71,13 @@ struct StillOpen {
 };
 const StillOpen kStillOpen[] = {
     {"Roll Frequencies: lblAverage ",
-     "light blue figures on the blue panel, 2.9 : 1 read band by band; not mended yet"},
+     "the figures take the colour rules' link colour, 2.9 : 1 on this blue; not mended yet"},
     {"Roll Frequencies: lblLastRolled ",
-     "light blue figures on the blue panel, 2.9 : 1 read band by band; not mended yet"},
+     "the figures take the colour rules' link colour, 2.9 : 1 on this blue; not mended yet"},
     {"Roll Frequencies: lblActualPercent ",
-     "light blue figures on the blue panel, 2.9 : 1 read band by band; not mended yet"},
+     "the figures take the colour rules' link colour, 2.9 : 1 on this blue; not mended yet"},
     {"Roll Frequencies: lblTotalRolls",
-     "light blue figures on the blue panel, 2.9 : 1 read band by band; not mended yet"},
+     "the figures take the colour rules' link colour, 2.9 : 1 on this blue; not mended yet"},
 };
 
 bool IsStillOpen(const std::string& what) {

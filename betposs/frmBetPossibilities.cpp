@@ -374,15 +374,7 @@ void frmBetPossibilities::paintEvent(QPaintEvent* event) {
 }
 
 void frmBetPossibilities::Form_MouseDown() {
-    if (HyperDrive) {
-        AskStopHyperDrive();
-    } else if (AutoRoll) {
-        AskStopAutoRoll();
-    } else if (AutoBetRunning) {
-        AskStopAutoBetting();
-    } else {
-        ShowBetPossibilities();
-    }
+    if (!RunGuard(true)) ShowBetPossibilities();
 }
 
 void frmBetPossibilities::mousePressEvent(QMouseEvent* event) {

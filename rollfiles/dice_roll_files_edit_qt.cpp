@@ -116,16 +116,7 @@ void frmDiceRollFiles::ScrollBy(int step) {
 }
 
 bool frmDiceRollFiles::RunGuard() {
-    if (HyperDrive) {
-        AskStopHyperDrive();
-    } else if (AutoRoll) {
-        AskStopAutoRoll();
-    } else if (AutoBetRunning) {
-        AskStopAutoBetting();
-    } else {
-        return false;
-    }
-    return true;
+    return marlowen::RunGuard(true);
 }
 
 void frmDiceRollFiles::picDiceRolls_KeyDown(int key, Qt::KeyboardModifiers mods) {

@@ -174,14 +174,7 @@ void frmBankroll::BuildMenus() {
     StatsWindowFrame::mnuPrint->setVisible(false);
     mnuPrint = new QMenu("&Print", this);
     bar->insertMenu(mnuHelp, mnuPrint);
-    connect(mnuPrint, &QMenu::aboutToShow, this, [] {
-        if (HyperDrive)
-            AskStopHyperDrive();
-        else if (AutoRoll)
-            AskStopAutoRoll();
-        else if (AutoBetRunning)
-            AskStopAutoBetting();
-    });
+    connect(mnuPrint, &QMenu::aboutToShow, this, [] { RunGuard(true); });
     mnuAutoPrint = mnuPrint->addAction("&Auto-print", this, [this] { mnuAutoPrint_Click(); });
     mnuAutoPrint->setCheckable(true);
     mnuPrintNow = mnuPrint->addAction("Print &now", this, [this] { mnuPrintNow_Click(); });

@@ -494,14 +494,7 @@ void frmRolls::CheckLocation() {
 }
 
 void frmRolls::mousePressEvent(QMouseEvent* event) {
-    if (HyperDrive) {
-        AskStopHyperDrive();
-        return;
-    }
-    if (AutoBetRunning) {
-        AskStopAutoBetting();
-        return;
-    }
+    if (RunGuard(false)) return;
     if (event->button() == Qt::RightButton) {
         ShowMenu(event->globalPosition().toPoint());
         return;

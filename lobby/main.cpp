@@ -2,7 +2,8 @@
 // MARLOWEN_LOBBY gives (host:port), or --listen host:port, or on --port's port; keeps one
 // table per host connection and ends after ten idle minutes without a connection. A
 // connection that leaves a frame unfinished for a few seconds (from its connecting, or
-// from the frame's first byte) is closed. Terms of service from "lobby terms.txt"
+// from the frame's first byte) is closed, and so is one that leaves more than a megabyte
+// of answers unread. Terms of service from "lobby terms.txt"
 // beside it.
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -95,11 +96,19 @@ int main(int argc, char** argv) {
     });
     sweep.start();
 
+    // A connection that lets its answers pile up unread is dropped, so a client that asks
+    // and never reads cannot fill the lobby's memory.
     auto send = [&](std::int32_t id, const std::string& msg) {
         const auto it = connections.find(id);
         const auto frame = marlowen::wire::BuildFrame(msg);
-        if (it != connections.end() && frame)
-            it->second.socket->write(frame->data(), static_cast<qint64>(frame->size()));
+        if (it == connections.end() || !frame) return;
+        QTcpSocket* socket = it->second.socket;
+        if (static_cast<std::size_t>(socket->bytesToWrite()) + frame->size() >
+            marlowen::wire::kMaxUnsent) {
+            socket->abort();  // its disconnected handler forgets the connection
+            return;
+        }
+        socket->write(frame->data(), static_cast<qint64>(frame->size()));
     };
     QObject::connect(&server, &QTcpServer::newConnection, [&] {
         while (server.hasPendingConnections()) {
@@ -111,9 +120,8 @@ int main(int argc, char** argv) {
             QObject::connect(socket, &QTcpSocket::readyRead, [&, socket, id] {
                 auto it = connections.find(id);
                 if (it == connections.end()) return;
-                Connection& c = it->second;
                 const QByteArray data = socket->readAll();
-                if (!c.cutter.Append(
+                if (!it->second.cutter.Append(
                         std::string(data.constData(), static_cast<std::size_t>(data.size())))) {
                     socket->abort();
                     return;
@@ -121,7 +129,7 @@ int main(int argc, char** argv) {
                 std::string msg;
                 bool whole = false;
                 for (;;) {
-                    const auto r = c.cutter.Next(msg);
+                    const auto r = it->second.cutter.Next(msg);
                     if (r == marlowen::wire::FrameCutter::Result::kNone) break;
                     if (r == marlowen::wire::FrameCutter::Result::kBroken) {
                         socket->abort();
@@ -129,7 +137,11 @@ int main(int argc, char** argv) {
                     }
                     whole = true;
                     for (const auto& [to, reply] : lobby.Message(id, msg)) send(to, reply);
+                    // A send may have dropped this very connection.
+                    it = connections.find(id);
+                    if (it == connections.end()) return;
                 }
+                Connection& c = it->second;
                 // The clock runs from the first byte of a frame that is still unfinished.
                 if (c.cutter.Waiting() == 0)
                     c.waiting_since = -1;

@@ -2,7 +2,12 @@
 // honest client: whatever the hostile ones send (or do not send), the honest client gets
 // a list that fits in a frame and holds the honest table, and the lobby keeps no
 // connection that does not finish its frames.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QTimer>
 #include <functional>
@@ -139,6 +144,72 @@ TEST(LobbyHostile, ConnectionsThatFinishNoFrameAreClosed) {
 
     Peer elsewhere;
     EXPECT_FALSE(elsewhere.Connect("127.0.0.2", port)) << "listens beyond 127.0.0.1";
+}
+
+// A client that asks for the list thousands of times and reads none of it is dropped once
+// a megabyte of answers waits for it: when it reads at last, it gets far less than it
+// asked for and then the end of the connection. The honest client is answered all along.
+TEST(LobbyHostile, AClientThatNeverReadsIsDropped) {
+    const quint16 port = FreePort();
+    LobbyProcess lobby;
+    ASSERT_TRUE(lobby.Start(port));
+    std::vector<std::unique_ptr<Peer>> hosts;
+    for (int k = 0; k < 30; ++k) {
+        hosts.push_back(std::make_unique<Peer>());
+        ASSERT_TRUE(hosts.back()->Connect("127.0.0.1", port));
+        hosts.back()->Send(wire::Record(Code(OnlineMsg::TableAnnounce),
+                                        Announcement("Table " + std::to_string(k), 100)));
+    }
+    Peer honest;
+    ASSERT_TRUE(honest.Connect("127.0.0.1", port));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto list = List(honest);
+            return list && list->size() == 30;
+        },
+        5000));
+
+    // A plain socket that takes a few kilobytes at most until it is read.
+    const int hog = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(hog, 0);
+    const int small = 4096;
+    ::setsockopt(hog, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(port);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(hog, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+    const std::string request = *wire::BuildFrame(Msg(OnlineMsg::TableListRequest));
+    constexpr int kRequests = 5000;
+    std::string requests;
+    for (int n = 0; n < kRequests; ++n) requests += request;
+    for (std::size_t sent = 0; sent < requests.size();) {
+        const ssize_t n = ::send(hog, requests.data() + sent, requests.size() - sent, 0);
+        ASSERT_GT(n, 0);
+        sent += static_cast<std::size_t>(n);
+    }
+    QTest::qWait(1000);
+    // The honest client is still answered, with the whole list.
+    honest.Send(Msg(OnlineMsg::TableListRequest));
+    const std::size_t list_bytes = honest.Await(Code(OnlineMsg::TableList)).size();
+    ASSERT_GT(list_bytes, 30u * 100u);
+
+    std::size_t received = 0;
+    bool ended = false;
+    char buffer[65536];
+    for (;;) {
+        pollfd p{hog, POLLIN, 0};
+        if (::poll(&p, 1, 5000) <= 0) break;
+        const ssize_t n = ::recv(hog, buffer, sizeof buffer, 0);
+        if (n <= 0) {
+            ended = true;
+            break;
+        }
+        received += static_cast<std::size_t>(n);
+    }
+    ::close(hog);
+    EXPECT_TRUE(ended) << "still connected after " << received << " bytes";
+    EXPECT_LT(received, kRequests * list_bytes / 2);
 }
 
 }  // namespace

@@ -1163,7 +1163,9 @@ void TakeDownWhole(std::int32_t seat, std::int32_t bet) {
             return TakeDownPlain(seat, bet, bits, B, -B);
         }
     }
-    PendingAmount = -Bets[seat][bet];
+    // A seat or slot outside the tables: ChangeBet refuses it, with nothing read.
+    const bool in_tables = seat >= 0 && seat < kSeats && bet >= 0 && bet < kBetSlots;
+    PendingAmount = in_tables ? -Bets[seat][bet] : Money();
     ChangeBet(seat, bet);
 }
 

@@ -1,8 +1,10 @@
 #include "bets/change.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 
 #include "autoplay/state.h"
@@ -1029,13 +1031,18 @@ namespace {
 
 // A bet taken down whole (B > 0, R <= -B): the change is -B whatever the unit, the new
 // total is below no minimum and needs no adjustment.
+// A bet with no established amount above zero passes every rule of the table: its
+// settlement and a bet never established leave it so.
 template <bool own_limit, bool rules>
 [[gnu::noinline]] void PlainTakeDown(std::int32_t seat, std::int32_t bet, std::uint8_t bits,
                                      Money B, Money R) {
     Checked(seat, bet);
-    if (rules && QuietContractRules(kLowerRanges, {seat, bet, B, -B, EstablishedAmount[seat][bet],
-                                                   Money(), PointNumber > 0}) != Outcome::Pass)
-        return ChangeTheLongerWay(seat, bet);
+    if (rules) {
+        const Money E = EstablishedAmount[seat][bet];
+        if (E > Money() && QuietContractRules(kLowerRanges, {seat, bet, B, -B, E, Money(),
+                                                             PointNumber > 0}) != Outcome::Pass)
+            return ChangeTheLongerWay(seat, bet);
+    }
     // Steps 5 and 6: the figures are written; only a maximum below the total asked for
     // (B + R <= 0) does more.
     MinAllowedAmount = MinPlacardBet;
@@ -1061,6 +1068,17 @@ template <bool own_limit, bool rules>
     if ((bits & quick_bits::kRepeater) != 0 || OnlineRole == 1 || OnlineRole == 3)
         FinishPlainChange(seat, bet, bits);
 }
+
+// What lets PlainTakeDown pass over the rules for E <= 0: the whole bet coming down
+// (B > 0, new total 0) meets each condition of the table only with E above zero.
+constexpr bool PassesWithoutEstablished(When when) {
+    return when == When::AtContract || when == When::Lowered || when == When::AtContractOnPoint ||
+           when == When::LoweredOnPoint;
+}
+static_assert(std::all_of(std::begin(kLowerRules), std::end(kLowerRules),
+                          [](const ContractRule& rule) {
+                              return PassesWithoutEstablished(rule.when);
+                          }));
 
 // An amount on the unit put on a bet (B >= 0, R > 0).
 template <bool own_limit, bool rules>
@@ -1115,7 +1133,41 @@ template <bool own_limit, bool rules>
         FinishPlainChange(seat, bet, bits);
 }
 
+// Whether the shortest ways take a change of `bet` at `seat`: no vig, the table minimum,
+// no automatic adjustment.
+[[gnu::always_inline]] inline bool PlainKind(std::int32_t seat, std::int32_t bet,
+                                             std::uint8_t bits) {
+    return (bits & (quick_bits::kVig | quick_bits::kPlainMinimum)) == quick_bits::kPlainMinimum &&
+           !(Payoff[bet][1] < Payoff[bet][3]) && AutoAdjustMode[seat] <= 0;
+}
+
+[[gnu::always_inline]] inline void TakeDownPlain(std::int32_t seat, std::int32_t bet,
+                                                 std::uint8_t bits, Money B, Money R) {
+    const bool own = (bits & quick_bits::kOwnLimit) != 0;
+    if ((bits & quick_bits::kLowerRules) != 0)
+        return own ? PlainTakeDown<true, true>(seat, bet, bits, B, R)
+                   : PlainTakeDown<false, true>(seat, bet, bits, B, R);
+    return own ? PlainTakeDown<true, false>(seat, bet, bits, B, R)
+               : PlainTakeDown<false, false>(seat, bet, bits, B, R);
+}
+
 }  // namespace
+
+void TakeDownWhole(std::int32_t seat, std::int32_t bet) {
+    if (HyperDrive && change_shortcuts && ValidSeat(seat) && ValidBetKind(bet)) {
+        const Money B = Bets[seat][bet];
+        const std::uint8_t bits = kQuickBits[static_cast<std::size_t>(bet)];
+        if (B > Money() && PlainKind(seat, bet, bits)) {
+            // Step 1 of ChangeBet, then its shortest way for a bet taken down whole.
+            PendingAmount = AppliedAmount = -B;
+            return TakeDownPlain(seat, bet, bits, B, -B);
+        }
+    }
+    // A seat or slot outside the tables: ChangeBet refuses it, with nothing read.
+    const bool in_tables = seat >= 0 && seat < kSeats && bet >= 0 && bet < kBetSlots;
+    PendingAmount = in_tables ? -Bets[seat][bet] : Money();
+    ChangeBet(seat, bet);
+}
 
 void ChangeBet(std::int32_t seat, std::int32_t bet) {
     // Step 1. Entry; a checkstack has its own rules.
@@ -1130,17 +1182,10 @@ void ChangeBet(std::int32_t seat, std::int32_t bet) {
     }
     if (!HyperDrive || !change_shortcuts) return FullChange(seat, bet);
     const std::uint8_t bits = kQuickBits[static_cast<std::size_t>(bet)];
-    if ((bits & (quick_bits::kVig | quick_bits::kPlainMinimum)) == quick_bits::kPlainMinimum &&
-        !(Payoff[bet][1] < Payoff[bet][3]) && AutoAdjustMode[seat] <= 0) {
+    if (PlainKind(seat, bet, bits)) {
         const Money B = Bets[seat][bet], R = PendingAmount;
+        if (B > Money() && R <= -B) return TakeDownPlain(seat, bet, bits, B, R);
         const bool own = (bits & quick_bits::kOwnLimit) != 0;
-        if (B > Money() && R <= -B) {
-            if ((bits & quick_bits::kLowerRules) != 0)
-                return own ? PlainTakeDown<true, true>(seat, bet, bits, B, R)
-                           : PlainTakeDown<false, true>(seat, bet, bits, B, R);
-            return own ? PlainTakeDown<true, false>(seat, bet, bits, B, R)
-                       : PlainTakeDown<false, false>(seat, bet, bits, B, R);
-        }
         if (B >= Money() && R > Money()) {
             if ((bits & quick_bits::kRaiseRules) != 0)
                 return own ? PlainPutOn<true, true>(seat, bet, bits, B, R)

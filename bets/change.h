@@ -10,6 +10,11 @@ namespace marlowen {
 // MsgText the last notice built. Never changes a bankroll.
 void ChangeBet(std::int32_t seat, std::int32_t bet);
 
+// The whole of a bet taken down: PendingAmount := -Bets[seat][bet] (0 for a seat or slot
+// outside the tables), then ChangeBet, with the same result; in Hyper-Drive it goes
+// straight to the short way that ChangeBet would take.
+void TakeDownWhole(std::int32_t seat, std::int32_t bet);
+
 // Hyper-Drive takes a short way through ChangeBet for the common changes, leaving what the
 // full path leaves. On by default; the equivalence tests turn it off to compare.
 void UseChangeShortcuts(bool on);

@@ -191,8 +191,7 @@ void MoveBet(std::int32_t seat, std::int32_t from, std::int32_t to) {
     const bool sound = SoundOff;
     SoundOff = true;
     const Money amount = Bets[seat][from];
-    PendingAmount = -amount;
-    ChangeBet(seat, from);
+    TakeDownWhole(seat, from);
     if (!HyperDrive) DrawBet(seat, from);
     MovingComeBet = true;
     PendingAmount = amount;

@@ -398,7 +398,7 @@ void ApplyLosingBetChoice(std::int32_t seat) {
 }
 
 void TakeBackBet(std::int32_t seat) {
-    Change(seat, -TheBet(seat));
+    TakeDownWhole(seat, SettleBetKind);  // Change(seat, -TheBet(seat))
     Redraw(seat);
     SettlePressBlocked = false;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "bets/change.h"
 #include "bets/operations.h"
 #include "bets_fixture.h"
 #include "game/bet_copies.h"
@@ -157,6 +158,8 @@ void ChangeABet(std::mt19937& rng) {
         case 0:
         case 1:
         case 2:
+            // As the handling of a decided bet and a come bet's move take it down.
+            if (rng() % 2 == 0) return TakeDownWhole(seat, bet);
             PendingAmount = -now;
             break;
         case 3:

@@ -1,29 +1,48 @@
 // Every menu item of a window has its line on the window's help page: the program's own
 // windows are opened as the user opens them, from the table's menus, and each item of
 // their menu bars is looked up on the page, in bold, by the caption the window shows.
+// The configuration window's page lists every page with its menus and the captions of its
+// controls; the online window's page every item of its menu bar and of its two pop-ups.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 
 #include "app/program_windows.h"
 #include "base/money.h"
+#include "config/frmConfigure.h"
+#include "config/state.h"
 #include "game/bet_kinds.h"
 #include "game/defaults.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "help/help_page_text.h"
+#include "online/frmOnline.h"
+#include "online/host.h"
+#include "online/messages.h"
+#include "online/online_fixture.h"
+#include "online/session.h"
+#include "online/state.h"
 #include "platform/help_topics.h"
+#include "platform/message_presenter.h"
+#include "support/test_support.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/menus_qt.h"
 #include "ui/language.h"
+#include "ui/message.h"
 
 namespace marlowen::testing {
 namespace {
@@ -144,6 +163,129 @@ TEST_F(MenusOnPages, EveryMenuItemOfEveryWindowHasItsLine) {
             EXPECT_TRUE(Names(page, item))
                 << c.window_class << ": \"" << item << "\" is not on page " << c.topic;
     }
+}
+
+// A page's part under the heading `title` (an <h3>), to the next <h3>; "" when the page
+// has no such heading.
+std::string Section(const std::string& page, const std::string& title) {
+    const std::size_t at = page.find("<h3>" + title + "</h3>");
+    if (at == std::string::npos) return "";
+    const std::size_t end = page.find("<h3>", at + 4);
+    return page.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// The captions a page of the configuration window shows: its labels, buttons and frames
+// in sight, without the marks of their access keys and with their line breaks as blanks.
+// Texts without a letter ("%", "X") and the labels that show a value are left out.
+std::vector<std::string> Captions(QWidget* page) {
+    static const QStringList values = {"lblPrbFileName", "lblRGB"};
+    std::vector<std::string> out;
+    const auto add = [&out](const QWidget* w, QString text) {
+        if (!w->isVisibleTo(w->window()) || values.contains(w->objectName())) return;
+        text.replace("&&", "\x01").remove('&').replace("\x01", "&");
+        text = text.simplified();
+        // A caption stacked a letter a line ("V\rO\rL...") reads as its one word.
+        if (text.size() > 2 && QRegularExpression("^(\\S )+\\S$").match(text).hasMatch())
+            text.remove(' ');
+        if (text.size() < 2 || !text.contains(QRegularExpression("[A-Za-z]"))) return;
+        out.push_back(text.toStdString());
+    };
+    for (const QLabel* l : page->findChildren<QLabel*>())
+        if (l->pixmap().isNull()) add(l, l->text());
+    for (const QAbstractButton* b : page->findChildren<QAbstractButton*>()) add(b, b->text());
+    for (const QGroupBox* g : page->findChildren<QGroupBox*>()) add(g, g->title());
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+// Whether the section names a caption: in bold, or in quotes for a caption that is a
+// sentence of its own.
+bool Lists(const std::string& section, const std::string& caption) {
+    return Names(section, caption) || section.find("\"" + caption + "\"") != std::string::npos;
+}
+
+TEST_F(MenusOnPages, EveryConfigurePageItsMenusAndItsControlsHaveTheirLines) {
+    // The window opens modal from the table's menu; once it shows, every page is walked
+    // and the window is closed as its close box closes it.
+    ConfigurePage = 0;
+    int walked = 0;
+    std::function<void()> walk = [&] {
+        auto* w = qobject_cast<frmConfigure*>(QApplication::activeModalWidget());
+        if (w == nullptr) {
+            QTimer::singleShot(10, walk);
+            return;
+        }
+        const std::string page = PageText(help::kConfigure);
+        auto* bar = w->findChild<QMenuBar*>();
+        for (int i = 0; i < kConfigurePages; ++i) {
+            ConfigurePage = i;
+            w->ShowPage();
+            const std::string tab = w->TabCaption[static_cast<std::size_t>(i)].caption;
+            const std::string section = Section(page, tab);
+            if (section.empty()) {
+                ADD_FAILURE() << "no section \"" << tab << "\" on page " << help::kConfigure;
+                continue;
+            }
+            std::vector<std::string> items;
+            if (bar) Items(bar->actions(), items);
+            for (const std::string& item : items)
+                EXPECT_TRUE(Names(page, item)) << tab << ": menu item \"" << item << "\"";
+            const std::vector<std::string> captions = Captions(w->Page(i));
+            EXPECT_FALSE(captions.empty() && i != 7) << tab;
+            for (const std::string& caption : captions)
+                EXPECT_TRUE(Lists(section, caption)) << tab << ": \"" << caption << "\"";
+            ++walked;
+        }
+        ConfigurePage = 0;
+        w->close();
+    };
+    QTimer::singleShot(0, walk);
+    table->menus->Item("mnuConfigure")->trigger();
+    EXPECT_EQ(walked, kConfigurePages);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(MenusOnPages, EveryItemOfTheOnlineWindowsMenusHasItsLine) {
+    // The online window as the online tests open it: no lobby to reach, sockets scripted.
+    platform::SetMessagePresenter(&Boxes());
+    LobbyHost.clear();
+    ScriptedSockets sockets;
+    ScopedFakeClock clock;
+    auto* w = new frmOnline(nullptr);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    InstallSocketLayer(&sockets);
+    std::vector<std::string> items;
+    // In the lobby: the Find menu over the list of tables.
+    OnlineRole = 3;
+    OnlineState = 2;
+    TableListShown = true;
+    w->Refresh();
+    Items(w->menuBar->actions(), items);
+    // At a table whose host offers it to be run: Host and Welcome.
+    OnlineState = 3;
+    sockets.state[kTableSocket] = kSocketConnected;
+    sockets.Deliver(kTableSocket, Msg(OnlineMsg::TableInfo, "Craps Night\tHOSTABLE\t"));
+    Boxes().Expect("What's your name?", MsgResultCode::Ok, "Bob");
+    sockets.Deliver(kTableSocket, Msg(OnlineMsg::Welcome, "Welcome to Craps Night"));
+    sockets.Deliver(kTableSocket, Msg(OnlineMsg::NameAccepted, "Bob\t4\t"));
+    Items(w->menuBar->actions(), items);
+    for (const char* seen : {"Find", "Game or host", "Host", "Welcome"})
+        EXPECT_NE(std::find(items.begin(), items.end(), seen), items.end()) << seen;
+    // The clients menu and the chat menu, as their pop-ups show them.
+    Items(w->mnuClients->actions(), items);
+    Items(w->mnuChat->actions(), items);
+    const std::string page = PageText(help::kOnline);
+    for (const std::string& item : items)
+        EXPECT_TRUE(Names(page, item)) << "\"" << item << "\" is not on page " << help::kOnline;
+    InstallSocketLayer(nullptr);
+    OnlineRole = 3;
+    OnlineState = 0;
+    ClientHosting = 0;
+    delete w;
+    ResetOnlineSession();
+    GameChanged = false;
 }
 
 }  // namespace

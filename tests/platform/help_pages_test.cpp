@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -87,6 +88,8 @@ TEST(HelpPages, EveryPageIsATopicOfTheTableOrTheBetsPage) {
 
 TEST(HelpPages, EveryLinkLeadsToAPageAndAnchorThatExist) {
     int pages = 0;
+    // Each page's anchors are read once: the bets page alone is linked a few hundred times.
+    std::map<std::string, std::set<std::string>> anchors;
     for (const auto& entry : std::filesystem::directory_iterator(kHelpDir)) {
         if (entry.path().extension() != ".html") continue;
         ++pages;
@@ -96,10 +99,13 @@ TEST(HelpPages, EveryLinkLeadsToAPageAndAnchorThatExist) {
             const std::size_t hash = link.find('#');
             const std::string file = hash == std::string::npos ? link : link.substr(0, hash);
             const std::string target = file.empty() ? from : file;
-            const std::string page = Page(target);
-            EXPECT_FALSE(page.empty()) << from << " links the missing page " << link;
+            if (!anchors.count(target)) {
+                const std::string page = Page(target);
+                EXPECT_FALSE(page.empty()) << from << " links the missing page " << link;
+                anchors[target] = Anchors(page);
+            }
             if (hash != std::string::npos) {
-                EXPECT_TRUE(Anchors(page).count(link.substr(hash + 1)))
+                EXPECT_TRUE(anchors[target].count(link.substr(hash + 1)))
                     << from << " links the missing anchor " << link;
             }
         }

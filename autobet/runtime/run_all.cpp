@@ -460,47 +460,231 @@ bool RunQuietCondition(const QuietCondition& c) {
     return true;
 }
 
+// A bet action that names its bet and amount outright ("Bet 10 on PassLine"), as
+// decoded from its records once: what the copy's reduction leaves of it unchanged (its
+// only operator is "on", which no pass takes) and what ExecuteAssignmentOrAction and
+// SetVar then read from it. The kind is 0 for any other statement.
+struct QuietBet {
+    std::int32_t kind = 0;    // the bet 1..107
+    std::int32_t player = 0;  // its player modifier, unresolved
+    Money amount;
+};
+
+QuietBet DecodeQuietBet(const AutoBetInstruction* from, std::int32_t length) {
+    QuietBet b;
+    // {Action 481} {Number amount} {on} {TargetVariable bet} {P} {H} {X} {Y}
+    if (length != 8 || from[0].kind != Tk::Action || from[0].value != AutoBetAction::Bet ||
+        from[1].kind != Tk::Number || from[2].kind != Tk::On ||
+        from[3].kind != Tk::TargetVariable || from[4].kind != Tk::Player ||
+        from[5].kind != Tk::HandScope || from[6].kind != Tk::QualifierX ||
+        from[7].kind != Tk::QualifierY)
+        return b;
+    const double code = from[3].value;
+    // The figure "works on the come-out" sets a bet's working state, not its amount.
+    if (!(code >= 1 && code <= kBetKinds) || RoundToLong(code) != code ||
+        RoundToLong(from[7].value) == AutoBetFigure::WorkOnComeOut)
+        return b;
+    Money amount;
+    if (!WholeMoney(from[1].value, amount)) return b;
+    b.kind = RoundToLong(code);
+    b.player = RoundToLong(from[4].value);
+    b.amount = amount;
+    return b;
+}
+
+// What the run does with a statement where no step is shown, worked out once from its
+// records: the control statements with their jumps checked, the conditions and bet
+// actions decoded, and kCopy for every other statement, which is copied into
+// StatementBuffer and reduced there.
+enum class QuietOp : std::uint8_t {
+    kCopy,
+    kControl,      // RunQuietControl on the program's records (GOSUB, RETURN, odd jumps)
+    kIf,           // IF
+    kThen,         // THEN, to `target` when its conditions fail
+    kJump,         // ELSE, ELSEIF, LOOP, EXIT DO, GOTO: on at `target`
+    kPass,         // ENDIF, DO, a label: nothing to do
+    kCondition,    // a variable compared with a number
+    kBet,          // "Bet <amount> on <bet>"
+    kScriptStart,  // a script's first statement: its seat in `target`
+};
+
+struct QuietStatement {
+    QuietOp op = QuietOp::kCopy;
+    bool to_else_if = false;  // kThen: `target` holds an ELSEIF
+    std::int32_t target = 0;
+    QuietCondition condition;
+    QuietBet bet;
+};
+
+// A jump's target as CheckedPosition takes it without rounding: true and the position,
+// or false for a value it would round or refuse.
+bool WholeTarget(double value, std::int32_t size, std::int32_t& target) {
+    if (!(value >= 1 && value < static_cast<double>(size))) return false;
+    target = static_cast<std::int32_t>(value);
+    return static_cast<double>(target) == value;
+}
+
+QuietStatement DecodeQuietStatement(const AutoBetInstruction* from, std::int32_t length,
+                                    std::uint64_t kinds) {
+    QuietStatement q;
+    if (length <= 0) return q;
+    const auto size = static_cast<std::int32_t>(AutoBetProgram.size());
+    auto jump = [&](QuietOp op, double value) {
+        if (WholeTarget(value, size, q.target)) {
+            q.op = op;
+            q.to_else_if = AutoBetProgram[static_cast<std::size_t>(q.target)].kind == Tk::ElseIf;
+        } else {
+            q.op = QuietOp::kControl;
+        }
+    };
+    switch (from[0].kind) {
+        case Tk::If:
+            q.op = QuietOp::kIf;
+            return q;
+        case Tk::Then:
+            jump(QuietOp::kThen, from[0].value);
+            return q;
+        case Tk::Else:
+        case Tk::ElseIf:
+        case Tk::Loop:
+        case Tk::ExitDo:
+            jump(QuietOp::kJump, from[0].value);
+            return q;
+        case Tk::GoTo:
+            if (length < 2)
+                q.op = QuietOp::kControl;
+            else
+                jump(QuietOp::kJump, from[1].value);
+            return q;
+        case Tk::EndIf:
+        case Tk::Do:
+        case Tk::Label:
+            q.op = QuietOp::kPass;
+            return q;
+        case Tk::GoSub:
+        case Tk::Return:
+            q.op = QuietOp::kControl;
+            return q;
+        case Tk::ScriptStart:
+            q.op = QuietOp::kScriptStart;
+            q.target = RoundToLong(from[0].value);
+            return q;
+        default:
+            break;
+    }
+    q.condition = DecodeQuietCondition(from, length, kinds);
+    if (q.condition.reading.code != 0) {
+        q.op = QuietOp::kCondition;
+        return q;
+    }
+    q.bet = DecodeQuietBet(from, length);
+    if (q.bet.kind != 0) q.op = QuietOp::kBet;
+    return q;
+}
+
+// The first statement of a script: whose script runs from here.
+void StartScript(std::int32_t seat) {
+    RunningScriptSeat = seat;
+    if (RunningScriptSeat <= 0 || RunningScriptSeat >= kSeats) {
+        RunningScriptSeat = CurrentPlayer;
+    } else if (ShowSteps && AutoBetWindowOpen && EditorSeat != RunningScriptSeat) {
+        Windows().SelectEditorSeat(RunningScriptSeat);
+    }
+}
+
+// Runs a decoded statement where nothing is shown, with the same effects as
+// ExecuteStatement on its copy (whose steps are no-ops here). False, with nothing done,
+// for a statement that goes the copy's way: kCopy, a condition outside a condition block
+// or one whose player names no seat now, and a bet action inside a condition block.
+bool RunQuietStatement(const QuietStatement& q, const AutoBetInstruction* from,
+                       std::int32_t length) {
+    switch (q.op) {
+        case QuietOp::kIf:
+            in_condition = true;
+            condition_met = false;
+            return true;
+        case QuietOp::kThen:
+            in_condition = false;
+            if (condition_met) return true;
+            ProgramCounter = q.target;
+            if (q.to_else_if) in_condition = true;
+            return true;
+        case QuietOp::kJump:
+            ProgramCounter = q.target;
+            return true;
+        case QuietOp::kPass:
+            return true;
+        case QuietOp::kCondition:
+            return RunQuietCondition(q.condition);
+        case QuietOp::kBet:
+            if (in_condition) return false;
+            SetBetQuietly(q.bet.kind, q.bet.player, q.bet.amount);
+            if (AutoBetErrorCode != 0) {
+                ReportRunError();
+                return true;
+            }
+            if (ScriptRestartPending) {
+                ProgramCounter = 0;
+                ScriptRestartPending = false;
+            }
+            return true;
+        case QuietOp::kScriptStart:
+            StartScript(q.target);
+            return true;
+        case QuietOp::kControl:
+            return RunQuietControl(from, length);
+        case QuietOp::kCopy:
+            break;
+    }
+    return false;
+}
+
 bool run_in_progress = false;
 
 // Where each statement of the program ends and what its records hold, so that the run
 // copies a statement without looking at its records one by one. For every position p:
-// the first boundary at or after p (the program's size if none) and the kind bits of
-// the records from p up to it, and the statement from p decoded as a condition. Built
-// again whenever the program's generation moves, which every write to it does.
+// the first boundary at or after p (the program's size if none), the kind bits of the
+// records from p up to it, and the statement from p decoded for the run where no step is
+// shown. Built again whenever the program's generation moves, which every write to it
+// does.
 struct StatementIndex {
     struct Entry {
-        std::uint64_t kinds;
-        std::int32_t end;
+        std::uint64_t kinds = 0;
+        std::int32_t end = 0;
+        QuietStatement quiet;
     };
-    std::uint64_t generation = 0;         // of the program it describes; 0 none yet
-    std::int32_t last = 0;                // the program's last position
-    std::vector<Entry> at;                // positions 0 to last + 1
-    std::vector<QuietCondition> decoded;  // as `at`
+    std::uint64_t generation = 0;  // of the program it describes; 0 none yet
+    std::int32_t last = 0;         // the program's last position
+    std::vector<Entry> at;         // positions 0 to last + 1
 };
 StatementIndex statement_index;
 
-const StatementIndex& CurrentIndex() {
+[[gnu::noinline]] void RebuildIndex() {
     StatementIndex& index = statement_index;
-    if (index.generation == AutoBetProgram.generation()) return index;
     const auto n = static_cast<std::int32_t>(AutoBetProgram.size());
-    index.at.assign(static_cast<std::size_t>(n) + 1, {0, n});
+    index.at.assign(static_cast<std::size_t>(n) + 1, StatementIndex::Entry{});
+    index.at[static_cast<std::size_t>(n)].end = n;
     for (std::int32_t p = n - 1; p >= 0; --p) {
         const auto i = static_cast<std::size_t>(p);
         const std::int32_t kind = AutoBetProgram[i].kind;
-        if (IsBoundary(kind))
-            index.at[i] = {0, p};
-        else
-            index.at[i] = {kindbits::Of(kind) | index.at[i + 1].kinds, index.at[i + 1].end};
+        if (IsBoundary(kind)) {
+            index.at[i].end = p;
+        } else {
+            index.at[i].kinds = kindbits::Of(kind) | index.at[i + 1].kinds;
+            index.at[i].end = index.at[i + 1].end;
+        }
     }
-    index.decoded.assign(static_cast<std::size_t>(n) + 1, QuietCondition{});
     for (std::int32_t p = 0; p < n; ++p) {
-        const auto i = static_cast<std::size_t>(p);
-        index.decoded[i] =
-            DecodeQuietCondition(AutoBetProgram.data() + p, index.at[i].end - p, index.at[i].kinds);
+        StatementIndex::Entry& entry = index.at[static_cast<std::size_t>(p)];
+        entry.quiet = DecodeQuietStatement(AutoBetProgram.data() + p, entry.end - p, entry.kinds);
     }
     index.last = n - 1;
     index.generation = AutoBetProgram.generation();
-    return index;
+}
+
+inline const StatementIndex& CurrentIndex() {
+    if (statement_index.generation != AutoBetProgram.generation()) RebuildIndex();
+    return statement_index;
 }
 
 // In Hyper-Drive, statements between two turns of the window: a few microseconds of
@@ -546,18 +730,20 @@ void RunAllAutoBets() {
             const std::int32_t end = index.last;
             const std::int32_t pc =
                 ProgramCounter < 0 ? end + 1 : std::min(ProgramCounter, end + 1);
-            const StatementIndex::Entry entry = index.at[static_cast<std::size_t>(pc)];
-            const std::int32_t length = entry.end - pc;
+            const StatementIndex::Entry& entry = index.at[static_cast<std::size_t>(pc)];
+            const std::int32_t next = entry.end;
+            const std::uint64_t kinds = entry.kinds;
+            const std::int32_t length = next - pc;
             const AutoBetInstruction* from = AutoBetProgram.data() + pc;
-            // Where no step is shown, a control statement runs from the program itself;
-            // every other statement, and every one whose steps are shown, is copied.
+            // Where no step is shown, a statement the index has decoded runs from its
+            // decoded form; every other statement, and every one whose steps are shown,
+            // is copied.
             bool done = false;
             if (length > 0 && !StepsWanted()) {
-                ProgramCounter = entry.end;
+                ProgramCounter = next;
                 AutoBetErrorCode = 0;
                 if (!AutoBetRunning) throw RunStop{};
-                done = RunQuietControl(from, length) ||
-                       RunQuietCondition(index.decoded[static_cast<std::size_t>(pc)]);
+                done = RunQuietStatement(entry.quiet, from, length);
             }
             if (!done) {
                 while (static_cast<std::size_t>(length) >= StatementBuffer.size())
@@ -574,9 +760,9 @@ void RunAllAutoBets() {
                         to[i].value = from[i].value;
                     }
                 }
-                ProgramCounter = entry.end;
+                ProgramCounter = next;
                 StatementLength = length;
-                statement_kinds = entry.kinds;
+                statement_kinds = kinds;
                 if (StatementLength > 0) ExecuteStatement();
             }
             // Between statements the window can act: the user's stop reaches the run

@@ -15,6 +15,7 @@
 #include "autobet/compiler/edit_text.h"
 #include "autobet/runtime/interp.h"
 #include "autobet/runtime/kind_bits.h"
+#include "autobet/runtime/readers.h"
 #include "autobet/runtime/runtime_calls.h"
 #include "autobet/runtime/state.h"
 #include "base/errors.h"
@@ -498,14 +499,16 @@ QuietBet DecodeQuietBet(const AutoBetInstruction* from, std::int32_t length) {
 // StatementBuffer and reduced there.
 enum class QuietOp : std::uint8_t {
     kCopy,
-    kControl,      // RunQuietControl on the program's records (GOSUB, RETURN, odd jumps)
-    kIf,           // IF
-    kThen,         // THEN, to `target` when its conditions fail
-    kJump,         // ELSE, ELSEIF, LOOP, EXIT DO, GOTO: on at `target`
-    kPass,         // ENDIF, DO, a label: nothing to do
-    kCondition,    // a variable compared with a number
-    kBet,          // "Bet <amount> on <bet>"
-    kScriptStart,  // a script's first statement: its seat in `target`
+    kControl,       // RunQuietControl on the program's records (GOSUB, RETURN, odd jumps)
+    kIf,            // IF
+    kThen,          // THEN, to `target` when its conditions fail
+    kJump,          // ELSE, ELSEIF, LOOP, EXIT DO, GOTO: on at `target`
+    kPass,          // ENDIF, DO, a label: nothing to do
+    kEmpty,         // no records: nothing to do, not even the error code to clear
+    kCondition,     // a variable compared with a number
+    kBetCondition,  // a bet of a given seat compared with a number
+    kBet,           // "Bet <amount> on <bet>"
+    kScriptStart,   // a script's first statement: its seat in `target`
 };
 
 struct QuietStatement {
@@ -514,6 +517,10 @@ struct QuietStatement {
     std::int32_t target = 0;
     QuietCondition condition;
     QuietBet bet;
+    // kBetCondition: what BetOnTable reads, the slot and whether the bet's presence (1 or
+    // 0) or its amount.
+    const Money* slot = nullptr;
+    bool presence = false;
 };
 
 // A jump's target as CheckedPosition takes it without rounding: true and the position,
@@ -527,7 +534,10 @@ bool WholeTarget(double value, std::int32_t size, std::int32_t& target) {
 QuietStatement DecodeQuietStatement(const AutoBetInstruction* from, std::int32_t length,
                                     std::uint64_t kinds) {
     QuietStatement q;
-    if (length <= 0) return q;
+    if (length <= 0) {
+        q.op = QuietOp::kEmpty;
+        return q;
+    }
     const auto size = static_cast<std::int32_t>(AutoBetProgram.size());
     auto jump = [&](QuietOp op, double value) {
         if (WholeTarget(value, size, q.target)) {
@@ -573,8 +583,16 @@ QuietStatement DecodeQuietStatement(const AutoBetInstruction* from, std::int32_t
             break;
     }
     q.condition = DecodeQuietCondition(from, length, kinds);
-    if (q.condition.reading.code != 0) {
+    const QuietReading& r = q.condition.reading;
+    if (r.code != 0) {
         q.op = QuietOp::kCondition;
+        // A bet of a seat named outright (no role, which names a seat only when read).
+        if (r.code <= kBetKinds && r.player >= 0 && r.player < kSeats &&
+            readers::ResolvePlayer(r.player) == r.player) {
+            q.op = QuietOp::kBetCondition;
+            q.slot = &(r.figure <= 14 ? Bets : BetsAtRoll)[r.player][r.code];
+            q.presence = r.figure == 13 || r.figure == 15;
+        }
         return q;
     }
     q.bet = DecodeQuietBet(from, length);
@@ -633,6 +651,9 @@ bool RunQuietStatement(const QuietStatement& q, const AutoBetInstruction* from,
             return true;
         case QuietOp::kControl:
             return RunQuietControl(from, length);
+        case QuietOp::kBetCondition:
+            return RunQuietCondition(q.condition);
+        case QuietOp::kEmpty:
         case QuietOp::kCopy:
             break;
     }
@@ -691,6 +712,111 @@ inline const StatementIndex& CurrentIndex() {
 // script at most, so a stop command is still taken at once.
 constexpr std::int32_t kStatementsPerTurn = 64;
 
+// In Hyper-Drive, where no step is shown: the decoded statements from ProgramCounter on,
+// one after another, with the run loop's own moves between two of them (the window's
+// turn, the end of the run, the next position). Returns true when the run is over, and
+// false at a statement for the run loop's own way: one the decoded form does not carry
+// out, an empty one, or any after a call out of the run (a bet, a script's start, the
+// window's turn) that changed the program or left Hyper-Drive.
+bool RunQuietStretch(std::int32_t& since_turn) {
+    const StatementIndex& index = CurrentIndex();
+    const std::uint64_t generation = index.generation;
+    const std::int32_t end = index.last;
+    const StatementIndex::Entry* at = index.at.data();
+    std::int32_t pc = ProgramCounter;
+    if (pc < 0 || pc > end) return false;
+    // The run loop has just found the run going (AutoBetRunning); only a call out of the
+    // stretch can stop it, leave Hyper-Drive or change the program, so those are looked
+    // at after a call out alone. Every position the stretch reaches otherwise lies inside
+    // the program: a checked jump's target, or the place after a statement that is not
+    // the last.
+    std::int32_t turn = since_turn;
+    while (true) {
+        const StatementIndex::Entry& entry = at[pc];
+        const QuietStatement& q = entry.quiet;
+        std::int32_t pos = entry.end;
+        ProgramCounter = pos;
+        bool called_out = false;
+        switch (q.op) {
+            case QuietOp::kEmpty:
+                break;
+            case QuietOp::kIf:
+                AutoBetErrorCode = 0;
+                in_condition = true;
+                condition_met = false;
+                break;
+            case QuietOp::kThen:
+                AutoBetErrorCode = 0;
+                in_condition = false;
+                if (!condition_met) {
+                    ProgramCounter = pos = q.target;
+                    if (q.to_else_if) in_condition = true;
+                }
+                break;
+            case QuietOp::kJump:
+                AutoBetErrorCode = 0;
+                ProgramCounter = pos = q.target;
+                break;
+            case QuietOp::kPass:
+                AutoBetErrorCode = 0;
+                break;
+            case QuietOp::kBetCondition: {
+                AutoBetErrorCode = 0;
+                if (!in_condition) {
+                    ProgramCounter = pc;
+                    since_turn = turn;
+                    return false;
+                }
+                // RunQuietCondition's reading and comparison, BetOnTable's figure.
+                const Money m = *q.slot;
+                const double left = q.presence ? (m > Money() ? 1.0 : 0.0) : m.ToDouble();
+                if (CompareDoubles(left, q.condition.op, q.condition.right) != 0)
+                    condition_met = true;
+                break;
+            }
+            case QuietOp::kCondition:
+                AutoBetErrorCode = 0;
+                if (!RunQuietCondition(q.condition)) {
+                    ProgramCounter = pc;
+                    since_turn = turn;
+                    return false;
+                }
+                break;
+            default:
+                // Bets, a script's start, the odd control statements: as the run loop
+                // runs them, then back there if they changed what the stretch relies on.
+                AutoBetErrorCode = 0;
+                if (!RunQuietStatement(q, AutoBetProgram.data() + pc, pos - pc)) {
+                    ProgramCounter = pc;
+                    since_turn = turn;
+                    return false;
+                }
+                pos = ProgramCounter;
+                called_out = true;
+                break;
+        }
+        // The run loop's moves after a statement.
+        const bool last = pos >= end;
+        if ((called_out && !HyperDrive) || last || ++turn >= kStatementsPerTurn) {
+            turn = 0;
+            DoEvents();
+            called_out = true;
+            pos = ProgramCounter;
+        }
+        if ((called_out && !AutoBetRunning) || last) {
+            since_turn = turn;
+            return true;
+        }
+        ProgramCounter = pc = pos + 1;
+        if (called_out) {
+            if (!HyperDrive || AutoBetProgram.generation() != generation || pc < 0 || pc > end) {
+                since_turn = turn;
+                return false;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 bool AutoBetRunInProgress() {
@@ -722,6 +848,7 @@ void RunAllAutoBets() {
     std::int32_t since_turn = 0;  // statements since the window's last turn
     try {
         while (true) {
+            if (HyperDrive && RunQuietStretch(since_turn)) break;  // no step is shown there
             // The statement: the records from ProgramCounter up to the next boundary,
             // copied into StatementBuffer (grown in steps of 200 records), with the
             // bits of its kinds, as the index has them. The program is looked at for

@@ -521,6 +521,11 @@ struct QuietStatement {
     // 0) or its amount.
     const Money* slot = nullptr;
     bool presence = false;
+    // kIf: the positions of the condition and the THEN that follow it, when the condition
+    // is one statement that always runs quietly in a condition block (a bet of a seat
+    // named outright, or a game figure); 0 otherwise.
+    std::int32_t condition_at = 0;
+    std::int32_t then_at = 0;
 };
 
 // A jump's target as CheckedPosition takes it without rounding: true and the position,
@@ -699,6 +704,23 @@ StatementIndex statement_index;
         StatementIndex::Entry& entry = index.at[static_cast<std::size_t>(p)];
         entry.quiet = DecodeQuietStatement(AutoBetProgram.data() + p, entry.end - p, entry.kinds);
     }
+    // "IF <condition> THEN", three statements one after another.
+    auto after = [&](std::int32_t p) { return index.at[static_cast<std::size_t>(p)].end + 1; };
+    for (std::int32_t p = 0; p < n; ++p) {
+        QuietStatement& q = index.at[static_cast<std::size_t>(p)].quiet;
+        if (q.op != QuietOp::kIf) continue;
+        const std::int32_t c = after(p);
+        if (c >= n) continue;
+        const QuietStatement& condition = index.at[static_cast<std::size_t>(c)].quiet;
+        const bool always = condition.op == QuietOp::kBetCondition ||
+                            (condition.op == QuietOp::kCondition &&
+                             condition.condition.reading.code >= AutoBetVariable::FirstGame);
+        const std::int32_t t = after(c);
+        if (!always || t >= n || index.at[static_cast<std::size_t>(t)].quiet.op != QuietOp::kThen)
+            continue;
+        q.condition_at = c;
+        q.then_at = t;
+    }
     index.last = n - 1;
     index.generation = AutoBetProgram.generation();
 }
@@ -744,6 +766,30 @@ bool RunQuietStretch(std::int32_t& since_turn) {
                 AutoBetErrorCode = 0;
                 in_condition = true;
                 condition_met = false;
+                // "IF <condition> THEN" at once when the window's turn does not fall
+                // between them: the condition, then the THEN with its jump, as they would
+                // run one by one (nothing of theirs calls out or ends the run).
+                if (q.then_at != 0 && turn + 2 < kStatementsPerTurn) {
+                    const QuietStatement& c = at[q.condition_at].quiet;
+                    if (c.op == QuietOp::kBetCondition) {
+                        const Money m = *c.slot;
+                        const double left = c.presence ? (m > Money() ? 1.0 : 0.0) : m.ToDouble();
+                        if (CompareDoubles(left, c.condition.op, c.condition.right) != 0)
+                            condition_met = true;
+                    } else {
+                        RunQuietCondition(c.condition);
+                    }
+                    turn += 2;
+                    const StatementIndex::Entry& then = at[q.then_at];
+                    AutoBetErrorCode = 0;
+                    in_condition = false;
+                    pos = then.end;
+                    if (!condition_met) {
+                        pos = then.quiet.target;
+                        if (then.quiet.to_else_if) in_condition = true;
+                    }
+                    ProgramCounter = pos;
+                }
                 break;
             case QuietOp::kThen:
                 AutoBetErrorCode = 0;

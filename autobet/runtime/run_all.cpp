@@ -493,22 +493,48 @@ QuietBet DecodeQuietBet(const AutoBetInstruction* from, std::int32_t length) {
     return b;
 }
 
+// The relation of two numbers as one bit: less 1, equal 2, greater 4, unordered 8 (a NaN).
+inline unsigned Relation(double l, double r) {
+    return l < r ? 1u : l > r ? 4u : l == r ? 2u : 8u;
+}
+
+// The relations for which CompareDoubles finds comparison `op` true.
+constexpr unsigned RelationsOf(std::int32_t op) {
+    switch (op) {
+        case Tk::Equal:
+            return 2;
+        case Tk::NotEqual:
+            return 1 | 4 | 8;
+        case Tk::Less:
+            return 1;
+        case Tk::Greater:
+            return 4;
+        case Tk::LessOrEqual:
+            return 1 | 2;
+        case Tk::GreaterOrEqual:
+            return 2 | 4;
+        default:
+            return 0;
+    }
+}
+
 // What the run does with a statement where no step is shown, worked out once from its
 // records: the control statements with their jumps checked, the conditions and bet
 // actions decoded, and kCopy for every other statement, which is copied into
 // StatementBuffer and reduced there.
 enum class QuietOp : std::uint8_t {
     kCopy,
-    kControl,       // RunQuietControl on the program's records (GOSUB, RETURN, odd jumps)
-    kIf,            // IF
-    kThen,          // THEN, to `target` when its conditions fail
-    kJump,          // ELSE, ELSEIF, LOOP, EXIT DO, GOTO: on at `target`
-    kPass,          // ENDIF, DO, a label: nothing to do
-    kEmpty,         // no records: nothing to do, not even the error code to clear
-    kCondition,     // a variable compared with a number
-    kBetCondition,  // a bet of a given seat compared with a number
-    kBet,           // "Bet <amount> on <bet>"
-    kScriptStart,   // a script's first statement: its seat in `target`
+    kControl,          // RunQuietControl on the program's records (GOSUB, RETURN, odd jumps)
+    kIf,               // IF
+    kThen,             // THEN, to `target` when its conditions fail
+    kJump,             // ELSE, ELSEIF, LOOP, EXIT DO, GOTO: on at `target`
+    kPass,             // ENDIF, DO, a label: nothing to do
+    kEmpty,            // no records: nothing to do, not even the error code to clear
+    kCondition,        // a variable compared with a number
+    kDirectCondition,  // one read straight from where it is kept: a bet of a given seat or
+                       // a game figure, compared with a number
+    kBet,              // "Bet <amount> on <bet>"
+    kScriptStart,      // a script's first statement: its seat in `target`
 };
 
 struct QuietStatement {
@@ -517,10 +543,13 @@ struct QuietStatement {
     std::int32_t target = 0;
     QuietCondition condition;
     QuietBet bet;
-    // kBetCondition: what BetOnTable reads, the slot and whether the bet's presence (1 or
-    // 0) or its amount.
+    // kDirectCondition: what is read, a bet's slot (BetOnTable's reading: whether the bet
+    // is there, 1 or 0, or its amount) or a game figure's whole number; and the relations
+    // of the two sides for which the comparison holds.
     const Money* slot = nullptr;
     bool presence = false;
+    const std::int32_t* source = nullptr;
+    unsigned relations = 0;
     // kIf: the positions of the condition and the THEN that follow it, when the condition
     // is one statement that always runs quietly in a condition block (a bet of a seat
     // named outright, or a game figure); 0 otherwise.
@@ -594,10 +623,14 @@ QuietStatement DecodeQuietStatement(const AutoBetInstruction* from, std::int32_t
         // A bet of a seat named outright (no role, which names a seat only when read).
         if (r.code <= kBetKinds && r.player >= 0 && r.player < kSeats &&
             readers::ResolvePlayer(r.player) == r.player) {
-            q.op = QuietOp::kBetCondition;
+            q.op = QuietOp::kDirectCondition;
             q.slot = &(r.figure <= 14 ? Bets : BetsAtRoll)[r.player][r.code];
             q.presence = r.figure == 13 || r.figure == 15;
+        } else if (r.code >= AutoBetVariable::FirstGame) {
+            q.source = GameVariableSource(r.code);
+            if (q.source != nullptr) q.op = QuietOp::kDirectCondition;
         }
+        q.relations = RelationsOf(q.condition.op);
         return q;
     }
     q.bet = DecodeQuietBet(from, length);
@@ -613,6 +646,18 @@ void StartScript(std::int32_t seat) {
     } else if (ShowSteps && AutoBetWindowOpen && EditorSeat != RunningScriptSeat) {
         Windows().SelectEditorSeat(RunningScriptSeat);
     }
+}
+
+// A kDirectCondition's truth: RunQuietCondition's reading and comparison.
+inline bool DirectTruth(const QuietStatement& c) {
+    double left;
+    if (c.slot != nullptr) {
+        const Money m = *c.slot;
+        left = c.presence ? (m > Money() ? 1.0 : 0.0) : m.ToDouble();
+    } else {
+        left = *c.source;
+    }
+    return (Relation(left, c.condition.right) & c.relations) != 0;
 }
 
 // Runs a decoded statement where nothing is shown, with the same effects as
@@ -656,7 +701,7 @@ bool RunQuietStatement(const QuietStatement& q, const AutoBetInstruction* from,
             return true;
         case QuietOp::kControl:
             return RunQuietControl(from, length);
-        case QuietOp::kBetCondition:
+        case QuietOp::kDirectCondition:
             return RunQuietCondition(q.condition);
         case QuietOp::kEmpty:
         case QuietOp::kCopy:
@@ -712,7 +757,7 @@ StatementIndex statement_index;
         const std::int32_t c = after(p);
         if (c >= n) continue;
         const QuietStatement& condition = index.at[static_cast<std::size_t>(c)].quiet;
-        const bool always = condition.op == QuietOp::kBetCondition ||
+        const bool always = condition.op == QuietOp::kDirectCondition ||
                             (condition.op == QuietOp::kCondition &&
                              condition.condition.reading.code >= AutoBetVariable::FirstGame);
         const std::int32_t t = after(c);
@@ -771,11 +816,8 @@ bool RunQuietStretch(std::int32_t& since_turn) {
                 // run one by one (nothing of theirs calls out or ends the run).
                 if (q.then_at != 0 && turn + 2 < kStatementsPerTurn) {
                     const QuietStatement& c = at[q.condition_at].quiet;
-                    if (c.op == QuietOp::kBetCondition) {
-                        const Money m = *c.slot;
-                        const double left = c.presence ? (m > Money() ? 1.0 : 0.0) : m.ToDouble();
-                        if (CompareDoubles(left, c.condition.op, c.condition.right) != 0)
-                            condition_met = true;
+                    if (c.op == QuietOp::kDirectCondition) {
+                        if (DirectTruth(c)) condition_met = true;
                     } else {
                         RunQuietCondition(c.condition);
                     }
@@ -806,20 +848,15 @@ bool RunQuietStretch(std::int32_t& since_turn) {
             case QuietOp::kPass:
                 AutoBetErrorCode = 0;
                 break;
-            case QuietOp::kBetCondition: {
+            case QuietOp::kDirectCondition:
                 AutoBetErrorCode = 0;
                 if (!in_condition) {
                     ProgramCounter = pc;
                     since_turn = turn;
                     return false;
                 }
-                // RunQuietCondition's reading and comparison, BetOnTable's figure.
-                const Money m = *q.slot;
-                const double left = q.presence ? (m > Money() ? 1.0 : 0.0) : m.ToDouble();
-                if (CompareDoubles(left, q.condition.op, q.condition.right) != 0)
-                    condition_met = true;
+                if (DirectTruth(q)) condition_met = true;
                 break;
-            }
             case QuietOp::kCondition:
                 AutoBetErrorCode = 0;
                 if (!RunQuietCondition(q.condition)) {

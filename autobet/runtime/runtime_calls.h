@@ -122,6 +122,9 @@ QuietReading DecodeQuietReading(const AutoBetInstruction* reference, std::int32_
 // Reads a decoded reading (code not 0) into `value`; false, with nothing read and nothing
 // set, for a bet whose player names no seat now.
 bool ReadQuietly(const QuietReading& reading, double& value);
+// The whole number that the game figure `code` (5000..9999) reads as it stands, for the
+// figures that are one such number kept by the game; nullptr for any other.
+const std::int32_t* GameVariableSource(std::int32_t code);
 // "Bet <amount> on <bet>" as TakeActionSetVar carries it out, from what its records
 // hold, decoded beforehand: the bet kind 1..107, its player modifier (unresolved) and
 // the amount, which WholeMoney gave.

@@ -10,6 +10,7 @@
 #include "autobet/compiler/compile_all.h"
 #include "autobet/editor/state.h"
 #include "autobet/runtime/run_all.h"
+#include "autobet/runtime/runtime_calls.h"
 #include "autobet/runtime/state.h"
 #include "base/errors.h"
 #include "bets/working.h"
@@ -243,6 +244,33 @@ TEST_F(ScriptRun, StatementsActAlikeEveryWay) {
             EXPECT_EQ(Bets[1][K(BetKind::PassLine)].ToDouble(), c.pass_line);
             EXPECT_EQ(Bets[1][K(BetKind::Field)].ToDouble(), c.field);
             EXPECT_EQ(Bets[1][K(BetKind::Place6)].ToDouble(), c.place6);
+        }
+    }
+}
+
+// The game figures a condition reads straight from where the game keeps them are the
+// figures the variable reader gives.
+TEST_F(ScriptRun, GameFiguresReadStraightAreTheReadersOwn) {
+    namespace V = AutoBetVariable;
+    PointNumber = 6;
+    LastDecidedPoint = 9;
+    RollPoint = 4;
+    Die1 = 2;
+    Die2 = 5;
+    DiceTotal = 7;
+    for (const std::int32_t code : {V::Point, V::LastPoint, V::RollPoint, V::DiceTotal, V::Die1,
+                                    V::Die2, V::DiceCombo, V::Shooter, V::RollsPerHour}) {
+        SCOPED_TRACE(code);
+        const AutoBetInstruction reference{Tk::Variable, static_cast<double>(code)};
+        const QuietReading reading = DecodeQuietReading(&reference, 0);
+        ASSERT_EQ(reading.code, code);
+        double value = -1;
+        ASSERT_TRUE(ReadQuietly(reading, value));
+        const std::int32_t* source = GameVariableSource(code);
+        const bool kept = code != V::DiceCombo && code != V::Shooter && code != V::RollsPerHour;
+        ASSERT_EQ(source != nullptr, kept);
+        if (kept) {
+            EXPECT_EQ(static_cast<double>(*source), value);
         }
     }
 }

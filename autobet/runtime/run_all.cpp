@@ -540,6 +540,10 @@ enum class QuietOp : std::uint8_t {
 struct QuietStatement {
     QuietOp op = QuietOp::kCopy;
     bool to_else_if = false;  // kThen: `target` holds an ELSEIF
+    // kThen, kJump: the run goes on after the record at `target`, which is a statement of
+    // one record (ELSE, ENDIF, DO, ...), so at the boundary after it, an empty statement;
+    // set when that is not the program's last.
+    bool to_empty = false;
     std::int32_t target = 0;
     QuietCondition condition;
     QuietBet bet;
@@ -749,6 +753,13 @@ StatementIndex statement_index;
         StatementIndex::Entry& entry = index.at[static_cast<std::size_t>(p)];
         entry.quiet = DecodeQuietStatement(AutoBetProgram.data() + p, entry.end - p, entry.kinds);
     }
+    // The jumps that land before an empty statement.
+    for (std::int32_t p = 0; p < n; ++p) {
+        QuietStatement& q = index.at[static_cast<std::size_t>(p)].quiet;
+        if (q.op != QuietOp::kThen && q.op != QuietOp::kJump) continue;
+        const std::int32_t e = q.target + 1;
+        q.to_empty = e < n - 1 && index.at[static_cast<std::size_t>(e)].quiet.op == QuietOp::kEmpty;
+    }
     // "IF <condition> THEN", three statements one after another.
     auto after = [&](std::int32_t p) { return index.at[static_cast<std::size_t>(p)].end + 1; };
     for (std::int32_t p = 0; p < n; ++p) {
@@ -778,6 +789,15 @@ inline const StatementIndex& CurrentIndex() {
 // In Hyper-Drive, statements between two turns of the window: a few microseconds of
 // script at most, so a stop command is still taken at once.
 constexpr std::int32_t kStatementsPerTurn = 64;
+
+// Where a jump of the stretch lands: its target; or, when the empty statement after the
+// target follows and the window's turn does not fall between the two, that statement
+// run at once (it does nothing; only its place in the program and its count remain).
+inline std::int32_t Land(const QuietStatement& jump, std::int32_t& turn) {
+    if (!jump.to_empty || turn + 1 >= kStatementsPerTurn) return jump.target;
+    ++turn;
+    return jump.target + 1;
+}
 
 // In Hyper-Drive, where no step is shown: the decoded statements from ProgramCounter on,
 // one after another, with the run loop's own moves between two of them (the window's
@@ -827,7 +847,7 @@ bool RunQuietStretch(std::int32_t& since_turn) {
                     in_condition = false;
                     pos = then.end;
                     if (!condition_met) {
-                        pos = then.quiet.target;
+                        pos = Land(then.quiet, turn);
                         if (then.quiet.to_else_if) in_condition = true;
                     }
                     ProgramCounter = pos;
@@ -837,13 +857,13 @@ bool RunQuietStretch(std::int32_t& since_turn) {
                 AutoBetErrorCode = 0;
                 in_condition = false;
                 if (!condition_met) {
-                    ProgramCounter = pos = q.target;
+                    ProgramCounter = pos = Land(q, turn);
                     if (q.to_else_if) in_condition = true;
                 }
                 break;
             case QuietOp::kJump:
                 AutoBetErrorCode = 0;
-                ProgramCounter = pos = q.target;
+                ProgramCounter = pos = Land(q, turn);
                 break;
             case QuietOp::kPass:
                 AutoBetErrorCode = 0;

@@ -540,9 +540,9 @@ enum class QuietOp : std::uint8_t {
 struct QuietStatement {
     QuietOp op = QuietOp::kCopy;
     bool to_else_if = false;  // kThen: `target` holds an ELSEIF
-    // kThen, kJump: the run goes on after the record at `target`, which is a statement of
-    // one record (ELSE, ENDIF, DO, ...), so at the boundary after it, an empty statement;
-    // set when that is not the program's last.
+    // kThen, kJump: the run goes on after the record at `target` (the ELSE, ENDIF, DO, ...
+    // it names), and there stands a boundary, an empty statement that is not the
+    // program's last.
     bool to_empty = false;
     std::int32_t target = 0;
     QuietCondition condition;
@@ -803,8 +803,8 @@ inline std::int32_t Land(const QuietStatement& jump, std::int32_t& turn) {
 // one after another, with the run loop's own moves between two of them (the window's
 // turn, the end of the run, the next position). Returns true when the run is over, and
 // false at a statement for the run loop's own way: one the decoded form does not carry
-// out, an empty one, or any after a call out of the run (a bet, a script's start, the
-// window's turn) that changed the program or left Hyper-Drive.
+// out, or any after a call out of the run (a bet, a script's start, the window's turn)
+// that changed the program or left Hyper-Drive.
 bool RunQuietStretch(std::int32_t& since_turn) {
     const StatementIndex& index = CurrentIndex();
     const std::uint64_t generation = index.generation;

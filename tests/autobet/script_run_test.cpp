@@ -248,6 +248,36 @@ TEST_F(ScriptRun, StatementsActAlikeEveryWay) {
     }
 }
 
+// A bet action refused for its seat (nobody sits there now) changes nothing, and the run
+// goes on past it, every way the statements run.
+TEST_F(ScriptRun, ARefusedBetActionIsPassed) {
+    const std::vector<std::string> script = {"Bet 10 on PassLine :", "Call Off Place6"};
+    for (const int way : {0, 1, 2}) {  // Hyper-Drive, no steps, steps shown
+        SCOPED_TRACE(way);
+        SetScript(1, script);
+        AutoBetActive[0] = AutoBetActive[1] = true;
+        ScriptsCompiled = false;
+        CompileALLAutobets(0);
+        ASSERT_TRUE(ScriptsCompiled) << MsgText;
+        PlayerName[1].clear();
+        Bankroll[1] = Money::Units(1000);  // the bet is refused for its seat alone
+        BetWorkingState[1][K(BetKind::Place6)] = WorkingState::Working;
+        HyperDrive = way == 0;
+        ShowSteps = way == 2;
+        AutoBetWindowOpen = false;
+        PaceTimer = -1;
+        Windows().DoEvents = [] { PaceTimer = -1; };  // no end-of-run pause
+        RunAllAutoBets();
+        Windows().DoEvents = std::function<void()>();
+        ShowSteps = false;
+        HyperDrive = true;
+        PlayerName[1] = "Ann";
+        EXPECT_EQ(LastError, "");
+        EXPECT_EQ(Bets[1][K(BetKind::PassLine)], Money());
+        EXPECT_EQ(BetWorkingState[1][K(BetKind::Place6)], WorkingState::CalledOff);
+    }
+}
+
 // The game figures a condition reads straight from where the game keeps them are the
 // figures the variable reader gives.
 TEST_F(ScriptRun, GameFiguresReadStraightAreTheReadersOwn) {

@@ -15,6 +15,7 @@
 #include "autobet/compiler/edit_text.h"
 #include "autobet/runtime/interp.h"
 #include "autobet/runtime/kind_bits.h"
+#include "autobet/runtime/readers.h"
 #include "autobet/runtime/runtime_calls.h"
 #include "autobet/runtime/state.h"
 #include "base/errors.h"
@@ -460,52 +461,464 @@ bool RunQuietCondition(const QuietCondition& c) {
     return true;
 }
 
+// A bet action that names its bet and amount outright ("Bet 10 on PassLine"), as
+// decoded from its records once: what the copy's reduction leaves of it unchanged (its
+// only operator is "on", which no pass takes) and what ExecuteAssignmentOrAction and
+// SetVar then read from it. The kind is 0 for any other statement.
+struct QuietBet {
+    std::int32_t kind = 0;    // the bet 1..107
+    std::int32_t player = 0;  // its player modifier, unresolved
+    Money amount;
+};
+
+QuietBet DecodeQuietBet(const AutoBetInstruction* from, std::int32_t length) {
+    QuietBet b;
+    // {Action 481} {Number amount} {on} {TargetVariable bet} {P} {H} {X} {Y}
+    if (length != 8 || from[0].kind != Tk::Action || from[0].value != AutoBetAction::Bet ||
+        from[1].kind != Tk::Number || from[2].kind != Tk::On ||
+        from[3].kind != Tk::TargetVariable || from[4].kind != Tk::Player ||
+        from[5].kind != Tk::HandScope || from[6].kind != Tk::QualifierX ||
+        from[7].kind != Tk::QualifierY)
+        return b;
+    const double code = from[3].value;
+    // The figure "works on the come-out" sets a bet's working state, not its amount.
+    if (!(code >= 1 && code <= kBetKinds) || RoundToLong(code) != code ||
+        RoundToLong(from[7].value) == AutoBetFigure::WorkOnComeOut)
+        return b;
+    Money amount;
+    if (!WholeMoney(from[1].value, amount)) return b;
+    b.kind = RoundToLong(code);
+    b.player = RoundToLong(from[4].value);
+    b.amount = amount;
+    return b;
+}
+
+// The relation of two numbers as one bit: less 1, equal 2, greater 4, unordered 8 (a NaN).
+inline unsigned Relation(double l, double r) {
+    return l < r ? 1u : l > r ? 4u : l == r ? 2u : 8u;
+}
+
+// The relations for which CompareDoubles finds comparison `op` true.
+constexpr unsigned RelationsOf(std::int32_t op) {
+    switch (op) {
+        case Tk::Equal:
+            return 2;
+        case Tk::NotEqual:
+            return 1 | 4 | 8;
+        case Tk::Less:
+            return 1;
+        case Tk::Greater:
+            return 4;
+        case Tk::LessOrEqual:
+            return 1 | 2;
+        case Tk::GreaterOrEqual:
+            return 2 | 4;
+        default:
+            return 0;
+    }
+}
+
+// What the run does with a statement where no step is shown, worked out once from its
+// records: the control statements with their jumps checked, the conditions and bet
+// actions decoded, and kCopy for every other statement, which is copied into
+// StatementBuffer and reduced there.
+enum class QuietOp : std::uint8_t {
+    kCopy,
+    kControl,          // RunQuietControl on the program's records (GOSUB, RETURN, odd jumps)
+    kIf,               // IF
+    kThen,             // THEN, to `target` when its conditions fail
+    kJump,             // ELSE, ELSEIF, LOOP, EXIT DO, GOTO: on at `target`
+    kPass,             // ENDIF, DO, a label: nothing to do
+    kEmpty,            // no records: nothing to do, not even the error code to clear
+    kCondition,        // a variable compared with a number
+    kDirectCondition,  // one read straight from where it is kept: a bet of a given seat or
+                       // a game figure, compared with a number
+    kBet,              // "Bet <amount> on <bet>"
+    kScriptStart,      // a script's first statement: its seat in `target`
+};
+
+struct QuietStatement {
+    QuietOp op = QuietOp::kCopy;
+    bool to_else_if = false;  // kThen: `target` holds an ELSEIF
+    // kThen, kJump: the run goes on after the record at `target` (the ELSE, ENDIF, DO, ...
+    // it names), and there stands a boundary, an empty statement that is not the
+    // program's last.
+    bool to_empty = false;
+    std::int32_t target = 0;
+    QuietCondition condition;
+    QuietBet bet;
+    // kDirectCondition: what is read, a bet's slot (BetOnTable's reading: whether the bet
+    // is there, 1 or 0, or its amount) or a game figure's whole number; and the relations
+    // of the two sides for which the comparison holds.
+    const Money* slot = nullptr;
+    bool presence = false;
+    const std::int32_t* source = nullptr;
+    unsigned relations = 0;
+    // kIf: the positions of the condition and the THEN that follow it, when the condition
+    // is one statement that always runs quietly in a condition block (a bet of a seat
+    // named outright, or a game figure); 0 otherwise.
+    std::int32_t condition_at = 0;
+    std::int32_t then_at = 0;
+};
+
+// A jump's target as CheckedPosition takes it without rounding: true and the position,
+// or false for a value it would round or refuse.
+bool WholeTarget(double value, std::int32_t size, std::int32_t& target) {
+    if (!(value >= 1 && value < static_cast<double>(size))) return false;
+    target = static_cast<std::int32_t>(value);
+    return static_cast<double>(target) == value;
+}
+
+QuietStatement DecodeQuietStatement(const AutoBetInstruction* from, std::int32_t length,
+                                    std::uint64_t kinds) {
+    QuietStatement q;
+    if (length <= 0) {
+        q.op = QuietOp::kEmpty;
+        return q;
+    }
+    const auto size = static_cast<std::int32_t>(AutoBetProgram.size());
+    auto jump = [&](QuietOp op, double value) {
+        if (WholeTarget(value, size, q.target)) {
+            q.op = op;
+            q.to_else_if = AutoBetProgram[static_cast<std::size_t>(q.target)].kind == Tk::ElseIf;
+        } else {
+            q.op = QuietOp::kControl;
+        }
+    };
+    switch (from[0].kind) {
+        case Tk::If:
+            q.op = QuietOp::kIf;
+            return q;
+        case Tk::Then:
+            jump(QuietOp::kThen, from[0].value);
+            return q;
+        case Tk::Else:
+        case Tk::ElseIf:
+        case Tk::Loop:
+        case Tk::ExitDo:
+            jump(QuietOp::kJump, from[0].value);
+            return q;
+        case Tk::GoTo:
+            if (length < 2)
+                q.op = QuietOp::kControl;
+            else
+                jump(QuietOp::kJump, from[1].value);
+            return q;
+        case Tk::EndIf:
+        case Tk::Do:
+        case Tk::Label:
+            q.op = QuietOp::kPass;
+            return q;
+        case Tk::GoSub:
+        case Tk::Return:
+            q.op = QuietOp::kControl;
+            return q;
+        case Tk::ScriptStart:
+            q.op = QuietOp::kScriptStart;
+            q.target = RoundToLong(from[0].value);
+            return q;
+        default:
+            break;
+    }
+    q.condition = DecodeQuietCondition(from, length, kinds);
+    const QuietReading& r = q.condition.reading;
+    if (r.code != 0) {
+        q.op = QuietOp::kCondition;
+        // A bet of a seat named outright (no role, which names a seat only when read).
+        if (r.code <= kBetKinds && r.player >= 0 && r.player < kSeats &&
+            readers::ResolvePlayer(r.player) == r.player) {
+            q.op = QuietOp::kDirectCondition;
+            q.slot = &(r.figure <= 14 ? Bets : BetsAtRoll)[r.player][r.code];
+            q.presence = r.figure == 13 || r.figure == 15;
+        } else if (r.code >= AutoBetVariable::FirstGame) {
+            q.source = GameVariableSource(r.code);
+            if (q.source != nullptr) q.op = QuietOp::kDirectCondition;
+        }
+        q.relations = RelationsOf(q.condition.op);
+        return q;
+    }
+    q.bet = DecodeQuietBet(from, length);
+    if (q.bet.kind != 0) q.op = QuietOp::kBet;
+    return q;
+}
+
+// The first statement of a script: whose script runs from here.
+void StartScript(std::int32_t seat) {
+    RunningScriptSeat = seat;
+    if (RunningScriptSeat <= 0 || RunningScriptSeat >= kSeats) {
+        RunningScriptSeat = CurrentPlayer;
+    } else if (ShowSteps && AutoBetWindowOpen && EditorSeat != RunningScriptSeat) {
+        Windows().SelectEditorSeat(RunningScriptSeat);
+    }
+}
+
+// A kDirectCondition's truth: RunQuietCondition's reading and comparison.
+inline bool DirectTruth(const QuietStatement& c) {
+    double left;
+    if (c.slot != nullptr) {
+        const Money m = *c.slot;
+        left = c.presence ? (m > Money() ? 1.0 : 0.0) : m.ToDouble();
+    } else {
+        left = *c.source;
+    }
+    return (Relation(left, c.condition.right) & c.relations) != 0;
+}
+
+// Runs a decoded statement where nothing is shown, with the same effects as
+// ExecuteStatement on its copy (whose steps are no-ops here). False, with nothing done,
+// for a statement that goes the copy's way: kCopy, a condition outside a condition block
+// or one whose player names no seat now, and a bet action inside a condition block.
+bool RunQuietStatement(const QuietStatement& q, const AutoBetInstruction* from,
+                       std::int32_t length) {
+    switch (q.op) {
+        case QuietOp::kIf:
+            in_condition = true;
+            condition_met = false;
+            return true;
+        case QuietOp::kThen:
+            in_condition = false;
+            if (condition_met) return true;
+            ProgramCounter = q.target;
+            if (q.to_else_if) in_condition = true;
+            return true;
+        case QuietOp::kJump:
+            ProgramCounter = q.target;
+            return true;
+        case QuietOp::kPass:
+            return true;
+        case QuietOp::kCondition:
+            return RunQuietCondition(q.condition);
+        case QuietOp::kBet:
+            if (in_condition) return false;
+            SetBetQuietly(q.bet.kind, q.bet.player, q.bet.amount);
+            if (AutoBetErrorCode != 0) {
+                ReportRunError();
+                return true;
+            }
+            if (ScriptRestartPending) {
+                ProgramCounter = 0;
+                ScriptRestartPending = false;
+            }
+            return true;
+        case QuietOp::kScriptStart:
+            StartScript(q.target);
+            return true;
+        case QuietOp::kControl:
+            return RunQuietControl(from, length);
+        case QuietOp::kDirectCondition:
+            return RunQuietCondition(q.condition);
+        case QuietOp::kEmpty:
+        case QuietOp::kCopy:
+            break;
+    }
+    return false;
+}
+
 bool run_in_progress = false;
 
 // Where each statement of the program ends and what its records hold, so that the run
 // copies a statement without looking at its records one by one. For every position p:
-// the first boundary at or after p (the program's size if none) and the kind bits of
-// the records from p up to it, and the statement from p decoded as a condition. Built
-// again whenever the program's generation moves, which every write to it does.
+// the first boundary at or after p (the program's size if none), the kind bits of the
+// records from p up to it, and the statement from p decoded for the run where no step is
+// shown. Built again whenever the program's generation moves, which every write to it
+// does.
 struct StatementIndex {
     struct Entry {
-        std::uint64_t kinds;
-        std::int32_t end;
+        std::uint64_t kinds = 0;
+        std::int32_t end = 0;
+        QuietStatement quiet;
     };
-    std::uint64_t generation = 0;         // of the program it describes; 0 none yet
-    std::int32_t last = 0;                // the program's last position
-    std::vector<Entry> at;                // positions 0 to last + 1
-    std::vector<QuietCondition> decoded;  // as `at`
+    std::uint64_t generation = 0;  // of the program it describes; 0 none yet
+    std::int32_t last = 0;         // the program's last position
+    std::vector<Entry> at;         // positions 0 to last + 1
 };
 StatementIndex statement_index;
 
-const StatementIndex& CurrentIndex() {
+[[gnu::noinline]] void RebuildIndex() {
     StatementIndex& index = statement_index;
-    if (index.generation == AutoBetProgram.generation()) return index;
     const auto n = static_cast<std::int32_t>(AutoBetProgram.size());
-    index.at.assign(static_cast<std::size_t>(n) + 1, {0, n});
+    index.at.assign(static_cast<std::size_t>(n) + 1, StatementIndex::Entry{});
+    index.at[static_cast<std::size_t>(n)].end = n;
     for (std::int32_t p = n - 1; p >= 0; --p) {
         const auto i = static_cast<std::size_t>(p);
         const std::int32_t kind = AutoBetProgram[i].kind;
-        if (IsBoundary(kind))
-            index.at[i] = {0, p};
-        else
-            index.at[i] = {kindbits::Of(kind) | index.at[i + 1].kinds, index.at[i + 1].end};
+        if (IsBoundary(kind)) {
+            index.at[i].end = p;
+        } else {
+            index.at[i].kinds = kindbits::Of(kind) | index.at[i + 1].kinds;
+            index.at[i].end = index.at[i + 1].end;
+        }
     }
-    index.decoded.assign(static_cast<std::size_t>(n) + 1, QuietCondition{});
     for (std::int32_t p = 0; p < n; ++p) {
-        const auto i = static_cast<std::size_t>(p);
-        index.decoded[i] =
-            DecodeQuietCondition(AutoBetProgram.data() + p, index.at[i].end - p, index.at[i].kinds);
+        StatementIndex::Entry& entry = index.at[static_cast<std::size_t>(p)];
+        entry.quiet = DecodeQuietStatement(AutoBetProgram.data() + p, entry.end - p, entry.kinds);
+    }
+    // The jumps that land before an empty statement.
+    for (std::int32_t p = 0; p < n; ++p) {
+        QuietStatement& q = index.at[static_cast<std::size_t>(p)].quiet;
+        if (q.op != QuietOp::kThen && q.op != QuietOp::kJump) continue;
+        const std::int32_t e = q.target + 1;
+        q.to_empty = e < n - 1 && index.at[static_cast<std::size_t>(e)].quiet.op == QuietOp::kEmpty;
+    }
+    // "IF <condition> THEN", three statements one after another.
+    auto after = [&](std::int32_t p) { return index.at[static_cast<std::size_t>(p)].end + 1; };
+    for (std::int32_t p = 0; p < n; ++p) {
+        QuietStatement& q = index.at[static_cast<std::size_t>(p)].quiet;
+        if (q.op != QuietOp::kIf) continue;
+        const std::int32_t c = after(p);
+        if (c >= n) continue;
+        const QuietStatement& condition = index.at[static_cast<std::size_t>(c)].quiet;
+        const bool always = condition.op == QuietOp::kDirectCondition ||
+                            (condition.op == QuietOp::kCondition &&
+                             condition.condition.reading.code >= AutoBetVariable::FirstGame);
+        const std::int32_t t = after(c);
+        if (!always || t >= n || index.at[static_cast<std::size_t>(t)].quiet.op != QuietOp::kThen)
+            continue;
+        q.condition_at = c;
+        q.then_at = t;
     }
     index.last = n - 1;
     index.generation = AutoBetProgram.generation();
-    return index;
+}
+
+inline const StatementIndex& CurrentIndex() {
+    if (statement_index.generation != AutoBetProgram.generation()) RebuildIndex();
+    return statement_index;
 }
 
 // In Hyper-Drive, statements between two turns of the window: a few microseconds of
 // script at most, so a stop command is still taken at once.
 constexpr std::int32_t kStatementsPerTurn = 64;
+
+// Where a jump of the stretch lands: its target; or, when the empty statement after the
+// target follows and the window's turn does not fall between the two, that statement
+// run at once (it does nothing; only its place in the program and its count remain).
+inline std::int32_t Land(const QuietStatement& jump, std::int32_t& turn) {
+    if (!jump.to_empty || turn + 1 >= kStatementsPerTurn) return jump.target;
+    ++turn;
+    return jump.target + 1;
+}
+
+// In Hyper-Drive, where no step is shown: the decoded statements from ProgramCounter on,
+// one after another, with the run loop's own moves between two of them (the window's
+// turn, the end of the run, the next position). Returns true when the run is over, and
+// false at a statement for the run loop's own way: one the decoded form does not carry
+// out, or any after a call out of the run (a bet, a script's start, the window's turn)
+// that changed the program or left Hyper-Drive.
+bool RunQuietStretch(std::int32_t& since_turn) {
+    const StatementIndex& index = CurrentIndex();
+    const std::uint64_t generation = index.generation;
+    const std::int32_t end = index.last;
+    const StatementIndex::Entry* at = index.at.data();
+    std::int32_t pc = ProgramCounter;
+    if (pc < 0 || pc > end) return false;
+    // The run loop has just found the run going (AutoBetRunning); only a call out of the
+    // stretch can stop it, leave Hyper-Drive or change the program, so those are looked
+    // at after a call out alone. Every position the stretch reaches otherwise lies inside
+    // the program: a checked jump's target, or the place after a statement that is not
+    // the last.
+    std::int32_t turn = since_turn;
+    while (true) {
+        const StatementIndex::Entry& entry = at[pc];
+        const QuietStatement& q = entry.quiet;
+        std::int32_t pos = entry.end;
+        ProgramCounter = pos;
+        bool called_out = false;
+        switch (q.op) {
+            case QuietOp::kEmpty:
+                break;
+            case QuietOp::kIf:
+                AutoBetErrorCode = 0;
+                in_condition = true;
+                condition_met = false;
+                // "IF <condition> THEN" at once when the window's turn does not fall
+                // between them: the condition, then the THEN with its jump, as they would
+                // run one by one (nothing of theirs calls out or ends the run).
+                if (q.then_at != 0 && turn + 2 < kStatementsPerTurn) {
+                    const QuietStatement& c = at[q.condition_at].quiet;
+                    if (c.op == QuietOp::kDirectCondition) {
+                        if (DirectTruth(c)) condition_met = true;
+                    } else {
+                        RunQuietCondition(c.condition);
+                    }
+                    turn += 2;
+                    const StatementIndex::Entry& then = at[q.then_at];
+                    AutoBetErrorCode = 0;
+                    in_condition = false;
+                    pos = then.end;
+                    if (!condition_met) {
+                        pos = Land(then.quiet, turn);
+                        if (then.quiet.to_else_if) in_condition = true;
+                    }
+                    ProgramCounter = pos;
+                }
+                break;
+            case QuietOp::kThen:
+                AutoBetErrorCode = 0;
+                in_condition = false;
+                if (!condition_met) {
+                    ProgramCounter = pos = Land(q, turn);
+                    if (q.to_else_if) in_condition = true;
+                }
+                break;
+            case QuietOp::kJump:
+                AutoBetErrorCode = 0;
+                ProgramCounter = pos = Land(q, turn);
+                break;
+            case QuietOp::kPass:
+                AutoBetErrorCode = 0;
+                break;
+            case QuietOp::kDirectCondition:
+                AutoBetErrorCode = 0;
+                if (!in_condition) {
+                    ProgramCounter = pc;
+                    since_turn = turn;
+                    return false;
+                }
+                if (DirectTruth(q)) condition_met = true;
+                break;
+            case QuietOp::kCondition:
+                AutoBetErrorCode = 0;
+                if (!RunQuietCondition(q.condition)) {
+                    ProgramCounter = pc;
+                    since_turn = turn;
+                    return false;
+                }
+                break;
+            default:
+                // Bets, a script's start, the odd control statements: as the run loop
+                // runs them, then back there if they changed what the stretch relies on.
+                AutoBetErrorCode = 0;
+                if (!RunQuietStatement(q, AutoBetProgram.data() + pc, pos - pc)) {
+                    ProgramCounter = pc;
+                    since_turn = turn;
+                    return false;
+                }
+                pos = ProgramCounter;
+                called_out = true;
+                break;
+        }
+        // The run loop's moves after a statement.
+        const bool last = pos >= end;
+        if ((called_out && !HyperDrive) || last || ++turn >= kStatementsPerTurn) {
+            turn = 0;
+            DoEvents();
+            called_out = true;
+            pos = ProgramCounter;
+        }
+        if ((called_out && !AutoBetRunning) || last) {
+            since_turn = turn;
+            return true;
+        }
+        ProgramCounter = pc = pos + 1;
+        if (called_out) {
+            if (!HyperDrive || AutoBetProgram.generation() != generation || pc < 0 || pc > end) {
+                since_turn = turn;
+                return false;
+            }
+        }
+    }
+}
 
 }  // namespace
 
@@ -538,6 +951,7 @@ void RunAllAutoBets() {
     std::int32_t since_turn = 0;  // statements since the window's last turn
     try {
         while (true) {
+            if (HyperDrive && RunQuietStretch(since_turn)) break;  // no step is shown there
             // The statement: the records from ProgramCounter up to the next boundary,
             // copied into StatementBuffer (grown in steps of 200 records), with the
             // bits of its kinds, as the index has them. The program is looked at for
@@ -546,18 +960,20 @@ void RunAllAutoBets() {
             const std::int32_t end = index.last;
             const std::int32_t pc =
                 ProgramCounter < 0 ? end + 1 : std::min(ProgramCounter, end + 1);
-            const StatementIndex::Entry entry = index.at[static_cast<std::size_t>(pc)];
-            const std::int32_t length = entry.end - pc;
+            const StatementIndex::Entry& entry = index.at[static_cast<std::size_t>(pc)];
+            const std::int32_t next = entry.end;
+            const std::uint64_t kinds = entry.kinds;
+            const std::int32_t length = next - pc;
             const AutoBetInstruction* from = AutoBetProgram.data() + pc;
-            // Where no step is shown, a control statement runs from the program itself;
-            // every other statement, and every one whose steps are shown, is copied.
+            // Where no step is shown, a statement the index has decoded runs from its
+            // decoded form; every other statement, and every one whose steps are shown,
+            // is copied.
             bool done = false;
             if (length > 0 && !StepsWanted()) {
-                ProgramCounter = entry.end;
+                ProgramCounter = next;
                 AutoBetErrorCode = 0;
                 if (!AutoBetRunning) throw RunStop{};
-                done = RunQuietControl(from, length) ||
-                       RunQuietCondition(index.decoded[static_cast<std::size_t>(pc)]);
+                done = RunQuietStatement(entry.quiet, from, length);
             }
             if (!done) {
                 while (static_cast<std::size_t>(length) >= StatementBuffer.size())
@@ -574,9 +990,9 @@ void RunAllAutoBets() {
                         to[i].value = from[i].value;
                     }
                 }
-                ProgramCounter = entry.end;
+                ProgramCounter = next;
                 StatementLength = length;
-                statement_kinds = entry.kinds;
+                statement_kinds = kinds;
                 if (StatementLength > 0) ExecuteStatement();
             }
             // Between statements the window can act: the user's stop reaches the run

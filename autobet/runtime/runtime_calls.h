@@ -13,6 +13,7 @@
 #include <string>
 
 #include "autobet/compiler/code.h"
+#include "base/money.h"
 
 namespace marlowen {
 
@@ -121,6 +122,16 @@ QuietReading DecodeQuietReading(const AutoBetInstruction* reference, std::int32_
 // Reads a decoded reading (code not 0) into `value`; false, with nothing read and nothing
 // set, for a bet whose player names no seat now.
 bool ReadQuietly(const QuietReading& reading, double& value);
+// The whole number that the game figure `code` (5000..9999) reads as it stands, for the
+// figures that are one such number kept by the game; nullptr for any other.
+const std::int32_t* GameVariableSource(std::int32_t code);
+// "Bet <amount> on <bet>" as TakeActionSetVar carries it out, from what its records
+// hold, decoded beforehand: the bet kind 1..107, its player modifier (unresolved) and
+// the amount, which WholeMoney gave.
+void SetBetQuietly(std::int32_t kind, std::int32_t player, Money amount);
+// A whole number of units that a bet's amount takes as it stands (no rounding, no
+// overflow): true and the amount, or false for any other value.
+bool WholeMoney(double value, Money& amount);
 // Replaces the Function/TargetFunction at `position` by its result; returns how many
 // records after it the call consumed.
 std::int32_t AssignFunction(std::int32_t position);

@@ -395,10 +395,13 @@ void SetVar(std::int32_t code, std::int32_t kind, double value, bool replace,
 
 }  // namespace
 
-void TakeActionSetVar(double code, std::int32_t kind, double value, std::int32_t replace,
-                      std::int32_t& position) {
+namespace {
+
+// Runs `set`; a fault it throws is recorded and reported as code 10000.
+template <class Set>
+void Guarded(const Set& set) {
     try {
-        SetVar(RoundToLong(code), kind, value, replace != 0, position);
+        set();
     } catch (const SetVarFault& fault) {
         RecordError(fault.what(), fault.number, kWhere);
         AutoBetErrorCode = AutoBetError::Recorded;
@@ -406,6 +409,33 @@ void TakeActionSetVar(double code, std::int32_t kind, double value, std::int32_t
         RecordError(e.what(), AutoBetError::Recorded, kWhere);
         AutoBetErrorCode = AutoBetError::Recorded;
     }
+}
+
+}  // namespace
+
+void TakeActionSetVar(double code, std::int32_t kind, double value, std::int32_t replace,
+                      std::int32_t& position) {
+    Guarded([&] { SetVar(RoundToLong(code), kind, value, replace != 0, position); });
+}
+
+void SetBetQuietly(std::int32_t kind, std::int32_t player, Money amount) {
+    // SetVar's steps for a bet given an amount, with what its records decided beforehand.
+    Guarded([&] {
+        const std::int32_t seat = ResolvePlayer(player);
+        if (const std::int32_t refusal = SeatRefusal(seat)) {
+            AutoBetErrorCode = refusal;
+            return;
+        }
+        SetBetAmount(seat, kind, amount, true);
+    });
+}
+
+bool WholeMoney(double value, Money& amount) {
+    if (!(value > -9e14 && value < 9e14)) return false;
+    const auto whole = static_cast<std::int64_t>(value);
+    if (static_cast<double>(whole) != value) return false;
+    amount = Money::Units(whole);  // MoneyOf's own first case
+    return true;
 }
 
 }  // namespace marlowen

@@ -425,6 +425,26 @@ QuietReading DecodeQuietReading(const AutoBetInstruction* reference, std::int32_
     return r;
 }
 
+const std::int32_t* GameVariableSource(std::int32_t code) {
+    // GameVariable's cases that return a whole-number figure as it stands.
+    switch (code) {
+        case AutoBetVariable::Point:
+            return &PointNumber;
+        case AutoBetVariable::LastPoint:
+            return &LastDecidedPoint;
+        case AutoBetVariable::RollPoint:
+            return &RollPoint;
+        case AutoBetVariable::DiceTotal:
+            return &DiceTotal;
+        case AutoBetVariable::Die1:
+            return &Die1;
+        case AutoBetVariable::Die2:
+            return &Die2;
+        default:
+            return nullptr;
+    }
+}
+
 bool ReadQuietly(const QuietReading& reading, double& value) {
     if (reading.code >= AutoBetVariable::FirstGame) {
         value = GameVariable(reading.code);

@@ -10,6 +10,7 @@
 #include "autobet/compiler/compile_all.h"
 #include "autobet/editor/state.h"
 #include "autobet/runtime/run_all.h"
+#include "autobet/runtime/runtime_calls.h"
 #include "autobet/runtime/state.h"
 #include "base/errors.h"
 #include "bets/working.h"
@@ -180,6 +181,126 @@ TEST_F(ScriptRun, ConditionsDecideAlikeShownOrNot) {
             EXPECT_EQ(LastError, "");
             EXPECT_EQ(BetWorkingState[1][K(BetKind::Place6)] == WorkingState::CalledOff,
                       cases[k].called_off);
+        }
+    }
+}
+
+// Where no step is shown the statements run from their decoded form (in Hyper-Drive one
+// after another, "IF <condition> THEN" at once); shown, each is copied and reduced. All
+// three ways must leave the same bets, through every jump, the bet actions the decoded
+// form takes and those it leaves to the copy.
+TEST_F(ScriptRun, StatementsActAlikeEveryWay) {
+    struct Case {
+        std::vector<std::string> lines;
+        double pass_line, field, place6;  // seat 1's bets after the run
+    };
+    std::vector<std::string> many;  // past the window's turns, at every offset
+    for (int i = 1; i <= 40; ++i) {
+        many.push_back("If Field = " + std::to_string(i - 1) + " Then Bet " + std::to_string(i) +
+                       " on Field");
+        many.push_back("EndIf");
+    }
+    const std::vector<Case> cases = {
+        {{"Bet 10 on PassLine"}, 10, 0, 12},
+        {{"Bet 0 on Place6"}, 0, 0, 0},
+        {{"Bet 7.5 on Field"}, 0, 8, 12},  // rounded to the table's unit
+        {{"If Place6 = 12 Then Bet 5 on Field", "Else", "  Bet 6 on Field", "EndIf"}, 0, 5, 12},
+        {{"If Place6 <> 12 Then Bet 5 on Field", "Else", "  Bet 6 on Field", "EndIf"}, 0, 6, 12},
+        {{"If Place6 = 11 Then Bet 5 on Field", "ElseIf Place8 = 8 Then Bet 6 on Field", "EndIf"},
+         0,
+         6,
+         12},
+        {{"If Dice Total = 7 Then Bet 4 on Field", "EndIf", "If Die1 > 3 Then Bet 2 on PassLine",
+          "EndIf"},
+         0,
+         4,
+         12},
+        {{"If Place6 = 12 And Place8 = 8 Then Bet 3 on Field", "EndIf"}, 0, 3, 12},
+        {{"Do", "  Bet 3 on Field", "  If Field = 3 Then", "    ExitDo", "  EndIf", "Loop",
+          "Bet 1 on PassLine"},
+         1,
+         3,
+         12},
+        {many, 0, 40, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines[0]);
+        for (const int way : {0, 1, 2}) {  // Hyper-Drive, no steps, steps shown
+            SCOPED_TRACE(way);
+            HyperDrive = way == 0;
+            ShowSteps = way == 2;
+            AutoBetWindowOpen = false;
+            PaceTimer = -1;
+            Windows().DoEvents = [] { PaceTimer = -1; };  // no end-of-run pause
+            Bankroll[1] = Money::Units(1000);
+            Bets[1][K(BetKind::PassLine)] = Money();
+            Bets[1][K(BetKind::Field)] = Money();
+            Bets[1][K(BetKind::Place6)] = Money::Units(12);
+            Run(c.lines);
+            Windows().DoEvents = std::function<void()>();
+            ShowSteps = false;
+            HyperDrive = true;
+            EXPECT_EQ(LastError, "");
+            EXPECT_EQ(Bets[1][K(BetKind::PassLine)].ToDouble(), c.pass_line);
+            EXPECT_EQ(Bets[1][K(BetKind::Field)].ToDouble(), c.field);
+            EXPECT_EQ(Bets[1][K(BetKind::Place6)].ToDouble(), c.place6);
+        }
+    }
+}
+
+// A bet action refused for its seat (nobody sits there now) changes nothing, and the run
+// goes on past it, every way the statements run.
+TEST_F(ScriptRun, ARefusedBetActionIsPassed) {
+    const std::vector<std::string> script = {"Bet 10 on PassLine :", "Call Off Place6"};
+    for (const int way : {0, 1, 2}) {  // Hyper-Drive, no steps, steps shown
+        SCOPED_TRACE(way);
+        SetScript(1, script);
+        AutoBetActive[0] = AutoBetActive[1] = true;
+        ScriptsCompiled = false;
+        CompileALLAutobets(0);
+        ASSERT_TRUE(ScriptsCompiled) << MsgText;
+        PlayerName[1].clear();
+        Bankroll[1] = Money::Units(1000);  // the bet is refused for its seat alone
+        BetWorkingState[1][K(BetKind::Place6)] = WorkingState::Working;
+        HyperDrive = way == 0;
+        ShowSteps = way == 2;
+        AutoBetWindowOpen = false;
+        PaceTimer = -1;
+        Windows().DoEvents = [] { PaceTimer = -1; };  // no end-of-run pause
+        RunAllAutoBets();
+        Windows().DoEvents = std::function<void()>();
+        ShowSteps = false;
+        HyperDrive = true;
+        PlayerName[1] = "Ann";
+        EXPECT_EQ(LastError, "");
+        EXPECT_EQ(Bets[1][K(BetKind::PassLine)], Money());
+        EXPECT_EQ(BetWorkingState[1][K(BetKind::Place6)], WorkingState::CalledOff);
+    }
+}
+
+// The game figures a condition reads straight from where the game keeps them are the
+// figures the variable reader gives.
+TEST_F(ScriptRun, GameFiguresReadStraightAreTheReadersOwn) {
+    namespace V = AutoBetVariable;
+    PointNumber = 6;
+    LastDecidedPoint = 9;
+    RollPoint = 4;
+    Die1 = 2;
+    Die2 = 5;
+    DiceTotal = 7;
+    for (const std::int32_t code : {V::Point, V::LastPoint, V::RollPoint, V::DiceTotal, V::Die1,
+                                    V::Die2, V::DiceCombo, V::Shooter, V::RollsPerHour}) {
+        SCOPED_TRACE(code);
+        const AutoBetInstruction reference{Tk::Variable, static_cast<double>(code)};
+        const QuietReading reading = DecodeQuietReading(&reference, 0);
+        ASSERT_EQ(reading.code, code);
+        double value = -1;
+        ASSERT_TRUE(ReadQuietly(reading, value));
+        const std::int32_t* source = GameVariableSource(code);
+        const bool kept = code != V::DiceCombo && code != V::Shooter && code != V::RollsPerHour;
+        ASSERT_EQ(source != nullptr, kept);
+        if (kept) {
+            EXPECT_EQ(static_cast<double>(*source), value);
         }
     }
 }

@@ -24,7 +24,9 @@
 #include "platform/message_presenter.h"
 #include "platform/sound.h"
 #include "stats/bankroll/bankroll_windows_qt.h"
+#include "stats/bankroll/frmBankroll.h"
 #include "stats/bankroll/frmCheckStacks.h"
+#include "stats/bankroll/state.h"
 #include "stats/bets/frmBetResults.h"
 #include "stats/bets/frmBetTrends.h"
 #include "stats/rolls/frmRollFreqs.h"
@@ -56,9 +58,7 @@ W* Opened() {
     return w;
 }
 
-// Every kind but the bankroll graph: after a held paint the graph takes the range of all
-// the rolls since the last paint at once, so its scale at the stop may differ from that of
-// a graph drawn roll by roll.
+// One window of every kind.
 std::vector<QPointer<QWidget>> OpenEveryKind() {
     std::vector<QPointer<QWidget>> windows;
     windows.emplace_back(Opened<frmSummary>());
@@ -74,6 +74,9 @@ std::vector<QPointer<QWidget>> OpenEveryKind() {
     windows.emplace_back(Opened<frmBetPossibilities>());
     ShowWindowByName("frmCheckStacks", false, true);
     windows.emplace_back(frmCheckStacks::OpenWindows().back());
+    BankrollSeat = 1;
+    ShowWindowByName("frmBankroll", false, true);
+    windows.emplace_back(frmBankroll::OpenWindows().back());
     ShowWindowByName("frmRolls", false);
     windows.emplace_back(frmRolls::Instance());
     frmRYON* counter = frmRYON::Show();
@@ -152,8 +155,8 @@ TEST_F(HyperDriveStop, EveryWindowShowsAtTheStopWhatPaintingEveryRollShows) {
     ASSERT_EQ(each_roll.size(), held.size());
     const char* const kNames[] = {"Summary",           "Hands",       "Bet Results",
                                   "Bet Trends",        "Roll Totals", "Roll Frequencies",
-                                  "Bet Possibilities", "CheckStacks", "rolls strip",
-                                  "Dice Rolls"};
+                                  "Bet Possibilities", "CheckStacks", "Bankroll",
+                                  "rolls strip",       "Dice Rolls"};
     for (std::size_t i = 0; i < held.size(); ++i) {
         SCOPED_TRACE(kNames[i]);
         EXPECT_FALSE(held[i].isNull());

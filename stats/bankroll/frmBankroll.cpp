@@ -628,7 +628,7 @@ void frmBankroll::PaintHeldRolls() {
     ImageCanvas canvas(picBankrollGraph->visible);
     for (std::int32_t r = from + 1; r <= rolls; ++r) {
         const GraphMoment at = MomentOfRoll(r);
-        DrawNewSegment(g, canvas, at, r == rolls ? Bankroll[seat] : BankrollRing[seat][at.pos]);
+        DrawNewSegment(g, canvas, at, BankrollRing[seat][at.pos]);
     }
     picBankrollGraph->update();
 }

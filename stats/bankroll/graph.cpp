@@ -79,11 +79,10 @@ std::int32_t Round(double v) {
     return static_cast<std::int32_t>(std::nearbyint(v));
 }
 
-// The seat's bankroll after the roll of moment `at`: the latest stands in Bankroll (a
-// buy-in since the roll shows there), the ones before in the ring.
+// The seat's bankroll right after the roll of moment `at`, as the ring keeps it (a paint
+// held back comes when the next roll's bets are already down); Bankroll before any roll.
 Money BankrollAt(std::int32_t seat, GraphMoment at) {
-    const GraphMoment latest = LatestMoment();
-    if (at.pos <= 0 || (at.rolls == latest.rolls && at.pos == latest.pos)) return Bankroll[seat];
+    if (at.pos <= 0) return Bankroll[seat];
     return BankrollRing[seat][at.pos];
 }
 

@@ -1,7 +1,8 @@
 // The bankroll and checkstacks windows, offscreen on one core: ShowBankrollGraph after a
 // roll in the Page plot (target under 0.2 ms) and in the Scroll plot (under 3 ms), a full
 // redraw with the moving average (under 5 ms), LoadAverages over 525 rolls (under 10 ms),
-// ShowCheckStacks (under 3 ms) and one auto-printed graph to a PDF file (under 50 ms).
+// ShowCheckStacks (under 3 ms) and one auto-printed graph to a PDF file (under 50 ms);
+// the paint after rolls that Hyper-Drive held back, and a page of them taken up.
 // Ann's bankroll walks up and down by the session's rolls, as a Pass Line player's would.
 #include <benchmark/benchmark.h>
 
@@ -80,6 +81,40 @@ void BM_DrawBRGraphWithAverage(benchmark::State& state) {
     w->close();
 }
 BENCHMARK(BM_DrawBRGraphWithAverage)->Unit(benchmark::kMicrosecond);
+
+// The paint Hyper-Drive makes after the rolls it held back since the last (50 ms of
+// workload B are tens of thousands of rolls, each page's end having taken up its range):
+// the whole graph as its last redraw left it and a segment for each roll after it; then
+// the taking up at a page's end, without drawing.
+void BM_ShowBankrollGraphAfterHeldRolls(benchmark::State& state) {
+    SetUpSession(10);
+    frmBankroll* w = OpenGraph(kPagePlot);
+    const auto held = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < held; ++i) {
+            Roll();
+            if (BankrollRingPos == 525 || BankrollRingPos == 1050) w->TakeUpRolls(false);
+        }
+        state.ResumeTiming();
+        w->ShowBankrollGraph();
+    }
+    w->close();
+}
+BENCHMARK(BM_ShowBankrollGraphAfterHeldRolls)->Arg(100)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+void BM_TakeUpAPageOfRolls(benchmark::State& state) {
+    SetUpSession(10);
+    frmBankroll* w = OpenGraph(kPagePlot);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < 525; ++i) Roll();
+        state.ResumeTiming();
+        w->TakeUpRolls(false);
+    }
+    w->close();
+}
+BENCHMARK(BM_TakeUpAPageOfRolls)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadAverages525(benchmark::State& state) {
     SetUpSession(525);

@@ -112,14 +112,23 @@ void InstallBankrollWindows(WindowCalls& calls) {
     calls.ResetOpenBankrollGraphs = [](bool center_graph) {
         for (frmBankroll* w : frmBankroll::OpenWindows()) w->ResetBankrollGraph(center_graph);
     };
+    // At the end of each page of rolls. The next page starts from the range this one
+    // left, so a window whose paints Hyper-Drive holds back takes up its rolls here
+    // (without drawing): then the ring still holds every one of them. A printed page shows
+    // them all, averages too.
     calls.AutoPrintBankrollGraphs = [] {
-        for (frmBankroll* w : frmBankroll::OpenWindows())
+        for (frmBankroll* w : frmBankroll::OpenWindows()) {
+            w->TakeUpRolls(w->BRGraphAutoPrint);
             if (w->BRGraphAutoPrint) w->PrintGraph(false);
+        }
     };
     calls.EndAutoPrint = [] {
         if (LastAutoPrintRoll < SessionRolls())
             for (frmBankroll* w : frmBankroll::OpenWindows())
-                if (w->BRGraphAutoPrint) w->PrintGraph(false);
+                if (w->BRGraphAutoPrint) {
+                    w->TakeUpRolls(true);
+                    w->PrintGraph(false);
+                }
         FinishGraphPage(true);
     };
     calls.SetBankrollHyperDriveCaptions = [](const std::string& caption) {

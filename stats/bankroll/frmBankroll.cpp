@@ -547,26 +547,13 @@ void frmBankroll::ShowRefControls() {
 
 void frmBankroll::ShowBankrollGraph() {
     // During Hyper-Drive the windows are painted at most every 50 ms, so several rolls may
-    // have come since the last call: their averages and the range are taken up at once
-    // and the graph is drawn whole.
+    // have come since the last paint: they are taken up at once.
     const std::int32_t rolls = SessionRolls();
-    const std::int32_t before = shown_rolls_;
-    shown_rolls_ = rolls;
-    if (before >= 0 && rolls - before > 1 && !LayoutPending) {
-        const std::int32_t seat = std::clamp(g.ShownSeat, 0, 8);
-        if (g.ShowAverage && g.AverageRolls <= 0) {
-            LoadAverageRing(seat, 0);
-        } else if (g.ShowAverage) {
-            for (std::int32_t k = 0; k < std::min(rolls - before, 1050); ++k) {
-                const std::int32_t p = (rolls - k - 1) % 1050 + 1;
-                BankrollAverageRing[seat][p] =
-                    Money::FromDouble(SumLastRolls(seat, p, g.AverageRolls)).value_or(Money());
-            }
-        }
-        FigureNewGraphHiLow();
-        ResetBankrollGraph(before == 0 || (before - 1) / 525 != (rolls - 1) / 525);
+    if (shown_rolls_ >= 0 && rolls - shown_rolls_ > 1 && !LayoutPending) {
+        PaintHeldRolls();
         return;
     }
+    shown_rolls_ = taken_rolls_ = averaged_rolls_ = rolls;
     const GraphUpdate update = marlowen::ShowBankrollGraph(g);
     if (LayoutPending) return;
     switch (update) {
@@ -590,8 +577,69 @@ void frmBankroll::ShowBankrollGraph() {
     }
 }
 
+void frmBankroll::TakeUpAverages() {
+    const std::int32_t rolls = SessionRolls();
+    const std::int32_t since = averaged_rolls_;
+    averaged_rolls_ = rolls;
+    if (!g.ShowAverage || since < 0 || rolls <= since || BankrollRingPos <= 0) return;
+    const std::int32_t seat = std::clamp(g.ShownSeat, 0, 8);
+    if (g.AverageRolls <= 0) {
+        LoadAverageRing(seat, 0);
+        return;
+    }
+    // The rolls shown are the last 525 at most; an average further back would read ring
+    // entries the latest rolls have written over.
+    for (std::int32_t r = std::max(since + 1, rolls - 524); r <= rolls; ++r) {
+        const std::int32_t p = MomentOfRoll(r).pos;
+        BankrollAverageRing[seat][p] =
+            Money::FromDouble(SumLastRolls(seat, p, g.AverageRolls)).value_or(Money());
+    }
+}
+
+void frmBankroll::TakeUpRolls(bool averages) {
+    if (averages) TakeUpAverages();
+    const std::int32_t rolls = SessionRolls();
+    if (taken_rolls_ >= 0 && rolls > taken_rolls_) {
+        const std::int32_t redraw = marlowen::TakeUpRolls(g, taken_rolls_);
+        if (redraw > 0) redraw_rolls_ = redraw;
+    }
+    taken_rolls_ = rolls;
+}
+
+void frmBankroll::PaintHeldRolls() {
+    const std::int32_t rolls = SessionRolls();
+    const std::int32_t before = shown_rolls_;
+    shown_rolls_ = rolls;
+    TakeUpRolls(true);
+    LoadGraphLabels();
+    ShowBankrollData();
+    if (g.PlotType == kScrollPlot || redraw_rolls_ > rolls) {
+        DrawBRGraph();
+        return;
+    }
+    // The Page plot: the whole graph as the last redraw left it, then the segments of the
+    // rolls after it, as painting each roll draws them.
+    std::int32_t from = before;
+    if (redraw_rolls_ > before) {
+        DrawBRGraph(MomentOfRoll(redraw_rolls_));
+        from = redraw_rolls_;
+    }
+    const std::int32_t seat = std::clamp(g.ShownSeat, 0, 8);
+    ImageCanvas canvas(picBankrollGraph->visible);
+    for (std::int32_t r = from + 1; r <= rolls; ++r) {
+        const GraphMoment at = MomentOfRoll(r);
+        DrawNewSegment(g, canvas, at, BankrollRing[seat][at.pos]);
+    }
+    picBankrollGraph->update();
+}
+
 void frmBankroll::ResetBankrollGraph(bool center_graph) {
-    if (!LayoutPending) shown_rolls_ = SessionRolls();
+    // The rolls held back since the last paint come first, as painting each would have
+    // taken them.
+    if (!LayoutPending) {
+        TakeUpRolls(true);
+        shown_rolls_ = redraw_rolls_ = SessionRolls();
+    }
     AdjustGraphRange(g, center_graph);
     LoadGraphLabels();
     ShowBankrollData();
@@ -599,11 +647,18 @@ void frmBankroll::ResetBankrollGraph(bool center_graph) {
 }
 
 void frmBankroll::DrawBRGraph() {
+    DrawBRGraph(LatestMoment());
+}
+
+void frmBankroll::DrawBRGraph(GraphMoment at) {
     if (LayoutPending) return;
     g.RefRolls1 = hsbRefRolls[1]->value();
     g.RefRolls2 = hsbRefRolls[2]->value();
-    ImageCanvas canvas(picBankrollGraph->build);
-    const RefLabels labels = marlowen::DrawBRGraph(g, canvas);
+    RefLabels labels;
+    {
+        ImageCanvas canvas(picBankrollGraph->build);
+        labels = marlowen::DrawBRGraph(g, canvas, at);
+    }
     if (g.ShowRefLines) {
         picRollsBox[1]->SetText(Q(labels.roll1));
         picRollsBox[2]->SetText(Q(labels.roll2));
@@ -617,6 +672,7 @@ void frmBankroll::DrawBRGraph() {
 
 void frmBankroll::LoadAverages() {
     LoadAverageRing(g.ShownSeat, g.AverageRolls);
+    averaged_rolls_ = SessionRolls();
     lblMovingAverage->setText(Q(MovingAverageCaption(g.AverageRolls)));
     FigureNewGraphHiLow();
 }

@@ -61,6 +61,10 @@ class frmBankroll final : public StatsWindowFrame, public ColorTarget {
 
     // --- public members the engine and the other windows reach
     void ShowBankrollGraph();
+    // At the end of each page of rolls: the range and the averages taken up to the latest
+    // roll, as painting every roll would have left them, without drawing (during
+    // Hyper-Drive several pages may come between two paints). `averages` for a printout.
+    void TakeUpRolls(bool averages);
     void ResetBankrollGraph(bool center_graph);
     void DrawBRGraph();
     void LoadAverages();
@@ -185,7 +189,17 @@ class frmBankroll final : public StatsWindowFrame, public ColorTarget {
     void ShowRefControls();
     void Activated();
 
-    std::int32_t shown_rolls_ = -1;  // the session's rolls at the last ShowBankrollGraph
+    void PaintHeldRolls();
+    void DrawBRGraph(GraphMoment at);
+    void TakeUpAverages();
+
+    // The session's rolls when the graph was last painted (-1: not yet), when its range
+    // and its moving averages had taken up the rolls, and the last roll after which the
+    // whole graph was redrawn (or would have been, had every roll been painted).
+    std::int32_t shown_rolls_ = -1;
+    std::int32_t taken_rolls_ = -1;
+    std::int32_t averaged_rolls_ = -1;
+    std::int32_t redraw_rolls_ = 0;
 };
 
 }  // namespace marlowen

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "base/constants.h"
 #include "base/numbers.h"
@@ -62,8 +63,8 @@ void SetPixelsPerMoney(BankrollGraph& g) {
     g.PixelsPerMoney = g.PixelsPerStep / g.GraphScale.ToDouble();
 }
 
-std::int32_t PageFirst() {
-    return BankrollRingPos <= 525 ? 1 : 526;
+std::int32_t PageFirst(std::int32_t pos) {
+    return pos <= 525 ? 1 : 526;
 }
 
 std::int32_t NextPosition(std::int32_t p) {
@@ -76,6 +77,71 @@ std::int32_t PreviousPosition(std::int32_t p) {
 
 std::int32_t Round(double v) {
     return static_cast<std::int32_t>(std::nearbyint(v));
+}
+
+// The seat's bankroll right after the roll of moment `at`, as the ring keeps it (a paint
+// held back comes when the next roll's bets are already down); Bankroll before any roll.
+Money BankrollAt(std::int32_t seat, GraphMoment at) {
+    if (at.pos <= 0) return Bankroll[seat];
+    return BankrollRing[seat][at.pos];
+}
+
+// ResetBankrollGraph's range as it was made after the roll of moment `at`, whose bankroll
+// was `bankroll`.
+void AdjustRangeAt(BankrollGraph& g, bool centre, Money bankroll, GraphMoment at) {
+    if (g.AdjustType == kSnapBack) g.GraphScale = g.BaseScale;
+    if (g.GraphScale <= Money()) g.GraphScale = Money::Units(1);
+    if (centre) {
+        SetDisplayPtr(g, at);
+        CentreGraphOn(g, Half(g.GraphHigh, g.GraphLow));
+    }
+    switch (g.AdjustType) {
+        case kAutoShift:
+            ShiftToContain(g, bankroll, bankroll);
+            break;
+        case kExpanding:
+        case kSnapBack:
+            // A scale off the ladder cannot climb it; the loop ends there.
+            while (g.GraphHigh - g.GraphLow > g.GraphScale * 250)
+                if (!ScaleOneRungUp(g.GraphScale)) break;
+            CentreGraphOn(g, Half(g.GraphHigh, g.GraphLow));
+            ShiftToContain(g, g.GraphHigh, g.GraphLow);
+            break;
+        default:
+            break;
+    }
+    SetPixelsPerMoney(g);
+}
+
+// The widest range (high less low) of the Scroll plot's 525 rolls after each roll from
+// `first` to the latest: a window sliding over the ring, its highest and lowest kept in
+// two queues of roll numbers (each roll goes in and out of each once).
+Money WidestScrollRange(std::int32_t seat, std::int32_t first) {
+    const GraphMoment latest = LatestMoment();
+    // The seat's own rolls are the last RollsSeen of the session's.
+    const std::int32_t own_first = latest.rolls - RollsSeen[Scope(kCurrentSession, seat)] + 1;
+    const std::int32_t start = std::max({1, own_first, first - 524});
+    std::vector<Money> value;
+    for (std::int32_t r = start; r <= latest.rolls; ++r)
+        value.push_back(BankrollAt(seat, MomentOfRoll(r)));
+    // Indices into `value`, their values falling (highs) or rising (lows) from the front.
+    std::vector<std::size_t> highs, lows;
+    std::size_t high_front = 0, low_front = 0;
+    Money widest;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const Money v = value[i];
+        while (highs.size() > high_front && value[highs.back()] <= v) highs.pop_back();
+        highs.push_back(i);
+        while (lows.size() > low_front && value[lows.back()] >= v) lows.pop_back();
+        lows.push_back(i);
+        const std::int32_t r = start + static_cast<std::int32_t>(i);
+        if (r < first) continue;
+        const std::size_t oldest = i >= 524 ? i - 524 : 0;
+        while (highs[high_front] < oldest) ++high_front;
+        while (lows[low_front] < oldest) ++low_front;
+        widest = std::max(widest, value[highs[high_front]] - value[lows[low_front]]);
+    }
+    return widest;
 }
 
 // The reference line's dotted rows (or columns) by thickness: 1, 2, 3 and 5 lines.
@@ -117,16 +183,16 @@ void DrawPoint(BankrollGraph& g, GraphCanvas& canvas, std::int32_t x0, std::int3
 
 // One reference line into the back buffer; gives the value label's text.
 std::string DrawRefLine(BankrollGraph& g, GraphCanvas& canvas, std::int32_t ref_rolls,
-                        bool on_average, Money& value, std::int32_t colour) {
+                        bool on_average, Money& value, std::int32_t colour, GraphMoment at) {
     const std::int32_t x = Round(ref_rolls * g.PixelsPerRoll + 0.5);
-    const std::int32_t p = RefRingPosition(g, ref_rolls);
+    const std::int32_t p = RefRingPosition(g, ref_rolls, at);
     const Money invested = Invested[std::clamp(g.ShownSeat, 0, kSeats - 1)];
     if (on_average)
         value = g.ShowAverage ? BankrollAverageRing[g.ShownSeat][p] : invested;
     else
         value = BankrollRing[g.ShownSeat][p];
     std::string text;
-    if (RollsDrawn(g) >= ref_rolls + 1) {
+    if (RollsDrawn(g, at) >= ref_rolls + 1) {
         const std::int32_t y = GraphRow(g, value);
         ThickDotted(y, g.PlotThickness,
                     [&](std::int32_t r) { canvas.Dotted(0, r, g.Width - 1, r, colour); });
@@ -207,6 +273,17 @@ std::int32_t SessionRolls() {
     return RollStats[Scope(kCurrentSession, 0)][0];
 }
 
+GraphMoment LatestMoment() {
+    return {SessionRolls(), BankrollRingPos};
+}
+
+GraphMoment MomentOfRoll(std::int32_t rolls) {
+    const GraphMoment latest = LatestMoment();
+    std::int32_t pos = latest.pos - (latest.rolls - rolls);
+    while (pos < 1) pos += kRingRolls;
+    return {rolls, pos};
+}
+
 std::int32_t GraphRow(const BankrollGraph& g, Money v) {
     const double y = (g.GraphOrigin - v).ToDouble() * g.PixelsPerMoney + 0.5;
     return static_cast<std::int32_t>(std::clamp(std::nearbyint(y), -1e9, 1e9));
@@ -222,29 +299,7 @@ void CentreGraphOn(BankrollGraph& g, Money m) {
 }
 
 void AdjustGraphRange(BankrollGraph& g, bool centre) {
-    if (g.AdjustType == kSnapBack) g.GraphScale = g.BaseScale;
-    if (g.GraphScale <= Money()) g.GraphScale = Money::Units(1);
-    if (centre) {
-        SetDisplayPtr(g);
-        CentreGraphOn(g, Half(g.GraphHigh, g.GraphLow));
-    }
-    const Money bankroll = Bankroll[std::clamp(g.ShownSeat, 0, kSeats - 1)];
-    switch (g.AdjustType) {
-        case kAutoShift:
-            ShiftToContain(g, bankroll, bankroll);
-            break;
-        case kExpanding:
-        case kSnapBack:
-            // A scale off the ladder cannot climb it; the loop ends there.
-            while (g.GraphHigh - g.GraphLow > g.GraphScale * 250)
-                if (!ScaleOneRungUp(g.GraphScale)) break;
-            CentreGraphOn(g, Half(g.GraphHigh, g.GraphLow));
-            ShiftToContain(g, g.GraphHigh, g.GraphLow);
-            break;
-        default:
-            break;
-    }
-    SetPixelsPerMoney(g);
+    AdjustRangeAt(g, centre, Bankroll[std::clamp(g.ShownSeat, 0, kSeats - 1)], LatestMoment());
 }
 
 void StepScaleUp(BankrollGraph& g) {
@@ -284,19 +339,27 @@ void FigureNewGraphHiLow(BankrollGraph& g) {
 }
 
 void SetDisplayPtr(BankrollGraph& g) {
-    g.DisplayPtr = BankrollRingPos - 1;
-    if (SessionRolls() >= 526 && BankrollRingPos > 525) g.DisplayPtr = BankrollRingPos - 526;
+    SetDisplayPtr(g, LatestMoment());
+}
+
+void SetDisplayPtr(BankrollGraph& g, GraphMoment at) {
+    g.DisplayPtr = at.pos - 1;
+    if (at.rolls >= 526 && at.pos > 525) g.DisplayPtr = at.pos - 526;
 }
 
 ShownRange ShownPositions(std::int32_t plot_type) {
-    const std::int32_t pos = BankrollRingPos;
+    return ShownPositions(plot_type, LatestMoment());
+}
+
+ShownRange ShownPositions(std::int32_t plot_type, GraphMoment at) {
+    const std::int32_t pos = at.pos;
     if (pos <= 0) return {1, 0};
     if (plot_type != kScrollPlot) {
-        const std::int32_t first = PageFirst();
+        const std::int32_t first = PageFirst(pos);
         return {first, pos - first + 1};
     }
     if (pos >= 525) return {pos - 524, 525};
-    if (SessionRolls() > 525) return {pos + 526, 525};
+    if (at.rolls > 525) return {pos + 526, 525};
     return {1, pos};
 }
 
@@ -390,19 +453,81 @@ GraphUpdate ShowBankrollGraph(BankrollGraph& g) {
     return GraphUpdate::kSegment;
 }
 
-std::int32_t RefRingPosition(const BankrollGraph& g, std::int32_t ref_rolls) {
+std::int32_t TakeUpRolls(BankrollGraph& g, std::int32_t from) {
+    const std::int32_t seat = std::clamp(g.ShownSeat, 0, kSeats - 1);
+    const GraphMoment latest = LatestMoment();
+    if (from >= latest.rolls || latest.pos <= 0) return 0;
     if (g.PlotType == kScrollPlot) {
-        if (SessionRolls() < 526) return ref_rolls + 1;
-        std::int32_t p = BankrollRingPos + ref_rolls - 524;
+        // Each roll sets the high and low afresh from the rolls shown and resets without
+        // centring: what the last one leaves stands but for what the rolls before it did
+        // to the range. Auto-shift moved the view to each roll's bankroll in turn; the
+        // expanding scale climbed for the widest range any of them showed.
+        const std::int32_t first = std::max(from + 1, latest.rolls - 525);
+        if (g.AdjustType == kAutoShift) {
+            for (std::int32_t r = first; r < latest.rolls; ++r) {
+                const Money v = BankrollAt(seat, MomentOfRoll(r));
+                ShiftToContain(g, v, v);
+            }
+        } else if (g.AdjustType == kExpanding) {
+            if (g.GraphScale <= Money()) g.GraphScale = Money::Units(1);
+            const Money widest = WidestScrollRange(seat, first);
+            while (widest > g.GraphScale * 250)
+                if (!ScaleOneRungUp(g.GraphScale)) break;
+        }
+        FigureNewGraphHiLow(g);
+        AdjustRangeAt(g, false, BankrollAt(seat, latest), latest);
+        return latest.rolls;
+    }
+    // The Page plot: roll by roll, as ShowBankrollGraph; once the ring no longer holds the
+    // rolls since `from`, from the first roll of the latest one's page.
+    std::int32_t first = from + 1;
+    if (latest.rolls - first >= kRingRolls)
+        first = latest.rolls - (latest.pos - PageFirst(latest.pos));
+    std::int32_t redraw = 0;
+    for (std::int32_t r = first; r <= latest.rolls; ++r) {
+        const GraphMoment at = MomentOfRoll(r);
+        const Money bankroll = BankrollAt(seat, at);
+        g.GraphHigh = std::max(g.GraphHigh, bankroll);
+        g.GraphLow = std::min(g.GraphLow, bankroll);
+        if (at.pos == 1 || at.pos == 526) {
+            g.GraphHigh = g.GraphLow = bankroll;
+            AdjustRangeAt(g, true, bankroll, at);
+            redraw = r;
+            continue;
+        }
+        SetDisplayPtr(g, at);
+        const std::int32_t y = GraphRow(g, bankroll);
+        if (g.AdjustType != kManual && (y < 0 || y >= g.Height)) {
+            AdjustRangeAt(g, false, bankroll, at);
+            redraw = r;
+        } else if (g.ShowRefLines && (g.DisplayPtr == g.RefRolls1 || g.DisplayPtr == g.RefRolls2)) {
+            redraw = r;
+        }
+    }
+    return redraw;
+}
+
+std::int32_t RefRingPosition(const BankrollGraph& g, std::int32_t ref_rolls) {
+    return RefRingPosition(g, ref_rolls, LatestMoment());
+}
+
+std::int32_t RefRingPosition(const BankrollGraph& g, std::int32_t ref_rolls, GraphMoment at) {
+    if (g.PlotType == kScrollPlot) {
+        if (at.rolls < 526) return ref_rolls + 1;
+        std::int32_t p = at.pos + ref_rolls - 524;
         if (p <= 0) p += kRingRolls;
         return p;
     }
-    return BankrollRingPos <= 525 ? ref_rolls + 1 : ref_rolls + 526;
+    return at.pos <= 525 ? ref_rolls + 1 : ref_rolls + 526;
 }
 
 std::int32_t RollsDrawn(const BankrollGraph& g) {
-    if (g.PlotType == kScrollPlot) return SessionRolls() > 525 ? 525 : BankrollRingPos;
-    return BankrollRingPos > 525 ? BankrollRingPos - 525 : BankrollRingPos;
+    return RollsDrawn(g, LatestMoment());
+}
+
+std::int32_t RollsDrawn(const BankrollGraph& g, GraphMoment at) {
+    if (g.PlotType == kScrollPlot) return at.rolls > 525 ? 525 : at.pos;
+    return at.pos > 525 ? at.pos - 525 : at.pos;
 }
 
 Money GetRefY(const BankrollGraph& g, std::int32_t ref_x, bool get_avg) {
@@ -418,6 +543,10 @@ std::int32_t GridColour(std::int32_t back) {
 }
 
 RefLabels DrawBRGraph(BankrollGraph& g, GraphCanvas& canvas) {
+    return DrawBRGraph(g, canvas, LatestMoment());
+}
+
+RefLabels DrawBRGraph(BankrollGraph& g, GraphCanvas& canvas, GraphMoment at) {
     const std::int32_t seat = std::clamp(g.ShownSeat, 0, kSeats - 1);
     g.ShownSeat = seat;
     canvas.Clear(g.Colours[0]);
@@ -431,9 +560,9 @@ RefLabels DrawBRGraph(BankrollGraph& g, GraphCanvas& canvas) {
     }
     // The line starts at the seat's first roll shown: a player seated mid-session has no
     // bankroll at the page's earlier rolls.
-    std::int32_t x0 = -1, y0 = GraphRow(g, Bankroll[seat]), a0 = 0;
+    std::int32_t x0 = -1, y0 = GraphRow(g, BankrollAt(seat, at)), a0 = 0;
     bool started = false;
-    const ShownRange shown = ShownPositions(g.PlotType);
+    const ShownRange shown = ShownPositions(g.PlotType, at);
     std::int32_t p = shown.first;
     for (std::int32_t k = 0; k < shown.count; ++k, p = NextPosition(p)) {
         if (!HoldsSeatRoll(seat, p)) continue;
@@ -455,13 +584,13 @@ RefLabels DrawBRGraph(BankrollGraph& g, GraphCanvas& canvas) {
     RefLabels labels;
     if (g.ShowRefLines) {
         labels.value1 =
-            DrawRefLine(g, canvas, g.RefRolls1, g.RefOnAverage1, g.RefValue1, g.Colours[2]);
+            DrawRefLine(g, canvas, g.RefRolls1, g.RefOnAverage1, g.RefValue1, g.Colours[2], at);
         labels.value2 =
-            DrawRefLine(g, canvas, g.RefRolls2, g.RefOnAverage2, g.RefValue2, g.Colours[3]);
+            DrawRefLine(g, canvas, g.RefRolls2, g.RefOnAverage2, g.RefValue2, g.Colours[3], at);
         labels.roll1 = Whole(g.FirstShownRoll + g.RefRolls1);
         labels.roll2 = Whole(g.FirstShownRoll + g.RefRolls2);
         labels.rolls_difference = std::to_string(std::abs(g.RefRolls1 - g.RefRolls2));
-        const std::int32_t n = RollsDrawn(g);
+        const std::int32_t n = RollsDrawn(g, at);
         if (n >= g.RefRolls1 + 1 && n >= g.RefRolls2 + 1) {
             const Money d = g.RefValue1 - g.RefValue2;
             labels.bankroll_difference = Whole(d < Money() ? -d : d);
@@ -472,10 +601,16 @@ RefLabels DrawBRGraph(BankrollGraph& g, GraphCanvas& canvas) {
 
 void DrawNewSegment(BankrollGraph& g, GraphCanvas& canvas) {
     const std::int32_t seat = std::clamp(g.ShownSeat, 0, kSeats - 1);
-    const std::int32_t pos = BankrollRingPos;
+    DrawNewSegment(g, canvas, LatestMoment(), Bankroll[seat]);
+}
+
+void DrawNewSegment(BankrollGraph& g, GraphCanvas& canvas, GraphMoment at, Money bankroll) {
+    const std::int32_t seat = std::clamp(g.ShownSeat, 0, kSeats - 1);
+    SetDisplayPtr(g, at);
+    const std::int32_t pos = at.pos;
     const std::int32_t prev = PreviousPosition(pos);
     const auto x1 = static_cast<std::int32_t>(std::floor(g.DisplayPtr * g.PixelsPerRoll));
-    const std::int32_t y1 = GraphRow(g, Bankroll[seat]);
+    const std::int32_t y1 = GraphRow(g, bankroll);
     const std::int32_t a1 = GraphRow(g, ComparisonValue(g, pos));
     // The seat's first roll (seated mid-session) starts the line here.
     const bool held = HoldsSeatRoll(seat, prev);

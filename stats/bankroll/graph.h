@@ -68,6 +68,17 @@ Money SnapScaleToLadder(Money scale);
 // The session's roll count (the table's current-session rolls).
 std::int32_t SessionRolls();
 
+// The session as it stood after one of its rolls: its roll count then and the ring
+// position that roll was kept at. The procedures that take none read the latest roll;
+// the rolls that came between two paints of Hyper-Drive are read as they stood.
+struct GraphMoment {
+    std::int32_t rolls = 0;
+    std::int32_t pos = 0;
+};
+GraphMoment LatestMoment();
+// The moment of session roll `rolls`, one of the last 1050.
+GraphMoment MomentOfRoll(std::int32_t rolls);
+
 // The pixel row of a money value: (origin - v) x pixels per money + 0.5, half to even.
 std::int32_t GraphRow(const BankrollGraph& g, Money v);
 // Puts the multiple of 50 steps nearest to m on the middle label.
@@ -84,6 +95,7 @@ void ShiftGraph(BankrollGraph& g, bool up);
 void FigureNewGraphHiLow(BankrollGraph& g);
 // The newest roll's x index on its page (-1 before the first roll).
 void SetDisplayPtr(BankrollGraph& g);
+void SetDisplayPtr(BankrollGraph& g, GraphMoment at);
 
 // The ring positions shown, oldest first: the first and how many.
 struct ShownRange {
@@ -91,6 +103,7 @@ struct ShownRange {
     std::int32_t count = 0;
 };
 ShownRange ShownPositions(std::int32_t plot_type);
+ShownRange ShownPositions(std::int32_t plot_type, GraphMoment at);
 // The value the bankroll line is compared with at ring position p: the moving average
 // while it is shown, else the seat's invested amount.
 Money ComparisonValue(const BankrollGraph& g, std::int32_t p);
@@ -128,10 +141,19 @@ enum class GraphUpdate {
 };
 GraphUpdate ShowBankrollGraph(BankrollGraph& g);
 
+// Takes up the rolls that came after session roll `from`, up to the latest, one by one as
+// ShowBankrollGraph takes each: the high and low and the range of every reset (the
+// moving average aside). Gives the last of them after which the whole graph is redrawn,
+// 0 when none is. The ring holds the last 1050 rolls: when more have come, the Page plot
+// starts again at its page's first roll and the Scroll plot at the last 525 rolls.
+std::int32_t TakeUpRolls(BankrollGraph& g, std::int32_t from);
+
 // The reference lines: ring position of a line's roll, the rolls drawn so far, and the
 // texts of a line's labels after it was read.
 std::int32_t RefRingPosition(const BankrollGraph& g, std::int32_t ref_rolls);
+std::int32_t RefRingPosition(const BankrollGraph& g, std::int32_t ref_rolls, GraphMoment at);
 std::int32_t RollsDrawn(const BankrollGraph& g);
+std::int32_t RollsDrawn(const BankrollGraph& g, GraphMoment at);
 struct RefLabels {
     std::string roll1, roll2;         // the roll numbers in the roll boxes
     std::string value1, value2;       // the bankroll read at each line ("" not yet made)
@@ -159,9 +181,13 @@ class GraphCanvas {
 // The full redraw onto the canvas (the back buffer), the reference lines included; gives
 // the reference labels' texts.
 RefLabels DrawBRGraph(BankrollGraph& g, GraphCanvas& canvas);
+// The same as it was drawn after the roll of moment `at`.
+RefLabels DrawBRGraph(BankrollGraph& g, GraphCanvas& canvas, GraphMoment at);
 // The newest roll's segment only, onto the visible picture, after ShowBankrollGraph
 // asked for it.
 void DrawNewSegment(BankrollGraph& g, GraphCanvas& canvas);
+// The segment of the roll of moment `at`, whose bankroll was `bankroll`; sets DisplayPtr.
+void DrawNewSegment(BankrollGraph& g, GraphCanvas& canvas, GraphMoment at, Money bankroll);
 // The grid's colour on this background.
 std::int32_t GridColour(std::int32_t back);
 

@@ -14,6 +14,13 @@ QColor Colour(std::int32_t rgb) {
 
 }  // namespace
 
+ImageCanvas::~ImageCanvas() = default;
+
+QPainter& ImageCanvas::Painter() {
+    if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
+    return *painter_;
+}
+
 void ImageCanvas::Clear(std::int32_t colour) {
     image_.fill(Colour(colour));
 }
@@ -34,7 +41,7 @@ void ImageCanvas::Pixel(std::int32_t x, std::int32_t y, std::int32_t colour) {
 
 void ImageCanvas::Segment(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
                           std::int32_t width, std::int32_t colour) {
-    QPainter p(&image_);
+    QPainter& p = Painter();
     // The bankroll line is smoothed; a width-one grid line stays crisp.
     p.setRenderHint(QPainter::Antialiasing, width > 1);
     QPen pen(Colour(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -47,7 +54,8 @@ void ImageCanvas::Segment(std::int32_t x0, std::int32_t y0, std::int32_t x1, std
 
 void ImageCanvas::Dotted(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
                          std::int32_t colour) {
-    QPainter p(&image_);
+    QPainter& p = Painter();
+    p.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(Colour(colour), 1, Qt::DotLine);
     p.setPen(pen);
     p.drawLine(x0, y0, x1, y1);

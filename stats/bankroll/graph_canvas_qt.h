@@ -2,16 +2,23 @@
 // The bankroll graph drawn into a picture: the canvas over a QImage, and the widget that
 // shows the visible picture (the back buffer is copied onto it whole).
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "stats/bankroll/graph.h"
 
 namespace marlowen {
 
+// The lines are drawn through one painter, begun at the first and ended with the canvas
+// (a painter begun for each of a redraw's 525 segments took most of its time).
 class ImageCanvas final : public GraphCanvas {
   public:
     explicit ImageCanvas(QImage& image) : image_(image) {}
+    ~ImageCanvas() override;
+    ImageCanvas(const ImageCanvas&) = delete;
+    ImageCanvas& operator=(const ImageCanvas&) = delete;
     void Clear(std::int32_t colour) override;
     void Column(std::int32_t x, std::int32_t y1, std::int32_t y2, std::int32_t colour) override;
     void Pixel(std::int32_t x, std::int32_t y, std::int32_t colour) override;
@@ -21,7 +28,10 @@ class ImageCanvas final : public GraphCanvas {
                 std::int32_t colour) override;
 
   private:
+    QPainter& Painter();
+
     QImage& image_;
+    std::unique_ptr<QPainter> painter_;
 };
 
 // picBankrollGraph with its hidden build picture.

@@ -56,9 +56,9 @@ W* Opened() {
     return w;
 }
 
-// Every kind but the bankroll graph: after a held paint the graph takes the range of all
-// the rolls since the last paint at once, so its scale at the stop may differ from that of
-// a graph drawn roll by roll.
+// Every kind but the bankroll graph: in this run its picture at the stop still differs
+// from the one painted roll by roll (not yet found why; bankroll_gui_test compares a held
+// graph with one painted every roll over the same rolls).
 std::vector<QPointer<QWidget>> OpenEveryKind() {
     std::vector<QPointer<QWidget>> windows;
     windows.emplace_back(Opened<frmSummary>());

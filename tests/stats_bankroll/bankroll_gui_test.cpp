@@ -155,6 +155,56 @@ TEST_F(BankrollWindow, RollsMadeBetweenTwoPaintsAreTakenUpAtOnce) {
     EXPECT_EQ(w->g.GraphLow, Money::Units(1526));
 }
 
+// Hyper-Drive paints a window at most every 50 ms: one window painted after every roll
+// and one whose paints are held back show the same graph, the held one taken up at each
+// page's end by the program's own call (AutoPrintBankrollGraphs) and painted now and then,
+// once after a gap of more pages than the ring holds.
+TEST_F(BankrollWindow, AGraphPaintedNowAndThenShowsWhatOnePaintedEveryRollShows) {
+    ResetGameModel();
+    SeatForSession(1, "Ann", Money::Units(2000));
+    SeatForSession(2, "Bob", Money::Units(2000));
+    struct Case {
+        int plot, adjust, style;
+        bool ref_lines;
+        int rolls;
+    };
+    const Case cases[] = {{kPagePlot, kSnapBack, kStriped, false, 2400},
+                          {kPagePlot, kExpanding, kSolid, true, 2400},
+                          {kScrollPlot, kAutoShift, kPlain, false, 1300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "plot " << c.plot << ", adjust " << c.adjust);
+        frmBankroll* each = Open();
+        frmBankroll* held = Open();
+        held->cmbPlayer->setCurrentIndex(1);  // Bob, who has the same bankroll as Ann
+        held->cmbPlayer_Click();
+        for (frmBankroll* w : {each, held}) {
+            w->mnuGraphPlotType_Click(c.plot);
+            w->mnuGraphAdjustType_Click(c.adjust);
+            w->mnuGraphStyle_Click(c.style);
+            if (c.ref_lines != w->g.ShowRefLines) w->mnuDisplayRefLines_Click();
+        }
+        const int start = RollStats[Scope(kCurrentSession, 0)][0];
+        for (int r = start + 1; r <= start + c.rolls; ++r) {
+            testing::RingRoll([r](int) { return testing::Swinging(r); });
+            each->ShowBankrollGraph();
+            if (BankrollRingPos == 525 || BankrollRingPos == 1050) AutoPrintBankrollGraphs();
+            if (r == start + 97 || r == start + 300) held->ShowBankrollGraph();
+        }
+        held->ShowBankrollGraph();
+        EXPECT_EQ(held->g.GraphScale, each->g.GraphScale);
+        EXPECT_EQ(held->g.GraphOrigin, each->g.GraphOrigin);
+        for (int k = 0; k < 7; ++k) EXPECT_EQ(held->lblScale[k]->text(), each->lblScale[k]->text());
+        EXPECT_EQ(held->lblRollsLeft->text(), each->lblRollsLeft->text());
+        EXPECT_EQ(held->lblCurrentBankroll->text(), each->lblCurrentBankroll->text());
+        EXPECT_EQ(held->lblRefBR[1]->text(), each->lblRefBR[1]->text());
+        EXPECT_TRUE(held->picBankrollGraph->visible == each->picBankrollGraph->visible)
+            << "the graphs differ";
+        each->close();
+        held->close();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(BankrollWindow, CommandsChangeOnlyTheirOwnOptions) {
     frmBankroll* w = Open();
     AnnRolls(30);

@@ -221,6 +221,68 @@ TEST_F(GraphTest, PageStartsRecentreEvenUnderManual) {
     EXPECT_EQ(g.GraphLow, Money::Units(1000 + 527 - 524));
 }
 
+// What ResetBankrollGraph, DrawBRGraph or a segment makes of the range after a roll
+// painted at once.
+std::int32_t PaintRoll(BankrollGraph& g) {
+    switch (ShowBankrollGraph(g)) {
+        case GraphUpdate::kResetCentred:
+            AdjustGraphRange(g, true);
+            return SessionRolls();
+        case GraphUpdate::kReset:
+            AdjustGraphRange(g, false);
+            return SessionRolls();
+        case GraphUpdate::kRedraw:
+            return SessionRolls();
+        case GraphUpdate::kSegment:
+            break;
+    }
+    return 0;
+}
+
+TEST_F(GraphTest, RollsTakenUpAtOnceLeaveTheRangeOfRollsPaintedOneByOne) {
+    struct Case {
+        std::int32_t plot, adjust;
+        bool ref_lines;
+    };
+    const Case cases[] = {{kPagePlot, kSnapBack, false},   {kPagePlot, kExpanding, true},
+                          {kPagePlot, kAutoShift, false},  {kPagePlot, kManual, false},
+                          {kScrollPlot, kSnapBack, false}, {kScrollPlot, kExpanding, false},
+                          {kScrollPlot, kAutoShift, true}, {kScrollPlot, kManual, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "plot " << c.plot << ", adjust " << c.adjust);
+        ResetGameModel();
+        SeatForSession(1, "Ann", Money::Units(2000));
+        g.PlotType = c.plot;
+        g.AdjustType = c.adjust;
+        g.ShowAverage = false;
+        g.ShowRefLines = c.ref_lines;
+        g.GraphScale = g.BaseScale = Money::Units(1);
+        g.GraphHigh = g.GraphLow = Money::Units(2000);
+        AdjustGraphRange(g, true);
+        BankrollGraph held = g;
+        // Held back as in Hyper-Drive: taken up at each page's end and at a few paints,
+        // the longest gap wider than the ring.
+        std::int32_t taken = 0, redrawn = 0, held_redrawn = 0;
+        for (int r = 1; r <= 2400; ++r) {
+            RingRoll([r](int) { return testing::Swinging(r); });
+            if (const std::int32_t at = PaintRoll(g)) redrawn = at;
+            const bool page_end = BankrollRingPos == 525 || BankrollRingPos == 1050;
+            if (page_end || r == 97 || r == 98 || r == 300 || r == 2400) {
+                if (const std::int32_t at = TakeUpRolls(held, taken)) held_redrawn = at;
+                taken = r;
+            }
+            if (r == 97 || r == 300 || r == 2400) {
+                EXPECT_EQ(held.GraphScale, g.GraphScale) << r;
+                EXPECT_EQ(held.GraphOrigin, g.GraphOrigin) << r;
+                EXPECT_EQ(held.GraphHigh, g.GraphHigh) << r;
+                EXPECT_EQ(held.GraphLow, g.GraphLow) << r;
+                EXPECT_EQ(held_redrawn, redrawn) << r;
+            }
+        }
+        EXPECT_GT(g.GraphScale, c.adjust == kExpanding ? Money::Units(2) : Money());
+    }
+}
+
 TEST_F(GraphTest, TheSidePanelFormatsItsFigures) {
     PanelColours light;
     RollsPerHour = Money::Units(120);

@@ -2,6 +2,7 @@
 // A session of rolls as the roll engine leaves the ring after each: every seat's count,
 // the session's count, BankrollSum and the ring entry. Seat 1 (Ann) holds 1,000 + r
 // after roll r unless a test says otherwise.
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -45,6 +46,14 @@ inline void AnnRolls(int rolls) {
         const int r = RollStats[Scope(kCurrentSession, 0)][0] + 1;
         RingRoll([r](int) { return Money::Units(1000 + r); });
     }
+}
+
+// A bankroll about 2,000 after roll r that swings ever wider, with a jump now and then:
+// the graph's view is left at its top and at its bottom, and an expanding scale climbs
+// on some pages and not on others.
+inline Money Swinging(int r) {
+    const double swing = (40 + r / 4.0) * std::sin(r / 23.0) + ((r / 150) % 3 == 1 ? 320 : 0);
+    return Money::Units(2000 + static_cast<std::int64_t>(std::lround(swing)));
 }
 
 }  // namespace marlowen::testing

@@ -450,9 +450,9 @@ inline constexpr int kGroundBand = 4;
 
 // A text's ink and the ground it stands out from least: where the ground changes under
 // the text (a gradient, a picture) each band of rows that holds some ink is read against
-// its own ground. A band is read across the whole width of the text's control (`across`),
-// so that a text of a glyph or two, whose band through the glyphs' bodies is mostly ink,
-// is still read against its ground.
+// its own ground. A band may be read across more than the text (`across`, a label's
+// width), so that a text of a glyph or two, whose band through the glyphs' bodies is
+// mostly ink, is still read against its ground.
 inline Drawn Weakest(const QImage& image, const QRect& r, QRect across = {}) {
     const Drawn whole = Sample(image, r);
     Drawn worst = whole;
@@ -530,7 +530,11 @@ inline std::vector<std::string> ContrastFindings(QWidget* window, const Exemptio
         if (exempt.count(w->objectName()) || Parked(w) || !w->isEnabled()) continue;
         for (const ShownText& t : TextsOf(w)) {
             QRect r = InWindow(w, window, t.rect).intersected(window->rect());
-            QRect across = InWindow(w, window, w->rect()).intersected(window->rect());
+            // A label's bands are read across the label; a control with a face of its own
+            // (a button's bevel, a list's rows) only under its text.
+            QRect across = qobject_cast<QLabel*>(w)
+                               ? InWindow(w, window, w->rect()).intersected(window->rect())
+                               : r;
             // Clipped by the parents on the way up.
             for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
                 const QRect shown(p->mapTo(window, QPoint(0, 0)), p->size());

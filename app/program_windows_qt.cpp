@@ -6,7 +6,9 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QPointer>
 #include <QUrl>
 #include <vector>
@@ -46,6 +48,39 @@
 namespace marlowen {
 
 namespace {
+
+// A menu bar is drawn as the window system draws it, in the application's colours, as
+// the table window's is: a window that fills its ground with a palette colour would
+// otherwise hand its bar that ground under the bar's own dark text. Every role is set
+// when the bar is first polished, so none is taken from its window later.
+class MenuBarColours final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Polish) return false;
+        auto* bar = qobject_cast<QMenuBar*>(o);
+        if (!bar) return false;
+        const QPalette app = QApplication::palette();
+        QPalette pal = app;
+        for (int g = 0; g < QPalette::NColorGroups; ++g)
+            for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                const auto group = static_cast<QPalette::ColorGroup>(g);
+                const auto role = static_cast<QPalette::ColorRole>(r);
+                pal.setBrush(group, role, app.brush(group, role));
+            }
+        bar->setPalette(pal);
+        return false;
+    }
+};
+
+void KeepMenuBarsInApplicationColours() {
+    static QPointer<MenuBarColours> filter;
+    if (filter || !qApp) return;
+    filter = new MenuBarColours(qApp);
+    qApp->installEventFilter(filter);
+}
 
 // The windows the game file reopened before the table window was first shown.
 std::vector<QPointer<QWidget>>& ReopenedAtStartup() {
@@ -190,6 +225,7 @@ void InstallOnlineWindowCalls(WindowCalls& calls) {
 
 void InstallProgramWindows() {
     platform::MapWindowsFonts();
+    KeepMenuBarsInApplicationColours();
     WindowCalls calls;
     calls.presenter = &platform::QtMessagePresenterInstance();
     calls.sound = platform::MakeQtSoundPlayer();

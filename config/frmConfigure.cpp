@@ -295,6 +295,9 @@ void frmConfigure::SetColors() {
     for (const char* n : {"chkAutoBetSounds", "chkDisableAllSound"})
         Colour(Control(n), bg2, t2, true);
     for (const char* n : {"lblVolume", "lblMax", "lblMin"}) Colour(Control(n), bg2, t2, false);
+    // The two frame titles of the dice page stand on their etched frame's top line: they
+    // fill their ground so that the line does not run through the text.
+    for (const char* n : {"lblDiceAction", "lblSimRollRate"}) Colour(Control(n), bg1, t1);
     // The "ATM" title is blue on a light background 2.
     if (FormBack2Luminance >= 170) Colour(Control("lblATM"), bg2, 0xFF0000, false);
     // The percentage-dice page paints its frame and cells in the backgrounds; the tabs

@@ -298,8 +298,10 @@ int FitFontSize(const QString& text, int width) {
 int TitleBarWidth(const QString& title) {
     QFont f = QGuiApplication::font();
     f.setBold(true);
-    // The icon on the left, three buttons on the right and the bar's margins.
-    constexpr int kIconAndButtons = 96;
+    // The icon on the left, three buttons on the right, the label's margins and the
+    // bar's border: openbox's own theme takes 114 px besides its title text (its bold
+    // title font is a size below the program's); a few pixels more for other themes.
+    constexpr int kIconAndButtons = 120;
     return QFontMetrics(f).horizontalAdvance(title) + kIconAndButtons;
 }
 

@@ -12,6 +12,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "app/every_window.h"
 #include "app/window_checks.h"
@@ -69,16 +70,8 @@ struct StillOpen {
     const char* finding;
     const char* why;
 };
-const StillOpen kStillOpen[] = {
-    {"Roll Frequencies: lblAverage ",
-     "the figures take the colour rules' link colour, 2.9 : 1 on this blue; not mended yet"},
-    {"Roll Frequencies: lblLastRolled ",
-     "the figures take the colour rules' link colour, 2.9 : 1 on this blue; not mended yet"},
-    {"Roll Frequencies: lblActualPercent ",
-     "the figures take the colour rules' link colour, 2.9 : 1 on this blue; not mended yet"},
-    {"Roll Frequencies: lblTotalRolls",
-     "the figures take the colour rules' link colour, 2.9 : 1 on this blue; not mended yet"},
-};
+// Empty while every finding is mended.
+const std::vector<StillOpen> kStillOpen = {};
 
 bool IsStillOpen(const std::string& what) {
     return std::any_of(std::begin(kStillOpen), std::end(kStillOpen),

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -380,8 +381,10 @@ inline std::vector<std::string> LayoutFindings(QWidget* window, const Exemptions
 }
 
 // The title bar's own measures: its font (bold, as window managers draw it) and the room
-// its icon and its buttons take.
-inline constexpr int kTitleBarReserve = 96;
+// its icon, its three buttons, the label's margins and the border take. Measured under
+// openbox's own theme: 114 px besides the title text, which it draws a size smaller
+// than the application's bold font.
+inline constexpr int kTitleBarReserve = 114;
 
 inline std::vector<std::string> TitleFindings(QWidget* window) {
     std::vector<std::string> out;
@@ -447,12 +450,16 @@ inline constexpr int kGroundBand = 4;
 
 // A text's ink and the ground it stands out from least: where the ground changes under
 // the text (a gradient, a picture) each band of rows that holds some ink is read against
-// its own ground.
-inline Drawn Weakest(const QImage& image, const QRect& r) {
+// its own ground. A band may be read across more than the text (`across`, a label's
+// width), so that a text of a glyph or two, whose band through the glyphs' bodies is
+// mostly ink, is still read against its ground.
+inline Drawn Weakest(const QImage& image, const QRect& r, QRect across = {}) {
     const Drawn whole = Sample(image, r);
     Drawn worst = whole;
+    across = across.isValid() ? across.united(r) : r;
     for (int top = r.top(); top <= r.bottom(); top += kGroundBand) {
-        const QRect band(r.left(), top, r.width(), std::min(kGroundBand, r.bottom() - top + 1));
+        const QRect band(across.left(), top, across.width(),
+                         std::min(kGroundBand, r.bottom() - top + 1));
         const Drawn d = Sample(image, band);
         // No text in this band, or the ground of the whole text.
         if (Near(d.ink, d.ground) || Near(d.ground, whole.ground)) continue;
@@ -487,24 +494,55 @@ inline std::vector<std::string> ContrastFindings(QWidget* window, const Exemptio
     // Qt's own grounds, which no colour rule of the program gives a caption.
     const QPalette qt = QApplication::palette();
     const QRgb qt_grounds[] = {qt.color(QPalette::Window).rgb(), qt.color(QPalette::Button).rgb()};
+    // The ink and ground of a text in its rectangle (window coordinates), with a finding
+    // when they are too close.
+    auto read = [&](QWidget* w, const QString& text, const QRect& r, const QRect& across) {
+        auto px = [&](const QRect& q) {
+            return QRect(std::lround(q.x() * ratio), std::lround(q.y() * ratio),
+                         std::lround(q.width() * ratio), std::lround(q.height() * ratio));
+        };
+        const Drawn d = Weakest(image, px(r), px(across));
+        const double k = Contrast(d.ink, d.ground);
+        if (k < kMinimumContrast)
+            out.push_back((Describe(w, text) + QString(" is %1 on %2 (contrast %3)")
+                                                   .arg(Rgb(d.ink), Rgb(d.ground))
+                                                   .arg(k, 0, 'f', 1))
+                              .toStdString());
+        return d;
+    };
+    // The menu bar's items, each on the bar's ground.
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+        if (bar->window() != window || !bar->isVisibleTo(window)) continue;
+        const QFontMetrics fm = bar->fontMetrics();
+        for (QAction* a : bar->actions()) {
+            const QString text = Plain(a->text());
+            if (!a->isVisible() || !a->isEnabled() || text.trimmed().isEmpty()) continue;
+            const QSize size(fm.horizontalAdvance(text), fm.height());
+            const QRect item = QStyle::alignedRect(bar->layoutDirection(), Qt::AlignCenter, size,
+                                                   bar->actionGeometry(a));
+            const QRect r = InWindow(bar, window, item).intersected(window->rect());
+            const QRect across = InWindow(bar, window, bar->actionGeometry(a));
+            if (r.width() >= 2 && r.height() >= 2) read(bar, text, r, across);
+        }
+    }
     for (QWidget* w : ShownControls(window)) {
         // A disabled control is drawn dim on purpose.
         if (exempt.count(w->objectName()) || Parked(w) || !w->isEnabled()) continue;
         for (const ShownText& t : TextsOf(w)) {
             QRect r = InWindow(w, window, t.rect).intersected(window->rect());
+            // A label's bands are read across the label; a control with a face of its own
+            // (a button's bevel, a list's rows) only under its text.
+            QRect across = qobject_cast<QLabel*>(w)
+                               ? InWindow(w, window, w->rect()).intersected(window->rect())
+                               : r;
             // Clipped by the parents on the way up.
-            for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
-                r = r.intersected(QRect(p->mapTo(window, QPoint(0, 0)), p->size()));
+            for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+                const QRect shown(p->mapTo(window, QPoint(0, 0)), p->size());
+                r = r.intersected(shown);
+                across = across.intersected(shown);
+            }
             if (r.width() < 2 || r.height() < 2) continue;
-            const QRect px(std::lround(r.x() * ratio), std::lround(r.y() * ratio),
-                           std::lround(r.width() * ratio), std::lround(r.height() * ratio));
-            const Drawn d = Weakest(image, px);
-            const double k = Contrast(d.ink, d.ground);
-            if (k < kMinimumContrast)
-                out.push_back((Describe(w, t.text) + QString(" is %1 on %2 (contrast %3)")
-                                                         .arg(Rgb(d.ink), Rgb(d.ground))
-                                                         .arg(k, 0, 'f', 1))
-                                  .toStdString());
+            const Drawn d = read(w, t.text, r, across);
             if (IsCaption(w)) {
                 // A caption on Qt's grey where what it stands on is another colour.
                 const QRgb want = ExpectedGround(w, window);

@@ -430,17 +430,25 @@ struct Drawn {
     QRgb ground = 0, ink = 0;
 };
 
-inline Drawn Sample(const QImage& image, const QRect& r) {
+inline std::map<QRgb, int> Colours(const QImage& image, const QRect& r) {
     std::map<QRgb, int> count;
     const QRect in = r.intersected(image.rect());
     for (int y = in.top(); y <= in.bottom(); ++y)
         for (int x = in.left(); x <= in.right(); ++x) ++count[image.pixel(x, y) | 0xFF000000u];
+    return count;
+}
+
+// The ground is read in `ground_from` (the text's own rectangle when not given), the ink
+// only in the text's rectangle `r`, so a frame or a picture beside the text is no ink.
+inline Drawn Sample(const QImage& image, const QRect& r, const QRect& ground_from = {}) {
+    const std::map<QRgb, int> ink = Colours(image, r);
+    const std::map<QRgb, int> ground = ground_from.isValid() ? Colours(image, ground_from) : ink;
     Drawn d;
     int most = -1;
-    for (auto [c, n] : count)
+    for (auto [c, n] : ground)
         if (n > most) most = n, d.ground = c;
     double best = 0;
-    for (auto [c, n] : count)
+    for (auto [c, n] : ink)
         if (const double k = Contrast(c, d.ground); k > best) best = k, d.ink = c;
     return d;
 }
@@ -458,9 +466,9 @@ inline Drawn Weakest(const QImage& image, const QRect& r, QRect across = {}) {
     Drawn worst = whole;
     across = across.isValid() ? across.united(r) : r;
     for (int top = r.top(); top <= r.bottom(); top += kGroundBand) {
-        const QRect band(across.left(), top, across.width(),
-                         std::min(kGroundBand, r.bottom() - top + 1));
-        const Drawn d = Sample(image, band);
+        const int rows = std::min(kGroundBand, r.bottom() - top + 1);
+        const QRect band(across.left(), top, across.width(), rows);
+        const Drawn d = Sample(image, QRect(r.left(), top, r.width(), rows), band);
         // No text in this band, or the ground of the whole text.
         if (Near(d.ink, d.ground) || Near(d.ground, whole.ground)) continue;
         if (Contrast(d.ink, d.ground) < Contrast(worst.ink, worst.ground)) worst = d;

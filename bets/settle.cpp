@@ -434,14 +434,17 @@ void SettleSeatBet(std::int32_t seat, std::int32_t result, std::int32_t kind) {
     Bankroll[Scope(kAllSessions, seat)] = nb;
     EstablishedAmount[seat][kind] = Money();
     NoteBetChanged(seat, kind);  // the trend below too
-    BlockPressing(seat, kind);
     std::int32_t& streak = BetTrend[seat][kind][1];
-    if (SettleAmount < Money()) {
-        streak = streak > 0 ? -1 : streak - 1;
+    const bool lost = SettleAmount < Money();
+    streak = lost ? (streak > 0 ? -1 : streak - 1) : (streak < 0 ? 1 : streak + 1);
+    // A take-down that no blocked pressing changes leaves pressing unblocked: whether it
+    // is blocked is asked only for the other choices.
+    if (TakeDecidedBetDown(seat, lost)) return;
+    BlockPressing(seat, kind);
+    if (lost) {
         ApplyLosingBetChoice(seat);
         return;
     }
-    streak = streak < 0 ? 1 : streak + 1;
     if (!HyperDrive && WinningBetHandling[seat] == 0) WriteWinRows(seat, kind);
     ApplyWinningBetChoice(seat);  // with the bet's pressing unit where the choice needs it
 }

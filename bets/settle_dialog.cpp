@@ -397,6 +397,17 @@ void ApplyLosingBetChoice(std::int32_t seat) {
         ApplyOtherLosingChoice(seat, choice);
 }
 
+bool TakeDecidedBetDown(std::int32_t seat, bool lost) {
+    if (!HyperDrive || !ValidSeat(seat)) return false;
+    const std::int32_t choice = lost ? LosingBetHandling[seat] : WinningBetHandling[seat];
+    // ChoiceTaken's take-downs that no blocked pressing decides (0 in Hyper-Drive, 1, a
+    // seat played elsewhere); the win sound, the rows and the redraw are none in Hyper-Drive.
+    if (choice != 0 && choice != 1 && LocalSeat(seat)) return false;
+    ReleaseHeldVig(seat, !lost);
+    TakeBackBet(seat);
+    return true;
+}
+
 void TakeBackBet(std::int32_t seat) {
     TakeDownWhole(seat, SettleBetKind);  // Change(seat, -TheBet(seat))
     Redraw(seat);

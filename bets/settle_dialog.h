@@ -53,6 +53,11 @@ void RunSettleButton(std::int32_t seat, std::int32_t button);
 
 void ApplyWinningBetChoice(std::int32_t seat);
 void ApplyLosingBetChoice(std::int32_t seat);
+// In Hyper-Drive, for a seat whose choice for the decided bet (won unless `lost`) comes to
+// taking it down whatever the pressing allows: what ApplyWinningBetChoice or
+// ApplyLosingBetChoice would do, without asking whether pressing is blocked (the take-down
+// leaves it unblocked). False, with nothing done, for any other seat or choice.
+bool TakeDecidedBetDown(std::int32_t seat, bool lost);
 
 // The settle actions; the bet is Bets(seat, SettleBetKind).
 void TakeBackBet(std::int32_t seat);

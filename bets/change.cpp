@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "autoplay/state.h"
 #include "bets/internal.h"
@@ -1006,6 +1007,51 @@ namespace {
     return Pass;
 }
 
+// The raise rules of one kind with their conditions known when compiled: the rows are
+// tested in their order, as QuietContractRules tests them, without the walk of the table.
+template <std::int32_t kind>
+[[gnu::always_inline]] inline Outcome RaiseRulesOfKind(const RuleInput& in) {
+    constexpr RuleSpan span = kRaiseIndex[static_cast<std::size_t>(kind)];
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        Outcome outcome = Pass;
+        (void)((Holds(kRaiseRules[span.first + I].when, in) &&
+                (outcome = kRaiseRules[span.first + I].outcome, true)) ||
+               ...);
+        return outcome;
+    }(std::make_index_sequence<span.count>{});
+}
+
+// The raise rules as Hyper-Drive meets them; the kinds a run puts on over and over (the
+// line and come bets, their odds, a come bet carried to its number) with the conditions
+// in line, any other kind from the table.
+[[gnu::always_inline]] inline Outcome QuietRaiseRules(const RuleInput& in) {
+    constexpr auto come = [](std::int32_t point) {
+        return FamilyBet(BetFamily::ComePoint, point);
+    };
+    switch (in.bet) {
+        case K(PassLine):
+            return RaiseRulesOfKind<K(PassLine)>(in);
+        case K(PassLineOdds):
+            return RaiseRulesOfKind<K(PassLineOdds)>(in);
+        case K(Come):
+            return RaiseRulesOfKind<K(Come)>(in);
+        case come(4):
+            return RaiseRulesOfKind<come(4)>(in);
+        case come(5):
+            return RaiseRulesOfKind<come(5)>(in);
+        case come(6):
+            return RaiseRulesOfKind<come(6)>(in);
+        case come(8):
+            return RaiseRulesOfKind<come(8)>(in);
+        case come(9):
+            return RaiseRulesOfKind<come(9)>(in);
+        case come(10):
+            return RaiseRulesOfKind<come(10)>(in);
+        default:
+            return QuietContractRules(kRaiseRanges, in);
+    }
+}
+
 // What Apply does for a table bet past the bet and the total, for the kinds and tables
 // that need it: a Repeater's hits forgotten, the peer told.
 [[gnu::noinline]] void FinishPlainChange(std::int32_t seat, std::int32_t bet, std::uint8_t bits) {
@@ -1096,8 +1142,8 @@ template <bool own_limit, bool rules>
     if (__builtin_add_overflow(B.Raw(), R.Raw(), &requested_total))
         return ChangeTheLongerWay(seat, bet);
     const Money T = Money::FromRaw(requested_total);
-    if (rules && QuietContractRules(kRaiseRanges, {seat, bet, B, R, EstablishedAmount[seat][bet], T,
-                                                   PointNumber > 0}) != Outcome::Pass)
+    if (rules && QuietRaiseRules({seat, bet, B, R, EstablishedAmount[seat][bet], T,
+                                  PointNumber > 0}) != Outcome::Pass)
         return ChangeTheLongerWay(seat, bet);
     // Step 5: the table minimum (ChangeBet has seen that it is the kind's).
     Money A = R;

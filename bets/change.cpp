@@ -1079,7 +1079,9 @@ template <std::int32_t kind>
 // total is below no minimum and needs no adjustment.
 // A bet with no established amount above zero passes every rule of the table: its
 // settlement and a bet never established leave it so.
-template <bool own_limit, bool rules>
+// `noted`: the caller has noted the slot changed since the last copies (the settlement of
+// the bet), and noting it again would change nothing.
+template <bool own_limit, bool rules, bool noted = false>
 [[gnu::noinline]] void PlainTakeDown(std::int32_t seat, std::int32_t bet, std::uint8_t bits,
                                      Money B, Money R) {
     Checked(seat, bet);
@@ -1108,7 +1110,7 @@ template <bool own_limit, bool rules>
     if (wraps) return TooLarge(seat, bet);
     AppliedAmount = -B;
     Bets[seat][bet] = Money();
-    NoteBetChanged(seat, bet);
+    if (!noted) NoteBetChanged(seat, bet);
     TotalOnTable[seat] = Money::FromRaw(nt);
     SetBetWorkingState(seat, bet);
     if ((bits & quick_bits::kRepeater) != 0 || OnlineRole == 1 || OnlineRole == 3)
@@ -1198,6 +1200,22 @@ template <bool own_limit, bool rules>
 }
 
 }  // namespace
+
+void TakeDownSettled(std::int32_t seat, std::int32_t bet) {
+    if (HyperDrive && change_shortcuts && ValidSeat(seat) && ValidBetKind(bet) &&
+        EstablishedAmount[seat][bet].IsZero()) {
+        const Money B = Bets[seat][bet];
+        const std::uint8_t bits = kQuickBits[static_cast<std::size_t>(bet)];
+        if (B > Money() && PlainKind(seat, bet, bits)) {
+            // With no established amount the rules of the table pass (PlainTakeDown).
+            PendingAmount = AppliedAmount = -B;
+            return (bits & quick_bits::kOwnLimit) != 0
+                       ? PlainTakeDown<true, false, true>(seat, bet, bits, B, -B)
+                       : PlainTakeDown<false, false, true>(seat, bet, bits, B, -B);
+        }
+    }
+    TakeDownWhole(seat, bet);
+}
 
 void TakeDownWhole(std::int32_t seat, std::int32_t bet) {
     if (HyperDrive && change_shortcuts && ValidSeat(seat) && ValidBetKind(bet)) {

@@ -15,6 +15,10 @@ void ChangeBet(std::int32_t seat, std::int32_t bet);
 // straight to the short way that ChangeBet would take.
 void TakeDownWhole(std::int32_t seat, std::int32_t bet);
 
+// The same for a bet just settled, its slot noted changed (NoteBetChanged) since the last
+// copies and its established amount zero: Hyper-Drive's short way notes nothing again.
+void TakeDownSettled(std::int32_t seat, std::int32_t bet);
+
 // Hyper-Drive takes a short way through ChangeBet for the common changes, leaving what the
 // full path leaves. On by default; the equivalence tests turn it off to compare.
 void UseChangeShortcuts(bool on);

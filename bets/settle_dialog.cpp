@@ -404,7 +404,8 @@ bool TakeDecidedBetDown(std::int32_t seat, bool lost) {
     // seat played elsewhere); the win sound, the rows and the redraw are none in Hyper-Drive.
     if (choice != 0 && choice != 1 && LocalSeat(seat)) return false;
     ReleaseHeldVig(seat, !lost);
-    TakeBackBet(seat);
+    TakeDownSettled(seat, SettleBetKind);  // TakeBackBet, the bet's slot noted by its settlement
+    SettlePressBlocked = false;
     return true;
 }
 

@@ -53,7 +53,8 @@ void RunSettleButton(std::int32_t seat, std::int32_t button);
 
 void ApplyWinningBetChoice(std::int32_t seat);
 void ApplyLosingBetChoice(std::int32_t seat);
-// In Hyper-Drive, for a seat whose choice for the decided bet (won unless `lost`) comes to
+// In Hyper-Drive, for a seat whose choice for the bet just settled (won unless `lost`; its
+// slot noted changed and its established amount zeroed by the settlement) comes to
 // taking it down whatever the pressing allows: what ApplyWinningBetChoice or
 // ApplyLosingBetChoice would do, without asking whether pressing is blocked (the take-down
 // leaves it unblocked). False, with nothing done, for any other seat or choice.

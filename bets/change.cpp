@@ -1081,9 +1081,9 @@ template <std::int32_t kind>
 // settlement and a bet never established leave it so.
 // `noted`: the caller has noted the slot changed since the last copies (the settlement of
 // the bet), and noting it again would change nothing.
-template <bool own_limit, bool rules, bool noted = false>
-[[gnu::noinline]] void PlainTakeDown(std::int32_t seat, std::int32_t bet, std::uint8_t bits,
-                                     Money B, Money R) {
+template <bool own_limit, bool rules, bool noted>
+[[gnu::always_inline]] inline void PlainTakeDownSteps(std::int32_t seat, std::int32_t bet,
+                                                      std::uint8_t bits, Money B, Money R) {
     Checked(seat, bet);
     if (rules) {
         const Money E = EstablishedAmount[seat][bet];
@@ -1115,6 +1115,11 @@ template <bool own_limit, bool rules, bool noted = false>
     SetBetWorkingState(seat, bet);
     if ((bits & quick_bits::kRepeater) != 0 || OnlineRole == 1 || OnlineRole == 3)
         FinishPlainChange(seat, bet, bits);
+}
+template <bool own_limit, bool rules>
+[[gnu::noinline]] void PlainTakeDown(std::int32_t seat, std::int32_t bet, std::uint8_t bits,
+                                     Money B, Money R) {
+    PlainTakeDownSteps<own_limit, rules, false>(seat, bet, bits, B, R);
 }
 
 // What lets PlainTakeDown pass over the rules for E <= 0: the whole bet coming down
@@ -1209,9 +1214,10 @@ void TakeDownSettled(std::int32_t seat, std::int32_t bet) {
         if (B > Money() && PlainKind(seat, bet, bits)) {
             // With no established amount the rules of the table pass (PlainTakeDown).
             PendingAmount = AppliedAmount = -B;
+            // In line: the settlement that calls this has its frame already.
             return (bits & quick_bits::kOwnLimit) != 0
-                       ? PlainTakeDown<true, false, true>(seat, bet, bits, B, -B)
-                       : PlainTakeDown<false, false, true>(seat, bet, bits, B, -B);
+                       ? PlainTakeDownSteps<true, false, true>(seat, bet, bits, B, -B)
+                       : PlainTakeDownSteps<false, false, true>(seat, bet, bits, B, -B);
         }
     }
     TakeDownWhole(seat, bet);

@@ -1009,25 +1009,27 @@ namespace {
 
 // The raise rules of one kind with their conditions known when compiled: the rows are
 // tested in their order, as QuietContractRules tests them, without the walk of the table.
+template <std::int32_t kind, std::size_t... I>
+[[gnu::always_inline]] inline Outcome RaiseRulesOfKind(const RuleInput& in,
+                                                       std::index_sequence<I...>) {
+    constexpr std::size_t first = kRaiseIndex[static_cast<std::size_t>(kind)].first;
+    Outcome outcome = Pass;
+    (void)((Holds(kRaiseRules[first + I].when, in) &&
+            (outcome = kRaiseRules[first + I].outcome, true)) ||
+           ...);
+    return outcome;
+}
 template <std::int32_t kind>
 [[gnu::always_inline]] inline Outcome RaiseRulesOfKind(const RuleInput& in) {
-    constexpr RuleSpan span = kRaiseIndex[static_cast<std::size_t>(kind)];
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
-        Outcome outcome = Pass;
-        (void)((Holds(kRaiseRules[span.first + I].when, in) &&
-                (outcome = kRaiseRules[span.first + I].outcome, true)) ||
-               ...);
-        return outcome;
-    }(std::make_index_sequence<span.count>{});
+    constexpr std::size_t count = kRaiseIndex[static_cast<std::size_t>(kind)].count;
+    return RaiseRulesOfKind<kind>(in, std::make_index_sequence<count>{});
 }
 
 // The raise rules as Hyper-Drive meets them; the kinds a run puts on over and over (the
 // line and come bets, their odds, a come bet carried to its number) with the conditions
 // in line, any other kind from the table.
 [[gnu::always_inline]] inline Outcome QuietRaiseRules(const RuleInput& in) {
-    constexpr auto come = [](std::int32_t point) {
-        return FamilyBet(BetFamily::ComePoint, point);
-    };
+    constexpr auto come = [](std::int32_t point) { return FamilyBet(BetFamily::ComePoint, point); };
     switch (in.bet) {
         case K(PassLine):
             return RaiseRulesOfKind<K(PassLine)>(in);

@@ -13,6 +13,7 @@
 #include "dice/state.h"
 #include "online/state.h"
 #include "platform/printer.h"
+#include "support/test_support.h"
 #include "ui/language.h"
 
 namespace marlowen::testing {
@@ -384,8 +385,7 @@ TEST_F(EditorTest, CopyToFileWritesTheSelectionAsScriptLines) {
     SetLines({"abcdefg", "line two", "0123456789"});
     Select(3, 5, 1, 2);
     m.CopyTo();
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::string bytes = marlowen::testing::ReadFileText(path);
     EXPECT_EQ(bytes, "cdefg\r\nline two\r\n01234\r\n");
     std::filesystem::remove(path);
 }

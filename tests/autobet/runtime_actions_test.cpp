@@ -19,6 +19,7 @@
 #include "bets/bets_fixture.h"
 #include "dice/roll_files.h"
 #include "stats/summary/state.h"
+#include "support/test_support.h"
 
 namespace marlowen::testing {
 namespace {
@@ -91,10 +92,7 @@ class ScriptActions : public BetsTest {
         return AutoBetErrorCode;
     }
 
-    std::string FileText(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    std::string FileText(const fs::path& path) { return marlowen::testing::ReadFileText(path); }
 
     fs::path dir_;
     std::string saved_app_path_;

@@ -13,6 +13,7 @@
 #include "dice/roll.h"
 #include "dice/roll_steps.h"
 #include "dice_fixture.h"
+#include "support/test_support.h"
 #include "ui/message.h"
 
 namespace marlowen::testing {
@@ -42,10 +43,7 @@ class RollFilesTest : public DiceTest {
     void Write(const std::string& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
-    std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), {});
-    }
+    std::string Read(const std::string& path) { return marlowen::testing::ReadFileText(path); }
     void Open(const std::string& bytes) {
         Write(Path("dice.rol"), bytes);
         ASSERT_TRUE(OpenDiceRollFile(Path("dice.rol")));

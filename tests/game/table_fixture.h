@@ -61,8 +61,7 @@ class TableTest : public ::testing::Test {
 
     std::string EventsLogText() const {
         FlushEventsLog();
-        std::ifstream in(EventsLogPath, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
+        return marlowen::testing::ReadFileText(EventsLogPath);
     }
 
     std::filesystem::path dir_;

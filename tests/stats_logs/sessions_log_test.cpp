@@ -10,6 +10,7 @@
 
 #include "game/table_fixture.h"
 #include "read_only_folder.h"
+#include "support/test_support.h"
 
 namespace marlowen::testing {
 namespace {
@@ -17,8 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return marlowen::testing::ReadFileText(path);
 }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {

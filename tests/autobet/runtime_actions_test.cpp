@@ -12,6 +12,7 @@
 
 #include "autobet/compiler/code.h"
 #include "autobet/compiler/compile_all.h"
+#include "autobet/instruction_builders.h"
 #include "autobet/runtime/run_all.h"
 #include "autobet/runtime/runtime_calls.h"
 #include "autobet/runtime/script_files.h"
@@ -27,10 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace TK = AutoBetTokenKind;
 using I = AutoBetInstruction;
-
-constexpr I Num(double v) {
-    return {TK::Number, v};
-}
 
 class ScriptActions : public BetsTest {
   protected:

@@ -24,6 +24,7 @@
 #include "stats/bets/state.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
+#include "support/money.h"
 #include "support/test_support.h"
 #include "ui/message.h"
 
@@ -66,9 +67,5 @@ class TableTest : public ::testing::Test {
 
     std::filesystem::path dir_;
 };
-
-inline Money M(double units) {
-    return *Money::FromDouble(units);
-}
 
 }  // namespace marlowen::testing

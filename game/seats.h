@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/money.h"
+#include "game/bankroll_limits.h"
 
 namespace marlowen {
 
@@ -57,9 +58,6 @@ void CheckBuyIn(std::int32_t seat, Money amount);
 // One ATM transaction: direction 0 a withdrawal (money to the table), any other a
 // deposit (money back to the ATM); cut to the largest allowed amount with a notice.
 void AtmTransaction(std::int32_t seat, std::int16_t direction, Money amount);
-
-// The largest bankroll a seat may hold, either way.
-inline constexpr Money kBankrollLimit = Money::Units(9999999);
 
 // An amount as plain decimal text, as the events log writes amounts: no thousands
 // separators, no trailing zeros ("1234.5", "-20", "0").

@@ -11,6 +11,7 @@
 #include "autobet/compiler/compile.h"
 #include "base/text_codec.h"
 #include "compiler_fixture.h"
+#include "support/test_support.h"
 
 namespace marlowen::testing {
 namespace {
@@ -32,8 +33,7 @@ std::vector<std::string> ScriptCases() {
 }
 
 std::vector<std::string> ReadLines(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::string bytes = marlowen::testing::ReadFileText(path);
     std::vector<std::string> lines;
     std::size_t from = 0;
     for (auto at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", from)) {

@@ -13,12 +13,13 @@
 #include "dice/state.h"
 #include "online/state.h"
 #include "platform/printer.h"
+#include "support/test_support.h"
 #include "ui/language.h"
 
 namespace marlowen::testing {
 namespace {
 
-using K = std::vector<std::string>;
+using TextLines = std::vector<std::string>;
 
 // A compile that reports a fixed range with a fixed text, and counts its calls.
 struct FixtureCompile {
@@ -41,7 +42,7 @@ struct FixtureCompile {
 TEST_F(EditorTest, CheckScriptSelectsTheErrorsCodeOnly) {
     struct Case {
         const char* what;
-        K lines;
+        TextLines lines;
         std::int32_t fl, fc, ll, lc;  // the compiler's range
         std::int32_t sy, sx, ey, ex;  // the selection shown
         const char* title;
@@ -182,7 +183,7 @@ TEST_F(EditorTest, TypedLinesReachTheCompiler) {
         }
     };
     type_lines({"Bet 10 on PassLine", "Bet 5 on Field"});
-    EXPECT_EQ(Lines(), (K{"Bet 10 on PassLine", "Bet 5 on Field"}));
+    EXPECT_EQ(Lines(), (TextLines{"Bet 10 on PassLine", "Bet 5 on Field"}));
     Boxes().Expect("Improper assignment or expression.", MsgResultCode::Ok);
     m.CheckScript();
     EXPECT_EQ(Boxes().Shown().back().title, "Auto-bet script error in lines 1 thru 2");
@@ -249,9 +250,9 @@ TEST_F(EditorTest, ReplaceAndReplaceAll) {
     ScriptChanged[1] = false;
     Boxes().Expect("All text has been searched.\r\r4 replacements were made.", MsgResultCode::Ok);
     EXPECT_EQ(m.ReplaceAll(), 4);
-    EXPECT_EQ(Lines(), (K{"aa b aa", "aaaa"}));
+    EXPECT_EQ(Lines(), (TextLines{"aa b aa", "aaaa"}));
     EXPECT_TRUE(ScriptChanged[1]);
-    EXPECT_EQ(m.FindList, K{"a"});
+    EXPECT_EQ(m.FindList, TextLines{"a"});
     // Nothing found: reported, nothing marked.
     ScriptChanged[1] = false;
     m.FindText = "zz";
@@ -270,13 +271,13 @@ TEST_F(EditorTest, ReplaceAndReplaceAll) {
     FindMatchCase = true;
     Select(1, 0, 1, 3);
     m.Replace();
-    EXPECT_EQ(Lines(), K{"Place x bet"});
+    EXPECT_EQ(Lines(), TextLines{"Place x bet"});
     EXPECT_EQ(SelStartX, 8);
     EXPECT_EQ(SelEndX, 11);
     // A selection that differs changes nothing and selects the next one.
     Select(1, 0, 1, 2);
     m.Replace();
-    EXPECT_EQ(Lines(), K{"Place x bet"});
+    EXPECT_EQ(Lines(), TextLines{"Place x bet"});
     EXPECT_EQ(SelStartX, 8);
 }
 
@@ -289,10 +290,10 @@ TEST_F(EditorTest, SwitchingPlayersKeepsEachSeatsScriptAndView) {
     ScriptChanged[1] = true;
     m.LoadSeat(2);
     EXPECT_EQ(EditorSeat, 2);
-    EXPECT_EQ(Lines(), K{"bet 5 on field"});
+    EXPECT_EQ(Lines(), TextLines{"bet 5 on field"});
     EXPECT_EQ(m.UndoCount(), 1);
     m.LoadSeat(1);
-    EXPECT_EQ(Lines(), (K{"a", "b"}));
+    EXPECT_EQ(Lines(), (TextLines{"a", "b"}));
     EXPECT_EQ(SelStartY, 2);
     EXPECT_EQ(SelStartX, 1);
     EXPECT_EQ(SelEndY, 1);
@@ -369,7 +370,7 @@ TEST_F(EditorTest, NewClearsTheSeatAndAsksAboutUnsavedText) {
     EXPECT_EQ(EditLineCount(), 2);
     Boxes().Expect("has not been saved", MsgResultCode::No);
     m.New();
-    EXPECT_EQ(Lines(), K{""});
+    EXPECT_EQ(Lines(), TextLines{""});
     EXPECT_FALSE(ScriptChanged[1]);
     EXPECT_EQ(m.UndoCount(), 1);
 }
@@ -384,8 +385,7 @@ TEST_F(EditorTest, CopyToFileWritesTheSelectionAsScriptLines) {
     SetLines({"abcdefg", "line two", "0123456789"});
     Select(3, 5, 1, 2);
     m.CopyTo();
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::string bytes = marlowen::testing::ReadFileText(path);
     EXPECT_EQ(bytes, "cdefg\r\nline two\r\n01234\r\n");
     std::filesystem::remove(path);
 }
@@ -519,7 +519,7 @@ TEST(SyntaxLists, EntriesAsThePickersOfferThem) {
                             {SyntaxList::Functions, 32, "Highest( ) ", 47},
                             {SyntaxList::Actions, 47, "Bet X on Y ", 61}};
     for (const Expect& e : lists) {
-        const K entries = SyntaxListEntries(e.list);
+        const TextLines entries = SyntaxListEntries(e.list);
         EXPECT_EQ(entries.size(), e.count) << e.first;
         EXPECT_EQ(entries.front(), e.first);
         for (const std::string& s : entries)
@@ -527,7 +527,7 @@ TEST(SyntaxLists, EntriesAsThePickersOfferThem) {
                 EXPECT_EQ(s, std::string(e.separator, '-')) << e.first;
             }
     }
-    const K v = SyntaxListEntries(SyntaxList::Variables);
+    const TextLines v = SyntaxListEntries(SyntaxList::Variables);
     EXPECT_EQ(v[108], "Lay4 ");
     EXPECT_EQ(v[205], "Two ");
     EXPECT_EQ(v[210], "Craps ");
@@ -535,7 +535,7 @@ TEST(SyntaxLists, EntriesAsThePickersOfferThem) {
     EXPECT_EQ(v[258], "Hop55");
     EXPECT_EQ(v[259], "Hop( ) ");
     EXPECT_EQ(std::count(v.begin(), v.end(), "Lay7 "), 0);
-    const K mods = SyntaxListEntries(SyntaxList::Modifiers);
+    const TextLines mods = SyntaxListEntries(SyntaxList::Modifiers);
     EXPECT_EQ(std::count(mods.begin(), mods.end(), "total <def> "), 3);
     EXPECT_EQ(std::count(mods.begin(), mods.end(), "2 thru 12 "), 2);
     EXPECT_EQ(SyntaxEntryLabel(SyntaxList::Modifiers, "autobettor <def> "), "autobettor ");

@@ -12,12 +12,12 @@
 namespace marlowen::testing {
 namespace {
 
-using K = std::vector<std::string>;
+using TextLines = std::vector<std::string>;
 namespace Key = EditorKey;
 
 TEST_F(EditorTest, TypingInsertsAtTheCaretOneUndoStepACharacter) {
     Type("bet");
-    EXPECT_EQ(Lines(), K{"bet"});
+    EXPECT_EQ(Lines(), TextLines{"bet"});
     EXPECT_EQ(SelEndX, 3);
     EXPECT_TRUE(ScriptChanged[1]);
     EXPECT_FALSE(ScriptsCompiled);
@@ -27,12 +27,12 @@ TEST_F(EditorTest, TypingInsertsAtTheCaretOneUndoStepACharacter) {
     m.KeyPress(U'~');
     m.KeyPress(U'\u00e9');
     m.KeyPress(U'\u4e2d');
-    EXPECT_EQ(Lines(), K{"bet"});
+    EXPECT_EQ(Lines(), TextLines{"bet"});
     // Typing over a selection replaces it in one step.
     Select(1, 0, 1, 3);
     const auto before = m.UndoPosition();
     Type("X");
-    EXPECT_EQ(Lines(), K{"X"});
+    EXPECT_EQ(Lines(), TextLines{"X"});
     EXPECT_EQ(m.UndoPosition(), before + 1);
 }
 
@@ -40,7 +40,7 @@ TEST_F(EditorTest, EnterSplitsAndIndentsLikeTheLineAbove) {
     SetLines({"   bet 5 on place6"});
     Caret(1, 12);  // just before "place6", a blank before the caret
     m.KeyDown(Key::Enter, 0);
-    EXPECT_EQ(Lines(), (K{"   bet 5 on", "   place6"}));
+    EXPECT_EQ(Lines(), (TextLines{"   bet 5 on", "   place6"}));
     EXPECT_EQ(SelEndY, 2);
     EXPECT_EQ(SelEndX, 3);
     EXPECT_EQ(SelStartX, 3);
@@ -49,7 +49,7 @@ TEST_F(EditorTest, EnterSplitsAndIndentsLikeTheLineAbove) {
     const auto before = m.UndoPosition();
     m.KeyDown(Key::Enter, 0);
     // The split line is normalised, and a line of blanks alone normalises to nothing.
-    EXPECT_EQ(Lines(), (K{"   bet 5 on", "", ""}));
+    EXPECT_EQ(Lines(), (TextLines{"   bet 5 on", "", ""}));
     EXPECT_EQ(m.UndoPosition(), before + 1);
 }
 
@@ -72,7 +72,7 @@ TEST_F(EditorTest, TabIndentsAndOutdentsInStepsOfThree) {
         SetLines({c.line});
         Caret(1, c.col);
         m.KeyDown(Key::Tab, c.shift);
-        EXPECT_EQ(Lines(), K{c.after}) << c.line << " at " << c.col;
+        EXPECT_EQ(Lines(), TextLines{c.after}) << c.line << " at " << c.col;
         EXPECT_EQ(SelEndX, c.caret) << c.line;
         EXPECT_EQ(SelStartX, SelEndX);
     }
@@ -80,11 +80,11 @@ TEST_F(EditorTest, TabIndentsAndOutdentsInStepsOfThree) {
     SetLines({"a", "    b", "      c"});
     Select(1, 0, 3, 2);
     m.KeyDown(Key::Tab, 0);
-    EXPECT_EQ(Lines(), (K{"   a", "      b", "         c"}));
+    EXPECT_EQ(Lines(), (TextLines{"   a", "      b", "         c"}));
     SetLines({"a", "    b", "      c"});
     Select(3, 2, 1, 0);  // backwards
     m.KeyDown(Key::Tab, 3);
-    EXPECT_EQ(Lines(), (K{"a", "   b", "   c"}));
+    EXPECT_EQ(Lines(), (TextLines{"a", "   b", "   c"}));
     EXPECT_EQ(SelEndX, 0);
     EXPECT_EQ(SelStartX, 4);  // the whole lines, in the selection's direction
     EXPECT_TRUE(ScriptChanged[1]);
@@ -94,21 +94,21 @@ TEST_F(EditorTest, BackspaceDeletesBeforeTheCaretAndJoinsLines) {
     SetLines({"ab", "cd"});
     Caret(2, 0);
     m.KeyDown(Key::Back, 0);
-    EXPECT_EQ(Lines(), K{"abcd"});
+    EXPECT_EQ(Lines(), TextLines{"abcd"});
     EXPECT_EQ(SelEndX, 2);
     m.KeyDown(Key::Back, 0);
-    EXPECT_EQ(Lines(), K{"acd"});
+    EXPECT_EQ(Lines(), TextLines{"acd"});
     // At the very start nothing moves and nothing is recorded.
     Caret(1, 0);
     const auto before = m.UndoPosition();
     m.KeyDown(Key::Back, 0);
-    EXPECT_EQ(Lines(), K{"acd"});
+    EXPECT_EQ(Lines(), TextLines{"acd"});
     EXPECT_EQ(m.UndoPosition(), before);
     // Shift+Backspace moves the end one left, then deletes the whole selection.
     SetLines({"abcdef"});
     Select(1, 1, 1, 4);
     m.KeyDown(Key::Back, EditorShift::Shift);
-    EXPECT_EQ(Lines(), K{"adef"});
+    EXPECT_EQ(Lines(), TextLines{"adef"});
 }
 
 TEST_F(EditorTest, ColumnsBeyondTheLineEndAreKeptUntilUsed) {
@@ -125,7 +125,7 @@ TEST_F(EditorTest, ColumnsBeyondTheLineEndAreKeptUntilUsed) {
     m.Copy();
     EXPECT_EQ(clip.text, "\r\nde");
     m.Delete();
-    EXPECT_EQ(Lines(), K{"abcfgh"});
+    EXPECT_EQ(Lines(), TextLines{"abcfgh"});
     // Shift+Down from the middle, then Left: back at the start.
     SetLines({"abcdef", "ghijkl"});
     Caret(1, 3);
@@ -153,17 +153,17 @@ TEST_F(EditorTest, UndoAndRedoWalkTheHistory) {
     Type("abc");
     m.Undo();
     m.Undo();
-    EXPECT_EQ(Lines(), K{"a"});
+    EXPECT_EQ(Lines(), TextLines{"a"});
     m.Redo();
-    EXPECT_EQ(Lines(), K{"ab"});
+    EXPECT_EQ(Lines(), TextLines{"ab"});
     m.Undo();
     m.Undo();
     m.Undo();  // the fourth does nothing
-    EXPECT_EQ(Lines(), K{""});
+    EXPECT_EQ(Lines(), TextLines{""});
     EXPECT_FALSE(m.EditMenu().undo);
     m.Redo();
     Type("x");  // drops the undone steps; the caret stayed at the old start
-    EXPECT_EQ(Lines(), K{"xa"});
+    EXPECT_EQ(Lines(), TextLines{"xa"});
     EXPECT_FALSE(m.EditMenu().redo);
     EXPECT_TRUE(m.EditMenu().undo);
     // Undo marks the script changed and the program stale.
@@ -182,7 +182,7 @@ TEST_F(EditorTest, TheUndoHistoryIsBoundedAndDropsTheOldest) {
     // The oldest reachable step is 50 characters in; each remaining step is one character.
     EXPECT_EQ(Lines()[0].size(), 51u);
     // By memory: a long script keeps fewer steps than the count allows.
-    SetLines(K(2000, std::string(100, 'x')));
+    SetLines(TextLines(2000, std::string(100, 'x')));
     m.SaveUndo(-1);
     for (int i = 0; i < 200; ++i) Type("b");
     EXPECT_LT(m.UndoCount(), 200);
@@ -194,20 +194,20 @@ TEST_F(EditorTest, PasteSplitsAtCarriageReturnsAndDropsTheRest) {
     Caret(1, 2);
     clip.text = "a\r\nb";
     m.Paste();
-    EXPECT_EQ(Lines(), (K{"xya", "bz"}));
+    EXPECT_EQ(Lines(), (TextLines{"xya", "bz"}));
     EXPECT_EQ(SelEndY, 2);
     EXPECT_EQ(SelEndX, 1);
     SetLines({""});
     Caret(1, 0);
     clip.text = "a\tb\nc";  // tabs and lone line feeds are dropped
     m.Paste();
-    EXPECT_EQ(Lines(), K{"abc"});
+    EXPECT_EQ(Lines(), TextLines{"abc"});
     // Rich text with \line: split there, control words and nested groups gone.
     SetLines({""});
     Caret(1, 0);
     clip.rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\pard If x\\line Then\\par}";
     m.Paste();
-    EXPECT_EQ(Lines(), (K{"If x", " Then"}));  // the blank after \\line stays
+    EXPECT_EQ(Lines(), (TextLines{"If x", " Then"}));  // the blank after \\line stays
     // A character script files cannot hold becomes "?", with one notice; accented
     // letters of the code page are dropped as before.
     SetLines({""});
@@ -216,12 +216,12 @@ TEST_F(EditorTest, PasteSplitsAtCarriageReturnsAndDropsTheRest) {
     clip.text = "a\u4e2db\u00e9c\u4e2d";
     Boxes().Expect("pasted as \"?\"", MsgResultCode::Ok);
     m.Paste();
-    EXPECT_EQ(Lines(), K{"a?bc?"});
+    EXPECT_EQ(Lines(), TextLines{"a?bc?"});
     // While the scripts run, Paste asks first and does nothing on No.
     AutoBetRunning = true;
     Boxes().Expect("can't edit a script", MsgResultCode::No);
     m.Paste();
-    EXPECT_EQ(Lines(), K{"a?bc?"});
+    EXPECT_EQ(Lines(), TextLines{"a?bc?"});
     EXPECT_TRUE(AutoBetRunning);
 }
 
@@ -229,11 +229,11 @@ TEST_F(EditorTest, DeleteJoinsRemovesEmptyLinesAndSelectAllClears) {
     SetLines({"ab", "", "cd"});
     Caret(1, 2);
     m.Delete();  // at the end: joins the next line
-    EXPECT_EQ(Lines(), (K{"ab", "cd"}));
+    EXPECT_EQ(Lines(), (TextLines{"ab", "cd"}));
     SetLines({"ab", "", "cd"});
     Caret(2, 0);
     m.Delete();  // an empty line that is not the last goes
-    EXPECT_EQ(Lines(), (K{"ab", "cd"}));
+    EXPECT_EQ(Lines(), (TextLines{"ab", "cd"}));
     const auto before = m.UndoPosition();
     Caret(2, 2);
     m.Delete();  // the very end: nothing, but a snapshot
@@ -241,7 +241,7 @@ TEST_F(EditorTest, DeleteJoinsRemovesEmptyLinesAndSelectAllClears) {
     SetLines({"one", "two  "});
     m.SelectAll();
     m.Delete();
-    EXPECT_EQ(Lines(), K{"  "});
+    EXPECT_EQ(Lines(), TextLines{"  "});
 }
 
 TEST_F(EditorTest, BandsAlternateByTopLevelGroup) {

@@ -14,6 +14,7 @@
 
 #include "autobet/compiler/code.h"
 #include "autobet/editor/state.h"
+#include "autobet/instruction_builders.h"
 #include "autobet/runtime/kind_bits.h"
 #include "autobet/runtime/run_all.h"
 #include "autobet/runtime/runtime_calls.h"
@@ -27,16 +28,6 @@ namespace {
 
 namespace Tk = AutoBetTokenKind;
 using I = AutoBetInstruction;
-
-constexpr I Num(double v) {
-    return {Tk::Number, v};
-}
-constexpr I Op(std::int32_t k) {
-    return {k, 0};
-}
-constexpr I End(std::int32_t line) {
-    return {Tk::EndOfStatement + line, 0};
-}
 
 class Interp : public ::testing::Test {
   protected:
@@ -403,7 +394,7 @@ TEST_F(Interp, ControlStatementsRunAlikeWithAndWithoutTheSteps) {
         {I{Tk::ScriptStart, 1}, End(1), I{Tk::Else, 99}, End(2)},
         {I{Tk::ScriptStart, 1}, End(1), I{Tk::Loop, -3}, End(2)},
     };
-    struct Outcome {
+    struct Ran {
         std::vector<std::int32_t> seen;
         std::string error;
         std::int32_t depth;
@@ -416,20 +407,20 @@ TEST_F(Interp, ControlStatementsRunAlikeWithAndWithoutTheSteps) {
         LastError.clear();
         RunAllAutoBets();
         ShowSteps = false;
-        return Outcome{seen, LastError, GosubStack[0]};
+        return Ran{seen, LastError, GosubStack[0]};
     };
-    const Outcome quiet = run(flow, false);
+    const Ran quiet = run(flow, false);
     EXPECT_EQ(quiet.seen, flow_ends);
     EXPECT_TRUE(quiet.error.empty());
     EXPECT_EQ(quiet.depth, 0);
-    const Outcome shown = run(flow, true);
+    const Ran shown = run(flow, true);
     EXPECT_EQ(shown.seen, quiet.seen);
     EXPECT_EQ(shown.error, quiet.error);
     EXPECT_EQ(shown.depth, quiet.depth);
     for (std::size_t k = 0; k < damaged.size(); ++k) {
         SCOPED_TRACE(k);
-        const Outcome a = run(damaged[k], false);
-        const Outcome b = run(damaged[k], true);
+        const Ran a = run(damaged[k], false);
+        const Ran b = run(damaged[k], true);
         EXPECT_NE(a.error.find("occurred at: RunAutoBet"), std::string::npos);
         EXPECT_EQ(a.error, b.error);
         EXPECT_EQ(a.seen, b.seen);

@@ -13,6 +13,7 @@
 #include "autobet/runtime/run_all.h"
 #include "autobet/runtime/script_files.h"
 #include "bets/bets_fixture.h"
+#include "support/test_support.h"
 
 namespace marlowen::testing {
 namespace {
@@ -40,10 +41,7 @@ class OutputLinks : public BetsTest {
         ResetScriptFileAnswers();
         fs::remove_all(dir_);
     }
-    static std::string Text(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    static std::string Text(const fs::path& path) { return marlowen::testing::ReadFileText(path); }
     fs::path dir_, output_;
     std::string saved_app_path_;
 };

@@ -12,6 +12,7 @@
 
 #include "autobet/compiler/code.h"
 #include "autobet/compiler/compile_all.h"
+#include "autobet/instruction_builders.h"
 #include "autobet/runtime/run_all.h"
 #include "autobet/runtime/runtime_calls.h"
 #include "autobet/runtime/script_files.h"
@@ -19,6 +20,7 @@
 #include "bets/bets_fixture.h"
 #include "dice/roll_files.h"
 #include "stats/summary/state.h"
+#include "support/test_support.h"
 
 namespace marlowen::testing {
 namespace {
@@ -26,10 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace TK = AutoBetTokenKind;
 using I = AutoBetInstruction;
-
-constexpr I Num(double v) {
-    return {TK::Number, v};
-}
 
 class ScriptActions : public BetsTest {
   protected:
@@ -91,10 +89,7 @@ class ScriptActions : public BetsTest {
         return AutoBetErrorCode;
     }
 
-    std::string FileText(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    std::string FileText(const fs::path& path) { return marlowen::testing::ReadFileText(path); }
 
     fs::path dir_;
     std::string saved_app_path_;

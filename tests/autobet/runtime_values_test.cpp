@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "autobet/compiler/code.h"
+#include "autobet/instruction_builders.h"
 #include "autobet/runtime/runtime_calls.h"
 #include "autobet/runtime/state.h"
 #include "base/errors.h"
@@ -19,16 +20,6 @@ namespace {
 
 namespace Tk = AutoBetTokenKind;
 using I = AutoBetInstruction;
-
-constexpr I Num(double v) {
-    return {Tk::Number, v};
-}
-constexpr I Str(double v) {
-    return {Tk::String, v};
-}
-constexpr I Op(std::int32_t k) {
-    return {k, 0};
-}
 
 void Statement(std::vector<I> records) {
     StatementBuffer = {I{}};

@@ -13,13 +13,10 @@
 #include "stats/rolls/chi_square.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
+#include "support/money.h"
 
 namespace marlowen::testing {
 namespace {
-
-Money M(double v) {
-    return *Money::FromDouble(v);
-}
 
 constexpr int kPlace6 = 33;
 constexpr int kSeat = 1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "autobet/compiler/code.h"
+#include "autobet/instruction_builders.h"
 #include "autobet/runtime/runtime_calls.h"
 #include "autobet/runtime/state.h"
 #include "base/errors.h"
@@ -19,9 +20,6 @@ namespace V = AutoBetVariable;
 namespace E = AutoBetError;
 using I = AutoBetInstruction;
 
-constexpr I Num(double v) {
-    return {Tk::Number, v};
-}
 constexpr I Var(double code) {
     return {Tk::Variable, code};
 }

@@ -15,14 +15,11 @@
 #include "stats/bankroll/state.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
+#include "support/money.h"
 #include "table/window/table_state.h"
 
 namespace marlowen::testing {
 namespace {
-
-Money M(double v) {
-    return *Money::FromDouble(v);
-}
 
 using Variables = ScriptValues;
 

@@ -17,6 +17,7 @@
 #include "autobet/store/store.h"
 #include "base/errors.h"
 #include "game/state.h"
+#include "support/test_support.h"
 #include "ui/message.h"
 
 namespace marlowen::testing {
@@ -25,8 +26,7 @@ namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
 inline std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return marlowen::testing::ReadFileText(path);
 }
 
 inline void WriteBytes(const fs::path& path, const std::string& bytes) {

@@ -27,6 +27,7 @@
 #include "stats/rolls/state.h"
 #include "support/bet_kinds.h"
 #include "support/house_rules.h"
+#include "support/money.h"
 #include "support/test_support.h"
 #include "table/draw/bet_drawing.h"
 #include "table/window/table_state.h"
@@ -39,10 +40,6 @@ inline void PrintTo(const Money& m, std::ostream* os) {
 }  // namespace marlowen
 
 namespace marlowen::testing {
-
-inline Money M(double v) {
-    return *Money::FromDouble(v);
-}
 
 class BetsTest : public ::testing::Test {
   protected:

@@ -77,7 +77,7 @@ TEST_F(Actions, RemainderAfterAFullAndAPartialLoss) {
     EXPECT_EQ(Bets[1][K(BetKind::Field)], M(6));
 }
 
-struct AdjustCase {
+struct ActionAdjustCase {
     const char* what;
     BetKind kind;
     double bet;
@@ -89,7 +89,7 @@ struct AdjustCase {
 
 TEST_F(Actions, SameBetChangedByAnEnteredValue) {
     // clang-format off
-    const AdjustCase cases[] = {
+    const ActionAdjustCase cases[] = {
         {"times 150%",          BetKind::Field,  10, 2, 1, 150, 15, "Same bet times 150%"},
         {"divided by 50%",      BetKind::Field,  10, 3, 1,  50, 20, "Same bet divided by 50%"},
         {"divided by 0",        BetKind::Field,  10, 3, 0,   0, 10, "Same bet divided by 0"},

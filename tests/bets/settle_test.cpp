@@ -9,13 +9,13 @@ namespace {
 
 using Settle = BetsTest;
 
-SettleDialogModel g_seen;
+SettleDialogModel g_dialog_seen;
 int g_asked = 0;
-SettleDialogAnswer g_answer;
-SettleDialogAnswer Decide(const SettleDialogModel& model) {
-    g_seen = model;
+SettleDialogAnswer g_dialog_answer;
+SettleDialogAnswer DecideDialog(const SettleDialogModel& model) {
+    g_dialog_seen = model;
     ++g_asked;
-    return g_answer;
+    return g_dialog_answer;
 }
 
 void Roll(int d1, int d2) {
@@ -169,24 +169,25 @@ TEST_F(Settle, ComeTravelIsCountedOnceDecided) {
 }
 
 TEST_F(Settle, WinnerDialogRowsOfAPlaceWin) {
-    SetSettleDecider(&Decide);
+    SetSettleDecider(&DecideDialog);
     g_asked = 0;
-    g_answer = {};
-    g_answer.Button = 1;  // same bet
+    g_dialog_answer = {};
+    g_dialog_answer.Button = 1;  // same bet
     WinningBetHandling[1] = 0;
     Bets[1][K(BetKind::Place6)] = BetsAtRoll[1][K(BetKind::Place6)] = TotalOnTable[1] = M(5);
     BetWorkingState[1][K(BetKind::Place6)] = 1;
     Roll(3, 3);
     SettleBet(1, 1, K(BetKind::Place6));
     ASSERT_EQ(g_asked, 1);
-    EXPECT_EQ(g_seen.HelpId, 500);
-    EXPECT_EQ(g_seen.Rows[0].Amount, "$5");
-    EXPECT_EQ(g_seen.Rows[1].Caption.substr(g_seen.Rows[1].Caption.size() - 7), "7 to 6:");
-    EXPECT_EQ(g_seen.Rows[1].Amount, "$5.8333");
-    EXPECT_EQ(g_seen.Rows[2].Caption, "Net payoff (rounded): ");
-    EXPECT_EQ(g_seen.Rows[2].Amount, "$5");
-    EXPECT_TRUE(g_seen.Rows[2].Last);
-    EXPECT_FALSE(g_seen.Rows[3].Visible);
+    EXPECT_EQ(g_dialog_seen.HelpId, 500);
+    EXPECT_EQ(g_dialog_seen.Rows[0].Amount, "$5");
+    EXPECT_EQ(g_dialog_seen.Rows[1].Caption.substr(g_dialog_seen.Rows[1].Caption.size() - 7),
+              "7 to 6:");
+    EXPECT_EQ(g_dialog_seen.Rows[1].Amount, "$5.8333");
+    EXPECT_EQ(g_dialog_seen.Rows[2].Caption, "Net payoff (rounded): ");
+    EXPECT_EQ(g_dialog_seen.Rows[2].Amount, "$5");
+    EXPECT_TRUE(g_dialog_seen.Rows[2].Last);
+    EXPECT_FALSE(g_dialog_seen.Rows[3].Visible);
     EXPECT_EQ(Bets[1][K(BetKind::Place6)], M(5));
     EXPECT_EQ(SettleWinChoice[1], 1);
     EXPECT_EQ(Bankroll[1], M(1005));
@@ -198,39 +199,40 @@ TEST_F(Settle, WinnerDialogRowsOfAPlaceWin) {
 }
 
 TEST_F(Settle, SplitRowsOfAHornWin) {
-    SetSettleDecider(&Decide);
-    g_answer = {};
+    SetSettleDecider(&DecideDialog);
+    g_dialog_answer = {};
     WinningBetHandling[1] = 0;
     Bets[1][K(BetKind::Horn)] = TotalOnTable[1] = M(4);
     BetWorkingState[1][K(BetKind::Horn)] = 1;
     Roll(6, 6);
     SettleBet(1, 1, K(BetKind::Horn));
-    EXPECT_EQ(g_seen.Rows[1].Caption, "1/4 of bet:");
-    EXPECT_EQ(g_seen.Rows[1].Amount, "$1");
-    EXPECT_EQ(g_seen.Rows[2].Caption, "Payoff at 30 to 1:");
-    EXPECT_EQ(g_seen.Rows[2].Amount, "$30");
-    EXPECT_EQ(g_seen.Rows[3].Caption, "Less 3/4 of bet:");
-    EXPECT_EQ(g_seen.Rows[3].Amount, "$-3");
-    EXPECT_EQ(g_seen.Rows[3].Color, 1);
-    EXPECT_EQ(g_seen.Rows[4].Caption, "Net payoff: ");
-    EXPECT_EQ(g_seen.Rows[4].Amount, "$27");
-    EXPECT_TRUE(g_seen.Rows[4].Last);
+    EXPECT_EQ(g_dialog_seen.Rows[1].Caption, "1/4 of bet:");
+    EXPECT_EQ(g_dialog_seen.Rows[1].Amount, "$1");
+    EXPECT_EQ(g_dialog_seen.Rows[2].Caption, "Payoff at 30 to 1:");
+    EXPECT_EQ(g_dialog_seen.Rows[2].Amount, "$30");
+    EXPECT_EQ(g_dialog_seen.Rows[3].Caption, "Less 3/4 of bet:");
+    EXPECT_EQ(g_dialog_seen.Rows[3].Amount, "$-3");
+    EXPECT_EQ(g_dialog_seen.Rows[3].Color, 1);
+    EXPECT_EQ(g_dialog_seen.Rows[4].Caption, "Net payoff: ");
+    EXPECT_EQ(g_dialog_seen.Rows[4].Amount, "$27");
+    EXPECT_TRUE(g_dialog_seen.Rows[4].Last);
 }
 
 TEST_F(Settle, CountAndVigRowsOfSideAndBuyWins) {
-    SetSettleDecider(&Decide);
-    g_answer = {};
+    SetSettleDecider(&DecideDialog);
+    g_dialog_answer = {};
     WinningBetHandling[1] = 0;
     FirePoints = 4;
     Bets[1][K(BetKind::Fire)] = TotalOnTable[1] = M(1);
     BetWorkingState[1][K(BetKind::Fire)] = 1;
     Roll(3, 4);
     SettleBet(1, 1, K(BetKind::Fire));
-    EXPECT_EQ(g_seen.Rows[1].Caption, "(4 points made)");
-    EXPECT_EQ(g_seen.Rows[1].Color, 2);
-    EXPECT_FALSE(g_seen.Rows[1].AmountVisible);
-    EXPECT_EQ(g_seen.Rows[2].Caption.substr(g_seen.Rows[2].Caption.size() - 8), "24 to 1:");
-    EXPECT_TRUE(g_seen.Rows[2].Last);
+    EXPECT_EQ(g_dialog_seen.Rows[1].Caption, "(4 points made)");
+    EXPECT_EQ(g_dialog_seen.Rows[1].Color, 2);
+    EXPECT_FALSE(g_dialog_seen.Rows[1].AmountVisible);
+    EXPECT_EQ(g_dialog_seen.Rows[2].Caption.substr(g_dialog_seen.Rows[2].Caption.size() - 8),
+              "24 to 1:");
+    EXPECT_TRUE(g_dialog_seen.Rows[2].Last);
     // A Buy 4 win with its vig held up front: payoff before vig, the vig, the net.
     NotifyFlags = 0;
     PointNumber = RollPoint = 5;
@@ -238,31 +240,31 @@ TEST_F(Settle, CountAndVigRowsOfSideAndBuyWins) {
     BetWorkingState[1][K(BetKind::Buy4)] = 1;
     Roll(2, 2);
     SettleBet(1, 1, K(BetKind::Buy4));
-    EXPECT_EQ(g_seen.Rows[1].Amount, "$40");
-    EXPECT_EQ(g_seen.Rows[2].Caption, "-5% vig:");
-    EXPECT_EQ(g_seen.Rows[2].Amount, "$-1");
-    EXPECT_EQ(g_seen.Rows[3].Caption, "Net payoff: ");
-    EXPECT_EQ(g_seen.Rows[3].Amount, "$39");
-    EXPECT_TRUE(g_seen.Rows[3].Last);
+    EXPECT_EQ(g_dialog_seen.Rows[1].Amount, "$40");
+    EXPECT_EQ(g_dialog_seen.Rows[2].Caption, "-5% vig:");
+    EXPECT_EQ(g_dialog_seen.Rows[2].Amount, "$-1");
+    EXPECT_EQ(g_dialog_seen.Rows[3].Caption, "Net payoff: ");
+    EXPECT_EQ(g_dialog_seen.Rows[3].Amount, "$39");
+    EXPECT_TRUE(g_dialog_seen.Rows[3].Last);
 }
 
 TEST_F(Settle, LossRowsAndRemainder) {
-    SetSettleDecider(&Decide);
-    g_answer = {};
+    SetSettleDecider(&DecideDialog);
+    g_dialog_answer = {};
     LosingBetHandling[1] = 0;
     PointNumber = RollPoint = 6;
     Bets[1][K(BetKind::PassLine)] = BetsAtRoll[1][K(BetKind::PassLine)] = TotalOnTable[1] = M(10);
     BetWorkingState[1][K(BetKind::PassLine)] = 1;
     Roll(3, 4);
     SettleBet(1, -1, K(BetKind::PassLine));
-    EXPECT_EQ(g_seen.HelpId, 501);
-    EXPECT_EQ(g_seen.Rows[0].Amount, "$10");
-    EXPECT_EQ(g_seen.Rows[1].Caption, "Loss at -1 to 1:");
-    EXPECT_EQ(g_seen.Rows[1].Amount, "$-10");
-    EXPECT_EQ(g_seen.Rows[1].Color, 1);
-    EXPECT_EQ(g_seen.Rows[2].Caption, "Remainder: ");
-    EXPECT_EQ(g_seen.Rows[2].Amount, "$0");
-    EXPECT_EQ(g_seen.ButtonCaption[2], "Bet &Remainder");
+    EXPECT_EQ(g_dialog_seen.HelpId, 501);
+    EXPECT_EQ(g_dialog_seen.Rows[0].Amount, "$10");
+    EXPECT_EQ(g_dialog_seen.Rows[1].Caption, "Loss at -1 to 1:");
+    EXPECT_EQ(g_dialog_seen.Rows[1].Amount, "$-10");
+    EXPECT_EQ(g_dialog_seen.Rows[1].Color, 1);
+    EXPECT_EQ(g_dialog_seen.Rows[2].Caption, "Remainder: ");
+    EXPECT_EQ(g_dialog_seen.Rows[2].Amount, "$0");
+    EXPECT_EQ(g_dialog_seen.ButtonCaption[2], "Bet &Remainder");
     EXPECT_TRUE(Bets[1][K(BetKind::PassLine)].IsZero());
     EXPECT_EQ(Bankroll[1], M(990));
     EXPECT_TRUE(TotalOnTable[1].IsZero());

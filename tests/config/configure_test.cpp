@@ -17,6 +17,7 @@
 #include "game/state.h"
 #include "online/state.h"
 #include "stats/rolls/state.h"
+#include "support/money.h"
 #include "support/test_support.h"
 #include "ui/language.h"
 #include "ui/message.h"
@@ -26,9 +27,7 @@ namespace {
 
 using testing::Boxes;
 
-Money M(double v) {
-    return *Money::FromDouble(v);
-}
+using testing::M;
 
 class ConfigureTest : public ::testing::Test {
   protected:

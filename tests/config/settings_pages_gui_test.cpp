@@ -28,6 +28,7 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/sound.h"
 #include "stats/summary/state.h"
+#include "support/money.h"
 #include "support/test_support.h"
 #include "table/draw/bet_drawing.h"
 #include "table/draw/state.h"
@@ -39,9 +40,7 @@ namespace {
 
 using testing::Boxes;
 
-Money M(double v) {
-    return *Money::FromDouble(v);
-}
+using testing::M;
 
 class SettingsPagesWindowTest : public ::testing::Test {
   protected:

@@ -15,6 +15,7 @@
 #include "game/state.h"
 #include "online/state.h"
 #include "stats/summary/state.h"
+#include "support/money.h"
 #include "support/test_support.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
@@ -26,9 +27,7 @@ namespace {
 
 using testing::Boxes;
 
-Money M(double v) {
-    return *Money::FromDouble(v);
-}
+using testing::M;
 
 constexpr std::int32_t kBuy4 = 37, kLay4 = 1;
 

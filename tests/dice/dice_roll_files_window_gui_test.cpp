@@ -92,10 +92,7 @@ class DiceRollFilesWindow : public ::testing::Test {
         return w;
     }
     std::string Path(const char* name) { return (dir_ / name).string(); }
-    std::string Bytes() {
-        std::ifstream in(DiceRollFilePath, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), {});
-    }
+    std::string Bytes() { return marlowen::testing::ReadFileText(DiceRollFilePath); }
     QRgb CellColour(frmDiceRollFiles* w, std::int32_t roll) {
         const QRect r = w->CellRect(roll);
         return w->GridPicture().pixel(r.left() + 2, r.top() + 2);
@@ -237,8 +234,7 @@ TEST_F(DiceRollFilesWindow, LongWorkShowsABarAndCancelLeavesTheFileWhole) {
         EXPECT_EQ(w->findChild<QProgressDialog*>("RollFileProgress"), nullptr);  // gone with it
         EXPECT_EQ(Bytes(), big);
         EXPECT_EQ(w->lblTotalNumRolls->text(), "1200000");
-        std::ifstream out(Path("out.txt"), std::ios::binary);
-        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(out)), {}), "old");
+        EXPECT_EQ(marlowen::testing::ReadFileText(Path("out.txt")), "old");
     }
 }
 

@@ -20,6 +20,7 @@
 #include "platform/message_presenter.h"
 #include "platform/safe_save.h"
 #include "play_table.h"
+#include "support/test_support.h"
 #include "support/window_recorder.h"
 
 namespace marlowen::testing {
@@ -141,8 +142,7 @@ TEST(HyperDriveRun, AFullDiskStopsTheRunAndTellsWhereTheLogEnds) {
     EXPECT_FALSE(HyperDrive);
     EventsLogOn = false;
 
-    std::ifstream in(EventsLogPath, std::ios::binary);
-    const std::string log{std::istreambuf_iterator<char>(in), {}};
+    const std::string log = marlowen::testing::ReadFileText(EventsLogPath);
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.substr(log.size() - 2), "\r\n") << "whole lines only";
     // Every roll up to the last one logged, one line each, none written onto another.

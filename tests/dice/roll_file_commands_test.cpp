@@ -21,6 +21,7 @@
 #include "online/state.h"
 #include "rollfiles/edit.h"
 #include "rollfiles/state.h"
+#include "support/test_support.h"
 #include "support/window_recorder.h"
 #include "ui/file_request.h"
 
@@ -54,8 +55,7 @@ class RollFileCommandsTest : public DiceTest {
         std::ofstream(path, std::ios::binary) << bytes;
     }
     static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), {});
+        return marlowen::testing::ReadFileText(path);
     }
     // Opens a dice roll file of `bytes` with the cursor and anchor given.
     void Open(const std::string& bytes, std::int32_t next = 1, std::int32_t anchor = 0) {

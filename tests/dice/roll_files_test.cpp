@@ -13,6 +13,7 @@
 #include "dice/roll.h"
 #include "dice/roll_steps.h"
 #include "dice_fixture.h"
+#include "support/test_support.h"
 #include "ui/message.h"
 
 namespace marlowen::testing {
@@ -21,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Roll n of the test files is the byte n (1-based), so moves can be read back.
-std::string Numbered(int count) {
+std::string NumberedRolls(int count) {
     std::string bytes;
     for (int i = 1; i <= count; ++i) bytes.push_back(static_cast<char>(i % 256));
     return bytes;
@@ -42,10 +43,7 @@ class RollFilesTest : public DiceTest {
     void Write(const std::string& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
-    std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), {});
-    }
+    std::string Read(const std::string& path) { return marlowen::testing::ReadFileText(path); }
     void Open(const std::string& bytes) {
         Write(Path("dice.rol"), bytes);
         ASSERT_TRUE(OpenDiceRollFile(Path("dice.rol")));
@@ -58,14 +56,14 @@ TEST_F(RollFilesTest, CopyTheSelection) {
     // clang-format off
     struct Case { std::int32_t next, anchor; std::string want; };
     const Case cases[] = {
-        {7, 3, Numbered(7).substr(2)},   // rolls 3..7
-        {7, 0, Numbered(7)},             // rolls 1..7
-        {15, 8, Numbered(10).substr(7)}, // beyond the end: up to the last roll
+        {7, 3, NumberedRolls(7).substr(2)},   // rolls 3..7
+        {7, 0, NumberedRolls(7)},             // rolls 1..7
+        {15, 8, NumberedRolls(10).substr(7)}, // beyond the end: up to the last roll
         {4, 4, std::string(1, '\x04')}, // an empty selection copies that one roll
     };
     // clang-format on
     for (const Case& c : cases) {
-        Open(Numbered(10));
+        Open(NumberedRolls(10));
         RollFileNextRoll = c.next;
         RollFileAnchor = c.anchor;
         ASSERT_TRUE(SaveRollFileSelection(Path("copy.rol")));
@@ -75,14 +73,14 @@ TEST_F(RollFilesTest, CopyTheSelection) {
 }
 
 TEST_F(RollFilesTest, OpenAGapAndPasteIntoIt) {
-    Open(Numbered(10));
+    Open(NumberedRolls(10));
     RollFileNextRoll = 4;
     std::int32_t count = 2;
     ASSERT_TRUE(OpenRollFileGap(count));
     std::string bytes = Read(Path("dice.rol"));
     ASSERT_EQ(bytes.size(), 12u);
-    EXPECT_EQ(bytes.substr(0, 5), Numbered(5));          // rolls 4 and 5 keep their old bytes
-    EXPECT_EQ(bytes.substr(5), Numbered(10).substr(3));  // 6..12 are the former 4..10
+    EXPECT_EQ(bytes.substr(0, 5), NumberedRolls(5));          // rolls 4 and 5 keep their old bytes
+    EXPECT_EQ(bytes.substr(5), NumberedRolls(10).substr(3));  // 6..12 are the former 4..10
     EXPECT_EQ(RollFileTotalRolls, 12);
 
     Write(Path("copy.rol"), "\x41\x42\x43");
@@ -95,15 +93,15 @@ TEST_F(RollFilesTest, OpenAGapAndPasteIntoIt) {
     EXPECT_EQ(roll::ReadDiceRollRecord(5), 0x41);
 
     // After the last roll nothing moves; only the total grows.
-    Open(Numbered(10));
+    Open(NumberedRolls(10));
     RollFileNextRoll = 11;
     ASSERT_TRUE(OpenRollFileGap(count));
-    EXPECT_EQ(Read(Path("dice.rol")), Numbered(10));
+    EXPECT_EQ(Read(Path("dice.rol")), NumberedRolls(10));
     EXPECT_EQ(RollFileTotalRolls, 12);
 }
 
 TEST_F(RollFilesTest, LargeFilesMoveInBlocks) {
-    const std::string big = Numbered(40000);
+    const std::string big = NumberedRolls(40000);
     Open(big);
     RollFileNextRoll = 1;
     std::int32_t count = 1;
@@ -114,12 +112,12 @@ TEST_F(RollFilesTest, LargeFilesMoveInBlocks) {
 }
 
 TEST_F(RollFilesTest, FailedMoveKeepsTheOriginal) {
-    Open(Numbered(10));
+    Open(NumberedRolls(10));
     Write(Path("short.rol"), "\x41");
     LastError.clear();
     EXPECT_FALSE(
         PasteRollsFromFile(Path("short.rol"), 2, 3));  // the source holds one roll, not three
-    EXPECT_EQ(Read(Path("dice.rol")), Numbered(10));
+    EXPECT_EQ(Read(Path("dice.rol")), NumberedRolls(10));
     EXPECT_NE(LastError.find("occurred at: sub PasteRollsFromFile"), std::string::npos)
         << LastError;
     EXPECT_EQ(roll::ReadDiceRollRecord(10), 10);  // open again as the recorder's file
@@ -127,7 +125,7 @@ TEST_F(RollFilesTest, FailedMoveKeepsTheOriginal) {
     RollFileNextRoll = 1;
     RollFileAnchor = 3;
     EXPECT_FALSE(SaveRollFileSelection(Path("no-such-folder/copy.rol")));
-    EXPECT_EQ(Read(Path("dice.rol")), Numbered(10));
+    EXPECT_EQ(Read(Path("dice.rol")), NumberedRolls(10));
 }
 
 // A block move never replaces what it must not: a read-only file is refused and kept,
@@ -135,13 +133,13 @@ TEST_F(RollFilesTest, FailedMoveKeepsTheOriginal) {
 // alone, and a temporary file a killed move left behind is removed.
 TEST_F(RollFilesTest, BlockMovesKeepFilesAndPermissions) {
     const fs::path dice = Path("dice.rol");
-    Open(Numbered(10));
+    Open(NumberedRolls(10));
     fs::permissions(dice, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     LastError.clear();
     std::int32_t count = 2;
     RollFileNextRoll = 3;
     EXPECT_FALSE(OpenRollFileGap(count));
-    EXPECT_EQ(Read(dice.string()), Numbered(10));
+    EXPECT_EQ(Read(dice.string()), NumberedRolls(10));
     EXPECT_EQ(fs::status(dice).permissions(),
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_NE(LastError.find("cannot be changed"), std::string::npos) << LastError;
@@ -168,14 +166,14 @@ TEST_F(RollFilesTest, BlockMovesKeepFilesAndPermissions) {
 // and leave it as it was. Made writable again, it is edited as any other.
 TEST_F(RollFilesTest, AReadOnlyFilePlaysBackButIsNotChanged) {
     const fs::path dice = Path("dice.rol");
-    Write(dice.string(), Numbered(10));
+    Write(dice.string(), NumberedRolls(10));
     fs::permissions(dice, fs::perms::owner_read | fs::perms::group_read);
     ASSERT_TRUE(OpenDiceRollFile(dice.string())) << LastError;
     EXPECT_TRUE(DiceRollFileReadOnly());
     EXPECT_EQ(RollFileTotalRolls, 10);
     EXPECT_EQ(roll::ReadDiceRollRecord(7), 7);
 
-    Write(Path("two.rol"), Numbered(2));
+    Write(Path("two.rol"), NumberedRolls(2));
     const struct {
         const char* what;
         std::function<bool()> edit;
@@ -193,7 +191,7 @@ TEST_F(RollFilesTest, AReadOnlyFilePlaysBackButIsNotChanged) {
         RollFileNextRoll = 3;
         EXPECT_FALSE(c.edit());
         EXPECT_EQ(Boxes().Remaining(), 0u);
-        EXPECT_EQ(Read(dice.string()), Numbered(10));
+        EXPECT_EQ(Read(dice.string()), NumberedRolls(10));
         EXPECT_EQ(RollFileTotalRolls, 10);
     }
     // Recording stops at the first roll, told once.
@@ -206,7 +204,7 @@ TEST_F(RollFilesTest, AReadOnlyFilePlaysBackButIsNotChanged) {
     roll::RecordRoll();
     EXPECT_EQ(Boxes().Remaining(), 0u);
     EXPECT_EQ(RecorderState, kRecorderOff);
-    EXPECT_EQ(Read(dice.string()), Numbered(10));
+    EXPECT_EQ(Read(dice.string()), NumberedRolls(10));
 
     fs::permissions(dice, fs::perms::owner_read | fs::perms::owner_write);
     std::int32_t count = 2;
@@ -218,7 +216,7 @@ TEST_F(RollFilesTest, AReadOnlyFilePlaysBackButIsNotChanged) {
 
 // A file that cannot be opened leaves the name of the one in use as it was.
 TEST_F(RollFilesTest, FailedOpenKeepsThePath) {
-    Open(Numbered(3));
+    Open(NumberedRolls(3));
     EXPECT_FALSE(OpenDiceRollFile(Path("no-such-folder/new.rol")));
     EXPECT_EQ(DiceRollFilePath, Path("dice.rol"));
 }
@@ -250,7 +248,7 @@ long FilePosition(const std::string& path) {
 // Playback reads through a block: 10,000 rolls take a handful of reads at an offset and
 // no seek, and a roll written in between reads back as written.
 TEST_F(RollFilesTest, PlaybackReadsThroughABuffer) {
-    Open(Numbered(10000));
+    Open(NumberedRolls(10000));
     const long before = ReadCalls();
     for (int n = 1; n <= 10000; ++n) ASSERT_EQ(roll::ReadDiceRollRecord(n), n % 256) << n;
     const long reads = ReadCalls() - before;

@@ -16,6 +16,7 @@
 #include "game/window_calls.h"
 #include "play_table.h"
 #include "stats/bets/state.h"
+#include "support/test_support.h"
 
 namespace marlowen::testing {
 namespace {
@@ -290,8 +291,7 @@ TEST_F(RollTest, HistoryBytes) {
     Roll(2, 2);
     Roll(2, 2);
     roll::CloseRollFiles();
-    std::ifstream in(RollHistoryPath, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::string bytes = marlowen::testing::ReadFileText(RollHistoryPath);
     ASSERT_EQ(bytes.size(), 2u);
     EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 4 * 2 + 32 * 2 + 2);
     EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 4 * 2 + 32 * 2 + 1);
@@ -559,8 +559,7 @@ TEST_F(RollTest, RecordingWritesEveryRoll) {
     Roll(2, 5);
     Roll(6, 1);
     roll::CloseRollFiles();
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::string bytes = marlowen::testing::ReadFileText(path);
     ASSERT_EQ(bytes.size(), 2u);
     EXPECT_EQ(static_cast<unsigned char>(bytes[0]), RollByte(2, 5));
     EXPECT_EQ(static_cast<unsigned char>(bytes[1]), RollByte(6, 1));

@@ -43,7 +43,7 @@ void SettleEveryCall(std::int32_t position, std::int32_t result, std::int32_t ki
 
 // Between rolls every other seat may put workload B's bets back, and each seat adds,
 // raises, lowers, removes or moves bets of any kind.
-void RandomPlay(std::mt19937& rng) {
+void PlayAtRandom(std::mt19937& rng) {
     const double amounts[] = {1, 5, 10, 25, -5, -10, -1000};
     for (int seat = 1; seat <= 8; ++seat) {
         if (seat % 2 == 0 && rng() % 2 == 0) play::MakeWorkloadBets(seat, play::Workload::kFull);
@@ -101,11 +101,11 @@ Played PlaySeries(roll::SettlementCalls calls, const fs::path& log) {
         run.after_roll.push_back(fnv.Value());
         // The log is slow to write; the decisions of the first rolls show their order.
         if (run.after_roll.size() == 80) EventsLogOn = false;
-        RandomPlay(rng);
+        PlayAtRandom(rng);
     };
     const roll::SettlementCalls saved = roll::g_settlement;
     roll::g_settlement = calls;
-    RandomPlay(rng);
+    PlayAtRandom(rng);
     RunHyperDriveSeries(1500, between_rolls);
     roll::g_settlement = saved;
     run.after_roll.push_back(FiguresDigest() ^ CopiesDigest());

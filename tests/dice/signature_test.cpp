@@ -22,7 +22,7 @@ namespace marlowen::testing {
 namespace {
 
 constexpr std::uint64_t kSignature = 6124333969308788707ull;
-constexpr std::int32_t kRolls = 10000;
+constexpr std::int32_t kSignatureRolls = 10000;
 // The copies kept between rolls after the same run.
 constexpr std::uint64_t kCopiesSignature = 10420771608913169108ull;
 
@@ -41,13 +41,13 @@ void RunWorkloadB() {
     HyperDriveThrottle = 0;
     MakeBets();
     Windows().DoEvents = MakeBets;
-    AutoStopRolls = Money::Units(kRolls);
+    AutoStopRolls = Money::Units(kSignatureRolls);
     LastError.clear();
     Boxes().Expect("Stopped by Auto-Stop.", MsgResultCode::Ok);
     ToggleAutoRoll();
     Windows().DoEvents = {};
     ASSERT_TRUE(LastError.empty()) << LastError;
-    ASSERT_EQ(RollStats[18][0], kRolls);
+    ASSERT_EQ(RollStats[18][0], kSignatureRolls);
 }
 
 TEST(Signature, SeededHyperDriveRunOfWorkloadB) {

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "fuzz/fuzz_entries.h"
+#include "support/test_support.h"
 
 namespace marlowen {
 namespace {
@@ -23,8 +24,7 @@ std::size_t Replay(const std::string& target, void (*reader)(const std::uint8_t*
         for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
             if (!entry.is_regular_file() || entry.path().filename() == ".keep") continue;
             SCOPED_TRACE(entry.path().string());
-            std::ifstream in(entry.path(), std::ios::binary);
-            const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+            const std::vector<std::uint8_t> bytes = marlowen::testing::ReadFileBytes(entry.path());
             reader(bytes.data(), bytes.size());
             ++files;
         }
@@ -41,8 +41,7 @@ TEST(FuzzReplay, GameFileCorpusAndCrashes) {
 TEST(FuzzReplay, TheGameFileSeedsAreGoodFiles) {
     for (const fs::directory_entry& entry :
          fs::directory_iterator(kFuzzFolder / "corpus" / "game_file")) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        const std::vector<std::uint8_t> bytes = marlowen::testing::ReadFileBytes(entry.path());
         EXPECT_EQ(CheckGameFile(bytes), std::nullopt) << entry.path();
     }
 }

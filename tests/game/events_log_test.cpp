@@ -12,6 +12,7 @@
 
 #include "base/errors.h"
 #include "game/state.h"
+#include "support/test_support.h"
 
 namespace marlowen {
 namespace {
@@ -19,8 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return marlowen::testing::ReadFileText(p);
 }
 
 std::string Records(std::initializer_list<std::int32_t> values) {

@@ -7,15 +7,14 @@
 
 #include "base/errors.h"
 #include "base/numbers.h"
+#include "support/money.h"
 
 namespace marlowen {
 namespace {
 
 namespace fs = std::filesystem;
 
-Money M(double v) {
-    return *Money::FromDouble(v);
-}
+using testing::M;
 
 TEST(Helpers, FormatNumberWithCommas) {
     struct Case {

@@ -11,13 +11,12 @@
 #include "base/money.h"
 #include "base/numbers.h"
 #include "base/text_codec.h"
+#include "support/money.h"
 
 namespace marlowen {
 namespace {
 
-Money M(double v) {
-    return *Money::FromDouble(v);
-}
+using testing::M;
 
 TEST(Money, RoundingToUnit) {
     struct Case {

@@ -24,6 +24,7 @@
 #include "stats/bets/state.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
+#include "support/money.h"
 #include "support/test_support.h"
 #include "ui/message.h"
 
@@ -61,15 +62,10 @@ class TableTest : public ::testing::Test {
 
     std::string EventsLogText() const {
         FlushEventsLog();
-        std::ifstream in(EventsLogPath, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
+        return marlowen::testing::ReadFileText(EventsLogPath);
     }
 
     std::filesystem::path dir_;
 };
-
-inline Money M(double units) {
-    return *Money::FromDouble(units);
-}
 
 }  // namespace marlowen::testing

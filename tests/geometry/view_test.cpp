@@ -120,7 +120,7 @@ TEST_F(ViewTest, AutoSizeFitsATurnedTableInsideTheWindow) {
     constexpr double kCircles[4][3] = {
         {169, 169, 169}, {192, 344, 192}, {1055, 344, 192}, {1078, 169, 169}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " at " << c.angle);
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " at " << c.angle);
         Window(c.width, c.height);
         TableAngle = c.angle;
         SetTableAngleTrig();

@@ -186,8 +186,7 @@ TEST_F(Fuzz, ReplaysTheCorpusAndTheSavedCrashes) {
             for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
                 if (!e.is_regular_file() || e.path().filename() == ".keep") continue;
                 SCOPED_TRACE(e.path().string());
-                std::ifstream in(e.path(), std::ios::binary);
-                const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+                const std::vector<std::uint8_t> bytes = marlowen::testing::ReadFileBytes(e.path());
                 entry(bytes.data(), bytes.size());
                 ++files;
             }

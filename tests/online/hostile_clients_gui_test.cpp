@@ -28,9 +28,9 @@ namespace marlowen::testing {
 namespace {
 
 // A client speaking the wire format itself.
-class Peer {
+class WirePeer {
   public:
-    explicit Peer(quint16 port) {
+    explicit WirePeer(quint16 port) {
         socket_.connectToHost("127.0.0.1", port);
         (void)socket_.waitForConnected(5000);
     }
@@ -135,8 +135,8 @@ class HostileClients : public ::testing::Test {
         GameChanged = false;
     }
     // An honest client beside the hostile ones: admitted, seated and answered.
-    std::unique_ptr<Peer> HonestPlays(const std::string& name) {
-        auto honest = std::make_unique<Peer>(port_);
+    std::unique_ptr<WirePeer> HonestPlays(const std::string& name) {
+        auto honest = std::make_unique<WirePeer>(port_);
         honest->Admit(name);
         honest->Send(Msg(OnlineMsg::WantToPlay));
         EXPECT_FALSE(honest->Await(Msg(OnlineMsg::TableSpot)).empty()) << name;
@@ -160,7 +160,7 @@ TEST_F(HostileClients, NoneOfThemDeniesTheTableToAnHonestClient) {
     const Case cases[] = {
         {"never reads what it asks for",
          [](HostileClients& t) {
-             Peer greedy(t.port_);
+             WirePeer greedy(t.port_);
              greedy.Admit("Greedy");
              greedy.StopReading();
              std::string burst;
@@ -180,9 +180,9 @@ TEST_F(HostileClients, NoneOfThemDeniesTheTableToAnHonestClient) {
          }},
         {"silent and one byte a second, more of them than may wait",
          [](HostileClients& t) {
-             std::vector<std::unique_ptr<Peer>> silent;
-             for (int i = 0; i < 12; ++i) silent.push_back(std::make_unique<Peer>(t.port_));
-             Peer trickle(t.port_);
+             std::vector<std::unique_ptr<WirePeer>> silent;
+             for (int i = 0; i < 12; ++i) silent.push_back(std::make_unique<WirePeer>(t.port_));
+             WirePeer trickle(t.port_);
              t.HonestPlays("Bea");  // at once, not after the silent ones time out
              const std::string frame = *wire::BuildFrame(Msg(OnlineMsg::Hello));
              for (std::size_t i = 0; i < frame.size() - 1 && trickle.Open(); ++i) {
@@ -198,9 +198,9 @@ TEST_F(HostileClients, NoneOfThemDeniesTheTableToAnHonestClient) {
          }},
         {"too many connections",
          [](HostileClients& t) {
-             std::vector<std::unique_ptr<Peer>> crowd;
+             std::vector<std::unique_ptr<WirePeer>> crowd;
              for (int i = 0; i < 40; ++i) {
-                 crowd.push_back(std::make_unique<Peer>(t.port_));
+                 crowd.push_back(std::make_unique<WirePeer>(t.port_));
                  crowd.back()->Send(Msg(OnlineMsg::Hello));
              }
              t.HonestPlays("Cy");
@@ -217,7 +217,7 @@ TEST_F(HostileClients, NoneOfThemDeniesTheTableToAnHonestClient) {
              MaxPlayers = 1;
              MaxWaitList = MaxObservers = 0;
              const auto dee = t.HonestPlays("Dee");
-             Peer late(t.port_);
+             WirePeer late(t.port_);
              EXPECT_FALSE(late.Await(Msg(OnlineMsg::TableFull)).empty())
                  << "the refusal arrives before the close";
              EXPECT_TRUE(late.Closed());
@@ -227,7 +227,7 @@ TEST_F(HostileClients, NoneOfThemDeniesTheTableToAnHonestClient) {
         {"wrong passwords",
          [](HostileClients& t) {
              TablePassword = "open sesame";
-             Peer guesser(t.port_);
+             WirePeer guesser(t.port_);
              ASSERT_FALSE(guesser.Await(Msg(OnlineMsg::Hello)).empty());
              guesser.Send(Msg(OnlineMsg::Hello));
              for (int i = 0; i < 3; ++i) {
@@ -238,7 +238,7 @@ TEST_F(HostileClients, NoneOfThemDeniesTheTableToAnHonestClient) {
              EXPECT_FALSE(guesser.Await(ChatLine(HostSpeaker(), "Too many")).empty());
              EXPECT_TRUE(guesser.Closed());
              // The next challenge to that address waits; then the right password admits.
-             Peer again(t.port_);
+             WirePeer again(t.port_);
              ASSERT_FALSE(again.Await(Msg(OnlineMsg::Hello)).empty());
              again.Send(Msg(OnlineMsg::Hello));
              EXPECT_TRUE(again.Await(Msg(OnlineMsg::Password), 1000).empty());
@@ -250,7 +250,7 @@ TEST_F(HostileClients, NoneOfThemDeniesTheTableToAnHonestClient) {
          }},
         {"a 10 KB name",
          [](HostileClients& t) {
-             Peer longname(t.port_);
+             WirePeer longname(t.port_);
              ASSERT_FALSE(longname.Await(Msg(OnlineMsg::Hello)).empty());
              longname.Send(Msg(OnlineMsg::Hello));
              ASSERT_FALSE(longname.Await(Msg(OnlineMsg::Welcome)).empty());
@@ -262,9 +262,9 @@ TEST_F(HostileClients, NoneOfThemDeniesTheTableToAnHonestClient) {
          }},
         {"control characters, blank lines and a flood of chat",
          [](HostileClients& t) {
-             Peer reader(t.port_);
+             WirePeer reader(t.port_);
              reader.Admit("Flo");
-             Peer noisy(t.port_);
+             WirePeer noisy(t.port_);
              noisy.Admit("Gus");
              noisy.Send(ChatLine("Gus", std::string("be\x07l\x1bl\0!", 8)));
              noisy.Send(ChatLine("Gus", "   \r\n  "));

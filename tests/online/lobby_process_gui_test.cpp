@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <optional>
 
 #include "dice/play_table.h"
 #include "game/bet_kinds.h"
@@ -131,12 +132,19 @@ TEST(LobbyProcess, ARestartedLobbyHearsOfTheTableOnReconnection) {
     OnlineTimerTick();
     ASSERT_TRUE(QTest::qWaitFor([] { return OnlineCaption == "<listening>"; }, 5000))
         << OnlineCaption;
+    // The table announces itself again once its connection is back, which may come
+    // after bob's first question: he asks until the list holds it.
     Peer bob;
     ASSERT_TRUE(bob.Connect("127.0.0.1", lobby_port));
-    bob.Send(Msg(OnlineMsg::TableListRequest));
-    const auto records = wire::Records(bob.Await(Code(OnlineMsg::TableList)),
-                                       Code(OnlineMsg::TableList), kLobbyTableFields);
-    ASSERT_TRUE(records && records->size() == 1);
+    std::optional<std::vector<std::vector<std::string>>> records;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            bob.Send(Msg(OnlineMsg::TableListRequest));
+            records = wire::Records(bob.Await(Code(OnlineMsg::TableList)),
+                                    Code(OnlineMsg::TableList), kLobbyTableFields);
+            return records && records->size() == 1;
+        },
+        5000));
     EXPECT_EQ((*records)[0][0], "Comeback Table");
     EXPECT_EQ((*records)[0][3], "Open");
 

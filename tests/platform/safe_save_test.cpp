@@ -18,6 +18,8 @@
 #include <iterator>
 #include <random>
 
+#include "support/test_support.h"
+
 namespace marlowen::platform {
 namespace {
 
@@ -39,8 +41,7 @@ class SafeSaveTest : public ::testing::Test {
     }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
     static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
+        return marlowen::testing::ReadFileText(path);
     }
     // The names in the folder, sorted.
     std::vector<std::string> Names() const {

@@ -10,13 +10,12 @@
 
 #include "base/errors.h"
 #include "game/state.h"
+#include "support/money.h"
 
 namespace marlowen {
 namespace {
 
-Money M(double v) {
-    return *Money::FromDouble(v);
-}
+using testing::M;
 
 std::string FixtureBytes(const std::string& name) {
     std::ifstream in(std::string(MARLOWEN_TESTS_DIR) + "/stats_bankroll/fixtures/" + name,

@@ -15,6 +15,7 @@
 #include "ring_fixture.h"
 #include "stats/bankroll/average.h"
 #include "stats/bankroll/print_graph.h"
+#include "support/money.h"
 
 namespace marlowen {
 namespace {
@@ -23,9 +24,7 @@ using testing::AnnRolls;
 using testing::RingRoll;
 using testing::SeatForSession;
 
-Money M(double v) {
-    return *Money::FromDouble(v);
-}
+using testing::M;
 
 // What a full redraw or a segment drew, pixel column by pixel column.
 class RecordingCanvas : public GraphCanvas {

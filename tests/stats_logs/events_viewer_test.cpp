@@ -3,6 +3,7 @@
 
 #include "game/events_log.h"
 #include "game/table_fixture.h"
+#include "support/test_support.h"
 
 namespace marlowen::testing {
 namespace {
@@ -20,8 +21,7 @@ class EventsViewer : public TableTest {
         fs::remove(EventsLogIndexPath());
     }
     std::string Bytes(const std::string& path) const {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
+        return marlowen::testing::ReadFileText(path);
     }
 };
 

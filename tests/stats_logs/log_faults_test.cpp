@@ -13,6 +13,7 @@
 #include "platform/safe_save.h"
 #include "read_only_folder.h"
 #include "stats/logs/events_viewer.h"
+#include "support/test_support.h"
 
 namespace marlowen::testing {
 namespace {
@@ -37,8 +38,7 @@ class FileSizeLimit {
 class LogFaults : public TableTest {
   protected:
     std::string Bytes(const std::string& path) const {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
+        return marlowen::testing::ReadFileText(path);
     }
     // The lines of the log as a reader splits them (at each line feed, the ends cut).
     static std::vector<std::string> LinesOf(const std::string& log) {

@@ -10,6 +10,7 @@
 
 #include "game/table_fixture.h"
 #include "read_only_folder.h"
+#include "support/test_support.h"
 
 namespace marlowen::testing {
 namespace {
@@ -17,8 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return marlowen::testing::ReadFileText(path);
 }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
@@ -298,14 +298,14 @@ TEST_F(SessionsLogFile, ADeviceFullPartWayLeavesTheLogAsBefore) {
 }
 
 // The limit of this process for a moment: the append fails as on a full disk.
-class FileSizeLimit {
+class SessionsFileSizeLimit {
   public:
-    explicit FileSizeLimit(rlim_t at) {
+    explicit SessionsFileSizeLimit(rlim_t at) {
         ::getrlimit(RLIMIT_FSIZE, &old_);
         const rlimit limit{at, old_.rlim_max};
         ::setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old_); }
+    ~SessionsFileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old_); }
 
   private:
     rlimit old_{};
@@ -318,7 +318,7 @@ TEST_F(SessionsLogFile, ARecordThatFindsTheDiskFullIsKeptToldOnceAndWrittenBefor
     Rolled();
     Boxes().Expect("could not be written", MsgResultCode::Ok);
     {
-        FileSizeLimit full(512);
+        SessionsFileSizeLimit full(512);
         RollsSeen[Scope(kCurrentSession, 1)] = 11;
         AppendSessionsLogRecord(1);
         RollsSeen[Scope(kCurrentSession, 1)] = 12;

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/test_support.h"
+
 namespace marlowen {
 namespace {
 
@@ -75,7 +77,7 @@ TEST(RollsStripOrder, EveryCornerAndDirectionInBothScrollTypes) {
         {3, 3, {"3.", "4.", "5.", "61", "72", "M."}, {"61", "72", ".3", ".4", ".5", "M."}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "corner " << c.corner << " direction " << c.direction);
+        SCOPED_TRACE(::testing::Message() << "corner " << c.corner << " direction " << c.direction);
         EXPECT_EQ(Picture(c.corner, c.direction, false), c.every);
         EXPECT_EQ(Picture(c.corner, c.direction, true), c.whole);
     }
@@ -123,7 +125,7 @@ TEST(RollsStripCells, MarksUnderlinesAndTexts) {
         {7, 2, 2, -1, false, "?", "?", "?"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.die1 << "." << c.die2);
+        SCOPED_TRACE(::testing::Message() << c.die1 << "." << c.die2);
         const StripRoll r =
             ReadStripRoll(static_cast<std::uint8_t>(4 * c.die1 + 32 * c.die2 + c.flag));
         EXPECT_EQ(r.valid, c.die1 >= 1 && c.die1 <= 6 && c.die2 >= 1 && c.die2 <= 6);
@@ -160,7 +162,7 @@ TEST(RollsStripCells, SizesByDisplayFlags) {
     EXPECT_EQ(StripMinSize(3, 60, 20, 4, 4), (std::pair{66, 46}));
 }
 
-class RollHistoryFile : public testing::Test {
+class RollHistoryFile : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("marlowen_strip_" + std::to_string(::getpid()));
@@ -170,8 +172,8 @@ class RollHistoryFile : public testing::Test {
     }
     void TearDown() override { fs::remove_all(dir_); }
     std::vector<char> Bytes(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
+        const std::string text = marlowen::testing::ReadFileText(path);
+        return {text.begin(), text.end()};
     }
     fs::path dir_;
     std::string history_;

@@ -32,7 +32,7 @@ TEST(RollTotalsRows, EveryModeCountsItsEventsOnceWithTheirColourCells) {
         {3, 12, 12, 89, "6", 30},   {3, 12, 8, 85, "2", 6},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " row " << c.row);
+        SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " row " << c.row);
         const auto rows = RollTotalsRows(c.mode);
         ASSERT_EQ(rows.size(), c.rows);
         const RollTotalsRow& r = rows[static_cast<std::size_t>(c.row - 1)];
@@ -84,7 +84,7 @@ TEST(ChiSquareTail, FarInTheTailIsTheFloorAndAnOverflowIsToldApart) {
     EXPECT_NE(LastError.find("occurred at: Chi2Pval"), std::string::npos) << LastError;
 }
 
-class RollTotalsFiguresTest : public testing::Test {
+class RollTotalsFiguresTest : public ::testing::Test {
   protected:
     // Counts one roll die1.die2 in the given scope and its seat-0 twin.
     static void Count(int scope, std::int32_t event, std::int32_t times = 1) {

@@ -304,8 +304,7 @@ TEST_F(RollWindows, SaveAsCopiesTheHistoryAndRefusesTheHistoryItself) {
     };
     chosen = (dir_ / "copy.rol").string();
     strip->SaveAs();
-    std::ifstream copy(chosen, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), "\x24\x4d\x8d\xda");
+    EXPECT_EQ(marlowen::testing::ReadFileText(chosen), "\x24\x4d\x8d\xda");
     chosen = RollHistoryPath;
     testing::Boxes().Expect("cannot be saved over itself", 1);
     strip->SaveAs();

@@ -13,6 +13,7 @@
 #include "stats/summary/hands_figures.h"
 #include "stats/summary/state.h"
 #include "stats/summary/summary_figures.h"
+#include "support/money.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
 
@@ -21,9 +22,7 @@ namespace {
 
 constexpr std::int32_t kLink = 0xFF0000, kNegative = 0x3200D4, kText = 0x000001;
 
-Money M(double v) {
-    return *Money::FromDouble(v);
-}
+using testing::M;
 
 class Figures : public ::testing::Test {
   protected:

@@ -6,13 +6,12 @@
 #include "platform/printer.h"
 #include "stats/bets/state.h"
 #include "stats/summary/periods.h"
+#include "support/money.h"
 
 namespace marlowen {
 namespace {
 
-Money M(double v) {
-    return *Money::FromDouble(v);
-}
+using testing::M;
 
 // Seat 2's session (scope 20) has Pass Line (1) and Field (2) figures, its last hand
 // (scope 11) a Place 6 figure; kind 108 holds a figure no total may take.

@@ -1,6 +1,9 @@
 #pragma once
 // What every engine test shares: the scripted message box and a clock the test moves.
 #include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/message_presenter.h"
@@ -31,5 +34,10 @@ class ScopedFakeClock {
     ~ScopedFakeClock() { platform::SetClock(nullptr); }
     FakeClock clock;
 };
+
+// A whole file read in one go (empty when it cannot be opened). A byte at a time through
+// a stream iterator costs seconds over a game file in the sanitizer build.
+std::string ReadFileText(const std::filesystem::path& path);
+std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path);
 
 }  // namespace marlowen::testing

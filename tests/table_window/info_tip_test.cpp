@@ -13,6 +13,7 @@
 #include "bets/working.h"
 #include "game/bet_kinds.h"
 #include "game/state.h"
+#include "support/money.h"
 #include "table/geometry/chip_positions.h"
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
@@ -21,10 +22,6 @@
 
 namespace marlowen::testing {
 namespace {
-
-Money M(double v) {
-    return *Money::FromDouble(v);
-}
 
 class InfoTipTest : public ::testing::Test {
   protected:

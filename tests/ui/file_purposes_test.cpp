@@ -56,10 +56,7 @@ class FileDialogTest : public ::testing::Test {
         std::ofstream(folder_ + name, std::ios::binary) << bytes;
         return folder_ + name;
     }
-    std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string Read(const std::string& path) { return marlowen::testing::ReadFileText(path); }
     bool Ok(const std::string& purpose, const std::string& typed, const std::string& ext = ".crp") {
         return FileDialogOk(purpose, typed, folder_, ext);
     }

@@ -2,12 +2,14 @@
 // a run the windows are painted at most every 50 ms, and at the stop each one shows the
 // same picture as when it is painted after every roll of the same dice.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QListWidget>
 #include <QPointer>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,7 @@ class HyperDriveStop : public ::testing::Test {
         platform::SetSoundPlayer(nullptr);
         roll::CloseRollFiles();
         RollHistoryPath.clear();
+        std::filesystem::remove_all(folder_);
     }
 
     // Plays 600 rolls of Hyper-Drive (three seats of workload B, the same dice every
@@ -143,7 +146,14 @@ class HyperDriveStop : public ::testing::Test {
         return pictures;
     }
 
-    std::string folder_ = ::testing::TempDir();
+    // A folder of this process's own: CTest runs other copies of this program at once.
+    std::string folder_ = [] {
+        const std::filesystem::path folder =
+            std::filesystem::path(::testing::TempDir()) /
+            ("marlowen_hyperdrive_stop_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        return folder.string() + "/";
+    }();
 };
 
 TEST_F(HyperDriveStop, EveryWindowShowsAtTheStopWhatPaintingEveryRollShows) {

@@ -979,7 +979,6 @@ bool RunQuietStretch(std::int32_t& since_turn) {
         const QuietStep& s = steps[i];
         std::int32_t pos = s.end;
         std::int32_t next = s.next;  // the step after `pos`
-        ProgramCounter = pos;
         bool called_out = false;
         switch (s.op) {
             case QuietOp::kEmpty:
@@ -1006,20 +1005,19 @@ bool RunQuietStretch(std::int32_t& since_turn) {
                         pos = Land(then, turn, next);
                         in_condition = (then.flags & QuietStep::kToElseIf) != 0;
                     }
-                    ProgramCounter = pos;
                 }
                 break;
             case QuietOp::kThen:
                 AutoBetErrorCode = 0;
                 in_condition = false;
                 if (!condition_met) {
-                    ProgramCounter = pos = Land(s, turn, next);
+                    pos = Land(s, turn, next);
                     if ((s.flags & QuietStep::kToElseIf) != 0) in_condition = true;
                 }
                 break;
             case QuietOp::kJump:
                 AutoBetErrorCode = 0;
-                ProgramCounter = pos = Land(s, turn, next);
+                pos = Land(s, turn, next);
                 break;
             case QuietOp::kPass:
                 AutoBetErrorCode = 0;
@@ -1037,6 +1035,7 @@ bool RunQuietStretch(std::int32_t& since_turn) {
                 // As RunQuietStatement carries it out.
                 AutoBetErrorCode = 0;
                 if (in_condition) return leave_at(step_start[i]);
+                ProgramCounter = pos;
                 SetBetQuietly(s.target, s.player, s.amount);
                 if (AutoBetErrorCode != 0) {
                     ReportRunError();
@@ -1048,11 +1047,13 @@ bool RunQuietStretch(std::int32_t& since_turn) {
                 break;
             case QuietOp::kScriptStart:
                 AutoBetErrorCode = 0;
+                ProgramCounter = pos;
                 StartScript(s.target);
                 called_out = true;
                 break;
             case QuietOp::kControl:
                 AutoBetErrorCode = 0;
+                ProgramCounter = pos;
                 if (!RunQuietControl(AutoBetProgram.data() + step_start[i], s.end - step_start[i]))
                     return leave_at(step_start[i]);
                 called_out = true;
@@ -1061,11 +1062,23 @@ bool RunQuietStretch(std::int32_t& since_turn) {
                 AutoBetErrorCode = 0;
                 return leave_at(step_start[i]);
         }
-        // The run loop's moves after a statement.
+        // The run loop's moves after a statement. Most often that is the next statement
+        // alone: the position is set only where something outside the stretch can see
+        // it (a call out, the window's turn, the stretch's end).
         const std::int32_t planned = pos;  // where `next` follows
-        if (called_out) pos = ProgramCounter;
+        bool turn_now = true;
+        if (called_out) {
+            pos = ProgramCounter;
+            turn_now = !HyperDrive || pos >= end || ++turn >= kStatementsPerTurn;
+        } else {
+            if (pos < end && ++turn < kStatementsPerTurn) {
+                i = next;
+                continue;
+            }
+            ProgramCounter = pos;
+        }
         const bool last = pos >= end;
-        if ((called_out && !HyperDrive) || last || ++turn >= kStatementsPerTurn) {
+        if (turn_now) {
             turn = 0;
             DoEvents();
             called_out = true;

@@ -493,9 +493,13 @@ QuietBet DecodeQuietBet(const AutoBetInstruction* from, std::int32_t length) {
     return b;
 }
 
-// The relation of two numbers as one bit: less 1, equal 2, greater 4, unordered 8 (a NaN).
-inline unsigned Relation(double l, double r) {
-    return l < r ? 1u : l > r ? 4u : l == r ? 2u : 8u;
+// The relation of two numbers as bits: less 1, equal 2, greater 4, unordered 8 (a NaN), without a
+// branch: the comparison a script makes is decided by the table, which a branch would guess wrong
+// half the time.
+inline unsigned RelationBits(double l, double r) {
+    unsigned bits = static_cast<unsigned>(l < r) | static_cast<unsigned>(l == r) << 1 |
+                    static_cast<unsigned>(l > r) << 2;
+    return bits | static_cast<unsigned>(bits == 0) << 3;
 }
 
 // The relations for which CompareDoubles finds comparison `op` true.
@@ -652,18 +656,6 @@ void StartScript(std::int32_t seat) {
     }
 }
 
-// A kDirectCondition's truth: RunQuietCondition's reading and comparison.
-inline bool DirectTruth(const QuietStatement& c) {
-    double left;
-    if (c.slot != nullptr) {
-        const Money m = *c.slot;
-        left = c.presence ? (m > Money() ? 1.0 : 0.0) : m.ToDouble();
-    } else {
-        left = *c.source;
-    }
-    return (Relation(left, c.condition.right) & c.relations) != 0;
-}
-
 // Runs a decoded statement where nothing is shown, with the same effects as
 // ExecuteStatement on its copy (whose steps are no-ops here). False, with nothing done,
 // for a statement that goes the copy's way: kCopy, a condition outside a condition block
@@ -714,14 +706,70 @@ bool RunQuietStatement(const QuietStatement& q, const AutoBetInstruction* from,
     return false;
 }
 
+// A decoded statement as the quiet stretch runs it: what the stretch reads of it packed
+// into one small record, the records of one program kept one after another in its order,
+// so that a run over them reads a few cache lines where the index's entries (one for
+// every position, each with the whole decoded statement) would read two lines a statement.
+// Steps refer to each other by their place in that list.
+struct QuietStep {
+    enum Flags : std::uint8_t {
+        kToElseIf = 1,   // kThen, kJump: the target holds an ELSEIF
+        kToEmpty = 2,    // kThen, kJump: an empty statement follows the target
+        kFused = 4,      // kIf: its condition and THEN follow, run as one (`land`: the THEN)
+        kPresence = 8,   // a condition on a bet's slot reads whether the bet is there
+        kGame = 16,      // a condition reads a game figure (`source`)
+        kByReading = 32  // a fused condition read through RunQuietCondition (`condition`)
+    };
+    QuietOp op = QuietOp::kCopy;
+    std::uint8_t flags = 0;
+    std::uint8_t relations = 0;  // a direct condition's, as QuietStatement's
+    std::int32_t end = 0;        // the statement's boundary: the run's position after it
+    std::int32_t next = -1;      // the step at end + 1; -1 none
+    union {
+        std::int32_t land;    // kThen, kJump: the step at target + 1; kIf fused: its THEN
+        std::int32_t player;  // kBet: its player modifier
+    };
+    union {
+        const Money* slot;                // a direct condition on a bet
+        const std::int32_t* source;       // a direct condition on a game figure
+        const QuietCondition* condition;  // kCondition, and a kByReading fused condition
+        std::int32_t target;  // kThen, kJump: the position; kScriptStart: the seat; kBet: the bet
+    };
+    union {
+        double right;            // a condition's number
+        Money amount;            // kBet
+        std::int32_t land_past;  // kThen, kJump with kToEmpty: the step at target + 2
+    };
+    QuietStep() : land(-1), slot(nullptr), right(0) {}
+};
+static_assert(sizeof(QuietStep) == 32, "two steps a cache line");
+
+// A direct condition's truth: RunQuietCondition's reading and comparison.
+inline bool StepTruth(const QuietStep& s) {
+    double left;
+    if ((s.flags & QuietStep::kGame) != 0) {
+        left = *s.source;
+    } else {
+        // Both readings, then the one wanted: whether a bet is there is the table's to
+        // decide, not a branch's to guess.
+        const Money m = *s.slot;
+        const double amount = m.ToDouble();
+        const auto there = static_cast<double>(m > Money());
+        left = (s.flags & QuietStep::kPresence) != 0 ? there : amount;
+    }
+    return (RelationBits(left, s.right) & s.relations) != 0;
+}
+
 bool run_in_progress = false;
 
 // Where each statement of the program ends and what its records hold, so that the run
 // copies a statement without looking at its records one by one. For every position p:
 // the first boundary at or after p (the program's size if none), the kind bits of the
 // records from p up to it, and the statement from p decoded for the run where no step is
-// shown. Built again whenever the program's generation moves, which every write to it
-// does.
+// shown. Beside them the steps of the quiet stretch, one for every position where a
+// statement can begin (the program's first two, the one after a boundary and the one
+// after a decoded jump's target), with the step of each such position. Built again
+// whenever the program's generation moves, which every write to it does.
 struct StatementIndex {
     struct Entry {
         std::uint64_t kinds = 0;
@@ -731,8 +779,102 @@ struct StatementIndex {
     std::uint64_t generation = 0;  // of the program it describes; 0 none yet
     std::int32_t last = 0;         // the program's last position
     std::vector<Entry> at;         // positions 0 to last + 1
+    std::vector<QuietStep> steps;
+    std::vector<std::int32_t> step_start;  // each step's first position
+    std::vector<std::int32_t> step_at;     // positions 0 to last + 1: the step there, or -1
 };
 StatementIndex statement_index;
+
+// The quiet steps of the decoded statements, in the program's order.
+void BuildSteps(StatementIndex& index, std::int32_t n) {
+    auto& at = index.at;
+    std::vector<char> begins(static_cast<std::size_t>(n) + 1, 0);
+    for (std::int32_t p = 0; p < n && p < 2; ++p) begins[static_cast<std::size_t>(p)] = 1;
+    for (std::int32_t p = 0; p < n; ++p) {
+        if (p + 1 < n && IsBoundary(AutoBetProgram[static_cast<std::size_t>(p)].kind))
+            begins[static_cast<std::size_t>(p) + 1] = 1;
+        const QuietStatement& q = at[static_cast<std::size_t>(p)].quiet;
+        if (q.op == QuietOp::kThen || q.op == QuietOp::kJump) {
+            for (std::int32_t e = q.target + 1; e <= q.target + 2 && e < n; ++e)
+                begins[static_cast<std::size_t>(e)] = 1;
+        }
+    }
+    index.step_at.assign(static_cast<std::size_t>(n) + 1, -1);
+    index.steps.clear();
+    index.step_start.clear();
+    for (std::int32_t p = 0; p < n; ++p) {
+        if (begins[static_cast<std::size_t>(p)] == 0) continue;
+        index.step_at[static_cast<std::size_t>(p)] = static_cast<std::int32_t>(index.steps.size());
+        index.steps.emplace_back();
+        index.step_start.push_back(p);
+    }
+    auto step_of = [&](std::int32_t p) {
+        return p >= 0 && p <= n ? index.step_at[static_cast<std::size_t>(p)] : -1;
+    };
+    // A condition's reading into a step.
+    auto read_into = [](QuietStep& s, const QuietStatement& c) {
+        s.relations = static_cast<std::uint8_t>(c.relations);
+        s.right = c.condition.right;
+        if (c.slot != nullptr) {
+            s.slot = c.slot;
+            if (c.presence) s.flags |= QuietStep::kPresence;
+        } else {
+            s.source = c.source;
+            s.flags |= QuietStep::kGame;
+        }
+    };
+    for (std::int32_t p = 0; p < n; ++p) {
+        const std::int32_t i = step_of(p);
+        if (i < 0) continue;
+        QuietStep& s = index.steps[static_cast<std::size_t>(i)];
+        const StatementIndex::Entry& entry = at[static_cast<std::size_t>(p)];
+        const QuietStatement& q = entry.quiet;
+        s.op = q.op;
+        s.end = entry.end;
+        s.next = entry.end + 1 < n ? step_of(entry.end + 1) : -1;
+        switch (q.op) {
+            case QuietOp::kThen:
+            case QuietOp::kJump:
+                s.target = q.target;
+                s.land = step_of(q.target + 1);
+                if (q.to_else_if) s.flags |= QuietStep::kToElseIf;
+                if (q.to_empty) {
+                    s.flags |= QuietStep::kToEmpty;
+                    s.land_past = step_of(q.target + 2);
+                }
+                break;
+            case QuietOp::kIf:
+                if (q.then_at != 0 && step_of(q.then_at) >= 0) {
+                    const QuietStatement& c = at[static_cast<std::size_t>(q.condition_at)].quiet;
+                    s.flags |= QuietStep::kFused;
+                    s.land = step_of(q.then_at);
+                    if (c.op == QuietOp::kDirectCondition) {
+                        read_into(s, c);
+                    } else {
+                        s.flags |= QuietStep::kByReading;
+                        s.condition = &c.condition;
+                    }
+                }
+                break;
+            case QuietOp::kDirectCondition:
+                read_into(s, q);
+                break;
+            case QuietOp::kCondition:
+                s.condition = &q.condition;
+                break;
+            case QuietOp::kBet:
+                s.player = q.bet.player;
+                s.target = q.bet.kind;
+                s.amount = q.bet.amount;
+                break;
+            case QuietOp::kScriptStart:
+                s.target = q.target;
+                break;
+            default:
+                break;
+        }
+    }
+}
 
 [[gnu::noinline]] void RebuildIndex() {
     StatementIndex& index = statement_index;
@@ -777,6 +919,7 @@ StatementIndex statement_index;
         q.condition_at = c;
         q.then_at = t;
     }
+    BuildSteps(index, n);
     index.last = n - 1;
     index.generation = AutoBetProgram.generation();
 }
@@ -790,12 +933,17 @@ inline const StatementIndex& CurrentIndex() {
 // script at most, so a stop command is still taken at once.
 constexpr std::int32_t kStatementsPerTurn = 64;
 
-// Where a jump of the stretch lands: its target; or, when the empty statement after the
-// target follows and the window's turn does not fall between the two, that statement
-// run at once (it does nothing; only its place in the program and its count remain).
-inline std::int32_t Land(const QuietStatement& jump, std::int32_t& turn) {
-    if (!jump.to_empty || turn + 1 >= kStatementsPerTurn) return jump.target;
+// Where a jump of the stretch lands: its target, after which the run goes on at `land`;
+// or, when the empty statement after the target follows and the window's turn does not
+// fall between the two, that statement run at once (it does nothing; only its place in
+// the program and its count remain), and on at `land_past`.
+inline std::int32_t Land(const QuietStep& jump, std::int32_t& turn, std::int32_t& next) {
+    if ((jump.flags & QuietStep::kToEmpty) == 0 || turn + 1 >= kStatementsPerTurn) {
+        next = jump.land;
+        return jump.target;
+    }
     ++turn;
+    next = jump.land_past;
     return jump.target + 1;
 }
 
@@ -803,28 +951,36 @@ inline std::int32_t Land(const QuietStatement& jump, std::int32_t& turn) {
 // one after another, with the run loop's own moves between two of them (the window's
 // turn, the end of the run, the next position). Returns true when the run is over, and
 // false at a statement for the run loop's own way: one the decoded form does not carry
-// out, or any after a call out of the run (a bet, a script's start, the window's turn)
-// that changed the program or left Hyper-Drive.
+// out, one where no step begins, or any after a call out of the run (a bet, a script's
+// start, the window's turn) that changed the program or left Hyper-Drive.
 bool RunQuietStretch(std::int32_t& since_turn) {
     const StatementIndex& index = CurrentIndex();
     const std::uint64_t generation = index.generation;
     const std::int32_t end = index.last;
-    const StatementIndex::Entry* at = index.at.data();
+    const QuietStep* steps = index.steps.data();
+    const std::int32_t* step_start = index.step_start.data();
+    const std::int32_t* step_at = index.step_at.data();
     std::int32_t pc = ProgramCounter;
     if (pc < 0 || pc > end) return false;
+    std::int32_t i = step_at[pc];
+    if (i < 0) return false;
     // The run loop has just found the run going (AutoBetRunning); only a call out of the
     // stretch can stop it, leave Hyper-Drive or change the program, so those are looked
     // at after a call out alone. Every position the stretch reaches otherwise lies inside
-    // the program: a checked jump's target, or the place after a statement that is not
-    // the last.
+    // the program and has its step: a checked jump's target, or the place after a
+    // statement that is not the last.
     std::int32_t turn = since_turn;
+    auto leave_at = [&](std::int32_t position) {
+        ProgramCounter = position;
+        since_turn = turn;
+        return false;
+    };
     while (true) {
-        const StatementIndex::Entry& entry = at[pc];
-        const QuietStatement& q = entry.quiet;
-        std::int32_t pos = entry.end;
-        ProgramCounter = pos;
+        const QuietStep& s = steps[i];
+        std::int32_t pos = s.end;
+        std::int32_t next = s.next;  // the step after `pos`
         bool called_out = false;
-        switch (q.op) {
+        switch (s.op) {
             case QuietOp::kEmpty:
                 break;
             case QuietOp::kIf:
@@ -834,73 +990,95 @@ bool RunQuietStretch(std::int32_t& since_turn) {
                 // "IF <condition> THEN" at once when the window's turn does not fall
                 // between them: the condition, then the THEN with its jump, as they would
                 // run one by one (nothing of theirs calls out or ends the run).
-                if (q.then_at != 0 && turn + 2 < kStatementsPerTurn) {
-                    const QuietStatement& c = at[q.condition_at].quiet;
-                    if (c.op == QuietOp::kDirectCondition) {
-                        if (DirectTruth(c)) condition_met = true;
-                    } else {
-                        RunQuietCondition(c.condition);
-                    }
+                if ((s.flags & QuietStep::kFused) != 0 && turn + 2 < kStatementsPerTurn) {
+                    if ((s.flags & QuietStep::kByReading) == 0)
+                        condition_met = StepTruth(s);
+                    else
+                        RunQuietCondition(*s.condition);
                     turn += 2;
-                    const StatementIndex::Entry& then = at[q.then_at];
+                    const QuietStep& then = steps[s.land];
                     AutoBetErrorCode = 0;
                     in_condition = false;
                     pos = then.end;
+                    next = then.next;
                     if (!condition_met) {
-                        pos = Land(then.quiet, turn);
-                        if (then.quiet.to_else_if) in_condition = true;
+                        pos = Land(then, turn, next);
+                        in_condition = (then.flags & QuietStep::kToElseIf) != 0;
                     }
-                    ProgramCounter = pos;
                 }
                 break;
             case QuietOp::kThen:
                 AutoBetErrorCode = 0;
                 in_condition = false;
                 if (!condition_met) {
-                    ProgramCounter = pos = Land(q, turn);
-                    if (q.to_else_if) in_condition = true;
+                    pos = Land(s, turn, next);
+                    if ((s.flags & QuietStep::kToElseIf) != 0) in_condition = true;
                 }
                 break;
             case QuietOp::kJump:
                 AutoBetErrorCode = 0;
-                ProgramCounter = pos = Land(q, turn);
+                pos = Land(s, turn, next);
                 break;
             case QuietOp::kPass:
                 AutoBetErrorCode = 0;
                 break;
             case QuietOp::kDirectCondition:
                 AutoBetErrorCode = 0;
-                if (!in_condition) {
-                    ProgramCounter = pc;
-                    since_turn = turn;
-                    return false;
-                }
-                if (DirectTruth(q)) condition_met = true;
+                if (!in_condition) return leave_at(step_start[i]);
+                if (StepTruth(s)) condition_met = true;
                 break;
             case QuietOp::kCondition:
                 AutoBetErrorCode = 0;
-                if (!RunQuietCondition(q.condition)) {
-                    ProgramCounter = pc;
-                    since_turn = turn;
-                    return false;
-                }
+                if (!RunQuietCondition(*s.condition)) return leave_at(step_start[i]);
                 break;
-            default:
-                // Bets, a script's start, the odd control statements: as the run loop
-                // runs them, then back there if they changed what the stretch relies on.
+            case QuietOp::kBet:
+                // As RunQuietStatement carries it out.
                 AutoBetErrorCode = 0;
-                if (!RunQuietStatement(q, AutoBetProgram.data() + pc, pos - pc)) {
-                    ProgramCounter = pc;
-                    since_turn = turn;
-                    return false;
+                if (in_condition) return leave_at(step_start[i]);
+                ProgramCounter = pos;
+                SetBetQuietly(s.target, s.player, s.amount);
+                if (AutoBetErrorCode != 0) {
+                    ReportRunError();
+                } else if (ScriptRestartPending) {
+                    ProgramCounter = 0;
+                    ScriptRestartPending = false;
                 }
-                pos = ProgramCounter;
                 called_out = true;
                 break;
+            case QuietOp::kScriptStart:
+                AutoBetErrorCode = 0;
+                ProgramCounter = pos;
+                StartScript(s.target);
+                called_out = true;
+                break;
+            case QuietOp::kControl:
+                AutoBetErrorCode = 0;
+                ProgramCounter = pos;
+                if (!RunQuietControl(AutoBetProgram.data() + step_start[i], s.end - step_start[i]))
+                    return leave_at(step_start[i]);
+                called_out = true;
+                break;
+            case QuietOp::kCopy:
+                AutoBetErrorCode = 0;
+                return leave_at(step_start[i]);
         }
-        // The run loop's moves after a statement.
+        // The run loop's moves after a statement. Most often that is the next statement
+        // alone: the position is set only where something outside the stretch can see
+        // it (a call out, the window's turn, the stretch's end).
+        const std::int32_t planned = pos;  // where `next` follows
+        bool turn_now = true;
+        if (called_out) {
+            pos = ProgramCounter;
+            turn_now = !HyperDrive || pos >= end || ++turn >= kStatementsPerTurn;
+        } else {
+            if (pos < end && ++turn < kStatementsPerTurn) {
+                i = next;
+                continue;
+            }
+            ProgramCounter = pos;
+        }
         const bool last = pos >= end;
-        if ((called_out && !HyperDrive) || last || ++turn >= kStatementsPerTurn) {
+        if (turn_now) {
             turn = 0;
             DoEvents();
             called_out = true;
@@ -916,7 +1094,12 @@ bool RunQuietStretch(std::int32_t& since_turn) {
                 since_turn = turn;
                 return false;
             }
+            if (pos != planned) {
+                next = step_at[pc];
+                if (next < 0) return leave_at(pc);
+            }
         }
+        i = next;
     }
 }
 

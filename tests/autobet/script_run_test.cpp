@@ -221,6 +221,11 @@ TEST_F(ScriptRun, StatementsActAlikeEveryWay) {
          1,
          3,
          12},
+        {{"gosub 10 :", "Bet 2 on PassLine", "goto \"done\" :", "10 :", "Bet 3 on Field", "return",
+          "\"done\" :"},
+         2,
+         3,
+         12},
         {many, 0, 40, 12},
     };
     for (const Case& c : cases) {

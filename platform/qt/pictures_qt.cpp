@@ -1,9 +1,11 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
+#include <cstring>
 
 #include "game/state.h"
 #include "platform/qt/qt_platform.h"
@@ -70,6 +72,33 @@ void DrawFormBorder3D(QPainter& painter, const QWidget& window) {
     painter.drawLine(w - 1, 0, w - 1, h - 1);
     painter.drawLine(0, h - 1, w - 1, h - 1);
     painter.restore();
+}
+
+void UpdateAroundChildren(QWidget& widget) {
+    QRegion area(widget.rect());
+    for (QObject* o : widget.children()) {
+        const auto* child = qobject_cast<QWidget*>(o);
+        if (child && child->isVisible() && !child->isWindow()) area -= child->geometry();
+    }
+    if (!area.isEmpty()) widget.update(area);
+}
+
+QRegion ChangedRows(const QImage& now, const QImage& before) {
+    const int w = now.width(), h = now.height();
+    if (before.size() != now.size() || before.format() != now.format()) return QRegion(0, 0, w, h);
+    QRegion changed;
+    const auto bytes = static_cast<std::size_t>(now.bytesPerLine());
+    int first = -1;
+    for (int y = 0; y <= h; ++y) {
+        const bool differs =
+            y < h && std::memcmp(now.constScanLine(y), before.constScanLine(y), bytes) != 0;
+        if (differs && first < 0) first = y;
+        if (!differs && first >= 0) {
+            changed += QRect(0, first, w, y - first);
+            first = -1;
+        }
+    }
+    return changed;
 }
 
 }  // namespace marlowen::platform

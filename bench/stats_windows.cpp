@@ -217,12 +217,40 @@ void BM_PaintEveryWindow(benchmark::State& state) {
     PaintEvery50Ms(state, all);
 }
 
+// The paint cycle of every window open at once as Hyper-Drive makes it, on the table of
+// B: 12,500 rolls held back (what a run makes in about 50 ms), then the painters and the
+// windows' own paint events after them. The rolls are not timed.
+void BM_PaintCycleEveryWindow(benchmark::State& state) {
+    struct Still final : platform::Clock {
+        std::uint32_t Milliseconds() override { return 1000; }
+        double SecondsSinceMidnight() override { return 0; }
+    } still;  // no paint during the rolls: they are all held back for the paint timed
+    platform::SetClock(&still);
+    const WindowCalls kept = Windows();
+    SetTable();
+    MakeBets();
+    InstallRunWindowCalls(PaintClock::kProcessor);
+    std::vector<QWidget*> windows = OpenEveryKind();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        RunSeries(12500);
+        state.ResumeTiming();
+        FlushStatisticsPaint();
+        QCoreApplication::sendPostedEvents();
+    }
+    for (QWidget* w : windows) Close(w);
+    Windows() = kept;
+    platform::SetClock(nullptr);
+}
+
 BENCHMARK(BM_ShowSummary)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowHands)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowBetResults)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowBetTrends)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenSummaryWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_PaintEveryWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintCycleEveryWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HyperDriveB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_HyperDriveBAllWindows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_HyperDriveBProcessorClock)->Unit(benchmark::kMillisecond)->MinTime(2.0);

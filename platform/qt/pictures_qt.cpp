@@ -1,9 +1,12 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "game/state.h"
 #include "platform/qt/qt_platform.h"
@@ -70,6 +73,39 @@ void DrawFormBorder3D(QPainter& painter, const QWidget& window) {
     painter.drawLine(w - 1, 0, w - 1, h - 1);
     painter.drawLine(0, h - 1, w - 1, h - 1);
     painter.restore();
+}
+
+void UpdateAroundChildren(QWidget& widget) {
+    QRegion area(widget.rect());
+    for (QObject* o : widget.children()) {
+        const auto* child = qobject_cast<QWidget*>(o);
+        if (child && child->isVisible() && !child->isWindow()) area -= child->geometry();
+    }
+    if (!area.isEmpty()) widget.update(area);
+}
+
+QRegion ChangedRows(const QImage& now, const QImage& before) {
+    const int w = now.width(), h = now.height();
+    if (before.size() != now.size() || before.format() != now.format()) return QRegion(0, 0, w, h);
+    // Runs a few unchanged rows apart are joined: a text's lines change here and there,
+    // and one band is repainted faster than many thin ones are joined into a region.
+    constexpr int kJoin = 4;
+    std::vector<QRect> runs;
+    const auto bytes = static_cast<std::size_t>(now.bytesPerLine());
+    int first = -1, last = -1;
+    for (int y = 0; y < h; ++y) {
+        if (std::memcmp(now.constScanLine(y), before.constScanLine(y), bytes) == 0) continue;
+        if (first >= 0 && y - last > kJoin) {
+            runs.emplace_back(0, first, w, last - first + 1);
+            first = -1;
+        }
+        if (first < 0) first = y;
+        last = y;
+    }
+    if (first >= 0) runs.emplace_back(0, first, w, last - first + 1);
+    QRegion changed;
+    changed.setRects(runs.data(), static_cast<int>(runs.size()));
+    return changed;
 }
 
 }  // namespace marlowen::platform

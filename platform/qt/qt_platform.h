@@ -7,6 +7,7 @@
 #include <optional>
 
 class QPainter;
+class QRegion;
 class QWidget;
 
 namespace marlowen::platform {
@@ -86,6 +87,13 @@ void BitBltXor(QImage& dst, int x, int y, int w, int h, const QImage& src, int s
 // along the top and left, grey 128 along the right and bottom (the corners they share
 // grey). Drawn with the painter the window's paint event already holds.
 void DrawFormBorder3D(QPainter& painter, const QWidget& window);
+// Asks for a repaint of `widget` where none of its shown child widgets covers it: a
+// picture with its scroll bars on it repaints its figures and leaves the bars as they
+// are (they repaint themselves when they change).
+void UpdateAroundChildren(QWidget& widget);
+// The runs of rows whose pixels differ between two pictures, each across the pictures'
+// width; the whole of `now` when the two differ in size or format (a null `before`).
+QRegion ChangedRows(const QImage& now, const QImage& before);
 // Check boxes and option buttons on the program's coloured dialogs mark keyboard focus
 // with a dotted rectangle round their text in the text colour, which shows on any
 // background (the desktop style's faint outline vanishes on dark ones).

@@ -9,11 +9,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "base/helpers.h"
 #include "bets/state.h"
@@ -102,10 +104,29 @@ CheckStackGrid::CheckStackGrid(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CheckStackGrid::paintEvent(QPaintEvent*) {
+void CheckStackGrid::SizeTo(int width, int height) {
+    image = QImage(width, height, QImage::Format_RGB32);
+    shown_ = QImage();
+}
+
+QImage& CheckStackGrid::Begin() {
+    std::swap(image, shown_);
+    if (image.size() != shown_.size() || image.isNull())
+        image = QImage(shown_.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+void CheckStackGrid::Present(const QRect& keep_out) {
+    const QRegion changed = platform::ChangedRows(image, shown_) - keep_out;
+    if (!changed.isEmpty()) update(changed);
+}
+
+void CheckStackGrid::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.drawImage(0, 0, image);
+    const QRect area = event->rect();
+    p.fillRect(area, Qt::white);
+    p.drawImage(area.topLeft(), image, area);
 }
 
 void CheckStackGrid::mousePressEvent(QMouseEvent* event) {
@@ -411,16 +432,15 @@ void frmCheckStacks::LayOut(bool) {
     picSetStacks->move((central->width() - picSetStacks->width()) / 2,
                        (central->height() - picSetStacks->height()) / 2);
     picCheckStacks->setGeometry(m, grid_top, grid_w, grid_h);
-    picCheckStacks->image = QImage(grid_w, grid_h, QImage::Format_RGB32);
+    picCheckStacks->SizeTo(grid_w, grid_h);
     ShowCheckStacks();
 }
 
 void frmCheckStacks::ShowCheckStacks() {
-    QImage& image = picCheckStacks->image;
-    if (image.isNull()) return;
+    if (picCheckStacks->image.isNull()) return;
     const int seat = cmbPlayer->currentIndex() >= 0 ? cmbPlayer->currentData().toInt() : 0;
     const int first = vsbCheckStacks->value();
-    image.fill(Qt::white);
+    QImage& image = picCheckStacks->Begin();
     QPainter p(&image);
     p.setFont(GridFont());
     const QFontMetrics fm(p.font());
@@ -464,7 +484,8 @@ void frmCheckStacks::ShowCheckStacks() {
     p.end();
     txtCheckStack->move(txtCheckStack->x(), LineHeight * (EditorRow() - first));
     LoadTxtCheckStack();
-    picCheckStacks->update();
+    // The scroll bar over the grid's right edge repaints itself when it moves.
+    picCheckStacks->Present(vsbCheckStacks->geometry().translated(-picCheckStacks->pos()));
 }
 
 void frmCheckStacks::LoadTxtCheckStack() {

@@ -25,12 +25,22 @@ namespace marlowen {
 class CheckStackGrid final : public QWidget {
   public:
     explicit CheckStackGrid(QWidget* parent);
-    QImage image;
+    QImage image;  // the grid as drawn last
     std::function<void(QMouseEvent*)> on_press;
+    // A new grid of `width` x `height`, painted whole when shown.
+    void SizeTo(int width, int height);
+    // The picture to draw the grid into, cleared to white; the one shown is kept apart.
+    QImage& Begin();
+    // Shows what was drawn: the rows that changed, but where `keep_out` (in the grid's
+    // coordinates: the scroll bar over it) covers them.
+    void Present(const QRect& keep_out);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    QImage shown_;  // the grid drawn before `image`
 };
 
 class frmCheckStacks final : public StatsWindowFrame {

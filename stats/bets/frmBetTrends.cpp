@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -60,10 +61,15 @@ QFont FontOf(int points, bool bold) {
 
 }  // namespace
 
-void BetTrendsPicture::paintEvent(QPaintEvent*) {
+BetTrendsPicture::BetTrendsPicture(QWidget* parent) : QWidget(parent) {
+    // The picture fills itself: the window's background under it is never painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BetTrendsPicture::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 255));
-    if (paint) paint(p);
+    p.fillRect(event->rect(), QColor(0, 0, 255));
+    if (paint) paint(p, event->rect());
 }
 
 frmBetTrends::frmBetTrends(QWidget* owner) : StatsWindowFrame(BetTrendsKind(), owner) {
@@ -73,7 +79,7 @@ frmBetTrends::frmBetTrends(QWidget* owner) : StatsWindowFrame(BetTrendsKind(), o
             [this](int) { cmbPlayer_Click(); });
     picBetTrends = new BetTrendsPicture(client);
     picBetTrends->setObjectName("picBetTrends");
-    picBetTrends->paint = [this](QPainter& p) { ShowBetTrends(p); };
+    picBetTrends->paint = [this](QPainter& p, const QRect& area) { ShowBetTrends(p, area); };
     vsbBetTrends = new QScrollBar(Qt::Vertical, picBetTrends);
     vsbBetTrends->setObjectName("vsbBetTrends");
     vsbBetTrends->setRange(1, 93);
@@ -165,17 +171,59 @@ std::string frmBetTrends::StreakText(std::int32_t streak) {
     return FormatPattern(static_cast<double>(streak), " #,#;-#,#");
 }
 
-void frmBetTrends::Repaint() {
-    UpdatePrintMenu();
-    picBetTrends->update();
+frmBetTrends::Look frmBetTrends::CurrentLook() const {
+    Look look;
+    look.seat = BetTrendsPlayer >= 0 && BetTrendsPlayer <= 8 ? BetTrendsPlayer : 0;
+    look.top = vsbBetTrends->value();
+    look.width = picBetTrends->width();
+    look.height = picBetTrends->height();
+    look.row_height = RowHeight();
+    look.value_right = vsbBetTrends->x();
+    look.font_size = FontSize;
+    look.luminance = FormBack2Luminance;
+    look.negative = NegativeAmountColor;
+    look.lines = FormBack2TextColor;
+    look.back = TableColor[47];
+    look.language = UiLanguage;
+    return look;
 }
 
-void frmBetTrends::ShowBetTrends(QPainter& p) {
-    const int h = RowHeight();
+void frmBetTrends::Repaint() {
+    UpdatePrintMenu();
+    // Only the rows whose streak changed since they were painted are painted again; the
+    // scroll bar on the picture stays as it is.
+    const Look look = CurrentLook();
+    if (!painted_look_ || !(*painted_look_ == look)) {
+        platform::UpdateAroundChildren(*picBetTrends);
+        return;
+    }
+    const int h = look.row_height;
+    int row = 0;
+    for (int k = look.top; k <= kBetKinds && row * h <= look.height; ++k, ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        if (r < painted_streaks_.size() && painted_streaks_[r] == BetTrend[look.seat][k][1])
+            continue;
+        picBetTrends->update(QRect(0, row * h, look.value_right, h));
+    }
+}
+
+void frmBetTrends::ShowBetTrends(QPainter& p, const QRect& area) {
+    const Look look = CurrentLook();
+    const int h = look.row_height;
     const int n = cmbPlayer->width();
-    const int bar_left = vsbBetTrends->x();
+    const int bar_left = look.value_right;
     const int centre = static_cast<int>(std::nearbyint(n + (n - vsbBetTrends->width()) / 2.0));
-    const int seat = BetTrendsPlayer >= 0 && BetTrendsPlayer <= 8 ? BetTrendsPlayer : 0;
+    const int seat = look.seat;
+    // A paint of the whole picture shows one look; a part painted in a new look leaves
+    // the rest in the old one, to be painted whole at the next refresh.
+    if (!painted_look_ || !(*painted_look_ == look)) {
+        if (area.contains(QRect(0, 0, bar_left, look.height))) {
+            painted_look_ = look;
+            painted_streaks_.clear();
+        } else {
+            painted_look_.reset();
+        }
+    }
     const bool light = FormBack2Luminance >= 170;
     const QFont regular = FontOf(FontSize, false), bold = FontOf(FontSize, true);
     const QColor value_back = ColorFromRgbValue(TableColor[47]);
@@ -187,6 +235,15 @@ void frmBetTrends::ShowBetTrends(QPainter& p) {
         p.fillRect(QRect(QPoint(0, (row - 1) * h), QPoint(n - 1, row * h - 1)), QColor(0, 0, 255));
     };
     while (k <= kBetKinds && y <= picBetTrends->height()) {
+        if (!area.intersects(QRect(0, (r - 1) * h, bar_left + 1, h))) {
+            y = r * h - 1;
+            ++k;
+            ++r;
+            continue;
+        }
+        const auto row = static_cast<std::size_t>(r - 1);
+        if (painted_streaks_.size() <= row) painted_streaks_.resize(row + 1, 0);
+        painted_streaks_[row] = BetTrend[seat][k][1];
         fill_row(r);
         p.setFont(regular);
         const QFontMetrics m(regular);

@@ -1,7 +1,9 @@
 #pragma once
 // The Bet Trends window: for one player, every bet kind with its current run of wins
 // (positive) or losses (negative); a blank where no decision was recorded.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "stats/summary/stats_frame_qt.h"
 
@@ -12,11 +14,12 @@ namespace marlowen {
 
 struct PrintColours;
 
-// Draws what a roll of the window shows: the rows from the scroll bar's kind down.
+// Draws what a roll of the window shows: the rows from the scroll bar's kind down, those
+// the paint's area reaches.
 class BetTrendsPicture final : public QWidget {
   public:
-    explicit BetTrendsPicture(QWidget* parent) : QWidget(parent) {}
-    std::function<void(QPainter&)> paint;
+    explicit BetTrendsPicture(QWidget* parent);
+    std::function<void(QPainter&, const QRect&)> paint;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,8 +56,20 @@ class frmBetTrends final : public StatsWindowFrame {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void ShowBetTrends(QPainter& p);
+    // What the whole picture depends on besides the streaks; a change repaints it whole.
+    struct Look {
+        int seat = 0, top = 0, width = 0, height = 0, row_height = 0, value_right = 0;
+        std::int32_t font_size = 0, luminance = 0, negative = 0, lines = 0, back = 0;
+        std::int32_t language = 0;
+        bool operator==(const Look&) const = default;
+    };
+    Look CurrentLook() const;
+    void ShowBetTrends(QPainter& p, const QRect& area);
     void UpdatePrintMenu();
+    // The look of the rows painted last (none when rows of two looks may show) and the
+    // streak each row from the top showed when it was painted.
+    std::optional<Look> painted_look_;
+    std::vector<std::int32_t> painted_streaks_;
 };
 
 }  // namespace marlowen

@@ -345,7 +345,7 @@ frmEventsLog::frmEventsLog(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool
 
     paint_timer_ = new QTimer(this);
     paint_timer_->setSingleShot(true);
-    connect(paint_timer_, &QTimer::timeout, this, &frmEventsLog::RefreshNow);
+    connect(paint_timer_, &QTimer::timeout, this, [this] { RefreshNow(); });
     resize(627, 452);
     Form_Load();
 }
@@ -469,7 +469,7 @@ void frmEventsLog::Form_Resize() {
     Refresh();
 }
 
-void frmEventsLog::Refresh() {
+void frmEventsLog::Refresh(bool unless_same) {
     if (HyperDrive) {
         const std::uint32_t now = timeGetTime();
         if (now - last_paint_ < kHyperDrivePaintMs) {
@@ -479,7 +479,7 @@ void frmEventsLog::Refresh() {
             return;
         }
     }
-    RefreshNow();
+    RefreshNow(unless_same);
 }
 
 bool frmEventsLog::BuildEventsLogIndex() {
@@ -501,7 +501,7 @@ bool frmEventsLog::BuildEventsLogIndex() {
     return true;
 }
 
-void frmEventsLog::RefreshNow() {
+void frmEventsLog::RefreshNow(bool unless_same) {
     if (rebuilding_) return;
     last_paint_ = timeGetTime();
     paint_timer_->stop();
@@ -517,7 +517,17 @@ void frmEventsLog::RefreshNow() {
             static_cast<std::int32_t>(std::clamp<std::int64_t>(LatestRollLine, 1, LineCount));
         SetBar();
     }
-    picEventsLog->update();
+    const ShownLines now{EventsLogPath,
+                         LineCount,
+                         LatestRollLine,
+                         hsbEventslog->value(),
+                         LineHeight,
+                         picEventsLog->size(),
+                         picEventsLog->log_font.key()};
+    if (unless_same && now == shown_) return;
+    shown_ = now;
+    // The bars on the view repaint themselves when they move.
+    platform::UpdateAroundChildren(*picEventsLog);
 }
 
 void frmEventsLog::SetBar() {

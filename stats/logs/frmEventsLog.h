@@ -4,6 +4,8 @@
 // of events recorded, the log font, the search, New, Open, Save As and the printout.
 // There is one such window.
 #include <QMainWindow>
+#include <QSize>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -29,14 +31,17 @@ class frmEventsLog final : public QMainWindow, public FormEntry {
     QString FormName() const override { return "frmEventsLog"; }
     QWidget* Widget() override { return this; }
     void ReloadMember() override { Form_Load(); }
-    void RefreshMember() override { Refresh(); }
+    // The statistics refresh: lines that are the same as those painted last are not
+    // painted again.
+    void RefreshMember() override { Refresh(true); }
 
     void Form_Load();
     void SetLanguageCaptions();
     // The repaint after lines were appended or the view moved: at most every 50 ms
     // during Hyper-Drive. A log whose index does not match it is indexed again first,
-    // with a progress bar on a long log.
-    void Refresh();
+    // with a progress bar on a long log. With `unless_same`, a view that would show the
+    // lines it shows already is left as it is.
+    void Refresh(bool unless_same = false);
     // Indexes the current log again; false when cancelled or failed.
     bool BuildEventsLogIndex();
     void Find(int direction);
@@ -89,13 +94,23 @@ class frmEventsLog final : public QMainWindow, public FormEntry {
     void vsbEventsLog_Change(int value);
     void Form_Deactivate();
     void ApplyFont();
-    void RefreshNow();
+    void RefreshNow(bool unless_same = false);
     bool scroll_busy_ = false;
     bool rebuilding_ = false;
     bool unloaded_ = false;
     // A rebuild the user cancelled is not started again for the same log.
     std::string cancelled_stamp_;
     std::uint32_t last_paint_ = 0;
+    // What the view showed when RefreshNow last asked for its paint.
+    struct ShownLines {
+        std::string path;
+        std::int64_t count = -1;
+        std::int32_t top = 0, across = 0, line_height = 0;
+        QSize size;
+        QString font;
+        bool operator==(const ShownLines&) const = default;
+    };
+    ShownLines shown_;
     QTimer* paint_timer_ = nullptr;
 };
 

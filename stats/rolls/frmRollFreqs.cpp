@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "game/state.h"
 #include "game/window_helpers_qt.h"
@@ -69,10 +71,11 @@ class GridView final : public QWidget {
     }
 
   protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
-        p.fillRect(rect(), VbColor(TableColor[47]));
-        p.drawImage(0, 0, w_->Grid());
+        const QRect area = event->rect();
+        p.fillRect(area, VbColor(TableColor[47]));
+        p.drawImage(area.topLeft(), w_->Grid(), area);
     }
 
   private:
@@ -331,7 +334,8 @@ void frmRollFreqs::ShowRollFreqs() {
 
     const QSize size = picRollFreqs->size();
     if (size.isEmpty()) return;
-    grid_ = QImage(size, QImage::Format_RGB32);
+    std::swap(grid_, shown_);
+    if (grid_.size() != size) grid_ = QImage(size, QImage::Format_RGB32);
     const QColor back = VbColor(TableColor[47]), text = VbColor(FormBack2TextColor),
                  link = VbColor(FormBack2LinkColor);
     grid_.fill(back);
@@ -383,7 +387,9 @@ void frmRollFreqs::ShowRollFreqs() {
         }
     }
     p.end();
-    picRollFreqs->update();
+    // Only the rows of cells that changed since the grid shown before are repainted.
+    const QRegion changed = platform::ChangedRows(grid_, shown_);
+    if (!changed.isEmpty()) picRollFreqs->update(changed);
 }
 
 void frmRollFreqs::PrintBody(platform::Printer& printer) {

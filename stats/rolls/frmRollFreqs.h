@@ -64,6 +64,7 @@ class frmRollFreqs final : public StatsWindowFrame {
     // (before that the inner area has not taken the window's size yet).
     bool measure_at_show_ = false;
     QImage grid_;
+    QImage shown_;  // the grid shown before the last one
     double font_size_ = 9;
 };
 

@@ -10,11 +10,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/errors.h"
 #include "base/helpers.h"
@@ -107,9 +109,10 @@ class Canvas final : public QWidget {
     }
 
   protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
-        p.drawImage(0, 0, w_->Buffer());
+        const QRect area = event->rect();
+        p.drawImage(area.topLeft(), w_->Buffer(), area);
     }
 
   private:
@@ -625,11 +628,15 @@ void frmRollTotals::ShowRollTotals() {
     BarHighest = figures_.bar_highest;
     if (IsHandPeriod(q.period))
         lblExplain->setText(QString::fromStdString(HandCreditText(q.period)));
+    std::swap(buffer_, shown_);
     buffer_ = frame_;
     QPainter p(&buffer_);
     PaintFigures(p);
     p.end();
-    canvas->update();
+    // Only the rows that changed since the picture shown before are repainted (and the
+    // controls over them).
+    const QRegion changed = platform::ChangedRows(buffer_, shown_);
+    if (!changed.isEmpty()) canvas->update(changed);
 }
 
 void frmRollTotals::mnuDisplayTotals_Click(int mode) {

@@ -104,6 +104,7 @@ class frmRollTotals final : public StatsWindowFrame, public ColorTarget {
     RollTotalsFigures figures_;
     RollTotalsLayout layout_;
     QImage frame_, buffer_;
+    QImage shown_;               // the buffer shown before the last one
     QRect graph_[2], table_[2];  // [0] the graph and table (die 2 in mode 3), [1] die 1
     std::array<QRect, kColumns> caption_{};
     QRect total_box_, legend_prob_, legend_actual_, axis_caption_;

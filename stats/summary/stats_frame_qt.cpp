@@ -9,8 +9,10 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QRegion>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleFactory>
@@ -19,6 +21,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "base/errors.h"
 #include "dice/state.h"
@@ -87,16 +90,36 @@ void PeriodComboBox::hidePopup() {
     SetBackAndText(this, kBlue, Qt::white);
 }
 
+FigurePicture::FigurePicture(QWidget* parent) : QWidget(parent) {
+    // The picture covers the widget (what it does not cover is filled in paintEvent): the
+    // window's background under it is never painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
 QImage& FigurePicture::Begin(std::int32_t background) {
+    std::swap(image_, shown_);
     if (image_.size() != size() || image_.isNull())
         image_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
     image_.fill(ColorFromRgbValue(background));
     return image_;
 }
 
-void FigurePicture::paintEvent(QPaintEvent*) {
+void FigurePicture::Present() {
+    const QRegion changed = platform::ChangedRows(image_, shown_);
+    if (!changed.isEmpty()) update(changed);
+}
+
+void FigurePicture::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    if (!image_.isNull()) p.drawImage(0, 0, image_);
+    const QRect area = event->rect();
+    if (!image_.isNull()) p.drawImage(area.topLeft(), image_, area);
+    // Beyond the picture (the widget grew since its last paint): the window's background.
+    const QRegion uncovered = QRegion(area) - QRect(QPoint(0, 0), image_.size());
+    if (!uncovered.isEmpty()) {
+        const QBrush back =
+            parentWidget() ? parentWidget()->palette().window() : palette().window();
+        for (const QRect& r : uncovered) p.fillRect(r, back);
+    }
 }
 
 void DrawCellText(QPainter& painter, const std::string& text, std::int32_t rgb, double left,

@@ -57,21 +57,23 @@ class PeriodComboBox final : public QComboBox {
 
 // A figure picture: a back buffer the painter draws into whole, then shown at once. The
 // buffer keeps its drawing until the next paint, so uncovering the window redraws
-// nothing.
+// nothing, and the widget repaints only the rows whose pixels changed since the picture
+// shown before (a paint during Hyper-Drive leaves most rows as they were).
 class FigurePicture final : public QWidget {
   public:
-    explicit FigurePicture(QWidget* parent) : QWidget(parent) {}
+    explicit FigurePicture(QWidget* parent);
     // The buffer at the widget's size, cleared to `background` (RGB value).
     QImage& Begin(std::int32_t background);
-    // Shows what was drawn.
-    void Present() { update(); }
+    // Shows what was drawn: the rows that differ from the picture shown before.
+    void Present();
     const QImage& Image() const { return image_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QImage image_;
+    QImage image_;  // the picture drawn last: what the widget shows after Present
+    QImage shown_;  // the one before it, drawn over by the next Begin
 };
 
 // Prints `text` centred in the cell from `left`, `width` pixels wide, on row `row` of

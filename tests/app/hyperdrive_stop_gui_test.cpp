@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPointer>
+#include <QScreen>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,11 +23,14 @@
 #include "dice/roll.h"
 #include "dice/roll_steps.h"
 #include "dice/state.h"
+#include "game/state.h"
 #include "game/window_calls.h"
 #include "platform/message_presenter.h"
 #include "platform/sound.h"
 #include "stats/bankroll/bankroll_windows_qt.h"
+#include "stats/bankroll/frmBankroll.h"
 #include "stats/bankroll/frmCheckStacks.h"
+#include "stats/bankroll/state.h"
 #include "stats/bets/frmBetResults.h"
 #include "stats/bets/frmBetTrends.h"
 #include "stats/rolls/frmRollFreqs.h"
@@ -58,9 +62,7 @@ W* Opened() {
     return w;
 }
 
-// Every kind but the bankroll graph: in this run its picture at the stop still differs
-// from the one painted roll by roll (not yet found why; bankroll_gui_test compares a held
-// graph with one painted every roll over the same rolls).
+// A window of every kind.
 std::vector<QPointer<QWidget>> OpenEveryKind() {
     std::vector<QPointer<QWidget>> windows;
     windows.emplace_back(Opened<frmSummary>());
@@ -82,6 +84,9 @@ std::vector<QPointer<QWidget>> OpenEveryKind() {
     counter->mnuRollCounter->setChecked(true);
     counter->Form_Resize();
     windows.emplace_back(counter);
+    BankrollSeat = 1;
+    ShowWindowByName("frmBankroll", false, true);
+    windows.emplace_back(frmBankroll::OpenWindows().back());
     QApplication::processEvents();
     return windows;
 }
@@ -121,6 +126,10 @@ class HyperDriveStop : public ::testing::Test {
                 play::MakeWorkloadBets(seat, play::Workload::kFull);
         };
         bets();
+        // The bankroll window, shown last and so active, would put the pointer on its
+        // Hyper-Drive button: hovered in the run that moved the pointer there, plain in the
+        // run after, whose pointer was there already.
+        SnapMouse = false;
         const std::vector<QPointer<QWidget>> windows = OpenEveryKind();
         // No bets after the last roll: what stands at the stop is what the last roll left.
         Windows().DoEvents = [&time, each_roll, bets] {
@@ -139,7 +148,15 @@ class HyperDriveStop : public ::testing::Test {
         for (const QPointer<QWidget>& w : windows) {
             EXPECT_TRUE(w) << "a window closed during the run";
             if (!w) continue;
-            pictures.push_back(w->grab().toImage());
+            const QImage painted = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            // What the window shows (its backing store, which the paints during the run
+            // updated a part at a time) is what a paint of the whole window draws.
+            const QImage shown =
+                w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_TRUE(shown == painted)
+                << w->objectName().toStdString() << " " << w->metaObject()->className()
+                << ": the window shows another picture";
+            pictures.push_back(painted);
             w->close();
         }
         QApplication::processEvents();
@@ -163,7 +180,7 @@ TEST_F(HyperDriveStop, EveryWindowShowsAtTheStopWhatPaintingEveryRollShows) {
     const char* const kNames[] = {"Summary",           "Hands",       "Bet Results",
                                   "Bet Trends",        "Roll Totals", "Roll Frequencies",
                                   "Bet Possibilities", "CheckStacks", "rolls strip",
-                                  "Dice Rolls"};
+                                  "Dice Rolls",        "Bankroll"};
     for (std::size_t i = 0; i < held.size(); ++i) {
         SCOPED_TRACE(kNames[i]);
         EXPECT_FALSE(held[i].isNull());

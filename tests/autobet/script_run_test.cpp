@@ -41,6 +41,7 @@ class ScriptRun : public CompilerTest {
         Die1 = 3;
         Die2 = 4;
         DiceTotal = 7;
+        LastError.clear();  // a fault an earlier test provoked on purpose
     }
     void TearDown() override { HyperDrive = false; }
 

@@ -52,7 +52,7 @@ constexpr Column kColumns[] = {{64, "Wager"}, {2, "Win"}, {4, "Lose"}, {8, "Net"
 
 const QColor kBlue(0, 0, 255);
 
-void SetBox(QWidget* w, const Box& b) {
+void SetBox(QWidget* w, const LayoutBox& b) {
     w->setGeometry(b.left, b.top, std::max(0, b.width), std::max(0, b.height));
 }
 

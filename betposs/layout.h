@@ -28,7 +28,8 @@ struct BetPossLayoutInput {
     std::function<void(double points, double* line_height, double* caption_width)> measure;
 };
 
-struct Box {
+// A control's place in the window (named apart from the settings pages' framed Box).
+struct LayoutBox {
     std::int32_t left = 0, top = 0, width = 0, height = 0;
 };
 
@@ -40,7 +41,7 @@ struct BetPossLayout {
     std::int32_t rows = 22;
     bool table_shown = true;
     double points = 17;
-    Box label, list, table, ev_roll, ev_dec, hsb, vsb;
+    LayoutBox label, list, table, ev_roll, ev_dec, hsb, vsb;
     bool hsb_shown = false;
     bool vsb_shown = false;
     std::int32_t hscroll = 0;  // the scroll values, kept inside their bars

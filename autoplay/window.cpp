@@ -4,6 +4,7 @@
 
 #include "autoplay/state.h"
 #include "base/numbers.h"
+#include "bets/internal.h"
 #include "bets/operations.h"
 #include "bets/state.h"
 #include "game/bet_kinds.h"
@@ -17,10 +18,6 @@ namespace {
 
 constexpr std::int32_t Kind(BetKind k) {
     return static_cast<std::int32_t>(k);
-}
-
-bool ValidSeat(std::int32_t seat) {
-    return seat >= 1 && seat < kSeats;
 }
 
 // The seats of a selection that a store may write: the rail seats, once each.

@@ -24,18 +24,18 @@ constexpr Insert M = Insert::MsgText;
 constexpr Insert P = Insert::BankrollSeatName;
 constexpr Insert R = Insert::Rng;
 
-struct Cell {
+struct TextCell {
     const char* before = nullptr;  // nullptr: the language uses the English cell
     Insert insert = Insert::None;
     const char* after = "";
 };
-constexpr Cell En{};  // "as English"
+constexpr TextCell En{};  // "as English"
 
 using Titles = std::array<const char*, kLanguageCount>;
 
 struct Row {
     std::int32_t number;
-    std::array<Cell, kLanguageCount> cells;
+    std::array<TextCell, kLanguageCount> cells;
     const Titles* title = nullptr;
 };
 
@@ -358,7 +358,7 @@ std::string ConfigureText(std::int32_t number) {
     const Row* row = std::lower_bound(std::begin(kRows), std::end(kRows), number,
                                       [](const Row& r, std::int32_t n) { return r.number < n; });
     if (row == std::end(kRows) || row->number != number) return {};
-    const Cell* cell = &row->cells[static_cast<std::size_t>(language)];
+    const TextCell* cell = &row->cells[static_cast<std::size_t>(language)];
     if (cell->before == nullptr) cell = &row->cells[0];
     std::string text = std::string(cell->before) + InsertedValue(cell->insert) + cell->after;
     if (row->title) MsgTitle = (*row->title)[static_cast<std::size_t>(language)];

@@ -7,16 +7,16 @@ namespace marlowen {
 namespace {
 
 // One combination of a preset: X to Y, or with `for_form` the form "for".
-struct Cell {
+struct PresetCell {
     std::int8_t x, y;
     bool for_form = false;
 };
-constexpr Cell L{-1, 1}, N{0, 1}, W{1, 1};  // lose, no action, even money
+constexpr PresetCell L{-1, 1}, N{0, 1}, W{1, 1};  // lose, no action, even money
 
 // clang-format off
 // By preset, then by combination 1..21 (2; 3; 4 easy, 4 hard; 5, 5; 6 easy, easy, hard;
 // 7, 7, 7; 8 easy, easy, hard; 9, 9; 10 easy, 10 hard; 11; 12).
-constexpr Cell kPresets[kFieldPresets][21] = {
+constexpr PresetCell kPresets[kFieldPresets][21] = {
     // Field w/ 2x on Two and Twelve
     {{2, 1}, W, W, W, L, L, L, L, L, L, L, L, L, L, L, W, W, W, W, W, {2, 1}},
     // Pass Line: a point pays its expected result once set.
@@ -60,9 +60,9 @@ const std::array<const char*, kFieldPresets> kFieldPresetCommands = {
     "mnuSFHop13", "mnuSFMidway", "mnuSFCrapless"};
 
 void SetFieldPreset(FieldPreset preset) {
-    const Cell* cells = kPresets[static_cast<int>(preset)];
+    const PresetCell* cells = kPresets[static_cast<int>(preset)];
     for (int c = 1; c <= 21; ++c) {
-        const Cell& cell = cells[c - 1];
+        const PresetCell& cell = cells[c - 1];
         FieldPayoff[c][1] = Money::Units(cell.x);
         FieldPayoff[c][2] = cell.for_form ? Money() : Money::Units(-1);
         FieldPayoff[c][3] = Money::Units(cell.y);

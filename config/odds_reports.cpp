@@ -27,7 +27,6 @@ constexpr std::int32_t kBlack = 0;
 constexpr std::int32_t kWhite = 0xFFFFFF;
 constexpr std::int32_t kBlue = 0xFF0000;       // RGB(0, 0, 255)
 constexpr std::int32_t kLightCyan = 0xFFFF64;  // RGB(100, 255, 255)
-constexpr std::int32_t kHelpTopic = help::kConfigure;
 constexpr std::int32_t kPrintErrorHelp = help::kPrinting;
 constexpr std::int32_t kPrinterErrorNumber = 482;
 
@@ -421,7 +420,7 @@ namespace {
 void RunReport(
     const ReportHooks& hooks, platform::Printer& printer, const char* where,
     const std::function<std::optional<ReportFault>(platform::Printer&, const std::string&)>& body) {
-    MsgHelpId = kHelpTopic;
+    MsgHelpId = help::kConfigure;
     if (!ConfirmPrint()) return;
     if (hooks.hourglass) hooks.hourglass(true);
     const std::optional<ReportFault> fault =

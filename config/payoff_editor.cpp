@@ -8,10 +8,10 @@ namespace marlowen {
 
 namespace {
 
-constexpr std::int32_t kRed = 255, kBlue = 255 * 65536, kMagenta = 255 + 255 * 65536;
+constexpr std::int32_t kLossRed = 255, kWinBlue = 255 * 65536, kFormMagenta = 255 + 255 * 65536;
 
 std::int32_t SignColor(Money m) {
-    return m < Money() ? kRed : m > Money() ? kBlue : 0;
+    return m < Money() ? kLossRed : m > Money() ? kWinBlue : 0;
 }
 
 bool FieldColumn(int column) {
@@ -67,7 +67,7 @@ PayoffCells ShowPayoffCells(const Money* row) {
     c.amount = FormatNumberWithCommas(amount);
     c.amount_color = SignColor(amount);
     c.form = for_form ? "for" : "to";
-    c.form_color = for_form ? kMagenta : 0;
+    c.form_color = for_form ? kFormMagenta : 0;
     c.stake = FormatNumberWithCommas(row[3]);
     c.stake_color = SignColor(row[3]);
     return c;
@@ -77,7 +77,7 @@ EditorText LoadPayoffCell(const PayoffRowTable& rows, int column, int line) {
     const Money* row = PayoffRecord(rows, column, line);
     if (!row) return {};
     const int kind = FieldColumn(column) ? column - 3 : column;
-    if (kind == 2) return IsForm(row) ? EditorText{"for", kMagenta} : EditorText{"to", 0};
+    if (kind == 2) return IsForm(row) ? EditorText{"for", kFormMagenta} : EditorText{"to", 0};
     const Money value = kind == 1 ? (IsForm(row) ? row[1] + row[3] : row[1]) : row[3];
     return {PlainAmountText(value), SignColor(value)};
 }

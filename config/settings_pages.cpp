@@ -34,7 +34,6 @@ namespace marlowen {
 
 namespace {
 
-constexpr std::int32_t kHelpTopic = help::kConfigure;
 constexpr std::int32_t kFirstLay = 1;   // Lay 4..10: kinds 1..6
 constexpr std::int32_t kFirstBuy = 37;  // Buy 4..10: kinds 37..42
 
@@ -80,7 +79,7 @@ bool KeepOrRestore(const VigSnapshot& before, VigSide side, bool refigure) {
     if (VigShortSeat(side, refigure) == 0) return true;
     MsgText = ConfigureText(31);
     MsgTitle = "Vigorish";
-    MsgHelpId = kHelpTopic;
+    MsgHelpId = help::kConfigure;
     MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop;
     ShowMessage(1);
     before.Restore();
@@ -137,7 +136,7 @@ bool ChangeCornerBetOption(std::int32_t choice) {
         if (standing) {
             MsgText = BetName[big6] + "/8";
             MsgText = ConfigureText(29);
-            MsgHelpId = kHelpTopic;
+            MsgHelpId = help::kConfigure;
             MsgStyleFlags = MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion;
             ShowMessage(1);
             if (MsgResult == MsgResultCode::No) return false;
@@ -247,7 +246,7 @@ bool MayDisallowNegativeBankroll(std::int32_t seat) {
         message = 28;
     if (message == 0) return true;
     MsgText = ConfigureText(message);
-    MsgHelpId = kHelpTopic;
+    MsgHelpId = help::kConfigure;
     MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop;
     ShowMessage(1);
     return false;
@@ -300,7 +299,7 @@ std::string PlainFourDecimals(double v) {
 void RollRateRefusal(std::int32_t message, const char* limit = "") {
     MsgText = ConfigureText(message) + limit;
     MsgTitle = LanguageText(37);
-    MsgHelpId = kHelpTopic;
+    MsgHelpId = help::kConfigure;
     MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::ButtonHelp | MsgStyle::IconStop;
     ShowMessage(1);
 }
@@ -386,7 +385,7 @@ bool ChooseRandomGenerator(std::int32_t n, const std::function<void()>& put_back
 bool SeedRandomGeneratorNow() {
     if (SeedRng(0) == 0) return false;
     MsgText = ConfigureText(40);
-    MsgHelpId = kHelpTopic;
+    MsgHelpId = help::kConfigure;
     MsgStyleFlags = MsgStyle::ButtonOk;
     ShowMessage(1);
     return true;

@@ -7,6 +7,7 @@
 #include "bets/state.h"
 #include "game/bet_kinds.h"
 #include "game/state.h"
+#include "odds/dice_ways.h"
 #include "odds/side_bets.h"
 #include "odds/state.h"
 #include "stats/bets/state.h"
@@ -15,12 +16,6 @@
 namespace marlowen {
 
 namespace {
-
-constexpr int kPoints[6] = {4, 5, 6, 8, 9, 10};
-
-int Ways(int total) {
-    return 6 - std::abs(7 - total);
-}
 
 // The dice: p[t][1] the chance of total t + 1 (t = 1..11), p[t][u] for u = 2..ways + 1
 // the chance of each ordered combination of it, die 1 lowest first.
@@ -32,7 +27,7 @@ struct Dice {
 Dice LoadDice() {
     Dice d;
     for (int t = 1; t <= 11; ++t) {
-        const int w = Ways(t + 1);
+        const int w = WaysOfTotal(t + 1);
         for (int u = 1; u <= w + 1; ++u) {
             if (ProbabilityActive)
                 d.p[t][u] = ProbabilityTable[1][u][t] / 100000.0;
@@ -89,11 +84,11 @@ double BuyWin(int kind) {
 struct Outcomes {
     double a[12][8] = {};
     void Total(int total, double amount) {
-        for (int u = 2; u <= Ways(total) + 1; ++u) a[total - 1][u] = amount;
+        for (int u = 2; u <= WaysOfTotal(total) + 1; ++u) a[total - 1][u] = amount;
     }
     void Pair(int d1, int d2, double amount) {
         const int t = d1 + d2 - 1;
-        for (int u = 2; u <= Ways(t + 1) + 1; ++u)
+        for (int u = 2; u <= WaysOfTotal(t + 1) + 1; ++u)
             if (Die1(t, u) == d1) a[t][u] = amount;
     }
     void Every(double amount) {
@@ -114,7 +109,7 @@ double Finite(double v) {
 Figures EvaluateTable(const Dice& d, const Outcomes& o) {
     double ev = 0, decided = 0;
     for (int t = 1; t <= 11; ++t)
-        for (int u = 2; u <= Ways(t + 1) + 1; ++u)
+        for (int u = 2; u <= WaysOfTotal(t + 1) + 1; ++u)
             if (o.a[t][u] != 0) {
                 ev += o.a[t][u] * d.p[t][u];
                 decided += d.p[t][u];
@@ -127,7 +122,7 @@ Figures EvaluateTable(const Dice& d, const Outcomes& o) {
     }
     double var_roll = 0, var_decision = 0;
     for (int t = 1; t <= 11; ++t)
-        for (int u = 2; u <= Ways(t + 1) + 1; ++u) {
+        for (int u = 2; u <= WaysOfTotal(t + 1) + 1; ++u) {
             const double a = o.a[t][u], p = d.p[t][u];
             var_roll += (a - ev) * (a - ev) * p;
             if (decided != 0 && (a != 0 || CountZeroOutcomes))
@@ -202,7 +197,7 @@ Figures LineBet(const Dice& d, bool do_side) {
         c.Decide(do_side ? X(BetKind::Come) : -1, p);
     }
     for (int i = 0; i < 6; ++i) {
-        const int n = kPoints[i];
+        const int n = kPointTotals[i];
         const double pn = d.Total(n), q = pn + p7;
         if (q == 0) continue;
         const double made = pn * pn / q, out = pn * p7 / q;
@@ -223,9 +218,9 @@ Figures LineOdds(const Dice& d, bool do_side) {
     Closed c;
     const double p7 = d.Total(7);
     double points = 0;
-    for (int n : kPoints) points += d.Total(n);
+    for (int n : kPointTotals) points += d.Total(n);
     for (int i = 0; i < 6; ++i) {
-        const int n = kPoints[i];
+        const int n = kPointTotals[i];
         const double pn = d.Total(n), q = pn + p7;
         if (q == 0) continue;
         const double s = OddsDiv(pn, points);
@@ -268,7 +263,7 @@ Figures PointSeven(const Dice& d, bool seven_first) {
         x2 = X(BetKind::Point7);
     }
     c.rolls += p7;
-    for (int n : kPoints) {
+    for (int n : kPointTotals) {
         const double pn = d.Total(n);
         c.Decide(x2, pn * p7);
         c.Decide(-1, (1 - p7) * pn);
@@ -328,7 +323,7 @@ constexpr int kHops[17][2] = {{1, 3}, {1, 4}, {1, 5}, {1, 6}, {2, 2}, {2, 3},
 bool FillOutcomes(int kind, Outcomes& o) {
     const int k = kind;
     if (k >= 1 && k <= 42) {
-        const int n = kPoints[(k - 1) % 6];
+        const int n = kPointTotals[(k - 1) % 6];
         const int family = (k - 1) / 6;  // Lay, Don't Come, DC Odds, Come, Come Odds, Place, Buy
         const double win = family == 0 ? LayWin(k) : family == 6 ? BuyWin(k) : X(k);
         const bool dont = family <= 2;
@@ -368,7 +363,7 @@ bool FillOutcomes(int kind, Outcomes& o) {
             return true;
         case BetKind::Field:
             for (int t = 1; t <= 11; ++t)
-                for (int u = 2; u <= Ways(t + 1) + 1; ++u)
+                for (int u = 2; u <= WaysOfTotal(t + 1) + 1; ++u)
                     o.a[t][u] = Ratio(FieldPayoff[FieldRow(Die1(t, u), Die2(t, u))]);
             return true;
         default:

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "odds/dice_ways.h"
 #include "odds/state.h"
 
 namespace marlowen {
@@ -15,10 +16,6 @@ auto& Weight() {
 }
 auto& Flag() {
     return ProbabilityTable[0];
-}
-
-int Ways(int r) {
-    return 6 - std::abs(r - 6);
 }
 
 double Round(double y) {
@@ -44,7 +41,7 @@ int Die2Column(int f, int r) {
 template <class F>
 void EachCombination(F&& f) {
     for (int r = 1; r <= 11; ++r)
-        for (int c = 2; c <= Ways(r) + 1; ++c) f(c, r);
+        for (int c = 2; c <= WaysOfRow(r) + 1; ++c) f(c, r);
 }
 // The six cells of a face, die 1 (row 12) or die 2 (row 13).
 template <class F>
@@ -62,7 +59,7 @@ bool Locked(int c, int r) {
 void MarkHeld() {
     for (int r = 1; r <= 11; ++r)
         if (Locked(1, r))
-            for (int c = 2; c <= Ways(r) + 1; ++c) Flag()[c][r] |= 4;
+            for (int c = 2; c <= WaysOfRow(r) + 1; ++c) Flag()[c][r] |= 4;
     for (int f = 1; f <= 6; ++f) {
         if (Locked(f + 1, 12)) EachOfFace(12, f, [](int c, int r) { Flag()[c][r] |= 1; });
         if (Locked(f + 1, 13)) EachOfFace(13, f, [](int c, int r) { Flag()[c][r] |= 2; });
@@ -81,7 +78,7 @@ std::int32_t Units(double y) {
 // What the typed x stands for in table units, by the display mode; false when N does
 // not allow the conversion.
 bool Convert(int c, int r, double& x, double n) {
-    const int w = c == 1 ? Ways(r) : r >= 12 ? 6 : 1;
+    const int w = c == 1 ? WaysOfRow(r) : r >= 12 ? 6 : 1;
     const double fair = 100000.0 * w / 36;
     switch (ProbabilityDisplay) {
         case 1:
@@ -114,12 +111,12 @@ bool SpreadTotal(int r, double& x) {
             s_out += Weight()[c][rr];
         }
     });
-    const int free_row = Ways(r) - n_row, free_out = (36 - Ways(r)) - n_out;
+    const int free_row = WaysOfRow(r) - n_row, free_out = (36 - WaysOfRow(r)) - n_out;
     if (free_row == 0 || free_out == 0) return false;
     double cap = 100000 - s_out;
     if (cap <= 1) cap = 0;
     x = std::max(std::min(x, cap), s_row);
-    for (int c = 2; c <= Ways(r) + 1; ++c)
+    for (int c = 2; c <= WaysOfRow(r) + 1; ++c)
         if (Flag()[c][r] == 0 || Flag()[c][r] == 4) Weight()[c][r] = Units((x - s_row) / free_row);
     double rest = Round(cap - x);
     if (rest <= 1) rest = 0;
@@ -212,13 +209,13 @@ bool SpreadCombination(int c, int r, double& x) {
         });
     };
     auto row_cells = [r](auto&& f) {
-        for (int cc = 2; cc <= Ways(r) + 1; ++cc) f(cc, r);
+        for (int cc = 2; cc <= WaysOfRow(r) + 1; ++cc) f(cc, r);
     };
     auto face1_cells = [d1](auto&& f) { EachOfFace(12, d1, f); };
     auto face2_cells = [d2](auto&& f) { EachOfFace(13, d2, f); };
     if ((total.locked = Locked(1, r))) {
         gather(total, 4, row_cells);
-        if (Ways(r) - total.n == 0) return false;
+        if (WaysOfRow(r) - total.n == 0) return false;
         total.weight = Weight()[1][r];
         x = std::min(x, total.weight - total.s);
     }
@@ -241,7 +238,7 @@ bool SpreadCombination(int c, int r, double& x) {
                 Weight()[cc][rr] = Units((h.weight - x - h.s) / (ways - h.n));
         });
     };
-    spread(total, Ways(r), 4, row_cells);
+    spread(total, WaysOfRow(r), 4, row_cells);
     spread(face1, 6, 1, face1_cells);
     spread(face2, 6, 2, face2_cells);
     int n = 0;
@@ -264,7 +261,7 @@ bool SpreadCombination(int c, int r, double& x) {
 }
 
 bool ValidCell(int c, int r) {
-    if (r >= 1 && r <= 11) return c >= 1 && c <= Ways(r) + 1;
+    if (r >= 1 && r <= 11) return c >= 1 && c <= WaysOfRow(r) + 1;
     return (r == 12 || r == 13) && c >= 2 && c <= 7;
 }
 
@@ -272,7 +269,7 @@ bool ValidCell(int c, int r) {
 
 bool NoCombinationLocked() {
     for (int r = 1; r <= 11; ++r)
-        for (int c = 1; c <= Ways(r) + 1; ++c)
+        for (int c = 1; c <= WaysOfRow(r) + 1; ++c)
             if (Locked(c, r)) return false;
     return true;
 }
@@ -316,7 +313,7 @@ bool SetProbabilityCell(std::int32_t c, std::int32_t r, double x, std::int32_t m
     for (int rr = 1; rr <= 11; ++rr) {
         if (Locked(1, rr)) continue;
         std::int32_t sum = 0;
-        for (int cc = 2; cc <= Ways(rr) + 1; ++cc) sum += Weight()[cc][rr];
+        for (int cc = 2; cc <= WaysOfRow(rr) + 1; ++cc) sum += Weight()[cc][rr];
         Weight()[1][rr] = sum;
     }
     if (kind == kFreeFormDice) {

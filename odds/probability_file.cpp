@@ -21,6 +21,7 @@
 #include "base/errors.h"
 #include "files/record_stream.h"
 #include "game/state.h"
+#include "odds/dice_ways.h"
 #include "odds/state.h"
 #include "platform/files.h"
 #include "platform/help_topics.h"
@@ -85,12 +86,9 @@ std::vector<std::uint8_t> LayOut(Table t) {
     return b;
 }
 
-int Ways(int r) {
-    return 6 - std::abs(r - 6);
-}
 // Whether cell (c, r) of plane 1 holds a weight: a total, a combination or a face.
 bool HoldsWeight(int c, int r) {
-    if (r >= 1 && r <= 11) return c >= 1 && c <= Ways(r) + 1;
+    if (r >= 1 && r <= 11) return c >= 1 && c <= WaysOfRow(r) + 1;
     if (r == 12 || r == 13) return c >= 2 && c <= 7;
     return false;
 }

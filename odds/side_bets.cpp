@@ -5,13 +5,12 @@
 #include <initializer_list>
 
 #include "bets/state.h"
+#include "odds/dice_ways.h"
 #include "odds/state.h"
 
 namespace marlowen {
 
 namespace {
-
-constexpr int kPoints[6] = {4, 5, 6, 8, 9, 10};
 
 // A payoff row's amount won per unit staked (a losing row holds -1).
 double RowRatio(const PayoffRow& row) {
@@ -107,7 +106,7 @@ void AllBeforeSeven(std::initializer_list<int> numbers, double& win, double& los
 double ShooterRolls(const double (&p)[13]) {
     double a = p[2] + p[3] + p[7] + p[11] + p[12];
     double b = 0;
-    for (int t : kPoints) {
+    for (int t : kPointTotals) {
         a += p[t] * (1 + OddsDiv(1, p[7] + p[t]));
         b += OddsDiv(p[7] * p[t], p[7] + p[t]);
     }
@@ -175,7 +174,7 @@ bool FireChances(double (&chance)[7], double& rolls) {
     double made = 0;
     if (points == 0 && ProbabilityActive) return false;
     for (int i = 0; i < 6; ++i) {
-        const int t = kPoints[i];
+        const int t = kPointTotals[i];
         m[i] = OddsDiv(p[t], points) * OddsDiv(p[t], p[t] + p[7]);
         made += m[i];
     }
@@ -255,7 +254,7 @@ void FigureSharpShooterOdds(double& e_roll, double& e_decision, double& rolls, d
     SideBetTotals(p);
     const double points = p[4] + p[5] + p[6] + p[8] + p[9] + p[10];
     double s = 0;
-    for (int t : kPoints) s += OddsDiv(p[t], points) * OddsDiv(p[t], p[t] + p[7]);
+    for (int t : kPointTotals) s += OddsDiv(p[t], points) * OddsDiv(p[t], p[t] + p[7]);
     RunOfSuccesses(p, s, SharpShooterPayoff, 11, e_roll, e_decision, rolls, s_roll, s_decision);
 }
 
@@ -268,7 +267,7 @@ void FigureRideTheLineOdds(double& e_roll, double& e_decision, double& rolls, do
     double q[13] = {};
     for (int t = 4; t <= 11; ++t) q[t] = OddsDiv(p[t], d);
     double s = q[7] + q[11];
-    for (int t : kPoints) s += OddsDiv(q[t] * q[t], q[t] + q[7]);
+    for (int t : kPointTotals) s += OddsDiv(q[t] * q[t], q[t] + q[7]);
     RunOfSuccesses(p, s, RideTheLinePayoff, 12, e_roll, e_decision, rolls, s_roll, s_decision);
 }
 

@@ -34,7 +34,7 @@ namespace marlowen {
 
 namespace {
 
-const Money kMoneyLimit = Money::Units(999'999'999);
+using wire::kMoneyLimit;
 std::string g_name_prompt;  // the text above the name question
 
 void Box(const std::string& title, const std::string& text, std::int32_t style, double mode,
@@ -296,13 +296,13 @@ void LobbyList(const std::string& msg) {
 
 // A message as a dispatcher's handler gets it: where it came from, which message it is,
 // the whole text and what follows the code.
-struct Received {
+struct FromHost {
     std::int32_t socket;
     OnlineMsg id;
     const std::string& msg;
     std::string rest;
 };
-using ClientHandler = void (*)(const Received&);
+using ClientHandler = void (*)(const FromHost&);
 
 void OfferLink(const std::string& link) {
     if (!IsWebLinkText(link)) return;
@@ -315,29 +315,29 @@ void OfferLink(const std::string& link) {
 }
 
 // What the lobby sends.
-void LobbyCaptionText(const Received& m) {
+void LobbyCaptionText(const FromHost& m) {
     LobbyCaption = m.rest.size() > 1 ? m.rest.substr(1) : "";
     RefreshOnlineWindow();
 }
-void LobbyListAnswer(const Received& m) {
+void LobbyListAnswer(const FromHost& m) {
     LobbyButtonsShown = true;
     LobbyCaption = m.rest.size() > 1 ? m.rest.substr(1) : LobbyCaption;
     RefreshOnlineWindow();
 }
-void LobbyTerms(const Received& m) {
+void LobbyTerms(const FromHost& m) {
     TermsText = m.rest;
     TermsShown = true;
     LobbyCaption = "Terms of Service";
     RefreshOnlineWindow();
 }
-void LobbyNewTerms(const Received&) {
+void LobbyNewTerms(const FromHost&) {
     Box("Terms of service", "Please read and agree to the\rnew terms of service.",
         MsgStyle::ButtonOk | MsgStyle::IconStop | MsgStyle::CenteredText, 0);
 }
-void LobbyTableList(const Received& m) {
+void LobbyTableList(const FromHost& m) {
     LobbyList(m.msg);
 }
-void WebLinkOffer(const Received& m) {
+void WebLinkOffer(const FromHost& m) {
     OfferLink(m.rest);
 }
 
@@ -348,11 +348,11 @@ constexpr MessageHandler<ClientHandler> kFromLobby[] = {
 };
 
 // What the host sends, one handler per message.
-void Hello(const Received& m) {
+void Hello(const FromHost& m) {
     ClearTable();
     SendMsg(m.socket, Code(OnlineMsg::Hello));
 }
-void TableInfo(const Received& m) {
+void TableInfo(const FromHost& m) {
     const auto f = wire::Fields(m.msg, Code(m.id), 2);
     if (!f) return;
     OnlineGameName = (*f)[0];
@@ -360,22 +360,22 @@ void TableInfo(const Received& m) {
     HostMenuShown = LowerCase(TrimBlanks(OnlineHostName)) == "hostable" || ClientHosting == -1;
     RefreshOnlineWindow();
 }
-void PasswordQuestion(const Received& m) {
+void PasswordQuestion(const FromHost& m) {
     const auto tab = m.rest.find('\t');
     if (tab == std::string::npos) return;
     AskPassword(m.socket, m.rest.substr(tab + 1));
 }
-void WelcomeQuestion(const Received& m) {
+void WelcomeQuestion(const FromHost& m) {
     ClientMenusShown = true;
     RefreshOnlineWindow();
     g_name_prompt = m.rest;
     AskName(m.socket);
 }
-void NameRejected(const Received& m) {
+void NameRejected(const FromHost& m) {
     g_name_prompt = m.rest;
     AskName(m.socket);
 }
-void NameAccepted(const Received& m) {
+void NameAccepted(const FromHost& m) {
     const auto f = wire::Fields(m.msg, Code(m.id), 2);
     if (!f) return;
     const auto state = wire::Whole((*f)[1], 4, 5);
@@ -386,17 +386,17 @@ void NameAccepted(const Received& m) {
     LogSessionStart();
     RefreshOnlineWindow();
 }
-void WelcomeText(const Received& m) {
+void WelcomeText(const FromHost& m) {
     Box("Welcome", m.rest, MsgStyle::ButtonOk | MsgStyle::IconInfo | MsgStyle::CenteredText, 15);
 }
-void SpotQuestion(const Received& m) {
+void SpotQuestion(const FromHost& m) {
     MsgInput.clear();
     Box("Table position", "Please select from the following\ravailable spots:\r\r" + m.rest,
         MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox | MsgStyle::IconQuestion |
             MsgStyle::CenteredText,
         15);
 }
-void BuyInQuestion(const Received&) {
+void BuyInQuestion(const FromHost&) {
     std::string text;
     if (MinBuyIn > Money::Units(-9'999'999))
         text += "Minimum buy-in is $" + wire::Number(MinBuyIn) + "\r";
@@ -409,7 +409,7 @@ void BuyInQuestion(const Received&) {
             MsgStyle::IconQuestion | MsgStyle::CenteredText | (2 << 20),
         15);
 }
-void Seated(const Received& m) {
+void Seated(const FromHost& m) {
     const auto f = wire::Fields(m.msg, Code(m.id), 2);
     if (!f) return;
     const auto seat = wire::Whole((*f)[0], 1, 8);
@@ -425,27 +425,27 @@ void Seated(const Received& m) {
     RefreshOnlineWindow();
     Box("Let's play!", "Good luck!", MsgStyle::ButtonOk, 6);
 }
-void RenamePlayer(const Received& m) {
+void RenamePlayer(const FromHost& m) {
     const auto s = wire::Digit(m.msg, 4, 1, 8);
     if (!s) return;
     PlayerName[*s] = ReceivedName(m.msg.substr(5), *s);
     if (*s == OwnSeat) OwnOnlineName = PlayerName[*s];
     RedrawTable();
 }
-void MovePlayerTo(const Received& m) {
+void MovePlayerTo(const FromHost& m) {
     const auto from = wire::Digit(m.msg, 4, 1, 8), to = wire::Digit(m.msg, 5, 1, 8);
     if (from && to && m.msg.size() == 6) {
         MovePlayer(*from, *to);  // moves OwnSeat along
         RedrawTable();
     }
 }
-void PlayersLeft(const Received& m) {
+void PlayersLeft(const FromHost& m) {
     if (Left886(m.msg)) RedrawTable();
 }
-void PlayersSeated(const Received& m) {
+void PlayersSeated(const FromHost& m) {
     if (Players888(m.msg)) RedrawTable();
 }
-void ShooterSeats(const Received& m) {
+void ShooterSeats(const FromHost& m) {
     const auto f = wire::Fields(m.msg, Code(m.id), 3);
     if (!f) return;
     const auto a = wire::Whole((*f)[0], 0, 8), b = wire::Whole((*f)[1], 0, 8),
@@ -456,35 +456,35 @@ void ShooterSeats(const Received& m) {
     HandShooter = static_cast<std::int32_t>(*c);
     RedrawTable();
 }
-void Bankrolls(const Received& m) {
+void Bankrolls(const FromHost& m) {
     if (Bankroll887(m.msg)) DrawPlayerStatus();
 }
-void WaitListOffer(const Received&) {
+void WaitListOffer(const FromHost&) {
     Box("Join wait list",
         "Unfortunately, all available spots on the table are taken or reserved.\r\rWould you "
         "like to be put on the wait list?",
         MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion | MsgStyle::CenteredText,
         10);
 }
-void WaitListPosition(const Received& m) {
+void WaitListPosition(const FromHost& m) {
     const auto n = wire::Whole(m.rest, 1, 1000);
     if (n)
         Box("Wait list", "You're currently #" + m.rest + " on the wait list.", MsgStyle::ButtonOk,
             6);
 }
-void TableFull(const Received&) {
+void TableFull(const FromHost&) {
     Box("Table full",
         "Unfortunately, there are no available spots on either the table or the wait list at "
         "this time. Please try again later.",
         MsgStyle::ButtonOk, 10);
 }
-void SpotOpen(const Received&) {
+void SpotOpen(const FromHost&) {
     Box("Player spot open",
         "Good news!\r\rA spot is open on the table.\r\rClick OK within 30 secs to claim your "
         "spot.",
         MsgStyle::ButtonOk | MsgStyle::IconAlert | MsgStyle::CenteredText, 30);
 }
-void Countdown(const Received& m) {
+void Countdown(const FromHost& m) {
     const auto n = wire::Whole(m.rest, 0, 300);
     if (!n || OnlineState < 4) return;
     OnlineState = 4;
@@ -494,18 +494,18 @@ void Countdown(const Received& m) {
     // The window's one-second timer, which runs the countdown shown, starts now.
     RefreshOnlineWindow();
 }
-void BetsClosedOrOpen(const Received& m) {
+void BetsClosedOrOpen(const FromHost& m) {
     if (OnlineState < 4) return;
     CountdownTicking = false;
     CountdownLeft = 0;
     OnlineState = m.id == OnlineMsg::LockoutBets ? 5 : 4;
     ShowOnlineBetStatus();
 }
-void AutoRollDelayValue(const Received& m) {
+void AutoRollDelayValue(const FromHost& m) {
     const auto v = wire::Amount(m.rest, Money{}, Money::Units(300));
     if (v) AutoRollDelay = *v;
 }
-void RollResult(const Received& m) {
+void RollResult(const FromHost& m) {
     const auto d1 = wire::Digit(m.msg, 4, 1, 6), d2 = wire::Digit(m.msg, 5, 1, 6);
     if (!d1 || !d2 || m.msg.size() != 6 || OnlineState < 4) return;
     Die1 = *d1;
@@ -514,7 +514,7 @@ void RollResult(const Received& m) {
     ShowOnlineBetStatus();
     RollDice();
 }
-void Resync(const Received& m) {
+void Resync(const FromHost& m) {
     const auto d1 = wire::Digit(m.msg, 4, 1, 6), d2 = wire::Digit(m.msg, 5, 1, 6);
     const auto n =
         wire::Whole(m.msg.substr(std::min<std::size_t>(6, m.msg.size())), 0, 2'000'000'000);
@@ -526,39 +526,39 @@ void Resync(const Received& m) {
     SendMsg(0, Code(OnlineMsg::RollAck) + std::to_string(ClientRollCount));
     RedrawTable();
 }
-void DicePassed(const Received&) {
+void DicePassed(const FromHost&) {
     PassDice(4);
     RedrawTable();
 }
-void AutoPassDiceFlag(const Received& m) {
+void AutoPassDiceFlag(const FromHost& m) {
     const auto s = wire::Digit(m.msg, 4, 1, 8);
     const auto flag = wire::FlagField(m.msg.substr(std::min<std::size_t>(5, m.msg.size())));
     if (s && flag) AutoPassDice[*s] = *flag;
 }
-void BetRecords(const Received& m) {
+void BetRecords(const FromHost& m) {
     if (Bets777(m.msg)) RedrawTable();
 }
-void WorkingRecords(const Received& m) {
+void WorkingRecords(const FromHost& m) {
     if (Working779(m.msg)) RedrawTable();
 }
-void TableFrame(const Received& m) {
+void TableFrame(const FromHost& m) {
     if (ApplyTableFrame(m.msg) && (m.id == OnlineMsg::GameState || m.id == OnlineMsg::ColorPlayers))
         DrawTable();
 }
-void ChatSwitch(const Received& m) {
+void ChatSwitch(const FromHost& m) {
     ChatInputEnabled = m.id == OnlineMsg::ChatOn;
     RefreshOnlineWindow();
     if (!TrimBlanks(m.rest).empty()) Box("Host notice", m.rest, MsgStyle::ButtonOk, 10);
 }
-void AutoBetSwitch(const Received& m) {
+void AutoBetSwitch(const FromHost& m) {
     AutoBetAllowed = m.id == OnlineMsg::AutoBetOn;
     if (!TrimBlanks(m.rest).empty()) Box("Host notice", m.rest, MsgStyle::ButtonOk, 10);
 }
-void BuyInLimit(const Received& m) {
+void BuyInLimit(const FromHost& m) {
     const auto v = wire::Amount(m.rest, Money::Units(-9'999'999), Money::Units(9'999'999));
     if (v) (m.id == OnlineMsg::MinBuyIn ? MinBuyIn : MaxBuyIn) = *v;
 }
-void HostingAnswer(const Received& m) {
+void HostingAnswer(const FromHost& m) {
     ClientHosting = m.rest == "-1" ? -1 : 0;
     HostPanelShown = ClientHosting == -1;
     Box("Hosting",
@@ -569,7 +569,7 @@ void HostingAnswer(const Received& m) {
         10);
     RefreshOnlineWindow();
 }
-void ClipboardOffer(const Received& m) {
+void ClipboardOffer(const FromHost& m) {
     MsgInput = m.rest;
     Box("Clipboard",
         "The host wants to put this text on your clipboard:\r\r" + m.rest.substr(0, 200) +
@@ -578,7 +578,7 @@ void ClipboardOffer(const Received& m) {
         1);
     if (MsgResult == MsgResultCode::Yes) Windows().SetClipboardText(m.rest);
 }
-void Resynced(const Received&) {
+void Resynced(const FromHost&) {
     Box("Resync",
         "You've been resynced by the host because you missed one or more rolls.\r\rYou may "
         "have gotten out of "
@@ -587,10 +587,10 @@ void Resynced(const Received&) {
         MsgStyle::ButtonOk | MsgStyle::IconAlert | MsgStyle::CenteredText, 0);
     OnlineEventsLog("    " + OwnOnlineName + " was resynced to the host's table.");
 }
-void PanelMessage(const Received& m) {
+void PanelMessage(const FromHost& m) {
     ApplyPanelMessage(Code(m.id), m.msg);
 }
-void LinkOffer(const Received& m) {
+void LinkOffer(const FromHost& m) {
     OfferLink(m.id == OnlineMsg::SiteLink    ? SiteLink
               : m.id == OnlineMsg::FilesLink ? FilesLink
                                              : m.rest);

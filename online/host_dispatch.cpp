@@ -35,7 +35,7 @@ namespace marlowen {
 
 namespace {
 
-const Money kMoneyLimit = Money::Units(999'999'999);
+using wire::kMoneyLimit;
 
 // The sender's own seat, 0 when it sits at none.
 std::int32_t OwnSeatOf(std::int32_t index) {
@@ -354,7 +354,7 @@ void StageConfiguration(const std::string& msg) {
 
 // A client's message as a handler gets it: the sender's socket, record and own seat,
 // which message it is, the whole text and what follows the code.
-struct Received {
+struct FromClient {
     std::int32_t socket;
     std::int32_t index;
     OnlineClientRecord& r;
@@ -363,33 +363,33 @@ struct Received {
     const std::string& msg;
     std::string rest;
 };
-using HostHandler = void (*)(const Received&);
+using HostHandler = void (*)(const FromClient&);
 
 // The acting host's commands.
-void StageFrame(const Received& m) {
+void StageFrame(const FromClient& m) {
     StageConfiguration(m.msg);
 }
-void ColorFrame(const Received& m) {
+void ColorFrame(const FromClient& m) {
     if (!ApplyTableFrame(m.msg)) return;
     if (m.id == OnlineMsg::ColorPlayers) SendColorScheme(-1);
     if (m.id == OnlineMsg::NoHostColorScheme)
         SendMsgAllX(ActingHostSocket, Code(OnlineMsg::NoHostColorScheme));
     DrawTable();
 }
-void EndHosting(const Received&) {
+void EndHosting(const FromClient&) {
     TerminateClientHosting();
 }
-void StartCountdownCommand(const Received& m) {
+void StartCountdownCommand(const FromClient& m) {
     const auto n = wire::Whole(m.rest, 0, 300);
     if (n && OnlineState >= 4) StartCountdown(static_cast<std::int32_t>(*n));
 }
-void LockoutCommand(const Received&) {
+void LockoutCommand(const FromClient&) {
     if (OnlineState > 3) LockoutBets();
 }
-void AcceptCommand(const Received&) {
+void AcceptCommand(const FromClient&) {
     if (OnlineState > 3) AcceptBets();
 }
-void RollCommand(const Received& m) {
+void RollCommand(const FromClient& m) {
     const auto d1 = wire::Digit(m.msg, 4, 1, 6), d2 = wire::Digit(m.msg, 5, 1, 6);
     if (d1 && d2 && m.msg.size() == 6 && OnlineState >= 4) {
         Die1 = *d1;
@@ -397,20 +397,20 @@ void RollCommand(const Received& m) {
         RollDice();
     }
 }
-void AutoRollDelayCommand(const Received& m) {
+void AutoRollDelayCommand(const FromClient& m) {
     const auto v = wire::Amount(m.rest, Money{}, Money::Units(300));
     if (v) AutoRollDelay = *v;
 }
-void TableNamesCommand(const Received& m) {
+void TableNamesCommand(const FromClient& m) {
     const auto f = wire::Fields(m.msg, Code(m.id), 2);
     if (f) ApplyTableNames((*f)[0], (*f)[1]);
 }
 // The acting host's new password, as a salt and its verifier (both empty: none).
-void PasswordCommand(const Received& m) {
+void PasswordCommand(const FromClient& m) {
     const auto f = wire::Fields(m.msg, Code(m.id), 2);
     if (f && SetTablePasswordKey((*f)[0], (*f)[1])) RefreshOnlineWindow();
 }
-void LimitsCommand(const Received& m) {
+void LimitsCommand(const FromClient& m) {
     const auto f = wire::Fields(m.msg, Code(m.id), 3);
     if (!f) return;
     const auto p = wire::Whole((*f)[0], 0, 8), w = wire::Whole((*f)[1], 0, 99),
@@ -423,24 +423,24 @@ void LimitsCommand(const Received& m) {
     RefreshOnlineWindow();
 }
 // The client record a command names, when it is a connected client's.
-OnlineClientRecord* NamedClient(const Received& m) {
+OnlineClientRecord* NamedClient(const FromClient& m) {
     const auto n = wire::Whole(m.rest, 1, static_cast<std::int64_t>(OnlineClients.size()) - 1);
     if (!n) return nullptr;
     auto& r = OnlineClients[static_cast<std::size_t>(*n)];
     return r.Socket >= 2 ? &r : nullptr;
 }
-void LinkCommand(const Received& m) {
+void LinkCommand(const FromClient& m) {
     const auto* r = NamedClient(m);
     if (r != nullptr && r->Socket != ActingHostSocket) SendMsg(r->Socket, Code(m.id));
 }
-void BuyInLimitCommand(const Received& m) {
+void BuyInLimitCommand(const FromClient& m) {
     const auto v = wire::Amount(m.rest, Money::Units(-9'999'999), Money::Units(9'999'999));
     if (!v) return;
     (m.id == OnlineMsg::MinBuyIn ? MinBuyIn : MaxBuyIn) = *v;
     SendMsgAllX(ActingHostSocket, Code(m.id) + wire::Number(*v));
     SendTable2Central();
 }
-void DelayCommand(const Received& m) {
+void DelayCommand(const FromClient& m) {
     const auto v = wire::Whole(m.rest, 0, 300);
     if (!v) return;
     if (m.id == OnlineMsg::LockoutDelay)
@@ -448,18 +448,18 @@ void DelayCommand(const Received& m) {
     else
         RollDelay = std::max<std::int32_t>(2, static_cast<std::int32_t>(*v));
 }
-void NewcomerCommand(const Received& m) {
+void NewcomerCommand(const FromClient& m) {
     const auto v = wire::FlagField(m.rest);
     if (v)
         (m.id == OnlineMsg::NewClientChat ? AllowNewClientsToChat : AllowNewPlayersToAutobet) = *v;
 }
-void NotesCommand(const Received& m) {
+void NotesCommand(const FromClient& m) {
     if (m.rest.size() <= 100 && wire::FieldSafe(m.rest)) {
         OnlineNotes = m.rest;
         SendTable2Central();
     }
 }
-void ChatPermissionCommand(const Received& m) {
+void ChatPermissionCommand(const FromClient& m) {
     auto* r = NamedClient(m);
     if (r == nullptr) return;
     r->ChatAllowed = m.id == OnlineMsg::ChatOn;
@@ -467,7 +467,7 @@ void ChatPermissionCommand(const Received& m) {
             Code(m.id) + std::string(r->ChatAllowed ? "Your host has enabled your chat."
                                                     : "Your host has disabled your chat."));
 }
-void AutoBetPermissionCommand(const Received& m) {
+void AutoBetPermissionCommand(const FromClient& m) {
     auto* r = NamedClient(m);
     if (r == nullptr) return;
     r->AutoBetPermitted = m.id == OnlineMsg::AutoBetOn;
@@ -475,13 +475,13 @@ void AutoBetPermissionCommand(const Received& m) {
             Code(m.id) + std::string(r->AutoBetPermitted ? "Your host has enabled auto-betting."
                                                          : "Your host has disabled auto-betting."));
 }
-void RemoveCommand(const Received& m) {
+void RemoveCommand(const FromClient& m) {
     const auto* r = NamedClient(m);
     if (r == nullptr) return;
     if (r->Socket != ActingHostSocket && Sockets() != nullptr) Sockets()->Close(r->Socket);
     PollClients();
 }
-void ResyncCommand(const Received& m) {
+void ResyncCommand(const FromClient& m) {
     auto* r = NamedClient(m);
     if (r == nullptr) return;
     DeSelectAllClients();
@@ -530,7 +530,7 @@ constexpr std::array<HostHandler, kOnlineMessageCount> ActingHandlers() {
 constexpr auto kFromActingHost = ActingHandlers();
 
 // Admission: hello, password, name. Nothing else counts before it is done.
-void Hello(const Received& m) {
+void Hello(const FromClient& m) {
     if (m.r.Admitted || m.r.PasswordPassed || m.r.ChallengeDue != 0) return;
     SendMsg(m.socket, wire::Record(Code(OnlineMsg::TableInfo), {OnlineGameName, OnlineHostName}));
     if (!TableHasPassword()) {
@@ -546,7 +546,7 @@ void Hello(const Received& m) {
     }
     AskPassword(m.socket, m.r, false);
 }
-void PasswordAnswer(const Received& m) {
+void PasswordAnswer(const FromClient& m) {
     if (m.r.PasswordPassed || m.r.Nonce.empty()) return;
     const std::string expected = digest::HmacSha256Hex(CurrentKey().verifier, m.r.Nonce);
     if (m.rest == expected) {
@@ -565,7 +565,7 @@ void PasswordAnswer(const Received& m) {
     if (Sockets() != nullptr) Sockets()->Close(m.socket);
     PollClients();
 }
-void NameAnswer(const Received& m) {
+void NameAnswer(const FromClient& m) {
     if (m.r.PasswordPassed && !m.r.Admitted) CheckName(m.socket, m.index, m.rest);
 }
 
@@ -577,13 +577,13 @@ constexpr MessageHandler<HostHandler> kAdmissionList[] = {
 constexpr auto kAdmission = HandlersByMessage(kAdmissionList);
 
 // An admitted client's requests.
-void WelcomeAgain(const Received& m) {
+void WelcomeAgain(const FromClient& m) {
     SendMsg(m.socket, Code(OnlineMsg::WelcomeText) + BuildWelcomeText(m.socket));
 }
-void WantToPlay(const Received& m) {
+void WantToPlay(const FromClient& m) {
     if (m.own == 0) FreeSpotAnswer(m.index);
 }
-void SpotChoice(const Received& m) {
+void SpotChoice(const FromClient& m) {
     const auto s = wire::Whole(m.rest, 1, 8);
     if (m.own != 0 || !s) return;
     if (PlayerCount >= MaxPlayers || !PlayerName[*s].empty() ||
@@ -603,7 +603,7 @@ void SpotChoice(const Received& m) {
         SendMsg(m.socket, Code(OnlineMsg::BuyIn));
     }
 }
-void BuyInAnswer(const Received& m) {
+void BuyInAnswer(const FromClient& m) {
     if (m.own != 0 || m.r.Seat < 1) return;
     const auto amount = wire::Amount(m.rest, -kMoneyLimit, kMoneyLimit);
     if (!amount || !BuyInWithinLimits(*amount)) {
@@ -613,7 +613,7 @@ void BuyInAnswer(const Received& m) {
     BuyInAmount = *amount;
     SeatClient(m.socket, m.index);
 }
-void JoinWaitList(const Received& m) {
+void JoinWaitList(const FromClient& m) {
     if (m.own != 0) return;
     if (WaitCountAllows())
         SendMsg(m.socket,
@@ -621,12 +621,12 @@ void JoinWaitList(const Received& m) {
     else
         SendMsg(m.socket, Code(OnlineMsg::TableFull));
 }
-void BecomeObserver(const Received& m) {
+void BecomeObserver(const FromClient& m) {
     const auto s = wire::Digit(m.msg, 4, 1, 8);
     if (s && m.msg.size() == 5 && (*s == m.own || FromActingHost(m.socket)))
         MovePlayer2Observer(*s);
 }
-void Rename(const Received& m) {
+void Rename(const FromClient& m) {
     const std::int32_t own = m.own;
     const auto s = wire::Digit(m.msg, 4, 1, 8);
     const std::string name = TrimBlanks(m.msg.substr(std::min<std::size_t>(5, m.msg.size())));
@@ -642,21 +642,21 @@ void Rename(const Received& m) {
     SendClientList();
     SendTable2Central();
 }
-void HostingAsked(const Received& m) {
+void HostingAsked(const FromClient& m) {
     HostingRequest(m.socket, m.index);
 }
-void RollAcknowledged(const Received& m) {
+void RollAcknowledged(const FromClient& m) {
     const auto n = wire::Whole(m.rest, 0, 2'000'000'000);
     if (n) m.r.LastRollAck = static_cast<std::int32_t>(*n);
 }
-void PassDiceAsked(const Received& m) {
+void PassDiceAsked(const FromClient& m) {
     if (m.own != 0 && m.own == Shooter && m.msg.size() == 4) {
         PassDice(4);
         SendMsgAllX(m.socket, Code(OnlineMsg::PassDice));
         RedrawTable();
     }
 }
-void AutoPassDiceChoice(const Received& m) {
+void AutoPassDiceChoice(const FromClient& m) {
     const auto s = wire::Digit(m.msg, 4, 1, 8);
     const auto flag = wire::FlagField(m.msg.substr(std::min<std::size_t>(5, m.msg.size())));
     if (!s || *s != m.own || !flag) return;
@@ -664,16 +664,16 @@ void AutoPassDiceChoice(const Received& m) {
     SendMsgAllX(m.socket,
                 Code(OnlineMsg::AutoPassDice) + std::to_string(m.own) + wire::Flag(*flag));
 }
-void BetsAsked(const Received& m) {
+void BetsAsked(const FromClient& m) {
     if (m.own != 0) BetRequest(m.own, m.msg);
 }
-void WorkingAsked(const Received& m) {
+void WorkingAsked(const FromClient& m) {
     if (m.own != 0) WorkingRequest(m.own, m.socket, m.msg);
 }
-void BankrollAsked(const Received& m) {
+void BankrollAsked(const FromClient& m) {
     if (m.own != 0) BankrollReport(m.own, m.msg);
 }
-void ComeOutAsked(const Received& m) {
+void ComeOutAsked(const FromClient& m) {
     if (m.own != 0) ComeOutRequest(m.own, m.socket, m.msg);
 }
 
@@ -742,7 +742,7 @@ void ProcessMsgFromClient(std::int32_t clientsocket, const std::string& msg) {
     }
     const auto id = FindOnlineMsg(code);
     if (!id) return;
-    Received m{clientsocket, index, r, OwnSeatOf(index), *id, msg, msg.substr(4)};
+    FromClient m{clientsocket, index, r, OwnSeatOf(index), *id, msg, msg.substr(4)};
     const auto i = static_cast<std::size_t>(*id);
     // The acting host's commands come only from the acting host; a message that only the
     // acting host sends is nobody else's to send.

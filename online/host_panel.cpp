@@ -77,7 +77,7 @@ std::string HoursMinutes(double minutes) {
     return text;
 }
 
-std::string Odds() {
+std::string OddsLine() {
     const std::string a = wire::Number(OddsAllowed410), b = wire::Number(OddsAllowed59),
                       c = wire::Number(OddsAllowed68);
     return (a == b && b == c ? a : a + ", " + b + ", " + c) + "x odds\r";
@@ -466,7 +466,7 @@ std::string BuildWelcomeText(std::int32_t clientsocket) {
     }
     text += "\rMin bet $" + wire::Number(MinPlacardBet) + "\rMax bet $" +
             wire::Number(MaxPlacardBet) + "\r";
-    text += Odds();
+    text += OddsLine();
     text += BuyInLines();
     text += std::string("\r") +
             (r.AutoBetPermitted ? "Auto-betting is allowed." : "Auto-betting is not allowed.") +

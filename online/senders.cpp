@@ -36,7 +36,7 @@ void ToTable(const std::string& msg) {
         SendMsg(0, msg);
 }
 
-std::string Odds() {
+std::string OddsText() {
     if (OddsAllowed410 == OddsAllowed59 && OddsAllowed59 == OddsAllowed68)
         return wire::Number(OddsAllowed410) + "x";
     return wire::Number(OddsAllowed410) + ", " + wire::Number(OddsAllowed59) + ", " +
@@ -127,7 +127,7 @@ void SendTable2Central() {
         open ? "Open" : "Closed",
         wire::Number(MinPlacardBet),
         wire::Number(MaxPlacardBet),
-        Odds(),
+        OddsText(),
         wire::Number(MinBuyIn),
         wire::Number(MaxBuyIn),
         TableHasPassword() ? "1" : "0"};

@@ -16,7 +16,7 @@ namespace marlowen {
 
 namespace {
 
-const Money kMoneyLimit = Money::Units(999'999'999);
+using wire::kMoneyLimit;
 
 enum class Kind { kMoney, kWhole, kFlag };
 struct Setting {

@@ -20,6 +20,8 @@ inline constexpr std::size_t kMaxMessage = 9995;
 inline constexpr std::size_t kMaxUnread = 64 * 1024;
 // Bytes that may wait to be sent to one peer; a peer that lets more pile up is dropped.
 inline constexpr std::size_t kMaxUnsent = 1024 * 1024;
+// The largest amount, either way, a message may carry.
+inline const Money kMoneyLimit = Money::Units(999'999'999);
 
 // The frame for `msg` (already in wire text); nothing when it is too long to frame.
 std::optional<std::string> BuildFrame(std::string_view msg);

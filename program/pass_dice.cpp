@@ -13,6 +13,7 @@
 #include "online/senders.h"
 #include "online/state.h"
 #include "platform/help_topics.h"
+#include "program/message_text.h"
 #include "stats/rolls/state.h"
 #include "table/draw/draw.h"
 #include "ui/message.h"
@@ -20,8 +21,6 @@
 
 namespace marlowen {
 namespace {
-
-constexpr const char* kCRCR = "\r\r";
 
 // The k-th seat below the shooter, wrapping from seat 1 to seat 8. Without a shooter
 // every seat is tried, from seat 8 down (counting from seat 0 would never reach seat 8).

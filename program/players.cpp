@@ -20,6 +20,7 @@
 #include "online/frm_online.h"
 #include "online/state.h"
 #include "platform/help_topics.h"
+#include "program/message_text.h"
 #include "stats/bets/state.h"
 #include "stats/logs/sessions_log.h"
 #include "stats/rolls/state.h"
@@ -33,7 +34,6 @@
 namespace marlowen {
 namespace {
 
-constexpr const char* kCRCR = "\r\r";
 // Stop icon, wide centred input box, OK and Cancel: the style a refused name asks again with.
 constexpr std::int32_t kNameRefusedStyle = MsgStyle::WideInput | MsgStyle::CenteredText |
                                            MsgStyle::IconStop | MsgStyle::InputBox |

@@ -46,7 +46,6 @@ namespace marlowen {
 namespace {
 
 constexpr const char* kWhere = "ResetTable";
-constexpr int kLastKind = kBetKinds;
 
 template <typename T>
 void Zero(T& array) {
@@ -132,7 +131,7 @@ void ClearRunState() {
 void ClearBets(bool checkstacks) {
     NoteAllBetsChanged();
     for (int seat = 1; seat < kSeats; ++seat) {
-        for (int slot = 0; slot <= kLastKind; ++slot) {
+        for (int slot = 0; slot <= kBetKinds; ++slot) {
             Bets[seat][slot] = BetsAtRoll[seat][slot] = PrevBets[seat][slot] = Money();
             EstablishedAmount[seat][slot] = Money();
         }
@@ -147,7 +146,7 @@ void ClearBets(bool checkstacks) {
         TotalOnTable[seat] = Money();
     }
     for (int seat = 1; seat < kSeats; ++seat)
-        for (int kind = 1; kind <= kLastKind; ++kind)
+        for (int kind = 1; kind <= kBetKinds; ++kind)
             BetWorkingState[seat][kind] = PrevBetWorkingState[seat][kind] =
                 WorkOnComeOut[seat][kind];
 }

@@ -30,7 +30,6 @@ namespace marlowen {
 namespace {
 
 constexpr int kFirstKind = 1;
-constexpr int kLastKind = kBetKinds;  // 107
 constexpr int kAverageRingCleared = 525;
 
 // Every scope of the seat: current hand, last hand, current session, last session, all.
@@ -72,7 +71,7 @@ void SwapBets(std::int32_t from, std::int32_t to) {
     }
     SwapRange(BetsAtRoll[from], BetsAtRoll[to], 0, kBetSlots - 1);
     SwapRange(PrevBets[from], PrevBets[to], 0, kBetSlots - 1);
-    SwapRange(EstablishedAmount[from], EstablishedAmount[to], kFirstKind, kLastKind);
+    SwapRange(EstablishedAmount[from], EstablishedAmount[to], kFirstKind, kBetKinds);
     SwapRange(LayVigHeld[from], LayVigHeld[to], 0, 5);
     SwapRange(BuyVigHeld[from], BuyVigHeld[to], 0, 5);
     for (int kind = 0; kind < kKindSlots; ++kind)
@@ -178,7 +177,7 @@ void ClearSeat(std::int32_t seat) {
         if (ChipDropLog[row][0] == seat) ChipDropLog[row][1] = 0;  // seat, bet columns
     CompactChipDropLog();
 
-    for (int kind = kFirstKind; kind <= kLastKind; ++kind) {
+    for (int kind = kFirstKind; kind <= kBetKinds; ++kind) {
         EstablishedAmount[seat][kind] = Money();
         BetTrend[seat][kind][0] = BetTrend[seat][kind][1] = 0;
     }
@@ -186,12 +185,12 @@ void ClearSeat(std::int32_t seat) {
     std::fill(std::begin(BuyVigHeld[seat]), std::end(BuyVigHeld[seat]), Money());
 
     // Step 8. Working states: the house standard, then what the current point makes of it.
-    for (int kind = kFirstKind; kind <= kLastKind; ++kind) {
+    for (int kind = kFirstKind; kind <= kBetKinds; ++kind) {
         WorkOnComeOut[seat][kind] = WorkOnComeOut[0][kind];
         BetWorkingState[seat][kind] = 1;
     }
     ResetBetWorkingStatus();
-    for (int kind = kFirstKind; kind <= kLastKind; ++kind)
+    for (int kind = kFirstKind; kind <= kBetKinds; ++kind)
         PrevBetWorkingState[seat][kind] = BetWorkingState[seat][kind];
 
     // Step 9. Auto-play choices and permissions.
@@ -218,7 +217,7 @@ void ClearSeat(std::int32_t seat) {
 
 void FigureTotalOnTable(std::int32_t seat) {
     Money total;
-    for (int kind = kFirstKind; kind <= kLastKind; ++kind) total += Bets[seat][kind];
+    for (int kind = kFirstKind; kind <= kBetKinds; ++kind) total += Bets[seat][kind];
     if (ChargeAllLayBets)
         for (const Money& vig : LayVigHeld[seat]) total += vig;
     if (ChargeAllBuyBets)

@@ -710,4 +710,9 @@ std::string RecordText(const AutoBetInstruction& record);
 std::string DisassembleCode(const std::vector<AutoBetInstruction>& code,
                             const std::vector<AutoBetStringEntry>& strings);
 
+namespace autobet {
+// The line break of the compiler's and the interpreter's messages.
+inline constexpr char kCR = '\r';
+}  // namespace autobet
+
 }  // namespace marlowen

@@ -11,27 +11,20 @@ namespace marlowen {
 namespace {
 
 namespace Tk = AutoBetTokenKind;
+using autobet::CodeAt;
+using autobet::IsValueAt;
 using autobet::kCR;
+using autobet::StatementAt;
 
-AutoBetInstruction& B(std::int32_t i) {
-    if (i < 0 || static_cast<std::size_t>(i) >= StatementBuffer.size()) autobet::SubscriptFault();
-    return StatementBuffer[static_cast<std::size_t>(i)];
-}
-std::int32_t CodeAt(std::int32_t i) {
-    return RoundToLong(B(i).value);
-}
-bool IsValueAt(std::int32_t i) {
-    return IsValueKind(B(i).kind);
-}
 // The first list-end record after position `from` (the end of the statement if none).
 std::int32_t ListEndAfter(std::int32_t from) {
     for (std::int32_t q = from + 1; q <= StatementLength; ++q)
-        if (B(q).kind == Tk::ListEnd) return q;
+        if (StatementAt(q).kind == Tk::ListEnd) return q;
     return StatementLength;
 }
 
 // The reduction's one error report; the check stage adds the statement's range.
-bool Fault(const std::string& message) {
+bool ReductionFault(const std::string& message) {
     MsgText = message;
     MsgHelpId = 0;
     return false;
@@ -44,7 +37,7 @@ bool TargetOrNot(std::int32_t kind) {
 // Pass 1: a call becomes the record of the kind it yields and loses its arguments.
 void ReduceFunctions(std::int32_t open, std::int32_t& close) {
     for (std::int32_t p = open + 1; p <= close - 2; ++p) {
-        AutoBetInstruction& r = B(p);
+        AutoBetInstruction& r = StatementAt(p);
         if (r.kind != Tk::Function && r.kind != Tk::TargetFunction) continue;
         const bool target = TargetOrNot(r.kind);
         const std::int32_t c = CodeAt(p);
@@ -101,7 +94,7 @@ void ReduceFunctions(std::int32_t open, std::int32_t& close) {
 // Pass 2: a variable read becomes a value and loses its qualifier records.
 void ReduceVariables(std::int32_t open, std::int32_t& close) {
     for (std::int32_t p = open + 1; p <= close - 1; ++p) {
-        AutoBetInstruction& r = B(p);
+        AutoBetInstruction& r = StatementAt(p);
         if (r.kind != Tk::Variable) continue;
         const std::int32_t c = CodeAt(p);
         r.kind = c >= 800 && c <= 999 ? Tk::String : Tk::Number;
@@ -111,23 +104,25 @@ void ReduceVariables(std::int32_t open, std::int32_t& close) {
 
 void ReduceSigns(std::int32_t open, std::int32_t& close) {
     for (std::int32_t p = open + 1; p <= close - 2; ++p) {
-        if (B(p).kind != Tk::Minus || B(p - 1).kind == Tk::Number || !IsValueAt(p + 1)) continue;
-        B(p).kind = Tk::Number;
+        if (StatementAt(p).kind != Tk::Minus || StatementAt(p - 1).kind == Tk::Number ||
+            !IsValueAt(p + 1))
+            continue;
+        StatementAt(p).kind = Tk::Number;
         RemoveStatementRecords(p, 1, close);
     }
 }
 
 bool ReduceArithmetic(std::int32_t open, std::int32_t& close) {
     for (std::int32_t p = open + 1; p <= close - 1;) {
-        const std::int32_t kind = B(p).kind;
+        const std::int32_t kind = StatementAt(p).kind;
         if (kind < Tk::Power || kind > Tk::Minus) {
             ++p;
             continue;
         }
-        if (p == close - 1 || B(p - 1).kind > 0 || B(p + 1).kind > 0)
-            return Fault("Improper use of arithmetic operator.");
+        if (p == close - 1 || StatementAt(p - 1).kind > 0 || StatementAt(p + 1).kind > 0)
+            return ReductionFault("Improper use of arithmetic operator.");
         if (!IsValueAt(p - 1) || !IsValueAt(p + 1))
-            return Fault("Unable to perform requested math.");
+            return ReductionFault("Unable to perform requested math.");
         RemoveStatementRecords(p - 1, 2, close);
     }
     return true;
@@ -135,12 +130,13 @@ bool ReduceArithmetic(std::int32_t open, std::int32_t& close) {
 
 bool ReduceJoins(std::int32_t open, std::int32_t& close) {
     for (std::int32_t p = open + 2; p <= close - 2;) {
-        if (B(p).kind != Tk::Join) {
+        if (StatementAt(p).kind != Tk::Join) {
             ++p;
             continue;
         }
-        if (!IsValueAt(p - 1) || !IsValueAt(p + 1)) return Fault("Unable to concatenate elements.");
-        B(p - 1).kind = Tk::String;
+        if (!IsValueAt(p - 1) || !IsValueAt(p + 1))
+            return ReductionFault("Unable to concatenate elements.");
+        StatementAt(p - 1).kind = Tk::String;
         RemoveStatementRecords(p - 1, 2, close);
     }
     return true;
@@ -151,29 +147,30 @@ const std::string kQualifierFormat = std::string("Acceptable qualifier format:")
                                      kCR + "For example:" + kCR + "    > 5" + kCR + "    = cs1 + 4";
 
 bool ListItemFollowsSeparator(std::int32_t q, bool thru_allowed) {
-    const std::int32_t before = B(q - 1).kind;
+    const std::int32_t before = StatementAt(q - 1).kind;
     return before == Tk::AnyAll || before == Tk::Comma || (thru_allowed && before == Tk::Thru);
 }
 
 bool CheckLists(std::int32_t open, std::int32_t close) {
     for (std::int32_t p = open + 1; p <= close - 1; ++p) {
-        if (B(p).kind != Tk::AnyAll) continue;
-        for (std::int32_t q = p + 1; q <= StatementLength && B(q).kind != Tk::ListEnd; ++q) {
-            const AutoBetInstruction& r = B(q);
+        if (StatementAt(p).kind != Tk::AnyAll) continue;
+        for (std::int32_t q = p + 1; q <= StatementLength && StatementAt(q).kind != Tk::ListEnd;
+             ++q) {
+            const AutoBetInstruction& r = StatementAt(q);
             if (IsComparisonKind(r.kind)) {
                 if (!ListItemFollowsSeparator(q, false) || !IsValueAt(q + 1))
-                    return Fault(std::string("Improper qualifier in list.") + kCR + kCR +
-                                 kQualifierFormat);
+                    return ReductionFault(std::string("Improper qualifier in list.") + kCR + kCR +
+                                          kQualifierFormat);
                 ++q;
             } else if (IsValueKind(r.kind)) {
                 if (!ListItemFollowsSeparator(q, true))
-                    return Fault("Inappropriate expression in list.");
+                    return ReductionFault("Inappropriate expression in list.");
             } else if (r.kind == Tk::TargetVariable) {
                 if (!ListItemFollowsSeparator(q, true))
-                    return Fault("Inappropriate expression in list.");
+                    return ReductionFault("Inappropriate expression in list.");
                 q += TokenClass(CodeAt(q));
             } else if (r.kind != Tk::Comma && r.kind != Tk::Thru) {
-                return Fault("Inappropriate expression in list.");
+                return ReductionFault("Inappropriate expression in list.");
             }
         }
     }
@@ -183,7 +180,7 @@ bool CheckLists(std::int32_t open, std::int32_t close) {
 // Whether a TargetVariable lies in the list that starts at the AnyAll record `any`.
 bool ListNamesTarget(std::int32_t any, std::int32_t end) {
     for (std::int32_t q = any + 1; q < end; ++q)
-        if (B(q).kind == Tk::TargetVariable) return true;
+        if (StatementAt(q).kind == Tk::TargetVariable) return true;
     return false;
 }
 
@@ -195,13 +192,13 @@ bool IsQualifierKind(std::int32_t kind) {
 bool ReduceComparisons(std::int32_t open, std::int32_t& close) {
     const std::string misplaced = "Improper use of relational operator" + std::string(1, kCR);
     for (std::int32_t p = open + 1; p <= close - 1;) {
-        if (!IsComparisonKind(B(p).kind) || p - 1 == open) {
+        if (!IsComparisonKind(StatementAt(p).kind) || p - 1 == open) {
             ++p;
             continue;
         }
-        if (p + 1 >= close) return Fault(misplaced);
-        AutoBetInstruction& left = B(p - 1);
-        const AutoBetInstruction& right = B(p + 1);
+        if (p + 1 >= close) return ReductionFault(misplaced);
+        AutoBetInstruction& left = StatementAt(p - 1);
+        const AutoBetInstruction& right = StatementAt(p + 1);
         if (IsValueKind(left.kind)) {
             if (IsValueKind(right.kind)) {
                 left.kind = Tk::Number;
@@ -214,20 +211,20 @@ bool ReduceComparisons(std::int32_t open, std::int32_t& close) {
             }
         } else if (left.kind == Tk::ListEnd) {
             std::int32_t any = p - 1;
-            while (any > 0 && B(any).kind != Tk::AnyAll) --any;
+            while (any > 0 && StatementAt(any).kind != Tk::AnyAll) --any;
             if (any == 0 || ListNamesTarget(any, p - 1) ||
                 (right.kind != Tk::AnyAll && !IsValueKind(right.kind))) {
                 ++p;
                 continue;
             }
             const std::int32_t through = right.kind == Tk::AnyAll ? ListEndAfter(p + 1) : p + 1;
-            B(any).kind = Tk::Number;
+            StatementAt(any).kind = Tk::Number;
             RemoveStatementRecords(any, through - any, close);
             p = any + 1;
         } else if (IsQualifierKind(left.kind)) {
             std::int32_t q = p - 1;
-            while (q > 0 && IsQualifierKind(B(q).kind)) --q;
-            if (B(q).kind != Tk::TargetVariable) return Fault(misplaced);
+            while (q > 0 && IsQualifierKind(StatementAt(q).kind)) --q;
+            if (StatementAt(q).kind != Tk::TargetVariable) return ReductionFault(misplaced);
             ++p;
         } else {
             ++p;
@@ -238,23 +235,23 @@ bool ReduceComparisons(std::int32_t open, std::int32_t& close) {
 
 void ReduceLists(std::int32_t open, std::int32_t& close) {
     for (std::int32_t p = open + 1; p <= close - 1; ++p) {
-        if (B(p).kind != Tk::AnyAll) continue;
+        if (StatementAt(p).kind != Tk::AnyAll) continue;
         const std::int32_t end = ListEndAfter(p);
         if (ListNamesTarget(p, end)) continue;
-        B(p).kind = Tk::Number;
+        StatementAt(p).kind = Tk::Number;
         RemoveStatementRecords(p, end - p, close);
     }
 }
 
 bool ReduceNot(std::int32_t open, std::int32_t& close) {
     for (std::int32_t p = open + 1; p <= close - 2;) {
-        if (B(p).kind != Tk::Not) {
+        if (StatementAt(p).kind != Tk::Not) {
             ++p;
             continue;
         }
         if (!IsValueAt(p + 1))
-            return Fault("Improper argument for NOT operation." + std::string(1, kCR));
-        B(p).kind = Tk::Number;
+            return ReductionFault("Improper argument for NOT operation." + std::string(1, kCR));
+        StatementAt(p).kind = Tk::Number;
         RemoveStatementRecords(p, 1, close);
     }
     return true;
@@ -265,16 +262,16 @@ bool ReduceLogic(std::int32_t open, std::int32_t& close) {
                                    std::pair{Tk::Xor, "\"XOR\""}}) {
         const std::string word = name;
         for (std::int32_t p = open + 1; p <= close - 1;) {
-            if (B(p).kind != op) {
+            if (StatementAt(p).kind != op) {
                 ++p;
                 continue;
             }
-            if (p - 1 == open) return Fault("Missing expression before logical " + word);
-            if (p + 1 == close) return Fault("Missing expression after logical " + word);
+            if (p - 1 == open) return ReductionFault("Missing expression before logical " + word);
+            if (p + 1 == close) return ReductionFault("Missing expression after logical " + word);
             if (!IsValueAt(p - 1))
-                return Fault("Missing or inappropriate expression before logical " + word);
+                return ReductionFault("Missing or inappropriate expression before logical " + word);
             if (!IsValueAt(p + 1))
-                return Fault("Missing or inappropriate expression after logical " + word);
+                return ReductionFault("Missing or inappropriate expression after logical " + word);
             RemoveStatementRecords(p - 1, 2, close);
         }
     }
@@ -283,11 +280,11 @@ bool ReduceLogic(std::int32_t open, std::int32_t& close) {
 
 // A fixed argument pattern: value, then ", value" pairs, `m` records in all.
 bool CheckPattern(std::int32_t open, std::int32_t m, std::int32_t wanted, const std::string& name) {
-    if (m < wanted) return Fault("Missing expression in " + name + " function.");
-    if (m > wanted) return Fault("Too many expressions in " + name + " function.");
+    if (m < wanted) return ReductionFault("Missing expression in " + name + " function.");
+    if (m > wanted) return ReductionFault("Too many expressions in " + name + " function.");
     for (std::int32_t i = 1; i <= wanted; ++i) {
-        const bool ok = i % 2 == 1 ? IsValueAt(open + i) : B(open + i).kind == Tk::Comma;
-        if (!ok) return Fault("Inappropriate expression in " + name + " function.");
+        const bool ok = i % 2 == 1 ? IsValueAt(open + i) : StatementAt(open + i).kind == Tk::Comma;
+        if (!ok) return ReductionFault("Inappropriate expression in " + name + " function.");
     }
     return true;
 }
@@ -295,12 +292,13 @@ bool CheckPattern(std::int32_t open, std::int32_t m, std::int32_t wanted, const 
 bool CheckRound(std::int32_t open, std::int32_t m, const std::string& name) {
     const std::string round =
         std::string("Missing or inappropriate expression in ") + kCR + name + " function.";
-    if (m > 5) return Fault("Too many expressions in " + name + " function.");
-    if (m % 2 == 0) return Fault(round);
-    if (!IsValueAt(open + 1)) return Fault("Inappropriate expression in " + name + " function.");
+    if (m > 5) return ReductionFault("Too many expressions in " + name + " function.");
+    if (m % 2 == 0) return ReductionFault(round);
+    if (!IsValueAt(open + 1))
+        return ReductionFault("Inappropriate expression in " + name + " function.");
     for (std::int32_t i = 2; i <= m; ++i) {
-        const bool ok = i % 2 == 1 ? IsValueAt(open + i) : B(open + i).kind == Tk::Comma;
-        if (!ok) return Fault(round);
+        const bool ok = i % 2 == 1 ? IsValueAt(open + i) : StatementAt(open + i).kind == Tk::Comma;
+        if (!ok) return ReductionFault(round);
     }
     return true;
 }
@@ -308,21 +306,23 @@ bool CheckRound(std::int32_t open, std::int32_t m, const std::string& name) {
 bool CheckListArguments(std::int32_t open, const std::string& name) {
     const std::string improper = "Improper expression in " + name + " function.";
     const std::string qualifier = "Missing or improper qualifier in " + name + " function.";
-    for (std::int32_t k = 1; open + k <= StatementLength && B(open + k).kind != Tk::ListEnd; ++k) {
-        const AutoBetInstruction& r = B(open + k);
+    for (std::int32_t k = 1;
+         open + k <= StatementLength && StatementAt(open + k).kind != Tk::ListEnd; ++k) {
+        const AutoBetInstruction& r = StatementAt(open + k);
         if (IsComparisonKind(r.kind)) {
-            if (k > 1 && B(open + k - 1).kind != Tk::Comma)
-                return Fault(qualifier + kCR + kCR + "Expected qualifier format:" + kCR +
-                             ">, <, or = followed by number or non-string variable" + kCR +
-                             kQualifierFormat);
-            if (!IsValueAt(open + k + 1)) return Fault(qualifier + kCR + kCR + kQualifierFormat);
+            if (k > 1 && StatementAt(open + k - 1).kind != Tk::Comma)
+                return ReductionFault(qualifier + kCR + kCR + "Expected qualifier format:" + kCR +
+                                      ">, <, or = followed by number or non-string variable" + kCR +
+                                      kQualifierFormat);
+            if (!IsValueAt(open + k + 1))
+                return ReductionFault(qualifier + kCR + kCR + kQualifierFormat);
             ++k;
         } else if (IsValueKind(r.kind)) {
-            const std::int32_t before = B(open + k - 1).kind;
-            if (k > 1 && before != Tk::Comma && before != Tk::Thru) return Fault(improper);
+            const std::int32_t before = StatementAt(open + k - 1).kind;
+            if (k > 1 && before != Tk::Comma && before != Tk::Thru) return ReductionFault(improper);
         } else if (r.kind != Tk::OpenBracket && r.kind != Tk::CloseBracket && r.kind != Tk::Comma &&
                    r.kind != Tk::Thru) {
-            return Fault(improper);
+            return ReductionFault(improper);
         }
     }
     return true;
@@ -330,7 +330,7 @@ bool CheckListArguments(std::int32_t open, const std::string& name) {
 
 bool CheckArguments(std::int32_t open, std::int32_t close) {
     if (open < 2) return true;
-    const std::int32_t fkind = B(open - 1).kind;
+    const std::int32_t fkind = StatementAt(open - 1).kind;
     if (fkind != Tk::Function && fkind != Tk::TargetFunction) return true;
     const std::int32_t c = CodeAt(open - 1);
     const std::int32_t m = close - open - 1;
@@ -339,13 +339,13 @@ bool CheckArguments(std::int32_t open, std::int32_t close) {
     if (c == 203 || c == 805 || c == 806 || c == 809) return CheckPattern(open, m, 5, name);
     if ((c >= 801 && c <= 804) || c == 813 || c == 137) return CheckPattern(open, m, 3, name);
     if (c == 139) return CheckRound(open, m, name);
-    if (m < 1) return Fault("Missing expression in " + name + " function.");
-    if (m > 1) return Fault("Too many expressions in " + name + " function.");
-    const AutoBetInstruction& arg = B(open + 1);
+    if (m < 1) return ReductionFault("Missing expression in " + name + " function.");
+    if (m > 1) return ReductionFault("Too many expressions in " + name + " function.");
+    const AutoBetInstruction& arg = StatementAt(open + 1);
     const bool total = arg.kind == Tk::QualifierY &&
                        (CodeAt(open + 1) == 0 || CodeAt(open + 1) == 14 || CodeAt(open + 1) == 15);
     if (IsValueKind(arg.kind) || (c >= 25 && c <= 47 && total)) return true;
-    return Fault("Inappropriate expression in " + name + " function.");
+    return ReductionFault("Inappropriate expression in " + name + " function.");
 }
 
 }  // namespace

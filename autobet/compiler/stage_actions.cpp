@@ -9,15 +9,12 @@ namespace marlowen {
 namespace {
 
 namespace Tk = AutoBetTokenKind;
+using autobet::Between;
 using autobet::Code;
 using autobet::CodeOf;
 using autobet::kCR;
 
 namespace V = AutoBetVariable;
-
-bool Between(std::int32_t v, std::int32_t first, std::int32_t last) {
-    return v >= first && v <= last;
-}
 
 // The variables an assignment may name, besides the bets (see BetTargetFault).
 bool Settable(std::int32_t v) {

@@ -12,24 +12,16 @@ namespace {
 
 namespace Tk = AutoBetTokenKind;
 using autobet::Code;
+using autobet::CodeAt;
+using autobet::IsValueAt;
 using autobet::kCR;
-
-AutoBetInstruction& B(std::int32_t i) {
-    if (i < 0 || static_cast<std::size_t>(i) >= StatementBuffer.size()) autobet::SubscriptFault();
-    return StatementBuffer[static_cast<std::size_t>(i)];
-}
-std::int32_t CodeAt(std::int32_t i) {
-    return RoundToLong(B(i).value);
-}
-bool IsValueAt(std::int32_t i) {
-    return IsValueKind(B(i).kind);
-}
+using autobet::StatementAt;
 
 // A refusal of the statement being checked: just its message.
-struct Fault {
+struct CheckFault {
     std::string message;
 };
-using Result = std::optional<Fault>;
+using Result = std::optional<CheckFault>;
 
 const std::string kImproper = "Improper assignment or expression.";
 
@@ -60,29 +52,30 @@ Result WalkTargets(std::int32_t action, std::int32_t first, std::int32_t last) {
     const std::string other = action == AutoBetAction::BuyPlaceBet ? PlaceBetMessage() : kImproper;
     for (std::int32_t offset = 0; first + offset <= last; ++offset) {
         const std::int32_t at = first + offset;
-        const AutoBetInstruction& r = B(at);
+        const AutoBetInstruction& r = StatementAt(at);
         if (r.kind == Tk::AnyAll) {
-            if (CodeAt(at) == 2) return Fault{AnyListMessage()};
+            if (CodeAt(at) == 2) return CheckFault{AnyListMessage()};
         } else if (IsComparisonKind(r.kind)) {
-            if (at != first && B(at - 1).kind != Tk::Comma && B(at - 1).kind != Tk::AnyAll)
-                return Fault{kImproper};
-            if (!IsValueAt(at + 1)) return Fault{kImproper};
+            if (at != first && StatementAt(at - 1).kind != Tk::Comma &&
+                StatementAt(at - 1).kind != Tk::AnyAll)
+                return CheckFault{kImproper};
+            if (!IsValueAt(at + 1)) return CheckFault{kImproper};
             ++offset;
         } else if (r.kind == Tk::TargetVariable) {
             const std::int32_t c = CodeAt(at);
             if (action == AutoBetAction::BuyPlaceBet) {
                 if (c < K(BetKind::Place4) || c > K(BetKind::Place10))
-                    return Fault{PlaceBetMessage()};
+                    return CheckFault{PlaceBetMessage()};
                 const std::int32_t scope = CodeAt(at + 2);
-                if (scope != 1 && scope != 3) return Fault{BuyScopeMessage()};
+                if (scope != 1 && scope != 3) return CheckFault{BuyScopeMessage()};
             } else if ((action == AutoBetAction::CallOff || action == AutoBetAction::CallOn ||
                         action == AutoBetAction::RemoveOnOffButton) &&
                        (c < AutoBetVariable::FirstBet || c > AutoBetVariable::LastBet)) {
-                return Fault{kImproper};
+                return CheckFault{kImproper};
             }
             offset += TokenClass(c);
         } else if (r.kind != Tk::Comma && r.kind != Tk::Thru && r.kind != Tk::ListEnd) {
-            return Fault{other};
+            return CheckFault{other};
         }
     }
     return std::nullopt;
@@ -90,19 +83,20 @@ Result WalkTargets(std::int32_t action, std::int32_t first, std::int32_t last) {
 
 Result CheckTargets() {
     const std::int32_t n = StatementLength;
-    if (B(1).kind != Tk::Action) {
-        if (n < 3 || B(n - 1).kind != Tk::Equal || !IsValueAt(n)) return Fault{kImproper};
+    if (StatementAt(1).kind != Tk::Action) {
+        if (n < 3 || StatementAt(n - 1).kind != Tk::Equal || !IsValueAt(n))
+            return CheckFault{kImproper};
         return WalkTargets(0, 1, n - 2);
     }
     const std::int32_t a = CodeAt(1);
     if (a >= AutoBetAction::Bet && a <= AutoBetAction::RoundUp) {
-        const std::int32_t joint = B(3).kind;
+        const std::int32_t joint = StatementAt(3).kind;
         const bool joined =
             n >= 4 && (joint == Tk::On || (a == AutoBetAction::Subtract && joint == Tk::From));
-        if (!joined || !IsValueAt(2)) return Fault{kImproper};
+        if (!joined || !IsValueAt(2)) return CheckFault{kImproper};
         return WalkTargets(a, 4, n);
     }
-    if (n < 2) return Fault{"Missing operand."};
+    if (n < 2) return CheckFault{"Missing operand."};
     return WalkTargets(a, 2, n);
 }
 
@@ -110,54 +104,56 @@ Result CheckAction() {
     const std::int32_t n = StatementLength;
     const std::int32_t a = CodeAt(1);
     if (a >= 100 && a <= 199) {
-        if (n != 1) return Fault{"Unable to resolve elements."};
+        if (n != 1) return CheckFault{"Unable to resolve elements."};
         return std::nullopt;
     }
     if (a >= 200 && a <= 299) {
         if (n == 1) {
-            if (a != AutoBetAction::ActivateProbabilityFile) return Fault{"Missing argument."};
+            if (a != AutoBetAction::ActivateProbabilityFile) return CheckFault{"Missing argument."};
             return std::nullopt;
         }
-        if (n > 2) return Fault{"Unable to resolve elements."};
+        if (n > 2) return CheckFault{"Unable to resolve elements."};
         if (a == AutoBetAction::PlaySound || a == AutoBetAction::ActivateProbabilityFile ||
             a == AutoBetAction::OpenAppendOutput || a == AutoBetAction::OpenClearOutput) {
-            if (B(2).kind != Tk::String) return Fault{"Improper argument."};
+            if (StatementAt(2).kind != Tk::String) return CheckFault{"Improper argument."};
         } else if (a == AutoBetAction::ShowMessage || a == AutoBetAction::AskYesNo ||
                    a == AutoBetAction::OutputToFile || a == AutoBetAction::AtmDeposit ||
                    a == AutoBetAction::AtmWithdraw || a == AutoBetAction::SeedRngWith) {
-            if (!IsValueAt(2)) return Fault{"Improper argument."};
+            if (!IsValueAt(2)) return CheckFault{"Improper argument."};
         }
         return std::nullopt;
     }
     if (a == AutoBetAction::Swap) {
         std::int32_t targets = 0;
         for (std::int32_t i = 2; i <= n; ++i) {
-            if (B(i).kind == Tk::Action) return Fault{"Unable to resolve elements."};
-            if (B(i).kind == Tk::TargetVariable) ++targets;
+            if (StatementAt(i).kind == Tk::Action) return CheckFault{"Unable to resolve elements."};
+            if (StatementAt(i).kind == Tk::TargetVariable) ++targets;
         }
         if (targets != 2)
-            return Fault{std::string("Missing or improper arguments.") + kCR + kCR +
-                         "The swap command only works with two variables at a time."};
+            return CheckFault{std::string("Missing or improper arguments.") + kCR + kCR +
+                              "The swap command only works with two variables at a time."};
         return std::nullopt;
     }
     if (a == AutoBetAction::PlayRollFile) {
-        auto from_roll = [](std::int32_t i) { return B(i).kind == Tk::String && CodeAt(i) == -15; };
+        auto from_roll = [](std::int32_t i) {
+            return StatementAt(i).kind == Tk::String && CodeAt(i) == -15;
+        };
         switch (n) {
             case 1:
                 return std::nullopt;
             case 2:
-                if (B(2).kind != Tk::String) return Fault{"Improper argument."};
+                if (StatementAt(2).kind != Tk::String) return CheckFault{"Improper argument."};
                 return std::nullopt;
             case 3:
-                if (!from_roll(2)) return Fault{"Improper argument." + std::string(1, kCR)};
-                if (!IsValueAt(3)) return Fault{"Improper argument."};
+                if (!from_roll(2)) return CheckFault{"Improper argument." + std::string(1, kCR)};
+                if (!IsValueAt(3)) return CheckFault{"Improper argument."};
                 return std::nullopt;
             case 4:
-                if (B(2).kind != Tk::String || !from_roll(3) || !IsValueAt(4))
-                    return Fault{"Improper argument."};
+                if (StatementAt(2).kind != Tk::String || !from_roll(3) || !IsValueAt(4))
+                    return CheckFault{"Improper argument."};
                 return std::nullopt;
             default:
-                return Fault{"Unable to resolve elements."};
+                return CheckFault{"Unable to resolve elements."};
         }
     }
     if (a >= AutoBetAction::FirstBetAction && a <= AutoBetAction::LastBetAction)
@@ -169,33 +165,33 @@ class Checker {
   public:
     // Checks the statement in the buffer; a fault ends the stage.
     Result Statement() {
-        const std::int32_t first = B(1).kind;
+        const std::int32_t first = StatementAt(1).kind;
         if (first == Tk::If || first == Tk::ElseIf) {
             in_condition_ = condition_missing_ = true;
             return std::nullopt;
         }
         if (first == Tk::Then) {
             in_condition_ = false;
-            if (condition_missing_) return Fault{"Missing expression between IF and THEN."};
+            if (condition_missing_) return CheckFault{"Missing expression between IF and THEN."};
             condition_missing_ = true;
             return std::nullopt;
         }
         if (first == Tk::Label) return std::nullopt;
         if (first == Tk::GoTo) {
-            if (StatementLength != 2 || !IsValueAt(2)) return Fault{GoToMessage()};
+            if (StatementLength != 2 || !IsValueAt(2)) return CheckFault{GoToMessage()};
             return std::nullopt;
         }
         if (IsStatementKind(first) || first == Tk::ScriptStart) return std::nullopt;
         if (auto fault = ReduceBrackets()) return fault;
         std::int32_t close = StatementLength + 1;
-        if (!ReduceRange(0, close)) return Fault{MsgText};
+        if (!ReduceRange(0, close)) return CheckFault{MsgText};
         if (in_condition_) {
-            if (StatementLength != 1) return Fault{"Unable to resolve expression."};
-            if (!IsValueAt(1)) return Fault{"Result not true or false."};
+            if (StatementLength != 1) return CheckFault{"Unable to resolve expression."};
+            if (!IsValueAt(1)) return CheckFault{"Result not true or false."};
             condition_missing_ = false;
             return std::nullopt;
         }
-        if (B(1).kind != Tk::Action) return CheckTargets();
+        if (StatementAt(1).kind != Tk::Action) return CheckTargets();
         return CheckAction();
     }
 
@@ -205,15 +201,15 @@ class Checker {
         for (;;) {
             std::int32_t open = 0, close = 0;
             for (std::int32_t p = 1; p <= StatementLength; ++p) {
-                if (B(p).kind == Tk::OpenBracket)
+                if (StatementAt(p).kind == Tk::OpenBracket)
                     open = p;
-                else if (B(p).kind == Tk::CloseBracket) {
+                else if (StatementAt(p).kind == Tk::CloseBracket) {
                     close = p;
                     break;
                 }
             }
             if (close == 0) return std::nullopt;
-            if (!ReduceRange(open, close)) return Fault{MsgText};
+            if (!ReduceRange(open, close)) return CheckFault{MsgText};
             std::int32_t unused = close;
             RemoveStatementRecords(close - 1, 1, unused);
             RemoveStatementRecords(open - 1, 1, unused);

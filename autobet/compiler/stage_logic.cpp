@@ -19,7 +19,7 @@ using autobet::CodeOf;
 using autobet::kCR;
 using autobet::TextPlace;
 
-struct Refusal {
+struct RangedRefusal {
     std::string message;
     std::int32_t found_at;       // the range ends at the boundary at or after this
     std::int32_t statement = 0;  // a keyword whose statement starts the range; 0: current
@@ -33,7 +33,7 @@ class Matcher {
   public:
     explicit Matcher(bool editor) : editor_(editor) {}
 
-    std::optional<Refusal> Run() {
+    std::optional<RangedRefusal> Run() {
         for (std::int32_t k = 1; k <= autobet::LastCode(); ++k)
             if (Code(k).kind == Tk::Label) autobet::Strings(CodeOf(Code(k))).value = k;
         if (editor_)
@@ -41,11 +41,12 @@ class Matcher {
         for (std::int32_t k = 1; k <= autobet::LastCode(); ++k)
             if (auto refusal = Visit(k)) return refusal;
         const std::int32_t last = autobet::LastCode();
-        if (in_condition_) return Refusal{"Missing THEN statement.", last, Innermost(open_ifs_)};
+        if (in_condition_)
+            return RangedRefusal{"Missing THEN statement.", last, Innermost(open_ifs_)};
         if (!pending_else_.empty() || depth_ > 0)
-            return Refusal{"Missing ENDIF statement.", last, Innermost(open_ifs_)};
+            return RangedRefusal{"Missing ENDIF statement.", last, Innermost(open_ifs_)};
         if (!open_dos_.empty())
-            return Refusal{"Missing LOOP statement.", last, Innermost(open_dos_)};
+            return RangedRefusal{"Missing LOOP statement.", last, Innermost(open_dos_)};
         return std::nullopt;
     }
 
@@ -58,9 +59,9 @@ class Matcher {
         return then_at_[static_cast<std::size_t>(depth_)];
     }
 
-    std::optional<Refusal> Visit(std::int32_t k) {
+    std::optional<RangedRefusal> Visit(std::int32_t k) {
         AutoBetInstruction& r = Code(k);
-        auto refuse = [k](std::string message) { return Refusal{std::move(message), k}; };
+        auto refuse = [k](std::string message) { return RangedRefusal{std::move(message), k}; };
         switch (r.kind) {
             case Tk::If:
                 ++level_;
@@ -117,15 +118,16 @@ class Matcher {
         return std::nullopt;
     }
 
-    std::optional<Refusal> CloseIf(std::int32_t k) {
+    std::optional<RangedRefusal> CloseIf(std::int32_t k) {
         pending_decrement_ = 1;
-        if (in_condition_) return Refusal{"Missing THEN between IF and ENDIF.", k};
+        if (in_condition_) return RangedRefusal{"Missing THEN between IF and ENDIF.", k};
         const std::int32_t open_if = Innermost(open_ifs_);
         if (Innermost(open_dos_) > open_if)
-            return Refusal{"Missing or out of position LOOP statement.", k, Innermost(open_dos_)};
+            return RangedRefusal{"Missing or out of position LOOP statement.", k,
+                                 Innermost(open_dos_)};
         const bool then_open = ThenAt() > open_if;
         if (!then_open && !(Innermost(pending_else_) > open_if))
-            return Refusal{"Unassociated ENDIF.", k};
+            return RangedRefusal{"Unassociated ENDIF.", k};
         if (then_open) {
             Code(ThenAt()).value = k;
             --depth_;
@@ -138,10 +140,10 @@ class Matcher {
         return std::nullopt;
     }
 
-    std::optional<Refusal> CloseDo(std::int32_t k) {
+    std::optional<RangedRefusal> CloseDo(std::int32_t k) {
         pending_decrement_ = 1;
         if (open_dos_.empty() || in_condition_)
-            return Refusal{"Missing DO statement or LOOP statement out of position.", k};
+            return RangedRefusal{"Missing DO statement or LOOP statement out of position.", k};
         const std::int32_t open_do = open_dos_.back();
         Code(k).value = open_do;
         Code(open_do).value = k;
@@ -150,20 +152,20 @@ class Matcher {
             pending_exit_.pop_back();
         }
         if (Innermost(open_ifs_) > open_do)
-            return Refusal{std::string("ENDIF missing or out of position, or ") + kCR +
-                               "LOOP statement out of position.",
-                           k};
+            return RangedRefusal{std::string("ENDIF missing or out of position, or ") + kCR +
+                                     "LOOP statement out of position.",
+                                 k};
         open_dos_.pop_back();
         return std::nullopt;
     }
 
-    std::optional<Refusal> ResolveJump(std::int32_t k) {
+    std::optional<RangedRefusal> ResolveJump(std::int32_t k) {
         const std::string name = Code(k).kind == Tk::GoTo ? "GOTO" : "GOSUB";
-        if (in_condition_) return Refusal{name + " out of position.", k};
+        if (in_condition_) return RangedRefusal{name + " out of position.", k};
         AutoBetInstruction& target = Code(k + 1);
-        if (IsBoundary(target.kind)) return Refusal{name + " missing reference.", k};
+        if (IsBoundary(target.kind)) return RangedRefusal{name + " missing reference.", k};
         if (target.kind != Tk::Number && target.kind != Tk::String)
-            return Refusal{"Improper reference after " + name, k};
+            return RangedRefusal{"Improper reference after " + name, k};
         const std::string wanted = target.kind == Tk::Number
                                        ? autobet::GeneralNumberText(target.value)
                                        : autobet::Strings(CodeOf(target)).text;
@@ -175,7 +177,7 @@ class Matcher {
                 return std::nullopt;
             }
         }
-        return Refusal{"Label \"" + wanted + "\" not found.", k};
+        return RangedRefusal{"Label \"" + wanted + "\" not found.", k};
     }
 
     // The editor lines of the statement that ends here get their nesting level.

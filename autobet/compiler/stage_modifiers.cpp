@@ -22,6 +22,7 @@ namespace V = AutoBetVariable;
 namespace X = AutoBetWager;
 namespace Y = AutoBetFigure;
 namespace H = AutoBetScope;
+using autobet::Between;
 using autobet::Code;
 using autobet::CodeOf;
 using autobet::kCR;
@@ -32,7 +33,7 @@ const std::string kAmbiguous = "Ambiguous variable references";
 const std::string kA = kAmbiguous + kCR + kCR;
 
 // A refused reference: the message; the stage reports it with the statement's range.
-struct Refusal {
+struct ReferenceRefusal {
     std::string message;
 };
 
@@ -71,16 +72,13 @@ bool Whole(double v) {
 std::int32_t Value(const std::optional<AutoBetInstruction>& r) {
     return r ? CodeOf(*r) : -1;
 }
-bool Between(std::int32_t v, std::int32_t lo, std::int32_t hi) {
-    return v >= lo && v <= hi;
-}
 
 class Organizer {
   public:
     Organizer(std::int32_t seat) : seat_(seat == 0 ? CurrentPlayer : seat) {}
 
     // The outer scan; a refusal comes back with the place the stage stopped at.
-    std::optional<Refusal> Run() {
+    std::optional<ReferenceRefusal> Run() {
         std::int32_t open = 0, close = 0;
         for (std::int32_t i = 2;; ++i) {
             if (i > LastCode()) {
@@ -111,7 +109,7 @@ class Organizer {
 
   private:
     // One bracket pass over positions first .. close - 1 (close moves with insertions).
-    std::optional<Refusal> Pass(std::int32_t first, std::int32_t& close) {
+    std::optional<ReferenceRefusal> Pass(std::int32_t first, std::int32_t& close) {
         ref_ = Reference{};
         for (k_ = first; k_ < close; ++k_) {
             stopped_at_ = k_;
@@ -125,7 +123,7 @@ class Organizer {
                 continue;
             }
             if (nesting_ > 0) continue;
-            std::optional<Refusal> refusal;
+            std::optional<ReferenceRefusal> refusal;
             switch (r.kind) {
                 case Tk::Function:
                     refusal = TakeFunction(r);
@@ -134,7 +132,8 @@ class Organizer {
                     refusal = TakeVariable(r);
                     break;
                 case Tk::Player:
-                    if (!ref_.player.empty()) return Refusal{"Ambiguous player references"};
+                    if (!ref_.player.empty())
+                        return ReferenceRefusal{"Ambiguous player references"};
                     Hold(ref_.player, r);
                     break;
                 case Tk::HandScope:
@@ -168,9 +167,10 @@ class Organizer {
         MarkWrite();
         part.push_back(r);
     }
-    std::optional<Refusal> HoldOne(std::optional<AutoBetInstruction>& part,
-                                   const AutoBetInstruction& r, const std::string& refusal) {
-        if (part) return Refusal{refusal};
+    std::optional<ReferenceRefusal> HoldOne(std::optional<AutoBetInstruction>& part,
+                                            const AutoBetInstruction& r,
+                                            const std::string& refusal) {
+        if (part) return ReferenceRefusal{refusal};
         MarkWrite();
         part = r;
         return std::nullopt;
@@ -200,18 +200,18 @@ class Organizer {
         ref_.variable.clear();
     }
 
-    std::optional<Refusal> TakeFunction(const AutoBetInstruction& r) {
+    std::optional<ReferenceRefusal> TakeFunction(const AutoBetInstruction& r) {
         const std::int32_t f = CodeOf(r);
         if (ref_.Code() == V::RollsSinceEvent && !ref_.IsFunction() && !ref_.y && f < F::Checkstack)
             HeldRollsSinceBecomesY();
         if (f < F::Player || f == F::CheckstackName) {
-            if (!ref_.variable.empty()) return Refusal{kAmbiguous + kCR};
+            if (!ref_.variable.empty()) return ReferenceRefusal{kAmbiguous + kCR};
             ref_.variable_at = k_;
             ref_.cls = FunctionClass(f);
             HoldGroup(ref_.variable);
         } else if (f == F::Player) {
             if (!ref_.player.empty())
-                return Refusal{"Ambiguous player references" + std::string(1, kCR)};
+                return ReferenceRefusal{"Ambiguous player references" + std::string(1, kCR)};
             HoldGroup(ref_.player);
         } else {
             // Another function: its group is passed over by the bracket count.
@@ -219,7 +219,7 @@ class Organizer {
         return std::nullopt;
     }
 
-    std::optional<Refusal> TakeVariable(const AutoBetInstruction& r) {
+    std::optional<ReferenceRefusal> TakeVariable(const AutoBetInstruction& r) {
         const std::int32_t v = CodeOf(r);
         if (!ref_.variable.empty() && !ref_.y) {
             const bool held_bet_or_family =
@@ -233,7 +233,7 @@ class Organizer {
                 return std::nullopt;
             }
         }
-        if (!ref_.variable.empty()) return Refusal{kAmbiguous};
+        if (!ref_.variable.empty()) return ReferenceRefusal{kAmbiguous};
         ref_.variable_at = k_;
         ref_.cls = TokenClass(v);
         Hold(ref_.variable, r);
@@ -241,7 +241,7 @@ class Organizer {
     }
 
     // Checks the gathered reference, writes it back in order, and empties it.
-    std::optional<Refusal> Finish(std::int32_t& close) {
+    std::optional<ReferenceRefusal> Finish(std::int32_t& close) {
         Reference& ref = ref_;
         if (ref.variable.empty()) {
             const bool others = !ref.player.empty() || ref.scope || ref.x;
@@ -250,7 +250,7 @@ class Organizer {
                 return std::nullopt;
             }
             if (ref.player.empty() || ref.scope || ref.x || ref.y || ref.number)
-                return Refusal{kAmbiguous};
+                return ReferenceRefusal{kAmbiguous};
             if (ref.player[0].kind == Tk::Function) {
                 // A lone player(...) is an expression of its own: left as written.
                 ref_ = Reference{};
@@ -272,9 +272,9 @@ class Organizer {
         return std::nullopt;
     }
 
-    std::optional<Refusal> Check();
-    std::optional<Refusal> CheckBet();
-    std::optional<Refusal> CheckDiceStatistic();
+    std::optional<ReferenceRefusal> Check();
+    std::optional<ReferenceRefusal> CheckBet();
+    std::optional<ReferenceRefusal> CheckDiceStatistic();
     void Write(std::int32_t& close);
 
     // Writes `r` at the write position; `insert` first makes room for it there.
@@ -321,12 +321,12 @@ std::string WorkingText(std::int32_t y) {
 
 const std::string kOutOfLimits = kAmbiguous + kCR + "Reference to rolls out of limits.";
 
-std::optional<Refusal> Organizer::CheckBet() {
+std::optional<ReferenceRefusal> Organizer::CheckBet() {
     Reference& ref = ref_;
-    if (ref.number) return Refusal{kAmbiguous};
+    if (ref.number) return ReferenceRefusal{kAmbiguous};
     if (!ref.player.empty() && ref.player[0].kind == Tk::Player &&
         CodeOf(ref.player[0]) == AutoBetRole::AllPlayers)
-        return Refusal{
+        return ReferenceRefusal{
             kA + "Wagers must be referenced by individual players.  If all players are desired " +
             "then include the separate players in an expression or function.  For example, " + kCR +
             kCR + "Expression: passline player1 + passline player2" + kCR +
@@ -343,74 +343,75 @@ std::optional<Refusal> Organizer::CheckBet() {
         !ref.scope || h == H::CurrentHand || h == H::CurrentSession || h == H::AllSessions;
     if (Between(y, Y::Count, Y::AverageAmount)) {
         if (!x_in({X::Wager, X::Won, X::Lost, X::Net, X::NetPercent}))
-            return Refusal{kA + TotalWord(y) + " only applies to resolved wagers."};
+            return ReferenceRefusal{kA + TotalWord(y) + " only applies to resolved wagers."};
     } else if (y == Y::RollsSinceLast) {
         if (!x_in({X::Wager, X::Won, X::Lost, X::Decided}))
-            return Refusal{kA + "'# rolls since last'" + kCR +
-                           "only applies to wagers, wins, and losses."};
+            return ReferenceRefusal{kA + "'# rolls since last'" + kCR +
+                                    "only applies to wagers, wins, and losses."};
     } else if (y == Y::ExpectedValue) {
         if (!x_in({X::Net, X::NetPercent}))
-            return Refusal{kA + "'Expected value'" + kCR + "only available as net or net %"};
+            return ReferenceRefusal{kA + "'Expected value'" + kCR +
+                                    "only available as net or net %"};
     } else if (y == Y::CurrentCount || y == Y::Current) {
         if (!x_in({X::Tendered, X::Wager}))
-            return Refusal{kA + "'Current' only applies to tendered wagers."};
+            return ReferenceRefusal{kA + "'Current' only applies to tendered wagers."};
         if (!h_current)
-            return Refusal{kA + "'Current' only applies to" + kCR +
-                           "current hand, current session, or all sessions."};
+            return ReferenceRefusal{kA + "'Current' only applies to" + kCR +
+                                    "current hand, current session, or all sessions."};
     } else if (y == Y::PriorRollCount || y == Y::Prior) {
         if (!x_in({X::Tendered, X::Wager}))
-            return Refusal{kA + "'Prior' only applies to tendered wagers."};
+            return ReferenceRefusal{kA + "'Prior' only applies to tendered wagers."};
         if (!h_current)
-            return Refusal{
+            return ReferenceRefusal{
                 kA + "'Prior' only applies to current hand, current session, or all sessions."};
     } else if (Between(y, Y::Working, Y::WorkOnComeOut)) {
-        if (!x_in({X::Wager})) return Refusal{kAmbiguous};
+        if (!x_in({X::Wager})) return ReferenceRefusal{kAmbiguous};
         if (ref.scope && h != H::CurrentHand && h != H::CurrentSession)
-            return Refusal{"Ambiguous variable references." + std::string(1, kCR) + kCR +
-                           WorkingText(y)};
+            return ReferenceRefusal{"Ambiguous variable references." + std::string(1, kCR) + kCR +
+                                    WorkingText(y)};
     } else if (ref.y && y != Y::Last && !Between(y, Y::LastRollCount, Y::AmountPerHour)) {
-        return Refusal{"Ambiguous variable references."};
+        return ReferenceRefusal{"Ambiguous variable references."};
     }
     if (!x_in({X::Tendered, X::Wager, X::Won, X::Lost, X::Net, X::NetPercent, X::Decided}))
-        return Refusal{kAmbiguous};
+        return ReferenceRefusal{kAmbiguous};
     return std::nullopt;
 }
 
 // A number after a dice statistic names the dice: a total 2..12, a face 1..6, or a
 // combination d1.d2 of two faces.
-std::optional<Refusal> CheckCombination(double n) {
+std::optional<ReferenceRefusal> CheckCombination(double n) {
     const double whole = std::floor(n);
-    if (whole < 1 || whole > 6) return Refusal{kOutOfLimits + kCR};
+    if (whole < 1 || whole > 6) return ReferenceRefusal{kOutOfLimits + kCR};
     const double tens = n * 10;
     const double second = tens - whole * 10;
-    if (!Whole(second) || second < 1 || second > 6) return Refusal{kOutOfLimits};
+    if (!Whole(second) || second < 1 || second > 6) return ReferenceRefusal{kOutOfLimits};
     return std::nullopt;
 }
 
-std::optional<Refusal> Organizer::CheckDiceStatistic() {
+std::optional<ReferenceRefusal> Organizer::CheckDiceStatistic() {
     Reference& ref = ref_;
     const std::int32_t v = ref.Code(), h = Value(ref.scope);
     if (v == V::RollsSinceEvent && ref.scope && h != H::CurrentSession && h != H::AllSessions)
-        return Refusal{kA + VariableDisplayName(V::RollsSinceEvent) + " only applies to" + kCR +
-                       "current session or all sessions."};
+        return ReferenceRefusal{kA + VariableDisplayName(V::RollsSinceEvent) + " only applies to" +
+                                kCR + "current session or all sessions."};
     if (ref.x && !(Whole(ref.x->value) && Between(CodeOf(*ref.x), X::Totals, X::Die2Faces)))
-        return Refusal{kAmbiguous};
+        return ReferenceRefusal{kAmbiguous};
     if (ref.y) {
         const std::int32_t y = CodeOf(*ref.y);
-        if ((y != 0 && !Between(y, 2, 12)) || ref.number) return Refusal{kAmbiguous};
+        if ((y != 0 && !Between(y, 2, 12)) || ref.number) return ReferenceRefusal{kAmbiguous};
         return std::nullopt;
     }
     if (!ref.number) return std::nullopt;
     const double n = ref.number->value;
     const std::int32_t x = Value(ref.x);
     if (x == X::Totals) {
-        if (!Whole(n) || n < 2 || n > 12) return Refusal{kOutOfLimits};
+        if (!Whole(n) || n < 2 || n > 12) return ReferenceRefusal{kOutOfLimits};
     } else if (x == X::Combinations || x == X::Permutations) {
         if (auto refusal = CheckCombination(n)) return refusal;
     } else if (x == X::Die1Faces || x == X::Die2Faces) {
-        if (n < 1 || n > 6) return Refusal{kOutOfLimits};
+        if (n < 1 || n > 6) return ReferenceRefusal{kOutOfLimits};
     } else if (Whole(n)) {
-        if (n < 1 || n > 12) return Refusal{kOutOfLimits};
+        if (n < 1 || n > 12) return ReferenceRefusal{kOutOfLimits};
     } else if (auto refusal = CheckCombination(n)) {
         return refusal;
     }
@@ -419,38 +420,40 @@ std::optional<Refusal> Organizer::CheckDiceStatistic() {
     return std::nullopt;
 }
 
-std::optional<Refusal> Organizer::Check() {
+std::optional<ReferenceRefusal> Organizer::Check() {
     Reference& ref = ref_;
     const bool any_player = !ref.player.empty();
     const std::int32_t v = ref.Code();
     switch (ref.cls) {
         case 0:
-            if (any_player || ref.scope || ref.x || ref.y || ref.number) return Refusal{kAmbiguous};
+            if (any_player || ref.scope || ref.x || ref.y || ref.number)
+                return ReferenceRefusal{kAmbiguous};
             return std::nullopt;
         case 1:
-            if (ref.scope || ref.x || ref.y || ref.number) return Refusal{kAmbiguous};
+            if (ref.scope || ref.x || ref.y || ref.number) return ReferenceRefusal{kAmbiguous};
             return std::nullopt;
         case 2:
-            if (ref.x || ref.y || ref.number) return Refusal{kAmbiguous};
+            if (ref.x || ref.y || ref.number) return ReferenceRefusal{kAmbiguous};
             if (!ref.IsFunction() && Between(v, V::MostRollsInHand, V::AverageMissesPerHand) &&
                 ref.scope && CodeOf(*ref.scope) < H::CurrentSession)
-                return Refusal{kA + VariableDisplayName(v) + " only applies to" + kCR +
-                               "current session, last session, or all sessions."};
+                return ReferenceRefusal{kA + VariableDisplayName(v) + " only applies to" + kCR +
+                                        "current session, last session, or all sessions."};
             return std::nullopt;
         case 3:
-            if (ref.x) return Refusal{kAmbiguous};
+            if (ref.x) return ReferenceRefusal{kAmbiguous};
             if (ref.IsFunction()) {
-                if (ref.y || ref.number) return Refusal{kAmbiguous};
+                if (ref.y || ref.number) return ReferenceRefusal{kAmbiguous};
                 return std::nullopt;
             }
             if (!ref.y && ref.number) {
                 const double n = ref.number->value;
-                if (!Whole(n) || n < 2 || n > 12) return Refusal{kAmbiguous};
+                if (!Whole(n) || n < 2 || n > 12) return ReferenceRefusal{kAmbiguous};
                 ref.y = AutoBetInstruction{Tk::QualifierY, n};
                 ref.number.reset();
             } else if (ref.y) {
                 const std::int32_t y = CodeOf(*ref.y);
-                if (y != Y::Total && y != Y::Natural && y != Y::Points) return Refusal{kAmbiguous};
+                if (y != Y::Total && y != Y::Natural && y != Y::Points)
+                    return ReferenceRefusal{kAmbiguous};
             }
             return std::nullopt;
         default:
@@ -459,8 +462,8 @@ std::optional<Refusal> Organizer::Check() {
     if (ref.IsFunction()) {
         if (v == F::PointCount || v == F::PointPercent) {
             if (ref.x && !Between(CodeOf(*ref.x), X::Established, X::Missed))
-                return Refusal{kAmbiguous};
-            if (ref.y || ref.number) return Refusal{kAmbiguous};
+                return ReferenceRefusal{kAmbiguous};
+            if (ref.y || ref.number) return ReferenceRefusal{kAmbiguous};
         }
         return std::nullopt;
     }
@@ -468,21 +471,21 @@ std::optional<Refusal> Organizer::Check() {
     if (v == V::PointCount || v == V::PointPercent) {
         if (!ref.y && ref.number) {
             const double n = ref.number->value;
-            if (!Whole(n) || n < 4 || n > 10 || n == 7) return Refusal{kAmbiguous};
+            if (!Whole(n) || n < 4 || n > 10 || n == 7) return ReferenceRefusal{kAmbiguous};
             ref.y = AutoBetInstruction{Tk::QualifierY, n};
             ref.number.reset();
         } else if (ref.y && CodeOf(*ref.y) != Y::Total) {
-            return Refusal{"Ambiguous variable references."};
+            return ReferenceRefusal{"Ambiguous variable references."};
         }
         if (ref.x && !Between(CodeOf(*ref.x), X::Established, X::Missed))
-            return Refusal{kAmbiguous};
+            return ReferenceRefusal{kAmbiguous};
         return std::nullopt;
     }
     if (Between(v, V::RollEventPercentProbable, V::ChiSquare)) return CheckDiceStatistic();
     if (v == V::Pvalue || v == V::DegreesOfFreedom) {
         if (ref.x && !(Whole(ref.x->value) && Between(CodeOf(*ref.x), X::Totals, X::Die2Faces)))
-            return Refusal{kAmbiguous};
-        if (ref.y || ref.number) return Refusal{kAmbiguous};
+            return ReferenceRefusal{kAmbiguous};
+        if (ref.y || ref.number) return ReferenceRefusal{kAmbiguous};
     }
     return std::nullopt;
 }

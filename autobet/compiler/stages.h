@@ -33,8 +33,6 @@ bool ReduceRange(std::int32_t open, std::int32_t& close);
 
 namespace autobet {
 
-inline constexpr char kCR = '\r';
-
 // An unexpected failure inside a stage, as the error guard reports it.
 struct StageFault {
     std::string description;
@@ -52,11 +50,26 @@ inline AutoBetStringEntry& Strings(std::int32_t i) {
     if (i < 0 || static_cast<std::size_t>(i) >= ScriptStrings.size()) SubscriptFault();
     return ScriptStrings[static_cast<std::size_t>(i)];
 }
+// Record i of StatementBuffer (the statement being checked), checked likewise; its code
+// and whether it holds a value.
+inline AutoBetInstruction& StatementAt(std::int32_t i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= StatementBuffer.size()) SubscriptFault();
+    return StatementBuffer[static_cast<std::size_t>(i)];
+}
+inline std::int32_t CodeAt(std::int32_t i) {
+    return RoundToLong(StatementAt(i).value);
+}
+inline bool IsValueAt(std::int32_t i) {
+    return IsValueKind(StatementAt(i).kind);
+}
 inline std::int32_t LastCode() {
     return static_cast<std::int32_t>(ScriptCode.size()) - 1;
 }
 inline std::int32_t LastString() {
     return static_cast<std::int32_t>(ScriptStrings.size()) - 1;
+}
+inline bool Between(std::int32_t v, std::int32_t first, std::int32_t last) {
+    return v >= first && v <= last;
 }
 inline std::int32_t CodeOf(const AutoBetInstruction& r) {
     return RoundToLong(r.value);

@@ -9,6 +9,7 @@
 #include "autobet/compiler/code.h"
 #include "autobet/compiler/normalize.h"
 #include "autobet/compiler/phrase_table.h"
+#include "autobet/compiler/stages.h"
 #include "autobet/compiler/text.h"
 #include "autobet/runtime/state.h"
 #include "base/text_codec.h"
@@ -20,7 +21,7 @@ namespace marlowen {
 namespace {
 
 namespace Tk = AutoBetTokenKind;
-constexpr char kCR = '\r';
+using autobet::kCR;
 constexpr std::int32_t kNamePromptStyle = 0xC000249;
 
 // A conservative filter over the pairs of adjacent characters of a text: a phrase can

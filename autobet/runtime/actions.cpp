@@ -46,11 +46,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kWhere = "Auto-bet TakeAction";
-
-AutoBetInstruction& R(std::int32_t i) {
-    return StatementBuffer[static_cast<std::size_t>(i)];
-}
+constexpr const char* kActionWhere = "Auto-bet TakeAction";
 
 // A failure of a file the action works on; reported as a bad file name.
 struct FileFault : std::runtime_error {
@@ -69,7 +65,7 @@ bool RefusedOnline() {
 
 const AutoBetInstruction& FirstArgument() {
     static const AutoBetInstruction none{Tk::String, 0};
-    return StatementLength > 1 ? R(2) : none;
+    return StatementLength > 1 ? StatementRecord(2) : none;
 }
 
 // The argument as a number; a text by its leading number.
@@ -219,7 +215,7 @@ void PlayRollFile(std::int32_t seat) {
         }
     }
     if (from_roll)
-        PositionRollFile(NumberArgument(R(StatementLength)));
+        PositionRollFile(NumberArgument(StatementRecord(StatementLength)));
     else if (same)
         RollFileAnchor = RollFileNextRoll;
     // "from roll" plays back from there as well: the recorder is what the action names.
@@ -318,19 +314,19 @@ void Seed(bool with_value) {
 void Swap() {
     const std::int32_t a = 2;
     if (StatementLength < a) throw std::out_of_range("Subscript out of range");
-    const double code_a = R(a).value;
+    const double code_a = StatementRecord(a).value;
     const std::int32_t b = a + TokenClass(RoundToLong(code_a)) + 2;
     if (b > StatementLength) throw std::out_of_range("Subscript out of range");
-    const double code_b = R(b).value;
+    const double code_b = StatementRecord(b).value;
     // Read both in place; the qualifiers after each stay where they are.
-    R(a).kind = Tk::Variable;
+    StatementRecord(a).kind = Tk::Variable;
     AssignVariable(a);
     if (AutoBetErrorCode != 0) return;
-    R(b).kind = Tk::Variable;
+    StatementRecord(b).kind = Tk::Variable;
     AssignVariable(b);
     if (AutoBetErrorCode != 0) return;
-    AutoBetInstruction first = R(a);
-    const AutoBetInstruction second = R(b);
+    AutoBetInstruction first = StatementRecord(a);
+    const AutoBetInstruction second = StatementRecord(b);
     if (first.kind == Tk::String) {
         // A name read from the first target would change with it: keep a copy.
         ProgramStrings.push_back({ValueToString(first), 0});
@@ -397,17 +393,17 @@ void Act(std::int32_t code) {
 }  // namespace
 
 void TakeAction() {
-    if (StatementLength < 1 || R(1).kind != Tk::Action) return;
-    const std::int32_t code = RoundToLong(R(1).value);
+    if (StatementLength < 1 || StatementRecord(1).kind != Tk::Action) return;
+    const std::int32_t code = RoundToLong(StatementRecord(1).value);
     try {
         Act(code);
     } catch (const FileFault& fault) {
-        RecordError(fault.what(), kErrBadFileName, kWhere);
+        RecordError(fault.what(), kErrBadFileName, kActionWhere);
         if (code == AutoBetAction::OpenAppendOutput || code == AutoBetAction::OpenClearOutput)
             AutoBetOutputPath[RunningScriptSeat].clear();
         AutoBetErrorCode = AutoBetError::BadFileName;
     } catch (const std::exception& e) {
-        RecordError(e.what(), AutoBetError::Recorded, kWhere);
+        RecordError(e.what(), AutoBetError::Recorded, kActionWhere);
         AutoBetErrorCode = AutoBetError::Recorded;
     }
 }

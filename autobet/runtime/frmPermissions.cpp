@@ -12,13 +12,17 @@
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
 #include "ui/language.h"
+#include "ui/window_helpers_qt.h"
 
 namespace marlowen {
 
 namespace {
 
+using form_helpers::TwipsX;
+using form_helpers::TwipsY;
+
 // Window title and the four column titles, by language.
-const char* const kCaptions[6][5] = {
+const char* const kPermissionsCaptions[6][5] = {
     {"Auto-bet Permissions", "Player", "Allowed to start new sessions",
      "Allowed to activate probability and roll files",
      "Allowed to perform actions for other players"},
@@ -41,13 +45,6 @@ const char* const kCaptions[6][5] = {
 };
 
 constexpr int kBox = 16;  // check boxes are 16 x 16 pixels at every font size
-
-int TwipsX() {
-    return TwipsPerPixelX > 0 ? TwipsPerPixelX : 15;
-}
-int TwipsY() {
-    return TwipsPerPixelY > 0 ? TwipsPerPixelY : 15;
-}
 
 void SetFlag(bool* flags, int seat, const QCheckBox* box) {
     flags[seat] = box->isChecked();
@@ -98,8 +95,9 @@ frmPermissions::~frmPermissions() {
 
 void frmPermissions::SetPermissionsLanguage() {
     const int lang = UiLanguage >= 0 && UiLanguage <= 5 ? UiLanguage : 0;
-    setWindowTitle(QString::fromUtf8(kCaptions[lang][0]));
-    for (int k = 0; k < 4; ++k) lblTitle[k]->setText(QString::fromUtf8(kCaptions[lang][k + 1]));
+    setWindowTitle(QString::fromUtf8(kPermissionsCaptions[lang][0]));
+    for (int k = 0; k < 4; ++k)
+        lblTitle[k]->setText(QString::fromUtf8(kPermissionsCaptions[lang][k + 1]));
 }
 
 void frmPermissions::Form_Load() {

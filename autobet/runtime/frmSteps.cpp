@@ -18,17 +18,21 @@
 #include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
 #include "ui/language.h"
+#include "ui/window_helpers_qt.h"
 
 namespace marlowen {
 
 namespace {
+
+using form_helpers::TwipsX;
+using form_helpers::TwipsY;
 
 QPointer<frmSteps> g_steps;
 
 constexpr int kHelpTopic = help::kScriptSteps;
 
 // Title, Help, Next in the six languages.
-const char* const kCaptions[6][3] = {
+const char* const kStepsCaptions[6][3] = {
     {"Auto-bet Steps", "&Help", "&Next"},
     {"Pasos de Apuestas Automáticas", "&Ayuda", "&Próximo"},
     {"Auto-Bet-Schritte", "&Hilfe", "&Nächster"},
@@ -53,13 +57,6 @@ void EnableEditorControls(bool on) {
     if (!editor) return;
     for (const char* name : kEditorControls)
         if (auto* w = editor->findChild<QWidget*>(name)) w->setEnabled(on);
-}
-
-int TwipsX() {
-    return TwipsPerPixelX > 0 ? TwipsPerPixelX : 15;
-}
-int TwipsY() {
-    return TwipsPerPixelY > 0 ? TwipsPerPixelY : 15;
 }
 
 }  // namespace
@@ -108,9 +105,9 @@ frmSteps* frmSteps::Instance() {
 
 void frmSteps::SetStepsLanguage() {
     const int lang = UiLanguage >= 0 && UiLanguage <= 5 ? UiLanguage : 0;
-    setWindowTitle(QString::fromUtf8(kCaptions[lang][0]));
-    cmdHelp->setText(QString::fromUtf8(kCaptions[lang][1]));
-    cmdNextAutoBet->setText(QString::fromUtf8(kCaptions[lang][2]));
+    setWindowTitle(QString::fromUtf8(kStepsCaptions[lang][0]));
+    cmdHelp->setText(QString::fromUtf8(kStepsCaptions[lang][1]));
+    cmdNextAutoBet->setText(QString::fromUtf8(kStepsCaptions[lang][2]));
 }
 
 void frmSteps::Form_Load() {

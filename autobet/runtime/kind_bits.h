@@ -35,6 +35,9 @@ constexpr std::uint64_t kReference = std::uint64_t{1} << 60;
 constexpr std::uint64_t kVariable = std::uint64_t{1} << 61;
 constexpr std::uint64_t kBracket = std::uint64_t{1} << 62;
 constexpr std::uint64_t kOperators = kFunction - 1;
+// The six comparisons.
+constexpr std::uint64_t kComparisons =
+    Bits({Tk::Equal, Tk::NotEqual, Tk::Less, Tk::Greater, Tk::LessOrEqual, Tk::GreaterOrEqual});
 static_assert((Bits({Tk::AnyAll, Tk::Comma}) & ~kOperators) == 0);
 
 struct Table {

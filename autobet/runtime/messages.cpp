@@ -13,7 +13,7 @@ namespace marlowen {
 
 namespace {
 
-constexpr char kCR = '\r';
+using autobet::kCR;
 
 struct CodeText {
     std::int32_t code;

@@ -22,10 +22,6 @@ constexpr std::int32_t kGrowth = 200;
 // A range between far-apart codes would otherwise take all memory.
 constexpr std::int64_t kMostRecords = 1'000'000;
 
-AutoBetInstruction& R(std::int32_t i) {
-    return StatementBuffer[static_cast<std::size_t>(i)];
-}
-
 void Fail(const char* description, int number) {
     RecordError(description, number, "RunAutoBet");
     AutoBetErrorCode = 10000;
@@ -49,21 +45,21 @@ std::int32_t MismatchCode(std::int32_t kind) {
 }  // namespace
 
 void ExpandThruRange(std::int32_t position) {
-    const std::int32_t first = RoundToLong(R(position).value);
+    const std::int32_t first = RoundToLong(StatementRecord(position).value);
     const std::int32_t w = TokenClass(first);
     const std::int32_t second = position + w + 2;
     const std::int32_t old_end = position + 2 * w + 2;  // last record of the range
     if (position < 1 || old_end > StatementLength ||
         static_cast<std::size_t>(old_end) >= StatementBuffer.size() ||
-        R(position + w + 1).kind != Tk::Thru) {
+        StatementRecord(position + w + 1).kind != Tk::Thru) {
         Fail("Subscript out of range", kErrSubscript);
         return;
     }
-    const std::int32_t last = RoundToLong(R(second).value);
+    const std::int32_t last = RoundToLong(StatementRecord(second).value);
     // Step 2: both ends must name the same player, period and modifiers.
     for (std::int32_t k = 1; k <= w; ++k) {
-        if (R(position + k).value == R(second + k).value) continue;
-        if (const std::int32_t code = MismatchCode(R(position + k).kind)) {
+        if (StatementRecord(position + k).value == StatementRecord(second + k).value) continue;
+        if (const std::int32_t code = MismatchCode(StatementRecord(position + k).kind)) {
             AutoBetErrorCode = code;
             return;
         }
@@ -82,19 +78,21 @@ void ExpandThruRange(std::int32_t position) {
         StatementBuffer.resize(StatementBuffer.size() + kGrowth);
     // Step 5: move the tail once, from the end that cannot overwrite unmoved records.
     if (d > 0) {
-        for (std::int32_t i = old_length; i > old_end; --i) R(i + d) = R(i);
+        for (std::int32_t i = old_length; i > old_end; --i)
+            StatementRecord(i + d) = StatementRecord(i);
     } else if (d < 0) {
-        for (std::int32_t i = old_end + 1; i <= old_length; ++i) R(i + d) = R(i);
+        for (std::int32_t i = old_end + 1; i <= old_length; ++i)
+            StatementRecord(i + d) = StatementRecord(i);
     }
     StatementLength += d;
     GroupEnd += d;
     // Step 6: the further targets, each after a separator.
-    const std::int32_t kind = R(position).kind;
+    const std::int32_t kind = StatementRecord(position).kind;
     std::int32_t at = position + w + 1;
     for (std::int64_t n = 1; n < count; ++n) {
-        R(at++) = {Tk::Comma, 0};
-        R(at++) = {kind, static_cast<double>(first + step * n)};
-        for (std::int32_t k = 1; k <= w; ++k) R(at++) = R(position + k);
+        StatementRecord(at++) = {Tk::Comma, 0};
+        StatementRecord(at++) = {kind, static_cast<double>(first + step * n)};
+        for (std::int32_t k = 1; k <= w; ++k) StatementRecord(at++) = StatementRecord(position + k);
     }
 }
 

@@ -19,10 +19,6 @@ namespace Tk = AutoBetTokenKind;
 
 namespace {
 
-AutoBetInstruction& R(std::int32_t i) {
-    return StatementBuffer[static_cast<std::size_t>(i)];
-}
-
 double Val(const std::string& text) {
     const char* s = text.c_str();
     while (*s == ' ') ++s;
@@ -43,12 +39,12 @@ void RemoveRange(std::int32_t from, std::int32_t to) {
 }
 
 std::int32_t ListEndFrom(std::int32_t p) {
-    while (p <= StatementLength && R(p).kind != Tk::ListEnd) ++p;
+    while (p <= StatementLength && StatementRecord(p).kind != Tk::ListEnd) ++p;
     return p;
 }
 
 bool Binary(std::int32_t k, std::int32_t a, std::int32_t b) {
-    return R(k).kind == a || R(k).kind == b;
+    return StatementRecord(k).kind == a || StatementRecord(k).kind == b;
 }
 
 // Passes 4, 6, 7, 8: left op right into the left record; `check` stops on an error.
@@ -56,7 +52,8 @@ bool ArithmeticPass(std::int32_t a, std::int32_t b, bool check) {
     std::int32_t k = GroupStart + 2;
     while (k <= GroupEnd - 2) {
         if (Binary(k, a, b)) {
-            ApplyArithmeticOperator(R(k - 1), R(k).kind, R(k + 1));
+            ApplyArithmeticOperator(StatementRecord(k - 1), StatementRecord(k).kind,
+                                    StatementRecord(k + 1));
             if (check && AutoBetErrorCode != 0) return false;
             RemoveStatementRecords(k - 1, 2, GroupEnd);
         } else {
@@ -69,53 +66,59 @@ bool ArithmeticPass(std::int32_t a, std::int32_t b, bool check) {
 void ComparisonPass() {
     std::int32_t k = GroupStart + 2;
     while (k <= GroupEnd - 2) {
-        if (!IsComparisonKind(R(k).kind)) {
+        if (!IsComparisonKind(StatementRecord(k).kind)) {
             ++k;
             continue;
         }
-        const std::int32_t op = R(k).kind;
+        const std::int32_t op = StatementRecord(k).kind;
         const std::int32_t l = k - 1, r = k + 1;
-        if (IsValueKind(R(l).kind)) {
-            if (IsValueKind(R(r).kind)) {
-                R(l) = {Tk::Number, static_cast<double>(CompareValues(R(l), op, R(r)))};
+        if (IsValueKind(StatementRecord(l).kind)) {
+            if (IsValueKind(StatementRecord(r).kind)) {
+                StatementRecord(l) = {Tk::Number, static_cast<double>(CompareValues(
+                                                      StatementRecord(l), op, StatementRecord(r)))};
                 RemoveStatementRecords(l, 2, GroupEnd);
-            } else if (R(r).kind == Tk::AnyAll) {
+            } else if (StatementRecord(r).kind == Tk::AnyAll) {
                 const std::int32_t e = ListEndFrom(r);
-                R(l) = {Tk::Number, static_cast<double>(CompareAnyAll(op, l, r))};
+                StatementRecord(l) = {Tk::Number, static_cast<double>(CompareAnyAll(op, l, r))};
                 RemoveRange(k, e);
             } else {
                 ++k;
             }
-        } else if (R(l).kind == Tk::ListEnd) {
+        } else if (StatementRecord(l).kind == Tk::ListEnd) {
             std::int32_t a = l;
-            while (a > 0 && R(a).kind != Tk::AnyAll) --a;
+            while (a > 0 && StatementRecord(a).kind != Tk::AnyAll) --a;
             bool target = false;
             for (std::int32_t q = a + 1; q < l; ++q)
-                if (R(q).kind == Tk::TargetVariable) target = true;
+                if (StatementRecord(q).kind == Tk::TargetVariable) target = true;
             if (a == 0 || target) {
                 ++k;
                 continue;
             }
-            const bool all = R(a).value == 3;
+            const bool all = StatementRecord(a).value == 3;
             std::int32_t result = all ? -1 : 0;
             std::int32_t filter_op = 0, filter_pos = 0;
-            for (std::int32_t q = a + 1; q <= StatementLength && R(q).kind != Tk::ListEnd; ++q) {
-                if (IsComparisonKind(R(q).kind)) {
-                    filter_op = R(q).kind;
+            for (std::int32_t q = a + 1;
+                 q <= StatementLength && StatementRecord(q).kind != Tk::ListEnd; ++q) {
+                if (IsComparisonKind(StatementRecord(q).kind)) {
+                    filter_op = StatementRecord(q).kind;
                     filter_pos = q + 1;
                     ++q;
                     continue;
                 }
-                if (!IsValueKind(R(q).kind)) continue;
-                if (filter_op != 0 && !CompareValues(R(q), filter_op, R(filter_pos))) continue;
-                const std::int32_t v = R(r).kind == Tk::AnyAll ? CompareAnyAll(op, q, r)
-                                                               : CompareValues(R(q), op, R(r));
+                if (!IsValueKind(StatementRecord(q).kind)) continue;
+                if (filter_op != 0 &&
+                    !CompareValues(StatementRecord(q), filter_op, StatementRecord(filter_pos)))
+                    continue;
+                const std::int32_t v =
+                    StatementRecord(r).kind == Tk::AnyAll
+                        ? CompareAnyAll(op, q, r)
+                        : CompareValues(StatementRecord(q), op, StatementRecord(r));
                 result = v;
                 if (all && v == 0) break;
                 if (!all && v == -1) break;
             }
-            const std::int32_t last = R(r).kind == Tk::AnyAll ? ListEndFrom(r) : r;
-            R(a) = {Tk::Number, static_cast<double>(result)};
+            const std::int32_t last = StatementRecord(r).kind == Tk::AnyAll ? ListEndFrom(r) : r;
+            StatementRecord(a) = {Tk::Number, static_cast<double>(result)};
             RemoveRange(a + 1, last);
             k = a + 1;
         } else {
@@ -127,16 +130,15 @@ void ComparisonPass() {
 using kindbits::Bits;
 using kindbits::IsFunction;
 using kindbits::IsReference;
+using kindbits::kComparisons;
 using kindbits::OperatorBit;
 
-constexpr std::uint64_t kComparisons =
-    Bits({Tk::Equal, Tk::NotEqual, Tk::Less, Tk::Greater, Tk::LessOrEqual, Tk::GreaterOrEqual});
 constexpr std::uint64_t kLogic = Bits({Tk::And, Tk::Or, Tk::Xor});
 
 // A reference at `j` that starts a "thru" range (pass 2's test).
 bool StartsRange(std::int32_t j) {
-    const std::int32_t c = TokenClass(RoundToLong(R(j).value));
-    return j + c + 1 <= StatementLength && R(j + c + 1).kind == Tk::Thru;
+    const std::int32_t c = TokenClass(RoundToLong(StatementRecord(j).value));
+    return j + c + 1 <= StatementLength && StatementRecord(j + c + 1).kind == Tk::Thru;
 }
 
 // What the group holds, in one walk: whether passes 1 to 3 have anything to do (each
@@ -224,7 +226,7 @@ void Reduce(GroupContents g) {
     // 1 functions
     if (g.functions) {
         for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 2; ++j) {
-            if (IsFunction(R(j).kind)) {
+            if (IsFunction(StatementRecord(j).kind)) {
                 const std::int32_t n = AssignFunction(j);
                 if (AutoBetErrorCode != 0) return;
                 RemoveStatementRecords(j, n, GroupEnd);
@@ -235,7 +237,7 @@ void Reduce(GroupContents g) {
     // 2 ranges
     if (g.ranges) {
         for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 1; ++j) {
-            if (IsReference(R(j).kind) && StartsRange(j)) {
+            if (IsReference(StatementRecord(j).kind) && StartsRange(j)) {
                 ExpandThruRange(j);
                 if (AutoBetErrorCode != 0) return;
             }
@@ -248,12 +250,12 @@ void Reduce(GroupContents g) {
     if (g.variables) {
         ops = 0;
         for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 1; ++j) {
-            if (R(j).kind == Tk::Variable) {
+            if (StatementRecord(j).kind == Tk::Variable) {
                 const std::int32_t n = AssignVariable(j);
                 if (AutoBetErrorCode != 0) return;
                 RemoveStatementRecords(j, n, GroupEnd);
             }
-            ops |= kindbits::Of(R(j).kind);
+            ops |= kindbits::Of(StatementRecord(j).kind);
         }
         ops &= kindbits::kOperators;
     }
@@ -261,17 +263,18 @@ void Reduce(GroupContents g) {
     // The commonest group left, a value compared with a value: what pass 10 would make of
     // it, without the passes' walks.
     if ((ops & ~kComparisons) == 0 && GroupEnd - GroupStart == 4 &&
-        IsValueKind(R(GroupStart + 1).kind) && IsComparisonKind(R(GroupStart + 2).kind) &&
-        IsValueKind(R(GroupStart + 3).kind)) {
+        IsValueKind(StatementRecord(GroupStart + 1).kind) &&
+        IsComparisonKind(StatementRecord(GroupStart + 2).kind) &&
+        IsValueKind(StatementRecord(GroupStart + 3).kind)) {
         const std::int32_t l = GroupStart + 1;
-        const AutoBetInstruction& left = R(l);
-        const AutoBetInstruction& right = R(l + 2);
-        const std::int32_t op = R(l + 1).kind;
+        const AutoBetInstruction& left = StatementRecord(l);
+        const AutoBetInstruction& right = StatementRecord(l + 2);
+        const std::int32_t op = StatementRecord(l + 1).kind;
         // Two numbers: CompareValues' own first case, here without the call.
         const std::int32_t truth = left.kind == Tk::Number && right.kind == Tk::Number
                                        ? CompareDoubles(left.value, op, right.value)
                                        : CompareValues(left, op, right);
-        R(l) = {Tk::Number, static_cast<double>(truth)};
+        StatementRecord(l) = {Tk::Number, static_cast<double>(truth)};
         RemoveStatementRecords(l, 2, GroupEnd);
         return;
     }
@@ -280,10 +283,10 @@ void Reduce(GroupContents g) {
     // 5 negation
     if ((ops & OperatorBit(Tk::Minus)) != 0) {
         for (std::int32_t k = GroupStart + 1; k <= GroupEnd - 2; ++k) {
-            if (R(k).kind == Tk::Minus && !IsValueKind(R(k - 1).kind)) {
+            if (StatementRecord(k).kind == Tk::Minus && !IsValueKind(StatementRecord(k - 1).kind)) {
                 AutoBetInstruction zero{Tk::Number, 0};
-                ApplyArithmeticOperator(zero, Tk::Minus, R(k + 1));
-                R(k) = zero;
+                ApplyArithmeticOperator(zero, Tk::Minus, StatementRecord(k + 1));
+                StatementRecord(k) = zero;
                 RemoveStatementRecords(k, 1, GroupEnd);
             }
         }
@@ -300,8 +303,9 @@ void Reduce(GroupContents g) {
     // 9 concatenation
     if ((ops & OperatorBit(Tk::Join)) != 0) {
         for (std::int32_t k = GroupStart + 2; k <= GroupEnd - 2;) {
-            if (R(k).kind == Tk::Join) {
-                R(k - 1) = AppendRunTimeString(ValueToString(R(k - 1)) + ValueToString(R(k + 1)));
+            if (StatementRecord(k).kind == Tk::Join) {
+                StatementRecord(k - 1) = AppendRunTimeString(ValueToString(StatementRecord(k - 1)) +
+                                                             ValueToString(StatementRecord(k + 1)));
                 RemoveStatementRecords(k - 1, 2, GroupEnd);
             } else {
                 ++k;
@@ -313,23 +317,25 @@ void Reduce(GroupContents g) {
     // 11 lists on their own
     if ((ops & OperatorBit(Tk::AnyAll)) != 0) {
         for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 1; ++j) {
-            if (R(j).kind != Tk::AnyAll) continue;
+            if (StatementRecord(j).kind != Tk::AnyAll) continue;
             const std::int32_t e = ListEndFrom(j);
             bool target = false;
             for (std::int32_t q = j + 1; q < e; ++q)
-                if (R(q).kind == Tk::TargetVariable) target = true;
+                if (StatementRecord(q).kind == Tk::TargetVariable) target = true;
             if (target) continue;
             const std::int32_t v = EvaluateAnyAll(j);
-            R(j) = {Tk::Number, static_cast<double>(v)};
+            StatementRecord(j) = {Tk::Number, static_cast<double>(v)};
             RemoveRange(j + 1, e);
         }
     }
     // 12 not
     if ((ops & OperatorBit(Tk::Not)) != 0) {
         for (std::int32_t j = GroupStart + 1; j <= GroupEnd - 2;) {
-            if (R(j).kind == Tk::Not) {
-                R(j) = {Tk::Number, static_cast<double>(CompareValues(
-                                        Tk::Number, 0, Tk::Not, R(j + 1).kind, R(j + 1).value))};
+            if (StatementRecord(j).kind == Tk::Not) {
+                StatementRecord(j) = {
+                    Tk::Number, static_cast<double>(CompareValues(Tk::Number, 0, Tk::Not,
+                                                                  StatementRecord(j + 1).kind,
+                                                                  StatementRecord(j + 1).value))};
                 RemoveStatementRecords(j, 1, GroupEnd);
             } else {
                 ++j;
@@ -341,9 +347,10 @@ void Reduce(GroupContents g) {
     for (const std::int32_t op : {Tk::And, Tk::Or, Tk::Xor}) {
         if ((ops & OperatorBit(op)) == 0) continue;
         for (std::int32_t k = GroupStart + 2; k <= GroupEnd - 2;) {
-            if (R(k).kind == op) {
-                R(k - 1) = {Tk::Number,
-                            static_cast<double>(ApplyLogicalOperator(R(k - 1), op, R(k + 1)))};
+            if (StatementRecord(k).kind == op) {
+                StatementRecord(k - 1) = {
+                    Tk::Number, static_cast<double>(ApplyLogicalOperator(StatementRecord(k - 1), op,
+                                                                         StatementRecord(k + 1)))};
                 RemoveStatementRecords(k - 1, 2, GroupEnd);
             } else {
                 ++k;
@@ -377,14 +384,16 @@ double AsCurrency(double v) {
 }
 
 void ApplyToTarget(std::int32_t code, std::int32_t& p, std::int32_t value_pos) {
-    const auto first = R(1);
+    const auto first = StatementRecord(1);
     if (first.kind == Tk::TargetVariable || first.kind == Tk::AnyAll || first.kind != Tk::Action) {
-        TakeActionSetVar(code, R(value_pos).kind, R(value_pos).value, -1, p);
+        TakeActionSetVar(code, StatementRecord(value_pos).kind, StatementRecord(value_pos).value,
+                         -1, p);
         return;
     }
     const std::int32_t action = RoundToLong(first.value);
-    const AutoBetInstruction amount = R(2);
-    const std::int32_t seat = p + 1 <= StatementLength ? RoundToLong(R(p + 1).value) : 0;
+    const AutoBetInstruction amount = StatementRecord(2);
+    const std::int32_t seat =
+        p + 1 <= StatementLength ? RoundToLong(StatementRecord(p + 1).value) : 0;
     switch (action) {
         case AutoBetAction::Bet:
             TakeActionSetVar(code, amount.kind, amount.value, -1, p);
@@ -393,7 +402,7 @@ void ApplyToTarget(std::int32_t code, std::int32_t& p, std::int32_t value_pos) {
         case AutoBetAction::DivideBy: {
             AssignVariable(p);
             if (AutoBetErrorCode != 0) return;
-            AutoBetInstruction v = R(p);
+            AutoBetInstruction v = StatementRecord(p);
             ApplyArithmeticOperator(v, action == AutoBetAction::Multiply ? Tk::Times : Tk::Divide,
                                     amount);
             if (AutoBetErrorCode != 0) return;
@@ -412,7 +421,7 @@ void ApplyToTarget(std::int32_t code, std::int32_t& p, std::int32_t value_pos) {
             if (amount.value == 0) return;
             AssignVariable(p);
             if (AutoBetErrorCode != 0) return;
-            const double q = AsCurrency(R(p).value / amount.value);
+            const double q = AsCurrency(StatementRecord(p).value / amount.value);
             if (q == std::floor(q)) return;
             double n;
             if (action == AutoBetAction::RoundToNearest)
@@ -456,7 +465,8 @@ void ApplyToTarget(std::int32_t code, std::int32_t& p, std::int32_t value_pos) {
             }
             return;
         default:
-            TakeActionSetVar(code, R(value_pos).kind, R(value_pos).value, -1, p);
+            TakeActionSetVar(code, StatementRecord(value_pos).kind,
+                             StatementRecord(value_pos).value, -1, p);
             return;
     }
 }
@@ -465,7 +475,7 @@ void ApplyToTarget(std::int32_t code, std::int32_t& p, std::int32_t value_pos) {
 
 void ExecuteAssignmentOrAction() {
     GroupEnd = StatementLength + 1;
-    const auto first = R(1);
+    const auto first = StatementRecord(1);
     std::int32_t p = 0, e = 0;
     const std::int32_t v = StatementLength;
     if (first.kind == Tk::Action) {
@@ -488,28 +498,29 @@ void ExecuteAssignmentOrAction() {
     }
     std::int32_t filter_op = 0, filter_pos = 0;
     while (p < e) {
-        const auto kind = R(p).kind;
+        const auto kind = StatementRecord(p).kind;
         if (IsComparisonKind(kind)) {
             filter_op = kind;
             filter_pos = p + 1;
             p += 1;
         } else if (kind == Tk::TargetVariable) {
-            const std::int32_t code = RoundToLong(R(p).value);
+            const std::int32_t code = RoundToLong(StatementRecord(p).value);
             if (filter_op == 0) {
                 ApplyToTarget(code, p, v);
             } else {
                 const std::int32_t saved = AutoBetErrorCode;
                 AssignVariable(p);
-                if (CompareValues(R(p), filter_op, R(filter_pos))) {
-                    R(p) = {Tk::TargetVariable, static_cast<double>(code)};
+                if (CompareValues(StatementRecord(p), filter_op, StatementRecord(filter_pos))) {
+                    StatementRecord(p) = {Tk::TargetVariable, static_cast<double>(code)};
                     ApplyToTarget(code, p, v);
                 } else if (AutoBetErrorCode == 0) {
                     AutoBetErrorCode = saved;
                 }
             }
         } else if (IsValueKind(kind)) {
-            const std::int32_t code = RoundToLong(R(p).value);
-            if (filter_op == 0 || CompareValues(R(p), filter_op, R(filter_pos)))
+            const std::int32_t code = RoundToLong(StatementRecord(p).value);
+            if (filter_op == 0 ||
+                CompareValues(StatementRecord(p), filter_op, StatementRecord(filter_pos)))
                 ApplyToTarget(code, p, v);
         }
         p += 1;

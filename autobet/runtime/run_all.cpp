@@ -33,17 +33,13 @@ namespace Tk = AutoBetTokenKind;
 
 namespace {
 
-constexpr char kCR = '\r';
+using autobet::kCR;
 
 struct RunStop {};  // thrown to leave the run from inside a step wait
 
 bool in_condition = false;
 bool condition_met = false;
 std::uint64_t statement_kinds = 0;  // the bits of the statement's records as copied
-
-AutoBetInstruction& R(std::int32_t i) {
-    return StatementBuffer[static_cast<std::size_t>(i)];
-}
 
 bool StepsWanted() {
     return !HyperDrive && ShowSteps;
@@ -234,8 +230,10 @@ void ExecuteExpression() {
                 ReportRunError();
                 return;
             }
-            for (std::int32_t j = GroupStart; j <= GroupEnd - 2; ++j) R(j) = R(j + 1);
-            for (std::int32_t j = GroupEnd - 1; j <= StatementLength - 2; ++j) R(j) = R(j + 2);
+            for (std::int32_t j = GroupStart; j <= GroupEnd - 2; ++j)
+                StatementRecord(j) = StatementRecord(j + 1);
+            for (std::int32_t j = GroupEnd - 1; j <= StatementLength - 2; ++j)
+                StatementRecord(j) = StatementRecord(j + 2);
             StatementLength -= 2;
             open = GroupStart = GroupEnd = 0;
             records = StatementBuffer.data();  // the reduction may have grown the buffer
@@ -257,10 +255,10 @@ void ExecuteExpression() {
     }
     if (in_condition) {
         bool truth;
-        if (R(1).kind == Tk::Number) {
-            truth = R(1).value != 0;
+        if (StatementRecord(1).kind == Tk::Number) {
+            truth = StatementRecord(1).value != 0;
         } else {
-            std::string t = ValueToString(R(1));
+            std::string t = ValueToString(StatementRecord(1));
             AutoBetErrorCode = 0;
             const auto a = t.find_first_not_of(' ');
             truth = a != std::string::npos;
@@ -285,7 +283,7 @@ void ExecuteExpression() {
 void ExecuteStatement() {
     AutoBetErrorCode = 0;
     if (!AutoBetRunning) throw RunStop{};
-    const auto kind = R(1).kind;
+    const auto kind = StatementRecord(1).kind;
     switch (kind) {
         case Tk::If:
             in_condition = true;
@@ -301,7 +299,7 @@ void ExecuteStatement() {
             }
             Step("End of condition block and beginning of action block.",
                  "Conditions were false, so next action block will be skipped.");
-            ProgramCounter = CheckedPosition(R(1).value);
+            ProgramCounter = CheckedPosition(StatementRecord(1).value);
             switch (AutoBetProgram[static_cast<std::size_t>(ProgramCounter)].kind) {
                 case Tk::Else:
                     Step("Beginning of last action block.");
@@ -320,7 +318,7 @@ void ExecuteStatement() {
         case Tk::Else:
         case Tk::ElseIf:
             Step("End of action block.");
-            ProgramCounter = CheckedPosition(R(1).value);
+            ProgramCounter = CheckedPosition(StatementRecord(1).value);
             Step("End of If/Then structure.");
             return;
         case Tk::EndIf:
@@ -329,7 +327,7 @@ void ExecuteStatement() {
         case Tk::GoTo:
             Step("A jump will be made to the designated label.");
             if (StatementLength < 2) throw std::out_of_range("GOTO without a target");
-            ProgramCounter = CheckedPosition(R(2).value);
+            ProgramCounter = CheckedPosition(StatementRecord(2).value);
             Step("Label.");
             return;
         case Tk::Do:
@@ -338,16 +336,16 @@ void ExecuteStatement() {
         case Tk::Loop:
             Step("End of DO/LOOP structure.",
                  "A jump will be made back to the associated DO statement.");
-            ProgramCounter = CheckedPosition(R(1).value);
+            ProgramCounter = CheckedPosition(StatementRecord(1).value);
             return;
         case Tk::ExitDo:
             Step("Exit from DO/LOOP structure.");
-            ProgramCounter = CheckedPosition(R(1).value);
+            ProgramCounter = CheckedPosition(StatementRecord(1).value);
             return;
         case Tk::GoSub: {
             Step("A jump will be made to the designated subroutine.");
             if (StatementLength < 2) throw std::out_of_range("GOSUB without a target");
-            CallSubroutine(CheckedPosition(R(2).value));
+            CallSubroutine(CheckedPosition(StatementRecord(2).value));
             Step("Label.");
             return;
         }
@@ -361,7 +359,7 @@ void ExecuteStatement() {
             Step("Label.");
             return;
         case Tk::ScriptStart: {
-            RunningScriptSeat = RoundToLong(R(1).value);
+            RunningScriptSeat = RoundToLong(StatementRecord(1).value);
             if (RunningScriptSeat <= 0 || RunningScriptSeat >= kSeats) {
                 RunningScriptSeat = CurrentPlayer;
             } else if (ShowSteps && AutoBetWindowOpen && EditorSeat != RunningScriptSeat) {
@@ -435,9 +433,8 @@ struct QuietCondition {
 
 QuietCondition DecodeQuietCondition(const AutoBetInstruction* from, std::int32_t length,
                                     std::uint64_t kinds) {
-    constexpr std::uint64_t kComparisons = kindbits::Bits(
-        {Tk::Equal, Tk::NotEqual, Tk::Less, Tk::Greater, Tk::LessOrEqual, Tk::GreaterOrEqual});
-    constexpr std::uint64_t kAllowed = kindbits::kVariable | kindbits::kReference | kComparisons;
+    constexpr std::uint64_t kAllowed =
+        kindbits::kVariable | kindbits::kReference | kindbits::kComparisons;
     QuietCondition c;
     if (length < 3 || (kinds & ~kAllowed) != 0) return c;
     const AutoBetInstruction& op = from[length - 2];

@@ -35,6 +35,11 @@ extern std::int32_t GroupStart;
 extern std::int32_t GroupEnd;
 extern std::int32_t ProgramCounter;  // position in AutoBetProgram
 
+// Record i of the current statement in StatementBuffer.
+inline AutoBetInstruction& StatementRecord(std::int32_t i) {
+    return StatementBuffer[static_cast<std::size_t>(i)];
+}
+
 // --- comparisons (run loop): -1 true, 0 false; 70..73 bitwise when the left is a Number
 
 // Two numbers compared by one of the six comparisons; 0 for any other operator.

@@ -38,11 +38,7 @@ namespace TK = AutoBetTokenKind;
 
 namespace {
 
-constexpr const char* kWhere = "Auto-bet TakeActionSetVar";
-
-AutoBetInstruction& R(std::int32_t i) {
-    return StatementBuffer[static_cast<std::size_t>(i)];
-}
+constexpr const char* kSetVarWhere = "Auto-bet TakeActionSetVar";
 
 // A script's failure that is not the script's fault: recorded, reported as 10000.
 struct SetVarFault : std::runtime_error {
@@ -52,7 +48,7 @@ struct SetVarFault : std::runtime_error {
 
 // The player qualifier as a seat: the roles of the hand as the readers resolve them. The
 // whole table names no seat that can be changed, and stays out of range.
-std::int32_t ResolvePlayer(std::int32_t player) {
+std::int32_t ResolveSettableSeat(std::int32_t player) {
     if (player >= AutoBetRole::Shooter && player <= AutoBetRole::Autobettor)
         return readers::ResolveRole(player);
     return player;
@@ -328,7 +324,7 @@ void SetVar(std::int32_t code, std::int32_t kind, double value, bool replace,
         return;
     }
     // Step 2: the seat and its checks.
-    const std::int32_t seat = ResolvePlayer(RoundToLong(R(first + 1).value));
+    const std::int32_t seat = ResolveSettableSeat(RoundToLong(StatementRecord(first + 1).value));
     if (const std::int32_t refusal = SeatRefusal(seat)) {
         AutoBetErrorCode = refusal;
         return;
@@ -353,7 +349,7 @@ void SetVar(std::int32_t code, std::int32_t kind, double value, bool replace,
                               code == AutoBetVariable::Bankroll;
     if (!ok && money_target) return;
     if (code >= 1 && code <= kBetKinds) {
-        if (RoundToLong(R(first + 4).value) == AutoBetFigure::WorkOnComeOut) {
+        if (RoundToLong(StatementRecord(first + 4).value) == AutoBetFigure::WorkOnComeOut) {
             if (code > K(BetKind::World)) {  // from All Small on, a bet always works
                 AutoBetErrorCode = AutoBetError::BetAlwaysWorks;
                 return;
@@ -403,10 +399,10 @@ void Guarded(const Set& set) {
     try {
         set();
     } catch (const SetVarFault& fault) {
-        RecordError(fault.what(), fault.number, kWhere);
+        RecordError(fault.what(), fault.number, kSetVarWhere);
         AutoBetErrorCode = AutoBetError::Recorded;
     } catch (const std::exception& e) {
-        RecordError(e.what(), AutoBetError::Recorded, kWhere);
+        RecordError(e.what(), AutoBetError::Recorded, kSetVarWhere);
         AutoBetErrorCode = AutoBetError::Recorded;
     }
 }
@@ -421,7 +417,7 @@ void TakeActionSetVar(double code, std::int32_t kind, double value, std::int32_t
 void SetBetQuietly(std::int32_t kind, std::int32_t player, Money amount) {
     // SetVar's steps for a bet given an amount, with what its records decided beforehand.
     Guarded([&] {
-        const std::int32_t seat = ResolvePlayer(player);
+        const std::int32_t seat = ResolveSettableSeat(player);
         if (const std::int32_t refusal = SeatRefusal(seat)) {
             AutoBetErrorCode = refusal;
             return;

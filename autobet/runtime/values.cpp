@@ -23,10 +23,6 @@ namespace {
 constexpr std::int32_t kErrorExtracting = AutoBetError::ExtractingString;
 constexpr std::int32_t kUnexpected = AutoBetError::Recorded;
 
-const AutoBetInstruction& R(std::int32_t i) {
-    return StatementBuffer[static_cast<std::size_t>(i)];
-}
-
 std::string TwoDigits(int n) {
     return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10);
 }
@@ -76,19 +72,20 @@ bool SelectorText(double value, std::string& text) {
 
 // The truth of one item of a list that passed its filter.
 std::int32_t ItemTest(std::int32_t mode_left, std::int32_t op, std::int32_t item) {
-    if (mode_left > 0) return CompareValues(R(mode_left), op, R(item));
-    const AutoBetInstruction zero{R(item).kind, 0};
-    return CompareValues(R(item), Tk::NotEqual, zero);
+    if (mode_left > 0) return CompareValues(StatementRecord(mode_left), op, StatementRecord(item));
+    const AutoBetInstruction zero{StatementRecord(item).kind, 0};
+    return CompareValues(StatementRecord(item), Tk::NotEqual, zero);
 }
 
 // The walk shared by CompareAnyAll (left > 0: each item against the left value) and
 // EvaluateAnyAll (left 0: each item on its own).
 std::int32_t WalkAnyAll(std::int32_t op, std::int32_t left, std::int32_t list) {
-    const bool all = R(list).value == 3;
+    const bool all = StatementRecord(list).value == 3;
     std::int32_t result = all ? -1 : 0;
     std::int32_t filter_op = 0, filter_pos = 0;
-    for (std::int32_t q = list + 1; q <= StatementLength && R(q).kind != Tk::ListEnd; ++q) {
-        const std::int32_t kind = R(q).kind;
+    for (std::int32_t q = list + 1; q <= StatementLength && StatementRecord(q).kind != Tk::ListEnd;
+         ++q) {
+        const std::int32_t kind = StatementRecord(q).kind;
         if (IsComparisonKind(kind)) {
             filter_op = kind;
             filter_pos = q + 1;
@@ -97,7 +94,7 @@ std::int32_t WalkAnyAll(std::int32_t op, std::int32_t left, std::int32_t list) {
         }
         if (!IsValueKind(kind)) continue;
         if (filter_op != 0 && filter_pos <= StatementLength &&
-            CompareValues(R(q), filter_op, R(filter_pos)) == 0)
+            CompareValues(StatementRecord(q), filter_op, StatementRecord(filter_pos)) == 0)
             continue;
         const std::int32_t test = ItemTest(left, op, q);
         if (all) {

@@ -12,8 +12,6 @@ namespace marlowen {
 
 namespace {
 
-constexpr std::int32_t kRingRolls = kRingSize - 1;  // positions 1..1050
-
 double Round4(double v) {
     const auto m = Money::FromDouble(v);
     return m ? m->ToDouble() : v;

@@ -36,10 +36,15 @@
 #include "ui/frmColorPal.h"
 #include "ui/language.h"
 #include "ui/message.h"
+#include "ui/window_helpers_qt.h"
 
 namespace marlowen {
 
 namespace {
+
+using form_helpers::Colour;
+using form_helpers::Q;
+using form_helpers::SetBackFore;
 
 StatsWindowKind BankrollKind() {
     StatsWindowKind k;
@@ -59,26 +64,10 @@ QFont BankrollFont(double points) {
     return font;
 }
 
-QColor Colour(std::int32_t rgb) {
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
-void SetBackFore(QWidget* w, std::int32_t back, std::int32_t fore) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Colour(back));
-    pal.setColor(QPalette::WindowText, Colour(fore));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
 void SetFore(QWidget* w, std::int32_t fore) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, Colour(fore));
     w->setPalette(pal);
-}
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
 }
 
 int Whole(double v) {
@@ -89,7 +78,7 @@ int Whole(double v) {
 struct BankrollTexts {
     const char *caption, *new_, *print, *auto_print, *print_now, *options, *help;
 };
-constexpr BankrollTexts kTexts[6] = {
+constexpr BankrollTexts kBankrollTexts[6] = {
     {"Bankroll", "&New", "&Print", "&Auto-print", "&Print now", "&Options", "&Help"},
     {"Financiar", "&Nuevo", "&Imprimir", "&Impresi\xC3\xB3n autom\xC3\xA1tica", "I&mprimir ahora",
      "&Opciones", "&Ayuda"},
@@ -354,7 +343,7 @@ void frmBankroll::ScrollChanged(bool) {
 void frmBankroll::SetLanguageCaptions() {
     const std::int32_t lang = UiLanguage;
     if (lang < 0 || lang > 5) return;
-    const BankrollTexts& t = kTexts[lang];
+    const BankrollTexts& t = kBankrollTexts[lang];
     setWindowTitle(t.caption);
     mnuNew->setText(t.new_);
     mnuPrint->setTitle(t.print);

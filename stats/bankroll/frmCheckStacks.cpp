@@ -39,10 +39,15 @@
 #include "ui/file_request.h"
 #include "ui/language.h"
 #include "ui/message.h"
+#include "ui/window_helpers_qt.h"
 
 namespace marlowen {
 
 namespace {
+
+using form_helpers::Colour;
+using form_helpers::Q;
+using form_helpers::SetBackFore;
 
 StatsWindowKind CheckStacksKind() {
     StatsWindowKind k;
@@ -56,28 +61,12 @@ StatsWindowKind CheckStacksKind() {
     return k;
 }
 
-QColor Colour(std::int32_t rgb) {
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-void SetBackFore(QWidget* w, std::int32_t back, std::int32_t fore) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Colour(back));
-    pal.setColor(QPalette::WindowText, Colour(fore));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
 constexpr int kMargin = 8;  // the grid's left edge in the window (m)
 
 struct CheckStackTexts {
     const char *caption, *new_, *edit, *options, *help, *value, *name;
 };
-constexpr CheckStackTexts kTexts[6] = {
+constexpr CheckStackTexts kCheckStackTexts[6] = {
     {"CheckStacks", "&New", "&Edit", "&Options", "&Help", "Value", "Name"},
     {"Pilas de Cheques", "&Nuevo", "&Editar", "&Opciones", "&Ayuda", "Valor", "Nombre"},
     {"Scheckstapel", "&Neu", "&Editieren", "&Optionen", "&Hilfe", "Wert", "Name"},
@@ -265,7 +254,7 @@ void frmCheckStacks::BuildControls() {
 
 void frmCheckStacks::SetLanguageCaptions() {
     const int lang = std::clamp(UiLanguage, 0, 5);
-    const CheckStackTexts& t = kTexts[lang];
+    const CheckStackTexts& t = kCheckStackTexts[lang];
     setWindowTitle(t.caption);
     mnuNew->setText(t.new_);
     mnuEdit->setTitle(t.edit);

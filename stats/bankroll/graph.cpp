@@ -9,6 +9,7 @@
 #include "base/numbers.h"
 #include "game/state.h"
 #include "stats/bankroll/average.h"
+#include "stats/bankroll/figure_text.h"
 #include "stats/bankroll/state.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
@@ -16,8 +17,6 @@
 namespace marlowen {
 
 namespace {
-
-constexpr std::int32_t kRingRolls = kRingSize - 1;
 
 constexpr std::int32_t Rgb(int r, int g, int b) {
     return r + 256 * g + 65536 * b;
@@ -32,14 +31,6 @@ constexpr std::int64_t PowerRaw(int i) {
 
 Money Half(Money a, Money b) {
     return Money::FromDouble((a.ToDouble() + b.ToDouble()) * 0.5).value_or(Money());
-}
-
-std::string Whole(Money v) {
-    return FormatPattern(v, "#,#;-#,#;0");
-}
-
-std::string Whole(std::int64_t v) {
-    return FormatPattern(Money::Units(v), "#,#;-#,#;0");
 }
 
 // Raises the origin by whole labels until `v` lies below it, then lowers it until `v`
@@ -197,7 +188,7 @@ std::string DrawRefLine(BankrollGraph& g, GraphCanvas& canvas, std::int32_t ref_
         ThickDotted(y, g.PlotThickness,
                     [&](std::int32_t r) { canvas.Dotted(0, r, g.Width - 1, r, colour); });
         const double v = value.ToDouble();
-        text = std::fabs(v) <= 1000 ? FormatRounded(v, 2) : Whole(value);
+        text = std::fabs(v) <= 1000 ? FormatRounded(v, 2) : WholeAmount(value);
     }
     ThickDotted(x, g.PlotThickness,
                 [&](std::int32_t c) { canvas.Dotted(c, 0, c, g.Height - 1, colour); });
@@ -371,7 +362,8 @@ Money ComparisonValue(const BankrollGraph& g, std::int32_t p) {
 GraphLabels LoadGraphLabels(BankrollGraph& g) {
     GraphLabels labels;
     for (int k = 0; k < 7; ++k)
-        labels.scale[static_cast<std::size_t>(k)] = Whole(g.GraphOrigin - g.GraphScale * (50 * k));
+        labels.scale[static_cast<std::size_t>(k)] =
+            WholeAmount(g.GraphOrigin - g.GraphScale * (50 * k));
     const std::int32_t r = SessionRolls();
     if (g.PlotType == kScrollPlot) {
         g.FirstShownRoll = r < 525 ? 1 : r - 524;
@@ -380,8 +372,8 @@ GraphLabels LoadGraphLabels(BankrollGraph& g) {
         if (r % 525 != 0 || a == 0) ++a;
         g.FirstShownRoll = 525 * a - 524;
     }
-    labels.rolls_left = Whole(g.FirstShownRoll);
-    labels.rolls_right = Whole(g.FirstShownRoll + 524);
+    labels.rolls_left = WholeAmount(g.FirstShownRoll);
+    labels.rolls_right = WholeAmount(g.FirstShownRoll + 524);
     return labels;
 }
 
@@ -587,13 +579,13 @@ RefLabels DrawBRGraph(BankrollGraph& g, GraphCanvas& canvas, GraphMoment at) {
             DrawRefLine(g, canvas, g.RefRolls1, g.RefOnAverage1, g.RefValue1, g.Colours[2], at);
         labels.value2 =
             DrawRefLine(g, canvas, g.RefRolls2, g.RefOnAverage2, g.RefValue2, g.Colours[3], at);
-        labels.roll1 = Whole(g.FirstShownRoll + g.RefRolls1);
-        labels.roll2 = Whole(g.FirstShownRoll + g.RefRolls2);
+        labels.roll1 = WholeAmount(g.FirstShownRoll + g.RefRolls1);
+        labels.roll2 = WholeAmount(g.FirstShownRoll + g.RefRolls2);
         labels.rolls_difference = std::to_string(std::abs(g.RefRolls1 - g.RefRolls2));
         const std::int32_t n = RollsDrawn(g, at);
         if (n >= g.RefRolls1 + 1 && n >= g.RefRolls2 + 1) {
             const Money d = g.RefValue1 - g.RefValue2;
-            labels.bankroll_difference = Whole(d < Money() ? -d : d);
+            labels.bankroll_difference = WholeAmount(d < Money() ? -d : d);
         }
     }
     return labels;

@@ -4,13 +4,13 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/window_helpers_qt.h"
+
 namespace marlowen {
 
 namespace {
 
-QColor Colour(std::int32_t rgb) {
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
+using form_helpers::Colour;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "platform/printer.h"
 #include "stats/bankroll/average.h"
 #include "stats/bankroll/checkstacks.h"
+#include "stats/bankroll/figure_text.h"
 #include "stats/bankroll/state.h"
 #include "stats/summary/state.h"
 
@@ -23,14 +24,6 @@ constexpr double kFrameHeight = 3000;
 // The printer's pens of the graph, in twips: the fill and the bankroll line.
 constexpr double kFillPen = 8;
 constexpr double kLinePen = 12;
-
-std::string Whole(Money v) {
-    return FormatPattern(v, "#,#;-#,#;0");
-}
-
-std::string Whole(std::int64_t v) {
-    return Whole(Money::Units(v));
-}
 
 // The step of a money value on the printed frame (0 at the top, 300 at the bottom).
 double Step(const BankrollGraph& g, Money v) {
@@ -116,7 +109,7 @@ void PrintBankrollLine(GraphSheet& s) {
     p.SetTextColor(0);
     const double per_hour = RollsPerHour.ToDouble();
     const std::string rate =
-        Whole(s.n) + " rolls @ " + PlainCheckStackValue(RollsPerHour) +
+        WholeAmount(s.n) + " rolls @ " + PlainCheckStackValue(RollsPerHour) +
         " rolls/hr = " + FormatPattern(per_hour > 0 ? s.n / per_hour : 0.0, "#,#.0###;-#;0") +
         " sim hrs";
     PrintAt(p, s.right - p.TextWidth(rate), line, rate, true);
@@ -134,7 +127,7 @@ void PrintFrameAndScale(GraphSheet& s) {
     for (int k = 0; k <= 6; ++k) {
         const double y = s.Y0 + 500 * k;
         if (k == 0 || k == 6 || s.g.ShowGridLines) p.LineInColor(s.L, y, s.right, y, 0);
-        const std::string label = Whole(s.g.GraphOrigin - s.g.GraphScale * (50 * k));
+        const std::string label = WholeAmount(s.g.GraphOrigin - s.g.GraphScale * (50 * k));
         PrintAt(p, s.L - 100 - p.TextWidth(label), y - hb7 / 2, label, false);
     }
     p.SetFont("Arial", 9);
@@ -154,8 +147,8 @@ double PrintAxisTitles(GraphSheet& s) {
     s.axis_y = s.Y0 + 3100;
     PrintAt(p, s.L + 4725 - p.TextWidth("ROLLS") / 2, s.axis_y, "ROLLS", false);
     p.SetFont("Arial", 7);
-    PrintAt(p, s.L, s.axis_y, Whole(s.first_roll), false);
-    const std::string last_label = Whole(s.first_roll + 524);
+    PrintAt(p, s.L, s.axis_y, WholeAmount(s.first_roll), false);
+    const std::string last_label = WholeAmount(s.first_roll + 524);
     PrintAt(p, s.right - p.TextWidth(last_label), s.axis_y, last_label, true);
     p.SetFont("Arial", 9);
     return p.CurrentY + 400;
@@ -230,12 +223,12 @@ double PrintReferenceLines(GraphSheet& s) {
             const double yv = s.Y0 + 10.0 * Step(g, values[k]);
             p.LineInColor(s.L + 18, yv, s.L + 9450, yv, colour);
             p.SetTextColor(colour);
-            PrintAt(p, 100, s.Y0 + (k == 0 ? 250 : 2750) - hb7b / 2, Whole(values[k]), false);
+            PrintAt(p, 100, s.Y0 + (k == 0 ? 250 : 2750) - hb7b / 2, WholeAmount(values[k]), false);
         }
         const double x = s.L + 18.0 * (pos + 1);
         p.LineInColor(x, s.Y0, x, s.Y0 + kFrameHeight, colour);
         p.SetTextColor(colour);
-        const std::string roll = Whole(s.first_roll + pos);
+        const std::string roll = WholeAmount(s.first_roll + pos);
         PrintAt(p, s.L + (k == 0 ? 2362 : 7087) - p.TextWidth(roll) / 2, s.axis_y, roll, false);
     }
     p.SetTextColor(s.colours.positive);
@@ -243,7 +236,7 @@ double PrintReferenceLines(GraphSheet& s) {
                        std::to_string(std::abs(g.RefRolls1 - g.RefRolls2)) + "    ";
     if (made[0] && made[1]) {
         const Money d = values[0] - values[1];
-        line += "Bankroll:  " + Whole(d < Money() ? -d : d);
+        line += "Bankroll:  " + WholeAmount(d < Money() ? -d : d);
     }
     PrintAt(p, 100, s.axis_y + hb7b, line, true);
     PrintAt(p, 100, p.CurrentY, std::to_string(g.AverageRolls) + " roll moving average", true);

@@ -8,6 +8,9 @@
 
 namespace marlowen {
 
+// The ring's positions of rolls, 1..1050 (0 is not used).
+inline constexpr std::int32_t kRingRolls = kRingSize - 1;
+
 extern Money BankrollRing[kSeats][kRingSize];
 extern Money BankrollAverageRing[kSeats][kRingSize];
 extern std::int32_t BankrollRingPos;

@@ -39,7 +39,7 @@ StatsWindowKind BetResultsKind() {
 }
 
 // clang-format off
-constexpr const char* kCaptions[6][3] = {
+constexpr const char* kBetResultsCaptions[6][3] = {
     {"Bet Results",            "&Print",    "&Help"},
     {"Resultados de Apuestas", "&Imprimir", "&Ayuda"},
     {"Wetten Ergebnisse",      "&Drucken",  "&Hilfe"},
@@ -119,9 +119,9 @@ frmBetResults::frmBetResults(QWidget* owner) : StatsWindowFrame(BetResultsKind()
 
 void frmBetResults::SetLanguageCaptions() {
     if (UiLanguage < 0 || UiLanguage > 5) return;
-    setWindowTitle(QString::fromUtf8(kCaptions[UiLanguage][0]));
-    mnuPrint->setText(QString::fromUtf8(kCaptions[UiLanguage][1]));
-    mnuHelp->setText(QString::fromUtf8(kCaptions[UiLanguage][2]));
+    setWindowTitle(QString::fromUtf8(kBetResultsCaptions[UiLanguage][0]));
+    mnuPrint->setText(QString::fromUtf8(kBetResultsCaptions[UiLanguage][1]));
+    mnuHelp->setText(QString::fromUtf8(kBetResultsCaptions[UiLanguage][2]));
 }
 
 void frmBetResults::FirstLoad() {

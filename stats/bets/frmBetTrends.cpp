@@ -40,7 +40,7 @@ StatsWindowKind BetTrendsKind() {
 }
 
 // clang-format off
-constexpr const char* kCaptions[6][3] = {
+constexpr const char* kBetTrendsCaptions[6][3] = {
     {"Bet Trends",             "&Print",    "&Help"},
     {"Tendencias de Apuestas", "&Imprimir", "&Ayuda"},
     {"Wetten Trends",          "&Drucken",  "&Hilfe"},
@@ -93,9 +93,9 @@ frmBetTrends::frmBetTrends(QWidget* owner) : StatsWindowFrame(BetTrendsKind(), o
 
 void frmBetTrends::SetLanguageCaptions() {
     if (UiLanguage < 0 || UiLanguage > 5) return;
-    setWindowTitle(QString::fromUtf8(kCaptions[UiLanguage][0]));
-    mnuPrint->setText(QString::fromUtf8(kCaptions[UiLanguage][1]));
-    mnuHelp->setText(QString::fromUtf8(kCaptions[UiLanguage][2]));
+    setWindowTitle(QString::fromUtf8(kBetTrendsCaptions[UiLanguage][0]));
+    mnuPrint->setText(QString::fromUtf8(kBetTrendsCaptions[UiLanguage][1]));
+    mnuHelp->setText(QString::fromUtf8(kBetTrendsCaptions[UiLanguage][2]));
 }
 
 void frmBetTrends::FirstLoad() {

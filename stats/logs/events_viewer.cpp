@@ -22,15 +22,15 @@ namespace {
 
 constexpr std::size_t kChunk = 1 << 22;
 
-class Fd {
+class ReadOnlyLog {
   public:
-    explicit Fd(const std::string& path)
+    explicit ReadOnlyLog(const std::string& path)
         : fd_(::open(platform::NormalisePath(path).c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~Fd() {
+    ~ReadOnlyLog() {
         if (fd_ >= 0) ::close(fd_);
     }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
+    ReadOnlyLog(const ReadOnlyLog&) = delete;
+    ReadOnlyLog& operator=(const ReadOnlyLog&) = delete;
     int get() const { return fd_; }
     std::int64_t Size() const {
         struct stat st {};
@@ -67,9 +67,9 @@ std::uint32_t Record(const char* p) {
 
 // The line starts of the log from `from` to its end: `at_line_start` tells whether
 // `from` begins a line.
-bool ScanLineStarts(const Fd& log, std::int64_t from, std::int64_t end, bool& at_line_start,
-                    std::vector<std::uint32_t>& starts, const EventsLogProgress& progress,
-                    std::int64_t total) {
+bool ScanLineStarts(const ReadOnlyLog& log, std::int64_t from, std::int64_t end,
+                    bool& at_line_start, std::vector<std::uint32_t>& starts,
+                    const EventsLogProgress& progress, std::int64_t total) {
     std::string chunk(kChunk, '\0');
     for (std::int64_t at = from; at < end;) {
         const std::size_t want = static_cast<std::size_t>(
@@ -91,7 +91,7 @@ bool ScanLineStarts(const Fd& log, std::int64_t from, std::int64_t end, bool& at
 
 std::vector<std::uint32_t> LoadIndex(std::int64_t lines) {
     std::vector<std::uint32_t> index;
-    Fd f(EventsLogIndexPath());
+    ReadOnlyLog f(EventsLogIndexPath());
     if (f.get() < 0) return index;
     std::string bytes(static_cast<std::size_t>(lines) * 4, '\0');
     const std::size_t got = f.Read(0, bytes.data(), bytes.size());
@@ -104,7 +104,7 @@ std::vector<std::uint32_t> LoadIndex(std::int64_t lines) {
 
 std::int64_t BuildEventsLogIndex(const EventsLogProgress& progress) {
     FlushEventsLog();  // every line appended so far is in the file
-    Fd log(EventsLogPath);
+    ReadOnlyLog log(EventsLogPath);
     if (log.get() < 0) {
         RecordError(DescribeFileError({errno, std::generic_category()}).description,
                     kErrPathNotFound, "BuildEventsLogIndex");
@@ -141,7 +141,7 @@ std::int64_t BuildEventsLogIndex(const EventsLogProgress& progress) {
 
 std::int64_t EventsLogIndexLines() {
     FlushEventsLog();  // every line appended so far is in the file
-    Fd f(EventsLogIndexPath());
+    ReadOnlyLog f(EventsLogIndexPath());
     const std::int64_t size = f.Size();
     return size < 0 ? 0 : size / 4;
 }
@@ -152,8 +152,8 @@ std::vector<std::string> ReadEventsLogLines(std::int64_t first, std::int64_t n) 
     const std::int64_t count = EventsLogIndexLines();
     if (first < 1 || n <= 0 || first > count) return lines;
     const std::int64_t last = std::min(count, first + n - 1);
-    Fd index(EventsLogIndexPath());
-    Fd log(EventsLogPath);
+    ReadOnlyLog index(EventsLogIndexPath());
+    ReadOnlyLog log(EventsLogPath);
     if (index.get() < 0 || log.get() < 0) return lines;
     // One more record than the lines: where the line after the last begins.
     const std::int64_t records = std::min(count, last + 1) - first + 1;
@@ -186,7 +186,7 @@ std::int64_t FindInEventsLog(const std::string& text, std::int64_t from, int dir
     std::string needle = Utf8ToCp1252(text);
     Lower(needle.data(), needle.size());
     const std::vector<std::uint32_t> index = LoadIndex(lines);
-    Fd log(EventsLogPath);
+    ReadOnlyLog log(EventsLogPath);
     if (log.get() < 0 || index.empty()) return 0;
     lines = static_cast<std::int64_t>(index.size());
     const std::int64_t log_size = log.Size();

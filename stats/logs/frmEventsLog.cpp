@@ -41,26 +41,18 @@
 #include "ui/language.h"
 #include "ui/message.h"
 #include "ui/shown_windows_qt.h"
+#include "ui/window_helpers_qt.h"
 
 namespace marlowen {
 
 namespace {
 
+using form_helpers::Ask;
+using form_helpers::Q;
+
 constexpr std::uint32_t kHyperDrivePaintMs = 50;
 // Logs above this size are indexed and searched under a progress bar.
 constexpr std::int64_t kProgressBytes = 1'000'000;
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-void Ask(const std::string& text, const std::string& title, std::int32_t help, std::int32_t style) {
-    MsgText = text;
-    MsgTitle = title;
-    MsgHelpId = help;
-    MsgStyleFlags = style;
-    ShowMessage(1, nullptr);
-}
 
 std::int64_t FileBytes(const std::string& path) {
     std::error_code e;

@@ -36,17 +36,17 @@
 #include "ui/language.h"
 #include "ui/message.h"
 #include "ui/shown_windows_qt.h"
+#include "ui/window_helpers_qt.h"
 
 namespace marlowen {
 
 namespace {
 
+using form_helpers::Ask;
+using form_helpers::Q;
+
 constexpr char kCR[] = "\r";
 constexpr char kCRCR[] = "\r\r";
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 const char* const kStatRows[15] = {"Sum",  "Mean",     "Median", "Mode",     "High",
                                    "Mid",  "Low",      "Range",  "Variance", "Std Dev",
@@ -193,14 +193,6 @@ QString SessionsCaption(int text) {
 std::string StatName(int k) {
     return k < 12 ? SessionsCaption(tStat0 + k).toStdString()
                   : "CheckStack #" + std::to_string(k - 12);
-}
-
-void Ask(const std::string& text, const std::string& title, std::int32_t help, std::int32_t style) {
-    MsgText = text;
-    MsgTitle = title;
-    MsgHelpId = help;
-    MsgStyleFlags = style;
-    ShowMessage(1, nullptr);
 }
 
 }  // namespace

@@ -101,14 +101,14 @@ std::int32_t CapCount(std::int32_t count, std::int64_t size, bool& capped) {
     return count > held ? static_cast<std::int32_t>(held) : count;
 }
 
-class Fd {
+class OwnedFd {
   public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
+    explicit OwnedFd(int fd) : fd_(fd) {}
+    ~OwnedFd() {
         if (fd_ >= 0) ::close(fd_);
     }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
+    OwnedFd(const OwnedFd&) = delete;
+    OwnedFd& operator=(const OwnedFd&) = delete;
     int get() const { return fd_; }
 
   private:
@@ -134,7 +134,7 @@ bool PassesSessionsLogTest(std::string_view record1) {
 }
 
 bool IsSessionsLogFile(const std::string& path) {
-    Fd fd(::open(platform::NormalisePath(path).c_str(), O_RDONLY | O_CLOEXEC));
+    OwnedFd fd(::open(platform::NormalisePath(path).c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) return false;
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
@@ -192,7 +192,7 @@ SessionRecord SessionRecordFromBytes(std::string_view bytes) {
 std::error_code ReadSessionsCount(const std::string& path, std::int32_t& count, bool& capped) {
     count = 0;
     capped = false;
-    Fd fd(::open(platform::NormalisePath(path).c_str(), O_RDONLY | O_CLOEXEC));
+    OwnedFd fd(::open(platform::NormalisePath(path).c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) return errno == ENOENT ? std::error_code() : Errno();
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) return Errno();
@@ -205,7 +205,7 @@ std::error_code ReadSessionsCount(const std::string& path, std::int32_t& count, 
 
 std::error_code ReadSessionsLog(const std::string& path, SessionsLogContents& out) {
     out = {};
-    Fd fd(::open(platform::NormalisePath(path).c_str(), O_RDONLY | O_CLOEXEC));
+    OwnedFd fd(::open(platform::NormalisePath(path).c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) return Errno();
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) return Errno();
@@ -265,7 +265,7 @@ std::int32_t CreateNewSessionsLog(const std::string& path) {
         std::string bytes;
         // The old records stay in the file past the count of 0.
         if (FileExists(p)) {
-            Fd fd(::open(p.c_str(), O_RDONLY | O_CLOEXEC));
+            OwnedFd fd(::open(p.c_str(), O_RDONLY | O_CLOEXEC));
             struct stat st {};
             if (fd.get() >= 0 && ::fstat(fd.get(), &st) == 0 && st.st_size > 0) {
                 bytes.resize(static_cast<std::size_t>(st.st_size));
@@ -324,7 +324,7 @@ std::error_code AppendSessionRecords(const std::string& path,
     const std::string p = platform::NormalisePath(path);
     if (!SessionsLogMayBeWritten(p)) return std::make_error_code(std::errc::permission_denied);
     platform::IgnoreFileSizeSignal();
-    Fd fd(::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    OwnedFd fd(::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
     if (fd.get() < 0) return Errno();
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) return Errno();

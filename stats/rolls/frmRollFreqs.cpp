@@ -82,9 +82,9 @@ class GridView final : public QWidget {
     frmRollFreqs* w_;
 };
 
-class Canvas final : public QWidget {
+class RollFreqsCanvas final : public QWidget {
   public:
-    explicit Canvas(QWidget* parent) : QWidget(parent) {}
+    explicit RollFreqsCanvas(QWidget* parent) : QWidget(parent) {}
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -120,7 +120,7 @@ QFont BoldArial(double points) {
 }  // namespace
 
 frmRollFreqs::frmRollFreqs(QWidget* owner) : StatsWindowFrame(RollFreqsKind(), owner) {
-    canvas = new Canvas(client);
+    canvas = new RollFreqsCanvas(client);
     canvas->setObjectName("canvas");
     canvas->lower();
     cmbFreqNum = new QComboBox(client);

@@ -101,9 +101,9 @@ void Border3D(QPainter& p, const QSize& s) {
 }
 
 // The picture under the panel's controls: shows the buffer, passes the mouse on.
-class Canvas final : public QWidget {
+class RollTotalsCanvas final : public QWidget {
   public:
-    explicit Canvas(frmRollTotals* w, QWidget* parent) : QWidget(parent), w_(w) {
+    explicit RollTotalsCanvas(frmRollTotals* w, QWidget* parent) : QWidget(parent), w_(w) {
         setMouseTracking(true);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -123,7 +123,7 @@ class Canvas final : public QWidget {
 
 frmRollTotals::frmRollTotals(QWidget* owner) : StatsWindowFrame(RollTotalsKind(), owner) {
     setFont(ArialFont(9, true));
-    canvas = new Canvas(this, client);
+    canvas = new RollTotalsCanvas(this, client);
     canvas->setObjectName("canvas");
     canvas->installEventFilter(this);
     canvas->lower();

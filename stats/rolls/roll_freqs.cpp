@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "odds/roll_event_probability.h"
+#include "stats/rolls/figure_text.h"
 #include "stats/rolls/state.h"
 
 namespace marlowen {
@@ -101,10 +102,6 @@ constexpr std::array<RollFreqsEntry, kRollFreqsEntries> kList = {{
     {89, "Die 2, face 6"},
 }};
 
-std::string Whole(double v) {
-    return FormatPattern(v, "#,#;-#,#;0");
-}
-
 std::string Decimal(double v) {
     return FormatPattern(v, "#,0.0##;-#,#;0");
 }
@@ -118,7 +115,7 @@ const std::array<RollFreqsEntry, kRollFreqsEntries>& RollFreqsList() {
 std::string RollFreqsPercentText(double p) {
     if (!(p > 0)) return "0";
     if (p < 0.001) return "< 0.001";
-    return p == std::floor(p) ? Whole(p) : Decimal(p);
+    return p == std::floor(p) ? WholeRollFigure(p) : Decimal(p);
 }
 
 RollFreqsFigures FigureRollFreqs(std::int32_t event) {
@@ -126,9 +123,9 @@ RollFreqsFigures FigureRollFreqs(std::int32_t event) {
     if (event < 0 || event >= kRollEvents) event = 0;
     const double session = TableRolls(kCurrentSession);
     const double count = RollStats[Scope(kCurrentSession, 0)][event];
-    f.session_rolls = Whole(session);
-    f.event_rolls = Whole(count);
-    f.since = Whole(RollsSinceEvent[event]);
+    f.session_rolls = WholeRollFigure(session);
+    f.event_rolls = WholeRollFigure(count);
+    f.since = WholeRollFigure(RollsSinceEvent[event]);
     f.actual_pct = session < 1 ? "0" : RollFreqsPercentText(count / session * 100);
     f.average = Decimal(count < 1 ? 0 : session / count);
     return f;

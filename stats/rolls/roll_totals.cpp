@@ -7,6 +7,7 @@
 #include "base/numbers.h"
 #include "odds/roll_event_probability.h"
 #include "stats/rolls/chi_square.h"
+#include "stats/rolls/figure_text.h"
 #include "stats/rolls/state.h"
 
 namespace marlowen {
@@ -57,10 +58,6 @@ struct ColorCells {
             cell[77 + f] = cell[83 + f] = Cell(static_cast<int>(f), 1);
     }
 };
-
-std::string Whole(double v) {
-    return FormatPattern(v, "#,#;-#,#;0");
-}
 
 }  // namespace
 
@@ -118,7 +115,7 @@ RollTotalsFigures FigureRollTotals(const RollTotalsQuery& q) {
         if (seat >= 1 && seat <= 8) scopes.push_back(Scope(q.period, seat));
     if (scopes.empty()) scopes.push_back(Scope(q.period, 0));
     for (int scope : scopes) f.total += RollStats[scope][0];
-    f.total_text = Whole(f.total);
+    f.total_text = WholeRollFigure(f.total);
 
     const std::int32_t odds = q.skewed ? -1 : 0;
     double highest = 0;
@@ -136,10 +133,10 @@ RollTotalsFigures FigureRollTotals(const RollTotalsQuery& q) {
         r.text[kColProbPct] = FormatRounded(r.prob_pct, 2);
         r.text[kColProbRolls] = FormatRounded(r.expected, 2);
         r.text[kColActualPct] = FormatRounded(r.actual_pct, 2);
-        r.text[kColRolls] = Whole(r.rolls);
+        r.text[kColRolls] = WholeRollFigure(r.rolls);
         // The rolls since an event are the table's, kept for the running periods only.
         r.text[kColRollsSince] = q.period == kCurrentSession || q.period == kAllSessions
-                                     ? Whole(RollsSinceEvent[r.event])
+                                     ? WholeRollFigure(RollsSinceEvent[r.event])
                                      : "---";
         if (r.expected > 0) {
             const double d = r.rolls - r.expected;

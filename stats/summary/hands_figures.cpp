@@ -7,6 +7,7 @@
 #include "base/errors.h"
 #include "base/numbers.h"
 #include "stats/rolls/state.h"
+#include "stats/summary/figure_text.h"
 #include "stats/summary/periods.h"
 #include "stats/summary/state.h"
 
@@ -14,21 +15,7 @@ namespace marlowen {
 
 namespace {
 
-constexpr const char* kCounts = "#,#;-#,#;0";
 constexpr const char* kShare = "#,#.00;-#,#;0";
-
-std::string Count(std::int64_t n) {
-    return FormatPattern(static_cast<double>(n), kCounts);
-}
-
-template <class Step>
-void Guarded(Step step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        RecordError(e.what(), 6, "Show Hands");
-    }
-}
 
 bool IsPoint(int total) {
     return total == 4 || total == 5 || total == 6 || total == 8 || total == 9 || total == 10;
@@ -58,7 +45,8 @@ void ShowHands(std::int32_t period, std::int32_t seats, bool percentages, HandsF
         return v;
     };
 
-    if (IsHandPeriod(period)) Guarded([&] { f.explain = HandCreditText(period); });
+    if (IsHandPeriod(period))
+        GuardedStep("Show Hands", [&] { f.explain = HandCreditText(period); });
 
     // 2. The sums by total, and the Total (13), Naturals (14) and Points (15) rows.
     std::int64_t c[16] = {}, p[16] = {}, m[16] = {};
@@ -74,12 +62,12 @@ void ShowHands(std::int32_t period, std::int32_t seats, bool percentages, HandsF
     }
     const std::int64_t all = c[13];
     auto cell = [&](std::int64_t x) {
-        if (!percentages) return Count(x);
+        if (!percentages) return CountText(x);
         if (all <= 0) return std::string("0");
         return FormatPattern(100.0 * static_cast<double>(x) / static_cast<double>(all), kShare);
     };
 
-    Guarded([&] {
+    GuardedStep("Show Hands", [&] {
         for (int row = 2; row <= 15; ++row) {
             f.comeouts[static_cast<std::size_t>(row)] = cell(c[row]);
             if (HandsRowHasPasses(row)) f.passes[static_cast<std::size_t>(row)] = cell(p[row]);
@@ -89,23 +77,23 @@ void ShowHands(std::int32_t period, std::int32_t seats, bool percentages, HandsF
     });
 
     // 5. The hands, always as counts.
-    Guarded([&] {
+    GuardedStep("Show Hands", [&] {
         const std::int64_t hands = sum([](int s) { return HandCount[s]; });
         const std::int64_t rolls = sum([](int s) { return RollStats[s][0]; });
         auto average = [&](std::int64_t x) {
             if (hands <= 0) return std::string("0");
             const double v = static_cast<double>(x) / static_cast<double>(hands);
-            return FormatPattern(v, std::floor(v) == v ? kCounts : "#,0.##;-#,0.##;0");
+            return FormatPattern(v, std::floor(v) == v ? kCountPattern : "#,0.##;-#,0.##;0");
         };
-        f.general[0] = Count(IsSessionPeriod(period) ? hands : rolls);
-        f.general[1] = Count(rolls);
-        f.general[2] = Count(most(MostRollsInHand));
+        f.general[0] = CountText(IsSessionPeriod(period) ? hands : rolls);
+        f.general[1] = CountText(rolls);
+        f.general[2] = CountText(most(MostRollsInHand));
         f.general[3] = average(rolls);
-        f.general[4] = Count(most(MostComeOutRollsInHand));
+        f.general[4] = CountText(most(MostComeOutRollsInHand));
         f.general[5] = average(c[13]);
-        f.general[6] = Count(most(MostPassesInHand));
+        f.general[6] = CountText(most(MostPassesInHand));
         f.general[7] = average(p[13]);
-        f.general[8] = Count(most(MostMissesInHand));
+        f.general[8] = CountText(most(MostMissesInHand));
         f.general[9] = average(m[13]);
     });
 }

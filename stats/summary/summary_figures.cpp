@@ -11,6 +11,7 @@
 #include "stats/bets/state.h"
 #include "stats/logs/session_totals.h"
 #include "stats/rolls/state.h"
+#include "stats/summary/figure_text.h"
 #include "stats/summary/periods.h"
 #include "stats/summary/state.h"
 #include "table/draw/state.h"
@@ -20,7 +21,6 @@ namespace marlowen {
 
 namespace {
 
-constexpr const char* kCounts = "#,#;-#,#;0";
 constexpr const char* kAmount = "#,0.##;-#,0.##;0";
 constexpr const char* kCents = "#,0.00;-#,0.00;0";
 constexpr const char* kPercent4 = "#,0.####;-#,0.####;0";
@@ -30,13 +30,9 @@ double Four(double v) {
     return std::round(v * 10000.0) / 10000.0;
 }
 
-std::string Count(std::int64_t n) {
-    return FormatPattern(static_cast<double>(n), kCounts);
-}
-
 // Simulated hours: more decimals the fewer hours, and a positive trace as "< 0.0001".
 std::string Hours(double h) {
-    if (std::floor(h) == h) return FormatPattern(h, kCounts);
+    if (std::floor(h) == h) return FormatPattern(h, kCountPattern);
     const char* pattern = h > 999  ? "#,0.0;-#,#;0"
                           : h > 99 ? "#,0.0#;-#,#;0"
                           : h > 9  ? "#,0.0##;-#,#;0"
@@ -54,16 +50,6 @@ std::string Share(std::int64_t player, std::int64_t table) {
     if (static_cast<double>(player) * 100 / static_cast<double>(table) < 1)
         return FormatPattern(r, "#,0.0#%;-#,#%;0%");
     return FormatPattern(r, "#,0.0%;-#,#%;0%");
-}
-
-// Runs one step; a failure is recorded and the next step goes on.
-template <class Step>
-void Guarded(Step step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        RecordError(e.what(), 6, "Show Summary");
-    }
 }
 
 }  // namespace
@@ -84,10 +70,11 @@ void ShowSummary(std::int32_t period, std::int32_t seats,
     auto selected = [&](int s) { return ((seats >> s) & 1) != 0; };
 
     // 1. The hand-credit note.
-    if (IsHandPeriod(period)) Guarded([&] { f.explain = HandCreditText(period); });
+    if (IsHandPeriod(period))
+        GuardedStep("Show Summary", [&] { f.explain = HandCreditText(period); });
 
     // 2. General statistics.
-    Guarded([&] {
+    GuardedStep("Show Summary", [&] {
         const int table = Scope(period, 0);
         const std::int64_t table_rolls = RollsSeen[table], table_hands = HandCount[table];
         std::int64_t player_rolls = 0, player_hands = 0;
@@ -99,8 +86,8 @@ void ShowSummary(std::int32_t period, std::int32_t seats,
         for (int row = 0; row < 4; ++row)
             f.gen_table[row].color = f.gen_player[row].color = colour.Plain();
         f.percent.color = colour.Plain();
-        f.gen_table[0].text = Count(table_rolls);
-        f.gen_player[0].text = Count(player_rolls);
+        f.gen_table[0].text = CountText(table_rolls);
+        f.gen_player[0].text = CountText(player_rolls);
         if (player_rolls == 0 || table_rolls != 0)
             f.percent.text = Share(player_rolls, table_rolls);
         const double per_hour = RollsPerHour.ToDouble();
@@ -109,12 +96,12 @@ void ShowSummary(std::int32_t period, std::int32_t seats,
             f.gen_table[2].text = Hours(static_cast<double>(table_rolls) / per_hour);
             f.gen_player[2].text = Hours(static_cast<double>(player_rolls) / per_hour);
         }
-        f.gen_table[3].text = Count(table_hands);
-        f.gen_player[3].text = Count(player_hands);
+        f.gen_table[3].text = CountText(table_hands);
+        f.gen_player[3].text = CountText(player_hands);
     });
 
     // 3. Bankroll.
-    Guarded([&] {
+    GuardedStep("Show Summary", [&] {
         int counted = 0;
         Money begin, high, low, current;
         double average = 0;
@@ -143,7 +130,7 @@ void ShowSummary(std::int32_t period, std::int32_t seats,
     });
 
     // 4. Comps, the selected seats together.
-    Guarded([&] {
+    GuardedStep("Show Summary", [&] {
         double value = 0, vig = 0;
         Money action, action_time;
         std::int32_t bets = 0, rolls = 0;
@@ -153,7 +140,7 @@ void ShowSummary(std::int32_t period, std::int32_t seats,
         const double average = bets < 1 ? 0 : action.ToDouble() / bets;
         const double house = -vig;
         f.comp[0] = {WholeOr(action.ToDouble(), kCents), colour.Plain()};
-        f.comp[1] = {Count(bets), colour.Plain()};
+        f.comp[1] = {CountText(bets), colour.Plain()};
         f.comp[2] = {WholeOr(average, "#,0.0#;-#,0.0#;0"), colour.Plain()};
         f.comp[3] = {WholeOr(action_time.ToDouble(), kCents), colour.Plain()};
         f.comp[4] = {WholeOr(house, kCents), colour.Signed(house)};
@@ -164,7 +151,7 @@ void ShowSummary(std::int32_t period, std::int32_t seats,
     // 5. The resolved grid's totals over the selected rows.
     std::int64_t counts[3] = {0, 0, 0};
     Money amounts[3];
-    Guarded([&] {
+    GuardedStep("Show Summary", [&] {
         for (std::int32_t s : list_seats) {
             if (s < 1 || s > 8) continue;
             SumSessionTotals(s, period, 1, kBetKinds, true);
@@ -179,21 +166,21 @@ void ShowSummary(std::int32_t period, std::int32_t seats,
     });
 
     // 6. Row 1, the counts.
-    Guarded([&] {
+    GuardedStep("Show Summary", [&] {
         const std::int64_t net = counts[1] - counts[2];
         const double percent =
             counts[0] < 1 ? 0
                           : Four(static_cast<double>(net) * 100 / static_cast<double>(counts[0]));
         const auto n = static_cast<double>(net);
-        f.wagers[1] = {Count(counts[0]), colour.Plain()};
-        f.wins[1] = {Count(counts[1]), colour.Plain()};
-        f.losses[1] = {Count(counts[2]), colour.Loss()};
-        f.net[1] = {Count(net), colour.Signed(n)};
+        f.wagers[1] = {CountText(counts[0]), colour.Plain()};
+        f.wins[1] = {CountText(counts[1]), colour.Plain()};
+        f.losses[1] = {CountText(counts[2]), colour.Loss()};
+        f.net[1] = {CountText(net), colour.Signed(n)};
         f.net_percent[1] = {WholeOr(percent, kPercent4), colour.Signed(n)};
     });
 
     // 7. Row 2, the amounts.
-    Guarded([&] {
+    GuardedStep("Show Summary", [&] {
         const double wagers = amounts[0].ToDouble(), wins = amounts[1].ToDouble(),
                      losses = amounts[2].ToDouble();
         const double net = (amounts[1] - amounts[2]).ToDouble();

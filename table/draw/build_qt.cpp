@@ -11,6 +11,7 @@
 #include "table/draw/build.h"
 #include "table/draw/centre_form.h"
 #include "table/draw/draw.h"
+#include "table/draw/draw_common_qt.h"
 #include "table/draw/figures.h"
 #include "table/draw/hotspots.h"
 #include "table/draw/labels.h"
@@ -33,6 +34,8 @@ using platform::Surface;
 
 namespace {
 
+using draw_common::C;
+
 // Runs one step of the build; a failure is recorded and the build goes on.
 template <typename Fn>
 void Step(Fn&& step) {
@@ -53,10 +56,6 @@ class BuildGuard {
     BuildGuard(const BuildGuard&) = delete;
     BuildGuard& operator=(const BuildGuard&) = delete;
 };
-
-Colour C(int index) {
-    return static_cast<Colour>(TableColor[index]);
-}
 
 // --- the captions of the main layout
 struct Caption {

@@ -6,6 +6,7 @@
 #include "game/window_calls.h"
 #include "table/draw/centre_form.h"
 #include "table/draw/colors.h"
+#include "table/draw/draw_common_qt.h"
 #include "table/draw/figures.h"
 #include "table/draw/labels.h"
 #include "table/draw/paths.h"
@@ -26,17 +27,17 @@ using platform::Surface;
 
 namespace {
 
-Colour C(int index) {
-    return static_cast<Colour>(TableColor[index]);
-}
+using draw_common::C;
+using draw_common::FlashHides;
+using draw_common::Marked;
 
 // The window's pictures, found when they are drawn on.
-CentrePictures Pictures() {
+CentrePictures CentrePicturesNow() {
     return Windows().CentreFormPictures();
 }
 
 bool Open() {
-    const CentrePictures f = Pictures();
+    const CentrePictures f = CentrePicturesNow();
     return PropWindowOpen && f.build != nullptr && f.visible != nullptr && f.hotspots != nullptr;
 }
 
@@ -51,15 +52,6 @@ std::int32_t OriginX(std::int32_t place) {
 }
 std::int32_t OriginY() {
     return RoundEven(TableScaleY * -120.0);
-}
-
-bool FlashHides(std::int32_t seat) {
-    return FlashBets && FlashHidden && seat == CurrentPlayer;
-}
-
-bool Marked(std::int32_t seat, std::int32_t bet) {
-    const std::int32_t st = BetWorkingState[seat][bet];
-    return st == 2 || st == -1 || (PointNumber == 0 && st != WorkOnComeOut[0][bet]);
 }
 
 // The group of a bet that the window shows: a centre bet that is no corner bet.
@@ -77,7 +69,7 @@ CentrePixel CentreFormPixel(std::int32_t group, double x, double y) {
 
 void DrawCenterForm() {
     if (!Open()) return;
-    const CentrePictures f = Pictures();
+    const CentrePictures f = CentrePicturesNow();
     Surface& build = *f.build;
     Surface& map = *f.hotspots;
     RegisterBuildPicture(&build);
@@ -109,13 +101,13 @@ namespace drawing {
 
 void RedrawCenterFormImage() {
     if (!Open()) return;
-    const CentrePictures f = Pictures();
+    const CentrePictures f = CentrePicturesNow();
     f.visible->BitBlt(0, 0, f.build->Width(), f.build->Height(), f.build, 0, 0, RasterOp::kSrcCopy);
 }
 
 void RedrawCenterFormMarks() {
     if (!Open()) return;
-    Surface& s = *Pictures().visible;
+    Surface& s = *CentrePicturesNow().visible;
     DrawSmallTallMarks(s, OriginX(PlaceOf(4)), OriginY(), 1);
     DrawShooterBetMarks(s, OriginX(PlaceOf(5)), OriginY(), 1);
     DrawRepeaterMarks(s, OriginX(PlaceOf(6)), OriginY(), 1, 1);
@@ -123,7 +115,7 @@ void RedrawCenterFormMarks() {
 
 void RedrawCenterFormBets() {
     if (!Open()) return;
-    Surface& s = *Pictures().visible;
+    Surface& s = *CentrePicturesNow().visible;
     if (DisplayBetAmounts) {
         for (std::int32_t seat = 1; seat <= 8; ++seat) {
             if (FlashHides(seat)) continue;

@@ -9,6 +9,7 @@
 #include "game/state.h"
 #include "platform/qt/surface_qt.h"
 #include "table/draw/colors.h"
+#include "table/draw/draw_common_qt.h"
 #include "table/draw/figures.h"
 #include "table/draw/labels.h"
 #include "table/draw/state.h"
@@ -24,9 +25,7 @@ using platform::Surface;
 
 namespace {
 
-Colour C(int index) {
-    return static_cast<Colour>(TableColor[index]);
-}
+using draw_common::C;
 
 // Where a centre slot puts a table point: slot 0 through the view, 1..6 the window's
 // columns, 137 units apart and unturned.

@@ -12,6 +12,7 @@
 #include "table/draw/build.h"
 #include "table/draw/centre_form.h"
 #include "table/draw/colors.h"
+#include "table/draw/draw_common_qt.h"
 #include "table/draw/figures.h"
 #include "table/draw/labels.h"
 #include "table/draw/pictures.h"
@@ -35,9 +36,8 @@ using platform::Surface;
 
 namespace {
 
-bool FlashHides(std::int32_t seat) {
-    return FlashBets && FlashHidden && seat == CurrentPlayer;
-}
+using draw_common::FlashHides;
+using draw_common::Marked;
 
 // Whether the table shows a bet's checks, markers and amounts: corner bets and bets
 // outside the centre always, centre bets while their group is shown.
@@ -52,11 +52,6 @@ bool HoldsBuyInstead(std::int32_t seat, std::int32_t bet) {
 }
 
 // A bet marked ON or OFF: called, or on the come-out off the house's standard.
-bool Marked(std::int32_t seat, std::int32_t bet) {
-    const std::int32_t st = BetWorkingState[seat][bet];
-    return st == 2 || st == -1 || (PointNumber == 0 && st != WorkOnComeOut[0][bet]);
-}
-
 void DontComeGrids() {
     Surface& s = *picTable;
     const View v = CurrentView();

@@ -12,6 +12,7 @@
 #include "table/draw/state.h"
 #include "table/geometry/chip_positions.h"
 #include "table/geometry/state.h"
+#include "table/window/key_nav.h"
 #include "table/window/play_state.h"
 #include "table/window/table_play.h"
 #include "table/window/table_state.h"
@@ -32,7 +33,6 @@ void ResetCentreBetsWindowState() {
 
 namespace {
 
-constexpr std::int32_t kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
 // In the arrow table: a move across to the neighbouring place, and no move.
 constexpr std::int32_t X = -1, S = 0;
 
@@ -171,18 +171,18 @@ CentreArrow CentreArrowMove(std::int32_t tag, std::int32_t key) {
         r = SideRow(tag);
     else if (tag >= 53 && tag <= 107)
         r = kFixed[tag - 53];
-    const std::int32_t to = key == kLeft    ? r.left
-                            : key == kRight ? r.right
-                            : key == kUp    ? r.up
-                            : key == kDown  ? r.down
-                                            : S;
+    const std::int32_t to = key == kVkLeft    ? r.left
+                            : key == kVkRight ? r.right
+                            : key == kVkUp    ? r.up
+                            : key == kVkDown  ? r.down
+                                              : S;
     if (to == X) return {CentreArrow::Kind::kCross, 0};
     if (to == S) return {CentreArrow::Kind::kStay, 0};
     return {CentreArrow::Kind::kBet, to};
 }
 
 std::int32_t CentreCrossColumn(std::int32_t place, std::int32_t key) {
-    if (key == kLeft) return place == 1 ? 802 : 137 * place - 157;
+    if (key == kVkLeft) return place == 1 ? 802 : 137 * place - 157;
     return place == 6 ? 20 : 137 * place + 20;
 }
 

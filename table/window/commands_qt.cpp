@@ -28,9 +28,11 @@
 #include "table/window/table_commands.h"
 #include "table/window/table_play.h"
 #include "table/window/table_state.h"
+#include "table/window/window_common_qt.h"
 #include "ui/language.h"
 #include "ui/message.h"
 #include "ui/open_windows.h"
+#include "ui/window_helpers_qt.h"
 
 namespace marlowen {
 
@@ -39,22 +41,16 @@ void StopAtBankrollLimit(std::int32_t seat);
 
 namespace {
 
-constexpr std::int32_t kStopBox = 0x201;
-constexpr const char* kOnlineTitle = "Online connection";
+using form_helpers::Tell;
+using table_common::kOnlineTitle;
+using table_common::kStopBox;
+using table_common::TagOf;
 
 void* Owner() {
     BetWindow* w = TableBetWindow();
     return w ? w->Owner() : nullptr;
 }
 
-void Tell(const std::string& text, const std::string& title, std::int32_t help, std::int32_t style,
-          double mode, void* owner) {
-    MsgText = text;
-    MsgTitle = title;
-    MsgHelpId = help;
-    MsgStyleFlags = style;
-    ShowMessage(mode, owner);
-}
 void TellOnline(const std::string& text, void* owner = Owner(), std::int32_t style = kStopBox) {
     Tell(text, kOnlineTitle, 1005, style, 10, owner);
 }
@@ -83,9 +79,6 @@ bool EntryCommitRefused() {
         return !MsgText.empty();
     }
     return false;
-}
-std::int32_t TagOf(const BetEntryBox& box) {
-    return static_cast<std::int32_t>(std::strtol(box.Tag.c_str(), nullptr, 10));
 }
 bool CtrlHeld() {
     return Windows().KeyModifiers() == 2;

@@ -37,10 +37,13 @@
 #include "table/window/play_state.h"
 #include "table/window/table_keys.h"
 #include "table/window/table_play.h"
+#include "table/window/window_common_qt.h"
 
 namespace marlowen {
 
 namespace {
+
+using table_common::TagOf;
 
 QPointer<frmProp> loaded;
 
@@ -63,10 +66,6 @@ class CentrePicture final : public QWidget {
   private:
     const platform::QtSurface& picture_;
 };
-
-std::int32_t TagOf(const BetEntryBox& box) {
-    return static_cast<std::int32_t>(std::strtol(box.Tag.c_str(), nullptr, 10));
-}
 
 double Tpp(std::int32_t twips_per_pixel) {
     return twips_per_pixel > 0 ? twips_per_pixel : 15;

@@ -32,8 +32,10 @@
 #include "table/window/info_tip.h"
 #include "table/window/play_state.h"
 #include "table/window/table_play.h"
+#include "table/window/window_common_qt.h"
 #include "ui/language.h"
 #include "ui/message.h"
+#include "ui/window_helpers_qt.h"
 
 namespace marlowen {
 
@@ -42,11 +44,13 @@ void StopAtBankrollLimit(std::int32_t seat);
 
 namespace {
 
-constexpr std::int32_t kStopBox = 0x201;
+using form_helpers::Tell;
+using table_common::kOnlineTitle;
+using table_common::kStopBox;
+
 constexpr std::int32_t kQuestionNoDefault = 0x2406;
 constexpr std::int32_t kStopBoxCentred = 0x4000201;
 constexpr std::int32_t kInfoBoxCentred = 0x4000301;
-constexpr const char* kOnlineTitle = "Online connection";
 
 bool IsBet(std::int32_t code) {
     return code >= 1 && code <= 107;
@@ -56,15 +60,6 @@ bool IsStackSpot(std::int32_t code) {
 }
 bool Has(std::int32_t seat, std::int32_t slot) {
     return Bets[seat][slot] > Money();
-}
-
-void Tell(const std::string& text, const std::string& title, std::int32_t help, std::int32_t style,
-          double mode, void* owner) {
-    MsgText = text;
-    MsgTitle = title;
-    MsgHelpId = help;
-    MsgStyleFlags = style;
-    ShowMessage(mode, owner);
 }
 
 void TellHostRolls(void* owner) {

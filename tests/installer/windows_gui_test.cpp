@@ -479,8 +479,9 @@ TEST_F(InstallRun, AwkwardFoldersInstallStartAndUninstall) {
         const std::string entry = EntryPath(UserEntryPlaces(), 1);
         std::filesystem::remove(home / "started");
         if (Launch(entry)) {
-            // The program runs on its own after gio has started it.
-            for (int i = 0; i < 200 && !Exists(home / "started"); ++i) QTest::qWait(50);
+            // The program runs on its own after gio has started it; the shell makes the
+            // file before it writes the line into it.
+            for (int i = 0; i < 200 && Read(home / "started").empty(); ++i) QTest::qWait(50);
             EXPECT_EQ(Read(home / "started"), dest + "marlowen\n") << c.folder;
         }
         EXPECT_EQ(UninstallFrom(dest, false, UserEntryPlaces(), "icon"), 0) << c.folder;

@@ -279,12 +279,7 @@ TEST_F(MenusOnPages, EveryItemOfTheOnlineWindowsMenusHasItsLine) {
     const std::string page = PageText(help::kOnline);
     for (const std::string& item : items)
         EXPECT_TRUE(Names(page, item)) << "\"" << item << "\" is not on page " << help::kOnline;
-    InstallSocketLayer(nullptr);
-    OnlineRole = 3;
-    OnlineState = 0;
-    ClientHosting = 0;
-    delete w;
-    ResetOnlineSession();
+    EndClientWindow(w);
     GameChanged = false;
 }
 

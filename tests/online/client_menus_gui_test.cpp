@@ -41,12 +41,7 @@ class OnlineMenus : public ::testing::Test {
         InstallSocketLayer(&sockets);
     }
     void TearDown() override {
-        InstallSocketLayer(nullptr);
-        OnlineRole = 3;
-        OnlineState = 0;
-        ClientHosting = 0;
-        delete w;
-        ResetOnlineSession();
+        EndClientWindow(w);
         InstallWindowCalls({});
         std::remove((AppPath + "restore host.crp").c_str());
         GameChanged = false;

@@ -10,6 +10,7 @@
 #include "dice/play_table.h"
 #include "online/host.h"
 #include "online/session.h"
+#include "online/state.h"
 #include "online/transport.h"
 #include "online/wire.h"
 #include "support/test_support.h"
@@ -99,5 +100,17 @@ class HostedTable : public ::testing::Test {
     ScopedFakeClock clock;
     ScriptedSockets sockets;
 };
+
+// Ends a client's online window that a test opened on scripted sockets: the sockets taken
+// away, the window gone without its question, the session as at start-up.
+template <class Window>
+void EndClientWindow(Window* w) {
+    InstallSocketLayer(nullptr);
+    OnlineRole = 3;
+    OnlineState = 0;
+    ClientHosting = 0;
+    delete w;
+    ResetOnlineSession();
+}
 
 }  // namespace marlowen::testing

@@ -60,6 +60,15 @@ MessageMode MessageModeOf(double mode) {
     return how;
 }
 
+void ShowModalMessage(const std::string& text, const std::string& title, std::int32_t help,
+                      std::int32_t style) {
+    MsgText = text;
+    MsgTitle = title;
+    MsgHelpId = help;
+    MsgStyleFlags = style;
+    ShowMessage(1, nullptr);
+}
+
 void ShowMessage(double mode, void* owner) {
     // A box still open is replaced: it answers as dismissed for a caller that reads later.
     if (MsgBoxLoaded) {

@@ -85,6 +85,10 @@ MessageMode MessageModeOf(double mode);
 // click would store it; the message window stores a click itself (AnswerMessageBox).
 void ShowMessage(double mode, void* owner = nullptr);
 
+// The request filled with these and shown modal, owned by no window.
+void ShowModalMessage(const std::string& text, const std::string& title, std::int32_t help,
+                      std::int32_t style);
+
 // The print question asked before every printout; true when answered Yes. The window
 // lists the printers and makes the chosen one current.
 bool ConfirmPrint();

@@ -43,11 +43,7 @@ inline int TwipsY() {
 // A message box that waits for its answer, owned by no window.
 inline void Ask(const std::string& text, const std::string& title, std::int32_t help,
                 std::int32_t style) {
-    MsgText = text;
-    MsgTitle = title;
-    MsgHelpId = help;
-    MsgStyleFlags = style;
-    ShowMessage(1, nullptr);
+    ShowModalMessage(text, title, help, style);
 }
 
 // A message box in mode `mode` above `owner`.

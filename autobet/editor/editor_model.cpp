@@ -29,11 +29,7 @@ namespace marlowen {
 
 void editor_detail::Box(const std::string& text, const std::string& title, std::int32_t help,
                         std::int32_t style) {
-    MsgText = text;
-    MsgTitle = title;
-    MsgHelpId = help;
-    MsgStyleFlags = style;
-    ShowMessage(1, nullptr);
+    ShowModalMessage(text, title, help, style);
 }
 
 namespace {

@@ -63,8 +63,8 @@ void BM_HyperDriveBOneWindow(benchmark::State& state) {
 
 BENCHMARK(BM_FiguresEightSeatsFiveBets)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintWindow620x500)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HyperDriveB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_HyperDriveBOneWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_HyperDriveB)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTime();
+BENCHMARK(BM_HyperDriveBOneWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTime();
 
 }  // namespace
 

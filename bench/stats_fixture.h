@@ -128,38 +128,58 @@ inline void InstallRunWindowCalls(PaintClock clock) {
 // `open` opens (none when it is empty), each run followed by what the message loop does
 // after a stop: the paint held back during the run, then the windows' paint events. No
 // roll history is kept, as in the headless workload B (the rolls strip paints only at a
-// stop). Rolls per second of processor time; the run with no window on the same clock
-// sets the rate the others report their share of. On the wall clock (the program's) a
-// busy machine gives the run fewer rolls between two paints, so the windows' share looks
-// larger there; the processor clock gives the share on a core of the run's own.
+// stop). Rolls per second of processor time. With windows, each run with them is paired
+// with a run of B with none next to it (before it and after it in turn), on the same
+// clock, and share_of_B is the windows' rate over that of their pairs: a drift of the
+// machine during the benchmark then moves both sides alike instead of showing as a
+// window's cost. The windows are opened for their own run and closed after it (neither
+// timed), so the run with none has no window at all. On the wall clock (the program's) a busy
+// machine gives the run fewer rolls between two paints, so the windows' share looks larger there;
+// the processor clock gives the share on a core of the run's own.
 inline void MeasureHyperDrive(benchmark::State& state,
                               const std::function<std::vector<QWidget*>()>& open,
                               PaintClock clock = PaintClock::kWall) {
-    static double rate_none[2] = {0, 0};
     static ProcessorClock processor;
     if (clock == PaintClock::kProcessor) platform::SetClock(&processor);
     const WindowCalls kept = Windows();
     SetTable();
     MakeBets();
     InstallRunWindowCalls(clock);
-    std::vector<QWidget*> windows;
-    if (open) windows = open();
     QApplication::processEvents();
     const std::int64_t per_series = 100000;
-    double seconds = 0;
-    for (auto _ : state) {
+    auto timed_series = [&] {
         const double start = CpuSeconds();
         RunSeries(per_series);
         FlushStatisticsPaint();
         QApplication::processEvents();
-        seconds += CpuSeconds() - start;
+        return CpuSeconds() - start;
+    };
+    double seconds = 0, seconds_none = 0;
+    unsigned pairs = 0;
+    for (auto _ : state) {
+        if (!open) {
+            const double s = timed_series();
+            seconds += s;
+            state.SetIterationTime(s);
+            continue;
+        }
+        // Every other pair runs the windows first: a steady drift then weighs on both.
+        const bool none_first = (pairs++ & 1) == 0;
+        if (none_first) seconds_none += timed_series();
+        const std::vector<QWidget*> windows = open();
+        QApplication::processEvents();
+        const double s = timed_series();
+        seconds += s;
+        state.SetIterationTime(s);
+        for (QWidget* w : windows) Close(w);
+        if (!none_first) seconds_none += timed_series();
     }
-    const double rate = static_cast<double>(state.iterations() * per_series) / seconds;
-    double& none = rate_none[clock == PaintClock::kProcessor ? 1 : 0];
-    if (!open) none = rate;
-    if (open && none > 0) state.counters["share_of_B"] = rate / none;
-    state.counters["rolls/s"] = rate;
-    for (QWidget* w : windows) Close(w);
+    const auto rolls = static_cast<double>(state.iterations() * per_series);
+    state.counters["rolls/s"] = rolls / seconds;
+    if (open) {
+        state.counters["rolls/s_none"] = rolls / seconds_none;
+        state.counters["share_of_B"] = seconds_none / seconds;
+    }
     Windows() = kept;
     platform::SetClock(nullptr);
 }

@@ -251,10 +251,16 @@ BENCHMARK(BM_ShowBetTrends)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenSummaryWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_PaintEveryWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintCycleEveryWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HyperDriveB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_HyperDriveBAllWindows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_HyperDriveBProcessorClock)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_HyperDriveBAllWindowsProcessorClock)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_HyperDriveB)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTime();
+BENCHMARK(BM_HyperDriveBAllWindows)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTime();
+BENCHMARK(BM_HyperDriveBProcessorClock)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseManualTime();
+BENCHMARK(BM_HyperDriveBAllWindowsProcessorClock)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseManualTime();
 
 // B with one window alone, each kind in turn: BM_HyperDriveBAlone/<window>; and the
 // paint of each alone.
@@ -278,7 +284,8 @@ const bool kAlone = [] {
                         state, [opener] { return std::vector<QWidget*>{opener()}; }, clock);
                 })
                 ->Unit(benchmark::kMillisecond)
-                ->MinTime(2.0);
+                ->MinTime(2.0)
+                ->UseManualTime();
         }
     }
     return true;

@@ -1,44 +1,50 @@
 #include "rollfiles/rollfiles_windows_qt.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "dice/roll_file_commands.h"
 #include "dice/state.h"
 #include "game/window_calls.h"
+#include "platform/clock.h"
 #include "rollfiles/frmDiceRollFiles.h"
 
 namespace marlowen {
 
 namespace {
 
-// Repaints at most every 50 ms while Hyper-Drive runs, at once otherwise; a repaint
-// asked for meanwhile comes when the 50 ms are up.
+// Repaints at most every 50 ms of the program's clock while Hyper-Drive runs (as the
+// statistics windows do), at once otherwise; a repaint asked for meanwhile comes when the
+// 50 ms are up. The 50 ms run from the end of a paint.
 class PaintPacer {
   public:
     explicit PaintPacer(std::function<void()> paint) : paint_(std::move(paint)) {
         timer_.setSingleShot(true);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            last_.restart();
-            paint_();
-        });
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Paint(); });
     }
     void Request() {
-        constexpr int kMs = 50;
-        if (!HyperDrive || !last_.isValid() || last_.elapsed() >= kMs) {
+        constexpr std::uint32_t kMs = 50;
+        const std::uint32_t now = timeGetTime();
+        if (!HyperDrive || !painted_ || now - last_ >= kMs) {
             timer_.stop();
-            last_.restart();
-            paint_();
+            Paint();
+            painted_ = HyperDrive;  // the first request of a run paints at once
             return;
         }
-        if (!timer_.isActive()) timer_.start(static_cast<int>(kMs - last_.elapsed()));
+        if (!timer_.isActive()) timer_.start(static_cast<int>(kMs - (now - last_)));
     }
 
   private:
+    void Paint() {
+        paint_();
+        painted_ = true;
+        last_ = timeGetTime();
+    }
     std::function<void()> paint_;
-    QElapsedTimer last_;
+    bool painted_ = false;
+    std::uint32_t last_ = 0;
     QTimer timer_;
 };
 

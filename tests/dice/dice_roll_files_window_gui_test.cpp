@@ -76,6 +76,7 @@ class DiceRollFilesWindow : public ::testing::Test {
         platform::ReplacePrinter(&printer);
     }
     void TearDown() override {
+        HyperDrive = false;
         if (frmDiceRollFiles* w = frmDiceRollFiles::Instance()) delete w;
         platform::ReplacePrinter(nullptr);
         InstallWindowCalls({});
@@ -303,6 +304,33 @@ TEST_F(DiceRollFilesWindow, PlaybackMovesTheNextRollOn) {
     EXPECT_EQ(w->txtNextRollNum->text(), "2");
     EXPECT_EQ(w->lblLastRollNum->text(), "1");
     EXPECT_EQ(CellColour(w, 2), QColor(Qt::white).rgb());  // the next roll's cell
+}
+
+// During Hyper-Drive the grid follows the play at most every 50 ms of the program's clock
+// (however long the wall clock took), the first request of a run at once.
+TEST_F(DiceRollFilesWindow, HyperDriveRepaintsOnTheProgramsClock) {
+    std::ofstream(Path("play.rol"), std::ios::binary) << std::string("\x24\x68\xd8\x24\x68", 5);
+    ASSERT_TRUE(OpenDiceRollFile(Path("play.rol")));
+    RollFileNextRoll = 1;
+    frmDiceRollFiles* w = Open();
+    testing::ScopedFakeClock time;
+    const QRgb next = QColor(Qt::white).rgb();
+    auto play_to = [](std::int32_t roll) {
+        RollFileNextRoll = roll;
+        Windows().ScrollDiceRollFilesWindow();
+    };
+    HyperDrive = true;
+    play_to(2);
+    EXPECT_EQ(CellColour(w, 2), next) << "the run's first request paints";
+    time.clock.Advance(49);
+    play_to(3);
+    EXPECT_NE(CellColour(w, 3), next) << "held back within 50 ms";
+    time.clock.Advance(1);
+    play_to(4);
+    EXPECT_EQ(CellColour(w, 4), next) << "50 ms of the program's clock later";
+    HyperDrive = false;
+    play_to(5);
+    EXPECT_EQ(CellColour(w, 5), next) << "at once outside Hyper-Drive";
 }
 
 TEST_F(DiceRollFilesWindow, PrintsHeadedMarlowenDiceRollFile) {

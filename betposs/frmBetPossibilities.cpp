@@ -61,7 +61,7 @@ void SetBox(QWidget* w, const LayoutBox& b) {
 void Centred(QPainter& p, double x, double y, const QString& text, std::int32_t rgb) {
     const QFontMetricsF m(p.font());
     p.setPen(ColorFromRgbValue(rgb));
-    const double left = x - m.horizontalAdvance(text) / 2;
+    const double left = x - platform::LaidOutAdvanceF(p, text) / 2;
     const double top = y - m.height() / 2;
     platform::DrawLaidOutText(p, QPointF(std::floor(left), std::floor(top) + m.ascent()), text);
 }
@@ -351,16 +351,18 @@ void frmBetPossibilities::ShowBetPossibilities() {
         p.drawLine(0, rh - 1, img.width(), rh - 1);
         p.setPen(Qt::white);
         const QString t = title;
-        platform::DrawLaidOutText(p,
-                                  QPointF(std::floor((cw - 3 - m.horizontalAdvance(t)) / 2),
-                                          std::floor((rh - m.height()) / 2) + m.ascent()),
-                                  t);
+        platform::DrawLaidOutText(
+            p,
+            QPointF(std::floor((cw - 3 - platform::LaidOutAdvanceF(p, t)) / 2),
+                    std::floor((rh - m.height()) / 2) + m.ascent()),
+            t);
         const QString v = figured ? QString::fromStdString(ExpectedValueText(value)) : "0";
         p.setPen(ColorFromRgbValue(signed_colour(figures_.expected_net)));
-        platform::DrawLaidOutText(p,
-                                  QPointF(std::floor((cw - 3 - m.horizontalAdvance(v)) / 2),
-                                          std::floor(1.5 * rh - m.height() / 2) + m.ascent()),
-                                  v);
+        platform::DrawLaidOutText(
+            p,
+            QPointF(std::floor((cw - 3 - platform::LaidOutAdvanceF(p, v)) / 2),
+                    std::floor(1.5 * rh - m.height() / 2) + m.ascent()),
+            v);
         pic->Present();
     };
     box(picEVRoll, "% EV / Roll", figures_.EvPerRollPercent(), figures_.total_working > 0);

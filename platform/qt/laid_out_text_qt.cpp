@@ -17,7 +17,8 @@ namespace {
 
 struct LaidOut {
     QStaticText text;
-    int advance = -1;  // not measured yet
+    int advance = -1;       // not measured yet
+    double advance_f = -1;  // not measured yet
 };
 
 // The texts of one font on one kind of device. Two generations: a text found in the
@@ -25,8 +26,9 @@ struct LaidOut {
 // older's texts, drawn by no paint since, go.
 class FontTexts {
   public:
-    FontTexts(const QFont& font, int dpi) : font_(font), dpi_(dpi), metrics_(font) {
-        ascent_ = QFontMetricsF(font).ascent();
+    FontTexts(const QFont& font, int dpi)
+        : font_(font), dpi_(dpi), metrics_(font), metrics_f_(font) {
+        ascent_ = metrics_f_.ascent();
     }
 
     bool Is(const QFont& font, int dpi) const { return dpi_ == dpi && font_ == font; }
@@ -55,6 +57,10 @@ class FontTexts {
         if (t.advance < 0) t.advance = metrics_.horizontalAdvance(t.text.text());
         return t.advance;
     }
+    double AdvanceF(LaidOut& t) {
+        if (t.advance_f < 0) t.advance_f = metrics_f_.horizontalAdvance(t.text.text());
+        return t.advance_f;
+    }
     const QFont& Font() const { return font_; }
     double Ascent() const { return ascent_; }
 
@@ -63,6 +69,7 @@ class FontTexts {
     QFont font_;
     int dpi_;
     QFontMetrics metrics_;
+    QFontMetricsF metrics_f_;
     double ascent_ = 0;
     QHash<QString, LaidOut> newer_, older_;
 };
@@ -102,6 +109,11 @@ int Dpi(const QPainter& painter) {
 int LaidOutAdvance(const QPainter& painter, const QString& text) {
     FontTexts& texts = Texts(painter.font(), Dpi(painter));
     return texts.Advance(texts.Find(text));
+}
+
+double LaidOutAdvanceF(const QPainter& painter, const QString& text) {
+    FontTexts& texts = Texts(painter.font(), Dpi(painter));
+    return texts.AdvanceF(texts.Find(text));
 }
 
 void DrawLaidOutText(QPainter& painter, const QPointF& baseline, const QString& text) {

@@ -16,6 +16,10 @@ namespace marlowen::platform {
 // QFontMetrics(painter.font()).horizontalAdvance(text) gives it.
 int LaidOutAdvance(const QPainter& painter, const QString& text);
 
+// The same to a fraction of a pixel, as QFontMetricsF(painter.font()).horizontalAdvance(text)
+// gives it.
+double LaidOutAdvanceF(const QPainter& painter, const QString& text);
+
 // Draws `text` in the painter's font and pen with the left end of its baseline at
 // `baseline`, as painter.drawText(baseline, text) draws it. A painter that scales or
 // turns, or that draws on a printer, draws the text as drawText does, every time.

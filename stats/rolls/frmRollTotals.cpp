@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -77,6 +78,21 @@ double FitSize(const std::function<bool(const QFontMetrics&)>& fits, bool bold =
     for (double size = 13; size >= 4; size -= 0.5)
         if (fits(QFontMetrics(ArialFont(size, bold)))) return size;
     return 4;
+}
+
+// FitSize for a test that depends only on `inputs` (sizes and texts): the sizes found are
+// kept, for the paints of Hyper-Drive ask the same questions every 50 ms. The font's key
+// is part of the question, so a change of font asks it anew.
+double KeptFitSize(const QString& inputs, const std::function<bool(const QFontMetrics&)>& fits,
+                   bool bold = false) {
+    static QHash<QString, double> kept;
+    const QString key = ArialFont(13, bold).key() + QLatin1Char('|') + inputs;
+    const auto it = kept.constFind(key);
+    if (it != kept.constEnd()) return it.value();
+    if (kept.size() >= 256) kept.clear();
+    const double size = FitSize(fits, bold);
+    kept.insert(key, size);
+    return size;
 }
 
 void Bevel(QPainter& p, const QRect& r, int lines) {
@@ -522,12 +538,18 @@ void frmRollTotals::PaintFigures(QPainter& p) {
     const auto& colours = RollTotalsBarColor[static_cast<std::size_t>(StatsWindowFrame::FormNum)];
     // The table's font: rows, captions and the total must fit.
     const QString total = QString::fromStdString(f.total_text);
-    const double table_size = FitSize([&](const QFontMetrics& fm) {
-        return fm.height() <= 2 * BarWidth + 8 &&
-               fm.horizontalAdvance("% rolled") <
-                   std::max(1, layout_.column_width[kColActualPct]) &&
-               fm.horizontalAdvance(total) <= layout_.column_width[kColRolls] - 6;
-    });
+    const double table_size =
+        KeptFitSize(QStringLiteral("table %1 %2 %3 ")
+                            .arg(BarWidth)
+                            .arg(layout_.column_width[kColActualPct])
+                            .arg(layout_.column_width[kColRolls]) +
+                        total,
+                    [&](const QFontMetrics& fm) {
+                        return fm.height() <= 2 * BarWidth + 8 &&
+                               fm.horizontalAdvance("% rolled") <
+                                   std::max(1, layout_.column_width[kColActualPct]) &&
+                               fm.horizontalAdvance(total) <= layout_.column_width[kColRolls] - 6;
+                    });
     const QFont table_font = ArialFont(table_size);
     const QFontMetrics tfm(table_font);
     for (int side = 0; side < 2; ++side) {
@@ -578,29 +600,40 @@ void frmRollTotals::PaintFigures(QPainter& p) {
                 const QRect cap = caption_[static_cast<std::size_t>(c)];
                 const QString v = QString::fromStdString(r.text[static_cast<std::size_t>(c)]);
                 p.setPen(c <= kColProbRolls ? grey : colour);
-                p.drawText(cap.left() + cap.width() / 2 - tfm.horizontalAdvance(v) / 2, y, v);
+                platform::DrawLaidOutText(
+                    p,
+                    QPointF(cap.left() + cap.width() / 2 - platform::LaidOutAdvance(p, v) / 2, y),
+                    v);
             }
         }
         p.setClipping(false);
     }
     // The percent axis under the graph.
     const QRect g = graph_[0];
-    p.setFont(ArialFont(std::min(9.0, FitSize([&](const QFontMetrics& fm) {
-                                     return fm.horizontalAdvance("99.99") <
-                                            std::max(1, g.width() / 4);
-                                 }))));
+    p.setFont(ArialFont(std::min(
+        9.0, KeptFitSize(QStringLiteral("axis %1").arg(g.width()), [&](const QFontMetrics& fm) {
+            return fm.horizontalAdvance("99.99") < std::max(1, g.width() / 4);
+        }))));
     p.setPen(VbColor(FormBack1TextColor));
     const QFontMetrics afm(p.font());
     for (int i = 0; i <= 4; ++i) {
         const QString v = QString::number(f.bar_highest * i / 4, 'g', 6);
-        p.drawText(g.left() + g.width() * i / 4 - afm.horizontalAdvance(v) / 2,
-                   g.bottom() + 1 + 6 + afm.ascent(), v);
+        platform::DrawLaidOutText(
+            p,
+            QPointF(g.left() + g.width() * i / 4 - platform::LaidOutAdvance(p, v) / 2,
+                    g.bottom() + 1 + 6 + afm.ascent()),
+            v);
     }
     // The total number of rolls, as large as its box allows.
-    const double total_size = FitSize([&](const QFontMetrics& fm) {
-        return fm.height() < total_box_.height() - 2 &&
-               fm.horizontalAdvance(QString(total.size(), '9')) < total_box_.width() - 4;
-    });
+    const double total_size = KeptFitSize(
+        QStringLiteral("total %1 %2 %3")
+            .arg(total_box_.width())
+            .arg(total_box_.height())
+            .arg(total.size()),
+        [&](const QFontMetrics& fm) {
+            return fm.height() < total_box_.height() - 2 &&
+                   fm.horizontalAdvance(QString(total.size(), '9')) < total_box_.width() - 4;
+        });
     p.fillRect(total_box_, back);
     p.setPen(VbColor(ContrastTextColor(RTBGColor)));
     p.setFont(ArialFont(total_size));

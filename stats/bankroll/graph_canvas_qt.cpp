@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 #include "ui/window_helpers_qt.h"
 
@@ -79,7 +80,14 @@ void GraphPicture::SizeTo(int width, int height, std::int32_t back) {
 }
 
 void GraphPicture::ShowBuild() {
-    visible = build.copy();
+    // Into the visible picture's own pixels when it has the build's size: a new picture
+    // each redraw (several a paint during Hyper-Drive) costs its memory afresh.
+    if (visible.size() == build.size() && visible.format() == build.format() &&
+        visible.bytesPerLine() == build.bytesPerLine() && !visible.isNull())
+        std::memcpy(visible.bits(), build.constBits(),
+                    static_cast<std::size_t>(build.sizeInBytes()));
+    else
+        visible = build.copy();
     update();
 }
 

@@ -334,14 +334,9 @@ void frmRollFreqs::ShowRollFreqs() {
 
     const QSize size = picRollFreqs->size();
     if (size.isEmpty()) return;
-    std::swap(grid_, shown_);
-    if (grid_.size() != size) grid_ = QImage(size, QImage::Format_RGB32);
     const QColor back = VbColor(TableColor[47]), text = VbColor(FormBack2TextColor),
                  link = VbColor(FormBack2LinkColor);
-    grid_.fill(back);
-    QPainter p(&grid_);
     const QFont font = ArialFont(font_size_, true);
-    p.setFont(font);
     const QFontMetrics fm(font);
     const int h = fm.height();
     std::int32_t largest = 0;
@@ -353,32 +348,85 @@ void frmRollFreqs::ShowRollFreqs() {
     // same for every cell (measured once a paint, not once a cell).
     const int indent[3] = {fm.horizontalAdvance("000"), fm.horizontalAdvance("0000"),
                            fm.horizontalAdvance("00000")};
+    // What a cell shows: its gap, its count and its bar's length (-1: no bar).
+    auto cell_of = [&](int c, int r) {
+        GridCell cell;
+        cell.gap = GapOfCell(c, r);
+        cell.count = EventGaps[e][cell.gap];
+        const int x = 3 + c * CellWidth + indent[cell.gap < 100 ? 0 : cell.gap < 200 ? 1 : 2];
+        const int right = (c + 1) * CellWidth - 2;
+        if (cell.count > 0 && largest > 0)
+            cell.bar = std::max(1, static_cast<int>(std::lround(static_cast<double>(right - x) *
+                                                                cell.count / largest)));
+        return cell;
+    };
+    auto draw_cell = [&](QPainter& p, int c, int r, const GridCell& cell) {
+        const std::int32_t n = cell.gap, k = cell.count;
+        const int y = r * CellHeight + (CellHeight - h) / 2;
+        const int x = 3 + c * CellWidth + indent[n < 100 ? 0 : n < 200 ? 1 : 2];
+        if (cell.bar > 0) p.fillRect(x, r * CellHeight + 1, cell.bar, CellHeight - 2, bar);
+        p.setPen(text);
+        const QString gap = " " + QString::number(n) + " ";
+        platform::DrawLaidOutText(p, QPoint(3 + c * CellWidth, y + fm.ascent()), gap);
+        if (n == 200)
+            platform::DrawLaidOutText(
+                p,
+                QPoint(3 + c * CellWidth + platform::LaidOutAdvance(p, gap) - 3, y + fm.ascent()),
+                "+");
+        if (k > 0) {
+            p.setPen(link);
+            platform::DrawLaidOutText(p, QPoint(x, y + fm.ascent()),
+                                      " " + QString::number(k) + " ");
+        }
+    };
+    // What every cell is drawn with: when it is as before and every cell's texts keep
+    // inside their cell, only the cells whose figures changed are drawn again, each over
+    // its own background, to the pixels a whole grid would have there.
+    const GridLook look{size,       back.rgb(), text.rgb(), link.rgb(), font_size_, CellWidth,
+                        CellHeight, h,          indent[0],  indent[1],  indent[2],  fm.ascent()};
+    std::vector<GridCell> cells;
+    cells.reserve(200);
+    for (int c = 0; c < 8; ++c)
+        for (int r = 0; r < 25; ++r) cells.push_back(cell_of(c, r));
+    if (look == grid_look_ && cells_.size() == cells.size() && !grid_.isNull()) {
+        QPainter p(&grid_);
+        p.setFont(font);
+        QRegion changed;
+        for (int c = 0; c < 8; ++c)
+            for (int r = 0; r < 25; ++r) {
+                const auto i = static_cast<std::size_t>(c * 25 + r);
+                if (cells[i] == cells_[i]) continue;
+                const QRect area(c * CellWidth + 1, r * CellHeight, CellWidth - 2, CellHeight);
+                p.fillRect(area, back);
+                draw_cell(p, c, r, cells[i]);
+                changed += area;
+            }
+        p.end();
+        cells_ = std::move(cells);
+        if (!changed.isEmpty()) picRollFreqs->update(changed);
+        return;
+    }
+    std::swap(grid_, shown_);
+    if (grid_.size() != size) grid_ = QImage(size, QImage::Format_RGB32);
+    grid_.fill(back);
+    QPainter p(&grid_);
+    p.setFont(font);
+    bool inside = h <= CellHeight;
     for (int c = 0; c < 8; ++c) {
         for (int r = 0; r < 25; ++r) {
-            const std::int32_t n = GapOfCell(c, r);
-            const int y = r * CellHeight + (CellHeight - h) / 2;
-            const std::int32_t k = EventGaps[e][n];
-            const int x = 3 + c * CellWidth + indent[n < 100 ? 0 : n < 200 ? 1 : 2];
+            const GridCell& cell = cells[static_cast<std::size_t>(c * 25 + r)];
+            draw_cell(p, c, r, cell);
+            // The texts end where their advance ends (each begins and ends with a space).
+            const QString gap = " " + QString::number(cell.gap) + " ";
+            const int x = 3 + c * CellWidth + indent[cell.gap < 100 ? 0 : cell.gap < 200 ? 1 : 2];
             const int right = (c + 1) * CellWidth - 2;
-            if (k > 0 && largest > 0) {
-                const int len =
-                    static_cast<int>(std::lround(static_cast<double>(right - x) * k / largest));
-                p.fillRect(x, r * CellHeight + 1, std::max(1, len), CellHeight - 2, bar);
-            }
-            p.setPen(text);
-            const QString gap = " " + QString::number(n) + " ";
-            platform::DrawLaidOutText(p, QPoint(3 + c * CellWidth, y + fm.ascent()), gap);
-            if (n == 200)
-                platform::DrawLaidOutText(
-                    p,
-                    QPoint(3 + c * CellWidth + platform::LaidOutAdvance(p, gap) - 3,
-                           y + fm.ascent()),
-                    "+");
-            if (k > 0) {
-                p.setPen(link);
-                platform::DrawLaidOutText(p, QPoint(x, y + fm.ascent()),
-                                          " " + QString::number(k) + " ");
-            }
+            const int gap_end = 3 + c * CellWidth + platform::LaidOutAdvance(p, gap) +
+                                (cell.gap == 200 ? platform::LaidOutAdvance(p, "+") - 3 : 0);
+            const int count_end =
+                cell.count > 0
+                    ? x + platform::LaidOutAdvance(p, " " + QString::number(cell.count) + " ")
+                    : x;
+            if (gap_end > right || count_end > right || x >= right) inside = false;
         }
         if (c < 7) {
             p.setPen(text);
@@ -387,6 +435,8 @@ void frmRollFreqs::ShowRollFreqs() {
         }
     }
     p.end();
+    grid_look_ = inside ? look : GridLook{};
+    cells_ = inside ? std::move(cells) : std::vector<GridCell>{};
     // Only the rows of cells that changed since the grid shown before are repainted.
     const QRegion changed = platform::ChangedRows(grid_, shown_);
     if (!changed.isEmpty()) picRollFreqs->update(changed);

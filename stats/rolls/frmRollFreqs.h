@@ -5,6 +5,7 @@
 // behind it scaled to the largest. Open several times, each with its own event.
 #include <QImage>
 #include <array>
+#include <vector>
 
 #include "stats/rolls/roll_windows_qt.h"
 #include "stats/summary/stats_frame_qt.h"
@@ -65,6 +66,22 @@ class frmRollFreqs final : public StatsWindowFrame {
     bool measure_at_show_ = false;
     QImage grid_;
     QImage shown_;  // the grid shown before the last one
+    // What the grid was drawn with and what each cell showed, for a paint that draws only
+    // the cells that changed (empty: the next paint draws the whole grid).
+    struct GridLook {
+        QSize size;
+        QRgb back = 0, text = 0, link = 0;
+        double font_size = 0;
+        int cell_width = 0, cell_height = 0, text_height = 0, indent[3] = {0, 0, 0}, ascent = 0;
+        bool operator==(const GridLook&) const = default;
+    };
+    struct GridCell {
+        std::int32_t gap = 0, count = 0;
+        int bar = -1;
+        bool operator==(const GridCell&) const = default;
+    };
+    GridLook grid_look_;
+    std::vector<GridCell> cells_;
     double font_size_ = 9;
 };
 

@@ -160,8 +160,15 @@ class HyperDriveStop : public ::testing::Test {
             w->close();
         }
         QApplication::processEvents();
+        // A Roll Frequencies window opened now draws its whole grid at once.
+        auto* fresh = Opened<frmRollFreqs>();
+        fresh_freqs_ = fresh->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        fresh->close();
+        QApplication::processEvents();
         return pictures;
     }
+
+    QImage fresh_freqs_;  // after the last run
 
     // A folder of this process's own: CTest runs other copies of this program at once.
     std::string folder_ = [] {
@@ -186,6 +193,8 @@ TEST_F(HyperDriveStop, EveryWindowShowsAtTheStopWhatPaintingEveryRollShows) {
         EXPECT_FALSE(held[i].isNull());
         EXPECT_TRUE(held[i] == each_roll[i]) << "the picture at the stop differs";
     }
+    // The grid drawn a cell at a time through the run is the grid drawn whole.
+    EXPECT_TRUE(fresh_freqs_ == held[5]) << "Roll Frequencies drawn whole differs";
 }
 
 }  // namespace

@@ -3,7 +3,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <map>
+#include <tuple>
+#include <vector>
 
 #include "ui/window_helpers_qt.h"
 
@@ -12,6 +17,63 @@ namespace marlowen {
 namespace {
 
 using form_helpers::Colour;
+
+// x * a / 255 for each of a pixel's four bytes, rounded as the raster engine rounds it.
+inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
+    std::uint32_t t = (x & 0xff00ffu) * a;
+    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+    x = ((x >> 8) & 0xff00ffu) * a;
+    x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+    return x | t;
+}
+
+// The smoothed bankroll line is hundreds of short segments a paint during Hyper-Drive,
+// each of which QPainter strokes afresh (round caps and all). The pixels a segment covers,
+// and how much, depend only on its run and rise and its width: each shape is stroked
+// once, white on black (which leaves each pixel's coverage), and then blended into the
+// picture as the raster engine blends an opaque pen, to the same pixels. Not for a
+// level, upright or one-point segment of width 2, whose coverage moves with its place.
+struct SegmentStamp {
+    int left = 0, top = 0, width = 0, height = 0;  // from the segment's start
+    std::vector<std::uint8_t> coverage;
+};
+
+bool Stampable(int dx, int dy, int width) {
+    return width > 2 || (width == 2 && dx != 0 && dy != 0);
+}
+
+const SegmentStamp& StampOf(int dx, int dy, int width) {
+    static std::map<std::tuple<int, int, int>, SegmentStamp> stamps;
+    const auto key = std::make_tuple(dx, dy, width);
+    const auto it = stamps.find(key);
+    if (it != stamps.end()) return it->second;
+    if (stamps.size() >= 4096) stamps.clear();
+    const int margin = width + 2;
+    SegmentStamp stamp;
+    stamp.left = std::min(0, dx) - margin;
+    stamp.top = std::min(0, dy) - margin;
+    stamp.width = std::abs(dx) + 2 * margin + 1;
+    stamp.height = std::abs(dy) + 2 * margin + 1;
+    QImage shape(stamp.width, stamp.height, QImage::Format_RGB32);
+    shape.fill(Qt::black);
+    {
+        QPainter p(&shape);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        if (dx == 0 && dy == 0)
+            p.drawPoint(-stamp.left, -stamp.top);
+        else
+            p.drawLine(-stamp.left, -stamp.top, dx - stamp.left, dy - stamp.top);
+    }
+    stamp.coverage.resize(static_cast<std::size_t>(stamp.width * stamp.height));
+    for (int y = 0; y < stamp.height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(shape.constScanLine(y));
+        for (int x = 0; x < stamp.width; ++x)
+            stamp.coverage[static_cast<std::size_t>(y * stamp.width + x)] =
+                static_cast<std::uint8_t>(qRed(line[x]));
+    }
+    return stamps.emplace(key, std::move(stamp)).first->second;
+}
 
 }  // namespace
 
@@ -42,6 +104,26 @@ void ImageCanvas::Pixel(std::int32_t x, std::int32_t y, std::int32_t colour) {
 
 void ImageCanvas::Segment(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
                           std::int32_t width, std::int32_t colour) {
+    const int dx = x1 - x0, dy = y1 - y0;
+    if (image_.format() == QImage::Format_RGB32 && Stampable(dx, dy, width)) {
+        const SegmentStamp& stamp = StampOf(dx, dy, width);
+        const int left = x0 + stamp.left, top = y0 + stamp.top;
+        if (left >= 0 && top >= 0 && left + stamp.width <= image_.width() &&
+            top + stamp.height <= image_.height()) {
+            const QRgb c = Colour(colour).rgb();
+            for (int y = 0; y < stamp.height; ++y) {
+                auto* line = reinterpret_cast<QRgb*>(image_.scanLine(top + y)) + left;
+                const std::uint8_t* cover =
+                    stamp.coverage.data() + static_cast<std::size_t>(y * stamp.width);
+                for (int x = 0; x < stamp.width; ++x) {
+                    const std::uint32_t a = cover[x];
+                    if (a == 0) continue;
+                    line[x] = a == 255 ? c : ByteMul(c, a) + ByteMul(line[x], 255 - a);
+                }
+            }
+            return;
+        }
+    }
     QPainter& p = Painter();
     // The bankroll line is smoothed; a width-one grid line stays crisp.
     p.setRenderHint(QPainter::Antialiasing, width > 1);

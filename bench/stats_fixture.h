@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <string>
@@ -130,12 +131,12 @@ inline void InstallRunWindowCalls(PaintClock clock) {
 // roll history is kept, as in the headless workload B (the rolls strip paints only at a
 // stop). Rolls per second of processor time. With windows, each run with them is paired
 // with a run of B with none next to it (before it and after it in turn), on the same
-// clock, and share_of_B is the windows' rate over that of their pairs: a drift of the
-// machine during the benchmark then moves both sides alike instead of showing as a
-// window's cost. The windows are opened for their own run and closed after it (neither
-// timed), so the run with none has no window at all. On the wall clock (the program's) a busy
-// machine gives the run fewer rolls between two paints, so the windows' share looks larger there;
-// the processor clock gives the share on a core of the run's own.
+// clock, and share_of_B is the median of the pairs' shares (the windows' rate over that of
+// their pair): a drift of the machine during the benchmark then moves both sides alike
+// instead of showing as a window's cost. The windows are opened for their own run and closed after
+// it (neither timed), so the run with none has no window at all. On the wall clock (the program's)
+// a busy machine gives the run fewer rolls between two paints, so the windows' share looks larger
+// there; the processor clock gives the share on a core of the run's own.
 inline void MeasureHyperDrive(benchmark::State& state,
                               const std::function<std::vector<QWidget*>()>& open,
                               PaintClock clock = PaintClock::kWall) {
@@ -155,7 +156,7 @@ inline void MeasureHyperDrive(benchmark::State& state,
         return CpuSeconds() - start;
     };
     double seconds = 0, seconds_none = 0;
-    unsigned pairs = 0;
+    std::vector<double> ratios;  // each pair's share
     for (auto _ : state) {
         if (!open) {
             const double s = timed_series();
@@ -164,21 +165,29 @@ inline void MeasureHyperDrive(benchmark::State& state,
             continue;
         }
         // Every other pair runs the windows first: a steady drift then weighs on both.
-        const bool none_first = (pairs++ & 1) == 0;
-        if (none_first) seconds_none += timed_series();
+        const bool none_first = (ratios.size() & 1) == 0;
+        double none = 0;
+        if (none_first) none = timed_series();
         const std::vector<QWidget*> windows = open();
         QApplication::processEvents();
         const double s = timed_series();
         seconds += s;
         state.SetIterationTime(s);
         for (QWidget* w : windows) Close(w);
-        if (!none_first) seconds_none += timed_series();
+        if (!none_first) none = timed_series();
+        seconds_none += none;
+        ratios.push_back(none / s);
     }
     const auto rolls = static_cast<double>(state.iterations() * per_series);
     state.counters["rolls/s"] = rolls / seconds;
     if (open) {
         state.counters["rolls/s_none"] = rolls / seconds_none;
-        state.counters["share_of_B"] = seconds_none / seconds;
+        // The middle pair's share: a burst of load on the machine during one run moves
+        // its pair's share, not the figure.
+        std::sort(ratios.begin(), ratios.end());
+        const std::size_t m = ratios.size() / 2;
+        state.counters["share_of_B"] =
+            ratios.size() % 2 == 1 ? ratios[m] : (ratios[m - 1] + ratios[m]) / 2;
     }
     Windows() = kept;
     platform::SetClock(nullptr);

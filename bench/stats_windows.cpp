@@ -244,6 +244,47 @@ void BM_PaintCycleEveryWindow(benchmark::State& state) {
     platform::SetClock(nullptr);
 }
 
+// The rolls between two paint cycles, the clock held still as in BM_PaintCycleEveryWindow:
+// 12,500 (what a run makes in about 50 ms) or 50,000 rolls of B timed, after a paint cycle
+// of the windows open (untimed), so the rolls run as they do after each paint of a run.
+// With every kind open against none: what the open windows cost each roll (their window
+// calls, events, timers) and what a paint leaves cold for the rolls after it. The stop
+// at the end of the rolls (its paint of every window) is timed with them: the difference
+// of the two lengths is the rolls' own.
+void RollsBetweenPaints(benchmark::State& state, bool every_kind) {
+    struct Still final : platform::Clock {
+        std::uint32_t Milliseconds() override { return 1000; }
+        double SecondsSinceMidnight() override { return 0; }
+    } still;
+    platform::SetClock(&still);
+    const WindowCalls kept = Windows();
+    SetTable();
+    MakeBets();
+    InstallRunWindowCalls(PaintClock::kProcessor);
+    std::vector<QWidget*> windows;
+    if (every_kind) windows = OpenEveryKind();
+    QApplication::processEvents();
+    const std::int64_t rolls = state.range(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        FlushStatisticsPaint();
+        QCoreApplication::sendPostedEvents();
+        state.ResumeTiming();
+        RunSeries(rolls);
+    }
+    state.counters["rolls/s"] = benchmark::Counter(static_cast<double>(rolls),
+                                                   benchmark::Counter::kIsIterationInvariantRate);
+    for (QWidget* w : windows) Close(w);
+    Windows() = kept;
+    platform::SetClock(nullptr);
+}
+void BM_RollsBetweenPaintsNoWindow(benchmark::State& state) {
+    RollsBetweenPaints(state, false);
+}
+void BM_RollsBetweenPaintsEveryWindow(benchmark::State& state) {
+    RollsBetweenPaints(state, true);
+}
+
 BENCHMARK(BM_ShowSummary)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowHands)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowBetResults)->Unit(benchmark::kMicrosecond);
@@ -251,6 +292,8 @@ BENCHMARK(BM_ShowBetTrends)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenSummaryWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_PaintEveryWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintCycleEveryWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RollsBetweenPaintsNoWindow)->Unit(benchmark::kMillisecond)->Arg(12500)->Arg(50000);
+BENCHMARK(BM_RollsBetweenPaintsEveryWindow)->Unit(benchmark::kMillisecond)->Arg(12500)->Arg(50000);
 BENCHMARK(BM_HyperDriveB)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTime();
 BENCHMARK(BM_HyperDriveBAllWindows)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTime();
 BENCHMARK(BM_HyperDriveBProcessorClock)

@@ -58,12 +58,12 @@ void SetBox(QWidget* w, const LayoutBox& b) {
 
 // Text centred at (x, y) as the table prints it: half its width left of x, half a line
 // above y.
-void Centred(QPainter& p, double x, double y, const QString& text, std::int32_t rgb) {
+void Centred(FigureCanvas& p, double x, double y, const QString& text, std::int32_t rgb) {
     const QFontMetricsF m(p.font());
     p.setPen(ColorFromRgbValue(rgb));
-    const double left = x - platform::LaidOutAdvanceF(p, text) / 2;
+    const double left = x - platform::LaidOutAdvanceF(p.Measure(), text) / 2;
     const double top = y - m.height() / 2;
-    platform::DrawLaidOutText(p, QPointF(std::floor(left), std::floor(top) + m.ascent()), text);
+    p.DrawText(QPointF(std::floor(left), std::floor(top) + m.ascent()), text);
 }
 
 }  // namespace
@@ -247,11 +247,9 @@ void frmBetPossibilities::ShowBetPossibilities() {
 
     // The table, built whole in the back buffer and shown at once.
     ++paints_;
-    QImage& image = picBetPossibilities->Begin(BuildBackColor);
     {
-        QPainter p(&image);
-        p.setFont(picBetPossibilities->font());
-        const int w = image.width(), h = image.height();
+        FigureCanvas& p = picBetPossibilities->Begin(BuildBackColor, picBetPossibilities->font());
+        const int w = p.size().width(), h = p.size().height();
         p.fillRect(QRect(QPoint(0, 0), QPoint(w, rh - 2)), kBlue);
         for (int y = rh - 1; y <= h; y += rh) {
             p.fillRect(QRect(QPoint(0, y), QPoint(cw / 2, y + rh)), kBlue);
@@ -342,27 +340,22 @@ void frmBetPossibilities::ShowBetPossibilities() {
 
     // The two boxes.
     auto box = [&](FigurePicture* pic, const char* title, double value, bool figured) {
-        QImage& img = pic->Begin(BuildBackColor);
-        QPainter p(&img);
-        p.setFont(pic->font());
+        FigureCanvas& p = pic->Begin(BuildBackColor, pic->font());
         const QFontMetricsF m(p.font());
-        p.fillRect(QRect(QPoint(0, 0), QPoint(img.width(), rh - 2)), kBlue);
+        const int w = p.size().width();
+        p.fillRect(QRect(QPoint(0, 0), QPoint(w, rh - 2)), kBlue);
         p.setPen(grid);
-        p.drawLine(0, rh - 1, img.width(), rh - 1);
+        p.drawLine(0, rh - 1, w, rh - 1);
         p.setPen(Qt::white);
         const QString t = title;
-        platform::DrawLaidOutText(
-            p,
-            QPointF(std::floor((cw - 3 - platform::LaidOutAdvanceF(p, t)) / 2),
-                    std::floor((rh - m.height()) / 2) + m.ascent()),
-            t);
+        p.DrawText(QPointF(std::floor((cw - 3 - platform::LaidOutAdvanceF(p.Measure(), t)) / 2),
+                           std::floor((rh - m.height()) / 2) + m.ascent()),
+                   t);
         const QString v = figured ? QString::fromStdString(ExpectedValueText(value)) : "0";
         p.setPen(ColorFromRgbValue(signed_colour(figures_.expected_net)));
-        platform::DrawLaidOutText(
-            p,
-            QPointF(std::floor((cw - 3 - platform::LaidOutAdvanceF(p, v)) / 2),
-                    std::floor(1.5 * rh - m.height() / 2) + m.ascent()),
-            v);
+        p.DrawText(QPointF(std::floor((cw - 3 - platform::LaidOutAdvanceF(p.Measure(), v)) / 2),
+                           std::floor(1.5 * rh - m.height() / 2) + m.ascent()),
+                   v);
         pic->Present();
     };
     box(picEVRoll, "% EV / Roll", figures_.EvPerRollPercent(), figures_.total_working > 0);

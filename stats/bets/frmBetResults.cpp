@@ -217,10 +217,8 @@ void frmBetResults::DrawPictures() {
     const QFont font = FrameBoldFont(font_points_);
     const QColor lines = ColorFromRgbValue(FormBack2TextColor);
     {
-        QImage& image = picTendered->Begin(TableColor[47]);
-        QPainter p(&image);
-        p.setFont(font);
-        const int w = image.width(), h = image.height();
+        FigureCanvas& p = picTendered->Begin(TableColor[47], font);
+        const int w = p.size().width(), h = p.size().height();
         p.fillRect(QRect(QPoint(0, 0), QPoint(w, ch - 1)), QColor(0, 0, 255));
         p.fillRect(QRect(QPoint(0, 0), QPoint(cw - 1, h)), QColor(0, 0, 255));
         p.setPen(lines);
@@ -236,10 +234,8 @@ void frmBetResults::DrawPictures() {
         }
     }
     {
-        QImage& image = picResolve->Begin(TableColor[47]);
-        QPainter p(&image);
-        p.setFont(font);
-        const int w = image.width(), h = image.height();
+        FigureCanvas& p = picResolve->Begin(TableColor[47], font);
+        const int w = p.size().width(), h = p.size().height();
         p.fillRect(QRect(QPoint(0, 0), QPoint(w, ch - 1)), QColor(0, 0, 255));
         p.fillRect(QRect(QPoint(0, 0), QPoint(cw - 1, h)), QColor(0, 0, 255));
         p.setPen(lines);

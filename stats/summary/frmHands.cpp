@@ -159,33 +159,27 @@ void frmHands::DrawPictures() {
     const std::int32_t lines = FormBack2TextColor;
     const std::int32_t figure_colour = FormBack2Luminance >= 170 ? 0xFF0000 : FormBack2TextColor;
     {
-        QImage& image = picGenStatsLbls->Begin(TableColor[46]);
-        QPainter p(&image);
-        p.setFont(font);
+        FigureCanvas& p = picGenStatsLbls->Begin(TableColor[46], font);
         const QFontMetrics m(font);
         p.setPen(ColorFromRgbValue(FormBack1TextColor));
         for (int i = 0; i < 10; ++i) {
             const QString t = QString::fromStdString(lblHands[static_cast<std::size_t>(i)]);
-            const int x = image.width() - platform::LaidOutAdvance(p, t) - 10;
+            const int x = p.size().width() - platform::LaidOutAdvance(p.Measure(), t) - 10;
             const int y = i * ch + static_cast<int>(std::lround(double(ch - m.height()))) / 2;
-            platform::DrawLaidOutText(p, QPoint(x, y + m.ascent()), t);
+            p.DrawText(QPoint(x, y + m.ascent()), t);
         }
     }
     {
-        QImage& image = picGenStats->Begin(TableColor[47]);
-        QPainter p(&image);
-        p.setFont(font);
+        FigureCanvas& p = picGenStats->Begin(TableColor[47], font);
         p.setPen(ColorFromRgbValue(lines));
-        for (int i = 1; i <= 9; ++i) p.drawLine(0, i * ch - 1, image.width(), i * ch - 1);
+        for (int i = 1; i <= 9; ++i) p.drawLine(0, i * ch - 1, p.size().width(), i * ch - 1);
         for (int i = 0; i < 10; ++i)
             DrawCellText(p, figures.general[static_cast<std::size_t>(i)], figure_colour, 0, cw, i,
                          ch);
     }
     {
-        QImage& image = picHandStats->Begin(TableColor[47]);
-        QPainter p(&image);
-        p.setFont(font);
-        const int w = image.width(), h = image.height();
+        FigureCanvas& p = picHandStats->Begin(TableColor[47], font);
+        const int w = p.size().width(), h = p.size().height();
         const QColor blue(0, 0, 255);
         p.fillRect(QRect(QPoint(0, 0), QPoint(w, ch - 1)), blue);
         p.fillRect(QRect(QPoint(0, 12 * ch), QPoint(w, 13 * ch - 1)), blue);

@@ -166,32 +166,26 @@ void frmSummary::DrawBlocks() {
     const int cw = CellWidth, ch = CellHeight;
     const std::int32_t lines = FormBack2TextColor;
     const QFont font = FrameFont(font_points_);
-    auto begin = [&](FigurePicture* pic, QPainter& p) {
-        QImage& image = pic->Begin(TableColor[47]);
-        p.begin(&image);
-        p.setFont(font);
-        return image.size();
-    };
-    auto band = [](QPainter& p, double x1, double y1, double x2, double y2) {
+    auto band = [](FigureCanvas& p, double x1, double y1, double x2, double y2) {
         p.fillRect(QRectF(QPointF(x1, y1), QPointF(x2 + 1, y2 + 1)), QColor(0, 0, 255));
     };
-    auto vline = [&](QPainter& p, double x, int h) {
+    auto vline = [&](FigureCanvas& p, double x, int h) {
         p.setPen(ColorFromRgbValue(lines));
         p.drawLine(QPointF(x, 0), QPointF(x, h));
     };
-    auto hline = [&](QPainter& p, double y, int w) {
+    auto hline = [&](FigureCanvas& p, double y, int w) {
         p.setPen(ColorFromRgbValue(lines));
         p.drawLine(QPointF(0, y), QPointF(w, y));
     };
-    auto cell = [&](QPainter& p, const FigureCell& c, double left, double width, int row) {
+    auto cell = [&](FigureCanvas& p, const FigureCell& c, double left, double width, int row) {
         DrawCellText(p, c.text, c.color, left, width, row, ch);
     };
     auto name = [&](const std::string& text, std::int32_t colour) {
         return FigureCell{text, colour};
     };
     {
-        QPainter p;
-        const QSize s = begin(picGenStats, p);
+        FigureCanvas& p = picGenStats->Begin(TableColor[47], font);
+        const QSize s = p.size();
         band(p, cw, 0, 2.5 * cw - 1, s.height());
         vline(p, cw - 1, s.height());
         vline(p, 2.5 * cw - 1, s.height());
@@ -203,8 +197,8 @@ void frmSummary::DrawBlocks() {
         }
     }
     {
-        QPainter p;
-        const QSize s = begin(picBankroll, p);
+        FigureCanvas& p = picBankroll->Begin(TableColor[47], font);
+        const QSize s = p.size();
         band(p, 0, 0, 1.5 * cw - 1, s.height());
         vline(p, 1.5 * cw - 1, s.height());
         for (int k = 1; k <= 4; ++k) hline(p, k * ch - 1, s.width());
@@ -214,8 +208,8 @@ void frmSummary::DrawBlocks() {
         }
     }
     {
-        QPainter p;
-        const QSize s = begin(picComps, p);
+        FigureCanvas& p = picComps->Begin(TableColor[47], font);
+        const QSize s = p.size();
         band(p, 0, 0, 1.5 * cw - 1, s.height());
         vline(p, 1.5 * cw - 1, s.height());
         for (int k = 1; k <= 6; ++k) hline(p, k * ch - 1, s.width());
@@ -225,8 +219,8 @@ void frmSummary::DrawBlocks() {
         }
     }
     {
-        QPainter p;
-        const QSize s = begin(picResolveBuild, p);
+        FigureCanvas& p = picResolveBuild->Begin(TableColor[47], font);
+        const QSize s = p.size();
         band(p, 0, 0, s.width(), ch - 1);
         band(p, 0, 0, cw - 1, s.height());
         for (int k = 1; k <= 6; ++k) vline(p, k * cw - 1, s.height());

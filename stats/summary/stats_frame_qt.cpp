@@ -90,21 +90,142 @@ void PeriodComboBox::hidePopup() {
     SetBackAndText(this, kBlue, Qt::white);
 }
 
+void FigureCanvas::Add(Kind kind, QRgb colour, const QPointF& a, const QPointF& b,
+                       const QRect& bounds) {
+    Op& op = ops_.emplace_back();
+    op.kind = kind;
+    op.colour = colour;
+    op.a = a;
+    op.b = b;
+    op.bounds = bounds;
+}
+
+void FigureCanvas::fillRect(const QRect& area, const QColor& colour) {
+    Add(Kind::kFill, colour.rgb(), area.topLeft(), area.bottomRight(), area.adjusted(-1, -1, 1, 1));
+}
+
+void FigureCanvas::fillRect(const QRectF& area, const QColor& colour) {
+    Add(Kind::kFillF, colour.rgb(), area.topLeft(), area.bottomRight(),
+        area.toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+void FigureCanvas::drawLine(int x1, int y1, int x2, int y2) {
+    Add(Kind::kLine, pen_, QPointF(x1, y1), QPointF(x2, y2),
+        QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+              QPoint(std::max(x1, x2), std::max(y1, y2)))
+            .adjusted(-2, -2, 2, 2));
+}
+
+void FigureCanvas::drawLine(const QPointF& from, const QPointF& to) {
+    Add(Kind::kLineF, pen_, from, to,
+        QRectF(from, to).normalized().toAlignedRect().adjusted(-2, -2, 2, 2));
+}
+
+void FigureCanvas::DrawText(const QPointF& baseline, const QString& text) {
+    const double advance = platform::LaidOutAdvanceF(*measure_, text);
+    const QRect bounds(QPoint(static_cast<int>(std::floor(baseline.x())) - text_pad_,
+                              static_cast<int>(std::floor(baseline.y())) - ascent_ - text_pad_),
+                       QPoint(static_cast<int>(std::ceil(baseline.x() + advance)) + text_pad_,
+                              static_cast<int>(std::ceil(baseline.y())) + descent_ + text_pad_));
+    Add(Kind::kText, pen_, baseline, QPointF(), bounds);
+    ops_.back().text = text;
+}
+
 FigurePicture::FigurePicture(QWidget* parent) : QWidget(parent) {
     // The picture covers the widget (what it does not cover is filled in paintEvent): the
     // window's background under it is never painted.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    measure_ = std::make_unique<QPainter>(&measure_image_);
+    canvas_.measure_ = measure_.get();
 }
 
-QImage& FigurePicture::Begin(std::int32_t background) {
-    std::swap(image_, shown_);
-    if (image_.size() != size() || image_.isNull())
-        image_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
-    image_.fill(ColorFromRgbValue(background));
-    return image_;
+FigurePicture::~FigurePicture() = default;
+
+FigureCanvas& FigurePicture::Begin(std::int32_t background, const QFont& font) {
+    background_ = ColorFromRgbValue(background).rgb();
+    canvas_.size_ = QSize(std::max(1, width()), std::max(1, height()));
+    if (!measured_ || canvas_.font_ != font) {
+        measured_ = true;
+        canvas_.font_ = font;
+        measure_->setFont(font);
+        const QFontMetrics m(font);
+        canvas_.ascent_ = m.ascent();
+        canvas_.descent_ = m.descent();
+        // Room for a glyph's overhang and its smoothed edge beyond its advance and line.
+        canvas_.text_pad_ = m.height() / 3 + 2;
+    }
+    canvas_.pen_ = 0;
+    canvas_.ops_.clear();
+    return canvas_;
+}
+
+void FigurePicture::Replay(QPainter& p, const QRect* clip) const {
+    for (const FigureCanvas::Op& op : canvas_.ops_) {
+        if (clip && !op.bounds.intersects(*clip)) continue;
+        const QColor colour = QColor::fromRgb(op.colour);
+        switch (op.kind) {
+            case FigureCanvas::Kind::kFill:
+                p.fillRect(QRect(op.a.toPoint(), op.b.toPoint()), colour);
+                break;
+            case FigureCanvas::Kind::kFillF:
+                p.fillRect(QRectF(op.a, op.b), colour);
+                break;
+            case FigureCanvas::Kind::kLine:
+                p.setPen(colour);
+                p.drawLine(op.a.toPoint(), op.b.toPoint());
+                break;
+            case FigureCanvas::Kind::kLineF:
+                p.setPen(colour);
+                p.drawLine(op.a, op.b);
+                break;
+            case FigureCanvas::Kind::kText:
+                p.setPen(colour);
+                platform::DrawLaidOutText(p, op.a, op.text);
+                break;
+        }
+    }
 }
 
 void FigurePicture::Present() {
+    const std::vector<FigureCanvas::Op>& ops = canvas_.ops_;
+    const bool same_look = !image_.isNull() && image_.size() == canvas_.size_ &&
+                           background_ == drawn_background_ && canvas_.font_ == drawn_font_ &&
+                           drawn_.size() == ops.size();
+    if (same_look) {
+        // Only where a drawing differs from the one in its place at the last paint.
+        QRegion changed;
+        for (std::size_t i = 0; i < ops.size(); ++i) {
+            if (ops[i] == drawn_[i]) continue;
+            changed += ops[i].bounds;
+            changed += drawn_[i].bounds;
+        }
+        changed &= QRect(QPoint(0, 0), image_.size());
+        if (!changed.isEmpty()) {
+            QPainter p(&image_);
+            p.setFont(canvas_.font_);
+            const QColor back = QColor::fromRgb(background_);
+            for (const QRect& area : changed) {
+                p.setClipRect(area);
+                p.fillRect(area, back);
+                Replay(p, &area);
+            }
+            p.end();
+            update(changed);
+        }
+        std::swap(drawn_, canvas_.ops_);
+        return;
+    }
+    std::swap(image_, shown_);
+    if (image_.size() != canvas_.size_) image_ = QImage(canvas_.size_, QImage::Format_RGB32);
+    image_.fill(QColor::fromRgb(background_));
+    {
+        QPainter p(&image_);
+        p.setFont(canvas_.font_);
+        Replay(p, nullptr);
+    }
+    drawn_background_ = background_;
+    drawn_font_ = canvas_.font_;
+    std::swap(drawn_, canvas_.ops_);
     const QRegion changed = platform::ChangedRows(image_, shown_);
     if (!changed.isEmpty()) update(changed);
 }
@@ -122,17 +243,17 @@ void FigurePicture::paintEvent(QPaintEvent* event) {
     }
 }
 
-void DrawCellText(QPainter& painter, const std::string& text, std::int32_t rgb, double left,
+void DrawCellText(FigureCanvas& canvas, const std::string& text, std::int32_t rgb, double left,
                   double width, int row, int cell_height) {
     const QString t = QString::fromStdString(text);
-    const QFontMetrics m(painter.font());
+    const QFontMetrics m(canvas.font());
     const auto free_x =
-        static_cast<long>(std::lround(width - platform::LaidOutAdvance(painter, t)));
+        static_cast<long>(std::lround(width - platform::LaidOutAdvance(canvas.Measure(), t)));
     const auto free_y = static_cast<long>(std::lround(double(cell_height) - m.height()));
     const double x = left + static_cast<double>(free_x / 2);
     const double y = row * cell_height + static_cast<double>(free_y / 2);
-    painter.setPen(ColorFromRgbValue(rgb));
-    platform::DrawLaidOutText(painter, QPointF(x, y + m.ascent()), t);
+    canvas.setPen(ColorFromRgbValue(rgb));
+    canvas.DrawText(QPointF(x, y + m.ascent()), t);
 }
 
 void FillHandSessionSelector(QComboBox* cmbHand) {

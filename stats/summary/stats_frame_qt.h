@@ -7,13 +7,16 @@
 // the module variables of its kind and overrides Repaint (its painter, which
 // RefreshStatisticsWindows runs after every change of the figures), LayOut and the
 // hooks it needs.
+#include <QColor>
 #include <QComboBox>
+#include <QFont>
 #include <QImage>
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "game/window_state.h"
 #include "ui/forms_qt.h"
@@ -55,16 +58,60 @@ class PeriodComboBox final : public QComboBox {
     void hidePopup() override;
 };
 
-// A figure picture: a back buffer the painter draws into whole, then shown at once. The
-// buffer keeps its drawing until the next paint, so uncovering the window redraws
-// nothing, and the widget repaints only the rows whose pixels changed since the picture
-// shown before (a paint during Hyper-Drive leaves most rows as they were).
+// What a painter draws into a figure picture at a paint: fills, lines and texts in the
+// order given, kept until the picture is shown (FigurePicture::Present), which draws
+// them. The names follow QPainter's, so a painter reads as one drawing on a QPainter.
+class FigureCanvas {
+  public:
+    QSize size() const { return size_; }
+    const QFont& font() const { return font_; }
+    // The painter the texts are measured with (the picture's font).
+    const QPainter& Measure() const { return *measure_; }
+    void setPen(const QColor& colour) { pen_ = colour.rgb(); }
+    void fillRect(const QRect& area, const QColor& colour);
+    void fillRect(const QRectF& area, const QColor& colour);
+    void drawLine(int x1, int y1, int x2, int y2);
+    void drawLine(const QPointF& from, const QPointF& to);
+    // `text` in the pen's colour with the left end of its baseline at `baseline`, as
+    // platform::DrawLaidOutText draws it.
+    void DrawText(const QPointF& baseline, const QString& text);
+
+  private:
+    friend class FigurePicture;
+    enum class Kind : std::uint8_t { kFill, kFillF, kLine, kLineF, kText };
+    struct Op {
+        Kind kind = Kind::kFill;
+        QRgb colour = 0;
+        QPointF a, b;  // a fill's corners, a line's ends, a text's baseline
+        QString text;
+        QRect bounds;  // every pixel the op may touch
+        bool operator==(const Op& o) const {
+            return kind == o.kind && colour == o.colour && a == o.a && b == o.b && text == o.text;
+        }
+    };
+    void Add(Kind kind, QRgb colour, const QPointF& a, const QPointF& b, const QRect& bounds);
+    QSize size_;
+    QFont font_;
+    QRgb pen_ = 0;
+    QPainter* measure_ = nullptr;
+    int text_pad_ = 0, ascent_ = 0, descent_ = 0;
+    std::vector<Op> ops_;
+};
+
+// A figure picture: a back buffer the painter draws into through a FigureCanvas, then
+// shown at once. The buffer keeps its drawing until the next paint, so uncovering the
+// window redraws nothing. A paint with the size, background and font of the one before
+// and the same kinds of drawing in the same order draws again only where a fill, line or
+// text differs (each such area filled first, then every drawing that reaches into it,
+// in order, clipped to it: the pixels a whole drawing gives), and repaints only there;
+// any other paint draws the whole picture and repaints the rows whose pixels changed.
 class FigurePicture final : public QWidget {
   public:
     explicit FigurePicture(QWidget* parent);
-    // The buffer at the widget's size, cleared to `background` (RGB value).
-    QImage& Begin(std::int32_t background);
-    // Shows what was drawn: the rows that differ from the picture shown before.
+    ~FigurePicture() override;
+    // The canvas at the widget's size on `background` (RGB value), texts in `font`.
+    FigureCanvas& Begin(std::int32_t background, const QFont& font);
+    // Draws what the canvas holds and shows it.
     void Present();
     const QImage& Image() const { return image_; }
 
@@ -72,14 +119,22 @@ class FigurePicture final : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void Replay(QPainter& p, const QRect* clip) const;
     QImage image_;  // the picture drawn last: what the widget shows after Present
-    QImage shown_;  // the one before it, drawn over by the next Begin
+    QImage shown_;  // the one before it, drawn over by a whole drawing
+    FigureCanvas canvas_;
+    std::vector<FigureCanvas::Op> drawn_;  // what image_ holds, for the next paint
+    QRgb background_ = 0, drawn_background_ = 0;
+    QFont drawn_font_;
+    bool measured_ = false;  // the canvas's font measured
+    QImage measure_image_{1, 1, QImage::Format_RGB32};
+    std::unique_ptr<QPainter> measure_;
 };
 
 // Prints `text` centred in the cell from `left`, `width` pixels wide, on row `row` of
 // `cell_height` pixels, in `rgb`: each free space rounded to a whole pixel and halved
 // with the remainder dropped.
-void DrawCellText(QPainter& painter, const std::string& text, std::int32_t rgb, double left,
+void DrawCellText(FigureCanvas& canvas, const std::string& text, std::int32_t rgb, double left,
                   double width, int row, int cell_height);
 
 // The statistics period a row of a period selector stands for: FillHandSessionSelector

@@ -62,6 +62,16 @@ W* Opened() {
     return w;
 }
 
+// What each figure picture of a window shows, in the order the window made them.
+std::vector<QImage> FigurePictures(QWidget* w) {
+    std::vector<QImage> pictures;
+    // (FigurePicture has no meta-object of its own: findChildren would give every widget.)
+    for (QWidget* child : w->findChildren<QWidget*>())
+        if (auto* picture = dynamic_cast<FigurePicture*>(child))
+            pictures.push_back(picture->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    return pictures;
+}
+
 // A window of every kind.
 std::vector<QPointer<QWidget>> OpenEveryKind() {
     std::vector<QPointer<QWidget>> windows;
@@ -157,18 +167,35 @@ class HyperDriveStop : public ::testing::Test {
                 << w->objectName().toStdString() << " " << w->metaObject()->className()
                 << ": the window shows another picture";
             pictures.push_back(painted);
+            figures_.push_back(FigurePictures(w));
             w->close();
         }
         QApplication::processEvents();
-        // A Roll Frequencies window opened now draws its whole grid at once.
+        // A Roll Frequencies window opened now draws its whole grid at once, and so do
+        // the figure pictures of Summary, Hands, Bet Results and Bet Possibilities.
         auto* fresh = Opened<frmRollFreqs>();
         fresh_freqs_ = fresh->grab().toImage().convertToFormat(QImage::Format_RGB32);
         fresh->close();
         QApplication::processEvents();
+        auto* results = Opened<frmBetResults>();
+        results->lstBets->selectAll();
+        results->lstBets_MouseUp();
+        fresh_figures_.clear();
+        for (QWidget* w :
+             {static_cast<QWidget*>(Opened<frmSummary>()),
+              static_cast<QWidget*>(Opened<frmHands>()), static_cast<QWidget*>(results),
+              static_cast<QWidget*>(Opened<frmBetPossibilities>())}) {
+            fresh_figures_.push_back(FigurePictures(w));
+            w->close();
+            QApplication::processEvents();
+        }
         return pictures;
     }
 
     QImage fresh_freqs_;  // after the last run
+    // The figure pictures of each window at the stop, and of Summary, Hands, Bet Results
+    // and Bet Possibilities opened after the last run.
+    std::vector<std::vector<QImage>> figures_, fresh_figures_;
 
     // A folder of this process's own: CTest runs other copies of this program at once.
     std::string folder_ = [] {
@@ -195,6 +222,16 @@ TEST_F(HyperDriveStop, EveryWindowShowsAtTheStopWhatPaintingEveryRollShows) {
     }
     // The grid drawn a cell at a time through the run is the grid drawn whole.
     EXPECT_TRUE(fresh_freqs_ == held[5]) << "Roll Frequencies drawn whole differs";
+    // So are the figure pictures, which draw again only the figures that changed.
+    const std::size_t kFigureWindows[] = {0, 1, 2, 6};  // Summary, Hands, ...
+    ASSERT_EQ(fresh_figures_.size(), std::size(kFigureWindows));
+    const std::size_t first_of_held = figures_.size() - held.size();
+    for (std::size_t i = 0; i < fresh_figures_.size(); ++i) {
+        const std::vector<QImage>& stop = figures_[first_of_held + kFigureWindows[i]];
+        EXPECT_FALSE(stop.empty()) << kNames[kFigureWindows[i]];
+        EXPECT_TRUE(fresh_figures_[i] == stop)
+            << kNames[kFigureWindows[i]] << ": a figure picture drawn whole differs";
+    }
 }
 
 }  // namespace

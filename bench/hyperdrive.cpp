@@ -63,6 +63,7 @@ namespace fs = std::filesystem;
 
 // No user to answer the boxes: the Hyper-Drive stop box is the only one expected.
 using bench::ProgramFolder;
+using bench::RunSeries;
 bench::Silent& g_silent = bench::SilentPresenter();
 
 long PeakMemoryKiB() {
@@ -118,12 +119,6 @@ void SetTable(char workload) {
     }
     MakeBets();
     Windows().DoEvents = MakeBets;
-}
-
-// One Hyper-Drive series of `rolls` rolls, stopped by the Auto-Stop.
-void RunSeries(std::int64_t rolls) {
-    AutoStopRolls = Money::Units(RollStats[18][0] + rolls);
-    ToggleAutoRoll();
 }
 
 void Workload(benchmark::State& state, char workload) {

@@ -54,12 +54,6 @@ inline void SetTable() {
     Windows().DoEvents = MakeBets;
 }
 
-// Rolls `rolls` more in Hyper-Drive.
-inline void RunSeries(std::int64_t rolls) {
-    AutoStopRolls = Money::Units(RollStats[18][0] + rolls);
-    ToggleAutoRoll();
-}
-
 // The processor time this thread has used: on a shared machine the time the run waits
 // for a core is not the run's. (The windows still paint every 50 ms of the clock, so a
 // busy machine, which gives the run fewer rolls between two paints, makes the windows'

@@ -5,7 +5,6 @@
 
 #include "base/helpers.h"
 #include "base/numbers.h"
-#include "ui/message.h"
 
 namespace marlowen::bets_detail {
 
@@ -87,15 +86,6 @@ std::optional<Money> FromDouble(double v) {
 double UniformRandom() {
     static std::mt19937_64 engine{std::random_device{}()};
     return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
-}
-
-void Notice(const std::string& text, const std::string& title, std::int32_t help,
-            std::int32_t style) {
-    MsgText = text;
-    MsgTitle = title;
-    MsgHelpId = help;
-    MsgStyleFlags = style;
-    ShowMessage(1);
 }
 
 }  // namespace marlowen::bets_detail

@@ -63,10 +63,6 @@ inline std::optional<Money> MulMoney(Money a, Money b) {
 // A uniform draw in [0, 1) for cosmetic choices (never the dice).
 double UniformRandom();
 
-// Shows the request block as a modal box: text, title, help topic, style.
-void Notice(const std::string& text, const std::string& title, std::int32_t help,
-            std::int32_t style);
-
 // Styles of the bet notices.
 inline constexpr std::int32_t kRuleStyle = 0x10201;
 inline constexpr std::int32_t kLimitStyle = 0x20001;

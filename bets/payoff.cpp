@@ -325,6 +325,107 @@ Money CalcPayoff(std::int32_t seat, std::int32_t kind, std::int32_t result, Mone
     return Settled(raw);
 }
 
+namespace {
+
+// The ways of a plan besides CalcPayoff's own.
+enum PlannedWay : std::uint8_t { kAsCalcPayoff = 0, kOwnRowLoss, kOwnRowWin, kOtherRowWin };
+
+// Step 5 with the plan's unit, as Settled leaves it.
+inline Money SettledIn(Money raw, Money unit) {
+    RawPayoff = raw;
+    if (unit > Money() && raw.Raw() % unit.Raw() != 0) raw = FloorPart(raw, unit);
+    SettleAmount = raw;
+    return raw;
+}
+
+// What a planned payoff left, against CalcPayoff's own way (the test builds, for every
+// payoff made by a plan).
+[[maybe_unused]] bool SameAsCalcPayoff(std::int32_t seat, const PayoffPlan& plan, Money amount) {
+    const Money raw = RawPayoff, settled = SettleAmount;
+    const PayoffRow work = {Payoff[0][0], Payoff[0][1], Payoff[0][2], Payoff[0][3]};
+    CalcPayoff(seat, plan.kind, plan.result, amount);
+    return RawPayoff == raw && SettleAmount == settled && Payoff[0][1] == work[1] &&
+           Payoff[0][2] == work[2] && Payoff[0][3] == work[3];
+}
+
+}  // namespace
+
+PayoffPlan PlanPayoff(std::int32_t kind, std::int32_t result) {
+    PayoffPlan plan;
+    plan.kind = kind;
+    plan.result = result;
+    plan.unit = PayoffUnit();
+    if (!ValidBetKind(kind)) return plan;
+    const PayoffRow& own = Payoff[kind];
+    const auto take = [&plan](const PayoffRow& row, std::uint8_t way) {
+        plan.row[0] = row[1];
+        plan.row[1] = row[2];
+        plan.row[2] = row[3];
+        plan.x = row[1];
+        plan.y = row[3];
+        plan.way = way;
+        if (plan.y > Money() && plan.x.Raw() % plan.y.Raw() == 0)
+            plan.times = plan.x.Raw() / plan.y.Raw();
+    };
+    if (kPaidByOtherRows[static_cast<std::size_t>(kind)]) {
+        if (const PayoffRow* use = RowOfTheRoll(kind, result)) {
+            // OtherRow's plain case: no equal parts, both rows' Y above zero.
+            const Money x = result >= 1 ? own[1] : Money::Units(-1);
+            const Money y = result >= 1 ? own[3] : Money::Units(1);
+            if (EqualParts(kind) != 0 || y <= Money() || (*use)[3] <= Money()) return plan;
+            take(*use, kOtherRowWin);
+            plan.check = x;
+            return plan;
+        }
+    }
+    const BetFamily family = FamilyOf(kind);
+    if (family == BetFamily::Lay || family == BetFamily::Buy) return plan;
+    if (result < 1) {
+        plan.way = kOwnRowLoss;
+        plan.row[0] = Money::Units(-1);
+        plan.row[1] = own[2];
+        plan.row[2] = Money::Units(1);
+        return plan;
+    }
+    if (own[3] <= Money()) return plan;
+    take(own, kOwnRowWin);
+    return plan;
+}
+
+Money PayoffAsPlanned(std::int32_t seat, const PayoffPlan& plan, Money amount) {
+    const std::int64_t A = amount.Raw();
+    PayoffRow& work = Payoff[0];
+    if (seat < 0 || seat >= kSeats) return CalcPayoff(seat, plan.kind, plan.result, amount);
+    switch (plan.way) {
+        case kOwnRowLoss:
+            if (amount == Money::Min()) break;
+            work[1] = plan.row[0];
+            work[2] = plan.row[1];
+            work[3] = plan.row[2];
+            SettledIn(-amount, plan.unit);
+            assert(SameAsCalcPayoff(seat, plan, amount));
+            return SettleAmount;
+        case kOwnRowWin:
+        case kOtherRowWin: {
+            std::int64_t p = 0;
+            if (plan.way == kOtherRowWin && __builtin_mul_overflow(A, plan.check.Raw(), &p)) break;
+            if (__builtin_mul_overflow(A, plan.x.Raw(), &p)) break;
+            work[1] = plan.row[0];
+            work[2] = plan.row[1];
+            work[3] = plan.row[2];
+            // With y dividing x the quotient is exact: the product of the amount and x / y.
+            const std::int64_t raw =
+                plan.times != 0 ? A * plan.times : DivHalfEven64(p, plan.y.Raw());
+            SettledIn(Money::FromRaw(raw), plan.unit);
+            assert(SameAsCalcPayoff(seat, plan, amount));
+            return SettleAmount;
+        }
+        default:
+            break;
+    }
+    return CalcPayoff(seat, plan.kind, plan.result, amount);
+}
+
 void BuyVig(std::int32_t kind, Money amount) {
     BuyVigAmount = Money();
     if (BuyVigRate.IsZero() || amount.IsZero() || !IsBuyBet(kind)) return;

@@ -338,30 +338,52 @@ inline void AddToPendingRow(Money (&slots)[7], Money value, Money roll, Money al
 
 }  // namespace
 
-void RecordBetDecision(std::int32_t seat, std::int32_t kind, Money wager, Money result) {
-    if (result.IsZero() || !ValidSeat(seat) || !ValidBetKind(kind)) return;
-    // Only bets of the point families carry a vig or travel as come bets: one look at
-    // the kind's row for those, none for the others.
-    bool come = false;
+namespace {
+
+// What a decision of `kind` asks of the rows beyond the seat: the vig a Lay or Buy bet
+// adds to its wager, the come bet's travel on its number. Only bets of the point families
+// carry either: one look at the kind's row for those, none for the others.
+enum DecisionFamily : std::uint8_t {
+    kPlainDecision = 0,
+    kLayDecision,
+    kBuyDecision,
+    kComeDecision
+};
+struct DecisionKind {
+    std::uint8_t family = kPlainDecision;
     int point_slot = 0;
-    if (IsPointFamilyBet(kind)) {
-        switch (FamilyOf(kind)) {
-            case BetFamily::Lay:
-                point_slot = PointSlot(kind);
-                if (ChargeAllLayBets) wager += LayVigHeld[seat][point_slot];
-                break;
-            case BetFamily::Buy:
-                point_slot = PointSlot(kind);
-                if (ChargeAllBuyBets) wager += BuyVigHeld[seat][point_slot];
-                break;
-            case BetFamily::ComePoint:
-                point_slot = PointSlot(kind);
-                come = true;
-                break;
-            default:
-                break;
-        }
+};
+constexpr DecisionKind DecisionKindOf(std::int32_t kind) {
+    if (!IsPointFamilyBet(kind)) return {};
+    switch (FamilyOf(kind)) {
+        case BetFamily::Lay:
+            return {kLayDecision, PointSlot(kind)};
+        case BetFamily::Buy:
+            return {kBuyDecision, PointSlot(kind)};
+        case BetFamily::ComePoint:
+            return {kComeDecision, PointSlot(kind)};
+        default:
+            return {};
     }
+}
+
+// The session's and all sessions' roll counts as a decision's rows take them.
+inline Money SessionRolls() {
+    return Money::Units(RollStats[Scope(kCurrentSession, 0)][0]);
+}
+inline Money AllRolls() {
+    return Money::Units(RollStats[Scope(kAllSessions, 0)][0]);
+}
+
+// RecordBetDecision of a valid seat and kind, with the kind's rows and the roll counts
+// in hand.
+[[gnu::always_inline]] inline void RecordDecision(std::int32_t seat, std::int32_t kind,
+                                                  DecisionKind of, Money wager, Money result,
+                                                  Money roll, Money all_roll) {
+    const bool come = of.family == kComeDecision;
+    const int point_slot = of.point_slot;
+    if (of.family == kLayDecision && ChargeAllLayBets) wager += LayVigHeld[seat][point_slot];
+    if (of.family == kBuyDecision && ChargeAllBuyBets) wager += BuyVigHeld[seat][point_slot];
     NoteHandKind(seat, kind);
     // The seat's hand, session and all-sessions figures; the roll count is the table's
     // for the session (the hand's figures take it too) or for all sessions. A wager of
@@ -377,8 +399,6 @@ void RecordBetDecision(std::int32_t seat, std::int32_t kind, Money wager, Money 
     const auto k = static_cast<unsigned>(kind);
     pending_kinds[seat][k / 64] |= std::uint64_t{1} << (k % 64);
     unfolded = true;
-    const Money roll = Money::Units(RollStats[Scope(kCurrentSession, 0)][0]);
-    const Money all_roll = Money::Units(RollStats[Scope(kAllSessions, 0)][0]);
     const bool a_win = result > Money();
     const Money value = a_win ? result : -result;
     const int hand = Scope(kCurrentHand, seat);
@@ -396,25 +416,63 @@ void RecordBetDecision(std::int32_t seat, std::int32_t kind, Money wager, Money 
     }
 }
 
+}  // namespace
+
+// The settlement's reset of a come bet's travel takes the kinds of DecisionKindOf.
+static_assert([] {
+    for (int k = 1; k <= kBetKinds; ++k)
+        if (IsComeNumber(k) != (DecisionKindOf(k).family == kComeDecision)) return false;
+    return true;
+}());
+
+void RecordBetDecision(std::int32_t seat, std::int32_t kind, Money wager, Money result) {
+    if (result.IsZero() || !ValidSeat(seat) || !ValidBetKind(kind)) return;
+    RecordDecision(seat, kind, DecisionKindOf(kind), wager, result, SessionRolls(), AllRolls());
+}
+
 void SettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
     const std::int32_t seat = SettleOrder(position);
     if (seat == 0 || !ValidBetKind(kind)) return;
     SettleSeatBet(seat, result, kind);
 }
 
+SettlePlan PlanSettlement(std::int32_t kind, std::int32_t result) {
+    SettlePlan plan;
+    plan.payoff = PlanPayoff(kind, result);
+    if (ValidBetKind(kind)) {
+        const DecisionKind of = DecisionKindOf(kind);
+        plan.family = of.family;
+        plan.point_slot = of.point_slot;
+    }
+    plan.roll = SessionRolls();
+    plan.all_roll = AllRolls();
+    return plan;
+}
+
 void SettleSeatBet(std::int32_t seat, std::int32_t result, std::int32_t kind) {
-    if (SeatRefusedThisRoll(seat)) return;
+    SettleAsPlanned(seat, PlanSettlement(kind, result));
+}
+
+bool SettleAsPlanned(std::int32_t seat, const SettlePlan& plan) {
+    const std::int32_t kind = plan.payoff.kind, result = plan.payoff.result;
+    if (SeatRefusedThisRoll(seat)) return true;
     const Money bet = Bets[seat][kind];
-    if (bet <= Money()) return;
+    if (bet <= Money()) return true;
     SettleBetKind = kind;
     // 4. a bet that is off is neither won nor lost; odds come back to the player
     if (BetWorkingState[seat][kind] <= 0) {
-        if ((result == 2 || result == -2) && !SettlementDryRun) HandleWinningBet(seat);
-        return;
+        if ((result == 2 || result == -2) && !SettlementDryRun) {
+            HandleWinningBet(seat);
+            return false;
+        }
+        return true;
     }
-    CalcPayoff(seat, kind, result, bet);
-    if (SettleAmount.IsZero()) return;
-    if (SettlementDryRun) return DryRunAdd(seat);
+    PayoffAsPlanned(seat, plan.payoff, bet);
+    if (SettleAmount.IsZero()) return true;
+    if (SettlementDryRun) {
+        DryRunAdd(seat);
+        return true;
+    }
     // A bankroll that cannot hold the result: the bet is left as it stands, with no
     // money made or lost on it, and the seat settles nothing more this roll. The dry run
     // before the roll's settlement has refused such a seat already, so its earlier bets
@@ -423,11 +481,13 @@ void SettleSeatBet(std::int32_t seat, std::int32_t result, std::int32_t kind) {
     std::int64_t sum = 0;
     if (__builtin_add_overflow(Bankroll[seat].Raw(), SettleAmount.Raw(), &sum)) {
         RefuseSeatThisRoll(seat, false);
-        return;
+        return false;
     }
     const Money nb = Money::FromRaw(sum);
-    RecordBetDecision(seat, kind, bet, SettleAmount);
-    if (IsComeNumber(kind)) ComeTravelAmount[seat][PointSlot(kind)] = Money();
+    if (ValidSeat(seat) && ValidBetKind(kind))
+        RecordDecision(seat, kind, {plan.family, plan.point_slot}, bet, SettleAmount, plan.roll,
+                       plan.all_roll);
+    if (plan.family == kComeDecision) ComeTravelAmount[seat][plan.point_slot] = Money();
     if (EventsLogOn && (LogBetsWon || LogBetsLost)) LogDecision(seat, kind);
     Bankroll[seat] = nb;
     Bankroll[Scope(kCurrentSession, seat)] = nb;
@@ -438,15 +498,17 @@ void SettleSeatBet(std::int32_t seat, std::int32_t result, std::int32_t kind) {
     const bool lost = SettleAmount < Money();
     streak = lost ? (streak > 0 ? -1 : streak - 1) : (streak < 0 ? 1 : streak + 1);
     // A take-down that no blocked pressing changes leaves pressing unblocked: whether it
-    // is blocked is asked only for the other choices.
-    if (TakeDecidedBetDown(seat, lost)) return;
+    // is blocked is asked only for the other choices. It changes nothing a plan is made
+    // from.
+    if (TakeDecidedBetDown(seat, lost)) return true;
     BlockPressing(seat, kind);
     if (lost) {
         ApplyLosingBetChoice(seat);
-        return;
+        return false;
     }
     if (!HyperDrive && WinningBetHandling[seat] == 0) WriteWinRows(seat, kind);
     ApplyWinningBetChoice(seat);  // with the bet's pressing unit where the choice needs it
+    return false;
 }
 
 }  // namespace marlowen

@@ -350,12 +350,12 @@ inline Money SettledIn(Money raw, Money unit) {
 
 }  // namespace
 
-PayoffPlan PlanPayoff(std::int32_t kind, std::int32_t result) {
-    PayoffPlan plan;
+void PlanPayoff(PayoffPlan& plan, std::int32_t kind, std::int32_t result) {
+    plan = {};
     plan.kind = kind;
     plan.result = result;
     plan.unit = PayoffUnit();
-    if (!ValidBetKind(kind)) return plan;
+    if (!ValidBetKind(kind)) return;
     const PayoffRow& own = Payoff[kind];
     const auto take = [&plan](const PayoffRow& row, std::uint8_t way) {
         plan.row[0] = row[1];
@@ -372,24 +372,24 @@ PayoffPlan PlanPayoff(std::int32_t kind, std::int32_t result) {
             // OtherRow's plain case: no equal parts, both rows' Y above zero.
             const Money x = result >= 1 ? own[1] : Money::Units(-1);
             const Money y = result >= 1 ? own[3] : Money::Units(1);
-            if (EqualParts(kind) != 0 || y <= Money() || (*use)[3] <= Money()) return plan;
+            if (EqualParts(kind) != 0 || y <= Money() || (*use)[3] <= Money()) return;
             take(*use, kOtherRowWin);
             plan.check = x;
-            return plan;
+            return;
         }
     }
     const BetFamily family = FamilyOf(kind);
-    if (family == BetFamily::Lay || family == BetFamily::Buy) return plan;
+    if (family == BetFamily::Lay || family == BetFamily::Buy) return;
     if (result < 1) {
         plan.way = kOwnRowLoss;
         plan.row[0] = Money::Units(-1);
         plan.row[1] = own[2];
         plan.row[2] = Money::Units(1);
-        return plan;
+        return;
     }
-    if (own[3] <= Money()) return plan;
+    if (own[3] <= Money()) return;
     take(own, kOwnRowWin);
-    return plan;
+    return;
 }
 
 Money PayoffAsPlanned(std::int32_t seat, const PayoffPlan& plan, Money amount) {

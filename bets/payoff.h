@@ -29,7 +29,7 @@ struct PayoffPlan {
     std::int64_t times = 0;  // x / y when y divides x (a product, no division), else 0
     Money unit;              // PayoffUnit()
 };
-PayoffPlan PlanPayoff(std::int32_t kind, std::int32_t result);
+void PlanPayoff(PayoffPlan& plan, std::int32_t kind, std::int32_t result);
 Money PayoffAsPlanned(std::int32_t seat, const PayoffPlan& plan, Money amount);
 // The vig of a Buy (Lay) bet of that total into BuyVigAmount (LayVigAmount); 0 for any
 // other kind, a zero amount or a zero rate; at least one unit otherwise.

@@ -436,24 +436,29 @@ void SettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
     SettleSeatBet(seat, result, kind);
 }
 
-SettlePlan PlanSettlement(std::int32_t kind, std::int32_t result) {
-    SettlePlan plan;
-    plan.payoff = PlanPayoff(kind, result);
-    if (ValidBetKind(kind)) {
-        const DecisionKind of = DecisionKindOf(kind);
-        plan.family = of.family;
-        plan.point_slot = of.point_slot;
-    }
+namespace {
+
+// What settling a kind with a result asks of every seat alike. A plan holds while the
+// payoff tables, the dice, the point, the checks, the penny payoffs and the roll counts
+// stay as they were when it was made: nothing a seat's settlement changes when its bet is
+// taken down by Hyper-Drive's handling or left as it was.
+struct SettlePlan {
+    PayoffPlan payoff;
+    DecisionKind decision;
+    Money roll, all_roll;  // the session's and all sessions' roll counts
+};
+
+void Plan(SettlePlan& plan, std::int32_t kind, std::int32_t result) {
+    PlanPayoff(plan.payoff, kind, result);
+    plan.decision = ValidBetKind(kind) ? DecisionKindOf(kind) : DecisionKind{};
     plan.roll = SessionRolls();
     plan.all_roll = AllRolls();
-    return plan;
 }
 
-void SettleSeatBet(std::int32_t seat, std::int32_t result, std::int32_t kind) {
-    SettleAsPlanned(seat, PlanSettlement(kind, result));
-}
-
-bool SettleAsPlanned(std::int32_t seat, const SettlePlan& plan) {
+// SettleSeatBet by a plan. Answers whether the plan still holds for the next seat: true
+// after a bet settled and taken down by Hyper-Drive's handling, or left as it was; false
+// after any other way (a handling choice, odds coming back, a refused seat).
+[[gnu::noinline]] bool SettleAsPlanned(std::int32_t seat, const SettlePlan& plan) {
     const std::int32_t kind = plan.payoff.kind, result = plan.payoff.result;
     if (SeatRefusedThisRoll(seat)) return true;
     const Money bet = Bets[seat][kind];
@@ -485,9 +490,9 @@ bool SettleAsPlanned(std::int32_t seat, const SettlePlan& plan) {
     }
     const Money nb = Money::FromRaw(sum);
     if (ValidSeat(seat) && ValidBetKind(kind))
-        RecordDecision(seat, kind, {plan.family, plan.point_slot}, bet, SettleAmount, plan.roll,
-                       plan.all_roll);
-    if (plan.family == kComeDecision) ComeTravelAmount[seat][plan.point_slot] = Money();
+        RecordDecision(seat, kind, plan.decision, bet, SettleAmount, plan.roll, plan.all_roll);
+    if (plan.decision.family == kComeDecision)
+        ComeTravelAmount[seat][plan.decision.point_slot] = Money();
     if (EventsLogOn && (LogBetsWon || LogBetsLost)) LogDecision(seat, kind);
     Bankroll[seat] = nb;
     Bankroll[Scope(kCurrentSession, seat)] = nb;
@@ -509,6 +514,46 @@ bool SettleAsPlanned(std::int32_t seat, const SettlePlan& plan) {
     if (!HyperDrive && WinningBetHandling[seat] == 0) WriteWinRows(seat, kind);
     ApplyWinningBetChoice(seat);  // with the bet's pressing unit where the choice needs it
     return false;
+}
+
+}  // namespace
+
+void SettleSeatBet(std::int32_t seat, std::int32_t result, std::int32_t kind) {
+    SettlePlan plan;
+    Plan(plan, kind, result);
+    SettleAsPlanned(seat, plan);
+}
+
+void SettleAtEverySeat(std::int32_t result, std::int32_t kind) {
+    if (!ValidBetKind(kind)) return;
+    SettlePlan plan;
+    bool planned = false;
+    for (int position = 1; position <= 8; ++position) {
+        const std::int32_t seat = SettleOrder(position);
+        if (Bets[seat][kind] <= Money()) continue;
+        if (!planned) Plan(plan, kind, result);
+        planned = SettleAsPlanned(seat, plan);
+    }
+}
+
+void SettlePairAtEverySeat(std::int32_t r1, std::int32_t k1, std::int32_t r2, std::int32_t k2) {
+    if (!ValidBetKind(k1) || !ValidBetKind(k2)) return;
+    SettlePlan plan1, plan2;
+    bool planned1 = false, planned2 = false;
+    for (int position = 1; position <= 8; ++position) {
+        const std::int32_t seat = SettleOrder(position);
+        // A plan that stops holding stops the other's too.
+        if (Bets[seat][k1] > Money()) {
+            if (!planned1) Plan(plan1, k1, r1);
+            planned1 = SettleAsPlanned(seat, plan1);
+            planned2 = planned2 && planned1;
+        }
+        if (Bets[seat][k2] > Money()) {
+            if (!planned2) Plan(plan2, k2, r2);
+            planned2 = SettleAsPlanned(seat, plan2);
+            planned1 = planned1 && planned2;
+        }
+    }
 }
 
 }  // namespace marlowen

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/money.h"
-#include "bets/payoff.h"
 #include "bets/state.h"
 
 namespace marlowen {
@@ -24,22 +23,13 @@ void SettleBet(std::int32_t seat, std::int32_t result, std::int32_t kind);
 // SettleBet once the position is a seat: `seat` 1..8 and `kind` a bet kind (the
 // settlement walk, which has both in hand).
 void SettleSeatBet(std::int32_t seat, std::int32_t result, std::int32_t kind);
-// SettleSeatBet for the seats of a settlement step (one kind and result) one after
-// another: what settling the kind asks of every seat alike (its payoff rows, its rows
-// of figures, the roll counts) is worked out once by PlanSettlement, and SettleAsPlanned
-// settles one seat's bet from it as SettleSeatBet would. SettleAsPlanned answers whether
-// the plan still holds for the next seat: true after a bet settled and taken down by
-// Hyper-Drive's handling, or left as it was; false after any other way (a handling
-// choice, odds coming back, a refused seat), which may change what the plan was made
-// from, and then the next seat needs a new plan.
-struct SettlePlan {
-    PayoffPlan payoff;
-    std::uint8_t family = 0;  // a Lay, Buy or come bet on its number, or another kind
-    int point_slot = 0;
-    Money roll, all_roll;  // the session's and all sessions' roll counts
-};
-SettlePlan PlanSettlement(std::int32_t kind, std::int32_t result);
-bool SettleAsPlanned(std::int32_t seat, const SettlePlan& plan);
+// A step of the settlement walk: SettleSeatBet of `kind` with `result` at every seat 1..8
+// that holds the bet, in the settlement order; and of two kinds, a seat's first bet then
+// its second (a bet and its odds), seat by seat. What settling a kind asks of every seat
+// alike (its payoff rows, its rows of figures, the roll counts) is worked out once for
+// the step, and again only after a seat's settlement took a way that may change it.
+void SettleAtEverySeat(std::int32_t result, std::int32_t kind);
+void SettlePairAtEverySeat(std::int32_t r1, std::int32_t k1, std::int32_t r2, std::int32_t k2);
 
 // Forgets the seats whose bankroll could not hold a roll's results (a new model or
 // session).

@@ -137,16 +137,8 @@ inline bool NothingToSettle(std::int32_t kind) {
 // for a kind some seat may hold.
 [[gnu::noinline]] void AllPositions(std::int32_t result, std::int32_t kind) {
     if (g_settlement.settle == &SettleBet && ValidBetKind(kind)) {
-        // What Settle does at each position, with its two tests made once for the step
-        // and the kind's settlement planned once while the plan holds.
-        SettlePlan plan;
-        bool planned = false;
-        for (int position = 1; position <= 8; ++position) {
-            const std::int32_t seat = kSeatAt[position];
-            if (Bets[seat][kind] <= Money()) continue;
-            if (!planned) plan = PlanSettlement(kind, result);
-            planned = SettleAsPlanned(seat, plan);
-        }
+        // What Settle does at each position, with its two tests made once for the step.
+        SettleAtEverySeat(result, kind);
         return;
     }
     for (int position = 1; position <= 8; ++position) Settle(position, result, kind);
@@ -165,22 +157,7 @@ inline void AllWhen(bool when, std::int32_t result, std::int32_t kind) {
 [[gnu::noinline]] void PairPositions(std::int32_t r1, std::int32_t k1, std::int32_t r2,
                                      std::int32_t k2) {
     if (g_settlement.settle == &SettleBet && ValidBetKind(k1) && ValidBetKind(k2)) {
-        SettlePlan plan1, plan2;
-        bool planned1 = false, planned2 = false;
-        for (int position = 1; position <= 8; ++position) {
-            const std::int32_t seat = kSeatAt[position];
-            // A plan that stops holding stops the other's too.
-            if (Bets[seat][k1] > Money()) {
-                if (!planned1) plan1 = PlanSettlement(k1, r1);
-                planned1 = SettleAsPlanned(seat, plan1);
-                planned2 = planned2 && planned1;
-            }
-            if (Bets[seat][k2] > Money()) {
-                if (!planned2) plan2 = PlanSettlement(k2, r2);
-                planned2 = SettleAsPlanned(seat, plan2);
-                planned1 = planned1 && planned2;
-            }
-        }
+        SettlePairAtEverySeat(r1, k1, r2, k2);
         return;
     }
     for (int position = 1; position <= 8; ++position) {

@@ -1225,6 +1225,39 @@ void TakeDownSettled(std::int32_t seat, std::int32_t bet) {
     TakeDownWhole(seat, bet);
 }
 
+// Bit 7 a kind PlainKind takes whatever the seat, bits 0..6 its quick bits.
+constexpr std::uint8_t kPlainSettled = 0x80;
+static_assert([] {
+    for (const std::uint8_t bits : kQuickBits)
+        if ((bits & kPlainSettled) != 0) return false;
+    return true;
+}());
+
+std::uint8_t SettledTakeDownOf(std::int32_t bet) {
+    if (!ValidBetKind(bet)) return 0;
+    const std::uint8_t bits = kQuickBits[static_cast<std::size_t>(bet)];
+    const bool plain =
+        (bits & (quick_bits::kVig | quick_bits::kPlainMinimum)) == quick_bits::kPlainMinimum &&
+        !(Payoff[bet][1] < Payoff[bet][3]);
+    return plain ? static_cast<std::uint8_t>(bits | kPlainSettled) : std::uint8_t{0};
+}
+
+void TakeDownSettledAs(std::int32_t seat, std::int32_t bet, std::uint8_t of) {
+    // TakeDownSettled's tests of the seat, PlainKind's of the seat: the kind's are `of`.
+    if ((of & kPlainSettled) != 0 && HyperDrive && change_shortcuts && ValidSeat(seat) &&
+        ValidBetKind(bet) && EstablishedAmount[seat][bet].IsZero() && AutoAdjustMode[seat] <= 0) {
+        const Money B = Bets[seat][bet];
+        const auto bits = static_cast<std::uint8_t>(of & ~kPlainSettled);
+        if (B > Money()) {
+            PendingAmount = AppliedAmount = -B;
+            return (bits & quick_bits::kOwnLimit) != 0
+                       ? PlainTakeDownSteps<true, false, true>(seat, bet, bits, B, -B)
+                       : PlainTakeDownSteps<false, false, true>(seat, bet, bits, B, -B);
+        }
+    }
+    TakeDownSettled(seat, bet);
+}
+
 void TakeDownWhole(std::int32_t seat, std::int32_t bet) {
     if (HyperDrive && change_shortcuts && ValidSeat(seat) && ValidBetKind(bet)) {
         const Money B = Bets[seat][bet];

@@ -18,6 +18,13 @@ void TakeDownWhole(std::int32_t seat, std::int32_t bet);
 // The same for a bet just settled, its slot noted changed (NoteBetChanged) since the last
 // copies and its established amount zero: Hyper-Drive's short way notes nothing again.
 void TakeDownSettled(std::int32_t seat, std::int32_t bet);
+// What TakeDownSettled asks of the kind alone (its rules and its payoff row), answered once
+// for the seats that settle it one after another while the payoff rows stay as they are;
+// TakeDownSettledAs is TakeDownSettled with that answer in hand. A kind's answer is never
+// 0 when Hyper-Drive's shortest way may take its bets down, and always 0 for a kind
+// holding vig.
+std::uint8_t SettledTakeDownOf(std::int32_t bet);
+void TakeDownSettledAs(std::int32_t seat, std::int32_t bet, std::uint8_t of);
 
 // Hyper-Drive takes a short way through ChangeBet for the common changes, leaving what the
 // full path leaves. On by default; the equivalence tests turn it off to compare.

@@ -7,6 +7,7 @@
 #include "autoplay/state.h"
 #include "base/errors.h"
 #include "base/helpers.h"
+#include "bets/change.h"
 #include "bets/internal.h"
 #include "bets/odds.h"
 #include "bets/payoff.h"
@@ -445,12 +446,14 @@ namespace {
 struct SettlePlan {
     PayoffPlan payoff;
     DecisionKind decision;
-    Money roll, all_roll;  // the session's and all sessions' roll counts
+    std::uint8_t take_down = 0;  // SettledTakeDownOf(kind)
+    Money roll, all_roll;        // the session's and all sessions' roll counts
 };
 
 void Plan(SettlePlan& plan, std::int32_t kind, std::int32_t result) {
     PlanPayoff(plan.payoff, kind, result);
     plan.decision = ValidBetKind(kind) ? DecisionKindOf(kind) : DecisionKind{};
+    plan.take_down = SettledTakeDownOf(kind);
     plan.roll = SessionRolls();
     plan.all_roll = AllRolls();
 }
@@ -505,7 +508,7 @@ void Plan(SettlePlan& plan, std::int32_t kind, std::int32_t result) {
     // A take-down that no blocked pressing changes leaves pressing unblocked: whether it
     // is blocked is asked only for the other choices. It changes nothing a plan is made
     // from.
-    if (TakeDecidedBetDown(seat, lost)) return true;
+    if (TakeDecidedBetDown(seat, lost, plan.take_down)) return true;
     BlockPressing(seat, kind);
     if (lost) {
         ApplyLosingBetChoice(seat);

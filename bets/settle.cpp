@@ -463,6 +463,9 @@ void Plan(SettlePlan& plan, std::int32_t kind, std::int32_t result) {
 // after any other way (a handling choice, odds coming back, a refused seat).
 [[gnu::noinline]] bool SettleAsPlanned(std::int32_t seat, const SettlePlan& plan) {
     const std::int32_t kind = plan.payoff.kind, result = plan.payoff.result;
+    // Seats 1..8 and a bet kind, as the callers give them: checked once here, the
+    // procedures below need not check them again.
+    if (!ValidSeat(seat) || !ValidBetKind(kind)) return true;
     if (SeatRefusedThisRoll(seat)) return true;
     const Money bet = Bets[seat][kind];
     if (bet <= Money()) return true;
@@ -492,8 +495,7 @@ void Plan(SettlePlan& plan, std::int32_t kind, std::int32_t result) {
         return false;
     }
     const Money nb = Money::FromRaw(sum);
-    if (ValidSeat(seat) && ValidBetKind(kind))
-        RecordDecision(seat, kind, plan.decision, bet, SettleAmount, plan.roll, plan.all_roll);
+    RecordDecision(seat, kind, plan.decision, bet, SettleAmount, plan.roll, plan.all_roll);
     if (plan.decision.family == kComeDecision)
         ComeTravelAmount[seat][plan.decision.point_slot] = Money();
     if (EventsLogOn && (LogBetsWon || LogBetsLost)) LogDecision(seat, kind);

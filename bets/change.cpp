@@ -1084,8 +1084,10 @@ template <std::int32_t kind>
 // `noted`: the caller has noted the slot changed since the last copies (the settlement of
 // the bet), and noting it again would change nothing.
 template <bool own_limit, bool rules, bool noted>
+// `table_max`: PlacardMaximum(), which the caller may have in hand.
 [[gnu::always_inline]] inline void PlainTakeDownSteps(std::int32_t seat, std::int32_t bet,
-                                                      std::uint8_t bits, Money B, Money R) {
+                                                      std::uint8_t bits, Money B, Money R,
+                                                      Money table_max = PlacardMaximum()) {
     Checked(seat, bet);
     if (rules) {
         const Money E = EstablishedAmount[seat][bet];
@@ -1099,7 +1101,7 @@ template <bool own_limit, bool rules, bool noted>
     if constexpr (own_limit)
         MaxOdds(seat, bet);
     else
-        MaxAllowedAmount = PlacardMaximum();
+        MaxAllowedAmount = table_max;
     if (MaxAllowedAmount < B + R) return ChangeTheLongerWay(seat, bet);
     // Step 7 adjusts nothing at this seat. Step 8: without vig the need is the total.
     std::int64_t nt = 0;
@@ -1233,16 +1235,20 @@ static_assert([] {
     return true;
 }());
 
-std::uint8_t SettledTakeDownOf(std::int32_t bet) {
-    if (!ValidBetKind(bet)) return 0;
+SettledTakeDown SettledTakeDownOf(std::int32_t bet) {
+    SettledTakeDown of;
+    of.table_max = PlacardMaximum();
+    if (!ValidBetKind(bet)) return of;
     const std::uint8_t bits = kQuickBits[static_cast<std::size_t>(bet)];
     const bool plain =
         (bits & (quick_bits::kVig | quick_bits::kPlainMinimum)) == quick_bits::kPlainMinimum &&
         !(Payoff[bet][1] < Payoff[bet][3]);
-    return plain ? static_cast<std::uint8_t>(bits | kPlainSettled) : std::uint8_t{0};
+    if (plain) of.bits = static_cast<std::uint8_t>(bits | kPlainSettled);
+    return of;
 }
 
-void TakeDownSettledAs(std::int32_t seat, std::int32_t bet, std::uint8_t of) {
+void TakeDownSettledAs(std::int32_t seat, std::int32_t bet, const SettledTakeDown& take_down) {
+    const std::uint8_t of = take_down.bits;
     // TakeDownSettled's tests of the seat, PlainKind's of the seat: the kind's are `of`.
     if ((of & kPlainSettled) != 0 && HyperDrive && change_shortcuts && ValidSeat(seat) &&
         ValidBetKind(bet) && EstablishedAmount[seat][bet].IsZero() && AutoAdjustMode[seat] <= 0) {
@@ -1252,7 +1258,8 @@ void TakeDownSettledAs(std::int32_t seat, std::int32_t bet, std::uint8_t of) {
             PendingAmount = AppliedAmount = -B;
             return (bits & quick_bits::kOwnLimit) != 0
                        ? PlainTakeDownSteps<true, false, true>(seat, bet, bits, B, -B)
-                       : PlainTakeDownSteps<false, false, true>(seat, bet, bits, B, -B);
+                       : PlainTakeDownSteps<false, false, true>(seat, bet, bits, B, -B,
+                                                                take_down.table_max);
         }
     }
     TakeDownSettled(seat, bet);

@@ -2,6 +2,8 @@
 // The one gate through which every change of a seat's bet or checkstack passes.
 #include <cstdint>
 
+#include "base/money.h"
+
 namespace marlowen {
 
 // Applies PendingAmount (positive adds, negative takes off, 0 re-checks) to bet `bet`
@@ -20,11 +22,15 @@ void TakeDownWhole(std::int32_t seat, std::int32_t bet);
 void TakeDownSettled(std::int32_t seat, std::int32_t bet);
 // What TakeDownSettled asks of the kind alone (its rules and its payoff row), answered once
 // for the seats that settle it one after another while the payoff rows stay as they are;
-// TakeDownSettledAs is TakeDownSettled with that answer in hand. A kind's answer is never
+// TakeDownSettledAs is TakeDownSettled with that answer in hand. A kind's bits are never
 // 0 when Hyper-Drive's shortest way may take its bets down, and always 0 for a kind
 // holding vig.
-std::uint8_t SettledTakeDownOf(std::int32_t bet);
-void TakeDownSettledAs(std::int32_t seat, std::int32_t bet, std::uint8_t of);
+struct SettledTakeDown {
+    std::uint8_t bits = 0;
+    Money table_max;  // PlacardMaximum(), as the rules stand
+};
+SettledTakeDown SettledTakeDownOf(std::int32_t bet);
+void TakeDownSettledAs(std::int32_t seat, std::int32_t bet, const SettledTakeDown& take_down);
 
 // Hyper-Drive takes a short way through ChangeBet for the common changes, leaving what the
 // full path leaves. On by default; the equivalence tests turn it off to compare.

@@ -383,8 +383,10 @@ inline Money AllRolls() {
                                                   Money roll, Money all_roll) {
     const bool come = of.family == kComeDecision;
     const int point_slot = of.point_slot;
-    if (of.family == kLayDecision && ChargeAllLayBets) wager += LayVigHeld[seat][point_slot];
-    if (of.family == kBuyDecision && ChargeAllBuyBets) wager += BuyVigHeld[seat][point_slot];
+    if (of.family != kPlainDecision && of.family != kComeDecision) {
+        if (of.family == kLayDecision && ChargeAllLayBets) wager += LayVigHeld[seat][point_slot];
+        if (of.family == kBuyDecision && ChargeAllBuyBets) wager += BuyVigHeld[seat][point_slot];
+    }
     NoteHandKind(seat, kind);
     // The seat's hand, session and all-sessions figures; the roll count is the table's
     // for the session (the hand's figures take it too) or for all sessions. A wager of
@@ -446,8 +448,8 @@ namespace {
 struct SettlePlan {
     PayoffPlan payoff;
     DecisionKind decision;
-    std::uint8_t take_down = 0;  // SettledTakeDownOf(kind)
-    Money roll, all_roll;        // the session's and all sessions' roll counts
+    SettledTakeDown take_down;  // SettledTakeDownOf(kind)
+    Money roll, all_roll;       // the session's and all sessions' roll counts
 };
 
 void Plan(SettlePlan& plan, std::int32_t kind, std::int32_t result) {

@@ -397,13 +397,14 @@ void ApplyLosingBetChoice(std::int32_t seat) {
         ApplyOtherLosingChoice(seat, choice);
 }
 
-bool TakeDecidedBetDown(std::int32_t seat, bool lost, std::uint8_t take_down) {
+bool TakeDecidedBetDown(std::int32_t seat, bool lost, const SettledTakeDown& take_down) {
     if (!HyperDrive || !ValidSeat(seat)) return false;
     const std::int32_t choice = lost ? LosingBetHandling[seat] : WinningBetHandling[seat];
     // ChoiceTaken's take-downs that no blocked pressing decides (0 in Hyper-Drive, 1, a
     // seat played elsewhere); the win sound, the rows and the redraw are none in Hyper-Drive.
     if (choice != 0 && choice != 1 && LocalSeat(seat)) return false;
-    if (take_down == 0) ReleaseHeldVig(seat, !lost);  // a kind of any other answer holds no vig
+    if (take_down.bits == 0)
+        ReleaseHeldVig(seat, !lost);  // a kind of any other answer holds no vig
     // TakeBackBet, the bet's slot noted by its settlement
     TakeDownSettledAs(seat, SettleBetKind, take_down);
     SettlePressBlocked = false;

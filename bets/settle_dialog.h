@@ -59,7 +59,8 @@ void ApplyLosingBetChoice(std::int32_t seat);
 // ApplyLosingBetChoice would do, without asking whether pressing is blocked (the take-down
 // leaves it unblocked). False, with nothing done, for any other seat or choice.
 // `take_down`: SettledTakeDownOf(SettleBetKind), answered for the kind beforehand.
-bool TakeDecidedBetDown(std::int32_t seat, bool lost, std::uint8_t take_down);
+struct SettledTakeDown;
+bool TakeDecidedBetDown(std::int32_t seat, bool lost, const SettledTakeDown& take_down);
 
 // The settle actions; the bet is Bets(seat, SettleBetKind).
 void TakeBackBet(std::int32_t seat);

@@ -186,7 +186,7 @@ void FigurePicture::Replay(QPainter& p, const QRect* clip) const {
     }
 }
 
-void FigurePicture::Present() {
+void FigurePicture::Present(const QRect& keep_out) {
     const std::vector<FigureCanvas::Op>& ops = canvas_.ops_;
     const bool same_look = !image_.isNull() && image_.size() == canvas_.size_ &&
                            background_ == drawn_background_ && canvas_.font_ == drawn_font_ &&
@@ -210,7 +210,7 @@ void FigurePicture::Present() {
                 Replay(p, &area);
             }
             p.end();
-            update(changed);
+            update(changed - keep_out);
         }
         std::swap(drawn_, canvas_.ops_);
         return;
@@ -226,7 +226,7 @@ void FigurePicture::Present() {
     drawn_background_ = background_;
     drawn_font_ = canvas_.font_;
     std::swap(drawn_, canvas_.ops_);
-    const QRegion changed = platform::ChangedRows(image_, shown_);
+    const QRegion changed = platform::ChangedRows(image_, shown_) - keep_out;
     if (!changed.isEmpty()) update(changed);
 }
 

@@ -226,47 +226,56 @@ class RollTotalsDrawing {
         }
         return changed;
     }
-    // Draws every drawing, or with `area` those that reach into it, clipped to it.
-    void Replay(QPainter& p, const QRect* area) const {
+    // Draws every drawing, or with `area` those that reach into it, clipped to it: every
+    // pixel of `area` takes the drawings a whole drawing gives it, in order. A text is
+    // drawn once, clipped to the whole area; a fill or a line (cheap to draw, dear to clip
+    // to an area of many rectangles) once for each rectangle of the area it reaches.
+    void Replay(QPainter& p, const QRegion* area) const {
         int font = -1;
-        bool clipped = false;
-        QRect clip;
         p.setClipping(false);
+        if (!area) {
+            bool clipped = false;
+            QRect clip;
+            for (const Op& op : ops_) {
+                if (op.clipped != clipped || (op.clipped && op.clip != clip)) {
+                    if (op.clipped)
+                        p.setClipRect(op.clip);
+                    else
+                        p.setClipping(false);
+                    clipped = op.clipped;
+                    clip = op.clip;
+                }
+                Draw(p, op, font);
+            }
+            p.setClipping(false);
+            return;
+        }
+        const std::vector<QRect> rects(area->begin(), area->end());
+        // The clip a text was last drawn under: none yet, the area, or the area within
+        // the op's clip rectangle.
+        enum class TextClip { kNone, kArea, kWithin } text_clip = TextClip::kNone;
+        QRect within;
         for (const Op& op : ops_) {
-            if (area && !op.bounds.intersects(*area)) continue;
-            bool want = op.clipped;
-            QRect to = op.clip;
-            if (area) {
-                to = op.clipped ? (op.clip & *area) : *area;
-                want = true;
-                if (to.isEmpty()) continue;
-            }
-            if (want != clipped || (want && to != clip)) {
-                if (want)
-                    p.setClipRect(to);
-                else
-                    p.setClipping(false);
-                clipped = want;
-                clip = to;
-            }
-            const QColor colour = QColor::fromRgb(op.colour);
-            if (op.kind == Kind::kFill) {
-                p.fillRect(op.rect, colour);
+            if (!area->intersects(op.bounds)) continue;
+            if (op.kind == Kind::kFill || op.kind == Kind::kLine) {
+                for (const QRect& r : rects) {
+                    const QRect c = op.clipped ? (r & op.clip) : r;
+                    if (!c.intersects(op.bounds)) continue;
+                    p.setClipRect(c);
+                    Draw(p, op, font);
+                }
+                text_clip = TextClip::kNone;
                 continue;
             }
-            p.setPen(colour);
-            if (op.kind == Kind::kLine) {
-                p.drawLine(op.rect.topLeft(), op.rect.bottomRight());
-                continue;
+            if (!op.clipped && text_clip != TextClip::kArea) {
+                p.setClipRegion(*area);
+                text_clip = TextClip::kArea;
+            } else if (op.clipped && (text_clip != TextClip::kWithin || within != op.clip)) {
+                p.setClipRegion(*area & op.clip);
+                text_clip = TextClip::kWithin;
+                within = op.clip;
             }
-            if (op.font != font) {
-                font = op.font;
-                p.setFont(fonts_[static_cast<std::size_t>(font)].font);
-            }
-            if (op.kind == Kind::kText)
-                platform::DrawLaidOutText(p, op.at, op.text);
-            else
-                p.drawText(op.rect, op.flags, op.text);
+            Draw(p, op, font);
         }
         p.setClipping(false);
     }
@@ -294,6 +303,27 @@ class RollTotalsDrawing {
         QFont font;
         int ascent = 0, descent = 0, pad = 0;
     };
+    // One drawing, under the painter's clip; `font` is the font the painter has.
+    void Draw(QPainter& p, const Op& op, int& font) const {
+        const QColor colour = QColor::fromRgb(op.colour);
+        if (op.kind == Kind::kFill) {
+            p.fillRect(op.rect, colour);
+            return;
+        }
+        p.setPen(colour);
+        if (op.kind == Kind::kLine) {
+            p.drawLine(op.rect.topLeft(), op.rect.bottomRight());
+            return;
+        }
+        if (op.font != font) {
+            font = op.font;
+            p.setFont(fonts_[static_cast<std::size_t>(font)].font);
+        }
+        if (op.kind == Kind::kText)
+            platform::DrawLaidOutText(p, op.at, op.text);
+        else
+            p.drawText(op.rect, op.flags, op.text);
+    }
     Op& Add(Kind kind, QRgb colour, const QRect& rect, const QRect& bounds) {
         Op& op = ops_.emplace_back();
         op.kind = kind;
@@ -857,7 +887,7 @@ void frmRollTotals::ShowRollTotals() {
                 p.drawImage(area.topLeft(), frame_, area);
             }
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            for (const QRect& area : changed) drawing_->Replay(p, &area);
+            drawing_->Replay(p, &changed);
             p.end();
             canvas->update(changed);
         }

@@ -25,6 +25,7 @@ class QAction;
 class QPainter;
 class QLabel;
 class QListWidget;
+class QRegion;
 class QScrollBar;
 
 namespace marlowen {
@@ -120,7 +121,9 @@ class FigurePicture : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void Replay(QPainter& p, const QRect* clip) const;
+    // Draws what the canvas holds; with `area`, the drawings that reach into it, clipped
+    // to it.
+    void Replay(QPainter& p, const QRegion* area) const;
     QImage image_;  // the picture drawn last: what the widget shows after Present
     QImage shown_;  // the one before it, drawn over by a whole drawing
     FigureCanvas canvas_;

@@ -13,12 +13,12 @@ namespace marlowen {
 namespace {
 
 double Round4(double v) {
-    const auto m = Money::FromDouble(v);
+    const auto m = AverageAmount(v);
     return m ? m->ToDouble() : v;
 }
 
 Money AsMoney(double v) {
-    return Money::FromDouble(v).value_or(Money());
+    return AverageAmount(v).value_or(Money());
 }
 
 Money BuyIn(std::int32_t seat) {
@@ -35,6 +35,23 @@ std::int32_t OwnRollsTo(std::int32_t seat, std::int32_t p) {
 }
 
 }  // namespace
+
+std::optional<Money> AverageAmount(double v) {
+    // Beyond this v x 10^4 is no longer a whole number apart from its neighbours (and
+    // FromDouble has a limit of its own).
+    if (!(std::fabs(v) < 4e11)) return Money::FromDouble(v);
+    const double scaled = v * 1e4;
+    const double error = std::fma(v, 1e4, -scaled);  // scaled + error is v x 10^4 exactly
+    const double whole = std::nearbyint(scaled);
+    const double off = (scaled - whole) + error;  // the exact product less `whole`
+    // FromDouble rounds the shortest decimal that reads back as v, which lies within half
+    // a step of v's binary neighbours: 10^4 times that step moves the product at most
+    // this far (with room for the rounding of `off`).
+    const double step = std::nextafter(std::fabs(v), HUGE_VAL) - std::fabs(v);
+    const double reach = 1e4 * step + 1e-9;
+    if (std::fabs(off) < 0.5 - reach) return Money::FromRaw(static_cast<std::int64_t>(whole));
+    return Money::FromDouble(v);
+}
 
 bool HoldsSeatRoll(std::int32_t seat, std::int32_t p) {
     if (seat < 0 || seat >= kSeats || p < 1 || p > kRingRolls) return false;

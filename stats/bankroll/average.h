@@ -1,6 +1,9 @@
 #pragma once
 // The moving average of a seat's bankroll over its recent rolls.
 #include <cstdint>
+#include <optional>
+
+#include "base/money.h"
 
 namespace marlowen {
 
@@ -12,6 +15,12 @@ namespace marlowen {
 // the session): BankrollSum over the seat's rolls plus one (BankrollSum itself before
 // any). Rounded to four decimals, half to even. Scripts read it as the average bankroll.
 double SumLastRolls(std::int32_t seat, std::int32_t position, std::int32_t rolls);
+
+// The amount Money::FromDouble(v) gives, the same for every v: where v x 10^4 lies
+// clearly away from a half (farther than the decimal FromDouble reads could move it) the
+// nearest amount is taken straight from the product, without FromDouble's text; next to a
+// half, or for v too large or not finite, FromDouble decides.
+std::optional<Money> AverageAmount(double v);
 
 // Fills BankrollAverageRing(seat, 1..1050) with the moving average of `rolls` rolls
 // ending at each position (0 or less: the mean of the buy-in and every bankroll of the

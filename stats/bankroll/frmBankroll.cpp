@@ -581,7 +581,7 @@ void frmBankroll::TakeUpAverages() {
     for (std::int32_t r = std::max(since + 1, rolls - 524); r <= rolls; ++r) {
         const std::int32_t p = MomentOfRoll(r).pos;
         BankrollAverageRing[seat][p] =
-            Money::FromDouble(SumLastRolls(seat, p, g.AverageRolls)).value_or(Money());
+            AverageAmount(SumLastRolls(seat, p, g.AverageRolls)).value_or(Money());
     }
 }
 

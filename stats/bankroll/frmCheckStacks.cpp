@@ -89,34 +89,7 @@ std::tm Now() {
 
 }  // namespace
 
-CheckStackGrid::CheckStackGrid(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void CheckStackGrid::SizeTo(int width, int height) {
-    image = QImage(width, height, QImage::Format_RGB32);
-    shown_ = QImage();
-}
-
-QImage& CheckStackGrid::Begin() {
-    std::swap(image, shown_);
-    if (image.size() != shown_.size() || image.isNull())
-        image = QImage(shown_.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
-void CheckStackGrid::Present(const QRect& keep_out) {
-    const QRegion changed = platform::ChangedRows(image, shown_) - keep_out;
-    if (!changed.isEmpty()) update(changed);
-}
-
-void CheckStackGrid::paintEvent(QPaintEvent* event) {
-    QPainter p(this);
-    const QRect area = event->rect();
-    p.fillRect(area, Qt::white);
-    p.drawImage(area.topLeft(), image, area);
-}
+CheckStackGrid::CheckStackGrid(QWidget* parent) : FigurePicture(parent) {}
 
 void CheckStackGrid::mousePressEvent(QMouseEvent* event) {
     if (on_press) on_press(event);
@@ -421,22 +394,20 @@ void frmCheckStacks::LayOut(bool) {
     picSetStacks->move((central->width() - picSetStacks->width()) / 2,
                        (central->height() - picSetStacks->height()) / 2);
     picCheckStacks->setGeometry(m, grid_top, grid_w, grid_h);
-    picCheckStacks->SizeTo(grid_w, grid_h);
+    picCheckStacks->SizeTo();
     ShowCheckStacks();
 }
 
 void frmCheckStacks::ShowCheckStacks() {
-    if (picCheckStacks->image.isNull()) return;
+    if (!picCheckStacks->LaidOut()) return;
     const int seat = cmbPlayer->currentIndex() >= 0 ? cmbPlayer->currentData().toInt() : 0;
     const int first = vsbCheckStacks->value();
-    QImage& image = picCheckStacks->Begin();
-    QPainter p(&image);
-    p.setFont(GridFont());
+    FigureCanvas& p = picCheckStacks->Begin(RgbValue(255, 255, 255), GridFont());
     const QFontMetrics fm(p.font());
-    const int VL = value_left_, NL = name_left_, h = LineHeight, right = image.width() - 1;
+    const int VL = value_left_, NL = name_left_, h = LineHeight, right = p.size().width() - 1;
     const QColor light(192, 192, 192), dark(128, 128, 128);
     int y = 0, last_bottom = 0;
-    for (int n = first; n < 100 && y < image.height(); ++n, y += h) {
+    for (int n = first; n < 100 && y < p.size().height(); ++n, y += h) {
         p.setPen(light);
         p.drawLine(VL, y + h - 1, right, y + h - 1);
         p.setPen(dark);
@@ -451,26 +422,25 @@ void frmCheckStacks::ShowCheckStacks() {
         const QString number = QString::number(n);
         p.setPen(IsRailCheckStack(CSPlayer, n) ? QColor(0, 255, 0) : QColor(Qt::white));
         const int baseline = y + fm.ascent();
-        platform::DrawLaidOutText(
-            p, QPoint((number_width_ - platform::LaidOutAdvance(p, number)) / 2 - 1, baseline),
-            number);
+        p.DrawText(QPoint((number_width_ - platform::LaidOutAdvance(p.Measure(), number)) / 2 - 1,
+                          baseline),
+                   number);
         if (seat > 0) {
             const Money v = Bets[seat][CheckStackSlot(n)];
             if (CheckStackValueShown(seat, n, CSShowZero)) {
                 p.setPen(v < Money()  ? Colour(NegativeAmountColor)
                          : v.IsZero() ? QColor(Qt::black)
                                       : QColor(0, 0, 255));
-                platform::DrawLaidOutText(p, QPoint(VL + 4, baseline), Q(PlainCheckStackValue(v)));
+                p.DrawText(QPoint(VL + 4, baseline), Q(PlainCheckStackValue(v)));
             }
             p.setPen(Qt::black);
             const std::string name = ConvertNonPrintingCharacters(CheckStackName[seat][n]);
-            platform::DrawLaidOutText(p, QPoint(NL + 4, baseline), Q(name));
+            p.DrawText(QPoint(NL + 4, baseline), Q(name));
         }
         last_bottom = y + h;
     }
     p.setPen(dark);
     p.drawLine(NL - 1, 0, NL - 1, last_bottom);
-    p.end();
     txtCheckStack->move(txtCheckStack->x(), LineHeight * (EditorRow() - first));
     LoadTxtCheckStack();
     // The scroll bar over the grid's right edge repaints itself when it moves.

@@ -4,7 +4,7 @@
 // four stacks shown on the rail, and text, tab-separated, clipboard and printed reports.
 // The window sits on the statistics-window frame (instances, place, New and Help); its
 // printout is one of the reports of its Output menu.
-#include <QImage>
+#include <functional>
 #include <vector>
 
 #include "stats/bankroll/checkstacks.h"
@@ -21,26 +21,21 @@ class QScrollBar;
 
 namespace marlowen {
 
-// The visible grid: shows the build picture and holds the editor.
-class CheckStackGrid final : public QWidget {
+// The visible grid: a figure picture that draws again only the cells that changed, and
+// holds the editor.
+class CheckStackGrid final : public FigurePicture {
   public:
     explicit CheckStackGrid(QWidget* parent);
-    QImage image;  // the grid as drawn last
     std::function<void(QMouseEvent*)> on_press;
-    // A new grid of `width` x `height`, painted whole when shown.
-    void SizeTo(int width, int height);
-    // The picture to draw the grid into, cleared to white; the one shown is kept apart.
-    QImage& Begin();
-    // Shows what was drawn: the rows that changed, but where `keep_out` (in the grid's
-    // coordinates: the scroll bar over it) covers them.
-    void Present(const QRect& keep_out);
+    // The grid laid out at its present size: from now on it paints.
+    void SizeTo() { laid_out_ = true; }
+    bool LaidOut() const { return laid_out_; }
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    QImage shown_;  // the grid drawn before `image`
+    bool laid_out_ = false;
 };
 
 class frmCheckStacks final : public StatsWindowFrame {

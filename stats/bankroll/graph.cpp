@@ -427,8 +427,7 @@ GraphUpdate ShowBankrollGraph(BankrollGraph& g) {
     g.GraphLow = std::min(g.GraphLow, bankroll);
     if (g.ShowAverage && BankrollRingPos > 0)
         BankrollAverageRing[seat][BankrollRingPos] =
-            Money::FromDouble(SumLastRolls(seat, BankrollRingPos, g.AverageRolls))
-                .value_or(Money());
+            AverageAmount(SumLastRolls(seat, BankrollRingPos, g.AverageRolls)).value_or(Money());
     if (g.PlotType == kScrollPlot) {
         FigureNewGraphHiLow(g);
         return GraphUpdate::kReset;

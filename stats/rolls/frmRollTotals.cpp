@@ -137,6 +137,214 @@ class RollTotalsCanvas final : public QWidget {
 
 }  // namespace
 
+// What the figures draw over the frame: fills, lines and texts in their order, each with
+// its pen, font and clip. Kept from one paint to the next, so that a paint with the same
+// fonts and the same number of drawings draws again only where a drawing differs from the
+// one in its place before: each such area copied from the frame, then every drawing that
+// reaches into it drawn again in order, clipped to it (the pixels a whole drawing gives).
+class RollTotalsDrawing {
+  public:
+    RollTotalsDrawing() : measure_(&measure_image_) {}
+    void Clear() {
+        ops_.clear();
+        fonts_.clear();
+        font_ = -1;
+        pen_ = 0;
+        clipped_ = false;
+    }
+    void setPen(const QColor& colour) { pen_ = colour.rgb(); }
+    void setFont(const QFont& font) {
+        if (font_ >= 0 && fonts_[static_cast<std::size_t>(font_)].font == font) return;
+        for (std::size_t i = 0; i < fonts_.size(); ++i)
+            if (fonts_[i].font == font) {
+                font_ = static_cast<int>(i);
+                measure_.setFont(font);
+                return;
+            }
+        const QFontMetrics m(font);
+        // Room for a glyph's overhang and its smoothed edge beyond its advance and line.
+        fonts_.push_back({font, m.ascent(), m.descent(), m.height() / 3 + 2});
+        font_ = static_cast<int>(fonts_.size()) - 1;
+        measure_.setFont(font);
+    }
+    const QFont& font() const { return fonts_[static_cast<std::size_t>(font_)].font; }
+    // The painter texts are measured with (the present font).
+    const QPainter& Measure() const { return measure_; }
+    void setClipRect(const QRect& area) {
+        clip_ = area;
+        clipped_ = true;
+    }
+    void setClipping(bool on) { clipped_ = on; }
+    void fillRect(const QRect& area, const QColor& colour) {
+        Add(Kind::kFill, colour.rgb(), area, area.normalized().adjusted(-1, -1, 1, 1));
+    }
+    void fillRect(int x, int y, int w, int h, const QColor& colour) {
+        fillRect(QRect(x, y, w, h), colour);
+    }
+    void drawLine(int x1, int y1, int x2, int y2) {
+        Add(Kind::kLine, pen_, QRect(QPoint(x1, y1), QPoint(x2, y2)),
+            QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                  QPoint(std::max(x1, x2), std::max(y1, y2)))
+                .adjusted(-2, -2, 2, 2));
+    }
+    // `text` with the left end of its baseline at `baseline`, as platform::DrawLaidOutText
+    // draws it.
+    void DrawText(const QPointF& baseline, const QString& text) {
+        const Font& f = fonts_[static_cast<std::size_t>(font_)];
+        const double advance = platform::LaidOutAdvanceF(measure_, text);
+        const QRect bounds(QPoint(static_cast<int>(std::floor(baseline.x())) - f.pad,
+                                  static_cast<int>(std::floor(baseline.y())) - f.ascent - f.pad),
+                           QPoint(static_cast<int>(std::ceil(baseline.x() + advance)) + f.pad,
+                                  static_cast<int>(std::ceil(baseline.y())) + f.descent + f.pad));
+        Op& op = Add(Kind::kText, pen_, QRect(), bounds);
+        op.at = baseline;
+        op.text = text;
+    }
+    // `text` placed in `box` by `flags`, as QPainter::drawText draws it.
+    void drawText(const QRect& box, int flags, const QString& text) {
+        const int pad = fonts_[static_cast<std::size_t>(font_)].pad;
+        Op& op = Add(Kind::kBoxText, pen_, box, box.adjusted(-pad, -pad, pad, pad));
+        op.flags = flags;
+        op.text = text;
+    }
+
+    // The same fonts and as many drawings as `before`: only the changed areas need drawing.
+    bool SameLook(const RollTotalsDrawing& before) const {
+        if (ops_.size() != before.ops_.size() || fonts_.size() != before.fonts_.size())
+            return false;
+        for (std::size_t i = 0; i < fonts_.size(); ++i)
+            if (fonts_[i].font != before.fonts_[i].font) return false;
+        return true;
+    }
+    // Where a drawing differs from the one in its place in `before` (of the same look).
+    QRegion Changed(const RollTotalsDrawing& before) const {
+        QRegion changed;
+        for (std::size_t i = 0; i < ops_.size(); ++i) {
+            if (ops_[i] == before.ops_[i]) continue;
+            changed += ops_[i].bounds;
+            changed += before.ops_[i].bounds;
+        }
+        return changed;
+    }
+    // Draws every drawing, or with `area` those that reach into it, clipped to it: every
+    // pixel of `area` takes the drawings a whole drawing gives it, in order. A text is
+    // drawn once, clipped to the whole area; a fill or a line (cheap to draw, dear to clip
+    // to an area of many rectangles) once for each rectangle of the area it reaches.
+    void Replay(QPainter& p, const QRegion* area) const {
+        int font = -1;
+        p.setClipping(false);
+        if (!area) {
+            bool clipped = false;
+            QRect clip;
+            for (const Op& op : ops_) {
+                if (op.clipped != clipped || (op.clipped && op.clip != clip)) {
+                    if (op.clipped)
+                        p.setClipRect(op.clip);
+                    else
+                        p.setClipping(false);
+                    clipped = op.clipped;
+                    clip = op.clip;
+                }
+                Draw(p, op, font);
+            }
+            p.setClipping(false);
+            return;
+        }
+        const std::vector<QRect> rects(area->begin(), area->end());
+        // The clip a text was last drawn under: none yet, the area, or the area within
+        // the op's clip rectangle.
+        enum class TextClip { kNone, kArea, kWithin } text_clip = TextClip::kNone;
+        QRect within;
+        for (const Op& op : ops_) {
+            if (!area->intersects(op.bounds)) continue;
+            if (op.kind == Kind::kFill || op.kind == Kind::kLine) {
+                for (const QRect& r : rects) {
+                    const QRect c = op.clipped ? (r & op.clip) : r;
+                    if (!c.intersects(op.bounds)) continue;
+                    p.setClipRect(c);
+                    Draw(p, op, font);
+                }
+                text_clip = TextClip::kNone;
+                continue;
+            }
+            if (!op.clipped && text_clip != TextClip::kArea) {
+                p.setClipRegion(*area);
+                text_clip = TextClip::kArea;
+            } else if (op.clipped && (text_clip != TextClip::kWithin || within != op.clip)) {
+                p.setClipRegion(*area & op.clip);
+                text_clip = TextClip::kWithin;
+                within = op.clip;
+            }
+            Draw(p, op, font);
+        }
+        p.setClipping(false);
+    }
+
+  private:
+    enum class Kind : std::uint8_t { kFill, kLine, kText, kBoxText };
+    struct Op {
+        Kind kind = Kind::kFill;
+        bool clipped = false;
+        QRgb colour = 0;
+        int font = -1;
+        int flags = 0;
+        QRect rect;  // a fill's area, a line's ends (top left to bottom right), a text's box
+        QPointF at;  // a text's baseline
+        QString text;
+        QRect clip;
+        QRect bounds;  // every pixel the drawing may touch
+        bool operator==(const Op& o) const {
+            return kind == o.kind && clipped == o.clipped && colour == o.colour && font == o.font &&
+                   flags == o.flags && rect == o.rect && at == o.at &&
+                   (!clipped || clip == o.clip) && text == o.text;
+        }
+    };
+    struct Font {
+        QFont font;
+        int ascent = 0, descent = 0, pad = 0;
+    };
+    // One drawing, under the painter's clip; `font` is the font the painter has.
+    void Draw(QPainter& p, const Op& op, int& font) const {
+        const QColor colour = QColor::fromRgb(op.colour);
+        if (op.kind == Kind::kFill) {
+            p.fillRect(op.rect, colour);
+            return;
+        }
+        p.setPen(colour);
+        if (op.kind == Kind::kLine) {
+            p.drawLine(op.rect.topLeft(), op.rect.bottomRight());
+            return;
+        }
+        if (op.font != font) {
+            font = op.font;
+            p.setFont(fonts_[static_cast<std::size_t>(font)].font);
+        }
+        if (op.kind == Kind::kText)
+            platform::DrawLaidOutText(p, op.at, op.text);
+        else
+            p.drawText(op.rect, op.flags, op.text);
+    }
+    Op& Add(Kind kind, QRgb colour, const QRect& rect, const QRect& bounds) {
+        Op& op = ops_.emplace_back();
+        op.kind = kind;
+        op.colour = colour;
+        op.rect = rect;
+        op.font = font_;
+        op.clipped = clipped_;
+        op.clip = clipped_ ? clip_ : QRect();
+        op.bounds = clipped_ ? (bounds & clip_) : bounds;
+        return op;
+    }
+    std::vector<Op> ops_;
+    std::vector<Font> fonts_;
+    int font_ = -1;
+    QRgb pen_ = 0;
+    QRect clip_;
+    bool clipped_ = false;
+    QImage measure_image_{1, 1, QImage::Format_RGB32};
+    QPainter measure_;
+};
+
 frmRollTotals::frmRollTotals(QWidget* owner) : StatsWindowFrame(RollTotalsKind(), owner) {
     setFont(ArialFont(9, true));
     canvas = new RollTotalsCanvas(this, client);
@@ -389,6 +597,7 @@ void frmRollTotals::DrawRollGraph() {
     const QSize size = client->size();
     if (size.isEmpty()) return;
     frame_ = QImage(size, QImage::Format_RGB32);
+    frame_new_ = true;
     frame_.fill(VbColor(TableColor[46]));
     QPainter p(&frame_);
     const int hs = hsb->value(), vs = vsb->value();
@@ -530,7 +739,7 @@ void frmRollTotals::DrawRollGraph() {
     hsb->setGeometry(0, size.height() - sb, v_on ? size.width() - sb : size.width(), sb);
     ShowRollTotals();
 }
-void frmRollTotals::PaintFigures(QPainter& p) {
+void frmRollTotals::PaintFigures(RollTotalsDrawing& p) {
     const RollTotalsFigures& f = figures_;
     const int e = 2 * BarWidth + 9;
     const QColor back = VbColor(RTBGColor), grey = VbColor(ProbBarColor);
@@ -600,10 +809,10 @@ void frmRollTotals::PaintFigures(QPainter& p) {
                 const QRect cap = caption_[static_cast<std::size_t>(c)];
                 const QString v = QString::fromStdString(r.text[static_cast<std::size_t>(c)]);
                 p.setPen(c <= kColProbRolls ? grey : colour);
-                platform::DrawLaidOutText(
-                    p,
-                    QPointF(cap.left() + cap.width() / 2 - platform::LaidOutAdvance(p, v) / 2, y),
-                    v);
+                p.DrawText(QPointF(cap.left() + cap.width() / 2 -
+                                       platform::LaidOutAdvance(p.Measure(), v) / 2,
+                                   y),
+                           v);
             }
         }
         p.setClipping(false);
@@ -618,9 +827,8 @@ void frmRollTotals::PaintFigures(QPainter& p) {
     const QFontMetrics afm(p.font());
     for (int i = 0; i <= 4; ++i) {
         const QString v = QString::number(f.bar_highest * i / 4, 'g', 6);
-        platform::DrawLaidOutText(
-            p,
-            QPointF(g.left() + g.width() * i / 4 - platform::LaidOutAdvance(p, v) / 2,
+        p.DrawText(
+            QPointF(g.left() + g.width() * i / 4 - platform::LaidOutAdvance(p.Measure(), v) / 2,
                     g.bottom() + 1 + 6 + afm.ascent()),
             v);
     }
@@ -661,11 +869,38 @@ void frmRollTotals::ShowRollTotals() {
     BarHighest = figures_.bar_highest;
     if (IsHandPeriod(q.period))
         lblExplain->setText(QString::fromStdString(HandCreditText(q.period)));
+    if (!drawing_) {
+        drawing_ = std::make_unique<RollTotalsDrawing>();
+        drawn_ = std::make_unique<RollTotalsDrawing>();
+    }
+    drawing_->Clear();
+    PaintFigures(*drawing_);
+    if (!frame_new_ && buffer_.size() == frame_.size() && drawing_->SameLook(*drawn_)) {
+        // Only where a figure, bar or caption differs from the last paint: the frame
+        // under it copied back, then every drawing reaching into it.
+        const QRegion changed = drawing_->Changed(*drawn_) & QRect(QPoint(0, 0), buffer_.size());
+        if (!changed.isEmpty()) {
+            QPainter p(&buffer_);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            for (const QRect& area : changed) {
+                p.setClipping(false);
+                p.drawImage(area.topLeft(), frame_, area);
+            }
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            drawing_->Replay(p, &changed);
+            p.end();
+            canvas->update(changed);
+        }
+        std::swap(drawing_, drawn_);
+        return;
+    }
     std::swap(buffer_, shown_);
     buffer_ = frame_;
     QPainter p(&buffer_);
-    PaintFigures(p);
+    drawing_->Replay(p, nullptr);
     p.end();
+    frame_new_ = false;
+    std::swap(drawing_, drawn_);
     // Only the rows that changed since the picture shown before are repainted (and the
     // controls over them).
     const QRegion changed = platform::ChangedRows(buffer_, shown_);

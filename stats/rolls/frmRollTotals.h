@@ -21,6 +21,7 @@ class QMenu;
 namespace marlowen {
 
 struct RollTotalsPage;
+class RollTotalsDrawing;
 
 class frmRollTotals final : public StatsWindowFrame, public ColorTarget {
     Q_OBJECT
@@ -98,13 +99,17 @@ class frmRollTotals final : public StatsWindowFrame, public ColorTarget {
     int PanelWidth() const;
     // Lays the window out again at its kept content size.
     void LayOutKept();
-    void PaintFigures(QPainter& p);
+    void PaintFigures(RollTotalsDrawing& p);
     void DrawRowLabels(QPainter& p, int gl, int gt, int rh);
 
     RollTotalsFigures figures_;
     RollTotalsLayout layout_;
     QImage frame_, buffer_;
-    QImage shown_;               // the buffer shown before the last one
+    QImage shown_;  // the buffer shown before the last one
+    // What the figures drew into the buffer at the last paint, and whether the frame
+    // under them was drawn again since.
+    std::unique_ptr<RollTotalsDrawing> drawing_, drawn_;
+    bool frame_new_ = true;
     QRect graph_[2], table_[2];  // [0] the graph and table (die 2 in mode 3), [1] die 1
     std::array<QRect, kColumns> caption_{};
     QRect total_box_, legend_prob_, legend_actual_, axis_caption_;

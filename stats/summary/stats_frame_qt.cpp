@@ -159,34 +159,58 @@ FigureCanvas& FigurePicture::Begin(std::int32_t background, const QFont& font) {
     return canvas_;
 }
 
-void FigurePicture::Replay(QPainter& p, const QRect* clip) const {
+void FigurePicture::Replay(QPainter& p, const QRegion* area) const {
+    // Within `area` a text is drawn once, clipped to the whole area; a fill or a line
+    // (cheap to draw, dear to clip to an area of many rectangles) once for each rectangle
+    // of the area it reaches. Either way every pixel of the area takes the drawings a
+    // whole drawing gives it, in order.
+    std::vector<QRect> rects;
+    if (area) rects.assign(area->begin(), area->end());
+    bool area_clip = false;
     for (const FigureCanvas::Op& op : canvas_.ops_) {
-        if (clip && !op.bounds.intersects(*clip)) continue;
+        if (area && !area->intersects(op.bounds)) continue;
         const QColor colour = QColor::fromRgb(op.colour);
-        switch (op.kind) {
-            case FigureCanvas::Kind::kFill:
-                p.fillRect(QRect(op.a.toPoint(), op.b.toPoint()), colour);
-                break;
-            case FigureCanvas::Kind::kFillF:
-                p.fillRect(QRectF(op.a, op.b), colour);
-                break;
-            case FigureCanvas::Kind::kLine:
-                p.setPen(colour);
-                p.drawLine(op.a.toPoint(), op.b.toPoint());
-                break;
-            case FigureCanvas::Kind::kLineF:
-                p.setPen(colour);
-                p.drawLine(op.a, op.b);
-                break;
-            case FigureCanvas::Kind::kText:
-                p.setPen(colour);
-                platform::DrawLaidOutText(p, op.a, op.text);
-                break;
+        const auto draw = [&] {
+            switch (op.kind) {
+                case FigureCanvas::Kind::kFill:
+                    p.fillRect(QRect(op.a.toPoint(), op.b.toPoint()), colour);
+                    break;
+                case FigureCanvas::Kind::kFillF:
+                    p.fillRect(QRectF(op.a, op.b), colour);
+                    break;
+                case FigureCanvas::Kind::kLine:
+                    p.setPen(colour);
+                    p.drawLine(op.a.toPoint(), op.b.toPoint());
+                    break;
+                case FigureCanvas::Kind::kLineF:
+                    p.setPen(colour);
+                    p.drawLine(op.a, op.b);
+                    break;
+                case FigureCanvas::Kind::kText:
+                    p.setPen(colour);
+                    platform::DrawLaidOutText(p, op.a, op.text);
+                    break;
+            }
+        };
+        if (!area) {
+            draw();
+        } else if (op.kind == FigureCanvas::Kind::kText) {
+            if (!area_clip) p.setClipRegion(*area);
+            area_clip = true;
+            draw();
+        } else {
+            for (const QRect& r : rects) {
+                if (!r.intersects(op.bounds)) continue;
+                p.setClipRect(r);
+                draw();
+            }
+            area_clip = false;
         }
     }
+    if (area) p.setClipping(false);
 }
 
-void FigurePicture::Present() {
+void FigurePicture::Present(const QRect& keep_out) {
     const std::vector<FigureCanvas::Op>& ops = canvas_.ops_;
     const bool same_look = !image_.isNull() && image_.size() == canvas_.size_ &&
                            background_ == drawn_background_ && canvas_.font_ == drawn_font_ &&
@@ -204,13 +228,10 @@ void FigurePicture::Present() {
             QPainter p(&image_);
             p.setFont(canvas_.font_);
             const QColor back = QColor::fromRgb(background_);
-            for (const QRect& area : changed) {
-                p.setClipRect(area);
-                p.fillRect(area, back);
-                Replay(p, &area);
-            }
+            for (const QRect& area : changed) p.fillRect(area, back);
+            Replay(p, &changed);
             p.end();
-            update(changed);
+            update(changed - keep_out);
         }
         std::swap(drawn_, canvas_.ops_);
         return;
@@ -226,7 +247,7 @@ void FigurePicture::Present() {
     drawn_background_ = background_;
     drawn_font_ = canvas_.font_;
     std::swap(drawn_, canvas_.ops_);
-    const QRegion changed = platform::ChangedRows(image_, shown_);
+    const QRegion changed = platform::ChangedRows(image_, shown_) - keep_out;
     if (!changed.isEmpty()) update(changed);
 }
 

@@ -25,6 +25,7 @@ class QAction;
 class QPainter;
 class QLabel;
 class QListWidget;
+class QRegion;
 class QScrollBar;
 
 namespace marlowen {
@@ -105,21 +106,24 @@ class FigureCanvas {
 // text differs (each such area filled first, then every drawing that reaches into it,
 // in order, clipped to it: the pixels a whole drawing gives), and repaints only there;
 // any other paint draws the whole picture and repaints the rows whose pixels changed.
-class FigurePicture final : public QWidget {
+class FigurePicture : public QWidget {
   public:
     explicit FigurePicture(QWidget* parent);
     ~FigurePicture() override;
     // The canvas at the widget's size on `background` (RGB value), texts in `font`.
     FigureCanvas& Begin(std::int32_t background, const QFont& font);
-    // Draws what the canvas holds and shows it.
-    void Present();
+    // Draws what the canvas holds and shows it, but where `keep_out` (a sibling over the
+    // picture that repaints itself) covers it.
+    void Present(const QRect& keep_out = QRect());
     const QImage& Image() const { return image_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void Replay(QPainter& p, const QRect* clip) const;
+    // Draws what the canvas holds; with `area`, the drawings that reach into it, clipped
+    // to it.
+    void Replay(QPainter& p, const QRegion* area) const;
     QImage image_;  // the picture drawn last: what the widget shows after Present
     QImage shown_;  // the one before it, drawn over by a whole drawing
     FigureCanvas canvas_;

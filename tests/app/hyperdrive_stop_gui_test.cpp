@@ -16,7 +16,9 @@
 
 #include "app/program_windows.h"
 #include "app/window_registry_qt.h"
+#include "base/constants.h"
 #include "betposs/frmBetPossibilities.h"
+#include "bets/state.h"
 #include "dice/frmRYON.h"
 #include "dice/play_table.h"  // the workloads
 #include "dice/rng.h"
@@ -142,8 +144,22 @@ class HyperDriveStop : public ::testing::Test {
         SnapMouse = false;
         const std::vector<QPointer<QWidget>> windows = OpenEveryKind();
         // No bets after the last roll: what stands at the stop is what the last roll left.
-        Windows().DoEvents = [&time, each_roll, bets] {
-            if (RollStats[18][0] < 600) bets();
+        // Each roll also writes a few of the first 25 checkstacks of every seat, as a
+        // script may: values that change, widen, narrow and change sign, never zero (a
+        // value that comes or goes draws the whole grid), so that the grid at the stop is
+        // drawn again only where it changed.
+        auto write_stacks = [](std::int64_t roll) {
+            for (int seat = 1; seat <= 3; ++seat)
+                for (int n = 0; n < 3; ++n)
+                    Bets[seat][CheckStackSlot(static_cast<int>((roll + 7 * n) % 25))] =
+                        Money::FromRaw((2 * (roll % 9) - 9) * 1237 * (roll + 1) * (n + 1));
+        };
+        for (std::int64_t roll = 0; roll < 25; ++roll) write_stacks(roll);
+        Windows().DoEvents = [&time, each_roll, bets, write_stacks] {
+            if (RollStats[18][0] < 600) {
+                bets();
+                write_stacks(static_cast<std::int64_t>(RollStats[18][0]));
+            }
             if (each_roll) time.clock.Advance(50);
             QApplication::processEvents();
         };
@@ -168,6 +184,8 @@ class HyperDriveStop : public ::testing::Test {
                 << ": the window shows another picture";
             pictures.push_back(painted);
             figures_.push_back(FigurePictures(w));
+            if (auto* totals = qobject_cast<frmRollTotals*>(w.data()))
+                totals_at_stop_ = totals->Buffer().copy();
             w->close();
         }
         QApplication::processEvents();
@@ -176,6 +194,17 @@ class HyperDriveStop : public ::testing::Test {
         auto* fresh = Opened<frmRollFreqs>();
         fresh_freqs_ = fresh->grab().toImage().convertToFormat(QImage::Format_RGB32);
         fresh->close();
+        QApplication::processEvents();
+        // So do a Roll Totals window's figures and a CheckStacks window's grid.
+        auto* totals = Opened<frmRollTotals>();
+        fresh_totals_ = totals->Buffer().copy();
+        totals->close();
+        QApplication::processEvents();
+        ShowWindowByName("frmCheckStacks", false, true);
+        frmCheckStacks* stacks = frmCheckStacks::OpenWindows().back();
+        QApplication::processEvents();
+        fresh_stacks_ = FigurePictures(stacks);
+        stacks->close();
         QApplication::processEvents();
         auto* results = Opened<frmBetResults>();
         results->lstBets->selectAll();
@@ -193,6 +222,10 @@ class HyperDriveStop : public ::testing::Test {
     }
 
     QImage fresh_freqs_;  // after the last run
+    // Roll Totals' figures at the stop and opened after the last run; the CheckStacks grid
+    // opened after the last run.
+    QImage totals_at_stop_, fresh_totals_;
+    std::vector<QImage> fresh_stacks_;
     // The figure pictures of each window at the stop, and of Summary, Hands, Bet Results
     // and Bet Possibilities opened after the last run.
     std::vector<std::vector<QImage>> figures_, fresh_figures_;
@@ -222,6 +255,10 @@ TEST_F(HyperDriveStop, EveryWindowShowsAtTheStopWhatPaintingEveryRollShows) {
     }
     // The grid drawn a cell at a time through the run is the grid drawn whole.
     EXPECT_TRUE(fresh_freqs_ == held[5]) << "Roll Frequencies drawn whole differs";
+    // So are Roll Totals' figures and the CheckStacks grid, which draw again only what
+    // changed.
+    EXPECT_FALSE(totals_at_stop_.isNull());
+    EXPECT_TRUE(fresh_totals_ == totals_at_stop_) << "Roll Totals drawn whole differs";
     // So are the figure pictures, which draw again only the figures that changed.
     const std::size_t kFigureWindows[] = {0, 1, 2, 6};  // Summary, Hands, ...
     ASSERT_EQ(fresh_figures_.size(), std::size(kFigureWindows));
@@ -232,6 +269,9 @@ TEST_F(HyperDriveStop, EveryWindowShowsAtTheStopWhatPaintingEveryRollShows) {
         EXPECT_TRUE(fresh_figures_[i] == stop)
             << kNames[kFigureWindows[i]] << ": a figure picture drawn whole differs";
     }
+    const std::vector<QImage>& stacks_at_stop = figures_[first_of_held + 7];
+    EXPECT_EQ(stacks_at_stop.size(), 1u);
+    EXPECT_TRUE(fresh_stacks_ == stacks_at_stop) << "the CheckStacks grid drawn whole differs";
 }
 
 }  // namespace

@@ -217,10 +217,12 @@ void BM_PaintEveryWindow(benchmark::State& state) {
     PaintEvery50Ms(state, all);
 }
 
-// The paint cycle of every window open at once as Hyper-Drive makes it, on the table of
-// B: 12,500 rolls held back (what a run makes in about 50 ms), then the painters and the
-// windows' own paint events after them. The rolls are not timed.
-void BM_PaintCycleEveryWindow(benchmark::State& state) {
+// The paint cycle of the windows `open` opens as Hyper-Drive makes it, on the table of B:
+// 12,500 rolls held back (what a run makes in about 50 ms) or 25,000, then the painters and
+// the windows' own paint events after them. The rolls are not timed. Every kind open at
+// once (BM_PaintCycleEveryWindow/<rolls>) and each alone (BM_PaintCycleAlone/<window>, a
+// fixed count of cycles: the untimed rolls would take minutes for a cheap window).
+void PaintCycle(benchmark::State& state, const std::vector<Opener>& open) {
     struct Still final : platform::Clock {
         std::uint32_t Milliseconds() override { return 1000; }
         double SecondsSinceMidnight() override { return 0; }
@@ -230,11 +232,13 @@ void BM_PaintCycleEveryWindow(benchmark::State& state) {
     SetTable();
     MakeBets();
     InstallRunWindowCalls(PaintClock::kProcessor);
-    std::vector<QWidget*> windows = OpenEveryKind();
+    std::vector<QWidget*> windows;
+    for (Opener o : open) windows.push_back(o());
     QApplication::processEvents();
+    const std::int64_t rolls = state.range(0);
     for (auto _ : state) {
         state.PauseTiming();
-        RunSeries(12500);
+        RunSeries(rolls);
         state.ResumeTiming();
         FlushStatisticsPaint();
         QCoreApplication::sendPostedEvents();
@@ -242,6 +246,12 @@ void BM_PaintCycleEveryWindow(benchmark::State& state) {
     for (QWidget* w : windows) Close(w);
     Windows() = kept;
     platform::SetClock(nullptr);
+}
+
+void BM_PaintCycleEveryWindow(benchmark::State& state) {
+    std::vector<Opener> all;
+    for (const auto& [name, open] : kWindows) all.push_back(open);
+    PaintCycle(state, all);
 }
 
 // The rolls between two paint cycles, the clock held still as in BM_PaintCycleEveryWindow:
@@ -291,9 +301,19 @@ BENCHMARK(BM_ShowBetResults)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowBetTrends)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenSummaryWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_PaintEveryWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PaintCycleEveryWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RollsBetweenPaintsNoWindow)->Unit(benchmark::kMillisecond)->Arg(12500)->Arg(50000);
-BENCHMARK(BM_RollsBetweenPaintsEveryWindow)->Unit(benchmark::kMillisecond)->Arg(12500)->Arg(50000);
+BENCHMARK(BM_PaintCycleEveryWindow)->Unit(benchmark::kMillisecond)->Arg(12500)->Arg(25000);
+// A second of rolls before each is timed: the first seconds of the program ran up to twice
+// as slow on the machine measured, which the first of these (12,500 with no window) took.
+BENCHMARK(BM_RollsBetweenPaintsNoWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(1.0)
+    ->Arg(12500)
+    ->Arg(50000);
+BENCHMARK(BM_RollsBetweenPaintsEveryWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(1.0)
+    ->Arg(12500)
+    ->Arg(50000);
 BENCHMARK(BM_HyperDriveB)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTime();
 BENCHMARK(BM_HyperDriveBAllWindows)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTime();
 BENCHMARK(BM_HyperDriveBProcessorClock)
@@ -314,6 +334,12 @@ const bool kAlone = [] {
             (std::string("BM_PaintAlone/") + name).c_str(),
             [opener](benchmark::State& state) { PaintEvery50Ms(state, {opener}); })
             ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(
+            (std::string("BM_PaintCycleAlone/") + name).c_str(),
+            [opener](benchmark::State& state) { PaintCycle(state, {opener}); })
+            ->Unit(benchmark::kMicrosecond)
+            ->Arg(12500)
+            ->Iterations(40);
     }
     for (const PaintClock clock : {PaintClock::kWall, PaintClock::kProcessor}) {
         const std::string kind = clock == PaintClock::kWall ? "BM_HyperDriveBAlone/"

@@ -166,6 +166,7 @@ frmRYON::frmRYON(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowCloseButt
         GameChanged = true;
     };
     connect(mnuRollCounter, &QAction::triggered, this, relayout);
+    connect(mnuRollCounter, &QAction::toggled, this, [this](bool on) { counter_shown_ = on; });
     connect(mnuShowDiceAsNumbers, &QAction::triggered, this, relayout);
     connect(mnuFontBold, &QAction::triggered, this, relayout);
     connect(mnuRandomButton, &QAction::triggered, this, [this, relayout](bool on) {
@@ -333,12 +334,13 @@ void frmRYON::RollCounter() {
 }
 
 void frmRYON::DrawButtons() {
-    const bool counter = mnuRollCounter->isChecked();
     // 1. Under Hyper-Drive only the counter, and at most every 50 ms: painting it for each
     // roll costs many times the roll itself. The stop draws the whole window, last count
-    // included.
+    // included. The clock is read every 16th roll only (a few microseconds of a run),
+    // and the roll touches neither the menu nor the clock otherwise.
     if (HyperDrive) {
-        if (!counter) return;
+        if (!counter_shown_) return;
+        if (counter_painted_ && (++rolls_unclocked_ & 15u) != 0) return;
         const auto now = std::chrono::steady_clock::now();
         if (counter_painted_ && now - counter_painted_at_ < std::chrono::milliseconds(50)) return;
         counter_painted_ = true;
@@ -347,6 +349,7 @@ void frmRYON::DrawButtons() {
         return;
     }
     counter_painted_ = false;
+    const bool counter = mnuRollCounter->isChecked();
     // 2. Into the persistent picture.
     if (picture_.size() != size()) {
         picture_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);

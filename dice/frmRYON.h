@@ -93,6 +93,10 @@ class frmRYON final : public QWidget, public FormEntry {
     // When the counter was last painted during the present Hyper-Drive run.
     bool counter_painted_ = false;
     std::chrono::steady_clock::time_point counter_painted_at_;
+    // The Roll Counter item's tick as its toggles leave it: a Hyper-Drive roll reads this,
+    // not the menu's action. The rolls since the counter's clock was last read.
+    bool counter_shown_ = false;
+    unsigned rolls_unclocked_ = 0;
 };
 
 }  // namespace marlowen

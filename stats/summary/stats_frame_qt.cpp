@@ -766,10 +766,11 @@ namespace {
 
 // The throttle of the repaints during Hyper-Drive.
 struct PaintThrottle {
-    bool painted = false;     // a paint was made since Hyper-Drive began
-    std::uint32_t last = 0;   // when, in timeGetTime's milliseconds
-    bool pending = false;     // a change came since
-    QTimer* timer = nullptr;  // paints what is pending once the message loop has a turn
+    bool painted = false;      // a paint was made since Hyper-Drive began
+    std::uint32_t last = 0;    // when, in timeGetTime's milliseconds
+    bool pending = false;      // a change came since
+    QTimer* timer = nullptr;   // paints what is pending once the message loop has a turn
+    bool timer_armed = false;  // the timer runs (a held-back roll reads this, not the timer)
 };
 
 PaintThrottle& Throttle() {
@@ -790,7 +791,8 @@ bool StatisticsPaintUnderway() {
 void PaintStatisticsWindows() {
     PaintThrottle& t = Throttle();
     t.pending = false;
-    if (t.timer) t.timer->stop();
+    if (t.timer_armed) t.timer->stop();
+    t.timer_armed = false;
     // A painter may run the message loop and come back here: keep the outer flag.
     const bool outer = paint_underway;
     paint_underway = true;
@@ -826,11 +828,15 @@ void RefreshStatisticsWindowsThrottled() {
         t.timer = new QTimer(qApp);
         t.timer->setSingleShot(true);
         QObject::connect(t.timer, &QTimer::timeout, [] {
+            Throttle().timer_armed = false;
             FlushStatisticsPaint();
             Throttle().last = timeGetTime();
         });
     }
-    if (!t.timer->isActive()) t.timer->start(static_cast<int>(kHyperDrivePaintMs - (now - t.last)));
+    if (!t.timer_armed) {
+        t.timer->start(static_cast<int>(kHyperDrivePaintMs - (now - t.last)));
+        t.timer_armed = true;
+    }
 }
 
 }  // namespace marlowen

@@ -771,6 +771,7 @@ struct PaintThrottle {
     bool pending = false;      // a change came since
     QTimer* timer = nullptr;   // paints what is pending once the message loop has a turn
     bool timer_armed = false;  // the timer runs (a held-back roll reads this, not the timer)
+    std::uint32_t gap = 0;     // the run's time after a paint before the next, in ms
 };
 
 PaintThrottle& Throttle() {
@@ -779,6 +780,10 @@ PaintThrottle& Throttle() {
 }
 
 constexpr std::uint32_t kHyperDrivePaintMs = 50;
+// The windows' paints take at most a sixth of a run: after a paint of c ms the run has at
+// least this many times c before the next (with many windows open a paint can take a
+// fifth of the 50 ms, and the rolls are what the user runs Hyper-Drive for).
+constexpr std::uint32_t kRunPerPaintTime = 5;
 
 bool paint_underway = false;
 
@@ -813,12 +818,13 @@ void RefreshStatisticsWindowsThrottled() {
         return;
     }
     const std::uint32_t now = timeGetTime();
-    if (!t.painted || now - t.last >= kHyperDrivePaintMs) {
+    if (!t.painted || now - t.last >= t.gap) {
         t.painted = true;
         PaintStatisticsWindows();
-        // The 50 ms run from the end of the paint: however long the windows take to
-        // paint, the run has its 50 ms before they paint again.
+        // The wait runs from the end of the paint: however long the windows take to
+        // paint, the run has its 50 ms, or five times the paint, before they paint again.
         t.last = timeGetTime();
+        t.gap = std::max(kHyperDrivePaintMs, kRunPerPaintTime * (t.last - now));
         return;
     }
     // Held back: the figures are read again when the paint comes, so nothing of this
@@ -834,7 +840,7 @@ void RefreshStatisticsWindowsThrottled() {
         });
     }
     if (!t.timer_armed) {
-        t.timer->start(static_cast<int>(kHyperDrivePaintMs - (now - t.last)));
+        t.timer->start(static_cast<int>(t.gap - (now - t.last)));
         t.timer_armed = true;
     }
 }

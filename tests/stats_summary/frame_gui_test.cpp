@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "dice/state.h"
@@ -50,12 +51,16 @@ class ProbeWindow final : public StatsWindowFrame {
     }
     int repaints = 0;
     int printed_bodies = 0;
+    std::function<void()> while_painting;  // a paint that takes time
     using StatsWindowFrame::LayoutHeight;
     using StatsWindowFrame::LayoutWidth;
 
   protected:
     void SetLanguageCaptions() override { setWindowTitle("Probe"); }
-    void Repaint() override { ++repaints; }
+    void Repaint() override {
+        ++repaints;
+        if (while_painting) while_painting();
+    }
     void LayOut(bool keep_size) override {
         if (!keep_size) LayoutWidth = LayoutHeight = 1000;
         hsb->setRange(0, 1000);
@@ -268,6 +273,35 @@ TEST_F(StatsFrame, TheRefreshReachesEveryOpenWindowAndPacesItselfInHyperDrive) {
     EXPECT_EQ(status, 2) << "the stop's paint draws the status boxes";
     FlushStatisticsPaint();
     EXPECT_EQ(a->repaints, a0 + 4) << "nothing pending, nothing painted";
+}
+
+TEST_F(StatsFrame, InHyperDriveASlowPaintGivesTheRunFiveTimesItsLengthBeforeTheNext) {
+    ScopedFakeClock time;
+    ProbeWindow* a = Open();
+    int paint_ms = 0;
+    a->while_painting = [&] { time.clock.Advance(paint_ms); };
+    const int a0 = a->repaints;
+    HyperDrive = true;
+    // paint length, then the run's wait before the next paint
+    // clang-format off
+    const struct { int paint_ms; int gap_ms; } cases[] = {
+        {0, 50}, {4, 50}, {10, 50}, {11, 55}, {20, 100}, {14, 70}, {2, 50},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        paint_ms = c.paint_ms;
+        const int before = a->repaints;
+        RefreshStatisticsWindowsThrottled();  // paints
+        ASSERT_EQ(a->repaints, before + 1) << "paint of " << c.paint_ms << " ms";
+        paint_ms = 0;
+        time.clock.Advance(c.gap_ms - 1);
+        RefreshStatisticsWindowsThrottled();
+        EXPECT_EQ(a->repaints, before + 1) << "held back after a paint of " << c.paint_ms;
+        time.clock.Advance(1);  // the next change paints
+    }
+    HyperDrive = false;
+    FlushStatisticsPaint();
+    EXPECT_EQ(a->repaints, a0 + 7 + 1) << "the held change painted at the stop";
 }
 
 TEST_F(StatsFrame, ThePrintoutHasTheSharedHead) {

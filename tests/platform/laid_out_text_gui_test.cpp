@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QString>
 #include <QTransform>
@@ -89,6 +91,65 @@ TEST(LaidOutText, FollowsTheFontAndTheTransformOfThePainter) {
         SCOPED_TRACE(t.type());
         EXPECT_TRUE(Drawn(small, true, t) == Drawn(small, false, t));
     }
+}
+
+// The kinds of figure the statistics windows show: counts, money, signed amounts,
+// percentages, ratios and odds, with blanks around; a few with letters or accents that
+// are laid out as any other text.
+std::vector<QString> FigureTexts() {
+    std::vector<QString> texts;
+    const char* patterns[] = {"%1",     "$%1",     "-$%1",    "(%1)",  "%1%",   "-%1%",
+                              "+%1",    " %1 ",    "%1:1",    "%1/%2", "%1.%2", "%1,%2",
+                              "$%1.%2", "-%1.%2%", "%1 - %2", "1/%1",  "%1x",   "%1 \u20ac"};
+    const long values[] = {0, 1, 7, 10, 11, 17, 44, 101, 777, 1000, 1234, 40404, 98765, 1111111};
+    for (const char* pattern : patterns)
+        for (long v : values) {
+            QString t = QString::fromUtf8(pattern).arg(QLocale::c().toString(v));
+            if (t.contains(QLatin1String("%2"))) t = t.arg(v % 97, 2, 10, QLatin1Char('0'));
+            texts.push_back(t);
+        }
+    texts.push_back(QString::fromUtf8("1.234,56 \u00e9"));
+    texts.push_back(QString::fromUtf8("Gr\u00f6\u00dfe 12"));
+    texts.push_back(QStringLiteral("7-11 ..,,::--++"));
+    return texts;
+}
+
+// Every figure text at baselines a fraction of a pixel apart, drawn either way, measured
+// as QFontMetrics and QFontMetricsF measure: in the windows' face, plain and bold, at the
+// pixel sizes their font sizes come to.
+TEST(LaidOutText, FiguresPlacedAGlyphAtATimeAreWhatDrawTextDraws) {
+    const std::vector<QString> texts = FigureTexts();
+    for (int pixels : {8, 9, 11, 12, 13, 15, 16, 19, 23})
+        for (bool bold : {false, true}) {
+            QFont font(QStringLiteral("Arial"));
+            font.setPixelSize(pixels);
+            font.setBold(bold);
+            SCOPED_TRACE(font.toString().toStdString());
+            QImage drawn(420, 40, QImage::Format_RGB32), expected(drawn.size(), drawn.format());
+            QImage measure(1, 1, QImage::Format_RGB32);
+            QPainter m(&measure);
+            m.setFont(font);
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const QString& t = texts[i];
+                const QPointF at(3 + 0.125 * static_cast<double>(i % 11) + (i % 3 ? 0.3 : 0),
+                                 25 + (i % 2 ? 0.5 : 0));
+                for (QImage* image : {&drawn, &expected}) {
+                    image->fill(QColor(10, 60, 10));
+                    QPainter p(image);
+                    p.setFont(font);
+                    p.setPen(QColor(250, 250, 120));
+                    if (image == &drawn)
+                        DrawLaidOutText(p, at, t);
+                    else
+                        p.drawText(at, t);
+                }
+                EXPECT_TRUE(drawn == expected) << t.toStdString();
+                EXPECT_EQ(LaidOutAdvance(m, t), QFontMetrics(font).horizontalAdvance(t))
+                    << t.toStdString();
+                EXPECT_EQ(LaidOutAdvanceF(m, t), QFontMetricsF(font).horizontalAdvance(t))
+                    << t.toStdString();
+            }
+        }
 }
 
 }  // namespace

@@ -208,8 +208,8 @@ std::optional<Money> SplitAmount(Money A, const PayoffRow& row, std::int32_t par
 }
 
 // Step 5: floored to the payoff unit.
-inline Money FloorToPayoffUnit(Money raw) {
-    const Money unit = PayoffUnit();
+// `unit`: PayoffUnit(), which a caller may have in hand.
+inline Money FloorToPayoffUnit(Money raw, Money unit = PayoffUnit()) {
     if (unit <= Money()) return raw;
     if (raw.Raw() % unit.Raw() == 0) return raw;  // a whole number of units already
     return FloorPart(raw, unit);
@@ -333,9 +333,8 @@ enum PlannedWay : std::uint8_t { kAsCalcPayoff = 0, kOwnRowLoss, kOwnRowWin, kOt
 // Step 5 with the plan's unit, as Settled leaves it.
 inline Money SettledIn(Money raw, Money unit) {
     RawPayoff = raw;
-    if (unit > Money() && raw.Raw() % unit.Raw() != 0) raw = FloorPart(raw, unit);
-    SettleAmount = raw;
-    return raw;
+    SettleAmount = FloorToPayoffUnit(raw, unit);
+    return SettleAmount;
 }
 
 // What a planned payoff left, against CalcPayoff's own way (the test builds, for every

@@ -217,21 +217,38 @@ void BM_PaintEveryWindow(benchmark::State& state) {
     PaintEvery50Ms(state, all);
 }
 
+// The table of B with the program's window calls and a clock held still, for runs whose
+// rolls are all held back from the paints; what it changed is put back at its end.
+class StillRun {
+  public:
+    StillRun() {
+        platform::SetClock(&still_);
+        SetTable();
+        MakeBets();
+        InstallRunWindowCalls(PaintClock::kProcessor);
+    }
+    ~StillRun() {
+        Windows() = kept_;
+        platform::SetClock(nullptr);
+    }
+    StillRun(const StillRun&) = delete;
+    StillRun& operator=(const StillRun&) = delete;
+
+  private:
+    struct Still final : platform::Clock {
+        std::uint32_t Milliseconds() override { return 1000; }
+        double SecondsSinceMidnight() override { return 0; }
+    } still_;
+    const WindowCalls kept_ = Windows();
+};
+
 // The paint cycle of the windows `open` opens as Hyper-Drive makes it, on the table of B:
 // 12,500 rolls held back (what a run makes in about 50 ms) or 25,000, then the painters and
 // the windows' own paint events after them. The rolls are not timed. Every kind open at
 // once (BM_PaintCycleEveryWindow/<rolls>) and each alone (BM_PaintCycleAlone/<window>, a
 // fixed count of cycles: the untimed rolls would take minutes for a cheap window).
 void PaintCycle(benchmark::State& state, const std::vector<Opener>& open) {
-    struct Still final : platform::Clock {
-        std::uint32_t Milliseconds() override { return 1000; }
-        double SecondsSinceMidnight() override { return 0; }
-    } still;  // no paint during the rolls: they are all held back for the paint timed
-    platform::SetClock(&still);
-    const WindowCalls kept = Windows();
-    SetTable();
-    MakeBets();
-    InstallRunWindowCalls(PaintClock::kProcessor);
+    const StillRun run;  // no paint during the rolls: they are held back
     std::vector<QWidget*> windows;
     for (Opener o : open) windows.push_back(o());
     QApplication::processEvents();
@@ -244,8 +261,6 @@ void PaintCycle(benchmark::State& state, const std::vector<Opener>& open) {
         QCoreApplication::sendPostedEvents();
     }
     for (QWidget* w : windows) Close(w);
-    Windows() = kept;
-    platform::SetClock(nullptr);
 }
 
 void BM_PaintCycleEveryWindow(benchmark::State& state) {
@@ -262,15 +277,7 @@ void BM_PaintCycleEveryWindow(benchmark::State& state) {
 // at the end of the rolls (its paint of every window) is timed with them: the difference
 // of the two lengths is the rolls' own.
 void RollsBetweenPaints(benchmark::State& state, bool every_kind) {
-    struct Still final : platform::Clock {
-        std::uint32_t Milliseconds() override { return 1000; }
-        double SecondsSinceMidnight() override { return 0; }
-    } still;
-    platform::SetClock(&still);
-    const WindowCalls kept = Windows();
-    SetTable();
-    MakeBets();
-    InstallRunWindowCalls(PaintClock::kProcessor);
+    const StillRun run;  // no paint during the rolls: they are held back
     std::vector<QWidget*> windows;
     if (every_kind) windows = OpenEveryKind();
     QApplication::processEvents();
@@ -285,8 +292,6 @@ void RollsBetweenPaints(benchmark::State& state, bool every_kind) {
     state.counters["rolls/s"] = benchmark::Counter(static_cast<double>(rolls),
                                                    benchmark::Counter::kIsIterationInvariantRate);
     for (QWidget* w : windows) Close(w);
-    Windows() = kept;
-    platform::SetClock(nullptr);
 }
 void BM_RollsBetweenPaintsNoWindow(benchmark::State& state) {
     RollsBetweenPaints(state, false);

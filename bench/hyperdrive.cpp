@@ -292,6 +292,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            // With repetitions, the spread's aggregates (standard deviation, coefficient
+            // of variation) carry the counter too: only the runs and their median are rates.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
             auto it = run.counters.find("rolls/s");
             if (it != run.counters.end()) rates_.emplace_back(run.benchmark_name(), it->second);
         }

@@ -1244,6 +1244,7 @@ SettledTakeDown SettledTakeDownOf(std::int32_t bet) {
         (bits & (quick_bits::kVig | quick_bits::kPlainMinimum)) == quick_bits::kPlainMinimum &&
         !(Payoff[bet][1] < Payoff[bet][3]);
     if (plain) of.bits = static_cast<std::uint8_t>(bits | kPlainSettled);
+    of.quick = plain && HyperDrive && change_shortcuts && OnlineRole <= 0;
     return of;
 }
 
@@ -1263,6 +1264,21 @@ void TakeDownSettledAs(std::int32_t seat, std::int32_t bet, const SettledTakeDow
         }
     }
     TakeDownSettled(seat, bet);
+}
+
+void TakeDownJustSettled(std::int32_t seat, std::int32_t bet, Money amount,
+                         const SettledTakeDown& take_down) {
+    Checked(seat, bet);
+    // TakeDownSettledAs with the kind's tests answered by `quick`, the seat's by the
+    // settlement: only the automatic adjustment is the seat's own.
+    if (AutoAdjustMode[seat] > 0) return TakeDownSettled(seat, bet);
+    const Money B = amount;
+    const auto bits = static_cast<std::uint8_t>(take_down.bits & ~kPlainSettled);
+    PendingAmount = AppliedAmount = -B;
+    return (bits & quick_bits::kOwnLimit) != 0
+               ? PlainTakeDownSteps<true, false, true>(seat, bet, bits, B, -B)
+               : PlainTakeDownSteps<false, false, true>(seat, bet, bits, B, -B,
+                                                        take_down.table_max);
 }
 
 void TakeDownWhole(std::int32_t seat, std::int32_t bet) {

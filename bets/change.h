@@ -27,10 +27,19 @@ void TakeDownSettled(std::int32_t seat, std::int32_t bet);
 // holding vig.
 struct SettledTakeDown {
     std::uint8_t bits = 0;
+    // Hyper-Drive's shortest way takes the kind's bets down whatever the seat but for its
+    // automatic adjustment: the kind's bits allow it, Hyper-Drive runs with the short ways
+    // on and no seat is played online. Holds while those stay as they are.
+    bool quick = false;
     Money table_max;  // PlacardMaximum(), as the rules stand
 };
 SettledTakeDown SettledTakeDownOf(std::int32_t bet);
 void TakeDownSettledAs(std::int32_t seat, std::int32_t bet, const SettledTakeDown& take_down);
+// TakeDownSettledAs of a `quick` answer, for a seat 1..8 and a bet kind whose bet `amount`
+// (above zero) was just settled, its established amount zeroed: what the settlement has
+// checked is not checked again.
+void TakeDownJustSettled(std::int32_t seat, std::int32_t bet, Money amount,
+                         const SettledTakeDown& take_down);
 
 // Hyper-Drive takes a short way through ChangeBet for the common changes, leaving what the
 // full path leaves. On by default; the equivalence tests turn it off to compare.

@@ -376,18 +376,29 @@ inline Money AllRolls() {
     return Money::Units(RollStats[Scope(kAllSessions, 0)][0]);
 }
 
-// RecordBetDecision of a valid seat and kind, with the kind's rows and the roll counts
-// in hand.
+// The word and the bit of a kind 1..kBetKinds in the kinds a seat decided this hand
+// (hand_kinds::current) and in its kinds pending (bet_figures::pending_kinds).
+struct KindBit {
+    unsigned word = 0;
+    std::uint64_t bit = 0;
+};
+constexpr KindBit KindBitOf(std::int32_t kind) {
+    const auto k = static_cast<unsigned>(kind);
+    return {k / 64, std::uint64_t{1} << (k % 64)};
+}
+
+// RecordBetDecision of a valid seat and kind, with the kind's rows, its bit and the roll
+// counts in hand.
 [[gnu::always_inline]] inline void RecordDecision(std::int32_t seat, std::int32_t kind,
-                                                  DecisionKind of, Money wager, Money result,
-                                                  Money roll, Money all_roll) {
+                                                  DecisionKind of, KindBit kind_bit, Money wager,
+                                                  Money result, Money roll, Money all_roll) {
     const bool come = of.family == kComeDecision;
     const int point_slot = of.point_slot;
     if (of.family != kPlainDecision && of.family != kComeDecision) {
         if (of.family == kLayDecision && ChargeAllLayBets) wager += LayVigHeld[seat][point_slot];
         if (of.family == kBuyDecision && ChargeAllBuyBets) wager += BuyVigHeld[seat][point_slot];
     }
-    NoteHandKind(seat, kind);
+    hand_kinds::current[seat][kind_bit.word] |= kind_bit.bit;  // NoteHandKind
     // The seat's hand, session and all-sessions figures; the roll count is the table's
     // for the session (the hand's figures take it too) or for all sessions. A wager of
     // zero or less, whose largest and smallest the fold could not take from a pending
@@ -399,8 +410,7 @@ inline Money AllRolls() {
     // The hand's row and the seat's pending row, which the next reader folds into the
     // session and all-sessions rows.
     using namespace bet_figures;
-    const auto k = static_cast<unsigned>(kind);
-    pending_kinds[seat][k / 64] |= std::uint64_t{1} << (k % 64);
+    pending_kinds[seat][kind_bit.word] |= kind_bit.bit;
     unfolded = true;
     const bool a_win = result > Money();
     const Money value = a_win ? result : -result;
@@ -430,7 +440,8 @@ static_assert([] {
 
 void RecordBetDecision(std::int32_t seat, std::int32_t kind, Money wager, Money result) {
     if (result.IsZero() || !ValidSeat(seat) || !ValidBetKind(kind)) return;
-    RecordDecision(seat, kind, DecisionKindOf(kind), wager, result, SessionRolls(), AllRolls());
+    RecordDecision(seat, kind, DecisionKindOf(kind), KindBitOf(kind), wager, result,
+                   SessionRolls(), AllRolls());
 }
 
 void SettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
@@ -445,16 +456,26 @@ namespace {
 // payoff tables, the dice, the point, the checks, the penny payoffs and the roll counts
 // stay as they were when it was made: nothing a seat's settlement changes when its bet is
 // taken down by Hyper-Drive's handling or left as it was.
+// A plan also holds while no dry run begins or ends, the events log's lines of decisions
+// stay as they were and no seat is refused: `plain` answers for those.
 struct SettlePlan {
     PayoffPlan payoff;
     DecisionKind decision;
+    KindBit kind_bit;
+    // No dry run, no events-log line of a decision, no seat refused, the figures held
+    // back: a settlement asks none of these again.
+    bool plain = false;
     SettledTakeDown take_down;  // SettledTakeDownOf(kind)
     Money roll, all_roll;       // the session's and all sessions' roll counts
 };
 
 void Plan(SettlePlan& plan, std::int32_t kind, std::int32_t result) {
     PlanPayoff(plan.payoff, kind, result);
-    plan.decision = ValidBetKind(kind) ? DecisionKindOf(kind) : DecisionKind{};
+    const bool valid = ValidBetKind(kind);
+    plan.decision = valid ? DecisionKindOf(kind) : DecisionKind{};
+    plan.kind_bit = valid ? KindBitOf(kind) : KindBit{};
+    plan.plain = !SettlementDryRun && !(EventsLogOn && (LogBetsWon || LogBetsLost)) &&
+                 g_refused_seats == 0 && bet_figures::hold_back;
     plan.take_down = SettledTakeDownOf(kind);
     plan.roll = SessionRolls();
     plan.all_roll = AllRolls();
@@ -468,7 +489,7 @@ void Plan(SettlePlan& plan, std::int32_t kind, std::int32_t result) {
     // Seats 1..8 and a bet kind, as the callers give them: checked once here, the
     // procedures below need not check them again.
     if (!ValidSeat(seat) || !ValidBetKind(kind)) return true;
-    if (SeatRefusedThisRoll(seat)) return true;
+    if (!plan.plain && SeatRefusedThisRoll(seat)) return true;
     const Money bet = Bets[seat][kind];
     if (bet <= Money()) return true;
     SettleBetKind = kind;
@@ -482,7 +503,7 @@ void Plan(SettlePlan& plan, std::int32_t kind, std::int32_t result) {
     }
     PayoffAsPlanned(seat, plan.payoff, bet);
     if (SettleAmount.IsZero()) return true;
-    if (SettlementDryRun) {
+    if (!plan.plain && SettlementDryRun) {
         DryRunAdd(seat);
         return true;
     }
@@ -497,10 +518,11 @@ void Plan(SettlePlan& plan, std::int32_t kind, std::int32_t result) {
         return false;
     }
     const Money nb = Money::FromRaw(sum);
-    RecordDecision(seat, kind, plan.decision, bet, SettleAmount, plan.roll, plan.all_roll);
+    RecordDecision(seat, kind, plan.decision, plan.kind_bit, bet, SettleAmount, plan.roll,
+                   plan.all_roll);
     if (plan.decision.family == kComeDecision)
         ComeTravelAmount[seat][plan.decision.point_slot] = Money();
-    if (EventsLogOn && (LogBetsWon || LogBetsLost)) LogDecision(seat, kind);
+    if (!plan.plain && EventsLogOn && (LogBetsWon || LogBetsLost)) LogDecision(seat, kind);
     Bankroll[seat] = nb;
     Bankroll[Scope(kCurrentSession, seat)] = nb;
     Bankroll[Scope(kAllSessions, seat)] = nb;
@@ -512,7 +534,18 @@ void Plan(SettlePlan& plan, std::int32_t kind, std::int32_t result) {
     // A take-down that no blocked pressing changes leaves pressing unblocked: whether it
     // is blocked is asked only for the other choices. It changes nothing a plan is made
     // from.
-    if (TakeDecidedBetDown(seat, lost, plan.take_down)) return true;
+    if (plan.take_down.quick) {
+        // TakeDecidedBetDown with the kind's answers in hand: in Hyper-Drive, no seat
+        // played elsewhere, a kind holding no vig; the seat's choice takes the bet down.
+        const std::int32_t choice = lost ? LosingBetHandling[seat] : WinningBetHandling[seat];
+        if (choice == 0 || choice == 1) {
+            TakeDownJustSettled(seat, kind, bet, plan.take_down);
+            SettlePressBlocked = false;
+            return true;
+        }
+    } else if (TakeDecidedBetDown(seat, lost, plan.take_down)) {
+        return true;
+    }
     BlockPressing(seat, kind);
     if (lost) {
         ApplyLosingBetChoice(seat);

@@ -481,17 +481,15 @@ void Plan(SettlePlan& plan, std::int32_t kind, std::int32_t result) {
     plan.all_roll = AllRolls();
 }
 
-// SettleSeatBet by a plan. Answers whether the plan still holds for the next seat: true
-// after a bet settled and taken down by Hyper-Drive's handling, or left as it was; false
-// after any other way (a handling choice, odds coming back, a refused seat).
-[[gnu::noinline]] bool SettleAsPlanned(std::int32_t seat, const SettlePlan& plan) {
+// SettleSeatBet by a plan of a seat 1..8 and a bet kind holding a bet. Answers whether the
+// plan still holds for the next seat: true after a bet settled and taken down by
+// Hyper-Drive's handling, or left as it was; false after any other way (a handling
+// choice, odds coming back, a refused seat).
+[[gnu::always_inline]] inline bool SettleSeatAsPlanned(std::int32_t seat, const SettlePlan& plan) {
     const std::int32_t kind = plan.payoff.kind, result = plan.payoff.result;
-    // Seats 1..8 and a bet kind, as the callers give them: checked once here, the
-    // procedures below need not check them again.
-    if (!ValidSeat(seat) || !ValidBetKind(kind)) return true;
+    if (!ValidSeat(seat) || !ValidBetKind(kind)) __builtin_unreachable();
     if (!plan.plain && SeatRefusedThisRoll(seat)) return true;
     const Money bet = Bets[seat][kind];
-    if (bet <= Money()) return true;
     SettleBetKind = kind;
     // 4. a bet that is off is neither won nor lost; odds come back to the player
     if (BetWorkingState[seat][kind] <= 0) {
@@ -556,23 +554,53 @@ void Plan(SettlePlan& plan, std::int32_t kind, std::int32_t result) {
     return false;
 }
 
+// The seats in the settlement order, from index 1.
+constexpr std::int32_t kSettleOrder[9] = {0, 1, 8, 2, 7, 3, 6, 4, 5};
+
+// What SettleAsPlanned did: the seats it took, and whether the plan holds past the last.
+struct SeatsTaken {
+    int count;
+    bool holds;
+};
+
+// SettleSeatAsPlanned at each of `count` seats holding the plan's kind, one after another,
+// while the plan holds: a step settles its seats in one call. Seats outside 1..8 and
+// empty slots are passed over.
+[[gnu::noinline, gnu::noclone]] SeatsTaken SettleAsPlanned(const std::int32_t* seats, int count,
+                                             const SettlePlan& plan) {
+    const std::int32_t kind = plan.payoff.kind;
+    if (!ValidBetKind(kind)) return {count, true};
+    for (int i = 0; i < count; ++i) {
+        const std::int32_t seat = seats[i];
+        // Seats 1..8 and a bet kind holding a bet: checked here, the procedures below
+        // need not check them again.
+        if (!ValidSeat(seat) || Bets[seat][kind] <= Money()) continue;
+        if (!SettleSeatAsPlanned(seat, plan)) return {i + 1, false};
+    }
+    return {count, true};
+}
+
 }  // namespace
 
 void SettleSeatBet(std::int32_t seat, std::int32_t result, std::int32_t kind) {
     SettlePlan plan;
     Plan(plan, kind, result);
-    SettleAsPlanned(seat, plan);
+    SettleAsPlanned(&seat, 1, plan);
 }
 
 void SettleAtEverySeat(std::int32_t result, std::int32_t kind) {
     if (!ValidBetKind(kind)) return;
     SettlePlan plan;
-    bool planned = false;
-    for (int position = 1; position <= 8; ++position) {
-        const std::int32_t seat = SettleOrder(position);
-        if (Bets[seat][kind] <= Money()) continue;
-        if (!planned) Plan(plan, kind, result);
-        planned = SettleAsPlanned(seat, plan);
+    int position = 1;
+    for (;;) {
+        // A plan for the next seat holding the bet, kept for the seats after it while it
+        // holds.
+        while (position <= 8 && Bets[kSettleOrder[position]][kind] <= Money()) ++position;
+        if (position > 8) return;
+        Plan(plan, kind, result);
+        const SeatsTaken taken = SettleAsPlanned(&kSettleOrder[position], 9 - position, plan);
+        if (taken.holds) return;
+        position += taken.count;
     }
 }
 
@@ -585,12 +613,12 @@ void SettlePairAtEverySeat(std::int32_t r1, std::int32_t k1, std::int32_t r2, st
         // A plan that stops holding stops the other's too.
         if (Bets[seat][k1] > Money()) {
             if (!planned1) Plan(plan1, k1, r1);
-            planned1 = SettleAsPlanned(seat, plan1);
+            planned1 = SettleAsPlanned(&kSettleOrder[position], 1, plan1).holds;
             planned2 = planned2 && planned1;
         }
         if (Bets[seat][k2] > Money()) {
             if (!planned2) Plan(plan2, k2, r2);
-            planned2 = SettleAsPlanned(seat, plan2);
+            planned2 = SettleAsPlanned(&kSettleOrder[position], 1, plan2).holds;
             planned1 = planned1 && planned2;
         }
     }

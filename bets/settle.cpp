@@ -293,7 +293,10 @@ inline void AddToRow(Money (&slots)[7], Money value, Money roll) {
     slots[1] += Money::Units(1);
     slots[2] += value;
     slots[3] = Money::FromRaw(v > largest ? v : largest);
-    slots[4] = Money::FromRaw(smallest == 0 || v < smallest ? v : smallest);
+    // Without a branch: whether the row has a smallest yet is a coin toss for the
+    // branch predictor early in a hand.
+    const bool take = (smallest == 0) | (v < smallest);
+    slots[4] = Money::FromRaw(take ? v : smallest);
     slots[5] = roll;
     slots[6] = value;
 }
@@ -525,7 +528,7 @@ void Plan(SettlePlan& plan, std::int32_t kind, std::int32_t result) {
     Bankroll[Scope(kCurrentSession, seat)] = nb;
     Bankroll[Scope(kAllSessions, seat)] = nb;
     EstablishedAmount[seat][kind] = Money();
-    NoteBetChanged(seat, kind);  // the trend below too
+    NoteBetChangedAt(seat, plan.kind_bit.word, plan.kind_bit.bit);  // the trend below too
     std::int32_t& streak = BetTrend[seat][kind][1];
     const bool lost = SettleAmount < Money();
     streak = lost ? (streak > 0 ? -1 : streak - 1) : (streak < 0 ? 1 : streak + 1);

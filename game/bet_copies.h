@@ -49,6 +49,15 @@ inline bool settle_all = true;
     bet_copies::throw_words |= std::uint64_t{1} << i;
     bet_copies::settle_noted[word] |= bit;
 }
+// The same for a seat 0..kSeats-1 and a slot 1..kBetSlots-1 of the caller's, its word
+// (slot / 64) and bit (1 << slot % 64) in hand.
+[[gnu::always_inline]] inline void NoteBetChangedAt(std::int32_t seat, unsigned word,
+                                                    std::uint64_t bit) {
+    const std::size_t i = static_cast<std::size_t>(seat) * bet_copies::kWords + word;
+    bet_copies::throw_noted[i] |= bit;
+    bet_copies::throw_words |= std::uint64_t{1} << i;
+    bet_copies::settle_noted[word] |= bit;
+}
 // Anything may have changed: the next copies are whole.
 void NoteAllBetsChanged();
 

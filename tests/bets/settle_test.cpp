@@ -96,6 +96,41 @@ TEST_F(Settle, StreaksAndStatistics) {
     }
 }
 
+// A step of Hyper-Drive settles one kind at every seat and keeps what it works out once
+// for the seats that take their bets down; each seat still gets its own handling: taken
+// down (1, or 0, the dialog, which Hyper-Drive answers so), the same bet (2) or pressed
+// double (4), whichever seats stand around it.
+TEST_F(Settle, AStepGivesEachSeatItsOwnHandling) {
+    HyperDrive = true;
+    const int field = K(BetKind::Field);
+    struct Case {
+        int die1, die2;
+        double bankroll;        // every seat's after the roll
+        int choice[9];          // each seat's handling of the decision, seats 1..8
+        double bet_after[9];    // each seat's Field bet after it
+    };
+    const Case cases[] = {
+        {1, 2, 1010, {0, 1, 2, 4, 2, 1, 0, 1, 0}, {0, 0, 10, 20, 10, 0, 0, 0, 0}},
+        {3, 4, 990, {0, 2, 1, 0, 1, 2, 2, 0, 1}, {0, 10, 0, 0, 0, 10, 10, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.die1 + c.die2);
+        for (int seat = 1; seat <= 8; ++seat) {
+            Bankroll[seat] = M(1000);
+            Bets[seat][field] = BetsAtRoll[seat][field] = TotalOnTable[seat] = M(10);
+            BetWorkingState[seat][field] = 1;
+            WinningBetHandling[seat] = LosingBetHandling[seat] = c.choice[seat];
+        }
+        Roll(c.die1, c.die2);
+        SettleAtEverySeat(c.die1 + c.die2 == 3 ? 1 : -1, field);
+        for (int seat = 1; seat <= 8; ++seat) {
+            SCOPED_TRACE(seat);
+            EXPECT_EQ(Bankroll[seat], M(c.bankroll));
+            EXPECT_EQ(Bets[seat][field], M(c.bet_after[seat]));
+        }
+    }
+}
+
 TEST_F(Settle, EventsLogLinesAndTheirHeader) {
     EventsLogOn = true;
     LogBetsWon = true;

@@ -70,13 +70,27 @@ struct Played {
     std::string events;
 };
 
-Played PlaySeries(roll::SettlementCalls calls, const fs::path& log) {
+// How the seats handle their decided bets.
+enum class Handling {
+    kEveryWay,    // taken down, left up, pressed, changed: one seat in seven takes them down
+    kMostlyDown,  // taken down (0 or 1) at most seats, another way at seats 3 and 6
+};
+
+Played PlaySeries(roll::SettlementCalls calls, const fs::path& log,
+                  Handling handling = Handling::kEveryWay) {
     play::HouseTable(ProgramFolder());
     for (int seat = 1; seat <= 8; ++seat) {
         play::SeatPlayer(seat, "P" + std::to_string(seat), Units(1000000));
         // Every way of handling a decided bet: taken down, left up, pressed, changed.
         WinningBetHandling[seat] = 1 + seat % 7;
         LosingBetHandling[seat] = 1 + (seat + 3) % 7;
+        if (handling == Handling::kMostlyDown) {
+            // The settlement keeps a step's plan over the seats that take their bets down,
+            // and must make it again after seats 3 and 6 (settled in the middle).
+            const bool other = seat % 3 == 0;
+            WinningBetHandling[seat] = other ? 2 + seat % 5 : seat % 2;
+            LosingBetHandling[seat] = other ? 2 + (seat + 2) % 5 : (seat + 1) % 2;
+        }
         // A line or come bet put back while its number is on brings its odds with it,
         // which the same roll may then settle.
         AutoTakeFullOdds[seat] = seat % 4 < 2;
@@ -128,6 +142,22 @@ TEST(SettleWalk, PassingOverUnheldKindsSettlesWhatEveryCallSettles) {
     for (std::size_t roll = 0; roll < program.after_roll.size(); ++roll)
         ASSERT_EQ(program.after_roll[roll], every.after_roll[roll]) << "after roll " << roll + 1;
     // The decisions are in the log, or the comparison of their order says nothing.
+    EXPECT_GT(program.events.size(), 50000u);
+    EXPECT_EQ(program.events, every.events);
+}
+
+TEST(SettleWalk, PlansKeptOverSeatsTakingTheirBetsDownSettleWhatEveryCallSettles) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("marlowen_walk_down_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const Played program =
+        PlaySeries({&SettleBet, &MoveBet}, dir / "program.txt", Handling::kMostlyDown);
+    const Played every =
+        PlaySeries({&SettleEveryCall, &MoveBet}, dir / "every.txt", Handling::kMostlyDown);
+    fs::remove_all(dir);
+    ASSERT_EQ(every.after_roll.size(), program.after_roll.size());
+    for (std::size_t roll = 0; roll < program.after_roll.size(); ++roll)
+        ASSERT_EQ(program.after_roll[roll], every.after_roll[roll]) << "after roll " << roll + 1;
     EXPECT_GT(program.events.size(), 50000u);
     EXPECT_EQ(program.events, every.events);
 }

@@ -443,8 +443,8 @@ static_assert([] {
 
 void RecordBetDecision(std::int32_t seat, std::int32_t kind, Money wager, Money result) {
     if (result.IsZero() || !ValidSeat(seat) || !ValidBetKind(kind)) return;
-    RecordDecision(seat, kind, DecisionKindOf(kind), KindBitOf(kind), wager, result,
-                   SessionRolls(), AllRolls());
+    RecordDecision(seat, kind, DecisionKindOf(kind), KindBitOf(kind), wager, result, SessionRolls(),
+                   AllRolls());
 }
 
 void SettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
@@ -568,9 +568,10 @@ struct SeatsTaken {
 
 // SettleSeatAsPlanned at each of `count` seats holding the plan's kind, one after another,
 // while the plan holds: a step settles its seats in one call. Seats outside 1..8 and
-// empty slots are passed over.
+// empty slots are passed over. Not cloned: a copy for one seat beside this one would take
+// the payoff and the take-down out of line in both.
 [[gnu::noinline, gnu::noclone]] SeatsTaken SettleAsPlanned(const std::int32_t* seats, int count,
-                                             const SettlePlan& plan) {
+                                                           const SettlePlan& plan) {
     const std::int32_t kind = plan.payoff.kind;
     if (!ValidBetKind(kind)) return {count, true};
     for (int i = 0; i < count; ++i) {

@@ -105,9 +105,9 @@ TEST_F(Settle, AStepGivesEachSeatItsOwnHandling) {
     const int field = K(BetKind::Field);
     struct Case {
         int die1, die2;
-        double bankroll;        // every seat's after the roll
-        int choice[9];          // each seat's handling of the decision, seats 1..8
-        double bet_after[9];    // each seat's Field bet after it
+        double bankroll;      // every seat's after the roll
+        int choice[9];        // each seat's handling of the decision, seats 1..8
+        double bet_after[9];  // each seat's Field bet after it
     };
     const Case cases[] = {
         {1, 2, 1010, {0, 1, 2, 4, 2, 1, 0, 1, 0}, {0, 0, 10, 20, 10, 0, 0, 0, 0}},

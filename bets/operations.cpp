@@ -51,6 +51,40 @@ void FollowUpOdds(std::int32_t seat, std::int32_t odds, bool full) {
     if (full || Bets[seat][odds] > MaxAllowedAmount) SetBetToMaximum(seat, odds);
 }
 
+// What a bet placed off Hyper-Drive shows and sounds: apart from PlaceBet, which Hyper-Drive
+// calls for every come bet carried to its number, so that the way it takes there stays short.
+[[gnu::noinline]] void ShowPlacedBet(std::int32_t seat, std::int32_t bet, std::int32_t x,
+                                     std::int32_t y) {
+    PlayCheckSound();
+    const bool single_chip = PendingAmount >= Money() && AppliedAmount == PendingAmount &&
+                             ValidBetKind(bet) && ChipSelection <= 5 &&
+                             DraggedBetAmount <= Money();
+    if (TableEntryBox.Visible || AutoBetRunning || !single_chip || IsPointFamilyBet(bet))
+        ArrangeChecksNow = true;
+    if (AutoArrangeChecks || ArrangeChecksNow) {
+        // The Don't Pass odds are laid on the Don't Pass bet: the two are drawn together.
+        if (bet == K(BetKind::DontPass) || bet == K(BetKind::DontPassOdds)) {
+            DrawBet(seat, K(BetKind::DontPass));
+            DrawBet(seat, K(BetKind::DontPassOdds));
+        } else {
+            DrawBet(seat, bet);
+        }
+    } else if (AppliedAmount > Money()) {
+        LogChipDrop(seat, bet, x, y);
+        if (!DisplayBetAmounts) {
+            DrawCheckAt(x, y, ChipSelection, CheckStyle);
+            DrawBetMarkers();
+        }
+    }
+    GameChanged = true;
+}
+
+// The events log's line of a bet carried to another, apart so that MoveBet builds no text.
+[[gnu::noinline]] void LogBetMoved(std::int32_t seat, std::int32_t from, std::int32_t to) {
+    EventsLogLine = "    " + PlayerName[seat] + "'s " + BetName[from] + " bet moved to " + BetName[to];
+    AppendEventsLog(EventsLogLine);
+}
+
 }  // namespace
 
 void PlaceBet(std::int32_t seat, std::int32_t bet, std::int32_t x, std::int32_t y) {
@@ -58,30 +92,7 @@ void PlaceBet(std::int32_t seat, std::int32_t bet, std::int32_t x, std::int32_t 
     if (OnlineRole == 3 && OnlineState == 5) return;
     if (!ValidSeat(seat) || !ValidBetSlot(bet)) return;
     ChangeBet(seat, bet);
-    if (!HyperDrive) {
-        PlayCheckSound();
-        const bool single_chip = PendingAmount >= Money() && AppliedAmount == PendingAmount &&
-                                 ValidBetKind(bet) && ChipSelection <= 5 &&
-                                 DraggedBetAmount <= Money();
-        if (TableEntryBox.Visible || AutoBetRunning || !single_chip || IsPointFamilyBet(bet))
-            ArrangeChecksNow = true;
-        if (AutoArrangeChecks || ArrangeChecksNow) {
-            // The Don't Pass odds are laid on the Don't Pass bet: the two are drawn together.
-            if (bet == K(BetKind::DontPass) || bet == K(BetKind::DontPassOdds)) {
-                DrawBet(seat, K(BetKind::DontPass));
-                DrawBet(seat, K(BetKind::DontPassOdds));
-            } else {
-                DrawBet(seat, bet);
-            }
-        } else if (AppliedAmount > Money()) {
-            LogChipDrop(seat, bet, x, y);
-            if (!DisplayBetAmounts) {
-                DrawCheckAt(x, y, ChipSelection, CheckStyle);
-                DrawBetMarkers();
-            }
-        }
-        GameChanged = true;
-    }
+    if (!HyperDrive) ShowPlacedBet(seat, bet, x, y);
     // 4. odds follow-up: the odds of a line bet (while a point is on) or of a come bet on
     // its number
     const std::int32_t odds = OddsBetOf(bet);
@@ -206,11 +217,7 @@ void MoveBet(std::int32_t seat, std::int32_t from, std::int32_t to) {
             RemoveBetAt(seat, FamilyBet(BetFamily::Buy, NumberOf(to)));
         }
     }
-    if (EventsLogOn && LogBetChanges) {
-        EventsLogLine =
-            "    " + PlayerName[seat] + "'s " + BetName[from] + " bet moved to " + BetName[to];
-        AppendEventsLog(EventsLogLine);
-    }
+    if (EventsLogOn && LogBetChanges) LogBetMoved(seat, from, to);
     SoundOff = sound;
 }
 

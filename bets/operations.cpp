@@ -57,8 +57,7 @@ void FollowUpOdds(std::int32_t seat, std::int32_t odds, bool full) {
                                      std::int32_t y) {
     PlayCheckSound();
     const bool single_chip = PendingAmount >= Money() && AppliedAmount == PendingAmount &&
-                             ValidBetKind(bet) && ChipSelection <= 5 &&
-                             DraggedBetAmount <= Money();
+                             ValidBetKind(bet) && ChipSelection <= 5 && DraggedBetAmount <= Money();
     if (TableEntryBox.Visible || AutoBetRunning || !single_chip || IsPointFamilyBet(bet))
         ArrangeChecksNow = true;
     if (AutoArrangeChecks || ArrangeChecksNow) {
@@ -81,7 +80,8 @@ void FollowUpOdds(std::int32_t seat, std::int32_t odds, bool full) {
 
 // The events log's line of a bet carried to another, apart so that MoveBet builds no text.
 [[gnu::noinline]] void LogBetMoved(std::int32_t seat, std::int32_t from, std::int32_t to) {
-    EventsLogLine = "    " + PlayerName[seat] + "'s " + BetName[from] + " bet moved to " + BetName[to];
+    EventsLogLine =
+        "    " + PlayerName[seat] + "'s " + BetName[from] + " bet moved to " + BetName[to];
     AppendEventsLog(EventsLogLine);
 }
 

@@ -76,7 +76,8 @@ template <bool kWide>
 }
 
 template <std::size_t N, bool kWide>
-[[gnu::always_inline]] inline void MoveHandKindsOf(Money (*const* tables)[kKindSlots][7], int seat) {
+[[gnu::always_inline]] inline void MoveHandKindsOf(Money (*const* tables)[kKindSlots][7],
+                                                   int seat) {
     // A kind's cells in the last hand's row, from the same kind's in the current hand's.
     constexpr std::ptrdiff_t kApart =
         (Scope(kLastHand, 0) - Scope(kCurrentHand, 0)) * std::ptrdiff_t(kKindSlots * 7);

@@ -1281,6 +1281,83 @@ void TakeDownWhole(std::int32_t seat, std::int32_t bet) {
     ChangeBet(seat, bet);
 }
 
+bool MoveWholeShort(std::int32_t seat, std::int32_t from, std::int32_t to) {
+    namespace q = quick_bits;
+    // A bet in a come box carried to its number: the rules of the number read neither the
+    // box's bet nor the seat's total, so they pass here as they pass after the take-down.
+    if (!HyperDrive || !change_shortcuts || !ValidSeat(seat) ||
+        !((from == K(BetKind::Come) && IsComeNumber(to)) ||
+          (from == K(BetKind::DontCome) && IsDontComeNumber(to))))
+        return false;
+    // Neither change may call the finish (a Repeater, an online table) nor figure a limit of
+    // its own, and the take-down reads no rule: what is tested below is then all they test.
+    const std::uint8_t from_bits = kQuickBits[static_cast<std::size_t>(from)],
+                       to_bits = kQuickBits[static_cast<std::size_t>(to)];
+    if (((from_bits | to_bits) & (q::kRepeater | q::kOwnLimit)) != 0 ||
+        (from_bits & q::kLowerRules) != 0 || OnlineRole == 1 || OnlineRole == 3)
+        return false;
+    const Money B = Bets[seat][from], B2 = Bets[seat][to];
+    if (!(B > Money()) || B2 < Money() || !PlainKind(seat, from, from_bits) ||
+        !PlainKind(seat, to, to_bits))
+        return false;
+    // The take-down (PlainTakeDownSteps with R = -B): below no minimum, above no maximum
+    // unless the table maximum is below zero, and the seat's need is its new total.
+    const Money table_max = PlacardMaximum();
+    if (table_max < Money()) return false;
+    const bool own_risk = AllowNegativeBankroll[seat - 1];
+    std::int64_t after_down = 0;
+    if (__builtin_sub_overflow(TotalOnTable[seat].Raw(), B.Raw(), &after_down)) return false;
+    if (!own_risk && after_down > Bankroll[seat].Raw()) return false;
+    // The put-on of B on `to` (PlainPutOn), the take-down made: B is on the unit, the raise
+    // rules pass for a bet being moved, the table minimum and maximum as there.
+    const Money unit = CheckValue[1];
+    if (unit.Raw() == Money::kScale || unit <= Money()
+            ? static_cast<std::uint64_t>(B.Raw()) % Money::kScale != 0
+            : B.Raw() % unit.Raw() != 0)
+        return false;
+    std::int64_t requested_total = 0;
+    if (__builtin_add_overflow(B2.Raw(), B.Raw(), &requested_total)) return false;
+    const Money T = Money::FromRaw(requested_total), E2 = EstablishedAmount[seat][to];
+    const bool moving = MovingComeBet;
+    MovingComeBet = true;
+    if ((to_bits & q::kRaiseRules) != 0 &&
+        QuietRaiseRules({seat, to, B2, B, E2, T, PointNumber > 0}) != Outcome::Pass) {
+        MovingComeBet = moving;
+        return false;
+    }
+    Money A = B;
+    const Money min = MinPlacardBet;
+    if (T < min) A = min - B2;
+    if (T > table_max) {
+        if (IsDoContract(to) && E2 > table_max) {
+            MovingComeBet = moving;
+            return false;
+        }
+        if (A > table_max - B2) A = table_max - B2;
+    }
+    std::int64_t after_up = 0, nb = 0;
+    if (__builtin_add_overflow(after_down, A.Raw(), &after_up) ||
+        (!own_risk && after_up > Bankroll[seat].Raw()) ||
+        __builtin_add_overflow(B2.Raw(), A.Raw(), &nb)) {
+        MovingComeBet = moving;
+        return false;
+    }
+    // Both are made, as the two calls make them one after the other.
+    MinAllowedAmount = min;
+    MaxAllowedAmount = table_max;
+    if (!own_risk) BuyVigAmount = LayVigAmount = Money();
+    Bets[seat][from] = Money();
+    NoteBetChanged(seat, from);
+    SetBetWorkingState(seat, from);
+    PendingAmount = B;
+    AppliedAmount = A;
+    Bets[seat][to] = Money::FromRaw(nb);
+    NoteBetChanged(seat, to);
+    TotalOnTable[seat] = Money::FromRaw(after_up);
+    if (nb == 0) SetBetWorkingState(seat, to);
+    return true;
+}
+
 void ChangeBet(std::int32_t seat, std::int32_t bet) {
     // Step 1. Entry; a checkstack has its own rules.
     AppliedAmount = PendingAmount;

@@ -32,6 +32,14 @@ struct SettledTakeDown {
 SettledTakeDown SettledTakeDownOf(std::int32_t bet);
 void TakeDownSettledAs(std::int32_t seat, std::int32_t bet, const SettledTakeDown& take_down);
 
+// MoveBet's take-down of the whole of a come box's bet `from` (TakeDownWhole) and put-on of
+// that amount on its number `to` (ChangeBet with MovingComeBet set), in Hyper-Drive and
+// where both take ChangeBet's
+// shortest ways: true when both are made, leaving what the two calls leave (MovingComeBet
+// set, as the caller's odds follow-up reads it); false, with nothing changed, when either
+// would go another way.
+bool MoveWholeShort(std::int32_t seat, std::int32_t from, std::int32_t to);
+
 // Hyper-Drive takes a short way through ChangeBet for the common changes, leaving what the
 // full path leaves. On by default; the equivalence tests turn it off to compare.
 void UseChangeShortcuts(bool on);

@@ -51,6 +51,18 @@ void FollowUpOdds(std::int32_t seat, std::int32_t odds, bool full) {
     if (full || Bets[seat][odds] > MaxAllowedAmount) SetBetToMaximum(seat, odds);
 }
 
+// Steps 4 and 5 of PlaceBet, after the change. 4. odds follow-up: the odds of a line bet
+// (while a point is on) or of a come bet on its number.
+void FollowUpPlacedOdds(std::int32_t seat, std::int32_t bet) {
+    const std::int32_t odds = OddsBetOf(bet);
+    if (odds != 0 && (PointNumber > 0 || !InFamily(bet, BetFamily::Line))) {
+        const bool full =
+            SideOf(bet) == BetSide::Do ? AutoTakeFullOdds[seat] : AutoLayFullOdds[seat];
+        FollowUpOdds(seat, odds, full);
+    }
+    TableClickMode = 0;
+}
+
 // What a bet placed off Hyper-Drive shows and sounds: apart from PlaceBet, which Hyper-Drive
 // calls for every come bet carried to its number, so that the way it takes there stays short.
 [[gnu::noinline]] void ShowPlacedBet(std::int32_t seat, std::int32_t bet, std::int32_t x,
@@ -93,15 +105,7 @@ void PlaceBet(std::int32_t seat, std::int32_t bet, std::int32_t x, std::int32_t 
     if (!ValidSeat(seat) || !ValidBetSlot(bet)) return;
     ChangeBet(seat, bet);
     if (!HyperDrive) ShowPlacedBet(seat, bet, x, y);
-    // 4. odds follow-up: the odds of a line bet (while a point is on) or of a come bet on
-    // its number
-    const std::int32_t odds = OddsBetOf(bet);
-    if (odds != 0 && (PointNumber > 0 || !InFamily(bet, BetFamily::Line))) {
-        const bool full =
-            SideOf(bet) == BetSide::Do ? AutoTakeFullOdds[seat] : AutoLayFullOdds[seat];
-        FollowUpOdds(seat, odds, full);
-    }
-    TableClickMode = 0;
+    FollowUpPlacedOdds(seat, bet);
 }
 
 void LogChipDrop(std::int32_t seat, std::int32_t bet, std::int32_t x, std::int32_t y) {
@@ -202,11 +206,16 @@ void MoveBet(std::int32_t seat, std::int32_t from, std::int32_t to) {
     const bool sound = SoundOff;
     SoundOff = true;
     const Money amount = Bets[seat][from];
-    TakeDownWhole(seat, from);
-    if (!HyperDrive) DrawBet(seat, from);
-    MovingComeBet = true;
-    PendingAmount = amount;
-    PlaceBet(seat, to, ChipPosX[seat][to], ChipPosY[seat][to]);
+    if (MoveWholeShort(seat, from, to)) {
+        // PlaceBet after its ChangeBet, in Hyper-Drive.
+        FollowUpPlacedOdds(seat, to);
+    } else {
+        TakeDownWhole(seat, from);
+        if (!HyperDrive) DrawBet(seat, from);
+        MovingComeBet = true;
+        PendingAmount = amount;
+        PlaceBet(seat, to, ChipPosX[seat][to], ChipPosY[seat][to]);
+    }
     MovingComeBet = false;
     EstablishedAmount[seat][to] = amount;
     NoteBetChanged(seat, to);

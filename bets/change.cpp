@@ -1083,11 +1083,15 @@ template <std::int32_t kind>
 // settlement and a bet never established leave it so.
 // `noted`: the caller has noted the slot changed since the last copies (the settlement of
 // the bet), and noting it again would change nothing.
-template <bool own_limit, bool rules, bool noted>
+// `planned`: the caller has seen that the kind is no Repeater, the table not online and,
+// for a kind without a limit of its own, `table_max` not below zero, and has the table
+// minimum in hand (`table_min`).
+template <bool own_limit, bool rules, bool noted, bool planned = false>
 // `table_max`: PlacardMaximum(), which the caller may have in hand.
 [[gnu::always_inline]] inline void PlainTakeDownSteps(std::int32_t seat, std::int32_t bet,
                                                       std::uint8_t bits, Money B, Money R,
-                                                      Money table_max = PlacardMaximum()) {
+                                                      Money table_max = PlacardMaximum(),
+                                                      Money table_min = Money()) {
     Checked(seat, bet);
     if (rules) {
         const Money E = EstablishedAmount[seat][bet];
@@ -1097,12 +1101,12 @@ template <bool own_limit, bool rules, bool noted>
     }
     // Steps 5 and 6: the figures are written; only a maximum below the total asked for
     // (B + R <= 0) does more.
-    MinAllowedAmount = MinPlacardBet;
+    MinAllowedAmount = planned ? table_min : MinPlacardBet;
     if constexpr (own_limit)
         MaxOdds(seat, bet);
     else
         MaxAllowedAmount = table_max;
-    if (MaxAllowedAmount < B + R) return ChangeTheLongerWay(seat, bet);
+    if ((own_limit || !planned) && MaxAllowedAmount < B + R) return ChangeTheLongerWay(seat, bet);
     // Step 7 adjusts nothing at this seat. Step 8: without vig the need is the total.
     std::int64_t nt = 0;
     const bool wraps = __builtin_sub_overflow(TotalOnTable[seat].Raw(), B.Raw(), &nt);
@@ -1117,7 +1121,7 @@ template <bool own_limit, bool rules, bool noted>
     if (!noted) NoteBetChanged(seat, bet);
     TotalOnTable[seat] = Money::FromRaw(nt);
     SetBetWorkingState(seat, bet);
-    if ((bits & quick_bits::kRepeater) != 0 || OnlineRole == 1 || OnlineRole == 3)
+    if (!planned && ((bits & quick_bits::kRepeater) != 0 || OnlineRole == 1 || OnlineRole == 3))
         FinishPlainChange(seat, bet, bits);
 }
 template <bool own_limit, bool rules>
@@ -1227,7 +1231,8 @@ void TakeDownSettled(std::int32_t seat, std::int32_t bet) {
     TakeDownWhole(seat, bet);
 }
 
-// Bit 7 a kind PlainKind takes whatever the seat, bits 0..6 its quick bits.
+// Bit 7 a kind PlainKind takes whatever the seat and whose take-down in Hyper-Drive has
+// nothing to finish, bits 0..6 its quick bits.
 constexpr std::uint8_t kPlainSettled = 0x80;
 static_assert([] {
     for (const std::uint8_t bits : kQuickBits)
@@ -1238,11 +1243,18 @@ static_assert([] {
 SettledTakeDown SettledTakeDownOf(std::int32_t bet) {
     SettledTakeDown of;
     of.table_max = PlacardMaximum();
+    of.table_min = MinPlacardBet;
     if (!ValidBetKind(bet)) return of;
     const std::uint8_t bits = kQuickBits[static_cast<std::size_t>(bet)];
+    // Hyper-Drive's shortest way with nothing to finish (no Repeater, no online table) and,
+    // for a kind stopping at the table maximum, a maximum the take-down is not above: what
+    // TakeDownSettled asks of the kind and the table, which no settlement of the step changes.
     const bool plain =
-        (bits & (quick_bits::kVig | quick_bits::kPlainMinimum)) == quick_bits::kPlainMinimum &&
-        !(Payoff[bet][1] < Payoff[bet][3]);
+        HyperDrive && change_shortcuts &&
+        (bits & (quick_bits::kVig | quick_bits::kPlainMinimum | quick_bits::kRepeater)) ==
+            quick_bits::kPlainMinimum &&
+        !(Payoff[bet][1] < Payoff[bet][3]) && OnlineRole != 1 && OnlineRole != 3 &&
+        ((bits & quick_bits::kOwnLimit) != 0 || of.table_max >= Money());
     if (plain) of.bits = static_cast<std::uint8_t>(bits | kPlainSettled);
     return of;
 }
@@ -1250,16 +1262,17 @@ SettledTakeDown SettledTakeDownOf(std::int32_t bet) {
 void TakeDownSettledAs(std::int32_t seat, std::int32_t bet, const SettledTakeDown& take_down) {
     const std::uint8_t of = take_down.bits;
     // TakeDownSettled's tests of the seat, PlainKind's of the seat: the kind's are `of`.
-    if ((of & kPlainSettled) != 0 && HyperDrive && change_shortcuts && ValidSeat(seat) &&
-        ValidBetKind(bet) && EstablishedAmount[seat][bet].IsZero() && AutoAdjustMode[seat] <= 0) {
+    if ((of & kPlainSettled) != 0 && ValidSeat(seat) && ValidBetKind(bet) &&
+        EstablishedAmount[seat][bet].IsZero() && AutoAdjustMode[seat] <= 0) {
         const Money B = Bets[seat][bet];
         const auto bits = static_cast<std::uint8_t>(of & ~kPlainSettled);
         if (B > Money()) {
             PendingAmount = AppliedAmount = -B;
             return (bits & quick_bits::kOwnLimit) != 0
-                       ? PlainTakeDownSteps<true, false, true>(seat, bet, bits, B, -B)
-                       : PlainTakeDownSteps<false, false, true>(seat, bet, bits, B, -B,
-                                                                take_down.table_max);
+                       ? PlainTakeDownSteps<true, false, true, true>(
+                             seat, bet, bits, B, -B, take_down.table_max, take_down.table_min)
+                       : PlainTakeDownSteps<false, false, true, true>(
+                             seat, bet, bits, B, -B, take_down.table_max, take_down.table_min);
         }
     }
     TakeDownSettled(seat, bet);

@@ -21,13 +21,15 @@ void TakeDownWhole(std::int32_t seat, std::int32_t bet);
 // copies and its established amount zero: Hyper-Drive's short way notes nothing again.
 void TakeDownSettled(std::int32_t seat, std::int32_t bet);
 // What TakeDownSettled asks of the kind alone (its rules and its payoff row), answered once
-// for the seats that settle it one after another while the payoff rows stay as they are;
-// TakeDownSettledAs is TakeDownSettled with that answer in hand. A kind's bits are never
-// 0 when Hyper-Drive's shortest way may take its bets down, and always 0 for a kind
-// holding vig.
+// for the seats that settle it one after another while the payoff rows stay as they are
+// (with the table's minimum and maximum, Hyper-Drive and the online role, which no
+// settlement changes); TakeDownSettledAs is TakeDownSettled with that answer in hand. A
+// kind's bits are not 0 when Hyper-Drive's shortest way takes its bets down with nothing
+// to finish (no Repeater, no online table), and always 0 for a kind holding vig.
 struct SettledTakeDown {
     std::uint8_t bits = 0;
     Money table_max;  // PlacardMaximum(), as the rules stand
+    Money table_min;  // MinPlacardBet
 };
 SettledTakeDown SettledTakeDownOf(std::int32_t bet);
 void TakeDownSettledAs(std::int32_t seat, std::int32_t bet, const SettledTakeDown& take_down);

@@ -1083,11 +1083,15 @@ template <std::int32_t kind>
 // settlement and a bet never established leave it so.
 // `noted`: the caller has noted the slot changed since the last copies (the settlement of
 // the bet), and noting it again would change nothing.
-template <bool own_limit, bool rules, bool noted>
+// `planned`: the caller has seen that the kind is no Repeater, the table not online and,
+// for a kind without a limit of its own, `table_max` not below zero, and has the table
+// minimum in hand (`table_min`).
+template <bool own_limit, bool rules, bool noted, bool planned = false>
 // `table_max`: PlacardMaximum(), which the caller may have in hand.
 [[gnu::always_inline]] inline void PlainTakeDownSteps(std::int32_t seat, std::int32_t bet,
                                                       std::uint8_t bits, Money B, Money R,
-                                                      Money table_max = PlacardMaximum()) {
+                                                      Money table_max = PlacardMaximum(),
+                                                      Money table_min = Money()) {
     Checked(seat, bet);
     if (rules) {
         const Money E = EstablishedAmount[seat][bet];
@@ -1097,12 +1101,12 @@ template <bool own_limit, bool rules, bool noted>
     }
     // Steps 5 and 6: the figures are written; only a maximum below the total asked for
     // (B + R <= 0) does more.
-    MinAllowedAmount = MinPlacardBet;
+    MinAllowedAmount = planned ? table_min : MinPlacardBet;
     if constexpr (own_limit)
         MaxOdds(seat, bet);
     else
         MaxAllowedAmount = table_max;
-    if (MaxAllowedAmount < B + R) return ChangeTheLongerWay(seat, bet);
+    if ((own_limit || !planned) && MaxAllowedAmount < B + R) return ChangeTheLongerWay(seat, bet);
     // Step 7 adjusts nothing at this seat. Step 8: without vig the need is the total.
     std::int64_t nt = 0;
     const bool wraps = __builtin_sub_overflow(TotalOnTable[seat].Raw(), B.Raw(), &nt);
@@ -1117,7 +1121,7 @@ template <bool own_limit, bool rules, bool noted>
     if (!noted) NoteBetChanged(seat, bet);
     TotalOnTable[seat] = Money::FromRaw(nt);
     SetBetWorkingState(seat, bet);
-    if ((bits & quick_bits::kRepeater) != 0 || OnlineRole == 1 || OnlineRole == 3)
+    if (!planned && ((bits & quick_bits::kRepeater) != 0 || OnlineRole == 1 || OnlineRole == 3))
         FinishPlainChange(seat, bet, bits);
 }
 template <bool own_limit, bool rules>
@@ -1227,7 +1231,8 @@ void TakeDownSettled(std::int32_t seat, std::int32_t bet) {
     TakeDownWhole(seat, bet);
 }
 
-// Bit 7 a kind PlainKind takes whatever the seat, bits 0..6 its quick bits.
+// Bit 7 a kind PlainKind takes whatever the seat and whose take-down in Hyper-Drive has
+// nothing to finish, bits 0..6 its quick bits.
 constexpr std::uint8_t kPlainSettled = 0x80;
 static_assert([] {
     for (const std::uint8_t bits : kQuickBits)
@@ -1238,11 +1243,18 @@ static_assert([] {
 SettledTakeDown SettledTakeDownOf(std::int32_t bet) {
     SettledTakeDown of;
     of.table_max = PlacardMaximum();
+    of.table_min = MinPlacardBet;
     if (!ValidBetKind(bet)) return of;
     const std::uint8_t bits = kQuickBits[static_cast<std::size_t>(bet)];
+    // Hyper-Drive's shortest way with nothing to finish (no Repeater, no online table) and,
+    // for a kind stopping at the table maximum, a maximum the take-down is not above: what
+    // TakeDownSettled asks of the kind and the table, which no settlement of the step changes.
     const bool plain =
-        (bits & (quick_bits::kVig | quick_bits::kPlainMinimum)) == quick_bits::kPlainMinimum &&
-        !(Payoff[bet][1] < Payoff[bet][3]);
+        HyperDrive && change_shortcuts &&
+        (bits & (quick_bits::kVig | quick_bits::kPlainMinimum | quick_bits::kRepeater)) ==
+            quick_bits::kPlainMinimum &&
+        !(Payoff[bet][1] < Payoff[bet][3]) && OnlineRole != 1 && OnlineRole != 3 &&
+        ((bits & quick_bits::kOwnLimit) != 0 || of.table_max >= Money());
     if (plain) of.bits = static_cast<std::uint8_t>(bits | kPlainSettled);
     of.quick = plain && HyperDrive && change_shortcuts && OnlineRole <= 0;
     return of;
@@ -1251,16 +1263,17 @@ SettledTakeDown SettledTakeDownOf(std::int32_t bet) {
 void TakeDownSettledAs(std::int32_t seat, std::int32_t bet, const SettledTakeDown& take_down) {
     const std::uint8_t of = take_down.bits;
     // TakeDownSettled's tests of the seat, PlainKind's of the seat: the kind's are `of`.
-    if ((of & kPlainSettled) != 0 && HyperDrive && change_shortcuts && ValidSeat(seat) &&
-        ValidBetKind(bet) && EstablishedAmount[seat][bet].IsZero() && AutoAdjustMode[seat] <= 0) {
+    if ((of & kPlainSettled) != 0 && ValidSeat(seat) && ValidBetKind(bet) &&
+        EstablishedAmount[seat][bet].IsZero() && AutoAdjustMode[seat] <= 0) {
         const Money B = Bets[seat][bet];
         const auto bits = static_cast<std::uint8_t>(of & ~kPlainSettled);
         if (B > Money()) {
             PendingAmount = AppliedAmount = -B;
             return (bits & quick_bits::kOwnLimit) != 0
-                       ? PlainTakeDownSteps<true, false, true>(seat, bet, bits, B, -B)
-                       : PlainTakeDownSteps<false, false, true>(seat, bet, bits, B, -B,
-                                                                take_down.table_max);
+                       ? PlainTakeDownSteps<true, false, true, true>(
+                             seat, bet, bits, B, -B, take_down.table_max, take_down.table_min)
+                       : PlainTakeDownSteps<false, false, true, true>(
+                             seat, bet, bits, B, -B, take_down.table_max, take_down.table_min);
         }
     }
     TakeDownSettled(seat, bet);
@@ -1295,6 +1308,83 @@ void TakeDownWhole(std::int32_t seat, std::int32_t bet) {
     const bool in_tables = seat >= 0 && seat < kSeats && bet >= 0 && bet < kBetSlots;
     PendingAmount = in_tables ? -Bets[seat][bet] : Money();
     ChangeBet(seat, bet);
+}
+
+bool MoveWholeShort(std::int32_t seat, std::int32_t from, std::int32_t to) {
+    namespace q = quick_bits;
+    // A bet in a come box carried to its number: the rules of the number read neither the
+    // box's bet nor the seat's total, so they pass here as they pass after the take-down.
+    if (!HyperDrive || !change_shortcuts || !ValidSeat(seat) ||
+        !((from == K(BetKind::Come) && IsComeNumber(to)) ||
+          (from == K(BetKind::DontCome) && IsDontComeNumber(to))))
+        return false;
+    // Neither change may call the finish (a Repeater, an online table) nor figure a limit of
+    // its own, and the take-down reads no rule: what is tested below is then all they test.
+    const std::uint8_t from_bits = kQuickBits[static_cast<std::size_t>(from)],
+                       to_bits = kQuickBits[static_cast<std::size_t>(to)];
+    if (((from_bits | to_bits) & (q::kRepeater | q::kOwnLimit)) != 0 ||
+        (from_bits & q::kLowerRules) != 0 || OnlineRole == 1 || OnlineRole == 3)
+        return false;
+    const Money B = Bets[seat][from], B2 = Bets[seat][to];
+    if (!(B > Money()) || B2 < Money() || !PlainKind(seat, from, from_bits) ||
+        !PlainKind(seat, to, to_bits))
+        return false;
+    // The take-down (PlainTakeDownSteps with R = -B): below no minimum, above no maximum
+    // unless the table maximum is below zero, and the seat's need is its new total.
+    const Money table_max = PlacardMaximum();
+    if (table_max < Money()) return false;
+    const bool own_risk = AllowNegativeBankroll[seat - 1];
+    std::int64_t after_down = 0;
+    if (__builtin_sub_overflow(TotalOnTable[seat].Raw(), B.Raw(), &after_down)) return false;
+    if (!own_risk && after_down > Bankroll[seat].Raw()) return false;
+    // The put-on of B on `to` (PlainPutOn), the take-down made: B is on the unit, the raise
+    // rules pass for a bet being moved, the table minimum and maximum as there.
+    const Money unit = CheckValue[1];
+    if (unit.Raw() == Money::kScale || unit <= Money()
+            ? static_cast<std::uint64_t>(B.Raw()) % Money::kScale != 0
+            : B.Raw() % unit.Raw() != 0)
+        return false;
+    std::int64_t requested_total = 0;
+    if (__builtin_add_overflow(B2.Raw(), B.Raw(), &requested_total)) return false;
+    const Money T = Money::FromRaw(requested_total), E2 = EstablishedAmount[seat][to];
+    const bool moving = MovingComeBet;
+    MovingComeBet = true;
+    if ((to_bits & q::kRaiseRules) != 0 &&
+        QuietRaiseRules({seat, to, B2, B, E2, T, PointNumber > 0}) != Outcome::Pass) {
+        MovingComeBet = moving;
+        return false;
+    }
+    Money A = B;
+    const Money min = MinPlacardBet;
+    if (T < min) A = min - B2;
+    if (T > table_max) {
+        if (IsDoContract(to) && E2 > table_max) {
+            MovingComeBet = moving;
+            return false;
+        }
+        if (A > table_max - B2) A = table_max - B2;
+    }
+    std::int64_t after_up = 0, nb = 0;
+    if (__builtin_add_overflow(after_down, A.Raw(), &after_up) ||
+        (!own_risk && after_up > Bankroll[seat].Raw()) ||
+        __builtin_add_overflow(B2.Raw(), A.Raw(), &nb)) {
+        MovingComeBet = moving;
+        return false;
+    }
+    // Both are made, as the two calls make them one after the other.
+    MinAllowedAmount = min;
+    MaxAllowedAmount = table_max;
+    if (!own_risk) BuyVigAmount = LayVigAmount = Money();
+    Bets[seat][from] = Money();
+    NoteBetChanged(seat, from);
+    SetBetWorkingState(seat, from);
+    PendingAmount = B;
+    AppliedAmount = A;
+    Bets[seat][to] = Money::FromRaw(nb);
+    NoteBetChanged(seat, to);
+    TotalOnTable[seat] = Money::FromRaw(after_up);
+    if (nb == 0) SetBetWorkingState(seat, to);
+    return true;
 }
 
 void ChangeBet(std::int32_t seat, std::int32_t bet) {

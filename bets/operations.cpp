@@ -51,39 +51,9 @@ void FollowUpOdds(std::int32_t seat, std::int32_t odds, bool full) {
     if (full || Bets[seat][odds] > MaxAllowedAmount) SetBetToMaximum(seat, odds);
 }
 
-}  // namespace
-
-void PlaceBet(std::int32_t seat, std::int32_t bet, std::int32_t x, std::int32_t y) {
-    // 1. a locked-out online client changes nothing
-    if (OnlineRole == 3 && OnlineState == 5) return;
-    if (!ValidSeat(seat) || !ValidBetSlot(bet)) return;
-    ChangeBet(seat, bet);
-    if (!HyperDrive) {
-        PlayCheckSound();
-        const bool single_chip = PendingAmount >= Money() && AppliedAmount == PendingAmount &&
-                                 ValidBetKind(bet) && ChipSelection <= 5 &&
-                                 DraggedBetAmount <= Money();
-        if (TableEntryBox.Visible || AutoBetRunning || !single_chip || IsPointFamilyBet(bet))
-            ArrangeChecksNow = true;
-        if (AutoArrangeChecks || ArrangeChecksNow) {
-            // The Don't Pass odds are laid on the Don't Pass bet: the two are drawn together.
-            if (bet == K(BetKind::DontPass) || bet == K(BetKind::DontPassOdds)) {
-                DrawBet(seat, K(BetKind::DontPass));
-                DrawBet(seat, K(BetKind::DontPassOdds));
-            } else {
-                DrawBet(seat, bet);
-            }
-        } else if (AppliedAmount > Money()) {
-            LogChipDrop(seat, bet, x, y);
-            if (!DisplayBetAmounts) {
-                DrawCheckAt(x, y, ChipSelection, CheckStyle);
-                DrawBetMarkers();
-            }
-        }
-        GameChanged = true;
-    }
-    // 4. odds follow-up: the odds of a line bet (while a point is on) or of a come bet on
-    // its number
+// Steps 4 and 5 of PlaceBet, after the change. 4. odds follow-up: the odds of a line bet
+// (while a point is on) or of a come bet on its number.
+void FollowUpPlacedOdds(std::int32_t seat, std::int32_t bet) {
     const std::int32_t odds = OddsBetOf(bet);
     if (odds != 0 && (PointNumber > 0 || !InFamily(bet, BetFamily::Line))) {
         const bool full =
@@ -91,6 +61,51 @@ void PlaceBet(std::int32_t seat, std::int32_t bet, std::int32_t x, std::int32_t 
         FollowUpOdds(seat, odds, full);
     }
     TableClickMode = 0;
+}
+
+// What a bet placed off Hyper-Drive shows and sounds: apart from PlaceBet, which Hyper-Drive
+// calls for every come bet carried to its number, so that the way it takes there stays short.
+[[gnu::noinline]] void ShowPlacedBet(std::int32_t seat, std::int32_t bet, std::int32_t x,
+                                     std::int32_t y) {
+    PlayCheckSound();
+    const bool single_chip = PendingAmount >= Money() && AppliedAmount == PendingAmount &&
+                             ValidBetKind(bet) && ChipSelection <= 5 && DraggedBetAmount <= Money();
+    if (TableEntryBox.Visible || AutoBetRunning || !single_chip || IsPointFamilyBet(bet))
+        ArrangeChecksNow = true;
+    if (AutoArrangeChecks || ArrangeChecksNow) {
+        // The Don't Pass odds are laid on the Don't Pass bet: the two are drawn together.
+        if (bet == K(BetKind::DontPass) || bet == K(BetKind::DontPassOdds)) {
+            DrawBet(seat, K(BetKind::DontPass));
+            DrawBet(seat, K(BetKind::DontPassOdds));
+        } else {
+            DrawBet(seat, bet);
+        }
+    } else if (AppliedAmount > Money()) {
+        LogChipDrop(seat, bet, x, y);
+        if (!DisplayBetAmounts) {
+            DrawCheckAt(x, y, ChipSelection, CheckStyle);
+            DrawBetMarkers();
+        }
+    }
+    GameChanged = true;
+}
+
+// The events log's line of a bet carried to another, apart so that MoveBet builds no text.
+[[gnu::noinline]] void LogBetMoved(std::int32_t seat, std::int32_t from, std::int32_t to) {
+    EventsLogLine =
+        "    " + PlayerName[seat] + "'s " + BetName[from] + " bet moved to " + BetName[to];
+    AppendEventsLog(EventsLogLine);
+}
+
+}  // namespace
+
+void PlaceBet(std::int32_t seat, std::int32_t bet, std::int32_t x, std::int32_t y) {
+    // 1. a locked-out online client changes nothing
+    if (OnlineRole == 3 && OnlineState == 5) return;
+    if (!ValidSeat(seat) || !ValidBetSlot(bet)) return;
+    ChangeBet(seat, bet);
+    if (!HyperDrive) ShowPlacedBet(seat, bet, x, y);
+    FollowUpPlacedOdds(seat, bet);
 }
 
 void LogChipDrop(std::int32_t seat, std::int32_t bet, std::int32_t x, std::int32_t y) {
@@ -191,11 +206,16 @@ void MoveBet(std::int32_t seat, std::int32_t from, std::int32_t to) {
     const bool sound = SoundOff;
     SoundOff = true;
     const Money amount = Bets[seat][from];
-    TakeDownWhole(seat, from);
-    if (!HyperDrive) DrawBet(seat, from);
-    MovingComeBet = true;
-    PendingAmount = amount;
-    PlaceBet(seat, to, ChipPosX[seat][to], ChipPosY[seat][to]);
+    if (MoveWholeShort(seat, from, to)) {
+        // PlaceBet after its ChangeBet, in Hyper-Drive.
+        FollowUpPlacedOdds(seat, to);
+    } else {
+        TakeDownWhole(seat, from);
+        if (!HyperDrive) DrawBet(seat, from);
+        MovingComeBet = true;
+        PendingAmount = amount;
+        PlaceBet(seat, to, ChipPosX[seat][to], ChipPosY[seat][to]);
+    }
     MovingComeBet = false;
     EstablishedAmount[seat][to] = amount;
     NoteBetChanged(seat, to);
@@ -206,11 +226,7 @@ void MoveBet(std::int32_t seat, std::int32_t from, std::int32_t to) {
             RemoveBetAt(seat, FamilyBet(BetFamily::Buy, NumberOf(to)));
         }
     }
-    if (EventsLogOn && LogBetChanges) {
-        EventsLogLine =
-            "    " + PlayerName[seat] + "'s " + BetName[from] + " bet moved to " + BetName[to];
-        AppendEventsLog(EventsLogLine);
-    }
+    if (EventsLogOn && LogBetChanges) LogBetMoved(seat, from, to);
     SoundOff = sound;
 }
 

@@ -1,6 +1,9 @@
 // What each roll does to the hand: pass, miss or new point with the hand statistics
 // before the settlement; the seven-out, the new point's working states and automatic
 // odds after it; and the new-shooter line.
+#include <cstdint>
+#include <cstring>
+
 #include "autoplay/state.h"
 #include "bets/operations.h"
 #include "bets/payoff.h"
@@ -193,11 +196,45 @@ namespace {
     }
 }
 
-// The same loops in the wider vectors, for the processors that have them. Chosen at
-// the first call rather than by the loader (an indirect function), which the
-// sanitizers' start-up does not survive.
+// The same resets in the wider vectors: each seat's kinds 1..107 are fourteen vectors of
+// eight, the last overlapping the one before it (a state reset twice is the state reset
+// once), with no slot left over one at a time.
+using StateLanes = std::int32_t __attribute__((vector_size(32)));
+constexpr int kStateLanes = 8;
+
+template <bool kPointOn>
+[[gnu::always_inline]] inline void ResetLanes(std::int32_t* row, const std::int32_t* standard) {
+    StateLanes state;
+    std::memcpy(&state, row, sizeof state);
+    if constexpr (kPointOn) {
+        state = state == 0 ? 1 : state;
+    } else {
+        StateLanes come_out;
+        std::memcpy(&come_out, standard, sizeof come_out);
+        state = (state == 2) | (state == -1) ? state : come_out;
+    }
+    std::memcpy(row, &state, sizeof state);
+}
+
+template <bool kPointOn>
+[[gnu::always_inline]] inline void ResetSeatsInLanes() {
+    for (int seat = 1; seat <= 8; ++seat) {
+        std::int32_t* const row = &BetWorkingState[seat][1];
+        const std::int32_t* const standard = &WorkOnComeOut[seat][1];
+        for (int at = 0; at + kStateLanes <= kBetKinds; at += kStateLanes)
+            ResetLanes<kPointOn>(row + at, standard + at);
+        ResetLanes<kPointOn>(row + kBetKinds - kStateLanes, standard + kBetKinds - kStateLanes);
+    }
+}
+
+// For the processors that have the wider vectors. Chosen at the first call rather than by
+// the loader (an indirect function), which the sanitizers' start-up does not survive.
 __attribute__((target("avx2"))) void ResetEveryWorkingStateWide() {
-    ResetEveryWorkingState();
+    if (PointNumber != 0) {
+        ResetSeatsInLanes<true>();
+    } else {
+        ResetSeatsInLanes<false>();
+    }
 }
 
 }  // namespace

@@ -153,6 +153,24 @@ void CountList(const std::int8_t* events, int count) {
     if (counted < count) CountRest(events, count, counted);
 }
 
+// Every roll takes every gap one further, laid out inline; in the wider vectors for the
+// processors that have them, chosen at the first call as ResetBetWorkingStatus is.
+[[gnu::always_inline]] inline void AgeEventGapsOf() {
+#pragma GCC unroll 32
+    for (std::int32_t& since : RollsSinceEvent) ++since;
+}
+__attribute__((target("avx2"))) void AgeEventGapsWide() {
+    AgeEventGapsOf();
+}
+void AgeEventGaps() {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) {
+        AgeEventGapsWide();
+    } else {
+        AgeEventGapsOf();
+    }
+}
+
 }  // namespace
 
 void CountRollStatistics() {
@@ -189,8 +207,7 @@ void CountRollStatistics() {
         ++RollsSeen[Scope(kCurrentSession, k)];
         ++RollsSeen[Scope(kAllSessions, k)];
     }
-#pragma GCC unroll 32  // laid out inline: every roll takes every gap one further
-    for (std::int32_t& since : RollsSinceEvent) ++since;
+    AgeEventGaps();
     const Combination& combination = kCombination[Die1 - 1][Die2 - 1];
     if (DiceTotal == Die1 + Die2) {
         const EventList& events = kRollEventLists[std::size_t(Die1 - 1)][std::size_t(Die2 - 1)];

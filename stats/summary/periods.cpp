@@ -4,6 +4,7 @@
 #include <bit>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <span>
@@ -38,9 +39,45 @@ std::uint32_t RollingOver(HandEndSeats seats, std::uint32_t named) {
 // this hand move and are zeroed; the kinds decided last hand only have a zero current
 // row (the others are zero in both rows), so their last-hand row is zeroed. Kind by
 // kind, the rows of the N tables at once.
-template <std::size_t N>
-void MoveHandKinds(Money (*const* tables)[kKindSlots][7], int seat) {
-    constexpr std::size_t kCells = 6 * sizeof(Money);  // cells 1..6; zero is all zero bytes
+using Lanes32 = std::int64_t __attribute__((vector_size(32)));
+using Lanes16 = std::int64_t __attribute__((vector_size(16)));
+
+// A kind's six cells moved `apart` bytes on and zeroed: in the wide vectors one piece of 32
+// bytes and one of 16 (the compiler's own fixed-size move takes three of 16).
+template <bool kWide>
+[[gnu::always_inline]] inline void MoveCells(Money* cells, std::ptrdiff_t apart) {
+    constexpr std::size_t kCells = 6 * sizeof(Money);  // zero is all zero bytes
+    if constexpr (kWide) {
+        Lanes32 a;
+        Lanes16 b;
+        std::memcpy(&a, cells, sizeof a);
+        std::memcpy(&b, cells + 4, sizeof b);
+        std::memcpy(static_cast<void*>(cells + apart), &a, sizeof a);
+        std::memcpy(static_cast<void*>(cells + apart + 4), &b, sizeof b);
+        const Lanes32 zero_a = {};
+        const Lanes16 zero_b = {};
+        std::memcpy(static_cast<void*>(cells), &zero_a, sizeof zero_a);
+        std::memcpy(static_cast<void*>(cells + 4), &zero_b, sizeof zero_b);
+    } else {
+        std::memcpy(cells + apart, cells, kCells);  // a fixed-size move
+        std::memset(static_cast<void*>(cells), 0, kCells);
+    }
+}
+template <bool kWide>
+[[gnu::always_inline]] inline void ZeroCells(Money* cells) {
+    if constexpr (kWide) {
+        const Lanes32 zero_a = {};
+        const Lanes16 zero_b = {};
+        std::memcpy(static_cast<void*>(cells), &zero_a, sizeof zero_a);
+        std::memcpy(static_cast<void*>(cells + 4), &zero_b, sizeof zero_b);
+    } else {
+        std::memset(static_cast<void*>(cells), 0, 6 * sizeof(Money));
+    }
+}
+
+template <std::size_t N, bool kWide>
+[[gnu::always_inline]] inline void MoveHandKindsOf(Money (*const* tables)[kKindSlots][7],
+                                                   int seat) {
     // A kind's cells in the last hand's row, from the same kind's in the current hand's.
     constexpr std::ptrdiff_t kApart =
         (Scope(kLastHand, 0) - Scope(kCurrentHand, 0)) * std::ptrdiff_t(kKindSlots * 7);
@@ -52,16 +89,30 @@ void MoveHandKinds(Money (*const* tables)[kKindSlots][7], int seat) {
         for (std::uint64_t bits = now[w]; bits != 0; bits &= bits - 1) {
             const std::ptrdiff_t at = (std::ptrdiff_t(w) * 64 + std::countr_zero(bits)) * 7;
 #pragma GCC unroll 4
-            for (Money* row : rows) {
-                std::memcpy(row + at + kApart, row + at, kCells);  // a fixed-size move
-                std::memset(static_cast<void*>(row + at), 0, kCells);
-            }
+            for (Money* row : rows) MoveCells<kWide>(row + at, kApart);
         }
         for (std::uint64_t bits = before[w] & ~now[w]; bits != 0; bits &= bits - 1) {
             const std::ptrdiff_t at = (std::ptrdiff_t(w) * 64 + std::countr_zero(bits)) * 7;
 #pragma GCC unroll 4
-            for (Money* row : rows) std::memset(static_cast<void*>(row + at + kApart), 0, kCells);
+            for (Money* row : rows) ZeroCells<kWide>(row + at + kApart);
         }
+    }
+}
+
+// The same moves in the wider vectors (a kind's six cells are two moves, not three), for
+// the processors that have them; chosen at the first call, as ResetBetWorkingStatus is.
+template <std::size_t N>
+__attribute__((target("avx2"))) void MoveHandKindsWide(Money (*const* tables)[kKindSlots][7],
+                                                       int seat) {
+    MoveHandKindsOf<N, true>(tables, seat);
+}
+template <std::size_t N>
+void MoveHandKinds(Money (*const* tables)[kKindSlots][7], int seat) {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) {
+        MoveHandKindsWide<N>(tables, seat);
+    } else {
+        MoveHandKindsOf<N, false>(tables, seat);
     }
 }
 

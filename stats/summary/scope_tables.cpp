@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <type_traits>
@@ -49,7 +50,8 @@ struct Cells {
     // Zero of its current hand, in one pass. The two rows are a fixed distance apart and
     // every span goes in 16-byte pieces laid out inline (a string move or fill would
     // take an instruction for every 8 bytes).
-    static void MoveHand(int seat) {
+    template <bool kWide = false>
+    [[gnu::always_inline]] static void MoveHand(int seat) {
         constexpr std::ptrdiff_t kApart =
             std::ptrdiff_t(sizeof(Row)) * (Scope(kLastHand, 0) - Scope(kCurrentHand, 0));
         constexpr std::size_t kStride = sizeof(Element) * std::size_t(kInner);
@@ -58,13 +60,25 @@ struct Cells {
 #pragma GCC unroll 16
         for (int o = 0; o <= kLastOuter - kFirstOuter; ++o) {
             unsigned char* const span = first + std::size_t(o) * kStride;
-            MoveSpan(span + kApart, span);
+            MoveSpan<kWide>(span + kApart, span);
         }
     }
-    static void MoveSpan(unsigned char* to, unsigned char* from) {
-        constexpr std::size_t kWhole = kBytes / 16 * 16, kRest = kBytes % 16;
+    // kWide: in pieces of 32 bytes first, for the processors that have the wider vectors.
+    template <bool kWide = false>
+    [[gnu::always_inline]] static void MoveSpan(unsigned char* to, unsigned char* from) {
+        constexpr std::size_t kWide32 = kWide ? kBytes / 32 * 32 : 0;
+        constexpr std::size_t kWhole = kWide32 + (kBytes - kWide32) / 16 * 16, kRest = kBytes % 16;
+        using Lanes = std::int64_t __attribute__((vector_size(32)));
 #pragma GCC unroll 32
-        for (std::size_t i = 0; i < kWhole; i += 16) {
+        for (std::size_t i = 0; i < kWide32; i += 32) {
+            Lanes piece;
+            const Lanes zero = {};
+            std::memcpy(&piece, from + i, 32);
+            std::memcpy(to + i, &piece, 32);
+            std::memcpy(from + i, &zero, 32);
+        }
+#pragma GCC unroll 32
+        for (std::size_t i = kWide32; i < kWhole; i += 16) {
             std::memcpy(to + i, from + i, 16);
             std::memset(from + i, 0, 16);
         }
@@ -82,17 +96,31 @@ void RestartFromBankroll(int scope) {
 
 // The end of a hand for the rows of `seats`, a table at a time so that the copies and
 // zeroings are inlined with fixed sizes and offsets.
-template <typename C, auto& kTable, bool kRestart>
-void EndHandRows(std::uint32_t seats) {
+template <typename C, auto& kTable, bool kRestart, bool kWide = false>
+[[gnu::always_inline]] inline void EndHandRowsOf(std::uint32_t seats) {
     for (; seats != 0; seats &= seats - 1) {
         const int seat = std::countr_zero(seats);
         if constexpr (kRestart) {
             C::Copy(Scope(kCurrentHand, seat), Scope(kLastHand, seat));
             RestartFromBankroll<kTable>(Scope(kCurrentHand, seat));
         } else {
-            C::MoveHand(seat);
+            C::template MoveHand<kWide>(seat);
         }
     }
+}
+// The moves of the spans of 32 bytes or more in the wider vectors, for the processors that
+// have them; chosen at the first call, as ResetBetWorkingStatus is.
+template <typename C, auto& kTable>
+__attribute__((target("avx2"))) void EndHandRowsWide(std::uint32_t seats) {
+    EndHandRowsOf<C, kTable, false, true>(seats);
+}
+template <typename C, auto& kTable, bool kRestart>
+void EndHandRows(std::uint32_t seats) {
+    if constexpr (!kRestart && C::kBytes >= 32) {
+        static const bool wide = __builtin_cpu_supports("avx2");
+        if (wide) return EndHandRowsWide<C, kTable>(seats);
+    }
+    EndHandRowsOf<C, kTable, kRestart>(seats);
 }
 
 // `C` the cells of the figures, `O` the cells a seat owns (exchanged and cleared with it).

@@ -6,6 +6,7 @@
 // callers and the scripts read after the call.
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -147,7 +148,13 @@ void ChangeABet(std::mt19937& rng) {
         K(BetKind::Place8),       K(BetKind::Field),         K(BetKind::Come),
         K(BetKind::Come6),        K(BetKind::Come6Odds),     K(BetKind::DontPass),
         K(BetKind::DontPassOdds), K(BetKind::DontCome4Odds), K(BetKind::Buy4),
-        K(BetKind::Lay10),        K(BetKind::Repeater6)};
+        K(BetKind::Lay10),        K(BetKind::Repeater6),     K(BetKind::DontCome)};
+    // A come box's bet carried to its number, as the settlement carries it.
+    const int box_moves[][2] = {{K(BetKind::Come), K(BetKind::Come4)},
+                                {K(BetKind::Come), K(BetKind::Come6)},
+                                {K(BetKind::Come), K(BetKind::Come10)},
+                                {K(BetKind::DontCome), K(BetKind::DontCome5)},
+                                {K(BetKind::DontCome), K(BetKind::DontCome8)}};
     const double amounts[] = {5, 10, 12, 20, 25, 100, 1, 0.25, 2.5, 7.3, 9999999, 9e13};
     int seat = 1 + static_cast<int>(rng() % 8);
     if (rng() % 50 == 0) seat = static_cast<int>(rng() % 2) * 9;
@@ -174,7 +181,12 @@ void ChangeABet(std::mt19937& rng) {
         case 6:
             // The wrappers: a click, a come bet travelling, full odds.
             if (seat >= 1 && seat <= 8 && rng() % 2 == 0) {
-                MoveBet(seat, bet, Pick(rng, workload));
+                const auto& box = box_moves[rng() % std::size(box_moves)];
+                if (rng() % 2 == 0) {
+                    MoveBet(seat, box[0], box[1]);
+                } else {
+                    MoveBet(seat, bet, Pick(rng, workload));
+                }
             } else if (seat >= 1 && seat <= 8) {
                 SetBetToMaximum(seat, bet);
             }

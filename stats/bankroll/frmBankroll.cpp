@@ -602,15 +602,18 @@ void frmBankroll::PaintHeldRolls() {
     TakeUpRolls(true);
     LoadGraphLabels();
     ShowBankrollData();
+    // A whole graph drawn here goes straight into the visible picture: the build picture
+    // would only be copied onto it.
     if (g.PlotType == kScrollPlot || redraw_rolls_ > rolls) {
-        DrawBRGraph();
+        DrawBRGraph(LatestMoment(), picBankrollGraph->visible);
+        picBankrollGraph->update();
         return;
     }
     // The Page plot: the whole graph as the last redraw left it, then the segments of the
     // rolls after it, as painting each roll draws them.
     std::int32_t from = before;
     if (redraw_rolls_ > before) {
-        DrawBRGraph(MomentOfRoll(redraw_rolls_));
+        DrawBRGraph(MomentOfRoll(redraw_rolls_), picBankrollGraph->visible);
         from = redraw_rolls_;
     }
     const std::int32_t seat = std::clamp(g.ShownSeat, 0, 8);
@@ -641,11 +644,16 @@ void frmBankroll::DrawBRGraph() {
 
 void frmBankroll::DrawBRGraph(GraphMoment at) {
     if (LayoutPending) return;
+    DrawBRGraph(at, picBankrollGraph->build);
+    picBankrollGraph->ShowBuild();
+}
+
+void frmBankroll::DrawBRGraph(GraphMoment at, QImage& into) {
     g.RefRolls1 = hsbRefRolls[1]->value();
     g.RefRolls2 = hsbRefRolls[2]->value();
     RefLabels labels;
     {
-        ImageCanvas canvas(picBankrollGraph->build);
+        ImageCanvas canvas(into);
         labels = marlowen::DrawBRGraph(g, canvas, at);
     }
     if (g.ShowRefLines) {
@@ -656,7 +664,6 @@ void frmBankroll::DrawBRGraph(GraphMoment at) {
         lblRollsDif->setText(Q(labels.rolls_difference));
         lblBankrollDif->setText(Q(labels.bankroll_difference));
     }
-    picBankrollGraph->ShowBuild();
 }
 
 void frmBankroll::LoadAverages() {

@@ -14,6 +14,7 @@
 #include "ui/color_palette.h"
 
 class QAction;
+class QImage;
 class QComboBox;
 class QMenu;
 class QPushButton;
@@ -191,6 +192,8 @@ class frmBankroll final : public StatsWindowFrame, public ColorTarget {
 
     void PaintHeldRolls();
     void DrawBRGraph(GraphMoment at);
+    // The whole graph as it was after the roll of moment `at`, drawn into `into`.
+    void DrawBRGraph(GraphMoment at, QImage& into);
     void TakeUpAverages();
 
     // The session's rolls when the graph was last painted (-1: not yet), when its range

@@ -95,8 +95,7 @@ void BM_ShowBankrollGraphAfterHeldRolls(benchmark::State& state) {
         state.PauseTiming();
         for (int i = 0; i < held; ++i) {
             Roll();
-            if ((BankrollRingPos == 525 || BankrollRingPos == 1050) &&
-                RangeCarriesOverPages(w->g))
+            if ((BankrollRingPos == 525 || BankrollRingPos == 1050) && RangeCarriesOverPages(w->g))
                 w->TakeUpRolls(false);
         }
         state.ResumeTiming();

@@ -98,8 +98,7 @@ const SegmentStamp& StampOf(const StampKey& key, int x0, int y0, QSize size) {
     }
     stamp.coverage.resize(static_cast<std::size_t>(stamp.width * stamp.height));
     for (int y = 0; y < stamp.height; ++y) {
-        auto* line =
-            reinterpret_cast<QRgb*>(shape.scanLine(y0 + stamp.top + y)) + x0 + stamp.left;
+        auto* line = reinterpret_cast<QRgb*>(shape.scanLine(y0 + stamp.top + y)) + x0 + stamp.left;
         for (int x = 0; x < stamp.width; ++x) {
             stamp.coverage[static_cast<std::size_t>(y * stamp.width + x)] =
                 static_cast<std::uint8_t>(qRed(line[x]));
@@ -114,8 +113,8 @@ void Blend(QImage& image, int left, int top, const SegmentStamp& stamp, QRgb c) 
     uchar* bits = image.bits();
     const auto stride = static_cast<std::size_t>(image.bytesPerLine());
     for (int y = 0; y < stamp.height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(bits + static_cast<std::size_t>(top + y) * stride) +
-                     left;
+        auto* line =
+            reinterpret_cast<QRgb*>(bits + static_cast<std::size_t>(top + y) * stride) + left;
         const std::uint8_t* cover =
             stamp.coverage.data() + static_cast<std::size_t>(y * stamp.width);
         for (int x = 0; x < stamp.width; ++x) {

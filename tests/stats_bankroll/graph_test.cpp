@@ -268,8 +268,8 @@ TEST_F(GraphTest, RollsTakenUpAtOnceLeaveTheRangeOfRollsPaintedOneByOne) {
         for (int r = 1; r <= 2400; ++r) {
             RingRoll([r](int) { return testing::Swinging(r); });
             if (const std::int32_t at = PaintRoll(g)) redrawn = at;
-            const bool page_end = (BankrollRingPos == 525 || BankrollRingPos == 1050) &&
-                                  RangeCarriesOverPages(held);
+            const bool page_end =
+                (BankrollRingPos == 525 || BankrollRingPos == 1050) && RangeCarriesOverPages(held);
             if (page_end || r == 97 || r == 98 || r == 300 || r == 1000 || r == 2400) {
                 if (const std::int32_t at = TakeUpRolls(held, taken)) held_redrawn = at;
                 taken = r;

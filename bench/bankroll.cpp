@@ -83,7 +83,8 @@ void BM_DrawBRGraphWithAverage(benchmark::State& state) {
 BENCHMARK(BM_DrawBRGraphWithAverage)->Unit(benchmark::kMicrosecond);
 
 // The paint Hyper-Drive makes after the rolls it held back since the last (50 ms of
-// workload B are tens of thousands of rolls, each page's end having taken up its range):
+// workload B are tens of thousands of rolls, each page's end having taken up its range
+// where the range carries over pages, as the program's own call there does):
 // the whole graph as its last redraw left it and a segment for each roll after it; then
 // the taking up at a page's end, without drawing.
 void BM_ShowBankrollGraphAfterHeldRolls(benchmark::State& state) {
@@ -94,7 +95,8 @@ void BM_ShowBankrollGraphAfterHeldRolls(benchmark::State& state) {
         state.PauseTiming();
         for (int i = 0; i < held; ++i) {
             Roll();
-            if (BankrollRingPos == 525 || BankrollRingPos == 1050) w->TakeUpRolls(false);
+            if ((BankrollRingPos == 525 || BankrollRingPos == 1050) && RangeCarriesOverPages(w->g))
+                w->TakeUpRolls(false);
         }
         state.ResumeTiming();
         w->ShowBankrollGraph();

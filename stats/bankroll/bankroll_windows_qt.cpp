@@ -112,13 +112,14 @@ void InstallBankrollWindows(WindowCalls& calls) {
     calls.ResetOpenBankrollGraphs = [](bool center_graph) {
         for (frmBankroll* w : frmBankroll::OpenWindows()) w->ResetBankrollGraph(center_graph);
     };
-    // At the end of each page of rolls. The next page starts from the range this one
-    // left, so a window whose paints Hyper-Drive holds back takes up its rolls here
-    // (without drawing): then the ring still holds every one of them. A printed page shows
-    // them all, averages too.
+    // At the end of each page of rolls. Where the next page starts from the range this one
+    // left, a window whose paints Hyper-Drive holds back takes up its rolls here (without
+    // drawing): then the ring still holds every one of them. Elsewhere the paint takes up
+    // the latest page alone when it comes. A printed page shows them all, averages too.
     calls.AutoPrintBankrollGraphs = [] {
         for (frmBankroll* w : frmBankroll::OpenWindows()) {
-            w->TakeUpRolls(w->BRGraphAutoPrint);
+            if (w->BRGraphAutoPrint || RangeCarriesOverPages(w->g))
+                w->TakeUpRolls(w->BRGraphAutoPrint);
             if (w->BRGraphAutoPrint) w->PrintGraph(false);
         }
     };

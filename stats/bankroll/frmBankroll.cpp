@@ -566,27 +566,41 @@ void frmBankroll::ShowBankrollGraph() {
     }
 }
 
-void frmBankroll::TakeUpAverages() {
+void frmBankroll::TakeUpAverages(std::int32_t first_read) {
     const std::int32_t rolls = SessionRolls();
     const std::int32_t since = averaged_rolls_;
     averaged_rolls_ = rolls;
-    if (!g.ShowAverage || since < 0 || rolls <= since || BankrollRingPos <= 0) return;
+    if (!g.ShowAverage || since < 0 || BankrollRingPos <= 0) return;
+    // The rolls shown are the last 525 at most; an average further back would read ring
+    // entries the latest rolls have written over.
+    const std::int32_t kept = rolls - 524;
+    std::int32_t from = std::max(since + 1, kept);
+    if (first_read <= 0 && owed_averages_ >= 0) {
+        from = std::max(std::min(from, owed_averages_), kept);
+        owed_averages_ = -1;
+    }
+    if (from > rolls) return;
     const std::int32_t seat = std::clamp(g.ShownSeat, 0, 8);
     if (g.AverageRolls <= 0) {
         LoadAverageRing(seat, 0);
+        owed_averages_ = -1;
         return;
     }
-    // The rolls shown are the last 525 at most; an average further back would read ring
-    // entries the latest rolls have written over.
-    for (std::int32_t r = std::max(since + 1, rolls - 524); r <= rolls; ++r) {
+    // A paint that reads only the latest rolls leaves the others owed to the next taking
+    // up of them all.
+    if (first_read > from) {
+        owed_averages_ = owed_averages_ < 0 ? from : std::min(owed_averages_, from);
+        from = first_read;
+    }
+    for (std::int32_t r = from; r <= rolls; ++r) {
         const std::int32_t p = MomentOfRoll(r).pos;
         BankrollAverageRing[seat][p] =
             AverageAmount(SumLastRolls(seat, p, g.AverageRolls)).value_or(Money());
     }
 }
 
-void frmBankroll::TakeUpRolls(bool averages) {
-    if (averages) TakeUpAverages();
+void frmBankroll::TakeUpRolls(bool averages, std::int32_t first_read) {
+    if (averages) TakeUpAverages(first_read);
     const std::int32_t rolls = SessionRolls();
     if (taken_rolls_ >= 0 && rolls > taken_rolls_) {
         const std::int32_t redraw = marlowen::TakeUpRolls(g, taken_rolls_);
@@ -599,18 +613,25 @@ void frmBankroll::PaintHeldRolls() {
     const std::int32_t rolls = SessionRolls();
     const std::int32_t before = shown_rolls_;
     shown_rolls_ = rolls;
-    TakeUpRolls(true);
+    // The Page plot shows the latest page alone: its first roll's moving average is the
+    // first this paint reads.
+    const std::int32_t pos = BankrollRingPos;
+    const std::int32_t page_first = rolls - (pos <= 525 ? pos - 1 : pos - 526);
+    TakeUpRolls(true, g.PlotType == kScrollPlot || pos <= 0 ? 0 : page_first);
     LoadGraphLabels();
     ShowBankrollData();
+    // A whole graph drawn here goes straight into the visible picture: the build picture
+    // would only be copied onto it.
     if (g.PlotType == kScrollPlot || redraw_rolls_ > rolls) {
-        DrawBRGraph();
+        DrawBRGraph(LatestMoment(), picBankrollGraph->visible);
+        picBankrollGraph->update();
         return;
     }
     // The Page plot: the whole graph as the last redraw left it, then the segments of the
     // rolls after it, as painting each roll draws them.
     std::int32_t from = before;
     if (redraw_rolls_ > before) {
-        DrawBRGraph(MomentOfRoll(redraw_rolls_));
+        DrawBRGraph(MomentOfRoll(redraw_rolls_), picBankrollGraph->visible);
         from = redraw_rolls_;
     }
     const std::int32_t seat = std::clamp(g.ShownSeat, 0, 8);
@@ -641,11 +662,16 @@ void frmBankroll::DrawBRGraph() {
 
 void frmBankroll::DrawBRGraph(GraphMoment at) {
     if (LayoutPending) return;
+    DrawBRGraph(at, picBankrollGraph->build);
+    picBankrollGraph->ShowBuild();
+}
+
+void frmBankroll::DrawBRGraph(GraphMoment at, QImage& into) {
     g.RefRolls1 = hsbRefRolls[1]->value();
     g.RefRolls2 = hsbRefRolls[2]->value();
     RefLabels labels;
     {
-        ImageCanvas canvas(picBankrollGraph->build);
+        ImageCanvas canvas(into);
         labels = marlowen::DrawBRGraph(g, canvas, at);
     }
     if (g.ShowRefLines) {
@@ -656,12 +682,12 @@ void frmBankroll::DrawBRGraph(GraphMoment at) {
         lblRollsDif->setText(Q(labels.rolls_difference));
         lblBankrollDif->setText(Q(labels.bankroll_difference));
     }
-    picBankrollGraph->ShowBuild();
 }
 
 void frmBankroll::LoadAverages() {
     LoadAverageRing(g.ShownSeat, g.AverageRolls);
     averaged_rolls_ = SessionRolls();
+    owed_averages_ = -1;
     lblMovingAverage->setText(Q(MovingAverageCaption(g.AverageRolls)));
     FigureNewGraphHiLow();
 }
@@ -1092,6 +1118,7 @@ void frmBankroll::mnuPrintNow_Click() {
 }
 
 void frmBankroll::PrintGraph(bool as_displayed) {
+    TakeUpAverages();  // those a paint left owed
     PrintBankrollGraphPage(g, as_displayed);
 }
 

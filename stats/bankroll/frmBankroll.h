@@ -14,6 +14,7 @@
 #include "ui/color_palette.h"
 
 class QAction;
+class QImage;
 class QComboBox;
 class QMenu;
 class QPushButton;
@@ -64,7 +65,8 @@ class frmBankroll final : public StatsWindowFrame, public ColorTarget {
     // At the end of each page of rolls: the range and the averages taken up to the latest
     // roll, as painting every roll would have left them, without drawing (during
     // Hyper-Drive several pages may come between two paints). `averages` for a printout.
-    void TakeUpRolls(bool averages);
+    // `first_read`: the first roll whose average the caller reads (0: every one shown).
+    void TakeUpRolls(bool averages, std::int32_t first_read = 0);
     void ResetBankrollGraph(bool center_graph);
     void DrawBRGraph();
     void LoadAverages();
@@ -191,7 +193,9 @@ class frmBankroll final : public StatsWindowFrame, public ColorTarget {
 
     void PaintHeldRolls();
     void DrawBRGraph(GraphMoment at);
-    void TakeUpAverages();
+    // The whole graph as it was after the roll of moment `at`, drawn into `into`.
+    void DrawBRGraph(GraphMoment at, QImage& into);
+    void TakeUpAverages(std::int32_t first_read = 0);
 
     // The session's rolls when the graph was last painted (-1: not yet), when its range
     // and its moving averages had taken up the rolls, and the last roll after which the
@@ -200,6 +204,8 @@ class frmBankroll final : public StatsWindowFrame, public ColorTarget {
     std::int32_t taken_rolls_ = -1;
     std::int32_t averaged_rolls_ = -1;
     std::int32_t redraw_rolls_ = 0;
+    // The first roll shown whose moving average a paint left to be taken up (-1: none).
+    std::int32_t owed_averages_ = -1;
 };
 
 }  // namespace marlowen

@@ -444,6 +444,10 @@ GraphUpdate ShowBankrollGraph(BankrollGraph& g) {
     return GraphUpdate::kSegment;
 }
 
+bool RangeCarriesOverPages(const BankrollGraph& g) {
+    return g.AdjustType == kExpanding || (g.PlotType == kScrollPlot && g.AdjustType == kAutoShift);
+}
+
 std::int32_t TakeUpRolls(BankrollGraph& g, std::int32_t from) {
     const std::int32_t seat = std::clamp(g.ShownSeat, 0, kSeats - 1);
     const GraphMoment latest = LatestMoment();
@@ -470,10 +474,13 @@ std::int32_t TakeUpRolls(BankrollGraph& g, std::int32_t from) {
         return latest.rolls;
     }
     // The Page plot: roll by roll, as ShowBankrollGraph; once the ring no longer holds the
-    // rolls since `from`, from the first roll of the latest one's page.
+    // rolls since `from`, or when they do not reach past the page's first roll (which
+    // centres the range afresh on its bankroll), from the first roll of the latest one's
+    // page.
     std::int32_t first = from + 1;
-    if (latest.rolls - first >= kRingRolls)
-        first = latest.rolls - (latest.pos - PageFirst(latest.pos));
+    const std::int32_t page_first = latest.rolls - (latest.pos - PageFirst(latest.pos));
+    if (latest.rolls - first >= kRingRolls || (page_first > first && !RangeCarriesOverPages(g)))
+        first = page_first;
     std::int32_t redraw = 0;
     for (std::int32_t r = first; r <= latest.rolls; ++r) {
         const GraphMoment at = MomentOfRoll(r);

@@ -141,11 +141,18 @@ enum class GraphUpdate {
 };
 GraphUpdate ShowBankrollGraph(BankrollGraph& g);
 
+// Whether the range after a roll reads the rolls before its page: the expanding scale
+// climbs over every page, and the Scroll plot's auto-shift moves the view on from where
+// each roll left it. Otherwise the latest page (the Scroll plot: the latest roll and the
+// rolls shown) gives the range whole, and the rolls of the pages before need no taking up.
+bool RangeCarriesOverPages(const BankrollGraph& g);
+
 // Takes up the rolls that came after session roll `from`, up to the latest, one by one as
 // ShowBankrollGraph takes each: the high and low and the range of every reset (the
 // moving average aside). Gives the last of them after which the whole graph is redrawn,
 // 0 when none is. The ring holds the last 1050 rolls: when more have come, the Page plot
-// starts again at its page's first roll and the Scroll plot at the last 525 rolls.
+// starts again at its page's first roll and the Scroll plot at the last 525 rolls; so
+// does the Page plot whenever the range does not carry over pages.
 std::int32_t TakeUpRolls(BankrollGraph& g, std::int32_t from);
 
 // The reference lines: ring position of a line's roll, the rolls drawn so far, and the

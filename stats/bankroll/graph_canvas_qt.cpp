@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -31,48 +32,97 @@ inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
 // each of which QPainter strokes afresh (round caps and all). The pixels a segment covers,
 // and how much, depend only on its run and rise and its width: each shape is stroked
 // once, white on black (which leaves each pixel's coverage), and then blended into the
-// picture as the raster engine blends an opaque pen, to the same pixels. Not for a
-// level, upright or one-point segment of width 2, whose coverage moves with its place.
+// picture as the raster engine blends an opaque pen, to the same pixels. A level, upright
+// or one-point segment of width 2 (the default) is covered differently as its ends' x and
+// y lie in other binades (0, 1, 2-3, 4-7 ... each power of two a class of its own: the
+// stroke's outline is worked out in floating point), so its shape is kept for each four
+// classes of its ends; those were checked to give the pen's pixels at every place of a
+// picture of 2100 x 2100, and are used on pictures up to that size.
 struct SegmentStamp {
     int left = 0, top = 0, width = 0, height = 0;  // from the segment's start
     std::vector<std::uint8_t> coverage;
 };
 
+constexpr int kClassedUpTo = 2100;  // the pictures' width and height checked
+
 bool Stampable(int dx, int dy, int width) {
     return width > 2 || (width == 2 && dx != 0 && dy != 0);
 }
 
-const SegmentStamp& StampOf(int dx, int dy, int width) {
-    static std::map<std::tuple<int, int, int>, SegmentStamp> stamps;
-    const auto key = std::make_tuple(dx, dy, width);
+// The binade of a coordinate as the pen's coverage tells places apart: 0, 1, 2-3, 4-7
+// and so on, each power of two a class of its own.
+int Binade(int v) {
+    const auto u = static_cast<unsigned>(v);
+    return 2 * std::bit_width(u) + (std::has_single_bit(u) ? 1 : 0);
+}
+
+// A segment's shape: its run and rise, its width, and for a classed one the binades of
+// its ends (0 for the others).
+using StampKey = std::tuple<int, int, int, int>;
+
+// The stamp of a shape, stroked first at (x0, y0) of a picture of `size` (black but while
+// the shape is read from it): a classed shape at a place of its own classes.
+const SegmentStamp& StampOf(const StampKey& key, int x0, int y0, QSize size) {
+    static std::map<StampKey, SegmentStamp> stamps;
+    static QImage scratch;
     const auto it = stamps.find(key);
     if (it != stamps.end()) return it->second;
     if (stamps.size() >= 4096) stamps.clear();
+    const auto [dx, dy, width, classes] = key;
     const int margin = width + 2;
     SegmentStamp stamp;
     stamp.left = std::min(0, dx) - margin;
     stamp.top = std::min(0, dy) - margin;
     stamp.width = std::abs(dx) + 2 * margin + 1;
     stamp.height = std::abs(dy) + 2 * margin + 1;
-    QImage shape(stamp.width, stamp.height, QImage::Format_RGB32);
-    shape.fill(Qt::black);
+    QImage own;
+    if (classes == 0) {
+        // Anywhere: at the top left corner of a picture of its own size.
+        x0 = -stamp.left;
+        y0 = -stamp.top;
+        own = QImage(stamp.width, stamp.height, QImage::Format_RGB32);
+        own.fill(Qt::black);
+    } else if (scratch.size() != size) {
+        scratch = QImage(size, QImage::Format_RGB32);
+        scratch.fill(Qt::black);
+    }
+    QImage& shape = classes == 0 ? own : scratch;
     {
         QPainter p(&shape);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         if (dx == 0 && dy == 0)
-            p.drawPoint(-stamp.left, -stamp.top);
+            p.drawPoint(x0, y0);
         else
-            p.drawLine(-stamp.left, -stamp.top, dx - stamp.left, dy - stamp.top);
+            p.drawLine(x0, y0, x0 + dx, y0 + dy);
     }
     stamp.coverage.resize(static_cast<std::size_t>(stamp.width * stamp.height));
     for (int y = 0; y < stamp.height; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(shape.constScanLine(y));
-        for (int x = 0; x < stamp.width; ++x)
+        auto* line = reinterpret_cast<QRgb*>(shape.scanLine(y0 + stamp.top + y)) + x0 + stamp.left;
+        for (int x = 0; x < stamp.width; ++x) {
             stamp.coverage[static_cast<std::size_t>(y * stamp.width + x)] =
                 static_cast<std::uint8_t>(qRed(line[x]));
+            line[x] = 0xff000000u;
+        }
     }
     return stamps.emplace(key, std::move(stamp)).first->second;
+}
+
+// Blends a stamp whose top left corner lies at (left, top) of the picture.
+void Blend(QImage& image, int left, int top, const SegmentStamp& stamp, QRgb c) {
+    uchar* bits = image.bits();
+    const auto stride = static_cast<std::size_t>(image.bytesPerLine());
+    for (int y = 0; y < stamp.height; ++y) {
+        auto* line =
+            reinterpret_cast<QRgb*>(bits + static_cast<std::size_t>(top + y) * stride) + left;
+        const std::uint8_t* cover =
+            stamp.coverage.data() + static_cast<std::size_t>(y * stamp.width);
+        for (int x = 0; x < stamp.width; ++x) {
+            const std::uint32_t a = cover[x];
+            if (a == 0) continue;
+            line[x] = a == 255 ? c : ByteMul(c, a) + ByteMul(line[x], 255 - a);
+        }
+    }
 }
 
 }  // namespace
@@ -94,7 +144,10 @@ void ImageCanvas::Column(std::int32_t x, std::int32_t y1, std::int32_t y2, std::
     const int bottom = std::min(image_.height() - 1, std::max(y1, y2));
     if (top > bottom) return;
     const QRgb c = Colour(colour).rgb();
-    for (int y = top; y <= bottom; ++y) reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = c;
+    uchar* bits = image_.bits();
+    const auto stride = static_cast<std::size_t>(image_.bytesPerLine());
+    for (int y = top; y <= bottom; ++y)
+        reinterpret_cast<QRgb*>(bits + static_cast<std::size_t>(y) * stride)[x] = c;
 }
 
 void ImageCanvas::Pixel(std::int32_t x, std::int32_t y, std::int32_t colour) {
@@ -105,22 +158,28 @@ void ImageCanvas::Pixel(std::int32_t x, std::int32_t y, std::int32_t colour) {
 void ImageCanvas::Segment(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
                           std::int32_t width, std::int32_t colour) {
     const int dx = x1 - x0, dy = y1 - y0;
-    if (image_.format() == QImage::Format_RGB32 && Stampable(dx, dy, width)) {
-        const SegmentStamp& stamp = StampOf(dx, dy, width);
-        const int left = x0 + stamp.left, top = y0 + stamp.top;
-        if (left >= 0 && top >= 0 && left + stamp.width <= image_.width() &&
-            top + stamp.height <= image_.height()) {
-            const QRgb c = Colour(colour).rgb();
-            for (int y = 0; y < stamp.height; ++y) {
-                auto* line = reinterpret_cast<QRgb*>(image_.scanLine(top + y)) + left;
-                const std::uint8_t* cover =
-                    stamp.coverage.data() + static_cast<std::size_t>(y * stamp.width);
-                for (int x = 0; x < stamp.width; ++x) {
-                    const std::uint32_t a = cover[x];
-                    if (a == 0) continue;
-                    line[x] = a == 255 ? c : ByteMul(c, a) + ByteMul(line[x], 255 - a);
-                }
-            }
+    // A crisp level line (the grid's) is the row of pixels from its start to its end, as
+    // the pen draws it at every place.
+    if (width == 1 && dy == 0 && image_.format() == QImage::Format_RGB32) {
+        if (y0 < 0 || y0 >= image_.height()) return;
+        const int from = std::max(0, std::min(x0, x1));
+        const int to = std::min(image_.width() - 1, std::max(x0, x1));
+        if (from > to) return;
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y0));
+        std::fill(line + from, line + to + 1, Colour(colour).rgb());
+        return;
+    }
+    const bool classed = width == 2 && !Stampable(dx, dy, width) &&
+                         image_.width() <= kClassedUpTo && image_.height() <= kClassedUpTo;
+    if (image_.format() == QImage::Format_RGB32 && (classed || Stampable(dx, dy, width))) {
+        const int margin = width + 2;
+        const int left = std::min(x0, x1) - margin, top = std::min(y0, y1) - margin;
+        const int right = std::max(x0, x1) + margin, bottom = std::max(y0, y1) + margin;
+        if (left >= 0 && top >= 0 && right < image_.width() && bottom < image_.height()) {
+            const int classes =
+                classed ? Binade(x0) | Binade(y0) << 6 | Binade(x1) << 12 | Binade(y1) << 18 : 0;
+            const SegmentStamp& stamp = StampOf({dx, dy, width, classes}, x0, y0, image_.size());
+            Blend(image_, x0 + stamp.left, y0 + stamp.top, stamp, Colour(colour).rgb());
             return;
         }
     }

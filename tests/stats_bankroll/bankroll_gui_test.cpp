@@ -199,6 +199,11 @@ TEST_F(BankrollWindow, AGraphPaintedNowAndThenShowsWhatOnePaintedEveryRollShows)
         EXPECT_EQ(held->lblRefBR[1]->text(), each->lblRefBR[1]->text());
         EXPECT_TRUE(held->picBankrollGraph->visible == each->picBankrollGraph->visible)
             << "the graphs differ";
+        // The other plot then shows the rolls before the page too, their moving averages
+        // with them (the Page plot's paints read the latest page's alone).
+        for (frmBankroll* w : {each, held}) w->mnuGraphPlotType_Click(1 - c.plot);
+        EXPECT_TRUE(held->picBankrollGraph->visible == each->picBankrollGraph->visible)
+            << "the graphs in the other plot differ";
         each->close();
         held->close();
         QApplication::processEvents();

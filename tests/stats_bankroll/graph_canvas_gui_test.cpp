@@ -22,12 +22,15 @@ void PenSegment(QImage& image, int x0, int y0, int x1, int y1, int width, QRgb c
 }
 
 // Short segments of every width the graph offers, in every direction, level and upright
-// ones and single points among them, anywhere on a picture wider than most screens (its
-// edges too), each over what the segments before it left: the canvas draws the same
-// pixels as the pen.
-TEST(BankrollCanvas, SegmentsAreThePensStrokes) {
+// ones and single points among them, and crisp lines across the picture, anywhere on a
+// picture wider than most screens (its edges too), each over what the segments before it
+// left: the canvas draws the same pixels as the pen. On the largest picture whose level,
+// upright and one-point shapes the canvas keeps by their ends' binades, then on a smaller
+// one with the shapes kept from the first, and on one too large to keep them.
+void SegmentsOnAPicture(QSize size) {
+    SCOPED_TRACE(::testing::Message() << size.width() << " x " << size.height());
     std::mt19937 random(20261217);
-    QImage ground(2200, 1200, QImage::Format_RGB32);
+    QImage ground(size, QImage::Format_RGB32);
     for (int y = 0; y < ground.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(ground.scanLine(y));
         for (int x = 0; x < ground.width(); ++x) line[x] = 0xff000000u | (random() & 0xffffffu);
@@ -38,13 +41,18 @@ TEST(BankrollCanvas, SegmentsAreThePensStrokes) {
         {
             ImageCanvas canvas(canvas_drawn);
             for (int k = 0; k < 4000; ++k) {
-                const int x0 = static_cast<int>(random() % 2210) - 5;
-                const int y0 = static_cast<int>(random() % 1210) - 5;
+                int x0 = static_cast<int>(random() % (size.width() + 10)) - 5;
+                const int y0 = static_cast<int>(random() % (size.height() + 10)) - 5;
                 int dx = static_cast<int>(random() % 6) - 2;
                 int dy = static_cast<int>(random() % 61) - 30;
                 if (k % 4 == 1) dy = 0;
                 if (k % 4 == 2) dx = 0;
                 if (k % 8 == 3) dx = dy = 0;
+                if (k % 97 == 5) {  // a grid line
+                    x0 = 0;
+                    dx = size.width() - 1;
+                    dy = 0;
+                }
                 const QRgb colour = 0xff000000u | (random() & 0xffffffu);
                 // The canvas takes its colours red first, in the low byte.
                 const std::int32_t low_red =
@@ -55,6 +63,11 @@ TEST(BankrollCanvas, SegmentsAreThePensStrokes) {
         }
         EXPECT_TRUE(canvas_drawn == pen_drawn);
     }
+}
+
+TEST(BankrollCanvas, SegmentsAreThePensStrokes) {
+    for (const QSize size : {QSize(2100, 2100), QSize(787, 433), QSize(2200, 1200)})
+        SegmentsOnAPicture(size);
 }
 
 }  // namespace

@@ -259,18 +259,22 @@ TEST_F(GraphTest, RollsTakenUpAtOnceLeaveTheRangeOfRollsPaintedOneByOne) {
         g.GraphHigh = g.GraphLow = Money::Units(2000);
         AdjustGraphRange(g, true);
         BankrollGraph held = g;
-        // Held back as in Hyper-Drive: taken up at each page's end and at a few paints,
-        // the longest gap wider than the ring.
+        // Held back as in Hyper-Drive: taken up at each page's end where the range carries
+        // over pages (elsewhere only at the paints, two of them many pages apart) and at a
+        // few paints, the longest gap wider than the ring.
+        EXPECT_EQ(RangeCarriesOverPages(held),
+                  c.adjust == kExpanding || (c.plot == kScrollPlot && c.adjust == kAutoShift));
         std::int32_t taken = 0, redrawn = 0, held_redrawn = 0;
         for (int r = 1; r <= 2400; ++r) {
             RingRoll([r](int) { return testing::Swinging(r); });
             if (const std::int32_t at = PaintRoll(g)) redrawn = at;
-            const bool page_end = BankrollRingPos == 525 || BankrollRingPos == 1050;
-            if (page_end || r == 97 || r == 98 || r == 300 || r == 2400) {
+            const bool page_end =
+                (BankrollRingPos == 525 || BankrollRingPos == 1050) && RangeCarriesOverPages(held);
+            if (page_end || r == 97 || r == 98 || r == 300 || r == 1000 || r == 2400) {
                 if (const std::int32_t at = TakeUpRolls(held, taken)) held_redrawn = at;
                 taken = r;
             }
-            if (r == 97 || r == 300 || r == 2400) {
+            if (r == 97 || r == 300 || r == 1000 || r == 2400) {
                 EXPECT_EQ(held.GraphScale, g.GraphScale) << r;
                 EXPECT_EQ(held.GraphOrigin, g.GraphOrigin) << r;
                 EXPECT_EQ(held.GraphHigh, g.GraphHigh) << r;

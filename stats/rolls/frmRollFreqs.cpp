@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
@@ -74,8 +75,11 @@ class GridView final : public QWidget {
     void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
         const QRect area = event->rect();
-        p.fillRect(area, VbColor(TableColor[47]));
-        p.drawImage(area.topLeft(), w_->Grid(), area);
+        const QImage& grid = w_->Grid();
+        p.drawImage(area.topLeft(), grid, area);
+        // The grid is opaque: the background only where the widget reaches beyond it.
+        const QRegion uncovered = QRegion(area) - QRect(QPoint(0, 0), grid.size());
+        for (const QRect& r : uncovered) p.fillRect(r, VbColor(TableColor[47]));
     }
 
   private:

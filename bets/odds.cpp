@@ -224,6 +224,21 @@ constexpr std::array<std::int8_t, kBetKinds + 1> kOddsIndex = [] {
 static_assert(std::count_if(kOddsIndex.begin(), kOddsIndex.end(),
                             [](std::int8_t i) { return i >= 0; }) == kOddsKinds);
 
+// How MaxOdds finds the limit of each kind, in one look: the table maximum, a limit of the
+// kind's own figured every time, or the odds kind's row (0..13) of kept limits.
+constexpr std::int8_t kTableMaximum = -1, kFiguredEveryTime = -2;
+constexpr std::array<std::int8_t, kBetKinds + 1> kLimitWay = [] {
+    std::array<std::int8_t, kBetKinds + 1> way{};
+    for (std::size_t k = 0; k <= kBetKinds; ++k)
+        way[k] = !odds_detail::kFiguresOwnLimit[k] ? kTableMaximum
+                 : kOddsIndex[k] >= 0             ? kOddsIndex[k]
+                                                  : kFiguredEveryTime;
+    return way;
+}();
+static_assert(std::count_if(kLimitWay.begin(), kLimitWay.end(),
+                            [](std::int8_t i) { return i >= 0; }) == kOddsKinds,
+              "every odds kind figures a limit of its own");
+
 // Everything an odds limit is figured from: the flat bet, the multiple of the point, the
 // kind's payoff row, the method, the rail's checks, the odds maximum and the placard
 // maximum (the table maximum follows from it and the first check). The limit is kept with them and
@@ -270,9 +285,9 @@ static_assert(sizeof(Money) == sizeof(std::int64_t) && std::is_trivially_copyabl
 
 // A kept limit of an odds kind, into MaxAllowedAmount and OddsMultiple as FigureOwnLimit
 // leaves them; false when none is kept. Inline in MaxOdds: most calls end here.
-[[gnu::always_inline]] inline bool KeptOddsLimit(std::int32_t seat, std::int32_t kind) {
-    const std::int8_t odds_index = kOddsIndex[static_cast<std::size_t>(kind)];
-    if (odds_index < 0 || !odds_limits_kept) return false;
+[[gnu::always_inline]] inline bool KeptOddsLimit(std::int32_t seat, std::int32_t kind,
+                                                 std::int8_t odds_index) {
+    if (!odds_limits_kept) return false;
     if (!SameTableInputs()) return false;
     const Money flat = Bets[seat][OddsBaseOf(kind)], multiple = MultipleOf(kind);
     const PayoffRow& row = Payoff[kind];
@@ -380,12 +395,13 @@ void KeepOddsLimits(bool on) {
 
 void MaxOdds(std::int32_t seat, std::int32_t kind) {
     // A kept limit replaces the table maximum that would stand first: it is not figured.
-    const bool own = seat >= 0 && seat < kSeats && ValidBetKind(kind) &&
-                     odds_detail::kFiguresOwnLimit[static_cast<std::size_t>(kind)];
-    if (own && KeptOddsLimit(seat, kind)) return;
+    const std::int8_t way = seat >= 0 && seat < kSeats && ValidBetKind(kind)
+                                ? kLimitWay[static_cast<std::size_t>(kind)]
+                                : kTableMaximum;
+    if (way >= 0 && KeptOddsLimit(seat, kind, way)) return;
     const Money table_max = PlacardMaximum();
     MaxAllowedAmount = table_max;
-    if (own) FigureOwnLimit(seat, kind, table_max);
+    if (way != kTableMaximum) FigureOwnLimit(seat, kind, table_max);
 }
 
 namespace {

@@ -231,8 +231,8 @@ constexpr std::array<std::int8_t, kBetKinds + 1> kLimitWay = [] {
     std::array<std::int8_t, kBetKinds + 1> way{};
     for (std::size_t k = 0; k <= kBetKinds; ++k)
         way[k] = !odds_detail::kFiguresOwnLimit[k] ? kTableMaximum
-                 : kOddsIndex[k] >= 0             ? kOddsIndex[k]
-                                                  : kFiguredEveryTime;
+                 : kOddsIndex[k] >= 0              ? kOddsIndex[k]
+                                                   : kFiguredEveryTime;
     return way;
 }();
 static_assert(std::count_if(kLimitWay.begin(), kLimitWay.end(),
@@ -279,8 +279,8 @@ bool odds_limits_kept = true;
 static_assert(sizeof(Money) == sizeof(std::int64_t) && std::is_trivially_copyable_v<Money>);
 [[gnu::always_inline]] inline bool SameTableInputs() {
     const OddsTableInputs& f = odds_table_inputs;
-    return std::memcmp(f.checks, &CheckValue[1], sizeof f.checks) == 0 && f.odds_max == MaxOddsBet &&
-           f.placard_max == MaxPlacardBet && f.method == OddsMethod;
+    return std::memcmp(f.checks, &CheckValue[1], sizeof f.checks) == 0 &&
+           f.odds_max == MaxOddsBet && f.placard_max == MaxPlacardBet && f.method == OddsMethod;
 }
 
 // A kept limit of an odds kind, into MaxAllowedAmount and OddsMultiple as FigureOwnLimit

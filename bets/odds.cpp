@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "autoplay/state.h"
@@ -222,19 +224,35 @@ constexpr std::array<std::int8_t, kBetKinds + 1> kOddsIndex = [] {
 static_assert(std::count_if(kOddsIndex.begin(), kOddsIndex.end(),
                             [](std::int8_t i) { return i >= 0; }) == kOddsKinds);
 
+// How MaxOdds finds the limit of each kind, in one look: the table maximum, a limit of the
+// kind's own figured every time, or the odds kind's row (0..13) of kept limits.
+constexpr std::int8_t kTableMaximum = -1, kFiguredEveryTime = -2;
+constexpr std::array<std::int8_t, kBetKinds + 1> kLimitWay = [] {
+    std::array<std::int8_t, kBetKinds + 1> way{};
+    for (std::size_t k = 0; k <= kBetKinds; ++k)
+        way[k] = !odds_detail::kFiguresOwnLimit[k] ? kTableMaximum
+                 : kOddsIndex[k] >= 0              ? kOddsIndex[k]
+                                                   : kFiguredEveryTime;
+    return way;
+}();
+static_assert(std::count_if(kLimitWay.begin(), kLimitWay.end(),
+                            [](std::int8_t i) { return i >= 0; }) == kOddsKinds,
+              "every odds kind figures a limit of its own");
+
 // Everything an odds limit is figured from: the flat bet, the multiple of the point, the
 // kind's payoff row, the method, the rail's checks, the odds maximum and the placard
 // maximum (the table maximum follows from it and the first check). The limit is kept with them and
 // used again only while every one of them is unchanged, so no writer of the rules, the payoffs, the
-// checks or the point has to say so.
-struct OddsLimitInputs {
-    Money flat, multiple, pays, stake, odds_max, placard_max;
+// checks or the point has to say so. What every kind shares (the checks, the maxima, the method)
+// is kept once for all the limits: when it differs from what is in force as a limit is figured,
+// every kept limit is forgotten, so a kept limit is asked only its flat bet, multiple and row.
+struct OddsTableInputs {
     Money checks[5];
+    Money odds_max, placard_max;
     std::int32_t method;
 };
 struct KnownOddsLimit {
-    OddsLimitInputs from;
-    Money limit;
+    Money flat, multiple, pays, stake, limit;
     bool known = false;
 };
 // The limit is the seat's only through its flat bet: the seats share the limits of a kind,
@@ -244,6 +262,7 @@ struct KnownOddsLimits {
     std::size_t next = 0;
 };
 KnownOddsLimits known_odds_limits[kOddsKinds];
+OddsTableInputs odds_table_inputs{};  // what every known way was figured from
 bool odds_limits_kept = true;
 
 // The multiple of the odds on the point of kind `kind` (the line odds ride on the point).
@@ -255,26 +274,26 @@ bool odds_limits_kept = true;
     return Money();
 }
 
-// The inputs of a kept limit are the ones in force; the flat bet and multiple first, where
-// most kept limits differ, the checks one by one.
-[[gnu::always_inline]] inline bool SameInputs(const OddsLimitInputs& f, Money flat, Money multiple,
-                                              const PayoffRow& row) {
-    return f.flat == flat && f.multiple == multiple && f.pays == row[1] && f.stake == row[3] &&
-           f.odds_max == MaxOddsBet && f.placard_max == MaxPlacardBet && f.method == OddsMethod &&
-           f.checks[0] == CheckValue[1] && f.checks[1] == CheckValue[2] &&
-           f.checks[2] == CheckValue[3] && f.checks[3] == CheckValue[4] &&
-           f.checks[4] == CheckValue[5];
+// The inputs every kind shares are those the kept limits were figured from: the checks as one
+// block, then the rest.
+static_assert(sizeof(Money) == sizeof(std::int64_t) && std::is_trivially_copyable_v<Money>);
+[[gnu::always_inline]] inline bool SameTableInputs() {
+    const OddsTableInputs& f = odds_table_inputs;
+    return std::memcmp(f.checks, &CheckValue[1], sizeof f.checks) == 0 &&
+           f.odds_max == MaxOddsBet && f.placard_max == MaxPlacardBet && f.method == OddsMethod;
 }
 
 // A kept limit of an odds kind, into MaxAllowedAmount and OddsMultiple as FigureOwnLimit
 // leaves them; false when none is kept. Inline in MaxOdds: most calls end here.
-[[gnu::always_inline]] inline bool KeptOddsLimit(std::int32_t seat, std::int32_t kind) {
-    const std::int8_t odds_index = kOddsIndex[static_cast<std::size_t>(kind)];
-    if (odds_index < 0 || !odds_limits_kept) return false;
+[[gnu::always_inline]] inline bool KeptOddsLimit(std::int32_t seat, std::int32_t kind,
+                                                 std::int8_t odds_index) {
+    if (!odds_limits_kept) return false;
+    if (!SameTableInputs()) return false;
     const Money flat = Bets[seat][OddsBaseOf(kind)], multiple = MultipleOf(kind);
     const PayoffRow& row = Payoff[kind];
     for (const KnownOddsLimit& k : known_odds_limits[odds_index].ways) {
-        if (k.known && SameInputs(k.from, flat, multiple, row)) {
+        if (k.known && k.flat == flat && k.multiple == multiple && k.pays == row[1] &&
+            k.stake == row[3]) {
             // FigureOddsLimit leaves the multiple it used, as it would have.
             OddsMultiple = multiple;
             MaxAllowedAmount = k.limit;
@@ -282,6 +301,24 @@ bool odds_limits_kept = true;
         }
     }
     return false;
+}
+
+// Where FigureOwnLimit keeps the limit it figures of odds kind `odds_index`: the limits figured
+// from other shared inputs are forgotten first.
+KnownOddsLimit& WayToKeep(int odds_index) {
+    if (!SameTableInputs()) {
+        for (KnownOddsLimits& limits : known_odds_limits)
+            for (KnownOddsLimit& way : limits.ways) way.known = false;
+        std::memcpy(static_cast<void*>(odds_table_inputs.checks), &CheckValue[1],
+                    sizeof odds_table_inputs.checks);
+        odds_table_inputs.odds_max = MaxOddsBet;
+        odds_table_inputs.placard_max = MaxPlacardBet;
+        odds_table_inputs.method = OddsMethod;
+    }
+    KnownOddsLimits& limits = known_odds_limits[odds_index];
+    KnownOddsLimit& way = limits.ways[limits.next];
+    limits.next = (limits.next + 1) % std::size(limits.ways);
+    return way;
 }
 
 // The limit of a kind that figures its own, into MaxAllowedAmount; apart from MaxOdds so
@@ -293,17 +330,11 @@ bool odds_limits_kept = true;
     const std::int8_t odds_index = kOddsIndex[static_cast<std::size_t>(kind)];
     KnownOddsLimit* known = nullptr;
     if (odds_index >= 0 && odds_limits_kept) {
-        KnownOddsLimits& slot = known_odds_limits[odds_index];
-        known = &slot.ways[slot.next];
-        slot.next = (slot.next + 1) % std::size(slot.ways);
-        known->from = {B[OddsBaseOf(kind)],
-                       MultipleOf(kind),
-                       row[1],
-                       row[3],
-                       MaxOddsBet,
-                       MaxPlacardBet,
-                       {CheckValue[1], CheckValue[2], CheckValue[3], CheckValue[4], CheckValue[5]},
-                       OddsMethod};
+        known = &WayToKeep(odds_index);
+        known->flat = B[OddsBaseOf(kind)];
+        known->multiple = MultipleOf(kind);
+        known->pays = row[1];
+        known->stake = row[3];
         known->known = false;
     }
     // The stake for a win of `win` on row k: win × Y ÷ X.
@@ -364,12 +395,13 @@ void KeepOddsLimits(bool on) {
 
 void MaxOdds(std::int32_t seat, std::int32_t kind) {
     // A kept limit replaces the table maximum that would stand first: it is not figured.
-    const bool own = seat >= 0 && seat < kSeats && ValidBetKind(kind) &&
-                     odds_detail::kFiguresOwnLimit[static_cast<std::size_t>(kind)];
-    if (own && KeptOddsLimit(seat, kind)) return;
+    const std::int8_t way = seat >= 0 && seat < kSeats && ValidBetKind(kind)
+                                ? kLimitWay[static_cast<std::size_t>(kind)]
+                                : kTableMaximum;
+    if (way >= 0 && KeptOddsLimit(seat, kind, way)) return;
     const Money table_max = PlacardMaximum();
     MaxAllowedAmount = table_max;
-    if (own) FigureOwnLimit(seat, kind, table_max);
+    if (way != kTableMaximum) FigureOwnLimit(seat, kind, table_max);
 }
 
 namespace {

@@ -206,7 +206,8 @@ void MoveBet(std::int32_t seat, std::int32_t from, std::int32_t to) {
     const bool sound = SoundOff;
     SoundOff = true;
     const Money amount = Bets[seat][from];
-    if (MoveWholeShort(seat, from, to)) {
+    const bool short_way = MoveWholeShort(seat, from, to);
+    if (short_way) {
         // PlaceBet after its ChangeBet, in Hyper-Drive.
         FollowUpPlacedOdds(seat, to);
     } else {
@@ -218,7 +219,8 @@ void MoveBet(std::int32_t seat, std::int32_t from, std::int32_t to) {
     }
     MovingComeBet = false;
     EstablishedAmount[seat][to] = amount;
-    NoteBetChanged(seat, to);
+    // The short way noted `to` as it put the bet there, and nothing since took the note.
+    if (!short_way) NoteBetChanged(seat, to);
     if (IsComeNumber(to)) {
         ComeTravelAmount[seat][PointSlot(to)] = amount;
         if (AutoDownPlaceBets[seat]) {

@@ -524,9 +524,12 @@ void Plan(SettlePlan& plan, std::int32_t kind, std::int32_t result) {
     if (plan.decision.family == kComeDecision)
         ComeTravelAmount[seat][plan.decision.point_slot] = Money();
     if (!plan.plain && EventsLogOn && (LogBetsWon || LogBetsLost)) LogDecision(seat, kind);
-    Bankroll[seat] = nb;
-    Bankroll[Scope(kCurrentSession, seat)] = nb;
-    Bankroll[Scope(kAllSessions, seat)] = nb;
+    // The seat's bankroll and its session and all-sessions scopes, addressed from the
+    // seat's own entry so that each is one store.
+    Money* const bankroll = &Bankroll[seat];
+    bankroll[0] = nb;
+    bankroll[Scope(kCurrentSession, 0)] = nb;
+    bankroll[Scope(kAllSessions, 0)] = nb;
     EstablishedAmount[seat][kind] = Money();
     NoteBetChangedAt(seat, plan.kind_bit.word, plan.kind_bit.bit);  // the trend below too
     std::int32_t& streak = BetTrend[seat][kind][1];

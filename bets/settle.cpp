@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
+#include <type_traits>
 
 #include "autoplay/handling.h"
 #include "autoplay/state.h"
@@ -472,6 +474,18 @@ struct SettlePlan {
     Money roll, all_roll;       // the session's and all sessions' roll counts
 };
 
+// Room for a plan that is not zeroed first: Plan writes every member of the plan before
+// anything reads one. A plan is an aggregate, so the room's bytes hold one from their start.
+static_assert(std::is_aggregate_v<SettlePlan> && std::is_trivially_copyable_v<SettlePlan> &&
+              std::is_trivially_destructible_v<SettlePlan>);
+class PlanRoom {
+  public:
+    SettlePlan& operator*() { return *std::launder(reinterpret_cast<SettlePlan*>(bytes_)); }
+
+  private:
+    alignas(SettlePlan) unsigned char bytes_[sizeof(SettlePlan)];
+};
+
 void Plan(SettlePlan& plan, std::int32_t kind, std::int32_t result) {
     PlanPayoff(plan.payoff, kind, result);
     const bool valid = ValidBetKind(kind);
@@ -590,14 +604,16 @@ struct SeatsTaken {
 }  // namespace
 
 void SettleSeatBet(std::int32_t seat, std::int32_t result, std::int32_t kind) {
-    SettlePlan plan;
+    PlanRoom room;
+    SettlePlan& plan = *room;
     Plan(plan, kind, result);
     SettleAsPlanned(&seat, 1, plan);
 }
 
 void SettleAtEverySeat(std::int32_t result, std::int32_t kind) {
     if (!ValidBetKind(kind)) return;
-    SettlePlan plan;
+    PlanRoom room;
+    SettlePlan& plan = *room;
     int position = 1;
     for (;;) {
         // A plan for the next seat holding the bet, kept for the seats after it while it
@@ -613,7 +629,8 @@ void SettleAtEverySeat(std::int32_t result, std::int32_t kind) {
 
 void SettlePairAtEverySeat(std::int32_t r1, std::int32_t k1, std::int32_t r2, std::int32_t k2) {
     if (!ValidBetKind(k1) || !ValidBetKind(k2)) return;
-    SettlePlan plan1, plan2;
+    PlanRoom room1, room2;
+    SettlePlan &plan1 = *room1, &plan2 = *room2;
     bool planned1 = false, planned2 = false;
     for (int position = 1; position <= 8; ++position) {
         const std::int32_t seat = SettleOrder(position);

@@ -633,14 +633,22 @@ void SettlePairAtEverySeat(std::int32_t r1, std::int32_t k1, std::int32_t r2, st
     SettlePlan &plan1 = *room1, &plan2 = *room2;
     bool planned1 = false, planned2 = false;
     for (int position = 1; position <= 8; ++position) {
-        const std::int32_t seat = SettleOrder(position);
         // A plan that stops holding stops the other's too.
-        if (Bets[seat][k1] > Money()) {
+        if (Bets[kSettleOrder[position]][k1] > Money()) {
+            // The first kind at this seat and at the seats after it up to the next one
+            // holding the second kind, in one call: no seat between holds a second kind
+            // to be settled before the next seat's first. A settlement whose plan holds
+            // only takes its own bet down, so none comes to hold one meanwhile.
+            int last = position;
+            while (last < 8 && Bets[kSettleOrder[last]][k2] <= Money()) ++last;
             if (!planned1) Plan(plan1, k1, r1);
-            planned1 = SettleAsPlanned(&kSettleOrder[position], 1, plan1).holds;
+            const SeatsTaken taken =
+                SettleAsPlanned(&kSettleOrder[position], last - position + 1, plan1);
+            planned1 = taken.holds;
             planned2 = planned2 && planned1;
+            position += taken.count - 1;  // the seat settled last: its second kind next
         }
-        if (Bets[seat][k2] > Money()) {
+        if (Bets[kSettleOrder[position]][k2] > Money()) {
             if (!planned2) Plan(plan2, k2, r2);
             planned2 = SettleAsPlanned(&kSettleOrder[position], 1, plan2).holds;
             planned1 = planned1 && planned2;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
+#include <type_traits>
 
 #include "autoplay/handling.h"
 #include "autoplay/state.h"
@@ -472,6 +474,18 @@ struct SettlePlan {
     Money roll, all_roll;       // the session's and all sessions' roll counts
 };
 
+// Room for a plan that is not zeroed first: Plan writes every member of the plan before
+// anything reads one. A plan is an aggregate, so the room's bytes hold one from their start.
+static_assert(std::is_aggregate_v<SettlePlan> && std::is_trivially_copyable_v<SettlePlan> &&
+              std::is_trivially_destructible_v<SettlePlan>);
+class PlanRoom {
+  public:
+    SettlePlan& operator*() { return *std::launder(reinterpret_cast<SettlePlan*>(bytes_)); }
+
+  private:
+    alignas(SettlePlan) unsigned char bytes_[sizeof(SettlePlan)];
+};
+
 void Plan(SettlePlan& plan, std::int32_t kind, std::int32_t result) {
     PlanPayoff(plan.payoff, kind, result);
     const bool valid = ValidBetKind(kind);
@@ -524,9 +538,12 @@ void Plan(SettlePlan& plan, std::int32_t kind, std::int32_t result) {
     if (plan.decision.family == kComeDecision)
         ComeTravelAmount[seat][plan.decision.point_slot] = Money();
     if (!plan.plain && EventsLogOn && (LogBetsWon || LogBetsLost)) LogDecision(seat, kind);
-    Bankroll[seat] = nb;
-    Bankroll[Scope(kCurrentSession, seat)] = nb;
-    Bankroll[Scope(kAllSessions, seat)] = nb;
+    // The seat's bankroll and its session and all-sessions scopes, addressed from the
+    // seat's own entry so that each is one store.
+    Money* const bankroll = &Bankroll[seat];
+    bankroll[0] = nb;
+    bankroll[Scope(kCurrentSession, 0)] = nb;
+    bankroll[Scope(kAllSessions, 0)] = nb;
     EstablishedAmount[seat][kind] = Money();
     NoteBetChangedAt(seat, plan.kind_bit.word, plan.kind_bit.bit);  // the trend below too
     std::int32_t& streak = BetTrend[seat][kind][1];
@@ -587,14 +604,16 @@ struct SeatsTaken {
 }  // namespace
 
 void SettleSeatBet(std::int32_t seat, std::int32_t result, std::int32_t kind) {
-    SettlePlan plan;
+    PlanRoom room;
+    SettlePlan& plan = *room;
     Plan(plan, kind, result);
     SettleAsPlanned(&seat, 1, plan);
 }
 
 void SettleAtEverySeat(std::int32_t result, std::int32_t kind) {
     if (!ValidBetKind(kind)) return;
-    SettlePlan plan;
+    PlanRoom room;
+    SettlePlan& plan = *room;
     int position = 1;
     for (;;) {
         // A plan for the next seat holding the bet, kept for the seats after it while it
@@ -610,17 +629,26 @@ void SettleAtEverySeat(std::int32_t result, std::int32_t kind) {
 
 void SettlePairAtEverySeat(std::int32_t r1, std::int32_t k1, std::int32_t r2, std::int32_t k2) {
     if (!ValidBetKind(k1) || !ValidBetKind(k2)) return;
-    SettlePlan plan1, plan2;
+    PlanRoom room1, room2;
+    SettlePlan &plan1 = *room1, &plan2 = *room2;
     bool planned1 = false, planned2 = false;
     for (int position = 1; position <= 8; ++position) {
-        const std::int32_t seat = SettleOrder(position);
         // A plan that stops holding stops the other's too.
-        if (Bets[seat][k1] > Money()) {
+        if (Bets[kSettleOrder[position]][k1] > Money()) {
+            // The first kind at this seat and at the seats after it up to the next one
+            // holding the second kind, in one call: no seat between holds a second kind
+            // to be settled before the next seat's first. A settlement whose plan holds
+            // only takes its own bet down, so none comes to hold one meanwhile.
+            int last = position;
+            while (last < 8 && Bets[kSettleOrder[last]][k2] <= Money()) ++last;
             if (!planned1) Plan(plan1, k1, r1);
-            planned1 = SettleAsPlanned(&kSettleOrder[position], 1, plan1).holds;
+            const SeatsTaken taken =
+                SettleAsPlanned(&kSettleOrder[position], last - position + 1, plan1);
+            planned1 = taken.holds;
             planned2 = planned2 && planned1;
+            position += taken.count - 1;  // the seat settled last: its second kind next
         }
-        if (Bets[seat][k2] > Money()) {
+        if (Bets[kSettleOrder[position]][k2] > Money()) {
             if (!planned2) Plan(plan2, k2, r2);
             planned2 = SettleAsPlanned(&kSettleOrder[position], 1, plan2).holds;
             planned1 = planned1 && planned2;

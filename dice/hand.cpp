@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "autoplay/state.h"
+#include "base/wide_vectors.h"
 #include "bets/operations.h"
 #include "bets/payoff.h"
 #include "dice/roll.h"
@@ -240,8 +241,7 @@ __attribute__((target("avx2"))) void ResetEveryWorkingStateWide() {
 }  // namespace
 
 void ResetBetWorkingStatus() {
-    static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide) {
+    if (HasWideVectors()) {
         ResetEveryWorkingStateWide();
     } else {
         ResetEveryWorkingState();

@@ -19,6 +19,7 @@
 #include "autobet/runtime/state.h"
 #include "autoplay/state.h"
 #include "base/errors.h"
+#include "base/wide_vectors.h"
 #include "bets/state.h"
 #include "dice/rng.h"
 #include "dice/roll_files.h"
@@ -198,8 +199,7 @@ __attribute__((target("avx2"))) void KeepBankrollStatisticsWide() {
 }
 
 void KeepBankrollStatistics() {
-    static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide) {
+    if (HasWideVectors()) {
         KeepBankrollStatisticsWide();
         return;
     }
@@ -247,7 +247,7 @@ void FeedBankrollRing() {
 // Pass step 20: PrevBetWorkingState = BetWorkingState, kinds 1..107 of seats 1..8. A
 // copy of 428 bytes by std::copy is a string move, slow to start and eight of them a
 // roll; in whole vectors each seat is fourteen loads and stores, the last one
-// overlapping the one before it. Chosen at the first call, as ResetBetWorkingStatus is.
+// overlapping the one before it. Chosen by `HasWideVectors`.
 using WorkingLanes = std::int32_t __attribute__((vector_size(32)));
 constexpr int kLanes = 8;
 
@@ -267,8 +267,7 @@ __attribute__((target("avx2"))) void KeepWorkingStatesWide() {
 }
 
 void KeepWorkingStates() {
-    static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide) {
+    if (HasWideVectors()) {
         KeepWorkingStatesWide();
         return;
     }

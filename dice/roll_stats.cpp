@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/wide_vectors.h"
 #include "dice/roll_steps.h"
 #include "dice/state.h"
 #include "dice/windows.h"
@@ -154,7 +155,7 @@ void CountList(const std::int8_t* events, int count) {
 }
 
 // Every roll takes every gap one further, laid out inline; in the wider vectors for the
-// processors that have them, chosen at the first call as ResetBetWorkingStatus is.
+// processors that have them, chosen by `HasWideVectors`.
 [[gnu::always_inline]] inline void AgeEventGapsOf() {
 #pragma GCC unroll 32
     for (std::int32_t& since : RollsSinceEvent) ++since;
@@ -163,8 +164,7 @@ __attribute__((target("avx2"))) void AgeEventGapsWide() {
     AgeEventGapsOf();
 }
 void AgeEventGaps() {
-    static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide) {
+    if (HasWideVectors()) {
         AgeEventGapsWide();
     } else {
         AgeEventGapsOf();

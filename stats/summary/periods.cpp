@@ -12,6 +12,7 @@
 
 #include "base/constants.h"
 #include "base/numbers.h"
+#include "base/wide_vectors.h"
 #include "game/state.h"
 #include "stats/bets/hand_kinds.h"
 #include "stats/bets/state.h"
@@ -100,7 +101,7 @@ template <std::size_t N, bool kWide>
 }
 
 // The same moves in the wider vectors (a kind's six cells are two moves, not three), for
-// the processors that have them; chosen at the first call, as ResetBetWorkingStatus is.
+// the processors that have them; chosen by `HasWideVectors`.
 template <std::size_t N>
 __attribute__((target("avx2"))) void MoveHandKindsWide(Money (*const* tables)[kKindSlots][7],
                                                        int seat) {
@@ -108,8 +109,7 @@ __attribute__((target("avx2"))) void MoveHandKindsWide(Money (*const* tables)[kK
 }
 template <std::size_t N>
 void MoveHandKinds(Money (*const* tables)[kKindSlots][7], int seat) {
-    static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide) {
+    if (HasWideVectors()) {
         MoveHandKindsWide<N>(tables, seat);
     } else {
         MoveHandKindsOf<N, false>(tables, seat);

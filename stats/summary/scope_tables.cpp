@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "base/constants.h"
+#include "base/wide_vectors.h"
 #include "game/state.h"
 #include "stats/bets/hand_kinds.h"
 #include "stats/bets/state.h"
@@ -109,7 +110,7 @@ template <typename C, auto& kTable, bool kRestart, bool kWide = false>
     }
 }
 // The moves of the spans of 32 bytes or more in the wider vectors, for the processors that
-// have them; chosen at the first call, as ResetBetWorkingStatus is.
+// have them; chosen by `HasWideVectors`.
 template <typename C, auto& kTable>
 __attribute__((target("avx2"))) void EndHandRowsWide(std::uint32_t seats) {
     EndHandRowsOf<C, kTable, false, true>(seats);
@@ -117,8 +118,7 @@ __attribute__((target("avx2"))) void EndHandRowsWide(std::uint32_t seats) {
 template <typename C, auto& kTable, bool kRestart>
 void EndHandRows(std::uint32_t seats) {
     if constexpr (!kRestart && C::kBytes >= 32) {
-        static const bool wide = __builtin_cpu_supports("avx2");
-        if (wide) return EndHandRowsWide<C, kTable>(seats);
+        if (HasWideVectors()) return EndHandRowsWide<C, kTable>(seats);
     }
     EndHandRowsOf<C, kTable, kRestart>(seats);
 }

@@ -1256,7 +1256,7 @@ SettledTakeDown SettledTakeDownOf(std::int32_t bet) {
         !(Payoff[bet][1] < Payoff[bet][3]) && OnlineRole != 1 && OnlineRole != 3 &&
         ((bits & quick_bits::kOwnLimit) != 0 || of.table_max >= Money());
     if (plain) of.bits = static_cast<std::uint8_t>(bits | kPlainSettled);
-    of.quick = plain && HyperDrive && change_shortcuts && OnlineRole <= 0;
+    of.quick = plain && OnlineRole <= 0;
     return of;
 }
 
@@ -1289,7 +1289,7 @@ void TakeDownJustSettled(std::int32_t seat, std::int32_t bet, Money amount,
     const auto bits = static_cast<std::uint8_t>(take_down.bits & ~kPlainSettled);
     PendingAmount = AppliedAmount = -B;
     return (bits & quick_bits::kOwnLimit) != 0
-               ? PlainTakeDownSteps<true, false, true>(seat, bet, bits, B, -B)
+               ? PlainTakeDownSteps<true, false, true>(seat, bet, bits, B, -B, take_down.table_max)
                : PlainTakeDownSteps<false, false, true>(seat, bet, bits, B, -B,
                                                         take_down.table_max);
 }
@@ -1347,30 +1347,29 @@ bool MoveWholeShort(std::int32_t seat, std::int32_t from, std::int32_t to) {
     std::int64_t requested_total = 0;
     if (__builtin_add_overflow(B2.Raw(), B.Raw(), &requested_total)) return false;
     const Money T = Money::FromRaw(requested_total), E2 = EstablishedAmount[seat][to];
+    // The put-on's tests run with MovingComeBet set, as the raise rules read it; a refusal
+    // puts it back.
     const bool moving = MovingComeBet;
     MovingComeBet = true;
-    if ((to_bits & q::kRaiseRules) != 0 &&
-        QuietRaiseRules({seat, to, B2, B, E2, T, PointNumber > 0}) != Outcome::Pass) {
+    const auto refuse = [&] {
         MovingComeBet = moving;
         return false;
-    }
+    };
+    if ((to_bits & q::kRaiseRules) != 0 &&
+        QuietRaiseRules({seat, to, B2, B, E2, T, PointNumber > 0}) != Outcome::Pass)
+        return refuse();
     Money A = B;
     const Money min = MinPlacardBet;
     if (T < min) A = min - B2;
     if (T > table_max) {
-        if (IsDoContract(to) && E2 > table_max) {
-            MovingComeBet = moving;
-            return false;
-        }
+        if (IsDoContract(to) && E2 > table_max) return refuse();
         if (A > table_max - B2) A = table_max - B2;
     }
     std::int64_t after_up = 0, nb = 0;
     if (__builtin_add_overflow(after_down, A.Raw(), &after_up) ||
         (!own_risk && after_up > Bankroll[seat].Raw()) ||
-        __builtin_add_overflow(B2.Raw(), A.Raw(), &nb)) {
-        MovingComeBet = moving;
-        return false;
-    }
+        __builtin_add_overflow(B2.Raw(), A.Raw(), &nb))
+        return refuse();
     // Both are made, as the two calls make them one after the other.
     MinAllowedAmount = min;
     MaxAllowedAmount = table_max;

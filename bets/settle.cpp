@@ -281,9 +281,13 @@ std::string PayoffRowText(const PayoffRow& row) {
     return Plain(row[1] + row[3]) + " for " + Plain(row[3]);
 }
 
+namespace {
+// The seats in the settlement order, from index 1.
+constexpr std::int32_t kSettleOrder[9] = {0, 1, 8, 2, 7, 3, 6, 4, 5};
+}  // namespace
+
 std::int32_t SettleOrder(std::int32_t position) {
-    static constexpr std::int32_t kOrder[9] = {0, 1, 8, 2, 7, 3, 6, 4, 5};
-    return position >= 1 && position <= 8 ? kOrder[position] : 0;
+    return position >= 1 && position <= 8 ? kSettleOrder[position] : 0;
 }
 
 namespace {
@@ -573,9 +577,6 @@ void Plan(SettlePlan& plan, std::int32_t kind, std::int32_t result) {
     ApplyWinningBetChoice(seat);  // with the bet's pressing unit where the choice needs it
     return false;
 }
-
-// The seats in the settlement order, from index 1.
-constexpr std::int32_t kSettleOrder[9] = {0, 1, 8, 2, 7, 3, 6, 4, 5};
 
 // What SettleAsPlanned did: the seats it took, and whether the plan holds past the last.
 struct SeatsTaken {

@@ -22,6 +22,7 @@
 #include "base/text_codec.h"
 #include "base/zero_fill.h"
 #include "game/state.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;
@@ -200,7 +201,7 @@ void AddRecord(std::string& out, std::uint32_t v) {
 }
 
 // How long and how much the writer holds back: what a killed process can lose.
-constexpr std::chrono::milliseconds kHoldTime{250};
+constexpr std::uint32_t kHoldMs = 250;
 constexpr std::size_t kHoldBytes = 64 * 1024;
 
 // An open file descriptor, closed when it goes out of scope.
@@ -426,7 +427,7 @@ struct Batch {
     std::vector<std::uint32_t> starts;
     std::vector<std::int64_t> rolls;  // EventsLogRoll as each line was appended
     std::int64_t roll_line = -1;      // the last line of the batch that is a roll line
-    std::chrono::steady_clock::time_point since;
+    std::uint32_t since = 0;  // timeGetTime() at the first held line
     bool failed = false;      // a held batch could not be written; the next append says so
     std::int64_t next_k = 0;  // the record the next held line is expected to get
     // The log file as the batch's first line left it. Held lines belong to that file:
@@ -436,6 +437,11 @@ struct Batch {
     off_t length = 0;
 };
 Batch g_batch;
+
+// Whether the held lines have waited their time, on the program's clock (which wraps).
+bool HeldTooLong(std::uint32_t now) {
+    return now - g_batch.since >= kHoldMs;
+}
 
 // EventsLogRoll of the last line written to the log, and the first loss not yet taken.
 std::int64_t g_last_roll_written = 0;
@@ -506,8 +512,8 @@ std::string EventsLogIndexPath() {
 
 bool AppendEventsLog(const std::string& line) {
     TakeOverBatch();
-    const auto now = std::chrono::steady_clock::now();
-    if (g_batch.open && (g_batch.given_path != EventsLogPath || now - g_batch.since >= kHoldTime))
+    const std::uint32_t now = timeGetTime();
+    if (g_batch.open && (g_batch.given_path != EventsLogPath || HeldTooLong(now)))
         WriteHeldLines();
     if (g_batch.failed) {
         // Lines held back were lost to a failed write; LastError says why.
@@ -569,7 +575,7 @@ bool TakeEventsLogLoss(EventsLogLoss& loss) {
 
 bool FlushEventsLogIfDue() {
     TakeOverBatch();
-    if (!g_batch.open || std::chrono::steady_clock::now() - g_batch.since < kHoldTime) return true;
+    if (!g_batch.open || !HeldTooLong(timeGetTime())) return true;
     return WriteHeldLines();
 }
 

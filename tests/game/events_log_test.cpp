@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include "base/errors.h"
 #include "game/state.h"
@@ -60,6 +59,9 @@ class EventsLog : public ::testing::Test {
         return ReadBytes(EventsLogIndexPath());
     }
 
+    // The writer's hold runs on the program's clock, which stands still here: a batch
+    // is written by time only where a test moves the clock.
+    testing::ScopedFakeClock clock_;
     fs::path dir_;
     std::string saved_app_path_;
 };
@@ -245,11 +247,13 @@ TEST_F(EventsLog, HeldLinesReachTheFileBeforeAnyoneLooks) {
     auto append_three = [] {
         for (const char* line : {"one", "two", "three"}) ASSERT_TRUE(AppendEventsLog(line));
     };
+    clock_.clock.ms = 0xFFFFFF80u;  // the millisecond counter wraps while the lines wait
     append_three();
     EXPECT_EQ(ReadBytes(EventsLogPath), "one\r\n") << "held for a moment";
+    clock_.clock.Advance(249);
     ASSERT_TRUE(FlushEventsLogIfDue());
     EXPECT_EQ(ReadBytes(EventsLogPath), "one\r\n") << "not yet due";
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    clock_.clock.Advance(1);
     ASSERT_TRUE(FlushEventsLogIfDue());
     EXPECT_EQ(ReadBytes(EventsLogPath), three) << "due";
     EXPECT_EQ(ReadBytes(EventsLogIndexPath()), Records({1, 6, 11}));

@@ -1,7 +1,7 @@
 // What the help pages state that the program also knows: every bet's entry gives the
 // payoff and the expected value per decision that the Payoffs and Advantage pages show
-// at the defaults, and every script example on the pages compiles with the program's
-// own compiler.
+// at the defaults. (The script examples are compiled as the help window shows them, in
+// help_examples_gui_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -87,44 +87,6 @@ TEST_F(HelpFigures, EveryBetEntryGivesTheProgramsPayoffAndExpectedValue) {
         EXPECT_EQ(Span(entry, "pays"), Told(Payoff[kind]))
             << "bet " << kind << " " << BetName[kind];
     }
-}
-
-// Every <pre class="script"> block of every page, page by page.
-std::vector<std::pair<std::string, std::string>> ScriptExamples() {
-    std::vector<std::pair<std::string, std::string>> out;
-    static const std::regex block(R"re(<pre class="script">([\s\S]*?)</pre>)re");
-    for (const auto& file : std::filesystem::directory_iterator(kHelpDir)) {
-        if (file.path().extension() != ".html") continue;
-        const std::string page = HelpPage(file.path().filename().string());
-        for (std::sregex_iterator it(page.begin(), page.end(), block), end; it != end; ++it)
-            out.emplace_back(file.path().filename().string(), HelpEntitiesRead((*it)[1]));
-    }
-    return out;
-}
-
-TEST_F(HelpFigures, EveryScriptExampleCompiles) {
-    const auto examples = ScriptExamples();
-    // The getting-started script and the language page's groups at least.
-    ASSERT_GE(examples.size(), 5u);
-    for (const auto& [page, text] : examples) {
-        std::vector<std::string> lines;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        SetScript(1, lines);
-        std::int32_t first = 0, last = 0, first_column = 0, last_column = 0;
-        MsgText.clear();
-        CompileAutobets(1, first, last, first_column, last_column);
-        EXPECT_EQ(first, 0) << page << ": " << MsgText << "\n" << text;
-    }
-}
-
-// A broken example is caught: the check is not blind.
-TEST_F(HelpFigures, AFaultyExampleIsRefused) {
-    SetScript(1, {"If PassLine = 0 Then", "  Bet 10 on PassLine"});
-    std::int32_t first = 0, last = 0, first_column = 0, last_column = 0;
-    CompileAutobets(1, first, last, first_column, last_column);
-    EXPECT_NE(first, 0);
-    EXPECT_FALSE(MsgText.empty());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "config/payoff_rows.h"
 #include "game/bet_kinds.h"
 #include "game/defaults.h"
+#include "odds/state.h"
 #include "help/help_page_text.h"
 #include "platform/help_topics.h"
 
@@ -57,6 +58,22 @@ std::string Told(const Money* row) {
     return cells.amount + " " + cells.form + " " + cells.stake;
 }
 
+// The house advantage per decision as players quote it, from the program's own figures:
+// a Come bet is decided as the Pass Line is, a Don't Come bet as the Don't Pass, and the
+// don'ts count their pushes on 12 as decisions (the Advantage tab's "Count zero outcomes
+// as decisions"). Below 0 it is the player's advantage.
+std::string HouseAdvantageAsPlayersKnowIt(int kind) {
+    int from = kind;
+    if (kind == K(BetKind::Come)) from = K(BetKind::PassLine);
+    if (kind == K(BetKind::DontCome)) from = K(BetKind::DontPass);
+    const bool pushes_decide = from == K(BetKind::DontPass);
+    const bool saved = CountZeroOutcomes;
+    CountZeroOutcomes = pushes_decide;
+    const double e = FigureRow(from).e_decision;
+    CountZeroOutcomes = saved;
+    return AdvantageNumberText(-100 * e);
+}
+
 class HelpFigures : public CompilerTest {
   protected:
     void SetUp() override {
@@ -72,6 +89,14 @@ TEST_F(HelpFigures, EveryBetEntryGivesTheProgramsPayoffAndExpectedValue) {
     for (const auto& [kind, entry] : entries) {
         const AdvantageCells cells = AdvantageRowCells(FigureRow(kind), false, 100);
         EXPECT_EQ(Span(entry, "ev"), cells.text[2]) << "bet " << kind << " " << BetName[kind];
+        EXPECT_EQ(Span(entry, "ha"), HouseAdvantageAsPlayersKnowIt(kind))
+            << "bet " << kind << " " << BetName[kind];
+        // Where the Advantage tab names the bet otherwise, the entry gives that name too.
+        const std::string row = AdvantageRowLabel(kind, false);
+        if (row != BetName[kind]) {
+            EXPECT_NE(HelpEntitiesRead(entry).find("\"" + row + "\""), std::string::npos)
+                << "bet " << kind << " " << row;
+        }
         // The side bets pay by their own lines, and C and E, Horn and World by the
         // one-roll bets their parts stand on: their entries say so in words.
         if (IsSmallPayoffTable(kind) || kind == K(BetKind::CAndE) || kind == K(BetKind::Horn) ||

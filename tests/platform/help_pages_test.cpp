@@ -55,6 +55,9 @@ TEST(HelpPages, EveryTopicHasItsPageAndTheContentsLinkIt) {
         if (t.number != kContents) {
             EXPECT_NE(contents.find("href=\"" + name + "\""), std::string::npos)
                 << "the contents do not link " << name;
+            // and a reader finds the way back
+            EXPECT_NE(page.find("href=\"0.html\""), std::string::npos)
+                << name << " does not link the contents";
         }
     }
     EXPECT_NE(contents.find(std::string("href=\"") + kBetsPage + "\""), std::string::npos);

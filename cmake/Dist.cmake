@@ -17,6 +17,8 @@ foreach(e IN LISTS entries)
          GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   endif()
 endforeach()
+# A word for someone handed only the folder.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/dist-readme.txt ${DIST}/README.txt COPYONLY)
 file(GLOB_RECURSE shipped RELATIVE ${DIST} ${DIST}/*)
 list(SORT shipped)
 # Its first line marks the folder as a distribution (kDistributionMark of

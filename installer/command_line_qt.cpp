@@ -43,6 +43,7 @@ int InstallTo(const std::string& dir, bool desktop, bool menu, std::string_view 
         std::fprintf(stderr, "marlowen_setup: %s\n", DamagedText(damaged, why).c_str());
         return 1;
     }
+    const std::vector<std::string> made = MissingFolders(folder);
     std::filesystem::create_directories(folder, ec);
     if (ec) {
         std::fprintf(stderr, "marlowen_setup: %s: %s\n", folder.c_str(), ec.message().c_str());
@@ -65,6 +66,9 @@ int InstallTo(const std::string& dir, bool desktop, bool menu, std::string_view 
         std::fprintf(stderr, "marlowen_setup: %s: %s\n", failed.c_str(), error.message().c_str());
         return 1;
     }
+    // The folders above the installation that were made for it go with it. Without the
+    // note an uninstall only leaves them behind, empty.
+    NoteMadeFolders(folder, {made.begin(), made.empty() ? made.end() : made.end() - 1});
     std::printf("Marlowen installed in %s\n", folder.c_str());
     int status = 0;
     for (int location : {1, 2}) {

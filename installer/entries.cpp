@@ -186,15 +186,23 @@ std::error_code MakeEntry(const EntryPlaces& places, int location, const std::st
     const auto text = DesktopEntryText(folder);
     if (!text) return std::make_error_code(std::errc::invalid_argument);
     std::error_code error;
+    std::vector<std::string> made;  // the folders made for the icon and the entry
+    const auto make_folders = [&](const fs::path& dir) {
+        for (std::string& m : MissingFolders(dir.string())) made.push_back(std::move(m));
+        fs::create_directories(dir, error);
+    };
     for (const std::string& icon : IconPaths(places)) {
-        fs::create_directories(fs::path(icon).parent_path(), error);
+        make_folders(fs::path(icon).parent_path());
         if (error) return error;
         if ((error = platform::SaveFile(icon, icon_png, platform::Backslash::kCharacter)))
             return error;
     }
     const std::string path = EntryPath(places, location);
-    fs::create_directories(fs::path(path).parent_path(), error);
+    make_folders(fs::path(path).parent_path());
     if (error) return error;
+    // Noted before the entry is written, so that no entry stands without its folders'
+    // note; a failed note only leaves them behind at the uninstall.
+    NoteMadeFolders(platform::WithTrailingSlash(folder), made);
     platform::SafeSave save;
     if ((error = save.Begin(path, platform::Backslash::kCharacter))) return error;
     // The desktop starts only an entry that is executable (and trusted, below).
@@ -222,6 +230,7 @@ UninstallReport Uninstall(const std::string& folder_in, const EntryPlaces& place
         report.error = "No installation of Marlowen was found in " + folder + " (" + error + ").";
         return report;
     }
+    std::vector<std::string> made = MadeFolders(ReadText(folder + kManifestName));
     std::map<std::string, std::set<std::string>> contents;
     for (const ManifestEntry& e : written) contents[e.path].insert(e.sha256);
     // Only a plain file with the contents written goes; a link or a changed file stays.
@@ -277,6 +286,12 @@ UninstallReport Uninstall(const std::string& folder_in, const EntryPlaces& place
     }
     std::sort(report.kept.begin(), report.kept.end());
     report.folder_removed = ::rmdir(WithoutSlash(folder).c_str()) == 0;
+    // The folders the install made around it (above the folder, for the entries and the
+    // icon), deepest first, where they are empty now.
+    std::sort(made.begin(), made.end(), [](const std::string& a, const std::string& b) {
+        return std::count(a.begin(), a.end(), '/') > std::count(b.begin(), b.end(), '/');
+    });
+    for (const std::string& m : made) ::rmdir(m.c_str());
     return report;
 }
 

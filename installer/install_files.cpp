@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -148,6 +149,66 @@ bool ParseManifest(std::string_view text, std::vector<ManifestEntry>& entries, s
     return true;
 }
 
+namespace {
+constexpr std::string_view kMadeMark = "#made ";
+
+// An absolute path with no empty, "." or ".." part: a made folder the record may name.
+bool SafeAbsoluteFolder(std::string_view path) {
+    return path.size() > 1 && path.front() == '/' && SafeRelativePath(path.substr(1));
+}
+
+std::string MadeLines(const std::vector<std::string>& made) {
+    std::string out;
+    for (const std::string& m : made) out += std::string(kMadeMark) + m + "\n";
+    return out;
+}
+}  // namespace
+
+std::vector<std::string> MissingFolders(const std::string& folder) {
+    std::vector<std::string> missing;
+    std::error_code ec;
+    fs::path p = fs::absolute(fs::path(folder), ec).lexically_normal();
+    if (ec) return missing;
+    if (!p.has_filename()) p = p.parent_path();
+    for (; !p.empty() && p != p.root_path(); p = p.parent_path()) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) == 0) break;
+        missing.insert(missing.begin(), p.string());
+    }
+    return missing;
+}
+
+std::vector<std::string> MadeFolders(std::string_view text) {
+    std::vector<std::string> made;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.substr(0, kMadeMark.size()) != kMadeMark) continue;
+        const std::string_view path = line.substr(kMadeMark.size());
+        if (SafeAbsoluteFolder(path) && std::find(made.begin(), made.end(), path) == made.end())
+            made.emplace_back(path);
+    }
+    return made;
+}
+
+std::error_code NoteMadeFolders(const std::string& install_folder,
+                                const std::vector<std::string>& made) {
+    std::string text;
+    std::error_code ec;
+    if (!ReadWhole(install_folder + kManifestName, text, ec)) return ec;
+    const std::vector<std::string> known = MadeFolders(text);
+    std::vector<std::string> added;
+    for (const std::string& m : made)
+        if (SafeAbsoluteFolder(m) && std::find(known.begin(), known.end(), m) == known.end() &&
+            std::find(added.begin(), added.end(), m) == added.end())
+            added.push_back(m);
+    if (added.empty()) return {};
+    if (!text.empty() && text.back() != '\n') text += '\n';
+    return platform::SaveFile(install_folder + kManifestName, text + MadeLines(added),
+                              platform::Backslash::kCharacter);
+}
+
 std::string ManifestText(const std::vector<ManifestEntry>& entries) {
     std::string out;
     for (const ManifestEntry& e : entries) out += e.sha256 + "  " + e.path + "\n";
@@ -256,13 +317,19 @@ std::error_code CopyFiles(const CopyPlan& plan, const std::string& source,
     std::vector<ManifestEntry> earlier;
     std::string ignored;
     ReadManifestFile(destination + kManifestName, earlier, ignored);
+    // The folders an earlier install made stay in the record.
+    std::string earlier_text;
+    std::error_code unread;
+    ReadWhole(destination + kManifestName, earlier_text, unread);
+    const std::string made = MadeLines(MadeFolders(earlier_text));
     std::vector<ManifestEntry> during = earlier;
     for (const ManifestEntry& e : plan.files)
         if (std::find(during.begin(), during.end(), e) == during.end()) during.push_back(e);
     // Two lines for one path: either content is one an install wrote.
     failed = kManifestName;
-    if (std::error_code error = platform::SaveFile(
-            destination + kManifestName, ManifestText(during), platform::Backslash::kCharacter))
+    if (std::error_code error =
+            platform::SaveFile(destination + kManifestName, ManifestText(during) + made,
+                               platform::Backslash::kCharacter))
         return error;
 
     const int total = static_cast<int>(plan.files.size());
@@ -279,8 +346,9 @@ std::error_code CopyFiles(const CopyPlan& plan, const std::string& source,
         if (progress) progress(done, total);
     }
     failed = kManifestName;
-    if (std::error_code error = platform::SaveFile(
-            destination + kManifestName, ManifestText(plan.files), platform::Backslash::kCharacter))
+    if (std::error_code error =
+            platform::SaveFile(destination + kManifestName, ManifestText(plan.files) + made,
+                               platform::Backslash::kCharacter))
         return error;
     failed.clear();
     return {};

@@ -44,6 +44,16 @@ bool IsDistribution(const std::string& folder);
 bool ReadManifestFile(const std::string& path, std::vector<ManifestEntry>& entries,
                       std::string& error);
 
+// The folders an install made, kept in its record as comment lines "#made <absolute
+// path>" (a reader of the files skips them), so that an uninstall removes them again
+// when they are empty. `MissingFolders` lists, outermost first, the folders that making
+// `folder` with its parents would create.
+std::vector<std::string> MissingFolders(const std::string& folder);
+std::vector<std::string> MadeFolders(std::string_view manifest_text);
+// Adds `made` to the record in `install_folder` (ending in "/"), each once.
+std::error_code NoteMadeFolders(const std::string& install_folder,
+                                const std::vector<std::string>& made);
+
 // The shipped names an install never copies ("autorun.inf", the manifest itself),
 // compared ignoring case.
 bool SkippedName(std::string_view path);

@@ -89,6 +89,15 @@ void SystemMessage(const std::string& title, const std::string& text, SystemIcon
     box.exec();
 }
 
+bool SystemQuestion(const std::string& title, const std::string& text) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title), ShownText(text),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setObjectName("frmQuestion");
+    box.setDefaultButton(QMessageBox::No);
+    RunModal(box);
+    return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
 void SetSystemMessageHook(SystemMessageHook hook) {
     system_hook = std::move(hook);
 }

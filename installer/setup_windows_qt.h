@@ -45,6 +45,10 @@ using SystemMessageHook =
     std::function<void(const std::string& title, const std::string& text, SystemIcon icon)>;
 void SetSystemMessageHook(SystemMessageHook hook);
 
+// A question with Yes and No, No the default, shown through RunModal (so a test answers
+// it with the box's own buttons): true for Yes.
+bool SystemQuestion(const std::string& title, const std::string& text);
+
 // Installer colours as the windows store them, &H00BBGGRR&.
 QColor StoredColour(std::uint32_t bgr);
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "installer/install_files.h"
 #include "installer/setup_state.h"
 #include "installer/setup_windows_qt.h"
 #include "platform/files.h"
@@ -34,6 +35,18 @@ int UninstallFrom(const std::string& dir, bool windows, const EntryPlaces& place
     QElapsedTimer clock;
     clock.start();
     UninstallReport report;
+    // From the entry's menu a click alone starts it: the user confirms first. (Typed as a
+    // command, the command is the request.) A folder with no installation asks nothing:
+    // the report below says so.
+    std::vector<ManifestEntry> installed;
+    std::string unread;
+    if (windows && !IsDistribution(folder) &&
+        ReadManifestFile(folder + kManifestName, installed, unread) &&
+        !SystemQuestion("Uninstall Marlowen",
+                        "Remove Marlowen from " + folder + "?" + kCR + kCR +
+                            "Your games, logs, scripts, roll files, \"Auto-Bet Output\" and "
+                            "every file you changed are kept."))
+        return 1;
     if (windows) {
         // The window shows itself once the check looks like taking more than a second;
         // it changes at most every 50 ms, and for each new file.

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "../app/window_checks.h"
@@ -97,6 +99,17 @@ ModalScript::Step Choose(const std::string& folder, bool cancel = false) {
         auto& f = dynamic_cast<frmFile&>(d);
         f.txtInstallFolder->setText(QString::fromStdString(folder));
         QTest::mouseClick(cancel ? f.cmdCancel : f.cmdInstall, Qt::LeftButton);
+    };
+}
+
+// A step answering the uninstall's question: Yes or No, clicked; the question's text kept.
+ModalScript::Step AnswerQuestion(bool yes, std::string* text = nullptr) {
+    return [yes, text](QDialog& d) {
+        auto& box = dynamic_cast<QMessageBox&>(d);
+        EXPECT_EQ(box.objectName(), "frmQuestion");
+        EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
+        if (text) *text = box.text().toStdString();
+        QTest::mouseClick(box.button(yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
     };
 }
 
@@ -571,6 +584,15 @@ TEST_F(InstallRun, TheUninstallWindowNamesEachFileCheckedThenReportsWhatItKept) 
         values.push_back(w.value());
     });
     ModalScript script;
+    // First the question: No leaves every file; Yes goes on.
+    std::string question;
+    script.Then(AnswerQuestion(false, &question));
+    EXPECT_EQ(UninstallFrom(dest, true, UserEntryPlaces(), "icon"), 1);
+    EXPECT_NE(question.find("Remove Marlowen from " + dest + "?"), std::string::npos) << question;
+    EXPECT_TRUE(Exists(dest + "marlowen"));
+    EXPECT_TRUE(labels.empty());
+    EXPECT_TRUE(script.system.empty());
+    script.Then(AnswerQuestion(true));
     EXPECT_EQ(UninstallFrom(dest, true, UserEntryPlaces(), "icon"), 0);
     SetUninstallWindowHook(nullptr);
     EXPECT_EQ(labels, (std::vector<QString>{"Checking help/0.html", "Checking marlowen",
@@ -617,6 +639,47 @@ TEST_F(InstallRun, TheCommandLineTakesALeadingTildeAsTheHomeFolder) {
         EXPECT_FALSE(Exists(std::filesystem::current_path() / "~nobody")) << c.prefix;
     }
     EXPECT_EQ(UninstallFrom("~/Games", false, UserEntryPlaces(), "icon"), 1);
+}
+
+// An uninstall takes away the folders the install made, once they are empty: those above
+// the installation and those of the entries and the icon. A folder that was there before,
+// or that holds a file of the user's, stays.
+TEST_F(InstallRun, TheUninstallRemovesTheEmptyFoldersTheInstallMade) {
+    const auto folders_in = [](const std::filesystem::path& root) {
+        std::set<std::string> out;
+        for (auto& e : std::filesystem::recursive_directory_iterator(root))
+            if (e.is_directory()) out.insert(e.path().lexically_relative(root).string());
+        return out;
+    };
+    std::filesystem::create_directories(home / "Games");  // the user's own, made before
+    const std::set<std::string> before = folders_in(home.path());
+    ASSERT_EQ(InstallTo("~/Games/Casino/Marlowen", true, true, "icon"), 0);
+    ASSERT_TRUE(Exists(EntryPath(UserEntryPlaces(), 2)));
+    ASSERT_TRUE(Exists(home / "Games/Casino"));
+    // A second install over the first keeps the record of what the first one made.
+    ASSERT_EQ(InstallTo("~/Games/Casino/Marlowen", true, true, "icon"), 0);
+    EXPECT_EQ(UninstallFrom("~/Games/Casino/Marlowen", false, UserEntryPlaces(), "icon"), 0);
+    EXPECT_EQ(folders_in(home.path()), before);
+
+    // The user's game keeps the folder, and so the folders above it.
+    ASSERT_EQ(InstallTo("~/Games/Casino/Marlowen", false, false, "icon"), 0);
+    Write(home / "Games/Casino/Marlowen/default.crp", "the user's game");
+    EXPECT_EQ(UninstallFrom("~/Games/Casino/Marlowen", false, UserEntryPlaces(), "icon"), 0);
+    EXPECT_EQ(Read(home / "Games/Casino/Marlowen/default.crp"), "the user's game");
+}
+
+// The record's note of the folders made names only absolute, plain paths: a tampered
+// record cannot lead the uninstall elsewhere (and it removes only empty folders anyway).
+TEST(MadeFolders, OnlyAbsolutePlainPathsAreRead) {
+    const std::string text = std::string(64, 'a') +
+                             "  marlowen\n#made /home/u/Games\n"
+                             "#made relative/x\n#made /home/u/../etc\n#made /\n"
+                             "#made /home/u/Games\n#made /home/u/a//b\n# a comment\n";
+    EXPECT_EQ(MadeFolders(text), std::vector<std::string>{"/home/u/Games"});
+    std::vector<ManifestEntry> entries;
+    std::string error;
+    EXPECT_TRUE(ParseManifest(text, entries, error)) << error;
+    EXPECT_EQ(entries.size(), 1u);
 }
 
 // Every window of the installer, read as it is shown: the welcome, the folder choice, the
@@ -677,6 +740,10 @@ class ReadableInstaller : public InstallRun {
             seen = true;
         });
         ModalScript script;
+        script.Then([&](QDialog& d) {
+            read("the uninstall question", d);
+            AnswerQuestion(true)(d);
+        });
         UninstallFrom(runs[0].folder, true, UserEntryPlaces(), "icon");
         SetUninstallWindowHook(nullptr);
         EXPECT_TRUE(seen);

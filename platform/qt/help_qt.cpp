@@ -87,7 +87,10 @@ void GiveHelpWindowTo(QWidget* owner, bool show_after = false) {
     // The place is the frame's corner and the inner size, as the window has them.
     const QPoint corner = window->pos();
     const QSize size = window->size();
-    window->setParent(owner, Qt::Window);
+    // A dialog, not a plain window: the window system keeps a dialog above the window it
+    // belongs to (a plain window is not made transient for it), so a click on the table
+    // does not bury the page a reader follows.
+    window->setParent(owner, Qt::Dialog);
     window->resize(size);
     window->move(corner);
     if (auto* dialog = qobject_cast<QDialog*>(owner); dialog && dialog->isModal()) {

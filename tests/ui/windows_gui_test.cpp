@@ -572,6 +572,11 @@ TEST_F(WindowTest, TheFirstHelpWindowIsCentredOnItsAskerInsideTheScreen) {
                                      work.bottom() - help->frameGeometry().height() / 2));
         EXPECT_NEAR(help->frameGeometry().center().x(), want.x(), 2);
         EXPECT_NEAR(help->frameGeometry().center().y(), want.y(), 2);
+        // It stays above the table when the table is clicked: the window system keeps a
+        // dialog, not a plain window, over the window it is transient for.
+        EXPECT_EQ(help->windowType(), Qt::Dialog);
+        ASSERT_NE(help->windowHandle(), nullptr);
+        EXPECT_EQ(help->windowHandle()->transientParent(), table->windowHandle());
         delete help;
         delete table;
     }

@@ -43,7 +43,8 @@ int UninstallFrom(const std::string& dir, bool windows, const EntryPlaces& place
     if (windows && !IsDistribution(folder) &&
         ReadManifestFile(folder + kManifestName, installed, unread) &&
         !SystemQuestion("Uninstall Marlowen",
-                        "Remove Marlowen from " + folder + "?" + kCR + kCR +
+                        "Remove Marlowen from " + folder.substr(0, folder.size() - 1) + "?" + kCR +
+                            kCR +
                             "Your games, logs, scripts, roll files, \"Auto-Bet Output\" and "
                             "every file you changed are kept."))
         return 1;

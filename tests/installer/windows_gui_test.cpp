@@ -588,7 +588,9 @@ TEST_F(InstallRun, TheUninstallWindowNamesEachFileCheckedThenReportsWhatItKept) 
     std::string question;
     script.Then(AnswerQuestion(false, &question));
     EXPECT_EQ(UninstallFrom(dest, true, UserEntryPlaces(), "icon"), 1);
-    EXPECT_NE(question.find("Remove Marlowen from " + dest + "?"), std::string::npos) << question;
+    EXPECT_NE(question.find("Remove Marlowen from " + dest.substr(0, dest.size() - 1) + "?"),
+              std::string::npos)
+        << question;
     EXPECT_TRUE(Exists(dest + "marlowen"));
     EXPECT_TRUE(labels.empty());
     EXPECT_TRUE(script.system.empty());

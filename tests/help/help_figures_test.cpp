@@ -19,8 +19,8 @@
 #include "config/payoff_rows.h"
 #include "game/bet_kinds.h"
 #include "game/defaults.h"
-#include "odds/state.h"
 #include "help/help_page_text.h"
+#include "odds/state.h"
 #include "platform/help_topics.h"
 
 namespace marlowen::testing {

@@ -149,6 +149,26 @@ std::vector<Piece> Pieces(const platform::Surface& map) {
     return out;
 }
 
+// The list of links under the picture, for a reader whose window follows no image map:
+// every bet of the map once, in the picture's order, row by row from the top left (a bet
+// placed at its first area, rows 40 pixels high).
+std::string LinkList(const std::vector<Area>& areas) {
+    std::map<int, std::pair<int, int>> first;  // bet: its first area's row and left edge
+    for (const Area& a : areas) {
+        const std::pair<int, int> at{a.y0 / 40, a.x0};
+        auto [it, fresh] = first.emplace(a.bet, at);
+        if (!fresh && at < it->second) it->second = at;
+    }
+    std::vector<std::pair<std::pair<int, int>, int>> order;
+    for (const auto& [bet, at] : first) order.push_back({at, bet});
+    std::sort(order.begin(), order.end());
+    std::string list = "<p>";
+    for (std::size_t i = 0; i < order.size(); ++i)
+        list += (i ? ", " : "") + std::string("<a href=\"#bet") + std::to_string(order[i].second) +
+                "\">" + BetName[order[i].second] + "</a>";
+    return list + "</p>\n";
+}
+
 class LayoutPicture : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -216,10 +236,12 @@ TEST_F(LayoutPicture, EveryAreaOfTheMapLiesOnItsBetAndEveryBetShownHasOne) {
                    std::to_string(a.y0) + "," + std::to_string(a.x1) + "," + std::to_string(a.y1) +
                    "\" href=\"#bet" + std::to_string(a.bet) + "\" alt=\"" + BetName[a.bet] +
                    "\" title=\"" + BetName[a.bet] + "\">\n";
-        map += "</map>\n" + std::string(kMapEnd);
+        map += "</map>\n" + std::string(kMapEnd) + "\n" + LinkList(made);
         const std::size_t from = page.find(kMapStart), to = page.find(kMapEnd);
         ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
-        page.replace(from, to + std::string(kMapEnd).size() - from, map);
+        const std::size_t list_end = page.find("</p>\n", to);
+        ASSERT_NE(list_end, std::string::npos);
+        page.replace(from, list_end + 5 - from, map);
         std::ofstream(page_path, std::ios::binary) << page;
         ASSERT_TRUE(Picture().save(QString::fromStdString(kHelpDir + "/layout.png")));
     }
@@ -237,6 +259,9 @@ TEST_F(LayoutPicture, EveryAreaOfTheMapLiesOnItsBetAndEveryBetShownHasOne) {
     }
     for (const Area& a : made)
         EXPECT_GT(areas_of_bet[a.bet], 0) << BetName[a.bet] << " has no area";
+    // The help window follows no image map: the list under it gives every region's link.
+    const std::size_t list = page.find(kMapEnd) + std::string(kMapEnd).size() + 1;
+    EXPECT_EQ(page.substr(list, page.find("</p>\n", list) + 5 - list), LinkList(shown));
     const QImage picture(QString::fromStdString(kHelpDir + "/layout.png"));
     EXPECT_EQ(picture.width(), picTableHotspots->Width());
     EXPECT_EQ(picture.height(), picTableHotspots->Height());

@@ -11,7 +11,7 @@ root=${1:-.}
 shift || true
 cd "$root" || exit 2
 
-# The layer order, lowest first (the README's developer section gives the same).
+# The layer order, lowest first (docs/DEVELOPING.md gives the same).
 layers="platform base game rollfiles betposs config/pages stats/logs stats/rolls stats/bets stats/summary
 stats/bankroll ui bets odds dice autoplay autobet/compiler autobet/runtime autobet/store
 autobet/editor table/geometry table/sprites table/draw table/window config files online

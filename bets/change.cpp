@@ -5,7 +5,10 @@
 #include <cstddef>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "autoplay/state.h"
@@ -503,323 +506,9 @@ void ForgetUnbetRepeater(std::int32_t bet) {
     if (!any) RepeaterCount[NumberOf(bet)] = 0;
 }
 
-// Step 10: the change goes onto the bet.
-void Apply(std::int32_t seat, std::int32_t bet) {
-    Money& slot = Bets[seat][bet];
-    const Money A = AppliedAmount;
-    const bool table_bet = ValidBetKind(bet);
-    auto nb = Add(slot, A);
-    std::optional<Money> nt = table_bet ? Add(TotalOnTable[seat], A) : std::optional(Money());
-    if (!nb || !nt) {
-        TooLarge(seat, bet);
-        return;
-    }
-    slot = *nb;
-    NoteBetChanged(seat, bet);
-    if (table_bet) {
-        TotalOnTable[seat] = *nt;
-        if (slot.IsZero()) SetBetWorkingState(seat, bet);
-        if (IsBuyBet(bet) || IsLayBet(bet))
-            FollowVig(seat, bet);
-        else if (IsRepeater(bet))
-            ForgetUnbetRepeater(bet);
-        if ((OnlineRole == 1 && OnlineClients[seat].Socket == -1) ||
-            (OnlineRole == 3 && seat == OwnSeat))
-            SendBet(seat, bet);
-    }
-    if (!HyperDrive) {
-        ShowAllBetResults();
-        if (!table_bet) ShowAllCheckStacks();
-    }
-}
-
-void ChangeCheckStack(std::int32_t seat, std::int32_t slot) {
-    if (!HyperDrive) MsgText.clear();
-    MaxAllowedAmount = kStackLimit;
-    const Money B = Bets[seat][slot];
-    Money A = AppliedAmount;
-    __int128 total = static_cast<__int128>(B.Raw()) + A.Raw();
-    __int128 limit = kStackLimit.Raw();
-    if (total > limit || total < -limit) {
-        if (A < Money()) {
-            A = -kStackLimit - B;
-            if (!HyperDrive)
-                MsgText = std::string("The minimum CheckStack value is:") + kCR + "$" +
-                          Commas(-kStackLimit);
-        } else {
-            A = kStackLimit - B;
-            if (!HyperDrive)
-                MsgText = "The maximum CheckStack #" + std::to_string(slot - kCheckStackBase) +
-                          " value is:" + kCR + "$" + Commas(kStackLimit);
-        }
-        AppliedAmount = A;
-    }
-    if (!HyperDrive && !MsgText.empty() && Notify(1)) {
-        const bool same = AppliedAmount.IsZero();
-        MsgText += kCR;
-        MsgText += same ? "which is already stacked." : "which is being stacked.";
-        MsgTitle = PlayerName[seat];
-        MsgHelpId = help::kBetting;
-        MsgStyleFlags = same ? kStackStopStyle : kStackAlertStyle;
-        ShowMessage(1);
-    }
-    Apply(seat, slot);
-}
-
-// One call of ChangeBet as its steps see it. B the bet, R the change asked for, E the
-// contract amount, A the change that will be made, T = B + R the total asked for.
-struct Request {
-    std::int32_t seat;
-    std::int32_t bet;
-    Money unit;
-    Money B, R, E, A, T;
-    std::string limit_note;  // the minimum or maximum text, kept for the bankroll notice
-};
-
-// Step 2: rounding away from zero to the unit. False when the result cannot be held.
-bool RoundToUnit(Request& q) {
-    // A whole-dollar unit as a constant divisor: a multiply instead of a division.
-    const std::int64_t off_unit =
-        q.unit.Raw() == Money::kScale ? q.A.Raw() % Money::kScale : q.A.Raw() % q.unit.Raw();
-    if (off_unit == 0) return true;
-    if (q.A > Money()) {
-        auto up = Add(FloorToUnit(q.A, q.unit), q.unit);
-        if (!up) return false;
-        q.A = *up;
-    } else {
-        q.A = FloorToUnit(q.A, q.unit);
-    }
-    return true;
-}
-
-// Step 4: the contract rules. False when they decided the call (refused, held, or
-// restored to nothing to do).
-bool ApplyContractRules(Request& q) {
-    const RuleInput in{q.seat, q.bet, q.B, q.A, q.E, q.B + q.A, PointNumber > 0};
-    switch (ContractRules(in)) {
-        case Outcome::Refuse:
-            AppliedAmount = Money();
-            return false;
-        case Outcome::Hold:
-            AppliedAmount = q.E - q.B;
-            if (!AppliedAmount.IsZero()) Apply(q.seat, q.bet);
-            return false;
-        case Outcome::Restore:
-            q.A = q.E - q.B;
-            if (!q.A.IsZero()) return true;
-            AppliedAmount = q.A;
-            return false;
-        case Outcome::Pass:
-            break;
-    }
-    return true;
-}
-
-// Step 5: the table minimum into MinAllowedAmount; a total below it is raised to it or
-// taken down.
-[[gnu::always_inline]] inline Money TableMinimumOf(std::int32_t bet, Money unit) {
-    if (UsesPropMinimum(bet)) return MinPlacardPropBet;
-    // A bet paying less than even money needs enough to win the minimum.
-    const PayoffRow& row = Payoff[bet];
-    if (row[1] < row[3] && row[1] > Money() && !AllowPennyPayoffs) {
-        auto m = MulDiv(MinPlacardBet, row[3], row[1]);
-        return m ? CeilToUnit(*m, unit) : Money::Max();
-    }
-    return MinPlacardBet;
-}
-
-void TableMinimum(Request& q) {
-    if (!HyperDrive) MsgText.clear();
-    MinAllowedAmount = TableMinimumOf(q.bet, q.unit);
-    if (q.T > Money() && q.T < MinAllowedAmount) {
-        if (q.A > Money()) {
-            if (!HyperDrive)
-                MsgText = "The minimum " + BetName[q.bet] + " bet is $" + Commas(MinAllowedAmount);
-            q.A = MinAllowedAmount - q.B;
-        } else {
-            q.A = -q.B;
-        }
-    }
-    if (!HyperDrive) q.limit_note = MsgText;
-}
-
-// Step 6: the table maximum from MaxOdds. False when a contract bet made under a higher
-// limit keeps its amount (the call is then done).
-bool TableMaximum(Request& q) {
-    MaxOdds(q.seat, q.bet);
-    if (q.T <= MaxAllowedAmount) return true;
-    if (!HyperDrive)
-        MsgText = "The maximum " + BetName[q.bet] + " bet is $" + Commas(MaxAllowedAmount);
-    if (IsDoContract(q.bet) && q.E > MaxAllowedAmount) {
-        AppliedAmount = q.E - q.B;
-        if (!HyperDrive && Notify(0)) {
-            MsgText += kCR2 + "However, because it's a contract bet and was " + "established at $" +
-                       Plain(q.E) + " when a higher limit was allowed, " +
-                       "it must remain unchanged until it resolves.";
-            MsgTitle = PlayerName[q.seat];
-            MsgHelpId = help::kPointBets;
-            MsgStyleFlags = kRuleStyle;
-            ShowMessage(1);
-        }
-        Apply(q.seat, q.bet);
-        return false;
-    }
-    if (q.A > MaxAllowedAmount - q.B) q.A = MaxAllowedAmount - q.B;
-    if (!HyperDrive) q.limit_note = MsgText;
-    return true;
-}
-
-// Step 7 (and again after a shortage): the seat's automatic adjustment to a total that
-// pays exactly.
-void AutoAdjust(Request& q) {
-    AppliedAmount = q.A;
-    if (AutoAdjustMode[q.seat] > 0) {
-        AdjustOddsForPayoff(q.seat, q.bet);
-        q.A = AppliedAmount;
-    }
-}
-
-// The money the seat would have on the table with change `a`, the vig held up front
-// included; nothing when it leaves the range of amounts.
-inline std::optional<Money> NeedFor(std::int32_t seat, std::int32_t bet, Money B, Money a,
-                                    Money old_buy, Money old_lay) {
-    UpFrontVig(bet, B + a);
-    auto n = Add(TotalOnTable[seat], a);
-    if (n) n = Add(*n, BuyVigAmount - old_buy);
-    if (n) n = Add(*n, LayVigAmount - old_lay);
-    return n;
-}
-
-// The largest change the available bankroll pays for, one unit at a time down from what
-// is free (found by halving, which gives the same step since the need grows with the bet).
-// `taken_down` when the bet cannot stay at all.
-Money AffordableChange(const Request& q, Money old_buy, Money old_lay, bool& taken_down) {
-    const Money bankroll = Bankroll[q.seat];
-    const Money a0 = bankroll - TotalOnTable[q.seat];
-    auto fits = [&](Money a) {
-        auto n = NeedFor(q.seat, q.bet, q.B, a, old_buy, old_lay);
-        return n && *n <= bankroll;
-    };
-    taken_down = false;
-    if (a0 < -q.B) {
-        // The seat's other money on the table already exceeds its bankroll: the bet cannot
-        // go below nothing, so it comes down entirely.
-        taken_down = q.B > Money();
-        return -q.B;
-    }
-    if (fits(a0)) return a0;
-    // The smallest k with a0 - k * unit fitting, bounded by the bet.
-    std::int64_t lo = 1;
-    std::int64_t hi = (a0 + q.B).Raw() / q.unit.Raw() + 1;  // at hi the bet is below nothing
-    while (lo < hi) {
-        std::int64_t mid = lo + (hi - lo) / 2;
-        if (fits(a0 - q.unit * mid))
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    Money a = a0 - q.unit * lo;
-    if (a < -q.B) {
-        a = -q.B;
-        taken_down = q.B > Money();
-    }
-    return a;
-}
-
-std::string ComesDownText(std::int32_t bet) {
-    return "You don't have enough bankroll remaining to keep your " + BetName[bet] + " bet:" + kCR +
-           "your other bets already exceed your bankroll, so it comes down.";
-}
-
-// The bankroll notice after a shortage.
-void BankrollNotice(const Request& q, bool taken_down, bool below_min) {
-    const Money total = q.B + q.A;
-    std::string t = MsgText;
-    if (!t.empty()) t += kCR2;
-    if (taken_down) {
-        t += ComesDownText(q.bet);
-        t += kCR2;
-        t += "Your options are: ";
-        t += kCR;
-    } else {
-        t += "You don't have enough bankroll remaining to bet the ";
-        t += (total < MinAllowedAmount || below_min) ? "minimum on the "
-                                                     : "full amount requested on the ";
-        t += BetName[q.bet] + "." + kCR2 + "Your options are: " + kCR;
-    }
-    if (TotalOnTable[q.seat] - q.B > Money())
-        t += std::string("      - Bet less on other bets.") + kCR;
-    t += std::string("      - Make a withdrawal from the ATM.") + kCR +
-         "      - Allow negative bankroll.";
-    MsgText = t;
-    MsgTitle = PlayerName[q.seat];
-    MsgHelpId = help::kBetting;
-    MsgStyleFlags = kLimitStyle;
-    ShowMessage(1);
-}
-
-enum class Bankrolled { Fits, Cut, TooLarge };
-
-// The Buy (or Lay) vig the seat holds up front on the bet; 0 for other kinds.
-[[gnu::always_inline]] inline Money HeldUpFront(std::int32_t seat, std::int32_t bet, bool buy) {
-    if (buy) return IsBuyBet(bet) && ChargeAllBuyBets ? BuyVigHeld[seat][PointSlot(bet)] : Money();
-    return IsLayBet(bet) && ChargeAllLayBets ? LayVigHeld[seat][PointSlot(bet)] : Money();
-}
-
-// Step 8: the seat's available bankroll, vig held up front included. A shortage cuts the
-// change to what the bankroll pays for and applies it (step 9 is skipped).
-Bankrolled BankrollTest(Request& q) {
-    if (AllowNegativeBankroll[q.seat - 1]) return Bankrolled::Fits;
-    const std::int32_t seat = q.seat, bet = q.bet;
-    const Money old_buy = HeldUpFront(seat, bet, true);
-    const Money old_lay = HeldUpFront(seat, bet, false);
-    auto first = NeedFor(seat, bet, q.B, q.A, old_buy, old_lay);
-    if (!first) return Bankrolled::TooLarge;
-    if (*first <= Bankroll[seat]) return Bankrolled::Fits;
-
-    bool taken_down = false;
-    q.A = AffordableChange(q, old_buy, old_lay, taken_down);
-    UpFrontVig(bet, q.B + q.A);
-    MaxAllowedAmount = q.B + q.A;
-    if (!HyperDrive) MsgText = q.limit_note;
-    if (AutoAdjustMode[seat] > 0 && q.B + q.A > Money()) AutoAdjust(q);
-    const bool below_min = q.B + q.A > Money() && q.B + q.A < MinAllowedAmount;
-    if (below_min) {
-        if (!HyperDrive)
-            MsgText = "The minimum " + BetName[bet] + " bet is $" + Commas(MinAllowedAmount);
-        q.A = -q.B;
-    }
-    if (!HyperDrive && Notify(1))
-        BankrollNotice(q, taken_down, below_min);
-    else if (!HyperDrive && taken_down)
-        MsgText = ComesDownText(bet);
-    AppliedAmount = q.A;
-    Apply(seat, bet);
-    return Bankrolled::Cut;
-}
-
-// Step 9: the limit notice, with the line that says what happens.
-void LimitNotice(const Request& q) {
-    if (HyperDrive || MsgText.empty() || !Notify(1)) return;
-    if (MsgText.find("Unable") == std::string::npos) {
-        MsgText += kCR;
-        if (q.A.IsZero())
-            MsgText += "which is already bet.";
-        else if (AutoAdjustMode[q.seat] > 0 && q.B + q.A != MinAllowedAmount &&
-                 q.B + q.A != MaxAllowedAmount)
-            MsgText += "which will be bet and auto-adjusted to $" + Commas(q.B + q.A);
-        else
-            MsgText += "which will be bet.";
-    }
-    MsgTitle = PlayerName[q.seat];
-    MsgHelpId = help::kBetting;
-    MsgStyleFlags = kLimitStyle;
-    ShowMessage(1);
-}
-
 bool change_shortcuts = true;
 
-// What the short way asks of a kind, one byte a kind: which rule tables have rows for it,
+// What the steps ask of a kind, one byte a kind: which rule tables have rows for it,
 // whether its minimum is the table minimum unless it pays less than even money, whether
 // MaxOdds figures a limit of its own, whether it holds vig, whether it is a Repeater.
 namespace quick_bits {
@@ -842,160 +531,28 @@ constexpr std::array<std::uint8_t, kBetKinds + 1> kQuickBits = [] {
     }
     return bits;
 }();
-
-// Hyper-Drive's way through ChangeBet for the calls a run makes over and over: a bet taken
-// down whole, and an amount on the unit put on a bet. It takes the steps of the full path
-// in their order and writes what they write. Where a step would do more than pass (a
-// rounding, a contract rule that decides, a contract above the limit, a bankroll shortage,
-// an amount beyond what the program can hold) it gives the call back (false) before any
-// bet changes, having written only figures that the full path writes again, the same,
-// before it reads them.
-bool QuickChange(std::int32_t seat, std::int32_t bet) {
-    const std::uint8_t bits = kQuickBits[static_cast<std::size_t>(bet)];
-    Money& slot = Bets[seat][bet];
-    const Money B = slot, R = PendingAmount;
-    if (B < Money()) return false;
-    const Money unit = CheckValue[1] > Money() ? CheckValue[1] : Money::Units(1);
-    // Steps 2 and 3: a removal of the whole bet or more leaves -B whatever its rounding.
-    Money A = -B;
-    std::uint8_t rules = quick_bits::kLowerRules;
-    const RuleRanges* table = &kLowerRanges;
-    if (R > Money()) {
-        // R is above 0: on the whole unit the test is a multiplication, no division.
-        const bool on_unit = unit.Raw() == Money::kScale
-                                 ? static_cast<std::uint64_t>(R.Raw()) % Money::kScale == 0
-                                 : R.Raw() % unit.Raw() == 0;
-        if (!on_unit) return false;
-        A = R;
-        rules = quick_bits::kRaiseRules;
-        table = &kRaiseRanges;
-    } else if (R > -B) {
-        return false;
-    } else if (B.IsZero()) {
-        rules = quick_bits::kRecheckRules;
-        table = &kRecheckRanges;
-    }
-    std::int64_t requested_total = 0;
-    if (__builtin_add_overflow(B.Raw(), R.Raw(), &requested_total)) return false;
-    const Money T = Money::FromRaw(requested_total);
-    // Step 4: no rule decides (Hyper-Drive builds no notice); most kinds have none.
-    // The established amount is read only where a rule or the contract limit looks at it.
-    if ((bits & rules) != 0 &&
-        ContractRulesOf(*table, {seat, bet, B, A, EstablishedAmount[seat][bet], B + A,
-                                 PointNumber > 0}) != Outcome::Pass)
-        return false;
-    if ((bits & quick_bits::kPlainMinimum) != 0 && !(Payoff[bet][1] < Payoff[bet][3]))
-        MinAllowedAmount = MinPlacardBet;
-    else
-        MinAllowedAmount = TableMinimumOf(bet, unit);
-    if (T > Money() && T < MinAllowedAmount) A = A > Money() ? MinAllowedAmount - B : -B;
-    if ((bits & quick_bits::kOwnLimit) != 0)
-        MaxOdds(seat, bet);
-    else
-        MaxAllowedAmount = PlacardMaximum();
-    if (T > MaxAllowedAmount) {
-        if (IsDoContract(bet) && EstablishedAmount[seat][bet] > MaxAllowedAmount) return false;
-        if (A > MaxAllowedAmount - B) A = MaxAllowedAmount - B;
-    }
-    AppliedAmount = A;
-    if (AutoAdjustMode[seat] > 0) {
-        AdjustOddsForPayoff(seat, bet);
-        A = AppliedAmount;
-    }
-    // Step 8: the bankroll pays for it.
-    if (!AllowNegativeBankroll[seat - 1]) {
-        if ((bits & quick_bits::kVig) != 0) {
-            const auto need = NeedFor(seat, bet, B, A, HeldUpFront(seat, bet, true),
-                                      HeldUpFront(seat, bet, false));
-            if (!need || *need > Bankroll[seat]) return false;
-        } else {
-            // What NeedFor leaves for a kind without vig.
-            BuyVigAmount = LayVigAmount = Money();
-            std::int64_t need = 0;
-            if (__builtin_add_overflow(TotalOnTable[seat].Raw(), A.Raw(), &need) ||
-                need > Bankroll[seat].Raw())
-                return false;
-        }
-    }
-    // Steps 9 and 10, as Apply makes them for a table bet in Hyper-Drive.
-    AppliedAmount = A;
-    std::int64_t nb = 0, nt = 0;
-    if (__builtin_add_overflow(B.Raw(), A.Raw(), &nb) ||
-        __builtin_add_overflow(TotalOnTable[seat].Raw(), A.Raw(), &nt)) {
-        TooLarge(seat, bet);
-        return true;
-    }
-    slot = Money::FromRaw(nb);
-    NoteBetChanged(seat, bet);
-    TotalOnTable[seat] = Money::FromRaw(nt);
-    if (slot.IsZero()) SetBetWorkingState(seat, bet);
-    if ((bits & quick_bits::kVig) != 0)
-        FollowVig(seat, bet);
-    else if ((bits & quick_bits::kRepeater) != 0)
-        ForgetUnbetRepeater(bet);
-    if ((OnlineRole == 1 && OnlineClients[seat].Socket == -1) ||
-        (OnlineRole == 3 && seat == OwnSeat))
-        SendBet(seat, bet);
-    return true;
+// The bits of a table bet, 0 for a checkstack slot.
+std::uint8_t KindBits(std::int32_t bet) {
+    return ValidBetKind(bet) ? kQuickBits[static_cast<std::size_t>(bet)] : 0;
 }
 
-}  // namespace
-
-void UseChangeShortcuts(bool on) {
-    change_shortcuts = on;
+// The seat and the bet kind the caller has checked, told to the compiler so that the
+// procedures inlined below need not check them again (in CallOf 145 fewer instructions a
+// roll of B, in TakeDownJustSettled 92).
+[[gnu::always_inline]] inline void Checked(std::int32_t seat, std::int32_t bet) {
+    if (!ValidSeat(seat) || !ValidBetKind(bet)) __builtin_unreachable();
 }
 
-namespace {
-
-// Steps 2 to 10 of the full path, apart from ChangeBet: the short way pays nothing for
-// the registers and the frame they need. The change starts as the one asked for (step 1
-// left it in AppliedAmount too, which a short way that gave the call back may have moved).
-[[gnu::noinline]] void FullChange(std::int32_t seat, std::int32_t bet) {
-    Request q{seat,
-              bet,
-              CheckValue[1] > Money() ? CheckValue[1] : Money::Units(1),
-              Bets[seat][bet],
-              PendingAmount,
-              EstablishedAmount[seat][bet],
-              PendingAmount,
-              Money(),
-              {}};
-    // Step 2. Rounding to the unit.
-    if (!RoundToUnit(q)) return TooLarge(seat, bet);
-    // Step 3. A removal never takes more than the bet.
-    if (q.A < -q.B) q.A = -q.B;
-    // The requested total, checked once so that later sums cannot wrap.
-    auto requested_total = Add(q.B, q.R);
-    if (!requested_total || !Add(q.B, q.A)) return TooLarge(seat, bet);
-    q.T = *requested_total;
-    // Step 4. Contract rules.
-    if (!ApplyContractRules(q)) return;
-    // Step 5. Table minimum.
-    TableMinimum(q);
-    // Step 6. Table maximum.
-    if (!TableMaximum(q)) return;
-    // Step 7. Automatic adjustment.
-    AutoAdjust(q);
-    // Step 8. Bankroll.
-    switch (BankrollTest(q)) {
-        case Bankrolled::TooLarge:
-            return TooLarge(seat, bet);
-        case Bankrolled::Cut:
-            return;
-        case Bankrolled::Fits:
-            break;
+// The table minimum of a bet on the unit.
+[[gnu::always_inline]] inline Money TableMinimumOf(std::int32_t bet, Money unit) {
+    if (UsesPropMinimum(bet)) return MinPlacardPropBet;
+    // A bet paying less than even money needs enough to win the minimum.
+    const PayoffRow& row = Payoff[bet];
+    if (row[1] < row[3] && row[1] > Money() && !AllowPennyPayoffs) {
+        auto m = MulDiv(MinPlacardBet, row[3], row[1]);
+        return m ? CeilToUnit(*m, unit) : Money::Max();
     }
-    // Step 9. Limit notice.
-    AppliedAmount = q.A;
-    LimitNotice(q);
-    // Step 10. Apply.
-    Apply(seat, bet);
-}
-
-// The general short way, else the full path.
-[[gnu::noinline]] void ChangeTheLongerWay(std::int32_t seat, std::int32_t bet) {
-    if (QuickChange(seat, bet)) return;
-    FullChange(seat, bet);
+    return MinPlacardBet;
 }
 
 // The contract rules as Hyper-Drive meets them: no notice is ever built.
@@ -1054,84 +611,304 @@ template <std::int32_t kind>
     }
 }
 
-// What Apply does for a table bet past the bet and the total, for the kinds and tables
-// that need it: a Repeater's hits forgotten, the peer told.
-[[gnu::noinline]] void FinishPlainChange(std::int32_t seat, std::int32_t bet, std::uint8_t bits) {
-    if ((bits & quick_bits::kRepeater) != 0) ForgetUnbetRepeater(bet);
+// ---------------------------------------------------------------------------------------
+// The steps of a change. ChangeBet's full path runs every one of them; Hyper-Drive's short
+// ways run the same steps with what their caller has already found fixed when compiled
+// (Given), so that a step it covers is passed over. On a short way (`quiet`) a step that
+// would do more than pass (a rounding, a contract rule that decides, a contract above the
+// limit, a bankroll shortage, an amount beyond what the program can hold) gives the call
+// back before any bet changes, having written only figures that the longer ways write
+// again, the same, before they read them; on the full path the step decides the call.
+
+// Whether the caller knows a fact of the kind, or the step reads it from the kind's bits.
+enum class Known : std::uint8_t { Ask, No, Yes };
+
+struct Given {
+    // Hyper-Drive's short way: no notice is built and a step that would decide gives the
+    // call back (false from Steps).
+    bool quiet = false;
+    // No vig, the table minimum, no automatic adjustment at the seat (PlainKind).
+    bool plain = false;
+    // The whole bet comes down: B > 0, R <= -B. Its new total 0 is below no minimum.
+    bool down = false;
+    // An amount put on: B >= 0, R > 0.
+    bool up = false;
+    // MaxOdds figures the kind's maximum; the kind has rules in the table for the change
+    // that may decide it.
+    Known own_limit = Known::Ask;
+    Known rules = Known::Ask;
+    // The caller has noted the slot changed since the last copies (the settlement of the
+    // bet), and noting it again would change nothing.
+    bool noted = false;
+    // The caller has the table minimum and maximum in hand (Call::table_min, table_max).
+    bool limits_in_hand = false;
+    // The caller has seen that the table maximum is not below zero.
+    bool max_not_negative = false;
+    // The kind is no Repeater and the table is not online: the change has nothing to finish.
+    bool nothing_to_finish = false;
+};
+
+constexpr Given kFull{};
+constexpr Given kQuick{.quiet = true};
+// The shortest ways, on a plain kind: a bet taken down whole, an amount put on.
+constexpr Given kPlainDown{.quiet = true, .plain = true, .down = true};
+constexpr Given kPlainUp{.quiet = true, .plain = true, .up = true};
+// A decided bet taken down by its settlement, the table's limits in hand: its established
+// amount is zero, so the rules of the table pass (PassesWithoutEstablished), and its slot
+// is noted.
+constexpr Given kSettledDown = [] {
+    Given g = kPlainDown;
+    g.rules = Known::No;
+    g.noted = g.limits_in_hand = true;
+    return g;
+}();
+// The same by the settlement's plan (SettledTakeDownOf): a maximum not below zero, nothing
+// to finish.
+constexpr Given kPlannedDown = [] {
+    Given g = kSettledDown;
+    g.max_not_negative = g.nothing_to_finish = true;
+    return g;
+}();
+// MoveWholeShort's two changes, the table's limits in hand and nothing to finish: a come
+// box's bet down (no rules to lower it, no limit of its own) and put on its number (no
+// limit of its own).
+constexpr Given kMoveDown = [] {
+    Given g = kPlainDown;
+    g.own_limit = g.rules = Known::No;
+    g.limits_in_hand = g.nothing_to_finish = true;
+    return g;
+}();
+constexpr Given kMoveUp = [] {
+    Given g = kPlainUp;
+    g.own_limit = Known::No;
+    g.limits_in_hand = g.nothing_to_finish = true;
+    return g;
+}();
+
+constexpr Given With(Given g, bool own_limit, bool rules) {
+    g.own_limit = own_limit ? Known::Yes : Known::No;
+    g.rules = rules ? Known::Yes : Known::No;
+    return g;
+}
+
+struct Nothing {};
+
+// One call of ChangeBet as its steps see it. B the bet, R the change asked for, A the
+// change that will be made, T = B + R the total asked for; `total` the seat's money on the
+// table as the tests read it, `nt` total + A (not held where `wraps`).
+template <Given G>
+struct Call {
+    static_assert(G.quiet || (!G.plain && !G.down && !G.up && !G.noted && !G.limits_in_hand),
+                  "the full path finds everything itself");
+    std::int32_t seat;
+    std::int32_t bet;
+    std::uint8_t bits;
+    Money B, R;
+    Money total;
+    Money table_max{}, table_min{};  // limits_in_hand
+    Money A{}, T{};
+    std::int64_t nt = 0;
+    bool wraps = false;
+    // The minimum or maximum text, kept for the bankroll notice.
+    [[no_unique_address]] std::conditional_t<G.quiet, Nothing, std::string> limit_note{};
+};
+
+Money UnitOf() {
+    return CheckValue[1] > Money() ? CheckValue[1] : Money::Units(1);
+}
+
+// Whether `a` is a whole number of units. On the whole dollar the test is a multiplication,
+// no division (and for an amount above zero an unsigned one).
+template <bool above_zero>
+[[gnu::always_inline]] inline bool OnUnit(Money a, Money unit) {
+    if (unit.Raw() != Money::kScale) return a.Raw() % unit.Raw() == 0;
+    if constexpr (above_zero) return static_cast<std::uint64_t>(a.Raw()) % Money::kScale == 0;
+    return a.Raw() % Money::kScale == 0;
+}
+
+// Rounding away from zero to the unit. False when the result cannot be held.
+bool RoundToUnit(Money& A) {
+    const Money unit = UnitOf();
+    if (OnUnit<false>(A, unit)) return true;
+    if (A > Money()) {
+        auto up = Add(FloorToUnit(A, unit), unit);
+        if (!up) return false;
+        A = *up;
+    } else {
+        A = FloorToUnit(A, unit);
+    }
+    return true;
+}
+
+template <Given G>
+[[gnu::always_inline]] inline bool OwnLimit(std::uint8_t bits) {
+    if constexpr (G.own_limit != Known::Ask) return G.own_limit == Known::Yes;
+    return (bits & quick_bits::kOwnLimit) != 0;
+}
+template <Given G>
+[[gnu::always_inline]] inline bool HasVig(std::uint8_t bits) {
+    if constexpr (G.plain) return false;
+    return (bits & quick_bits::kVig) != 0;
+}
+
+// The money the seat would have on the table with change `a`, the vig held up front
+// included; nothing when it leaves the range of amounts.
+inline std::optional<Money> NeedFor(std::int32_t seat, std::int32_t bet, Money B, Money a,
+                                    Money old_buy, Money old_lay) {
+    UpFrontVig(bet, B + a);
+    auto n = Add(TotalOnTable[seat], a);
+    if (n) n = Add(*n, BuyVigAmount - old_buy);
+    if (n) n = Add(*n, LayVigAmount - old_lay);
+    return n;
+}
+
+// The Buy (or Lay) vig the seat holds up front on the bet; 0 for other kinds.
+[[gnu::always_inline]] inline Money HeldUpFront(std::int32_t seat, std::int32_t bet, bool buy) {
+    if (buy) return IsBuyBet(bet) && ChargeAllBuyBets ? BuyVigHeld[seat][PointSlot(bet)] : Money();
+    return IsLayBet(bet) && ChargeAllLayBets ? LayVigHeld[seat][PointSlot(bet)] : Money();
+}
+
+// The seat's automatic adjustment to a total that pays exactly.
+void AutoAdjust(std::int32_t seat, std::int32_t bet, Money& A) {
+    AppliedAmount = A;
+    if (AutoAdjustMode[seat] > 0) {
+        AdjustOddsForPayoff(seat, bet);
+        A = AppliedAmount;
+    }
+}
+
+// What the change does past the bet and the total: the vig follows the bet, a Repeater's
+// hits are forgotten, the peer is told.
+template <bool vig>
+[[gnu::always_inline]] inline void Finish(std::int32_t seat, std::int32_t bet, std::uint8_t bits) {
+    if (vig && (bits & quick_bits::kVig) != 0)
+        FollowVig(seat, bet);
+    else if ((bits & quick_bits::kRepeater) != 0)
+        ForgetUnbetRepeater(bet);
     if ((OnlineRole == 1 && OnlineClients[seat].Socket == -1) ||
         (OnlineRole == 3 && seat == OwnSeat))
         SendBet(seat, bet);
 }
-
-// The seat and the bet kind ChangeBet has checked, told to the compiler so that the
-// procedures inlined below need not check them again.
-[[gnu::always_inline]] inline void Checked(std::int32_t seat, std::int32_t bet) {
-    if (!ValidSeat(seat) || !ValidBetKind(bet)) __builtin_unreachable();
+// The finish of a kind without vig, apart: the shortest ways call it only for the kinds and
+// tables that need it, and need no frame for it.
+[[gnu::noinline]] void FinishPlainChange(std::int32_t seat, std::int32_t bet, std::uint8_t bits) {
+    Finish<false>(seat, bet, bits);
 }
 
-// The shortest ways, for the two calls a run makes over and over on a kind without vig
-// whose minimum is the table minimum, at a seat without automatic adjustment. They take
-// QuickChange's steps for just these and make no call on the way; where a step would do
-// more than pass they give the call to the longer ways before any bet changes, having
-// written only figures that those write again, the same, before they read them.
-// `own_limit`: MaxOdds figures the kind's maximum; `rules`: the kind has contract rules for
-// the change (without them the ways need few registers and no frame).
-
-// A bet taken down whole (B > 0, R <= -B): the change is -B whatever the unit, the new
-// total is below no minimum and needs no adjustment.
-// A bet with no established amount above zero passes every rule of the table: its
-// settlement and a bet never established leave it so.
-// `noted`: the caller has noted the slot changed since the last copies (the settlement of
-// the bet), and noting it again would change nothing.
-// `planned`: the caller has seen that the kind is no Repeater, the table not online and,
-// for a kind without a limit of its own, `table_max` not below zero, and has the table
-// minimum in hand (`table_min`).
-template <bool own_limit, bool rules, bool noted, bool planned = false>
-// `table_max`: PlacardMaximum(), which the caller may have in hand.
-[[gnu::always_inline]] inline void PlainTakeDownSteps(std::int32_t seat, std::int32_t bet,
-                                                      std::uint8_t bits, Money B, Money R,
-                                                      Money table_max = PlacardMaximum(),
-                                                      Money table_min = Money()) {
-    Checked(seat, bet);
-    if (rules) {
-        const Money E = EstablishedAmount[seat][bet];
-        if (E > Money() && QuietContractRules(kLowerRanges, {seat, bet, B, -B, E, Money(),
-                                                             PointNumber > 0}) != Outcome::Pass)
-            return ChangeTheLongerWay(seat, bet);
-    }
-    // Steps 5 and 6: the figures are written; only a maximum below the total asked for
-    // (B + R <= 0) does more.
-    MinAllowedAmount = planned ? table_min : MinPlacardBet;
-    if constexpr (own_limit)
-        MaxOdds(seat, bet);
-    else
-        MaxAllowedAmount = table_max;
-    if ((own_limit || !planned) && MaxAllowedAmount < B + R) return ChangeTheLongerWay(seat, bet);
-    // Step 7 adjusts nothing at this seat. Step 8: without vig the need is the total.
-    std::int64_t nt = 0;
-    const bool wraps = __builtin_sub_overflow(TotalOnTable[seat].Raw(), B.Raw(), &nt);
-    if (!AllowNegativeBankroll[seat - 1]) {
-        BuyVigAmount = LayVigAmount = Money();
-        if (wraps || nt > Bankroll[seat].Raw()) return ChangeTheLongerWay(seat, bet);
-    }
-    // Steps 9 and 10, as Apply makes them.
-    if (wraps) return TooLarge(seat, bet);
-    AppliedAmount = -B;
-    Bets[seat][bet] = Money();
-    if (!noted) NoteBetChanged(seat, bet);
+// Step 10: change A goes onto table bet `bet`, B before it; `nt` the seat's new total
+// (total + A), not held where `wraps`.
+template <Given G>
+[[gnu::always_inline]] inline void ApplyStep(std::int32_t seat, std::int32_t bet, std::uint8_t bits,
+                                             Money B, Money A, std::int64_t nt, bool wraps) {
+    std::int64_t nb = 0;
+    if (wraps || __builtin_add_overflow(B.Raw(), A.Raw(), &nb)) return TooLarge(seat, bet);
+    AppliedAmount = A;
+    Bets[seat][bet] = Money::FromRaw(nb);
+    if constexpr (!G.noted) NoteBetChanged(seat, bet);
     TotalOnTable[seat] = Money::FromRaw(nt);
-    SetBetWorkingState(seat, bet);
-    if (!planned && ((bits & quick_bits::kRepeater) != 0 || OnlineRole == 1 || OnlineRole == 3))
-        FinishPlainChange(seat, bet, bits);
-}
-template <bool own_limit, bool rules>
-[[gnu::noinline]] void PlainTakeDown(std::int32_t seat, std::int32_t bet, std::uint8_t bits,
-                                     Money B, Money R) {
-    PlainTakeDownSteps<own_limit, rules, false>(seat, bet, bits, B, R);
+    if (G.down || nb == 0) SetBetWorkingState(seat, bet);
+    if constexpr (G.nothing_to_finish) {
+    } else if constexpr (G.plain) {
+        if ((bits & quick_bits::kRepeater) != 0 || OnlineRole == 1 || OnlineRole == 3)
+            FinishPlainChange(seat, bet, bits);
+    } else {
+        Finish<true>(seat, bet, bits);
+    }
+    if constexpr (!G.quiet)
+        if (!HyperDrive) ShowAllBetResults();
 }
 
-// What lets PlainTakeDown pass over the rules for E <= 0: the whole bet coming down
-// (B > 0, new total 0) meets each condition of the table only with E above zero.
+// Step 10 for a change the full path decided on the way (AppliedAmount), from the bet and
+// the total as they stand.
+void Apply(std::int32_t seat, std::int32_t bet) {
+    const Money A = AppliedAmount;
+    std::int64_t nt = 0;
+    const bool wraps = __builtin_add_overflow(TotalOnTable[seat].Raw(), A.Raw(), &nt);
+    ApplyStep<kFull>(seat, bet, KindBits(bet), Bets[seat][bet], A, nt, wraps);
+}
+
+// A checkstack slot takes the change with no total and no table rule.
+void ApplyToStack(std::int32_t seat, std::int32_t slot) {
+    auto nb = Add(Bets[seat][slot], AppliedAmount);
+    if (!nb) return TooLarge(seat, slot);
+    Bets[seat][slot] = *nb;
+    NoteBetChanged(seat, slot);
+    if (!HyperDrive) {
+        ShowAllBetResults();
+        ShowAllCheckStacks();
+    }
+}
+
+void ChangeCheckStack(std::int32_t seat, std::int32_t slot) {
+    if (!HyperDrive) MsgText.clear();
+    MaxAllowedAmount = kStackLimit;
+    const Money B = Bets[seat][slot];
+    Money A = AppliedAmount;
+    __int128 total = static_cast<__int128>(B.Raw()) + A.Raw();
+    __int128 limit = kStackLimit.Raw();
+    if (total > limit || total < -limit) {
+        if (A < Money()) {
+            A = -kStackLimit - B;
+            if (!HyperDrive)
+                MsgText = std::string("The minimum CheckStack value is:") + kCR + "$" +
+                          Commas(-kStackLimit);
+        } else {
+            A = kStackLimit - B;
+            if (!HyperDrive)
+                MsgText = "The maximum CheckStack #" + std::to_string(slot - kCheckStackBase) +
+                          " value is:" + kCR + "$" + Commas(kStackLimit);
+        }
+        AppliedAmount = A;
+    }
+    if (!HyperDrive && !MsgText.empty() && Notify(1)) {
+        const bool same = AppliedAmount.IsZero();
+        MsgText += kCR;
+        MsgText += same ? "which is already stacked." : "which is being stacked.";
+        MsgTitle = PlayerName[seat];
+        MsgHelpId = help::kBetting;
+        MsgStyleFlags = same ? kStackStopStyle : kStackAlertStyle;
+        ShowMessage(1);
+    }
+    ApplyToStack(seat, slot);
+}
+
+// Steps 2 and 3: the change to be made, rounded away from zero to the unit, and a removal
+// never taking more than the bet; the requested total checked once so that later sums
+// cannot wrap.
+template <Given G>
+[[gnu::always_inline]] inline bool AmountStep(Call<G>& c) {
+    if constexpr (G.down) {
+        // -B whatever its rounding; B > 0 > R, so the total cannot wrap.
+        c.A = -c.B;
+        c.T = c.B + c.R;
+        return true;
+    } else if constexpr (G.quiet) {
+        // On a short way the change is R on the unit, or the whole bet down.
+        if (!G.up && c.B < Money()) return false;
+        c.A = -c.B;
+        if (G.up || c.R > Money()) {
+            if (!OnUnit<true>(c.R, UnitOf())) return false;
+            c.A = c.R;
+        } else if (c.R > -c.B) {
+            return false;
+        }
+        std::int64_t t = 0;
+        if (__builtin_add_overflow(c.B.Raw(), c.R.Raw(), &t)) return false;
+        c.T = Money::FromRaw(t);
+        return true;
+    } else {
+        c.A = c.R;
+        if (!RoundToUnit(c.A)) return TooLarge(c.seat, c.bet), false;
+        if (c.A < -c.B) c.A = -c.B;
+        auto requested_total = Add(c.B, c.R);
+        if (!requested_total || !Add(c.B, c.A)) return TooLarge(c.seat, c.bet), false;
+        c.T = *requested_total;
+        return true;
+    }
+}
+
+// What lets a whole bet's take-down pass over the rules for E <= 0: the whole bet coming
+// down (B > 0, new total 0) meets each condition of the table only with E above zero.
 constexpr bool PassesWithoutEstablished(When when) {
     return when == When::AtContract || when == When::Lowered || when == When::AtContractOnPoint ||
            when == When::LoweredOnPoint;
@@ -1141,57 +918,347 @@ static_assert(std::all_of(std::begin(kLowerRules), std::end(kLowerRules),
                               return PassesWithoutEstablished(rule.when);
                           }));
 
-// An amount on the unit put on a bet (B >= 0, R > 0).
-template <bool own_limit, bool rules>
-[[gnu::noinline]] void PlainPutOn(std::int32_t seat, std::int32_t bet, std::uint8_t bits, Money B,
-                                  Money R) {
-    Checked(seat, bet);
-    // Steps 2 and 3: on the unit nothing is rounded (R is above 0: on the whole unit the
-    // test is a multiplication, no division).
-    const Money unit = CheckValue[1];
-    if (unit.Raw() == Money::kScale || unit <= Money()
-            ? static_cast<std::uint64_t>(R.Raw()) % Money::kScale != 0
-            : R.Raw() % unit.Raw() != 0)
-        return ChangeTheLongerWay(seat, bet);
-    std::int64_t requested_total = 0;
-    if (__builtin_add_overflow(B.Raw(), R.Raw(), &requested_total))
-        return ChangeTheLongerWay(seat, bet);
-    const Money T = Money::FromRaw(requested_total);
-    if (rules && QuietRaiseRules({seat, bet, B, R, EstablishedAmount[seat][bet], T,
-                                  PointNumber > 0}) != Outcome::Pass)
-        return ChangeTheLongerWay(seat, bet);
-    // Step 5: the table minimum (ChangeBet has seen that it is the kind's).
-    Money A = R;
-    const Money min = MinPlacardBet;
-    MinAllowedAmount = min;
-    if (T < min) A = min - B;
-    if constexpr (own_limit)
-        MaxOdds(seat, bet);
+// Step 4: the contract rules of the table for the sign of A (a raise, a lowering, no
+// change). On the full path they build the notice and decide: refused, held, or restored.
+template <Given G>
+[[gnu::always_inline]] inline bool RulesStep(Call<G>& c) {
+    if constexpr (G.rules == Known::No) return true;
+    const bool raise = G.up || (!G.down && c.A > Money());
+    const bool lower = G.down || (!G.up && c.A < Money());
+    if constexpr (G.rules == Known::Ask) {
+        const std::uint8_t table = raise   ? quick_bits::kRaiseRules
+                                   : lower ? quick_bits::kLowerRules
+                                           : quick_bits::kRecheckRules;
+        if ((c.bits & table) == 0) return true;
+    }
+    const Money E = EstablishedAmount[c.seat][c.bet];
+    if (G.down && !(E > Money())) return true;
+    const RuleInput in{c.seat, c.bet, c.B, c.A, E, c.B + c.A, PointNumber > 0};
+    if constexpr (G.quiet) {
+        if (raise) return QuietRaiseRules(in) == Outcome::Pass;
+        return QuietContractRules(lower ? kLowerRanges : kRecheckRanges, in) == Outcome::Pass;
+    } else {
+        switch (ContractRules(in)) {
+            case Outcome::Refuse:
+                AppliedAmount = Money();
+                return false;
+            case Outcome::Hold:
+                AppliedAmount = E - c.B;
+                if (!AppliedAmount.IsZero()) Apply(c.seat, c.bet);
+                return false;
+            case Outcome::Restore:
+                c.A = E - c.B;
+                if (!c.A.IsZero()) return true;
+                AppliedAmount = c.A;
+                return false;
+            case Outcome::Pass:
+                break;
+        }
+        return true;
+    }
+}
+
+// Step 5: the table minimum into MinAllowedAmount; a total below it is raised to it or
+// taken down.
+template <Given G>
+[[gnu::always_inline]] inline void MinimumStep(Call<G>& c) {
+    if constexpr (!G.quiet)
+        if (!HyperDrive) MsgText.clear();
+    Money min;
+    if constexpr (G.limits_in_hand)
+        min = c.table_min;
+    else if constexpr (G.plain)
+        min = MinPlacardBet;
     else
-        MaxAllowedAmount = PlacardMaximum();
+        min = TableMinimumOf(c.bet, UnitOf());
+    MinAllowedAmount = min;
+    if constexpr (!G.down) {
+        if ((G.up || c.T > Money()) && c.T < min) {
+            if (G.up || c.A > Money()) {
+                if constexpr (!G.quiet)
+                    if (!HyperDrive)
+                        MsgText = "The minimum " + BetName[c.bet] + " bet is $" + Commas(min);
+                c.A = min - c.B;
+            } else {
+                c.A = -c.B;
+            }
+        }
+    }
+    if constexpr (!G.quiet)
+        if (!HyperDrive) c.limit_note = MsgText;
+}
+
+// Step 6: the table maximum, or the kind's own from MaxOdds. False when a contract bet
+// made under a higher limit keeps its amount (on the full path the call is then done).
+template <Given G>
+[[gnu::always_inline]] inline bool MaximumStep(Call<G>& c) {
+    const bool own = OwnLimit<G>(c.bits);
+    if (own)
+        MaxOdds(c.seat, c.bet);
+    else
+        MaxAllowedAmount = G.limits_in_hand ? c.table_max : PlacardMaximum();
     const Money max = MaxAllowedAmount;
-    if (T > max) {
-        if (IsDoContract(bet) && EstablishedAmount[seat][bet] > max)
-            return ChangeTheLongerWay(seat, bet);
-        if (A > max - B) A = max - B;
+    if constexpr (G.down) {
+        // Nothing comes down to a total above a maximum not below zero.
+        return (!own && G.max_not_negative) || !(max < c.T);
+    } else {
+        if (c.T <= max) return true;
+        if constexpr (!G.quiet)
+            if (!HyperDrive) MsgText = "The maximum " + BetName[c.bet] + " bet is $" + Commas(max);
+        const Money E = EstablishedAmount[c.seat][c.bet];
+        if (IsDoContract(c.bet) && E > max) {
+            if constexpr (!G.quiet) {
+                AppliedAmount = E - c.B;
+                if (!HyperDrive && Notify(0)) {
+                    MsgText += kCR2 + "However, because it's a contract bet and was " +
+                               "established at $" + Plain(E) +
+                               " when a higher limit was allowed, " +
+                               "it must remain unchanged until it resolves.";
+                    MsgTitle = PlayerName[c.seat];
+                    MsgHelpId = help::kPointBets;
+                    MsgStyleFlags = kRuleStyle;
+                    ShowMessage(1);
+                }
+                Apply(c.seat, c.bet);
+            }
+            return false;
+        }
+        if (c.A > max - c.B) c.A = max - c.B;
+        if constexpr (!G.quiet)
+            if (!HyperDrive) c.limit_note = MsgText;
+        return true;
     }
-    // Step 7 adjusts nothing at this seat. Step 8: without vig the need is the total.
-    std::int64_t nt = 0;
-    const bool wraps = __builtin_add_overflow(TotalOnTable[seat].Raw(), A.Raw(), &nt);
-    if (!AllowNegativeBankroll[seat - 1]) {
-        BuyVigAmount = LayVigAmount = Money();
-        if (wraps || nt > Bankroll[seat].Raw()) return ChangeTheLongerWay(seat, bet);
+}
+
+// Step 7: the seat's automatic adjustment to a total that pays exactly.
+template <Given G>
+[[gnu::always_inline]] inline void AdjustStep(Call<G>& c) {
+    if constexpr (!G.plain) AutoAdjust(c.seat, c.bet, c.A);
+}
+
+// The largest change the available bankroll pays for, one unit at a time down from what
+// is free (found by halving, which gives the same step since the need grows with the bet).
+// `taken_down` when the bet cannot stay at all.
+Money AffordableChange(const Call<kFull>& c, Money old_buy, Money old_lay, bool& taken_down) {
+    const Money bankroll = Bankroll[c.seat];
+    const Money a0 = bankroll - TotalOnTable[c.seat];
+    const Money unit = UnitOf();
+    auto fits = [&](Money a) {
+        auto n = NeedFor(c.seat, c.bet, c.B, a, old_buy, old_lay);
+        return n && *n <= bankroll;
+    };
+    taken_down = false;
+    if (a0 < -c.B) {
+        // The seat's other money on the table already exceeds its bankroll: the bet cannot
+        // go below nothing, so it comes down entirely.
+        taken_down = c.B > Money();
+        return -c.B;
     }
-    // Steps 9 and 10, as Apply makes them.
-    std::int64_t nb = 0;
-    if (wraps || __builtin_add_overflow(B.Raw(), A.Raw(), &nb)) return TooLarge(seat, bet);
-    AppliedAmount = A;
-    Bets[seat][bet] = Money::FromRaw(nb);
-    NoteBetChanged(seat, bet);
-    TotalOnTable[seat] = Money::FromRaw(nt);
-    if (nb == 0) SetBetWorkingState(seat, bet);
-    if ((bits & quick_bits::kRepeater) != 0 || OnlineRole == 1 || OnlineRole == 3)
-        FinishPlainChange(seat, bet, bits);
+    if (fits(a0)) return a0;
+    // The smallest k with a0 - k * unit fitting, bounded by the bet.
+    std::int64_t lo = 1;
+    std::int64_t hi = (a0 + c.B).Raw() / unit.Raw() + 1;  // at hi the bet is below nothing
+    while (lo < hi) {
+        std::int64_t mid = lo + (hi - lo) / 2;
+        if (fits(a0 - unit * mid))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    Money a = a0 - unit * lo;
+    if (a < -c.B) {
+        a = -c.B;
+        taken_down = c.B > Money();
+    }
+    return a;
+}
+
+std::string ComesDownText(std::int32_t bet) {
+    return "You don't have enough bankroll remaining to keep your " + BetName[bet] + " bet:" + kCR +
+           "your other bets already exceed your bankroll, so it comes down.";
+}
+
+// The bankroll notice after a shortage.
+void BankrollNotice(const Call<kFull>& c, bool taken_down, bool below_min) {
+    const Money total = c.B + c.A;
+    std::string t = MsgText;
+    if (!t.empty()) t += kCR2;
+    if (taken_down) {
+        t += ComesDownText(c.bet);
+        t += kCR2;
+        t += "Your options are: ";
+        t += kCR;
+    } else {
+        t += "You don't have enough bankroll remaining to bet the ";
+        t += (total < MinAllowedAmount || below_min) ? "minimum on the "
+                                                     : "full amount requested on the ";
+        t += BetName[c.bet] + "." + kCR2 + "Your options are: " + kCR;
+    }
+    if (TotalOnTable[c.seat] - c.B > Money())
+        t += std::string("      - Bet less on other bets.") + kCR;
+    t += std::string("      - Make a withdrawal from the ATM.") + kCR +
+         "      - Allow negative bankroll.";
+    MsgText = t;
+    MsgTitle = PlayerName[c.seat];
+    MsgHelpId = help::kBetting;
+    MsgStyleFlags = kLimitStyle;
+    ShowMessage(1);
+}
+
+// A shortage on the full path: the change is cut to what the bankroll pays for and applied
+// (step 9 is skipped).
+void CutToBankroll(Call<kFull>& c, Money old_buy, Money old_lay) {
+    const std::int32_t seat = c.seat, bet = c.bet;
+    bool taken_down = false;
+    c.A = AffordableChange(c, old_buy, old_lay, taken_down);
+    UpFrontVig(bet, c.B + c.A);
+    MaxAllowedAmount = c.B + c.A;
+    if (!HyperDrive) MsgText = c.limit_note;
+    if (AutoAdjustMode[seat] > 0 && c.B + c.A > Money()) AutoAdjust(seat, bet, c.A);
+    const bool below_min = c.B + c.A > Money() && c.B + c.A < MinAllowedAmount;
+    if (below_min) {
+        if (!HyperDrive)
+            MsgText = "The minimum " + BetName[bet] + " bet is $" + Commas(MinAllowedAmount);
+        c.A = -c.B;
+    }
+    if (!HyperDrive && Notify(1))
+        BankrollNotice(c, taken_down, below_min);
+    else if (!HyperDrive && taken_down)
+        MsgText = ComesDownText(bet);
+    AppliedAmount = c.A;
+    Apply(seat, bet);
+}
+
+// Step 8: the seat's available bankroll pays for the new total, vig held up front included,
+// unless the seat bets at its own risk. On the full path a shortage cuts the change.
+template <Given G>
+[[gnu::always_inline]] inline bool BankrollStep(Call<G>& c) {
+    c.wraps = __builtin_add_overflow(c.total.Raw(), c.A.Raw(), &c.nt);
+    if constexpr (G.quiet)
+        if (c.wraps) return false;
+    if (AllowNegativeBankroll[c.seat - 1]) return true;
+    if (HasVig<G>(c.bits)) {
+        const Money old_buy = HeldUpFront(c.seat, c.bet, true);
+        const Money old_lay = HeldUpFront(c.seat, c.bet, false);
+        const auto need = NeedFor(c.seat, c.bet, c.B, c.A, old_buy, old_lay);
+        if (need && *need <= Bankroll[c.seat]) return true;
+        if constexpr (!G.quiet) {
+            if (!need) return TooLarge(c.seat, c.bet), false;
+            CutToBankroll(c, old_buy, old_lay);
+        }
+        return false;
+    }
+    // What NeedFor leaves for a kind without vig: the need is the new total.
+    BuyVigAmount = LayVigAmount = Money();
+    if (!c.wraps && c.nt <= Bankroll[c.seat].Raw()) return true;
+    if constexpr (!G.quiet) {
+        if (c.wraps) return TooLarge(c.seat, c.bet), false;
+        CutToBankroll(c, Money(), Money());
+    }
+    return false;
+}
+
+// Step 9: the limit notice, with the line that says what happens.
+void LimitNotice(const Call<kFull>& c) {
+    if (HyperDrive || MsgText.empty() || !Notify(1)) return;
+    if (MsgText.find("Unable") == std::string::npos) {
+        MsgText += kCR;
+        if (c.A.IsZero())
+            MsgText += "which is already bet.";
+        else if (AutoAdjustMode[c.seat] > 0 && c.B + c.A != MinAllowedAmount &&
+                 c.B + c.A != MaxAllowedAmount)
+            MsgText += "which will be bet and auto-adjusted to $" + Commas(c.B + c.A);
+        else
+            MsgText += "which will be bet.";
+    }
+    MsgTitle = PlayerName[c.seat];
+    MsgHelpId = help::kBetting;
+    MsgStyleFlags = kLimitStyle;
+    ShowMessage(1);
+}
+
+// Steps 2 to 8, which decide the change. False when a step gave the call back or decided
+// it; true when the change is to be made (Make).
+template <Given G>
+[[gnu::always_inline]] inline bool Check(Call<G>& c) {
+    if (!AmountStep(c) || !RulesStep(c)) return false;
+    MinimumStep(c);
+    if (!MaximumStep(c)) return false;
+    AdjustStep(c);
+    return BankrollStep(c);
+}
+
+// Steps 9 and 10: the change is made.
+template <Given G>
+[[gnu::always_inline]] inline void Make(const Call<G>& c) {
+    if constexpr (!G.quiet) {
+        AppliedAmount = c.A;
+        LimitNotice(c);
+    }
+    ApplyStep<G>(c.seat, c.bet, c.bits, c.B, c.A, c.nt, c.wraps);
+}
+
+// The steps in their order. False when a short way gave the call back, with no bet
+// changed; true when the call is done.
+template <Given G>
+[[gnu::always_inline]] inline bool Steps(Call<G>& c) {
+    if (!Check(c)) return !G.quiet;
+    Make(c);
+    return true;
+}
+
+template <Given G>
+[[gnu::always_inline]] inline Call<G> CallOf(std::int32_t seat, std::int32_t bet, std::uint8_t bits,
+                                             Money B, Money R) {
+    if constexpr (G.quiet) Checked(seat, bet);
+    return {seat, bet, bits, B, R, TotalOnTable[seat]};
+}
+
+// Steps 2 to 10 of the full path, apart from ChangeBet: the short ways pay nothing for
+// the registers and the frame they need. The change starts as the one asked for (step 1
+// left it in AppliedAmount too, which a short way that gave the call back may have moved).
+[[gnu::noinline]] void FullChange(std::int32_t seat, std::int32_t bet) {
+    Call<kFull> c = CallOf<kFull>(seat, bet, KindBits(bet), Bets[seat][bet], PendingAmount);
+    Steps(c);
+}
+
+// Hyper-Drive's general short way, else the full path.
+[[gnu::noinline]] void ChangeTheLongerWay(std::int32_t seat, std::int32_t bet) {
+    Call<kQuick> c = CallOf<kQuick>(seat, bet, KindBits(bet), Bets[seat][bet], PendingAmount);
+    if (!Steps(c)) FullChange(seat, bet);
+}
+
+// A shortest way in line, else the longer ways. `table_max` and `table_min`: the limits,
+// where G has them in hand.
+template <Given G>
+[[gnu::always_inline]] inline void Shortest(std::int32_t seat, std::int32_t bet, std::uint8_t bits,
+                                            Money B, Money R, Money table_max = Money(),
+                                            Money table_min = Money()) {
+    Call<G> c = CallOf<G>(seat, bet, bits, B, R);
+    c.table_max = table_max;
+    c.table_min = table_min;
+    if (!Steps(c)) ChangeTheLongerWay(seat, bet);
+}
+// The same as a procedure of its own (ChangeBet's shortest ways): with no call on the way,
+// a kind without rules for the change needs few registers and no frame.
+template <Given G>
+[[gnu::noinline]] void ShortestApart(std::int32_t seat, std::int32_t bet, std::uint8_t bits,
+                                     Money B, Money R) {
+    Shortest<G>(seat, bet, bits, B, R);
+}
+
+// ShortestApart of way G with the kind's own limit and its rules for the change
+// (`rules_bit` of its bits) fixed when compiled.
+template <Given G>
+[[gnu::always_inline]] inline void ShortestApartFor(std::uint8_t rules_bit, std::int32_t seat,
+                                                    std::int32_t bet, std::uint8_t bits, Money B,
+                                                    Money R) {
+    const bool own = (bits & quick_bits::kOwnLimit) != 0, rules = (bits & rules_bit) != 0;
+    if (rules)
+        return own ? ShortestApart<With(G, true, true)>(seat, bet, bits, B, R)
+                   : ShortestApart<With(G, false, true)>(seat, bet, bits, B, R);
+    return own ? ShortestApart<With(G, true, false)>(seat, bet, bits, B, R)
+               : ShortestApart<With(G, false, false)>(seat, bet, bits, B, R);
 }
 
 // Whether the shortest ways take a change of `bet` at `seat`: no vig, the table minimum,
@@ -1202,31 +1269,35 @@ template <bool own_limit, bool rules>
            !(Payoff[bet][1] < Payoff[bet][3]) && AutoAdjustMode[seat] <= 0;
 }
 
-[[gnu::always_inline]] inline void TakeDownPlain(std::int32_t seat, std::int32_t bet,
-                                                 std::uint8_t bits, Money B, Money R) {
-    const bool own = (bits & quick_bits::kOwnLimit) != 0;
-    if ((bits & quick_bits::kLowerRules) != 0)
-        return own ? PlainTakeDown<true, true>(seat, bet, bits, B, R)
-                   : PlainTakeDown<false, true>(seat, bet, bits, B, R);
-    return own ? PlainTakeDown<true, false>(seat, bet, bits, B, R)
-               : PlainTakeDown<false, false>(seat, bet, bits, B, R);
+// A settled bet taken down whole by way G (kSettledDown or kPlannedDown), in line: the
+// settlement that calls it has its frame already.
+template <Given G>
+[[gnu::always_inline]] inline void TakeDownSettledBy(std::int32_t seat, std::int32_t bet,
+                                                     std::uint8_t bits, Money B,
+                                                     const SettledTakeDown& take_down) {
+    PendingAmount = AppliedAmount = -B;
+    if ((bits & quick_bits::kOwnLimit) != 0)
+        return Shortest<With(G, true, false)>(seat, bet, bits, B, -B, take_down.table_max,
+                                              take_down.table_min);
+    Shortest<With(G, false, false)>(seat, bet, bits, B, -B, take_down.table_max,
+                                    take_down.table_min);
 }
 
 }  // namespace
+
+void UseChangeShortcuts(bool on) {
+    change_shortcuts = on;
+}
 
 void TakeDownSettled(std::int32_t seat, std::int32_t bet) {
     if (HyperDrive && change_shortcuts && ValidSeat(seat) && ValidBetKind(bet) &&
         EstablishedAmount[seat][bet].IsZero()) {
         const Money B = Bets[seat][bet];
         const std::uint8_t bits = kQuickBits[static_cast<std::size_t>(bet)];
-        if (B > Money() && PlainKind(seat, bet, bits)) {
-            // With no established amount the rules of the table pass (PlainTakeDown).
-            PendingAmount = AppliedAmount = -B;
-            // In line: the settlement that calls this has its frame already.
-            return (bits & quick_bits::kOwnLimit) != 0
-                       ? PlainTakeDownSteps<true, false, true>(seat, bet, bits, B, -B)
-                       : PlainTakeDownSteps<false, false, true>(seat, bet, bits, B, -B);
-        }
+        // In line: the settlement that calls this has its frame already.
+        if (B > Money() && PlainKind(seat, bet, bits))
+            return TakeDownSettledBy<kSettledDown>(seat, bet, bits, B,
+                                                   {0, false, PlacardMaximum(), MinPlacardBet});
     }
     TakeDownWhole(seat, bet);
 }
@@ -1248,7 +1319,7 @@ SettledTakeDown SettledTakeDownOf(std::int32_t bet) {
     const std::uint8_t bits = kQuickBits[static_cast<std::size_t>(bet)];
     // Hyper-Drive's shortest way with nothing to finish (no Repeater, no online table) and,
     // for a kind stopping at the table maximum, a maximum the take-down is not above: what
-    // TakeDownSettled asks of the kind and the table, which no settlement of the step changes.
+    // kPlannedDown takes as given, which no settlement of the step changes.
     const bool plain =
         HyperDrive && change_shortcuts &&
         (bits & (quick_bits::kVig | quick_bits::kPlainMinimum | quick_bits::kRepeater)) ==
@@ -1266,15 +1337,9 @@ void TakeDownSettledAs(std::int32_t seat, std::int32_t bet, const SettledTakeDow
     if ((of & kPlainSettled) != 0 && ValidSeat(seat) && ValidBetKind(bet) &&
         EstablishedAmount[seat][bet].IsZero() && AutoAdjustMode[seat] <= 0) {
         const Money B = Bets[seat][bet];
-        const auto bits = static_cast<std::uint8_t>(of & ~kPlainSettled);
-        if (B > Money()) {
-            PendingAmount = AppliedAmount = -B;
-            return (bits & quick_bits::kOwnLimit) != 0
-                       ? PlainTakeDownSteps<true, false, true, true>(
-                             seat, bet, bits, B, -B, take_down.table_max, take_down.table_min)
-                       : PlainTakeDownSteps<false, false, true, true>(
-                             seat, bet, bits, B, -B, take_down.table_max, take_down.table_min);
-        }
+        if (B > Money())
+            return TakeDownSettledBy<kPlannedDown>(
+                seat, bet, static_cast<std::uint8_t>(of & ~kPlainSettled), B, take_down);
     }
     TakeDownSettled(seat, bet);
 }
@@ -1285,13 +1350,8 @@ void TakeDownJustSettled(std::int32_t seat, std::int32_t bet, Money amount,
     // TakeDownSettledAs with the kind's tests answered by `quick`, the seat's by the
     // settlement: only the automatic adjustment is the seat's own.
     if (AutoAdjustMode[seat] > 0) return TakeDownSettled(seat, bet);
-    const Money B = amount;
-    const auto bits = static_cast<std::uint8_t>(take_down.bits & ~kPlainSettled);
-    PendingAmount = AppliedAmount = -B;
-    return (bits & quick_bits::kOwnLimit) != 0
-               ? PlainTakeDownSteps<true, false, true>(seat, bet, bits, B, -B, take_down.table_max)
-               : PlainTakeDownSteps<false, false, true>(seat, bet, bits, B, -B,
-                                                        take_down.table_max);
+    TakeDownSettledBy<kPlannedDown>(
+        seat, bet, static_cast<std::uint8_t>(take_down.bits & ~kPlainSettled), amount, take_down);
 }
 
 void TakeDownWhole(std::int32_t seat, std::int32_t bet) {
@@ -1301,7 +1361,7 @@ void TakeDownWhole(std::int32_t seat, std::int32_t bet) {
         if (B > Money() && PlainKind(seat, bet, bits)) {
             // Step 1 of ChangeBet, then its shortest way for a bet taken down whole.
             PendingAmount = AppliedAmount = -B;
-            return TakeDownPlain(seat, bet, bits, B, -B);
+            return ShortestApartFor<kPlainDown>(quick_bits::kLowerRules, seat, bet, bits, B, -B);
         }
     }
     // A seat or slot outside the tables: ChangeBet refuses it, with nothing read.
@@ -1318,8 +1378,9 @@ bool MoveWholeShort(std::int32_t seat, std::int32_t from, std::int32_t to) {
         !((from == K(BetKind::Come) && IsComeNumber(to)) ||
           (from == K(BetKind::DontCome) && IsDontComeNumber(to))))
         return false;
-    // Neither change may call the finish (a Repeater, an online table) nor figure a limit of
-    // its own, and the take-down reads no rule: what is tested below is then all they test.
+    // What kMoveDown and kMoveUp take as given: neither change calls the finish (a
+    // Repeater, an online table) nor figures a limit of its own, and the take-down reads
+    // no rule.
     const std::uint8_t from_bits = kQuickBits[static_cast<std::size_t>(from)],
                        to_bits = kQuickBits[static_cast<std::size_t>(to)];
     if (((from_bits | to_bits) & (q::kRepeater | q::kOwnLimit)) != 0 ||
@@ -1329,60 +1390,28 @@ bool MoveWholeShort(std::int32_t seat, std::int32_t from, std::int32_t to) {
     if (!(B > Money()) || B2 < Money() || !PlainKind(seat, from, from_bits) ||
         !PlainKind(seat, to, to_bits))
         return false;
-    // The take-down (PlainTakeDownSteps with R = -B): below no minimum, above no maximum
-    // unless the table maximum is below zero, and the seat's need is its new total.
-    const Money table_max = PlacardMaximum();
-    if (table_max < Money()) return false;
-    const bool own_risk = AllowNegativeBankroll[seat - 1];
-    std::int64_t after_down = 0;
-    if (__builtin_sub_overflow(TotalOnTable[seat].Raw(), B.Raw(), &after_down)) return false;
-    if (!own_risk && after_down > Bankroll[seat].Raw()) return false;
-    // The put-on of B on `to` (PlainPutOn), the take-down made: B is on the unit, the raise
-    // rules pass for a bet being moved, the table minimum and maximum as there.
-    const Money unit = CheckValue[1];
-    if (unit.Raw() == Money::kScale || unit <= Money()
-            ? static_cast<std::uint64_t>(B.Raw()) % Money::kScale != 0
-            : B.Raw() % unit.Raw() != 0)
-        return false;
-    std::int64_t requested_total = 0;
-    if (__builtin_add_overflow(B2.Raw(), B.Raw(), &requested_total)) return false;
-    const Money T = Money::FromRaw(requested_total), E2 = EstablishedAmount[seat][to];
-    // The put-on's tests run with MovingComeBet set, as the raise rules read it; a refusal
-    // puts it back.
+    // Both changes are checked before either is made, the put-on on the total the take-down
+    // leaves, and its rules with MovingComeBet set, as they read it; a refusal puts it back.
+    Call<kMoveDown> down = CallOf<kMoveDown>(seat, from, from_bits, B, -B);
+    down.table_max = PlacardMaximum();
+    down.table_min = MinPlacardBet;
+    if (!Check(down)) return false;
+    Call<kMoveUp> up = CallOf<kMoveUp>(seat, to, to_bits, B2, B);
+    up.total = Money::FromRaw(down.nt);
+    up.table_max = down.table_max;
+    up.table_min = down.table_min;
     const bool moving = MovingComeBet;
     MovingComeBet = true;
-    const auto refuse = [&] {
+    std::int64_t nb = 0;
+    if (!Check(up) || __builtin_add_overflow(B2.Raw(), up.A.Raw(), &nb)) {
         MovingComeBet = moving;
         return false;
-    };
-    if ((to_bits & q::kRaiseRules) != 0 &&
-        QuietRaiseRules({seat, to, B2, B, E2, T, PointNumber > 0}) != Outcome::Pass)
-        return refuse();
-    Money A = B;
-    const Money min = MinPlacardBet;
-    if (T < min) A = min - B2;
-    if (T > table_max) {
-        if (IsDoContract(to) && E2 > table_max) return refuse();
-        if (A > table_max - B2) A = table_max - B2;
     }
-    std::int64_t after_up = 0, nb = 0;
-    if (__builtin_add_overflow(after_down, A.Raw(), &after_up) ||
-        (!own_risk && after_up > Bankroll[seat].Raw()) ||
-        __builtin_add_overflow(B2.Raw(), A.Raw(), &nb))
-        return refuse();
-    // Both are made, as the two calls make them one after the other.
-    MinAllowedAmount = min;
-    MaxAllowedAmount = table_max;
-    if (!own_risk) BuyVigAmount = LayVigAmount = Money();
-    Bets[seat][from] = Money();
-    NoteBetChanged(seat, from);
-    SetBetWorkingState(seat, from);
+    // Both are made, as the two calls make them one after the other (MovingComeBet left
+    // set, as the caller's odds follow-up reads it).
+    Make(down);
     PendingAmount = B;
-    AppliedAmount = A;
-    Bets[seat][to] = Money::FromRaw(nb);
-    NoteBetChanged(seat, to);
-    TotalOnTable[seat] = Money::FromRaw(after_up);
-    if (nb == 0) SetBetWorkingState(seat, to);
+    Make(up);
     return true;
 }
 
@@ -1401,15 +1430,10 @@ void ChangeBet(std::int32_t seat, std::int32_t bet) {
     const std::uint8_t bits = kQuickBits[static_cast<std::size_t>(bet)];
     if (PlainKind(seat, bet, bits)) {
         const Money B = Bets[seat][bet], R = PendingAmount;
-        if (B > Money() && R <= -B) return TakeDownPlain(seat, bet, bits, B, R);
-        const bool own = (bits & quick_bits::kOwnLimit) != 0;
-        if (B >= Money() && R > Money()) {
-            if ((bits & quick_bits::kRaiseRules) != 0)
-                return own ? PlainPutOn<true, true>(seat, bet, bits, B, R)
-                           : PlainPutOn<false, true>(seat, bet, bits, B, R);
-            return own ? PlainPutOn<true, false>(seat, bet, bits, B, R)
-                       : PlainPutOn<false, false>(seat, bet, bits, B, R);
-        }
+        if (B > Money() && R <= -B)
+            return ShortestApartFor<kPlainDown>(quick_bits::kLowerRules, seat, bet, bits, B, R);
+        if (B >= Money() && R > Money())
+            return ShortestApartFor<kPlainUp>(quick_bits::kRaiseRules, seat, bet, bits, B, R);
     }
     ChangeTheLongerWay(seat, bet);
 }

@@ -478,8 +478,9 @@ struct SettlePlan {
     Money roll, all_roll;       // the session's and all sessions' roll counts
 };
 
-// Room for a plan that is not zeroed first: Plan writes every member of the plan before
-// anything reads one. A plan is an aggregate, so the room's bytes hold one from their start.
+// Room for a plan that is not zeroed first (a plan zeroed first: 74 more instructions a
+// roll of B): Plan writes every member of the plan before anything reads one. A plan is an
+// aggregate, so the room's bytes hold one from their start.
 static_assert(std::is_aggregate_v<SettlePlan> && std::is_trivially_copyable_v<SettlePlan> &&
               std::is_trivially_destructible_v<SettlePlan>);
 class PlanRoom {
@@ -508,7 +509,6 @@ void Plan(SettlePlan& plan, std::int32_t kind, std::int32_t result) {
 // choice, odds coming back, a refused seat).
 [[gnu::always_inline]] inline bool SettleSeatAsPlanned(std::int32_t seat, const SettlePlan& plan) {
     const std::int32_t kind = plan.payoff.kind, result = plan.payoff.result;
-    if (!ValidSeat(seat) || !ValidBetKind(kind)) __builtin_unreachable();
     if (!plan.plain && SeatRefusedThisRoll(seat)) return true;
     const Money bet = Bets[seat][kind];
     SettleBetKind = kind;
@@ -586,10 +586,11 @@ struct SeatsTaken {
 
 // SettleSeatAsPlanned at each of `count` seats holding the plan's kind, one after another,
 // while the plan holds: a step settles its seats in one call. Seats outside 1..8 and
-// empty slots are passed over. Not cloned: a copy for one seat beside this one would take
-// the payoff and the take-down out of line in both.
-[[gnu::noinline, gnu::noclone]] SeatsTaken SettleAsPlanned(const std::int32_t* seats, int count,
-                                                           const SettlePlan& plan) {
+// empty slots are passed over.
+// noclone: a copy for one seat beside this one takes the payoff and the take-down out of
+// line in both (546 more instructions a roll of B).
+[[gnu::noclone]] SeatsTaken SettleAsPlanned(const std::int32_t* seats, int count,
+                                            const SettlePlan& plan) {
     const std::int32_t kind = plan.payoff.kind;
     if (!ValidBetKind(kind)) return {count, true};
     for (int i = 0; i < count; ++i) {

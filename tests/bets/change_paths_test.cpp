@@ -1,9 +1,10 @@
 // Hyper-Drive takes a short way through ChangeBet for the changes a run makes over and
-// over, and MaxOdds keeps the odds limits it figured. Neither may leave anything other
-// than the full path leaves. These tests play one seeded series of random bet changes
-// under random rules twice, with the short ways and without, and compare after every
-// call every bet, total, vig held, working state and noted slot, and every figure the
-// callers and the scripts read after the call.
+// over (and for the take-down of a decided bet, from the settlement), and MaxOdds keeps
+// the odds limits it figured. Neither may leave anything other than the full path leaves.
+// These tests play one seeded series of random bet changes (and settlements) under random
+// rules twice, with the short ways and without, and compare after every call every bet,
+// total, vig held, working state, noted slot and bankroll, and every figure the callers
+// and the scripts read after the call.
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "base/errors.h"
 #include "bets/change.h"
 #include "bets/operations.h"
+#include "bets/settle.h"
 #include "bets_fixture.h"
 #include "game/bet_copies.h"
 
@@ -49,6 +51,8 @@ Left WhatIsLeft() {
     AddTable(h, ComeTravelAmount);
     AddTable(h, bet_copies::throw_noted);
     AddTable(h, bet_copies::report_noted);
+    AddTable(h, Bankroll);
+    AddTable(h, BetTrend);
     return {AppliedAmount, MinAllowedAmount, MaxAllowedAmount, BuyVigAmount, LayVigAmount,
             OddsMultiple,  PendingAmount,    MsgText,          LastError,    h};
 }
@@ -204,6 +208,54 @@ void ChangeABet(std::mt19937& rng) {
     MovingComeBet = false;
 }
 
+// A roll's decision of one kind (or a bet and its odds) at every seat holding it, or at
+// one seat, each seat with its own handling: the settlement takes a decided bet down by
+// its own short ways (or leaves it, presses it, takes it back).
+void SettleSomeBets(std::mt19937& rng) {
+    const int kinds[] = {K(BetKind::PassLine),  K(BetKind::PassLineOdds), K(BetKind::Place6),
+                         K(BetKind::Place8),    K(BetKind::Field),        K(BetKind::Come6),
+                         K(BetKind::Come6Odds), K(BetKind::DontPass),     K(BetKind::Buy4),
+                         K(BetKind::Lay10),     K(BetKind::Repeater6),    K(BetKind::Hard8)};
+    const int results[] = {1, -1, 1, -1, 2};
+    Die1 = 1 + static_cast<int>(rng() % 6);
+    Die2 = 1 + static_cast<int>(rng() % 6);
+    DiceTotal = Die1 + Die2;
+    for (int seat = 1; seat <= 8; ++seat) {
+        WinningBetHandling[seat] = static_cast<std::int32_t>(rng() % 3);
+        LosingBetHandling[seat] = static_cast<std::int32_t>(rng() % 2);
+    }
+    const int kind = Pick(rng, kinds), result = Pick(rng, results);
+    for (int seat = 1; seat <= 8; ++seat) BetWorkingState[seat][kind] = rng() % 6 != 0 ? 1 : 0;
+    // Now and then at an online table (whose peers the take-down tells) or under a table
+    // maximum below zero: the step's plan leaves those take-downs to each seat's own way.
+    const Money max = MaxPlacardBet;
+    const std::int32_t role = OnlineRole, own_seat = OwnSeat;
+    if (rng() % 8 == 0) MaxPlacardBet = -M(10);
+    if (rng() % 6 == 0) {
+        OnlineRole = rng() % 2 == 0 ? 1 : 3;
+        OwnSeat = 1 + static_cast<int>(rng() % 8);
+    }
+    switch (rng() % 3) {
+        case 0:
+            SettleAtEverySeat(result, kind);
+            break;
+        case 1:
+            SettlePairAtEverySeat(result, kind, Pick(rng, results), Pick(rng, kinds));
+            break;
+        default:
+            SettleSeatBet(1 + static_cast<int>(rng() % 8), result, kind);
+            break;
+    }
+    MaxPlacardBet = max;
+    OnlineRole = role;
+    OwnSeat = own_seat;
+}
+
+void ChangeOrSettle(std::mt19937& rng) {
+    if (rng() % 3 == 0) return SettleSomeBets(rng);
+    ChangeABet(rng);
+}
+
 class ChangePaths : public BetsTest {
   protected:
     void TearDown() override {
@@ -213,7 +265,7 @@ class ChangePaths : public BetsTest {
     }
 
     // What every call of the series left, with the short ways or without.
-    static std::vector<Left> Series(bool short_ways) {
+    static std::vector<Left> Series(bool short_ways, void (*play)(std::mt19937&) = ChangeABet) {
         ResetTable();
         UseChangeShortcuts(short_ways);
         KeepOddsLimits(short_ways);
@@ -228,16 +280,15 @@ class ChangePaths : public BetsTest {
         std::vector<Left> left;
         for (int step = 0; step < 20000; ++step) {
             if (rng() % 12 == 0) ChangeTheTable(rng);
-            ChangeABet(rng);
+            play(rng);
             left.push_back(WhatIsLeft());
         }
         return left;
     }
 };
 
-TEST_F(ChangePaths, ShortWaysLeaveWhatTheFullPathLeavesAfterEveryCall) {
-    const std::vector<Left> full = Series(false);
-    const std::vector<Left> quick = Series(true);
+// Every call of the two series left the same.
+void ExpectTheSame(const std::vector<Left>& full, const std::vector<Left>& quick) {
     ASSERT_EQ(quick.size(), full.size());
     for (std::size_t i = 0; i < full.size(); ++i) {
         SCOPED_TRACE("after call " + std::to_string(i + 1));
@@ -251,8 +302,15 @@ TEST_F(ChangePaths, ShortWaysLeaveWhatTheFullPathLeavesAfterEveryCall) {
         ASSERT_EQ(q.pending, f.pending);
         ASSERT_EQ(q.msg, f.msg);
         ASSERT_EQ(q.error, f.error);
-        ASSERT_EQ(q.tables, f.tables) << "bets, totals, vig held, working states or notes";
+        ASSERT_EQ(q.tables, f.tables)
+            << "bets, totals, vig held, working states, notes, bankrolls or trends";
     }
+}
+
+TEST_F(ChangePaths, ShortWaysLeaveWhatTheFullPathLeavesAfterEveryCall) {
+    const std::vector<Left> full = Series(false);
+    const std::vector<Left> quick = Series(true);
+    ExpectTheSame(full, quick);
     // The series reaches bets on most of the table, or the comparison says little.
     int held = 0;
     for (int k = 1; k <= kBetKinds; ++k) {
@@ -261,6 +319,12 @@ TEST_F(ChangePaths, ShortWaysLeaveWhatTheFullPathLeavesAfterEveryCall) {
         held += any ? 1 : 0;
     }
     EXPECT_GE(held, 40);
+}
+
+TEST_F(ChangePaths, SettledBetsComeDownAsTheFullPathTakesThemDown) {
+    const std::vector<Left> full = Series(false, ChangeOrSettle);
+    const std::vector<Left> quick = Series(true, ChangeOrSettle);
+    ExpectTheSame(full, quick);
 }
 
 // Calls that the series meets seldom: a short way that gets as far as the bankroll and

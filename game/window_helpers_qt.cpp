@@ -178,6 +178,10 @@ void PlaceForm(QWidget* window, int mode, const QWidget* owner, double left, dou
     if (!framed_yet && Framed(window) && platform != "offscreen" && platform != "minimal" &&
         !Watched(window))
         new FrameWatch(window, mode, owner, r.given, m);
+    // A window with no place of its own yet opens at the screen's corner: over a table
+    // window that fills the screen that is the table's menu bar, so it goes below it.
+    const bool no_place_yet = width < 960 || height < r.top_frame || (left == 0 && top == 0);
+    if (mode == 0 && no_place_yet) KeepClearOfTableMenu(window);
 }
 
 namespace {

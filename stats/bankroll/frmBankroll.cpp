@@ -762,6 +762,7 @@ void frmBankroll::LayOut(bool keep_size) {
                          std::max(client->height(), LayoutHeight));
     hsb->setMaximum(LayoutWidth);
     vsb->setMaximum(LayoutHeight);
+    LimitScrollToLayout();
     PlaceControls();
     // Laid out: the graph may draw from here on.
     LayoutSuspended = false;

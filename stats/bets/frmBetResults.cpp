@@ -288,6 +288,7 @@ void frmBetResults::LayOut(bool keep_size) {
     picResolve->resize(6 * CellWidth - 5, 13 * CellHeight + 3);
     hsb->setMaximum(LayoutWidth);
     vsb->setMaximum(LayoutHeight);
+    LimitScrollToLayout();
     ArrangeControls();
     update();
 }

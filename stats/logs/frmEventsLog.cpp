@@ -383,7 +383,7 @@ void frmEventsLog::SetCaption() {
 
 void frmEventsLog::Form_Load() {
     SetLanguageCaptions();
-    if (!EventsLogWindowOpen && EventsLogWindowWidth > 0 && EventsLogWindowHeight > 0)
+    if (!EventsLogWindowOpen)
         PlaceForm(this, 0, this, EventsLogWindowLeft, EventsLogWindowTop, EventsLogWindowWidth,
                   EventsLogWindowHeight);
     if (EventsLogItalic != -1) EventsLogItalic = 0;

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "base/errors.h"
@@ -295,10 +297,26 @@ class SessionsHistogramView final : public QWidget {
         }
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        if (e->modifiers() & Qt::ShiftModifier) owner_->MoveSliderTo(e->position().x() / Px());
+        owner_->HistogramPointer(Buttons(e->buttons()), Shift(e->modifiers()), e->position().x(),
+                                 false);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        owner_->HistogramPointer(Buttons(e->button()), Shift(e->modifiers()), e->position().x(),
+                                 false);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() != Qt::Key_Left && e->key() != Qt::Key_Right) return QWidget::keyPressEvent(e);
+        owner_->HistogramKey(e->key(), Shift(e->modifiers()));
     }
 
   private:
+    static int Buttons(Qt::MouseButtons b) {
+        return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0);
+    }
+    static int Shift(Qt::KeyboardModifiers m) {
+        return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+               (m & Qt::AltModifier ? 4 : 0);
+    }
     frmSessions* owner_;
 };
 
@@ -308,13 +326,14 @@ class SessionsRawView final : public QWidget {
     explicit SessionsRawView(frmSessions* owner) : QWidget(owner), owner_(owner) {
         setMinimumSize(300, 220);
     }
+    // The height of a row, its gap included.
+    int RowPitch() const { return QFontMetrics(font()).height() + 2; }
 
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), palette().base());
-        const QFontMetrics fm(font());
-        const int h = fm.height() + 2;
+        const int h = RowPitch();
         const int col = owner_->lblRaw[0]->width();  // under the "Session #" head
         const int rows = height() / h + 1;
         std::vector<SessionRecord> block;
@@ -430,11 +449,19 @@ QLayout* frmSessions::BuildViews() {
     picHistogram = new SessionsHistogramView(this);
     picRaw = new SessionsRawView(this);
     vsbRaw = new QScrollBar(Qt::Vertical);
-    vsbRaw->setRange(1, 1);
-    connect(vsbRaw, &QScrollBar::valueChanged, this, [this](int v) {
-        SessionsRawTop = std::max(1, v);
-        picRaw->update();
+    // The bar runs over 0..30000 whatever the log's length: a step is one session, a
+    // page the rows shown less one, and a drag goes to the same share of the log.
+    vsbRaw->setRange(0, kRawScale);
+    vsbRaw->setSingleStep(1);
+    connect(vsbRaw, &QScrollBar::valueChanged, this, [this] {
+        if (vsbRaw->isSliderDown())
+            vsbRaw_Scroll();
+        else
+            vsbRaw_Change();
     });
+    connect(vsbRaw, &QScrollBar::sliderReleased, this, &frmSessions::vsbRaw_Change);
+    vsbRaw->installEventFilter(this);
+    picRaw->installEventFilter(this);
     lblHighGames = new QLabel("0");
     auto* stats = new QGridLayout;
     for (int i = 0; i < 15; ++i) {
@@ -673,6 +700,7 @@ void frmSessions::SetSessionsCaptions() {
 
 void frmSessions::Form_Load() {
     loading_ = true;
+    ActiveSlider = 0;
     SetSessionsCaptions();
     SizeLabels();
     if (!SessionsWindowOpen && SessionsWindowWidth > 0 && SessionsWindowHeight > 0)
@@ -714,6 +742,7 @@ void frmSessions::Form_Load() {
     picRaw->setVisible(data_view);
     vsbRaw->setVisible(data_view);
     GetNumSessionsSetScrollBar();
+    SetRawPaging();
     loading_ = false;
     UpdateSessionsLog(true);
 }
@@ -726,10 +755,68 @@ void frmSessions::GetNumSessionsSetScrollBar() {
     bool capped = false;
     ReadSessionsCount(path, count, capped);
     SessionsCount = Money::Units(count);
-    SessionsRawTop = std::clamp(SessionsRawTop, 1, std::max(1, count));
+    if (SessionsRawTop > count) SessionsRawTop = count;
+    if (SessionsRawTop <= 0) SessionsRawTop = 1;
+    if (count > 0) SetRawThumb();
+}
+
+// The thumb at the first shown session's share of the log; the position set is kept to
+// tell the user's moves from the program's own.
+void frmSessions::SetRawThumb() {
+    const double count = SessionsCount.ToDouble();
+    const int g =
+        count > 1 ? static_cast<int>(std::nearbyint((SessionsRawTop - 1) / (count - 1) * kRawScale))
+                  : 0;
+    raw_thumb_ = g == 0 ? 1 : g;
     const QSignalBlocker hold(vsbRaw);
-    vsbRaw->setRange(1, std::max(1, count));
-    vsbRaw->setValue(SessionsRawTop);
+    vsbRaw->setValue(raw_thumb_);
+}
+
+// The rows the data view shows: a page of the scroll bar keeps one of them.
+void frmSessions::SetRawPaging() {
+    const int rows = picRaw->height() / picRaw->RowPitch();
+    vsbRaw->setPageStep(rows > 1 ? rows - 1 : 1);
+}
+
+void frmSessions::vsbRaw_Change() {
+    if (loading_ || raw_busy_ || optDisplay[0]->isChecked()) return;
+    raw_busy_ = true;
+    const int v = vsbRaw->value(), t = raw_thumb_;
+    const int small = vsbRaw->singleStep(), large = vsbRaw->pageStep();
+    if (t == v - small) SessionsRawTop += small;
+    if (t == v + small) SessionsRawTop -= small;
+    if (t == v - large) SessionsRawTop += large;
+    if (t == v + large) SessionsRawTop -= large;
+    ShowRawFrom(SessionsRawTop);
+    raw_busy_ = false;
+}
+
+void frmSessions::vsbRaw_Scroll() {
+    const int v = vsbRaw->value();
+    const double top = v == 1 ? 1 : std::nearbyint(v * SessionsCount.ToDouble() / kRawScale);
+    SessionsRawTop = std::max(1, static_cast<std::int32_t>(top));
+    picRaw->update();
+}
+
+// The data view from session `top` on, within the log, with the thumb put back.
+void frmSessions::ShowRawFrom(std::int32_t top) {
+    const auto count = static_cast<std::int32_t>(SessionsCount.WholeUnits());
+    SessionsRawTop = std::max(1, std::min(top, count));
+    SetRawThumb();
+    picRaw->update();
+}
+
+bool frmSessions::eventFilter(QObject* watched, QEvent* e) {
+    // The wheel over the data view or its bar turns three sessions a notch.
+    if (e->type() == QEvent::Wheel && (watched == vsbRaw || watched == picRaw)) {
+        const int delta = static_cast<QWheelEvent*>(e)->angleDelta().y();
+        if (delta != 0 && optDisplay[1]->isChecked())
+            ShowRawFrom(SessionsRawTop + (delta > 0 ? -3 : 3));
+        return true;
+    }
+    if ((e->type() == QEvent::Resize || e->type() == QEvent::FontChange) && watched == picRaw)
+        SetRawPaging();
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void frmSessions::BandToBoxes() {
@@ -844,20 +931,63 @@ void frmSessions::optDisplay_Click(int index) {
     SessionsInclude = (SessionsInclude & 7) | (data_view ? 8 : 0);
 }
 
-void frmSessions::MoveSliderTo(double bucket) {
-    bucket = std::clamp(bucket, 0.0, 524.0);
-    const int end =
-        std::fabs(bucket - SessionsSliderX[0]) <= std::fabs(bucket - SessionsSliderX[1]) ? 0 : 1;
-    SessionsSliderX[end] = static_cast<float>(bucket);
-    const Money low =
-        Money::FromDouble(SessionsBoxValue(lblCurrent[6]->text().toStdString())).value_or(Money());
-    const Money range =
-        Money::FromDouble(SessionsBoxValue(lblCurrent[7]->text().toStdString())).value_or(Money());
-    const Money value =
-        Money::FromDouble(low.ToDouble() + bucket / 524.0 * range.ToDouble()).value_or(low);
-    txtValueCount[end]->setText(Q(PlainAmountText(value)));
-    txtSDCount[end]->clear();
-    UpdateSessionsLog(false);
+void frmSessions::HistogramPointer(int button, int shift, double x, bool keyboard) {
+    if (button == 0 && (shift == 0 || shift == 2)) return;
+    if (SessionsIncludedCount <= Money()) return;
+    double a = 0;
+    if (keyboard) {
+        a = std::clamp(x, 0.0, 524.0);
+    } else {
+        const double width = std::max(1.0, picHistogram->Plot().width() * 1.0);
+        a = std::floor(std::clamp(x, 0.0, width) * 524.0 / width);
+    }
+    const double w = std::max(1, SessionsBarWidth);
+    const bool modifier = shift >= 1;
+    const bool both = shift == 1 || shift == 3;
+    const Money low = CurrencyConversion(lblCurrent[6]->text().toStdString());
+    const Money range = CurrencyConversion(lblCurrent[7]->text().toStdString());
+    const auto mean = Money::FromDouble(SessionsBoxValue(lblCurrent[1]->text().toStdString()));
+    const auto sd = Money::FromDouble(SessionsBoxValue(lblCurrent[9]->text().toStdString()));
+    auto read_out = [&](int k) {
+        const SessionsSliderBoxes boxes = SessionsSliderReadout(
+            k, SessionsSliderX[k], low, range, mean.value_or(Money()), sd.value_or(Money()));
+        txtValueCount[k]->setText(Q(boxes.value));
+        txtSDCount[k]->setText(Q(boxes.sd));
+    };
+    if (button == 1) ActiveSlider = 0;
+    if (button == 1 || both) {
+        double b = modifier ? std::floor(a / w) * w : a;
+        if (shift == 3) b = std::min(b + w, 524.0);
+        SessionsSliderX[0] = static_cast<float>(b);
+        read_out(0);
+    }
+    if (button == 2) ActiveSlider = 1;
+    if (button == 2 || both) {
+        double b = modifier ? std::floor(a / w) * w + w - 1 : a;
+        if (shift == 3) b = std::max(b - w, 0.0);
+        SessionsSliderX[1] = static_cast<float>(b);
+        read_out(1);
+    }
+    const std::int32_t n = SessionsBetweenSliders();
+    lblCurrent[15]->setText(Q(FormatPattern(Money::Units(n), "#,###;-#,###;0") + " " +
+                              LanguageText(n == 1 ? 159 : 160)));
+    lblCurrent[16]->setText(Q(
+        FormatPattern(n * 100.0 / SessionsIncludedCount.ToDouble(), "#,##0.0#;-#,##0.0#;0") + "%"));
+    BoxesToBand();
+    picHistogram->update();
+}
+
+void frmSessions::HistogramKey(int key, int shift) {
+    if (key != Qt::Key_Left && key != Qt::Key_Right) return;
+    const int left = key == Qt::Key_Left;
+    if (shift == 3) {
+        // The bar left out moves one bar: the one holding the other slider goes out.
+        HistogramPointer(0, 3, SessionsSliderX[left ? 1 : 0], true);
+        return;
+    }
+    const double step = shift >= 1 ? std::max(1, SessionsBarWidth) : 1;
+    const int k = ActiveSlider;
+    HistogramPointer(k + 1, shift, SessionsSliderX[k] + (left ? -step : step), true);
 }
 
 void frmSessions::mnuGraphBarWidth_Click(int index) {
@@ -1071,9 +1201,7 @@ void frmSessions::Find(int direction) {
             optDisplay[1]->setChecked(true);
             optDisplay_Click(1);
         }
-        const QSignalBlocker hold(vsbRaw);
-        vsbRaw->setValue(s);
-        picRaw->update();
+        ShowRawFrom(s);
         return;
     }
     Ask("Value not found.", "Search Results", 302, MsgStyle::ButtonOk);

@@ -55,8 +55,14 @@ class frmSessions final : public QMainWindow, public FormEntry {
     void mnuGraphBarWidth_Click(int index);
     void mnuFind_Click();
     void optDisplay_Click(int index);
-    // The Shift-drag of the histogram: the nearer slider goes to x (in buckets).
-    void MoveSliderTo(double bucket);
+    // The histogram's one pointer routine, for a move or a press over it: button 0 none,
+    // 1 left, 2 right; shift the modifier bits 1 Shift, 2 Ctrl, 4 Alt; x in pixels of the
+    // histogram's width, or with `keyboard` a position in buckets.
+    void HistogramPointer(int button, int shift, double x, bool keyboard);
+    // Left and Right over the histogram move the active slider (or the left-out bar).
+    void HistogramKey(int key, int shift);
+    // The slider the keys move: the left button makes it 0, the right one 1.
+    int ActiveSlider = 0;
 
     std::array<QLabel*, 4> Label1{};
     std::array<QLabel*, 4> lblSessions{};
@@ -88,7 +94,13 @@ class frmSessions final : public QMainWindow, public FormEntry {
     std::string SearchText;
     std::int32_t SessionsRawTop = 1;
 
+    // The data view's scroll bar: its own move (an arrow or the track) and a drag.
+    void vsbRaw_Change();
+    void vsbRaw_Scroll();
+    static constexpr int kRawScale = 30000;
+
   protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
 
@@ -106,7 +118,12 @@ class frmSessions final : public QMainWindow, public FormEntry {
     void BoxesToBand();
     void BandToBoxes();
     std::string ShownPath() const;
+    void SetRawThumb();
+    void SetRawPaging();
+    void ShowRawFrom(std::int32_t top);
     bool loading_ = false;
+    bool raw_busy_ = false;
+    int raw_thumb_ = 1;  // the thumb's place the program set last
     std::array<QAction*, 16> menu_items_{};
 };
 

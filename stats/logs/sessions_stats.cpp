@@ -1,6 +1,8 @@
 #include "stats/logs/sessions_stats.h"
 
+#include <algorithm>
 #include <cfenv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -190,6 +192,48 @@ void FillSessionsBand(Money low, Money high, Money mean, Money sd) {
             b.sd[end] = SdText(high, mean, sd);
         }
     }
+}
+
+namespace {
+
+// A slider's bucket: its position to the nearest whole bucket, a half to the even one.
+std::size_t SliderBucket(double p) {
+    const double r = std::nearbyint(std::clamp(p, 0.0, 524.0));
+    return static_cast<std::size_t>(r);
+}
+
+}  // namespace
+
+SessionsSliderBoxes SessionsSliderReadout(int end, double p, Money low, Money range, Money mean,
+                                          Money sd) {
+    SessionsSliderBoxes boxes;
+    try {
+        Money value = Add(low, ToMoney(range.ToDouble() * (p / 524.0)));
+        const std::size_t i = SliderBucket(p);
+        if (SessionsHistogram[0][i] >= Money::Units(1))
+            value = SessionsHistogram[end == 0 ? 1 : 2][i];
+        boxes.value = PlainAmountText(value);
+        boxes.sd = SdText(value, mean, sd);
+    } catch (const RunFailure&) {
+        boxes.value = PlainAmountText(low);
+        boxes.sd = "0";
+    }
+    return boxes;
+}
+
+std::int32_t SessionsBetweenSliders() {
+    const std::size_t i0 = SliderBucket(SessionsSliderX[0]), i1 = SliderBucket(SessionsSliderX[1]);
+    std::int64_t n = 0;
+    auto sum = [&n](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k <= to; ++k) n += SessionsHistogram[0][k].WholeUnits();
+    };
+    if (i0 <= i1) {
+        sum(i0, i1);
+    } else {
+        sum(i0, kSessionsBuckets - 1);
+        sum(0, i1);
+    }
+    return static_cast<std::int32_t>(std::min<std::int64_t>(n, INT32_MAX));
 }
 
 bool SessionsInBand(Money x) {

@@ -41,6 +41,17 @@ void AddToSessionsHistogram(SessionsBucketTable& table, std::int32_t k, Money x)
 // The number a box's text begins with (blanks ignored; 0 when none).
 double SessionsBoxValue(const std::string& text);
 void FillSessionsBand(Money low, Money high, Money mean, Money sd);
+// What the boxes of a band end read with its slider at position p (in buckets): the value
+// there (the lowest session of the bucket for the left end, the highest for the right,
+// the interpolated value in an empty bucket) and its count of standard deviations.
+struct SessionsSliderBoxes {
+    std::string value, sd;
+};
+SessionsSliderBoxes SessionsSliderReadout(int end, double p, Money low, Money range, Money mean,
+                                          Money sd);
+// The sessions between the two sliders (the two tails when the left one lies right of the
+// right one), from the bucket counts.
+std::int32_t SessionsBetweenSliders();
 bool SessionsInBand(Money x);
 struct SessionsMode {
     Money tallest, low, high;

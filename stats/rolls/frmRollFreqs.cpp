@@ -257,6 +257,7 @@ void frmRollFreqs::LayOut(bool keep_size) {
     CellHeight = cells.cell_height;
     LayoutWidth = cells.layout_width;
     LayoutHeight = cells.layout_height;
+    LimitScrollToLayout();
     // The largest font from 17 points down by halves whose blank and widest number fit.
     font_size_ = LargestFittingPoints(BoldArial, CellHeight, CellWidth, "999 9999999999");
     const QFont f = ArialFont(font_size_, true);

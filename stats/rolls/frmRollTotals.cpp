@@ -521,6 +521,7 @@ void frmRollTotals::LayOut(bool keep_size) {
     BarWidth = layout_.bar_width;
     hsb->setMaximum(LayoutWidth);
     vsb->setMaximum(LayoutHeight);
+    LimitScrollToLayout();
     DrawRollGraph();
 }
 

@@ -249,6 +249,7 @@ void frmHands::LayOut(bool keep_size) {
     lblExplain->resize(std::max(0, LayoutWidth / 2 - margin_), 8 * t);
     hsb->setMaximum(LayoutWidth);
     vsb->setMaximum(LayoutHeight);
+    LimitScrollToLayout();
     PlacePanels();
     Repaint();
     update();

@@ -283,6 +283,7 @@ void frmSummary::LayOut(bool keep_size) {
     // 10. The scroll range is the whole area.
     hsb->setMaximum(LayoutWidth);
     vsb->setMaximum(LayoutHeight);
+    LimitScrollToLayout();
     ArrangeControls();
     update();
 }

@@ -368,8 +368,13 @@ void StatsWindowFrame::SetScrollValue(QScrollBar* bar, int value) {
 void StatsWindowFrame::TakeLayoutArea(bool keep_size) {
     const bool ctrl = (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
     if (keep_size || ctrl) return;
-    LayoutWidth = client->width() + hsb->value();
-    LayoutHeight = client->height() + vsb->value();
+    LayoutWidth = client->width();
+    LayoutHeight = client->height();
+}
+
+void StatsWindowFrame::LimitScrollToLayout() {
+    SetScrollValue(hsb, std::min(hsb->value(), std::max(0, LayoutWidth - client->width())));
+    SetScrollValue(vsb, std::min(vsb->value(), std::max(0, LayoutHeight - client->height())));
 }
 
 double StatsWindowFrame::LargestFittingPoints(QFont (*font_of)(double), double height, double width,

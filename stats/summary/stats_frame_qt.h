@@ -244,9 +244,12 @@ class StatsWindowFrame : public QMainWindow, public FormEntry {
     void SetPeriodColours(bool open);
     // Sets a scroll bar's value without running its change handler.
     static void SetScrollValue(QScrollBar* bar, int value);
-    // The area a layout fills: a plain resize takes the visible client area plus the
-    // scrolled-off part; Ctrl held, `keep_size` (a load, a restore) keep LayoutWidth/Height.
+    // The area a layout fills: a plain resize takes the visible client area; Ctrl held,
+    // `keep_size` (a load, a restore) keep LayoutWidth/Height.
     void TakeLayoutArea(bool keep_size);
+    // The scroll positions kept within the part of the layout the client area leaves out:
+    // a window grown to hold the whole layout shows it unscrolled, with no bar.
+    void LimitScrollToLayout();
     // The largest size from 17 points down, in half points, at which `font_of`'s line is
     // at most `height` high and `caption` at most `width` wide (1 point at the least).
     static double LargestFittingPoints(QFont (*font_of)(double), double height, double width,

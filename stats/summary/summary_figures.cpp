@@ -100,7 +100,9 @@ void ShowSummary(std::int32_t period, std::int32_t seats,
         f.gen_player[3].text = CountText(player_hands);
     });
 
-    // 3. Bankroll.
+    // 3. Bankroll. Each figure is a player's: of several players, the mean over them of
+    // each one's figure, so that the five rows read as one bankroll (high above beginning
+    // and current, low below them).
     GuardedStep("Show Summary", [&] {
         int counted = 0;
         Money begin, high, low, current;
@@ -108,19 +110,20 @@ void ShowSummary(std::int32_t period, std::int32_t seats,
         for (int s = 1; s <= 8; ++s) {
             if (!selected(s)) continue;
             const int scope = Scope(period, s);
-            if (counted == 0 || HighBankroll[scope] > high) high = HighBankroll[scope];
-            if (counted == 0 || LowBankroll[scope] < low) low = LowBankroll[scope];
             ++counted;
             begin += BeginBankroll[scope];
+            high += HighBankroll[scope];
+            low += LowBankroll[scope];
             current += Bankroll[scope];
             average +=
                 Four(BankrollSum[s].ToDouble() / (RollsSeen[Scope(kCurrentSession, s)] + 1.0));
         }
-        if (counted > 1) average = Four(average / counted);
+        auto per_player = [counted](double sum) { return counted > 1 ? Four(sum / counted) : sum; };
+        average = per_player(average);
         f.last_bankroll_name = IsEndedPeriod(period) ? "Ending bankroll" : "Current bankroll";
         const Money shown[5] = {begin, high, low, Money(), current};
         for (int row : {0, 1, 2, 4}) {
-            const double v = shown[row].ToDouble();
+            const double v = per_player(shown[row].ToDouble());
             f.bankroll[row] = {WholeOr(v, kAmount), colour.Signed(v)};
         }
         if (period == kCurrentSession)

@@ -140,6 +140,51 @@ TEST_F(Operations, MoveBetCarriesAComeBetToItsNumber) {
     EXPECT_FALSE(SoundOff);
 }
 
+// A Come bet made under a lower minimum meets the table's new minimum on its number as any
+// bet put there does: raised to the minimum when the bankroll pays for it, else handed
+// back whole; notices shown as the player's settings ask, none in Hyper-Drive, where the
+// short way and the long way agree.
+TEST_F(Operations, AComeBetBelowARaisedMinimumIsRaisedOrHandedBackOnItsNumber) {
+    struct Case {
+        bool hyper, shortcuts;
+        double bankroll;
+        double on_number;    // what stands on Come 6 afterwards
+        const char* notice;  // nullptr: no box
+    };
+    // clang-format off
+    const Case cases[] = {
+        {false, true,  1000, 10, "The minimum Come 6 bet is $10\rwhich will be bet."},
+        {false, true,  5,    0,  "The minimum Come 6 bet is $10\r\rYou don't have enough bankroll remaining to bet the minimum on the Come 6."},
+        {true,  true,  1000, 10, nullptr},
+        {true,  true,  5,    0,  nullptr},
+        {true,  false, 1000, 10, nullptr},
+        {true,  false, 5,    0,  nullptr},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hyper) + std::to_string(c.shortcuts) +
+                     std::to_string(c.bankroll));
+        ResetTable();
+        PointNumber = 5;
+        MinPlacardBet = M(5);
+        Bankroll[1] = M(c.bankroll);
+        Put(1, BetKind::Come, 5);
+        MinPlacardBet = M(10);
+        NotifyFlags = 7;
+        HyperDrive = c.hyper;
+        UseChangeShortcuts(c.shortcuts);
+        if (c.notice) Boxes().Expect(c.notice, MsgResultCode::Ok);
+        MoveBet(1, K(BetKind::Come), K(BetKind::Come6));
+        HyperDrive = false;
+        UseChangeShortcuts(true);
+        EXPECT_EQ(Bets[1][K(BetKind::Come)], M(0));
+        EXPECT_EQ(Bets[1][K(BetKind::Come6)], M(c.on_number));
+        EXPECT_EQ(TotalOnTable[1], M(c.on_number));
+        EXPECT_EQ(Bankroll[1], M(c.bankroll));
+        EXPECT_EQ(Boxes().Remaining(), 0u);
+    }
+}
+
 TEST_F(Operations, KeyInBet) {
     NotifyFlags = 0;
     Put(1, BetKind::Field, 10);

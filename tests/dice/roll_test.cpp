@@ -360,6 +360,19 @@ TEST_F(RollTest, AutoRollWaitsAndStopsAtAutoStop) {
     // turn after the third that finds the series stopped.
     EXPECT_EQ(turns, 9);
     EXPECT_EQ(Boxes().Shown().back().title, "Auto-Roll Stopped");
+    EXPECT_EQ(Boxes().Shown().back().text, "Stopped by Auto-Stop");
+}
+
+// The Hyper-Drive box gives its stop reason, the sentence with its full stop.
+TEST_F(RollTest, TheHyperDriveAutoStopBoxGivesTheStopReason) {
+    play::SeatPlayer(1, "Ann", Units(1000));
+    HyperDriveThrottle = 0;
+    AutoStopRolls = Units(10);
+    Boxes().Expect("Stopped by Auto-Stop.", MsgResultCode::Ok);
+    ToggleAutoRoll();
+    ASSERT_FALSE(Boxes().Shown().empty());
+    EXPECT_EQ(Boxes().Shown().back().title, "Hyper-Drive Stopped");
+    EXPECT_NE(Boxes().Shown().back().text.find("Stopped by Auto-Stop."), std::string::npos);
 }
 
 TEST_F(RollTest, BankrollCapStopsPlay) {

@@ -57,20 +57,23 @@ TEST_F(StatsWindowsFile, EveryKindComesBackWhereItWasWithItsPeriodAndScroll) {
     const char* kForms[] = {"frmSummary",    "frmHands",     "frmBetResults",
                             "frmBetTrends",  "frmBankroll",  "frmCheckStacks",
                             "frmRollTotals", "frmRollFreqs", "frmBetPossibilities"};
+    int kinds_scrolled = 0;
     for (const char* form : kForms) {
         SCOPED_TRACE(form);
         Windows().ShowNewToolWindow(form, false);
         QApplication::processEvents();
         StatsWindowFrame* w = Newest(form);
         ASSERT_NE(w, nullptr);
-        // Moved and sized by the user, a period chosen, the layout scrolled.
-        w->setGeometry(200, 150, 640, 480);
+        // Moved and sized by the user (lower than the layout), a period chosen, the layout
+        // scrolled where its bar shows.
+        w->setGeometry(200, 150, 640, 200);
         QApplication::processEvents();
         if (w->cmbHand) w->cmbHand->setCurrentIndex(RowOfPeriod(kLastSession));
         int scrolled = -1;
-        if (w->vsb && w->vsb->maximum() > 0) {
+        if (w->vsb && w->vsb->isVisible()) {
             w->vsb->setValue(1);
             scrolled = w->vsb->value();
+            ++kinds_scrolled;
         }
         const QRectF place = OuterTwips(*w);
         const std::int32_t period = w->Period();
@@ -113,6 +116,7 @@ TEST_F(StatsWindowsFile, EveryKindComesBackWhereItWasWithItsPeriodAndScroll) {
         }
         CloseAll();
     }
+    EXPECT_GE(kinds_scrolled, 5);
 }
 
 }  // namespace

@@ -121,6 +121,31 @@ TEST_F(BankrollWindow, WindowsAreNumberedAndTheLowestFreeNumberComesBack) {
     UiLanguage = 0;
 }
 
+// Made small, its bar dragged a little and made large again, the window shows its whole
+// layout from its corner with no bar, as a window opened at that size does.
+TEST_F(BankrollWindow, AWindowGrownToHoldItsLayoutIsNeitherScrolledNorBarred) {
+    auto places = [](frmBankroll* w) {
+        std::vector<QRect> out;
+        for (QWidget* c : w->client->findChildren<QWidget*>())
+            if (c != w->hsb && c != w->vsb) out.push_back(c->geometry());
+        return out;
+    };
+    frmBankroll* w = Open();
+    w->resize(300, 219);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->hsb->isVisible());
+    w->hsb->setValue(22);
+    QApplication::processEvents();
+    w->resize(786, 590);
+    QApplication::processEvents();
+    EXPECT_FALSE(w->hsb->isVisible());
+    EXPECT_EQ(w->hsb->value(), 0);
+    frmBankroll* fresh = Open();
+    fresh->resize(786, 590);
+    QApplication::processEvents();
+    EXPECT_EQ(places(w), places(fresh));
+}
+
 TEST_F(BankrollWindow, TheGraphFollowsTheRollsAroundTheBankroll) {
     frmBankroll* w = Open();
     testing::RingRoll([](int) { return Money::Units(1000); });

@@ -1,5 +1,6 @@
 // The Sessions Log window as a user works it: a player's log shown with its outcomes and
-// bars, the band following a Shift-move, the data view, a deletion and a search.
+// bars, the sliders set by the pointer and the keys, the data view and its scroll bar, a
+// deletion and a search.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,9 +10,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "app/window_registry_qt.h"
 #include "game/table_fixture.h"
@@ -82,19 +85,180 @@ TEST_F(SessionsWindow, ShowsThePlayersLogWithItsOutcomesFiguresAndBars) {
     EXPECT_GT(YellowColumns(reinterpret_cast<QWidget*>(w->picHistogram)), 3);
 }
 
-TEST_F(SessionsWindow, AShiftMoveOverTheHistogramMovesTheBandsNearerEnd) {
+// The sessions -5, 10 and 25 lie in buckets 0, 262 and 524; the bars are 5 buckets wide.
+// A move with Shift closes both sliders on the bar under the pointer, Ctrl+Shift leaves
+// that bar out, a button sets its own slider alone, and a move with no button and no
+// Shift (or Ctrl alone) changes nothing.
+TEST_F(SessionsWindow, ThePointerSetsTheSlidersOnTheBarUnderIt) {
+    struct Case {
+        const char* what;
+        Qt::MouseButton button;  // NoButton: a move
+        Qt::KeyboardModifiers keys;
+        int bucket;
+        float left, right;  // the sliders after it
+        const char* left_value;
+        const char* right_value;
+        int between;
+        const char* share;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"a plain move",  Qt::NoButton,    Qt::NoModifier,                         262,   0, 524, "-5",      "25",      3, "100.0%"},
+        {"Ctrl alone",    Qt::NoButton,    Qt::ControlModifier,                    262,   0, 524, "-5",      "25",      3, "100.0%"},
+        {"Shift",         Qt::NoButton,    Qt::ShiftModifier,                      262, 260, 264, "9.8855",  "10.1145", 1, "33.33%"},
+        {"Ctrl+Shift",    Qt::NoButton,    Qt::ShiftModifier | Qt::ControlModifier, 262, 265, 259, "10.1718", "9.8282",  2, "66.67%"},
+        {"Ctrl+Shift on the first bar", Qt::NoButton, Qt::ShiftModifier | Qt::ControlModifier, 2, 5, 0, "-4.7137", "-5", 3, "100.0%"},
+        {"Ctrl+Shift on the last bar",  Qt::NoButton, Qt::ShiftModifier | Qt::ControlModifier, 523, 524, 519, "25", "24.7137", 3, "100.0%"},
+        {"the left button",  Qt::LeftButton,  Qt::NoModifier,                      262, 262, 524, "10",      "25",      2, "66.67%"},
+        {"the right button", Qt::RightButton, Qt::NoModifier,                      100,   0, 100, "-5",      "0.7252",  1, "33.33%"},
+        {"Ctrl and the right button", Qt::RightButton, Qt::ControlModifier,        262,   0, 264, "-5",      "10.1145", 2, "66.67%"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmSessions* w = Open();
+        auto* view = reinterpret_cast<QWidget*>(w->picHistogram);
+        // The first whole pixel of the bucket (a bucket is at least a pixel wide).
+        const double x = std::ceil(c.bucket * view->width() / 524.0);
+        const QPointF at(x, view->height() / 2.0);
+        if (c.button == Qt::NoButton) {
+            QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, c.keys);
+            QApplication::sendEvent(view, &move);
+        } else {
+            QTest::mouseClick(view, c.button, c.keys, at.toPoint());
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(SessionsSliderX[0], c.left);
+        EXPECT_EQ(SessionsSliderX[1], c.right);
+        EXPECT_EQ(w->txtValueCount[0]->text().toStdString(), c.left_value);
+        EXPECT_EQ(w->txtValueCount[1]->text().toStdString(), c.right_value);
+        EXPECT_EQ(w->lblCurrent[15]->text().toStdString(),
+                  std::to_string(c.between) + " " + LanguageText(c.between == 1 ? 159 : 160));
+        if (c.between != 3) {
+            EXPECT_EQ(w->lblCurrent[16]->text().toStdString(), c.share);
+        }
+        delete w;
+        QApplication::processEvents();
+    }
+}
+
+// The standard deviations of the value a slider reads (mean 10, deviation 12.2474).
+TEST_F(SessionsWindow, ASliderOnASessionReadsItsValueAndItsDeviations) {
+    frmSessions* w = Open();
+    w->HistogramPointer(2, 0, 0, true);
+    EXPECT_EQ(w->txtValueCount[1]->text(), "-5");
+    EXPECT_EQ(w->txtSDCount[1]->text(), "-1.22474974");
+    EXPECT_EQ(w->ActiveSlider, 1);
+}
+
+// Left and Right move the slider of the last button pressed: a bucket alone, a bar with
+// Ctrl (to the bar's edge), and with Ctrl+Shift the bar left out moves a bar.
+TEST_F(SessionsWindow, TheArrowKeysMoveTheActiveSlider) {
     frmSessions* w = Open();
     auto* view = reinterpret_cast<QWidget*>(w->picHistogram);
-    const int x = view->width() / 3;
-    QMouseEvent move(QEvent::MouseMove, QPointF(x, view->height() / 2),
-                     view->mapToGlobal(QPointF(x, 10)), Qt::NoButton, Qt::NoButton,
-                     Qt::ShiftModifier);
-    QApplication::sendEvent(view, &move);
-    QApplication::processEvents();
-    EXPECT_NEAR(SessionsSliderX[0], 175, 3);  // the lower end was the nearer one
-    EXPECT_NEAR(w->txtValueCount[0]->text().toDouble(), 5, 0.2);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Right);  // the left slider is the active one at first
+    EXPECT_EQ(SessionsSliderX[0], 1.f);
     EXPECT_EQ(SessionsSliderX[1], 524.f);
+    QTest::keyClick(view, Qt::Key_Left);
+    QTest::keyClick(view, Qt::Key_Left);  // not below the first bucket
+    EXPECT_EQ(SessionsSliderX[0], 0.f);
+    EXPECT_EQ(w->txtValueCount[0]->text(), "-5");
+    const QPoint middle(view->width() / 2, view->height() / 2);
+    QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, middle);
+    const float right = SessionsSliderX[1];
+    QTest::keyClick(view, Qt::Key_Left);
+    EXPECT_EQ(SessionsSliderX[1], right - 1);
+    QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(SessionsSliderX[1], right + 1);
+    SessionsSliderX[1] = 262;
+    QTest::keyClick(view, Qt::Key_Right, Qt::ControlModifier);  // 267 to its bar's end
+    EXPECT_EQ(SessionsSliderX[1], 269.f);
+    EXPECT_EQ(SessionsSliderX[0], 0.f);
+    // Ctrl+Shift over bucket 262 leaves out 260..264; Left then leaves out 255..259.
+    w->HistogramPointer(0, 3, 262, true);
+    EXPECT_EQ(SessionsSliderX[0], 265.f);
+    EXPECT_EQ(SessionsSliderX[1], 259.f);
+    QTest::keyClick(view, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(SessionsSliderX[0], 260.f);
+    EXPECT_EQ(SessionsSliderX[1], 254.f);
+    QTest::keyClick(view, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(SessionsSliderX[0], 265.f);
+    EXPECT_EQ(SessionsSliderX[1], 259.f);
     EXPECT_EQ(w->lblCurrent[15]->text().toStdString(), "2 " + LanguageText(160));
+}
+
+// With no session included the pointer and the keys leave everything as it stands.
+TEST_F(SessionsWindow, NothingIncludedTheHistogramIgnoresThePointer) {
+    frmSessions* w = Open();
+    for (QCheckBox* box : w->chkInclude) box->setChecked(false);
+    QApplication::processEvents();
+    const float left = SessionsSliderX[0], right = SessionsSliderX[1];
+    const QString value = w->txtValueCount[0]->text();
+    w->HistogramPointer(1, 1, 100, false);
+    w->HistogramKey(Qt::Key_Right, 0);
+    EXPECT_EQ(SessionsSliderX[0], left);
+    EXPECT_EQ(SessionsSliderX[1], right);
+    EXPECT_EQ(w->txtValueCount[0]->text(), value);
+}
+
+// The data view's bar runs over 0..30000 for any log: an arrow moves one session, a
+// click in the track a page (the rows shown less one), a drag goes to the same share of
+// the log; the first session shown never leaves 1..count.
+TEST_F(SessionsWindow, TheDataViewsBarScalesToTheLogAndPagesByTheRowsShown) {
+    std::string bytes = SessionsHeaderBytes(101);
+    for (int k = 1; k <= 101; ++k) {
+        SessionRecord r{};
+        r[8] = Money::Units(k);
+        bytes += SessionRecordBytes(r);
+    }
+    std::ofstream(SessionsLogPath[1], std::ios::binary) << bytes;
+    frmSessions* w = Open();
+    QTest::mouseClick(w->optDisplay[1], Qt::LeftButton);
+    QApplication::processEvents();
+    QScrollBar* bar = w->vsbRaw;
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 30000);
+    EXPECT_EQ(bar->singleStep(), 1);
+    const int rows = reinterpret_cast<QWidget*>(w->picRaw)->height() /
+                     (QFontMetrics(reinterpret_cast<QWidget*>(w->picRaw)->font()).height() + 2);
+    ASSERT_GT(rows, 2);
+    EXPECT_EQ(bar->pageStep(), rows - 1);
+    EXPECT_EQ(bar->value(), 1);  // the first session: position 0, set as 1
+    // A click in the track under the thumb: a page down.
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(bar->width() / 2, bar->height() - bar->width() - 4));
+    EXPECT_EQ(w->SessionsRawTop, rows);
+    EXPECT_EQ(bar->value(), static_cast<int>(std::nearbyint((rows - 1) / 100.0 * 30000)));
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(w->SessionsRawTop, rows + 1);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);  // not above the first
+    EXPECT_EQ(w->SessionsRawTop, 1);
+    EXPECT_EQ(bar->value(), 1);
+    // A drag to the middle shows session 51 (15000 for 101 sessions).
+    bar->setSliderDown(true);
+    bar->setValue(15000);
+    EXPECT_EQ(w->SessionsRawTop, 50);  // while dragged: 15000 x 101 / 30000, rounded
+    bar->setSliderDown(false);
+    EXPECT_EQ(w->SessionsRawTop, 50);
+    EXPECT_EQ(bar->value(), 14700);
+    bar->setSliderDown(true);
+    bar->setValue(30000);
+    bar->setSliderDown(false);
+    EXPECT_EQ(w->SessionsRawTop, 101);
+    EXPECT_EQ(bar->value(), 30000);
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);  // not past the last
+    EXPECT_EQ(w->SessionsRawTop, 101);
+    EXPECT_EQ(bar->value(), 30000);
+    // A search puts the thumb on the session found.
+    Boxes().Expect("value you'd like to find", MsgResultCode::Ok, "51");
+    w->mnuFind_Click();
+    EXPECT_EQ(w->SessionsRawTop, 51);
+    EXPECT_EQ(bar->value(), 15000);
 }
 
 TEST_F(SessionsWindow, TheDataViewDeletionAndSearch) {

@@ -66,15 +66,17 @@ TEST_F(Figures, SummaryRollsSharesAndHours) {
     EXPECT_EQ(f.gen_table[2].text, "2") << "a whole number of hours";
 }
 
+// Of two players every bankroll row is a player's: the mean of the two players' figures,
+// the average as the current session's mean of the two players' averages.
 TEST_F(Figures, SummaryBankrollOfTwoSeats) {
-    for (int s : {2, 5}) {
-        BeginBankroll[Scope(kCurrentSession, s)] = M(1000.25);
-        Bankroll[Scope(kCurrentSession, s)] = M(500.25);
-    }
-    HighBankroll[Scope(kCurrentSession, 2)] = M(500);
-    HighBankroll[Scope(kCurrentSession, 5)] = M(800);
+    BeginBankroll[Scope(kCurrentSession, 2)] = M(1000.25);
+    BeginBankroll[Scope(kCurrentSession, 5)] = M(1000.75);
+    Bankroll[Scope(kCurrentSession, 2)] = M(500.25);
+    Bankroll[Scope(kCurrentSession, 5)] = M(600.05);
+    HighBankroll[Scope(kCurrentSession, 2)] = M(1200);
+    HighBankroll[Scope(kCurrentSession, 5)] = M(1800.02);
     LowBankroll[Scope(kCurrentSession, 2)] = M(90);
-    LowBankroll[Scope(kCurrentSession, 5)] = M(-20);
+    LowBankroll[Scope(kCurrentSession, 5)] = M(-200);
     BankrollSum[2] = M(3000);  // 2 rolls: 3000 / 3 = 1000
     RollsSeen[Scope(kCurrentSession, 2)] = 2;
     BankrollSum[5] = M(-12.25);
@@ -98,13 +100,13 @@ TEST_F(Figures, SummaryBankrollOfTwoSeats) {
         SummaryFigures f;
         ShowSummary(c.period, seats, {2, 5}, f);
         EXPECT_EQ(f.last_bankroll_name, c.name) << c.period;
-        EXPECT_EQ(f.bankroll[0].text, "2,000.5");
-        EXPECT_EQ(f.bankroll[1].text, "800");
-        EXPECT_EQ(f.bankroll[2].text, "-20");
+        EXPECT_EQ(f.bankroll[0].text, "1,000.5");
+        EXPECT_EQ(f.bankroll[1].text, "1,500.01");
+        EXPECT_EQ(f.bankroll[2].text, "-55");
         EXPECT_EQ(f.bankroll[2].color, kNegative);
         EXPECT_EQ(f.bankroll[3].text, c.average) << c.period;
         EXPECT_EQ(f.bankroll[3].color, c.average_colour) << c.period;
-        EXPECT_EQ(f.bankroll[4].text, "1,000.5");
+        EXPECT_EQ(f.bankroll[4].text, "550.15");
     }
     // A dark background draws every figure in the text colour, whatever its sign.
     FormBack2Luminance = 100;

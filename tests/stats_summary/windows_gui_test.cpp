@@ -180,6 +180,50 @@ TEST_F(StatsWindows, ASmallWindowNeverGivesAScrollBarANegativeSize) {
     EXPECT_FALSE(w->hsb->isVisible());
 }
 
+// Made small, scrolled a little and made large again, a window shows its whole layout
+// from its corner with no bar, as a window opened at that size does.
+TEST_F(StatsWindows, AWindowGrownToHoldItsLayoutIsNeitherScrolledNorBarred) {
+    auto places = [](StatsWindowFrame* w) {
+        // The window's own controls, not the parts Qt builds inside a list.
+        std::vector<QRect> out;
+        for (QWidget* c : w->client->findChildren<QWidget*>())
+            if (!qobject_cast<QScrollBar*>(c) && !c->objectName().startsWith("qt_"))
+                out.push_back(c->geometry());
+        return out;
+    };
+    for (const char* form : {"frmSummary", "frmHands", "frmBetResults"}) {
+        SCOPED_TRACE(form);
+        auto open = [&]() -> StatsWindowFrame* {
+            const std::string f = form;
+            if (f == "frmSummary") return Open<frmSummary>();
+            if (f == "frmHands") return Open<frmHands>();
+            return Open<frmBetResults>();
+        };
+        StatsWindowFrame* w = open();
+        SetClient(w, 250, 200);
+        ASSERT_TRUE(w->hsb->isVisible());
+        w->hsb->setValue(22);
+        w->vsb->setValue(15);
+        QApplication::processEvents();
+        SetClient(w, 786, 590);
+        EXPECT_FALSE(w->hsb->isVisible());
+        EXPECT_FALSE(w->vsb->isVisible());
+        EXPECT_EQ(w->hsb->value(), 0);
+        EXPECT_EQ(w->vsb->value(), 0);
+        StatsWindowFrame* fresh = open();
+        SetClient(fresh, 786, 590);
+        EXPECT_EQ(places(w), places(fresh));
+        // Still too small, the window keeps its scroll within what it leaves out.
+        SetClient(w, 250, 200);
+        w->hsb->setValue(w->hsb->maximum());
+        SetClient(w, 260, 200);
+        EXPECT_EQ(w->hsb->value(), w->hsb->maximum() - 260);
+        w->close();
+        fresh->close();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(StatsWindows, TheSummaryFollowsTheFiguresAndItsChoices) {
     SummarySeats = 1 << 2;
     auto* w = Open<frmSummary>();
@@ -234,8 +278,9 @@ TEST_F(StatsWindows, TheSummaryPrintoutWithAndWithoutColour) {
         EXPECT_NE(printer.FindText("Bob"), nullptr);
         // Positions start at the printable area's left and use its width.
         for (const auto& op : printer.ops) EXPECT_LE(op.x2, printer.page_width) << op.kind;
-        const RecordingPrinter::Op* current = printer.FindText("-1,234");
-        ASSERT_NE(current, nullptr) << "the summed current bankroll";
+        // A player's current bankroll: the mean of Ann's -1,234 and Bob's 0.
+        const RecordingPrinter::Op* current = printer.FindText("-617");
+        ASSERT_NE(current, nullptr) << "the current bankroll";
         EXPECT_EQ(current->color, c.negative_rgb);
     }
 }

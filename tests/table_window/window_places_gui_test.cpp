@@ -14,6 +14,8 @@
 #include "app/window_registry_qt.h"
 #include "autobet/editor/frmAutoBet.h"
 #include "autobet/editor/state.h"
+#include "autoplay/state.h"
+#include "betposs/state.h"
 #include "dice/frmRYON.h"
 #include "dice/state.h"
 #include "files/windows.h"
@@ -22,6 +24,9 @@
 #include "game/window_helpers_qt.h"
 #include "platform/message_presenter.h"
 #include "rollfiles/state.h"
+#include "stats/bankroll/state.h"
+#include "stats/logs/state.h"
+#include "stats/summary/state.h"
 #include "support/test_support.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
@@ -235,6 +240,38 @@ TEST_F(WindowPlaces, AReopenedAndAFirstOpenedWindowStandClearOfTheMenuBar) {
         if (w->objectName() == "frmDiceRollFiles") files = w;
     ASSERT_NE(files, nullptr);
     EXPECT_GE(OuterPlace(files).top(), menu_bottom) << "the Dice Roll Files window";
+    Windows().UnloadWindowsButTable();
+    QApplication::processEvents();
+    delete table;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// At their first opening from the menus (no place of their own yet) the windows that keep
+// their place open inside a table window that fills the screen, below its menu bar.
+TEST_F(WindowPlaces, WindowsOpenedFirstOverAFullScreenTableStandBelowItsMenuBar) {
+    InstallProgramWindows();
+    platform::SetMessagePresenter(&Boxes());
+    auto* table = new frmCrapTable;
+    table->show();
+    PlaceForm(table, 3, table, 0, 0, 0, 0);
+    QApplication::processEvents();
+    const int menu_bottom =
+        table->menuWidget()->mapToGlobal(QPoint(0, table->menuWidget()->height())).y();
+    for (StatsWindowState* kind : {&SummaryWindows, &HandsWindows, &BankrollWindows,
+                                   &CheckStacksWindows, &BetPossibilitiesWindows})
+        kind->place = {};
+    AutoPlayWindowLeft = AutoPlayWindowTop = 0;
+    EventsLogWindowLeft = EventsLogWindowTop = EventsLogWindowWidth = EventsLogWindowHeight = 0;
+    for (const char* name : {"frmHands", "frmBankroll", "frmBetPossibilities", "frmAutoPlay",
+                             "frmSummary", "frmCheckStacks", "frmEventsLog"}) {
+        SCOPED_TRACE(name);
+        QWidget* w = ShowWindowByName(name, false, true);
+        ASSERT_NE(w, nullptr);
+        QApplication::processEvents();
+        const QRect place = OuterPlace(w);
+        EXPECT_GE(place.top(), menu_bottom) << "over the table's menu bar";
+        EXPECT_TRUE(OuterPlace(table).contains(place.topLeft()));
+    }
     Windows().UnloadWindowsButTable();
     QApplication::processEvents();
     delete table;

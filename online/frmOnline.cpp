@@ -198,9 +198,7 @@ frmOnline::frmOnline(QWidget* owner) : QWidget(owner, Qt::Window) {
     OnlineWindowOpen = true;
     GameChanged = true;
     ResetOnlineSession();
-    MaxPlayers = 8;
-    MaxWaitList = 8;
-    MaxObservers = 14;
+    ResetHostLimits();
     if (TrimBlanks(OnlineGameName).empty()) OnlineGameName = "Marlowen Online";
     if (TrimBlanks(OnlineHostName).empty()) OnlineHostName = "Host";
     ShowPanelValues();

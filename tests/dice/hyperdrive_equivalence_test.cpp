@@ -237,11 +237,12 @@ struct Game {
     std::int32_t auto_roll_only_bet_after = 0;
 };
 
-// The table after every roll of one run of `game`. Both runs draw the same choices from
-// the game's seed, in the same order.
 // The kinds some seat held at a throw, in any run.
 using KindsHeld = std::array<bool, kKindSlots>;
 
+// The table after every roll of one run of `game`. Both runs draw the same choices from
+// the game's seed, in the same order. Reading the statistics folds the bet figures after
+// every roll in both runs, as an open statistics window does.
 std::vector<TableAfterRoll> PlayGame(const Game& game, bool hyper_drive, KindsHeld& held) {
     ScopedFakeClock clock;
     std::mt19937 rng(game.seed);

@@ -27,11 +27,10 @@
 #include "table/window/frmCrapTable.h"
 #include "ui/dialog_drawing_qt.h"
 #include "ui/language.h"
+#include "ui/shown_windows_qt.h"
 
 namespace marlowen {
 namespace {
-
-frmSettleBet* g_window = nullptr;
 
 constexpr int kGap = kSettleGap;
 // The designed left edges of the pane and of buttons 5 and 6 (288 and 240 twips).
@@ -139,16 +138,15 @@ frmSettleBet::frmSettleBet(QWidget* parent)
 
 frmSettleBet::~frmSettleBet() {
     UnregisterForm();
-    if (g_window == this) g_window = nullptr;
 }
 
 frmSettleBet* frmSettleBet::Instance() {
-    if (!g_window) g_window = new frmSettleBet(frmCrapTable::Instance());
-    return g_window;
+    if (frmSettleBet* w = Existing()) return w;
+    return new frmSettleBet(frmCrapTable::Instance());
 }
 
 frmSettleBet* frmSettleBet::Existing() {
-    return g_window;
+    return OpenWindowOf<frmSettleBet>();
 }
 
 void frmSettleBet::SetLanguageCaptions() {
@@ -389,7 +387,6 @@ void frmSettleBet::closeEvent(QCloseEvent* event) {
     // Closed by the program's unloading (not by an answer): the window is forgotten.
     if (!answered_ && !isVisible()) {
         UnregisterForm();
-        if (g_window == this) g_window = nullptr;
         deleteLater();
     }
 }

@@ -15,11 +15,9 @@
 #include "table/sprites/pictures.h"
 #include "table/window/frmCrapTable.h"
 #include "ui/dialog_drawing_qt.h"
+#include "ui/shown_windows_qt.h"
 
 namespace marlowen {
-namespace {
-frmDice* g_dice = nullptr;
-}  // namespace
 
 DicePicture::DicePicture(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -41,22 +39,22 @@ frmDice::frmDice(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowCloseButt
         picDice[i]->setMouseTracking(true);
         picDice[i]->installEventFilter(this);
     }
-    g_dice = this;
-    Form_Load();
+    // Registered first: the set-up below finds the window by its class.
     RegisterForm();
+    Form_Load();
 }
 
 frmDice::~frmDice() {
     UnregisterForm();
-    if (g_dice == this) g_dice = nullptr;
 }
 
 frmDice* frmDice::Existing() {
-    return g_dice;
+    return OpenWindowOf<frmDice>();
 }
 
 frmDice* frmDice::Show() {
-    frmDice* w = g_dice ? g_dice : new frmDice(frmCrapTable::Instance());
+    frmDice* w = Existing();
+    if (!w) w = new frmDice(frmCrapTable::Instance());
     w->show();
     w->raise();
     return w;

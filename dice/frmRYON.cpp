@@ -35,11 +35,10 @@
 #include "ui/dialog_drawing_qt.h"
 #include "ui/language.h"
 #include "ui/message.h"
+#include "ui/shown_windows_qt.h"
 
 namespace marlowen {
 namespace {
-
-frmRYON* g_ryon = nullptr;
 
 // Captions by language: window, Hide, the four displays, counter, button, random,
 // delay, auto-stop, colours, Random Roll.
@@ -186,25 +185,24 @@ frmRYON::frmRYON(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowCloseButt
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
-    g_ryon = this;
-    Form_Load();
+    // Registered first: the set-up below finds the window by its class.
     RegisterForm();
+    Form_Load();
 }
 
 frmRYON::~frmRYON() {
+    // Taken down without being closed: the window is no longer open all the same.
+    if (Existing() == this) RYONWindowOpen = false;
     UnregisterForm();
-    if (g_ryon == this) {
-        g_ryon = nullptr;
-        RYONWindowOpen = false;
-    }
 }
 
 frmRYON* frmRYON::Existing() {
-    return g_ryon;
+    return OpenWindowOf<frmRYON>();
 }
 
 frmRYON* frmRYON::Show() {
-    frmRYON* w = g_ryon ? g_ryon : new frmRYON(frmCrapTable::Instance());
+    frmRYON* w = Existing();
+    if (!w) w = new frmRYON(frmCrapTable::Instance());
     w->show();
     w->raise();
     return w;
@@ -533,7 +531,6 @@ void frmRYON::closeEvent(QCloseEvent* event) {
     Form_Deactivate();
     RYONWindowOpen = false;
     UnregisterForm();
-    if (g_ryon == this) g_ryon = nullptr;
     if (frmCrapTable* table = frmCrapTable::Instance()) table->activateWindow();
     event->accept();
 }

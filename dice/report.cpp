@@ -91,7 +91,7 @@ void BetLines() {
             const Money b = Bets[seat][k], r = BetsAtRoll[seat][k];
             // Nothing to say about an empty spot, unless a Don't Come bet travelled there.
             if (b.IsZero() && r.IsZero() && !(k == dont_come_p && r_dont_come > Money())) continue;
-            const bool lost = BetLostStats[seat + 18][k][5] == session_rolls;
+            const bool lost = BetLostStats[Scope(kCurrentSession, seat)][k][5] == session_rolls;
             const std::string& name = BetName[k];
             if (!b.IsZero()) {
                 EventsLogLine.clear();

@@ -177,6 +177,8 @@ void TakeThrowSnapshot() {
 // Pass step 15, four seats to a vector: the sums, and the highs and lows of the three
 // scopes, each written whether or not it changes (with its own value when it does not).
 using MoneyLanes = std::int64_t __attribute__((vector_size(32)));
+// The periods whose bankroll highs and lows a roll keeps.
+constexpr int kBankrollPeriods[] = {kCurrentHand, kCurrentSession, kAllSessions};
 static_assert(sizeof(Money) == sizeof(std::int64_t) && std::is_trivially_copyable_v<Money>);
 
 __attribute__((target("avx2"))) void KeepBankrollStatisticsWide() {
@@ -186,7 +188,8 @@ __attribute__((target("avx2"))) void KeepBankrollStatisticsWide() {
         std::memcpy(&sum, &BankrollSum[first], sizeof sum);
         sum += b;
         std::memcpy(static_cast<void*>(&BankrollSum[first]), &sum, sizeof sum);
-        for (int c : {first, first + 18, first + 36}) {
+        for (int period : kBankrollPeriods) {
+            const int c = Scope(period, first);
             MoneyLanes high, low;
             std::memcpy(&high, &HighBankroll[c], sizeof high);
             std::memcpy(&low, &LowBankroll[c], sizeof low);
@@ -206,11 +209,11 @@ void KeepBankrollStatistics() {
     for (int seat = 1; seat <= 8; ++seat) {
         const Money b = Bankroll[seat];
         BankrollSum[seat] += b;
-        for (int c : {seat, seat + 18, seat + 36}) {
-            if (b > HighBankroll[c]) HighBankroll[c] = b;
+        for (int period : kBankrollPeriods) {
+            if (b > HighBankroll[Scope(period, seat)]) HighBankroll[Scope(period, seat)] = b;
         }
-        for (int c : {seat, seat + 18, seat + 36}) {
-            if (b < LowBankroll[c]) LowBankroll[c] = b;
+        for (int period : kBankrollPeriods) {
+            if (b < LowBankroll[Scope(period, seat)]) LowBankroll[Scope(period, seat)] = b;
         }
     }
 }

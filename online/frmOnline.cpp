@@ -50,12 +50,11 @@
 #include "ui/file_request.h"
 #include "ui/language.h"
 #include "ui/message.h"
+#include "ui/shown_windows_qt.h"
 
 namespace marlowen {
 
 namespace {
-
-frmOnline* g_online = nullptr;
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
@@ -194,19 +193,17 @@ frmOnline::frmOnline(QWidget* owner) : QWidget(owner, Qt::Window) {
 
     sockets_ = std::make_unique<platform::QtSocketLayer>();
     InstallSocketLayer(sockets_.get());
-    g_online = this;
+    // Registered first: the set-up below finds the window by its class.
+    RegisterForm();
     OnlineWindowOpen = true;
     GameChanged = true;
     ResetOnlineSession();
-    MaxPlayers = 8;
-    MaxWaitList = 8;
-    MaxObservers = 14;
+    ResetHostLimits();
     if (TrimBlanks(OnlineGameName).empty()) OnlineGameName = "Marlowen Online";
     if (TrimBlanks(OnlineHostName).empty()) OnlineHostName = "Host";
     ShowPanelValues();
     ApplyChatFont();
     PlaceAtKeptPlace();
-    RegisterForm();
     tmrOnline.start();
     tmrAdmission.start();
     Refresh();
@@ -217,15 +214,15 @@ frmOnline::~frmOnline() {
     UnregisterForm();
     InstallSocketLayer(nullptr);
     OnlineWindowOpen = false;
-    if (g_online == this) g_online = nullptr;
 }
 
 frmOnline* frmOnline::Existing() {
-    return g_online;
+    return OpenWindowOf<frmOnline>();
 }
 
 void frmOnline::Show() {
-    if (g_online == nullptr) {
+    frmOnline* w = Existing();
+    if (w == nullptr) {
         // One copy per program folder online: two would share restore.crp.
         auto lock = std::make_unique<QLockFile>(Q(AppPath + "online.lock"));
         lock->setStaleLockTime(0);
@@ -249,13 +246,13 @@ void frmOnline::Show() {
             MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconAlert | MsgStyle::CenteredText;
             ShowMessage(1);
         }
-        auto* w = new frmOnline(frmCrapTable::Instance());
+        w = new frmOnline(frmCrapTable::Instance());
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->lock_ = std::move(lock);
     }
-    g_online->showNormal();
-    g_online->raise();
-    g_online->activateWindow();
+    w->showNormal();
+    w->raise();
+    w->activateWindow();
 }
 
 void frmOnline::Connect2LobbyStartingIt() {

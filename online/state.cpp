@@ -77,10 +77,14 @@ void ResetOnlineState() {
     LastDataTime = 0;
     SpotOfferTime = 0;
     CountdownTicking = false;
+    ResetHostLimits();
+    ResetOnlineSession();
+}
+
+void ResetHostLimits() {
     MaxPlayers = 8;
     MaxWaitList = 8;
     MaxObservers = 14;
-    ResetOnlineSession();
 }
 
 }  // namespace marlowen

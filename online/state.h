@@ -111,5 +111,8 @@ extern std::string FilesLink;
 // Puts every variable of this file back to its value at start-up (part of
 // ResetGameModel).
 void ResetOnlineState();
+// The host's limits of players, wait list and observers as at start-up; every load of the
+// online window starts from them too.
+void ResetHostLimits();
 
 }  // namespace marlowen

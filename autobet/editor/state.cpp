@@ -25,7 +25,7 @@ float AutoBetWindowHeight = 0;
 bool AutoBetWindowOwned = false;
 std::vector<std::string> FindHistory;
 std::vector<std::string> ReplaceHistory;
-std::int32_t EditVScroll = 1, EditHScroll = 0;
+std::int32_t EditVScroll, EditHScroll;
 
 void ResetAutoBetEditorState() {
     AutoBetWindowOpen = false;

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 
 #include "autobet/editor/state.h"
@@ -18,6 +17,7 @@
 #include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
 #include "ui/language.h"
+#include "ui/shown_windows_qt.h"
 #include "ui/window_helpers_qt.h"
 
 namespace marlowen {
@@ -26,8 +26,6 @@ namespace {
 
 using form_helpers::TwipsX;
 using form_helpers::TwipsY;
-
-QPointer<frmSteps> g_steps;
 
 constexpr int kHelpTopic = help::kScriptSteps;
 
@@ -100,7 +98,7 @@ void frmSteps::Form_Unload() {
 }
 
 frmSteps* frmSteps::Instance() {
-    return g_steps.data();
+    return OpenWindowOf<frmSteps>();
 }
 
 void frmSteps::SetStepsLanguage() {
@@ -188,7 +186,7 @@ void frmSteps::closeEvent(QCloseEvent* event) {
     event->accept();
     QDialog::closeEvent(event);
     Form_Unload();
-    if (g_steps == this) g_steps = nullptr;  // a new step loads a new window
+    UnregisterForm();  // a new step loads a new window
 }
 
 void frmSteps::reject() {
@@ -196,22 +194,23 @@ void frmSteps::reject() {
 }
 
 void frmSteps::ShowStep(const QString& caption, const QString& text) {
-    if (!g_steps) g_steps = new frmSteps(EditorWindow());
+    frmSteps* steps = Instance();
+    if (!steps) steps = new frmSteps(EditorWindow());
     QString shown = text;
     shown.replace("\r\n", "\n").replace('\r', '\n');
-    g_steps->lblStatus->setText(shown);
-    g_steps->setWindowTitle(caption);
-    if (!g_steps->isVisible()) {
-        g_steps->show();
-        g_steps->Place();  // the frame is known once the window is shown
+    steps->lblStatus->setText(shown);
+    steps->setWindowTitle(caption);
+    if (!steps->isVisible()) {
+        steps->show();
+        steps->Place();  // the frame is known once the window is shown
     }
-    if (QGuiApplication::platformName() != "offscreen") g_steps->raise();
-    g_steps->cmdNextAutoBet->setFocus();
+    if (QGuiApplication::platformName() != "offscreen") steps->raise();
+    steps->cmdNextAutoBet->setFocus();
 }
 
 void frmSteps::Unload() {
-    if (!g_steps) return;
-    frmSteps* steps = g_steps;
+    frmSteps* steps = Instance();
+    if (!steps) return;
     steps->closing_by_code_ = true;
     steps->close();
     delete steps;  // WA_DeleteOnClose would wait for the message loop

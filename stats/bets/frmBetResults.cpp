@@ -84,8 +84,8 @@ const std::array<const char*, 18> frmBetResults::kResolvedTitles = {"Resolved",
                                                                     "Current $",
                                                                     "Prior roll #",
                                                                     "Prior roll $"};
-const std::array<const char*, 6> frmBetResults::kColumnTitles = {"Resolved", "Wagers", "Wins",
-                                                                 "Losses",   "Net",    "Net %"};
+const std::array<const char*, frmBetResults::kResultColumns> frmBetResults::kColumnTitles = {
+    "Resolved", "Wagers", "Wins", "Losses", "Net", "Net %"};
 
 frmBetResults::frmBetResults(QWidget* owner) : StatsWindowFrame(BetResultsKind(), owner) {
     lblBets = new QLabel("No bets selected", client);
@@ -239,17 +239,18 @@ void frmBetResults::DrawPictures() {
         p.fillRect(QRect(QPoint(0, 0), QPoint(w, ch - 1)), QColor(0, 0, 255));
         p.fillRect(QRect(QPoint(0, 0), QPoint(cw - 1, h)), QColor(0, 0, 255));
         p.setPen(lines);
-        for (int k = 1; k <= 5; ++k) p.drawLine(k * cw - 1, 0, k * cw - 1, h);
+        for (int k = 1; k < kResultColumns; ++k) p.drawLine(k * cw - 1, 0, k * cw - 1, h);
         for (int k = 1; k <= 12; ++k) p.drawLine(0, k * ch - 1, w, k * ch - 1);
         DrawCellText(p, kColumnTitles[0], kCyan, 0, cw, 0, ch);
-        for (int c = 1; c <= 5; ++c)
+        for (int c = 1; c < kResultColumns; ++c)
             DrawCellText(p, kColumnTitles[static_cast<std::size_t>(c)], kWhite, c * cw, cw, 0, ch);
         for (int r = 1; r <= 12; ++r) {
             const auto i = static_cast<std::size_t>(r);
             DrawCellText(p, kResolvedTitles[i], kWhite, 0, cw, r, ch);
-            const FigureCell* row[5] = {&figures.wagers[i], &figures.wins[i], &figures.losses[i],
-                                        &figures.net[i], &figures.net_pct[i]};
-            for (int c = 0; c < 5; ++c)
+            const FigureCell* row[kResultColumns - 1] = {&figures.wagers[i], &figures.wins[i],
+                                                         &figures.losses[i], &figures.net[i],
+                                                         &figures.net_pct[i]};
+            for (int c = 0; c < kResultColumns - 1; ++c)
                 DrawCellText(p, row[c]->text, row[c]->color, (c + 1) * cw, cw, r, ch);
         }
     }
@@ -260,11 +261,11 @@ void frmBetResults::DrawPictures() {
 void frmBetResults::LayOut(bool keep_size) {
     TakeLayoutArea(keep_size);
     margin_ = 20;
-    CellWidth = EvenPixels((LayoutWidth - 2.0 * margin_) / 6);
+    CellWidth = EvenPixels((LayoutWidth - 2.0 * margin_) / kResultColumns);
     CellHeight = EvenPixels((LayoutHeight - 4.0 * margin_) / 23);
     if (CellWidth < 60) {
         CellWidth = 60;
-        LayoutWidth = 6 * 60 + 2 * margin_;
+        LayoutWidth = kResultColumns * 60 + 2 * margin_;
     }
     if (CellHeight < 8) {
         CellHeight = 8;
@@ -285,7 +286,7 @@ void frmBetResults::LayOut(bool keep_size) {
     lblBets->resize(wide, lblPlayer->height());
     lstBets->resize(wide, 9 * CellHeight);
     picTendered->resize(2 * CellWidth + 1, 5 * CellHeight + 3);
-    picResolve->resize(6 * CellWidth - 5, 13 * CellHeight + 3);
+    picResolve->resize(kResultColumns * CellWidth - 5, 13 * CellHeight + 3);
     hsb->setMaximum(LayoutWidth);
     vsb->setMaximum(LayoutHeight);
     LimitScrollToLayout();
@@ -332,7 +333,7 @@ void frmBetResults::PrintBody(platform::Printer& printer) {
 void frmBetResults::PrintBetResults(platform::Printer& pr, const PrintColours& colours) {
     const double page = pr.PageWidth();
     const double m = 100;
-    const double c = std::nearbyint((page - 200) / 6);
+    const double c = std::nearbyint((page - 200) / kResultColumns);
     auto mark = [&] { return std::nearbyint(pr.CurrentY); };
     auto centred = [&](const std::string& text, double x, bool end_line) {
         pr.CurrentX = x - pr.TextWidth(text) / 2;
@@ -422,20 +423,19 @@ void frmBetResults::PrintBetResults(platform::Printer& pr, const PrintColours& c
     const double t4 = mark();
     if (colour) {
         pr.Print("", true);
-        pr.FillBox(m, pr.CurrentY, m + 6 * c, t4, kBlueRgb);
+        pr.FillBox(m, pr.CurrentY, m + kResultColumns * c, t4, kBlueRgb);
     }
-    pr.LineInColor(m, pr.CurrentY, m + 6 * c, pr.CurrentY, 0);
+    pr.LineInColor(m, pr.CurrentY, m + kResultColumns * c, pr.CurrentY, 0);
     pr.SetTextColor(heading);
-    for (int k = 0; k < 5; ++k)
-        centred(kColumnTitles[static_cast<std::size_t>(k)], column(k), false);
-    centred(kColumnTitles[5], column(5), true);
+    for (int k = 0; k < kResultColumns; ++k)
+        centred(kColumnTitles[static_cast<std::size_t>(k)], column(k), k == kResultColumns - 1);
     auto signed_colour = [&](const std::string& text) {
         const double v = CaptionLeadingNumber(text);
         pr.SetTextColor(!colour ? 0 : v > 0 ? kBlueRgb : v < 0 ? kRedRgb : 0);
     };
     for (int i = 1; i <= 12; ++i) {
         const auto r = static_cast<std::size_t>(i);
-        pr.LineInColor(m, pr.CurrentY, m + 6 * c, pr.CurrentY, 0);
+        pr.LineInColor(m, pr.CurrentY, m + kResultColumns * c, pr.CurrentY, 0);
         pr.SetTextColor(0);
         centred(kResolvedTitles[r], column(0), false);
         signed_colour(figures.wagers[r].text);
@@ -450,8 +450,8 @@ void frmBetResults::PrintBetResults(platform::Printer& pr, const PrintColours& c
         pr.SetTextColor(0);
     }
     const double bottom = pr.CurrentY;
-    pr.LineInColor(m, bottom, m + 6 * c, bottom, 0);
-    for (int k = 0; k <= 6; ++k) pr.LineInColor(m + k * c, t4, m + k * c, bottom, 0);
+    pr.LineInColor(m, bottom, m + kResultColumns * c, bottom, 0);
+    for (int k = 0; k <= kResultColumns; ++k) pr.LineInColor(m + k * c, t4, m + k * c, bottom, 0);
 }
 
 }  // namespace marlowen

@@ -31,7 +31,10 @@ class frmBetResults final : public StatsWindowFrame {
     // The fixed titles of the grid (rows 0..12 of column 0, and row 0 of the others) and
     // of the Tendered panel (13..17), and the figures the painter wrote last.
     static const std::array<const char*, 18> kResolvedTitles;
-    static const std::array<const char*, 6> kColumnTitles;
+    // The columns of the Resolved grid: its row titles, then Wagers, Wins, Losses, Net and
+    // Net %.
+    static constexpr int kResultColumns = 6;
+    static const std::array<const char*, kResultColumns> kColumnTitles;
     BetResultsFigures figures;
 
     void SetSelectedBetsLabel();

@@ -57,18 +57,21 @@ inline std::vector<std::string> LongWorkloadScript() {
     return lines;
 }
 
-// Gives seats 1 to `seats` the script and activates them; the caller compiles and runs
-// the program once before the first roll, as New does.
-inline void GiveSeatsScript(int seats, const std::vector<std::string>& script) {
-    for (int seat = 1; seat <= seats; ++seat) {
-        SeatScript[seat].assign(1, std::string());
-        SeatScript[seat].insert(SeatScript[seat].end(), script.begin(), script.end());
-        SeatLineKinds[seat].assign(SeatScript[seat].size(), 0);
-        SeatLineBands[seat].assign(SeatScript[seat].size(), 0);
-        AutoBetActive[seat] = true;
-    }
+// Gives `seat` the script and activates it; the caller compiles and runs the program once
+// before the first roll, as New does.
+inline void GiveSeatScript(int seat, const std::vector<std::string>& script) {
+    SeatScript[seat].assign(1, std::string());
+    SeatScript[seat].insert(SeatScript[seat].end(), script.begin(), script.end());
+    SeatLineKinds[seat].assign(SeatScript[seat].size(), 0);
+    SeatLineBands[seat].assign(SeatScript[seat].size(), 0);
+    AutoBetActive[seat] = true;
     AutoBetActive[0] = true;
     ScriptsCompiled = false;
+}
+
+// The same script for seats 1 to `seats`.
+inline void GiveSeatsScript(int seats, const std::vector<std::string>& script) {
+    for (int seat = 1; seat <= seats; ++seat) GiveSeatScript(seat, script);
 }
 
 // Compiles the active scripts and runs them once: the bets of the first roll.

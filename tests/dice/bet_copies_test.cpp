@@ -29,39 +29,11 @@ namespace {
 
 using play::Units;
 
-// Between rolls each seat keeps workload B's bets and makes a few random changes: any
-// bet kind or checkstack raised, lowered or taken down, bets removed and moved, called
-// on and off, Place and Buy converted.
+// Between rolls each seat keeps workload B's bets and makes a few random changes.
 void RandomPlay(std::mt19937& rng) {
-    const double amounts[] = {1, 5, 10, 25, -5, -10, -1000};
     for (int seat = 1; seat <= 8; ++seat) {
         play::MakeWorkloadBets(seat, play::Workload::kFull);
-        for (int n = 0; n < 4; ++n) {
-            const int kind = static_cast<int>(rng() % kBetKinds) + 1;
-            const int other = static_cast<int>(rng() % kBetKinds) + 1;
-            switch (rng() % 8) {
-                case 0:
-                    PendingAmount = Units(amounts[rng() % 4]);
-                    ChangeBet(seat, CheckStackSlot(1 + static_cast<int>(rng() % 5)));
-                    break;
-                case 1:
-                    RemoveBetAt(seat, kind);
-                    break;
-                case 2:
-                    MoveBet(seat, kind, other);
-                    break;
-                case 3:
-                    CallBetOnOff(seat, kind, rng() % 2 != 0 ? kCallOn : kCallOff);
-                    break;
-                case 4:
-                    ConvertPlaceBuy(seat, kind, static_cast<std::int16_t>(rng() % 2 * 2));
-                    break;
-                default:
-                    PendingAmount = Units(amounts[rng() % std::size(amounts)]);
-                    ChangeBet(seat, kind);
-                    break;
-            }
-        }
+        play::RandomBetChanges(seat, rng, 4);
     }
 }
 

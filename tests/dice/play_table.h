@@ -3,6 +3,8 @@
 // bankroll, every seat taking its winnings and keeping its bets up by itself, and the
 // roll history and events log pointed where the caller says. Shared by the roll
 // engine's tests and the Hyper-Drive benchmark.
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "autobet/runtime/state.h"
@@ -10,6 +12,7 @@
 #include "base/zero_fill.h"
 #include "bets/change.h"
 #include "bets/odds.h"
+#include "bets/operations.h"
 #include "bets/payoff.h"
 #include "bets/settle_dialog.h"
 #include "bets/state.h"
@@ -115,6 +118,39 @@ inline void MakeWorkloadBets(int seat, Workload workload) {
     KeepBet(seat, BetKind::Place8, k12);
     KeepBet(seat, BetKind::Field, k5);
     if (PointNumber != 0) KeepBet(seat, BetKind::Come, k10);
+}
+
+// A few random changes to a seat's bets, as clicks make them: any bet kind or checkstack
+// raised, lowered or taken down, bets removed and moved, called on and off, Place and Buy
+// converted.
+inline void RandomBetChanges(int seat, std::mt19937& rng, int changes) {
+    const double amounts[] = {1, 5, 10, 25, -5, -10, -1000};
+    for (int n = 0; n < changes; ++n) {
+        const int kind = static_cast<int>(rng() % kBetKinds) + 1;
+        const int other = static_cast<int>(rng() % kBetKinds) + 1;
+        switch (rng() % 8) {
+            case 0:
+                PendingAmount = Units(amounts[rng() % 4]);
+                ChangeBet(seat, CheckStackSlot(1 + static_cast<int>(rng() % 5)));
+                break;
+            case 1:
+                RemoveBetAt(seat, kind);
+                break;
+            case 2:
+                MoveBet(seat, kind, other);
+                break;
+            case 3:
+                CallBetOnOff(seat, kind, rng() % 2 != 0 ? kCallOn : kCallOff);
+                break;
+            case 4:
+                ConvertPlaceBuy(seat, kind, static_cast<std::int16_t>(rng() % 2 * 2));
+                break;
+            default:
+                PendingAmount = Units(amounts[rng() % std::size(amounts)]);
+                ChangeBet(seat, kind);
+                break;
+        }
+    }
 }
 
 // The Field pays 2 to 1 on 2 and on 12.

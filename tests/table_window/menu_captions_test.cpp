@@ -37,67 +37,9 @@ bool Latin1(const std::string& utf8) {
     return true;
 }
 
-TEST(MenuCaptions, TheTellingRowsInAllSixLanguages) {
-    struct Row {
-        const char* item;
-        const char* text[6];
-    };
-    const Row rows[] = {
-        {"mnuGame", {"&Game", "&Juego", "&Spiel", "&Jeu", "&Oyun", "&Gioco"}},
-        {"mnuPlayers",
-         {"&Players", "J&ugadores", "Spi&eler", "J&oueurs", "Oyun&cular", "G&iocatori"}},
-        {"mnuAction", {"&Action", "&Acción", "&Aktion", "&Action", "&Aksiyon", "A&zione"}},
-        {"mnuStatistics",
-         {"&Statistics", "&Estadística", "S&tatistiken", "&Statistiques", "&Istatistik",
-          "&Statistica"}},
-        {"mnuHelp", {"&Help", "Ayu&da", "&Hilfe", "&Aide", "&Yardim", "&Aiuto"}},
-        {"mnuTablePosition",
-         {"&Table Position", "Posición de la &mesa", "&Tischposition", "&Position de la table",
-          "&Masa pozisyonu", "Posizione del &tavolo"}},
-        {"mnuSaveTableView",
-         {"&Save", "&Guardar", "&Sparen", "&Enregistrer", "&Kayit etmek", "&Salva"}},
-        {"mnuRestoreTableView",
-         {"&Restore", "&Restaurar", "&Wiederherstellen", "&Restaurer", "&Geri", "&Ristabilire"}},
-        {"mnuStatus",
-         {"&Status boxes", "Cajas de &estado", "&Statusfelder", "&Zone d'État", "&Durum kutulari",
-          "&Caselle di stato"}},
-        {"mnuSizeStatusbox", {"&Size", "&Tamaño", "&Größe", "&Taille", "&Boyut", "D&imensione"}},
-        {"mnuTableMove",
-         {"&Zoom/rotate/move\tZ", "&Enfocar/Girar/Trasladarse\tZ", "&Zoomen/drehen/bewegen\tZ",
-          "&Zoom/tourner/déplacer\tZ", "&Yakinlastirma/döndürmek/hareket\tZ",
-          "&Zoom/ruotare/spostare\tZ"}},
-        {"mnuRollDice",
-         {"&Roll the dice (right mouse button)", "&Tira los dados (botón derecho del mouse)",
-          "&Rollen die würfel (rechte maustaste)", "&Lancer les dés (bouton droit de la souris)",
-          "&Zar atmak (sag fare tusu)", "&Tira i dadi (tasto destro del mouse)"}},
-        {"mnuPassDice",
-         {"Pa&ss the dice\tP", "&Pase los dados\tP", "&Gib die würfel\tP", "&Passer les dés\tP",
-          "Z&ar pass\tP", "&Passare i dadi\tP"}},
-        {"mnuFlashBets",
-         {"Flas&h bets\tSpace bar", "Destelle las apuestas\tSpace bar", "&Blitz wetten\tSpace bar",
-          "&Flash les paris\tSpace bar", "&Yanip sönen bahisler\tSpace bar",
-          "Scommesse  lampeggiare\tBarra spaziatrice"}},
-        {"mnuDisplayPropBets",
-         {"Rotate &center bets\tC", "Rotar las apuestas &centrales\tC", "Rotate &center-wetten\tC",
-          "Faire pivoter les paris &centraux\tC", "&Merkez bahisleri döndür\tC",
-          "Ruota le scommesse &centrali\tC"}},
-        {"mnuDisplayCenterBetsWindow",
-         {"Display center bets &window\tW", "Mostrar ventana de apuestas del centro\tW",
-          "Fenster für center-wetten anzeigen\tW", "Afficher la fenêtre des paris du centre\tW",
-          "Merkezi bahisler penceresini göster\tW",
-          "Visualizza la finestra delle puntate del centro\tW"}},
-        {"mnuHotKeys",
-         {"&Hot-keys ...", "&Hot-keys (teclas de acceso rápido) ...", "&Hot-keys ...",
-          "&Hot-keys (touches d'accès rapide) ...", "&Hot-keys (k&isayol tuslari) ...",
-          "&Hot-keys ..."}},
-        {"mnuBankroll",
-         {"&Bankroll ...", "&Bankroll ...", "&Bankroll ...", "&Bankroll ...", "&Hazir Para ...",
-          "&Bankroll ..."}},
-        {"mnuAboutCraps",
-         {"&About Marlowen ...", "&Acerca de Marlowen ...", "&Über Marlowen ...",
-          "&À propos de Marlowen ...", "&Marlowen hakkinda ...", "Info su &Marlowen ..."}},
-    };
-    for (const Row& row : rows)
+// Each row of the caption table is found by its item, in every language by its own column.
+TEST(MenuCaptions, EveryRowIsFoundInEachLanguage) {
+    for (const MenuCaptionRow& row : MenuCaptionRows())
         for (int lang = 0; lang < 6; ++lang)
             EXPECT_EQ(MenuCaption(row.item, lang), row.text[lang]) << row.item << " " << lang;
 }

@@ -153,6 +153,8 @@ TEST_P(ReadableWindows, EveryCaptionFitsItsControlAtEverySize) {
         OverEveryWindow(GetParam(), points, found, [](QWidget* w, const testing::WindowRow& row) {
             auto f = testing::LayoutFindings(w, row.exempt);
             for (auto& t : testing::TitleFindings(w)) f.push_back(t);
+            for (auto& t : testing::PictureTextFindings(w)) f.push_back(t);
+            for (auto& t : testing::AccessKeyFindings(w)) f.push_back(t);
             return f;
         });
     ResetGameModel();

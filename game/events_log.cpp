@@ -427,9 +427,9 @@ struct Batch {
     std::vector<std::uint32_t> starts;
     std::vector<std::int64_t> rolls;  // EventsLogRoll as each line was appended
     std::int64_t roll_line = -1;      // the last line of the batch that is a roll line
-    std::uint32_t since = 0;  // timeGetTime() at the first held line
-    bool failed = false;      // a held batch could not be written; the next append says so
-    std::int64_t next_k = 0;  // the record the next held line is expected to get
+    std::uint32_t since = 0;          // timeGetTime() at the first held line
+    bool failed = false;              // a held batch could not be written; the next append says so
+    std::int64_t next_k = 0;          // the record the next held line is expected to get
     // The log file as the batch's first line left it. Held lines belong to that file:
     // when it has gone, been replaced or cut short meanwhile, they went with it.
     dev_t device = 0;
@@ -513,8 +513,7 @@ std::string EventsLogIndexPath() {
 bool AppendEventsLog(const std::string& line) {
     TakeOverBatch();
     const std::uint32_t now = timeGetTime();
-    if (g_batch.open && (g_batch.given_path != EventsLogPath || HeldTooLong(now)))
-        WriteHeldLines();
+    if (g_batch.open && (g_batch.given_path != EventsLogPath || HeldTooLong(now))) WriteHeldLines();
     if (g_batch.failed) {
         // Lines held back were lost to a failed write; LastError says why.
         g_batch.failed = false;

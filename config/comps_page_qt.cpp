@@ -74,6 +74,11 @@ void LayoutCompsPage(frmConfigure& w) {
     const int margin = 8;
     // The list, and two buttons side by side under it that hold their captions.
     double list_w = m.W("Don't Come 10 Odds - YesXXXX");
+    // Every entry whole with either answer in the interface language.
+    for (const std::int32_t answer : {33, 34})
+        list_w = std::max(list_w,
+                          m.W(QString::fromStdString("Don't Come 10 Odds - " +
+                                                     LanguageText(UiLanguage, answer) + "XXXX")));
     for (const char* n : {"cmdYes", "cmdNo", "cmdSelectAll", "cmdDefault"})
         list_w = std::max(list_w, 2 * m.W("X" + Caption(w.Control(n)) + "X"));
     const double frame_w = 2 * margin + list_w + 2;

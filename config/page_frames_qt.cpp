@@ -3,6 +3,7 @@
 // panel. They are painted on the page under its controls at every paint.
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 
 #include "config/frmConfigure.h"
 #include "config/settings_pages_qt.h"
@@ -52,7 +53,9 @@ void PaintChecksDice(const frmConfigure& w, QPainter& p) {
            last->y() + last->height() + 15);
     const QWidget* rate = w.Control("lblSimRollRate");
     const QWidget* units = w.Control("cmbRollsPerTime");
-    Etched(p, dice->x(), rate->y() + rate->height() / 2, right, units->y() + units->height() + 20);
+    // A title wider than the dice column (Spanish at the large size) keeps the frame round it.
+    Etched(p, dice->x(), rate->y() + rate->height() / 2,
+           std::max(right, rate->x() + rate->width() + 10), units->y() + units->height() + 20);
 }
 
 void PaintSound(const frmConfigure& w, QPainter& p) {

@@ -246,7 +246,9 @@ void frmHotKeys::SetHotKeysLanguage() {
     mnuPrint->setText(t.print);
     mnuHelpMenu->setTitle(t.help);
     mnuHelp->setText(t.help);
-    for (int c = 0; c < 4; ++c) lblTitle[c]->setText(t.titles[c]);
+    // The column headings are no controls' captions: an access key's "&" in one (the
+    // German file column's) is not shown.
+    for (int c = 0; c < 4; ++c) lblTitle[c]->setText(QString(t.titles[c]).remove('&'));
     cmdYesNo->setText(cmdYesNo->property("Tag").toString() == "-1" ? t.show : t.hide);
     cmdAddHotKey->setText(t.add);
     cmdSelectAutoBetFile->setText(t.select_file);

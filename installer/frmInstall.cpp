@@ -365,15 +365,13 @@ void frmInstall::FitClosingText() {
     // The body fills the panel below the heading, the folder's name broken where it is
     // too long for a line, in the largest size (down from the design's) that shows it whole.
     QLabel* body = Label5[1];
-    // A folder's name may break anywhere (a zero-width space after each character): a long
-    // name without blanks would otherwise run off the panel.
+    // A folder's name breaks after a separator (a zero-width space after each "/"): a
+    // long name without blanks would otherwise run off the panel, and its folders' own
+    // names stay whole unless one is longer than a line.
     const QString folder = QString::fromStdString(InstallFolder);
     if (!folder.isEmpty() && body->text().contains(folder)) {
-        QString breakable;
-        for (const QChar c : folder) {
-            breakable += c;
-            if (!c.isHighSurrogate()) breakable += QChar(0x200B);
-        }
+        QString breakable = folder;
+        breakable.replace(QChar('/'), QString(QChar('/')) + QChar(0x200B));
         body->setText(body->text().replace(folder, breakable));
     }
     const QRect heading = Label5[0]->geometry();

@@ -1,5 +1,6 @@
 #include "ui/frmFile.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTimer>
@@ -41,7 +43,8 @@ void ShowHelpTopic(QWidget* window, int topic);
 
 namespace {
 
-constexpr int kMargin = 16;  // m: the folder list's left edge and the gaps of the layout
+constexpr int kMargin = 16;     // m: the folder list's left edge and the gaps of the layout
+constexpr int kTextMargin = 2;  // the room a line edit leaves on each side of its text
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
@@ -332,6 +335,39 @@ void frmFile::SetFileTypes(const std::vector<std::string>& items) {
         if (!items.empty()) cmbFileTypes->setCurrentIndex(0);
     }
     cmbFileTypes_Click(0);  // selecting item 0 sets the file list's pattern
+    WidenForFileTypes();
+}
+
+void frmFile::WidenForFileTypes() {
+    const QFontMetrics fm(cmbFileTypes->font());
+    int widest = 0;
+    for (int i = 0; i < cmbFileTypes->count(); ++i)
+        widest = std::max(widest, fm.horizontalAdvance(cmbFileTypes->itemText(i)));
+    // The open list is never narrower than its entries.
+    cmbFileTypes->view()->setMinimumWidth(
+        widest + 2 * cmbFileTypes->view()->frameWidth() + 4 * kTextMargin +
+        cmbFileTypes->view()->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    // The closed box: its edit field holds the widest entry between the field's margins.
+    QStyleOptionComboBox opt;
+    opt.initFrom(cmbFileTypes);
+    opt.editable = cmbFileTypes->isEditable();
+    opt.frame = cmbFileTypes->hasFrame();
+    const QRect field = cmbFileTypes->style()->subControlRect(
+        QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cmbFileTypes);
+    const int need = widest + 2 * kTextMargin + 2 + (cmbFileTypes->width() - field.width());
+    const int grow = need - cmbFileTypes->width();
+    if (grow > 0) {
+        // The window grows about its middle, inside the screen; Form_Resize gives the box
+        // (and the file list and name box beside it) the room.
+        int left = x() - grow / 2;
+        if (const QScreen* s = screen()) {
+            const QRect area = s->availableGeometry();
+            left = std::max(area.left(), std::min(left, area.right() + 1 - (width() + grow)));
+        }
+        setGeometry(left, y(), width() + grow, height());
+        Form_Resize();
+    }
+    if (QLineEdit* edit = cmbFileTypes->lineEdit()) edit->setCursorPosition(0);
 }
 
 void frmFile::SetHelpTopic(int topic) {

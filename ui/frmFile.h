@@ -97,6 +97,8 @@ class frmFile : public QDialog {
     void FillFolderList();
     void FillFileList();
     void LayOutVertically();
+    // The window as wide as the widest file type needs, its list as wide as its entries.
+    void WidenForFileTypes();
     void SelectDriveOf(const std::string& folder);
 
     std::string dir_path_;

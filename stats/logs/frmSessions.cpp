@@ -741,10 +741,51 @@ void frmSessions::Form_Load() {
     lblRaw[1]->setVisible(data_view);
     picRaw->setVisible(data_view);
     vsbRaw->setVisible(data_view);
+    SetColours();
     GetNumSessionsSetScrollBar();
     SetRawPaging();
     loading_ = false;
     UpdateSessionsLog(true);
+}
+
+void frmSessions::SetColours() {
+    const QColor back1 = platform::ColorFromRgbValue(TableColor[46]);
+    const QColor back2 = platform::ColorFromRgbValue(TableColor[47]);
+    const QColor text1 = platform::ColorFromRgbValue(FormBack1TextColor);
+    auto paint = [](QWidget* w, const QColor& back, const QColor* text) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, back);
+        if (text) {
+            p.setColor(QPalette::WindowText, *text);
+            p.setColor(QPalette::Text, *text);
+        }
+        w->setPalette(p);
+    };
+    // The window's ground, which every caption on it shows through.
+    paint(centralWidget(), back1, nullptr);
+    centralWidget()->setAutoFillBackground(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             lblRaw[0], lblRaw[1], lblRaw[2], lblRaw[3], lblRaw[4], lblRaw[5], optDisplay[0],
+             optDisplay[1], chkInclude[0], chkInclude[1], chkInclude[2], lblVertAxis, lblHighGames,
+             lblZero, lblCurrent[15], lblCurrent[16], lblBandName, lblSDName})
+        if (w) paint(w, back1, &text1);
+    // The counts on the second ground: blue when above 0 on a light one.
+    for (int i = 0; i < 4; ++i) {
+        const bool light = FormBack2Luminance >= 170;
+        const QColor text = light
+                                ? (QString(lblSessions[i]->text()).remove(QChar(',')).toDouble() > 0
+                                       ? QColor(0, 0, 255)
+                                       : QColor(Qt::black))
+                                : platform::ColorFromRgbValue(FormBack2TextColor);
+        for (QLabel* l : {lblSessions[i], lblSessionsPct[i]}) {
+            paint(l, back2, &text);
+            l->setAutoFillBackground(true);
+        }
+    }
+    for (int i = 0; i < 15; ++i) {
+        paint(lblCurrent[i], back2, nullptr);
+        lblCurrent[i]->setAutoFillBackground(true);
+    }
 }
 
 void frmSessions::GetNumSessionsSetScrollBar() {

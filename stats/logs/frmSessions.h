@@ -114,6 +114,8 @@ class frmSessions final : public QMainWindow, public FormEntry {
     void SizeLabels();
     void FitLabels();
     void SetCaption();
+    // The window's grounds and caption colours from the table colours.
+    void SetColours();
     void Form_Deactivate();
     void BoxesToBand();
     void BandToBoxes();

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 #include "game/state.h"
@@ -84,6 +85,17 @@ frmHands::frmHands(QWidget* owner) : StatsWindowFrame(HandsKind(), owner) {
     resize(7788 / 15, 9156 / 15 - 40);
     Form_Load();
     RegisterForm();
+}
+
+QString frmHands::WidestGeneralCaption(const QFontMetricsF& m) const {
+    QString widest;
+    auto take = [&](const QString& t) {
+        if (m.horizontalAdvance(t) > m.horizontalAdvance(widest)) widest = t;
+    };
+    // Caption 0 names the hands or, for a single hand, its rolls.
+    for (int text : {166, 167}) take(QString::fromStdString(LanguageText(UiLanguage, text)));
+    for (std::size_t i = 1; i < lblHands.size(); ++i) take(QString::fromStdString(lblHands[i]));
+    return widest;
 }
 
 void frmHands::SetLanguageCaptions() {
@@ -226,11 +238,14 @@ void frmHands::LayOut(bool keep_size) {
         CellHeight = 8;
         LayoutHeight = 27 * 8 + 4 * margin_;
     }
-    const double points = LargestFittingPoints(
-        FrameBoldFont, CellHeight - 1, CellWidth * 1.5,
-        ("XX" + WidestPlayersCaption(QFontMetricsF(FrameBoldFont(FontSize))) + "XX")
-            .toUtf8()
-            .constData());
+    const QFontMetricsF measure(FrameBoldFont(FontSize));
+    const double points = std::min(
+        LargestFittingPoints(FrameBoldFont, CellHeight - 1, CellWidth * 1.5,
+                             ("XX" + WidestPlayersCaption(measure) + "XX").toUtf8().constData()),
+        // The general statistics' captions stand right-aligned 10 pixels from the right
+        // of their panel: the widest of them, in this language, whole.
+        LargestFittingPoints(FrameBoldFont, CellHeight - 1, CellWidth * 1.5 - 10,
+                             WidestGeneralCaption(measure).toUtf8().constData()));
     font_points_ = points;
     const QFont font = FrameBoldFont(points);
     for (QWidget* w : std::initializer_list<QWidget*>{

@@ -9,6 +9,7 @@
 #include "stats/summary/hands_figures.h"
 #include "stats/summary/stats_frame_qt.h"
 
+class QFontMetricsF;
 class QLabel;
 
 namespace marlowen {
@@ -60,6 +61,8 @@ class frmHands final : public StatsWindowFrame {
     // Form_Paint's placing of the panels for the scroll positions, before the painter.
     void PlacePanels();
     void DrawPictures();
+    // The widest caption of the general statistics in `m`'s font.
+    QString WidestGeneralCaption(const QFontMetricsF& m) const;
     int margin_ = 20;
     double font_points_ = 17;
 };

@@ -251,6 +251,18 @@ void FigurePicture::Present(const QRect& keep_out) {
     if (!changed.isEmpty()) update(changed);
 }
 
+std::vector<FigurePicture::ShownText> FigurePicture::Texts() const {
+    std::vector<ShownText> out;
+    const QFontMetricsF m(drawn_font_);
+    for (const FigureCanvas::Op& op : drawn_) {
+        if (op.kind != FigureCanvas::Kind::kText) continue;
+        const double advance = platform::LaidOutAdvanceF(*measure_, op.text);
+        out.push_back(
+            {op.text, QRectF(op.a.x(), op.a.y() - m.ascent(), advance, m.ascent() + m.descent())});
+    }
+    return out;
+}
+
 void FigurePicture::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const QRect area = event->rect();

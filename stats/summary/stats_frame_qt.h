@@ -116,6 +116,14 @@ class FigurePicture : public QWidget {
     // picture that repaints itself) covers it.
     void Present(const QRect& keep_out = QRect());
     const QImage& Image() const { return image_; }
+    // A text the picture shows and the room it takes: its advance across and its line
+    // from ascent to descent, in the picture's coordinates.
+    struct ShownText {
+        QString text;
+        QRectF rect;
+    };
+    // The texts of the drawing the picture shows, in the order drawn.
+    std::vector<ShownText> Texts() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -54,6 +54,7 @@
 #include "ui/frmColorPal.h"
 #include "ui/frmFile.h"
 #include "ui/frmMsg.h"
+#include "ui/language.h"
 #include "ui/message.h"
 
 namespace marlowen::testing {
@@ -153,9 +154,13 @@ inline std::vector<WindowRow> EveryWindow() {
         {"file dialog",
          [] {
              auto* d = new frmFile(frmCrapTable::Instance());
-             d->FilePurpose = "Open session file";
-             d->setWindowTitle("Open Game");
-             d->SetFileTypes({"Marlowen game (*.crp)", "All files (*.*)"});
+             // The script editor's Open: the longest file types the program offers.
+             d->FilePurpose = "Open auto-bet file";
+             d->setWindowTitle("Open Auto-bet file");
+             d->SetFileTypes({LanguageText(UiLanguage, 128) + " (*.bet)",
+                              LanguageText(UiLanguage, 144) + " (*.bet;*.txt)",
+                              LanguageText(UiLanguage, 130) + " (*.txt)",
+                              LanguageText(UiLanguage, 138) + " (*.*)"});
              return Shown(d);
          }},
         {"message box",

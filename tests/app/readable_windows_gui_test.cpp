@@ -17,6 +17,7 @@
 #include "app/every_window.h"
 #include "app/window_checks.h"
 #include "config/color_schemes.h"
+#include "game/bet_kinds.h"
 #include "game/model.h"
 #include "game/shutdown.h"
 #include "table/draw/state.h"
@@ -122,6 +123,7 @@ void OverPages(QWidget* w, const testing::WindowRow& row, const std::string& dim
 // The game as at start-up in one language and size, for one window.
 void FreshGame(std::int32_t language, std::int32_t points) {
     ResetGameModel();
+    FillBetNames();  // as start-up names them: the lists of bets show them
     UiLanguage = language;
     FontSize = points;
 }
@@ -153,6 +155,8 @@ TEST_P(ReadableWindows, EveryCaptionFitsItsControlAtEverySize) {
         OverEveryWindow(GetParam(), points, found, [](QWidget* w, const testing::WindowRow& row) {
             auto f = testing::LayoutFindings(w, row.exempt);
             for (auto& t : testing::TitleFindings(w)) f.push_back(t);
+            for (auto& t : testing::PictureTextFindings(w)) f.push_back(t);
+            for (auto& t : testing::AccessKeyFindings(w)) f.push_back(t);
             return f;
         });
     ResetGameModel();

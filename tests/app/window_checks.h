@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -29,11 +31,14 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "stats/summary/stats_frame_qt.h"
 
 namespace marlowen::testing {
 
@@ -154,6 +159,11 @@ inline QRect GroupTitleRect(const QGroupBox* g) {
     return g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
 }
 
+// The font a list draws an entry in: its own, or the list's.
+inline QFont ItemFont(const QListWidget* list, const QListWidgetItem* item) {
+    return item->data(Qt::FontRole).isValid() ? item->font() : list->font();
+}
+
 // A text a control shows and the rectangle it is drawn in, in the control's coordinates.
 struct ShownText {
     QString text;
@@ -196,7 +206,7 @@ inline std::vector<ShownText> TextsOf(QWidget* w) {
             QListWidgetItem* item = list->item(i);
             const QRect r = list->visualItemRect(item);
             if (r.isEmpty() || !list->viewport()->rect().intersects(r)) continue;
-            const QFontMetrics fm(item->font());
+            const QFontMetrics fm(ItemFont(list, item));
             QRect t(r.left() + 2, r.top(), fm.horizontalAdvance(item->text()), r.height());
             t = t.intersected(list->viewport()->rect());
             if (t.isEmpty() || item->text().isEmpty()) continue;
@@ -277,10 +287,10 @@ inline void CheckFits(QWidget* w, std::vector<std::string>& out) {
         return;
     }
     if (auto* list = qobject_cast<QListWidget*>(w)) {
-        if (list->horizontalScrollBar()->maximum() > 0) return;  // scrolls to the rest
+        // A list that scrolls sideways still shows its entries cut at its edge.
         const int room = list->viewport()->width();
         for (int i = 0; i < list->count(); ++i) {
-            const QFontMetrics ifm(list->item(i)->font());
+            const QFontMetrics ifm(ItemFont(list, list->item(i)));
             const int need = ifm.horizontalAdvance(list->item(i)->text()) + 4;
             if (need > room + kWidthSlack)
                 add(list->item(i)->text(),
@@ -377,6 +387,88 @@ inline std::vector<std::string> LayoutFindings(QWidget* window, const Exemptions
                  QString(" cover each other (%1x%2 px)").arg(both.width()).arg(both.height()))
                     .toStdString());
         }
+    return out;
+}
+
+// The texts a statistics window paints into its figure pictures: each inside its picture,
+// none over another.
+inline std::vector<std::string> PictureTextFindings(QWidget* window) {
+    std::vector<std::string> out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        // A figure picture has no meta-object of its own: found by its class.
+        auto* pic = dynamic_cast<FigurePicture*>(w);
+        if (!pic || !pic->isVisibleTo(window) || Parked(pic)) continue;
+        const QRectF room(0, 0, pic->width(), pic->height());
+        std::vector<FigurePicture::ShownText> texts;
+        for (const FigurePicture::ShownText& t : pic->Texts())
+            if (!t.text.trimmed().isEmpty()) texts.push_back(t);
+        auto where = [&](const FigurePicture::ShownText& t) {
+            return Describe(pic, t.text) + QString(" (%1 to %2 across, %3 to %4 down)")
+                                               .arg(t.rect.left(), 0, 'f', 0)
+                                               .arg(t.rect.right(), 0, 'f', 0)
+                                               .arg(t.rect.top(), 0, 'f', 0)
+                                               .arg(t.rect.bottom(), 0, 'f', 0);
+        };
+        for (const FigurePicture::ShownText& t : texts)
+            // Across only: a list's last row may show in part above its foot.
+            if (t.rect.left() < room.left() - kWidthSlack ||
+                t.rect.right() > room.right() + kWidthSlack)
+                out.push_back((where(t) + QString(" is cut by its picture of %1x%2")
+                                              .arg(pic->width())
+                                              .arg(pic->height()))
+                                  .toStdString());
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                const QRectF both = texts[i].rect.intersected(texts[j].rect);
+                if (both.width() > 1 && both.height() > 1)
+                    out.push_back(
+                        (where(texts[i]) + " and \"" + texts[j].text + "\" cover each other")
+                            .toStdString());
+            }
+    }
+    return out;
+}
+
+// --- access keys ---------------------------------------------------------------------
+
+// Whether `text`, drawn as it stands, shows an access key's "&" (one before a letter or a
+// digit; "&&" and a "&" between words are meant to be read).
+inline bool ShowsAccessKey(QString text) {
+    text.remove("&&");
+    static const QRegularExpression key("&[^\\s&]");
+    return key.match(text).hasMatch();
+}
+
+// Every text of a window that is drawn as it stands (a label without a buddy, the entries
+// of lists, boxes, trees and tables and their headings, the title, a picture's texts)
+// and shows an access key's "&".
+inline std::vector<std::string> AccessKeyFindings(QWidget* window) {
+    std::vector<std::string> out;
+    auto check = [&](const QWidget* w, const QString& text) {
+        if (ShowsAccessKey(text))
+            out.push_back((Describe(w, text) + " shows its access key's \"&\"").toStdString());
+    };
+    check(window, window->windowTitle());
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || (w->isWindow() && w != window)) continue;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (!l->buddy() && !IsRich(l)) check(l, l->text());
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < c->count(); ++i) check(c, c->itemText(i));
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            const QAbstractItemModel* model = view->model();
+            if (!model) continue;
+            const int rows = std::min(model->rowCount(view->rootIndex()), 500);
+            const int columns = model->columnCount(view->rootIndex());
+            for (int column = 0; column < columns; ++column) {
+                check(view, model->headerData(column, Qt::Horizontal).toString());
+                for (int r = 0; r < rows; ++r)
+                    check(view, model->index(r, column, view->rootIndex()).data().toString());
+            }
+        } else if (auto* pic = dynamic_cast<FigurePicture*>(w)) {
+            for (const FigurePicture::ShownText& t : pic->Texts()) check(pic, t.text);
+        }
+    }
     return out;
 }
 

@@ -12,6 +12,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
@@ -548,6 +549,47 @@ TEST_F(InstallRun, TheWholeSequenceWithEntriesAndTheClosingTexts) {
         EXPECT_EQ(closing, expected);
         EXPECT_EQ(Read(dest + "marlowen"), "program");
     }
+}
+
+// A folder too long for a line of the closing text breaks after one of its separators,
+// its folders' names whole.
+TEST_F(InstallRun, ALongFolderBreaksBetweenItsFolders) {
+    const std::string dest =
+        place / "an_uncommonly_long_folder_name/for_the_game_files/of_this_machine/Marlowen/";
+    std::filesystem::create_directories(
+        place / "an_uncommonly_long_folder_name/for_the_game_files/of_this_machine");
+    // The lines the folder's own line of the text wraps to, at the label's width.
+    std::vector<QString> lines;
+    ModalScript script;
+    script.Then(Click("cmdInstall")).Then(Choose(dest));
+    for (int i = 0; i < 2; ++i)
+        script.Then([](QDialog& d) {
+            QTest::mouseClick(dynamic_cast<frmInstall&>(d).cmdExit, Qt::LeftButton);
+        });
+    script.Then([&](QDialog& d) {
+        auto& w = dynamic_cast<frmInstall&>(d);
+        const QLabel* body = w.Label5[1];
+        for (const QString& paragraph : body->text().split('\n')) {
+            if (QString(paragraph).remove(QChar(0x200B)) != QString::fromStdString(dest)) continue;
+            QTextLayout layout(paragraph, body->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(body->contentsRect().width());
+                lines.push_back(
+                    paragraph.mid(line.textStart(), line.textLength()).remove(QChar(0x200B)));
+            }
+            layout.endLayout();
+        }
+        QTest::mouseClick(w.cmdExit, Qt::LeftButton);
+    });
+    ResetSetupState();
+    EXPECT_EQ(Main(dist.path()), 0);
+    ASSERT_GT(lines.size(), 1u) << "the folder fits one line";
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].endsWith('/')) << lines[i].toStdString();
 }
 
 TEST_F(InstallRun, ExitOrTheCloseBoxOnTheWelcomeEndsWithNothingMore) {

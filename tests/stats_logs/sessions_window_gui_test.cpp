@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +21,7 @@
 #include "game/table_fixture.h"
 #include "game/window_calls.h"
 #include "platform/qt/printer_qt.h"
+#include "platform/qt/qt_platform.h"
 #include "stats/logs/frmSessions.h"
 #include "stats/logs/sessions_log.h"
 #include "stats/logs/sessions_stats.h"
@@ -27,6 +29,8 @@
 #include "stats/summary/stats_frame_qt.h"
 #include "support/recording_printer.h"
 #include "table/draw/state.h"
+#include "table/sprites/sprites.h"
+#include "table/sprites/state.h"
 #include "ui/language.h"
 
 namespace marlowen::testing {
@@ -286,6 +290,34 @@ TEST_F(SessionsWindow, TheDataViewDeletionAndSearch) {
 
 // The window's texts in each language: the table's own rows and the texts it leaves
 // open, reloaded in place; the title stays English.
+// The window stands on the first window colour and its counts on the second, each
+// change of colours taken at the reload that follows it.
+TEST_F(SessionsWindow, TheGroundsFollowTheWindowColoursOnReload) {
+    frmSessions* w = Open();
+    for (const auto& [back1, back2] : {std::pair{0x000000, 0x303030}, std::pair{0xFFFFFF, 0xDDDDDD},
+                                       std::pair{0x0000BB, 0xEEEEEE}}) {
+        TableColor[46] = back1;
+        TableColor[47] = back2;
+        SetHighlightColors();
+        w->Form_Load();
+        QApplication::processEvents();
+        const QImage shot = w->grab().toImage();
+        // Between the outcome table and the view options: the window's own ground.
+        const QLabel* include = w->lblRaw[4];
+        const QPoint ground = include->mapTo(w, QPoint(include->width() + 4, 1));
+        EXPECT_EQ(shot.pixel(ground) | 0xFF000000u, platform::ColorFromRgbValue(back1).rgb())
+            << std::hex << back1;
+        EXPECT_EQ(w->lblSessions[0]->palette().color(QPalette::Window),
+                  platform::ColorFromRgbValue(back2));
+        const QPoint count = w->lblSessions[0]->mapTo(w, QPoint(2, 2));
+        EXPECT_EQ(shot.pixel(count) | 0xFF000000u, platform::ColorFromRgbValue(back2).rgb())
+            << std::hex << back2;
+        // The captions on the first ground in its text colour.
+        EXPECT_EQ(w->lblRaw[3]->palette().color(QPalette::WindowText),
+                  platform::ColorFromRgbValue(FormBack1TextColor));
+    }
+}
+
 TEST_F(SessionsWindow, TextsFollowTheLanguageOnReload) {
     frmSessions* w = Open();
     struct Case {

@@ -1,8 +1,10 @@
 // The file dialog window on Qt's offscreen platform, over a temporary folder.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +26,7 @@
 #include "support/test_support.h"
 #include "table/draw/colors.h"
 #include "table/draw/state.h"
+#include "table/sprites/sprites.h"
 #include "ui/file_request.h"
 #include "ui/frmFile.h"
 #include "ui/language.h"
@@ -225,6 +228,45 @@ TEST_F(FileDialogWindowTest, ReloadKeepsTheFolderAndRetranslates) {
 
 // Writes what the dialog looks like to $MARLOWEN_SCREENSHOTS/file_dialog.png when that
 // folder is given, for a person to look at.
+// The ground between the two lists, where nothing but the window is drawn.
+QRgb GroundBetweenLists(frmFile& d) {
+    const QImage shot = d.grab().toImage();
+    const QRect dir = d.dirDirectory->geometry();
+    return shot.pixel((dir.right() + d.txtFileName->x()) / 2, dir.center().y()) | 0xFF000000u;
+}
+
+TEST_F(FileDialogWindowTest, OpensInTheWindowColoursOfTheMoment) {
+    // Opened and closed on a light ground, then the ground turns black: the next opening
+    // is black, and so is its own reopening.
+    for (const std::int32_t back : {0xF0F0F0, 0x000000, 0x000000, 0xFFFFFF}) {
+        TableColor[46] = back;
+        SetHighlightColors();
+        QPointer<frmFile> d = Open("Open pop-up roll file");
+        EXPECT_EQ(GroundBetweenLists(*d), QColor::fromRgb(back).rgb()) << std::hex << back;
+        d->cmdCancel_Click();
+        Flush();
+    }
+}
+
+TEST_F(FileDialogWindowTest, TheTypeBoxAndItsListHoldTheWidestType) {
+    FontSize = 13;
+    FileWindowWidth = 626 * 15;  // the design width, remembered
+    FileWindowHeight = 444 * 15;
+    auto* d = new frmFile;
+    const std::string wide = "File di scommesse automatiche & di testo (*.bet;*.txt)";
+    d->SetFileTypes({"Short (*.bet)", wide});
+    d->show();
+    QApplication::processEvents();
+    const int need = d->cmbFileTypes->fontMetrics().horizontalAdvance(QString::fromStdString(wide));
+    EXPECT_GE(d->cmbFileTypes->lineEdit()->width(), need + 4);
+    EXPECT_GE(d->cmbFileTypes->view()->minimumWidth(), need);
+    // The rest of the window laid out round the wider box.
+    EXPECT_EQ(d->cmbFileTypes->width(), d->filFiles->width());
+    EXPECT_LE(d->cmdOK->geometry().right(), d->width());
+    d->cmdCancel_Click();
+    Flush();
+}
+
 TEST_F(FileDialogWindowTest, Screenshot) {
     const QByteArray out = qgetenv("MARLOWEN_SCREENSHOTS");
     if (out.isEmpty()) GTEST_SKIP() << "set MARLOWEN_SCREENSHOTS to a folder to write one";

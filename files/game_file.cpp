@@ -604,6 +604,14 @@ std::vector<std::uint8_t> BuildGameFile(const std::string& path) {
 }
 
 void SaveGame(const std::string& path) {
+    std::string why;
+    if (SaveGame(path, &why)) return;
+    // The old file stands; the user learns why the game was not saved.
+    Tell("The game could not be saved to:" + std::string(kCR) + kCR + path + kCR + kCR + why,
+         LanguageText(UiLanguage, 37), MsgStyle::ButtonOk | MsgStyle::IconStop);
+}
+
+bool SaveGame(const std::string& path, std::string* why) {
     // A refused file that could not be kept aside is replaced only when the user says so.
     if (!RefusedGameFile.empty() && (platform::SameFile(path, RefusedGameFile) ||
                                      platform::NormalisePath(path) == RefusedGameFile)) {
@@ -613,7 +621,7 @@ void SaveGame(const std::string& path) {
              LanguageText(UiLanguage, 37),
              MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion |
                  MsgStyle::DefaultNo);
-        if (MsgResult != MsgResultCode::Yes) return;
+        if (MsgResult != MsgResultCode::Yes) return true;
         RefusedGameFile.clear();
     }
     bool ok = true;
@@ -627,16 +635,15 @@ void SaveGame(const std::string& path) {
         }
     }
     if (!ok || error) {
-        // The old file stands; the user learns why the game was not saved.
-        std::string why = LastError;
-        const std::size_t cut = why.find('\r');
-        if (cut != std::string::npos) why.erase(cut);
-        Tell("The game could not be saved to:" + std::string(kCR) + kCR + path + kCR + kCR + why,
-             LanguageText(UiLanguage, 37), MsgStyle::ButtonOk | MsgStyle::IconStop);
-        return;
+        if (why) {
+            // LastError without its number and the procedure's name.
+            *why = LastError.substr(0, std::min(LastError.find(", Error #"), LastError.find('\r')));
+        }
+        return false;
     }
     SetCaptionFor(path);
     GameChanged = false;
+    return true;
 }
 
 int CheckGameFileHeader(const std::vector<std::uint8_t>& bytes) {

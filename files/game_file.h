@@ -13,6 +13,10 @@ namespace marlowen {
 // caption, GameFilePath and GameChanged follow; on a failure LastError says why, the
 // user is told, and nothing else changes.
 void SaveGame(const std::string& path);
+// The same, but a failure shows no box: false, with `why` saying what failed in the
+// user's words (the reason, without the procedure), for a caller that tells it in a
+// box of its own.
+bool SaveGame(const std::string& path, std::string* why);
 // Reads the game file at `path` into the program. The whole file is checked first (its
 // header, its size and every count and index); only a file that passes changes the
 // table. False, with the reader's message, when the file was refused.

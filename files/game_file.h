@@ -28,9 +28,12 @@ bool OpenGame(const std::string& path, std::string* refusal);
 // The game as the writer lays it out, without touching any file or window (the roll
 // history copy and the side files' stamps are those of `path`'s neighbours).
 std::vector<std::uint8_t> BuildGameFile(const std::string& path);
-// What is wrong with the bytes of a game file, or nothing when the whole file is good:
-// the header, the size (459 + 773 x players + 1 + chip-drop records, 256 bytes each),
-// the players and their seats, the chip-drop entries, and every index the table uses.
+// What is wrong with the bytes of a game file, or nothing when the whole file can be
+// read: the header, the size (459 + 773 x players + 1 + chip-drop records, 256 bytes
+// each), the players' seats and names, and every whole number where a Long is taken.
+// A value out of its range is no read error: the reader mends it (a seat that is no
+// seat becomes none, a period the current session, and so on) and drops a chip-drop
+// entry no table lays.
 std::optional<std::string> CheckGameFile(const std::vector<std::uint8_t>& bytes);
 // The header tests: 0 good, 1 no "Marlowen", 2 another version.
 int CheckGameFileHeader(const std::vector<std::uint8_t>& bytes);

@@ -151,11 +151,15 @@ struct ReadSeatFiles final : SeatSideFiles {
         if (lost_.empty()) return;
         AutoBetActive[0] = std::any_of(AutoBetActive + 1, AutoBetActive + kSeats,
                                        [](bool active) { return active; });
+        const bool one = lost_.size() == 1;
         std::string text =
-            std::string("These auto-bet scripts could not be loaded with the game; ") +
-            "their players' auto-bets are not active:" + kCR;
+            one ? "This auto-bet script could not be loaded with the game; its player's auto-bets "
+                  "are not active:"
+                : "These auto-bet scripts could not be loaded with the game; their players' "
+                  "auto-bets are not active:";
+        text += kCR;
         for (const std::string& line : lost_) text += kCR + line;
-        Tell(text, lost_.size() == 1 ? "Auto-bet script not loaded" : "Auto-bet scripts not loaded",
+        Tell(text, one ? "Auto-bet script not loaded" : "Auto-bet scripts not loaded",
              MsgStyle::ButtonOk);
     }
     void SessionsLog(RecordStream& s, std::int32_t seat) override {

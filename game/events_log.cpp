@@ -487,11 +487,14 @@ void NoteWritten(const std::string& path, const Written& w, const std::vector<st
 // first with a lost line to the one before `roll`, or to the last with a lost line when
 // that is `roll` itself.
 std::string GapLine(const Gap& gap, std::int64_t roll) {
-    const std::int64_t first = std::max<std::int64_t>(gap.first_roll, 1);
+    const std::int64_t first = gap.first_roll;
     const std::int64_t last = std::max(roll - 1, gap.last_roll);
     std::string what;
-    if (roll < gap.first_roll)  // a new session numbers its rolls from 1 again
+    if (roll < first)  // a new session numbers its rolls from 1 again
         what = "Events from roll #" + std::to_string(first) + " on are";
+    else if (first == 0)  // lines of the table before its first roll
+        what = last <= 0 ? "Events before roll #1 are"
+                         : "Events up to roll #" + std::to_string(last) + " are";
     else if (last <= first)
         what = "Events of roll #" + std::to_string(first) + " are";
     else

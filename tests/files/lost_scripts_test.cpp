@@ -81,6 +81,27 @@ TEST_F(FilesTest, SeatsWhoseScriptsDoNotComeBackAreInactiveAndNamedInOneBox) {
     EXPECT_FALSE(AutoBetActive[5]);
 }
 
+// A game of one player whose script file went missing: the box speaks of one script.
+TEST_F(FilesTest, OneLostScriptIsToldAsOne) {
+    Seat(1, "Ann");
+    WriteText("Ann.bet", "Bet 10 on the Pass Line\r\n");
+    AutoBetFilePath[1] = AppPath + "Ann.bet";
+    AutoBetActive[1] = AutoBetActive[0] = true;
+    Save(Path("one.crp"));
+    std::filesystem::remove(AppPath + "Ann.bet");
+    Boxes().Clear();
+    Boxes().Expect(
+        "This auto-bet script could not be loaded with the game; its player's "
+        "auto-bets are not active:\r\rAnn: " +
+            AppPath + "Ann.bet (not found)",
+        MsgResultCode::Ok);
+    ASSERT_TRUE(OpenGame(Path("one.crp"))) << LastError;
+    EXPECT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(Boxes().Shown()[0].title, "Auto-bet script not loaded");
+    EXPECT_FALSE(AutoBetActive[1]);
+    EXPECT_FALSE(AutoBetActive[0]) << "no script runs before the next roll";
+}
+
 // A script that is not active and whose file is empty harms nothing: nothing is said.
 TEST_F(FilesTest, AnInactiveEmptyScriptOpensWithoutAWord) {
     Seat(1, "Ann");

@@ -59,6 +59,7 @@ constexpr const char* kResetHint = "Select \"New\" from the \"Game\" menu to res
 
 bool g_step_failed = false;
 std::string g_step_failure;
+bool g_step_roll_kept = false;  // the first failure left the roll played and counted
 
 // The catalogue's text, or the English one while the catalogue has none.
 std::string Catalogue(std::int32_t number, const char* english) {
@@ -333,21 +334,22 @@ std::int32_t CountdownSeconds() {
 // A failed step was recorded during the pass: the series stops and the user hears of
 // it once, in the Hyper-Drive box or in a box of its own.
 // What a failed events-log write left out, told by roll: the rolls were played, only
-// their events are missing from the log from some point on.
+// their events are missing from the log from some point on, and the log says so where
+// it goes on.
 std::string EventsLogLossText(const EventsLogLoss& loss) {
-    const std::string played = "roll #" + std::to_string(TableRolls(kCurrentSession));
+    const std::int64_t rolls = TableRolls(kCurrentSession);
+    const std::string played = "roll #" + std::to_string(rolls);
     std::string text = "The events log could not be written (" + loss.why + "). ";
-    if (loss.last_roll >= TableRolls(kCurrentSession)) {
-        text += "It ends during " + played +
-                ": the rest of that roll's events are not in it, although the roll was played.";
+    if (loss.last_roll > 0) {
+        text += "Its events are whole up to roll #" + std::to_string(loss.last_roll);
+        if (loss.last_roll < rolls)
+            text += "; the events after them, up to " + played +
+                    ", are not all in it, although those rolls were played";
     } else {
-        text += loss.last_roll > 0
-                    ? "It ends with the events of roll #" + std::to_string(loss.last_roll) +
-                          "; the events after them, up to " + played + ", are not in it"
-                    : "It holds none of this session's rolls: the events up to " + played +
-                          " are not in it";
-        text += ", although those rolls were played.";
+        text += "It holds no roll of this session whole: the events up to " + played +
+                " are not all in it, although those rolls were played";
     }
+    text += ". The next line written to the log says what is missing.";
     if (HyperDrive) return text + " Hyper-Drive stopped after " + played + ".";
     if (AutoRoll) return text + " Auto-Roll stopped after " + played + ".";
     return text + " Play goes on.";
@@ -355,11 +357,14 @@ std::string EventsLogLossText(const EventsLogLoss& loss) {
 
 void ReportStepFailure(bool& told) {
     std::string description;
-    if (!TakeStepFailure(description)) return;
+    bool kept = false;
+    if (!TakeStepFailure(description, kept)) return;
     EventsLogLoss loss;
-    const std::string text = TakeEventsLogLoss(loss)
-                                 ? EventsLogLossText(loss)
-                                 : "The roll was not completed: " + description + ".";
+    const std::string text =
+        TakeEventsLogLoss(loss) ? EventsLogLossText(loss)
+        : kept
+            ? "The roll was played and counted, but it could not be recorded: " + description + "."
+            : "The roll was not completed: " + description + ".";
     if (HyperDrive) {
         if (RollStopReason.empty()) RollStopReason = text;
         ToggleAutoRoll();
@@ -475,16 +480,32 @@ bool EndOfPass() {
 
 void StepFailed(const std::string& description, int number) {
     RecordError(description, number, kRollDiceSite);
-    if (!g_step_failed) g_step_failure = description;
+    if (!g_step_failed) {
+        g_step_failure = description;
+        g_step_roll_kept = false;
+    }
     g_step_failed = true;
 }
 
-bool TakeStepFailure(std::string& description) {
+void RecordingFailed(const std::string& description, int number) {
+    const bool first = !g_step_failed;
+    StepFailed(description, number);
+    if (first) g_step_roll_kept = true;
+}
+
+bool TakeStepFailure(std::string& description, bool& roll_kept) {
     if (!g_step_failed) return false;
     description = g_step_failure;
+    roll_kept = g_step_roll_kept;
     g_step_failed = false;
     g_step_failure.clear();
+    g_step_roll_kept = false;
     return true;
+}
+
+bool TakeStepFailure(std::string& description) {
+    bool kept = false;
+    return TakeStepFailure(description, kept);
 }
 
 std::string PlainAmount(Money amount) {

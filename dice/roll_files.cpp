@@ -89,7 +89,7 @@ class BlockMove {
         target_ = target;
         const std::error_code error = save_.Begin(target);
         if (!error) return true;
-        if (error == std::errc::permission_denied)
+        if (error == std::errc::permission_denied || error == std::errc::read_only_file_system)
             return Fail(Join({"The file ", target, " cannot be changed: ", error.message(),
                               ". It was left as it was."}));
         return Fail(Join({"Cannot create ", target, ": ", error.message()}), kErrPathNotFound);

@@ -53,6 +53,11 @@ std::uint8_t HistoryByte();
 // A step that failed: records the error and marks the roll, so that the series stops
 // and the user is told once at the end of the pass.
 void StepFailed(const std::string& description, int number);
+// A roll that could not be written to the dice roll file or the roll history: the roll
+// is played and counted all the same, and the user is told so.
+void RecordingFailed(const std::string& description, int number);
+// The first failure of the pass; `roll_kept` true when it was a recording's.
+bool TakeStepFailure(std::string& description, bool& roll_kept);
 bool TakeStepFailure(std::string& description);
 
 // An amount as the events log writes it: plain decimals, no thousands separators,

@@ -186,6 +186,14 @@ std::uint8_t HistoryByte() {
     return RollByte(Die1, Die2, flag);
 }
 
+namespace {
+// "<what> could not be written (<why>)", the reason as every writer words it.
+void WriteFailed(const std::string& what, int error) {
+    const FileError e = DescribeFileError(std::error_code(error, std::generic_category()));
+    RecordingFailed(what + " could not be written (" + e.description + ")", e.number);
+}
+}  // namespace
+
 void RecordRoll() {
     DiceTotal = Die1 + Die2;
     // A read-only file is played back only: recording stops, once, with the reason.
@@ -195,9 +203,7 @@ void RecordRoll() {
     }
     if (RecorderState == kRecorderRecording) {
         if (!WriteDiceRollRecord(RollFileNextRoll, RollByte(Die1, Die2))) {
-            StepFailed(std::string("The dice roll file could not be written (") +
-                           std::strerror(errno) + ")",
-                       61);
+            WriteFailed("The dice roll file", errno);
         } else {
             if (RollFileNextRoll > RollFileTotalRolls) RollFileTotalRolls = RollFileNextRoll;
             RollFileLastRoll = RollFileNextRoll;
@@ -206,11 +212,7 @@ void RecordRoll() {
             if (DiceRollFilesWindowOpen) UpdateRollFilePosition();
         }
     }
-    if (!AppendRollHistory(HistoryByte())) {
-        StepFailed(
-            std::string("The roll history could not be written (") + std::strerror(errno) + ")",
-            61);
-    }
+    if (!AppendRollHistory(HistoryByte())) WriteFailed("The roll history", errno);
 }
 
 void ShowThrow() {

@@ -108,31 +108,59 @@ struct WriteSeatFiles final : SeatSideFiles {
     void SessionsLog(RecordStream& s, std::int32_t seat) override { s.Text(SessionsLogPath[seat]); }
 };
 
+// Whether a loaded script holds no statement: every line blank (line 1 is at index 1).
+bool ScriptIsBlank(std::int32_t seat) {
+    const auto& lines = SeatScript[seat];
+    for (std::size_t k = 1; k < lines.size(); ++k)
+        if (lines[k].find_first_not_of(" \t") != std::string::npos) return false;
+    return true;
+}
+
 struct ReadSeatFiles final : SeatSideFiles {
     explicit ReadSeatFiles(bool open) : open_(open) {}
     void Script(RecordStream& s, std::int32_t seat) override {
         std::string path, stamp;
         s.Text(path);
         s.Stamp(stamp);
-        if (path.empty()) return;
         if (!open_) {
-            AutoBetFilePath[seat] = path;
+            if (!path.empty()) AutoBetFilePath[seat] = path;
             return;
         }
+        // The game file names the script's file; the script itself is only in that file.
+        // A seat whose file gives no script comes back without an active script.
         const std::string& name = PlayerName[seat];
+        if (path.empty()) {
+            if (AutoBetActive[seat]) Lost(seat, name + ": no script file was saved with the game");
+            return;
+        }
         if (!FileExists(path)) {
-            Tell(name + "'s auto-bet file was not found:" + kCR + kCR + path,
-                 "Auto-bet file not found", MsgStyle::ButtonOk);
             ClearAutoBetScript(seat);
+            Lost(seat, name + ": " + path + " (not found)");
         } else if (!OpenAutoBets(seat, path)) {
-            Tell("An error occurred while attempting to load " + name + "'s auto-bet file:" + kCR +
-                     kCR + path,
-                 LanguageText(UiLanguage, 55), MsgStyle::ButtonOk);
             ClearAutoBetScript(seat);
+            Lost(seat, name + ": " + path + " (could not be read)");
+        } else if (AutoBetActive[seat] && ScriptIsBlank(seat)) {
+            Lost(seat, name + ": " + path + " (empty)");
         } else if (StampDiffers(path, stamp)) {
             Tell(name + "'s auto-Bet file has been changed:" + kCR + kCR + path,
                  "Auto-bet file changed", MsgStyle::ButtonOk);
         }
+    }
+    // One box for every seat whose script did not come back.
+    void TellLostScripts() {
+        if (lost_.empty()) return;
+        AutoBetActive[0] = std::any_of(AutoBetActive + 1, AutoBetActive + kSeats,
+                                       [](bool active) { return active; });
+        const bool one = lost_.size() == 1;
+        std::string text =
+            one ? "This auto-bet script could not be loaded with the game; its player's auto-bets "
+                  "are not active:"
+                : "These auto-bet scripts could not be loaded with the game; their players' "
+                  "auto-bets are not active:";
+        text += kCR;
+        for (const std::string& line : lost_) text += kCR + line;
+        Tell(text, one ? "Auto-bet script not loaded" : "Auto-bet scripts not loaded",
+             MsgStyle::ButtonOk);
     }
     void SessionsLog(RecordStream& s, std::int32_t seat) override {
         std::string path;
@@ -163,7 +191,12 @@ struct ReadSeatFiles final : SeatSideFiles {
         SessionsLogPath[seat] = fallback;
         if (!exists) CreateNewSessionsLog(fallback);
     }
+    void Lost(std::int32_t seat, const std::string& line) {
+        AutoBetActive[seat] = false;
+        lost_.push_back(line);
+    }
     bool open_;
+    std::vector<std::string> lost_;
 };
 
 // --- the linked files, records 20-25
@@ -314,10 +347,11 @@ bool ReadLinkedFiles(RecordStream& s, bool open) {
     // 22: the pop-up roll file.
     path_record(text, stamp);
     // The roll engine deletes each pop-up file it reads: a source named by a game file is
-    // taken only once the user says so, never just because the game was opened.
+    // taken only once the user says so, never just because the game was opened, and is
+    // offered only while its file is there (one whose rolls were used up is gone).
     PopUpRollFilePath = text;
     PopUpRollActive = false;
-    if (open && !text.empty()) {
+    if (open && !text.empty() && FileExists(text)) {
         Tell("The pop-up roll file that was in use when this game was saved:" + std::string(kCR) +
                  kCR + text + kCR + kCR + "Would you like to take the rolls from it again?",
              "Pop-up roll file", MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion);
@@ -428,56 +462,6 @@ std::int64_t CellAt(const std::vector<std::uint8_t>& b, std::int64_t record, Rec
     return v;
 }
 
-// Values the program uses as indexes or seat numbers, with the range each must lie in.
-struct IndexRule {
-    int record;
-    RecordKind kind;
-    int cell;
-    std::int64_t low, high;
-    const char* what;
-};
-// clang-format off
-constexpr IndexRule kIndexRules[] = {
-    {18, K::kLong, 1, 0, 8, "current player"},     {18, K::kLong, 2, 0, 8, "shooter"},
-    {18, K::kLong, 3, 0, 8, "previous shooter"},   {18, K::kLong, 4, 0, 8, "hand's shooter"},
-    {18, K::kLong, 5, 0, 10, "point"},             {18, K::kLong, 6, 0, 10, "roll point"},
-    {18, K::kLong, 7, 0, 10, "previous roll point"},
-    {18, K::kLong, 8, 0, 6, "die 1"},              {18, K::kLong, 9, 0, 6, "die 2"},
-    {18, K::kLong, 39, 0, 8, "checkstacks seat"},  {18, K::kLong, 40, 0, 8, "bankroll page seat"},
-    {18, K::kLong, 41, 0, 8, "bankroll graph seat"}, {18, K::kLong, 42, 0, 8, "editor seat"},
-    {18, K::kLong, 43, 0, 8, "sessions seat"},     {18, K::kLong, 45, 0, 8, "bet trends seat"},
-    {19, K::kLong, 1, 0, 3, "roll strip corner"},
-    {27, K::kCurrency, 3, 1, 8, "check style"},    {27, K::kCurrency, 4, 1, 5, "dice style"},
-    {27, K::kCurrency, 20, 0, 8, "generator"},
-    {28, K::kCurrency, 8, 0, 5, "odds method"},    {28, K::kCurrency, 9, 2, 12, "bar number"},
-    {28, K::kCurrency, 17, 0, 2, "shooter bet rule"}, {28, K::kCurrency, 18, 0, 3, "corner bet option"},
-    {64, K::kLong, 5, 0, 3, "spotlight level"},
-    {449, K::kLong, 8, kCurrentHand, kAllSessions, "roll totals period"},
-    {450, K::kLong, 0, kCurrentHand, kAllSessions, "bet results period"},
-    {450, K::kLong, 9, kCurrentHand, kAllSessions, "hands period"},
-    {450, K::kLong, 14, kCurrentHand, kAllSessions, "summary period"},
-    {452, K::kLong, 5, 1, 6, "layout variant"},    {452, K::kLong, 23, 0, 2, "recorder state"},
-    {452, K::kLong, 33, 0, 1050, "bankroll ring position"},
-    {452, K::kLong, 43, 0, 12, "Hyper-Drive throttle"},
-};
-// clang-format on
-
-std::optional<std::string> CheckIndexes(const std::vector<std::uint8_t>& b) {
-    for (const IndexRule& rule : kIndexRules) {
-        const std::int64_t v = CellAt(b, rule.record, rule.kind, rule.cell);
-        if (v < rule.low || v > rule.high)
-            return std::string("The ") + rule.what + " is out of range (" + std::to_string(v) + ")";
-    }
-    const std::int64_t point = CellAt(b, 18, K::kLong, 5);
-    if (point != 0 && (point < 4 || point == 7))
-        return "The point is out of range (" + std::to_string(point) + ")";
-    const std::int64_t chip = CellAt(b, 27, K::kCurrency, 2);
-    if (chip < INT32_MIN || chip > INT32_MAX ||
-        !ChipSelectionValid(static_cast<std::int32_t>(chip)))
-        return "The chip selection is out of range (" + std::to_string(chip) + ")";
-    return std::nullopt;
-}
-
 // The cells the reader takes as a Long out of a Currency or Single record, as the
 // writer's own description lays them: those of the records before the seat blocks, and
 // those of one seat block (the same in every block, numbered as the first).
@@ -536,19 +520,11 @@ std::optional<std::string> CheckLongCells(const std::vector<std::uint8_t>& b,
 }
 
 std::optional<std::string> CheckSeats(const std::vector<std::uint8_t>& b, std::int64_t players) {
-    bool taken[9] = {};
     for (std::int64_t k = 0; k < players; ++k) {
         const std::int64_t block = kFirstSeatBlock + kSeatBlockRecords * k;
         const std::int64_t seat = CellAt(b, block, K::kCurrency, 0);
         if (seat < 1 || seat > 8)
             return "A seat block's seat number is out of range (" + std::to_string(seat) + ")";
-        if (taken[seat]) return "Two seat blocks have seat " + std::to_string(seat);
-        taken[seat] = true;
-        for (int c = 4; c <= 7; ++c) {
-            const std::int64_t slot = CellAt(b, block, K::kCurrency, c);
-            if (slot != 0 && (slot < kCheckStackBase || slot >= kBetSlots))
-                return "A rail checkstack spot is out of range (" + std::to_string(slot) + ")";
-        }
         const auto* name_at = reinterpret_cast<const char*>(
             b.data() + static_cast<std::size_t>(block) * kRecordBytes);
         std::string name(name_at, kPathTextBytes);
@@ -561,20 +537,6 @@ std::optional<std::string> CheckSeats(const std::vector<std::uint8_t>& b, std::i
         std::replace(tested.begin(), tested.end(), '?', '_');
         if (!IsPlayerNameFileSafe(tested))
             return "A player's name cannot name a sessions log: " + Cp1252ToUtf8(name);
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> CheckChipDrops(const std::vector<std::uint8_t>& b, std::int64_t first,
-                                          std::int64_t count) {
-    for (std::int64_t e = 0; e < count; ++e) {
-        const std::int64_t record = first + e / kChipDropsPerRecord;
-        const int cell = static_cast<int>(5 * (e % kChipDropsPerRecord));
-        std::int32_t entry[5];
-        for (int k = 0; k < 5; ++k)
-            entry[k] = static_cast<std::int32_t>(CellAt(b, record, K::kInteger, cell + k));
-        if (!ChipDropEntryValid(entry))
-            return "Chip drop " + std::to_string(e + 1) + " is out of range";
     }
     return std::nullopt;
 }
@@ -604,6 +566,14 @@ std::vector<std::uint8_t> BuildGameFile(const std::string& path) {
 }
 
 void SaveGame(const std::string& path) {
+    std::string why;
+    if (SaveGame(path, &why)) return;
+    // The old file stands; the user learns why the game was not saved.
+    Tell("The game could not be saved to:" + std::string(kCR) + kCR + path + kCR + kCR + why,
+         LanguageText(UiLanguage, 37), MsgStyle::ButtonOk | MsgStyle::IconStop);
+}
+
+bool SaveGame(const std::string& path, std::string* why) {
     // A refused file that could not be kept aside is replaced only when the user says so.
     if (!RefusedGameFile.empty() && (platform::SameFile(path, RefusedGameFile) ||
                                      platform::NormalisePath(path) == RefusedGameFile)) {
@@ -613,7 +583,7 @@ void SaveGame(const std::string& path) {
              LanguageText(UiLanguage, 37),
              MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion |
                  MsgStyle::DefaultNo);
-        if (MsgResult != MsgResultCode::Yes) return;
+        if (MsgResult != MsgResultCode::Yes) return true;
         RefusedGameFile.clear();
     }
     bool ok = true;
@@ -627,16 +597,15 @@ void SaveGame(const std::string& path) {
         }
     }
     if (!ok || error) {
-        // The old file stands; the user learns why the game was not saved.
-        std::string why = LastError;
-        const std::size_t cut = why.find('\r');
-        if (cut != std::string::npos) why.erase(cut);
-        Tell("The game could not be saved to:" + std::string(kCR) + kCR + path + kCR + kCR + why,
-             LanguageText(UiLanguage, 37), MsgStyle::ButtonOk | MsgStyle::IconStop);
-        return;
+        if (why) {
+            // LastError without its number and the procedure's name.
+            *why = LastError.substr(0, std::min(LastError.find(", Error #"), LastError.find('\r')));
+        }
+        return false;
     }
     SetCaptionFor(path);
     GameChanged = false;
+    return true;
 }
 
 int CheckGameFileHeader(const std::vector<std::uint8_t>& bytes) {
@@ -663,10 +632,8 @@ std::optional<std::string> CheckGameFile(const std::vector<std::uint8_t>& b) {
     if (records != GameFileRecords(players, chips))
         return "The file holds " + std::to_string(records) + " records where its counts ask for " +
                std::to_string(GameFileRecords(players, chips));
-    if (auto fault = CheckIndexes(b)) return fault;
     if (auto fault = CheckSeats(b, players)) return fault;
-    if (auto fault = CheckLongCells(b, players)) return fault;
-    return CheckChipDrops(b, chip_record + 1, chips);
+    return CheckLongCells(b, players);
 }
 
 void ApplyGameFile(const std::vector<std::uint8_t>& bytes, const std::string& path,
@@ -702,7 +669,11 @@ void ApplyGameFile(const std::vector<std::uint8_t>& bytes, const std::string& pa
         MapSeatBlock(s, seat, seat_files);
         ShowStatusBox(seat, true);
     }
+    if (side_files) seat_files.TellLostScripts();
+    // A second block of a seat overwrote the first.
+    PlayerCount = CountSeated();
     MapChipDropLog(s);
+    KeepReadableChipDrops();  // an entry no table lays is dropped
     SetCaptionFor(path);
     if (reset_roll_file) {
         RollFileNextRoll = 1;

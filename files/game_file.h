@@ -13,6 +13,10 @@ namespace marlowen {
 // caption, GameFilePath and GameChanged follow; on a failure LastError says why, the
 // user is told, and nothing else changes.
 void SaveGame(const std::string& path);
+// The same, but a failure shows no box: false, with `why` saying what failed in the
+// user's words (the reason, without the procedure), for a caller that tells it in a
+// box of its own.
+bool SaveGame(const std::string& path, std::string* why);
 // Reads the game file at `path` into the program. The whole file is checked first (its
 // header, its size and every count and index); only a file that passes changes the
 // table. False, with the reader's message, when the file was refused.
@@ -24,9 +28,12 @@ bool OpenGame(const std::string& path, std::string* refusal);
 // The game as the writer lays it out, without touching any file or window (the roll
 // history copy and the side files' stamps are those of `path`'s neighbours).
 std::vector<std::uint8_t> BuildGameFile(const std::string& path);
-// What is wrong with the bytes of a game file, or nothing when the whole file is good:
-// the header, the size (459 + 773 x players + 1 + chip-drop records, 256 bytes each),
-// the players and their seats, the chip-drop entries, and every index the table uses.
+// What is wrong with the bytes of a game file, or nothing when the whole file can be
+// read: the header, the size (459 + 773 x players + 1 + chip-drop records, 256 bytes
+// each), the players' seats and names, and every whole number where a Long is taken.
+// A value out of its range is no read error: the reader mends it (a seat that is no
+// seat becomes none, a period the current session, and so on) and drops a chip-drop
+// entry no table lays.
 std::optional<std::string> CheckGameFile(const std::vector<std::uint8_t>& bytes);
 // The header tests: 0 good, 1 no "Marlowen", 2 another version.
 int CheckGameFileHeader(const std::vector<std::uint8_t>& bytes);

@@ -38,6 +38,7 @@
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
 #include "table/draw/bet_drawing.h"
+#include "table/draw/stacks.h"
 #include "table/draw/state.h"
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
@@ -97,6 +98,15 @@ void Clamp(std::int32_t& v, std::int32_t low, std::int32_t high, std::int32_t ot
 }
 
 void ReadCenterBetOrder(RecordStream& s);
+
+// A seat the file names that is no seat of the table: none.
+void MendSeat(std::int32_t& seat) {
+    Clamp(seat, 0, 8, 0);
+}
+// A statistics period outside the five: the window opens on the current session.
+void MendPeriod(std::int32_t& period) {
+    Clamp(period, kCurrentHand, kAllSessions, kCurrentSession);
+}
 
 // The state cell of a window kind that may be open several times: -1 when some are open
 // and the one left last was owned by the table window, else the number open. The reader
@@ -389,6 +399,18 @@ void MapGameState(RecordStream& s) {
         if (s.reading()) NewRollFileMode = continue_file == -1 ? 1 : 0;
     });
     if (s.reading()) {
+        // Values no play leaves behind go back to the new game's: no seat, the puck off,
+        // the dice of a new table.
+        for (std::int32_t* seat :
+             {&CurrentPlayer, &Shooter, &PreviousShooter, &HandShooter, &CheckStacksSeat,
+              &BankrollPageSeat, &BankrollSeat, &EditorSeat, &SessionsSeat, &BetTrendsSeat})
+            MendSeat(*seat);
+        if (PointNumber != 0 && (PointNumber < 4 || PointNumber > 10 || PointNumber == 7))
+            PointNumber = 0;
+        Clamp(RollPoint, 0, 10, 0);
+        Clamp(PreviousRollPoint, 0, 10, 0);
+        Clamp(Die1, 0, 6, 3);
+        Clamp(Die2, 0, 6, 4);
         DiceTotal = Die1 + Die2;
         ClampViewState();  // the view within what the table draws; trig and scale again
     }
@@ -403,6 +425,7 @@ void MapGameState(RecordStream& s) {
         s.Cell(7, RollsScrollWholeLines);
         for (int k = 0; k < 7; ++k) s.Cell(8 + k, RollsColor[k]);
         s.Cell(15, RollsLocation);
+        if (s.reading()) Clamp(RollsStartCorner, 0, 3, 0);
     });
 }
 
@@ -431,7 +454,9 @@ void MapSettingsAndRules(RecordStream& s) {
         // A selection the reader would refuse goes out as the first denomination.
         std::int32_t chip = s.reading() || ChipSelectionValid(ChipSelection) ? ChipSelection : 1;
         s.Cell(2, chip);
-        if (s.reading()) ChipSelection = chip;
+        // One the table cannot hold goes back to the first denomination, as the writer
+        // writes it.
+        if (s.reading()) ChipSelection = ChipSelectionValid(chip) ? chip : 1;
         s.Cell(3, CheckStyle);
         s.Cell(4, DiceStyle);
         s.Cell(5, DiceAction);
@@ -466,6 +491,8 @@ void MapSettingsAndRules(RecordStream& s) {
             // The configuration window keeps the roll rate above 0; only a file brings 0.
             if (RollsPerHour <= Money()) RollsPerHour = Money::Units(120);
             Clamp(InfoTipLevel, 0, 4, 0);
+            Clamp(CheckStyle, 1, 8, 1);  // as the check set picker mends it
+            Clamp(DiceStyle, 1, 5, 1);
         }
     });
     s.Record(Kind::kCurrency, [&] {
@@ -497,6 +524,14 @@ void MapSettingsAndRules(RecordStream& s) {
         s.Cell(25, HopBetsAsDice);
         s.Cell(26, PropVScroll);
         s.Cell(27, PropHScroll);
+        if (s.reading()) {
+            Clamp(OddsMethod, 0, 5, 0);
+            // The configuration page shows any other barred number as "Bar 12", the
+            // drawing any other corner option as no corner bets.
+            Clamp(BarNumber, 2, 12, 12);
+            Clamp(ShooterBetRule, 0, 2, 1);
+            if (!CornerBetOptionValid(CornerBetOption)) CornerBetOption = 0;
+        }
     });
 }
 
@@ -588,6 +623,7 @@ void MapTableWide(RecordStream& s) {
     s.Record(Kind::kLong, [&] {
         for (int k = 0; k < 5; ++k) s.Cell(k, TableTexture[k]);
         s.Cell(5, SpotlightLevel);
+        if (s.reading()) Clamp(SpotlightLevel, 0, 3, 1);
     });
 
     // 65-68 (Long): the house's come-out working defaults WorkOnComeOut(0, 0..199).
@@ -631,6 +667,7 @@ void MapTableWide(RecordStream& s) {
             s.Cell(10 + c, colour);
             if (s.reading()) RollTotalsBarColor[0][static_cast<std::size_t>(c)] = colour;
         }
+        if (s.reading()) MendPeriod(RollTotalsPeriod);
     });
 
     // 450 (Long): bet results, hands, summary, bet trends and bet possibilities.
@@ -660,6 +697,9 @@ void MapTableWide(RecordStream& s) {
             Clamp(BetPossibilitiesWindows.hscroll, 0, 5000, 0);
             Clamp(BetPossibilitiesWindows.vscroll, 0, 2000, 0);
             Clamp(BetPossBackColor, 0, 0xFFFFFF, 0);
+            MendPeriod(BetResultsPeriod);
+            MendPeriod(HandsPeriod);
+            MendPeriod(SummaryPeriod);
         }
     });
 
@@ -720,6 +760,10 @@ void MapTableWide(RecordStream& s) {
         if (s.reading()) {
             TableEntryBox.Tag = std::to_string(KeyInBoxSlotValid(entry_kind) ? entry_kind : 1);
             Clamp(StatusBoxSize, 0, 4, 2);
+            Clamp(LayoutVariant, 1, 6, 1);
+            Clamp(RecorderState, kRecorderOff, kRecorderPlayback, kRecorderOff);
+            Clamp(BankrollRingPos, 0, 1050, 0);
+            Clamp(HyperDriveThrottle, 0, 12, 12);
             RollFileAnchor = RollFileNextRoll;
             BankrollGraphAutoPrint = false;
         }
@@ -813,7 +857,13 @@ void MapSeatBlock(RecordStream& s, std::int32_t seat, SeatSideFiles& side_files)
         s.Cell(1, TotalOnTable[seat]);
         s.Cell(2, AutoBetActive[seat]);
         s.Cell(3, PrevAutoBetActive[seat]);
-        for (int k = 1; k <= 4; ++k) s.Cell(3 + k, RailStackMap[seat][k]);
+        for (int k = 1; k <= 4; ++k) {
+            s.Cell(3 + k, RailStackMap[seat][k]);
+            // A spot that names no checkstack shows none.
+            if (s.reading() && RailStackMap[seat][k] != 0 &&
+                (RailStackMap[seat][k] < kCheckStackBase || RailStackMap[seat][k] >= kBetSlots))
+                RailStackMap[seat][k] = 0;
+        }
     });
     s.Record(Kind::kPath, [&] { s.Text(PlayerName[seat]); });
     s.Record(Kind::kPath, [&] { side_files.Script(s, seat); });

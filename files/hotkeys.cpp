@@ -194,8 +194,8 @@ void LoadHotKeys() {
     }
 }
 
-void SaveHotkeys() {
-    if (HotKeysFilePath.empty()) return;  // no hot-keys file in use: nothing to save
+bool SaveHotkeys(std::string* why) {
+    if (HotKeysFilePath.empty()) return true;  // no hot-keys file in use: nothing to save
     std::error_code error;
     std::vector<std::uint8_t> old;
     if (FileExists(HotKeysFilePath)) old = ReadWholeFile(HotKeysFilePath, error);
@@ -204,16 +204,22 @@ void SaveHotkeys() {
                                    LayHotKeysFile(std::move(old), HotKeys, HotKeyCount));
     if (!error) {
         HotKeysWriteFailed = false;
-        return;
+        return true;
     }
     const FileError e = DescribeFileError(error);
     RecordError(e.description, e.number, "SaveHotkeys");
+    if (why) *why = e.description;
+    return false;
+}
+
+void SaveHotkeys() {
+    std::string why;
+    if (SaveHotkeys(&why)) return;
     // Told once until a write succeeds again: a drag or a window resize writes the file
     // many times over, and the places stand on the screen either way.
     if (HotKeysWriteFailed) return;
     HotKeysWriteFailed = true;
-    MsgText = "The Hot-key file could not be saved:\r\r" + HotKeysFilePath + "\r\r" +
-              e.description +
+    MsgText = "The Hot-key file could not be saved:\r\r" + HotKeysFilePath + "\r\r" + why +
               "\r\rThe Hot-keys and Hot-buttons keep their changes until the "
               "program ends, but they will not be there next time.";
     MsgTitle = "Hot-keys";

@@ -41,8 +41,12 @@ std::vector<std::uint8_t> LayHotKeysFile(std::vector<std::uint8_t> file,
 // Reads the hot-keys file HotKeysFilePath into HotKeys and HotKeyCount; the table
 // window's hot buttons follow (ShowHotButtons). Failures are recorded in LastError.
 void LoadHotKeys();
-// Writes HotKeys(1..HotKeyCount) to HotKeysFilePath. Failures are recorded in LastError.
+// Writes HotKeys(1..HotKeyCount) to HotKeysFilePath. Failures are recorded in LastError
+// and told once until a write succeeds again.
 void SaveHotkeys();
+// The same, but a failure shows no box: false, with `why` the reason in the user's words
+// (for the exit, which asks in its own box whether to end the program anyway).
+bool SaveHotkeys(std::string* why);
 void ReloadHotKeysWindow();  // frmHotKeys.Form_Load
 // The ButtonColor of hot-key record `record` (1-based).
 void SetHotKeyButtonColor(std::int32_t record, std::int32_t colour);

@@ -443,20 +443,64 @@ bool HeldTooLong(std::uint32_t now) {
     return now - g_batch.since >= kHoldMs;
 }
 
-// EventsLogRoll of the last line written to the log, and the first loss not yet taken.
-std::int64_t g_last_roll_written = 0;
+// The first loss not yet taken.
 bool g_lost = false;
 EventsLogLoss g_loss;
 
-// After WriteLines: what the log now holds of lines that belong to `rolls`, and, when
-// some of them are not in it, the loss.
-void NoteWritten(const Written& w, const std::vector<std::int64_t>& rolls, bool ok) {
-    if (w.kept > 0) g_last_roll_written = rolls[w.kept - 1];
-    if (ok || g_lost) return;
+// Lines lost to a failed write that the log does not yet say are missing: the log they
+// belong to, the rolls of the first and of the last of them, and why. The next line that
+// reaches that log comes after a line that says so.
+struct Gap {
+    bool open = false;
+    std::string path;
+    std::int64_t first_roll = 0;
+    std::int64_t last_roll = 0;
+    std::string why;
+};
+Gap g_gap;
+
+// Lines of roll `roll` lost to the log at `path`: the gap opens, or reaches that roll.
+void WidenGap(const std::string& path, std::int64_t first, std::int64_t last,
+              const std::string& why) {
+    if (!g_gap.open || g_gap.path != path) {
+        g_gap = Gap{true, path, first, last, why};
+        return;
+    }
+    g_gap.last_roll = last;
+}
+
+// After WriteLines on the log at `path`: when some of the lines, which belong to `rolls`,
+// are not in it, the loss and the gap it leaves.
+void NoteWritten(const std::string& path, const Written& w, const std::vector<std::int64_t>& rolls,
+                 bool ok) {
+    if (ok) return;
+    const std::string why = LastError.substr(0, LastError.find(", Error #"));
+    WidenGap(path, rolls[w.kept], rolls.back(), why);
+    if (g_lost) return;
     g_lost = true;
-    g_loss.why = LastError.substr(0, LastError.find(", Error #"));
-    g_loss.last_roll = g_last_roll_written;
+    g_loss.why = why;
+    g_loss.last_roll = std::max<std::int64_t>(g_gap.first_roll - 1, 0);
     g_loss.lines_lost = static_cast<std::int64_t>(rolls.size() - w.kept);
+}
+
+// The line that says what is missing, before a line of roll `roll`: the rolls from the
+// first with a lost line to the one before `roll`, or to the last with a lost line when
+// that is `roll` itself.
+std::string GapLine(const Gap& gap, std::int64_t roll) {
+    const std::int64_t first = gap.first_roll;
+    const std::int64_t last = std::max(roll - 1, gap.last_roll);
+    std::string what;
+    if (roll < first)  // a new session numbers its rolls from 1 again
+        what = "Events from roll #" + std::to_string(first) + " on are";
+    else if (first == 0)  // lines of the table before its first roll
+        what = last <= 0 ? "Events before roll #1 are"
+                         : "Events up to roll #" + std::to_string(last) + " are";
+    else if (last <= first)
+        what = "Events of roll #" + std::to_string(first) + " are";
+    else
+        what =
+            "Events of rolls #" + std::to_string(first) + " to #" + std::to_string(last) + " are";
+    return what + " not in this log: " + gap.why;
 }
 
 void FlushAtExit() {
@@ -494,7 +538,7 @@ bool WriteHeldLines() {
         return true;
     Written w;
     const bool ok = WriteLines(path, bytes, starts, w);
-    NoteWritten(w, rolls, ok);
+    NoteWritten(path, w, rolls, ok);
     if (roll_line >= 0 && static_cast<std::size_t>(roll_line) < w.kept)
         LatestRollLine = static_cast<std::int32_t>(w.first_k + roll_line);
     if (!ok) {
@@ -515,20 +559,34 @@ bool AppendEventsLog(const std::string& line) {
     const std::uint32_t now = timeGetTime();
     if (g_batch.open && (g_batch.given_path != EventsLogPath || HeldTooLong(now))) WriteHeldLines();
     if (g_batch.failed) {
-        // Lines held back were lost to a failed write; LastError says why.
+        // Lines held back were lost to a failed write; LastError says why. This line
+        // is not logged either.
         g_batch.failed = false;
+        if (g_gap.open) g_gap.last_roll = EventsLogRoll;
         return false;
     }
     const bool roll = KeepLatestRollOnTop && IsRollLine(line);
     if (!g_batch.open) {
         const std::string log_path = platform::NormalisePath(EventsLogPath);
         std::string bytes;
+        std::vector<std::uint32_t> starts{0};
+        // After a lost write the log does not go on past its gap without a word.
+        const bool gap = g_gap.open && g_gap.path == log_path;
+        if (gap) {
+            AddLogBytes(bytes, GapLine(g_gap, EventsLogRoll));
+            starts.push_back(static_cast<std::uint32_t>(bytes.size()));
+        }
         AddLogBytes(bytes, line);
         Written w;
-        const bool ok = WriteLines(log_path, bytes, {0}, w);
-        NoteWritten(w, {EventsLogRoll}, ok);
-        if (!ok) return false;
-        const std::int64_t k = w.first_k;
+        const bool ok = WriteLines(log_path, bytes, starts, w);
+        if (!ok) {
+            // Whatever reached the log of the two stays; the line itself did not.
+            if (gap && w.kept > 0) g_gap.open = false;
+            NoteWritten(log_path, w, std::vector<std::int64_t>(starts.size(), EventsLogRoll), ok);
+            return false;
+        }
+        if (gap) g_gap.open = false;
+        const std::int64_t k = w.first_k + (gap ? 1 : 0);
         if (roll) LatestRollLine = static_cast<std::int32_t>(k);
         static const bool registered = std::atexit(FlushAtExit) == 0;
         (void)registered;
@@ -597,8 +655,8 @@ void ResetEventsLogState() {
     EventsLogIndexBuffer = 0;
     LatestRollLine = 1;
     EventsLogRoll = 0;
-    g_last_roll_written = 0;
     g_batch.failed = false;
+    g_gap = Gap{};
     g_lost = false;
     g_loss = EventsLogLoss{};
 }

@@ -42,9 +42,11 @@ extern std::int64_t EventsLogRoll;
 // that either matches it or is stale. A held batch that cannot be written whole (a
 // full disk) keeps the lines that reached the log, with their records, drops the rest
 // and is told by the next call, which returns false without logging its line;
-// TakeEventsLogLoss says what was lost. Whatever reads, moves, renames or deletes the
-// log calls FlushEventsLog first; the checks and the viewer below do it themselves,
-// and so does the program's exit.
+// TakeEventsLogLoss says what was lost. The log never goes on past such a gap without a
+// word: the next line that reaches it comes after one that says what is missing ("Events
+// of rolls #19908 to #20579 are not in this log: Disk full"). Whatever reads, moves, renames or
+// deletes the log calls FlushEventsLog first; the checks and the viewer below do it themselves, and
+// so does the program's exit.
 bool AppendEventsLog(const std::string& line);
 
 // Writes the lines held back, to the log they were appended to. False when they could
@@ -52,9 +54,9 @@ bool AppendEventsLog(const std::string& line);
 // there with their records, the rest are dropped).
 bool FlushEventsLog();
 
-// The first failed write since the loss was last taken: why, the roll of the last line
-// the log holds (EventsLogRoll when it was appended; 0 before the first roll), and how
-// many lines appended were not written.
+// The first failed write since the loss was last taken: why, the last roll whose events
+// the log holds whole (the roll before that of the first line lost, by EventsLogRoll as
+// the line was appended; 0 when none), and how many lines appended were not written.
 struct EventsLogLoss {
     std::string why;
     std::int64_t last_roll = 0;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -107,10 +108,16 @@ void RemoveStaleTemporaries(const fs::path& target) {
     }
 }
 
-// A folder or file the user marked read-only (no write bit at all), or one this user
-// may not write.
-bool MarkedReadOnly(const std::string& path, const struct stat& st, int access_mode) {
-    return (st.st_mode & 0222) == 0 || ::access(path.c_str(), access_mode) != 0;
+// Why a folder or file may not be written, or nothing when it may: on a read-only file
+// system, that (whatever its marks say); a file or folder the user marked read-only (no
+// write bit at all), or one this user may not write, a denied permission.
+std::error_code WriteRefusal(const std::string& path, const struct stat& st, int access_mode) {
+    struct statvfs volume {};
+    if (::statvfs(path.c_str(), &volume) == 0 && (volume.f_flag & ST_RDONLY) != 0)
+        return std::make_error_code(std::errc::read_only_file_system);
+    if ((st.st_mode & 0222) == 0) return Denied();
+    if (::access(path.c_str(), access_mode) != 0) return errno == EROFS ? Errno() : Denied();
+    return {};
 }
 
 std::string RandomTail() {
@@ -169,12 +176,15 @@ std::error_code SafeSave::Begin(const std::string& path, Backslash backslash) {
         return error_ = std::make_error_code(std::errc::is_a_directory);
     if (exists && !S_ISREG(st.st_mode))
         return error_ = std::make_error_code(std::errc::invalid_argument);
-    if (exists && MarkedReadOnly(target_, st, W_OK)) return error_ = Denied();
+    if (exists) {
+        if (std::error_code refusal = WriteRefusal(target_, st, W_OK)) return error_ = refusal;
+    }
     const fs::path folder = FolderOf(target);
     struct stat fst {};
     if (::stat(folder.c_str(), &fst) != 0) return error_ = Errno();
     if (!S_ISDIR(fst.st_mode)) return error_ = std::make_error_code(std::errc::not_a_directory);
-    if (MarkedReadOnly(folder.string(), fst, W_OK | X_OK)) return error_ = Denied();
+    if (std::error_code refusal = WriteRefusal(folder.string(), fst, W_OK | X_OK))
+        return error_ = refusal;
 
     RemoveStaleTemporaries(target);
     const std::string prefix = (folder / ("." + target.filename().string() + ".~")).string() +
@@ -277,8 +287,8 @@ std::string KeepFileAside(const std::string& path, std::error_code& error) {
         error = Errno();
         return "";
     }
-    if (MarkedReadOnly(folder.string(), fst, W_OK | X_OK)) {
-        error = Denied();
+    if (std::error_code refusal = WriteRefusal(folder.string(), fst, W_OK | X_OK)) {
+        error = refusal;
         return "";
     }
     return MoveFileAside(from, ".refused", error);

@@ -29,9 +29,10 @@ class SafeSave {
 
     // Checks that `path` may be replaced (a symbolic link is followed, so the file it
     // names is replaced and the link stays), removes stale temporaries of it and makes
-    // the temporary file. Refused: a folder, a device, a file or folder marked
-    // read-only (permission_denied, even for a user the system would let write it: the
-    // mark is the user's).
+    // the temporary file. Refused: a folder, a device, a file or folder on a read-only
+    // file system (read_only_file_system), a file or folder marked read-only
+    // (permission_denied, even for a user the system would let write it: the mark is the
+    // user's).
     std::error_code Begin(const std::string& path, Backslash backslash = Backslash::kSeparator);
     // Appends to the temporary file; after the first failure every call returns it.
     std::error_code Write(const void* data, std::size_t size);

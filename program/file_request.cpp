@@ -75,23 +75,12 @@ struct StepFailure {
     std::string description;
 };
 
+// The errors every file writer describes alike; any other is told with the system's words.
 StepFailure FailureFrom(std::error_code ec) {
-    StepFailure f;
-    if (ec == std::errc::no_such_file_or_directory) {
-        f = {true, kErrFileNotFound, "File not found"};
-    } else if (ec == std::errc::not_a_directory) {
-        f = {false, kErrPathNotFound, "Path not found"};
-    } else if (ec == std::errc::invalid_argument || ec == std::errc::filename_too_long) {
-        f = {false, kErrBadFileName, "Bad file name or number"};
-    } else if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
-               ec == std::errc::read_only_file_system) {
-        f = {false, kErrPermissionDenied, "Permission denied"};
-    } else if (ec == std::errc::no_space_on_device) {
-        f = {false, kErrDiskFull, "Disk full"};
-    } else {
-        f = {false, 75, "Path/File access error (" + ec.message() + ")"};
-    }
-    return f;
+    const FileError e = DescribeFileError(ec);
+    if (e.number == kErrPathNotFound && ec != std::errc::not_a_directory)
+        return {false, 75, "Path/File access error (" + ec.message() + ")"};
+    return {e.number == kErrFileNotFound, e.number, e.description};
 }
 
 void Box(const std::string& text, const std::string& title, std::int32_t help, std::int32_t style) {

@@ -265,9 +265,12 @@ void OpenOutputFile(bool clear, std::int32_t seat) {
         !fs::is_regular_file(fs::symlink_status(*path, error)))
         throw FileFault("Bad file name or number");
     AutoBetOutputPath[seat] = *path;
-    if (!AppendToOutputFile(*path, "", clear))
-        throw FileFault(errno == EACCES || errno == EPERM ? "Permission denied"
-                                                          : "Path/File access error");
+    if (!AppendToOutputFile(*path, "", clear)) {
+        const int why = errno;
+        throw FileFault(why == EACCES || why == EPERM || why == EROFS
+                            ? DescribeFileError({why, std::generic_category()}).description
+                            : "Path/File access error");
+    }
 }
 
 void OutputToFile(std::int32_t seat) {

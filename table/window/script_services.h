@@ -22,9 +22,12 @@ namespace marlowen {
 void QuerySaveProbabilities();
 void QuerySaveSession();
 // Writes the whole game to a game file, and the hot-keys to theirs; a failure is
-// left in LastError.
+// left in LastError and told. With `why` nothing is told: a failure gives false and the
+// reason in the user's words.
 void SaveGame(const std::string& path);
+bool SaveGame(const std::string& path, std::string* why);
 void SaveHotkeys();
+bool SaveHotkeys(std::string* why);
 // Reads a game file into the program; false when it was refused (the reader says why).
 bool OpenGame(const std::string& path);
 // Writes the seat's script to its AutoBetFilePath; false, with LastError, on a failure.

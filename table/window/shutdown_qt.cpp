@@ -35,10 +35,11 @@ void Guarded(Step&& step) {
     }
 }
 
-// A save that failed is told, and the user chooses whether to end the program anyway.
-bool KeepRunningAfterFailedSave(const std::string& what) {
-    if (LastError.empty()) return false;
-    MsgText = what + " could not be saved:\r" + LastError + "\r\rExit anyway?";
+// A save that failed is told, once, and the user chooses whether to end the program
+// anyway. False when the save went well.
+bool KeepRunningAfterFailedSave(bool saved, const std::string& what, const std::string& why) {
+    if (saved) return false;
+    MsgText = what + "\r\r" + why + "\r\rExit anyway?";
     MsgTitle = "Marlowen";
     MsgHelpId = 0;
     MsgStyleFlags = 0x2806;  // Yes and No, alert icon, No the default
@@ -49,7 +50,8 @@ bool KeepRunningAfterFailedSave(const std::string& what) {
 }  // namespace
 
 TableCloseSaves& CloseSaves() {
-    static TableCloseSaves saves{&SaveGame, &SaveHotkeys};
+    static TableCloseSaves saves{static_cast<bool (*)(const std::string&, std::string*)>(&SaveGame),
+                                 static_cast<bool (*)(std::string*)>(&SaveHotkeys)};
     return saves;
 }
 
@@ -72,12 +74,16 @@ bool TableQueryUnload() {
     MsgResult = MsgResultCode::Ok;
     Guarded([] { QuerySaveSession(); });
     if (MsgResult == MsgResultCode::Cancel) return true;
-    LastError.clear();
-    Guarded([] { CloseSaves().game(AppPath + "default.crp"); });
-    if (KeepRunningAfterFailedSave("The game")) return true;
-    LastError.clear();
-    Guarded([] { CloseSaves().hotkeys(); });
-    if (KeepRunningAfterFailedSave("The hot-keys")) return true;
+    const std::string game = AppPath + "default.crp";
+    std::string why;
+    bool saved = true;
+    Guarded([&] { saved = CloseSaves().game(game, &why); });
+    if (KeepRunningAfterFailedSave(saved, "The game could not be saved to:\r\r" + game, why))
+        return true;
+    why.clear();
+    saved = true;
+    Guarded([&] { saved = CloseSaves().hotkeys(&why); });
+    if (KeepRunningAfterFailedSave(saved, "The hot-keys could not be saved.", why)) return true;
     Guarded([] { EndAutoPrint(); });
     Guarded([] {
         const std::string copy = AppPath + "rollcopyfile.rol";

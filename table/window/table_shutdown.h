@@ -7,11 +7,13 @@
 namespace marlowen {
 
 bool TableQueryUnload();
-// The two saves of the close: the game to "default.crp" and the hot-keys. A failure is
-// left in LastError. Tests put saves of their own here to see a failure handled.
+// The two saves of the close: the game to "default.crp" and the hot-keys. Neither shows
+// a box of its own: a failure gives false with the reason in `why`, and the close asks
+// in one box whether to end the program anyway. Tests put saves of their own here to see
+// a failure handled.
 struct TableCloseSaves {
-    void (*game)(const std::string& path);
-    void (*hotkeys)();
+    bool (*game)(const std::string& path, std::string* why);
+    bool (*hotkeys)(std::string* why);
 };
 TableCloseSaves& CloseSaves();
 // After the close: every open file closed.

@@ -93,9 +93,10 @@ TEST(HyperDriveRun, FailedStepStopsTheSeriesOnce) {
     HyperDriveThrottle = 0;
     AutoStopRolls = Units(50);
     Boxes().Expect(
-        "The events log could not be written (Path not found). It holds none of "
-        "this session's rolls: the events up to roll #1 are not in it, although "
-        "those rolls were played. Hyper-Drive stopped after roll #1.",
+        "The events log could not be written (Path not found). It holds no roll of "
+        "this session whole: the events up to roll #1 are not all in it, although "
+        "those rolls were played. The next line written to the log says what is "
+        "missing. Hyper-Drive stopped after roll #1.",
         MsgResultCode::Ok);
     ToggleAutoRoll();
     EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], 1);
@@ -140,7 +141,7 @@ TEST(HyperDriveRun, AFullDiskStopsTheRunAndTellsWhereTheLogEnds) {
     ASSERT_FALSE(Boxes().Shown().empty());
     shown = Boxes().Shown().back().text;
     EXPECT_FALSE(HyperDrive);
-    EventsLogOn = false;
+    FlushEventsLog();
 
     const std::string log = marlowen::testing::ReadFileText(EventsLogPath);
     ASSERT_FALSE(log.empty());
@@ -160,12 +161,29 @@ TEST(HyperDriveRun, AFullDiskStopsTheRunAndTellsWhereTheLogEnds) {
     EXPECT_GE(played, logged);
     EXPECT_LE(played - logged, 64 * 1024 / 30);
     EXPECT_EQ(shown,
-              "The events log could not be written (Disk full). It ends with the events of roll #" +
+              "The events log could not be written (Disk full). Its events are whole up to "
+              "roll #" +
                   std::to_string(logged) + "; the events after them, up to roll #" +
                   std::to_string(played) +
-                  ", are not in it, although those rolls were played. Hyper-Drive "
-                  "stopped after roll #" +
+                  ", are not all in it, although those rolls were played. The next line "
+                  "written to the log says what is missing. Hyper-Drive stopped after roll #" +
                   std::to_string(played) + ".");
+
+    // With room again, the next roll by hand: the log says what it is missing first.
+    ManualRollPending = true;
+    ManualDie1 = 2;
+    ManualDie2 = 3;
+    RollDice();
+    FlushEventsLog();
+    EventsLogOn = false;
+    const std::string after = marlowen::testing::ReadFileText(EventsLogPath).substr(log.size());
+    const std::string gap = "Events of rolls #" + std::to_string(logged + 1) + " to #" +
+                            std::to_string(played) + " are not in this log: Disk full\r\n";
+    EXPECT_EQ(after.substr(0, gap.size()), gap);
+    EXPECT_EQ(after.compare(gap.size(), 8 + std::to_string(played + 1).size(),
+                            " Roll #" + std::to_string(played + 1) + ":"),
+              0)
+        << after;
     std::filesystem::remove_all(folder);
 }
 

@@ -582,27 +582,35 @@ TEST_F(RollTest, RecordingWritesEveryRoll) {
 }
 
 // On a full disk the roll whose byte cannot be written stops the series at once and
-// the user is told once; the recorder counts no roll the file does not hold.
+// the user is told once; the recorder counts no roll the file does not hold. The roll
+// itself was played: it is settled and counted, and the box says so.
 TEST_F(RollTest, FullDiskStopsTheSeriesAtTheFirstLostRoll) {
     play::SeatPlayer(1, "Ann", Units(1000));
     RollHistoryPath = "/dev/full";
     HyperDriveThrottle = 0;
     AutoStopRolls = Units(3000);
-    Boxes().Expect("The roll history could not be written", MsgResultCode::Ok);
+    Boxes().Expect(
+        "The roll was played and counted, but it could not be recorded: The roll "
+        "history could not be written (Disk full).",
+        MsgResultCode::Ok);
     ToggleAutoRoll();
     EXPECT_EQ(RollStats[18][0], 1);
     EXPECT_FALSE(AutoRoll);
     ASSERT_EQ(Boxes().Shown().size(), 1u);
     EXPECT_EQ(Boxes().Shown()[0].title, "Hyper-Drive Stopped");
-    EXPECT_NE(LastError.find("No space left on device"), std::string::npos) << LastError;
+    EXPECT_NE(LastError.find("Disk full"), std::string::npos) << LastError;
     roll::CloseRollFiles();
     RollHistoryPath.clear();
 
     ASSERT_TRUE(OpenDiceRollFile("/dev/full"));
     RecorderState = kRecorderRecording;
     RollFileNextRoll = RollFileAnchor = 1;
-    Boxes().Expect("The dice roll file could not be written", MsgResultCode::Ok);
+    Boxes().Expect(
+        "The roll was played and counted, but it could not be recorded: The dice "
+        "roll file could not be written (Disk full).",
+        MsgResultCode::Ok);
     Roll(2, 5);
+    EXPECT_EQ(RollStats[18][0], 2) << "the roll the box calls played";
     EXPECT_EQ(RollFileNextRoll, 1);
     EXPECT_EQ(RollFileTotalRolls, 0);
     RecorderState = kRecorderOff;

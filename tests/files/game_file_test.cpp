@@ -11,6 +11,7 @@
 #include <functional>
 #include <random>
 
+#include "autobet/compiler/edit_text.h"
 #include "betposs/selection.h"
 #include "betposs/state.h"
 #include "dice/state.h"
@@ -23,6 +24,8 @@
 #include "rollfiles/state.h"
 #include "stats/bets/state.h"
 #include "stats/summary/state.h"
+#include "table/draw/bet_drawing.h"
+#include "table/sprites/state.h"
 #include "table/window/centre_bets.h"
 #include "table/window/table_state.h"
 #include "ui/language.h"
@@ -129,6 +132,8 @@ struct Mend {
 
 TEST_F(FilesTest, TheReaderMendsOutOfRangeValues) {
     auto whole = [](Money m) { return m.Raw(); };
+    // Two seats, then the chip-drop count and its entry record.
+    constexpr std::int64_t kChipEntries = 460 + 2 * 773 + 1;
     // clang-format off
     const Mend cases[] = {
         {"language 7",            27, 0, 8,  70000, [] { return std::int64_t{UiLanguage}; }, 0},
@@ -173,6 +178,46 @@ TEST_F(FilesTest, TheReaderMendsOutOfRangeValues) {
         {"possibilities items kept", 450, 25, 4, 0x301, [] { return std::int64_t{BetPossItems}; }, 0x301},
         {"possibilities colour", 450, 26, 4, 0x1000000, [] { return std::int64_t{BetPossBackColor}; }, 0},
         {"possibilities seats", 450, 20, 4, 0x3FF, [] { return std::int64_t{BetPossibilitiesSeats}; }, 0x1FE},
+        // A period outside the five opens its window on the current session.
+        {"summary period 7",      450, 14, 4, 7, [] { return std::int64_t{SummaryPeriod}; }, 2},
+        {"summary period -1",     450, 14, 4, -1, [] { return std::int64_t{SummaryPeriod}; }, 2},
+        {"hands period 5",        450, 9, 4, 5, [] { return std::int64_t{HandsPeriod}; }, 2},
+        {"bet results period -1", 450, 0, 4, -1, [] { return std::int64_t{BetResultsPeriod}; }, 2},
+        {"roll totals period 9",  449, 8, 4, 9, [] { return std::int64_t{RollTotalsPeriod}; }, 2},
+        {"summary period 4 kept", 450, 14, 4, 4, [] { return std::int64_t{SummaryPeriod}; }, 4},
+        // A seat that is no seat is none; the puck off, the new table's dice.
+        {"shooter 12",            18, 2, 4, 12, [] { return std::int64_t{Shooter}; }, 0},
+        {"current player 9",      18, 1, 4, 9, [] { return std::int64_t{CurrentPlayer}; }, 0},
+        {"hand's shooter -1",     18, 4, 4, -1, [] { return std::int64_t{HandShooter}; }, 0},
+        {"editor seat 9",         18, 42, 4, 9, [] { return std::int64_t{EditorSeat}; }, 0},
+        {"point 7",               18, 5, 4, 7, [] { return std::int64_t{PointNumber}; }, 0},
+        {"point 11",              18, 5, 4, 11, [] { return std::int64_t{PointNumber}; }, 0},
+        {"die 1 at 9",            18, 8, 4, 9, [] { return std::int64_t{Die1}; }, 3},
+        {"roll strip corner 4",   19, 1, 4, 4, [] { return std::int64_t{RollsStartCorner}; }, 0},
+        // Settings a page or the drawing reads in their own way.
+        {"chip in hand 6",        27, 2, 8, 60000, [] { return std::int64_t{ChipSelection}; }, 1},
+        {"chip in hand -1",       27, 2, 8, -10000, [] { return std::int64_t{ChipSelection}; }, 1},
+        {"check style 9",         27, 3, 8, 90000, [] { return std::int64_t{CheckStyle}; }, 1},
+        {"dice style 0",          27, 4, 8, 0, [] { return std::int64_t{DiceStyle}; }, 1},
+        {"odds method 6",         28, 8, 8, 60000, [] { return std::int64_t{OddsMethod}; }, 0},
+        {"bar number 13",         28, 9, 8, 130000, [] { return std::int64_t{BarNumber}; }, 12},
+        {"shooter bet rule 3",    28, 17, 8, 30000, [] { return std::int64_t{ShooterBetRule}; }, 1},
+        {"corner option 4",       28, 18, 8, 40000, [] { return std::int64_t{CornerBetOption}; }, 0},
+        {"spotlight 4",           64, 5, 4, 4, [] { return std::int64_t{SpotlightLevel}; }, 1},
+        {"layout variant 7",      452, 5, 4, 7, [] { return std::int64_t{LayoutVariant}; }, 1},
+        {"recorder state 3",      452, 23, 4, 3, [] { return std::int64_t{RecorderState}; }, 0},
+        {"ring position 1051",    452, 33, 4, 1051, [] { return std::int64_t{BankrollRingPos}; }, 0},
+        {"throttle 13",           452, 43, 4, 13, [] { return std::int64_t{HyperDriveThrottle}; }, 12},
+        {"rail spot 5",           460, 4, 8, 50000, [] { return std::int64_t{RailStackMap[1][1]}; }, 0},
+        // Bob's block says seat 1 too: it stands in place of Ann's.
+        {"seat 1 twice",          460 + 773, 0, 8, 10000, [] { return PlayerCount * 10 + (PlayerName[1] == "Bob"); }, 11},
+        // A chip-drop entry no table lays is dropped; the other stays (count x 10 + its
+        // picture).
+        {"a chip off the table",  kChipEntries, 3, 2, 1349, [] { return ChipDropCount * 10 + ChipDropLog[1][2]; }, 12},
+        {"a chip below the table", kChipEntries, 4, 2, -101, [] { return ChipDropCount * 10 + ChipDropLog[1][2]; }, 12},
+        {"a chip on seat 0",      kChipEntries, 0, 2, 0, [] { return ChipDropCount * 10 + ChipDropLog[1][2]; }, 12},
+        {"a check picture 7",     kChipEntries, 2, 2, 7, [] { return ChipDropCount * 10 + ChipDropLog[1][2]; }, 12},
+        {"a chip at the edge kept", kChipEntries, 3, 2, 1348, [] { return ChipDropCount * 10 + ChipDropLog[1][2]; }, 21},
     };
     // clang-format on
     for (const Mend& c : cases) {
@@ -181,6 +226,10 @@ TEST_F(FilesTest, TheReaderMendsOutOfRangeValues) {
         AppPath = dir_.string() + "/";
         RollHistoryPath = AppPath + "current roll history.rol";
         Seat(1, "Ann");
+        Seat(2, "Bob");
+        ChipDropCount = 2;
+        const std::int32_t chips[2][5] = {{1, 43, 1, 624, 280}, {2, 43, 2, 600, 280}};
+        for (int k = 0; k < 2; ++k) std::copy(chips[k], chips[k] + 5, ChipDropLog[k + 1]);
         Save(Path("m.crp"));
         std::vector<std::uint8_t> b = Read(Path("m.crp"));
         SetCell(b, c.record, c.cell, c.width, c.stored);
@@ -232,6 +281,7 @@ TEST_F(FilesTest, TheDiceRollFilesSettingsComeBack) {
     std::ofstream(rolls, std::ios::binary) << std::string("\x24\x03", 2);  // byte 2: no dice
     DiceRollFilePath = rolls;
     PopUpRollFilePath = Path("popup.txt");
+    WriteText("popup.txt", "3 4\r\n");
     Save(Path("default.crp"));
     ResetGameModel();
     AppPath = dir_.string() + "/";
@@ -250,6 +300,26 @@ TEST_F(FilesTest, TheDiceRollFilesSettingsComeBack) {
     EXPECT_TRUE(PopUpRollFilePath.empty());
     EXPECT_FALSE(PopUpRollActive);
     EXPECT_EQ(Boxes().Remaining(), 0u);
+}
+
+// The pop-up roll file's rolls are offered again only while the file is there: the one
+// the rolls were taken from is deleted as it is read.
+TEST_F(FilesTest, APopUpRollFileIsOfferedOnlyWhileItIsThere) {
+    PopUpRollFilePath = Path("popup.txt");
+    WriteText("popup.txt", "3 4\r\n");
+    Save(Path("p.crp"));
+    Boxes().Clear();
+    Boxes().Expect("Would you like to take the rolls from it again?", MsgResultCode::Yes);
+    ASSERT_TRUE(OpenGame(Path("p.crp"))) << LastError;
+    EXPECT_EQ(Boxes().Remaining(), 0u);
+    EXPECT_TRUE(PopUpRollActive);
+
+    std::filesystem::remove(Path("popup.txt"));  // its rolls used up
+    Boxes().Clear();
+    ASSERT_TRUE(OpenGame(Path("p.crp"))) << LastError;
+    EXPECT_TRUE(Boxes().Shown().empty());
+    EXPECT_FALSE(PopUpRollActive);
+    EXPECT_EQ(PopUpRollFilePath, Path("popup.txt")) << "chosen again in the Dice Roll Files window";
 }
 
 TEST_F(FilesTest, TheCentreBetsWindowsPlaceComesBack) {
@@ -356,17 +426,8 @@ TEST_F(FilesTest, RefusedFilesLeaveTheTableAsItWas) {
         {"a record too many", [](auto& b) { b.resize(b.size() + kRecordBytes); },    "may be corrupted"},
         {"nine players",      [](auto& b) { WriteLE(b.data() + 17 * 256, 4, 9); },   "may be corrupted"},
         {"seat 9",            [](auto& b) { WriteLE(b.data() + 459 * 256, 8, 90000); }, "may be corrupted"},
-        {"seat 1 twice",      [](auto& b) { WriteLE(b.data() + (459 + 773) * 256, 8, 10000); }, "may be corrupted"},
-        {"rail spot 5",       [](auto& b) { WriteLE(b.data() + 459 * 256 + 32, 8, 50000); }, "may be corrupted"},
         {"a name with a /",   [](auto& b) { std::memcpy(b.data() + 460 * 256, "../x", 4); }, "may be corrupted"},
         {"15001 chip drops",  [](auto& b) { WriteLE(b.data() + (459 + 2 * 773) * 256, 4, 15001); }, "may be corrupted"},
-        {"a chip on seat 0",  [](auto& b) { WriteLE(b.data() + (460 + 2 * 773) * 256, 2, 0); }, "may be corrupted"},
-        {"a check picture 7", [](auto& b) { WriteLE(b.data() + (460 + 2 * 773) * 256 + 4, 2, 7); }, "may be corrupted"},
-        {"a chip off the table", [](auto& b) { WriteLE(b.data() + (460 + 2 * 773) * 256 + 6, 2, 5000); }, "may be corrupted"},
-        {"chip in hand 6",    [](auto& b) { WriteLE(b.data() + 26 * 256 + 2 * 8, 8, 60000); }, "may be corrupted"},
-        {"chip in hand -1",   [](auto& b) { WriteLE(b.data() + 26 * 256 + 2 * 8, 8, -10000); }, "may be corrupted"},
-        {"corner option 4",   [](auto& b) { WriteLE(b.data() + 27 * 256 + 18 * 8, 8, 40000); }, "may be corrupted"},
-        {"shooter 12",        [](auto& b) { WriteLE(b.data() + 17 * 256 + 8, 4, 12); }, "may be corrupted"},
         // A whole number the reader takes as a Long, beyond the Long range: a Currency
         // cell, a Single cell (too large, not a number) and one in the second seat block.
         {"font size 2^40",    [](auto& b) { WriteLE(b.data() + 26 * 256 + 23 * 8, 8, (std::int64_t{1} << 40) * 10000); }, "may be corrupted"},

@@ -31,7 +31,7 @@ TEST_F(FilesTest, ARefusedDefaultGameIsNotLostAtTheNextSaveOrExit) {
     const RefusedGame cases[] = {
         {"trailing bytes",      [](auto& b) { b.push_back(0); }, "The file is not made of whole records.", false},
         {"a short file",        [](auto& b) { b.resize(b.size() - kRecordBytes); }, "The file ends inside the seat blocks.", false},
-        {"an index out of range", [](auto& b) { WriteLE(b.data() + 17 * 256 + 8, 4, 12); }, "The shooter is out of range (12).", false},
+        {"a seat out of range", [](auto& b) { WriteLE(b.data() + 459 * 256, 8, 90000); }, "A seat block's seat number is out of range (9).", false},
         {"a Long beyond its range", [](auto& b) { WriteLE(b.data() + 26 * 256 + 23 * 8, 8, std::int64_t{1} << 60); }, "Record 27 cell 23 is beyond", false},
         {"another version",     [](auto& b) { std::memcpy(b.data(), "Marlowen AutoBets  ", 19); }, "This file appears to be from an incompatible version.", false},
         {"not a game file",     [](auto& b) { std::memcpy(b.data(), "Croupier", 8); }, "This is not a Marlowen game file.", false},

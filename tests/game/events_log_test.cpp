@@ -319,7 +319,9 @@ TEST_F(EventsLog, AHeldBatchThatCannotBeWrittenIsToldByTheNextLine) {
     fs::remove(EventsLogIndexPath());
     EXPECT_FALSE(AppendEventsLog("four")) << "the loss is told";
     EXPECT_TRUE(AppendEventsLog("five"));
-    EXPECT_EQ(Log(), "one\r\nfive\r\n");
+    // The log does not go on past the lines it lost without saying so.
+    EXPECT_EQ(Log(),
+              "one\r\nEvents before roll #1 are not in this log: Is a directory\r\nfive\r\n");
 }
 
 int g_kill_at_call = 0;

@@ -142,6 +142,81 @@ TEST_F(LogFaults, TheLogStaysWholeAndItsIndexRightUnderEachFault) {
     }
 }
 
+// After a lost write the log does not go on past its gap without a word: the next line
+// that reaches it comes after one that says which rolls' events are missing, and the
+// loss names the last roll whose events the log holds whole.
+TEST_F(LogFaults, AfterALostWriteTheNextLineSaysWhatIsMissing) {
+    // A line of a roll ("" writes the held lines), on a disk with room for `room` more
+    // bytes (-1 no limit).
+    struct Step {
+        std::int64_t roll;
+        std::string line;
+        int room = -1;
+    };
+    const std::string full = ": Disk full";
+    // clang-format off
+    const struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<std::string> log;
+        std::int64_t whole;  // the last roll the loss calls whole
+    } cases[] = {
+        {"rolls 2 to 4 lost",
+         {{1, "r1a"}, {1, ""}, {2, "r2a", 0}, {3, "r3a", 0}, {4, "r4a", 0}, {5, "r5a"}},
+         {"r1a", "Events of rolls #2 to #4 are not in this log" + full, "r5a"}, 1},
+        {"roll 2 lost",
+         {{1, "r1a"}, {1, ""}, {2, "r2a", 0}, {3, "r3a"}},
+         {"r1a", "Events of roll #2 are not in this log" + full, "r3a"}, 1},
+        // The disk fills in the middle of a held batch: roll 2 is no longer whole.
+        {"the end of roll 2 lost",
+         {{1, "r1a"}, {1, ""}, {2, "r2a"}, {2, "r2b"}, {2, "r2c"}, {2, "", 5}, {19, "r19a"}, {20, "r20a"}},
+         {"r1a", "r2a", "r2b", "Events of rolls #2 to #19 are not in this log" + full, "r20a"}, 1},
+        // The line after a lost batch is refused too: its roll is named.
+        {"a refused line",
+         {{1, "r1a"}, {1, "r1b"}, {1, "", 0}, {2, "r2a"}, {2, "r2b"}},
+         {"r1a", "Events of rolls #1 to #2 are not in this log" + full, "r2b"}, 0},
+        {"the same roll goes on",
+         {{1, "r1a"}, {1, ""}, {2, "r2a", 0}, {2, "r2b"}},
+         {"r1a", "Events of roll #2 are not in this log" + full, "r2b"}, 1},
+        {"a new session",
+         {{1, "r1a"}, {1, ""}, {7, "r7a", 0}, {1, "new r1a"}},
+         {"r1a", "Events from roll #7 on are not in this log" + full, "new r1a"}, 6},
+        // Once said, the gap is not said again.
+        {"said once",
+         {{1, "r1a"}, {1, ""}, {2, "r2a", 0}, {3, "r3a"}, {3, ""}, {4, "r4a"}},
+         {"r1a", "Events of roll #2 are not in this log" + full, "r3a", "r4a"}, 1},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetEventsLogState();
+        fs::remove(EventsLogPath);
+        fs::remove(EventsLogIndexPath());
+        for (const Step& step : c.steps) {
+            EventsLogRoll = step.roll;
+            std::unique_ptr<FileSizeLimit> limit;
+            if (step.room >= 0)
+                limit = std::make_unique<FileSizeLimit>(
+                    static_cast<rlim_t>(fs::exists(EventsLogPath) ? fs::file_size(EventsLogPath)
+                                                                  : 0) +
+                    static_cast<rlim_t>(step.room));
+            if (step.line.empty())
+                FlushEventsLog();
+            else
+                AppendEventsLog(step.line);
+        }
+        FlushEventsLog();
+        EXPECT_EQ(LinesOf(Bytes(EventsLogPath)), c.log);
+        EventsLogLoss loss;
+        ASSERT_TRUE(TakeEventsLogLoss(loss));
+        EXPECT_EQ(loss.last_roll, c.whole);
+        EXPECT_EQ(loss.why, "Disk full");
+        // The gap line is a line like any other to the viewer.
+        ASSERT_EQ(BuildEventsLogIndex(), static_cast<std::int64_t>(c.log.size()));
+        EXPECT_EQ(ReadEventsLogLines(1, 100), c.log);
+    }
+}
+
 // A folder on a file system mounted read-only is told as such, not as a denied right.
 TEST(LogFaultWords, AReadOnlyFileSystemIsNamed) {
     const FileError ro = DescribeFileError(std::make_error_code(std::errc::read_only_file_system));

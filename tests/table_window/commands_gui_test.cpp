@@ -1,5 +1,7 @@
 // The Action and Players commands and the shut-down questions: what each does to the
 // bets and the players, the texts it shows, and the guards that stop it.
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -7,10 +9,12 @@
 #include "base/errors.h"
 #include "bets/operations.h"
 #include "dice/state.h"
+#include "files/state.h"
 #include "game/bet_kinds.h"
 #include "game/events_log.h"
 #include "game/seats.h"
 #include "game/state.h"
+#include "platform/safe_save.h"
 #include "table/window/script_services.h"
 #include "table/window/table_commands.h"
 #include "table/window/table_keys.h"
@@ -22,8 +26,9 @@ namespace {
 
 // Whatever the close's game save writes, the test says how it went.
 bool save_fails = false;
-void SaveGameAsTold(const std::string&) {
-    if (save_fails) LastError = "Disk full, Error #61\r occurred at: SaveGame";
+bool SaveGameAsTold(const std::string&, std::string* why) {
+    if (save_fails) *why = "Disk full";
+    return !save_fails;
 }
 
 class CommandsTest : public PlayTest {
@@ -276,16 +281,37 @@ TEST_F(CommandsTest, CloseDuringAutoRollAsksAndStaysOpen) {
 
 // The close saves through the game files' own procedures.
 TEST(CloseSavesTest, AreTheGameFilesOwn) {
-    EXPECT_EQ(CloseSaves().game, &SaveGame);
-    EXPECT_EQ(CloseSaves().hotkeys, &SaveHotkeys);
+    EXPECT_EQ(CloseSaves().game,
+              static_cast<bool (*)(const std::string&, std::string*)>(&SaveGame));
+    EXPECT_EQ(CloseSaves().hotkeys, static_cast<bool (*)(std::string*)>(&SaveHotkeys));
 }
 
 TEST_F(CommandsTest, FailedSaveAtCloseIsToldAndMayKeepTheProgram) {
     save_fails = true;
-    Boxes().Expect("The game could not be saved", MsgResultCode::No);
+    Boxes().Expect("The game could not be saved to:\r\r" + AppPath +
+                       "default.crp\r\rDisk full\r\rExit anyway?",
+                   MsgResultCode::No);
     EXPECT_TRUE(TableQueryUnload());
     Boxes().Expect("Disk full", MsgResultCode::Yes);
     EXPECT_FALSE(TableQueryUnload());
+}
+
+// The program's own saves on a full disk: one failure, one box, in the user's words.
+TEST_F(CommandsTest, AFullDiskAtCloseGivesOneBox) {
+    CloseSaves() = program_saves_;
+    HotKeysFilePath.clear();
+    platform::IgnoreFileSizeSignal();
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    const rlimit full{4096, old.rlim_max};  // far less than a game file
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    Boxes().Expect("The game could not be saved to:", MsgResultCode::No);
+    const bool kept = TableQueryUnload();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_TRUE(kept);
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(Boxes().Shown()[0].text, "The game could not be saved to:\r\r" + AppPath +
+                                           "default.crp\r\rDisk full\r\rExit anyway?");
 }
 
 }  // namespace

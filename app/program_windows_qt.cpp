@@ -225,6 +225,7 @@ void InstallOnlineWindowCalls(WindowCalls& calls) {
 
 void InstallProgramWindows() {
     platform::MapWindowsFonts();
+    platform::UseReadableGlyphs();
     KeepMenuBarsInApplicationColours();
     WindowCalls calls;
     calls.presenter = &platform::QtMessagePresenterInstance();

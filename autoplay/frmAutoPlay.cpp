@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <cmath>
+#include <initializer_list>
 
 #include "autoplay/state.h"
 #include "autoplay/window.h"
@@ -60,20 +61,44 @@ void SetBack(QWidget* w, const QColor& c) {
     w->setAutoFillBackground(true);
 }
 
-// The text colour of a usable control; a disabled one is drawn greyed, halfway between
-// that colour and its ground, which reads under every colour scheme.
-void SetText(QWidget* w, const QColor& c) {
+// A check box's or option button's caption ground. Its box keeps the box colours of
+// every window, a white inside and a dark tick, which read on any ground (the window's
+// panels fill theirs with the ground too).
+void SetCaptionBack(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    const QPalette box = QApplication::palette();
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        const auto group = static_cast<QPalette::ColorGroup>(g);
+        for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Text})
+            p.setBrush(group, role, box.brush(group, role));
+    }
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// The text colour of a usable control in `roles`; a disabled one is drawn greyed, halfway
+// between that colour and its ground, which reads under every colour scheme.
+void SetRoles(QWidget* w, const QColor& c, std::initializer_list<QPalette::ColorRole> roles) {
     QPalette p = w->palette();
     const QColor ground = p.color(QPalette::Active, QPalette::Window);
     const QColor greyed((c.red() + ground.red()) / 2, (c.green() + ground.green()) / 2,
                         (c.blue() + ground.blue()) / 2);
-    for (const QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    for (const QPalette::ColorRole role : roles) {
         p.setColor(QPalette::Active, role, c);
         p.setColor(QPalette::Inactive, role, c);
         p.setColor(QPalette::Disabled, role, greyed);
     }
     w->setPalette(p);
+}
+
+void SetText(QWidget* w, const QColor& c) {
+    SetRoles(w, c, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText});
+}
+
+// The caption of a check box or option button, beside the box it leaves alone.
+void SetCaptionText(QWidget* w, const QColor& c) {
+    SetRoles(w, c, {QPalette::WindowText});
 }
 
 QColor BackOf(const QWidget* w) {
@@ -341,19 +366,20 @@ void frmAutoPlay::Form_Load() {
     const QColor back1 = platform::ColorFromRgbValue(TableColor[46]);
     const QColor back2 = platform::ColorFromRgbValue(TableColor[47]);
     SetBack(client, back1);
-    for (QWidget* w :
-         {static_cast<QWidget*>(chkAutoTakeFullOdds), static_cast<QWidget*>(chkAutoLayFullOdds),
-          static_cast<QWidget*>(chkAutoDownPlaceBets), static_cast<QWidget*>(chkAutoPassDice),
-          static_cast<QWidget*>(lblHandleWin), static_cast<QWidget*>(lblHandleLose),
-          static_cast<QWidget*>(lblWOC), static_cast<QWidget*>(lblAdjust)}) {
+    for (QWidget* w : {static_cast<QWidget*>(lblHandleWin), static_cast<QWidget*>(lblHandleLose),
+                       static_cast<QWidget*>(lblWOC), static_cast<QWidget*>(lblAdjust)}) {
         SetBack(w, back1);
         SetText(w, platform::ColorFromRgbValue(FormBack1TextColor));
     }
+    for (QCheckBox* c : Flags()) {
+        SetCaptionBack(c, back1);
+        SetCaptionText(c, platform::ColorFromRgbValue(FormBack1TextColor));
+    }
     for (QFrame* b : {picHandleWinningBets, picHandleLosingBets, picWorkonComeout, picAutoAdjust})
         SetBack(b, back2);
-    for (auto* o : optHandleWinningBets) SetBack(o, back2);
-    for (auto* o : optHandleLosingBets) SetBack(o, back2);
-    for (auto* o : optAutoAdjustBetAmounts) SetBack(o, back2);
+    for (auto* o : optHandleWinningBets) SetCaptionBack(o, back2);
+    for (auto* o : optHandleLosingBets) SetCaptionBack(o, back2);
+    for (auto* o : optAutoAdjustBetAmounts) SetCaptionBack(o, back2);
     // The lists and drop-down lists keep their own white ground whatever the window's.
     for (QWidget* w : {static_cast<QWidget*>(lstPlayer), static_cast<QWidget*>(lstWorkOnComeOut),
                        static_cast<QWidget*>(cmbLayBias), static_cast<QWidget*>(cmbPlaceBias),
@@ -637,18 +663,18 @@ void frmAutoPlay::ShowAutoPlayData() {
         for (std::size_t f = 0; f < 4; ++f) {
             QCheckBox* c = Flags()[f];
             if (view.flags[f].mixed) {
-                SetText(c, platform::ColorFromRgbValue(FormBackAlertColor[0]));
+                SetCaptionText(c, platform::ColorFromRgbValue(FormBackAlertColor[0]));
             } else {
-                SetText(c, platform::ColorFromRgbValue(FormBack1TextColor));
+                SetCaptionText(c, platform::ColorFromRgbValue(FormBack1TextColor));
                 c->setChecked(view.flags[f].value);
             }
         }
         // Groups 5, 10, 15: the option groups.
         auto choices = [&](auto& options, const auto& shown) {
             for (std::size_t i = 0; i < options.size(); ++i)
-                SetText(options[i], shown.mixed && shown.alert[i]
-                                        ? platform::ColorFromRgbValue(FormBackAlertColor[1])
-                                        : platform::ColorFromRgbValue(FormBack2TextColor));
+                SetCaptionText(options[i], shown.mixed && shown.alert[i]
+                                               ? platform::ColorFromRgbValue(FormBackAlertColor[1])
+                                               : platform::ColorFromRgbValue(FormBack2TextColor));
             for (std::size_t i = 0; i < options.size(); ++i)
                 options[i]->setChecked(!shown.mixed && static_cast<std::int32_t>(i) == shown.value);
         };

@@ -36,6 +36,7 @@
 #include "table/sprites/state.h"
 #include "ui/dialog_drawing_qt.h"
 #include "ui/language.h"
+#include "ui/switch_button_qt.h"
 
 namespace marlowen {
 
@@ -233,10 +234,9 @@ void OddsPages::WireProbability() {
 }
 
 void OddsPages::ShowActive() {
-    auto* active = w_.Control<QPushButton>("cmdProbabilityActive");
+    auto* active = w_.Control<SwitchButton>("cmdProbabilityActive");
     active->setText(QString::fromStdString(ConfigureText(ProbabilityActive ? 157 : 158)));
-    const QColor back = ProbabilityActive ? QColor(0, 255, 0) : QColor(235, 235, 235);
-    active->setStyleSheet(QString("background-color: %1; color: black;").arg(back.name()));
+    active->ShowOn(ProbabilityActive);
 }
 
 void OddsPages::SetTitle(const QString& title) {
@@ -636,7 +636,7 @@ void OddsPages::Layout() {
 
 void BuildProbabilityPage(QWidget* p) {
     Label(p, "lblPrbFileName");
-    Make<QPushButton>(p, "cmdProbabilityActive");
+    Make<SwitchButton>(p, "cmdProbabilityActive");
     Label(p, "lblPercentageDice")->setText("Percentage Dice");  // its design caption
     Make<QPushButton>(p, "cmdUnLock");
     Numeric(p, "txtPercent", 3, true)->hide();

@@ -417,7 +417,7 @@ void frmAutoBet::BuildControls() {
     client->installEventFilter(this);
     setCentralWidget(client);
     cmbPlayer = new QComboBox(client);
-    cmdAutobetsActive = new QPushButton("In&active", client);
+    cmdAutobetsActive = new SwitchButton("In&active", client);
     cmdCheckScript = new QPushButton("Check &Script", client);
     cmdAutobetsActive->setFocusPolicy(Qt::TabFocus);
     picLoggedBets = new ScriptArea(this);
@@ -715,7 +715,7 @@ void frmAutoBet::Form_Load() {
     cmbPlayer->setFont(font);
     cmbPlayer->setGeometry(kPlayerLeft, kMarginT, fm.horizontalAdvance("XXNo players selectedXX"),
                            row_h);
-    for (QPushButton* b : {cmdAutobetsActive, cmdCheckScript}) {
+    for (QPushButton* b : {static_cast<QPushButton*>(cmdAutobetsActive), cmdCheckScript}) {
         b->setFont(font);
         b->resize(fm.horizontalAdvance(b->text().remove('&') + "XX"), row_h);
     }
@@ -794,9 +794,7 @@ void frmAutoBet::SetAutoBetLanguage() {
 void frmAutoBet::SetCmdAutobetsActive() {
     const bool active = EditorSeat > 0 && EditorSeat < kSeats && AutoBetActive[EditorSeat];
     cmdAutobetsActive->setText(Q(LanguageText(active ? 157 : 158)));
-    cmdAutobetsActive->setStyleSheet(active
-                                         ? "QPushButton { background-color: rgb(0,255,0); }"
-                                         : "QPushButton { background-color: rgb(235,235,235); }");
+    cmdAutobetsActive->ShowOn(active);
 }
 
 void frmAutoBet::cmbPlayer_Click() {

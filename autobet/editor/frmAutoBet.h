@@ -13,6 +13,7 @@
 #include "autobet/editor/editor_model.h"
 #include "autobet/editor/syntax_lists.h"
 #include "ui/forms_qt.h"
+#include "ui/switch_button_qt.h"
 
 class QAction;
 class QComboBox;
@@ -79,7 +80,7 @@ class frmAutoBet final : public QMainWindow, public FormEntry {
     // The controls.
     QWidget* client = nullptr;
     QComboBox* cmbPlayer = nullptr;
-    QPushButton* cmdAutobetsActive = nullptr;
+    SwitchButton* cmdAutobetsActive = nullptr;
     QPushButton* cmdCheckScript = nullptr;
     ScriptArea* picLoggedBets = nullptr;
     struct Picker {

@@ -1,24 +1,24 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPen>
-#include <QProxyStyle>
 #include <QStyleOption>
 #include <QWidget>
 
+#include "platform/qt/glyph_style_qt.h"
 #include "platform/qt/qt_platform.h"
 
 namespace marlowen::platform {
 namespace {
 
-// The desktop style for everything except the focus frame of a check box or option
+// The program's style for everything except the focus frame of a check box or option
 // button, which becomes a dotted rectangle in the control's own text colour whenever the
 // control has focus.
-class DottedFocusStyle : public QProxyStyle {
+class DottedFocusStyle : public ReadableGlyphStyle {
   public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         if (element != PE_FrameFocusRect) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            ReadableGlyphStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
         painter->save();
@@ -39,11 +39,11 @@ class DottedFocusStyle : public QProxyStyle {
             if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
                 QStyleOptionButton marked(*button);
                 marked.state |= State_KeyboardFocusChange;
-                QProxyStyle::drawControl(element, &marked, painter, widget);
+                ReadableGlyphStyle::drawControl(element, &marked, painter, widget);
                 return;
             }
         }
-        QProxyStyle::drawControl(element, option, painter, widget);
+        ReadableGlyphStyle::drawControl(element, option, painter, widget);
     }
 };
 

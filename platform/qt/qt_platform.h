@@ -98,5 +98,8 @@ QRegion ChangedRows(const QImage& now, const QImage& before);
 // with a dotted rectangle round their text in the text colour, which shows on any
 // background (the desktop style's faint outline vanishes on dark ones).
 void UseDottedFocusMark(QWidget* control);
+// The program's controls draw their arrows and boxes readable on their own faces under
+// every colour scheme (platform/qt/glyph_style_qt.h); once, before the first window.
+void UseReadableGlyphs();
 
 }  // namespace marlowen::platform

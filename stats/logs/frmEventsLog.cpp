@@ -1,6 +1,5 @@
 #include "stats/logs/frmEventsLog.h"
 
-#include <qdrawutil.h>
 #include <sys/stat.h>
 
 #include <QApplication>
@@ -10,8 +9,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -163,32 +160,6 @@ const Caption kCaptions[cCount] = {
     {{"&Help", "&Ayuda", "&Hilfe", "Ai&de", "&Yardim", "&Aiuto"}},
 };
 
-// A push button that shows its back colour (the palette's Button colour) flat, on a
-// raised edge that sinks while it is pressed, as the recording switch is drawn.
-class BackColourButton final : public QPushButton {
-  public:
-    using QPushButton::QPushButton;
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter p(this);
-        const QBrush fill(palette().color(QPalette::Button));
-        qDrawWinButton(&p, rect(), palette(), isDown(), &fill);
-        QRect inner = rect().adjusted(2, 2, -2, -2);
-        if (isDown()) inner.translate(1, 1);
-        p.setPen(palette().color(QPalette::ButtonText));
-        p.drawItemText(inner, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
-                       text(), QPalette::ButtonText);
-        if (hasFocus()) {
-            QStyleOptionFocusRect focus;
-            focus.initFrom(this);
-            focus.rect = rect().adjusted(4, 4, -4, -4);
-            focus.backgroundColor = fill.color();
-            p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-        }
-    }
-};
-
 bool* const kKindFlags[8] = {&LogRolls,          &LogBetChanges,        &LogBetsWon,
                              &LogBetsLost,       &LogCheckStackChanges, &LogPassesMisses,
                              &LogShooterChanges, &LogBankrollChanges};
@@ -245,7 +216,7 @@ frmEventsLog::frmEventsLog(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool
     setFont(QFont("Arial", 9));
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    cmdRecordEvents = new BackColourButton("In&active", client);
+    cmdRecordEvents = new SwitchButton("In&active", client);
     QFont bold("Arial", 9);
     bold.setBold(true);
     cmdRecordEvents->setFont(bold);
@@ -567,9 +538,7 @@ void frmEventsLog::StartAtTop() {
 void frmEventsLog::cmdRecordEvents_Click() {
     EventsLogOn = !EventsLogOn;
     cmdRecordEvents->setText(Q(LanguageText(EventsLogOn ? 157 : 158)));
-    QPalette p = cmdRecordEvents->palette();
-    p.setColor(QPalette::Button, EventsLogOn ? QColor(0, 255, 0) : QColor(235, 235, 235));
-    cmdRecordEvents->setPalette(p);
+    cmdRecordEvents->ShowOn(EventsLogOn);
     GameChanged = true;
 }
 

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "ui/forms_qt.h"
+#include "ui/switch_button_qt.h"
 
 class QAction;
-class QPushButton;
 class QScrollBar;
 class QTimer;
 
@@ -63,7 +63,7 @@ class frmEventsLog final : public QMainWindow, public FormEntry {
     void mnuSaveAs_Click();
     void mnuPrint_Click();
 
-    QPushButton* cmdRecordEvents;
+    SwitchButton* cmdRecordEvents;
     EventsLogView* picEventsLog;
     QScrollBar* hsbEventslog;
     QScrollBar* vsbEventsLog;

@@ -11,11 +11,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QRegion>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStyleFactory>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -31,6 +29,7 @@
 #include "game/window_helpers_qt.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
+#include "platform/qt/glyph_style_qt.h"
 #include "platform/qt/laid_out_text_qt.h"
 #include "platform/qt/printer_qt.h"
 #include "platform/qt/qt_platform.h"
@@ -58,17 +57,31 @@ void SetBackAndText(QWidget* w, const QColor& back, const QColor& text) {
     w->setAutoFillBackground(true);
 }
 
-// The window style lightens and greys a list's face; the period list's field shows its
-// own colour, on which its text is drawn.
-class TrueFieldStyle final : public QProxyStyle {
+// The window style lightens and greys a list's face and draws its arrow half see-through;
+// the period list's field and arrow button show its own colour, on which its text and a
+// solid arrow are drawn.
+class TrueFieldStyle final : public platform::ReadableGlyphStyle {
   public:
-    using QProxyStyle::QProxyStyle;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override {
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        ReadableGlyphStyle::drawComplexControl(control, option, painter, widget);
         if (control != CC_ComboBox) return;
         painter->fillRect(subControlRect(control, option, SC_ComboBoxEditField, widget),
                           option->palette.button());
+        // Inside the frame's line.
+        const QRect button =
+            subControlRect(control, option, SC_ComboBoxArrow, widget).adjusted(0, 1, -1, -1);
+        painter->fillRect(button, option->palette.button());
+        const int width = std::max(5, button.width() * 2 / 5) | 1, height = (width + 1) / 2;
+        const QPointF tip(button.center().x() + 0.5, button.center().y() + height / 2.0 + 0.5);
+        const QPointF arrow[3] = {tip, tip + QPointF(-width / 2.0, -height),
+                                  tip + QPointF(width / 2.0, -height)};
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(option->palette.buttonText());
+        painter->drawPolygon(arrow, 3);
+        painter->restore();
     }
 };
 
@@ -348,7 +361,7 @@ void StatsWindowFrame::BuildFrame() {
         cmbHand = new PeriodComboBox(client);
         cmbHand->setObjectName("cmbHand");
         SetBackAndText(cmbHand, kBlue, Qt::white);
-        auto* style = new TrueFieldStyle(QStyleFactory::create(QApplication::style()->name()));
+        auto* style = new TrueFieldStyle;
         style->setParent(cmbHand);
         cmbHand->setStyle(style);
         cmbHand->installEventFilter(this);

@@ -110,6 +110,9 @@ inline std::vector<WindowRow> EveryWindow() {
         {"table window", [] { return Shown(frmCrapTable::Instance()); }},
         {"Auto-Play",
          [] {
+             // Ann chosen: the window's switches and options are enabled.
+             PlayerCount = 2;
+             AutoPlaySeats = 1 << 1;
              ShowWindowByName("frmAutoPlay", false);
              return Shown(frmAutoPlay::Instance());
          }},

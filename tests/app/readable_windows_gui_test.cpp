@@ -1,7 +1,8 @@
-// Every window reads whole in every language and at every font size, and every text
-// stands out from its ground under every colour scheme and with a black or a white
-// window background: two checks over all the windows, each finding printed with the
-// window, the language, the size or colours, the control and its text.
+// Every window reads whole in every language and at every font size, and every text and
+// every glyph of a control (arrows, boxes, ticks) stands out from its ground under every
+// colour scheme and with a dark, a mid or a light window background: two checks over all
+// the windows, each finding printed with the window, the language, the size or colours,
+// the control and its text.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, ReadableWindows, ::testing::Range(0, kLangua
 // Each window is opened on a new table; each colour scheme and background is then
 // applied the way the Colours page applies it: every open window set up again in the
 // new colours.
-TEST(ReadableWindowColours, EveryTextStandsOutFromItsGroundUnderEveryColourScheme) {
+TEST(ReadableWindowColours, EveryTextAndGlyphStandsOutFromItsGroundUnderEveryColourScheme) {
     struct Colours {
         std::string name;
         int scheme;        // -1 the default colours
@@ -183,7 +184,12 @@ TEST(ReadableWindowColours, EveryTextStandsOutFromItsGroundUnderEveryColourSchem
         dimensions.push_back(
             {kColorSchemeCommands[static_cast<std::size_t>(s)] + std::strlen("mnuSetTable"), s,
              -1});
+    // The window backgrounds at both ends and on either side of where the captions turn
+    // from black to white (a colour is kept red in its low byte).
     dimensions.push_back({"black Forms bg1", -1, 0x000000});
+    dimensions.push_back({"near-black Forms bg1", -1, 0x141414});
+    dimensions.push_back({"mid red Forms bg1", -1, 0x000ABF});
+    dimensions.push_back({"near-white Forms bg1", -1, 0xF5F5F5});
     dimensions.push_back({"white Forms bg1", -1, 0xFFFFFF});
     Findings found;
     for (const testing::WindowRow& row : testing::EveryWindow()) {
@@ -204,7 +210,10 @@ TEST(ReadableWindowColours, EveryTextStandsOutFromItsGroundUnderEveryColourSchem
             if (auto* configure = qobject_cast<frmConfigure*>(w.data())) configure->SetColors();
             QApplication::processEvents();
             OverPages(w, row, c.name, found, [](QWidget* window, const testing::WindowRow& r) {
-                return testing::ContrastFindings(window, r.exempt);
+                const QImage drawn = testing::Drawing(window);
+                auto f = testing::ContrastFindings(window, drawn, r.exempt);
+                for (auto& g : testing::GlyphFindings(window, drawn, r.exempt)) f.push_back(g);
+                return f;
             });
         }
     }

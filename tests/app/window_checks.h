@@ -1,8 +1,9 @@
 #pragma once
 // What a user reads of a window, measured: whether every caption fits the control it is
 // in by that control's own font, whether controls cover each other's texts or stand
-// outside their window, whether the title fits the title bar, and whether every text
-// stands out from the ground it is drawn on. Each finding names the control and its text.
+// outside their window, whether the title fits the title bar, whether every text stands
+// out from the ground it is drawn on, and whether every glyph of a control (arrows, boxes,
+// ticks) stands out from its own. Each finding names the control and its text.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +29,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionSlider>
+#include <QStyleOptionSpinBox>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -587,9 +591,14 @@ inline bool IsCaption(QWidget* w) {
 
 inline constexpr double kMinimumContrast = 3.0;
 
-inline std::vector<std::string> ContrastFindings(QWidget* window, const Exemptions& exempt = {}) {
+// The window as it is drawn, to be read by the contrast and glyph checks.
+inline QImage Drawing(QWidget* window) {
+    return window->grab().toImage();
+}
+
+inline std::vector<std::string> ContrastFindings(QWidget* window, const QImage& image,
+                                                 const Exemptions& exempt = {}) {
     std::vector<std::string> out;
-    const QImage image = window->grab().toImage();
     const qreal ratio = image.devicePixelRatio();
     // Qt's own grounds, which no colour rule of the program gives a caption.
     const QPalette qt = QApplication::palette();
@@ -654,6 +663,199 @@ inline std::vector<std::string> ContrastFindings(QWidget* window, const Exemptio
                                                    .arg(Rgb(d.ground), Rgb(want)))
                             .toStdString());
             }
+        }
+    }
+    return out;
+}
+
+inline std::vector<std::string> ContrastFindings(QWidget* window, const Exemptions& exempt = {}) {
+    return ContrastFindings(window, Drawing(window), exempt);
+}
+
+// --- glyphs --------------------------------------------------------------------------
+
+// The arrows of scroll bars, spin boxes, drop-down boxes and arrow buttons, each read on
+// the face of its own button; the box of a check box or option button read against what
+// it stands on, and its tick or dot against the box.
+
+// The part of `w` (its coordinates) that the window shows, in window coordinates: clipped
+// by every parent on the way up.
+inline QRect ShownPart(QWidget* w, QWidget* window, const QRect& r) {
+    QRect shown = InWindow(w, window, r).intersected(window->rect());
+    for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        shown = shown.intersected(QRect(p->mapTo(window, QPoint(0, 0)), p->size()));
+    return shown;
+}
+
+// How far in from a button's edge its glyph is read: its frame and bevel are no glyph.
+inline constexpr int kFaceInset = 2;
+
+// A glyph on a face of its own: the face is the commonest colour of the button's inside,
+// the glyph the colour there that stands out most from it.
+inline std::vector<std::string> FaceGlyphFinding(QWidget* w, QWidget* window, const QImage& image,
+                                                 const QRect& button, const char* what) {
+    const QRect face = button.adjusted(kFaceInset, kFaceInset, -kFaceInset, -kFaceInset);
+    if (face.width() < 3 || face.height() < 3) return {};
+    const QRect shown = ShownPart(w, window, face);
+    // A glyph only partly shown is not read.
+    if (shown.size() != face.size()) return {};
+    const qreal ratio = image.devicePixelRatio();
+    const QRect px(std::lround(shown.x() * ratio), std::lround(shown.y() * ratio),
+                   std::lround(shown.width() * ratio), std::lround(shown.height() * ratio));
+    const Drawn d = Sample(image, px);
+    const double k = Contrast(d.ink, d.ground);
+    if (k >= kMinimumContrast) return {};
+    return {(Describe(w, what) +
+             QString(" is %1 on %2 (contrast %3)").arg(Rgb(d.ink), Rgb(d.ground)).arg(k, 0, 'f', 1))
+                .toStdString()};
+}
+
+inline QStyleOptionSlider ScrollBarOption(const QScrollBar* bar) {
+    QStyleOptionSlider o;
+    o.initFrom(bar);
+    o.subControls = QStyle::SC_All;
+    o.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal) o.state |= QStyle::State_Horizontal;
+    o.minimum = bar->minimum();
+    o.maximum = bar->maximum();
+    o.sliderPosition = bar->sliderPosition();
+    o.sliderValue = bar->value();
+    o.singleStep = bar->singleStep();
+    o.pageStep = bar->pageStep();
+    o.upsideDown = bar->invertedAppearance();
+    return o;
+}
+
+// A check box's or option button's indicator drawn by its own style and palette on the
+// ground it stands on, ticked or not.
+inline QImage Indicator(QAbstractButton* b, const QRect& r, QRgb ground, bool on) {
+    QImage out(r.size(), QImage::Format_ARGB32);
+    out.fill(ground);
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.rect = QRect(QPoint(0, 0), r.size());
+    o.state &= ~(QStyle::State_On | QStyle::State_Off | QStyle::State_HasFocus);
+    o.state |= on ? QStyle::State_On : QStyle::State_Off;
+    QPainter p(&out);
+    const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+    b->style()->drawPrimitive(
+        radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &o, &p, b);
+    return out;
+}
+
+// The colour that stands out most from `from` among `colours`.
+inline std::pair<QRgb, double> Boldest(const std::map<QRgb, int>& colours, QRgb from) {
+    std::pair<QRgb, double> best{from, 1.0};
+    for (auto [c, n] : colours)
+        if (const double k = Contrast(c, from); k > best.second) best = {c, k};
+    return best;
+}
+
+inline std::vector<std::string> ToggleGlyphFindings(QAbstractButton* b, QWidget* window,
+                                                    const QImage& image) {
+    std::vector<std::string> out;
+    QStyleOptionButton o;
+    o.initFrom(b);
+    const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+    const QRect box = b->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &o, b);
+    if (box.width() < 8 || box.height() < 8) return out;
+    const QRect shown = ShownPart(b, window, box);
+    if (shown.size() != box.size()) return out;
+    // The ground under the control beside its box and its caption.
+    const QRect text = TextsOf(b).empty() ? QRect() : TextsOf(b).front().rect;
+    std::map<QRgb, int> around;
+    const QRect all = ShownPart(b, window, b->rect());
+    const qreal ratio = image.devicePixelRatio();
+    for (int y = all.top(); y <= all.bottom(); ++y)
+        for (int x = all.left(); x <= all.right(); ++x) {
+            const QPoint at = b->mapFrom(window, QPoint(x, y));
+            if (box.contains(at) || text.contains(at)) continue;
+            const QPoint p(std::lround(x * ratio), std::lround(y * ratio));
+            if (image.rect().contains(p)) ++around[image.pixel(p) | 0xFF000000u];
+        }
+    if (around.empty()) return out;
+    const QRgb ground = std::max_element(around.begin(), around.end(), [](auto& a, auto& c) {
+                            return a.second < c.second;
+                        })->first;
+    const QImage off = Indicator(b, box, ground, false), on = Indicator(b, box, ground, true);
+    // The box: its frame or its inside against the ground; the mark against the inside.
+    const QRect inside = off.rect().adjusted(3, 3, -3, -3);
+    std::map<QRgb, int> ring, fill, mark;
+    for (int y = 0; y < off.height(); ++y)
+        for (int x = 0; x < off.width(); ++x) {
+            const QRgb c = off.pixel(x, y) | 0xFF000000u;
+            if (inside.contains(x, y)) {
+                ++fill[c];
+                ++mark[on.pixel(x, y) | 0xFF000000u];
+            } else {
+                ++ring[c];
+            }
+        }
+    const char* kind = radio ? "option" : "box";
+    const auto [edge, k] = Boldest(ring, ground);
+    if (k < kMinimumContrast)
+        out.push_back(
+            (Describe(b, QString("%1 of ").arg(kind) + Plain(b->text())) +
+             QString(" is %1 on %2 (contrast %3)").arg(Rgb(edge), Rgb(ground)).arg(k, 0, 'f', 1))
+                .toStdString());
+    const QRgb inner = std::max_element(fill.begin(), fill.end(), [](auto& a, auto& c) {
+                           return a.second < c.second;
+                       })->first;
+    const auto [tick, t] = Boldest(mark, inner);
+    if (t < kMinimumContrast)
+        out.push_back(
+            (Describe(b, QString("%1 of ").arg(radio ? "dot" : "tick") + Plain(b->text())) +
+             QString(" is %1 on %2 (contrast %3)").arg(Rgb(tick), Rgb(inner)).arg(t, 0, 'f', 1))
+                .toStdString());
+    return out;
+}
+
+inline std::vector<std::string> GlyphFindings(QWidget* window, const QImage& image,
+                                              const Exemptions& exempt = {}) {
+    std::vector<std::string> out;
+    auto add = [&](std::vector<std::string> found) {
+        for (auto& f : found) out.push_back(std::move(f));
+    };
+    // Every control the window shows, the scroll bars of its lists and boxes too.
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(window) || !w->isEnabled() || Parked(w) ||
+            exempt.count(w->objectName()))
+            continue;
+        QStyle* style = w->style();
+        if (auto* bar = qobject_cast<QScrollBar*>(w)) {
+            const QStyleOptionSlider o = ScrollBarOption(bar);
+            for (const auto& [part, what] : {std::pair{QStyle::SC_ScrollBarSubLine, "arrow back"},
+                                             std::pair{QStyle::SC_ScrollBarAddLine, "arrow on"}})
+                add(FaceGlyphFinding(w, window, image,
+                                     style->subControlRect(QStyle::CC_ScrollBar, &o, part, w),
+                                     what));
+        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
+            if (spin->buttonSymbols() == QAbstractSpinBox::NoButtons) continue;
+            QStyleOptionSpinBox o;
+            o.initFrom(spin);
+            o.buttonSymbols = spin->buttonSymbols();
+            o.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+            o.frame = spin->hasFrame();
+            o.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+            for (const auto& [part, what] : {std::pair{QStyle::SC_SpinBoxUp, "arrow up"},
+                                             std::pair{QStyle::SC_SpinBoxDown, "arrow down"}})
+                add(FaceGlyphFinding(w, window, image,
+                                     style->subControlRect(QStyle::CC_SpinBox, &o, part, w), what));
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            QStyleOptionComboBox o;
+            o.initFrom(combo);
+            o.editable = combo->isEditable();
+            o.frame = combo->hasFrame();
+            o.subControls = QStyle::SC_All;
+            const QRect arrow =
+                style->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, w);
+            add(FaceGlyphFinding(w, window, image, arrow, "arrow"));
+        } else if (auto* tool = qobject_cast<QToolButton*>(w)) {
+            if (tool->arrowType() != Qt::NoArrow)
+                add(FaceGlyphFinding(w, window, image, tool->rect(), "arrow"));
+        } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            add(ToggleGlyphFindings(static_cast<QAbstractButton*>(w), window, image));
         }
     }
     return out;

@@ -32,14 +32,16 @@ namespace marlowen {
 
 namespace {
 
-// A list's drawing, kept between paints and drawn over only where something changed.
+// A list's drawing, kept between paints and drawn over only where something changed. A
+// new size (a new font lays the page out again, also while the page is hidden and the
+// list gets its size only when it is shown) makes a new picture, drawn whole at once.
 class ListPicture final : public QWidget {
   public:
-    ListPicture(QWidget* list, std::function<void(QPoint)> press)
-        : QWidget(list), press_(std::move(press)) {
+    ListPicture(QWidget* list, std::function<void(QPoint)> press, std::function<void()> draw)
+        : QWidget(list), press_(std::move(press)), draw_(std::move(draw)) {
         setObjectName(list->objectName() + "Picture");
         list->installEventFilter(this);
-        Follow();
+        Fit();
     }
     QImage& Image() { return image_; }
 
@@ -50,20 +52,22 @@ class ListPicture final : public QWidget {
     }
     void mousePressEvent(QMouseEvent* e) override { press_(e->position().toPoint()); }
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Resize) Follow();
+        if (e->type() == QEvent::Resize && Fit()) draw_();
         return false;
     }
 
   private:
-    void Follow() {
+    // Follows the list's size; true when the picture was made anew.
+    bool Fit() {
         QWidget* list = parentWidget();
         setGeometry(1, 1, std::max(1, list->width() - 2), std::max(1, list->height() - 2));
-        if (image_.size() != size()) {
-            image_ = QImage(size(), QImage::Format_RGB32);
-            image_.fill(Qt::white);
-        }
+        if (image_.size() == size()) return false;
+        image_ = QImage(size(), QImage::Format_RGB32);
+        image_.fill(Qt::white);
+        return true;
     }
     std::function<void(QPoint)> press_;
+    std::function<void()> draw_;
     QImage image_;
 };
 
@@ -77,10 +81,14 @@ class PayoffsPage final : public QObject {
         editor_ = w.Control<QLineEdit>("txtPayoffs");
         editor_->setFrame(false);
         editor_->setMaxLength(kPayoffEditorLength);
+        // The bet list fills its cells to the Field list's width: both are drawn again
+        // when either is made anew.
         bet_picture_ = new ListPicture(
-            bets_, [this](QPoint at) { PageMouseDown(bets_->pos() + at + QPoint(1, 1)); });
+            bets_, [this](QPoint at) { PageMouseDown(bets_->pos() + at + QPoint(1, 1)); },
+            [this] { RedrawAll(); });
         field_picture_ = new ListPicture(
-            field_, [this](QPoint at) { PageMouseDown(field_->pos() + at + QPoint(1, 1)); });
+            field_, [this](QPoint at) { PageMouseDown(field_->pos() + at + QPoint(1, 1)); },
+            [this] { RedrawAll(); });
         bar_->raise();
         editor_->installEventFilter(this);
         bets_->installEventFilter(this);

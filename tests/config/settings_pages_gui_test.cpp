@@ -248,6 +248,39 @@ TEST_F(SettingsPagesWindowTest, PayoffListsAsDrawn) {
     EXPECT_TRUE(HasColour(bets, x1 + 1, x2, 143 - 123, h, QColor(0, 0, 255)));
 }
 
+// A new font size on the Misc page lays the hidden Payoffs page out again: both lists are
+// drawn at their new size, read before the page is shown and after.
+TEST_F(SettingsPagesWindowTest, PayoffListsDrawnAgainAfterAFontSizeChange) {
+    SetDefaultPayoffs();
+    FontSize = 9;
+    ConfigurePage = 4;
+    PayoffsScroll = 1;
+    frmConfigure w;
+    w.show();
+    QWidget* bets = w.Control("picBetPayoffsPicture");
+    QWidget* field = w.Control("picFieldPayoffsPicture");
+    ASSERT_TRUE(bets && field);
+    const QSize before = bets->size();
+    w.Control<QAbstractButton>("optFontSize(2)")->setChecked(true);
+    ASSERT_EQ(FontSize, 13);
+    for (const char* when : {"hidden", "shown"}) {
+        SCOPED_TRACE(when);
+        if (std::string(when) == "shown") {
+            ConfigurePage = 7;
+            w.ShowPage();
+        }
+        const int h = w.RowHeight;
+        const int x1 = static_cast<int>(w.PayoffColumnX[1]),
+                  x2 = static_cast<int>(w.PayoffColumnX[2]);
+        EXPECT_NE(bets->grab().size(), before);
+        // The caption cells blue; Field 5 (line 4) loses: a red amount.
+        EXPECT_EQ(PixelOf(bets, 2, 0, h), QColor(0, 0, 255));
+        EXPECT_EQ(PixelOf(field, 2, 20, h), QColor(0, 0, 255));
+        EXPECT_TRUE(HasColour(field, x1 + 1, x2, 4, h, QColor(255, 0, 0)));
+    }
+    FontSize = 9;
+}
+
 TEST_F(SettingsPagesWindowTest, PayoffEditorTypingSpaceAndScrolling) {
     SetDefaultPayoffs();
     ConfigurePage = 7;

@@ -16,7 +16,6 @@
 #include "bets/state.h"
 #include "config/configure_text.h"
 #include "config/field_presets.h"
-#include "config/frmConfigure.h"
 #include "config/page_controls_qt.h"
 #include "config/pages/state.h"
 #include "config/payoff_editor.h"
@@ -29,8 +28,6 @@
 #include "ui/message.h"
 
 namespace marlowen {
-
-namespace {
 
 // A list's drawing, kept between paints and drawn over only where something changed. A
 // new size (a new font lays the page out again, also while the page is hidden and the
@@ -71,14 +68,14 @@ class ListPicture final : public QWidget {
     QImage image_;
 };
 
-class PayoffsPage final : public QObject {
+class PayoffLists final : public QObject {
   public:
-    explicit PayoffsPage(frmConfigure& w) : QObject(&w), w_(w) {
-        setObjectName("PayoffsPage");
-        bets_ = w.Control("picBetPayoffs");
-        field_ = w.Control("picFieldPayoffs");
-        bar_ = w.Control<QScrollBar>("vsbPayoffs");
-        editor_ = w.Control<QLineEdit>("txtPayoffs");
+    PayoffLists(ConfigureWindow& w, PayoffsPage& page) : QObject(&w), w_(w) {
+        setObjectName("PayoffLists");
+        bets_ = page.picBetPayoffs;
+        field_ = page.picFieldPayoffs;
+        bar_ = page.vsbPayoffs;
+        editor_ = page.txtPayoffs;
         editor_->setFrame(false);
         editor_->setMaxLength(kPayoffEditorLength);
         // The bet list fills its cells to the Field list's width: both are drawn again
@@ -225,10 +222,13 @@ class PayoffsPage final : public QObject {
         DrawFieldPayoffs();
     }
 
+    QWidget* BetPicture() const { return bet_picture_; }
+    QWidget* FieldPicture() const { return field_picture_; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // The window hands its focus away while it is being taken down: nothing to commit.
-        if (!qobject_cast<frmConfigure*>(parent())) return false;
+        if (!dynamic_cast<ConfigureWindow*>(parent())) return false;
         if (watched == bets_ && event->type() == QEvent::KeyPress) return MoveKey(event);
         if (watched != editor_) return false;
         switch (event->type()) {
@@ -429,35 +429,31 @@ class PayoffsPage final : public QObject {
         put(x[3] + 6, c.stake, c.stake_color);
     }
 
-    frmConfigure& w_;
+    ConfigureWindow& w_;
     QWidget *bets_, *field_;
     QScrollBar* bar_;
     QLineEdit* editor_;
     ListPicture *bet_picture_, *field_picture_;
 };
 
-PayoffsPage* Page(frmConfigure& w) {
-    return dynamic_cast<PayoffsPage*>(w.findChild<QObject*>("PayoffsPage"));
-}
-
-}  // namespace
-
-void BuildPayoffsPage(QWidget* p) {
-    for (const char* n : {"lblBet", "lblBetPayoff", "lblField", "lblFieldPayoff"})
-        Label(p, n, Qt::AlignCenter);
-    QWidget* bets = Picture(p, "picBetPayoffs");
+PayoffsPage::PayoffsPage(ConfigureWindow& window, QWidget* p) : ConfigurationPage(window, p) {
+    lblBet = Label(p, "lblBet", Qt::AlignCenter);
+    lblBetPayoff = Label(p, "lblBetPayoff", Qt::AlignCenter);
+    lblField = Label(p, "lblField", Qt::AlignCenter);
+    lblFieldPayoff = Label(p, "lblFieldPayoff", Qt::AlignCenter);
+    QWidget* bets = picBetPayoffs = Picture(p, "picBetPayoffs");
     bets->setAutoFillBackground(true);
-    Make<QScrollBar>(bets, "vsbPayoffs", Qt::Vertical);
-    Picture(p, "picFieldPayoffs");
-    Numeric(p, "txtPayoffs", 4, true)->hide();
+    vsbPayoffs = Make<QScrollBar>(bets, "vsbPayoffs", Qt::Vertical);
+    picFieldPayoffs = Picture(p, "picFieldPayoffs");
+    txtPayoffs = Numeric(p, "txtPayoffs", 4, true);
+    txtPayoffs->hide();
 }
 
-void LayoutPayoffsPage(frmConfigure& w) {
+void PayoffsPage::Layout() {
     const Measure m{w.font()};
-    QWidget* page = w.Page(7);
-    QWidget* bets = w.Control("picBetPayoffs");
-    QWidget* field = w.Control("picFieldPayoffs");
-    QWidget* bar = w.Control("vsbPayoffs");
+    QWidget* bets = picBetPayoffs;
+    QWidget* field = picFieldPayoffs;
+    QWidget* bar = vsbPayoffs;
     const int bar_w = 17;
     const double h = 21 * w.RowHeight + 1;
     const double top = Div(page->height() - h, 2);
@@ -479,19 +475,19 @@ void LayoutPayoffsPage(frmConfigure& w) {
         w.PayoffEditorX[c + 3] = Nearest(field->x() + w.PayoffColumnX[c] + dx);
     }
     const double title_top = top - w.RowHeight - 3;
-    Place(w.Control("lblBet"), bets->x(), title_top, w.PayoffColumnX[1], w.RowHeight);
-    Place(w.Control("lblBetPayoff"), bets->x() + w.PayoffColumnX[1], title_top,
+    Place(lblBet, bets->x(), title_top, w.PayoffColumnX[1], w.RowHeight);
+    Place(lblBetPayoff, bets->x() + w.PayoffColumnX[1], title_top,
           bets->width() - w.PayoffColumnX[1] - bar_w, w.RowHeight);
-    Place(w.Control("lblField"), field->x(), title_top, w.PayoffColumnX[1], w.RowHeight);
-    Place(w.Control("lblFieldPayoff"), field->x() + w.PayoffColumnX[1], title_top,
+    Place(lblField, field->x(), title_top, w.PayoffColumnX[1], w.RowHeight);
+    Place(lblFieldPayoff, field->x() + w.PayoffColumnX[1], title_top,
           field->width() - w.PayoffColumnX[1], w.RowHeight);
     Place(bar, bets->width() - bar_w - 1, 1, bar_w, bets->height() - 2);
-    SetHeight(w.Control("txtPayoffs"), w.RowHeight - 1);
+    SetHeight(txtPayoffs, w.RowHeight - 1);
 }
 
-void LoadPayoffsPage(frmConfigure& w) {
+void PayoffsPage::Load() {
     w.PayoffRows = MakePayoffRows();
-    auto* scroll = w.Control<QScrollBar>("vsbPayoffs");
+    auto* scroll = vsbPayoffs;
     scroll->setRange(1, kPayoffsScrollMax);
     scroll->setPageStep(20);
     scroll->setValue(PayoffsScroll >= 1 && PayoffsScroll <= kPayoffsScrollMax ? PayoffsScroll : 1);
@@ -499,16 +495,16 @@ void LoadPayoffsPage(frmConfigure& w) {
         penny->setChecked(AllowPennyPayoffs);
 }
 
-void WirePayoffsPage(frmConfigure& w, std::set<QString>& wired) {
-    auto* page = new PayoffsPage(w);
-    wired.insert("txtPayoffs");
-    wired.insert("vsbPayoffs");
+void PayoffsPage::Wire(Wired& wired) {
+    auto* lists = lists_ = new PayoffLists(w, *this);
+    wired.insert(txtPayoffs);
+    wired.insert(vsbPayoffs);
     auto* penny = w.findChild<QAction*>("mnuAllowPennyPayoffs");
     penny->setEnabled(true);
     QObject::connect(penny, &QAction::triggered, &w, [](bool on) { AllowPennyPayoffs = on; });
     auto* restore = w.findChild<QAction*>("mnuRestoreDefaultPayoffs");
     restore->setEnabled(true);
-    QObject::connect(restore, &QAction::triggered, &w, [page] {
+    QObject::connect(restore, &QAction::triggered, &w, [lists] {
         MsgText = ConfigureText(38);
         MsgHelpId = help::kRestorePayoffs;
         MsgStyleFlags =
@@ -516,8 +512,8 @@ void WirePayoffsPage(frmConfigure& w, std::set<QString>& wired) {
         ShowMessage(1);
         if (MsgResult == MsgResultCode::No) return;
         SetDefaultPayoffs();
-        page->LoadEditor();
-        page->RedrawAll();
+        lists->LoadEditor();
+        lists->RedrawAll();
         DrawTable();
     });
     auto* super = w.findChild<QMenu*>("mnuSetSuperField");
@@ -525,27 +521,35 @@ void WirePayoffsPage(frmConfigure& w, std::set<QString>& wired) {
     for (int i = 0; i < kFieldPresets; ++i) {
         auto* a = w.findChild<QAction*>(kFieldPresetCommands[static_cast<std::size_t>(i)]);
         a->setEnabled(true);
-        QObject::connect(a, &QAction::triggered, &w, [page, i] {
+        QObject::connect(a, &QAction::triggered, &w, [lists, i] {
             SetFieldPreset(static_cast<FieldPreset>(i));
-            page->LoadEditor();
-            page->RedrawAll();
+            lists->LoadEditor();
+            lists->RedrawAll();
         });
     }
 }
 
-void CommitPayoffEditor(frmConfigure& w) {
-    if (PayoffsPage* page = Page(w)) page->Commit();
+void PayoffsPage::CommitEditor() {
+    if (lists_) lists_->Commit();
 }
 
-void SelectPayoffLine(frmConfigure& w, int bet_line, int combination) {
-    if (PayoffsPage* page = Page(w)) page->SelectLine(bet_line, combination);
+void PayoffsPage::SelectLine(int bet_line, int combination) {
+    if (lists_) lists_->SelectLine(bet_line, combination);
 }
 
-void PlacePayoffCellEditor(frmConfigure& w) {
-    if (PayoffsPage* page = Page(w)) {
-        page->PlaceEditor();
-        page->RedrawAll();
+void PayoffsPage::PlaceEditor() {
+    if (lists_) {
+        lists_->PlaceEditor();
+        lists_->RedrawAll();
     }
+}
+
+QWidget* PayoffsPage::BetPicture() const {
+    return lists_ ? lists_->BetPicture() : nullptr;
+}
+
+QWidget* PayoffsPage::FieldPicture() const {
+    return lists_ ? lists_->FieldPicture() : nullptr;
 }
 
 }  // namespace marlowen

@@ -18,7 +18,6 @@
 #include "app/every_window.h"
 #include "app/window_checks.h"
 #include "config/color_schemes.h"
-#include "config/page_controls_qt.h"
 #include "game/model.h"
 #include "game/shutdown.h"
 #include "table/draw/state.h"
@@ -229,8 +228,7 @@ std::vector<Relayout> Relayouts() {
                                ConfigurePage = 4;
                                configure->ShowPage();
                                const int option = points == 13 ? 2 : points == 11 ? 1 : 0;
-                               configure->Control<QAbstractButton>(Indexed("optFontSize", option))
-                                   ->setChecked(true);
+                               configure->Misc().optFontSize[option]->setChecked(true);
                            }
                            ReloadOpenForms();
                        }});

@@ -55,7 +55,7 @@ TEST_F(OddsPagesWindowTest, AdvantageTableScrollsAndSwitchesColumns) {
         AdvantageScroll = saved;
         ConfigurePage = 9;
         frmConfigure w;
-        auto* bar = w.Control<QScrollBar>("vsbAdvantage");
+        auto* bar = w.Advantage().vsbAdvantage;
         EXPECT_EQ(bar->pageStep(), 20);
         EXPECT_EQ(bar->maximum(), 87);
         EXPECT_EQ(bar->value(), saved == 40 ? 40 : 1);
@@ -65,23 +65,23 @@ TEST_F(OddsPagesWindowTest, AdvantageTableScrollsAndSwitchesColumns) {
     ConfigurePage = 9;
     frmConfigure w;
     w.show();
-    auto* bar = w.Control<QScrollBar>("vsbAdvantage");
+    auto* bar = w.Advantage().vsbAdvantage;
     bar->setValue(87);
     EXPECT_EQ(AdvantageScroll, 87);
-    QWidget* page = w.Control("picAdvantage");
+    QWidget* page = w.Advantage().page;
     const QImage image = page->grab().toImage();
     // The name cells are blue; the bottom row is Repeater 12.
-    const int x0 = w.Control("lblAdvTitle(0)")->x();
+    const int x0 = w.Advantage().lblAdvTitle[0]->x();
     EXPECT_EQ(image.pixelColor(x0 + 2, bar->y() + 20 * w.RowHeight + 1), QColor(0, 0, 255));
     EXPECT_EQ(AdvantageRowLabel(87 + 20, true), "Repeater 12");
-    EXPECT_EQ(w.Control<QLabel>("lblAdvTitle(1)")->text(), "EV/Roll");
+    EXPECT_EQ(w.Advantage().lblAdvTitle[1]->text(), "EV/Roll");
     Action(w, "mnuShowMiscData")->trigger();
     EXPECT_EQ(ShowMiscData, -1);
-    EXPECT_EQ(w.Control<QLabel>("lblAdvTitle(5)")->text(), "Time/Dec");
-    EXPECT_FALSE(w.Control("lblAdvTitle(6)")->isVisible());
+    EXPECT_EQ(w.Advantage().lblAdvTitle[5]->text(), "Time/Dec");
+    EXPECT_FALSE(w.Advantage().lblAdvTitle[6]->isVisible());
     Action(w, "mnuShowMiscData")->trigger();
     EXPECT_EQ(ShowMiscData, 0);
-    EXPECT_TRUE(w.Control("lblAdvTitle(6)")->isVisible());
+    EXPECT_TRUE(w.Advantage().lblAdvTitle[6]->isVisible());
     Action(w, "mnuIncludeZeroOutcomes")->trigger();
     EXPECT_TRUE(CountZeroOutcomes);
     // The Print command shows on the Advantage and Payoffs pages only.
@@ -98,8 +98,8 @@ TEST_F(OddsPagesWindowTest, TheEditorTypesLocksAndMoves) {
     ConfigurePage = 8;
     frmConfigure w;
     w.show();
-    QWidget* page = w.Control("picProbability");
-    auto* editor = w.Control<QLineEdit>("txtPercent");
+    QWidget* page = w.Probability().page;
+    auto* editor = w.Probability().txtPercent;
     // Opens on the total 7.
     EXPECT_EQ(CurrentCellColumn() * 100 + CurrentCellRow(), 106);
     EXPECT_EQ(editor->text(), "16.667");
@@ -111,9 +111,9 @@ TEST_F(OddsPagesWindowTest, TheEditorTypesLocksAndMoves) {
     EXPECT_TRUE(ProbabilitiesChanged);
     EXPECT_EQ(editor->text(), "20.000");
     EXPECT_EQ(editor->palette().color(QPalette::Base), QColor(255, 255, 0));
-    EXPECT_EQ(w.Control<QLabel>("lblPercentageDice")->text(), "Free Form Dice");
-    EXPECT_GE(w.Control("lblPercentageDice")->width(),
-              w.Control("lblPercentageDice")->sizeHint().width());  // the longer title fits
+    EXPECT_EQ(w.Probability().lblPercentageDice->text(), "Free Form Dice");
+    EXPECT_GE(w.Probability().lblPercentageDice->width(),
+              w.Probability().lblPercentageDice->sizeHint().width());  // the longer title fits
     // A locked cell takes no key and no paste.
     QTest::keyClicks(editor, "5");
     QApplication::clipboard()->setText("9");
@@ -148,9 +148,9 @@ TEST_F(OddsPagesWindowTest, TheEditorTypesLocksAndMoves) {
         QPoint(static_cast<int>(g.CellLeft(4) + g.label_width), CellPoint(w, 4, 6).y()));
     EXPECT_EQ(CurrentCellColumn() * 100 + CurrentCellRow(), 101);
     // Display modes redraw the editor; N is taken on leaving its box.
-    w.Control<QRadioButton>("optProbability(2)")->click();
+    w.Probability().optProbability[2]->click();
     EXPECT_EQ(ProbabilityDisplay, 2);
-    auto* rolls = w.Control<QLineEdit>("txtRollsOutOf");
+    auto* rolls = w.Probability().txtRollsOutOf;
     rolls->setFocus();
     rolls->setText("0");
     QTest::keyClick(rolls, Qt::Key_Return);
@@ -167,26 +167,26 @@ TEST_F(OddsPagesWindowTest, AxisPanelsFigureBothDice) {
     frmConfigure w;
     w.show();
     Action(w, "mnuAxes")->trigger();
-    EXPECT_TRUE(w.Control("picAxis")->isVisible());
-    EXPECT_FALSE(w.Control("cmdUnLock")->isEnabled());
-    EXPECT_FALSE(w.Control("optProbability(0)")->isEnabled());
-    w.Control<QLineEdit>("txtDie1SE")->setText("25");
-    w.Control<QLineEdit>("txtDie2SE")->setText("150");
-    w.Control<QRadioButton>("optDie2Axis(2)")->click();
-    w.Control<QPushButton>("cmdAxisOK")->click();
-    EXPECT_FALSE(w.Control("picAxis")->isVisible());
-    EXPECT_TRUE(w.Control("cmdUnLock")->isEnabled());
-    EXPECT_EQ(w.Control<QLineEdit>("txtDie2SE")->text(), "100");
+    EXPECT_TRUE(w.Probability().picAxis->isVisible());
+    EXPECT_FALSE(w.Probability().cmdUnLock->isEnabled());
+    EXPECT_FALSE(w.Probability().optProbability[0]->isEnabled());
+    w.Probability().txtDie1SE->setText("25");
+    w.Probability().txtDie2SE->setText("150");
+    w.Probability().optDie2Axis[2]->click();
+    w.Probability().cmdAxisOK->click();
+    EXPECT_FALSE(w.Probability().picAxis->isVisible());
+    EXPECT_TRUE(w.Probability().cmdUnLock->isEnabled());
+    EXPECT_EQ(w.Probability().txtDie2SE->text(), "100");
     EXPECT_EQ(ProbabilityTable[1][2][12], 12500);
     EXPECT_EQ(ProbabilityTable[1][3][12], 18750);
     EXPECT_EQ(ProbabilityTable[1][4][13], 0);
     EXPECT_EQ(ProbabilityTable[1][2][13], 25000);
-    EXPECT_EQ(w.Control<QLabel>("lblPercentageDice")->text(), "Percentage Dice");
+    EXPECT_EQ(w.Probability().lblPercentageDice->text(), "Percentage Dice");
     // Cancel leaves the table as it is.
     ProbabilitiesChanged = false;
     Action(w, "mnuAxes")->trigger();
-    w.Control<QLineEdit>("txtDie1SE")->setText("50");
-    w.Control<QPushButton>("cmdAxisCancel")->click();
+    w.Probability().txtDie1SE->setText("50");
+    w.Probability().cmdAxisCancel->click();
     EXPECT_EQ(ProbabilityTable[1][2][12], 12500);
     EXPECT_FALSE(ProbabilitiesChanged);
 }
@@ -204,10 +204,10 @@ TEST_F(OddsPagesWindowTest, FileMenuAndReportsThroughTheWindow) {
     SetProbabilityCell(1, 6, 20000, 0, 36);
     Boxes().Expect("have not been saved", MsgResultCode::No);
     Action(w, "mnuNew")->trigger();
-    EXPECT_EQ(w.Control<QLabel>("lblPrbFileName")->text(), "untitled");
+    EXPECT_EQ(w.Probability().lblPrbFileName->text(), "untitled");
     EXPECT_EQ(ProbabilityTable[1][1][6], 16667);
     w.Odds()->SetFileLabel("/some/folder/a rather long name of dice.prb");
-    EXPECT_EQ(w.Control<QLabel>("lblPrbFileName")->text(), "a rather long name of dice.prb");
+    EXPECT_EQ(w.Probability().lblPrbFileName->text(), "a rather long name of dice.prb");
     struct Case {
         int page;
         const char* command;

@@ -570,7 +570,7 @@ void ChecksPage::Wire(Wired& wired) {
             DrawSelectedChecks();
         });
     }
-    auto* restore = w.findChild<QAction*>("mnuRestoreDefaultDenoms");
+    auto* restore = w.Menus.mnuRestoreDefaultDenoms;
     restore->setEnabled(true);
     QObject::connect(restore, &QAction::triggered, &w, [this] {
         MsgText = ConfigureText(37);

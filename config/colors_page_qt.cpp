@@ -167,7 +167,7 @@ class ColourPicker final : public QObject {
         connect(texture_bar_, &QScrollBar::valueChanged, this, [this] { PaintTextures(); });
         wired.insert(page.hsbTextures);
         for (int s = 0; s < kColorSchemes; ++s) {
-            auto* a = w.findChild<QAction*>(kColorSchemeCommands[static_cast<std::size_t>(s)]);
+            auto* a = w.Menus.schemes[static_cast<std::size_t>(s)];
             a->setEnabled(true);
             connect(a, &QAction::triggered, this,
                     [this, s] { ApplyScheme(static_cast<ColorScheme>(s)); });

@@ -7,8 +7,14 @@
 #include <array>
 #include <set>
 
+#include "config/color_schemes.h"
 #include "config/configure_captions.h"
+#include "config/field_presets.h"
 #include "config/payoff_rows.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
 
 namespace marlowen {
 
@@ -23,6 +29,21 @@ class PayoffsPage;
 class ProbabilityPage;
 class SoundPage;
 class OddsPages;
+
+// The window's menu commands, made with the window; each page wires those it works.
+struct ConfigureMenus {
+    QMenuBar* bar = nullptr;
+    QAction *mnuNew = nullptr, *mnuOpen = nullptr, *mnuSave = nullptr, *mnuSaveAs = nullptr,
+            *mnuPrint = nullptr;
+    QAction *mnuAxes = nullptr, *mnuRestoreDefaultDenoms = nullptr;
+    QAction *mnuAllowPennyPayoffs = nullptr, *mnuRestoreDefaultPayoffs = nullptr;
+    QMenu* mnuSetSuperField = nullptr;
+    std::array<QAction*, kFieldPresets> field_presets{};  // in kFieldPresetCommands' order
+    QAction *mnuIncludeZeroOutcomes = nullptr, *mnuShowMiscData = nullptr;
+    std::array<QAction*, kColorSchemes> schemes{};  // in kColorSchemeCommands' order
+    QMenu* mnuPrintAdvPay = nullptr;
+    QAction* mnuHelpCommand = nullptr;
+};
 
 class ConfigureWindow : public QDialog {
   public:
@@ -69,6 +90,7 @@ class ConfigureWindow : public QDialog {
     }
     std::array<TabText, kConfigurePages> TabCaption;
     PayoffRowTable PayoffRows;
+    ConfigureMenus Menus;
 };
 
 // The controls the pages wired; the window disables the others, which wait for a

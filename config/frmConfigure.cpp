@@ -161,29 +161,35 @@ void frmConfigure::BuildMenus() {
         a->setEnabled(false);  // the pages' commands
         return a;
     };
-    for (const char* n : {"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuPrint"})
-        item(menus_[kFile], n);
-    item(menus_[kOptions], "mnuAxes");
-    item(menus_[kOptions], "mnuRestoreDefaultDenoms");
-    QAction* penny = item(menus_[kOptionsPayoffs], "mnuAllowPennyPayoffs");
-    penny->setCheckable(true);
-    item(menus_[kOptionsPayoffs], "mnuRestoreDefaultPayoffs");
-    QMenu* super = menus_[kOptionsPayoffs]->addMenu(QString());
+    ConfigureMenus& m = Menus;
+    m.bar = menu_bar_;
+    m.mnuNew = item(menus_[kFile], "mnuNew");
+    m.mnuOpen = item(menus_[kFile], "mnuOpen");
+    m.mnuSave = item(menus_[kFile], "mnuSave");
+    m.mnuSaveAs = item(menus_[kFile], "mnuSaveAs");
+    m.mnuPrint = item(menus_[kFile], "mnuPrint");
+    m.mnuAxes = item(menus_[kOptions], "mnuAxes");
+    m.mnuRestoreDefaultDenoms = item(menus_[kOptions], "mnuRestoreDefaultDenoms");
+    m.mnuAllowPennyPayoffs = item(menus_[kOptionsPayoffs], "mnuAllowPennyPayoffs");
+    m.mnuAllowPennyPayoffs->setCheckable(true);
+    m.mnuRestoreDefaultPayoffs = item(menus_[kOptionsPayoffs], "mnuRestoreDefaultPayoffs");
+    QMenu* super = m.mnuSetSuperField = menus_[kOptionsPayoffs]->addMenu(QString());
     super->setObjectName("mnuSetSuperField");
     super->setEnabled(false);
-    for (const char* n : kFieldPresetCommands) item(super, n);
-    item(menus_[kOptionsAdvantage], "mnuIncludeZeroOutcomes")->setCheckable(true);
-    item(menus_[kOptionsAdvantage], "mnuShowMiscData")->setCheckable(true);
-    for (const char* n :
-         {"mnuSetTableTraditionalGreen", "mnuSetTableBurgundy", "mnuSetTableHotChocolate",
-          "mnuSetTableOak", "mnuSetTableSunrise", "mnuSetTableBlueVelvet", "mnuSetTableBlueJeans",
-          "mnuSetTableBlackLight", "mnuSetTableBlackWhite"})
-        item(menus_[kOptionsColors], n);
+    for (std::size_t i = 0; i < m.field_presets.size(); ++i)
+        m.field_presets[i] = item(super, kFieldPresetCommands[i]);
+    m.mnuIncludeZeroOutcomes = item(menus_[kOptionsAdvantage], "mnuIncludeZeroOutcomes");
+    m.mnuIncludeZeroOutcomes->setCheckable(true);
+    m.mnuShowMiscData = item(menus_[kOptionsAdvantage], "mnuShowMiscData");
+    m.mnuShowMiscData->setCheckable(true);
+    for (std::size_t i = 0; i < m.schemes.size(); ++i)
+        m.schemes[i] = item(menus_[kOptionsColors], kColorSchemeCommands[i]);
     // "&Print" of the Payoffs and Advantage pages is a top-level command.
+    m.mnuPrintAdvPay = menus_[kPrintAdvPay];
     menus_[kPrintAdvPay]->menuAction()->setEnabled(false);
     QAction* help = menus_[kHelp]->menuAction();
     menu_bar_->removeAction(help);
-    QAction* help_now = menu_bar_->addAction(QString());
+    QAction* help_now = m.mnuHelpCommand = menu_bar_->addAction(QString());
     help_now->setObjectName("mnuHelpCommand");
     connect(help_now, &QAction::triggered, this,
             [this] { platform::ShowHelpTopic(this, kHelpTopic); });
@@ -196,10 +202,8 @@ void frmConfigure::SetConfigureLanguage() {
     TabCaption = TabTexts(lang);
     setWindowTitle(Q(ConfigureCaption("frmConfigure", lang)));
     for (QMenu* m : menus_) m->setTitle(Q(ConfigureCaption(m->objectName().toStdString(), lang)));
-    if (QAction* help = menu_bar_->findChild<QAction*>("mnuHelpCommand"))
-        help->setText(Q(ConfigureCaption("mnuHelp", lang)));
-    if (QMenu* super = findChild<QMenu*>("mnuSetSuperField"))
-        super->setTitle(Q(ConfigureCaption("mnuSetSuperField", lang)));
+    Menus.mnuHelpCommand->setText(Q(ConfigureCaption("mnuHelp", lang)));
+    Menus.mnuSetSuperField->setTitle(Q(ConfigureCaption("mnuSetSuperField", lang)));
     for (QAction* a : findChildren<QAction*>()) {
         const std::string text = ConfigureCaption(a->objectName().toStdString(), lang);
         if (!text.empty()) a->setText(Q(text));
@@ -424,9 +428,9 @@ void frmConfigure::ApplyOnlineRestrictions() {
         c->setEnabled(false);
     if (!AllowPutBets) b.chkAllowPutBets->setEnabled(false);
     for (QWidget* box : checks_->txtDenomination) box->setEnabled(false);
-    for (const char* n : {"mnuAllowPennyPayoffs", "mnuRestoreDefaultPayoffs"})
-        if (QAction* a = findChild<QAction*>(n)) a->setEnabled(false);
-    if (QMenu* super = findChild<QMenu*>("mnuSetSuperField")) super->setEnabled(false);
+    for (QAction* a : {Menus.mnuAllowPennyPayoffs, Menus.mnuRestoreDefaultPayoffs})
+        a->setEnabled(false);
+    Menus.mnuSetSuperField->setEnabled(false);
     if (MinBuyIn >= Money()) bankroll_->chkAllowNegBankroll->setEnabled(false);
     if (HostColorScheme) colors_->page->setEnabled(false);
 }
@@ -470,8 +474,8 @@ void frmConfigure::ShowPage() {
     const auto show = [this](int m) {
         menus_[static_cast<std::size_t>(m)]->menuAction()->setVisible(true);
     };
-    QAction* axes = findChild<QAction*>("mnuAxes");
-    QAction* denoms = findChild<QAction*>("mnuRestoreDefaultDenoms");
+    QAction* axes = Menus.mnuAxes;
+    QAction* denoms = Menus.mnuRestoreDefaultDenoms;
     switch (page) {
         case 0:
             show(kOptions);

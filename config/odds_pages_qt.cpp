@@ -97,19 +97,19 @@ void OddsPages::WireAdvantage() {
         AdvantageScroll = v;
         adv_page_->update();
     });
-    QAction* zero = w_.findChild<QAction*>("mnuIncludeZeroOutcomes");
+    QAction* zero = w_.Menus.mnuIncludeZeroOutcomes;
     zero->setEnabled(true);
     connect(zero, &QAction::triggered, this, [this](bool on) {
         CountZeroOutcomes = on;
         adv_page_->update();
     });
-    QAction* misc = w_.findChild<QAction*>("mnuShowMiscData");
+    QAction* misc = w_.Menus.mnuShowMiscData;
     misc->setEnabled(true);
     connect(misc, &QAction::triggered, this, [this] { ShowMiscDataClick(); });
 }
 
 void OddsPages::ShowMiscDataClick() {
-    QAction* misc = w_.findChild<QAction*>("mnuShowMiscData");
+    QAction* misc = w_.Menus.mnuShowMiscData;
     ShowMiscData = misc->isChecked() ? -1 : 0;
     const auto titles = AdvantageTitles(ShowMiscData != 0);
     for (int k = 1; k <= 5; ++k)
@@ -481,7 +481,7 @@ bool OddsPages::eventFilter(QObject* watched, QEvent* event) {
 // --- the axis panels
 
 void OddsPages::ToggleAxes() {
-    QAction* axes = w_.findChild<QAction*>("mnuAxes");
+    QAction* axes = w_.Menus.mnuAxes;
     axes->setChecked(!axes->isChecked());
     const bool open = axes->isChecked();
     ProbabilityPage& page = w_.Probability();
@@ -532,22 +532,21 @@ void OddsPages::ReportHooksFor(ReportHooks& hooks) const {
 }
 
 void OddsPages::WireMenus() {
-    const auto command = [this](const char* name, auto&& run) {
-        QAction* a = w_.findChild<QAction*>(name);
+    const auto command = [this](QAction* a, auto&& run) {
         a->setEnabled(true);
         connect(a, &QAction::triggered, this, run);
     };
-    command("mnuNew", [this] { ProbabilityNew(view_); });
-    command("mnuOpen", [this] { ProbabilityOpen(view_); });
-    command("mnuSave", [this] { ProbabilitySave(view_); });
-    command("mnuSaveAs", [this] { ProbabilitySaveAs(view_); });
-    command("mnuPrint", [this] {
+    command(w_.Menus.mnuNew, [this] { ProbabilityNew(view_); });
+    command(w_.Menus.mnuOpen, [this] { ProbabilityOpen(view_); });
+    command(w_.Menus.mnuSave, [this] { ProbabilitySave(view_); });
+    command(w_.Menus.mnuSaveAs, [this] { ProbabilitySaveAs(view_); });
+    command(w_.Menus.mnuPrint, [this] {
         if (editor_->text() != tag_) CommitEditor();
         ReportHooks hooks;
         ReportHooksFor(hooks);
         PrintProbabilities(hooks, *platform::ChoosePrinter(AppPath, "Marlowen Probability"));
     });
-    QAction* axes = w_.findChild<QAction*>("mnuAxes");
+    QAction* axes = w_.Menus.mnuAxes;
     axes->setCheckable(true);
     axes->setEnabled(true);
     connect(axes, &QAction::triggered, this, [this, axes] {
@@ -557,12 +556,12 @@ void OddsPages::WireMenus() {
     });
     // "&Print" of the Payoffs and Advantage pages is a command on the menu bar itself:
     // a plain action that follows the frame's menu (its caption and when it shows).
-    auto* print_menu = w_.findChild<QMenu*>("mnuPrintAdvPay");
-    auto* bar = w_.findChild<QMenuBar*>();
+    auto* print_menu = w_.Menus.mnuPrintAdvPay;
+    auto* bar = w_.Menus.bar;
     QAction* menu_action = print_menu->menuAction();
     auto* print = new QAction(menu_action->text(), bar);
     print->setObjectName("mnuPrintAdvPayCommand");
-    QAction* help = bar->findChild<QAction*>("mnuHelpCommand");
+    QAction* help = w_.Menus.mnuHelpCommand;
     bar->insertAction(help, print);
     bar->removeAction(menu_action);
     print->setVisible(menu_action->isVisible());
@@ -593,8 +592,8 @@ void OddsPages::Load() {
     bar->setPageStep(n - 1);
     bar->setRange(1, 107 - (n - 1));
     if (AdvantageScroll >= 1 && AdvantageScroll <= bar->maximum()) bar->setValue(AdvantageScroll);
-    w_.findChild<QAction*>("mnuIncludeZeroOutcomes")->setChecked(CountZeroOutcomes);
-    QAction* misc = w_.findChild<QAction*>("mnuShowMiscData");
+    w_.Menus.mnuIncludeZeroOutcomes->setChecked(CountZeroOutcomes);
+    QAction* misc = w_.Menus.mnuShowMiscData;
     misc->setChecked(ShowMiscData == 0);
     misc->setChecked(!misc->isChecked());
     ShowMiscDataClick();

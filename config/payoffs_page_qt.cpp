@@ -491,18 +491,17 @@ void PayoffsPage::Load() {
     scroll->setRange(1, kPayoffsScrollMax);
     scroll->setPageStep(20);
     scroll->setValue(PayoffsScroll >= 1 && PayoffsScroll <= kPayoffsScrollMax ? PayoffsScroll : 1);
-    if (QAction* penny = w.findChild<QAction*>("mnuAllowPennyPayoffs"))
-        penny->setChecked(AllowPennyPayoffs);
+    w.Menus.mnuAllowPennyPayoffs->setChecked(AllowPennyPayoffs);
 }
 
 void PayoffsPage::Wire(Wired& wired) {
     auto* lists = lists_ = new PayoffLists(w, *this);
     wired.insert(txtPayoffs);
     wired.insert(vsbPayoffs);
-    auto* penny = w.findChild<QAction*>("mnuAllowPennyPayoffs");
+    auto* penny = w.Menus.mnuAllowPennyPayoffs;
     penny->setEnabled(true);
     QObject::connect(penny, &QAction::triggered, &w, [](bool on) { AllowPennyPayoffs = on; });
-    auto* restore = w.findChild<QAction*>("mnuRestoreDefaultPayoffs");
+    auto* restore = w.Menus.mnuRestoreDefaultPayoffs;
     restore->setEnabled(true);
     QObject::connect(restore, &QAction::triggered, &w, [lists] {
         MsgText = ConfigureText(38);
@@ -516,10 +515,10 @@ void PayoffsPage::Wire(Wired& wired) {
         lists->RedrawAll();
         DrawTable();
     });
-    auto* super = w.findChild<QMenu*>("mnuSetSuperField");
+    auto* super = w.Menus.mnuSetSuperField;
     super->setEnabled(true);
     for (int i = 0; i < kFieldPresets; ++i) {
-        auto* a = w.findChild<QAction*>(kFieldPresetCommands[static_cast<std::size_t>(i)]);
+        auto* a = w.Menus.field_presets[static_cast<std::size_t>(i)];
         a->setEnabled(true);
         QObject::connect(a, &QAction::triggered, &w, [lists, i] {
             SetFieldPreset(static_cast<FieldPreset>(i));

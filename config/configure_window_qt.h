@@ -42,6 +42,7 @@ struct ConfigureMenus {
     QAction *mnuIncludeZeroOutcomes = nullptr, *mnuShowMiscData = nullptr;
     std::array<QAction*, kColorSchemes> schemes{};  // in kColorSchemeCommands' order
     QMenu* mnuPrintAdvPay = nullptr;
+    QAction* mnuPrintAdvPayCommand = nullptr;  // the menu bar's own Print, for that menu
     QAction* mnuHelpCommand = nullptr;
 };
 

@@ -70,10 +70,10 @@ enum MenuIndex {
 };
 
 // The painted part of the window: the kept tab picture under the pages.
-class Body final : public QWidget {
+class PaintedBody final : public QWidget {
   public:
-    Body(QWidget* parent, std::function<void(QPainter&)> paint,
-         std::function<void(QMouseEvent*)> press)
+    PaintedBody(QWidget* parent, std::function<void(QPainter&)> paint,
+                std::function<void(QMouseEvent*)> press)
         : QWidget(parent), paint_(std::move(paint)), press_(std::move(press)) {}
 
   protected:
@@ -97,7 +97,7 @@ frmConfigure::frmConfigure(QWidget* owner)
     setProperty("Tag", "frmConfigure");
     surface_ = std::make_unique<platform::QtSurface>(1, 1);
     menu_bar_ = new QMenuBar(this);
-    auto* body = body_ = new Body(
+    auto* body = body_ = new PaintedBody(
         this, [this](QPainter& p) { p.drawImage(0, 0, surface_->Image()); },
         [this](QMouseEvent* e) { BodyMouseDown(e->position().toPoint()); });
     body->setObjectName("body");

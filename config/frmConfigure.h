@@ -72,6 +72,8 @@ class frmConfigure final : public ConfigureWindow, public FormEntry {
 
     // The picture the tabs and the page frame are painted on, kept between paints.
     const QImage& TabImage() const;
+    // The painted part of the window under the pages: the tabs and the page frame.
+    QWidget* Body() const { return body_; }
     // The picture of the page shown now.
     QWidget* ShownPage() const;
     // The hidden button that carries a page's Alt+letter key.

@@ -559,7 +559,7 @@ void OddsPages::WireMenus() {
     auto* print_menu = w_.Menus.mnuPrintAdvPay;
     auto* bar = w_.Menus.bar;
     QAction* menu_action = print_menu->menuAction();
-    auto* print = new QAction(menu_action->text(), bar);
+    auto* print = w_.Menus.mnuPrintAdvPayCommand = new QAction(menu_action->text(), bar);
     print->setObjectName("mnuPrintAdvPayCommand");
     QAction* help = w_.Menus.mnuHelpCommand;
     bar->insertAction(help, print);

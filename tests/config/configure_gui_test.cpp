@@ -68,7 +68,7 @@ TEST_F(ConfigureWindowTest, LayoutAtThreeSizes) {
         SCOPED_TRACE(size);
         FontSize = size;
         frmConfigure w;
-        QWidget* body = w.findChild<QWidget*>("body");
+        QWidget* body = w.Body();
         EXPECT_EQ(body->height(), w.FrameTop + w.FrameMargin + 25 * w.RowHeight);
         EXPECT_EQ(w.FrameTop, 2 * w.TabHeight + 10);
         EXPECT_EQ(w.TabWidth, (body->width() - 30) / 5);
@@ -158,7 +158,7 @@ TEST_F(ConfigureWindowTest, LoadsStoresBackAndDisablesWhatWaits) {
     EXPECT_TRUE(w.Bets().optBarDont[1]->isChecked());
     EXPECT_EQ(w.Misc().cmbRNG->currentIndex(), 0);
     EXPECT_EQ(w.Checks().cmbRollsPerTime->count(), 6);
-    EXPECT_TRUE(w.findChild<QAction*>("mnuRestoreDefaultDenoms")->isEnabled());
+    EXPECT_TRUE(w.Menus.mnuRestoreDefaultDenoms->isEnabled());
     EXPECT_TRUE(w.Bets().lstWorkOnComeOut->isEnabled());  // its page's procedures exist
     // Plain store-back of a box, a check box, an option and a list.
     w.Bets().txtMaxPlacardBet->setText("2500");
@@ -205,7 +205,7 @@ TEST_F(ConfigureWindowTest, LeavingAPageValidatesFirst) {
     QTest::keyClick(w.Checks().txtDenomination[0], Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(ConfigurePage, 7);
     // A click on the back row, which holds pages 0 to 4 while page 7 is shown.
-    QWidget* body = w.findChild<QWidget*>("body");
+    QWidget* body = w.Body();
     QTest::mouseClick(body, Qt::LeftButton, {},
                       QPoint(19 + 8 + 4 * w.TabWidth + w.TabWidth / 2, 15));
     EXPECT_EQ(ConfigurePage, 4);

@@ -38,9 +38,6 @@ class OddsPagesWindowTest : public ::testing::Test {
         SetDefaultGame();
         Boxes().Clear();
     }
-    static QAction* Action(frmConfigure& w, const char* name) {
-        return w.findChild<QAction*>(name);
-    }
     // The centre of cell (c, r) in the page.
     static QPoint CellPoint(frmConfigure& w, int c, int r) {
         const ProbabilityGrid g = w.Odds()->Grid();
@@ -75,23 +72,23 @@ TEST_F(OddsPagesWindowTest, AdvantageTableScrollsAndSwitchesColumns) {
     EXPECT_EQ(image.pixelColor(x0 + 2, bar->y() + 20 * w.RowHeight + 1), QColor(0, 0, 255));
     EXPECT_EQ(AdvantageRowLabel(87 + 20, true), "Repeater 12");
     EXPECT_EQ(w.Advantage().lblAdvTitle[1]->text(), "EV/Roll");
-    Action(w, "mnuShowMiscData")->trigger();
+    w.Menus.mnuShowMiscData->trigger();
     EXPECT_EQ(ShowMiscData, -1);
     EXPECT_EQ(w.Advantage().lblAdvTitle[5]->text(), "Time/Dec");
     EXPECT_FALSE(w.Advantage().lblAdvTitle[6]->isVisible());
-    Action(w, "mnuShowMiscData")->trigger();
+    w.Menus.mnuShowMiscData->trigger();
     EXPECT_EQ(ShowMiscData, 0);
     EXPECT_TRUE(w.Advantage().lblAdvTitle[6]->isVisible());
-    Action(w, "mnuIncludeZeroOutcomes")->trigger();
+    w.Menus.mnuIncludeZeroOutcomes->trigger();
     EXPECT_TRUE(CountZeroOutcomes);
     // The Print command shows on the Advantage and Payoffs pages only.
-    EXPECT_TRUE(Action(w, "mnuPrintAdvPayCommand")->isVisible());
+    EXPECT_TRUE(w.Menus.mnuPrintAdvPayCommand->isVisible());
     ConfigurePage = 8;
     w.ShowPage();
-    EXPECT_FALSE(Action(w, "mnuPrintAdvPayCommand")->isVisible());
+    EXPECT_FALSE(w.Menus.mnuPrintAdvPayCommand->isVisible());
     ConfigurePage = 7;
     w.ShowPage();
-    EXPECT_TRUE(Action(w, "mnuPrintAdvPayCommand")->isVisible());
+    EXPECT_TRUE(w.Menus.mnuPrintAdvPayCommand->isVisible());
 }
 
 TEST_F(OddsPagesWindowTest, TheEditorTypesLocksAndMoves) {
@@ -166,7 +163,7 @@ TEST_F(OddsPagesWindowTest, AxisPanelsFigureBothDice) {
     ConfigurePage = 8;
     frmConfigure w;
     w.show();
-    Action(w, "mnuAxes")->trigger();
+    w.Menus.mnuAxes->trigger();
     EXPECT_TRUE(w.Probability().picAxis->isVisible());
     EXPECT_FALSE(w.Probability().cmdUnLock->isEnabled());
     EXPECT_FALSE(w.Probability().optProbability[0]->isEnabled());
@@ -184,7 +181,7 @@ TEST_F(OddsPagesWindowTest, AxisPanelsFigureBothDice) {
     EXPECT_EQ(w.Probability().lblPercentageDice->text(), "Percentage Dice");
     // Cancel leaves the table as it is.
     ProbabilitiesChanged = false;
-    Action(w, "mnuAxes")->trigger();
+    w.Menus.mnuAxes->trigger();
     w.Probability().txtDie1SE->setText("50");
     w.Probability().cmdAxisCancel->click();
     EXPECT_EQ(ProbabilityTable[1][2][12], 12500);
@@ -203,19 +200,19 @@ TEST_F(OddsPagesWindowTest, FileMenuAndReportsThroughTheWindow) {
     w.show();
     SetProbabilityCell(1, 6, 20000, 0, 36);
     Boxes().Expect("have not been saved", MsgResultCode::No);
-    Action(w, "mnuNew")->trigger();
+    w.Menus.mnuNew->trigger();
     EXPECT_EQ(w.Probability().lblPrbFileName->text(), "untitled");
     EXPECT_EQ(ProbabilityTable[1][1][6], 16667);
     w.Odds()->SetFileLabel("/some/folder/a rather long name of dice.prb");
     EXPECT_EQ(w.Probability().lblPrbFileName->text(), "a rather long name of dice.prb");
     struct Case {
         int page;
-        const char* command;
+        QAction* command;
         const char* file;
     };
-    const Case cases[] = {{8, "mnuPrint", "Marlowen Probability.pdf"},
-                          {9, "mnuPrintAdvPayCommand", "Marlowen Advantage.pdf"},
-                          {7, "mnuPrintAdvPayCommand", "Marlowen Payoffs.pdf"}};
+    const Case cases[] = {{8, w.Menus.mnuPrint, "Marlowen Probability.pdf"},
+                          {9, w.Menus.mnuPrintAdvPayCommand, "Marlowen Advantage.pdf"},
+                          {7, w.Menus.mnuPrintAdvPayCommand, "Marlowen Payoffs.pdf"}};
     for (const Case& c : cases) {
         ConfigurePage = c.page;
         w.ShowPage();
@@ -223,7 +220,7 @@ TEST_F(OddsPagesWindowTest, FileMenuAndReportsThroughTheWindow) {
         Boxes().Expect("", MsgResultCode::Yes);
         Boxes().Expect("The printout was saved as a PDF file:\r\r" + pdf.string(),
                        MsgResultCode::Ok);
-        Action(w, c.command)->trigger();
+        c.command->trigger();
         ASSERT_TRUE(std::filesystem::exists(pdf)) << c.file;
         EXPECT_GT(std::filesystem::file_size(pdf), 1000u) << c.file;
     }

@@ -26,7 +26,7 @@ void BM_AdvantagePagePaint(benchmark::State& state) {
     FontSize = 13;
     ConfigurePage = 9;
     frmConfigure w;
-    QWidget* page = w.Control("picAdvantage");
+    QWidget* page = w.Advantage().page;
     QImage image(page->size(), QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter p(&image);

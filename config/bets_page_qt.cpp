@@ -23,7 +23,6 @@
 #include "bets/state.h"
 #include "config/configure_text.h"
 #include "config/field_presets.h"
-#include "config/frmConfigure.h"
 #include "config/odds_pages_qt.h"
 #include "config/page_controls_qt.h"
 #include "config/settings_pages.h"
@@ -59,6 +58,8 @@ bool Inside(const QWidget* w, const QWidget* panel) {
     return w && panel && (w == panel || panel->isAncestorOf(w));
 }
 
+}  // namespace
+
 // The dotted focus mark of a panel's header, drawn over the panel while it has the focus.
 class FocusMark final : public QWidget {
   public:
@@ -91,17 +92,17 @@ class FocusMark final : public QWidget {
 // The two collapsible panels of the Bets page: the Working list and the Vigorish boxes.
 class BetsPanels final : public QObject {
   public:
-    explicit BetsPanels(frmConfigure& w) : QObject(&w), w_(w) {
+    BetsPanels(ConfigureWindow& w, BetsPage& page) : QObject(&w), w_(w) {
         setObjectName("BetsPanels");
-        vig_ = w.Control("picVigorish");
-        woco_ = w.Control("picWorkOnComeout");
-        vig_arrow_ = w.Control("imgVigorishDnArw");
-        woco_arrow_ = w.Control("imgWorkComeoutDnArw");
+        vig_ = page.picVigorish;
+        woco_ = page.picWorkOnComeout;
+        vig_arrow_ = page.imgVigorishDnArw;
+        woco_arrow_ = page.imgWorkComeoutDnArw;
         vig_mark_ = new FocusMark(vig_, vig_arrow_);
         woco_mark_ = new FocusMark(woco_, woco_arrow_);
         for (QWidget* p : {vig_, woco_}) p->setFocusPolicy(Qt::StrongFocus);
-        for (QWidget* o : {vig_, woco_, vig_arrow_, woco_arrow_, w.Control("lblVigorish"),
-                           w.Control("lblWorkingOnComeout")})
+        for (QWidget* o : std::initializer_list<QWidget*>{
+                 vig_, woco_, vig_arrow_, woco_arrow_, page.lblVigorish, page.lblWorkingOnComeout})
             o->installEventFilter(this);
         connect(qApp, &QApplication::focusChanged, this,
                 [this](QWidget* old, QWidget* now) { FocusMoved(old, now); });
@@ -112,8 +113,8 @@ class BetsPanels final : public QObject {
     bool WorkingOpen() const { return woco_->height() > woco_arrow_->height(); }
 
     void ToggleVig() {
-        QWidget* lay = w_.Control("picLayVig");
-        QWidget* buy = w_.Control("picBuyVig");
+        QWidget* lay = w_.Bets().picLayVig;
+        QWidget* buy = w_.Bets().picBuyVig;
         if (VigOpen()) {
             vig_->resize(vig_->width(), vig_arrow_->height());
             lay->hide();
@@ -131,13 +132,11 @@ class BetsPanels final : public QObject {
     void ToggleWorking(int y) {
         const bool open = !WorkingOpen() || y >= woco_arrow_->height();
         if (open && WorkingOpen()) return;  // a click inside the open panel's body
-        QWidget* bar = w_.Control("picBar212");
+        QWidget* bar = w_.Bets().picBar212;
         const bool show = open;
         woco_->resize(woco_->width(),
                       show ? bar->y() + bar->height() - woco_->y() : woco_arrow_->height());
-        for (const char* n : {"lstWorkOnComeOut", "cmdWorkingYes", "cmdWorkingNo",
-                              "cmdWorkingSelectAll", "cmdWorkingDefault"})
-            w_.Control(n)->setVisible(show);
+        for (QWidget* c : WorkingInside()) c->setVisible(show);
         if (show) woco_->raise();
         Marks();
     }
@@ -145,11 +144,9 @@ class BetsPanels final : public QObject {
     void CloseAll() {
         if (VigOpen()) ToggleVig();
         if (WorkingOpen()) ToggleWorking(0);
-        w_.Control("picLayVig")->hide();
-        w_.Control("picBuyVig")->hide();
-        for (const char* n : {"lstWorkOnComeOut", "cmdWorkingYes", "cmdWorkingNo",
-                              "cmdWorkingSelectAll", "cmdWorkingDefault"})
-            w_.Control(n)->hide();
+        w_.Bets().picLayVig->hide();
+        w_.Bets().picBuyVig->hide();
+        for (QWidget* c : WorkingInside()) c->hide();
         Marks();
     }
 
@@ -167,7 +164,7 @@ class BetsPanels final : public QObject {
             } else if (watched == vig_arrow_) {
                 ToggleVig();
                 vig_->setFocus();
-            } else if (watched == w_.Control("lblVigorish")) {
+            } else if (watched == w_.Bets().lblVigorish) {
                 vig_->setFocus();
                 ToggleVig();
             } else if (watched == woco_) {
@@ -175,7 +172,7 @@ class BetsPanels final : public QObject {
             } else if (watched == woco_arrow_) {
                 ToggleWorking(0);
                 woco_->setFocus();
-            } else if (watched == w_.Control("lblWorkingOnComeout")) {
+            } else if (watched == w_.Bets().lblWorkingOnComeout) {
                 woco_->setFocus();
                 ToggleWorking(0);
             } else {
@@ -200,9 +197,15 @@ class BetsPanels final : public QObject {
     }
 
   private:
+    // What the Working panel shows when it is open.
+    std::array<QWidget*, 5> WorkingInside() const {
+        const BetsPage& b = w_.Bets();
+        return {b.lstWorkOnComeOut, b.cmdWorkingYes, b.cmdWorkingNo, b.cmdWorkingSelectAll,
+                b.cmdWorkingDefault};
+    }
     void FocusMoved(QWidget* old, QWidget* now) {
         // The window hands its focus away while it is being taken down: nothing to do then.
-        if (!qobject_cast<frmConfigure*>(parent())) return;
+        if (!dynamic_cast<ConfigureWindow*>(parent())) return;
         if (!w_.isAncestorOf(now) && !w_.isAncestorOf(old)) return;
         if (now == vig_ && WorkingOpen()) ToggleWorking(0);
         if (Inside(old, vig_) && !Inside(now, vig_) && VigOpen()) ToggleVig();
@@ -214,10 +217,12 @@ class BetsPanels final : public QObject {
         woco_mark_->Follow();
     }
 
-    frmConfigure& w_;
+    ConfigureWindow& w_;
     QWidget *vig_, *woco_, *vig_arrow_, *woco_arrow_;
     FocusMark *vig_mark_, *woco_mark_;
 };
+
+namespace {
 
 void RefreshWorkingRows(QListWidget* list) {
     for (int i = 0; i < list->count(); ++i) {
@@ -226,9 +231,9 @@ void RefreshWorkingRows(QListWidget* list) {
     }
 }
 
-void WireVig(frmConfigure& w, std::set<QString>& wired, VigSide side) {
+void WireVig(ConfigureWindow& w, BetsPage& page, Wired& wired, VigSide side) {
     const bool buy = side == VigSide::Buy;
-    auto* pct = w.Control<QLineEdit>(buy ? "txtBuyVigPct" : "txtLayVigPct");
+    auto* pct = buy ? page.txtBuyVigPct : page.txtLayVigPct;
     QObject::connect(pct, &QLineEdit::textChanged, &w, [&w, pct, side, buy] {
         ColorAmountTextBox(pct);
         if (w.SuppressEvents) return;
@@ -240,16 +245,16 @@ void WireVig(frmConfigure& w, std::set<QString>& wired, VigSide side) {
         ColorAmountTextBox(pct);
         pct->selectAll();
     });
-    auto* round = w.Control<QComboBox>(buy ? "cmbRoundBuyVig" : "cmbRoundLayVig");
+    auto* round = buy ? page.cmbRoundBuyVig : page.cmbRoundLayVig;
     QObject::connect(round, &QComboBox::currentIndexChanged, &w, [&w, round, side, buy](int i) {
         if (w.SuppressEvents || i < 0) return;
         const std::int32_t old = buy ? BuyVigRounding : LayVigRounding;
         if (ChangeVigRounding(side, i)) return;
         w.Quietly([&] { round->setCurrentIndex(old); });
     });
-    const char* opt = buy ? "optBuyVig" : "optLayVig";
-    auto* all = w.Control<QAbstractButton>(Indexed(opt, 0));
-    auto* winning = w.Control<QAbstractButton>(Indexed(opt, 1));
+    auto& options = buy ? page.optBuyVig : page.optLayVig;
+    QAbstractButton* all = options[0];
+    QAbstractButton* winning = options[1];
     QObject::connect(all, &QAbstractButton::toggled, &w, [&w, side, winning](bool on) {
         if (w.SuppressEvents) return;
         if (ChangeVigChargeAll(side, on) || !on) return;
@@ -257,79 +262,101 @@ void WireVig(frmConfigure& w, std::set<QString>& wired, VigSide side) {
     });
     for (QWidget* c : {static_cast<QWidget*>(pct), static_cast<QWidget*>(round),
                        static_cast<QWidget*>(all), static_cast<QWidget*>(winning)})
-        wired.insert(c->objectName());
+        wired.insert(c);
 }
 
 }  // namespace
 
-void BuildBetsPage(QWidget* p) {
-    Label(p, "lblLimitsTitle", Qt::AlignCenter);
-    QWidget* mm = Picture(p, "picMinMax");
-    const char* limits[][2] = {{"lblMinBet", "txtMinPlacardBet"},
-                               {"lblMaxBet", "txtMaxPlacardBet"},
-                               {"lblMinPropBet", "txtMinPlacardPropBet"},
-                               {"lblMaxPropBet", "txtMaxPropBetPayoff"},
-                               {"lblMaxOddsBet", "txtMaxOddsBet"}};
-    for (auto& row : limits) {
-        Label(mm, row[0]);
-        Numeric(mm, row[1]);
-    }
-    Label(mm, "lblOddsAllowed");
-    const char* odds[][3] = {{"txtOddsAllowed410", "Label4", "lbl4and10"},
-                             {"txtOddsAllowed59", "Label23", "lbl5and9"},
-                             {"txtOddsAllowed68", "Label24", "lbl6and8"}};
-    for (auto& row : odds) {
-        Numeric(mm, row[0]);
-        Label(mm, row[1]);
-        Label(mm, row[2]);
-    }
-    Label(mm, "lblOddsCalcMethod");
-    Make<QComboBox>(mm, "cmbOddsCalcMethod");
-    Label(p, "lblDontBar", Qt::AlignCenter);
-    QWidget* bar = Picture(p, "picBar212");
-    for (int i = 0; i < 2; ++i) Make<QRadioButton>(bar, Indexed("optBarDont", i));
-    QWidget* woco = Picture(p, "picWorkOnComeout");
-    Label(woco, "lblWorkingOnComeout", Qt::AlignCenter);
-    Arrow(woco, "imgWorkComeoutDnArw");
-    auto* woco_line = Make<QFrame>(woco, "LineWOCO");
+BetsPage::BetsPage(ConfigureWindow& window, QWidget* p) : ConfigurationPage(window, p) {
+    lblLimitsTitle = Label(p, "lblLimitsTitle", Qt::AlignCenter);
+    QWidget* mm = picMinMax = Picture(p, "picMinMax");
+    lblMinBet = Label(mm, "lblMinBet");
+    txtMinPlacardBet = Numeric(mm, "txtMinPlacardBet");
+    lblMaxBet = Label(mm, "lblMaxBet");
+    txtMaxPlacardBet = Numeric(mm, "txtMaxPlacardBet");
+    lblMinPropBet = Label(mm, "lblMinPropBet");
+    txtMinPlacardPropBet = Numeric(mm, "txtMinPlacardPropBet");
+    lblMaxPropBet = Label(mm, "lblMaxPropBet");
+    txtMaxPropBetPayoff = Numeric(mm, "txtMaxPropBetPayoff");
+    lblMaxOddsBet = Label(mm, "lblMaxOddsBet");
+    txtMaxOddsBet = Numeric(mm, "txtMaxOddsBet");
+    lblOddsAllowed = Label(mm, "lblOddsAllowed");
+    txtOddsAllowed410 = Numeric(mm, "txtOddsAllowed410");
+    Label4 = Label(mm, "Label4");
+    lbl4and10 = Label(mm, "lbl4and10");
+    txtOddsAllowed59 = Numeric(mm, "txtOddsAllowed59");
+    Label23 = Label(mm, "Label23");
+    lbl5and9 = Label(mm, "lbl5and9");
+    txtOddsAllowed68 = Numeric(mm, "txtOddsAllowed68");
+    Label24 = Label(mm, "Label24");
+    lbl6and8 = Label(mm, "lbl6and8");
+    lblOddsCalcMethod = Label(mm, "lblOddsCalcMethod");
+    cmbOddsCalcMethod = Make<QComboBox>(mm, "cmbOddsCalcMethod");
+    lblDontBar = Label(p, "lblDontBar", Qt::AlignCenter);
+    QWidget* bar = picBar212 = Picture(p, "picBar212");
+    for (int i = 0; i < 2; ++i) optBarDont[i] = Make<QRadioButton>(bar, Indexed("optBarDont", i));
+    QWidget* woco = picWorkOnComeout = Picture(p, "picWorkOnComeout");
+    lblWorkingOnComeout = Label(woco, "lblWorkingOnComeout", Qt::AlignCenter);
+    imgWorkComeoutDnArw = Arrow(woco, "imgWorkComeoutDnArw");
+    auto* woco_line = LineWOCO = Make<QFrame>(woco, "LineWOCO");
     woco_line->setFrameStyle(QFrame::HLine | QFrame::Plain);
-    Make<QListWidget>(woco, "lstWorkOnComeOut");
-    for (const char* n :
-         {"cmdWorkingYes", "cmdWorkingNo", "cmdWorkingSelectAll", "cmdWorkingDefault"})
-        Make<QPushButton>(woco, n);
-    QWidget* vig = Picture(p, "picVigorish");
-    Label(vig, "lblVigorish", Qt::AlignCenter);
-    Arrow(vig, "imgVigorishDnArw");
-    const char* halves[][5] = {
-        {"picLayVig", "lblLayBets", "txtLayVigPct", "Label18", "cmbRoundLayVig"},
-        {"picBuyVig", "lblBuyBets", "txtBuyVigPct", "Label17", "cmbRoundBuyVig"}};
-    for (auto& h : halves) {
-        QWidget* half = Picture(vig, h[0]);
+    lstWorkOnComeOut = Make<QListWidget>(woco, "lstWorkOnComeOut");
+    cmdWorkingYes = Make<QPushButton>(woco, "cmdWorkingYes");
+    cmdWorkingNo = Make<QPushButton>(woco, "cmdWorkingNo");
+    cmdWorkingSelectAll = Make<QPushButton>(woco, "cmdWorkingSelectAll");
+    cmdWorkingDefault = Make<QPushButton>(woco, "cmdWorkingDefault");
+    QWidget* vig = picVigorish = Picture(p, "picVigorish");
+    lblVigorish = Label(vig, "lblVigorish", Qt::AlignCenter);
+    imgVigorishDnArw = Arrow(vig, "imgVigorishDnArw");
+    struct Half {
+        QWidget*& panel;
+        QLabel*& caption;
+        NumberBox*& percent;
+        QLabel*& sign;
+        QComboBox*& rounding;
+        std::array<QRadioButton*, 2>& options;
+        const char* names[6];
+    };
+    const Half halves[] = {
+        {picLayVig,
+         lblLayBets,
+         txtLayVigPct,
+         Label18,
+         cmbRoundLayVig,
+         optLayVig,
+         {"picLayVig", "lblLayBets", "txtLayVigPct", "Label18", "cmbRoundLayVig", "optLayVig"}},
+        {picBuyVig,
+         lblBuyBets,
+         txtBuyVigPct,
+         Label17,
+         cmbRoundBuyVig,
+         optBuyVig,
+         {"picBuyVig", "lblBuyBets", "txtBuyVigPct", "Label17", "cmbRoundBuyVig", "optBuyVig"}}};
+    for (const Half& h : halves) {
+        QWidget* half = h.panel = Picture(vig, h.names[0]);
         half->hide();  // shown when the panel opens
-        Label(half, h[1]);
-        Numeric(half, h[2], 2);
-        Label(half, h[3]);
-        Make<QComboBox>(half, h[4]);
-        const char* opt = h[0][3] == 'L' ? "optLayVig" : "optBuyVig";
-        for (int i = 0; i < 2; ++i) Make<QRadioButton>(half, Indexed(opt, i));
+        h.caption = Label(half, h.names[1]);
+        h.percent = Numeric(half, h.names[2], 2);
+        h.sign = Label(half, h.names[3]);
+        h.rounding = Make<QComboBox>(half, h.names[4]);
+        for (int i = 0; i < 2; ++i) h.options[i] = Make<QRadioButton>(half, Indexed(h.names[5], i));
     }
-    Make<QComboBox>(p, "cmbBetNeededToShoot");
-    Make<QComboBox>(p, "cmbCornerBet");
-    Make<QCheckBox>(p, "chkAllowPutBets");
-    Make<QCheckBox>(p, "chkReturnAbandonedBets");
+    cmbBetNeededToShoot = Make<QComboBox>(p, "cmbBetNeededToShoot");
+    cmbCornerBet = Make<QComboBox>(p, "cmbCornerBet");
+    chkAllowPutBets = Make<QCheckBox>(p, "chkAllowPutBets");
+    chkReturnAbandonedBets = Make<QCheckBox>(p, "chkReturnAbandonedBets");
 }
 
-void LayoutBetsPage(frmConfigure& w) {
+void BetsPage::Layout() {
     const Measure m{w.font()};
-    QWidget* page = w.Page(6);
     const int indent = 16;
-    QWidget* mm = w.Control("picMinMax");
-    QWidget* bar = w.Control("picBar212");
-    QWidget* woco = w.Control("picWorkOnComeout");
-    QWidget* vig = w.Control("picVigorish");
+    QWidget* mm = picMinMax;
+    QWidget* bar = picBar212;
+    QWidget* woco = picWorkOnComeout;
+    QWidget* vig = picVigorish;
     // Wide enough for the odds method list's longest entry.
     double mm_w = m.W("Max prop bet payoff999999999") + 3 * indent;
-    if (auto* methods = w.Control<QComboBox>("cmbOddsCalcMethod"))
+    if (auto* methods = cmbOddsCalcMethod)
         for (int i = 0; i < methods->count(); ++i)
             mm_w = std::max(mm_w, m.W(methods->itemText(i) + "XXXX") + 2 * indent + 2);
     const double right_w = mm_w + 4 * indent;
@@ -338,63 +365,61 @@ void LayoutBetsPage(frmConfigure& w) {
     Place(bar, 0, 0, mm_w, 36);
     Place(woco, 0, 0, right_w, closed_h);
     Place(vig, 0, 0, right_w, closed_h);
-    for (const char* n : {"lblLimitsTitle", "lblDontBar"})
-        Place(w.Control(n), 0, 0, mm_w, w.RowHeight);
-    Place(w.Control("lblWorkingOnComeout"), 0, 14, right_w - 17.6, w.RowHeight);
-    Place(w.Control("lblVigorish"), 0, 14, right_w - 17.6, w.RowHeight);
+    for (QWidget* title : {lblLimitsTitle, lblDontBar}) Place(title, 0, 0, mm_w, w.RowHeight);
+    Place(lblWorkingOnComeout, 0, 14, right_w - 17.6, w.RowHeight);
+    Place(lblVigorish, 0, 14, right_w - 17.6, w.RowHeight);
     // Limit rows.
-    const char* rows[][2] = {{"lblMinBet", "txtMinPlacardBet"},
-                             {"lblMaxBet", "txtMaxPlacardBet"},
-                             {"lblMinPropBet", "txtMinPlacardPropBet"},
-                             {"lblMaxPropBet", "txtMaxPropBetPayoff"},
-                             {"lblMaxOddsBet", "txtMaxOddsBet"}};
+    QWidget* const rows[][2] = {{lblMinBet, txtMinPlacardBet},
+                                {lblMaxBet, txtMaxPlacardBet},
+                                {lblMinPropBet, txtMinPlacardPropBet},
+                                {lblMaxPropBet, txtMaxPropBetPayoff},
+                                {lblMaxOddsBet, txtMaxOddsBet}};
     const double box_w = m.W("999999999");
     double top = indent;
     for (auto& r : rows) {
-        QWidget* box = w.Control(r[1]);
+        QWidget* box = r[1];
         Place(box, InnerWidth(mm) - box_w - indent, top, box_w, w.RowHeight);
         top = box->y() + box->height() - 1;
     }
     for (auto& r : rows) {
-        QWidget* label = w.Control(r[0]);
-        Place(label, indent, w.Control(r[1])->y(), m.W(Caption(label)) + 5, w.RowHeight);
+        QWidget* label = r[0];
+        Place(label, indent, r[1]->y(), m.W(Caption(label)) + 5, w.RowHeight);
     }
     // Odds rows.
-    const char* odds[][3] = {{"txtOddsAllowed410", "Label4", "lbl4and10"},
-                             {"txtOddsAllowed59", "Label23", "lbl5and9"},
-                             {"txtOddsAllowed68", "Label24", "lbl6and8"}};
-    QWidget* max_odds = w.Control("txtMaxOddsBet");
+    const std::tuple<QWidget*, QLabel*, QLabel*> odds[] = {{txtOddsAllowed410, Label4, lbl4and10},
+                                                           {txtOddsAllowed59, Label23, lbl5and9},
+                                                           {txtOddsAllowed68, Label24, lbl6and8}};
+    QWidget* max_odds = txtMaxOddsBet;
     top = max_odds->y() + max_odds->height() + w.RowHeight;
     const double odds_w = m.W("99999");
     double label_left = 0;
     for (int i = 0; i < 3; ++i) {
-        QLabel* x = w.Control<QLabel>(odds[i][1]);
+        QLabel* x = std::get<1>(odds[i]);
         x->adjustSize();
-        QWidget* box = w.Control(odds[i][0]);
+        QWidget* box = std::get<0>(odds[i]);
         Place(x, InnerWidth(mm) - x->width() - indent, top + Div(w.RowHeight - x->height(), 2),
               x->width(), x->height());
         Place(box, x->x() - odds_w - 10, top, odds_w, w.RowHeight);
-        QLabel* num = w.Control<QLabel>(odds[i][2]);
+        QLabel* num = std::get<2>(odds[i]);
         num->adjustSize();
         if (i == 0) label_left = box->x() - num->width() - 20;
         Place(num, label_left, x->y(), num->width(), num->height());
         top = box->y() + box->height() - 1;
     }
-    QLabel* allowed = w.Control<QLabel>("lblOddsAllowed");
+    QLabel* allowed = lblOddsAllowed;
     // A caption on one line that would run into the numbers wraps, as the others are
     // written on two lines.
     allowed->setText(
         WrapCaption(allowed->text(), allowed->font(), Nearest(label_left - indent - 4)));
     allowed->adjustSize();
-    QWidget* l23 = w.Control("Label23");
+    QWidget* l23 = Label23;
     Place(allowed, indent, l23->y() + (l23->height() - allowed->height()) * 0.5, allowed->width(),
           allowed->height());
-    QWidget* method = w.Control("cmbOddsCalcMethod");
-    QWidget* o68 = w.Control("txtOddsAllowed68");
+    QWidget* method = cmbOddsCalcMethod;
+    QWidget* o68 = txtOddsAllowed68;
     Place(method, indent, o68->y() + o68->height() + 2 * w.RowHeight, InnerWidth(mm) - 2 * indent,
           method->sizeHint().height());
-    Place(w.Control("lblOddsCalcMethod"), indent, method->y() - m.H() - 5, method->width(),
-          w.RowHeight);
+    Place(lblOddsCalcMethod, indent, method->y() - m.H() - 5, method->width(), w.RowHeight);
     SetHeight(mm, method->y() + method->height() + indent + 2);
     // Columns, centred vertically.
     const double mm_top =
@@ -403,80 +428,77 @@ void LayoutBetsPage(frmConfigure& w) {
     const int gap = Div(page->width() - mm->width() - woco->width(), 3);
     Place(mm, gap, mm_top, mm->width(), mm->height());
     Place(bar, gap, bar_top, bar->width(), bar->height());
-    Place(w.Control("lblLimitsTitle"), gap, mm_top - m.H() - 5, mm_w, w.RowHeight);
-    Place(w.Control("lblDontBar"), gap, bar_top - m.H() - 5, mm_w, w.RowHeight);
+    Place(lblLimitsTitle, gap, mm_top - m.H() - 5, mm_w, w.RowHeight);
+    Place(lblDontBar, gap, bar_top - m.H() - 5, mm_w, w.RowHeight);
     for (int i = 0; i < 2; ++i) {
-        QWidget* o = w.Control(Indexed("optBarDont", i));
+        QWidget* o = optBarDont[i];
         Place(o, 16 + (i ? Div(InnerWidth(bar), 2) : 0), 8, m.W("XXX" + Caption(o)),
               std::max(17, w.RowHeight));
     }
     const double right = gap + mm->width() + gap;
     Place(woco, right, mm_top, right_w, closed_h);
     Place(vig, right, mm_top + closed_h + w.RowHeight, right_w, closed_h);
-    for (const char* n : {"imgWorkComeoutDnArw", "imgVigorishDnArw"}) {
-        QWidget* a = w.Control(n);
+    for (QWidget* a : {imgWorkComeoutDnArw, imgVigorishDnArw}) {
         Place(a, InnerWidth(woco) - 17.6 + 1, -0.8, 17.6, closed_h);
     }
-    QWidget* list = w.Control("lstWorkOnComeOut");
+    QWidget* list = lstWorkOnComeOut;
     const double list_w = woco->width() - 2 * 8;
-    Place(w.Control("LineWOCO"), 0, 45.6, woco->width(), 1);
+    Place(LineWOCO, 0, 45.6, woco->width(), 1);
     double y = vig->y() + vig->height() + w.RowHeight;
-    for (const char* n : {"cmbBetNeededToShoot", "cmbCornerBet"}) {
-        QWidget* c = w.Control(n);
+    for (QWidget* c : {cmbBetNeededToShoot, cmbCornerBet}) {
         Place(c, right, y, right_w, c->sizeHint().height());
         y = c->y() + c->height() + w.RowHeight;
     }
-    for (const char* n : {"chkAllowPutBets", "chkReturnAbandonedBets"}) {
-        QWidget* c = w.Control(n);
+    for (QWidget* c : {chkAllowPutBets, chkReturnAbandonedBets}) {
         Place(c, right, y, m.W("XXX" + Caption(c)), w.RowHeight);
         y = c->y() + c->height() + w.RowHeight;
     }
     // The working panel's inside, for its open height.
     const double open_bottom = bar_top + bar->height() - mm_top;
     const double half = Div(list_w, 2);
-    QWidget* sel = w.Control("cmdWorkingSelectAll");
+    QWidget* sel = cmdWorkingSelectAll;
     Place(sel, 8, open_bottom - w.TabHeight - 8, half, w.TabHeight);
-    Place(w.Control("cmdWorkingDefault"), 8 + half, sel->y(), half, w.TabHeight);
-    Place(w.Control("cmdWorkingYes"), 8, sel->y() - w.TabHeight, half, w.TabHeight);
-    Place(w.Control("cmdWorkingNo"), 8 + half, sel->y() - w.TabHeight, half, w.TabHeight);
+    Place(cmdWorkingDefault, 8 + half, sel->y(), half, w.TabHeight);
+    Place(cmdWorkingYes, 8, sel->y() - w.TabHeight, half, w.TabHeight);
+    Place(cmdWorkingNo, 8 + half, sel->y() - w.TabHeight, half, w.TabHeight);
     Place(list, 8, 56, list_w, sel->y() - w.TabHeight - 56 - 8);
     // The vigorish panel's two halves.
     const double half_h = Div(bar_top + bar->height() - vig->y() - 45.6, 2);
     double combo_w = 0;
     for (int h = 0; h < 2; ++h) {
         const bool lay = h == 0;
-        QWidget* panel = w.Control(lay ? "picLayVig" : "picBuyVig");
+        QWidget* panel = lay ? picLayVig : picBuyVig;
         Place(panel, -1, lay ? 45.6 : 45.6 + half_h - 1, vig->width(), half_h);
-        QWidget* cap = w.Control(lay ? "lblLayBets" : "lblBuyBets");
+        QWidget* cap = lay ? lblLayBets : lblBuyBets;
         Place(cap, 8, 8, m.W(Caption(cap)), w.RowHeight);
-        QWidget* pct = w.Control(lay ? "txtLayVigPct" : "txtBuyVigPct");
+        QWidget* pct = lay ? txtLayVigPct : txtBuyVigPct;
         Place(pct, 16, cap->y() + cap->height() + 8, m.W("9999"), w.RowHeight);
-        QLabel* sign = w.Control<QLabel>(lay ? "Label18" : "Label17");
+        QLabel* sign = lay ? Label18 : Label17;
         sign->adjustSize();
         Place(sign, pct->x() + pct->width() + 5, pct->y() + Div(pct->height() - sign->height(), 2),
               sign->width(), sign->height());
-        QWidget* round = w.Control(lay ? "cmbRoundLayVig" : "cmbRoundBuyVig");
+        QWidget* round = lay ? cmbRoundLayVig : cmbRoundBuyVig;
         if (lay) combo_w = panel->width() * 0.7;
         Place(round, InnerWidth(panel) - combo_w - pct->x(), pct->y(), combo_w,
               round->sizeHint().height());
-        const char* opt = lay ? "optLayVig" : "optBuyVig";
-        QWidget* o0 = w.Control(Indexed(opt, 0));
+        const auto& opt = lay ? optLayVig : optBuyVig;
+        QWidget* o0 = opt[0];
         Place(o0, 16, pct->y() + pct->height() + std::floor(w.RowHeight * 0.7),
               m.W("XXX" + Caption(o0)), std::max(17, w.RowHeight));
-        QWidget* o1 = w.Control(Indexed(opt, 1));
+        QWidget* o1 = opt[1];
         Place(o1, 16, o0->y() + w.TabHeight, m.W("XXX" + Caption(o1)), std::max(17, w.RowHeight));
     }
 }
 
-void LoadBetsPage(frmConfigure& w) {
-    const std::pair<const char*, Money*> amounts[] = {
-        {"txtMinPlacardBet", &MinPlacardBet}, {"txtMinPlacardPropBet", &MinPlacardPropBet},
-        {"txtMaxPlacardBet", &MaxPlacardBet}, {"txtMaxPropBetPayoff", &MaxPropBetPayoff},
-        {"txtMaxOddsBet", &MaxOddsBet},       {"txtOddsAllowed410", &OddsAllowed410},
-        {"txtOddsAllowed59", &OddsAllowed59}, {"txtOddsAllowed68", &OddsAllowed68}};
-    for (const auto& [name, value] : amounts) SetText(w.Control(name), ValueText(*value));
+void BetsPage::Load() {
+    const std::pair<NumberBox*, Money*> amounts[] = {
+        {txtMinPlacardBet, &MinPlacardBet}, {txtMinPlacardPropBet, &MinPlacardPropBet},
+        {txtMaxPlacardBet, &MaxPlacardBet}, {txtMaxPropBetPayoff, &MaxPropBetPayoff},
+        {txtMaxOddsBet, &MaxOddsBet},       {txtOddsAllowed410, &OddsAllowed410},
+        {txtOddsAllowed59, &OddsAllowed59}, {txtOddsAllowed68, &OddsAllowed68}};
+    for (const auto& [box, value] : amounts) SetText(box, ValueText(*value));
     for (int k = 1; k <= 87; ++k) SavedHouseWorkOnComeOut[k] = WorkOnComeOut[0][k];
-    auto* woco = w.Control<QListWidget>("lstWorkOnComeOut");
+    auto* woco = lstWorkOnComeOut;
     for (int k = 1; k <= 87; ++k) {
         if ((k >= 7 && k <= 12) || (k >= 19 && k <= 24) || (k >= 43 && k <= 48)) continue;
         auto* item = new QListWidgetItem(
@@ -485,83 +507,80 @@ void LoadBetsPage(frmConfigure& w) {
             woco);
         item->setData(Qt::UserRole, k);
     }
-    SetText(w.Control("txtLayVigPct"), ValueText(LayVigRate * 100));
-    SetText(w.Control("txtBuyVigPct"), ValueText(BuyVigRate * 100));
-    Tick(w.Control(ChargeAllLayBets ? "optLayVig(0)" : "optLayVig(1)"), true);
-    Tick(w.Control(ChargeAllBuyBets ? "optBuyVig(0)" : "optBuyVig(1)"), true);
-    Select(w.Control<QComboBox>("cmbRoundLayVig"), LayVigRounding);
-    Select(w.Control<QComboBox>("cmbRoundBuyVig"), BuyVigRounding);
-    Select(w.Control<QComboBox>("cmbBetNeededToShoot"), ShooterBetRule);
-    Select(w.Control<QComboBox>("cmbCornerBet"), CornerBetOption);
+    SetText(txtLayVigPct, ValueText(LayVigRate * 100));
+    SetText(txtBuyVigPct, ValueText(BuyVigRate * 100));
+    Tick(optLayVig[ChargeAllLayBets ? 0 : 1], true);
+    Tick(optBuyVig[ChargeAllBuyBets ? 0 : 1], true);
+    Select(cmbRoundLayVig, LayVigRounding);
+    Select(cmbRoundBuyVig, BuyVigRounding);
+    Select(cmbBetNeededToShoot, ShooterBetRule);
+    Select(cmbCornerBet, CornerBetOption);
     // A bar other than 2 leaves "Bar 12" as designed.
-    Tick(w.Control(BarNumber == 2 ? "optBarDont(0)" : "optBarDont(1)"), true);
-    Tick(w.Control("chkAllowPutBets"), AllowPutBets);
-    Tick(w.Control("chkReturnAbandonedBets"), ReturnAbandonedBets);
-    Select(w.Control<QComboBox>("cmbOddsCalcMethod"), OddsMethod);
+    Tick(optBarDont[BarNumber == 2 ? 0 : 1], true);
+    Tick(chkAllowPutBets, AllowPutBets);
+    Tick(chkReturnAbandonedBets, ReturnAbandonedBets);
+    Select(cmbOddsCalcMethod, OddsMethod);
 }
 
-void WireBetsPage(frmConfigure& w, std::set<QString>& wired) {
-    const std::pair<const char*, Money*> amounts[] = {
-        {"txtMinPlacardBet", &MinPlacardBet}, {"txtMinPlacardPropBet", &MinPlacardPropBet},
-        {"txtMaxPlacardBet", &MaxPlacardBet}, {"txtMaxPropBetPayoff", &MaxPropBetPayoff},
-        {"txtMaxOddsBet", &MaxOddsBet},       {"txtOddsAllowed410", &OddsAllowed410},
-        {"txtOddsAllowed59", &OddsAllowed59}, {"txtOddsAllowed68", &OddsAllowed68}};
-    for (const auto& [name, target] : amounts) StoreAmount(w, wired, name, target);
-    StoreFlag(w, wired, "chkAllowPutBets", &AllowPutBets);
-    StoreFlag(w, wired, "chkReturnAbandonedBets", &ReturnAbandonedBets);
-    StoreIndex(w, wired, "cmbOddsCalcMethod", &OddsMethod);
-    StoreIndex(w, wired, "cmbBetNeededToShoot", &ShooterBetRule);
-    WireVig(w, wired, VigSide::Lay);
-    WireVig(w, wired, VigSide::Buy);
+void BetsPage::Wire(Wired& wired) {
+    const std::pair<NumberBox*, Money*> amounts[] = {
+        {txtMinPlacardBet, &MinPlacardBet}, {txtMinPlacardPropBet, &MinPlacardPropBet},
+        {txtMaxPlacardBet, &MaxPlacardBet}, {txtMaxPropBetPayoff, &MaxPropBetPayoff},
+        {txtMaxOddsBet, &MaxOddsBet},       {txtOddsAllowed410, &OddsAllowed410},
+        {txtOddsAllowed59, &OddsAllowed59}, {txtOddsAllowed68, &OddsAllowed68}};
+    for (const auto& [box, target] : amounts) StoreAmount(w, wired, box, target);
+    StoreFlag(w, wired, chkAllowPutBets, &AllowPutBets);
+    StoreFlag(w, wired, chkReturnAbandonedBets, &ReturnAbandonedBets);
+    StoreIndex(w, wired, cmbOddsCalcMethod, &OddsMethod);
+    StoreIndex(w, wired, cmbBetNeededToShoot, &ShooterBetRule);
+    WireVig(w, *this, wired, VigSide::Lay);
+    WireVig(w, *this, wired, VigSide::Buy);
     for (int i = 0; i < 2; ++i) {
-        auto* o = w.Control<QAbstractButton>(Indexed("optBarDont", i));
-        QObject::connect(o, &QAbstractButton::toggled, &w, [&w, i](bool on) {
+        auto* o = optBarDont[i];
+        QObject::connect(o, &QAbstractButton::toggled, &w, [this, i](bool on) {
             if (w.SuppressEvents || !on) return;
             BarNumber = i == 1 ? 12 : 2;
             DrawTable();
         });
-        wired.insert(o->objectName());
+        wired.insert(o);
     }
-    auto* corner = w.Control<QComboBox>("cmbCornerBet");
-    QObject::connect(corner, &QComboBox::currentIndexChanged, &w, [&w, corner](int i) {
+    auto* corner = cmbCornerBet;
+    QObject::connect(corner, &QComboBox::currentIndexChanged, &w, [this, corner](int i) {
         if (w.SuppressEvents || i < 0) return;
         if (!ChangeCornerBetOption(i)) w.Quietly([&] { corner->setCurrentIndex(CornerBetOption); });
     });
-    wired.insert("cmbCornerBet");
+    wired.insert(cmbCornerBet);
 
-    auto* list = w.Control<QListWidget>("lstWorkOnComeOut");
+    auto* list = lstWorkOnComeOut;
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     QObject::connect(list, &QListWidget::itemDoubleClicked, &w, [list] {
         if (OnlineRole == 3) return;
         ChangeHouseWorking(SelectedKinds(list), WorkingChange::Flip);
         RefreshWorkingRows(list);
     });
-    const std::pair<const char*, WorkingChange> buttons[] = {
-        {"cmdWorkingYes", WorkingChange::Yes},
-        {"cmdWorkingNo", WorkingChange::No},
-        {"cmdWorkingDefault", WorkingChange::Default}};
-    for (const auto& [name, change] : buttons) {
-        auto* b = w.Control<QPushButton>(name);
+    const std::pair<QPushButton*, WorkingChange> buttons[] = {
+        {cmdWorkingYes, WorkingChange::Yes},
+        {cmdWorkingNo, WorkingChange::No},
+        {cmdWorkingDefault, WorkingChange::Default}};
+    for (const auto& [b, change] : buttons) {
         QObject::connect(b, &QPushButton::clicked, &w, [list, change = change] {
             ChangeHouseWorking(SelectedKinds(list), change);
             RefreshWorkingRows(list);
             list->setFocus();
         });
-        wired.insert(name);
+        wired.insert(b);
     }
-    QObject::connect(w.Control<QPushButton>("cmdWorkingSelectAll"), &QPushButton::clicked, &w,
-                     [list] {
-                         list->selectAll();
-                         list->setFocus();
-                     });
-    wired.insert("cmdWorkingSelectAll");
-    wired.insert("lstWorkOnComeOut");
-    new BetsPanels(w);
+    QObject::connect(cmdWorkingSelectAll, &QPushButton::clicked, &w, [list] {
+        list->selectAll();
+        list->setFocus();
+    });
+    wired.insert(cmdWorkingSelectAll);
+    wired.insert(lstWorkOnComeOut);
+    panels_ = new BetsPanels(w, *this);
 }
 
-void CloseBetsPanels(frmConfigure& w) {
-    if (auto* panels = dynamic_cast<BetsPanels*>(w.findChild<QObject*>("BetsPanels")))
-        panels->OutsideClick();
+void BetsPage::ClosePanels() {
+    if (panels_) panels_->OutsideClick();
 }
 
 }  // namespace marlowen

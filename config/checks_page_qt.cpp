@@ -26,7 +26,6 @@
 #include "bets/state.h"
 #include "config/configure_text.h"
 #include "config/field_presets.h"
-#include "config/frmConfigure.h"
 #include "config/odds_pages_qt.h"
 #include "config/page_controls_qt.h"
 #include "config/settings_pages.h"
@@ -79,6 +78,8 @@ int LeastListWidth(QWidget* w) {
     return widest + (list->width() - field.width()) + 1;
 }
 
+}  // namespace
+
 // What a framed box shows inside its edge: a kept image and a dotted mark drawn over it.
 class SamplePicture final : public QWidget {
   public:
@@ -122,13 +123,13 @@ class SamplePicture final : public QWidget {
 
 class ChecksDicePickers final : public QObject {
   public:
-    explicit ChecksDicePickers(frmConfigure& w) : QObject(&w), w_(w) {
+    ChecksDicePickers(ConfigureWindow& w, ChecksPage& page) : QObject(&w), w_(w) {
         setObjectName("ChecksDicePickers");
         for (Kind k : {kChecks, kDice}) {
             Picker& p = pick_[k];
-            p.selector = w.Control(k == kChecks ? "picChecksSelected" : "picDiceSelected");
-            p.list = w.Control(k == kChecks ? "picChecks" : "picDice");
-            p.arrow = w.Control(k == kChecks ? "imgChipsDnArw" : "imgDiceDnArw");
+            p.selector = k == kChecks ? page.picChecksSelected : page.picDiceSelected;
+            p.list = k == kChecks ? page.picChecks : page.picDice;
+            p.arrow = k == kChecks ? page.imgChipsDnArw : page.imgDiceDnArw;
             p.sample = new SamplePicture(p.selector);
             p.rows = new SamplePicture(p.list);
             p.selector->setFocusPolicy(Qt::StrongFocus);
@@ -155,7 +156,7 @@ class ChecksDicePickers final : public QObject {
             const int top = (g + s) * (DiceStyle - 1) + g / 2;
             return QRect(QPoint(17, top), QPoint(pick_[kDice].rows->width() - 19, top + s + g));
         };
-        page_ = w.Control("picLayout");
+        page_ = page.page;
         page_->installEventFilter(this);
         DrawSelectedChecks();
         DrawSelectedDice();
@@ -209,8 +210,11 @@ class ChecksDicePickers final : public QObject {
         return false;
     }
 
-  private:
+  public:
     enum Kind { kChecks = 0, kDice = 1 };
+    QWidget* Sample(Kind k) const { return pick_[k].sample; }
+
+  private:
     struct Picker {
         QWidget *selector = nullptr, *list = nullptr, *arrow = nullptr;
         SamplePicture *sample = nullptr, *rows = nullptr;
@@ -218,9 +222,9 @@ class ChecksDicePickers final : public QObject {
     };
 
     int SampleX(int n) const {
-        const QWidget* b0 = w_.Control("txtDenomination(0)");
-        const QWidget* b1 = w_.Control("txtDenomination(1)");
-        const QWidget* b2 = w_.Control("txtDenomination(2)");
+        const QWidget* b0 = w_.Checks().txtDenomination[0];
+        const QWidget* b1 = w_.Checks().txtDenomination[1];
+        const QWidget* b2 = w_.Checks().txtDenomination[2];
         // The boxes stand in two staggered rows; the pitch is the step from one to the next.
         return CheckSampleX(n, b2->x() - b1->x(), b0->width());
     }
@@ -377,42 +381,40 @@ class ChecksDicePickers final : public QObject {
         }
     }
 
-    frmConfigure& w_;
+    ConfigureWindow& w_;
     QWidget* page_ = nullptr;
     Picker pick_[2];
 };
 
-ChecksDicePickers* Pickers(frmConfigure& w) {
-    return w.findChild<ChecksDicePickers*>("ChecksDicePickers");
+void ChecksPage::WirePickers(Wired&) {
+    pickers_ = new ChecksDicePickers(w, *this);
 }
 
-}  // namespace
-
-void WireChecksPickers(frmConfigure& w, std::set<QString>& wired) {
-    new ChecksDicePickers(w);
-    (void)wired;
-}
-
-void DrawSelectedChecks(frmConfigure& w) {
-    if (ChecksDicePickers* p = Pickers(w))
-        p->DrawSelectedChecks();
+void ChecksPage::DrawSelectedChecks() {
+    if (pickers_)
+        pickers_->DrawSelectedChecks();
     else
         DrawTable();
 }
 
-void DrawSelectedDice(frmConfigure& w) {
-    if (ChecksDicePickers* p = Pickers(w)) p->DrawSelectedDice();
+void ChecksPage::DrawSelectedDice() {
+    if (pickers_) pickers_->DrawSelectedDice();
 }
 
-namespace {
+QWidget* ChecksPage::ChecksSample() const {
+    return pickers_ ? pickers_->Sample(ChecksDicePickers::kChecks) : nullptr;
+}
+
+QWidget* ChecksPage::DiceSample() const {
+    return pickers_ ? pickers_->Sample(ChecksDicePickers::kDice) : nullptr;
+}
 
 // Marks the roll-rate box on every key and commits it before its unit list opens.
 class RollRateBox final : public QObject {
   public:
-    explicit RollRateBox(frmConfigure& w) : QObject(&w), w_(w) {
+    RollRateBox(ConfigureWindow& w, QLineEdit* box, QComboBox* units)
+        : QObject(&w), w_(w), box_(box), units_(units) {
         setObjectName("RollRateBox");
-        box_ = w.Control<QLineEdit>("txtRollsPerHour");
-        units_ = w.Control<QComboBox>("cmbRollsPerTime");
         box_->installEventFilter(this);
         units_->installEventFilter(this);
         connect(units_, &QComboBox::currentIndexChanged, this, [this] { Show(); });
@@ -449,68 +451,66 @@ class RollRateBox final : public QObject {
             [&] { box_->setText(QString::fromStdString(RollRateText(units_->currentIndex()))); });
         ColorAmountTextBox(box_);
     }
-    frmConfigure& w_;
+    ConfigureWindow& w_;
     QLineEdit* box_;
     QComboBox* units_;
 };
 
-}  // namespace
-
-void BuildChecksPage(QWidget* p) {
-    Picture(p, "picChecksSelected");
-    Arrow(p, "imgChipsDnArw");
-    Picture(p, "picChecks")->hide();
-    Picture(p, "picDiceSelected");
-    Arrow(p, "imgDiceDnArw");
-    Picture(p, "picDice")->hide();
-    for (int i = 0; i < 5; ++i) Numeric(p, Indexed("txtDenomination", i));
-    Label(p, "lblDenominations", Qt::AlignCenter);
-    Make<QCheckBox>(p, "chkUseCentsSymbol");
-    Make<QCheckBox>(p, "chkAutoArrangeChips");
-    Label(p, "lblDiceAction");
-    for (int i = 0; i < 4; ++i) Make<QRadioButton>(p, Indexed("optDiceAction", i));
-    Label(p, "lblSimRollRate");
-    Make<QComboBox>(p, "cmbRollsPerTime");
-    Numeric(p, "txtRollsPerHour", 4);
+ChecksPage::ChecksPage(ConfigureWindow& window, QWidget* p) : ConfigurationPage(window, p) {
+    picChecksSelected = Picture(p, "picChecksSelected");
+    imgChipsDnArw = Arrow(p, "imgChipsDnArw");
+    picChecks = Picture(p, "picChecks");
+    picChecks->hide();
+    picDiceSelected = Picture(p, "picDiceSelected");
+    imgDiceDnArw = Arrow(p, "imgDiceDnArw");
+    picDice = Picture(p, "picDice");
+    picDice->hide();
+    for (int i = 0; i < 5; ++i) txtDenomination[i] = Numeric(p, Indexed("txtDenomination", i));
+    lblDenominations = Label(p, "lblDenominations", Qt::AlignCenter);
+    chkUseCentsSymbol = Make<QCheckBox>(p, "chkUseCentsSymbol");
+    chkAutoArrangeChips = Make<QCheckBox>(p, "chkAutoArrangeChips");
+    lblDiceAction = Label(p, "lblDiceAction");
+    for (int i = 0; i < 4; ++i)
+        optDiceAction[i] = Make<QRadioButton>(p, Indexed("optDiceAction", i));
+    lblSimRollRate = Label(p, "lblSimRollRate");
+    cmbRollsPerTime = Make<QComboBox>(p, "cmbRollsPerTime");
+    txtRollsPerHour = Numeric(p, "txtRollsPerHour", 4);
 }
 
-void LayoutChecksPage(frmConfigure& w) {
+void ChecksPage::Layout() {
     const Measure m{w.font()};
-    QWidget* page = w.Page(0);
-    QWidget* checks = w.Control("picChecksSelected");
-    QWidget* dice = w.Control("picDiceSelected");
-    QWidget* chips_arrow = w.Control("imgChipsDnArw");
-    QWidget* dice_arrow = w.Control("imgDiceDnArw");
+    QWidget* checks = picChecksSelected;
+    QWidget* dice = picDiceSelected;
+    QWidget* chips_arrow = imgChipsDnArw;
+    QWidget* dice_arrow = imgDiceDnArw;
     const int arrow = 17, sample_h = 46;
     Place(checks, 0, 0, 281, sample_h);
-    Place(w.Control("picChecks"), 0, 0, 281, 5 * sample_h);
+    Place(picChecks, 0, 0, 281, 5 * sample_h);
     Place(dice, 0, 0, w.TabWidth - arrow, sample_h);
     Place(chips_arrow, 0, 0, arrow, sample_h);
     Place(dice_arrow, 0, 0, arrow, sample_h);
     const int g = Div(page->width() - checks->width() - dice->width() - 2 * arrow, 3);
     SetLeft(checks, g);
-    SetLeft(w.Control("picChecks"), g);
+    SetLeft(picChecks, g);
     SetLeft(chips_arrow, g + checks->width());
     const double dice_left = g + checks->width() + arrow + g;
     SetLeft(dice, dice_left);
     SetLeft(dice_arrow, dice_left + dice->width());
-    for (int i = 0; i < 5; ++i)
-        Place(w.Control(Indexed("txtDenomination", i)), g + 5 + 50 * i, 0, 71, w.TabHeight);
-    Place(w.Control("lblDenominations"), g, 0, checks->width(), w.RowHeight);
-    for (const char* n : {"chkUseCentsSymbol", "chkAutoArrangeChips"}) {
-        QWidget* c = w.Control(n);
+    for (int i = 0; i < 5; ++i) Place(txtDenomination[i], g + 5 + 50 * i, 0, 71, w.TabHeight);
+    Place(lblDenominations, g, 0, checks->width(), w.RowHeight);
+    for (QWidget* c : std::initializer_list<QWidget*>{chkUseCentsSymbol, chkAutoArrangeChips}) {
         Place(c, g, 0, m.W("XXX" + Caption(c)), w.RowHeight);
     }
-    QWidget* action = w.Control("lblDiceAction");
+    QWidget* action = lblDiceAction;
     Place(action, dice_left + 10, 0, m.W(Caption(action)), w.RowHeight);
     for (int i = 0; i < 4; ++i) {
-        QWidget* o = w.Control(Indexed("optDiceAction", i));
+        QWidget* o = optDiceAction[i];
         Place(o, action->x() + 10, 0, m.W("XXX" + Caption(o)), w.RowHeight);
     }
-    QWidget* rate = w.Control("lblSimRollRate");
+    QWidget* rate = lblSimRollRate;
     Place(rate, dice_left + 10, 0, m.W(Caption(rate)), w.TabHeight);
-    QWidget* units = w.Control("cmbRollsPerTime");
-    QWidget* box = w.Control("txtRollsPerHour");
+    QWidget* units = cmbRollsPerTime;
+    QWidget* box = txtRollsPerHour;
     Place(units, rate->x() + 10, 0, std::max(arrow + dice->width() - 40, LeastListWidth(units)),
           units->sizeHint().height());
     Place(box, rate->x() + 10, 0, units->width(), w.RowHeight);
@@ -518,67 +518,61 @@ void LayoutChecksPage(frmConfigure& w) {
     const int top = Div(page->height() - sample_h - 12 * w.TabHeight, 2);
     SetTop(dice, top);
     SetTop(dice_arrow, top);
-    Place(w.Control("picDice"), dice->x(), top + sample_h - 1, dice->width(), dice->height());
+    Place(picDice, dice->x(), top + sample_h - 1, dice->width(), dice->height());
     SetTop(action, top + sample_h + w.TabHeight);
     double y = action->y() + action->height() + 10;
-    for (int i = 0; i < 4; ++i, y += w.TabHeight) SetTop(w.Control(Indexed("optDiceAction", i)), y);
-    QWidget* last = w.Control("optDiceAction(3)");
+    for (int i = 0; i < 4; ++i, y += w.TabHeight) SetTop(optDiceAction[i], y);
+    QWidget* last = optDiceAction[3];
     SetTop(rate, last->y() + last->height() + 14 + w.TabHeight);
     SetTop(box, rate->y() + rate->height() + 5);
     SetTop(units, box->y() + box->height() + 10);
     SetTop(checks, top);
     SetTop(chips_arrow, top);
-    SetTop(w.Control("picChecks"), top + sample_h - 1);
-    for (int i : {0, 2, 4})
-        SetTop(w.Control(Indexed("txtDenomination", i)), top + sample_h + w.TabHeight);
-    QWidget* d0 = w.Control("txtDenomination(0)");
-    for (int i : {1, 3})
-        SetTop(w.Control(Indexed("txtDenomination", i)), d0->y() + d0->height() + w.RowHeight / 2);
-    QWidget* d1 = w.Control("txtDenomination(1)");
-    SetTop(w.Control("lblDenominations"), d1->y() + d1->height() + w.RowHeight);
-    SetTop(w.Control("chkUseCentsSymbol"), units->y());
-    SetTop(w.Control("chkAutoArrangeChips"), box->y());
+    SetTop(picChecks, top + sample_h - 1);
+    for (int i : {0, 2, 4}) SetTop(txtDenomination[i], top + sample_h + w.TabHeight);
+    QWidget* d0 = txtDenomination[0];
+    for (int i : {1, 3}) SetTop(txtDenomination[i], d0->y() + d0->height() + w.RowHeight / 2);
+    QWidget* d1 = txtDenomination[1];
+    SetTop(lblDenominations, d1->y() + d1->height() + w.RowHeight);
+    SetTop(chkUseCentsSymbol, units->y());
+    SetTop(chkAutoArrangeChips, box->y());
     // The dice list under the sample: five samples and six gaps.
     w.DiceSampleSize = Nearest(dice->height() - 16.0);
     w.DiceSampleGap = 13;
-    SetHeight(w.Control("picDice"), 5 * w.DiceSampleSize + 6 * w.DiceSampleGap + 2);
+    SetHeight(picDice, 5 * w.DiceSampleSize + 6 * w.DiceSampleGap + 2);
 }
 
-void LoadChecksPage(frmConfigure& w) {
-    for (int i = 0; i < 5; ++i)
-        SetText(w.Control(Indexed("txtDenomination", i)), ValueText(CheckValue[i + 1]));
-    Tick(w.Control("chkUseCentsSymbol"), UseCentsSymbol);
-    Tick(w.Control("chkAutoArrangeChips"), AutoArrangeChecks);
-    if (DiceAction >= 0 && DiceAction <= 3)
-        Tick(w.Control(Indexed("optDiceAction", DiceAction)), true);
-    Select(w.Control<QComboBox>("cmbRollsPerTime"), 0);
-    SetText(w.Control("txtRollsPerHour"), ValueText(RollsPerHour));
+void ChecksPage::Load() {
+    for (int i = 0; i < 5; ++i) SetText(txtDenomination[i], ValueText(CheckValue[i + 1]));
+    Tick(chkUseCentsSymbol, UseCentsSymbol);
+    Tick(chkAutoArrangeChips, AutoArrangeChecks);
+    if (DiceAction >= 0 && DiceAction <= 3) Tick(optDiceAction[DiceAction], true);
+    Select(cmbRollsPerTime, 0);
+    SetText(txtRollsPerHour, ValueText(RollsPerHour));
 }
 
-bool CommitRollRate(frmConfigure& w) {
-    auto* box = dynamic_cast<RollRateBox*>(w.findChild<QObject*>("RollRateBox"));
-    return !box || box->Commit();
+bool ChecksPage::CommitRollRate() {
+    return !roll_rate_ || roll_rate_->Commit();
 }
 
-void WireChecksPage(frmConfigure& w, std::set<QString>& wired) {
-    for (int i = 0; i < 5; ++i)
-        StoreAmount(w, wired, Indexed("txtDenomination", i), &CheckValue[i + 1]);
-    StoreFlag(w, wired, "chkUseCentsSymbol", &UseCentsSymbol);
-    StoreFlag(w, wired, "chkAutoArrangeChips", &AutoArrangeChecks);
-    for (int i = 0; i < 4; ++i) StoreOption(w, wired, Indexed("optDiceAction", i), &DiceAction, i);
+void ChecksPage::Wire(Wired& wired) {
+    for (int i = 0; i < 5; ++i) StoreAmount(w, wired, txtDenomination[i], &CheckValue[i + 1]);
+    StoreFlag(w, wired, chkUseCentsSymbol, &UseCentsSymbol);
+    StoreFlag(w, wired, chkAutoArrangeChips, &AutoArrangeChecks);
+    for (int i = 0; i < 4; ++i) StoreOption(w, wired, optDiceAction[i], &DiceAction, i);
     // The store-back stores each denomination first; the table then shows it at once.
     for (int i = 0; i < 5; ++i) {
-        auto* box = w.Control<QLineEdit>(Indexed("txtDenomination", i));
-        QObject::connect(box, &QLineEdit::textChanged, &w, [&w, box] {
+        auto* box = txtDenomination[i];
+        QObject::connect(box, &QLineEdit::textChanged, &w, [this, box] {
             if (w.SuppressEvents) return;
             const QString trimmed = box->text().trimmed();
             if (trimmed != box->text()) w.Quietly([&] { box->setText(trimmed); });
-            DrawSelectedChecks(w);
+            DrawSelectedChecks();
         });
     }
-    auto* restore = w.findChild<QAction*>("mnuRestoreDefaultDenoms");
+    auto* restore = w.Menus.mnuRestoreDefaultDenoms;
     restore->setEnabled(true);
-    QObject::connect(restore, &QAction::triggered, &w, [&w] {
+    QObject::connect(restore, &QAction::triggered, &w, [this] {
         MsgText = ConfigureText(37);
         MsgHelpId = 0;
         MsgStyleFlags =
@@ -587,32 +581,28 @@ void WireChecksPage(frmConfigure& w, std::set<QString>& wired) {
         if (MsgResult == MsgResultCode::No) return;
         SetDefaultDenominations();
         for (int i = 0; i < 5; ++i)
-            w.Control<QLineEdit>(Indexed("txtDenomination", i))
-                ->setText(QString::fromStdString(ValueText(CheckValue[i + 1])));
+            txtDenomination[i]->setText(QString::fromStdString(ValueText(CheckValue[i + 1])));
     });
-    auto* arrange = w.Control<QAbstractButton>("chkAutoArrangeChips");
-    QObject::connect(arrange, &QAbstractButton::toggled, &w, [&w](bool on) {
+    auto* arrange = chkAutoArrangeChips;
+    QObject::connect(arrange, &QAbstractButton::toggled, &w, [this](bool on) {
         if (w.SuppressEvents) return;
         if (on)
             for (int seat = 1; seat <= kPlayers; ++seat)
                 for (int kind = 1; kind <= kBetKinds; ++kind) DrawBet(seat, kind);
         RedrawTable();
     });
-    QObject::connect(w.Control<QAbstractButton>("chkUseCentsSymbol"), &QAbstractButton::toggled, &w,
-                     [&w] {
-                         if (!w.SuppressEvents) DrawSelectedChecks(w);
-                     });
+    QObject::connect(chkUseCentsSymbol, &QAbstractButton::toggled, &w, [this] {
+        if (!w.SuppressEvents) DrawSelectedChecks();
+    });
     for (int i = 0; i < 3; ++i) {
-        QObject::connect(w.Control<QAbstractButton>(Indexed("optDiceAction", i)),
-                         &QAbstractButton::toggled, &w, [&w](bool on) {
-                             if (on && !w.SuppressEvents && DiceWindowOpen)
-                                 Windows().UnloadWindow("frmDice");
-                         });
+        QObject::connect(optDiceAction[i], &QAbstractButton::toggled, &w, [this](bool on) {
+            if (on && !w.SuppressEvents && DiceWindowOpen) Windows().UnloadWindow("frmDice");
+        });
     }
-    new RollRateBox(w);
-    wired.insert("txtRollsPerHour");
-    wired.insert("cmbRollsPerTime");
-    WireChecksPickers(w, wired);
+    roll_rate_ = new RollRateBox(w, txtRollsPerHour, cmbRollsPerTime);
+    wired.insert(txtRollsPerHour);
+    wired.insert(cmbRollsPerTime);
+    WirePickers(wired);
 }
 
 }  // namespace marlowen

@@ -13,7 +13,6 @@
 #include <QScrollBar>
 
 #include "config/color_schemes.h"
-#include "config/frmConfigure.h"
 #include "config/page_controls_qt.h"
 #include "config/pages/state.h"
 #include "config/settings_pages_qt.h"
@@ -82,12 +81,14 @@ void PaintTextured(QPainter& p, const QRect& r, std::int32_t colour, int tile) {
     p.drawImage(r.topLeft(), piece);
 }
 
-class ColorsPage;
+}  // namespace
+
+class ColourPicker;
 
 // Draws what the page picture shows under its controls: swatches and dice previews.
 class Swatches final : public QWidget {
   public:
-    Swatches(QWidget* page, ColorsPage* owner) : QWidget(page), owner_(owner) {
+    Swatches(QWidget* page, ColourPicker* owner) : QWidget(page), owner_(owner) {
         setObjectName("picColorsSwatches");
         setAttribute(Qt::WA_TransparentForMouseEvents);
         lower();
@@ -97,7 +98,7 @@ class Swatches final : public QWidget {
     void paintEvent(QPaintEvent*) override;
 
   private:
-    ColorsPage* owner_;
+    ColourPicker* owner_;
 };
 
 // A picture kept between paints, clicked through a callback.
@@ -123,63 +124,59 @@ class ClickPicture final : public QWidget {
     std::function<void(QPoint, QColor)> press_;
 };
 
-class ColorsPage final : public QObject {
+class ColourPicker final : public QObject {
   public:
-    explicit ColorsPage(frmConfigure& w, std::set<QString>& wired) : QObject(&w), w_(w) {
-        setObjectName("ColorsPage");
-        page_ = w.Control("picColors");
+    ColourPicker(ConfigureWindow& w, ColorsPage& page, Wired& wired) : QObject(&w), w_(w) {
+        setObjectName("ColourPicker");
+        page_ = page.page;
         swatches_ = new Swatches(page_, this);
         page_->installEventFilter(this);
         for (int i = 0; i < 3; ++i) {
-            bars_[static_cast<std::size_t>(i)] = w.Control<QScrollBar>(Indexed("hsbColor", i));
+            bars_[static_cast<std::size_t>(i)] = page.hsbColor[i];
             QScrollBar* bar = bars_[static_cast<std::size_t>(i)];
             bar->setPageStep(10);
             connect(bar, &QScrollBar::valueChanged, this, [this, i] { BarMoved(i); });
             connect(bar, &QScrollBar::sliderReleased, this, [this] { Committed(); });
-            wired.insert(bar->objectName());
+            wired.insert(bar);
         }
         for (int i = 0; i <= 48; ++i) {
-            auto* o = w.Control<QAbstractButton>(Indexed("optTableColors", i));
+            auto* o = page.optTableColors[i];
             connect(o, &QAbstractButton::toggled, this, [this, i](bool on) {
                 if (on && !w_.SuppressEvents) SelectElement(i);
             });
-            wired.insert(o->objectName());
+            wired.insert(o);
         }
         for (int i = 0; i < 4; ++i) {
-            auto* o = w.Control<QAbstractButton>(Indexed("optSpotlight", i));
+            auto* o = page.optSpotlight[i];
             connect(o, &QAbstractButton::toggled, this, [this](bool on) {
                 if (on && !w_.SuppressEvents) DrawTable();
             });
         }
-        QWidget* pal = w.Control("picColorpal");
+        QWidget* pal = page.picColorpal;
         palette_ = new ClickPicture(pal, [this](QPoint, QColor c) {
             if (!c.isValid()) return;
             SetElementColour(ValueOf(c), ColorElement > 42);
         });
         pal->installEventFilter(this);
-        QWidget* tex = w.Control("picTextures");
+        QWidget* tex = page.picTextures;
         textures_ = new ClickPicture(tex, [this](QPoint, QColor) { CommitTexture(); });
         tex->installEventFilter(this);
-        texture_bar_ = w.Control<QScrollBar>("hsbTextures");
+        texture_bar_ = page.hsbTextures;
         texture_bar_->setRange(0, 15);
         texture_bar_->raise();
         connect(texture_bar_, &QScrollBar::valueChanged, this, [this] { PaintTextures(); });
-        wired.insert("hsbTextures");
+        wired.insert(page.hsbTextures);
         for (int s = 0; s < kColorSchemes; ++s) {
-            auto* a = w.findChild<QAction*>(kColorSchemeCommands[static_cast<std::size_t>(s)]);
+            auto* a = w.Menus.schemes[static_cast<std::size_t>(s)];
             a->setEnabled(true);
             connect(a, &QAction::triggered, this,
                     [this, s] { ApplyScheme(static_cast<ColorScheme>(s)); });
         }
         Follow();
         if (ColorElement < 0 || ColorElement > 48) ColorElement = 0;
-        w_.Quietly([&] {
-            w.Control<QAbstractButton>(Indexed("optTableColors", ColorElement))->setChecked(true);
-        });
+        w_.Quietly([&] { page.optTableColors[ColorElement]->setChecked(true); });
         SelectElement(ColorElement);
     }
-
-    frmConfigure& Window() { return w_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
@@ -217,7 +214,7 @@ class ColorsPage final : public QObject {
             bars_[static_cast<std::size_t>(i)]->setValue(rgb[static_cast<std::size_t>(i)]);
         moving_ = false;
         remembered_ = rgb;
-        w_.Control<QLabel>("lblRGB")->setText(QString::fromStdString(RgbLabelText(rgb)));
+        w_.Colors().lblRGB->setText(QString::fromStdString(RgbLabelText(rgb)));
     }
 
     void SelectElement(int i) {
@@ -240,7 +237,7 @@ class ColorsPage final : public QObject {
         moving_ = false;
         TableColor[ColorElement] = ColorOfBars(v);
         remembered_ = v;
-        w_.Control<QLabel>("lblRGB")->setText(QString::fromStdString(RgbLabelText(v)));
+        w_.Colors().lblRGB->setText(QString::fromStdString(RgbLabelText(v)));
         const bool dragging = bars_[static_cast<std::size_t>(moved)]->isSliderDown();
         if (dragging) {
             if (ColorElement >= 5 && ColorElement <= 8) DrawChecksNDice();
@@ -266,12 +263,12 @@ class ColorsPage final : public QObject {
     void RecolourWindows() {
         ReloadOpenForms();
         w_.SetColors();
-        ShowBankrollSeat(w_);  // the bankroll figures take the colours of the new background
+        w_.Bankroll().ShowSeat();  // the bankroll figures take the colours of the new background
         w_.update();
     }
 
     QRect SwatchRect(int i) const {
-        const QWidget* o = w_.Control(Indexed("optTableColors", i));
+        const QWidget* o = w_.Colors().optTableColors[i];
         if (i <= 4 || i == 48) {
             const int h = o->height() + 5;
             return QRect(QPoint(o->x() - 61, o->y() - 3), QPoint(o->x() - 6, o->y() - 3 + h));
@@ -281,25 +278,25 @@ class ColorsPage final : public QObject {
     }
     // The die previews' square: die 1 (element 5) or die 2 (7).
     QRect DieRect(int i) const {
-        const QWidget* a = w_.Control(Indexed("optTableColors", i));
-        const QWidget* b = w_.Control(Indexed("optTableColors", i + 1));
+        const QWidget* a = w_.Colors().optTableColors[i];
+        const QWidget* b = w_.Colors().optTableColors[i + 1];
         const int s = static_cast<int>(1.4 * (b->y() - a->y()) + 0.5);
         return QRect(a->x() - s - 5, (a->y() + b->y() + b->height() - s) / 2, s, s);
     }
     QRect SmallDieRect(int i) const {
-        const QWidget* a = w_.Control(Indexed("optTableColors", i));
-        const QWidget* b = w_.Control(Indexed("optTableColors", i + 1));
+        const QWidget* a = w_.Colors().optTableColors[i];
+        const QWidget* b = w_.Colors().optTableColors[i + 1];
         const int yc = (a->y() + b->y() + b->height()) / 2;
         return QRect(a->x() - 35, yc - 16, 32, 32);
     }
 
     void SwatchClick(QPoint at) {
-        const QWidget* five = w_.Control("optTableColors(5)");
+        const QWidget* five = w_.Colors().optTableColors[5];
         for (int i = 0; i <= 48; ++i) {
             if ((i >= 6 && i <= 12 && i % 2 == 0)) continue;
             if (i >= 5 && i <= 11) {
-                const QWidget* a = w_.Control(Indexed("optTableColors", i));
-                const QWidget* b = w_.Control(Indexed("optTableColors", i + 1));
+                const QWidget* a = w_.Colors().optTableColors[i];
+                const QWidget* b = w_.Colors().optTableColors[i + 1];
                 const int c = a->y() + b->y() + b->height();
                 if (at.x() >= five->x() - 35 && at.x() <= five->x() - 4 && at.y() >= c / 2 - 16 &&
                     at.y() <= c / 2 + 15) {
@@ -309,7 +306,7 @@ class ColorsPage final : public QObject {
                 }
                 continue;
             }
-            const QWidget* o = w_.Control(Indexed("optTableColors", i));
+            const QWidget* o = w_.Colors().optTableColors[i];
             const bool big = i <= 4 || i == 48;
             const bool hit = big ? at.x() >= o->x() - 61 && at.x() <= o->x() - 6 &&
                                        at.y() >= o->y() - 5 && at.y() <= o->y() + o->height() + 3
@@ -355,8 +352,7 @@ class ColorsPage final : public QObject {
         ShowRgbValues();
         w_.Quietly([&] {
             if (SpotlightLevel >= 0 && SpotlightLevel <= 3)
-                w_.Control<QAbstractButton>(Indexed("optSpotlight", SpotlightLevel))
-                    ->setChecked(true);
+                w_.Colors().optSpotlight[SpotlightLevel]->setChecked(true);
         });
         DrawTable();
         Refresh();
@@ -368,7 +364,7 @@ class ColorsPage final : public QObject {
     }
 
     friend class Swatches;
-    frmConfigure& w_;
+    ConfigureWindow& w_;
     QWidget* page_;
     Swatches* swatches_;
     ClickPicture *palette_, *textures_;
@@ -380,7 +376,6 @@ class ColorsPage final : public QObject {
 
 void Swatches::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    frmConfigure& w = owner_->Window();
     const QColor outline = platform::ColorFromRgbValue(FormBack1TextColor);
     for (int i : {0, 1, 2, 3, 4, 48}) {
         const QRect r = owner_->SwatchRect(i);
@@ -417,92 +412,85 @@ void Swatches::paintEvent(QPaintEvent*) {
     };
     small_die(9, {{3, 3}, {3, 21}, {12, 12}, {21, 3}, {21, 21}});
     small_die(11, {{3, 3}, {3, 12}, {3, 21}, {21, 3}, {21, 12}, {21, 21}});
-    (void)w;
 }
 
-}  // namespace
-
-void BuildColorsPage(QWidget* p) {
-    for (int i = 0; i <= 48; ++i) Make<QRadioButton>(p, Indexed("optTableColors", i));
-    auto* spot = Make<QGroupBox>(p, "frameSpotlight");
-    for (int i = 0; i < 4; ++i) Make<QRadioButton>(spot, Indexed("optSpotlight", i));
-    Picture(p, "picColorpal");
-    Label(p, "lblRGB", Qt::AlignCenter);
-    for (int i = 0; i < 3; ++i)
-        Make<QScrollBar>(p, Indexed("hsbColor", i), Qt::Horizontal)->setRange(0, 255);
-    QWidget* textures = Picture(p, "picTextures");
-    Make<QScrollBar>(textures, "hsbTextures", Qt::Horizontal);
+ColorsPage::ColorsPage(ConfigureWindow& window, QWidget* p) : ConfigurationPage(window, p) {
+    for (int i = 0; i <= 48; ++i)
+        optTableColors[i] = Make<QRadioButton>(p, Indexed("optTableColors", i));
+    auto* spot = frameSpotlight = Make<QGroupBox>(p, "frameSpotlight");
+    for (int i = 0; i < 4; ++i)
+        optSpotlight[i] = Make<QRadioButton>(spot, Indexed("optSpotlight", i));
+    picColorpal = Picture(p, "picColorpal");
+    lblRGB = Label(p, "lblRGB", Qt::AlignCenter);
+    for (int i = 0; i < 3; ++i) {
+        hsbColor[i] = Make<QScrollBar>(p, Indexed("hsbColor", i), Qt::Horizontal);
+        hsbColor[i]->setRange(0, 255);
+    }
+    QWidget* textures = picTextures = Picture(p, "picTextures");
+    hsbTextures = Make<QScrollBar>(textures, "hsbTextures", Qt::Horizontal);
 }
 
-void LayoutColorsPage(frmConfigure& w) {
+void ColorsPage::Layout() {
     const Measure m{w.font()};
-    QWidget* page = w.Page(1);
     for (int i = 0; i <= 48; ++i) {
-        QWidget* o = w.Control(Indexed("optTableColors", i));
+        QWidget* o = optTableColors[i];
         Place(o, 0, 0, m.W("XXX" + Caption(o)), w.RowHeight);
     }
-    auto* spot = w.Control<QGroupBox>("frameSpotlight");
+    auto* spot = frameSpotlight;
     for (int i = 0; i < 4; ++i) {
-        QWidget* o = w.Control(Indexed("optSpotlight", i));
+        QWidget* o = optSpotlight[i];
         Place(o, 25, 0, m.W("XXX" + Caption(o)), w.RowHeight);
     }
-    QWidget* pal = w.Control("picColorpal");
+    QWidget* pal = picColorpal;
     const double pal_w = Nearest(m.W("Red 255    Green 255    Blue 255"));
-    const double c = Nearest(w.Control("optTableColors(41)")->width() + 25);
+    const double c = Nearest(optTableColors[41]->width() + 25);
     const int g = Div(page->width() - pal_w - 3 * c, 5);
     const double p = w.RowHeight + 4;
     const int r0 = Div(page->height() - (19 * w.RowHeight + 76), 2);
     const auto row_top = [&](int k) { return r0 + k * p; };
-    for (int i = 13; i <= 23; ++i)
-        Place(w.Control(Indexed("optTableColors", i)), g + 25, row_top(8 + i - 13), -1, -1);
+    for (int i = 13; i <= 23; ++i) Place(optTableColors[i], g + 25, row_top(8 + i - 13), -1, -1);
     for (int i = 24; i <= 34; ++i)
-        Place(w.Control(Indexed("optTableColors", i)), c + 2 * g + 25, row_top(8 + i - 24), -1, -1);
+        Place(optTableColors[i], c + 2 * g + 25, row_top(8 + i - 24), -1, -1);
     for (int i = 35; i <= 45; ++i)
-        Place(w.Control(Indexed("optTableColors", i)), 2 * c + 3 * g + 25, row_top(8 + i - 35), -1,
-              -1);
+        Place(optTableColors[i], 2 * c + 3 * g + 25, row_top(8 + i - 35), -1, -1);
     for (int i = 5; i <= 12; ++i)
-        Place(w.Control(Indexed("optTableColors", i)), 2 * c + 3 * g + 25, row_top(i - 5), -1, -1);
-    Place(w.Control("optTableColors(46)"), c + 2 * g + 25, row_top(6), -1, -1);
-    Place(w.Control("optTableColors(47)"), c + 2 * g + 25, row_top(7), -1, -1);
+        Place(optTableColors[i], 2 * c + 3 * g + 25, row_top(i - 5), -1, -1);
+    Place(optTableColors[46], c + 2 * g + 25, row_top(6), -1, -1);
+    Place(optTableColors[47], c + 2 * g + 25, row_top(7), -1, -1);
     const int q = Div(row_top(8) - r0, 6);
-    Place(w.Control("optTableColors(48)"), g + 61, r0, -1, -1);
-    for (int j = 0; j <= 4; ++j)
-        Place(w.Control(Indexed("optTableColors", j)), g + 61, r0 + (j + 1) * q, -1, -1);
+    Place(optTableColors[48], g + 61, r0, -1, -1);
+    for (int j = 0; j <= 4; ++j) Place(optTableColors[j], g + 61, r0 + (j + 1) * q, -1, -1);
     // Place() with -1 keeps the measured size.
     for (int i = 0; i <= 48; ++i) {
-        QWidget* o = w.Control(Indexed("optTableColors", i));
+        QWidget* o = optTableColors[i];
         o->resize(Nearest(m.W("XXX" + Caption(o))), w.RowHeight);
     }
     double sw = Nearest(m.W(spot->title() + "XX"));
     for (int i = 0; i < 4; ++i) {
-        QWidget* o = w.Control(Indexed("optSpotlight", i));
+        QWidget* o = optSpotlight[i];
         sw = std::max(sw, static_cast<double>(Nearest(m.W(Caption(o) + "XXXX") + o->x())));
     }
     Place(spot, 2 * g + c, r0, sw, p * 5.5);
-    for (int i = 0; i < 4; ++i)
-        SetTop(w.Control(Indexed("optSpotlight", i)), std::floor(w.RowHeight * 1.1) + p * i);
+    for (int i = 0; i < 4; ++i) SetTop(optSpotlight[i], std::floor(w.RowHeight * 1.1) + p * i);
     const double x4 = 3 * c + 4 * g;
     Place(pal, x4, 19.2, pal_w, Div(page->height(), 2));
-    Place(w.Control("lblRGB"), x4, pal->y() + pal->height() + Div(m.H(), 2), pal_w, w.RowHeight);
+    Place(lblRGB, x4, pal->y() + pal->height() + Div(m.H(), 2), pal_w, w.RowHeight);
     for (int i = 0; i < 3; ++i)
-        Place(w.Control(Indexed("hsbColor", i)), x4, pal->y() + pal->height() + 2 * m.H() + i * 12,
-              pal_w, 12);
-    QWidget* last = w.Control("optTableColors(45)");
-    QWidget* tex = w.Control("picTextures");
+        Place(hsbColor[i], x4, pal->y() + pal->height() + 2 * m.H() + i * 12, pal_w, 12);
+    QWidget* last = optTableColors[45];
+    QWidget* tex = picTextures;
     Place(tex, x4, last->y() + last->height() - 64.8, pal_w, 64.8);
-    Place(w.Control("hsbTextures"), 1, InnerHeight(tex) - 16, InnerWidth(tex), 16);
+    Place(hsbTextures, 1, InnerHeight(tex) - 16, InnerWidth(tex), 16);
 }
 
-void LoadColorsPage(frmConfigure& w) {
-    Tick(w.Control("optTableColors(0)"), true);
-    if (SpotlightLevel >= 0 && SpotlightLevel <= 3)
-        Tick(w.Control(Indexed("optSpotlight", SpotlightLevel)), true);
+void ColorsPage::Load() {
+    Tick(optTableColors[0], true);
+    if (SpotlightLevel >= 0 && SpotlightLevel <= 3) Tick(optSpotlight[SpotlightLevel], true);
 }
 
-void WireColorsPage(frmConfigure& w, std::set<QString>& wired) {
-    for (int i = 0; i < 4; ++i)
-        StoreOption(w, wired, Indexed("optSpotlight", i), &SpotlightLevel, i);
-    new ColorsPage(w, wired);
+void ColorsPage::Wire(Wired& wired) {
+    for (int i = 0; i < 4; ++i) StoreOption(w, wired, optSpotlight[i], &SpotlightLevel, i);
+    picker_ = new ColourPicker(w, *this, wired);
 }
 
 }  // namespace marlowen

@@ -22,7 +22,6 @@
 #include "bets/state.h"
 #include "config/configure_text.h"
 #include "config/field_presets.h"
-#include "config/frmConfigure.h"
 #include "config/odds_pages_qt.h"
 #include "config/page_controls_qt.h"
 #include "config/settings_pages.h"
@@ -52,25 +51,27 @@
 
 namespace marlowen {
 
-void BuildCompsPage(QWidget* p) {
-    QWidget* list = Picture(p, "picCompList");
-    Label(list, "lblComps", Qt::AlignCenter);
-    Make<QListWidget>(list, "lstCompBets");
-    for (const char* n : {"cmdYes", "cmdNo", "cmdSelectAll", "cmdDefault"})
-        Make<QPushButton>(list, n);
-    Label(p, "lblFigureComps");
-    for (int i = 0; i < 3; ++i) Make<QRadioButton>(p, Indexed("optBaseComps", i));
-    Make<QCheckBox>(p, "chkCompsUseTrueProbs");
-    Label(p, "lblCompRate");
-    Numeric(p, "txtCompRate", 2)->setMaxLength(5);
-    Label(p, "lblPct");
+CompsPage::CompsPage(ConfigureWindow& window, QWidget* p) : ConfigurationPage(window, p) {
+    QWidget* list = picCompList = Picture(p, "picCompList");
+    lblComps = Label(list, "lblComps", Qt::AlignCenter);
+    lstCompBets = Make<QListWidget>(list, "lstCompBets");
+    cmdYes = Make<QPushButton>(list, "cmdYes");
+    cmdNo = Make<QPushButton>(list, "cmdNo");
+    cmdSelectAll = Make<QPushButton>(list, "cmdSelectAll");
+    cmdDefault = Make<QPushButton>(list, "cmdDefault");
+    lblFigureComps = Label(p, "lblFigureComps");
+    for (int i = 0; i < 3; ++i) optBaseComps[i] = Make<QRadioButton>(p, Indexed("optBaseComps", i));
+    chkCompsUseTrueProbs = Make<QCheckBox>(p, "chkCompsUseTrueProbs");
+    lblCompRate = Label(p, "lblCompRate");
+    txtCompRate = Numeric(p, "txtCompRate", 2);
+    txtCompRate->setMaxLength(5);
+    lblPct = Label(p, "lblPct");
 }
 
-void LayoutCompsPage(frmConfigure& w) {
+void CompsPage::Layout() {
     const Measure m{w.font()};
-    QWidget* page = w.Page(2);
-    QWidget* frame = w.Control("picCompList");
-    QWidget* list = w.Control("lstCompBets");
+    QWidget* frame = picCompList;
+    QWidget* list = lstCompBets;
     const int margin = 8;
     // The list, and two buttons side by side under it that hold their captions.
     double list_w = m.W("Don't Come 10 Odds - YesXXXX");
@@ -79,50 +80,50 @@ void LayoutCompsPage(frmConfigure& w) {
         list_w = std::max(list_w,
                           m.W(QString::fromStdString("Don't Come 10 Odds - " +
                                                      LanguageText(UiLanguage, answer) + "XXXX")));
-    for (const char* n : {"cmdYes", "cmdNo", "cmdSelectAll", "cmdDefault"})
-        list_w = std::max(list_w, 2 * m.W("X" + Caption(w.Control(n)) + "X"));
+    for (QWidget* button : {cmdYes, cmdNo, cmdSelectAll, cmdDefault})
+        list_w = std::max(list_w, 2 * m.W("X" + Caption(button) + "X"));
     const double frame_w = 2 * margin + list_w + 2;
     Place(frame, 0, w.TabHeight, frame_w, page->height() - 2 * w.TabHeight);
-    Place(w.Control("lblComps"), 0, 8, frame_w, w.TabHeight);
+    Place(lblComps, 0, 8, frame_w, w.TabHeight);
     const double b = Div(list_w, 2);
     const double lower = frame->height() - w.TabHeight - margin;
-    Place(w.Control("cmdSelectAll"), margin, lower, b, w.TabHeight);
-    Place(w.Control("cmdDefault"), margin + b, lower, b, w.TabHeight);
-    Place(w.Control("cmdYes"), margin, lower - w.TabHeight, b, w.TabHeight);
-    Place(w.Control("cmdNo"), margin + b, lower - w.TabHeight, b, w.TabHeight);
+    Place(cmdSelectAll, margin, lower, b, w.TabHeight);
+    Place(cmdDefault, margin + b, lower, b, w.TabHeight);
+    Place(cmdYes, margin, lower - w.TabHeight, b, w.TabHeight);
+    Place(cmdNo, margin + b, lower - w.TabHeight, b, w.TabHeight);
     const double list_top = 8 + w.TabHeight;
     Place(list, margin, list_top, list_w, lower - w.TabHeight - list_top - margin);
-    QWidget* truth = w.Control("chkCompsUseTrueProbs");
+    QWidget* truth = chkCompsUseTrueProbs;
     const double truth_w = m.W("XXX" + Caption(truth));
     const int g = Div(page->width() - frame_w - truth_w - 2 * w.TabHeight, 2);
     SetLeft(frame, g);
     const double r = g + frame_w + 2 * w.TabHeight;
-    QWidget* figure = w.Control("lblFigureComps");
+    QWidget* figure = lblFigureComps;
     Place(figure, r, 88, m.W(Caption(figure) + "XX"), 22.4);
     const double tops[] = {120, 144, 168};
     for (int i = 0; i < 3; ++i) {
-        QWidget* o = w.Control(Indexed("optBaseComps", i));
+        QWidget* o = optBaseComps[i];
         Place(o, r + w.TabHeight, tops[i], m.W("XXXX" + Caption(o)), std::max(17, w.RowHeight));
     }
     Place(truth, r, 232, truth_w, std::max(17, w.RowHeight));
-    QLabel* rate = w.Control<QLabel>("lblCompRate");
+    QLabel* rate = lblCompRate;
     rate->adjustSize();
     Place(rate, r, 267.2, rate->width(), rate->height());
-    QWidget* box = w.Control("txtCompRate");
+    QWidget* box = txtCompRate;
     Place(box, rate->x() + rate->width() + 4, 264, 48, w.RowHeight);
-    Place(w.Control("lblPct"), box->x() + box->width() + 5, 267, 17, w.RowHeight);
+    Place(lblPct, box->x() + box->width() + 5, 267, 17, w.RowHeight);
 }
 
-void LoadCompsPage(frmConfigure& w) {
-    SetText(w.Control("txtCompRate"), ValueText(CompRate));
-    Tick(w.Control("optBaseComps(0)"), true);
-    Tick(w.Control("chkCompsUseTrueProbs"), CompsUseTrueProbs);
+void CompsPage::Load() {
+    SetText(txtCompRate, ValueText(CompRate));
+    Tick(optBaseComps[0], true);
+    Tick(chkCompsUseTrueProbs, CompsUseTrueProbs);
 }
 
-void WireCompsPage(frmConfigure& w, std::set<QString>& wired) {
-    StoreAmount(w, wired, "txtCompRate", &CompRate);
-    StoreFlag(w, wired, "chkCompsUseTrueProbs", &CompsUseTrueProbs);
-    auto* list = w.Control<QListWidget>("lstCompBets");
+void CompsPage::Wire(Wired& wired) {
+    StoreAmount(w, wired, txtCompRate, &CompRate);
+    StoreFlag(w, wired, chkCompsUseTrueProbs, &CompsUseTrueProbs);
+    auto* list = lstCompBets;
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (int k = 1; k <= kBetKinds; ++k) {
         auto* item = new QListWidgetItem(QString::fromStdString(CompRowText(k)), list);
@@ -138,36 +139,32 @@ void WireCompsPage(frmConfigure& w, std::set<QString>& wired) {
         refresh();
         list->setFocus();
     });
-    const std::pair<const char*, WorkingChange> buttons[] = {
-        {"cmdYes", WorkingChange::Yes},
-        {"cmdNo", WorkingChange::No},
-        {"cmdDefault", WorkingChange::Default}};
-    for (const auto& [name, change] : buttons) {
-        QObject::connect(w.Control<QPushButton>(name), &QPushButton::clicked, &w,
-                         [list, refresh, change = change] {
-                             ChangeCompBets(SelectedKinds(list), change);
-                             refresh();
-                             list->setFocus();
-                         });
-        wired.insert(name);
+    const std::pair<QPushButton*, WorkingChange> buttons[] = {{cmdYes, WorkingChange::Yes},
+                                                              {cmdNo, WorkingChange::No},
+                                                              {cmdDefault, WorkingChange::Default}};
+    for (const auto& [button, change] : buttons) {
+        QObject::connect(button, &QPushButton::clicked, &w, [list, refresh, change = change] {
+            ChangeCompBets(SelectedKinds(list), change);
+            refresh();
+            list->setFocus();
+        });
+        wired.insert(button);
     }
-    QObject::connect(w.Control<QPushButton>("cmdSelectAll"), &QPushButton::clicked, &w, [list] {
+    QObject::connect(cmdSelectAll, &QPushButton::clicked, &w, [list] {
         list->selectAll();
         list->setFocus();
     });
-    wired.insert("cmdSelectAll");
-    wired.insert("lstCompBets");
+    wired.insert(cmdSelectAll);
+    wired.insert(lstCompBets);
     for (int i = 0; i < 3; ++i) {
-        auto* o = w.Control<QAbstractButton>(Indexed("optBaseComps", i));
-        QObject::connect(o, &QAbstractButton::toggled, &w, [&w, i](bool on) {
+        auto* o = optBaseComps[i];
+        QObject::connect(o, &QAbstractButton::toggled, &w, [this, i](bool on) {
             if (on && !w.SuppressEvents) CompBasis = i;
         });
-        wired.insert(o->objectName());
+        wired.insert(o);
     }
     if (CompBasis >= 0 && CompBasis <= 2)
-        w.Quietly([&] {
-            w.Control<QAbstractButton>(Indexed("optBaseComps", CompBasis))->setChecked(true);
-        });
+        w.Quietly([&] { optBaseComps[CompBasis]->setChecked(true); });
 }
 
 }  // namespace marlowen

@@ -48,6 +48,7 @@
 #include "table/window/table_state.h"
 #include "ui/language.h"
 #include "ui/message.h"
+#include "ui/switch_button_qt.h"
 
 namespace marlowen {
 
@@ -70,10 +71,10 @@ enum MenuIndex {
 };
 
 // The painted part of the window: the kept tab picture under the pages.
-class Body final : public QWidget {
+class PaintedBody final : public QWidget {
   public:
-    Body(QWidget* parent, std::function<void(QPainter&)> paint,
-         std::function<void(QMouseEvent*)> press)
+    PaintedBody(QWidget* parent, std::function<void(QPainter&)> paint,
+                std::function<void(QMouseEvent*)> press)
         : QWidget(parent), paint_(std::move(paint)), press_(std::move(press)) {}
 
   protected:
@@ -91,22 +92,23 @@ class Body final : public QWidget {
 }  // namespace
 
 frmConfigure::frmConfigure(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : ConfigureWindow(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("frmConfigure");
     setProperty("Tag", "frmConfigure");
     surface_ = std::make_unique<platform::QtSurface>(1, 1);
     menu_bar_ = new QMenuBar(this);
-    auto* body = new Body(
+    auto* body = body_ = new PaintedBody(
         this, [this](QPainter& p) { p.drawImage(0, 0, surface_->Image()); },
         [this](QMouseEvent* e) { BodyMouseDown(e->position().toPoint()); });
     body->setObjectName("body");
     BuildMenus();
+    std::array<QWidget*, kConfigurePages> pictures{};
     for (int i = 0; i < kConfigurePages; ++i) {
-        pages_[static_cast<std::size_t>(i)] = new QWidget(body);
-        pages_[static_cast<std::size_t>(i)]->setObjectName(kPageNames[i]);
-        pages_[static_cast<std::size_t>(i)]->setAutoFillBackground(true);
-        pages_[static_cast<std::size_t>(i)]->hide();
+        QWidget* picture = pictures[static_cast<std::size_t>(i)] = new QWidget(body);
+        picture->setObjectName(kPageNames[i]);
+        picture->setAutoFillBackground(true);
+        picture->hide();
         // The hidden page buttons above the visible area carry the Alt+letter keys.
         auto* key = new QPushButton(body);
         key->setObjectName(Indexed("cmdAltKeys", i));
@@ -115,7 +117,19 @@ frmConfigure::frmConfigure(QWidget* owner)
         connect(key, &QPushButton::clicked, this, [this, i] { SelectPage(i); });
         alt_keys_[static_cast<std::size_t>(i)] = key;
     }
-    BuildControls();
+    // Each page makes its own controls, page by page: the order of the keyboard focus.
+    checks_ = std::make_unique<ChecksPage>(*this, pictures[0]);
+    colors_ = std::make_unique<ColorsPage>(*this, pictures[1]);
+    comps_ = std::make_unique<CompsPage>(*this, pictures[2]);
+    sound_ = std::make_unique<SoundPage>(*this, pictures[3]);
+    misc_ = std::make_unique<MiscPage>(*this, pictures[4]);
+    bankroll_ = std::make_unique<BankrollPage>(*this, pictures[5]);
+    bets_ = std::make_unique<BetsPage>(*this, pictures[6]);
+    payoffs_ = std::make_unique<PayoffsPage>(*this, pictures[7]);
+    probability_ = std::make_unique<ProbabilityPage>(*this, pictures[8]);
+    advantage_ = std::make_unique<AdvantagePage>(*this, pictures[9]);
+    pages_ = {checks_.get(),   colors_.get(), comps_.get(),   sound_.get(),       misc_.get(),
+              bankroll_.get(), bets_.get(),   payoffs_.get(), probability_.get(), advantage_.get()};
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     Form_Load();
@@ -148,46 +162,38 @@ void frmConfigure::BuildMenus() {
         a->setEnabled(false);  // the pages' commands
         return a;
     };
-    for (const char* n : {"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "mnuPrint"})
-        item(menus_[kFile], n);
-    item(menus_[kOptions], "mnuAxes");
-    item(menus_[kOptions], "mnuRestoreDefaultDenoms");
-    QAction* penny = item(menus_[kOptionsPayoffs], "mnuAllowPennyPayoffs");
-    penny->setCheckable(true);
-    item(menus_[kOptionsPayoffs], "mnuRestoreDefaultPayoffs");
-    QMenu* super = menus_[kOptionsPayoffs]->addMenu(QString());
+    ConfigureMenus& m = Menus;
+    m.bar = menu_bar_;
+    m.mnuNew = item(menus_[kFile], "mnuNew");
+    m.mnuOpen = item(menus_[kFile], "mnuOpen");
+    m.mnuSave = item(menus_[kFile], "mnuSave");
+    m.mnuSaveAs = item(menus_[kFile], "mnuSaveAs");
+    m.mnuPrint = item(menus_[kFile], "mnuPrint");
+    m.mnuAxes = item(menus_[kOptions], "mnuAxes");
+    m.mnuRestoreDefaultDenoms = item(menus_[kOptions], "mnuRestoreDefaultDenoms");
+    m.mnuAllowPennyPayoffs = item(menus_[kOptionsPayoffs], "mnuAllowPennyPayoffs");
+    m.mnuAllowPennyPayoffs->setCheckable(true);
+    m.mnuRestoreDefaultPayoffs = item(menus_[kOptionsPayoffs], "mnuRestoreDefaultPayoffs");
+    QMenu* super = m.mnuSetSuperField = menus_[kOptionsPayoffs]->addMenu(QString());
     super->setObjectName("mnuSetSuperField");
     super->setEnabled(false);
-    for (const char* n : kFieldPresetCommands) item(super, n);
-    item(menus_[kOptionsAdvantage], "mnuIncludeZeroOutcomes")->setCheckable(true);
-    item(menus_[kOptionsAdvantage], "mnuShowMiscData")->setCheckable(true);
-    for (const char* n :
-         {"mnuSetTableTraditionalGreen", "mnuSetTableBurgundy", "mnuSetTableHotChocolate",
-          "mnuSetTableOak", "mnuSetTableSunrise", "mnuSetTableBlueVelvet", "mnuSetTableBlueJeans",
-          "mnuSetTableBlackLight", "mnuSetTableBlackWhite"})
-        item(menus_[kOptionsColors], n);
+    for (std::size_t i = 0; i < m.field_presets.size(); ++i)
+        m.field_presets[i] = item(super, kFieldPresetCommands[i]);
+    m.mnuIncludeZeroOutcomes = item(menus_[kOptionsAdvantage], "mnuIncludeZeroOutcomes");
+    m.mnuIncludeZeroOutcomes->setCheckable(true);
+    m.mnuShowMiscData = item(menus_[kOptionsAdvantage], "mnuShowMiscData");
+    m.mnuShowMiscData->setCheckable(true);
+    for (std::size_t i = 0; i < m.schemes.size(); ++i)
+        m.schemes[i] = item(menus_[kOptionsColors], kColorSchemeCommands[i]);
     // "&Print" of the Payoffs and Advantage pages is a top-level command.
+    m.mnuPrintAdvPay = menus_[kPrintAdvPay];
     menus_[kPrintAdvPay]->menuAction()->setEnabled(false);
     QAction* help = menus_[kHelp]->menuAction();
     menu_bar_->removeAction(help);
-    QAction* help_now = menu_bar_->addAction(QString());
+    QAction* help_now = m.mnuHelpCommand = menu_bar_->addAction(QString());
     help_now->setObjectName("mnuHelpCommand");
     connect(help_now, &QAction::triggered, this,
             [this] { platform::ShowHelpTopic(this, kHelpTopic); });
-}
-
-void frmConfigure::BuildControls() {
-    // Each page makes its own controls, page by page: the order of the keyboard focus.
-    BuildChecksPage(pages_[0]);
-    BuildColorsPage(pages_[1]);
-    BuildCompsPage(pages_[2]);
-    BuildSoundPage(pages_[3]);
-    BuildMiscPage(pages_[4]);
-    BuildBankrollPage(pages_[5]);
-    BuildBetsPage(pages_[6]);
-    BuildPayoffsPage(pages_[7]);
-    BuildProbabilityPage(pages_[8]);
-    BuildAdvantagePage(pages_[9]);
 }
 
 // --- language, colours ------------------------------------------------------------
@@ -197,10 +203,8 @@ void frmConfigure::SetConfigureLanguage() {
     TabCaption = TabTexts(lang);
     setWindowTitle(Q(ConfigureCaption("frmConfigure", lang)));
     for (QMenu* m : menus_) m->setTitle(Q(ConfigureCaption(m->objectName().toStdString(), lang)));
-    if (QAction* help = menu_bar_->findChild<QAction*>("mnuHelpCommand"))
-        help->setText(Q(ConfigureCaption("mnuHelp", lang)));
-    if (QMenu* super = findChild<QMenu*>("mnuSetSuperField"))
-        super->setTitle(Q(ConfigureCaption("mnuSetSuperField", lang)));
+    Menus.mnuHelpCommand->setText(Q(ConfigureCaption("mnuHelp", lang)));
+    Menus.mnuSetSuperField->setTitle(Q(ConfigureCaption("mnuSetSuperField", lang)));
     for (QAction* a : findChildren<QAction*>()) {
         const std::string text = ConfigureCaption(a->objectName().toStdString(), lang);
         if (!text.empty()) a->setText(Q(text));
@@ -215,16 +219,15 @@ void frmConfigure::SetConfigureLanguage() {
         else if (auto* g = qobject_cast<QGroupBox*>(w))
             g->setTitle(Q(text));
     }
-    const std::pair<const char*, ConfigureList> lists[] = {
-        {"cmbRollsPerTime", ConfigureList::RollsPerTime},
-        {"cmbOddsCalcMethod", ConfigureList::OddsCalcMethod},
-        {"cmbRoundLayVig", ConfigureList::RoundVig},
-        {"cmbRoundBuyVig", ConfigureList::RoundVig},
-        {"cmbBetNeededToShoot", ConfigureList::BetNeededToShoot},
-        {"cmbCornerBet", ConfigureList::CornerBet},
-        {"cmbInfoTips", ConfigureList::InfoTips}};
-    for (const auto& [name, list] : lists) {
-        auto* combo = Control<QComboBox>(name);
+    const std::pair<QComboBox*, ConfigureList> lists[] = {
+        {checks_->cmbRollsPerTime, ConfigureList::RollsPerTime},
+        {bets_->cmbOddsCalcMethod, ConfigureList::OddsCalcMethod},
+        {bets_->cmbRoundLayVig, ConfigureList::RoundVig},
+        {bets_->cmbRoundBuyVig, ConfigureList::RoundVig},
+        {bets_->cmbBetNeededToShoot, ConfigureList::BetNeededToShoot},
+        {bets_->cmbCornerBet, ConfigureList::CornerBet},
+        {misc_->cmbInfoTips, ConfigureList::InfoTips}};
+    for (const auto& [combo, list] : lists) {
         const auto entries = ConfigureListEntries(list, lang);
         for (std::size_t i = 0; i < entries.size(); ++i) {
             combo->addItem(Q(entries[i]));
@@ -232,7 +235,7 @@ void frmConfigure::SetConfigureLanguage() {
                 combo->setItemData(static_cast<int>(i), kRollsPerTimeFactor[i]);
         }
     }
-    Control<QLabel>("lblPrbFileName")->setText(Q(ConfigureCaption("lblPrbFileName", lang)));
+    probability_->lblPrbFileName->setText(Q(ConfigureCaption("lblPrbFileName", lang)));
 }
 
 namespace {
@@ -261,22 +264,29 @@ void frmConfigure::SetColors() {
     const std::int32_t bg1 = TableColor[46], bg2 = TableColor[47];
     const std::int32_t t1 = FormBack1TextColor, t2 = FormBack2TextColor;
     Colour(this, bg1, t1);
-    Colour(findChild<QWidget*>("body"), bg1, t1);
+    Colour(body_, bg1, t1);
     // Everything on a page picture takes background 1; what sits in a framed panel takes
     // background 2. Buttons, boxes, lists and the drawn pictures keep their own colours.
-    for (QWidget* page : pages_) Colour(page, bg1, t1);
-    static const std::set<QString> panels = {
-        "picMinMax",   "picBar212",         "picWorkOnComeout", "picVigorish",
-        "picLayVig",   "picBuyVig",         "picAxis",          "picAxisDie1",
-        "picAxisDie2", "picBankrollStatus", "picATM",           "picBankrollNew",
-        "picCompList", "picNotices",        "picFontsize",      "picRNG"};
+    for (ConfigurationPage* page : pages_) Colour(page->page, bg1, t1);
+    const std::set<const QWidget*> panels = {
+        bets_->picMinMax,          bets_->picBar212,
+        bets_->picWorkOnComeout,   bets_->picVigorish,
+        bets_->picLayVig,          bets_->picBuyVig,
+        probability_->picAxis,     probability_->picAxisDie1,
+        probability_->picAxisDie2, bankroll_->picBankrollStatus,
+        bankroll_->picATM,         bankroll_->picBankrollNew,
+        comps_->picCompList,       misc_->picNotices,
+        misc_->picFontsize,        misc_->picRNG};
+    const auto is_page = [this](const QWidget* w) {
+        return std::any_of(pages_.begin(), pages_.end(),
+                           [w](const ConfigurationPage* p) { return p->page == w; });
+    };
     for (QWidget* w : findChildren<QWidget*>()) {
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
             qobject_cast<QListWidget*>(w) || qobject_cast<QPushButton*>(w) ||
             qobject_cast<QScrollBar*>(w) || qobject_cast<QMenuBar*>(w))
             continue;
-        const QString n = w->objectName();
-        if (panels.count(n)) {
+        if (panels.count(w)) {
             Colour(w, bg2, t2);
             continue;
         }
@@ -284,22 +294,22 @@ void frmConfigure::SetColors() {
             !qobject_cast<QGroupBox*>(w) && !qobject_cast<QFrame*>(w))
             continue;
         QWidget* parent = w->parentWidget();
-        while (parent && !panels.count(parent->objectName()) &&
-               std::find(pages_.begin(), pages_.end(), parent) == pages_.end())
-            parent = parent->parentWidget();
-        const bool on_panel = parent && panels.count(parent->objectName());
+        while (parent && !panels.count(parent) && !is_page(parent)) parent = parent->parentWidget();
+        const bool on_panel = parent && panels.count(parent);
         if (dynamic_cast<Box*>(w) && !on_panel) continue;  // drawn pictures keep theirs
         Colour(w, on_panel ? bg2 : bg1, on_panel ? t2 : t1, !qobject_cast<QLabel*>(w));
     }
     // The Sound page's switches and the volume's labels stand on its painted panel.
-    for (const char* n : {"chkAutoBetSounds", "chkDisableAllSound"})
-        Colour(Control(n), bg2, t2, true);
-    for (const char* n : {"lblVolume", "lblMax", "lblMin"}) Colour(Control(n), bg2, t2, false);
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{sound_->chkAutoBetSounds, sound_->chkDisableAllSound})
+        Colour(c, bg2, t2, true);
+    for (QWidget* c : {sound_->lblVolume, sound_->lblMax, sound_->lblMin})
+        Colour(c, bg2, t2, false);
     // The two frame titles of the dice page stand on their etched frame's top line: they
     // fill their ground so that the line does not run through the text.
-    for (const char* n : {"lblDiceAction", "lblSimRollRate"}) Colour(Control(n), bg1, t1);
+    for (QWidget* c : {checks_->lblDiceAction, checks_->lblSimRollRate}) Colour(c, bg1, t1);
     // The "ATM" title is blue on a light background 2.
-    if (FormBack2Luminance >= 170) Colour(Control("lblATM"), bg2, 0xFF0000, false);
+    if (FormBack2Luminance >= 170) Colour(bankroll_->lblATM, bg2, 0xFF0000, false);
     // The percentage-dice page paints its frame and cells in the backgrounds; the tabs
     // are painted in the new colours at once. Neither while the window loads.
     if (!SuppressEvents && odds_) {
@@ -334,7 +344,7 @@ void frmConfigure::SetSizes() {
     const int client_w = outer_w - (frame.left() + frame.right());
     const int body_h = FrameTop + FrameMargin + 25 * RowHeight;
     const int menu_h = menu_bar_->sizeHint().height();
-    QWidget* body = findChild<QWidget*>("body");
+    QWidget* body = body_;
     menu_bar_->setGeometry(0, 0, client_w, menu_h);
     body->setGeometry(0, menu_h, client_w, body_h);
     setFixedSize(client_w, menu_h + body_h);
@@ -345,19 +355,19 @@ void frmConfigure::SetSizes() {
     FrameBottom = Nearest(body_h - 10);
     TabWidth = Div(client_w - 30, 5);
     // The page rectangle, the same for all ten pages.
-    for (QWidget* page : pages_)
-        Place(page, FrameMargin + 6, FrameTop + 5, 5 * TabWidth - 9,
+    for (ConfigurationPage* page : pages_)
+        Place(page->page, FrameMargin + 6, FrameTop + 5, 5 * TabWidth - 9,
               FrameBottom - (FrameTop + 5) - 4);
-    LayoutChecksPage(*this);
-    LayoutPayoffsPage(*this);
-    LayoutProbabilityPage(*this);
-    LayoutColorsPage(*this);
-    LayoutBetsPage(*this);
-    LayoutBankrollPage(*this);
-    LayoutCompsPage(*this);
-    LayoutSoundPage(*this);
-    LayoutMiscPage(*this);
-    LayoutAdvantagePage(*this);
+    checks_->Layout();
+    payoffs_->Layout();
+    probability_->Layout();
+    colors_->Layout();
+    bets_->Layout();
+    bankroll_->Layout();
+    comps_->Layout();
+    sound_->Layout();
+    misc_->Layout();
+    advantage_->Layout();
     PlacePayoffEditor();
     if (odds_) odds_->Layout();
     ShowPage();
@@ -382,16 +392,16 @@ void frmConfigure::Form_Load() {
 }
 
 void frmConfigure::LoadPages() {
-    LoadChecksPage(*this);
-    LoadSoundPage(*this);
-    LoadBankrollPage(*this);
-    LoadBetsPage(*this);
-    LoadMiscPage(*this);
-    LoadCompsPage(*this);
-    LoadProbabilityPage(*this);
-    LoadPayoffsPage(*this);
-    LoadAdvantagePage(*this);
-    LoadColorsPage(*this);
+    checks_->Load();
+    sound_->Load();
+    bankroll_->Load();
+    bets_->Load();
+    misc_->Load();
+    comps_->Load();
+    probability_->Load();
+    payoffs_->Load();
+    advantage_->Load();
+    colors_->Load();
     WireStoreBack();
 }
 
@@ -399,52 +409,55 @@ void frmConfigure::ApplyOnlineRestrictions() {
     const bool plain_client = OnlineRole == 3 && ClientHosting == 0;
     if (OnlineRole == 1 || (OnlineRole == 3 && ClientHosting != 0)) {
         for (int i = 0; i < 5; ++i) {
-            auto* c = Control<QCheckBox>(Indexed("chkNotify", i));
+            QCheckBox* c = misc_->chkNotify[static_cast<std::size_t>(i)];
             c->setChecked(false);
             c->setEnabled(false);
         }
     }
     if (!plain_client) return;
-    for (const char* n : {"txtMinPlacardBet",       "txtMinPlacardPropBet", "txtMaxPlacardBet",
-                          "txtMaxPropBetPayoff",    "txtMaxOddsBet",        "txtOddsAllowed410",
-                          "txtOddsAllowed59",       "txtOddsAllowed68",     "cmbOddsCalcMethod",
-                          "optBarDont(0)",          "optBarDont(1)",        "cmdWorkingSelectAll",
-                          "cmdWorkingNo",           "cmdWorkingYes",        "cmdWorkingDefault",
-                          "txtLayVigPct",           "optLayVig(0)",         "optLayVig(1)",
-                          "cmbRoundLayVig",         "txtBuyVigPct",         "optBuyVig(0)",
-                          "optBuyVig(1)",           "cmbRoundBuyVig",       "cmbBetNeededToShoot",
-                          "chkReturnAbandonedBets", "txtPayoffs",           "cmdProbabilityActive"})
-        Control(n)->setEnabled(false);
-    if (!AllowPutBets) Control("chkAllowPutBets")->setEnabled(false);
-    for (int i = 0; i < 5; ++i) Control(Indexed("txtDenomination", i))->setEnabled(false);
-    for (const char* n : {"mnuAllowPennyPayoffs", "mnuRestoreDefaultPayoffs"})
-        if (QAction* a = findChild<QAction*>(n)) a->setEnabled(false);
-    if (QMenu* super = findChild<QMenu*>("mnuSetSuperField")) super->setEnabled(false);
-    if (MinBuyIn >= Money()) Control("chkAllowNegBankroll")->setEnabled(false);
-    if (HostColorScheme) pages_[1]->setEnabled(false);
+    const BetsPage& b = *bets_;
+    for (QWidget* c : std::initializer_list<QWidget*>{
+             b.txtMinPlacardBet,       b.txtMinPlacardPropBet, b.txtMaxPlacardBet,
+             b.txtMaxPropBetPayoff,    b.txtMaxOddsBet,        b.txtOddsAllowed410,
+             b.txtOddsAllowed59,       b.txtOddsAllowed68,     b.cmbOddsCalcMethod,
+             b.optBarDont[0],          b.optBarDont[1],        b.cmdWorkingSelectAll,
+             b.cmdWorkingNo,           b.cmdWorkingYes,        b.cmdWorkingDefault,
+             b.txtLayVigPct,           b.optLayVig[0],         b.optLayVig[1],
+             b.cmbRoundLayVig,         b.txtBuyVigPct,         b.optBuyVig[0],
+             b.optBuyVig[1],           b.cmbRoundBuyVig,       b.cmbBetNeededToShoot,
+             b.chkReturnAbandonedBets, payoffs_->txtPayoffs,   probability_->cmdProbabilityActive})
+        c->setEnabled(false);
+    if (!AllowPutBets) b.chkAllowPutBets->setEnabled(false);
+    for (QWidget* box : checks_->txtDenomination) box->setEnabled(false);
+    for (QAction* a : {Menus.mnuAllowPennyPayoffs, Menus.mnuRestoreDefaultPayoffs})
+        a->setEnabled(false);
+    Menus.mnuSetSuperField->setEnabled(false);
+    if (MinBuyIn >= Money()) bankroll_->chkAllowNegBankroll->setEnabled(false);
+    if (HostColorScheme) colors_->page->setEnabled(false);
 }
 
 // Every page wires its controls. A control no page wired waits for a procedure the
 // program does not have yet and is disabled.
 void frmConfigure::WireStoreBack() {
-    std::set<QString> wired;
-    WireBetsPage(*this, wired);
-    WireBankrollPage(*this, wired);
-    WirePayoffsPage(*this, wired);
-    WireSoundPage(*this, wired);
-    WireMiscPage(*this, wired);
-    WireColorsPage(*this, wired);
-    WireCompsPage(*this, wired);
-    WireChecksPage(*this, wired);
-    for (QWidget* page : pages_) {
+    Wired wired;
+    bets_->Wire(wired);
+    bankroll_->Wire(wired);
+    payoffs_->Wire(wired);
+    sound_->Wire(wired);
+    misc_->Wire(wired);
+    colors_->Wire(wired);
+    comps_->Wire(wired);
+    checks_->Wire(wired);
+    for (const ConfigurationPage* p : pages_) {
+        QWidget* page = p->page;
         // Enter in a box commits the box; it presses no button of the window.
         for (QPushButton* b : page->findChildren<QPushButton*>()) b->setAutoDefault(false);
         for (QWidget* w : page->findChildren<QWidget*>()) {
             const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
                                  qobject_cast<QLineEdit*>(w) || qobject_cast<QListWidget*>(w) ||
                                  qobject_cast<QScrollBar*>(w);
-            if (control && !wired.count(w->objectName()) &&
-                w->objectName() != "qt_spinbox_lineedit" && !w->objectName().startsWith("qt_"))
+            if (control && !wired.count(w) && w->objectName() != "qt_spinbox_lineedit" &&
+                !w->objectName().startsWith("qt_"))
                 w->setEnabled(false);
         }
     }
@@ -457,13 +470,13 @@ void frmConfigure::ShowPage() {
     ConfigurePage = page;
     for (QPushButton* b : alt_keys_) b->setEnabled(false);
     for (std::size_t i = 0; i < menus_.size() - 1; ++i) menus_[i]->menuAction()->setVisible(false);
-    for (QWidget* p : pages_) p->hide();
-    pages_[static_cast<std::size_t>(page)]->show();
+    for (ConfigurationPage* p : pages_) p->page->hide();
+    PageAt(page).page->show();
     const auto show = [this](int m) {
         menus_[static_cast<std::size_t>(m)]->menuAction()->setVisible(true);
     };
-    QAction* axes = findChild<QAction*>("mnuAxes");
-    QAction* denoms = findChild<QAction*>("mnuRestoreDefaultDenoms");
+    QAction* axes = Menus.mnuAxes;
+    QAction* denoms = Menus.mnuRestoreDefaultDenoms;
     switch (page) {
         case 0:
             show(kOptions);
@@ -494,7 +507,7 @@ void frmConfigure::ShowPage() {
     // Keys never reach a control of a hidden page: the focus moves onto the page shown.
     QWidget* focus = QApplication::focusWidget();
     if (focus && isAncestorOf(focus) && !focus->isVisible()) {
-        QWidget* shown = pages_[static_cast<std::size_t>(page)];
+        QWidget* shown = PageAt(page).page;
         for (QWidget* w = shown->nextInFocusChain(); w && w != shown; w = w->nextInFocusChain()) {
             if (shown->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
                 (w->focusPolicy() & Qt::TabFocus)) {
@@ -504,6 +517,12 @@ void frmConfigure::ShowPage() {
         }
     }
     Form_Paint();
+}
+
+QWidget* frmConfigure::ShownPage() const {
+    for (const ConfigurationPage* p : pages_)
+        if (p->page->isVisibleTo(this)) return p->page;
+    return nullptr;
 }
 
 void frmConfigure::Form_Paint() {
@@ -621,7 +640,7 @@ void frmConfigure::Form_Paint() {
     const platform::Colour seed = surface_->GetPixel(3, 3);
     surface_->SetFillColor(0x666666);
     surface_->ExtFloodFill(3, 3, seed, platform::FloodType::kSurface);
-    if (QWidget* body = findChild<QWidget*>("body")) body->update();
+    if (body_) body_->update();
 }
 
 int frmConfigure::TabAt(int x, int y) const {
@@ -640,7 +659,7 @@ int frmConfigure::TabAt(int x, int y) const {
 
 void frmConfigure::BodyMouseDown(QPoint at) {
     try {
-        CloseBetsPanels(*this);
+        bets_->ClosePanels();
         if (!ValidateSettings(false)) return;
         const int page = TabAt(at.x(), at.y());
         if (page >= 0 && page != ConfigurePage) {
@@ -674,10 +693,10 @@ int frmConfigure::PageOfAltKey(const QKeyEvent* key) const {
 
 bool frmConfigure::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint) {
-        const auto page = std::find(pages_.begin(), pages_.end(), watched);
-        if (page != pages_.end()) {
-            QPainter painter(*page);
-            PaintPageFrames(*this, *page, painter);
+        for (const ConfigurationPage* p : pages_) {
+            if (p->page != watched) continue;
+            QPainter painter(p->page);
+            PaintPageFrames(*this, p->page, painter);
         }
         return QDialog::eventFilter(watched, event);
     }
@@ -723,7 +742,28 @@ void frmConfigure::showEvent(QShowEvent* event) {
 // --- validation, closing -----------------------------------------------------------
 
 void frmConfigure::PlacePayoffEditor() {
-    PlacePayoffCellEditor(*this);
+    payoffs_->PlaceEditor();
+}
+
+QLineEdit* frmConfigure::FaultBox(SettingsBox box) const {
+    switch (box) {
+        case SettingsBox::None:
+            return nullptr;
+        case SettingsBox::Denomination1:
+        case SettingsBox::Denomination2:
+        case SettingsBox::Denomination3:
+        case SettingsBox::Denomination4:
+        case SettingsBox::Denomination5:
+            return checks_->txtDenomination[static_cast<std::size_t>(
+                static_cast<int>(box) - static_cast<int>(SettingsBox::Denomination1))];
+        case SettingsBox::MinBet:
+            return bets_->txtMinPlacardBet;
+        case SettingsBox::MinPropBet:
+            return bets_->txtMinPlacardPropBet;
+        case SettingsBox::MaxBet:
+            return bets_->txtMaxPlacardBet;
+    }
+    return nullptr;
 }
 
 void frmConfigure::ActOnFault(const SettingsFault& fault) {
@@ -731,19 +771,17 @@ void frmConfigure::ActOnFault(const SettingsFault& fault) {
         ConfigurePage = fault.page;
         ShowPage();
     }
-    if (fault.scroll > 0) Control<QScrollBar>("vsbPayoffs")->setValue(fault.scroll);
+    if (fault.scroll > 0) payoffs_->vsbPayoffs->setValue(fault.scroll);
     if (fault.payoff_row > 0 || fault.field_combination > 0)
-        SelectPayoffLine(*this, fault.payoff_row, fault.field_combination);
+        payoffs_->SelectLine(fault.payoff_row, fault.field_combination);
     MsgText = fault.text;
     MsgTitle = LanguageText(37);
     MsgHelpId = kHelpTopic;
     MsgStyleFlags = fault.style;
     ShowMessage(1);
-    if (!fault.control.empty()) {
-        if (auto* box = Control<QLineEdit>(QString::fromStdString(fault.control))) {
-            box->setFocus();
-            box->selectAll();
-        }
+    if (QLineEdit* box = FaultBox(fault.control)) {
+        box->setFocus();
+        box->selectAll();
     }
 }
 
@@ -752,15 +790,15 @@ bool frmConfigure::ValidateSettings(bool with_prop_bets) {
         ActOnFault(*f);
         return false;
     }
-    if (!CommitRollRate(*this)) {
+    if (!checks_->CommitRollRate()) {
         if (ConfigurePage != 0) {
             ConfigurePage = 0;
             ShowPage();
         }
-        Control("txtRollsPerHour")->setFocus();
+        checks_->txtRollsPerHour->setFocus();
         return false;
     }
-    CommitPayoffEditor(*this);
+    payoffs_->CommitEditor();
     if (auto f = CheckPayoffs(with_prop_bets)) {
         ActOnFault(*f);
         return false;
@@ -773,7 +811,7 @@ bool frmConfigure::Form_Unload() {
     if (!ValidateSettings(true)) return false;
     std::int32_t flags = 0;
     for (int i = 0; i < 5; ++i)
-        if (Control<QCheckBox>(Indexed("chkNotify", i))->isChecked()) flags |= 1 << i;
+        if (misc_->chkNotify[static_cast<std::size_t>(i)]->isChecked()) flags |= 1 << i;
     HandOverConfiguration(flags);
     return true;
 }

@@ -4,22 +4,24 @@
 // writes its setting the moment it changes; leaving a page validates, and closing
 // validates and hands the changes over to the table and the online peers.
 //
-// Every control carries its design name as its object name ("txtMinPlacardBet",
-// "txtDenomination(2)", "optTableColors(48)"), so a page's procedures reach it with
-// Control<T>(name). A control whose own procedure the program does not have yet is
-// disabled, never inert.
-#include <QDialog>
+// The window owns its pages by name; each page holds its controls as members. Every
+// control carries its design name as its object name ("txtMinPlacardBet",
+// "txtDenomination(2)", "optTableColors(48)"), which names its caption. A control whose
+// own procedure the program does not have yet is disabled, never inert.
 #include <QImage>
 #include <QPoint>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
-#include "config/configure_captions.h"
-#include "config/payoff_rows.h"
+#include "config/configure_window_qt.h"
+#include "config/odds_pages_qt.h"
+#include "config/settings_pages_qt.h"
 #include "ui/forms_qt.h"
 
 class QKeyEvent;
+class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -32,9 +34,9 @@ class QtSurface;
 }
 
 struct SettingsFault;
-class OddsPages;
+enum class SettingsBox : std::uint8_t;
 
-class frmConfigure final : public QDialog, public FormEntry {
+class frmConfigure final : public ConfigureWindow, public FormEntry {
     Q_OBJECT
   public:
     explicit frmConfigure(QWidget* owner = nullptr);
@@ -42,51 +44,40 @@ class frmConfigure final : public QDialog, public FormEntry {
     QString FormName() const override { return "frmConfigure"; }
     QWidget* Widget() override { return this; }
 
-    // The control of a design name, or nullptr.
-    template <class T = QWidget>
-    T* Control(const QString& name) const {
-        return findChild<T*>(name);
-    }
-
     // Lays the window and every page out for FontSize; ends by showing ConfigurePage.
-    void SetSizes();
+    void SetSizes() override;
     // The window's and its pages' back and text colours from the forms' backgrounds.
-    void SetColors();
+    void SetColors() override;
     // Runs the rules (the proposition bets only with `with_prop_bets`) and acts on the
     // first failure: page, scroll, cell, message, focus. True when every rule passed.
     bool ValidateSettings(bool with_prop_bets);
     // Makes ConfigurePage the visible page with its menus and repaints the tabs.
-    void ShowPage();
+    void ShowPage() override;
     // The tab hit test: the page a click at client point (x, y) selects, or -1.
     int TabAt(int x, int y) const;
 
-    // The layout measures, in pixels (SetSizes).
-    int RowHeight = 0, TabHeight = 0, TabIndent = 19, FrameMargin = 10, FrameTop = 0,
-        FrameBottom = 0, TabWidth = 0;
-    double PayoffColumnX[4] = {};
-    int PayoffEditorX[7] = {};
-    int ProbGridTop = 0, ProbFaceRowsTop = 0, ProbCellHeight = 0, ProbCellWidth = 0,
-        ProbLabelWidth = 0;
-    int DiceSampleSize = 0, DiceSampleGap = 0;
-    // Set while the window sets its own controls: handlers do nothing then.
-    bool SuppressEvents = false;
-    // Runs `f` with SuppressEvents set, so the controls it moves do not run their
-    // handlers again.
-    template <class F>
-    void Quietly(F f) {
-        const bool was = SuppressEvents;
-        SuppressEvents = true;
-        f();
-        SuppressEvents = was;
-    }
-    std::array<TabText, kConfigurePages> TabCaption;
-    PayoffRowTable PayoffRows;
+    // The pages, by name.
+    ChecksPage& Checks() override { return *checks_; }
+    ColorsPage& Colors() override { return *colors_; }
+    CompsPage& Comps() override { return *comps_; }
+    SoundPage& Sound() override { return *sound_; }
+    MiscPage& Misc() override { return *misc_; }
+    BankrollPage& Bankroll() override { return *bankroll_; }
+    BetsPage& Bets() override { return *bets_; }
+    PayoffsPage& Payoffs() override { return *payoffs_; }
+    ProbabilityPage& Probability() override { return *probability_; }
+    AdvantagePage& Advantage() override { return *advantage_; }
+    // The procedures of the Advantage and Probability pages.
+    OddsPages* Odds() const override { return odds_.get(); }
+
     // The picture the tabs and the page frame are painted on, kept between paints.
     const QImage& TabImage() const;
-    // The picture of a page (0 Checks/Dice .. 9 Advantage), which holds its controls.
-    QWidget* Page(int page) const { return pages_[static_cast<std::size_t>(page)]; }
-    // The procedures of the Advantage and Probability pages.
-    OddsPages* Odds() const { return odds_.get(); }
+    // The painted part of the window under the pages: the tabs and the page frame.
+    QWidget* Body() const { return body_; }
+    // The picture of the page shown now.
+    QWidget* ShownPage() const;
+    // The hidden button that carries a page's Alt+letter key.
+    QPushButton* AltKey(int page) const { return alt_keys_[static_cast<std::size_t>(page)]; }
 
   protected:
     void done(int result) override;
@@ -103,15 +94,31 @@ class frmConfigure final : public QDialog, public FormEntry {
     void WireStoreBack();
     void Form_Paint();
     void ActOnFault(const SettingsFault& fault);
+    // The box a broken rule names.
+    QLineEdit* FaultBox(SettingsBox box) const;
     void SelectPage(int page);
     void BodyMouseDown(QPoint at);
     int PageOfAltKey(const QKeyEvent* key) const;
     bool Form_Unload();
     void PlacePayoffEditor();
 
+    // The page of a number (0 Checks/Dice .. 9 Advantage, the tab order).
+    ConfigurationPage& PageAt(int page) const { return *pages_[static_cast<std::size_t>(page)]; }
+
     std::unique_ptr<platform::QtSurface> surface_;
     QMenuBar* menu_bar_ = nullptr;
-    std::array<QWidget*, kConfigurePages> pages_{};
+    QWidget* body_ = nullptr;
+    std::unique_ptr<ChecksPage> checks_;
+    std::unique_ptr<ColorsPage> colors_;
+    std::unique_ptr<CompsPage> comps_;
+    std::unique_ptr<SoundPage> sound_;
+    std::unique_ptr<MiscPage> misc_;
+    std::unique_ptr<BankrollPage> bankroll_;
+    std::unique_ptr<BetsPage> bets_;
+    std::unique_ptr<PayoffsPage> payoffs_;
+    std::unique_ptr<ProbabilityPage> probability_;
+    std::unique_ptr<AdvantagePage> advantage_;
+    std::array<ConfigurationPage*, kConfigurePages> pages_{};
     std::array<QPushButton*, kConfigurePages> alt_keys_{};
     std::array<QMenu*, 7> menus_{};  // mnuFile .. mnuOptionsColors, then mnuHelp
     bool closing_ = false;

@@ -19,7 +19,6 @@
 
 #include "base/helpers.h"
 #include "config/configure_text.h"
-#include "config/frmConfigure.h"
 #include "config/odds_reports.h"
 #include "config/page_controls_qt.h"
 #include "config/settings_pages_qt.h"
@@ -66,10 +65,10 @@ bool PlainClient() {
 
 }  // namespace
 
-OddsPages::OddsPages(frmConfigure& window) : w_(window) {
-    prob_page_ = w_.Control("picProbability");
-    adv_page_ = w_.Control("picAdvantage");
-    editor_ = w_.Control<QLineEdit>("txtPercent");
+OddsPages::OddsPages(ConfigureWindow& window) : w_(window) {
+    prob_page_ = w_.Probability().page;
+    adv_page_ = w_.Advantage().page;
+    editor_ = w_.Probability().txtPercent;
     view_.file_label = [this](const std::string& path) {
         SetFileLabel(QString::fromStdString(path));
     };
@@ -83,7 +82,7 @@ OddsPages::OddsPages(frmConfigure& window) : w_(window) {
     prob_page_->installEventFilter(this);
     adv_page_->installEventFilter(this);
     editor_->installEventFilter(this);
-    for (const char* n : {"txtRollsOutOf"}) w_.Control(n)->installEventFilter(this);
+    w_.Probability().txtRollsOutOf->installEventFilter(this);
     WireAdvantage();
     WireProbability();
     WireMenus();
@@ -92,41 +91,41 @@ OddsPages::OddsPages(frmConfigure& window) : w_(window) {
 // --- the Advantage page
 
 void OddsPages::WireAdvantage() {
-    auto* bar = w_.Control<QScrollBar>("vsbAdvantage");
+    auto* bar = w_.Advantage().vsbAdvantage;
     bar->setEnabled(true);
     connect(bar, &QScrollBar::valueChanged, this, [this](int v) {
         if (w_.SuppressEvents) return;
         AdvantageScroll = v;
         adv_page_->update();
     });
-    QAction* zero = w_.findChild<QAction*>("mnuIncludeZeroOutcomes");
+    QAction* zero = w_.Menus.mnuIncludeZeroOutcomes;
     zero->setEnabled(true);
     connect(zero, &QAction::triggered, this, [this](bool on) {
         CountZeroOutcomes = on;
         adv_page_->update();
     });
-    QAction* misc = w_.findChild<QAction*>("mnuShowMiscData");
+    QAction* misc = w_.Menus.mnuShowMiscData;
     misc->setEnabled(true);
     connect(misc, &QAction::triggered, this, [this] { ShowMiscDataClick(); });
 }
 
 void OddsPages::ShowMiscDataClick() {
-    QAction* misc = w_.findChild<QAction*>("mnuShowMiscData");
+    QAction* misc = w_.Menus.mnuShowMiscData;
     ShowMiscData = misc->isChecked() ? -1 : 0;
     const auto titles = AdvantageTitles(ShowMiscData != 0);
     for (int k = 1; k <= 5; ++k)
-        w_.Control<QLabel>(Indexed("lblAdvTitle", k))
-            ->setText(QString::fromStdString(titles[static_cast<std::size_t>(k - 1)]));
-    w_.Control("lblAdvTitle(6)")->setVisible(ShowMiscData == 0);
+        w_.Advantage().lblAdvTitle[k]->setText(
+            QString::fromStdString(titles[static_cast<std::size_t>(k - 1)]));
+    w_.Advantage().lblAdvTitle[6]->setVisible(ShowMiscData == 0);
     adv_page_->update();
 }
 
 void OddsPages::PaintAdvantage(QPainter& p) {
-    auto* bar = w_.Control<QScrollBar>("vsbAdvantage");
+    auto* bar = w_.Advantage().vsbAdvantage;
     const int h = w_.RowHeight;
     if (h <= 0) return;
     double x[6];
-    for (int k = 0; k <= 5; ++k) x[k] = w_.Control(Indexed("lblAdvTitle", k))->x();
+    for (int k = 0; k <= 5; ++k) x[k] = w_.Advantage().lblAdvTitle[k]->x();
     const double v_left = bar->x(), v_right = bar->x() + bar->width(), top = bar->y();
     const int c = bar->pageStep();
     const int v = bar->value();
@@ -167,7 +166,7 @@ void OddsPages::PaintAdvantage(QPainter& p) {
             p.setPen(fore);
             const QString text =
                 QString::fromStdString(cells.text[static_cast<std::size_t>(k - 1)]);
-            const double label_w = w_.Control(Indexed("lblAdvTitle", k))->width();
+            const double label_w = w_.Advantage().lblAdvTitle[k]->width();
             TextAt(p, x[k] + label_w / 2 - QFontMetricsF(p.font()).horizontalAdvance(text) / 2, y,
                    text);
         }
@@ -178,7 +177,7 @@ void OddsPages::PaintAdvantage(QPainter& p) {
 
 ProbabilityGrid OddsPages::Grid() const {
     ProbabilityGrid g;
-    g.left = w_.Control("cmdUnLock")->x();
+    g.left = w_.Probability().cmdUnLock->x();
     g.label_width = w_.ProbLabelWidth;
     g.column_width = w_.ProbCellWidth;
     g.row_height = w_.ProbCellHeight;
@@ -191,19 +190,18 @@ void OddsPages::WireProbability() {
     editor_->setVisible(true);
     editor_->setFrame(false);
     editor_->setEnabled(true);
-    auto* rolls = w_.Control<QLineEdit>("txtRollsOutOf");
+    auto* rolls = w_.Probability().txtRollsOutOf;
     rolls->setMaxLength(7);
     rolls->setEnabled(true);
     connect(rolls, &QLineEdit::textChanged, this, [rolls] { ColorAmountTextBox(rolls); });
     connect(editor_, &QLineEdit::textChanged, this, [this] { ColorAmountTextBox(editor_); });
-    for (const char* n : {"txtDie1SE", "txtDie2SE"}) {
-        auto* box = w_.Control<QLineEdit>(n);
+    for (QLineEdit* box : {w_.Probability().txtDie1SE, w_.Probability().txtDie2SE}) {
         box->setMaxLength(6);
         box->setEnabled(true);
         connect(box, &QLineEdit::textChanged, this, [box] { ColorAmountTextBox(box); });
     }
     for (int i = 0; i < 4; ++i) {
-        auto* o = w_.Control<QRadioButton>(Indexed("optProbability", i));
+        auto* o = w_.Probability().optProbability[i];
         o->setEnabled(true);
         connect(o, &QAbstractButton::toggled, this, [this, i](bool on) {
             if (w_.SuppressEvents || !on) return;
@@ -211,37 +209,37 @@ void OddsPages::WireProbability() {
             DrawProbabilityGrid();
         });
     }
-    for (const char* opt : {"optDie1Axis", "optDie2Axis"})
-        for (int i = 0; i < 3; ++i) w_.Control(Indexed(opt, i))->setEnabled(true);
-    auto* unlock = w_.Control<QPushButton>("cmdUnLock");
+    for (const auto* options : {&w_.Probability().optDie1Axis, &w_.Probability().optDie2Axis})
+        for (QRadioButton* o : *options) o->setEnabled(true);
+    auto* unlock = w_.Probability().cmdUnLock;
     unlock->setEnabled(true);
     connect(unlock, &QPushButton::clicked, this, [this] {
         UnlockAllCells();
         DrawProbabilityGrid();
     });
-    auto* active = w_.Control<QPushButton>("cmdProbabilityActive");
+    auto* active = w_.Probability().cmdProbabilityActive;
     active->setEnabled(!PlainClient());
     connect(active, &QPushButton::clicked, this, [this] {
         ToggleProbabilityActive();
         ShowActive();
     });
-    auto* ok = w_.Control<QPushButton>("cmdAxisOK");
+    auto* ok = w_.Probability().cmdAxisOK;
     ok->setEnabled(true);
     connect(ok, &QPushButton::clicked, this, [this] { AcceptAxes(); });
-    auto* cancel = w_.Control<QPushButton>("cmdAxisCancel");
+    auto* cancel = w_.Probability().cmdAxisCancel;
     cancel->setEnabled(true);
     connect(cancel, &QPushButton::clicked, this, [this] { ToggleAxes(); });
 }
 
 void OddsPages::ShowActive() {
-    auto* active = w_.Control<SwitchButton>("cmdProbabilityActive");
+    auto* active = w_.Probability().cmdProbabilityActive;
     active->setText(QString::fromStdString(ConfigureText(ProbabilityActive ? 157 : 158)));
     active->ShowOn(ProbabilityActive);
 }
 
 void OddsPages::SetTitle(const QString& title) {
     // The title keeps its centre whatever the length of the text in the language in use.
-    auto* label = w_.Control<QLabel>("lblPercentageDice");
+    auto* label = w_.Probability().lblPercentageDice;
     const int centre = label->x() + label->width() / 2;
     label->setText(title);
     label->adjustSize();
@@ -249,7 +247,7 @@ void OddsPages::SetTitle(const QString& title) {
 }
 
 void OddsPages::SetFileLabel(const QString& path) {
-    auto* label = w_.Control<QLabel>("lblPrbFileName");
+    auto* label = w_.Probability().lblPrbFileName;
     const QString name = QString::fromStdString(FileNameFromPath(path.toStdString()));
     QFont f = platform::WindowFont("Arial", FitFontSize(name, label->width()), true);
     label->setFont(f);
@@ -363,9 +361,8 @@ void OddsPages::LoadProbabilityEditor(std::int32_t c, std::int32_t r) {
 
 void OddsPages::CommitEditor() {
     if (CommitCellEditor(editor_->text().toStdString()))
-        w_.Control<QLabel>("lblPercentageDice")
-            ->setText(
-                QString::fromStdString(ConfigureText(ProbabilityTable[0][0][0] == 0 ? 1 : 2)));
+        w_.Probability().lblPercentageDice->setText(
+            QString::fromStdString(ConfigureText(ProbabilityTable[0][0][0] == 0 ? 1 : 2)));
     DrawProbabilityGrid();
 }
 
@@ -468,13 +465,12 @@ bool OddsPages::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::ContextMenu) return true;
         return false;
     }
-    if (watched == w_.Control("txtRollsOutOf")) {
+    if (watched == w_.Probability().txtRollsOutOf) {
         const bool press = event->type() == QEvent::KeyPress;
         const int k = press ? static_cast<QKeyEvent*>(event)->key() : 0;
         const bool enter = press && (k == Qt::Key_Return || k == Qt::Key_Enter);
         if (enter || event->type() == QEvent::FocusOut) {
-            RollsOutOfN =
-                CellEditorNumber(w_.Control<QLineEdit>("txtRollsOutOf")->text().toStdString());
+            RollsOutOfN = CellEditorNumber(w_.Probability().txtRollsOutOf->text().toStdString());
             DrawProbabilityGrid();
         }
         return enter;
@@ -485,34 +481,36 @@ bool OddsPages::eventFilter(QObject* watched, QEvent* event) {
 // --- the axis panels
 
 void OddsPages::ToggleAxes() {
-    QAction* axes = w_.findChild<QAction*>("mnuAxes");
+    QAction* axes = w_.Menus.mnuAxes;
     axes->setChecked(!axes->isChecked());
     const bool open = axes->isChecked();
-    for (const char* n : {"picAxisDie1", "picAxis", "picAxisDie2"}) {
-        w_.Control(n)->setVisible(open);
-        if (open) w_.Control(n)->raise();
+    ProbabilityPage& page = w_.Probability();
+    for (QWidget* panel : {page.picAxisDie1, page.picAxis, page.picAxisDie2}) {
+        panel->setVisible(open);
+        if (open) panel->raise();
     }
-    w_.Control("cmdProbabilityActive")->setEnabled(!open && !PlainClient());
-    w_.Control("cmdUnLock")->setEnabled(!open);
-    w_.Control("txtRollsOutOf")->setEnabled(!open);
-    for (int i = 3; i >= 0; --i) w_.Control(Indexed("optProbability", i))->setEnabled(!open);
+    w_.Probability().cmdProbabilityActive->setEnabled(!open && !PlainClient());
+    w_.Probability().cmdUnLock->setEnabled(!open);
+    w_.Probability().txtRollsOutOf->setEnabled(!open);
+    for (int i = 3; i >= 0; --i) w_.Probability().optProbability[i]->setEnabled(!open);
     editor_->setVisible(!open);
     if (open) {
-        w_.Control("txtDie1SE")->setFocus();
+        w_.Probability().txtDie1SE->setFocus();
     }
 }
 
 void OddsPages::AcceptAxes() {
     double s[2] = {};
     std::int32_t axis[2] = {};
-    const char* boxes[2] = {"txtDie1SE", "txtDie2SE"};
-    const char* opts[2] = {"optDie1Axis", "optDie2Axis"};
+    ProbabilityPage& page = w_.Probability();
+    QLineEdit* const boxes[2] = {page.txtDie1SE, page.txtDie2SE};
+    const std::array<QRadioButton*, 3>* const opts[2] = {&page.optDie1Axis, &page.optDie2Axis};
     for (int d = 0; d < 2; ++d) {
-        auto* box = w_.Control<QLineEdit>(boxes[d]);
+        QLineEdit* box = boxes[d];
         if (CellEditorNumber(box->text().toStdString()) > 100) box->setText("100");
         s[d] = CellEditorNumber(box->text().toStdString());
         for (int i = 0; i < 3; ++i)
-            if (w_.Control<QRadioButton>(Indexed(opts[d], i))->isChecked()) axis[d] = i;
+            if ((*opts[d])[static_cast<std::size_t>(i)]->isChecked()) axis[d] = i;
     }
     ComputeAxisDice(s[0], axis[0], s[1], axis[1]);
     ToggleAxes();
@@ -529,27 +527,26 @@ void OddsPages::ReportHooksFor(ReportHooks& hooks) const {
         else
             QApplication::restoreOverrideCursor();
     };
-    hooks.rolls_out_of_text = w_.Control<QLineEdit>("txtRollsOutOf")->text().toStdString();
-    hooks.kind_caption = w_.Control<QLabel>("lblPercentageDice")->text().toStdString();
+    hooks.rolls_out_of_text = w_.Probability().txtRollsOutOf->text().toStdString();
+    hooks.kind_caption = w_.Probability().lblPercentageDice->text().toStdString();
 }
 
 void OddsPages::WireMenus() {
-    const auto command = [this](const char* name, auto&& run) {
-        QAction* a = w_.findChild<QAction*>(name);
+    const auto command = [this](QAction* a, auto&& run) {
         a->setEnabled(true);
         connect(a, &QAction::triggered, this, run);
     };
-    command("mnuNew", [this] { ProbabilityNew(view_); });
-    command("mnuOpen", [this] { ProbabilityOpen(view_); });
-    command("mnuSave", [this] { ProbabilitySave(view_); });
-    command("mnuSaveAs", [this] { ProbabilitySaveAs(view_); });
-    command("mnuPrint", [this] {
+    command(w_.Menus.mnuNew, [this] { ProbabilityNew(view_); });
+    command(w_.Menus.mnuOpen, [this] { ProbabilityOpen(view_); });
+    command(w_.Menus.mnuSave, [this] { ProbabilitySave(view_); });
+    command(w_.Menus.mnuSaveAs, [this] { ProbabilitySaveAs(view_); });
+    command(w_.Menus.mnuPrint, [this] {
         if (editor_->text() != tag_) CommitEditor();
         ReportHooks hooks;
         ReportHooksFor(hooks);
         PrintProbabilities(hooks, *platform::ChoosePrinter(AppPath, "Marlowen Probability"));
     });
-    QAction* axes = w_.findChild<QAction*>("mnuAxes");
+    QAction* axes = w_.Menus.mnuAxes;
     axes->setCheckable(true);
     axes->setEnabled(true);
     connect(axes, &QAction::triggered, this, [this, axes] {
@@ -559,12 +556,12 @@ void OddsPages::WireMenus() {
     });
     // "&Print" of the Payoffs and Advantage pages is a command on the menu bar itself:
     // a plain action that follows the frame's menu (its caption and when it shows).
-    auto* print_menu = w_.findChild<QMenu*>("mnuPrintAdvPay");
-    auto* bar = w_.findChild<QMenuBar*>();
+    auto* print_menu = w_.Menus.mnuPrintAdvPay;
+    auto* bar = w_.Menus.bar;
     QAction* menu_action = print_menu->menuAction();
-    auto* print = new QAction(menu_action->text(), bar);
+    auto* print = w_.Menus.mnuPrintAdvPayCommand = new QAction(menu_action->text(), bar);
     print->setObjectName("mnuPrintAdvPayCommand");
-    QAction* help = bar->findChild<QAction*>("mnuHelpCommand");
+    QAction* help = w_.Menus.mnuHelpCommand;
     bar->insertAction(help, print);
     bar->removeAction(menu_action);
     print->setVisible(menu_action->isVisible());
@@ -587,7 +584,7 @@ void OddsPages::Load() {
     const bool suppress = w_.SuppressEvents;
     w_.SuppressEvents = true;
     // Advantage.
-    auto* bar = w_.Control<QScrollBar>("vsbAdvantage");
+    auto* bar = w_.Advantage().vsbAdvantage;
     const int h = std::max(1, w_.RowHeight);
     const int n = static_cast<int>(std::lround(static_cast<double>(bar->height()) / h));
     bar->resize(bar->width(), n * h - 1);
@@ -595,23 +592,23 @@ void OddsPages::Load() {
     bar->setPageStep(n - 1);
     bar->setRange(1, 107 - (n - 1));
     if (AdvantageScroll >= 1 && AdvantageScroll <= bar->maximum()) bar->setValue(AdvantageScroll);
-    w_.findChild<QAction*>("mnuIncludeZeroOutcomes")->setChecked(CountZeroOutcomes);
-    QAction* misc = w_.findChild<QAction*>("mnuShowMiscData");
+    w_.Menus.mnuIncludeZeroOutcomes->setChecked(CountZeroOutcomes);
+    QAction* misc = w_.Menus.mnuShowMiscData;
     misc->setChecked(ShowMiscData == 0);
     misc->setChecked(!misc->isChecked());
     ShowMiscDataClick();
     // Probability.
-    SetTitle(w_.Control<QLabel>("lblPercentageDice")->text());
+    SetTitle(w_.Probability().lblPercentageDice->text());
     ShowActive();
-    w_.Control<QAbstractButton>(
-          Indexed("optProbability",
-                  ProbabilityDisplay >= 0 && ProbabilityDisplay <= 3 ? ProbabilityDisplay : 0))
+    w_.Probability()
+        .optProbability[ProbabilityDisplay >= 0 && ProbabilityDisplay <= 3 ? ProbabilityDisplay : 0]
         ->setChecked(true);
     SetFileLabel(QString::fromStdString(ProbabilityFilePath.empty() ? ConfigureText(34)
                                                                     : ProbabilityFilePath));
-    for (const char* n2 : {"txtDie1SE", "txtDie2SE"}) w_.Control<QLineEdit>(n2)->setText("0");
-    w_.Control<QAbstractButton>("optDie1Axis(0)")->setChecked(true);
-    w_.Control<QAbstractButton>("optDie2Axis(0)")->setChecked(true);
+    for (QLineEdit* box : {w_.Probability().txtDie1SE, w_.Probability().txtDie2SE})
+        box->setText("0");
+    w_.Probability().optDie1Axis[0]->setChecked(true);
+    w_.Probability().optDie2Axis[0]->setChecked(true);
     w_.SuppressEvents = suppress;
     Layout();
 }
@@ -634,37 +631,64 @@ void OddsPages::Layout() {
 
 // --- the pages' controls
 
-void BuildProbabilityPage(QWidget* p) {
-    Label(p, "lblPrbFileName");
-    Make<SwitchButton>(p, "cmdProbabilityActive");
-    Label(p, "lblPercentageDice")->setText("Percentage Dice");  // its design caption
-    Make<QPushButton>(p, "cmdUnLock");
-    Numeric(p, "txtPercent", 3, true)->hide();
-    Numeric(p, "txtRollsOutOf", 4);
-    for (int i = 0; i < 4; ++i) Make<QRadioButton>(p, Indexed("optProbability", i));
-    const char* axes[][6] = {
-        {"picAxisDie1", "lblDie1", "lblSE1", "txtDie1SE", "Label42", "optDie1Axis"},
-        {"picAxisDie2", "lblDie2", "lblSE2", "txtDie2SE", "Label45", "optDie2Axis"}};
-    for (auto& a : axes) {
-        QWidget* panel = Picture(p, a[0]);
+ProbabilityPage::ProbabilityPage(ConfigureWindow& window, QWidget* p)
+    : ConfigurationPage(window, p) {
+    lblPrbFileName = Label(p, "lblPrbFileName");
+    cmdProbabilityActive = Make<SwitchButton>(p, "cmdProbabilityActive");
+    lblPercentageDice = Label(p, "lblPercentageDice");
+    lblPercentageDice->setText("Percentage Dice");  // its design caption
+    cmdUnLock = Make<QPushButton>(p, "cmdUnLock");
+    txtPercent = Numeric(p, "txtPercent", 3, true);
+    txtPercent->hide();
+    txtRollsOutOf = Numeric(p, "txtRollsOutOf", 4);
+    for (int i = 0; i < 4; ++i)
+        optProbability[static_cast<std::size_t>(i)] =
+            Make<QRadioButton>(p, Indexed("optProbability", i));
+    struct Axis {
+        QWidget*& panel;
+        QLabel*& title;
+        QLabel*& caption;
+        NumberBox*& box;
+        QLabel*& sign;
+        std::array<QRadioButton*, 3>& options;
+        const char* names[6];
+    };
+    const Axis axes[] = {
+        {picAxisDie1,
+         lblDie1,
+         lblSE1,
+         txtDie1SE,
+         Label42,
+         optDie1Axis,
+         {"picAxisDie1", "lblDie1", "lblSE1", "txtDie1SE", "Label42", "optDie1Axis"}},
+        {picAxisDie2,
+         lblDie2,
+         lblSE2,
+         txtDie2SE,
+         Label45,
+         optDie2Axis,
+         {"picAxisDie2", "lblDie2", "lblSE2", "txtDie2SE", "Label45", "optDie2Axis"}}};
+    for (const Axis& a : axes) {
+        QWidget* panel = a.panel = Picture(p, a.names[0]);
         panel->hide();  // shown while percentages are figured about an axis
-        Label(panel, a[1], Qt::AlignCenter);
-        Label(panel, a[2]);
-        Numeric(panel, a[3], 2);
-        Label(panel, a[4]);
-        for (int i = 0; i < 3; ++i) Make<QRadioButton>(panel, Indexed(a[5], i));
+        a.title = Label(panel, a.names[1], Qt::AlignCenter);
+        a.caption = Label(panel, a.names[2]);
+        a.box = Numeric(panel, a.names[3], 2);
+        a.sign = Label(panel, a.names[4]);
+        for (int i = 0; i < 3; ++i)
+            a.options[static_cast<std::size_t>(i)] =
+                Make<QRadioButton>(panel, Indexed(a.names[5], i));
     }
-    QWidget* axis = Picture(p, "picAxis");
+    QWidget* axis = picAxis = Picture(p, "picAxis");
     axis->hide();
-    Make<QPushButton>(axis, "cmdAxisCancel");
-    Make<QPushButton>(axis, "cmdAxisOK");
+    cmdAxisCancel = Make<QPushButton>(axis, "cmdAxisCancel");
+    cmdAxisOK = Make<QPushButton>(axis, "cmdAxisOK");
 }
 
-void LayoutProbabilityPage(frmConfigure& w) {
-    QWidget* page = w.Page(8);
+void ProbabilityPage::Layout() {
     const QFont big = platform::WindowFont("Arial", FontSize + 3, true);
     page->setFont(big);
-    for (const char* n : {"lblDie1", "lblDie2"}) w.Control(n)->setFont(big);
+    for (QLabel* title : {lblDie1, lblDie2}) title->setFont(big);
     const Measure pm{big};
     const Measure m{w.font()};
     w.ProbGridTop = static_cast<int>(std::floor(1.5 * w.TabHeight));
@@ -672,132 +696,129 @@ void LayoutProbabilityPage(frmConfigure& w) {
     w.ProbLabelWidth = Nearest(pm.W(" 12 "));
     const double grid_left = 8.8;
     w.ProbCellWidth = Div(page->width() - 2 * grid_left - 12, 7);
-    QWidget* file = w.Control("lblPrbFileName");
+    QWidget* file = lblPrbFileName;
     Place(file, grid_left, w.ProbGridTop - w.RowHeight - 4, 6 * w.ProbCellWidth, w.RowHeight);
-    Place(w.Control("cmdProbabilityActive"), file->x() + 6 * w.ProbCellWidth + 12, w.ProbGridTop,
+    Place(cmdProbabilityActive, file->x() + 6 * w.ProbCellWidth + 12, w.ProbGridTop,
           w.ProbCellWidth + 1, m.H() + 10);
-    Place(w.Control("txtPercent"), 0, 0, w.ProbCellWidth - w.ProbLabelWidth - 4,
-          w.ProbCellHeight - 3);
-    QWidget* unlock = w.Control("cmdUnLock");
+    Place(txtPercent, 0, 0, w.ProbCellWidth - w.ProbLabelWidth - 4, w.ProbCellHeight - 3);
+    QWidget* unlock = cmdUnLock;
     Place(unlock, grid_left, 12 * w.ProbCellHeight + w.ProbGridTop + 20,
           m.W(Caption(unlock) + "XX"), m.H() + 10);
-    QWidget* rolls = w.Control("txtRollsOutOf");
+    QWidget* rolls = txtRollsOutOf;
     const double rolls_w = w.ProbCellWidth - w.ProbLabelWidth + 1;
     Place(rolls, file->x() + 7 * w.ProbCellWidth + 12 - rolls_w + 1, 0, rolls_w, w.RowHeight);
     // The options end at the "out of" box, whose left they reach with their caption's
     // colon, and all of them stay inside the page.
     double option_left = 0, widest = 0;
     for (int i = 0; i < 4; ++i) {
-        QWidget* o = w.Control(Indexed("optProbability", i));
+        QWidget* o = optProbability[i];
         const double width = m.W("XXX" + Caption(o));
         widest = std::max(widest, width);
         if (i == 2) option_left = rolls->x() - width + m.W("X") / 2;
     }
     option_left = std::min(option_left, page->width() - widest - 4);
     for (int i = 0; i < 4; ++i) {
-        QWidget* o = w.Control(Indexed("optProbability", i));
+        QWidget* o = optProbability[i];
         double width = m.W("XXX" + Caption(o));
         if (i == 2) width = std::min(width, rolls->x() - option_left);
         Place(o, 0, 0, width, w.ProbCellHeight);
     }
-    QWidget* o3 = w.Control("optProbability(3)");
+    QWidget* o3 = optProbability[3];
     double y = unlock->y() + unlock->height() - o3->height() + 6;
     for (int i = 3; i >= 0; --i) {
-        QWidget* o = w.Control(Indexed("optProbability", i));
+        QWidget* o = optProbability[i];
         Place(o, option_left, y, o->width(), o->height());
         y -= w.ProbCellHeight;
     }
-    QWidget* o2 = w.Control("optProbability(2)");
+    QWidget* o2 = optProbability[2];
     SetTop(rolls, o2->y() + Div(o2->height() - rolls->height(), 2));
-    QLabel* pct = w.Control<QLabel>("lblPercentageDice");
+    QLabel* pct = lblPercentageDice;
     pct->adjustSize();
-    QWidget* o0 = w.Control("optProbability(0)");
+    QWidget* o0 = optProbability[0];
     Place(pct, (o0->x() - unlock->x() + unlock->width() - pct->width() + 30) * 0.5,
           unlock->y() + (unlock->height() - pct->height()) * 0.5, pct->width(), pct->height());
     w.ProbFaceRowsTop = Nearest(unlock->y() + unlock->height() + w.ProbCellHeight);
     const double panel_h = w.ProbFaceRowsTop - w.ProbGridTop - w.ProbCellHeight;
-    QWidget* ok = w.Control("cmdAxisOK");
-    QWidget* cancel = w.Control("cmdAxisCancel");
+    QWidget* ok = cmdAxisOK;
+    QWidget* cancel = cmdAxisCancel;
     Place(ok, 8, 0, m.W(Caption(ok) + "XX"), w.TabHeight);
     Place(cancel, 8, w.TabHeight + 8, ok->width(), w.TabHeight);
-    QWidget* axis = w.Control("picAxis");
+    QWidget* axis = picAxis;
     const double axis_w = 2 * ok->x() + ok->width();
     Place(axis, Div(page->width() - axis_w, 2), w.ProbGridTop, axis_w, panel_h);
-    QWidget* d1 = w.Control("picAxisDie1");
-    QWidget* d2 = w.Control("picAxisDie2");
+    QWidget* d1 = picAxisDie1;
+    QWidget* d2 = picAxisDie2;
     Place(d1, grid_left, w.ProbGridTop, axis->x() - grid_left + 1, panel_h);
     const double d2_left = axis->x() + axis->width() - 1;
     Place(d2, d2_left, w.ProbGridTop, grid_left + 7 * w.ProbCellWidth + 12 - d2_left + 1, panel_h);
-    SetWidth(w.Control("lblDie1"), d1->width());
-    SetWidth(w.Control("lblDie2"), d2->width());
-    const auto lay_panel = [&](const char* panel_name, const char* se_name, const char* box_name,
-                               const char* sign_name, const char* opt_name, double se_left) {
-        QWidget* panel = w.Control(panel_name);
-        QLabel* se = w.Control<QLabel>(se_name);
+    SetWidth(lblDie1, d1->width());
+    SetWidth(lblDie2, d2->width());
+    const auto lay_panel = [&](QWidget* panel, QLabel* se, QWidget* box, QWidget* sign,
+                               const std::array<QRadioButton*, 3>& options, double se_left) {
         se->adjustSize();
         Place(se, se_left, 75.2, se->width(), se->height());
-        QWidget* box = w.Control(box_name);
         Place(box, se->x() + se->width() + 10, 75.2, 49, w.RowHeight);
-        Place(w.Control(sign_name), box->x() + box->width() + 5, 75.2, 17, w.RowHeight);
+        Place(sign, box->x() + box->width() + 5, 75.2, 17, w.RowHeight);
         double top = se->y() + 2 * w.TabHeight;
         for (int i = 0; i < 3; ++i) {
-            QWidget* o = w.Control(Indexed(opt_name, i));
+            QWidget* o = options[static_cast<std::size_t>(i)];
             const double width = m.W("XXX" + Caption(o));
             Place(o, Div(InnerWidth(panel) - width, 2), top, width, m.H());
             top += std::floor(1.5 * w.TabHeight);
         }
-        Place(w.Control(panel == d1 ? "lblDie1" : "lblDie2"), 0, 4, panel->width(), m.H() + 4);
+        Place(panel == d1 ? lblDie1 : lblDie2, 0, 4, panel->width(), m.H() + 4);
     };
-    QLabel* se1 = w.Control<QLabel>("lblSE1");
+    QLabel* se1 = lblSE1;
     se1->adjustSize();
     const double group = Nearest(49 + se1->width() + 17 + 15);
     const double se_left = Div(InnerWidth(d1) - group, 2);
-    lay_panel("picAxisDie1", "lblSE1", "txtDie1SE", "Label42", "optDie1Axis", se_left);
-    lay_panel("picAxisDie2", "lblSE2", "txtDie2SE", "Label45", "optDie2Axis", se_left);
+    lay_panel(picAxisDie1, lblSE1, txtDie1SE, Label42, optDie1Axis, se_left);
+    lay_panel(picAxisDie2, lblSE2, txtDie2SE, Label45, optDie2Axis, se_left);
 }
 
-void LoadProbabilityPage(frmConfigure& w) {
-    SetText(w.Control("lblPercentageDice"), ConfigureText(ProbabilityTable[0][0][0] != 0 ? 2 : 1));
-    SetText(w.Control("txtRollsOutOf"), QString::number(RollsOutOfN, 'g', 15).toStdString());
-    w.Control<QPushButton>("cmdProbabilityActive")
-        ->setText(QString::fromStdString(ConfigureText(ProbabilityActive ? 157 : 158)));
-    Tick(w.Control("optProbability(0)"), true);
-    if (!ProbabilityFilePath.empty()) SetText(w.Control("lblPrbFileName"), ProbabilityFilePath);
+void ProbabilityPage::Load() {
+    SetText(lblPercentageDice, ConfigureText(ProbabilityTable[0][0][0] != 0 ? 2 : 1));
+    SetText(txtRollsOutOf, QString::number(RollsOutOfN, 'g', 15).toStdString());
+    cmdProbabilityActive->setText(
+        QString::fromStdString(ConfigureText(ProbabilityActive ? 157 : 158)));
+    Tick(optProbability[0], true);
+    if (!ProbabilityFilePath.empty()) SetText(lblPrbFileName, ProbabilityFilePath);
 }
 
-void BuildAdvantagePage(QWidget* p) {
-    for (int i = 0; i <= 6; ++i) Label(p, Indexed("lblAdvTitle", i), Qt::AlignCenter);
-    Make<QScrollBar>(p, "vsbAdvantage", Qt::Vertical);
+AdvantagePage::AdvantagePage(ConfigureWindow& window, QWidget* p) : ConfigurationPage(window, p) {
+    for (int i = 0; i <= 6; ++i)
+        lblAdvTitle[static_cast<std::size_t>(i)] =
+            Label(p, Indexed("lblAdvTitle", i), Qt::AlignCenter);
+    vsbAdvantage = Make<QScrollBar>(p, "vsbAdvantage", Qt::Vertical);
 }
 
-void LayoutAdvantagePage(frmConfigure& w) {
-    QWidget* page = w.Page(9);
+void AdvantagePage::Layout() {
     const QFont plain = platform::WindowFont("Arial", FontSize, false);
     page->setFont(plain);
     const Measure m{plain};
-    QWidget* bar = w.Control("vsbAdvantage");
+    QWidget* bar = vsbAdvantage;
     const double h = 21 * w.RowHeight - 1;
     const double top = (page->height() - h) * 0.5;
     const int c = Div(page->width() - w.PayoffColumnX[1] - 17 - 2 * w.RowHeight, 5);
     double left = w.RowHeight;
     for (int i = 0; i <= 5; ++i) {
-        QWidget* t = w.Control(Indexed("lblAdvTitle", i));
+        QWidget* t = lblAdvTitle[i];
         t->setFont(plain);
         const double width = i == 0 ? w.PayoffColumnX[1] : c;
         Place(t, left, top - m.H() - 6, width, w.RowHeight);
         left += width;
     }
     Place(bar, w.RowHeight + w.PayoffColumnX[1] + 5 * c, top, 17, h);
-    QLabel* note = w.Control<QLabel>("lblAdvTitle(6)");
+    QLabel* note = lblAdvTitle[6];
     note->setFont(plain);
     note->adjustSize();
-    QWidget* t3 = w.Control("lblAdvTitle(3)");
+    QWidget* t3 = lblAdvTitle[3];
     Place(note, t3->x() + (t3->width() - note->width()) * 0.5, top + h + 6, note->width(),
           w.RowHeight);
 }
 
-void LoadAdvantagePage(frmConfigure& w) {
-    auto* adv = w.Control<QScrollBar>("vsbAdvantage");
+void AdvantagePage::Load() {
+    auto* adv = vsbAdvantage;
     const int n = w.RowHeight ? Nearest(static_cast<double>(adv->height()) / w.RowHeight) : 21;
     adv->setPageStep(n - 1);
     adv->setRange(1, 107 - (n - 1));

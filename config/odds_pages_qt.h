@@ -6,22 +6,71 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <array>
 
+#include "config/configure_window_qt.h"
 #include "config/odds_pages.h"
+#include "config/page_controls_qt.h"
 #include "config/probability_commands.h"
 
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QPainter;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
 
 namespace marlowen {
 
-class frmConfigure;
 struct ReportHooks;
+class SwitchButton;
+
+// The Probability page's controls, over the grid its procedures paint on the page.
+class ProbabilityPage final : public ConfigurationPage {
+  public:
+    ProbabilityPage(ConfigureWindow& window, QWidget* picture);
+    void Layout() override;
+    void Load() override;
+
+    QLabel* lblPrbFileName = nullptr;
+    SwitchButton* cmdProbabilityActive = nullptr;
+    QLabel* lblPercentageDice = nullptr;
+    QPushButton* cmdUnLock = nullptr;
+    NumberBox* txtPercent = nullptr;
+    NumberBox* txtRollsOutOf = nullptr;
+    std::array<QRadioButton*, 4> optProbability{};
+    QWidget* picAxisDie1 = nullptr;
+    QLabel* lblDie1 = nullptr;
+    QLabel* lblSE1 = nullptr;
+    NumberBox* txtDie1SE = nullptr;
+    QLabel* Label42 = nullptr;
+    std::array<QRadioButton*, 3> optDie1Axis{};
+    QWidget* picAxisDie2 = nullptr;
+    QLabel* lblDie2 = nullptr;
+    QLabel* lblSE2 = nullptr;
+    NumberBox* txtDie2SE = nullptr;
+    QLabel* Label45 = nullptr;
+    std::array<QRadioButton*, 3> optDie2Axis{};
+    QWidget* picAxis = nullptr;
+    QPushButton* cmdAxisCancel = nullptr;
+    QPushButton* cmdAxisOK = nullptr;
+};
+
+// The Advantage page's column titles and scroll bar, over the table its procedures paint.
+class AdvantagePage final : public ConfigurationPage {
+  public:
+    AdvantagePage(ConfigureWindow& window, QWidget* picture);
+    void Layout() override;
+    void Load() override;
+
+    std::array<QLabel*, 7> lblAdvTitle{};
+    QScrollBar* vsbAdvantage = nullptr;
+};
 
 class OddsPages final : public QObject {
   public:
-    explicit OddsPages(frmConfigure& window);
+    explicit OddsPages(ConfigureWindow& window);
 
     // Both pages from the settings (the frame's load, after its own).
     void Load();
@@ -64,7 +113,7 @@ class OddsPages final : public QObject {
     void ReportHooksFor(ReportHooks& hooks) const;
     bool EditorKey(QKeyEvent* key);
 
-    frmConfigure& w_;
+    ConfigureWindow& w_;
     QWidget* prob_page_ = nullptr;
     QWidget* adv_page_ = nullptr;
     QLineEdit* editor_ = nullptr;

@@ -8,9 +8,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <cmath>
+#include <stdexcept>
 
 #include "base/helpers.h"
-#include "config/frmConfigure.h"
+#include "config/configure_window_qt.h"
 #include "game/window_helpers_qt.h"
 
 namespace marlowen {
@@ -91,7 +92,7 @@ int Div(double x, int d) {
 }
 
 void Place(QWidget* w, double left, double top, double width, double height) {
-    if (!w) return;
+    if (!w) throw std::logic_error("a configuration page places a control it did not make");
     w->setGeometry(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
                    std::max(0, static_cast<int>(std::lround(width))),
                    std::max(0, static_cast<int>(std::lround(height))));
@@ -154,40 +155,38 @@ std::vector<std::int32_t> SelectedKinds(QListWidget* list) {
 
 // --- wiring --------------------------------------------------------------------------
 
-void StoreAmount(frmConfigure& w, std::set<QString>& wired, const QString& name, Money* target) {
-    auto* box = w.Control<QLineEdit>(name);
+void StoreAmount(ConfigureWindow& w, std::set<const QWidget*>& wired, QLineEdit* box,
+                 Money* target) {
     QObject::connect(box, &QLineEdit::textChanged, &w, [&w, box, target] {
         if (w.SuppressEvents) return;
         *target = CurrencyConversion(box->text().toStdString());
         ColorAmountTextBox(box);
     });
-    wired.insert(name);
+    wired.insert(box);
 }
 
-void StoreFlag(frmConfigure& w, std::set<QString>& wired, const QString& name, bool* target) {
-    auto* c = w.Control<QAbstractButton>(name);
+void StoreFlag(ConfigureWindow& w, std::set<const QWidget*>& wired, QAbstractButton* c,
+               bool* target) {
     QObject::connect(c, &QAbstractButton::toggled, &w, [&w, target](bool on) {
         if (!w.SuppressEvents) *target = on;
     });
-    wired.insert(name);
+    wired.insert(c);
 }
 
-void StoreOption(frmConfigure& w, std::set<QString>& wired, const QString& name,
+void StoreOption(ConfigureWindow& w, std::set<const QWidget*>& wired, QAbstractButton* o,
                  std::int32_t* target, std::int32_t value) {
-    auto* o = w.Control<QAbstractButton>(name);
     QObject::connect(o, &QAbstractButton::toggled, &w, [&w, target, value](bool on) {
         if (!w.SuppressEvents && on) *target = value;
     });
-    wired.insert(name);
+    wired.insert(o);
 }
 
-void StoreIndex(frmConfigure& w, std::set<QString>& wired, const QString& name,
+void StoreIndex(ConfigureWindow& w, std::set<const QWidget*>& wired, QComboBox* c,
                 std::int32_t* target) {
-    auto* c = w.Control<QComboBox>(name);
     QObject::connect(c, &QComboBox::currentIndexChanged, &w, [&w, target](int i) {
         if (!w.SuppressEvents && i >= 0) *target = i;
     });
-    wired.insert(name);
+    wired.insert(c);
 }
 
 }  // namespace marlowen

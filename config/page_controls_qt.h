@@ -1,7 +1,7 @@
 #pragma once
 // What the configuration pages share to make, place, fill and wire their controls. Every
-// control carries its design name as its object name; a page reaches it through
-// frmConfigure::Control(name).
+// control carries its design name as its object name, which names its caption; a page
+// holds its controls as members.
 #include <QFont>
 #include <QFrame>
 #include <QLineEdit>
@@ -13,13 +13,14 @@
 
 #include "base/money.h"
 
+class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QListWidget;
 
 namespace marlowen {
 
-class frmConfigure;
+class ConfigureWindow;
 
 // "name(i)", the name of the control i of an array.
 QString Indexed(const char* name, int i);
@@ -67,6 +68,7 @@ QLabel* Arrow(QWidget* parent, const QString& name);
 // nearest(x): halves to the even neighbour.
 int Nearest(double x);
 int Div(double x, int d);
+// A control that was never made is a fault of the page: Place throws for it.
 void Place(QWidget* w, double left, double top, double width, double height);
 void SetLeft(QWidget* w, double left);
 void SetTop(QWidget* w, double top);
@@ -99,11 +101,13 @@ std::vector<std::int32_t> SelectedKinds(QListWidget* list);
 // The plain store-back, each noting the control in `wired`: a numeric box stores the
 // checked conversion of its text, a check box its flag, an option its value, a list its
 // index.
-void StoreAmount(frmConfigure& w, std::set<QString>& wired, const QString& name, Money* target);
-void StoreFlag(frmConfigure& w, std::set<QString>& wired, const QString& name, bool* target);
-void StoreOption(frmConfigure& w, std::set<QString>& wired, const QString& name,
+void StoreAmount(ConfigureWindow& w, std::set<const QWidget*>& wired, QLineEdit* box,
+                 Money* target);
+void StoreFlag(ConfigureWindow& w, std::set<const QWidget*>& wired, QAbstractButton* c,
+               bool* target);
+void StoreOption(ConfigureWindow& w, std::set<const QWidget*>& wired, QAbstractButton* o,
                  std::int32_t* target, std::int32_t value);
-void StoreIndex(frmConfigure& w, std::set<QString>& wired, const QString& name,
+void StoreIndex(ConfigureWindow& w, std::set<const QWidget*>& wired, QComboBox* c,
                 std::int32_t* target);
 
 }  // namespace marlowen

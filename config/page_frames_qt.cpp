@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "config/frmConfigure.h"
 #include "config/settings_pages_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "table/draw/state.h"
@@ -30,16 +29,16 @@ void Etched(QPainter& p, int left, int top, int right, int bottom) {
     p.drawRect(QRect(QPoint(left - 1, top - 1), QPoint(right - 1, bottom - 1)));
 }
 
-void PaintChecksDice(const frmConfigure& w, QPainter& p) {
-    const QWidget* checks = w.Control("picChecksSelected");
-    const QWidget* dice = w.Control("picDiceSelected");
-    const QWidget* chips_arrow = w.Control("imgChipsDnArw");
-    const QWidget* dice_arrow = w.Control("imgDiceDnArw");
+void PaintChecksDice(ConfigureWindow& w, QPainter& p) {
+    const QWidget* checks = w.Checks().picChecksSelected;
+    const QWidget* dice = w.Checks().picDiceSelected;
+    const QWidget* chips_arrow = w.Checks().imgChipsDnArw;
+    const QWidget* dice_arrow = w.Checks().imgDiceDnArw;
     for (const auto& [sel, arrow] : {std::pair{checks, chips_arrow}, std::pair{dice, dice_arrow}})
         Sunken(p, QRect(sel->x(), sel->y(), sel->width() + arrow->width() - 1, sel->height()));
     const int bottom = checks->y() + checks->height();
     for (int i = 0; i < 5; ++i) {
-        const QWidget* box = w.Control(QString("txtDenomination(%1)").arg(i));
+        const QWidget* box = w.Checks().txtDenomination[static_cast<std::size_t>(i)];
         const int x = box->x() + box->width() / 2;
         p.setPen(QColor(128, 128, 128));
         p.drawLine(x - 1, box->y(), x - 1, bottom);
@@ -47,21 +46,21 @@ void PaintChecksDice(const frmConfigure& w, QPainter& p) {
         p.drawLine(x, box->y(), x, bottom + 1);
     }
     const int right = dice_arrow->x() + dice_arrow->width();
-    const QWidget* action = w.Control("lblDiceAction");
-    const QWidget* last = w.Control("optDiceAction(3)");
+    const QWidget* action = w.Checks().lblDiceAction;
+    const QWidget* last = w.Checks().optDiceAction[3];
     Etched(p, dice->x(), action->y() + action->height() / 2, right,
            last->y() + last->height() + 15);
-    const QWidget* rate = w.Control("lblSimRollRate");
-    const QWidget* units = w.Control("cmbRollsPerTime");
+    const QWidget* rate = w.Checks().lblSimRollRate;
+    const QWidget* units = w.Checks().cmbRollsPerTime;
     // A title wider than the dice column (Spanish at the large size) keeps the frame round it.
     Etched(p, dice->x(), rate->y() + rate->height() / 2,
            std::max(right, rate->x() + rate->width() + 10), units->y() + units->height() + 20);
 }
 
-void PaintSound(const frmConfigure& w, QPainter& p) {
-    const QWidget* stick = w.Control("cmdTestStickPerson");
-    const QWidget* vol = w.Control("vsbVolume");
-    const QWidget* off = w.Control("chkDisableAllSound");
+void PaintSound(ConfigureWindow& w, QPainter& p) {
+    const QWidget* stick = w.Sound().cmdTestStickPerson;
+    const QWidget* vol = w.Sound().vsbVolume;
+    const QWidget* off = w.Sound().chkDisableAllSound;
     const int a = stick->x() - 30, b = stick->y() - 30;
     const int c = vol->x() + vol->width() + 30, d = off->y() + off->height() + 30;
     Sunken(p, QRect(a, b, c - a + 1, d - b + 1));
@@ -74,30 +73,30 @@ void PaintSound(const frmConfigure& w, QPainter& p) {
 
 }  // namespace
 
-void PaintPageFrames(const frmConfigure& w, const QWidget* page, QPainter& p) {
-    const QString name = page->objectName();
-    const auto around = [&](std::initializer_list<const char*> names) {
-        for (const char* n : names)
-            if (const QWidget* c = w.Control(n)) Sunken(p, c->geometry());
+void PaintPageFrames(ConfigureWindow& w, const QWidget* page, QPainter& p) {
+    const auto around = [&](std::initializer_list<const QWidget*> panels) {
+        for (const QWidget* c : panels) Sunken(p, c->geometry());
     };
-    if (name == "picLayout") {
+    if (page == w.Checks().page) {
         PaintChecksDice(w, p);
-    } else if (name == "picBets") {
-        around({"picMinMax", "picBar212"});
-        for (const auto& [panel, arrow] : {std::pair{"picVigorish", "imgVigorishDnArw"},
-                                           std::pair{"picWorkOnComeout", "imgWorkComeoutDnArw"}}) {
-            const QWidget* c = w.Control(panel);
-            Sunken(p, QRect(c->x(), c->y(), c->width(), w.Control(arrow)->height()));
-        }
-    } else if (name == "picBankroll") {
-        around({"picBankrollNew", "picATM", "picBankrollStatus"});
-    } else if (name == "picPayoffs") {
-        around({"picBetPayoffs", "picFieldPayoffs"});
-    } else if (name == "picComps") {
-        around({"picCompList"});
-    } else if (name == "picMisc") {
-        around({"picNotices", "picRNG", "picFontsize"});
-    } else if (name == "picSound") {
+    } else if (page == w.Bets().page) {
+        const BetsPage& bets = w.Bets();
+        around({bets.picMinMax, bets.picBar212});
+        for (const auto& [panel, arrow] :
+             {std::pair<const QWidget*, const QWidget*>{bets.picVigorish, bets.imgVigorishDnArw},
+              {bets.picWorkOnComeout, bets.imgWorkComeoutDnArw}})
+            Sunken(p, QRect(panel->x(), panel->y(), panel->width(), arrow->height()));
+    } else if (page == w.Bankroll().page) {
+        const BankrollPage& bankroll = w.Bankroll();
+        around({bankroll.picBankrollNew, bankroll.picATM, bankroll.picBankrollStatus});
+    } else if (page == w.Payoffs().page) {
+        around({w.Payoffs().picBetPayoffs, w.Payoffs().picFieldPayoffs});
+    } else if (page == w.Comps().page) {
+        around({w.Comps().picCompList});
+    } else if (page == w.Misc().page) {
+        const MiscPage& misc = w.Misc();
+        around({misc.picNotices, misc.picRNG, misc.picFontsize});
+    } else if (page == w.Sound().page) {
         PaintSound(w, p);
     }
 }

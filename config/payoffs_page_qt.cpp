@@ -16,7 +16,6 @@
 #include "bets/state.h"
 #include "config/configure_text.h"
 #include "config/field_presets.h"
-#include "config/frmConfigure.h"
 #include "config/page_controls_qt.h"
 #include "config/pages/state.h"
 #include "config/payoff_editor.h"
@@ -30,16 +29,16 @@
 
 namespace marlowen {
 
-namespace {
-
-// A list's drawing, kept between paints and drawn over only where something changed.
+// A list's drawing, kept between paints and drawn over only where something changed. A
+// new size (a new font lays the page out again, also while the page is hidden and the
+// list gets its size only when it is shown) makes a new picture, drawn whole at once.
 class ListPicture final : public QWidget {
   public:
-    ListPicture(QWidget* list, std::function<void(QPoint)> press)
-        : QWidget(list), press_(std::move(press)) {
+    ListPicture(QWidget* list, std::function<void(QPoint)> press, std::function<void()> draw)
+        : QWidget(list), press_(std::move(press)), draw_(std::move(draw)) {
         setObjectName(list->objectName() + "Picture");
         list->installEventFilter(this);
-        Follow();
+        Fit();
     }
     QImage& Image() { return image_; }
 
@@ -50,37 +49,43 @@ class ListPicture final : public QWidget {
     }
     void mousePressEvent(QMouseEvent* e) override { press_(e->position().toPoint()); }
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Resize) Follow();
+        if (e->type() == QEvent::Resize && Fit()) draw_();
         return false;
     }
 
   private:
-    void Follow() {
+    // Follows the list's size; true when the picture was made anew.
+    bool Fit() {
         QWidget* list = parentWidget();
         setGeometry(1, 1, std::max(1, list->width() - 2), std::max(1, list->height() - 2));
-        if (image_.size() != size()) {
-            image_ = QImage(size(), QImage::Format_RGB32);
-            image_.fill(Qt::white);
-        }
+        if (image_.size() == size()) return false;
+        image_ = QImage(size(), QImage::Format_RGB32);
+        image_.fill(Qt::white);
+        return true;
     }
     std::function<void(QPoint)> press_;
+    std::function<void()> draw_;
     QImage image_;
 };
 
-class PayoffsPage final : public QObject {
+class PayoffLists final : public QObject {
   public:
-    explicit PayoffsPage(frmConfigure& w) : QObject(&w), w_(w) {
-        setObjectName("PayoffsPage");
-        bets_ = w.Control("picBetPayoffs");
-        field_ = w.Control("picFieldPayoffs");
-        bar_ = w.Control<QScrollBar>("vsbPayoffs");
-        editor_ = w.Control<QLineEdit>("txtPayoffs");
+    PayoffLists(ConfigureWindow& w, PayoffsPage& page) : QObject(&w), w_(w) {
+        setObjectName("PayoffLists");
+        bets_ = page.picBetPayoffs;
+        field_ = page.picFieldPayoffs;
+        bar_ = page.vsbPayoffs;
+        editor_ = page.txtPayoffs;
         editor_->setFrame(false);
         editor_->setMaxLength(kPayoffEditorLength);
+        // The bet list fills its cells to the Field list's width: both are drawn again
+        // when either is made anew.
         bet_picture_ = new ListPicture(
-            bets_, [this](QPoint at) { PageMouseDown(bets_->pos() + at + QPoint(1, 1)); });
+            bets_, [this](QPoint at) { PageMouseDown(bets_->pos() + at + QPoint(1, 1)); },
+            [this] { RedrawAll(); });
         field_picture_ = new ListPicture(
-            field_, [this](QPoint at) { PageMouseDown(field_->pos() + at + QPoint(1, 1)); });
+            field_, [this](QPoint at) { PageMouseDown(field_->pos() + at + QPoint(1, 1)); },
+            [this] { RedrawAll(); });
         bar_->raise();
         editor_->installEventFilter(this);
         bets_->installEventFilter(this);
@@ -217,10 +222,13 @@ class PayoffsPage final : public QObject {
         DrawFieldPayoffs();
     }
 
+    QWidget* BetPicture() const { return bet_picture_; }
+    QWidget* FieldPicture() const { return field_picture_; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // The window hands its focus away while it is being taken down: nothing to commit.
-        if (!qobject_cast<frmConfigure*>(parent())) return false;
+        if (!dynamic_cast<ConfigureWindow*>(parent())) return false;
         if (watched == bets_ && event->type() == QEvent::KeyPress) return MoveKey(event);
         if (watched != editor_) return false;
         switch (event->type()) {
@@ -421,35 +429,31 @@ class PayoffsPage final : public QObject {
         put(x[3] + 6, c.stake, c.stake_color);
     }
 
-    frmConfigure& w_;
+    ConfigureWindow& w_;
     QWidget *bets_, *field_;
     QScrollBar* bar_;
     QLineEdit* editor_;
     ListPicture *bet_picture_, *field_picture_;
 };
 
-PayoffsPage* Page(frmConfigure& w) {
-    return dynamic_cast<PayoffsPage*>(w.findChild<QObject*>("PayoffsPage"));
-}
-
-}  // namespace
-
-void BuildPayoffsPage(QWidget* p) {
-    for (const char* n : {"lblBet", "lblBetPayoff", "lblField", "lblFieldPayoff"})
-        Label(p, n, Qt::AlignCenter);
-    QWidget* bets = Picture(p, "picBetPayoffs");
+PayoffsPage::PayoffsPage(ConfigureWindow& window, QWidget* p) : ConfigurationPage(window, p) {
+    lblBet = Label(p, "lblBet", Qt::AlignCenter);
+    lblBetPayoff = Label(p, "lblBetPayoff", Qt::AlignCenter);
+    lblField = Label(p, "lblField", Qt::AlignCenter);
+    lblFieldPayoff = Label(p, "lblFieldPayoff", Qt::AlignCenter);
+    QWidget* bets = picBetPayoffs = Picture(p, "picBetPayoffs");
     bets->setAutoFillBackground(true);
-    Make<QScrollBar>(bets, "vsbPayoffs", Qt::Vertical);
-    Picture(p, "picFieldPayoffs");
-    Numeric(p, "txtPayoffs", 4, true)->hide();
+    vsbPayoffs = Make<QScrollBar>(bets, "vsbPayoffs", Qt::Vertical);
+    picFieldPayoffs = Picture(p, "picFieldPayoffs");
+    txtPayoffs = Numeric(p, "txtPayoffs", 4, true);
+    txtPayoffs->hide();
 }
 
-void LayoutPayoffsPage(frmConfigure& w) {
+void PayoffsPage::Layout() {
     const Measure m{w.font()};
-    QWidget* page = w.Page(7);
-    QWidget* bets = w.Control("picBetPayoffs");
-    QWidget* field = w.Control("picFieldPayoffs");
-    QWidget* bar = w.Control("vsbPayoffs");
+    QWidget* bets = picBetPayoffs;
+    QWidget* field = picFieldPayoffs;
+    QWidget* bar = vsbPayoffs;
     const int bar_w = 17;
     const double h = 21 * w.RowHeight + 1;
     const double top = Div(page->height() - h, 2);
@@ -471,36 +475,35 @@ void LayoutPayoffsPage(frmConfigure& w) {
         w.PayoffEditorX[c + 3] = Nearest(field->x() + w.PayoffColumnX[c] + dx);
     }
     const double title_top = top - w.RowHeight - 3;
-    Place(w.Control("lblBet"), bets->x(), title_top, w.PayoffColumnX[1], w.RowHeight);
-    Place(w.Control("lblBetPayoff"), bets->x() + w.PayoffColumnX[1], title_top,
+    Place(lblBet, bets->x(), title_top, w.PayoffColumnX[1], w.RowHeight);
+    Place(lblBetPayoff, bets->x() + w.PayoffColumnX[1], title_top,
           bets->width() - w.PayoffColumnX[1] - bar_w, w.RowHeight);
-    Place(w.Control("lblField"), field->x(), title_top, w.PayoffColumnX[1], w.RowHeight);
-    Place(w.Control("lblFieldPayoff"), field->x() + w.PayoffColumnX[1], title_top,
+    Place(lblField, field->x(), title_top, w.PayoffColumnX[1], w.RowHeight);
+    Place(lblFieldPayoff, field->x() + w.PayoffColumnX[1], title_top,
           field->width() - w.PayoffColumnX[1], w.RowHeight);
     Place(bar, bets->width() - bar_w - 1, 1, bar_w, bets->height() - 2);
-    SetHeight(w.Control("txtPayoffs"), w.RowHeight - 1);
+    SetHeight(txtPayoffs, w.RowHeight - 1);
 }
 
-void LoadPayoffsPage(frmConfigure& w) {
+void PayoffsPage::Load() {
     w.PayoffRows = MakePayoffRows();
-    auto* scroll = w.Control<QScrollBar>("vsbPayoffs");
+    auto* scroll = vsbPayoffs;
     scroll->setRange(1, kPayoffsScrollMax);
     scroll->setPageStep(20);
     scroll->setValue(PayoffsScroll >= 1 && PayoffsScroll <= kPayoffsScrollMax ? PayoffsScroll : 1);
-    if (QAction* penny = w.findChild<QAction*>("mnuAllowPennyPayoffs"))
-        penny->setChecked(AllowPennyPayoffs);
+    w.Menus.mnuAllowPennyPayoffs->setChecked(AllowPennyPayoffs);
 }
 
-void WirePayoffsPage(frmConfigure& w, std::set<QString>& wired) {
-    auto* page = new PayoffsPage(w);
-    wired.insert("txtPayoffs");
-    wired.insert("vsbPayoffs");
-    auto* penny = w.findChild<QAction*>("mnuAllowPennyPayoffs");
+void PayoffsPage::Wire(Wired& wired) {
+    auto* lists = lists_ = new PayoffLists(w, *this);
+    wired.insert(txtPayoffs);
+    wired.insert(vsbPayoffs);
+    auto* penny = w.Menus.mnuAllowPennyPayoffs;
     penny->setEnabled(true);
     QObject::connect(penny, &QAction::triggered, &w, [](bool on) { AllowPennyPayoffs = on; });
-    auto* restore = w.findChild<QAction*>("mnuRestoreDefaultPayoffs");
+    auto* restore = w.Menus.mnuRestoreDefaultPayoffs;
     restore->setEnabled(true);
-    QObject::connect(restore, &QAction::triggered, &w, [page] {
+    QObject::connect(restore, &QAction::triggered, &w, [lists] {
         MsgText = ConfigureText(38);
         MsgHelpId = help::kRestorePayoffs;
         MsgStyleFlags =
@@ -508,36 +511,44 @@ void WirePayoffsPage(frmConfigure& w, std::set<QString>& wired) {
         ShowMessage(1);
         if (MsgResult == MsgResultCode::No) return;
         SetDefaultPayoffs();
-        page->LoadEditor();
-        page->RedrawAll();
+        lists->LoadEditor();
+        lists->RedrawAll();
         DrawTable();
     });
-    auto* super = w.findChild<QMenu*>("mnuSetSuperField");
+    auto* super = w.Menus.mnuSetSuperField;
     super->setEnabled(true);
     for (int i = 0; i < kFieldPresets; ++i) {
-        auto* a = w.findChild<QAction*>(kFieldPresetCommands[static_cast<std::size_t>(i)]);
+        auto* a = w.Menus.field_presets[static_cast<std::size_t>(i)];
         a->setEnabled(true);
-        QObject::connect(a, &QAction::triggered, &w, [page, i] {
+        QObject::connect(a, &QAction::triggered, &w, [lists, i] {
             SetFieldPreset(static_cast<FieldPreset>(i));
-            page->LoadEditor();
-            page->RedrawAll();
+            lists->LoadEditor();
+            lists->RedrawAll();
         });
     }
 }
 
-void CommitPayoffEditor(frmConfigure& w) {
-    if (PayoffsPage* page = Page(w)) page->Commit();
+void PayoffsPage::CommitEditor() {
+    if (lists_) lists_->Commit();
 }
 
-void SelectPayoffLine(frmConfigure& w, int bet_line, int combination) {
-    if (PayoffsPage* page = Page(w)) page->SelectLine(bet_line, combination);
+void PayoffsPage::SelectLine(int bet_line, int combination) {
+    if (lists_) lists_->SelectLine(bet_line, combination);
 }
 
-void PlacePayoffCellEditor(frmConfigure& w) {
-    if (PayoffsPage* page = Page(w)) {
-        page->PlaceEditor();
-        page->RedrawAll();
+void PayoffsPage::PlaceEditor() {
+    if (lists_) {
+        lists_->PlaceEditor();
+        lists_->RedrawAll();
     }
+}
+
+QWidget* PayoffsPage::BetPicture() const {
+    return lists_ ? lists_->BetPicture() : nullptr;
+}
+
+QWidget* PayoffsPage::FieldPicture() const {
+    return lists_ ? lists_->FieldPicture() : nullptr;
 }
 
 }  // namespace marlowen

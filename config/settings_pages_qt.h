@@ -1,80 +1,276 @@
 #pragma once
-// The configuration window's pages, each in its own file with everything it does: Build…
-// makes the page's controls on its page picture, Layout… places them for the window's
-// measures (after the Payoffs page, whose columns the Advantage page follows), Load…
-// fills them from the settings, and Wire… connects them and adds their names to `wired`,
-// so the window leaves them enabled.
+// The configuration window's pages, each in its own file with everything it does: made,
+// a page makes its controls on its page picture, which it holds as members; Layout
+// places them for the window's measures (after the Payoffs page, whose columns the
+// Advantage page follows), Load fills them from the settings, and Wire connects them
+// and notes them in `wired`, so the window leaves them enabled.
 #include <QString>
-#include <set>
+#include <array>
 
+#include "config/configure_window_qt.h"
+#include "config/page_controls_qt.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
 class QPainter;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
 class QWidget;
 
 namespace marlowen {
 
-class frmConfigure;
+class BetsPanels;
+class ChecksDicePickers;
+class ColourPicker;
+class PayoffLists;
+class RollRateBox;
 
-void BuildChecksPage(QWidget* page);
-void LayoutChecksPage(frmConfigure& window);
-void LoadChecksPage(frmConfigure& window);
-void BuildColorsPage(QWidget* page);
-void LayoutColorsPage(frmConfigure& window);
-void LoadColorsPage(frmConfigure& window);
-void BuildCompsPage(QWidget* page);
-void LayoutCompsPage(frmConfigure& window);
-void LoadCompsPage(frmConfigure& window);
-void BuildSoundPage(QWidget* page);
-void LayoutSoundPage(frmConfigure& window);
-void LoadSoundPage(frmConfigure& window);
-void BuildMiscPage(QWidget* page);
-void LayoutMiscPage(frmConfigure& window);
-void LoadMiscPage(frmConfigure& window);
-void BuildBankrollPage(QWidget* page);
-void LayoutBankrollPage(frmConfigure& window);
-void LoadBankrollPage(frmConfigure& window);
-void BuildBetsPage(QWidget* page);
-void LayoutBetsPage(frmConfigure& window);
-void LoadBetsPage(frmConfigure& window);
-void BuildPayoffsPage(QWidget* page);
-void LayoutPayoffsPage(frmConfigure& window);
-void LoadPayoffsPage(frmConfigure& window);
-void BuildProbabilityPage(QWidget* page);
-void LayoutProbabilityPage(frmConfigure& window);
-void LoadProbabilityPage(frmConfigure& window);
-void BuildAdvantagePage(QWidget* page);
-void LayoutAdvantagePage(frmConfigure& window);
-void LoadAdvantagePage(frmConfigure& window);
+class ChecksPage final : public ConfigurationPage {
+  public:
+    ChecksPage(ConfigureWindow& window, QWidget* picture);
+    void Layout() override;
+    void Load() override;
+    void Wire(Wired& wired) override;
+    // Stores a typed roll rate that waits; false when it was refused (message shown).
+    bool CommitRollRate();
+    // The check sample of CheckStyle (the table's image is built again with it) and the
+    // dice sample of DiceStyle.
+    void DrawSelectedChecks();
+    void DrawSelectedDice();
+    // The two samples as drawn.
+    QWidget* ChecksSample() const;
+    QWidget* DiceSample() const;
 
-void WireBetsPage(frmConfigure& window, std::set<QString>& wired);
-void WireBankrollPage(frmConfigure& window, std::set<QString>& wired);
-void WireChecksPage(frmConfigure& window, std::set<QString>& wired);
-// The check-set and dice-set pickers of the Checks/Dice page.
-void WireChecksPickers(frmConfigure& window, std::set<QString>& wired);
-// The check sample of CheckStyle (the table's image is built again with it) and the dice
-// sample of DiceStyle.
-void DrawSelectedChecks(frmConfigure& window);
-void DrawSelectedDice(frmConfigure& window);
-void WireCompsPage(frmConfigure& window, std::set<QString>& wired);
-// Stores a typed roll rate that waits; false when it was refused (message shown).
-bool CommitRollRate(frmConfigure& window);
-void WireColorsPage(frmConfigure& window, std::set<QString>& wired);
-void WireMiscPage(frmConfigure& window, std::set<QString>& wired);
-void WireSoundPage(frmConfigure& window, std::set<QString>& wired);
-void WirePayoffsPage(frmConfigure& window, std::set<QString>& wired);
+    QWidget* picChecksSelected = nullptr;
+    QLabel* imgChipsDnArw = nullptr;
+    QWidget* picChecks = nullptr;
+    QWidget* picDiceSelected = nullptr;
+    QLabel* imgDiceDnArw = nullptr;
+    QWidget* picDice = nullptr;
+    std::array<NumberBox*, 5> txtDenomination{};
+    QLabel* lblDenominations = nullptr;
+    QCheckBox* chkUseCentsSymbol = nullptr;
+    QCheckBox* chkAutoArrangeChips = nullptr;
+    QLabel* lblDiceAction = nullptr;
+    std::array<QRadioButton*, 4> optDiceAction{};
+    QLabel* lblSimRollRate = nullptr;
+    QComboBox* cmbRollsPerTime = nullptr;
+    NumberBox* txtRollsPerHour = nullptr;
 
-// The Payoffs page's cell editor: writes its pending text into its cell; selects the
-// amount cell of a bet-list line (or a Field combination); follows a new layout.
-void CommitPayoffEditor(frmConfigure& window);
-void SelectPayoffLine(frmConfigure& window, int bet_line, int combination);
-void PlacePayoffCellEditor(frmConfigure& window);
+  private:
+    // The check-set and dice-set pickers.
+    void WirePickers(Wired& wired);
+    ChecksDicePickers* pickers_ = nullptr;
+    RollRateBox* roll_rate_ = nullptr;
+};
+
+class ColorsPage final : public ConfigurationPage {
+  public:
+    ColorsPage(ConfigureWindow& window, QWidget* picture);
+    void Layout() override;
+    void Load() override;
+    void Wire(Wired& wired) override;
+
+    std::array<QRadioButton*, 49> optTableColors{};
+    QGroupBox* frameSpotlight = nullptr;
+    std::array<QRadioButton*, 4> optSpotlight{};
+    QWidget* picColorpal = nullptr;
+    QLabel* lblRGB = nullptr;
+    std::array<QScrollBar*, 3> hsbColor{};
+    QWidget* picTextures = nullptr;
+    QScrollBar* hsbTextures = nullptr;
+
+  private:
+    ColourPicker* picker_ = nullptr;
+};
+
+class CompsPage final : public ConfigurationPage {
+  public:
+    CompsPage(ConfigureWindow& window, QWidget* picture);
+    void Layout() override;
+    void Load() override;
+    void Wire(Wired& wired) override;
+
+    QWidget* picCompList = nullptr;
+    QLabel* lblComps = nullptr;
+    QListWidget* lstCompBets = nullptr;
+    QPushButton *cmdYes = nullptr, *cmdNo = nullptr, *cmdSelectAll = nullptr, *cmdDefault = nullptr;
+    QLabel* lblFigureComps = nullptr;
+    std::array<QRadioButton*, 3> optBaseComps{};
+    QCheckBox* chkCompsUseTrueProbs = nullptr;
+    QLabel* lblCompRate = nullptr;
+    NumberBox* txtCompRate = nullptr;
+    QLabel* lblPct = nullptr;
+};
+
+class SoundPage final : public ConfigurationPage {
+  public:
+    SoundPage(ConfigureWindow& window, QWidget* picture);
+    void Layout() override;
+    void Load() override;
+    void Wire(Wired& wired) override;
+
+    QPushButton *cmdTestStickPerson = nullptr, *cmdTestDice = nullptr, *cmdTestChecks = nullptr,
+                *cmdTestWin = nullptr;
+    QComboBox *cmbStickPerson = nullptr, *cmbDiceSound = nullptr, *cmbCheckSound = nullptr,
+              *cmbWinSound = nullptr;
+    QCheckBox* chkAutoBetSounds = nullptr;
+    QCheckBox* chkDisableAllSound = nullptr;
+    QScrollBar* vsbVolume = nullptr;
+    QLabel* lblMax = nullptr;
+    QLabel* lblMin = nullptr;
+    QLabel* lblVolume = nullptr;
+};
+
+class MiscPage final : public ConfigurationPage {
+  public:
+    MiscPage(ConfigureWindow& window, QWidget* picture);
+    void Layout() override;
+    void Load() override;
+    void Wire(Wired& wired) override;
+
+    QLabel* lblNotices = nullptr;
+    QWidget* picNotices = nullptr;
+    std::array<QCheckBox*, 5> chkNotify{};
+    QLabel* lblInfoTips = nullptr;
+    QComboBox* cmbInfoTips = nullptr;
+    QLabel* lblBasicFontSize = nullptr;
+    QWidget* picFontsize = nullptr;
+    std::array<QRadioButton*, 3> optFontSize{};
+    QLabel* lblRNG = nullptr;
+    QWidget* picRNG = nullptr;
+    QComboBox* cmbRNG = nullptr;
+    std::array<QRadioButton*, 2> optSeedRNG{};
+    QPushButton* cmdSeedRNG = nullptr;
+    QCheckBox* chkReSeed = nullptr;
+    QLabel* lblEnteredSeed = nullptr;
+    QLabel* lblLastSeed = nullptr;
+    QCheckBox* chkColorPrint = nullptr;
+    QCheckBox* chkSnapMouse = nullptr;
+};
+
+class BankrollPage final : public ConfigurationPage {
+  public:
+    BankrollPage(ConfigureWindow& window, QWidget* picture);
+    void Layout() override;
+    void Load() override;
+    void Wire(Wired& wired) override;
+    // Shows the page's seat: its figures, their colours and its own settings.
+    void ShowSeat();
+
+    QComboBox* cmbPlayer = nullptr;
+    QWidget* picBankrollStatus = nullptr;
+    QLabel *lblAmountInv = nullptr, *lblWonLost = nullptr, *lblCurrentBR = nullptr,
+           *lblInvestedBankroll = nullptr, *lblNet = nullptr, *lblCurrentBankroll = nullptr;
+    QFrame* Line1 = nullptr;
+    QWidget* picATM = nullptr;
+    QLabel* lblATM = nullptr;
+    NumberBox* txtAddSub = nullptr;
+    std::array<QPushButton*, 2> cmdAddSub{};
+    QCheckBox* chkAllowNegBankroll = nullptr;
+    QLabel* lblForEvery = nullptr;
+    QWidget* picBankrollNew = nullptr;
+    std::array<QRadioButton*, 3> optBankrollInitType{};
+    NumberBox* txtBankrollInitAmount = nullptr;
+};
+
+class BetsPage final : public ConfigurationPage {
+  public:
+    BetsPage(ConfigureWindow& window, QWidget* picture);
+    void Layout() override;
+    void Load() override;
+    void Wire(Wired& wired) override;
+    // Closes the Working panel and, unless the focus is inside it, the Vigorish panel (a
+    // click on the window outside the pages).
+    void ClosePanels();
+
+    QLabel* lblLimitsTitle = nullptr;
+    QWidget* picMinMax = nullptr;
+    QLabel* lblMinBet = nullptr;
+    NumberBox* txtMinPlacardBet = nullptr;
+    QLabel* lblMaxBet = nullptr;
+    NumberBox* txtMaxPlacardBet = nullptr;
+    QLabel* lblMinPropBet = nullptr;
+    NumberBox* txtMinPlacardPropBet = nullptr;
+    QLabel* lblMaxPropBet = nullptr;
+    NumberBox* txtMaxPropBetPayoff = nullptr;
+    QLabel* lblMaxOddsBet = nullptr;
+    NumberBox* txtMaxOddsBet = nullptr;
+    QLabel* lblOddsAllowed = nullptr;
+    NumberBox* txtOddsAllowed410 = nullptr;
+    QLabel *Label4 = nullptr, *lbl4and10 = nullptr;
+    NumberBox* txtOddsAllowed59 = nullptr;
+    QLabel *Label23 = nullptr, *lbl5and9 = nullptr;
+    NumberBox* txtOddsAllowed68 = nullptr;
+    QLabel *Label24 = nullptr, *lbl6and8 = nullptr;
+    QLabel* lblOddsCalcMethod = nullptr;
+    QComboBox* cmbOddsCalcMethod = nullptr;
+    QLabel* lblDontBar = nullptr;
+    QWidget* picBar212 = nullptr;
+    std::array<QRadioButton*, 2> optBarDont{};
+    QWidget* picWorkOnComeout = nullptr;
+    QLabel* lblWorkingOnComeout = nullptr;
+    QLabel* imgWorkComeoutDnArw = nullptr;
+    QFrame* LineWOCO = nullptr;
+    QListWidget* lstWorkOnComeOut = nullptr;
+    QPushButton *cmdWorkingYes = nullptr, *cmdWorkingNo = nullptr, *cmdWorkingSelectAll = nullptr,
+                *cmdWorkingDefault = nullptr;
+    QWidget* picVigorish = nullptr;
+    QLabel* lblVigorish = nullptr;
+    QLabel* imgVigorishDnArw = nullptr;
+    QWidget* picLayVig = nullptr;
+    QLabel* lblLayBets = nullptr;
+    NumberBox* txtLayVigPct = nullptr;
+    QLabel* Label18 = nullptr;
+    QComboBox* cmbRoundLayVig = nullptr;
+    std::array<QRadioButton*, 2> optLayVig{};
+    QWidget* picBuyVig = nullptr;
+    QLabel* lblBuyBets = nullptr;
+    NumberBox* txtBuyVigPct = nullptr;
+    QLabel* Label17 = nullptr;
+    QComboBox* cmbRoundBuyVig = nullptr;
+    std::array<QRadioButton*, 2> optBuyVig{};
+    QComboBox* cmbBetNeededToShoot = nullptr;
+    QComboBox* cmbCornerBet = nullptr;
+    QCheckBox* chkAllowPutBets = nullptr;
+    QCheckBox* chkReturnAbandonedBets = nullptr;
+
+  private:
+    BetsPanels* panels_ = nullptr;
+};
+
+class PayoffsPage final : public ConfigurationPage {
+  public:
+    PayoffsPage(ConfigureWindow& window, QWidget* picture);
+    void Layout() override;
+    void Load() override;
+    void Wire(Wired& wired) override;
+    // The cell editor: writes its pending text into its cell; selects the amount cell of
+    // a bet-list line (or a Field combination); follows a new layout.
+    void CommitEditor();
+    void SelectLine(int bet_line, int combination);
+    void PlaceEditor();
+    // The two lists' kept pictures, as drawn.
+    QWidget* BetPicture() const;
+    QWidget* FieldPicture() const;
+
+    QLabel *lblBet = nullptr, *lblBetPayoff = nullptr, *lblField = nullptr,
+           *lblFieldPayoff = nullptr;
+    QWidget* picBetPayoffs = nullptr;
+    QScrollBar* vsbPayoffs = nullptr;
+    QWidget* picFieldPayoffs = nullptr;
+    NumberBox* txtPayoffs = nullptr;
+
+  private:
+    PayoffLists* lists_ = nullptr;
+};
 
 // The frames a page paints round its panels, under its controls.
-void PaintPageFrames(const frmConfigure& window, const QWidget* page, QPainter& painter);
-
-// Shows the Bankroll page's seat: its figures, their colours and its own settings.
-void ShowBankrollSeat(frmConfigure& window);
-// Closes the Working panel and, unless the focus is inside it, the Vigorish panel (a
-// click on the window outside the pages).
-void CloseBetsPanels(frmConfigure& window);
+void PaintPageFrames(ConfigureWindow& window, const QWidget* page, QPainter& painter);
 
 }  // namespace marlowen

@@ -24,7 +24,6 @@
 #include "bets/state.h"
 #include "config/configure_text.h"
 #include "config/field_presets.h"
-#include "config/frmConfigure.h"
 #include "config/odds_pages_qt.h"
 #include "config/page_controls_qt.h"
 #include "config/settings_pages.h"
@@ -71,9 +70,8 @@ void FillSounds(QComboBox* c, const std::vector<std::string>& files, std::int32_
 // made elsewhere every 500 ms unless the user holds the slider.
 class VolumeSlider final : public QObject {
   public:
-    explicit VolumeSlider(frmConfigure& w) : QObject(&w), w_(w) {
+    VolumeSlider(QObject* window, QScrollBar* bar) : QObject(window), bar_(bar) {
         setObjectName("VolumeSlider");
-        bar_ = w.Control<QScrollBar>("vsbVolume");
         bar_->setRange(0, 255);
         bar_->setInvertedAppearance(true);
         bar_->setInvertedControls(true);
@@ -118,7 +116,6 @@ class VolumeSlider final : public QObject {
         timer_->stop();
     }
 
-    frmConfigure& w_;
     QScrollBar* bar_;
     QTimer* timer_;
     bool moving_ = false;
@@ -126,26 +123,30 @@ class VolumeSlider final : public QObject {
 
 }  // namespace
 
-void BuildSoundPage(QWidget* p) {
-    for (const char* n : {"cmdTestStickPerson", "cmdTestDice", "cmdTestChecks", "cmdTestWin"})
-        Make<QPushButton>(p, n);
-    for (const char* n : {"cmbStickPerson", "cmbDiceSound", "cmbCheckSound", "cmbWinSound"})
-        Make<QComboBox>(p, n);
-    Make<QCheckBox>(p, "chkAutoBetSounds");
-    Make<QCheckBox>(p, "chkDisableAllSound");
-    Make<QScrollBar>(p, "vsbVolume", Qt::Vertical)->setRange(0, 255);
-    Label(p, "lblMax");
-    Label(p, "lblMin");
-    Label(p, "lblVolume", Qt::AlignCenter);
+SoundPage::SoundPage(ConfigureWindow& window, QWidget* p) : ConfigurationPage(window, p) {
+    cmdTestStickPerson = Make<QPushButton>(p, "cmdTestStickPerson");
+    cmdTestDice = Make<QPushButton>(p, "cmdTestDice");
+    cmdTestChecks = Make<QPushButton>(p, "cmdTestChecks");
+    cmdTestWin = Make<QPushButton>(p, "cmdTestWin");
+    cmbStickPerson = Make<QComboBox>(p, "cmbStickPerson");
+    cmbDiceSound = Make<QComboBox>(p, "cmbDiceSound");
+    cmbCheckSound = Make<QComboBox>(p, "cmbCheckSound");
+    cmbWinSound = Make<QComboBox>(p, "cmbWinSound");
+    chkAutoBetSounds = Make<QCheckBox>(p, "chkAutoBetSounds");
+    chkDisableAllSound = Make<QCheckBox>(p, "chkDisableAllSound");
+    vsbVolume = Make<QScrollBar>(p, "vsbVolume", Qt::Vertical);
+    vsbVolume->setRange(0, 255);
+    lblMax = Label(p, "lblMax");
+    lblMin = Label(p, "lblMin");
+    lblVolume = Label(p, "lblVolume", Qt::AlignCenter);
 }
 
-void LayoutSoundPage(frmConfigure& w) {
+void SoundPage::Layout() {
     const Measure m{w.font()};
-    QWidget* page = w.Page(3);
-    QWidget* stick = w.Control("cmdTestStickPerson");
+    QWidget* stick = cmdTestStickPerson;
     const double first_w = m.W(Caption(stick) + "XXXX");
-    QWidget* a = w.Control("chkAutoBetSounds");
-    QWidget* d = w.Control("chkDisableAllSound");
+    QWidget* a = chkAutoBetSounds;
+    QWidget* d = chkDisableAllSound;
     const double aw = m.W("XXX" + Caption(a)), dw = m.W("XXX" + Caption(d));
     double width = Nearest(2 * first_w);
     if (aw > width) width = Nearest(aw);
@@ -153,22 +154,22 @@ void LayoutSoundPage(frmConfigure& w) {
     const int slider_w = 17;
     const double span = Nearest(3 * slider_w + width);
     const double left = (page->width() - span) * 0.5;
-    const double h = w.Control("cmbStickPerson")->sizeHint().height();
+    const double h = cmbStickPerson->sizeHint().height();
     const double top = std::floor(Div(page->height(), 2) - 4.5 * h);
-    const char* rows[][2] = {{"cmdTestStickPerson", "cmbStickPerson"},
-                             {"cmdTestDice", "cmbDiceSound"},
-                             {"cmdTestChecks", "cmbCheckSound"},
-                             {"cmdTestWin", "cmbWinSound"}};
+    QWidget* const rows[][2] = {{cmdTestStickPerson, cmbStickPerson},
+                                {cmdTestDice, cmbDiceSound},
+                                {cmdTestChecks, cmbCheckSound},
+                                {cmdTestWin, cmbWinSound}};
     for (int i = 0; i < 4; ++i) {
-        Place(w.Control(rows[i][0]), left, top + 1.5 * h * i, width * 0.5, h);
-        Place(w.Control(rows[i][1]), left + width * 0.5, top + 1.5 * h * i, width * 0.5, h);
+        Place(rows[i][0], left, top + 1.5 * h * i, width * 0.5, h);
+        Place(rows[i][1], left + width * 0.5, top + 1.5 * h * i, width * 0.5, h);
     }
     const double win_top = top + 4.5 * h;
     Place(a, left, win_top + 2 * h, aw, 20);
     Place(d, left, a->y() + h, dw, 20);
-    QWidget* vol = w.Control("vsbVolume");
+    QWidget* vol = vsbVolume;
     Place(vol, left + span, top, slider_w, d->y() + d->height() - top);
-    QLabel* label = w.Control<QLabel>("lblVolume");
+    QLabel* label = lblVolume;
     // The label is one letter wide: a caption written on one line stands one letter a
     // line, as the others are written.
     if (!label->text().contains('\n'))
@@ -180,57 +181,56 @@ void LayoutSoundPage(frmConfigure& w) {
         letter_w = std::max(letter_w, m.W(letter) + 1);
     Place(label, vol->x() - 1.3 * slider_w, vol->y() + Div(vol->height() - label->height(), 2),
           letter_w, label->height());
-    for (const char* n : {"lblMax", "lblMin"}) {
-        QLabel* l = w.Control<QLabel>(n);
+    for (QLabel* l : {lblMax, lblMin}) {
         l->setFont(platform::WindowFont("Arial", 8, false));
         l->adjustSize();
-        const double t = n[4] == 'a' ? vol->y() : vol->y() + vol->height() - l->height();
+        const double t = l == lblMax ? vol->y() : vol->y() + vol->height() - l->height();
         Place(l, vol->x() - l->width() - 4 - 1.3 * slider_w, t, l->width(), l->height());
     }
 }
 
-void LoadSoundPage(frmConfigure& w) {
-    auto* stick = w.Control<QComboBox>("cmbStickPerson");
+void SoundPage::Load() {
+    auto* stick = cmbStickPerson;
     stick->addItem("< none >");
     const std::size_t sets =
         VoiceSets.empty() ? 0 : std::strtoul(VoiceSets[0].c_str(), nullptr, 10);
     for (std::size_t i = 1; i <= sets && i < VoiceSets.size(); ++i)
         stick->addItem(QString::fromStdString(VoiceSets[i]));
     Select(stick, VoiceIndex);
-    FillSounds(w.Control<QComboBox>("cmbDiceSound"), DiceSounds, DiceSoundIndex);
-    FillSounds(w.Control<QComboBox>("cmbCheckSound"), CheckSounds, CheckSoundIndex);
-    FillSounds(w.Control<QComboBox>("cmbWinSound"), WinSounds, WinSoundIndex);
-    Tick(w.Control("chkAutoBetSounds"), AutoBetSoundOff);
-    Tick(w.Control("chkDisableAllSound"), SoundOff);
+    FillSounds(cmbDiceSound, DiceSounds, DiceSoundIndex);
+    FillSounds(cmbCheckSound, CheckSounds, CheckSoundIndex);
+    FillSounds(cmbWinSound, WinSounds, WinSoundIndex);
+    Tick(chkAutoBetSounds, AutoBetSoundOff);
+    Tick(chkDisableAllSound, SoundOff);
 }
 
-void WireSoundPage(frmConfigure& w, std::set<QString>& wired) {
-    StoreFlag(w, wired, "chkAutoBetSounds", &AutoBetSoundOff);
-    StoreFlag(w, wired, "chkDisableAllSound", &SoundOff);
-    StoreIndex(w, wired, "cmbStickPerson", &VoiceIndex);
-    StoreIndex(w, wired, "cmbDiceSound", &DiceSoundIndex);
-    StoreIndex(w, wired, "cmbCheckSound", &CheckSoundIndex);
-    StoreIndex(w, wired, "cmbWinSound", &WinSoundIndex);
-    const std::pair<const char*, std::function<void()>> tests[] = {
-        {"cmdTestDice", [] { TestSound(DiceSounds, DiceSoundIndex); }},
-        {"cmdTestChecks", [] { TestSound(CheckSounds, CheckSoundIndex); }},
-        {"cmdTestWin", [] { TestSound(WinSounds, WinSoundIndex); }},
-        {"cmdTestStickPerson", [] { TestVoice(); }}};
-    for (const auto& [name, play] : tests) {
-        QObject::connect(w.Control<QPushButton>(name), &QPushButton::clicked, &w, play);
-        wired.insert(name);
+void SoundPage::Wire(Wired& wired) {
+    StoreFlag(w, wired, chkAutoBetSounds, &AutoBetSoundOff);
+    StoreFlag(w, wired, chkDisableAllSound, &SoundOff);
+    StoreIndex(w, wired, cmbStickPerson, &VoiceIndex);
+    StoreIndex(w, wired, cmbDiceSound, &DiceSoundIndex);
+    StoreIndex(w, wired, cmbCheckSound, &CheckSoundIndex);
+    StoreIndex(w, wired, cmbWinSound, &WinSoundIndex);
+    const std::pair<QPushButton*, std::function<void()>> tests[] = {
+        {cmdTestDice, [] { TestSound(DiceSounds, DiceSoundIndex); }},
+        {cmdTestChecks, [] { TestSound(CheckSounds, CheckSoundIndex); }},
+        {cmdTestWin, [] { TestSound(WinSounds, WinSoundIndex); }},
+        {cmdTestStickPerson, [] { TestVoice(); }}};
+    for (const auto& [button, play] : tests) {
+        QObject::connect(button, &QPushButton::clicked, &w, play);
+        wired.insert(button);
     }
-    auto* off = w.Control<QAbstractButton>("chkDisableAllSound");
-    const auto follow = [&w, off] {
-        for (const char* n :
-             {"cmbStickPerson", "cmbDiceSound", "cmbCheckSound", "cmbWinSound", "chkAutoBetSounds",
-              "cmdTestStickPerson", "cmdTestDice", "cmdTestChecks", "cmdTestWin"})
-            w.Control(n)->setEnabled(!off->isChecked());
+    auto* off = chkDisableAllSound;
+    const auto follow = [this, off] {
+        for (QWidget* c : std::initializer_list<QWidget*>{
+                 cmbStickPerson, cmbDiceSound, cmbCheckSound, cmbWinSound, chkAutoBetSounds,
+                 cmdTestStickPerson, cmdTestDice, cmdTestChecks, cmdTestWin})
+            c->setEnabled(!off->isChecked());
     };
     QObject::connect(off, &QAbstractButton::toggled, &w, follow);
     follow();
-    new VolumeSlider(w);
-    wired.insert("vsbVolume");
+    new VolumeSlider(&w, vsbVolume);
+    wired.insert(vsbVolume);
 }
 
 }  // namespace marlowen

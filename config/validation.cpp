@@ -33,7 +33,8 @@ constexpr std::int32_t kStopHelp = kStop | MsgStyle::ButtonHelp;         // 529
 constexpr std::int32_t kPayoffsPage = 7;
 
 SettingsFault Fault(std::int32_t rule, std::int32_t message, std::string inserted, std::string tail,
-                    std::int32_t style, std::int32_t page, std::string control = {}) {
+                    std::int32_t style, std::int32_t page,
+                    SettingsBox control = SettingsBox::None) {
     const std::string saved = MsgText;
     MsgText = inserted;
     SettingsFault f;
@@ -44,7 +45,7 @@ SettingsFault Fault(std::int32_t rule, std::int32_t message, std::string inserte
     f.inserted = std::move(inserted);
     f.style = style;
     f.page = page;
-    f.control = std::move(control);
+    f.control = control;
     return f;
 }
 
@@ -65,7 +66,7 @@ bool Whole(double x) {
 
 // Rules 2 and 3: a minimum of at least the smallest check and a multiple of it.
 std::optional<SettingsFault> MinimumRule(std::int32_t rule, Money minimum, std::int32_t less,
-                                         std::int32_t multiple, const char* control) {
+                                         std::int32_t multiple, SettingsBox control) {
     const Money cv = CheckValue[1];
     if (minimum < cv) return Fault(rule, less, {}, ValueText(cv), kStop, 6, control);
     if (!Whole(Ratio(minimum, cv)))
@@ -196,7 +197,8 @@ std::string ValueText(Money amount) {
 std::optional<SettingsFault> CheckLimits() {
     // Rule 1: the denominations, from the left.
     for (int j = 1; j <= 5; ++j) {
-        const std::string box = "txtDenomination(" + std::to_string(j - 1) + ")";
+        const auto box =
+            static_cast<SettingsBox>(static_cast<int>(SettingsBox::Denomination1) + j - 1);
         // A denomination at or below zero is refused (the message says "greater than zero").
         if (CheckValue[j] <= Money()) return Fault(1, 4, {}, {}, kStop, 0, box);
         if (j >= 2 && CheckValue[j] < CheckValue[j - 1])
@@ -204,9 +206,9 @@ std::optional<SettingsFault> CheckLimits() {
         if (j >= 2 && !Whole(Ratio(CheckValue[j], CheckValue[1])))
             return Fault(1, 6, {}, {}, kStopHelp, 0, box);
     }
-    if (auto f = MinimumRule(2, MinPlacardBet, 8, 9, "txtMinPlacardBet")) return f;
-    if (auto f = MinimumRule(3, MinPlacardPropBet, 10, 11, "txtMinPlacardPropBet")) return f;
-    if (MaxPlacardBet < MinPlacardBet) return Fault(4, 12, {}, {}, kStop, 6, "txtMaxPlacardBet");
+    if (auto f = MinimumRule(2, MinPlacardBet, 8, 9, SettingsBox::MinBet)) return f;
+    if (auto f = MinimumRule(3, MinPlacardPropBet, 10, 11, SettingsBox::MinPropBet)) return f;
+    if (MaxPlacardBet < MinPlacardBet) return Fault(4, 12, {}, {}, kStop, 6, SettingsBox::MaxBet);
     return std::nullopt;
 }
 

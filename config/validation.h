@@ -19,15 +19,29 @@
 
 namespace marlowen {
 
+// The box a broken rule puts the focus in: a check denomination (from the left), or one
+// of the Bets page's limits.
+enum class SettingsBox : std::uint8_t {
+    None,
+    Denomination1,
+    Denomination2,
+    Denomination3,
+    Denomination4,
+    Denomination5,
+    MinBet,
+    MinPropBet,
+    MaxBet,
+};
+
 // The first rule a configuration breaks.
 struct SettingsFault {
-    std::int32_t rule = 0;               // 1..12 in the order they run; 13 the host-only rules
-    std::int32_t message = 0;            // ConfigureText number (0 for a host-only refusal)
-    std::string inserted;                // the value put into the message (MsgText), or ""
-    std::string text;                    // the whole message as shown
-    std::int32_t style = 0;              // MsgStyleFlags
-    std::int32_t page = -1;              // the page to show, -1 none
-    std::string control;                 // the control to focus, "txtDenomination(2)", or ""
+    std::int32_t rule = 0;                    // 1..12 in the order they run; 13 the host-only rules
+    std::int32_t message = 0;                 // ConfigureText number (0 for a host-only refusal)
+    std::string inserted;                     // the value put into the message (MsgText), or ""
+    std::string text;                         // the whole message as shown
+    std::int32_t style = 0;                   // MsgStyleFlags
+    std::int32_t page = -1;                   // the page to show, -1 none
+    SettingsBox control = SettingsBox::None;  // the box to focus
     std::int32_t payoff_row = 0;         // PayoffRows row whose amount cell is selected, 0 none
     std::int32_t scroll = 0;             // the bet box's scroll value for that row, 0 none
     std::int32_t field_combination = 0;  // Field combination 1..21 selected, 0 none

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -220,6 +221,107 @@ TEST(ReadableWindowColours, EveryTextAndGlyphStandsOutFromItsGroundUnderEveryCol
     ResetGameModel();
     SetHighlightColors();
     if (!found.Text(true).empty()) std::cout << "Still open:\n" << found.Text(true);
+    EXPECT_TRUE(found.empty()) << found.Text(false);
+}
+
+// A change that lays every open window out again, made the way the program makes it.
+struct Relayout {
+    std::string name;
+    std::function<void(QWidget*)> make;
+};
+
+std::vector<Relayout> Relayouts() {
+    std::vector<Relayout> out;
+    // The font size is chosen on Configure's Misc page, which lays Configure out again;
+    // the other windows take it when they are set up again.
+    for (const std::int32_t points : {13, 11})
+        out.push_back({std::to_string(points) + " pt", [points](QWidget* w) {
+                           FontSize = points;
+                           if (auto* configure = qobject_cast<frmConfigure*>(w)) {
+                               ConfigurePage = 4;
+                               configure->ShowPage();
+                               const int option = points == 13 ? 2 : points == 11 ? 1 : 0;
+                               configure->Misc().optFontSize[option]->setChecked(true);
+                           }
+                           ReloadOpenForms();
+                       }});
+    const auto colours = [](QWidget* w) {
+        ReloadOpenForms();
+        if (auto* configure = qobject_cast<frmConfigure*>(w)) configure->SetColors();
+    };
+    for (const int s : {static_cast<int>(ColorScheme::BlackLight), 0})
+        out.push_back(
+            {kColorSchemeCommands[static_cast<std::size_t>(s)] + std::strlen("mnuSetTable"),
+             [s, colours](QWidget* w) {
+                 SetColorScheme(static_cast<ColorScheme>(s));
+                 colours(w);
+             }});
+    for (const std::int32_t bg1 : {0x000000, 0xFFFFFF})
+        out.push_back({bg1 ? "white Forms bg1" : "black Forms bg1", [bg1, colours](QWidget* w) {
+                           TableColor[46] = bg1;
+                           colours(w);
+                       }});
+    // The language is chosen with Configure closed: the other windows take it.
+    for (const std::int32_t language : {2, 4, 0})
+        out.push_back({kLanguages[language], [language](QWidget*) {
+                           UiLanguage = language;
+                           ReloadOpenForms();
+                       }});
+    return out;
+}
+
+// Every list, grid and picture that draws something when its window opens still draws
+// it after each change that lays the window out again: read at once, on a hidden page
+// as on the shown one, and again with each page shown in turn.
+TEST(ReadableContent, EveryListAndPictureStillDrawsAfterEveryRelayout) {
+    Findings found;
+    for (const testing::WindowRow& row : testing::EveryWindow()) {
+        FreshGame(0, 9);
+        OpenTable table;
+        QPointer<QWidget> w = row.open();
+        if (!w) {
+            found.Add(row.name, "opening", {"does not open"});
+            continue;
+        }
+        // What draws content at the start, by page.
+        std::vector<std::pair<QString, int>> drawn;
+        for (int page = 0; page < row.pages; ++page) {
+            if (row.show_page) row.show_page(w, page);
+            for (QWidget* s : testing::Surfaces(w))
+                if (testing::DrawsContent(s)) drawn.push_back({testing::SurfaceKey(s, w), page});
+        }
+        // The window's widgets by name, as the change left them.
+        std::map<QString, QPointer<QWidget>> now;
+        const auto check = [&](const std::string& change, const char* when, int page) {
+            std::vector<std::string> blank;
+            for (const auto& [key, on] : drawn) {
+                if (page >= 0 && on != page) continue;
+                const auto it = now.find(key);
+                if (it == now.end() || !it->second)
+                    blank.push_back(key.toStdString() + " is gone " + when);
+                else if (!testing::DrawsContent(it->second))
+                    blank.push_back(key.toStdString() + " is blank " + when);
+            }
+            found.Add(row.name, change, blank);
+        };
+        for (const Relayout& r : Relayouts()) {
+            r.make(w);
+            QApplication::processEvents();
+            if (!w) {
+                found.Add(row.name, r.name, {"closed by the change"});
+                break;
+            }
+            now.clear();
+            for (QWidget* s : w->findChildren<QWidget*>()) now[testing::SurfaceKey(s, w)] = s;
+            check(r.name, "before its page is shown", -1);
+            for (int page = 0; page < row.pages; ++page) {
+                if (row.show_page) row.show_page(w, page);
+                check(r.name, "with its page shown", page);
+            }
+        }
+    }
+    ResetGameModel();
+    SetHighlightColors();
     EXPECT_TRUE(found.empty()) << found.Text(false);
 }
 

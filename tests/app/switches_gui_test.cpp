@@ -13,11 +13,13 @@
 
 #include "app/every_window.h"
 #include "autobet/runtime/state.h"
+#include "config/odds_pages_qt.h"
 #include "game/model.h"
 #include "game/shutdown.h"
 #include "odds/state.h"
 #include "table/sprites/sprites.h"
 #include "table/sprites/state.h"
+#include "ui/switch_button_qt.h"
 
 namespace marlowen {
 namespace {
@@ -50,7 +52,7 @@ std::vector<SwitchRow> Switches() {
              auto* w = new frmConfigure(frmCrapTable::Instance());
              w->setAttribute(Qt::WA_DeleteOnClose);
              testing::Shown(w);
-             return w->Control<QPushButton>("cmdProbabilityActive");
+             return static_cast<QPushButton*>(w->Probability().cmdProbabilityActive);
          },
          [] { return ProbabilityActive; }},
     };

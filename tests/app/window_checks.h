@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -859,6 +860,61 @@ inline std::vector<std::string> GlyphFindings(QWidget* window, const QImage& ima
         }
     }
     return out;
+}
+
+// --- drawn content -------------------------------------------------------------------
+
+// The lists, grids and pictures a window shows: every item view (read in its viewport)
+// and every widget that is no control, caption, box or button, whose own painting (its
+// children left out) holds what it draws: a picture, a painted table, a page's frames.
+inline std::vector<QWidget*> Surfaces(QWidget* window) {
+    std::vector<QWidget*> out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(window) || InsideCompound(w, window)) continue;
+        if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            out.push_back(view->viewport());
+            continue;
+        }
+        if (IsControl(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QMenuBar*>(w)) continue;
+        if (w->width() >= 4 && w->height() >= 4) out.push_back(w);
+    }
+    return out;
+}
+
+// A surface's name within its window: the object names (or class names with their place
+// among their siblings) from the window down.
+inline QString SurfaceKey(const QWidget* w, const QWidget* window) {
+    QStringList parts;
+    for (const QWidget* p = w; p && p != window; p = p->parentWidget()) {
+        QString part = p->objectName();
+        if (part.isEmpty()) {
+            part = p->metaObject()->className();
+            if (const QWidget* parent = p->parentWidget())
+                part += QString("#%1").arg(parent->children().indexOf(const_cast<QWidget*>(p)));
+        }
+        parts.prepend(part);
+    }
+    return parts.join('/');
+}
+
+// Whether a surface draws something itself: more than a blank or single-coloured area,
+// as it paints itself now without the controls on it.
+inline bool DrawsContent(QWidget* w) {
+    QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    w->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    // Inside its frame, some pixels of another colour than the first: a lone speck is no
+    // content, and neither is a frame round an empty area.
+    const int inset = std::min(image.width(), image.height()) > 12 ? 3 : 0;
+    const QRect inside = image.rect().adjusted(inset, inset, -inset, -inset);
+    const QRgb first = image.pixel(inside.topLeft());
+    int other = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (line[x] != first && ++other >= 8) return true;
+    }
+    return false;
 }
 
 }  // namespace marlowen::testing

@@ -68,24 +68,25 @@ TEST_F(ConfigureWindowTest, LayoutAtThreeSizes) {
         SCOPED_TRACE(size);
         FontSize = size;
         frmConfigure w;
-        QWidget* body = w.findChild<QWidget*>("body");
+        QWidget* body = w.Body();
         EXPECT_EQ(body->height(), w.FrameTop + w.FrameMargin + 25 * w.RowHeight);
         EXPECT_EQ(w.FrameTop, 2 * w.TabHeight + 10);
         EXPECT_EQ(w.TabWidth, (body->width() - 30) / 5);
-        for (const char* name : {"picLayout", "picPayoffs", "picAdvantage", "picMisc"}) {
-            QWidget* page = w.Control(name);
+        for (QWidget* page :
+             {w.Checks().page, w.Payoffs().page, w.Advantage().page, w.Misc().page}) {
+            const QString name = page->objectName();
             EXPECT_EQ(page->geometry(),
                       QRect(16, w.FrameTop + 5, 5 * w.TabWidth - 9, w.FrameBottom - w.FrameTop - 9))
-                << name;
+                << name.toStdString();
         }
-        EXPECT_EQ(w.Control("picChecksSelected")->width(), 281);
+        EXPECT_EQ(w.Checks().picChecksSelected->width(), 281);
         for (int i = 0; i < 5; ++i) {
-            QWidget* box = w.Control(QString("txtDenomination(%1)").arg(i));
+            QWidget* box = w.Checks().txtDenomination[static_cast<std::size_t>(i)];
             EXPECT_EQ(box->width(), 71);
-            EXPECT_EQ(box->x() - w.Control("txtDenomination(0)")->x(), 50 * i);
+            EXPECT_EQ(box->x() - w.Checks().txtDenomination[0]->x(), 50 * i);
         }
-        EXPECT_EQ(w.Control("picBetPayoffs")->height(), 21 * w.RowHeight + 1);
-        EXPECT_EQ(w.Control("picBetPayoffs")->width() - w.Control("picFieldPayoffs")->width(), 17);
+        EXPECT_EQ(w.Payoffs().picBetPayoffs->height(), 21 * w.RowHeight + 1);
+        EXPECT_EQ(w.Payoffs().picBetPayoffs->width() - w.Payoffs().picFieldPayoffs->width(), 17);
         // A second run with the same size and language moves nothing.
         std::vector<QRect> before;
         for (QWidget* c : w.findChildren<QWidget*>()) before.push_back(c->geometry());
@@ -153,28 +154,28 @@ TEST_F(ConfigureWindowTest, LoadsStoresBackAndDisablesWhatWaits) {
     ConfigurePage = 12;  // outside the pages: page 0
     frmConfigure w;
     EXPECT_EQ(ConfigurePage, 0);
-    EXPECT_EQ(w.Control<QLineEdit>("txtMinPlacardBet")->text(), "5");
-    EXPECT_TRUE(w.Control<QAbstractButton>("optBarDont(1)")->isChecked());
-    EXPECT_EQ(w.Control<QComboBox>("cmbRNG")->currentIndex(), 0);
-    EXPECT_EQ(w.Control<QComboBox>("cmbRollsPerTime")->count(), 6);
-    EXPECT_TRUE(w.findChild<QAction*>("mnuRestoreDefaultDenoms")->isEnabled());
-    EXPECT_TRUE(w.Control("lstWorkOnComeOut")->isEnabled());  // its page's procedures exist
+    EXPECT_EQ(w.Bets().txtMinPlacardBet->text(), "5");
+    EXPECT_TRUE(w.Bets().optBarDont[1]->isChecked());
+    EXPECT_EQ(w.Misc().cmbRNG->currentIndex(), 0);
+    EXPECT_EQ(w.Checks().cmbRollsPerTime->count(), 6);
+    EXPECT_TRUE(w.Menus.mnuRestoreDefaultDenoms->isEnabled());
+    EXPECT_TRUE(w.Bets().lstWorkOnComeOut->isEnabled());  // its page's procedures exist
     // Plain store-back of a box, a check box, an option and a list.
-    w.Control<QLineEdit>("txtMaxPlacardBet")->setText("2500");
+    w.Bets().txtMaxPlacardBet->setText("2500");
     EXPECT_EQ(MaxPlacardBet, *Money::FromDouble(2500));
-    w.Control<QCheckBox>("chkSnapMouse")->setChecked(!SnapMouse);
+    w.Misc().chkSnapMouse->setChecked(!SnapMouse);
     const bool snap = SnapMouse;
-    w.Control<QCheckBox>("chkSnapMouse")->setChecked(!snap);
+    w.Misc().chkSnapMouse->setChecked(!snap);
     EXPECT_EQ(SnapMouse, !snap);
-    w.Control<QAbstractButton>("optBarDont(0)")->setChecked(true);
+    w.Bets().optBarDont[0]->setChecked(true);
     EXPECT_EQ(BarNumber, 2);
-    w.Control<QComboBox>("cmbOddsCalcMethod")->setCurrentIndex(3);
+    w.Bets().cmbOddsCalcMethod->setCurrentIndex(3);
     EXPECT_EQ(OddsMethod, 3);
     // Ctrl+V passes no key filter, but the box still converts checked: not a number is 0.
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    auto* box = w.Control<QLineEdit>("txtMaxOddsBet");
+    auto* box = w.Bets().txtMaxOddsBet;
     box->setFocus();
     box->selectAll();
     QApplication::clipboard()->setText("lots");
@@ -194,17 +195,17 @@ TEST_F(ConfigureWindowTest, LeavingAPageValidatesFirst) {
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    w.Control<QLineEdit>("txtDenomination(2)")->setText("2.5");
+    w.Checks().txtDenomination[2]->setText("2.5");
     Boxes().Expect("ascending order", MsgResultCode::Ok);
-    QTest::keyClick(w.Control("txtDenomination(0)"), Qt::Key_P, Qt::AltModifier);
+    QTest::keyClick(w.Checks().txtDenomination[0], Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(ConfigurePage, 0);
-    EXPECT_EQ(QApplication::focusWidget(), w.Control("txtDenomination(2)"));
+    EXPECT_EQ(QApplication::focusWidget(), w.Checks().txtDenomination[2]);
     EXPECT_EQ(Boxes().Shown().back().title, LanguageText(37));
-    w.Control<QLineEdit>("txtDenomination(2)")->setText("10");
-    QTest::keyClick(w.Control("txtDenomination(0)"), Qt::Key_P, Qt::AltModifier);
+    w.Checks().txtDenomination[2]->setText("10");
+    QTest::keyClick(w.Checks().txtDenomination[0], Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(ConfigurePage, 7);
     // A click on the back row, which holds pages 0 to 4 while page 7 is shown.
-    QWidget* body = w.findChild<QWidget*>("body");
+    QWidget* body = w.Body();
     QTest::mouseClick(body, Qt::LeftButton, {},
                       QPoint(19 + 8 + 4 * w.TabWidth + w.TabWidth / 2, 15));
     EXPECT_EQ(ConfigurePage, 4);
@@ -216,7 +217,7 @@ TEST_F(ConfigureWindowTest, ClosingAsksAboutTheComeOutStandardAndHandsOver) {
     OnlineRole = 1;  // a host: the notices are unticked and greyed
     NotifyFlags = 31;
     frmConfigure w;
-    EXPECT_FALSE(w.Control("chkNotify(0)")->isEnabled());
+    EXPECT_FALSE(w.Misc().chkNotify[0]->isEnabled());
     w.show();
     WorkOnComeOut[0][K(BetKind::Lay8)] = 1 - WorkOnComeOut[0][K(BetKind::Lay8)];
     Boxes().Expect("changed the house standard", MsgResultCode::Yes);
@@ -247,13 +248,13 @@ TEST_F(ConfigureWindowTest, SpeaksTheInterfaceLanguage) {
     frmConfigure w;
     EXPECT_EQ(w.windowTitle(), "Konfigurieren");
     EXPECT_EQ(w.TabCaption[0].caption, "Schecks/Würfel");
-    EXPECT_EQ(w.Control<QPushButton>("cmdAltKeys(0)")->text(), "&c");
+    EXPECT_EQ(w.AltKey(0)->text(), "&c");
     // German keeps the design's "VOLUME"; the one-letter-wide label writes it a letter a line.
-    EXPECT_EQ(w.Control<QLabel>("lblVolume")->text(), "V\nO\nL\nU\nM\nE");
+    EXPECT_EQ(w.Sound().lblVolume->text(), "V\nO\nL\nU\nM\nE");
     UiLanguage = 1;
     frmConfigure es;
-    EXPECT_EQ(es.Control<QLabel>("lblOddsAllowed")->text(), "Odds\npermitidas");
-    EXPECT_EQ(es.Control<QAbstractButton>("cmdWorkingYes")->text(), "Sí");
+    EXPECT_EQ(es.Bets().lblOddsAllowed->text(), "Odds\npermitidas");
+    EXPECT_EQ(es.Bets().cmdWorkingYes->text(), "Sí");
 }
 
 }  // namespace

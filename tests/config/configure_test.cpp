@@ -182,7 +182,7 @@ TEST_F(ConfigureTest, CheckFindsTheFirstBrokenRule) {
         std::function<void()> change;
         std::int32_t rule, message, page;
         const char* text_contains;
-        const char* control;
+        SettingsBox control;
         std::int32_t row, scroll, field;
     };
     const auto denominations = [](double a, double b, double c, double d, double e) {
@@ -195,30 +195,30 @@ TEST_F(ConfigureTest, CheckFindsTheFirstBrokenRule) {
     };
     // clang-format off
     const Case cases[] = {
-        {"equal neighbours pass", denominations(1, 5, 5, 25, 100), 0, 0, -1, "", "", 0, 0, 0},
-        {"descending",        denominations(1, 5, 2.5, 25, 100), 1, 5, 0, "ascending order", "txtDenomination(2)", 0, 0, 0},
-        {"not divisible",     denominations(2, 5, 10, 20, 100), 1, 6, 0, "wholly divisible", "txtDenomination(1)", 0, 0, 0},
-        {"zero check",        denominations(0, 5, 10, 20, 100), 1, 4, 0, "greater than zero", "txtDenomination(0)", 0, 0, 0},
-        {"negative check",    denominations(-1, 5, 10, 20, 100), 1, 4, 0, "greater than zero", "txtDenomination(0)", 0, 0, 0},
+        {"equal neighbours pass", denominations(1, 5, 5, 25, 100), 0, 0, -1, "", SettingsBox::None, 0, 0, 0},
+        {"descending",        denominations(1, 5, 2.5, 25, 100), 1, 5, 0, "ascending order", SettingsBox::Denomination3, 0, 0, 0},
+        {"not divisible",     denominations(2, 5, 10, 20, 100), 1, 6, 0, "wholly divisible", SettingsBox::Denomination2, 0, 0, 0},
+        {"zero check",        denominations(0, 5, 10, 20, 100), 1, 4, 0, "greater than zero", SettingsBox::Denomination1, 0, 0, 0},
+        {"negative check",    denominations(-1, 5, 10, 20, 100), 1, 4, 0, "greater than zero", SettingsBox::Denomination1, 0, 0, 0},
         {"minimum not multiple", [] { CheckValue[1] = M(5); MinPlacardBet = M(12); }, 2, 9, 6,
-         "such as 5,  10,  15 ...", "txtMinPlacardBet", 0, 0, 0},
-        {"minimum below check", [] { MinPlacardBet = M(0.5); }, 2, 8, 6, "denomination of 1", "txtMinPlacardBet", 0, 0, 0},
-        {"prop minimum",      [] { MinPlacardPropBet = M(1.5); }, 3, 11, 6, "prop bet must be", "txtMinPlacardPropBet", 0, 0, 0},
-        {"maximum below minimum", [] { MinPlacardBet = M(5); MaxPlacardBet = M(4); }, 4, 12, 6, "maximum bet", "txtMaxPlacardBet", 0, 0, 0},
-        {"Big 8 zero",        [] { Payoff[K(BetKind::Big8)][1] = M(0); }, 7, 14, 7, "The payoff on Big 8 must", "", 46, 46, 0},
-        {"DP/DC label",       [] { Payoff[K(BetKind::DontCome6)][1] = M(0); }, 7, 14, 7, "The payoff on DP/DC 6 must", "", 9, 9, 0},
-        {"Repeater checked",  [] { Payoff[K(BetKind::Repeater12)][1] = M(0); }, 7, 14, 7, "Repeater 12", "", 143, 123, 0},
-        {"7 Point 7",         [] { SevenPoint7Payoff[2][1] = M(0); }, 8, 15, 7, "payoffs on 7 Point 7", "", 86, 84, 0},
-        {"Midway",            [] { MidwayPayoff[5][1] = M(-1); }, 9, 15, 7, "Midway", "", 92, 87, 0},
-        {"Hot Roller all 0",  [] { for (auto& r : HotRollerPayoff) r[1] = M(0); }, 10, 17, 7, "Hot Roller", "", 94, 93, 0},
-        {"Fire loss",         [] { FirePayoff[3][1] = M(-3); FirePayoff[3][3] = M(1); }, 10, 16, 7, "Fire bet cannot exceed", "", 130, 123, 0},
-        {"Field loss",        [] { FieldPayoff[4][1] = M(-2); FieldPayoff[4][3] = M(1); }, 11, 16, 7, "Field", "", 0, 0, 4},
-        {"host: zero stake",  [] { Payoff[K(BetKind::Lay9)][3] = M(0); }, 13, 0, 7, "stake", "", 5, 5, 0},
-        {"host: bar 3",       [] { BarNumber = 3; }, 13, 0, 6, "outside its list", "", 0, 0, 0},
-        {"host: odds method", [] { OddsMethod = 6; }, 13, 0, 6, "outside its list", "", 0, 0, 0},
-        {"host: negative rate", [] { LayVigRate = M(-0.05); }, 13, 0, 6, "negative", "", 0, 0, 0},
+         "such as 5,  10,  15 ...", SettingsBox::MinBet, 0, 0, 0},
+        {"minimum below check", [] { MinPlacardBet = M(0.5); }, 2, 8, 6, "denomination of 1", SettingsBox::MinBet, 0, 0, 0},
+        {"prop minimum",      [] { MinPlacardPropBet = M(1.5); }, 3, 11, 6, "prop bet must be", SettingsBox::MinPropBet, 0, 0, 0},
+        {"maximum below minimum", [] { MinPlacardBet = M(5); MaxPlacardBet = M(4); }, 4, 12, 6, "maximum bet", SettingsBox::MaxBet, 0, 0, 0},
+        {"Big 8 zero",        [] { Payoff[K(BetKind::Big8)][1] = M(0); }, 7, 14, 7, "The payoff on Big 8 must", SettingsBox::None, 46, 46, 0},
+        {"DP/DC label",       [] { Payoff[K(BetKind::DontCome6)][1] = M(0); }, 7, 14, 7, "The payoff on DP/DC 6 must", SettingsBox::None, 9, 9, 0},
+        {"Repeater checked",  [] { Payoff[K(BetKind::Repeater12)][1] = M(0); }, 7, 14, 7, "Repeater 12", SettingsBox::None, 143, 123, 0},
+        {"7 Point 7",         [] { SevenPoint7Payoff[2][1] = M(0); }, 8, 15, 7, "payoffs on 7 Point 7", SettingsBox::None, 86, 84, 0},
+        {"Midway",            [] { MidwayPayoff[5][1] = M(-1); }, 9, 15, 7, "Midway", SettingsBox::None, 92, 87, 0},
+        {"Hot Roller all 0",  [] { for (auto& r : HotRollerPayoff) r[1] = M(0); }, 10, 17, 7, "Hot Roller", SettingsBox::None, 94, 93, 0},
+        {"Fire loss",         [] { FirePayoff[3][1] = M(-3); FirePayoff[3][3] = M(1); }, 10, 16, 7, "Fire bet cannot exceed", SettingsBox::None, 130, 123, 0},
+        {"Field loss",        [] { FieldPayoff[4][1] = M(-2); FieldPayoff[4][3] = M(1); }, 11, 16, 7, "Field", SettingsBox::None, 0, 0, 4},
+        {"host: zero stake",  [] { Payoff[K(BetKind::Lay9)][3] = M(0); }, 13, 0, 7, "stake", SettingsBox::None, 5, 5, 0},
+        {"host: bar 3",       [] { BarNumber = 3; }, 13, 0, 6, "outside its list", SettingsBox::None, 0, 0, 0},
+        {"host: odds method", [] { OddsMethod = 6; }, 13, 0, 6, "outside its list", SettingsBox::None, 0, 0, 0},
+        {"host: negative rate", [] { LayVigRate = M(-0.05); }, 13, 0, 6, "negative", SettingsBox::None, 0, 0, 0},
         {"prop maximum",      [] { MinPlacardPropBet = M(100); MinPlacardBet = M(100); }, 12, 19, 7,
-         "Based on the selected payoffs, the maximum", "", 0, 0, 0},
+         "Based on the selected payoffs, the maximum", SettingsBox::None, 0, 0, 0},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -38,9 +38,6 @@ class OddsPagesWindowTest : public ::testing::Test {
         SetDefaultGame();
         Boxes().Clear();
     }
-    static QAction* Action(frmConfigure& w, const char* name) {
-        return w.findChild<QAction*>(name);
-    }
     // The centre of cell (c, r) in the page.
     static QPoint CellPoint(frmConfigure& w, int c, int r) {
         const ProbabilityGrid g = w.Odds()->Grid();
@@ -55,7 +52,7 @@ TEST_F(OddsPagesWindowTest, AdvantageTableScrollsAndSwitchesColumns) {
         AdvantageScroll = saved;
         ConfigurePage = 9;
         frmConfigure w;
-        auto* bar = w.Control<QScrollBar>("vsbAdvantage");
+        auto* bar = w.Advantage().vsbAdvantage;
         EXPECT_EQ(bar->pageStep(), 20);
         EXPECT_EQ(bar->maximum(), 87);
         EXPECT_EQ(bar->value(), saved == 40 ? 40 : 1);
@@ -65,41 +62,41 @@ TEST_F(OddsPagesWindowTest, AdvantageTableScrollsAndSwitchesColumns) {
     ConfigurePage = 9;
     frmConfigure w;
     w.show();
-    auto* bar = w.Control<QScrollBar>("vsbAdvantage");
+    auto* bar = w.Advantage().vsbAdvantage;
     bar->setValue(87);
     EXPECT_EQ(AdvantageScroll, 87);
-    QWidget* page = w.Control("picAdvantage");
+    QWidget* page = w.Advantage().page;
     const QImage image = page->grab().toImage();
     // The name cells are blue; the bottom row is Repeater 12.
-    const int x0 = w.Control("lblAdvTitle(0)")->x();
+    const int x0 = w.Advantage().lblAdvTitle[0]->x();
     EXPECT_EQ(image.pixelColor(x0 + 2, bar->y() + 20 * w.RowHeight + 1), QColor(0, 0, 255));
     EXPECT_EQ(AdvantageRowLabel(87 + 20, true), "Repeater 12");
-    EXPECT_EQ(w.Control<QLabel>("lblAdvTitle(1)")->text(), "EV/Roll");
-    Action(w, "mnuShowMiscData")->trigger();
+    EXPECT_EQ(w.Advantage().lblAdvTitle[1]->text(), "EV/Roll");
+    w.Menus.mnuShowMiscData->trigger();
     EXPECT_EQ(ShowMiscData, -1);
-    EXPECT_EQ(w.Control<QLabel>("lblAdvTitle(5)")->text(), "Time/Dec");
-    EXPECT_FALSE(w.Control("lblAdvTitle(6)")->isVisible());
-    Action(w, "mnuShowMiscData")->trigger();
+    EXPECT_EQ(w.Advantage().lblAdvTitle[5]->text(), "Time/Dec");
+    EXPECT_FALSE(w.Advantage().lblAdvTitle[6]->isVisible());
+    w.Menus.mnuShowMiscData->trigger();
     EXPECT_EQ(ShowMiscData, 0);
-    EXPECT_TRUE(w.Control("lblAdvTitle(6)")->isVisible());
-    Action(w, "mnuIncludeZeroOutcomes")->trigger();
+    EXPECT_TRUE(w.Advantage().lblAdvTitle[6]->isVisible());
+    w.Menus.mnuIncludeZeroOutcomes->trigger();
     EXPECT_TRUE(CountZeroOutcomes);
     // The Print command shows on the Advantage and Payoffs pages only.
-    EXPECT_TRUE(Action(w, "mnuPrintAdvPayCommand")->isVisible());
+    EXPECT_TRUE(w.Menus.mnuPrintAdvPayCommand->isVisible());
     ConfigurePage = 8;
     w.ShowPage();
-    EXPECT_FALSE(Action(w, "mnuPrintAdvPayCommand")->isVisible());
+    EXPECT_FALSE(w.Menus.mnuPrintAdvPayCommand->isVisible());
     ConfigurePage = 7;
     w.ShowPage();
-    EXPECT_TRUE(Action(w, "mnuPrintAdvPayCommand")->isVisible());
+    EXPECT_TRUE(w.Menus.mnuPrintAdvPayCommand->isVisible());
 }
 
 TEST_F(OddsPagesWindowTest, TheEditorTypesLocksAndMoves) {
     ConfigurePage = 8;
     frmConfigure w;
     w.show();
-    QWidget* page = w.Control("picProbability");
-    auto* editor = w.Control<QLineEdit>("txtPercent");
+    QWidget* page = w.Probability().page;
+    auto* editor = w.Probability().txtPercent;
     // Opens on the total 7.
     EXPECT_EQ(CurrentCellColumn() * 100 + CurrentCellRow(), 106);
     EXPECT_EQ(editor->text(), "16.667");
@@ -111,9 +108,9 @@ TEST_F(OddsPagesWindowTest, TheEditorTypesLocksAndMoves) {
     EXPECT_TRUE(ProbabilitiesChanged);
     EXPECT_EQ(editor->text(), "20.000");
     EXPECT_EQ(editor->palette().color(QPalette::Base), QColor(255, 255, 0));
-    EXPECT_EQ(w.Control<QLabel>("lblPercentageDice")->text(), "Free Form Dice");
-    EXPECT_GE(w.Control("lblPercentageDice")->width(),
-              w.Control("lblPercentageDice")->sizeHint().width());  // the longer title fits
+    EXPECT_EQ(w.Probability().lblPercentageDice->text(), "Free Form Dice");
+    EXPECT_GE(w.Probability().lblPercentageDice->width(),
+              w.Probability().lblPercentageDice->sizeHint().width());  // the longer title fits
     // A locked cell takes no key and no paste.
     QTest::keyClicks(editor, "5");
     QApplication::clipboard()->setText("9");
@@ -148,9 +145,9 @@ TEST_F(OddsPagesWindowTest, TheEditorTypesLocksAndMoves) {
         QPoint(static_cast<int>(g.CellLeft(4) + g.label_width), CellPoint(w, 4, 6).y()));
     EXPECT_EQ(CurrentCellColumn() * 100 + CurrentCellRow(), 101);
     // Display modes redraw the editor; N is taken on leaving its box.
-    w.Control<QRadioButton>("optProbability(2)")->click();
+    w.Probability().optProbability[2]->click();
     EXPECT_EQ(ProbabilityDisplay, 2);
-    auto* rolls = w.Control<QLineEdit>("txtRollsOutOf");
+    auto* rolls = w.Probability().txtRollsOutOf;
     rolls->setFocus();
     rolls->setText("0");
     QTest::keyClick(rolls, Qt::Key_Return);
@@ -166,27 +163,27 @@ TEST_F(OddsPagesWindowTest, AxisPanelsFigureBothDice) {
     ConfigurePage = 8;
     frmConfigure w;
     w.show();
-    Action(w, "mnuAxes")->trigger();
-    EXPECT_TRUE(w.Control("picAxis")->isVisible());
-    EXPECT_FALSE(w.Control("cmdUnLock")->isEnabled());
-    EXPECT_FALSE(w.Control("optProbability(0)")->isEnabled());
-    w.Control<QLineEdit>("txtDie1SE")->setText("25");
-    w.Control<QLineEdit>("txtDie2SE")->setText("150");
-    w.Control<QRadioButton>("optDie2Axis(2)")->click();
-    w.Control<QPushButton>("cmdAxisOK")->click();
-    EXPECT_FALSE(w.Control("picAxis")->isVisible());
-    EXPECT_TRUE(w.Control("cmdUnLock")->isEnabled());
-    EXPECT_EQ(w.Control<QLineEdit>("txtDie2SE")->text(), "100");
+    w.Menus.mnuAxes->trigger();
+    EXPECT_TRUE(w.Probability().picAxis->isVisible());
+    EXPECT_FALSE(w.Probability().cmdUnLock->isEnabled());
+    EXPECT_FALSE(w.Probability().optProbability[0]->isEnabled());
+    w.Probability().txtDie1SE->setText("25");
+    w.Probability().txtDie2SE->setText("150");
+    w.Probability().optDie2Axis[2]->click();
+    w.Probability().cmdAxisOK->click();
+    EXPECT_FALSE(w.Probability().picAxis->isVisible());
+    EXPECT_TRUE(w.Probability().cmdUnLock->isEnabled());
+    EXPECT_EQ(w.Probability().txtDie2SE->text(), "100");
     EXPECT_EQ(ProbabilityTable[1][2][12], 12500);
     EXPECT_EQ(ProbabilityTable[1][3][12], 18750);
     EXPECT_EQ(ProbabilityTable[1][4][13], 0);
     EXPECT_EQ(ProbabilityTable[1][2][13], 25000);
-    EXPECT_EQ(w.Control<QLabel>("lblPercentageDice")->text(), "Percentage Dice");
+    EXPECT_EQ(w.Probability().lblPercentageDice->text(), "Percentage Dice");
     // Cancel leaves the table as it is.
     ProbabilitiesChanged = false;
-    Action(w, "mnuAxes")->trigger();
-    w.Control<QLineEdit>("txtDie1SE")->setText("50");
-    w.Control<QPushButton>("cmdAxisCancel")->click();
+    w.Menus.mnuAxes->trigger();
+    w.Probability().txtDie1SE->setText("50");
+    w.Probability().cmdAxisCancel->click();
     EXPECT_EQ(ProbabilityTable[1][2][12], 12500);
     EXPECT_FALSE(ProbabilitiesChanged);
 }
@@ -203,19 +200,19 @@ TEST_F(OddsPagesWindowTest, FileMenuAndReportsThroughTheWindow) {
     w.show();
     SetProbabilityCell(1, 6, 20000, 0, 36);
     Boxes().Expect("have not been saved", MsgResultCode::No);
-    Action(w, "mnuNew")->trigger();
-    EXPECT_EQ(w.Control<QLabel>("lblPrbFileName")->text(), "untitled");
+    w.Menus.mnuNew->trigger();
+    EXPECT_EQ(w.Probability().lblPrbFileName->text(), "untitled");
     EXPECT_EQ(ProbabilityTable[1][1][6], 16667);
     w.Odds()->SetFileLabel("/some/folder/a rather long name of dice.prb");
-    EXPECT_EQ(w.Control<QLabel>("lblPrbFileName")->text(), "a rather long name of dice.prb");
+    EXPECT_EQ(w.Probability().lblPrbFileName->text(), "a rather long name of dice.prb");
     struct Case {
         int page;
-        const char* command;
+        QAction* command;
         const char* file;
     };
-    const Case cases[] = {{8, "mnuPrint", "Marlowen Probability.pdf"},
-                          {9, "mnuPrintAdvPayCommand", "Marlowen Advantage.pdf"},
-                          {7, "mnuPrintAdvPayCommand", "Marlowen Payoffs.pdf"}};
+    const Case cases[] = {{8, w.Menus.mnuPrint, "Marlowen Probability.pdf"},
+                          {9, w.Menus.mnuPrintAdvPayCommand, "Marlowen Advantage.pdf"},
+                          {7, w.Menus.mnuPrintAdvPayCommand, "Marlowen Payoffs.pdf"}};
     for (const Case& c : cases) {
         ConfigurePage = c.page;
         w.ShowPage();
@@ -223,7 +220,7 @@ TEST_F(OddsPagesWindowTest, FileMenuAndReportsThroughTheWindow) {
         Boxes().Expect("", MsgResultCode::Yes);
         Boxes().Expect("The printout was saved as a PDF file:\r\r" + pdf.string(),
                        MsgResultCode::Ok);
-        Action(w, c.command)->trigger();
+        c.command->trigger();
         ASSERT_TRUE(std::filesystem::exists(pdf)) << c.file;
         EXPECT_GT(std::filesystem::file_size(pdf), 1000u) << c.file;
     }

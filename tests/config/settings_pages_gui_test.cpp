@@ -68,7 +68,7 @@ TEST_F(SettingsPagesWindowTest, BuyVigRaiseRefusedPutsTheOldPercentBack) {
     ChargeAllLayBets = false;
     ConfigurePage = 6;
     frmConfigure w;
-    auto* pct = w.Control<QLineEdit>("txtBuyVigPct");
+    auto* pct = w.Bets().txtBuyVigPct;
     EXPECT_TRUE(pct->isEnabled());
     EXPECT_EQ(pct->text(), "1");
     Boxes().Expect("enough bankroll remaining", MsgResultCode::Ok);
@@ -84,8 +84,8 @@ TEST_F(SettingsPagesWindowTest, BuyVigRaiseRefusedPutsTheOldPercentBack) {
     Bets[2][K(BetKind::Lay4)] = M(40);
     LayVigHeld[2][0] = M(1);
     Boxes().Expect("enough bankroll remaining", MsgResultCode::Ok);
-    w.Control<QAbstractButton>("optLayVig(0)")->setChecked(true);
-    EXPECT_TRUE(w.Control<QAbstractButton>("optLayVig(1)")->isChecked());
+    w.Bets().optLayVig[0]->setChecked(true);
+    EXPECT_TRUE(w.Bets().optLayVig[1]->isChecked());
     EXPECT_FALSE(ChargeAllLayBets);
 }
 
@@ -93,7 +93,7 @@ TEST_F(SettingsPagesWindowTest, NoCornerBetsAnsweredNoKeepsTheChoice) {
     CornerBetOption = 1;
     Bets[4][static_cast<int>(BetKind::Big8)] = M(10);
     frmConfigure w;
-    auto* corner = w.Control<QComboBox>("cmbCornerBet");
+    auto* corner = w.Bets().cmbCornerBet;
     Boxes().Expect("bets which will be removed", MsgResultCode::No);
     corner->setCurrentIndex(0);
     EXPECT_EQ(corner->currentIndex(), 1);
@@ -107,38 +107,38 @@ TEST_F(SettingsPagesWindowTest, WorkingListButtonsAndPanels) {
     ConfigurePage = 6;
     frmConfigure w;
     Activate(w);
-    QWidget* woco = w.Control("picWorkOnComeout");
-    QWidget* vig = w.Control("picVigorish");
-    const int closed = w.Control("imgVigorishDnArw")->height();
+    QWidget* woco = w.Bets().picWorkOnComeout;
+    QWidget* vig = w.Bets().picVigorish;
+    const int closed = w.Bets().imgVigorishDnArw->height();
     EXPECT_EQ(vig->height(), closed);
     // Space on the focused Vigorish header opens it; Tab inside keeps it open.
     vig->setFocus();
     QTest::keyClick(vig, Qt::Key_Space);
     EXPECT_GT(vig->height(), closed);
-    EXPECT_TRUE(w.Control("txtBuyVigPct")->isVisible());
-    w.Control("txtBuyVigPct")->setFocus();
-    w.Control("cmbRoundBuyVig")->setFocus();
+    EXPECT_TRUE(w.Bets().txtBuyVigPct->isVisible());
+    w.Bets().txtBuyVigPct->setFocus();
+    w.Bets().cmbRoundBuyVig->setFocus();
     EXPECT_GT(vig->height(), closed);
     // Focus on a control outside the panel closes it.
-    w.Control("cmbBetNeededToShoot")->setFocus();
+    w.Bets().cmbBetNeededToShoot->setFocus();
     EXPECT_EQ(vig->height(), closed);
     // A click on the Working title opens that panel over the column.
-    QTest::mouseClick(w.Control("lblWorkingOnComeout"), Qt::LeftButton);
-    EXPECT_EQ(woco->height(), w.Control("picBar212")->geometry().bottom() + 1 - woco->y());
-    auto* list = w.Control<QListWidget>("lstWorkOnComeOut");
+    QTest::mouseClick(w.Bets().lblWorkingOnComeout, Qt::LeftButton);
+    EXPECT_EQ(woco->height(), w.Bets().picBar212->geometry().bottom() + 1 - woco->y());
+    auto* list = w.Bets().lstWorkOnComeOut;
     ASSERT_TRUE(list->isVisible());
     // Place 6 to Yes, then Default puts it back to No.
     for (int i = 0; i < list->count(); ++i)
         list->item(i)->setSelected(list->item(i)->data(Qt::UserRole).toInt() == 33);
-    QTest::mouseClick(w.Control("cmdWorkingYes"), Qt::LeftButton);
+    QTest::mouseClick(w.Bets().cmdWorkingYes, Qt::LeftButton);
     EXPECT_EQ(WorkOnComeOut[0][K(BetKind::Place6)], 1);
     EXPECT_TRUE(list->selectedItems().front()->text().endsWith(" - Yes"));
-    QTest::mouseClick(w.Control("cmdWorkingDefault"), Qt::LeftButton);
+    QTest::mouseClick(w.Bets().cmdWorkingDefault, Qt::LeftButton);
     EXPECT_EQ(WorkOnComeOut[0][K(BetKind::Place6)], 0);
     EXPECT_TRUE(list->selectedItems().front()->text().endsWith(" - No"));
     // Opening the Vigorish panel by its title closes the Working panel.
-    QTest::mouseClick(w.Control("lblVigorish"), Qt::LeftButton);
-    EXPECT_EQ(woco->height(), w.Control("imgWorkComeoutDnArw")->height());
+    QTest::mouseClick(w.Bets().lblVigorish, Qt::LeftButton);
+    EXPECT_EQ(woco->height(), w.Bets().imgWorkComeoutDnArw->height());
     EXPECT_GT(vig->height(), closed);
 }
 
@@ -154,40 +154,40 @@ TEST_F(SettingsPagesWindowTest, BankrollFiguresFollowTheChosenPlayer) {
     BankrollInitType[3] = 2;
     ConfigurePage = 5;
     frmConfigure w;
-    auto* net = w.Control<QLabel>("lblNet");
+    auto* net = w.Bankroll().lblNet;
     EXPECT_EQ(net->text(), "12.50");
-    EXPECT_EQ(w.Control<QLabel>("lblWonLost")->text(), "Won:");
+    EXPECT_EQ(w.Bankroll().lblWonLost->text(), "Won:");
     EXPECT_EQ(net->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     // Switching to a player in debt shows its settings and asks nothing.
-    w.Control<QComboBox>("cmbPlayer")->setCurrentIndex(1);
+    w.Bankroll().cmbPlayer->setCurrentIndex(1);
     EXPECT_EQ(BankrollPageSeat, 4);
-    EXPECT_EQ(w.Control<QLabel>("lblCurrentBankroll")->text(), "-7.00");
-    EXPECT_EQ(w.Control<QLabel>("lblCurrentBankroll")->palette().color(QPalette::WindowText),
+    EXPECT_EQ(w.Bankroll().lblCurrentBankroll->text(), "-7.00");
+    EXPECT_EQ(w.Bankroll().lblCurrentBankroll->palette().color(QPalette::WindowText),
               QColor(0xC0, 0, 0));
-    EXPECT_TRUE(w.Control<QAbstractButton>("chkAllowNegBankroll")->isChecked());
-    EXPECT_TRUE(w.Control<QAbstractButton>("optBankrollInitType(2)")->isChecked());
+    EXPECT_TRUE(w.Bankroll().chkAllowNegBankroll->isChecked());
+    EXPECT_TRUE(w.Bankroll().optBankrollInitType[2]->isChecked());
     EXPECT_TRUE(Boxes().Shown().empty());
     // Unticking for that player is refused.
     Boxes().Expect("Cy currently has a negative bankroll", MsgResultCode::Ok);
-    w.Control<QAbstractButton>("chkAllowNegBankroll")->setChecked(false);
-    EXPECT_TRUE(w.Control<QAbstractButton>("chkAllowNegBankroll")->isChecked());
+    w.Bankroll().chkAllowNegBankroll->setChecked(false);
+    EXPECT_TRUE(w.Bankroll().chkAllowNegBankroll->isChecked());
     EXPECT_TRUE(AllowNegativeBankroll[3]);
     // A withdrawal moves the ATM amount into the bankroll and the figures follow.
-    w.Control<QLineEdit>("txtAddSub")->setText("50");
-    QTest::mouseClick(w.Control("cmdAddSub(0)"), Qt::LeftButton);
+    w.Bankroll().txtAddSub->setText("50");
+    QTest::mouseClick(w.Bankroll().cmdAddSub[0], Qt::LeftButton);
     EXPECT_EQ(Bankroll[4], M(43));
-    EXPECT_EQ(w.Control<QLabel>("lblCurrentBankroll")->text(), "43.00");
-    EXPECT_EQ(w.Control<QLabel>("lblWonLost")->text(), "Lost:");
+    EXPECT_EQ(w.Bankroll().lblCurrentBankroll->text(), "43.00");
+    EXPECT_EQ(w.Bankroll().lblWonLost->text(), "Lost:");
     // A darker second background (swatch copy of the black Don't Pass lettering) gives every
     // figure the background's text colour.
-    w.Control<QAbstractButton>("optTableColors(47)")->setChecked(true);
-    QTest::mouseClick(w.Control("picColors"), Qt::LeftButton, {},
-                      w.Control("optTableColors(15)")->geometry().topLeft() + QPoint(-15, 5));
+    w.Colors().optTableColors[47]->setChecked(true);
+    QTest::mouseClick(w.Colors().page, Qt::LeftButton, {},
+                      w.Colors().optTableColors[15]->geometry().topLeft() + QPoint(-15, 5));
     EXPECT_EQ(TableColor[47], TableColor[15]);
-    EXPECT_EQ(w.Control<QLabel>("lblCurrentBankroll")->palette().color(QPalette::WindowText),
+    EXPECT_EQ(w.Bankroll().lblCurrentBankroll->palette().color(QPalette::WindowText),
               platform::ColorFromRgbValue(FormBack2TextColor));
     // The starting amount takes a minus sign.
-    w.Control<QLineEdit>("txtBankrollInitAmount")->setText("-20");
+    w.Bankroll().txtBankrollInitAmount->setText("-20");
     EXPECT_EQ(BankrollInitAmount[3], M(-20));
 }
 
@@ -197,11 +197,11 @@ TEST_F(SettingsPagesWindowTest, NobodySeatedRefusesThePlayersControls) {
     frmConfigure w;
     EXPECT_EQ(BankrollPageSeat, 0);
     Boxes().Expect("add one or more players", MsgResultCode::Ok);
-    w.Control<QLineEdit>("txtBankrollInitAmount")->setText("5");
-    EXPECT_EQ(w.Control<QLineEdit>("txtBankrollInitAmount")->text(), "0");
+    w.Bankroll().txtBankrollInitAmount->setText("5");
+    EXPECT_EQ(w.Bankroll().txtBankrollInitAmount->text(), "0");
     Boxes().Expect("add one or more players", MsgResultCode::Ok);
-    QTest::mouseClick(w.Control("cmdAddSub(0)"), Qt::LeftButton);
-    w.Control<QLineEdit>("txtAddSub")->setText("25");
+    QTest::mouseClick(w.Bankroll().cmdAddSub[0], Qt::LeftButton);
+    w.Bankroll().txtAddSub->setText("25");
     EXPECT_EQ(AtmAmount, M(25));
     EXPECT_EQ(Boxes().Shown().size(), 2u);
 }
@@ -224,8 +224,8 @@ TEST_F(SettingsPagesWindowTest, PayoffListsAsDrawn) {
     PayoffsScroll = 1;
     frmConfigure w;
     w.show();
-    QWidget* bets = w.Control("picBetPayoffsPicture");
-    QWidget* field = w.Control("picFieldPayoffsPicture");
+    QWidget* bets = w.Payoffs().BetPicture();
+    QWidget* field = w.Payoffs().FieldPicture();
     ASSERT_TRUE(bets && field);
     const int h = w.RowHeight;
     const int x1 = static_cast<int>(w.PayoffColumnX[1]), x2 = static_cast<int>(w.PayoffColumnX[2]),
@@ -240,12 +240,45 @@ TEST_F(SettingsPagesWindowTest, PayoffListsAsDrawn) {
     EXPECT_TRUE(HasColour(field, x3 + 1, x3 + 20, 4, h, QColor(0, 0, 255)));
     EXPECT_TRUE(HasColour(field, x2 + 1, x3, 4, h, QColor(0, 0, 0)));
     // At 123 the last line is Repeater 12, and the Fire heading (line 126) is all blue.
-    w.Control<QScrollBar>("vsbPayoffs")->setValue(123);
+    w.Payoffs().vsbPayoffs->setValue(123);
     EXPECT_EQ(PayoffsScroll, 123);
     EXPECT_EQ(PixelOf(bets, x1 + 3, 126 - 123, h), QColor(0, 0, 255));
     EXPECT_EQ(PixelOf(bets, x3 + 3, 126 - 123, h), QColor(0, 0, 255));
     EXPECT_EQ(PixelOf(bets, x1 + 3, 143 - 123, h), QColor(255, 255, 255));
     EXPECT_TRUE(HasColour(bets, x1 + 1, x2, 143 - 123, h, QColor(0, 0, 255)));
+}
+
+// A new font size on the Misc page lays the hidden Payoffs page out again: both lists are
+// drawn at their new size, read before the page is shown and after.
+TEST_F(SettingsPagesWindowTest, PayoffListsDrawnAgainAfterAFontSizeChange) {
+    SetDefaultPayoffs();
+    FontSize = 9;
+    ConfigurePage = 4;
+    PayoffsScroll = 1;
+    frmConfigure w;
+    w.show();
+    QWidget* bets = w.Payoffs().BetPicture();
+    QWidget* field = w.Payoffs().FieldPicture();
+    ASSERT_TRUE(bets && field);
+    const QSize before = bets->size();
+    w.Misc().optFontSize[2]->setChecked(true);
+    ASSERT_EQ(FontSize, 13);
+    for (const char* when : {"hidden", "shown"}) {
+        SCOPED_TRACE(when);
+        if (std::string(when) == "shown") {
+            ConfigurePage = 7;
+            w.ShowPage();
+        }
+        const int h = w.RowHeight;
+        const int x1 = static_cast<int>(w.PayoffColumnX[1]),
+                  x2 = static_cast<int>(w.PayoffColumnX[2]);
+        EXPECT_NE(bets->grab().size(), before);
+        // The caption cells blue; Field 5 (line 4) loses: a red amount.
+        EXPECT_EQ(PixelOf(bets, 2, 0, h), QColor(0, 0, 255));
+        EXPECT_EQ(PixelOf(field, 2, 20, h), QColor(0, 0, 255));
+        EXPECT_TRUE(HasColour(field, x1 + 1, x2, 4, h, QColor(255, 0, 0)));
+    }
+    FontSize = 9;
 }
 
 TEST_F(SettingsPagesWindowTest, PayoffEditorTypingSpaceAndScrolling) {
@@ -256,13 +289,13 @@ TEST_F(SettingsPagesWindowTest, PayoffEditorTypingSpaceAndScrolling) {
     PayoffEditColumn = 0;
     frmConfigure w;
     Activate(w);
-    auto* editor = w.Control<QLineEdit>("txtPayoffs");
-    QWidget* bets = w.Control("picBetPayoffsPicture");
+    auto* editor = w.Payoffs().txtPayoffs;
+    QWidget* bets = w.Payoffs().BetPicture();
     const int h = w.RowHeight;
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(PayoffEditColumn, 1);
     // Click the stake of line 33 (Place 6) after scrolling it to line 2.
-    w.Control<QScrollBar>("vsbPayoffs")->setValue(32);
+    w.Payoffs().vsbPayoffs->setValue(32);
     QTest::mouseClick(bets, Qt::LeftButton, {},
                       QPoint(static_cast<int>(w.PayoffColumnX[3]) + 10, h + h / 2));
     EXPECT_EQ(PayoffEditColumn, 3);
@@ -282,14 +315,14 @@ TEST_F(SettingsPagesWindowTest, PayoffEditorTypingSpaceAndScrolling) {
     EXPECT_EQ(Payoff[K(BetKind::Place6)][2], Money());
     EXPECT_EQ(Payoff[K(BetKind::Place6)][1], Money::Units(2));
     // Scrolling carries the editor with its line and hides it out of view.
-    w.Control<QScrollBar>("vsbPayoffs")->setValue(37);
+    w.Payoffs().vsbPayoffs->setValue(37);
     EXPECT_EQ(PayoffEditRow, -3);
     EXPECT_FALSE(editor->isVisible());
-    w.Control<QScrollBar>("vsbPayoffs")->setValue(32);
+    w.Payoffs().vsbPayoffs->setValue(32);
     EXPECT_EQ(PayoffEditRow, 2);
     EXPECT_TRUE(editor->isVisible());
     // PageDown near the end selects the last line.
-    w.Control<QScrollBar>("vsbPayoffs")->setValue(115);
+    w.Payoffs().vsbPayoffs->setValue(115);
     QTest::mouseClick(bets, Qt::LeftButton, {},
                       QPoint(static_cast<int>(w.PayoffColumnX[1]) + 10, h / 2));
     QTest::keyClick(editor, Qt::Key_PageDown);
@@ -314,7 +347,7 @@ TEST_F(SettingsPagesWindowTest, VolumeSliderSetsTheProgramsVolume) {
     ConfigurePage = 3;
     {
         frmConfigure w;
-        auto* bar = w.Control<QScrollBar>("vsbVolume");
+        auto* bar = w.Sound().vsbVolume;
         EXPECT_EQ(bar->value(), 200);
         bar->setValue(128);
         std::uint16_t word = 0;
@@ -328,9 +361,9 @@ TEST_F(SettingsPagesWindowTest, VolumeSliderSetsTheProgramsVolume) {
         EXPECT_FALSE(bar->isEnabled());
         EXPECT_EQ(Boxes().Shown().back().title, "Notice");
         // Sounds off greys the lists and test buttons, not the slider.
-        w.Control<QAbstractButton>("chkDisableAllSound")->setChecked(true);
-        EXPECT_FALSE(w.Control("cmdTestDice")->isEnabled());
-        EXPECT_FALSE(w.Control("cmbWinSound")->isEnabled());
+        w.Sound().chkDisableAllSound->setChecked(true);
+        EXPECT_FALSE(w.Sound().cmdTestDice->isEnabled());
+        EXPECT_FALSE(w.Sound().cmbWinSound->isEnabled());
     }
     platform::SetSoundPlayer(nullptr);
 }
@@ -357,7 +390,7 @@ TEST_F(SettingsPagesWindowTest, TheBoldForFitsItsCell) {
         ConfigurePage = 7;
         frmConfigure w;
         w.show();
-        QWidget* field = w.Control("picFieldPayoffsPicture");
+        QWidget* field = w.Payoffs().FieldPicture();
         const int h = w.RowHeight;
         const int x2 = static_cast<int>(w.PayoffColumnX[2]),
                   x3 = static_cast<int>(w.PayoffColumnX[3]);
@@ -372,9 +405,9 @@ TEST_F(SettingsPagesWindowTest, CheckAndDicePickersChooseByRowAndKey) {
     ConfigurePage = 0;
     frmConfigure w;
     Activate(w);
-    QWidget* sel = w.Control("picChecksSelected");
-    QWidget* list = w.Control("picChecks");
-    QWidget* sample = w.Control("picChecksSelectedPicture");
+    QWidget* sel = w.Checks().picChecksSelected;
+    QWidget* list = w.Checks().picChecks;
+    QWidget* sample = w.Checks().ChecksSample();
     ASSERT_TRUE(sel && list && sample);
     const auto image = [&] { return sample->grab().toImage(); };
     const QColor back = image().pixelColor(2, 2);
@@ -418,11 +451,11 @@ TEST_F(SettingsPagesWindowTest, CheckAndDicePickersChooseByRowAndKey) {
     EXPECT_FALSE(list->isVisible());
 
     // The dice list, opened by its arrow: a press below the last row chooses the last set.
-    QWidget* dsel = w.Control("picDiceSelected");
-    QWidget* dlist = w.Control("picDice");
-    QWidget* dsample = w.Control("picDiceSelectedPicture");
+    QWidget* dsel = w.Checks().picDiceSelected;
+    QWidget* dlist = w.Checks().picDice;
+    QWidget* dsample = w.Checks().DiceSample();
     const QImage dice1 = dsample->grab().toImage();
-    QTest::mouseClick(w.Control("imgDiceDnArw"), Qt::LeftButton);
+    QTest::mouseClick(w.Checks().imgDiceDnArw, Qt::LeftButton);
     ASSERT_TRUE(dlist->isVisible());
     EXPECT_TRUE(dlist->hasFocus());
     const int s = w.DiceSampleSize;
@@ -451,7 +484,7 @@ TEST_F(SettingsPagesWindowTest, CompRateTypedWithDecimals) {
     CompRate = Money::Units(30);
     frmConfigure w;
     Activate(w);
-    auto* box = w.Control<QLineEdit>("txtCompRate");
+    auto* box = w.Comps().txtCompRate;
     EXPECT_EQ(box->text(), "30");
     box->setFocus();
     box->selectAll();

@@ -231,7 +231,7 @@ TEST_F(MenusOnPages, EveryConfigurePageItsMenusAndItsControlsHaveTheirLines) {
             if (bar) Items(bar->actions(), items);
             for (const std::string& item : items)
                 EXPECT_TRUE(Names(page, item)) << tab << ": menu item \"" << item << "\"";
-            const std::vector<std::string> captions = Captions(w->Page(i));
+            const std::vector<std::string> captions = Captions(w->ShownPage());
             EXPECT_FALSE(captions.empty() && i != 7) << tab;
             for (const std::string& caption : captions)
                 EXPECT_TRUE(Lists(section, caption)) << tab << ": \"" << caption << "\"";

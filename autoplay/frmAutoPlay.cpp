@@ -531,8 +531,17 @@ void frmAutoPlay::LayOut(bool first_load) {
             ->sizeFromContents(QStyle::CT_ComboBox, &bias_option, QSize(bias_text, h), cmbDontBias)
             .width();
     const int frame = picAutoAdjust->width() - picAutoAdjust->contentsRect().width();
-    const int right_width = std::max(2 * combo_left + W("Don't odds bias: decreaseXXXX"),
-                                     2 * combo_left + bias_width + frame);
+    // ... and for the longest come-out entry in the language, with the list's scroll bar.
+    int entry_text = 0;
+    for (const bool yes : {true, false})
+        entry_text = std::max(
+            entry_text,
+            W(QString::fromStdString(ComeOutEntryText(K(BetKind::DontCome10Odds), yes) + "XXXX")));
+    const int list_extra = 2 * lstWorkOnComeOut->frameWidth() +
+                           lstWorkOnComeOut->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int right_width = std::max({2 * combo_left + W("Don't odds bias: decreaseXXXX"),
+                                      2 * combo_left + bias_width + frame,
+                                      2 * Px(240) + entry_text + list_extra + frame});
     const int right_left = right(picHandleLosingBets) + L;
     picAutoAdjust->setGeometry(right_left, lower_top, right_width, box_height);
     lblAdjust->setGeometry(right_left, lower_top - h - 2, right_width, h);

@@ -1,5 +1,6 @@
 #include "stats/logs/frmSessions.h"
 
+#include <QAbstractButton>
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -757,7 +758,9 @@ void frmSessions::SetColours() {
         p.setColor(QPalette::Window, back);
         if (text) {
             p.setColor(QPalette::WindowText, *text);
-            p.setColor(QPalette::Text, *text);
+            // A check or option box keeps its own white inside and dark tick: only its
+            // caption takes the window's text colour.
+            if (!qobject_cast<QAbstractButton*>(w)) p.setColor(QPalette::Text, *text);
         }
         w->setPalette(p);
     };

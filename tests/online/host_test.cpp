@@ -367,6 +367,39 @@ TEST_F(Host, AHelloFloodLeavesRoomForAnHonestClient) {
     }
 }
 
+// On the program's clock: the lockout comes LockoutDelay seconds after the roll request
+// and the roll (its dice sent to the clients) RollDelay seconds after the lockout, round
+// after round.
+TEST_F(Host, RollsTheRollDelayAfterTheLockout) {
+    SeatClient(2, "Bob", 5);
+    ShooterBetRule = 0;
+    LockoutDelay = 3;
+    RollDelay = 2;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        sockets.sent[2].clear();
+        ManualRollPending = true;
+        ManualDie1 = 2;
+        ManualDie2 = 5;
+        const std::uint32_t asked_at = clock.clock.ms;
+        StartCountdown(LockoutDelay);
+        std::uint32_t lockout_at = 0, roll_at = 0;
+        for (int tick = 0; tick < 12 && roll_at == 0; ++tick) {
+            clock.clock.Advance(1000);
+            CountdownTick();
+            if (lockout_at == 0 && !sockets.Of(2, Msg(OnlineMsg::LockoutBets)).empty())
+                lockout_at = clock.clock.ms;
+            if (!sockets.Of(2, Msg(OnlineMsg::RollResult, "25")).empty()) roll_at = clock.clock.ms;
+        }
+        EXPECT_EQ(lockout_at - asked_at, 3000u);
+        EXPECT_EQ(LockoutStartTime, static_cast<double>(lockout_at));
+        EXPECT_EQ(roll_at - lockout_at, 2000u);
+        EXPECT_EQ(SessionRollCount(), round + 1);
+        EXPECT_EQ(OnlineState, 4);
+        clock.clock.Advance(700);  // the next request comes whenever it comes
+    }
+}
+
 TEST_F(Host, ReportsATablePortInUse) {
     CloseTable();
     sockets.port_free = false;

@@ -564,6 +564,12 @@ void BuyInLimit(const FromHost& m) {
 void HostingAnswer(const FromHost& m) {
     ClientHosting = m.rest == "-1" ? -1 : 0;
     HostPanelShown = ClientHosting == -1;
+    if (ClientHosting == -1) {
+        // The acting host runs the betting round: its button locks bets out, and its
+        // Auto-Roll rolls at the table's pace (no Hyper-Drive).
+        JoinCaption = "&Lockout bets";
+        HyperDriveThrottle = 12;
+    }
     Box("Hosting",
         ClientHosting ? "You're approved to host the table."
                       : "Sorry, hosting has been taken or is temporarily unavailable.",

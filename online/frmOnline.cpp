@@ -719,7 +719,7 @@ void frmOnline::BuildMenuBar(QLayout* layout) {
     }
     mnuHost = menuBar->addAction("H&ost");
     mnuHost->setObjectName("mnuHost");
-    connect(mnuHost, &QAction::triggered, this, [] { mnuHost_Click(); });
+    connect(mnuHost, &QAction::triggered, this, [this] { mnuHost_Click(this); });
     mnuWelcome = menuBar->addAction("&Welcome");
     mnuWelcome->setObjectName("mnuWelcome");
     connect(mnuWelcome, &QAction::triggered, this, [] { mnuWelcome_Click(); });

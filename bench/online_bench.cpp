@@ -197,7 +197,9 @@ double ResidentMb() {
     return 0;
 }
 
-void BM_HostUnderClientThatNeverReads(benchmark::State& state) {
+// The application and the boxes of the benchmarks over real connections, and the folder
+// they play in.
+std::string LoopbackFolder() {
     static int argc = 1;
     static char name[] = "online_bench";
     static char* argv[] = {name, nullptr};
@@ -206,6 +208,11 @@ void BM_HostUnderClientThatNeverReads(benchmark::State& state) {
     const std::string dir =
         (std::filesystem::temp_directory_path() / "marlowen-bench-online").string() + "/";
     std::filesystem::create_directories(dir);
+    return dir;
+}
+
+void BM_HostUnderClientThatNeverReads(benchmark::State& state) {
+    const std::string dir = LoopbackFolder();
     for (auto _ : state) {
         play::HouseTable(dir);
         RollHistoryPath.clear();
@@ -262,14 +269,7 @@ std::unique_ptr<QTcpSocket> FloodConnection(const QString& from, quint16 port) {
 }
 
 void BM_HonestClientBesideAHelloFlood(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "online_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    platform::SetMessagePresenter(&g_boxes);
-    const std::string dir =
-        (std::filesystem::temp_directory_path() / "marlowen-bench-online").string() + "/";
-    std::filesystem::create_directories(dir);
+    const std::string dir = LoopbackFolder();
     const int per_second = static_cast<int>(state.range(0));
     const int think = static_cast<int>(state.range(1));
     for (auto _ : state) {

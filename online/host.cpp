@@ -104,6 +104,9 @@ void MakeRoomForPending(const std::string& key) {
     std::size_t victim = pick(false);
     if (victim == 0) victim = pick(true);
     if (victim == 0) return;
+    // Told why before the close, as a connection the full table turns away is.
+    const auto frame = wire::BuildFrame(Code(OnlineMsg::TableFull));
+    if (Sockets() != nullptr && frame) Sockets()->Send(OnlineClients[victim].Socket, *frame);
     CloseSocket(OnlineClients[victim].Socket);
     OnlineClients.erase(OnlineClients.begin() + static_cast<std::ptrdiff_t>(victim));
 }

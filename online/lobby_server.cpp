@@ -27,9 +27,10 @@ void LobbyServer::Connected(std::int32_t id, const std::string& peer_address) {
 void LobbyServer::Closed(std::int32_t id) {
     peers_.erase(id);
     tables_.erase(id);
+    turns_.erase(id);
 }
 
-std::string LobbyServer::TableList() {
+std::string LobbyServer::TableList(std::int32_t asker) {
     // The tables by network, each network's oldest first and at most its share; the
     // networks in the order of their first table.
     std::vector<const Table*> sorted;
@@ -54,16 +55,17 @@ std::string LobbyServer::TableList() {
     if (records.empty()) return Code(OnlineMsg::TableList);
     // From where the last list stopped, as many as the frame holds. Every record starts
     // with its own code; no table is the code alone.
-    if (turn_ >= records.size()) turn_ = 0;
+    std::size_t& turn = turns_[asker];
+    if (turn >= records.size()) turn = 0;
     std::string out;
     std::size_t taken = 0;
     while (taken < records.size()) {
-        const std::string& record = records[(turn_ + taken) % records.size()];
+        const std::string& record = records[(turn + taken) % records.size()];
         if (out.size() + record.size() > wire::kMaxMessage) break;
         out += record;
         ++taken;
     }
-    turn_ = taken == records.size() ? 0 : (turn_ + taken) % records.size();
+    turn = taken == records.size() ? 0 : (turn + taken) % records.size();
     return out;
 }
 
@@ -72,7 +74,7 @@ LobbyServer::Replies LobbyServer::Message(std::int32_t id, const std::string& ms
     if (code == Code(OnlineMsg::WelcomeText))
         return {{id, Msg(OnlineMsg::WelcomeText, "0") + kCaption}};
     if (code == Code(OnlineMsg::TableListRequest))
-        return {{id, Msg(OnlineMsg::TableListRequest, "0") + kCaption}, {id, TableList()}};
+        return {{id, Msg(OnlineMsg::TableListRequest, "0") + kCaption}, {id, TableList(id)}};
     if (code == Code(OnlineMsg::TermsRequest))
         return {{id, Code(OnlineMsg::TermsRequest) + terms_}};
     if (code == Code(OnlineMsg::TableAnnounce)) {

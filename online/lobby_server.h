@@ -6,9 +6,10 @@
 // character, and the list always fits in one frame. It lists at most
 // kLobbyTablesPerNetwork tables of one network (an IPv4 /24, an IPv6 /64), the oldest, and
 // takes the networks in turn, so that many announcements from one network cannot push
-// another's table out. When the tables do not all fit, each list goes on where the last
-// one stopped: a table is in one of any three lists in a row while three frames hold
-// every listed table (about 60 at the longest fields, far more as hosts fill them).
+// another's table out. When the tables do not all fit, each list a connection asks for
+// goes on where its last one stopped: a table is in one of any three lists in a row while
+// three frames hold every listed table (about 60 at the longest fields, far more as hosts
+// fill them).
 #include <cstdint>
 #include <map>
 #include <string>
@@ -27,9 +28,9 @@ class LobbyServer {
     Replies Message(std::int32_t id, const std::string& msg);
     void Closed(std::int32_t id);
     std::size_t TableCount() const { return tables_.size(); }
-    // The table list (`TableList`) as it is sent: never longer than a frame holds. Each
-    // call is the next turn of the tables that do not all fit.
-    std::string TableList();
+    // The table list (`TableList`) as it is sent to connection `asker`: never longer than
+    // a frame holds. Each of its lists is the next turn of the tables that do not all fit.
+    std::string TableList(std::int32_t asker);
 
   private:
     struct Table {
@@ -42,7 +43,7 @@ class LobbyServer {
     std::map<std::int32_t, std::string> peers_;
     std::map<std::int32_t, Table> tables_;
     std::uint64_t next_order_ = 0;
-    std::size_t turn_ = 0;  // where in the listed tables the next list starts
+    std::map<std::int32_t, std::size_t> turns_;  // per asker, where its next list starts
 };
 
 // The tables of one network the list holds.

@@ -217,8 +217,12 @@ TEST(Lobby, ACrowdOfAnnouncersHidesNoLaterTable) {
         lobby.Connected(100, "192.0.2.44");
         lobby.Message(100, wire::Record(Msg(OnlineMsg::TableAnnounce), LobbyFields("Honest", 40)));
         lobby.Connected(101, "192.0.2.45");
+        lobby.Connected(102, "192.0.2.46");
         std::vector<std::vector<std::string>> lists;
-        for (int i = 0; i < 9; ++i) lists.push_back(ListedGames(lobby, 101));
+        for (int i = 0; i < 9; ++i) {
+            lists.push_back(ListedGames(lobby, 101));
+            (void)ListedGames(lobby, 102);  // another client's lists take no turn of these
+        }
         std::set<std::string> seen;
         for (const auto& l : lists) seen.insert(l.begin(), l.end());
         EXPECT_EQ(seen.size(), c.crowd_listed + 1);

@@ -362,6 +362,12 @@ TEST_F(Host, AHelloFloodLeavesRoomForAnHonestClient) {
         EXPECT_LE(most_waiting, kMaxPendingClients);
         const bool one_network = std::string(c.flood).rfind("one", 0) == 0;
         EXPECT_LE(most_from_one, one_network ? kMaxPendingPerAddress : kMaxPendingClients);
+        // Every connection pushed out was told so before the close.
+        for (std::int32_t s = 3; s < next; ++s) {
+            if (sockets.State(s) == kSocketClosed) {
+                EXPECT_EQ(sockets.Last(s), Msg(OnlineMsg::TableFull)) << s;
+            }
+        }
         for (std::int32_t s = 2; s < next; ++s) sockets.Close(s);
         PollClients();
     }

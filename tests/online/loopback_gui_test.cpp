@@ -109,6 +109,16 @@ std::unique_ptr<frmCrapTable> ShownTable() {
     return table;
 }
 
+// Closes a hosting online window as its user would: stop hosting, keep the online table.
+void CloseHostingWindow(frmOnline* w) {
+    Boxes().Expect("stop hosting the table", MsgResultCode::Yes);
+    Boxes().Expect("restore your table", MsgResultCode::No);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::remove((AppPath + "online roll history.rol").c_str());
+}
+
 TEST(Loopback, AClientIsAdmittedAndSeatedOverRealSockets) {
     play::HouseTable(AppPath);
     platform::QtSocketLayer layer;
@@ -247,12 +257,7 @@ TEST(Loopback, TheCountdownLocksOutAtTheHostsDelay) {
     EXPECT_EQ(OnlineState, 4);
     EXPECT_EQ(SessionRollCount(), 0);
 
-    Boxes().Expect("stop hosting the table", MsgResultCode::Yes);
-    Boxes().Expect("restore your table", MsgResultCode::No);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    std::remove((AppPath + "online roll history.rol").c_str());
+    CloseHostingWindow(w);
     table.reset();
     InstallWindowCalls({});
     std::remove((AppPath + "restore host.crp").c_str());
@@ -295,12 +300,7 @@ TEST(Loopback, AFrameLeavesWhileTheHostIsBusy) {
     EXPECT_EQ(next(), Msg(OnlineMsg::RollResult, "34"));
     ::close(fd);
 
-    Boxes().Expect("stop hosting the table", MsgResultCode::Yes);
-    Boxes().Expect("restore your table", MsgResultCode::No);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    std::remove((AppPath + "online roll history.rol").c_str());
+    CloseHostingWindow(w);
     std::remove((AppPath + "restore host.crp").c_str());
     GameChanged = false;
 }

@@ -651,10 +651,9 @@ void frmAutoPlay::ShowAutoPlayData() {
     for (std::size_t i = 0; i < 8; ++i) {
         for (QRadioButton* o : {optHandleWinningBets[i], optHandleLosingBets[i]}) {
             if (!e) o->setChecked(false);
-            if (own_client && i == 0)
-                o->setEnabled(false);
-            else if (!own_client)
-                o->setEnabled(e);
+            // An online client's own seat is never settled by hand (choice 0, Manual);
+            // the other choices follow the selection as on every copy.
+            o->setEnabled(e && !(own_client && i == 0));
         }
     }
     for (QRadioButton* o : optAutoAdjustBetAmounts) {

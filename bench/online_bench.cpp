@@ -8,6 +8,11 @@
 //           of them, then every client's whole bet upload for the next roll (its 107
 //           bets, their 107 working states and its come-out flags, a Field bet changed)
 //           arrives and is applied through the host's rules (target: under 200 ms)
+//   flood   an honest client over real loopback connections beside a flood of connections
+//           from 40 other addresses (127.0.0.2 ..), each sending only the hello, 20 and 5 a
+//           second, the honest client taking 20 to 200 ms for each answer: from its
+//           connection to its seat (target: under 5 s; counters: whether it was seated,
+//           how long it took, the flood's connections)
 //   greedy  the host's memory while an admitted client over a real loopback connection
 //           asks for the welcome text 100,000 times and never reads: what waits to be sent
 //           to it is bounded, and past the bound the client is dropped (counters: the
@@ -16,11 +21,15 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "dice/play_table.h"
 #include "dice/roll.h"
@@ -188,7 +197,9 @@ double ResidentMb() {
     return 0;
 }
 
-void BM_HostUnderClientThatNeverReads(benchmark::State& state) {
+// The application and the boxes of the benchmarks over real connections, and the folder
+// they play in.
+std::string LoopbackFolder() {
     static int argc = 1;
     static char name[] = "online_bench";
     static char* argv[] = {name, nullptr};
@@ -197,6 +208,11 @@ void BM_HostUnderClientThatNeverReads(benchmark::State& state) {
     const std::string dir =
         (std::filesystem::temp_directory_path() / "marlowen-bench-online").string() + "/";
     std::filesystem::create_directories(dir);
+    return dir;
+}
+
+void BM_HostUnderClientThatNeverReads(benchmark::State& state) {
+    const std::string dir = LoopbackFolder();
     for (auto _ : state) {
         play::HouseTable(dir);
         RollHistoryPath.clear();
@@ -241,6 +257,95 @@ void BM_HostUnderClientThatNeverReads(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HostUnderClientThatNeverReads)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A connection of the flood: from `from`, sending the hello at once and nothing more.
+std::unique_ptr<QTcpSocket> FloodConnection(const QString& from, quint16 port) {
+    auto s = std::make_unique<QTcpSocket>();
+    s->bind(QHostAddress(from));
+    s->connectToHost("127.0.0.1", port);
+    const auto hello = *wire::BuildFrame(Code(OnlineMsg::Hello));
+    s->write(hello.data(), static_cast<qint64>(hello.size()));
+    return s;
+}
+
+void BM_HonestClientBesideAHelloFlood(benchmark::State& state) {
+    const std::string dir = LoopbackFolder();
+    const int per_second = static_cast<int>(state.range(0));
+    const int think = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        play::HouseTable(dir);
+        RollHistoryPath.clear();
+        EventsLogOn = false;
+        MinBuyIn = MaxBuyIn = Money::Units(500);
+        platform::QtSocketLayer layer;
+        InstallSocketLayer(&layer);
+        TablePort = 0;
+        EnterHostMode();
+        OpenTable();
+        const auto port = static_cast<quint16>(layer.ListeningPort());
+        std::vector<std::unique_ptr<QTcpSocket>> flood;
+        QElapsedTimer clock;
+        clock.start();
+        // One connection every 1000 / per_second ms, each from the next of 40 addresses.
+        const auto keep_flooding = [&] {
+            while (flood.size() * 1000 < static_cast<std::size_t>(clock.elapsed() * per_second))
+                flood.push_back(
+                    FloodConnection(QString("127.0.0.%1").arg(2 + flood.size() % 40), port));
+        };
+        RunEvents(2000, [&] {
+            keep_flooding();
+            return false;
+        });
+        QTcpSocket honest;
+        wire::FrameCutter cutter;
+        QElapsedTimer seated_in;
+        seated_in.start();
+        honest.connectToHost("127.0.0.1", port);
+        // A client answers after its own work on each question (a real one empties its
+        // table and draws it again on the hello): `think` ms here.
+        const auto answer = [&](const std::string& msg) {
+            const auto f = *wire::BuildFrame(msg);
+            QTimer::singleShot(think, &honest, [&honest, f] {
+                honest.write(f.data(), static_cast<qint64>(f.size()));
+            });
+        };
+        bool seated = false, closed = false;
+        RunEvents(10000, [&] {
+            keep_flooding();
+            const QByteArray data = honest.readAll();
+            cutter.Append(std::string(data.constData(), static_cast<std::size_t>(data.size())));
+            std::string msg;
+            while (cutter.Next(msg) == wire::FrameCutter::Result::kMessage) {
+                if (msg == Code(OnlineMsg::Hello)) answer(Code(OnlineMsg::Hello));
+                if (msg.rfind(Code(OnlineMsg::Welcome), 0) == 0)
+                    answer(Msg(OnlineMsg::Welcome, "Honest"));
+                if (msg.rfind(Code(OnlineMsg::NameAccepted), 0) == 0)
+                    answer(Code(OnlineMsg::WantToPlay));
+                if (msg.rfind(Code(OnlineMsg::TableSpot), 0) == 0)
+                    answer(Msg(OnlineMsg::TableSpot, "8"));
+                if (msg == Code(OnlineMsg::BuyIn)) answer(Msg(OnlineMsg::BuyIn, "500"));
+                if (msg.rfind(Code(OnlineMsg::Seated), 0) == 0) seated = true;
+            }
+            closed = honest.state() == QAbstractSocket::UnconnectedState;
+            return seated || closed;
+        });
+        state.counters["seated"] = seated ? 1 : 0;
+        state.counters["seated_ms"] = static_cast<double>(seated_in.elapsed());
+        state.counters["flood_connections"] = static_cast<double>(flood.size());
+        flood.clear();
+        honest.abort();
+        RunEvents(50, [] { return false; });
+        PollClients();
+        CloseTable();
+        InstallSocketLayer(nullptr);
+    }
+}
+// 20 and 5 connections a second, from 40 addresses other than the honest client's; the
+// honest client taking 20, 100 or 200 ms for each answer.
+BENCHMARK(BM_HonestClientBesideAHelloFlood)
+    ->ArgsProduct({{20, 5}, {20, 100, 200}})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace marlowen

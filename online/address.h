@@ -26,6 +26,12 @@ std::optional<HostPort> ParseHostPort(std::string_view text, std::int32_t defaul
 std::string BadPortMessage(const std::string& what, std::string_view value);
 std::string BadHostPortMessage(const std::string& what, std::string_view value);
 
+// The key that groups peers by network: the first `v4_bits` of an IPv4 address, the first
+// `v6_bits` of an IPv6 one (an IPv4 address mapped into IPv6 counts as IPv4; brackets and
+// a zone are left out). Two addresses in one such network give the same key; a text that
+// is no address is its own key.
+std::string AddressPrefix(std::string_view address, int v4_bits, int v6_bits);
+
 // What the online settings read from, in order of precedence: the environment variables
 // over online.ini over the defaults. Each is empty when it is not set.
 struct OnlineSettingsText {

@@ -268,7 +268,10 @@ void LobbyList(const std::string& msg) {
     if (msg.size() > 4) {
         const auto records = wire::Records(msg, Code(OnlineMsg::TableList), kLobbyTableFields);
         if (!records) return;
-        for (const auto& f : *records) {
+        for (auto f : *records) {
+            // What a lobby relays is shown under the host's own rule for its fields.
+            for (auto& field : f)
+                if (!wire::PlainField(field)) field.clear();
             LobbyTableRecord t;
             t.GameName = f[0];
             t.HostName = f[1];
@@ -355,8 +358,8 @@ void Hello(const FromHost& m) {
 void TableInfo(const FromHost& m) {
     const auto f = wire::Fields(m.msg, Code(m.id), 2);
     if (!f) return;
-    OnlineGameName = (*f)[0];
-    OnlineHostName = (*f)[1];
+    OnlineGameName = wire::PlainField((*f)[0]) ? (*f)[0] : "";
+    OnlineHostName = wire::PlainField((*f)[1]) ? (*f)[1] : "";
     HostMenuShown = LowerCase(TrimBlanks(OnlineHostName)) == "hostable" || ClientHosting == -1;
     RefreshOnlineWindow();
 }
@@ -561,6 +564,12 @@ void BuyInLimit(const FromHost& m) {
 void HostingAnswer(const FromHost& m) {
     ClientHosting = m.rest == "-1" ? -1 : 0;
     HostPanelShown = ClientHosting == -1;
+    if (ClientHosting == -1) {
+        // The acting host runs the betting round: its button locks bets out, and its
+        // Auto-Roll rolls at the table's pace (no Hyper-Drive).
+        JoinCaption = "&Lockout bets";
+        HyperDriveThrottle = 12;
+    }
     Box("Hosting",
         ClientHosting ? "You're approved to host the table."
                       : "Sorry, hosting has been taken or is temporarily unavailable.",
@@ -694,8 +703,10 @@ void JoinTable(const std::string& address) {
     const auto to = ParseHostPort(address, TablePort);
     if (!to || !wire::FieldSafe(to->host)) return;
     LastTableAddress = address;
+    LobbyCaption = "Standby ...";
     Sockets()->Close(kTableSocket);
     Sockets()->Connect(kTableSocket, to->host, to->port);
+    RefreshOnlineWindow();
 }
 
 void ClientConnected(std::int32_t index) {

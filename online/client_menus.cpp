@@ -37,7 +37,7 @@ void mnuWelcome_Click() {
     SendMsg(kTableSocket, Code(OnlineMsg::WelcomeText));
 }
 
-void mnuHost_Click() {
+void mnuHost_Click(void* owner) {
     if (OnlineRole == 1 || OnlineState < 3) return;
     const bool acting = ClientHosting == -1;
     MsgTitle = acting ? "Stop hosting" : "Hosting";
@@ -46,7 +46,7 @@ void mnuHost_Click() {
     MsgHelpId = help::kPlayers;
     MsgStyleFlags =
         MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion | MsgStyle::CenteredText;
-    ShowMessage(10);
+    ShowMessage(10, owner);
 }
 
 std::int32_t FindLobbyTable(FindField field, const std::string& entry) {

@@ -10,7 +10,9 @@ namespace marlowen {
 void mnuWelcome_Click();
 // A client asks to run the table for its host, or (running it) to stop; the answer goes
 // through the message box ("Hosting" / "Stop hosting").
-void mnuHost_Click();
+// The question goes over `owner` (the online window), so that a click in that window does
+// not hide it while it waits for its answer.
+void mnuHost_Click(void* owner = nullptr);
 
 enum class FindField { kGameOrHost, kPlayer, kNotes };
 // The first table of the lobby list, in list order, whose field holds `entry` in any case;

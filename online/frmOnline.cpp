@@ -34,6 +34,7 @@
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
 #include "online/address.h"
+#include "online/chat_view_qt.h"
 #include "online/client_menus.h"
 #include "online/frm_online.h"
 #include "online/host.h"
@@ -136,9 +137,8 @@ frmOnline::frmOnline(QWidget* owner) : QWidget(owner, Qt::Window) {
     picHostSettings->setObjectName("picHostSettings");
     BuildHostPanel(picHostSettings);
 
-    picChat = new QTextEdit(this);
+    picChat = new ChatView(this);
     picChat->setObjectName("picChat");
-    picChat->setReadOnly(true);
     top->addWidget(picChat, 3);
     txtChatOut = new QPlainTextEdit(this);
     txtChatOut->setObjectName("txtChatOut");
@@ -333,6 +333,7 @@ void frmOnline::StoreHostSettings() {
     OnlineRole = 0;  // applied silently
     ApplyTableNames(txtGameName->text().toStdString(), txtHostName->text().toStdString());
     PasswordChanged(txtPassword->text().toStdString());
+    PasswordEdited = false;
     std::string min_text = txtMinBuyin->text().toStdString();
     std::string max_text = txtMaxBuyin->text().toStdString();
     BuyInBoxLeft(false, min_text, max_text, false);
@@ -462,8 +463,14 @@ void frmOnline::WireHostPanel() {
             SettingEdited = false;
             ApplyTableNames(txtGameName->text().toStdString(), txtHostName->text().toStdString());
         });
-    connect(txtPassword, &QLineEdit::textEdited, this,
-            [](const QString& t) { PasswordChanged(t.toStdString()); });
+    // A password is taken when it is made (Enter, or leaving the box), not per keystroke:
+    // an acting host's change then sends one verifier, of the whole password.
+    connect(txtPassword, &QLineEdit::textEdited, this, [this] { PasswordEdited = true; });
+    connect(txtPassword, &QLineEdit::editingFinished, this, [this] {
+        if (!PasswordEdited) return;
+        PasswordEdited = false;
+        PasswordChanged(txtPassword->text().toStdString());
+    });
     connect(txtMinBuyin, &QLineEdit::textEdited, this, [this] { BuyInEdited(txtMinBuyin, false); });
     connect(txtMaxBuyin, &QLineEdit::textEdited, this, [this] { BuyInEdited(txtMaxBuyin, true); });
     connect(txtMinBuyin, &QLineEdit::editingFinished, this, [this] { BuyInLeft(false); });
@@ -709,7 +716,7 @@ void frmOnline::BuildMenuBar(QLayout* layout) {
     }
     mnuHost = menuBar->addAction("H&ost");
     mnuHost->setObjectName("mnuHost");
-    connect(mnuHost, &QAction::triggered, this, [] { mnuHost_Click(); });
+    connect(mnuHost, &QAction::triggered, this, [this] { mnuHost_Click(this); });
     mnuWelcome = menuBar->addAction("&Welcome");
     mnuWelcome->setObjectName("mnuWelcome");
     connect(mnuWelcome, &QAction::triggered, this, [] { mnuWelcome_Click(); });
@@ -839,6 +846,8 @@ void frmOnline::Refresh() {
     }
     setWindowTitle(Q(OnlineCaption));
     lblLobby->setText(Q(LobbyCaption).replace('\r', '\n'));
+    // The lobby's caption belongs to the lobby view: at a table, or hosting, it is hidden.
+    lblLobby->setVisible(OnlineRole != 1 && OnlineState < 3);
     cmdPit->setVisible(LobbyButtonsShown && OnlineRole != 1 && OnlineState < 3);
     cmdTerms->setVisible(LobbyButtonsShown && OnlineRole != 1 && OnlineState < 3);
     cmdConnect->setText(Q(ConnectCaption));
@@ -880,18 +889,7 @@ void frmOnline::Refresh() {
 }
 
 void frmOnline::PaintChat() {
-    QString html;
-    for (const auto& line : ChatLines) {
-        const auto mark = line.find('\x01');
-        const QString name =
-            Q(mark == std::string::npos ? "" : line.substr(0, mark)).toHtmlEscaped();
-        const QString text = Q(mark == std::string::npos ? line : line.substr(mark + 1))
-                                 .toHtmlEscaped()
-                                 .replace("\r\n", "<br>");
-        html += "<b>" + name + "</b>" + text + "<br>";
-    }
-    picChat->setHtml(html);
-    picChat->moveCursor(QTextCursor::End);
+    picChat->ShowEntries(ChatLines);
 }
 
 void frmOnline::SetJoinCaption(const QString& caption) {

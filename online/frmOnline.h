@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "online/chat_view_qt.h"
 #include "ui/forms_qt.h"
 
 class QCheckBox;
@@ -55,7 +56,7 @@ class frmOnline final : public QWidget, public FormEntry {
     QPushButton* cmdJoin = nullptr;
     QPushButton* cmdPlay = nullptr;
     QListWidget* picTables = nullptr;
-    QTextEdit* picChat = nullptr;
+    ChatView* picChat = nullptr;
     QPlainTextEdit* txtChatOut = nullptr;  // Enter sends, Shift+Enter breaks the line
     QWidget* picHostSettings = nullptr;
     QLineEdit* txtGameName = nullptr;
@@ -119,7 +120,8 @@ class frmOnline final : public QWidget, public FormEntry {
     void BuyInEdited(QLineEdit* box, bool maximum);
     void BuyInLeft(bool maximum);
     void ApplyChatFont();
-    bool SettingEdited = false;  // a name, buy-in or notes box changed and is not sent yet
+    bool SettingEdited = false;   // a name, buy-in or notes box changed and is not sent yet
+    bool PasswordEdited = false;  // the password box changed and is not taken yet
     void StorePlace();
     void PlaceAtKeptPlace();
     void Connect2LobbyStartingIt();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "base/constants.h"
 #include "base/helpers.h"
@@ -14,6 +15,7 @@
 #include "game/state.h"
 #include "game/table_choices.h"
 #include "game/window_calls.h"
+#include "online/address.h"
 #include "online/digest.h"
 #include "online/frm_online.h"
 #include "online/senders.h"
@@ -58,28 +60,62 @@ bool Overdue(const OnlineClientRecord& r, std::uint32_t now) {
            (!r.FrameSeen && now - r.ConnectedAt >= kFirstFrameMs);
 }
 
-// Makes room for one more connection waiting for admission: the oldest that has sent
-// nothing whole goes first, else the oldest.
-void DropOldestPending() {
-    std::size_t oldest = 0;
+// Whether a waiting connection is still within its time to answer the host's last
+// question (the hello, the password challenge, the name).
+bool Answering(const OnlineClientRecord& r, std::uint32_t now) {
+    return now - r.AnsweredAt < kHelloAnswerMs;
+}
+
+// Makes room for one more connection from `key` to wait for admission: pushes out one
+// waiting connection when its address has its share or the table has its total.
+void MakeRoomForPending(const std::string& key) {
+    const std::uint32_t now = timeGetTime();
+    std::map<std::string, std::size_t> waiting;  // per address key, the newcomer included
+    std::size_t total = 0;
     for (std::size_t i = 9; i < OnlineClients.size(); ++i) {
-        const auto& r = OnlineClients[i];
-        if (r.Admitted) continue;
-        if (oldest == 0) {
-            oldest = i;
-            continue;
-        }
-        const auto& o = OnlineClients[oldest];
-        if ((!r.FrameSeen && o.FrameSeen) ||
-            (r.FrameSeen == o.FrameSeen && r.ConnectedAt - o.ConnectedAt >= 0x80000000u))
-            oldest = i;
+        if (OnlineClients[i].Admitted) continue;
+        ++waiting[PendingAddressKey(OnlineClients[i].Address)];
+        ++total;
     }
-    if (oldest == 0) return;
-    CloseSocket(OnlineClients[oldest].Socket);
-    OnlineClients.erase(OnlineClients.begin() + static_cast<std::ptrdiff_t>(oldest));
+    const bool own_share = waiting[key] >= kMaxPendingPerAddress;
+    if (!own_share && total < kMaxPendingClients) return;
+    ++waiting[key];
+    // The one to go: of the newcomer's own address when that has its share, else of the
+    // address with the most waiting; the one silent longest since it last answered; and
+    // one still within its time to answer only when every other one is too.
+    const auto pick = [&](bool answering_too) {
+        std::size_t out = 0;
+        std::size_t out_count = 0;
+        for (std::size_t i = 9; i < OnlineClients.size(); ++i) {
+            const auto& r = OnlineClients[i];
+            if (r.Admitted || (!answering_too && Answering(r, now))) continue;
+            const std::string k = PendingAddressKey(r.Address);
+            if (own_share && k != key) continue;
+            const std::size_t count = waiting[k];
+            const bool quieter =
+                out != 0 && now - r.AnsweredAt > now - OnlineClients[out].AnsweredAt;
+            if (out == 0 || count > out_count || (count == out_count && quieter)) {
+                out = i;
+                out_count = count;
+            }
+        }
+        return out;
+    };
+    std::size_t victim = pick(false);
+    if (victim == 0) victim = pick(true);
+    if (victim == 0) return;
+    // Told why before the close, as a connection the full table turns away is.
+    const auto frame = wire::BuildFrame(Code(OnlineMsg::TableFull));
+    if (Sockets() != nullptr && frame) Sockets()->Send(OnlineClients[victim].Socket, *frame);
+    CloseSocket(OnlineClients[victim].Socket);
+    OnlineClients.erase(OnlineClients.begin() + static_cast<std::ptrdiff_t>(victim));
 }
 
 }  // namespace
+
+std::string PendingAddressKey(const std::string& address) {
+    return AddressPrefix(address, 32, 64);
+}
 
 std::int32_t SessionRollCount() {
     return RollStats[Scope(kCurrentSession, 0)][0];
@@ -102,15 +138,10 @@ void AddClientToList(std::int32_t socket) {
     // The table's total: players, wait list and observers; connections still being
     // admitted are counted apart.
     std::int32_t seated = 0, admitted = 0;
-    std::size_t pending = 0;
     for (std::size_t i = 1; i <= 8; ++i)
         if (OnlineClients[i].Socket > 0) ++seated;
-    for (std::size_t i = 9; i < OnlineClients.size(); ++i) {
-        if (OnlineClients[i].Admitted)
-            ++admitted;
-        else
-            ++pending;
-    }
+    for (std::size_t i = 9; i < OnlineClients.size(); ++i)
+        if (OnlineClients[i].Admitted) ++admitted;
     if (seated + admitted >= MaxPlayers + MaxWaitList + MaxObservers) {
         // The frame goes out before the close.
         const auto frame = wire::BuildFrame(Code(OnlineMsg::TableFull));
@@ -118,7 +149,6 @@ void AddClientToList(std::int32_t socket) {
         CloseSocket(socket);
         return;
     }
-    if (pending >= kMaxPendingClients) DropOldestPending();
     OnlineClientRecord r;
     r.Kind = 'O';
     r.Name = "New client";
@@ -126,8 +156,10 @@ void AddClientToList(std::int32_t socket) {
     r.AutoBetPermitted = AllowNewPlayersToAutobet;
     r.LastRollAck = -2;
     r.Address = Sockets() != nullptr ? Sockets()->RemoteAddress(socket) : "";
+    MakeRoomForPending(PendingAddressKey(r.Address));
     r.Socket = socket;
     r.ConnectedAt = timeGetTime();
+    r.AnsweredAt = r.ConnectedAt;
     r.ChatAllowance = kChatBurst;
     r.ChatCheckedAt = r.ConnectedAt;
     OnlineClients.push_back(r);

@@ -47,10 +47,18 @@ void HostConnected(std::int32_t index);
 // Milliseconds a connection may stay unadmitted before it is closed.
 inline constexpr std::uint32_t kAdmissionMs = 60000;
 // Connections not admitted yet do not take a player's place: at most this many wait at
-// once (a new one pushes out the oldest, a silent one first), and one that has sent no
-// whole frame after kFirstFrameMs is closed.
+// once, and at most kMaxPendingPerAddress from one address (an IPv6 /64 counts as one).
+// A new one pushes out a waiting one: of its own address when that has its share, else
+// of the address with the most waiting; of those the one silent longest since its
+// connection or its last answer (to the hello, the password challenge, the name). One
+// that has not had kHelloAnswerMs since then goes only when every other one has not
+// either. One that has sent no whole frame after kFirstFrameMs is closed.
 inline constexpr std::size_t kMaxPendingClients = 8;
+inline constexpr std::size_t kMaxPendingPerAddress = 2;
+inline constexpr std::uint32_t kHelloAnswerMs = 2000;
 inline constexpr std::uint32_t kFirstFrameMs = 5000;
+// The key under which the waiting connections of one address are counted.
+std::string PendingAddressKey(const std::string& address);
 // Wrong password answers a connection may give before it is closed; the next challenge to
 // its address then waits, first kFirstPasswordDelayMs, doubling each time, at most
 // kMaxPasswordDelayMs.

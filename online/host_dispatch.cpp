@@ -454,7 +454,7 @@ void NewcomerCommand(const FromClient& m) {
         (m.id == OnlineMsg::NewClientChat ? AllowNewClientsToChat : AllowNewPlayersToAutobet) = *v;
 }
 void NotesCommand(const FromClient& m) {
-    if (m.rest.size() <= 100 && wire::FieldSafe(m.rest)) {
+    if (m.rest.size() <= 100 && wire::PlainField(m.rest)) {
         OnlineNotes = m.rest;
         SendTable2Central();
     }
@@ -532,6 +532,8 @@ constexpr auto kFromActingHost = ActingHandlers();
 // Admission: hello, password, name. Nothing else counts before it is done.
 void Hello(const FromClient& m) {
     if (m.r.Admitted || m.r.PasswordPassed || m.r.ChallengeDue != 0) return;
+    // The hello answered counts once: a repeated one keeps no connection fresh.
+    if (m.r.Nonce.empty()) m.r.AnsweredAt = timeGetTime();
     SendMsg(m.socket, wire::Record(Code(OnlineMsg::TableInfo), {OnlineGameName, OnlineHostName}));
     if (!TableHasPassword()) {
         AfterPassword(m.socket, m.r);
@@ -548,6 +550,7 @@ void Hello(const FromClient& m) {
 }
 void PasswordAnswer(const FromClient& m) {
     if (m.r.PasswordPassed || m.r.Nonce.empty()) return;
+    m.r.AnsweredAt = timeGetTime();
     const std::string expected = digest::HmacSha256Hex(CurrentKey().verifier, m.r.Nonce);
     if (m.rest == expected) {
         g_penalties.erase(m.r.Address);
@@ -566,7 +569,9 @@ void PasswordAnswer(const FromClient& m) {
     PollClients();
 }
 void NameAnswer(const FromClient& m) {
-    if (m.r.PasswordPassed && !m.r.Admitted) CheckName(m.socket, m.index, m.rest);
+    if (!m.r.PasswordPassed || m.r.Admitted) return;
+    m.r.AnsweredAt = timeGetTime();
+    CheckName(m.socket, m.index, m.rest);
 }
 
 constexpr MessageHandler<HostHandler> kAdmissionList[] = {

@@ -108,7 +108,7 @@ bool PanelOnActingHost() {
 void ApplyTableNames(const std::string& game, const std::string& host) {
     const auto field = [](const std::string& typed, const char* empty) {
         std::string s = TrimBlanks(typed).substr(0, 20);
-        if (!wire::FieldSafe(s)) s.clear();
+        if (!wire::PlainField(s)) s.clear();
         return s.empty() ? std::string(empty) : s;
     };
     OnlineGameName = field(game, "Marlowen Online");
@@ -214,7 +214,7 @@ std::string LimitLeft(const std::string& text) {
 
 void NotesApplied(const std::string& text, bool edited) {
     std::string notes = text.substr(0, 100);
-    if (!wire::FieldSafe(notes)) notes.clear();
+    if (!wire::PlainField(notes)) notes.clear();
     OnlineNotes = notes;
     if (!edited) return;
     if (OnlineRole == 1)
@@ -538,7 +538,7 @@ bool ApplyPanelMessage(const std::string& code, const std::string& msg) {
          : code == Code(OnlineMsg::NewPlayerAutoBet) ? AllowNewPlayersToAutobet
                                                      : HostColorScheme) = *v;
     } else if (code == Code(OnlineMsg::TableNotes)) {
-        if (rest.size() <= 100 && wire::FieldSafe(rest)) OnlineNotes = rest;
+        if (rest.size() <= 100 && wire::PlainField(rest)) OnlineNotes = rest;
     } else if (code == Code(OnlineMsg::TableRunTime)) {
         const auto v = wire::Leading(rest);
         if (v && *v >= 0 && *v <= 1e7) TableRunMinutes = *v;

@@ -18,6 +18,7 @@ bool PanelOnActingHost();
 
 // The game and host names when Enter is pressed or the box is left.
 void ApplyTableNames(const std::string& game, const std::string& host);
+// The password box's text when Enter is pressed or the box is left (once per change).
 void PasswordChanged(const std::string& text);
 
 // What a buy-in box shows after a change: "unlimited" for an empty box or the unlimited

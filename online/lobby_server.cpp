@@ -27,37 +27,46 @@ void LobbyServer::Connected(std::int32_t id, const std::string& peer_address) {
 void LobbyServer::Closed(std::int32_t id) {
     peers_.erase(id);
     tables_.erase(id);
+    turns_.erase(id);
 }
 
-std::string LobbyServer::TableList() const {
-    // The tables by address, each address's oldest first; the addresses in the order of
-    // their first table.
+std::string LobbyServer::TableList(std::int32_t asker) {
+    // The tables by network, each network's oldest first and at most its share; the
+    // networks in the order of their first table.
     std::vector<const Table*> sorted;
     for (const auto& [id, t] : tables_) sorted.push_back(&t);
     std::sort(sorted.begin(), sorted.end(),
               [](const Table* a, const Table* b) { return a->order < b->order; });
-    std::vector<std::vector<const Table*>> by_address;
+    std::vector<std::vector<const Table*>> by_network;
     std::map<std::string, std::size_t> slot;
     for (const Table* t : sorted) {
-        const auto [it, fresh] = slot.try_emplace(t->peer, by_address.size());
-        if (fresh) by_address.emplace_back();
-        by_address[it->second].push_back(t);
+        const auto [it, fresh] =
+            slot.try_emplace(AddressPrefix(t->peer, 24, 64), by_network.size());
+        if (fresh) by_network.emplace_back();
+        if (by_network[it->second].size() < kLobbyTablesPerNetwork)
+            by_network[it->second].push_back(t);
     }
-    // One table of every address in turn, while the frame has room. Every record starts
+    // One table of every network in turn.
+    std::vector<std::string> records;
+    for (std::size_t round = 0; round < kLobbyTablesPerNetwork; ++round)
+        for (const auto& tables : by_network)
+            if (round < tables.size())
+                records.push_back(wire::Record(Code(OnlineMsg::TableList), tables[round]->fields));
+    if (records.empty()) return Code(OnlineMsg::TableList);
+    // From where the last list stopped, as many as the frame holds. Every record starts
     // with its own code; no table is the code alone.
+    std::size_t& turn = turns_[asker];
+    if (turn >= records.size()) turn = 0;
     std::string out;
-    for (std::size_t round = 0;; ++round) {
-        bool any = false;
-        for (const auto& tables : by_address) {
-            if (round >= tables.size()) continue;
-            any = true;
-            const std::string record =
-                wire::Record(Code(OnlineMsg::TableList), tables[round]->fields);
-            if (out.size() + record.size() <= wire::kMaxMessage) out += record;
-        }
-        if (!any) break;
+    std::size_t taken = 0;
+    while (taken < records.size()) {
+        const std::string& record = records[(turn + taken) % records.size()];
+        if (out.size() + record.size() > wire::kMaxMessage) break;
+        out += record;
+        ++taken;
     }
-    return out.empty() ? Code(OnlineMsg::TableList) : out;
+    turn = taken == records.size() ? 0 : (turn + taken) % records.size();
+    return out;
 }
 
 LobbyServer::Replies LobbyServer::Message(std::int32_t id, const std::string& msg) {
@@ -65,7 +74,7 @@ LobbyServer::Replies LobbyServer::Message(std::int32_t id, const std::string& ms
     if (code == Code(OnlineMsg::WelcomeText))
         return {{id, Msg(OnlineMsg::WelcomeText, "0") + kCaption}};
     if (code == Code(OnlineMsg::TableListRequest))
-        return {{id, Msg(OnlineMsg::TableListRequest, "0") + kCaption}, {id, TableList()}};
+        return {{id, Msg(OnlineMsg::TableListRequest, "0") + kCaption}, {id, TableList(id)}};
     if (code == Code(OnlineMsg::TermsRequest))
         return {{id, Code(OnlineMsg::TermsRequest) + terms_}};
     if (code == Code(OnlineMsg::TableAnnounce)) {
@@ -80,9 +89,11 @@ LobbyServer::Replies LobbyServer::Message(std::int32_t id, const std::string& ms
         if (peer.rfind("::ffff:", 0) == 0) peer = peer.substr(7);
         const std::string host = peer.find(':') == std::string::npos ? peer : "[" + peer + "]";
         address = port ? host + ":" + std::to_string(*port) : peer;
-        for (std::size_t k = 0; k < kLobbyTableFields; ++k)
-            if ((*fields)[k].size() > kLobbyFieldLengths[k])
-                (*fields)[k].resize(kLobbyFieldLengths[k]);
+        for (std::size_t k = 0; k < kLobbyTableFields; ++k) {
+            std::string& field = (*fields)[k];
+            if (!wire::PlainField(field)) field.clear();
+            if (field.size() > kLobbyFieldLengths[k]) field.resize(kLobbyFieldLengths[k]);
+        }
         Table& t = tables_[id];
         if (t.fields.empty()) t.order = next_order_++;
         t.peer = peer;

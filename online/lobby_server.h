@@ -2,9 +2,14 @@
 // The lobby that copies on one machine (or a network) find each other through: one table
 // per connection that announces it (`TableAnnounce`), dropped when that connection closes.
 // Headless; the marlowen_lobby program carries it over TCP. Anyone may announce, so every
-// field is cut to what the host's boxes allow, and the list always fits in one frame: it
-// takes the tables of every address in turn, oldest first, so that many announcements
-// from one address cannot push another address's table out.
+// field is cut to what the host's boxes allow and cleared when it holds a control
+// character, and the list always fits in one frame. It lists at most
+// kLobbyTablesPerNetwork tables of one network (an IPv4 /24, an IPv6 /64), the oldest, and
+// takes the networks in turn, so that many announcements from one network cannot push
+// another's table out. When the tables do not all fit, each list a connection asks for
+// goes on where its last one stopped: a table is in one of any three lists in a row while
+// three frames hold every listed table (about 60 at the longest fields, far more as hosts
+// fill them).
 #include <cstdint>
 #include <map>
 #include <string>
@@ -23,8 +28,9 @@ class LobbyServer {
     Replies Message(std::int32_t id, const std::string& msg);
     void Closed(std::int32_t id);
     std::size_t TableCount() const { return tables_.size(); }
-    // The table list (`TableList`) as it is sent: never longer than a frame holds.
-    std::string TableList() const;
+    // The table list (`TableList`) as it is sent to connection `asker`: never longer than
+    // a frame holds. Each of its lists is the next turn of the tables that do not all fit.
+    std::string TableList(std::int32_t asker);
 
   private:
     struct Table {
@@ -37,7 +43,11 @@ class LobbyServer {
     std::map<std::int32_t, std::string> peers_;
     std::map<std::int32_t, Table> tables_;
     std::uint64_t next_order_ = 0;
+    std::map<std::int32_t, std::size_t> turns_;  // per asker, where its next list starts
 };
+
+// The tables of one network the list holds.
+inline constexpr std::size_t kLobbyTablesPerNetwork = 4;
 
 // The longest each of the 22 fields of an announcement may be, in bytes.
 extern const std::size_t kLobbyFieldLengths[22];

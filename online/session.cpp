@@ -39,6 +39,23 @@ std::string ChatLine(const std::string& speaker, const std::string& text) {
     return speaker + " " + std::string(1, '\x01') + text;
 }
 
+ChatEntryParts SplitChatEntry(const std::string& line) {
+    const auto mark = line.find('\x01');
+    if (mark != std::string::npos) return {" " + line.substr(0, mark), " " + line.substr(mark + 1)};
+    const auto blank = line.find(' ');
+    if (blank == std::string::npos) return {"", line};
+    return {line.substr(0, blank), line.substr(blank)};
+}
+
+std::int32_t ChatSpeakerSeat(const std::string& name_part) {
+    const std::string name = TrimBlanks(name_part);
+    if (name.empty()) return 0;
+    if (LowerCase(name) == "host" || name == TrimBlanks(OnlineHostName)) return -1;
+    for (std::int32_t s = 1; s <= 8; ++s)
+        if (PlayerName[s] == name) return s;
+    return 0;
+}
+
 std::string CleanChatText(const std::string& text) {
     std::string out;
     out.reserve(text.size());

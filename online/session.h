@@ -52,6 +52,16 @@ std::string ChatLine(const std::string& speaker, const std::string& text);
 std::string CleanChatText(const std::string& text);
 // The name the host's own lines carry.
 std::string HostSpeaker();
+// A chat entry as it is drawn: the name part (a blank and the speaker's name with its
+// trailing blank; without the speaker mark, the entry up to its first blank) and the text
+// after it.
+struct ChatEntryParts {
+    std::string name, text;
+};
+ChatEntryParts SplitChatEntry(const std::string& line);
+// Whose colour a name part is drawn in: -1 the host ("host" in any case, or the table's
+// host name), 1..8 the first seat whose player has that name, 0 anybody else.
+std::int32_t ChatSpeakerSeat(const std::string& name_part);
 // The time of day as the chat's notices give it ("3:07 pm").
 std::string ChatClockText();
 

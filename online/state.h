@@ -36,9 +36,11 @@ struct OnlineClientRecord {
     // Admission, which no client can skip: the password proved, the name accepted.
     bool PasswordPassed = false;
     bool Admitted = false;
-    std::string Nonce;               // the password challenge sent to this client
-    std::uint32_t ConnectedAt = 0;   // millisecond clock at the connection
-    bool FrameSeen = false;          // a whole frame has come from this connection
+    std::string Nonce;              // the password challenge sent to this client
+    std::uint32_t ConnectedAt = 0;  // millisecond clock at the connection
+    bool FrameSeen = false;         // a whole frame has come from this connection
+    // Millisecond clock at the connection or its last answer to an admission question.
+    std::uint32_t AnsweredAt = 0;
     std::int32_t WrongAnswers = 0;   // wrong password answers on this connection
     std::uint32_t ChallengeDue = 0;  // a password challenge held back until then; 0 none
     // Chat at a typing pace: lines the client may still send at once, refilled with time.

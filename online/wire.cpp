@@ -270,4 +270,10 @@ bool FieldSafe(std::string_view text) {
     return true;
 }
 
+bool PlainField(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    return true;
+}
+
 }  // namespace marlowen::wire

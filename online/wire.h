@@ -89,5 +89,8 @@ std::string Record(std::string_view code, const std::vector<std::string>& fields
 
 // Whether a name or notes text may travel inside a TAB-ended field.
 bool FieldSafe(std::string_view text);
+// Whether a name or notes text holds no control character (a byte below a blank, or DEL):
+// the rule for the table's names and notes wherever they are taken, relayed or shown.
+bool PlainField(std::string_view text);
 
 }  // namespace marlowen::wire

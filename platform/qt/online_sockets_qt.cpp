@@ -109,6 +109,9 @@ void QtSocketLayer::Send(std::int32_t index, const std::string& bytes) {
         return;
     }
     socket->write(bytes.data(), static_cast<qint64>(bytes.size()));
+    // Out at once, as far as the system takes it: a frame sent just before long work on
+    // this thread (a roll's dice are thrown for half a second) does not wait for its end.
+    socket->flush();
 }
 
 void QtSocketLayer::Close(std::int32_t index) {

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "app/program_windows.h"
+#include "dice/state.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "online/frmOnline.h"
@@ -127,12 +128,19 @@ TEST_F(OnlineMenus, AClientAtATableAsksForTheWelcomeAndToHost) {
     w->mnuHost->trigger();
     EXPECT_EQ(Boxes().Shown().back().title, "Hosting");
     EXPECT_EQ(Boxes().Shown().back().mode, 10);
+    // Over the online window: a click there does not hide the question behind it.
+    EXPECT_EQ(Boxes().Shown().back().owner, static_cast<void*>(static_cast<QWidget*>(w)));
     RunMsgKeyFollowUp(MsgTitle);
     EXPECT_EQ(sockets.Last(kTableSocket), Msg(OnlineMsg::HostRequest));
     Boxes().Expect("approved to host", MsgResultCode::Ok);
+    HyperDriveThrottle = 3;
     sockets.Deliver(kTableSocket, Msg(OnlineMsg::HostRequest, "-1"));
+    EXPECT_EQ(w->cmdJoin->text(), "&Lockout bets");
+    EXPECT_TRUE(w->cmdJoin->isVisible());
+    EXPECT_EQ(HyperDriveThrottle, 12);
     Boxes().Expect("Would you like to stop hosting this table?", MsgResultCode::Yes);
     w->mnuHost->trigger();
+    EXPECT_EQ(Boxes().Shown().back().owner, static_cast<void*>(static_cast<QWidget*>(w)));
     RunMsgKeyFollowUp(MsgTitle);
     EXPECT_EQ(sockets.Last(kTableSocket), Msg(OnlineMsg::EndClientHosting));
 

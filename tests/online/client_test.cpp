@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <set>
+
 #include "bets/state.h"
 #include "game/bet_kinds.h"
 #include "game/state.h"
@@ -158,6 +162,119 @@ TEST(Lobby, ListsOneTablePerHostConnectionUnderTheAddressItCameFrom) {
     lobby.Closed(1);
     EXPECT_EQ(lobby.Message(2, Msg(OnlineMsg::TableListRequest)).at(1).second,
               Msg(OnlineMsg::TableList));
+}
+
+std::vector<std::string> LobbyFields(const std::string& game, std::size_t notes) {
+    std::vector<std::string> f = {game, "Ann", "10.9.9.9:15152", "Open", "5", "500",
+                                  "2x", "100", "1000",           "0"};
+    for (int i = 0; i < 8; ++i) f.push_back(i == 0 ? "Ann" : "");
+    for (const char* x : {"0", "0", "8"}) f.push_back(x);
+    f.push_back(std::string(notes, 'n'));
+    return f;
+}
+
+// The game names of one list.
+std::vector<std::string> ListedGames(LobbyServer& lobby, std::int32_t asker) {
+    const auto replies = lobby.Message(asker, Msg(OnlineMsg::TableListRequest));
+    EXPECT_LE(replies.at(1).second.size(), wire::kMaxMessage);
+    std::vector<std::string> out;
+    if (replies.at(1).second == Msg(OnlineMsg::TableList)) return out;
+    const auto list =
+        wire::Records(replies.at(1).second, Msg(OnlineMsg::TableList), kLobbyTableFields);
+    EXPECT_TRUE(list);
+    if (list)
+        for (const auto& t : *list) out.push_back(t[0]);
+    return out;
+}
+
+// 70 announcers before one honest table: the honest one is in one of any three lists in a
+// row, whether the crowd comes from one network or from 70, over IPv4 or IPv6.
+TEST(Lobby, ACrowdOfAnnouncersHidesNoLaterTable) {
+    struct Case {
+        const char* crowd;
+        std::function<std::string(int)> from;
+        std::size_t notes;
+        std::size_t crowd_listed;  // of the crowd's tables, listed in all
+    };
+    const Case cases[] = {
+        {"one IPv4 /24", [](int n) { return "203.0.113." + std::to_string(n); }, 100,
+         kLobbyTablesPerNetwork},
+        {"one IPv6 /64", [](int n) { return "2001:db8:0:7::" + std::to_string(n + 1); }, 100,
+         kLobbyTablesPerNetwork},
+        {"70 IPv4 networks, short notes",
+         [](int n) { return "198.51." + std::to_string(n) + ".9"; }, 10, 70},
+        {"70 IPv6 networks, long notes",
+         [](int n) { return "2001:db8:" + std::to_string(n + 1) + "::5"; }, 100, 70},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.crowd);
+        LobbyServer lobby("Be kind.");
+        for (int n = 0; n < 70; ++n) {
+            lobby.Connected(n + 1, c.from(n));
+            lobby.Message(n + 1, wire::Record(Msg(OnlineMsg::TableAnnounce),
+                                              LobbyFields("Crowd " + std::to_string(n), c.notes)));
+        }
+        lobby.Connected(100, "192.0.2.44");
+        lobby.Message(100, wire::Record(Msg(OnlineMsg::TableAnnounce), LobbyFields("Honest", 40)));
+        lobby.Connected(101, "192.0.2.45");
+        lobby.Connected(102, "192.0.2.46");
+        std::vector<std::vector<std::string>> lists;
+        for (int i = 0; i < 9; ++i) {
+            lists.push_back(ListedGames(lobby, 101));
+            (void)ListedGames(lobby, 102);  // another client's lists take no turn of these
+        }
+        std::set<std::string> seen;
+        for (const auto& l : lists) seen.insert(l.begin(), l.end());
+        EXPECT_EQ(seen.size(), c.crowd_listed + 1);
+        // Every listed table is in one of any three lists in a row.
+        for (std::size_t i = 0; i + 3 <= lists.size(); ++i)
+            for (const std::string& game : seen) {
+                bool in = false;
+                for (std::size_t k = i; k < i + 3; ++k)
+                    in = in || std::count(lists[k].begin(), lists[k].end(), game) > 0;
+                EXPECT_TRUE(in) << game << " not in lists " << i << " to " << i + 2;
+            }
+    }
+}
+
+// The lobby keeps the host's rule for names and notes: a field with a control character
+// is relayed empty, and a client shows it so whatever its lobby sent.
+TEST(Lobby, RelaysAndShowsNoControlCharacters) {
+    LobbyServer lobby("Be kind.");
+    lobby.Connected(1, "10.0.0.1");
+    auto f = LobbyFields("Evil\x01\x07\x1b[31m", 5);
+    f[1] = "Host\x7f";
+    f[12] = "Bob\tx";  // a TAB splits the field: the record no longer reads
+    f[21] = "notes\x1b[2J";
+    lobby.Message(1, wire::Record(Msg(OnlineMsg::TableAnnounce), f));
+    f[12] = "Bob\x0c";
+    lobby.Message(1, wire::Record(Msg(OnlineMsg::TableAnnounce), f));
+    lobby.Connected(2, "10.0.0.2");
+    const auto replies = lobby.Message(2, Msg(OnlineMsg::TableListRequest));
+    const auto list =
+        wire::Records(replies.at(1).second, Msg(OnlineMsg::TableList), kLobbyTableFields);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 1u);
+    for (std::size_t k : {0u, 1u, 12u, 21u}) EXPECT_EQ((*list)[0][k], "") << k;
+    EXPECT_EQ((*list)[0][10], "Ann");
+
+    // A lobby of another make relays them as given: the client clears them itself.
+    ScriptedSockets sockets;
+    InstallSocketLayer(&sockets);
+    OnlineRole = 3;
+    OnlineState = 1;
+    f[12] = "Bob";
+    sockets.Deliver(kLobbySocket, wire::Record(Msg(OnlineMsg::TableList), f));
+    InstallSocketLayer(nullptr);
+    ASSERT_EQ(LobbyTables.size(), 1u);
+    EXPECT_EQ(LobbyTables[0].GameName, "");
+    EXPECT_EQ(LobbyTables[0].HostName, "");
+    EXPECT_EQ(LobbyTables[0].Notes, "");
+    EXPECT_EQ(LobbyTables[0].Names[0], "Ann");
+    EXPECT_EQ(LobbyTables[0].Names[2], "Bob");
+    OnlineRole = 0;
+    OnlineState = 0;
+    LobbyTables.clear();
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <cstdio>
 
 #include "app/program_windows.h"
@@ -23,6 +26,7 @@
 #include "online/wire.h"
 #include "platform/message_presenter.h"
 #include "support/test_support.h"
+#include "table/draw/state.h"
 #include "ui/message.h"
 
 namespace marlowen::testing {
@@ -76,6 +80,86 @@ TEST(ClientWindow, ComesBackToItsPlaceSaysWhenItLostTheTableAndRestoresWithOneBo
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frmOnline::Existing(), nullptr);
     EXPECT_EQ(Boxes().Remaining(), 0u);
+    std::remove((AppPath + "online roll history.rol").c_str());
+    InstallWindowCalls({});
+    GameChanged = false;
+}
+
+void HostSends(QTcpSocket* host, const std::string& msg) {
+    const auto frame = *wire::BuildFrame(wire::ToWire(msg));
+    host->write(frame.data(), static_cast<qint64>(frame.size()));
+    host->flush();
+}
+
+// Left and joined again: the lobby's "Connection lost" is not shown at the table; and the
+// chat draws each speaker's name in the speaker's colour.
+TEST(ClientWindow, RejoinedShowsNoLostConnectionAndColoursTheSpeakers) {
+    InstallProgramWindows();
+    platform::SetMessagePresenter(&Boxes());
+    play::HouseTable(AppPath);
+    LobbyHost.clear();
+    auto* w = new frmOnline(nullptr);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTcpServer table;
+    ASSERT_TRUE(table.listen(QHostAddress::LocalHost, 0));
+    const std::string address = "127.0.0.1:" + std::to_string(table.serverPort());
+    QTcpSocket* host = nullptr;
+    const auto join = [&] {
+        JoinTable(address);
+        ASSERT_TRUE(table.waitForNewConnection(5000));
+        host = table.nextPendingConnection();
+        ASSERT_TRUE(QTest::qWaitFor([] { return OnlineState == 3; }, 5000));
+        HostSends(host, Msg(OnlineMsg::TableInfo, "Game\tBoss\t"));
+        HostSends(host, Msg(OnlineMsg::NameAccepted, "Bob\t4\t"));
+        ASSERT_TRUE(QTest::qWaitFor([] { return OnlineState == 4; }, 5000));
+    };
+    join();
+    host->close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return OnlineState < 4; }, 5000));
+    EXPECT_TRUE(w->lblLobby->isVisible());
+    EXPECT_EQ(w->lblLobby->text(), "Connection lost");
+    join();
+    EXPECT_FALSE(w->lblLobby->isVisible()) << w->lblLobby->text().toStdString();
+
+    // The host blue in a red frame, a seated player on the seat's colour (a light one
+    // framed in black), anybody else red.
+    PlayerName[3] = "Ann";
+    SeatColor[3] = 0x00FFFF;  // yellow: light
+    PlayerName[5] = "Cy";
+    SeatColor[5] = 0x800000;  // dark blue
+    for (const char* line : {"Boss \x01hello", "Ann \x01hi", "Cy \x01hey", "Zed \x01yo"})
+        HostSends(host, line);
+    ASSERT_TRUE(QTest::qWaitFor([] { return ChatLines.size() >= 4; }, 5000));
+    QTextDocument* doc = w->picChat->document();
+    const auto format_of = [&](const QString& name) {
+        const int at = doc->toPlainText().indexOf(name);
+        EXPECT_GE(at, 0) << name.toStdString();
+        QTextCursor c(doc);
+        c.setPosition(at + 1);
+        return c.charFormat();
+    };
+    EXPECT_EQ(format_of(" Boss ").foreground().color(), QColor(0, 0, 255));
+    EXPECT_EQ(format_of(" Ann ").background().color(), QColor(255, 255, 0));
+    EXPECT_EQ(format_of(" Ann ").foreground().color(), QColor(0, 0, 0));
+    EXPECT_EQ(format_of(" Cy ").background().color(), QColor(0, 0, 128));
+    EXPECT_EQ(format_of(" Cy ").foreground().color(), QColor(255, 255, 255));
+    EXPECT_EQ(format_of(" Zed ").foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(format_of("yo").foreground().color(), QColor(0, 0, 0));
+    ASSERT_EQ(w->picChat->Frames().size(), 2u);  // the host's and the light seat's
+    EXPECT_EQ(w->picChat->Frames()[0].colour, QColor(255, 0, 0));
+    EXPECT_EQ(w->picChat->Frames()[1].colour, QColor(0, 0, 0));
+    EXPECT_FALSE(w->picChat->FrameRect(w->picChat->Frames()[0]).isEmpty());
+    PlayerName[3].clear();
+    PlayerName[5].clear();
+
+    host->close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return OnlineState < 4; }, 5000));
+    Boxes().Expect("restore your table", MsgResultCode::No);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmOnline::Existing(), nullptr);
     std::remove((AppPath + "online roll history.rol").c_str());
     InstallWindowCalls({});
     GameChanged = false;

@@ -13,10 +13,13 @@
 
 #include "dice/play_table.h"
 #include "game/state.h"
+#include "online/digest.h"
 #include "online/frmOnline.h"
 #include "online/host.h"
 #include "online/session.h"
 #include "online/state.h"
+#include "online/wire.h"
+#include "online_fixture.h"
 #include "support/test_support.h"
 #include "ui/message.h"
 
@@ -116,6 +119,54 @@ TEST(HostPanelWindow, CorrectsWhatIsTypedAndActsOnTheSelectedClients) {
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frmOnline::Existing(), nullptr);
+    std::remove((AppPath + "online roll history.rol").c_str());
+}
+
+// An acting host types a new password: its host hears of it once, when it is made (Enter
+// or leaving the box), as one salt and the verifier of the whole password; a listener
+// never sees a verifier per keystroke to guess the password a character at a time.
+TEST(HostPanelWindow, AnActingHostsPasswordTravelsOncePerChange) {
+    play::HouseTable(AppPath);
+    LobbyHost.clear();
+    auto* w = new frmOnline(nullptr);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ScriptedSockets sockets;
+    InstallSocketLayer(&sockets);
+    sockets.state[kTableSocket] = kSocketConnected;
+    OnlineRole = 3;
+    OnlineState = 4;
+    ClientHosting = -1;
+    HostPanelShown = true;
+    w->Refresh();
+    ASSERT_TRUE(w->txtPassword->isVisible());
+    const auto frames = [&] { return sockets.Of(kTableSocket, Msg(OnlineMsg::TablePassword)); };
+
+    w->txtPassword->setFocus();
+    QTest::keyClicks(w->txtPassword, "Secret99pw");
+    EXPECT_TRUE(frames().empty()) << "nothing travels while the password is typed";
+    QTest::keyClick(w->txtPassword, Qt::Key_Return);
+    ASSERT_EQ(frames().size(), 1u);
+    const auto f = wire::Fields(frames()[0], Msg(OnlineMsg::TablePassword), 2);
+    ASSERT_TRUE(f);
+    EXPECT_EQ((*f)[1], digest::PasswordVerifier("Secret99pw", (*f)[0]));
+    w->txtMinBuyin->setFocus();  // leaving the box unchanged sends nothing more
+    EXPECT_EQ(frames().size(), 1u);
+
+    // Changed again and left by Tab: one frame more.
+    w->txtPassword->setFocus();
+    QTest::keyClick(w->txtPassword, Qt::Key_Backspace);
+    QTest::keyClick(w->txtPassword, Qt::Key_Backspace);
+    QTest::keyClicks(w->txtPassword, "PW");
+    EXPECT_EQ(frames().size(), 1u);
+    QTest::keyClick(w->txtPassword, Qt::Key_Tab);
+    ASSERT_EQ(frames().size(), 2u);
+    const auto g = wire::Fields(frames()[1], Msg(OnlineMsg::TablePassword), 2);
+    ASSERT_TRUE(g);
+    EXPECT_EQ((*g)[1], digest::PasswordVerifier("Secret99PW", (*g)[0]));
+
+    EndClientWindow(w);
     std::remove((AppPath + "online roll history.rol").c_str());
 }
 

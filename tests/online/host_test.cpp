@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <map>
 
 #include "autoplay/state.h"
 #include "bets/state.h"
@@ -292,6 +294,116 @@ TEST_F(Host, BoundsItsConnections) {
     sockets.Accept(4);
     OnSocketData(4, std::string("00x1") + Msg(OnlineMsg::Hello));
     EXPECT_EQ(sockets.State(4), kSocketClosed);
+}
+
+// A flood of connections, one every 50 ms on the program's clock, each sending only the
+// hello, beside one honest client whose every answer takes `round_trip_ms`: the honest
+// one is admitted and seated, and no address ever holds more than its share.
+TEST_F(Host, AHelloFloodLeavesRoomForAnHonestClient) {
+    struct Case {
+        const char* flood;
+        std::function<std::string(int)> from;  // the address of the flood's n-th connection
+        bool says_hello;
+        std::uint32_t round_trip_ms;
+    };
+    const Case cases[] = {
+        {"every connection from an address of its own",
+         [](int n) { return "10.1." + std::to_string(n / 200) + "." + std::to_string(n % 200); },
+         true, 200},
+        {"silent connections, each from an address of its own",
+         [](int n) { return "10.2.0." + std::to_string(n); }, false, 200},
+        {"one address", [](int) { return std::string("10.3.0.1"); }, true, 1900},
+        {"one IPv6 /64, every connection a different address in it",
+         [](int n) { return "2001:db8:5:6:" + std::to_string(n) + "::1"; }, true, 1900},
+        {"two addresses, mapped into IPv6",
+         [](int n) { return "::ffff:10.4.0." + std::to_string(n % 2); }, true, 1900},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flood);
+        if (&c != cases) {
+            TearDown();
+            SetUp();
+        }
+        constexpr std::int32_t kHonest = 2;
+        std::int32_t next = 3;
+        int flooded = 0;
+        std::size_t most_waiting = 0, most_from_one = 0;
+        const auto flood_for = [&](std::uint32_t ms) {
+            for (std::uint32_t t = 0; t < ms; t += 50) {
+                clock.clock.Advance(50);
+                sockets.address[next] = c.from(flooded++);
+                sockets.Accept(next);
+                if (c.says_hello) sockets.Deliver(next, Msg(OnlineMsg::Hello));
+                ++next;
+                std::size_t waiting = 0;
+                std::map<std::string, std::size_t> per_address;
+                for (std::size_t i = 9; i < OnlineClients.size(); ++i) {
+                    if (OnlineClients[i].Admitted) continue;
+                    ++waiting;
+                    if (OnlineClients[i].Socket != kHonest)
+                        ++per_address[PendingAddressKey(OnlineClients[i].Address)];
+                }
+                most_waiting = std::max(most_waiting, waiting);
+                for (const auto& [key, n] : per_address) most_from_one = std::max(most_from_one, n);
+            }
+        };
+        flood_for(1000);
+        sockets.address[kHonest] = "192.168.7.7";
+        sockets.Accept(kHonest);
+        for (const std::string& answer :
+             {Msg(OnlineMsg::Hello), Msg(OnlineMsg::Welcome, "Honest"), Msg(OnlineMsg::WantToPlay),
+              Msg(OnlineMsg::TableSpot, "8"), Msg(OnlineMsg::BuyIn, "500")}) {
+            flood_for(c.round_trip_ms);
+            ASSERT_EQ(sockets.State(kHonest), kSocketConnected) << answer;
+            sockets.Deliver(kHonest, answer);
+        }
+        EXPECT_EQ(PlayerName[8], "Honest");
+        flood_for(1000);
+        EXPECT_LE(most_waiting, kMaxPendingClients);
+        const bool one_network = std::string(c.flood).rfind("one", 0) == 0;
+        EXPECT_LE(most_from_one, one_network ? kMaxPendingPerAddress : kMaxPendingClients);
+        // Every connection pushed out was told so before the close.
+        for (std::int32_t s = 3; s < next; ++s) {
+            if (sockets.State(s) == kSocketClosed) {
+                EXPECT_EQ(sockets.Last(s), Msg(OnlineMsg::TableFull)) << s;
+            }
+        }
+        for (std::int32_t s = 2; s < next; ++s) sockets.Close(s);
+        PollClients();
+    }
+}
+
+// On the program's clock: the lockout comes LockoutDelay seconds after the roll request
+// and the roll (its dice sent to the clients) RollDelay seconds after the lockout, round
+// after round.
+TEST_F(Host, RollsTheRollDelayAfterTheLockout) {
+    SeatClient(2, "Bob", 5);
+    ShooterBetRule = 0;
+    LockoutDelay = 3;
+    RollDelay = 2;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        sockets.sent[2].clear();
+        ManualRollPending = true;
+        ManualDie1 = 2;
+        ManualDie2 = 5;
+        const std::uint32_t asked_at = clock.clock.ms;
+        StartCountdown(LockoutDelay);
+        std::uint32_t lockout_at = 0, roll_at = 0;
+        for (int tick = 0; tick < 12 && roll_at == 0; ++tick) {
+            clock.clock.Advance(1000);
+            CountdownTick();
+            if (lockout_at == 0 && !sockets.Of(2, Msg(OnlineMsg::LockoutBets)).empty())
+                lockout_at = clock.clock.ms;
+            if (!sockets.Of(2, Msg(OnlineMsg::RollResult, "25")).empty()) roll_at = clock.clock.ms;
+        }
+        EXPECT_EQ(lockout_at - asked_at, 3000u);
+        EXPECT_EQ(LockoutStartTime, static_cast<double>(lockout_at));
+        EXPECT_EQ(roll_at - lockout_at, 2000u);
+        EXPECT_EQ(SessionRollCount(), round + 1);
+        EXPECT_EQ(OnlineState, 4);
+        clock.clock.Advance(700);  // the next request comes whenever it comes
+    }
 }
 
 TEST_F(Host, ReportsATablePortInUse) {

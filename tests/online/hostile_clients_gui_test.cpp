@@ -3,8 +3,10 @@
 // seated and answered. Every wait is bounded.
 #include <gtest/gtest.h>
 
+#include <QHostAddress>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,7 +32,9 @@ namespace {
 // A client speaking the wire format itself.
 class WirePeer {
   public:
-    explicit WirePeer(quint16 port) {
+    // Connects from `from` (any loopback address of this machine) when it is given.
+    explicit WirePeer(quint16 port, const QString& from = {}) {
+        if (!from.isEmpty()) socket_.bind(QHostAddress(from));
         socket_.connectToHost("127.0.0.1", port);
         (void)socket_.waitForConnected(5000);
     }
@@ -67,9 +71,10 @@ class WirePeer {
         Read();
         return seen_;
     }
-    // Hello, the password when asked, the name.
-    void Admit(const std::string& name, const std::string& password = "") {
+    // Hello, the password when asked, the name; `think_ms` before each answer.
+    void Admit(const std::string& name, const std::string& password = "", int think_ms = 0) {
         ASSERT_FALSE(Await(Msg(OnlineMsg::Hello)).empty());
+        QTest::qWait(think_ms);
         Send(Msg(OnlineMsg::Hello));
         if (!password.empty()) {
             const std::string ask = Await(Msg(OnlineMsg::Password));
@@ -77,6 +82,7 @@ class WirePeer {
             Answer(ask, password);
         }
         ASSERT_FALSE(Await(Msg(OnlineMsg::Welcome)).empty());
+        QTest::qWait(think_ms);
         Send(Msg(OnlineMsg::Welcome, name));
         ASSERT_FALSE(Await(Msg(OnlineMsg::NameAccepted)).empty()) << name;
     }
@@ -135,9 +141,9 @@ class HostileClients : public ::testing::Test {
         GameChanged = false;
     }
     // An honest client beside the hostile ones: admitted, seated and answered.
-    std::unique_ptr<WirePeer> HonestPlays(const std::string& name) {
+    std::unique_ptr<WirePeer> HonestPlays(const std::string& name, int think_ms = 0) {
         auto honest = std::make_unique<WirePeer>(port_);
-        honest->Admit(name);
+        honest->Admit(name, "", think_ms);
         honest->Send(Msg(OnlineMsg::WantToPlay));
         EXPECT_FALSE(honest->Await(Msg(OnlineMsg::TableSpot)).empty()) << name;
         honest->Send(Msg(OnlineMsg::TableSpot, "8"));
@@ -211,6 +217,27 @@ TEST_F(HostileClients, NoneOfThemDeniesTheTableToAnHonestClient) {
              };
              EXPECT_TRUE(QTest::qWaitFor([&] { return open() <= kMaxPendingClients; }, 3000))
                  << open();
+         }},
+        {"a flood of connections from other addresses, 20 a second, each saying hello",
+         [](HostileClients& t) {
+             std::vector<std::unique_ptr<WirePeer>> flood;
+             const auto one_more = [&] {
+                 if (flood.size() >= 150) return;
+                 const auto from = QString("127.0.0.%1").arg(2 + flood.size() % 40);
+                 flood.push_back(std::make_unique<WirePeer>(t.port_, from));
+                 flood.back()->Send(Msg(OnlineMsg::Hello));
+             };
+             QTimer every_50_ms;
+             QObject::connect(&every_50_ms, &QTimer::timeout, one_more);
+             every_50_ms.start(50);
+             QTest::qWait(1000);
+             // The flood goes on while the honest client takes its time over each answer.
+             t.HonestPlays("Ida", 150);
+             every_50_ms.stop();
+             std::size_t waiting = 0;
+             for (std::size_t i = 9; i < OnlineClients.size(); ++i)
+                 waiting += OnlineClients[i].Admitted ? 0 : 1;
+             EXPECT_LE(waiting, kMaxPendingClients);
          }},
         {"a full table",
          [](HostileClients& t) {

@@ -45,6 +45,7 @@ std::optional<std::vector<std::vector<std::string>>> List(Peer& client) {
 
 struct Hostile {
     const char* what;
+    std::function<QString(std::size_t)> from;  // the address of the k-th connection
     std::size_t connections;
     std::size_t announcements;  // by each connection
     std::function<std::vector<std::string>(std::size_t)> fields;
@@ -54,17 +55,21 @@ struct Hostile {
 TEST(LobbyHostile, TheHonestTableIsListedBesideEveryAnnouncer) {
     const std::vector<Hostile> cases = {
         // Every field as long as a frame allows: cut to the host's boxes.
-        {"long fields", 3, 1,
+        {"long fields", [](std::size_t) { return QString("127.0.0.2"); }, 3, 1,
          [](std::size_t) {
              return std::vector<std::string>(kLobbyTableFields, std::string(440, 'x'));
          },
          3},
-        // More tables from one address than a frame holds: the list takes what fits.
-        {"many tables", 70, 1,
-         [](std::size_t k) { return Announcement("Flood " + std::to_string(k), 100); }, 10},
+        // More tables from one network than it may have listed: the oldest are.
+        {"many tables", [](std::size_t) { return QString("127.0.0.2"); }, 70, 1,
+         [](std::size_t k) { return Announcement("Flood " + std::to_string(k), 100); },
+         kLobbyTablesPerNetwork},
+        // As many from networks of their own: more than a frame holds, listed in turn.
+        {"many networks", [](std::size_t k) { return QString("127.0.%1.1").arg(k + 2); }, 70, 1,
+         [](std::size_t k) { return Announcement("Flood " + std::to_string(k), 100); }, 40},
         // One connection announcing again and again keeps one table.
-        {"one connection, many announcements", 1, 200,
-         [](std::size_t) { return Announcement("Again", 100); }, 1},
+        {"one connection, many announcements", [](std::size_t) { return QString("127.0.0.2"); }, 1,
+         200, [](std::size_t) { return Announcement("Again", 100); }, 1},
     };
     for (const Hostile& c : cases) {
         SCOPED_TRACE(c.what);
@@ -74,7 +79,7 @@ TEST(LobbyHostile, TheHonestTableIsListedBesideEveryAnnouncer) {
         std::vector<std::unique_ptr<Peer>> hostile;
         for (std::size_t k = 0; k < c.connections; ++k) {
             hostile.push_back(std::make_unique<Peer>());
-            ASSERT_TRUE(hostile.back()->Connect("127.0.0.1", port, "127.0.0.2"));
+            ASSERT_TRUE(hostile.back()->Connect("127.0.0.1", port, c.from(k)));
             for (std::size_t n = 0; n < c.announcements; ++n)
                 hostile.back()->Send(wire::Record(Code(OnlineMsg::TableAnnounce), c.fields(k)));
         }
@@ -88,7 +93,7 @@ TEST(LobbyHostile, TheHonestTableIsListedBesideEveryAnnouncer) {
             },
             5000));
         Peer host, client;
-        ASSERT_TRUE(host.Connect("127.0.0.1", port));
+        ASSERT_TRUE(host.Connect("127.0.0.1", port, "127.0.1.200"));  // a network of its own
         host.Send(wire::Record(Code(OnlineMsg::TableAnnounce), Announcement("Honest", 100)));
         ASSERT_TRUE(client.Connect("127.0.0.1", port));
         std::optional<std::vector<std::vector<std::string>>> list;
@@ -101,6 +106,14 @@ TEST(LobbyHostile, TheHonestTableIsListedBesideEveryAnnouncer) {
                 return false;
             },
             5000));
+        // Once listed, in one of any three lists in a row.
+        bool in_next_three = false;
+        for (int i = 0; i < 3; ++i) {
+            const auto next = List(client);
+            ASSERT_TRUE(next);
+            for (const auto& t : *next) in_next_three = in_next_three || t[0] == "Honest";
+        }
+        EXPECT_TRUE(in_next_three);
         std::size_t hostile_listed = 0;
         for (const auto& t : *list) {
             for (std::size_t k = 0; k < kLobbyTableFields; ++k)
@@ -156,7 +169,8 @@ TEST(LobbyHostile, AClientThatNeverReadsIsDropped) {
     std::vector<std::unique_ptr<Peer>> hosts;
     for (int k = 0; k < 30; ++k) {
         hosts.push_back(std::make_unique<Peer>());
-        ASSERT_TRUE(hosts.back()->Connect("127.0.0.1", port));
+        // Each from a network of its own, so that the list holds all of them.
+        ASSERT_TRUE(hosts.back()->Connect("127.0.0.1", port, QString("127.0.%1.1").arg(k + 2)));
         hosts.back()->Send(wire::Record(Code(OnlineMsg::TableAnnounce),
                                         Announcement("Table " + std::to_string(k), 100)));
     }

@@ -50,7 +50,8 @@ TEST(LobbyProcess, AnotherCopyFindsTheTableThereJoinsAndBets) {
     EnterHostMode();
     ASSERT_TRUE(OpenTable());
 
-    // The other copy asks the lobby for its tables and finds this one, open.
+    // The other copy asks the lobby for its tables and finds this one, open (the
+    // announcement of host mode, closed, may come first).
     Peer bob;
     ASSERT_TRUE(bob.Connect("127.0.0.1", lobby_port));
     std::vector<std::string> table;
@@ -61,11 +62,10 @@ TEST(LobbyProcess, AnotherCopyFindsTheTableThereJoinsAndBets) {
             const auto records = wire::Records(list, Msg(OnlineMsg::TableList), kLobbyTableFields);
             if (!records) return false;
             for (const auto& r : *records)
-                if (r[0] == "Pit Boss Table") table = r;
+                if (r[0] == "Pit Boss Table" && r[3] == "Open") table = r;
             return !table.empty();
         },
         5000));
-    EXPECT_EQ(table[3], "Open");
     const std::string address = table[2];
     const auto colon = address.rfind(':');
     ASSERT_NE(colon, std::string::npos) << address;

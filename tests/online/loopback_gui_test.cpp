@@ -1,7 +1,12 @@
 // One copy hosting over real TCP on 127.0.0.1 through the Qt socket layer, and a raw peer
 // that speaks literal frames as a client would. Every wait is bounded. The bets that travel
 // are checked on the table window each side draws.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -102,6 +107,16 @@ std::unique_ptr<frmCrapTable> ShownTable() {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(table.get()));
     table->picTable->ResizeTable();
     return table;
+}
+
+// Closes a hosting online window as its user would: stop hosting, keep the online table.
+void CloseHostingWindow(frmOnline* w) {
+    Boxes().Expect("stop hosting the table", MsgResultCode::Yes);
+    Boxes().Expect("restore your table", MsgResultCode::No);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::remove((AppPath + "online roll history.rol").c_str());
 }
 
 TEST(Loopback, AClientIsAdmittedAndSeatedOverRealSockets) {
@@ -242,14 +257,50 @@ TEST(Loopback, TheCountdownLocksOutAtTheHostsDelay) {
     EXPECT_EQ(OnlineState, 4);
     EXPECT_EQ(SessionRollCount(), 0);
 
-    Boxes().Expect("stop hosting the table", MsgResultCode::Yes);
-    Boxes().Expect("restore your table", MsgResultCode::No);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    std::remove((AppPath + "online roll history.rol").c_str());
+    CloseHostingWindow(w);
     table.reset();
     InstallWindowCalls({});
+    std::remove((AppPath + "restore host.crp").c_str());
+    GameChanged = false;
+}
+
+// A frame the host sends leaves at once, not when the thread is next idle: the roll's dice
+// are sent just before the throw holds the thread for half a second.
+TEST(Loopback, AFrameLeavesWhileTheHostIsBusy) {
+    LobbyHost.clear();
+    auto* w = new frmOnline(nullptr);
+    TablePort = 0;
+    EnterHostMode();
+    ASSERT_TRUE(OpenTable());
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<std::uint16_t>(w->SocketsLayer()->ListeningPort()));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+    wire::FrameCutter cutter;
+    // Waits at most two seconds for the next message; the thread does nothing else.
+    const auto next = [&] {
+        std::string msg;
+        for (int i = 0; i < 20; ++i) {
+            if (cutter.Next(msg) == wire::FrameCutter::Result::kMessage) return msg;
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0) continue;
+            char buf[4096];
+            const auto n = ::recv(fd, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            cutter.Append(std::string(buf, static_cast<std::size_t>(n)));
+        }
+        return std::string();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([] { return OnlineClients.size() > 9; }, 5000));
+    EXPECT_EQ(next(), Msg(OnlineMsg::Hello));
+    SendMsg(OnlineClients[9].Socket, Msg(OnlineMsg::RollResult, "34"));
+    EXPECT_EQ(next(), Msg(OnlineMsg::RollResult, "34"));
+    ::close(fd);
+
+    CloseHostingWindow(w);
     std::remove((AppPath + "restore host.crp").c_str());
     GameChanged = false;
 }

@@ -45,7 +45,11 @@ class ScriptedSockets final : public SocketLayer {
     void Close(std::int32_t i) override {
         if (state.count(i)) state[i] = kSocketClosed;
     }
-    std::string RemoteAddress(std::int32_t i) override { return "10.0.0." + std::to_string(i); }
+    // Where each peer connects from; one not given: 10.0.0.<its index>.
+    std::map<std::int32_t, std::string> address;
+    std::string RemoteAddress(std::int32_t i) override {
+        return address.count(i) ? address[i] : "10.0.0." + std::to_string(i);
+    }
     std::string LocalAddress(std::int32_t) override { return "127.0.0.1"; }
 
     // A new client connects to the hosted table.

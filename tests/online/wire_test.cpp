@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "online/address.h"
 #include "online/digest.h"
 
 namespace marlowen::wire {
 namespace {
+
+using marlowen::AddressPrefix;
 
 TEST(Frames, AreCutWhateverTheReadsAreAndABrokenLengthStopsTheConnection) {
     struct Case {
@@ -105,6 +108,46 @@ TEST(WireRecords, AreCountedNotSearched) {
         EXPECT_FALSE(Records(bad, Msg(OnlineMsg::Player), 3)) << bad;
     EXPECT_EQ(Record(Msg(OnlineMsg::ShooterSeats), {"1", "0", "1"}),
               Msg(OnlineMsg::ShooterSeats, "1\t0\t1\t"));
+}
+
+TEST(WireFields, PlainOnesHoldNoControlCharacter) {
+    for (const char* plain : {"", "Marlowen Online", "Caf\xc3\xa9 ~ 100%"})
+        EXPECT_TRUE(PlainField(plain)) << plain;
+    for (const char* bad : {"Evil\x01", "\x07", "a\x1b[31m", "a\tb", "a\rb", "x\x7f"})
+        EXPECT_FALSE(PlainField(bad)) << bad;
+}
+
+TEST(AddressPrefixes, GroupOneNetworkUnderOneKey) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int v4_bits, v6_bits;
+        bool same;
+    };
+    const Case cases[] = {
+        {"10.1.2.3", "10.1.2.3", 32, 64, true},
+        {"10.1.2.3", "10.1.2.4", 32, 64, false},
+        {"10.1.2.3", "10.1.2.200", 24, 64, true},
+        {"10.1.2.3", "10.1.3.3", 24, 64, false},
+        {"::ffff:10.1.2.3", "10.1.2.3", 32, 64, true},  // mapped into IPv6
+        {"::FFFF:10.1.2.9", "10.1.2.3", 24, 64, true},  // written in capitals
+        {"2001:db8:1:2::1", "2001:db8:1:2:ffff:1:2:3", 32, 64, true},
+        {"2001:db8:1:2::1", "2001:db8:1:3::1", 32, 64, false},
+        {"[2001:db8:1:2::1]", "2001:0db8:0001:0002:0:0:0:9", 32, 64, true},
+        {"fe80::1%eth0", "fe80::2", 32, 64, true},  // a zone is left out
+        {"::1", "::2", 32, 64, true},
+        {"::1", "10.0.0.1", 32, 64, false},
+        {"not an address", "not an address", 32, 64, true},
+        {"not an address", "not an addresS", 32, 64, false},
+        {"1.2.3", "1.2.3.0", 24, 64, false},  // no address: its own text
+        {"1:2:3:4:5:6:7:8:9", "1:2:3:4::", 32, 64, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(
+            AddressPrefix(c.a, c.v4_bits, c.v6_bits) == AddressPrefix(c.b, c.v4_bits, c.v6_bits),
+            c.same)
+            << c.a << " / " << c.b << ": " << AddressPrefix(c.a, c.v4_bits, c.v6_bits) << " "
+            << AddressPrefix(c.b, c.v4_bits, c.v6_bits);
 }
 
 TEST(Digest, MatchesTheStandardVectors) {

@@ -98,11 +98,11 @@ void RefreshWindows() {
     }
 }
 
-void UnloadAllForms() {
+void UnloadAllForms(const FormEntry* keep) {
     const std::vector<FormEntry*> snapshot = Registry();
     for (FormEntry* f : snapshot) {
         const auto& now = Registry();
-        if (std::find(now.begin(), now.end(), f) == now.end()) continue;
+        if (f == keep || std::find(now.begin(), now.end(), f) == now.end()) continue;
         QWidget* w = f->Widget();
         f->UnregisterForm();
         // Each window releases itself on closing; the ones a caller holds stay its own.

@@ -38,8 +38,8 @@ FormEntry* FindForm(const QString& name);
 void ReloadWindows();
 // Runs the repaint member of every open window, in load order.
 void RefreshWindows();
-// Unloads every open window, in load order.
-void UnloadAllForms();
+// Unloads every open window but `keep`, in load order.
+void UnloadAllForms(const FormEntry* keep = nullptr);
 // Whether ReloadOpenForms reaches windows of this name.
 bool IsReloadedForm(const QString& name);
 

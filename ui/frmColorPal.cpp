@@ -17,12 +17,11 @@
 #include "table/sprites/state.h"
 #include "ui/dialog_drawing_qt.h"
 #include "ui/language.h"
+#include "ui/shown_windows_qt.h"
 #include "ui/state.h"
 
 namespace marlowen {
 namespace {
-
-QPointer<frmColorPal> current_editor;
 
 constexpr std::int32_t kNoElement = 16777215;
 
@@ -90,19 +89,18 @@ std::string Word(std::int32_t number, const char* english) {
 }  // namespace
 
 frmColorPal* frmColorPal::Open(std::int32_t kind, QWidget* caller, QWidget* owner) {
-    if (current_editor) {
-        current_editor->close();
-        delete current_editor.data();
+    if (frmColorPal* open = Current()) {
+        open->close();
+        delete open;
     }
     ColorPalTarget = kind;
     auto* editor = new frmColorPal(kind, caller, owner);
-    current_editor = editor;
     editor->show();
     return editor;
 }
 
 frmColorPal* frmColorPal::Current() {
-    return current_editor.data();
+    return OpenWindowOf<frmColorPal>();
 }
 
 frmColorPal::frmColorPal(std::int32_t kind, QWidget* caller, QWidget* owner)
@@ -166,9 +164,12 @@ frmColorPal::frmColorPal(std::int32_t kind, QWidget* caller, QWidget* owner)
         connect(caller, &QObject::destroyed, this, &frmColorPal::EndEditing);
 
     Form_Load();
+    RegisterForm();
 }
 
-frmColorPal::~frmColorPal() = default;
+frmColorPal::~frmColorPal() {
+    UnregisterForm();
+}
 
 ColorTarget* frmColorPal::Target() const {
     return dynamic_cast<ColorTarget*>(TargetWindow.data());

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "ui/color_palette.h"
+#include "ui/forms_qt.h"
 
 class QAction;
 class QLabel;
@@ -21,16 +22,20 @@ class QScrollBar;
 
 namespace marlowen {
 
-class frmColorPal : public QWidget {
+class frmColorPal final : public QWidget, public FormEntry {
     Q_OBJECT
 
   public:
     // Closes an editor that is open (its changes are already applied), sets
     // ColorPalTarget and shows a new editor for `kind`, modeless, over `owner`.
     static frmColorPal* Open(std::int32_t kind, QWidget* caller, QWidget* owner);
+    // The editor open, or nullptr: one closed is found until it is taken down.
     static frmColorPal* Current();
 
     ~frmColorPal() override;
+
+    QString FormName() const override { return "frmColorPal"; }
+    QWidget* Widget() override { return this; }
 
     // The set-up; safe to run again (captions, fonts, colours and layout).
     void Form_Load();

@@ -33,11 +33,10 @@
 #include "ui/message_keys.h"
 #include "ui/message_layout.h"
 #include "ui/reload.h"
+#include "ui/shown_windows_qt.h"
 
 namespace marlowen {
 namespace {
-
-QPointer<frmMsg> current;
 
 const char* IconPicture(MessageIcon icon) {
     switch (icon) {
@@ -98,7 +97,7 @@ std::function<int(const QString&, const QString&)> frmMsg::SystemQuestion =
     };
 
 frmMsg* frmMsg::Current() {
-    return current;
+    return OpenWindowOf<frmMsg>();
 }
 
 frmMsg::frmMsg(QWidget* owner)
@@ -152,7 +151,7 @@ frmMsg::frmMsg(QWidget* owner)
 }
 
 frmMsg::~frmMsg() {
-    if (!unloaded_ && current == this) current = nullptr;
+    UnregisterForm();
 }
 
 void frmMsg::SetLanguageCaptions() {
@@ -287,12 +286,11 @@ void frmMsg::Layout() {
 
 void frmMsg::ShowRequest(const platform::MessageRequest& request) {
     // Step 1. A box still open goes; ShowMessage has already answered for it.
-    if (current) current->Unload(CloseReason::Replaced);
+    if (frmMsg* open = Current()) open->Unload(CloseReason::Replaced);
     QWidget* owner = static_cast<QWidget*>(request.owner);
     if (owner) owner->setFocus();
     // Step 3. A fresh window.
     auto* box = new frmMsg(owner);
-    current = box;
     box->request_ = request;
     box->Form_Load();
     box->setWindowTitle(QString::fromStdString(request.title));
@@ -542,7 +540,6 @@ void frmMsg::Unload(CloseReason why) {
     if (why == CloseReason::Dismissed) DismissMessageBox();
     TimerMsg->stop();
     if (why != CloseReason::Replaced) MessageBoxUnloaded();
-    if (current == this) current = nullptr;
     UnregisterForm();
     if (isModal() && result() == 0 && isVisible()) done(0);
     hide();

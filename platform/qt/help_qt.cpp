@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
@@ -35,7 +34,13 @@ class HelpWindow final : public QDialog {
     QTextBrowser* browser;
 };
 
-QPointer<HelpWindow> window;
+// The help window among the program's windows, or nullptr: there is one at most, and
+// one that was closed is found until it is taken down.
+HelpWindow* OpenHelp() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* help = dynamic_cast<HelpWindow*>(w)) return help;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -65,14 +70,15 @@ QWidget* HelpOwner(QWidget* from) {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     QWidget* owner = asker;
     while (owner && owner->parentWidget()) owner = owner->parentWidget()->window();
-    return owner == window.data() ? nullptr : owner;
+    return dynamic_cast<HelpWindow*>(owner) ? nullptr : owner;
 }
 
 // The main window under a dialog opened without an owner: the first shown window of the
 // program's own that belongs to no other window.
 QWidget* MainWindowBelow(const QWidget* dialog) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == dialog || w == window.data() || !w->isVisible() || w->parentWidget()) continue;
+        if (w == dialog || dynamic_cast<HelpWindow*>(w) || !w->isVisible() || w->parentWidget())
+            continue;
         if (qobject_cast<QDialog*>(w)) continue;
         return w;
     }
@@ -82,6 +88,7 @@ QWidget* MainWindowBelow(const QWidget* dialog) {
 // Gives the help window to `owner`, keeping its place and whether it shows. When a modal
 // owner closes, the help window goes to the window under it and stays open.
 void GiveHelpWindowTo(QWidget* owner, bool show_after = false) {
+    HelpWindow* window = OpenHelp();
     if (!window || window->parentWidget() == owner) return;
     const bool shown = show_after || window->isVisible();
     // The place is the frame's corner and the inner size, as the window has them.
@@ -107,7 +114,7 @@ void GiveHelpWindowTo(QWidget* owner, bool show_after = false) {
 
 // Puts a new help window centred on the window it belongs to, its title bar and frame
 // inside the screen's available area: the frame it will get is taken to be its owner's.
-void PlaceNewHelpWindow(QWidget* owner) {
+void PlaceNewHelpWindow(HelpWindow* window, QWidget* owner) {
     const QScreen* screen = owner && owner->screen() ? owner->screen() : window->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
@@ -134,12 +141,15 @@ void PlaceNewHelpWindow(QWidget* owner) {
 
 namespace {
 
-void OpenHelpWindow(QWidget* from) {
+HelpWindow* OpenHelpWindow(QWidget* from) {
+    HelpWindow* window = OpenHelp();
     const bool fresh = !window;
     if (fresh) window = new HelpWindow;
     GiveHelpWindowTo(HelpOwner(from));
     if (fresh)
-        PlaceNewHelpWindow(window->parentWidget() ? window->parentWidget()->window() : nullptr);
+        PlaceNewHelpWindow(window,
+                           window->parentWidget() ? window->parentWidget()->window() : nullptr);
+    return window;
 }
 
 }  // namespace
@@ -147,7 +157,7 @@ void OpenHelpWindow(QWidget* from) {
 void ShowTableHelp(QWidget* from, int context) {
     const QString bets = help::IsBetCode(context) ? HelpFile(help::kBetsPage) : QString();
     if (bets.isEmpty()) return ShowHelpTopic(from, context);
-    OpenHelpWindow(from);
+    HelpWindow* window = OpenHelpWindow(from);
     QUrl url = QUrl::fromLocalFile(bets);
     url.setFragment(QString("bet%1").arg(context));
     window->browser->setSource(url);
@@ -157,11 +167,12 @@ void ShowTableHelp(QWidget* from, int context) {
 }
 
 QUrl HelpWindowSource() {
+    const HelpWindow* window = OpenHelp();
     return window ? window->browser->source() : QUrl();
 }
 
 void ShowHelpTopic(QWidget* from, int topic) {
-    OpenHelpWindow(from);
+    HelpWindow* window = OpenHelpWindow(from);
     const QString page = HelpPagePath(topic);
     if (!page.isEmpty()) {
         window->browser->setSource(QUrl::fromLocalFile(page));

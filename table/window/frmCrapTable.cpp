@@ -53,11 +53,10 @@
 #include "ui/frmAbout.h"
 #include "ui/language.h"
 #include "ui/message.h"
+#include "ui/shown_windows_qt.h"
 
 namespace marlowen {
 namespace {
-
-frmCrapTable* instance = nullptr;
 
 // The drag pictures: a blue rounded label with the words Move Table over a white arrow
 // for a pan, a grey check under a black arrow for a bet in the hand.
@@ -116,11 +115,15 @@ bool IsTabKey(QEvent* event) {
 // --- the window
 
 frmCrapTable* frmCrapTable::Instance() {
-    return instance;
+    return OpenWindowOf<frmCrapTable>();
 }
 
 frmCrapTable::frmCrapTable() {
-    instance = this;
+    // One table window is open: a new one takes the place of an older one, which stays
+    // out of reach until it is taken down. Registered first: the set-up below reaches
+    // the new window as the table window.
+    if (frmCrapTable* older = Instance()) older->UnregisterForm();
+    RegisterForm();
     setObjectName("frmCrapTable");
     setWindowTitle("Marlowen");
     setFont(platform::WindowFont("Arial", 9, true));
@@ -165,14 +168,10 @@ frmCrapTable::frmCrapTable() {
     InstallInfoTip(*this);
     InstallHotButtons(*this);
     resize(1000, 700);
-    RegisterForm();
 }
 
 frmCrapTable::~frmCrapTable() {
     UnregisterForm();
-    // Only the table window in use leaves the calls without a window: an older one
-    // deleted late must not take them from the new one.
-    if (instance == this) instance = nullptr;
 }
 
 void frmCrapTable::BuildMenus() {
@@ -531,7 +530,9 @@ void frmCrapTable::Form_Unload() {
     tmrInfoTip.stop();
     tmrResize.stop();
     TableUnloadFiles();
-    UnloadAllForms();
+    // The closing table stays the table window until it is taken down: the windows
+    // closing now still reach it.
+    UnloadAllForms(this);
 }
 
 // --- what the engine asks of the table window

@@ -21,6 +21,7 @@
 #include "table/window/table_state.h"
 #include "table/window/view_commands.h"
 #include "ui/forms_qt.h"
+#include "ui/shown_windows_qt.h"
 
 namespace marlowen {
 
@@ -30,8 +31,6 @@ constexpr int kHelpTopic = help::kMoveTable;
 constexpr int kButtonTwips = 372;
 const QColor kBackColor(233, 230, 237);
 const QColor kInk(48, 40, 96);
-
-QPointer<frmMove> palette;
 
 constexpr const char* kButtonNames[9] = {
     "cmdZoomIn",    "cmdMoveUp",    "cmdZoomOut",  "cmdMoveLeft", "cmdCenter",
@@ -201,7 +200,7 @@ frmMove::~frmMove() {
 }
 
 frmMove* TablePalette() {
-    return palette.data();
+    return OpenWindowOf<frmMove>();
 }
 
 void frmMove::Form_Load() {
@@ -283,7 +282,11 @@ bool frmMove::Form_KeyDown(QKeyEvent* event) {
 }
 
 void frmMove::keyPressEvent(QKeyEvent* event) {
-    if (!Form_KeyDown(event)) QWidget::keyPressEvent(event);
+    // A key that a button let pass has reached the dispatcher already, through the
+    // button's filter: once is enough (Z would open the palette again).
+    const bool from_button =
+        std::find(buttons_.begin(), buttons_.end(), focusWidget()) != buttons_.end();
+    if (from_button || !Form_KeyDown(event)) QWidget::keyPressEvent(event);
 }
 
 bool frmMove::eventFilter(QObject* watched, QEvent* event) {
@@ -298,6 +301,7 @@ void frmMove::Click(PaletteButton b) {
 }
 
 void ShowTablePalette(bool show) {
+    frmMove* palette = TablePalette();
     if (!show) {
         if (palette) palette->close();
         return;

@@ -3,7 +3,6 @@
 // turn and centre the table (Shift and Ctrl pick the variants). It floats above the
 // table window, passes every key to the table's dispatcher and keeps its place in
 // MoveWindowLeft/MoveWindowTop.
-#include <QPointer>
 #include <QWidget>
 #include <array>
 

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <algorithm>
@@ -38,14 +37,13 @@
 #include "table/window/table_keys.h"
 #include "table/window/table_play.h"
 #include "table/window/window_common_qt.h"
+#include "ui/shown_windows_qt.h"
 
 namespace marlowen {
 
 namespace {
 
 using table_common::TagOf;
-
-QPointer<frmProp> loaded;
 
 // picTable: the visible centre-bets picture, painted as the redraw left it.
 class CentrePicture final : public QWidget {
@@ -126,8 +124,6 @@ frmProp::~frmProp() {
 }
 
 void frmProp::Form_Load() {
-    // From here on the window calls of the centre-bets window reach this one.
-    loaded = this;
     // 1.-2. the first opening fits the client area to the six groups
     const double tx = Tpp(TwipsPerPixelX), ty = Tpp(TwipsPerPixelY);
     if (PropWindowWidth <= 0)
@@ -406,7 +402,7 @@ bool frmProp::EnterBetEvent(QEvent* event) {
 }
 
 frmProp* CenterBetsWindow() {
-    return loaded.data();
+    return OpenWindowOf<frmProp>();
 }
 
 frmProp* MakeCenterBetsWindow(QWidget* owner) {
@@ -419,7 +415,7 @@ frmProp* MakeCenterBetsWindow(QWidget* owner) {
 void InstallCenterBetsWindowCalls(WindowCalls& c) {
     // The window the calls reach: the one loaded, until it is unloaded.
     static constexpr auto InUse = []() -> frmProp* {
-        frmProp* w = loaded.data();
+        frmProp* w = CenterBetsWindow();
         return w != nullptr && !w->unloaded_ ? w : nullptr;
     };
     c.PropBetWindow = []() -> BetWindow* { return InUse(); };

@@ -77,17 +77,10 @@ class HotButtonWidget final : public QWidget {
     platform::QtSurface picture_;
 };
 
-class HotButtonPanel;
-HotButtonPanel* panel = nullptr;
-
+// The hot buttons of a table window, one panel to each, owned by the window.
 class HotButtonPanel final : public QObject {
   public:
-    explicit HotButtonPanel(frmCrapTable& table) : QObject(&table), table_(table) { panel = this; }
-    // Only the panel in use leaves the calls without buttons: an older table window
-    // deleted after a newer one was made must not leave the newer one's unfollowed.
-    ~HotButtonPanel() override {
-        if (panel == this) panel = nullptr;
-    }
+    explicit HotButtonPanel(frmCrapTable& table) : QObject(&table), table_(table) {}
 
     frmCrapTable& Table() const { return table_; }
     HotButtonWidget* Widget(std::int32_t k) const {
@@ -267,6 +260,16 @@ class WidgetCanvas final : public HotButtonCanvas {
     std::int32_t fore_ = 0;
 };
 
+// The hot buttons of the table window in use, or nullptr: an older table window deleted
+// after a newer one was made never stands in for the newer one.
+HotButtonPanel* Panel() {
+    frmCrapTable* table = frmCrapTable::Instance();
+    if (table == nullptr) return nullptr;
+    for (QObject* child : table->children())
+        if (auto* panel = dynamic_cast<HotButtonPanel*>(child)) return panel;
+    return nullptr;
+}
+
 }  // namespace
 
 void InstallHotButtons(frmCrapTable& table) {
@@ -279,20 +282,23 @@ void InstallHotButtons(frmCrapTable& table) {
 
 void InstallHotButtonCalls(WindowCalls& calls) {
     calls.SyncHotButtons = [] {
-        if (panel) panel->Sync();
+        if (HotButtonPanel* panel = Panel()) panel->Sync();
     };
     calls.TablePictureSize = [](std::int32_t& width, std::int32_t& height) {
+        const HotButtonPanel* panel = Panel();
         if (panel == nullptr) return;
         width = panel->Table().picTable->width();
         height = panel->Table().picTable->height();
     };
     calls.ShowHotButtonPalette = [] {
-        if (panel) frmColorPal::Open(8, &panel->Table(), &panel->Table());
+        if (const HotButtonPanel* panel = Panel())
+            frmColorPal::Open(8, &panel->Table(), &panel->Table());
     };
     calls.RepaintHotKeysList = [] {
         if (frmHotKeys* w = frmHotKeys::Instance()) w->RepaintList();
     };
     calls.ShowHotButtons = [] {
+        HotButtonPanel* panel = Panel();
         if (panel == nullptr) return;
         panel->Sync();
         WidgetCanvas canvas(*panel);
@@ -312,6 +318,7 @@ void InstallHotButtonCalls(WindowCalls& calls) {
         HotButton& e = picHotButton[static_cast<std::size_t>(k)];
         e.BackColor = back;
         e.ForeColor = fore;
+        const HotButtonPanel* panel = Panel();
         if (panel == nullptr) return;
         if (HotButtonWidget* w = panel->Widget(k)) {
             w->Picture().SetBackColor(static_cast<platform::Colour>(back));

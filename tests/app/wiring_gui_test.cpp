@@ -45,6 +45,7 @@
 #include "table/geometry/view.h"
 #include "table/sprites/recorder_icon.h"
 #include "table/window/frmCrapTable.h"
+#include "table/window/frmMove.h"
 #include "table/window/menus_qt.h"
 #include "table/window/table_commands.h"
 #include "table/window/table_state.h"
@@ -454,6 +455,23 @@ TEST_F(ProgramWiring, TheCallsReachTheTableWindowInUseWhateverTheOrder) {
     Windows().SetTableWindowCaption("nobody");
     EXPECT_NE(first->windowTitle(), "nobody");
     delete first;
+}
+
+// A closing table window is the table window until it is taken down: the windows that
+// close with it still reach it.
+TEST_F(ProgramWiring, TheClosingTableWindowIsReachedUntilItIsTakenDown) {
+    frmCrapTable table;
+    table.show();
+    ShowTablePalette(true);
+    ASSERT_NE(TablePalette(), nullptr);
+    QAction* item = table.menus->Item("mnuTableMove");
+    ASSERT_TRUE(item->isChecked());
+    GameChanged = false;
+    table.close();
+    EXPECT_EQ(TablePalette(), nullptr);
+    EXPECT_EQ(frmCrapTable::Instance(), &table);
+    EXPECT_FALSE(item->isChecked()) << "the palette's closing told the table's menus";
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The recorder indicator on the table: shown while rolls are recorded or played back,

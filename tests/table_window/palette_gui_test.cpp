@@ -113,8 +113,17 @@ TEST_F(PaletteTest, KeysReachTheTableDispatcher) {
     QTest::keyClick(w->Button(PaletteButton::kCentre), Qt::Key_5, Qt::ShiftModifier);
     EXPECT_EQ(SavedView[5][kViewWidth], 2222);
     EXPECT_FALSE(GameChanged) << "saving a view does not mark the game";
+    // A letter reaches the dispatcher once, though the button lets it pass to the window.
+    InitCenterBetRotation();
+    const std::int32_t variant = LayoutVariant;
+    LayoutVariant = 1;
+    QTest::keyClick(w->Button(PaletteButton::kCentre), Qt::Key_C);
+    EXPECT_EQ(LayoutVariant, 2) << "C turns the centre bets one group on";
+    LayoutVariant = variant;
     QTest::keyClick(w->Button(PaletteButton::kCentre), Qt::Key_Z);
     EXPECT_FALSE(MoveWindowOpen) << "Z closes the palette";
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(TablePalette(), nullptr) << "and does not open it again";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "table/draw/colors.h"
 #include "table/draw/state.h"
 #include "ui/color_palette.h"
+#include "ui/forms_qt.h"
 #include "ui/frmColorPal.h"
 #include "ui/state.h"
 
@@ -128,6 +129,17 @@ TEST_F(ColorPaletteWindowTest, ClicksSelectCellsAndSlidersColourThem) {
     Flush();
     EXPECT_TRUE(editor.isNull());
     EXPECT_EQ(frmColorPal::Current(), seats.data());
+}
+
+// The editor is one of the open windows: unloading them all, as opening a game and the
+// program's end do, closes it too.
+TEST_F(ColorPaletteWindowTest, UnloadingTheOpenWindowsClosesTheEditor) {
+    QPointer<frmColorPal> editor = frmColorPal::Open(1, nullptr, nullptr);
+    ASSERT_EQ(FindForm("frmColorPal"), editor.data());
+    UnloadAllForms();
+    Flush();
+    EXPECT_TRUE(editor.isNull());
+    EXPECT_EQ(frmColorPal::Current(), nullptr);
 }
 
 // Writes the editor for the combination colours and for the player colours to

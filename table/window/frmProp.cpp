@@ -21,6 +21,7 @@
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
 #include "platform/clock.h"
+#include "platform/qt/help_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "table/draw/bet_drawing.h"
 #include "table/draw/centre_form.h"
@@ -274,7 +275,8 @@ void frmProp::closeEvent(QCloseEvent* event) {
 
 void frmProp::Form_KeyDown(std::int32_t key, std::int32_t shift) {
     if (key == 112) {
-        platform::ShowHelpTopic(this, help_context_);
+        // As on the table: a bet under the pointer opens at its place on the bets page.
+        platform::ShowTableHelp(this, help_context_);
         return;
     }
     if (key >= 37 && key <= 40) {

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QUrl>
 
@@ -18,11 +19,14 @@
 #include "platform/help_topics.h"
 #include "platform/qt/help_qt.h"
 #include "table/draw/bet_drawing.h"
+#include "table/draw/centre_form.h"
+#include "table/draw/hotspots.h"
 #include "table/draw/table_view_qt.h"
 #include "table/geometry/chip_positions.h"
 #include "table/geometry/chips.h"
 #include "table/geometry/view.h"
 #include "table/window/frmCrapTable.h"
+#include "table/window/frmProp.h"
 #include "table/window/menus_qt.h"
 #include "table/window/play_state.h"
 
@@ -71,6 +75,28 @@ TEST_F(TableHelpGui, F1OverABetOpensItsPlaceOnTheBetsPage) {
         EXPECT_TRUE(shown.path().endsWith(QString("help/") + help::kBetsPage)) << code;
         EXPECT_EQ(shown.fragment(), QString("bet%1").arg(code));
     }
+}
+
+// The centre-bets window answers F1 as the table does: the bet under the pointer at its
+// place on the bets page.
+TEST_F(TableHelpGui, F1OverABetInTheCentreBetsWindowOpensItsPlaceOnTheBetsPage) {
+    table->menus->Item("mnuDisplayCenterBetsWindow")->trigger();
+    frmProp* centre = CenterBetsWindow();
+    ASSERT_NE(centre, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(centre));
+    const int code = K(BetKind::Seven);
+    const CentrePixel p = CentreFormPixel(1, ChipPosX[1][code], ChipPosY[1][code]);
+    ASSERT_EQ(HotspotAt(*centre->HitMap(), p.x, p.y), code);
+    QMouseEvent move(QEvent::MouseMove, QPointF(p.x, p.y),
+                     centre->picTable->mapToGlobal(QPointF(p.x, p.y)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(centre->picTable, &move);
+    ASSERT_EQ(centre->HelpContext(), code);
+    QTest::keyClick(centre->picTable, Qt::Key_F1);
+    const QUrl shown = platform::HelpWindowSource();
+    EXPECT_TRUE(shown.path().endsWith(QString("help/") + help::kBetsPage))
+        << shown.toString().toStdString();
+    EXPECT_EQ(shown.fragment(), QString("bet%1").arg(code));
 }
 
 TEST_F(TableHelpGui, F1OverAnotherSpotOpensItsTopicAndContentsListsThePages) {

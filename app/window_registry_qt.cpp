@@ -30,7 +30,6 @@
 #include "table/window/frmMove.h"
 #include "table/window/frmProp.h"
 #include "ui/forms_qt.h"
-#include "ui/frmColorPal.h"
 #include "ui/frmFile.h"
 #include "ui/shown_windows_qt.h"
 
@@ -232,10 +231,6 @@ void InstallWindowRegistry(WindowCalls& calls) {
         }
     };
 
-    // The status boxes' colour palette.
-    calls.ShowStatusColourPalette = [] {
-        if (frmCrapTable* table = frmCrapTable::Instance()) frmColorPal::Open(6, table, table);
-    };
 }
 
 }  // namespace marlowen

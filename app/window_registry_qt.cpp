@@ -230,7 +230,6 @@ void InstallWindowRegistry(WindowCalls& calls) {
             w->show();
         }
     };
-
 }
 
 }  // namespace marlowen

@@ -320,8 +320,18 @@ void frmOnline::JoinSelected() {
     const int row = picTables->currentRow();
     if (row < 0 || row >= static_cast<int>(LobbyTables.size())) return;
     auto& t = LobbyTables[static_cast<std::size_t>(row)];
-    if (t.Status != "Open") return;
+    if (t.Status != "Open") {
+        MsgTitle = "Pit";
+        MsgText = "The selected table is closed.";
+        MsgHelpId = help::kOnline;
+        MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop | MsgStyle::CenteredText;
+        ShowMessage(1, this);
+        return;
+    }
+    for (auto& other : LobbyTables) other.Connecting = false;
     t.Connecting = true;
+    ChatLines.clear();  // a new table starts a new chat
+    PaintChat();
     JoinTable(t.Address);
 }
 

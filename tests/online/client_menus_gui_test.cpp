@@ -102,6 +102,38 @@ TEST_F(OnlineMenus, FindBringsTheFirstMatchingTableToTheTopOfTheList) {
     EXPECT_EQ(Boxes().Shown().back().title, "Find");
 }
 
+TEST_F(OnlineMenus, ChoosingATableEmptiesTheChatAndAClosedOneIsRefused) {
+    OnlineRole = 3;
+    OnlineState = 2;
+    TableListShown = true;
+    LobbyTables.resize(3);
+    for (std::size_t i = 0; i < LobbyTables.size(); ++i) {
+        LobbyTables[i].GameName = "Table " + std::to_string(i);
+        LobbyTables[i].Address = "10.1.0." + std::to_string(i + 1);
+        LobbyTables[i].Status = "Open";
+    }
+    LobbyTables[1].Status = "Closed";
+    LobbyTables[2].Connecting = true;  // an earlier choice that never answered
+    AddText2Chat(ChatLine("Ann", "see you at table 0"));
+    w->Refresh();
+    ASSERT_TRUE(w->cmdJoin->isVisible());
+
+    w->picTables->setCurrentRow(1);
+    Boxes().Expect("The selected table is closed.", MsgResultCode::Ok);
+    QTest::mouseClick(w->cmdJoin, Qt::LeftButton);
+    EXPECT_EQ(Boxes().Shown().back().title, "Pit");
+    EXPECT_EQ(ChatLines.size(), 1u);
+    EXPECT_NE(sockets.State(kTableSocket), kSocketConnecting);
+
+    w->picTables->setCurrentRow(0);
+    QTest::mouseClick(w->cmdJoin, Qt::LeftButton);
+    EXPECT_TRUE(ChatLines.empty());
+    EXPECT_EQ(sockets.State(kTableSocket), kSocketConnecting);
+    EXPECT_TRUE(LobbyTables[0].Connecting);
+    EXPECT_FALSE(LobbyTables[2].Connecting);
+    EXPECT_EQ(LobbyCaption, "Standby ...");
+}
+
 TEST_F(OnlineMenus, AClientAtATableAsksForTheWelcomeAndToHost) {
     OnlineRole = 3;
     OnlineState = 3;

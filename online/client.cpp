@@ -763,6 +763,8 @@ void ConnectionClosed(std::int32_t index) {
     ConnectCaption = "&Host";
     JoinCaption = "&Join";
     ChatInputEnabled = false;
+    ClientMenusShown = false;  // the Host and Welcome menus speak to the table just lost
+    HostMenuShown = false;
     if (ClientHosting == -1) ClientHosting = 0;
     OnlineState = SocketState(kLobbySocket) == kSocketConnected ? 1 : 0;
     OwnSeat = 0;

@@ -184,6 +184,23 @@ TEST_F(OnlineMenus, AClientAtATableAsksForTheWelcomeAndToHost) {
     EXPECT_FALSE(w->menuBar->isVisible());
 }
 
+TEST_F(OnlineMenus, ALostTableTakesItsMenusAway) {
+    OnlineRole = 3;
+    OnlineState = 3;
+    sockets.state[kTableSocket] = kSocketConnected;
+    sockets.Deliver(kTableSocket, Msg(OnlineMsg::TableInfo, "Craps Night\tHOSTABLE\t"));
+    Boxes().Expect("What's your name?", MsgResultCode::Ok, "Bob");
+    sockets.Deliver(kTableSocket, Msg(OnlineMsg::Welcome, "Welcome to Craps Night"));
+    sockets.Deliver(kTableSocket, Msg(OnlineMsg::NameAccepted, "Bob\t4\t"));
+    ASSERT_TRUE(Shown(w->mnuHost));
+    ASSERT_TRUE(Shown(w->mnuWelcome));
+    sockets.state[kTableSocket] = kSocketClosed;
+    ConnectionClosed(kTableSocket);
+    EXPECT_EQ(LobbyCaption, "Connection lost");
+    EXPECT_FALSE(w->mnuHost->isVisible());
+    EXPECT_FALSE(w->mnuWelcome->isVisible());
+}
+
 TEST_F(OnlineMenus, TheHiddenEntriesSendOnlyToTheSelectedClients) {
     MinBuyIn = Money::Units(100);
     MaxBuyIn = Money::Units(1000);

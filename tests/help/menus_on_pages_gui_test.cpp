@@ -264,12 +264,7 @@ TEST_F(MenusOnPages, EveryItemOfTheOnlineWindowsMenusHasItsLine) {
     w->Refresh();
     Items(w->menuBar->actions(), items);
     // At a table whose host offers it to be run: Host and Welcome.
-    OnlineState = 3;
-    sockets.state[kTableSocket] = kSocketConnected;
-    sockets.Deliver(kTableSocket, Msg(OnlineMsg::TableInfo, "Craps Night\tHOSTABLE\t"));
-    Boxes().Expect("What's your name?", MsgResultCode::Ok, "Bob");
-    sockets.Deliver(kTableSocket, Msg(OnlineMsg::Welcome, "Welcome to Craps Night"));
-    sockets.Deliver(kTableSocket, Msg(OnlineMsg::NameAccepted, "Bob\t4\t"));
+    WelcomedAtAHostableTable(sockets);
     Items(w->menuBar->actions(), items);
     for (const char* seen : {"Find", "Game or host", "Host", "Welcome"})
         EXPECT_NE(std::find(items.begin(), items.end(), seen), items.end()) << seen;

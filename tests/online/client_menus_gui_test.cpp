@@ -185,13 +185,7 @@ TEST_F(OnlineMenus, AClientAtATableAsksForTheWelcomeAndToHost) {
 }
 
 TEST_F(OnlineMenus, ALostTableTakesItsMenusAway) {
-    OnlineRole = 3;
-    OnlineState = 3;
-    sockets.state[kTableSocket] = kSocketConnected;
-    sockets.Deliver(kTableSocket, Msg(OnlineMsg::TableInfo, "Craps Night\tHOSTABLE\t"));
-    Boxes().Expect("What's your name?", MsgResultCode::Ok, "Bob");
-    sockets.Deliver(kTableSocket, Msg(OnlineMsg::Welcome, "Welcome to Craps Night"));
-    sockets.Deliver(kTableSocket, Msg(OnlineMsg::NameAccepted, "Bob\t4\t"));
+    WelcomedAtAHostableTable(sockets);
     ASSERT_TRUE(Shown(w->mnuHost));
     ASSERT_TRUE(Shown(w->mnuWelcome));
     sockets.state[kTableSocket] = kSocketClosed;

@@ -14,6 +14,7 @@
 #include "online/transport.h"
 #include "online/wire.h"
 #include "support/test_support.h"
+#include "ui/message.h"
 
 namespace marlowen::testing {
 
@@ -69,6 +70,18 @@ class ScriptedSockets final : public SocketLayer {
     }
     std::string Last(std::int32_t i) { return sent[i].empty() ? "" : sent[i].back(); }
 };
+
+// A client at a table that lets a client run it ("HOSTABLE"), greeted and named Bob: the
+// Host and Welcome menus are its own.
+inline void WelcomedAtAHostableTable(ScriptedSockets& sockets) {
+    OnlineRole = 3;
+    OnlineState = 3;
+    sockets.state[kTableSocket] = kSocketConnected;
+    sockets.Deliver(kTableSocket, Msg(OnlineMsg::TableInfo, "Craps Night\tHOSTABLE\t"));
+    Boxes().Expect("What's your name?", MsgResultCode::Ok, "Bob");
+    sockets.Deliver(kTableSocket, Msg(OnlineMsg::Welcome, "Welcome to Craps Night"));
+    sockets.Deliver(kTableSocket, Msg(OnlineMsg::NameAccepted, "Bob\t4\t"));
+}
 
 // A hosted table with its port open, the house rules, and the local player Ann at seat 1
 // (the shooter). Buy-ins 100 to 1,000.

@@ -66,8 +66,9 @@ PasswordKey CurrentKey() {
     return {g_salt, Password().empty() ? "" : digest::PasswordVerifier(Password(), g_salt)};
 }
 
-// Addresses whose connection gave too many wrong answers: the delay of their next
-// challenge and when it ends. Kept small: the longest-ended go first.
+// Networks (an IPv4 address, an IPv6 /64, as waiting connections are counted) whose
+// connection gave too many wrong answers: the delay of their next challenge and when it
+// ends. Kept small: the longest-ended go first.
 struct Penalty {
     std::uint32_t delay = 0, until = 0;
 };
@@ -78,7 +79,8 @@ bool Before(std::uint32_t a, std::uint32_t b) {
     return static_cast<std::int32_t>(a - b) < 0;
 }
 
-void Penalise(const std::string& address) {
+void Penalise(const std::string& peer) {
+    const std::string address = PendingAddressKey(peer);
     const std::uint32_t now = timeGetTime();
     if (g_penalties.size() >= kMaxPenalties && g_penalties.count(address) == 0) {
         auto oldest = g_penalties.begin();
@@ -539,8 +541,8 @@ void Hello(const FromClient& m) {
         AfterPassword(m.socket, m.r);
         return;
     }
-    // An address that gave too many wrong answers waits for its next challenge.
-    const auto p = g_penalties.find(m.r.Address);
+    // A network that gave too many wrong answers waits for its next challenge.
+    const auto p = g_penalties.find(PendingAddressKey(m.r.Address));
     if (p != g_penalties.end() && Before(timeGetTime(), p->second.until)) {
         m.r.Nonce.clear();
         m.r.ChallengeDue = p->second.until;
@@ -553,7 +555,7 @@ void PasswordAnswer(const FromClient& m) {
     m.r.AnsweredAt = timeGetTime();
     const std::string expected = digest::HmacSha256Hex(CurrentKey().verifier, m.r.Nonce);
     if (m.rest == expected) {
-        g_penalties.erase(m.r.Address);
+        g_penalties.erase(PendingAddressKey(m.r.Address));
         AfterPassword(m.socket, m.r);
         return;
     }

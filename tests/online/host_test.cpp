@@ -88,6 +88,30 @@ TEST_F(Host, AsksThePasswordWithAChallengeAndNeverSeesItTravel) {
     EXPECT_EQ(sockets.Last(2).substr(0, 4), Msg(OnlineMsg::Welcome));
 }
 
+TEST_F(Host, TooManyWrongPasswordsHoldBackTheNextChallengeForTheWholeNetwork) {
+    TablePassword = "open sesame";
+    sockets.address[2] = "2001:db8:5:6::10";
+    sockets.address[3] = "2001:db8:5:6::11";  // the same /64: a new address is no new try
+    sockets.address[4] = "2001:db8:5:7::10";  // the next network is not held back
+    sockets.Accept(2);
+    sockets.Deliver(2, Msg(OnlineMsg::Hello));
+    for (int i = 0; i < kPasswordTries; ++i) sockets.Deliver(2, Msg(OnlineMsg::Password, "guess"));
+    EXPECT_EQ(sockets.State(2), kSocketClosed);
+    const auto challenged = [&](int s) { return !sockets.Of(s, Msg(OnlineMsg::Password)).empty(); };
+    for (int s : {3, 4}) {
+        sockets.Accept(s);
+        sockets.Deliver(s, Msg(OnlineMsg::Hello));
+    }
+    EXPECT_FALSE(challenged(3));
+    EXPECT_TRUE(challenged(4));
+    clock.clock.Advance(kFirstPasswordDelayMs - 1);
+    AdmissionTick();
+    EXPECT_FALSE(challenged(3));
+    clock.clock.Advance(1);
+    AdmissionTick();
+    EXPECT_TRUE(challenged(3));
+}
+
 // What a client must not be able to change.
 struct Snapshot {
     std::string names[9];

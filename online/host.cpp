@@ -74,7 +74,7 @@ void MakeRoomForPending(const std::string& key) {
     std::size_t total = 0;
     for (std::size_t i = 9; i < OnlineClients.size(); ++i) {
         if (OnlineClients[i].Admitted) continue;
-        ++waiting[PendingAddressKey(OnlineClients[i].Address)];
+        ++waiting[ClientNetworkKey(OnlineClients[i].Address)];
         ++total;
     }
     const bool own_share = waiting[key] >= kMaxPendingPerAddress;
@@ -89,7 +89,7 @@ void MakeRoomForPending(const std::string& key) {
         for (std::size_t i = 9; i < OnlineClients.size(); ++i) {
             const auto& r = OnlineClients[i];
             if (r.Admitted || (!answering_too && Answering(r, now))) continue;
-            const std::string k = PendingAddressKey(r.Address);
+            const std::string k = ClientNetworkKey(r.Address);
             if (own_share && k != key) continue;
             const std::size_t count = waiting[k];
             const bool quieter =
@@ -113,7 +113,7 @@ void MakeRoomForPending(const std::string& key) {
 
 }  // namespace
 
-std::string PendingAddressKey(const std::string& address) {
+std::string ClientNetworkKey(const std::string& address) {
     return AddressPrefix(address, 32, 64);
 }
 
@@ -156,7 +156,7 @@ void AddClientToList(std::int32_t socket) {
     r.AutoBetPermitted = AllowNewPlayersToAutobet;
     r.LastRollAck = -2;
     r.Address = Sockets() != nullptr ? Sockets()->RemoteAddress(socket) : "";
-    MakeRoomForPending(PendingAddressKey(r.Address));
+    MakeRoomForPending(ClientNetworkKey(r.Address));
     r.Socket = socket;
     r.ConnectedAt = timeGetTime();
     r.AnsweredAt = r.ConnectedAt;

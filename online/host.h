@@ -57,8 +57,9 @@ inline constexpr std::size_t kMaxPendingClients = 8;
 inline constexpr std::size_t kMaxPendingPerAddress = 2;
 inline constexpr std::uint32_t kHelloAnswerMs = 2000;
 inline constexpr std::uint32_t kFirstFrameMs = 5000;
-// The key under which the waiting connections of one address are counted.
-std::string PendingAddressKey(const std::string& address);
+// The network a client connects from (its IPv4 address, or its IPv6 /64): the key under
+// which waiting connections are counted and a wrong-password wait is kept.
+std::string ClientNetworkKey(const std::string& address);
 // Wrong password answers a connection may give before it is closed; the next challenge to
 // its address then waits, first kFirstPasswordDelayMs, doubling each time, at most
 // kMaxPasswordDelayMs.

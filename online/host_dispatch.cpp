@@ -80,15 +80,15 @@ bool Before(std::uint32_t a, std::uint32_t b) {
 }
 
 void Penalise(const std::string& peer) {
-    const std::string address = PendingAddressKey(peer);
+    const std::string network = ClientNetworkKey(peer);
     const std::uint32_t now = timeGetTime();
-    if (g_penalties.size() >= kMaxPenalties && g_penalties.count(address) == 0) {
+    if (g_penalties.size() >= kMaxPenalties && g_penalties.count(network) == 0) {
         auto oldest = g_penalties.begin();
         for (auto it = g_penalties.begin(); it != g_penalties.end(); ++it)
             if (Before(it->second.until, oldest->second.until)) oldest = it;
         g_penalties.erase(oldest);
     }
-    Penalty& p = g_penalties[address];
+    Penalty& p = g_penalties[network];
     p.delay = p.delay == 0 ? kFirstPasswordDelayMs : std::min(2 * p.delay, kMaxPasswordDelayMs);
     p.until = now + p.delay;
     if (p.until == 0) p.until = 1;
@@ -542,7 +542,7 @@ void Hello(const FromClient& m) {
         return;
     }
     // A network that gave too many wrong answers waits for its next challenge.
-    const auto p = g_penalties.find(PendingAddressKey(m.r.Address));
+    const auto p = g_penalties.find(ClientNetworkKey(m.r.Address));
     if (p != g_penalties.end() && Before(timeGetTime(), p->second.until)) {
         m.r.Nonce.clear();
         m.r.ChallengeDue = p->second.until;
@@ -555,7 +555,7 @@ void PasswordAnswer(const FromClient& m) {
     m.r.AnsweredAt = timeGetTime();
     const std::string expected = digest::HmacSha256Hex(CurrentKey().verifier, m.r.Nonce);
     if (m.rest == expected) {
-        g_penalties.erase(PendingAddressKey(m.r.Address));
+        g_penalties.erase(ClientNetworkKey(m.r.Address));
         AfterPassword(m.socket, m.r);
         return;
     }

@@ -365,7 +365,7 @@ TEST_F(Host, AHelloFloodLeavesRoomForAnHonestClient) {
                     if (OnlineClients[i].Admitted) continue;
                     ++waiting;
                     if (OnlineClients[i].Socket != kHonest)
-                        ++per_address[PendingAddressKey(OnlineClients[i].Address)];
+                        ++per_address[ClientNetworkKey(OnlineClients[i].Address)];
                 }
                 most_waiting = std::max(most_waiting, waiting);
                 for (const auto& [key, n] : per_address) most_from_one = std::max(most_from_one, n);

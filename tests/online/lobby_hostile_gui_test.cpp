@@ -91,7 +91,7 @@ TEST(LobbyHostile, TheHonestTableIsListedBesideEveryAnnouncer) {
                 const auto list = List(watcher);
                 return list && list->size() >= c.hostile_listed;
             },
-            5000));
+            kRealWaitMs));
         Peer host, client;
         ASSERT_TRUE(host.Connect("127.0.0.1", port, "127.0.1.200"));  // a network of its own
         host.Send(wire::Record(Code(OnlineMsg::TableAnnounce), Announcement("Honest", 100)));
@@ -105,7 +105,7 @@ TEST(LobbyHostile, TheHonestTableIsListedBesideEveryAnnouncer) {
                     if (t[0] == "Honest") return true;
                 return false;
             },
-            5000));
+            kRealWaitMs));
         // Once listed, in one of any three lists in a row.
         bool in_next_three = false;
         for (int i = 0; i < 3; ++i) {
@@ -150,7 +150,7 @@ TEST(LobbyHostile, ConnectionsThatFinishNoFrameAreClosed) {
     });
     drip.start();
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return !silent.Connected() && !dripping.Connected(); }, 9000));
+        QTest::qWaitFor([&] { return !silent.Connected() && !dripping.Connected(); }, kRealWaitMs));
     drip.stop();
     EXPECT_TRUE(honest.Connected());
     EXPECT_TRUE(List(honest).has_value());
@@ -181,7 +181,7 @@ TEST(LobbyHostile, AClientThatNeverReadsIsDropped) {
             const auto list = List(honest);
             return list && list->size() == 30;
         },
-        5000));
+        kRealWaitMs));
 
     // A plain socket that takes a few kilobytes at most until it is read.
     const int hog = ::socket(AF_INET, SOCK_STREAM, 0);

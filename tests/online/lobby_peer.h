@@ -15,6 +15,11 @@
 
 namespace marlowen::testing {
 
+// How long a wait for another process or for the network may last: it ends as soon as what
+// it waits for happens, so only a failing test waits this long, and a loaded machine (a
+// sanitized lobby starting beside a busy build) still passes.
+constexpr int kRealWaitMs = 60000;
+
 inline quint16 FreePort() {
     QTcpServer probe;
     if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
@@ -29,7 +34,7 @@ class LobbyProcess {
         port_ = port;
         process_.start(QCoreApplication::applicationDirPath() + "/marlowen_lobby",
                        {"--listen", "127.0.0.1:" + QString::number(port)});
-        if (!process_.waitForStarted(5000)) return false;
+        if (!process_.waitForStarted(kRealWaitMs)) return false;
         QTcpSocket up;
         return QTest::qWaitFor(
             [&] {
@@ -37,12 +42,12 @@ class LobbyProcess {
                 up.connectToHost("127.0.0.1", port_);
                 return up.waitForConnected(200);
             },
-            5000);
+            kRealWaitMs);
     }
     void Stop() {
         if (process_.state() == QProcess::NotRunning) return;
         process_.kill();
-        process_.waitForFinished(5000);
+        process_.waitForFinished(kRealWaitMs);
     }
 
   private:
@@ -56,7 +61,7 @@ class Peer {
     bool Connect(const QString& host, quint16 port, const QString& from = {}) {
         if (!from.isEmpty() && !socket_.bind(QHostAddress(from))) return false;
         socket_.connectToHost(host, port);
-        return socket_.waitForConnected(5000);
+        return socket_.waitForConnected(kRealWaitMs);
     }
     void Send(const std::string& msg) {
         const auto frame = *wire::BuildFrame(msg);
@@ -66,7 +71,7 @@ class Peer {
         socket_.write(bytes.data(), static_cast<qint64>(bytes.size()));
         socket_.flush();
     }
-    // The first message from now on that starts with `code` (empty after five seconds).
+    // The first message from now on that starts with `code` (empty when none comes).
     std::string Await(const std::string& code) {
         std::string found;
         (void)QTest::qWaitFor(
@@ -79,7 +84,7 @@ class Peer {
                     if (msg.rfind(code, 0) == 0) found = msg;
                 return !found.empty();
             },
-            5000);
+            kRealWaitMs);
         return found;
     }
     bool Connected() const { return socket_.state() == QAbstractSocket::ConnectedState; }

@@ -46,7 +46,8 @@ TEST(LobbyProcess, AnotherCopyFindsTheTableThereJoinsAndBets) {
     OnlineGameName = "Pit Boss Table";
     Connect2Lobby();
     // Connected and greeted, as the window is when its Host button is there to press.
-    ASSERT_TRUE(QTest::qWaitFor([] { return OnlineState >= 1 && !LobbyCaption.empty(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return OnlineState >= 1 && !LobbyCaption.empty(); }, kRealWaitMs));
     EnterHostMode();
     ASSERT_TRUE(OpenTable());
 
@@ -65,7 +66,7 @@ TEST(LobbyProcess, AnotherCopyFindsTheTableThereJoinsAndBets) {
                 if (r[0] == "Pit Boss Table" && r[3] == "Open") table = r;
             return !table.empty();
         },
-        5000));
+        kRealWaitMs));
     const std::string address = table[2];
     const auto colon = address.rfind(':');
     ASSERT_NE(colon, std::string::npos) << address;
@@ -99,7 +100,7 @@ TEST(LobbyProcess, AnotherCopyFindsTheTableThereJoinsAndBets) {
                                                Msg(OnlineMsg::TableList), kLobbyTableFields);
             return records && !records->empty() && (*records)[0][9 + 5] == "Bob";  // seat 5
         },
-        5000));
+        kRealWaitMs));
 
     Boxes().Expect("Closing the table will disconnect all clients.", MsgResultCode::Yes);
     CloseTable();
@@ -122,15 +123,17 @@ TEST(LobbyProcess, ARestartedLobbyHearsOfTheTableOnReconnection) {
     TablePort = FreePort();
     OnlineGameName = "Comeback Table";
     Connect2Lobby();
-    ASSERT_TRUE(QTest::qWaitFor([] { return OnlineState >= 1 && !LobbyCaption.empty(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return OnlineState >= 1 && !LobbyCaption.empty(); }, kRealWaitMs));
     EnterHostMode();
     ASSERT_TRUE(OpenTable());
 
     lobby.Stop();
-    ASSERT_TRUE(QTest::qWaitFor([] { return SocketState(kLobbySocket) == kSocketClosed; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return SocketState(kLobbySocket) == kSocketClosed; }, kRealWaitMs));
     ASSERT_TRUE(lobby.Start(lobby_port));
     OnlineTimerTick();
-    ASSERT_TRUE(QTest::qWaitFor([] { return OnlineCaption == "<listening>"; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([] { return OnlineCaption == "<listening>"; }, kRealWaitMs))
         << OnlineCaption;
     // The table announces itself again once its connection is back, which may come
     // after bob's first question: he asks until the list holds it.
@@ -144,7 +147,7 @@ TEST(LobbyProcess, ARestartedLobbyHearsOfTheTableOnReconnection) {
                                     Code(OnlineMsg::TableList), kLobbyTableFields);
             return records && records->size() == 1;
         },
-        5000));
+        kRealWaitMs));
     EXPECT_EQ((*records)[0][0], "Comeback Table");
     EXPECT_EQ((*records)[0][3], "Open");
 
@@ -161,7 +164,7 @@ TEST(LobbyProcess, ABadAddressIsRefusedWithAMessage) {
         env.insert("MARLOWEN_LOBBY", bad);
         lobby.setProcessEnvironment(env);
         lobby.start(QCoreApplication::applicationDirPath() + "/marlowen_lobby", {});
-        ASSERT_TRUE(lobby.waitForFinished(5000)) << bad;
+        ASSERT_TRUE(lobby.waitForFinished(kRealWaitMs)) << bad;
         EXPECT_EQ(lobby.exitCode(), 2) << bad;
         const std::string said = lobby.readAllStandardError().toStdString();
         EXPECT_NE(said.find(std::string("MARLOWEN_LOBBY \"") + bad + "\" is not an address"),

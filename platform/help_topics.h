@@ -51,8 +51,14 @@ namespace marlowen::help {
     X(kFindReplace, 620, "Find and replace")                  \
     X(kScriptSteps, 630, "Following a script step by step")   \
     X(kAutoBetting, 640, "Auto-betting")                      \
+    X(kBuyLammer, 990, "The BUY lammer")                      \
+    X(kOffLammer, 991, "The OFF lammer")                      \
+    X(kOnLammer, 992, "The ON lammer")                        \
     X(kPucks, 993, "The pucks")                               \
+    X(kHopBetsDisplay, 995, "The hop bets' display")          \
     X(kRails, 996, "Rails and check stacks")                  \
+    X(kDealersRack, 998, "The dealer's check rack")           \
+    X(kCentreBetsBar, 999, "The centre bets' arrow bar")      \
     X(kOnlineTables, 1001, "Online tables")                   \
     X(kOnline, 1005, "Online play")                           \
     X(kHotKeys, 1010, "Hot-keys and hot buttons")             \

@@ -171,6 +171,11 @@ QUrl HelpWindowSource() {
     return window ? window->browser->source() : QUrl();
 }
 
+QString HelpWindowText() {
+    const HelpWindow* window = OpenHelp();
+    return window ? window->browser->toPlainText() : QString();
+}
+
 void ShowHelpTopic(QWidget* from, int topic) {
     HelpWindow* window = OpenHelpWindow(from);
     const QString page = HelpPagePath(topic);

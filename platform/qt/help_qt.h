@@ -1,5 +1,6 @@
 #pragma once
 // The help window's ways in besides a topic number (qt_platform.h): F1 on the table.
+#include <QString>
 #include <QUrl>
 
 class QWidget;
@@ -11,5 +12,7 @@ namespace marlowen::platform {
 void ShowTableHelp(QWidget* window, int context);
 // The page the help window shows, and the anchor it shows it at (tests read it).
 QUrl HelpWindowSource();
+// The text the help window shows (tests read it).
+QString HelpWindowText();
 
 }  // namespace marlowen::platform

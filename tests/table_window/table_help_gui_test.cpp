@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QUrl>
+#include <map>
 
 #include "app/program_windows.h"
 #include "base/helpers.h"
@@ -107,6 +108,49 @@ TEST_F(TableHelpGui, F1OverAnotherSpotOpensItsTopicAndContentsListsThePages) {
     EXPECT_TRUE(platform::HelpWindowSource().path().endsWith("help/0.html"));
     table->menus->Item("mnuGettingStarted")->trigger();
     EXPECT_TRUE(platform::HelpWindowSource().path().endsWith("help/120.html"));
+}
+
+// Every spot the hit-test map holds, on the table and in the centre-bets window: the
+// pointer moved there and F1 pressed open a page, never the placeholder of a topic with
+// no page.
+TEST_F(TableHelpGui, F1OnEverySpotOfTheTableAndTheCentreBetsOpensAPage) {
+    const auto spots = [](const platform::Surface& map) {
+        std::map<std::int32_t, QPoint> first;
+        for (int y = 0; y < map.Height(); y += 2)
+            for (int x = 0; x < map.Width(); x += 2) first.try_emplace(HotspotAt(map, x, y), x, y);
+        return first;
+    };
+    const auto check = [](BetWindow& window, QWidget* picture,
+                          const std::map<std::int32_t, QPoint>& codes, const char* where) {
+        for (const auto& [code, point] : codes) {
+            window.SetHelpContext(-1);
+            QMouseEvent move(QEvent::MouseMove, QPointF(point),
+                             picture->mapToGlobal(QPointF(point)), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(picture, &move);
+            ASSERT_NE(window.HelpContext(), -1) << where << " code " << code;
+            QTest::keyClick(picture, Qt::Key_F1);
+            const QString text = platform::HelpWindowText();
+            EXPECT_FALSE(text.isEmpty()) << where << " code " << code;
+            EXPECT_FALSE(text.contains("no page yet"))
+                << where << " code " << code << ": " << text.toStdString();
+        }
+    };
+    DrawTableHotspots();  // with Joe seated: his rail, and the lammers a bettor picks
+    ASSERT_NE(table->HitMap(), nullptr);
+    const auto on_table = spots(*table->HitMap());
+    for (std::int32_t code : {990, 991, 992, 996, 998, 999, 1000, 1001})
+        EXPECT_TRUE(on_table.count(code)) << "the map holds no " << code;
+    check(*table, table->picTable, on_table, "table");
+
+    table->menus->Item("mnuDisplayCenterBetsWindow")->trigger();
+    frmProp* centre = CenterBetsWindow();
+    ASSERT_NE(centre, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(centre));
+    const auto in_centre = spots(*centre->HitMap());
+    EXPECT_TRUE(in_centre.count(999));
+    EXPECT_TRUE(in_centre.count(995));
+    check(*centre, centre->picTable, in_centre, "centre bets");
 }
 
 }  // namespace

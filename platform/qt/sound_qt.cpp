@@ -1,6 +1,7 @@
 // Sound over Qt Multimedia: the program's sound files are WAV data whatever their
-// extension. A synchronous call waits for the end in a local loop that takes no user
-// input; without an audio device every call is silent.
+// extension. A synchronous call waits in a local loop that takes no user input until the
+// sound has played out, for the file's length at least and a moment more at most; a file
+// that cannot play returns at once, and without an audio device every call is silent.
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -70,12 +71,14 @@ class QtSoundPlayer final : public SoundPlayer {
 
         // Wait for the end, never less than the file's length (the call holds the program
         // up for the sound) and not much longer. The effect is left to finish playing.
-        QTimer::singleShot(std::min(*length, kSyncLimitMs), Qt::PreciseTimer, &loop, [&] {
+        const std::uint32_t at_least = std::min(*length, kSyncLimitMs);
+        const std::uint32_t at_most =
+            std::min(at_least, kSyncLimitMs - kSyncMarginMs) + kSyncMarginMs;
+        QTimer::singleShot(at_least, Qt::PreciseTimer, &loop, [&] {
             length_over = true;
             if (sound_over) loop.quit();
         });
-        QTimer::singleShot(std::min(*length + kSyncMarginMs, kSyncLimitMs), Qt::PreciseTimer, &loop,
-                           &QEventLoop::quit);
+        QTimer::singleShot(at_most, Qt::PreciseTimer, &loop, &QEventLoop::quit);
         if (!failed) loop.exec(QEventLoop::ExcludeUserInputEvents);
         return !failed;
     }

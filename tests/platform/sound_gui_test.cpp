@@ -88,7 +88,7 @@ class PrivateSoundServer {
         // Up once it answers; the first start of a machine's PulseAudio can take a while.
         QElapsedTimer since;
         since.start();
-        while (!Pactl("info") && since.elapsed() < 20000) ::usleep(50000);
+        while (!Pactl("info") && !Exited() && since.elapsed() < 20000) ::usleep(50000);
         if (!Pactl("info")) {
             missing_ = "the sound server did not start (pulseaudio " +
                        std::string(Exited() ? "exited" : "does not answer") + ")";
@@ -225,7 +225,7 @@ TEST_F(SoundServer, ASynchronousSoundPlaysToItsEndThenReturns) {
 // heard to its end, one after the other, and then the table goes on.
 TEST_F(SoundServer, TheStickmansCallsFollowEachOtherThroughTheProgramsPlayer) {
     InstallProgramWindows();
-    ASSERT_EQ(&CurrentSoundPlayer(), player_);
+    const bool programs_player = &CurrentSoundPlayer() == player_;
     VoiceIndex = 1;
     SoundOff = 0;
     ShooterBetRule = 0;
@@ -235,6 +235,7 @@ TEST_F(SoundServer, TheStickmansCallsFollowEachOtherThroughTheProgramsPlayer) {
     InstallWindowCalls({});
     SetSoundPlayer(nullptr);
     SetMessagePresenter(&testing::Boxes());
+    EXPECT_TRUE(programs_player) << "the program plays through another player";
     EXPECT_GE(took, 400 + 700);
     EXPECT_LT(took, 400 + 700 + kWellWithinMs);
 }

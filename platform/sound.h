@@ -3,6 +3,7 @@
 // The program installs a player over Qt Multimedia (a window call); headless, and on a machine
 // without an audio device, every call is silent and returns at once.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace marlowen::platform {
@@ -35,6 +36,11 @@ class SoundPlayer {
   protected:
     std::uint16_t volume_ = 65535;
 };
+
+// How long the wave data of a RIFF WAVE file lasts, in milliseconds (rounded up): its
+// "data" chunk (as much of it as the file holds) over the "fmt " chunk's bytes per
+// second. Nothing for a file that is missing or not a wave file with both chunks.
+std::optional<std::uint32_t> WaveFileMilliseconds(const std::string& path);
 
 SoundPlayer& CurrentSoundPlayer();
 void SetSoundPlayer(SoundPlayer* player);  // nullptr restores the silent player

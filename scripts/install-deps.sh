@@ -13,6 +13,7 @@ packages=(
   clang  # make fuzz: the libFuzzer targets
   lld  # links the test build (a third of the time of the default linker)
   libglib2.0-bin  # gio: the installer tests start the desktop entries they make
+  pulseaudio pulseaudio-utils  # the sound tests play to a sound server of their own
 )
 
 missing=()

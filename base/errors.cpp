@@ -1,5 +1,6 @@
 #include "base/errors.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace marlowen {
@@ -12,6 +13,10 @@ void RecordError(const std::string& description, int number, const std::string& 
 
 void RecordStartupError(const std::string& description, int number, const std::string& where) {
     LastError = description + ", Error #" + std::to_string(number) + " occurred at: " + where;
+}
+
+std::string LastErrorDescription() {
+    return LastError.substr(0, std::min(LastError.find(", Error #"), LastError.find('\r')));
 }
 
 FileError DescribeFileError(const std::error_code& error) {

@@ -36,4 +36,8 @@ struct FileError {
 };
 FileError DescribeFileError(const std::error_code& error);
 
+// The description LastError begins with, as a box tells it: without its number and the
+// procedure's name ("Disk full", "Read-only file system").
+std::string LastErrorDescription();
+
 }  // namespace marlowen

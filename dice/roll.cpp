@@ -48,6 +48,7 @@
 #include "table/draw/bet_drawing.h"
 #include "ui/language.h"
 #include "ui/message.h"
+#include "ui/open_windows.h"
 
 namespace marlowen {
 namespace roll {
@@ -59,7 +60,8 @@ constexpr const char* kResetHint = "Select \"New\" from the \"Game\" menu to res
 
 bool g_step_failed = false;
 std::string g_step_failure;
-bool g_step_roll_kept = false;  // the first failure left the roll played and counted
+bool g_step_roll_kept = false;    // the first failure left the roll played and counted
+std::string g_recording_failure;  // the first recording of the pass that failed, if any
 
 // The catalogue's text, or the English one while the catalogue has none.
 std::string Catalogue(std::int32_t number, const char* english) {
@@ -331,8 +333,6 @@ std::int32_t CountdownSeconds() {
     return static_cast<std::int32_t>(std::nearbyint(AutoRollDelay.ToDouble()));  // halves to even
 }
 
-// A failed step was recorded during the pass: the series stops and the user hears of
-// it once, in the Hyper-Drive box or in a box of its own.
 // What a failed events-log write left out, told by roll: the rolls were played, only
 // their events are missing from the log from some point on, and the log says so where
 // it goes on.
@@ -355,16 +355,43 @@ std::string EventsLogLossText(const EventsLogLoss& loss) {
     return text + " Play goes on.";
 }
 
+constexpr const char* kEventsLogFailed = "The events log could not be written";
+
+// The loss told: a log that cannot be written where it is (a read-only folder or file
+// system) is made Inactive, so that the box comes once and not at every roll.
+std::string TellEventsLogLoss(const EventsLogLoss& loss) {
+    std::string text = EventsLogLossText(loss);
+    if (loss.number != kErrPermissionDenied || !EventsLogOn) return text;
+    EventsLogOn = false;
+    GameChanged = true;
+    if (EventsLogWindowOpen) RefreshEventsLogWindow();
+    return text + " " + LanguageText(UiText::kEventsLogSwitchedOff);
+}
+
+// A failed step was recorded during the pass: the series stops and the user hears of
+// it once, in the Hyper-Drive box or in a box of its own, which names every file that
+// lost something.
 void ReportStepFailure(bool& told) {
+    const std::string recording = g_recording_failure;
     std::string description;
     bool kept = false;
     if (!TakeStepFailure(description, kept)) return;
+    // The lines the log holds back may have gone with the same fault (a full disk fills
+    // every file): they are written now, so that their loss is told with the rest.
+    FlushEventsLog();
     EventsLogLoss loss;
-    const std::string text =
-        TakeEventsLogLoss(loss) ? EventsLogLossText(loss)
-        : kept
-            ? "The roll was played and counted, but it could not be recorded: " + description + "."
-            : "The roll was not completed: " + description + ".";
+    const bool log_lost = TakeEventsLogLoss(loss);
+    std::string text;
+    if (kept) {
+        text =
+            "The roll was played and counted, but it could not be recorded: " + description + ".";
+    } else if (description != kEventsLogFailed || !log_lost) {
+        text = "The roll was not completed: " + description + ".";
+        if (!recording.empty()) text += " " + recording + ".";
+    } else if (!recording.empty()) {
+        text = "The roll was played and counted, but it could not be recorded: " + recording + ".";
+    }
+    if (log_lost) text += (text.empty() ? "" : " ") + TellEventsLogLoss(loss);
     if (HyperDrive) {
         if (RollStopReason.empty()) RollStopReason = text;
         ToggleAutoRoll();
@@ -491,6 +518,7 @@ void RecordingFailed(const std::string& description, int number) {
     const bool first = !g_step_failed;
     StepFailed(description, number);
     if (first) g_step_roll_kept = true;
+    if (g_recording_failure.empty()) g_recording_failure = description;
 }
 
 bool TakeStepFailure(std::string& description, bool& roll_kept) {
@@ -500,6 +528,7 @@ bool TakeStepFailure(std::string& description, bool& roll_kept) {
     g_step_failed = false;
     g_step_failure.clear();
     g_step_roll_kept = false;
+    g_recording_failure.clear();
     return true;
 }
 
@@ -665,6 +694,13 @@ void StopSeries() {
         SetRunCaptions(115, "Start &Auto-Roll");
         return;
     }
+    // The lines the log held back are written before the box, which tells their loss
+    // too: no file loses something without a word at the stop. The reason itself stays
+    // as it is, for what the end of the call reads in it.
+    std::string told = RollStopReason;
+    FlushEventsLog();
+    EventsLogLoss loss;
+    if (TakeEventsLogLoss(loss)) told += (told.empty() ? "" : " ") + roll::TellEventsLogLoss(loss);
     HyperDrive = false;
     if (RYONWindowOpen) {
         DrawRYONButtons();
@@ -680,8 +716,8 @@ void StopSeries() {
     RedrawTable();
     if (DiceWindowOpen) LayoutDiceWindow(Die1, Die2);
     if (RollsWindowOpen) PaintRollsStrip();
-    if (!RollStopReason.empty()) {
-        MsgText = RollStopReason;
+    if (!told.empty()) {
+        MsgText = told;
         MsgTitle = "Hyper-Drive Stopped";
         MsgHelpId = help::kAutoRolling;
         MsgStyleFlags = MsgStyle::ButtonOk + MsgStyle::IconStop;

@@ -60,13 +60,20 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-void RecordErrno(int error, const std::string& where) {
+// Why the last write failed, as LastError has it.
+FileError g_failure;
+
+void RecordFailure(const FileError& e) {
+    g_failure = e;
+    RecordError(e.description, e.number, kWhere);
+}
+
+void RecordErrno(int error) {
     // A missing folder on the way is what the user knows as a path not found.
     const std::error_code code(error, std::generic_category());
-    const FileError e = code == std::errc::no_such_file_or_directory
-                            ? FileError{"Path not found", kErrPathNotFound}
-                            : DescribeFileError(code);
-    RecordError(e.description, e.number, where);
+    RecordFailure(code == std::errc::no_such_file_or_directory
+                      ? FileError{"Path not found", kErrPathNotFound}
+                      : DescribeFileError(code));
 }
 
 std::optional<std::int64_t> FileLength(std::FILE* f) {
@@ -279,19 +286,19 @@ bool WriteLines(const std::string& log_path, const std::string& bytes,
     // Step 1. The index, created empty when missing.
     Fd index(index_path, O_RDWR | O_CREAT);
     if (!index) {
-        RecordErrno(errno, kWhere);
+        RecordErrno(errno);
         return false;
     }
     // Step 2. The log, for appending.
     Fd log(log_path, O_RDWR | O_APPEND | O_CREAT);
     if (!log) {
-        RecordErrno(errno, kWhere);
+        RecordErrno(errno);
         return false;
     }
     auto index_length = FdLength(index.get());
     auto log_length = FdLength(log.get());
     if (!index_length || !log_length) {
-        RecordErrno(errno, kWhere);
+        RecordErrno(errno);
         return false;
     }
     // A last line without its line end would run into the first of these lines: it is
@@ -310,7 +317,7 @@ bool WriteLines(const std::string& log_path, const std::string& bytes,
     // Step 4. Where the lines begin, 1-based; positions are 32-bit.
     const std::int64_t last_start = lines_at + 1 + starts.back();
     if (last_start > std::numeric_limits<std::int32_t>::max()) {
-        RecordError("Overflow", kErrOverflow, kWhere);
+        RecordFailure({"Overflow", kErrOverflow});
         return false;
     }
     EventsLogIndexBuffer = static_cast<std::int32_t>(last_start);
@@ -386,7 +393,7 @@ bool WriteLines(const std::string& log_path, const std::string& bytes,
         MarkIndexStale(log_path, index_path);
         return true;
     }
-    RecordErrno(error ? error : ENOSPC, kWhere);
+    RecordErrno(error ? error : ENOSPC);
     if (recorded && index_was_valid && out.kept > 0) {
         // The index of the lines kept, whole again.
         const std::int64_t length =
@@ -428,7 +435,6 @@ struct Batch {
     std::vector<std::int64_t> rolls;  // EventsLogRoll as each line was appended
     std::int64_t roll_line = -1;      // the last line of the batch that is a roll line
     std::uint32_t since = 0;          // timeGetTime() at the first held line
-    bool failed = false;              // a held batch could not be written; the next append says so
     std::int64_t next_k = 0;          // the record the next held line is expected to get
     // The log file as the batch's first line left it. Held lines belong to that file:
     // when it has gone, been replaced or cut short meanwhile, they went with it.
@@ -474,11 +480,12 @@ void WidenGap(const std::string& path, std::int64_t first, std::int64_t last,
 void NoteWritten(const std::string& path, const Written& w, const std::vector<std::int64_t>& rolls,
                  bool ok) {
     if (ok) return;
-    const std::string why = LastError.substr(0, LastError.find(", Error #"));
+    const std::string why = g_failure.description;
     WidenGap(path, rolls[w.kept], rolls.back(), why);
     if (g_lost) return;
     g_lost = true;
     g_loss.why = why;
+    g_loss.number = g_failure.number;
     g_loss.last_roll = std::max<std::int64_t>(g_gap.first_roll - 1, 0);
     g_loss.lines_lost = static_cast<std::int64_t>(rolls.size() - w.kept);
 }
@@ -541,11 +548,7 @@ bool WriteHeldLines() {
     NoteWritten(path, w, rolls, ok);
     if (roll_line >= 0 && static_cast<std::size_t>(roll_line) < w.kept)
         LatestRollLine = static_cast<std::int32_t>(w.first_k + roll_line);
-    if (!ok) {
-        g_batch.failed = true;
-        return false;
-    }
-    return true;
+    return ok;
 }
 
 }  // namespace
@@ -558,13 +561,6 @@ bool AppendEventsLog(const std::string& line) {
     TakeOverBatch();
     const std::uint32_t now = timeGetTime();
     if (g_batch.open && (g_batch.given_path != EventsLogPath || HeldTooLong(now))) WriteHeldLines();
-    if (g_batch.failed) {
-        // Lines held back were lost to a failed write; LastError says why. This line
-        // is not logged either.
-        g_batch.failed = false;
-        if (g_gap.open) g_gap.last_roll = EventsLogRoll;
-        return false;
-    }
     const bool roll = KeepLatestRollOnTop && IsRollLine(line);
     if (!g_batch.open) {
         const std::string log_path = platform::NormalisePath(EventsLogPath);
@@ -601,7 +597,8 @@ bool AppendEventsLog(const std::string& line) {
             g_batch.inode = written.st_ino;
             g_batch.length = written.st_size;
         }
-        return true;
+        // Lines lost before this one are told until the loss is taken.
+        return !g_lost;
     }
     if (roll) {
         g_batch.roll_line = static_cast<std::int64_t>(g_batch.starts.size());
@@ -611,11 +608,8 @@ bool AppendEventsLog(const std::string& line) {
     g_batch.rolls.push_back(EventsLogRoll);
     AddLogBytes(g_batch.bytes, line);
     ++g_batch.next_k;
-    if (g_batch.bytes.size() >= kHoldBytes && !WriteHeldLines()) {
-        g_batch.failed = false;  // told here, not again with the next line
-        return false;
-    }
-    return true;
+    if (g_batch.bytes.size() >= kHoldBytes) WriteHeldLines();
+    return !g_lost;
 }
 
 bool FlushEventsLog() {
@@ -655,7 +649,6 @@ void ResetEventsLogState() {
     EventsLogIndexBuffer = 0;
     LatestRollLine = 1;
     EventsLogRoll = 0;
-    g_batch.failed = false;
     g_gap = Gap{};
     g_lost = false;
     g_loss = EventsLogLoss{};

@@ -29,8 +29,11 @@ extern std::int64_t EventsLogRoll;
 // Appends the line (with CR LF) to the log and its record to the index. Callers test
 // EventsLogOn and the matching switch first. Returns false when either file could not
 // be opened or written; the event is then not logged (neither file keeps a part of it)
-// and LastError says why. An index that did not belong to the log before the call is
-// left marked stale for the viewer to rebuild. A log whose last line has no line end
+// and LastError says why. It returns false too, its line logged all the same, while
+// lines appended before it were lost and the loss is not yet taken (TakeEventsLogLoss),
+// so that a loss found by a caller that does not tell it reaches one that does. An
+// index that did not belong to the log before the call is left marked stale for the
+// viewer to rebuild. A log whose last line has no line end
 // (a write cut short by a kill, or another program's last line) gets its line end
 // before anything is appended: nothing is ever written onto a line.
 //
@@ -41,12 +44,12 @@ extern std::int64_t EventsLogRoll;
 // meanwhile loses at most those held lines, and leaves the log whole and an index
 // that either matches it or is stale. A held batch that cannot be written whole (a
 // full disk) keeps the lines that reached the log, with their records, drops the rest
-// and is told by the next call, which returns false without logging its line;
-// TakeEventsLogLoss says what was lost. The log never goes on past such a gap without a
-// word: the next line that reaches it comes after one that says what is missing ("Events
-// of rolls #19908 to #20579 are not in this log: Disk full"). Whatever reads, moves, renames or
-// deletes the log calls FlushEventsLog first; the checks and the viewer below do it themselves, and
-// so does the program's exit.
+// and is told by the calls after it, as above; TakeEventsLogLoss says what was lost. The
+// log never goes on past such a gap without a word: the next line that reaches it comes
+// after one that says what is missing ("Events of rolls #19908 to #20579 are not in this
+// log: Disk full"), and is itself kept, so a roll's lines after the gap keep their header.
+// Whatever reads, moves, renames or deletes the log calls FlushEventsLog first; the checks
+// and the viewer below do it themselves, and so does the program's exit.
 bool AppendEventsLog(const std::string& line);
 
 // Writes the lines held back, to the log they were appended to. False when they could
@@ -61,6 +64,7 @@ struct EventsLogLoss {
     std::string why;
     std::int64_t last_roll = 0;
     std::int64_t lines_lost = 0;
+    int number = 0;  // the error number of `why` (kErrDiskFull, kErrPermissionDenied, ...)
 };
 // False when no write failed since the last call.
 bool TakeEventsLogLoss(EventsLogLoss& loss);

@@ -18,4 +18,13 @@ std::string LanguageText(std::int32_t language, std::int32_t number);
 // The same in the interface language UiLanguage.
 std::string LanguageText(std::int32_t number);
 
+// The program's texts beside the numbered messages, in the same six languages.
+enum class UiText : std::uint8_t {
+    // The Events Log made Inactive after a write that cannot succeed where it is.
+    kEventsLogSwitchedOff,
+};
+// The text in `language`; "" for a language outside 0..5.
+std::string LanguageText(std::int32_t language, UiText text);
+std::string LanguageText(UiText text);
+
 }  // namespace marlowen

@@ -389,6 +389,17 @@ const DelayQuestion kDelayQuestion[kLanguageCount] = {
     {"Quanti secondi vorresti tra un rotolo e l'altro?", "(minimo 0, massimo 300, importi frazionari consentiti)",
      "(minimo ", ", massimo 300, importi frazionari consentiti)", "Imposta il Ritardo Automatico del Rotolo"},
 };
+
+// The texts of UiText, one row each, in its order.
+constexpr std::array<const char*, kLanguageCount> kUiTexts[] = {
+    // kEventsLogSwitchedOff: the switch as the Events Log window names it (157, 158, 163).
+    {"The Events Log is now Inactive. Make it Active again in the Events Log window once its file can be written.",
+     "El Registro de eventos está ahora Inactivo. Vuelva a ponerlo Activo en la ventana Registro de eventos cuando su archivo se pueda escribir.",
+     "Das Ereignisprotokoll ist jetzt Inaktiv. Schalten Sie es im Fenster Ereignisprotokoll wieder auf Aktiv, sobald seine Datei geschrieben werden kann.",
+     "Le Journal des événements est maintenant Inactif. Remettez-le sur Actif dans la fenêtre Journal des événements dès que son fichier peut être écrit.",
+     "Olay Günlügü artik Etkin degil. Dosyasi yazilabildiginde Olay Günlügü penceresinde yeniden Etkin yapin.",
+     "Il Registro eventi è ora Inattivo. Rendilo di nuovo Attivo nella finestra Registro eventi quando il suo file potrà essere scritto."},
+};
 // clang-format on
 
 static_assert(std::size(kRows) == 127, "the catalogue has 127 rows");
@@ -448,6 +459,16 @@ std::string LanguageText(std::int32_t language, std::int32_t number) {
 
 std::string LanguageText(std::int32_t number) {
     return LanguageText(UiLanguage, number);
+}
+
+std::string LanguageText(std::int32_t language, UiText text) {
+    const auto row = static_cast<std::size_t>(text);
+    if (language < 0 || language >= kLanguageCount || row >= std::size(kUiTexts)) return {};
+    return kUiTexts[row][static_cast<std::size_t>(language)];
+}
+
+std::string LanguageText(UiText text) {
+    return LanguageText(UiLanguage, text);
 }
 
 }  // namespace marlowen

@@ -109,13 +109,16 @@ void ScriptEditorModel::Open() {
 
 namespace {
 
+// The box says why, in the words every writer uses ("Disk full", "Read-only file system").
 void ReportSaveFailure(const std::string& where) {
     const std::string why = LastError;
+    const std::string description = LastErrorDescription();
     RecordError("The script could not be written", kErrPermissionDenied, where);
     if (!why.empty()) LastError = why + "\r" + LastError;
     const std::string path = AutoBetFilePath[EditorSeat];
-    Box("The script could not be saved to " + path + ".", LanguageText(37), 600,
-        MsgStyle::ButtonOk | MsgStyle::IconStop);
+    std::string text = "The script could not be saved to " + path + ".";
+    if (!description.empty()) text += "\r\r" + description;
+    Box(text, LanguageText(37), 600, MsgStyle::ButtonOk | MsgStyle::IconStop);
 }
 
 }  // namespace

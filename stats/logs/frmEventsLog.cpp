@@ -433,6 +433,7 @@ void frmEventsLog::Form_Resize() {
 }
 
 void frmEventsLog::Refresh(bool unless_same) {
+    if (recording_shown_ != EventsLogOn) ShowRecording();
     if (HyperDrive) {
         const std::uint32_t now = timeGetTime();
         if (now - last_paint_ < kHyperDrivePaintMs) {
@@ -537,9 +538,14 @@ void frmEventsLog::StartAtTop() {
 
 void frmEventsLog::cmdRecordEvents_Click() {
     EventsLogOn = !EventsLogOn;
+    ShowRecording();
+    GameChanged = true;
+}
+
+void frmEventsLog::ShowRecording() {
     cmdRecordEvents->setText(Q(LanguageText(EventsLogOn ? 157 : 158)));
     cmdRecordEvents->ShowOn(EventsLogOn);
-    GameChanged = true;
+    recording_shown_ = EventsLogOn;
 }
 
 void frmEventsLog::mnuRecord_Click(int kind) {

@@ -40,7 +40,8 @@ class frmEventsLog final : public QMainWindow, public FormEntry {
     // The repaint after lines were appended or the view moved: at most every 50 ms
     // during Hyper-Drive. A log whose index does not match it is indexed again first,
     // with a progress bar on a long log. With `unless_same`, a view that would show the
-    // lines it shows already is left as it is.
+    // lines it shows already is left as it is. The switch shows whether the log is
+    // Active as it is now (the roll makes it Inactive when it cannot be written).
     void Refresh(bool unless_same = false);
     // Indexes the current log again; false when cancelled or failed.
     bool BuildEventsLogIndex();
@@ -95,6 +96,9 @@ class frmEventsLog final : public QMainWindow, public FormEntry {
     void Form_Deactivate();
     void ApplyFont();
     void RefreshNow(bool unless_same = false);
+    // The switch's caption and colour for EventsLogOn.
+    void ShowRecording();
+    bool recording_shown_ = false;  // what the switch shows
     bool scroll_busy_ = false;
     bool rebuilding_ = false;
     bool unloaded_ = false;

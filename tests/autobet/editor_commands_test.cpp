@@ -1,10 +1,13 @@
 // The script editor's commands, headless: Check Script's selection of the error,
 // find and replace, players and activation, files, the printout, the texts and lists.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 
 #include "autobet/editor/editor_texts.h"
 #include "autobet/editor/syntax_lists.h"
@@ -13,6 +16,8 @@
 #include "dice/state.h"
 #include "online/state.h"
 #include "platform/printer.h"
+#include "platform/safe_save.h"
+#include "stats_logs/read_only_folder.h"
 #include "support/test_support.h"
 #include "ui/language.h"
 
@@ -360,6 +365,62 @@ TEST_F(EditorTest, AFailedSaveKeepsTheScriptMarkedChanged) {
     EXPECT_FALSE(m.Save());
     EXPECT_TRUE(ScriptChanged[1]);
     EXPECT_NE(LastError.find("Form Auto-Bet Menu Save"), std::string::npos);
+}
+
+// While it lives, the system lets no file grow past 2 bytes: a write fails as on a full
+// disk.
+class TwoBytesAFile {
+  public:
+    TwoBytesAFile() {
+        platform::IgnoreFileSizeSignal();
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        const rlimit small{2, old_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~TwoBytesAFile() { ::setrlimit(RLIMIT_FSIZE, &old_); }
+    TwoBytesAFile(const TwoBytesAFile&) = delete;
+    TwoBytesAFile& operator=(const TwoBytesAFile&) = delete;
+
+  private:
+    rlimit old_{};
+};
+
+// The box of a failed save says why, in the words every other writer uses.
+TEST_F(EditorTest, AFailedSaveSaysWhy) {
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("marlowen_editor_save_" + std::to_string(::getpid()));
+    using Fault = std::function<std::shared_ptr<void>()>;
+    // clang-format off
+    const struct Case {
+        const char* name;
+        Fault fault;
+        const char* why;
+    } cases[] = {
+        {"read-only folder", [&] { return std::make_shared<ReadOnlyFolder>(folder); },
+         "Permission denied"},
+        {"full disk", [] { return std::make_shared<TwoBytesAFile>(); }, "Disk full"},
+    };
+    // clang-format on
+    SetLines({"bet 5 on field"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        AutoBetFilePath[1] = (folder / "x.bet").string();
+        ScriptChanged[1] = true;
+        Boxes().Clear();
+        Boxes().Expect("could not be saved", MsgResultCode::Ok);
+        {
+            const std::shared_ptr<void> fault = c.fault();
+            EXPECT_FALSE(m.Save());
+        }
+        ASSERT_EQ(Boxes().Shown().size(), 1u);
+        EXPECT_EQ(Boxes().Shown()[0].text,
+                  "The script could not be saved to " + AutoBetFilePath[1] + ".\r\r" + c.why);
+        EXPECT_TRUE(ScriptChanged[1]);
+    }
+    fs::remove_all(folder);
 }
 
 TEST_F(EditorTest, NewClearsTheSeatAndAsksAboutUnsavedText) {

@@ -318,10 +318,15 @@ TEST_F(EventsLog, AHeldBatchThatCannotBeWrittenIsToldByTheNextLine) {
     EXPECT_EQ(ReadBytes(EventsLogPath), "one\r\n");
     fs::remove(EventsLogIndexPath());
     EXPECT_FALSE(AppendEventsLog("four")) << "the loss is told";
-    EXPECT_TRUE(AppendEventsLog("five"));
-    // The log does not go on past the lines it lost without saying so.
+    EXPECT_FALSE(AppendEventsLog("five")) << "until it is taken";
+    EventsLogLoss loss;
+    EXPECT_TRUE(TakeEventsLogLoss(loss));
+    EXPECT_TRUE(AppendEventsLog("six"));
+    // The log does not go on past the lines it lost without saying so, and the lines
+    // after the gap are kept.
     EXPECT_EQ(Log(),
-              "one\r\nEvents before roll #1 are not in this log: Is a directory\r\nfive\r\n");
+              "one\r\nEvents before roll #1 are not in this log: Is a directory\r\nfour\r\nfive\r\n"
+              "six\r\n");
 }
 
 int g_kill_at_call = 0;

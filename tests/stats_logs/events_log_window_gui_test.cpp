@@ -11,10 +11,13 @@
 #include <QTimer>
 
 #include "app/window_registry_qt.h"
+#include "dice/roll.h"
+#include "dice/state.h"
 #include "game/events_log.h"
 #include "game/table_fixture.h"
 #include "game/window_calls.h"
 #include "platform/qt/printer_qt.h"
+#include "read_only_folder.h"
 #include "stats/logs/events_viewer.h"
 #include "stats/logs/frmEventsLog.h"
 #include "stats/logs/state.h"
@@ -183,6 +186,30 @@ TEST_F(EventsLogWindow, AnOutsideEditIsIndexedAgainAndAppendedLinesShowAtTheNext
     Windows().RefreshEventsLogWindow();
     EXPECT_EQ(w->LineCount, 14);
     HyperDrive = false;
+}
+
+// A roll that finds the log in a folder it may not write in makes the log Inactive: the
+// open window's switch shows it at once.
+TEST_F(EventsLogWindow, ALogARollMadeInactiveShowsItsSwitchOff) {
+    InstallEventsLogWindowCalls(Windows());
+    fs::create_directories(dir_ / "logs");
+    EventsLogPath = (dir_ / "logs" / "events.txt").string();
+    EventsLogOn = LogRolls = true;
+    frmEventsLog* w = Open();
+    ASSERT_EQ(w->cmdRecordEvents->text().toStdString(), LanguageText(157));
+    Sit(1, "Ann");
+    ShooterBetRule = 0;
+    Boxes().Expect(LanguageText(UiText::kEventsLogSwitchedOff), MsgResultCode::Ok);
+    {
+        const ReadOnlyFolder logs(dir_ / "logs");
+        ManualRollPending = true;
+        ManualDie1 = 2;
+        ManualDie2 = 3;
+        RollDice();
+    }
+    EXPECT_FALSE(EventsLogOn);
+    EXPECT_EQ(w->cmdRecordEvents->text().toStdString(), LanguageText(158));
+    EXPECT_EQ(w->cmdRecordEvents->palette().color(QPalette::Button), QColor(235, 235, 235));
 }
 
 TEST_F(EventsLogWindow, TheSwitchTheKindsAndTheFontCommands) {

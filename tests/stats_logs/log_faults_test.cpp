@@ -170,11 +170,11 @@ TEST_F(LogFaults, AfterALostWriteTheNextLineSaysWhatIsMissing) {
         // The disk fills in the middle of a held batch: roll 2 is no longer whole.
         {"the end of roll 2 lost",
          {{1, "r1a"}, {1, ""}, {2, "r2a"}, {2, "r2b"}, {2, "r2c"}, {2, "", 5}, {19, "r19a"}, {20, "r20a"}},
-         {"r1a", "r2a", "r2b", "Events of rolls #2 to #19 are not in this log" + full, "r20a"}, 1},
-        // The line after a lost batch is refused too: its roll is named.
-        {"a refused line",
-         {{1, "r1a"}, {1, "r1b"}, {1, "", 0}, {2, "r2a"}, {2, "r2b"}},
-         {"r1a", "Events of rolls #1 to #2 are not in this log" + full, "r2b"}, 0},
+         {"r1a", "r2a", "r2b", "Events of rolls #2 to #18 are not in this log" + full, "r19a", "r20a"}, 1},
+        // The line after a lost batch goes on after the gap line: a roll's header stays.
+        {"the line after a lost batch",
+         {{1, "r1a"}, {1, "r1b"}, {1, "", 0}, {2, " Roll #2"}, {2, "r2b"}},
+         {"r1a", "Events of roll #1 are not in this log" + full, " Roll #2", "r2b"}, 0},
         {"the same roll goes on",
          {{1, "r1a"}, {1, ""}, {2, "r2a", 0}, {2, "r2b"}},
          {"r1a", "Events of roll #2 are not in this log" + full, "r2b"}, 1},
@@ -215,6 +215,32 @@ TEST_F(LogFaults, AfterALostWriteTheNextLineSaysWhatIsMissing) {
         ASSERT_EQ(BuildEventsLogIndex(), static_cast<std::int64_t>(c.log.size()));
         EXPECT_EQ(ReadEventsLogLines(1, 100), c.log);
     }
+}
+
+// A loss is told by every line appended after it, each written all the same, until it is
+// taken; then the lines go on as before.
+TEST_F(LogFaults, ALossIsToldByTheLinesAfterItUntilTaken) {
+    ScopedFakeClock clock;  // the held line waits for the flush
+    EventsLogRoll = 1;
+    ASSERT_TRUE(AppendEventsLog("r1a"));
+    ASSERT_TRUE(AppendEventsLog("r1b"));  // held
+    {
+        const FileSizeLimit full(fs::file_size(EventsLogPath));
+        EXPECT_FALSE(FlushEventsLog());
+    }
+    EventsLogRoll = 2;
+    EXPECT_FALSE(AppendEventsLog(" Roll #2"));
+    EXPECT_FALSE(AppendEventsLog("r2b"));
+    EventsLogLoss loss;
+    ASSERT_TRUE(TakeEventsLogLoss(loss));
+    EXPECT_EQ(loss.why, "Disk full");
+    EXPECT_EQ(loss.number, kErrDiskFull);
+    EXPECT_EQ(loss.lines_lost, 1);
+    EXPECT_TRUE(AppendEventsLog("r2c"));
+    EXPECT_TRUE(FlushEventsLog());
+    EXPECT_EQ(LinesOf(Bytes(EventsLogPath)),
+              (std::vector<std::string>{"r1a", "Events of roll #1 are not in this log: Disk full",
+                                        " Roll #2", "r2b", "r2c"}));
 }
 
 // A folder on a file system mounted read-only is told as such, not as a denied right.

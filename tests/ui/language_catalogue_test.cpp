@@ -114,6 +114,31 @@ TEST_F(LanguageCatalogue, InsertingRowsInsertTheirValueAtTheCall) {
     }
 }
 
+// The texts beside the numbered rows: each in all six languages, in the catalogue's own
+// words for what it names (the Events Log's name and its switch's two captions).
+TEST_F(LanguageCatalogue, EveryNamedTextHasSixLanguagesInTheCataloguesWords) {
+    auto plain = [](std::string text) {
+        text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+        return text;
+    };
+    for (std::int32_t language = 0; language < kLanguageCount; ++language) {
+        SCOPED_TRACE(language);
+        const std::string text = LanguageText(language, UiText::kEventsLogSwitchedOff);
+        EXPECT_NE(text.find(LanguageText(language, 163)), std::string::npos) << text;
+        EXPECT_NE(text.find(plain(LanguageText(language, 157))), std::string::npos) << text;
+        EXPECT_NE(text.find(plain(LanguageText(language, 158))), std::string::npos) << text;
+        EXPECT_EQ(Cp1252ToUtf8(Utf8ToCp1252(text)), text);
+        if (language > 0) {
+            EXPECT_NE(text, LanguageText(0, UiText::kEventsLogSwitchedOff));
+        }
+    }
+    UiLanguage = 2;
+    EXPECT_EQ(LanguageText(UiText::kEventsLogSwitchedOff),
+              LanguageText(2, UiText::kEventsLogSwitchedOff));
+    EXPECT_EQ(LanguageText(6, UiText::kEventsLogSwitchedOff), "");
+    EXPECT_EQ(LanguageText(-1, UiText::kEventsLogSwitchedOff), "");
+}
+
 TEST_F(LanguageCatalogue, ValuesAreReadAtTheCall) {
     PlayerName[3] = "Cy";
     EXPECT_EQ(LanguageText(0, 17), "Cy's name changed to ");

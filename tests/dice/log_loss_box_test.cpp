@@ -1,0 +1,190 @@
+// What the roll tells when a file it writes loses something: the box names every file
+// that did, the log goes on after its gap with whole rolls, and a log that can never be
+// written where it is is told once and made Inactive.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "dice/roll.h"
+#include "dice/roll_steps.h"
+#include "dice_fixture.h"
+#include "game/events_log.h"
+#include "platform/safe_save.h"
+#include "play_table.h"
+#include "stats_logs/read_only_folder.h"
+#include "support/test_support.h"
+#include "ui/language.h"
+
+namespace marlowen::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using play::Units;
+
+// No room for one more byte in any file this process writes, for as long as it lives.
+class NoRoomLeft {
+  public:
+    explicit NoRoomLeft(rlim_t at) {
+        platform::IgnoreFileSizeSignal();
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        const rlimit limit{at, old_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~NoRoomLeft() { ::setrlimit(RLIMIT_FSIZE, &old_); }
+    NoRoomLeft(const NoRoomLeft&) = delete;
+    NoRoomLeft& operator=(const NoRoomLeft&) = delete;
+
+  private:
+    rlimit old_{};
+};
+
+// A table of one player whose log takes roll lines only, in a folder of its own.
+class LogLossBox : public ::testing::Test {
+  protected:
+    // Each case starts from this table.
+    void Fresh() {
+        Clean();
+        folder_ = fs::temp_directory_path() / ("marlowen_loss_" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_ / "logs");
+        play::HouseTable(ProgramFolder());
+        play::SeatPlayer(1, "Ann", Units(1000));
+        AppPath = folder_.string() + "/";  // the index beside the log, not in the build
+        RngKind = 3;
+        EventsLogOn = LogRolls = true;
+        LogBetChanges = LogBetsWon = LogBetsLost = LogCheckStackChanges = LogPassesMisses =
+            LogShooterChanges = LogBankrollChanges = false;
+        EventsLogPath = (folder_ / "logs" / "events.txt").string();
+        RollHistoryPath = (folder_ / "history.rol").string();
+        HyperDriveThrottle = 0;
+        Boxes().Clear();
+    }
+    void TearDown() override { Clean(); }
+    void Clean() {
+        EventsLogOn = false;
+        FlushEventsLog();
+        ResetEventsLogState();
+        roll::CloseRollFiles();
+        if (!folder_.empty()) fs::remove_all(folder_);
+    }
+    static void RollByHand(int d1, int d2) {
+        ManualRollPending = true;
+        ManualDie1 = d1;
+        ManualDie2 = d2;
+        RollDice();
+    }
+    static std::string Log() { return ReadFileText(EventsLogPath); }
+
+    fs::path folder_;
+};
+
+// The disk is full while the log holds lines back: the stop box of Hyper-Drive names
+// the log's loss beside the roll history's, and once room is made the next roll by hand
+// writes, after the gap line, the whole roll, header first, with no box of its own.
+TEST_F(LogLossBox, TheStopBoxNamesEveryFileThatLostSomething) {
+    const std::string log_lost =
+        "The events log could not be written (Disk full). It holds no roll of this session "
+        "whole: the events up to roll #";
+    const std::string log_rest =
+        " are not all in it, although those rolls were played. The next line written to the "
+        "log says what is missing. Hyper-Drive stopped after roll #";
+    // clang-format off
+    const struct Case {
+        const char* name;
+        bool history_full;       // the roll history has no room either
+        std::int32_t auto_stop;  // the rolls after which Auto-Stop stops the run
+        std::int64_t played;
+        std::string box;
+    } cases[] = {
+        {"the roll history and the log", true, 1000, 1,
+         "The roll was played and counted, but it could not be recorded: The roll history "
+         "could not be written (Disk full). " + log_lost + "1" + log_rest + "1."},
+        {"the log at an Auto-Stop", false, 3, 3,
+         "Stopped by Auto-Stop. " + log_lost + "3" + log_rest + "3."},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        ScopedFakeClock clock;  // nothing held becomes due on its own
+        ASSERT_TRUE(AppendEventsLog("Start"));
+        if (c.history_full) RollHistoryPath = "/dev/full";
+        AutoStopRolls = Units(c.auto_stop);
+        Boxes().Expect(c.box.substr(0, 20), MsgResultCode::Ok);
+        {
+            const NoRoomLeft full(fs::file_size(EventsLogPath));
+            ToggleAutoRoll();
+        }
+        ASSERT_EQ(Boxes().Shown().size(), 1u);
+        EXPECT_EQ(Boxes().Shown()[0].text, c.box);
+        EXPECT_FALSE(HyperDrive);
+        EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], c.played);
+
+        RollHistoryPath = (folder_ / "history.rol").string();
+        RollByHand(2, 3);
+        FlushEventsLog();
+        const std::string missing =
+            c.played == 1 ? "Events of roll #1 are"
+                          : "Events of rolls #1 to #" + std::to_string(c.played) + " are";
+        EXPECT_EQ(Log(), "Start\r\n" + missing + " not in this log: Disk full\r\n Roll #" +
+                             std::to_string(c.played + 1) + ":  5 (2.3) from manual roll pad\r\n");
+        EXPECT_EQ(Boxes().Shown().size(), 1u) << "the loss is told once";
+    }
+}
+
+// A log in a folder it may not write in is told at the first roll and made Inactive, so
+// the next roll plays without a box; a full disk may get room again, and the log stays on.
+TEST_F(LogLossBox, ALogThatCannotBeWrittenWhereItIsIsToldOnceAndMadeInactive) {
+    const std::string lost =
+        "The events log could not be written (%). It holds no roll of this session whole: "
+        "the events up to roll #1 are not all in it, although those rolls were played. The "
+        "next line written to the log says what is missing. Play goes on.";
+    auto said = [&](const std::string& why) {
+        std::string text = lost;
+        return text.replace(text.find('%'), 1, why);
+    };
+    using Fault = std::function<std::shared_ptr<void>(const fs::path& logs)>;
+    // clang-format off
+    const struct Case {
+        const char* name;
+        Fault fault;
+        bool stays_on;
+        std::string first_box;
+        std::size_t boxes;  // after two rolls
+    } cases[] = {
+        {"read-only folder",
+         [](const fs::path& logs) { return std::make_shared<ReadOnlyFolder>(logs); }, false,
+         said("Permission denied") + " " + LanguageText(0, UiText::kEventsLogSwitchedOff), 1},
+        {"full disk",
+         [](const fs::path&) { return std::make_shared<NoRoomLeft>(0); }, true,
+         said("Disk full"), 2},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        RollHistoryPath.clear();  // only the log lacks room
+        GameChanged = false;
+        Boxes().Expect("The events log could not be written", MsgResultCode::Ok);
+        if (c.stays_on) Boxes().Expect("The events log could not be written", MsgResultCode::Ok);
+        {
+            const std::shared_ptr<void> fault = c.fault(folder_ / "logs");
+            RollByHand(2, 3);
+            RollByHand(4, 4);
+        }
+        ASSERT_EQ(Boxes().Shown().size(), c.boxes);
+        EXPECT_EQ(Boxes().Shown()[0].text, c.first_box);
+        EXPECT_EQ(Boxes().Shown()[0].title, "Roll Dice");
+        EXPECT_EQ(EventsLogOn, c.stays_on);
+        EXPECT_EQ(GameChanged, true);
+        EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], 2) << "both rolls were played";
+    }
+}
+
+}  // namespace
+}  // namespace marlowen::testing

@@ -757,7 +757,7 @@ void ConnectionClosed(std::int32_t index) {
     if (OnlineState == 2) {
         for (auto& t : LobbyTables) t.Connecting = false;
         RefreshOnlineWindow();
-        Box(" ", "Selected table unavailable at this time.",
+        Box("Marlowen", "Selected table unavailable at this time.",
             MsgStyle::ButtonOk | MsgStyle::IconStop | MsgStyle::CenteredText, 1, 1005);
         return;
     }

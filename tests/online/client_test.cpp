@@ -177,6 +177,19 @@ TEST_F(Client, TheNameAlertRingsForTheWholeNameOnly) {
     }
 }
 
+TEST_F(Client, AnUnreachableTableOfTheListIsToldInATitledBox) {
+    OnlineState = 2;
+    LobbyTables.resize(1);
+    LobbyTables[0].Connecting = true;
+    Boxes().Expect("Selected table unavailable at this time.", MsgResultCode::Ok);
+    sockets.state[kTableSocket] = kSocketClosed;
+    OnSocketClosed(kTableSocket);
+    EXPECT_EQ(Boxes().Remaining(), 0u);
+    EXPECT_EQ(Boxes().Shown().back().title, "Marlowen");
+    EXPECT_FALSE(LobbyTables[0].Connecting);
+    LobbyTables.clear();
+}
+
 TEST(Lobby, ListsOneTablePerHostConnectionUnderTheAddressItCameFrom) {
     LobbyServer lobby("Be kind.");
     lobby.Connected(1, "::ffff:192.168.1.7");

@@ -33,6 +33,14 @@ namespace {
 
 bool g_poll_busy = false;
 
+// The players, wait list and admitted observers the last sweep counted: a change among
+// them (a client sits down, joins the wait list or leaves) is a change of the client list.
+struct SweptCounts {
+    std::int32_t players = 0, wait_list = 0, observers = 0;
+    bool operator==(const SweptCounts&) const = default;
+};
+SweptCounts g_swept;
+
 OnlineClientRecord EmptySeatRecord() {
     return OnlineClientRecord{};
 }
@@ -171,7 +179,7 @@ void PollClients() {
     if (g_poll_busy || OnlineRole != 1) return;
     g_poll_busy = true;
     bool changed = false;
-    std::int32_t p = 0, k = 0, w = 0;
+    std::int32_t p = 0, k = 0, w = 0, o = 0;
     for (std::int32_t i = 1; i <= 8; ++i) {
         auto& r = OnlineClients[static_cast<std::size_t>(i)];
         if (r.Socket < 1) {
@@ -206,13 +214,20 @@ void PollClients() {
         auto& r = OnlineClients[i];
         if (Connected(r.Socket) && !Overdue(r, now)) {
             ++k;
-            if (r.Kind == 'W') ++w;
+            if (r.Kind == 'W')
+                ++w;
+            else if (r.Admitted)
+                ++o;
             ++i;
             continue;
         }
         if (r.ActingHost) TerminateClientHosting();
         CloseSocket(r.Socket);
         OnlineClients.erase(OnlineClients.begin() + static_cast<std::ptrdiff_t>(i));
+        changed = true;
+    }
+    if (const SweptCounts counts{p, w, o}; counts != g_swept) {
+        g_swept = counts;
         changed = true;
     }
     if (p < MaxPlayers) {
@@ -247,6 +262,10 @@ void PollClients() {
     }
     RefreshOnlineWindow();
     g_poll_busy = false;
+}
+
+void ForgetSweptCounts() {
+    g_swept = {};
 }
 
 void AdmissionTick() {

@@ -80,8 +80,10 @@ void SendHeldChallenges();
 bool TableHasPassword();
 bool SetTablePasswordKey(const std::string& salt, const std::string& verifier);
 void ForgetTablePasswordKey();
-// Forgets the host's admission state: password keys and penalties (part of ResetOnlineState).
+// Forgets the host's admission state: password keys and penalties, and the counts of
+// players, wait list and observers the last sweep saw (part of ResetOnlineState).
 void ResetHostAdmission();
+void ForgetSweptCounts();
 // Characters of a chat line that the host relays.
 inline constexpr std::size_t kMaxChatLine = 2000;
 

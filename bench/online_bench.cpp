@@ -10,9 +10,14 @@
 //           arrives and is applied through the host's rules (target: under 200 ms)
 //   flood   an honest client over real loopback connections beside a flood of connections
 //           from 40 other addresses (127.0.0.2 ..), each sending only the hello, 20 and 5 a
-//           second, the honest client taking 20 to 200 ms for each answer: from its
-//           connection to its seat (target: under 5 s; counters: whether it was seated,
-//           how long it took, the flood's connections)
+//           second, the honest client taking 20 to 200 ms for each answer, or a person
+//           typing the name for 6 s: from its connection to its seat (target: under 5 s
+//           plus the typing; counters: whether it was seated, how long it took, the
+//           flood's connections)
+//   admit   the host's work for one connection of a flood with every waiting place taken:
+//           its record, the choice of the one it pushes out, its hello answered; from one
+//           address, from 40 addresses of one /24, each from a /24 of its own (target:
+//           under 1 ms, so that 1,000 a second leave the host most of its time)
 //   greedy  the host's memory while an admitted client over a real loopback connection
 //           asks for the welcome text 100,000 times and never reads: what waits to be sent
 //           to it is bounded, and past the bound the client is dropped (counters: the
@@ -66,8 +71,21 @@ class MemorySockets final : public SocketLayer {
         state[i] = kSocketConnecting;
     }
     void Send(std::int32_t i, const std::string& bytes) override { sent[i] += bytes; }
-    void Close(std::int32_t i) override { state[i] = kSocketClosed; }
-    std::string RemoteAddress(std::int32_t) override { return "127.0.0.1"; }
+    void Close(std::int32_t i) override {
+        state[i] = kSocketClosed;
+        if (forget_closed) {
+            state.erase(i);
+            sent.erase(i);
+            address.erase(i);
+        }
+    }
+    // Where each peer connects from; 127.0.0.1 when not given.
+    std::map<std::int32_t, std::string> address;
+    bool forget_closed = false;  // a closed connection leaves nothing behind
+    std::string RemoteAddress(std::int32_t i) override {
+        const auto it = address.find(i);
+        return it == address.end() ? "127.0.0.1" : it->second;
+    }
     std::string LocalAddress(std::int32_t) override { return "127.0.0.1"; }
 };
 
@@ -173,6 +191,51 @@ void BM_RollAtEightClientTable(benchmark::State& state) {
 }
 BENCHMARK(BM_RollAtEightClientTable)->Unit(benchmark::kMillisecond);
 
+void BM_AdmitOneFloodConnection(benchmark::State& state) {
+    const auto from = [&](std::int64_t n) {
+        switch (state.range(0)) {
+            case 0:
+                return std::string("10.3.0.1");
+            case 1:
+                return "127.0.0." + std::to_string(2 + n % 40);
+            default:
+                return "10." + std::to_string(n / 256 % 256) + "." + std::to_string(n % 256) + ".9";
+        }
+    };
+    MemorySockets sockets;
+    platform::SetMessagePresenter(&g_boxes);
+    const std::string dir =
+        (std::filesystem::temp_directory_path() / "marlowen-bench-online").string() + "/";
+    std::filesystem::create_directories(dir);
+    play::HouseTable(dir);
+    RollHistoryPath.clear();
+    EventsLogOn = false;
+    InstallSocketLayer(&sockets);
+    sockets.state[kLobbySocket] = kSocketConnected;
+    sockets.forget_closed = true;
+    EnterHostMode();
+    OpenTable();
+    std::int32_t next = 2;
+    const auto connect = [&] {
+        sockets.address[next] = from(next);
+        sockets.state[next] = kSocketConnected;
+        OnClientAccepted(next);
+        Deliver(next, Code(OnlineMsg::Hello));
+        sockets.sent.erase(next);
+        ++next;
+    };
+    for (std::size_t i = 0; i < 2 * kMaxPendingClients; ++i) connect();
+    for (auto _ : state) connect();
+    std::size_t waiting = 0;
+    for (std::size_t i = 9; i < OnlineClients.size(); ++i)
+        waiting += OnlineClients[i].Admitted ? 0 : 1;
+    state.counters["waiting"] = static_cast<double>(waiting);
+    state.counters["target_us"] = 1000;
+    InstallSocketLayer(nullptr);
+}
+// From one address; from 40 addresses of one /24; each from a /24 of its own.
+BENCHMARK(BM_AdmitOneFloodConnection)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
 // Runs the event loop for `ms`, or until `done` holds.
 template <typename Done>
 void RunEvents(int ms, Done done) {
@@ -272,6 +335,7 @@ void BM_HonestClientBesideAHelloFlood(benchmark::State& state) {
     const std::string dir = LoopbackFolder();
     const int per_second = static_cast<int>(state.range(0));
     const int think = static_cast<int>(state.range(1));
+    const int typing = static_cast<int>(state.range(2));  // the name's, when above 0
     for (auto _ : state) {
         play::HouseTable(dir);
         RollHistoryPath.clear();
@@ -303,27 +367,27 @@ void BM_HonestClientBesideAHelloFlood(benchmark::State& state) {
         honest.connectToHost("127.0.0.1", port);
         // A client answers after its own work on each question (a real one empties its
         // table and draws it again on the hello): `think` ms here.
-        const auto answer = [&](const std::string& msg) {
+        const auto answer = [&](const std::string& msg, int ms) {
             const auto f = *wire::BuildFrame(msg);
-            QTimer::singleShot(think, &honest, [&honest, f] {
+            QTimer::singleShot(ms, &honest, [&honest, f] {
                 honest.write(f.data(), static_cast<qint64>(f.size()));
             });
         };
         bool seated = false, closed = false;
-        RunEvents(10000, [&] {
+        RunEvents(10000 + typing, [&] {
             keep_flooding();
             const QByteArray data = honest.readAll();
             cutter.Append(std::string(data.constData(), static_cast<std::size_t>(data.size())));
             std::string msg;
             while (cutter.Next(msg) == wire::FrameCutter::Result::kMessage) {
-                if (msg == Code(OnlineMsg::Hello)) answer(Code(OnlineMsg::Hello));
+                if (msg == Code(OnlineMsg::Hello)) answer(Code(OnlineMsg::Hello), think);
                 if (msg.rfind(Code(OnlineMsg::Welcome), 0) == 0)
-                    answer(Msg(OnlineMsg::Welcome, "Honest"));
+                    answer(Msg(OnlineMsg::Welcome, "Honest"), typing > 0 ? typing : think);
                 if (msg.rfind(Code(OnlineMsg::NameAccepted), 0) == 0)
-                    answer(Code(OnlineMsg::WantToPlay));
+                    answer(Code(OnlineMsg::WantToPlay), think);
                 if (msg.rfind(Code(OnlineMsg::TableSpot), 0) == 0)
-                    answer(Msg(OnlineMsg::TableSpot, "8"));
-                if (msg == Code(OnlineMsg::BuyIn)) answer(Msg(OnlineMsg::BuyIn, "500"));
+                    answer(Msg(OnlineMsg::TableSpot, "8"), think);
+                if (msg == Code(OnlineMsg::BuyIn)) answer(Msg(OnlineMsg::BuyIn, "500"), think);
                 if (msg.rfind(Code(OnlineMsg::Seated), 0) == 0) seated = true;
             }
             closed = honest.state() == QAbstractSocket::UnconnectedState;
@@ -341,9 +405,11 @@ void BM_HonestClientBesideAHelloFlood(benchmark::State& state) {
     }
 }
 // 20 and 5 connections a second, from 40 addresses other than the honest client's; the
-// honest client taking 20, 100 or 200 ms for each answer.
+// honest client taking 20, 100 or 200 ms for each answer; or 20 ms, and a person 6 s over
+// the name.
 BENCHMARK(BM_HonestClientBesideAHelloFlood)
-    ->ArgsProduct({{20, 5}, {20, 100, 200}})
+    ->ArgsProduct({{20, 5}, {20, 100, 200}, {0}})
+    ->Args({20, 20, 6000})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 

@@ -67,13 +67,19 @@ void LogSessionStart() {
     if (EventsLogWindowOpen) RefreshEventsLogWindow();
 }
 
-// A chat line that names this copy's player after a blank or the speaker mark.
+// A chat line that names this copy's player: after a blank or the speaker mark, and
+// before the end of the line or a character that sorts below "A" (a blank, a digit, a
+// punctuation mark), so that Bob is not named by "bobby".
 bool ChatNamesMe(const std::string& line) {
     const std::string name = LowerCase(TrimBlanks(OwnOnlineName));
     if (name.empty()) return false;
     const std::string l = LowerCase(line);
-    for (auto at = l.find(name); at != std::string::npos; at = l.find(name, at + 1))
-        if (at > 0 && (l[at - 1] == ' ' || l[at - 1] == '\x01')) return true;
+    for (auto at = l.find(name); at != std::string::npos; at = l.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if (at > 0 && (l[at - 1] == ' ' || l[at - 1] == '\x01') &&
+            (end == l.size() || static_cast<unsigned char>(l[end]) < 'A'))
+            return true;
+    }
     return false;
 }
 
@@ -751,7 +757,7 @@ void ConnectionClosed(std::int32_t index) {
     if (OnlineState == 2) {
         for (auto& t : LobbyTables) t.Connecting = false;
         RefreshOnlineWindow();
-        Box(" ", "Selected table unavailable at this time.",
+        Box("Marlowen", "Selected table unavailable at this time.",
             MsgStyle::ButtonOk | MsgStyle::IconStop | MsgStyle::CenteredText, 1, 1005);
         return;
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
+#include <vector>
 
 #include "base/constants.h"
 #include "base/helpers.h"
@@ -33,6 +35,14 @@ namespace {
 
 bool g_poll_busy = false;
 
+// The players, wait list and admitted observers the last sweep counted: a change among
+// them (a client sits down, joins the wait list or leaves) is a change of the client list.
+struct SweptCounts {
+    std::int32_t players = 0, wait_list = 0, observers = 0;
+    bool operator==(const SweptCounts&) const = default;
+};
+SweptCounts g_swept;
+
 OnlineClientRecord EmptySeatRecord() {
     return OnlineClientRecord{};
 }
@@ -60,61 +70,58 @@ bool Overdue(const OnlineClientRecord& r, std::uint32_t now) {
            (!r.FrameSeen && now - r.ConnectedAt >= kFirstFrameMs);
 }
 
-// Whether a waiting connection is still within its time to answer the host's last
-// question (the hello, the password challenge, the name).
-bool Answering(const OnlineClientRecord& r, std::uint32_t now) {
-    return now - r.AnsweredAt < kHelloAnswerMs;
-}
-
-// Makes room for one more connection from `key` to wait for admission: pushes out one
-// waiting connection when its address has its share or the table has its total.
-void MakeRoomForPending(const std::string& key) {
-    const std::uint32_t now = timeGetTime();
-    std::map<std::string, std::size_t> waiting;  // per address key, the newcomer included
-    std::size_t total = 0;
+// Makes room for one more connection from `address` to wait for admission: pushes out one
+// waiting connection when that address has its share or every place is taken.
+void MakeRoomForPending(const std::string& address) {
+    struct Waiting {
+        std::size_t index;
+        std::string own, wide;
+    };
+    std::vector<Waiting> waiting;
+    // Per address and per wider network, the newcomer included.
+    std::map<std::string, std::size_t> per_own, per_wide;
+    const std::string own = ClientNetworkKey(address);
+    ++per_own[own];
+    ++per_wide[ClientWideNetworkKey(address)];
     for (std::size_t i = 9; i < OnlineClients.size(); ++i) {
         if (OnlineClients[i].Admitted) continue;
-        ++waiting[ClientNetworkKey(OnlineClients[i].Address)];
-        ++total;
+        const std::string& a = OnlineClients[i].Address;
+        waiting.push_back({i, ClientNetworkKey(a), ClientWideNetworkKey(a)});
+        ++per_own[waiting.back().own];
+        ++per_wide[waiting.back().wide];
     }
-    const bool own_share = waiting[key] >= kMaxPendingPerAddress;
-    if (!own_share && total < kMaxPendingClients) return;
-    ++waiting[key];
-    // The one to go: of the newcomer's own address when that has its share, else of the
-    // address with the most waiting; the one silent longest since it last answered; and
-    // one still within its time to answer only when every other one is too.
-    const auto pick = [&](bool answering_too) {
-        std::size_t out = 0;
-        std::size_t out_count = 0;
-        for (std::size_t i = 9; i < OnlineClients.size(); ++i) {
-            const auto& r = OnlineClients[i];
-            if (r.Admitted || (!answering_too && Answering(r, now))) continue;
-            const std::string k = ClientNetworkKey(r.Address);
-            if (own_share && k != key) continue;
-            const std::size_t count = waiting[k];
-            const bool quieter =
-                out != 0 && now - r.AnsweredAt > now - OnlineClients[out].AnsweredAt;
-            if (out == 0 || count > out_count || (count == out_count && quieter)) {
-                out = i;
-                out_count = count;
-            }
-        }
-        return out;
+    const bool own_share = per_own[own] > kMaxPendingPerAddress;
+    if (!own_share && waiting.size() < kMaxPendingClients) return;
+    // The one to go: of the newcomer's own address when that has its share; else of the
+    // wider network with the most waiting, of its address with the most, the one silent
+    // longest since it last answered.
+    const std::uint32_t now = timeGetTime();
+    const auto weight = [&](const Waiting& w) {
+        return std::tuple{per_wide[w.wide], per_own[w.own],
+                          now - OnlineClients[w.index].AnsweredAt};
     };
-    std::size_t victim = pick(false);
-    if (victim == 0) victim = pick(true);
-    if (victim == 0) return;
+    const Waiting* out = nullptr;
+    for (const Waiting& w : waiting) {
+        if (own_share && w.own != own) continue;
+        if (out == nullptr || weight(w) > weight(*out)) out = &w;
+    }
+    if (out == nullptr) return;
+    const std::int32_t socket = OnlineClients[out->index].Socket;
     // Told why before the close, as a connection the full table turns away is.
     const auto frame = wire::BuildFrame(Code(OnlineMsg::TableFull));
-    if (Sockets() != nullptr && frame) Sockets()->Send(OnlineClients[victim].Socket, *frame);
-    CloseSocket(OnlineClients[victim].Socket);
-    OnlineClients.erase(OnlineClients.begin() + static_cast<std::ptrdiff_t>(victim));
+    if (Sockets() != nullptr && frame) Sockets()->Send(socket, *frame);
+    CloseSocket(socket);
+    OnlineClients.erase(OnlineClients.begin() + static_cast<std::ptrdiff_t>(out->index));
 }
 
 }  // namespace
 
 std::string ClientNetworkKey(const std::string& address) {
     return AddressPrefix(address, 32, 64);
+}
+
+std::string ClientWideNetworkKey(const std::string& address) {
+    return AddressPrefix(address, 24, 64);
 }
 
 std::int32_t SessionRollCount() {
@@ -156,7 +163,7 @@ void AddClientToList(std::int32_t socket) {
     r.AutoBetPermitted = AllowNewPlayersToAutobet;
     r.LastRollAck = -2;
     r.Address = Sockets() != nullptr ? Sockets()->RemoteAddress(socket) : "";
-    MakeRoomForPending(ClientNetworkKey(r.Address));
+    MakeRoomForPending(r.Address);
     r.Socket = socket;
     r.ConnectedAt = timeGetTime();
     r.AnsweredAt = r.ConnectedAt;
@@ -171,7 +178,7 @@ void PollClients() {
     if (g_poll_busy || OnlineRole != 1) return;
     g_poll_busy = true;
     bool changed = false;
-    std::int32_t p = 0, k = 0, w = 0;
+    std::int32_t p = 0, k = 0, w = 0, o = 0;
     for (std::int32_t i = 1; i <= 8; ++i) {
         auto& r = OnlineClients[static_cast<std::size_t>(i)];
         if (r.Socket < 1) {
@@ -206,13 +213,20 @@ void PollClients() {
         auto& r = OnlineClients[i];
         if (Connected(r.Socket) && !Overdue(r, now)) {
             ++k;
-            if (r.Kind == 'W') ++w;
+            if (r.Kind == 'W')
+                ++w;
+            else if (r.Admitted)
+                ++o;
             ++i;
             continue;
         }
         if (r.ActingHost) TerminateClientHosting();
         CloseSocket(r.Socket);
         OnlineClients.erase(OnlineClients.begin() + static_cast<std::ptrdiff_t>(i));
+        changed = true;
+    }
+    if (const SweptCounts counts{p, w, o}; counts != g_swept) {
+        g_swept = counts;
         changed = true;
     }
     if (p < MaxPlayers) {
@@ -247,6 +261,10 @@ void PollClients() {
     }
     RefreshOnlineWindow();
     g_poll_busy = false;
+}
+
+void ForgetSweptCounts() {
+    g_swept = {};
 }
 
 void AdmissionTick() {

@@ -46,20 +46,24 @@ void HostConnected(std::int32_t index);
 
 // Milliseconds a connection may stay unadmitted before it is closed.
 inline constexpr std::uint32_t kAdmissionMs = 60000;
-// Connections not admitted yet do not take a player's place: at most this many wait at
-// once, and at most kMaxPendingPerAddress from one address (an IPv6 /64 counts as one).
-// A new one pushes out a waiting one: of its own address when that has its share, else
-// of the address with the most waiting; of those the one silent longest since its
-// connection or its last answer (to the hello, the password challenge, the name). One
-// that has not had kHelloAnswerMs since then goes only when every other one has not
-// either. One that has sent no whole frame after kFirstFrameMs is closed.
-inline constexpr std::size_t kMaxPendingClients = 8;
+// Connections not admitted yet do not take a player's place: at most kMaxPendingClients
+// wait at once, and at most kMaxPendingPerAddress from one address (an IPv6 /64 counts as
+// one). A newcomer from an address that has its share pushes out one of that address;
+// otherwise, when every place is taken, it pushes out one of the network (an IPv4 /24, an
+// IPv6 /64) with the most waiting, the newcomer counted in its own; of those, one of the
+// address with the most waiting; of those, the one silent longest since its connection or
+// its last answer (to the hello, the password challenge, the name). So a person typing an
+// answer is never pushed out for a network that waits with more than the person's does.
+// One that has sent no whole frame after kFirstFrameMs is closed.
+inline constexpr std::size_t kMaxPendingClients = 64;
 inline constexpr std::size_t kMaxPendingPerAddress = 2;
-inline constexpr std::uint32_t kHelloAnswerMs = 2000;
 inline constexpr std::uint32_t kFirstFrameMs = 5000;
-// The network a client connects from (its IPv4 address, or its IPv6 /64): the key under
-// which waiting connections are counted and a wrong-password wait is kept.
+// The address a client connects from (its IPv4 address, or its IPv6 /64): the key under
+// which waiting connections are bounded and a wrong-password wait is kept; and the wider
+// network around it (the IPv4 /24; an IPv6 /64 is its own), under which the waiting are
+// weighed when every place is taken.
 std::string ClientNetworkKey(const std::string& address);
+std::string ClientWideNetworkKey(const std::string& address);
 // Wrong password answers a connection may give before it is closed; the next challenge to
 // its address then waits, first kFirstPasswordDelayMs, doubling each time, at most
 // kMaxPasswordDelayMs.
@@ -80,8 +84,10 @@ void SendHeldChallenges();
 bool TableHasPassword();
 bool SetTablePasswordKey(const std::string& salt, const std::string& verifier);
 void ForgetTablePasswordKey();
-// Forgets the host's admission state: password keys and penalties (part of ResetOnlineState).
+// Forgets the host's admission state: password keys and penalties, and the counts of
+// players, wait list and observers the last sweep saw (part of ResetOnlineState).
 void ResetHostAdmission();
+void ForgetSweptCounts();
 // Characters of a chat line that the host relays.
 inline constexpr std::size_t kMaxChatLine = 2000;
 

@@ -801,6 +801,7 @@ void ResetHostAdmission() {
     ForgetTablePasswordKey();
     g_salt.clear();
     g_penalties.clear();
+    ForgetSweptCounts();
 }
 
 bool WaitCountAllows() {

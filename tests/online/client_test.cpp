@@ -14,6 +14,7 @@
 #include "online/senders.h"
 #include "online/table_frames.h"
 #include "online_fixture.h"
+#include "platform/sound.h"
 #include "ui/message.h"
 
 namespace marlowen::testing {
@@ -137,6 +138,56 @@ TEST_F(Client, KeepsItsTableWhenTheLobbyGoes) {
     EXPECT_EQ(OnlineState, 4);
     sockets.Deliver(0, Msg(OnlineMsg::Ping));
     EXPECT_EQ(sockets.Last(0), Msg(OnlineMsg::Pong));
+}
+
+// Keeps the sound files asked for; plays nothing.
+class KeptSounds final : public platform::SoundPlayer {
+  public:
+    KeptSounds() { platform::SetSoundPlayer(this); }
+    ~KeptSounds() override { platform::SetSoundPlayer(nullptr); }
+    bool Play(const std::string& path, unsigned) override {
+        if (!path.empty()) played.push_back(path);
+        return true;
+    }
+    std::vector<std::string> played;
+};
+
+TEST_F(Client, TheNameAlertRingsForTheWholeNameOnly) {
+    KeptSounds sounds;
+    NameAlert = true;
+    SoundOff = false;
+    OwnOnlineName = "Bob";
+    struct Case {
+        const char* text;
+        bool rings;
+    };
+    const Case cases[] = {
+        {"hi bob", true},          {"hi BOB!", true},         {"bob, are you in?", true},
+        {"hi bob2", true},         {"hi bobby", false},       {"hi bobcat", false},
+        {"hi bob_", false},        {"jimbob is here", false}, {"bobby, not bob", true},
+        {"hi bob\xc3\xa9", false}, {"hi bobbob bob.", true},
+    };
+    for (const Case& c : cases) {
+        sounds.played.clear();
+        sockets.Deliver(kTableSocket, ChatLine("Ann", c.text));
+        ASSERT_EQ(ChatLines.back(), ChatLine("Ann", c.text));
+        EXPECT_EQ(sounds.played, c.rings ? std::vector<std::string>{AppPath + "DING.WIN"}
+                                         : std::vector<std::string>{})
+            << c.text;
+    }
+}
+
+TEST_F(Client, AnUnreachableTableOfTheListIsToldInATitledBox) {
+    OnlineState = 2;
+    LobbyTables.resize(1);
+    LobbyTables[0].Connecting = true;
+    Boxes().Expect("Selected table unavailable at this time.", MsgResultCode::Ok);
+    sockets.state[kTableSocket] = kSocketClosed;
+    OnSocketClosed(kTableSocket);
+    EXPECT_EQ(Boxes().Remaining(), 0u);
+    EXPECT_EQ(Boxes().Shown().back().title, "Marlowen");
+    EXPECT_FALSE(LobbyTables[0].Connecting);
+    LobbyTables.clear();
 }
 
 TEST(Lobby, ListsOneTablePerHostConnectionUnderTheAddressItCameFrom) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 
+#include "base/helpers.h"
 #include "bets/state.h"
 #include "game/events_log.h"
 #include "game/file_numbers.h"
@@ -303,6 +304,53 @@ TEST_F(Panel, TakesAnActingHostsChangesButNoOneElses) {
         if (std::string(c.msg).rfind(Msg(OnlineMsg::ClientLimits), 0) == 0) {
             EXPECT_TRUE(sockets.Of(2, Msg(OnlineMsg::ClientLimits)).empty());
         }
+    }
+}
+
+// The acting host's list follows every move between the seats, the wait list and the
+// observers: nobody seated is listed as an observer, nobody waiting as seated.
+TEST_F(Panel, TheActingHostsListFollowsEveryMoveOfAClient) {
+    SeatClient(2, "Bob", 5);
+    OnlineHostName = "hostable";
+    sockets.Deliver(2, Msg(OnlineMsg::HostRequest));
+    ASSERT_EQ(ActingHostSocket, 2);
+    for (const auto& [socket, name] : {std::pair{3, "Rawy"}, std::pair{4, "Cy"}}) {
+        sockets.Accept(socket);
+        sockets.Deliver(socket, Msg(OnlineMsg::Hello));
+        sockets.Deliver(socket, Msg(OnlineMsg::Welcome) + name);
+    }
+    MaxPlayers = 3;  // with Rawy seated the table is full: Cy waits
+    // The records of the last list the acting host got: record, kind, name.
+    const auto listed = [&] {
+        const auto lists = sockets.Of(2, Msg(OnlineMsg::ClientList));
+        if (lists.empty()) return std::string("no list");
+        std::vector<std::string> f;
+        std::stringstream in(lists.back().substr(4));
+        for (std::string field; std::getline(in, field, '\t');) f.push_back(field);
+        std::string out;
+        for (std::size_t r = 0; 1 + 7 * r < f.size(); ++r) {
+            const std::string name = TrimBlanks(f[1 + 7 * r].substr(1));
+            if (!name.empty())
+                out += (out.empty() ? "" : " ") + std::to_string(r + 1) + f[1 + 7 * r][0] + name;
+        }
+        return out;
+    };
+    struct Step {
+        std::int32_t socket;
+        std::vector<std::string> msgs;
+        const char* list;
+    };
+    const Step steps[] = {
+        {3,
+         {Msg(OnlineMsg::WantToPlay), Msg(OnlineMsg::TableSpot, "6"), Msg(OnlineMsg::BuyIn, "500")},
+         "1PAnn 5PBob 6PRawy 9OCy"},
+        {4, {Msg(OnlineMsg::JoinWaitList)}, "1PAnn 5PBob 6PRawy 9WCy"},
+        {3, {Msg(OnlineMsg::BecomeObserver, "6")}, "1PAnn 5PBob 9WCy 10ORawy"},
+    };
+    for (const Step& step : steps) {
+        sockets.sent[2].clear();
+        for (const auto& m : step.msgs) sockets.Deliver(step.socket, m);
+        EXPECT_EQ(listed(), step.list) << step.msgs.front();
     }
 }
 

@@ -397,6 +397,137 @@ TEST_F(Host, AHelloFloodLeavesRoomForAnHonestClient) {
     }
 }
 
+// A person beside a flood of connections from several networks: the person's copy says
+// hello at once, then the person takes kTyping on the program's clock over the password
+// and as long over the name, and a second over each click that seats them. Meanwhile
+// connections come `per_second` from the flood's addresses, each doing what its kind does.
+// The person is seated; nothing waits beyond the pool, nor beyond an address's share.
+TEST_F(Host, APersonTypingIsSeatedBesideAFloodFromSeveralNetworks) {
+    constexpr std::uint32_t kTyping = 6000;
+    enum class Kind { kHelloAndHold, kIdle, kFrameByteASecond, kWrongPasswords };
+    struct Case {
+        const char* flood;
+        std::function<std::string(int)> from;  // the address of the flood's n-th connection
+        int per_second;
+        Kind kind;
+        bool password;
+        const char* person;
+    };
+    const auto loopback = [](int first, int count) {
+        return [=](int n) { return "127.0.0." + std::to_string(first + n % count); };
+    };
+    const Case cases[] = {
+        {"4 addresses of the person's /24", loopback(2, 4), 20, Kind::kHelloAndHold, true,
+         "127.0.0.1"},
+        {"4 addresses, 4 networks", [](int n) { return "10." + std::to_string(n % 4) + ".0.9"; },
+         20, Kind::kWrongPasswords, true, "192.168.7.7"},
+        {"40 addresses of the person's /24", loopback(2, 40), 20, Kind::kHelloAndHold, true,
+         "127.0.0.1"},
+        {"40 addresses of one /24", loopback(2, 40), 20, Kind::kFrameByteASecond, false,
+         "192.168.7.7"},
+        {"8 /24s, every connection a new address",
+         [](int n) {
+             return "10.8." + std::to_string(n % 8) + "." + std::to_string(1 + n / 8 % 250);
+         },
+         20, Kind::kHelloAndHold, true, "192.168.7.7"},
+        {"8 /24s, wrong passwords",
+         [](int n) { return "10.9." + std::to_string(n % 8) + "." + std::to_string(n % 200); }, 20,
+         Kind::kWrongPasswords, true, "192.168.7.7"},
+        {"8 /64s, every connection a new address",
+         [](int n) { return "2001:db8:0:" + std::to_string(n % 8) + "::" + std::to_string(n + 1); },
+         20, Kind::kHelloAndHold, false, "2001:db8:1::7"},
+        {"8 /64s, idle", [](int n) { return "2001:db8:0:" + std::to_string(n % 8) + "::1"; }, 20,
+         Kind::kIdle, true, "2001:db8:1::7"},
+        {"one address", [](int) { return std::string("10.3.0.1"); }, 100, Kind::kHelloAndHold, true,
+         "192.168.7.7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flood);
+        if (&c != cases) {
+            TearDown();
+            SetUp();
+        }
+        TablePassword = c.password ? "open sesame" : "";
+        constexpr std::int32_t kPerson = 2;
+        const std::string hello = *wire::BuildFrame(wire::ToWire(Msg(OnlineMsg::Hello)));
+        std::map<std::int32_t, std::size_t> trickled;  // per trickling socket, the bytes sent
+        std::int32_t next = 3;
+        int flooded = 0;
+        std::uint32_t since_tick = 0;
+        std::size_t most_waiting = 0, most_from_one = 0;
+        const auto flood_for = [&](std::uint32_t ms) {
+            const std::uint32_t step = 1000 / static_cast<std::uint32_t>(c.per_second);
+            for (std::uint32_t t = 0; t < ms; t += step) {
+                clock.clock.Advance(step);
+                if ((since_tick += step) >= 1000) {
+                    since_tick -= 1000;
+                    AdmissionTick();
+                    for (auto& [socket, sent] : trickled)
+                        if (sockets.State(socket) == kSocketConnected && sent + 1 < hello.size())
+                            OnSocketData(socket, hello.substr(sent++, 1));
+                }
+                sockets.address[next] = c.from(flooded++);
+                sockets.Accept(next);
+                if (c.kind == Kind::kHelloAndHold || c.kind == Kind::kWrongPasswords)
+                    sockets.Deliver(next, Msg(OnlineMsg::Hello));
+                if (c.kind == Kind::kWrongPasswords)
+                    for (int i = 0; i < kPasswordTries; ++i)
+                        sockets.Deliver(next, Msg(OnlineMsg::Password, "guess"));
+                if (c.kind == Kind::kFrameByteASecond) {
+                    OnSocketData(next, hello.substr(0, 1));
+                    trickled[next] = 1;
+                }
+                ++next;
+                std::size_t waiting = 0;
+                std::map<std::string, std::size_t> per_address;
+                for (std::size_t i = 9; i < OnlineClients.size(); ++i) {
+                    if (OnlineClients[i].Admitted) continue;
+                    ++waiting;
+                    if (OnlineClients[i].Socket != kPerson)
+                        ++per_address[ClientNetworkKey(OnlineClients[i].Address)];
+                }
+                most_waiting = std::max(most_waiting, waiting);
+                for (const auto& [key, n] : per_address) most_from_one = std::max(most_from_one, n);
+            }
+        };
+        const auto person_answers = [&](std::uint32_t after, const std::string& answer) {
+            flood_for(after);
+            ASSERT_EQ(sockets.State(kPerson), kSocketConnected) << answer;
+            sockets.Deliver(kPerson, answer);
+        };
+        flood_for(1000);
+        sockets.address[kPerson] = c.person;
+        sockets.Accept(kPerson);
+        sockets.Deliver(kPerson, Msg(OnlineMsg::Hello));
+        if (c.password) {
+            const std::string ask = sockets.Last(kPerson);
+            ASSERT_EQ(ask.substr(0, 5), Msg(OnlineMsg::Password, "\t"));
+            const auto tab = ask.find('\t', 5);
+            const std::string nonce = ask.substr(5, tab - 5), salt = ask.substr(tab + 1);
+            person_answers(kTyping, Msg(OnlineMsg::Password,
+                                        digest::HmacSha256Hex(
+                                            digest::PasswordVerifier("open sesame", salt), nonce)));
+        }
+        ASSERT_EQ(sockets.Last(kPerson).substr(0, 4), Msg(OnlineMsg::Welcome));
+        person_answers(kTyping, Msg(OnlineMsg::Welcome, "Person"));
+        person_answers(1000, Msg(OnlineMsg::WantToPlay));
+        person_answers(1000, Msg(OnlineMsg::TableSpot, "8"));
+        person_answers(1000, Msg(OnlineMsg::BuyIn, "500"));
+        EXPECT_EQ(PlayerName[8], "Person");
+        EXPECT_EQ(OnlineClients[8].Socket, kPerson);
+        EXPECT_LE(most_waiting, kMaxPendingClients);
+        EXPECT_LE(most_from_one, kMaxPendingPerAddress);
+        // A connection pushed out for another is told so before the close.
+        for (std::int32_t s = 3; s < next && c.kind == Kind::kHelloAndHold; ++s) {
+            if (sockets.State(s) == kSocketClosed) {
+                EXPECT_EQ(sockets.Last(s), Msg(OnlineMsg::TableFull)) << s;
+            }
+        }
+        for (std::int32_t s = 2; s < next; ++s) sockets.Close(s);
+        PollClients();
+    }
+}
+
 // On the program's clock: the lockout comes LockoutDelay seconds after the roll request
 // and the roll (its dice sent to the clients) RollDelay seconds after the lockout, round
 // after round.

@@ -656,8 +656,8 @@ void frmSessions::SizeLabels() {
         txtValueCount[end]->setFixedSize(label, row);
         txtSDCount[end]->setFixedSize(label, row);
     }
-    // The band's two readouts carry a colour of their own, which would cut them off the
-    // window's font; the band's name and the axis title are two points larger.
+    // The band's two read-outs take the window's font; the band's name and the axis
+    // title are two points larger.
     lblCurrent[15]->setFont(font);
     lblCurrent[16]->setFont(font);
     QFont larger = font;
@@ -977,7 +977,11 @@ void frmSessions::ColourFigures() {
         const QColor c = FigureColour(SessionsBoxValue(lblCurrent[i]->text().toStdString()),
                                       on_window ? FormBack1Luminance : FormBack2Luminance,
                                       on_window ? FormBack1TextColor : FormBack2TextColor);
-        lblCurrent[i]->setStyleSheet(QString("color: %1;").arg(c.name()));
+        // In the palette, not a style sheet, which would keep the label's ground from
+        // following a change of the window's colours.
+        QPalette p = lblCurrent[i]->palette();
+        p.setColor(QPalette::WindowText, c);
+        lblCurrent[i]->setPalette(p);
     }
 }
 

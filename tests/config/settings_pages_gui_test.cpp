@@ -414,11 +414,16 @@ TEST_F(SettingsPagesWindowTest, CheckAndDicePickersChooseByRowAndKey) {
     const auto image = [&] { return sample->grab().toImage(); };
     const QColor back = image().pixelColor(2, 2);
     const QImage set2 = image();
-    // Five checks over the five boxes; nothing between the first two.
-    const int y = static_cast<int>(std::nearbyint(sel->height() / 2.0 - 1));
-    EXPECT_NE(set2.pixelColor(40, y), back);
-    EXPECT_NE(set2.pixelColor(240, y), back);
-    EXPECT_EQ(set2.pixelColor(65, y), back);
+    // Five checks over the five boxes; nothing between the first two. A check's face may
+    // be as white as the ground at its middle: its column is read top to bottom.
+    const auto drawn_in_column = [&](int x) {
+        for (int y = 0; y < set2.height(); ++y)
+            if (set2.pixelColor(x, y) != back) return true;
+        return false;
+    };
+    EXPECT_TRUE(drawn_in_column(40));
+    EXPECT_TRUE(drawn_in_column(240));
+    EXPECT_FALSE(drawn_in_column(65));
     // A click opens the list with the focus; a press on row 5 chooses set 5, the release
     // closes the list and gives the selector the focus.
     QTest::mouseClick(sel, Qt::LeftButton, {}, QPoint(100, 20));

@@ -406,6 +406,10 @@ TEST_F(SessionsWindow, TheGroundsFollowTheWindowColoursOnReload) {
         const QPoint count = w->lblSessions[0]->mapTo(w, QPoint(2, 2));
         EXPECT_EQ(shot.pixel(count) | 0xFF000000u, platform::ColorFromRgbValue(back2).rgb())
             << std::hex << back2;
+        // The statistics' figures, coloured by their sign, on the second ground too.
+        const QPoint figure = w->lblCurrent[0]->mapTo(w, QPoint(2, 2));
+        EXPECT_EQ(shot.pixel(figure) | 0xFF000000u, platform::ColorFromRgbValue(back2).rgb())
+            << std::hex << back2;
         // The captions on the first ground in its text colour.
         EXPECT_EQ(w->lblRaw[3]->palette().color(QPalette::WindowText),
                   platform::ColorFromRgbValue(FormBack1TextColor));

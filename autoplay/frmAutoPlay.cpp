@@ -61,6 +61,18 @@ void SetBack(QWidget* w, const QColor& c) {
     w->setAutoFillBackground(true);
 }
 
+// A push button's face and text as on every window, whatever ground it stands on.
+void KeepButtonFace(QWidget* w) {
+    QPalette p = w->palette();
+    const QPalette standard = QApplication::palette();
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        const auto group = static_cast<QPalette::ColorGroup>(g);
+        for (const QPalette::ColorRole role : {QPalette::Button, QPalette::ButtonText})
+            p.setBrush(group, role, standard.brush(group, role));
+    }
+    w->setPalette(p);
+}
+
 // A check box's or option button's caption ground. Its box keeps the box colours of
 // every window, a white inside and a dark tick, which read on any ground (the window's
 // panels fill theirs with the ground too).
@@ -380,6 +392,9 @@ void frmAutoPlay::Form_Load() {
     for (auto* o : optHandleWinningBets) SetCaptionBack(o, back2);
     for (auto* o : optHandleLosingBets) SetCaptionBack(o, back2);
     for (auto* o : optAutoAdjustBetAmounts) SetCaptionBack(o, back2);
+    // The buttons on a panel keep every window's button face and text, which the panel's
+    // ground would otherwise give them.
+    for (QPushButton* b : {cmdYes, cmdNo, cmdSelectAll, cmdDefault}) KeepButtonFace(b);
     // The lists and drop-down lists keep their own white ground whatever the window's.
     for (QWidget* w : {static_cast<QWidget*>(lstPlayer), static_cast<QWidget*>(lstWorkOnComeOut),
                        static_cast<QWidget*>(cmbLayBias), static_cast<QWidget*>(cmbPlaceBias),

@@ -130,6 +130,7 @@ class ChecksDicePickers final : public QObject {
             p.selector = k == kChecks ? page.picChecksSelected : page.picDiceSelected;
             p.list = k == kChecks ? page.picChecks : page.picDice;
             p.arrow = k == kChecks ? page.imgChipsDnArw : page.imgDiceDnArw;
+            if (k == kChecks) OwnGround(p);
             p.sample = new SamplePicture(p.selector);
             p.rows = new SamplePicture(p.list);
             p.selector->setFocusPolicy(Qt::StrongFocus);
@@ -220,6 +221,18 @@ class ChecksDicePickers final : public QObject {
         SamplePicture *sample = nullptr, *rows = nullptr;
         bool swallow_press = false;  // the press that took the focus from the open list
     };
+
+    // The check sets are drawn on white, as on the strip the checks are made in: a
+    // check's black outline and the black quarters of a "100" read on it whatever the
+    // window's colours, which the sample and the list therefore do not take.
+    static void OwnGround(Picker& p) {
+        for (QWidget* w : {p.selector, p.list}) {
+            QPalette colours = w->palette();
+            colours.setColor(QPalette::Window, Qt::white);
+            colours.setColor(QPalette::WindowText, Qt::black);
+            w->setPalette(colours);
+        }
+    }
 
     int SampleX(int n) const {
         const QWidget* b0 = w_.Checks().txtDenomination[0];

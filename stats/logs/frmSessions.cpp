@@ -198,6 +198,16 @@ std::string StatName(int k) {
                   : "CheckStack #" + std::to_string(k - 12);
 }
 
+// A figure's colour by its sign on a ground of the given brightness: on a light ground
+// (170 or more) blue above 0, the negative colour below and black at 0; on a dark one
+// the ground's own text colour whatever the sign.
+QColor FigureColour(double v, double ground_luminance, std::int32_t dark_text) {
+    if (ground_luminance < 170) return platform::ColorFromRgbValue(dark_text);
+    return v > 0   ? QColor(Qt::blue)
+           : v < 0 ? platform::ColorFromRgbValue(NegativeAmountColor)
+                   : QColor(Qt::black);
+}
+
 }  // namespace
 
 // The histogram: bars over the band, the markers, the mean pointer above and the two
@@ -206,14 +216,18 @@ class SessionsHistogramView final : public QWidget {
   public:
     explicit SessionsHistogramView(frmSessions* owner) : QWidget(owner), owner_(owner) {
         setMouseTracking(true);
-        setMinimumSize(525, 220);
+        setMinimumSize(kSessionsBuckets + 2 * kOverhang, 220);
         setFocusPolicy(Qt::StrongFocus);
     }
     static constexpr int kSliders = 14;
+    // The strips above and below the plot reach this far past either side of it, so that
+    // a slider or the mean's pointer at either end is drawn whole.
+    static constexpr int kOverhang = 5;
     // The strip above the plot holds the pointer (16 rows) under its two-line label.
     int PointerStrip() const { return 2 * QFontMetrics(font()).height() + 20; }
     QRect Plot() const {
-        return QRect(0, PointerStrip(), width(), height() - PointerStrip() - kSliders);
+        return QRect(kOverhang, PointerStrip(), width() - 2 * kOverhang,
+                     height() - PointerStrip() - kSliders);
     }
     double Px() const { return Plot().width() / 525.0; }
 
@@ -245,7 +259,8 @@ class SessionsHistogramView final : public QWidget {
                     const std::int64_t c = SessionsHistogram[3][static_cast<std::size_t>(k)].Raw();
                     if (c <= 0) continue;
                     p.setPen(platform::ColorFromRgbValue(c));
-                    p.drawLine(QPointF(k * px, plot.top()), QPointF(k * px, plot.bottom()));
+                    const double x = plot.left() + k * px;
+                    p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
                 }
             }
             const double m = SessionsBoxValue(owner_->lblHighGames->text().toStdString());
@@ -258,8 +273,8 @@ class SessionsHistogramView final : public QWidget {
                     n += SessionsHistogram[0][static_cast<std::size_t>(k)].ToDouble();
                 if (n <= 0 || m <= 0) continue;
                 const double top = std::floor(plot.height() - n * plot.height() / m);
-                p.drawRect(QRectF(b * px, plot.top() + top, std::max(1.0, (w - 1) * px),
-                                  plot.height() - top - 1));
+                p.drawRect(QRectF(plot.left() + b * px, plot.top() + top,
+                                  std::max(1.0, (w - 1) * px), plot.height() - top - 1));
             }
             // The mean's pointer and its two-line label.
             const std::int64_t mc =
@@ -271,7 +286,7 @@ class SessionsHistogramView final : public QWidget {
                                                                  : QColor(Qt::black);
             p.setPen(pointer);
             const int strip = PointerStrip();
-            const double x0 = SessionsMeanBucket * px + 5;
+            const double x0 = plot.left() + SessionsMeanBucket * px;
             for (int i = 0; i < 16; ++i) {
                 const double y = strip - i - 1;
                 p.drawLine(QPointF(x0 - i / 3, y), QPointF(x0 + i / 3 + 1, y));
@@ -282,28 +297,28 @@ class SessionsHistogramView final : public QWidget {
             const QFontMetrics fm(font());
             const int top = strip - 18 - 2 * fm.height();
             for (int i = 0; i < 2; ++i) {
-                double x = SessionsMeanBucket * px - fm.horizontalAdvance(lines[i]) / 2 + 5;
+                double x = x0 - fm.horizontalAdvance(lines[i]) / 2;
                 x = std::clamp(x, 5.0, width() - fm.horizontalAdvance(lines[i]) - 5.0);
                 p.drawText(QPointF(x, top + fm.ascent() + i * fm.height()), lines[i]);
             }
         }
-        // The sliders.
+        // The sliders, each pointing at its end of the band.
         p.setPen(Qt::black);
         p.setBrush(Qt::white);
         for (int i = 0; i < 2; ++i) {
-            const double x = SessionsSliderX[i] * px + 3;
+            const double x = plot.left() + SessionsSliderX[i] * px;
             const double y = plot.bottom() + 1;
             const QPointF tri[3] = {{x, y}, {x - 5, y + kSliders - 1}, {x + 5, y + kSliders - 1}};
             p.drawPolygon(tri, 3);
         }
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        owner_->HistogramPointer(Buttons(e->buttons()), Shift(e->modifiers()), e->position().x(),
-                                 false);
+        owner_->HistogramPointer(Buttons(e->buttons()), Shift(e->modifiers()),
+                                 e->position().x() - Plot().left(), false);
     }
     void mousePressEvent(QMouseEvent* e) override {
-        owner_->HistogramPointer(Buttons(e->button()), Shift(e->modifiers()), e->position().x(),
-                                 false);
+        owner_->HistogramPointer(Buttons(e->button()), Shift(e->modifiers()),
+                                 e->position().x() - Plot().left(), false);
     }
     void keyPressEvent(QKeyEvent* e) override {
         if (e->key() != Qt::Key_Left && e->key() != Qt::Key_Right) return QWidget::keyPressEvent(e);
@@ -356,9 +371,7 @@ class SessionsRawView final : public QWidget {
                 p.drawText(QRect(0, h * j, col - 2, h - 2), Qt::AlignCenter,
                            Q(FormatPattern(Money::Units(k - 1), "#,#;-#,#;0")));
                 const Money v = r[static_cast<std::size_t>(field)];
-                p.setPen(v > Money()   ? Qt::blue
-                         : v < Money() ? platform::ColorFromRgbValue(NegativeAmountColor)
-                                       : Qt::black);
+                p.setPen(FigureColour(v.ToDouble(), FormBack2Luminance, FormBack2TextColor));
                 p.drawText(
                     QRect(col, h * j, width() - col, h - 2), Qt::AlignCenter,
                     Q(FormatPattern(v, v.HasFraction() ? "#,0.####;-#,0.####;0" : "#,#;-#,#;0")));
@@ -643,8 +656,8 @@ void frmSessions::SizeLabels() {
         txtValueCount[end]->setFixedSize(label, row);
         txtSDCount[end]->setFixedSize(label, row);
     }
-    // The band's two readouts carry a colour of their own, which would cut them off the
-    // window's font; the band's name and the axis title are two points larger.
+    // The band's two read-outs take the window's font; the band's name and the axis
+    // title are two points larger.
     lblCurrent[15]->setFont(font);
     lblCurrent[16]->setFont(font);
     QFont larger = font;
@@ -789,6 +802,7 @@ void frmSessions::SetColours() {
         paint(lblCurrent[i], back2, nullptr);
         lblCurrent[i]->setAutoFillBackground(true);
     }
+    ColourFigures();
 }
 
 void frmSessions::GetNumSessionsSetScrollBar() {
@@ -952,13 +966,22 @@ void frmSessions::FillLabels(const SessionsRunResult& r) {
         r.n <= Money() ? "0%" : Q(FormatRounded(100.0 * r.in_band / r.n.ToDouble(), 0) + "%"));
     lblHighGames->setText(Q(FormatPattern(r.tallest, "#,#;-#,#;0")));
     FitLabels();
-    // The value labels by the sign of their number, on the window's light ground.
+    ColourFigures();
+}
+
+// The value labels by the sign of their number, each for the ground it stands on: the
+// statistics on the second ground, the band's two read-outs on the window's own.
+void frmSessions::ColourFigures() {
     for (int i = 0; i <= 16; ++i) {
-        const double v = SessionsBoxValue(lblCurrent[i]->text().toStdString());
-        const QColor c = v > 0   ? QColor(Qt::blue)
-                         : v < 0 ? platform::ColorFromRgbValue(NegativeAmountColor)
-                                 : QColor(Qt::black);
-        lblCurrent[i]->setStyleSheet(QString("color: %1;").arg(c.name()));
+        const bool on_window = i >= 15;
+        const QColor c = FigureColour(SessionsBoxValue(lblCurrent[i]->text().toStdString()),
+                                      on_window ? FormBack1Luminance : FormBack2Luminance,
+                                      on_window ? FormBack1TextColor : FormBack2TextColor);
+        // In the palette, not a style sheet, which would keep the label's ground from
+        // following a change of the window's colours.
+        QPalette p = lblCurrent[i]->palette();
+        p.setColor(QPalette::WindowText, c);
+        lblCurrent[i]->setPalette(p);
     }
 }
 
@@ -973,6 +996,10 @@ void frmSessions::optDisplay_Click(int index) {
     picRaw->setVisible(data_view);
     vsbRaw->setVisible(data_view);
     SessionsInclude = (SessionsInclude & 7) | (data_view ? 8 : 0);
+}
+
+QRect frmSessions::HistogramPlot() const {
+    return picHistogram->Plot();
 }
 
 void frmSessions::HistogramPointer(int button, int shift, double x, bool keyboard) {
@@ -1017,6 +1044,7 @@ void frmSessions::HistogramPointer(int button, int shift, double x, bool keyboar
                               LanguageText(n == 1 ? 159 : 160)));
     lblCurrent[16]->setText(Q(
         FormatPattern(n * 100.0 / SessionsIncludedCount.ToDouble(), "#,##0.0#;-#,##0.0#;0") + "%"));
+    ColourFigures();
     BoxesToBand();
     picHistogram->update();
 }

@@ -4,6 +4,7 @@
 // histogram with its value band or as the list of raw values, beside its statistics.
 // There is one such window.
 #include <QMainWindow>
+#include <QRect>
 #include <array>
 
 #include "ui/forms_qt.h"
@@ -61,6 +62,9 @@ class frmSessions final : public QMainWindow, public FormEntry {
     void HistogramPointer(int button, int shift, double x, bool keyboard);
     // Left and Right over the histogram move the active slider (or the left-out bar).
     void HistogramKey(int key, int shift);
+    // Where the bars are drawn in the histogram picture (its strips for the mean's
+    // pointer and the sliders reach past both sides of it).
+    QRect HistogramPlot() const;
     // The slider the keys move: the left button makes it 0, the right one 1.
     int ActiveSlider = 0;
 
@@ -111,6 +115,7 @@ class frmSessions final : public QMainWindow, public FormEntry {
     void BuildMenus();
     void WireSelectors();
     void FillLabels(const struct SessionsRunResult& r);
+    void ColourFigures();
     void SizeLabels();
     void FitLabels();
     void SetCaption();

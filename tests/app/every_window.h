@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@
 #include "stats/bankroll/frmCheckStacks.h"
 #include "stats/logs/frmEventsLog.h"
 #include "stats/logs/frmSessions.h"
+#include "stats/logs/sessions_log.h"
+#include "stats/logs/state.h"
 #include "stats/rolls/frmRollFreqs.h"
 #include "stats/rolls/frmRollTotals.h"
 #include "stats/rolls/frmRolls.h"
@@ -99,6 +102,34 @@ inline frmOnline* OnlineWindow() {
 inline QWidget* Tool(const char* form) {
     Windows().ShowNewToolWindow(form, false);
     return Shown(Newest(form));
+}
+
+// Ann's sessions log with figures of every sign: the nets 25, -5 and 0 give a positive
+// sum, a negative low and a median of 0, so every figure the window colours by its sign
+// is read in each of its colours.
+inline void WriteSessionsWithFigures() {
+    SessionsLogPath[1] = DefaultSessionsLogPath(PlayerName[1]);
+    std::string bytes = SessionsHeaderBytes(3);
+    for (const std::int64_t net : {25, -5, 0}) {
+        SessionRecord r{};
+        r[8] = Money::Units(net);
+        r[0] = Money::Units(20);
+        bytes += SessionRecordBytes(r);
+    }
+    std::ofstream(SessionsLogPath[1], std::ios::binary | std::ios::trunc) << bytes;
+    SessionsStat = 8;
+}
+
+// The Sessions Log in each state whose figures read differently: the band over every
+// session, the band over a bar that holds none (0 sessions, 0%), and the data view.
+inline constexpr int kSessionsStates = 3;
+inline void ShowSessionsState(QWidget* window, int state) {
+    auto* w = static_cast<frmSessions*>(window);
+    w->optDisplay_Click(state == 2 ? 1 : 0);
+    w->optDisplay[state == 2 ? 1 : 0]->setChecked(true);
+    w->UpdateSessionsLog(true);
+    if (state == 1) w->HistogramPointer(0, 1, 100, true);  // Shift: the bar of bucket 100
+    QApplication::processEvents();
 }
 
 inline const Exemptions kConfigureExempt = {
@@ -201,9 +232,13 @@ inline std::vector<WindowRow> EveryWindow() {
          }},
         {"Sessions Log",
          [] {
+             WriteSessionsWithFigures();
              ShowWindowByName("frmSessions", false);
              return Shown(frmSessions::Instance());
-         }},
+         },
+         {},
+         kSessionsStates,
+         ShowSessionsState},
         {"Events Log",
          [] {
              ShowWindowByName("frmEventsLog", false);

@@ -171,16 +171,27 @@ INSTANTIATE_TEST_SUITE_P(Languages, ReadableWindows, ::testing::Range(0, kLangua
                              return std::string(kLanguages[param.param]);
                          });
 
+// A set of window colours the colour check reads every window in.
+struct ColourDimension {
+    std::string name;
+    int scheme;             // -1 the default colours
+    std::int32_t bg1;       // -1 as the scheme leaves it
+    std::int32_t bg2 = -1;  // the same for Forms bg2, which no scheme sets
+};
+
+// The second window background, which the panels, the statistics' cells and the figures
+// on them stand on, dark under a light first one and under a dark one (a colour is kept
+// red in its low byte).
+std::vector<ColourDimension> SecondGrounds() {
+    return {{"black Forms bg2", -1, -1, 0x000000},
+            {"dark red Forms bg1 and dark grey Forms bg2", -1, 0x0000BB, 0x303030}};
+}
+
 // Each window is opened on a new table; each colour scheme and background is then
 // applied the way the Colours page applies it: every open window set up again in the
 // new colours.
 TEST(ReadableWindowColours, EveryTextAndGlyphStandsOutFromItsGroundUnderEveryColourScheme) {
-    struct Colours {
-        std::string name;
-        int scheme;        // -1 the default colours
-        std::int32_t bg1;  // -1 as the scheme leaves it
-    };
-    std::vector<Colours> dimensions;
+    std::vector<ColourDimension> dimensions;
     for (int s = 0; s < kColorSchemes; ++s)
         dimensions.push_back(
             {kColorSchemeCommands[static_cast<std::size_t>(s)] + std::strlen("mnuSetTable"), s,
@@ -192,16 +203,18 @@ TEST(ReadableWindowColours, EveryTextAndGlyphStandsOutFromItsGroundUnderEveryCol
     dimensions.push_back({"mid red Forms bg1", -1, 0x000ABF});
     dimensions.push_back({"near-white Forms bg1", -1, 0xF5F5F5});
     dimensions.push_back({"white Forms bg1", -1, 0xFFFFFF});
+    for (const ColourDimension& grounds : SecondGrounds()) dimensions.push_back(grounds);
     Findings found;
     for (const testing::WindowRow& row : testing::EveryWindow()) {
         FreshGame(UiLanguage, FontSize);
         const std::vector<std::int32_t> colours(TableColor, TableColor + kTableColors);
         OpenTable table;
         QPointer<QWidget> w = row.open();
-        for (const Colours& c : dimensions) {
+        for (const ColourDimension& c : dimensions) {
             std::copy(colours.begin(), colours.end(), TableColor);
             if (c.scheme >= 0) SetColorScheme(static_cast<ColorScheme>(c.scheme));
             if (c.bg1 >= 0) TableColor[46] = c.bg1;
+            if (c.bg2 >= 0) TableColor[47] = c.bg2;
             ReloadOpenForms();
             if (!w) w = row.open();  // closed by its own set-up
             if (!w) {

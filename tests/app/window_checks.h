@@ -374,7 +374,9 @@ inline std::vector<std::string> LayoutFindings(QWidget* window, const Exemptions
                          .arg(parent->height()))
                         .toStdString());
         }
-        if (IsControl(w) && !face.isEmpty()) faces.push_back({w, InWindow(w, window, face)});
+        // A frame covers whatever it is laid over that is not its own, as a control does.
+        if ((IsControl(w) || qobject_cast<QGroupBox*>(w)) && !face.isEmpty())
+            faces.push_back({w, InWindow(w, window, face)});
     }
     // No control over another's text: two faces that meet, one of them a text.
     for (std::size_t i = 0; i < faces.size(); ++i)

@@ -32,8 +32,10 @@
 #include "support/test_support.h"
 #include "table/draw/bet_drawing.h"
 #include "table/draw/state.h"
+#include "table/sprites/sprites.h"
 #include "table/sprites/state.h"
 #include "ui/message.h"
+#include "ui/open_windows.h"
 
 namespace marlowen {
 namespace {
@@ -412,11 +414,16 @@ TEST_F(SettingsPagesWindowTest, CheckAndDicePickersChooseByRowAndKey) {
     const auto image = [&] { return sample->grab().toImage(); };
     const QColor back = image().pixelColor(2, 2);
     const QImage set2 = image();
-    // Five checks over the five boxes; nothing between the first two.
-    const int y = static_cast<int>(std::nearbyint(sel->height() / 2.0 - 1));
-    EXPECT_NE(set2.pixelColor(40, y), back);
-    EXPECT_NE(set2.pixelColor(240, y), back);
-    EXPECT_EQ(set2.pixelColor(65, y), back);
+    // Five checks over the five boxes; nothing between the first two. A check's face may
+    // be as white as the ground at its middle: its column is read top to bottom.
+    const auto drawn_in_column = [&](int x) {
+        for (int y = 0; y < set2.height(); ++y)
+            if (set2.pixelColor(x, y) != back) return true;
+        return false;
+    };
+    EXPECT_TRUE(drawn_in_column(40));
+    EXPECT_TRUE(drawn_in_column(240));
+    EXPECT_FALSE(drawn_in_column(65));
     // A click opens the list with the focus; a press on row 5 chooses set 5, the release
     // closes the list and gives the selector the focus.
     QTest::mouseClick(sel, Qt::LeftButton, {}, QPoint(100, 20));
@@ -477,6 +484,45 @@ TEST_F(SettingsPagesWindowTest, CheckAndDicePickersChooseByRowAndKey) {
     QTest::mousePress(dlist, Qt::LeftButton, {}, below);
     EXPECT_EQ(DiceStyle, 5);
     QTest::mouseRelease(dlist, Qt::LeftButton, {}, below);
+}
+
+// The check picker keeps a white ground of its own, as the strip its checks are made
+// in, whatever the window's colours when Configure opens and after a change while it
+// stays open: every check's black outline reads on it, in the sample and in the list.
+TEST_F(SettingsPagesWindowTest, TheCheckPickerKeepsItsWhiteGroundUnderEveryWindowColour) {
+    ConfigurePage = 0;
+    CheckStyle = 2;
+    const QColor white(Qt::white);
+    for (const std::int32_t opened_on : {0x000000, 0xFFB67A}) {
+        SCOPED_TRACE(opened_on);
+        TableColor[46] = opened_on;
+        SetHighlightColors();
+        frmConfigure w;
+        Activate(w);
+        QWidget* selector = w.Checks().picChecksSelected;
+        QWidget* list = w.Checks().picChecks;
+        for (const std::int32_t bg1 : {0x000000, 0x0000BB, 0xFFFFFF, 0x303030, 0xFFB67A}) {
+            SCOPED_TRACE(bg1);
+            // As the Colours page applies a new Forms bg1.
+            TableColor[46] = bg1;
+            ReloadOpenForms();
+            w.SetColors();
+            QApplication::processEvents();
+            const QImage sample = w.Checks().ChecksSample()->grab().toImage();
+            EXPECT_EQ(sample.pixelColor(2, 2), white);
+            int black = 0;
+            for (int y = 0; y < sample.height(); ++y)
+                for (int x = 0; x < sample.width(); ++x)
+                    black += sample.pixelColor(x, y) == QColor(Qt::black);
+            EXPECT_GT(black, 20) << "the checks' outlines";
+            selector->setFocus();
+            QTest::keyClick(selector, Qt::Key_Space);
+            ASSERT_TRUE(list->isVisible());
+            EXPECT_EQ(list->grab().toImage().pixelColor(3, 3), white);
+            QTest::keyClick(list, Qt::Key_Return);
+            EXPECT_FALSE(list->isVisible());
+        }
+    }
 }
 
 TEST_F(SettingsPagesWindowTest, CompRateTypedWithDecimals) {

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 
 #include "app/window_registry_qt.h"
 #include "game/table_fixture.h"
@@ -123,7 +124,8 @@ TEST_F(SessionsWindow, ThePointerSetsTheSlidersOnTheBarUnderIt) {
         frmSessions* w = Open();
         auto* view = reinterpret_cast<QWidget*>(w->picHistogram);
         // The first whole pixel of the bucket (a bucket is at least a pixel wide).
-        const double x = std::ceil(c.bucket * view->width() / 524.0);
+        const QRect plot = w->HistogramPlot();
+        const double x = plot.left() + std::ceil(c.bucket * plot.width() / 524.0);
         const QPointF at(x, view->height() / 2.0);
         if (c.button == Qt::NoButton) {
             QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton,
@@ -141,6 +143,98 @@ TEST_F(SessionsWindow, ThePointerSetsTheSlidersOnTheBarUnderIt) {
                   std::to_string(c.between) + " " + LanguageText(c.between == 1 ? 159 : 160));
         if (c.between != 3) {
             EXPECT_EQ(w->lblCurrent[16]->text().toStdString(), c.share);
+        }
+        delete w;
+        QApplication::processEvents();
+    }
+}
+
+// With the band over every session the sliders stand at the histogram's two ends, and
+// both are drawn whole in the strip under it: the right one as wide as the left.
+TEST_F(SessionsWindow, TheSlidersAtTheHistogramsEndsAreDrawnWhole) {
+    frmSessions* w = Open();
+    ASSERT_EQ(SessionsSliderX[0], 0.f);
+    ASSERT_EQ(SessionsSliderX[1], 524.f);
+    auto* view = reinterpret_cast<QWidget*>(w->picHistogram);
+    const QImage image = view->grab().toImage();
+    const int strip_top = w->HistogramPlot().bottom() + 1;
+    // The columns of the slider strip that hold the white of a slider.
+    auto white_columns = [&](int from, int to) {
+        int columns = 0;
+        for (int x = from; x < to; ++x)
+            for (int y = strip_top; y < image.height(); ++y)
+                if (image.pixelColor(x, y) == QColor(Qt::white)) {
+                    ++columns;
+                    break;
+                }
+        return columns;
+    };
+    const int left = white_columns(0, image.width() / 2);
+    const int right = white_columns(image.width() / 2, image.width());
+    EXPECT_GE(left, 7);
+    EXPECT_NEAR(right, left, 1);
+    // The right slider's outline ends inside the picture.
+    const int last = image.width() - 1;
+    for (int y = strip_top; y < image.height(); ++y)
+        EXPECT_NE(image.pixelColor(last, y), QColor(Qt::white)) << y;
+}
+
+// The figures take their colour by their sign on a light ground and the ground's own
+// text colour on a dark one; the statistics stand on the second ground, the band's
+// count and share beside the right-hand band boxes on the window's own.
+TEST_F(SessionsWindow, EachFigureReadsOnTheGroundItStandsOn) {
+    struct Case {
+        const char* what;
+        std::int32_t back1, back2;
+        bool light1, light2;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"both light",              0xFFB67A, 0xDDDDDD, true,  true},
+        {"black window",            0x000000, 0xDDDDDD, false, true},
+        {"dark red window",         0x0000BB, 0xDDDDDD, false, true},
+        {"dark second ground",      0xFFB67A, 0x303030, true,  false},
+        {"both dark",               0x000000, 0x303030, false, false},
+    };
+    // clang-format on
+    const QColor blue(0, 0, 255), black(Qt::black);
+    const QColor negative = platform::ColorFromRgbValue(NegativeAmountColor);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TableColor[46] = c.back1;
+        TableColor[47] = c.back2;
+        SetHighlightColors();
+        frmSessions* w = Open();
+        const QColor text1 = platform::ColorFromRgbValue(FormBack1TextColor);
+        const QColor text2 = platform::ColorFromRgbValue(FormBack2TextColor);
+        auto ink = [&](int i) {
+            QLabel* l = w->lblCurrent[static_cast<std::size_t>(i)];
+            l->ensurePolished();
+            return l->palette().color(QPalette::WindowText);
+        };
+        // The sum 30 and the low -5 on the second ground; 3 sessions, 100% on the first.
+        EXPECT_EQ(ink(0), c.light2 ? blue : text2);
+        EXPECT_EQ(ink(6), c.light2 ? negative : text2);
+        EXPECT_EQ(ink(15), c.light1 ? blue : text1);
+        EXPECT_EQ(ink(16), c.light1 ? blue : text1);
+        // A band over a bar that holds no session: 0 sessions, 0%.
+        w->HistogramPointer(0, 1, 100, true);
+        ASSERT_EQ(w->lblCurrent[15]->text().toStdString(), "0 " + LanguageText(160));
+        EXPECT_EQ(ink(15), c.light1 ? black : text1);
+        EXPECT_EQ(ink(16), c.light1 ? black : text1);
+        // The data view's figures on the second ground: on a dark one none keeps the
+        // colour of its sign.
+        QTest::mouseClick(w->optDisplay[1], Qt::LeftButton);
+        QApplication::processEvents();
+        auto* raw = reinterpret_cast<QWidget*>(w->picRaw);
+        const QImage rows = raw->grab().toImage();
+        std::map<QRgb, int> drawn;
+        for (int x = w->lblRaw[0]->width(); x < rows.width(); ++x)
+            for (int y = 0; y < rows.height(); ++y) ++drawn[rows.pixel(x, y) | 0xFF000000u];
+        EXPECT_EQ(drawn.count(blue.rgb()) > 0, c.light2);
+        EXPECT_EQ(drawn.count(negative.rgb()) > 0, c.light2);
+        if (!c.light2) {
+            EXPECT_GT(drawn.count(text2.rgb()), 0u);
         }
         delete w;
         QApplication::processEvents();
@@ -311,6 +405,10 @@ TEST_F(SessionsWindow, TheGroundsFollowTheWindowColoursOnReload) {
                   platform::ColorFromRgbValue(back2));
         const QPoint count = w->lblSessions[0]->mapTo(w, QPoint(2, 2));
         EXPECT_EQ(shot.pixel(count) | 0xFF000000u, platform::ColorFromRgbValue(back2).rgb())
+            << std::hex << back2;
+        // The statistics' figures, coloured by their sign, on the second ground too.
+        const QPoint figure = w->lblCurrent[0]->mapTo(w, QPoint(2, 2));
+        EXPECT_EQ(shot.pixel(figure) | 0xFF000000u, platform::ColorFromRgbValue(back2).rgb())
             << std::hex << back2;
         // The captions on the first ground in its text colour.
         EXPECT_EQ(w->lblRaw[3]->palette().color(QPalette::WindowText),

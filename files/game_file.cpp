@@ -210,10 +210,10 @@ struct StagedSideFiles {
     std::string table_path;           // set when the table is staged
 };
 
-// Records why the save failed, as SaveGame's own error.
-bool SaveFailed(std::error_code error) {
+// Records why the save failed, under the procedure whose file it is.
+bool SaveFailed(std::error_code error, const char* where = "SaveGame") {
     const FileError e = DescribeFileError(error);
-    RecordError(e.description, e.number, "SaveGame");
+    RecordError(e.description, e.number, where);
     return false;
 }
 
@@ -273,7 +273,7 @@ bool WriteProbabilityRecord(RecordStream& s, const std::string& path, StagedSide
                 std::error_code error = save.Begin(table_path);
                 if (!error) error = save.Write(bytes.data(), bytes.size());
                 if (!error) error = save.Flush();
-                ok = error ? SaveFailed(error) : true;
+                ok = error ? SaveFailed(error, "SaveProbabilityFile") : true;
                 if (ok) {
                     text = staged->table_path = table_path;
                     stamp = FileStamp(save.temporary());

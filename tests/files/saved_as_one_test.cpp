@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "dice/roll.h"
-#include "dice/roll_files.h"
+#include "dice/roll_steps.h"
 #include "files/files_fixture.h"
 #include "game/reset.h"
 #include "odds/state.h"
@@ -32,6 +32,7 @@ class SavedAsOne : public FilesTest {
         RngKind = 3;  // the built-in generator: no library needed
         CongruentialState = 11;
         NotifyFlags = 0;
+        ShooterBetRule = 0;  // no line bet needed to shoot
         Seat(1, "Ann");
     }
     void TearDown() override {
@@ -76,47 +77,43 @@ class SavedAsOne : public FilesTest {
     }
 };
 
-// One step of a user's sequence: "R3" rolls three times, "S a" saves the game as a.crp
-// (Save and Save As both name the file), "O a" opens a.crp, "N" is Game > New with the
-// statistics cleared, "K" a new session that keeps them.
+// One step of a user's sequence: R(3) rolls three times, S("a") saves the game as a.crp
+// (Save and Save As both name the file), O("a") opens a.crp, N() is Game > New with the
+// statistics cleared, K() a new session that keeps them.
 struct Step {
     char what;
-    int rolls = 0;
+    int rolls;
     std::string name;
 };
+Step R(int rolls) {
+    return {'R', rolls, ""};
+}
+Step S(const char* name) {
+    return {'S', 0, name};
+}
+Step O(const char* name) {
+    return {'O', 0, name};
+}
+Step N() {
+    return {'N', 0, ""};
+}
+Step K() {
+    return {'K', 0, ""};
+}
 
 TEST_F(SavedAsOne, EveryRollPlayedIsInTheRollHistoryTheFolderShows) {
     const struct {
         const char* name;
         std::vector<Step> steps;
     } kSequences[] = {
-        {"save as, open, roll", {{'R', 3}, {'S', 0, "a"}, {'O', 0, "a"}, {'R', 4}}},
-        {"open, then save as",
-         {{'R', 2},
-          {'S', 0, "a"},
-          {'R', 5},
-          {'O', 0, "a"},
-          {'R', 4},
-          {'S', 0, "b"},
-          {'O', 0, "b"},
-          {'R', 1}}},
-        {"new, then open",
-         {{'R', 3}, {'S', 0, "a"}, {'N'}, {'R', 2}, {'O', 0, "a"}, {'R', 1}, {'S', 0, "a"}}},
-        {"open, then new",
-         {{'R', 2}, {'S', 0, "a"}, {'O', 0, "a"}, {'N'}, {'R', 3}, {'S', 0, "b"}, {'R', 1}}},
+        {"save as, open, roll", {R(3), S("a"), O("a"), R(4)}},
+        {"open, then save as", {R(2), S("a"), R(5), O("a"), R(4), S("b"), O("b"), R(1)}},
+        {"new, then open", {R(3), S("a"), N(), R(2), O("a"), R(1), S("a")}},
+        {"open, then new", {R(2), S("a"), O("a"), N(), R(3), S("b"), R(1)}},
         {"a new session that keeps the statistics",
-         {{'R', 2}, {'S', 0, "a"}, {'O', 0, "a"}, {'K'}, {'R', 2}, {'S', 0, "a"}, {'R', 1}}},
+         {R(2), S("a"), O("a"), K(), R(2), S("a"), R(1)}},
         {"the same file saved and opened over and over",
-         {{'R', 1},
-          {'S', 0, "a"},
-          {'O', 0, "a"},
-          {'O', 0, "a"},
-          {'R', 2},
-          {'S', 0, "a"},
-          {'R', 1},
-          {'S', 0, "a"},
-          {'O', 0, "a"},
-          {'R', 3}}},
+         {R(1), S("a"), O("a"), O("a"), R(2), S("a"), R(1), S("a"), O("a"), R(3)}},
     };
     for (const auto& sequence : kSequences) {
         SCOPED_TRACE(sequence.name);
@@ -134,6 +131,8 @@ TEST_F(SavedAsOne, EveryRollPlayedIsInTheRollHistoryTheFolderShows) {
                     Roll(step.rolls);
                     EXPECT_EQ(Bytes(RollHistoryPath).substr(0, before.size()), before)
                         << "the rolls before stay";
+                    EXPECT_EQ(DeletedFilesHeldOpen(), std::vector<std::string>())
+                        << "the rolls went to a file the folder no longer shows";
                     break;
                 case 'S':
                     Save(game);
@@ -149,7 +148,6 @@ TEST_F(SavedAsOne, EveryRollPlayedIsInTheRollHistoryTheFolderShows) {
                     break;
             }
             EXPECT_EQ(static_cast<std::int64_t>(Bytes(RollHistoryPath).size()), RollsPlayed());
-            EXPECT_EQ(DeletedFilesHeldOpen(), std::vector<std::string>());
         }
         EXPECT_EQ(Boxes().Shown().size(), 0u) << Boxes().Shown()[0].text;
     }

@@ -150,7 +150,9 @@ TEST_F(SafeSaveTest, FilesSavedTogetherAreAllReplacedOrNone) {
             EXPECT_EQ(Read(save->temporary()), "new");
         }
         EXPECT_EQ(c.Begin(Path("c.crp")) == std::errc::permission_denied, last_refused);
-        if (!last_refused) ASSERT_FALSE(c.Write("new", 3));
+        if (!last_refused) {
+            ASSERT_FALSE(c.Write("new", 3));
+        }
         EXPECT_EQ(Read(Path("a.rol")), "old") << "nothing replaced before the commit";
         EXPECT_EQ(static_cast<bool>(CommitTogether({&a, &b, &c})), last_refused);
         const char* now = last_refused ? "old" : "new";

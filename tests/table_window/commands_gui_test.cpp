@@ -346,7 +346,7 @@ TEST_F(CommandsTest, EverySaveThatFailedAtCloseIsNamedInOneQuestion) {
         HotKeysFilePath = keys;
         save_fails = c.game_fails;
         hot_keys_fail = c.hot_keys_fail;
-        for (const MsgResultCode answer : {MsgResultCode::No, MsgResultCode::Yes}) {
+        for (const std::int32_t answer : {MsgResultCode::No, MsgResultCode::Yes}) {
             Boxes().Clear();
             Boxes().Expect(c.text, answer);
             EXPECT_EQ(TableQueryUnload(), answer == MsgResultCode::No) << "No keeps the program";

@@ -20,6 +20,7 @@
 #include "dice/roll_steps.h"
 #include "dice/state.h"
 #include "dice/windows.h"
+#include "game/file_numbers.h"
 #include "game/state.h"
 #include "platform/help_topics.h"
 #include "platform/safe_save.h"
@@ -40,6 +41,7 @@ int g_roll_fd = -1;             // the dice roll file, while open
 int g_history_fd = -1;          // the roll history, opened at the first roll
 bool g_roll_read_only = false;  // the dice roll file is open for playback only
 std::string g_history_path;
+std::uint64_t g_history_changes = 0;  // FileNumberChanges(8) when the history was opened
 
 // Playback reads the dice roll file through one block held here, so a series of rolls
 // costs one read a block instead of a seek and a read a roll.
@@ -287,9 +289,14 @@ bool WriteDiceRollRange(std::int64_t first, const std::vector<std::uint8_t>& byt
 
 bool AppendRollHistory(std::uint8_t value) {
     if (RollHistoryPath.empty()) return true;  // no history kept (a headless run)
-    if (g_history_fd < 0 || g_history_path != RollHistoryPath) {
+    // Whoever replaces the working roll history (Open, New, a game saved, going online)
+    // closes and reopens it as file 8, and the next roll opens it again here, so that no
+    // roll goes to a file the folder no longer shows.
+    const std::uint64_t changes = FileNumberChanges(kRollHistoryFile);
+    if (g_history_fd < 0 || g_history_path != RollHistoryPath || g_history_changes != changes) {
         CloseChecked(g_history_fd, "the roll history", "sub Roll Dice");
         g_history_path = RollHistoryPath;
+        g_history_changes = changes;
         g_history_fd =
             ::open(RollHistoryPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
         if (g_history_fd < 0) return false;

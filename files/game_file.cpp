@@ -201,25 +201,41 @@ struct ReadSeatFiles final : SeatSideFiles {
 
 // --- the linked files, records 20-25
 
-// Writing record 20: the roll history is copied beside the game file.
-bool WriteRollHistoryCopy(RecordStream& s, const std::string& path, bool make_copy) {
+// The side files of one save, each staged beside its old file: they are renamed over
+// the old ones only once the game file is whole too, so that a save that fails leaves
+// the last good save, game and side files, as it was.
+struct StagedSideFiles {
+    platform::SafeSave roll_history;  // "<game> - roll history.rol"
+    platform::SafeSave table;         // "default.prb", with "default.crp" and a changed table
+    std::string table_path;           // set when the table is staged
+};
+
+// Records why the save failed, under the procedure whose file it is.
+bool SaveFailed(std::error_code error, const char* where = "SaveGame") {
+    const FileError e = DescribeFileError(error);
+    RecordError(e.description, e.number, where);
+    return false;
+}
+
+// Writing record 20: the roll history is copied beside the game file. The working file
+// is closed for the copy and open again after it, whatever became of the copy: the roll
+// engine writes on.
+bool WriteRollHistoryCopy(RecordStream& s, const std::string& path, StagedSideFiles* staged) {
     const std::string copy = path + " - roll history.rol";
-    if (make_copy && !RollHistoryPath.empty()) {
+    std::string text = copy, stamp;
+    if (staged && !RollHistoryPath.empty()) {
         CloseFileNumber(kRollHistoryFile);
-        std::error_code error;
-        if (FileExists(RollHistoryPath)) {
-            error = platform::CopyFileReplacing(RollHistoryPath, copy);
-        } else {
-            error = platform::SaveFile(copy, std::string_view());
-        }
+        platform::SafeSave& save = staged->roll_history;
+        std::error_code error = save.Begin(copy);
+        if (!error && FileExists(RollHistoryPath)) error = save.WriteFileContents(RollHistoryPath);
+        if (!error) error = save.Flush();
         const std::error_code reopened = OpenFileNumber(kRollHistoryFile, RollHistoryPath, false);
-        if (error || reopened) {
-            const FileError e = DescribeFileError(error ? error : reopened);
-            RecordError(e.description, e.number, "SaveGame");
-            return false;
-        }
+        if (error || reopened) return SaveFailed(error ? error : reopened);
+        // The copy keeps its time when it is renamed into place.
+        stamp = FileStamp(save.temporary());
+    } else {
+        stamp = FileStamp(copy);
     }
-    std::string text = copy, stamp = FileStamp(copy);
     s.Record(K::kPath, [&] {
         s.Text(text);
         s.Stamp(stamp);
@@ -242,17 +258,27 @@ void WritePathWithStamp(RecordStream& s, const std::string& path, bool only_exis
 }
 
 // Writing record 23. A changed table goes with "default.crp" into the program folder's
-// "default.prb" (saved first), and with no other game: the table's own file, if any,
-// no longer holds it. An unchanged table names its file while that exists. False when
-// "default.prb" could not be written (LastError says why).
-bool WriteProbabilityRecord(RecordStream& s, const std::string& path, bool save_table) {
+// "default.prb" (staged with the game), and with no other game: the table's own file, if
+// any, no longer holds it. An unchanged table names its file while that exists. False
+// when "default.prb" could not be staged (LastError says why).
+bool WriteProbabilityRecord(RecordStream& s, const std::string& path, StagedSideFiles* staged) {
     std::string text, stamp;
     bool ok = true;
     if (ProbabilitiesChanged) {
         if (FileNameFromPath(path) == "default.crp") {
             const std::string table_path = AppPath + "default.prb";
-            ok = !save_table || SaveProbabilityFile(table_path);
-            if (ok) {
+            if (staged) {
+                const std::vector<std::uint8_t> bytes = ProbabilityFileBytes();
+                platform::SafeSave& save = staged->table;
+                std::error_code error = save.Begin(table_path);
+                if (!error) error = save.Write(bytes.data(), bytes.size());
+                if (!error) error = save.Flush();
+                ok = error ? SaveFailed(error, "SaveProbabilityFile") : true;
+                if (ok) {
+                    text = staged->table_path = table_path;
+                    stamp = FileStamp(save.temporary());
+                }
+            } else {
                 text = table_path;
                 stamp = FileStamp(table_path);
             }
@@ -268,15 +294,17 @@ bool WriteProbabilityRecord(RecordStream& s, const std::string& path, bool save_
     return ok;
 }
 
-void WriteLinkedFiles(RecordStream& s, const std::string& path, bool& ok, bool make_copy) {
-    ok = WriteRollHistoryCopy(s, path, make_copy);
+// Without `staged` nothing is written beside the game (the records name the side files
+// as they are).
+void WriteLinkedFiles(RecordStream& s, const std::string& path, bool& ok, StagedSideFiles* staged) {
+    ok = WriteRollHistoryCopy(s, path, staged);
     WritePathWithStamp(s, DiceRollFilePath, false);
     s.Record(K::kPath, [&] {
         std::string popup = PopUpRollFilePath;
         s.Text(popup);
     });
-    // Once the save has failed nothing more is written beside the game.
-    ok = WriteProbabilityRecord(s, path, make_copy && ok) && ok;
+    // Once the save has failed nothing more is staged beside the game.
+    ok = WriteProbabilityRecord(s, path, ok ? staged : nullptr) && ok;
     WritePathWithStamp(s, HotKeysFilePath, true);
     FlushEventsLog();  // the stamp is the log's with every line appended so far
     WritePathWithStamp(s, EventsLogPath, true);
@@ -415,8 +443,9 @@ void KeepReadableChipDrops() {
     ChipDropCount = kept;
 }
 
-// Builds the whole file; `ok` false when the roll history copy failed.
-std::vector<std::uint8_t> Build(const std::string& path, bool make_copies, bool& ok) {
+// Builds the whole file; with `staged`, its side files are staged beside it. `ok` false
+// when a side file could not be staged (LastError says why).
+std::vector<std::uint8_t> Build(const std::string& path, StagedSideFiles* staged, bool& ok) {
     StoreTableWindowPlace();
     std::vector<std::uint8_t> bytes;
     bytes.reserve(static_cast<std::size_t>(GameFileRecords(8, 0)) * kRecordBytes);
@@ -432,7 +461,7 @@ std::vector<std::uint8_t> Build(const std::string& path, bool make_copies, bool&
     MapRecentFolders(s);
     MapOnlineRecords(s);
     MapGameState(s);
-    WriteLinkedFiles(s, path, ok, make_copies);
+    WriteLinkedFiles(s, path, ok, staged);
     MapSettingsAndRules(s);
     MapTableWide(s);
     WriteSeatFiles seat_files;
@@ -483,7 +512,7 @@ LongCells LongCellsOfTheFile() {
     MapOnlineRecords(s);
     MapGameState(s);
     bool ok = true;
-    WriteLinkedFiles(s, "", ok, false);
+    WriteLinkedFiles(s, "", ok, nullptr);
     MapSettingsAndRules(s);
     MapTableWide(s);
     std::vector<std::uint8_t> seat_scratch;
@@ -562,7 +591,7 @@ std::string FileStamp(const std::string& path) {
 
 std::vector<std::uint8_t> BuildGameFile(const std::string& path) {
     bool ok = true;
-    return Build(path, false, ok);
+    return Build(path, nullptr, ok);
 }
 
 void SaveGame(const std::string& path) {
@@ -586,23 +615,36 @@ bool SaveGame(const std::string& path, std::string* why) {
         if (MsgResult != MsgResultCode::Yes) return true;
         RefusedGameFile.clear();
     }
+    // The game file and its side files are replaced as one: each is staged whole, and
+    // only then are they renamed into place, the game file last. Until that last rename
+    // the old game file stands, so a failure at any step (a full disk, the file-size
+    // limit, a read-only folder) leaves the last good save, with the side files it names,
+    // opening as it was saved. The renames follow one another with every file already on
+    // the disk, and the folder is synced once after the last, so they reach the disk
+    // together; should a crash still part them, the old game file is the one left, and
+    // its roll-history stamp tells the reader that the copy beside it was changed.
     bool ok = true;
-    const std::vector<std::uint8_t> bytes = Build(path, true, ok);
-    std::error_code error;
+    StagedSideFiles side;
+    const std::vector<std::uint8_t> bytes = Build(path, &side, ok);
     if (ok) {
-        error = platform::SaveFile(path, bytes);
-        if (error) {
-            const FileError e = DescribeFileError(error);
-            RecordError(e.description, e.number, "SaveGame");
-        }
+        platform::SafeSave game;
+        std::error_code error = game.Begin(path);
+        if (!error) error = game.Write(bytes.data(), bytes.size());
+        std::vector<platform::SafeSave*> saves;
+        for (platform::SafeSave* save : {&side.roll_history, &side.table})
+            if (!save->temporary().empty()) saves.push_back(save);
+        saves.push_back(&game);
+        if (!error) error = platform::CommitTogether(saves);
+        if (error) ok = SaveFailed(error);
     }
-    if (!ok || error) {
+    if (!ok) {
         if (why) {
             // LastError without its number and the procedure's name.
             *why = LastError.substr(0, std::min(LastError.find(", Error #"), LastError.find('\r')));
         }
         return false;
     }
+    if (!side.table_path.empty()) ProbabilityFileSaved(side.table_path);
     SetCaptionFor(path);
     GameChanged = false;
     return true;

@@ -15,6 +15,11 @@ std::array<std::FILE*, kMaxFileNumber + 1>& Table() {
     return files;
 }
 
+std::array<std::uint64_t, kMaxFileNumber + 1>& Changes() {
+    static std::array<std::uint64_t, kMaxFileNumber + 1> changes{};
+    return changes;
+}
+
 bool Valid(int number) {
     return number >= 1 && number <= kMaxFileNumber;
 }
@@ -37,6 +42,7 @@ std::error_code OpenFileNumber(int number, const std::string& path, bool empty) 
         return std::error_code(error, std::generic_category());
     }
     Table()[static_cast<std::size_t>(number)] = f;
+    ++Changes()[static_cast<std::size_t>(number)];
     return {};
 }
 
@@ -50,6 +56,11 @@ void CloseFileNumber(int number) {
     std::FILE*& f = Table()[static_cast<std::size_t>(number)];
     if (f) std::fclose(f);
     f = nullptr;
+    ++Changes()[static_cast<std::size_t>(number)];
+}
+
+std::uint64_t FileNumberChanges(int number) {
+    return Valid(number) ? Changes()[static_cast<std::size_t>(number)] : 0;
 }
 
 void CloseAllFileNumbers() {

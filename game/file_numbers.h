@@ -2,6 +2,7 @@
 // Files the program keeps open between calls, known by number as every part of the
 // program refers to them (8 is the working roll history). Closing the program closes
 // them all.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <system_error>
@@ -20,5 +21,9 @@ std::FILE* FileNumber(int number);
 // Closes the file of that number; nothing happens when none is open.
 void CloseFileNumber(int number);
 void CloseAllFileNumbers();
+// How many times the file of that number was opened or closed (a close of a number with
+// nothing open counts too). A writer that keeps a descriptor of its own on the same file
+// opens it again once this has moved: in between, the file may have been replaced.
+std::uint64_t FileNumberChanges(int number);
 
 }  // namespace marlowen

@@ -174,14 +174,22 @@ std::int32_t OpenProbabilityFile(const std::string& path) {
     return -1;
 }
 
+std::vector<std::uint8_t> ProbabilityFileBytes() {
+    return LayOut(CopyOfTable());
+}
+
+void ProbabilityFileSaved(const std::string& path) {
+    ProbabilityFilePath = path;
+    ProbabilitiesChanged = false;
+}
+
 bool SaveProbabilityFile(const std::string& path) {
-    if (const std::error_code error = platform::SaveFile(path, LayOut(CopyOfTable()))) {
+    if (const std::error_code error = platform::SaveFile(path, ProbabilityFileBytes())) {
         const FileError e = DescribeFileError(error);
         RecordError(e.description, e.number, kWriter);
         return false;
     }
-    ProbabilityFilePath = path;
-    ProbabilitiesChanged = false;
+    ProbabilityFileSaved(path);
     return true;
 }
 

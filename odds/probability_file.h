@@ -2,6 +2,7 @@
 // The probability file (".prb"): the whole percentage-dice table, kept and read back.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace marlowen {
 
@@ -16,5 +17,9 @@ std::int32_t OpenProbabilityFile(const std::string& path);
 // ProbabilityFilePath and clears ProbabilitiesChanged. False, with LastError saying why,
 // when it could not be written; the old file and both variables stay as they were.
 bool SaveProbabilityFile(const std::string& path);
+// The file SaveProbabilityFile writes, for a writer that saves it with other files as
+// one; once it is saved at `path`, ProbabilityFileSaved makes it the table's file.
+std::vector<std::uint8_t> ProbabilityFileBytes();
+void ProbabilityFileSaved(const std::string& path);
 
 }  // namespace marlowen

@@ -175,19 +175,9 @@ std::error_code CopyFileReplacing(const std::string& from, const std::string& to
     std::error_code ec;
     if (!fs::is_regular_file(src, ec))
         return ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory);
-    const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return {errno, std::generic_category()};
     SafeSave save;
     ec = save.Begin(to);
-    char buffer[65536];
-    while (!ec) {
-        const ssize_t got = ::read(in, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) ec = {errno, std::generic_category()};
-        if (got <= 0) break;
-        ec = save.Write(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(in);
+    if (!ec) ec = save.WriteFileContents(src);
     return ec ? ec : save.Commit();
 }
 

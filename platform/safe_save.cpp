@@ -234,6 +234,29 @@ std::error_code SafeSave::Write(const void* data, std::size_t size) {
     return {};
 }
 
+std::error_code SafeSave::WriteFileContents(const std::string& from) {
+    if (error_) return error_;
+    const int in = ::open(NormalisePath(from).c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        error_ = Errno();
+        Abandon();
+        return error_;
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error_ = Errno();
+            Abandon();
+            break;
+        }
+        if (got == 0 || Write(buffer, static_cast<std::size_t>(got))) break;
+    }
+    ::close(in);
+    return error_;
+}
+
 std::error_code SafeSave::SetPermissions(unsigned mode) {
     if (error_) return error_;
     if (fd_ < 0) return error_ = std::make_error_code(std::errc::bad_file_descriptor);
@@ -244,30 +267,70 @@ std::error_code SafeSave::SetPermissions(unsigned mode) {
     return error_;
 }
 
-std::error_code SafeSave::Commit() {
+std::error_code SafeSave::Flush() {
     if (error_) return error_;
-    if (fd_ < 0) return error_ = std::make_error_code(std::errc::bad_file_descriptor);
-    // Flushed before the rename, so that the name never stands for a file the disk does
-    // not hold whole.
+    if (temp_.empty()) return error_ = std::make_error_code(std::errc::bad_file_descriptor);
+    if (fd_ < 0) return {};  // flushed already
+    // On the disk before the rename, so that the name never stands for a file the disk
+    // does not hold whole.
     if (::fsync(fd_) != 0) error_ = Errno();
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 && !error_) error_ = Errno();
-    if (!error_ && ::rename(temp_.c_str(), target_.c_str()) != 0) error_ = Errno();
-    if (error_) {
+    if (error_) Abandon();
+    return error_;
+}
+
+std::error_code SafeSave::Rename() {
+    if (std::error_code error = Flush()) return error;
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+        error_ = Errno();
         Abandon();
         return error_;
     }
     Live().erase(temp_);
     temp_.clear();
-    // The rename itself reaches the disk with the folder.
-    const int folder =
-        ::open(FolderOf(fs::path(target_)).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return {};
+}
+
+namespace {
+
+// The renames in a folder reach the disk with the folder.
+void SyncFolder(const fs::path& path) {
+    const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
     }
+}
+
+}  // namespace
+
+std::error_code SafeSave::Commit() {
+    if (std::error_code error = Rename()) return error;
+    SyncFolder(FolderOf(fs::path(target_)));
     return {};
+}
+
+std::error_code CommitTogether(const std::vector<SafeSave*>& saves) {
+    std::error_code error;
+    for (SafeSave* save : saves)
+        if (!error) error = save->Flush();
+    if (error) {
+        for (SafeSave* save : saves) save->Abandon();
+        return error;
+    }
+    std::set<std::string> folders;
+    for (SafeSave* save : saves) {
+        if (error) {
+            save->Abandon();
+            continue;
+        }
+        error = save->Rename();
+        if (!error) folders.insert(FolderOf(fs::path(save->target())).string());
+    }
+    for (const std::string& folder : folders) SyncFolder(folder);
+    return error;
 }
 
 std::error_code SaveFile(const std::string& path, const void* data, std::size_t size,

@@ -36,10 +36,17 @@ class SafeSave {
     std::error_code Begin(const std::string& path, Backslash backslash = Backslash::kSeparator);
     // Appends to the temporary file; after the first failure every call returns it.
     std::error_code Write(const void* data, std::size_t size);
+    // Appends the whole of the file at `from` (a program path, see NormalisePath); a
+    // missing file fails the save.
+    std::error_code WriteFileContents(const std::string& from);
     // Gives the new file these permission bits in place of the replaced file's own
     // (a copy keeps its source's); after Begin, before Commit.
     std::error_code SetPermissions(unsigned mode);
-    // Flushes the temporary file and renames it over the target.
+    // Puts the temporary file whole on the disk and closes it; nothing is replaced yet,
+    // and the temporary (with its final contents and time) stays until Commit, or goes
+    // with the save object. After the first failure every call returns it.
+    std::error_code Flush();
+    // Flushes the temporary file (when Flush did not) and renames it over the target.
     std::error_code Commit();
 
     // The file that is replaced (the link's target when the path was a link).
@@ -50,6 +57,8 @@ class SafeSave {
     const std::string& temporary() const { return temp_; }
 
   private:
+    friend std::error_code CommitTogether(const std::vector<SafeSave*>& saves);
+    std::error_code Rename();
     void Abandon();
 
     std::string target_;
@@ -57,6 +66,15 @@ class SafeSave {
     int fd_ = -1;
     std::error_code error_;
 };
+
+// Several files replaced as one (a game and its side files): every save given must be
+// begun and written; each is flushed, and only when all of them are whole on the disk
+// are they renamed over their old files, in the order given, one right after the other,
+// before their folders are synced, so that the renames reach the disk together. Any
+// failure before the first rename leaves every old file as it was and removes every
+// temporary; a rename that fails after others were made leaves those made, abandons the
+// rest and returns its error.
+std::error_code CommitTogether(const std::vector<SafeSave*>& saves);
 
 // One whole file in one call.
 std::error_code SaveFile(const std::string& path, const void* data, std::size_t size,

@@ -1,12 +1,15 @@
 // The ordered shut-down of the table window.
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "autobet/runtime/state.h"
 #include "autoplay/handling.h"
 #include "base/errors.h"
 #include "base/helpers.h"
 #include "dice/state.h"
+#include "files/state.h"
 #include "game/file_numbers.h"
 #include "game/shutdown.h"
 #include "game/state.h"
@@ -35,11 +38,24 @@ void Guarded(Step&& step) {
     }
 }
 
-// A save that failed is told, once, and the user chooses whether to end the program
-// anyway. False when the save went well.
-bool KeepRunningAfterFailedSave(bool saved, const std::string& what, const std::string& why) {
-    if (saved) return false;
-    MsgText = what + "\r\r" + why + "\r\rExit anyway?";
+// The saves of the close that failed, named in one box with why: the user chooses
+// whether to end the program anyway. False when every save went well.
+struct FailedSave {
+    const char* what;  // "The game", "the hot-keys"
+    std::string path, why;
+};
+bool KeepRunningAfterFailedSaves(const std::vector<FailedSave>& failed) {
+    if (failed.empty()) return false;
+    MsgText = failed[0].what;
+    for (std::size_t k = 1; k < failed.size(); ++k)
+        MsgText += std::string(" and ") + failed[k].what;
+    MsgText += " could not be saved to:\r";
+    // The reason once when the files share it, else each file with its own.
+    const bool one_reason = std::all_of(
+        failed.begin(), failed.end(), [&](const FailedSave& f) { return f.why == failed[0].why; });
+    for (const FailedSave& f : failed) MsgText += "\r" + f.path + (one_reason ? "" : ": " + f.why);
+    if (one_reason) MsgText += "\r\r" + failed[0].why;
+    MsgText += "\r\rExit anyway?";
     MsgTitle = "Marlowen";
     MsgHelpId = 0;
     MsgStyleFlags = 0x2806;  // Yes and No, alert icon, No the default
@@ -74,16 +90,19 @@ bool TableQueryUnload() {
     MsgResult = MsgResultCode::Ok;
     Guarded([] { QuerySaveSession(); });
     if (MsgResult == MsgResultCode::Cancel) return true;
+    // Both saves run; what either could not save is told in one question.
+    std::vector<FailedSave> failed;
     const std::string game = AppPath + "default.crp";
     std::string why;
     bool saved = true;
     Guarded([&] { saved = CloseSaves().game(game, &why); });
-    if (KeepRunningAfterFailedSave(saved, "The game could not be saved to:\r\r" + game, why))
-        return true;
+    if (!saved) failed.push_back({"The game", game, why});
     why.clear();
     saved = true;
+    const std::string hot_keys = HotKeysFilePath;  // a refused file lets its path go
     Guarded([&] { saved = CloseSaves().hotkeys(&why); });
-    if (KeepRunningAfterFailedSave(saved, "The hot-keys could not be saved.", why)) return true;
+    if (!saved) failed.push_back({failed.empty() ? "The hot-keys" : "the hot-keys", hot_keys, why});
+    if (KeepRunningAfterFailedSaves(failed)) return true;
     Guarded([] { EndAutoPrint(); });
     Guarded([] {
         const std::string copy = AppPath + "rollcopyfile.rol";

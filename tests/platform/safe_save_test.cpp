@@ -131,6 +131,37 @@ TEST_F(SafeSaveTest, AFullDiskOrTheFileSizeLimitFailsTheSaveOnly) {
     EXPECT_EQ(Names(), std::vector<std::string>{"default.crp"});
 }
 
+// Files saved as one: staged whole (each readable under its temporary name) while every
+// old file stands, then all replaced; when any of them cannot be staged, none is.
+TEST_F(SafeSaveTest, FilesSavedTogetherAreAllReplacedOrNone) {
+    for (const bool last_refused : {true, false}) {
+        SCOPED_TRACE(last_refused ? "the last file refused" : "all staged");
+        for (const char* name : {"a.rol", "b.prb", "c.crp"}) {
+            if (fs::exists(Path(name)))
+                fs::permissions(Path(name), fs::perms::owner_read | fs::perms::owner_write);
+            ASSERT_FALSE(SaveFile(Path(name), std::string_view("old")));
+        }
+        if (last_refused) fs::permissions(Path("c.crp"), fs::perms::owner_read);
+        SafeSave a, b, c;
+        for (SafeSave* save : {&a, &b}) {
+            ASSERT_FALSE(save->Begin(Path(save == &a ? "a.rol" : "b.prb")));
+            ASSERT_FALSE(save->Write("new", 3));
+            ASSERT_FALSE(save->Flush());
+            EXPECT_EQ(Read(save->temporary()), "new");
+        }
+        EXPECT_EQ(c.Begin(Path("c.crp")) == std::errc::permission_denied, last_refused);
+        if (!last_refused) {
+            ASSERT_FALSE(c.Write("new", 3));
+        }
+        EXPECT_EQ(Read(Path("a.rol")), "old") << "nothing replaced before the commit";
+        EXPECT_EQ(static_cast<bool>(CommitTogether({&a, &b, &c})), last_refused);
+        const char* now = last_refused ? "old" : "new";
+        for (const char* name : {"a.rol", "b.prb", "c.crp"})
+            EXPECT_EQ(Read(Path(name)), now) << name;
+        EXPECT_EQ(Names(), (std::vector<std::string>{"a.rol", "b.prb", "c.crp"}));
+    }
+}
+
 // A save killed at any moment leaves the old file or the new one, whole; the next save
 // removes what the killed ones left, and nothing a user named alike.
 TEST_F(SafeSaveTest, AKilledSaveLeavesTheOldOrTheNewFileWholeAndNoTemporary) {

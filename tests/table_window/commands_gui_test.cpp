@@ -30,6 +30,12 @@ bool SaveGameAsTold(const std::string&, std::string* why) {
     if (save_fails) *why = "Disk full";
     return !save_fails;
 }
+// And the hot-keys save: the reason it fails with, or none.
+const char* hot_keys_fail = nullptr;
+bool SaveHotkeysAsTold(std::string* why) {
+    if (hot_keys_fail) *why = hot_keys_fail;
+    return hot_keys_fail == nullptr;
+}
 
 class CommandsTest : public PlayTest {
   protected:
@@ -42,6 +48,7 @@ class CommandsTest : public PlayTest {
         std::filesystem::create_directories(dir_);
         AppPath = dir_.string() + "/";
         save_fails = false;
+        hot_keys_fail = nullptr;
         program_saves_ = CloseSaves();
         CloseSaves().game = &SaveGameAsTold;
     }
@@ -312,6 +319,77 @@ TEST_F(CommandsTest, AFullDiskAtCloseGivesOneBox) {
     ASSERT_EQ(Boxes().Shown().size(), 1u);
     EXPECT_EQ(Boxes().Shown()[0].text, "The game could not be saved to:\r\r" + AppPath +
                                            "default.crp\r\rDisk full\r\rExit anyway?");
+}
+
+// Every save of the close that failed is named in the one question, with its reason.
+TEST_F(CommandsTest, EverySaveThatFailedAtCloseIsNamedInOneQuestion) {
+    const std::string game = AppPath + "default.crp", keys = AppPath + "Hot-keys.hky";
+    const std::string both = "The game and the hot-keys could not be saved to:\r\r";
+    const struct {
+        const char* name;
+        bool game_fails;
+        const char* hot_keys_fail;
+        std::string text;
+    } kCases[] = {
+        {"the game", true, nullptr,
+         "The game could not be saved to:\r\r" + game + "\r\rDisk full\r\rExit anyway?"},
+        {"the hot-keys", false, "Disk full",
+         "The hot-keys could not be saved to:\r\r" + keys + "\r\rDisk full\r\rExit anyway?"},
+        {"both, for one reason", true, "Disk full",
+         both + game + "\r" + keys + "\r\rDisk full\r\rExit anyway?"},
+        {"both, each for its own", true, "Read-only file system",
+         both + game + ": Disk full\r" + keys + ": Read-only file system\r\rExit anyway?"},
+    };
+    CloseSaves().hotkeys = &SaveHotkeysAsTold;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        HotKeysFilePath = keys;
+        save_fails = c.game_fails;
+        hot_keys_fail = c.hot_keys_fail;
+        for (const std::int32_t answer : {MsgResultCode::No, MsgResultCode::Yes}) {
+            Boxes().Clear();
+            Boxes().Expect(c.text, answer);
+            EXPECT_EQ(TableQueryUnload(), answer == MsgResultCode::No) << "No keeps the program";
+            ASSERT_EQ(Boxes().Shown().size(), 1u);
+            EXPECT_EQ(Boxes().Shown()[0].text, c.text);
+        }
+    }
+}
+
+// The program's own saves, where neither file can be written: one question names both.
+TEST_F(CommandsTest, AFolderNothingCanBeSavedInGivesOneQuestionAtClose) {
+    CloseSaves() = program_saves_;
+    HotKeysFilePath = AppPath + "Hot-keys.hky";
+    const struct {
+        const char* name;
+        bool read_only;
+        const char* why;
+    } kCases[] = {
+        {"a full disk", false, "Disk full"},
+        {"a read-only folder", true, "Permission denied"},
+    };
+    platform::IgnoreFileSizeSignal();
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = "The game and the hot-keys could not be saved to:\r\r" + AppPath +
+                                 "default.crp\r" + HotKeysFilePath + "\r\r" + c.why +
+                                 "\r\rExit anyway?";
+        Boxes().Clear();
+        Boxes().Expect(text, MsgResultCode::No);
+        rlimit old{};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        const rlimit full{c.read_only ? old.rlim_cur : 16, old.rlim_max};
+        if (c.read_only)
+            std::filesystem::permissions(
+                dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        ::setrlimit(RLIMIT_FSIZE, &full);
+        const bool kept = TableQueryUnload();
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
+        EXPECT_TRUE(kept);
+        ASSERT_EQ(Boxes().Shown().size(), 1u);
+        EXPECT_EQ(Boxes().Shown()[0].text, text);
+    }
 }
 
 }  // namespace

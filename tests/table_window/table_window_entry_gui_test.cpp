@@ -39,7 +39,8 @@ const std::vector<std::pair<const char*, std::function<void()>>> kEntryPoints = 
     {"RepaintTableNow", [] { RepaintTableNow(); }},
     {"SettleTableWindow", [] { SettleTableWindow(); }},
     {"SetTableMenuLanguage", [] { SetTableMenuLanguage(); }},
-    {"PaintTableOnlineStatus", [] { PaintTableOnlineStatus([](QImage& img) { img.fill(Qt::red); }); }},
+    {"PaintTableOnlineStatus",
+     [] { PaintTableOnlineStatus([](QImage& img) { img.fill(Qt::red); }); }},
     {"SetTableToolsFont", [] { SetTableToolsFont(QFont("Arial", 7)); }},
 };
 

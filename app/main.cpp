@@ -12,6 +12,7 @@
 #include "game/startup.h"
 #include "platform/safe_save.h"
 #include "table/window/frmCrapTable.h"
+#include "table/window/table_window_qt.h"
 
 int main(int argc, char** argv) {
     // A write beyond the file-size limit fails like a full disk instead of ending the
@@ -39,7 +40,6 @@ int main(int argc, char** argv) {
     // The table window exists, hidden, before the defaults set its menus and measures.
     new marlowen::frmCrapTable;
     if (!marlowen::Main()) return 0;
-    if (!marlowen::frmCrapTable::Instance() || !marlowen::frmCrapTable::Instance()->isVisible())
-        return 0;
+    if (!marlowen::TableWindow() || !marlowen::TableWindow()->isVisible()) return 0;
     return app.exec();
 }

@@ -41,6 +41,7 @@
 #include "table/window/frmMove.h"
 #include "table/window/frmProp.h"
 #include "table/window/table_play.h"
+#include "table/window/table_window_qt.h"
 #include "ui/forms_qt.h"
 #include "ui/frmAbout.h"
 #include "ui/message_keys.h"
@@ -111,7 +112,7 @@ void InstallStartUpCalls(WindowCalls& calls) {
         x = y = platform::ScreenTwipsPerPixel();
     };
     calls.ShowTableWindow = [] {
-        frmCrapTable* table = frmCrapTable::Instance();
+        QMainWindow* table = TableWindow();
         if (!table) return;
         // The windows a game file reopens are shown before the table window is: a window
         // manager stacks the table over them, and one that met an owned window before its
@@ -160,7 +161,7 @@ void InstallProgramCalls(WindowCalls& calls) {
     // game file may bring another language).
     calls.ReloadWindows = [] {
         ReloadWindows();
-        if (frmCrapTable* table = frmCrapTable::Instance()) table->SetMainMenuLanguage();
+        SetTableMenuLanguage();
     };
     // The notices of the bank machine speak to the configuration window when it is the
     // window in use.
@@ -172,11 +173,11 @@ void InstallProgramCalls(WindowCalls& calls) {
 
     // The table window.
     calls.TableWindowWidth = []() -> std::int32_t {
-        frmCrapTable* table = frmCrapTable::Instance();
+        QMainWindow* table = TableWindow();
         return table ? static_cast<std::int32_t>(OuterWidthTwips(table)) : 0;
     };
     calls.TableWindowTop = []() -> std::int32_t {
-        frmCrapTable* table = frmCrapTable::Instance();
+        QMainWindow* table = TableWindow();
         return table ? table->frameGeometry().top() * TwipsPerPixelY : 0;
     };
 }

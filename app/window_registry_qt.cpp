@@ -26,9 +26,9 @@
 #include "stats/rolls/frmRolls.h"
 #include "stats/summary/frmHands.h"
 #include "stats/summary/frmSummary.h"
-#include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
 #include "table/window/frmProp.h"
+#include "table/window/table_window_qt.h"
 #include "ui/forms_qt.h"
 #include "ui/frmFile.h"
 #include "ui/shown_windows_qt.h"
@@ -83,7 +83,7 @@ std::map<QString, ToolWindow> ProgramWindows() {
     r["frmDice"].show = [] { frmDice::Show(); };
     r["frmMove"].show = [] { ShowTablePalette(true); };
     r["frmOnline"].show = [] { frmOnline::Show(); };
-    r["frmPath"].show = [] { ShowPathWindow(frmCrapTable::Instance()); };
+    r["frmPath"].show = [] { ShowPathWindow(TableWindow()); };
     r["frmRYON"].show = [] { frmRYON::Show(); };
     return r;
 }
@@ -102,7 +102,7 @@ const ToolWindow* Find(const QString& name) {
 // its owner becomes a tool window of the table window, or a window of its own; the
 // frameless rolls strip stays a tool window either way.
 void SetOwner(QWidget* w, bool owned) {
-    QWidget* table = frmCrapTable::Instance();
+    QWidget* table = TableWindow();
     QWidget* owner = owned ? table : nullptr;
     if (owned && !table) owner = w->parentWidget();
     if (w->parentWidget() == owner) return;
@@ -158,7 +158,7 @@ QWidget* ShowWindowByName(const std::string& name, bool owned, bool another) {
         const auto loaded = Loaded(n);
         if (!loaded.empty()) w = loaded.front();
     }
-    if (w == nullptr && entry->make) w = entry->make(owned ? frmCrapTable::Instance() : nullptr);
+    if (w == nullptr && entry->make) w = entry->make(owned ? TableWindow() : nullptr);
     if (w) ShowModeless(w, owned);
     return w;
 }
@@ -188,7 +188,7 @@ void InstallWindowRegistry(WindowCalls& calls) {
     // The Game menu's dialogs and windows.
     calls.FileDialog = [](const std::string& purpose, const std::string& caption,
                           const std::vector<std::string>& types, std::int32_t help) {
-        auto* dialog = new frmFile(frmCrapTable::Instance());
+        auto* dialog = new frmFile(TableWindow());
         dialog->FilePurpose = purpose;
         dialog->setWindowTitle(QString::fromStdString(caption));
         dialog->SetFileTypes(types);
@@ -198,7 +198,7 @@ void InstallWindowRegistry(WindowCalls& calls) {
     calls.NewSessionDialog = [] {
         frmNew dialog;
         dialog.exec();
-        if (frmCrapTable* table = frmCrapTable::Instance()) table->tmrResize_Timer();
+        SettleTableWindow();
     };
     calls.WindowLoaded = [](const std::string& name) {
         return !Loaded(QString::fromStdString(name)).empty();
@@ -220,7 +220,7 @@ void InstallWindowRegistry(WindowCalls& calls) {
         const ToolWindow* entry = Find(QString::fromStdString(name));
         if (!entry) return;
         if (entry->show) return entry->show();
-        QWidget* w = entry->make ? entry->make(frmCrapTable::Instance()) : nullptr;
+        QWidget* w = entry->make ? entry->make(TableWindow()) : nullptr;
         if (auto* d = qobject_cast<QDialog*>(w)) {
             d->exec();
             delete d;

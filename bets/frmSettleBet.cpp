@@ -24,7 +24,7 @@
 #include "table/draw/bet_drawing.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
-#include "table/window/frmCrapTable.h"
+#include "table/window/table_window_qt.h"
 #include "ui/dialog_drawing_qt.h"
 #include "ui/language.h"
 #include "ui/shown_windows_qt.h"
@@ -142,7 +142,7 @@ frmSettleBet::~frmSettleBet() {
 
 frmSettleBet* frmSettleBet::Instance() {
     if (frmSettleBet* w = Existing()) return w;
-    return new frmSettleBet(frmCrapTable::Instance());
+    return new frmSettleBet(TableWindow());
 }
 
 frmSettleBet* frmSettleBet::Existing() {
@@ -240,8 +240,7 @@ void frmSettleBet::Form_Load() {
     if (height() < 100) setFixedHeight(400);
     for (int i = 0; i <= 4; ++i)
         cmdHandle[i]->move(static_cast<int>((inner - w[i]) * 0.5), cmdHandle[i]->y());
-    PlaceForm(this, 2, frmCrapTable::Instance(), 0, 0, OuterWidthTwips(this),
-              OuterHeightTwips(this));
+    PlaceForm(this, 2, TableWindow(), 0, 0, OuterWidthTwips(this), OuterHeightTwips(this));
 }
 
 void frmSettleBet::FitRowLabel(QLabel* label, int index, double share) {

@@ -44,8 +44,8 @@
 #include "stats/summary/state.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
-#include "table/window/frmCrapTable.h"
 #include "table/window/table_state.h"
+#include "table/window/table_window_qt.h"
 #include "ui/language.h"
 #include "ui/message.h"
 #include "ui/switch_button_qt.h"
@@ -348,8 +348,7 @@ void frmConfigure::SetSizes() {
     menu_bar_->setGeometry(0, 0, client_w, menu_h);
     body->setGeometry(0, menu_h, client_w, body_h);
     setFixedSize(client_w, menu_h + body_h);
-    PlaceForm(this, 2, frmCrapTable::Instance(), 0, 0, OuterWidthTwips(this),
-              OuterHeightTwips(this));
+    PlaceForm(this, 2, TableWindow(), 0, 0, OuterWidthTwips(this), OuterHeightTwips(this));
     surface_->Resize(client_w, body_h);
     surface_->Image().fill(platform::ColorFromRgbValue(TableColor[46]));
     FrameBottom = Nearest(body_h - 10);

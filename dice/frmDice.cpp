@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QPainter>
 
-#include "dice/dice_windows_qt.h"
 #include "dice/state.h"
 #include "game/state.h"
 #include "game/window_helpers_qt.h"
@@ -13,7 +12,7 @@
 #include "table/draw/draw.h"
 #include "table/draw/state.h"
 #include "table/sprites/pictures.h"
-#include "table/window/frmCrapTable.h"
+#include "table/window/table_window_qt.h"
 #include "ui/dialog_drawing_qt.h"
 #include "ui/shown_windows_qt.h"
 
@@ -54,7 +53,7 @@ frmDice* frmDice::Existing() {
 
 frmDice* frmDice::Show() {
     frmDice* w = Existing();
-    if (!w) w = new frmDice(frmCrapTable::Instance());
+    if (!w) w = new frmDice(TableWindow());
     w->show();
     w->raise();
     return w;

@@ -15,7 +15,6 @@
 #include "autoplay/handling.h"
 #include "base/helpers.h"
 #include "bets/operations.h"
-#include "dice/dice_windows_qt.h"
 #include "dice/roll.h"
 #include "dice/state.h"
 #include "game/state.h"
@@ -30,8 +29,8 @@
 #include "stats/rolls/state.h"
 #include "table/draw/colors.h"
 #include "table/sprites/sprites.h"
-#include "table/window/frmCrapTable.h"
 #include "table/window/table_state.h"
+#include "table/window/table_window_qt.h"
 #include "ui/dialog_drawing_qt.h"
 #include "ui/language.h"
 #include "ui/message.h"
@@ -202,7 +201,7 @@ frmRYON* frmRYON::Existing() {
 
 frmRYON* frmRYON::Show() {
     frmRYON* w = Existing();
-    if (!w) w = new frmRYON(frmCrapTable::Instance());
+    if (!w) w = new frmRYON(TableWindow());
     w->show();
     w->raise();
     return w;
@@ -531,7 +530,7 @@ void frmRYON::closeEvent(QCloseEvent* event) {
     Form_Deactivate();
     RYONWindowOpen = false;
     UnregisterForm();
-    if (frmCrapTable* table = frmCrapTable::Instance()) table->activateWindow();
+    FocusTableWindow();
     event->accept();
 }
 

@@ -7,8 +7,8 @@
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
 #include "stats/summary/stats_frame_qt.h"
-#include "table/window/frmCrapTable.h"
 #include "table/window/play_state.h"
+#include "table/window/table_window_qt.h"
 #include "ui/dialog_drawing_qt.h"
 #include "ui/forms_qt.h"
 
@@ -41,7 +41,7 @@ void InstallFilesWindows(WindowCalls& calls) {
         }
     };
     calls.StoreTableWindowPlace = [] {
-        frmCrapTable* table = frmCrapTable::Instance();
+        QMainWindow* table = TableWindow();
         if (!table) return;
         TableWindowState = table->isMinimized() ? 1 : table->isMaximized() ? 2 : 0;
         // A minimised or maximised window keeps the normal place it will come back to.
@@ -53,7 +53,7 @@ void InstallFilesWindows(WindowCalls& calls) {
         TableWindowHeight = static_cast<std::int32_t>(place.height());
     };
     calls.PlaceTableWindowFromGame = [] {
-        frmCrapTable* table = frmCrapTable::Instance();
+        QMainWindow* table = TableWindow();
         if (!table) return;
         if (table->isMaximized() && TableWindowState != 2)
             table->setWindowState(table->windowState() & ~Qt::WindowMaximized);
@@ -63,7 +63,7 @@ void InstallFilesWindows(WindowCalls& calls) {
             table->setWindowState(table->windowState() | Qt::WindowMaximized);
     };
     calls.FillWorkAreaWithTable = [] {
-        if (frmCrapTable* table = frmCrapTable::Instance()) PlaceForm(table, 3, table, 0, 0, 0, 0);
+        if (QMainWindow* table = TableWindow()) PlaceForm(table, 3, table, 0, 0, 0, 0);
     };
 }
 

@@ -18,7 +18,7 @@
 #include "stats/bankroll/auto_print.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
-#include "table/window/frmCrapTable.h"
+#include "table/window/table_window_qt.h"
 #include "ui/language.h"
 #include "ui/message.h"
 
@@ -192,8 +192,7 @@ void frmNew::Form_Load() {
     chkPreserveAutoBets->setChecked(PreserveAutoBets);
     if (!DiceRollFilePath.empty()) chkPreserveDiceRollFile->setChecked(PreserveDiceRollFile);
     optRewind[NewRollFileMode == 1 ? 1 : 0]->setChecked(true);
-    PlaceForm(this, 2, frmCrapTable::Instance(), 0, 0, OuterWidthTwips(this),
-              OuterHeightTwips(this));
+    PlaceForm(this, 2, TableWindow(), 0, 0, OuterWidthTwips(this), OuterHeightTwips(this));
 }
 
 void frmNew::cmdOK_Click() {

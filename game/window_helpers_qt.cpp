@@ -19,7 +19,7 @@
 #include "online/state.h"
 #include "platform/qt/qt_platform.h"
 #include "table/draw/state.h"
-#include "table/window/frmCrapTable.h"
+#include "table/window/table_window_qt.h"
 
 namespace marlowen {
 namespace {
@@ -208,7 +208,7 @@ class ClearWatch final : public QObject {
     ClearWatch(QWidget* window, const QWidget* also_clear_of)
         : QObject(window), window_(window), also_(also_clear_of) {
         window->installEventFilter(this);
-        if (frmCrapTable* table = frmCrapTable::Instance()) {
+        if (QMainWindow* table = TableWindow()) {
             table_ = table;
             table->installEventFilter(this);
         }
@@ -243,7 +243,7 @@ class ClearWatch final : public QObject {
 }  // namespace
 
 void KeepClearOfTableMenu(QWidget* window, const QWidget* also_clear_of) {
-    frmCrapTable* table = frmCrapTable::Instance();
+    QMainWindow* table = TableWindow();
     if (!window || window == table) return;
     ClearOfTableMenuNow(window, also_clear_of);
     if (!Settled(window) || !Settled(table)) {
@@ -258,7 +258,7 @@ void KeepClearOfTableMenu(QWidget* window, const QWidget* also_clear_of) {
 namespace {
 
 void ClearOfTableMenuNow(QWidget* window, const QWidget* also_clear_of) {
-    frmCrapTable* table = frmCrapTable::Instance();
+    QMainWindow* table = TableWindow();
     if (!window || window == table || window->isMaximized() || window->isMinimized()) return;
     QRect outer = OuterPlace(window);
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -289,13 +289,12 @@ void ClearOfTableMenuNow(QWidget* window, const QWidget* also_clear_of) {
 }  // namespace
 
 int FitFontSize(const QString& text, int width) {
-    frmCrapTable* table = frmCrapTable::Instance();
     int size = FontSize;
     for (; size > 6; --size) {
         const QFontMetrics fm(platform::WindowFont("Arial", size, false));
         if (fm.horizontalAdvance(text) <= width) break;
     }
-    if (table) table->picToolsFont = platform::WindowFont("Arial", size, false);
+    SetTableToolsFont(platform::WindowFont("Arial", size, false));
     return size;
 }
 
@@ -341,11 +340,9 @@ void ColorAmountTextBox(QLineEdit* box) {
     box->setPalette(pal);
 }
 
-void PaintOnlineBetStatus() {
-    frmCrapTable* table = frmCrapTable::Instance();
-    if (!table || (OnlineState != 4 && OnlineState != 5)) return;
-    QImage& img = table->picOnlineStatus;
-    if (img.isNull()) return;
+namespace {
+
+void PaintOnlineStatusPicture(QImage& img) {
     QPainter p(&img);
     const int sw = img.width(), sh = img.height();
     QString text;
@@ -385,8 +382,13 @@ void PaintOnlineBetStatus() {
     const QFontMetrics fm(f);
     const int x = (sw - fm.horizontalAdvance(text)) / 2, y = (sh - fm.height()) / 2;
     p.drawText(x, y + fm.ascent(), text);
-    p.end();
-    table->RefreshOnlineStatus();
+}
+
+}  // namespace
+
+void PaintOnlineBetStatus() {
+    if (OnlineState != 4 && OnlineState != 5) return;
+    PaintTableOnlineStatus(PaintOnlineStatusPicture);
 }
 
 }  // namespace marlowen

@@ -46,7 +46,7 @@
 #include "online/wire.h"
 #include "platform/help_topics.h"
 #include "platform/qt/online_sockets_qt.h"
-#include "table/window/frmCrapTable.h"
+#include "table/window/table_window_qt.h"
 #include "ui/dialog_drawing_qt.h"
 #include "ui/file_request.h"
 #include "ui/language.h"
@@ -246,7 +246,7 @@ void frmOnline::Show() {
             MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconAlert | MsgStyle::CenteredText;
             ShowMessage(1);
         }
-        w = new frmOnline(frmCrapTable::Instance());
+        w = new frmOnline(TableWindow());
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->lock_ = std::move(lock);
     }

@@ -50,7 +50,6 @@
 #include "table/draw/state.h"
 #include "table/sprites/pictures.h"
 #include "table/sprites/state.h"
-#include "table/window/frmCrapTable.h"
 #include "ui/file_request.h"
 #include "ui/frmColorPal.h"
 #include "ui/language.h"

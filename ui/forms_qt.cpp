@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 
 #include "ui/shown_windows_qt.h"
 
@@ -11,6 +12,25 @@ namespace {
 std::vector<FormEntry*>& Registry() {
     static std::vector<FormEntry*> forms;
     return forms;
+}
+
+// The open window of each class looked up, beside the registry that owns the list: a
+// deque, so a slot stays where OpenWindowOf holds it.
+std::deque<OpenWindowSlot>& Slots() {
+    static std::deque<OpenWindowSlot> kept;
+    return kept;
+}
+
+// The slot given the first open window of its class, or emptied.
+void Refill(OpenWindowSlot& slot) {
+    slot.form = nullptr;
+    slot.window = nullptr;
+    for (FormEntry* f : Registry())
+        if (void* w = slot.cast(f)) {
+            slot.form = f;
+            slot.window = w;
+            return;
+        }
 }
 
 // The windows whose set-up runs again; every other window (the table window, the About
@@ -49,6 +69,13 @@ void FormEntry::RegisterForm() {
     if (registered_) return;
     Registry().push_back(this);
     registered_ = true;
+    // Loaded last, the window is its class's open one only if none was open before it.
+    for (OpenWindowSlot& slot : Slots())
+        if (!slot.form)
+            if (void* w = slot.cast(this)) {
+                slot.form = this;
+                slot.window = w;
+            }
 }
 
 void FormEntry::UnregisterForm() {
@@ -56,13 +83,19 @@ void FormEntry::UnregisterForm() {
     auto& forms = Registry();
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
     registered_ = false;
+    // Another window of the class still open takes its place.
+    for (OpenWindowSlot& slot : Slots())
+        if (slot.form == this) Refill(slot);
+}
+
+OpenWindowSlot& KeepOpenWindowOf(void* (*cast)(FormEntry*)) {
+    OpenWindowSlot& slot = Slots().emplace_back();
+    slot.cast = cast;
+    Refill(slot);
+    return slot;
 }
 
 std::vector<FormEntry*> OpenForms() {
-    return Registry();
-}
-
-const std::vector<FormEntry*>& OpenFormsInPlace() {
     return Registry();
 }
 

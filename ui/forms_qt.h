@@ -1,6 +1,8 @@
 #pragma once
 // The registry of open windows, in the order they were loaded. It replaces finding a
-// window by its name: ReloadOpenForms walks it, CloseAllAndUnload empties it.
+// window by its name: ReloadOpenForms walks it, CloseAllAndUnload empties it. It also keeps,
+// for each class a window is looked up by (OpenWindowOf), that class's open window, so the
+// look-up reads it where a walk would cast every open window.
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -23,12 +25,26 @@ class FormEntry {
     // window, ...). Windows that show no figures keep the default.
     virtual void RefreshMember() {}
 
-    void RegisterForm();    // call at the end of construction
+    // Call in the window's own constructor: the class it registers as is the one
+    // constructing it then.
+    void RegisterForm();
     void UnregisterForm();  // call on unload (the destructor does it as well)
 
   private:
     bool registered_ = false;
 };
+
+// The open window of one class, kept as windows register and unregister: the first of the
+// class still open (`form`, and `window` cast to the class), or none. `cast` gives a
+// window as one of the class, or nullptr.
+struct OpenWindowSlot {
+    void* (*cast)(FormEntry*) = nullptr;
+    FormEntry* form = nullptr;
+    void* window = nullptr;
+};
+// The slot of the class `cast` casts to, made on its first call (one per class, see
+// OpenWindowOf) and filled from the windows open then.
+OpenWindowSlot& KeepOpenWindowOf(void* (*cast)(FormEntry*));
 
 // The open windows, first loaded first.
 std::vector<FormEntry*> OpenForms();

@@ -14,7 +14,7 @@
 #include "game/state.h"
 #include "game/window_helpers_qt.h"
 #include "platform/qt/qt_platform.h"
-#include "table/window/frmCrapTable.h"
+#include "table/window/table_window_qt.h"
 #include "ui/language.h"
 #include "ui/reload.h"
 
@@ -53,7 +53,7 @@ std::function<void(const QString&, const QString&)> frmAbout::SystemInfo =
     };
 
 frmAbout::frmAbout(QWidget* parent)
-    : QDialog(parent ? parent : frmCrapTable::Instance(),
+    : QDialog(parent ? parent : TableWindow(),
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("frmAbout");
     setFont(platform::WindowFont("Arial", 9, true));
@@ -102,7 +102,7 @@ frmAbout::frmAbout(QWidget* parent)
     Form_Load();
     // At start-up the box opens before the window system has placed the table; it keeps
     // itself centred on the table while the table is moved into place.
-    if (frmCrapTable* table = frmCrapTable::Instance()) table->installEventFilter(this);
+    if (QMainWindow* table = TableWindow()) table->installEventFilter(this);
     RegisterForm();
 }
 
@@ -144,7 +144,7 @@ void frmAbout::Form_Load() {
         cmdAboutOK->setText("&Play");
     }
     // Step 7. The table window's menus follow the language.
-    if (frmCrapTable* table = frmCrapTable::Instance()) table->SetMainMenuLanguage();
+    SetTableMenuLanguage();
 }
 
 void frmAbout::Form_Activate() {
@@ -157,11 +157,12 @@ void frmAbout::Form_Activate() {
 }
 
 void frmAbout::TimerAbout_Timer() {
-    frmCrapTable* table = frmCrapTable::Instance();
+    const bool table = TableWindow() != nullptr;
+    const TableDieStrips kept = TableRotatingDice();
     static const QImage own_strip = platform::LoadPicture("rotating_dice.png");
     static const QImage own_mask = platform::LoadPicture("rotating_dice_mask.png");
-    const QImage& strip = table ? table->picRotatingDice : own_strip;
-    const QImage& mask = table ? table->picRotatingDiceMask : own_mask;
+    const QImage& strip = table ? kept.red : own_strip;
+    const QImage& mask = table ? kept.mask : own_mask;
     die_ = QImage(47, 41, QImage::Format_RGB32);
     die_.fill(QColor(0xC0, 0xC0, 0xC0));
     platform::BitBltAnd(die_, 0, 0, 47, 41, mask, DiceFrame * 47, 0);
@@ -205,11 +206,11 @@ void frmAbout::lstLanguages_MouseUp() {
 }
 
 void frmAbout::CentreOnTable() {
-    PlaceForm(this, 2, frmCrapTable::Instance(), 0, 0, kOuterWidthTwips, kOuterHeightTwips);
+    PlaceForm(this, 2, TableWindow(), 0, 0, kOuterWidthTwips, kOuterHeightTwips);
 }
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == frmCrapTable::Instance() && isVisible() &&
+    if (watched == TableWindow() && isVisible() &&
         (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
         CentreOnTable();
     }

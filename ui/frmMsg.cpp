@@ -27,7 +27,7 @@
 #include "platform/qt/qt_platform.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
-#include "table/window/frmCrapTable.h"
+#include "table/window/table_window_qt.h"
 #include "ui/language.h"
 #include "ui/message.h"
 #include "ui/message_keys.h"
@@ -61,16 +61,10 @@ QRect ToQRect(const PixelRect& r) {
 }
 
 // The die strips of the table window, or loaded here when it is not there (tests).
-struct DieStrips {
-    QImage red, blue, mask;
-};
-const DieStrips& Strips() {
-    static DieStrips own;
-    if (frmCrapTable* t = frmCrapTable::Instance(); t && !t->picRotatingDiceMask.isNull()) {
-        static DieStrips from_table;
-        from_table = {t->picRotatingDice, t->picRotatingDiceBlue, t->picRotatingDiceMask};
-        return from_table;
-    }
+const TableDieStrips& Strips() {
+    static TableDieStrips own, from_table;
+    from_table = TableRotatingDice();
+    if (!from_table.mask.isNull()) return from_table;
     if (own.mask.isNull())
         own = {platform::LoadPicture("rotating_dice.png"),
                platform::LoadPicture("rotating_dice_blue.png"),
@@ -301,7 +295,7 @@ void frmMsg::ShowRequest(const platform::MessageRequest& request) {
     // Step 18. Centred on the active window, or on the table window.
     QWidget* reference = QApplication::activeWindow();
     if (!reference || reference->objectName() == "frmRYON" || reference->objectName() == "frmMove")
-        reference = frmCrapTable::Instance();
+        reference = TableWindow();
     PlaceForm(box, 2, reference, 0, 0, box->window_width_twips_, box->window_height_twips_);
     box->setFixedSize(box->size());
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
@@ -344,7 +338,7 @@ void frmMsg::Form_Activate() {
 void frmMsg::TimerMsg_Timer() {
     // Steps 1 to 4. The rotating die in the margin left of the text.
     picDice->hide();
-    const DieStrips& s = Strips();
+    const TableDieStrips& s = Strips();
     die_frame_ = QImage(47, 41, QImage::Format_RGB32);
     die_frame_.fill(platform::ColorFromRgbValue(TableColor[47]));
     platform::BitBltAnd(die_frame_, 0, 0, 47, 41, s.mask, DiceFrame * 47, 0);

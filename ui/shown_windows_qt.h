@@ -8,15 +8,15 @@
 
 namespace marlowen {
 
-// The open windows, first loaded first, as OpenForms gives them but not copied.
-const std::vector<FormEntry*>& OpenFormsInPlace();
-// The open window of a class the program opens once, or nullptr. A window leaves the
-// open windows when it is unloaded, before it is taken down.
+// The open window of a class the program opens once (the first one open), or nullptr. A
+// window leaves the open windows when it is unloaded, before it is taken down. The
+// registry keeps it as windows come and go: a roll asks for some of them, and the look-up
+// is a read.
 template <class W>
 W* OpenWindowOf() {
-    for (FormEntry* f : OpenFormsInPlace())
-        if (auto* w = dynamic_cast<W*>(f)) return w;
-    return nullptr;
+    static const OpenWindowSlot& slot =
+        KeepOpenWindowOf([](FormEntry* f) -> void* { return dynamic_cast<W*>(f); });
+    return static_cast<W*>(slot.window);
 }
 
 // The mark of a window shown owned by the table window (it stays above the table

@@ -32,7 +32,6 @@
 #include "table/draw/state.h"
 #include "table/geometry/colours.h"
 #include "table/sprites/state.h"
-#include "table/window/frmCrapTable.h"
 #include "ui/frmColorPal.h"
 #include "ui/language.h"
 #include "ui/message.h"

@@ -35,7 +35,6 @@
 #include "table/draw/state.h"
 #include "table/geometry/chips.h"
 #include "table/sprites/state.h"
-#include "table/window/frmCrapTable.h"
 #include "ui/file_request.h"
 #include "ui/language.h"
 #include "ui/message.h"

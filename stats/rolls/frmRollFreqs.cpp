@@ -32,7 +32,6 @@
 #include "stats/summary/stats_frame_qt.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
-#include "table/window/frmCrapTable.h"
 #include "ui/language.h"
 #include "ui/message.h"
 

@@ -29,7 +29,7 @@
 #include "stats/rolls/state.h"
 #include "table/geometry/colours.h"
 #include "table/sprites/pictures.h"
-#include "table/window/frmCrapTable.h"
+#include "table/window/table_window_qt.h"
 #include "ui/file_request.h"
 #include "ui/frmColorPal.h"
 #include "ui/language.h"
@@ -158,9 +158,9 @@ frmRolls::frmRolls(QWidget* owner)
     check_timer_.setSingleShot(true);
     check_timer_.setInterval(200);
     connect(&check_timer_, &QTimer::timeout, this, [this] {
-        if (frmCrapTable* t = frmCrapTable::Instance(); t && !t->isMinimized()) CheckLocation();
+        if (QMainWindow* t = TableWindow(); t && !t->isMinimized()) CheckLocation();
     });
-    if (frmCrapTable* t = frmCrapTable::Instance()) t->installEventFilter(this);
+    if (QMainWindow* t = TableWindow()) t->installEventFilter(this);
 
     // Loading: the font size, the options and place, then the location.
     mnuFontSize_Click(3);
@@ -193,7 +193,7 @@ QFont frmRolls::StripFont() const {
 }
 
 QWidget* frmRolls::TableClient() const {
-    frmCrapTable* t = frmCrapTable::Instance();
+    QMainWindow* t = TableWindow();
     return t ? t->centralWidget() : nullptr;
 }
 
@@ -424,7 +424,7 @@ QRect frmRolls::ScreenRect() const {
 }
 
 void frmRolls::mnuLocation_Click(int index) {
-    frmCrapTable* table = frmCrapTable::Instance();
+    QMainWindow* table = TableWindow();
     QWidget* client = TableClient();
     RollsLocation = index;
     if (index >= 0 && index < 6) mnuLocation[static_cast<std::size_t>(index)]->setChecked(true);
@@ -609,8 +609,7 @@ void frmRolls::changeEvent(QEvent* event) {
 }
 
 bool frmRolls::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == frmCrapTable::Instance() && event->type() == QEvent::Resize)
-        check_timer_.start();
+    if (watched == TableWindow() && event->type() == QEvent::Resize) check_timer_.start();
     return QWidget::eventFilter(watched, event);
 }
 

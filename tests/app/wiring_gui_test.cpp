@@ -7,11 +7,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/program_windows.h"
 #include "autobet/editor/frmAutoBet.h"
@@ -37,6 +40,8 @@
 #include "stats/bankroll/frmCheckStacks.h"
 #include "stats/bets/frmBetTrends.h"
 #include "stats/logs/frmEventsLog.h"
+#include "stats/logs/frmSessions.h"
+#include "stats/rolls/frmRolls.h"
 #include "stats/summary/frmSummary.h"
 #include "stats/summary/state.h"
 #include "support/test_support.h"
@@ -455,6 +460,51 @@ TEST_F(ProgramWiring, TheCallsReachTheTableWindowInUseWhateverTheOrder) {
     Windows().SetTableWindowCaption("nobody");
     EXPECT_NE(first->windowTitle(), "nobody");
     delete first;
+}
+
+// Each window the program opens once, shown by name as its menu item shows it, is the one
+// its class's look-up finds (the calls that reach it on a roll find it that way); closed,
+// it is found no more, and the next one shown is found in its place.
+TEST_F(ProgramWiring, EachWindowShownByNameIsFoundUntilItCloses) {
+    auto* table = new frmCrapTable;
+    table->setAttribute(Qt::WA_DeleteOnClose);
+    Windows().ShowTableWindow();
+    const std::vector<std::pair<const char*, QWidget* (*)()>> kinds = {
+        {"frmAutoBet", []() -> QWidget* { return frmAutoBet::Instance(); }},
+        {"frmAutoPlay", []() -> QWidget* { return frmAutoPlay::Instance(); }},
+        {"frmDiceRollFiles", []() -> QWidget* { return frmDiceRollFiles::Instance(); }},
+        {"frmEventsLog", []() -> QWidget* { return frmEventsLog::Instance(); }},
+        {"frmHotKeys", []() -> QWidget* { return frmHotKeys::Instance(); }},
+        {"frmMove", []() -> QWidget* { return TablePalette(); }},
+        {"frmRolls", []() -> QWidget* { return frmRolls::Instance(); }},
+        {"frmRYON", []() -> QWidget* { return frmRYON::Existing(); }},
+        {"frmSessions", []() -> QWidget* { return frmSessions::Instance(); }},
+    };
+    for (const auto& [name, found] : kinds) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(found(), nullptr);
+        Windows().ShowToolWindow(name, true);
+        QPointer<QWidget> first = found();
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(first->isVisible());
+        EXPECT_TRUE(Windows().WindowLoaded(name));
+        first->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(first.isNull());
+        EXPECT_EQ(found(), nullptr);
+        Windows().ShowToolWindow(name, true);
+        QWidget* again = found();
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(again->isVisible());
+        Windows().UnloadWindow(name);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(found(), nullptr);
+    }
+    EXPECT_EQ(frmCrapTable::Instance(), table);
+    GameChanged = false;
+    table->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmCrapTable::Instance(), nullptr);
 }
 
 // A closing table window is the table window until it is taken down: the windows that

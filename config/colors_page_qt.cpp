@@ -456,8 +456,7 @@ void ColorsPage::Layout() {
                                            " 255    " + LanguageText(154) + " 255")));
     // Each of the first three columns is as wide as its widest option with the swatch to
     // its left (61 pixels for the table's surfaces, 25 for the others), the second at least
-    // as wide as the spotlight frame; none narrower than option 41 ("Sharp Shooter") with
-    // its swatch. The five gaps share what is left.
+    // as wide as the spotlight frame; the five gaps share what is left of the page.
     const auto widest = [&](double least, std::initializer_list<std::pair<int, int>> runs) {
         for (const auto& [first, last] : runs)
             for (int i = first; i <= last; ++i)
@@ -465,10 +464,9 @@ void ColorsPage::Layout() {
                     std::max(least, optTableColors[i]->width() + (i <= 4 || i == 48 ? 61.0 : 25.0));
         return static_cast<double>(Nearest(least));
     };
-    const double c = Nearest(optTableColors[41]->width() + 25);
-    const double c1 = widest(c, {{0, 4}, {13, 23}, {48, 48}});
-    const double c2 = widest(std::max(c, sw), {{24, 34}, {46, 47}});
-    const double c3 = widest(c, {{5, 12}, {35, 45}});
+    const double c1 = widest(0, {{0, 4}, {13, 23}, {48, 48}});
+    const double c2 = widest(sw, {{24, 34}, {46, 47}});
+    const double c3 = widest(0, {{5, 12}, {35, 45}});
     const int g = Div(page->width() - pal_w - c1 - c2 - c3, 5);
     const double x2 = c1 + 2 * g, x3 = c1 + c2 + 3 * g;
     const double p = w.RowHeight + 4;

@@ -211,8 +211,9 @@ TEST_F(SettingsPagesWindowTest, NobodySeatedRefusesThePlayersControls) {
 }
 
 // The Colours page in every language at every size: each option with the swatch room to
-// its left, and the spotlight frame, in a place of its own inside the page, and the RGB
-// read-out whole at its widest, all three values at 255.
+// its left, the spotlight frame, and the fourth column's palette, read-out and texture
+// strip, each in a place of its own inside the page; the RGB read-out whole at its widest,
+// all three values at 255.
 TEST_F(SettingsPagesWindowTest, ColoursPageOptionsApartAndTheReadOutWholeInEveryLanguage) {
     for (std::int32_t language = 0; language < kLanguageCount; ++language)
         for (const int size : {9, 11, 13}) {
@@ -236,6 +237,9 @@ TEST_F(SettingsPagesWindowTest, ColoursPageOptionsApartAndTheReadOutWholeInEvery
                 places.push_back({o->text(), o->geometry().adjusted(-swatch, 0, 0, 0)});
             }
             places.push_back({c.frameSpotlight->title(), c.frameSpotlight->geometry()});
+            for (const QWidget* fourth :
+                 {c.picColorpal, static_cast<QWidget*>(c.lblRGB), c.picTextures})
+                places.push_back({fourth->objectName(), fourth->geometry()});
             for (std::size_t i = 0; i < places.size(); ++i) {
                 EXPECT_TRUE(c.page->rect().contains(places[i].second))
                     << places[i].first.toStdString() << " leaves the page";

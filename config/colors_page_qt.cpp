@@ -464,12 +464,18 @@ void ColorsPage::Layout() {
                     std::max(least, optTableColors[i]->width() + (i <= 4 || i == 48 ? 61.0 : 25.0));
         return static_cast<double>(Nearest(least));
     };
+    // Beside the dice of the third column, whose pictures reach further left than a
+    // swatch (the die previews and the hardway and prop dice 35 pixels), the second
+    // column's upper rows keep the extra room clear.
+    const double p = w.RowHeight + 4;
+    const double beside_dice =
+        std::max(35.0, static_cast<double>(static_cast<int>(1.4 * p + 0.5) + 5)) - 25;
     const double c1 = widest(0, {{0, 4}, {13, 23}, {48, 48}});
-    const double c2 = widest(sw, {{24, 34}, {46, 47}});
+    const double c2 =
+        std::max(widest(0, {{24, 34}}), widest(sw, {{46, 47}}) + Nearest(beside_dice));
     const double c3 = widest(0, {{5, 12}, {35, 45}});
     const int g = Div(page->width() - pal_w - c1 - c2 - c3, 5);
     const double x2 = c1 + 2 * g, x3 = c1 + c2 + 3 * g;
-    const double p = w.RowHeight + 4;
     const int r0 = Div(page->height() - (19 * w.RowHeight + 76), 2);
     const auto row_top = [&](int k) { return r0 + k * p; };
     for (int i = 13; i <= 23; ++i) Place(optTableColors[i], g + 25, row_top(8 + i - 13), -1, -1);

@@ -211,9 +211,9 @@ TEST_F(SettingsPagesWindowTest, NobodySeatedRefusesThePlayersControls) {
 }
 
 // The Colours page in every language at every size: each option with the swatch room to
-// its left, the spotlight frame, and the fourth column's palette, read-out and texture
-// strip, each in a place of its own inside the page; the RGB read-out whole at its widest,
-// all three values at 255.
+// its left (35 pixels for the dice, whose pictures reach that far), the spotlight frame,
+// and the fourth column's palette, read-out and texture strip, each in a place of its own
+// inside the page; the RGB read-out whole at its widest, all three values at 255.
 TEST_F(SettingsPagesWindowTest, ColoursPageOptionsApartAndTheReadOutWholeInEveryLanguage) {
     for (std::int32_t language = 0; language < kLanguageCount; ++language)
         for (const int size : {9, 11, 13}) {
@@ -233,7 +233,7 @@ TEST_F(SettingsPagesWindowTest, ColoursPageOptionsApartAndTheReadOutWholeInEvery
             std::vector<std::pair<QString, QRect>> places;
             for (int i = 0; i <= 48; ++i) {
                 const QRadioButton* o = c.optTableColors[static_cast<std::size_t>(i)];
-                const int swatch = i <= 4 || i == 48 ? 61 : 25;
+                const int swatch = i <= 4 || i == 48 ? 61 : i <= 12 ? 35 : 25;
                 places.push_back({o->text(), o->geometry().adjusted(-swatch, 0, 0, 0)});
             }
             places.push_back({c.frameSpotlight->title(), c.frameSpotlight->geometry()});

@@ -23,6 +23,7 @@
 #include "table/draw/state.h"
 #include "table/sprites/sprites.h"
 #include "table/sprites/state.h"
+#include "ui/language.h"
 #include "ui/open_windows.h"
 
 namespace marlowen {
@@ -441,22 +442,48 @@ void ColorsPage::Layout() {
         QWidget* o = optSpotlight[i];
         Place(o, 25, 0, m.W("XXX" + Caption(o)), w.RowHeight);
     }
+    // The spotlight frame: its caption, and each option's caption from its left.
+    double sw = Nearest(m.W(spot->title() + "XX"));
+    for (int i = 0; i < 4; ++i) {
+        QWidget* o = optSpotlight[i];
+        sw = std::max(sw, static_cast<double>(Nearest(m.W(Caption(o) + "XXXX") + o->x())));
+    }
     QWidget* pal = picColorpal;
-    const double pal_w = Nearest(m.W("Red 255    Green 255    Blue 255"));
-    const double c = Nearest(optTableColors[41]->width() + 25);
-    const int g = Div(page->width() - pal_w - 3 * c, 5);
+    // The fourth column is as wide as the RGB read-out with all three values at 255 and a
+    // blank more between them, in the words of the language shown.
+    const double pal_w =
+        Nearest(m.W(QString::fromStdString(LanguageText(152) + " 255    " + LanguageText(153) +
+                                           " 255    " + LanguageText(154) + " 255")));
+    // Each of the first three columns is as wide as its widest option with the swatch to
+    // its left (61 pixels for the table's surfaces, 25 for the others), the second at least
+    // as wide as the spotlight frame; the five gaps share what is left of the page.
+    const auto widest = [&](double least, std::initializer_list<std::pair<int, int>> runs) {
+        for (const auto& [first, last] : runs)
+            for (int i = first; i <= last; ++i)
+                least =
+                    std::max(least, optTableColors[i]->width() + (i <= 4 || i == 48 ? 61.0 : 25.0));
+        return static_cast<double>(Nearest(least));
+    };
+    // Beside the dice of the third column, whose pictures reach further left than a
+    // swatch (the die previews and the hardway and prop dice 35 pixels), the second
+    // column's upper rows keep the extra room clear.
     const double p = w.RowHeight + 4;
+    const double beside_dice =
+        std::max(35.0, static_cast<double>(static_cast<int>(1.4 * p + 0.5) + 5)) - 25;
+    const double c1 = widest(0, {{0, 4}, {13, 23}, {48, 48}});
+    const double c2 =
+        std::max(widest(0, {{24, 34}}), widest(sw, {{46, 47}}) + Nearest(beside_dice));
+    const double c3 = widest(0, {{5, 12}, {35, 45}});
+    const int g = Div(page->width() - pal_w - c1 - c2 - c3, 5);
+    const double x2 = c1 + 2 * g, x3 = c1 + c2 + 3 * g;
     const int r0 = Div(page->height() - (19 * w.RowHeight + 76), 2);
     const auto row_top = [&](int k) { return r0 + k * p; };
     for (int i = 13; i <= 23; ++i) Place(optTableColors[i], g + 25, row_top(8 + i - 13), -1, -1);
-    for (int i = 24; i <= 34; ++i)
-        Place(optTableColors[i], c + 2 * g + 25, row_top(8 + i - 24), -1, -1);
-    for (int i = 35; i <= 45; ++i)
-        Place(optTableColors[i], 2 * c + 3 * g + 25, row_top(8 + i - 35), -1, -1);
-    for (int i = 5; i <= 12; ++i)
-        Place(optTableColors[i], 2 * c + 3 * g + 25, row_top(i - 5), -1, -1);
-    Place(optTableColors[46], c + 2 * g + 25, row_top(6), -1, -1);
-    Place(optTableColors[47], c + 2 * g + 25, row_top(7), -1, -1);
+    for (int i = 24; i <= 34; ++i) Place(optTableColors[i], x2 + 25, row_top(8 + i - 24), -1, -1);
+    for (int i = 35; i <= 45; ++i) Place(optTableColors[i], x3 + 25, row_top(8 + i - 35), -1, -1);
+    for (int i = 5; i <= 12; ++i) Place(optTableColors[i], x3 + 25, row_top(i - 5), -1, -1);
+    Place(optTableColors[46], x2 + 25, row_top(6), -1, -1);
+    Place(optTableColors[47], x2 + 25, row_top(7), -1, -1);
     const int q = Div(row_top(8) - r0, 6);
     Place(optTableColors[48], g + 61, r0, -1, -1);
     for (int j = 0; j <= 4; ++j) Place(optTableColors[j], g + 61, r0 + (j + 1) * q, -1, -1);
@@ -465,14 +492,9 @@ void ColorsPage::Layout() {
         QWidget* o = optTableColors[i];
         o->resize(Nearest(m.W("XXX" + Caption(o))), w.RowHeight);
     }
-    double sw = Nearest(m.W(spot->title() + "XX"));
-    for (int i = 0; i < 4; ++i) {
-        QWidget* o = optSpotlight[i];
-        sw = std::max(sw, static_cast<double>(Nearest(m.W(Caption(o) + "XXXX") + o->x())));
-    }
-    Place(spot, 2 * g + c, r0, sw, p * 5.5);
+    Place(spot, x2, r0, sw, p * 5.5);
     for (int i = 0; i < 4; ++i) SetTop(optSpotlight[i], std::floor(w.RowHeight * 1.1) + p * i);
-    const double x4 = 3 * c + 4 * g;
+    const double x4 = c1 + c2 + c3 + 4 * g;
     Place(pal, x4, 19.2, pal_w, Div(page->height(), 2));
     Place(lblRGB, x4, pal->y() + pal->height() + Div(m.H(), 2), pal_w, w.RowHeight);
     for (int i = 0; i < 3; ++i)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGraphicsEffect>
 #include <QKeyEvent>
 #include <QLabel>
@@ -359,21 +360,44 @@ void frmInstall::cmdInstall_Click() {
     close();
 }
 
+namespace {
+
+constexpr QChar kBreakMark(0x200B);  // a zero-width space: a line may break after it
+
+// A folder's name with a break mark after each separator, and within a folder's own name
+// wherever the name is too wide for a line of `width` pixels: the body wraps at blanks and
+// at these marks only, so that every line of the name lies inside the panel. The names of
+// the folders stay whole where they fit a line.
+QString BreakableFolder(const QString& folder, const QFontMetricsF& fm, double width) {
+    QString out, piece;
+    for (const QChar ch : folder) {
+        // Never between the halves of a character or before an accent of the one before.
+        const bool joined = ch.isLowSurrogate() || ch.category() == QChar::Mark_NonSpacing ||
+                            ch.category() == QChar::Mark_Enclosing ||
+                            ch.category() == QChar::Mark_SpacingCombining;
+        if (!joined && !piece.isEmpty() && fm.horizontalAdvance(piece + ch) > width) {
+            out += piece + kBreakMark;
+            piece.clear();
+        }
+        piece += ch;
+        if (ch == QChar('/')) {
+            out += piece + kBreakMark;
+            piece.clear();
+        }
+    }
+    return out + piece;
+}
+
+}  // namespace
+
 void frmInstall::FitClosingText() {
     // White reads on the panel's blue, not on the light end of its gradient.
     picProgress->Clear();
     // The body fills the panel below the heading, the folder's name broken where it is
     // too long for a line, in the largest size (down from the design's) that shows it whole.
     QLabel* body = Label5[1];
-    // A folder's name breaks after a separator (a zero-width space after each "/"): a
-    // long name without blanks would otherwise run off the panel, and its folders' own
-    // names stay whole unless one is longer than a line.
+    const QString text = body->text().remove(kBreakMark);
     const QString folder = QString::fromStdString(InstallFolder);
-    if (!folder.isEmpty() && body->text().contains(folder)) {
-        QString breakable = folder;
-        breakable.replace(QChar('/'), QString(QChar('/')) + QChar(0x200B));
-        body->setText(body->text().replace(folder, breakable));
-    }
     const QRect heading = Label5[0]->geometry();
     const int top = heading.y() + heading.height();
     body->setWordWrap(true);
@@ -381,7 +405,13 @@ void frmInstall::FitClosingText() {
     body->setGeometry(kPanelBorder, top, picProgress->width() - 2 * kPanelBorder,
                       picProgress->height() - kPanelBorder - top);
     for (double points = 10.2; points > 6; points -= 0.6) {
-        body->setFont(SetupFont(points));
+        const QFont font = SetupFont(points);
+        body->setFont(font);
+        // A long name without blanks would otherwise run off the panel at both ends.
+        if (!folder.isEmpty() && text.contains(folder))
+            body->setText(QString(text).replace(
+                folder,
+                BreakableFolder(folder, QFontMetricsF(font), body->contentsRect().width())));
         if (body->heightForWidth(body->width()) <= body->height()) break;
     }
 }

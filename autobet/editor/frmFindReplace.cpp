@@ -54,6 +54,10 @@ frmFindReplace::frmFindReplace(frmAutoBet* editor) : QDialog(editor), editor_(ed
             [this] { platform::ShowHelpTopic(this, help::kFindReplace); });
     connect(cmbFind, &QComboBox::editTextChanged, this, [this] { StoreTexts(); });
     connect(cmbReplace, &QComboBox::editTextChanged, this, [this] { StoreTexts(); });
+    // Loaded when made: however the dialog comes to be shown, it has its captions, its
+    // own font and its sizes, never the application's default font (whichever family the
+    // machine's fonts make of it) at Qt's default sizes.
+    Form_Load();
 }
 
 frmFindReplace::~frmFindReplace() = default;

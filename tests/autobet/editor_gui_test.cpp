@@ -4,25 +4,31 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "../app/window_checks.h"
 #include "app/program_windows.h"
 #include "autobet/editor/editor_texts.h"
 #include "autobet/editor/frmAutoBet.h"
+#include "autobet/editor/frmFindReplace.h"
 #include "autobet/editor/state.h"
 #include "autobet/runtime/state.h"
 #include "autobet/store/store.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "platform/message_presenter.h"
+#include "platform/qt/qt_platform.h"
 #include "support/test_support.h"
 #include "ui/language.h"
 #include "ui/message.h"
@@ -309,6 +315,57 @@ TEST(EditorOpener, TheProgramsWindowCallShowsTheEditor) {
     EXPECT_EQ(frmAutoBet::Instance(), nullptr);
     InstallWindowCalls({});
     platform::SetMessagePresenter(&Boxes());
+}
+
+// The Find/Replace dialog is loaded when it is made: made and shown by itself, as by the
+// editor's Find command, it has its captions, the dialog's font at the chosen size (never
+// the application's default, which the machine's fonts decide) and every control inside
+// it, in each language and size.
+TEST_F(EditorWindow, TheFindDialogIsLoadedInItsOwnFontWhenMade) {
+    struct Way {
+        const char* name;
+        std::function<frmFindReplace*(frmAutoBet*)> open;
+    };
+    const Way ways[] = {
+        {"made and shown",
+         [](frmAutoBet* editor) {
+             auto* f = new frmFindReplace(editor);
+             f->show();
+             return f;
+         }},
+        {"the Find command",
+         [](frmAutoBet* editor) {
+             editor->mnuFind->trigger();
+             return editor->findDialog.data();
+         }},
+    };
+    for (std::int32_t language = 0; language < kLanguageCount; ++language)
+        for (const int size : {9, 11, 13})
+            for (const Way& way : ways) {
+                SCOPED_TRACE(::testing::Message()
+                             << way.name << ", language " << language << ", " << size << " pt");
+                UiLanguage = language;
+                FontSize = size;
+                frmFindReplace* f = way.open(w);
+                QApplication::processEvents();
+                ASSERT_NE(f, nullptr);
+                EXPECT_EQ(f->chkMatchCase->text().toStdString(),
+                          FindReplaceCaption("chkMatchCase", language));
+                EXPECT_EQ(f->optDirection[1]->text().toStdString(),
+                          FindReplaceCaption("optDirection1", language));
+                const QFont font = platform::WindowFont("Arial", size, false);
+                for (const QWidget* c : std::initializer_list<const QWidget*>{
+                         f, f->chkMatchCase, f->optDirection[0], f->cmbFind, f->cmdFindNext}) {
+                    EXPECT_EQ(c->font().family().toStdString(), font.family().toStdString())
+                        << c->metaObject()->className();
+                    EXPECT_EQ(c->font().pixelSize(), font.pixelSize())
+                        << c->metaObject()->className();
+                }
+                for (const std::string& finding : LayoutFindings(f)) ADD_FAILURE() << finding;
+                f->close();
+                QApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
 }
 
 }  // namespace

@@ -6,16 +6,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <cmath>
 
 #include "bets/payoff.h"
 #include "bets/state.h"
+#include "config/color_schemes.h"
 #include "config/frmConfigure.h"
 #include "config/pages/state.h"
 #include "config/settings_pages.h"
@@ -34,6 +37,7 @@
 #include "table/draw/state.h"
 #include "table/sprites/sprites.h"
 #include "table/sprites/state.h"
+#include "ui/language.h"
 #include "ui/message.h"
 #include "ui/open_windows.h"
 
@@ -206,6 +210,47 @@ TEST_F(SettingsPagesWindowTest, NobodySeatedRefusesThePlayersControls) {
     w.Bankroll().txtAddSub->setText("25");
     EXPECT_EQ(AtmAmount, M(25));
     EXPECT_EQ(Boxes().Shown().size(), 2u);
+}
+
+// The Colours page in every language at every size: each option with the swatch room to
+// its left (35 pixels for the dice, whose pictures reach that far), the spotlight frame,
+// and the fourth column's palette, read-out and texture strip, each in a place of its own
+// inside the page; the RGB read-out whole at its widest, all three values at 255.
+TEST_F(SettingsPagesWindowTest, ColoursPageOptionsApartAndTheReadOutWholeInEveryLanguage) {
+    for (std::int32_t language = 0; language < kLanguageCount; ++language)
+        for (const int size : {9, 11, 13}) {
+            SCOPED_TRACE(::testing::Message() << "language " << language << ", " << size << " pt");
+            UiLanguage = language;
+            FontSize = size;
+            ConfigurePage = 1;
+            ColorElement = 0;
+            TableColor[0] = 0xFFFFFF;
+            frmConfigure w;
+            w.show();
+            const ColorsPage& c = w.Colors();
+            const QLabel* rgb = c.lblRGB;
+            EXPECT_EQ(rgb->text().toStdString(), RgbLabelText({255, 255, 255}));
+            EXPECT_LE(rgb->fontMetrics().horizontalAdvance(rgb->text()),
+                      rgb->contentsRect().width());
+            std::vector<std::pair<QString, QRect>> places;
+            for (int i = 0; i <= 48; ++i) {
+                const QRadioButton* o = c.optTableColors[static_cast<std::size_t>(i)];
+                const int swatch = i <= 4 || i == 48 ? 61 : i <= 12 ? 35 : 25;
+                places.push_back({o->text(), o->geometry().adjusted(-swatch, 0, 0, 0)});
+            }
+            places.push_back({c.frameSpotlight->title(), c.frameSpotlight->geometry()});
+            for (const QWidget* fourth :
+                 {c.picColorpal, static_cast<QWidget*>(c.lblRGB), c.picTextures})
+                places.push_back({fourth->objectName(), fourth->geometry()});
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                EXPECT_TRUE(c.page->rect().contains(places[i].second))
+                    << places[i].first.toStdString() << " leaves the page";
+                for (std::size_t j = i + 1; j < places.size(); ++j)
+                    EXPECT_FALSE(places[i].second.intersects(places[j].second))
+                        << places[i].first.toStdString() << " meets "
+                        << places[j].first.toStdString();
+            }
+        }
 }
 
 // The colour of the list picture at a point of visible line `line` (0..20).

@@ -552,44 +552,64 @@ TEST_F(InstallRun, TheWholeSequenceWithEntriesAndTheClosingTexts) {
 }
 
 // A folder too long for a line of the closing text breaks after one of its separators,
-// its folders' names whole.
-TEST_F(InstallRun, ALongFolderBreaksBetweenItsFolders) {
-    const std::string dest =
-        place / "an_uncommonly_long_folder_name/for_the_game_files/of_this_machine/Marlowen/";
-    std::filesystem::create_directories(
-        place / "an_uncommonly_long_folder_name/for_the_game_files/of_this_machine");
-    // The lines the folder's own line of the text wraps to, at the label's width.
-    std::vector<QString> lines;
-    ModalScript script;
-    script.Then(Click("cmdInstall")).Then(Choose(dest));
-    for (int i = 0; i < 2; ++i)
-        script.Then([](QDialog& d) {
-            QTest::mouseClick(dynamic_cast<frmInstall&>(d).cmdExit, Qt::LeftButton);
-        });
-    script.Then([&](QDialog& d) {
-        auto& w = dynamic_cast<frmInstall&>(d);
-        const QLabel* body = w.Label5[1];
-        for (const QString& paragraph : body->text().split('\n')) {
-            if (QString(paragraph).remove(QChar(0x200B)) != QString::fromStdString(dest)) continue;
-            QTextLayout layout(paragraph, body->font());
-            QTextOption option;
-            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(body->contentsRect().width());
-                lines.push_back(
-                    paragraph.mid(line.textStart(), line.textLength()).remove(QChar(0x200B)));
+// its folders' names whole; a folder's name too long for a line of its own breaks within
+// the name. Every line lies inside the label, as the label lays it out (at blanks and
+// break marks, never within a word).
+TEST_F(InstallRun, ALongFolderBreaksBetweenItsFoldersOrWithinAName) {
+    struct Case {
+        std::string within;  // the folders under `place`
+        bool names_whole;    // every line but the last ends after a separator
+    };
+    const Case cases[] = {
+        {"an_uncommonly_long_folder_name/for_the_game_files/of_this_machine/Marlowen", true},
+        {"Marlowen_the_craps_table_for_everyone_at_this_desk42", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.within);
+        const std::string dest = place / (c.within + "/");
+        std::filesystem::create_directories(
+            std::filesystem::path(dest).parent_path().parent_path());
+        // The lines the folder's own line of the text wraps to, and the label's width.
+        std::vector<QString> lines;
+        int width = 0;
+        ModalScript script;
+        script.Then(Click("cmdInstall")).Then(Choose(dest));
+        for (int i = 0; i < 2; ++i)
+            script.Then([](QDialog& d) {
+                QTest::mouseClick(dynamic_cast<frmInstall&>(d).cmdExit, Qt::LeftButton);
+            });
+        script.Then([&](QDialog& d) {
+            auto& w = dynamic_cast<frmInstall&>(d);
+            const QLabel* body = w.Label5[1];
+            width = body->contentsRect().width();
+            for (const QString& paragraph : body->text().split('\n')) {
+                if (QString(paragraph).remove(QChar(0x200B)) != QString::fromStdString(dest))
+                    continue;
+                QTextLayout layout(paragraph, body->font());
+                QTextOption option;
+                option.setWrapMode(QTextOption::WordWrap);
+                layout.setTextOption(option);
+                layout.beginLayout();
+                for (QTextLine line = layout.createLine(); line.isValid();
+                     line = layout.createLine()) {
+                    line.setLineWidth(width);
+                    EXPECT_LE(line.naturalTextWidth(), width);
+                    lines.push_back(
+                        paragraph.mid(line.textStart(), line.textLength()).remove(QChar(0x200B)));
+                }
+                layout.endLayout();
             }
-            layout.endLayout();
-        }
-        QTest::mouseClick(w.cmdExit, Qt::LeftButton);
-    });
-    ResetSetupState();
-    EXPECT_EQ(Main(dist.path()), 0);
-    ASSERT_GT(lines.size(), 1u) << "the folder fits one line";
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
-        EXPECT_TRUE(lines[i].endsWith('/')) << lines[i].toStdString();
+            QTest::mouseClick(w.cmdExit, Qt::LeftButton);
+        });
+        ResetSetupState();
+        EXPECT_EQ(Main(dist.path()), 0);
+        ASSERT_GT(lines.size(), 1u) << "the folder fits one line";
+        QString joined;
+        for (const QString& line : lines) joined += line;
+        EXPECT_EQ(joined.toStdString(), dest);
+        for (std::size_t i = 0; c.names_whole && i + 1 < lines.size(); ++i)
+            EXPECT_TRUE(lines[i].endsWith('/')) << lines[i].toStdString();
+    }
 }
 
 TEST_F(InstallRun, ExitOrTheCloseBoxOnTheWelcomeEndsWithNothingMore) {
@@ -745,6 +765,7 @@ class ReadableInstaller : public InstallRun {
         const Run runs[] = {
             {place / "Marlowen/", true, 1},
             {place / "A folder of games with a name much longer than the panel is wide/", false, 0},
+            {place / "Marlowen_the_craps_table_for_everyone_at_this_desk42/", false, 0},
         };
         for (const Run& r : runs) {
             ResetSetupState();

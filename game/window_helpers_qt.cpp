@@ -343,7 +343,11 @@ void ColorAmountTextBox(QLineEdit* box) {
 
 void PaintOnlineBetStatus() {
     frmCrapTable* table = frmCrapTable::Instance();
-    if (!table || (OnlineState != 4 && OnlineState != 5)) return;
+    if (!table) return;
+    if (OnlineState != 4 && OnlineState != 5) {
+        table->HideOnlineStatus();
+        return;
+    }
     QImage& img = table->picOnlineStatus;
     if (img.isNull()) return;
     QPainter p(&img);

@@ -1,10 +1,11 @@
 // The online window's chat: one line added to it (AddText2Chat, through the window calls
-// into the online window's chat, and the chat's repaint) when it holds no lines and when
-// it is full (5,000 lines, so the oldest goes with every line), the speakers of every kind
-// seated as at a full table. Target: the same cost per line at 0 and at 5,000 lines, so
-// the host answers as fast and the countdown keeps time however long the chat grows.
-// For comparison, the chat drawn whole at 5,000 lines, which a purge, a new seat or a
-// change of colours still costs (once, not per line). Offscreen, with its own main.
+// into the online window's chat, and the chat's repaint) in a chat of 0, 100, 1,000 and
+// 5,000 lines (full: the oldest goes with every line), the speakers of every kind seated
+// as at a full table. Target: the same cost per line however long the chat, so the host
+// answers as fast and the countdown keeps time at 5,000 lines as at 100; at 0 only one
+// line is in sight to repaint. For comparison, the chat drawn whole at 5,000 lines, which
+// a purge, a seat's new player or a change of colours still costs (once, not per line).
+// Offscreen, with its own main.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -71,10 +72,12 @@ void BM_ChatLineAdded(benchmark::State& state) {
         AddText2Chat(Line(next++));
         w->picChat->viewport()->repaint();
     }
-    state.counters["lines"] = static_cast<double>(ChatLines.size());
+    state.counters["lines_at_end"] = static_cast<double>(ChatLines.size());
 }
 BENCHMARK(BM_ChatLineAdded)
     ->Arg(0)
+    ->Arg(100)
+    ->Arg(1000)
     ->Arg(static_cast<std::int64_t>(kMaxChatLines))
     ->Unit(benchmark::kMicrosecond);
 

@@ -71,6 +71,8 @@ void ChatView::ShowEntries(const std::deque<std::string>& lines, std::uint64_t a
     if (!follows) {
         Rebuild(lines);
     } else if (kept < n || dropped > 0) {
+        // Two edits, the new lines at the end and the oldest at the start: one edit over
+        // both would be one change from the first entry to the last, which lays out all.
         QTextCursor cursor(document());
         cursor.beginEditBlock();
         cursor.movePosition(QTextCursor::End);
@@ -78,8 +80,8 @@ void ChatView::ShowEntries(const std::deque<std::string>& lines, std::uint64_t a
             Append(cursor, lines[i], false);
             shown_.push_back(lines[i]);
         }
-        DropOldest(dropped);
         cursor.endEditBlock();
+        DropOldest(dropped);
     } else {
         return;  // nothing new: the document stands as it is
     }

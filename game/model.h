@@ -17,6 +17,7 @@ namespace marlowen {
 //   BetName                              the bet names, filled once from the kind table
 //   the generator libraries loaded       (UnloadRngLibraries lets them go)
 //   StartupDone, Closing                 where the program is in its own life
+//   ChatLinesAdded                       the chat lines given in the program's life
 //   the window pictures (pic…)           surfaces of the windows, redrawn from the model
 void ResetGameModel();
 

@@ -387,7 +387,10 @@ void PaintOnlineStatusPicture(QImage& img) {
 }  // namespace
 
 void PaintOnlineBetStatus() {
-    if (OnlineState != 4 && OnlineState != 5) return;
+    if (OnlineState != 4 && OnlineState != 5) {
+        HideTableOnlineStatus();
+        return;
+    }
     PaintTableOnlineStatus(PaintOnlineStatusPicture);
 }
 

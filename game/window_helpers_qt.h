@@ -41,7 +41,8 @@ QString WrapCaption(const QString& caption, const QFont& font, int width);
 // Colours an amount box by the sign of the number its text begins with.
 void ColorAmountTextBox(QLineEdit* box);
 // Paints the table window's online status box from the online state (bets open with the
-// countdown bar, or locked out); in any other state the box keeps its picture.
+// countdown bar, or locked out); in any other state (the lobby, a table closed, a session
+// lost or ended) there is no betting round to show, and the box is hidden.
 void PaintOnlineBetStatus();
 
 }  // namespace marlowen

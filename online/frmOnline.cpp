@@ -899,7 +899,7 @@ void frmOnline::Refresh() {
 }
 
 void frmOnline::PaintChat() {
-    picChat->ShowEntries(ChatLines);
+    picChat->ShowEntries(ChatLines, ChatLinesAdded);
 }
 
 void frmOnline::SetJoinCaption(const QString& caption) {

@@ -13,6 +13,7 @@ namespace marlowen {
 
 std::vector<LobbyTableRecord> LobbyTables;
 std::deque<std::string> ChatLines;
+std::uint64_t ChatLinesAdded = 0;  // counts on through every reset
 std::string OnlineCaption;
 std::string LobbyCaption;
 std::string ConnectCaption;
@@ -31,6 +32,7 @@ bool HostMenuShown = false;
 
 void AddText2Chat(const std::string& line) {
     ChatLines.push_back(line);
+    ++ChatLinesAdded;
     while (ChatLines.size() > kMaxChatLines) ChatLines.pop_front();
     PaintOnlineChat();
 }

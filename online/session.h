@@ -21,6 +21,9 @@ inline constexpr std::size_t kLobbyTableFields = 22;
 extern std::vector<LobbyTableRecord> LobbyTables;
 extern std::deque<std::string> ChatLines;  // "name" 1 "text"; the newest last
 inline constexpr std::size_t kMaxChatLines = 5000;
+// Every line AddText2Chat has given the chat in the program's life; no purge or reset takes
+// it back, so the window can tell the lines it has not shown yet.
+extern std::uint64_t ChatLinesAdded;
 
 extern std::string OnlineCaption;   // "<disconnected>", "<connecting>", "<connected>", ...
 extern std::string LobbyCaption;    // lblLobby

@@ -205,6 +205,10 @@ void frmCrapTable::RefreshOnlineStatus() {
     picOnlineStatusBox->show();
 }
 
+void frmCrapTable::HideOnlineStatus() {
+    picOnlineStatusBox->hide();
+}
+
 void frmCrapTable::mnuAbout_Click() {
     frmAbout about;
     about.exec();

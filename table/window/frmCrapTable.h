@@ -47,6 +47,8 @@ class frmCrapTable final : public QMainWindow, public FormEntry, public BetWindo
     void HideTip() override;
     // Shows the online status box's picture again after it was painted.
     void RefreshOnlineStatus();
+    // Takes the online status box off the table when no betting round is on.
+    void HideOnlineStatus();
     // Puts the online status box at the top centre of the table.
     void CenterOnlineStatus();
 

@@ -56,6 +56,10 @@ void PaintTableOnlineStatus(const std::function<void(QImage&)>& paint) {
     table->RefreshOnlineStatus();
 }
 
+void HideTableOnlineStatus() {
+    if (frmCrapTable* table = frmCrapTable::Instance()) table->HideOnlineStatus();
+}
+
 void SetTableToolsFont(const QFont& font) {
     if (frmCrapTable* table = frmCrapTable::Instance()) table->picToolsFont = font;
 }

@@ -33,6 +33,8 @@ void SetTableMenuLanguage();
 // Paints the online status box's picture with `paint` and shows it again; nothing while
 // the box has no picture.
 void PaintTableOnlineStatus(const std::function<void(QImage&)>& paint);
+// Hides the online status box: no betting round to show.
+void HideTableOnlineStatus();
 // The font the table's tool picture writes with, as the fitting of a caption leaves it.
 void SetTableToolsFont(const QFont& font);
 

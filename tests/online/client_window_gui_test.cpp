@@ -1,7 +1,8 @@
 // A client's online window over real TCP, with a listening socket of the test as its
 // table: the window comes back to its kept place when the table connection opens, a lost
 // connection says when in the chat, and closing the window with restore.crp gone gives
-// the one "Restore error" box.
+// the one "Restore error" box; a host that quits during a lockout leaves no "No more bets"
+// on the table.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 
 #include "app/program_windows.h"
 #include "dice/play_table.h"
+#include "dice/state.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
@@ -25,8 +27,11 @@
 #include "online/state.h"
 #include "online/wire.h"
 #include "platform/message_presenter.h"
+#include "stats/rolls/state.h"
 #include "support/test_support.h"
 #include "table/draw/state.h"
+#include "table/draw/table_view_qt.h"
+#include "table/window/frmCrapTable.h"
 #include "ui/message.h"
 
 namespace marlowen::testing {
@@ -160,6 +165,54 @@ TEST(ClientWindow, RejoinedShowsNoLostConnectionAndColoursTheSpeakers) {
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frmOnline::Existing(), nullptr);
+    std::remove((AppPath + "online roll history.rol").c_str());
+    InstallWindowCalls({});
+    GameChanged = false;
+}
+
+// The host quits while bets are locked out: the table's red "No more bets" goes with the
+// table, and stays gone through closing the online window and rolling offline (F2).
+TEST(ClientWindow, AHostThatQuitsDuringALockoutTakesNoMoreBetsWithIt) {
+    InstallProgramWindows();
+    platform::SetMessagePresenter(&Boxes());
+    play::HouseTable(AppPath);
+    LobbyHost.clear();
+    frmCrapTable table;
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    auto* w = new frmOnline(nullptr);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    JoinTable("127.0.0.1:" + std::to_string(server.serverPort()));
+    ASSERT_TRUE(server.waitForNewConnection(5000));
+    QTcpSocket* host = server.nextPendingConnection();
+    ASSERT_TRUE(QTest::qWaitFor([] { return OnlineState == 3; }, 5000));
+    HostSends(host, Msg(OnlineMsg::NameAccepted, "Bob\t4\t"));
+    HostSends(host, Code(OnlineMsg::LockoutBets));
+    ASSERT_TRUE(QTest::qWaitFor([] { return OnlineState == 5; }, 5000));
+    QLabel* banner = table.picOnlineStatusBox;
+    ASSERT_TRUE(banner->isVisible());
+    EXPECT_EQ(QColor(table.picOnlineStatus.pixel(12, 12)), QColor(255, 0, 0));
+
+    host->close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return OnlineState < 4; }, 5000));
+    EXPECT_FALSE(banner->isVisible());
+    Boxes().Expect("restore your table", MsgResultCode::No);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(frmOnline::Existing(), nullptr);
+    EXPECT_EQ(Boxes().Remaining(), 0u);
+    // Playing on alone, on the built-in generator.
+    play::SeatPlayer(1, "Ann", Money::Units(1000));
+    RngKind = 3;
+    const std::int32_t rolls = TableRolls(kCurrentSession);
+    QTest::keyClick(table.picTable, Qt::Key_F2);
+    EXPECT_EQ(TableRolls(kCurrentSession), rolls + 1);
+    EXPECT_FALSE(banner->isVisible());
+
     std::remove((AppPath + "online roll history.rol").c_str());
     InstallWindowCalls({});
     GameChanged = false;

@@ -98,14 +98,16 @@ const ToolWindow* Find(const QString& name) {
     return it != Registry().end() ? &it->second : nullptr;
 }
 
-// Owned, a window's parent is the table window; free, it has none. A window that changes
-// its owner becomes a tool window of the table window, or a window of its own; the
-// frameless rolls strip stays a tool window either way.
+// Owned, a window's parent is the table window; free, it has none. An owned window is a
+// tool window of the table window, which the window system keeps above it (a plain window
+// with a parent is not), whether it was made with the table as its parent or changes its
+// owner; a free one is a window of its own; the frameless rolls strip stays a tool window
+// either way.
 void SetOwner(QWidget* w, bool owned) {
     QWidget* table = TableWindow();
     QWidget* owner = owned ? table : nullptr;
     if (owned && !table) owner = w->parentWidget();
-    if (w->parentWidget() == owner) return;
+    if (w->parentWidget() == owner && !(owner && w->windowType() == Qt::Window)) return;
     Qt::WindowFlags flags = w->windowFlags() & ~Qt::WindowType_Mask;
     const bool frameless = (flags & Qt::FramelessWindowHint) != 0;
     w->setParent(owner, flags | (owner || frameless ? Qt::Tool : Qt::Window));

@@ -556,6 +556,14 @@ void frmFile::reject() {
     Finish(QDialog::Rejected);
 }
 
+void frmFile::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        if (HelpContextID != 0) platform::ShowHelpTopic(this, HelpContextID);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void frmFile::Finish(int result) {
     Form_Unload();
     QDialog::done(result);

@@ -89,6 +89,8 @@ class frmFile : public QDialog {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // F1 opens the window's help topic, when the caller gave it one.
+    void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
 
   private:

@@ -114,5 +114,40 @@ TEST_F(HelpFigures, EveryBetEntryGivesTheProgramsPayoffAndExpectedValue) {
     }
 }
 
+// The Don't Pass entry sends the reader to the option that counts zero outcomes as
+// decisions; the figures it gives for other rows with the option on
+// (<span class="ev-zero-KIND">) are the tab's.
+TEST_F(HelpFigures, TheRowsTheZeroOutcomesOptionChangesShowWhatTheDontPassEntrySays) {
+    const std::string entry = BetEntries().at(K(BetKind::DontPass));
+    static const std::regex told(R"re(<span class="ev-zero-(\d+)">([^<]*)</span>)re");
+    int rows = 0;
+    const bool saved = CountZeroOutcomes;
+    CountZeroOutcomes = true;
+    for (std::sregex_iterator it(entry.begin(), entry.end(), told), end; it != end; ++it) {
+        const int kind = std::stoi((*it)[1]);
+        ++rows;
+        EXPECT_EQ(HelpEntitiesRead((*it)[2]),
+                  AdvantageRowCells(FigureRow(kind), false, 100).text[2])
+            << "bet " << kind << " " << BetName[kind];
+        // with the option off the row shows another figure, the one its own entry gives
+        CountZeroOutcomes = false;
+        EXPECT_NE(HelpEntitiesRead((*it)[2]),
+                  AdvantageRowCells(FigureRow(kind), false, 100).text[2]);
+        CountZeroOutcomes = true;
+    }
+    CountZeroOutcomes = saved;
+    EXPECT_GE(rows, 3) << "the entry names the rows the option changes";
+}
+
+// A Come or Don't Come bet on its number is one that a roll already moved there: both
+// entries say so beside their figure, which is far from the line bets'.
+TEST_F(HelpFigures, TheComeAndDontComeBetsOnTheirNumbersSayTheyStandThereAlready) {
+    const std::map<int, std::string> entries = BetEntries();
+    for (int first : {K(BetKind::DontCome4), K(BetKind::Come4)})
+        for (int kind = first; kind < first + 6; ++kind)
+            EXPECT_NE(entries.at(kind).find("already stands on its number"), std::string::npos)
+                << "bet " << kind << " " << BetName[kind];
+}
+
 }  // namespace
 }  // namespace marlowen::testing

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "game/defaults.h"
 #include "game/state.h"
 #include "odds/state.h"
+#include "platform/qt/help_qt.h"
 #include "rollfiles/state.h"
 #include "stats/logs/state.h"
 #include "stats/rolls/state.h"
@@ -78,6 +80,11 @@ class FileDialogWindowTest : public ::testing::Test {
         return names;
     }
     static void Flush() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static void CloseHelpWindows() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowTitle() == "Marlowen Help") w->close();
+        Flush();
+    }
 
     fs::path dir_;
     std::string folder_;
@@ -197,6 +204,34 @@ TEST_F(FileDialogWindowTest, DelDeletesTheChosenFileAfterAsking) {
     EXPECT_EQ(Files(*d), (QStringList{"alpha.rol", "gamma.rol"}));
     d->cmdCancel_Click();
     Flush();
+}
+
+// F1 in the dialog, wherever the focus is, opens the help topic its caller gave it; a
+// dialog given none takes no F1 (its Help button still opens the contents).
+TEST_F(FileDialogWindowTest, F1OpensTheTopicTheCallerGaveTheWindow) {
+    CloseHelpWindows();
+    for (const int topic : {600, 0}) {
+        SCOPED_TRACE(topic);
+        QPointer<frmFile> d = Open("Open pop-up roll file");
+        d->SetHelpTopic(topic);
+        d->activateWindow();
+        for (QWidget* focus :
+             {static_cast<QWidget*>(d->txtFileName), static_cast<QWidget*>(d->filFiles)}) {
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_F1);
+            QApplication::processEvents();
+            const QString shown = platform::HelpWindowText();
+            if (topic != 0) {
+                EXPECT_TRUE(shown.contains(QString("Help topic %1").arg(topic)))
+                    << shown.toStdString();
+            } else {
+                EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
+            }
+            EXPECT_FALSE(d.isNull()) << "the dialog stays open";
+        }
+        d->cmdCancel_Click();
+        CloseHelpWindows();
+    }
 }
 
 TEST_F(FileDialogWindowTest, RightClickJumpsToTheProgramFolder) {

@@ -623,11 +623,12 @@ template <std::int32_t kind>
 // Whether the caller knows a fact of the kind, or the step reads it from the kind's bits.
 enum class Known : std::uint8_t { Ask, No, Yes };
 
+// What a way takes as given, fixed when compiled: each step passes over what it covers.
 struct Given {
     // Hyper-Drive's short way: no notice is built and a step that would decide gives the
     // call back (false from Steps).
     bool quiet = false;
-    // No vig, the table minimum, no automatic adjustment at the seat (PlainKind).
+    // gate::Plain: no vig, the table minimum, no automatic adjustment at the seat.
     bool plain = false;
     // The whole bet comes down: B > 0, R <= -B. Its new total 0 is below no minimum.
     bool down = false;
@@ -644,52 +645,101 @@ struct Given {
     bool limits_in_hand = false;
     // The caller has seen that the table maximum is not below zero.
     bool max_not_negative = false;
-    // The kind is no Repeater and the table is not online: the change has nothing to finish.
+    // gate::NothingToFinish: no Repeater, no online table.
     bool nothing_to_finish = false;
 };
 
+// The ways, one row each: who takes it (the gate's tests, below, choose), and what it takes
+// as given on top of the way it builds on.
+//
+//   way           taken by                                     takes as given
+//   kFull         ChangeBet with the gate shut; a short way's  nothing
+//                 call given back
+//   kQuick        ChangeBet in Hyper-Drive, any other change   quiet (a seat 1..8, a table bet)
+//   kPlainDown    ChangeBet, TakeDownWhole: Plain, B > 0,      kQuick + plain, down
+//                 R <= -B
+//   kPlainUp      ChangeBet: Plain, B >= 0, R > 0              kQuick + plain, up
+//   kSettledDown  TakeDownSettled: kPlainDown with E = 0       kPlainDown + no rules, noted,
+//                                                              limits in hand
+//   kPlannedDown  TakeDownSettledAs, TakeDownJustSettled: the  kSettledDown + maximum not
+//                 kind's plan (SettledTakeDownOf), Plain seat  below zero, nothing to finish
+//   kMoveDown     MoveWholeShort: a come box's bet down        kPlainDown + no own limit, no
+//                                                              rules, limits in hand, nothing
+//                                                              to finish
+//   kMoveUp       MoveWholeShort: put on its number            kPlainUp + no own limit, limits
+//                                                              in hand, nothing to finish
 constexpr Given kFull{};
 constexpr Given kQuick{.quiet = true};
-// The shortest ways, on a plain kind: a bet taken down whole, an amount put on.
 constexpr Given kPlainDown{.quiet = true, .plain = true, .down = true};
 constexpr Given kPlainUp{.quiet = true, .plain = true, .up = true};
-// A decided bet taken down by its settlement, the table's limits in hand: its established
-// amount is zero, so the rules of the table pass (PassesWithoutEstablished), and its slot
-// is noted.
-constexpr Given kSettledDown = [] {
-    Given g = kPlainDown;
-    g.rules = Known::No;
-    g.noted = g.limits_in_hand = true;
-    return g;
-}();
-// The same by the settlement's plan (SettledTakeDownOf): a maximum not below zero, nothing
-// to finish.
-constexpr Given kPlannedDown = [] {
-    Given g = kSettledDown;
-    g.max_not_negative = g.nothing_to_finish = true;
-    return g;
-}();
-// MoveWholeShort's two changes, the table's limits in hand and nothing to finish: a come
-// box's bet down (no rules to lower it, no limit of its own) and put on its number (no
-// limit of its own).
-constexpr Given kMoveDown = [] {
-    Given g = kPlainDown;
-    g.own_limit = g.rules = Known::No;
-    g.limits_in_hand = g.nothing_to_finish = true;
-    return g;
-}();
-constexpr Given kMoveUp = [] {
-    Given g = kPlainUp;
-    g.own_limit = Known::No;
-    g.limits_in_hand = g.nothing_to_finish = true;
-    return g;
-}();
+constexpr Given kSettledDown{.quiet = true,
+                             .plain = true,
+                             .down = true,
+                             .rules = Known::No,
+                             .noted = true,
+                             .limits_in_hand = true};
+constexpr Given kPlannedDown{.quiet = true,
+                             .plain = true,
+                             .down = true,
+                             .rules = Known::No,
+                             .noted = true,
+                             .limits_in_hand = true,
+                             .max_not_negative = true,
+                             .nothing_to_finish = true};
+constexpr Given kMoveDown{.quiet = true,
+                          .plain = true,
+                          .down = true,
+                          .own_limit = Known::No,
+                          .rules = Known::No,
+                          .limits_in_hand = true,
+                          .nothing_to_finish = true};
+constexpr Given kMoveUp{.quiet = true,
+                        .plain = true,
+                        .up = true,
+                        .own_limit = Known::No,
+                        .limits_in_hand = true,
+                        .nothing_to_finish = true};
 
+// A way with the kind's own limit and its rules for the change fixed when compiled.
 constexpr Given With(Given g, bool own_limit, bool rules) {
     g.own_limit = own_limit ? Known::Yes : Known::No;
     g.rules = rules ? Known::Yes : Known::No;
     return g;
 }
+
+// ---------------------------------------------------------------------------------------
+// The gate: the tests that choose a way, each written once.
+namespace gate {
+// Hyper-Drive with the short ways on.
+[[gnu::always_inline]] inline bool Open() {
+    return HyperDrive && change_shortcuts;
+}
+// Open, for a seat 1..8 and a table bet.
+[[gnu::always_inline]] inline bool OpenFor(std::int32_t seat, std::int32_t bet) {
+    return Open() && ValidSeat(seat) && ValidBetKind(bet);
+}
+// The kind's part of a plain change: no vig, the table minimum, at least even money.
+[[gnu::always_inline]] inline bool PlainKind(std::int32_t bet, std::uint8_t bits) {
+    return (bits & (quick_bits::kVig | quick_bits::kPlainMinimum)) == quick_bits::kPlainMinimum &&
+           !(Payoff[bet][1] < Payoff[bet][3]);
+}
+// The seat's part: no automatic adjustment.
+[[gnu::always_inline]] inline bool PlainSeat(std::int32_t seat) {
+    return AutoAdjustMode[seat] <= 0;
+}
+[[gnu::always_inline]] inline bool Plain(std::int32_t seat, std::int32_t bet, std::uint8_t bits) {
+    return PlainKind(bet, bits) && PlainSeat(seat);
+}
+// A table on which a change may have a peer to tell (TellsPeer).
+[[gnu::always_inline]] inline bool Online() {
+    return OnlineRole == 1 || OnlineRole == 3;
+}
+// A change of a kind without vig that Finish has nothing to do for: no Repeater, and no
+// peer to tell.
+[[gnu::always_inline]] inline bool NothingToFinish(std::uint8_t bits) {
+    return (bits & quick_bits::kRepeater) == 0 && !Online();
+}
+}  // namespace gate
 
 struct Nothing {};
 
@@ -777,6 +827,13 @@ void AutoAdjust(std::int32_t seat, std::int32_t bet, Money& A) {
     }
 }
 
+// Whether the peer is told of a change at `seat`: the host of a seat played here, or a
+// client of its own seat (never off a table gate::Online holds for).
+[[gnu::always_inline]] inline bool TellsPeer(std::int32_t seat) {
+    return (OnlineRole == 1 && OnlineClients[seat].Socket == -1) ||
+           (OnlineRole == 3 && seat == OwnSeat);
+}
+
 // What the change does past the bet and the total: the vig follows the bet, a Repeater's
 // hits are forgotten, the peer is told.
 template <bool vig>
@@ -785,9 +842,7 @@ template <bool vig>
         FollowVig(seat, bet);
     else if ((bits & quick_bits::kRepeater) != 0)
         ForgetUnbetRepeater(bet);
-    if ((OnlineRole == 1 && OnlineClients[seat].Socket == -1) ||
-        (OnlineRole == 3 && seat == OwnSeat))
-        SendBet(seat, bet);
+    if (TellsPeer(seat)) SendBet(seat, bet);
 }
 // The finish of a kind without vig, apart: the shortest ways call it only for the kinds and
 // tables that need it, and need no frame for it.
@@ -809,8 +864,7 @@ template <Given G>
     if (G.down || nb == 0) SetBetWorkingState(seat, bet);
     if constexpr (G.nothing_to_finish) {
     } else if constexpr (G.plain) {
-        if ((bits & quick_bits::kRepeater) != 0 || OnlineRole == 1 || OnlineRole == 3)
-            FinishPlainChange(seat, bet, bits);
+        if (!gate::NothingToFinish(bits)) FinishPlainChange(seat, bet, bits);
     } else {
         Finish<true>(seat, bet, bits);
     }
@@ -1261,14 +1315,6 @@ template <Given G>
                : ShortestApart<With(G, false, false)>(seat, bet, bits, B, R);
 }
 
-// Whether the shortest ways take a change of `bet` at `seat`: no vig, the table minimum,
-// no automatic adjustment.
-[[gnu::always_inline]] inline bool PlainKind(std::int32_t seat, std::int32_t bet,
-                                             std::uint8_t bits) {
-    return (bits & (quick_bits::kVig | quick_bits::kPlainMinimum)) == quick_bits::kPlainMinimum &&
-           !(Payoff[bet][1] < Payoff[bet][3]) && AutoAdjustMode[seat] <= 0;
-}
-
 // A settled bet taken down whole by way G (kSettledDown or kPlannedDown), in line: the
 // settlement that calls it has its frame already.
 template <Given G>
@@ -1290,20 +1336,19 @@ void UseChangeShortcuts(bool on) {
 }
 
 void TakeDownSettled(std::int32_t seat, std::int32_t bet) {
-    if (HyperDrive && change_shortcuts && ValidSeat(seat) && ValidBetKind(bet) &&
-        EstablishedAmount[seat][bet].IsZero()) {
+    if (gate::OpenFor(seat, bet) && EstablishedAmount[seat][bet].IsZero()) {
         const Money B = Bets[seat][bet];
         const std::uint8_t bits = kQuickBits[static_cast<std::size_t>(bet)];
         // In line: the settlement that calls this has its frame already.
-        if (B > Money() && PlainKind(seat, bet, bits))
+        if (B > Money() && gate::Plain(seat, bet, bits))
             return TakeDownSettledBy<kSettledDown>(seat, bet, bits, B,
                                                    {0, false, PlacardMaximum(), MinPlacardBet});
     }
     TakeDownWhole(seat, bet);
 }
 
-// Bit 7 a kind PlainKind takes whatever the seat and whose take-down in Hyper-Drive has
-// nothing to finish, bits 0..6 its quick bits.
+// Bit 7 a kind gate::PlainKind takes whose take-down in Hyper-Drive has nothing to finish,
+// bits 0..6 its quick bits.
 constexpr std::uint8_t kPlainSettled = 0x80;
 static_assert([] {
     for (const std::uint8_t bits : kQuickBits)
@@ -1320,12 +1365,8 @@ SettledTakeDown SettledTakeDownOf(std::int32_t bet) {
     // Hyper-Drive's shortest way with nothing to finish (no Repeater, no online table) and,
     // for a kind stopping at the table maximum, a maximum the take-down is not above: what
     // kPlannedDown takes as given, which no settlement of the step changes.
-    const bool plain =
-        HyperDrive && change_shortcuts &&
-        (bits & (quick_bits::kVig | quick_bits::kPlainMinimum | quick_bits::kRepeater)) ==
-            quick_bits::kPlainMinimum &&
-        !(Payoff[bet][1] < Payoff[bet][3]) && OnlineRole != 1 && OnlineRole != 3 &&
-        ((bits & quick_bits::kOwnLimit) != 0 || of.table_max >= Money());
+    const bool plain = gate::Open() && gate::PlainKind(bet, bits) && gate::NothingToFinish(bits) &&
+                       ((bits & quick_bits::kOwnLimit) != 0 || of.table_max >= Money());
     if (plain) of.bits = static_cast<std::uint8_t>(bits | kPlainSettled);
     of.quick = plain && OnlineRole <= 0;
     return of;
@@ -1333,9 +1374,9 @@ SettledTakeDown SettledTakeDownOf(std::int32_t bet) {
 
 void TakeDownSettledAs(std::int32_t seat, std::int32_t bet, const SettledTakeDown& take_down) {
     const std::uint8_t of = take_down.bits;
-    // TakeDownSettled's tests of the seat, PlainKind's of the seat: the kind's are `of`.
+    // TakeDownSettled's tests of the seat and gate::PlainSeat: the kind's are `of`.
     if ((of & kPlainSettled) != 0 && ValidSeat(seat) && ValidBetKind(bet) &&
-        EstablishedAmount[seat][bet].IsZero() && AutoAdjustMode[seat] <= 0) {
+        EstablishedAmount[seat][bet].IsZero() && gate::PlainSeat(seat)) {
         const Money B = Bets[seat][bet];
         if (B > Money())
             return TakeDownSettledBy<kPlannedDown>(
@@ -1349,16 +1390,16 @@ void TakeDownJustSettled(std::int32_t seat, std::int32_t bet, Money amount,
     Checked(seat, bet);
     // TakeDownSettledAs with the kind's tests answered by `quick`, the seat's by the
     // settlement: only the automatic adjustment is the seat's own.
-    if (AutoAdjustMode[seat] > 0) return TakeDownSettled(seat, bet);
+    if (!gate::PlainSeat(seat)) return TakeDownSettled(seat, bet);
     TakeDownSettledBy<kPlannedDown>(
         seat, bet, static_cast<std::uint8_t>(take_down.bits & ~kPlainSettled), amount, take_down);
 }
 
 void TakeDownWhole(std::int32_t seat, std::int32_t bet) {
-    if (HyperDrive && change_shortcuts && ValidSeat(seat) && ValidBetKind(bet)) {
+    if (gate::OpenFor(seat, bet)) {
         const Money B = Bets[seat][bet];
         const std::uint8_t bits = kQuickBits[static_cast<std::size_t>(bet)];
-        if (B > Money() && PlainKind(seat, bet, bits)) {
+        if (B > Money() && gate::Plain(seat, bet, bits)) {
             // Step 1 of ChangeBet, then its shortest way for a bet taken down whole.
             PendingAmount = AppliedAmount = -B;
             return ShortestApartFor<kPlainDown>(quick_bits::kLowerRules, seat, bet, bits, B, -B);
@@ -1374,21 +1415,21 @@ bool MoveWholeShort(std::int32_t seat, std::int32_t from, std::int32_t to) {
     namespace q = quick_bits;
     // A bet in a come box carried to its number: the rules of the number read neither the
     // box's bet nor the seat's total, so they pass here as they pass after the take-down.
-    if (!HyperDrive || !change_shortcuts || !ValidSeat(seat) ||
-        !((from == K(BetKind::Come) && IsComeNumber(to)) ||
-          (from == K(BetKind::DontCome) && IsDontComeNumber(to))))
+    if (!((from == K(BetKind::Come) && IsComeNumber(to)) ||
+          (from == K(BetKind::DontCome) && IsDontComeNumber(to))) ||
+        !gate::OpenFor(seat, from))
         return false;
     // What kMoveDown and kMoveUp take as given: neither change calls the finish (a
     // Repeater, an online table) nor figures a limit of its own, and the take-down reads
     // no rule.
     const std::uint8_t from_bits = kQuickBits[static_cast<std::size_t>(from)],
                        to_bits = kQuickBits[static_cast<std::size_t>(to)];
-    if (((from_bits | to_bits) & (q::kRepeater | q::kOwnLimit)) != 0 ||
-        (from_bits & q::kLowerRules) != 0 || OnlineRole == 1 || OnlineRole == 3)
+    if (!gate::NothingToFinish(from_bits | to_bits) ||
+        ((from_bits | to_bits) & q::kOwnLimit) != 0 || (from_bits & q::kLowerRules) != 0)
         return false;
     const Money B = Bets[seat][from], B2 = Bets[seat][to];
-    if (!(B > Money()) || B2 < Money() || !PlainKind(seat, from, from_bits) ||
-        !PlainKind(seat, to, to_bits))
+    if (!(B > Money()) || B2 < Money() || !gate::Plain(seat, from, from_bits) ||
+        !gate::Plain(seat, to, to_bits))
         return false;
     // Both changes are checked before either is made, the put-on on the total the take-down
     // leaves, and its rules with MovingComeBet set, as they read it; a refusal puts it back.
@@ -1426,9 +1467,9 @@ void ChangeBet(std::int32_t seat, std::int32_t bet) {
         ChangeCheckStack(seat, bet);
         return;
     }
-    if (!HyperDrive || !change_shortcuts) return FullChange(seat, bet);
+    if (!gate::Open()) return FullChange(seat, bet);
     const std::uint8_t bits = kQuickBits[static_cast<std::size_t>(bet)];
-    if (PlainKind(seat, bet, bits)) {
+    if (gate::Plain(seat, bet, bits)) {
         const Money B = Bets[seat][bet], R = PendingAmount;
         if (B > Money() && R <= -B)
             return ShortestApartFor<kPlainDown>(quick_bits::kLowerRules, seat, bet, bits, B, R);

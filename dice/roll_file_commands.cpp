@@ -18,6 +18,7 @@
 #include "rollfiles/grid.h"
 #include "rollfiles/messages.h"
 #include "rollfiles/state.h"
+#include "rollfiles/windows.h"
 #include "ui/language.h"
 #include "ui/message.h"
 #include "ui/open_windows.h"
@@ -131,6 +132,16 @@ void KeepRollFilePositionsInFile() {
     UpdateDiceRollFile();
     RollFileNextRoll = std::clamp(RollFileNextRoll, 1, RollFileTotalRolls + 1);
     if (RollFileAnchor == 0) RollFileAnchor = RollFileNextRoll;
+}
+
+bool ReopenReplacedDiceRollFile() {
+    if (!DiceRollFileReplaced()) return false;
+    // The window's load keeps the positions in the file it opens again.
+    if (DiceRollFilesWindowOpen)
+        ReloadDiceRollFilesWindow();
+    else
+        KeepRollFilePositionsInFile();
+    return true;
 }
 
 bool SetRecorderByKey(std::int32_t index) {

@@ -23,6 +23,13 @@ void UpdateDiceRollFile();
 // roll within 1..T + 1, a missing anchor set to it; without a file all 0 and Off.
 void KeepRollFilePositionsInFile();
 
+// After a save that may have replaced the dice roll file held open (the roll history
+// saved over it): the new file is opened in its place, so that playback reads and
+// recording writes the file the folder shows, at the same roll numbers as far as the new
+// file reaches (KeepRollFilePositionsInFile), and the open Dice Roll Files window shows
+// it. The recorder stays as it was. False when the file was not replaced.
+bool ReopenReplacedDiceRollFile();
+
 // A recorder key (0 OFF, 1 RECORD, 2 PLAY) with its refusals; true when the recorder was
 // set (the key then takes the focus mark).
 bool SetRecorderByKey(std::int32_t index);

@@ -319,6 +319,15 @@ void CloseRollFiles() {
 
 }  // namespace roll
 
+bool DiceRollFileReplaced() {
+    struct stat held {
+    }, named{};
+    if (g_roll_fd < 0 || DiceRollFilePath.empty() || ::fstat(g_roll_fd, &held) != 0 ||
+        ::stat(DiceRollFilePath.c_str(), &named) != 0)
+        return false;
+    return held.st_dev != named.st_dev || held.st_ino != named.st_ino;
+}
+
 bool DiceRollFileReadOnly() {
     return g_roll_fd >= 0 && g_roll_read_only;
 }

@@ -24,6 +24,9 @@ constexpr int RollByteDie2(std::uint8_t b) {
 // the number of rolls. False when it cannot be opened; LastError says why.
 bool OpenDiceRollFile(const std::string& path);
 void CloseDiceRollFile();
+// Whether the file held open as the dice roll file is no longer the one its path names
+// (a save replaced it; the descriptor still reads and writes the old, deleted copy).
+bool DiceRollFileReplaced();
 // Whether the open dice roll file is open for playback only (the user may not write it,
 // or marked it read-only).
 bool DiceRollFileReadOnly();

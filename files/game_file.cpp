@@ -324,6 +324,7 @@ bool ReadLinkedFiles(RecordStream& s, bool open) {
     path_record(text, stamp);
     if (open) {
         CloseRollHistory();
+        std::error_code copied;
         if (!text.empty() && FileExists(text)) {
             bool take = true;
             if (StampDiffers(text, stamp)) {
@@ -335,13 +336,30 @@ bool ReadLinkedFiles(RecordStream& s, bool open) {
                          MsgStyle::DefaultYes);
                 take = MsgResult == MsgResultCode::No;
             }
-            if (take) platform::CopyFileReplacing(text, RollHistoryPath);
+            if (take) copied = platform::CopyFileReplacing(text, RollHistoryPath);
         } else if (!text.empty()) {
             Tell(std::string("The Roll History file that was in use when this game ") +
                      "was saved, was not found.",
                  "Missing roll history file", MsgStyle::ButtonOk | MsgStyle::IconAlert);
         }
-        if (!RollHistoryPath.empty()) OpenFileNumber(kRollHistoryFile, RollHistoryPath, false);
+        // A copy that failed left no working history (the old one is gone, and the save
+        // left nothing half written): it starts empty, opened again like any other, and
+        // the roll engine, seeing file 8 opened, writes the next roll to it. The game's
+        // copy stays where it is.
+        std::error_code reopened;
+        if (!RollHistoryPath.empty())
+            reopened = OpenFileNumber(kRollHistoryFile, RollHistoryPath, false);
+        if (copied || reopened) {
+            const FileError e = DescribeFileError(copied ? copied : reopened);
+            RecordError(e.description, e.number, "OpenGame");
+        }
+        if (copied) {
+            Tell(std::string("The Roll History file that was in use when this game ") +
+                     "was saved, could not be copied to the roll history in use:" + kCR + kCR +
+                     text + kCR + kCR + LastErrorDescription() + kCR + kCR +
+                     "The roll history starts empty.",
+                 "Roll history file not copied", MsgStyle::ButtonOk | MsgStyle::IconAlert);
+        }
     }
     // 21: the dice roll file.
     bool reset_roll_file = false;

@@ -18,6 +18,7 @@
 
 #include "autobet/runtime/state.h"
 #include "autoplay/handling.h"
+#include "dice/roll_file_commands.h"
 #include "dice/state.h"
 #include "game/state.h"
 #include "game/window_calls.h"
@@ -571,6 +572,9 @@ void frmRolls::SaveAs() {
     std::string error;
     switch (SaveRollHistoryAs(RollHistoryPath, FileChosenPath, error)) {
         case RollHistoryCopy::kSaved:
+            // Saved over the dice roll file in use: play-back and recording go on in the
+            // new file.
+            ReopenReplacedDiceRollFile();
             return;
         case RollHistoryCopy::kSameFile:
             MsgText =

@@ -238,5 +238,39 @@ TEST_F(SavedAsOne, AFailedSaveLeavesTheLastGoodSaveOpeningAsItWasSaved) {
     }
 }
 
+// Opening a game whose roll-history copy cannot be copied into the working roll history
+// (a full disk) tells why; the working history starts empty, the game's copy stays, and
+// the next rolls go to the history the folder shows.
+TEST_F(SavedAsOne, ARollHistoryCopyThatCannotBeTakenIsToldAndTheHistoryGoesOn) {
+    const std::string game = Path("keep.crp");
+    const std::string copy = game + " - roll history.rol";
+    Roll(12);
+    Save(game);
+    const std::string saved_copy = Bytes(copy);
+    ASSERT_EQ(saved_copy.size(), 12u);
+    Roll(5);
+
+    Boxes().Clear();
+    Boxes().Expect("could not be copied", MsgResultCode::Ok);
+    {
+        FileSizeLimitForSave limit(4);  // room for a few rolls, not for the copy
+        ASSERT_TRUE(OpenGame(game)) << LastError;
+        ASSERT_EQ(Boxes().Shown().size(), 1u);
+        EXPECT_EQ(Boxes().Shown()[0].text,
+                  "The Roll History file that was in use when this game was saved, could not "
+                  "be copied to the roll history in use:\r\r" +
+                      copy + "\r\rDisk full\r\rThe roll history starts empty.");
+        EXPECT_EQ(Boxes().Shown()[0].title, "Roll history file not copied");
+        EXPECT_EQ(Bytes(RollHistoryPath), "");
+        EXPECT_EQ(Temporaries(), std::vector<std::string>());
+        Roll(2);
+    }
+    EXPECT_EQ(Bytes(RollHistoryPath).size(), 2u);
+    EXPECT_EQ(DeletedFilesHeldOpen(), std::vector<std::string>());
+    EXPECT_EQ(Bytes(copy), saved_copy) << "the game's copy stays";
+    Roll(1);
+    EXPECT_EQ(Bytes(RollHistoryPath).size(), 3u);
+}
+
 }  // namespace
 }  // namespace marlowen

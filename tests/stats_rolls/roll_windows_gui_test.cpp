@@ -13,6 +13,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/errors.h"
+#include "dice/roll_files.h"
+#include "dice/roll_steps.h"
 #include "dice/state.h"
 #include "game/defaults.h"
 #include "game/model.h"
@@ -310,6 +313,69 @@ TEST_F(RollWindows, SaveAsCopiesTheHistoryAndRefusesTheHistoryItself) {
     strip->SaveAs();
     EXPECT_EQ(testing::Boxes().Remaining(), 0u);
     EXPECT_EQ(fs::file_size(RollHistoryPath), 4u);
+}
+
+// The roll history saved over the dice roll file in use: play-back reads the new file
+// from the same roll number, recording writes into it (after its last roll when it is
+// shorter), and a file held with the recorder off is the new one too.
+TEST_F(RollWindows, SaveAsOverTheDiceRollFileInUseGoesOnInTheNewFile) {
+    const std::vector<std::uint8_t> history = {RollByte(1, 2), RollByte(3, 4), RollByte(5, 6),
+                                               RollByte(2, 2)};
+    WriteHistory(history);
+    const std::string file = (dir_ / "in use.rol").string();
+    const struct {
+        const char* name;
+        std::int32_t recorder;
+        std::int32_t next;        // before the save: the file holds six rolls
+        std::int32_t next_after;  // in the new file of four
+    } kCases[] = {
+        {"playing back", kRecorderPlayback, 3, 3},
+        {"recording after the last roll", kRecorderRecording, 7, 5},
+        {"recording over a roll", kRecorderRecording, 2, 2},
+        {"recorder off", kRecorderOff, 4, 4},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(6, '\x66');
+        ASSERT_TRUE(OpenDiceRollFile(file)) << LastError;
+        RecorderState = c.recorder;
+        RollFileNextRoll = RollFileAnchor = c.next;
+        auto* strip = new frmRolls(nullptr);
+        Windows().FileDialog = [&](const std::string&, const std::string&,
+                                   const std::vector<std::string>&, std::int32_t) {
+            MsgResult = 1;
+            FileChosenPath = file;
+        };
+        strip->SaveAs();
+        delete strip;
+        EXPECT_EQ(RollFileTotalRolls, 4);
+        EXPECT_EQ(RollFileNextRoll, c.next_after);
+        EXPECT_EQ(RecorderState, c.recorder);
+        const std::uint8_t at = history[static_cast<std::size_t>(c.next_after - 1) % 4];
+        std::string expected(history.begin(), history.end());
+        if (c.recorder == kRecorderPlayback) {
+            ASSERT_EQ(roll::TakeDice(), roll::DiceOutcome::kRolled) << LastError;
+            EXPECT_EQ(RollByte(Die1, Die2), at);
+            EXPECT_EQ(RollFileNextRoll, c.next_after + 1);
+        } else if (c.recorder == kRecorderRecording) {
+            Die1 = 6;
+            Die2 = 5;
+            roll::RecordRoll();
+            expected.resize(
+                std::max<std::size_t>(expected.size(), static_cast<std::size_t>(c.next_after)));
+            expected[static_cast<std::size_t>(c.next_after - 1)] =
+                static_cast<char>(RollByte(6, 5));
+            EXPECT_EQ(RollFileNextRoll, c.next_after + 1);
+        } else {
+            EXPECT_EQ(roll::ReadDiceRollRecord(c.next_after), at);
+        }
+        EXPECT_EQ(marlowen::testing::ReadFileText(file), expected) << "the file the folder shows";
+        CloseDiceRollFile();
+        DiceRollFilePath.clear();
+        RecorderState = kRecorderOff;
+        WriteHistory(history);
+    }
+    roll::CloseRollFiles();
 }
 
 }  // namespace

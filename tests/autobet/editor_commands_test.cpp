@@ -18,6 +18,7 @@
 #include "platform/printer.h"
 #include "platform/safe_save.h"
 #include "stats_logs/read_only_folder.h"
+#include "support/file_size_limit.h"
 #include "support/test_support.h"
 #include "ui/language.h"
 
@@ -367,24 +368,6 @@ TEST_F(EditorTest, AFailedSaveKeepsTheScriptMarkedChanged) {
     EXPECT_NE(LastError.find("Form Auto-Bet Menu Save"), std::string::npos);
 }
 
-// While it lives, the system lets no file grow past 2 bytes: a write fails as on a full
-// disk.
-class TwoBytesAFile {
-  public:
-    TwoBytesAFile() {
-        platform::IgnoreFileSizeSignal();
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        const rlimit small{2, old_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~TwoBytesAFile() { ::setrlimit(RLIMIT_FSIZE, &old_); }
-    TwoBytesAFile(const TwoBytesAFile&) = delete;
-    TwoBytesAFile& operator=(const TwoBytesAFile&) = delete;
-
-  private:
-    rlimit old_{};
-};
-
 // The box of a failed save says why, in the words every other writer uses.
 TEST_F(EditorTest, AFailedSaveSaysWhy) {
     namespace fs = std::filesystem;
@@ -399,7 +382,7 @@ TEST_F(EditorTest, AFailedSaveSaysWhy) {
     } cases[] = {
         {"read-only folder", [&] { return std::make_shared<ReadOnlyFolder>(folder); },
          "Permission denied"},
-        {"full disk", [] { return std::make_shared<TwoBytesAFile>(); }, "Disk full"},
+        {"full disk", [] { return std::make_shared<FileSizeLimit>(2); }, "Disk full"},
     };
     // clang-format on
     SetLines({"bet 5 on field"});

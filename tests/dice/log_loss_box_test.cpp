@@ -17,6 +17,7 @@
 #include "platform/safe_save.h"
 #include "play_table.h"
 #include "stats_logs/read_only_folder.h"
+#include "support/file_size_limit.h"
 #include "support/test_support.h"
 #include "ui/language.h"
 
@@ -25,23 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using play::Units;
-
-// No room for one more byte in any file this process writes, for as long as it lives.
-class NoRoomLeft {
-  public:
-    explicit NoRoomLeft(rlim_t at) {
-        platform::IgnoreFileSizeSignal();
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        const rlimit limit{at, old_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~NoRoomLeft() { ::setrlimit(RLIMIT_FSIZE, &old_); }
-    NoRoomLeft(const NoRoomLeft&) = delete;
-    NoRoomLeft& operator=(const NoRoomLeft&) = delete;
-
-  private:
-    rlimit old_{};
-};
 
 // A table of one player whose log takes roll lines only, in a folder of its own.
 class LogLossBox : public ::testing::Test {
@@ -117,7 +101,7 @@ TEST_F(LogLossBox, TheStopBoxNamesEveryFileThatLostSomething) {
         AutoStopRolls = Units(c.auto_stop);
         Boxes().Expect(c.box.substr(0, 20), MsgResultCode::Ok);
         {
-            const NoRoomLeft full(fs::file_size(EventsLogPath));
+            const FileSizeLimit full(fs::file_size(EventsLogPath));
             ToggleAutoRoll();
         }
         ASSERT_EQ(Boxes().Shown().size(), 1u);
@@ -161,7 +145,7 @@ TEST_F(LogLossBox, ALogThatCannotBeWrittenWhereItIsIsToldOnceAndMadeInactive) {
          [](const fs::path& logs) { return std::make_shared<ReadOnlyFolder>(logs); }, false,
          said("Permission denied") + " " + LanguageText(0, UiText::kEventsLogSwitchedOff), 1},
         {"full disk",
-         [](const fs::path&) { return std::make_shared<NoRoomLeft>(0); }, true,
+         [](const fs::path&) { return std::make_shared<FileSizeLimit>(0); }, true,
          said("Disk full"), 2},
     };
     // clang-format on

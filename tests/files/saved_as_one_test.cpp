@@ -17,6 +17,7 @@
 #include "game/reset.h"
 #include "odds/state.h"
 #include "platform/safe_save.h"
+#include "support/file_size_limit.h"
 
 namespace marlowen {
 namespace {
@@ -153,23 +154,6 @@ TEST_F(SavedAsOne, EveryRollPlayedIsInTheRollHistoryTheFolderShows) {
     }
 }
 
-// A limit on the size of every file the process writes, for the length of a save.
-class FileSizeLimitForSave {
-  public:
-    explicit FileSizeLimitForSave(rlim_t bytes) {
-        platform::IgnoreFileSizeSignal();
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        const rlimit limit{bytes, old_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimitForSave() { ::setrlimit(RLIMIT_FSIZE, &old_); }
-    FileSizeLimitForSave(const FileSizeLimitForSave&) = delete;
-    FileSizeLimitForSave& operator=(const FileSizeLimitForSave&) = delete;
-
-  private:
-    rlimit old_{};
-};
-
 // The last good save, 12 rolls; 25 more; a save that fails at one of its files. Every
 // file of the last good save is as it was, no temporary is left, and the game opens as
 // it was saved, with no question about its side files.
@@ -211,7 +195,7 @@ TEST_F(SavedAsOne, AFailedSaveLeavesTheLastGoodSaveOpeningAsItWasSaved) {
         GameChanged = true;
         if (c.game_file_read_only) fs::permissions(game, fs::perms::owner_read);
         {
-            std::optional<FileSizeLimitForSave> limit;
+            std::optional<testing::FileSizeLimit> limit;
             if (c.file_size_limit) limit.emplace(c.file_size_limit);
             SaveGame(game);
         }
@@ -253,7 +237,7 @@ TEST_F(SavedAsOne, ARollHistoryCopyThatCannotBeTakenIsToldAndTheHistoryGoesOn) {
     Boxes().Clear();
     Boxes().Expect("could not be copied", MsgResultCode::Ok);
     {
-        FileSizeLimitForSave limit(4);  // room for a few rolls, not for the copy
+        testing::FileSizeLimit limit(4);  // room for a few rolls, not for the copy
         ASSERT_TRUE(OpenGame(game)) << LastError;
         ASSERT_EQ(Boxes().Shown().size(), 1u);
         EXPECT_EQ(Boxes().Shown()[0].text,

@@ -13,27 +13,13 @@
 #include "platform/safe_save.h"
 #include "read_only_folder.h"
 #include "stats/logs/events_viewer.h"
+#include "support/file_size_limit.h"
 #include "support/test_support.h"
 
 namespace marlowen::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The limit of this process for a while: a write beyond it fails as on a full disk.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t at) {
-        platform::IgnoreFileSizeSignal();
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        const rlimit limit{at, old_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old_); }
-
-  private:
-    rlimit old_{};
-};
 
 class LogFaults : public TableTest {
   protected:

@@ -10,6 +10,7 @@
 
 #include "game/table_fixture.h"
 #include "read_only_folder.h"
+#include "support/file_size_limit.h"
 #include "support/test_support.h"
 
 namespace marlowen::testing {
@@ -297,20 +298,6 @@ TEST_F(SessionsLogFile, ADeviceFullPartWayLeavesTheLogAsBefore) {
     }
 }
 
-// The limit of this process for a moment: the append fails as on a full disk.
-class SessionsFileSizeLimit {
-  public:
-    explicit SessionsFileSizeLimit(rlim_t at) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        const rlimit limit{at, old_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~SessionsFileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old_); }
-
-  private:
-    rlimit old_{};
-};
-
 TEST_F(SessionsLogFile, ARecordThatFindsTheDiskFullIsKeptToldOnceAndWrittenBeforeTheNext) {
     Sit(1, "Ann");
     SessionsLogPath[1] = Path("ann.slg");
@@ -318,7 +305,7 @@ TEST_F(SessionsLogFile, ARecordThatFindsTheDiskFullIsKeptToldOnceAndWrittenBefor
     Rolled();
     Boxes().Expect("could not be written", MsgResultCode::Ok);
     {
-        SessionsFileSizeLimit full(512);
+        FileSizeLimit full(512);
         RollsSeen[Scope(kCurrentSession, 1)] = 11;
         AppendSessionsLogRecord(1);
         RollsSeen[Scope(kCurrentSession, 1)] = 12;

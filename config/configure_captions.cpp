@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 #include "game/bet_kinds.h"
@@ -437,6 +438,15 @@ std::string ConfigureCaption(const std::string& control, std::int32_t language) 
         return static_cast<unsigned char>(text[0]) < 0x10 ? Computed(text, language) : text;
     }
     return {};
+}
+
+std::vector<std::string> ConfigureCaptionNames() {
+    std::vector<std::string> names;
+    for (const Caption& c : kCaptions) names.emplace_back(c.name);
+    // The colour options 13.. take the colours' names.
+    for (std::size_t i = 0; i < std::size(kColourNames); ++i)
+        names.push_back("optTableColors(" + std::to_string(i + 13) + ")");
+    return names;
 }
 
 }  // namespace marlowen

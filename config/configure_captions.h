@@ -38,5 +38,7 @@ inline constexpr std::int32_t kRollsPerTimeFactor[6] = {1, 60, 3600, 1, 60, 3600
 // language's own text where it has one, else the English text. Control arrays are named
 // with their index, "optDiceAction(2)". "" for a name the window does not caption.
 std::string ConfigureCaption(const std::string& control, std::int32_t language);
+// Every name ConfigureCaption captions, in the order of its table.
+std::vector<std::string> ConfigureCaptionNames();
 
 }  // namespace marlowen

@@ -357,16 +357,9 @@ void frmConfigure::SetSizes() {
     for (ConfigurationPage* page : pages_)
         Place(page->page, FrameMargin + 6, FrameTop + 5, 5 * TabWidth - 9,
               FrameBottom - (FrameTop + 5) - 4);
-    checks_->Layout();
-    payoffs_->Layout();
-    probability_->Layout();
-    colors_->Layout();
-    bets_->Layout();
-    bankroll_->Layout();
-    comps_->Layout();
-    sound_->Layout();
-    misc_->Layout();
-    advantage_->Layout();
+    // In the order of the tabs: the Advantage page's first column is the one the Payoffs
+    // page measures before it.
+    for (ConfigurationPage* page : pages_) page->Layout();
     PlacePayoffEditor();
     if (odds_) odds_->Layout();
     ShowPage();
@@ -391,16 +384,8 @@ void frmConfigure::Form_Load() {
 }
 
 void frmConfigure::LoadPages() {
-    checks_->Load();
-    sound_->Load();
-    bankroll_->Load();
-    bets_->Load();
-    misc_->Load();
-    comps_->Load();
-    probability_->Load();
-    payoffs_->Load();
-    advantage_->Load();
-    colors_->Load();
+    // Each page fills its own controls: the order does not matter.
+    for (ConfigurationPage* page : pages_) page->Load();
     WireStoreBack();
 }
 
@@ -438,15 +423,9 @@ void frmConfigure::ApplyOnlineRestrictions() {
 // Every page wires its controls. A control no page wired waits for a procedure the
 // program does not have yet and is disabled.
 void frmConfigure::WireStoreBack() {
+    // Each page connects its own controls and commands: the order does not matter.
     Wired wired;
-    bets_->Wire(wired);
-    bankroll_->Wire(wired);
-    payoffs_->Wire(wired);
-    sound_->Wire(wired);
-    misc_->Wire(wired);
-    colors_->Wire(wired);
-    comps_->Wire(wired);
-    checks_->Wire(wired);
+    for (ConfigurationPage* p : pages_) p->Wire(wired);
     for (const ConfigurationPage* p : pages_) {
         QWidget* page = p->page;
         // Enter in a box commits the box; it presses no button of the window.

@@ -7,13 +7,20 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "bets/state.h"
+#include "config/configure_captions.h"
 #include "config/frmConfigure.h"
 #include "config/state.h"
 #include "dice/state.h"
@@ -255,6 +262,57 @@ TEST_F(ConfigureWindowTest, SpeaksTheInterfaceLanguage) {
     frmConfigure es;
     EXPECT_EQ(es.Bets().lblOddsAllowed->text(), "Odds\npermitidas");
     EXPECT_EQ(es.Bets().cmdWorkingYes->text(), "Sí");
+}
+
+// Every row of the caption table finds its control, menu or command (the window itself
+// for its title), and every control that shows a caption of its own has its row. The
+// controls left out show what the window fills in.
+TEST_F(ConfigureWindowTest, EveryCaptionRowFindsItsControlAndEveryCaptionItsRow) {
+    frmConfigure w;
+    std::set<std::string> named{"frmConfigure"};
+    for (const QObject* o : w.findChildren<QObject*>())
+        if (!o->objectName().isEmpty()) named.insert(o->objectName().toStdString());
+    for (const std::string& row : ConfigureCaptionNames())
+        EXPECT_TRUE(named.count(row)) << "no control for the row " << row;
+
+    // What the pages fill in rather than caption: figures, a state, the lists' drop
+    // arrows; and the commands that show another row's text (the Help menu's, the
+    // Payoffs and Advantage pages' Print) or a tab's access letter (the hidden page keys).
+    const std::set<std::string> filled{"lblRGB",
+                                       "lblLastSeed",
+                                       "lblInvestedBankroll",
+                                       "lblNet",
+                                       "lblCurrentBankroll",
+                                       "cmdProbabilityActive",
+                                       "lblPercentageDice",
+                                       "imgChipsDnArw",
+                                       "imgDiceDnArw",
+                                       "imgWorkComeoutDnArw",
+                                       "imgVigorishDnArw",
+                                       "mnuHelpCommand",
+                                       "mnuPrintAdvPayCommand"};
+    std::vector<std::pair<std::string, QString>> captioned;
+    for (const QWidget* c : w.findChildren<QWidget*>()) {
+        QString text;
+        if (const auto* l = qobject_cast<const QLabel*>(c))
+            text = l->text();
+        else if (const auto* b = qobject_cast<const QAbstractButton*>(c))
+            text = b->text();
+        else if (const auto* g = qobject_cast<const QGroupBox*>(c))
+            text = g->title();
+        else if (const auto* m = qobject_cast<const QMenu*>(c))
+            text = m->title();
+        if (!text.isEmpty()) captioned.emplace_back(c->objectName().toStdString(), text);
+    }
+    for (const QAction* a : w.findChildren<QAction*>())
+        if (!a->text().isEmpty() && !a->menu())
+            captioned.emplace_back(a->objectName().toStdString(), a->text());
+    ASSERT_GT(captioned.size(), 100u);
+    for (const auto& [name, text] : captioned) {
+        if (filled.count(name) || name.starts_with("cmdAltKeys(")) continue;
+        EXPECT_NE(ConfigureCaption(name, 0), "")
+            << name << " shows \"" << text.toStdString() << "\" with no row";
+    }
 }
 
 }  // namespace

@@ -95,10 +95,9 @@ void Deliver(std::int32_t socket, const std::string& msg) {
     OnSocketData(socket, *wire::BuildFrame(msg));
 }
 
-// Eight clients on sockets 2..9 seated at 1..8 with 500 each and a Pass Line bet.
-void EightClientTable(MemorySockets& sockets) {
-    // Plain names: the name check refuses the words of the auto-bet language ("Player").
-    static const char* const kNames[] = {"Ann", "Bob", "Cy", "Di", "Ed", "Flo", "Gus", "Hal"};
+// The house table in a folder of the benchmark's own, quiet (no boxes, no roll history,
+// no events log), speaking through `sockets`.
+void QuietHouseTable(MemorySockets& sockets) {
     platform::SetMessagePresenter(&g_boxes);
     const std::string dir =
         (std::filesystem::temp_directory_path() / "marlowen-bench-online").string() + "/";
@@ -107,6 +106,13 @@ void EightClientTable(MemorySockets& sockets) {
     RollHistoryPath.clear();
     EventsLogOn = false;
     InstallSocketLayer(&sockets);
+}
+
+// Eight clients on sockets 2..9 seated at 1..8 with 500 each and a Pass Line bet.
+void EightClientTable(MemorySockets& sockets) {
+    // Plain names: the name check refuses the words of the auto-bet language ("Player").
+    static const char* const kNames[] = {"Ann", "Bob", "Cy", "Di", "Ed", "Flo", "Gus", "Hal"};
+    QuietHouseTable(sockets);
     sockets.state.clear();
     sockets.state[kLobbySocket] = kSocketConnected;
     MinBuyIn = Money::Units(100);
@@ -203,14 +209,7 @@ void BM_AdmitOneFloodConnection(benchmark::State& state) {
         }
     };
     MemorySockets sockets;
-    platform::SetMessagePresenter(&g_boxes);
-    const std::string dir =
-        (std::filesystem::temp_directory_path() / "marlowen-bench-online").string() + "/";
-    std::filesystem::create_directories(dir);
-    play::HouseTable(dir);
-    RollHistoryPath.clear();
-    EventsLogOn = false;
-    InstallSocketLayer(&sockets);
+    QuietHouseTable(sockets);
     sockets.state[kLobbySocket] = kSocketConnected;
     sockets.forget_closed = true;
     EnterHostMode();

@@ -20,6 +20,25 @@
 namespace marlowen::testing {
 namespace {
 
+// The most connections the pool held waiting at once, and the most one network held, as
+// measured after each new connection; `spared` (the client under test) counts in neither
+// network's share.
+struct PoolPeaks {
+    std::size_t most_waiting = 0, most_from_one = 0;
+    void Measure(std::int32_t spared) {
+        std::size_t waiting = 0;
+        std::map<std::string, std::size_t> per_address;
+        for (std::size_t i = 9; i < OnlineClients.size(); ++i) {
+            if (OnlineClients[i].Admitted) continue;
+            ++waiting;
+            if (OnlineClients[i].Socket != spared)
+                ++per_address[ClientNetworkKey(OnlineClients[i].Address)];
+        }
+        most_waiting = std::max(most_waiting, waiting);
+        for (const auto& [key, n] : per_address) most_from_one = std::max(most_from_one, n);
+    }
+};
+
 using Host = HostedTable;
 
 TEST_F(Host, AdmitsAndSeatsAClientStepByStep) {
@@ -351,7 +370,7 @@ TEST_F(Host, AHelloFloodLeavesRoomForAnHonestClient) {
         constexpr std::int32_t kHonest = 2;
         std::int32_t next = 3;
         int flooded = 0;
-        std::size_t most_waiting = 0, most_from_one = 0;
+        PoolPeaks peaks;
         const auto flood_for = [&](std::uint32_t ms) {
             for (std::uint32_t t = 0; t < ms; t += 50) {
                 clock.clock.Advance(50);
@@ -359,16 +378,7 @@ TEST_F(Host, AHelloFloodLeavesRoomForAnHonestClient) {
                 sockets.Accept(next);
                 if (c.says_hello) sockets.Deliver(next, Msg(OnlineMsg::Hello));
                 ++next;
-                std::size_t waiting = 0;
-                std::map<std::string, std::size_t> per_address;
-                for (std::size_t i = 9; i < OnlineClients.size(); ++i) {
-                    if (OnlineClients[i].Admitted) continue;
-                    ++waiting;
-                    if (OnlineClients[i].Socket != kHonest)
-                        ++per_address[ClientNetworkKey(OnlineClients[i].Address)];
-                }
-                most_waiting = std::max(most_waiting, waiting);
-                for (const auto& [key, n] : per_address) most_from_one = std::max(most_from_one, n);
+                peaks.Measure(kHonest);
             }
         };
         flood_for(1000);
@@ -383,9 +393,9 @@ TEST_F(Host, AHelloFloodLeavesRoomForAnHonestClient) {
         }
         EXPECT_EQ(PlayerName[8], "Honest");
         flood_for(1000);
-        EXPECT_LE(most_waiting, kMaxPendingClients);
+        EXPECT_LE(peaks.most_waiting, kMaxPendingClients);
         const bool one_network = std::string(c.flood).rfind("one", 0) == 0;
-        EXPECT_LE(most_from_one, one_network ? kMaxPendingPerAddress : kMaxPendingClients);
+        EXPECT_LE(peaks.most_from_one, one_network ? kMaxPendingPerAddress : kMaxPendingClients);
         // Every connection pushed out was told so before the close.
         for (std::int32_t s = 3; s < next; ++s) {
             if (sockets.State(s) == kSocketClosed) {
@@ -454,7 +464,7 @@ TEST_F(Host, APersonTypingIsSeatedBesideAFloodFromSeveralNetworks) {
         std::int32_t next = 3;
         int flooded = 0;
         std::uint32_t since_tick = 0;
-        std::size_t most_waiting = 0, most_from_one = 0;
+        PoolPeaks peaks;
         const auto flood_for = [&](std::uint32_t ms) {
             const std::uint32_t step = 1000 / static_cast<std::uint32_t>(c.per_second);
             for (std::uint32_t t = 0; t < ms; t += step) {
@@ -478,16 +488,7 @@ TEST_F(Host, APersonTypingIsSeatedBesideAFloodFromSeveralNetworks) {
                     trickled[next] = 1;
                 }
                 ++next;
-                std::size_t waiting = 0;
-                std::map<std::string, std::size_t> per_address;
-                for (std::size_t i = 9; i < OnlineClients.size(); ++i) {
-                    if (OnlineClients[i].Admitted) continue;
-                    ++waiting;
-                    if (OnlineClients[i].Socket != kPerson)
-                        ++per_address[ClientNetworkKey(OnlineClients[i].Address)];
-                }
-                most_waiting = std::max(most_waiting, waiting);
-                for (const auto& [key, n] : per_address) most_from_one = std::max(most_from_one, n);
+                peaks.Measure(kPerson);
             }
         };
         const auto person_answers = [&](std::uint32_t after, const std::string& answer) {
@@ -515,8 +516,8 @@ TEST_F(Host, APersonTypingIsSeatedBesideAFloodFromSeveralNetworks) {
         person_answers(1000, Msg(OnlineMsg::BuyIn, "500"));
         EXPECT_EQ(PlayerName[8], "Person");
         EXPECT_EQ(OnlineClients[8].Socket, kPerson);
-        EXPECT_LE(most_waiting, kMaxPendingClients);
-        EXPECT_LE(most_from_one, kMaxPendingPerAddress);
+        EXPECT_LE(peaks.most_waiting, kMaxPendingClients);
+        EXPECT_LE(peaks.most_from_one, kMaxPendingPerAddress);
         // A connection pushed out for another is told so before the close.
         for (std::int32_t s = 3; s < next && c.kind == Kind::kHelloAndHold; ++s) {
             if (sockets.State(s) == kSocketClosed) {

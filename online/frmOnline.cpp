@@ -46,6 +46,7 @@
 #include "online/wire.h"
 #include "platform/help_topics.h"
 #include "platform/qt/online_sockets_qt.h"
+#include "platform/qt/qt_platform.h"
 #include "table/window/table_window_qt.h"
 #include "ui/dialog_drawing_qt.h"
 #include "ui/file_request.h"
@@ -730,6 +731,10 @@ void frmOnline::BuildMenuBar(QLayout* layout) {
     mnuWelcome = menuBar->addAction("&Welcome");
     mnuWelcome->setObjectName("mnuWelcome");
     connect(mnuWelcome, &QAction::triggered, this, [] { mnuWelcome_Click(); });
+    mnuHelp = menuBar->addAction("&Help");
+    mnuHelp->setObjectName("mnuHelp");
+    connect(mnuHelp, &QAction::triggered, this,
+            [this] { platform::ShowHelpTopic(this, help::kOnlineTables); });
 }
 
 // A table found becomes the first the list shows.
@@ -871,7 +876,6 @@ void frmOnline::Refresh() {
     mnuFind->menuAction()->setVisible(lobby_list);
     mnuHost->setVisible(OnlineRole == 3 && (HostMenuShown || ClientHosting == -1));
     mnuWelcome->setVisible(OnlineRole == 3 && ClientMenusShown);
-    menuBar->setVisible(lobby_list || mnuHost->isVisible() || mnuWelcome->isVisible());
     picHostSettings->setVisible(HostPanelShown);
     txtChatOut->setEnabled(ChatInputEnabled);
     const int row = picTables->currentRow();

@@ -86,6 +86,7 @@ class frmOnline final : public QWidget, public FormEntry {
     QMenu* mnuFind = nullptr;
     QAction* mnuHost = nullptr;
     QAction* mnuWelcome = nullptr;
+    QAction* mnuHelp = nullptr;
     // Entries of the clients menu that no layout shows.
     QAction* mnuSendMessage = nullptr;
     QAction* mnuSendClipboard = nullptr;

@@ -584,7 +584,7 @@ void frmSessions::BuildMenus() {
     QMenu* help = menuBar()->addMenu("&Help");
     mnuHelp = help->menuAction();
     connect(help, &QMenu::aboutToShow, this,
-            [this] { platform::ShowHelpTopic(this, help::kPlayers); });
+            [this] { platform::ShowHelpTopic(this, help::kSessionsLog); });
 }
 
 // The player list shows a seat's log; the statistic list chooses the figure shown.

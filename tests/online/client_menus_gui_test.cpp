@@ -176,12 +176,13 @@ TEST_F(OnlineMenus, AClientAtATableAsksForTheWelcomeAndToHost) {
     RunMsgKeyFollowUp(MsgTitle);
     EXPECT_EQ(sockets.Last(kTableSocket), Msg(OnlineMsg::EndClientHosting));
 
-    // A host that offers nothing has no Host menu; the lobby view has neither.
+    // A host that offers nothing has no Host menu; the lobby view has neither, only Help.
     sockets.Deliver(kTableSocket, Msg(OnlineMsg::TableInfo, "Craps Night\tAnn\t"));
     EXPECT_FALSE(w->mnuHost->isVisible());
     Connect2Lobby();
     EXPECT_FALSE(w->mnuWelcome->isVisible());
-    EXPECT_FALSE(w->menuBar->isVisible());
+    for (QAction* a : w->menuBar->actions())
+        EXPECT_EQ(a->isVisible(), a == w->mnuHelp) << a->text().toStdString();
 }
 
 TEST_F(OnlineMenus, ALostTableTakesItsMenusAway) {

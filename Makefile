@@ -33,7 +33,8 @@ test: deps
 	@cd $(BUILD_TEST) && ctest --output-on-failure --timeout 900 -j $(JOBS)
 
 # The benchmark programs only (build/bench/bin), not the test suite.
-bench: deps
+bench:
+	@./scripts/install-deps.sh --bench
 	@cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARLOWEN_BENCH=ON >/dev/null
 	@cmake --build $(BUILD_BENCH) -j $(JOBS) --target marlowen_benchmarks
 

@@ -16,6 +16,11 @@ packages=(
   pulseaudio pulseaudio-utils  # the sound tests play to a sound server of their own
 )
 
+# make bench also counts instructions and peak memory: valgrind and GNU time.
+if [ "${1:-}" = "--bench" ]; then
+  packages+=(valgrind time)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -26,6 +26,7 @@
 #include "files/files_windows_qt.h"
 #include "files/frmHotKeys.h"
 #include "files/frmPath.h"
+#include "game/screen_fit_qt.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
@@ -228,6 +229,8 @@ void InstallProgramWindows() {
     platform::MapWindowsFonts();
     platform::UseReadableGlyphs();
     KeepMenuBarsInApplicationColours();
+    // Every window opens on its screen's free area, fitted to it where it is larger.
+    FitWindowsAsShown();
     WindowCalls calls;
     calls.presenter = &platform::QtMessagePresenterInstance();
     calls.sound = platform::MakeQtSoundPlayer();

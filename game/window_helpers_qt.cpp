@@ -15,6 +15,7 @@
 
 #include "base/numbers.h"
 #include "game/placement.h"
+#include "game/screen_fit_qt.h"
 #include "game/state.h"
 #include "online/state.h"
 #include "platform/qt/qt_platform.h"
@@ -80,9 +81,12 @@ class FrameWatch final : public QObject {
         // The window was resized meanwhile (by its own layout or the user): that size stands.
         if (own != assumed_ && window_->size() == size_) {
             const QWidget* owner = mode_ == 2 ? owner_.data() : window_;
-            if (mode_ != 2 || owner)
+            if (mode_ != 2 || owner) {
                 PlaceForm(window_, mode_, owner, given_.left, given_.top, given_.width,
                           given_.height);
+                // Placed again, it opens on the screen as at its showing.
+                FitWindowToScreen(window_);
+            }
         }
         deleteLater();
         return false;

@@ -16,9 +16,12 @@ class QtEnvironment : public ::testing::Environment {
   public:
     void SetUp() override {
         if (!QApplication::instance()) {
-            qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty()
-                                           ? "offscreen"
-                                           : qgetenv("QT_QPA_PLATFORM"));
+            // The offscreen screen is a 1920x1080 desktop unless the run names another
+            // (the scaled-desktop entries scale it down).
+            const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+            if (platform.isEmpty() || platform == "offscreen")
+                qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" MARLOWEN_TESTS_DIR
+                                           "/support/gui/desktop_1920x1080.json");
             static int argc = 1;
             static char name[] = "marlowen_tests";
             static char* argv[] = {name, nullptr};

@@ -1,0 +1,272 @@
+#include "game/screen_fit_qt.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSizeGrip>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+#include "game/window_helpers_qt.h"
+#include "table/window/table_window_qt.h"
+
+namespace marlowen {
+namespace {
+
+// The scroll area a fitted window's content was put into.
+constexpr const char* kFitScroll = "screenFitScroll";
+constexpr const char* kFitContent = "screenFitContent";
+
+// The ends of a title bar the window system keeps for the window's icon (left) and its
+// minimise, maximise and close buttons (right), in the screen's own pixels: openbox's
+// theme takes 22 and 70 of them, other themes a few more.
+constexpr double kTitleIconRoom = 30;
+constexpr double kTitleButtonsRoom = 90;
+
+bool LeftAlone(const QWidget* w) {
+    if (!w || !w->isWindow() || w->isMinimized() || w->isMaximized() || w->isFullScreen())
+        return true;
+    switch (w->windowType()) {
+        case Qt::Popup:
+        case Qt::ToolTip:
+        case Qt::SplashScreen:
+        case Qt::Desktop:
+            return true;
+        default:
+            return w->testAttribute(Qt::WA_DontShowOnScreen);
+    }
+}
+
+QRect FreeArea(const QWidget* w) {
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// The widget that holds a window's content: a main window's central widget (its menu
+// and status bars stay where they are), else the window itself.
+QWidget* ContentHost(QWidget* w) {
+    if (auto* main = qobject_cast<QMainWindow*>(w)) return main->centralWidget();
+    return w;
+}
+
+QScrollArea* FitScroll(QWidget* host) {
+    return host->findChild<QScrollArea*>(kFitScroll, Qt::FindDirectChildrenOnly);
+}
+
+// A child that is part of the content, not of the window's own bars.
+bool IsContent(const QWidget* child) {
+    return !child->isWindow() && !qobject_cast<const QMenuBar*>(child) &&
+           !qobject_cast<const QStatusBar*>(child) && !qobject_cast<const QSizeGrip*>(child) &&
+           child->objectName() != kFitScroll;
+}
+
+// The room the content of `holder` takes: the place of every control it shows and its
+// layout's least size.
+QSize ContentExtent(const QWidget* holder) {
+    QRect r;
+    for (QObject* o : holder->children())
+        if (auto* c = qobject_cast<QWidget*>(o); c && IsContent(c) && !c->isHidden())
+            r |= c->geometry();
+    QSize s(std::max(0, r.right() + 1), std::max(0, r.bottom() + 1));
+    if (const QLayout* l = holder->layout()) s = s.expandedTo(l->totalMinimumSize());
+    return s;
+}
+
+// Puts the content of `host` into a scroll area that fills it: the controls keep their
+// places in the scrolled content, the layout goes with them, a menu bar stays on top.
+QScrollArea* PutContentInScrollArea(QWidget* host) {
+    const QSize extent = ContentExtent(host);
+    QMenuBar* bar = nullptr;
+    QLayout* layout = host->layout();
+    if (layout && layout->menuBar()) {
+        bar = qobject_cast<QMenuBar*>(layout->menuBar());
+        layout->setMenuBar(nullptr);
+    }
+    if (!bar && !qobject_cast<QMainWindow*>(host))
+        bar = host->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* content = new QWidget;
+    content->setObjectName(kFitContent);
+    struct Child {
+        QPointer<QWidget> w;
+        QRect place;
+        bool shown;
+    };
+    std::vector<Child> children;
+    for (QObject* o : host->children())
+        if (auto* c = qobject_cast<QWidget*>(o); c && IsContent(c))
+            children.push_back({c, c->geometry(), !c->isHidden()});
+    // Controls placed below a menu bar of the window's own move up by its height: the bar
+    // now stands above the scroll area.
+    int below_bar = 0;
+    if (bar && !layout && bar->geometry().top() == 0) {
+        below_bar = bar->geometry().bottom() + 1;
+        for (const Child& c : children)
+            if (c.w && c.place.top() < below_bar) below_bar = 0;
+    }
+    for (const Child& c : children) {
+        if (!c.w) continue;
+        c.w->setParent(content);
+        c.w->setGeometry(c.place.translated(0, -below_bar));
+        if (c.shown) c.w->show();
+    }
+    if (layout) content->setLayout(layout);  // takes it off the host
+    content->setMinimumSize(extent - QSize(0, below_bar));
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(kFitScroll);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    // The host's own ground shows through, as it did round the controls.
+    scroll->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(content);
+    auto* fill = new QVBoxLayout(host);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->setSpacing(0);
+    if (bar) fill->setMenuBar(bar);
+    fill->addWidget(scroll);
+    scroll->show();
+    return scroll;
+}
+
+// Fits the window's size to `room` (its inner size at most): smaller where its content
+// gives way, else scrolled.
+void FitSize(QWidget* w, const QSize& room) {
+    const QSize fitted = w->size().boundedTo(room);
+    QWidget* host = ContentHost(w);
+    QScrollArea* scroll = host ? FitScroll(host) : nullptr;
+    // The table window lays out its own client at any size.
+    if (host && !scroll && w != TableWindow()) {
+        const QSize least =
+            w->minimumSize().expandedTo(w->layout() ? w->minimumSizeHint() : QSize(0, 0));
+        bool cut = true;
+        if (least.width() <= room.width() && least.height() <= room.height()) {
+            w->resize(fitted);
+            const QSize extent = ContentExtent(host);
+            cut = extent.width() > host->width() || extent.height() > host->height();
+        }
+        if (cut) scroll = PutContentInScrollArea(host);
+    }
+    if (scroll) {
+        // The content keeps the room it asks for, grown since if the window laid it out
+        // anew; the window may now be smaller than that.
+        if (QWidget* content = scroll->widget()) {
+            QSize asked = ContentExtent(content);
+            // A central widget given a size of its own passes it on to its content.
+            if (host != w) {
+                asked = asked.expandedTo(host->minimumSize());
+                host->setMinimumSize(0, 0);
+            }
+            content->setMinimumSize(content->minimumSize().expandedTo(asked));
+        }
+        w->setMinimumSize(w->minimumSize().boundedTo(fitted));
+    } else {
+        w->setMinimumSize(w->minimumSize().boundedTo(room));
+    }
+    w->resize(fitted);
+}
+
+// Moves the outer place `outer` of a window in from the ends of the table window's title
+// bar, where the table's icon and buttons are, or below the table's menu bar where the
+// bar's middle is too narrow for it.
+void ClearOfTableTitleButtons(const QWidget* w, QRect& outer) {
+    QMainWindow* table = TableWindow();
+    if (!table || w == table || !table->isVisible() || table->isMinimized()) return;
+    const QRect t = OuterPlace(table);
+    const int bar_h = table->geometry().top() - t.top();
+    if (bar_h <= 0) return;
+    const double dpr = std::max(1.0, table->devicePixelRatioF());
+    const int icon = static_cast<int>(kTitleIconRoom / dpr + 0.5);
+    const int buttons = static_cast<int>(kTitleButtonsRoom / dpr + 0.5);
+    const QRect bar(t.left(), t.top(), t.width(), bar_h);
+    const QRect left(bar.left(), bar.top(), icon, bar_h);
+    const QRect right(bar.right() + 1 - buttons, bar.top(), buttons, bar_h);
+    if (!outer.intersects(left) && !outer.intersects(right)) return;
+    const int from = left.right() + 1, to = right.left();  // the bar's middle
+    if (outer.width() <= to - from) {
+        outer.moveLeft(std::clamp(outer.left(), from, to - outer.width()));
+        return;
+    }
+    const int menu_bottom =
+        table->menuWidget()
+            ? table->menuWidget()->mapToGlobal(QPoint(0, table->menuWidget()->height())).y()
+            : table->geometry().top();
+    outer.moveTop(menu_bottom);
+}
+
+void PlaceOnFreeArea(QWidget* w, const QRect& free) {
+    QRect outer = OuterPlace(w);
+    ClearOfTableTitleButtons(w, outer);
+    // The whole frame on the free area, its title bar first where it is higher than it.
+    outer.moveLeft(std::clamp(outer.left(), free.left(),
+                              std::max(free.left(), free.right() + 1 - outer.width())));
+    outer.moveTop(std::clamp(outer.top(), free.top(),
+                             std::max(free.top(), free.bottom() + 1 - outer.height())));
+    if (outer.topLeft() != OuterPlace(w).topLeft()) w->move(outer.topLeft());
+}
+
+// The program's windows are fitted as they are shown and when they outgrow the free area.
+class FitAsShown final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show && e->type() != QEvent::Resize) return false;
+        if (!o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (LeftAlone(w)) return false;
+        if (e->type() == QEvent::Show) {
+            FitWindowToScreen(w);
+            return false;
+        }
+        // A window that its own code made larger than the free area while it was open
+        // (a larger font, more content) is fitted again once it has done.
+        if (!w->isVisible() || !Outgrown(w)) return false;
+        QPointer<QWidget> later(w);
+        QTimer::singleShot(0, w, [later] {
+            if (later && later->isVisible()) FitWindowToScreen(later);
+        });
+        return false;
+    }
+
+  private:
+    static bool Outgrown(const QWidget* w) {
+        const QRect free = FreeArea(w);
+        const QMargins m = WindowFrame(w);
+        return !free.isEmpty() && (w->width() + m.left() + m.right() > free.width() ||
+                                   w->height() + m.top() + m.bottom() > free.height());
+    }
+};
+
+}  // namespace
+
+void FitWindowToScreen(QWidget* w) {
+    if (LeftAlone(w)) return;
+    const QRect free = FreeArea(w);
+    if (free.isEmpty()) return;
+    const QMargins m = WindowFrame(w);
+    const QSize room(free.width() - m.left() - m.right(), free.height() - m.top() - m.bottom());
+    if (room.width() < 1 || room.height() < 1) return;
+    if (w->width() > room.width() || w->height() > room.height()) FitSize(w, room);
+    PlaceOnFreeArea(w, free);
+}
+
+void FitWindowsAsShown() {
+    static QPointer<FitAsShown> filter;
+    if (filter || !qApp) return;
+    filter = new FitAsShown(qApp);
+    qApp->installEventFilter(filter);
+}
+
+}  // namespace marlowen

@@ -1,0 +1,22 @@
+#pragma once
+// Every window the program shows opens on its screen: a window larger than the screen's
+// free area (the screen less the panels and task bars) opens fitted to it, with what no
+// longer fits reached by scrolling, and no window opens with its frame off that area or
+// over the table window's title-bar buttons.
+class QWidget;
+
+namespace marlowen {
+
+// Fits `window` to its screen's free area and moves it whole onto it. A window whose own
+// layout gives way to a smaller size is made smaller; one whose content would be cut has
+// its content put into a scroll area, which stays for the window's life. A window over the
+// ends of the table window's title bar (its icon and buttons) moves in from them, or below
+// the table's menu bar where it is too wide for the bar's middle. A minimised, maximised or
+// full-screen window, a pop-up and a tip are left alone.
+void FitWindowToScreen(QWidget* window);
+
+// Fits every window of the program as it is shown, and again when it grows past its
+// screen's free area while open. Start-up calls it once, after the QApplication exists.
+void FitWindowsAsShown();
+
+}  // namespace marlowen

@@ -1,0 +1,226 @@
+// Every window opens on the screen's free area on a small desktop (a 1280x720 or 960x540
+// one, as a 1920x1080 screen scaled by 1.5 or 2 gives; CTest runs these checks on both),
+// with every control it shows on the window or reached by scrolling; a place kept from an
+// earlier run off the screen comes back onto it; the roll strip opens clear of the table
+// window's title-bar buttons.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/every_window.h"
+#include "app/window_checks.h"
+#include "autobet/editor/state.h"
+#include "game/model.h"
+#include "game/window_helpers_qt.h"
+#include "rollfiles/state.h"
+#include "stats/logs/state.h"
+#include "stats/rolls/state.h"
+#include "ui/language.h"
+
+namespace marlowen {
+namespace {
+
+QRect FreeArea() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// A table window with two seated players, wired as the program wires it.
+class ScaledTable {
+  public:
+    ScaledTable() {
+        InstallProgramWindows();
+        platform::SetMessagePresenter(&testing::Boxes());
+        PlayerName[1] = "Ann";
+        PlayerName[2] = "Bartholomew";
+        table_ = new frmCrapTable;
+        table_->setAttribute(Qt::WA_DeleteOnClose);
+        Windows().ShowTableWindow();
+        if (!QTest::qWaitForWindowExposed(table_)) ADD_FAILURE() << "the table window is not shown";
+        for (int i = 0; i < 50 && TableWidth == 0; ++i) QTest::qWait(10);
+        QApplication::processEvents();
+    }
+    ~ScaledTable() {
+        testing::CloseAllButTable();
+        GameChanged = false;
+        if (table_) table_->close();
+        QApplication::processEvents();
+        PlayerName[1].clear();
+        PlayerName[2].clear();
+        InstallWindowCalls({});
+        Closing = false;
+    }
+    frmCrapTable* Table() const { return table_; }
+
+  private:
+    QPointer<frmCrapTable> table_;
+};
+
+void FreshGame(std::int32_t points) {
+    ResetGameModel();
+    FillBetNames();
+    FontSize = points;
+}
+
+std::string Rect(const QRect& r) {
+    std::ostringstream s;
+    s << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    return s.str();
+}
+
+// The scroll area whose content holds `c` nearest to it, below `window`, or none.
+QScrollArea* ScrolledIn(const QWidget* c, const QWidget* window) {
+    for (const QWidget* p = c->parentWidget(); p && p != window; p = p->parentWidget())
+        if (auto* s = qobject_cast<const QScrollArea*>(p);
+            s && s->widget() && s->widget()->isAncestorOf(c))
+            return const_cast<QScrollArea*>(s);
+    return nullptr;
+}
+
+// What keeps a window off the free area, or a control of it out of reach: a control lies
+// within the window, or within the content of a scroll area whose bars reach all of it.
+std::vector<std::string> ScreenFindings(QWidget* w) {
+    std::vector<std::string> out;
+    const QRect free = FreeArea();
+    const QRect frame = w->frameGeometry();
+    if (!free.contains(frame))
+        out.push_back("frame " + Rect(frame) + " not within the free area " + Rect(free));
+    for (QWidget* c : testing::ShownControls(w)) {
+        if (testing::Parked(c)) continue;
+        QScrollArea* s = ScrolledIn(c, w);
+        const QWidget* root = s ? s->widget() : w;
+        const QRect r(c->mapTo(root, QPoint(0, 0)), c->size());
+        if (!root->rect().contains(r))
+            out.push_back(testing::Describe(c, {}).toStdString() + " at " + Rect(r) +
+                          " out of reach of " + Rect(root->rect()));
+    }
+    for (QScrollArea* s : w->findChildren<QScrollArea*>()) {
+        if (!s->isVisibleTo(w) || !s->widget()) continue;
+        const QSize over = s->widget()->size() - s->viewport()->size();
+        if (over.width() > s->horizontalScrollBar()->maximum() ||
+            over.height() > s->verticalScrollBar()->maximum())
+            out.push_back(testing::Describe(s, {}).toStdString() + ": its content " +
+                          Rect(s->widget()->rect()) + " is not all reached by scrolling");
+    }
+    return out;
+}
+
+TEST(ScaledDesktop, TheDesktopIsTheOneTheEntryNames) {
+    // CTest runs these checks on a 1920x1080 screen scaled by 1.5 and by 2.
+    const QByteArray expected = qgetenv("MARLOWEN_TEST_DESKTOP");
+    if (expected.isEmpty()) GTEST_SKIP() << "run on the screen at hand: " << Rect(FreeArea());
+    const QSize size = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(QString::number(size.width()) + "x" + QString::number(size.height()),
+              QString::fromLatin1(expected));
+}
+
+// Every window kind, at every font size, on every page or state it has.
+TEST(ScaledDesktop, EveryWindowOpensOnTheFreeAreaWithEveryControlReached) {
+    std::ostringstream found;
+    for (const std::int32_t points : {9, 11, 13}) {
+        for (const testing::WindowRow& row : testing::EveryWindow()) {
+            FreshGame(points);
+            ScaledTable table;
+            QWidget* w = row.open();
+            if (!w) {
+                found << row.name << " " << points << " pt: does not open\n";
+                continue;
+            }
+            for (int page = 0; page < row.pages; ++page) {
+                if (row.show_page) row.show_page(w, page);
+                QApplication::processEvents();
+                for (const std::string& f : ScreenFindings(w))
+                    found << row.name << " page " << page << " " << points << " pt: " << f << "\n";
+            }
+        }
+    }
+    ResetGameModel();
+    EXPECT_TRUE(found.str().empty()) << "on " << Rect(FreeArea()) << ":\n" << found.str();
+}
+
+// A window that keeps its place opens from the place kept, as after a restart; a place
+// kept on a larger screen, or moved off this one, comes back whole onto its free area.
+struct KeptPlace {
+    const char* name;
+    const char* form;
+    float *left, *top, *width, *height;
+};
+
+TEST(ScaledDesktop, APlaceKeptOffTheScreenComesBackOntoIt) {
+    const KeptPlace kept[] = {
+        {"Sessions Log", "frmSessions", &SessionsWindowLeft, &SessionsWindowTop,
+         &SessionsWindowWidth, &SessionsWindowHeight},
+        {"Dice Roll Files", "frmDiceRollFiles", &DiceRollFilesWindowLeft, &DiceRollFilesWindowTop,
+         &DiceRollFilesWindowWidth, &DiceRollFilesWindowHeight},
+        {"script editor", "frmAutoBet", &AutoBetWindowLeft, &AutoBetWindowTop, &AutoBetWindowWidth,
+         &AutoBetWindowHeight},
+        {"Events Log", "frmEventsLog", &EventsLogWindowLeft, &EventsLogWindowTop,
+         &EventsLogWindowWidth, &EventsLogWindowHeight},
+    };
+    const QRect free = FreeArea();
+    const double tx = TwipsPerPixelX, ty = TwipsPerPixelY;
+    // Places in pixels: below and right of the screen, above and left of it, and a place
+    // and size kept on a 1920x1080 desktop.
+    const QRect places[] = {
+        {free.right() - 40, free.bottom() - 10, 700, 500},
+        {-300, -200, 700, 500},
+        {100, 80, 1800, 1000},
+    };
+    for (const KeptPlace& k : kept)
+        for (const QRect& p : places) {
+            FreshGame(9);
+            *k.left = static_cast<float>(p.left() * tx);
+            *k.top = static_cast<float>(p.top() * ty);
+            *k.width = static_cast<float>(p.width() * tx);
+            *k.height = static_cast<float>(p.height() * ty);
+            ScaledTable table;
+            ShowWindowByName(k.form, false);
+            QApplication::processEvents();
+            QWidget* w = testing::Newest(k.form);
+            ASSERT_NE(w, nullptr) << k.name;
+            EXPECT_TRUE(free.contains(w->frameGeometry()))
+                << k.name << " kept at " << Rect(p) << " opens at " << Rect(w->frameGeometry())
+                << " on " << Rect(free);
+        }
+}
+
+TEST(ScaledDesktop, TheRollStripOpensClearOfTheTableTitleBarButtons) {
+    FreshGame(13);
+    ScaledTable table;
+    frmCrapTable* t = table.Table();
+    ASSERT_NE(t, nullptr);
+    // The table window narrower than the strip, at the screen's top-left corner; the strip
+    // at its first place, over the table's title bar.
+    const QRect free = FreeArea();
+    t->resize(std::min(500, free.width() - 20), std::min(400, free.height() - 40));
+    t->move(free.topLeft());
+    QApplication::processEvents();
+    RollsWindowPlace.left = static_cast<float>(free.left() * TwipsPerPixelX);
+    RollsWindowPlace.top = static_cast<float>(t->frameGeometry().top() * TwipsPerPixelY);
+    ShowWindowByName("frmRolls", false);
+    QApplication::processEvents();
+    QWidget* strip = testing::Newest("frmRolls");
+    ASSERT_NE(strip, nullptr);
+    const QRect outer = t->frameGeometry();
+    // The ends of the title bar: the window system's icon at the left, its buttons at the
+    // right (taken wide: 100 screen pixels).
+    const int bar_h = std::max(1, t->geometry().top() - outer.top());
+    const int ends = static_cast<int>(100 / std::max(1.0, t->devicePixelRatioF()));
+    const QRect buttons(outer.right() + 1 - ends, outer.top(), ends, bar_h);
+    const QRect icon(outer.left(), outer.top(), ends / 3, bar_h);
+    const QRect s = strip->frameGeometry();
+    EXPECT_FALSE(s.intersects(buttons)) << "strip " << Rect(s) << ", buttons " << Rect(buttons);
+    EXPECT_FALSE(s.intersects(icon)) << "strip " << Rect(s) << ", icon " << Rect(icon);
+    EXPECT_TRUE(free.contains(s)) << "strip " << Rect(s) << " on " << Rect(free);
+}
+
+}  // namespace
+}  // namespace marlowen

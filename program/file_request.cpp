@@ -108,7 +108,6 @@ void ReportFailure(const StepFailure& f, const char* where = kOkWhere) {
 
 enum class Action {
     None,
-    SetGameFile,
     ReadProbabilities,
     NewOpenRollFile,
     PasteRollFile,
@@ -140,7 +139,7 @@ struct Purpose {
 // clang-format off
 constexpr Purpose kPurposes[] = {
     {"Open session file",              false, OpenRollRefusal::None,       0, false, 0,   0, "",                               0,   false, Action::None},
-    {"Save session file as",           true,  OpenRollRefusal::None,       0, true,  140, 0, "Save session file as",           105, false, Action::SetGameFile},
+    {"Save session file as",           true,  OpenRollRefusal::None,       0, true,  140, 0, "Save session file as",           105, false, Action::None},
     {"Save auto-bet file as",          true,  OpenRollRefusal::None,       0, true,  147, 0, "Save auto-bet file as",          600, false, Action::None},
     {"Copy auto-bets to file",         true,  OpenRollRefusal::None,       0, true,  146, 0, "Copy to auto-bet file",          600, false, Action::None},
     {"Open auto-bet file",             false, OpenRollRefusal::None,       0, false, 0,   0, "",                               0,   false, Action::None},
@@ -361,9 +360,6 @@ Outcome SaveEventsLogAs(const std::string& path) {
 Outcome RunAction(Action action, const std::string& path) {
     switch (action) {
         case Action::None:
-            return {};
-        case Action::SetGameFile:
-            GameFilePath = path;
             return {};
         case Action::ReadProbabilities: {
             // A file the user may not read is the dialog's error; a file that is not a

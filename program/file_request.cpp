@@ -202,6 +202,15 @@ void RefuseNotRollFile() {
     Box(FileDialogMessage(6), Catalogue(55, "Unable to open file"), 210, kStopBox);
 }
 
+void RefuseWorkingRollHistory() {
+    const std::string q(1, kQuote);
+    Box(std::string("This file is the roll history that the program writes as you roll, so it "
+                    "can't be opened as a dice roll file.") +
+            kCr + kCr + "To play back these rolls, save them with " + q + "Save as roll file" + q +
+            " in the rolls strip's menu and open that file.",
+        Catalogue(55, "Unable to open file"), 210, kStopBox);
+}
+
 // --- the purposes' own work. Each returns nothing on success, or the failure of its
 // step; `stays` is set when the purpose refused the file and has told the user.
 
@@ -226,6 +235,10 @@ std::error_code CannotRead(const std::string& path) {
 }
 
 Outcome NewOpenRollFile(const std::string& path) {
+    if (IsWorkingRollHistory(path)) {
+        RefuseWorkingRollHistory();
+        return Stays();
+    }
     if (!FileExistsAt(path)) return {};  // a new file: the requesting window creates it
     // The file is checked before the open dice roll file is let go, so a refusal leaves
     // the dice roll file open as it was.

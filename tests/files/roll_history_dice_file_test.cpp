@@ -3,6 +3,7 @@
 // the folder shows; the working roll history itself is refused however it is chosen.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -72,7 +73,8 @@ class HistoryAsRollFile : public FilesTest {
 // The copy is made of 4 rolls and opened as the dice roll file at its last roll; one
 // roll is played back or recorded, then the copy is made again (5 rolls) over the file
 // in use. The next roll reads roll 5, which only the new copy holds, or is recorded into
-// the new copy; a game saved so opens with its dice roll file as it was left.
+// the new copy; a game saved so opens with its dice roll file as it was left, not as
+// one changed since.
 TEST_F(HistoryAsRollFile, ACopyOfTheRollHistoryInUseIsFollowedWhenItIsMadeAgain) {
     const std::string night = Path("night.crp");
     const struct {
@@ -94,6 +96,8 @@ TEST_F(HistoryAsRollFile, ACopyOfTheRollHistoryInUseIsFollowedWhenItIsMadeAgain)
         Roll(4);
         c.make();
         ASSERT_EQ(Bytes(c.copy).size(), 4u);
+        // Made yesterday: its stamp is not the new copy's.
+        fs::last_write_time(c.copy, fs::last_write_time(c.copy) - std::chrono::hours(24));
         ASSERT_TRUE(OpenDiceRollFile(c.copy)) << LastError;
         RecorderState = c.recorder;
         RollFileNextRoll = RollFileAnchor = 4;
@@ -119,7 +123,9 @@ TEST_F(HistoryAsRollFile, ACopyOfTheRollHistoryInUseIsFollowedWhenItIsMadeAgain)
         }
         EXPECT_EQ(RollFileNextRoll, 6);
         if (c.copy == night + " - roll history.rol") {
-            // Saved now, the game names its own history as the dice roll file unchanged.
+            // Saved now over a history made yesterday, the game names its own history as
+            // the dice roll file unchanged.
+            fs::last_write_time(c.copy, fs::last_write_time(c.copy) - std::chrono::hours(24));
             Save(night);
             Boxes().Clear();
             ASSERT_TRUE(OpenGame(night)) << LastError;

@@ -22,6 +22,7 @@
 #include "dice/windows.h"
 #include "game/file_numbers.h"
 #include "game/state.h"
+#include "platform/files.h"
 #include "platform/help_topics.h"
 #include "platform/safe_save.h"
 #include "rollfiles/edit.h"
@@ -326,6 +327,12 @@ bool DiceRollFileReplaced() {
         ::stat(DiceRollFilePath.c_str(), &named) != 0)
         return false;
     return held.st_dev != named.st_dev || held.st_ino != named.st_ino;
+}
+
+bool IsWorkingRollHistory(const std::string& path) {
+    if (path.empty() || RollHistoryPath.empty()) return false;
+    return platform::SameFile(path, RollHistoryPath) ||
+           platform::NormalisePath(path) == platform::NormalisePath(RollHistoryPath);
 }
 
 bool DiceRollFileReadOnly() {

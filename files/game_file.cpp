@@ -19,6 +19,7 @@
 #include "base/helpers.h"
 #include "base/text_codec.h"
 #include "bets/state.h"
+#include "dice/roll_file_commands.h"
 #include "dice/roll_files.h"
 #include "dice/state.h"
 #include "files/game_file_map.h"
@@ -257,6 +258,22 @@ void WritePathWithStamp(RecordStream& s, const std::string& path, bool only_exis
     });
 }
 
+// Writing record 21. A dice roll file that is the roll-history copy this save replaces
+// (a game's own history played back) is named with the new copy's stamp: it is the file
+// the folder shows once the save is in place, and opening the game finds it unchanged.
+void WriteDiceRollFileRecord(RecordStream& s, const std::string& path,
+                             const StagedSideFiles* staged) {
+    const platform::SafeSave* copy = staged ? &staged->roll_history : nullptr;
+    if (!copy || copy->temporary().empty() ||
+        !platform::SameFile(DiceRollFilePath, path + " - roll history.rol"))
+        return WritePathWithStamp(s, DiceRollFilePath, false);
+    std::string text = DiceRollFilePath, stamp = FileStamp(copy->temporary());
+    s.Record(K::kPath, [&] {
+        s.Text(text);
+        s.Stamp(stamp);
+    });
+}
+
 // Writing record 23. A changed table goes with "default.crp" into the program folder's
 // "default.prb" (staged with the game), and with no other game: the table's own file, if
 // any, no longer holds it. An unchanged table names its file while that exists. False
@@ -298,7 +315,7 @@ bool WriteProbabilityRecord(RecordStream& s, const std::string& path, StagedSide
 // as they are).
 void WriteLinkedFiles(RecordStream& s, const std::string& path, bool& ok, StagedSideFiles* staged) {
     ok = WriteRollHistoryCopy(s, path, staged);
-    WritePathWithStamp(s, DiceRollFilePath, false);
+    WriteDiceRollFileRecord(s, path, ok ? staged : nullptr);
     s.Record(K::kPath, [&] {
         std::string popup = PopUpRollFilePath;
         s.Text(popup);
@@ -368,7 +385,15 @@ bool ReadLinkedFiles(RecordStream& s, bool open) {
     DiceRollFilePath = text;
     if (open && !text.empty()) {
         const std::string lead = "The following Dice Roll file (that was in use when this game ";
-        if (FileExists(text) && CheckRollFile(text) == 0) {
+        if (IsWorkingRollHistory(text)) {
+            // The history this game's own was just copied into, and which every roll
+            // appends to: no dice roll file (earlier versions let it be chosen).
+            Tell(lead + "was saved) is the roll history that the program writes as you roll " +
+                     "and was not opened:" + kCR + kCR + text,
+                 "Dice roll file error", MsgStyle::ButtonOk | MsgStyle::IconStop);
+            DiceRollFilePath = "";
+            reset_roll_file = true;
+        } else if (FileExists(text) && CheckRollFile(text) == 0) {
             // Recording, Insert and Delete would write into whatever the file is: a file
             // that is no dice roll file is not taken, as the file dialog refuses it.
             Tell(lead + "was saved) holds values that are not dice rolls and was not opened:" +
@@ -633,6 +658,12 @@ bool SaveGame(const std::string& path, std::string* why) {
         if (MsgResult != MsgResultCode::Yes) return true;
         RefusedGameFile.clear();
     }
+    // However the save ends: a dice roll file it replaced (the game's own roll history,
+    // chosen to play back) is opened again, so that play-back and recording go on in the
+    // file the folder shows, at the same roll numbers.
+    struct ReopenReplacedRollFile {
+        ~ReopenReplacedRollFile() { ReopenReplacedDiceRollFile(); }
+    } const reopen;
     // The game file and its side files are replaced as one: each is staged whole, and
     // only then are they renamed into place, the game file last. Until that last rename
     // the old game file stands, so a failure at any step (a full disk, the file-size

@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "base/helpers.h"
 #include "dice/roll.h"
+#include "dice/roll_file_commands.h"
 #include "dice/state.h"
 #include "files/game_file.h"
 #include "game/file_numbers.h"
@@ -40,6 +41,8 @@ void KeepOnlineRollHistory() {
     const std::error_code copied =
         platform::CopyFileReplacing(RollHistoryPath, AppPath + "online roll history.rol");
     const std::error_code reopened = OpenFileNumber(kRollHistoryFile, RollHistoryPath, false);
+    // The last session's copy chosen to play back goes on in the new copy.
+    ReopenReplacedDiceRollFile();
     // The session ends whatever happened to the copy; the reason is kept for the user.
     if (copied || reopened) {
         const FileError e = DescribeFileError(copied ? copied : reopened);

@@ -108,7 +108,6 @@ void ReportFailure(const StepFailure& f, const char* where = kOkWhere) {
 
 enum class Action {
     None,
-    SetGameFile,
     ReadProbabilities,
     NewOpenRollFile,
     PasteRollFile,
@@ -140,7 +139,7 @@ struct Purpose {
 // clang-format off
 constexpr Purpose kPurposes[] = {
     {"Open session file",              false, OpenRollRefusal::None,       0, false, 0,   0, "",                               0,   false, Action::None},
-    {"Save session file as",           true,  OpenRollRefusal::None,       0, true,  140, 0, "Save session file as",           105, false, Action::SetGameFile},
+    {"Save session file as",           true,  OpenRollRefusal::None,       0, true,  140, 0, "Save session file as",           105, false, Action::None},
     {"Save auto-bet file as",          true,  OpenRollRefusal::None,       0, true,  147, 0, "Save auto-bet file as",          600, false, Action::None},
     {"Copy auto-bets to file",         true,  OpenRollRefusal::None,       0, true,  146, 0, "Copy to auto-bet file",          600, false, Action::None},
     {"Open auto-bet file",             false, OpenRollRefusal::None,       0, false, 0,   0, "",                               0,   false, Action::None},
@@ -203,6 +202,15 @@ void RefuseNotRollFile() {
     Box(FileDialogMessage(6), Catalogue(55, "Unable to open file"), 210, kStopBox);
 }
 
+void RefuseWorkingRollHistory() {
+    const std::string q(1, kQuote);
+    Box(std::string("This file is the roll history that the program writes as you roll, so it "
+                    "can't be opened as a dice roll file.") +
+            kCr + kCr + "To play back these rolls, save them with " + q + "Save as roll file" + q +
+            " in the rolls strip's menu and open that file.",
+        Catalogue(55, "Unable to open file"), 210, kStopBox);
+}
+
 // --- the purposes' own work. Each returns nothing on success, or the failure of its
 // step; `stays` is set when the purpose refused the file and has told the user.
 
@@ -227,6 +235,10 @@ std::error_code CannotRead(const std::string& path) {
 }
 
 Outcome NewOpenRollFile(const std::string& path) {
+    if (IsWorkingRollHistory(path)) {
+        RefuseWorkingRollHistory();
+        return Stays();
+    }
     if (!FileExistsAt(path)) return {};  // a new file: the requesting window creates it
     // The file is checked before the open dice roll file is let go, so a refusal leaves
     // the dice roll file open as it was.
@@ -361,9 +373,6 @@ Outcome SaveEventsLogAs(const std::string& path) {
 Outcome RunAction(Action action, const std::string& path) {
     switch (action) {
         case Action::None:
-            return {};
-        case Action::SetGameFile:
-            GameFilePath = path;
             return {};
         case Action::ReadProbabilities: {
             // A file the user may not read is the dialog's error; a file that is not a

@@ -565,6 +565,7 @@ inline constexpr std::int32_t NotARollFile = 1007;
 inline constexpr std::int32_t NotAProbabilityFile = 1008;
 inline constexpr std::int32_t PermutationOutOfLimits = 1009;
 inline constexpr std::int32_t DieFaceOutOfLimits = 1010;
+inline constexpr std::int32_t RollHistoryNotARollFile = 1011;
 inline constexpr std::int32_t DivisionByZero = 9999;
 inline constexpr std::int32_t Recorded = 10000;  // the fault is in LastError
 }  // namespace AutoBetError

@@ -186,6 +186,7 @@ void PositionRollFile(double roll) {
 bool SwitchRollFile(const std::string& path) {
     if (!FileExists(path)) return Fail(AutoBetError::FileNotFound);
     if (CheckRollFile(path) == 0) return Fail(AutoBetError::NotARollFile);
+    if (IsWorkingRollHistory(path)) return Fail(AutoBetError::RollHistoryNotARollFile);
     CloseDiceRollFile();
     if (!OpenDiceRollFile(path)) throw FileFault("Cannot open the dice roll file");
     DiceRollFilePath = path;

@@ -118,6 +118,7 @@ constexpr CodeText kCatalogue[] = {
     {AutoBetError::NotAProbabilityFile, "File not found or file is not a valid probability file.", nullptr},
     {AutoBetError::PermutationOutOfLimits, kRolls,                                             "Acceptable values 1.1-6.6"},
     {AutoBetError::DieFaceOutOfLimits, kRolls,                                             "Acceptable values 1-6"},
+    {AutoBetError::RollHistoryNotARollFile, "The roll history cannot be played back as a dice roll file.", nullptr},
     {AutoBetError::DivisionByZero, "Division by zero.",                                nullptr},
 };
 // clang-format on

@@ -211,15 +211,17 @@ void QuerySaveSession() {
     if (!GameChanged) return;
     Ask(LanguageText(141), LanguageText(139), 1005);
     if (MsgResult != MsgResultCode::Yes) return;
-    if (GameFilePath.empty()) {
+    std::string path = GameFilePath;
+    if (path.empty()) {
         FileDialog("Session file", "", "Save session file as", LanguageText(140), SessionTypes(),
                    1005);
         if (MsgResult != MsgResultCode::Ok) {
             MsgResult = MsgResultCode::Cancel;
             return;
         }
+        path = FileChosenPath;
     }
-    if (!SaveGameSucceeded(GameFilePath)) {
+    if (!SaveGameSucceeded(path)) {
         MsgResult = MsgResultCode::Cancel;
         return;
     }
@@ -333,7 +335,10 @@ void mnuSaveAs_Click() {
     FileDialog("Session file", FileNameFromPath(GameFilePath), "Save session file as",
                LanguageText(140), SessionTypes(), 1005);
     if (MsgResult != MsgResultCode::Ok) return;
-    SaveGameSucceeded(GameFilePath);
+    // The game takes the chosen name only once it is saved under it (SaveGame sets it
+    // with the caption): after a failed save the title and the next Save still name the
+    // file the game was last saved as.
+    SaveGameSucceeded(FileChosenPath);
 }
 
 void mnuSave_Click() {

@@ -399,6 +399,13 @@ TEST_F(ScriptActions, DiceRollFilePlayback) {
     // A file that is not a dice roll file leaves the open one in use.
     EXPECT_EQ(Do(310, {Text("bad.rol")}), 1007);
     EXPECT_EQ(DiceRollFilePath, rolls.string());
+    // Nor is the roll history, which every roll appends to.
+    const std::string history = RollHistoryPath;
+    RollHistoryPath = (fs::path(ScriptOutputFolder()) / "current roll history.rol").string();
+    std::ofstream(RollHistoryPath, std::ios::binary).put(static_cast<char>(RollByte(2, 5)));
+    EXPECT_EQ(Do(310, {Text("current roll history.rol")}), 1011);
+    EXPECT_EQ(DiceRollFilePath, rolls.string());
+    RollHistoryPath = history;
     EXPECT_EQ(roll::ReadDiceRollRecord(1), RollByte(1, 1));
     // From a roll past the end: the end is reached at the next roll.
     EXPECT_EQ(Do(310, {{TK::String, -15}, Num(99999)}), 0);

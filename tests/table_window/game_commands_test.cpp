@@ -38,6 +38,7 @@ void SaveGameAsTold(const std::string& path) {
         LastError = "Disk full, Error #61\r occurred at: SaveGame";
         return;
     }
+    GameFilePath = path;  // as SaveGame names the game after the file it saved
     GameChanged = false;
 }
 bool SaveScriptAsTold(std::int32_t seat) {
@@ -75,7 +76,6 @@ class GameCommandsTest : public ::testing::Test {
             }
             MsgResult = MsgResultCode::Ok;
             FileChosenPath = answer;
-            if (purpose == "Save session file as") GameFilePath = answer;
         };
         Windows().NewSessionDialog = [this] {
             ++new_sessions;
@@ -223,6 +223,19 @@ TEST_F(GameCommandsTest, AFailedSaveIsToldAndEndsTheCommand) {
     EXPECT_EQ(new_sessions, 0) << "a session that could not be saved is not thrown away";
     EXPECT_EQ(MsgResult, MsgResultCode::Cancel);
     EXPECT_TRUE(GameChanged);
+
+    // Save As and the session prompt of an untitled game save under the chosen name; a
+    // save that fails leaves the game under its old name, or untitled.
+    dialog_answers = {"/tmp/other.crp"};
+    mnuSaveAs_Click();
+    EXPECT_EQ(written.games.back(), "/tmp/other.crp");
+    EXPECT_EQ(GameFilePath, "/tmp/g.crp");
+    GameFilePath = "";
+    dialog_answers = {"/tmp/named.crp"};
+    Boxes().Expect("Your current session", MsgResultCode::Yes);
+    mnuNew_Click();
+    EXPECT_EQ(written.games.back(), "/tmp/named.crp");
+    EXPECT_EQ(GameFilePath, "");
 }
 
 TEST_F(GameCommandsTest, OnlineRefusalsAndTheHostsNewSession) {

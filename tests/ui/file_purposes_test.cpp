@@ -149,9 +149,13 @@ TEST_F(FileDialogTest, MissingFileRecordsTheOkHandlingAndKeepsTheRefusedPath) {
     EXPECT_EQ(Boxes().Shown().back().title, "Error");
 }
 
-TEST_F(FileDialogTest, SaveSessionAsSetsTheGameFile) {
+// The dialog only chooses the name: the game is named after it by the save, once the
+// save has succeeded.
+TEST_F(FileDialogTest, SaveSessionAsChoosesTheNameAndLeavesTheGameFile) {
+    GameFilePath = folder_ + "keep.crp";
     EXPECT_TRUE(Ok("Save session file as", "table"));
-    EXPECT_EQ(GameFilePath, folder_ + "table.crp");
+    EXPECT_EQ(FileChosenPath, folder_ + "table.crp");
+    EXPECT_EQ(GameFilePath, folder_ + "keep.crp");
 }
 
 TEST_F(FileDialogTest, OverwriteQuestionFollowsTheLanguage) {

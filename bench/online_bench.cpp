@@ -12,8 +12,8 @@
 //           from 40 other addresses (127.0.0.2 ..), each sending only the hello, 20 and 5 a
 //           second, the honest client taking 20 to 200 ms for each answer, or a person
 //           typing the name for 6 s: from its connection to its seat (target: under 5 s
-//           plus the typing; counters: whether it was seated, how long it took, the
-//           flood's connections)
+//           plus the typing; counters: whether it was seated, how long it took, how long
+//           it took over the name, the flood's connections)
 //   admit   the host's work for one connection of a flood with every waiting place taken:
 //           its record, the choice of the one it pushes out, its hello answered; from one
 //           address, from 40 addresses of one /24, each from a /24 of its own; and at a
@@ -381,11 +381,11 @@ void BM_HonestClientBesideAHelloFlood(benchmark::State& state) {
         QElapsedTimer seated_in;
         seated_in.start();
         honest.connectToHost("127.0.0.1", port);
-        // A client answers after its own work on each question (a real one empties its
-        // table and draws it again on the hello): `think` ms here.
         // The name's answer: from the welcome to its sending, ms.
         QElapsedTimer welcomed;
         double typed_ms = 0;
+        // A client answers after its own work on each question (a real one empties its
+        // table and draws it again on the hello): `think` ms here.
         const auto answer = [&](const std::string& msg, int ms, bool name = false) {
             const auto f = *wire::BuildFrame(msg);
             // To the millisecond: a coarse timer would fire up to a twentieth early.

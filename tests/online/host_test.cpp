@@ -532,10 +532,11 @@ TEST_F(Host, AHelloFloodLeavesRoomForAnHonestClient) {
 // connections come `per_second` from the flood's addresses, each doing what its kind does,
 // and each of the `holders` addresses keeps one waiting connection, connecting again at
 // once when it is pushed out. Nothing ever waits beyond the pool, nor beyond an address's
-// share. The person is seated where their network waits with fewer than another, or has
-// an address with two waiting; where the flood leaves every network as few as the
-// person's, one connection to each address, the person is pushed out, told why, once they
-// are slower than the flood's turnover of the pool (about 64 / per_second s).
+// share. The person is seated while some other network waits with more than theirs, or an
+// address of theirs with two. Where no network waits with more and each of the person's
+// addresses with one, the person is pushed out, told why, once silent longer than all the
+// others there: with one connection to each of 64 networks, after the pool's turnover of
+// 63 / per_second s; a flood from the person's own address takes their place at once.
 TEST_F(Host, APersonTypingBesideAFloodIsSeatedUnlessTheFloodWaitsAsThinlyAsTheirNetwork) {
     constexpr std::uint32_t kTyping = 6000;
     enum class Kind { kHelloAndHold, kIdle, kFrameByteASecond, kWrongPasswords };
@@ -590,6 +591,8 @@ TEST_F(Host, APersonTypingBesideAFloodIsSeatedUnlessTheFloodWaitsAsThinlyAsTheir
         // silent longest goes.
         {"64 /24s, 3 s over each answer", networks(64), 20, Kind::kHelloAndHold, true,
          "192.168.7.7", nullptr, 3000},
+        {"64 /24s, 3.5 s over each answer", networks(64), 20, Kind::kHelloAndHold, true,
+         "192.168.7.7", "password", 3500},
         {"64 /24s", networks(64), 20, Kind::kHelloAndHold, true, "192.168.7.7", "password"},
         {"64 /24s, no password", networks(64), 20, Kind::kHelloAndHold, false, "192.168.7.7",
          "name"},
@@ -598,11 +601,11 @@ TEST_F(Host, APersonTypingBesideAFloodIsSeatedUnlessTheFloodWaitsAsThinlyAsTheir
         {"64 addresses of the person's /24", loopback(2, 64), 20, Kind::kHelloAndHold, true,
          "127.0.0.1", "password"},
         // The person's /24 outweighs the other network, and each of its addresses has one
-        // waiting as the person's has.
+        // waiting as the person's has; those connecting again at once renew it fast.
         {"40 addresses of the person's /24 holding one connection each, beside 20 addresses "
-         "of another /24",
+         "of another /24, 1 s over each answer",
          [](int n) { return "10.5.0." + std::to_string(1 + n % 20); }, 20, Kind::kHelloAndHold,
-         true, "127.0.0.1", "password", kTyping, 40, loopback(2, 40)},
+         true, "127.0.0.1", "password", 1000, 40, loopback(2, 40)},
         // An address has two places: a flood from the person's own one takes theirs.
         {"the person's own address", [](int) { return std::string("192.168.7.7"); }, 20,
          Kind::kHelloAndHold, true, "192.168.7.7", "password"},
@@ -710,6 +713,44 @@ TEST_F(Host, APersonTypingBesideAFloodIsSeatedUnlessTheFloodWaitsAsThinlyAsTheir
         for (std::int32_t s = 2; s < next; ++s) sockets.Close(s);
         PollClients();
     }
+}
+
+// Admitted clients count only against the table's total, whatever their address: one
+// address that knows the password takes every place, and the next connection from anywhere
+// is turned away as from a full table.
+TEST_F(Host, OneAddressThatKnowsThePasswordCanTakeEveryPlace) {
+    TablePassword = "open sesame";
+    const auto knows_the_password = [&](std::int32_t s) {
+        const std::string ask = sockets.Last(s);
+        ASSERT_EQ(ask.substr(0, 5), Msg(OnlineMsg::Password, "\t"));
+        const auto tab = ask.find('\t', 5);
+        const std::string nonce = ask.substr(5, tab - 5), salt = ask.substr(tab + 1);
+        sockets.Deliver(
+            s, Msg(OnlineMsg::Password,
+                   digest::HmacSha256Hex(digest::PasswordVerifier("open sesame", salt), nonce)));
+    };
+    const std::int32_t places = MaxPlayers + MaxWaitList + MaxObservers;
+    std::int32_t seat = 2;  // Ann, at the host, has seat 1
+    for (std::int32_t s = 2; s < 2 + places; ++s) {
+        const std::string name = "Guest" + std::to_string(s);
+        sockets.address[s] = "10.6.0.1";
+        sockets.Accept(s);
+        sockets.Deliver(s, Msg(OnlineMsg::Hello));
+        knows_the_password(s);
+        sockets.Deliver(s, Msg(OnlineMsg::Welcome, name));
+        ASSERT_FALSE(sockets.Of(s, Msg(OnlineMsg::NameAccepted)).empty()) << name;
+        if (seat > 8) continue;
+        sockets.Deliver(s, Msg(OnlineMsg::WantToPlay));
+        sockets.Deliver(s, Msg(OnlineMsg::TableSpot, std::to_string(seat)));
+        sockets.Deliver(s, Msg(OnlineMsg::BuyIn, "500"));
+        EXPECT_EQ(PlayerName[seat++], name);
+    }
+    for (std::int32_t s = 2; s < 2 + places; ++s) EXPECT_EQ(sockets.State(s), kSocketConnected);
+    const std::int32_t person = 2 + places;
+    sockets.address[person] = "192.168.7.7";
+    sockets.Accept(person);
+    EXPECT_EQ(sockets.Last(person), Msg(OnlineMsg::TableFull));
+    EXPECT_EQ(sockets.State(person), kSocketClosed);
 }
 
 // On the program's clock: the lockout comes LockoutDelay seconds after the roll request

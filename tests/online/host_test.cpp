@@ -589,10 +589,10 @@ TEST_F(Host, APersonTypingBesideAFloodIsSeatedUnlessTheFloodWaitsAsThinlyAsTheir
          "127.0.0.1"},
         // One network more: every network has one waiting, the person's too, and the one
         // silent longest goes.
-        {"64 /24s, 3 s over each answer", networks(64), 20, Kind::kHelloAndHold, true,
-         "192.168.7.7", nullptr, 3000},
-        {"64 /24s, 3.5 s over each answer", networks(64), 20, Kind::kHelloAndHold, true,
-         "192.168.7.7", "password", 3500},
+        {"64 /24s, 3.1 s over each answer", networks(64), 20, Kind::kHelloAndHold, true,
+         "192.168.7.7", nullptr, 3100},
+        {"64 /24s, 3.2 s over each answer", networks(64), 20, Kind::kHelloAndHold, true,
+         "192.168.7.7", "password", 3200},
         {"64 /24s", networks(64), 20, Kind::kHelloAndHold, true, "192.168.7.7", "password"},
         {"64 /24s, no password", networks(64), 20, Kind::kHelloAndHold, false, "192.168.7.7",
          "name"},
@@ -606,9 +606,11 @@ TEST_F(Host, APersonTypingBesideAFloodIsSeatedUnlessTheFloodWaitsAsThinlyAsTheir
          "of another /24, 1 s over each answer",
          [](int n) { return "10.5.0." + std::to_string(1 + n % 20); }, 20, Kind::kHelloAndHold,
          true, "127.0.0.1", "password", 1000, 40, loopback(2, 40)},
-        // An address has two places: a flood from the person's own one takes theirs.
-        {"the person's own address", [](int) { return std::string("192.168.7.7"); }, 20,
-         Kind::kHelloAndHold, true, "192.168.7.7", "password"},
+        // An address has two places: a flood from the person's own one takes theirs with its
+        // second connection.
+        {"the person's own address, 0.1 s over each answer",
+         [](int) { return std::string("192.168.7.7"); }, 20, Kind::kHelloAndHold, true,
+         "192.168.7.7", "password", 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flood);

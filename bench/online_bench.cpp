@@ -12,12 +12,13 @@
 //           from 40 other addresses (127.0.0.2 ..), each sending only the hello, 20 and 5 a
 //           second, the honest client taking 20 to 200 ms for each answer, or a person
 //           typing the name for 6 s: from its connection to its seat (target: under 5 s
-//           plus the typing; counters: whether it was seated, how long it took, the
-//           flood's connections)
+//           plus the typing; counters: whether it was seated, how long it took, how long
+//           it took over the name, the flood's connections)
 //   admit   the host's work for one connection of a flood with every waiting place taken:
 //           its record, the choice of the one it pushes out, its hello answered; from one
-//           address, from 40 addresses of one /24, each from a /24 of its own (target:
-//           under 1 ms, so that 1,000 a second leave the host most of its time)
+//           address, from 40 addresses of one /24, each from a /24 of its own; and at a
+//           table of eight seated players, where the hello is answered with the whole table
+//           (target: under 1 ms, so that 1,000 a second leave the host most of its time)
 //   greedy  the host's memory while an admitted client over a real loopback connection
 //           asks for the welcome text 100,000 times and never reads: what waits to be sent
 //           to it is bounded, and past the bound the client is dropped (counters: the
@@ -209,19 +210,26 @@ void BM_AdmitOneFloodConnection(benchmark::State& state) {
         }
     };
     MemorySockets sockets;
-    QuietHouseTable(sockets);
-    sockets.state[kLobbySocket] = kSocketConnected;
+    if (state.range(1) == 8) {
+        EightClientTable(sockets);
+    } else {
+        QuietHouseTable(sockets);
+        sockets.state[kLobbySocket] = kSocketConnected;
+        EnterHostMode();
+        OpenTable();
+    }
     sockets.forget_closed = true;
-    EnterHostMode();
-    OpenTable();
-    std::int32_t next = 2;
+    std::int64_t connections = 0;
+    std::size_t answer = 0;  // the bytes that answer a hello
+    // Each on the lowest free socket number, as the program's socket layer gives them.
     const auto connect = [&] {
-        sockets.address[next] = from(next);
-        sockets.state[next] = kSocketConnected;
-        OnClientAccepted(next);
-        Deliver(next, Code(OnlineMsg::Hello));
-        sockets.sent.erase(next);
-        ++next;
+        const std::int32_t socket = FindOpenSocket();
+        sockets.address[socket] = from(connections++);
+        sockets.state[socket] = kSocketConnected;
+        OnClientAccepted(socket);
+        Deliver(socket, Code(OnlineMsg::Hello));
+        answer = sockets.sent[socket].size();
+        sockets.sent.erase(socket);
     };
     for (std::size_t i = 0; i < 2 * kMaxPendingClients; ++i) connect();
     for (auto _ : state) connect();
@@ -229,11 +237,20 @@ void BM_AdmitOneFloodConnection(benchmark::State& state) {
     for (std::size_t i = 9; i < OnlineClients.size(); ++i)
         waiting += OnlineClients[i].Admitted ? 0 : 1;
     state.counters["waiting"] = static_cast<double>(waiting);
+    state.counters["answer_bytes"] = static_cast<double>(answer);
+    state.counters["players"] = PlayerCount;
     state.counters["target_us"] = 1000;
     InstallSocketLayer(nullptr);
 }
-// From one address; from 40 addresses of one /24; each from a /24 of its own.
-BENCHMARK(BM_AdmitOneFloodConnection)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+// From one address; from 40 addresses of one /24; each from a /24 of its own; and that at
+// a table of eight seated players, where a hello (no password asked) is answered with the
+// whole table.
+BENCHMARK(BM_AdmitOneFloodConnection)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({2, 8})
+    ->Unit(benchmark::kMicrosecond);
 
 // Runs the event loop for `ms`, or until `done` holds.
 template <typename Done>
@@ -364,11 +381,16 @@ void BM_HonestClientBesideAHelloFlood(benchmark::State& state) {
         QElapsedTimer seated_in;
         seated_in.start();
         honest.connectToHost("127.0.0.1", port);
+        // The name's answer: from the welcome to its sending, ms.
+        QElapsedTimer welcomed;
+        double typed_ms = 0;
         // A client answers after its own work on each question (a real one empties its
         // table and draws it again on the hello): `think` ms here.
-        const auto answer = [&](const std::string& msg, int ms) {
+        const auto answer = [&](const std::string& msg, int ms, bool name = false) {
             const auto f = *wire::BuildFrame(msg);
-            QTimer::singleShot(ms, &honest, [&honest, f] {
+            // To the millisecond: a coarse timer would fire up to a twentieth early.
+            QTimer::singleShot(ms, Qt::PreciseTimer, &honest, [&, f, name] {
+                if (name) typed_ms = static_cast<double>(welcomed.elapsed());
                 honest.write(f.data(), static_cast<qint64>(f.size()));
             });
         };
@@ -380,8 +402,10 @@ void BM_HonestClientBesideAHelloFlood(benchmark::State& state) {
             std::string msg;
             while (cutter.Next(msg) == wire::FrameCutter::Result::kMessage) {
                 if (msg == Code(OnlineMsg::Hello)) answer(Code(OnlineMsg::Hello), think);
-                if (msg.rfind(Code(OnlineMsg::Welcome), 0) == 0)
-                    answer(Msg(OnlineMsg::Welcome, "Honest"), typing > 0 ? typing : think);
+                if (msg.rfind(Code(OnlineMsg::Welcome), 0) == 0) {
+                    welcomed.start();
+                    answer(Msg(OnlineMsg::Welcome, "Honest"), typing > 0 ? typing : think, true);
+                }
                 if (msg.rfind(Code(OnlineMsg::NameAccepted), 0) == 0)
                     answer(Code(OnlineMsg::WantToPlay), think);
                 if (msg.rfind(Code(OnlineMsg::TableSpot), 0) == 0)
@@ -394,6 +418,7 @@ void BM_HonestClientBesideAHelloFlood(benchmark::State& state) {
         });
         state.counters["seated"] = seated ? 1 : 0;
         state.counters["seated_ms"] = static_cast<double>(seated_in.elapsed());
+        state.counters["name_ms"] = typed_ms;
         state.counters["flood_connections"] = static_cast<double>(flood.size());
         flood.clear();
         honest.abort();

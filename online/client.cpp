@@ -95,7 +95,7 @@ std::string ReceivedName(const std::string& name, std::int32_t seat) {
 }
 
 void LeaveTable() {
-    if (Sockets() != nullptr) Sockets()->Close(kTableSocket);
+    CloseConnection(kTableSocket);
     ConnectionClosed(kTableSocket);
     Connect2Lobby();
 }
@@ -710,7 +710,7 @@ void JoinTable(const std::string& address) {
     if (!to || !wire::FieldSafe(to->host)) return;
     LastTableAddress = address;
     LobbyCaption = "Standby ...";
-    Sockets()->Close(kTableSocket);
+    CloseConnection(kTableSocket);
     Sockets()->Connect(kTableSocket, to->host, to->port);
     RefreshOnlineWindow();
 }
@@ -786,7 +786,7 @@ void ConnectionClosed(std::int32_t index) {
 void EndOnlineSession() {
     if (OnlineState >= 4) OnlineEventsLog(" Online session ended " + OnlineNowText());
     if (Sockets() != nullptr)
-        for (std::int32_t s = Sockets()->UpperBound(); s >= 0; --s) Sockets()->Close(s);
+        for (std::int32_t s = Sockets()->UpperBound(); s >= 0; --s) CloseConnection(s);
     ClearReceiveBuffers();
     OnlineRole = 0;
     OnlineState = 0;

@@ -59,7 +59,7 @@ std::int32_t WaitCount() {
 }
 
 void CloseSocket(std::int32_t socket) {
-    if (socket > 0 && Sockets() != nullptr) Sockets()->Close(socket);
+    if (socket > 0) CloseConnection(socket);
 }
 
 // A connection not admitted yet that has had its time: no whole frame within the first
@@ -375,7 +375,7 @@ void EnterHostMode() {
 
 bool OpenTable() {
     if (Sockets() == nullptr) return false;
-    Sockets()->Close(kTableSocket);
+    CloseConnection(kTableSocket);
     if (!Sockets()->Listen(TablePort)) {
         MsgText = "The table port " + std::to_string(TablePort) +
                   " is in use by another program.\r\rPlease close it or choose another port.";
@@ -416,7 +416,7 @@ bool CloseTable() {
     CountdownTicking = false;
     if (Sockets() != nullptr)
         for (std::int32_t s = Sockets()->UpperBound(); s >= 0; --s)
-            if (s != kLobbySocket) Sockets()->Close(s);
+            if (s != kLobbySocket) CloseConnection(s);
     OnlineCaption =
         SocketState(kLobbySocket) == kSocketConnected ? "<connected>" : "<disconnected>";
     ConnectCaption = "&Open table";
@@ -490,7 +490,7 @@ void OnlineTimerTick() {
     }
     // A plain client: a host silent this long is gone.
     if (timeGetTime() - LastDataTime > 75000) {
-        if (Sockets() != nullptr) Sockets()->Close(kTableSocket);
+        CloseConnection(kTableSocket);
         ConnectionClosed(kTableSocket);
     }
 }

@@ -480,7 +480,7 @@ void AutoBetPermissionCommand(const FromClient& m) {
 void RemoveCommand(const FromClient& m) {
     const auto* r = NamedClient(m);
     if (r == nullptr) return;
-    if (r->Socket != ActingHostSocket && Sockets() != nullptr) Sockets()->Close(r->Socket);
+    if (r->Socket != ActingHostSocket) CloseConnection(r->Socket);
     PollClients();
 }
 void ResyncCommand(const FromClient& m) {
@@ -567,7 +567,7 @@ void PasswordAnswer(const FromClient& m) {
     m.r.Nonce.clear();
     Penalise(m.r.Address);
     SendMsg(m.socket, ChatLine(HostSpeaker(), "Too many wrong passwords. Please try again later."));
-    if (Sockets() != nullptr) Sockets()->Close(m.socket);
+    CloseConnection(m.socket);
     PollClients();
 }
 void NameAnswer(const FromClient& m) {

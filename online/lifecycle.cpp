@@ -72,7 +72,7 @@ bool OnlineQueryUnload() {
     }
     if (OnlineRole == 3 && ClientHosting == -1) TerminateClientHosting();
     if (OnlineRole == 1 && Sockets() != nullptr) {
-        Sockets()->Close(kTableSocket);
+        CloseConnection(kTableSocket);
         SendTable2Central();
     }
     if (AutoRoll) ToggleAutoRoll();

@@ -278,7 +278,7 @@ void RemoveClients() {
         const auto& r = OnlineClients[i];
         if (!r.Selected) continue;
         if (OnlineRole == 1) {
-            if (r.Socket > 0 && Sockets() != nullptr) Sockets()->Close(r.Socket);
+            if (r.Socket > 0) CloseConnection(r.Socket);
             if (i <= 8 && r.Socket == -1) RemovePlayer(static_cast<std::int32_t>(i), "frmOnline");
         } else if (ActingHost()) {
             SendMsg(0, Code(OnlineMsg::RemoveClients) + std::to_string(i));

@@ -40,9 +40,8 @@ void DrainBuffers() {
             if (result == wire::FrameCutter::Result::kNone) continue;
             if (result == wire::FrameCutter::Result::kBroken) {
                 // Nothing more of this connection can be read.
-                it->second.Clear();
-                if (g_layer != nullptr) g_layer->Close(index);
-                OnSocketClosed(index);
+                CloseConnection(index);
+                ConnectionClosed(index);
                 again = true;
                 break;
             }
@@ -70,8 +69,17 @@ SocketLayer* Sockets() {
     return g_layer;
 }
 
+void CloseConnection(std::int32_t index) {
+    g_buffers.erase(index);
+    if (g_layer != nullptr) g_layer->Close(index);
+}
+
 void ClearReceiveBuffers() {
     g_buffers.clear();
+}
+
+std::size_t ReceiveBufferCount() {
+    return g_buffers.size();
 }
 
 bool Dispatching() {
@@ -120,7 +128,7 @@ std::int32_t FindOpenSocket() {
 void OnClientAccepted(std::int32_t index) {
     g_buffers.erase(index);
     if (OnlineRole != 1) {
-        if (g_layer != nullptr) g_layer->Close(index);
+        CloseConnection(index);
         return;
     }
     AddClientToList(index);
@@ -131,9 +139,8 @@ void OnSocketData(std::int32_t index, const std::string& bytes) {
     LastDataTime = timeGetTime();
     if (!g_buffers[index].Append(bytes)) {
         // A peer that leaves this much unread is not speaking the protocol.
-        g_buffers.erase(index);
-        if (g_layer != nullptr) g_layer->Close(index);
-        OnSocketClosed(index);
+        CloseConnection(index);
+        ConnectionClosed(index);
         return;
     }
     DrainBuffers();

@@ -3,6 +3,7 @@
 // a client's connection to its host, 1 the lobby connection, 2.. a host's clients. The
 // platform fills it (over Qt's TCP sockets in the program, scripted in tests) and reports
 // its events through the On... procedures below.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -48,8 +49,14 @@ void OnSocketClosed(std::int32_t index);
 void ProcessMsgFromClient(std::int32_t clientsocket, const std::string& msg);
 void ProcessMsgFromHost(std::int32_t clientsocket, const std::string& msg);
 
+// Closes a connection from this side and forgets what it sent that was not dispatched yet.
+// The socket layer reports only the closes it sees (the peer's, an error), not the ones
+// the program makes: every close the program makes goes through here.
+void CloseConnection(std::int32_t index);
 // Forgets every receive buffer (the window unloads, the sockets are closed).
 void ClearReceiveBuffers();
+// The connections whose received bytes are kept: the open ones that have sent something.
+std::size_t ReceiveBufferCount();
 // Whether a dispatch is running (frames that arrive meanwhile wait in their buffers).
 bool Dispatching();
 

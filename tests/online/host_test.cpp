@@ -339,6 +339,125 @@ TEST_F(Host, BoundsItsConnections) {
     EXPECT_EQ(sockets.State(4), kSocketClosed);
 }
 
+// However a connection closes, what it sent goes with it: once every other connection has
+// closed too (its peer going), no receive buffer is left.
+TEST_F(Host, ForgetsWhatAClosedConnectionSentHoweverItCloses) {
+    constexpr std::int32_t kGoing = 2;
+    struct Case {
+        const char* how;
+        std::function<void()> close;  // connects kGoing, has it send, and closes it
+    };
+    const std::string hello = *wire::BuildFrame(wire::ToWire(Msg(OnlineMsg::Hello)));
+    const auto say_hello = [&](std::int32_t s) {
+        sockets.Accept(s);
+        sockets.Deliver(s, Msg(OnlineMsg::Hello));
+    };
+    const Case cases[] = {
+        {"pushed out by a third from its address",
+         [&] {
+             for (std::int32_t s : {kGoing, 3, 4}) {
+                 sockets.address[s] = "10.7.0.1";
+                 say_hello(s);
+             }
+         }},
+        {"pushed out of a full pool",
+         [&] {
+             say_hello(kGoing);
+             for (std::int32_t s = 3; s < 3 + static_cast<std::int32_t>(kMaxPendingClients); ++s) {
+                 clock.clock.Advance(1);
+                 sockets.address[s] = "10.8." + std::to_string(s) + ".1";
+                 say_hello(s);
+             }
+         }},
+        {"turned away by a full table",
+         [&] {
+             MaxPlayers = 1;
+             MaxWaitList = 0;
+             MaxObservers = 0;
+             say_hello(3);
+             sockets.Deliver(3, Msg(OnlineMsg::Welcome, "Bob"));
+             sockets.Accept(kGoing);
+         }},
+        {"silent past the first frame's time",
+         [&] {
+             sockets.Accept(kGoing);
+             OnSocketData(kGoing, hello.substr(0, 2));
+             clock.clock.Advance(kFirstFrameMs);
+             AdmissionTick();
+         }},
+        {"not admitted within the admission time",
+         [&] {
+             say_hello(kGoing);
+             clock.clock.Advance(kAdmissionMs);
+             AdmissionTick();
+         }},
+        {"too many wrong passwords",
+         [&] {
+             TablePassword = "open sesame";
+             say_hello(kGoing);
+             for (int i = 0; i < kPasswordTries; ++i)
+                 sockets.Deliver(kGoing, Msg(OnlineMsg::Password, "guess"));
+         }},
+        {"a broken frame",
+         [&] {
+             say_hello(kGoing);
+             OnSocketData(kGoing, "00x1" + hello);
+         }},
+        {"more unread than a frame can hold",
+         [&] {
+             say_hello(kGoing);
+             OnSocketData(kGoing, "9999" + std::string(wire::kMaxUnread, 'x'));
+         }},
+        {"its peer",
+         [&] {
+             say_hello(kGoing);
+             sockets.Close(kGoing);
+             OnSocketClosed(kGoing);
+         }},
+        {"removed by the host",
+         [&] {
+             say_hello(kGoing);
+             sockets.Deliver(kGoing, Msg(OnlineMsg::Welcome, "Bob"));
+             OnlineClients[static_cast<std::size_t>(ClientIndexBySocket(kGoing))].Selected = true;
+             RemoveClients();
+         }},
+        {"the host closing the table",
+         [&] {
+             say_hello(kGoing);
+             Boxes().Expect("Closing the table will disconnect all clients.", MsgResultCode::Yes);
+             CloseTable();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        if (&c != cases) {
+            TearDown();
+            SetUp();
+        }
+        c.close();
+        EXPECT_EQ(sockets.State(kGoing), kSocketClosed);
+        for (const auto& [s, state] : sockets.state) {
+            if (s < 2 || state != kSocketConnected) continue;
+            sockets.Close(s);
+            OnSocketClosed(s);
+        }
+        EXPECT_EQ(ReceiveBufferCount(), 0u);
+    }
+}
+
+// A flood whose every connection comes on a new socket number, each pushed out in turn
+// by the next: the receive buffers are the waiting connections' only.
+TEST_F(Host, KeepsNoBuffersOfConnectionsPushedOut) {
+    constexpr std::int32_t kFlood = 300;
+    for (std::int32_t s = 2; s < 2 + kFlood; ++s) {
+        clock.clock.Advance(1);
+        sockets.address[s] = "10." + std::to_string(s / 256) + "." + std::to_string(s % 256) + ".9";
+        sockets.Accept(s);
+        sockets.Deliver(s, Msg(OnlineMsg::Hello));
+    }
+    EXPECT_EQ(ReceiveBufferCount(), kMaxPendingClients);
+}
+
 // A flood of connections, one every 50 ms on the program's clock, each sending only the
 // hello, beside one honest client whose every answer takes `round_trip_ms`: the honest
 // one is admitted and seated, and no address ever holds more than its share.
@@ -407,12 +526,18 @@ TEST_F(Host, AHelloFloodLeavesRoomForAnHonestClient) {
     }
 }
 
-// A person beside a flood of connections from several networks: the person's copy says
-// hello at once, then the person takes kTyping on the program's clock over the password
+// A person beside a flood of connections: the person's copy says hello at once, then the
+// person takes `typing` on the program's clock over the password (where the table has one)
 // and as long over the name, and a second over each click that seats them. Meanwhile
-// connections come `per_second` from the flood's addresses, each doing what its kind does.
-// The person is seated; nothing waits beyond the pool, nor beyond an address's share.
-TEST_F(Host, APersonTypingIsSeatedBesideAFloodFromSeveralNetworks) {
+// connections come `per_second` from the flood's addresses, each doing what its kind does,
+// and each of the `holders` addresses keeps one waiting connection, connecting again at
+// once when it is pushed out. Nothing ever waits beyond the pool, nor beyond an address's
+// share. The person is seated while some other network waits with more than theirs, or an
+// address of theirs with two. Where no network waits with more and each of the person's
+// addresses with one, the person is pushed out, told why, once silent longer than all the
+// others there: with one connection to each of 64 networks, after the pool's turnover of
+// 63 / per_second s; a flood from the person's own address takes their place at once.
+TEST_F(Host, APersonTypingBesideAFloodIsSeatedUnlessTheFloodWaitsAsThinlyAsTheirNetwork) {
     constexpr std::uint32_t kTyping = 6000;
     enum class Kind { kHelloAndHold, kIdle, kFrameByteASecond, kWrongPasswords };
     struct Case {
@@ -422,15 +547,24 @@ TEST_F(Host, APersonTypingIsSeatedBesideAFloodFromSeveralNetworks) {
         Kind kind;
         bool password;
         const char* person;
+        const char* pushed_out_over = nullptr;  // the answer they were typing; none: seated
+        std::uint32_t typing = kTyping;
+        int holders = 0;
+        std::function<std::string(int)> holder = nullptr;  // the h-th holder's address
     };
     const auto loopback = [](int first, int count) {
         return [=](int n) { return "127.0.0." + std::to_string(first + n % count); };
     };
+    const auto networks = [](int count) {
+        return [=](int n) { return "10." + std::to_string(n % count) + ".0.9"; };
+    };
+    const auto ipv6_networks = [](int count) {
+        return [=](int n) { return "2001:db8:0:" + std::to_string(n % count) + "::1"; };
+    };
     const Case cases[] = {
         {"4 addresses of the person's /24", loopback(2, 4), 20, Kind::kHelloAndHold, true,
          "127.0.0.1"},
-        {"4 addresses, 4 networks", [](int n) { return "10." + std::to_string(n % 4) + ".0.9"; },
-         20, Kind::kWrongPasswords, true, "192.168.7.7"},
+        {"4 addresses, 4 networks", networks(4), 20, Kind::kWrongPasswords, true, "192.168.7.7"},
         {"40 addresses of the person's /24", loopback(2, 40), 20, Kind::kHelloAndHold, true,
          "127.0.0.1"},
         {"40 addresses of one /24", loopback(2, 40), 20, Kind::kFrameByteASecond, false,
@@ -446,10 +580,37 @@ TEST_F(Host, APersonTypingIsSeatedBesideAFloodFromSeveralNetworks) {
         {"8 /64s, every connection a new address",
          [](int n) { return "2001:db8:0:" + std::to_string(n % 8) + "::" + std::to_string(n + 1); },
          20, Kind::kHelloAndHold, false, "2001:db8:1::7"},
-        {"8 /64s, idle", [](int n) { return "2001:db8:0:" + std::to_string(n % 8) + "::1"; }, 20,
-         Kind::kIdle, true, "2001:db8:1::7"},
+        {"8 /64s, idle", ipv6_networks(8), 20, Kind::kIdle, true, "2001:db8:1::7"},
         {"one address", [](int) { return std::string("10.3.0.1"); }, 100, Kind::kHelloAndHold, true,
          "192.168.7.7"},
+        // As many networks as the pool's other places: one of them always has two waiting.
+        {"63 /24s", networks(63), 20, Kind::kHelloAndHold, true, "192.168.7.7"},
+        {"63 addresses of the person's /24", loopback(2, 63), 20, Kind::kHelloAndHold, true,
+         "127.0.0.1"},
+        // One network more: every network has one waiting, the person's too, and the one
+        // silent longest goes.
+        {"64 /24s, 3.1 s over each answer", networks(64), 20, Kind::kHelloAndHold, true,
+         "192.168.7.7", nullptr, 3100},
+        {"64 /24s, 3.2 s over each answer", networks(64), 20, Kind::kHelloAndHold, true,
+         "192.168.7.7", "password", 3200},
+        {"64 /24s", networks(64), 20, Kind::kHelloAndHold, true, "192.168.7.7", "password"},
+        {"64 /24s, no password", networks(64), 20, Kind::kHelloAndHold, false, "192.168.7.7",
+         "name"},
+        {"64 /64s of one IPv6 /48", ipv6_networks(64), 20, Kind::kHelloAndHold, false,
+         "2001:db8:1::7", "name"},
+        {"64 addresses of the person's /24", loopback(2, 64), 20, Kind::kHelloAndHold, true,
+         "127.0.0.1", "password"},
+        // The person's /24 outweighs the other network, and each of its addresses has one
+        // waiting as the person's has; those connecting again at once renew it fast.
+        {"40 addresses of the person's /24 holding one connection each, beside 20 addresses "
+         "of another /24, 1 s over each answer",
+         [](int n) { return "10.5.0." + std::to_string(1 + n % 20); }, 20, Kind::kHelloAndHold,
+         true, "127.0.0.1", "password", 1000, 40, loopback(2, 40)},
+        // An address has two places: a flood from the person's own one takes theirs with its
+        // second connection.
+        {"the person's own address, 0.1 s over each answer",
+         [](int) { return std::string("192.168.7.7"); }, 20, Kind::kHelloAndHold, true,
+         "192.168.7.7", "password", 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flood);
@@ -461,10 +622,25 @@ TEST_F(Host, APersonTypingIsSeatedBesideAFloodFromSeveralNetworks) {
         constexpr std::int32_t kPerson = 2;
         const std::string hello = *wire::BuildFrame(wire::ToWire(Msg(OnlineMsg::Hello)));
         std::map<std::int32_t, std::size_t> trickled;  // per trickling socket, the bytes sent
+        std::vector<std::int32_t> held(static_cast<std::size_t>(c.holders), 0);  // per holder
         std::int32_t next = 3;
         int flooded = 0;
         std::uint32_t since_tick = 0;
         PoolPeaks peaks;
+        const auto connect = [&](const std::string& from) {
+            sockets.address[next] = from;
+            sockets.Accept(next);
+            if (c.kind == Kind::kHelloAndHold || c.kind == Kind::kWrongPasswords)
+                sockets.Deliver(next, Msg(OnlineMsg::Hello));
+            if (c.kind == Kind::kWrongPasswords)
+                for (int i = 0; i < kPasswordTries; ++i)
+                    sockets.Deliver(next, Msg(OnlineMsg::Password, "guess"));
+            if (c.kind == Kind::kFrameByteASecond) {
+                OnSocketData(next, hello.substr(0, 1));
+                trickled[next] = 1;
+            }
+            return next++;
+        };
         const auto flood_for = [&](std::uint32_t ms) {
             const std::uint32_t step = 1000 / static_cast<std::uint32_t>(c.per_second);
             for (std::uint32_t t = 0; t < ms; t += step) {
@@ -476,24 +652,22 @@ TEST_F(Host, APersonTypingIsSeatedBesideAFloodFromSeveralNetworks) {
                         if (sockets.State(socket) == kSocketConnected && sent + 1 < hello.size())
                             OnSocketData(socket, hello.substr(sent++, 1));
                 }
-                sockets.address[next] = c.from(flooded++);
-                sockets.Accept(next);
-                if (c.kind == Kind::kHelloAndHold || c.kind == Kind::kWrongPasswords)
-                    sockets.Deliver(next, Msg(OnlineMsg::Hello));
-                if (c.kind == Kind::kWrongPasswords)
-                    for (int i = 0; i < kPasswordTries; ++i)
-                        sockets.Deliver(next, Msg(OnlineMsg::Password, "guess"));
-                if (c.kind == Kind::kFrameByteASecond) {
-                    OnSocketData(next, hello.substr(0, 1));
-                    trickled[next] = 1;
+                for (int h = 0; h < c.holders; ++h) {
+                    std::int32_t& socket = held[static_cast<std::size_t>(h)];
+                    if (socket == 0 || sockets.State(socket) != kSocketConnected)
+                        socket = connect(c.holder(h));
                 }
-                ++next;
+                connect(c.from(flooded++));
                 peaks.Measure(kPerson);
             }
         };
+        // The person answers after `after` ms, unless pushed out meanwhile.
+        const char* typing = nullptr;
         const auto person_answers = [&](std::uint32_t after, const std::string& answer) {
+            if (sockets.State(kPerson) != kSocketConnected) return;
             flood_for(after);
-            ASSERT_EQ(sockets.State(kPerson), kSocketConnected) << answer;
+            if (sockets.State(kPerson) != kSocketConnected) return;
+            typing = nullptr;
             sockets.Deliver(kPerson, answer);
         };
         flood_for(1000);
@@ -505,17 +679,31 @@ TEST_F(Host, APersonTypingIsSeatedBesideAFloodFromSeveralNetworks) {
             ASSERT_EQ(ask.substr(0, 5), Msg(OnlineMsg::Password, "\t"));
             const auto tab = ask.find('\t', 5);
             const std::string nonce = ask.substr(5, tab - 5), salt = ask.substr(tab + 1);
-            person_answers(kTyping, Msg(OnlineMsg::Password,
-                                        digest::HmacSha256Hex(
-                                            digest::PasswordVerifier("open sesame", salt), nonce)));
+            typing = "password";
+            person_answers(
+                c.typing,
+                Msg(OnlineMsg::Password,
+                    digest::HmacSha256Hex(digest::PasswordVerifier("open sesame", salt), nonce)));
         }
-        ASSERT_EQ(sockets.Last(kPerson).substr(0, 4), Msg(OnlineMsg::Welcome));
-        person_answers(kTyping, Msg(OnlineMsg::Welcome, "Person"));
-        person_answers(1000, Msg(OnlineMsg::WantToPlay));
-        person_answers(1000, Msg(OnlineMsg::TableSpot, "8"));
-        person_answers(1000, Msg(OnlineMsg::BuyIn, "500"));
-        EXPECT_EQ(PlayerName[8], "Person");
-        EXPECT_EQ(OnlineClients[8].Socket, kPerson);
+        if (sockets.State(kPerson) == kSocketConnected) {
+            ASSERT_EQ(sockets.Last(kPerson).substr(0, 4), Msg(OnlineMsg::Welcome));
+            typing = "name";
+        }
+        person_answers(c.typing, Msg(OnlineMsg::Welcome, "Person"));
+        for (const std::string& click : {Msg(OnlineMsg::WantToPlay), Msg(OnlineMsg::TableSpot, "8"),
+                                         Msg(OnlineMsg::BuyIn, "500")}) {
+            if (sockets.State(kPerson) == kSocketConnected) typing = "a click";
+            person_answers(1000, click);
+        }
+        if (c.pushed_out_over == nullptr) {
+            EXPECT_EQ(PlayerName[8], "Person");
+            EXPECT_EQ(OnlineClients[8].Socket, kPerson);
+        } else {
+            EXPECT_EQ(sockets.State(kPerson), kSocketClosed);
+            EXPECT_STREQ(typing, c.pushed_out_over);
+            EXPECT_EQ(sockets.Last(kPerson), Msg(OnlineMsg::TableFull));
+            EXPECT_TRUE(PlayerName[8].empty());
+        }
         EXPECT_LE(peaks.most_waiting, kMaxPendingClients);
         EXPECT_LE(peaks.most_from_one, kMaxPendingPerAddress);
         // A connection pushed out for another is told so before the close.
@@ -527,6 +715,44 @@ TEST_F(Host, APersonTypingIsSeatedBesideAFloodFromSeveralNetworks) {
         for (std::int32_t s = 2; s < next; ++s) sockets.Close(s);
         PollClients();
     }
+}
+
+// Admitted clients count only against the table's total, whatever their address: one
+// address that knows the password takes every place, and the next connection from anywhere
+// is turned away as from a full table.
+TEST_F(Host, OneAddressThatKnowsThePasswordCanTakeEveryPlace) {
+    TablePassword = "open sesame";
+    const auto knows_the_password = [&](std::int32_t s) {
+        const std::string ask = sockets.Last(s);
+        ASSERT_EQ(ask.substr(0, 5), Msg(OnlineMsg::Password, "\t"));
+        const auto tab = ask.find('\t', 5);
+        const std::string nonce = ask.substr(5, tab - 5), salt = ask.substr(tab + 1);
+        sockets.Deliver(
+            s, Msg(OnlineMsg::Password,
+                   digest::HmacSha256Hex(digest::PasswordVerifier("open sesame", salt), nonce)));
+    };
+    const std::int32_t places = MaxPlayers + MaxWaitList + MaxObservers;
+    std::int32_t seat = 2;  // Ann, at the host, has seat 1
+    for (std::int32_t s = 2; s < 2 + places; ++s) {
+        const std::string name = "Guest" + std::to_string(s);
+        sockets.address[s] = "10.6.0.1";
+        sockets.Accept(s);
+        sockets.Deliver(s, Msg(OnlineMsg::Hello));
+        knows_the_password(s);
+        sockets.Deliver(s, Msg(OnlineMsg::Welcome, name));
+        ASSERT_FALSE(sockets.Of(s, Msg(OnlineMsg::NameAccepted)).empty()) << name;
+        if (seat > 8) continue;
+        sockets.Deliver(s, Msg(OnlineMsg::WantToPlay));
+        sockets.Deliver(s, Msg(OnlineMsg::TableSpot, std::to_string(seat)));
+        sockets.Deliver(s, Msg(OnlineMsg::BuyIn, "500"));
+        EXPECT_EQ(PlayerName[seat++], name);
+    }
+    for (std::int32_t s = 2; s < 2 + places; ++s) EXPECT_EQ(sockets.State(s), kSocketConnected);
+    const std::int32_t person = 2 + places;
+    sockets.address[person] = "192.168.7.7";
+    sockets.Accept(person);
+    EXPECT_EQ(sockets.Last(person), Msg(OnlineMsg::TableFull));
+    EXPECT_EQ(sockets.State(person), kSocketClosed);
 }
 
 // On the program's clock: the lockout comes LockoutDelay seconds after the roll request

@@ -328,5 +328,21 @@ TEST_F(HostileClients, NoneOfThemDeniesTheTableToAnHonestClient) {
     }
 }
 
+// Over the program's own sockets: a connection pushed out for a third from its address
+// leaves no receive buffer behind (the socket layer reports only the peer's closes).
+TEST_F(HostileClients, AConnectionPushedOutLeavesNothingBehind) {
+    std::vector<std::unique_ptr<WirePeer>> peers;
+    for (int i = 0; i < 3; ++i) {
+        peers.push_back(std::make_unique<WirePeer>(port_, "127.0.0.5"));
+        ASSERT_FALSE(peers.back()->Await(Msg(OnlineMsg::Hello)).empty()) << i;
+        peers.back()->Send(Msg(OnlineMsg::Hello));
+        ASSERT_FALSE(peers.back()->Await(Msg(OnlineMsg::Welcome)).empty()) << i;
+    }
+    ASSERT_TRUE(peers[0]->Closed());
+    EXPECT_EQ(peers[0]->Seen().back(), Msg(OnlineMsg::TableFull));
+    EXPECT_TRUE(peers[1]->Open() && peers[2]->Open());
+    EXPECT_EQ(ReceiveBufferCount(), 2u);
+}
+
 }  // namespace
 }  // namespace marlowen::testing

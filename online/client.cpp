@@ -796,7 +796,10 @@ void EndOnlineSession() {
     if (OnlineState >= 4) OnlineEventsLog(" Online session ended " + OnlineNowText());
     if (Sockets() != nullptr)
         for (std::int32_t s = Sockets()->UpperBound(); s >= 0; --s) Sockets()->Close(s);
-    ClearReceiveBuffers();
+    // The window's last questions still run the event loop, its timers with it: a tick
+    // that finds the lobby gone would connect again and make this copy a client once
+    // more. With the layer let go nothing connects until the next window installs its own.
+    InstallSocketLayer(nullptr);
     OnlineRole = 0;
     OnlineState = 0;
     ClientHosting = 0;

@@ -100,6 +100,13 @@ void LeaveTable() {
     Connect2Lobby();
 }
 
+// Whether the table a question came from is still connected once the box is answered. A
+// table may close the connection while the box is open: its close has been handled then
+// and has said why the join ended, so the answer goes nowhere and nothing more is asked.
+bool TableStillThere(std::int32_t socket) {
+    return SocketState(socket) == kSocketConnected;
+}
+
 void AskName(std::int32_t socket) {
     for (;;) {
         MsgInput.clear();
@@ -107,6 +114,7 @@ void AskName(std::int32_t socket) {
             MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox |
                 MsgStyle::IconQuestion | MsgStyle::CenteredText,
             1, 1005);
+        if (!TableStillThere(socket)) return;
         if (MsgResult != MsgResultCode::Ok) {
             LeaveTable();
             return;
@@ -148,6 +156,7 @@ void AskPassword(std::int32_t socket, const std::string& challenge) {
         MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox | MsgStyle::IconQuestion |
             MsgStyle::CenteredText,
         1, 1005);
+    if (!TableStillThere(socket)) return;
     if (MsgResult != MsgResultCode::Ok) {
         LeaveTable();
         return;
@@ -788,6 +797,10 @@ void EndOnlineSession() {
     if (Sockets() != nullptr)
         for (std::int32_t s = Sockets()->UpperBound(); s >= 0; --s) CloseConnection(s);
     ClearReceiveBuffers();
+    // The window's last questions still run the event loop, its timers with it: a tick
+    // that finds the lobby gone would connect again and make this copy a client once
+    // more. With the layer let go nothing connects until the next window installs its own.
+    InstallSocketLayer(nullptr);
     OnlineRole = 0;
     OnlineState = 0;
     ClientHosting = 0;

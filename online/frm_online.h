@@ -22,7 +22,8 @@ void JoinTable(const std::string& address);
 void SendChatLine(const std::string& text);
 // The Play command of a client that sits at no seat yet.
 void mnuPlay_Click();
-// Ends the online session (the window unloads): every socket closed, the state offline.
+// Ends the online session (the window unloads): every socket closed and the socket layer
+// let go, so that nothing connects again before the window is gone; the state offline.
 void EndOnlineSession();
 // The window's close: asks by role, ends the session and offers restore.crp back.
 // False when the user keeps the session (the window stays).

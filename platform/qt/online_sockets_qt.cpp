@@ -57,24 +57,52 @@ std::int32_t QtSocketLayer::ListeningPort() const {
 
 void QtSocketLayer::Connect(std::int32_t index, const std::string& host, std::int32_t port) {
     Close(index);
-    auto* socket = new QTcpSocket();
+    auto* socket = new QTcpSocket(this);
     Attach(index, socket);
     socket->connectToHost(QString::fromStdString(host), static_cast<quint16>(port));
 }
 
+// A signal of a socket being handled. Qt goes on using the socket after the handler has
+// returned (a read notification emits channelReadyRead after readyRead), so a socket
+// closed meanwhile, by the handler or by its own later events in the event loop of a
+// modal box that the handler shows, is deleted only once the outermost handler is done.
+class QtSocketLayer::InSignal {
+  public:
+    InSignal(QtSocketLayer& layer, QTcpSocket* socket) : layer_(layer), socket_(socket) {
+        ++layer_.in_signal_[socket_];
+    }
+    ~InSignal() {
+        const auto it = layer_.in_signal_.find(socket_);
+        if (--it->second > 0) return;
+        layer_.in_signal_.erase(it);
+        if (layer_.disposed_.erase(socket_) > 0) socket_->deleteLater();
+    }
+    InSignal(const InSignal&) = delete;
+    InSignal& operator=(const InSignal&) = delete;
+
+  private:
+    QtSocketLayer& layer_;
+    QTcpSocket* socket_;
+};
+
 void QtSocketLayer::Attach(std::int32_t index, QTcpSocket* socket) {
     sockets_[index] = socket;
-    QObject::connect(socket, &QTcpSocket::connected, this, [index] { OnSocketConnected(index); });
-    QObject::connect(socket, &QTcpSocket::readyRead, this, [socket, index] {
+    QObject::connect(socket, &QTcpSocket::connected, this, [this, socket, index] {
+        const InSignal handling(*this, socket);
+        OnSocketConnected(index);
+    });
+    QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket, index] {
+        const InSignal handling(*this, socket);
         const QByteArray data = socket->readAll();
         OnSocketData(index, std::string(data.constData(), static_cast<std::size_t>(data.size())));
     });
     auto closed = [this, socket, index] {
         const auto it = sockets_.find(index);
         if (it == sockets_.end() || it->second != socket) return;
+        const InSignal handling(*this, socket);
         socket->disconnect(this);
         sockets_.erase(it);
-        socket->deleteLater();
+        Dispose(socket);
         OnSocketClosed(index);
     };
     QObject::connect(socket, &QTcpSocket::disconnected, this, closed);
@@ -86,7 +114,7 @@ void QtSocketLayer::Accept() {
         QTcpSocket* socket = server_.nextPendingConnection();
         const std::int32_t index = FindOpenSocket();
         Close(index);
-        socket->setParent(nullptr);
+        socket->setParent(this);
         Attach(index, socket);
         OnClientAccepted(index);
     }
@@ -102,7 +130,7 @@ void QtSocketLayer::Send(std::int32_t index, const std::string& bytes) {
         sockets_.erase(it);
         socket->disconnect(this);
         socket->abort();
-        socket->deleteLater();
+        Dispose(socket);
         QTimer::singleShot(0, this, [this, index] {
             if (sockets_.count(index) == 0) OnSocketClosed(index);
         });
@@ -129,19 +157,26 @@ void QtSocketLayer::Release(QTcpSocket* socket) {
     // socket lives on until the peer has it or a few seconds have passed.
     if (socket->state() != QAbstractSocket::ConnectedState || socket->bytesToWrite() == 0) {
         socket->abort();
-        socket->deleteLater();
+        Dispose(socket);
         return;
     }
     closing_.insert(socket);
     auto done = [this, socket] {
         if (closing_.erase(socket) == 0) return;
         socket->abort();
-        socket->deleteLater();
+        Dispose(socket);
     };
     QObject::connect(socket, &QTcpSocket::disconnected, this, done);
     QObject::connect(socket, &QTcpSocket::errorOccurred, this, done);
     QTimer::singleShot(kLingerMs, socket, done);
     socket->disconnectFromHost();
+}
+
+void QtSocketLayer::Dispose(QTcpSocket* socket) {
+    if (in_signal_.count(socket) > 0)
+        disposed_.insert(socket);
+    else
+        socket->deleteLater();
 }
 
 std::string QtSocketLayer::RemoteAddress(std::int32_t index) {

@@ -30,10 +30,13 @@ class QtSocketLayer : public QObject, public SocketLayer {
     std::int32_t ListeningPort() const;
 
   private:
+    class InSignal;
     void Attach(std::int32_t index, QTcpSocket* socket);
     void Accept();
     // Closes a socket that is no longer in the array once its queued bytes are out.
     void Release(QTcpSocket* socket);
+    // Deletes a socket that is out of the array, once none of its signals is being handled.
+    void Dispose(QTcpSocket* socket);
 
     // How long a closed socket may take to hand over what it still has to send.
     static constexpr int kLingerMs = 3000;
@@ -41,6 +44,10 @@ class QtSocketLayer : public QObject, public SocketLayer {
     QTcpServer server_;
     std::map<std::int32_t, QTcpSocket*> sockets_;
     std::set<QTcpSocket*> closing_;  // closed, still sending their last bytes
+    // Sockets whose signal the engine is handling, and how deep; the engine may show a
+    // modal box meanwhile, whose event loop runs the socket's later events (its close).
+    std::map<QTcpSocket*, int> in_signal_;
+    std::set<QTcpSocket*> disposed_;  // closed during one of its signals: deleted after it
 };
 
 }  // namespace marlowen::platform

@@ -167,6 +167,8 @@ void LoadHotKeys() {
     }
     std::error_code error;
     std::vector<std::uint8_t> bytes;
+    // Taken before the read: a write by another copy during it tells at the exit.
+    const platform::FileVersion version = platform::VersionOf(HotKeysFilePath);
     if (FileExists(HotKeysFilePath)) bytes = ReadWholeFile(HotKeysFilePath, error);
     if (error) {
         const FileError e = DescribeFileError(error);
@@ -183,6 +185,7 @@ void LoadHotKeys() {
     }
     HotKeys = std::move(*keys);
     HotKeyCount = static_cast<std::int32_t>(HotKeys.size()) - 1;
+    HotKeysFileSeen = {HotKeysFilePath, version};
     // One button a shown record, arranged (an arrangement other than free saves their
     // places).
     CreateHotButtons();
@@ -204,12 +207,23 @@ bool SaveHotkeys(std::string* why) {
                                    LayHotKeysFile(std::move(old), HotKeys, HotKeyCount));
     if (!error) {
         HotKeysWriteFailed = false;
+        HotKeysFileSeen = {HotKeysFilePath, platform::VersionOf(HotKeysFilePath)};
         return true;
     }
+    HotKeysFileSeen = {};
     const FileError e = DescribeFileError(error);
     RecordError(e.description, e.number, "SaveHotkeys");
     if (why) *why = e.description;
     return false;
+}
+
+bool SaveHotkeysAtExit(std::string* why) {
+    // Every change of this copy's was written as it was made; a file that another copy
+    // wrote since holds that copy's changes, which a write of this table would undo.
+    if (!HotKeysFilePath.empty() && HotKeysFileSeen.path == HotKeysFilePath &&
+        platform::VersionOf(HotKeysFilePath) != HotKeysFileSeen.version)
+        return true;
+    return SaveHotkeys(why);
 }
 
 void SaveHotkeys() {

@@ -47,6 +47,10 @@ void SaveHotkeys();
 // The same, but a failure shows no box: false, with `why` the reason in the user's words
 // (for the exit, which asks in its own box whether to end the program anyway).
 bool SaveHotkeys(std::string* why);
+// The exit's save: as SaveHotkeys(why), but a file changed since this copy last read or
+// wrote it (another copy of the program wrote it) is left as it is: true, nothing
+// written.
+bool SaveHotkeysAtExit(std::string* why);
 void ReloadHotKeysWindow();  // frmHotKeys.Form_Load
 // The ButtonColor of hot-key record `record` (1-based).
 void SetHotKeyButtonColor(std::int32_t record, std::int32_t colour);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/record_stream.h"
+#include "platform/files.h"
 
 namespace marlowen {
 
@@ -52,6 +53,14 @@ extern float HotKeysWindowHeight;
 // The last write of the hot-keys file failed and the user was told (once until a
 // write succeeds again).
 extern bool HotKeysWriteFailed;
+// The hot-keys file as this copy last read or wrote it whole (`path` "" when its table is
+// not known to be on disk: none read yet, or the last write failed). The exit's save
+// leaves a file that another copy wrote since (SaveHotkeysAtExit).
+struct HotKeysOnDisk {
+    std::string path;
+    platform::FileVersion version;
+};
+extern HotKeysOnDisk HotKeysFileSeen;
 
 void ResetFilesState();
 

@@ -17,6 +17,7 @@
 #include "game/file_numbers.h"
 #include "game/reset.h"
 #include "game/shutdown.h"
+#include "game/program_copy.h"
 #include "game/state.h"
 #include "game/stickman.h"
 #include "game/window_calls.h"
@@ -261,7 +262,7 @@ void QuerySaveProbabilities() {
 void mnuOnline_Click() {
     if (!OnlineWindowOpen) {
         if (!PromptChain(true)) return;
-        if (!SaveGameSucceeded(AppPath + "restore.crp")) return;
+        if (!SaveGameSucceeded(CopyFolder() + "restore.crp")) return;
         SaveHotkeys();
         EndAutoPrint();
         if (DiceRollFilesWindowOpen) {

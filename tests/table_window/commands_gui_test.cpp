@@ -290,7 +290,7 @@ TEST_F(CommandsTest, CloseDuringAutoRollAsksAndStaysOpen) {
 TEST(CloseSavesTest, AreTheGameFilesOwn) {
     EXPECT_EQ(CloseSaves().game,
               static_cast<bool (*)(const std::string&, std::string*)>(&SaveGame));
-    EXPECT_EQ(CloseSaves().hotkeys, static_cast<bool (*)(std::string*)>(&SaveHotkeys));
+    EXPECT_EQ(CloseSaves().hotkeys, &SaveHotkeysAtExit);
 }
 
 TEST_F(CommandsTest, FailedSaveAtCloseIsToldAndMayKeepTheProgram) {

@@ -185,7 +185,7 @@ void LoadHotKeys() {
     }
     HotKeys = std::move(*keys);
     HotKeyCount = static_cast<std::int32_t>(HotKeys.size()) - 1;
-    HotKeysFileSeen = {HotKeysFilePath, version};
+    HotKeysFileSeen = {HotKeysFilePath, version, HotKeys};
     // One button a shown record, arranged (an arrangement other than free saves their
     // places).
     CreateHotButtons();
@@ -199,6 +199,13 @@ void LoadHotKeys() {
 
 bool SaveHotkeys(std::string* why) {
     if (HotKeysFilePath.empty()) return true;  // no hot-keys file in use: nothing to save
+    // A table unchanged since this copy last read or wrote the file has nothing to add
+    // to a file that another copy of the program wrote since: that copy's changes stay.
+    // A file gone meanwhile is written again.
+    const platform::FileVersion now = platform::VersionOf(HotKeysFilePath);
+    if (HotKeysFileSeen.path == HotKeysFilePath && HotKeysFileSeen.table == HotKeys &&
+        now != HotKeysFileSeen.version && now != platform::FileVersion{})
+        return true;
     std::error_code error;
     std::vector<std::uint8_t> old;
     if (FileExists(HotKeysFilePath)) old = ReadWholeFile(HotKeysFilePath, error);
@@ -207,7 +214,7 @@ bool SaveHotkeys(std::string* why) {
                                    LayHotKeysFile(std::move(old), HotKeys, HotKeyCount));
     if (!error) {
         HotKeysWriteFailed = false;
-        HotKeysFileSeen = {HotKeysFilePath, platform::VersionOf(HotKeysFilePath)};
+        HotKeysFileSeen = {HotKeysFilePath, platform::VersionOf(HotKeysFilePath), HotKeys};
         return true;
     }
     HotKeysFileSeen = {};
@@ -215,15 +222,6 @@ bool SaveHotkeys(std::string* why) {
     RecordError(e.description, e.number, "SaveHotkeys");
     if (why) *why = e.description;
     return false;
-}
-
-bool SaveHotkeysAtExit(std::string* why) {
-    // Every change of this copy's was written as it was made; a file that another copy
-    // wrote since holds that copy's changes, which a write of this table would undo.
-    if (!HotKeysFilePath.empty() && HotKeysFileSeen.path == HotKeysFilePath &&
-        platform::VersionOf(HotKeysFilePath) != HotKeysFileSeen.version)
-        return true;
-    return SaveHotkeys(why);
 }
 
 void SaveHotkeys() {

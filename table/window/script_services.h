@@ -28,8 +28,6 @@ void SaveGame(const std::string& path);
 bool SaveGame(const std::string& path, std::string* why);
 void SaveHotkeys();
 bool SaveHotkeys(std::string* why);
-// The exit's save of the hot-keys: a file another copy wrote since is left as it is.
-bool SaveHotkeysAtExit(std::string* why);
 // Reads a game file into the program; false when it was refused (the reader says why).
 bool OpenGame(const std::string& path);
 // Writes the seat's script to its AutoBetFilePath; false, with LastError, on a failure.

@@ -69,7 +69,7 @@ bool KeepRunningAfterFailedSaves(const std::vector<FailedSave>& failed) {
 
 TableCloseSaves& CloseSaves() {
     static TableCloseSaves saves{static_cast<bool (*)(const std::string&, std::string*)>(&SaveGame),
-                                 &SaveHotkeysAtExit};
+                                 static_cast<bool (*)(std::string*)>(&SaveHotkeys)};
     return saves;
 }
 

@@ -293,7 +293,7 @@ TEST_F(CommandsTest, CloseDuringAutoRollAsksAndStaysOpen) {
 TEST(CloseSavesTest, AreTheGameFilesOwn) {
     EXPECT_EQ(CloseSaves().game,
               static_cast<bool (*)(const std::string&, std::string*)>(&SaveGame));
-    EXPECT_EQ(CloseSaves().hotkeys, &SaveHotkeysAtExit);
+    EXPECT_EQ(CloseSaves().hotkeys, static_cast<bool (*)(std::string*)>(&SaveHotkeys));
 }
 
 TEST_F(CommandsTest, FailedSaveAtCloseIsToldAndMayKeepTheProgram) {
@@ -309,18 +309,20 @@ TEST_F(CommandsTest, FailedSaveAtCloseIsToldAndMayKeepTheProgram) {
 // What the close writes, for the first copy started from the folder and for a later one:
 // a later copy's game and probability table go to its own folder and the first copy's
 // stay as they were; a hot-keys file that the other copy wrote since this one last read
-// or wrote it stays as the other copy wrote it.
+// or wrote it stays as the other copy wrote it, unless this copy's table changed since.
 TEST_F(CommandsTest, TheCloseWritesNothingOverTheOtherCopysFiles) {
     CloseSaves() = program_saves_;
     const struct {
         const char* name;
         int copy;
         bool other_wrote_hot_keys;
+        bool changed_here;  // this copy's hot-keys changed after the other's write
     } kCases[] = {
-        {"the first copy", 1, false},
-        {"a later copy", 2, false},
-        {"a later copy, the hot-keys written by the first since", 2, true},
-        {"the first copy, the hot-keys written by a later one since", 1, true},
+        {"the first copy", 1, false, false},
+        {"a later copy", 2, false, false},
+        {"a later copy, the hot-keys written by the first since", 2, true, false},
+        {"the first copy, the hot-keys written by a later one since", 1, true, false},
+        {"the first copy, its hot-keys changed after a later one's", 1, true, true},
     };
     const std::string first_game = "the first copy's game", first_table = "its table";
     const std::string keys = AppPath + "Hot-keys.hky";
@@ -347,6 +349,7 @@ TEST_F(CommandsTest, TheCloseWritesNothingOverTheOtherCopysFiles) {
             ASSERT_FALSE(platform::SaveFile(keys, LayHotKeysFile({}, {HotKeyRecord{}, theirs}, 1)));
         }
         const std::string keys_before = ReadFileText(keys);
+        if (c.changed_here) HotKeys[1].Text = "changed.bet";
         ProbabilitiesChanged = true;
         Boxes().Expect("Do you want to save them now?", MsgResultCode::No);
         EXPECT_FALSE(TableQueryUnload());
@@ -358,7 +361,9 @@ TEST_F(CommandsTest, TheCloseWritesNothingOverTheOtherCopysFiles) {
             EXPECT_EQ(ReadFileText(AppPath + "default.crp"), first_game);
             EXPECT_EQ(ReadFileText(AppPath + "default.prb"), first_table);
         }
-        if (c.other_wrote_hot_keys)
+        if (c.changed_here)
+            EXPECT_NE(ReadFileText(keys).find("changed.bet"), std::string::npos);
+        else if (c.other_wrote_hot_keys)
             EXPECT_EQ(ReadFileText(keys), keys_before);
         else
             EXPECT_NE(ReadFileText(keys).find("mine.bet"), std::string::npos);

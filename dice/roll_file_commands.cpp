@@ -11,6 +11,7 @@
 #include "dice/state.h"
 #include "dice/windows.h"
 #include "game/events_log.h"
+#include "game/program_copy.h"
 #include "game/state.h"
 #include "online/state.h"
 #include "platform/files.h"
@@ -114,7 +115,7 @@ std::int32_t RollFilesBox(const std::string& text, const std::string& title, std
 }
 
 std::string RollCopyFilePath() {
-    return AppPath + "rollcopyfile.rol";
+    return CopyFolder() + "rollcopyfile.rol";
 }
 
 void UpdateDiceRollFile() {

@@ -13,7 +13,7 @@
 
 namespace marlowen {
 
-// The roll clipboard file beside the program.
+// The roll clipboard file among this copy's own files (CopyFolder).
 std::string RollCopyFilePath();
 
 // Closes and reopens the dice roll file so its length counts every roll written, and

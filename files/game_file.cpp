@@ -28,6 +28,7 @@
 #include "files/windows.h"
 #include "game/events_log.h"
 #include "game/file_numbers.h"
+#include "game/program_copy.h"
 #include "game/seats.h"
 #include "game/shutdown.h"
 #include "game/state.h"
@@ -283,7 +284,7 @@ bool WriteProbabilityRecord(RecordStream& s, const std::string& path, StagedSide
     bool ok = true;
     if (ProbabilitiesChanged) {
         if (FileNameFromPath(path) == "default.crp") {
-            const std::string table_path = AppPath + "default.prb";
+            const std::string table_path = CopyFolder() + "default.prb";
             if (staged) {
                 const std::vector<std::uint8_t> bytes = ProbabilityFileBytes();
                 platform::SafeSave& save = staged->table;

@@ -167,6 +167,8 @@ void LoadHotKeys() {
     }
     std::error_code error;
     std::vector<std::uint8_t> bytes;
+    // Taken before the read: a write by another copy during it tells at the exit.
+    const platform::FileVersion version = platform::VersionOf(HotKeysFilePath);
     if (FileExists(HotKeysFilePath)) bytes = ReadWholeFile(HotKeysFilePath, error);
     if (error) {
         const FileError e = DescribeFileError(error);
@@ -183,6 +185,7 @@ void LoadHotKeys() {
     }
     HotKeys = std::move(*keys);
     HotKeyCount = static_cast<std::int32_t>(HotKeys.size()) - 1;
+    HotKeysFileSeen = {HotKeysFilePath, version, HotKeys};
     // One button a shown record, arranged (an arrangement other than free saves their
     // places).
     CreateHotButtons();
@@ -196,6 +199,13 @@ void LoadHotKeys() {
 
 bool SaveHotkeys(std::string* why) {
     if (HotKeysFilePath.empty()) return true;  // no hot-keys file in use: nothing to save
+    // A table unchanged since this copy last read or wrote the file has nothing to add
+    // to a file that another copy of the program wrote since: that copy's changes stay.
+    // A file gone meanwhile is written again.
+    const platform::FileVersion now = platform::VersionOf(HotKeysFilePath);
+    if (HotKeysFileSeen.path == HotKeysFilePath && HotKeysFileSeen.table == HotKeys &&
+        now != HotKeysFileSeen.version && now != platform::FileVersion{})
+        return true;
     std::error_code error;
     std::vector<std::uint8_t> old;
     if (FileExists(HotKeysFilePath)) old = ReadWholeFile(HotKeysFilePath, error);
@@ -204,8 +214,10 @@ bool SaveHotkeys(std::string* why) {
                                    LayHotKeysFile(std::move(old), HotKeys, HotKeyCount));
     if (!error) {
         HotKeysWriteFailed = false;
+        HotKeysFileSeen = {HotKeysFilePath, platform::VersionOf(HotKeysFilePath), HotKeys};
         return true;
     }
+    HotKeysFileSeen = {};
     const FileError e = DescribeFileError(error);
     RecordError(e.description, e.number, "SaveHotkeys");
     if (why) *why = e.description;

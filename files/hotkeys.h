@@ -42,7 +42,9 @@ std::vector<std::uint8_t> LayHotKeysFile(std::vector<std::uint8_t> file,
 // window's hot buttons follow (ShowHotButtons). Failures are recorded in LastError.
 void LoadHotKeys();
 // Writes HotKeys(1..HotKeyCount) to HotKeysFilePath. Failures are recorded in LastError
-// and told once until a write succeeds again.
+// and told once until a write succeeds again. A table unchanged since this copy last
+// read or wrote the file is not written over a file that another copy of the program
+// (or anything else) wrote since: nothing of this copy's is lost, and the other's stays.
 void SaveHotkeys();
 // The same, but a failure shows no box: false, with `why` the reason in the user's words
 // (for the exit, which asks in its own box whether to end the program anyway).

@@ -10,6 +10,7 @@
 #include "files/state.h"
 #include "files/windows.h"
 #include "game/defaults.h"
+#include "game/program_copy.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "platform/help_topics.h"
@@ -37,7 +38,7 @@ bool OpenCommandLineGame(const std::string& command_line) {
         OpenGame(name))
         return true;
     MsgText = command_line + "\r\rThis is not a recognized Marlowen game file.";
-    if (FileExists(AppPath + "default.crp"))
+    if (FileExists(CopyFolder() + "default.crp"))
         MsgText += "\rThe last default game file will be opened instead.";
     MsgTitle = LanguageText(UiLanguage, 55);
     MsgHelpId = help::kNewSession;
@@ -74,7 +75,7 @@ void KeepRefusedGame(const std::string& path, std::string why) {
 
 void OpenStartupGame() {
     if (!TrimBlanks(CommandLine).empty() && OpenCommandLineGame(CommandLine)) return;
-    const std::string default_game = AppPath + "default.crp";
+    const std::string default_game = CopyFolder() + "default.crp";
     if (FileExists(default_game)) {
         std::string why;
         if (OpenGame(default_game, &why)) return;

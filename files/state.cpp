@@ -16,6 +16,7 @@ std::string RefusedGameFile;
 std::string HotKeysFilePath;
 std::int32_t HotButtonAlign;
 bool HotKeysWriteFailed = false;
+HotKeysOnDisk HotKeysFileSeen;
 std::vector<HotKeyRecord> HotKeys(1);
 std::int32_t HotKeyCount = 0;
 
@@ -38,6 +39,7 @@ void ResetFilesState() {
     ZeroFill(RefusedGameFile);
     ZeroFill(HotKeysFilePath);
     HotKeysWriteFailed = false;
+    HotKeysFileSeen = {};
     HotKeys.assign(1, HotKeyRecord{});
     HotKeyCount = 0;
     HotKeyFocusRow = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/record_stream.h"
+#include "platform/files.h"
 
 namespace marlowen {
 
@@ -52,6 +53,16 @@ extern float HotKeysWindowHeight;
 // The last write of the hot-keys file failed and the user was told (once until a
 // write succeeds again).
 extern bool HotKeysWriteFailed;
+// The hot-keys file as this copy last read or wrote it whole, and the table it then held
+// (`path` "" when the table is not known to be on disk: none read yet, or the last write
+// failed). SaveHotkeys leaves a file that another copy wrote since when the table has
+// not changed here.
+struct HotKeysOnDisk {
+    std::string path;
+    platform::FileVersion version;
+    std::vector<HotKeyRecord> table;
+};
+extern HotKeysOnDisk HotKeysFileSeen;
 
 void ResetFilesState();
 

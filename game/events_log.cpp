@@ -23,6 +23,7 @@
 #include "base/zero_fill.h"
 #include "game/state.h"
 #include "platform/clock.h"
+#include "platform/file_locks.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;
@@ -215,6 +216,7 @@ constexpr std::size_t kHoldBytes = 64 * 1024;
 class Fd {
   public:
     Fd(const std::string& path, int flags) : fd_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    explicit Fd(int fd) : fd_(fd) {}
     ~Fd() { Close(); }
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
@@ -279,19 +281,22 @@ bool WriteLines(const std::string& log_path, const std::string& bytes,
                 const std::vector<std::uint32_t>& starts, Written& out) {
     out = Written{};
     const std::string index_path = platform::NormalisePath(IndexPath());
-    // An index that did not belong to the log before these lines does not belong to it
-    // after; it must stay recognisably stale until the viewer rebuilds it.
-    const bool index_was_valid = IndexIsFresh(log_path, index_path) || IndexMatchesLog(log_path);
-
-    // Step 1. The index, created empty when missing.
-    Fd index(index_path, O_RDWR | O_CREAT);
-    if (!index) {
+    // Step 1. The log, for appending, held by this writer alone until its lines and
+    // records are in: another copy of the program that appends to it waits, so neither
+    // writes over the other's lines or records, nor cuts them off.
+    Fd log(platform::OpenLocked(log_path, O_RDWR | O_APPEND | O_CREAT, true));
+    if (!log) {
         RecordErrno(errno);
         return false;
     }
-    // Step 2. The log, for appending.
-    Fd log(log_path, O_RDWR | O_APPEND | O_CREAT);
-    if (!log) {
+    // The lock lasts till the index is stamped, after the log is closed below.
+    const Fd held(::fcntl(log.get(), F_DUPFD_CLOEXEC, 0));
+    // An index that did not belong to the log before these lines does not belong to it
+    // after; it must stay recognisably stale until the viewer rebuilds it.
+    const bool index_was_valid = IndexIsFresh(log_path, index_path) || IndexMatchesLog(log_path);
+    // Step 2. The index, created empty when missing.
+    Fd index(index_path, O_RDWR | O_CREAT);
+    if (!index) {
         RecordErrno(errno);
         return false;
     }

@@ -13,6 +13,7 @@ namespace marlowen {
 // What outlives it, because the program learnt it of its surroundings when it started
 // (or is the program's own life, not the game's) and no game changes it:
 //   AppPath, HelpFilePath, CommandLine   the program's folder, help file and command line
+//   CopyNumber                           which copy of those run from the folder it is
 //   TwipsPerPixelX, TwipsPerPixelY       the screen's measure, asked once
 //   BetName                              the bet names, filled once from the kind table
 //   the generator libraries loaded       (UnloadRngLibraries lets them go)

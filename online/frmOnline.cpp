@@ -224,19 +224,6 @@ frmOnline* frmOnline::Existing() {
 void frmOnline::Show() {
     frmOnline* w = Existing();
     if (w == nullptr) {
-        // One copy per program folder online: two would share restore.crp.
-        auto lock = std::make_unique<QLockFile>(Q(AppPath + "online.lock"));
-        lock->setStaleLockTime(0);
-        if (!lock->tryLock(0)) {
-            MsgTitle = "Online connection";
-            MsgText =
-                "Another copy of the program from this folder is online.\r\rClose its online "
-                "window first.";
-            MsgHelpId = help::kOnline;
-            MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop | MsgStyle::CenteredText;
-            ShowMessage(1);
-            return;
-        }
         const std::string problems = ReadOnlineSettings();
         if (!problems.empty()) {
             MsgTitle = "Online settings";
@@ -249,7 +236,6 @@ void frmOnline::Show() {
         }
         w = new frmOnline(TableWindow());
         w->setAttribute(Qt::WA_DeleteOnClose);
-        w->lock_ = std::move(lock);
     }
     w->showNormal();
     w->raise();

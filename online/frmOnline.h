@@ -2,7 +2,6 @@
 // The online window: the lobby's table list, the host's button and settings, the chat,
 // and the two timers of the betting round and the housekeeping. It owns the socket layer
 // for as long as it is loaded.
-#include <QLockFile>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -131,7 +130,6 @@ class frmOnline final : public QWidget, public FormEntry {
     QTimer tmrCountdown;
     QTimer tmrOnline;
     QTimer tmrAdmission;  // every second while hosting: connections still being admitted
-    std::unique_ptr<QLockFile> lock_;
 };
 
 // Reads the online settings (the lobby's address, the table port, the links) from the

@@ -28,7 +28,8 @@ void EndOnlineSession();
 // The window's close: asks by role, ends the session and offers restore.crp back.
 // False when the user keeps the session (the window stays).
 bool OnlineQueryUnload();
-// Keeps a copy of the roll history as "online roll history.rol" in the program folder.
+// Keeps a copy of the roll history as "online roll history.rol" among this copy's own
+// files (CopyFolder).
 void KeepOnlineRollHistory();
 // The online window re-reads what it shows (online/session.h) and the client list.
 void RefreshOnlineWindow();

@@ -13,6 +13,7 @@
 #include "dice/roll.h"
 #include "dice/state.h"
 #include "files/game_file.h"
+#include "game/program_copy.h"
 #include "game/seats.h"
 #include "game/state.h"
 #include "game/table_choices.h"
@@ -252,7 +253,7 @@ void PollClients() {
         if (ClientHosting == -1) SendClientList();
     }
     if (k == 0 && RestoreHostPending) {
-        const std::string path = AppPath + "restore host.crp";
+        const std::string path = CopyFolder() + "restore host.crp";
         if (FileExists(path)) {
             OpenGame(path);
             SendTable2Central();
@@ -394,7 +395,7 @@ bool OpenTable() {
     OnlineState = 4;
     ShowOnlineBetStatus();
     HyperDriveThrottle = 12;
-    SaveGame(AppPath + "restore host.crp");
+    SaveGame(CopyFolder() + "restore host.crp");
     SendTable2Central();
     RefreshOnlineWindow();
     return true;

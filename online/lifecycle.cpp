@@ -9,6 +9,7 @@
 #include "dice/state.h"
 #include "files/game_file.h"
 #include "game/file_numbers.h"
+#include "game/program_copy.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "online/frm_online.h"
@@ -39,7 +40,7 @@ void KeepOnlineRollHistory() {
     if (RollHistoryPath.empty() || !FileExists(RollHistoryPath)) return;
     CloseFileNumber(kRollHistoryFile);
     const std::error_code copied =
-        platform::CopyFileReplacing(RollHistoryPath, AppPath + "online roll history.rol");
+        platform::CopyFileReplacing(RollHistoryPath, CopyFolder() + "online roll history.rol");
     const std::error_code reopened = OpenFileNumber(kRollHistoryFile, RollHistoryPath, false);
     // The last session's copy chosen to play back goes on in the new copy.
     ReopenReplacedDiceRollFile();
@@ -85,7 +86,7 @@ bool OnlineQueryUnload() {
             MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion |
                 MsgStyle::CenteredText)) {
         // A missing file gets this box alone, not the game file's own "not found" first.
-        const std::string restore = AppPath + "restore.crp";
+        const std::string restore = CopyFolder() + "restore.crp";
         if (!FileExists(restore) || !OpenGame(restore)) {
             MsgTitle = "Restore error";
             MsgText = "Unable to restore.\rSaved file is missing or damaged.\r\r";
@@ -94,8 +95,8 @@ bool OnlineQueryUnload() {
             ShowMessage(1);
         }
     }
-    std::remove((AppPath + "restore host.crp").c_str());
-    std::remove((AppPath + "restore host.crp - roll history.rol").c_str());
+    std::remove((CopyFolder() + "restore host.crp").c_str());
+    std::remove((CopyFolder() + "restore host.crp - roll history.rol").c_str());
     RedrawTable();
     return true;
 }

@@ -170,6 +170,14 @@ bool SameFile(const std::string& a, const std::string& b) {
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+FileVersion VersionOf(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(NormalisePath(path).c_str(), &st) != 0) return {};
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::int64_t>(st.st_size), static_cast<std::int64_t>(st.st_mtim.tv_sec),
+            static_cast<std::int64_t>(st.st_mtim.tv_nsec)};
+}
+
 std::error_code CopyFileReplacing(const std::string& from, const std::string& to) {
     const std::string src = NormalisePath(from);
     std::error_code ec;

@@ -47,6 +47,16 @@ std::vector<std::string> ListSubfolders(const std::string& folder);
 // Whether both paths name the same existing file (same device and inode).
 bool SameFile(const std::string& a, const std::string& b);
 
+// What tells one state of a file at a name from another: the file (device and inode),
+// its size and its modification time to the nanosecond. Every field is 0 for a name
+// where no file is.
+struct FileVersion {
+    std::uint64_t device = 0, inode = 0;
+    std::int64_t size = 0, seconds = 0, nanoseconds = 0;
+    bool operator==(const FileVersion&) const = default;
+};
+FileVersion VersionOf(const std::string& path);
+
 // Copies `from` over `to` through a temporary name beside `to` that is renamed over it
 // only once the copy is complete, so a failure leaves `to` as it was.
 std::error_code CopyFileReplacing(const std::string& from, const std::string& to);

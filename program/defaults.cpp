@@ -25,6 +25,7 @@
 #include "game/bet_kinds.h"
 #include "game/events_log.h"
 #include "game/file_numbers.h"
+#include "game/program_copy.h"
 #include "game/shutdown.h"
 #include "game/state.h"
 #include "game/window_calls.h"
@@ -196,7 +197,7 @@ struct FileStepError : std::system_error {
 // cannot be deleted is emptied by the opening all the same, so only the opening that
 // fails (a read-only folder or file system) is asked about, with the file's name.
 void NameRollHistory() {
-    RollHistoryPath = AppPath + "current roll history.rol";
+    RollHistoryPath = CopyFolder() + "current roll history.rol";
 }
 void CloseOldRollHistory() {
     if (std::error_code error = CloseRollHistory()) {

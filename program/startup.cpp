@@ -16,6 +16,7 @@
 #include "game/bet_kinds.h"
 #include "game/defaults.h"
 #include "game/model.h"
+#include "game/program_copy.h"
 #include "game/shutdown.h"
 #include "game/state.h"
 #include "game/stickman.h"
@@ -159,6 +160,8 @@ bool Main() {
     // Step 1. Program folder and help file.
     step([&] { AppPath = WithTrailingSlash(platform::NormalisePath(windows.ProgramFolder())); });
     step([&] { HelpFilePath = AppPath + "marlowen.chm"; });
+    // Which copy this is of those run from the folder, and so where its own files are.
+    step([&] { TakeProgramCopy(); });
     // Step 2. The table's private font, else Arial.
     std::string family;
     step([&] { family = windows.AddPrivateFont(AppPath + "CPF Serif Pro-Bold.otf"); });

@@ -13,6 +13,7 @@
 #include "base/errors.h"
 #include "base/text_codec.h"
 #include "game/events_log.h"
+#include "platform/file_locks.h"
 #include "platform/files.h"
 #include "platform/safe_save.h"
 
@@ -121,7 +122,9 @@ std::int64_t BuildEventsLogIndex(const EventsLogProgress& progress) {
     if (!ScanLineStarts(log, 0, size, at_line_start, starts, progress, size)) return -1;
     scanned = size;
     // Lines appended while the progress let the program run: caught up with no further
-    // turn of the program, so none can come between this and the stamp.
+    // turn of the program, and with the log held against the writers of other copies, so
+    // none can come between this and the stamp.
+    const platform::HeldLock reading(platform::OpenLocked(EventsLogPath, O_RDONLY, false));
     for (size = log.Size(); size > scanned; size = log.Size()) {
         if (!ScanLineStarts(log, scanned, size, at_line_start, starts, {}, size)) return -1;
         scanned = size;

@@ -10,7 +10,9 @@
 
 #include "base/errors.h"
 #include "base/helpers.h"
+#include "game/program_copy.h"
 #include "game/state.h"
+#include "platform/file_locks.h"
 #include "platform/files.h"
 #include "platform/safe_save.h"
 
@@ -115,6 +117,13 @@ class OwnedFd {
     int fd_;
 };
 
+// The log held against the writers of other copies of the program while it is read and
+// replaced whole: an append waits, then goes to the new file. A missing log holds
+// nothing, there being nothing in it to lose.
+platform::HeldLock HoldLog(const std::string& path) {
+    return platform::HeldLock(platform::OpenLocked(path, O_RDONLY, true));
+}
+
 // Replaces the file whole with `bytes`, the steps reported to the crash tests.
 std::error_code Rewrite(const std::string& path, const std::string& bytes) {
     platform::SafeSave save;
@@ -161,7 +170,7 @@ std::string DefaultSessionsLogPath(const std::string& name) {
 }
 
 std::string OnlineSessionsLogPath(std::int32_t seat) {
-    return AppPath + "Online player " + std::to_string(seat) + ".slg";
+    return CopyFolder() + "Online player " + std::to_string(seat) + ".slg";
 }
 
 std::string SessionsHeaderBytes(std::int32_t count, const std::array<std::uint8_t, 160>& filler) {
@@ -263,6 +272,7 @@ std::int32_t CreateNewSessionsLog(const std::string& path) {
         e = std::make_error_code(std::errc::permission_denied);
     } else {
         std::string bytes;
+        const platform::HeldLock held = HoldLog(p);
         // The old records stay in the file past the count of 0.
         if (FileExists(p)) {
             OwnedFd fd(::open(p.c_str(), O_RDONLY | O_CLOEXEC));
@@ -288,6 +298,7 @@ std::int32_t CreateNewSessionsLog(const std::string& path) {
 
 std::error_code RenewSessionsLog(const std::string& path) {
     if (!SessionsLogMayBeWritten(path)) return std::make_error_code(std::errc::permission_denied);
+    const platform::HeldLock held = HoldLog(path);
     return Rewrite(platform::NormalisePath(path), SessionsHeaderBytes(0));
 }
 
@@ -297,6 +308,7 @@ std::error_code DeleteNamedFile(const std::string& path) {
 
 std::error_code DeleteSessions(const std::string& path, std::int32_t first, std::int32_t last) {
     if (!SessionsLogMayBeWritten(path)) return std::make_error_code(std::errc::permission_denied);
+    const platform::HeldLock held = HoldLog(path);
     SessionsLogContents log;
     if (std::error_code e = ReadSessionsLog(path, log)) return e;
     const auto count = static_cast<std::int32_t>(log.sessions.size());
@@ -324,7 +336,9 @@ std::error_code AppendSessionRecords(const std::string& path,
     const std::string p = platform::NormalisePath(path);
     if (!SessionsLogMayBeWritten(p)) return std::make_error_code(std::errc::permission_denied);
     platform::IgnoreFileSizeSignal();
-    OwnedFd fd(::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    // Held by this writer alone until the records and the count are in: another copy of
+    // the program appending to the same log waits, and its records follow these.
+    OwnedFd fd(platform::OpenLocked(p, O_RDWR | O_CREAT, true, 0644));
     if (fd.get() < 0) return Errno();
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) return Errno();

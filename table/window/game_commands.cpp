@@ -15,6 +15,7 @@
 #include "dice/roll_files.h"
 #include "dice/state.h"
 #include "game/file_numbers.h"
+#include "game/program_copy.h"
 #include "game/reset.h"
 #include "game/shutdown.h"
 #include "game/state.h"
@@ -263,7 +264,7 @@ void QuerySaveProbabilities() {
 void mnuOnline_Click() {
     if (!OnlineWindowOpen) {
         if (!PromptChain(true)) return;
-        if (!SaveGameSucceeded(AppPath + "restore.crp")) return;
+        if (!SaveGameSucceeded(CopyFolder() + "restore.crp")) return;
         SaveHotkeys();
         EndAutoPrint();
         if (DiceRollFilesWindowOpen) {

@@ -8,9 +8,11 @@
 #include "autoplay/handling.h"
 #include "base/errors.h"
 #include "base/helpers.h"
+#include "dice/roll_file_commands.h"
 #include "dice/state.h"
 #include "files/state.h"
 #include "game/file_numbers.h"
+#include "game/program_copy.h"
 #include "game/shutdown.h"
 #include "game/state.h"
 #include "game/window_calls.h"
@@ -92,7 +94,7 @@ bool TableQueryUnload() {
     if (MsgResult == MsgResultCode::Cancel) return true;
     // Both saves run; what either could not save is told in one question.
     std::vector<FailedSave> failed;
-    const std::string game = AppPath + "default.crp";
+    const std::string game = CopyFolder() + "default.crp";
     std::string why;
     bool saved = true;
     Guarded([&] { saved = CloseSaves().game(game, &why); });
@@ -105,7 +107,7 @@ bool TableQueryUnload() {
     if (KeepRunningAfterFailedSaves(failed)) return true;
     Guarded([] { EndAutoPrint(); });
     Guarded([] {
-        const std::string copy = AppPath + "rollcopyfile.rol";
+        const std::string copy = RollCopyFilePath();
         if (FileExists(copy)) {
             CloseFileNumber(2);
             std::error_code ignored;

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <optional>
 
+#include "game/program_copy.h"
 #include "game/table_fixture.h"
 #include "read_only_folder.h"
 #include "support/file_size_limit.h"
@@ -197,6 +198,9 @@ TEST_F(SessionsLogFile, TheDefaultNameIsLowerCasedAndAnAsTypedLogIsUsedWhenAlone
     WriteBytes(Path("ann lee.slg"), LogOf({}));
     EXPECT_EQ(DefaultSessionsLogPath("Ann Lee"), Path("ann lee.slg"));
     EXPECT_EQ(OnlineSessionsLogPath(3), Path("Online player 3.slg"));
+    CopyNumber = 2;  // a later copy from the same folder: its online seats' logs are its own
+    EXPECT_EQ(OnlineSessionsLogPath(3), Path("Copy 2/Online player 3.slg"));
+    CopyNumber = 1;
 }
 
 TEST_F(SessionsLogFile, DeletingSessionsMovesTheLaterOnesDownAndKeepsRecordOneAsRead) {

@@ -9,11 +9,14 @@
 #include "base/errors.h"
 #include "bets/operations.h"
 #include "dice/state.h"
+#include "files/hotkeys.h"
 #include "files/state.h"
 #include "game/bet_kinds.h"
 #include "game/events_log.h"
+#include "game/program_copy.h"
 #include "game/seats.h"
 #include "game/state.h"
+#include "odds/state.h"
 #include "platform/safe_save.h"
 #include "table/window/script_services.h"
 #include "table/window/table_commands.h"
@@ -301,6 +304,71 @@ TEST_F(CommandsTest, FailedSaveAtCloseIsToldAndMayKeepTheProgram) {
     EXPECT_TRUE(TableQueryUnload());
     Boxes().Expect("Disk full", MsgResultCode::Yes);
     EXPECT_FALSE(TableQueryUnload());
+}
+
+// What the close writes, for the first copy started from the folder and for a later one:
+// a later copy's game and probability table go to its own folder and the first copy's
+// stay as they were; a hot-keys file that the other copy wrote since this one last read
+// or wrote it stays as the other copy wrote it, unless this copy's table changed since.
+TEST_F(CommandsTest, TheCloseWritesNothingOverTheOtherCopysFiles) {
+    CloseSaves() = program_saves_;
+    const struct {
+        const char* name;
+        int copy;
+        bool other_wrote_hot_keys;
+        bool changed_here;  // this copy's hot-keys changed after the other's write
+    } kCases[] = {
+        {"the first copy", 1, false, false},
+        {"a later copy", 2, false, false},
+        {"a later copy, the hot-keys written by the first since", 2, true, false},
+        {"the first copy, the hot-keys written by a later one since", 1, true, false},
+        {"the first copy, its hot-keys changed after a later one's", 1, true, true},
+    };
+    const std::string first_game = "the first copy's game", first_table = "its table";
+    const std::string keys = AppPath + "Hot-keys.hky";
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_ / "Copy 2");
+        CopyNumber = c.copy;
+        if (c.copy > 1) {
+            std::ofstream(AppPath + "default.crp") << first_game;
+            std::ofstream(AppPath + "default.prb") << first_table;
+        }
+        HotKeysFilePath = keys;
+        HotKeys.assign(2, HotKeyRecord{});
+        HotKeys[1].Key = "A";
+        HotKeys[1].Text = "mine.bet";
+        HotKeyCount = 1;
+        std::string why;
+        ASSERT_TRUE(SaveHotkeys(&why)) << why;
+        if (c.other_wrote_hot_keys) {
+            HotKeyRecord theirs;
+            theirs.Key = "B";
+            theirs.Text = "theirs.bet";
+            ASSERT_FALSE(platform::SaveFile(keys, LayHotKeysFile({}, {HotKeyRecord{}, theirs}, 1)));
+        }
+        const std::string keys_before = ReadFileText(keys);
+        if (c.changed_here) HotKeys[1].Text = "changed.bet";
+        ProbabilitiesChanged = true;
+        Boxes().Expect("Do you want to save them now?", MsgResultCode::No);
+        EXPECT_FALSE(TableQueryUnload());
+        const std::string own = CopyFolder();
+        EXPECT_EQ(own, c.copy > 1 ? AppPath + "Copy 2/" : AppPath);
+        EXPECT_EQ(ReadFileText(own + "default.crp").rfind("Marlowen Vantor Game File", 0), 0u);
+        EXPECT_EQ(ReadFileText(own + "default.prb").rfind("Marlowen Probability File", 0), 0u);
+        if (c.copy > 1) {
+            EXPECT_EQ(ReadFileText(AppPath + "default.crp"), first_game);
+            EXPECT_EQ(ReadFileText(AppPath + "default.prb"), first_table);
+        }
+        if (c.changed_here)
+            EXPECT_NE(ReadFileText(keys).find("changed.bet"), std::string::npos);
+        else if (c.other_wrote_hot_keys)
+            EXPECT_EQ(ReadFileText(keys), keys_before);
+        else
+            EXPECT_NE(ReadFileText(keys).find("mine.bet"), std::string::npos);
+    }
+    CopyNumber = 1;
 }
 
 // The program's own saves on a full disk: one failure, one box, in the user's words.

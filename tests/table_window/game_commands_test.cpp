@@ -12,6 +12,7 @@
 #include "autobet/runtime/state.h"
 #include "base/errors.h"
 #include "dice/state.h"
+#include "game/program_copy.h"
 #include "game/shutdown.h"
 #include "game/state.h"
 #include "game/window_calls.h"
@@ -302,6 +303,14 @@ TEST_F(GameCommandsTest, OpenAsksThenReadsTheChosenFile) {
 TEST_F(GameCommandsTest, OnlineSavesOnceThenOnlyShowsTheWindow) {
     AppPath = "/tmp/marlowen_menus_online/";
     RollHistoryPath = "/tmp/marlowen_menus_online_" + std::to_string(::getpid()) + ".rol";
+    // A later copy from the same folder keeps its game to restore among its own files.
+    CopyNumber = 2;
+    mnuOnline_Click();
+    CopyNumber = 1;
+    EXPECT_EQ(written.games, std::vector<std::string>{AppPath + "Copy 2/restore.crp"});
+    CloseRollHistory();
+    written.games.clear();
+    shown.clear();
     mnuOnline_Click();
     EXPECT_EQ(written.games, std::vector<std::string>{AppPath + "restore.crp"});
     EXPECT_EQ(shown, std::vector<std::string>{"frmOnline owned"});

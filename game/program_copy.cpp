@@ -1,0 +1,27 @@
+#include "game/program_copy.h"
+
+#include "game/state.h"
+#include "platform/file_locks.h"
+
+namespace marlowen {
+
+std::int32_t CopyNumber = 1;
+
+namespace {
+
+platform::HeldLock& CopyLock() {
+    static platform::HeldLock lock;
+    return lock;
+}
+
+}  // namespace
+
+std::string CopyFolder() {
+    return AppPath + platform::CopyFolderName(CopyNumber);
+}
+
+void TakeProgramCopy() {
+    CopyNumber = platform::TakeCopyNumber(AppPath, CopyLock());
+}
+
+}  // namespace marlowen

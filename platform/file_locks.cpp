@@ -1,0 +1,96 @@
+#include "platform/file_locks.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/files.h"
+
+namespace marlowen::platform {
+
+namespace {
+
+constexpr char kCopyLockName[] = "copy.lock";
+// Far beyond the copies anyone runs; past it a copy takes no number of its own.
+constexpr int kMostCopies = 999;
+
+int Open(const std::string& path, int flags, unsigned mode = 0666) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, static_cast<mode_t>(mode));
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+int Lock(int fd, int how) {
+    int r;
+    do {
+        r = ::flock(fd, how);
+    } while (r != 0 && errno == EINTR);
+    return r;
+}
+
+}  // namespace
+
+HeldLock& HeldLock::operator=(HeldLock&& other) noexcept {
+    if (this != &other) {
+        Release();
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+void HeldLock::Release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+std::string CopyFolderName(int number) {
+    return number <= 1 ? std::string() : "Copy " + std::to_string(number) + "/";
+}
+
+int TakeCopyNumber(const std::string& folder, HeldLock& held) {
+    held.Release();
+    const std::string base = WithTrailingSlash(NormalisePath(folder));
+    for (int number = 1; number <= kMostCopies; ++number) {
+        const std::string own = base + CopyFolderName(number);
+        if (number > 1) ::mkdir(own.c_str(), 0777);  // there already, or made now
+        int fd = Open(own + kCopyLockName, O_RDWR | O_CREAT);
+        if (fd < 0) fd = Open(own + kCopyLockName, O_RDONLY);
+        if (fd < 0) {
+            // No lock file here: the first copy runs as it always did; a later one stops
+            // at a number no copy can hold either.
+            return number;
+        }
+        if (Lock(fd, LOCK_EX | LOCK_NB) == 0) {
+            held = HeldLock(fd);
+            return number;
+        }
+        const int why = errno;
+        ::close(fd);
+        if (why != EWOULDBLOCK) return number;  // no locks on this file system
+    }
+    return 1;
+}
+
+int OpenLocked(const std::string& path, int flags, bool exclusive, unsigned mode) {
+    const std::string p = NormalisePath(path);
+    for (;;) {
+        const int fd = Open(p, flags, mode);
+        if (fd < 0) return -1;
+        if (Lock(fd, exclusive ? LOCK_EX : LOCK_SH) != 0) return fd;
+        struct stat mine {};
+        struct stat named {};
+        if (::fstat(fd, &mine) != 0) return fd;
+        const bool same = ::stat(p.c_str(), &named) == 0 && named.st_dev == mine.st_dev &&
+                          named.st_ino == mine.st_ino;
+        if (same) return fd;
+        ::close(fd);  // replaced or deleted meanwhile: the name is opened again
+    }
+}
+
+}  // namespace marlowen::platform

@@ -95,7 +95,7 @@ class CutShortSave : public FilesTest {
         std::vector<std::string> found;
         for (const auto& entry : fs::directory_iterator(dir_)) {
             const std::string name = entry.path().filename().string();
-            if (name.find(".~marlowen-") != std::string::npos) found.push_back(name);
+            if (name.find(".~") != std::string::npos) found.push_back(name);
         }
         return found;
     }
@@ -108,7 +108,7 @@ class CutShortSave : public FilesTest {
     }
     void PutBack(const Files& files) const {
         for (const auto& entry : fs::directory_iterator(dir_))
-            if (entry.path().filename().string().find(".~marlowen-") != std::string::npos)
+            if (entry.path().filename().string().find(".~") != std::string::npos)
                 fs::remove(entry.path());
         for (const auto& [path, contents] : files) {
             fs::remove(path);

@@ -179,13 +179,14 @@ int MakeTemporary(const fs::path& target, std::string& name) {
 // --- the commit record
 
 // One file of a commit: its target, the staged temporary that replaces it (with the
-// temporary's device, inode and size, to know it again under the target's name) and
+// temporary's inode and size, to know it again under the target's name, which is in the
+// same folder) and
 // the name under which the old file is kept meanwhile ("" for the last file, and when
 // there was no old file).
 struct CommitEntry {
     std::string target, staged, kept;
     bool had_old = false;
-    unsigned long long device = 0, inode = 0, size = 0;
+    unsigned long long inode = 0, size = 0;
 };
 
 struct CommitRecord {
@@ -220,8 +221,8 @@ std::string RecordText(const CommitRecord& record, const fs::path& folder) {
         text += std::to_string(stored.size()) + " " + stored + "\n";
     };
     for (const CommitEntry& e : record.entries) {
-        text += "file " + std::to_string(e.had_old ? 1 : 0) + " " + std::to_string(e.device) + " " +
-                std::to_string(e.inode) + " " + std::to_string(e.size) + "\n";
+        text += "file " + std::to_string(e.had_old ? 1 : 0) + " " + std::to_string(e.inode) + " " +
+                std::to_string(e.size) + "\n";
         put(e.target);
         put(e.staged);
         put(e.kept);
@@ -278,9 +279,9 @@ std::optional<CommitRecord> ParseRecord(std::string_view text, const fs::path& f
     while (literal("file ")) {
         CommitEntry e;
         unsigned long long had_old = 0;
-        if (!number(had_old, ' ') || had_old > 1 || !number(e.device, ' ') ||
-            !number(e.inode, ' ') || !number(e.size, '\n') || !path(e.target) || e.target.empty() ||
-            !path(e.staged) || e.staged.empty() || !path(e.kept))
+        if (!number(had_old, ' ') || had_old > 1 || !number(e.inode, ' ') ||
+            !number(e.size, '\n') || !path(e.target) || e.target.empty() || !path(e.staged) ||
+            e.staged.empty() || !path(e.kept))
             return std::nullopt;
         e.had_old = had_old == 1;
         record.entries.push_back(std::move(e));
@@ -375,8 +376,7 @@ bool Exists(const std::string& path, struct stat* st = nullptr) {
 }
 
 bool IsStaged(const CommitEntry& e, const struct stat& st) {
-    return S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_dev) == e.device &&
-           static_cast<unsigned long long>(st.st_ino) == e.inode &&
+    return S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_ino) == e.inode &&
            static_cast<unsigned long long>(st.st_size) == e.size;
 }
 
@@ -813,7 +813,6 @@ std::error_code CommitTogether(const std::vector<SafeSave*>& saves,
             error = Errno();
             break;
         }
-        e.device = static_cast<unsigned long long>(st.st_dev);
         e.inode = static_cast<unsigned long long>(st.st_ino);
         e.size = static_cast<unsigned long long>(st.st_size);
         e.had_old = Exists(e.target);
@@ -833,18 +832,19 @@ std::error_code CommitTogether(const std::vector<SafeSave*>& saves,
     // The record is placed only where none stands: a running copy's commit of the same
     // file is waited for, one left by a process that is gone is settled first (what it
     // could not settle is replaced by this commit anyway).
-    for (int wait = 0;; ++wait) {
+    for (int wait = 0;;) {
         error = PlaceRecord(record_path, text);
         if (error != std::errc::file_exists) break;
-        if (HeldByRunningCopy(record_path)) {
-            if (wait == kWaitSteps) {
-                error = std::make_error_code(std::errc::device_or_resource_busy);
-                break;
-            }
+        while (wait < kWaitSteps && HeldByRunningCopy(record_path)) {
             ::usleep(kWaitStepMicroseconds);
-            continue;
+            ++wait;
         }
-        if (Settle(record_path, last, targets).ending == CommitEnding::kBroken &&
+        if (HeldByRunningCopy(record_path)) {
+            error = std::make_error_code(std::errc::device_or_resource_busy);
+            break;
+        }
+        if (Exists(record_path) &&
+            Settle(record_path, last, targets).ending == CommitEnding::kBroken &&
             Exists(record_path) && !HeldByRunningCopy(record_path))
             RemoveStep(record_path);
     }

@@ -557,7 +557,7 @@ std::error_code PlaceRecord(const std::string& record_path, const std::string& t
             return ::rename(temp.c_str(), record_path.c_str());
         });
     }
-    ::unlink(temp.c_str());
+    if (error) ::unlink(temp.c_str());
     Live().erase(temp);
     if (!error) SyncFolder(FolderOf(fs::path(record_path)));
     return error;

@@ -633,6 +633,32 @@ std::string FileStamp(const std::string& path) {
     return text;
 }
 
+std::vector<std::string> FilesSavedWith(const std::string& path) {
+    std::vector<std::string> files{path, path + " - roll history.rol"};
+    if (FileNameFromPath(path) == "default.crp") files.push_back(CopyFolder() + "default.prb");
+    return files;
+}
+
+void FinishInterruptedSave(const std::string& path) {
+    const platform::InterruptedCommit ended =
+        platform::FinishInterruptedCommit(path, FilesSavedWith(path));
+    if (ended.ending != platform::CommitEnding::kBroken) return;
+    std::string why;
+    if (ended.error == std::errc::device_or_resource_busy)
+        why = "Another copy of the program is saving it now.";
+    else if (ended.error == std::errc::bad_message)
+        why = "The record of that save could not be read.";
+    else
+        why = DescribeFileError(ended.error).description;
+    Tell(
+        "The last save of this game was cut short, and its files could not be put back "
+        "together as one save:" +
+            std::string(kCR) + kCR + DoubleAmpersands(path) + kCR + kCR + why + kCR + kCR +
+            "The game opens with its files as they are: its roll history may not be the one "
+            "saved with it.",
+        "Save cut short", MsgStyle::ButtonOk | MsgStyle::IconAlert);
+}
+
 std::vector<std::uint8_t> BuildGameFile(const std::string& path) {
     bool ok = true;
     return Build(path, nullptr, ok);
@@ -666,13 +692,12 @@ bool SaveGame(const std::string& path, std::string* why) {
         ~ReopenReplacedRollFile() { ReopenReplacedDiceRollFile(); }
     } const reopen;
     // The game file and its side files are replaced as one: each is staged whole, and
-    // only then are they renamed into place, the game file last. Until that last rename
-    // the old game file stands, so a failure at any step (a full disk, the file-size
-    // limit, a read-only folder) leaves the last good save, with the side files it names,
-    // opening as it was saved. The renames follow one another with every file already on
-    // the disk, and the folder is synced once after the last, so they reach the disk
-    // together; should a crash still part them, the old game file is the one left, and
-    // its roll-history stamp tells the reader that the copy beside it was changed.
+    // only then are they renamed into place, the game file last, under a commit record
+    // that keeps the old side files until the game file is in place. A failure at any
+    // step (a full disk, the file-size limit, a read-only folder, a rename the folder
+    // refuses) leaves the last good save, with the side files it names, opening as it
+    // was saved; a save cut short (a kill, a crash, a power cut) is completed or undone
+    // by the next OpenGame of the file (FinishInterruptedSave).
     bool ok = true;
     StagedSideFiles side;
     const std::vector<std::uint8_t> bytes = Build(path, &side, ok);
@@ -684,7 +709,7 @@ bool SaveGame(const std::string& path, std::string* why) {
         for (platform::SafeSave* save : {&side.roll_history, &side.table})
             if (!save->temporary().empty()) saves.push_back(save);
         saves.push_back(&game);
-        if (!error) error = platform::CommitTogether(saves);
+        if (!error) error = platform::CommitTogether(saves, FilesSavedWith(path));
         if (error) ok = SaveFailed(error);
     }
     if (!ok) {
@@ -854,6 +879,8 @@ bool OpenGame(const std::string& path, std::string* refusal) {
                  LanguageText(UiLanguage, 37), MsgStyle::ButtonOk | MsgStyle::IconStop);
         return false;
     };
+    // A save of this game that was cut short is completed or undone first.
+    FinishInterruptedSave(path);
     // Step 1: the file, whole, into memory (never more than the format can hold).
     std::error_code error;
     const auto attributes = platform::GetFileAttributes(path, error);

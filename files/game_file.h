@@ -25,6 +25,14 @@ bool OpenGame(const std::string& path);
 // caller that tells it in a box of its own).
 bool OpenGame(const std::string& path, std::string* refusal);
 
+// The files one save of the game at `path` replaces together: the game file, its
+// roll-history copy and, for a "default.crp", the program folder's "default.prb".
+std::vector<std::string> FilesSavedWith(const std::string& path);
+// Completes or undoes a save of the game at `path` that was cut short (its commit
+// record is there): the last good save or the new one, whole. Only when neither can be
+// had is the user told; OpenGame does it first.
+void FinishInterruptedSave(const std::string& path);
+
 // The game as the writer lays it out, without touching any file or window (the roll
 // history copy and the side files' stamps are those of `path`'s neighbours).
 std::vector<std::uint8_t> BuildGameFile(const std::string& path);

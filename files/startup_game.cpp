@@ -74,9 +74,13 @@ void KeepRefusedGame(const std::string& path, std::string why) {
 }  // namespace
 
 void OpenStartupGame() {
+    // What saves of a copy that was killed left in the program folder.
+    platform::RemoveStaleTemporaries(AppPath);
+    if (CopyFolder() != AppPath) platform::RemoveStaleTemporaries(CopyFolder());
     if (!TrimBlanks(CommandLine).empty() && OpenCommandLineGame(CommandLine)) return;
     const std::string default_game = CopyFolder() + "default.crp";
-    if (FileExists(default_game)) {
+    // A first save of "default.crp" that was cut short is completed by OpenGame too.
+    if (FileExists(default_game) || platform::HasInterruptedCommit(default_game)) {
         std::string why;
         if (OpenGame(default_game, &why)) return;
         KeepRefusedGame(default_game, why);

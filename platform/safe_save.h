@@ -1,13 +1,19 @@
 #pragma once
 // Replacing a file whole without ever leaving it half written. Every file the program
 // writes as a whole goes through here: the new contents go to a temporary file beside
-// the old one (".<name>.~<pid>-XXXXXX", a name no user file has), which is flushed to
-// the disk, given the replaced file's permissions and renamed over it in one step. On
-// any failure (a file or folder marked read-only, a full disk, the file-size limit) the
-// old file stands as it was, the temporary is gone and the error says why. Temporaries
-// that a killed save left behind are removed by the next save of the same file.
+// the old one, which is flushed to the disk, given the replaced file's permissions and
+// renamed over it in one step. On any failure (a file or folder marked read-only, a full
+// disk, the file-size limit) the old file stands as it was, the temporary is gone and
+// the error says why.
+//
+// A temporary is named ".<name>.~marlowen-<pid>-<start>-XXXXXX": the saver's process
+// number and that process's start (clock ticks since the machine started), so that any
+// copy of the program can tell whether the process that made it still runs. Those whose
+// maker is gone are removed by the next save in their folder and at start-up; no other
+// file is ever taken for one (a user's ".game.crp.backup" is the user's).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -28,8 +34,8 @@ class SafeSave {
     SafeSave& operator=(const SafeSave&) = delete;
 
     // Checks that `path` may be replaced (a symbolic link is followed, so the file it
-    // names is replaced and the link stays), removes stale temporaries of it and makes
-    // the temporary file. Refused: a folder, a device, a file or folder on a read-only
+    // names is replaced and the link stays), removes the stale temporaries of its folder
+    // and makes the temporary file. Refused: a folder, a device, a file or folder on a read-only
     // file system (read_only_file_system), a file or folder marked read-only
     // (permission_denied, even for a user the system would let write it: the mark is the
     // user's).
@@ -57,7 +63,8 @@ class SafeSave {
     const std::string& temporary() const { return temp_; }
 
   private:
-    friend std::error_code CommitTogether(const std::vector<SafeSave*>& saves);
+    friend std::error_code CommitTogether(const std::vector<SafeSave*>& saves,
+                                          const std::vector<std::string>& may_name);
     std::error_code Rename();
     void Abandon();
 
@@ -69,12 +76,57 @@ class SafeSave {
 
 // Several files replaced as one (a game and its side files): every save given must be
 // begun and written; each is flushed, and only when all of them are whole on the disk
-// are they renamed over their old files, in the order given, one right after the other,
-// before their folders are synced, so that the renames reach the disk together. Any
-// failure before the first rename leaves every old file as it was and removes every
-// temporary; a rename that fails after others were made leaves those made, abandons the
-// rest and returns its error.
-std::error_code CommitTogether(const std::vector<SafeSave*>& saves);
+// are they renamed over their old files, in the order given, the last one last. Before
+// the first rename a commit record is written beside the last file
+// (".<name>.~marlowen-commit", flushed to the disk), naming each staged temporary and
+// its target, and each old file but the last is kept under a temporary name of its own
+// (a hard link) until the last file is in place; then the old files' names and the
+// record go. A failure at any step leaves every old file as it was (a rename that fails
+// after others were made puts the old files back) and returns its error; a process
+// killed on the way leaves the record, and FinishInterruptedCommit then completes or
+// undoes what it began. An earlier record of the same last file, left by a process
+// that is gone, is settled first; its files must be among the saves' targets or
+// `may_name`. While another running copy holds the record, the commit waits for it a
+// few seconds, then fails with device_or_resource_busy.
+std::error_code CommitTogether(const std::vector<SafeSave*>& saves,
+                               const std::vector<std::string>& may_name = {});
+
+// What became of a commit that a killed process (or a save whose undoing failed) left.
+enum class CommitEnding : std::uint8_t {
+    kNone,      // no record: nothing was left
+    kFinished,  // every staged file was there: the commit was completed
+    kUndone,    // a staged file was missing: the old files were put back
+    kBroken,    // neither could be done (`error` says why): the files stand as they are
+};
+struct InterruptedCommit {
+    CommitEnding ending = CommitEnding::kNone;
+    std::error_code error;
+};
+// Settles the commit record beside `last_target` (the file a commit renames last): the
+// commit is completed when all its staged files are there, else undone, and the record
+// removed. Only a record whose files are all `allowed` (last_target among them) and
+// whose temporaries are this program's is acted on; another is removed unused
+// (kBroken, bad_message). A record that a running copy is committing is waited for a
+// few seconds, then left (kBroken, device_or_resource_busy). An undoing that fails
+// keeps the record, so that a later call tries again.
+InterruptedCommit FinishInterruptedCommit(const std::string& last_target,
+                                          const std::vector<std::string>& allowed);
+// Whether a commit record stands beside `last_target`.
+bool HasInterruptedCommit(const std::string& last_target);
+
+// Removes the temporaries in `folder` whose maker no longer runs (or is this process
+// and no longer writes them), except those a commit record there still names. Every
+// save does it in its own folder; start-up does it in the program folder.
+void RemoveStaleTemporaries(const std::string& folder);
+
+// A test's fault point in every change a commit makes to a folder (placing its record,
+// keeping an old file, each rename, each removal), counted from 1 since it was set: it
+// runs just before the change, with what the change is ("record", "keep", "rename",
+// "remove") and the path it changes (a rename's target), and an error it returns fails
+// the change as the system would. An empty function removes it.
+using CommitFault =
+    std::function<std::error_code(int step, const char* what, const std::string& path)>;
+void SetCommitFaultPoint(CommitFault fault);
 
 // One whole file in one call.
 std::error_code SaveFile(const std::string& path, const void* data, std::size_t size,
@@ -93,7 +145,7 @@ inline std::error_code SaveFile(const std::string& path, const std::vector<std::
 void IgnoreFileSizeSignal();
 
 // Whether `name` (a name in the target's folder) is a temporary of a save of the file
-// named `target_name`, made by this helper or by the savers before it.
+// named `target_name`, as this helper names them.
 bool IsSaveTemporaryOf(const std::string& name, const std::string& target_name);
 
 // Moves a file aside under the first free name "<path>.refused", "<path>.refused-2", ...

@@ -148,14 +148,14 @@ TEST_F(RollFilesTest, BlockMovesKeepFilesAndPermissions) {
     const fs::perms mine = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     fs::permissions(dice, mine);
     Write(Path("dice.rol.tmp"), "the user's own file");
-    Write(Path("dice.rol.~999999999-aB3dE9"), "left by a killed move");
+    Write(Path(".dice.rol.~marlowen-999999999-1-aB3dE9"), "left by a killed move");
     Write(Path("dice.rol.~notours"), "the user's too");
     count = 2;
     ASSERT_TRUE(OpenRollFileGap(count));
     EXPECT_EQ(Read(dice.string()).size(), 12u);
     EXPECT_EQ(fs::status(dice).permissions(), mine);
     EXPECT_EQ(Read(Path("dice.rol.tmp")), "the user's own file");
-    EXPECT_FALSE(fs::exists(Path("dice.rol.~999999999-aB3dE9")));
+    EXPECT_FALSE(fs::exists(Path(".dice.rol.~marlowen-999999999-1-aB3dE9")));
     EXPECT_TRUE(fs::exists(Path("dice.rol.~notours")));
     int files = 0;
     for (const auto& entry : fs::directory_iterator(dir_)) files += entry.is_regular_file();

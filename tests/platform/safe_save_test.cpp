@@ -163,7 +163,7 @@ TEST_F(SafeSaveTest, FilesSavedTogetherAreAllReplacedOrNone) {
 }
 
 // A save killed at any moment leaves the old file or the new one, whole; the next save
-// removes what the killed ones left, and nothing a user named alike.
+// removes what the killed ones left.
 TEST_F(SafeSaveTest, AKilledSaveLeavesTheOldOrTheNewFileWholeAndNoTemporary) {
     const std::string path = Path("killed.crp");
     const std::string old_file(20000, 'o'), new_file(300000, 'n');
@@ -186,17 +186,289 @@ TEST_F(SafeSaveTest, AKilledSaveLeavesTheOldOrTheNewFileWholeAndNoTemporary) {
         saw_new += now == new_file;
     }
     EXPECT_GT(saw_new, 0);
-    // Temporaries the older savers left (a minute old and more), and a user's files.
-    for (const char* name :
-         {".killed.crp.Ab3dE9", "killed.crp.~Zx81aa", "killed.crp.~999999999-aB3dE9",
-          ".killed.crp.~999999999-aB3dE9", ".killed.crp.notours", "killed.crp.~mine"}) {
-        std::ofstream(Path(name)) << "x";
-        const timespec old_times[2] = {{1, 0}, {1, 0}};
-        ::utimensat(AT_FDCWD, Path(name).c_str(), old_times, 0);
-    }
     ASSERT_FALSE(SaveFile(path, std::string_view("last")));
-    EXPECT_EQ(Names(),
-              (std::vector<std::string>{".killed.crp.notours", "killed.crp", "killed.crp.~mine"}));
+    EXPECT_EQ(Names(), std::vector<std::string>{"killed.crp"});
+}
+
+// Runs `work` in a child that ends without cleaning up (as a killed one would), and
+// gives back the line it wrote to `line`.
+std::string LeftByAChild(const std::function<void(std::string& line)>& work) {
+    int fds[2];
+    if (::pipe(fds) != 0) return "";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        std::string line;
+        work(line);
+        const ssize_t written = ::write(fds[1], line.data(), line.size());
+        ::_exit(written < 0 ? 1 : 0);
+    }
+    ::close(fds[1]);
+    std::string line;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        line.append(buffer, static_cast<std::size_t>(got));
+    ::close(fds[0]);
+    ::waitpid(child, nullptr, 0);
+    return line;
+}
+
+// The name of a temporary a child began for `path` and left when it ended.
+std::string StagedByAGoneProcess(const std::string& path) {
+    return LeftByAChild([&](std::string& line) {
+        auto* save = new SafeSave;  // as killed: the save never ends
+        if (!save->Begin(path) && !save->Write("left", 4) && !save->Flush())
+            line = fs::path(save->temporary()).filename().string();
+    });
+}
+
+// Which files the clean-up of temporaries takes: only the program's own temporaries
+// whose maker no longer runs, however old a file named alike is, and never one that a
+// running copy is writing or a commit record still needs.
+TEST_F(SafeSaveTest, OnlyTheProgramsOwnStaleTemporariesAreRemoved) {
+    const std::string game = Path("keep.crp");
+    ASSERT_FALSE(SaveFile(game, std::string_view("game")));
+    // This process's own names: what a temporary of it is called, less its tail.
+    SafeSave mine;
+    ASSERT_FALSE(mine.Begin(Path("mine.crp")));
+    const std::string own = fs::path(mine.temporary()).filename().string();
+    const std::string own_mark =
+        own.substr(own.find(".~marlowen-"), own.size() - 6 - own.find(".~marlowen-"));
+    const std::string own_start = own_mark.substr(own_mark.rfind('-', own_mark.size() - 2) + 1);
+    const std::string own_pid = std::to_string(::getpid());
+    // A copy that runs on while its temporary is there.
+    int hold[2];
+    ASSERT_EQ(::pipe(hold), 0);
+    int told[2];
+    ASSERT_EQ(::pipe(told), 0);
+    const pid_t running = ::fork();
+    ASSERT_GE(running, 0);
+    if (running == 0) {
+        ::close(hold[1]);
+        SafeSave save;
+        std::string name;
+        if (!save.Begin(game) && !save.Write("busy", 4))
+            name = fs::path(save.temporary()).filename().string();
+        const ssize_t written = ::write(told[1], name.data(), name.size());
+        ::close(told[1]);
+        char c;
+        const ssize_t got = ::read(hold[0], &c, 1);  // until the test ends
+        ::_exit(written > 0 && got >= 0 ? 0 : 1);
+    }
+    ::close(hold[0]);
+    ::close(told[1]);
+    char buffer[512];
+    const ssize_t got = ::read(told[0], buffer, sizeof buffer);
+    ::close(told[0]);
+    ASSERT_GT(got, 0);
+    const std::string running_copy(buffer, static_cast<std::size_t>(got));
+
+    const struct {
+        std::string name;
+        bool removed;
+        const char* why;
+    } kFiles[] = {
+        {".keep.crp.backup", false, "a user's hidden copy"},
+        {".keep.crp.Ab3dE9", false, "six letters or digits after the name"},
+        {"keep.crp.~Zx81aa", false, "a tilde and six letters or digits"},
+        {"keep.crp.~backup", false, "a tilde and a word"},
+        {".keep.crp.marlowen~", false, "the program's name"},
+        {".keep.crp.~2024-backup", false, "a number, a dash and six letters"},
+        {".keep.crp.~999999999-aB3dE9", false, "the form of an earlier build's temporaries"},
+        {"keep.crp.~999999999-aB3dE9", false, "the same without the dot"},
+        {"keep.crp.~marlowen-999999999-1-aB3dE9", false, "a temporary's name without the dot"},
+        {".keep.crp.~marlowen-999999999-1-aB3dE9.txt", false, "more after the tail"},
+        {".keep.crp.~marlowen-999999999-1-aB3dE", false, "a tail of five"},
+        {".keep.crp.~marlowen-999999999-aB3dE9", false, "no start"},
+        {".keep.crp.~marlowen-0999999999-1-aB3dE9", false, "a process number with a 0 first"},
+        {".keep.crp.~marlowen-commit.old", false, "a copy of a commit record"},
+        {"..~marlowen-999999999-1-aB3dE9", false, "no name before the mark"},
+        {".keep.crp.~marlowen-999999999-1-aB3dE9", true, "its maker is gone"},
+        {StagedByAGoneProcess(game), true, "staged by a process that is gone"},
+        {StagedByAGoneProcess(Path("other.crp - roll history.rol")), true,
+         "another file's, in the same folder"},
+        {"." + own.substr(1, own.find(".~marlowen-") - 1) + ".~marlowen-" + own_pid + "-" +
+             std::to_string(std::stoull(own_start) + 1) + "-Pid2nd",
+         true, "made by an earlier process of this number"},
+        {".keep.crp" + own_mark + "Idle00", true, "this process's, written no more"},
+        {running_copy, false, "a running copy's"},
+    };
+    for (const auto& f : kFiles) {
+        ASSERT_FALSE(f.name.empty()) << f.why;
+        if (!fs::exists(Path(f.name))) std::ofstream(Path(f.name)) << "x";
+        const timespec old_times[2] = {{1, 0}, {1, 0}};
+        ::utimensat(AT_FDCWD, Path(f.name).c_str(), old_times, 0);
+    }
+    fs::create_directory(Path(".dir.crp.~marlowen-999999999-1-aB3dE9"));
+    ASSERT_FALSE(SaveFile(game, std::string_view("saved again")));
+    for (const auto& f : kFiles)
+        EXPECT_EQ(fs::exists(Path(f.name)), !f.removed) << f.why << ": " << f.name;
+    EXPECT_TRUE(fs::is_directory(Path(".dir.crp.~marlowen-999999999-1-aB3dE9")));
+    EXPECT_TRUE(fs::exists(mine.temporary())) << "the one this process writes";
+    // The running copy's goes with it.
+    ::close(hold[1]);
+    ::waitpid(running, nullptr, 0);
+    RemoveStaleTemporaries(dir_.string());
+    EXPECT_FALSE(fs::exists(Path(running_copy)));
+}
+
+// Three files committed together (the last one last, the second new), the commit
+// killed or refused at each of its steps in turn: the folder holds the old three or
+// the new three, once the record was settled, and nothing of the commit is left. A save
+// of another file in the folder between the kill and the settling takes nothing the
+// record needs.
+TEST_F(SafeSaveTest, FilesCommittedTogetherAreAllOldOrAllNewWhateverStepFails) {
+    const std::vector<std::string> names = {"a.rol", "b.prb", "c.crp"};
+    std::vector<std::string> paths;
+    for (const std::string& name : names) paths.push_back(Path(name));
+    auto state = [&] {
+        std::string files;
+        for (const std::string& path : paths)
+            files += (fs::exists(path) ? Read(path) : std::string("-")) + " ";
+        return files;
+    };
+    const std::string old_files = "old-a - old-c ", new_files = "new-a new-b new-c ";
+    auto commit = [&] {
+        SafeSave a, b, c;
+        SafeSave* saves[] = {&a, &b, &c};
+        for (int k = 0; k < 3; ++k) {
+            const std::string text = "new-" + std::string(1, static_cast<char>('a' + k));
+            if (saves[k]->Begin(paths[static_cast<std::size_t>(k)]) ||
+                saves[k]->Write(text.data(), text.size()))
+                return std::make_error_code(std::errc::io_error);
+        }
+        return CommitTogether({&a, &b, &c});
+    };
+    for (const bool kill : {true, false}) {
+        int saw_old = 0, saw_new = 0;
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE((kill ? "killed at step " : "refused at step ") + std::to_string(step));
+            for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+            ASSERT_FALSE(SaveFile(paths[0], std::string_view("old-a")));
+            ASSERT_FALSE(SaveFile(paths[2], std::string_view("old-c")));
+            bool reached = false;
+            if (kill) {
+                reached = LeftByAChild([&](std::string& line) {
+                              SetCommitFaultPoint([&](int at, const char*, const std::string&) {
+                                  if (at == step) ::raise(SIGKILL);
+                                  return std::error_code();
+                              });
+                              line = commit() ? "failed" : "done";
+                          }) == "";
+                ASSERT_FALSE(SaveFile(Path("other.crp"), std::string_view("other")));
+                const InterruptedCommit ended = FinishInterruptedCommit(paths[2], paths);
+                EXPECT_NE(ended.ending, CommitEnding::kBroken) << ended.error.message();
+                EXPECT_EQ(ended.ending == CommitEnding::kNone, !reached || step == 1);
+                fs::remove(Path("other.crp"));
+            } else {
+                SetCommitFaultPoint([&](int at, const char*, const std::string&) {
+                    if (at != step) return std::error_code();
+                    reached = true;
+                    return std::make_error_code(std::errc::operation_not_permitted);
+                });
+                const std::error_code error = commit();
+                SetCommitFaultPoint({});
+                // A step after the last rename fails nothing that was saved.
+                if (error) {
+                    EXPECT_EQ(error, std::errc::operation_not_permitted);
+                    EXPECT_EQ(state(), old_files);
+                }
+                // The next opening: a record whose removal was refused is settled then.
+                EXPECT_NE(FinishInterruptedCommit(paths[2], paths).ending, CommitEnding::kBroken);
+            }
+            const std::string now = state();
+            EXPECT_TRUE(now == old_files || now == new_files) << now;
+            saw_old += now == old_files;
+            saw_new += now == new_files;
+            RemoveStaleTemporaries(dir_.string());
+            EXPECT_EQ(Names(),
+                      (now == old_files ? std::vector<std::string>{"a.rol", "c.crp"} : names));
+            if (!reached) break;
+            ASSERT_LT(step, 30);
+        }
+        // Killed once the record is placed, the commit is completed; refused, undone.
+        EXPECT_EQ(saw_old, kill ? 1 : 5);
+        EXPECT_GT(saw_new, 1);
+    }
+}
+
+// While another running copy commits the same files (here stopped half way), its
+// files are left alone: a commit of this copy waits for it, then fails as busy, and the
+// opening is left as it stands. Once that copy is gone, its commit is completed.
+TEST_F(SafeSaveTest, ARunningCopysCommitIsLeftAloneUntilItEnds) {
+    const std::string a = Path("a.rol"), c = Path("c.crp");
+    ASSERT_FALSE(SaveFile(a, std::string_view("old-a")));
+    ASSERT_FALSE(SaveFile(c, std::string_view("old-c")));
+    const pid_t copy = ::fork();
+    ASSERT_GE(copy, 0);
+    if (copy == 0) {
+        SetCommitFaultPoint([](int at, const char*, const std::string&) {
+            if (at == 4) ::raise(SIGSTOP);  // the first file renamed, the second not
+            return std::error_code();
+        });
+        SafeSave sa, sc;
+        if (sa.Begin(a) || sa.Write("new-a", 5) || sc.Begin(c) || sc.Write("new-c", 5)) ::_exit(1);
+        ::_exit(CommitTogether({&sa, &sc}) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(copy, &status, WUNTRACED), copy);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    EXPECT_EQ(Read(a), "new-a");
+    EXPECT_EQ(Read(c), "old-c");
+    const std::vector<std::string> held = Names();
+    RemoveStaleTemporaries(dir_.string());
+    EXPECT_EQ(Names(), held) << "nothing of the running copy's commit is removed";
+    const InterruptedCommit busy = FinishInterruptedCommit(c, {a, c});
+    EXPECT_EQ(busy.ending, CommitEnding::kBroken);
+    EXPECT_EQ(busy.error, std::errc::device_or_resource_busy);
+    {
+        SafeSave sa, sc;
+        ASSERT_FALSE(sa.Begin(a));
+        ASSERT_FALSE(sa.Write("mine", 4));
+        ASSERT_FALSE(sc.Begin(c));
+        ASSERT_FALSE(sc.Write("mine", 4));
+        EXPECT_EQ(CommitTogether({&sa, &sc}), std::errc::device_or_resource_busy);
+    }
+    EXPECT_EQ(Names(), held);
+    ::kill(copy, SIGKILL);
+    ::waitpid(copy, nullptr, 0);
+    EXPECT_EQ(FinishInterruptedCommit(c, {a, c}).ending, CommitEnding::kFinished);
+    EXPECT_EQ(Read(a), "new-a");
+    EXPECT_EQ(Read(c), "new-c");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a.rol", "c.crp"}));
+}
+
+// A commit record names the files it may change; one that names any other file (a
+// folder handed on from elsewhere) changes nothing and goes.
+TEST_F(SafeSaveTest, ACommitRecordNamingOtherFilesChangesNothing) {
+    const std::string a = Path("a.rol"), c = Path("c.crp");
+    ASSERT_FALSE(SaveFile(a, std::string_view("old-a")));
+    ASSERT_FALSE(SaveFile(c, std::string_view("old-c")));
+    ASSERT_FALSE(SaveFile(Path("victim.txt"), std::string_view("the user's")));
+    LeftByAChild([&](std::string&) {
+        SetCommitFaultPoint([](int at, const char*, const std::string&) {
+            if (at == 2) ::raise(SIGKILL);  // the record placed, nothing renamed
+            return std::error_code();
+        });
+        SafeSave sa, sc;
+        if (!sa.Begin(a) && !sa.Write("new-a", 5) && !sc.Begin(c) && !sc.Write("new-c", 5))
+            CommitTogether({&sa, &sc});
+    });
+    const std::string record = Path(".c.crp.~marlowen-commit");
+    std::string text = Read(record);
+    const std::string named = "5 a.rol\n";
+    ASSERT_NE(text.find(named), std::string::npos) << text;
+    text.replace(text.find(named), named.size(), "10 victim.txt\n");
+    { std::ofstream(record, std::ios::trunc) << text; }
+    const InterruptedCommit ended = FinishInterruptedCommit(c, {a, c, Path("victim.txt")});
+    EXPECT_EQ(ended.ending, CommitEnding::kBroken);
+    EXPECT_EQ(ended.error, std::errc::bad_message);
+    EXPECT_EQ(Read(Path("victim.txt")), "the user's");
+    EXPECT_EQ(Read(a), "old-a");
+    EXPECT_EQ(Read(c), "old-c");
+    EXPECT_FALSE(fs::exists(record));
+    RemoveStaleTemporaries(dir_.string());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a.rol", "c.crp", "victim.txt"}));
 }
 
 // The refused file goes aside under a free name; nothing is replaced.

@@ -1,0 +1,336 @@
+// A save cut short at any step (the saving process killed, or a rename the folder
+// refuses) leaves the folder opening the last good save whole or the new one whole:
+// never the old game beside the new roll history or the new "default.prb". Each save
+// runs the program's own SaveGame in a child process that is killed at one step of the
+// commit after another; a second child opens the folder with OpenGame, as the next
+// start or Open would.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dice/roll.h"
+#include "dice/roll_steps.h"
+#include "files/files_fixture.h"
+#include "files/startup_game.h"
+#include "game/reset.h"
+#include "odds/state.h"
+#include "platform/safe_save.h"
+
+namespace marlowen {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Boxes;
+using testing::FilesTest;
+
+// Runs `work` in a child process; what it writes to `report` comes back with how the
+// child ended (-1 for a signal).
+struct ChildEnd {
+    int signal = 0;
+    int exit_code = -1;
+    std::string report;
+};
+ChildEnd InChild(const std::function<void(std::string& report)>& work) {
+    int pipe_fds[2];
+    if (::pipe(pipe_fds) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe_fds[0]);
+        std::string report;
+        work(report);
+        if (!report.empty()) {
+            const ssize_t written = ::write(pipe_fds[1], report.data(), report.size());
+            (void)written;
+        }
+        ::_exit(0);
+    }
+    ::close(pipe_fds[1]);
+    ChildEnd end;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;)
+        end.report.append(buffer, static_cast<std::size_t>(got));
+    ::close(pipe_fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
+    if (WIFEXITED(status)) end.exit_code = WEXITSTATUS(status);
+    return end;
+}
+
+class CutShortSave : public FilesTest {
+  protected:
+    void SetUp() override {
+        FilesTest::SetUp();
+        RngKind = 3;  // the built-in generator: no library needed
+        CongruentialState = 11;
+        NotifyFlags = 0;
+        ShooterBetRule = 0;  // no line bet needed to shoot
+        Seat(1, "Ann");
+    }
+    void TearDown() override {
+        platform::SetCommitFaultPoint({});
+        roll::CloseRollFiles();
+        FilesTest::TearDown();
+    }
+    static std::int64_t RollsPlayed() { return RollStats[Scope(kAllSessions, 0)][0]; }
+    void Roll(int rolls) {
+        for (int k = 0; k < rolls; ++k) RollDice();
+        ASSERT_EQ(static_cast<std::int64_t>(Bytes(RollHistoryPath).size()), RollsPlayed());
+    }
+    static std::optional<std::string> Contents(const std::string& path) {
+        if (!fs::exists(path)) return std::nullopt;
+        return marlowen::testing::ReadFileText(path);
+    }
+    static std::string Bytes(const std::string& path) { return Contents(path).value_or(""); }
+    // The program's hidden files of saves in the folder: temporaries and commit records.
+    std::vector<std::string> SaveLeftovers() const {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            const std::string name = entry.path().filename().string();
+            if (name.find(".~") != std::string::npos) found.push_back(name);
+        }
+        return found;
+    }
+    // The files of one save, as they stand on the disk (nullopt: no such file).
+    using Files = std::map<std::string, std::optional<std::string>>;
+    static Files Snapshot(const std::vector<std::string>& paths) {
+        Files files;
+        for (const std::string& path : paths) files[path] = Contents(path);
+        return files;
+    }
+    void PutBack(const Files& files) const {
+        for (const auto& entry : fs::directory_iterator(dir_))
+            if (entry.path().filename().string().find(".~") != std::string::npos)
+                fs::remove(entry.path());
+        for (const auto& [path, contents] : files) {
+            fs::remove(path);
+            if (contents) WriteText(fs::path(path).filename().string(), *contents);
+        }
+    }
+};
+
+// The locked mark of one cell of the percentage dice: what tells two tables apart.
+std::int32_t& TableMark() {
+    return ProbabilityTable[0][2][3];
+}
+
+TEST_F(CutShortSave, ASaveKilledAtAnyStepOpensTheLastGoodSaveOrTheNewOneWhole) {
+    const struct {
+        const char* name;
+        const char* game;
+        bool saved_before;
+        bool changed_table;
+    } kCases[] = {
+        {"a game saved over", "keep.crp", true, false},
+        // The changed table goes with the default game into "default.prb".
+        {"the default game with a changed table", "default.crp", true, true},
+        {"a first save under a new name", "new.crp", false, false},
+    };
+    constexpr int kOldRolls = 400, kNewRolls = 9;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ResetTable(false, false, true, 0);
+        const std::string game = Path(c.game);
+        const std::vector<std::string> paths = {game, game + " - roll history.rol",
+                                                AppPath + "default.prb"};
+        fs::remove(AppPath + "default.prb");
+        ProbabilitiesChanged = c.changed_table;
+        TableMark() = 0;
+        Roll(kOldRolls);
+        if (c.saved_before) Save(game);
+        const Files old_save = Snapshot(paths);
+        const std::string old_history = Bytes(RollHistoryPath);
+        // The game played on: more rolls and, for the default game, another table.
+        Roll(kNewRolls);
+        ProbabilitiesChanged = c.changed_table;
+        if (c.changed_table) TableMark() = 128;
+        const std::string new_history = Bytes(RollHistoryPath);
+
+        int saw_old = 0, saw_new = 0;
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE("killed at step " + std::to_string(step));
+            PutBack(old_save);
+            WriteText(fs::path(RollHistoryPath).filename().string(), new_history);
+            const ChildEnd save = InChild([&](std::string&) {
+                platform::SetCommitFaultPoint([step](int at, const char*, const std::string&) {
+                    if (at == step) ::raise(SIGKILL);
+                    return std::error_code();
+                });
+                GameChanged = true;
+                SaveGame(game);
+                ::_exit(GameChanged ? 2 : 0);
+            });
+            ASSERT_TRUE(save.signal == SIGKILL || save.exit_code == 0)
+                << "signal " << save.signal << ", exit " << save.exit_code;
+            const bool completed = save.signal == 0;
+            // The next opening of the game, in a process of its own.
+            const ChildEnd open = InChild([&](std::string& report) {
+                Boxes().Clear();
+                std::string refusal;
+                const bool opened = OpenGame(game, &refusal);
+                for (const auto& box : Boxes().Shown()) report += "a box: " + box.text + "\n";
+                if (!opened) {
+                    if (c.saved_before || refusal != "File not found")
+                        report += "not opened: " + refusal + "\n";
+                    else if (fs::exists(paths[1]))
+                        report += "the new roll history stands without its game\n";
+                    else
+                        report += "old";
+                    return;
+                }
+                const std::string history = Bytes(RollHistoryPath);
+                const std::int64_t rolls = RollsPlayed();
+                const bool is_old = history == old_history && rolls == kOldRolls;
+                const bool is_new = history == new_history && rolls == kOldRolls + kNewRolls;
+                if (!is_old && !is_new)
+                    report += "a mix: " + std::to_string(rolls) + " rolls in the game, " +
+                              std::to_string(history.size()) + " in its roll history\n";
+                if (c.changed_table && TableMark() != (is_new ? 128 : 0))
+                    report += "the table of the other save\n";
+                report += is_new ? "new" : "old";
+            });
+            ASSERT_EQ(open.exit_code, 0) << "the opening ended by signal " << open.signal;
+            EXPECT_TRUE(open.report == "old" || open.report == "new") << open.report;
+            saw_old += open.report == "old";
+            saw_new += open.report == "new";
+            if (completed) {
+                EXPECT_EQ(open.report, "new") << "a save that ended opens as saved";
+            }
+            // Nothing the killed save left stays once the game was opened and the folder
+            // saved in again.
+            platform::RemoveStaleTemporaries(dir_.string());
+            EXPECT_EQ(SaveLeftovers(), std::vector<std::string>());
+            if (completed) break;
+            ASSERT_LT(step, 40) << "the save never completed";
+        }
+        // Killed before its record was placed, the save is undone; after, completed.
+        EXPECT_EQ(saw_old, 1);
+        EXPECT_GT(saw_new, 2);
+    }
+}
+
+// The game file's rename refused after the roll history's was made (a folder with the
+// sticky bit where another user owns the game file): the save fails as any other, the
+// old roll history is back beside the old game, and the game opens as it was saved.
+TEST_F(CutShortSave, ARefusedRenameOfTheGameFilePutsTheOldSideFilesBack) {
+    for (const char* name : {"keep.crp", "default.crp"}) {
+        SCOPED_TRACE(name);
+        ResetTable(false, false, true, 0);
+        const std::string game = Path(name);
+        const std::vector<std::string> paths = {game, game + " - roll history.rol",
+                                                AppPath + "default.prb"};
+        fs::remove(AppPath + "default.prb");
+        ProbabilitiesChanged = true;
+        TableMark() = 0;
+        Roll(30);
+        Save(game);
+        const Files saved = Snapshot(paths);
+        Roll(4);
+        ProbabilitiesChanged = true;
+        TableMark() = 128;
+        int renames = 0;
+        platform::SetCommitFaultPoint([&](int, const char* what, const std::string& path) {
+            if (std::string(what) != "rename") return std::error_code();
+            ++renames;
+            return path == game ? std::make_error_code(std::errc::operation_not_permitted)
+                                : std::error_code();
+        });
+        Boxes().Clear();
+        Boxes().Expect("The game could not be saved to:", MsgResultCode::Ok);
+        GameChanged = true;
+        SaveGame(game);
+        platform::SetCommitFaultPoint({});
+        EXPECT_GE(renames, 2) << "the side files were renamed before the game file";
+        ASSERT_EQ(Boxes().Shown().size(), 1u);
+        EXPECT_EQ(Boxes().Shown()[0].text,
+                  "The game could not be saved to:\r\r" + game + "\r\rPermission denied");
+        EXPECT_TRUE(GameChanged);
+        EXPECT_EQ(Snapshot(paths), saved);
+        EXPECT_EQ(SaveLeftovers(), std::vector<std::string>());
+
+        Boxes().Clear();
+        ASSERT_TRUE(OpenGame(game)) << LastError;
+        EXPECT_EQ(Boxes().Shown().size(), 0u) << Boxes().Shown()[0].text;
+        EXPECT_EQ(RollsPlayed(), 30);
+        EXPECT_EQ(Bytes(RollHistoryPath).size(), 30u);
+        if (std::string(name) == "default.crp") {
+            EXPECT_EQ(TableMark(), 0);
+        }
+    }
+}
+
+// A save whose files cannot be put back together (here the old roll history kept by
+// the commit is gone, and the game file was never replaced) opens with a word.
+TEST_F(CutShortSave, ASaveThatCannotBeMadeWholeIsToldWhenTheGameOpens) {
+    const std::string game = Path("keep.crp");
+    Roll(20);
+    Save(game);
+    const auto saved_copy_time = fs::last_write_time(game + " - roll history.rol");
+    Roll(5);
+    // Killed just before the game file's rename: the new roll history is in place.
+    const ChildEnd save = InChild([&](std::string&) {
+        platform::SetCommitFaultPoint([&](int, const char* what, const std::string& path) {
+            if (std::string(what) == "rename" && path == game) ::raise(SIGKILL);
+            return std::error_code();
+        });
+        SaveGame(game);
+    });
+    ASSERT_EQ(save.signal, SIGKILL);
+    // Both the staged game file and the kept old roll history lost.
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+        const std::string file = entry.path().filename().string();
+        if (file.find(".~marlowen-") != std::string::npos &&
+            file.find("-commit") == std::string::npos)
+            fs::remove(entry.path());
+    }
+    // With the time of the old copy the reader could not tell the mix by its stamp.
+    fs::last_write_time(game + " - roll history.rol", saved_copy_time);
+    Boxes().Clear();
+    Boxes().Expect("The last save of this game was cut short", MsgResultCode::Ok);
+    ASSERT_TRUE(OpenGame(game)) << LastError;
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(Boxes().Shown()[0].title, "Save cut short");
+    EXPECT_EQ(Boxes().Shown()[0].text,
+              "The last save of this game was cut short, and its files could not be put back "
+              "together as one save:\r\r" +
+                  game +
+                  "\r\rFile not found\r\rThe game opens with its files as they are: its roll "
+                  "history may not be the one saved with it.");
+}
+
+// A Save As to a new name killed once its files were staged leaves temporaries; the
+// next save in that folder removes them, and so does the next start.
+TEST_F(CutShortSave, WhatAKilledSaveAsStagedGoesAtTheNextSaveOrStart) {
+    Roll(50);
+    for (const char* next : {"a save of another game", "the next start"}) {
+        SCOPED_TRACE(next);
+        const ChildEnd save = InChild([&](std::string&) {
+            platform::SetCommitFaultPoint([](int, const char*, const std::string&) {
+                ::raise(SIGKILL);  // at the first change: every file is staged
+                return std::error_code();
+            });
+            SaveGame(Path("new name.crp"));
+        });
+        ASSERT_EQ(save.signal, SIGKILL);
+        ASSERT_GE(SaveLeftovers().size(), 2u) << "the roll history and the game staged";
+        if (std::string(next) == "the next start") {
+            OpenStartupGame();
+        } else {
+            Save(Path("other.crp"));
+        }
+        EXPECT_EQ(SaveLeftovers(), std::vector<std::string>());
+        EXPECT_FALSE(fs::exists(Path("new name.crp")));
+        EXPECT_FALSE(fs::exists(Path("new name.crp - roll history.rol")));
+    }
+}
+
+}  // namespace
+}  // namespace marlowen

@@ -709,7 +709,10 @@ void StatsWindowFrame::showEvent(QShowEvent* event) {
 
 bool StatsWindowFrame::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
-    if (type == QEvent::Resize && watched == windowHandle() && !user_resize_) {
+    // A window not on the screen yet cannot be resized by the user: what the window system
+    // reports then is its own settling (on a scaled screen, a size rounded to its pixels).
+    if (type == QEvent::Resize && watched == windowHandle() && windowHandle()->isExposed() &&
+        !user_resize_) {
         // The whole resize, the client's layout with it, is the user's.
         const QScopedValueRollback<bool> user(user_resize_, true);
         return static_cast<QObject*>(watched)->event(event);

@@ -1,7 +1,6 @@
 #include "betposs/frmBetPossibilities.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
@@ -191,7 +190,7 @@ void frmBetPossibilities::Place(bool keep_size) {
     in.vscroll = vsb->value();
     in.columns = TickedColumns();
     in.totals_row = TotalsRow();
-    in.keep_size = keep_size || (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
+    in.keep_size = keep_size || UserResizeWithCtrl();
     in.layout_width = LayoutWidth;
     in.layout_height = LayoutHeight;
     in.list_entries = lstPlayer->count();

@@ -616,6 +616,10 @@ void frmDiceRollFiles::Form_Load() {
     }
     DrawRecorderKeys();
     PlaceWindow(was_open);
+    // Laid out again in another font size, the open window takes the room its side panel
+    // now needs, as it did when it opened.
+    if (laid_out_font_size_ != 0 && laid_out_font_size_ != FontSize && isVisible()) HoldSidePanel();
+    laid_out_font_size_ = FontSize;
     DiceRollFilesWindowOpen = true;
     GameChanged = true;
     loading_ = false;
@@ -861,14 +865,8 @@ void frmDiceRollFiles::PlaceWindow(bool was_open) {
     if (DiceRollFilesWindowWidth <= 0 || DiceRollFilesWindowHeight <= 0) {
         // No size stored: just wide enough for the side panel beside a narrow grid, and
         // as high as the panel down to the output frame.
-        const QFontMetrics wfm(WindowFont());
         const int wide = 8 + 200 + 8 + frameRolls->width() + 8 + 20;
-        const int grid_top = wfm.height() + 10;
-        int high = grid_top;
-        for (QGroupBox* f : {frameRolls, frameRecorder, frameRecordRolls, frameOutput})
-            high += f->height() + wfm.height();
-        high += menuBar()->sizeHint().height();
-        resize(wide, high);
+        resize(wide, SidePanelHeight() + menuBar()->sizeHint().height());
         const QRect outer = OuterPlace(this);
         DiceRollFilesWindowWidth = static_cast<float>(outer.width() * tx);
         DiceRollFilesWindowHeight = static_cast<float>(outer.height() * ty);
@@ -882,6 +880,26 @@ void frmDiceRollFiles::PlaceWindow(bool was_open) {
         // table's menu bar, so a click meant for Game reaches it.
         KeepClearOfTableMenu(this);
     }
+}
+
+int frmDiceRollFiles::SidePanelHeight() const {
+    const QFontMetrics wfm(WindowFont());
+    int high = wfm.height() + 10;  // the grid's top
+    for (const QGroupBox* f : {frameRolls, frameRecorder, frameRecordRolls, frameOutput})
+        high += f->height() + wfm.height();
+    return high;
+}
+
+void frmDiceRollFiles::HoldSidePanel() {
+    if (!(RollFileDisplay & RollDisplay::SidePanel) || isMinimized() || isMaximized()) return;
+    const int grow = SidePanelHeight() - centralWidget()->height();
+    if (grow <= 0) return;
+    // Placed as every window is, so that the taller window stays within the screen.
+    const QRect outer = OuterPlace(this);
+    const double tx = TwipsPerPixelX > 0 ? TwipsPerPixelX : 15;
+    const double ty = TwipsPerPixelY > 0 ? TwipsPerPixelY : 15;
+    PlaceForm(this, 0, nullptr, outer.left() * tx, outer.top() * ty, outer.width() * tx,
+              (outer.height() + grow) * ty);
 }
 
 // --- painting ---------------------------------------------------------------------------

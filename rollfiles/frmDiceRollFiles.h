@@ -147,6 +147,10 @@ class frmDiceRollFiles final : public QMainWindow, public FormEntry {
     void SetLanguageCaptions();
     void LayOutSidePanel();
     void PlaceWindow(bool was_open);
+    // The client height that holds the side panel down to the output options frame.
+    int SidePanelHeight() const;
+    // Grows the open window to hold its whole side panel (after a change of font size).
+    void HoldSidePanel();
     void Form_Deactivate();
     void Form_Unload();
     bool RunGuard();
@@ -168,6 +172,7 @@ class frmDiceRollFiles final : public QMainWindow, public FormEntry {
     std::int32_t row_height_ = 14, cell_width_ = 40, numbers_width_ = 60;
     std::int32_t scroll_tag_ = 0;
     bool layout_busy_ = false, scroll_busy_ = false, loading_ = false, unloaded_ = false;
+    std::int32_t laid_out_font_size_ = 0;  // FontSize at the last load, 0 before the first
     RollFileRandom rng_;
 };
 

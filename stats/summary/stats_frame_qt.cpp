@@ -12,9 +12,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -391,10 +393,15 @@ void StatsWindowFrame::SetScrollValue(QScrollBar* bar, int value) {
 }
 
 void StatsWindowFrame::TakeLayoutArea(bool keep_size) {
-    const bool ctrl = (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0;
-    if (keep_size || ctrl) return;
+    if (keep_size || UserResizeWithCtrl()) return;
     LayoutWidth = client->width();
     LayoutHeight = client->height();
+}
+
+bool StatsWindowFrame::UserResizeWithCtrl() const {
+    // The keyboard as it is now: the user's presses on the window's border go to the
+    // window manager, so the program may not have seen Ctrl go down.
+    return user_resize_ && (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier) != 0;
 }
 
 void StatsWindowFrame::LimitScrollToLayout() {
@@ -693,11 +700,23 @@ void StatsWindowFrame::resizeEvent(QResizeEvent* event) {
 
 void StatsWindowFrame::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    // The window system tells the window of a resize the user makes (a border dragged)
+    // before the window and its client take their new sizes; the program's own resizes
+    // reach the window directly. (The handle is made anew when the window changes owner.)
+    if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
     Form_Resize();
 }
 
 bool StatsWindowFrame::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
+    // A window not on the screen yet cannot be resized by the user: what the window system
+    // reports then is its own settling (on a scaled screen, a size rounded to its pixels).
+    if (type == QEvent::Resize && watched == windowHandle() && windowHandle()->isExposed() &&
+        !user_resize_) {
+        // The whole resize, the client's layout with it, is the user's.
+        const QScopedValueRollback<bool> user(user_resize_, true);
+        return static_cast<QObject*>(watched)->event(event);
+    }
     if (watched == client && type == QEvent::Resize) {
         Form_Resize();
     } else if (watched == client && type == QEvent::Paint) {

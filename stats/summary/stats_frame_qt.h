@@ -252,9 +252,14 @@ class StatsWindowFrame : public QMainWindow, public FormEntry {
     void SetPeriodColours(bool open);
     // Sets a scroll bar's value without running its change handler.
     static void SetScrollValue(QScrollBar* bar, int value);
-    // The area a layout fills: a plain resize takes the visible client area; Ctrl held,
-    // `keep_size` (a load, a restore) keep LayoutWidth/Height.
+    // The area a layout fills: a plain resize takes the visible client area; `keep_size`
+    // (a load, a restore) and a resize the user makes with Ctrl held keep
+    // LayoutWidth/Height.
     void TakeLayoutArea(bool keep_size);
+    // Whether the layout under way follows a resize the user is making with Ctrl held:
+    // one the window system reports of the shown window. The program's own resizes (the
+    // showing, the placing, a relayout) lay the window out alike with Ctrl held or not.
+    bool UserResizeWithCtrl() const;
     // The scroll positions kept within the part of the layout the client area leaves out:
     // a window grown to hold the whole layout shows it unscrolled, with no bar.
     void LimitScrollToLayout();
@@ -303,6 +308,7 @@ class StatsWindowFrame : public QMainWindow, public FormEntry {
 
     StatsWindowKind kind_;
     bool unloaded_ = false;
+    bool user_resize_ = false;  // the window system's resize of the window is under way
 };
 
 // Every open statistics window (and every window that repaints with them) repainted

@@ -362,6 +362,33 @@ void MouseDown(BetWindow& w, std::int32_t button, std::int32_t shift, double x, 
     BetPress(w, code, shift, x, y);
 }
 
+// Whether (x, y) of the table window's picture lies on a puck or a die, which then names
+// the window's help topic.
+bool OverPuckOrDice(BetWindow& w, double x, double y) {
+    const View v = CurrentView();
+    const double puck_reach = 21 * TableScaleX;
+    // The pucks' places are those last drawn (0, 0 before the first drawing).
+    const bool drawn = Puck1X != 0 || Puck1Y != 0 || Puck2X != 0 || Puck2Y != 0;
+    if (drawn && (std::hypot(x - Puck1X, y - Puck1Y) <= puck_reach ||
+                  std::hypot(x - Puck2X, y - Puck2Y) <= puck_reach)) {
+        w.SetHelpContext(help::kPucks);
+        return true;
+    }
+    // The dice lying on the table (a place x of 0: none).
+    for (const auto& [dx, dy] : {std::pair{Die1X, Die1Y}, std::pair{Die2X, Die2Y}}) {
+        const PixelPoint p = v.Map(dx, dy);
+        const double left = RoundEven(p.x - DiceStockSize / 2.0);
+        const double top = RoundEven(p.y - DiceStockSize / 2.0);
+        if (dx != 0 && DiceStockSize > 0 && x > left && x < left + DiceStockSize && y > top &&
+            y < top + DiceStockSize) {
+            w.SetHelpContext(help::kDice);
+            MouseHotspot = 0;  // a click on the dice does nothing
+            return true;
+        }
+    }
+    return false;
+}
+
 void MouseMove(BetWindow& w, double x, double y) {
     if (HyperDrive) return;
     if (AutoRoll) AutoRollWaitStart = timeGetTime();
@@ -398,27 +425,9 @@ void MouseMove(BetWindow& w, double x, double y) {
         w.HideTip();
     }
     if (w.EntryBox().Visible) return;
-    const View v = CurrentView();
-    const double puck_reach = 21 * TableScaleX;
-    // The pucks' places are those last drawn (0, 0 before the first drawing).
-    const bool drawn = Puck1X != 0 || Puck1Y != 0 || Puck2X != 0 || Puck2Y != 0;
-    if (drawn && (std::hypot(x - Puck1X, y - Puck1Y) <= puck_reach ||
-                  std::hypot(x - Puck2X, y - Puck2Y) <= puck_reach)) {
-        w.SetHelpContext(help::kPucks);
-        return;
-    }
-    // The dice lying on the table (a place x of 0: none).
-    for (const auto& [dx, dy] : {std::pair{Die1X, Die1Y}, std::pair{Die2X, Die2Y}}) {
-        const PixelPoint p = v.Map(dx, dy);
-        const double left = RoundEven(p.x - DiceStockSize / 2.0);
-        const double top = RoundEven(p.y - DiceStockSize / 2.0);
-        if (dx != 0 && DiceStockSize > 0 && x > left && x < left + DiceStockSize && y > top &&
-            y < top + DiceStockSize) {
-            w.SetHelpContext(help::kDice);
-            MouseHotspot = 0;  // a click on the dice does nothing
-            return;
-        }
-    }
+    // The pucks and the dice lie on the table window's picture: their places are its
+    // pixels, which mean nothing in the centre-bets window.
+    if (w.IsTableWindow() && OverPuckOrDice(w, x, y)) return;
     if (IsStackSpot(MouseHotspot) || (MouseHotspot >= 1000 && MouseHotspot <= 8999))
         w.SetHelpContext(help::kRails);
     else if (MouseHotspot >= 0 && MouseHotspot <= 999)

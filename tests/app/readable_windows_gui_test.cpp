@@ -285,7 +285,9 @@ std::vector<Relayout> Relayouts() {
 
 // Every list, grid and picture that draws something when its window opens still draws
 // it after each change that lays the window out again: read at once, on a hidden page
-// as on the shown one, and again with each page shown in turn.
+// as on the shown one, and again with each page shown in turn. With each page shown the
+// window, open through the change, also reads whole: a window sized at opening (in the
+// font size it opened in) holds every control of its new layout.
 TEST(ReadableContent, EveryListAndPictureStillDrawsAfterEveryRelayout) {
     Findings found;
     for (const testing::WindowRow& row : testing::EveryWindow()) {
@@ -330,6 +332,10 @@ TEST(ReadableContent, EveryListAndPictureStillDrawsAfterEveryRelayout) {
             for (int page = 0; page < row.pages; ++page) {
                 if (row.show_page) row.show_page(w, page);
                 check(r.name, "with its page shown", page);
+                // And the window, laid out again while open, reads whole as one opened
+                // after the change: every control within its window, none over another.
+                found.Add(row.name + (row.show_page ? " page " + std::to_string(page) : ""),
+                          "after " + r.name, testing::LayoutFindings(w, row.exempt));
             }
         }
     }

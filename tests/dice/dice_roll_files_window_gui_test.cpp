@@ -263,6 +263,42 @@ TEST_F(DiceRollFilesWindow, OpensShowingTheRecorderPlace) {
     EXPECT_EQ(CellColour(w, 4), white);  // the next roll's cell
 }
 
+// Opened at the Small font size (no size stored yet, so it just holds its side panel), the
+// window laid out again at Large grows to hold the whole panel, the output options too.
+// A reload in the font size it has (after every roll) leaves a height the user chose.
+TEST_F(DiceRollFilesWindow, AChangeOfFontSizeLaysTheOpenWindowOutWhole) {
+    const auto panel_fits = [](frmDiceRollFiles* w) {
+        const QRect client = w->centralWidget()->rect();
+        for (QGroupBox* f : {w->frameRolls, w->frameRecorder, w->frameRecordRolls, w->frameOutput})
+            if (!client.contains(f->geometry())) return false;
+        return true;
+    };
+    FontSize = 9;
+    DiceRollFilesWindowWidth = DiceRollFilesWindowHeight = 0;
+    ShowWindowByName("frmDiceRollFiles", false);
+    frmDiceRollFiles* w = frmDiceRollFiles::Instance();
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(panel_fits(w)) << "as it opens";
+    const int small_height = w->height();
+    for (const std::int32_t points : {13, 11, 9}) {
+        SCOPED_TRACE(points);
+        FontSize = points;
+        Windows().ReloadDiceRollFilesWindow();  // as every open window is set up again
+        QApplication::processEvents();
+        EXPECT_TRUE(panel_fits(w))
+            << w->frameOutput->geometry().bottom() << " in " << w->centralWidget()->height();
+    }
+    EXPECT_GT(w->height(), small_height);
+    // Made shorter by the user, the window keeps that height through a reload in the same
+    // font size.
+    w->resize(w->width(), small_height - 40);
+    QApplication::processEvents();
+    Windows().ReloadDiceRollFilesWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(w->height(), small_height - 40);
+}
+
 // Its file dialog belongs to the table window, which comes up with it; afterwards the
 // user is back in this window.
 TEST_F(DiceRollFilesWindow, ComesBackToTheFrontAfterItsFileDialog) {

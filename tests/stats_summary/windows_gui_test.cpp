@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 
+#include "betposs/frmBetPossibilities.h"
 #include "game/bet_kinds.h"
 #include "game/state.h"
 #include "game/window_calls.h"
@@ -222,6 +224,46 @@ TEST_F(StatsWindows, AWindowGrownToHoldItsLayoutIsNeitherScrolledNorBarred) {
         fresh->close();
         QApplication::processEvents();
     }
+}
+
+// Ctrl held keeps the cells through a resize the user makes (the window system resizes
+// the shown window), and only through that: the program's own resize with Ctrl held, and
+// the user's without it, lay the grid out to the new size.
+TEST_F(StatsWindows, OnlyAResizeTheUserMakesWithCtrlHeldKeepsTheCells) {
+    // clang-format off
+    const struct { const char* what; bool by_user, ctrl, kept; } cases[] = {
+        {"the user's resize with Ctrl held",   true,  true,  true},
+        {"the user's resize",                  true,  false, false},
+        {"the program's resize with Ctrl held", false, true,  false},
+        {"the program's resize",               false, false, false},
+    };
+    // clang-format on
+    for (const char* form : {"frmSummary", "frmHands", "frmBetResults", "frmBetPossibilities"})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(form) + ", " + c.what);
+            StatsWindowFrame* w = nullptr;
+            const std::string f = form;
+            if (f == "frmSummary") w = Open<frmSummary>();
+            if (f == "frmHands") w = Open<frmHands>();
+            if (f == "frmBetResults") w = Open<frmBetResults>();
+            if (f == "frmBetPossibilities") w = Open<frmBetPossibilities>();
+            SetClient(w, 700, 560);
+            const QSize cells(w->CellWidth, w->CellHeight);
+            const QSize smaller = w->size() - QSize(200, 160);
+            if (c.ctrl) QTest::keyPress(w, Qt::Key_Control, Qt::ControlModifier);
+            if (c.by_user)
+                w->windowHandle()->resize(smaller);  // as the window manager resizes it
+            else
+                w->resize(smaller);
+            QApplication::processEvents();
+            if (c.ctrl) QTest::keyRelease(w, Qt::Key_Control, Qt::NoModifier);
+            ASSERT_EQ(w->size(), smaller);
+            EXPECT_EQ(QSize(w->CellWidth, w->CellHeight) == cells, c.kept)
+                << w->CellWidth << "x" << w->CellHeight;
+            EXPECT_EQ(w->hsb->isVisible(), c.kept) << "what the window leaves out scrolls";
+            w->close();
+            QApplication::processEvents();
+        }
 }
 
 TEST_F(StatsWindows, TheSummaryFollowsTheFiguresAndItsChoices) {

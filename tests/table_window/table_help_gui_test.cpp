@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QUrl>
+#include <cmath>
 #include <map>
 
 #include "app/program_windows.h"
@@ -22,10 +23,13 @@
 #include "table/draw/bet_drawing.h"
 #include "table/draw/centre_form.h"
 #include "table/draw/hotspots.h"
+#include "table/draw/state.h"
 #include "table/draw/table_view_qt.h"
 #include "table/geometry/chip_positions.h"
 #include "table/geometry/chips.h"
+#include "table/geometry/state.h"
 #include "table/geometry/view.h"
+#include "table/sprites/state.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmProp.h"
 #include "table/window/menus_qt.h"
@@ -98,6 +102,85 @@ TEST_F(TableHelpGui, F1OverABetInTheCentreBetsWindowOpensItsPlaceOnTheBetsPage) 
     EXPECT_TRUE(shown.path().endsWith(QString("help/") + help::kBetsPage))
         << shown.toString().toStdString();
     EXPECT_EQ(shown.fragment(), QString("bet%1").arg(code));
+}
+
+// The centre-bets window answers with its own spots only: where the table window's pucks
+// or dice lie at the same pixels, the pointer still names the window's own bet or arrow
+// bar, F1 opens its page and a click plays it.
+TEST_F(TableHelpGui, WhereTheTablesPucksAndDiceLieTheCentreBetsWindowKeepsItsOwnSpots) {
+    table->menus->Item("mnuDisplayCenterBetsWindow")->trigger();
+    frmProp* centre = CenterBetsWindow();
+    ASSERT_NE(centre, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(centre));
+    const platform::Surface& map = *centre->HitMap();
+    // The spots under test: a bet, and the right half of the Hop group's arrow bar.
+    const int hard8 = K(BetKind::Hard8);
+    const CentrePixel bet = CentreFormPixel(1, ChipPosX[1][hard8], ChipPosY[1][hard8]);
+    ASSERT_EQ(HotspotAt(map, bet.x, bet.y), hard8);
+    // The Hop group's place, from its 995 area; its bar's right half, right of the place's
+    // middle, where the click moves the group right.
+    int hop_x = -1;
+    for (int y = 0; y < map.Height() && hop_x < 0; ++y)
+        for (int x = 0; x < map.Width() && hop_x < 0; ++x)
+            if (HotspotAt(map, x, y) == 995) hop_x = x;
+    ASSERT_GE(hop_x, 0);
+    const int place = static_cast<int>(std::ceil(hop_x / (137 * TableScaleX)));
+    const int right = RoundEven((137.0 * place - 63.5) * TableScaleX) + 6;
+    QPoint bar;
+    for (int y = map.Height() - 1; y >= 0 && bar.isNull(); --y)
+        if (HotspotAt(map, right, y) == 999) bar = QPoint(right, y - 2);
+    ASSERT_FALSE(bar.isNull()) << "the Hop group's arrow bar";
+    ASSERT_EQ(HotspotAt(map, bar.x(), bar.y()), 999);
+    ASSERT_GT(DiceStockSize, 0);
+    const auto clear = [] {
+        Puck1X = Puck1Y = Puck2X = Puck2Y = 0;
+        Die1X = Die1Y = Die2X = Die2Y = 0;
+    };
+    // Puts one of the table's pucks or dice at window pixel `p` (the table window's own
+    // pixels, which the centre window's share no meaning with).
+    const auto lay = [](int what, QPoint p) {
+        const PixelPoint at = CurrentView().Unmap(p.x(), p.y());
+        switch (what) {
+            case 0:
+                Puck1X = p.x(), Puck1Y = p.y();
+                break;
+            case 1:
+                Puck2X = p.x(), Puck2Y = p.y();
+                break;
+            case 2:
+                Die1X = RoundEven(at.x), Die1Y = RoundEven(at.y);
+                break;
+            default:
+                Die2X = RoundEven(at.x), Die2Y = RoundEven(at.y);
+                break;
+        }
+    };
+    const auto point_at = [&](QPoint p) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), centre->picTable->mapToGlobal(QPointF(p)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(centre->picTable, &move);
+        QTest::keyClick(centre->picTable, Qt::Key_F1);
+        return platform::HelpWindowSource();
+    };
+    const char* const kWhat[] = {"puck 1", "puck 2", "die 1", "die 2"};
+    for (const QPoint spot : {QPoint(bet.x, bet.y), bar})
+        for (int what = 0; what < 4; ++what) {
+            const std::int32_t code = HotspotAt(map, spot.x(), spot.y());
+            SCOPED_TRACE(std::string(kWhat[what]) + " over spot " + std::to_string(code));
+            clear();
+            // The spot's own page, with nothing of the table's in the way.
+            const std::string page = point_at(spot).toString().toStdString();
+            lay(what, spot);
+            EXPECT_EQ(point_at(spot).toString().toStdString(), page);
+            EXPECT_EQ(centre->HelpContext(), code);
+            EXPECT_EQ(MouseHotspot, code) << "a click acts on the window's own spot";
+            if (code == hard8) {
+                const Money before = Bets[1][hard8];
+                QTest::mouseClick(centre->picTable, Qt::LeftButton, Qt::NoModifier, spot);
+                EXPECT_GT(Bets[1][hard8], before) << "the click places the bet";
+            }
+        }
+    clear();
 }
 
 TEST_F(TableHelpGui, F1OverAnotherSpotOpensItsTopicAndContentsListsThePages) {

@@ -372,10 +372,12 @@ std::string TellEventsLogLoss(const EventsLogLoss& loss) {
 // it once, in the Hyper-Drive box or in a box of its own, which names every file that
 // lost something.
 void ReportStepFailure(bool& told) {
-    const std::string recording = g_recording_failure;
+    if (!g_step_failed) return;
+    std::string recording;
+    recording.swap(g_recording_failure);  // TakeStepFailure clears it
     std::string description;
     bool kept = false;
-    if (!TakeStepFailure(description, kept)) return;
+    TakeStepFailure(description, kept);
     // The lines the log holds back may have gone with the same fault (a full disk fills
     // every file): they are written now, so that their loss is told with the rest.
     FlushEventsLog();

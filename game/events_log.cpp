@@ -431,24 +431,29 @@ bool WriteLines(const std::string& log_path, const std::string& bytes,
     return false;
 }
 
-// The roll whose lines are being appended, from BeginEventsLogRoll to EndEventsLogRoll:
-// a number of its own (`serial`; 0 between rolls) tells it from another roll of the same
-// number (a new session's).
-struct RollNow {
-    std::uint64_t serial = 0;
-    bool has_line = false;       // a line of it was appended
-    std::uint64_t dropping = 0;  // a roll that lost a line: the rest of its lines go too
-};
-std::uint64_t g_roll_serials = 0;
-RollNow g_roll;
-
-// Every line appended is marked with its roll: the roll's number times 4, plus 1 for
+// Every line appended is marked with its roll: the roll's number times 8, plus 1 for
 // the first line of a roll, or plus 2 for a line between rolls (numbered by the roll
 // before it).
 constexpr std::int64_t kFirstOfRoll = 1;
 constexpr std::int64_t kBetweenRolls = 2;
+constexpr std::int64_t kDropping = 4;  // only in the mark to come: the line is left out
+constexpr std::int64_t kMarkFlags = 7;
+// The roll whose lines are being appended, from BeginEventsLogRoll to EndEventsLogRoll.
+// Its first line gives it a number of its own (`serial`), which tells it from another roll
+// of the same number (a new session's).
+struct RollNow {
+    std::uint64_t serial = 0;
+    // The mark of the next line once the roll has one: its number times 8. Before the
+    // roll's first line kFirstOfRoll, between rolls kBetweenRolls (the number joins them
+    // at the line, so a roll without lines costs nothing more), and kDropping added once
+    // the roll lost a line (the rest of its lines go too).
+    std::int64_t mark = kBetweenRolls;
+};
+std::uint64_t g_roll_serials = 0;
+RollNow g_roll;
+
 std::int64_t RollOf(std::int64_t mark) {
-    return mark >> 2;
+    return mark >> 3;
 }
 bool IsFirstOfRoll(std::int64_t mark) {
     return (mark & kFirstOfRoll) != 0;
@@ -469,8 +474,7 @@ struct Lines {
     std::vector<std::uint32_t> starts;
     std::vector<std::int64_t> marks;
     std::size_t first_event = 0;     // 1 after a gap line
-    std::uint64_t first_serial = 0;  // the roll of the first event (0 between rolls)
-    std::uint64_t last_serial = 0;   // the roll of the last one
+    std::uint64_t first_serial = 0;  // the roll in progress before the first event
     std::int64_t last_first = -1;    // the last line that begins a roll, -1 none
     std::uint64_t last_first_serial = 0;
     std::int64_t lowest_first_roll = std::numeric_limits<std::int64_t>::max();
@@ -481,14 +485,13 @@ struct Lines {
         AddLogBytes(bytes, text);
         first_event = 1;
     }
-    void Add(const std::string& line, std::int64_t mark, std::uint64_t serial) {
-        if (starts.size() == first_event) first_serial = serial;
-        last_serial = serial;
-        if (IsFirstOfRoll(mark)) {
-            last_first = static_cast<std::int64_t>(starts.size());
-            last_first_serial = serial;
-            lowest_first_roll = std::min(lowest_first_roll, RollOf(mark));
-        }
+    // The line added next begins the roll in progress.
+    void NoteFirst(std::int64_t mark) {
+        last_first = static_cast<std::int64_t>(starts.size());
+        last_first_serial = g_roll.serial;
+        lowest_first_roll = std::min(lowest_first_roll, RollOf(mark));
+    }
+    void Add(const std::string& line, std::int64_t mark) {
         starts.push_back(static_cast<std::uint32_t>(bytes.size()));
         marks.push_back(mark);
         AddLogBytes(bytes, line);
@@ -651,7 +654,8 @@ void NoteLost(const std::string& path, Written& w, const Lines& lines) {
             Gap{true, path, RollOf(mark), IsBetweenRolls(mark), RollOf(lines.marks.back()), why};
     else
         g_gap.last_roll = RollOf(lines.marks.back());
-    if (g_roll.serial != 0 && lines.last_serial == g_roll.serial) g_roll.dropping = g_roll.serial;
+    // The lines are the last appended: when the roll in progress has a line, it is among them.
+    if ((g_roll.mark & kMarkFlags) == 0) g_roll.mark |= kDropping;
     if (g_lost) return;
     g_lost = true;
     g_loss.why = why;
@@ -736,12 +740,11 @@ std::string EventsLogIndexPath() {
 
 void BeginEventsLogRoll(std::int64_t roll) {
     EventsLogRoll = roll;
-    g_roll.serial = ++g_roll_serials;
-    g_roll.has_line = false;
+    g_roll.mark = kFirstOfRoll;
 }
 
 void EndEventsLogRoll() {
-    g_roll.serial = 0;
+    g_roll.mark = kBetweenRolls;
 }
 
 bool AppendEventsLog(const std::string& line) {
@@ -750,15 +753,21 @@ bool AppendEventsLog(const std::string& line) {
     if (g_batch.open && (g_batch.given_path != EventsLogPath || HeldTooLong(now))) WriteHeldLines();
     // A roll that lost a line is lost whole: the rest of its lines are left out, and the
     // gap line after it names it.
-    const bool in_roll = g_roll.serial != 0;
-    if (in_roll && g_roll.dropping == g_roll.serial) {
-        if (g_lost) ++g_loss.lines_lost;
-        return !g_lost;
+    std::int64_t mark = g_roll.mark;
+    if ((mark & kMarkFlags) != 0) [[unlikely]] {
+        if ((mark & kDropping) != 0) {
+            if (g_lost) ++g_loss.lines_lost;
+            return !g_lost;
+        }
+        if ((mark & kFirstOfRoll) != 0) {
+            g_roll.serial = ++g_roll_serials;
+            g_roll.mark = EventsLogRoll * 8;  // the lines after it are the roll's own
+            mark = g_roll.mark + kFirstOfRoll;
+            if (g_batch.open) g_batch.lines.NoteFirst(mark);
+        } else {
+            mark = EventsLogRoll * 8 + kBetweenRolls;
+        }
     }
-    const std::int64_t mark = EventsLogRoll * 4 + (!in_roll          ? kBetweenRolls
-                                                   : g_roll.has_line ? 0
-                                                                     : kFirstOfRoll);
-    g_roll.has_line = in_roll;
     const bool roll = KeepLatestRollOnTop && IsRollLine(line);
     if (!g_batch.open) {
         const std::string log_path = platform::NormalisePath(EventsLogPath);
@@ -766,7 +775,9 @@ bool AppendEventsLog(const std::string& line) {
         // After a lost write the log does not go on past its gap without a word.
         const bool gap = g_gap.open && g_gap.path == log_path;
         if (gap) lines.AddGap(GapLine(g_gap, mark), mark);
-        lines.Add(line, mark, g_roll.serial);
+        lines.first_serial = g_roll.serial;
+        if (IsFirstOfRoll(mark)) lines.NoteFirst(mark);
+        lines.Add(line, mark);
         Written w;
         const bool ok = WriteLines(log_path, lines.bytes, lines.starts, w);
         // Whatever reached the log of the two stays; the line itself may not have.
@@ -781,6 +792,7 @@ bool AppendEventsLog(const std::string& line) {
         static const bool registered = std::atexit(FlushAtExit) == 0;
         (void)registered;
         g_batch.open = true;
+        g_batch.lines.first_serial = g_roll.serial;  // a roll its held lines may go on with
         g_batch.path = log_path;
         g_batch.given_path = EventsLogPath;
         g_batch.since = now;
@@ -798,7 +810,7 @@ bool AppendEventsLog(const std::string& line) {
         g_batch.roll_line = static_cast<std::int64_t>(g_batch.lines.starts.size());
         LatestRollLine = static_cast<std::int32_t>(g_batch.next_k);
     }
-    g_batch.lines.Add(line, mark, g_roll.serial);
+    g_batch.lines.Add(line, mark);
     ++g_batch.next_k;
     if (g_batch.lines.bytes.size() >= kHoldBytes) WriteHeldLines();
     return !g_lost;

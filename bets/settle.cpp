@@ -453,6 +453,22 @@ void RecordBetDecision(std::int32_t seat, std::int32_t kind, Money wager, Money 
                    AllRolls());
 }
 
+void ForfeitBet(std::int32_t seat, std::int32_t kind) {
+    if (!ValidSeat(seat) || !ValidBetKind(kind)) return;
+    const Money bet = Bets[seat][kind];
+    std::int64_t left = 0;
+    if (bet <= Money() || __builtin_sub_overflow(Bankroll[seat].Raw(), bet.Raw(), &left)) return;
+    RecordBetDecision(seat, kind, bet, -bet);
+    const DecisionKind of = DecisionKindOf(kind);
+    if (of.family == kComeDecision) ComeTravelAmount[seat][of.point_slot] = Money();
+    const Money nb = Money::FromRaw(left);
+    Bankroll[seat] = Bankroll[Scope(kCurrentSession, seat)] = Bankroll[Scope(kAllSessions, seat)] =
+        nb;
+    Bets[seat][kind] = EstablishedAmount[seat][kind] = Money();
+    TotalOnTable[seat] -= bet;
+    NoteBetChanged(seat, kind);
+}
+
 void SettleBet(std::int32_t position, std::int32_t result, std::int32_t kind) {
     const std::int32_t seat = SettleOrder(position);
     if (seat == 0 || !ValidBetKind(kind)) return;

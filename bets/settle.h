@@ -57,4 +57,11 @@ std::string PayoffRowText(const PayoffRow& row);
 
 void RecordBetDecision(std::int32_t seat, std::int32_t kind, Money wager, Money result);
 
+// A contract bet a player leaves on the table when cashing out: lost, as a decided bet in
+// the seat's figures, its money gone from the seat's bankroll and the bet off the table;
+// no handling choice, window or events-log line of its own (the cash-out line tells it).
+// Nothing happens without an amount on the bet, or when the bankroll could not hold the
+// loss.
+void ForfeitBet(std::int32_t seat, std::int32_t kind);
+
 }  // namespace marlowen

@@ -341,7 +341,9 @@ std::string EventsLogLossText(const EventsLogLoss& loss) {
     const std::string played = "roll #" + std::to_string(rolls);
     std::string text = "The events log could not be written (" + loss.why + "). ";
     if (loss.last_roll > 0) {
-        text += "Its events are whole up to roll #" + std::to_string(loss.last_roll);
+        text += "Its events are whole ";
+        if (loss.first_roll > 1) text += "from roll #" + std::to_string(loss.first_roll) + " ";
+        text += "up to roll #" + std::to_string(loss.last_roll);
         if (loss.last_roll < rolls)
             text += "; the events after them, up to " + played +
                     ", are not all in it, although those rolls were played";
@@ -372,10 +374,12 @@ std::string TellEventsLogLoss(const EventsLogLoss& loss) {
 // it once, in the Hyper-Drive box or in a box of its own, which names every file that
 // lost something.
 void ReportStepFailure(bool& told) {
-    const std::string recording = g_recording_failure;
+    if (!g_step_failed) return;
+    std::string recording;
+    recording.swap(g_recording_failure);  // TakeStepFailure clears it
     std::string description;
     bool kept = false;
-    if (!TakeStepFailure(description, kept)) return;
+    TakeStepFailure(description, kept);
     // The lines the log holds back may have gone with the same fault (a full disk fills
     // every file): they are written now, so that their loss is told with the rest.
     FlushEventsLog();
@@ -420,7 +424,7 @@ PassEnd RunPass(double start) {
     for (int seat = 1; seat <= 8; ++seat)
         LastAvailableBankroll[seat] = Bankroll[seat] - TotalOnTable[seat];
     // Step 5. What changed since the last roll; the events from here on are this roll's.
-    EventsLogRoll = TableRolls(kCurrentSession) + 1;
+    BeginEventsLogRoll(TableRolls(kCurrentSession) + 1);
     WriteChangeReport();
     // Step 6. Snapshot at the throw.
     TakeThrowSnapshot();
@@ -646,6 +650,7 @@ void RollDice() {
             StepFailed(e.what(), 0);
             end = PassEnd::kSeriesEnd;
         }
+        EndEventsLogRoll();  // what the log takes from here on is no line of the roll
         ReportStepFailure(told);
         if (end == PassEnd::kCallEnd) {
             series_end = false;

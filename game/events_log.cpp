@@ -265,8 +265,11 @@ bool PutRecord(int fd, std::int64_t k, std::uint32_t v) {
 
 // What WriteLines did with the lines it was given.
 struct Written {
-    std::int64_t first_k = 0;  // the record of the first line
-    std::size_t kept = 0;      // the lines, from the first, that are in the log now
+    std::int64_t first_k = 0;    // the record of the first line
+    std::size_t kept = 0;        // the lines, from the first, that are in the log now
+    std::int64_t lines_at = -1;  // where the first line went (0-based); -1 not opened
+    dev_t device = 0;            // the log file written
+    ino_t inode = 0;
 };
 
 // Writes `bytes` (whole lines, each ending CR LF; `starts` their offsets in it) at the
@@ -301,11 +304,16 @@ bool WriteLines(const std::string& log_path, const std::string& bytes,
         return false;
     }
     auto index_length = FdLength(index.get());
-    auto log_length = FdLength(log.get());
+    struct stat log_stat {};
+    const bool log_known = ::fstat(log.get(), &log_stat) == 0;
+    const std::optional<std::int64_t> log_length =
+        log_known ? std::optional<std::int64_t>(log_stat.st_size) : std::nullopt;
     if (!index_length || !log_length) {
         RecordErrno(errno);
         return false;
     }
+    out.device = log_stat.st_dev;
+    out.inode = log_stat.st_ino;
     // A last line without its line end would run into the first of these lines: it is
     // ended first. Its record, if the index has it, stays right.
     std::string ending;
@@ -315,6 +323,7 @@ bool WriteLines(const std::string& log_path, const std::string& bytes,
             ending = last == '\r' ? "\n" : "\r\n";
     }
     const auto lines_at = *log_length + static_cast<std::int64_t>(ending.size());
+    out.lines_at = lines_at;
     // Step 3. The record after the last one; a damaged length rounds half to even.
     const auto k =
         static_cast<std::int64_t>(std::nearbyint(static_cast<double>(*index_length) / 4.0 + 1.0));
@@ -427,20 +436,85 @@ bool WriteLines(const std::string& log_path, const std::string& bytes,
     return false;
 }
 
+// Every line appended is marked with its roll: the roll's number times 8, plus 1 for
+// the first line of a roll, or plus 2 for a line between rolls (numbered by the roll
+// before it).
+constexpr std::int64_t kFirstOfRoll = 1;
+constexpr std::int64_t kBetweenRolls = 2;
+constexpr std::int64_t kDropping = 4;  // only in the mark to come: the line is left out
+constexpr std::int64_t kMarkFlags = 7;
+// The roll whose lines are being appended, from BeginEventsLogRoll to EndEventsLogRoll.
+// Its first line gives it a number of its own (`serial`), which tells it from another roll
+// of the same number (a new session's).
+struct RollNow {
+    std::uint64_t serial = 0;
+    // The mark of the next line once the roll has one: its number times 8. Before the
+    // roll's first line kFirstOfRoll, between rolls kBetweenRolls (the number joins them
+    // at the line, so a roll without lines costs nothing more), and kDropping added once
+    // the roll lost a line (the rest of its lines go too).
+    std::int64_t mark = kBetweenRolls;
+};
+std::uint64_t g_roll_serials = 0;
+RollNow g_roll;
+
+std::int64_t RollOf(std::int64_t mark) {
+    return mark >> 3;
+}
+bool IsFirstOfRoll(std::int64_t mark) {
+    return (mark & kFirstOfRoll) != 0;
+}
+bool IsBetweenRolls(std::int64_t mark) {
+    return (mark & kBetweenRolls) != 0;
+}
+// The first roll a log holds whole when a line so marked is its first.
+std::int64_t WholeFrom(std::int64_t mark) {
+    return IsFirstOfRoll(mark) ? RollOf(mark) : RollOf(mark) + 1;
+}
+
+// Lines on their way to a log: their bytes, where each begins in them, their marks, and
+// what the rolls' bookkeeping needs of them. A gap line, when there is one, comes first
+// and is no roll's.
+struct Lines {
+    std::string bytes;
+    std::vector<std::uint32_t> starts;
+    std::vector<std::int64_t> marks;
+    std::size_t first_event = 0;     // 1 after a gap line
+    std::uint64_t first_serial = 0;  // the roll in progress before the first event
+    std::int64_t last_first = -1;    // the last line that begins a roll, -1 none
+    std::uint64_t last_first_serial = 0;
+    std::int64_t lowest_first_roll = std::numeric_limits<std::int64_t>::max();
+
+    void AddGap(const std::string& text, std::int64_t mark) {
+        starts.push_back(static_cast<std::uint32_t>(bytes.size()));
+        marks.push_back((mark & ~kFirstOfRoll) | kBetweenRolls);
+        AddLogBytes(bytes, text);
+        first_event = 1;
+    }
+    // The line added next begins the roll in progress.
+    void NoteFirst(std::int64_t mark) {
+        last_first = static_cast<std::int64_t>(starts.size());
+        last_first_serial = g_roll.serial;
+        lowest_first_roll = std::min(lowest_first_roll, RollOf(mark));
+    }
+    void Add(const std::string& line, std::int64_t mark) {
+        starts.push_back(static_cast<std::uint32_t>(bytes.size()));
+        marks.push_back(mark);
+        AddLogBytes(bytes, line);
+    }
+};
+
 // The lines appended but not yet written. A batch opens with a line written at once
 // (which proves the files writable, so the caller hears of a missing folder or a full
 // disk on the spot) and holds the lines after it for at most kHoldSeconds or kHoldBytes;
 // every reader, mover, remover or renamer of the log writes them first.
 struct Batch {
     bool open = false;
-    std::string path;        // the log they belong to, normalised
-    std::string given_path;  // EventsLogPath as it was then
-    std::string bytes;
-    std::vector<std::uint32_t> starts;
-    std::vector<std::int64_t> rolls;  // EventsLogRoll as each line was appended
-    std::int64_t roll_line = -1;      // the last line of the batch that is a roll line
-    std::uint32_t since = 0;          // timeGetTime() at the first held line
-    std::int64_t next_k = 0;          // the record the next held line is expected to get
+    std::string path;             // the log they belong to, normalised
+    std::string given_path;       // EventsLogPath as it was then
+    Lines lines;                  // the held lines
+    std::int64_t roll_line = -1;  // the last line of the batch that is a roll line
+    std::uint32_t since = 0;      // timeGetTime() at the first held line
+    std::int64_t next_k = 0;      // the record the next held line is expected to get
     // The log file as the batch's first line left it. Held lines belong to that file:
     // when it has gone, been replaced or cut short meanwhile, they went with it.
     dev_t device = 0;
@@ -459,59 +533,167 @@ bool g_lost = false;
 EventsLogLoss g_loss;
 
 // Lines lost to a failed write that the log does not yet say are missing: the log they
-// belong to, the rolls of the first and of the last of them, and why. The next line that
-// reaches that log comes after a line that says so.
+// belong to, the roll of the first (or, `after`, the roll the first came after, between
+// rolls) and of the last of them, and why. The next line that reaches that log comes
+// after a line that says so.
 struct Gap {
     bool open = false;
     std::string path;
     std::int64_t first_roll = 0;
+    bool after = false;
     std::int64_t last_roll = 0;
     std::string why;
 };
 Gap g_gap;
 
-// Lines of roll `roll` lost to the log at `path`: the gap opens, or reaches that roll.
-void WidenGap(const std::string& path, std::int64_t first, std::int64_t last,
-              const std::string& why) {
-    if (!g_gap.open || g_gap.path != path) {
-        g_gap = Gap{true, path, first, last, why};
-        return;
+// Where the roll in progress begins in the log it is written to, once its first line is
+// there: what a loss later in the roll cuts the log back to.
+struct RollStart {
+    std::uint64_t serial = 0;
+    std::string path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::int64_t offset = 0;  // of its first line, 0-based
+    std::int64_t record = 0;  // the record of its first line
+};
+RollStart g_roll_start;
+
+// The log in use as this program wrote it: the first roll whose events it holds whole
+// (0: from the session's first, as far as this program knows: a log it found there).
+struct LogInUse {
+    std::string path;
+    std::int64_t whole_from = 0;
+};
+LogInUse g_log;
+
+// Takes the lines from a roll's first line on out of the log and their records out of
+// the index: a roll that could not be written whole. The index that belonged to the log
+// belongs to it after; one that did not stays stale.
+void CutLogBack(const std::string& log_path, const RollStart& at) {
+    const std::string index_path = platform::NormalisePath(IndexPath());
+    const bool index_was_valid = IndexMatchesLog(log_path);
+    {
+        Fd log(log_path, O_RDWR);
+        struct stat st {};
+        if (!log || ::fstat(log.get(), &st) != 0 || st.st_dev != at.device ||
+            st.st_ino != at.inode || st.st_size < at.offset ||
+            ::ftruncate(log.get(), static_cast<off_t>(at.offset)) != 0)
+            return;
     }
-    g_gap.last_roll = last;
+    bool whole = false;
+    if (index_was_valid) {
+        Fd index(index_path, O_RDWR);
+        whole = index && ::ftruncate(index.get(), static_cast<off_t>(4 * (at.record - 1))) == 0;
+    }
+    if (whole)
+        StampIndex(log_path, index_path);
+    else
+        MarkIndexStale(log_path, index_path);
 }
 
-// After WriteLines on the log at `path`: when some of the lines, which belong to `rolls`,
-// are not in it, the loss and the gap it leaves.
-void NoteWritten(const std::string& path, const Written& w, const std::vector<std::int64_t>& rolls,
-                 bool ok) {
-    if (ok) return;
+// The lines of `lines` that WriteLines kept are in the log: the log in use and where the
+// roll in progress begins, as they now are.
+void NoteKept(const std::string& path, const Written& w, const Lines& lines) {
+    const std::size_t first = lines.first_event;
+    if (w.kept <= first) return;
+    if (w.lines_at == 0 || (path != g_log.path && !g_log.path.empty()))
+        g_log.whole_from = WholeFrom(lines.marks[first]);  // a new log, or another one
+    else if (path != g_log.path)
+        g_log.whole_from = 0;  // the log found in use: whole as far as known
+    // A new session numbers its rolls from 1 again, and the log has them from there.
+    if (w.kept == lines.marks.size() && lines.lowest_first_roll < g_log.whole_from)
+        g_log.whole_from = lines.lowest_first_roll;
+    g_log.path = path;
+    const auto begun = static_cast<std::size_t>(lines.last_first);
+    if (lines.last_first >= 0 && begun < w.kept)
+        g_roll_start = {
+            lines.last_first_serial,     path, w.device, w.inode, w.lines_at + lines.starts[begun],
+            w.first_k + lines.last_first};
+}
+
+// The last roll the log at `path` holds whole when the events after `whole` are lost:
+// none when it holds nothing, or nothing of this program's but from a later roll on.
+std::int64_t WholeInUse(const std::string& path, std::int64_t whole) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || st.st_size == 0) return 0;
+    if (path == g_log.path) return whole >= g_log.whole_from ? whole : 0;
+    return g_log.path.empty() ? whole : 0;
+}
+
+// WriteLines could not write all of `lines`: the roll the first lost line belongs to is
+// lost whole (what of it reached the log is cut back, what comes after it in the roll is
+// not written), and the gap and the loss say which rolls' events are missing.
+void NoteLost(const std::string& path, Written& w, const Lines& lines) {
+    const std::size_t first = lines.first_event;
+    std::size_t lost = std::max(w.kept, first);
+    std::int64_t cut = 0;
+    if (!IsBetweenRolls(lines.marks[lost])) {
+        std::size_t begun = lost;
+        while (begun > first && !IsFirstOfRoll(lines.marks[begun])) --begun;
+        if (IsFirstOfRoll(lines.marks[begun])) {
+            if (begun < w.kept) {  // its first lines are in the log, from these lines
+                cut = static_cast<std::int64_t>(w.kept - begun);
+                CutLogBack(path, {0, path, w.device, w.inode, w.lines_at + lines.starts[begun],
+                                  w.first_k + static_cast<std::int64_t>(begun)});
+                w.kept = lost = begun;
+            }
+        } else if (first == 0 && g_roll_start.serial == lines.first_serial &&
+                   g_roll_start.path == path && g_roll_start.record > 0) {
+            // Begun before these lines: its lines in the log go, and the kept ones of these.
+            cut = w.first_k + static_cast<std::int64_t>(w.kept) - g_roll_start.record;
+            CutLogBack(path, g_roll_start);
+            w.kept = lost = 0;
+        }
+        if (cut > 0) {
+            g_roll_start = RollStart{};
+            const std::int64_t records = w.first_k + static_cast<std::int64_t>(w.kept) - 1;
+            if (LatestRollLine > records)
+                LatestRollLine = static_cast<std::int32_t>(std::max<std::int64_t>(records, 1));
+        }
+    }
+    NoteKept(path, w, lines);
+    const std::int64_t mark = lines.marks[lost];
     const std::string why = g_failure.description;
-    WidenGap(path, rolls[w.kept], rolls.back(), why);
+    if (!g_gap.open || g_gap.path != path)
+        g_gap =
+            Gap{true, path, RollOf(mark), IsBetweenRolls(mark), RollOf(lines.marks.back()), why};
+    else
+        g_gap.last_roll = RollOf(lines.marks.back());
+    // The lines are the last appended: when the roll in progress has a line, it is among them.
+    if ((g_roll.mark & kMarkFlags) == 0) g_roll.mark |= kDropping;
     if (g_lost) return;
     g_lost = true;
     g_loss.why = why;
     g_loss.number = g_failure.number;
-    g_loss.last_roll = std::max<std::int64_t>(g_gap.first_roll - 1, 0);
-    g_loss.lines_lost = static_cast<std::int64_t>(rolls.size() - w.kept);
+    const std::int64_t whole =
+        std::max<std::int64_t>(g_gap.after ? g_gap.first_roll : g_gap.first_roll - 1, 0);
+    g_loss.last_roll = WholeInUse(path, whole);
+    g_loss.first_roll = path == g_log.path && g_log.whole_from > 1 ? g_log.whole_from : 0;
+    g_loss.lines_lost = static_cast<std::int64_t>(lines.marks.size() - lost) + cut;
 }
 
-// The line that says what is missing, before a line of roll `roll`: the rolls from the
-// first with a lost line to the one before `roll`, or to the last with a lost line when
-// that is `roll` itself.
-std::string GapLine(const Gap& gap, std::int64_t roll) {
+// The line that says what is missing, before a line marked `next`: the rolls from the
+// gap's first to the one before the next line's roll (to that roll itself for a line
+// between rolls), or to the last with a lost line when that is later.
+std::string GapLine(const Gap& gap, std::int64_t next) {
+    const std::int64_t roll = RollOf(next);
     const std::int64_t first = gap.first_roll;
-    const std::int64_t last = std::max(roll - 1, gap.last_roll);
+    const std::int64_t last = std::max(IsBetweenRolls(next) ? roll : roll - 1, gap.last_roll);
+    const std::string from = "#" + std::to_string(first);
+    const std::string to = "#" + std::to_string(last);
     std::string what;
     if (roll < first)  // a new session numbers its rolls from 1 again
-        what = "Events from roll #" + std::to_string(first) + " on are";
-    else if (first == 0)  // lines of the table before its first roll
-        what = last <= 0 ? "Events before roll #1 are"
-                         : "Events up to roll #" + std::to_string(last) + " are";
+        what = gap.after ? "Events after roll " + from + " are"
+                         : "Events from roll " + from + " on are";
+    else if (gap.after && first == 0)  // lines of the table before its first roll
+        what = last <= 0 ? "Events before roll #1 are" : "Events up to roll " + to + " are";
+    else if (gap.after)
+        what = last <= first ? "Events after roll " + from + " are"
+                             : "Events after roll " + from + " up to roll " + to + " are";
     else if (last <= first)
-        what = "Events of roll #" + std::to_string(first) + " are";
+        what = "Events of roll " + from + " are";
     else
-        what =
-            "Events of rolls #" + std::to_string(first) + " to #" + std::to_string(last) + " are";
+        what = "Events of rolls " + from + " to " + to + " are";
     return what + " not in this log: " + gap.why;
 }
 
@@ -534,14 +716,10 @@ void TakeOverBatch() {
 bool WriteHeldLines() {
     TakeOverBatch();
     g_batch.open = false;
-    if (g_batch.bytes.empty()) return true;
-    std::string bytes, path;
-    std::vector<std::uint32_t> starts;
-    std::vector<std::int64_t> rolls;
-    bytes.swap(g_batch.bytes);
-    starts.swap(g_batch.starts);
-    rolls.swap(g_batch.rolls);
-    path = g_batch.path;
+    if (g_batch.lines.bytes.empty()) return true;
+    Lines lines;
+    std::swap(lines, g_batch.lines);
+    const std::string path = g_batch.path;
     const std::int64_t roll_line = g_batch.roll_line;
     g_batch.roll_line = -1;
     struct stat now {};
@@ -549,10 +727,13 @@ bool WriteHeldLines() {
         now.st_ino != g_batch.inode || now.st_size < g_batch.length)
         return true;
     Written w;
-    const bool ok = WriteLines(path, bytes, starts, w);
-    NoteWritten(path, w, rolls, ok);
+    const bool ok = WriteLines(path, lines.bytes, lines.starts, w);
     if (roll_line >= 0 && static_cast<std::size_t>(roll_line) < w.kept)
         LatestRollLine = static_cast<std::int32_t>(w.first_k + roll_line);
+    if (ok)
+        NoteKept(path, w, lines);
+    else
+        NoteLost(path, w, lines);
     return ok;
 }
 
@@ -562,36 +743,61 @@ std::string EventsLogIndexPath() {
     return IndexPath();
 }
 
+void BeginEventsLogRoll(std::int64_t roll) {
+    EventsLogRoll = roll;
+    g_roll.mark = kFirstOfRoll;
+}
+
+void EndEventsLogRoll() {
+    g_roll.mark = kBetweenRolls;
+}
+
 bool AppendEventsLog(const std::string& line) {
     TakeOverBatch();
     const std::uint32_t now = timeGetTime();
     if (g_batch.open && (g_batch.given_path != EventsLogPath || HeldTooLong(now))) WriteHeldLines();
+    // A roll that lost a line is lost whole: the rest of its lines are left out, and the
+    // gap line after it names it.
+    std::int64_t mark = g_roll.mark;
+    if ((mark & kMarkFlags) != 0) [[unlikely]] {
+        if ((mark & kDropping) != 0) {
+            if (g_lost) ++g_loss.lines_lost;
+            return !g_lost;
+        }
+        if ((mark & kFirstOfRoll) != 0) {
+            g_roll.serial = ++g_roll_serials;
+            g_roll.mark = EventsLogRoll * 8;  // the lines after it are the roll's own
+            mark = g_roll.mark + kFirstOfRoll;
+            if (g_batch.open) g_batch.lines.NoteFirst(mark);
+        } else {
+            mark = EventsLogRoll * 8 + kBetweenRolls;
+        }
+    }
     const bool roll = KeepLatestRollOnTop && IsRollLine(line);
     if (!g_batch.open) {
         const std::string log_path = platform::NormalisePath(EventsLogPath);
-        std::string bytes;
-        std::vector<std::uint32_t> starts{0};
+        Lines lines;
         // After a lost write the log does not go on past its gap without a word.
         const bool gap = g_gap.open && g_gap.path == log_path;
-        if (gap) {
-            AddLogBytes(bytes, GapLine(g_gap, EventsLogRoll));
-            starts.push_back(static_cast<std::uint32_t>(bytes.size()));
-        }
-        AddLogBytes(bytes, line);
+        if (gap) lines.AddGap(GapLine(g_gap, mark), mark);
+        lines.first_serial = g_roll.serial;
+        if (IsFirstOfRoll(mark)) lines.NoteFirst(mark);
+        lines.Add(line, mark);
         Written w;
-        const bool ok = WriteLines(log_path, bytes, starts, w);
+        const bool ok = WriteLines(log_path, lines.bytes, lines.starts, w);
+        // Whatever reached the log of the two stays; the line itself may not have.
+        if (gap && w.kept > 0) g_gap.open = false;
         if (!ok) {
-            // Whatever reached the log of the two stays; the line itself did not.
-            if (gap && w.kept > 0) g_gap.open = false;
-            NoteWritten(log_path, w, std::vector<std::int64_t>(starts.size(), EventsLogRoll), ok);
+            NoteLost(log_path, w, lines);
             return false;
         }
-        if (gap) g_gap.open = false;
+        NoteKept(log_path, w, lines);
         const std::int64_t k = w.first_k + (gap ? 1 : 0);
         if (roll) LatestRollLine = static_cast<std::int32_t>(k);
         static const bool registered = std::atexit(FlushAtExit) == 0;
         (void)registered;
         g_batch.open = true;
+        g_batch.lines.first_serial = g_roll.serial;  // a roll its held lines may go on with
         g_batch.path = log_path;
         g_batch.given_path = EventsLogPath;
         g_batch.since = now;
@@ -606,14 +812,12 @@ bool AppendEventsLog(const std::string& line) {
         return !g_lost;
     }
     if (roll) {
-        g_batch.roll_line = static_cast<std::int64_t>(g_batch.starts.size());
+        g_batch.roll_line = static_cast<std::int64_t>(g_batch.lines.starts.size());
         LatestRollLine = static_cast<std::int32_t>(g_batch.next_k);
     }
-    g_batch.starts.push_back(static_cast<std::uint32_t>(g_batch.bytes.size()));
-    g_batch.rolls.push_back(EventsLogRoll);
-    AddLogBytes(g_batch.bytes, line);
+    g_batch.lines.Add(line, mark);
     ++g_batch.next_k;
-    if (g_batch.bytes.size() >= kHoldBytes) WriteHeldLines();
+    if (g_batch.lines.bytes.size() >= kHoldBytes) WriteHeldLines();
     return !g_lost;
 }
 
@@ -655,6 +859,9 @@ void ResetEventsLogState() {
     LatestRollLine = 1;
     EventsLogRoll = 0;
     g_gap = Gap{};
+    g_roll = RollNow{};
+    g_roll_start = RollStart{};
+    g_log = LogInUse{};
     g_lost = false;
     g_loss = EventsLogLoss{};
 }

@@ -22,9 +22,18 @@ extern bool KeepLatestRollOnTop;
 extern bool EventsLogWindowOpen;
 extern std::int32_t EventsLogIndexBuffer;
 extern std::int32_t LatestRollLine;
-// The roll the lines appended now belong to: the roll engine sets it as each roll
-// begins (the session's roll number of that roll), so a loss can be told by roll.
+// The roll the lines appended now belong to (the session's roll number of that roll),
+// so that a loss can be told by roll; between rolls, the roll before.
 extern std::int64_t EventsLogRoll;
+
+// The roll engine marks each roll's lines: Begin as the roll's first line may come (it
+// sets EventsLogRoll), End when its pass is over. The lines of a roll stand or fall
+// together: when one of them cannot be written, those of it already in the log are taken
+// out again and those after it are not written, so the log holds only whole rolls and
+// the lines after a gap line begin with a roll's first line. A line appended between
+// rolls (a player seated, a new session) is an event of its own.
+void BeginEventsLogRoll(std::int64_t roll);
+void EndEventsLogRoll();
 
 // Appends the line (with CR LF) to the log and its record to the index. Callers test
 // EventsLogOn and the matching switch first. Returns false when either file could not
@@ -46,8 +55,9 @@ extern std::int64_t EventsLogRoll;
 // full disk) keeps the lines that reached the log, with their records, drops the rest
 // and is told by the calls after it, as above; TakeEventsLogLoss says what was lost. The
 // log never goes on past such a gap without a word: the next line that reaches it comes
-// after one that says what is missing ("Events of rolls #19908 to #20579 are not in this
-// log: Disk full"), and is itself kept, so a roll's lines after the gap keep their header.
+// after one that says exactly which rolls are missing ("Events of rolls #19908 to #20579
+// are not in this log: Disk full"), and is itself kept; with the rolls lost whole (see
+// BeginEventsLogRoll) the lines after the gap begin with a roll's first line.
 // Whatever reads, moves, renames or deletes the log calls FlushEventsLog first; the checks
 // and the viewer below do it themselves, and so does the program's exit.
 bool AppendEventsLog(const std::string& line);
@@ -58,11 +68,14 @@ bool AppendEventsLog(const std::string& line);
 bool FlushEventsLog();
 
 // The first failed write since the loss was last taken: why, the last roll whose events
-// the log holds whole (the roll before that of the first line lost, by EventsLogRoll as
-// the line was appended; 0 when none), and how many lines appended were not written.
+// the log in use holds whole (the roll before the first roll lost; 0 when it holds none:
+// a log that is empty, or that this program started from a later roll on), the first
+// roll it holds whole when this program started it after the session's first (else 0),
+// and how many lines appended were not written or were taken out again.
 struct EventsLogLoss {
     std::string why;
     std::int64_t last_roll = 0;
+    std::int64_t first_roll = 0;
     std::int64_t lines_lost = 0;
     int number = 0;  // the error number of `why` (kErrDiskFull, kErrPermissionDenied, ...)
 };

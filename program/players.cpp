@@ -1,6 +1,7 @@
 // Players joining and leaving: their names, the questions that seat them and the
 // cash-out that frees a seat again.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "base/helpers.h"
 #include "base/text_codec.h"
 #include "betposs/selection.h"
+#include "bets/settle.h"
 #include "dice/state.h"
 #include "game/bet_kinds.h"
 #include "game/events_log.h"
@@ -67,6 +69,7 @@ struct Abandoned {
     int come_count = 0;
     bool pass_line = false;
     Money total;
+    std::array<std::int32_t, 7> kinds{};  // the bets themselves: come_count + pass_line
 };
 
 Abandoned CountAbandoned(std::int32_t seat) {
@@ -74,12 +77,13 @@ Abandoned CountAbandoned(std::int32_t seat) {
     for (int i = 1; i <= 6; ++i) {
         const int kind = FamilyBet(BetFamily::ComePoint, PointOfIndex(i));
         if (Bets[seat][kind] > Money() && EstablishedAmount[seat][kind] > Money()) {
-            ++a.come_count;
+            a.kinds[static_cast<std::size_t>(a.come_count++)] = kind;
             a.total += Bets[seat][kind];
         }
     }
     constexpr int line = K(BetKind::PassLine);
     if (PointNumber > 0 && Bets[seat][line] > Money() && EstablishedAmount[seat][line] > Money()) {
+        a.kinds[static_cast<std::size_t>(a.come_count)] = line;
         a.total += Bets[seat][line];
         a.pass_line = true;
     }
@@ -362,6 +366,10 @@ void RemovePlayer(std::int32_t seat, const std::string& caller) {
 
     if (EventsLogOn) AppendEventsLog(CashOutLine(seat, abandoned));
     QuerySaveAutoBets(seat);
+    // The bets left behind are lost with the seat, as a new session loses them: the
+    // session's record shows what the player takes away, as the cash-out line above does.
+    for (int i = 0; i < abandoned.come_count + (abandoned.pass_line ? 1 : 0); ++i)
+        ForfeitBet(seat, abandoned.kinds[static_cast<std::size_t>(i)]);
     if (SessionsLogUsable(seat)) AppendSessionsLogRecord(seat);
     ClearSeat(seat);
 

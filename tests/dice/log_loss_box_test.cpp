@@ -121,6 +121,180 @@ TEST_F(LogLossBox, TheStopBoxNamesEveryFileThatLostSomething) {
     }
 }
 
+// Eight seats betting as workload B in Hyper-Drive, every switch of the log on: a roll
+// writes a dozen lines or more, the change report ("    Bets:") before its header.
+class LogLossRolls : public LogLossBox {
+  protected:
+    void FreshRun() {
+        Fresh();
+        PlayerCount = 0;
+        Shooter = HandShooter = 0;
+        for (int seat = 1; seat <= 8; ++seat)
+            play::SeatPlayer(seat, "P" + std::to_string(seat), Units(100000));
+        CongruentialState = 1;
+        EventsLogOn = LogRolls = LogBetChanges = LogBetsWon = LogBetsLost = true;
+        LogBankrollChanges = LogPassesMisses = LogShooterChanges = LogCheckStackChanges = true;
+        RollHistoryPath.clear();
+        Windows().DoEvents = [] {
+            for (int seat = 1; seat <= 8; ++seat)
+                play::MakeWorkloadBets(seat, play::Workload::kFull);
+        };
+        Windows().DoEvents();
+    }
+    void TearDown() override {
+        Windows().DoEvents = nullptr;
+        LogLossBox::TearDown();
+    }
+    // The log of `rolls` rolls of Hyper-Drive and then a roll by hand.
+    std::string Played(std::int64_t rolls) {
+        FreshRun();
+        AutoStopRolls = Units(static_cast<double>(rolls));
+        Boxes().Expect("Stopped by Auto-Stop", MsgResultCode::Ok);
+        ToggleAutoRoll();
+        RollByHand(2, 3);
+        FlushEventsLog();
+        return Log();
+    }
+};
+
+// Where roll n's lines begin in a log: at its change report when it has one, else at its
+// header.
+std::size_t RollStart(const std::string& log, std::int64_t n) {
+    const std::size_t header = log.find(" Roll #" + std::to_string(n) + ":");
+    std::size_t start = header;
+    for (std::size_t at = header; at > 0;) {
+        const std::size_t line = log.rfind('\n', at - 2) + 1;  // the line before `at`
+        const std::string text = log.substr(line, at - line);
+        if (text.rfind("      ", 0) == 0) {  // a detail line: of the report, or of the roll before
+            at = line;
+            continue;
+        }
+        if (text == "    Bets:\r\n") start = line;
+        break;
+    }
+    return start;
+}
+
+// Where the k-th line (from 0) of roll n begins.
+std::size_t RollLine(const std::string& log, std::int64_t n, int k) {
+    std::size_t at = RollStart(log, n);
+    for (int i = 0; i < k; ++i) at = log.find('\n', at) + 1;
+    return at;
+}
+
+// The disk fills at a line of a roll in the middle of a Hyper-Drive run, and gets room
+// again at once (the lines cut off free it) or only after the run stops: the log holds
+// whole rolls up to the one before, then a line naming exactly the rolls that are
+// missing, then, at the roll by hand after the stop, that roll from its first line.
+TEST_F(LogLossRolls, ALostRollIsLostWholeAndTheLogGoesOnWithTheNextRoll) {
+    const std::string whole = Played(120);
+    const std::size_t header_line = [&] {  // the header's place among roll 30's lines
+        int k = 0;
+        for (std::size_t at = RollStart(whole, 30); whole.compare(at, 9, " Roll #30") != 0;
+             at = whole.find('\n', at) + 1)
+            ++k;
+        return k;
+    }();
+    ASSERT_GT(header_line, 0) << "roll 30 has a change report before its header";
+    // The first line of the second write of held lines: written at once, in the middle of
+    // a roll whose first lines went with the write before (64 KiB of held lines).
+    std::size_t second_write = 0;
+    for (std::size_t held = 0, at = whole.find('\n') + 1; held < 64 * 1024;) {
+        const std::size_t next = whole.find('\n', at) + 1;
+        held += next - at;
+        at = second_write = next;
+    }
+    const struct Case {
+        const char* name;
+        std::size_t line;  // where the line the disk fills in begins
+    } cases[] = {
+        {"the first line of a roll", RollLine(whole, 30, 0)},
+        {"the header", RollLine(whole, 30, static_cast<int>(header_line))},
+        {"the line after the header", RollLine(whole, 30, static_cast<int>(header_line) + 1)},
+        {"the last line of a roll", RollStart(whole, 31) - 12},
+        {"a line written at once in the middle of a roll", second_write},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The roll the line belongs to.
+        std::int64_t roll = 1;
+        while (RollStart(whole, roll + 1) <= c.line) ++roll;
+        FreshRun();
+        AutoStopRolls = Units(1000);
+        Boxes().Expect("The events log could not be written", MsgResultCode::Ok);
+        {
+            const FileSizeLimit full(c.line + 3);
+            ToggleAutoRoll();
+        }
+        ASSERT_EQ(Boxes().Shown().size(), 1u);
+        const std::int64_t stopped = RollStats[Scope(kCurrentSession, 0)][0];
+        ASSERT_GE(stopped, roll);
+        const std::string r = "roll #" + std::to_string(roll - 1);
+        EXPECT_EQ(Boxes().Shown()[0].text,
+                  "The events log could not be written (Disk full). Its events are whole up to " +
+                      r + "; the events after them, up to roll #" + std::to_string(stopped) +
+                      ", are not all in it, although those rolls were played. The next line "
+                      "written to the log says what is missing. Hyper-Drive stopped after "
+                      "roll #" +
+                      std::to_string(stopped) + ".");
+        Windows().DoEvents();  // the bets an Auto-Stop leaves, as in the run played through
+        RollByHand(2, 3);
+        FlushEventsLog();
+        const std::string log = Log();
+
+        const std::string played = Played(stopped);
+        const std::string missing = stopped == roll ? "Events of roll #" + std::to_string(roll)
+                                                    : "Events of rolls #" + std::to_string(roll) +
+                                                          " to #" + std::to_string(stopped);
+        EXPECT_EQ(log, played.substr(0, RollStart(played, roll)) + missing +
+                           " are not in this log: Disk full\r\n" +
+                           played.substr(RollStart(played, stopped + 1)));
+        Boxes().Clear();
+    }
+}
+
+// A log opened new and empty is counted by itself: the rolls before it went to the log
+// before it.
+TEST_F(LogLossBox, ALossIsCountedInTheLogInUse) {
+    const std::string played =
+        " are not all in it, although those rolls were played. The next line written to the "
+        "log says what is missing. Play goes on.";
+    const struct Case {
+        const char* name;
+        int rolls_in_new_log;  // rolls written whole to the new log before the loss
+        std::string box;
+    } cases[] = {
+        {"its first roll lost", 0,
+         "The events log could not be written (Disk full). It holds no roll of this session "
+         "whole: the events up to roll #3" +
+             played},
+        {"a later roll lost", 2,
+         "The events log could not be written (Disk full). Its events are whole from roll #3 "
+         "up to roll #4; the events after them, up to roll #5," +
+             played},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        RollHistoryPath.clear();
+        RollByHand(2, 3);
+        RollByHand(4, 4);
+        FlushEventsLog();
+        EventsLogPath = (folder_ / "logs" / "new.txt").string();  // as Open does
+        for (int i = 0; i < c.rolls_in_new_log; ++i) {
+            RollByHand(1, 2);
+            FlushEventsLog();
+        }
+        Boxes().Expect("The events log could not be written", MsgResultCode::Ok);
+        {
+            const FileSizeLimit full(fs::exists(EventsLogPath) ? fs::file_size(EventsLogPath) : 0);
+            RollByHand(6, 6);
+        }
+        ASSERT_EQ(Boxes().Shown().size(), 1u);
+        EXPECT_EQ(Boxes().Shown()[0].text, c.box);
+    }
+}
+
 // A log in a folder it may not write in is told at the first roll and made Inactive, so
 // the next roll plays without a box; a full disk may get room again, and the log stays on.
 TEST_F(LogLossBox, ALogThatCannotBeWrittenWhereItIsIsToldOnceAndMadeInactive) {

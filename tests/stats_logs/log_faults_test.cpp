@@ -129,48 +129,74 @@ TEST_F(LogFaults, TheLogStaysWholeAndItsIndexRightUnderEachFault) {
 }
 
 // After a lost write the log does not go on past its gap without a word: the next line
-// that reaches it comes after one that says which rolls' events are missing, and the
-// loss names the last roll whose events the log holds whole.
+// that reaches it comes after one that says which rolls' events are missing, a roll that
+// lost a line is lost whole (its lines before the loss taken out of the log again, those
+// after it left out), and the loss names the last roll whose events the log in use holds
+// whole.
 TEST_F(LogFaults, AfterALostWriteTheNextLineSaysWhatIsMissing) {
     // A line of a roll ("" writes the held lines), on a disk with room for `room` more
-    // bytes (-1 no limit).
+    // bytes (-1 no limit); a step of another roll than the step before begins that roll.
     struct Step {
         std::int64_t roll;
         std::string line;
         int room = -1;
+        bool between = false;  // a line between rolls, after `roll`
+        bool new_log = false;  // the log is new and empty from this step on
     };
-    const std::string full = ": Disk full";
+    const std::string full = " not in this log: Disk full";
     // clang-format off
     const struct Case {
         const char* name;
         std::vector<Step> steps;
         std::vector<std::string> log;
-        std::int64_t whole;  // the last roll the loss calls whole
+        std::int64_t whole;     // the last roll the loss calls whole
+        std::int64_t from = 0;  // the first, when the log was started after roll 1
     } cases[] = {
         {"rolls 2 to 4 lost",
          {{1, "r1a"}, {1, ""}, {2, "r2a", 0}, {3, "r3a", 0}, {4, "r4a", 0}, {5, "r5a"}},
-         {"r1a", "Events of rolls #2 to #4 are not in this log" + full, "r5a"}, 1},
+         {"r1a", "Events of rolls #2 to #4 are" + full, "r5a"}, 1},
         {"roll 2 lost",
          {{1, "r1a"}, {1, ""}, {2, "r2a", 0}, {3, "r3a"}},
-         {"r1a", "Events of roll #2 are not in this log" + full, "r3a"}, 1},
-        // The disk fills in the middle of a held batch: roll 2 is no longer whole.
+         {"r1a", "Events of roll #2 are" + full, "r3a"}, 1},
+        // The disk fills in the middle of a held batch: what reached the log of roll 2
+        // goes again, so the log ends with whole roll 1.
         {"the end of roll 2 lost",
          {{1, "r1a"}, {1, ""}, {2, "r2a"}, {2, "r2b"}, {2, "r2c"}, {2, "", 5}, {19, "r19a"}, {20, "r20a"}},
-         {"r1a", "r2a", "r2b", "Events of rolls #2 to #18 are not in this log" + full, "r19a", "r20a"}, 1},
-        // The line after a lost batch goes on after the gap line: a roll's header stays.
+         {"r1a", "Events of rolls #2 to #18 are" + full, "r19a", "r20a"}, 1},
+        // Held lines of a roll whose first line was written at once, and the disk has
+        // room again later in the roll: the rest of the roll is left out, and the log
+        // goes on with the next roll's first line.
+        {"room again in the same roll",
+         {{1, "r1a"}, {1, ""}, {2, "r2a"}, {2, "r2b"}, {2, "", 0}, {2, "r2c"}, {2, ""}, {3, "r3a"}, {3, "r3b"}},
+         {"r1a", "Events of roll #2 are" + full, "r3a", "r3b"}, 1},
+        {"a line of the roll written at once",
+         {{1, "r1a"}, {1, ""}, {2, "r2a"}, {2, "r2b"}, {2, ""}, {2, "r2c", 0}, {2, "r2d"}, {3, "r3a"}},
+         {"r1a", "Events of roll #2 are" + full, "r3a"}, 1},
         {"the line after a lost batch",
          {{1, "r1a"}, {1, "r1b"}, {1, "", 0}, {2, " Roll #2"}, {2, "r2b"}},
-         {"r1a", "Events of roll #1 are not in this log" + full, " Roll #2", "r2b"}, 0},
-        {"the same roll goes on",
-         {{1, "r1a"}, {1, ""}, {2, "r2a", 0}, {2, "r2b"}},
-         {"r1a", "Events of roll #2 are not in this log" + full, "r2b"}, 1},
+         {"Events of roll #1 are" + full, " Roll #2", "r2b"}, 0},
         {"a new session",
          {{1, "r1a"}, {1, ""}, {7, "r7a", 0}, {1, "new r1a"}},
-         {"r1a", "Events from roll #7 on are not in this log" + full, "new r1a"}, 6},
+         {"r1a", "Events from roll #7 on are" + full, "new r1a"}, 6},
         // Once said, the gap is not said again.
         {"said once",
          {{1, "r1a"}, {1, ""}, {2, "r2a", 0}, {3, "r3a"}, {3, ""}, {4, "r4a"}},
-         {"r1a", "Events of roll #2 are not in this log" + full, "r3a", "r4a"}, 1},
+         {"r1a", "Events of roll #2 are" + full, "r3a", "r4a"}, 1},
+        // A line between rolls is an event of its own: roll 1 stays whole.
+        {"a line between rolls",
+         {{1, "r1a"}, {1, ""}, {1, "seated", 0, true}, {1, "left", -1, true}, {2, "r2a"}},
+         {"r1a", "Events after roll #1 are" + full, "left", "r2a"}, 1},
+        {"a line between rolls, then rolls",
+         {{1, "r1a"}, {1, ""}, {1, "seated", 0, true}, {2, "r2a", 0}, {3, "r3a"}},
+         {"r1a", "Events after roll #1 up to roll #2 are" + full, "r3a"}, 1},
+        // The loss is counted in the log in use: a log opened new holds only what was
+        // written to it.
+        {"a new log whose first roll is lost",
+         {{1, "r1a"}, {1, ""}, {2, "r2a", 0, false, true}, {3, "r3a"}},
+         {"Events of roll #2 are" + full, "r3a"}, 0},
+        {"a new log that lost a later roll",
+         {{1, "r1a"}, {1, ""}, {2, "r2a", -1, false, true}, {2, ""}, {3, "r3a", 0}, {4, "r4a"}},
+         {"r2a", "Events of roll #3 are" + full, "r4a"}, 2, 2},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -178,8 +204,19 @@ TEST_F(LogFaults, AfterALostWriteTheNextLineSaysWhatIsMissing) {
         ResetEventsLogState();
         fs::remove(EventsLogPath);
         fs::remove(EventsLogIndexPath());
+        std::int64_t roll = -1;
         for (const Step& step : c.steps) {
-            EventsLogRoll = step.roll;
+            if (step.new_log) {
+                FlushEventsLog();
+                fs::remove(EventsLogPath);
+                fs::remove(EventsLogIndexPath());
+            }
+            if (step.between) {
+                EndEventsLogRoll();
+            } else if (step.roll != roll) {
+                BeginEventsLogRoll(step.roll);
+                roll = step.roll;
+            }
             std::unique_ptr<FileSizeLimit> limit;
             if (step.room >= 0)
                 limit = std::make_unique<FileSizeLimit>(
@@ -191,14 +228,16 @@ TEST_F(LogFaults, AfterALostWriteTheNextLineSaysWhatIsMissing) {
             else
                 AppendEventsLog(step.line);
         }
+        EndEventsLogRoll();
         FlushEventsLog();
         EXPECT_EQ(LinesOf(Bytes(EventsLogPath)), c.log);
         EventsLogLoss loss;
-        ASSERT_TRUE(TakeEventsLogLoss(loss));
+        EXPECT_TRUE(TakeEventsLogLoss(loss));
         EXPECT_EQ(loss.last_roll, c.whole);
+        EXPECT_EQ(loss.first_roll, c.from);
         EXPECT_EQ(loss.why, "Disk full");
         // The gap line is a line like any other to the viewer.
-        ASSERT_EQ(BuildEventsLogIndex(), static_cast<std::int64_t>(c.log.size()));
+        EXPECT_EQ(BuildEventsLogIndex(), static_cast<std::int64_t>(c.log.size()));
         EXPECT_EQ(ReadEventsLogLines(1, 100), c.log);
     }
 }
@@ -207,25 +246,26 @@ TEST_F(LogFaults, AfterALostWriteTheNextLineSaysWhatIsMissing) {
 // taken; then the lines go on as before.
 TEST_F(LogFaults, ALossIsToldByTheLinesAfterItUntilTaken) {
     ScopedFakeClock clock;  // the held line waits for the flush
-    EventsLogRoll = 1;
+    BeginEventsLogRoll(1);
     ASSERT_TRUE(AppendEventsLog("r1a"));
     ASSERT_TRUE(AppendEventsLog("r1b"));  // held
     {
         const FileSizeLimit full(fs::file_size(EventsLogPath));
         EXPECT_FALSE(FlushEventsLog());
     }
-    EventsLogRoll = 2;
+    BeginEventsLogRoll(2);
     EXPECT_FALSE(AppendEventsLog(" Roll #2"));
     EXPECT_FALSE(AppendEventsLog("r2b"));
     EventsLogLoss loss;
     ASSERT_TRUE(TakeEventsLogLoss(loss));
     EXPECT_EQ(loss.why, "Disk full");
     EXPECT_EQ(loss.number, kErrDiskFull);
-    EXPECT_EQ(loss.lines_lost, 1);
+    EXPECT_EQ(loss.lines_lost, 2) << "r1b, and r1a taken out with it";
     EXPECT_TRUE(AppendEventsLog("r2c"));
     EXPECT_TRUE(FlushEventsLog());
+    EndEventsLogRoll();
     EXPECT_EQ(LinesOf(Bytes(EventsLogPath)),
-              (std::vector<std::string>{"r1a", "Events of roll #1 are not in this log: Disk full",
+              (std::vector<std::string>{"Events of roll #1 are not in this log: Disk full",
                                         " Roll #2", "r2b", "r2c"}));
 }
 

@@ -265,10 +265,12 @@ bool PutRecord(int fd, std::int64_t k, std::uint32_t v) {
 
 // What WriteLines did with the lines it was given.
 struct Written {
-    std::int64_t first_k = 0;    // the record of the first line
-    std::size_t kept = 0;        // the lines, from the first, that are in the log now
-    std::int64_t lines_at = -1;  // where the first line went (0-based); -1 not opened
-    dev_t device = 0;            // the log file written
+    std::int64_t first_k = 0;     // the record of the first line
+    std::size_t kept = 0;         // the lines, from the first, that are in the log now
+    std::int64_t lines_at = -1;   // where the first line went (0-based); -1 not opened
+    std::int64_t begins_at = -1;  // the log's length before these lines
+    std::int64_t ends_at = -1;    // its length after them, as this writer left it
+    dev_t device = 0;             // the log file written
     ino_t inode = 0;
 };
 
@@ -324,6 +326,7 @@ bool WriteLines(const std::string& log_path, const std::string& bytes,
     }
     const auto lines_at = *log_length + static_cast<std::int64_t>(ending.size());
     out.lines_at = lines_at;
+    out.begins_at = *log_length;
     // Step 3. The record after the last one; a damaged length rounds half to even.
     const auto k =
         static_cast<std::int64_t>(std::nearbyint(static_cast<double>(*index_length) / 4.0 + 1.0));
@@ -373,6 +376,7 @@ bool WriteLines(const std::string& log_path, const std::string& bytes,
         EventsLogStep(4);
         if (ok) {
             out.kept = starts.size();
+            out.ends_at = lines_at + static_cast<std::int64_t>(bytes.size());
             // Step 7. Close the log, then the index, and stamp the index with the log's
             // time.
             log.Close();
@@ -400,6 +404,7 @@ bool WriteLines(const std::string& log_path, const std::string& bytes,
                                                : *log_length)) != 0) {
         // A log that cannot be cut (a device) keeps what it holds.
     }
+    if (const auto length = FdLength(log.get())) out.ends_at = *length;
     log.Close();
     if (out.kept == starts.size()) {
         // Every line is in the log; only the index missed some: it is rebuilt from the log.
@@ -553,8 +558,9 @@ struct RollStart {
     std::string path;
     dev_t device = 0;
     ino_t inode = 0;
-    std::int64_t offset = 0;  // of its first line, 0-based
-    std::int64_t record = 0;  // the record of its first line
+    std::int64_t offset = 0;   // of its first line, 0-based
+    std::int64_t record = 0;   // the record of its first line
+    std::int64_t ends_at = 0;  // where this program's last lines of it end
 };
 RollStart g_roll_start;
 
@@ -569,17 +575,18 @@ LogInUse g_log;
 // Takes the lines from a roll's first line on out of the log and their records out of
 // the index: a roll that could not be written whole. The index that belonged to the log
 // belongs to it after; one that did not stays stale.
-void CutLogBack(const std::string& log_path, const RollStart& at) {
+// Only what this program wrote is cut: when another copy appended to the log since the
+// roll began (the log no longer ends where this program's lines of the roll end), the
+// log keeps what it holds and false says so.
+bool CutLogBack(const std::string& log_path, const RollStart& at) {
     const std::string index_path = platform::NormalisePath(IndexPath());
+    Fd log(platform::OpenLocked(log_path, O_RDWR, true));
     const bool index_was_valid = IndexMatchesLog(log_path);
-    {
-        Fd log(log_path, O_RDWR);
-        struct stat st {};
-        if (!log || ::fstat(log.get(), &st) != 0 || st.st_dev != at.device ||
-            st.st_ino != at.inode || st.st_size < at.offset ||
-            ::ftruncate(log.get(), static_cast<off_t>(at.offset)) != 0)
-            return;
-    }
+    struct stat st {};
+    if (!log || ::fstat(log.get(), &st) != 0 || st.st_dev != at.device || st.st_ino != at.inode ||
+        st.st_size != at.ends_at || st.st_size < at.offset ||
+        ::ftruncate(log.get(), static_cast<off_t>(at.offset)) != 0)
+        return false;
     bool whole = false;
     if (index_was_valid) {
         Fd index(index_path, O_RDWR);
@@ -589,6 +596,7 @@ void CutLogBack(const std::string& log_path, const RollStart& at) {
         StampIndex(log_path, index_path);
     else
         MarkIndexStale(log_path, index_path);
+    return true;
 }
 
 // The lines of `lines` that WriteLines kept are in the log: the log in use and where the
@@ -606,9 +614,17 @@ void NoteKept(const std::string& path, const Written& w, const Lines& lines) {
     g_log.path = path;
     const auto begun = static_cast<std::size_t>(lines.last_first);
     if (lines.last_first >= 0 && begun < w.kept)
-        g_roll_start = {
-            lines.last_first_serial,     path, w.device, w.inode, w.lines_at + lines.starts[begun],
-            w.first_k + lines.last_first};
+        g_roll_start = {lines.last_first_serial,
+                        path,
+                        w.device,
+                        w.inode,
+                        w.lines_at + lines.starts[begun],
+                        w.first_k + lines.last_first,
+                        w.ends_at};
+    else if (g_roll_start.path == path && g_roll_start.ends_at == w.begins_at)
+        g_roll_start.ends_at = w.ends_at;  // more lines of the roll, right after its last
+    else
+        g_roll_start.ends_at = -1;  // another's lines came between: never cut back to it
 }
 
 // The last roll the log at `path` holds whole when the events after `whole` are lost:
@@ -631,18 +647,24 @@ void NoteLost(const std::string& path, Written& w, const Lines& lines) {
         std::size_t begun = lost;
         while (begun > first && !IsFirstOfRoll(lines.marks[begun])) --begun;
         if (IsFirstOfRoll(lines.marks[begun])) {
-            if (begun < w.kept) {  // its first lines are in the log, from these lines
-                cut = static_cast<std::int64_t>(w.kept - begun);
+            // Its first lines are in the log, from these lines.
+            if (begun < w.kept &&
                 CutLogBack(path, {0, path, w.device, w.inode, w.lines_at + lines.starts[begun],
-                                  w.first_k + static_cast<std::int64_t>(begun)});
+                                  w.first_k + static_cast<std::int64_t>(begun), w.ends_at})) {
+                cut = static_cast<std::int64_t>(w.kept - begun);
                 w.kept = lost = begun;
             }
         } else if (first == 0 && g_roll_start.serial == lines.first_serial &&
-                   g_roll_start.path == path && g_roll_start.record > 0) {
-            // Begun before these lines: its lines in the log go, and the kept ones of these.
-            cut = w.first_k + static_cast<std::int64_t>(w.kept) - g_roll_start.record;
-            CutLogBack(path, g_roll_start);
-            w.kept = lost = 0;
+                   g_roll_start.path == path && g_roll_start.record > 0 &&
+                   g_roll_start.ends_at == w.begins_at) {
+            // Begun before these lines, which follow its last ones: its lines in the log
+            // go, and the kept ones of these.
+            RollStart at = g_roll_start;
+            at.ends_at = w.ends_at;
+            if (CutLogBack(path, at)) {
+                cut = w.first_k + static_cast<std::int64_t>(w.kept) - g_roll_start.record;
+                w.kept = lost = 0;
+            }
         }
         if (cut > 0) {
             g_roll_start = RollStart{};

@@ -4,6 +4,7 @@
 // an index that is right, and the viewer's rebuild gives every line back.
 #include <sys/resource.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -239,6 +240,44 @@ TEST_F(LogFaults, AfterALostWriteTheNextLineSaysWhatIsMissing) {
         // The gap line is a line like any other to the viewer.
         EXPECT_EQ(BuildEventsLogIndex(), static_cast<std::int64_t>(c.log.size()));
         EXPECT_EQ(ReadEventsLogLines(1, 100), c.log);
+    }
+}
+
+// A roll that cannot be written whole is cut back only as far as this program wrote it:
+// a line another copy appended after the roll began stays, and so does the roll's start
+// before it.
+TEST_F(LogFaults, AnotherCopysLineIsNeverCutBack) {
+    for (const bool more_after : {false, true}) {
+        SCOPED_TRACE(more_after ? "more of the roll after the other copy's line"
+                                : "the roll's next line lost");
+        ResetEventsLogState();
+        fs::remove(EventsLogPath);
+        fs::remove(EventsLogIndexPath());
+        BeginEventsLogRoll(1);
+        ASSERT_TRUE(AppendEventsLog("r1a"));
+        FlushEventsLog();
+        BeginEventsLogRoll(2);
+        ASSERT_TRUE(AppendEventsLog("r2a"));
+        FlushEventsLog();
+        {
+            std::ofstream other(EventsLogPath, std::ios::binary | std::ios::app);
+            other << "another copy's line\r\n";
+        }
+        if (more_after) AppendEventsLog("r2b");
+        {
+            const FileSizeLimit full(fs::file_size(EventsLogPath));
+            AppendEventsLog("r2c");
+            FlushEventsLog();
+        }
+        BeginEventsLogRoll(3);
+        AppendEventsLog("r3a");
+        EndEventsLogRoll();
+        FlushEventsLog();
+        std::vector<std::string> expected = {"r1a", "r2a", "another copy's line"};
+        if (more_after) expected.push_back("r2b");
+        expected.push_back("Events of roll #2 are not in this log: Disk full");
+        expected.push_back("r3a");
+        EXPECT_EQ(LinesOf(Bytes(EventsLogPath)), expected);
     }
 }
 

@@ -181,18 +181,11 @@ void FitSize(QWidget* w, const QSize& room) {
 // bar's middle is too narrow for it.
 void ClearOfTableTitleButtons(const QWidget* w, QRect& outer) {
     QMainWindow* table = TableWindow();
-    if (!table || w == table || !table->isVisible() || table->isMinimized()) return;
-    const QRect t = OuterPlace(table);
-    const int bar_h = table->geometry().top() - t.top();
-    if (bar_h <= 0) return;
-    const double dpr = std::max(1.0, table->devicePixelRatioF());
-    const int icon = static_cast<int>(kTitleIconRoom / dpr + 0.5);
-    const int buttons = static_cast<int>(kTitleButtonsRoom / dpr + 0.5);
-    const QRect bar(t.left(), t.top(), t.width(), bar_h);
-    const QRect left(bar.left(), bar.top(), icon, bar_h);
-    const QRect right(bar.right() + 1 - buttons, bar.top(), buttons, bar_h);
-    if (!outer.intersects(left) && !outer.intersects(right)) return;
-    const int from = left.right() + 1, to = right.left();  // the bar's middle
+    if (!table || w == table) return;
+    const TitleBarEnds ends = TableTitleBarEnds();
+    if (ends.icon.isEmpty() || ends.buttons.isEmpty()) return;
+    if (!outer.intersects(ends.icon) && !outer.intersects(ends.buttons)) return;
+    const int from = ends.icon.right() + 1, to = ends.buttons.left();  // the bar's middle
     if (outer.width() <= to - from) {
         outer.moveLeft(std::clamp(outer.left(), from, to - outer.width()));
         return;
@@ -260,6 +253,19 @@ void FitWindowToScreen(QWidget* w) {
     if (room.width() < 1 || room.height() < 1) return;
     if (w->width() > room.width() || w->height() > room.height()) FitSize(w, room);
     PlaceOnFreeArea(w, free);
+}
+
+TitleBarEnds TableTitleBarEnds() {
+    QMainWindow* table = TableWindow();
+    if (!table || !table->isVisible() || table->isMinimized()) return {};
+    const QRect t = OuterPlace(table);
+    const int bar_h = table->geometry().top() - t.top();
+    if (bar_h <= 0) return {};
+    const double dpr = std::max(1.0, table->devicePixelRatioF());
+    const int icon = static_cast<int>(kTitleIconRoom / dpr + 0.5);
+    const int buttons = static_cast<int>(kTitleButtonsRoom / dpr + 0.5);
+    return {QRect(t.left(), t.top(), icon, bar_h),
+            QRect(t.right() + 1 - buttons, t.top(), buttons, bar_h)};
 }
 
 void FitWindowsAsShown() {

@@ -3,6 +3,8 @@
 // free area (the screen less the panels and task bars) opens fitted to it, with what no
 // longer fits reached by scrolling, and no window opens with its frame off that area or
 // over the table window's title-bar buttons.
+#include <QRect>
+
 class QWidget;
 
 namespace marlowen {
@@ -18,5 +20,13 @@ void FitWindowToScreen(QWidget* window);
 // Fits every window of the program as it is shown, and again when it grows past its
 // screen's free area while open. Start-up calls it once, after the QApplication exists.
 void FitWindowsAsShown();
+
+// The ends of the table window's title bar that the window system keeps for the table's
+// icon (left) and its minimise, maximise and close buttons (right), in screen
+// coordinates; both empty while the table window is not shown or has no title bar.
+struct TitleBarEnds {
+    QRect icon, buttons;
+};
+TitleBarEnds TableTitleBarEnds();
 
 }  // namespace marlowen

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
@@ -191,6 +193,9 @@ void PlaceForm(QWidget* window, int mode, const QWidget* owner, double left, dou
 namespace {
 
 void ClearOfTableMenuNow(QWidget* window, const QWidget* also_clear_of);
+void ClearOfTableBarItemsNow(QWidget* window, const QWidget* unused);
+// How a window is moved clear of the table window's bars.
+using ClearRule = void (*)(QWidget* window, const QWidget* also_clear_of);
 
 bool WindowSystemFrames() {
     const QString platform = QGuiApplication::platformName();
@@ -209,8 +214,8 @@ bool Settled(const QWidget* w) {
 // (and after which the window may be placed once more, see FrameWatch).
 class ClearWatch final : public QObject {
   public:
-    ClearWatch(QWidget* window, const QWidget* also_clear_of)
-        : QObject(window), window_(window), also_(also_clear_of) {
+    ClearWatch(QWidget* window, ClearRule rule, const QWidget* also_clear_of)
+        : QObject(window), window_(window), also_(also_clear_of), rule_(rule) {
         window->installEventFilter(this);
         if (QMainWindow* table = TableWindow()) {
             table_ = table;
@@ -219,6 +224,8 @@ class ClearWatch final : public QObject {
         QTimer::singleShot(5000, this, [this] { deleteLater(); });
         if (window->isVisible() && table_ && table_->isVisible()) ClearSoon();
     }
+
+    ClearRule Rule() const { return rule_; }
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (done_ || (event->type() != QEvent::Show && event->type() != QEvent::WindowActivate))
@@ -233,7 +240,7 @@ class ClearWatch final : public QObject {
     void ClearSoon() {
         done_ = true;
         QTimer::singleShot(WindowSystemFrames() ? 300 : 0, this, [this] {
-            if (window_) ClearOfTableMenuNow(window_, also_.data());
+            if (window_) rule_(window_, also_.data());
             deleteLater();
         });
     }
@@ -242,21 +249,39 @@ class ClearWatch final : public QObject {
     QPointer<const QWidget> also_;
     QPointer<QWidget> table_;
     bool done_ = false;
+    const ClearRule rule_;
 };
+
+// Clears the window by `rule` now, and again once it and the table window stand where
+// the window system leaves them; a watch set earlier by the same rule gives way.
+void ClearNowAndWhenSettled(QWidget* window, ClearRule rule, const QWidget* also_clear_of) {
+    rule(window, also_clear_of);
+    if (Settled(window) && Settled(TableWindow())) return;
+    std::vector<ClearWatch*> old;
+    for (QObject* child : window->children())
+        if (auto* watch = dynamic_cast<ClearWatch*>(child); watch && watch->Rule() == rule)
+            old.push_back(watch);
+    for (ClearWatch* watch : old) delete watch;
+    new ClearWatch(window, rule, also_clear_of);
+}
 
 }  // namespace
 
 void KeepClearOfTableMenu(QWidget* window, const QWidget* also_clear_of) {
     QMainWindow* table = TableWindow();
     if (!window || window == table) return;
-    ClearOfTableMenuNow(window, also_clear_of);
-    if (!Settled(window) || !Settled(table)) {
-        std::vector<ClearWatch*> old;
-        for (QObject* child : window->children())
-            if (auto* watch = dynamic_cast<ClearWatch*>(child)) old.push_back(watch);
-        for (ClearWatch* watch : old) delete watch;
-        new ClearWatch(window, also_clear_of);
-    }
+    ClearNowAndWhenSettled(window, &ClearOfTableMenuNow, also_clear_of);
+}
+
+void KeepClearOfTableBarItems(QWidget* window) {
+    if (!window || window == TableWindow() || !window->isWindow()) return;
+    ClearNowAndWhenSettled(window, &ClearOfTableBarItemsNow, nullptr);
+    // The menu bar's captions may change right after (a game file in another language):
+    // measured again once that is done.
+    QPointer<QWidget> later(window);
+    QTimer::singleShot(0, window, [later] {
+        if (later) ClearOfTableBarItemsNow(later, nullptr);
+    });
 }
 
 namespace {
@@ -287,6 +312,58 @@ void ClearOfTableMenuNow(QWidget* window, const QWidget* also_clear_of) {
     }
     if (!work.isEmpty() && outer.bottom() > work.bottom())
         outer.moveTop(std::max(work.top(), work.bottom() + 1 - outer.height()));
+    if (outer.topLeft() != OuterPlace(window).topLeft()) window->move(outer.topLeft());
+}
+
+// The places on the screen of the items the table window's menu bar shows.
+std::vector<QRect> TableMenuItems(const QMainWindow* table) {
+    std::vector<QRect> out;
+    const auto* bar = qobject_cast<const QMenuBar*>(table->menuWidget());
+    if (!bar || !bar->isVisible()) return out;
+    for (QAction* a : bar->actions()) {
+        if (!a->isVisible() || a->isSeparator()) continue;
+        const QRect r = bar->actionGeometry(a) & bar->rect();
+        if (!r.isEmpty()) out.emplace_back(bar->mapToGlobal(r.topLeft()), r.size());
+    }
+    // Items that no longer fit are reached through the bar's extension button.
+    for (const QWidget* c : bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!c->isWindow() && c->isVisible())
+            out.emplace_back(c->mapToGlobal(QPoint(0, 0)), c->size());
+    return out;
+}
+
+void ClearOfTableBarItemsNow(QWidget* window, const QWidget*) {
+    QMainWindow* table = TableWindow();
+    if (!window || window == table || !window->isWindow() || window->isMaximized() ||
+        window->isMinimized() || !table || !table->isVisible() || table->isMinimized())
+        return;
+    QRect outer = OuterPlace(window);
+    const std::vector<QRect> items = TableMenuItems(table);
+    const TitleBarEnds ends = TableTitleBarEnds();
+    bool covers = outer.intersects(ends.icon) || outer.intersects(ends.buttons);
+    // The bar's middle runs from past its icon, and past the last menu item where the
+    // window reaches down into the menu bar, to its buttons.
+    const QRect t = OuterPlace(table);
+    int from = ends.icon.isEmpty() ? t.left() : ends.icon.right() + 1;
+    const int to = ends.buttons.isEmpty() ? t.right() + 1 : ends.buttons.left();
+    for (const QRect& item : items) {
+        covers = covers || outer.intersects(item);
+        if (outer.top() <= item.bottom() && outer.bottom() >= item.top())
+            from = std::max(from, item.right() + 1);
+    }
+    if (!covers) return;
+    if (outer.width() <= to - from) {
+        outer.moveLeft(std::clamp(outer.left(), from, to - outer.width()));
+    } else {
+        const QWidget* menu = table->menuWidget();
+        outer.moveTop(menu && menu->isVisible() ? menu->mapToGlobal(QPoint(0, menu->height())).y()
+                                                : table->geometry().top());
+        const QScreen* screen =
+            window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+        const QRect work = screen ? screen->availableGeometry() : QRect();
+        if (!work.isEmpty() && outer.bottom() > work.bottom())
+            outer.moveTop(std::max(work.top(), work.bottom() + 1 - outer.height()));
+    }
     if (outer.topLeft() != OuterPlace(window).topLeft()) window->move(outer.topLeft());
 }
 

@@ -29,6 +29,12 @@ void SetKnownWindowFrame(const QMargins& frame);
 // Moves a tool window down off the table window's title and menu bars where it would
 // cover them, and beside `also_clear_of` (when shown) where it would cover that window.
 void KeepClearOfTableMenu(QWidget* window, const QWidget* also_clear_of = nullptr);
+// Moves a window that stands over the table window's title or menu bar clear of what is
+// clicked there: right along the bar past the menu bar's last item, still clear of the
+// title bar's icon and buttons, or below the menu bar where the bar leaves no such room.
+// It does so at once and again once both windows stand where the window system leaves
+// them; a window clear of them already stays where it is.
+void KeepClearOfTableBarItems(QWidget* window);
 // The largest size, from FontSize down to 6, at which `text` in Arial fits `width` pixels.
 int FitFontSize(const QString& text, int width);
 // The outer width in pixels that a window needs for its title bar to show `title` whole:

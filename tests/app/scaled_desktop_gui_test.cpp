@@ -2,16 +2,20 @@
 // one, as a 1920x1080 screen scaled by 1.5 or 2 gives; CTest runs these checks on both),
 // with every control it shows on the window or reached by scrolling; a place kept from an
 // earlier run off the screen comes back onto it; the roll strip opens clear of the table
-// window's title-bar buttons.
+// window's menu items and title-bar buttons (CTest checks the strip on the 1920x1080
+// desktop too, where it keeps its first place over the table's title bar).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +23,7 @@
 #include "app/every_window.h"
 #include "app/window_checks.h"
 #include "autobet/editor/state.h"
+#include "files/startup_game.h"
 #include "game/model.h"
 #include "game/window_helpers_qt.h"
 #include "rollfiles/state.h"
@@ -33,16 +38,20 @@ QRect FreeArea() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-// A table window with two seated players, wired as the program wires it.
+// A table window with two seated players, wired as the program wires it; shown at once,
+// or by Show() after what start-up does before it shows the table.
 class ScaledTable {
   public:
-    ScaledTable() {
+    explicit ScaledTable(bool shown = true) {
         InstallProgramWindows();
         platform::SetMessagePresenter(&testing::Boxes());
         PlayerName[1] = "Ann";
         PlayerName[2] = "Bartholomew";
         table_ = new frmCrapTable;
         table_->setAttribute(Qt::WA_DeleteOnClose);
+        if (shown) Show();
+    }
+    void Show() {
         Windows().ShowTableWindow();
         if (!QTest::qWaitForWindowExposed(table_)) ADD_FAILURE() << "the table window is not shown";
         for (int i = 0; i < 50 && TableWidth == 0; ++i) QTest::qWait(10);
@@ -220,6 +229,150 @@ TEST(ScaledDesktop, TheRollStripOpensClearOfTheTableTitleBarButtons) {
     EXPECT_FALSE(s.intersects(buttons)) << "strip " << Rect(s) << ", buttons " << Rect(buttons);
     EXPECT_FALSE(s.intersects(icon)) << "strip " << Rect(s) << ", icon " << Rect(icon);
     EXPECT_TRUE(free.contains(s)) << "strip " << Rect(s) << " on " << Rect(free);
+}
+
+// What of the table window's bars the roll strip covers: the items of its menu bar and
+// the ends of its title bar, where the window system's icon and buttons are (openbox's
+// take 22 and 70 screen pixels; 30 and 90 are taken).
+std::vector<std::string> StripCovers(const QWidget* strip, const QMainWindow* table) {
+    std::vector<std::string> out;
+    const QRect s = strip->frameGeometry();
+    const QMenuBar* bar = table->menuBar();
+    for (QAction* a : bar->actions()) {
+        if (!a->isVisible() || a->isSeparator()) continue;
+        const QRect r = bar->actionGeometry(a) & bar->rect();
+        const QRect item(bar->mapToGlobal(r.topLeft()), r.size());
+        if (!r.isEmpty() && s.intersects(item))
+            out.push_back("the menu item " + a->text().remove('&').toStdString() + " at " +
+                          Rect(item));
+    }
+    const QRect outer = table->frameGeometry();
+    const int bar_h = std::max(1, table->geometry().top() - outer.top());
+    const double dpr = std::max(1.0, table->devicePixelRatioF());
+    const int right = static_cast<int>(std::lround(90 / dpr)),
+              left = static_cast<int>(std::lround(30 / dpr));
+    const QRect buttons(outer.right() + 1 - right, outer.top(), right, bar_h);
+    const QRect icon(outer.left(), outer.top(), left, bar_h);
+    if (s.intersects(buttons)) out.push_back("the title-bar buttons at " + Rect(buttons));
+    if (s.intersects(icon)) out.push_back("the title-bar icon at " + Rect(icon));
+    return out;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += "\n  " + l;
+    return out;
+}
+
+// The bottom of the table window's menu bar on the screen.
+int MenuBarBottom(const QMainWindow* table) {
+    const QMenuBar* bar = table->menuBar();
+    return bar->mapToGlobal(QPoint(0, bar->height())).y();
+}
+
+// A fresh program folder, as on a first start: no default game in it.
+class FreshProgramFolder {
+  public:
+    FreshProgramFolder()
+        : dir_(std::filesystem::temp_directory_path() /
+               ("marlowen_strip_" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        AppPath = dir_.string() + "/";
+        RollHistoryPath = AppPath + "current roll history.rol";
+        CommandLine.clear();
+    }
+    ~FreshProgramFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+
+  private:
+    std::filesystem::path dir_;
+};
+
+TEST(ScaledDesktop, TheRollStripOfAFreshStartOpensOverTheTableTopClearOfItsMenuItems) {
+    FreshGame(11);
+    FreshProgramFolder folder;
+    // As start-up does it: the start-up game places the table window and opens the
+    // strip at its first place, then the table window is shown.
+    ScaledTable table(false);
+    OpenStartupGame();
+    table.Show();
+    QApplication::processEvents();
+    frmCrapTable* t = table.Table();
+    ASSERT_NE(t, nullptr);
+    QWidget* strip = testing::Newest("frmRolls");
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->isVisible());
+    const QRect s = strip->frameGeometry(), outer = t->frameGeometry();
+    EXPECT_TRUE(StripCovers(strip, t).empty())
+        << "strip " << Rect(s) << " on the table " << Rect(outer) << " covers"
+        << Joined(StripCovers(strip, t));
+    // Over the table's top: on its title bar, or just below its menu bar where the bar
+    // has no room for it.
+    EXPECT_TRUE(s.top() == outer.top() || s.top() == MenuBarBottom(t))
+        << "strip " << Rect(s) << ", table " << Rect(outer) << ", menu bar bottom "
+        << MenuBarBottom(t);
+    EXPECT_TRUE(FreeArea().contains(s)) << "strip " << Rect(s) << " on " << Rect(FreeArea());
+    // Where the table's menu items end left of it, the strip keeps its first place,
+    // centred over the table's top.
+    if (FreeArea().width() >= 1920) {
+        const double left = (outer.width() * TwipsPerPixelX - 9520) / 2.0 / TwipsPerPixelX;
+        EXPECT_EQ(s.topLeft(), QPoint(static_cast<int>(std::lround(left)), outer.top()))
+            << "strip " << Rect(s) << " on the table " << Rect(outer);
+    }
+}
+
+// A place kept by the game file: the first place of this desktop or of the unscaled
+// 1920x1080 one (kept before the desktop's scale changed), or one over the title bar's
+// buttons, opens clear of the menu items and buttons; a place clear of them stays.
+TEST(ScaledDesktop, TheRollStripKeptOverTheTableMenuBarOpensClearOfItsItems) {
+    struct Kept {
+        const char* name;
+        QRect (*place)(const QRect& table, int strip_width);
+        bool stays;
+    };
+    const Kept kept[] = {
+        {"the first place of this desktop",
+         [](const QRect& t, int w) {
+             return QRect(t.left() + (t.width() - w) / 2, t.top(), w, 37);
+         },
+         false},
+        {"the first place of a 1920x1080 desktop",
+         [](const QRect& t, int w) { return QRect((1920 - w) / 2, t.top(), w, 37); }, false},
+        {"over the title-bar buttons",
+         [](const QRect& t, int w) { return QRect(t.right() + 1 - w, t.top(), w, 37); }, false},
+        {"below the menu bar at the table's left",
+         [](const QRect& t, int w) { return QRect(t.left() + 10, t.top() + 100, w, 37); }, true},
+    };
+    for (const Kept& k : kept) {
+        FreshGame(11);
+        ScaledTable table;
+        frmCrapTable* t = table.Table();
+        ASSERT_NE(t, nullptr);
+        const QRect outer = t->frameGeometry();
+        const int strip_width = static_cast<int>(std::lround(9520.0 / TwipsPerPixelX));
+        const QRect p = k.place(outer, strip_width);
+        RollsWindowPlace.left = static_cast<float>(p.left() * TwipsPerPixelX);
+        RollsWindowPlace.top = static_cast<float>(p.top() * TwipsPerPixelY);
+        RollsWindowPlace.width = static_cast<float>(p.width() * TwipsPerPixelX);
+        RollsWindowPlace.height = static_cast<float>(p.height() * TwipsPerPixelY);
+        ShowWindowByName("frmRolls", true);
+        QApplication::processEvents();
+        QWidget* strip = testing::Newest("frmRolls");
+        ASSERT_NE(strip, nullptr) << k.name;
+        const QRect s = strip->frameGeometry();
+        EXPECT_TRUE(StripCovers(strip, t).empty())
+            << k.name << ": kept at " << Rect(p) << ", opens at " << Rect(s) << " on the table "
+            << Rect(outer) << ", covering" << Joined(StripCovers(strip, t));
+        EXPECT_TRUE(FreeArea().contains(s)) << k.name << ": " << Rect(s);
+        if (k.stays) {
+            EXPECT_EQ(s.topLeft(), p.topLeft()) << k.name;
+        }
+        if (strip) strip->close();
+        QApplication::processEvents();
+    }
 }
 
 }  // namespace

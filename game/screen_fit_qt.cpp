@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -208,6 +209,18 @@ void PlaceOnFreeArea(QWidget* w, const QRect& free) {
     if (outer.topLeft() != OuterPlace(w).topLeft()) w->move(outer.topLeft());
 }
 
+// Until the window system has framed a window, the program places it by its frame's
+// corner, and Qt asks the window system to put the frame there; a move of the window
+// after its native window is made and before it is mapped, as the one onto the free area
+// here, has Qt ask for the inner window's corner there instead, and the window would
+// open with its title bar above the screen. Asked once more by the frame's corner.
+void AskForFrameCorner(QWidget* w) {
+    QWindow* native = w->windowHandle();
+    if (!native || !native->handle() || native->isVisible()) return;  // not made, or mapped
+    if (!w->testAttribute(Qt::WA_Moved) || w->frameGeometry() != w->geometry()) return;
+    native->setFramePosition(w->pos());
+}
+
 // The program's windows are fitted as they are shown and when they outgrow the free area.
 class FitAsShown final : public QObject {
   public:
@@ -221,6 +234,7 @@ class FitAsShown final : public QObject {
         if (LeftAlone(w)) return false;
         if (e->type() == QEvent::Show) {
             FitWindowToScreen(w);
+            AskForFrameCorner(w);
             return false;
         }
         // A window that its own code made larger than the free area while it was open

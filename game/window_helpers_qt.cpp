@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "base/numbers.h"
@@ -43,7 +44,12 @@ bool Framed(const QWidget* w) {
 }
 
 // Places a window once more when its first frame turns out other than the frame it was
-// sized on: the window system hands the frame over only after the window is shown.
+// sized on, or at another corner than the one it was shown at: the window system hands
+// the frame over only after the window is shown, and a window resized as it is shown
+// (its own layout making it larger than the size kept, as a window system that sizes
+// windows in steps of two pixels on a desktop scaled by 1.5 keeps it smaller) or moved
+// onto the screen then is put with its inner corner where its frame's should be, lower
+// by the title bar at every opening or with its title bar above the screen.
 class FrameWatch final : public QObject {
   public:
     FrameWatch(QWidget* window, int mode, const QWidget* owner, TwipsRect given, QMargins assumed)
@@ -74,6 +80,8 @@ class FrameWatch final : public QObject {
         if (event->type() == QEvent::Show && !timing_) {
             timing_ = true;
             QTimer::singleShot(3000, this, [this] { deleteLater(); });
+            // Not framed yet, the window stands at its frame's corner.
+            if (OwnFrame(window_).isNull()) corner_ = window_->pos();
         }
         if (done_ || !window_->isVisible()) return false;
         const QMargins own = OwnFrame(window_);
@@ -89,6 +97,8 @@ class FrameWatch final : public QObject {
                 // Placed again, it opens on the screen as at its showing.
                 FitWindowToScreen(window_);
             }
+        } else if (corner_ && window_->frameGeometry().topLeft() != *corner_) {
+            window_->move(*corner_);
         }
         deleteLater();
         return false;
@@ -101,6 +111,7 @@ class FrameWatch final : public QObject {
     TwipsRect given_;
     QMargins assumed_;
     QSize size_;
+    std::optional<QPoint> corner_;  // the frame's, as shown
     bool done_ = false;
     bool timing_ = false;
 };

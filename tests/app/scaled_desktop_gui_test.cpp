@@ -27,8 +27,10 @@
 #include "game/model.h"
 #include "game/window_helpers_qt.h"
 #include "rollfiles/state.h"
+#include "stats/bets/state.h"
 #include "stats/logs/state.h"
 #include "stats/rolls/state.h"
+#include "stats/summary/state.h"
 #include "ui/language.h"
 
 namespace marlowen {
@@ -199,6 +201,63 @@ TEST(ScaledDesktop, APlaceKeptOffTheScreenComesBackOntoIt) {
                 << k.name << " kept at " << Rect(p) << " opens at " << Rect(w->frameGeometry())
                 << " on " << Rect(free);
         }
+}
+
+// A window opens with its frame's corner at the place kept, as the window system is
+// asked for it: also when the window's own layout makes it larger as it is shown (a
+// size kept narrower or lower than it can be, as a window system that sizes windows in
+// steps of two pixels on a desktop scaled by 1.5 leaves it) and when the place is moved
+// onto the free area as it is shown. Asked by the inner window's corner instead, the
+// window opens lower by its title bar at every opening, or with its title bar above
+// the screen.
+TEST(ScaledDesktop, AWindowOpensWithItsFrameAtThePlaceKept) {
+    struct Kept {
+        const char* name;
+        const char* form;
+        WindowPlace* place;
+        QRect kept;     // pixels
+        bool narrower;  // than the window can be
+    };
+    const QRect free = FreeArea();
+    const Kept kept[] = {
+        {"Bet Trends", "frmBetTrends", &BetTrendsWindows.place, {100, 80, 120, 300}, true},
+        {"Bet Trends", "frmBetTrends", &BetTrendsWindows.place, {100, 80, 500, 400}, false},
+        {"Summary", "frmSummary", &SummaryWindows.place, {100, 80, 500, 400}, false},
+        {"Bet Trends above the screen",
+         "frmBetTrends",
+         &BetTrendsWindows.place,
+         {100, -150, 500, 400},
+         false},
+        {"Summary left of the screen",
+         "frmSummary",
+         &SummaryWindows.place,
+         {-200, 80, 500, 400},
+         false},
+    };
+    for (const Kept& k : kept) {
+        FreshGame(9);
+        ScaledTable table;
+        *k.place = {static_cast<float>(k.kept.left() * TwipsPerPixelX),
+                    static_cast<float>(k.kept.top() * TwipsPerPixelY),
+                    static_cast<float>(k.kept.width() * TwipsPerPixelX),
+                    static_cast<float>(k.kept.height() * TwipsPerPixelY)};
+        ShowWindowByName(k.form, false);
+        QApplication::processEvents();
+        QWidget* w = testing::Newest(k.form);
+        ASSERT_NE(w, nullptr) << k.name;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << k.name;
+        const QPoint expected(std::max(k.kept.left(), free.left()),
+                              std::max(k.kept.top(), free.top()));
+        // A window system frames the window a moment after it is shown.
+        (void)QTest::qWaitFor([&] { return w->frameGeometry().topLeft() == expected; }, 2000);
+        const QRect frame = w->frameGeometry();
+        EXPECT_EQ(frame.topLeft(), expected)
+            << k.name << " kept at " << Rect(k.kept) << " opens at " << Rect(frame)
+            << (k.narrower ? " (kept narrower than it can be)" : "");
+        if (k.narrower) {
+            EXPECT_GT(w->width(), k.kept.width()) << k.name << ": not laid out wider";
+        }
+    }
 }
 
 TEST(ScaledDesktop, TheRollStripOpensClearOfTheTableTitleBarButtons) {

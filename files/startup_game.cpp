@@ -3,6 +3,8 @@
 #include "files/startup_game.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/helpers.h"
@@ -71,9 +73,24 @@ void KeepRefusedGame(const std::string& path, std::string why) {
     ShowMessage(1, nullptr);
 }
 
+// Saves in the program's folders that a kill or a crash cut short once their record was
+// placed are completed or undone now, not only when their game is next opened: a Save As
+// to a new name would otherwise leave its game unseen in the Open box and its staged
+// files kept for good. The default game is opened next by the copy it belongs to.
+void SettleCutShortSaves() {
+    std::vector<std::string> folders{AppPath};
+    if (CopyFolder() != AppPath) folders.push_back(CopyFolder());
+    for (const std::string& folder : folders)
+        for (const std::string& game : platform::InterruptedCommitsIn(folder)) {
+            const std::string name = FileNameFromPath(game);
+            if (EndsWith(name, ".crp") && name != "default.crp") FinishInterruptedSave(game);
+        }
+}
+
 }  // namespace
 
 void OpenStartupGame() {
+    SettleCutShortSaves();
     // What saves of a copy that was killed left in the program folder.
     platform::RemoveStaleTemporaries(AppPath);
     if (CopyFolder() != AppPath) platform::RemoveStaleTemporaries(CopyFolder());

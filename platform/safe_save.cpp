@@ -784,6 +784,21 @@ bool HasInterruptedCommit(const std::string& last_target) {
     return Exists(RecordPathOf(fs::path(Resolved(last_target))));
 }
 
+std::vector<std::string> InterruptedCommitsIn(const std::string& folder_path) {
+    const fs::path folder(folder_path.empty() ? "." : NormalisePath(folder_path));
+    std::vector<std::string> left;
+    std::error_code error;
+    const Maker me = Me();
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (!IsRecordName(entry.path().filename().string())) continue;
+        const auto record = ReadRecord(entry.path().string());
+        if (!record || record->maker == me || Running(record->maker)) continue;
+        left.push_back(record->entries.back().target);
+    }
+    std::sort(left.begin(), left.end());
+    return left;
+}
+
 std::error_code CommitTogether(const std::vector<SafeSave*>& saves,
                                const std::vector<std::string>& may_name) {
     std::error_code error;

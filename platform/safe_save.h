@@ -113,6 +113,9 @@ InterruptedCommit FinishInterruptedCommit(const std::string& last_target,
                                           const std::vector<std::string>& allowed);
 // Whether a commit record stands beside `last_target`.
 bool HasInterruptedCommit(const std::string& last_target);
+// The files that commit records in `folder` rename last, of the records whose maker no
+// longer runs: saves cut short there, each for FinishInterruptedCommit to settle.
+std::vector<std::string> InterruptedCommitsIn(const std::string& folder);
 
 // Removes the temporaries in `folder` whose maker no longer runs (or is this process
 // and no longer writes them), except those a commit record there still names. Every

@@ -332,5 +332,36 @@ TEST_F(CutShortSave, WhatAKilledSaveAsStagedGoesAtTheNextSaveOrStart) {
     }
 }
 
+// A Save As to a new name killed once its record was placed (before any rename, or with
+// the roll history renamed and not the game): the next start completes it, so the game
+// stands under its name, opens whole, and nothing of the save is left behind.
+TEST_F(CutShortSave, ASaveAsKilledAfterItsRecordIsCompletedAtTheNextStart) {
+    Roll(50);
+    const std::string history = Bytes(RollHistoryPath);
+    for (int step : {2, 3}) {
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        fs::remove(Path("new name.crp"));
+        fs::remove(Path("new name.crp - roll history.rol"));
+        const ChildEnd save = InChild([&](std::string&) {
+            platform::SetCommitFaultPoint([step](int at, const char*, const std::string&) {
+                if (at == step) ::raise(SIGKILL);
+                return std::error_code();
+            });
+            SaveGame(Path("new name.crp"));
+        });
+        ASSERT_EQ(save.signal, SIGKILL);
+        ASSERT_TRUE(platform::HasInterruptedCommit(Path("new name.crp")));
+        Boxes().Clear();
+        OpenStartupGame();
+        EXPECT_TRUE(fs::exists(Path("new name.crp")));
+        EXPECT_EQ(SaveLeftovers(), std::vector<std::string>());
+        EXPECT_TRUE(Boxes().Shown().empty());
+        std::string refusal;
+        ASSERT_TRUE(OpenGame(Path("new name.crp"), &refusal)) << refusal;
+        EXPECT_EQ(Bytes(RollHistoryPath), history);
+        EXPECT_EQ(RollsPlayed(), 50);
+    }
+}
+
 }  // namespace
 }  // namespace marlowen

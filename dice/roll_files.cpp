@@ -331,8 +331,23 @@ bool DiceRollFileReplaced() {
 
 bool IsWorkingRollHistory(const std::string& path) {
     if (path.empty() || RollHistoryPath.empty()) return false;
-    return platform::SameFile(path, RollHistoryPath) ||
-           platform::NormalisePath(path) == platform::NormalisePath(RollHistoryPath);
+    if (platform::SameFile(path, RollHistoryPath) ||
+        platform::NormalisePath(path) == platform::NormalisePath(RollHistoryPath))
+        return true;
+    // Another copy's: the history's name in the program folder or in a "Copy N" folder.
+    namespace fs = std::filesystem;
+    const fs::path chosen = fs::path(platform::NormalisePath(path)).lexically_normal();
+    if (chosen.filename() != fs::path(platform::NormalisePath(RollHistoryPath)).filename())
+        return false;
+    fs::path app = fs::path(platform::NormalisePath(AppPath)).lexically_normal();
+    if (!app.has_filename()) app = app.parent_path();
+    fs::path folder = chosen.parent_path();
+    const std::string copy = folder.filename().string();
+    if (copy.rfind("Copy ", 0) == 0 && copy.size() > 5 &&
+        copy.find_first_not_of("0123456789", 5) == std::string::npos)
+        folder = folder.parent_path();
+    std::error_code ec;
+    return fs::equivalent(folder, app, ec) || folder == app;
 }
 
 bool DiceRollFileReadOnly() {

@@ -27,9 +27,10 @@ void CloseDiceRollFile();
 // Whether the file held open as the dice roll file is no longer the one its path names
 // (a save replaced it; the descriptor still reads and writes the old, deleted copy).
 bool DiceRollFileReplaced();
-// Whether `path` is the working roll history (RollHistoryPath), which no dice roll file
-// may be: the roll engine appends every roll to it while the recorder would read or
-// write it, and Open and New replace it with another game's history or an empty one.
+// Whether `path` is the working roll history (RollHistoryPath), or that of another copy
+// of the program run from the same folder, which no dice roll file may be: the roll
+// engine appends every roll to it while the recorder would read or write it, and Open
+// and New replace it with another game's history or an empty one.
 bool IsWorkingRollHistory(const std::string& path);
 // Whether the open dice roll file is open for playback only (the user may not write it,
 // or marked it read-only).

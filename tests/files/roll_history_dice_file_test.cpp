@@ -164,6 +164,15 @@ TEST_F(HistoryAsRollFile, TheWorkingRollHistoryIsRefusedAsADiceRollFile) {
              return FileDialogOk("New/open dice roll file", "alias.rol", AppPath, ".rol");
          },
          "so it can't be opened as a dice roll file", kept},
+        {"another copy's, run from the same folder",
+         [&] {
+             fs::create_directories(Path("Copy 2"));
+             WriteText("Copy 2/current roll history.rol",
+                       std::string(2, static_cast<char>(RollByte(4, 4))));
+             return FileDialogOk("New/open dice roll file", "current roll history",
+                                 AppPath + "Copy 2/", ".rol");
+         },
+         "so it can't be opened as a dice roll file", kept},
         {"named by a game file",
          [&] {
              // As a game saved by an earlier version with the history in use.

@@ -65,22 +65,12 @@ ChildEnd InChild(const std::function<void(std::string& report)>& work) {
     return end;
 }
 
-class CutShortSave : public FilesTest {
+class CutShortSave : public testing::RollingTableTest {
   protected:
-    void SetUp() override {
-        FilesTest::SetUp();
-        RngKind = 3;  // the built-in generator: no library needed
-        CongruentialState = 11;
-        NotifyFlags = 0;
-        ShooterBetRule = 0;  // no line bet needed to shoot
-        Seat(1, "Ann");
-    }
     void TearDown() override {
         platform::SetCommitFaultPoint({});
-        roll::CloseRollFiles();
-        FilesTest::TearDown();
+        RollingTableTest::TearDown();
     }
-    static std::int64_t RollsPlayed() { return RollStats[Scope(kAllSessions, 0)][0]; }
     void Roll(int rolls) {
         for (int k = 0; k < rolls; ++k) RollDice();
         ASSERT_EQ(static_cast<std::int64_t>(Bytes(RollHistoryPath).size()), RollsPlayed());
@@ -89,7 +79,6 @@ class CutShortSave : public FilesTest {
         if (!fs::exists(path)) return std::nullopt;
         return marlowen::testing::ReadFileText(path);
     }
-    static std::string Bytes(const std::string& path) { return Contents(path).value_or(""); }
     // The program's hidden files of saves in the folder: temporaries and commit records.
     std::vector<std::string> SaveLeftovers() const {
         std::vector<std::string> found;

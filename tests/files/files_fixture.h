@@ -14,6 +14,7 @@
 #include "autoplay/state.h"
 #include "base/errors.h"
 #include "bets/state.h"
+#include "dice/roll_steps.h"
 #include "dice/state.h"
 #include "files/game_file.h"
 #include "files/game_file_map.h"
@@ -157,6 +158,47 @@ class FilesTest : public ::testing::Test {
     }
 
     std::filesystem::path dir_;
+};
+
+// A seated player rolling the built-in generator, for the tests of what saves do with
+// the roll history and the dice roll files while the table plays.
+class RollingTableTest : public FilesTest {
+  protected:
+    explicit RollingTableTest(std::int32_t seed = 11) : seed_(seed) {}
+    void SetUp() override {
+        FilesTest::SetUp();
+        RngKind = 3;  // the built-in generator: no library needed
+        CongruentialState = seed_;
+        NotifyFlags = 0;
+        ShooterBetRule = 0;  // no line bet needed to shoot
+        Seat(1, "Ann");
+    }
+    void TearDown() override {
+        roll::CloseRollFiles();
+        FilesTest::TearDown();
+    }
+
+    static std::int64_t RollsPlayed() { return RollStats[Scope(kAllSessions, 0)][0]; }
+    static std::string Bytes(const std::string& path) {
+        return std::filesystem::exists(path) ? marlowen::testing::ReadFileText(path)
+                                             : std::string();
+    }
+    // Files of the folder this process still reads or writes though the folder no
+    // longer shows them (a replaced or deleted file held open).
+    std::vector<std::string> DeletedFilesHeldOpen() const {
+        std::vector<std::string> held;
+        std::error_code error;
+        for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+            const std::string target = std::filesystem::read_symlink(fd.path(), error).string();
+            if (!error && target.rfind(dir_.string(), 0) == 0 &&
+                target.find("(deleted)") != std::string::npos)
+                held.push_back(target);
+        }
+        return held;
+    }
+
+  private:
+    std::int32_t seed_;
 };
 
 }  // namespace marlowen::testing

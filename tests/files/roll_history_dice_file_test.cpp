@@ -25,15 +25,11 @@ namespace fs = std::filesystem;
 using testing::Boxes;
 using testing::FilesTest;
 
-class HistoryAsRollFile : public FilesTest {
+class HistoryAsRollFile : public testing::RollingTableTest {
   protected:
+    HistoryAsRollFile() : RollingTableTest(29) {}
     void SetUp() override {
-        FilesTest::SetUp();
-        RngKind = 3;  // the built-in generator: no library needed
-        CongruentialState = 29;
-        NotifyFlags = 0;
-        ShooterBetRule = 0;  // no line bet needed to shoot
-        Seat(1, "Ann");
+        RollingTableTest::SetUp();
         ResetTable(false, false, true, 0);
         Boxes().Clear();
     }
@@ -41,32 +37,15 @@ class HistoryAsRollFile : public FilesTest {
         roll::CloseRollFiles();
         DiceRollFilePath.clear();
         RecorderState = kRecorderOff;
-        FilesTest::TearDown();
+        RollingTableTest::TearDown();
     }
 
-    static std::int64_t RollsPlayed() { return RollStats[Scope(kAllSessions, 0)][0]; }
     static void Roll(int rolls) {
         for (int k = 0; k < rolls; ++k) {
             const std::int64_t before = RollsPlayed();
             RollDice();
             ASSERT_EQ(RollsPlayed(), before + 1) << LastError;
         }
-    }
-    static std::string Bytes(const std::string& path) {
-        return fs::exists(path) ? marlowen::testing::ReadFileText(path) : std::string();
-    }
-    // Files of the folder this process still reads or writes though the folder no
-    // longer shows them (a replaced or deleted file held open).
-    std::vector<std::string> DeletedFilesHeldOpen() const {
-        std::vector<std::string> held;
-        std::error_code error;
-        for (const auto& fd : fs::directory_iterator("/proc/self/fd", error)) {
-            const std::string target = fs::read_symlink(fd.path(), error).string();
-            if (!error && target.rfind(dir_.string(), 0) == 0 &&
-                target.find("(deleted)") != std::string::npos)
-                held.push_back(target);
-        }
-        return held;
     }
 };
 

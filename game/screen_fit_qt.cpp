@@ -210,15 +210,17 @@ void PlaceOnFreeArea(QWidget* w, const QRect& free) {
 }
 
 // Until the window system has framed a window, the program places it by its frame's
-// corner, and Qt asks the window system to put the frame there; a move of the window
-// after its native window is made and before it is mapped, as the one onto the free area
-// here, has Qt ask for the inner window's corner there instead, and the window would
-// open with its title bar above the screen. Asked once more by the frame's corner.
-void AskForFrameCorner(QWidget* w) {
+// corner: the window system is asked for the corner that puts the frame there (see
+// CornerToAskBeforeMapping). A window made without a place is moved to the inner corner
+// asked for; once framed, its place reads as the frame's corner again.
+void AskForFrameCorner(QWidget* w, bool placed_when_made) {
     QWindow* native = w->windowHandle();
     if (!native || !native->handle() || native->isVisible()) return;  // not made, or mapped
     if (!w->testAttribute(Qt::WA_Moved) || w->frameGeometry() != w->geometry()) return;
-    native->setFramePosition(w->pos());
+    if (placed_when_made)
+        native->setFramePosition(w->pos());
+    else
+        w->move(CornerToAskBeforeMapping(w->pos(), WindowFrame(w), false));
 }
 
 // The program's windows are fitted as they are shown and when they outgrow the free area.
@@ -233,8 +235,11 @@ class FitAsShown final : public QObject {
         auto* w = static_cast<QWidget*>(o);
         if (LeftAlone(w)) return false;
         if (e->type() == QEvent::Show) {
+            // A window moved before its showing was made with its place asked by its
+            // frame's corner (the program's places are the frame's).
+            const bool placed_when_made = w->testAttribute(Qt::WA_Moved);
             FitWindowToScreen(w);
-            AskForFrameCorner(w);
+            AskForFrameCorner(w, placed_when_made);
             return false;
         }
         // A window that its own code made larger than the free area while it was open
@@ -267,6 +272,11 @@ void FitWindowToScreen(QWidget* w) {
     if (room.width() < 1 || room.height() < 1) return;
     if (w->width() > room.width() || w->height() > room.height()) FitSize(w, room);
     PlaceOnFreeArea(w, free);
+}
+
+QPoint CornerToAskBeforeMapping(const QPoint& frame_corner, const QMargins& frame,
+                                bool placed_when_made) {
+    return placed_when_made ? frame_corner : frame_corner + QPoint(frame.left(), frame.top());
 }
 
 TitleBarEnds TableTitleBarEnds() {

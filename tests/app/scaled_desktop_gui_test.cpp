@@ -15,7 +15,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "autobet/editor/state.h"
 #include "files/startup_game.h"
 #include "game/model.h"
+#include "game/screen_fit_qt.h"
 #include "game/window_helpers_qt.h"
 #include "rollfiles/state.h"
 #include "stats/bets/state.h"
@@ -258,6 +261,77 @@ TEST(ScaledDesktop, AWindowOpensWithItsFrameAtThePlaceKept) {
             EXPECT_GT(w->width(), k.kept.width()) << k.name << ": not laid out wider";
         }
     }
+}
+
+// Whether a window had been moved to a place of its own when it was shown, and so when its
+// native window was made.
+class MovedWhenShown final : public QObject {
+  public:
+    explicit MovedWhenShown(const char* form) : form_(form) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->isWidgetType() && o->objectName() == form_ &&
+            static_cast<QWidget*>(o)->isWindow() && !seen_) {
+            seen_ = true;
+            moved_ = static_cast<QWidget*>(o)->testAttribute(Qt::WA_Moved);
+        }
+        return false;
+    }
+    std::optional<bool> Moved() const { return seen_ ? std::optional(moved_) : std::nullopt; }
+
+  private:
+    QString form_;
+    bool seen_ = false, moved_ = false;
+};
+
+// Until a window is mapped, the window system reads the corner asked for as the frame's
+// when the window had a place of its own as its native window was made (a place kept, as
+// after a restart), and as the inner window's when it had none (the Sessions Log at its
+// first opening, moved onto the free area only as it is shown). Either way the corner
+// asked for puts the frame, title bar included, at the corner the window is placed at.
+// The offscreen platform frames a window from the start and asks no window system, so the
+// window system's reading is modelled here with openbox's frame (1, 22, 1 and 5 pixels of
+// the screen); the program's behaviour under openbox is the same by hand (xwininfo).
+TEST(ScaledDesktop, TheCornerAskedBeforeMappingPutsTheFrameWhereTheWindowIsPlaced) {
+    const double dpr = QGuiApplication::primaryScreen()->devicePixelRatio();
+    auto px = [dpr](int screen_pixels) {
+        return static_cast<int>(std::lround(screen_pixels / dpr));
+    };
+    const QMargins openbox(px(1), px(22), px(1), px(5));
+    struct Case {
+        const char* name;
+        bool kept;  // a place kept from an earlier run
+    };
+    const Case cases[] = {{"the Sessions Log at its first opening", false},
+                          {"the Sessions Log at the place kept", true}};
+    const QRect free = FreeArea();
+    for (const Case& c : cases) {
+        FreshGame(9);
+        if (c.kept) {
+            SessionsWindowLeft = static_cast<float>(30 * TwipsPerPixelX);
+            SessionsWindowTop = 0;
+            SessionsWindowWidth = static_cast<float>(700 * TwipsPerPixelX);
+            SessionsWindowHeight = static_cast<float>(500 * TwipsPerPixelY);
+        }
+        ScaledTable table;
+        SetKnownWindowFrame(openbox);
+        MovedWhenShown moved("frmSessions");
+        ShowWindowByName("frmSessions", false);
+        QApplication::processEvents();
+        QWidget* w = testing::Newest("frmSessions");
+        ASSERT_NE(w, nullptr) << c.name;
+        ASSERT_TRUE(moved.Moved().has_value()) << c.name << ": not shown";
+        EXPECT_EQ(*moved.Moved(), c.kept) << c.name << ": had a place of its own when shown";
+        const QPoint placed = w->frameGeometry().topLeft();
+        EXPECT_TRUE(free.contains(placed)) << c.name << " placed at " << Rect(w->frameGeometry());
+        const QPoint asked = CornerToAskBeforeMapping(placed, openbox, *moved.Moved());
+        const QPoint framed =
+            *moved.Moved() ? asked : asked - QPoint(openbox.left(), openbox.top());
+        EXPECT_EQ(framed, placed) << c.name << ": asked for " << asked.x() << "," << asked.y()
+                                  << ", framed at " << framed.x() << "," << framed.y()
+                                  << " on the free area " << Rect(free);
+        SetKnownWindowFrame({});
+    }
+    ResetGameModel();
 }
 
 TEST(ScaledDesktop, TheRollStripOpensClearOfTheTableTitleBarButtons) {

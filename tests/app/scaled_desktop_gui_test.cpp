@@ -25,6 +25,7 @@
 #include "app/every_window.h"
 #include "app/window_checks.h"
 #include "autobet/editor/state.h"
+#include "files/game_file.h"
 #include "files/startup_game.h"
 #include "game/model.h"
 #include "game/screen_fit_qt.h"
@@ -34,6 +35,8 @@
 #include "stats/logs/state.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
+#include "table/geometry/state.h"
+#include "table/window/play_state.h"
 #include "ui/language.h"
 
 namespace marlowen {
@@ -367,9 +370,8 @@ TEST(ScaledDesktop, TheRollStripOpensClearOfTheTableTitleBarButtons) {
 // What of the table window's bars the roll strip covers: the items of its menu bar and
 // the ends of its title bar, where the window system's icon and buttons are (openbox's
 // take 22 and 70 screen pixels; 30 and 90 are taken).
-std::vector<std::string> StripCovers(const QWidget* strip, const QMainWindow* table) {
+std::vector<std::string> StripCovers(const QRect& s, const QMainWindow* table) {
     std::vector<std::string> out;
-    const QRect s = strip->frameGeometry();
     const QMenuBar* bar = table->menuBar();
     for (QAction* a : bar->actions()) {
         if (!a->isVisible() || a->isSeparator()) continue;
@@ -389,6 +391,10 @@ std::vector<std::string> StripCovers(const QWidget* strip, const QMainWindow* ta
     if (s.intersects(buttons)) out.push_back("the title-bar buttons at " + Rect(buttons));
     if (s.intersects(icon)) out.push_back("the title-bar icon at " + Rect(icon));
     return out;
+}
+
+std::vector<std::string> StripCovers(const QWidget* strip, const QMainWindow* table) {
+    return StripCovers(strip->frameGeometry(), table);
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -459,7 +465,8 @@ TEST(ScaledDesktop, TheRollStripOfAFreshStartOpensOverTheTableTopClearOfItsMenuI
 
 // A place kept by the game file: the first place of this desktop or of the unscaled
 // 1920x1080 one (kept before the desktop's scale changed), or one over the title bar's
-// buttons, opens clear of the menu items and buttons; a place clear of them stays.
+// buttons, opens clear of the menu items and buttons; a place clear of them stays, on
+// the title bar as below it.
 TEST(ScaledDesktop, TheRollStripKeptOverTheTableMenuBarOpensClearOfItsItems) {
     struct Kept {
         const char* name;
@@ -478,6 +485,14 @@ TEST(ScaledDesktop, TheRollStripKeptOverTheTableMenuBarOpensClearOfItsItems) {
          [](const QRect& t, int w) { return QRect(t.right() + 1 - w, t.top(), w, 37); }, false},
         {"below the menu bar at the table's left",
          [](const QRect& t, int w) { return QRect(t.left() + 10, t.top() + 100, w, 37); }, true},
+        // Where the bar has room for it right of the menu items: the strip the user put
+        // there.
+        {"on the title bar just left of its buttons",
+         [](const QRect& t, int w) {
+             const int buttons = static_cast<int>(std::lround(100 / qApp->devicePixelRatio()));
+             return QRect(t.right() + 1 - buttons - w, t.top(), w, 37);
+         },
+         true},
     };
     for (const Kept& k : kept) {
         FreshGame(11);
@@ -491,6 +506,9 @@ TEST(ScaledDesktop, TheRollStripKeptOverTheTableMenuBarOpensClearOfItsItems) {
         RollsWindowPlace.top = static_cast<float>(p.top() * TwipsPerPixelY);
         RollsWindowPlace.width = static_cast<float>(p.width() * TwipsPerPixelX);
         RollsWindowPlace.height = static_cast<float>(p.height() * TwipsPerPixelY);
+        // A kept place over the menu items, where the bar has no room for the strip
+        // right of them, is not one to keep.
+        const bool stays = k.stays && StripCovers(p, t).empty();
         ShowWindowByName("frmRolls", true);
         QApplication::processEvents();
         QWidget* strip = testing::Newest("frmRolls");
@@ -500,11 +518,87 @@ TEST(ScaledDesktop, TheRollStripKeptOverTheTableMenuBarOpensClearOfItsItems) {
             << k.name << ": kept at " << Rect(p) << ", opens at " << Rect(s) << " on the table "
             << Rect(outer) << ", covering" << Joined(StripCovers(strip, t));
         EXPECT_TRUE(FreeArea().contains(s)) << k.name << ": " << Rect(s);
-        if (k.stays) {
+        if (stays) {
             EXPECT_EQ(s.topLeft(), p.topLeft()) << k.name;
         }
         if (strip) strip->close();
         QApplication::processEvents();
+    }
+}
+
+// What of the drawn table lies outside the table window's drawing area: the table's
+// outline (its 1248 units across, from 23 units above its point (0, 0) to 536 below,
+// unturned) against the area the table view has.
+std::vector<std::string> TableOutsideItsWindow(const frmCrapTable* t) {
+    std::vector<std::string> out;
+    const QWidget* view = t->centralWidget();
+    const QSize area = view->size();
+    if (TableClientWidth != area.width() || TableClientHeight != area.height())
+        out.push_back("the table is laid out for " + std::to_string(TableClientWidth) + "x" +
+                      std::to_string(TableClientHeight) + ", its window draws it in " +
+                      std::to_string(area.width()) + "x" + std::to_string(area.height()));
+    const double scale = TableWidth / 1248.0;
+    const QRect drawn(TableOriginX, static_cast<int>(std::lround(TableOriginY - 23 * scale)),
+                      TableWidth, static_cast<int>(std::lround(559 * scale)));
+    if (!QRect(QPoint(0, 0), area).contains(drawn))
+        out.push_back("the table " + Rect(drawn) + " runs out of the drawing area " +
+                      Rect(QRect(QPoint(0, 0), area)));
+    return out;
+}
+
+// A table window kept at a size larger than this desktop's free area (on a larger or
+// less scaled one) opens fitted to it, and the table, auto-sized, is laid out for the
+// window it has: drawn whole in its client area, also once the window is maximised.
+TEST(ScaledDesktop, ATableKeptLargerThanTheDesktopIsDrawnWithinItsWindow) {
+    const QRect free = FreeArea();
+    struct Kept {
+        const char* name;
+        QRect window;  // outer, pixels
+        std::int32_t table_width;
+        std::int32_t state;  // 0 normal, 2 maximised
+    };
+    const Kept kept[] = {
+        {"kept on a 1280x720 desktop", {0, 0, 1280, 690}, 1230, 0},
+        {"kept on a 1920x1080 desktop", {0, 0, 1920, 1050}, 1870, 0},
+        {"kept larger, maximised", {0, 0, 1920, 1050}, 1870, 2},
+    };
+    for (const Kept& k : kept) {
+        if (k.window.width() <= free.width() && k.window.height() <= free.height()) continue;
+        FreshGame(9);
+        FreshProgramFolder folder;
+        // The game the last run kept at its exit: the table window's place and the
+        // table's size as they were there.
+        TableWindowLeft = static_cast<std::int32_t>(k.window.left() * TwipsPerPixelX);
+        TableWindowTop = static_cast<std::int32_t>(k.window.top() * TwipsPerPixelY);
+        TableWindowWidth = static_cast<std::int32_t>(k.window.width() * TwipsPerPixelX);
+        TableWindowHeight = static_cast<std::int32_t>(k.window.height() * TwipsPerPixelY);
+        TableWindowState = k.state;
+        TableWidth = k.table_width;
+        TableOriginX = 25;
+        TableOriginY = 40;
+        TableAutoSize = true;
+        SaveGame(AppPath + "default.crp");
+        TableWidth = 0;
+        // As start-up does it: the game, then the table window shown.
+        ScaledTable table(false);
+        OpenStartupGame();
+        table.Show();
+        frmCrapTable* t = table.Table();
+        ASSERT_NE(t, nullptr) << k.name;
+        // The table follows its window 200 ms after the window's last resize.
+        (void)QTest::qWaitFor([&] { return TableOutsideItsWindow(t).empty(); }, 3000);
+        EXPECT_TRUE(FreeArea().contains(t->frameGeometry()) || t->isMaximized())
+            << k.name << ": the table window " << Rect(t->frameGeometry()) << " on "
+            << Rect(FreeArea());
+        EXPECT_TRUE(TableOutsideItsWindow(t).empty())
+            << k.name << ":" << Joined(TableOutsideItsWindow(t));
+        if (!t->isMaximized()) {
+            t->showMaximized();
+            (void)QTest::qWaitFor([&] { return TableOutsideItsWindow(t).empty(); }, 3000);
+            EXPECT_TRUE(TableOutsideItsWindow(t).empty())
+                << k.name << ", maximised:" << Joined(TableOutsideItsWindow(t));
+        }
+        TableWindowState = 0;
     }
 }
 

@@ -2,8 +2,11 @@
 // Every window of the program, opened the way the program opens it (or, for a modal
 // window, made and shown without waiting), on a table window with two seated players.
 // One row per window; the Configure window has a row per page.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <fstream>
 #include <functional>
@@ -30,6 +33,7 @@
 #include "files/frmPath.h"
 #include "game/bet_kinds.h"
 #include "game/frmNew.h"
+#include "game/shutdown.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "online/frmOnline.h"
@@ -49,6 +53,7 @@
 #include "stats/rolls/frmRollTotals.h"
 #include "stats/rolls/frmRolls.h"
 #include "support/test_support.h"
+#include "table/geometry/state.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/frmMove.h"
 #include "table/window/frmProp.h"
@@ -331,5 +336,40 @@ inline void CloseAllButTable() {
         QApplication::processEvents();
     }
 }
+
+// A table window with two seated players, wired as the program wires it; shown at once,
+// or by Show() after what start-up does before it shows the table.
+class ProgramTable {
+  public:
+    explicit ProgramTable(bool shown = true) {
+        InstallProgramWindows();
+        platform::SetMessagePresenter(&testing::Boxes());
+        PlayerName[1] = "Ann";
+        PlayerName[2] = "Bartholomew";
+        table_ = new frmCrapTable;
+        table_->setAttribute(Qt::WA_DeleteOnClose);
+        if (shown) Show();
+    }
+    void Show() {
+        Windows().ShowTableWindow();
+        if (!QTest::qWaitForWindowExposed(table_)) ADD_FAILURE() << "the table window is not shown";
+        for (int i = 0; i < 50 && TableWidth == 0; ++i) QTest::qWait(10);
+        QApplication::processEvents();
+    }
+    ~ProgramTable() {
+        CloseAllButTable();
+        GameChanged = false;
+        if (table_) table_->close();
+        QApplication::processEvents();
+        PlayerName[1].clear();
+        PlayerName[2].clear();
+        InstallWindowCalls({});
+        Closing = false;
+    }
+    frmCrapTable* Table() const { return table_; }
+
+  private:
+    QPointer<frmCrapTable> table_;
+};
 
 }  // namespace marlowen::testing

@@ -35,37 +35,7 @@ namespace {
 constexpr const char* kLanguages[kLanguageCount] = {"English", "Spanish", "German",
                                                     "French",  "Turkish", "Italian"};
 
-// A table window with two seated players, for one language and size; gone at the end.
-class OpenTable {
-  public:
-    OpenTable() {
-        InstallProgramWindows();
-        platform::SetMessagePresenter(&testing::Boxes());
-        PlayerName[1] = "Ann";
-        PlayerName[2] = "Bartholomew";
-        table_ = new frmCrapTable;
-        table_->setAttribute(Qt::WA_DeleteOnClose);
-        Windows().ShowTableWindow();
-        // Shown, the table fits itself to its window and draws: the rows open beside a
-        // table as a user sees it.
-        if (!QTest::qWaitForWindowExposed(table_)) ADD_FAILURE() << "the table window is not shown";
-        for (int i = 0; i < 50 && TableWidth == 0; ++i) QTest::qWait(10);
-        QApplication::processEvents();
-    }
-    ~OpenTable() {
-        testing::CloseAllButTable();
-        GameChanged = false;
-        if (table_) table_->close();
-        QApplication::processEvents();
-        PlayerName[1].clear();
-        PlayerName[2].clear();
-        InstallWindowCalls({});
-        Closing = false;
-    }
-
-  private:
-    QPointer<frmCrapTable> table_;
-};
+using OpenTable = testing::ProgramTable;
 
 // Findings not mended yet, by the start of what is found, each with the reason. They are
 // printed and do not fail the checks; any other finding fails them.

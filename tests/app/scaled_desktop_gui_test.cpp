@@ -46,40 +46,7 @@ QRect FreeArea() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-// A table window with two seated players, wired as the program wires it; shown at once,
-// or by Show() after what start-up does before it shows the table.
-class ScaledTable {
-  public:
-    explicit ScaledTable(bool shown = true) {
-        InstallProgramWindows();
-        platform::SetMessagePresenter(&testing::Boxes());
-        PlayerName[1] = "Ann";
-        PlayerName[2] = "Bartholomew";
-        table_ = new frmCrapTable;
-        table_->setAttribute(Qt::WA_DeleteOnClose);
-        if (shown) Show();
-    }
-    void Show() {
-        Windows().ShowTableWindow();
-        if (!QTest::qWaitForWindowExposed(table_)) ADD_FAILURE() << "the table window is not shown";
-        for (int i = 0; i < 50 && TableWidth == 0; ++i) QTest::qWait(10);
-        QApplication::processEvents();
-    }
-    ~ScaledTable() {
-        testing::CloseAllButTable();
-        GameChanged = false;
-        if (table_) table_->close();
-        QApplication::processEvents();
-        PlayerName[1].clear();
-        PlayerName[2].clear();
-        InstallWindowCalls({});
-        Closing = false;
-    }
-    frmCrapTable* Table() const { return table_; }
-
-  private:
-    QPointer<frmCrapTable> table_;
-};
+using ScaledTable = testing::ProgramTable;
 
 void FreshGame(std::int32_t points) {
     ResetGameModel();

@@ -22,6 +22,7 @@
 #include "dice/windows.h"
 #include "game/file_numbers.h"
 #include "game/state.h"
+#include "platform/file_locks.h"
 #include "platform/files.h"
 #include "platform/help_topics.h"
 #include "platform/safe_save.h"
@@ -342,10 +343,7 @@ bool IsWorkingRollHistory(const std::string& path) {
     fs::path app = fs::path(platform::NormalisePath(AppPath)).lexically_normal();
     if (!app.has_filename()) app = app.parent_path();
     fs::path folder = chosen.parent_path();
-    const std::string copy = folder.filename().string();
-    if (copy.rfind("Copy ", 0) == 0 && copy.size() > 5 &&
-        copy.find_first_not_of("0123456789", 5) == std::string::npos)
-        folder = folder.parent_path();
+    if (platform::CopyNumberOfFolder(folder.filename().string()) > 0) folder = folder.parent_path();
     std::error_code ec;
     return fs::equivalent(folder, app, ec) || folder == app;
 }

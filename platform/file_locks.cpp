@@ -53,6 +53,12 @@ std::string CopyFolderName(int number) {
     return number <= 1 ? std::string() : "Copy " + std::to_string(number) + "/";
 }
 
+int CopyNumberOfFolder(const std::string& name) {
+    for (int number = 2; number <= kMostCopies; ++number)
+        if (CopyFolderName(number) == name + "/") return number;
+    return 0;
+}
+
 int TakeCopyNumber(const std::string& folder, HeldLock& held) {
     held.Release();
     const std::string base = WithTrailingSlash(NormalisePath(folder));

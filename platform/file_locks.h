@@ -29,6 +29,9 @@ class HeldLock {
 // The folder, relative to the program's folder, of the files copy `number` keeps for
 // itself: "" for copy 1, "Copy 2/", "Copy 3/", ... for the others.
 std::string CopyFolderName(int number);
+// The number of the copy whose folder is named `name` (a folder's own name, no "/"):
+// N for "Copy N" with N from 2, else 0.
+int CopyNumberOfFolder(const std::string& name);
 
 // Which copy of the program run from `folder` (ending in "/") this one is: 1 when no
 // running copy holds the folder's "copy.lock", else the lowest N from 2 whose

@@ -609,8 +609,11 @@ void ScriptEditorModel::MouseMove(std::int32_t button, double x, double y, doubl
     const std::int32_t cw = std::max(1, CharWidth);
     SelEndX = static_cast<std::int32_t>(std::lround(x)) / cw + HValue;
     SelEndY = static_cast<std::int32_t>(std::lround(y)) / std::max(1, LineHeight) + VValue;
-    if (x < 0 || SelEndX < 0) SelEndX = 0;
-    if (y < 0 || SelEndY <= 0) SelEndY = VValue;
+    // Past the left or top edge the end is still the cell under the pointer, in the
+    // script as just scrolled: only a column before the first or a line before line 1
+    // is taken back into the script.
+    if (SelEndX < 0) SelEndX = 0;
+    if (SelEndY <= 0) SelEndY = VValue;
     if (SelEndY > EditLineCount()) {
         if (Len(EditLineCount()) > 0) AppendEmptyLine();
         SelEndY = EditLineCount();

@@ -306,6 +306,50 @@ TEST_F(EditorTest, ClicksPlaceTheCaretAndArmedEntriesPaste) {
     EXPECT_EQ(SelEndX, 5);
 }
 
+// A drag past the area's left or top edge scrolls one column or line and ends the
+// selection on the cell under the pointer, in the scrolled script: not at column 0 or at
+// the top line shown.
+TEST_F(EditorTest, ADragPastTheEdgeSelectsToTheCellUnderThePointer) {
+    struct Case {
+        const char* what;
+        double x, y;         // the move's pointer
+        std::int32_t end_y;  // the selection's end
+        std::int32_t end_x;
+        std::size_t copied;  // characters Copy puts on the clipboard
+    };
+    const Case cases[] = {
+        // Scrolled from column 88 to 87: -5 px is in the cell of column 87.
+        {"5 px left of the area", -5, 5, 6, 87, 21},
+        // Two and a half cells to the left: column 85, after the scroll to 87.
+        {"20 px left of the area", -20, 5, 6, 85, 23},
+        // Scrolled from line 6 to 5: -40 px is two lines and a half above it.
+        {"40 px above the area", 20 * 8 + 3, -40, 3, 108, 0},
+        // Far above: a line of 0 or less becomes the top line shown.
+        {"200 px above the area", 20 * 8 + 3, -200, 5, 108, 0},
+    };
+    std::vector<std::string> lines(8, std::string(200, 'a'));
+    lines[5] = std::string(108, 'a') + std::string(92, 'b');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetLines(lines);
+        m.SetHsbScriptMax();
+        m.CharWidth = 8;
+        m.LineHeight = 16;
+        m.VValue = 6;
+        m.HValue = 88;
+        m.MouseDown(1, 0, 20 * 8 + 3, 5);  // column 108 of line 6
+        ASSERT_EQ(SelStartY, 6);
+        ASSERT_EQ(SelStartX, 108);
+        m.MouseMove(1, c.x, c.y, 640, 320);
+        EXPECT_EQ(SelEndY, c.end_y);
+        EXPECT_EQ(SelEndX, c.end_x);
+        if (c.end_y == SelStartY) {
+            m.Copy();
+            EXPECT_EQ(clip.Text(), std::string(c.copied, 'a'));
+        }
+    }
+}
+
 TEST_F(EditorTest, InputIsRefusedWithNoPlayerOrWhileTheScriptsRun) {
     EditorSeat = 0;
     Boxes().Expect("No players are available", MsgResultCode::Ok);

@@ -214,8 +214,8 @@ void PrintSliderRows(platform::Printer& p, const frmSessions& w, double L, doubl
     p.CurrentY = rows_end;
 }
 
-// The outcome table half an inch down, and beside it the marks of the included outcomes;
-// returns the table's top.
+// The outcome table half an inch down, and beside it the marks of the included outcomes,
+// headed with the window's own captions; returns the table's top.
 double PrintOutcomeTable(platform::Printer& p, const frmSessions& w, double L, bool colour) {
     p.SetTextColor(0);
     p.CurrentY += 500;
@@ -227,9 +227,9 @@ double PrintOutcomeTable(platform::Printer& p, const frmSessions& w, double L, b
         p.SetTextColor(0xFFFFFF);
     }
     p.CurrentY = B;
-    CentredOn(p, "Outcome", L + 600, false);
-    CentredOn(p, "# Sessions", L + 1800, false);
-    CentredOn(p, "%", L + 3000, true);
+    CentredOn(p, S(w.lblRaw[3]), L + 600, false);
+    CentredOn(p, S(w.lblRaw[2]), L + 1800, false);
+    CentredOn(p, S(w.lblRaw[5]), L + 3000, true);
     p.SetTextColor(0);
     for (int i = 0; i < 4; ++i) {
         const double y = p.CurrentY;
@@ -244,7 +244,7 @@ double PrintOutcomeTable(platform::Printer& p, const frmSessions& w, double L, b
     p.LineInColor(L + 1200, B, L + 1200, table_end, 0);
     p.LineInColor(L + 2400, B, L + 2400, table_end, 0);
     p.CurrentY = B;
-    CentredOn(p, "Include", L + 4000, true);
+    CentredOn(p, S(w.lblRaw[4]), L + 4000, true);
     for (int l = 0; l < 3; ++l) {
         if (w.chkInclude[l]->isChecked()) {
             const double y = p.CurrentY;

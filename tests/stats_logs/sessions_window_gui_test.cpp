@@ -579,6 +579,29 @@ TEST_F(SessionsPrintouts, TheHistogramPageDrawsTheBarsBandAndBothTables) {
     EXPECT_EQ(Boxes().Remaining(), 0u);
 }
 
+// The outcome table's head and the Include column's are the window's own captions, in the
+// interface's language like the rows under them, all on the table's first row.
+TEST_F(SessionsPrintouts, TheOutcomeTableIsHeadedWithTheWindowsCaptions) {
+    UiLanguage = 1;
+    frmSessions* w = Open();
+    Boxes().Expect(LanguageText(142), MsgResultCode::Yes);
+    w->mnuPrint_Click();
+    UiLanguage = 0;
+    ASSERT_TRUE(printer.ended);
+    const auto* head = printer.FindText("Resultado");
+    ASSERT_NE(head, nullptr);
+    for (const char* caption : {"# Sesiones", "%", "Incluir"}) {
+        const auto* t = printer.FindText(caption);
+        ASSERT_NE(t, nullptr) << caption;
+        EXPECT_EQ(t->y, head->y) << caption;
+    }
+    for (const char* english : {"Outcome", "# Sessions", "Include"})
+        EXPECT_EQ(printer.FindText(english), nullptr) << english;
+    const auto* won = printer.FindText("Ganado");
+    ASSERT_NE(won, nullptr);
+    EXPECT_GT(won->y, head->y);
+}
+
 TEST_F(SessionsPrintouts, NothingIncludedIsSaidAndNothingAsked) {
     frmSessions* w = Open();
     for (QCheckBox* box : w->chkInclude) box->setChecked(false);

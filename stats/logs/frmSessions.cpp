@@ -29,10 +29,12 @@
 #include "game/window_helpers_qt.h"
 #include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/surface_qt.h"
 #include "stats/logs/log_progress_qt.h"
 #include "stats/logs/sessions_log.h"
 #include "stats/logs/sessions_stats.h"
 #include "stats/logs/state.h"
+#include "table/draw/pictures.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
 #include "ui/file_request.h"
@@ -240,7 +242,7 @@ class SessionsHistogramView final : public QWidget {
         if (SessionsIncludedCount <= Money() || SessionsSeat <= 0) {
             p.fillRect(plot, Qt::black);
         } else {
-            p.fillRect(plot, QColor(187, 0, 0));
+            p.drawImage(plot.topLeft(), Ground(plot.size()));
             const double p0 = SessionsSliderX[0] * px, p1 = SessionsSliderX[1] * px;
             auto black = [&](double a, double b) {
                 p.fillRect(QRectF(plot.left() + std::min(a, b), plot.top(), std::fabs(b - a),
@@ -326,6 +328,18 @@ class SessionsHistogramView final : public QWidget {
     }
 
   private:
+    // The plot's ground: dark red with the table's texture 8 tiled over it from the
+    // corner, ANDed on; made again when the plot's size or the texture strip changes.
+    const QImage& Ground(const QSize& size) {
+        if (ground_.size() != size || ground_texture_ != picTexture) {
+            platform::QtSurface ground(size.width(), size.height());
+            ground.SetBackColor(platform::RGB(187, 0, 0));
+            TileTexture(ground, 8);
+            ground_ = ground.Image();
+            ground_texture_ = picTexture;
+        }
+        return ground_;
+    }
     static int Buttons(Qt::MouseButtons b) {
         return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0);
     }
@@ -334,6 +348,8 @@ class SessionsHistogramView final : public QWidget {
                (m & Qt::AltModifier ? 4 : 0);
     }
     frmSessions* owner_;
+    QImage ground_;
+    const platform::Surface* ground_texture_ = nullptr;
 };
 
 // The raw data: the number and the chosen figure of each included session.

@@ -17,18 +17,21 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "app/window_registry_qt.h"
 #include "game/table_fixture.h"
 #include "game/window_calls.h"
 #include "platform/qt/printer_qt.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/surface_qt.h"
 #include "stats/logs/frmSessions.h"
 #include "stats/logs/sessions_log.h"
 #include "stats/logs/sessions_stats.h"
 #include "stats/logs/stats_printout.h"
 #include "stats/summary/stats_frame_qt.h"
 #include "support/recording_printer.h"
+#include "table/draw/pictures.h"
 #include "table/draw/state.h"
 #include "table/sprites/sprites.h"
 #include "table/sprites/state.h"
@@ -177,6 +180,38 @@ TEST_F(SessionsWindow, TheSlidersAtTheHistogramsEndsAreDrawnWhole) {
     const int last = image.width() - 1;
     for (int y = strip_top; y < image.height(); ++y)
         EXPECT_NE(image.pixelColor(last, y), QColor(Qt::white)) << y;
+}
+
+// The values the sliders leave out stand on dark red ANDed with the table's wood texture
+// 8, tiled from the plot's corner; the band between the sliders is black.
+TEST_F(SessionsWindow, TheLeftOutValuesStandOnTexturedDarkRed) {
+    CreateTablePictures(1, 1);  // the table window's pictures, the texture strip among them
+    const auto* strip = dynamic_cast<const platform::QtSurface*>(picTexture);
+    ASSERT_NE(strip, nullptr);
+    frmSessions* w = Open();
+    w->HistogramPointer(1, 0, 100, true);
+    w->HistogramPointer(2, 0, 400, true);
+    ASSERT_EQ(SessionsSliderX[0], 100.f);
+    ASSERT_EQ(SessionsSliderX[1], 400.f);
+    auto* view = reinterpret_cast<QWidget*>(w->picHistogram);
+    const QImage image = view->grab().toImage();
+    const QRect plot = w->HistogramPlot();
+    const double px = plot.width() / 525.0;
+    std::set<QRgb> shades;
+    // Clear of the bars (buckets 0 to 4 and 520 to 524) and the markers (0, 262, 524).
+    for (const auto& [from, to] : {std::pair{10, 90}, std::pair{410, 510}}) {
+        for (int x = static_cast<int>(std::ceil(from * px)); x < to * px; x += 3) {
+            for (int y = 0; y < plot.height(); y += 3) {
+                const QColor tex = strip->Image().pixelColor(x % 56, 8 * 56 + y % 56);
+                const QColor got = image.pixelColor(plot.left() + x, plot.top() + y);
+                ASSERT_EQ(got, QColor(187 & tex.red(), 0, 0)) << x << "," << y;
+                shades.insert(got.rgb());
+            }
+        }
+    }
+    EXPECT_GT(shades.size(), 4u) << "the left-out values' ground is flat";
+    for (int x = static_cast<int>(std::ceil(110 * px)); x < 250 * px; x += 7)
+        EXPECT_EQ(image.pixelColor(plot.left() + x, plot.top() + 5), QColor(Qt::black)) << x;
 }
 
 // The figures take their colour by their sign on a light ground and the ground's own

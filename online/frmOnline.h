@@ -34,8 +34,7 @@ class frmOnline final : public QWidget, public FormEntry {
     explicit frmOnline(QWidget* owner = nullptr);
     ~frmOnline() override;
     static frmOnline* Existing();
-    // Shows the window, making it (and starting the session) on first use. Nothing when
-    // another copy from this folder is online.
+    // Shows the window, making it (and starting the session) on first use.
     static void Show();
 
     QString FormName() const override { return "frmOnline"; }

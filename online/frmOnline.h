@@ -108,6 +108,9 @@ class frmOnline final : public QWidget, public FormEntry {
     void cmdConnect_Click();
     void cmdJoin_Click();
     void JoinSelected();
+    // Joins the table at `address` (host or host:port) with the chat emptied: a new table
+    // starts a new chat, whether chosen in the list or by its address.
+    void JoinWithNewChat(const std::string& address);
     void StoreHostSettings();
     void BuildHostPanel(QWidget* panel);
     void BuildMenus();

@@ -271,7 +271,8 @@ void frmOnline::cmdPit_Click() {
         MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox |
                         MsgStyle::WideInput | MsgStyle::IconQuestion | MsgStyle::CenteredText;
         ShowMessage(1, this);
-        if (MsgResult == MsgResultCode::Ok && !TrimBlanks(MsgInput).empty()) JoinTable(MsgInput);
+        if (MsgResult == MsgResultCode::Ok && !TrimBlanks(MsgInput).empty())
+            JoinWithNewChat(MsgInput);
         return;
     }
     SendMsg(kLobbySocket, Code(OnlineMsg::TableListRequest));
@@ -317,9 +318,13 @@ void frmOnline::JoinSelected() {
     }
     for (auto& other : LobbyTables) other.Connecting = false;
     t.Connecting = true;
-    ChatLines.clear();  // a new table starts a new chat
+    JoinWithNewChat(t.Address);
+}
+
+void frmOnline::JoinWithNewChat(const std::string& address) {
+    ChatLines.clear();
     PaintChat();
-    JoinTable(t.Address);
+    JoinTable(address);
 }
 
 // Takes every box into the settings before the table opens; nothing is sent, since the

@@ -34,8 +34,7 @@ class frmOnline final : public QWidget, public FormEntry {
     explicit frmOnline(QWidget* owner = nullptr);
     ~frmOnline() override;
     static frmOnline* Existing();
-    // Shows the window, making it (and starting the session) on first use. Nothing when
-    // another copy from this folder is online.
+    // Shows the window, making it (and starting the session) on first use.
     static void Show();
 
     QString FormName() const override { return "frmOnline"; }
@@ -109,6 +108,9 @@ class frmOnline final : public QWidget, public FormEntry {
     void cmdConnect_Click();
     void cmdJoin_Click();
     void JoinSelected();
+    // Joins the table at `address` (host or host:port) with the chat emptied: a new table
+    // starts a new chat, whether chosen in the list or by its address.
+    void JoinWithNewChat(const std::string& address);
     void StoreHostSettings();
     void BuildHostPanel(QWidget* panel);
     void BuildMenus();

@@ -17,6 +17,7 @@
 #include "online/senders.h"
 #include "online/session.h"
 #include "online/transport.h"
+#include "platform/file_locks.h"
 #include "platform/files.h"
 #include "platform/help_topics.h"
 #include "ui/message.h"
@@ -79,10 +80,13 @@ bool OnlineQueryUnload() {
     if (AutoRoll) ToggleAutoRoll();
     KeepOnlineRollHistory();
     EndOnlineSession();
+    // A later copy's restore file is in its own folder, which Game > Open does not start in.
+    const std::string restore_name =
+        CopyNumber == 1 ? "RESTORE.CRP" : platform::CopyFolderName(CopyNumber) + "restore.crp";
     if (Ask("Restore settings",
             "Do you want to restore your table to the settings you had before going online? \r\rIf "
-            "not, then you can "
-            "restore it later by opening the file RESTORE.CRP from the Game menu.",
+            "not, then you can restore it later by opening the file " +
+                restore_name + " from the Game menu.",
             MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::IconQuestion |
                 MsgStyle::CenteredText)) {
         // A missing file gets this box alone, not the game file's own "not found" first.

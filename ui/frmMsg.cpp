@@ -485,7 +485,7 @@ void frmMsg::keyPressEvent(QKeyEvent* event) {
             return;
         case Qt::Key_Escape:
             // Cancel where the box asks Yes, No or Cancel, OK where OK is its only answer.
-            if (const std::int32_t b = EscapeButton(request_.style_flags);
+            if (const std::int32_t b = EscapeButton(request_.style_flags, request_.title);
                 b >= 0 && cmdButton[b]->isVisibleTo(this) && cmdButton[b]->isEnabled())
                 cmdButton[b]->click();
             return;

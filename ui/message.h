@@ -111,10 +111,11 @@ std::int32_t MsgResultForButton(std::int32_t button);
 void AnswerMessageBox(std::int32_t result, const std::string& box1_text,
                       const std::string& box2_text, std::int32_t printer_position = 0);
 
-// The button Escape presses (numbered as for MsgResultForButton): Cancel in a box that
-// asks Yes, No or Cancel, OK in a box whose only answer is OK; -1 in every other box,
-// where Escape is bound to no button.
-std::int32_t EscapeButton(std::int32_t style);
+// The button Escape presses (numbered as for MsgResultForButton) in the box titled
+// `title`: Cancel in a box that asks Yes, No or Cancel and in the online table's password
+// and name questions ("Password", "Welcome!"), whose Cancel leaves the table; OK in a box
+// whose only answer is OK; -1 in every other box, where Escape is bound to no button.
+std::int32_t EscapeButton(std::int32_t style, const std::string& title);
 
 // The answer of a box that closed without a click (its own timer, or a newer request):
 // Cancel, or No when the box shows No and no Cancel, never an earlier box's answer.

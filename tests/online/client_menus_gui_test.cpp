@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextDocument>
+#include <QTimer>
 
 #include "app/program_windows.h"
 #include "dice/state.h"
@@ -22,7 +24,9 @@
 #include "online/state.h"
 #include "online_fixture.h"
 #include "platform/message_presenter.h"
+#include "platform/qt/qt_platform.h"
 #include "support/test_support.h"
+#include "ui/frmMsg.h"
 #include "ui/message.h"
 #include "ui/message_keys.h"
 
@@ -132,6 +136,88 @@ TEST_F(OnlineMenus, ChoosingATableEmptiesTheChatAndAClosedOneIsRefused) {
     EXPECT_TRUE(LobbyTables[0].Connecting);
     EXPECT_FALSE(LobbyTables[2].Connecting);
     EXPECT_EQ(LobbyCaption, "Standby ...");
+}
+
+// A table joined by its address (Ctrl+click on Marlowen Pit) starts with an empty chat, as
+// one chosen in the list does: the chat of the table left does not come along.
+TEST_F(OnlineMenus, ADirectConnectionStartsTheNewTableWithAnEmptyChat) {
+    OnlineRole = 3;
+    sockets.state[kLobbySocket] = kSocketConnected;
+    OnSocketConnected(kLobbySocket);
+    OnlineState = 2;
+    TableListShown = true;
+    LobbyTables.resize(1);
+    LobbyTables[0].GameName = "Craps Night";
+    LobbyTables[0].Address = "10.1.0.1";
+    LobbyTables[0].Status = "Open";
+    w->Refresh();
+    w->picTables->setCurrentRow(0);
+    QTest::mouseClick(w->cmdJoin, Qt::LeftButton);
+    ASSERT_EQ(sockets.State(kTableSocket), kSocketConnecting);
+    sockets.state[kTableSocket] = kSocketConnected;
+    OnSocketConnected(kTableSocket);
+    sockets.Deliver(kTableSocket, Msg(OnlineMsg::NameAccepted, "Bob\t4\t"));
+    ASSERT_EQ(OnlineState, 4);
+    sockets.Deliver(kTableSocket, ChatLine("Ann", "see you at the next table"));
+    sockets.state[kTableSocket] = kSocketClosed;
+    OnSocketClosed(kTableSocket);  // the host went: back in the lobby
+    ASSERT_GE(ChatLines.size(), 1u);
+    w->Refresh();
+    ASSERT_TRUE(w->cmdPit->isVisible());
+    ASSERT_FALSE(w->picChat->document()->toPlainText().isEmpty());
+
+    Boxes().Expect("The table's address", MsgResultCode::Ok, "10.2.0.7");
+    QTest::mouseClick(w->cmdPit, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(Boxes().Remaining(), 0u);
+    EXPECT_EQ(Boxes().Shown().back().title, "Direct connection");
+    EXPECT_EQ(sockets.State(kTableSocket), kSocketConnecting);
+    EXPECT_EQ(LastTableAddress, "10.2.0.7");
+    EXPECT_TRUE(ChatLines.empty());
+    EXPECT_TRUE(w->picChat->document()->toPlainText().isEmpty())
+        << w->picChat->document()->toPlainText().toStdString();
+}
+
+// Escape in the table's password and name questions is their Cancel: the join ends, and
+// nothing is sent to the table.
+TEST_F(OnlineMenus, EscapeCancelsThePasswordAndTheNameQuestion) {
+    const struct {
+        const char* title;
+        std::string frame;
+        OnlineMsg answer;
+    } cases[] = {
+        {"Password", Msg(OnlineMsg::Password, "\tabc123\tsalt"), OnlineMsg::Password},
+        {"Welcome!", Msg(OnlineMsg::Welcome, "Welcome to Craps Night"), OnlineMsg::Welcome},
+    };
+    platform::SetMessagePresenter(&platform::QtMessagePresenterInstance());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        InstallSocketLayer(&sockets);
+        sockets.sent.clear();
+        OnlineRole = 3;
+        OnlineState = 3;
+        sockets.state[kTableSocket] = kSocketConnected;
+        std::string shown;
+        bool stayed_open = false;
+        QTimer::singleShot(0, [&] {
+            frmMsg* box = frmMsg::Current();
+            ASSERT_NE(box, nullptr);
+            shown = box->windowTitle().toStdString();
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+            stayed_open = frmMsg::Current() == box;
+            if (stayed_open) {  // answered, so that the test goes on
+                box->txtInput[0]->setText("Bob");
+                box->cmdButton_Click(0);
+            }
+        });
+        sockets.Deliver(kTableSocket, c.frame);
+        EXPECT_EQ(shown, c.title);
+        EXPECT_FALSE(stayed_open);
+        EXPECT_EQ(MsgResult, MsgResultCode::Cancel);
+        EXPECT_EQ(sockets.State(kTableSocket), kSocketClosed);
+        EXPECT_TRUE(sockets.Of(kTableSocket, Code(c.answer)).empty())
+            << ::testing::PrintToString(sockets.sent[kTableSocket]);
+    }
+    platform::SetMessagePresenter(&Boxes());
 }
 
 TEST_F(OnlineMenus, AClientAtATableAsksForTheWelcomeAndToHost) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <set>
 
 #include "bets/state.h"
 #include "game/bet_kinds.h"
+#include "game/program_copy.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "online/digest.h"
@@ -138,6 +140,34 @@ TEST_F(Client, KeepsItsTableWhenTheLobbyGoes) {
     EXPECT_EQ(OnlineState, 4);
     sockets.Deliver(0, Msg(OnlineMsg::Ping));
     EXPECT_EQ(sockets.Last(0), Msg(OnlineMsg::Pong));
+}
+
+// Leaving the table, the Restore question names this copy's own restore file, where going
+// online saved it: a later copy's lies in its own folder, not where Game > Open starts.
+TEST_F(Client, TheRestoreQuestionNamesThisCopysOwnRestoreFile) {
+    std::filesystem::create_directories(AppPath + "Copy 2");
+    const struct {
+        std::int32_t copy;
+        std::string file;
+    } cases[] = {{1, "RESTORE.CRP"}, {2, "Copy 2/restore.crp"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copy);
+        CopyNumber = c.copy;
+        InstallSocketLayer(&sockets);  // the end of the session lets it go
+        OnlineRole = 3;
+        sockets.state[kTableSocket] = kSocketConnected;
+        Boxes().Expect("terminate", MsgResultCode::Yes);
+        Boxes().Expect("restore it later by opening the file " + c.file + " from the Game menu.",
+                       MsgResultCode::No);
+        EXPECT_TRUE(OnlineQueryUnload());
+        EXPECT_EQ(Boxes().Remaining(), 0u);
+        EXPECT_EQ(Boxes().Shown().back().title, "Restore settings");
+        if (c.copy > 1) {
+            EXPECT_EQ(AppPath + c.file, CopyFolder() + "restore.crp");
+        }
+    }
+    CopyNumber = 1;
+    std::filesystem::remove_all(AppPath + "Copy 2");
 }
 
 // Keeps the sound files asked for; plays nothing.

@@ -19,6 +19,7 @@
 #include "dice/state.h"
 #include "files/state.h"
 #include "game/frmNew.h"
+#include "game/program_copy.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
@@ -434,7 +435,7 @@ void frmCrapTable::UpdateCaption() {
     if (isMinimized())
         setWindowTitle(HyperDrive ? QString::fromStdString("Marlowen " + LanguageText(114))
                                   : "Marlowen");
-    else if (GameFilePath.empty() || file == "default.crp")
+    else if (GameFilePath.empty() || IsDefaultGameFile(GameFilePath))
         setWindowTitle("Marlowen");
     else
         setWindowTitle(QString::fromStdString("Marlowen (" + file + ")"));

@@ -301,9 +301,11 @@ bool WriteLines(const std::string& log_path, const std::string& bytes,
     // The lock lasts till the index is stamped, after the log is closed below.
     const Fd held(::fcntl(log.get(), F_DUPFD_CLOEXEC, 0));
     struct stat log_stat {};
-    const bool log_known = ::fstat(log.get(), &log_stat) == 0;
-    const std::optional<std::int64_t> log_length =
-        log_known ? std::optional<std::int64_t>(log_stat.st_size) : std::nullopt;
+    if (::fstat(log.get(), &log_stat) != 0) {
+        RecordErrno(errno);
+        return false;
+    }
+    const std::optional<std::int64_t> log_length = static_cast<std::int64_t>(log_stat.st_size);
     // An index that did not belong to the log before these lines does not belong to it
     // after; it must stay recognisably stale until the viewer rebuilds it.
     bool index_was_valid = IndexIsFresh(log_path, index_path) || IndexMatchesLog(log_path);
@@ -315,12 +317,12 @@ bool WriteLines(const std::string& log_path, const std::string& bytes,
         RecordErrno(errno);
         return false;
     }
-    if (!index_was_valid && log_length == 0 && S_ISREG(log_stat.st_mode) &&
+    if (!index_was_valid && log_stat.st_size == 0 && S_ISREG(log_stat.st_mode) &&
         ::ftruncate(index.get(), 0) == 0)
         index_was_valid = true;
     out.numbered = index_was_valid;
     auto index_length = FdLength(index.get());
-    if (!index_length || !log_length) {
+    if (!index_length) {
         RecordErrno(errno);
         return false;
     }

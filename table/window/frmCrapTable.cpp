@@ -131,7 +131,10 @@ frmCrapTable::frmCrapTable() {
     picRotatingDice = platform::LoadPicture("rotating_dice.png");
     picRotatingDiceBlue = platform::LoadPicture("rotating_dice_blue.png");
     picRotatingDiceMask = platform::LoadPicture("rotating_dice_mask.png");
-    picToolsFont = platform::WindowFont("Arial", FontSize, false);
+    // The tool picture has the window's font, regular, until FitFontSize sizes it from the
+    // basic font size, which the defaults set only after this window is made.
+    picToolsFont = font();
+    picToolsFont.setBold(false);
 
     // The drawn table fills the client area and follows its size; its mouse and keys,
     // and those of the key-in box on it, are the table window's.

@@ -53,6 +53,7 @@
 #include "dice/roll_steps.h"
 #include "dice/state.h"
 #include "dice/table_digest.h"
+#include "game/events_log.h"
 #include "game/window_calls.h"
 #include "platform/message_presenter.h"
 
@@ -86,6 +87,15 @@ void MakeBets() {
 
 Money g_stake = Money::Units(1000000);  // each seat's bankroll at the start
 
+// Workload C's events log in the temporary folder and its index beside the program,
+// removed between series and when the program ends, however it ends.
+void RemoveEventsLog() {
+    FlushEventsLog();  // nothing held comes back after the removal
+    std::error_code ec;
+    fs::remove(EventsLogPath, ec);
+    fs::remove(EventsLogIndexPath(), ec);
+}
+
 void SetTable(char workload) {
     LastError.clear();  // an earlier workload's failure is not this one's
     play::HouseTable(ProgramFolder());
@@ -101,7 +111,9 @@ void SetTable(char workload) {
         EventsLogPath = (fs::temp_directory_path() /
                          ("marlowen_bench_events_" + std::to_string(getpid()) + ".txt"))
                             .string();
-        fs::remove(EventsLogPath);
+        RemoveEventsLog();
+        static const bool registered = std::atexit(RemoveEventsLog) == 0;
+        (void)registered;
     }
     SelectRandomGenerator(1);
     PendingAmount = Money::Units(20261215);
@@ -135,7 +147,7 @@ void Workload(benchmark::State& state, char workload) {
         if (workload == 'C') {
             FlushEventsLog();  // the series' last lines are part of its cost
             state.PauseTiming();
-            fs::remove(EventsLogPath);
+            RemoveEventsLog();
             state.ResumeTiming();
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -151,7 +163,7 @@ void Workload(benchmark::State& state, char workload) {
     Windows().DoEvents = nullptr;
     if (workload == 'C') {
         EventsLogOn = false;
-        fs::remove(EventsLogPath);
+        RemoveEventsLog();
     }
     if (!LastError.empty()) state.SkipWithError(LastError.c_str());
 }

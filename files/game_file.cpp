@@ -62,7 +62,7 @@ using K = RecordKind;
 // "default.crp", "restore.crp" and "restore host.crp" are the program's own files.
 bool IsAutomaticFile(const std::string& path) {
     const std::string name = LowerCase(FileNameFromPath(path));
-    return name == "default.crp" || name == "restore.crp" || name == "restore host.crp";
+    return IsDefaultGameFile(path) || name == "restore.crp" || name == "restore host.crp";
 }
 
 void SetCaptionFor(const std::string& path) {
@@ -283,7 +283,7 @@ bool WriteProbabilityRecord(RecordStream& s, const std::string& path, StagedSide
     std::string text, stamp;
     bool ok = true;
     if (ProbabilitiesChanged) {
-        if (FileNameFromPath(path) == "default.crp") {
+        if (IsDefaultGameFile(path)) {
             const std::string table_path = CopyFolder() + "default.prb";
             if (staged) {
                 const std::vector<std::uint8_t> bytes = ProbabilityFileBytes();
@@ -635,7 +635,7 @@ std::string FileStamp(const std::string& path) {
 
 std::vector<std::string> FilesSavedWith(const std::string& path) {
     std::vector<std::string> files{path, path + " - roll history.rol"};
-    if (FileNameFromPath(path) == "default.crp") files.push_back(CopyFolder() + "default.prb");
+    if (IsDefaultGameFile(path)) files.push_back(CopyFolder() + "default.prb");
     return files;
 }
 
@@ -757,7 +757,7 @@ void ApplyGameFile(const std::vector<std::uint8_t>& bytes, const std::string& pa
                    bool side_files) {
     RecordStream s = RecordStream::Reader(bytes);
     const std::string name = LowerCase(FileNameFromPath(path));
-    const bool layout = name == "restore.crp" || name == "default.crp";
+    const bool layout = name == "restore.crp" || IsDefaultGameFile(path);
     // The seats are emptied first: clearing a seat also clears its scopes of the roll and
     // hand statistics and its script permissions, which the table-wide records hold.
     for (std::int32_t seat = 1; seat <= 8; ++seat) {
@@ -907,7 +907,7 @@ bool OpenGame(const std::string& path, std::string* refusal) {
         const std::string why = "This file appears to be from an incompatible version.";
         if (refusal)
             *refusal = why;
-        else if (!(LowerCase(FileNameFromPath(path)) == "default.crp" && !StartupDone))
+        else if (!(IsDefaultGameFile(path) && !StartupDone))
             Tell(shown + kCR + kCR + why, title, MsgStyle::ButtonOk | MsgStyle::IconStop, 10);
         return false;
     }

@@ -40,7 +40,7 @@ bool OpenCommandLineGame(const std::string& command_line) {
         OpenGame(name))
         return true;
     MsgText = command_line + "\r\rThis is not a recognized Marlowen game file.";
-    if (FileExists(CopyFolder() + "default.crp"))
+    if (FileExists(DefaultGamePath()))
         MsgText += "\rThe last default game file will be opened instead.";
     MsgTitle = LanguageText(UiLanguage, 55);
     MsgHelpId = help::kNewSession;
@@ -83,7 +83,7 @@ void SettleCutShortSaves() {
     for (const std::string& folder : folders)
         for (const std::string& game : platform::InterruptedCommitsIn(folder)) {
             const std::string name = FileNameFromPath(game);
-            if (EndsWith(name, ".crp") && name != "default.crp") FinishInterruptedSave(game);
+            if (EndsWith(name, ".crp") && !IsDefaultGameFile(game)) FinishInterruptedSave(game);
         }
 }
 
@@ -95,7 +95,7 @@ void OpenStartupGame() {
     platform::RemoveStaleTemporaries(AppPath);
     if (CopyFolder() != AppPath) platform::RemoveStaleTemporaries(CopyFolder());
     if (!TrimBlanks(CommandLine).empty() && OpenCommandLineGame(CommandLine)) return;
-    const std::string default_game = CopyFolder() + "default.crp";
+    const std::string default_game = DefaultGamePath();
     // A first save of "default.crp" that was cut short is completed by OpenGame too.
     if (FileExists(default_game) || platform::HasInterruptedCommit(default_game)) {
         std::string why;

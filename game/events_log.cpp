@@ -46,6 +46,7 @@ bool KeepLatestRollOnTop;
 bool EventsLogWindowOpen = false;
 std::int32_t EventsLogIndexBuffer = 0;
 std::int32_t LatestRollLine = 1;
+bool LatestRollLineUnknown = false;
 std::int64_t EventsLogRoll = 0;
 void (*EventsLogStepDone)(int step) = nullptr;
 
@@ -95,11 +96,6 @@ void AddLogBytes(std::string& out, const std::string& line) {
     for (std::size_t i = from; i < out.size(); ++i)
         if (out[i] == '\r' || out[i] == '\n') out[i] = ' ';
     out += "\r\n";
-}
-
-bool IsRollLine(const std::string& line) {
-    std::size_t first = line.find_first_not_of(' ');
-    return first != std::string::npos && line.compare(first, 4, "Roll") == 0;
 }
 
 bool ReadAt(std::FILE* f, std::int64_t offset, void* buffer, std::size_t size) {
@@ -263,9 +259,17 @@ bool PutRecord(int fd, std::int64_t k, std::uint32_t v) {
     return WriteAll(fd, record.data(), 4, 4 * (k - 1)) == 4;
 }
 
+// A roll line was appended as record `k`: the latest roll line, when the records were
+// the log's line numbers; otherwise the rebuild of the index finds it.
+void NoteRollLine(bool numbered, std::int64_t k) {
+    LatestRollLineUnknown = !numbered;
+    if (numbered) LatestRollLine = static_cast<std::int32_t>(k);
+}
+
 // What WriteLines did with the lines it was given.
 struct Written {
     std::int64_t first_k = 0;     // the record of the first line
+    bool numbered = false;        // the records are the lines' numbers: the index was the log's
     std::size_t kept = 0;         // the lines, from the first, that are in the log now
     std::int64_t lines_at = -1;   // where the first line went (0-based); -1 not opened
     std::int64_t begins_at = -1;  // the log's length before these lines
@@ -296,21 +300,29 @@ bool WriteLines(const std::string& log_path, const std::string& bytes,
     }
     // The lock lasts till the index is stamped, after the log is closed below.
     const Fd held(::fcntl(log.get(), F_DUPFD_CLOEXEC, 0));
+    struct stat log_stat {};
+    if (::fstat(log.get(), &log_stat) != 0) {
+        RecordErrno(errno);
+        return false;
+    }
+    const std::optional<std::int64_t> log_length = static_cast<std::int64_t>(log_stat.st_size);
     // An index that did not belong to the log before these lines does not belong to it
     // after; it must stay recognisably stale until the viewer rebuilds it.
-    const bool index_was_valid = IndexIsFresh(log_path, index_path) || IndexMatchesLog(log_path);
-    // Step 2. The index, created empty when missing.
+    bool index_was_valid = IndexIsFresh(log_path, index_path) || IndexMatchesLog(log_path);
+    // Step 2. The index, created empty when missing. A log that is new or empty has no
+    // line for an index to hold: whatever index is there (a log's that was moved away,
+    // deleted or switched from) starts afresh with these lines. A device is no such log.
     Fd index(index_path, O_RDWR | O_CREAT);
     if (!index) {
         RecordErrno(errno);
         return false;
     }
+    if (!index_was_valid && log_stat.st_size == 0 && S_ISREG(log_stat.st_mode) &&
+        ::ftruncate(index.get(), 0) == 0)
+        index_was_valid = true;
+    out.numbered = index_was_valid;
     auto index_length = FdLength(index.get());
-    struct stat log_stat {};
-    const bool log_known = ::fstat(log.get(), &log_stat) == 0;
-    const std::optional<std::int64_t> log_length =
-        log_known ? std::optional<std::int64_t>(log_stat.st_size) : std::nullopt;
-    if (!index_length || !log_length) {
+    if (!index_length) {
         RecordErrno(errno);
         return false;
     }
@@ -520,6 +532,7 @@ struct Batch {
     std::int64_t roll_line = -1;  // the last line of the batch that is a roll line
     std::uint32_t since = 0;      // timeGetTime() at the first held line
     std::int64_t next_k = 0;      // the record the next held line is expected to get
+    bool numbered = false;        // whether that is its line number (the index was the log's)
     // The log file as the batch's first line left it. Held lines belong to that file:
     // when it has gone, been replaced or cut short meanwhile, they went with it.
     dev_t device = 0;
@@ -751,7 +764,7 @@ bool WriteHeldLines() {
     Written w;
     const bool ok = WriteLines(path, lines.bytes, lines.starts, w);
     if (roll_line >= 0 && static_cast<std::size_t>(roll_line) < w.kept)
-        LatestRollLine = static_cast<std::int32_t>(w.first_k + roll_line);
+        NoteRollLine(w.numbered, w.first_k + roll_line);
     if (ok)
         NoteKept(path, w, lines);
     else
@@ -763,6 +776,11 @@ bool WriteHeldLines() {
 
 std::string EventsLogIndexPath() {
     return IndexPath();
+}
+
+bool IsEventsLogRollLine(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(' ');
+    return first != std::string_view::npos && line.substr(first, 4) == "Roll";
 }
 
 void BeginEventsLogRoll(std::int64_t roll) {
@@ -795,7 +813,7 @@ bool AppendEventsLog(const std::string& line) {
             mark = EventsLogRoll * 8 + kBetweenRolls;
         }
     }
-    const bool roll = KeepLatestRollOnTop && IsRollLine(line);
+    const bool roll = KeepLatestRollOnTop && IsEventsLogRollLine(line);
     if (!g_batch.open) {
         const std::string log_path = platform::NormalisePath(EventsLogPath);
         Lines lines;
@@ -815,7 +833,7 @@ bool AppendEventsLog(const std::string& line) {
         }
         NoteKept(log_path, w, lines);
         const std::int64_t k = w.first_k + (gap ? 1 : 0);
-        if (roll) LatestRollLine = static_cast<std::int32_t>(k);
+        if (roll) NoteRollLine(w.numbered, k);
         static const bool registered = std::atexit(FlushAtExit) == 0;
         (void)registered;
         g_batch.open = true;
@@ -824,6 +842,7 @@ bool AppendEventsLog(const std::string& line) {
         g_batch.given_path = EventsLogPath;
         g_batch.since = now;
         g_batch.next_k = k + 1;
+        g_batch.numbered = w.numbered;
         struct stat written {};
         if (::stat(log_path.c_str(), &written) == 0) {
             g_batch.device = written.st_dev;
@@ -835,7 +854,7 @@ bool AppendEventsLog(const std::string& line) {
     }
     if (roll) {
         g_batch.roll_line = static_cast<std::int64_t>(g_batch.lines.starts.size());
-        LatestRollLine = static_cast<std::int32_t>(g_batch.next_k);
+        NoteRollLine(g_batch.numbered, g_batch.next_k);
     }
     g_batch.lines.Add(line, mark);
     ++g_batch.next_k;
@@ -879,6 +898,7 @@ void ResetEventsLogState() {
     EventsLogWindowOpen = false;
     EventsLogIndexBuffer = 0;
     LatestRollLine = 1;
+    LatestRollLineUnknown = false;
     EventsLogRoll = 0;
     g_gap = Gap{};
     g_roll = RollNow{};

@@ -3,6 +3,7 @@
 // the index "Events Log.ref" of each line's 1-based byte position for fast paging.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace marlowen {
 
@@ -22,6 +23,11 @@ extern bool KeepLatestRollOnTop;
 extern bool EventsLogWindowOpen;
 extern std::int32_t EventsLogIndexBuffer;
 extern std::int32_t LatestRollLine;
+// Set while the latest roll line went to a log whose index did not belong to it, so that
+// its line number is not known: the rebuild of the index (BuildEventsLogIndex) then sets
+// LatestRollLine to the log's last roll line and clears it. A log started anew (the
+// viewer's New and Open, a new session clearing the log) clears it with LatestRollLine = 1.
+extern bool LatestRollLineUnknown;
 // The roll the lines appended now belong to (the session's roll number of that roll),
 // so that a loss can be told by roll; between rolls, the roll before.
 extern std::int64_t EventsLogRoll;
@@ -42,7 +48,9 @@ void EndEventsLogRoll();
 // lines appended before it were lost and the loss is not yet taken (TakeEventsLogLoss),
 // so that a loss found by a caller that does not tell it reaches one that does. An
 // index that did not belong to the log before the call is left marked stale for the
-// viewer to rebuild. A log whose last line has no line end
+// viewer to rebuild, and its record numbers are no line numbers (a roll line then sets
+// LatestRollLineUnknown); a log that is new or empty when the line is written starts
+// its index afresh. A log whose last line has no line end
 // (a write cut short by a kill, or another program's last line) gets its line end
 // before anything is appended: nothing is ever written onto a line.
 //
@@ -93,6 +101,10 @@ extern void (*EventsLogStepDone)(int step);
 
 // The index file: always AppPath + "Events Log.ref", whatever log is in use.
 std::string EventsLogIndexPath();
+
+// Whether a line of the log is a roll line, the one kept on top: with its leading blanks
+// left out it begins with "Roll".
+bool IsEventsLogRollLine(std::string_view line);
 
 // Whether the index belongs to the log at EventsLogPath as it is now, so the viewer may
 // page with it instead of rebuilding it. It holds when both files exist, their

@@ -1,5 +1,6 @@
 #include "game/program_copy.h"
 
+#include "base/helpers.h"
 #include "game/state.h"
 #include "platform/file_locks.h"
 
@@ -18,6 +19,18 @@ platform::HeldLock& CopyLock() {
 
 std::string CopyFolder() {
     return AppPath + platform::CopyFolderName(CopyNumber);
+}
+
+namespace {
+constexpr char kDefaultGameName[] = "default.crp";
+}
+
+std::string DefaultGamePath() {
+    return CopyFolder() + kDefaultGameName;
+}
+
+bool IsDefaultGameFile(const std::string& path) {
+    return FileNameFromPath(path) == kDefaultGameName;
 }
 
 void TakeProgramCopy() {

@@ -19,6 +19,15 @@ extern std::int32_t CopyNumber;
 // AppPath + "Copy N/".
 std::string CopyFolder();
 
+// The default game: the game file the exit saves and the start-up opens,
+// CopyFolder() + "default.crp".
+std::string DefaultGamePath();
+
+// Whether the game file at `path` is a default game: its name, whatever its folder, is
+// "default.crp" exactly as the program writes it. File names are case-sensitive, so
+// "Default.crp" is a game of the user's like any other.
+bool IsDefaultGameFile(const std::string& path);
+
 // Takes the lowest number that no running copy from AppPath holds, and holds it until
 // the program ends, however it ends: a killed or crashed copy leaves its number free.
 void TakeProgramCopy();

@@ -298,6 +298,7 @@ void ResetTable(bool prev_sessions, bool checkstacks, bool sessions_logs,
         DeleteIfExists(AppPath + "Events Log.ref");
         DeleteIfExists(EventsLogPath);
         LatestRollLine = 1;
+        LatestRollLineUnknown = false;
     }
 
     PointNumber = RollPoint = PreviousRollPoint = LastDecidedPoint = 0;

@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QHash>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -15,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -158,7 +158,7 @@ class FontTexts {
 
     LaidOut& Find(const QString& text) {
         auto it = newer_.find(text);
-        if (it != newer_.end()) return it.value();
+        if (it != newer_.end()) return it->second;
         if (newer_.size() >= kGeneration) {
             older_ = std::move(newer_);
             newer_ = {};
@@ -166,14 +166,14 @@ class FontTexts {
         LaidOut found;
         auto old = older_.find(text);
         if (old != older_.end()) {
-            found = std::move(old.value());
+            found = std::move(old->second);
             older_.erase(old);
         } else {
             found.text.setText(text);
             found.text.setTextFormat(Qt::PlainText);
             found.text.setPerformanceHint(QStaticText::ModerateCaching);
         }
-        return newer_.insert(text, std::move(found)).value();
+        return newer_.insert_or_assign(text, std::move(found)).first->second;
     }
 
     int Advance(LaidOut& t) {
@@ -189,14 +189,14 @@ class FontTexts {
     FigureGlyphs& Figures() { return figures_; }
 
   private:
-    static constexpr qsizetype kGeneration = 4096;
+    static constexpr std::size_t kGeneration = 4096;
     QFont font_;
     int dpi_;
     QFontMetrics metrics_;
     QFontMetricsF metrics_f_;
     double ascent_ = 0;
     FigureGlyphs figures_{font_};
-    QHash<QString, LaidOut> newer_, older_;
+    std::unordered_map<QString, LaidOut> newer_, older_;
 };
 
 FontTexts& Texts(const QFont& font, int dpi) {

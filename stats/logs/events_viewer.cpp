@@ -66,21 +66,56 @@ std::uint32_t Record(const char* p) {
            static_cast<std::uint32_t>(static_cast<unsigned char>(p[3])) << 24;
 }
 
+// The last roll line (IsEventsLogRollLine) of the bytes fed to it a line at a time,
+// across the pieces the log is read in: blanks, then "Roll".
+class LastRollLine {
+  public:
+    void LineBegins() { matched_ = 0; }
+    void Take(char c, std::int64_t line) {
+        if (matched_ < 0 || (matched_ == 0 && c == ' ')) return;
+        if (c != kWord[matched_]) {
+            matched_ = -1;
+        } else if (++matched_ == 4) {
+            last_ = line;
+            matched_ = -1;
+        }
+    }
+    std::int64_t last() const { return last_; }  // 0 when no line is one
+
+  private:
+    static constexpr char kWord[] = "Roll";
+    int matched_ = -1;  // of kWord on the line, -1 once it is not a roll line
+    std::int64_t last_ = 0;
+};
+
 // The line starts of the log from `from` to its end: `at_line_start` tells whether
-// `from` begins a line.
+// `from` begins a line. `rolls`, when given, follows the roll lines.
 bool ScanLineStarts(const ReadOnlyLog& log, std::int64_t from, std::int64_t end,
                     bool& at_line_start, std::vector<std::uint32_t>& starts,
-                    const EventsLogProgress& progress, std::int64_t total) {
+                    const EventsLogProgress& progress, std::int64_t total, LastRollLine* rolls) {
     std::string chunk(kChunk, '\0');
     for (std::int64_t at = from; at < end;) {
         const std::size_t want = static_cast<std::size_t>(
             std::min<std::int64_t>(static_cast<std::int64_t>(kChunk), end - at));
         const std::size_t got = log.Read(at, chunk.data(), want);
         if (got == 0) return false;
-        for (std::size_t i = 0; i < got; ++i) {
-            if (at_line_start)
-                starts.push_back(static_cast<std::uint32_t>(at + static_cast<std::int64_t>(i) + 1));
-            at_line_start = chunk[i] == '\n';
+        if (rolls) {
+            for (std::size_t i = 0; i < got; ++i) {
+                if (at_line_start) {
+                    starts.push_back(
+                        static_cast<std::uint32_t>(at + static_cast<std::int64_t>(i) + 1));
+                    rolls->LineBegins();
+                }
+                rolls->Take(chunk[i], static_cast<std::int64_t>(starts.size()));
+                at_line_start = chunk[i] == '\n';
+            }
+        } else {
+            for (std::size_t i = 0; i < got; ++i) {
+                if (at_line_start)
+                    starts.push_back(
+                        static_cast<std::uint32_t>(at + static_cast<std::int64_t>(i) + 1));
+                at_line_start = chunk[i] == '\n';
+            }
         }
         at += static_cast<std::int64_t>(got);
         if (progress && !progress(static_cast<double>(at) /
@@ -119,14 +154,18 @@ std::int64_t BuildEventsLogIndex(const EventsLogProgress& progress) {
         RecordError("Overflow", kErrOverflow, "BuildEventsLogIndex");
         return -1;
     }
-    if (!ScanLineStarts(log, 0, size, at_line_start, starts, progress, size)) return -1;
+    // A roll line written while the index was not the log's has no line number yet.
+    LastRollLine rolls;
+    LastRollLine* const find_roll = LatestRollLineUnknown ? &rolls : nullptr;
+    if (!ScanLineStarts(log, 0, size, at_line_start, starts, progress, size, find_roll)) return -1;
     scanned = size;
     // Lines appended while the progress let the program run: caught up with no further
     // turn of the program, and with the log held against the writers of other copies, so
     // none can come between this and the stamp.
     const platform::HeldLock reading(platform::OpenLocked(EventsLogPath, O_RDONLY, false));
     for (size = log.Size(); size > scanned; size = log.Size()) {
-        if (!ScanLineStarts(log, scanned, size, at_line_start, starts, {}, size)) return -1;
+        if (!ScanLineStarts(log, scanned, size, at_line_start, starts, {}, size, find_roll))
+            return -1;
         scanned = size;
     }
     std::string bytes(starts.size() * 4, '\0');
@@ -139,6 +178,10 @@ std::int64_t BuildEventsLogIndex(const EventsLogProgress& progress) {
         return -1;
     }
     MatchEventsLogIndexTime();
+    if (find_roll) {
+        if (rolls.last() > 0) LatestRollLine = static_cast<std::int32_t>(rolls.last());
+        LatestRollLineUnknown = false;
+    }
     return static_cast<std::int64_t>(starts.size());
 }
 

@@ -13,7 +13,8 @@ namespace marlowen {
 using EventsLogProgress = std::function<bool(double)>;
 
 // Rewrites the index of the log at EventsLogPath from the log's lines and stamps it with
-// the log's time. Lines appended while it ran are caught up before the stamp. The
+// the log's time. Lines appended while it ran are caught up before the stamp. With
+// LatestRollLineUnknown set it moves LatestRollLine to the log's last roll line. The
 // number of lines, or -1 when cancelled or failed (LastError says why; the old index
 // stands).
 std::int64_t BuildEventsLogIndex(const EventsLogProgress& progress = {});

@@ -524,6 +524,7 @@ void frmEventsLog::vsbEventsLog_Change(int value) {
 
 void frmEventsLog::StartAtTop() {
     LatestRollLine = 1;
+    LatestRollLineUnknown = false;
     LineCount = 0;
     scroll_busy_ = true;
     vsbEventsLog->setRange(1, 1);

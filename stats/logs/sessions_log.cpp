@@ -124,6 +124,38 @@ platform::HeldLock HoldLog(const std::string& path) {
     return platform::HeldLock(platform::OpenLocked(path, O_RDONLY, true));
 }
 
+// Opens the log at `p` to append to, held by this writer alone, and says whether this
+// call made the file (`made`): a log that was there is opened as it is, a missing one is
+// made anew, and when another copy makes it first, that file is opened. The race is
+// bounded: after a few files made and gone at the name this gives up (EEXIST).
+int OpenLogToAppend(const std::string& p, bool& made) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        made = false;
+        int fd = platform::OpenLocked(p, O_RDWR, true);
+        if (fd >= 0 || errno != ENOENT) return fd;
+        fd = platform::OpenLocked(p, O_RDWR | O_CREAT | O_EXCL, true, 0644);
+        if (fd >= 0) {
+            made = true;
+            return fd;
+        }
+        if (errno != EEXIST) return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Takes away the log that this writer made and could not write: while it holds the log,
+// when the file at the name is still the one it made (its descriptor's) and still empty.
+// Another copy's file made meanwhile at that name has another inode, and one that it
+// wrote to, not being empty, stays.
+void RemoveMadeLog(const std::string& p, int fd) {
+    struct stat mine {};
+    struct stat named {};
+    if (::fstat(fd, &mine) == 0 && mine.st_size == 0 && ::stat(p.c_str(), &named) == 0 &&
+        named.st_dev == mine.st_dev && named.st_ino == mine.st_ino)
+        ::unlink(p.c_str());
+}
+
 // Replaces the file whole with `bytes`, the steps reported to the crash tests.
 std::error_code Rewrite(const std::string& path, const std::string& bytes) {
     platform::SafeSave save;
@@ -338,7 +370,8 @@ std::error_code AppendSessionRecords(const std::string& path,
     platform::IgnoreFileSizeSignal();
     // Held by this writer alone until the records and the count are in: another copy of
     // the program appending to the same log waits, and its records follow these.
-    OwnedFd fd(platform::OpenLocked(p, O_RDWR | O_CREAT, true, 0644));
+    bool made = false;
+    OwnedFd fd(OpenLogToAppend(p, made));
     if (fd.get() < 0) return Errno();
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) return Errno();
@@ -357,9 +390,11 @@ std::error_code AppendSessionRecords(const std::string& path,
     bytes.reserve(kRecord * (records.size() + 1));
     for (const SessionRecord& r : records) bytes += SessionRecordBytes(r);
     auto undo = [&](std::error_code e) {
-        // The log goes back to what it was: its record 1 and its length.
+        // The log goes back to what it was: its record 1 and its length, or no file at
+        // all when this made it.
         if (!fresh) WriteAll(fd.get(), 0, record1, kRecord);
         if (::ftruncate(fd.get(), static_cast<off_t>(old_size)) == 0) ::fdatasync(fd.get());
+        if (made && old_size == 0) RemoveMadeLog(p, fd.get());
         return e;
     };
     if (fresh && !WriteAll(fd.get(), 0, SessionsHeaderBytes(0).data(), kRecord))

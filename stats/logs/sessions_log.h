@@ -98,7 +98,8 @@ std::error_code DeleteSessions(const std::string& path, std::int32_t first, std:
 std::string MoveSessionsLogAside(const std::string& path, std::error_code& error);
 
 // Appends records to the log: each record is written and flushed to the disk, then the
-// count. On a failure the file is cut back to what it was (the log reads as before).
+// count. On a failure the file is cut back to what it was (the log reads as before), and
+// a log the append made is taken away again.
 // `capped` tells that the count read was beyond the file's records.
 std::error_code AppendSessionRecords(const std::string& path,
                                      const std::vector<SessionRecord>& records,

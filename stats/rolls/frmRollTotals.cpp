@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -17,6 +16,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 
 #include "base/errors.h"
@@ -85,13 +85,13 @@ double FitSize(const std::function<bool(const QFontMetrics&)>& fits, bool bold =
 // is part of the question, so a change of font asks it anew.
 double KeptFitSize(const QString& inputs, const std::function<bool(const QFontMetrics&)>& fits,
                    bool bold = false) {
-    static QHash<QString, double> kept;
-    const QString key = ArialFont(13, bold).key() + QLatin1Char('|') + inputs;
-    const auto it = kept.constFind(key);
-    if (it != kept.constEnd()) return it.value();
+    static std::map<QString, double> kept;
+    QString key = ArialFont(13, bold).key() + QLatin1Char('|') + inputs;
+    const auto it = kept.find(key);
+    if (it != kept.end()) return it->second;
     if (kept.size() >= 256) kept.clear();
     const double size = FitSize(fits, bold);
-    kept.insert(key, size);
+    kept.emplace(std::move(key), size);
     return size;
 }
 

@@ -19,6 +19,7 @@
 #include "dice/state.h"
 #include "files/state.h"
 #include "game/frmNew.h"
+#include "game/program_copy.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
@@ -130,7 +131,10 @@ frmCrapTable::frmCrapTable() {
     picRotatingDice = platform::LoadPicture("rotating_dice.png");
     picRotatingDiceBlue = platform::LoadPicture("rotating_dice_blue.png");
     picRotatingDiceMask = platform::LoadPicture("rotating_dice_mask.png");
-    picToolsFont = platform::WindowFont("Arial", FontSize, false);
+    // The tool picture has the window's font, regular, until FitFontSize sizes it from the
+    // basic font size, which the defaults set only after this window is made.
+    picToolsFont = font();
+    picToolsFont.setBold(false);
 
     // The drawn table fills the client area and follows its size; its mouse and keys,
     // and those of the key-in box on it, are the table window's.
@@ -434,7 +438,7 @@ void frmCrapTable::UpdateCaption() {
     if (isMinimized())
         setWindowTitle(HyperDrive ? QString::fromStdString("Marlowen " + LanguageText(114))
                                   : "Marlowen");
-    else if (GameFilePath.empty() || file == "default.crp")
+    else if (GameFilePath.empty() || IsDefaultGameFile(GameFilePath))
         setWindowTitle("Marlowen");
     else
         setWindowTitle(QString::fromStdString("Marlowen (" + file + ")"));

@@ -94,7 +94,7 @@ bool TableQueryUnload() {
     if (MsgResult == MsgResultCode::Cancel) return true;
     // Both saves run; what either could not save is told in one question.
     std::vector<FailedSave> failed;
-    const std::string game = CopyFolder() + "default.crp";
+    const std::string game = DefaultGamePath();
     std::string why;
     bool saved = true;
     Guarded([&] { saved = CloseSaves().game(game, &why); });

@@ -19,6 +19,7 @@
 #include "files/table_password.h"
 #include "game/bet_kinds.h"
 #include "game/defaults.h"
+#include "game/program_copy.h"
 #include "game/window_calls.h"
 #include "odds/state.h"
 #include "rollfiles/state.h"
@@ -543,22 +544,61 @@ TEST_F(FilesTest, AMissingFileIsNotFoundAndShowsItsPathWithAmpersandsDoubled) {
     EXPECT_EQ(Boxes().Remaining(), 0u);
 }
 
+// The default game is the file the program writes, "default.crp", by its name exactly:
+// "Default.crp" is a game of the user's.
+TEST(DefaultGame, IsTheNameTheProgramWritesExactly) {
+    struct Case {
+        const char* path;
+        bool default_game;
+    };
+    const Case cases[] = {
+        {"/home/ann/marlowen/default.crp", true},
+        {"/home/ann/marlowen/Copy 2/default.crp", true},
+        {"/elsewhere/default.crp", true},
+        {"default.crp", true},
+        {"/home/ann/marlowen/Default.crp", false},
+        {"/home/ann/marlowen/DEFAULT.CRP", false},
+        {"/home/ann/marlowen/default.crp.refused", false},
+        {"/home/ann/marlowen/my default.crp", false},
+        {"/home/ann/default.crp/night.crp", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsDefaultGameFile(c.path), c.default_game) << c.path;
+    const std::string app_path = AppPath;  // outlives the model's reset
+    AppPath = "/home/ann/marlowen/";
+    EXPECT_EQ(DefaultGamePath(), "/home/ann/marlowen/default.crp");
+    EXPECT_TRUE(IsDefaultGameFile(DefaultGamePath()));
+    AppPath = app_path;
+}
+
+// An old default game at start-up is refused without a word; a game of another name
+// (one named on the command line) is told, "Default.crp" too.
 TEST_F(FilesTest, AnOldDefaultGameAtStartUpIsRefusedWithoutAWord) {
-    std::vector<std::uint8_t> b = BuildGameFile(Path("default.crp"));
-    std::memcpy(b.data(), "Marlowen Vantor Game File, Data Format 2.9", 42);
-    Write(Path("default.crp"), b);
-    StartupDone = false;
-    EXPECT_FALSE(OpenGame(Path("default.crp")));
-    EXPECT_TRUE(Boxes().Shown().empty());
+    for (const char* name : {"default.crp", "Default.crp"}) {
+        SCOPED_TRACE(name);
+        std::vector<std::uint8_t> b = BuildGameFile(Path(name));
+        std::memcpy(b.data(), "Marlowen Vantor Game File, Data Format 2.9", 42);
+        Write(Path(name), b);
+        StartupDone = false;
+        Boxes().Clear();
+        const bool told = std::string(name) != "default.crp";
+        if (told)
+            Boxes().Expect("This file appears to be from an incompatible version.",
+                           MsgResultCode::Ok);
+        EXPECT_FALSE(OpenGame(Path(name)));
+        EXPECT_EQ(Boxes().Shown().size(), told ? 1u : 0u);
+        EXPECT_EQ(Boxes().Remaining(), 0u);
+    }
 }
 
 TEST_F(FilesTest, CaptionsFollowTheFileName) {
     std::string caption;
     Windows().SetTableWindowCaption = [&](const std::string& c) { caption = c; };
-    Save(Path("My Game.CRP"));
-    EXPECT_EQ(caption, "Marlowen (My Game.CRP)");
-    EXPECT_EQ(GameFilePath, Path("My Game.CRP"));
-    Save(Path("Default.CRP"));
+    for (const char* name : {"My Game.CRP", "Default.crp", "DEFAULT.CRP"}) {
+        Save(Path(name));
+        EXPECT_EQ(caption, std::string("Marlowen (") + name + ")");
+        EXPECT_EQ(GameFilePath, Path(name));
+    }
+    Save(Path("default.crp"));
     EXPECT_EQ(caption, "Marlowen");
     EXPECT_EQ(GameFilePath, "");
     Windows().SetTableWindowCaption = nullptr;

@@ -129,6 +129,8 @@ TEST_F(EventsLog, OutsideEditsMakeTheIndexStale) {
              fs::last_write_time(p, fs::last_write_time(p) + std::chrono::seconds(2)); }},
         {"removed",       [](const std::string& p) { fs::remove(p); }},
     };
+    // The log removed is the one case where the next line puts the pair right: it makes a
+    // new log, whose index starts afresh.
     // clang-format on
     const std::string good_log = Log();
     const std::string good_index = Index();
@@ -142,30 +144,93 @@ TEST_F(EventsLog, OutsideEditsMakeTheIndexStale) {
         EXPECT_FALSE(EventsLogIndexIsValid());
         // Our own next line does not make the edited log's index look right again.
         ASSERT_TRUE(AppendEventsLog("third line"));
-        EXPECT_FALSE(EventsLogIndexIsValid());
+        EXPECT_EQ(EventsLogIndexIsValid(), std::string(e.name) == "removed");
     }
     fs::remove(EventsLogIndexPath());
     EXPECT_FALSE(EventsLogIndexIsValid());
 }
 
-TEST_F(EventsLog, SwitchingTheLogLeavesTheIndexStale) {
+// A log that is new or empty when a line is written has nothing for an index to hold:
+// the index there (a moved, emptied or other log's) starts afresh with the line, which
+// is the latest roll line by its number.
+TEST_F(EventsLog, ANewOrEmptyLogStartsItsIndexAfresh) {
     const std::string first = EventsLogPath;
-    AppendEventsLog("one");
-    AppendEventsLog("two");
-    ASSERT_TRUE(EventsLogIndexIsValid());
-
-    EventsLogPath = AppPath + "other log.txt";
-    EXPECT_FALSE(EventsLogIndexIsValid());  // no such log yet
-    ASSERT_TRUE(AppendEventsLog("three"));
-    EXPECT_EQ(ReadBytes(EventsLogPath), "three\r\n");
-    // The index stays in the program folder and takes the record after its last; being
-    // stale, it is marked so in record 1.
-    EXPECT_EQ(Index(), Records({0, 6, 1}));
-    EXPECT_FALSE(fs::exists(AppPath + "other log.ref"));
-    EXPECT_FALSE(EventsLogIndexIsValid());
-
+    struct Case {
+        const char* name;
+        void (*apply)(const std::string& log);
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"moved away",   [](const std::string& p) { fs::rename(p, p + ".moved"); }},
+        {"emptied",      [](const std::string& p) { fs::resize_file(p, 0); }},
+        {"another path", [](const std::string&) { EventsLogPath = AppPath + "other log.txt"; }},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventsLogPath = first;
+        fs::remove(first);
+        fs::remove(EventsLogIndexPath());
+        KeepLatestRollOnTop = true;
+        AppendEventsLog("one");
+        AppendEventsLog("Roll #1");
+        AppendEventsLog("two");
+        ASSERT_EQ(Index(), Records({1, 6, 15}));
+        ASSERT_EQ(LatestRollLine, 2);
+        c.apply(first);
+        ASSERT_TRUE(AppendEventsLog("Roll #2"));
+        EXPECT_EQ(LatestRollLine, 1);
+        ASSERT_TRUE(AppendEventsLog("three"));
+        ASSERT_TRUE(AppendEventsLog("  Roll #3"));
+        EXPECT_EQ(LatestRollLine, 3);
+        EXPECT_FALSE(LatestRollLineUnknown);
+        EXPECT_EQ(Log(), "Roll #2\r\nthree\r\n  Roll #3\r\n");
+        EXPECT_EQ(Index(), Records({1, 10, 17}));
+        EXPECT_TRUE(EventsLogIndexIsValid());
+        EXPECT_FALSE(fs::exists(AppPath + "other log.ref"));
+    }
+    // The first log, back in use, is not the index's.
     EventsLogPath = first;
+    AppendEventsLog("one");
     EXPECT_FALSE(EventsLogIndexIsValid());
+}
+
+// A roll line written to a log whose index is not its own has no line number: the
+// index's next record is not the line's place in the log. The window's rebuild of the
+// index finds it (tests/stats_logs).
+TEST_F(EventsLog, ARollLineAfterAStaleIndexLeavesItsNumberUnknown) {
+    struct Case {
+        const char* name;
+        void (*apply)(const std::string& log);
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"index deleted",       [](const std::string&) { fs::remove(EventsLogIndexPath()); }},
+        {"log replaced longer", [](const std::string& p) {
+             std::ofstream(p, std::ios::binary) << "a\r\nRoll #7\r\nb\r\nc\r\nd\r\ne\r\n"; }},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(EventsLogPath);
+        fs::remove(EventsLogIndexPath());
+        KeepLatestRollOnTop = true;
+        AppendEventsLog("Roll #1");
+        AppendEventsLog("one");
+        ASSERT_TRUE(EventsLogIndexIsValid());
+        c.apply(EventsLogPath);
+        LatestRollLine = 1;
+        ASSERT_TRUE(AppendEventsLog("Roll #2"));  // written at once
+        EXPECT_TRUE(LatestRollLineUnknown);
+        ASSERT_TRUE(AppendEventsLog("two"));
+        ASSERT_TRUE(AppendEventsLog("Roll #3"));  // held
+        FlushEventsLog();
+        EXPECT_TRUE(LatestRollLineUnknown);
+        EXPECT_EQ(LatestRollLine, 1) << "no record number taken for a line number";
+        EXPECT_FALSE(EventsLogIndexIsValid());
+    }
+    ResetEventsLogState();
+    EXPECT_FALSE(LatestRollLineUnknown);
 }
 
 TEST_F(EventsLog, UnwritableLogWritesNothing) {

@@ -13,6 +13,7 @@
 #include "app/window_registry_qt.h"
 #include "dice/roll.h"
 #include "dice/state.h"
+#include "game/bet_kinds.h"
 #include "game/events_log.h"
 #include "game/table_fixture.h"
 #include "game/window_calls.h"
@@ -186,6 +187,61 @@ TEST_F(EventsLogWindow, AnOutsideEditIsIndexedAgainAndAppendedLinesShowAtTheNext
     Windows().RefreshEventsLogWindow();
     EXPECT_EQ(w->LineCount, 14);
     HyperDrive = false;
+}
+
+// With the latest roll kept on top, the window opens on the latest roll's line whatever
+// became of the log and its index while the program was away: the log moved away and
+// its index kept, the index deleted and the log kept, the log replaced by a longer one.
+TEST_F(EventsLogWindow, OpensOnTheLatestRollAfterTheLogWasMovedDeletedOrReplaced) {
+    struct Case {
+        const char* name;
+        void (*apply)(const fs::path& dir);
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"log moved away", [](const fs::path& dir) {
+             fs::rename(EventsLogPath, dir / "kept.txt"); }},
+        {"index deleted",  [](const fs::path&) { fs::remove(EventsLogIndexPath()); }},
+        {"log replaced by a longer one", [](const fs::path&) {
+             std::string other;
+             for (int k = 1; k <= 40; ++k)
+                 other += "Roll #" + std::to_string(k) + " (1, 2):  3\r\n    other line\r\n";
+             std::ofstream(EventsLogPath, std::ios::binary) << other; }},
+    };
+    // clang-format on
+    Sit(1, "Ann");
+    ShooterBetRule = 0;
+    EventsLogOn = LogRolls = LogBetsWon = LogBetsLost = true;
+    KeepLatestRollOnTop = true;
+    auto roll = [](int d1, int d2) {
+        Bets[1][K(BetKind::Field)] = Money::Units(5);
+        ManualRollPending = true;
+        ManualDie1 = d1;
+        ManualDie2 = d2;
+        RollDice();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(EventsLogPath);
+        fs::remove(EventsLogIndexPath());
+        for (int i = 0; i < 6; ++i) roll(1 + i % 3, 2);
+        ResetEventsLogState();  // the program's exit, then the files changed meanwhile
+        c.apply(dir_);
+        for (int i = 0; i < 3; ++i) roll(2, 2);
+        frmEventsLog* w = Open();
+        w->Refresh();
+        // The log's last roll header, with lines after it.
+        const std::string log = EventsLogText();
+        const std::size_t header = log.rfind("\n Roll #") + 1;
+        ASSERT_NE(header, 0u) << log;
+        const std::size_t header_end = log.find("\r\n", header);
+        ASSERT_LT(header_end + 2, log.size()) << log;
+        EXPECT_EQ(LatestRollLine, std::count(log.begin(), log.begin() + header, '\n') + 1) << log;
+        EXPECT_EQ(ReadEventsLogLines(LatestRollLine, 1),
+                  std::vector<std::string>{log.substr(header, header_end - header)});
+        EXPECT_EQ(w->vsbEventsLog->value(), EventsLogBarValue(LatestRollLine, w->LineCount));
+        delete w;
+    }
 }
 
 // A roll that finds the log in a folder it may not write in makes the log Inactive: the

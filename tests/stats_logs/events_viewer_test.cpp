@@ -71,6 +71,22 @@ TEST_F(EventsViewer, AnOutsideEditMakesTheIndexStaleAndARebuildFollowsIt) {
     EXPECT_EQ(ReadEventsLogLines(11, 1), std::vector<std::string>{"edited"});
 }
 
+// A roll line written while the index was not the log's has no number: the rebuild
+// takes the log's last roll line for it (blanks before "Roll" allowed, the word in lower
+// case no roll line), and only then.
+TEST_F(EventsViewer, ARebuildNumbersTheLatestRollLineWhenItHadNoNumber) {
+    std::ofstream(EventsLogPath, std::ios::binary)
+        << "Roll #1\r\na\r\n   Roll #2\r\nb\r\n roll #3\r\n Rol\r\n  \r\nR\r\n";
+    LatestRollLine = 1;
+    ASSERT_EQ(BuildEventsLogIndex(), 8);
+    EXPECT_EQ(LatestRollLine, 1);
+    std::ofstream(EventsLogPath, std::ios::binary | std::ios::app) << "c\r\n";
+    LatestRollLineUnknown = true;
+    ASSERT_EQ(BuildEventsLogIndex(), 9);
+    EXPECT_EQ(LatestRollLine, 3);
+    EXPECT_FALSE(LatestRollLineUnknown);
+}
+
 TEST_F(EventsViewer, LinesAppendedDuringARebuildAreCaughtUpBeforeTheStamp) {
     WriteLog(30001);
     bool appended = false;

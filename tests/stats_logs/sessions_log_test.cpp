@@ -327,6 +327,73 @@ TEST_F(SessionsLogFile, ARecordThatFindsTheDiskFullIsKeptToldOnceAndWrittenBefor
     EXPECT_EQ(sessions[3][0], Money::Units(13));
 }
 
+// A log that the full disk lets no record into is not left behind empty: where there
+// was no file there is none, and the session is written with the next one.
+TEST_F(SessionsLogFile, ALogThatCouldNotBeMadeLeavesNoFile) {
+    const std::string path = Path("ann.slg");
+    for (rlim_t room : {0u, 100u, 256u, 300u}) {
+        SCOPED_TRACE(::testing::Message() << "room for " << room << " bytes");
+        std::int32_t n = 0;
+        bool capped = false;
+        std::error_code e;
+        {
+            FileSizeLimit full(room);
+            e = AppendSessionRecords(path, {Numbered(1)}, n, capped);
+        }
+        EXPECT_EQ(e, std::errc::file_too_large);
+        EXPECT_FALSE(fs::exists(path));
+    }
+    // An empty file that was there stays.
+    WriteBytes(path, "");
+    {
+        FileSizeLimit full(100);
+        std::int32_t n = 0;
+        bool capped = false;
+        EXPECT_TRUE(AppendSessionRecords(path, {Numbered(1)}, n, capped));
+    }
+    EXPECT_EQ(ReadBytes(path), "");
+    fs::remove(path);
+
+    // As the table writes it: the box says the log is as it was, and it is.
+    Sit(1, "Ann");
+    SessionsLogPath[1] = path;
+    Rolled();
+    Boxes().Expect("The log is as it was", MsgResultCode::Ok);
+    {
+        FileSizeLimit full(300);
+        RollsSeen[Scope(kCurrentSession, 1)] = 11;
+        AppendSessionsLogRecord(1);
+    }
+    EXPECT_FALSE(fs::exists(path));
+    RollsSeen[Scope(kCurrentSession, 1)] = 12;
+    AppendSessionsLogRecord(1);
+    const auto sessions = Sessions(path);
+    ASSERT_EQ(sessions.size(), 2u);
+    EXPECT_EQ(sessions[0][0], Money::Units(11));
+    EXPECT_EQ(sessions[1][0], Money::Units(12));
+}
+
+// A log the append made and could not write is taken away only while it is the file at
+// the name: another copy's log made there meanwhile (after this one's was deleted) stays.
+TEST_F(SessionsLogFile, AnotherCopysLogMadeMeanwhileIsNotTakenAway) {
+    static std::string path;
+    static std::optional<FileSizeLimit> full;
+    path = Path("ann.slg");
+    SessionsLogStepDone = [](int step) {
+        if (step != 2) return;
+        fs::remove(path);
+        WriteBytes(path, LogOf({7}));
+        full.emplace(0);  // the count cannot be written
+    };
+    std::int32_t n = 0;
+    bool capped = false;
+    const std::error_code e = AppendSessionRecords(path, {Numbered(1)}, n, capped);
+    SessionsLogStepDone = nullptr;
+    full.reset();
+    EXPECT_TRUE(e);
+    EXPECT_EQ(ReadBytes(path), LogOf({7}));
+}
+
 // --- seating
 
 TEST_F(SessionsLogFile, SeatingCreatesResumesOrReplacesTheLogAndMovesAsideAnotherFile) {

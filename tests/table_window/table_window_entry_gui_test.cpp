@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -11,8 +12,11 @@
 #include <vector>
 
 #include "app/program_windows.h"
+#include "game/state.h"
 #include "game/table_choices.h"
 #include "game/window_calls.h"
+#include "game/window_helpers_qt.h"
+#include "platform/qt/qt_platform.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/table_window_qt.h"
 #include "ui/language.h"
@@ -81,6 +85,37 @@ TEST_F(TableEntryPoints, EachReachesTheTableWindow) {
     EXPECT_EQ(strips.blue, table.picRotatingDiceBlue);
     EXPECT_EQ(strips.mask, table.picRotatingDiceMask);
     EXPECT_FALSE(strips.mask.isNull());
+}
+
+// Qt's warnings while the table window is made and shown, as the program makes it:
+// before the defaults, with the basic font size not set yet.
+std::vector<std::string>* g_qt_warnings = nullptr;
+
+void KeepQtWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg && g_qt_warnings)
+        g_qt_warnings->push_back(message.toStdString());
+}
+
+TEST_F(TableEntryPoints, TheTableWindowMadeBeforeTheDefaultsGivesEveryFontASize) {
+    std::vector<std::string> warnings;
+    g_qt_warnings = &warnings;
+    const QtMessageHandler before = qInstallMessageHandler(KeepQtWarning);
+    FontSize = 0;  // what the program starts with: the defaults come after the window
+    {
+        frmCrapTable table;
+        EXPECT_GT(table.picToolsFont.pixelSize(), 0);
+        EXPECT_FALSE(table.picToolsFont.bold());
+        EXPECT_EQ(table.picToolsFont.family(), "Arial");
+        FontSize = 11;  // the defaults
+        table.show();
+        QApplication::processEvents();
+        EXPECT_EQ(FitFontSize("Fits", 500), 11);
+        EXPECT_EQ(table.picToolsFont.pixelSize(),
+                  platform::WindowFont("Arial", 11, false).pixelSize());
+    }
+    qInstallMessageHandler(before);
+    g_qt_warnings = nullptr;
+    for (const std::string& w : warnings) EXPECT_EQ(w.find("QFont::"), std::string::npos) << w;
 }
 
 }  // namespace

@@ -93,6 +93,13 @@ std::vector<std::string> ScreenFindings(QWidget* w) {
             over.height() > s->verticalScrollBar()->maximum())
             out.push_back(testing::Describe(s, {}).toStdString() + ": its content " +
                           Rect(s->widget()->rect()) + " is not all reached by scrolling");
+        // Scrolled sideways only where the free area has no room to widen the window.
+        const int room = free.width() - frame.width();
+        if (over.width() > 0 && room > 0)
+            out.push_back(testing::Describe(s, {}).toStdString() + ": its content " +
+                          Rect(s->widget()->rect()) + " scrolls sideways in " +
+                          Rect(s->viewport()->rect()) + ", though the free area has " +
+                          std::to_string(room) + " px beside the window");
     }
     return out;
 }

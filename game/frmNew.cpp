@@ -1,6 +1,7 @@
 #include "game/frmNew.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -87,6 +88,7 @@ frmNew::frmNew(QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, &frmNew::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmNew::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmNew::cmdHelp_Click);
+    platform::KeepOffMinimiseAndMaximise(this);
     Form_Load();
     RegisterForm();
 }
@@ -229,5 +231,16 @@ void frmNew::paintEvent(QPaintEvent* event) {
 }
 
 void frmNew::reject() {}  // no control box: OK or Cancel closes it
+
+void frmNew::closeEvent(QCloseEvent* event) {
+    // The window manager's close button, which some draw on every window: Cancel, or OK
+    // in the online form, which cannot be cancelled.
+    if (event->spontaneous() && isVisible()) {
+        event->ignore();
+        (cmdCancel->isEnabled() ? cmdCancel : cmdOK)->click();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
 
 }  // namespace marlowen

@@ -40,6 +40,7 @@ class frmNew final : public QDialog, public FormEntry {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void reject() override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void SetLanguageCaptions();

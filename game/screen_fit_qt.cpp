@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSizeGrip>
 #include <QStatusBar>
 #include <QTimer>
@@ -140,6 +141,30 @@ QScrollArea* PutContentInScrollArea(QWidget* host) {
     return scroll;
 }
 
+// A window scrolled for its height has the vertical bar over the right of its content:
+// where `room` (its inner size at most) has space beside it, it is made wider by what the
+// bar covers, so that its content needs no sideways scrolling.
+void WidenBesideVerticalBar(QWidget* w, QScrollArea* scroll, const QSize& room) {
+    const QWidget* content = scroll->widget();
+    if (!content) return;
+    // The scroll area's place in the window at the window's present size.
+    if (QLayout* l = w->layout()) l->activate();
+    if (QWidget* host = ContentHost(w); host && host != w && host->layout())
+        host->layout()->activate();
+    const QSize least = content->minimumSize().expandedTo(content->minimumSizeHint());
+    if (least.height() <= scroll->height()) return;  // no vertical bar
+    const int bar = scroll->verticalScrollBar()->sizeHint().width();
+    const int covered = least.width() - (scroll->width() - bar);
+    if (covered <= 0) return;
+    const int width = std::min(room.width(), w->width() + covered);
+    if (width <= w->width()) return;
+    // A window of a fixed size grows too, and so does a central widget of a fixed size.
+    if (QWidget* host = ContentHost(w); host && host != w)
+        host->setMaximumWidth(std::max(host->maximumWidth(), host->width() + width - w->width()));
+    w->setMaximumWidth(std::max(w->maximumWidth(), width));
+    w->resize(width, w->height());
+}
+
 // Fits the window's size to `room` (its inner size at most): smaller where its content
 // gives way, else scrolled.
 void FitSize(QWidget* w, const QSize& room) {
@@ -175,6 +200,7 @@ void FitSize(QWidget* w, const QSize& room) {
         w->setMinimumSize(w->minimumSize().boundedTo(room));
     }
     w->resize(fitted);
+    if (scroll) WidenBesideVerticalBar(w, scroll, room);
 }
 
 // Moves the outer place `outer` of a window in from the ends of the table window's title

@@ -363,6 +363,13 @@ void ClearOfTableBarItemsNow(QWidget* window, const QWidget*) {
             from = std::max(from, item.right() + 1);
     }
     if (!covers) return;
+    // Too wide for the bar's middle, a window that gives way to a narrower size is made
+    // as wide as the middle: it stays on the bar, where it hides none of the table.
+    const int frame_width = outer.width() - window->width();
+    if (outer.width() > to - from && window->minimumWidth() + frame_width <= to - from) {
+        window->resize(to - from - frame_width, window->height());
+        outer.setWidth(to - from);
+    }
     if (outer.width() <= to - from) {
         outer.moveLeft(std::clamp(outer.left(), from, to - outer.width()));
     } else {

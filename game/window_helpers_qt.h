@@ -31,7 +31,8 @@ void SetKnownWindowFrame(const QMargins& frame);
 void KeepClearOfTableMenu(QWidget* window, const QWidget* also_clear_of = nullptr);
 // Moves a window that stands over the table window's title or menu bar clear of what is
 // clicked there: right along the bar past the menu bar's last item, still clear of the
-// title bar's icon and buttons, or below the menu bar where the bar leaves no such room.
+// title bar's icon and buttons, made as narrow as that room where it is wider and its
+// least width fits, or below the menu bar where the bar leaves no such room.
 // It does so at once and again once both windows stand where the window system leaves
 // them; a window clear of them already stays where it is.
 void KeepClearOfTableBarItems(QWidget* window);

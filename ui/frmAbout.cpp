@@ -1,5 +1,6 @@
 #include "ui/frmAbout.h"
 
+#include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
@@ -97,6 +98,7 @@ frmAbout::frmAbout(QWidget* parent)
         line->setAlignment(Qt::AlignHCenter);
         line->setGeometry(240 / tpp, 1440 / tpp + 8 + k * 22, 4800 / tpp, 20);
     }
+    platform::KeepOffMinimiseAndMaximise(this);
     TimerAbout = new QTimer(this);
     connect(TimerAbout, &QTimer::timeout, this, &frmAbout::TimerAbout_Timer);
     Form_Load();
@@ -267,5 +269,16 @@ void frmAbout::changeEvent(QEvent* event) {
 }
 
 void frmAbout::reject() {}  // only its button closes the box
+
+void frmAbout::closeEvent(QCloseEvent* event) {
+    // The window manager's close button, which some draw on every window, is the box's
+    // own button.
+    if (event->spontaneous() && isVisible()) {
+        event->ignore();
+        cmdAboutOK->click();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
 
 }  // namespace marlowen

@@ -93,6 +93,13 @@ std::vector<std::string> ScreenFindings(QWidget* w) {
             over.height() > s->verticalScrollBar()->maximum())
             out.push_back(testing::Describe(s, {}).toStdString() + ": its content " +
                           Rect(s->widget()->rect()) + " is not all reached by scrolling");
+        // Scrolled sideways only where the free area has no room to widen the window.
+        const int room = free.width() - frame.width();
+        if (over.width() > 0 && room > 0)
+            out.push_back(testing::Describe(s, {}).toStdString() + ": its content " +
+                          Rect(s->widget()->rect()) + " scrolls sideways in " +
+                          Rect(s->viewport()->rect()) + ", though the free area has " +
+                          std::to_string(room) + " px beside the window");
     }
     return out;
 }
@@ -304,36 +311,6 @@ TEST(ScaledDesktop, TheCornerAskedBeforeMappingPutsTheFrameWhereTheWindowIsPlace
     ResetGameModel();
 }
 
-TEST(ScaledDesktop, TheRollStripOpensClearOfTheTableTitleBarButtons) {
-    FreshGame(13);
-    ScaledTable table;
-    frmCrapTable* t = table.Table();
-    ASSERT_NE(t, nullptr);
-    // The table window narrower than the strip, at the screen's top-left corner; the strip
-    // at its first place, over the table's title bar.
-    const QRect free = FreeArea();
-    t->resize(std::min(500, free.width() - 20), std::min(400, free.height() - 40));
-    t->move(free.topLeft());
-    QApplication::processEvents();
-    RollsWindowPlace.left = static_cast<float>(free.left() * TwipsPerPixelX);
-    RollsWindowPlace.top = static_cast<float>(t->frameGeometry().top() * TwipsPerPixelY);
-    ShowWindowByName("frmRolls", false);
-    QApplication::processEvents();
-    QWidget* strip = testing::Newest("frmRolls");
-    ASSERT_NE(strip, nullptr);
-    const QRect outer = t->frameGeometry();
-    // The ends of the title bar: the window system's icon at the left, its buttons at the
-    // right (taken wide: 100 screen pixels).
-    const int bar_h = std::max(1, t->geometry().top() - outer.top());
-    const int ends = static_cast<int>(100 / std::max(1.0, t->devicePixelRatioF()));
-    const QRect buttons(outer.right() + 1 - ends, outer.top(), ends, bar_h);
-    const QRect icon(outer.left(), outer.top(), ends / 3, bar_h);
-    const QRect s = strip->frameGeometry();
-    EXPECT_FALSE(s.intersects(buttons)) << "strip " << Rect(s) << ", buttons " << Rect(buttons);
-    EXPECT_FALSE(s.intersects(icon)) << "strip " << Rect(s) << ", icon " << Rect(icon);
-    EXPECT_TRUE(free.contains(s)) << "strip " << Rect(s) << " on " << Rect(free);
-}
-
 // What of the table window's bars the roll strip covers: the items of its menu bar and
 // the ends of its title bar, where the window system's icon and buttons are (openbox's
 // take 22 and 70 screen pixels; 30 and 90 are taken).
@@ -368,6 +345,32 @@ std::string Joined(const std::vector<std::string>& lines) {
     std::string out;
     for (const std::string& l : lines) out += "\n  " + l;
     return out;
+}
+
+TEST(ScaledDesktop, TheRollStripOpensClearOfTheTableTitleBarButtons) {
+    FreshGame(13);
+    ScaledTable table;
+    frmCrapTable* t = table.Table();
+    ASSERT_NE(t, nullptr);
+    // The table window narrower than the strip, at the screen's top-left corner; the strip
+    // at its first place, over the table's title bar.
+    const QRect free = FreeArea();
+    t->resize(std::min(500, free.width() - 20), std::min(400, free.height() - 40));
+    t->move(free.topLeft());
+    QApplication::processEvents();
+    RollsWindowPlace.left = static_cast<float>(free.left() * TwipsPerPixelX);
+    RollsWindowPlace.top = static_cast<float>(t->frameGeometry().top() * TwipsPerPixelY);
+    ShowWindowByName("frmRolls", false);
+    QApplication::processEvents();
+    QWidget* strip = testing::Newest("frmRolls");
+    ASSERT_NE(strip, nullptr);
+    const QRect outer = t->frameGeometry();
+    const QRect s = strip->frameGeometry();
+    EXPECT_TRUE(StripCovers(strip, t).empty())
+        << "strip " << Rect(s) << " on the table " << Rect(outer) << " covers"
+        << Joined(StripCovers(strip, t));
+    EXPECT_LE(s.right(), outer.right()) << "strip " << Rect(s) << ", table " << Rect(outer);
+    EXPECT_TRUE(free.contains(s)) << "strip " << Rect(s) << " on " << Rect(free);
 }
 
 // The bottom of the table window's menu bar on the screen.
@@ -493,9 +496,16 @@ TEST(ScaledDesktop, TheRollStripKeptOverTheTableMenuBarOpensClearOfItsItems) {
     }
 }
 
+// The drawn table in the table view: its outline, 1248 units across, from 23 units above
+// its point (0, 0) to 536 below, unturned.
+QRect DrawnTable() {
+    const double scale = TableWidth / 1248.0;
+    return QRect(TableOriginX, static_cast<int>(std::lround(TableOriginY - 23 * scale)), TableWidth,
+                 static_cast<int>(std::lround(559 * scale)));
+}
+
 // What of the drawn table lies outside the table window's drawing area: the table's
-// outline (its 1248 units across, from 23 units above its point (0, 0) to 536 below,
-// unturned) against the area the table view has.
+// outline against the area the table view has.
 std::vector<std::string> TableOutsideItsWindow(const frmCrapTable* t) {
     std::vector<std::string> out;
     const QWidget* view = t->centralWidget();
@@ -504,9 +514,7 @@ std::vector<std::string> TableOutsideItsWindow(const frmCrapTable* t) {
         out.push_back("the table is laid out for " + std::to_string(TableClientWidth) + "x" +
                       std::to_string(TableClientHeight) + ", its window draws it in " +
                       std::to_string(area.width()) + "x" + std::to_string(area.height()));
-    const double scale = TableWidth / 1248.0;
-    const QRect drawn(TableOriginX, static_cast<int>(std::lround(TableOriginY - 23 * scale)),
-                      TableWidth, static_cast<int>(std::lround(559 * scale)));
+    const QRect drawn = DrawnTable();
     if (!QRect(QPoint(0, 0), area).contains(drawn))
         out.push_back("the table " + Rect(drawn) + " runs out of the drawing area " +
                       Rect(QRect(QPoint(0, 0), area)));
@@ -566,6 +574,46 @@ TEST(ScaledDesktop, ATableKeptLargerThanTheDesktopIsDrawnWithinItsWindow) {
                 << k.name << ", maximised:" << Joined(TableOutsideItsWindow(t));
         }
         TableWindowState = 0;
+    }
+}
+
+// A table window whose title bar has less room right of its menu items than the strip
+// is wide (a small desktop's, or one made narrower): the strip at its first place lies
+// on the bar, made narrower, and hides none of the drawn table below it.
+TEST(ScaledDesktop, TheRollStripAtItsFirstPlaceHidesNoneOfTheDrawnTable) {
+    const int strip_width = static_cast<int>(std::lround(9520.0 / TwipsPerPixelX));
+    for (const int room : {strip_width - 40, strip_width / 2}) {
+        FreshGame(11);
+        TableAutoSize = true;
+        ScaledTable table;
+        frmCrapTable* t = table.Table();
+        ASSERT_NE(t, nullptr);
+        int items_end = 0;  // the right end of the menu bar's last item, from its window's left
+        for (QAction* a : t->menuBar()->actions())
+            if (a->isVisible())
+                items_end = std::max(items_end, t->menuBar()->actionGeometry(a).right() + 1);
+        const QRect free = FreeArea();
+        t->move(free.topLeft());
+        t->resize(std::min(free.width(), items_end + room), t->height());
+        (void)QTest::qWaitFor([&] { return TableOutsideItsWindow(t).empty(); }, 3000);
+        const QRect outer = t->frameGeometry();
+        // The first place, as a fresh start gives it: centred over the table window's top.
+        RollsWindowPlace.left = static_cast<float>((outer.width() * TwipsPerPixelX - 9520) / 2);
+        RollsWindowPlace.top = static_cast<float>(outer.top() * TwipsPerPixelY);
+        ShowWindowByName("frmRolls", false);
+        QApplication::processEvents();
+        QWidget* strip = testing::Newest("frmRolls");
+        ASSERT_NE(strip, nullptr) << room;
+        const QRect s = strip->frameGeometry();
+        const QRect drawn(t->centralWidget()->mapToGlobal(DrawnTable().topLeft()),
+                          DrawnTable().size());
+        EXPECT_FALSE(s.intersects(drawn))
+            << "room " << room << ": strip " << Rect(s) << " over the drawn table " << Rect(drawn);
+        EXPECT_TRUE(StripCovers(strip, t).empty()) << "room " << room << ": strip " << Rect(s)
+                                                   << " covers" << Joined(StripCovers(strip, t));
+        EXPECT_EQ(s.top(), outer.top()) << "room " << room << ": strip " << Rect(s);
+        strip->close();
+        QApplication::processEvents();
     }
 }
 

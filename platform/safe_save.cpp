@@ -412,17 +412,22 @@ void SyncFolders(const CommitRecord& record) {
 }
 
 // Whether what stands under a record's names can be what its commit made: a file with a
-// staged file's numbers is that file, and a kept name, where it stands, holds a regular
-// file (never a link) other than the staged one, kept for a file that had an old one.
-// Otherwise the record is not acted on, and nothing it names is touched.
+// staged file's numbers is that file, and a kept name, where it stands, holds the old
+// file: a regular file (never a link), a second name of the old file while that stands
+// at the target, else its one name. Otherwise the record is not acted on, and nothing it
+// names is touched.
 bool NamesFit(const CommitRecord& record) {
     for (const CommitEntry& e : record.entries) {
-        struct stat st {};
-        for (const std::string* name : {&e.target, &e.staged})
-            if (Exists(*name, &st) && HasStagedNumbers(e, st) && !IsStaged(e, st)) return false;
-        if (!e.kept.empty() && Exists(e.kept, &st) &&
-            (!e.had_old || !S_ISREG(st.st_mode) || HasStagedNumbers(e, st)))
+        struct stat target {
+        }, staged{}, kept{};
+        const bool has_target = Exists(e.target, &target);
+        if (has_target && HasStagedNumbers(e, target) && !IsStaged(e, target)) return false;
+        if (Exists(e.staged, &staged) && HasStagedNumbers(e, staged) && !IsStaged(e, staged))
             return false;
+        if (e.kept.empty() || !Exists(e.kept, &kept)) continue;
+        const bool old_stands =
+            has_target && kept.st_dev == target.st_dev && kept.st_ino == target.st_ino;
+        if (!S_ISREG(kept.st_mode) || (!old_stands && kept.st_nlink != 1)) return false;
     }
     return true;
 }
@@ -449,8 +454,9 @@ class HeldRecord {
         } while (locked != 0 && errno == EINTR);
         // Where the file system has no such lock, the name is still checked.
         busy_ = locked != 0 && errno == EWOULDBLOCK;
-        if (!busy_ && !Named()) gone_ = !Exists(path_);
-        moved_ = !busy_ && !gone_ && !Named();
+        if (busy_ || Named()) return;
+        gone_ = !Exists(path_);
+        moved_ = !gone_;
     }
     ~HeldRecord() {
         if (fd_ >= 0) ::close(fd_);
@@ -573,8 +579,7 @@ bool RecordFits(const CommitRecord& record, const std::string& last_target,
     };
     for (const CommitEntry& e : record.entries) {
         if (allowed.count(e.target) == 0 || !temporary_of(e.staged, e.target)) return false;
-        // A commit keeps an old file only where there was one.
-        if (!e.kept.empty() && (!e.had_old || !temporary_of(e.kept, e.target))) return false;
+        if (!e.kept.empty() && !temporary_of(e.kept, e.target)) return false;
     }
     return true;
 }

@@ -138,6 +138,11 @@ TEST_F(CutShortSave, ASaveKilledAtAnyStepOpensTheLastGoodSaveOrTheNewOneWhole) {
         Roll(kOldRolls);
         if (c.saved_before) Save(game);
         const Files old_save = Snapshot(paths);
+        // The game names its side files with their times to the second: put back, they
+        // keep them, whenever the step is tried.
+        std::map<std::string, fs::file_time_type> old_times;
+        for (const std::string& path : paths)
+            if (fs::exists(path)) old_times[path] = fs::last_write_time(path);
         const std::string old_history = Bytes(RollHistoryPath);
         // The game played on: more rolls and, for the default game, another table.
         Roll(kNewRolls);
@@ -149,6 +154,7 @@ TEST_F(CutShortSave, ASaveKilledAtAnyStepOpensTheLastGoodSaveOrTheNewOneWhole) {
         for (int step = 1;; ++step) {
             SCOPED_TRACE("killed at step " + std::to_string(step));
             PutBack(old_save);
+            for (const auto& [path, time] : old_times) fs::last_write_time(path, time);
             WriteText(fs::path(RollHistoryPath).filename().string(), new_history);
             const ChildEnd save = InChild([&](std::string&) {
                 platform::SetCommitFaultPoint([step](int at, const char*, const std::string&) {
@@ -418,6 +424,13 @@ TEST_F(PlantedRecord, ARecordNamingWhatItsCommitCannotHaveMadeChangesNothing) {
              fs::create_symlink(outside, Path(Temporary("g.crp", "Kept01")));
              Plant("g.crp", {{history, Temporary(history, "Lost01"), "", "nothing"},
                              {"g.crp", Temporary("g.crp", "Gone01"), Temporary("g.crp", "Kept01"),
+                              "g.crp"}});
+         }},
+        {"a kept name that is a second name of another game",
+         [&] {
+             fs::create_hard_link(other, Path(Temporary("g.crp", "Kept02")));
+             Plant("g.crp", {{history, Temporary(history, "Lost02"), "", "nothing"},
+                             {"g.crp", Temporary("g.crp", "Gone03"), Temporary("g.crp", "Kept02"),
                               "g.crp"}});
          }},
         {"a staged name that is a second name of another game",

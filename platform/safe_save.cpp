@@ -967,8 +967,11 @@ std::error_code CommitTogether(const std::vector<SafeSave*>& saves,
         }
         // Another copy settling it is waited for as a committing one is.
         if (Exists(record_path) &&
-            Settle(record_path, last, targets, true).error == std::errc::device_or_resource_busy &&
-            wait < kWaitSteps) {
+            Settle(record_path, last, targets, true).error == std::errc::device_or_resource_busy) {
+            if (wait == kWaitSteps) {
+                error = std::make_error_code(std::errc::device_or_resource_busy);
+                break;
+            }
             ::usleep(kWaitStepMicroseconds);
             ++wait;
         }

@@ -439,8 +439,9 @@ TEST_F(SafeSaveTest, ARunningCopysCommitIsLeftAloneUntilItEnds) {
 }
 
 // Two copies settling one record left by a killed save are kept apart: while one
-// settles it (here stopped half way), another's opening waits for it, then leaves it
-// as busy and changes nothing; the first then completes the commit whole.
+// settles it (here stopped half way), another's opening or commit of the same files
+// waits for it, then leaves it as busy and changes nothing; the first then completes
+// the commit whole.
 TEST_F(SafeSaveTest, ARecordOneCopySettlesIsLeftAloneByAnother) {
     const std::string a = Path("a.rol"), c = Path("c.crp");
     ASSERT_FALSE(SaveFile(a, std::string_view("old-a")));
@@ -471,6 +472,14 @@ TEST_F(SafeSaveTest, ARecordOneCopySettlesIsLeftAloneByAnother) {
     const InterruptedCommit other = FinishInterruptedCommit(c, {a, c});
     EXPECT_EQ(other.ending, CommitEnding::kBroken);
     EXPECT_EQ(other.error, std::errc::device_or_resource_busy);
+    {
+        SafeSave sa, sc;
+        ASSERT_FALSE(sa.Begin(a));
+        ASSERT_FALSE(sa.Write("mine", 4));
+        ASSERT_FALSE(sc.Begin(c));
+        ASSERT_FALSE(sc.Write("mine", 4));
+        EXPECT_EQ(CommitTogether({&sa, &sc}), std::errc::device_or_resource_busy);
+    }
     EXPECT_EQ(Names(), held);
     EXPECT_EQ(Read(a), "old-a");
     EXPECT_EQ(Read(c), "old-c");

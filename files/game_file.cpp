@@ -659,6 +659,14 @@ void FinishInterruptedSave(const std::string& path) {
         "Save cut short", MsgStyle::ButtonOk | MsgStyle::IconAlert);
 }
 
+void FinishInterruptedSavesIn(const std::string& folder, const std::string& but) {
+    for (const std::string& game : platform::InterruptedCommitsIn(folder)) {
+        const std::string name = FileNameFromPath(game);
+        const bool is_game = name.size() > 4 && name.compare(name.size() - 4, 4, ".crp") == 0;
+        if (is_game && !IsDefaultGameFile(game) && name != but) FinishInterruptedSave(game);
+    }
+}
+
 std::vector<std::uint8_t> BuildGameFile(const std::string& path) {
     bool ok = true;
     return Build(path, nullptr, ok);
@@ -697,7 +705,11 @@ bool SaveGame(const std::string& path, std::string* why) {
     // step (a full disk, the file-size limit, a read-only folder, a rename the folder
     // refuses) leaves the last good save, with the side files it names, opening as it
     // was saved; a save cut short (a kill, a crash, a power cut) is completed or undone
-    // by the next OpenGame of the file (FinishInterruptedSave).
+    // by the next OpenGame of the file (FinishInterruptedSave), and those of other games
+    // in the folder by this save (a first Save As there may have none to open yet).
+    const std::filesystem::path saved(platform::NormalisePath(path));
+    FinishInterruptedSavesIn(saved.has_parent_path() ? saved.parent_path().string() : ".",
+                             saved.filename().string());
     bool ok = true;
     StagedSideFiles side;
     const std::vector<std::uint8_t> bytes = Build(path, &side, ok);

@@ -32,6 +32,11 @@ std::vector<std::string> FilesSavedWith(const std::string& path);
 // record is there): the last good save or the new one, whole. Only when neither can be
 // had is the user told; OpenGame does it first.
 void FinishInterruptedSave(const std::string& path);
+// FinishInterruptedSave for every game in `folder` whose save was cut short once its
+// record was placed, but `but` (a file name) and "default.crp", which the copy it
+// belongs to opens next. Start-up does it in the program's folders, and every save of
+// a game in the folder it saves in.
+void FinishInterruptedSavesIn(const std::string& folder, const std::string& but = "");
 
 // The game as the writer lays it out, without touching any file or window (the roll
 // history copy and the side files' stamps are those of `path`'s neighbours).

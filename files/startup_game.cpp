@@ -80,11 +80,7 @@ void KeepRefusedGame(const std::string& path, std::string why) {
 void SettleCutShortSaves() {
     std::vector<std::string> folders{AppPath};
     if (CopyFolder() != AppPath) folders.push_back(CopyFolder());
-    for (const std::string& folder : folders)
-        for (const std::string& game : platform::InterruptedCommitsIn(folder)) {
-            const std::string name = FileNameFromPath(game);
-            if (EndsWith(name, ".crp") && !IsDefaultGameFile(game)) FinishInterruptedSave(game);
-        }
+    for (const std::string& folder : folders) FinishInterruptedSavesIn(folder);
 }
 
 }  // namespace

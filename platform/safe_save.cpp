@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -375,9 +376,17 @@ bool Exists(const std::string& path, struct stat* st = nullptr) {
     return ::lstat(path.c_str(), st ? st : &local) == 0;
 }
 
-bool IsStaged(const CommitEntry& e, const struct stat& st) {
-    return S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_ino) == e.inode &&
+// Whether a file has the inode and size that the record gives its staged temporary.
+bool HasStagedNumbers(const CommitEntry& e, const struct stat& st) {
+    return static_cast<unsigned long long>(st.st_ino) == e.inode &&
            static_cast<unsigned long long>(st.st_size) == e.size;
+}
+
+// Whether a file is the temporary the commit staged: a regular file of one name, as the
+// commit made it, with the record's numbers (a second name of another file, which an
+// archive or another user may have put there, is none).
+bool IsStaged(const CommitEntry& e, const struct stat& st) {
+    return S_ISREG(st.st_mode) && st.st_nlink == 1 && HasStagedNumbers(e, st);
 }
 
 enum class EntryState { kStaged, kDone, kLost };
@@ -402,12 +411,93 @@ void SyncFolders(const CommitRecord& record) {
     for (const std::string& folder : FoldersOf(record)) SyncFolder(folder);
 }
 
-// The old files are no longer needed and the record goes: the commit is over.
-std::error_code EndCommit(const CommitRecord& record, const std::string& record_path) {
+// Whether what stands under a record's names can be what its commit made: a file with a
+// staged file's numbers is that file, and a kept name, where it stands, holds the old
+// file: a regular file (never a link), a second name of the old file while that stands
+// at the target, else its one name. Otherwise the record is not acted on, and nothing it
+// names is touched.
+bool NamesFit(const CommitRecord& record) {
+    for (const CommitEntry& e : record.entries) {
+        struct stat target {
+        }, staged{}, kept{};
+        const bool has_target = Exists(e.target, &target);
+        if (has_target && HasStagedNumbers(e, target) && !IsStaged(e, target)) return false;
+        if (Exists(e.staged, &staged) && HasStagedNumbers(e, staged) && !IsStaged(e, staged))
+            return false;
+        if (e.kept.empty() || !Exists(e.kept, &kept)) continue;
+        const bool old_stands =
+            has_target && kept.st_dev == target.st_dev && kept.st_ino == target.st_ino;
+        if (!S_ISREG(kept.st_mode) || (!old_stands && kept.st_nlink != 1)) return false;
+    }
+    return true;
+}
+
+// A record that this copy settles, locked (flock) from before it is read until it is
+// removed: two copies never settle one record at once, and the record removed is the one
+// settled, never one that another copy placed meanwhile for a commit of its own.
+class HeldRecord {
+  public:
+    explicit HeldRecord(const std::string& path) : path_(path) {
+        fd_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd_ < 0) {
+            gone_ = errno == ENOENT;
+            return;
+        }
+        if (::fstat(fd_, &held_) != 0 || !S_ISREG(held_.st_mode)) {
+            ::close(fd_);
+            fd_ = -1;
+            return;
+        }
+        int locked;
+        do {
+            locked = ::flock(fd_, LOCK_EX | LOCK_NB);
+        } while (locked != 0 && errno == EINTR);
+        // Where the file system has no such lock, the name is still checked.
+        busy_ = locked != 0 && errno == EWOULDBLOCK;
+        if (busy_ || Named()) return;
+        gone_ = !Exists(path_);
+        moved_ = !gone_;
+    }
+    ~HeldRecord() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    HeldRecord(const HeldRecord&) = delete;
+    HeldRecord& operator=(const HeldRecord&) = delete;
+
+    // Another copy settles it now.
+    bool busy() const { return busy_; }
+    // Settled and removed meanwhile (by another copy), with nothing in its place.
+    bool gone() const { return gone_; }
+    // Settled meanwhile, and another record stands in its place.
+    bool moved() const { return moved_; }
+    // Removes the record, when its name still stands for the file held (a file under the
+    // name that could not be held, not a record of this program's, goes as it is).
+    std::error_code Remove() const {
+        if (fd_ < 0) return RemoveStep(path_);
+        return Named() ? RemoveStep(path_) : std::error_code();
+    }
+
+  private:
+    bool Named() const {
+        struct stat now {};
+        return fd_ >= 0 && ::lstat(path_.c_str(), &now) == 0 && now.st_dev == held_.st_dev &&
+               now.st_ino == held_.st_ino;
+    }
+
+    std::string path_;
+    int fd_ = -1;
+    struct stat held_ {};
+    bool busy_ = false, gone_ = false, moved_ = false;
+};
+
+// The old files are no longer needed and the record goes: the commit is over. A record
+// being settled goes through its hold.
+std::error_code EndCommit(const CommitRecord& record, const std::string& record_path,
+                          const HeldRecord* hold = nullptr) {
     SyncFolders(record);
     for (const CommitEntry& e : record.entries)
         if (!e.kept.empty() && Exists(e.kept)) RemoveStep(e.kept);
-    std::error_code error = RemoveStep(record_path);
+    std::error_code error = hold ? hold->Remove() : RemoveStep(record_path);
     if (error == std::errc::no_such_file_or_directory) error.clear();
     SyncFolder(FolderOf(fs::path(record_path)));
     return error;
@@ -424,8 +514,11 @@ std::error_code RollForward(const CommitRecord& record) {
 
 // Puts every old file back where a staged file replaced it (a file that had none is
 // removed) and removes the staged files still waiting. Whatever cannot be put back is
-// the error; the record then stays for a later try.
-std::error_code RollBack(const CommitRecord& record, const std::string& record_path) {
+// the error; the record then stays for a later try. Names holding what the commit
+// cannot have made (NamesFit) fail it before anything is changed.
+std::error_code RollBack(const CommitRecord& record, const std::string& record_path,
+                         const HeldRecord* hold = nullptr) {
+    if (!NamesFit(record)) return std::make_error_code(std::errc::bad_message);
     std::error_code first;
     auto note = [&](std::error_code error) {
         if (error && !first) first = error;
@@ -459,7 +552,7 @@ std::error_code RollBack(const CommitRecord& record, const std::string& record_p
         }
     }
     if (first) return first;
-    return EndCommit(record, record_path);
+    return EndCommit(record, record_path, hold);
 }
 
 std::string Resolved(const std::string& path) {
@@ -491,23 +584,34 @@ bool RecordFits(const CommitRecord& record, const std::string& last_target,
     return true;
 }
 
-// Completes or undoes a record left by a process that no longer commits it.
+// Completes or undoes a record left by a process that no longer commits it, under its
+// hold (another copy settling it now: device_or_resource_busy). `replaced`: the caller's
+// own commit places its record next, so one whose undoing fails goes too.
 InterruptedCommit Settle(const std::string& record_path, const std::string& last_target,
-                         const std::set<std::string>& allowed) {
+                         const std::set<std::string>& allowed, bool replaced = false) {
+    const auto busy = std::make_error_code(std::errc::device_or_resource_busy);
+    const HeldRecord hold(record_path);
+    if (hold.gone()) return {};
+    if (hold.busy() || hold.moved()) return {CommitEnding::kBroken, busy};
     const std::optional<CommitRecord> record = ReadRecord(record_path);
-    if (!record || !RecordFits(*record, last_target, allowed)) {
+    // Placed anew, since the caller looked, by a copy that commits it now.
+    if (record && !(record->maker == Me()) && Running(record->maker))
+        return {CommitEnding::kBroken, busy};
+    if (!record || !RecordFits(*record, last_target, allowed) || !NamesFit(*record)) {
         // Not a record this program wrote for these files: nothing it names is touched.
-        RemoveStep(record_path);
+        hold.Remove();
         return {CommitEnding::kBroken, std::make_error_code(std::errc::bad_message)};
     }
     bool whole = true;
     for (const CommitEntry& e : record->entries) whole = whole && StateOf(e) != EntryState::kLost;
     if (whole && !RollForward(*record)) {
-        EndCommit(*record, record_path);
+        EndCommit(*record, record_path, &hold);
         return {CommitEnding::kFinished, {}};
     }
-    if (std::error_code error = RollBack(*record, record_path))
+    if (std::error_code error = RollBack(*record, record_path, &hold)) {
+        if (replaced) hold.Remove();
         return {CommitEnding::kBroken, error};
+    }
     return {CommitEnding::kUndone, {}};
 }
 
@@ -768,16 +872,19 @@ InterruptedCommit FinishInterruptedCommit(const std::string& last_target,
     const std::string target = Resolved(last_target);
     const std::string record_path = RecordPathOf(fs::path(target));
     if (!Exists(record_path)) return {};
-    for (int wait = 0; HeldByRunningCopy(record_path); ++wait) {
-        if (wait == kWaitSteps)
-            return {CommitEnding::kBroken,
-                    std::make_error_code(std::errc::device_or_resource_busy)};
-        ::usleep(kWaitStepMicroseconds);
-    }
-    if (!Exists(record_path)) return {};  // the other copy's commit ended meanwhile
     std::set<std::string> may = ResolvedSet(allowed);
     may.insert(target);
-    return Settle(record_path, target, may);
+    const auto busy = std::make_error_code(std::errc::device_or_resource_busy);
+    // Another copy committing the files, or settling the record, is waited for.
+    for (int wait = 0;; ++wait) {
+        if (!HeldByRunningCopy(record_path)) {
+            if (!Exists(record_path)) return {};  // the other copy's commit ended meanwhile
+            const InterruptedCommit ended = Settle(record_path, target, may);
+            if (ended.error != busy) return ended;
+        }
+        if (wait == kWaitSteps) return {CommitEnding::kBroken, busy};
+        ::usleep(kWaitStepMicroseconds);
+    }
 }
 
 bool HasInterruptedCommit(const std::string& last_target) {
@@ -858,10 +965,16 @@ std::error_code CommitTogether(const std::vector<SafeSave*>& saves,
             error = std::make_error_code(std::errc::device_or_resource_busy);
             break;
         }
+        // Another copy settling it is waited for as a committing one is.
         if (Exists(record_path) &&
-            Settle(record_path, last, targets).ending == CommitEnding::kBroken &&
-            Exists(record_path) && !HeldByRunningCopy(record_path))
-            RemoveStep(record_path);
+            Settle(record_path, last, targets, true).error == std::errc::device_or_resource_busy) {
+            if (wait == kWaitSteps) {
+                error = std::make_error_code(std::errc::device_or_resource_busy);
+                break;
+            }
+            ::usleep(kWaitStepMicroseconds);
+            ++wait;
+        }
     }
     if (error) {
         abandon_all();

@@ -104,11 +104,13 @@ struct InterruptedCommit {
 };
 // Settles the commit record beside `last_target` (the file a commit renames last): the
 // commit is completed when all its staged files are there, else undone, and the record
-// removed. Only a record whose files are all `allowed` (last_target among them) and
-// whose temporaries are this program's is acted on; another is removed unused
-// (kBroken, bad_message). A record that a running copy is committing is waited for a
-// few seconds, then left (kBroken, device_or_resource_busy). An undoing that fails
-// keeps the record, so that a later call tries again.
+// removed. Only a record whose files are all `allowed` (last_target among them), whose
+// temporaries are this program's, and whose names hold what its commit made (a staged
+// file is a regular file of one name, a kept old file a regular file, never a link) is
+// acted on; another is removed unused (kBroken, bad_message). A record that a running
+// copy is committing, or that another copy settles now (it holds the record locked),
+// is waited for a few seconds, then left (kBroken, device_or_resource_busy). An undoing
+// that fails keeps the record, so that a later call tries again.
 InterruptedCommit FinishInterruptedCommit(const std::string& last_target,
                                           const std::vector<std::string>& allowed);
 // Whether a commit record stands beside `last_target`.

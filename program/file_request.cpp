@@ -16,6 +16,7 @@
 #include "dice/roll.h"
 #include "dice/roll_files.h"
 #include "dice/state.h"
+#include "files/game_file.h"
 #include "files/hotkeys.h"
 #include "files/state.h"
 #include "game/events_log.h"
@@ -692,6 +693,10 @@ bool FileDialogOk(const std::string& purpose, const std::string& typed, const st
             RefuseOpenRollFile(p->refusal_title);
             return false;
         }
+        // A save of the game under this name that was cut short (a first Save As leaves
+        // no game file until its commit is settled) is completed or undone first, so
+        // that the name opens whole or is not there at all.
+        if (std::string_view(p->name) == "Open session file") FinishInterruptedSave(path);
         if (auto failure = CheckFileName(path); failure && !(failure->not_found && p->save)) {
             ReportFailure(*failure);
             return false;

@@ -6,6 +6,7 @@
 // start or Open would.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 #include "game/reset.h"
 #include "odds/state.h"
 #include "platform/safe_save.h"
+#include "ui/file_request.h"
 
 namespace marlowen {
 namespace {
@@ -136,6 +138,11 @@ TEST_F(CutShortSave, ASaveKilledAtAnyStepOpensTheLastGoodSaveOrTheNewOneWhole) {
         Roll(kOldRolls);
         if (c.saved_before) Save(game);
         const Files old_save = Snapshot(paths);
+        // The game names its side files with their times to the second: put back, they
+        // keep them, whenever the step is tried.
+        std::map<std::string, fs::file_time_type> old_times;
+        for (const std::string& path : paths)
+            if (fs::exists(path)) old_times[path] = fs::last_write_time(path);
         const std::string old_history = Bytes(RollHistoryPath);
         // The game played on: more rolls and, for the default game, another table.
         Roll(kNewRolls);
@@ -147,6 +154,7 @@ TEST_F(CutShortSave, ASaveKilledAtAnyStepOpensTheLastGoodSaveOrTheNewOneWhole) {
         for (int step = 1;; ++step) {
             SCOPED_TRACE("killed at step " + std::to_string(step));
             PutBack(old_save);
+            for (const auto& [path, time] : old_times) fs::last_write_time(path, time);
             WriteText(fs::path(RollHistoryPath).filename().string(), new_history);
             const ChildEnd save = InChild([&](std::string&) {
                 platform::SetCommitFaultPoint([step](int at, const char*, const std::string&) {
@@ -347,6 +355,177 @@ TEST_F(CutShortSave, ASaveAsKilledAfterItsRecordIsCompletedAtTheNextStart) {
         EXPECT_TRUE(Boxes().Shown().empty());
         std::string refusal;
         ASSERT_TRUE(OpenGame(Path("new name.crp"), &refusal)) << refusal;
+        EXPECT_EQ(Bytes(RollHistoryPath), history);
+        EXPECT_EQ(RollsPlayed(), 50);
+    }
+}
+
+// A commit record planted in the folder (unpacked from an archive, or put there by
+// another user of a shared folder), its maker gone. Each name is a temporary's name of
+// its target, as this program makes them; the numbers are what the planter chose.
+class PlantedRecord : public CutShortSave {
+  protected:
+    struct Entry {
+        std::string target;  // each a name in the folder, "" for none
+        std::string staged, kept;
+        std::string numbers_of;  // the file whose inode and size the entry gives
+    };
+    void SetUp() override {
+        CutShortSave::SetUp();
+        const ChildEnd gone =
+            InChild([](std::string& report) { report = std::to_string(::getpid()); });
+        maker_ = gone.report;
+    }
+    // A temporary's name of `target` made by the gone maker.
+    std::string Temporary(const std::string& target, const std::string& tail) const {
+        return "." + target + ".~marlowen-" + maker_ + "-1-" + tail;
+    }
+    void Plant(const std::string& last_target, const std::vector<Entry>& entries) const {
+        std::string text = "Marlowen commit record 1\nmaker " + maker_ + " 1\n";
+        auto put = [&](const std::string& name) {
+            text += std::to_string(name.size()) + " " + name + "\n";
+        };
+        for (const Entry& e : entries) {
+            struct stat st {};
+            const bool numbered = ::lstat(Path(e.numbers_of).c_str(), &st) == 0;
+            text += "file 1 " + std::to_string(numbered ? st.st_ino : 1) + " " +
+                    std::to_string(numbered ? st.st_size : 1) + "\n";
+            put(e.target);
+            put(e.staged);
+            put(e.kept);
+        }
+        WriteText("." + last_target + ".~marlowen-commit", text + "end\n");
+    }
+    std::string maker_;
+};
+
+// A record that names what its commit cannot have made changes nothing: the game opens
+// as it was saved, with a word that the record could not be read, and the other game,
+// the file outside the folder and the game's own file stand as they were.
+TEST_F(PlantedRecord, ARecordNamingWhatItsCommitCannotHaveMadeChangesNothing) {
+    Roll(20);
+    const std::string game = Path("g.crp"), other = Path("o.crp");
+    Save(game);
+    Roll(7);
+    Save(other);
+    fs::create_directory(Path("elsewhere"));
+    const std::string outside = Path("elsewhere/user file.txt");
+    WriteText("elsewhere/user file.txt", "the user's own");
+    const std::vector<std::string> watched = {game, game + " - roll history.rol", other, outside};
+    const std::string history = "g.crp - roll history.rol";
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+    } kCases[] = {
+        {"a kept name that links to a file outside the folder",
+         [&] {
+             // The game given as renamed into place, its roll history's staged file
+             // lost: the old game is put back from the name kept for it.
+             fs::create_symlink(outside, Path(Temporary("g.crp", "Kept01")));
+             Plant("g.crp", {{history, Temporary(history, "Lost01"), "", "nothing"},
+                             {"g.crp", Temporary("g.crp", "Gone01"), Temporary("g.crp", "Kept01"),
+                              "g.crp"}});
+         }},
+        {"a kept name that is a second name of another game",
+         [&] {
+             fs::create_hard_link(other, Path(Temporary("g.crp", "Kept02")));
+             Plant("g.crp", {{history, Temporary(history, "Lost02"), "", "nothing"},
+                             {"g.crp", Temporary("g.crp", "Gone03"), Temporary("g.crp", "Kept02"),
+                              "g.crp"}});
+         }},
+        {"a staged name that is a second name of another game",
+         [&] {
+             fs::create_hard_link(other, Path(Temporary("g.crp", "Link01")));
+             Plant("g.crp", {{"g.crp", Temporary("g.crp", "Link01"), "", "o.crp"}});
+         }},
+        {"a target that is no file of the game's",
+         [&] {
+             WriteText(Temporary("o.crp", "Over01"), "planted");
+             Plant("g.crp",
+                   {{"o.crp", Temporary("o.crp", "Over01"), "", Temporary("o.crp", "Over01")},
+                    {"g.crp", Temporary("g.crp", "Gone02"), "", "g.crp"}});
+         }},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const Files before = Snapshot(watched);
+        c.plant();
+        Boxes().Clear();
+        Boxes().Expect("The last save of this game was cut short", MsgResultCode::Ok);
+        ASSERT_TRUE(OpenGame(game)) << LastError;
+        ASSERT_EQ(Boxes().Shown().size(), 1u);
+        EXPECT_EQ(Boxes().Shown()[0].title, "Save cut short");
+        EXPECT_NE(Boxes().Shown()[0].text.find("The record of that save could not be read."),
+                  std::string::npos)
+            << Boxes().Shown()[0].text;
+        EXPECT_EQ(RollsPlayed(), 20);
+        for (const std::string& path : watched) EXPECT_FALSE(fs::is_symlink(path)) << path;
+        EXPECT_EQ(Snapshot(watched), before);
+        EXPECT_FALSE(platform::HasInterruptedCommit(game));
+        for (const std::string& left : SaveLeftovers()) fs::remove(Path(left));
+    }
+}
+
+// A first Save As to a folder other than the program's, killed once its record was
+// placed: start-up does not look there, so the next save of a game in that folder
+// settles it, and so does the Open box asked for its name. The game then opens whole
+// under its name, or (its staged game file lost) nothing of it is left.
+TEST_F(CutShortSave, ASaveAsElsewhereKilledAfterItsRecordIsSettledByTheNextSaveOrOpenThere) {
+    Roll(50);
+    const std::string history = Bytes(RollHistoryPath);
+    const std::string folder = Path("elsewhere") + "/";
+    fs::create_directory(folder);
+    const std::string game = folder + "new name.crp";
+    const struct {
+        const char* name;
+        int step;  // the commit's step the save is killed at
+        bool game_lost;
+        bool by_open_box;  // else by a save of another game there
+    } kCases[] = {
+        {"the record placed, then a save there", 2, false, false},
+        {"the roll history in place, then the Open box", 3, false, true},
+        {"the staged game file lost, then a save there", 3, true, false},
+        {"the staged game file lost, then the Open box", 3, true, true},
+    };
+    auto leftovers = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().find(".~") != std::string::npos)
+                found.push_back(entry.path().filename().string());
+        return found;
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+        const ChildEnd save = InChild([&](std::string&) {
+            platform::SetCommitFaultPoint([&](int at, const char*, const std::string&) {
+                if (at == c.step) ::raise(SIGKILL);
+                return std::error_code();
+            });
+            SaveGame(game);
+        });
+        ASSERT_EQ(save.signal, SIGKILL);
+        ASSERT_TRUE(platform::HasInterruptedCommit(game));
+        if (c.game_lost)
+            for (const std::string& name : leftovers())
+                if (name.rfind(".new name.crp.~marlowen-", 0) == 0 &&
+                    name.find("-commit") == std::string::npos)
+                    fs::remove(folder + name);
+        Boxes().Clear();
+        if (c.by_open_box) {
+            if (c.game_lost) Boxes().Expect("File not found.", MsgResultCode::Ok);
+            EXPECT_EQ(FileDialogOk("Open session file", "new name.crp", folder, ".crp"),
+                      !c.game_lost);
+        } else {
+            Save(folder + "other.crp");
+        }
+        EXPECT_EQ(Boxes().Shown().size(), c.game_lost && c.by_open_box ? 1u : 0u);
+        EXPECT_EQ(leftovers(), std::vector<std::string>());
+        EXPECT_EQ(fs::exists(game + " - roll history.rol"), !c.game_lost);
+        EXPECT_EQ(fs::exists(game), !c.game_lost);
+        if (c.game_lost) continue;
+        std::string refusal;
+        ASSERT_TRUE(OpenGame(game, &refusal)) << refusal;
         EXPECT_EQ(Bytes(RollHistoryPath), history);
         EXPECT_EQ(RollsPlayed(), 50);
     }

@@ -438,6 +438,59 @@ TEST_F(SafeSaveTest, ARunningCopysCommitIsLeftAloneUntilItEnds) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"a.rol", "c.crp"}));
 }
 
+// Two copies settling one record left by a killed save are kept apart: while one
+// settles it (here stopped half way), another's opening or commit of the same files
+// waits for it, then leaves it as busy and changes nothing; the first then completes
+// the commit whole.
+TEST_F(SafeSaveTest, ARecordOneCopySettlesIsLeftAloneByAnother) {
+    const std::string a = Path("a.rol"), c = Path("c.crp");
+    ASSERT_FALSE(SaveFile(a, std::string_view("old-a")));
+    ASSERT_FALSE(SaveFile(c, std::string_view("old-c")));
+    LeftByAChild([&](std::string&) {
+        SetCommitFaultPoint([](int at, const char*, const std::string&) {
+            if (at == 2) ::raise(SIGKILL);  // the record placed, nothing renamed
+            return std::error_code();
+        });
+        SafeSave sa, sc;
+        if (!sa.Begin(a) && !sa.Write("new-a", 5) && !sc.Begin(c) && !sc.Write("new-c", 5))
+            CommitTogether({&sa, &sc});
+    });
+    ASSERT_TRUE(HasInterruptedCommit(c));
+    const pid_t settler = ::fork();
+    ASSERT_GE(settler, 0);
+    if (settler == 0) {
+        SetCommitFaultPoint([](int at, const char*, const std::string&) {
+            if (at == 1) ::raise(SIGSTOP);  // at the first file the settling renames
+            return std::error_code();
+        });
+        ::_exit(FinishInterruptedCommit(c, {a, c}).ending == CommitEnding::kFinished ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(settler, &status, WUNTRACED), settler);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    const std::vector<std::string> held = Names();
+    const InterruptedCommit other = FinishInterruptedCommit(c, {a, c});
+    EXPECT_EQ(other.ending, CommitEnding::kBroken);
+    EXPECT_EQ(other.error, std::errc::device_or_resource_busy);
+    {
+        SafeSave sa, sc;
+        ASSERT_FALSE(sa.Begin(a));
+        ASSERT_FALSE(sa.Write("mine", 4));
+        ASSERT_FALSE(sc.Begin(c));
+        ASSERT_FALSE(sc.Write("mine", 4));
+        EXPECT_EQ(CommitTogether({&sa, &sc}), std::errc::device_or_resource_busy);
+    }
+    EXPECT_EQ(Names(), held);
+    EXPECT_EQ(Read(a), "old-a");
+    EXPECT_EQ(Read(c), "old-c");
+    ::kill(settler, SIGCONT);
+    ASSERT_EQ(::waitpid(settler, &status, 0), settler);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the settling was not whole";
+    EXPECT_EQ(Read(a), "new-a");
+    EXPECT_EQ(Read(c), "new-c");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a.rol", "c.crp"}));
+}
+
 // A commit record names the files it may change; one that names any other file (a
 // folder handed on from elsewhere) changes nothing and goes.
 TEST_F(SafeSaveTest, ACommitRecordNamingOtherFilesChangesNothing) {

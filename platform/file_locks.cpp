@@ -104,7 +104,7 @@ int OpenLocked(const std::string& path, int flags, bool exclusive, unsigned mode
         if (fd < 0) return -1;
         struct stat mine {};
         struct stat named {};
-        if (::fstat(fd, &mine) == 0 && !S_ISREG(mine.st_mode)) {
+        if (::fstat(fd, &mine) == 0 && (S_ISDIR(mine.st_mode) || S_ISFIFO(mine.st_mode))) {
             // A folder or a named pipe at the name: no file to read or append to.
             ::close(fd);
             errno = S_ISDIR(mine.st_mode) ? EISDIR : EINVAL;

@@ -49,8 +49,8 @@ int TakeCopyNumber(const std::string& folder, HeldLock& held);
 // waited (a rewrite renamed over it, a clear) is let go and the name opened again, so
 // the descriptor always holds the file that others find at the name (-1 with EBUSY
 // when it was replaced a hundred times over). Closing the descriptor lets the lock go.
-// -1, with errno set, when the file cannot be opened or is not a file (a folder, a
-// named pipe, which is never waited on); a file system that refuses locks gives the
+// -1, with errno set, when the file cannot be opened or is a folder or a named pipe
+// (which is never waited on); a file system that refuses locks gives the
 // descriptor unlocked, as before there were locks.
 int OpenLocked(const std::string& path, int flags, bool exclusive, unsigned mode = 0666);
 

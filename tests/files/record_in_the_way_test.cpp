@@ -97,8 +97,8 @@ TEST_F(RecordInTheWay, WhatIsNoRecordAtTheDefaultGamesNameBringsNoBoxAtStartUp) 
         {"a folder", [&] { fs::create_directory(record); },
          "not saved: The folder %R is in the way, and a save removes no folder.\n"},
         {"a named pipe", [&] { Pipe(record); }, "saved\n"},
-        {"a file that is no record", [&] { WriteText(fs::path(record).filename().string(), "junk"); },
-         "saved\n"},
+        {"a file that is no record",
+         [&] { WriteText(fs::path(record).filename().string(), "junk"); }, "saved\n"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -114,8 +114,9 @@ TEST_F(RecordInTheWay, WhatIsNoRecordAtTheDefaultGamesNameBringsNoBoxAtStartUp) 
                       report += BoxesShown();
                       if (!RefusedGameFile.empty()) report += "refused: " + RefusedGameFile + "\n";
                       std::string why;
-                      report += SaveGame(AppPath + "default.crp", &why) ? "saved\n"
-                                                                        : "not saved: " + why + "\n";
+                      report += SaveGame(AppPath + "default.crp", &why)
+                                    ? "saved\n"
+                                    : "not saved: " + why + "\n";
                   }),
                   expected);
         EXPECT_EQ(fs::exists(Path("default.crp")), expected == "saved\n");
@@ -215,7 +216,8 @@ TEST_F(RecordInTheWay, ASaveThatCannotPlaceItsRecordFailsNamingWhatIsInTheWay) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         if (c.game == theirs && !root) {
-            std::cout << "[ SKIPPED  ] " << c.what << ": only root can give files to another user\n";
+            std::cout << "[ SKIPPED  ] " << c.what
+                      << ": only root can give files to another user\n";
             continue;
         }
         fs::create_directories(shared);

@@ -16,8 +16,10 @@ namespace {
 constexpr char kCopyLockName[] = "copy.lock";
 // Far beyond the copies anyone runs; past it a copy takes no number of its own.
 constexpr int kMostCopies = 999;
-// How often a file replaced at its name while this waited for its lock is opened again.
-constexpr int kMostReopenings = 100;
+// How often a file replaced at its name while this waited for its lock is opened again:
+// far beyond the rewrites of other copies one writer waits through (a copy deleting
+// sessions one by one rewrites the log each time).
+constexpr int kMostReopenings = 10000;
 
 // Never waits on what stands at the name (a named pipe opened to read waits for a
 // writer): the descriptor is given back blocking, as asked.

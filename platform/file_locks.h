@@ -48,7 +48,7 @@ int TakeCopyNumber(const std::string& folder, HeldLock& held);
 // lock, exclusive or shared. A file that was replaced at that name or deleted while this
 // waited (a rewrite renamed over it, a clear) is let go and the name opened again, so
 // the descriptor always holds the file that others find at the name (-1 with EBUSY
-// when it was replaced a hundred times over). Closing the descriptor lets the lock go.
+// when it was replaced ten thousand times over). Closing the descriptor lets the lock go.
 // -1, with errno set, when the file cannot be opened or is a folder or a named pipe
 // (which is never waited on); a file system that refuses locks gives the
 // descriptor unlocked, as before there were locks.

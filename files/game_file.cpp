@@ -219,6 +219,20 @@ bool SaveFailed(std::error_code error, const char* where = "SaveGame") {
     return false;
 }
 
+// A commit of the game at `path` that could not place its record: what stands at the
+// record's name and why it is in the way; "" for any other failure.
+std::string InTheWayOfTheSave(const std::error_code& error, const std::string& path) {
+    const std::string record = platform::CommitRecordPath(path);
+    if (error == std::errc::device_or_resource_busy)
+        return "Another copy of the program is saving it now; its file " + record +
+               " is in the way.";
+    struct stat st {};
+    if (error != std::errc::file_exists || ::lstat(record.c_str(), &st) != 0) return "";
+    if (S_ISDIR(st.st_mode))
+        return "The folder " + record + " is in the way, and a save removes no folder.";
+    return "The file " + record + " is in the way, and this user may not remove it.";
+}
+
 // Writing record 20: the roll history is copied beside the game file. The working file
 // is closed for the copy and open again after it, whatever became of the copy: the roll
 // engine writes on.
@@ -722,7 +736,11 @@ bool SaveGame(const std::string& path, std::string* why) {
             if (!save->temporary().empty()) saves.push_back(save);
         saves.push_back(&game);
         if (!error) error = platform::CommitTogether(saves, FilesSavedWith(path));
-        if (error) ok = SaveFailed(error);
+        if (error) {
+            const std::string in_the_way = InTheWayOfTheSave(error, path);
+            if (!in_the_way.empty()) RecordError(in_the_way, kErrPermissionDenied, "SaveGame");
+            ok = in_the_way.empty() ? SaveFailed(error) : false;
+        }
     }
     if (!ok) {
         if (why) {

@@ -16,12 +16,20 @@ namespace {
 constexpr char kCopyLockName[] = "copy.lock";
 // Far beyond the copies anyone runs; past it a copy takes no number of its own.
 constexpr int kMostCopies = 999;
+// How often a file replaced at its name while this waited for its lock is opened again:
+// far beyond the rewrites of other copies one writer waits through (a copy deleting
+// sessions one by one rewrites the log each time).
+constexpr int kMostReopenings = 10000;
 
+// Never waits on what stands at the name (a named pipe opened to read waits for a
+// writer): the descriptor is given back blocking, as asked.
 int Open(const std::string& path, int flags, unsigned mode = 0666) {
     int fd;
     do {
-        fd = ::open(path.c_str(), flags | O_CLOEXEC, static_cast<mode_t>(mode));
+        fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, static_cast<mode_t>(mode));
     } while (fd < 0 && errno == EINTR);
+    if (fd >= 0 && (flags & O_NONBLOCK) == 0)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 
@@ -68,8 +76,16 @@ int TakeCopyNumber(const std::string& folder, HeldLock& held) {
         int fd = Open(own + kCopyLockName, O_RDWR | O_CREAT);
         if (fd < 0) fd = Open(own + kCopyLockName, O_RDONLY);
         if (fd < 0) {
-            // No lock file here: the first copy runs as it always did; a later one stops
-            // at a number no copy can hold either.
+            // No lock here. Where none can be made at all (a folder that cannot be
+            // written, a copy's folder that cannot be made) no copy keeps its files
+            // either: the first copy runs as it always did, a later one stops at a number
+            // no copy can hold. Where a lock file stands that this copy may not open, or
+            // a copy's folder stands without one, another copy may keep its files there:
+            // the number is passed over.
+            struct stat st {};
+            const bool stands = number == 1 ? ::lstat((own + kCopyLockName).c_str(), &st) == 0
+                                            : ::stat(own.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+            if (stands) continue;
             return number;
         }
         if (Lock(fd, LOCK_EX | LOCK_NB) == 0) {
@@ -85,18 +101,26 @@ int TakeCopyNumber(const std::string& folder, HeldLock& held) {
 
 int OpenLocked(const std::string& path, int flags, bool exclusive, unsigned mode) {
     const std::string p = NormalisePath(path);
-    for (;;) {
+    for (int opened = 0; opened < kMostReopenings; ++opened) {
         const int fd = Open(p, flags, mode);
         if (fd < 0) return -1;
-        if (Lock(fd, exclusive ? LOCK_EX : LOCK_SH) != 0) return fd;
         struct stat mine {};
         struct stat named {};
+        if (::fstat(fd, &mine) == 0 && (S_ISDIR(mine.st_mode) || S_ISFIFO(mine.st_mode))) {
+            // A folder or a named pipe at the name: no file to read or append to.
+            ::close(fd);
+            errno = S_ISDIR(mine.st_mode) ? EISDIR : EINVAL;
+            return -1;
+        }
+        if (Lock(fd, exclusive ? LOCK_EX : LOCK_SH) != 0) return fd;
         if (::fstat(fd, &mine) != 0) return fd;
         const bool same = ::stat(p.c_str(), &named) == 0 && named.st_dev == mine.st_dev &&
                           named.st_ino == mine.st_ino;
         if (same) return fd;
         ::close(fd);  // replaced or deleted meanwhile: the name is opened again
     }
+    errno = EBUSY;  // replaced again and again while this waited: others hold it
+    return -1;
 }
 
 }  // namespace marlowen::platform

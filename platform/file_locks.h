@@ -38,17 +38,20 @@ int CopyNumberOfFolder(const std::string& name);
 // "Copy N/copy.lock" no running copy holds (the folder made when missing). `held` then
 // holds that lock. Where no lock file can be made at all (a folder that cannot be
 // written) the number is 1 and nothing is held: such a folder can keep no file of a
-// copy's own anyway.
+// copy's own anyway. A number whose lock stands but cannot be opened (a file this user
+// may not open, a copy's folder where none can be made) is passed over: two copies
+// never share a folder's files.
 int TakeCopyNumber(const std::string& folder, HeldLock& held);
 
 // Opens `path` with `flags` (those of open(2); O_CLOEXEC is added; a file made gets
 // `mode`, less the umask) and waits for its
 // lock, exclusive or shared. A file that was replaced at that name or deleted while this
 // waited (a rewrite renamed over it, a clear) is let go and the name opened again, so
-// the descriptor always holds the file that others find at the name. Closing the
-// descriptor lets the lock go. -1, with errno set, when the file cannot be opened; a
-// file system that refuses locks gives the descriptor unlocked, as before there were
-// locks.
+// the descriptor always holds the file that others find at the name (-1 with EBUSY
+// when it was replaced ten thousand times over). Closing the descriptor lets the lock go.
+// -1, with errno set, when the file cannot be opened or is a folder or a named pipe
+// (which is never waited on); a file system that refuses locks gives the
+// descriptor unlocked, as before there were locks.
 int OpenLocked(const std::string& path, int flags, bool exclusive, unsigned mode = 0666);
 
 }  // namespace marlowen::platform

@@ -292,9 +292,17 @@ std::optional<CommitRecord> ParseRecord(std::string_view text, const fs::path& f
     return record;
 }
 
+// A record is a regular file: whatever else stands at its name (a named pipe, a folder,
+// a link, a device) is no record, and is never waited on: opened so that the open
+// cannot block, it is let go once it shows what it is.
 std::optional<CommitRecord> ReadRecord(const std::string& record_path) {
-    const int fd = ::open(record_path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(record_path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
     std::string text(kMaxRecordBytes + 1, '\0');
     std::size_t size = 0;
     while (size < text.size()) {
@@ -618,6 +626,8 @@ InterruptedCommit Settle(const std::string& record_path, const std::string& last
 // How long a commit waits for another running copy's commit of the same file.
 constexpr int kWaitSteps = 300;
 constexpr useconds_t kWaitStepMicroseconds = 10000;
+// How often a commit tries to place its record where others' commits came and went.
+constexpr int kPlaceTries = 10;
 
 // Whether the record at `record_path` is one that a running copy commits now (this
 // process commits nothing while it asks).
@@ -804,9 +814,17 @@ std::error_code SafeSave::Write(const void* data, std::size_t size) {
 
 std::error_code SafeSave::WriteFileContents(const std::string& from) {
     if (error_) return error_;
-    const int in = ::open(NormalisePath(from).c_str(), O_RDONLY | O_CLOEXEC);
+    // Only a file's contents: what else stands at the name (a named pipe) is not waited on.
+    const int in = ::open(NormalisePath(from).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) {
         error_ = Errno();
+        Abandon();
+        return error_;
+    }
+    struct stat st {};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error_ = std::make_error_code(std::errc::invalid_argument);
+        ::close(in);
         Abandon();
         return error_;
     }
@@ -871,7 +889,9 @@ InterruptedCommit FinishInterruptedCommit(const std::string& last_target,
                                           const std::vector<std::string>& allowed) {
     const std::string target = Resolved(last_target);
     const std::string record_path = RecordPathOf(fs::path(target));
-    if (!Exists(record_path)) return {};
+    // Only a file can be a record: what else stands at its name was left by no save.
+    struct stat st {};
+    if (!Exists(record_path, &st) || !S_ISREG(st.st_mode)) return {};
     std::set<std::string> may = ResolvedSet(allowed);
     may.insert(target);
     const auto busy = std::make_error_code(std::errc::device_or_resource_busy);
@@ -888,7 +908,11 @@ InterruptedCommit FinishInterruptedCommit(const std::string& last_target,
 }
 
 bool HasInterruptedCommit(const std::string& last_target) {
-    return Exists(RecordPathOf(fs::path(Resolved(last_target))));
+    return ReadRecord(CommitRecordPath(last_target)).has_value();
+}
+
+std::string CommitRecordPath(const std::string& last_target) {
+    return RecordPathOf(fs::path(Resolved(last_target)));
 }
 
 std::vector<std::string> InterruptedCommitsIn(const std::string& folder_path) {
@@ -940,7 +964,14 @@ std::error_code CommitTogether(const std::vector<SafeSave*>& saves,
         e.had_old = Exists(e.target);
         if (e.had_old && save != saves.back()) {
             e.kept = TemporaryPrefix(fs::path(e.target)) + RandomTail();
-            while (Exists(e.kept)) e.kept = TemporaryPrefix(fs::path(e.target)) + RandomTail();
+            for (int attempt = 0; Exists(e.kept); ++attempt) {
+                if (attempt == 100) {
+                    error = std::make_error_code(std::errc::file_exists);
+                    break;
+                }
+                e.kept = TemporaryPrefix(fs::path(e.target)) + RandomTail();
+            }
+            if (error) break;
         }
         record.entries.push_back(std::move(e));
     }
@@ -953,28 +984,35 @@ std::error_code CommitTogether(const std::vector<SafeSave*>& saves,
     const std::string text = RecordText(record, FolderOf(fs::path(record_path)));
     // The record is placed only where none stands: a running copy's commit of the same
     // file is waited for, one left by a process that is gone is settled first (what it
-    // could not settle is replaced by this commit anyway).
-    for (int wait = 0;;) {
+    // could not settle is replaced by this commit anyway). What can be neither settled
+    // nor removed (a folder, a file this user may not remove) stays, and the commit
+    // fails; so does one that other copies' commits keep taking the place of.
+    const auto busy = std::make_error_code(std::errc::device_or_resource_busy);
+    for (int wait = 0, tries = 0;;) {
         error = PlaceRecord(record_path, text);
         if (error != std::errc::file_exists) break;
         while (wait < kWaitSteps && HeldByRunningCopy(record_path)) {
             ::usleep(kWaitStepMicroseconds);
             ++wait;
         }
-        if (HeldByRunningCopy(record_path)) {
-            error = std::make_error_code(std::errc::device_or_resource_busy);
+        if (HeldByRunningCopy(record_path) || ++tries > kPlaceTries) {
+            error = busy;
             break;
         }
+        if (!Exists(record_path)) continue;
         // Another copy settling it is waited for as a committing one is.
-        if (Exists(record_path) &&
-            Settle(record_path, last, targets, true).error == std::errc::device_or_resource_busy) {
+        if (Settle(record_path, last, targets, true).error == busy) {
             if (wait == kWaitSteps) {
-                error = std::make_error_code(std::errc::device_or_resource_busy);
+                error = busy;
                 break;
             }
             ::usleep(kWaitStepMicroseconds);
             ++wait;
+            --tries;  // a wait, not a try
+            continue;
         }
+        if (Exists(record_path) && !HeldByRunningCopy(record_path))
+            break;  // error: file_exists
     }
     if (error) {
         abandon_all();

@@ -87,7 +87,10 @@ class SafeSave {
 // undoes what it began. An earlier record of the same last file, left by a process
 // that is gone, is settled first; its files must be among the saves' targets or
 // `may_name`. While another running copy holds the record, the commit waits for it a
-// few seconds, then fails with device_or_resource_busy.
+// few seconds, then fails with device_or_resource_busy. Where the record's place holds
+// what can be neither settled nor removed (a folder, a file this user may not remove,
+// such as another user's record in a folder with the sticky bit), the commit fails with
+// file_exists, every old file as it was.
 std::error_code CommitTogether(const std::vector<SafeSave*>& saves,
                                const std::vector<std::string>& may_name = {});
 
@@ -107,14 +110,18 @@ struct InterruptedCommit {
 // removed. Only a record whose files are all `allowed` (last_target among them), whose
 // temporaries are this program's, and whose names hold what its commit made (a staged
 // file is a regular file of one name, a kept old file a regular file, never a link) is
-// acted on; another is removed unused (kBroken, bad_message). A record that a running
-// copy is committing, or that another copy settles now (it holds the record locked),
-// is waited for a few seconds, then left (kBroken, device_or_resource_busy). An undoing
-// that fails keeps the record, so that a later call tries again.
+// acted on; another is removed unused (kBroken, bad_message); what is not a file at all
+// (a folder, a named pipe, a link) was left by no save and stays (kNone). A record that
+// a running copy is committing, or that another copy settles now (it holds the record
+// locked), is waited for a few seconds, then left (kBroken, device_or_resource_busy).
+// An undoing that fails keeps the record, so that a later call tries again.
 InterruptedCommit FinishInterruptedCommit(const std::string& last_target,
                                           const std::vector<std::string>& allowed);
-// Whether a commit record stands beside `last_target`.
+// Whether a commit record (a file that reads as one) stands beside `last_target`.
 bool HasInterruptedCommit(const std::string& last_target);
+// The name of the commit record of a commit of `last_target`: what stands there when
+// CommitTogether fails as busy or with file_exists.
+std::string CommitRecordPath(const std::string& last_target);
 // The files that commit records in `folder` rename last, of the records whose maker no
 // longer runs: saves cut short there, each for FinishInterruptedCommit to settle.
 std::vector<std::string> InterruptedCommitsIn(const std::string& folder);

@@ -11,7 +11,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "stats_logs/read_only_folder.h"
 
@@ -122,6 +125,66 @@ TEST_F(CopyLocks, AFolderThatCannotBeWrittenGivesTheFirstNumber) {
     EXPECT_EQ(TakeCopyNumber(folder_, held), 1);
     EXPECT_FALSE(held.held());
     EXPECT_FALSE(fs::exists(dir_ / "copy.lock"));
+}
+
+// A copy's folder whose lock cannot be held as it stands is passed over, not given to
+// every later copy: two copies started while the first runs take numbers of their own.
+TEST_F(CopyLocks, ACopysFolderWhoseLockCannotBeOpenedIsPassedOver) {
+    const fs::path second = dir_ / "Copy 2", lock = second / "copy.lock";
+    const struct {
+        const char* what;
+        bool read_only;  // the folder and its lock may not be written, the lock not read
+        std::function<void()> put;
+    } kCases[] = {
+        {"a folder at the lock's name", false, [&] { fs::create_directories(lock); }},
+        {"a lock this user may not open", true,
+         [&] {
+             fs::create_directories(second);
+             std::ofstream(lock.string()) << "";
+         }},
+        {"a folder where no lock can be made", true, [&] { fs::create_directories(second); }},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(second);
+        c.put();
+        HeldLock first;
+        ASSERT_EQ(TakeCopyNumber(folder_, first), 1);
+        std::optional<testing::ReadOnlyFolder> read_only;
+        if (c.read_only) {
+            read_only.emplace(second, std::vector<std::string>{lock.string()});
+            if (fs::exists(lock)) fs::permissions(lock, fs::perms::none);
+        }
+        pid_t a = 0, b = 0, program = 0;
+        const int number_a = StartCopy(a, false, program);
+        const int number_b = StartCopy(b, false, program);
+        read_only.reset();
+        Kill(a);
+        Kill(b);
+        EXPECT_NE(number_a, number_b);
+        EXPECT_GT(number_a, 1);
+        EXPECT_GT(number_b, 1);
+        if (c.read_only) {
+            EXPECT_NE(number_a, 2);
+            EXPECT_NE(number_b, 2);
+        }
+    }
+}
+
+// A named pipe at a log's name is no log: it is never opened to wait for a writer.
+TEST_F(CopyLocks, ANamedPipeAtALogsNameIsNotWaitedOn) {
+    const std::string path = folder_ + "Events Log.txt";
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    const pid_t reader = ::fork();
+    if (reader == 0) {
+        ::alarm(120);  // should it wait, the test fails instead of stopping
+        const int fd = OpenLocked(path, O_RDONLY, false);
+        ::_exit(fd < 0 && errno == EINVAL ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(reader, &status, 0), reader);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "the open waited on the pipe";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // Whether a process waits for a lock (the system's table of locks shows it with "->").

@@ -1011,8 +1011,7 @@ std::error_code CommitTogether(const std::vector<SafeSave*>& saves,
             --tries;  // a wait, not a try
             continue;
         }
-        if (Exists(record_path) && !HeldByRunningCopy(record_path))
-            break;  // error: file_exists
+        if (Exists(record_path) && !HeldByRunningCopy(record_path)) break;  // error: file_exists
     }
     if (error) {
         abandon_all();

@@ -1,6 +1,7 @@
 #include "app/window_registry_qt.h"
 
 #include <QDialog>
+#include <QWindow>
 #include <map>
 
 #include "autobet/editor/frmAutoBet.h"
@@ -98,19 +99,30 @@ const ToolWindow* Find(const QString& name) {
     return it != Registry().end() ? &it->second : nullptr;
 }
 
-// Owned, a window's parent is the table window; free, it has none. An owned window is a
-// tool window of the table window, which the window system keeps above it (a plain window
-// with a parent is not), whether it was made with the table as its parent or changes its
-// owner; a free one is a window of its own; the frameless rolls strip stays a tool window
-// either way.
+// Owned, a window's parent is the table window; free, it has none. An owned window with a
+// frame is a dialog of the table window, which the window system keeps above it (a plain
+// window with a parent is not), whether it was made with the table as its parent or changes
+// its owner: not a tool window, whose owner's menu letters and shortcuts would answer while
+// it is the active window. A free one is a window of its own; the frameless rolls strip
+// stays a tool window either way, and docked in the table window it stays where it is.
 void SetOwner(QWidget* w, bool owned) {
+    if (!w->isWindow()) return;
     QWidget* table = TableWindow();
     QWidget* owner = owned ? table : nullptr;
     if (owned && !table) owner = w->parentWidget();
-    if (w->parentWidget() == owner && !(owner && w->windowType() == Qt::Window)) return;
     Qt::WindowFlags flags = w->windowFlags() & ~Qt::WindowType_Mask;
     const bool frameless = (flags & Qt::FramelessWindowHint) != 0;
-    w->setParent(owner, flags | (owner || frameless ? Qt::Tool : Qt::Window));
+    const Qt::WindowType type = frameless ? Qt::Tool : owner ? Qt::Dialog : Qt::Window;
+    if (w->parentWidget() == owner && w->windowType() == type) return;
+    // A window the window system has framed keeps its place through the change, frame and
+    // size. Hidden by the change, it is let go by the window system, which may leave it with
+    // its inner corner where its frame's corner was. Asked for its frame's corner first, the
+    // native window no longer reads as standing at its inner corner, and its next showing
+    // asks for that corner again.
+    QWindow* native = w->windowHandle();
+    if (native && native->isVisible() && w->frameGeometry() != w->geometry())
+        native->setFramePosition(w->frameGeometry().topLeft());
+    w->setParent(owner, flags | type);
 }
 
 // The body of the one procedure, for a window at hand.

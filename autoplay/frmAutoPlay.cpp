@@ -135,7 +135,7 @@ int Slot(int index) {
 
 }  // namespace
 
-frmAutoPlay::frmAutoPlay(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool : Qt::Window) {
+frmAutoPlay::frmAutoPlay(QWidget* owner) : QMainWindow(owner, owner ? Qt::Dialog : Qt::Window) {
     // Registered first: what the set-up below reaches finds the window by its class.
     RegisterForm();
     setObjectName("frmAutoPlay");

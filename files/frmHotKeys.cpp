@@ -126,7 +126,7 @@ frmHotKeys* frmHotKeys::Instance() {
     return OpenWindowOf<frmHotKeys>();
 }
 
-frmHotKeys::frmHotKeys(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool : Qt::Window) {
+frmHotKeys::frmHotKeys(QWidget* owner) : QMainWindow(owner, owner ? Qt::Dialog : Qt::Window) {
     setObjectName("frmHotKeys");
     setAttribute(Qt::WA_DeleteOnClose);
     // Registered first: what the set-up below reaches finds the window by its class.

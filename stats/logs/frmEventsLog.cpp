@@ -208,7 +208,7 @@ class EventsLogView final : public QWidget {
     frmEventsLog* owner_;
 };
 
-frmEventsLog::frmEventsLog(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool : Qt::Window) {
+frmEventsLog::frmEventsLog(QWidget* owner) : QMainWindow(owner, owner ? Qt::Dialog : Qt::Window) {
     // Registered first: what the set-up below reaches finds the window by its class.
     RegisterForm();
     setObjectName("frmEventsLog");

@@ -400,7 +400,7 @@ class SessionsRawView final : public QWidget {
     frmSessions* owner_;
 };
 
-frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Tool : Qt::Window) {
+frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Dialog : Qt::Window) {
     // Registered first: what the set-up below reaches finds the window by its class.
     RegisterForm();
     setObjectName("frmSessions");

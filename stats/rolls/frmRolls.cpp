@@ -608,7 +608,8 @@ void frmRolls::Form_Deactivate() {
     RollsWindowPlace.left = left;
     RollsWindowPlace.height = h;
     RollsWindowPlace.width = w;
-    RollsWindowOwned = ShownOwned(this);
+    // Docked in the table window, the strip is the table's however it was shown.
+    RollsWindowOwned = ShownOwned(this) || !isWindow();
 }
 
 void frmRolls::changeEvent(QEvent* event) {

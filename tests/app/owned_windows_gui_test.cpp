@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <map>
+#include <vector>
 
+#include "app/every_window.h"
 #include "app/program_windows.h"
 #include "app/window_registry_qt.h"
 #include "game/bet_kinds.h"
@@ -18,6 +22,7 @@
 #include "platform/help_topics.h"
 #include "platform/message_presenter.h"
 #include "platform/qt/qt_platform.h"
+#include "stats/rolls/state.h"
 #include "support/test_support.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/menus_qt.h"
@@ -92,6 +97,176 @@ TEST_F(OwnedWindows, AnOwnedWindowAndItsHelpStayAboveTheTableAFreeOneKeepsItsHel
         EXPECT_EQ(ShowWindowByName(name, true), w);
         QApplication::processEvents();
         EXPECT_EQ(KeptAbove(w), above_table) << "shown owned again";
+    }
+    Windows().UnloadWindowsButTable();
+    QApplication::processEvents();
+    delete table;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The top menu of the table window's menu bar that is open, or nullptr.
+QMenu* OpenTableMenu(const QMainWindow* table) {
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return popup && table->menuBar()->actions().contains(popup->menuAction()) ? popup : nullptr;
+}
+
+void CloseMenus() {
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        QApplication::processEvents();
+    }
+}
+
+// Alt and a letter in the active window reach that window's own menu bar only: a window
+// kept above the table leaves the table's menus to the table. The letters are pressed twice,
+// as a letter that two menu bars answer goes to each in turn.
+TEST_F(OwnedWindows, AltLettersInAWindowKeptAboveTheTableOpenOnlyItsOwnMenus) {
+    InstallProgramWindows();
+    platform::SetMessagePresenter(&Boxes());
+    auto* table = new frmCrapTable;
+    table->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
+    const auto press = [](QWidget* window, Qt::Key key) {
+        QTest::keyClick(window->windowHandle(), key, Qt::AltModifier);
+        QApplication::processEvents();
+    };
+    table->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(table));
+    press(table, Qt::Key_G);
+    EXPECT_EQ(OpenTableMenu(table), table->menus->Menu("mnuGame")) << "Alt+G on the table";
+    CloseMenus();
+    for (const char* name : {"frmBankroll", "frmSummary", "frmEventsLog", "frmAutoPlay"}) {
+        SCOPED_TRACE(name);
+        for (const bool owned : {true, false}) {
+            SCOPED_TRACE(owned ? "kept above the table" : "a window of its own");
+            QWidget* w = ShowWindowByName(name, owned);
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+            // The table's letters that the window's own menu bar does not answer.
+            std::vector<QKeySequence> letters;
+            for (const QAction* a : table->menuBar()->actions()) {
+                const QKeySequence letter = QKeySequence::mnemonic(a->text());
+                bool own = false;
+                if (auto* main = qobject_cast<QMainWindow*>(w))
+                    for (const QAction* o : main->menuBar()->actions())
+                        own = own || QKeySequence::mnemonic(o->text()) == letter;
+                if (!letter.isEmpty() && !own) letters.insert(letters.end(), 2, letter);
+            }
+            ASSERT_FALSE(letters.empty());
+            for (const QKeySequence& letter : letters) {
+                press(w, Qt::Key(letter[0].key()));
+                EXPECT_EQ(OpenTableMenu(table), nullptr)
+                    << letter.toString().toStdString() << " opened the table's menu";
+                CloseMenus();
+                if (QApplication::activeWindow() != w) {
+                    w->activateWindow();
+                    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+                }
+            }
+        }
+        Windows().UnloadWindowsButTable();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    delete table;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A statistics window chosen again from the table's Statistics menu, from the keyboard
+// (Alt+S, the arrows, Enter with or without Ctrl) as with the mouse, is kept above the
+// table with Ctrl and is a window of its own without, also when it is open already.
+TEST_F(OwnedWindows, AWindowChosenAgainFromTheKeyboardChangesModeAsWithTheMouse) {
+    InstallProgramWindows();
+    platform::SetMessagePresenter(&Boxes());
+    auto* table = new frmCrapTable;
+    table->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
+    QAction* const summary = table->menus->Item("mnuSummary");
+    const auto choose = [&](bool keyboard, bool ctrl) {
+        table->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(table));
+        QTest::keyClick(table->windowHandle(), Qt::Key_S, Qt::AltModifier);
+        QApplication::processEvents();
+        QMenu* menu = OpenTableMenu(table);
+        ASSERT_EQ(menu, table->menus->Menu("mnuStatistics"));
+        const Qt::KeyboardModifiers mods = ctrl ? Qt::ControlModifier : Qt::NoModifier;
+        if (keyboard) {
+            for (int i = 0; i < 20 && menu->activeAction() != summary; ++i)
+                QTest::keyClick(menu->windowHandle(), Qt::Key_Down);
+            ASSERT_EQ(menu->activeAction(), summary);
+            if (ctrl) QTest::keyPress(menu->windowHandle(), Qt::Key_Control, mods);
+            QTest::keyClick(menu->windowHandle(), Qt::Key_Return, mods);
+            if (ctrl) QTest::keyRelease(menu->windowHandle(), Qt::Key_Control, Qt::NoModifier);
+        } else {
+            const QPoint at = menu->actionGeometry(summary).center();
+            QTest::mouseMove(menu->windowHandle(), at);
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, mods, at);
+        }
+        QApplication::processEvents();
+    };
+    for (const bool keyboard : {true, false}) {
+        SCOPED_TRACE(keyboard ? "from the keyboard" : "with the mouse");
+        for (const bool first_owned : {false, true}) {
+            choose(keyboard, first_owned);
+            QWidget* w = testing::Newest("frmSummary");
+            ASSERT_NE(w, nullptr);
+            for (const bool ctrl : {!first_owned, first_owned, !first_owned}) {
+                choose(keyboard, ctrl);
+                EXPECT_EQ(testing::Newest("frmSummary"), w) << "the window open is shown again";
+                EXPECT_EQ(ShownOwned(w), ctrl);
+                EXPECT_EQ(KeptAbove(w), ctrl ? table->windowHandle() : nullptr);
+            }
+            Windows().UnloadWindowsButTable();
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    delete table;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Roll History chosen again while the roll strip is open leaves the strip where it is,
+// with Ctrl (free floating within the table window) or without; from free floating
+// anywhere, the first choice with Ctrl takes it into the table window.
+TEST_F(OwnedWindows, RollHistoryChosenAgainLeavesTheOpenStripWhereItIs) {
+    InstallProgramWindows();
+    platform::SetMessagePresenter(&Boxes());
+    auto* table = new frmCrapTable;
+    table->resize(1100, 800);
+    table->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
+    QAction* const rolls = table->menus->Item("mnuRolls");
+    const auto choose = [&](bool ctrl) {
+        if (ctrl) QTest::keyPress(table->windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+        rolls->trigger();
+        if (ctrl) QTest::keyRelease(table->windowHandle(), Qt::Key_Control, Qt::NoModifier);
+        QApplication::processEvents();
+    };
+    const auto place = [](QWidget* strip) {
+        return QRect(strip->mapToGlobal(QPoint(0, 0)), strip->size());
+    };
+    for (const std::int32_t location : {0, 1}) {
+        SCOPED_TRACE("location " + std::to_string(location));
+        RollsLocation = location;
+        choose(false);
+        QPointer<QWidget> strip = testing::Newest("frmRolls");
+        ASSERT_NE(strip, nullptr);
+        choose(true);
+        ASSERT_EQ(testing::Newest("frmRolls"), strip.data());
+        EXPECT_EQ(RollsLocation, 1);
+        EXPECT_FALSE(strip->isWindow()) << "within the table window";
+        EXPECT_EQ(strip->parentWidget(), table->centralWidget());
+        const QRect kept = place(strip);
+        for (const bool ctrl : {true, true, false, true, false}) {
+            choose(ctrl);
+            ASSERT_EQ(testing::Newest("frmRolls"), strip.data());
+            EXPECT_EQ(place(strip), kept) << (ctrl ? "with Ctrl" : "without");
+            EXPECT_FALSE(strip->isWindow());
+            EXPECT_TRUE(strip->isVisible());
+        }
+        strip->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     Windows().UnloadWindowsButTable();
     QApplication::processEvents();

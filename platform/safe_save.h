@@ -74,6 +74,8 @@ class SafeSave {
     std::error_code error_;
 };
 
+// --- the commit record (platform/commit_record.cpp)
+
 // Several files replaced as one (a game and its side files): every save given must be
 // begun and written; each is flushed, and only when all of them are whole on the disk
 // are they renamed over their old files, in the order given, the last one last. Before

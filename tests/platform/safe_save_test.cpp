@@ -51,6 +51,16 @@ class SafeSaveTest : public ::testing::Test {
         std::sort(names.begin(), names.end());
         return names;
     }
+    // A commit of `a` and `c` (the last), both written `contents`.
+    static std::error_code CommitOfBoth(const std::string& a, const std::string& c,
+                                        std::string_view contents) {
+        SafeSave sa, sc;
+        std::error_code error = sa.Begin(a);
+        if (!error) error = sa.Write(contents.data(), contents.size());
+        if (!error) error = sc.Begin(c);
+        if (!error) error = sc.Write(contents.data(), contents.size());
+        return error ? error : CommitTogether({&sa, &sc});
+    }
     fs::path dir_;
 };
 
@@ -421,14 +431,7 @@ TEST_F(SafeSaveTest, ARunningCopysCommitIsLeftAloneUntilItEnds) {
     const InterruptedCommit busy = FinishInterruptedCommit(c, {a, c});
     EXPECT_EQ(busy.ending, CommitEnding::kBroken);
     EXPECT_EQ(busy.error, std::errc::device_or_resource_busy);
-    {
-        SafeSave sa, sc;
-        ASSERT_FALSE(sa.Begin(a));
-        ASSERT_FALSE(sa.Write("mine", 4));
-        ASSERT_FALSE(sc.Begin(c));
-        ASSERT_FALSE(sc.Write("mine", 4));
-        EXPECT_EQ(CommitTogether({&sa, &sc}), std::errc::device_or_resource_busy);
-    }
+    EXPECT_EQ(CommitOfBoth(a, c, "mine"), std::errc::device_or_resource_busy);
     EXPECT_EQ(Names(), held);
     ::kill(copy, SIGKILL);
     ::waitpid(copy, nullptr, 0);
@@ -472,14 +475,7 @@ TEST_F(SafeSaveTest, ARecordOneCopySettlesIsLeftAloneByAnother) {
     const InterruptedCommit other = FinishInterruptedCommit(c, {a, c});
     EXPECT_EQ(other.ending, CommitEnding::kBroken);
     EXPECT_EQ(other.error, std::errc::device_or_resource_busy);
-    {
-        SafeSave sa, sc;
-        ASSERT_FALSE(sa.Begin(a));
-        ASSERT_FALSE(sa.Write("mine", 4));
-        ASSERT_FALSE(sc.Begin(c));
-        ASSERT_FALSE(sc.Write("mine", 4));
-        EXPECT_EQ(CommitTogether({&sa, &sc}), std::errc::device_or_resource_busy);
-    }
+    EXPECT_EQ(CommitOfBoth(a, c, "mine"), std::errc::device_or_resource_busy);
     EXPECT_EQ(Names(), held);
     EXPECT_EQ(Read(a), "old-a");
     EXPECT_EQ(Read(c), "old-c");

@@ -21,6 +21,7 @@
 #include "game/state.h"
 #include "game/window_helpers_qt.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/window_buttons_qt.h"
 #include "table/draw/bet_drawing.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
@@ -88,6 +89,10 @@ frmSettleBet::frmSettleBet(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("frmSettleBet");
     setModal(true);
+    // A close from the window manager leaves the bet as it stands (Same Bet), or takes it
+    // down where that is the only answer.
+    platform::KeepOffMinimiseAndMaximise(
+        this, [this] { return cmdHandle[1]->isEnabled() ? cmdHandle[1] : cmdHandle[0]; });
     lblTitle = new QLabel("WINNER", this);
     lblTitle->setAlignment(Qt::AlignCenter);
     lblTitle->setAttribute(Qt::WA_TranslucentBackground);

@@ -41,6 +41,7 @@
 #include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/surface_qt.h"
+#include "platform/qt/window_buttons_qt.h"
 #include "stats/summary/state.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
@@ -95,6 +96,7 @@ frmConfigure::frmConfigure(QWidget* owner)
     : ConfigureWindow(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("frmConfigure");
+    platform::KeepOffMinimiseAndMaximise(this);
     setProperty("Tag", "frmConfigure");
     surface_ = std::make_unique<platform::QtSurface>(1, 1);
     menu_bar_ = new QMenuBar(this);

@@ -1,7 +1,6 @@
 #include "game/frmNew.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 #include "online/state.h"
 #include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/window_buttons_qt.h"
 #include "stats/bankroll/auto_print.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
@@ -88,7 +88,9 @@ frmNew::frmNew(QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, &frmNew::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmNew::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmNew::cmdHelp_Click);
-    platform::KeepOffMinimiseAndMaximise(this);
+    // The online form cannot be cancelled: its OK is the way out.
+    platform::KeepOffMinimiseAndMaximise(
+        this, [this] { return cmdCancel->isEnabled() ? cmdCancel : cmdOK; });
     Form_Load();
     RegisterForm();
 }
@@ -231,16 +233,5 @@ void frmNew::paintEvent(QPaintEvent* event) {
 }
 
 void frmNew::reject() {}  // no control box: OK or Cancel closes it
-
-void frmNew::closeEvent(QCloseEvent* event) {
-    // The window manager's close button, which some draw on every window: Cancel, or OK
-    // in the online form, which cannot be cancelled.
-    if (event->spontaneous() && isVisible()) {
-        event->ignore();
-        (cmdCancel->isEnabled() ? cmdCancel : cmdOK)->click();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
 
 }  // namespace marlowen

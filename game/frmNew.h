@@ -40,7 +40,6 @@ class frmNew final : public QDialog, public FormEntry {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void reject() override;
-    void closeEvent(QCloseEvent* event) override;
 
   private:
     void SetLanguageCaptions();

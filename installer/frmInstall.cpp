@@ -22,6 +22,7 @@
 #include "installer/setup_state.h"
 #include "installer/setup_windows_qt.h"
 #include "platform/files.h"
+#include "platform/qt/window_buttons_qt.h"
 
 namespace marlowen::setup {
 namespace {
@@ -116,6 +117,7 @@ frmInstall::frmInstall() {
     setWindowTitle("Marlowen Installation");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    platform::KeepOffMinimiseAndMaximise(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QPixmap::fromImage(SetupPicture("marlowen.png")));
     QPalette pal = palette();

@@ -14,6 +14,7 @@
 #include "installer/setup_state.h"
 #include "installer/setup_windows_qt.h"
 #include "installer/window_helpers.h"
+#include "platform/qt/window_buttons_qt.h"
 
 namespace marlowen::setup {
 namespace {
@@ -32,6 +33,8 @@ frmMsg::frmMsg() {
     setWindowTitle("Message");
     // A fixed frame with a title and no close box: a button answers the box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A close from the window manager closes the box unanswered (closeEvent).
+    platform::KeepOffMinimiseAndMaximise(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QPixmap::fromImage(SetupPicture("marlowen.png")));
     QPalette pal = palette();

@@ -1,6 +1,5 @@
 #include "ui/frmAbout.h"
 
-#include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include "game/state.h"
 #include "game/window_helpers_qt.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/window_buttons_qt.h"
 #include "table/window/table_window_qt.h"
 #include "ui/language.h"
 #include "ui/reload.h"
@@ -98,7 +98,7 @@ frmAbout::frmAbout(QWidget* parent)
         line->setAlignment(Qt::AlignHCenter);
         line->setGeometry(240 / tpp, 1440 / tpp + 8 + k * 22, 4800 / tpp, 20);
     }
-    platform::KeepOffMinimiseAndMaximise(this);
+    platform::KeepOffMinimiseAndMaximise(this, [this] { return cmdAboutOK; });
     TimerAbout = new QTimer(this);
     connect(TimerAbout, &QTimer::timeout, this, &frmAbout::TimerAbout_Timer);
     Form_Load();
@@ -269,16 +269,5 @@ void frmAbout::changeEvent(QEvent* event) {
 }
 
 void frmAbout::reject() {}  // only its button closes the box
-
-void frmAbout::closeEvent(QCloseEvent* event) {
-    // The window manager's close button, which some draw on every window, is the box's
-    // own button.
-    if (event->spontaneous() && isVisible()) {
-        event->ignore();
-        cmdAboutOK->click();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
 
 }  // namespace marlowen

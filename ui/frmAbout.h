@@ -47,7 +47,6 @@ class frmAbout final : public QDialog, public FormEntry {
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void reject() override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

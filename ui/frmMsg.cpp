@@ -25,6 +25,7 @@
 #include "game/window_helpers_qt.h"
 #include "platform/clock.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/window_buttons_qt.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
 #include "table/window/table_window_qt.h"
@@ -98,6 +99,8 @@ frmMsg::frmMsg(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("frmMsg");
     setWindowTitle("Message");
+    // A close from the window manager dismisses the box (closeEvent).
+    platform::KeepOffMinimiseAndMaximise(this);
     setFont(platform::WindowFont("Arial", 9, true));
     lblMsg = new QLabel(this);
     lblMsg->setGeometry(64, 16, 10, 10);

@@ -9,6 +9,7 @@
 #include "game/state.h"
 #include "game/window_helpers_qt.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/window_buttons_qt.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
 #include "ui/language.h"
@@ -57,6 +58,7 @@ frmPermissions::frmPermissions(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
     setObjectName("frmPermissions");
+    platform::KeepOffMinimiseAndMaximise(this);
     setModal(true);
     for (int k = 0; k < 4; ++k) {
         lblTitle[k] = new QLabel(this);

@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/window_buttons_qt.h"
 #include "ui/language.h"
 #include "ui/shown_windows_qt.h"
 #include "ui/window_helpers_qt.h"
@@ -63,6 +64,7 @@ frmSteps::frmSteps(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
     setObjectName("frmSteps");
+    platform::KeepOffMinimiseAndMaximise(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     lblStatus = new QLabel(this);

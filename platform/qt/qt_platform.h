@@ -98,11 +98,6 @@ QRegion ChangedRows(const QImage& now, const QImage& before);
 // with a dotted rectangle round their text in the text colour, which shows on any
 // background (the desktop style's faint outline vanishes on dark ones).
 void UseDottedFocusMark(QWidget* control);
-// A dialog with no minimise or maximise box: some window managers (openbox) draw both on
-// every dialog whatever its hints ask, and leave them off a window typed as a tool bar,
-// which the dialog is also typed as when shown (a plain dialog to those that know no such
-// type). Such managers still draw a close button: the dialog answers its close event.
-void KeepOffMinimiseAndMaximise(QWidget* dialog);
 // The program's controls draw their arrows and boxes readable on their own faces under
 // every colour scheme (platform/qt/glyph_style_qt.h); once, before the first window.
 void UseReadableGlyphs();

@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/window_buttons_qt.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/table_keys.h"
 #include "table/window/table_state.h"
@@ -162,6 +163,7 @@ frmMove::frmMove(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
     setObjectName("frmMove");
+    platform::KeepOffMinimiseAndMaximise(this);
     setWindowTitle("Table");
     setAttribute(Qt::WA_DeleteOnClose);
     QPalette pal = palette();

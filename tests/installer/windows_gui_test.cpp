@@ -6,13 +6,16 @@
 #include <sys/wait.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTextLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
@@ -242,6 +245,45 @@ TEST(InstallMessageBox, ButtonsAnswerAndTheDefaultHoldsTheFocusUntilMoved) {
     ShowMessage(1);
     EXPECT_EQ(MsgResult, 1);
     EXPECT_EQ(MsgInputAmount, 12505000);
+}
+
+// The welcome window and the message box have no minimise or maximise box: typed as tool
+// bars as well when shown, which window managers that draw those buttons on every dialog
+// (openbox) leave them off. The close button such managers still draw closes either
+// window and leaves the answer as it was.
+TEST(InstallWindowButtons, NoMinimiseOrMaximiseAndTheWindowManagersCloseLeavesTheAnswer) {
+    struct Row {
+        const char* name;
+        std::function<QDialog*()> open;
+    };
+    const Row rows[] = {
+        {"welcome", [] { return new frmInstall; }},
+        {"message box",
+         [] {
+             MsgStyleFlags = 0x1F;
+             MsgText = "Which?";
+             MsgTitle = "Question";
+             ShowMessage(0);
+             for (QWidget* w : QApplication::topLevelWidgets())
+                 if (auto* box = qobject_cast<frmMsg*>(w); box && box->isVisible()) return box;
+             return static_cast<frmMsg*>(nullptr);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MsgResult = 0;
+        QPointer<QDialog> w = row.open();
+        ASSERT_TRUE(w);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        EXPECT_TRUE(w->testAttribute(Qt::WA_X11NetWmWindowTypeToolBar));
+        QCloseEvent close;  // as the window system hands it over
+        QCoreApplication::sendEvent(w->windowHandle(), &close);
+        QApplication::processEvents();
+        EXPECT_FALSE(w && w->isVisible());
+        EXPECT_EQ(MsgResult, 0);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // HOME set to `folder` for the life of the object.

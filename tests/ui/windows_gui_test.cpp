@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -740,48 +739,6 @@ TEST_F(WindowTest, NewSessionDialogWithAndWithoutARollFile) {
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Nueva sesión"));
     }
     DiceRollFilePath.clear();
-}
-
-// The About and New Session boxes have no minimise or maximise box: they are typed as
-// tool bars as well as dialogs when shown, which window managers that draw those
-// buttons on every dialog (openbox) leave them off. Such managers still draw a close
-// button, which is the box's own: OK in the About box, Cancel in the New Session box, OK
-// in its online form, where Cancel is disabled.
-TEST_F(WindowTest, TheWindowManagersCloseButtonOfTheAboutAndNewSessionBoxesIsTheirOwn) {
-    // The window manager's close, as the window system hands it to the window.
-    auto close_from_window_manager = [](QWidget& box) {
-        QCloseEvent close;
-        QCoreApplication::sendEvent(box.windowHandle(), &close);
-        QApplication::processEvents();
-    };
-    {
-        frmAbout about;
-        about.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
-        EXPECT_TRUE(about.testAttribute(Qt::WA_X11NetWmWindowTypeToolBar));
-        close_from_window_manager(about);
-        EXPECT_FALSE(about.isVisible()) << "About";
-    }
-    struct Case {
-        const char* name;
-        std::int32_t role;
-        std::int32_t result;  // MsgResult after the close
-    };
-    const Case cases[] = {{"New Session", 0, MsgResultCode::Cancel},
-                          {"New Session, online form", 3, MsgResultCode::Yes}};
-    for (const Case& c : cases) {
-        OnlineRole = c.role;
-        ClientHosting = 0;
-        MsgResult = MsgResultCode::Yes;
-        frmNew dialog;
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog)) << c.name;
-        EXPECT_TRUE(dialog.testAttribute(Qt::WA_X11NetWmWindowTypeToolBar)) << c.name;
-        close_from_window_manager(dialog);
-        EXPECT_FALSE(dialog.isVisible()) << c.name;
-        EXPECT_EQ(MsgResult, c.result) << c.name;
-    }
-    OnlineRole = 0;
 }
 
 TEST_F(WindowTest, OnlineStatusBoxFromTheCountdown) {

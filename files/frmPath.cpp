@@ -8,6 +8,7 @@
 #include "files/path_list.h"
 #include "game/state.h"
 #include "game/window_helpers_qt.h"
+#include "platform/qt/window_buttons_qt.h"
 #include "table/draw/state.h"
 #include "ui/dialog_drawing_qt.h"
 
@@ -32,6 +33,7 @@ frmPath::frmPath(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
     setObjectName("frmPath");
+    platform::KeepOffMinimiseAndMaximise(this);
     picpath = new PathPicture(this);
     picpath->setObjectName("picpath");
     picpath->move(kMargin, kMargin);

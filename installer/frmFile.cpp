@@ -25,6 +25,7 @@
 #include "installer/setup_state.h"
 #include "installer/setup_windows_qt.h"
 #include "platform/files.h"
+#include "platform/qt/window_buttons_qt.h"
 
 namespace marlowen::setup {
 namespace {
@@ -101,6 +102,7 @@ frmFile::frmFile() {
     setWindowTitle("Select folder to install Marlowen");
     // Resizable, with no close box: Install or Cancel answers.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    platform::KeepOffMinimiseAndMaximise(this);
     setAttribute(Qt::WA_DeleteOnClose);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, StoredColour(0xC0C0C0));

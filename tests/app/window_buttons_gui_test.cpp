@@ -91,6 +91,7 @@ TEST_F(WindowButtons, EachDialogIsAlsoAToolBarAndTheWindowManagersCloseIsItsOwnW
              return Shown(w);
          },
          [](QWidget*) { EXPECT_EQ(FindForm("frmConfigure"), nullptr); }},
+        {"paths", [] { return Shown(new frmPath(frmCrapTable::Instance())); }, gone},
         {"script permissions", [] { return Shown(new frmPermissions(frmCrapTable::Instance())); },
          gone},
         {"script steps: turned off",

@@ -255,9 +255,11 @@ TEST(InstallWindowButtons, NoMinimiseOrMaximiseAndTheWindowManagersCloseLeavesTh
     struct Row {
         const char* name;
         std::function<QDialog*()> open;
+        std::int32_t answer = 0;  // what the close leaves
     };
     const Row rows[] = {
         {"welcome", [] { return new frmInstall; }},
+        {"folder choice: any close answers 2", [] { return new frmFile; }, 2},
         {"message box",
          [] {
              MsgStyleFlags = 0x1F;
@@ -281,7 +283,7 @@ TEST(InstallWindowButtons, NoMinimiseOrMaximiseAndTheWindowManagersCloseLeavesTh
         QCoreApplication::sendEvent(w->windowHandle(), &close);
         QApplication::processEvents();
         EXPECT_FALSE(w && w->isVisible());
-        EXPECT_EQ(MsgResult, 0);
+        EXPECT_EQ(MsgResult, row.answer);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

@@ -14,6 +14,7 @@ packages=(
   lld  # links the test build (a third of the time of the default linker)
   libglib2.0-bin  # gio: the installer tests start the desktop entries they make
   pulseaudio pulseaudio-utils  # the sound tests play to a sound server of their own
+  xvfb openbox libxcb1-dev  # the window tests under a window manager: an X server of their own
 )
 
 # make bench also counts instructions and peak memory: valgrind and GNU time.

@@ -352,8 +352,14 @@ class ProgramTable {
     }
     void Show() {
         Windows().ShowTableWindow();
-        if (!QTest::qWaitForWindowExposed(table_)) ADD_FAILURE() << "the table window is not shown";
-        for (int i = 0; i < 50 && TableWidth == 0; ++i) QTest::qWait(10);
+        if (!QTest::qWaitForWindowExposed(table_, kStuckMs))
+            ADD_FAILURE() << "the table window is not shown";
+        // The table view builds the table a moment after the window's first resize, on its
+        // own timer; the windows opened on the table take their sizes from it (the centre
+        // bets window is a part of the table). Waited for however long the machine takes:
+        // only a program that never builds it ends the wait.
+        if (!QTest::qWaitFor([] { return TableWidth != 0; }, kStuckMs))
+            ADD_FAILURE() << "the table is not built";
         QApplication::processEvents();
     }
     ~ProgramTable() {
@@ -369,6 +375,9 @@ class ProgramTable {
     frmCrapTable* Table() const { return table_; }
 
   private:
+    // How long a wait lasts before the program counts as stuck, far beyond what the
+    // slowest machine takes.
+    static constexpr int kStuckMs = 120'000;
     QPointer<frmCrapTable> table_;
 };
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,6 +105,37 @@ bool SelectFolder(const std::string& folder) {
     return any;
 }
 
+// The folder a test program works in, made for it alone and removed when it ends. The
+// tests leave the program folder empty, the folder they run in, where the program writes
+// what it keeps beside itself (the game the table saves as it closes, the sessions logs,
+// the hot-keys file): CTest starts every entry in the same folder, and programs run side
+// by side there would be copies of the program saving over each other's files.
+class OwnWorkingFolder {
+  public:
+    OwnWorkingFolder() {
+        std::error_code error;
+        const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+        std::string name =
+            ((error ? std::filesystem::path("/tmp") : temp) / "marlowen-test-XXXXXX").string();
+        if (::mkdtemp(name.data()) == nullptr || ::chdir(name.c_str()) != 0) {
+            std::perror("marlowen tests: a working folder of their own");
+            std::exit(1);
+        }
+        folder_ = name;
+    }
+    ~OwnWorkingFolder() {
+        std::error_code error;
+        std::filesystem::current_path(started_in_, error);
+        std::filesystem::remove_all(folder_, error);
+    }
+    OwnWorkingFolder(const OwnWorkingFolder&) = delete;
+    OwnWorkingFolder& operator=(const OwnWorkingFolder&) = delete;
+
+  private:
+    std::filesystem::path started_in_ = std::filesystem::current_path();
+    std::filesystem::path folder_;
+};
+
 }  // namespace
 
 platform::ScriptedPresenter& Boxes() {
@@ -124,6 +158,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    const marlowen::testing::OwnWorkingFolder folder;
     marlowen::platform::SetMessagePresenter(&marlowen::testing::Boxes());
     ::testing::UnitTest::GetInstance()->listeners().Append(
         new marlowen::testing::BoxScriptListener);

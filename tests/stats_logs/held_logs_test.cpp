@@ -190,7 +190,8 @@ TEST_F(HeldLogs, AWriterGivesUpOnALogHeldByAnotherAndLeavesItAsItWas) {
         // holds it would miss what that one writes when it goes on.
         {"the viewer's index", EventsLogPath, events_log,
          [&] {
-             return std::to_string(BuildEventsLogIndex()) +
+             const std::int64_t lines = BuildEventsLogIndex();
+             return std::to_string(lines) +
                     (fs::exists(EventsLogIndexPath()) ? " an index" : " no index");
          },
          "-1 no index"},

@@ -47,7 +47,7 @@ int TakeCopyNumber(const std::string& folder, HeldLock& held);
 // `mode`, less the umask) and waits for its lock, exclusive or shared, a few seconds at
 // most: -1 with EWOULDBLOCK when another process held it all that time (another copy
 // stopped or hung in the middle of its write, or any process of this user). The wait is
-// a bounded count of short tries, so a clock that tests stand still does not stretch it.
+// a bounded count of short tries; it never reads the program's clock.
 // A file that was replaced at that name or deleted while this
 // waited (a rewrite renamed over it, a clear) is let go and the name opened again, so
 // the descriptor always holds the file that others find at the name (-1 with EBUSY

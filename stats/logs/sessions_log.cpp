@@ -120,8 +120,9 @@ class OwnedFd {
 // The log held against the writers of other copies of the program while it is read and
 // replaced whole: an append waits, then goes to the new file. A missing log holds
 // nothing, there being nothing in it to lose. A log that another process holds past the
-// wait (a copy stopped in the middle of its append) is not to be replaced: the error
-// says so, and the caller leaves the log as it is.
+// wait (a copy stopped in the middle of its append), or that others replaced again and
+// again meanwhile, is not to be replaced: the error says so, and the caller leaves the
+// log as it is.
 std::error_code HoldLog(const std::string& path, platform::HeldLock& held) {
     const int fd = platform::OpenLocked(path, O_RDONLY, true);
     const int why = errno;

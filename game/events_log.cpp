@@ -292,7 +292,8 @@ bool WriteLines(const std::string& log_path, const std::string& bytes,
     const std::string index_path = platform::NormalisePath(IndexPath());
     // Step 1. The log, for appending, held by this writer alone until its lines and
     // records are in: another copy of the program that appends to it waits, so neither
-    // writes over the other's lines or records, nor cuts them off.
+    // writes over the other's lines or records, nor cuts them off. A log that another
+    // process holds past the wait fails the write, as any log that cannot be opened.
     Fd log(platform::OpenLocked(log_path, O_RDWR | O_APPEND | O_CREAT, true));
     if (!log) {
         RecordErrno(errno);

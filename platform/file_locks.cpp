@@ -20,6 +20,12 @@ constexpr int kMostCopies = 999;
 // far beyond the rewrites of other copies one writer waits through (a copy deleting
 // sessions one by one rewrites the log each time).
 constexpr int kMostReopenings = 10000;
+// How often a lock that another process holds is tried for, with a short pause between
+// tries: some four seconds in all, past which the file counts as held by another for
+// good (a copy stopped or hung while it held it). A write of another copy holds a log
+// for far less. The tries are counted, over every file opened at the name, not timed.
+constexpr int kLockTries = 2000;
+constexpr useconds_t kLockPauseMicroseconds = 2000;
 
 // Never waits on what stands at the name (a named pipe opened to read waits for a
 // writer): the descriptor is given back blocking, as asked.
@@ -39,6 +45,18 @@ int Lock(int fd, int how) {
         r = ::flock(fd, how);
     } while (r != 0 && errno == EINTR);
     return r;
+}
+
+// Takes the lock, trying again while another process holds it; `tries` counts the tries
+// that found it held. -1 with EWOULDBLOCK once they reach kLockTries, or with the errno of
+// a file system that refuses locks.
+int LockWithin(int fd, int how, int& tries) {
+    for (;;) {
+        if (Lock(fd, how | LOCK_NB) == 0) return 0;
+        if (errno != EWOULDBLOCK) return -1;
+        if (++tries >= kLockTries) return -1;
+        ::usleep(kLockPauseMicroseconds);
+    }
 }
 
 }  // namespace
@@ -101,6 +119,7 @@ int TakeCopyNumber(const std::string& folder, HeldLock& held) {
 
 int OpenLocked(const std::string& path, int flags, bool exclusive, unsigned mode) {
     const std::string p = NormalisePath(path);
+    int tries = 0;
     for (int opened = 0; opened < kMostReopenings; ++opened) {
         const int fd = Open(p, flags, mode);
         if (fd < 0) return -1;
@@ -112,7 +131,12 @@ int OpenLocked(const std::string& path, int flags, bool exclusive, unsigned mode
             errno = S_ISDIR(mine.st_mode) ? EISDIR : EINVAL;
             return -1;
         }
-        if (Lock(fd, exclusive ? LOCK_EX : LOCK_SH) != 0) return fd;
+        if (LockWithin(fd, exclusive ? LOCK_EX : LOCK_SH, tries) != 0) {
+            if (errno != EWOULDBLOCK) return fd;  // no locks on this file system
+            ::close(fd);
+            errno = EWOULDBLOCK;  // held by another all that time
+            return -1;
+        }
         if (::fstat(fd, &mine) != 0) return fd;
         const bool same = ::stat(p.c_str(), &named) == 0 && named.st_dev == mine.st_dev &&
                           named.st_ino == mine.st_ino;

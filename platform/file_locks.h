@@ -44,8 +44,11 @@ int CopyNumberOfFolder(const std::string& name);
 int TakeCopyNumber(const std::string& folder, HeldLock& held);
 
 // Opens `path` with `flags` (those of open(2); O_CLOEXEC is added; a file made gets
-// `mode`, less the umask) and waits for its
-// lock, exclusive or shared. A file that was replaced at that name or deleted while this
+// `mode`, less the umask) and waits for its lock, exclusive or shared, a few seconds at
+// most: -1 with EWOULDBLOCK when another process held it all that time (another copy
+// stopped or hung in the middle of its write, or any process of this user). The wait is
+// a bounded count of short tries; it never reads the program's clock.
+// A file that was replaced at that name or deleted while this
 // waited (a rewrite renamed over it, a clear) is let go and the name opened again, so
 // the descriptor always holds the file that others find at the name (-1 with EBUSY
 // when it was replaced ten thousand times over). Closing the descriptor lets the lock go.

@@ -161,8 +161,16 @@ std::int64_t BuildEventsLogIndex(const EventsLogProgress& progress) {
     scanned = size;
     // Lines appended while the progress let the program run: caught up with no further
     // turn of the program, and with the log held against the writers of other copies, so
-    // none can come between this and the stamp.
+    // none can come between this and the stamp. A log that another process holds past
+    // the wait (a copy stopped in the middle of its write) gets no index: one stamped as
+    // the log's now would miss the lines and records that copy writes when it goes on.
+    // The old index stands, for a later rebuild.
     const platform::HeldLock reading(platform::OpenLocked(EventsLogPath, O_RDONLY, false));
+    if (!reading.held()) {
+        const FileError fe = DescribeFileError({errno, std::generic_category()});
+        RecordError(fe.description, fe.number, "BuildEventsLogIndex");
+        return -1;
+    }
     for (size = log.Size(); size > scanned; size = log.Size()) {
         if (!ScanLineStarts(log, scanned, size, at_line_start, starts, {}, size, find_roll))
             return -1;

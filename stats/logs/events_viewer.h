@@ -16,7 +16,7 @@ using EventsLogProgress = std::function<bool(double)>;
 // the log's time. Lines appended while it ran are caught up before the stamp. With
 // LatestRollLineUnknown set it moves LatestRollLine to the log's last roll line. The
 // number of lines, or -1 when cancelled or failed (LastError says why; the old index
-// stands).
+// stands), as when another process holds the log past the lock's wait.
 std::int64_t BuildEventsLogIndex(const EventsLogProgress& progress = {});
 
 // The number of lines the index holds (0 without an index).

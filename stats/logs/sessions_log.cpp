@@ -119,9 +119,16 @@ class OwnedFd {
 
 // The log held against the writers of other copies of the program while it is read and
 // replaced whole: an append waits, then goes to the new file. A missing log holds
-// nothing, there being nothing in it to lose.
-platform::HeldLock HoldLog(const std::string& path) {
-    return platform::HeldLock(platform::OpenLocked(path, O_RDONLY, true));
+// nothing, there being nothing in it to lose. A log that another process holds past the
+// wait (a copy stopped in the middle of its append), or that others replaced again and
+// again meanwhile, is not to be replaced: the error says so, and the caller leaves the
+// log as it is.
+std::error_code HoldLog(const std::string& path, platform::HeldLock& held) {
+    const int fd = platform::OpenLocked(path, O_RDONLY, true);
+    const int why = errno;
+    held = platform::HeldLock(fd);
+    if (fd >= 0 || (why != EWOULDBLOCK && why != EBUSY)) return {};
+    return {why, std::generic_category()};
 }
 
 // Opens the log at `p` to append to, held by this writer alone, and says whether this
@@ -304,9 +311,10 @@ std::int32_t CreateNewSessionsLog(const std::string& path) {
         e = std::make_error_code(std::errc::permission_denied);
     } else {
         std::string bytes;
-        const platform::HeldLock held = HoldLog(p);
+        platform::HeldLock held;
+        e = HoldLog(p, held);
         // The old records stay in the file past the count of 0.
-        if (FileExists(p)) {
+        if (!e && FileExists(p)) {
             OwnedFd fd(::open(p.c_str(), O_RDONLY | O_CLOEXEC));
             struct stat st {};
             if (fd.get() >= 0 && ::fstat(fd.get(), &st) == 0 && st.st_size > 0) {
@@ -330,7 +338,8 @@ std::int32_t CreateNewSessionsLog(const std::string& path) {
 
 std::error_code RenewSessionsLog(const std::string& path) {
     if (!SessionsLogMayBeWritten(path)) return std::make_error_code(std::errc::permission_denied);
-    const platform::HeldLock held = HoldLog(path);
+    platform::HeldLock held;
+    if (std::error_code e = HoldLog(path, held)) return e;
     return Rewrite(platform::NormalisePath(path), SessionsHeaderBytes(0));
 }
 
@@ -340,7 +349,8 @@ std::error_code DeleteNamedFile(const std::string& path) {
 
 std::error_code DeleteSessions(const std::string& path, std::int32_t first, std::int32_t last) {
     if (!SessionsLogMayBeWritten(path)) return std::make_error_code(std::errc::permission_denied);
-    const platform::HeldLock held = HoldLog(path);
+    platform::HeldLock held;
+    if (std::error_code e = HoldLog(path, held)) return e;
     SessionsLogContents log;
     if (std::error_code e = ReadSessionsLog(path, log)) return e;
     const auto count = static_cast<std::int32_t>(log.sessions.size());

@@ -94,12 +94,16 @@ std::error_code RenewSessionsLog(const std::string& path);
 std::error_code DeleteNamedFile(const std::string& path);
 // Removes sessions first..last (from 1) and moves the later ones down, in one step.
 std::error_code DeleteSessions(const std::string& path, std::int32_t first, std::int32_t last);
+// CreateNewSessionsLog, RenewSessionsLog and DeleteSessions replace a log only while
+// they hold it against the writers of other copies: one that another process holds past
+// the lock's wait is left as it is (EWOULDBLOCK).
 // Moves a file aside under "<path>.old", "<path>.old-2", ... and returns that name.
 std::string MoveSessionsLogAside(const std::string& path, std::error_code& error);
 
 // Appends records to the log: each record is written and flushed to the disk, then the
 // count. On a failure the file is cut back to what it was (the log reads as before), and
-// a log the append made is taken away again.
+// a log the append made is taken away again; a log that another process holds past the
+// lock's wait is not written (EWOULDBLOCK).
 // `capped` tells that the count read was beyond the file's records.
 std::error_code AppendSessionRecords(const std::string& path,
                                      const std::vector<SessionRecord>& records,

@@ -187,12 +187,16 @@ TEST_F(CopyLocks, ANamedPipeAtALogsNameIsNotWaitedOn) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-// Whether a process waits for a lock (the system's table of locks shows it with "->").
-bool SomeoneWaitsForALock() {
-    std::ifstream locks("/proc/locks");
-    std::string line;
-    while (std::getline(locks, line))
-        if (line.find("->") != std::string::npos) return true;
+// Whether process `pid` has the file `st` open (a writer that tries for its lock holds
+// the file open meanwhile).
+bool HasOpen(pid_t pid, const struct stat& st) {
+    std::error_code e;
+    for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", e)) {
+        struct stat theirs {};
+        if (::stat(fd.path().c_str(), &theirs) == 0 && theirs.st_dev == st.st_dev &&
+            theirs.st_ino == st.st_ino)
+            return true;
+    }
     return false;
 }
 
@@ -202,12 +206,15 @@ TEST_F(CopyLocks, AWriterThatWaitedHoldsTheFileAtTheName) {
     const std::string path = folder_ + "log";
     HeldLock old(OpenLocked(path, O_RDWR | O_CREAT, true));
     ASSERT_TRUE(old.held());
-    ASSERT_FALSE(SomeoneWaitsForALock());
-    int told[2];
+    struct stat old_file {};
+    ASSERT_EQ(::fstat(old.fd(), &old_file), 0);
+    int told[2], released[2];
     ASSERT_EQ(::pipe(told), 0);
+    ASSERT_EQ(::pipe(released), 0);
     const pid_t writer = ::fork();
     if (writer == 0) {
         old.Release();  // this process's copy of the descriptor, not the lock it holds
+        ::close(released[1]);
         HeldLock mine(OpenLocked(path, O_RDWR | O_CREAT, true));
         struct stat st {};
         ::fstat(mine.fd(), &st);
@@ -215,7 +222,13 @@ TEST_F(CopyLocks, AWriterThatWaitedHoldsTheFileAtTheName) {
         (void)!::write(told[1], &inode, sizeof inode);
         ::_exit(0);
     }
-    while (!SomeoneWaitsForALock()) ::usleep(1000);
+    ::close(released[1]);
+    char c;
+    ASSERT_EQ(::read(released[0], &c, 1), 0);  // the writer let go of this process's file
+    ::close(released[0]);
+    // Then it opened the file for its lock (a bound in case it never does).
+    for (int tries = 0; tries < 60000 && !HasOpen(writer, old_file); ++tries) ::usleep(1000);
+    ASSERT_TRUE(HasOpen(writer, old_file));
     ::close(::open((path + ".new").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
     ASSERT_EQ(::rename((path + ".new").c_str(), path.c_str()), 0);
     old.Release();

@@ -19,6 +19,7 @@
 #include "files/files_fixture.h"
 #include "files/startup_game.h"
 #include "platform/safe_save.h"
+#include "support/child_process.h"
 
 namespace marlowen {
 namespace {
@@ -32,28 +33,7 @@ constexpr unsigned kSecondsToReturn = 120;
 // Runs `work` in a child process that SIGALRM ends after kSecondsToReturn; what it
 // writes to `report` comes back, or "did not return" when the alarm ended it.
 std::string ReturnsInTime(const std::function<void(std::string& report)>& work) {
-    int fds[2];
-    if (::pipe(fds) != 0) return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        ::alarm(kSecondsToReturn);
-        std::string report;
-        work(report);
-        const ssize_t written = ::write(fds[1], report.data(), report.size());
-        ::_exit(written < 0 ? 1 : 0);
-    }
-    ::close(fds[1]);
-    std::string report;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<std::size_t>(got));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) return "did not return";
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child failed";
-    return report;
+    return testing::RunInAChild(work, kSecondsToReturn);
 }
 
 // Every box shown so far, one line each.

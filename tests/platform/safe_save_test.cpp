@@ -18,12 +18,14 @@
 #include <iterator>
 #include <random>
 
+#include "support/child_process.h"
 #include "support/test_support.h"
 
 namespace marlowen::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using marlowen::testing::RunInAChild;
 
 class SafeSaveTest : public ::testing::Test {
   protected:
@@ -200,32 +202,9 @@ TEST_F(SafeSaveTest, AKilledSaveLeavesTheOldOrTheNewFileWholeAndNoTemporary) {
     EXPECT_EQ(Names(), std::vector<std::string>{"killed.crp"});
 }
 
-// Runs `work` in a child that ends without cleaning up (as a killed one would), and
-// gives back the line it wrote to `line`.
-std::string LeftByAChild(const std::function<void(std::string& line)>& work) {
-    int fds[2];
-    if (::pipe(fds) != 0) return "";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        std::string line;
-        work(line);
-        const ssize_t written = ::write(fds[1], line.data(), line.size());
-        ::_exit(written < 0 ? 1 : 0);
-    }
-    ::close(fds[1]);
-    std::string line;
-    char buffer[512];
-    for (ssize_t got; (got = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-        line.append(buffer, static_cast<std::size_t>(got));
-    ::close(fds[0]);
-    ::waitpid(child, nullptr, 0);
-    return line;
-}
-
 // The name of a temporary a child began for `path` and left when it ended.
 std::string StagedByAGoneProcess(const std::string& path) {
-    return LeftByAChild([&](std::string& line) {
+    return RunInAChild([&](std::string& line) {
         auto* save = new SafeSave;  // as killed: the save never ends
         if (!save->Begin(path) && !save->Write("left", 4) && !save->Flush())
             line = fs::path(save->temporary()).filename().string();
@@ -358,7 +337,7 @@ TEST_F(SafeSaveTest, FilesCommittedTogetherAreAllOldOrAllNewWhateverStepFails) {
             ASSERT_FALSE(SaveFile(paths[2], std::string_view("old-c")));
             bool reached = false;
             if (kill) {
-                reached = LeftByAChild([&](std::string& line) {
+                reached = RunInAChild([&](std::string& line) {
                               SetCommitFaultPoint([&](int at, const char*, const std::string&) {
                                   if (at == step) ::raise(SIGKILL);
                                   return std::error_code();
@@ -449,7 +428,7 @@ TEST_F(SafeSaveTest, ARecordOneCopySettlesIsLeftAloneByAnother) {
     const std::string a = Path("a.rol"), c = Path("c.crp");
     ASSERT_FALSE(SaveFile(a, std::string_view("old-a")));
     ASSERT_FALSE(SaveFile(c, std::string_view("old-c")));
-    LeftByAChild([&](std::string&) {
+    RunInAChild([&](std::string&) {
         SetCommitFaultPoint([](int at, const char*, const std::string&) {
             if (at == 2) ::raise(SIGKILL);  // the record placed, nothing renamed
             return std::error_code();
@@ -494,7 +473,7 @@ TEST_F(SafeSaveTest, ACommitRecordNamingOtherFilesChangesNothing) {
     ASSERT_FALSE(SaveFile(a, std::string_view("old-a")));
     ASSERT_FALSE(SaveFile(c, std::string_view("old-c")));
     ASSERT_FALSE(SaveFile(Path("victim.txt"), std::string_view("the user's")));
-    LeftByAChild([&](std::string&) {
+    RunInAChild([&](std::string&) {
         SetCommitFaultPoint([](int at, const char*, const std::string&) {
             if (at == 2) ::raise(SIGKILL);  // the record placed, nothing renamed
             return std::error_code();

@@ -22,6 +22,7 @@
 #include "platform/file_locks.h"
 #include "stats/logs/events_viewer.h"
 #include "stats/logs/sessions_log.h"
+#include "support/child_process.h"
 #include "support/test_support.h"
 
 namespace marlowen::testing {
@@ -73,27 +74,7 @@ class OtherHolder {
 // Runs `work` in a child process that SIGALRM ends after kSecondsToGiveUp: what it
 // tells, or "did not return" when the alarm ended it.
 std::string ToldInTime(const std::function<std::string()>& work) {
-    int fds[2];
-    if (::pipe(fds) != 0) return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        ::alarm(kSecondsToGiveUp);
-        const std::string told = work();
-        const ssize_t written = ::write(fds[1], told.data(), told.size());
-        ::_exit(written < 0 ? 1 : 0);
-    }
-    ::close(fds[1]);
-    std::string told;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-        told.append(buffer, static_cast<std::size_t>(got));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) return "did not return";
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child failed";
-    return told;
+    return RunInAChild([&](std::string& told) { told = work(); }, kSecondsToGiveUp);
 }
 
 // Every box shown, one line each.

@@ -53,15 +53,26 @@ class SafeSaveTest : public ::testing::Test {
         std::sort(names.begin(), names.end());
         return names;
     }
-    // A commit of `a` and `c` (the last), both written `contents`.
+    // A commit of `a` and `c` (the last), written `for_a` and `for_c`.
     static std::error_code CommitOfBoth(const std::string& a, const std::string& c,
-                                        std::string_view contents) {
+                                        std::string_view for_a, std::string_view for_c) {
         SafeSave sa, sc;
         std::error_code error = sa.Begin(a);
-        if (!error) error = sa.Write(contents.data(), contents.size());
+        if (!error) error = sa.Write(for_a.data(), for_a.size());
         if (!error) error = sc.Begin(c);
-        if (!error) error = sc.Write(contents.data(), contents.size());
+        if (!error) error = sc.Write(for_c.data(), for_c.size());
         return error ? error : CommitTogether({&sa, &sc});
+    }
+    // Another process's commit of "new-a" and "new-c", killed once its record was placed,
+    // before anything was renamed.
+    static void KilledOnceItsRecordIsPlaced(const std::string& a, const std::string& c) {
+        RunInAChild([&](std::string&) {
+            SetCommitFaultPoint([](int at, const char*, const std::string&) {
+                if (at == 2) ::raise(SIGKILL);
+                return std::error_code();
+            });
+            CommitOfBoth(a, c, "new-a", "new-c");
+        });
     }
     fs::path dir_;
 };
@@ -410,7 +421,7 @@ TEST_F(SafeSaveTest, ARunningCopysCommitIsLeftAloneUntilItEnds) {
     const InterruptedCommit busy = FinishInterruptedCommit(c, {a, c});
     EXPECT_EQ(busy.ending, CommitEnding::kBroken);
     EXPECT_EQ(busy.error, std::errc::device_or_resource_busy);
-    EXPECT_EQ(CommitOfBoth(a, c, "mine"), std::errc::device_or_resource_busy);
+    EXPECT_EQ(CommitOfBoth(a, c, "mine", "mine"), std::errc::device_or_resource_busy);
     EXPECT_EQ(Names(), held);
     ::kill(copy, SIGKILL);
     ::waitpid(copy, nullptr, 0);
@@ -428,15 +439,7 @@ TEST_F(SafeSaveTest, ARecordOneCopySettlesIsLeftAloneByAnother) {
     const std::string a = Path("a.rol"), c = Path("c.crp");
     ASSERT_FALSE(SaveFile(a, std::string_view("old-a")));
     ASSERT_FALSE(SaveFile(c, std::string_view("old-c")));
-    RunInAChild([&](std::string&) {
-        SetCommitFaultPoint([](int at, const char*, const std::string&) {
-            if (at == 2) ::raise(SIGKILL);  // the record placed, nothing renamed
-            return std::error_code();
-        });
-        SafeSave sa, sc;
-        if (!sa.Begin(a) && !sa.Write("new-a", 5) && !sc.Begin(c) && !sc.Write("new-c", 5))
-            CommitTogether({&sa, &sc});
-    });
+    KilledOnceItsRecordIsPlaced(a, c);
     ASSERT_TRUE(HasInterruptedCommit(c));
     const pid_t settler = ::fork();
     ASSERT_GE(settler, 0);
@@ -454,7 +457,7 @@ TEST_F(SafeSaveTest, ARecordOneCopySettlesIsLeftAloneByAnother) {
     const InterruptedCommit other = FinishInterruptedCommit(c, {a, c});
     EXPECT_EQ(other.ending, CommitEnding::kBroken);
     EXPECT_EQ(other.error, std::errc::device_or_resource_busy);
-    EXPECT_EQ(CommitOfBoth(a, c, "mine"), std::errc::device_or_resource_busy);
+    EXPECT_EQ(CommitOfBoth(a, c, "mine", "mine"), std::errc::device_or_resource_busy);
     EXPECT_EQ(Names(), held);
     EXPECT_EQ(Read(a), "old-a");
     EXPECT_EQ(Read(c), "old-c");
@@ -473,15 +476,7 @@ TEST_F(SafeSaveTest, ACommitRecordNamingOtherFilesChangesNothing) {
     ASSERT_FALSE(SaveFile(a, std::string_view("old-a")));
     ASSERT_FALSE(SaveFile(c, std::string_view("old-c")));
     ASSERT_FALSE(SaveFile(Path("victim.txt"), std::string_view("the user's")));
-    RunInAChild([&](std::string&) {
-        SetCommitFaultPoint([](int at, const char*, const std::string&) {
-            if (at == 2) ::raise(SIGKILL);  // the record placed, nothing renamed
-            return std::error_code();
-        });
-        SafeSave sa, sc;
-        if (!sa.Begin(a) && !sa.Write("new-a", 5) && !sc.Begin(c) && !sc.Write("new-c", 5))
-            CommitTogether({&sa, &sc});
-    });
+    KilledOnceItsRecordIsPlaced(a, c);
     const std::string record = Path(".c.crp.~marlowen-commit");
     std::string text = Read(record);
     const std::string named = "5 a.rol\n";

@@ -239,14 +239,20 @@ void PlaceOnFreeArea(QWidget* w, const QRect& free) {
 // corner: the window system is asked for the corner that puts the frame there (see
 // CornerToAskBeforeMapping). A window made without a place is moved to the inner corner
 // asked for; once framed, its place reads as the frame's corner again.
+// A window that its layout made larger as it was shown (a size kept smaller than its
+// least) has its native window still at the size it was made with: shown so, it would
+// be given its new size by its inner corner, one title bar lower than its frame's. The
+// native window is given the size first, and asked for the frame's corner with it.
 void AskForFrameCorner(QWidget* w, bool placed_when_made) {
     QWindow* native = w->windowHandle();
     if (!native || !native->handle() || native->isVisible()) return;  // not made, or mapped
     if (!w->testAttribute(Qt::WA_Moved) || w->frameGeometry() != w->geometry()) return;
-    if (placed_when_made)
+    if (placed_when_made) {
+        if (native->size() != w->size()) native->resize(w->size());
         native->setFramePosition(w->pos());
-    else
+    } else {
         w->move(CornerToAskBeforeMapping(w->pos(), WindowFrame(w), false));
+    }
 }
 
 // The program's windows are fitted as they are shown and when they outgrow the free area.

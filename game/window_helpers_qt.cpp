@@ -35,8 +35,13 @@ QMargins g_known_frame;
 
 QMargins OwnFrame(const QWidget* w) {
     const QRect outer = w->frameGeometry(), inner = w->geometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QMargins m(inner.left() - outer.left(), inner.top() - outer.top(),
+                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    // While the window system frames a window its frame may be read before it is one: a
+    // frame window still smaller than the window it is to hold, which reads as a frame
+    // narrower than none. That is no frame yet.
+    if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0) return {};
+    return m;
 }
 
 bool Framed(const QWidget* w) {

@@ -280,11 +280,9 @@ void OpensAtThePlaceKept(const Kept& k) {
     // The place kept, on the free area, in the screen's pixels.
     const QPoint placed =
         OnServer(QPoint(std::max(k.kept.left(), free.left()), std::max(k.kept.top(), free.top())));
-    if (!k.narrower) {
-        EXPECT_TRUE(Near(exposed.Seen()->frame.topLeft(), placed))
-            << "placed at " << placed.x() << "," << placed.y() << ", opens at "
-            << Text(*exposed.Seen()) << " (screen pixels)";
-    }
+    EXPECT_TRUE(Near(exposed.Seen()->frame.topLeft(), placed))
+        << "placed at " << placed.x() << "," << placed.y() << ", opens at " << Text(*exposed.Seen())
+        << " (screen pixels)";
     std::optional<ServerPlace> now;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
@@ -301,10 +299,9 @@ void OpensAtThePlaceKept(const Kept& k) {
 
 // A window opens with its frame's corner at the place kept. Asked by the window's own
 // corner instead, it opens one title bar higher; the frame watch moves it to its place a
-// moment later, so the window's first picture is what shows that. A window that its own
-// layout makes larger as it is shown (a size kept narrower than it can be) comes to the
-// place kept once its frame is there: its first picture stands one title bar higher still,
-// as the window manager places it before the frame watch does.
+// moment later, so the window's first picture is what shows that. So it opens too where
+// its own layout makes it larger as it is shown (a size kept narrower than it can be), and
+// where it is moved onto the free area as it is shown (kept partly left of the screen).
 TEST(WindowManager, AWindowOpensWithItsFrameAtThePlaceKept) {
     SKIP_WITHOUT_WINDOW_MANAGER();
     const Kept kept[] = {
@@ -319,22 +316,13 @@ TEST(WindowManager, AWindowOpensWithItsFrameAtThePlaceKept) {
          &BetTrendsWindows.place,
          {100, 80, 120, 300},
          true},
+        {"Summary left of the screen",
+         "frmSummary",
+         &SummaryWindows.place,
+         {-200, 80, 500, 400},
+         false},
     };
     for (const Kept& k : kept) OpensAtThePlaceKept(k);
-    ResetGameModel();
-}
-
-// A window kept partly left of the screen is moved onto the free area as it is shown, and
-// its frame's corner is asked for after that (AskForFrameCorner): it opens with its frame
-// there. On a busy machine it now and then opens one title bar higher and stays there, so
-// this check waits for that to be mended: run it with --gtest_also_run_disabled_tests.
-TEST(WindowManager, DISABLED_AWindowKeptLeftOfTheScreenOpensWithItsFrameOnIt) {
-    SKIP_WITHOUT_WINDOW_MANAGER();
-    OpensAtThePlaceKept({"Summary left of the screen",
-                         "frmSummary",
-                         &SummaryWindows.place,
-                         {-200, 80, 500, 400},
-                         false});
     ResetGameModel();
 }
 

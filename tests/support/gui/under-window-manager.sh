@@ -3,7 +3,8 @@
 # a window system that frames a window only after it is shown and lets it go when it is
 # hidden, as on a desktop.
 # Usage: under-window-manager.sh WIDTHxHEIGHT COMMAND [ARGS...]
-# Exits with 77 (skipped) where Xvfb or openbox is not installed or no X server starts.
+# Exits with 77 (skipped) where Xvfb or openbox is not installed, no X server starts or
+# openbox does not start managing windows.
 set -u
 screen=$1
 shift
@@ -39,10 +40,22 @@ if [ -z "$number" ]; then
 fi
 display=":$number"
 
-# openbox with its default settings (a private HOME: no user's configuration). The tests
-# wait for it to manage their windows, with a bound.
-HOME=$home DISPLAY=$display openbox --sm-disable >"$home/openbox.log" 2>&1 &
+# openbox with its default settings (a private HOME: no user's configuration). It runs its
+# start-up command once it manages the screen; the program starts after that, else its
+# first window may be mapped before openbox manages it and never be framed. Waited for
+# with a bound.
+HOME=$home DISPLAY=$display openbox --sm-disable --startup "touch $home/managing" \
+  >"$home/openbox.log" 2>&1 &
 openbox_pid=$!
+for _ in $(seq 1200); do
+  [ -e "$home/managing" ] || ! kill -0 "$openbox_pid" 2>/dev/null && break
+  sleep 0.05
+done
+if [ ! -e "$home/managing" ]; then
+  echo "skipped: openbox did not start managing windows:"
+  cat "$home/openbox.log"
+  exit 77
+fi
 
 HOME=$home DISPLAY=$display QT_QPA_PLATFORM=xcb MARLOWEN_TEST_WINDOW_MANAGER=openbox "$@"
 status=$?

@@ -29,6 +29,7 @@
 #include "game/window_calls.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/sound.h"
+#include "support/gui/gui_test_env.h"
 #include "support/test_support.h"
 
 namespace marlowen::platform {
@@ -97,6 +98,28 @@ class PrivateSoundServer {
         // This program's own audio goes to it alone; Qt Multimedia connects on first use.
         qputenv("PULSE_SERVER", ("unix:" + socket_.string()).c_str());
         qputenv("PULSE_COOKIE", (folder_ / "cookie").string().c_str());
+        testing::BeforeTheApplicationGoes([this] { LetGoOfTheProgram(); });
+    }
+
+    // Qt Multimedia closes a connection that still works, at the program's exit, without
+    // holding PulseAudio's client thread back, and the two at once can abort the program
+    // inside PulseAudio. So after the last test the server drops every connection (it
+    // takes no new ones), and the run goes on once Qt Multimedia has seen them go and let
+    // its client threads end; what it closes at exit is then already closed.
+    void LetGoOfTheProgram() const {
+        Pactl("unload-module module-native-protocol-unix");
+        for (int i = 0; i < 200 && PulseClientThreads() > 0; ++i) QTest::qWait(30);
+    }
+    // The client threads of PulseAudio's library running in this program.
+    static int PulseClientThreads() {
+        int count = 0;
+        std::error_code error;
+        for (const auto& task : fs::directory_iterator("/proc/self/task", error)) {
+            std::string name;
+            std::getline(std::ifstream(task.path() / "comm"), name);
+            if (name == "threaded-ml") ++count;
+        }
+        return count;
     }
     void Start() {
         const std::string home = "HOME=" + (folder_ / "home").string();

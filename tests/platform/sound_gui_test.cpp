@@ -29,6 +29,7 @@
 #include "game/window_calls.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/sound.h"
+#include "support/gui/gui_test_env.h"
 #include "support/test_support.h"
 
 namespace marlowen::platform {
@@ -40,8 +41,8 @@ namespace fs = std::filesystem;
 // length; it used to hold the program up for a minute.
 constexpr qint64 kWellWithinMs = 5000;
 
-// The sound server of the run: started on first use, stopped when the test program ends
-// (and with it, should it end early).
+// The sound server of the run: started on first use, stopped once the test program has
+// ended, however it ends.
 class PrivateSoundServer {
   public:
     static PrivateSoundServer& Get() {
@@ -97,16 +98,29 @@ class PrivateSoundServer {
         // This program's own audio goes to it alone; Qt Multimedia connects on first use.
         qputenv("PULSE_SERVER", ("unix:" + socket_.string()).c_str());
         qputenv("PULSE_COOKIE", (folder_ / "cookie").string().c_str());
-    }
-    ~PrivateSoundServer() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        std::error_code error;
-        fs::remove_all(folder_, error);
+        testing::BeforeTheApplicationGoes([this] { LetGoOfTheProgram(); });
     }
 
+    // Qt Multimedia closes a connection that still works, at the program's exit, without
+    // holding PulseAudio's client thread back, and the two at once can abort the program
+    // inside PulseAudio. So after the last test the server drops every connection (it
+    // takes no new ones), and the run goes on once Qt Multimedia has seen them go and let
+    // its client threads end; what it closes at exit is then already closed.
+    void LetGoOfTheProgram() const {
+        Pactl("unload-module module-native-protocol-unix");
+        for (int i = 0; i < 200 && PulseClientThreads() > 0; ++i) QTest::qWait(30);
+    }
+    // The client threads of PulseAudio's library running in this program.
+    static int PulseClientThreads() {
+        int count = 0;
+        std::error_code error;
+        for (const auto& task : fs::directory_iterator("/proc/self/task", error)) {
+            std::string name;
+            std::getline(std::ifstream(task.path() / "comm"), name);
+            if (name == "threaded-ml") ++count;
+        }
+        return count;
+    }
     void Start() {
         const std::string home = "HOME=" + (folder_ / "home").string();
         const std::string runtime = "XDG_RUNTIME_DIR=" + (folder_ / "run").string();
@@ -115,8 +129,20 @@ class PrivateSoundServer {
         std::vector<char*> env = {const_cast<char*>(home.c_str()),
                                   const_cast<char*>(runtime.c_str()),
                                   const_cast<char*>(path.c_str()), nullptr};
-        // No client left for ten seconds (the test program gone) ends it too.
-        const char* argv[] = {"pulseaudio",
+        // The server outlives this program's exit: Qt Multimedia lets go of it only as its
+        // library is unloaded, the last step on the way out, and a server gone from under
+        // its connection before then aborts the program inside PulseAudio (its disconnect
+        // races the thread that sees the server go). So a shell of its own keeps it: the
+        // program's end (the signal it asks for here) stops the server, and the folder goes
+        // once the server has. No client left for ten seconds ends the server too.
+        const char* keeper =
+            "trap 'kill $server' TERM; pulseaudio \"$@\" & server=$!; wait $server; "
+            "wait $server; rm -rf \"$0\"";
+        const std::string folder = folder_.string();
+        const char* argv[] = {"sh",
+                              "-c",
+                              keeper,
+                              folder.c_str(),
                               "-n",
                               "--daemonize=no",
                               "--exit-idle-time=10",
@@ -132,7 +158,7 @@ class PrivateSoundServer {
         if (pid_ == 0) {
             ::prctl(PR_SET_PDEATHSIG, SIGTERM);
             if (::getppid() != parent) ::_exit(1);
-            ::execvpe("pulseaudio", const_cast<char* const*>(argv), env.data());
+            ::execvpe("sh", const_cast<char* const*>(argv), env.data());
             ::_exit(127);
         }
     }

@@ -1,4 +1,6 @@
 // Window tests need a QApplication; it is made once, on Qt's offscreen platform.
+#include "support/gui/gui_test_env.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,8 +12,15 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
+std::vector<std::function<void()>>& StepsBeforeTheApplicationGoes() {
+    static std::vector<std::function<void()>> steps;
+    return steps;
+}
+
 class QtEnvironment : public ::testing::Environment {
   public:
     void SetUp() override {
@@ -30,6 +39,12 @@ class QtEnvironment : public ::testing::Environment {
         }
     }
     void TearDown() override {
+        auto& steps = StepsBeforeTheApplicationGoes();
+        while (!steps.empty()) {
+            const std::function<void()> step = std::move(steps.back());
+            steps.pop_back();
+            step();
+        }
         delete app_;
         app_ = nullptr;
     }
@@ -90,3 +105,7 @@ struct InstallModifiersLetGo {
     }
 } const kModifiersLetGo;
 }  // namespace
+
+void marlowen::testing::BeforeTheApplicationGoes(std::function<void()> step) {
+    StepsBeforeTheApplicationGoes().push_back(std::move(step));
+}

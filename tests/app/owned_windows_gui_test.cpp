@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSize>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -51,6 +52,17 @@ void CloseHelp(QWidget* help) {
 
 class OwnedWindows : public ::testing::Test {
   protected:
+    // The table as the program makes it, its windows' calls filled, shown (at `size`
+    // when given) and exposed.
+    static frmCrapTable* ShownProgramTable(QSize size = {}) {
+        InstallProgramWindows();
+        platform::SetMessagePresenter(&Boxes());
+        auto* table = new frmCrapTable;
+        if (size.isValid()) table->resize(size);
+        table->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(table));
+        return table;
+    }
     void TearDown() override {
         InstallWindowCalls({});
         platform::SetMessagePresenter(&Boxes());
@@ -121,11 +133,7 @@ void CloseMenus() {
 // kept above the table leaves the table's menus to the table. The letters are pressed twice,
 // as a letter that two menu bars answer goes to each in turn.
 TEST_F(OwnedWindows, AltLettersInAWindowKeptAboveTheTableOpenOnlyItsOwnMenus) {
-    InstallProgramWindows();
-    platform::SetMessagePresenter(&Boxes());
-    auto* table = new frmCrapTable;
-    table->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
+    auto* table = ShownProgramTable();
     const auto press = [](QWidget* window, Qt::Key key) {
         QTest::keyClick(window->windowHandle(), key, Qt::AltModifier);
         QApplication::processEvents();
@@ -176,11 +184,7 @@ TEST_F(OwnedWindows, AltLettersInAWindowKeptAboveTheTableOpenOnlyItsOwnMenus) {
 // (Alt+S, the arrows, Enter with or without Ctrl) as with the mouse, is kept above the
 // table with Ctrl and is a window of its own without, also when it is open already.
 TEST_F(OwnedWindows, AWindowChosenAgainFromTheKeyboardChangesModeAsWithTheMouse) {
-    InstallProgramWindows();
-    platform::SetMessagePresenter(&Boxes());
-    auto* table = new frmCrapTable;
-    table->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
+    auto* table = ShownProgramTable();
     QAction* const summary = table->menus->Item("mnuSummary");
     const auto choose = [&](bool keyboard, bool ctrl) {
         table->activateWindow();
@@ -229,12 +233,7 @@ TEST_F(OwnedWindows, AWindowChosenAgainFromTheKeyboardChangesModeAsWithTheMouse)
 // with Ctrl (free floating within the table window) or without; from free floating
 // anywhere, the first choice with Ctrl takes it into the table window.
 TEST_F(OwnedWindows, RollHistoryChosenAgainLeavesTheOpenStripWhereItIs) {
-    InstallProgramWindows();
-    platform::SetMessagePresenter(&Boxes());
-    auto* table = new frmCrapTable;
-    table->resize(1100, 800);
-    table->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
+    auto* table = ShownProgramTable(QSize(1100, 800));
     QAction* const rolls = table->menus->Item("mnuRolls");
     const auto choose = [&](bool ctrl) {
         if (ctrl) QTest::keyPress(table->windowHandle(), Qt::Key_Control, Qt::ControlModifier);

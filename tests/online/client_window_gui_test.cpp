@@ -170,6 +170,35 @@ TEST(ClientWindow, RejoinedShowsNoLostConnectionAndColoursTheSpeakers) {
     GameChanged = false;
 }
 
+// The lobby's terms come from a file its keeper wrote with any editor: each line shows
+// on a row of its own, with no empty row between, whatever ended it.
+TEST(ClientWindow, TheLobbysTermsShowALineARowWhateverEndsThem) {
+    InstallProgramWindows();
+    platform::SetMessagePresenter(&Boxes());
+    play::HouseTable(AppPath);
+    LobbyHost.clear();
+    auto* w = new frmOnline(nullptr);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    TermsShown = true;
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(::testing::PrintToString(end));
+        TermsText = std::string("Play fair.") + end + end + "Be kind." + end;
+        w->Refresh();
+        EXPECT_EQ(w->txtTerms->toPlainText().toStdString(), "Play fair.\n\nBe kind.");
+    }
+    TermsShown = false;
+    TermsText.clear();
+    Boxes().Expect("restore your table", MsgResultCode::No);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmOnline::Existing(), nullptr);
+    std::remove((AppPath + "online roll history.rol").c_str());
+    InstallWindowCalls({});
+    GameChanged = false;
+}
+
 // The host quits while bets are locked out: the table's red "No more bets" goes with the
 // table, and stays gone through closing the online window and rolling offline (F2).
 TEST(ClientWindow, AHostThatQuitsDuringALockoutTakesNoMoreBetsWithIt) {

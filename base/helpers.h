@@ -1,11 +1,12 @@
 #pragma once
 // Small helpers every window and module calls: file-name tests, the display and
 // parsing of amounts, the key filter of numeric boxes, "&" escaping for captions and
-// the names of the rail positions, and the small text and colour helpers every module
-// shares. They hold no state and show no message.
+// the names of the rail positions, the lines of a text, and the small text and colour
+// helpers every module shares. They hold no state and show no message.
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/money.h"
 #include "platform/files.h"
@@ -61,6 +62,11 @@ std::string LowerCase(std::string_view text);
 std::string TrimBlanks(std::string_view text);
 // The text without the blanks (the space character only) at its end.
 std::string TrimTrailingBlanks(std::string_view text);
+
+// The lines of a text a user may have written with any editor: CR LF, LF alone and CR
+// alone each end one line. A last line without its end is a line too; nothing after the
+// last end is no line.
+std::vector<std::string> TextLines(std::string_view text);
 
 // The folder with one "/" at its end (the platform layer's).
 using platform::WithTrailingSlash;

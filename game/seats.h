@@ -57,6 +57,7 @@ void CheckBuyIn(std::int32_t seat, Money amount);
 
 // One ATM transaction: direction 0 a withdrawal (money to the table), any other a
 // deposit (money back to the ATM); cut to the largest allowed amount with a notice.
+// Nothing happens at a seat without a player.
 void AtmTransaction(std::int32_t seat, std::int16_t direction, Money amount);
 
 // An amount as plain decimal text, as the events log writes amounts: no thousands

@@ -111,8 +111,8 @@ void AskName(std::int32_t socket) {
     for (;;) {
         MsgInput.clear();
         Box("Welcome!", g_name_prompt + "\r\rWhat's your name?",
-            MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox |
-                MsgStyle::IconQuestion | MsgStyle::CenteredText,
+            MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::EscapeCancels |
+                MsgStyle::InputBox | MsgStyle::IconQuestion | MsgStyle::CenteredText,
             1, 1005);
         if (!TableStillThere(socket)) return;
         if (MsgResult != MsgResultCode::Ok) {
@@ -153,8 +153,8 @@ void AskPassword(std::int32_t socket, const std::string& challenge) {
     text += "This table requires a password:";
     MsgInput.clear();
     Box("Password", text,
-        MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox | MsgStyle::IconQuestion |
-            MsgStyle::CenteredText,
+        MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::EscapeCancels | MsgStyle::InputBox |
+            MsgStyle::IconQuestion | MsgStyle::CenteredText,
         1, 1005);
     if (!TableStillThere(socket)) return;
     if (MsgResult != MsgResultCode::Ok) {

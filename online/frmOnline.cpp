@@ -62,6 +62,14 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// A text from the lobby, one line a row: the lobby's terms come from a file its keeper
+// wrote with any editor, so CR LF, LF and CR each end a line.
+QString OnScreenLines(const std::string& text) {
+    QStringList rows;
+    for (const std::string& line : TextLines(text)) rows << Q(line);
+    return rows.join('\n');
+}
+
 // The lobby address is this machine's: the window may start the lobby program.
 bool LobbyIsLocal() {
     const QHostAddress a(Q(LobbyHost));
@@ -851,7 +859,7 @@ void frmOnline::Refresh() {
         PlaceAtKeptPlace();
     }
     setWindowTitle(Q(OnlineCaption));
-    lblLobby->setText(Q(LobbyCaption).replace('\r', '\n'));
+    lblLobby->setText(OnScreenLines(LobbyCaption));
     // The lobby's caption belongs to the lobby view: at a table, or hosting, it is hidden.
     lblLobby->setVisible(OnlineRole != 1 && OnlineState < 3);
     cmdPit->setVisible(LobbyButtonsShown && OnlineRole != 1 && OnlineState < 3);
@@ -885,8 +893,8 @@ void frmOnline::Refresh() {
     else if (picTables->count() > 0)
         picTables->setCurrentRow(0);
     picTerms->setVisible(TermsShown);
-    if (TermsShown && txtTerms->toPlainText() != Q(TermsText).replace('\r', '\n'))
-        txtTerms->setPlainText(Q(TermsText).replace('\r', '\n'));
+    if (TermsShown && txtTerms->toPlainText() != OnScreenLines(TermsText))
+        txtTerms->setPlainText(OnScreenLines(TermsText));
     ShowPanelValues();
     ShowClients();
     if (CountdownTicking && !tmrCountdown.isActive()) tmrCountdown.start();

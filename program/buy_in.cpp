@@ -121,7 +121,9 @@ void CheckBuyIn(std::int32_t seat, Money amount) {
 }
 
 void AtmTransaction(std::int32_t seat, std::int16_t direction, Money amount) {
-    if (BankrollPageSeat == 0) return;
+    // The seat itself decides: the Configure window's choice of player is made only once
+    // that window has been opened, and a script's ATM needs no window.
+    if (seat < 1 || seat >= kSeats || PlayerName[seat].empty()) return;
     Money allowed = amount;
     AtmNotice notice = AtmNotice::None;
     const bool withdrawal = direction == 0;

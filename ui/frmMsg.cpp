@@ -488,7 +488,7 @@ void frmMsg::keyPressEvent(QKeyEvent* event) {
             return;
         case Qt::Key_Escape:
             // Cancel where the box asks Yes, No or Cancel, OK where OK is its only answer.
-            if (const std::int32_t b = EscapeButton(request_.style_flags, request_.title);
+            if (const std::int32_t b = EscapeButton(request_.style_flags);
                 b >= 0 && cmdButton[b]->isVisibleTo(this) && cmdButton[b]->isEnabled())
                 cmdButton[b]->click();
             return;

@@ -153,12 +153,12 @@ void AnswerMessageBox(std::int32_t result, const std::string& box1_text,
         PendingAmount = Money::Units(std::max(printer_position, 0));
 }
 
-std::int32_t EscapeButton(std::int32_t style, const std::string& title) {
+std::int32_t EscapeButton(std::int32_t style) {
     constexpr std::int32_t kYesNoCancel =
         MsgStyle::ButtonYes | MsgStyle::ButtonNo | MsgStyle::ButtonCancel;
     constexpr std::int32_t kAnswers = MsgStyle::ButtonOk | kYesNoCancel;
     if ((style & kYesNoCancel) == kYesNoCancel) return 3;
-    if ((title == "Password" || title == "Welcome!") && (style & MsgStyle::ButtonCancel)) return 3;
+    if ((style & MsgStyle::EscapeCancels) && (style & MsgStyle::ButtonCancel)) return 3;
     if ((style & kAnswers) == MsgStyle::ButtonOk) return 0;
     return -1;
 }

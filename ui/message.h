@@ -35,6 +35,10 @@ inline constexpr std::int32_t HideCharges = 0x40000;
 inline constexpr std::int32_t HideAutoBetMessages = 0x80000;
 inline constexpr std::int32_t DecimalsMask = 0x700000;
 inline constexpr std::int32_t NoMinus = 0x800000;
+// Escape presses Cancel (where it is shown), whatever else the box asks: set by a question
+// whose Cancel is an answer of its own (the online table's password and name, which leave
+// the table).
+inline constexpr std::int32_t EscapeCancels = 0x1000000;
 inline constexpr std::int32_t PrinterCombo = 0x2000000;
 inline constexpr std::int32_t CenteredText = 0x4000000;
 inline constexpr std::int32_t WideInput = 0x8000000;
@@ -111,11 +115,11 @@ std::int32_t MsgResultForButton(std::int32_t button);
 void AnswerMessageBox(std::int32_t result, const std::string& box1_text,
                       const std::string& box2_text, std::int32_t printer_position = 0);
 
-// The button Escape presses (numbered as for MsgResultForButton) in the box titled
-// `title`: Cancel in a box that asks Yes, No or Cancel and in the online table's password
-// and name questions ("Password", "Welcome!"), whose Cancel leaves the table; OK in a box
-// whose only answer is OK; -1 in every other box, where Escape is bound to no button.
-std::int32_t EscapeButton(std::int32_t style, const std::string& title);
+// The button Escape presses (numbered as for MsgResultForButton) in a box of the style:
+// Cancel in a box that asks Yes, No or Cancel and in one whose caller set EscapeCancels;
+// OK in a box whose only answer is OK; -1 in every other box, where Escape is bound to no
+// button.
+std::int32_t EscapeButton(std::int32_t style);
 
 // The answer of a box that closed without a click (its own timer, or a newer request):
 // Cancel, or No when the box shows No and no Cancel, never an earlier box's answer.

@@ -25,10 +25,12 @@ using Result = std::optional<CheckFault>;
 
 const std::string kImproper = "Improper assignment or expression.";
 
-std::string GoToMessage() {
-    return std::string("Unable to resolve elements.") + kCR + kCR +
-           "The GoTo command must be followed by the name of a single label. For example:" + kCR +
-           kCR + "      GoTo \"Make bets\"";
+// `keyword` is "GoTo" or "GoSub": a jump takes its label and nothing else, as the words
+// after the label would never run.
+std::string JumpMessage(const std::string& keyword) {
+    return std::string("Unable to resolve elements.") + kCR + kCR + "The " + keyword +
+           " command must be followed by the name of a single label. For example:" + kCR + kCR +
+           "      " + keyword + " \"Make bets\"";
 }
 std::string AnyListMessage() {
     return std::string("Improper use of list.") + kCR + kCR +
@@ -177,8 +179,9 @@ class Checker {
             return std::nullopt;
         }
         if (first == Tk::Label) return std::nullopt;
-        if (first == Tk::GoTo) {
-            if (StatementLength != 2 || !IsValueAt(2)) return CheckFault{GoToMessage()};
+        if (first == Tk::GoTo || first == Tk::GoSub) {
+            if (StatementLength != 2 || !IsValueAt(2))
+                return CheckFault{JumpMessage(first == Tk::GoTo ? "GoTo" : "GoSub")};
             return std::nullopt;
         }
         if (IsStatementKind(first) || first == Tk::ScriptStart) return std::nullopt;

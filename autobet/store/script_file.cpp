@@ -33,25 +33,6 @@ constexpr const char* kLegacyHeaders[] = {
 constexpr int kOpensBlock1 = 1, kOpensBlock2 = 2, kClosesBlock = 13, kEndsInAnd = 20,
               kEndsInColon = 30, kLabel = 90, kKeepsWording = 99;
 
-std::vector<std::string> TextLines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::string line;
-    bool open = false;  // a line has begun that no CR has ended yet
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r') {
-            lines.push_back(line);
-            line.clear();
-            open = false;
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        } else {
-            line += bytes[i];
-            open = true;
-        }
-    }
-    if (open) lines.push_back(line);
-    return lines;
-}
-
 struct LegacyRecord {
     std::string text;  // the 128-byte text field
     int kind;

@@ -157,6 +157,45 @@ TEST_F(Check, ActionsGetTheirArguments) {
     EXPECT_EQ(last, 3);
 }
 
+// A jump's statement ends with its label: words after it, which would never run, are
+// refused for GoSub as for GoTo; on a statement of their own they stand.
+TEST_F(Check, NothingFollowsAJumpsLabelOnItsStatement) {
+    const auto message = [](const std::string& keyword) {
+        return "Unable to resolve elements.\r\rThe " + keyword +
+               " command must be followed by the name of a single label. For example:\r\r      " +
+               keyword + " \"Make bets\"";
+    };
+    // clang-format off
+    struct { std::vector<std::string> lines; std::string message; std::int32_t first, last; } cases[] = {
+        {{"gosub \"mult\" cs1 = 5 :", "goto \"done\" :", "\"mult\" :", "return", "\"done\" :"},
+         message("GoSub"), 1, 2},
+        {{"gosub \"mult\"", "cs1 = 5 :", "goto \"done\" :", "\"mult\" :", "return", "\"done\" :"},
+         message("GoSub"), 1, 3},  // the next line's words, with no ":" between
+        {{"gosub \"mult\" call off place6 :", "goto \"done\" :", "\"mult\" :", "return", "\"done\" :"},
+         message("GoSub"), 1, 2},
+        {{"gosub \"mult\" 5 :", "goto \"done\" :", "\"mult\" :", "return", "\"done\" :"},
+         message("GoSub"), 1, 2},
+        {{"goto \"mult\" cs1 = 5 :", "\"mult\" :"}, message("GoTo"), 1, 2},
+        {{"gosub \"mult\" : cs1 = 5 :", "goto \"done\" :", "\"mult\" :", "return", "\"done\" :"}, "", 0, 0},
+        {{"gosub \"mult\" :", "cs1 = 5 :", "goto \"done\" :", "\"mult\" :", "return", "\"done\" :"}, "", 0, 0},
+        {{"if point = 0 then", "gosub \"mult\"", "endif", "goto \"done\" :", "\"mult\" :", "return",
+          "\"done\" :"}, "", 0, 0},
+        {{"goto \"mult\" :", "cs1 = 5 :", "\"mult\" :"}, "", 0, 0},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines[0]);
+        SetScript(1, c.lines);
+        MsgText.clear();
+        std::int32_t first = 0, last = 0, first_column = 0, last_column = 0;
+        CompileAutobets(1, first, last, first_column, last_column);
+        EXPECT_EQ(first, c.first);
+        if (c.first == 0) continue;
+        EXPECT_EQ(MsgText, c.message);
+        EXPECT_EQ(last, c.last);
+    }
+}
+
 // The stage given a statement by hand: the buy check reads the hand scope of a target.
 TEST_F(Check, BuyingNeedsTheCurrentHandOrSession) {
     for (auto [scope, message] :

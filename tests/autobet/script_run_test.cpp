@@ -17,6 +17,7 @@
 #include "compiler_fixture.h"
 #include "dice/state.h"
 #include "game/bet_kinds.h"
+#include "game/seats.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "stats/rolls/state.h"
@@ -383,6 +384,20 @@ TEST_F(ScriptRun, CheckStackGroupsReachEveryMemberOfTheirOwner) {
         }
         EXPECT_EQ(Bets[1][200], Money{}) << owner;
     }
+}
+
+// In a new game nobody has opened the Configure window yet; a seated player's script
+// still takes money from the ATM and puts it back.
+TEST_F(ScriptRun, AScriptsAtmMovesTheMoneyInANewGame) {
+    ASSERT_EQ(BankrollPageSeat, 0);  // as a new game leaves it
+    ASSERT_EQ(SeatPlayer(1, Money::Units(1000)), -1);
+    Run({"ATM withdraw 500"});
+    EXPECT_EQ(LastError, "");
+    EXPECT_EQ(Bankroll[1], Money::Units(1500));
+    EXPECT_EQ(Invested[1], Money::Units(1500));
+    Run({"ATM deposit 200"});
+    EXPECT_EQ(Bankroll[1], Money::Units(1300));
+    EXPECT_EQ(Invested[1], Money::Units(1300));
 }
 
 }  // namespace

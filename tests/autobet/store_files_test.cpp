@@ -17,7 +17,6 @@ TEST_F(ScriptFiles, TextFilesComeBackByteForByte) {
         "  indented\r\n\ttab first\tand inside \r\ntrailing blanks   \r\n",
         "empty last lines\r\n\r\n\r\n",
         "\r\n\r\nleading empty lines\r\n",
-        "a lone\nLF stays in its line\r\n",
         // Windows-1252 letters, the euro and the five bytes the code page leaves undefined.
         "Caf\xE9 \x80 \x81\x8D\x8F\x90\x9D \xFF\r\n",
     };
@@ -41,10 +40,19 @@ TEST_F(ScriptFiles, HowLinesEnd) {
         {"one", {"one"}},
         {"one\r\n", {"one"}},
         {"one\rtwo\r", {"one", "two"}},  // a CR alone ends a line
+        {"one\ntwo\n", {"one", "two"}},  // and so does a LF alone (a Linux editor's)
         {"one\r\ntwo", {"one", "two"}},
-        {"one\ntwo\r\n", {"one\ntwo"}},  // a LF alone does not
+        {"one\ntwo", {"one", "two"}},
+        {"one\ntwo\r\nthree\rfour", {"one", "two", "three", "four"}},  // mixed in one file
+        {"one\n\ntwo\n", {"one", "", "two"}},
+        {"one\n\rtwo", {"one", "", "two"}},  // LF then CR: two ends, CR LF is the pair
+        {"one\r\r\ntwo", {"one", "", "two"}},
         {"\r\n", {""}},
+        {"\n", {""}},
+        {"\r", {""}},
         {"\r\n\r\n", {"", ""}},
+        {"\n\n", {"", ""}},
+        {"Caf\xE9\n", {"Caf\xC3\xA9"}},
         {"Caf\xE9\r\n", {"Caf\xC3\xA9"}},  // in memory the text is UTF-8
         // Old wording in a text file stays as written: only the record form is converted.
         {"when pass line has won : close file\r\n", {"when pass line has won : close file"}},
@@ -80,6 +88,16 @@ TEST_F(ScriptFiles, SavingWritesEveryLineWithCrLf) {
         ASSERT_TRUE(OpenAutoBets(4, AutoBetFilePath[4]));
         EXPECT_EQ(SeatScript[4], Numbered(c.read_back));
     }
+}
+
+// A script from a Linux editor is saved as every script is: each line ended by CR LF.
+TEST_F(ScriptFiles, AFileWithLfEndsIsSavedWithCrLf) {
+    ASSERT_TRUE(
+        OpenAutoBets(3, File("lf.bet", "If Point = 0 Then\n  Bet 10 on PassLine\nEndIf\n")));
+    AutoBetFilePath[3] = PathOf("saved.bet");
+    ASSERT_TRUE(SaveAutoBetScript(3));
+    EXPECT_EQ(ReadBytes(AutoBetFilePath[3]),
+              "If Point = 0 Then\r\n  Bet 10 on PassLine\r\nEndIf\r\n");
 }
 
 TEST_F(ScriptFiles, SavingTheEditorsSeatTakesTheEditorsLinesAndKeepsTheListsEven) {

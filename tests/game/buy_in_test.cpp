@@ -163,15 +163,28 @@ TEST_F(Atm, AClientsWithdrawalStopsAtTheHostsMaxBuyIn) {
     EXPECT_EQ(Bankroll[2], Money::Units(10000100));
 }
 
-TEST_F(Atm, CutsAreSilentUnderHyperDriveAndNothingMovesWithoutABankrollPageSeat) {
+TEST_F(Atm, CutsAreSilentUnderHyperDrive) {
     HyperDrive = true;
     SetBankroll(9999500);
     AtmTransaction(2, 0, Money::Units(1000));  // no box expected
     EXPECT_EQ(Bankroll[2], Money::Units(9999999));
-    HyperDrive = false;
-    BankrollPageSeat = 0;
-    AtmTransaction(2, 0, Money::Units(1000));
-    EXPECT_EQ(Bankroll[2], Money::Units(9999999));
+}
+
+// The seat passed decides, not the player the Configure window last showed: in a new game
+// that window has shown nobody yet.
+TEST_F(Atm, TheMoneyMovesForASeatedPlayerOnlyWhateverConfigureShows) {
+    for (const std::int32_t page_seat : {0, 2, 5}) {
+        BankrollPageSeat = page_seat;
+        SetBankroll(1000);
+        Invested[2] = Money::Units(1000);
+        AtmTransaction(2, 0, Money::Units(250));
+        EXPECT_EQ(Bankroll[2], Money::Units(1250)) << page_seat;
+        EXPECT_EQ(Invested[2], Money::Units(1250)) << page_seat;
+        Bankroll[5] = Invested[5] = Money();
+        AtmTransaction(5, 0, Money::Units(250));  // nobody sits there
+        EXPECT_EQ(Bankroll[5], Money()) << page_seat;
+        EXPECT_EQ(Invested[5], Money()) << page_seat;
+    }
 }
 
 TEST_F(Atm, BeforeTheFirstRollTheRecordsFollowAfterItTheGraphDoes) {

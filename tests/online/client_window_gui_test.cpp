@@ -96,9 +96,9 @@ void HostSends(QTcpSocket* host, const std::string& msg) {
     host->flush();
 }
 
-// Left and joined again: the lobby's "Connection lost" is not shown at the table; and the
-// chat draws each speaker's name in the speaker's colour.
-TEST(ClientWindow, RejoinedShowsNoLostConnectionAndColoursTheSpeakers) {
+// The program's windows on the house table and the online window shown, with no lobby to
+// start or reach.
+frmOnline* ShowLobbyWindow() {
     InstallProgramWindows();
     platform::SetMessagePresenter(&Boxes());
     play::HouseTable(AppPath);
@@ -106,7 +106,25 @@ TEST(ClientWindow, RejoinedShowsNoLostConnectionAndColoursTheSpeakers) {
     auto* w = new frmOnline(nullptr);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    return w;
+}
+
+// Closed offline, the table not restored: nothing of the window or its game is left.
+void CloseUnrestored(frmOnline* w) {
+    Boxes().Expect("restore your table", MsgResultCode::No);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmOnline::Existing(), nullptr);
+    std::remove((AppPath + "online roll history.rol").c_str());
+    InstallWindowCalls({});
+    GameChanged = false;
+}
+
+// Left and joined again: the lobby's "Connection lost" is not shown at the table; and the
+// chat draws each speaker's name in the speaker's colour.
+TEST(ClientWindow, RejoinedShowsNoLostConnectionAndColoursTheSpeakers) {
+    frmOnline* w = ShowLobbyWindow();
     QTcpServer table;
     ASSERT_TRUE(table.listen(QHostAddress::LocalHost, 0));
     const std::string address = "127.0.0.1:" + std::to_string(table.serverPort());
@@ -161,13 +179,23 @@ TEST(ClientWindow, RejoinedShowsNoLostConnectionAndColoursTheSpeakers) {
 
     host->close();
     ASSERT_TRUE(QTest::qWaitFor([] { return OnlineState < 4; }, 5000));
-    Boxes().Expect("restore your table", MsgResultCode::No);
-    w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(frmOnline::Existing(), nullptr);
-    std::remove((AppPath + "online roll history.rol").c_str());
-    InstallWindowCalls({});
-    GameChanged = false;
+    CloseUnrestored(w);
+}
+
+// The lobby's terms come from a file its keeper wrote with any editor: each line shows
+// on a row of its own, with no empty row between, whatever ended it.
+TEST(ClientWindow, TheLobbysTermsShowALineARowWhateverEndsThem) {
+    frmOnline* w = ShowLobbyWindow();
+    TermsShown = true;
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(::testing::PrintToString(end));
+        TermsText = std::string("Play fair.") + end + end + "Be kind." + end;
+        w->Refresh();
+        EXPECT_EQ(w->txtTerms->toPlainText().toStdString(), "Play fair.\n\nBe kind.");
+    }
+    TermsShown = false;
+    TermsText.clear();
+    CloseUnrestored(w);
 }
 
 // The host quits while bets are locked out: the table's red "No more bets" goes with the

@@ -81,6 +81,33 @@ TEST(OnlineSettings, TheFileAndTheVariablesAreReadByOneParser) {
     QStandardPaths::setTestModeEnabled(false);
 }
 
+// online.ini written by hand with any editor reads alike, whatever ends its lines.
+TEST(OnlineSettings, AHandWrittenFileReadsWhateverEndsItsLines) {
+    QStandardPaths::setTestModeEnabled(true);
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    ASSERT_TRUE(QDir().mkpath(dir));
+    qunsetenv("MARLOWEN_LOBBY");
+    qunsetenv("MARLOWEN_TABLE_PORT");
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(::testing::PrintToString(end));
+        QFile file(dir + "/online.ini");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const std::string text =
+            std::string("[General]") + end + "Lobby=10.1.2.3:16000" + end + "TablePort=16001" + end;
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        file.close();
+        LobbyHost = "127.0.0.1";
+        LobbyPort = 15151;
+        TablePort = 15152;
+        EXPECT_EQ(ReadOnlineSettings(), "");
+        EXPECT_EQ(LobbyHost, "10.1.2.3");
+        EXPECT_EQ(LobbyPort, 16000);
+        EXPECT_EQ(TablePort, 16001);
+    }
+    QFile::remove(dir + "/online.ini");
+    QStandardPaths::setTestModeEnabled(false);
+}
+
 // The same reading where a table's address is typed or listed.
 TEST(OnlineSettings, AHostAndPortIsReadTheSameEverywhere) {
     EXPECT_EQ(ParsePort("15152"), 15152);

@@ -610,6 +610,24 @@ TEST_F(HotButtonRelease, ASyntaxErrorIsReportedAndTheProgramLeftAlone) {
     EXPECT_FALSE(HotKeyRunning);
 }
 
+// A script written with any editor runs from a hot-button and from a hot-key alike,
+// whatever ends its lines.
+TEST_F(HotButtonRelease, AScriptRunsWhateverEndsItsLines) {
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(::testing::PrintToString(end));
+        const std::string text = std::string("' the six rests") + end + "call off place6" + end;
+        Script("lines.bet", text);
+        HotKeys[1].Text = "lines.bet";
+        for (const bool key : {false, true}) {
+            Boxes().Clear();
+            BetWorkingState[1][K(BetKind::Place6)] = WorkingState::Working;
+            key ? RunHotKeyScript(1) : Click();
+            EXPECT_TRUE(Boxes().Shown().empty()) << (key ? "key" : "button");
+            EXPECT_TRUE(Ran()) << (key ? "key" : "button") << LastError;
+        }
+    }
+}
+
 // A hot-key pressed on the table takes the release's road in its own words: a missing
 // file, an unreadable one and a file that runs each end differently.
 TEST_F(HotButtonRelease, AHotKeysScriptTellsMissingFromUnreadable) {

@@ -236,13 +236,16 @@ TEST_F(WindowTest, DefaultButtonAndEnter) {
 }
 
 // Escape answers Cancel in a box that asks Yes, No or Cancel (modal, as the events log's
-// "Save Events Log?" asks), OK in a box whose only answer is OK (a notice), and is bound
-// to no button in every other box.
+// "Save Events Log?" asks) and in one whose caller asked for it, OK in a box whose only
+// answer is OK (a notice), and is bound to no button in every other box. The title plays
+// no part.
 TEST_F(WindowTest, EscapeIsCancelInAYesNoCancelBoxAndOkInANotice) {
     constexpr std::int32_t kYes = MsgStyle::ButtonYes, kNo = MsgStyle::ButtonNo;
+    constexpr std::int32_t kOkCancel = MsgStyle::ButtonOk | MsgStyle::ButtonCancel;
     struct Case {
         std::int32_t style;
         std::int32_t answer;  // 0: the box stays open
+        const char* title = "Save Events Log?";
     };
     const Case cases[] = {
         {kYes | kNo | MsgStyle::ButtonCancel | MsgStyle::IconQuestion | MsgStyle::DefaultYes,
@@ -251,7 +254,12 @@ TEST_F(WindowTest, EscapeIsCancelInAYesNoCancelBoxAndOkInANotice) {
         {MsgStyle::ButtonOk | MsgStyle::IconStop, MsgResultCode::Ok},
         {MsgStyle::ButtonOk | MsgStyle::ButtonHelp, MsgResultCode::Ok},
         {kYes | kNo | MsgStyle::DefaultYes, 0},
-        {MsgStyle::ButtonOk | MsgStyle::ButtonCancel, 0},
+        {kOkCancel, 0},
+        {kOkCancel | MsgStyle::EscapeCancels | MsgStyle::InputBox, MsgResultCode::Cancel},
+        {kOkCancel | MsgStyle::EscapeCancels, MsgResultCode::Cancel, "Join the table"},
+        {kOkCancel | MsgStyle::InputBox, 0, "Password"},
+        {kOkCancel | MsgStyle::InputBox, 0, "Welcome!"},
+        {MsgStyle::ButtonOk | MsgStyle::EscapeCancels, MsgResultCode::Ok},  // no Cancel to press
     };
     auto press_escape = [] {
         frmMsg* box = frmMsg::Current();
@@ -260,8 +268,8 @@ TEST_F(WindowTest, EscapeIsCancelInAYesNoCancelBoxAndOkInANotice) {
         QTest::keyClick(at, Qt::Key_Escape);
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.style);
-        MsgTitle = "Save Events Log?";
+        SCOPED_TRACE(std::to_string(c.style) + " " + c.title);
+        MsgTitle = c.title;
         MsgText = "Do you want to re-name it now?";
         MsgStyleFlags = c.style;
         MsgResult = 0;

@@ -65,8 +65,8 @@ class BarScrolling final : public QObject {
         rest += delta * QApplication::wheelScrollLines();
         const int clicks = rest / kNotch;
         rest -= clicks * kNotch;
-        const auto action =
-            clicks > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd;
+        const auto action = clicks > 0 ? QAbstractSlider::SliderSingleStepSub
+                                       : QAbstractSlider::SliderSingleStepAdd;
         for (int i = 0; i < std::abs(clicks); ++i) bar.triggerAction(action);
     }
 

@@ -478,6 +478,7 @@ QLayout* frmSessions::BuildTopRow() {
 QLayout* frmSessions::BuildViews() {
     picHistogram = new SessionsHistogramView(this);
     picRaw = new SessionsRawView(this);
+    picRaw->setObjectName("picRaw");
     vsbRaw = new QScrollBar(Qt::Vertical);
     // The bar runs over 0..30000 whatever the log's length: a step is one session, a
     // page the rows shown less one, and a drag goes to the same share of the log.

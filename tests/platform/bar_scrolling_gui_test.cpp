@@ -3,6 +3,7 @@
 // or sideways, a finer wheel; the paging keys where the view has the focus and where it
 // keeps them for itself; the focus a click gives; a bar that cannot move leaves the wheel
 // to the windows around.
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
-#include <QtTest/qtestspontaneevent.h>
 #include <functional>
 #include <memory>
 #include <string>

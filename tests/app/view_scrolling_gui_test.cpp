@@ -1,13 +1,13 @@
 // Every view of the program that keeps scroll bars of its own, opened the way the program
 // opens it, scrolls as its bar does: the wheel turned over its content, and, where its bars
 // answer them, Page Down, End and Home after a click has given the view the focus.
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
-#include <QtTest/qtestspontaneevent.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -128,8 +128,7 @@ std::vector<ViewRow> Views() {
         [](QWidget* w) {
             auto* e = As<frmEventsLog>(w);
             // The bars stand on the view.
-            return ScrolledView{e->vsbEventsLog->parentWidget(), e->vsbEventsLog,
-                                e->hsbEventslog};
+            return ScrolledView{e->vsbEventsLog->parentWidget(), e->vsbEventsLog, e->hsbEventslog};
         },
         true,
         true};
@@ -168,8 +167,7 @@ std::vector<ViewRow> Views() {
              return ScrolledView{c->picCheckStacks, c->vsbCheckStacks, nullptr};
          }},
         // The editor's keys move the caret.
-        {"script editor", 0, [] {},
-         [](QWidget*) { OpenScript(200); },
+        {"script editor", 0, [] {}, [](QWidget*) { OpenScript(200); },
          [](QWidget* w) {
              auto* a = As<frmAutoBet>(w);
              return ScrolledView{a->picLoggedBets, a->picLoggedBets->vsbScript,

@@ -16,6 +16,7 @@
 #include "config/page_controls_qt.h"
 #include "config/pages/state.h"
 #include "config/settings_pages_qt.h"
+#include "platform/qt/bar_scrolling_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/surface_qt.h"
 #include "table/draw/draw.h"
@@ -166,6 +167,7 @@ class ColourPicker final : public QObject {
         texture_bar_->setRange(0, 15);
         texture_bar_->raise();
         connect(texture_bar_, &QScrollBar::valueChanged, this, [this] { PaintTextures(); });
+        platform::ScrollWithBars(tex, nullptr, texture_bar_);
         wired.insert(page.hsbTextures);
         for (int s = 0; s < kColorSchemes; ++s) {
             auto* a = w.Menus.schemes[static_cast<std::size_t>(s)];

@@ -28,6 +28,7 @@
 #include "odds/probability_editor.h"
 #include "odds/state.h"
 #include "online/state.h"
+#include "platform/qt/bar_scrolling_qt.h"
 #include "platform/qt/printer_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/summary/state.h"
@@ -98,6 +99,7 @@ void OddsPages::WireAdvantage() {
         AdvantageScroll = v;
         adv_page_->update();
     });
+    platform::ScrollWithBars(adv_page_, bar, nullptr);
     QAction* zero = w_.Menus.mnuIncludeZeroOutcomes;
     zero->setEnabled(true);
     connect(zero, &QAction::triggered, this, [this](bool on) {

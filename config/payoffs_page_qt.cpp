@@ -23,6 +23,7 @@
 #include "config/state.h"
 #include "game/window_helpers_qt.h"
 #include "platform/help_topics.h"
+#include "platform/qt/bar_scrolling_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "table/draw/draw.h"
 #include "ui/message.h"
@@ -91,6 +92,8 @@ class PayoffLists final : public QObject {
         bets_->installEventFilter(this);
         connect(editor_, &QLineEdit::textChanged, this, [this] { ColourEditor(); });
         connect(bar_, &QScrollBar::valueChanged, this, [this](int v) { Scrolled(v); });
+        // The list's page keys move the edited cell, and the list scrolls with it.
+        platform::ScrollWithBars(bets_, bar_, nullptr, platform::PagingKeys::kHomeEndByBars);
         Load();
     }
 

@@ -28,6 +28,7 @@
 #include "game/window_helpers_qt.h"
 #include "platform/help_topics.h"
 #include "platform/printer.h"
+#include "platform/qt/bar_scrolling_qt.h"
 #include "platform/qt/printer_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "table/draw/state.h"
@@ -149,6 +150,8 @@ frmHotKeys::frmHotKeys(QWidget* owner) : QMainWindow(owner, owner ? Qt::Dialog :
     vsbHotKeys->setRange(1, 1);
     vsbHotKeys->setPageStep(20);
     connect(vsbHotKeys, &QScrollBar::valueChanged, this, [this] { RepaintList(); });
+    // The list's page keys move its focus row, and the list scrolls with it.
+    platform::ScrollWithBars(picHotKeys, vsbHotKeys, nullptr, platform::PagingKeys::kHomeEndByBars);
     cmbKey = new QComboBox(central);
     cmbKey->setObjectName("cmbKey");
     cmdYesNo = new QPushButton(central);

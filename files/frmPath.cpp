@@ -8,6 +8,7 @@
 #include "files/path_list.h"
 #include "game/state.h"
 #include "game/window_helpers_qt.h"
+#include "platform/qt/bar_scrolling_qt.h"
 #include "platform/qt/window_buttons_qt.h"
 #include "table/draw/state.h"
 #include "ui/dialog_drawing_qt.h"
@@ -51,6 +52,7 @@ frmPath::frmPath(QWidget* owner)
         connect(bar, &QScrollBar::valueChanged, this, [this] { DrawPicPath(); });
         connect(bar, &QScrollBar::sliderMoved, this, [this] { DrawPicPath(); });
     }
+    platform::ScrollWithBars(picpath, vsbPath, hsbPath);
     resize(static_cast<int>(kDesignWidth / kTwipsPerPixel),
            static_cast<int>(kDesignHeight / kTwipsPerPixel));
     Form_Load(owner);

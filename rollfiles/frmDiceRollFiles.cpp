@@ -38,6 +38,7 @@
 #include "game/window_helpers_qt.h"
 #include "platform/help_topics.h"
 #include "platform/printer.h"
+#include "platform/qt/bar_scrolling_qt.h"
 #include "platform/qt/printer_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/surface_qt.h"
@@ -114,11 +115,6 @@ class RollGridView final : public QWidget {
     }
     void keyPressEvent(QKeyEvent* e) override {
         w_->picDiceRolls_KeyDown(e->key(), e->modifiers());
-    }
-    void wheelEvent(QWheelEvent* e) override {
-        if (QScrollBar* bar = w_->vsbDiceRolls)
-            bar->setValue(bar->value() +
-                          (e->angleDelta().y() < 0 ? bar->singleStep() : -bar->singleStep()));
     }
 
   private:
@@ -405,6 +401,9 @@ void frmDiceRollFiles::BuildControls() {
         SetScrollValue(RollFileTopRoll);
         picDiceRolls_Paint();
     });
+    // The grid's page keys move its cursor, and the grid scrolls with it.
+    platform::ScrollWithBars(picDiceRolls, vsbDiceRolls, nullptr,
+                             platform::PagingKeys::kHomeEndByBars);
     for (int i = 0; i < 4; ++i) {
         lblTitle[static_cast<std::size_t>(i)] = new QLabel(client);
         lblTitle[static_cast<std::size_t>(i)]->hide();

@@ -32,6 +32,7 @@
 #include "game/window_helpers_qt.h"
 #include "online/state.h"
 #include "platform/help_topics.h"
+#include "platform/qt/bar_scrolling_qt.h"
 #include "platform/qt/printer_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "table/draw/state.h"
@@ -154,6 +155,8 @@ ScriptArea::ScriptArea(frmAutoBet* form) : QWidget(form->client), form_(form) {
     };
     connect(vsbScript, &QScrollBar::valueChanged, this, [changed] { changed(true); });
     connect(hsbScript, &QScrollBar::valueChanged, this, [changed] { changed(false); });
+    // The editor's own keys move the caret with the page keys, Home and End.
+    platform::ScrollWithBars(this, vsbScript, hsbScript, platform::PagingKeys::kByView);
     tmrCursor = new QTimer(this);
     tmrCursor->setInterval(500);
     connect(tmrCursor, &QTimer::timeout, this, [this] {

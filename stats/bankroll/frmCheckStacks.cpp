@@ -23,6 +23,7 @@
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
 #include "platform/help_topics.h"
+#include "platform/qt/bar_scrolling_qt.h"
 #include "platform/qt/laid_out_text_qt.h"
 #include "platform/qt/printer_qt.h"
 #include "platform/qt/qt_platform.h"
@@ -196,6 +197,7 @@ void frmCheckStacks::BuildControls() {
     connect(vsbCheckStacks, &QScrollBar::valueChanged, this, [this](int) {
         if (!FormLoading) ShowCheckStacks();
     });
+    platform::ScrollWithBars(picCheckStacks, vsbCheckStacks, nullptr);
     txtCheckStack = new QLineEdit(picCheckStacks);
     txtCheckStack->setFrame(false);
     txtCheckStack->setMaxLength(256);

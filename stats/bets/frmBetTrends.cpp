@@ -14,6 +14,7 @@
 #include "game/state.h"
 #include "platform/help_topics.h"
 #include "platform/printer.h"
+#include "platform/qt/bar_scrolling_qt.h"
 #include "platform/qt/laid_out_text_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/bets/state.h"
@@ -86,6 +87,7 @@ frmBetTrends::frmBetTrends(QWidget* owner) : StatsWindowFrame(BetTrendsKind(), o
     vsbBetTrends->setPageStep(20);
     vsbBetTrends->setValue(1);
     connect(vsbBetTrends, &QScrollBar::valueChanged, this, [this](int) { picBetTrends->update(); });
+    platform::ScrollWithBars(picBetTrends, vsbBetTrends, nullptr);
     resize(420, 520);
     Form_Load();
     RegisterForm();

@@ -27,6 +27,7 @@
 #include "platform/clock.h"
 #include "platform/help_topics.h"
 #include "platform/printer.h"
+#include "platform/qt/bar_scrolling_qt.h"
 #include "platform/qt/printer_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "stats/logs/events_viewer.h"
@@ -245,6 +246,7 @@ frmEventsLog::frmEventsLog(QWidget* owner) : QMainWindow(owner, owner ? Qt::Dial
         PreviousBarValue = vsbEventsLog->value();
         scroll_busy_ = false;
     });
+    platform::ScrollWithBars(picEventsLog, vsbEventsLog, hsbEventslog);
 
     // A checkable item's mark is inverted by its handler, not by the click itself.
     auto item = [this](QMenu* menu, void (frmEventsLog::*handler)(), bool checkable) {

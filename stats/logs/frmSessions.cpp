@@ -17,7 +17,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 #include <cmath>
 
 #include "base/errors.h"
@@ -28,6 +27,7 @@
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
 #include "platform/help_topics.h"
+#include "platform/qt/bar_scrolling_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/surface_qt.h"
 #include "stats/logs/log_progress_qt.h"
@@ -478,6 +478,7 @@ QLayout* frmSessions::BuildTopRow() {
 QLayout* frmSessions::BuildViews() {
     picHistogram = new SessionsHistogramView(this);
     picRaw = new SessionsRawView(this);
+    picRaw->setObjectName("picRaw");
     vsbRaw = new QScrollBar(Qt::Vertical);
     // The bar runs over 0..30000 whatever the log's length: a step is one session, a
     // page the rows shown less one, and a drag goes to the same share of the log.
@@ -490,8 +491,8 @@ QLayout* frmSessions::BuildViews() {
             vsbRaw_Change();
     });
     connect(vsbRaw, &QScrollBar::sliderReleased, this, &frmSessions::vsbRaw_Change);
-    vsbRaw->installEventFilter(this);
     picRaw->installEventFilter(this);
+    platform::ScrollWithBars(picRaw, vsbRaw, nullptr);
     lblHighGames = new QLabel("0");
     auto* stats = new QGridLayout;
     for (int i = 0; i < 15; ++i) {
@@ -881,13 +882,6 @@ void frmSessions::ShowRawFrom(std::int32_t top) {
 }
 
 bool frmSessions::eventFilter(QObject* watched, QEvent* e) {
-    // The wheel over the data view or its bar turns three sessions a notch.
-    if (e->type() == QEvent::Wheel && (watched == vsbRaw || watched == picRaw)) {
-        const int delta = static_cast<QWheelEvent*>(e)->angleDelta().y();
-        if (delta != 0 && optDisplay[1]->isChecked())
-            ShowRawFrom(SessionsRawTop + (delta > 0 ? -3 : 3));
-        return true;
-    }
     if ((e->type() == QEvent::Resize || e->type() == QEvent::FontChange) && watched == picRaw)
         SetRawPaging();
     return QMainWindow::eventFilter(watched, e);

@@ -31,6 +31,7 @@
 #include "game/window_helpers_qt.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
+#include "platform/qt/bar_scrolling_qt.h"
 #include "platform/qt/glyph_style_qt.h"
 #include "platform/qt/laid_out_text_qt.h"
 #include "platform/qt/printer_qt.h"
@@ -383,6 +384,8 @@ void StatsWindowFrame::BuildFrame() {
             connect(bar, &QScrollBar::valueChanged, this,
                     [this, bar](int) { ScrollChanged(bar == vsb); });
         }
+        // The whole client area scrolls: the figures and the controls beside them.
+        platform::ScrollWithBars(client, vsb, hsb);
     }
 }
 

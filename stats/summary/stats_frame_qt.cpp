@@ -408,6 +408,13 @@ bool StatsWindowFrame::UserResizeWithCtrl() const {
 }
 
 void StatsWindowFrame::LimitScrollToLayout() {
+    // The bars count pixels: an arrow click (and a wheel notch, a few of them) moves a line
+    // of the window's text, a page what the client area shows less that line.
+    const int line = std::max(1, client->fontMetrics().lineSpacing());
+    hsb->setSingleStep(line);
+    vsb->setSingleStep(line);
+    hsb->setPageStep(std::max(line, client->width() - line));
+    vsb->setPageStep(std::max(line, client->height() - line));
     SetScrollValue(hsb, std::min(hsb->value(), std::max(0, LayoutWidth - client->width())));
     SetScrollValue(vsb, std::min(vsb->value(), std::max(0, LayoutHeight - client->height())));
 }

@@ -285,6 +285,28 @@ TEST_F(ViewScrolling, TheWheelAndThePagingKeysScrollEveryViewAsItsBarDoes) {
     }
 }
 
+// The statistics windows' bars count pixels: a wheel notch goes on by lines of the
+// window's text, not by pixels, and Page Down by what the window shows less a line.
+TEST_F(ViewScrolling, AStatisticsWindowScrollsByLinesOfItsText) {
+    const std::vector<WindowRow> windows = EveryWindow();
+    const auto summary = std::find_if(windows.begin(), windows.end(),
+                                      [](const WindowRow& w) { return w.name == "Summary"; });
+    ASSERT_NE(summary, windows.end());
+    auto* w = As<StatsWindowFrame>(summary->open());
+    ASSERT_NE(w, nullptr);
+    Resize(w, 220, 170);
+    const ScrolledView v{w->client, w->vsb, w->hsb, {0.5, 0.6}};
+    ASSERT_EQ(BarOf(v), w->vsb);
+    const int line = w->client->fontMetrics().lineSpacing();
+    w->vsb->setValue(0);
+    TurnWheel(v, 1);
+    EXPECT_EQ(w->vsb->value(),
+              std::min(w->vsb->maximum(), QApplication::wheelScrollLines() * line));
+    w->vsb->setValue(0);
+    ClickAndPress(v, Qt::Key_PageDown);
+    EXPECT_EQ(w->vsb->value(), std::min(w->vsb->maximum(), w->client->height() - line));
+}
+
 // A log longer than its bar's run: the bar stands for a share of the log, and its arrows
 // for single lines. End shows the last full page, Home the first line, the wheel and the
 // page keys go on a line at a time from the line shown.

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QString>
 #include <QTransform>
+#include <array>
 #include <vector>
 
 #include "platform/qt/laid_out_text_qt.h"
@@ -173,12 +174,17 @@ TEST(LaidOutText, FiguresThatChangeAtEveryPaintAreNotKept) {
                     kerned = two;
             }
         if (kerned.isEmpty()) GTEST_SKIP() << "the face kerns no pair of figures";
-        QImage drawn(200, 30, QImage::Format_RGB32), expected(drawn.size(), drawn.format());
         QImage measure(1, 1, QImage::Format_RGB32);
         QPainter m(&measure);
         m.setFont(font);
         const std::size_t kept = KeptLaidOutTexts();
         for (int paint = 0; paint < 300; ++paint) {
+            // At the scales of the desktops the windows are drawn on too.
+            const double ratio = std::array{1.0, 1.5, 2.0}[static_cast<std::size_t>(paint % 3)];
+            QImage drawn(static_cast<int>(200 * ratio), static_cast<int>(30 * ratio),
+                         QImage::Format_RGB32);
+            drawn.setDevicePixelRatio(ratio);
+            QImage expected = drawn;
             const QString figure =
                 QLocale::c().toString(paint * 7919) + kerned + QString::number(paint % 13);
             for (QImage* image : {&drawn, &expected}) {
@@ -190,7 +196,7 @@ TEST(LaidOutText, FiguresThatChangeAtEveryPaintAreNotKept) {
                 else
                     p.drawText(QPointF(4.25, 20), figure);
             }
-            ASSERT_TRUE(drawn == expected) << figure.toStdString();
+            ASSERT_TRUE(drawn == expected) << figure.toStdString() << " at " << ratio;
             ASSERT_EQ(LaidOutAdvance(m, figure), QFontMetrics(font).horizontalAdvance(figure))
                 << figure.toStdString();
         }

@@ -5,15 +5,20 @@
 // with each one alone (its own cost; target at least 0.95): Summary, Hands, Bet Results,
 // Bet Trends, Roll Totals with chi-square shown, Roll Frequencies, the rolls strip,
 // Bankroll, CheckStacks, Sessions Log, Events Log, Bet Possibilities, Dice Roll Files and
-// the Dice Rolls window with its roll counter.
+// the Dice Rolls window with its roll counter. And a soak: 20,000,000 rolls of scripted
+// seats with every kind of window open, the program's heap and resident memory after each
+// million (target: flat).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QListWidget>
+#include <fstream>
 #include <string>
 #include <utility>
 
 #include "app/window_registry_qt.h"
+#include "autobet/scripted_workload.h"  // tests/autobet: the scripted workloads
 #include "bench/stats_fixture.h"
 #include "betposs/frmBetPossibilities.h"
 #include "dice/frmRYON.h"
@@ -300,6 +305,93 @@ void BM_RollsBetweenPaintsEveryWindow(benchmark::State& state) {
     RollsBetweenPaints(state, true);
 }
 
+// The bytes the program's heap holds in use (not what the allocator keeps free) and its
+// resident memory.
+double HeapBytes() {
+    return static_cast<double>(mallinfo2().uordblks);
+}
+double ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// Every seat back to at least 5,000,000 in every period, 4,000,000 at a time: B loses
+// about a dollar a roll a seat, and a run that met the negative bankroll limit would stop.
+void KeepSeatsInMoney() {
+    for (int seat = 1; seat <= 8; ++seat)
+        while (marlowen::Bankroll[seat] < Money::Units(5000000))
+            for (int period = 0; period < kStatPeriods; ++period)
+                marlowen::Bankroll[Scope(period, seat)] += Money::Units(4000000);
+}
+
+// A long run as a user makes it: eight seats with B's auto-bet scripts (S), every kind of
+// window open, the message loop's turn at every call as the program gives it, the paints
+// on the wall clock. A first million rolls fills what a run fills once (the windows'
+// pictures, the fonts, the texts of the labels); then each iteration is a million rolls
+// more. The memory after each is a point of the line fitted: heap_B_per_roll and
+// rss_B_per_roll are its slopes (flat: a small fraction of a byte either way), heap_MiB
+// and rss_MiB the memory at the end, ..._growth_KiB from the first point to the last.
+void BM_SoakEveryWindow(benchmark::State& state) {
+    const WindowCalls kept = Windows();
+    SetTable();
+    for (int seat = 1; seat <= 8; ++seat)
+        play::SeatPlayer(seat, "Player " + std::to_string(seat), Money::Units(9000000));
+    play::GiveSeatsScript(8, play::WorkloadScript());
+    InstallRunWindowCalls(PaintClock::kWall);
+    Windows().DoEvents = [] { QCoreApplication::processEvents(); };
+    if (!play::RunScriptsOnce()) {
+        state.SkipWithError("the workload's scripts did not compile");
+        Windows() = kept;
+        return;
+    }
+    const std::vector<QWidget*> windows = OpenEveryKind();
+    QApplication::processEvents();
+    const std::int64_t per_iteration = state.range(0);
+    RunSeries(per_iteration);
+    std::vector<double> rolls{0}, heap{HeapBytes()}, resident{ResidentBytes()};
+    double seconds = 0;
+    for (auto _ : state) {
+        KeepSeatsInMoney();
+        const std::int64_t before = RollStats[18][0];
+        const double start = CpuSeconds();
+        RunSeries(per_iteration);
+        FlushStatisticsPaint();
+        QApplication::processEvents();
+        seconds += CpuSeconds() - start;
+        if (RollStats[18][0] - before != per_iteration) {
+            state.SkipWithError(("the run stopped early: " + RollStopReason).c_str());
+            break;
+        }
+        rolls.push_back(rolls.back() + static_cast<double>(per_iteration));
+        heap.push_back(HeapBytes());
+        resident.push_back(ResidentBytes());
+    }
+    // Least squares: a paint's passing peak at one point weighs little against the line.
+    const auto slope = [&](const std::vector<double>& y) {
+        const double n = static_cast<double>(rolls.size());
+        double sx = 0, sy = 0, sxx = 0, sxy = 0;
+        for (std::size_t i = 0; i < rolls.size(); ++i) {
+            sx += rolls[i];
+            sy += y[i];
+            sxx += rolls[i] * rolls[i];
+            sxy += rolls[i] * y[i];
+        }
+        const double d = n * sxx - sx * sx;
+        return d > 0 ? (n * sxy - sx * sy) / d : 0.0;
+    };
+    state.counters["rolls/s"] = rolls.back() / std::max(seconds, 1e-9);
+    state.counters["heap_B_per_roll"] = slope(heap);
+    state.counters["rss_B_per_roll"] = slope(resident);
+    state.counters["heap_MiB"] = heap.back() / 1048576.0;
+    state.counters["rss_MiB"] = resident.back() / 1048576.0;
+    state.counters["heap_growth_KiB"] = (heap.back() - heap.front()) / 1024.0;
+    state.counters["rss_growth_KiB"] = (resident.back() - resident.front()) / 1024.0;
+    for (QWidget* w : windows) Close(w);
+    Windows() = kept;
+}
+
 BENCHMARK(BM_ShowSummary)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowHands)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowBetResults)->Unit(benchmark::kMicrosecond);
@@ -319,6 +411,7 @@ BENCHMARK(BM_RollsBetweenPaintsEveryWindow)
     ->MinWarmUpTime(1.0)
     ->Arg(12500)
     ->Arg(50000);
+BENCHMARK(BM_SoakEveryWindow)->Unit(benchmark::kSecond)->Arg(1000000)->Iterations(20);
 BENCHMARK(BM_HyperDriveB)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTime();
 BENCHMARK(BM_HyperDriveBAllWindows)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTime();
 BENCHMARK(BM_HyperDriveBProcessorClock)

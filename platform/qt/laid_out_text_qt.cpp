@@ -32,9 +32,11 @@ struct LaidOut {
 // glyph and advance, found once a font, with no shaping: what drawText draws for them,
 // to the 64th of a pixel it places glyphs at. A character is placed so only when shaping
 // gives it alone one glyph of the font itself with no offset; two such characters side by
-// side only when shaping gives the pair the same two glyphs and the sum of their advances
-// (no kerning, no ligature), looked at the first time the pair comes. Any other text is
-// laid out.
+// side only when shaping gives the pair the same two glyphs (no ligature), the first at
+// its place, the second moved by the pair's kerning and the pair as wide as their
+// advances and that kerning, looked at the first time the pair comes. Kerned pairs are
+// placed too: most faces kern "11", and a figure that changes with every roll would
+// otherwise be laid out and kept as a new text at each paint. Any other text is laid out.
 class FigureGlyphs {
   public:
     static constexpr int kMaxGlyphs = 64;
@@ -54,7 +56,11 @@ class FigureGlyphs {
             if (c < 0) return false;
             Char& ch = Find(c);
             if (!ch.placed) return false;
-            if (before >= 0 && !Pair(before, c)) return false;
+            if (before >= 0) {
+                const Kerning& pair = Pair(before, c);
+                if (!pair.placed) return false;
+                at += pair.kerning;
+            }
             glyphs[static_cast<std::size_t>(i)] = ch.glyph;
             x[static_cast<std::size_t>(i)] = at;
             at += ch.advance;
@@ -79,6 +85,10 @@ class FigureGlyphs {
         bool looked = false, placed = false;
         quint32 glyph = 0;
         std::int32_t advance = 0;
+    };
+    struct Kerning {
+        bool looked = false, placed = false;
+        std::int32_t kerning = 0;  // 26.6
     };
     static int Slot(QChar q) {
         const char16_t u = q.unicode();
@@ -118,22 +128,27 @@ class FigureGlyphs {
         return ch;
     }
 
-    bool Pair(int a, int b) {
-        std::uint8_t& state = pairs_[static_cast<std::size_t>(a * kChars + b)];
-        if (state == 0) {
-            const Char& ca = Find(a);
-            const Char& cb = Find(b);
-            QString two;
-            two += QChar(static_cast<char16_t>(kFigureChars[static_cast<std::size_t>(a)]));
-            two += QChar(static_cast<char16_t>(kFigureChars[static_cast<std::size_t>(b)]));
-            const auto shaped = Shaped(two);
-            const bool same = shaped.size() == 2 && shaped[0].first == ca.glyph &&
-                              shaped[1].first == cb.glyph && shaped[0].second == 0 &&
-                              Fixed(shaped[1].second) == ca.advance &&
-                              Fixed(metrics_f_.horizontalAdvance(two)) == ca.advance + cb.advance;
-            state = same ? 1 : 2;
-        }
-        return state == 1;
+    // Whether `a` followed by `b` is placed a character at a time, and the pair's kerning:
+    // what shaping moves `b` from the end of `a`'s advance.
+    const Kerning& Pair(int a, int b) {
+        Kerning& pair = pairs_[static_cast<std::size_t>(a * kChars + b)];
+        if (pair.looked) return pair;
+        pair.looked = true;
+        const Char& ca = Find(a);
+        const Char& cb = Find(b);
+        QString two;
+        two += QChar(static_cast<char16_t>(kFigureChars[static_cast<std::size_t>(a)]));
+        two += QChar(static_cast<char16_t>(kFigureChars[static_cast<std::size_t>(b)]));
+        const auto shaped = Shaped(two);
+        if (shaped.size() != 2 || shaped[0].first != ca.glyph || shaped[1].first != cb.glyph ||
+            shaped[0].second != 0)
+            return pair;
+        const std::int32_t kerning = Fixed(shaped[1].second) - ca.advance;
+        if (Fixed(metrics_f_.horizontalAdvance(two)) != ca.advance + kerning + cb.advance)
+            return pair;
+        pair.kerning = kerning;
+        pair.placed = true;
+        return pair;
     }
 
     QFont font_;
@@ -141,7 +156,7 @@ class FigureGlyphs {
     bool raw_made_ = false;
     QRawFont raw_;
     std::array<Char, kFigureChars.size()> chars_{};
-    std::array<std::uint8_t, kFigureChars.size() * kFigureChars.size()> pairs_{};
+    std::array<Kerning, kFigureChars.size() * kFigureChars.size()> pairs_{};
 };
 
 // The texts of one font on one kind of device. Two generations: a text found in the
@@ -187,6 +202,7 @@ class FontTexts {
     const QFont& Font() const { return font_; }
     double Ascent() const { return ascent_; }
     FigureGlyphs& Figures() { return figures_; }
+    std::size_t Kept() const { return newer_.size() + older_.size(); }
 
   private:
     static constexpr std::size_t kGeneration = 4096;
@@ -199,8 +215,13 @@ class FontTexts {
     std::unordered_map<QString, LaidOut> newer_, older_;
 };
 
-FontTexts& Texts(const QFont& font, int dpi) {
+std::vector<std::unique_ptr<FontTexts>>& Fonts() {
     static std::vector<std::unique_ptr<FontTexts>> fonts;
+    return fonts;
+}
+
+FontTexts& Texts(const QFont& font, int dpi) {
+    std::vector<std::unique_ptr<FontTexts>>& fonts = Fonts();
     static FontTexts* last = nullptr;
     if (last != nullptr && last->Is(font, dpi)) return *last;
     for (const auto& f : fonts)
@@ -230,6 +251,12 @@ int Dpi(const QPainter& painter) {
 }
 
 }  // namespace
+
+std::size_t KeptLaidOutTexts() {
+    std::size_t kept = 0;
+    for (const auto& f : Fonts()) kept += f->Kept();
+    return kept;
+}
 
 int LaidOutAdvance(const QPainter& painter, const QString& text) {
     FontTexts& texts = Texts(painter.font(), Dpi(painter));

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPointF>
 #include <QString>
+#include <cstddef>
 
 class QPainter;
 
@@ -24,5 +25,8 @@ double LaidOutAdvanceF(const QPainter& painter, const QString& text);
 // `baseline`, as painter.drawText(baseline, text) draws it. A painter that scales or
 // turns, or that draws on a printer, draws the text as drawText does, every time.
 void DrawLaidOutText(QPainter& painter, const QPointF& baseline, const QString& text);
+
+// The texts kept now, in every font: figures placed a glyph at a time are not among them.
+std::size_t KeptLaidOutTexts();
 
 }  // namespace marlowen::platform

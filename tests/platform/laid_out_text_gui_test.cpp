@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QString>
 #include <QTransform>
+#include <array>
 #include <vector>
 
 #include "platform/qt/laid_out_text_qt.h"
@@ -150,6 +151,57 @@ TEST(LaidOutText, FiguresPlacedAGlyphAtATimeAreWhatDrawTextDraws) {
                     << t.toStdString();
             }
         }
+}
+
+// Figures that change at every paint, as a run's do, each with a pair of characters the
+// face kerns ("11" in most): drawn as drawText draws them, measured as QFontMetrics
+// measures them, and none of them kept, however many paints come.
+TEST(LaidOutText, FiguresThatChangeAtEveryPaintAreNotKept) {
+    const QString chars = QStringLiteral("0123456789,.-$%");
+    for (bool bold : {false, true}) {
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(13);
+        font.setBold(bold);
+        SCOPED_TRACE(font.toString().toStdString());
+        const QFontMetricsF metrics(font);
+        QString kerned;
+        for (QChar a : chars)
+            for (QChar b : chars) {
+                const QString two = QString(a) + b;
+                if (kerned.isEmpty() &&
+                    metrics.horizontalAdvance(two) !=
+                        metrics.horizontalAdvance(a) + metrics.horizontalAdvance(b))
+                    kerned = two;
+            }
+        if (kerned.isEmpty()) GTEST_SKIP() << "the face kerns no pair of figures";
+        QImage measure(1, 1, QImage::Format_RGB32);
+        QPainter m(&measure);
+        m.setFont(font);
+        const std::size_t kept = KeptLaidOutTexts();
+        for (int paint = 0; paint < 300; ++paint) {
+            // At the scales of the desktops the windows are drawn on too.
+            const double ratio = std::array{1.0, 1.5, 2.0}[static_cast<std::size_t>(paint % 3)];
+            QImage drawn(static_cast<int>(200 * ratio), static_cast<int>(30 * ratio),
+                         QImage::Format_RGB32);
+            drawn.setDevicePixelRatio(ratio);
+            QImage expected = drawn;
+            const QString figure =
+                QLocale::c().toString(paint * 7919) + kerned + QString::number(paint % 13);
+            for (QImage* image : {&drawn, &expected}) {
+                image->fill(Qt::white);
+                QPainter p(image);
+                p.setFont(font);
+                if (image == &drawn)
+                    DrawLaidOutText(p, QPointF(4.25, 20), figure);
+                else
+                    p.drawText(QPointF(4.25, 20), figure);
+            }
+            ASSERT_TRUE(drawn == expected) << figure.toStdString() << " at " << ratio;
+            ASSERT_EQ(LaidOutAdvance(m, figure), QFontMetrics(font).horizontalAdvance(figure))
+                << figure.toStdString();
+        }
+        EXPECT_EQ(KeptLaidOutTexts(), kept) << "kerned pair " << kerned.toStdString();
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "odds/state.h"
+#include "platform/qt/laid_out_text_qt.h"
 #include "platform/qt/printer_qt.h"
 #include "stats/bets/frmBetResults.h"
 #include "stats/bets/frmBetTrends.h"
@@ -292,6 +293,25 @@ TEST_F(StatsWindows, TheSummaryFollowsTheFiguresAndItsChoices) {
     EXPECT_EQ(w->windowTitle(), "Zusammenfassung");
     EXPECT_EQ(w->lblSummary[0], "Total rolls") << "German shows the English labels";
     UiLanguage = 0;
+}
+
+// A run changes the figures before every paint: the window draws each new figure and
+// keeps no text for it, so its memory does not grow with the paints.
+TEST_F(StatsWindows, TheSummaryKeepsNoTextForFiguresThatChangeAtEveryPaint) {
+    SummarySeats = 1 << 2;
+    auto* w = Open<frmSummary>();
+    const auto paint = [&](std::int64_t rolls) {
+        RollsSeen[Scope(kCurrentSession, 0)] = rolls;
+        RollStats[Scope(kCurrentSession, 2)][0] = rolls / 3;
+        Bankroll[Scope(kCurrentSession, 2)] = Money::Units(rolls % 100000);
+        RefreshStatisticsWindowsThrottled();
+        QApplication::processEvents();
+    };
+    paint(1111);
+    const std::size_t kept = platform::KeptLaidOutTexts();
+    for (std::int64_t roll = 1; roll <= 300; ++roll) paint(1111000 + roll * 11);
+    EXPECT_EQ(w->figures.gen_table[0].text, "1,114,300");
+    EXPECT_EQ(platform::KeptLaidOutTexts(), kept);
 }
 
 TEST_F(StatsWindows, TheSummaryPrintoutWithAndWithoutColour) {

@@ -73,13 +73,19 @@ class EndedProgram : public testing::RollingTableTest {
         ASSERT_TRUE(WaitFor([&] { return Waiting(); })) << "the program did not come up";
     }
 
-    // The program's main thread sleeps in poll: an event loop waits for input.
+    // The program's main thread sleeps, in poll where the kernel names the wait: an event
+    // loop waits for input. Start-up has taken the signals in before it makes copy.lock.
     bool Waiting() const {
-        if (!std::filesystem::exists(Path("copy.lock"))) return false;  // start-up has begun
-        std::ifstream wchan("/proc/" + std::to_string(child_) + "/wchan");
-        std::string where;
+        if (!std::filesystem::exists(Path("copy.lock"))) return false;
+        const std::string proc = "/proc/" + std::to_string(child_) + "/";
+        std::ifstream stat(proc + "stat"), wchan(proc + "wchan");
+        std::string line, where;
+        std::getline(stat, line);
         std::getline(wchan, where);
-        return where.find("poll") != std::string::npos;
+        const std::size_t after_name = line.rfind(") ");
+        const bool sleeping =
+            after_name != std::string::npos && line.compare(after_name + 2, 1, "S") == 0;
+        return sleeping && (where.find("poll") != std::string::npos || where == "0");
     }
 
     // How the program ended: its wait status, or -1 when it is still running.

@@ -1,11 +1,12 @@
 // The program's entry: the Qt application, the table window's frame, the windows'
 // calls, then the start-up sequence; the message loop runs once start-up has shown the
-// table.
+// table, until Game > Exit, a logout or a termination signal closes it.
 #include <QApplication>
 #include <QLocale>
 #include <QTimer>
 #include <clocale>
 
+#include "app/end_signals.h"
 #include "app/program_windows.h"
 #include "files/startup_game.h"
 #include "game/events_log.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     if (argc > 1) marlowen::CommandLine = argv[1];
 
     marlowen::InstallProgramWindows();
+    marlowen::TakeEndSignals();
     // The events log holds its latest lines back for a moment; a quiet table writes them
     // on this beat (the program's exit writes the rest).
     QTimer events_log_beat;
@@ -41,5 +43,5 @@ int main(int argc, char** argv) {
     new marlowen::frmCrapTable;
     if (!marlowen::Main()) return 0;
     if (!marlowen::TableWindow() || !marlowen::TableWindow()->isVisible()) return 0;
-    return app.exec();
+    return marlowen::RunUntilEnd();
 }

@@ -1,11 +1,25 @@
 #pragma once
-// Ending things: the way out after a failed start-up, the end of the working roll
-// history, and the printer question asked before anything is printed.
+// Ending things: the way out after a failed start-up, the end the system asks for, the
+// end of the working roll history, and the printer question asked before anything is
+// printed.
 #include <system_error>
 
 namespace marlowen {
 
 extern bool Closing;  // set from the moment CloseAllAndUnload starts; never cleared
+
+// Set once the system has asked the program to end (a shutdown, a logout's clean-up, Ctrl+C
+// or a closed terminal); never cleared. The table then closes as Game > Exit closes it,
+// but nobody is there to answer: the close does not ask whether to end (leaving an online
+// table, ending after a failed save), and every question it asks is answered No.
+extern bool EndingUnasked;
+
+// The start of that end: sets EndingUnasked, stops Auto-Roll, Hyper-Drive and the running
+// script, and from now on answers every message box at once as the user would to let the
+// program go without saving anything more than Exit saves: No where the box offers No, else
+// Cancel where it offers Cancel, else OK. The caller closes the table window once the runs
+// and boxes it cut short have left the stack. Does nothing the second time.
+void BeginUnaskedEnd();
 
 // Closes every open file and unloads every window, asking nothing and saving nothing.
 // While Closing is set the table window's closing questions do not run.

@@ -25,7 +25,8 @@ void mnuPlay_Click();
 // Ends the online session (the window unloads): every socket closed and the socket layer
 // let go, so that nothing connects again before the window is gone; the state offline.
 void EndOnlineSession();
-// The window's close: asks by role, ends the session and offers restore.crp back.
+// The window's close: asks by role (unless the system is ending the program), ends the
+// session and offers restore.crp back.
 // False when the user keeps the session (the window stays).
 bool OnlineQueryUnload();
 // Keeps a copy of the roll history as "online roll history.rol" among this copy's own

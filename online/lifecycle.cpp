@@ -10,6 +10,7 @@
 #include "files/game_file.h"
 #include "game/file_numbers.h"
 #include "game/program_copy.h"
+#include "game/shutdown.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "online/frm_online.h"
@@ -66,10 +67,11 @@ bool OnlineQueryUnload() {
                                        "disconnect all clients and terminate your online session?"
                                      : "Are you sure you want to stop hosting the table and "
                                        "terminate your online session?";
-        if (!Ask(title, text, yes_no)) return false;
+        if (!EndingUnasked && !Ask(title, text, yes_no)) return false;
     } else if (OnlineRole == 3 && (SocketState(kTableSocket) == kSocketConnected ||
                                    SocketState(kLobbySocket) == kSocketConnected)) {
-        if (!Ask(title, "Are you sure you want to terminate\ryour online session?", yes_no))
+        if (!EndingUnasked &&
+            !Ask(title, "Are you sure you want to terminate\ryour online session?", yes_no))
             return false;
     }
     if (OnlineRole == 3 && ClientHosting == -1) TerminateClientHosting();

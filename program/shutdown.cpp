@@ -3,17 +3,53 @@
 #include <cmath>
 #include <filesystem>
 
+#include "autobet/runtime/state.h"
 #include "base/errors.h"
 #include "base/helpers.h"
+#include "dice/roll.h"
+#include "dice/state.h"
 #include "game/file_numbers.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "platform/files.h"
+#include "platform/message_presenter.h"
+#include "ui/message.h"
 #include "ui/reload.h"
 
 namespace marlowen {
 
 bool Closing = false;
+bool EndingUnasked = false;
+
+namespace {
+
+// The answers of an end that nobody can be asked about: whatever would save more, start
+// something or keep the program open is declined.
+class UnaskedAnswers final : public platform::MessagePresenter {
+  public:
+    platform::MessageAnswer Present(const platform::MessageRequest& request) override {
+        platform::MessageAnswer answer;
+        answer.answered = true;
+        answer.result = (request.style_flags & MsgStyle::ButtonNo)       ? MsgResultCode::No
+                        : (request.style_flags & MsgStyle::ButtonCancel) ? MsgResultCode::Cancel
+                                                                         : MsgResultCode::Ok;
+        answer.input = request.input;
+        answer.input2 = request.input2;
+        return answer;
+    }
+};
+
+}  // namespace
+
+void BeginUnaskedEnd() {
+    if (EndingUnasked) return;
+    EndingUnasked = true;
+    static UnaskedAnswers answers;
+    platform::SetMessagePresenter(&answers);
+    // As the runs' own Stop does; the series ends with the roll under way.
+    if (HyperDrive || AutoRoll) ToggleAutoRoll();
+    AutoBetRunning = false;
+}
 
 void CloseAllAndUnload() {
     Closing = true;

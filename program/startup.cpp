@@ -213,7 +213,10 @@ bool Main() {
     step([&] { StartupDone = true; });
     step([&] { windows.ShowTableWindow(); });
     step([&] { GameChanged = false; });
-    step([&] { windows.ShowAboutBox(); });
+    // The splash waits for OK: not in an end the system asked for, with nobody to click it.
+    step([&] {
+        if (!EndingUnasked) windows.ShowAboutBox();
+    });
     // Step 19. The first seat beyond a bankroll limit stops play.
     step([&] {
         const Money limit = Money::Units(9'999'999);

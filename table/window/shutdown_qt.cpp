@@ -1,5 +1,6 @@
 // The ordered shut-down of the table window.
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -57,6 +58,13 @@ bool KeepRunningAfterFailedSaves(const std::vector<FailedSave>& failed) {
         failed.begin(), failed.end(), [&](const FailedSave& f) { return f.why == failed[0].why; });
     for (const FailedSave& f : failed) MsgText += "\r" + f.path + (one_reason ? "" : ": " + f.why);
     if (one_reason) MsgText += "\r\r" + failed[0].why;
+    // An end the system asked for goes on: what could not be saved is told where the
+    // program was started from.
+    if (EndingUnasked) {
+        std::replace(MsgText.begin(), MsgText.end(), '\r', '\n');
+        std::fprintf(stderr, "Marlowen: %s\n", MsgText.c_str());
+        return false;
+    }
     MsgText += "\r\rExit anyway?";
     MsgTitle = "Marlowen";
     MsgHelpId = 0;

@@ -232,6 +232,26 @@ TEST_F(StartupFolder, NoToTheDefaultsQuestionEndsStartUp) {
     platform::SetClock(nullptr);
 }
 
+// A termination signal taken while start-up lets the loop run (its pause) ends the program
+// once the table is up: start-up shows it, but not the About box, which waits for OK.
+TEST_F(StartupFolder, AnEndTheSystemAskedForDuringStartUpShowsNoAboutBox) {
+    Make({"mt19937ar.dll", "twistmt.dll"});
+    RunningClock clock;
+    platform::SetClock(&clock);
+    std::vector<std::string> steps;
+    WindowCalls windows;
+    windows.ProgramFolder = [&] { return dir_.string(); };
+    windows.DoEvents = [] { EndingUnasked = true; };  // as the signal's handling sets it
+    windows.ShowTableWindow = [&] { steps.push_back("table"); };
+    windows.ShowAboutBox = [&] { steps.push_back("about"); };
+    InstallWindowCalls(windows);
+    EXPECT_TRUE(Main());
+    InstallWindowCalls({});
+    EndingUnasked = false;
+    EXPECT_EQ(steps, std::vector<std::string>{"table"});
+    platform::SetClock(nullptr);
+}
+
 // Start-up goes on with the statement after the one that failed, not the next step.
 TEST_F(StartupFolder, MainResumesAtTheNextStatement) {
     Make({"mt19937ar.dll", "twistmt.dll"});

@@ -8,6 +8,7 @@
 #include "bets/state.h"
 #include "game/bet_kinds.h"
 #include "game/program_copy.h"
+#include "game/shutdown.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "online/digest.h"
@@ -168,6 +169,18 @@ TEST_F(Client, TheRestoreQuestionNamesThisCopysOwnRestoreFile) {
     }
     CopyNumber = 1;
     std::filesystem::remove_all(AppPath + "Copy 2");
+}
+
+// An end that the system asked for (a termination signal) leaves the table as Exit does,
+// without asking whether to: nobody is there to answer.
+TEST_F(Client, AnEndTheSystemAskedForLeavesTheTableUnasked) {
+    EndingUnasked = true;
+    Boxes().Expect("Do you want to restore your table", MsgResultCode::No);
+    EXPECT_TRUE(OnlineQueryUnload());
+    EndingUnasked = false;
+    EXPECT_EQ(Boxes().Remaining(), 0u);
+    EXPECT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(OnlineRole, 0);
 }
 
 // Keeps the sound files asked for; plays nothing.

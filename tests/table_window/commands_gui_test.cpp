@@ -15,6 +15,7 @@
 #include "game/events_log.h"
 #include "game/program_copy.h"
 #include "game/seats.h"
+#include "game/shutdown.h"
 #include "game/state.h"
 #include "odds/state.h"
 #include "platform/safe_save.h"
@@ -304,6 +305,23 @@ TEST_F(CommandsTest, FailedSaveAtCloseIsToldAndMayKeepTheProgram) {
     EXPECT_TRUE(TableQueryUnload());
     Boxes().Expect("Disk full", MsgResultCode::Yes);
     EXPECT_FALSE(TableQueryUnload());
+}
+
+// An end that the system asked for goes on after a failed save, nobody there to ask: the
+// failure is told where the program was started from.
+TEST_F(CommandsTest, AFailedSaveDoesNotKeepAnEndTheSystemAskedFor) {
+    save_fails = true;
+    EndingUnasked = true;
+    ::testing::internal::CaptureStderr();
+    const bool kept = TableQueryUnload();
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EndingUnasked = false;
+    EXPECT_FALSE(kept);
+    EXPECT_TRUE(Boxes().Shown().empty());
+    EXPECT_NE(
+        told.find("The game could not be saved to:\n\n" + AppPath + "default.crp\n\nDisk full"),
+        std::string::npos)
+        << told;
 }
 
 // What the close writes, for the first copy started from the folder and for a later one:

@@ -1,0 +1,171 @@
+// The program ended by the system: a termination signal closes the table as Game > Exit
+// does, so that the next start opens the game as it was.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "dice/roll.h"
+#include "files/files_fixture.h"
+
+namespace marlowen {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Boxes;
+
+// How long the program may take to start or to end: a wait stops as soon as it has, so only
+// a failing test waits this long, and a sanitized program on a busy machine still passes.
+constexpr auto kProgramWait = 60s;
+
+// The program itself, started from a program folder of its own (it keeps its files beside
+// itself) with a game on its command line: Ann seated, one roll made. The signal comes
+// while start-up waits for OK in its About box, a dialog's loop of its own inside start-up.
+class EndedProgram : public testing::RollingTableTest {
+  protected:
+    void SetUp() override {
+        RollingTableTest::SetUp();
+        RollDice();
+        ASSERT_EQ(RollsPlayed(), 1);
+        Save(Path("ann.crp"));
+        const std::filesystem::path bin =
+            std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        for (const char* name : {"marlowen", "mt19937ar.dll", "twistmt.dll"}) {
+            std::error_code error;
+            std::filesystem::create_hard_link(bin / name, dir_ / name, error);
+            if (error) std::filesystem::copy_file(bin / name, dir_ / name);
+        }
+    }
+    void TearDown() override {
+        if (child_ > 0) {
+            ::kill(child_, SIGKILL);
+            ::waitpid(child_, nullptr, 0);
+        }
+        RollingTableTest::TearDown();
+    }
+
+    // Starts the program as a desktop does, the signals at their defaults, and waits until
+    // it waits for the user in a message loop.
+    void Start() {
+        std::filesystem::remove(Path("copy.lock"));  // the last run's
+        child_ = ::fork();
+        if (child_ == 0) {
+            sigset_t none;
+            sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            for (const int number : {SIGTERM, SIGINT, SIGHUP}) ::signal(number, SIG_DFL);
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, 1);
+            ::dup2(quiet, 2);
+            if (::chdir(dir_.c_str()) == 0)
+                ::execl(Path("marlowen").c_str(), "marlowen", Path("ann.crp").c_str(), nullptr);
+            ::_exit(127);
+        }
+        ASSERT_GT(child_, 0);
+        ASSERT_TRUE(WaitFor([&] { return Waiting(); })) << "the program did not come up";
+    }
+
+    // The program's main thread sleeps, in poll where the kernel names the wait: an event
+    // loop waits for input. Start-up has taken the signals in before it makes copy.lock.
+    bool Waiting() const {
+        if (!std::filesystem::exists(Path("copy.lock"))) return false;
+        const std::string proc = "/proc/" + std::to_string(child_) + "/";
+        std::ifstream stat(proc + "stat"), wchan(proc + "wchan");
+        std::string line, where;
+        std::getline(stat, line);
+        std::getline(wchan, where);
+        const std::size_t after_name = line.rfind(") ");
+        const bool sleeping =
+            after_name != std::string::npos && line.compare(after_name + 2, 1, "S") == 0;
+        return sleeping && (where.find("poll") != std::string::npos || where == "0");
+    }
+
+    // How the program ended: its wait status, or -1 when it is still running.
+    int Ended() {
+        int status = 0;
+        if (!WaitFor([&] { return ::waitpid(child_, &status, WNOHANG) == child_; })) return -1;
+        child_ = 0;
+        return status;
+    }
+
+    template <typename Done>
+    static bool WaitFor(Done done) {
+        for (const auto until = std::chrono::steady_clock::now() + kProgramWait;
+             std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(20ms))
+            if (done()) return true;
+        return false;
+    }
+
+    // The game the next start opens.
+    void ExpectAnnAfterHerRoll() {
+        ResetGameModel();
+        AppPath = dir_.string() + "/";
+        SetDefaultGame();
+        Boxes().Clear();
+        ASSERT_TRUE(OpenGame(Path("default.crp"))) << LastError;
+        EXPECT_EQ(PlayerName[1], "Ann");
+        EXPECT_EQ(RollsPlayed(), 1);
+    }
+
+    pid_t child_ = 0;
+};
+
+TEST_F(EndedProgram, EachTerminationSignalSavesTheGameAsExitDoes) {
+    const struct {
+        int number;
+        const char* how;
+    } cases[] = {
+        {SIGTERM, "kill -TERM: a shutdown, a logout's clean-up"},
+        {SIGINT, "Ctrl+C in the terminal"},
+        {SIGHUP, "the terminal closed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        std::filesystem::remove(Path("default.crp"));
+        Start();
+        ASSERT_EQ(::kill(child_, c.number), 0);
+        const int status = Ended();
+        ASSERT_NE(status, -1) << "the program did not end";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        ExpectAnnAfterHerRoll();
+    }
+}
+
+TEST_F(EndedProgram, ABoxThatComesWhileTheEndRunsIsAnsweredAtOnce) {
+    // Without the generator libraries, start-up tells so in a box after the About box:
+    // it comes once the signal has closed the About box, and waits for nobody.
+    std::filesystem::remove(Path("mt19937ar.dll"));
+    std::filesystem::remove(Path("twistmt.dll"));
+    Start();
+    ASSERT_EQ(::kill(child_, SIGTERM), 0);
+    const int status = Ended();
+    ASSERT_NE(status, -1) << "the program did not end";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ExpectAnnAfterHerRoll();
+}
+
+TEST_F(EndedProgram, ASecondSignalEndsTheProgramAtOnce) {
+    Start();
+    // Both arrive before the program's loop has read the first one.
+    ASSERT_EQ(::kill(child_, SIGSTOP), 0);
+    ASSERT_EQ(::kill(child_, SIGTERM), 0);
+    ASSERT_EQ(::kill(child_, SIGINT), 0);
+    ASSERT_EQ(::kill(child_, SIGCONT), 0);
+    const int status = Ended();
+    ASSERT_NE(status, -1) << "the program did not end";
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the program ended as after one signal";
+    EXPECT_TRUE(WTERMSIG(status) == SIGTERM || WTERMSIG(status) == SIGINT) << WTERMSIG(status);
+    EXPECT_FALSE(std::filesystem::exists(Path("default.crp")));
+}
+
+}  // namespace
+}  // namespace marlowen

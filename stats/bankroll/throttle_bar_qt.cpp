@@ -1,0 +1,48 @@
+#include "stats/bankroll/throttle_bar_qt.h"
+
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QStyleOptionFocusRect>
+#include <algorithm>
+
+namespace marlowen {
+
+int ThrottleBarValue(int value) {
+    return 12 - value;
+}
+
+ThrottleBar::ThrottleBar(QWidget* parent, int page, Qt::FocusPolicy focus)
+    : QScrollBar(Qt::Horizontal, parent) {
+    setRange(0, 12);
+    setPageStep(page);
+    setValue(ThrottleBarValue(12));
+    setFocusPolicy(focus);
+    // A Qt scroll bar turns its keys round (Left steps its value up) for a view's contents;
+    // this bar's Left goes left, towards slow.
+    setInvertedControls(false);
+    connect(this, &QScrollBar::valueChanged, this, [this](int v) {
+        if (on_change) on_change(ThrottleBarValue(v));
+    });
+}
+
+std::int32_t ThrottleBar::Throttle() const {
+    return ThrottleBarValue(value());
+}
+
+void ThrottleBar::ShowThrottle(std::int32_t throttle) {
+    const QSignalBlocker block(this);
+    setValue(ThrottleBarValue(std::clamp(throttle, 0, 12)));
+}
+
+void ThrottleBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    // The style draws no focus on a scroll bar; one that takes the keyboard shows it has it.
+    if (!hasFocus()) return;
+    QPainter p(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+}
+
+}  // namespace marlowen

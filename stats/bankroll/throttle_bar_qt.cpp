@@ -1,5 +1,6 @@
 #include "stats/bankroll/throttle_bar_qt.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyleOptionFocusRect>
@@ -17,9 +18,6 @@ ThrottleBar::ThrottleBar(QWidget* parent, int page, Qt::FocusPolicy focus)
     setPageStep(page);
     setValue(ThrottleBarValue(12));
     setFocusPolicy(focus);
-    // A Qt scroll bar turns its keys round (Left steps its value up) for a view's contents;
-    // this bar's Left goes left, towards slow.
-    setInvertedControls(false);
     connect(this, &QScrollBar::valueChanged, this, [this](int v) {
         if (on_change) on_change(ThrottleBarValue(v));
     });
@@ -32,6 +30,18 @@ std::int32_t ThrottleBar::Throttle() const {
 void ThrottleBar::ShowThrottle(std::int32_t throttle) {
     const QSignalBlocker block(this);
     setValue(ThrottleBarValue(std::clamp(throttle, 0, 12)));
+}
+
+void ThrottleBar::keyPressEvent(QKeyEvent* event) {
+    // A Qt scroll bar turns Left and Right round (Left steps its value up), as for a view's
+    // contents; the throttle's go the way they point. The wheel and the other keys stay
+    // as on every scroll bar.
+    const bool left = event->key() == Qt::Key_Left, right = event->key() == Qt::Key_Right;
+    if ((left || right) && event->modifiers() == Qt::NoModifier) {
+        triggerAction(left ? SliderSingleStepSub : SliderSingleStepAdd);
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
 }
 
 void ThrottleBar::paintEvent(QPaintEvent* event) {

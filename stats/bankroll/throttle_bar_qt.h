@@ -27,6 +27,7 @@ class ThrottleBar final : public QScrollBar {
     std::function<void(std::int32_t throttle)> on_change;
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -2,8 +2,8 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPen>
 #include <QSignalBlocker>
-#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 namespace marlowen {
@@ -46,13 +46,13 @@ void ThrottleBar::keyPressEvent(QKeyEvent* event) {
 
 void ThrottleBar::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);
-    // The style draws no focus on a scroll bar; one that takes the keyboard shows it has it.
+    // The style draws no focus on a scroll bar; one that takes the keyboard shows it has it,
+    // dotted as the program's other controls show it.
     if (!hasFocus()) return;
     QPainter p(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect().adjusted(1, 1, -1, -1);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 
 }  // namespace marlowen

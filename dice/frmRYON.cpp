@@ -241,7 +241,7 @@ void frmRYON::Form_Load() {
     }
     cmdHyperDrive->setText(QString::fromStdString(LanguageText(RyonHyperDriveCaptionNumber())));
     if (HyperDriveThrottle >= 0 && HyperDriveThrottle <= 12)
-        hsbThrottle->ShowThrottle(HyperDriveThrottle);
+        hsbThrottle->setValue(ThrottleBarValue(HyperDriveThrottle));
     else
         HyperDriveThrottle = 0;
     // At least as wide as its title needs in the interface language.

@@ -49,6 +49,18 @@ namespace marlowen {
 
 namespace {
 
+// An answer of an option group. Its mark shows what the selected seats hold and is set
+// from there alone (ShowAutoPlayData): a click, Space or an access key chooses the answer
+// through the window's handler, which stores it and shows the group again, and never
+// turns the mark itself.
+class AnswerOption final : public QRadioButton {
+  public:
+    using QRadioButton::QRadioButton;
+
+  protected:
+    void nextCheckState() override {}
+};
+
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kLightGrey = qRgb(192, 192, 192);
 
@@ -225,7 +237,7 @@ void frmAutoPlay::BuildHandlingPanels() {
     picWorkonComeout = box("picWorkonComeout");
     picAutoAdjust = box("picAutoAdjust");
     auto option = [this](QFrame* parent, const QString& name) {
-        auto* o = new QRadioButton(parent);
+        auto* o = new AnswerOption(parent);
         o->setObjectName(name);
         // The group is shown by the window itself: a mixed group has no choice selected.
         o->setAutoExclusive(false);
@@ -241,6 +253,11 @@ void frmAutoPlay::BuildHandlingPanels() {
     for (int i = 0; i < 3; ++i)
         optAutoAdjustBetAmounts[static_cast<std::size_t>(i)] =
             option(picAutoAdjust, QString("optAutoAdjustBetAmounts%1").arg(i));
+    // Space and an access key click an answer (a press of the mouse is taken before).
+    for (const AnswerGroup& g : AnswerGroups())
+        for (std::size_t i = 0; i < g.options.size(); ++i)
+            connect(g.options[i], &QAbstractButton::clicked, this,
+                    [this, group = g.group, i] { Option_MouseDown(group, static_cast<int>(i)); });
 
     for (int side = 0; side < 2; ++side) {
         QFrame* parent = side == 0 ? picHandleWinningBets : picHandleLosingBets;
@@ -333,6 +350,8 @@ void frmAutoPlay::BuildHeaders() {
     lblHandleLose->setBuddy(optHandleLosingBets[0]);
     lblWOC->setBuddy(lstWorkOnComeOut);
     lblAdjust->setBuddy(optAutoAdjustBetAmounts[0]);
+    // A group's header gives the focus to the answer shown, choosing nothing (AnswerKey).
+    for (QLabel* l : {lblHandleWin, lblHandleLose, lblAdjust}) l->installEventFilter(this);
 
     // F3 closes the window whatever has the focus, as it opens it from the table.
     auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), this);
@@ -913,7 +932,51 @@ void frmAutoPlay::lstWorkOnComeOut_DblClick() {
     GameChanged = true;
 }
 
+std::array<frmAutoPlay::AnswerGroup, 3> frmAutoPlay::AnswerGroups() const {
+    return {{{optHandleWinningBets, lblHandleWin, 0},
+             {optHandleLosingBets, lblHandleLose, 1},
+             {optAutoAdjustBetAmounts, lblAdjust, 2}}};
+}
+
+bool frmAutoPlay::AnswerKey(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Shortcut && type != QEvent::KeyPress) return false;
+    auto usable = [](const QRadioButton* o) { return o->isEnabled() && o->isVisible(); };
+    for (const AnswerGroup& g : AnswerGroups()) {
+        const std::size_t n = g.options.size();
+        if (type == QEvent::Shortcut && watched == g.header) {
+            // As Tab into a group of answers: the focus on the answer shown, else the
+            // first one usable.
+            QRadioButton* target = nullptr;
+            for (QRadioButton* o : g.options)
+                if (usable(o) && (o->isChecked() || !target)) target = o;
+            if (target) target->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+        if (type != QEvent::KeyPress) continue;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int step = key == Qt::Key_Up || key == Qt::Key_Left      ? -1
+                         : key == Qt::Key_Down || key == Qt::Key_Right ? 1
+                                                                       : 0;
+        for (std::size_t i = 0; step != 0 && i < n; ++i) {
+            if (watched != g.options[i]) continue;
+            // The arrows go round the group's usable answers and choose the one they reach.
+            for (std::size_t k = 1; k < n; ++k) {
+                const auto j = static_cast<std::size_t>(
+                    (static_cast<int>(i + n) + step * static_cast<int>(k)) % static_cast<int>(n));
+                if (!usable(g.options[j])) continue;
+                g.options[j]->setFocus(Qt::TabFocusReason);
+                Option_MouseDown(g.group, static_cast<int>(j));
+                break;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
 bool frmAutoPlay::eventFilter(QObject* watched, QEvent* event) {
+    if (AnswerKey(watched, event)) return true;
     const QEvent::Type type = event->type();
     if (watched == client && type == QEvent::Paint) {
         QPainter p(client);

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <span>
 #include <vector>
 
 #include "ui/forms_qt.h"
@@ -105,6 +106,15 @@ class frmAutoPlay final : public QMainWindow, public FormEntry {
     void Flag_Click(int flag);
     void chkAutoPassDice_MouseDown();
     void Option_MouseDown(int group, int index);
+    // An option group: its answers, its header and its number for Option_MouseDown.
+    struct AnswerGroup {
+        std::span<QRadioButton* const> options;
+        QLabel* header;
+        int group;
+    };
+    std::array<AnswerGroup, 3> AnswerGroups() const;
+    // A header's access key and the arrow keys on an answer; true when the key is taken.
+    bool AnswerKey(QObject* watched, QEvent* event);
     void Bias_Click(int bias, int index);
     void txtModifyAmount_Change(int index);
     void ComeOut_Click(int choice);

@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollBar>
 #include <cmath>
 
 #include "autobet/runtime/state.h"
@@ -26,6 +25,7 @@
 #include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/surface_qt.h"
+#include "stats/bankroll/throttle_bar_qt.h"
 #include "stats/rolls/state.h"
 #include "table/draw/colors.h"
 #include "table/sprites/sprites.h"
@@ -94,10 +94,6 @@ void CountdownRefused() {
 
 }  // namespace
 
-int ThrottleBarValue(int value) {
-    return 12 - value;
-}
-
 frmRYON::frmRYON(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowCloseButtonHint) {
     setObjectName("frmRYON");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -117,22 +113,14 @@ frmRYON::frmRYON(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowCloseButt
     cmdHyperDrive = button("cmdHyperDrive", "&Start Hyper-Drive");
     cmdRandomRoll = button("cmdRandomRoll", "&Random Roll");
     cmdLockout = button("cmdLockout", "&Lockout bets");
-    hsbThrottle = new QScrollBar(Qt::Horizontal, this);
+    // The dice-rolls window never takes the keyboard (its keys are the table's).
+    hsbThrottle = new ThrottleBar(this, 4, Qt::NoFocus);
     hsbThrottle->setObjectName("hsbThrottle");
-    // The throttle runs from 12 at the left end to 0 at the right: further right is
-    // faster. The bar itself counts 0..12 from the left (ThrottleBarValue): a Qt scroll
-    // bar drawn inverted still steps its value up for a click right of the handle, so at
-    // 12 a click in the track or on an arrow did nothing.
-    hsbThrottle->setRange(0, 12);
-    hsbThrottle->setPageStep(4);
-    hsbThrottle->setValue(ThrottleBarValue(12));
-    hsbThrottle->setFocusPolicy(Qt::NoFocus);
     hsbThrottle->hide();
     connect(cmdHyperDrive, &QPushButton::clicked, this, [this] { cmdHyperDrive_Click(); });
     connect(cmdRandomRoll, &QPushButton::clicked, this, [this] { cmdRandomRoll_Click(); });
     connect(cmdLockout, &QPushButton::clicked, this, [this] { cmdLockout_Click(); });
-    connect(hsbThrottle, &QScrollBar::valueChanged, this,
-            [this](int v) { hsbThrottle_Change(ThrottleBarValue(v)); });
+    hsbThrottle->on_change = [this](std::int32_t throttle) { hsbThrottle_Change(throttle); };
 
     mnuDisplay = new QMenu(this);
     auto item = [this](bool checkable) {

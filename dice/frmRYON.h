@@ -8,18 +8,14 @@
 #include <chrono>
 
 #include "dice/ryon_pad.h"
+#include "stats/bankroll/throttle_bar_qt.h"
 #include "ui/forms_qt.h"
 
 class QAction;
 class QMenu;
 class QPushButton;
-class QScrollBar;
 
 namespace marlowen {
-
-// The throttle bar's own value for a throttle and back (the two are mirror images):
-// the bar counts from its left end, the throttle from 12 there to 0 at the right.
-int ThrottleBarValue(int value);
 
 class frmRYON final : public QWidget, public FormEntry {
     Q_OBJECT
@@ -42,7 +38,7 @@ class frmRYON final : public QWidget, public FormEntry {
     void Form_MouseDown(int button, double x, double y);
 
     QPushButton* cmdHyperDrive;
-    QScrollBar* hsbThrottle;
+    ThrottleBar* hsbThrottle;
     QPushButton* cmdRandomRoll;
     QPushButton* cmdLockout;
     QMenu* mnuDisplay;

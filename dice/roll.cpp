@@ -668,9 +668,13 @@ void RollDice() {
     }
     FlushRollFiles();
 
-    // End of the call.
-    if (series_end && !TableWindowMinimised()) {
-        if (RollStopReason == "Stopped due to end of Dice Roll File reached.") AskRewindRollFile();
+    // End of the call. A series that has stopped told its reason in its own stop box, so
+    // the reason ends with it, also where the call ended early (the bankroll cap): left
+    // behind, the table's next resize would show it again over whatever stands then. Only
+    // a table window minimised keeps it, to tell it when it is restored.
+    if ((series_end || !AutoRoll) && !TableWindowMinimised()) {
+        if (series_end && RollStopReason == "Stopped due to end of Dice Roll File reached.")
+            AskRewindRollFile();
         RollStopReason.clear();
     }
     RollInProgress = false;

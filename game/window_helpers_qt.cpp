@@ -283,6 +283,10 @@ void ClearNowAndWhenSettled(QWidget* window, ClearRule rule, const QWidget* also
 
 }  // namespace
 
+bool StandsSettled(const QWidget* window) {
+    return Settled(window);
+}
+
 void KeepClearOfTableMenu(QWidget* window, const QWidget* also_clear_of) {
     QMainWindow* table = TableWindow();
     if (!window || window == table) return;

@@ -26,6 +26,9 @@ QRect OuterPlace(const QWidget* window);
 QMargins WindowFrame(const QWidget* window);
 // Sets the frame counted for windows not yet framed (tests stand in for a window manager).
 void SetKnownWindowFrame(const QMargins& frame);
+// Whether the window stands where the window system leaves it: shown, and framed where
+// the window system frames windows.
+bool StandsSettled(const QWidget* window);
 // Moves a tool window down off the table window's title and menu bars where it would
 // cover them, and beside `also_clear_of` (when shown) where it would cover that window.
 void KeepClearOfTableMenu(QWidget* window, const QWidget* also_clear_of = nullptr);

@@ -1,7 +1,5 @@
 #include "stats/bankroll/bankroll_windows_qt.h"
 
-#include <QScrollBar>
-#include <QSignalBlocker>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -19,6 +17,7 @@
 #include "stats/bankroll/frmCheckStacks.h"
 #include "stats/bankroll/print_graph.h"
 #include "stats/bankroll/state.h"
+#include "stats/bankroll/throttle_bar_qt.h"
 #include "table/draw/state.h"
 #include "ui/language.h"
 #include "ui/message.h"
@@ -51,10 +50,7 @@ void BankrollThrottleChange(std::int32_t value) {
     // The dice-rolls pad's procedure moves the run and every bankroll throttle bar; the
     // pad's own bar is shown at the value without running its handler again.
     RyonThrottleChange(value);
-    if (frmRYON* w = frmRYON::Existing()) {
-        const QSignalBlocker block(w->hsbThrottle);
-        w->hsbThrottle->setValue(HyperDriveThrottle);
-    }
+    if (frmRYON* w = frmRYON::Existing()) w->hsbThrottle->ShowThrottle(HyperDriveThrottle);
     const QString caption = QString::fromStdString(LanguageText(CaptionNumber()));
     for (frmBankroll* w : frmBankroll::OpenWindows()) w->SetHyperDriveCaption(caption);
 }

@@ -29,6 +29,7 @@
 #include "stats/bankroll/bankroll_windows_qt.h"
 #include "stats/bankroll/graph_canvas_qt.h"
 #include "stats/bankroll/state.h"
+#include "stats/bankroll/throttle_bar_qt.h"
 #include "table/draw/state.h"
 #include "table/geometry/colours.h"
 #include "table/sprites/state.h"
@@ -275,13 +276,10 @@ void frmBankroll::BuildControls() {
     cmdHyperDriveActive = new QPushButton(" Start Hyper-&Drive", surface);
     connect(cmdHyperDriveActive, &QPushButton::clicked, this,
             [this] { cmdHyperDriveActive_Click(); });
-    // The throttle runs from 12 (slow) at its left end to 0 (fast) at its right.
-    hsbThrottle = new QScrollBar(Qt::Horizontal, surface);
-    hsbThrottle->setRange(0, 12);
-    hsbThrottle->setInvertedAppearance(true);
-    hsbThrottle->setInvertedControls(true);
-    hsbThrottle->setPageStep(2);
-    connect(hsbThrottle, &QScrollBar::valueChanged, this, [this](int v) { hsbThrottle_Change(v); });
+    // Tab reaches the throttle: moved off its slow end, it starts Hyper-Drive.
+    hsbThrottle = new ThrottleBar(surface, 2, Qt::StrongFocus);
+    hsbThrottle->setObjectName("hsbThrottle");
+    hsbThrottle->on_change = [this](std::int32_t throttle) { hsbThrottle_Change(throttle); };
     lblSlow = label("slow", Qt::AlignLeft | Qt::AlignTop);
     lblFast = label("fast", Qt::AlignRight | Qt::AlignTop);
     for (int k = 0; k < 7; ++k) lblScale[k] = label("", Qt::AlignRight | Qt::AlignVCenter);
@@ -735,8 +733,7 @@ void frmBankroll::SetHyperDriveCaption(const QString& caption) {
 }
 
 void frmBankroll::MirrorThrottle(std::int32_t value) {
-    const QSignalBlocker block(hsbThrottle);
-    hsbThrottle->setValue(std::clamp(value, 0, 12));
+    hsbThrottle->ShowThrottle(value);
 }
 
 // --- the layout
@@ -1126,8 +1123,8 @@ void frmBankroll::cmdHyperDriveActive_Click() {
     ToggleAutoRoll();
 }
 
-void frmBankroll::hsbThrottle_Change(int bar_value) {
-    BankrollThrottleChange(bar_value);
+void frmBankroll::hsbThrottle_Change(int throttle) {
+    BankrollThrottleChange(throttle);
 }
 
 void frmBankroll::hsbRefRolls_Change(int line) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "stats/bankroll/graph.h"
+#include "stats/bankroll/throttle_bar_qt.h"
 #include "stats/summary/stats_frame_qt.h"
 #include "ui/color_palette.h"
 
@@ -95,7 +96,7 @@ class frmBankroll final : public StatsWindowFrame, public ColorTarget {
     void mnuAutoPrint_Click();
     void mnuPrintNow_Click();
     void cmdHyperDriveActive_Click();
-    void hsbThrottle_Change(int value);
+    void hsbThrottle_Change(int throttle);
     void hsbRefRolls_Change(int line);
     void cmdScale_MouseUp(int x);
     void Shift(bool up, bool then_adjust);
@@ -122,7 +123,7 @@ class frmBankroll final : public StatsWindowFrame, public ColorTarget {
     QLabel* lblSimHrs = nullptr;
     QComboBox* cmbPlayer = nullptr;
     QPushButton* cmdHyperDriveActive = nullptr;
-    QScrollBar* hsbThrottle = nullptr;
+    ThrottleBar* hsbThrottle = nullptr;
     QLabel* lblSlow = nullptr;
     QLabel* lblFast = nullptr;
     QWidget* picBankroll = nullptr;

@@ -162,6 +162,16 @@ frmRolls::frmRolls(QWidget* owner)
         if (QMainWindow* t = TableWindow(); t && !t->isMinimized()) CheckLocation();
     });
     if (QMainWindow* t = TableWindow()) t->installEventFilter(this);
+    // Once the table window has stood still for a moment, its client area is where the
+    // window system leaves it: the strip keeps its place in it from then on.
+    settle_timer_.setSingleShot(true);
+    settle_timer_.setInterval(300);
+    connect(&settle_timer_, &QTimer::timeout, this, [this] {
+        TakeWantedPlace();
+        if (!StandsSettled(TableWindow())) return;
+        wanted_.reset();
+        CheckLocation();
+    });
 
     // Loading: the font size, the options and place, then the location.
     mnuFontSize_Click(3);
@@ -223,7 +233,10 @@ void frmRolls::Configure() {
             std::clamp(r.top(), work.top(), std::max(work.top(), work.bottom() - r.height())));
     }
     resize(r.size());
-    move(isWindow() ? r.topLeft() : parentWidget()->mapFromGlobal(r.topLeft()));
+    if (isWindow())
+        move(r.topLeft());
+    else
+        PlaceInTable(r.topLeft());
     Form_Resize();
     if (RollsLocation < 0 || RollsLocation > 5) RollsLocation = 0;
     if (RollsWindowOpen) mnuLocation_Click(RollsLocation);
@@ -425,7 +438,28 @@ void frmRolls::resizeEvent(QResizeEvent*) {
 }
 
 QRect frmRolls::ScreenRect() const {
-    return QRect(mapToGlobal(QPoint(0, 0)), size());
+    return QRect(wanted_ ? *wanted_ : mapToGlobal(QPoint(0, 0)), size());
+}
+
+void frmRolls::PlaceInTable(QPoint global) {
+    QWidget* client = TableClient();
+    if (client && StandsSettled(TableWindow())) {
+        wanted_.reset();
+        move(client->mapFromGlobal(global));
+        return;
+    }
+    wanted_ = global;
+    TakeWantedPlace();
+}
+
+void frmRolls::TakeWantedPlace() {
+    QWidget* client = TableClient();
+    if (!wanted_ || isWindow() || !client || parentWidget() != client) {
+        wanted_.reset();
+        return;
+    }
+    move(client->mapFromGlobal(*wanted_));
+    if (StandsSettled(TableWindow())) settle_timer_.start();
 }
 
 void frmRolls::mnuLocation_Click(int index) {
@@ -440,6 +474,7 @@ void frmRolls::mnuLocation_Click(int index) {
     if (!table || !client) return;
     const QRect screen = ScreenRect();
     const bool shown = isVisible();
+    if (index != 1) wanted_.reset();
     if (index == 0) {
         if (!isWindow()) {
             setParent(table, Qt::Tool | Qt::FramelessWindowHint);
@@ -450,7 +485,8 @@ void frmRolls::mnuLocation_Click(int index) {
     }
     if (isWindow()) {
         setParent(client);
-        move(client->mapFromGlobal(screen.topLeft()));
+        client->installEventFilter(this);
+        if (index == 1) PlaceInTable(screen.topLeft());
         if (shown) show();
     }
     const int w = client->width(), h = client->height();
@@ -505,6 +541,7 @@ void frmRolls::mousePressEvent(QMouseEvent* event) {
         return;
     }
     if (event->button() != Qt::LeftButton || RollsLocation > 1) return;
+    wanted_.reset();  // the user moves it from where it shows
     const QPoint at = event->position().toPoint();
     drag_edges_ = (at.x() >= width() - 5 ? 1 : 0) | (at.y() >= height() - 5 ? 2 : 0);
     if (drag_edges_ == 0 && isWindow() && windowHandle() && windowHandle()->startSystemMove())
@@ -619,6 +656,11 @@ void frmRolls::changeEvent(QEvent* event) {
 
 bool frmRolls::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TableWindow() && event->type() == QEvent::Resize) check_timer_.start();
+    // The table window placed, framed or laid out: the client area moved on the screen.
+    const QEvent::Type type = event->type();
+    if (wanted_ && (watched == TableWindow() || watched == TableClient()) &&
+        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show))
+        TakeWantedPlace();
     return QWidget::eventFilter(watched, event);
 }
 

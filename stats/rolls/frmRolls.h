@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "stats/rolls/roll_strip.h"
 #include "stats/rolls/roll_windows_qt.h"
@@ -78,6 +79,12 @@ class frmRolls final : public QWidget, public FormEntry {
 
   private:
     QFont StripFont() const;
+    // Moves the strip in the table window's client area to `global` on the screen; where
+    // the table window does not stand where the window system leaves it yet (start-up
+    // opens the strip with the game, before the table is shown and framed), again as the
+    // table moves there.
+    void PlaceInTable(QPoint global);
+    void TakeWantedPlace();
     void Direction(std::int32_t corner, std::int32_t direction);
     QWidget* TableClient() const;
     QRect ScreenRect() const;
@@ -91,6 +98,9 @@ class frmRolls final : public QWidget, public FormEntry {
     QRect drag_geometry_;
     int drag_edges_ = 0;  // 0 move, else 1 right, 2 bottom edge
     bool dragging_ = false;
+    // The screen place the strip in the table keeps until the table window stands settled.
+    std::optional<QPoint> wanted_;
+    QTimer settle_timer_;
     int paints_ = 0;
 };
 

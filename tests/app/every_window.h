@@ -3,11 +3,13 @@
 // window, made and shown without waiting), on a table window with two seated players.
 // One row per window; the Configure window has a row per page.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -31,6 +33,7 @@
 #include "dice/frmRYON.h"
 #include "files/frmHotKeys.h"
 #include "files/frmPath.h"
+#include "files/startup_game.h"
 #include "game/bet_kinds.h"
 #include "game/frmNew.h"
 #include "game/shutdown.h"
@@ -336,6 +339,31 @@ inline void CloseAllButTable() {
         QApplication::processEvents();
     }
 }
+
+// A fresh program folder, as on a first start: no default game in it.
+class FreshProgramFolder {
+  public:
+    FreshProgramFolder()
+        : dir_(std::filesystem::temp_directory_path() /
+               ("marlowen_program_" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        Enter();
+    }
+    // The program's paths into the folder (again after a restart's reset of the model).
+    void Enter() const {
+        AppPath = dir_.string() + "/";
+        RollHistoryPath = AppPath + "current roll history.rol";
+        CommandLine.clear();
+    }
+    ~FreshProgramFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+
+  private:
+    std::filesystem::path dir_;
+};
 
 // A table window with two seated players, wired as the program wires it; shown at once,
 // or by Show() after what start-up does before it shows the table.

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/every_window.h"
 #include "app/program_windows.h"
 #include "app/window_registry_qt.h"
 #include "base/constants.h"
@@ -44,6 +45,7 @@
 #include "stats/summary/frmSummary.h"
 #include "stats/summary/stats_frame_qt.h"
 #include "support/test_support.h"
+#include "table/window/frmCrapTable.h"
 
 namespace marlowen {
 namespace {
@@ -272,6 +274,29 @@ TEST_F(HyperDriveStop, EveryWindowShowsAtTheStopWhatPaintingEveryRollShows) {
     const std::vector<QImage>& stacks_at_stop = figures_[first_of_held + 7];
     EXPECT_EQ(stacks_at_stop.size(), 1u);
     EXPECT_TRUE(fresh_stacks_ == stacks_at_stop) << "the CheckStacks grid drawn whole differs";
+}
+
+// The program's table at a Hyper-Drive stop at the negative bankroll limit: one stop box
+// at the stop, and none when the table window is next fitted after a resize (the Save
+// As dialog, a window moved), however long after the run.
+TEST_F(HyperDriveStop, AStopAtTheBankrollLimitIsToldOnceAndNotAgainAfterAResize) {
+    play::HouseTable(folder_);
+    testing::ProgramTable program;
+    RollHistoryPath = folder_ + "current roll history.rol";
+    RngKind = 3;  // the generator built in
+    play::SeatPlayer(1, "Ann", Money::Units(1000));
+    Bankroll[1] = -(Money::Units(9999999) + Money::FromRaw(1));
+    HyperDriveThrottle = 0;
+    testing::Boxes().Expect("Stopped by exceeding the negative bankroll limit", MsgResultCode::Ok);
+    ToggleAutoRoll();
+    ASSERT_EQ(testing::Boxes().Shown().size(), 1u);
+    EXPECT_EQ(testing::Boxes().Shown().back().title, "Hyper-Drive Stopped");
+    EXPECT_EQ(BankrollLimitSeat, 1);
+    // The bankroll put right (an ATM deposit), the table window fitted again.
+    Bankroll[1] = Money::Units(1000);
+    program.Table()->resize(program.Table()->size() + QSize(0, 10));
+    program.Table()->tmrResize_Timer();
+    EXPECT_EQ(testing::Boxes().Shown().size(), 1u) << testing::Boxes().Shown().back().text;
 }
 
 }  // namespace

@@ -250,26 +250,7 @@ int MenuBarBottom(const QMainWindow* table) {
     return bar->mapToGlobal(QPoint(0, bar->height())).y();
 }
 
-// A fresh program folder, as on a first start: no default game in it.
-class FreshProgramFolder {
-  public:
-    FreshProgramFolder()
-        : dir_(std::filesystem::temp_directory_path() /
-               ("marlowen_strip_" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        AppPath = dir_.string() + "/";
-        RollHistoryPath = AppPath + "current roll history.rol";
-        CommandLine.clear();
-    }
-    ~FreshProgramFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-
-  private:
-    std::filesystem::path dir_;
-};
+using testing::FreshProgramFolder;
 
 TEST(ScaledDesktop, TheRollStripOfAFreshStartOpensOverTheTableTopClearOfItsMenuItems) {
     FreshGame(11);

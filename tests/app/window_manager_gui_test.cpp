@@ -22,13 +22,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "app/every_window.h"
+#include "files/game_file.h"
+#include "files/startup_game.h"
 #include "game/model.h"
 #include "stats/bets/state.h"
+#include "stats/rolls/frmRolls.h"
+#include "stats/rolls/state.h"
 #include "stats/summary/state.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/menus_qt.h"
@@ -323,6 +328,69 @@ TEST(WindowManager, AWindowOpensWithItsFrameAtThePlaceKept) {
          false},
     };
     for (const Kept& k : kept) OpensAtThePlaceKept(k);
+    ResetGameModel();
+}
+
+// Where a strip kept in the table window stands on the screen, and whether it stands in
+// the table's client area.
+std::optional<QPoint> StripOnScreen() {
+    const frmRolls* strip = frmRolls::Instance();
+    if (!strip || !strip->isVisible() || strip->isWindow()) return std::nullopt;
+    return strip->mapToGlobal(QPoint(0, 0));
+}
+
+// A roll strip in the table window at exit (chosen there with Ctrl) comes back where it
+// stood on the screen after a restart. Start-up opens it with the game, before the table
+// window is shown and framed: placed in the client area as the table stood then, it came
+// back lower by the table's title and menu bars and right by its border.
+TEST(WindowManager, ARollStripInTheTableComesBackWhereItStoodAfterARestart) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    FreshManagedGame();
+    testing::FreshProgramFolder folder;
+    QPoint stood;
+    {
+        testing::ProgramTable program;
+        frmCrapTable* table = program.Table();
+        const QRect free = ManagedFreeArea();
+        ASSERT_TRUE(PutTable(table, QRect(free.left() + 40, free.top() + 30, 1000, 700)));
+        ChooseFromStatistics(table, "mnuRolls", true);
+        ASSERT_TRUE(QTest::qWaitFor([] { return StripOnScreen().has_value(); }, 5000))
+            << "the strip is not in the table";
+        frmRolls* strip = frmRolls::Instance();
+        strip->move(120, 90);  // where the user dragged it in the client area
+        strip->Form_Deactivate();
+        stood = *StripOnScreen();
+        // The default game as the exit keeps it, without players (no sessions logs to
+        // find). The program here closes its windows before its table, so it is kept
+        // aside, and the restart opens it from there.
+        PlayerName[1].clear();
+        PlayerName[2].clear();
+        std::filesystem::create_directory(AppPath + "at exit");
+        SaveGame(AppPath + "at exit/default.crp");
+    }
+    FreshManagedGame();
+    folder.Enter();
+    CommandLine = AppPath + "at exit/default.crp";
+    // As start-up does it: the game with its windows, then the table window shown.
+    testing::ProgramTable program(false);
+    OpenStartupGame();
+    program.Show();
+    ASSERT_TRUE(FramedSoon(program.Table()));
+    std::optional<QPoint> now;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            now = StripOnScreen();
+            return now && Near(*now, stood);
+        },
+        5000))
+        << "stood at " << stood.x() << "," << stood.y() << ", comes back at "
+        << (now ? std::to_string(now->x()) + "," + std::to_string(now->y()) : "no place");
+    // It stays there once the window manager and the program are done.
+    QTest::qWait(1000);
+    now = StripOnScreen();
+    ASSERT_TRUE(now.has_value());
+    EXPECT_TRUE(Near(*now, stood)) << "stood at " << stood.x() << "," << stood.y()
+                                   << ", then moves to " << now->x() << "," << now->y();
     ResetGameModel();
 }
 

@@ -120,6 +120,71 @@ TEST_F(AutoPlayWindow, APressStoresIntoEverySelectedSeat) {
     EXPECT_EQ(w->txtModifyAmount[0]->text(), "2.55");
 }
 
+// The answers of a group that show a mark.
+template <std::size_t N>
+std::vector<int> Marked(const std::array<QRadioButton*, N>& options) {
+    std::vector<int> marked;
+    for (std::size_t i = 0; i < N; ++i)
+        if (options[i]->isChecked()) marked.push_back(static_cast<int>(i));
+    return marked;
+}
+
+// From the keyboard an answer is chosen as a click chooses it, and the marks show what the
+// seat holds at every step: Space on an answer, a header's access key (which gives the
+// focus to the answer shown and chooses nothing), and the arrows, which go round the
+// group's answers and choose the one they reach.
+TEST_F(AutoPlayWindow, KeysChooseAnAnswerAsAClickDoesAndTheMarksShowWhatIsKept) {
+    WinningBetHandling[1] = 0;  // Manual
+    AutoAdjustMode[1] = 0;
+    frmAutoPlay* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const auto& win = w->optHandleWinningBets;
+    ASSERT_EQ(Marked(win), std::vector<int>{0});
+    win[3]->setFocus();
+    QTest::keyClick(win[3], Qt::Key_Space);
+    EXPECT_EQ(WinningBetHandling[1], 3);
+    EXPECT_EQ(Marked(win), std::vector<int>{3});
+    // Space on the answer kept keeps it.
+    QTest::keyClick(win[3], Qt::Key_Space);
+    EXPECT_EQ(WinningBetHandling[1], 3);
+    EXPECT_EQ(Marked(win), std::vector<int>{3});
+    // The header's key: the focus on the answer kept, nothing chosen.
+    w->lstPlayer->setFocus();
+    QTest::keyClick(w, Qt::Key_B, Qt::AltModifier);
+    QTest::qWait(200);  // past a click the key might have animated
+    EXPECT_TRUE(win[3]->hasFocus());
+    EXPECT_EQ(WinningBetHandling[1], 3);
+    EXPECT_EQ(Marked(win), std::vector<int>{3});
+    struct Step {
+        Qt::Key key;
+        int chosen;
+    };
+    const Step steps[] = {{Qt::Key_Down, 4}, {Qt::Key_Up, 3}, {Qt::Key_Up, 2},  {Qt::Key_Up, 1},
+                          {Qt::Key_Up, 0},   {Qt::Key_Up, 7}, {Qt::Key_Down, 0}};
+    for (const Step& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        EXPECT_EQ(WinningBetHandling[1], step.chosen) << "key " << step.key;
+        EXPECT_EQ(Marked(win), std::vector<int>{step.chosen}) << "key " << step.key;
+        EXPECT_TRUE(win[static_cast<std::size_t>(step.chosen)]->hasFocus()) << "key " << step.key;
+    }
+    // The arrows stay in their group: Adjust Bet Amounts goes round its own three.
+    const auto& adjust = w->optAutoAdjustBetAmounts;
+    adjust[2]->setFocus();
+    QTest::keyClick(adjust[2], Qt::Key_Right);
+    EXPECT_EQ(AutoAdjustMode[1], 0);
+    EXPECT_EQ(Marked(adjust), std::vector<int>{0});
+    EXPECT_EQ(WinningBetHandling[1], 0);
+    // Opened again, the window shows what was chosen.
+    QTest::keyClick(win[0], Qt::Key_Down);
+    delete w;
+    QApplication::processEvents();
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Marked(w->optHandleWinningBets), std::vector<int>{1});
+}
+
 TEST_F(AutoPlayWindow, ShowingASeatNeverStoresOrAppliesIt) {
     // Ann takes full odds, but her Pass Line odds are below the maximum: showing her must
     // not raise them.

@@ -9,9 +9,13 @@
 #include <QTest>
 #include <chrono>
 
+#include "app/window_registry_qt.h"
 #include "dice/frmRYON.h"
 #include "dice/state.h"
 #include "game/state.h"
+#include "game/window_calls.h"
+#include "stats/bankroll/bankroll_windows_qt.h"
+#include "stats/bankroll/frmBankroll.h"
 #include "stats/rolls/state.h"
 #include "table/window/frmCrapTable.h"
 
@@ -76,7 +80,7 @@ TEST(DiceRollsWindow, ClicksOnTheThrottleBarStepItsThrottle) {
     ASSERT_NE(w, nullptr);
     w->mnuHyperDriveButton->trigger();  // shows the button and the bar
     QApplication::processEvents();
-    QScrollBar* bar = w->hsbThrottle;
+    ThrottleBar* bar = w->hsbThrottle;
     ASSERT_TRUE(bar->isVisible());
     const int y = bar->height() / 2, right_end = bar->width() - 3;
     struct Click {
@@ -95,6 +99,35 @@ TEST(DiceRollsWindow, ClicksOnTheThrottleBarStepItsThrottle) {
     delete table;
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    HyperDriveThrottle = 12;
+}
+
+// The throttle moved on a bankroll window, by its keys: the dice-rolls window's bar shows
+// the same throttle, its handle at the same end as the bankroll window's.
+TEST(DiceRollsWindow, ItsThrottleBarFollowsABankrollWindowsThrottle) {
+    auto* table = new frmCrapTable;
+    table->show();
+    InstallBankrollWindows(Windows());
+    HyperDriveThrottle = 12;
+    frmRYON* w = frmRYON::Show();
+    ASSERT_NE(w, nullptr);
+    w->mnuHyperDriveButton->trigger();
+    ShowWindowByName("frmBankroll", false, true);
+    QApplication::processEvents();
+    frmBankroll* bankroll = frmBankroll::OpenWindows().back();
+    for (const auto& [key, throttle] :
+         {std::pair{Qt::Key_Right, 11}, {Qt::Key_End, 0}, {Qt::Key_Left, 1}, {Qt::Key_Home, 12}}) {
+        QTest::keyClick(bankroll->hsbThrottle, key);
+        EXPECT_EQ(HyperDriveThrottle, throttle) << "key " << key;
+        EXPECT_EQ(w->hsbThrottle->Throttle(), throttle) << "key " << key;
+        EXPECT_EQ(w->hsbThrottle->value(), bankroll->hsbThrottle->value()) << "key " << key;
+    }
+    bankroll->close();
+    w->close();
+    delete table;
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    InstallWindowCalls({});
     HyperDriveThrottle = 12;
 }
 

@@ -389,6 +389,30 @@ TEST_F(RollTest, BankrollCapStopsPlay) {
     EXPECT_EQ(RollStats[Scope(kCurrentSession, 0)][0], rolls);
 }
 
+// A Hyper-Drive series stopped at a bankroll limit tells it once, in its own stop box,
+// and its reason goes with it: nothing is left for a box after the run. Only a table
+// window minimised at the stop keeps the reason, to tell it when it is restored.
+TEST_F(RollTest, AStopAtTheBankrollLimitIsToldByItsOwnRunAlone) {
+    for (const bool minimised : {false, true}) {
+        SCOPED_TRACE(minimised ? "table window minimised" : "table window shown");
+        play::SeatPlayer(1, "Ann", Units(1000));
+        BankrollLimitSeat = 0;
+        Bankroll[1] = -(Money::Units(9999999) + Money::FromRaw(1));
+        HyperDriveThrottle = 0;
+        Windows().TableWindowMinimised = [minimised] { return minimised; };
+        const std::size_t before = Boxes().Shown().size();
+        Boxes().Expect("Stopped by exceeding the negative bankroll limit", MsgResultCode::Ok);
+        ToggleAutoRoll();
+        Windows().TableWindowMinimised = nullptr;
+        ASSERT_EQ(Boxes().Shown().size(), before + 1);
+        EXPECT_EQ(Boxes().Shown().back().title, "Hyper-Drive Stopped");
+        EXPECT_FALSE(AutoRoll);
+        EXPECT_FALSE(HyperDrive);
+        EXPECT_EQ(BankrollLimitSeat, 1);
+        EXPECT_EQ(RollStopReason.empty(), !minimised) << RollStopReason;
+    }
+}
+
 // A seat's bets of a roll are settled all together or not at all: when its bankroll
 // cannot hold one of the roll's results, none of them moves money, changes a bet or
 // counts as decided, wherever that bet comes in the order; the other seats settle as

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include "app/window_registry_qt.h"
@@ -288,14 +289,66 @@ TEST_F(BankrollWindow, TheThrottleMovesEveryBarOnceAndMarksTheGame) {
     SetBankrollThrottles(0);  // the bars show the throttle, their handlers do not run
     EXPECT_EQ(HyperDriveThrottle, 0);
     GameChanged = false;
-    a->hsbThrottle->setValue(12);
+    a->hsbThrottle->setValue(ThrottleBarValue(12));
     EXPECT_EQ(HyperDriveThrottle, 12);
-    EXPECT_EQ(b->hsbThrottle->value(), 12);
+    EXPECT_EQ(b->hsbThrottle->Throttle(), 12);
     EXPECT_TRUE(GameChanged);
     EXPECT_EQ(b->cmdHyperDriveActive->text(), "Start &Auto-Roll");
-    b->hsbThrottle->setValue(5);
-    EXPECT_EQ(a->hsbThrottle->value(), 5);
+    b->hsbThrottle->setValue(ThrottleBarValue(5));
+    EXPECT_EQ(a->hsbThrottle->Throttle(), 5);
+    EXPECT_EQ(a->hsbThrottle->value(), b->hsbThrottle->value());
     EXPECT_EQ(a->cmdHyperDriveActive->text(), "Start &Hyper-Drive");
+}
+
+// The throttle bar as a user works it: Tab reaches it from the Hyper-Drive button, its
+// keys and clicks move it the way they point (slow at the left, fast at the right), and
+// a move off the slow end makes the button start Hyper-Drive.
+TEST_F(BankrollWindow, TheThrottleBarTakesTheFocusAndGoesWhereItsKeysAndClicksPoint) {
+    frmBankroll* w = Open();
+    HyperDriveThrottle = 12;
+    w->MirrorThrottle(12);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->cmdHyperDriveActive->setFocus();
+    for (int i = 0; i < 40 && !w->hsbThrottle->hasFocus(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(w->hsbThrottle->hasFocus()) << "Tab never reaches the throttle";
+    struct Key {
+        Qt::Key key;
+        std::int32_t throttle;
+    };
+    const Key keys[] = {{Qt::Key_Left, 12}, {Qt::Key_Right, 11}, {Qt::Key_Right, 10},
+                        {Qt::Key_End, 0},   {Qt::Key_Left, 1},   {Qt::Key_Home, 12}};
+    for (const Key& k : keys) {
+        QTest::keyClick(w->hsbThrottle, k.key);
+        EXPECT_EQ(HyperDriveThrottle, k.throttle) << "key " << k.key;
+        EXPECT_EQ(w->cmdHyperDriveActive->text(),
+                  k.throttle == 12 ? "Start &Auto-Roll" : "Start &Hyper-Drive")
+            << "key " << k.key;
+    }
+    // From the slow end: the track right of the handle twice (a page each), the right
+    // arrow, the left arrow, then the track left of the handle.
+    ThrottleBar* bar = w->hsbThrottle;
+    const QStyle::SubControl clicks[] = {QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarAddPage,
+                                         QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine,
+                                         QStyle::SC_ScrollBarSubPage};
+    const std::int32_t throttles[] = {10, 8, 7, 8, 10};
+    for (std::size_t i = 0; i < std::size(clicks); ++i) {
+        QStyleOptionSlider o;
+        o.initFrom(bar);
+        o.orientation = Qt::Horizontal;
+        o.state |= QStyle::State_Horizontal;
+        o.minimum = bar->minimum();
+        o.maximum = bar->maximum();
+        o.sliderPosition = o.sliderValue = bar->value();
+        o.singleStep = bar->singleStep();
+        o.pageStep = bar->pageStep();
+        o.subControls = QStyle::SC_All;
+        const QRect part = bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, clicks[i], bar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, part.center());
+        EXPECT_EQ(HyperDriveThrottle, throttles[i]) << "click " << i;
+    }
+    HyperDriveThrottle = 12;
 }
 
 TEST_F(BankrollWindow, AutoPrintPrintsEachFilledPageAndTheLastPartPage) {

@@ -242,7 +242,10 @@ void RemoveStaleTemporaries(const std::string& folder_path) {
         const std::string path = entry.path().lexically_normal().string();
         if (Live().count(path) != 0 || Live().count(entry.path().string()) != 0) continue;
         struct stat st {};
-        if (::lstat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        // Only this user's own: another user's temporaries are theirs to settle.
+        if (::lstat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
         // Ours when this process made it and no longer writes it.
         if (!(parsed->maker == me) && Running(parsed->maker)) continue;
         if (!named_read) {

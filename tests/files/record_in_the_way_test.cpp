@@ -18,6 +18,7 @@
 
 #include "files/files_fixture.h"
 #include "files/startup_game.h"
+#include "platform/files.h"
 #include "platform/safe_save.h"
 #include "support/child_process.h"
 
@@ -167,8 +168,9 @@ TEST_F(RecordInTheWay, ASaveThatCannotPlaceItsRecordFailsNamingWhatIsInTheWay) {
              ASSERT_EQ(::chown(shared.c_str(), 65534, 65534), 0);
              fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
          },
-         "The file " + (shared / ".g.crp.~marlowen-commit").string() +
-             " is in the way, and this user may not remove it."},
+         "The file " + (shared / ".g.crp.~marlowen-commit").string() + " of user " +
+             platform::UserName(65534) +
+             " is in the way, and a save never removes another user's file."},
         {"a running copy's record", mine,
          [&] {
              int told[2];

@@ -361,17 +361,24 @@ TEST_F(SafeSaveTest, FilesCommittedTogetherAreAllOldOrAllNewWhateverStepFails) {
                 EXPECT_EQ(ended.ending == CommitEnding::kNone, !reached || step == 1);
                 fs::remove(Path("other.crp"));
             } else {
-                SetCommitFaultPoint([&](int at, const char*, const std::string&) {
+                bool record_kept = false;
+                SetCommitFaultPoint([&](int at, const char* what, const std::string& path) {
                     if (at != step) return std::error_code();
                     reached = true;
+                    record_kept =
+                        std::string(what) == "remove" && path == CommitRecordPath(paths[2]);
                     return std::make_error_code(std::errc::operation_not_permitted);
                 });
                 const std::error_code error = commit();
                 SetCommitFaultPoint({});
-                // A step after the last rename fails nothing that was saved.
+                // A step after the last rename fails nothing that was saved, but a record
+                // that cannot go fails the commit, its files all new.
+                EXPECT_EQ(error ? error.value() : 0,
+                          reached && (record_kept || state() == old_files)
+                              ? static_cast<int>(std::errc::operation_not_permitted)
+                              : 0);
                 if (error) {
-                    EXPECT_EQ(error, std::errc::operation_not_permitted);
-                    EXPECT_EQ(state(), old_files);
+                    EXPECT_EQ(state(), record_kept ? new_files : old_files);
                 }
                 // The next opening: a record whose removal was refused is settled then.
                 EXPECT_NE(FinishInterruptedCommit(paths[2], paths).ending, CommitEnding::kBroken);

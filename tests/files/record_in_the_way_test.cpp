@@ -14,9 +14,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "files/files_fixture.h"
@@ -68,6 +70,33 @@ class RecordInTheWay : public FilesTest {
         return Path("." + name + ".~marlowen-commit");
     }
     void Pipe(const std::string& path) const { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0) << path; }
+    // A copy of the program (after `become`, when given) whose save of `game` is stopped
+    // once its record is placed, nothing renamed yet; the process, for the caller to end.
+    static pid_t SaveStoppedAfterItsRecord(const std::string& game,
+                                           const std::function<bool()>& become = {}) {
+        int placed[2];
+        if (::pipe(placed) != 0) return -1;
+        const pid_t copy = ::fork();
+        if (copy == 0) {
+            ::close(placed[0]);
+            if (become && !become()) ::_exit(1);
+            platform::SetCommitFaultPoint([&](int at, const char*, const std::string&) {
+                if (at == 2) {
+                    ::close(placed[1]);
+                    ::raise(SIGSTOP);
+                }
+                return std::error_code();
+            });
+            GameChanged = true;
+            SaveGame(game, nullptr);
+            ::_exit(0);
+        }
+        ::close(placed[1]);
+        char c;
+        EXPECT_EQ(::read(placed[0], &c, 1), 0);
+        ::close(placed[0]);
+        return copy;
+    }
 };
 
 // A fresh program folder whose default game's record name holds what no save left:
@@ -176,27 +205,7 @@ TEST_F(RecordInTheWay, ASaveThatCannotPlaceItsRecordFailsNamingWhatIsInTheWay) {
          "The file " + (shared / ".g.crp.~marlowen-commit").string() + " of user " +
              platform::UserName(65534) +
              " is in the way, and a save never removes another user's file."},
-        {"a running copy's record", mine,
-         [&] {
-             int told[2];
-             ASSERT_EQ(::pipe(told), 0);
-             stopped_copy = ::fork();
-             if (stopped_copy == 0) {
-                 platform::SetCommitFaultPoint([&](int, const char* what, const std::string&) {
-                     if (std::string(what) == "rename") {
-                         ::close(told[1]);
-                         ::raise(SIGSTOP);  // its record placed, nothing renamed yet
-                     }
-                     return std::error_code();
-                 });
-                 SaveGame(mine, nullptr);
-                 ::_exit(0);
-             }
-             ::close(told[1]);
-             char c;
-             ASSERT_EQ(::read(told[0], &c, 1), 0);
-             ::close(told[0]);
-         },
+        {"a running copy's record", mine, [&] { stopped_copy = SaveStoppedAfterItsRecord(mine); },
          "Another copy of the program is saving it now; its file " + RecordOf("g.crp") +
              " is in the way."},
     };
@@ -231,6 +240,50 @@ TEST_F(RecordInTheWay, ASaveThatCannotPlaceItsRecordFailsNamingWhatIsInTheWay) {
         }
         fs::remove_all(RecordOf("g.crp"));
     }
+}
+
+// A save, and an Open, of a game whose record a running copy holds (its save stopped
+// half way) waits for that copy a few seconds in all, then gives up with one box: well
+// within ten seconds, however long the other copy takes. The save's record is written
+// once, however often it tries to place it.
+TEST_F(RecordInTheWay, ASaveOrAnOpenWaitsForAnotherCopyOnlyAFewSeconds) {
+    const std::string game = Path("g.crp");
+    Save(game);
+    const pid_t copy = SaveStoppedAfterItsRecord(game);
+    EXPECT_EQ(
+        ReturnsInTime([&](std::string& report) {
+            auto within_ten_seconds = [&](const char* what, const std::function<void()>& work) {
+                const auto start = std::chrono::steady_clock::now();
+                work();
+                const auto took = std::chrono::steady_clock::now() - start;
+                report += std::string(what) +
+                          (took < std::chrono::seconds(10) ? " returned\n" : " waited on\n");
+            };
+            Boxes().Clear();
+            Boxes().Expect("The game could not be saved to:", MsgResultCode::Ok);
+            Boxes().Expect(LanguageText(0, UiText::kAnotherCopySaving), MsgResultCode::Ok);
+            // Each try to place the record: the record's temporaries beside it.
+            std::set<std::string> written;
+            int tries = 0;
+            const std::string record_name = fs::path(RecordOf("g.crp")).filename().string();
+            platform::SetCommitFaultPoint([&](int, const char* what, const std::string&) {
+                if (std::string(what) != "record") return std::error_code();
+                ++tries;
+                for (const auto& entry : fs::directory_iterator(dir_))
+                    if (entry.path().filename().string().rfind("." + record_name + ".~", 0) == 0)
+                        written.insert(entry.path().filename().string());
+                return std::error_code();
+            });
+            GameChanged = true;
+            within_ten_seconds("save", [&] { SaveGame(game); });
+            platform::SetCommitFaultPoint({});
+            if (tries > 1 && written.size() == 1) report += "its record written once\n";
+            within_ten_seconds("open", [&] { OpenGame(game); });
+            report += std::to_string(Boxes().Shown().size()) + " boxes\n";
+        }),
+        "save returned\nits record written once\nopen returned\n2 boxes\n");
+    ::kill(copy, SIGKILL);
+    ::waitpid(copy, nullptr, 0);
 }
 
 // --- a games folder that other users share
@@ -304,32 +357,6 @@ class SharedFolder : public RecordInTheWay {
         });
         ASSERT_TRUE(fs::exists(platform::CommitRecordPath(game))) << game;
     }
-    // The other user's save of `game`, stopped once its record is placed (so that the
-    // next of their saves leaves it alone); the process, for the caller to end.
-    pid_t TheirSaveStoppedAfterItsRecord(const std::string& game) const {
-        int placed[2];
-        if (::pipe(placed) != 0) return -1;
-        const pid_t copy = ::fork();
-        if (copy == 0) {
-            ::close(placed[0]);
-            if (!Become(kOtherUser, 022)) ::_exit(1);
-            platform::SetCommitFaultPoint([&](int at, const char*, const std::string&) {
-                if (at == 2) {
-                    ::close(placed[1]);
-                    ::raise(SIGSTOP);
-                }
-                return std::error_code();
-            });
-            GameChanged = true;
-            SaveGame(game, nullptr);
-            ::_exit(0);
-        }
-        ::close(placed[1]);
-        char c;
-        EXPECT_EQ(::read(placed[0], &c, 1), 0);
-        ::close(placed[0]);
-        return copy;
-    }
     static std::string Saves(const std::string& game) {
         const std::string name = fs::path(game).filename().string();
         return (SaveGame(game, nullptr) ? "saved " : "not saved ") + name + "\n";
@@ -365,7 +392,8 @@ TEST_F(SharedFolder, AnotherUsersRecordsAreNeverWaitedOnSettledOrRemoved) {
          [&](const std::string& shared) {
              std::vector<pid_t> stopped;
              for (const char* game : {"a1.crp", "a2.crp", "a3.crp", "a4.crp"})
-                 stopped.push_back(TheirSaveStoppedAfterItsRecord(shared + game));
+                 stopped.push_back(SaveStoppedAfterItsRecord(
+                     shared + game, [&] { return Become(kOtherUser, 022); }));
              for (const pid_t copy : stopped) {
                  ::kill(copy, SIGKILL);
                  ::waitpid(copy, nullptr, 0);

@@ -399,6 +399,31 @@ TEST_F(SafeSaveTest, FilesCommittedTogetherAreAllOldOrAllNewWhateverStepFails) {
     }
 }
 
+// A commit that its settling completes but whose record then cannot be removed is not
+// reported as finished: the settling says why, the record stays, and the next one ends
+// it, the new files in place.
+TEST_F(SafeSaveTest, ASettlingWhoseRecordCannotGoSaysWhy) {
+    const std::string a = Path("a.rol"), c = Path("c.crp");
+    ASSERT_FALSE(SaveFile(a, std::string_view("old-a")));
+    ASSERT_FALSE(SaveFile(c, std::string_view("old-c")));
+    KilledOnceItsRecordIsPlaced(a, c);
+    const std::string record = CommitRecordPath(c);
+    SetCommitFaultPoint([&](int, const char* what, const std::string& path) {
+        return std::string(what) == "remove" && path == record
+                   ? std::make_error_code(std::errc::io_error)
+                   : std::error_code();
+    });
+    const InterruptedCommit ended = FinishInterruptedCommit(c, {a, c});
+    SetCommitFaultPoint({});
+    EXPECT_EQ(ended.ending, CommitEnding::kBroken);
+    EXPECT_EQ(ended.error, std::errc::io_error);
+    EXPECT_TRUE(HasInterruptedCommit(c));
+    EXPECT_EQ(FinishInterruptedCommit(c, {a, c}).ending, CommitEnding::kFinished);
+    EXPECT_EQ(Read(a), "new-a");
+    EXPECT_EQ(Read(c), "new-c");
+    EXPECT_FALSE(HasInterruptedCommit(c));
+}
+
 // While another running copy commits the same files (here stopped half way), its
 // files are left alone: a commit of this copy waits for it, then fails as busy, and the
 // opening is left as it stands. Once that copy is gone, its commit is completed.

@@ -5,18 +5,26 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <random>
+#include <thread>
 
 #include "support/child_process.h"
 #include "support/test_support.h"
@@ -543,6 +551,87 @@ TEST_F(SafeSaveTest, AFileKeptAsideTakesTheFirstFreeName) {
     EXPECT_EQ(error, std::errc::permission_denied);
     fs::permissions(dir_, fs::perms::owner_all);
     EXPECT_EQ(Read(path), "again");
+}
+
+// --- a file system without the rename that never replaces
+
+// From the call on, this thread's renames and second names (link) stop in the kernel
+// until `watch` (a thread started before) has seen the name they make and let them go
+// on; a rename that is asked never to replace fails with EINVAL, as on a file system
+// that does not have it. The descriptor `watch` reads; -1 where the kernel cannot.
+int WatchNamesMadeWithoutNoReplace() {
+#if defined(__x86_64__)
+    constexpr std::uint32_t kFlags = offsetof(seccomp_data, args) + 4 * sizeof(std::uint64_t);
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kFlags),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 5, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_rename, 3, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_link, 1, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return -1;
+    return static_cast<int>(::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER,
+                                      SECCOMP_FILTER_FLAG_NEW_LISTENER, &program));
+#else
+    return -1;
+#endif
+}
+
+// The name a stopped rename or link makes.
+std::string NameMadeBy(const seccomp_data& call) {
+    const bool at = call.nr == __NR_renameat || call.nr == __NR_renameat2 || call.nr == __NR_linkat;
+    return reinterpret_cast<const char*>(call.args[at ? 3 : 1]);
+}
+
+// Where renameat2 cannot be asked never to replace, two copies saving one game at once
+// never both place a record: here another user's file comes to stand at the record's
+// name just as this copy places its own, which must then fail the commit as in the way,
+// and leave that file as it is.
+TEST_F(SafeSaveTest, ARecordIsNeverPlacedOverOneThatCameMeanwhile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user's";
+    const std::string a = Path("a.rol"), c = Path("c.crp");
+    ASSERT_FALSE(SaveFile(a, std::string_view("old-a")));
+    ASSERT_FALSE(SaveFile(c, std::string_view("old-c")));
+    const std::string record = CommitRecordPath(c);
+    const std::string told = RunInAChild(
+        [&](std::string& report) {
+            // The watch outlives this call (the child ends while it waits): what it
+            // reads is its own.
+            auto* listener = new std::atomic<int>(-2);
+            std::thread([listener, record] {
+                while (*listener == -2) std::this_thread::yield();
+                for (bool came = false; *listener >= 0;) {
+                    seccomp_notif call{};
+                    if (::ioctl(*listener, SECCOMP_IOCTL_NOTIF_RECV, &call) != 0) return;
+                    if (!came && NameMadeBy(call.data) == record) {
+                        // Another copy's record, just now.
+                        const int fd = ::open(record.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+                        came = fd >= 0 && ::write(fd, "theirs", 6) == 6 &&
+                               ::fchown(fd, 65534, 65534) == 0;
+                        ::close(fd);
+                    }
+                    seccomp_notif_resp go_on{};
+                    go_on.id = call.id;
+                    go_on.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+                    ::ioctl(*listener, SECCOMP_IOCTL_NOTIF_SEND, &go_on);
+                }
+            }).detach();
+            *listener = WatchNamesMadeWithoutNoReplace();
+            report = *listener < 0 ? "no watch" : CommitOfBoth(a, c, "new-a", "new-c").message();
+        },
+        15);
+    if (told == "no watch") GTEST_SKIP() << "the kernel stops no system call for a test";
+    EXPECT_EQ(told, std::make_error_code(std::errc::file_exists).message());
+    EXPECT_EQ(testing::ReadFileText(record), "theirs");
+    EXPECT_EQ(Read(a), "old-a");
+    EXPECT_EQ(Read(c), "old-c");
 }
 
 }  // namespace

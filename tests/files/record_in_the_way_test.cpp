@@ -445,13 +445,14 @@ TEST_F(SharedFolder, AnotherUsersRecordsAreNeverWaitedOnSettledOrRemoved) {
              TheirSaveKilledAt(shared + "g.crp", 4, 077);  // the roll history renamed
          },
          [&](const std::string& shared, std::string& report) {
+             report += Saves(shared + "o.crp");
              Boxes().Expect(LanguageText(0, UiText::kOthersSaveCutShort), MsgResultCode::Ok);
              Boxes().Expect("An error occurred while attempting to open", MsgResultCode::Ok);
              report += OpenGame(shared + "g.crp") ? "opened g.crp\n" : "not opened g.crp\n";
              report += BoxesShown();
          },
          [&](const std::string& shared) {
-             return "not opened g.crp\n" + TheirsBox(shared + "g.crp") +
+             return "saved o.crp\nnot opened g.crp\n" + TheirsBox(shared + "g.crp") +
                     "box: An error occurred while attempting to open:\r\r" + shared +
                     "g.crp\r\rIt may be corrupted or not a true Marlowen game file. \r\r"
                     "Check path and file name.\n";

@@ -673,6 +673,9 @@ std::string RecordStands(const std::string& path, unsigned owner) {
 void FinishInterruptedSave(const std::string& path) {
     const platform::InterruptedCommit ended =
         platform::FinishInterruptedCommit(path, FilesSavedWith(path));
+    if (ended.ending != platform::CommitEnding::kOthers &&
+        ended.ending != platform::CommitEnding::kBroken)
+        return;
     const std::string shown = DoubleAmpersands(path);
     const std::string stands = RecordStands(path, ended.owner);
     if (ended.ending == platform::CommitEnding::kOthers) {
@@ -681,7 +684,6 @@ void FinishInterruptedSave(const std::string& path) {
              LanguageText(UiText::kSaveCutShortTitle), MsgStyle::ButtonOk | MsgStyle::IconAlert);
         return;
     }
-    if (ended.ending != platform::CommitEnding::kBroken) return;
     std::string why;
     if (ended.error == std::errc::device_or_resource_busy)
         why = LanguageText(UiText::kAnotherCopySaving);

@@ -372,9 +372,9 @@ class SharedFolder : public RecordInTheWay {
 
 // Whatever the other user's records in the folder (held open and locked, cut short,
 // unreadable, or a file squatting a record's name), this user's save of a game of its
-// own returns at once without a word about them, an Open of the game at hand tells once
-// about the other user's record there and changes nothing, and no record of the other
-// user's is removed, settled or waited on.
+// own, or a start of the program in that folder, returns at once without a word about
+// them; an Open of the game at hand tells once about the other user's record there and
+// changes nothing; and no record of the other user's is removed, settled or waited on.
 TEST_F(SharedFolder, AnotherUsersRecordsAreNeverWaitedOnSettledOrRemoved) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can act as two other users";
     struct Case {
@@ -422,8 +422,12 @@ TEST_F(SharedFolder, AnotherUsersRecordsAreNeverWaitedOnSettledOrRemoved) {
          [&](const std::string& shared, std::string& report) {
              report += Saves(shared + "o.crp");
              report += Saves(shared + "o.crp");
+             // A start of the program whose folder that is.
+             AppPath = shared;
+             OpenStartupGame();
+             report += "started\n" + BoxesShown();
          },
-         [](const std::string&) { return "saved o.crp\nsaved o.crp\n"; }},
+         [](const std::string&) { return "saved o.crp\nsaved o.crp\nstarted\n"; }},
         {"a Save As of theirs cut short after its record", false,
          [&](const std::string& shared) { TheirSaveKilledAt(shared + "c.crp", 2, 022); },
          [&](const std::string& shared, std::string& report) {

@@ -503,13 +503,12 @@ std::set<std::string> ResolvedSet(const std::vector<std::string>& paths) {
 // alone, so that no other user can hold its lock), synced; `temp` names it.
 std::error_code WriteRecordTemporary(const std::string& record_path, const std::string& text,
                                      std::string& temp) {
-    const int fd = MakeTemporary(fs::path(record_path), temp);
+    const int fd = MakeTemporary(fs::path(record_path), temp, 0600);
     if (fd < 0) {
         temp.clear();
         return Errno();
     }
     std::error_code error;
-    if (::fchmod(fd, 0600) != 0) error = Errno();
     for (std::size_t done = 0; done < text.size() && !error;) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;

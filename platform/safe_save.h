@@ -8,9 +8,9 @@
 //
 // A temporary is named ".<name>.~marlowen-<pid>-<start>-XXXXXX": the saver's process
 // number and that process's start (clock ticks since the machine started), so that any
-// copy of the program can tell whether the process that made it still runs. Those whose
-// maker is gone are removed by the next save in their folder and at start-up; no other
-// file is ever taken for one (a user's ".game.crp.backup" is the user's).
+// copy of the program can tell whether the process that made it still runs. This user's
+// whose maker is gone are removed by the next save in their folder and at start-up; no
+// other file is ever taken for one (a user's ".game.crp.backup" is the user's).
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -135,7 +135,8 @@ enum class Settling : std::uint8_t { kOwnGame, kOnTheWay };
 InterruptedCommit FinishInterruptedCommit(const std::string& last_target,
                                           const std::vector<std::string>& allowed,
                                           Settling settling = Settling::kOwnGame);
-// Whether a commit record (a file that reads as one) stands beside `last_target`.
+// Whether a commit record of this user's (a file that reads as one) stands beside
+// `last_target`.
 bool HasInterruptedCommit(const std::string& last_target);
 // The name of the commit record of a commit of `last_target`: what stands there when
 // CommitTogether fails as busy or with file_exists.
@@ -148,8 +149,8 @@ std::vector<std::string> InterruptedCommitsIn(const std::string& folder);
 // file that other users and archives may have put there.
 std::optional<std::string> CommitRecordAsWritten(std::string_view text, const std::string& folder);
 
-// Removes the temporaries in `folder` whose maker no longer runs (or is this process
-// and no longer writes them), except those a commit record there still names. Every
+// Removes this user's temporaries in `folder` whose maker no longer runs (or is this
+// process and no longer writes them), except those a commit record there still names. Every
 // save does it in its own folder; start-up does it in the program folder.
 void RemoveStaleTemporaries(const std::string& folder);
 

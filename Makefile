@@ -42,8 +42,8 @@ bench:
 # a crash is saved under tests/fuzz/crashes/, which make test replays from then on.
 fuzz: deps
 	@cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DMARLOWEN_FUZZ=ON >/dev/null
-	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target game_file_fuzz hot_keys_fuzz host_dispatch_fuzz client_dispatch_fuzz
-	@for t in game_file hot_keys host_dispatch client_dispatch; do \
+	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target game_file_fuzz hot_keys_fuzz commit_record_fuzz host_dispatch_fuzz client_dispatch_fuzz
+	@for t in game_file hot_keys commit_record host_dispatch client_dispatch; do \
 	  mkdir -p $(BUILD_FUZZ)/corpus/$$t tests/fuzz/crashes/$$t; \
 	  $(BUILD_FUZZ)/bin/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=tests/fuzz/crashes/$$t/ \
 	    $(BUILD_FUZZ)/corpus/$$t tests/fuzz/corpus/$$t || exit 1; \

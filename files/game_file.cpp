@@ -230,6 +230,11 @@ std::string InTheWayOfTheSave(const std::error_code& error, const std::string& p
     if (error != std::errc::file_exists || ::lstat(record.c_str(), &st) != 0) return "";
     if (S_ISDIR(st.st_mode))
         return "The folder " + record + " is in the way, and a save removes no folder.";
+    if (st.st_uid != ::geteuid())
+        return "The file " + record + " of user " + platform::UserName(st.st_uid) +
+               " is in the way, and a save never removes another user's file.";
+    if (::access(record.c_str(), R_OK) != 0)
+        return "The file " + record + " is in the way, and this user may not read it.";
     return "The file " + record + " is in the way, and this user may not remove it.";
 }
 
@@ -653,31 +658,53 @@ std::vector<std::string> FilesSavedWith(const std::string& path) {
     return files;
 }
 
+namespace {
+
+// What stands at the record's name of a save of the game at `path`, and whose it is.
+std::string RecordStands(const std::string& path, unsigned owner) {
+    std::string text = LanguageText(UiText::kRecordStands);
+    text.replace(text.find("%1"), 2, DoubleAmpersands(platform::CommitRecordPath(path)));
+    text.replace(text.find("%2"), 2, DoubleAmpersands(platform::UserName(owner)));
+    return text;
+}
+
+}  // namespace
+
 void FinishInterruptedSave(const std::string& path) {
     const platform::InterruptedCommit ended =
         platform::FinishInterruptedCommit(path, FilesSavedWith(path));
-    if (ended.ending != platform::CommitEnding::kBroken) return;
+    if (ended.ending != platform::CommitEnding::kOthers &&
+        ended.ending != platform::CommitEnding::kBroken)
+        return;
+    const std::string shown = DoubleAmpersands(path);
+    const std::string stands = RecordStands(path, ended.owner);
+    if (ended.ending == platform::CommitEnding::kOthers) {
+        Tell(LanguageText(UiText::kOthersSaveCutShort) + kCR + kCR + shown + kCR + kCR + stands +
+                 kCR + kCR + LanguageText(UiText::kOthersSaveLeftAlone),
+             LanguageText(UiText::kSaveCutShortTitle), MsgStyle::ButtonOk | MsgStyle::IconAlert);
+        return;
+    }
     std::string why;
     if (ended.error == std::errc::device_or_resource_busy)
-        why = "Another copy of the program is saving it now.";
+        why = LanguageText(UiText::kAnotherCopySaving);
     else if (ended.error == std::errc::bad_message)
-        why = "The record of that save could not be read.";
+        why = LanguageText(UiText::kRecordNotRead);
     else
         why = DescribeFileError(ended.error).description;
-    Tell(
-        "The last save of this game was cut short, and its files could not be put back "
-        "together as one save:" +
-            std::string(kCR) + kCR + DoubleAmpersands(path) + kCR + kCR + why + kCR + kCR +
-            "The game opens with its files as they are: its roll history may not be the one "
-            "saved with it.",
-        "Save cut short", MsgStyle::ButtonOk | MsgStyle::IconAlert);
+    Tell(LanguageText(UiText::kSaveCutShortBroken) + kCR + kCR + shown + kCR + kCR + stands + " " +
+             why + kCR + kCR + LanguageText(UiText::kSaveCutShortAsTheyAre),
+         LanguageText(UiText::kSaveCutShortTitle), MsgStyle::ButtonOk | MsgStyle::IconAlert);
 }
 
 void FinishInterruptedSavesIn(const std::string& folder, const std::string& but) {
+    // This user's saves cut short there, settled where they can be, without a word and
+    // without a wait: what cannot be is left for that game's own Open to tell.
     for (const std::string& game : platform::InterruptedCommitsIn(folder)) {
         const std::string name = FileNameFromPath(game);
         const bool is_game = name.size() > 4 && name.compare(name.size() - 4, 4, ".crp") == 0;
-        if (is_game && !IsDefaultGameFile(game) && name != but) FinishInterruptedSave(game);
+        if (is_game && !IsDefaultGameFile(game) && name != but)
+            platform::FinishInterruptedCommit(game, FilesSavedWith(game),
+                                              platform::Settling::kOnTheWay);
     }
 }
 

@@ -30,12 +30,15 @@ bool OpenGame(const std::string& path, std::string* refusal);
 std::vector<std::string> FilesSavedWith(const std::string& path);
 // Completes or undoes a save of the game at `path` that was cut short (its commit
 // record is there): the last good save or the new one, whole. Only when neither can be
-// had is the user told; OpenGame does it first.
+// had, or another user's record stands there (which is left as it is), is the user told,
+// in one box naming what stands at the record's name and whose it is; OpenGame does it
+// first.
 void FinishInterruptedSave(const std::string& path);
-// FinishInterruptedSave for every game in `folder` whose save was cut short once its
-// record was placed, but `but` (a file name) and "default.crp", which the copy it
-// belongs to opens next. Start-up does it in the program's folders, and every save of
-// a game in the folder it saves in.
+// Settles, without a word and without waiting, every save of this user's in `folder`
+// that was cut short once its record was placed and that can be completed or undone,
+// but that of `but` (a file name) and "default.crp", which the copy it belongs to opens
+// next. What cannot be settled so is left for that game's own Open to tell. Start-up
+// does it in the program's folders, and every save of a game in the folder it saves in.
 void FinishInterruptedSavesIn(const std::string& folder, const std::string& but = "");
 
 // The game as the writer lays it out, without touching any file or window (the roll

@@ -142,29 +142,68 @@ std::optional<CommitRecord> ParseRecord(std::string_view text, const fs::path& f
     return record;
 }
 
-// A record is a regular file: whatever else stands at its name (a named pipe, a folder,
-// a link, a device) is no record, and is never waited on: opened so that the open
-// cannot block, it is let go once it shows what it is.
-std::optional<CommitRecord> ReadRecord(const std::string& record_path) {
-    const int fd = ::open(record_path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
+// The record in an open file, read from its start; nothing when it is not one.
+std::optional<CommitRecord> ReadRecordFrom(int fd, const fs::path& folder) {
     std::string text(kMaxRecordBytes + 1, '\0');
     std::size_t size = 0;
     while (size < text.size()) {
-        const ssize_t got = ::read(fd, text.data() + size, text.size() - size);
+        const ssize_t got =
+            ::pread(fd, text.data() + size, text.size() - size, static_cast<off_t>(size));
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;
         size += static_cast<std::size_t>(got);
     }
-    ::close(fd);
     if (size > kMaxRecordBytes) return std::nullopt;
     text.resize(size);
-    return ParseRecord(text, FolderOf(fs::path(record_path)));
+    return ParseRecord(text, folder);
+}
+
+// What stands at a record's name, as this user finds it. A record is a regular file
+// that this user owns: whatever else stands at its name (a named pipe, a folder, a
+// link, a device) is no record, and is never waited on (opened so that the open cannot
+// block, it is let go once it shows what it is); another user's file, or one this user
+// cannot read, is never taken for "no record", and is never acted on.
+struct FoundRecord {
+    enum class Kind : std::uint8_t {
+        kNothing,     // nothing stands there
+        kNotAFile,    // a folder, a named pipe, a link, a device
+        kTheirs,      // a file of another user's
+        kUnreadable,  // this user's file, which this user cannot read
+        kNoRecord,    // this user's file, which reads as no record
+        kRecord,      // this user's record
+    };
+    Kind kind = Kind::kNothing;
+    unsigned owner = 0;
+    std::optional<CommitRecord> record;
+};
+
+FoundRecord::Kind KindOfFile(const struct stat& st) {
+    if (!S_ISREG(st.st_mode)) return FoundRecord::Kind::kNotAFile;
+    return st.st_uid == ::geteuid() ? FoundRecord::Kind::kUnreadable : FoundRecord::Kind::kTheirs;
+}
+
+// What stands at `record_path`; a record read through `fd` when it is open.
+FoundRecord LookAt(const std::string& record_path, int fd) {
+    FoundRecord found;
+    struct stat st {};
+    if (fd < 0 ? ::lstat(record_path.c_str(), &st) != 0 : ::fstat(fd, &st) != 0) return found;
+    found.owner = st.st_uid;
+    found.kind = KindOfFile(st);
+    if (found.kind != FoundRecord::Kind::kUnreadable || fd < 0) return found;
+    found.record = ReadRecordFrom(fd, FolderOf(fs::path(record_path)));
+    found.kind = found.record ? FoundRecord::Kind::kRecord : FoundRecord::Kind::kNoRecord;
+    return found;
+}
+
+FoundRecord Look(const std::string& record_path) {
+    const int fd = ::open(record_path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    FoundRecord found = LookAt(record_path, fd);
+    if (fd >= 0) ::close(fd);
+    return found;
+}
+
+std::optional<CommitRecord> ReadRecord(const std::string& record_path) {
+    return Look(record_path).record;
 }
 
 // Whether a file has the inode and size that the record gives its staged temporary.
@@ -267,6 +306,9 @@ class HeldRecord {
         if (fd_ < 0) return RemoveStep(path_);
         return Named() ? RemoveStep(path_) : std::error_code();
     }
+    // What the file held is, read through the descriptor held (never by the name again,
+    // where another file may stand by now).
+    FoundRecord Read() const { return LookAt(path_, fd_); }
 
   private:
     bool Named() const {
@@ -375,48 +417,80 @@ bool RecordFits(const CommitRecord& record, const std::string& last_target,
     return true;
 }
 
+const std::error_code kBusy = std::make_error_code(std::errc::device_or_resource_busy);
+
+// Whether a record is one that a running copy commits now (this process commits nothing
+// while it asks).
+bool CommittedByRunningCopy(const FoundRecord& found) {
+    return found.record && !(found.record->maker == Me()) && Running(found.record->maker);
+}
+
 // Completes or undoes a record left by a process that no longer commits it, under its
-// hold (another copy settling it now: device_or_resource_busy). `replaced`: the caller's
-// own commit places its record next, so one whose undoing fails goes too.
+// hold (another copy settling it now: busy), read through the descriptor held. A record
+// that is none of this program's for these files is removed, nothing it names touched,
+// by the Open of its own game; on the way (`kOnTheWay`) it stays, and so does any
+// record whose files cannot be put back together, for that game's own Open to tell.
+// `replaced`: the caller's own commit places its record next, so one whose undoing
+// fails goes too.
 InterruptedCommit Settle(const std::string& record_path, const std::string& last_target,
-                         const std::set<std::string>& allowed, bool replaced = false) {
-    const auto busy = std::make_error_code(std::errc::device_or_resource_busy);
+                         const std::set<std::string>& allowed, Settling settling,
+                         bool replaced = false) {
     const HeldRecord hold(record_path);
     if (hold.gone()) return {};
-    if (hold.busy() || hold.moved()) return {CommitEnding::kBroken, busy};
-    const std::optional<CommitRecord> record = ReadRecord(record_path);
+    if (hold.busy() || hold.moved()) return {CommitEnding::kBroken, kBusy, ::geteuid()};
+    const FoundRecord found = hold.Read();
+    switch (found.kind) {
+        case FoundRecord::Kind::kNothing:
+        case FoundRecord::Kind::kNotAFile:
+            return {};
+        case FoundRecord::Kind::kTheirs:
+            return {CommitEnding::kOthers, {}, found.owner};
+        case FoundRecord::Kind::kUnreadable:
+            return {CommitEnding::kBroken, Denied(), found.owner};
+        case FoundRecord::Kind::kNoRecord:
+        case FoundRecord::Kind::kRecord:
+            break;
+    }
+    const unsigned me = ::geteuid();
     // Placed anew, since the caller looked, by a copy that commits it now.
-    if (record && !(record->maker == Me()) && Running(record->maker))
-        return {CommitEnding::kBroken, busy};
+    if (CommittedByRunningCopy(found)) return {CommitEnding::kBroken, kBusy, me};
+    const std::optional<CommitRecord>& record = found.record;
     if (!record || !RecordFits(*record, last_target, allowed) || !NamesFit(*record)) {
         // Not a record this program wrote for these files: nothing it names is touched.
-        hold.Remove();
-        return {CommitEnding::kBroken, std::make_error_code(std::errc::bad_message)};
+        if (settling == Settling::kOwnGame) hold.Remove();
+        return {CommitEnding::kBroken, std::make_error_code(std::errc::bad_message), me};
     }
     bool whole = true;
     for (const CommitEntry& e : record->entries) whole = whole && StateOf(e) != EntryState::kLost;
     if (whole && !RollForward(*record)) {
-        EndCommit(*record, record_path, &hold);
-        return {CommitEnding::kFinished, {}};
+        if (std::error_code error = EndCommit(*record, record_path, &hold))
+            return {CommitEnding::kBroken, error, me};
+        return {CommitEnding::kFinished, {}, me};
     }
     if (std::error_code error = RollBack(*record, record_path, &hold)) {
         if (replaced) hold.Remove();
-        return {CommitEnding::kBroken, error};
+        return {CommitEnding::kBroken, error, me};
     }
-    return {CommitEnding::kUndone, {}};
+    return {CommitEnding::kUndone, {}, me};
 }
 
-// How long a commit waits for another running copy's commit of the same file.
+// How long a commit, or an Open's settling, waits for another running copy's work on
+// its record: one bound for the whole call.
 constexpr int kWaitSteps = 300;
 constexpr useconds_t kWaitStepMicroseconds = 10000;
 // How often a commit tries to place its record where others' commits came and went.
 constexpr int kPlaceTries = 10;
 
-// Whether the record at `record_path` is one that a running copy commits now (this
-// process commits nothing while it asks).
-bool HeldByRunningCopy(const std::string& record_path) {
-    const std::optional<CommitRecord> record = ReadRecord(record_path);
-    return record && !(record->maker == Me()) && Running(record->maker);
+// The one rule for a record that another copy is busy with (a running copy commits it,
+// or another copy settles it now): `attempt` is made again after each wait step, and
+// after the last one its busy is the answer.
+template <typename Attempt>
+std::error_code WaitingForOtherCopies(Attempt attempt) {
+    for (int wait = 0;; ++wait) {
+        const std::error_code error = attempt();
+        if (error != kBusy || wait == kWaitSteps) return error;
+        ::usleep(kWaitStepMicroseconds);
+    }
 }
 
 std::set<std::string> ResolvedSet(const std::vector<std::string>& paths) {
@@ -425,12 +499,15 @@ std::set<std::string> ResolvedSet(const std::vector<std::string>& paths) {
     return set;
 }
 
-// Writes the record whole beside its place and renames it there only if no record
-// stands there (file_exists when one does).
-std::error_code PlaceRecord(const std::string& record_path, const std::string& text) {
-    std::string temp;
-    const int fd = MakeTemporary(fs::path(record_path), temp);
-    if (fd < 0) return Errno();
+// Writes the record whole into a temporary beside its place (readable by its owner
+// alone, so that no other user can hold its lock), synced; `temp` names it.
+std::error_code WriteRecordTemporary(const std::string& record_path, const std::string& text,
+                                     std::string& temp) {
+    const int fd = MakeTemporary(fs::path(record_path), temp, 0600);
+    if (fd < 0) {
+        temp.clear();
+        return Errno();
+    }
     std::error_code error;
     for (std::size_t done = 0; done < text.size() && !error;) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -440,24 +517,59 @@ std::error_code PlaceRecord(const std::string& record_path, const std::string& t
     }
     if (!error && ::fsync(fd) != 0) error = Errno();
     if (::close(fd) != 0 && !error) error = Errno();
-    if (!error) {
-        error = Step("record", record_path, [&] {
-            if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, record_path.c_str(),
-                            RENAME_NOREPLACE) == 0)
-                return 0;
-            if (errno != EINVAL && errno != ENOSYS) return -1;
-            // A file system without the no-replace rename.
-            if (Exists(record_path)) {
-                errno = EEXIST;
-                return -1;
-            }
-            return ::rename(temp.c_str(), record_path.c_str());
-        });
-    }
-    if (error) ::unlink(temp.c_str());
-    Live().erase(temp);
+    return error;
+}
+
+// Places the written record at its name only where nothing stands (file_exists when
+// something does): a second name for it, which the system refuses where the name
+// stands, and then the temporary's own name goes. Where the file system has no second
+// names, the rename that never replaces.
+std::error_code PlaceRecord(const std::string& temp, const std::string& record_path) {
+    bool linked = false;
+    std::error_code error = Step("record", record_path, [&] {
+        if (::link(temp.c_str(), record_path.c_str()) == 0) {
+            linked = true;
+            return 0;
+        }
+        if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return -1;
+        return ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, record_path.c_str(), RENAME_NOREPLACE);
+    });
+    if (error == std::errc::invalid_argument)
+        error = std::make_error_code(std::errc::not_supported);
+    if (!error && linked) ::unlink(temp.c_str());
     if (!error) SyncFolder(FolderOf(fs::path(record_path)));
     return error;
+}
+
+// What a commit does with what stands at its record's name: a running copy's commit is
+// waited for (busy), a record left by a process that is gone is settled first (what it
+// could not settle is replaced by this commit anyway), what is no file and this user's
+// goes, and the commit then tries again (resource_unavailable_try_again). What can be
+// neither settled nor removed (a folder, another user's file, a file this user cannot
+// read or may not remove) stays, and the commit fails (file_exists).
+std::error_code MakeRoomForRecord(const std::string& record_path, const std::string& last,
+                                  const std::set<std::string>& targets) {
+    const auto again = std::make_error_code(std::errc::resource_unavailable_try_again);
+    const auto in_the_way = std::make_error_code(std::errc::file_exists);
+    const FoundRecord found = Look(record_path);
+    switch (found.kind) {
+        case FoundRecord::Kind::kNothing:
+            return again;  // gone meanwhile
+        case FoundRecord::Kind::kNotAFile:
+            if (found.owner != ::geteuid()) return in_the_way;
+            return RemoveStep(record_path) ? in_the_way : again;
+        case FoundRecord::Kind::kTheirs:
+        case FoundRecord::Kind::kUnreadable:
+            return in_the_way;
+        case FoundRecord::Kind::kNoRecord:
+        case FoundRecord::Kind::kRecord:
+            break;
+    }
+    if (CommittedByRunningCopy(found)) return kBusy;
+    if (Settle(record_path, last, targets, Settling::kOwnGame, true).error == kBusy) return kBusy;
+    const FoundRecord now = Look(record_path);
+    return now.kind == FoundRecord::Kind::kNothing || CommittedByRunningCopy(now) ? again
+                                                                                  : in_the_way;
 }
 
 // Keeps the old file at `e.target` under `e.kept` while the commit lasts: a second name
@@ -467,6 +579,34 @@ std::error_code KeepOldFile(const CommitEntry& e) {
     return Step("keep", e.kept, [&] {
         if (::link(e.target.c_str(), e.kept.c_str()) == 0) return 0;
         return ::rename(e.target.c_str(), e.kept.c_str());
+    });
+}
+
+// The record's temporary, written once for all tries to place it, goes with the commit.
+struct RecordTemporary {
+    std::string path;
+    ~RecordTemporary() {
+        if (path.empty()) return;
+        ::unlink(path.c_str());
+        Live().erase(path);
+    }
+};
+
+// Places the commit's record, written once, making room for it as MakeRoomForRecord
+// says, within one bound for the waits.
+std::error_code PutRecordInPlace(const std::string& record_path, const std::string& text,
+                                 const std::string& last, const std::set<std::string>& targets) {
+    RecordTemporary temp;
+    if (std::error_code error = WriteRecordTemporary(record_path, text, temp.path)) return error;
+    const auto again = std::make_error_code(std::errc::resource_unavailable_try_again);
+    return WaitingForOtherCopies([&] {
+        for (int tries = 0;; ++tries) {
+            std::error_code error = PlaceRecord(temp.path, record_path);
+            if (error != std::errc::file_exists) return error;
+            error = MakeRoomForRecord(record_path, last, targets);
+            if (error != again) return error;
+            if (tries == kPlaceTries) return kBusy;  // other copies keep taking the place
+        }
     });
 }
 
@@ -497,25 +637,41 @@ void SetCommitFaultPoint(CommitFault fault) {
 }
 
 InterruptedCommit FinishInterruptedCommit(const std::string& last_target,
-                                          const std::vector<std::string>& allowed) {
+                                          const std::vector<std::string>& allowed,
+                                          Settling settling) {
     const std::string target = Resolved(last_target);
     const std::string record_path = RecordPathOf(fs::path(target));
-    // Only a file can be a record: what else stands at its name was left by no save.
-    struct stat st {};
-    if (!Exists(record_path, &st) || !S_ISREG(st.st_mode)) return {};
     std::set<std::string> may = ResolvedSet(allowed);
     may.insert(target);
-    const auto busy = std::make_error_code(std::errc::device_or_resource_busy);
-    // Another copy committing the files, or settling the record, is waited for.
-    for (int wait = 0;; ++wait) {
-        if (!HeldByRunningCopy(record_path)) {
-            if (!Exists(record_path)) return {};  // the other copy's commit ended meanwhile
-            const InterruptedCommit ended = Settle(record_path, target, may);
-            if (ended.error != busy) return ended;
+    InterruptedCommit ended;
+    auto attempt = [&] {
+        const FoundRecord found = Look(record_path);
+        switch (found.kind) {
+            case FoundRecord::Kind::kNothing:
+            case FoundRecord::Kind::kNotAFile:  // left by no save
+                ended = {};
+                return std::error_code();
+            case FoundRecord::Kind::kTheirs:
+                ended = {CommitEnding::kOthers, {}, found.owner};
+                return std::error_code();
+            case FoundRecord::Kind::kUnreadable:
+                ended = {CommitEnding::kBroken, Denied(), found.owner};
+                return std::error_code();
+            case FoundRecord::Kind::kNoRecord:
+            case FoundRecord::Kind::kRecord:
+                break;
         }
-        if (wait == kWaitSteps) return {CommitEnding::kBroken, busy};
-        ::usleep(kWaitStepMicroseconds);
-    }
+        if (CommittedByRunningCopy(found))
+            ended = {CommitEnding::kBroken, kBusy, found.owner};
+        else
+            ended = Settle(record_path, target, may, settling);
+        return ended.error;
+    };
+    if (settling == Settling::kOnTheWay)
+        attempt();  // never waited for: the game's own Open does that
+    else
+        WaitingForOtherCopies(attempt);
+    return ended;
 }
 
 bool HasInterruptedCommit(const std::string& last_target) {
@@ -539,6 +695,12 @@ std::vector<std::string> InterruptedCommitsIn(const std::string& folder_path) {
     }
     std::sort(left.begin(), left.end());
     return left;
+}
+
+std::optional<std::string> CommitRecordAsWritten(std::string_view text, const std::string& folder) {
+    const std::optional<CommitRecord> record = ParseRecord(text, fs::path(folder));
+    if (!record) return std::nullopt;
+    return RecordText(*record, fs::path(folder));
 }
 
 std::error_code CommitTogether(const std::vector<SafeSave*>& saves,
@@ -592,38 +754,8 @@ std::error_code CommitTogether(const std::vector<SafeSave*>& saves,
     }
     const std::string last = record.entries.back().target;
     const std::string record_path = RecordPathOf(fs::path(last));
-    const std::string text = RecordText(record, FolderOf(fs::path(record_path)));
-    // The record is placed only where none stands: a running copy's commit of the same
-    // file is waited for, one left by a process that is gone is settled first (what it
-    // could not settle is replaced by this commit anyway). What can be neither settled
-    // nor removed (a folder, a file this user may not remove) stays, and the commit
-    // fails; so does one that other copies' commits keep taking the place of.
-    const auto busy = std::make_error_code(std::errc::device_or_resource_busy);
-    for (int wait = 0, tries = 0;;) {
-        error = PlaceRecord(record_path, text);
-        if (error != std::errc::file_exists) break;
-        while (wait < kWaitSteps && HeldByRunningCopy(record_path)) {
-            ::usleep(kWaitStepMicroseconds);
-            ++wait;
-        }
-        if (HeldByRunningCopy(record_path) || ++tries > kPlaceTries) {
-            error = busy;
-            break;
-        }
-        if (!Exists(record_path)) continue;
-        // Another copy settling it is waited for as a committing one is.
-        if (Settle(record_path, last, targets, true).error == busy) {
-            if (wait == kWaitSteps) {
-                error = busy;
-                break;
-            }
-            ::usleep(kWaitStepMicroseconds);
-            ++wait;
-            --tries;  // a wait, not a try
-            continue;
-        }
-        if (Exists(record_path) && !HeldByRunningCopy(record_path)) break;  // error: file_exists
-    }
+    error = PutRecordInPlace(record_path, RecordText(record, FolderOf(fs::path(record_path))), last,
+                             targets);
     if (error) {
         abandon_all();
         return error;
@@ -635,7 +767,10 @@ std::error_code CommitTogether(const std::vector<SafeSave*>& saves,
         error = RollForward(record);
     }
     if (!error) {
-        EndCommit(record, record_path);
+        // Every file is in place, the last one too (which has no old file kept to put
+        // back): a record that cannot go fails the save all the same, and stays for
+        // the next Open of the game to end.
+        error = EndCommit(record, record_path);
     } else {
         // What was renamed goes back; should that fail too, the record stays and the
         // next opening of the file settles it.

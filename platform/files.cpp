@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -120,6 +121,16 @@ std::string HomeFolder() {
     const char* home = std::getenv("HOME");
     if (home && *home && IsFolder(home)) return WithTrailingSlash(home);
     return "/";
+}
+
+std::string UserName(unsigned uid) {
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    char buffer[4096];
+    if (::getpwuid_r(static_cast<uid_t>(uid), &entry, buffer, sizeof buffer, &found) == 0 &&
+        found && found->pw_name && *found->pw_name)
+        return found->pw_name;
+    return std::to_string(uid);
 }
 
 std::vector<std::string> DriveList() {

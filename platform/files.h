@@ -40,6 +40,8 @@ std::string WithTrailingSlash(std::string folder);
 // the removable media mounted for the user. Each ends in "/"; the root comes first.
 std::vector<std::string> DriveList();
 std::string HomeFolder();  // ends in "/"
+// The login name of user `uid`, or its number where the system knows no name for it.
+std::string UserName(unsigned uid);
 // The drive of DriveList() that holds `folder` (the longest that is a prefix of it).
 std::string DriveOfFolder(const std::string& folder);
 // The visible subfolders of `folder` (names, no dot-folders), sorted ignoring case.

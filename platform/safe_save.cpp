@@ -151,13 +151,13 @@ std::string TemporaryPrefix(const fs::path& target) {
 }
 
 // Makes a new, empty temporary of `target`, open for writing; -1 with errno set.
-int MakeTemporary(const fs::path& target, std::string& name) {
+int MakeTemporary(const fs::path& target, std::string& name, mode_t mode) {
     const std::string prefix = TemporaryPrefix(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = prefix + RandomTail();
         // Made with the permissions a new file gets (the umask applies).
         const int fd =
-            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) {
             Live().insert(name);
             return fd;
@@ -242,7 +242,10 @@ void RemoveStaleTemporaries(const std::string& folder_path) {
         const std::string path = entry.path().lexically_normal().string();
         if (Live().count(path) != 0 || Live().count(entry.path().string()) != 0) continue;
         struct stat st {};
-        if (::lstat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        // Only this user's own: another user's temporaries are theirs to settle.
+        if (::lstat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
         // Ours when this process made it and no longer writes it.
         if (!(parsed->maker == me) && Running(parsed->maker)) continue;
         if (!named_read) {

@@ -8,12 +8,13 @@
 //
 // A temporary is named ".<name>.~marlowen-<pid>-<start>-XXXXXX": the saver's process
 // number and that process's start (clock ticks since the machine started), so that any
-// copy of the program can tell whether the process that made it still runs. Those whose
-// maker is gone are removed by the next save in their folder and at start-up; no other
-// file is ever taken for one (a user's ".game.crp.backup" is the user's).
+// copy of the program can tell whether the process that made it still runs. This user's
+// whose maker is gone are removed by the next save in their folder and at start-up; no
+// other file is ever taken for one (a user's ".game.crp.backup" is the user's).
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -80,19 +81,21 @@ class SafeSave {
 // begun and written; each is flushed, and only when all of them are whole on the disk
 // are they renamed over their old files, in the order given, the last one last. Before
 // the first rename a commit record is written beside the last file
-// (".<name>.~marlowen-commit", flushed to the disk), naming each staged temporary and
+// (".<name>.~marlowen-commit", readable by its owner alone, flushed to the disk, and
+// placed only where nothing stands at its name), naming each staged temporary and
 // its target, and each old file but the last is kept under a temporary name of its own
 // (a hard link) until the last file is in place; then the old files' names and the
 // record go. A failure at any step leaves every old file as it was (a rename that fails
-// after others were made puts the old files back) and returns its error; a process
+// after others were made puts the old files back) and returns its error (a record that
+// cannot be removed once every file is in place fails it too); a process
 // killed on the way leaves the record, and FinishInterruptedCommit then completes or
 // undoes what it began. An earlier record of the same last file, left by a process
 // that is gone, is settled first; its files must be among the saves' targets or
 // `may_name`. While another running copy holds the record, the commit waits for it a
-// few seconds, then fails with device_or_resource_busy. Where the record's place holds
-// what can be neither settled nor removed (a folder, a file this user may not remove,
-// such as another user's record in a folder with the sticky bit), the commit fails with
-// file_exists, every old file as it was.
+// few seconds in all, then fails with device_or_resource_busy. Where the record's place
+// holds what can be neither settled nor removed (a folder, another user's file, a file
+// this user cannot read or may not remove), the commit fails with file_exists, every old
+// file as it was.
 std::error_code CommitTogether(const std::vector<SafeSave*>& saves,
                                const std::vector<std::string>& may_name = {});
 
@@ -102,34 +105,52 @@ enum class CommitEnding : std::uint8_t {
     kFinished,  // every staged file was there: the commit was completed
     kUndone,    // a staged file was missing: the old files were put back
     kBroken,    // neither could be done (`error` says why): the files stand as they are
+    kOthers,    // another user's record stands (a save of theirs cut short or under way):
+                // nothing was done, and their files may not belong together
 };
 struct InterruptedCommit {
     CommitEnding ending = CommitEnding::kNone;
     std::error_code error;
+    unsigned owner = 0;  // the user whose file stands at the record's name
 };
+// Who settles a record: the Open of its own game (which waits for another copy's work on
+// it, and removes a record that is none of this program's for these files), or a save
+// of another game in the folder, or start-up, on the way (which never waits, and
+// settles only what it can complete or undo: the rest stays for that game's own Open).
+enum class Settling : std::uint8_t { kOwnGame, kOnTheWay };
 // Settles the commit record beside `last_target` (the file a commit renames last): the
 // commit is completed when all its staged files are there, else undone, and the record
-// removed. Only a record whose files are all `allowed` (last_target among them), whose
-// temporaries are this program's, and whose names hold what its commit made (a staged
-// file is a regular file of one name, a kept old file a regular file, never a link) is
-// acted on; another is removed unused (kBroken, bad_message); what is not a file at all
-// (a folder, a named pipe, a link) was left by no save and stays (kNone). A record that
-// a running copy is committing, or that another copy settles now (it holds the record
-// locked), is waited for a few seconds, then left (kBroken, device_or_resource_busy).
-// An undoing that fails keeps the record, so that a later call tries again.
+// removed. Only this user's record is acted on: another user's file at its name is
+// kOthers, and one of this user's that cannot be read is kBroken (permission_denied);
+// neither is ever removed. Only a record whose files are all `allowed` (last_target
+// among them), whose temporaries are this program's, and whose names hold what its
+// commit made (a staged file is a regular file of one name, a kept old file a regular
+// file, never a link) is acted on; another is removed unused by its own game's Open
+// (kBroken, bad_message); what is not a file at all (a folder, a named pipe, a link) was
+// left by no save and stays (kNone). A record that a running copy is committing, or that
+// another copy settles now (it holds the record locked), is waited for a few seconds,
+// then left (kBroken, device_or_resource_busy); on the way it is not waited for. An
+// undoing that fails keeps the record, so that a later call tries again; so does a
+// completion whose record cannot be removed (kBroken, with that error).
 InterruptedCommit FinishInterruptedCommit(const std::string& last_target,
-                                          const std::vector<std::string>& allowed);
-// Whether a commit record (a file that reads as one) stands beside `last_target`.
+                                          const std::vector<std::string>& allowed,
+                                          Settling settling = Settling::kOwnGame);
+// Whether a commit record of this user's (a file that reads as one) stands beside
+// `last_target`.
 bool HasInterruptedCommit(const std::string& last_target);
 // The name of the commit record of a commit of `last_target`: what stands there when
 // CommitTogether fails as busy or with file_exists.
 std::string CommitRecordPath(const std::string& last_target);
-// The files that commit records in `folder` rename last, of the records whose maker no
-// longer runs: saves cut short there, each for FinishInterruptedCommit to settle.
+// The files that commit records in `folder` rename last, of this user's records whose
+// maker no longer runs: saves cut short there, each for FinishInterruptedCommit to settle.
 std::vector<std::string> InterruptedCommitsIn(const std::string& folder);
+// The commit record in `text` (the contents of a record file in `folder`) laid out again
+// as a commit writes it; nothing when `text` is no record. What the reader makes of a
+// file that other users and archives may have put there.
+std::optional<std::string> CommitRecordAsWritten(std::string_view text, const std::string& folder);
 
-// Removes the temporaries in `folder` whose maker no longer runs (or is this process
-// and no longer writes them), except those a commit record there still names. Every
+// Removes this user's temporaries in `folder` whose maker no longer runs (or is this
+// process and no longer writes them), except those a commit record there still names. Every
 // save does it in its own folder; start-up does it in the program folder.
 void RemoveStaleTemporaries(const std::string& folder);
 

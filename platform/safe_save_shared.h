@@ -54,8 +54,9 @@ bool IsRecordName(std::string_view name);
 std::string RandomTail();
 // The start of a temporary name of `target` made by this process.
 std::string TemporaryPrefix(const std::filesystem::path& target);
-// Makes a new, empty temporary of `target`, open for writing; -1 with errno set.
-int MakeTemporary(const std::filesystem::path& target, std::string& name);
+// Makes a new, empty temporary of `target`, open for writing, with the permissions a
+// new file gets (`mode` less the umask); -1 with errno set.
+int MakeTemporary(const std::filesystem::path& target, std::string& name, mode_t mode = 0666);
 
 // The renames in a folder reach the disk with the folder.
 void SyncFolder(const std::filesystem::path& path);

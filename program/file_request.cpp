@@ -693,10 +693,12 @@ bool FileDialogOk(const std::string& purpose, const std::string& typed, const st
             RefuseOpenRollFile(p->refusal_title);
             return false;
         }
-        // A save of the game under this name that was cut short (a first Save As leaves
-        // no game file until its commit is settled) is completed or undone first, so
-        // that the name opens whole or is not there at all.
-        if (std::string_view(p->name) == "Open session file") FinishInterruptedSave(path);
+        // A first Save As under this name that was cut short leaves no game file until
+        // its commit is settled: it is completed or undone first, so that the name
+        // opens whole or is not there at all. A game that is there is settled by its
+        // Open, so that one Open tells at most once about its record.
+        if (std::string_view(p->name) == "Open session file" && !FileExistsAt(path))
+            FinishInterruptedSave(path);
         if (auto failure = CheckFileName(path); failure && !(failure->not_found && p->save)) {
             ReportFailure(*failure);
             return false;

@@ -22,6 +22,15 @@ std::string LanguageText(std::int32_t number);
 enum class UiText : std::uint8_t {
     // The Events Log made Inactive after a write that cannot succeed where it is.
     kEventsLogSwitchedOff,
+    // The box about a save of the game at hand that was cut short.
+    kSaveCutShortTitle,
+    kSaveCutShortBroken,     // this user's save, whose files could not be put together
+    kSaveCutShortAsTheyAre,  // ... and what the Open then gives
+    kOthersSaveCutShort,     // another user's save, cut short or under way
+    kOthersSaveLeftAlone,    // ... and that nothing was changed
+    kRecordStands,           // what stands at the record's name: %1 the file, %2 its user
+    kAnotherCopySaving,
+    kRecordNotRead,
 };
 // The text in `language`; "" for a language outside 0..5.
 std::string LanguageText(std::int32_t language, UiText text);

@@ -399,6 +399,55 @@ constexpr std::array<const char*, kLanguageCount> kUiTexts[] = {
      "Le Journal des événements est maintenant Inactif. Remettez-le sur Actif dans la fenêtre Journal des événements dès que son fichier peut être écrit.",
      "Olay Günlügü artik Etkin degil. Dosyasi yazilabildiginde Olay Günlügü penceresinde yeniden Etkin yapin.",
      "Il Registro eventi è ora Inattivo. Rendilo di nuovo Attivo nella finestra Registro eventi quando il suo file potrà essere scritto."},
+    // kSaveCutShortTitle
+    {"Save cut short", "Guardado interrumpido", "Speichern abgebrochen", "Enregistrement interrompu",
+     "Kayit yarida kesildi", "Salvataggio interrotto"},
+    // kSaveCutShortBroken
+    {"The last save of this game was cut short, and its files could not be put back together as one save:",
+     "El último guardado de esta partida se interrumpió y sus archivos no pudieron volver a reunirse como un solo guardado:",
+     "Das letzte Speichern dieses Spiels wurde abgebrochen, und seine Dateien ließen sich nicht wieder zu einem Speicherstand zusammenfügen:",
+     "Le dernier enregistrement de cette partie a été interrompu, et ses fichiers n'ont pas pu être réunis en un seul enregistrement:",
+     "Bu oyunun son kaydi yarida kesildi ve dosyalari tek bir kayit olarak yeniden bir araya getirilemedi:",
+     "L'ultimo salvataggio di questa partita è stato interrotto e i suoi file non hanno potuto essere ricomposti in un unico salvataggio:"},
+    // kSaveCutShortAsTheyAre
+    {"The game opens with its files as they are: its roll history may not be the one saved with it.",
+     "La partida se abre con sus archivos tal como están: puede que su historial de tiradas no sea el que se guardó con ella.",
+     "Das Spiel wird mit seinen Dateien geöffnet, wie sie sind: Sein Wurfverlauf ist vielleicht nicht der, mit dem es gespeichert wurde.",
+     "La partie s'ouvre avec ses fichiers tels qu'ils sont: son historique des lancers n'est peut-être pas celui enregistré avec elle.",
+     "Oyun dosyalari oldugu gibi açilir: zar geçmisi onunla birlikte kaydedilen olmayabilir.",
+     "La partita si apre con i suoi file così come sono: la sua cronologia dei lanci potrebbe non essere quella salvata con essa."},
+    // kOthersSaveCutShort
+    {"Another user's save of this game was cut short or is under way, so its files may not belong together:",
+     "Un guardado de esta partida hecho por otro usuario se interrumpió o está en curso, así que puede que sus archivos no correspondan entre sí:",
+     "Ein Speichern dieses Spiels durch einen anderen Benutzer wurde abgebrochen oder läuft noch, daher gehören seine Dateien vielleicht nicht zusammen:",
+     "Un enregistrement de cette partie par un autre utilisateur a été interrompu ou est en cours: ses fichiers ne vont peut-être pas ensemble:",
+     "Bu oyunun baska bir kullanici tarafindan yapilan kaydi yarida kesildi ya da sürüyor; dosyalari birbirine uymayabilir:",
+     "Un salvataggio di questa partita fatto da un altro utente è stato interrotto o è in corso, quindi i suoi file potrebbero non corrispondere tra loro:"},
+    // kOthersSaveLeftAlone
+    {"Nothing was changed: that user's next start, Open or save in this folder settles it.",
+     "No se ha cambiado nada: lo resolverá el próximo inicio, apertura o guardado de ese usuario en esta carpeta.",
+     "Es wurde nichts geändert: Der nächste Start, das nächste Öffnen oder Speichern dieses Benutzers in diesem Ordner bringt es in Ordnung.",
+     "Rien n'a été modifié: le prochain démarrage, la prochaine ouverture ou le prochain enregistrement de cet utilisateur dans ce dossier le réglera.",
+     "Hiçbir sey degistirilmedi: o kullanicinin bu klasördeki bir sonraki baslatmasi, açmasi ya da kaydi bunu çözer.",
+     "Non è stato cambiato nulla: il prossimo avvio, apertura o salvataggio di quell'utente in questa cartella lo sistemerà."},
+    // kRecordStands
+    {"At the name of its record stands %1, a file of user %2.",
+     "Con el nombre de su registro está %1, un archivo del usuario %2.",
+     "Unter dem Namen seines Protokolls steht %1, eine Datei des Benutzers %2.",
+     "Au nom de son journal se trouve %1, un fichier de l'utilisateur %2.",
+     "Kayit günlügünün adinda %1 duruyor: %2 kullanicisinin bir dosyasi.",
+     "Al nome del suo registro si trova %1, un file dell'utente %2."},
+    // kAnotherCopySaving
+    {"Another copy of the program is saving it now.", "Otra copia del programa la está guardando ahora.",
+     "Eine andere Kopie des Programms speichert es gerade.",
+     "Une autre copie du programme est en train de l'enregistrer.",
+     "Programin baska bir kopyasi su anda onu kaydediyor.",
+     "Un'altra copia del programma la sta salvando ora."},
+    // kRecordNotRead
+    {"The record of that save could not be read.", "No se pudo leer el registro de ese guardado.",
+     "Das Protokoll dieses Speicherns konnte nicht gelesen werden.",
+     "Le journal de cet enregistrement n'a pas pu être lu.", "Bu kaydin günlügü okunamadi.",
+     "Non è stato possibile leggere il registro di quel salvataggio."},
 };
 // clang-format on
 

@@ -119,7 +119,8 @@ class OwnedFd {
 
 // The log held against the writers of other copies of the program while it is read and
 // replaced whole: an append waits, then goes to the new file. A missing log holds
-// nothing, there being nothing in it to lose. A log that another process holds past the
+// nothing, there being nothing in it to lose; a log that cannot be opened is not
+// replaced (the error says why). A log that another process holds past the
 // wait (a copy stopped in the middle of its append), or that others replaced again and
 // again meanwhile, is not to be replaced: the error says so, and the caller leaves the
 // log as it is.
@@ -127,7 +128,9 @@ std::error_code HoldLog(const std::string& path, platform::HeldLock& held) {
     const int fd = platform::OpenLocked(path, O_RDONLY, true);
     const int why = errno;
     held = platform::HeldLock(fd);
-    if (fd >= 0 || (why != EWOULDBLOCK && why != EBUSY)) return {};
+    // Only a log that is not there holds nothing: one that cannot be opened (no
+    // permission, no descriptor left, a read error) is not replaced without its lock.
+    if (fd >= 0 || why == ENOENT) return {};
     return {why, std::generic_category()};
 }
 

@@ -23,6 +23,7 @@
 #include "files/startup_game.h"
 #include "game/reset.h"
 #include "odds/state.h"
+#include "platform/files.h"
 #include "platform/safe_save.h"
 #include "ui/file_request.h"
 
@@ -298,8 +299,10 @@ TEST_F(CutShortSave, ASaveThatCannotBeMadeWholeIsToldWhenTheGameOpens) {
     EXPECT_EQ(Boxes().Shown()[0].text,
               "The last save of this game was cut short, and its files could not be put back "
               "together as one save:\r\r" +
-                  game +
-                  "\r\rFile not found\r\rThe game opens with its files as they are: its roll "
+                  game + "\r\rAt the name of its record stands " +
+                  platform::CommitRecordPath(game) + ", a file of user " +
+                  platform::UserName(::geteuid()) +
+                  ". File not found\r\rThe game opens with its files as they are: its roll "
                   "history may not be the one saved with it.");
 }
 

@@ -50,5 +50,18 @@ TEST(FuzzReplay, HotKeysCorpusAndCrashes) {
     EXPECT_GE(Replay("hot_keys", fuzz::HotKeysFile), 3u);
 }
 
+TEST(FuzzReplay, CommitRecordCorpusAndCrashes) {
+    EXPECT_GE(Replay("commit_record", fuzz::CommitRecordFile), 3u);
+}
+
+// The seeds are records as a commit lays them out, so each reaches the whole reader.
+TEST(FuzzReplay, TheCommitRecordSeedsAreRecordsAsWritten) {
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(kFuzzFolder / "corpus" / "commit_record")) {
+        const std::string text = marlowen::testing::ReadFileText(entry.path());
+        EXPECT_EQ(platform::CommitRecordAsWritten(text, "/games"), text) << entry.path();
+    }
+}
+
 }  // namespace
 }  // namespace marlowen

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bets/state.h"
@@ -14,6 +15,7 @@
 #include "files/hotkeys.h"
 #include "game/model.h"
 #include "game/state.h"
+#include "platform/safe_save.h"
 
 namespace marlowen::fuzz {
 
@@ -46,6 +48,17 @@ inline void HotKeysFile(const std::uint8_t* data, std::size_t size) {
     const auto count = static_cast<std::int32_t>(keys->size()) - 1;
     const auto again = ParseHotKeysFile(LayHotKeysFile(bytes, *keys, count));
     assert(again && again->size() == keys->size());
+    (void)again;
+}
+
+// A commit record from elsewhere (a shared folder, an unpacked archive): read as a
+// record of a folder, laid out again and read back to the same record.
+inline void CommitRecordFile(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::optional<std::string> laid = platform::CommitRecordAsWritten(text, "/games");
+    if (!laid) return;
+    const std::optional<std::string> again = platform::CommitRecordAsWritten(*laid, "/games");
+    assert(again && *again == *laid);
     (void)again;
 }
 

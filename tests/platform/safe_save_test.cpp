@@ -5,18 +5,26 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <random>
+#include <thread>
 
 #include "support/child_process.h"
 #include "support/test_support.h"
@@ -361,17 +369,24 @@ TEST_F(SafeSaveTest, FilesCommittedTogetherAreAllOldOrAllNewWhateverStepFails) {
                 EXPECT_EQ(ended.ending == CommitEnding::kNone, !reached || step == 1);
                 fs::remove(Path("other.crp"));
             } else {
-                SetCommitFaultPoint([&](int at, const char*, const std::string&) {
+                bool record_kept = false;
+                SetCommitFaultPoint([&](int at, const char* what, const std::string& path) {
                     if (at != step) return std::error_code();
                     reached = true;
+                    record_kept =
+                        std::string(what) == "remove" && path == CommitRecordPath(paths[2]);
                     return std::make_error_code(std::errc::operation_not_permitted);
                 });
                 const std::error_code error = commit();
                 SetCommitFaultPoint({});
-                // A step after the last rename fails nothing that was saved.
+                // A step after the last rename fails nothing that was saved, but a record
+                // that cannot go fails the commit, its files all new.
+                EXPECT_EQ(error ? error.value() : 0,
+                          reached && (record_kept || state() == old_files)
+                              ? static_cast<int>(std::errc::operation_not_permitted)
+                              : 0);
                 if (error) {
-                    EXPECT_EQ(error, std::errc::operation_not_permitted);
-                    EXPECT_EQ(state(), old_files);
+                    EXPECT_EQ(state(), record_kept ? new_files : old_files);
                 }
                 // The next opening: a record whose removal was refused is settled then.
                 EXPECT_NE(FinishInterruptedCommit(paths[2], paths).ending, CommitEnding::kBroken);
@@ -390,6 +405,31 @@ TEST_F(SafeSaveTest, FilesCommittedTogetherAreAllOldOrAllNewWhateverStepFails) {
         EXPECT_EQ(saw_old, kill ? 1 : 5);
         EXPECT_GT(saw_new, 1);
     }
+}
+
+// A commit that its settling completes but whose record then cannot be removed is not
+// reported as finished: the settling says why, the record stays, and the next one ends
+// it, the new files in place.
+TEST_F(SafeSaveTest, ASettlingWhoseRecordCannotGoSaysWhy) {
+    const std::string a = Path("a.rol"), c = Path("c.crp");
+    ASSERT_FALSE(SaveFile(a, std::string_view("old-a")));
+    ASSERT_FALSE(SaveFile(c, std::string_view("old-c")));
+    KilledOnceItsRecordIsPlaced(a, c);
+    const std::string record = CommitRecordPath(c);
+    SetCommitFaultPoint([&](int, const char* what, const std::string& path) {
+        return std::string(what) == "remove" && path == record
+                   ? std::make_error_code(std::errc::io_error)
+                   : std::error_code();
+    });
+    const InterruptedCommit ended = FinishInterruptedCommit(c, {a, c});
+    SetCommitFaultPoint({});
+    EXPECT_EQ(ended.ending, CommitEnding::kBroken);
+    EXPECT_EQ(ended.error, std::errc::io_error);
+    EXPECT_TRUE(HasInterruptedCommit(c));
+    EXPECT_EQ(FinishInterruptedCommit(c, {a, c}).ending, CommitEnding::kFinished);
+    EXPECT_EQ(Read(a), "new-a");
+    EXPECT_EQ(Read(c), "new-c");
+    EXPECT_FALSE(HasInterruptedCommit(c));
 }
 
 // While another running copy commits the same files (here stopped half way), its
@@ -512,6 +552,132 @@ TEST_F(SafeSaveTest, AFileKeptAsideTakesTheFirstFreeName) {
     fs::permissions(dir_, fs::perms::owner_all);
     EXPECT_EQ(Read(path), "again");
 }
+
+// --- system calls stopped on their way, as if another process acted just then
+#if defined(__x86_64__)
+
+// The seccomp filter of StopOnTheirWay: the calls `stopped` go to the watch, a rename
+// asked never to replace fails (where `no_replace_refused`), every other call runs.
+int StoppingFilter(const std::vector<std::uint32_t>& stopped, bool no_replace_refused) {
+    constexpr std::uint32_t kNumber = offsetof(seccomp_data, nr);
+    constexpr std::uint32_t kFlags = offsetof(seccomp_data, args) + 4 * sizeof(std::uint64_t);
+    std::vector<sock_filter> filter{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kNumber)};
+    if (no_replace_refused) {
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 0, 3));
+        filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kFlags));
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 1, 0));
+        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL));
+        filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kNumber));
+    }
+    for (std::size_t k = 0; k < stopped.size(); ++k)
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, stopped[k],
+                                  static_cast<std::uint8_t>(stopped.size() - k), 0));
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF));
+    sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return -1;
+    return static_cast<int>(::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER,
+                                      SECCOMP_FILTER_FLAG_NEW_LISTENER, &program));
+}
+
+// From the call on, this thread's system calls `stopped` wait in the kernel until
+// `meanwhile`, run by a thread of its own, has seen each one; with `no_replace_refused`,
+// a rename asked never to replace fails with EINVAL, as on a file system that does not
+// have it. False where the kernel stops no call for a test. For a child process: the
+// watch outlives the call, and ends with the process.
+bool StopOnTheirWay(const std::vector<std::uint32_t>& stopped, bool no_replace_refused,
+                    std::function<void(const seccomp_data&)> meanwhile) {
+    auto* listener = new std::atomic<int>(-2);
+    std::thread([listener, meanwhile] {
+        while (*listener == -2) std::this_thread::yield();
+        while (*listener >= 0) {
+            seccomp_notif call{};
+            if (::ioctl(*listener, SECCOMP_IOCTL_NOTIF_RECV, &call) != 0) return;
+            meanwhile(call.data);
+            seccomp_notif_resp go_on{};
+            go_on.id = call.id;
+            go_on.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+            ::ioctl(*listener, SECCOMP_IOCTL_NOTIF_SEND, &go_on);
+        }
+    }).detach();
+    *listener = StoppingFilter(stopped, no_replace_refused);
+    return *listener >= 0;
+}
+
+// The path a stopped call names: the name a rename or link makes, the file an open opens.
+std::string PathOf(const seccomp_data& call) {
+    const bool at = call.nr == __NR_renameat || call.nr == __NR_renameat2 || call.nr == __NR_linkat;
+    return reinterpret_cast<const char*>(call.args[call.nr == __NR_openat ? 1 : at ? 3 : 1]);
+}
+
+// Where renameat2 cannot be asked never to replace, two copies saving one game at once
+// never both place a record: here another user's file comes to stand at the record's
+// name just as this copy places its own, which must then fail the commit as in the way,
+// and leave that file as it is.
+TEST_F(SafeSaveTest, ARecordIsNeverPlacedOverOneThatCameMeanwhile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user's";
+    const std::string a = Path("a.rol"), c = Path("c.crp");
+    ASSERT_FALSE(SaveFile(a, std::string_view("old-a")));
+    ASSERT_FALSE(SaveFile(c, std::string_view("old-c")));
+    const std::string record = CommitRecordPath(c);
+    const std::string told = RunInAChild(
+        [&](std::string& report) {
+            auto* came = new std::atomic<bool>(false);
+            const bool stopping = StopOnTheirWay(
+                {__NR_rename, __NR_renameat, __NR_renameat2, __NR_link, __NR_linkat}, true,
+                [record, came](const seccomp_data& call) {
+                    if (*came || PathOf(call) != record) return;
+                    // Another copy's record, just now.
+                    const int fd = ::open(record.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+                    *came =
+                        fd >= 0 && ::write(fd, "theirs", 6) == 6 && ::fchown(fd, 65534, 65534) == 0;
+                    ::close(fd);
+                });
+            report = stopping ? CommitOfBoth(a, c, "new-a", "new-c").message() : "no watch";
+        },
+        15);
+    if (told == "no watch") GTEST_SKIP() << "the kernel stops no system call for a test";
+    EXPECT_EQ(told, std::make_error_code(std::errc::file_exists).message());
+    EXPECT_EQ(testing::ReadFileText(record), "theirs");
+    EXPECT_EQ(Read(a), "old-a");
+    EXPECT_EQ(Read(c), "old-c");
+}
+
+// A settling reads the record it holds locked, never the file at its name again: here
+// another file comes to stand at the name once the record is held, and the killed
+// commit is still completed from the record held.
+TEST_F(SafeSaveTest, ASettlingReadsTheRecordItHolds) {
+    const std::string a = Path("a.rol"), c = Path("c.crp");
+    ASSERT_FALSE(SaveFile(a, std::string_view("old-a")));
+    ASSERT_FALSE(SaveFile(c, std::string_view("old-c")));
+    KilledOnceItsRecordIsPlaced(a, c);
+    const std::string record = CommitRecordPath(c), other = Path("other");
+    ASSERT_FALSE(SaveFile(other, std::string_view("no record")));
+    const std::string told = RunInAChild(
+        [&](std::string& report) {
+            auto* held = new std::atomic<bool>(false);
+            const bool stopping = StopOnTheirWay({__NR_flock, __NR_openat}, false,
+                                                 [record, other, held](const seccomp_data& call) {
+                                                     if (call.nr == __NR_flock)
+                                                         *held = true;
+                                                     else if (*held && PathOf(call) == record)
+                                                         ::rename(other.c_str(), record.c_str());
+                                                 });
+            if (!stopping) {
+                report = "no watch";
+                return;
+            }
+            const InterruptedCommit ended = FinishInterruptedCommit(c, {a, c});
+            report = ended.ending == CommitEnding::kFinished ? "finished" : ended.error.message();
+        },
+        15);
+    if (told == "no watch") GTEST_SKIP() << "the kernel stops no system call for a test";
+    EXPECT_EQ(told, "finished");
+    EXPECT_EQ(Read(a), "new-a");
+    EXPECT_EQ(Read(c), "new-c");
+}
+
+#endif  // __x86_64__
 
 }  // namespace
 }  // namespace marlowen::platform

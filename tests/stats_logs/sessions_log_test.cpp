@@ -2,7 +2,9 @@
 // seating and the default name.
 #include "stats/logs/sessions_log.h"
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -11,6 +13,7 @@
 #include "game/program_copy.h"
 #include "game/table_fixture.h"
 #include "read_only_folder.h"
+#include "support/child_process.h"
 #include "support/file_size_limit.h"
 #include "support/test_support.h"
 
@@ -189,6 +192,27 @@ TEST_F(SessionsLogFile, AnotherFileUnderTheLogsPathIsLeftAloneAndTheSeatGetsItsD
     EXPECT_TRUE(RenewSessionsLog(Path("notes.txt")));
     EXPECT_EQ(CreateNewSessionsLog(Path("notes.txt")), 0);
     EXPECT_EQ(ReadBytes(Path("notes.txt")), "my notes");
+}
+
+// A log that is there but cannot be opened to hold it (here one its user may write but
+// not read) is not rewritten without its lock: the renewal fails, and the log stays.
+TEST_F(SessionsLogFile, ALogThatCannotBeHeldIsNotRenewedWithoutItsLock) {
+    const std::string log = Path("ann.slg");
+    WriteBytes(log, "");
+    fs::permissions(log, fs::perms::owner_write);
+    const std::string renewed = testing::RunInAChild(
+        [&](std::string& told) {
+            __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+            __user_cap_data_struct data[2] = {};
+            if (::syscall(SYS_capget, &header, data) == 0) {
+                data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+                ::syscall(SYS_capset, &header, data);
+            }
+            told = RenewSessionsLog(log).message();
+        },
+        15);
+    EXPECT_EQ(renewed, std::make_error_code(std::errc::permission_denied).message());
+    EXPECT_EQ(fs::file_size(log), 0u);
 }
 
 TEST_F(SessionsLogFile, TheDefaultNameIsLowerCasedAndAnAsTypedLogIsUsedWhenAlone) {

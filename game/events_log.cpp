@@ -482,12 +482,14 @@ bool WriteLines(const std::string& log_path, const std::string& bytes,
     const auto k = static_cast<std::int64_t>(
         std::nearbyint(static_cast<double>(files.index_length) / 4.0 + 1.0));
     out.first_k = k;
-    // Step 4. Where the lines begin, 1-based; positions are 32-bit.
-    const std::int64_t last_start = out.lines_at + 1 + starts.back();
-    if (last_start > std::numeric_limits<std::int32_t>::max()) {
-        RecordFailure({"Overflow", kErrOverflow});
+    // Step 4. Where the lines begin, 1-based; positions are 32-bit, and a log that ends
+    // past them could not be indexed whole.
+    if (out.lines_at + static_cast<std::int64_t>(bytes.size()) > kEventsLogMostBytes) {
+        out.ends_at = files.log_length;  // as it was: nothing is written
+        RecordFailure({"Log full", kErrOverflow});
         return false;
     }
+    const std::int64_t last_start = out.lines_at + 1 + starts.back();
     EventsLogIndexBuffer = static_cast<std::int32_t>(last_start);
     const auto first_position = static_cast<std::uint32_t>(out.lines_at + 1);
     const RecordsWritten records = WriteRecords(files, k, first_position, starts);
@@ -607,6 +609,13 @@ Batch g_batch;
 // Whether the held lines have waited their time, on the program's clock (which wraps).
 bool HeldTooLong(std::uint32_t now) {
     return now - g_batch.since >= kHoldMs;
+}
+
+// Whether the held lines and `line` might take the log past its most bytes: the line is
+// then written at once, after them, and a caller that can tell its loss hears of it.
+bool HeldLinesReachLimit(const std::string& line) {
+    const std::int64_t held = static_cast<std::int64_t>(g_batch.lines.bytes.size());
+    return g_batch.length + held + static_cast<std::int64_t>(line.size()) + 2 > kEventsLogMostBytes;
 }
 
 // The first loss not yet taken.
@@ -858,7 +867,9 @@ void EndEventsLogRoll() {
 bool AppendEventsLog(const std::string& line) {
     TakeOverBatch();
     const std::uint32_t now = timeGetTime();
-    if (g_batch.open && (g_batch.given_path != EventsLogPath || HeldTooLong(now))) WriteHeldLines();
+    if (g_batch.open &&
+        (g_batch.given_path != EventsLogPath || HeldTooLong(now) || HeldLinesReachLimit(line)))
+        WriteHeldLines();
     // A roll that lost a line is lost whole: the rest of its lines are left out, and the
     // gap line after it names it.
     std::int64_t mark = g_roll.mark;

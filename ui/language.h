@@ -22,6 +22,9 @@ std::string LanguageText(std::int32_t number);
 enum class UiText : std::uint8_t {
     // The Events Log made Inactive after a write that cannot succeed where it is.
     kEventsLogSwitchedOff,
+    // The Events Log made Inactive because its log is full: the limit, and how to start
+    // another log.
+    kEventsLogFull,
 };
 // The text in `language`; "" for a language outside 0..5.
 std::string LanguageText(std::int32_t language, UiText text);

@@ -150,7 +150,7 @@ std::int64_t BuildEventsLogIndex(const EventsLogProgress& progress) {
     bool at_line_start = true;
     std::int64_t scanned = 0;
     std::int64_t size = log.Size();
-    if (size > std::numeric_limits<std::int32_t>::max()) {
+    if (size > kEventsLogMostBytes) {
         RecordError("Overflow", kErrOverflow, "BuildEventsLogIndex");
         return -1;
     }

@@ -392,6 +392,7 @@ TEST_F(EventsLogWindow, TheSearchIgnoresCaseWrapsAndSaysWhenNothingHoldsTheText)
     LatestRollLine = 1;
     frmEventsLog* w = Open();
     w->Refresh();
+    MsgInput = "100000";  // as a buy-in's box left it
     Boxes().Expect("Enter the text you'd like to find.", MsgResultCode::Ok, "roll");
     w->mnuFind_Click();
     EXPECT_EQ(LatestRollLine, 3);
@@ -418,6 +419,11 @@ TEST_F(EventsLogWindow, TheSearchIgnoresCaseWrapsAndSaysWhenNothingHoldsTheText)
     w->mnuFind_Click();
     EXPECT_EQ(w->SearchText, "craps");
     EXPECT_EQ(Boxes().Remaining(), 0u);
+    // Each Find box starts with the last search as typed, the first one empty.
+    std::vector<std::string> started;
+    for (const platform::MessageRequest& box : Boxes().Shown())
+        if (box.title == "Find") started.push_back(box.input);
+    EXPECT_EQ(started, (std::vector<std::string>{"", "roll", "Loses", "craps"}));
 }
 
 TEST_F(EventsLogWindow, NewOpenAndSaveAs) {

@@ -164,17 +164,25 @@ TEST_F(EventsLogWindow, RollLinesAreBlueWithTheTotalOnACyanBoxOtherLinesBlack) {
     EXPECT_EQ(Pixels(view, QColor(0, 255, 255)), 0);
 }
 
+// A log replaced under the window is indexed again and shown from its first line: the
+// line shown was the old log's.
 TEST_F(EventsLogWindow, AnOutsideEditIsIndexedAgainAndAppendedLinesShowAtTheNextRepaint) {
     WriteLog(EventsLogPath, 50);
     LatestRollLine = 40;
     frmEventsLog* w = Open();
     w->Refresh();
     EXPECT_EQ(w->LineCount, 50);
-    WriteLog(EventsLogPath, 12, "other ");
+    EXPECT_EQ(LatestRollLine, 40);
+    {
+        // Another program's log of its own over it; the index stays behind.
+        std::ofstream other(EventsLogPath, std::ios::binary);
+        for (int k = 1; k <= 120; ++k) other << "other " << k << "\r\n";
+    }
     w->Refresh();
-    EXPECT_EQ(w->LineCount, 12);
-    EXPECT_EQ(LatestRollLine, 12);
-    EXPECT_EQ(w->vsbEventsLog->maximum(), 12);
+    EXPECT_EQ(w->LineCount, 120);
+    EXPECT_EQ(LatestRollLine, 1);
+    EXPECT_EQ(w->vsbEventsLog->maximum(), 120);
+    EXPECT_EQ(w->vsbEventsLog->value(), 1);
     // During Hyper-Drive a repaint comes at most every 50 ms.
     InstallEventsLogWindowCalls(Windows());
     ScopedFakeClock clock;
@@ -183,10 +191,10 @@ TEST_F(EventsLogWindow, AnOutsideEditIsIndexedAgainAndAppendedLinesShowAtTheNext
     ASSERT_TRUE(AppendEventsLog("Roll #13 (1, 1):  2"));
     ASSERT_TRUE(AppendEventsLog("    Ann won 10"));  // held by the writer for a moment
     Windows().RefreshEventsLogWindow();
-    EXPECT_EQ(w->LineCount, 12);
+    EXPECT_EQ(w->LineCount, 120);
     clock.clock.Advance(50);
     Windows().RefreshEventsLogWindow();
-    EXPECT_EQ(w->LineCount, 14);
+    EXPECT_EQ(w->LineCount, 122);
     HyperDrive = false;
 }
 

@@ -152,12 +152,12 @@ std::size_t HeapInUse() {
 TEST_F(EventsViewer, TheRebuildAndTheSearchHoldPiecesNotTheWholeIndex) {
     constexpr std::int64_t kLines = 8000000;
     constexpr std::size_t kIndexBytes = 4 * kLines;
+    // Empty lines but two, far apart, pieces of the index away from each other.
     {
-        std::ofstream log(EventsLogPath, std::ios::binary);
-        const std::string lines(1 << 20, '\n');
-        for (std::int64_t n = 0; n < kLines; n += static_cast<std::int64_t>(lines.size()))
-            log.write(lines.data(), static_cast<std::streamsize>(
-                                        std::min<std::int64_t>(lines.size(), kLines - n)));
+        std::string text(kLines, '\n');
+        text.replace(7654321 - 1, 1, "Mark\n");
+        text.replace(1234567 - 1, 1, "mark\n");
+        std::ofstream(EventsLogPath, std::ios::binary) << text;
     }
     fs::remove(EventsLogIndexPath());
     std::size_t most = 0;
@@ -172,6 +172,13 @@ TEST_F(EventsViewer, TheRebuildAndTheSearchHoldPiecesNotTheWholeIndex) {
     before = HeapInUse();
     EXPECT_EQ(FindInEventsLog("no such text", 1, 1, kLines, watch), 0);
     EXPECT_LT(most, kIndexBytes / 4) << "the search";
+    // The lines found through the pieces are the lines that hold the text.
+    EXPECT_EQ(FindInEventsLog("mark", 1, 1, kLines), 1234567);
+    EXPECT_EQ(FindInEventsLog("mark", 1234567, 1, kLines), 7654321);
+    EXPECT_EQ(FindInEventsLog("mark", 1234567, -1, kLines), 7654321);
+    EXPECT_EQ(FindInEventsLog("mark", kLines, -1, kLines), 7654321);
+    EXPECT_EQ(FindInEventsLog("mark", 7654320, -1, kLines), 1234567);
+    EXPECT_EQ(ReadEventsLogLines(7654321, 2), (std::vector<std::string>{"Mark", ""}));
 }
 
 TEST_F(EventsViewer, LinesAppendedDuringARebuildAreCaughtUpBeforeTheStamp) {

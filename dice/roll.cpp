@@ -360,14 +360,17 @@ std::string EventsLogLossText(const EventsLogLoss& loss) {
 constexpr const char* kEventsLogFailed = "The events log could not be written";
 
 // The loss told: a log that cannot be written where it is (a read-only folder or file
-// system) is made Inactive, so that the box comes once and not at every roll.
+// system) or that is full is made Inactive, so that the box comes once and not at every
+// roll. A full log is told with its limit and the way to another log.
 std::string TellEventsLogLoss(const EventsLogLoss& loss) {
     std::string text = EventsLogLossText(loss);
-    if (loss.number != kErrPermissionDenied || !EventsLogOn) return text;
+    const bool full = loss.number == kErrOverflow;
+    if (full) text += " " + LanguageText(UiText::kEventsLogFull);
+    if ((loss.number != kErrPermissionDenied && !full) || !EventsLogOn) return text;
     EventsLogOn = false;
     GameChanged = true;
     if (EventsLogWindowOpen) RefreshEventsLogWindow();
-    return text + " " + LanguageText(UiText::kEventsLogSwitchedOff);
+    return full ? text : text + " " + LanguageText(UiText::kEventsLogSwitchedOff);
 }
 
 // A failed step was recorded during the pass: the series stops and the user hears of

@@ -222,6 +222,10 @@ class Fd {
         if (fd_ >= 0) ::close(fd_);
         fd_ = -1;
     }
+    void Reset(int fd) {
+        Close();
+        fd_ = fd;
+    }
 
   private:
     int fd_;
@@ -278,126 +282,232 @@ struct Written {
     ino_t inode = 0;
 };
 
+// The log and the index as one call of WriteLines has them open: the log for appending,
+// held by this writer alone until its lines and records are in, and what the two were
+// before the lines.
+struct OpenPair {
+    Fd log{-1};
+    Fd held{-1};  // the log's lock, which lasts till the index is stamped
+    Fd index{-1};
+    struct stat log_stat {};
+    std::int64_t log_length = 0;
+    std::int64_t index_length = 0;
+    bool index_was_valid = false;  // the index belongs to the log before the lines
+    std::string log_path, index_path;
+
+    // Opens both; false, with the failure recorded, when either cannot be.
+    bool Open(const std::string& log_at, const std::string& index_at) {
+        log_path = log_at;
+        index_path = index_at;
+        // Step 1. The log: another copy of the program that appends to it waits, so
+        // neither writes over the other's lines or records, nor cuts them off. A log that
+        // another process holds past the wait fails the write, as any log that cannot be
+        // opened.
+        log.Reset(platform::OpenLocked(log_path, O_RDWR | O_APPEND | O_CREAT, true));
+        if (!log) return Failed();
+        // The lock lasts till the index is stamped, after the log is closed.
+        held.Reset(::fcntl(log.get(), F_DUPFD_CLOEXEC, 0));
+        if (::fstat(log.get(), &log_stat) != 0) return Failed();
+        log_length = static_cast<std::int64_t>(log_stat.st_size);
+        // An index that did not belong to the log before these lines does not belong to it
+        // after; it must stay recognisably stale until the viewer rebuilds it.
+        index_was_valid = IndexIsFresh(log_path, index_path) || IndexMatchesLog(log_path);
+        // Step 2. The index, created empty when missing. A log that is new or empty has no
+        // line for an index to hold: whatever index is there (a log's that was moved away,
+        // deleted or switched from) starts afresh with these lines. A device is no such log.
+        index.Reset(::open(index_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+        if (!index) return Failed();
+        if (!index_was_valid && log_stat.st_size == 0 && S_ISREG(log_stat.st_mode) &&
+            ::ftruncate(index.get(), 0) == 0)
+            index_was_valid = true;
+        const auto length = FdLength(index.get());
+        if (!length) return Failed();
+        index_length = *length;
+        return true;
+    }
+
+  private:
+    static bool Failed() {
+        RecordErrno(errno);
+        return false;
+    }
+};
+
+// The line end the log's last line lacks, when it has none: the lines appended after it
+// would run into it. Its record, if the index has it, stays right.
+std::string MissingLineEnd(int log, std::int64_t length) {
+    char last = '\n';
+    if (length > 0 && ::pread(log, &last, 1, static_cast<off_t>(length - 1)) == 1 && last != '\n')
+        return last == '\r' ? "\n" : "\r\n";
+    return {};
+}
+
+// What the records of one WriteLines call did to the index, and what it held before.
+struct RecordsWritten {
+    std::int64_t k = 0;                // the record of the first line
+    std::uint32_t first_position = 0;  // where the first line begins, 1-based
+    std::int64_t old_length = 0;
+    char old_first[4] = {0, 0, 0, 0};
+    bool had_first = false;
+    std::int64_t at = 0;  // the byte of the index the new records begin at
+    bool done = false;    // record 1 marked and every new record written
+    int error = 0;        // why not
+};
+
+// Step 4. Record 1 goes to 0, stale whatever the times say, then the new records (after
+// record 1 when the index was empty) are written from record `k` on, for lines that
+// begin at the 1-based `first_position` plus `starts`.
+RecordsWritten WriteRecords(const OpenPair& files, std::int64_t k, std::uint32_t first_position,
+                            const std::vector<std::uint32_t>& starts) {
+    RecordsWritten r;
+    r.k = k;
+    r.first_position = first_position;
+    r.old_length = files.index_length;
+    r.had_first = r.old_length >= 4 && ::pread(files.index.get(), r.old_first, 4, 0) == 4;
+    const bool marked = PutRecord(files.index.get(), 1, 0);
+    EventsLogStep(1);
+    std::string records;
+    records.reserve(4 * starts.size());
+    for (std::size_t i = k == 1 ? 1 : 0; i < starts.size(); ++i)
+        AddRecord(records, first_position + starts[i]);
+    r.at = 4 * (k == 1 ? 1 : k - 1);
+    r.done = marked &&
+             WriteAll(files.index.get(), records.data(), records.size(), r.at) == records.size();
+    r.error = r.done ? 0 : errno;
+    EventsLogStep(2);
+    return r;
+}
+
+// Step 5. The lines with their CR LF, after the line end the log lacked, in one write.
+// The bytes of `bytes` written; `error` says why not all, unless it already says why.
+std::size_t WriteLogLines(int log, const std::string& ending, const std::string& bytes,
+                          int& error) {
+    std::size_t written = 0;
+    if (ending.empty()) {
+        written = WriteAll(log, bytes.data(), bytes.size(), -1);
+    } else {
+        const std::string all = ending + bytes;
+        written = WriteAll(log, all.data(), all.size(), -1);
+        written = written >= ending.size() ? written - ending.size() : 0;
+        if (written == 0 && !error) error = errno;
+    }
+    if (written != bytes.size() && !error) error = errno;
+    EventsLogStep(3);
+    return written;
+}
+
+// Closes the log, then the index, and stamps the index with the log's time when it
+// belongs to the log, else leaves it stale.
+void CloseAndStamp(OpenPair& files, bool whole) {
+    files.log.Close();
+    files.index.Close();
+    if (whole)
+        StampIndex(files.log_path, files.index_path);
+    else
+        MarkIndexStale(files.log_path, files.index_path);
+}
+
+// The write failed part way, `written` bytes of the lines in: the whole lines that
+// reached the log stay, with their records; a line cut short goes, so the next line
+// starts on a line of its own. The index holds the records of the lines kept when it can,
+// goes back to what it was when no line was kept, and is left stale otherwise. False
+// unless every line is in the log.
+bool KeepWholeLines(OpenPair& files, const RecordsWritten& records, const std::string& bytes,
+                    const std::vector<std::uint32_t>& starts, std::size_t written, int error,
+                    Written& out) {
+    while (out.kept < starts.size() &&
+           (out.kept + 1 < starts.size() ? starts[out.kept + 1] : bytes.size()) <= written)
+        ++out.kept;
+    const std::size_t kept_bytes = out.kept < starts.size() ? starts[out.kept] : bytes.size();
+    if (out.kept < starts.size() &&
+        ::ftruncate(
+            files.log.get(),
+            static_cast<off_t>(written > 0 ? out.lines_at + static_cast<std::int64_t>(kept_bytes)
+                                           : files.log_length)) != 0) {
+        // A log that cannot be cut (a device) keeps what it holds.
+    }
+    if (const auto length = FdLength(files.log.get())) out.ends_at = *length;
+    files.log.Close();
+    if (out.kept == starts.size()) {
+        // Every line is in the log; only the index missed some: it is rebuilt from the log.
+        CloseAndStamp(files, false);
+        return true;
+    }
+    RecordErrno(error ? error : ENOSPC);
+    if (records.done && files.index_was_valid && out.kept > 0) {
+        // The index of the lines kept, whole again.
+        const std::int64_t length =
+            records.at + 4 * static_cast<std::int64_t>(out.kept) - (records.k == 1 ? 4 : 0);
+        const bool whole =
+            ::ftruncate(files.index.get(), static_cast<off_t>(length)) == 0 &&
+            PutRecord(files.index.get(), 1, records.k == 1 ? records.first_position : 1u);
+        CloseAndStamp(files, whole);
+        return false;
+    }
+    if (out.kept == 0) {
+        // Nothing of these lines is in the log: the index goes back to what it was, and
+        // belongs to the log as before when it did.
+        if (records.had_first) WriteAll(files.index.get(), records.old_first, 4, 0);
+        const bool back =
+            ::ftruncate(files.index.get(), static_cast<off_t>(records.old_length)) == 0;
+        files.index.Close();
+        if (back && files.index_was_valid) StampIndex(files.log_path, files.index_path);
+        return false;
+    }
+    // Lines are in the log that the index does not hold: record 1 stays 0.
+    CloseAndStamp(files, false);
+    return false;
+}
+
 // Writes `bytes` (whole lines, each ending CR LF; `starts` their offsets in it) at the
 // end of the log at `log_path`, and their records to the index, in the order that keeps
 // the pair safe from a kill at any point: record 1 goes to 0 (stale whatever the times
 // say), then the records, then the lines in one write, then record 1 back, then the
 // stamp. A log whose last line has no line end (a write cut short by a kill, or another
-// program's last line) gets its line end first. A write that fails part way (a full disk) keeps the
-// whole lines it wrote, with their records, and cuts off the rest; false then, and when nothing
-// could be written.
+// program's last line) gets its line end first. A write that fails part way (a full disk)
+// keeps the whole lines it wrote, with their records, and cuts off the rest; false then,
+// and when nothing could be written.
 bool WriteLines(const std::string& log_path, const std::string& bytes,
                 const std::vector<std::uint32_t>& starts, Written& out) {
     out = Written{};
-    const std::string index_path = platform::NormalisePath(IndexPath());
-    // Step 1. The log, for appending, held by this writer alone until its lines and
-    // records are in: another copy of the program that appends to it waits, so neither
-    // writes over the other's lines or records, nor cuts them off. A log that another
-    // process holds past the wait fails the write, as any log that cannot be opened.
-    Fd log(platform::OpenLocked(log_path, O_RDWR | O_APPEND | O_CREAT, true));
-    if (!log) {
-        RecordErrno(errno);
-        return false;
-    }
-    // The lock lasts till the index is stamped, after the log is closed below.
-    const Fd held(::fcntl(log.get(), F_DUPFD_CLOEXEC, 0));
-    struct stat log_stat {};
-    if (::fstat(log.get(), &log_stat) != 0) {
-        RecordErrno(errno);
-        return false;
-    }
-    const std::optional<std::int64_t> log_length = static_cast<std::int64_t>(log_stat.st_size);
-    // An index that did not belong to the log before these lines does not belong to it
-    // after; it must stay recognisably stale until the viewer rebuilds it.
-    bool index_was_valid = IndexIsFresh(log_path, index_path) || IndexMatchesLog(log_path);
-    // Step 2. The index, created empty when missing. A log that is new or empty has no
-    // line for an index to hold: whatever index is there (a log's that was moved away,
-    // deleted or switched from) starts afresh with these lines. A device is no such log.
-    Fd index(index_path, O_RDWR | O_CREAT);
-    if (!index) {
-        RecordErrno(errno);
-        return false;
-    }
-    if (!index_was_valid && log_stat.st_size == 0 && S_ISREG(log_stat.st_mode) &&
-        ::ftruncate(index.get(), 0) == 0)
-        index_was_valid = true;
-    out.numbered = index_was_valid;
-    auto index_length = FdLength(index.get());
-    if (!index_length) {
-        RecordErrno(errno);
-        return false;
-    }
-    out.device = log_stat.st_dev;
-    out.inode = log_stat.st_ino;
-    // A last line without its line end would run into the first of these lines: it is
-    // ended first. Its record, if the index has it, stays right.
-    std::string ending;
-    if (*log_length > 0) {
-        char last = '\n';
-        if (::pread(log.get(), &last, 1, static_cast<off_t>(*log_length - 1)) == 1 && last != '\n')
-            ending = last == '\r' ? "\n" : "\r\n";
-    }
-    const auto lines_at = *log_length + static_cast<std::int64_t>(ending.size());
-    out.lines_at = lines_at;
-    out.begins_at = *log_length;
+    OpenPair files;
+    if (!files.Open(log_path, platform::NormalisePath(IndexPath()))) return false;
+    out.numbered = files.index_was_valid;
+    out.device = files.log_stat.st_dev;
+    out.inode = files.log_stat.st_ino;
+    const std::string ending = MissingLineEnd(files.log.get(), files.log_length);
+    out.lines_at = files.log_length + static_cast<std::int64_t>(ending.size());
+    out.begins_at = files.log_length;
     // Step 3. The record after the last one; a damaged length rounds half to even.
-    const auto k =
-        static_cast<std::int64_t>(std::nearbyint(static_cast<double>(*index_length) / 4.0 + 1.0));
+    const auto k = static_cast<std::int64_t>(
+        std::nearbyint(static_cast<double>(files.index_length) / 4.0 + 1.0));
     out.first_k = k;
-    // Step 4. Where the lines begin, 1-based; positions are 32-bit.
-    const std::int64_t last_start = lines_at + 1 + starts.back();
-    if (last_start > std::numeric_limits<std::int32_t>::max()) {
-        RecordFailure({"Overflow", kErrOverflow});
+    // Step 4. Where the lines begin, 1-based; positions are 32-bit, and a log that ends
+    // past them could not be indexed whole.
+    if (out.lines_at + static_cast<std::int64_t>(bytes.size()) > kEventsLogMostBytes) {
+        out.ends_at = files.log_length;  // as it was: nothing is written
+        RecordFailure({"Log full", kErrOverflow});
         return false;
     }
+    const std::int64_t last_start = out.lines_at + 1 + starts.back();
     EventsLogIndexBuffer = static_cast<std::int32_t>(last_start);
-    const auto first_position = static_cast<std::uint32_t>(lines_at + 1);
-    const std::int64_t old_index_length = *index_length;
-    char old_first[4] = {0, 0, 0, 0};
-    const bool had_first = old_index_length >= 4 && ::pread(index.get(), old_first, 4, 0) == 4;
-    const bool marked = PutRecord(index.get(), 1, 0);
-    EventsLogStep(1);
-    // Step 4 (continued). The new records, after record 1 when the index was empty.
-    std::string records;
-    records.reserve(4 * starts.size());
-    for (std::size_t i = k == 1 ? 1 : 0; i < starts.size(); ++i)
-        AddRecord(records, first_position + starts[i]);
-    const std::int64_t records_at = 4 * (k == 1 ? 1 : k - 1);
-    const bool recorded = marked && WriteAll(index.get(), records.data(), records.size(),
-                                             records_at) == records.size();
-    int error = recorded ? 0 : errno;
-    EventsLogStep(2);
-    // Step 5. The lines with their CR LF, in one write. They go to the log even when the
-    // index could not take their records: the index is rebuilt from the log, never the
-    // other way round.
-    std::size_t written = 0;
-    if (ending.empty()) {
-        written = WriteAll(log.get(), bytes.data(), bytes.size(), -1);
-    } else {
-        const std::string all = ending + bytes;
-        written = WriteAll(log.get(), all.data(), all.size(), -1);
-        written = written >= ending.size() ? written - ending.size() : 0;
-        if (written == 0 && !error) error = errno;
-    }
-    const bool lines_written = written == bytes.size();
-    if (!lines_written && !error) error = errno;
-    EventsLogStep(3);
-    if (lines_written && recorded) {
+    const auto first_position = static_cast<std::uint32_t>(out.lines_at + 1);
+    const RecordsWritten records = WriteRecords(files, k, first_position, starts);
+    int error = records.error;
+    // They go to the log even when the index could not take their records: the index is
+    // rebuilt from the log, never the other way round.
+    const std::size_t written = WriteLogLines(files.log.get(), ending, bytes, error);
+    if (written == bytes.size() && records.done) {
         // Both are written: the index is what it was before, plus these lines.
-        bool ok = true;
-        if (index_was_valid) ok = PutRecord(index.get(), 1, k == 1 ? first_position : 1u);
+        const bool ok =
+            !files.index_was_valid || PutRecord(files.index.get(), 1, k == 1 ? first_position : 1u);
         EventsLogStep(4);
         if (ok) {
             out.kept = starts.size();
-            out.ends_at = lines_at + static_cast<std::int64_t>(bytes.size());
+            out.ends_at = out.lines_at + static_cast<std::int64_t>(bytes.size());
             // Step 7. Close the log, then the index, and stamp the index with the log's
             // time.
-            log.Close();
-            index.Close();
-            if (index_was_valid)
-                StampIndex(log_path, index_path);
-            else
-                MarkIndexStale(log_path, index_path);
+            CloseAndStamp(files, files.index_was_valid);
             EventsLogStep(5);
             return true;
         }
@@ -405,53 +515,7 @@ bool WriteLines(const std::string& log_path, const std::string& bytes,
     } else {
         EventsLogStep(4);
     }
-    // The write failed part way: the whole lines that reached the log stay, with their
-    // records; a line cut short goes, so the next line starts on a line of its own.
-    while (out.kept < starts.size() &&
-           (out.kept + 1 < starts.size() ? starts[out.kept + 1] : bytes.size()) <= written)
-        ++out.kept;
-    const std::size_t kept_bytes = out.kept < starts.size() ? starts[out.kept] : bytes.size();
-    if (out.kept < starts.size() &&
-        ::ftruncate(log.get(), static_cast<off_t>(
-                                   written > 0 ? lines_at + static_cast<std::int64_t>(kept_bytes)
-                                               : *log_length)) != 0) {
-        // A log that cannot be cut (a device) keeps what it holds.
-    }
-    if (const auto length = FdLength(log.get())) out.ends_at = *length;
-    log.Close();
-    if (out.kept == starts.size()) {
-        // Every line is in the log; only the index missed some: it is rebuilt from the log.
-        index.Close();
-        MarkIndexStale(log_path, index_path);
-        return true;
-    }
-    RecordErrno(error ? error : ENOSPC);
-    if (recorded && index_was_valid && out.kept > 0) {
-        // The index of the lines kept, whole again.
-        const std::int64_t length =
-            records_at + 4 * static_cast<std::int64_t>(out.kept) - (k == 1 ? 4 : 0);
-        const bool whole = ::ftruncate(index.get(), static_cast<off_t>(length)) == 0 &&
-                           PutRecord(index.get(), 1, k == 1 ? first_position : 1u);
-        index.Close();
-        if (whole)
-            StampIndex(log_path, index_path);
-        else
-            MarkIndexStale(log_path, index_path);
-        return false;
-    }
-    if (out.kept == 0) {
-        // Nothing of these lines is in the log: the index goes back to what it was, and
-        // belongs to the log as before when it did.
-        if (had_first) WriteAll(index.get(), old_first, 4, 0);
-        const bool back = ::ftruncate(index.get(), static_cast<off_t>(old_index_length)) == 0;
-        index.Close();
-        if (back && index_was_valid) StampIndex(log_path, index_path);
-        return false;
-    }
-    // Lines are in the log that the index does not hold: record 1 stays 0.
-    index.Close();
-    MarkIndexStale(log_path, index_path);
-    return false;
+    return KeepWholeLines(files, records, bytes, starts, written, error, out);
 }
 
 // Every line appended is marked with its roll: the roll's number times 8, plus 1 for
@@ -545,6 +609,13 @@ Batch g_batch;
 // Whether the held lines have waited their time, on the program's clock (which wraps).
 bool HeldTooLong(std::uint32_t now) {
     return now - g_batch.since >= kHoldMs;
+}
+
+// Whether the held lines and `line` might take the log past its most bytes: the line is
+// then written at once, after them, and a caller that can tell its loss hears of it.
+bool HeldLinesReachLimit(const std::string& line) {
+    const std::int64_t held = static_cast<std::int64_t>(g_batch.lines.bytes.size());
+    return g_batch.length + held + static_cast<std::int64_t>(line.size()) + 2 > kEventsLogMostBytes;
 }
 
 // The first loss not yet taken.
@@ -796,7 +867,9 @@ void EndEventsLogRoll() {
 bool AppendEventsLog(const std::string& line) {
     TakeOverBatch();
     const std::uint32_t now = timeGetTime();
-    if (g_batch.open && (g_batch.given_path != EventsLogPath || HeldTooLong(now))) WriteHeldLines();
+    if (g_batch.open &&
+        (g_batch.given_path != EventsLogPath || HeldTooLong(now) || HeldLinesReachLimit(line)))
+        WriteHeldLines();
     // A roll that lost a line is lost whole: the rest of its lines are left out, and the
     // gap line after it names it.
     std::int64_t mark = g_roll.mark;

@@ -2,6 +2,7 @@
 // The events log: one text line per thing that happened at the table, and beside it
 // the index "Events Log.ref" of each line's 1-based byte position for fast paging.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,12 @@ extern std::int64_t EventsLogRoll;
 // rolls (a player seated, a new session) is an event of its own.
 void BeginEventsLogRoll(std::int64_t roll);
 void EndEventsLogRoll();
+
+// The most bytes a log may hold: the index's positions are signed 32-bit. A line that
+// would take the log past them is not written, as a line a full disk has no room for:
+// its loss is "Log full" (kErrOverflow). The line that would pass them is always written
+// at once, never held back, so that its caller hears of it.
+inline constexpr std::int64_t kEventsLogMostBytes = std::numeric_limits<std::int32_t>::max();
 
 // Appends the line (with CR LF) to the log and its record to the index. Callers test
 // EventsLogOn and the matching switch first. Returns false when either file could not

@@ -22,6 +22,9 @@ std::string LanguageText(std::int32_t number);
 enum class UiText : std::uint8_t {
     // The Events Log made Inactive after a write that cannot succeed where it is.
     kEventsLogSwitchedOff,
+    // The Events Log made Inactive because its log is full: the limit, and how to start
+    // another log.
+    kEventsLogFull,
     // The box about a save of the game at hand that was cut short.
     kSaveCutShortTitle,
     kSaveCutShortBroken,     // this user's save, whose files could not be put together

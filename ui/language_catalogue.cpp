@@ -399,6 +399,14 @@ constexpr std::array<const char*, kLanguageCount> kUiTexts[] = {
      "Le Journal des événements est maintenant Inactif. Remettez-le sur Actif dans la fenêtre Journal des événements dès que son fichier peut être écrit.",
      "Olay Günlügü artik Etkin degil. Dosyasi yazilabildiginde Olay Günlügü penceresinde yeniden Etkin yapin.",
      "Il Registro eventi è ora Inattivo. Rendilo di nuovo Attivo nella finestra Registro eventi quando il suo file potrà essere scritto."},
+    // kEventsLogFull: the limit of the log's size (kEventsLogMostBytes), and the window's
+    // own menus that start another log (File > New, Save As), as they are captioned.
+    {"An events log holds at most 2,147,483,647 bytes. The Events Log is now Inactive: start another log with File > New in the Events Log window (Save As there first keeps this one under another name), then make it Active.",
+     "Un registro de eventos admite como máximo 2.147.483.647 bytes. El Registro de eventos está ahora Inactivo: empiece otro registro con Archivo > Nuevo en la ventana Registro de eventos (antes, Guardar como conserva este con otro nombre) y vuelva a ponerlo Activo.",
+     "Ein Ereignisprotokoll fasst höchstens 2.147.483.647 Bytes. Das Ereignisprotokoll ist jetzt Inaktiv: Beginnen Sie im Fenster Ereignisprotokoll mit Datei > Neu ein neues Protokoll (vorher behält Speichern als dieses unter einem anderen Namen) und schalten Sie es dann auf Aktiv.",
+     "Un journal des événements contient au plus 2 147 483 647 octets. Le Journal des événements est maintenant Inactif : commencez un autre journal avec Fil > Nouveau dans la fenêtre Journal des événements (avant, Enregistrer sous garde celui-ci sous un autre nom), puis remettez-le sur Actif.",
+     "Bir olay günlügü en fazla 2.147.483.647 bayt tutar. Olay Günlügü artik Etkin degil: Olay Günlügü penceresinde Dosya > Yeni ile baska bir günlük baslatin (önce Farkli kaydet bunu baska bir adla saklar), sonra yeniden Etkin yapin.",
+     "Un registro eventi contiene al massimo 2.147.483.647 byte. Il Registro eventi è ora Inattivo: inizia un altro registro con File > Nuovo nella finestra Registro eventi (prima, Salva Come conserva questo con un altro nome), poi rendilo di nuovo Attivo."},
     // kSaveCutShortTitle
     {"Save cut short", "Guardado interrumpido", "Speichern abgebrochen", "Enregistrement interrompu",
      "Kayit yarida kesildi", "Salvataggio interrotto"},

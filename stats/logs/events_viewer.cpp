@@ -88,11 +88,50 @@ class LastRollLine {
     std::int64_t last_ = 0;
 };
 
+// How many records a piece of the index holds: what the rebuild holds back before it
+// writes them, and what the search reads at a time.
+constexpr std::size_t kPieceRecords = 1 << 18;
+
+// The records of a rebuilt index on their way to its file, written a piece at a time
+// through the safe save, so that what the rebuild holds does not grow with the log. It
+// notes where it puts the line `shown` (LatestRollLine).
+class IndexOut {
+  public:
+    explicit IndexOut(std::int64_t shown) : shown_(shown) { pending_.reserve(4 * kPieceRecords); }
+    std::error_code Begin() { return save_.Begin(EventsLogIndexPath()); }
+    // The next line begins at `position` (1-based).
+    void Add(std::int64_t position) {
+        const auto v = static_cast<std::uint32_t>(position);
+        if (++lines_ == shown_) shown_at_ = v;
+        for (int b = 0; b < 4; ++b) pending_ += static_cast<char>((v >> (8 * b)) & 0xFF);
+        if (pending_.size() >= 4 * kPieceRecords) WritePending();
+    }
+    // The file replaced by the records, whole.
+    std::error_code Commit() {
+        WritePending();
+        return error_ ? error_ : save_.Commit();
+    }
+    std::int64_t lines() const { return lines_; }
+    std::uint32_t shown_at() const { return shown_at_; }  // 0 when the log is shorter
+
+  private:
+    void WritePending() {
+        if (!error_) error_ = save_.Write(pending_.data(), pending_.size());
+        pending_.clear();
+    }
+    platform::SafeSave save_;
+    std::string pending_;
+    std::int64_t lines_ = 0;
+    const std::int64_t shown_;
+    std::uint32_t shown_at_ = 0;
+    std::error_code error_;
+};
+
 // The line starts of the log from `from` to its end: `at_line_start` tells whether
 // `from` begins a line. `rolls`, when given, follows the roll lines.
 bool ScanLineStarts(const ReadOnlyLog& log, std::int64_t from, std::int64_t end,
-                    bool& at_line_start, std::vector<std::uint32_t>& starts,
-                    const EventsLogProgress& progress, std::int64_t total, LastRollLine* rolls) {
+                    bool& at_line_start, IndexOut& out, const EventsLogProgress& progress,
+                    std::int64_t total, LastRollLine* rolls) {
     std::string chunk(kChunk, '\0');
     for (std::int64_t at = from; at < end;) {
         const std::size_t want = static_cast<std::size_t>(
@@ -102,18 +141,15 @@ bool ScanLineStarts(const ReadOnlyLog& log, std::int64_t from, std::int64_t end,
         if (rolls) {
             for (std::size_t i = 0; i < got; ++i) {
                 if (at_line_start) {
-                    starts.push_back(
-                        static_cast<std::uint32_t>(at + static_cast<std::int64_t>(i) + 1));
+                    out.Add(at + static_cast<std::int64_t>(i) + 1);
                     rolls->LineBegins();
                 }
-                rolls->Take(chunk[i], static_cast<std::int64_t>(starts.size()));
+                rolls->Take(chunk[i], out.lines());
                 at_line_start = chunk[i] == '\n';
             }
         } else {
             for (std::size_t i = 0; i < got; ++i) {
-                if (at_line_start)
-                    starts.push_back(
-                        static_cast<std::uint32_t>(at + static_cast<std::int64_t>(i) + 1));
+                if (at_line_start) out.Add(at + static_cast<std::int64_t>(i) + 1);
                 at_line_start = chunk[i] == '\n';
             }
         }
@@ -125,15 +161,77 @@ bool ScanLineStarts(const ReadOnlyLog& log, std::int64_t from, std::int64_t end,
     return true;
 }
 
-std::vector<std::uint32_t> LoadIndex(std::int64_t lines) {
-    std::vector<std::uint32_t> index;
-    ReadOnlyLog f(EventsLogIndexPath());
-    if (f.get() < 0) return index;
-    std::string bytes(static_cast<std::size_t>(lines) * 4, '\0');
-    const std::size_t got = f.Read(0, bytes.data(), bytes.size());
-    index.reserve(got / 4);
-    for (std::size_t i = 0; i + 4 <= got; i += 4) index.push_back(Record(bytes.data() + i));
-    return index;
+// The records of the index, read a piece at a time: a search holds one piece, never the
+// whole index. Record k is the 1-based position where line k begins.
+class IndexRecords {
+  public:
+    explicit IndexRecords(std::int64_t lines) : file_(EventsLogIndexPath()) {
+        count_ = std::min(lines, std::max<std::int64_t>(file_.Size(), 0) / 4);
+    }
+    std::int64_t count() const { return count_; }
+    // Record k, 1 <= k <= count(); 0 when it cannot be read.
+    std::uint32_t At(std::int64_t k) {
+        if (k < first_ || k >= first_ + static_cast<std::int64_t>(piece_.size())) Load(k);
+        const auto i = static_cast<std::size_t>(k - first_);
+        return i < piece_.size() ? piece_[i] : 0;
+    }
+    // The line holding the 0-based byte: the number of records at most byte + 1.
+    std::int64_t LineAt(std::int64_t byte) {
+        const auto target = static_cast<std::uint32_t>(byte + 1);
+        std::int64_t lo = 0, hi = count_;  // records 1..lo are at most target, hi + 1.. above
+        // The piece in hand first: a search goes on near where it was.
+        if (!piece_.empty() && piece_.front() <= target) {
+            lo = first_;
+            if (piece_.back() > target) hi = first_ + static_cast<std::int64_t>(piece_.size()) - 1;
+        }
+        while (hi - lo > static_cast<std::int64_t>(kPieceRecords) / 2) {
+            const std::int64_t mid = lo + (hi - lo + 1) / 2;
+            if (Peek(mid) <= target)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        while (lo < hi) {
+            const std::int64_t mid = lo + (hi - lo + 1) / 2;
+            if (At(mid) <= target)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        return lo;
+    }
+
+  private:
+    // Record k without loading its piece.
+    std::uint32_t Peek(std::int64_t k) {
+        if (k >= first_ && k < first_ + static_cast<std::int64_t>(piece_.size()))
+            return piece_[static_cast<std::size_t>(k - first_)];
+        char b[4];
+        return file_.Read(4 * (k - 1), b, 4) == 4 ? Record(b) : 0;
+    }
+    // The piece of records that holds k, from a little before it.
+    void Load(std::int64_t k) {
+        first_ = std::max<std::int64_t>(1, k - static_cast<std::int64_t>(kPieceRecords) / 4);
+        const std::int64_t n =
+            std::min<std::int64_t>(static_cast<std::int64_t>(kPieceRecords), count_ - first_ + 1);
+        bytes_.resize(static_cast<std::size_t>(std::max<std::int64_t>(n, 0)) * 4);
+        bytes_.resize(file_.Read(4 * (first_ - 1), bytes_.data(), bytes_.size()) / 4 * 4);
+        piece_.resize(bytes_.size() / 4);
+        for (std::size_t i = 0; i < piece_.size(); ++i) piece_[i] = Record(bytes_.data() + 4 * i);
+    }
+
+    ReadOnlyLog file_;
+    std::int64_t count_ = 0;
+    std::int64_t first_ = 0;  // the record piece_[0] is
+    std::string bytes_;
+    std::vector<std::uint32_t> piece_;
+};
+
+// The position the index in place gives line k (0 when it has no such record): what
+// the line shown was, before a rebuild.
+std::uint32_t PositionBefore(std::int64_t k) {
+    IndexRecords index(std::numeric_limits<std::int64_t>::max());
+    return k >= 1 && k <= index.count() ? index.At(k) : 0;
 }
 
 }  // namespace
@@ -146,18 +244,28 @@ std::int64_t BuildEventsLogIndex(const EventsLogProgress& progress) {
                     kErrPathNotFound, "BuildEventsLogIndex");
         return -1;
     }
-    std::vector<std::uint32_t> starts;
     bool at_line_start = true;
     std::int64_t scanned = 0;
     std::int64_t size = log.Size();
-    if (size > std::numeric_limits<std::int32_t>::max()) {
+    if (size > kEventsLogMostBytes) {
         RecordError("Overflow", kErrOverflow, "BuildEventsLogIndex");
         return -1;
     }
-    // A roll line written while the index was not the log's has no line number yet.
+    auto failed = [](std::error_code e) {
+        const FileError fe = DescribeFileError(e);
+        RecordError(fe.description, fe.number, "BuildEventsLogIndex");
+        return -1;
+    };
+    // Whether the line shown is still where the old index had it: else its number was of
+    // another log (one replaced or edited under the program), and the log is shown afresh.
+    const std::uint32_t shown_before = PositionBefore(LatestRollLine);
+    IndexOut out(LatestRollLine);
+    if (std::error_code e = out.Begin()) return failed(e);
+    // A roll line written while the index was not the log's has no line number yet; nor
+    // has the latest roll of a log that is not the one the line shown was of.
     LastRollLine rolls;
-    LastRollLine* const find_roll = LatestRollLineUnknown ? &rolls : nullptr;
-    if (!ScanLineStarts(log, 0, size, at_line_start, starts, progress, size, find_roll)) return -1;
+    LastRollLine* const find_roll = LatestRollLineUnknown || KeepLatestRollOnTop ? &rolls : nullptr;
+    if (!ScanLineStarts(log, 0, size, at_line_start, out, progress, size, find_roll)) return -1;
     scanned = size;
     // Lines appended while the progress let the program run: caught up with no further
     // turn of the program, and with the log held against the writers of other copies, so
@@ -166,31 +274,21 @@ std::int64_t BuildEventsLogIndex(const EventsLogProgress& progress) {
     // the log's now would miss the lines and records that copy writes when it goes on.
     // The old index stands, for a later rebuild.
     const platform::HeldLock reading(platform::OpenLocked(EventsLogPath, O_RDONLY, false));
-    if (!reading.held()) {
-        const FileError fe = DescribeFileError({errno, std::generic_category()});
-        RecordError(fe.description, fe.number, "BuildEventsLogIndex");
-        return -1;
-    }
+    if (!reading.held()) return failed({errno, std::generic_category()});
     for (size = log.Size(); size > scanned; size = log.Size()) {
-        if (!ScanLineStarts(log, scanned, size, at_line_start, starts, {}, size, find_roll))
-            return -1;
+        if (!ScanLineStarts(log, scanned, size, at_line_start, out, {}, size, find_roll)) return -1;
         scanned = size;
     }
-    std::string bytes(starts.size() * 4, '\0');
-    for (std::size_t k = 0; k < starts.size(); ++k)
-        for (std::size_t b = 0; b < 4; ++b)
-            bytes[4 * k + b] = static_cast<char>((starts[k] >> (8 * b)) & 0xFF);
-    if (std::error_code e = platform::SaveFile(EventsLogIndexPath(), bytes)) {
-        const FileError fe = DescribeFileError(e);
-        RecordError(fe.description, fe.number, "BuildEventsLogIndex");
-        return -1;
-    }
+    if (std::error_code e = out.Commit()) return failed(e);
     MatchEventsLogIndexTime();
-    if (find_roll) {
-        if (rolls.last() > 0) LatestRollLine = static_cast<std::int32_t>(rolls.last());
+    // With no old index to tell, the line shown is taken to be where it was.
+    const bool same_place = shown_before == 0 || out.shown_at() == shown_before;
+    if (LatestRollLineUnknown || !same_place) {
+        if (!same_place) LatestRollLine = 1;  // shown afresh, as a log opened
+        if (find_roll && rolls.last() > 0) LatestRollLine = static_cast<std::int32_t>(rolls.last());
         LatestRollLineUnknown = false;
     }
-    return static_cast<std::int64_t>(starts.size());
+    return out.lines();
 }
 
 std::int64_t EventsLogIndexLines() {
@@ -239,21 +337,16 @@ std::int64_t FindInEventsLog(const std::string& text, std::int64_t from, int dir
     if (lines <= 0 || text.empty()) return 0;
     std::string needle = Utf8ToCp1252(text);
     Lower(needle.data(), needle.size());
-    const std::vector<std::uint32_t> index = LoadIndex(lines);
+    IndexRecords index(lines);
     ReadOnlyLog log(EventsLogPath);
-    if (log.get() < 0 || index.empty()) return 0;
-    lines = static_cast<std::int64_t>(index.size());
+    if (log.get() < 0 || index.count() == 0) return 0;
+    lines = index.count();
     const std::int64_t log_size = log.Size();
     from = std::clamp<std::int64_t>(from, 1, lines);
     auto start_of = [&](std::int64_t k) {  // 0-based byte where line k begins
-        return k > lines ? log_size
-                         : static_cast<std::int64_t>(index[static_cast<std::size_t>(k - 1)]) - 1;
+        return k > lines ? log_size : static_cast<std::int64_t>(index.At(k)) - 1;
     };
-    auto line_at = [&](std::int64_t byte) {  // the line holding the byte
-        const auto it =
-            std::upper_bound(index.begin(), index.end(), static_cast<std::uint32_t>(byte + 1));
-        return static_cast<std::int64_t>(it - index.begin());
-    };
+    auto line_at = [&](std::int64_t byte) { return index.LineAt(byte); };
     std::string chunk;
     std::int64_t done = 0;
     // Searches lines a..b for the first (forward) or last hit, in pieces of whole lines.

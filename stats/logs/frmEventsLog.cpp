@@ -604,10 +604,13 @@ void frmEventsLog::mnuFontSize_Click(int index) {
 }
 
 void frmEventsLog::mnuFind_Click() {
+    // The box starts with the last search, not with whatever another box was last given.
+    MsgInput = search_typed_;
     Ask(std::string("Enter the text you'd like to find.") + "\r\r" +
             "If found, the line will scroll to the top of the events log." + "\r",
         "Find", 303, MsgStyle::ButtonOk | MsgStyle::ButtonCancel | MsgStyle::InputBox);
     if (MsgResult == MsgResultCode::Cancel || TrimBlanks(MsgInput).empty()) return;
+    search_typed_ = MsgInput;
     SearchText = LowerCase(MsgInput);
     Find(1);
 }

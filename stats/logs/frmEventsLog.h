@@ -104,6 +104,8 @@ class frmEventsLog final : public QMainWindow, public FormEntry {
     bool unloaded_ = false;
     // A rebuild the user cancelled is not started again for the same log.
     std::string cancelled_stamp_;
+    // The last search as it was typed, which the Find box starts with.
+    std::string search_typed_;
     std::uint32_t last_paint_ = 0;
     // What the view showed when RefreshNow last asked for its paint.
     struct ShownLines {

@@ -18,6 +18,7 @@
 #include "play_table.h"
 #include "stats_logs/read_only_folder.h"
 #include "support/file_size_limit.h"
+#include "support/full_events_log.h"
 #include "support/test_support.h"
 #include "ui/language.h"
 
@@ -249,6 +250,72 @@ TEST_F(LogLossRolls, ALostRollIsLostWholeAndTheLogGoesOnWithTheNextRoll) {
         EXPECT_EQ(log, played.substr(0, RollStart(played, roll)) + missing +
                            " are not in this log: Disk full\r\n" +
                            played.substr(RollStart(played, stopped + 1)));
+        Boxes().Clear();
+    }
+}
+
+// The log reaches the most bytes a log may hold, by hand and in Hyper-Drive: one box
+// tells the loss with the limit and the way to another log, the log is made Inactive and
+// holds whole rolls up to the limit, the rolls after it play without a box, and the new
+// log the next roll writes to begins with the line saying which rolls it lacks.
+TEST_F(LogLossRolls, AFullLogIsToldOnceAndMadeInactive) {
+    const struct Case {
+        const char* name;
+        bool hyper_drive;
+    } cases[] = {{"by hand", false}, {"in Hyper-Drive", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshRun();
+        ScopedFakeClock clock;  // nothing held becomes due on its own
+        // Room for a few rolls, far less than the lines held back at most.
+        const std::int64_t start = FillEventsLogUpTo(5000);
+        ASSERT_GT(start, 0);
+        Boxes().Expect("The events log could not be written", MsgResultCode::Ok);
+        std::int64_t roll = 0;
+        if (c.hyper_drive) {
+            AutoStopRolls = Units(1000);
+            ToggleAutoRoll();
+            roll = RollStats[Scope(kCurrentSession, 0)][0];
+        } else {
+            while (Boxes().Shown().empty() && roll < 200)
+                RollByHand(1 + static_cast<int>(++roll % 6), 2);
+        }
+        ASSERT_EQ(Boxes().Shown().size(), 1u);
+        const std::string r = std::to_string(roll);
+        EXPECT_EQ(Boxes().Shown()[0].text,
+                  "The events log could not be written (Log full). Its events are whole up to "
+                  "roll #" +
+                      std::to_string(roll - 1) + "; the events after them, up to roll #" + r +
+                      ", are not all in it, although those rolls were played. The next line "
+                      "written to the log says what is missing. " +
+                      (c.hyper_drive ? "Hyper-Drive stopped after roll #" + r + "."
+                                     : std::string("Play goes on.")) +
+                      " " + LanguageText(0, UiText::kEventsLogFull));
+        EXPECT_FALSE(EventsLogOn);
+        // The log ends within its limit, after the last roll it holds whole.
+        FlushEventsLog();
+        const std::string tail = TailOfLog(start);
+        EXPECT_LE(start + static_cast<std::int64_t>(tail.size()), kEventsLogMostBytes);
+        EXPECT_NE(tail.find(" Roll #" + std::to_string(roll - 1) + ":"), std::string::npos);
+        EXPECT_TRUE(EventsLogIndexIsValid()) << "the index still belongs to the log";
+        EXPECT_EQ(tail.find(" Roll #" + r + ":"), std::string::npos);
+        EXPECT_EQ(tail.substr(tail.size() - 2), "\r\n");
+        // Play goes on without a box, and the full log stays as it is.
+        for (int i = 0; i < 3; ++i) RollByHand(3, 3);
+        EXPECT_EQ(Boxes().Shown().size(), 1u);
+        EXPECT_EQ(TailOfLog(start), tail);
+        // A new log, as the Events Log's New makes it, made Active.
+        fs::remove(EventsLogPath);
+        fs::remove(EventsLogIndexPath());
+        EventsLogOn = true;
+        RollByHand(2, 3);
+        FlushEventsLog();
+        EXPECT_EQ(Log().rfind("Events of rolls #" + r + " to #" + std::to_string(roll + 3) +
+                                  " are not in this log: Log full\r\n",
+                              0),
+                  0u)
+            << Log().substr(0, 300);
+        EXPECT_EQ(Boxes().Shown().size(), 1u);
         Boxes().Clear();
     }
 }

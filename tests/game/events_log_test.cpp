@@ -11,6 +11,7 @@
 
 #include "base/errors.h"
 #include "game/state.h"
+#include "support/full_events_log.h"
 #include "support/test_support.h"
 
 namespace marlowen {
@@ -242,6 +243,44 @@ TEST_F(EventsLog, UnwritableLogWritesNothing) {
     EXPECT_EQ(LastError, "Path not found, Error #76\r occurred at: AppendEventsLog");
     EXPECT_EQ(Index(), index);
     EXPECT_FALSE(fs::exists(EventsLogPath));
+}
+
+// A log never grows past the most bytes a log may hold: the line that would take it
+// past them is not written, as on a full disk, with the index still the log's; one that
+// ends right at them is, whether held back first or not.
+TEST_F(EventsLog, TheLineThatWouldPassTheMostBytesIsNotWritten) {
+    const std::string line = "Roll #9: 7";  // 12 bytes with its line end
+    const struct Case {
+        const char* name;
+        std::int64_t room;
+        bool held;  // a line written before it opens a batch
+        bool written;
+    } cases[] = {
+        {"room for it", 12, false, true},
+        {"a byte short", 11, false, false},
+        {"room for it after held lines", 36, true, true},
+        {"a byte short after held lines", 35, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetEventsLogState();
+        const std::int64_t end = testing::FillEventsLogUpTo(c.room);
+        ASSERT_GT(end, 0);
+        if (c.held) {
+            ASSERT_TRUE(AppendEventsLog("Roll #8: 4"));
+            ASSERT_TRUE(AppendEventsLog("Roll #8: 5"));  // held: it fits
+        }
+        LastError.clear();
+        EXPECT_EQ(AppendEventsLog(line), c.written);
+        FlushEventsLog();
+        const std::string before = c.held ? "Roll #8: 4\r\nRoll #8: 5\r\n" : "";
+        EXPECT_EQ(testing::TailOfLog(end), before + (c.written ? line + "\r\n" : ""));
+        EXPECT_EQ(LastError.find("Log full, Error #6"), c.written ? std::string::npos : 0u)
+            << LastError;
+        EXPECT_TRUE(EventsLogIndexIsValid());
+        EventsLogLoss loss;
+        EXPECT_EQ(TakeEventsLogLoss(loss), !c.written);
+    }
 }
 
 // The index a rebuild makes from the log: the 1-based position of every line.

@@ -24,6 +24,7 @@
 #include "stats/logs/state.h"
 #include "stats/logs/stats_printout.h"
 #include "stats/summary/stats_frame_qt.h"
+#include "support/full_events_log.h"
 #include "support/recording_printer.h"
 #include "ui/file_request.h"
 #include "ui/language.h"
@@ -163,17 +164,25 @@ TEST_F(EventsLogWindow, RollLinesAreBlueWithTheTotalOnACyanBoxOtherLinesBlack) {
     EXPECT_EQ(Pixels(view, QColor(0, 255, 255)), 0);
 }
 
+// A log replaced under the window is indexed again and shown from its first line: the
+// line shown was the old log's.
 TEST_F(EventsLogWindow, AnOutsideEditIsIndexedAgainAndAppendedLinesShowAtTheNextRepaint) {
     WriteLog(EventsLogPath, 50);
     LatestRollLine = 40;
     frmEventsLog* w = Open();
     w->Refresh();
     EXPECT_EQ(w->LineCount, 50);
-    WriteLog(EventsLogPath, 12, "other ");
+    EXPECT_EQ(LatestRollLine, 40);
+    {
+        // Another program's log of its own over it; the index stays behind.
+        std::ofstream other(EventsLogPath, std::ios::binary);
+        for (int k = 1; k <= 120; ++k) other << "other " << k << "\r\n";
+    }
     w->Refresh();
-    EXPECT_EQ(w->LineCount, 12);
-    EXPECT_EQ(LatestRollLine, 12);
-    EXPECT_EQ(w->vsbEventsLog->maximum(), 12);
+    EXPECT_EQ(w->LineCount, 120);
+    EXPECT_EQ(LatestRollLine, 1);
+    EXPECT_EQ(w->vsbEventsLog->maximum(), 120);
+    EXPECT_EQ(w->vsbEventsLog->value(), 1);
     // During Hyper-Drive a repaint comes at most every 50 ms.
     InstallEventsLogWindowCalls(Windows());
     ScopedFakeClock clock;
@@ -182,10 +191,10 @@ TEST_F(EventsLogWindow, AnOutsideEditIsIndexedAgainAndAppendedLinesShowAtTheNext
     ASSERT_TRUE(AppendEventsLog("Roll #13 (1, 1):  2"));
     ASSERT_TRUE(AppendEventsLog("    Ann won 10"));  // held by the writer for a moment
     Windows().RefreshEventsLogWindow();
-    EXPECT_EQ(w->LineCount, 12);
+    EXPECT_EQ(w->LineCount, 120);
     clock.clock.Advance(50);
     Windows().RefreshEventsLogWindow();
-    EXPECT_EQ(w->LineCount, 14);
+    EXPECT_EQ(w->LineCount, 122);
     HyperDrive = false;
 }
 
@@ -268,6 +277,69 @@ TEST_F(EventsLogWindow, ALogARollMadeInactiveShowsItsSwitchOff) {
     EXPECT_EQ(w->cmdRecordEvents->palette().color(QPalette::Button), QColor(235, 235, 235));
 }
 
+// A roll that finds the log full makes it Inactive with one box, which names the
+// window's own commands for another log as its menus show them in every language; File >
+// New then starts a log that begins by saying which rolls it lacks.
+TEST_F(EventsLogWindow, AFullLogIsToldOnceWithTheWindowsCommandsAndNewStartsAnother) {
+    InstallEventsLogWindowCalls(Windows());
+    EventsLogOn = LogRolls = KeepLatestRollOnTop = true;
+    const std::int64_t end = FillEventsLogUpTo(200);  // room for a few roll lines
+    ASSERT_GT(end, 0);
+    LatestRollLine = 2;  // the view starts after the log's first, long line
+    frmEventsLog* w = Open();
+    ASSERT_EQ(w->LineCount, 2);
+    Sit(1, "Ann");
+    ShooterBetRule = 0;
+    Boxes().Expect("The events log could not be written", MsgResultCode::Ok);
+    int rolls = 0;
+    while (Boxes().Shown().empty() && rolls < 20) {
+        ++rolls;
+        ManualRollPending = true;
+        ManualDie1 = 1 + rolls % 6;
+        ManualDie2 = 3;
+        RollDice();
+    }
+    ASSERT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_NE(Boxes().Shown()[0].text.find(LanguageText(UiText::kEventsLogFull)),
+              std::string::npos);
+    EXPECT_FALSE(EventsLogOn);
+    EXPECT_EQ(w->cmdRecordEvents->text().toStdString(), LanguageText(158));
+    EXPECT_EQ(w->cmdRecordEvents->palette().color(QPalette::Button), QColor(235, 235, 235));
+    EXPECT_GT(w->LineCount, 2) << "the rolls that fitted are shown";
+    auto plain = [](const QAction* a) {
+        std::string text = a->text().toStdString();
+        text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+        if (text.size() > 4 && text.substr(text.size() - 4) == " ...") text.resize(text.size() - 4);
+        return text;
+    };
+    for (UiLanguage = 0; UiLanguage < kLanguageCount; ++UiLanguage) {
+        SCOPED_TRACE(UiLanguage);
+        w->SetLanguageCaptions();
+        const std::string told = LanguageText(UiText::kEventsLogFull);
+        EXPECT_NE(told.find(plain(w->mnuFile) + " > " + plain(w->mnuNew)), std::string::npos)
+            << told;
+        EXPECT_NE(told.find(plain(w->mnuSaveAs)), std::string::npos) << told;
+    }
+    UiLanguage = 0;
+    // New on the full default log, which it is not kept: the next roll, once the log is
+    // Active again, goes to a new log after the line that names the rolls missing.
+    Boxes().Expect("This log needs to be re-named", MsgResultCode::No);
+    w->mnuNew->trigger();
+    QTest::mouseClick(w->cmdRecordEvents, Qt::LeftButton);
+    EXPECT_TRUE(EventsLogOn);
+    ManualRollPending = true;
+    ManualDie1 = ManualDie2 = 2;
+    RollDice();
+    const std::string log = EventsLogText();
+    EXPECT_EQ(log.rfind("Events of roll", 0), 0u) << log;
+    EXPECT_NE(
+        log.find(" are not in this log: Log full\r\n Roll #" + std::to_string(rolls + 1) + ":"),
+        std::string::npos)
+        << log;
+    EXPECT_EQ(Boxes().Shown().size(), 2u);
+    EXPECT_EQ(Boxes().Remaining(), 0u);
+}
+
 TEST_F(EventsLogWindow, TheSwitchTheKindsAndTheFontCommands) {
     frmEventsLog* w = Open();
     EXPECT_EQ(w->cmdRecordEvents->text().toStdString(), LanguageText(158));
@@ -328,6 +400,7 @@ TEST_F(EventsLogWindow, TheSearchIgnoresCaseWrapsAndSaysWhenNothingHoldsTheText)
     LatestRollLine = 1;
     frmEventsLog* w = Open();
     w->Refresh();
+    MsgInput = "100000";  // as a buy-in's box left it
     Boxes().Expect("Enter the text you'd like to find.", MsgResultCode::Ok, "roll");
     w->mnuFind_Click();
     EXPECT_EQ(LatestRollLine, 3);
@@ -354,6 +427,11 @@ TEST_F(EventsLogWindow, TheSearchIgnoresCaseWrapsAndSaysWhenNothingHoldsTheText)
     w->mnuFind_Click();
     EXPECT_EQ(w->SearchText, "craps");
     EXPECT_EQ(Boxes().Remaining(), 0u);
+    // Each Find box starts with the last search as typed, the first one empty.
+    std::vector<std::string> started;
+    for (const platform::MessageRequest& box : Boxes().Shown())
+        if (box.title == "Find") started.push_back(box.input);
+    EXPECT_EQ(started, (std::vector<std::string>{"", "roll", "Loses", "craps"}));
 }
 
 TEST_F(EventsLogWindow, NewOpenAndSaveAs) {

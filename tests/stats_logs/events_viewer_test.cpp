@@ -1,6 +1,13 @@
 // Reading the events log for its window: the rebuilt index, pages and the search.
 #include "stats/logs/events_viewer.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's own count of what is allocated (its allocator replaces malloc's).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 #include "game/events_log.h"
 #include "game/table_fixture.h"
 #include "support/test_support.h"
@@ -85,6 +92,93 @@ TEST_F(EventsViewer, ARebuildNumbersTheLatestRollLineWhenItHadNoNumber) {
     ASSERT_EQ(BuildEventsLogIndex(), 9);
     EXPECT_EQ(LatestRollLine, 3);
     EXPECT_FALSE(LatestRollLineUnknown);
+}
+
+// A rebuild keeps the line shown where the old index had it at the same place in the
+// log; a log replaced or edited before it is shown afresh, from its first line, or with
+// new rolls scrolled to the top from its last roll line.
+TEST_F(EventsViewer, ALogReplacedUnderTheProgramIsShownAfreshAfterTheRebuild) {
+    const struct Case {
+        const char* name;
+        std::string log;  // what the log becomes after 50 lines "line k"
+        bool keep_on_top;
+        std::int32_t top;  // the line shown after the rebuild, from 40
+    } cases[] = {
+        {"lines appended by another program", "", false, 40},
+        {"lines appended, new rolls on top", "", true, 40},
+        {"replaced by a longer log", "Roll #%\r\n", false, 1},
+        {"replaced, new rolls on top", "Roll #%\r\n", true, 60},
+        {"an early line edited", "edited", false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteLog(50);
+        ASSERT_EQ(BuildEventsLogIndex(), 50);
+        LatestRollLine = 40;
+        KeepLatestRollOnTop = c.keep_on_top;
+        std::string text;
+        if (c.log.empty()) {
+            text = ReadFileText(EventsLogPath) + "more\r\n";
+        } else if (c.log == "edited") {
+            text = ReadFileText(EventsLogPath);
+            text.replace(0, 6, "line one");
+        } else {
+            for (int k = 1; k <= 60; ++k) text += "Roll #" + std::to_string(k) + "\r\nother\r\n";
+            text.resize(text.size() - 7);  // the last line a roll line
+        }
+        std::ofstream(EventsLogPath, std::ios::binary) << text;
+        fs::last_write_time(EventsLogPath,
+                            fs::last_write_time(EventsLogPath) + std::chrono::seconds(2));
+        ASSERT_GT(BuildEventsLogIndex(), 0);
+        const std::int32_t top =
+            c.top == 60 ? static_cast<std::int32_t>(EventsLogIndexLines()) : c.top;
+        EXPECT_EQ(LatestRollLine, top);
+    }
+}
+
+// The heap this process holds now, as the allocator in use counts it.
+std::size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+#endif
+}
+
+// The rebuild and the search of a log of 8,000,000 lines (an index of 32 MB) hold a
+// few pieces of it at a time, never the whole index, whatever the log's length: the
+// heap they take, seen at each turn of their progress, stays far below the index's size.
+TEST_F(EventsViewer, TheRebuildAndTheSearchHoldPiecesNotTheWholeIndex) {
+    constexpr std::int64_t kLines = 8000000;
+    constexpr std::size_t kIndexBytes = 4 * kLines;
+    // Empty lines but two, far apart, pieces of the index away from each other.
+    {
+        std::string text(kLines, '\n');
+        text.replace(7654321 - 1, 1, "Mark\n");
+        text.replace(1234567 - 1, 1, "mark\n");
+        std::ofstream(EventsLogPath, std::ios::binary) << text;
+    }
+    fs::remove(EventsLogIndexPath());
+    std::size_t most = 0;
+    std::size_t before = HeapInUse();
+    auto watch = [&](double) {
+        most = std::max(most, HeapInUse() - std::min(HeapInUse(), before));
+        return true;
+    };
+    ASSERT_EQ(BuildEventsLogIndex(watch), kLines);
+    EXPECT_LT(most, kIndexBytes / 4) << "the rebuild";
+    most = 0;
+    before = HeapInUse();
+    EXPECT_EQ(FindInEventsLog("no such text", 1, 1, kLines, watch), 0);
+    EXPECT_LT(most, kIndexBytes / 4) << "the search";
+    // The lines found through the pieces are the lines that hold the text.
+    EXPECT_EQ(FindInEventsLog("mark", 1, 1, kLines), 1234567);
+    EXPECT_EQ(FindInEventsLog("mark", 1234567, 1, kLines), 7654321);
+    EXPECT_EQ(FindInEventsLog("mark", 1234567, -1, kLines), 7654321);
+    EXPECT_EQ(FindInEventsLog("mark", kLines, -1, kLines), 7654321);
+    EXPECT_EQ(FindInEventsLog("mark", 7654320, -1, kLines), 1234567);
+    EXPECT_EQ(ReadEventsLogLines(7654321, 2), (std::vector<std::string>{"Mark", ""}));
 }
 
 TEST_F(EventsViewer, LinesAppendedDuringARebuildAreCaughtUpBeforeTheStamp) {

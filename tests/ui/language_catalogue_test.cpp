@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "base/helpers.h"
 #include "base/text_codec.h"
 #include "game/bet_kinds.h"
+#include "game/events_log.h"
 #include "game/state.h"
 #include "online/state.h"
 #include "ui/language.h"
@@ -121,17 +123,23 @@ TEST_F(LanguageCatalogue, EveryNamedTextHasSixLanguagesInTheCataloguesWords) {
         text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
         return text;
     };
-    for (std::int32_t language = 0; language < kLanguageCount; ++language) {
-        SCOPED_TRACE(language);
-        const std::string text = LanguageText(language, UiText::kEventsLogSwitchedOff);
-        EXPECT_NE(text.find(LanguageText(language, 163)), std::string::npos) << text;
-        EXPECT_NE(text.find(plain(LanguageText(language, 157))), std::string::npos) << text;
-        EXPECT_NE(text.find(plain(LanguageText(language, 158))), std::string::npos) << text;
-        EXPECT_EQ(Cp1252ToUtf8(Utf8ToCp1252(text)), text);
-        if (language > 0) {
-            EXPECT_NE(text, LanguageText(0, UiText::kEventsLogSwitchedOff));
+    for (const UiText named : {UiText::kEventsLogSwitchedOff, UiText::kEventsLogFull}) {
+        for (std::int32_t language = 0; language < kLanguageCount; ++language) {
+            SCOPED_TRACE(language);
+            const std::string text = LanguageText(language, named);
+            EXPECT_NE(text.find(LanguageText(language, 163)), std::string::npos) << text;
+            EXPECT_NE(text.find(plain(LanguageText(language, 157))), std::string::npos) << text;
+            EXPECT_NE(text.find(plain(LanguageText(language, 158))), std::string::npos) << text;
+            EXPECT_EQ(Cp1252ToUtf8(Utf8ToCp1252(text)), text);
+            if (language > 0) {
+                EXPECT_NE(text, LanguageText(0, named));
+            }
         }
     }
+    // The limit a full log is told with is the writer's.
+    EXPECT_NE(LanguageText(0, UiText::kEventsLogFull)
+                  .find(FormatNumberWithCommas(Money::Units(kEventsLogMostBytes)) + " bytes"),
+              std::string::npos);
     UiLanguage = 2;
     EXPECT_EQ(LanguageText(UiText::kEventsLogSwitchedOff),
               LanguageText(2, UiText::kEventsLogSwitchedOff));

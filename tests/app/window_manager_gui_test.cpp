@@ -195,12 +195,11 @@ QMenu* OpenMenuOf(const QMainWindow* table) {
     return popup && table->menuBar()->actions().contains(popup->menuAction()) ? popup : nullptr;
 }
 
-// Chooses Statistics > `item` in the table window's menu with the mouse, with Ctrl held
-// or not.
-void ChooseFromStatistics(frmCrapTable* table, const char* item, bool ctrl) {
+// Chooses `menu` > `item` in the table window's menu with the mouse, with Ctrl held or not.
+void ChooseFromMenu(frmCrapTable* table, const char* menu_name, const char* item, bool ctrl) {
     table->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(table));
-    QMenu* const menu = table->menus->Menu("mnuStatistics");
+    QMenu* const menu = table->menus->Menu(menu_name);
     QAction* const action = table->menus->Item(item);
     const QRect title = table->menuBar()->actionGeometry(menu->menuAction());
     QTest::mouseClick(table->windowHandle(), Qt::LeftButton, {},
@@ -211,6 +210,10 @@ void ChooseFromStatistics(frmCrapTable* table, const char* item, bool ctrl) {
     QTest::mouseMove(menu->windowHandle(), at);
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton,
                       ctrl ? Qt::ControlModifier : Qt::NoModifier, at);
+}
+
+void ChooseFromStatistics(frmCrapTable* table, const char* item, bool ctrl) {
+    ChooseFromMenu(table, "mnuStatistics", item, ctrl);
 }
 
 // A window chosen again from the table's menu in the other mode (with Ctrl held, kept
@@ -248,6 +251,72 @@ TEST(WindowManager, AWindowChosenAgainInTheOtherModeStaysWhereItStood) {
             stood = *exposed.Seen();
         }
     }
+    ResetGameModel();
+}
+
+// The table window's title and menu bars, in the screen's own pixels: from its frame's
+// top to its menu bar's bottom.
+QRect TableBarsOnServer(const frmCrapTable* table) {
+    const QRect frame = table->frameGeometry();
+    const QWidget* bar = table->menuBar();
+    const QPoint corner = OnServer(frame.topLeft());
+    const QPoint end =
+        OnServer(QPoint(frame.right() + 1, bar->mapToGlobal(QPoint(0, bar->height())).y()));
+    return QRect(corner, end - QPoint(1, 1));
+}
+
+struct FirstOpening {
+    const char* name;
+    const char* menu;
+    const char* item;
+    const char* form;
+};
+
+// A window with no place kept yet opens at the screen's corner, which on a table window
+// that fills the screen is the table's title and menu bars: it opens below them, kept
+// above the table or not, so that a click on the table's menus reaches them. What is
+// checked is the window's first picture and its place once it has settled.
+TEST(WindowManager, AWindowsFirstPlaceLeavesTheTableMenuBarFree) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    const FirstOpening windows[] = {
+        {"Sessions Log", "mnuStatistics", "mnuSessionsLog", "frmSessions"},
+        {"Events Log", "mnuStatistics", "mnuEventsLog", "frmEventsLog"},
+        {"Summary", "mnuStatistics", "mnuSummary", "frmSummary"},
+        {"Bet Trends", "mnuStatistics", "mnuBetTrends", "frmBetTrends"},
+        {"Auto-Play", "mnuAction", "mnuAutoPlay", "frmAutoPlay"},
+        {"Auto-Bet", "mnuAction", "mnuAutoBet", "frmAutoBet"},
+        {"Dice Roll Files", "mnuAction", "mnuDiceRollFiles", "frmDiceRollFiles"},
+        {"Hot-keys", "mnuGame", "mnuHotKeys", "frmHotKeys"},
+    };
+    for (const FirstOpening& o : windows)
+        for (const bool ctrl : {false, true}) {
+            SCOPED_TRACE(std::string(o.name) + (ctrl ? " with Ctrl" : " without Ctrl"));
+            FreshManagedGame();
+            testing::ProgramTable program;
+            frmCrapTable* table = program.Table();
+            ASSERT_TRUE(PutTable(table, ManagedFreeArea()))
+                << "the table window stands at " << Text(table->frameGeometry());
+            const QRect bars = TableBarsOnServer(table);
+            ASSERT_FALSE(bars.isEmpty());
+            FirstExposure exposed(o.form);
+            exposed.Arm();
+            ChooseFromMenu(table, o.menu, o.item, ctrl);
+            ASSERT_TRUE(exposed.Wait()) << "not shown";
+            const int below = bars.bottom() + 1 - Rounding();
+            EXPECT_GE(exposed.Seen()->frame.top(), below)
+                << "the table's bars end at " << bars.bottom() + 1 << ", the window opens at "
+                << Text(*exposed.Seen()) << " (screen pixels)";
+            QWidget* w = exposed.Window();
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(FramedSoon(w));
+            const std::optional<ServerPlace> now =
+                PlaceOnServer(static_cast<xcb_window_t>(w->winId()));
+            ASSERT_TRUE(now.has_value());
+            EXPECT_GE(now->frame.top(), below)
+                << "the table's bars end at " << bars.bottom() + 1 << ", the window stands at "
+                << Text(*now) << " (screen pixels)";
+            w->close();
+        }
     ResetGameModel();
 }
 

@@ -18,10 +18,13 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -32,7 +35,9 @@
 #include "stats/summary/state.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/menus_qt.h"
+#include "ui/frmMsg.h"
 #include "ui/language.h"
+#include "ui/message.h"
 
 namespace marlowen {
 namespace {
@@ -83,7 +88,20 @@ std::string Text(const ServerPlace& p) {
     return "window " + Text(p.client) + ", frame " + Text(p.frame);
 }
 
+std::optional<ServerPlace> PlaceOnServerNow(xcb_window_t window);
+
+// The window's place and its frame's, read together: the server is held while they are
+// read, so the window manager does not move the one between the two readings.
 std::optional<ServerPlace> PlaceOnServer(xcb_window_t window) {
+    xcb_connection_t* c = XServer();
+    xcb_grab_server(c);
+    std::optional<ServerPlace> place = PlaceOnServerNow(window);
+    xcb_ungrab_server(c);
+    xcb_flush(c);
+    return place;
+}
+
+std::optional<ServerPlace> PlaceOnServerNow(xcb_window_t window) {
     xcb_connection_t* c = XServer();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     ServerPlace place;
@@ -317,6 +335,136 @@ TEST(WindowManager, AWindowsFirstPlaceLeavesTheTableMenuBarFree) {
                 << Text(*now) << " (screen pixels)";
             w->close();
         }
+    ResetGameModel();
+}
+
+xcb_atom_t XAtom(const char* name) {
+    xcb_connection_t* c = XServer();
+    auto* r = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(r);
+    return atom;
+}
+
+xcb_window_t RootWindow() {
+    return xcb_setup_roots_iterator(xcb_get_setup(XServer())).data->root;
+}
+
+// The first 32-bit value of a window's property, if it has one.
+std::optional<std::uint32_t> Property(xcb_window_t window, xcb_atom_t property) {
+    xcb_connection_t* c = XServer();
+    auto* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1), nullptr);
+    std::optional<std::uint32_t> value;
+    if (r && r->format == 32 && xcb_get_property_value_length(r) >= 4)
+        value = *static_cast<const std::uint32_t*>(xcb_get_property_value(r));
+    std::free(r);
+    return value;
+}
+
+// Whether the window manager holds the window as minimised (ICCCM's iconic state).
+bool Iconic(const QWidget* w) {
+    constexpr std::uint32_t kIconicState = 3;
+    return Property(static_cast<xcb_window_t>(w->winId()), XAtom("WM_STATE")) == kIconicState;
+}
+
+// Asks the window manager to minimise the window, as its minimise button does.
+void AskWindowManagerToMinimise(const QWidget* w) {
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = static_cast<xcb_window_t>(w->winId());
+    e.type = XAtom("WM_CHANGE_STATE");
+    e.data.data32[0] = 3;  // iconic
+    xcb_send_event(XServer(), 0, RootWindow(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(XServer());
+}
+
+// A window kept above the table (chosen with Ctrl) has a minimise button of its own, and
+// the window manager's minimise takes that window alone: the table and the roll strip stay
+// on the screen. Minimised, the table takes the window kept above it along, and restored
+// brings it back.
+TEST(WindowManager, AWindowKeptAboveTheTableMinimisesAlone) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    const FirstOpening windows[] = {
+        {"Events Log", "mnuStatistics", "mnuEventsLog", "frmEventsLog"},
+        {"Summary", "mnuStatistics", "mnuSummary", "frmSummary"},
+        {"Sessions Log", "mnuStatistics", "mnuSessionsLog", "frmSessions"},
+    };
+    for (const FirstOpening& o : windows) {
+        SCOPED_TRACE(o.name);
+        FreshManagedGame();
+        testing::ProgramTable program;
+        frmCrapTable* table = program.Table();
+        ASSERT_TRUE(PutTable(table, ManagedFreeArea()));
+        QWidget* strip = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == "frmRolls" && t->isVisible()) strip = t;
+        FirstExposure exposed(o.form);
+        exposed.Arm();
+        ChooseFromMenu(table, o.menu, o.item, true);
+        ASSERT_TRUE(exposed.Wait()) << "not shown";
+        QWidget* w = exposed.Window();
+        ASSERT_TRUE(FramedSoon(w));
+        AskWindowManagerToMinimise(w);
+        ASSERT_TRUE(QTest::qWaitFor([w] { return Iconic(w); }, 10000)) << "not minimised";
+        EXPECT_FALSE(Iconic(table)) << "the table is minimised with it";
+        if (strip) {
+            EXPECT_FALSE(Iconic(strip)) << "the roll strip is minimised with it";
+        }
+        ShowWindowByName(o.form, true);
+        ASSERT_TRUE(QTest::qWaitFor([w] { return !Iconic(w) && !w->isMinimized(); }, 10000))
+            << "not shown again";
+        AskWindowManagerToMinimise(table);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Iconic(table) && Iconic(w); }, 10000))
+            << "the table minimised leaves the window kept above it on the screen";
+        table->showNormal();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Iconic(table) && !Iconic(w); }, 10000))
+            << "the table restored leaves the window kept above it minimised";
+    }
+    ResetGameModel();
+}
+
+// A box or dialog that opens while the table window is the active one (a box raised
+// during Auto-Roll, with no click of the user's) is the active window: keys, an input
+// method and a screen reader go to it. A modal box is checked from inside its own loop,
+// then answered with its button.
+TEST(WindowManager, ABoxIsTheActiveWindowWhenItOpens) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    for (const int mode : {1, 0}) {
+        SCOPED_TRACE(mode == 1 ? "modal" : "modeless");
+        FreshManagedGame();
+        testing::ProgramTable program;
+        frmCrapTable* table = program.Table();
+        ASSERT_TRUE(PutTable(table, ManagedFreeArea()));
+        table->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(table));
+        const xcb_atom_t active = XAtom("_NET_ACTIVE_WINDOW");
+        bool was_active = false;
+        QPointer<frmMsg> seen;
+        auto check = [&] {
+            seen = frmMsg::Current();
+            if (!seen) return;
+            const auto id = static_cast<std::uint32_t>(seen->winId());
+            was_active =
+                QTest::qWaitFor([&] { return Property(RootWindow(), active) == id; }, 10000);
+            seen->cmdButton[0]->click();
+        };
+        platform::MessageRequest r;
+        r.text = "Line Bet Required";
+        r.title = "Auto-Roll";
+        r.style_flags = MsgStyle::ButtonOk;
+        r.mode = mode;
+        if (mode == 1) QTimer::singleShot(0, qApp, check);
+        frmMsg::ShowRequest(r);
+        if (mode == 0) check();
+        EXPECT_TRUE(was_active) << "the box is not the active window, "
+                                << Property(RootWindow(), active).value_or(0) << " is";
+        EXPECT_TRUE(QTest::qWaitFor([] { return frmMsg::Current() == nullptr; }, 5000));
+    }
     ResetGameModel();
 }
 

@@ -15,7 +15,6 @@
 #include "game/frmNew.h"
 #include "game/window_calls.h"
 #include "online/frmOnline.h"
-#include "platform/qt/window_buttons_qt.h"
 #include "rollfiles/frmDiceRollFiles.h"
 #include "stats/bankroll/frmBankroll.h"
 #include "stats/bankroll/frmCheckStacks.h"
@@ -131,8 +130,6 @@ void ShowModeless(QWidget* w, bool owned) {
     const bool visible = w->isVisible();
     SetOwner(w, owned);
     MarkShownOwned(w, owned);
-    // Kept above the table, it is minimised apart from the table and with it.
-    if (owned) platform::MinimiseApartFromOwner(w);
     if (w->isMinimized()) w->showNormal();
     if (!visible || !w->isVisible()) w->show();
     w->raise();

@@ -37,23 +37,25 @@ QWindow* GroupOwner() {
     return root;
 }
 
+// A dialog or tool window: one the window system keeps above another window, framed.
+bool KeptAboveAnother(const QWidget* w) {
+    if (!w->isWindow() || (w->windowFlags() & Qt::FramelessWindowHint)) return false;
+    return w->windowType() == Qt::Dialog || w->windowType() == Qt::Tool;
+}
+
 // Minimises a window kept above its owner apart from it, and with it.
 class ApartFromOwner final : public QObject {
   public:
-    explicit ApartFromOwner(QWidget* window) : QObject(window), window_(window) {
-        window->installEventFilter(this);
+    explicit ApartFromOwner(QWidget* window) : QObject(window), window_(window) {}
+
+    static ApartFromOwner* Of(QWidget* window) {
+        for (QObject* child : window->children())
+            if (auto* watch = dynamic_cast<ApartFromOwner*>(child)) return watch;
+        return new ApartFromOwner(window);
     }
 
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == window_ && e->type() == QEvent::Show) Shown();
-        if (o == owner_ && o != window_ && e->type() == QEvent::WindowStateChange) FollowOwner();
-        return false;
-    }
-
-  private:
     // The window system reads the window it is kept above as the window is mapped, after
-    // its Show event: it is named here, at every showing (a change of owner names the
+    // its Show event: it is named then, at every showing (a change of owner names the
     // owner's window again).
     void Shown() {
         QWidget* owner = Owner(window_);
@@ -64,15 +66,18 @@ class ApartFromOwner final : public QObject {
             if (owner_) owner_->installEventFilter(this);
         }
         QWindow* native = window_->windowHandle();
-        QWindow* group = GroupOwner();
-        if (!owner_ || !native || !group || (window_->windowFlags() & Qt::FramelessWindowHint))
-            return;
-        native->setTransientParent(group);
+        if (QWindow* group = GroupOwner(); native && group) native->setTransientParent(group);
     }
 
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == owner_ && e->type() == QEvent::WindowStateChange) FollowOwner();
+        return false;
+    }
+
+  private:
     void FollowOwner() {
-        if (!window_->windowHandle() || window_->windowHandle()->transientParent() != GroupOwner())
-            return;
+        if (!KeptAboveAnother(window_)) return;
         if (owner_->isMinimized()) {
             if (!window_->isVisible() || window_->isMinimized()) return;
             followed_ = true;
@@ -86,6 +91,20 @@ class ApartFromOwner final : public QObject {
     QWidget* window_;
     QPointer<QWidget> owner_;
     bool followed_ = false;  // minimised because its owner was
+};
+
+// Every dialog and tool window, as it is shown.
+class DialogsApart final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (KeptAboveAnother(w) && GroupOwner()) ApartFromOwner::Of(w)->Shown();
+        return false;
+    }
 };
 
 class ButtonsKeptOff final : public QObject {
@@ -130,14 +149,13 @@ class ButtonsKeptOff final : public QObject {
 void KeepOffMinimiseAndMaximise(QWidget* window, CloseButton close_button) {
     if (!window) return;
     window->installEventFilter(new ButtonsKeptOff(window, std::move(close_button)));
-    MinimiseApartFromOwner(window);
 }
 
-void MinimiseApartFromOwner(QWidget* window) {
-    if (!window) return;
-    for (const QObject* child : window->children())
-        if (dynamic_cast<const ApartFromOwner*>(child)) return;
-    new ApartFromOwner(window);
+void KeepDialogsApartFromOwners() {
+    static QPointer<DialogsApart> filter;
+    if (filter || !qApp) return;
+    filter = new DialogsApart(qApp);
+    qApp->installEventFilter(filter);
 }
 
 }  // namespace marlowen::platform

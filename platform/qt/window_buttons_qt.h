@@ -18,19 +18,21 @@ namespace marlowen::platform {
 // The window's own button that stands for the window manager's close, or none.
 using CloseButton = std::function<QAbstractButton*()>;
 
-// Keeps the window manager's minimise and maximise off `window`, which minimises only with
-// its owner (MinimiseApartFromOwner). A window with a close box of its own passes no
-// `close_button`. A window without one passes its way out (Cancel, or the one button that
-// closes it), for the close button that such managers draw all the same: a close from the
-// window manager is refused and that button is pressed instead, as if clicked; a close
-// from the program goes through as before.
+// Keeps the window manager's minimise and maximise off `window`: it minimises only with its
+// owner. A window with a close box of its own passes no `close_button`. A window without
+// one passes its way out (Cancel, or the one button that closes it), for the close button
+// that such managers draw all the same: a close from the window manager is refused and
+// that button is pressed instead, as if clicked; a close from the program goes through as
+// before.
 void KeepOffMinimiseAndMaximise(QWidget* window, CloseButton close_button = {});
 
-// Lets `window`, framed and kept above its owner (its parent's window) while it has one,
-// be minimised apart from the owner. The window system is told that it stays above the
-// program's windows (its window group) rather than above its owner alone, which keeps it
-// above the owner all the same; the owner's minimise takes it along, and the owner's
-// restoring brings it back. Once for a window; a window without an owner is left as it is.
-void MinimiseApartFromOwner(QWidget* window);
+// Lets every dialog and tool window of the program (a box, a window kept above the table)
+// be minimised apart from its owner (its parent's window) as it is shown from now on. The
+// window system is told that such a window stays above the program's windows (its window
+// group) rather than above its owner alone: so it stays above its owner all the same, and
+// the boxes and dialogs that open later stay above it. The owner's minimise takes it
+// along, and the owner's restoring brings it back. Start-up calls it once, after the
+// QApplication exists.
+void KeepDialogsApartFromOwners();
 
 }  // namespace marlowen::platform

@@ -99,6 +99,13 @@ TEST_F(WindowButtons, EachDialogPutsBackTheWindowManagersMinimiseAndItsCloseIsIt
          },
          [](QWidget*) { EXPECT_EQ(FindForm("frmConfigure"), nullptr); }},
         {"paths", [] { return Shown(new frmPath(frmCrapTable::Instance())); }, gone},
+        {"file chooser", [] { return Shown(new frmFile(frmCrapTable::Instance())); },
+         [](QWidget*) {
+             for (QWidget* t : QApplication::topLevelWidgets())
+                 if (qobject_cast<frmFile*>(t)) {
+                     EXPECT_FALSE(t->isVisible());
+                 }
+         }},
         {"script permissions", [] { return Shown(new frmPermissions(frmCrapTable::Instance())); },
          gone},
         {"script steps: turned off",

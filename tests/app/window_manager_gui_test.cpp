@@ -428,10 +428,31 @@ TEST(WindowManager, AWindowKeptAboveTheTableMinimisesAlone) {
     ResetGameModel();
 }
 
+// Whether the window manager stacks `upper` above `lower`.
+bool StackedAbove(const QWidget* upper, const QWidget* lower) {
+    xcb_connection_t* c = XServer();
+    auto* r = xcb_get_property_reply(
+        c,
+        xcb_get_property(c, 0, RootWindow(), XAtom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW, 0,
+                         1024),
+        nullptr);
+    int up = -1, low = -1;
+    if (r && r->format == 32) {
+        const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(r));
+        const int n = xcb_get_property_value_length(r) / 4;
+        for (int i = 0; i < n; ++i) {  // bottom to top
+            if (ids[i] == static_cast<xcb_window_t>(upper->winId())) up = i;
+            if (ids[i] == static_cast<xcb_window_t>(lower->winId())) low = i;
+        }
+    }
+    std::free(r);
+    return up >= 0 && low >= 0 && up > low;
+}
+
 // A box or dialog that opens while the table window is the active one (a box raised
 // during Auto-Roll, with no click of the user's) is the active window: keys, an input
-// method and a screen reader go to it. A modal box is checked from inside its own loop,
-// then answered with its button.
+// method and a screen reader go to it. It opens above a window kept above the table. A
+// modal box is checked from inside its own loop, then answered with its button.
 TEST(WindowManager, ABoxIsTheActiveWindowWhenItOpens) {
     SKIP_WITHOUT_WINDOW_MANAGER();
     for (const int mode : {1, 0}) {
@@ -440,10 +461,12 @@ TEST(WindowManager, ABoxIsTheActiveWindowWhenItOpens) {
         testing::ProgramTable program;
         frmCrapTable* table = program.Table();
         ASSERT_TRUE(PutTable(table, ManagedFreeArea()));
+        QWidget* kept = ShowWindowByName("frmSummary", true);
+        ASSERT_TRUE(kept && FramedSoon(kept));
         table->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(table));
         const xcb_atom_t active = XAtom("_NET_ACTIVE_WINDOW");
-        bool was_active = false;
+        bool was_active = false, above = false;
         QPointer<frmMsg> seen;
         auto check = [&] {
             seen = frmMsg::Current();
@@ -451,6 +474,7 @@ TEST(WindowManager, ABoxIsTheActiveWindowWhenItOpens) {
             const auto id = static_cast<std::uint32_t>(seen->winId());
             was_active =
                 QTest::qWaitFor([&] { return Property(RootWindow(), active) == id; }, 10000);
+            above = QTest::qWaitFor([&] { return StackedAbove(seen, kept); }, 10000);
             seen->cmdButton[0]->click();
         };
         platform::MessageRequest r;
@@ -463,6 +487,7 @@ TEST(WindowManager, ABoxIsTheActiveWindowWhenItOpens) {
         if (mode == 0) check();
         EXPECT_TRUE(was_active) << "the box is not the active window, "
                                 << Property(RootWindow(), active).value_or(0) << " is";
+        EXPECT_TRUE(above) << "the box opens below the Summary kept above the table";
         EXPECT_TRUE(QTest::qWaitFor([] { return frmMsg::Current() == nullptr; }, 5000));
     }
     ResetGameModel();

@@ -493,6 +493,50 @@ TEST(WindowManager, ABoxIsTheActiveWindowWhenItOpens) {
     ResetGameModel();
 }
 
+// A window reopened as the program starts is shown before the table window and before
+// any window of the program has been framed: it is sized on no frame, and placed again
+// with its size once its frame is known. It comes back at the outer size it was left at,
+// the frame the window manager draws round it included, at every scale; kept partly off
+// the screen it comes back whole on it.
+TEST(WindowManager, AWindowReopenedAtStartUpHasTheSizeItWasLeftAt) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    const QRect free = ManagedFreeArea();
+    struct Left {
+        const char* name;
+        QRect kept;  // pixels, frame included
+    } const cases[] = {
+        {"on the screen", {100, 80, 562, 538}},
+        {"partly off the screen", {free.right() - 300, free.bottom() - 200, 562, 538}},
+    };
+    for (const Left& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshManagedGame();
+        SetKnownWindowFrame({});
+        testing::ProgramTable program(false);
+        KeepPlace(SummaryWindows.place, c.kept);
+        FirstExposure exposed("frmSummary");
+        exposed.Arm();
+        ShowWindowByName("frmSummary", false);
+        program.Show();
+        ASSERT_TRUE(exposed.Wait()) << "not shown";
+        QWidget* w = exposed.Window();
+        ASSERT_TRUE(w && FramedSoon(w));
+        const QPoint size = OnServer(QPoint(c.kept.width(), c.kept.height()));
+        std::optional<ServerPlace> now;
+        // Placed again once its frame is known: waited for, with a bound.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                now = PlaceOnServer(static_cast<xcb_window_t>(w->winId()));
+                return now && std::abs(now->frame.width() - size.x()) <= 2 * Rounding() &&
+                       std::abs(now->frame.height() - size.y()) <= 2 * Rounding();
+            },
+            5000))
+            << "left at " << size.x() << "x" << size.y() << ", comes back as "
+            << (now ? Text(*now) : std::string("no place")) << " (screen pixels)";
+    }
+    ResetGameModel();
+}
+
 struct Kept {
     const char* name;
     const char* form;

@@ -324,6 +324,11 @@ TEST(WindowManager, AWindowsFirstPlaceLeavesTheTableMenuBarFree) {
             EXPECT_GE(exposed.Seen()->frame.top(), below)
                 << "the table's bars end at " << bars.bottom() + 1 << ", the window opens at "
                 << Text(*exposed.Seen()) << " (screen pixels)";
+            // Where the screen's corner is below the bars, as every window has it.
+            const QPoint corner(OnServer(ManagedFreeArea().topLeft()).x(), bars.bottom() + 1);
+            EXPECT_EQ(exposed.Seen()->frame.topLeft(), corner)
+                << "opens at " << Text(*exposed.Seen()) << ", not at " << corner.x() << ","
+                << corner.y() << " (screen pixels)";
             QWidget* w = exposed.Window();
             ASSERT_NE(w, nullptr);
             ASSERT_TRUE(FramedSoon(w));
@@ -495,9 +500,9 @@ TEST(WindowManager, ABoxIsTheActiveWindowWhenItOpens) {
 
 // A window reopened as the program starts is shown before the table window and before
 // any window of the program has been framed: it is sized on no frame, and placed again
-// with its size once its frame is known. It comes back at the outer size it was left at,
-// the frame the window manager draws round it included, at every scale; kept partly off
-// the screen it comes back whole on it.
+// with its size once its frame is known (the table window is left unshown here). It comes back at
+// the outer size it was left at, the frame the window manager draws round it included, at every
+// scale; kept partly off the screen it comes back whole on it.
 TEST(WindowManager, AWindowReopenedAtStartUpHasTheSizeItWasLeftAt) {
     SKIP_WITHOUT_WINDOW_MANAGER();
     const QRect free = ManagedFreeArea();
@@ -517,7 +522,6 @@ TEST(WindowManager, AWindowReopenedAtStartUpHasTheSizeItWasLeftAt) {
         FirstExposure exposed("frmSummary");
         exposed.Arm();
         ShowWindowByName("frmSummary", false);
-        program.Show();
         ASSERT_TRUE(exposed.Wait()) << "not shown";
         QWidget* w = exposed.Window();
         ASSERT_TRUE(w && FramedSoon(w));

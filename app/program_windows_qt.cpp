@@ -32,6 +32,7 @@
 #include "game/window_helpers_qt.h"
 #include "online/frmOnline.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/window_buttons_qt.h"
 #include "rollfiles/rollfiles_windows_qt.h"
 #include "stats/bankroll/bankroll_windows_qt.h"
 #include "stats/logs/frmEventsLog.h"
@@ -231,6 +232,8 @@ void InstallProgramWindows() {
     KeepMenuBarsInApplicationColours();
     // Every window opens on its screen's free area, fitted to it where it is larger.
     FitWindowsAsShown();
+    // A window kept above the table, and every box, is minimised apart from the table.
+    platform::KeepDialogsApartFromOwners();
     WindowCalls calls;
     calls.presenter = &platform::QtMessagePresenterInstance();
     calls.sound = platform::MakeQtSoundPlayer();

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -94,7 +95,7 @@ class FrameWatch final : public QObject {
         done_ = true;
         g_known_frame = own;
         // The window was resized meanwhile (by its own layout or the user): that size stands.
-        if (own != assumed_ && window_->size() == size_) {
+        if (own != assumed_ && SameSize(window_->size(), size_)) {
             const QWidget* owner = mode_ == 2 ? owner_.data() : window_;
             if (mode_ != 2 || owner) {
                 PlaceForm(window_, mode_, owner, given_.left, given_.top, given_.width,
@@ -110,6 +111,16 @@ class FrameWatch final : public QObject {
     }
 
   private:
+    // On a desktop scaled by a fraction the window system holds a window's size in the
+    // screen's pixels, which the program's pixels fall between: the size it hands back may
+    // be one pixel smaller or larger than the one asked for, and is the same size.
+    bool SameSize(const QSize& a, const QSize& b) const {
+        const double dpr = window_->devicePixelRatioF();
+        const int slack = dpr == std::floor(dpr) ? 0 : 1;
+        return std::abs(a.width() - b.width()) <= slack &&
+               std::abs(a.height() - b.height()) <= slack;
+    }
+
     QWidget* window_;
     QPointer<const QWidget> owner_;
     int mode_;

@@ -26,6 +26,7 @@
 #include "game/state.h"
 #include "platform/files.h"
 #include "platform/help_topics.h"
+#include "platform/qt/window_buttons_qt.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
 #include "ui/dialog_drawing_qt.h"
@@ -114,6 +115,9 @@ frmFile::frmFile(QWidget* owner) : QDialog(owner) {
     setWindowTitle("Files");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
+    // Its close box is its own (a close is Cancel); minimised apart, it would leave the
+    // table waiting with nothing to answer.
+    platform::KeepOffMinimiseAndMaximise(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     setMouseTracking(true);

@@ -734,7 +734,9 @@ void frmSessions::Form_Load() {
     ActiveSlider = 0;
     SetSessionsCaptions();
     SizeLabels();
-    if (!SessionsWindowOpen && SessionsWindowWidth > 0 && SessionsWindowHeight > 0)
+    // With no size kept yet the window keeps its own and opens at the screen's corner,
+    // clear of the table window's menu bar, as PlaceForm does for a window with no place.
+    if (!SessionsWindowOpen)
         PlaceForm(this, 0, this, SessionsWindowLeft, SessionsWindowTop, SessionsWindowWidth,
                   SessionsWindowHeight);
     SessionsWindowOpen = true;

@@ -1,7 +1,7 @@
-// The window manager's buttons of the dialogs that have no minimise or maximise box: each
-// is typed as a tool bar as well when shown, which window managers that draw those buttons
-// on every dialog (openbox) leave them off. Such managers still draw a close button; on a
-// box without a close box of its own it presses the box's own way out.
+// The window manager's buttons of the dialogs that have no minimise or maximise box: some
+// window managers (openbox) draw them on every dialog, and a dialog minimised or maximised
+// by them is put back as it was at once. Such managers draw a close button too; on a box
+// without a close box of its own it presses the box's own way out.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -27,8 +27,15 @@ void CloseFromWindowManager(QWidget* w) {
     QApplication::processEvents();
 }
 
-bool TypedAsToolBar(QWidget* w) {
-    return w->testAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
+// The window manager minimises the window, then maximises it, as the window gets it:
+// whether it was put back to its normal state each time.
+bool MinimiseAndMaximisePutBack(QWidget* w) {
+    for (const Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+        w->setWindowState(state);
+        if (!QTest::qWaitFor([w] { return w->windowState() == Qt::WindowNoState; }, 5000))
+            return false;
+    }
+    return true;
 }
 
 class WindowButtons : public ::testing::Test {
@@ -42,7 +49,7 @@ class WindowButtons : public ::testing::Test {
 
 // Each window as the program shows it (a modal one modeless here), then closed by the
 // window manager: what that close leaves.
-TEST_F(WindowButtons, EachDialogIsAlsoAToolBarAndTheWindowManagersCloseIsItsOwnWayOut) {
+TEST_F(WindowButtons, EachDialogPutsBackTheWindowManagersMinimiseAndItsCloseIsItsOwnWayOut) {
     struct Row {
         std::string name;
         std::function<QWidget*()> open;
@@ -92,6 +99,13 @@ TEST_F(WindowButtons, EachDialogIsAlsoAToolBarAndTheWindowManagersCloseIsItsOwnW
          },
          [](QWidget*) { EXPECT_EQ(FindForm("frmConfigure"), nullptr); }},
         {"paths", [] { return Shown(new frmPath(frmCrapTable::Instance())); }, gone},
+        {"file chooser", [] { return Shown(new frmFile(frmCrapTable::Instance())); },
+         [](QWidget*) {
+             for (QWidget* t : QApplication::topLevelWidgets())
+                 if (qobject_cast<frmFile*>(t)) {
+                     EXPECT_FALSE(t->isVisible());
+                 }
+         }},
         {"script permissions", [] { return Shown(new frmPermissions(frmCrapTable::Instance())); },
          gone},
         {"script steps: turned off",
@@ -119,7 +133,7 @@ TEST_F(WindowButtons, EachDialogIsAlsoAToolBarAndTheWindowManagersCloseIsItsOwnW
         QPointer<QWidget> w = row.open();
         ASSERT_TRUE(w);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        EXPECT_TRUE(TypedAsToolBar(w));
+        EXPECT_TRUE(MinimiseAndMaximisePutBack(w));
         CloseFromWindowManager(w);
         row.closed(w);
         CloseAllButTable();
@@ -149,18 +163,18 @@ TEST_F(WindowButtons, TheWindowManagersCloseOfTheSettleWindowLeavesTheBetOrTakes
         Die1 = 3;
         Die2 = 4;
         DiceTotal = 7;
-        bool shown_as_tool_bar = false, closed = false;
+        bool put_back = false, closed = false;
         QTimer::singleShot(0, [&] {
             frmSettleBet* w = frmSettleBet::Existing();
             if (!w || !w->isVisible()) return;
-            shown_as_tool_bar = TypedAsToolBar(w);
+            put_back = MinimiseAndMaximisePutBack(w);
             CloseFromWindowManager(w);
             closed = !w->isVisible();
             // A close that does nothing leaves the roll waiting: the test lets it go.
             if (!closed) w->cmdHandle[0]->click();
         });
         SettleBet(1, 1, kind);
-        EXPECT_TRUE(shown_as_tool_bar);
+        EXPECT_TRUE(put_back);
         EXPECT_TRUE(closed);
         EXPECT_EQ(SettleWinChoice[1], c.choice);
         EXPECT_EQ(Bets[1][kind].IsZero(), !c.bet_stays);

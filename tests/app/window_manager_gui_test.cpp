@@ -18,10 +18,13 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -37,7 +40,9 @@
 #include "stats/summary/state.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/menus_qt.h"
+#include "ui/frmMsg.h"
 #include "ui/language.h"
+#include "ui/message.h"
 
 namespace marlowen {
 namespace {
@@ -88,7 +93,20 @@ std::string Text(const ServerPlace& p) {
     return "window " + Text(p.client) + ", frame " + Text(p.frame);
 }
 
+std::optional<ServerPlace> PlaceOnServerNow(xcb_window_t window);
+
+// The window's place and its frame's, read together: the server is held while they are
+// read, so the window manager does not move the one between the two readings.
 std::optional<ServerPlace> PlaceOnServer(xcb_window_t window) {
+    xcb_connection_t* c = XServer();
+    xcb_grab_server(c);
+    std::optional<ServerPlace> place = PlaceOnServerNow(window);
+    xcb_ungrab_server(c);
+    xcb_flush(c);
+    return place;
+}
+
+std::optional<ServerPlace> PlaceOnServerNow(xcb_window_t window) {
     xcb_connection_t* c = XServer();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     ServerPlace place;
@@ -200,12 +218,11 @@ QMenu* OpenMenuOf(const QMainWindow* table) {
     return popup && table->menuBar()->actions().contains(popup->menuAction()) ? popup : nullptr;
 }
 
-// Chooses Statistics > `item` in the table window's menu with the mouse, with Ctrl held
-// or not.
-void ChooseFromStatistics(frmCrapTable* table, const char* item, bool ctrl) {
+// Chooses `menu` > `item` in the table window's menu with the mouse, with Ctrl held or not.
+void ChooseFromMenu(frmCrapTable* table, const char* menu_name, const char* item, bool ctrl) {
     table->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(table));
-    QMenu* const menu = table->menus->Menu("mnuStatistics");
+    QMenu* const menu = table->menus->Menu(menu_name);
     QAction* const action = table->menus->Item(item);
     const QRect title = table->menuBar()->actionGeometry(menu->menuAction());
     QTest::mouseClick(table->windowHandle(), Qt::LeftButton, {},
@@ -216,6 +233,10 @@ void ChooseFromStatistics(frmCrapTable* table, const char* item, bool ctrl) {
     QTest::mouseMove(menu->windowHandle(), at);
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton,
                       ctrl ? Qt::ControlModifier : Qt::NoModifier, at);
+}
+
+void ChooseFromStatistics(frmCrapTable* table, const char* item, bool ctrl) {
+    ChooseFromMenu(table, "mnuStatistics", item, ctrl);
 }
 
 // A window chosen again from the table's menu in the other mode (with Ctrl held, kept
@@ -252,6 +273,275 @@ TEST(WindowManager, AWindowChosenAgainInTheOtherModeStaysWhereItStood) {
                 << ": stood at " << Text(stood) << ", shown again at " << Text(*exposed.Seen());
             stood = *exposed.Seen();
         }
+    }
+    ResetGameModel();
+}
+
+// The table window's title and menu bars, in the screen's own pixels: from its frame's
+// top to its menu bar's bottom.
+QRect TableBarsOnServer(const frmCrapTable* table) {
+    const QRect frame = table->frameGeometry();
+    const QWidget* bar = table->menuBar();
+    const QPoint corner = OnServer(frame.topLeft());
+    const QPoint end =
+        OnServer(QPoint(frame.right() + 1, bar->mapToGlobal(QPoint(0, bar->height())).y()));
+    return QRect(corner, end - QPoint(1, 1));
+}
+
+struct FirstOpening {
+    const char* name;
+    const char* menu;
+    const char* item;
+    const char* form;
+};
+
+// A window with no place kept yet opens at the screen's corner, which on a table window
+// that fills the screen is the table's title and menu bars: it opens below them, kept
+// above the table or not, so that a click on the table's menus reaches them. What is
+// checked is the window's first picture and its place once it has settled.
+TEST(WindowManager, AWindowsFirstPlaceLeavesTheTableMenuBarFree) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    const FirstOpening windows[] = {
+        {"Sessions Log", "mnuStatistics", "mnuSessionsLog", "frmSessions"},
+        {"Events Log", "mnuStatistics", "mnuEventsLog", "frmEventsLog"},
+        {"Summary", "mnuStatistics", "mnuSummary", "frmSummary"},
+        {"Bet Trends", "mnuStatistics", "mnuBetTrends", "frmBetTrends"},
+        {"Auto-Play", "mnuAction", "mnuAutoPlay", "frmAutoPlay"},
+        {"Auto-Bet", "mnuAction", "mnuAutoBet", "frmAutoBet"},
+        {"Dice Roll Files", "mnuAction", "mnuDiceRollFiles", "frmDiceRollFiles"},
+        {"Hot-keys", "mnuGame", "mnuHotKeys", "frmHotKeys"},
+    };
+    for (const FirstOpening& o : windows)
+        for (const bool ctrl : {false, true}) {
+            SCOPED_TRACE(std::string(o.name) + (ctrl ? " with Ctrl" : " without Ctrl"));
+            FreshManagedGame();
+            testing::ProgramTable program;
+            frmCrapTable* table = program.Table();
+            ASSERT_TRUE(PutTable(table, ManagedFreeArea()))
+                << "the table window stands at " << Text(table->frameGeometry());
+            const QRect bars = TableBarsOnServer(table);
+            ASSERT_FALSE(bars.isEmpty());
+            FirstExposure exposed(o.form);
+            exposed.Arm();
+            ChooseFromMenu(table, o.menu, o.item, ctrl);
+            ASSERT_TRUE(exposed.Wait()) << "not shown";
+            const int below = bars.bottom() + 1 - Rounding();
+            EXPECT_GE(exposed.Seen()->frame.top(), below)
+                << "the table's bars end at " << bars.bottom() + 1 << ", the window opens at "
+                << Text(*exposed.Seen()) << " (screen pixels)";
+            // Where the screen's corner is below the bars, as every window has it.
+            const QPoint corner(OnServer(ManagedFreeArea().topLeft()).x(), bars.bottom() + 1);
+            EXPECT_EQ(exposed.Seen()->frame.topLeft(), corner)
+                << "opens at " << Text(*exposed.Seen()) << ", not at " << corner.x() << ","
+                << corner.y() << " (screen pixels)";
+            QWidget* w = exposed.Window();
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(FramedSoon(w));
+            const std::optional<ServerPlace> now =
+                PlaceOnServer(static_cast<xcb_window_t>(w->winId()));
+            ASSERT_TRUE(now.has_value());
+            EXPECT_GE(now->frame.top(), below)
+                << "the table's bars end at " << bars.bottom() + 1 << ", the window stands at "
+                << Text(*now) << " (screen pixels)";
+            w->close();
+        }
+    ResetGameModel();
+}
+
+xcb_atom_t XAtom(const char* name) {
+    xcb_connection_t* c = XServer();
+    auto* r = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(r);
+    return atom;
+}
+
+xcb_window_t RootWindow() {
+    return xcb_setup_roots_iterator(xcb_get_setup(XServer())).data->root;
+}
+
+// The first 32-bit value of a window's property, if it has one.
+std::optional<std::uint32_t> Property(xcb_window_t window, xcb_atom_t property) {
+    xcb_connection_t* c = XServer();
+    auto* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1), nullptr);
+    std::optional<std::uint32_t> value;
+    if (r && r->format == 32 && xcb_get_property_value_length(r) >= 4)
+        value = *static_cast<const std::uint32_t*>(xcb_get_property_value(r));
+    std::free(r);
+    return value;
+}
+
+// Whether the window manager holds the window as minimised (ICCCM's iconic state).
+bool Iconic(const QWidget* w) {
+    constexpr std::uint32_t kIconicState = 3;
+    return Property(static_cast<xcb_window_t>(w->winId()), XAtom("WM_STATE")) == kIconicState;
+}
+
+// Asks the window manager to minimise the window, as its minimise button does.
+void AskWindowManagerToMinimise(const QWidget* w) {
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = static_cast<xcb_window_t>(w->winId());
+    e.type = XAtom("WM_CHANGE_STATE");
+    e.data.data32[0] = 3;  // iconic
+    xcb_send_event(XServer(), 0, RootWindow(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(XServer());
+}
+
+// A window kept above the table (chosen with Ctrl) has a minimise button of its own, and
+// the window manager's minimise takes that window alone: the table and the roll strip stay
+// on the screen. Minimised, the table takes the window kept above it along, and restored
+// brings it back.
+TEST(WindowManager, AWindowKeptAboveTheTableMinimisesAlone) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    const FirstOpening windows[] = {
+        {"Events Log", "mnuStatistics", "mnuEventsLog", "frmEventsLog"},
+        {"Summary", "mnuStatistics", "mnuSummary", "frmSummary"},
+        {"Sessions Log", "mnuStatistics", "mnuSessionsLog", "frmSessions"},
+    };
+    for (const FirstOpening& o : windows) {
+        SCOPED_TRACE(o.name);
+        FreshManagedGame();
+        testing::ProgramTable program;
+        frmCrapTable* table = program.Table();
+        ASSERT_TRUE(PutTable(table, ManagedFreeArea()));
+        QWidget* strip = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == "frmRolls" && t->isVisible()) strip = t;
+        FirstExposure exposed(o.form);
+        exposed.Arm();
+        ChooseFromMenu(table, o.menu, o.item, true);
+        ASSERT_TRUE(exposed.Wait()) << "not shown";
+        QWidget* w = exposed.Window();
+        ASSERT_TRUE(FramedSoon(w));
+        AskWindowManagerToMinimise(w);
+        ASSERT_TRUE(QTest::qWaitFor([w] { return Iconic(w); }, 10000)) << "not minimised";
+        EXPECT_FALSE(Iconic(table)) << "the table is minimised with it";
+        if (strip) {
+            EXPECT_FALSE(Iconic(strip)) << "the roll strip is minimised with it";
+        }
+        ShowWindowByName(o.form, true);
+        ASSERT_TRUE(QTest::qWaitFor([w] { return !Iconic(w) && !w->isMinimized(); }, 10000))
+            << "not shown again";
+        AskWindowManagerToMinimise(table);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Iconic(table) && Iconic(w); }, 10000))
+            << "the table minimised leaves the window kept above it on the screen";
+        table->showNormal();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Iconic(table) && !Iconic(w); }, 10000))
+            << "the table restored leaves the window kept above it minimised";
+    }
+    ResetGameModel();
+}
+
+// Whether the window manager stacks `upper` above `lower`.
+bool StackedAbove(const QWidget* upper, const QWidget* lower) {
+    xcb_connection_t* c = XServer();
+    auto* r = xcb_get_property_reply(
+        c,
+        xcb_get_property(c, 0, RootWindow(), XAtom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW, 0,
+                         1024),
+        nullptr);
+    int up = -1, low = -1;
+    if (r && r->format == 32) {
+        const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(r));
+        const int n = xcb_get_property_value_length(r) / 4;
+        for (int i = 0; i < n; ++i) {  // bottom to top
+            if (ids[i] == static_cast<xcb_window_t>(upper->winId())) up = i;
+            if (ids[i] == static_cast<xcb_window_t>(lower->winId())) low = i;
+        }
+    }
+    std::free(r);
+    return up >= 0 && low >= 0 && up > low;
+}
+
+// A box or dialog that opens while the table window is the active one (a box raised
+// during Auto-Roll, with no click of the user's) is the active window: keys, an input
+// method and a screen reader go to it. It opens above a window kept above the table. A
+// modal box is checked from inside its own loop, then answered with its button.
+TEST(WindowManager, ABoxIsTheActiveWindowWhenItOpens) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    for (const int mode : {1, 0}) {
+        SCOPED_TRACE(mode == 1 ? "modal" : "modeless");
+        FreshManagedGame();
+        testing::ProgramTable program;
+        frmCrapTable* table = program.Table();
+        ASSERT_TRUE(PutTable(table, ManagedFreeArea()));
+        QWidget* kept = ShowWindowByName("frmSummary", true);
+        ASSERT_TRUE(kept && FramedSoon(kept));
+        table->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(table));
+        const xcb_atom_t active = XAtom("_NET_ACTIVE_WINDOW");
+        bool was_active = false, above = false;
+        QPointer<frmMsg> seen;
+        auto check = [&] {
+            seen = frmMsg::Current();
+            if (!seen) return;
+            const auto id = static_cast<std::uint32_t>(seen->winId());
+            was_active =
+                QTest::qWaitFor([&] { return Property(RootWindow(), active) == id; }, 10000);
+            above = QTest::qWaitFor([&] { return StackedAbove(seen, kept); }, 10000);
+            seen->cmdButton[0]->click();
+        };
+        platform::MessageRequest r;
+        r.text = "Line Bet Required";
+        r.title = "Auto-Roll";
+        r.style_flags = MsgStyle::ButtonOk;
+        r.mode = mode;
+        if (mode == 1) QTimer::singleShot(0, qApp, check);
+        frmMsg::ShowRequest(r);
+        if (mode == 0) check();
+        EXPECT_TRUE(was_active) << "the box is not the active window, "
+                                << Property(RootWindow(), active).value_or(0) << " is";
+        EXPECT_TRUE(above) << "the box opens below the Summary kept above the table";
+        EXPECT_TRUE(QTest::qWaitFor([] { return frmMsg::Current() == nullptr; }, 5000));
+    }
+    ResetGameModel();
+}
+
+// A window reopened as the program starts is shown before the table window and before
+// any window of the program has been framed: it is sized on no frame, and placed again
+// with its size once its frame is known (the table window is left unshown here). It comes back at
+// the outer size it was left at, the frame the window manager draws round it included, at every
+// scale; kept partly off the screen it comes back whole on it.
+TEST(WindowManager, AWindowReopenedAtStartUpHasTheSizeItWasLeftAt) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    const QRect free = ManagedFreeArea();
+    struct Left {
+        const char* name;
+        QRect kept;  // pixels, frame included
+    } const cases[] = {
+        {"on the screen", {100, 80, 562, 538}},
+        {"partly off the screen", {free.right() - 300, free.bottom() - 200, 562, 538}},
+    };
+    for (const Left& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshManagedGame();
+        SetKnownWindowFrame({});
+        testing::ProgramTable program(false);
+        KeepPlace(SummaryWindows.place, c.kept);
+        FirstExposure exposed("frmSummary");
+        exposed.Arm();
+        ShowWindowByName("frmSummary", false);
+        ASSERT_TRUE(exposed.Wait()) << "not shown";
+        QWidget* w = exposed.Window();
+        ASSERT_TRUE(w && FramedSoon(w));
+        const QPoint size = OnServer(QPoint(c.kept.width(), c.kept.height()));
+        std::optional<ServerPlace> now;
+        // Placed again once its frame is known: waited for, with a bound.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                now = PlaceOnServer(static_cast<xcb_window_t>(w->winId()));
+                return now && std::abs(now->frame.width() - size.x()) <= 2 * Rounding() &&
+                       std::abs(now->frame.height() - size.y()) <= 2 * Rounding();
+            },
+            5000))
+            << "left at " << size.x() << "x" << size.y() << ", comes back as "
+            << (now ? Text(*now) : std::string("no place")) << " (screen pixels)";
     }
     ResetGameModel();
 }

@@ -247,10 +247,10 @@ TEST(InstallMessageBox, ButtonsAnswerAndTheDefaultHoldsTheFocusUntilMoved) {
     EXPECT_EQ(MsgInputAmount, 12505000);
 }
 
-// The welcome window and the message box have no minimise or maximise box: typed as tool
-// bars as well when shown, which window managers that draw those buttons on every dialog
-// (openbox) leave them off. The close button such managers still draw closes either
-// window and leaves the answer as it was.
+// The welcome window and the message box have no minimise or maximise box: minimised or
+// maximised all the same by a window manager that draws those buttons on every dialog
+// (openbox), each is put back as it was at once. The close button such managers draw too
+// closes either window and leaves the answer as it was.
 TEST(InstallWindowButtons, NoMinimiseOrMaximiseAndTheWindowManagersCloseLeavesTheAnswer) {
     struct Row {
         const char* name;
@@ -278,7 +278,12 @@ TEST(InstallWindowButtons, NoMinimiseOrMaximiseAndTheWindowManagersCloseLeavesTh
         ASSERT_TRUE(w);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-        EXPECT_TRUE(w->testAttribute(Qt::WA_X11NetWmWindowTypeToolBar));
+        for (const Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+            w->setWindowState(state);
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return w->windowState() == Qt::WindowNoState; }, 5000))
+                << "not put back from " << state;
+        }
         QCloseEvent close;  // as the window system hands it over
         QCoreApplication::sendEvent(w->windowHandle(), &close);
         QApplication::processEvents();

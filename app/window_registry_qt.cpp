@@ -14,6 +14,7 @@
 #include "files/frmPath.h"
 #include "game/frmNew.h"
 #include "game/window_calls.h"
+#include "game/window_helpers_qt.h"
 #include "online/frmOnline.h"
 #include "rollfiles/frmDiceRollFiles.h"
 #include "stats/bankroll/frmBankroll.h"
@@ -128,10 +129,16 @@ void SetOwner(QWidget* w, bool owned) {
 // The body of the one procedure, for a window at hand.
 void ShowModeless(QWidget* w, bool owned) {
     const bool visible = w->isVisible();
+    const bool framed = visible && w->isWindow() && w->frameGeometry() != w->geometry();
+    const QPoint stood = OuterPlace(w).topLeft();
     SetOwner(w, owned);
     MarkShownOwned(w, owned);
     if (w->isMinimized()) w->showNormal();
     if (!visible || !w->isVisible()) w->show();
+    // Shown again after a change of owner, a framed window is handed to the window system
+    // by its own corner as it is mapped (Qt's showing asks for the place it knows): asked
+    // for its frame's corner then, it stays where it stood on a scaled desktop too.
+    if (framed && !w->isMinimized()) MoveFrameTo(w, stood);
     w->raise();
     if (!w->testAttribute(Qt::WA_ShowWithoutActivating)) w->activateWindow();
     // Typing goes to the script at once.

@@ -232,27 +232,25 @@ void PlaceOnFreeArea(QWidget* w, const QRect& free) {
                               std::max(free.left(), free.right() + 1 - outer.width())));
     outer.moveTop(std::clamp(outer.top(), free.top(),
                              std::max(free.top(), free.bottom() + 1 - outer.height())));
-    if (outer.topLeft() != OuterPlace(w).topLeft()) w->move(outer.topLeft());
+    if (outer.topLeft() != OuterPlace(w).topLeft()) MoveFrameTo(w, outer.topLeft());
 }
 
 // Until the window system has framed a window, the program places it by its frame's
-// corner: the window system is asked for the corner that puts the frame there (see
-// CornerToAskBeforeMapping). A window made without a place is moved to the inner corner
-// asked for; once framed, its place reads as the frame's corner again.
+// corner, and the window system is asked for that corner as the frame's before the window
+// is mapped (whether or not the window was moved before its native window was made): asked
+// for the window's own corner, the frame's corner less the frame counted in the program's
+// pixels, the frame opens a screen pixel off on a desktop scaled by a fraction (see
+// MoveFrameTo). Once framed, its place reads as the frame's corner again.
 // A window that its layout made larger as it was shown (a size kept smaller than its
 // least) has its native window still at the size it was made with: shown so, it would
 // be given its new size by its inner corner, one title bar lower than its frame's. The
 // native window is given the size first, and asked for the frame's corner with it.
-void AskForFrameCorner(QWidget* w, bool placed_when_made) {
+void AskForFrameCorner(QWidget* w) {
     QWindow* native = w->windowHandle();
     if (!native || !native->handle() || native->isVisible()) return;  // not made, or mapped
     if (!w->testAttribute(Qt::WA_Moved) || w->frameGeometry() != w->geometry()) return;
-    if (placed_when_made) {
-        if (native->size() != w->size()) native->resize(w->size());
-        native->setFramePosition(w->pos());
-    } else {
-        w->move(CornerToAskBeforeMapping(w->pos(), WindowFrame(w), false));
-    }
+    if (native->size() != w->size()) native->resize(w->size());
+    native->setFramePosition(w->pos());
 }
 
 // The program's windows are fitted as they are shown and when they outgrow the free area.
@@ -267,11 +265,8 @@ class FitAsShown final : public QObject {
         auto* w = static_cast<QWidget*>(o);
         if (LeftAlone(w)) return false;
         if (e->type() == QEvent::Show) {
-            // A window moved before its showing was made with its place asked by its
-            // frame's corner (the program's places are the frame's).
-            const bool placed_when_made = w->testAttribute(Qt::WA_Moved);
             FitWindowToScreen(w);
-            AskForFrameCorner(w, placed_when_made);
+            AskForFrameCorner(w);
             return false;
         }
         // A window that its own code made larger than the free area while it was open
@@ -304,11 +299,6 @@ void FitWindowToScreen(QWidget* w) {
     if (room.width() < 1 || room.height() < 1) return;
     if (w->width() > room.width() || w->height() > room.height()) FitSize(w, room);
     PlaceOnFreeArea(w, free);
-}
-
-QPoint CornerToAskBeforeMapping(const QPoint& frame_corner, const QMargins& frame,
-                                bool placed_when_made) {
-    return placed_when_made ? frame_corner : frame_corner + QPoint(frame.left(), frame.top());
 }
 
 TitleBarEnds TableTitleBarEnds() {

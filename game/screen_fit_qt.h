@@ -3,8 +3,6 @@
 // free area (the screen less the panels and task bars) opens fitted to it, with what no
 // longer fits reached by scrolling, and no window opens with its frame off that area or
 // over the table window's title-bar buttons.
-#include <QMargins>
-#include <QPoint>
 #include <QRect>
 
 class QWidget;
@@ -22,16 +20,6 @@ void FitWindowToScreen(QWidget* window);
 // Fits every window of the program as it is shown, and again when it grows past its
 // screen's free area while open. Start-up calls it once, after the QApplication exists.
 void FitWindowsAsShown();
-
-// The corner to ask the window system for, before a window is mapped, so that its frame
-// (`frame` round it, as the window system will most likely draw it) opens at
-// `frame_corner`. How the window system reads that corner is fixed when the native window
-// is made: as the frame's for a window that had been moved to its place by then, as the
-// inner window's for one that had not (a window shown at its first opening with no place
-// kept, then moved onto the free area as it is shown). Asked by the frame's corner, the
-// second kind opens lower by its title bar, or with its title bar above the screen.
-QPoint CornerToAskBeforeMapping(const QPoint& frame_corner, const QMargins& frame,
-                                bool placed_when_made);
 
 // The ends of the table window's title bar that the window system keeps for the table's
 // icon (left) and its minimise, maximise and close buttons (right), in screen

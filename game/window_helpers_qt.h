@@ -22,6 +22,13 @@ double OuterHeightTwips(QWidget* window);
 // and gives back to PlaceForm. A window not shown yet counts the frame the window system
 // gave the program's last framed window; a frameless one counts none.
 QRect OuterPlace(const QWidget* window);
+// Moves a window so that its frame's corner stands at `corner` (pixels), framed or not
+// yet. The window system is asked for the frame's corner itself: asked for the window's
+// own corner, as a move asks for a framed window, it puts the frame where that corner less
+// the frame falls, and on a desktop scaled by a fraction that is not the same place (the
+// frame counted in the program's pixels, each side rounded; the window's corner rounded to
+// the screen's pixels again). There a frame at 0,51 came to 1,52.
+void MoveFrameTo(QWidget* window, const QPoint& corner);
 // The frame round the window in pixels, as OuterPlace counts it.
 QMargins WindowFrame(const QWidget* window);
 // Sets the frame counted for windows not yet framed (tests stand in for a window manager).

@@ -77,12 +77,6 @@ bool Near(const QPoint& a, const QPoint& b) {
     return std::abs(a.x() - b.x()) <= Rounding() && std::abs(a.y() - b.y()) <= Rounding();
 }
 
-bool SamePlace(const ServerPlace& a, const ServerPlace& b) {
-    return Near(a.client.topLeft(), b.client.topLeft()) &&
-           Near(a.frame.topLeft(), b.frame.topLeft()) && a.client.size() == b.client.size() &&
-           a.frame.size() == b.frame.size();
-}
-
 std::string Text(const QRect& r) {
     std::ostringstream s;
     s << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
@@ -242,10 +236,13 @@ void ChooseFromStatistics(frmCrapTable* table, const char* item, bool ctrl) {
 // A window chosen again from the table's menu in the other mode (with Ctrl held, kept
 // above the table; without, a window of its own) is shown anew: the window manager lets
 // it go and frames it again. It comes back where it stood, window and frame, at every
-// change. As the program opens it at first, below the table's menu bar on a table window
-// that fills the screen, its first showing asked for its frame's corner; let go, the
-// window manager leaves the window's own corner where the frame's was, and a window
-// shown there as it stands opens one title bar higher, over the table's menus.
+// change, and stands there to the screen pixel once framed. As the program opens it at first, below
+// the table's menu bar on a table window that fills the screen, its first showing asked for its
+// frame's corner; let go, the window manager leaves the window's own corner where the frame's was,
+// and a window shown there as it stands opens one title bar higher, over the table's
+// menus. Shown again by its own corner, on a desktop scaled by 1.5 it stayed a pixel
+// right of and below where it stood: its corner in the program's pixels falls between
+// the screen's.
 TEST(WindowManager, AWindowChosenAgainInTheOtherModeStaysWhereItStood) {
     SKIP_WITHOUT_WINDOW_MANAGER();
     for (const bool first_ctrl : {true, false}) {
@@ -268,10 +265,23 @@ TEST(WindowManager, AWindowChosenAgainInTheOtherModeStaysWhereItStood) {
             exposed.Arm();
             ChooseFromStatistics(table, "mnuSummary", ctrl);
             ASSERT_TRUE(exposed.Wait()) << "change " << change << ": not shown again";
-            EXPECT_TRUE(SamePlace(*exposed.Seen(), stood))
-                << "change " << change << (ctrl ? " to kept above the table" : " to its own")
-                << ": stood at " << Text(stood) << ", shown again at " << Text(*exposed.Seen());
-            stood = *exposed.Seen();
+            const std::string what = "change " + std::to_string(change) +
+                                     (ctrl ? " to kept above the table" : " to its own") +
+                                     ": stood at " + Text(stood);
+            EXPECT_TRUE(Near(exposed.Seen()->frame.topLeft(), stood.frame.topLeft()))
+                << what << ", shown again at " << Text(*exposed.Seen()) << " (screen pixels)";
+            // Where it stands once the window manager has framed it: where it stood, to the
+            // screen pixel (waited for, with a bound).
+            QWidget* w = exposed.Window();
+            std::optional<ServerPlace> now;
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    now = PlaceOnServer(static_cast<xcb_window_t>(w->winId()));
+                    return now && Text(*now) == Text(stood);
+                },
+                5000))
+                << what << ", stands at " << (now ? Text(*now) : std::string("no place"))
+                << " (screen pixels)";
         }
     }
     ResetGameModel();
@@ -298,7 +308,11 @@ struct FirstOpening {
 // A window with no place kept yet opens at the screen's corner, which on a table window
 // that fills the screen is the table's title and menu bars: it opens below them, kept
 // above the table or not, so that a click on the table's menus reaches them. What is
-// checked is the window's first picture and its place once it has settled.
+// checked is the window's first picture and its place once it has settled: its frame's
+// corner to the screen pixel. On a desktop scaled by 1.5 Auto-Play and Auto-Bet opened a
+// pixel right of the corner (asked for by the window's own corner, which the program's
+// pixels cannot put there), and a window moved below the bars after its first picture
+// came to stand a pixel right of and below it.
 TEST(WindowManager, AWindowsFirstPlaceLeavesTheTableMenuBarFree) {
     SKIP_WITHOUT_WINDOW_MANAGER();
     const FirstOpening windows[] = {
@@ -343,6 +357,15 @@ TEST(WindowManager, AWindowsFirstPlaceLeavesTheTableMenuBarFree) {
             EXPECT_GE(now->frame.top(), below)
                 << "the table's bars end at " << bars.bottom() + 1 << ", the window stands at "
                 << Text(*now) << " (screen pixels)";
+            // Once the program has kept it clear of the table's bars (a moment after both
+            // stand where the window manager leaves them) it stands at the corner still.
+            QTest::qWait(1000);
+            const std::optional<ServerPlace> settled =
+                PlaceOnServer(static_cast<xcb_window_t>(w->winId()));
+            ASSERT_TRUE(settled.has_value());
+            EXPECT_EQ(settled->frame.topLeft(), corner)
+                << "stands at " << Text(*settled) << ", not at " << corner.x() << "," << corner.y()
+                << " (screen pixels)";
             w->close();
         }
     ResetGameModel();

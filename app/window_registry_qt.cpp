@@ -122,7 +122,7 @@ void SetOwner(QWidget* w, bool owned) {
     // asks for that corner again.
     QWindow* native = w->windowHandle();
     if (native && native->isVisible() && w->frameGeometry() != w->geometry())
-        native->setFramePosition(w->frameGeometry().topLeft());
+        AskForFramePosition(w, w->frameGeometry().topLeft());
     w->setParent(owner, flags | type);
 }
 
@@ -136,9 +136,10 @@ void ShowModeless(QWidget* w, bool owned) {
     if (w->isMinimized()) w->showNormal();
     if (!visible || !w->isVisible()) w->show();
     // Shown again after a change of owner, a framed window is handed to the window system
-    // by its own corner as it is mapped (Qt's showing asks for the place it knows): asked
-    // for its frame's corner then, it stays where it stood on a scaled desktop too.
-    if (framed && !w->isMinimized()) MoveFrameTo(w, stood);
+    // by its own corner as it is mapped (Qt's showing asks for the place it knows), which
+    // on a scaled desktop falls a screen pixel off: asked for its frame's corner then, it
+    // stays where it stood.
+    if (framed && w->devicePixelRatioF() != 1.0 && !w->isMinimized()) MoveFrameTo(w, stood);
     w->raise();
     if (!w->testAttribute(Qt::WA_ShowWithoutActivating)) w->activateWindow();
     // Typing goes to the script at once.

@@ -232,7 +232,7 @@ void PlaceOnFreeArea(QWidget* w, const QRect& free) {
                               std::max(free.left(), free.right() + 1 - outer.width())));
     outer.moveTop(std::clamp(outer.top(), free.top(),
                              std::max(free.top(), free.bottom() + 1 - outer.height())));
-    if (outer.topLeft() != OuterPlace(w).topLeft()) MoveFrameTo(w, outer.topLeft());
+    if (outer.topLeft() != OuterPlace(w).topLeft()) w->move(outer.topLeft());
 }
 
 // Until the window system has framed a window, the program places it by its frame's
@@ -250,7 +250,7 @@ void AskForFrameCorner(QWidget* w) {
     if (!native || !native->handle() || native->isVisible()) return;  // not made, or mapped
     if (!w->testAttribute(Qt::WA_Moved) || w->frameGeometry() != w->geometry()) return;
     if (native->size() != w->size()) native->resize(w->size());
-    native->setFramePosition(w->pos());
+    AskForFramePosition(w, w->pos());
 }
 
 // The program's windows are fitted as they are shown and when they outgrow the free area.

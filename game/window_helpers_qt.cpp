@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
-#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -106,7 +105,7 @@ class FrameWatch final : public QObject {
                 FitWindowToScreen(window_);
             }
         } else if (corner_ && window_->frameGeometry().topLeft() != *corner_) {
-            MoveFrameTo(window_, *corner_);
+            window_->move(*corner_);
         }
         deleteLater();
         return false;
@@ -134,21 +133,6 @@ class FrameWatch final : public QObject {
     bool timing_ = false;
 };
 
-// The frame's corner of a shown window. Qt's widget and its native window learn the
-// window system's answers at different moments, and the widget may for a while still hold
-// its frame's corner, as asked before the window was framed, as its own. The native window
-// holds the frame's corner last asked (MoveFrameTo) as its own until the window system
-// answers: the corner asked is the frame's meanwhile.
-constexpr const char* kAskedCorner = "marlowenAskedFrameCorner";
-
-QPoint ShownFrameCorner(const QWidget* w) {
-    const QWindow* native = w->windowHandle();
-    if (!native || !native->isVisible()) return w->frameGeometry().topLeft();
-    const QVariant asked = w->property(kAskedCorner);
-    if (asked.isValid() && native->geometry().topLeft() == asked.toPoint()) return asked.toPoint();
-    return native->framePosition();
-}
-
 bool Watched(const QWidget* window) {
     for (const QObject* child : window->children())
         if (dynamic_cast<const FrameWatch*>(child)) return true;
@@ -171,9 +155,13 @@ void MoveFrameTo(QWidget* w, const QPoint& corner) {
     if (!w) return;
     w->move(corner);
     QWindow* native = w->windowHandle();
-    if (!w->isWindow() || !Framed(w) || !native || !native->isVisible()) return;
+    if (w->isWindow() && Framed(w) && native && native->isVisible()) AskForFramePosition(w, corner);
+}
+
+void AskForFramePosition(QWidget* w, const QPoint& corner) {
+    QWindow* native = w->windowHandle();
+    if (!native || !native->handle()) return;
     native->setFramePosition(corner);
-    w->setProperty(kAskedCorner, corner);
 }
 
 void SetKnownWindowFrame(const QMargins& frame) {
@@ -183,7 +171,7 @@ void SetKnownWindowFrame(const QMargins& frame) {
 QRect OuterPlace(const QWidget* w) {
     const QMargins m = WindowFrame(w);
     // Before its first showing a window's place is the frame's corner it was moved to.
-    const QPoint corner = OwnFrame(w).isNull() ? w->pos() : ShownFrameCorner(w);
+    const QPoint corner = OwnFrame(w).isNull() ? w->pos() : w->frameGeometry().topLeft();
     return QRect(corner, w->size().grownBy(m));
 }
 
@@ -230,8 +218,8 @@ void PlaceForm(QWidget* window, int mode, const QWidget* owner, double left, dou
     const int h =
         std::max(1, static_cast<int>(std::lround(p.place.height / ty)) - m.top() - m.bottom());
     window->resize(w, h);
-    MoveFrameTo(window, QPoint(static_cast<int>(std::lround(p.place.left / tx)),
-                               static_cast<int>(std::lround(p.place.top / ty))));
+    window->move(static_cast<int>(std::lround(p.place.left / tx)),
+                 static_cast<int>(std::lround(p.place.top / ty)));
     // Without a window system (offscreen) no frame comes to wait for.
     const QString platform = QGuiApplication::platformName();
     if (!framed_yet && Framed(window) && platform != "offscreen" && platform != "minimal" &&
@@ -369,7 +357,7 @@ void ClearOfTableMenuNow(QWidget* window, const QWidget* also_clear_of) {
     }
     if (!work.isEmpty() && outer.bottom() > work.bottom())
         outer.moveTop(std::max(work.top(), work.bottom() + 1 - outer.height()));
-    if (outer.topLeft() != OuterPlace(window).topLeft()) MoveFrameTo(window, outer.topLeft());
+    if (outer.topLeft() != OuterPlace(window).topLeft()) window->move(outer.topLeft());
 }
 
 // The places on the screen of the items the table window's menu bar shows.
@@ -428,7 +416,7 @@ void ClearOfTableBarItemsNow(QWidget* window, const QWidget*) {
         if (!work.isEmpty() && outer.bottom() > work.bottom())
             outer.moveTop(std::max(work.top(), work.bottom() + 1 - outer.height()));
     }
-    if (outer.topLeft() != OuterPlace(window).topLeft()) MoveFrameTo(window, outer.topLeft());
+    if (outer.topLeft() != OuterPlace(window).topLeft()) window->move(outer.topLeft());
 }
 
 }  // namespace

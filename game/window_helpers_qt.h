@@ -29,6 +29,9 @@ QRect OuterPlace(const QWidget* window);
 // frame counted in the program's pixels, each side rounded; the window's corner rounded to
 // the screen's pixels again). There a frame at 0,51 came to 1,52.
 void MoveFrameTo(QWidget* window, const QPoint& corner);
+// Asks the window system for the frame's corner of a window whose native window is made,
+// without moving the widget: the window's place reads as that corner until it answers.
+void AskForFramePosition(QWidget* window, const QPoint& corner);
 // The frame round the window in pixels, as OuterPlace counts it.
 QMargins WindowFrame(const QWidget* window);
 // Sets the frame counted for windows not yet framed (tests stand in for a window manager).

@@ -33,6 +33,7 @@
 #include "online/frmOnline.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/window_buttons_qt.h"
+#include "platform/qt/window_place_qt.h"
 #include "rollfiles/rollfiles_windows_qt.h"
 #include "stats/bankroll/bankroll_windows_qt.h"
 #include "stats/logs/frmEventsLog.h"
@@ -234,6 +235,8 @@ void InstallProgramWindows() {
     FitWindowsAsShown();
     // A window kept above the table, and every box, is minimised apart from the table.
     platform::KeepDialogsApartFromOwners();
+    // On a desktop scaled by a fraction a shown window moved or resized stays on its pixel.
+    platform::KeepShownWindowsOnTheirPixel();
     WindowCalls calls;
     calls.presenter = &platform::QtMessagePresenterInstance();
     calls.sound = platform::MakeQtSoundPlayer();

@@ -218,16 +218,22 @@ void PlaceForm(QWidget* window, int mode, const QWidget* owner, double left, dou
     const int h =
         std::max(1, static_cast<int>(std::lround(p.place.height / ty)) - m.top() - m.bottom());
     window->resize(w, h);
-    window->move(static_cast<int>(std::lround(p.place.left / tx)),
-                 static_cast<int>(std::lround(p.place.top / ty)));
+    // A window with no place of its own yet opens at the screen's corner: over a table
+    // window that fills the screen that is the table's menu bar, so it goes below it. It
+    // is moved there at once: a shown window moved to the corner first would be drawn
+    // there for a moment.
+    const bool no_place_yet = width < 960 || height < r.top_frame || (left == 0 && top == 0);
+    QRect place(QPoint(static_cast<int>(std::lround(p.place.left / tx)),
+                       static_cast<int>(std::lround(p.place.top / ty))),
+                window->size().grownBy(m));
+    if (mode == 0 && no_place_yet) place = ClearedOfTableMenu(window, place);
+    window->move(place.topLeft());
     // Without a window system (offscreen) no frame comes to wait for.
     const QString platform = QGuiApplication::platformName();
     if (!framed_yet && Framed(window) && platform != "offscreen" && platform != "minimal" &&
         !Watched(window))
         new FrameWatch(window, mode, owner, r.given, m);
-    // A window with no place of its own yet opens at the screen's corner: over a table
-    // window that fills the screen that is the table's menu bar, so it goes below it.
-    const bool no_place_yet = width < 960 || height < r.top_frame || (left == 0 && top == 0);
+    // Kept there once the table and the window stand where the window system leaves them.
     if (mode == 0 && no_place_yet) KeepClearOfTableMenu(window);
 }
 
@@ -332,9 +338,17 @@ void KeepClearOfTableBarItems(QWidget* window) {
 namespace {
 
 void ClearOfTableMenuNow(QWidget* window, const QWidget* also_clear_of) {
+    if (!window || window == TableWindow() || window->isMaximized() || window->isMinimized())
+        return;
+    const QRect outer = ClearedOfTableMenu(window, OuterPlace(window), also_clear_of);
+    if (outer.topLeft() != OuterPlace(window).topLeft()) window->move(outer.topLeft());
+}
+
+}  // namespace
+
+QRect ClearedOfTableMenu(const QWidget* window, QRect outer, const QWidget* also_clear_of) {
     QMainWindow* table = TableWindow();
-    if (!window || window == table || window->isMaximized() || window->isMinimized()) return;
-    QRect outer = OuterPlace(window);
+    if (!window || window == table) return outer;
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     const QRect work = screen ? screen->availableGeometry() : QRect();
     if (table && table->isVisible() && !table->isMinimized()) {
@@ -357,8 +371,10 @@ void ClearOfTableMenuNow(QWidget* window, const QWidget* also_clear_of) {
     }
     if (!work.isEmpty() && outer.bottom() > work.bottom())
         outer.moveTop(std::max(work.top(), work.bottom() + 1 - outer.height()));
-    if (outer.topLeft() != OuterPlace(window).topLeft()) window->move(outer.topLeft());
+    return outer;
 }
+
+namespace {
 
 // The places on the screen of the items the table window's menu bar shows.
 std::vector<QRect> TableMenuItems(const QMainWindow* table) {

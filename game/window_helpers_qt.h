@@ -42,6 +42,10 @@ bool StandsSettled(const QWidget* window);
 // Moves a tool window down off the table window's title and menu bars where it would
 // cover them, and beside `also_clear_of` (when shown) where it would cover that window.
 void KeepClearOfTableMenu(QWidget* window, const QWidget* also_clear_of = nullptr);
+// The outer place `outer` of a window moved clear of the table window's title and menu
+// bars (and of `also_clear_of`), as KeepClearOfTableMenu moves it.
+QRect ClearedOfTableMenu(const QWidget* window, QRect outer,
+                         const QWidget* also_clear_of = nullptr);
 // Moves a window that stands over the table window's title or menu bar clear of what is
 // clicked there: right along the bar past the menu bar's last item, still clear of the
 // title bar's icon and buttons, made as narrow as that room where it is wider and its

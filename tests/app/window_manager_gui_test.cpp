@@ -309,11 +309,12 @@ struct FirstOpening {
 // that fills the screen is the table's title and menu bars: it opens below them, kept
 // above the table or not, so that a click on the table's menus reaches them. What is
 // checked is the window's first picture, its frame's corner to the screen pixel, and its
-// place once it has settled. On a desktop scaled by 1.5 Auto-Play and Auto-Bet opened a
-// pixel right of and below the corner, asked for by the window's own corner, which the
-// program's pixels cannot put there; they are asked for by their frame's corner now, but
-// on a busy machine Auto-Play's first picture still comes a pixel off now and then, so at
-// a fractional scale the corner is checked to that pixel.
+// place once the window manager and the program are done, to the pixel too. On a desktop
+// scaled by 1.5 Auto-Play and Auto-Bet opened a pixel right of and below the corner, asked
+// for by the window's own corner, which the program's pixels cannot put there. Auto-Play,
+// whose fixed size gets a thinner frame than the one it was sized on, is placed again once
+// framed: moved while shown, it went to the screen's corner for a moment (its first
+// picture, on a busy machine) and ended a pixel right of its place.
 TEST(WindowManager, AWindowsFirstPlaceLeavesTheTableMenuBarFree) {
     SKIP_WITHOUT_WINDOW_MANAGER();
     const FirstOpening windows[] = {
@@ -346,7 +347,7 @@ TEST(WindowManager, AWindowsFirstPlaceLeavesTheTableMenuBarFree) {
                 << Text(*exposed.Seen()) << " (screen pixels)";
             // Where the screen's corner is below the bars, as every window has it.
             const QPoint corner(OnServer(ManagedFreeArea().topLeft()).x(), bars.bottom() + 1);
-            EXPECT_TRUE(Near(exposed.Seen()->frame.topLeft(), corner))
+            EXPECT_TRUE(exposed.Seen()->frame.topLeft() == corner)
                 << "opens at " << Text(*exposed.Seen()) << ", not at " << corner.x() << ","
                 << corner.y() << " (screen pixels)";
             QWidget* w = exposed.Window();
@@ -358,8 +359,79 @@ TEST(WindowManager, AWindowsFirstPlaceLeavesTheTableMenuBarFree) {
             EXPECT_GE(now->frame.top(), below)
                 << "the table's bars end at " << bars.bottom() + 1 << ", the window stands at "
                 << Text(*now) << " (screen pixels)";
+            // Where it stays once the window manager and the program are done.
+            QTest::qWait(1000);
+            const std::optional<ServerPlace> later =
+                PlaceOnServer(static_cast<xcb_window_t>(w->winId()));
+            ASSERT_TRUE(later.has_value());
+            EXPECT_TRUE(later->frame.topLeft() == corner)
+                << "opens at " << Text(*exposed.Seen()) << ", then stands at " << Text(*later)
+                << ", not at " << corner.x() << "," << corner.y() << " (screen pixels)";
             w->close();
         }
+    ResetGameModel();
+}
+
+struct ProgramsChange {
+    const char* what;
+    QPoint move;  // program's pixels, from the free area's corner
+    QSize grow;   // program's pixels
+};
+
+// A shown window that the program moves or resizes stands where it was moved to, or where
+// it stood, to the screen pixel. On a desktop scaled by 1.5 the table window at the
+// screen's corner stood a screen pixel right of it (its window, one screen pixel in from
+// its frame, is asked for by a corner in the program's pixels that rounds to two), a
+// resize moved it there, and a move to 1,1 put its frame at 2,1 where 2,2 is that place.
+TEST(WindowManager, AShownWindowMovedOrResizedByTheProgramStandsOnItsPixel) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    const ProgramsChange changes[] = {
+        {"made smaller there", {0, 0}, {-100, -50}},
+        {"made larger there", {0, 0}, {80, 60}},
+        {"moved to 1,1", {1, 1}, {0, 0}},
+        {"moved to 1,1 and made larger", {1, 1}, {60, 40}},
+        {"moved to 3,5", {3, 5}, {0, 0}},
+    };
+    FreshManagedGame();
+    testing::ProgramTable program;
+    frmCrapTable* table = program.Table();
+    const QRect free = ManagedFreeArea();
+    for (const ProgramsChange& change : changes) {
+        SCOPED_TRACE(change.what);
+        ASSERT_TRUE(PutTable(table, free.adjusted(0, 0, -200, -200)))
+            << "the table window stands at " << Text(table->frameGeometry());
+        const auto id = static_cast<xcb_window_t>(table->winId());
+        // Qt takes the place asked for as the window's before the window manager answers.
+        std::optional<ServerPlace> before;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                before = PlaceOnServer(id);
+                return before && before->frame.topLeft() == OnServer(free.topLeft());
+            },
+            5000))
+            << "put at the screen's corner, stands at "
+            << (before ? Text(*before) : std::string("no place")) << " (screen pixels)";
+        ASSERT_TRUE(before.has_value());
+        const QPoint corner = free.topLeft() + change.move;
+        if (change.move != QPoint()) table->move(corner);
+        if (!change.grow.isNull()) table->resize(table->size() + change.grow);
+        // Until the window manager has done what was asked (with a bound), and a moment on.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const std::optional<ServerPlace> now = PlaceOnServer(id);
+                return now &&
+                       (change.grow.isNull() || now->client.size() != before->client.size()) &&
+                       (change.move == QPoint() || now->frame.topLeft() != before->frame.topLeft());
+            },
+            5000))
+            << "not moved or resized: " << Text(*before);
+        QTest::qWait(500);
+        const std::optional<ServerPlace> now = PlaceOnServer(id);
+        ASSERT_TRUE(now.has_value());
+        EXPECT_TRUE(now->frame.topLeft() == OnServer(corner))
+            << "stands at " << Text(*now) << ", not at " << OnServer(corner).x() << ","
+            << OnServer(corner).y() << " (screen pixels)";
+    }
     ResetGameModel();
 }
 

@@ -1,0 +1,213 @@
+#include "platform/qt/window_place_qt.h"
+
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QPoint>
+#include <QPointer>
+#include <QScreen>
+#include <QVariant>
+#include <QWidget>
+#include <QWindow>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+namespace marlowen::platform {
+namespace {
+
+xcb_connection_t* XServer() {
+    if (!qApp || QGuiApplication::platformName() != "xcb") return nullptr;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+struct FreeReply {
+    void operator()(void* p) const { std::free(p); }
+};
+template <class T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    const Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 1, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The first `count` 32-bit values of a window's property, where it has that many.
+bool Cardinals(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, std::uint32_t* out,
+               std::uint32_t count) {
+    if (property == XCB_ATOM_NONE) return false;
+    const Reply<xcb_get_property_reply_t> r(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, w, property, XCB_GET_PROPERTY_TYPE_ANY, 0, count), nullptr));
+    if (!r || r->format != 32 || r->value_len < count) return false;
+    std::memcpy(out, xcb_get_property_value(r.get()), count * sizeof(std::uint32_t));
+    return true;
+}
+
+// The frame the window manager drew round a window (left, right, top, bottom), in the
+// screen's pixels: none while it does not frame it.
+std::optional<std::array<std::uint32_t, 4>> FrameExtents(xcb_connection_t* c, xcb_window_t w) {
+    static const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    std::array<std::uint32_t, 4> e{};
+    if (!Cardinals(c, w, extents, e.data(), 4)) return std::nullopt;
+    // A frame a screen wide is no frame a window manager draws.
+    for (const std::uint32_t side : e)
+        if (side > 4096) return std::nullopt;
+    return e;
+}
+
+// Whether the window manager frames the window now: it holds it in a frame window of its
+// own. A window just shown is not framed yet, and a place asked for it then is taken as
+// the window's own before the window manager frames it where that leaves the frame.
+bool FramedNow(xcb_connection_t* c, xcb_window_t w) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const Reply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+    return tree && tree->parent != root && tree->parent != XCB_WINDOW_NONE;
+}
+
+// How the window manager reads a place asked for the window: by its own corner (static
+// gravity) or by its frame's (north-west, the default).
+enum class Corner { kWindows, kFrames, kOther };
+
+Corner AskedCorner(xcb_connection_t* c, xcb_window_t w) {
+    constexpr std::uint32_t kWinGravityGiven = 1u << 9;
+    constexpr std::uint32_t kNorthWest = 1, kStatic = 10;
+    std::uint32_t hints[18] = {};
+    if (!Cardinals(c, w, XCB_ATOM_WM_NORMAL_HINTS, hints, 18) || !(hints[0] & kWinGravityGiven))
+        return Corner::kFrames;
+    if (hints[17] == kStatic) return Corner::kWindows;
+    return hints[17] == kNorthWest ? Corner::kFrames : Corner::kOther;
+}
+
+bool Fractional(double dpr) {
+    return dpr != std::floor(dpr);
+}
+
+// A window whose place the window manager keeps: shown, framed by it, and at its own size.
+bool Managed(const QWidget* w) {
+    if (!w->isWindow() || !w->isVisible() || (w->windowFlags() & Qt::FramelessWindowHint) ||
+        w->isMinimized() || w->isMaximized() || w->isFullScreen())
+        return false;
+    switch (w->windowType()) {
+        case Qt::Popup:
+        case Qt::ToolTip:
+        case Qt::SplashScreen:
+        case Qt::Desktop:
+            return false;
+        default:
+            break;
+    }
+    const QWindow* native = w->windowHandle();
+    return native && native->handle() && native->isVisible();
+}
+
+// The frame's corner, in the screen's pixels, that the program last put a window at or
+// that the window manager last answered with.
+constexpr const char* kFrameOnScreen = "marlowenFrameOnScreen";
+
+bool AskFrameOnScreen(QWidget* w, const QPoint& frame) {
+    xcb_connection_t* c = XServer();
+    if (!c) return false;
+    const auto window = static_cast<xcb_window_t>(w->winId());
+    if (!FramedNow(c, window)) return false;
+    const auto extents = FrameExtents(c, window);
+    if (!extents) return false;
+    QPoint asked = frame;
+    switch (AskedCorner(c, window)) {
+        case Corner::kWindows:
+            asked += QPoint(static_cast<int>((*extents)[0]), static_cast<int>((*extents)[2]));
+            break;
+        case Corner::kFrames:
+            break;
+        case Corner::kOther:
+            return false;
+    }
+    const std::uint32_t values[] = {static_cast<std::uint32_t>(asked.x()),
+                                    static_cast<std::uint32_t>(asked.y())};
+    xcb_configure_window(c, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    xcb_flush(c);
+    w->setProperty(kFrameOnScreen, frame);
+    return true;
+}
+
+// Where the X server holds the window's frame now, in its pixels.
+std::optional<QPoint> FrameOnServer(const QWidget* w) {
+    xcb_connection_t* c = XServer();
+    if (!c) return std::nullopt;
+    const auto window = static_cast<xcb_window_t>(w->winId());
+    if (!FramedNow(c, window)) return std::nullopt;
+    const auto extents = FrameExtents(c, window);
+    if (!extents) return std::nullopt;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const Reply<xcb_translate_coordinates_reply_t> corner(xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, window, root, 0, 0), nullptr));
+    if (!corner) return std::nullopt;
+    return QPoint(corner->dst_x - static_cast<int>((*extents)[0]),
+                  corner->dst_y - static_cast<int>((*extents)[2]));
+}
+
+// The screen's pixel of a point in the program's pixels, rounded as Qt rounds: a screen's
+// corner is the same in both.
+QPoint OnScreen(const QWidget* w, const QPoint& p) {
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    const double dpr = w->windowHandle()->devicePixelRatio();
+    return origin + QPoint(static_cast<int>(std::lround((p.x() - origin.x()) * dpr)),
+                           static_cast<int>(std::lround((p.y() - origin.y()) * dpr)));
+}
+
+class OnTheirPixel final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Move && e->type() != QEvent::Resize && e->type() != QEvent::Hide)
+            return false;
+        if (!o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        // Let go by the window manager: shown again, it stands where it is put then.
+        if (e->type() == QEvent::Hide) {
+            if (w->isWindow() && w->property(kFrameOnScreen).isValid())
+                w->setProperty(kFrameOnScreen, QVariant());
+            return false;
+        }
+        if (!Managed(w) || !Fractional(w->windowHandle()->devicePixelRatio())) return false;
+        if (e->spontaneous()) {
+            // The window manager's answer, or the user's move: where it stands now.
+            if (const auto frame = FrameOnServer(w)) w->setProperty(kFrameOnScreen, *frame);
+        } else if (e->type() == QEvent::Move) {
+            // Moved by the program: to the pixel its frame's corner names.
+            AskFrameOnScreen(w, OnScreen(w, w->frameGeometry().topLeft()));
+        } else if (const QVariant stood = w->property(kFrameOnScreen); stood.isValid()) {
+            // Resized by the program: where it stood. A move with it came first and put
+            // the place it was moved to here.
+            AskFrameOnScreen(w, stood.toPoint());
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+bool PutShownFrameAt(QWidget* window, const QPoint& corner) {
+    if (!window || !Managed(window)) return false;
+    return AskFrameOnScreen(window, OnScreen(window, corner));
+}
+
+void KeepShownWindowsOnTheirPixel() {
+    static QPointer<OnTheirPixel> filter;
+    if (filter || !qApp) return;
+    filter = new OnTheirPixel(qApp);
+    qApp->installEventFilter(filter);
+}
+
+}  // namespace marlowen::platform

@@ -1,0 +1,26 @@
+#pragma once
+// A shown window's place to the screen's own pixel on a desktop scaled by a fraction.
+// Qt hands every new place or size of a shown window to the window system with the
+// window's inner corner in the program's pixels, rounded to the screen's: the program's
+// pixels fall between the screen's there, and a corner read back and rounded again is not
+// always where the window stood. A frame at 0,48 screen pixels with a side of one has its
+// window at 1, which Qt holds as 1 and asks for as 2: every move or resize the program
+// made of a shown window put it a screen pixel right of its place. The X window system is
+// asked for the frame's corner in its own pixels instead, after Qt's own ask.
+class QPoint;
+class QWidget;
+
+namespace marlowen::platform {
+
+// Asks the X window system to put the frame of the shown, framed `window` with its corner
+// at `corner` (the program's pixels), rounded once to the screen's pixels. False where no
+// X window system holds the window as framed yet (not shown, not framed, no X server),
+// where nothing is asked.
+bool PutShownFrameAt(QWidget* window, const QPoint& corner);
+
+// From now on, every move and resize the program makes of a shown, framed window on a
+// desktop scaled by a fraction leaves its frame on the screen pixel it was moved to, or
+// stood at. Start-up calls it once, after the QApplication exists.
+void KeepShownWindowsOnTheirPixel();
+
+}  // namespace marlowen::platform

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QWindow>
 #include <map>
+#include <optional>
 
 #include "autobet/editor/frmAutoBet.h"
 #include "autoplay/frmAutoPlay.h"
@@ -16,6 +17,7 @@
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
 #include "online/frmOnline.h"
+#include "platform/qt/window_place_qt.h"
 #include "rollfiles/frmDiceRollFiles.h"
 #include "stats/bankroll/frmBankroll.h"
 #include "stats/bankroll/frmCheckStacks.h"
@@ -131,6 +133,8 @@ void ShowModeless(QWidget* w, bool owned) {
     const bool visible = w->isVisible();
     const bool framed = visible && w->isWindow() && w->frameGeometry() != w->geometry();
     const QPoint stood = OuterPlace(w).topLeft();
+    const std::optional<QPoint> stood_on_screen =
+        framed ? platform::FrameOnScreen(w) : std::nullopt;
     SetOwner(w, owned);
     MarkShownOwned(w, owned);
     if (w->isMinimized()) w->showNormal();
@@ -139,7 +143,12 @@ void ShowModeless(QWidget* w, bool owned) {
     // by its own corner as it is mapped (Qt's showing asks for the place it knows), which
     // on a scaled desktop falls a screen pixel off: asked for its frame's corner then, it
     // stays where it stood.
-    if (framed && w->devicePixelRatioF() != 1.0 && !w->isMinimized()) MoveFrameTo(w, stood);
+    // Where a user dragged it, its frame may stand on a screen pixel that no corner in the
+    // program's pixels names: it is put there once framed.
+    if (framed && w->devicePixelRatioF() != 1.0 && !w->isMinimized()) {
+        MoveFrameTo(w, stood);
+        if (stood_on_screen) platform::PutFrameOnScreenOnceFramed(w, *stood_on_screen);
+    }
     w->raise();
     if (!w->testAttribute(Qt::WA_ShowWithoutActivating)) w->activateWindow();
     // Typing goes to the script at once.

@@ -8,9 +8,11 @@
 #include <QPoint>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -18,6 +20,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace marlowen::platform {
 namespace {
@@ -164,12 +167,38 @@ QPoint OnScreen(const QWidget* w, const QPoint& p) {
                            static_cast<int>(std::lround((p.y() - origin.y()) * dpr)));
 }
 
+// The frame's corner, in the screen's pixels, a window shown anew is to stand at once the
+// window manager frames it.
+constexpr const char* kFrameWanted = "marlowenFrameWanted";
+
+// The windows that have such a corner to be put at: a window mapped at the place it had
+// gets no move from the window manager, only its first exposure.
+std::vector<QPointer<QWidget>>& Wanting() {
+    static std::vector<QPointer<QWidget>> windows;
+    return windows;
+}
+
+// Asks for the corner a window is to stand at, once framed; true once asked or given up.
+bool PutWhereWanted(QWidget* w) {
+    const QVariant wanted = w->property(kFrameWanted);
+    if (!wanted.isValid()) return true;
+    if (!Managed(w) || !AskFrameOnScreen(w, wanted.toPoint())) return false;
+    w->setProperty(kFrameWanted, QVariant());
+    return true;
+}
+
 class OnTheirPixel final : public QObject {
   public:
     using QObject::QObject;
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Expose && o->isWindowType() && !Wanting().empty()) {
+            std::erase_if(Wanting(), [o](const QPointer<QWidget>& w) {
+                return !w || (w->windowHandle() == o && PutWhereWanted(w));
+            });
+            return false;
+        }
         if (e->type() != QEvent::Move && e->type() != QEvent::Resize && e->type() != QEvent::Hide)
             return false;
         if (!o->isWidgetType()) return false;
@@ -180,6 +209,9 @@ class OnTheirPixel final : public QObject {
                 w->setProperty(kFrameOnScreen, QVariant());
             return false;
         }
+        // Framed now: asked for where it is to stand, after every ask before.
+        if (e->spontaneous() && w->isWindow() && w->property(kFrameWanted).isValid())
+            PutWhereWanted(w);
         if (!Managed(w) || !Fractional(w->windowHandle()->devicePixelRatio())) return false;
         if (e->spontaneous()) {
             // The window manager's answer, or the user's move: where it stands now.
@@ -201,6 +233,23 @@ class OnTheirPixel final : public QObject {
 bool PutShownFrameAt(QWidget* window, const QPoint& corner) {
     if (!window || !Managed(window)) return false;
     return AskFrameOnScreen(window, OnScreen(window, corner));
+}
+
+std::optional<QPoint> FrameOnScreen(const QWidget* window) {
+    if (!window || !Managed(window)) return std::nullopt;
+    return FrameOnServer(window);
+}
+
+void PutFrameOnScreenOnceFramed(QWidget* window, const QPoint& pixel) {
+    if (!window || !XServer()) return;
+    window->setProperty(kFrameWanted, pixel);
+    if (std::find(Wanting().begin(), Wanting().end(), window) == Wanting().end())
+        Wanting().emplace_back(window);
+    // The window manager frames a window a moment after it is shown, or not at all.
+    QPointer<QWidget> later(window);
+    QTimer::singleShot(3000, window, [later] {
+        if (later) later->setProperty(kFrameWanted, QVariant());
+    });
 }
 
 void KeepShownWindowsOnTheirPixel() {

@@ -7,7 +7,9 @@
 // window at 1, which Qt holds as 1 and asks for as 2: every move or resize the program
 // made of a shown window put it a screen pixel right of its place. The X window system is
 // asked for the frame's corner in its own pixels instead, after Qt's own ask.
-class QPoint;
+#include <QPoint>
+#include <optional>
+
 class QWidget;
 
 namespace marlowen::platform {
@@ -17,6 +19,15 @@ namespace marlowen::platform {
 // X window system holds the window as framed yet (not shown, not framed, no X server),
 // where nothing is asked.
 bool PutShownFrameAt(QWidget* window, const QPoint& corner);
+
+// Where the X server holds the frame's corner of the shown, framed `window`, in its own
+// pixels; none where no X window system frames it now.
+std::optional<QPoint> FrameOnScreen(const QWidget* window);
+
+// Asks for the frame's corner of `window`, just shown, at `pixel` (the screen's pixels) once
+// the window manager has framed it, within a few seconds: a place in the program's pixels
+// cannot name every screen pixel there, as a window the user dragged may stand.
+void PutFrameOnScreenOnceFramed(QWidget* window, const QPoint& pixel);
 
 // From now on, every move and resize the program makes of a shown, framed window on a
 // desktop scaled by a fraction leaves its frame on the screen pixel it was moved to, or

@@ -480,6 +480,62 @@ void AskWindowManagerToMinimise(const QWidget* w) {
     xcb_flush(XServer());
 }
 
+// Asks the window manager to move the window's frame to `frame` (screen pixels), as the
+// user's drag of its title bar does.
+void DragFrameTo(const QWidget* w, const QPoint& frame) {
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = static_cast<xcb_window_t>(w->winId());
+    e.type = XAtom("_NET_MOVERESIZE_WINDOW");
+    // North-west gravity (the frame's corner), x and y given, from the user (a pager).
+    e.data.data32[0] = 1 | (1 << 8) | (1 << 9) | (2 << 12);
+    e.data.data32[1] = static_cast<std::uint32_t>(frame.x());
+    e.data.data32[2] = static_cast<std::uint32_t>(frame.y());
+    xcb_send_event(XServer(), 0, RootWindow(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(XServer());
+}
+
+// A window the user dragged stays on the screen pixel it was dragged to when chosen again
+// in the other mode. On a desktop scaled by 1.5 a frame at 37,71 screen pixels reads as
+// 24,48 in the program's pixels, which is 36,72: it moved there at every change.
+TEST(WindowManager, AWindowDraggedToAnyPixelStaysThereThroughAChangeOfMode) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    FreshManagedGame();
+    testing::ProgramTable program;
+    frmCrapTable* table = program.Table();
+    ASSERT_TRUE(PutTable(table, ManagedFreeArea()))
+        << "the table window stands at " << Text(table->frameGeometry());
+    FirstExposure exposed("frmSummary");
+    exposed.Arm();
+    ChooseFromStatistics(table, "mnuSummary", false);
+    ASSERT_TRUE(exposed.Wait()) << "the Summary is not shown";
+    QWidget* w = exposed.Window();
+    ASSERT_TRUE(FramedSoon(w));
+    const QPoint dragged = OnServer(ManagedFreeArea().topLeft()) + QPoint(37, 71);
+    DragFrameTo(w, dragged);
+    std::optional<ServerPlace> now;
+    auto stands_dragged = [&] {
+        now = PlaceOnServer(static_cast<xcb_window_t>(w->winId()));
+        return now && now->frame.topLeft() == dragged;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(stands_dragged, 5000))
+        << "not dragged: stands at " << (now ? Text(*now) : std::string("no place"));
+    bool ctrl = false;
+    for (int change = 1; change <= 2; ++change) {
+        ctrl = !ctrl;
+        exposed.Arm();
+        ChooseFromStatistics(table, "mnuSummary", ctrl);
+        ASSERT_TRUE(exposed.Wait()) << "change " << change << ": not shown again";
+        EXPECT_TRUE(QTest::qWaitFor(stands_dragged, 5000))
+            << "change " << change << ": dragged to " << dragged.x() << "," << dragged.y()
+            << ", stands at " << (now ? Text(*now) : std::string("no place")) << " (screen pixels)";
+    }
+    ResetGameModel();
+}
+
 // A window kept above the table (chosen with Ctrl) has a minimise button of its own, and
 // the window manager's minimise takes that window alone: the table and the roll strip stay
 // on the screen. Minimised, the table takes the window kept above it along, and restored

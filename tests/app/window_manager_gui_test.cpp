@@ -233,6 +233,16 @@ void ChooseFromStatistics(frmCrapTable* table, const char* item, bool ctrl) {
     ChooseFromMenu(table, "mnuStatistics", item, ctrl);
 }
 
+// Puts the table window over the whole free area and opens the Summary from its menu, with
+// Ctrl held or not, its first exposure recorded.
+void OpenSummaryOverTheTable(frmCrapTable* table, FirstExposure& exposed, bool ctrl) {
+    ASSERT_TRUE(PutTable(table, ManagedFreeArea()))
+        << "the table window stands at " << Text(table->frameGeometry());
+    exposed.Arm();
+    ChooseFromStatistics(table, "mnuSummary", ctrl);
+    ASSERT_TRUE(exposed.Wait()) << "the Summary is not shown";
+}
+
 // A window chosen again from the table's menu in the other mode (with Ctrl held, kept
 // above the table; without, a window of its own) is shown anew: the window manager lets
 // it go and frames it again. It comes back where it stood, window and frame, at every
@@ -250,12 +260,8 @@ TEST(WindowManager, AWindowChosenAgainInTheOtherModeStaysWhereItStood) {
         FreshManagedGame();
         testing::ProgramTable program;
         frmCrapTable* table = program.Table();
-        ASSERT_TRUE(PutTable(table, ManagedFreeArea()))
-            << "the table window stands at " << Text(table->frameGeometry());
         FirstExposure exposed("frmSummary");
-        exposed.Arm();
-        ChooseFromStatistics(table, "mnuSummary", first_ctrl);
-        ASSERT_TRUE(exposed.Wait()) << "the Summary is not shown";
+        ASSERT_NO_FATAL_FAILURE(OpenSummaryOverTheTable(table, exposed, first_ctrl));
         ServerPlace stood = *exposed.Seen();
         ASSERT_FALSE(stood.client.isNull());
         ASSERT_NE(stood.client, stood.frame) << "not framed: " << Text(stood);
@@ -506,12 +512,8 @@ TEST(WindowManager, AWindowDraggedToAnyPixelStaysThereThroughAChangeOfMode) {
     FreshManagedGame();
     testing::ProgramTable program;
     frmCrapTable* table = program.Table();
-    ASSERT_TRUE(PutTable(table, ManagedFreeArea()))
-        << "the table window stands at " << Text(table->frameGeometry());
     FirstExposure exposed("frmSummary");
-    exposed.Arm();
-    ChooseFromStatistics(table, "mnuSummary", false);
-    ASSERT_TRUE(exposed.Wait()) << "the Summary is not shown";
+    ASSERT_NO_FATAL_FAILURE(OpenSummaryOverTheTable(table, exposed, false));
     QWidget* w = exposed.Window();
     ASSERT_TRUE(FramedSoon(w));
     const QPoint dragged = OnServer(ManagedFreeArea().topLeft()) + QPoint(37, 71);

@@ -163,8 +163,7 @@ QPoint OnScreen(const QWidget* w, const QPoint& p) {
     const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
     const double dpr = w->windowHandle()->devicePixelRatio();
-    return origin + QPoint(static_cast<int>(std::lround((p.x() - origin.x()) * dpr)),
-                           static_cast<int>(std::lround((p.y() - origin.y()) * dpr)));
+    return origin + QPoint(qRound((p.x() - origin.x()) * dpr), qRound((p.y() - origin.y()) * dpr));
 }
 
 // The frame's corner, in the screen's pixels, a window shown anew is to stand at once the
@@ -178,13 +177,58 @@ std::vector<QPointer<QWidget>>& Wanting() {
     return windows;
 }
 
-// Asks for the corner a window is to stand at, once framed; true once asked or given up.
+// How many times a window was asked for the corner it is to stand at.
+constexpr const char* kFrameWantedAsks = "marlowenFrameWantedAsks";
+
+void ForgetWanted(QWidget* w) {
+    w->setProperty(kFrameWanted, QVariant());
+    w->setProperty(kFrameWantedAsks, QVariant());
+}
+
+// Asks for the corner a window is to stand at until it is seen there, three times at most:
+// shown again right after it was hidden, a window may still be in the frame the window
+// manager is letting go, and the ask goes with that frame. True once it stands there or
+// is given up.
 bool PutWhereWanted(QWidget* w) {
     const QVariant wanted = w->property(kFrameWanted);
     if (!wanted.isValid()) return true;
-    if (!Managed(w) || !AskFrameOnScreen(w, wanted.toPoint())) return false;
-    w->setProperty(kFrameWanted, QVariant());
-    return true;
+    if (!Managed(w)) return false;
+    const std::optional<QPoint> now = FrameOnServer(w);
+    if (!now) return false;
+    const int asks = w->property(kFrameWantedAsks).toInt();
+    if (*now == wanted.toPoint() || asks >= 3) {
+        ForgetWanted(w);
+        return true;
+    }
+    if (AskFrameOnScreen(w, wanted.toPoint())) w->setProperty(kFrameWantedAsks, asks + 1);
+    return false;
+}
+
+// Whether Qt held the window where the X server held it at the window manager's last answer.
+constexpr const char* kQtAgreed = "marlowenQtAgreed";
+
+// Whether Qt holds the window's own corner (`inner`, the program's pixels) where the X server
+// holds it, as last learned or asked, to less than one of the program's pixels (the
+// rounding this is all about). Qt learns the window manager's answers late: a window shown
+// again reads for a moment as standing where the window manager let it go, and a move the
+// program bases on that place (off the table's bars, say) is left to Qt as before, which
+// puts the window back where it stood once the window manager answers.
+bool QtHoldsItWhereItStands(const QWidget* w, const QPoint& inner) {
+    const QVariant stood = w->property(kFrameOnScreen);
+    xcb_connection_t* c = XServer();
+    if (!stood.isValid() || !c) return false;
+    const auto extents = FrameExtents(c, static_cast<xcb_window_t>(w->winId()));
+    if (!extents) return false;
+    const QPoint window_on_screen =
+        stood.toPoint() + QPoint(static_cast<int>((*extents)[0]), static_cast<int>((*extents)[2]));
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    const double dpr = w->windowHandle()->devicePixelRatio();
+    auto near = [dpr](int program, int screen_pixel, int from) {
+        return std::abs((program - from) * dpr - (screen_pixel - from)) < dpr;
+    };
+    return near(inner.x(), window_on_screen.x(), origin.x()) &&
+           near(inner.y(), window_on_screen.y(), origin.y());
 }
 
 class OnTheirPixel final : public QObject {
@@ -205,8 +249,10 @@ class OnTheirPixel final : public QObject {
         auto* w = static_cast<QWidget*>(o);
         // Let go by the window manager: shown again, it stands where it is put then.
         if (e->type() == QEvent::Hide) {
-            if (w->isWindow() && w->property(kFrameOnScreen).isValid())
+            if (w->isWindow() && w->property(kFrameOnScreen).isValid()) {
                 w->setProperty(kFrameOnScreen, QVariant());
+                w->setProperty(kQtAgreed, QVariant());
+            }
             return false;
         }
         // Framed now: asked for where it is to stand, after every ask before.
@@ -215,14 +261,19 @@ class OnTheirPixel final : public QObject {
         if (!Managed(w) || !Fractional(w->windowHandle()->devicePixelRatio())) return false;
         if (e->spontaneous()) {
             // The window manager's answer, or the user's move: where it stands now.
-            if (const auto frame = FrameOnServer(w)) w->setProperty(kFrameOnScreen, *frame);
+            if (const auto frame = FrameOnServer(w)) {
+                w->setProperty(kFrameOnScreen, *frame);
+                w->setProperty(kQtAgreed, QtHoldsItWhereItStands(w, w->geometry().topLeft()));
+            }
         } else if (e->type() == QEvent::Move) {
-            // Moved by the program: to the pixel its frame's corner names.
-            AskFrameOnScreen(w, OnScreen(w, w->frameGeometry().topLeft()));
-        } else if (const QVariant stood = w->property(kFrameOnScreen); stood.isValid()) {
+            // Moved by the program: to the pixel its frame's corner names, where the move was
+            // made from the place the window stood at.
+            if (w->property(kQtAgreed).toBool())
+                AskFrameOnScreen(w, OnScreen(w, w->frameGeometry().topLeft()));
+        } else if (QtHoldsItWhereItStands(w, w->geometry().topLeft())) {
             // Resized by the program: where it stood. A move with it came first and put
             // the place it was moved to here.
-            AskFrameOnScreen(w, stood.toPoint());
+            AskFrameOnScreen(w, w->property(kFrameOnScreen).toPoint());
         }
         return false;
     }
@@ -242,13 +293,14 @@ std::optional<QPoint> FrameOnScreen(const QWidget* window) {
 
 void PutFrameOnScreenOnceFramed(QWidget* window, const QPoint& pixel) {
     if (!window || !XServer()) return;
+    ForgetWanted(window);
     window->setProperty(kFrameWanted, pixel);
     if (std::find(Wanting().begin(), Wanting().end(), window) == Wanting().end())
         Wanting().emplace_back(window);
     // The window manager frames a window a moment after it is shown, or not at all.
     QPointer<QWidget> later(window);
     QTimer::singleShot(3000, window, [later] {
-        if (later) later->setProperty(kFrameWanted, QVariant());
+        if (later) ForgetWanted(later);
     });
 }
 

@@ -157,11 +157,15 @@ std::optional<QPoint> FrameOnServer(const QWidget* w) {
                   corner->dst_y - static_cast<int>((*extents)[2]));
 }
 
-// The screen's pixel of a point in the program's pixels, rounded as Qt rounds: a screen's
-// corner is the same in both.
-QPoint OnScreen(const QWidget* w, const QPoint& p) {
+// The corner of the window's screen, the same in the program's pixels and the screen's.
+QPoint ScreenCorner(const QWidget* w) {
     const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    return screen ? screen->geometry().topLeft() : QPoint();
+}
+
+// The screen's pixel of a point in the program's pixels, rounded as Qt rounds.
+QPoint OnScreen(const QWidget* w, const QPoint& p) {
+    const QPoint origin = ScreenCorner(w);
     const double dpr = w->windowHandle()->devicePixelRatio();
     return origin + QPoint(qRound((p.x() - origin.x()) * dpr), qRound((p.y() - origin.y()) * dpr));
 }
@@ -179,6 +183,10 @@ std::vector<QPointer<QWidget>>& Wanting() {
 
 // How many times a window was asked for the corner it is to stand at.
 constexpr const char* kFrameWantedAsks = "marlowenFrameWantedAsks";
+
+// Which asking for such a corner is the window's latest, so that an earlier one's end
+// leaves it be.
+constexpr const char* kFrameWantedSerial = "marlowenFrameWantedSerial";
 
 void ForgetWanted(QWidget* w) {
     w->setProperty(kFrameWanted, QVariant());
@@ -221,8 +229,7 @@ bool QtHoldsItWhereItStands(const QWidget* w, const QPoint& inner) {
     if (!extents) return false;
     const QPoint window_on_screen =
         stood.toPoint() + QPoint(static_cast<int>((*extents)[0]), static_cast<int>((*extents)[2]));
-    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    const QPoint origin = ScreenCorner(w);
     const double dpr = w->windowHandle()->devicePixelRatio();
     auto near = [dpr](int program, int screen_pixel, int from) {
         return std::abs((program - from) * dpr - (screen_pixel - from)) < dpr;
@@ -265,26 +272,16 @@ class OnTheirPixel final : public QObject {
                 w->setProperty(kFrameOnScreen, *frame);
                 w->setProperty(kQtAgreed, QtHoldsItWhereItStands(w, w->geometry().topLeft()));
             }
-        } else if (e->type() == QEvent::Move) {
-            // Moved by the program: to the pixel its frame's corner names, where the move was
-            // made from the place the window stood at.
-            if (w->property(kQtAgreed).toBool())
-                AskFrameOnScreen(w, OnScreen(w, w->frameGeometry().topLeft()));
-        } else if (QtHoldsItWhereItStands(w, w->geometry().topLeft())) {
-            // Resized by the program: where it stood. A move with it came first and put
-            // the place it was moved to here.
-            AskFrameOnScreen(w, w->property(kFrameOnScreen).toPoint());
+        } else if (w->property(kQtAgreed).toBool()) {
+            // Moved or resized by the program, from the place the window stood at: its frame
+            // to the pixel its corner names, where it was moved to or stood.
+            AskFrameOnScreen(w, OnScreen(w, w->frameGeometry().topLeft()));
         }
         return false;
     }
 };
 
 }  // namespace
-
-bool PutShownFrameAt(QWidget* window, const QPoint& corner) {
-    if (!window || !Managed(window)) return false;
-    return AskFrameOnScreen(window, OnScreen(window, corner));
-}
 
 std::optional<QPoint> FrameOnScreen(const QWidget* window) {
     if (!window || !Managed(window)) return std::nullopt;
@@ -295,12 +292,14 @@ void PutFrameOnScreenOnceFramed(QWidget* window, const QPoint& pixel) {
     if (!window || !XServer()) return;
     ForgetWanted(window);
     window->setProperty(kFrameWanted, pixel);
+    const int serial = window->property(kFrameWantedSerial).toInt() + 1;
+    window->setProperty(kFrameWantedSerial, serial);
     if (std::find(Wanting().begin(), Wanting().end(), window) == Wanting().end())
         Wanting().emplace_back(window);
     // The window manager frames a window a moment after it is shown, or not at all.
     QPointer<QWidget> later(window);
-    QTimer::singleShot(3000, window, [later] {
-        if (later) ForgetWanted(later);
+    QTimer::singleShot(3000, window, [later, serial] {
+        if (later && later->property(kFrameWantedSerial).toInt() == serial) ForgetWanted(later);
     });
 }
 

@@ -14,12 +14,6 @@ class QWidget;
 
 namespace marlowen::platform {
 
-// Asks the X window system to put the frame of the shown, framed `window` with its corner
-// at `corner` (the program's pixels), rounded once to the screen's pixels. False where no
-// X window system holds the window as framed yet (not shown, not framed, no X server),
-// where nothing is asked.
-bool PutShownFrameAt(QWidget* window, const QPoint& corner);
-
 // Where the X server holds the frame's corner of the shown, framed `window`, in its own
 // pixels; none where no X window system frames it now.
 std::optional<QPoint> FrameOnScreen(const QWidget* window);

@@ -112,10 +112,6 @@ bool Managed(const QWidget* w) {
     return native && native->handle() && native->isVisible();
 }
 
-// The frame's corner, in the screen's pixels, that the program last put a window at or
-// that the window manager last answered with.
-constexpr const char* kFrameOnScreen = "marlowenFrameOnScreen";
-
 bool AskFrameOnScreen(QWidget* w, const QPoint& frame) {
     xcb_connection_t* c = XServer();
     if (!c) return false;
@@ -137,12 +133,16 @@ bool AskFrameOnScreen(QWidget* w, const QPoint& frame) {
                                     static_cast<std::uint32_t>(asked.y())};
     xcb_configure_window(c, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
     xcb_flush(c);
-    w->setProperty(kFrameOnScreen, frame);
     return true;
 }
 
-// Where the X server holds the window's frame now, in its pixels.
-std::optional<QPoint> FrameOnServer(const QWidget* w) {
+// Where the X server holds a framed window now, in its pixels: its own corner and its
+// frame's.
+struct ServerPlace {
+    QPoint window, frame;
+};
+
+std::optional<ServerPlace> PlaceOnServer(const QWidget* w) {
     xcb_connection_t* c = XServer();
     if (!c) return std::nullopt;
     const auto window = static_cast<xcb_window_t>(w->winId());
@@ -153,8 +153,9 @@ std::optional<QPoint> FrameOnServer(const QWidget* w) {
     const Reply<xcb_translate_coordinates_reply_t> corner(xcb_translate_coordinates_reply(
         c, xcb_translate_coordinates(c, window, root, 0, 0), nullptr));
     if (!corner) return std::nullopt;
-    return QPoint(corner->dst_x - static_cast<int>((*extents)[0]),
-                  corner->dst_y - static_cast<int>((*extents)[2]));
+    const QPoint own(corner->dst_x, corner->dst_y);
+    return ServerPlace{
+        own, own - QPoint(static_cast<int>((*extents)[0]), static_cast<int>((*extents)[2]))};
 }
 
 // The corner of the window's screen, the same in the program's pixels and the screen's.
@@ -201,10 +202,10 @@ bool PutWhereWanted(QWidget* w) {
     const QVariant wanted = w->property(kFrameWanted);
     if (!wanted.isValid()) return true;
     if (!Managed(w)) return false;
-    const std::optional<QPoint> now = FrameOnServer(w);
+    const std::optional<ServerPlace> now = PlaceOnServer(w);
     if (!now) return false;
     const int asks = w->property(kFrameWantedAsks).toInt();
-    if (*now == wanted.toPoint() || asks >= 3) {
+    if (now->frame == wanted.toPoint() || asks >= 3) {
         ForgetWanted(w);
         return true;
     }
@@ -216,26 +217,18 @@ bool PutWhereWanted(QWidget* w) {
 constexpr const char* kQtAgreed = "marlowenQtAgreed";
 
 // Whether Qt holds the window's own corner (`inner`, the program's pixels) where the X server
-// holds it, as last learned or asked, to less than one of the program's pixels (the
-// rounding this is all about). Qt learns the window manager's answers late: a window shown
-// again reads for a moment as standing where the window manager let it go, and a move the
-// program bases on that place (off the table's bars, say) is left to Qt as before, which
-// puts the window back where it stood once the window manager answers.
-bool QtHoldsItWhereItStands(const QWidget* w, const QPoint& inner) {
-    const QVariant stood = w->property(kFrameOnScreen);
-    xcb_connection_t* c = XServer();
-    if (!stood.isValid() || !c) return false;
-    const auto extents = FrameExtents(c, static_cast<xcb_window_t>(w->winId()));
-    if (!extents) return false;
-    const QPoint window_on_screen =
-        stood.toPoint() + QPoint(static_cast<int>((*extents)[0]), static_cast<int>((*extents)[2]));
+// holds it (`on_server`, the screen's pixels), to less than one of the program's pixels
+// (the rounding this is all about). Qt learns the window manager's answers late: a window
+// shown again reads for a moment as standing where the window manager let it go, and a
+// move the program bases on that place (off the table's bars, say) is left to Qt as
+// before, which puts the window back where it stood once the window manager answers.
+bool QtHoldsItWhereItStands(const QWidget* w, const QPoint& inner, const QPoint& on_server) {
     const QPoint origin = ScreenCorner(w);
     const double dpr = w->windowHandle()->devicePixelRatio();
     auto near = [dpr](int program, int screen_pixel, int from) {
         return std::abs((program - from) * dpr - (screen_pixel - from)) < dpr;
     };
-    return near(inner.x(), window_on_screen.x(), origin.x()) &&
-           near(inner.y(), window_on_screen.y(), origin.y());
+    return near(inner.x(), on_server.x(), origin.x()) && near(inner.y(), on_server.y(), origin.y());
 }
 
 class OnTheirPixel final : public QObject {
@@ -256,10 +249,8 @@ class OnTheirPixel final : public QObject {
         auto* w = static_cast<QWidget*>(o);
         // Let go by the window manager: shown again, it stands where it is put then.
         if (e->type() == QEvent::Hide) {
-            if (w->isWindow() && w->property(kFrameOnScreen).isValid()) {
-                w->setProperty(kFrameOnScreen, QVariant());
+            if (w->isWindow() && w->property(kQtAgreed).isValid())
                 w->setProperty(kQtAgreed, QVariant());
-            }
             return false;
         }
         // Framed now: asked for where it is to stand, after every ask before.
@@ -268,10 +259,9 @@ class OnTheirPixel final : public QObject {
         if (!Managed(w) || !Fractional(w->windowHandle()->devicePixelRatio())) return false;
         if (e->spontaneous()) {
             // The window manager's answer, or the user's move: where it stands now.
-            if (const auto frame = FrameOnServer(w)) {
-                w->setProperty(kFrameOnScreen, *frame);
-                w->setProperty(kQtAgreed, QtHoldsItWhereItStands(w, w->geometry().topLeft()));
-            }
+            if (const auto place = PlaceOnServer(w))
+                w->setProperty(kQtAgreed,
+                               QtHoldsItWhereItStands(w, w->geometry().topLeft(), place->window));
         } else if (w->property(kQtAgreed).toBool()) {
             // Moved or resized by the program, from the place the window stood at: its frame
             // to the pixel its corner names, where it was moved to or stood.
@@ -285,7 +275,8 @@ class OnTheirPixel final : public QObject {
 
 std::optional<QPoint> FrameOnScreen(const QWidget* window) {
     if (!window || !Managed(window)) return std::nullopt;
-    return FrameOnServer(window);
+    const std::optional<ServerPlace> place = PlaceOnServer(window);
+    return place ? std::optional<QPoint>(place->frame) : std::nullopt;
 }
 
 void PutFrameOnScreenOnceFramed(QWidget* window, const QPoint& pixel) {

@@ -714,11 +714,18 @@ std::vector<std::uint8_t> BuildGameFile(const std::string& path) {
 }
 
 void SaveGame(const std::string& path) {
+    SaveGame(path, std::string());
+}
+
+void SaveGame(const std::string& path, const std::string& then) {
     std::string why;
     if (SaveGame(path, &why)) return;
-    // The old file stands; the user learns why the game was not saved.
-    Tell("The game could not be saved to:" + std::string(kCR) + kCR + path + kCR + kCR + why,
-         LanguageText(UiLanguage, 37), MsgStyle::ButtonOk | MsgStyle::IconStop);
+    // The old file stands; the user learns why the game was not saved, and what did not
+    // happen for it.
+    std::string text =
+        "The game could not be saved to:" + std::string(kCR) + kCR + path + kCR + kCR + why;
+    if (!then.empty()) text += std::string(kCR) + kCR + then;
+    Tell(text, LanguageText(UiLanguage, 37), MsgStyle::ButtonOk | MsgStyle::IconStop);
 }
 
 bool SaveGame(const std::string& path, std::string* why) {

@@ -13,6 +13,9 @@ namespace marlowen {
 // caption, GameFilePath and GameChanged follow; on a failure LastError says why, the
 // user is told, and nothing else changes.
 void SaveGame(const std::string& path);
+// The same, the box of a failure ending with `then`: what the command that asked for
+// the save did not do for its failure (nothing more when empty).
+void SaveGame(const std::string& path, const std::string& then);
 // The same, but a failure shows no box: false, with `why` saying what failed in the
 // user's words (the reason, without the procedure), for a caller that tells it in a
 // box of its own.

@@ -34,6 +34,9 @@ enum class UiText : std::uint8_t {
     kRecordStands,           // what stands at the record's name: %1 the file, %2 its user
     kAnotherCopySaving,
     kRecordNotRead,
+    // The last line of a failed save's box when the save was asked for by Game > Open:
+    // the Open went no further.
+    kOtherGameNotOpened,
 };
 // The text in `language`; "" for a language outside 0..5.
 std::string LanguageText(std::int32_t language, UiText text);

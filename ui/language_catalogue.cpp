@@ -456,10 +456,19 @@ constexpr std::array<const char*, kLanguageCount> kUiTexts[] = {
      "Das Protokoll dieses Speicherns konnte nicht gelesen werden.",
      "Le journal de cet enregistrement n'a pas pu être lu.", "Bu kaydin günlügü okunamadi.",
      "Non è stato possibile leggere il registro di quel salvataggio."},
+    // kOtherGameNotOpened
+    {"No other game was opened: the game on the table stays as it is, not saved.",
+     "No se abrió ninguna otra partida: la partida de la mesa queda como está, sin guardar.",
+     "Es wurde kein anderes Spiel geöffnet: Das Spiel auf dem Tisch bleibt, wie es ist, ungespeichert.",
+     "Aucune autre partie n'a été ouverte: la partie sur la table reste telle quelle, non enregistrée.",
+     "Baska bir oyun açilmadi: masadaki oyun oldugu gibi, kaydedilmeden kaliyor.",
+     "Nessun'altra partita è stata aperta: la partita sul tavolo resta com'è, non salvata."},
 };
 // clang-format on
 
 static_assert(std::size(kRows) == 127, "the catalogue has 127 rows");
+static_assert(std::size(kUiTexts) == static_cast<std::size_t>(UiText::kOtherGameNotOpened) + 1,
+              "one row of kUiTexts for each UiText");
 
 constexpr bool RowsAscending() {
     for (std::size_t i = 1; i < std::size(kRows); ++i)

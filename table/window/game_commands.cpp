@@ -71,9 +71,11 @@ std::vector<std::string> SessionTypes() {
     return {LanguageText(137) + " (*.crp)", LanguageText(138) + " (*.*)"};
 }
 
-// A save that failed: the user is told why, and the command ends as on Cancel.
-void ReportFailedSave(const std::string& what) {
+// A save that failed: the user is told why, and what the command did not do for it
+// (`then`, when given); the command ends as on Cancel.
+void ReportFailedSave(const std::string& what, const std::string& then) {
     MsgText = what + " could not be saved." + std::string("\r\r") + LastError;
+    if (!then.empty()) MsgText += "\r\r" + then;
     MsgTitle = "Marlowen";
     MsgHelpId = 0;
     MsgStyleFlags = MsgStyle::ButtonOk | MsgStyle::IconStop;
@@ -81,10 +83,11 @@ void ReportFailedSave(const std::string& what) {
     MsgResult = MsgResultCode::Cancel;
 }
 
-// SaveGame tells the user itself when it fails; the command only has to stop.
-bool SaveGameSucceeded(const std::string& path) {
+// SaveGame tells the user itself when it fails, `then` ending its box; the command only
+// has to stop.
+bool SaveGameSucceeded(const std::string& path, const std::string& then = {}) {
     LastError.clear();
-    GameFileProcs().save_game(path);
+    GameFileProcs().save_game(path, then);
     return LastError.empty();
 }
 
@@ -100,16 +103,21 @@ bool Cancelled() {
     return MsgResult == MsgResultCode::Cancel;
 }
 
-// Scripts of seats 1..8, then the probabilities, and (with `session`) the session.
-bool PromptChain(bool session) {
+void SaveAutoBetsPrompt(std::int32_t seat, const std::string& then);
+void SaveSessionPrompt(const std::string& then);
+void SaveProbabilitiesPrompt(const std::string& then);
+
+// Scripts of seats 1..8, then the probabilities, and (with `session`) the session. The
+// box of a save that fails ends with `then`.
+bool PromptChain(bool session, const std::string& then = {}) {
     for (std::int32_t seat = 1; seat <= 8; ++seat) {
-        TableQuerySaveAutoBets(seat);
+        SaveAutoBetsPrompt(seat, then);
         if (Cancelled()) return false;
     }
-    QuerySaveProbabilities();
+    SaveProbabilitiesPrompt(then);
     if (Cancelled()) return false;
     if (!session) return true;
-    QuerySaveSession();
+    SaveSessionPrompt(then);
     return !Cancelled();
 }
 
@@ -178,7 +186,9 @@ GameFileProcedures& GameFileProcs() {
 
 // --- the prompts
 
-void TableQuerySaveAutoBets(std::int32_t seat) {
+namespace {
+
+void SaveAutoBetsPrompt(std::int32_t seat, const std::string& then) {
     MsgResult = MsgResultCode::Ok;
     if (seat < 1 || seat > 8 || PlayerName[seat].empty() || !ScriptChanged[seat]) return;
     Ask(PlayerName[seat] + "'s auto-bet script " + "has not been saved." + "\r\r" +
@@ -200,14 +210,14 @@ void TableQuerySaveAutoBets(std::int32_t seat) {
     }
     LastError.clear();
     if (!GameFileProcs().save_script(seat)) {
-        ReportFailedSave(PlayerName[seat] + "'s auto-bet script");
+        ReportFailedSave(PlayerName[seat] + "'s auto-bet script", then);
         return;
     }
     ScriptChanged[seat] = false;
     MsgResult = MsgResultCode::Yes;
 }
 
-void QuerySaveSession() {
+void SaveSessionPrompt(const std::string& then) {
     MsgResult = MsgResultCode::Ok;
     if (!GameChanged) return;
     Ask(LanguageText(141), LanguageText(139), 1005);
@@ -222,14 +232,14 @@ void QuerySaveSession() {
         }
         path = FileChosenPath;
     }
-    if (!SaveGameSucceeded(path)) {
+    if (!SaveGameSucceeded(path, then)) {
         MsgResult = MsgResultCode::Cancel;
         return;
     }
     MsgResult = MsgResultCode::Yes;
 }
 
-void QuerySaveProbabilities() {
+void SaveProbabilitiesPrompt(const std::string& then) {
     MsgResult = MsgResultCode::Ok;
     if (!ProbabilitiesChanged) return;
     Ask(std::string("Your current probabilities (listed on the ") +
@@ -252,11 +262,25 @@ void QuerySaveProbabilities() {
     }
     LastError.clear();
     if (!GameFileProcs().save_probabilities(path)) {
-        ReportFailedSave("The probabilities");
+        ReportFailedSave("The probabilities", then);
         return;
     }
     ProbabilitiesChanged = false;
     MsgResult = MsgResultCode::Yes;
+}
+
+}  // namespace
+
+void TableQuerySaveAutoBets(std::int32_t seat) {
+    SaveAutoBetsPrompt(seat, {});
+}
+
+void QuerySaveSession() {
+    SaveSessionPrompt({});
+}
+
+void QuerySaveProbabilities() {
+    SaveProbabilitiesPrompt({});
 }
 
 // --- the commands
@@ -322,7 +346,9 @@ void mnuOpen_Click() {
             0x4000401);
         return;
     }
-    if (!PromptChain(true)) return;
+    // A save that fails here keeps the game on the table, unsaved; its box says that no
+    // other game was opened.
+    if (!PromptChain(true, LanguageText(UiText::kOtherGameNotOpened))) return;
     FileDialog("Session file", FileNameFromPath(GameFilePath), "Open session file",
                LanguageText(136), SessionTypes(), 1005);
     if (MsgResult != MsgResultCode::Ok) return;

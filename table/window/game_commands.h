@@ -2,7 +2,8 @@
 // The Game menu's file commands (Online, New, Open, Save, Save As, Show Path, Hot-keys,
 // Configure) and the three save prompts that guard them. A prompt sets MsgResult to 1
 // first, asks Yes/No/Cancel, and leaves 6, 7 or 2; every caller abandons its command at
-// once on 2. A save that fails is told with its reason and counts as Cancel.
+// once on 2. A save that fails is told with its reason and counts as Cancel; in Open's
+// prompts its box also says that no other game was opened.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,9 +15,10 @@ namespace marlowen {
 // Cancel and a window is not shown.
 
 // The file writers and the reader the commands use: SaveGame, SaveAutoBetScript,
-// SaveProbabilityFile, OpenGame. Tests put their own in place.
+// SaveProbabilityFile, OpenGame. Tests put their own in place. The game's writer tells
+// its own failure, in a box that ends with `then` (what the command did not do for it).
 struct GameFileProcedures {
-    void (*save_game)(const std::string& path);
+    void (*save_game)(const std::string& path, const std::string& then);
     bool (*save_script)(std::int32_t seat);
     bool (*save_probabilities)(const std::string& path);
     bool (*open_game)(const std::string& path);

@@ -25,6 +25,8 @@ void QuerySaveSession();
 // left in LastError and told. With `why` nothing is told: a failure gives false and the
 // reason in the user's words.
 void SaveGame(const std::string& path);
+// `then` ends the box of a failure: what the command did not do for it.
+void SaveGame(const std::string& path, const std::string& then);
 bool SaveGame(const std::string& path, std::string* why);
 void SaveHotkeys();
 bool SaveHotkeys(std::string* why);

@@ -4,7 +4,6 @@
 // denied permission. The read-only volume is a tmpfs mounted in a mount namespace of a
 // child process of its own, so nothing outside the test sees it.
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -18,6 +17,7 @@
 
 #include "base/errors.h"
 #include "files/files_fixture.h"
+#include "files/private_volume.h"
 #include "game/seats.h"
 #include "platform/safe_save.h"
 #include "stats/logs/sessions_log.h"
@@ -33,16 +33,7 @@ using testing::FilesTest;
 // put files there and turns the mount read-only. False when the system gives no such
 // namespace (then the test is skipped).
 bool MountReadOnlyVolume(const std::string& dir, const std::function<void()>& fill) {
-    if (::unshare(CLONE_NEWNS) != 0) {
-        const uid_t uid = ::geteuid();
-        const gid_t gid = ::getegid();
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
-        std::ofstream("/proc/self/setgroups") << "deny";
-        std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
-        std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
-    }
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
-    if (::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=1m") != 0) return false;
+    if (!testing::MountPrivateVolume(dir, "1m")) return false;
     fill();
     return ::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }

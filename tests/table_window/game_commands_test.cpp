@@ -21,6 +21,7 @@
 #include "support/test_support.h"
 #include "table/window/table_play.h"
 #include "ui/file_request.h"
+#include "ui/language.h"
 #include "ui/message.h"
 
 namespace marlowen::testing {
@@ -28,13 +29,15 @@ namespace {
 
 struct Written {
     std::vector<std::string> games, probabilities, opened;
+    std::vector<std::string> game_thens;  // what each game save's failure box ends with
     std::vector<std::int32_t> scripts;
     bool game_fails = false;
     bool script_fails = false;
 } written;
 
-void SaveGameAsTold(const std::string& path) {
+void SaveGameAsTold(const std::string& path, const std::string& then) {
     written.games.push_back(path);
+    written.game_thens.push_back(then);
     if (written.game_fails) {
         LastError = "Disk full, Error #61\r occurred at: SaveGame";
         return;
@@ -224,6 +227,27 @@ TEST_F(GameCommandsTest, AFailedSaveIsToldAndEndsTheCommand) {
     EXPECT_EQ(new_sessions, 0) << "a session that could not be saved is not thrown away";
     EXPECT_EQ(MsgResult, MsgResultCode::Cancel);
     EXPECT_TRUE(GameChanged);
+    EXPECT_EQ(written.game_thens.back(), "");
+
+    // Open: the failed save's box says that no other game was opened, and none is asked
+    // for; the game stays on the table, unsaved. A script's failed save says so too.
+    const std::string not_opened = LanguageText(0, UiText::kOtherGameNotOpened);
+    Boxes().Expect("Your current session", MsgResultCode::Yes);
+    mnuOpen_Click();
+    EXPECT_EQ(written.game_thens.back(), not_opened);
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_TRUE(written.opened.empty());
+    EXPECT_TRUE(GameChanged);
+    EXPECT_EQ(GameFilePath, "/tmp/g.crp");
+    Seat(1, "Joe", true, "/tmp/joe.bet");
+    Boxes().Expect("Joe's auto-bet script", MsgResultCode::Yes);
+    Boxes().Expect("Joe's auto-bet script could not be saved.\r\rPermission denied, Error #70\r\r" +
+                       not_opened,
+                   MsgResultCode::Ok);
+    mnuOpen_Click();
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_TRUE(written.opened.empty());
+    Seat(1, "Joe", false);
 
     // Save As and the session prompt of an untitled game save under the chosen name; a
     // save that fails leaves the game under its old name, or untitled.

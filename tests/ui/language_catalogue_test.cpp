@@ -147,13 +147,14 @@ TEST_F(LanguageCatalogue, EveryNamedTextHasSixLanguagesInTheCataloguesWords) {
     EXPECT_EQ(LanguageText(-1, UiText::kEventsLogSwitchedOff), "");
 }
 
-// The box about a save cut short: every text in all six languages, each language its
-// own words, in the code page of the logs, with the record's file and its user inserted.
+// The box about a save cut short, and the end of a failed save's box in an Open: every
+// text in all six languages, each language its own words, in the code page of the logs,
+// with the record's file and its user inserted.
 TEST_F(LanguageCatalogue, TheSaveCutShortTextsHaveSixLanguages) {
     for (const UiText text :
          {UiText::kSaveCutShortTitle, UiText::kSaveCutShortBroken, UiText::kSaveCutShortAsTheyAre,
           UiText::kOthersSaveCutShort, UiText::kOthersSaveLeftAlone, UiText::kRecordStands,
-          UiText::kAnotherCopySaving, UiText::kRecordNotRead}) {
+          UiText::kAnotherCopySaving, UiText::kRecordNotRead, UiText::kOtherGameNotOpened}) {
         for (std::int32_t language = 0; language < kLanguageCount; ++language) {
             SCOPED_TRACE(std::to_string(static_cast<int>(text)) + "/" + std::to_string(language));
             const std::string said = LanguageText(language, text);

@@ -83,8 +83,7 @@ TEST_F(FilesTest, AnOpenWhoseSaveFindsTheDiskFullSaysThatNoOtherGameWasOpened) {
         120);
     if (told == "no volume") GTEST_SKIP() << "no mount namespace with a tmpfs of its own here";
     EXPECT_EQ(told, "box: " + LanguageText(0, 141) + "\nbox: The game could not be saved to:\r\r" +
-                        game + "\r\rDisk full\r\r" +
-                        LanguageText(0, UiText::kOtherGameNotOpened) +
+                        game + "\r\rDisk full\r\r" + LanguageText(0, UiText::kOtherGameNotOpened) +
                         "\nnot saved\non the table\nthe last save whole\n");
 }
 

@@ -2,12 +2,21 @@
 // seating and the default name.
 #include "stats/logs/sessions_log.h"
 
+#include <fcntl.h>
+#include <linux/audit.h>
 #include <linux/capability.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <cstddef>
+#include <functional>
+#include <iostream>
+#include <iterator>
 #include <optional>
 
 #include "game/program_copy.h"
@@ -194,25 +203,82 @@ TEST_F(SessionsLogFile, AnotherFileUnderTheLogsPathIsLeftAloneAndTheSeatGetsItsD
     EXPECT_EQ(ReadBytes(Path("notes.txt")), "my notes");
 }
 
-// A log that is there but cannot be opened to hold it (here one its user may write but
-// not read) is not rewritten without its lock: the renewal fails, and the log stays.
+#if defined(__x86_64__)
+// From the call on, this process's opens of a file to read without waiting for it (as a
+// log is opened to be held: neither made nor a folder) fail with `error`, as the kernel
+// answers them where the process has no descriptor left or the disk gives a read error;
+// every other call runs. False where the kernel filters no call for a test.
+bool OpensToReadFailWith(int error) {
+    constexpr std::uint32_t kNumber = offsetof(seccomp_data, nr);
+    constexpr std::uint32_t kFlags = offsetof(seccomp_data, args) + 2 * sizeof(std::uint64_t);
+    constexpr std::uint32_t kAsked = O_ACCMODE | O_CREAT | O_NONBLOCK | O_DIRECTORY;
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 0, 5),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kNumber),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kFlags),
+        BPF_STMT(BPF_ALU | BPF_AND | BPF_K, kAsked),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, O_RDONLY | O_NONBLOCK, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K,
+                 SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(error) & SECCOMP_RET_DATA)),
+    };
+    sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) == 0;
+}
+#else
+bool OpensToReadFailWith(int) {
+    return false;
+}
+#endif
+
+// A log that is there but cannot be opened to hold it is not rewritten without its lock:
+// the renewal fails with the reason its open was given, and the log stays. The log's
+// user may write it; what refuses the open is a want of the right to read it, no
+// descriptor left, or a read error. The renewal's other opens still run, so that one
+// that took such a log for "no log" would write it (with the process's descriptors used
+// up, its temporary could not be made either).
 TEST_F(SessionsLogFile, ALogThatCannotBeHeldIsNotRenewedWithoutItsLock) {
     const std::string log = Path("ann.slg");
-    WriteBytes(log, "");
-    fs::permissions(log, fs::perms::owner_write);
-    const std::string renewed = testing::RunInAChild(
-        [&](std::string& told) {
-            __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-            __user_cap_data_struct data[2] = {};
-            if (::syscall(SYS_capget, &header, data) == 0) {
-                data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-                ::syscall(SYS_capset, &header, data);
-            }
-            told = RenewSessionsLog(log).message();
-        },
-        15);
-    EXPECT_EQ(renewed, std::make_error_code(std::errc::permission_denied).message());
-    EXPECT_EQ(fs::file_size(log), 0u);
+    const struct {
+        const char* name;
+        std::function<bool()> refuse;  // in the child: false where it cannot be had
+        std::errc why;
+    } kCases[] = {
+        {"no right to read it",
+         [] {
+             __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+             __user_cap_data_struct data[2] = {};
+             if (::syscall(SYS_capget, &header, data) == 0) {
+                 data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+                 ::syscall(SYS_capset, &header, data);
+             }
+             return true;
+         },
+         std::errc::permission_denied},
+        {"no descriptor left", [] { return OpensToReadFailWith(EMFILE); },
+         std::errc::too_many_files_open},
+        {"a read error", [] { return OpensToReadFailWith(EIO); }, std::errc::io_error},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(log);
+        WriteBytes(log, "");
+        fs::permissions(log, fs::perms::owner_write);
+        const std::string renewed = testing::RunInAChild(
+            [&](std::string& told) {
+                told = c.refuse() ? RenewSessionsLog(log).message() : "not refused";
+            },
+            15);
+        if (renewed == "not refused") {
+            std::cout << "[ SKIPPED  ] " << c.name << ": the kernel filters no call for a test\n";
+            continue;
+        }
+        EXPECT_EQ(renewed, std::make_error_code(c.why).message());
+        EXPECT_EQ(fs::file_size(log), 0u);
+    }
 }
 
 TEST_F(SessionsLogFile, TheDefaultNameIsLowerCasedAndAnAsTypedLogIsUsedWhenAlone) {

@@ -230,26 +230,31 @@ TEST_F(EventsViewer, EveryReaderSeesTheLinesJustAppended) {
 }
 
 TEST_F(EventsViewer, TheSearchIgnoresCaseWrapsRoundAndTestsTheTopLineLast) {
-    std::string text;
-    for (int k = 1; k <= 30; ++k)
-        text += "line " + std::to_string(k) + (k % 7 == 0 ? " Roll #" : "") + "\r\n";
-    std::ofstream(EventsLogPath, std::ios::binary) << text;
-    ASSERT_EQ(BuildEventsLogIndex(), 30);
     // clang-format off
-    struct { const char* text; std::int64_t from; int direction; std::int64_t found; } cases[] = {
-        {"roll #",  1,  1,  7},
-        {"ROLL #",  7,  1,  14},
-        {"roll",    28, 1,  7},    // wraps past the end
-        {"roll",    7,  -1, 28},   // wraps past the start
-        {"roll",    8,  -1, 7},
-        {"line 30", 30, 1,  30},   // only on the top line: found last
-        {"line 3",  1,  1,  3},
-        {"absent",  5,  1,  0},
+    struct { const char* text; std::int64_t from; int direction; std::int64_t found; std::int64_t lines; } cases[] = {
+        {"roll #",  1,  1,  7,  30},
+        {"ROLL #",  7,  1,  14, 30},
+        {"roll",    28, 1,  7,  30},   // wraps past the end
+        {"roll",    7,  -1, 28, 30},   // wraps past the start
+        {"roll",    8,  -1, 7,  30},
+        {"line 30", 30, 1,  30, 30},   // only on the top line: found last
+        {"line 3",  1,  1,  3,  30},
+        {"absent",  5,  1,  0,  30},
+        // Found at the first byte of a line that a step of the search through the index
+        // lands on: the index of 2^18 lines is one piece, halved at line 2^17 + 1.
+        {"line 131073", 1, 1, 131073, 1 << 18},
     };
     // clang-format on
-    for (const auto& c : cases)
-        EXPECT_EQ(FindInEventsLog(c.text, c.from, c.direction, 30), c.found)
+    std::int64_t written = 0;
+    for (const auto& c : cases) {
+        if (c.lines != written) {
+            WriteLog(c.lines, " Roll #");
+            ASSERT_EQ(BuildEventsLogIndex(), c.lines);
+            written = c.lines;
+        }
+        EXPECT_EQ(FindInEventsLog(c.text, c.from, c.direction, c.lines), c.found)
             << c.text << " from " << c.from << " direction " << c.direction;
+    }
 }
 
 // Up to the bar's run the bar's value is the top line; beyond it the ends of the scaled

@@ -404,7 +404,9 @@ class PlantedRecord : public CutShortSave {
 
 // A record that names what its commit cannot have made changes nothing: the game opens
 // as it was saved, with a word that the record could not be read, and the other game,
-// the file outside the folder and the game's own file stand as they were.
+// the file outside the folder and the game's own file stand as they were. A save of
+// another game there, which settles what it can on the way, leaves such a record for
+// the game's own Open to tell.
 TEST_F(PlantedRecord, ARecordNamingWhatItsCommitCannotHaveMadeChangesNothing) {
     Roll(20);
     const std::string game = Path("g.crp"), other = Path("o.crp");
@@ -419,6 +421,7 @@ TEST_F(PlantedRecord, ARecordNamingWhatItsCommitCannotHaveMadeChangesNothing) {
     const struct {
         const char* name;
         std::function<void()> plant;
+        std::function<void()> on_the_way = {};  // before the Open
     } kCases[] = {
         {"a kept name that links to a file outside the folder",
          [&] {
@@ -448,11 +451,20 @@ TEST_F(PlantedRecord, ARecordNamingWhatItsCommitCannotHaveMadeChangesNothing) {
                    {{"o.crp", Temporary("o.crp", "Over01"), "", Temporary("o.crp", "Over01")},
                     {"g.crp", Temporary("g.crp", "Gone02"), "", "g.crp"}});
          }},
+        {"a target that is no file of the game's, then a save of another game there",
+         [&] {
+             WriteText(Temporary("o.crp", "Over02"), "planted");
+             Plant("g.crp",
+                   {{"o.crp", Temporary("o.crp", "Over02"), "", Temporary("o.crp", "Over02")},
+                    {"g.crp", Temporary("g.crp", "Gone04"), "", "g.crp"}});
+         },
+         [&] { Save(Path("x.crp")); }},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         const Files before = Snapshot(watched);
         c.plant();
+        if (c.on_the_way) c.on_the_way();
         Boxes().Clear();
         Boxes().Expect("The last save of this game was cut short", MsgResultCode::Ok);
         ASSERT_TRUE(OpenGame(game)) << LastError;

@@ -5,13 +5,21 @@
 // commit after another; a second child opens the folder with OpenGame, as the next
 // start or Open would.
 #include <gtest/gtest.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <iostream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -481,10 +489,35 @@ TEST_F(PlantedRecord, ARecordNamingWhatItsCommitCannotHaveMadeChangesNothing) {
     }
 }
 
+#if defined(__x86_64__)
+// From the call on, a sleep of this process ends it, as SIGSYS does: what runs after the
+// call is shown never to wait. False where the kernel filters no call for a test.
+bool SleepsEndTheProcess() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 0, 4),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_nanosleep, 1, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_clock_nanosleep, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) == 0;
+}
+#else
+bool SleepsEndTheProcess() {
+    return false;
+}
+#endif
+
 // A first Save As to a folder other than the program's, killed once its record was
 // placed: start-up does not look there, so the next save of a game in that folder
-// settles it, and so does the Open box asked for its name. The game then opens whole
-// under its name, or (its staged game file lost) nothing of it is left.
+// settles it, without a wait, and so does the Open box asked for its name. The game
+// then opens whole under its name, or (its staged game file lost) nothing of it is left.
+// Where this user's other copy is saving that game, and settles the record first, a
+// save of another game there leaves the record to it, without waiting for it.
 TEST_F(CutShortSave, ASaveAsElsewhereKilledAfterItsRecordIsSettledByTheNextSaveOrOpenThere) {
     Roll(50);
     const std::string history = Bytes(RollHistoryPath);
@@ -495,12 +528,15 @@ TEST_F(CutShortSave, ASaveAsElsewhereKilledAfterItsRecordIsSettledByTheNextSaveO
         const char* name;
         int step;  // the commit's step the save is killed at
         bool game_lost;
-        bool by_open_box;  // else by a save of another game there
+        bool by_open_box;                // else by a save of another game there
+        bool other_copy_saving = false;  // stopped as it settles the record, until the save
     } kCases[] = {
         {"the record placed, then a save there", 2, false, false},
         {"the roll history in place, then the Open box", 3, false, true},
         {"the staged game file lost, then a save there", 3, true, false},
         {"the staged game file lost, then the Open box", 3, true, true},
+        {"the record placed, this user's other copy saving the game, then a save there", 2, false,
+         false, true},
     };
     auto leftovers = [&] {
         std::vector<std::string> found;
@@ -526,13 +562,45 @@ TEST_F(CutShortSave, ASaveAsElsewhereKilledAfterItsRecordIsSettledByTheNextSaveO
                 if (name.rfind(".new name.crp.~marlowen-", 0) == 0 &&
                     name.find("-commit") == std::string::npos)
                     fs::remove(folder + name);
+        pid_t other_copy = 0;
+        if (c.other_copy_saving) {
+            other_copy = ::fork();
+            ASSERT_GE(other_copy, 0);
+            if (other_copy == 0) {
+                // Held by its save at the first change it makes of the record's files.
+                platform::SetCommitFaultPoint(
+                    [held = false](int, const char* what, const std::string&) mutable {
+                        if (!held && std::string(what) != "record") {
+                            held = true;
+                            ::raise(SIGSTOP);
+                        }
+                        return std::error_code();
+                    });
+                ::_exit(SaveGame(game, nullptr) ? 0 : 1);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(other_copy, &status, WUNTRACED), other_copy);
+            ASSERT_TRUE(WIFSTOPPED(status));
+        }
         Boxes().Clear();
         if (c.by_open_box) {
             if (c.game_lost) Boxes().Expect("File not found.", MsgResultCode::Ok);
             EXPECT_EQ(FileDialogOk("Open session file", "new name.crp", folder, ".crp"),
                       !c.game_lost);
         } else {
-            Save(folder + "other.crp");
+            const ChildEnd there = InChild([&](std::string& report) {
+                if (!SleepsEndTheProcess())
+                    std::cout << "[ SKIPPED  ] the save's waits: the kernel filters no call\n";
+                std::string why;
+                report = SaveGame(folder + "other.crp", &why) ? "saved" : "not saved: " + why;
+            });
+            EXPECT_EQ(there.signal == SIGSYS ? "waited" : there.report, "saved");
+        }
+        if (other_copy > 0) {
+            int status = 0;
+            ::kill(other_copy, SIGCONT);
+            ASSERT_EQ(::waitpid(other_copy, &status, 0), other_copy);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "its save failed";
         }
         EXPECT_EQ(Boxes().Shown().size(), c.game_lost && c.by_open_box ? 1u : 0u);
         EXPECT_EQ(leftovers(), std::vector<std::string>());

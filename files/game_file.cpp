@@ -230,7 +230,7 @@ std::string InTheWayOfTheSave(const std::error_code& error, const std::string& p
     if (error != std::errc::file_exists || ::lstat(record.c_str(), &st) != 0) return "";
     if (S_ISDIR(st.st_mode))
         return "The folder " + record + " is in the way, and a save removes no folder.";
-    if (st.st_uid != ::geteuid())
+    if (!platform::IsThisUsersFile(record, st.st_uid))
         return "The file " + record + " of user " + platform::UserName(st.st_uid) +
                " is in the way, and a save never removes another user's file.";
     if (::access(record.c_str(), R_OK) != 0)

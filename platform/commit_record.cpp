@@ -177,9 +177,10 @@ struct FoundRecord {
     std::optional<CommitRecord> record;
 };
 
-FoundRecord::Kind KindOfFile(const struct stat& st) {
+FoundRecord::Kind KindOfFile(const std::string& record_path, const struct stat& st) {
     if (!S_ISREG(st.st_mode)) return FoundRecord::Kind::kNotAFile;
-    return st.st_uid == ::geteuid() ? FoundRecord::Kind::kUnreadable : FoundRecord::Kind::kTheirs;
+    return ThisUsersIn(FolderOf(fs::path(record_path)), st.st_uid) ? FoundRecord::Kind::kUnreadable
+                                                                   : FoundRecord::Kind::kTheirs;
 }
 
 // What stands at `record_path`; a record read through `fd` when it is open.
@@ -188,7 +189,7 @@ FoundRecord LookAt(const std::string& record_path, int fd) {
     struct stat st {};
     if (fd < 0 ? ::lstat(record_path.c_str(), &st) != 0 : ::fstat(fd, &st) != 0) return found;
     found.owner = st.st_uid;
-    found.kind = KindOfFile(st);
+    found.kind = KindOfFile(record_path, st);
     if (found.kind != FoundRecord::Kind::kUnreadable || fd < 0) return found;
     found.record = ReadRecordFrom(fd, FolderOf(fs::path(record_path)));
     found.kind = found.record ? FoundRecord::Kind::kRecord : FoundRecord::Kind::kNoRecord;
@@ -451,7 +452,7 @@ InterruptedCommit Settle(const std::string& record_path, const std::string& last
         case FoundRecord::Kind::kRecord:
             break;
     }
-    const unsigned me = ::geteuid();
+    const unsigned me = found.owner;
     // Placed anew, since the caller looked, by a copy that commits it now.
     if (CommittedByRunningCopy(found)) return {CommitEnding::kBroken, kBusy, me};
     const std::optional<CommitRecord>& record = found.record;
@@ -556,7 +557,7 @@ std::error_code MakeRoomForRecord(const std::string& record_path, const std::str
         case FoundRecord::Kind::kNothing:
             return again;  // gone meanwhile
         case FoundRecord::Kind::kNotAFile:
-            if (found.owner != ::geteuid()) return in_the_way;
+            if (!ThisUsersIn(FolderOf(fs::path(record_path)), found.owner)) return in_the_way;
             return RemoveStep(record_path) ? in_the_way : again;
         case FoundRecord::Kind::kTheirs:
         case FoundRecord::Kind::kUnreadable:

@@ -149,6 +149,12 @@ std::vector<std::string> InterruptedCommitsIn(const std::string& folder);
 // file that other users and archives may have put there.
 std::optional<std::string> CommitRecordAsWritten(std::string_view text, const std::string& folder);
 
+// Whether a file at `path` that `stat` shows owned by `owner` is this user's: it carries
+// the owner that its folder gives to a file this user makes there (on a share that shows
+// every file under one owner, that owner, and then another user's file there cannot be
+// told from this user's).
+bool IsThisUsersFile(const std::string& path, unsigned owner);
+
 // Removes this user's temporaries in `folder` whose maker no longer runs (or is this
 // process and no longer writes them), except those a commit record there still names. Every
 // save does it in its own folder; start-up does it in the program folder.

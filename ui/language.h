@@ -34,6 +34,9 @@ enum class UiText : std::uint8_t {
     kRecordStands,           // what stands at the record's name: %1 the file, %2 its user
     kAnotherCopySaving,
     kRecordNotRead,
+    // A game file that this user may not read (the Open's box), and whose it is: %1 the user.
+    kGameNotReadable,
+    kGameBelongsTo,
 };
 // The text in `language`; "" for a language outside 0..5.
 std::string LanguageText(std::int32_t language, UiText text);

@@ -456,6 +456,16 @@ constexpr std::array<const char*, kLanguageCount> kUiTexts[] = {
      "Das Protokoll dieses Speicherns konnte nicht gelesen werden.",
      "Le journal de cet enregistrement n'a pas pu être lu.", "Bu kaydin günlügü okunamadi.",
      "Non è stato possibile leggere il registro di quel salvataggio."},
+    // kGameNotReadable
+    {"This user may not read this game file:",
+     "Este usuario no tiene permiso para leer este archivo de partida:",
+     "Dieser Benutzer darf diese Spieldatei nicht lesen:",
+     "Cet utilisateur n'a pas le droit de lire ce fichier de partie:",
+     "Bu kullanicinin bu oyun dosyasini okuma izni yok:",
+     "Questo utente non ha il permesso di leggere questo file di partita:"},
+    // kGameBelongsTo
+    {"It belongs to user %1.", "Pertenece al usuario %1.", "Sie gehört dem Benutzer %1.",
+     "Il appartient à l'utilisateur %1.", "%1 kullanicisina ait.", "Appartiene all'utente %1."},
 };
 // clang-format on
 

@@ -78,7 +78,8 @@ class OneOwnerShare : public testing::RollingTableTest {
         if (spawned != 0) return "bindfs cannot be started";
         int status = 0;
         ::waitpid(pid, &status, 0);
-        struct stat below {}, above{};
+        struct stat below {
+        }, above{};
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || ::stat(under.c_str(), &below) != 0 ||
             ::stat(at.c_str(), &above) != 0 || below.st_dev == above.st_dev)
             return "bindfs did not mount";
@@ -90,7 +91,8 @@ class OneOwnerShare : public testing::RollingTableTest {
     void GiveProgramFolderToTheUser() const {
         for (const auto& entry : fs::recursive_directory_iterator(dir_)) {
             const std::string name = entry.path().filename().string();
-            if (entry.path().parent_path() == dir_ && (name == "under" || name == "share")) continue;
+            if (entry.path().parent_path() == dir_ && (name == "under" || name == "share"))
+                continue;
             ASSERT_EQ(::lchown(entry.path().c_str(), kUser, kUser), 0) << entry.path();
         }
     }

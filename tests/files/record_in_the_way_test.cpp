@@ -361,6 +361,12 @@ class SharedFolder : public RecordInTheWay {
         const std::string name = fs::path(game).filename().string();
         return (SaveGame(game, nullptr) ? "saved " : "not saved ") + name + "\n";
     }
+    // The box an Open of `game`, a file of the other user's that this user may not read,
+    // shows.
+    static std::string NotReadableBox(const std::string& game) {
+        return "box: " + LanguageText(0, UiText::kGameNotReadable) + "\r\r" + game +
+               "\r\rIt belongs to user " + platform::UserName(kOtherUser) + ".\n";
+    }
     // The one box an Open of `game` shows where another user's record stands.
     static std::string TheirsBox(const std::string& game) {
         return "box: " + LanguageText(0, UiText::kOthersSaveCutShort) + "\r\r" + game +
@@ -451,17 +457,40 @@ TEST_F(SharedFolder, AnotherUsersRecordsAreNeverWaitedOnSettledOrRemoved) {
          [&](const std::string& shared, std::string& report) {
              report += Saves(shared + "o.crp");
              Boxes().Expect(LanguageText(0, UiText::kOthersSaveCutShort), MsgResultCode::Ok);
-             Boxes().Expect("An error occurred while attempting to open", MsgResultCode::Ok);
+             Boxes().Expect(LanguageText(0, UiText::kGameNotReadable), MsgResultCode::Ok);
              report += OpenGame(shared + "g.crp") ? "opened g.crp\n" : "not opened g.crp\n";
              report += BoxesShown();
          },
          [&](const std::string& shared) {
              return "saved o.crp\nnot opened g.crp\n" + TheirsBox(shared + "g.crp") +
-                    "box: An error occurred while attempting to open:\r\r" + shared +
-                    "g.crp\r\rIt may be corrupted or not a true Marlowen game file. \r\r"
-                    "Check path and file name.\n";
+                    NotReadableBox(shared + "g.crp");
          },
          "g.crp"},
+        {"a whole game of theirs in a group's folder, saved with umask 077, and a corrupted one",
+         true,
+         [&](const std::string& shared) {
+             ASSERT_EQ(As(kOtherUser, 077,
+                          [&](std::string& report) {
+                              report = Saves(shared + "x.crp");
+                              ::umask(022);
+                              report += Saves(shared + "y.crp");
+                          }),
+                       "saved x.crp\nsaved y.crp\n");
+             fs::resize_file(shared + "y.crp", fs::file_size(shared + "y.crp") - 256);
+         },
+         [&](const std::string& shared, std::string& report) {
+             Boxes().Expect(LanguageText(0, UiText::kGameNotReadable), MsgResultCode::Ok);
+             Boxes().Expect("An error occurred while attempting to open", MsgResultCode::Ok);
+             for (const char* game : {"x.crp", "y.crp"})
+                 report += OpenGame(shared + game) ? "opened\n" : "not opened\n";
+             report += BoxesShown();
+         },
+         [&](const std::string& shared) {
+             return "not opened\nnot opened\n" + NotReadableBox(shared + "x.crp") +
+                    "box: An error occurred while attempting to open:\r\r" + shared +
+                    "y.crp\r\rIt may be corrupted or not a true Marlowen game file. \r\r"
+                    "Check path and file name.\n";
+         }},
         {"a file of theirs at the record's name of this user's game", false,
          [&](const std::string& shared) {
              ASSERT_EQ(

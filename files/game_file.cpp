@@ -222,6 +222,7 @@ bool SaveFailed(std::error_code error, const char* where = "SaveGame") {
 // record's name and why it is in the way; "" for any other failure.
 std::string InTheWayOfTheSave(const std::error_code& error, const std::string& path) {
     const std::string record = platform::CommitRecordPath(path);
+    if (error == std::errc::no_lock_available) return LanguageText(UiText::kNoSafeSaveHere);
     if (error == std::errc::device_or_resource_busy)
         return "Another copy of the program is saving it now; its file " + record +
                " is in the way.";

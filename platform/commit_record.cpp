@@ -46,6 +46,7 @@ struct CommitRecord {
 };
 
 constexpr std::string_view kRecordHeader = "Marlowen commit record 1\n";
+constexpr std::string_view kFolderLockName = ".marlowen-commit.lock";
 constexpr std::size_t kMaxRecordBytes = 65536;
 constexpr std::size_t kMaxRecordEntries = 16;
 
@@ -521,23 +522,101 @@ std::error_code WriteRecordTemporary(const std::string& record_path, const std::
     return error;
 }
 
+// Where the file system has neither second names nor the rename that never replaces,
+// the folder's lock file: every copy of the program locks it (fcntl, exclusive) to place a
+// record there, so that a check that the name is free and the rename are one step to all
+// of them. It is outside input like any file in the folder: only a regular file there is
+// locked, opened so that nothing at its name can hold the program, and never waited on.
+class FolderLock {
+  public:
+    explicit FolderLock(const fs::path& folder) : path_((folder / kFolderLockName).string()) {}
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);  // the lock goes with the descriptor
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    const std::string& path() const { return path_; }
+    // 0 once held; -1 with errno EBUSY where another copy holds it, ENOLCK where no lock
+    // can be had (nothing can be made or opened for writing there, something else stands
+    // at the name, the file system has no such locks).
+    int Take() {
+        constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        fd_ = ::open(path_.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
+        if (fd_ >= 0) {
+            // Every user's copies lock it: writable by all, whatever this user's umask.
+            if (::fchmod(fd_, 0666) != 0) {
+                // A file system that keeps its own permissions.
+            }
+        } else if (errno == EEXIST) {
+            fd_ = ::open(path_.c_str(), kFlags);
+        }
+        struct stat held {};
+        if (fd_ < 0 || ::fstat(fd_, &held) != 0 || !S_ISREG(held.st_mode)) return NoLock();
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        int locked;
+        do {
+            locked = ::fcntl(fd_, F_SETLK, &lock);
+        } while (locked != 0 && errno == EINTR);
+        if (locked != 0) return errno == EACCES || errno == EAGAIN ? Busy() : NoLock();
+        // A file put in its place meanwhile is the one the other copies lock now.
+        struct stat named {};
+        if (::lstat(path_.c_str(), &named) != 0 || named.st_dev != held.st_dev ||
+            named.st_ino != held.st_ino)
+            return Busy();
+        return 0;
+    }
+
+  private:
+    static int Busy() {
+        errno = EBUSY;
+        return -1;
+    }
+    static int NoLock() {
+        errno = ENOLCK;
+        return -1;
+    }
+
+    std::string path_;
+    int fd_ = -1;
+};
+
 // Places the written record at its name only where nothing stands (file_exists when
 // something does): a second name for it, which the system refuses where the name
 // stands, and then the temporary's own name goes. Where the file system has no second
-// names, the rename that never replaces.
+// names, the rename that never replaces; where it has neither, a check and a rename
+// under the folder's lock (FolderLock: busy while another copy holds it), and where no
+// lock can be had there either, no_lock_available: no commit can be made safely there.
 std::error_code PlaceRecord(const std::string& temp, const std::string& record_path) {
-    bool linked = false;
-    std::error_code error = Step("record", record_path, [&] {
-        if (::link(temp.c_str(), record_path.c_str()) == 0) {
-            linked = true;
-            return 0;
+    const auto unsupported = [](const std::error_code& error) {
+        return error == std::errc::invalid_argument || error == std::errc::function_not_supported ||
+               error == std::errc::operation_not_supported;
+    };
+    std::error_code error =
+        Step("record", record_path, [&] { return ::link(temp.c_str(), record_path.c_str()); });
+    if (!error) {
+        ::unlink(temp.c_str());
+    } else if (error == std::errc::operation_not_permitted || unsupported(error)) {
+        error = Step("record by rename", record_path, [&] {
+            return ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, record_path.c_str(),
+                               RENAME_NOREPLACE);
+        });
+        if (unsupported(error)) {
+            FolderLock lock(FolderOf(fs::path(record_path)));
+            error = Step("lock", lock.path(), [&] { return lock.Take(); });
+            if (!error) {
+                error = Step("record under lock", record_path, [&] {
+                    if (Exists(record_path)) {
+                        errno = EEXIST;
+                        return -1;
+                    }
+                    return ::rename(temp.c_str(), record_path.c_str());
+                });
+            }
         }
-        if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return -1;
-        return ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, record_path.c_str(), RENAME_NOREPLACE);
-    });
-    if (error == std::errc::invalid_argument)
-        error = std::make_error_code(std::errc::not_supported);
-    if (!error && linked) ::unlink(temp.c_str());
+    }
     if (!error) SyncFolder(FolderOf(fs::path(record_path)));
     return error;
 }

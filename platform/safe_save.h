@@ -95,7 +95,9 @@ class SafeSave {
 // few seconds in all, then fails with device_or_resource_busy. Where the record's place
 // holds what can be neither settled nor removed (a folder, another user's file, a file
 // this user cannot read or may not remove), the commit fails with file_exists, every old
-// file as it was.
+// file as it was. Where the file system has neither second names nor a rename that never
+// replaces, the record is placed under a lock on the folder's lock file that every copy
+// takes for it; where no lock can be had there, the commit fails with no_lock_available.
 std::error_code CommitTogether(const std::vector<SafeSave*>& saves,
                                const std::vector<std::string>& may_name = {});
 
@@ -163,8 +165,10 @@ void RemoveStaleTemporaries(const std::string& folder);
 // A test's fault point in every change a commit makes to a folder (placing its record,
 // keeping an old file, each rename, each removal), counted from 1 since it was set: it
 // runs just before the change, with what the change is ("record", "keep", "rename",
-// "remove") and the path it changes (a rename's target), and an error it returns fails
-// the change as the system would. An empty function removes it.
+// "remove"; where the file system refuses the record's second name, "record by rename",
+// and where it has no rename that never replaces either, "lock" on the folder's lock file
+// and "record under lock") and the path it changes (a rename's target), and an error it
+// returns fails the change as the system would. An empty function removes it.
 using CommitFault =
     std::function<std::error_code(int step, const char* what, const std::string& path)>;
 void SetCommitFaultPoint(CommitFault fault);

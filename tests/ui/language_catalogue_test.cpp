@@ -155,7 +155,7 @@ TEST_F(LanguageCatalogue, TheSaveCutShortTextsHaveSixLanguages) {
          {UiText::kSaveCutShortTitle, UiText::kSaveCutShortBroken, UiText::kSaveCutShortAsTheyAre,
           UiText::kOthersSaveCutShort, UiText::kOthersSaveLeftAlone, UiText::kRecordStands,
           UiText::kAnotherCopySaving, UiText::kRecordNotRead, UiText::kGameNotReadable,
-          UiText::kGameBelongsTo}) {
+          UiText::kGameBelongsTo, UiText::kNoSafeSaveHere}) {
         for (std::int32_t language = 0; language < kLanguageCount; ++language) {
             SCOPED_TRACE(std::to_string(static_cast<int>(text)) + "/" + std::to_string(language));
             const std::string said = LanguageText(language, text);

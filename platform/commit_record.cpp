@@ -594,27 +594,27 @@ std::error_code PlaceRecord(const std::string& temp, const std::string& record_p
         return error == std::errc::invalid_argument || error == std::errc::function_not_supported ||
                error == std::errc::operation_not_supported;
     };
-    std::error_code error =
-        Step("record", record_path, [&] { return ::link(temp.c_str(), record_path.c_str()); });
-    if (!error) {
-        ::unlink(temp.c_str());
-    } else if (error == std::errc::operation_not_permitted || unsupported(error)) {
-        error = Step("record by rename", record_path, [&] {
-            return ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, record_path.c_str(),
-                               RENAME_NOREPLACE);
-        });
-        if (unsupported(error)) {
-            FolderLock lock(FolderOf(fs::path(record_path)));
-            error = Step("lock", lock.path(), [&] { return lock.Take(); });
-            if (!error) {
-                error = Step("record under lock", record_path, [&] {
-                    if (Exists(record_path)) {
-                        errno = EEXIST;
-                        return -1;
-                    }
-                    return ::rename(temp.c_str(), record_path.c_str());
-                });
-            }
+    bool linked = false;
+    std::error_code error = Step("record", record_path, [&] {
+        if (::link(temp.c_str(), record_path.c_str()) == 0) {
+            linked = true;
+            return 0;
+        }
+        if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return -1;
+        return ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, record_path.c_str(), RENAME_NOREPLACE);
+    });
+    if (!error && linked) ::unlink(temp.c_str());
+    if (unsupported(error)) {
+        FolderLock lock(FolderOf(fs::path(record_path)));
+        error = Step("lock", lock.path(), [&] { return lock.Take(); });
+        if (!error) {
+            error = Step("record under lock", record_path, [&] {
+                if (Exists(record_path)) {
+                    errno = EEXIST;
+                    return -1;
+                }
+                return ::rename(temp.c_str(), record_path.c_str());
+            });
         }
     }
     if (!error) SyncFolder(FolderOf(fs::path(record_path)));

@@ -165,9 +165,9 @@ void RemoveStaleTemporaries(const std::string& folder);
 // A test's fault point in every change a commit makes to a folder (placing its record,
 // keeping an old file, each rename, each removal), counted from 1 since it was set: it
 // runs just before the change, with what the change is ("record", "keep", "rename",
-// "remove"; where the file system refuses the record's second name, "record by rename",
-// and where it has no rename that never replaces either, "lock" on the folder's lock file
-// and "record under lock") and the path it changes (a rename's target), and an error it
+// "remove"; where the file system has neither second names nor a rename that never
+// replaces, "lock" on the folder's lock file and "record under lock") and the path it
+// changes (a rename's target), and an error it
 // returns fails the change as the system would. An empty function removes it.
 using CommitFault =
     std::function<std::error_code(int step, const char* what, const std::string& path)>;

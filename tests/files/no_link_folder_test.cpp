@@ -2,8 +2,8 @@
 // file (FUSE mounts of cloud storage): a game and its roll history still save there as
 // one, their record placed under the folder's lock, which every copy takes. Where no lock
 // can be had either, the save is refused with a box that says why, the old game as it
-// was. The file system's two refusals come through the commit's fault point, as the
-// system gives them; the lock and everything else are the system's own.
+// was. The file system's refusal to place the record comes through the commit's fault
+// point, as the system gives it, or from strace; the lock and all else are the system's.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -40,14 +40,13 @@ class NoLinkFolder : public testing::RollingTableTest {
         platform::SetCommitFaultPoint({});
         RollingTableTest::TearDown();
     }
-    // From now on the folder refuses a second name (EPERM) and the rename that never
-    // replaces (EINVAL), as such a file system does; `also` may fail more.
+    // From now on the folder refuses to place a record as such a file system does: its
+    // second name refused and then the rename that never replaces (EINVAL); `also` may
+    // fail more.
     static void WithoutLinksOrNoReplace(
         std::function<std::error_code(const char* what, const std::string& path)> also = {}) {
         platform::SetCommitFaultPoint([also](int, const char* what, const std::string& path) {
-            const std::string change(what);
-            if (change == "record") return std::make_error_code(std::errc::operation_not_permitted);
-            if (change == "record by rename")
+            if (std::string(what) == "record")
                 return std::make_error_code(std::errc::invalid_argument);
             return also ? also(what, path) : std::error_code();
         });
@@ -216,8 +215,9 @@ TEST_F(NoLinkFileSystem, AGameSavesOverItselfThroughTheSystemsOwnRefusals) {
         EXPECT_TRUE(fs::is_regular_file(Path(".marlowen-commit.lock")));
         return;
     }
-    const std::string test = std::string(::testing::UnitTest::GetInstance()->current_test_suite()->name()) + "." +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string test =
+        std::string(::testing::UnitTest::GetInstance()->current_test_suite()->name()) + "." +
+        ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::vector<std::string> args = {"strace",
                                      "-f",
                                      "-qq",

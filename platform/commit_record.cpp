@@ -453,27 +453,27 @@ InterruptedCommit Settle(const std::string& record_path, const std::string& last
         case FoundRecord::Kind::kRecord:
             break;
     }
-    const unsigned me = found.owner;
+    const unsigned owner = found.owner;  // this user's, as the folder shows its files
     // Placed anew, since the caller looked, by a copy that commits it now.
-    if (CommittedByRunningCopy(found)) return {CommitEnding::kBroken, kBusy, me};
+    if (CommittedByRunningCopy(found)) return {CommitEnding::kBroken, kBusy, owner};
     const std::optional<CommitRecord>& record = found.record;
     if (!record || !RecordFits(*record, last_target, allowed) || !NamesFit(*record)) {
         // Not a record this program wrote for these files: nothing it names is touched.
         if (settling == Settling::kOwnGame) hold.Remove();
-        return {CommitEnding::kBroken, std::make_error_code(std::errc::bad_message), me};
+        return {CommitEnding::kBroken, std::make_error_code(std::errc::bad_message), owner};
     }
     bool whole = true;
     for (const CommitEntry& e : record->entries) whole = whole && StateOf(e) != EntryState::kLost;
     if (whole && !RollForward(*record)) {
         if (std::error_code error = EndCommit(*record, record_path, &hold))
-            return {CommitEnding::kBroken, error, me};
-        return {CommitEnding::kFinished, {}, me};
+            return {CommitEnding::kBroken, error, owner};
+        return {CommitEnding::kFinished, {}, owner};
     }
     if (std::error_code error = RollBack(*record, record_path, &hold)) {
         if (replaced) hold.Remove();
-        return {CommitEnding::kBroken, error, me};
+        return {CommitEnding::kBroken, error, owner};
     }
-    return {CommitEnding::kUndone, {}, me};
+    return {CommitEnding::kUndone, {}, owner};
 }
 
 // How long a commit, or an Open's settling, waits for another running copy's work on

@@ -167,8 +167,8 @@ void RemoveStaleTemporaries(const std::string& folder);
 // runs just before the change, with what the change is ("record", "keep", "rename",
 // "remove"; where the file system has neither second names nor a rename that never
 // replaces, "lock" on the folder's lock file and "record under lock") and the path it
-// changes (a rename's target), and an error it
-// returns fails the change as the system would. An empty function removes it.
+// changes (a rename's target), and an error it returns fails the change as the system
+// would. An empty function removes it.
 using CommitFault =
     std::function<std::error_code(int step, const char* what, const std::string& path)>;
 void SetCommitFaultPoint(CommitFault fault);

@@ -126,25 +126,13 @@ TEST_F(NoLinkFolder, ASaveWhoseFolderLockCannotBeHadFailsAndSaysWhy) {
     } kCases[] = {
         {"another copy holds the lock",
          [](const std::string& lock) {
-             int ready[2];
-             if (::pipe(ready) != 0) return pid_t{-1};
-             const pid_t holder = ::fork();
-             if (holder == 0) {
+             return testing::HoldingInAChild([&] {
                  const int fd = ::open(lock.c_str(), O_RDWR);
                  struct flock exclusive {};
                  exclusive.l_type = F_WRLCK;
                  exclusive.l_whence = SEEK_SET;
-                 if (fd < 0 || ::fcntl(fd, F_SETLK, &exclusive) != 0) ::_exit(1);
-                 ::close(ready[0]);
-                 ::close(ready[1]);
-                 ::pause();
-                 ::_exit(0);
-             }
-             ::close(ready[1]);
-             char c;
-             EXPECT_EQ(::read(ready[0], &c, 1), 0);
-             ::close(ready[0]);
-             return holder;
+                 return fd >= 0 && ::fcntl(fd, F_SETLK, &exclusive) == 0;
+             });
          },
          "Another copy of the program is saving it now; its file " +
              platform::CommitRecordPath(game) + " is in the way."},

@@ -404,26 +404,17 @@ TEST_F(SharedFolder, AnotherUsersRecordsAreNeverWaitedOnSettledOrRemoved) {
                  ::kill(copy, SIGKILL);
                  ::waitpid(copy, nullptr, 0);
              }
-             int ready[2];
-             ASSERT_EQ(::pipe(ready), 0);
-             holder = ::fork();
-             if (holder == 0) {
-                 if (::setresuid(kOtherUser, kOtherUser, kOtherUser) != 0) ::_exit(1);
+             holder = testing::HoldingInAChild([&] {
+                 if (::setresuid(kOtherUser, kOtherUser, kOtherUser) != 0) return false;
                  for (const char* game : {"a1.crp", "a2.crp", "a3.crp", "a4.crp"}) {
                      const std::string record = platform::CommitRecordPath(shared + game);
                      ::chmod(record.c_str(), 0644);  // as any user could read them once
                      const int fd = ::open(record.c_str(), O_RDONLY);
-                     if (fd < 0 || ::flock(fd, LOCK_SH) != 0) ::_exit(1);
+                     if (fd < 0 || ::flock(fd, LOCK_SH) != 0) return false;
                  }
-                 ::close(ready[0]);
-                 ::close(ready[1]);
-                 ::pause();
-                 ::_exit(0);
-             }
-             ::close(ready[1]);
-             char c;
-             ASSERT_EQ(::read(ready[0], &c, 1), 0);
-             ::close(ready[0]);
+                 return true;
+             });
+             ASSERT_GT(holder, 0);
          },
          [&](const std::string& shared, std::string& report) {
              report += Saves(shared + "o.crp");

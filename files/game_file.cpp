@@ -223,10 +223,13 @@ bool SaveFailed(std::error_code error, const char* where = "SaveGame") {
 std::string InTheWayOfTheSave(const std::error_code& error, const std::string& path) {
     const std::string record = platform::CommitRecordPath(path);
     if (error == std::errc::no_lock_available) return LanguageText(UiText::kNoSafeSaveHere);
+    struct stat st {};
+    // Busy with no record there: another copy holds the folder's lock, saving in it.
+    if (error == std::errc::device_or_resource_busy && ::lstat(record.c_str(), &st) != 0)
+        return "Another copy of the program is saving in this folder now.";
     if (error == std::errc::device_or_resource_busy)
         return "Another copy of the program is saving it now; its file " + record +
                " is in the way.";
-    struct stat st {};
     if (error != std::errc::file_exists || ::lstat(record.c_str(), &st) != 0) return "";
     if (S_ISDIR(st.st_mode))
         return "The folder " + record + " is in the way, and a save removes no folder.";

@@ -134,8 +134,7 @@ TEST_F(NoLinkFolder, ASaveWhoseFolderLockCannotBeHadFailsAndSaysWhy) {
                  return fd >= 0 && ::fcntl(fd, F_SETLK, &exclusive) == 0;
              });
          },
-         "Another copy of the program is saving it now; its file " +
-             platform::CommitRecordPath(game) + " is in the way."},
+         "Another copy of the program is saving in this folder now."},
         {"a folder at the lock's name",
          [](const std::string& lock) {
              fs::remove(lock);

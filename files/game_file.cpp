@@ -12,7 +12,6 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
 #include "autobet/runtime/state.h"
 #include "base/errors.h"
@@ -223,14 +222,18 @@ bool SaveFailed(std::error_code error, const char* where = "SaveGame") {
 // record's name and why it is in the way; "" for any other failure.
 std::string InTheWayOfTheSave(const std::error_code& error, const std::string& path) {
     const std::string record = platform::CommitRecordPath(path);
+    if (error == std::errc::no_lock_available) return LanguageText(UiText::kNoSafeSaveHere);
+    struct stat st {};
+    // Busy with no record there: another copy holds the folder's lock, saving in it.
+    if (error == std::errc::device_or_resource_busy && ::lstat(record.c_str(), &st) != 0)
+        return "Another copy of the program is saving in this folder now.";
     if (error == std::errc::device_or_resource_busy)
         return "Another copy of the program is saving it now; its file " + record +
                " is in the way.";
-    struct stat st {};
     if (error != std::errc::file_exists || ::lstat(record.c_str(), &st) != 0) return "";
     if (S_ISDIR(st.st_mode))
         return "The folder " + record + " is in the way, and a save removes no folder.";
-    if (st.st_uid != ::geteuid())
+    if (!platform::IsThisUsersFile(record, st.st_uid))
         return "The file " + record + " of user " + platform::UserName(st.st_uid) +
                " is in the way, and a save never removes another user's file.";
     if (::access(record.c_str(), R_OK) != 0)
@@ -927,11 +930,18 @@ bool OpenGame(const std::string& path) {
 
 bool OpenGame(const std::string& path, std::string* refusal) {
     const std::string shown = DoubleAmpersands(path);
+    unsigned owner = 0;  // the file's, when this user may not read it
     auto refuse = [&](const std::string& why, int number) {
         RecordError(why, number, "Open Game");
-        if (refusal)
+        if (refusal) {
             *refusal = why;
-        else if (number == kErrFileNotFound)
+        } else if (number == kErrPermissionDenied) {
+            // A whole file may be one this user has no right to read: not a corrupted one.
+            std::string whose = LanguageText(UiText::kGameBelongsTo);
+            whose.replace(whose.find("%1"), 2, DoubleAmpersands(platform::UserName(owner)));
+            Tell(LanguageText(UiText::kGameNotReadable) + kCR + kCR + shown + kCR + kCR + whose,
+                 LanguageText(UiLanguage, 55), MsgStyle::ButtonOk | MsgStyle::IconStop);
+        } else if (number == kErrFileNotFound)
             Tell("Game file not found." + std::string(kCR) + kCR + shown + kCR + kCR +
                      "Check path and file name.",
                  LanguageText(UiLanguage, 37),
@@ -952,10 +962,22 @@ bool OpenGame(const std::string& path, std::string* refusal) {
     if (attributes->size > MaxGameFileBytes() || attributes->size < kRecordBytes)
         return refuse("The file's size is not a game file's", kErrTypeMismatch);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(attributes->size));
-    std::ifstream in(platform::NormalisePath(path), std::ios::binary);
-    if (!in ||
-        !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-        return refuse("Input past end of file", kErrInputPastEnd);
+    const std::string file = platform::NormalisePath(path);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && (errno == EACCES || errno == EPERM)) {
+        struct stat st {};
+        owner = ::stat(file.c_str(), &st) == 0 ? st.st_uid : 0;
+        return refuse("Permission denied", kErrPermissionDenied);
+    }
+    std::size_t got = 0;
+    while (fd >= 0 && got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (fd >= 0) ::close(fd);
+    if (got < bytes.size()) return refuse("Input past end of file", kErrInputPastEnd);
     // Step 2: the header's two refusals.
     const int header = CheckGameFileHeader(bytes);
     const std::string title = LanguageText(UiLanguage, 55);

@@ -46,6 +46,7 @@ struct CommitRecord {
 };
 
 constexpr std::string_view kRecordHeader = "Marlowen commit record 1\n";
+constexpr std::string_view kFolderLockName = ".marlowen-commit.lock";
 constexpr std::size_t kMaxRecordBytes = 65536;
 constexpr std::size_t kMaxRecordEntries = 16;
 
@@ -177,9 +178,10 @@ struct FoundRecord {
     std::optional<CommitRecord> record;
 };
 
-FoundRecord::Kind KindOfFile(const struct stat& st) {
+FoundRecord::Kind KindOfFile(const std::string& record_path, const struct stat& st) {
     if (!S_ISREG(st.st_mode)) return FoundRecord::Kind::kNotAFile;
-    return st.st_uid == ::geteuid() ? FoundRecord::Kind::kUnreadable : FoundRecord::Kind::kTheirs;
+    return ThisUsersIn(FolderOf(fs::path(record_path)), st.st_uid) ? FoundRecord::Kind::kUnreadable
+                                                                   : FoundRecord::Kind::kTheirs;
 }
 
 // What stands at `record_path`; a record read through `fd` when it is open.
@@ -188,7 +190,7 @@ FoundRecord LookAt(const std::string& record_path, int fd) {
     struct stat st {};
     if (fd < 0 ? ::lstat(record_path.c_str(), &st) != 0 : ::fstat(fd, &st) != 0) return found;
     found.owner = st.st_uid;
-    found.kind = KindOfFile(st);
+    found.kind = KindOfFile(record_path, st);
     if (found.kind != FoundRecord::Kind::kUnreadable || fd < 0) return found;
     found.record = ReadRecordFrom(fd, FolderOf(fs::path(record_path)));
     found.kind = found.record ? FoundRecord::Kind::kRecord : FoundRecord::Kind::kNoRecord;
@@ -451,27 +453,27 @@ InterruptedCommit Settle(const std::string& record_path, const std::string& last
         case FoundRecord::Kind::kRecord:
             break;
     }
-    const unsigned me = ::geteuid();
+    const unsigned owner = found.owner;  // this user's, as the folder shows its files
     // Placed anew, since the caller looked, by a copy that commits it now.
-    if (CommittedByRunningCopy(found)) return {CommitEnding::kBroken, kBusy, me};
+    if (CommittedByRunningCopy(found)) return {CommitEnding::kBroken, kBusy, owner};
     const std::optional<CommitRecord>& record = found.record;
     if (!record || !RecordFits(*record, last_target, allowed) || !NamesFit(*record)) {
         // Not a record this program wrote for these files: nothing it names is touched.
         if (settling == Settling::kOwnGame) hold.Remove();
-        return {CommitEnding::kBroken, std::make_error_code(std::errc::bad_message), me};
+        return {CommitEnding::kBroken, std::make_error_code(std::errc::bad_message), owner};
     }
     bool whole = true;
     for (const CommitEntry& e : record->entries) whole = whole && StateOf(e) != EntryState::kLost;
     if (whole && !RollForward(*record)) {
         if (std::error_code error = EndCommit(*record, record_path, &hold))
-            return {CommitEnding::kBroken, error, me};
-        return {CommitEnding::kFinished, {}, me};
+            return {CommitEnding::kBroken, error, owner};
+        return {CommitEnding::kFinished, {}, owner};
     }
     if (std::error_code error = RollBack(*record, record_path, &hold)) {
         if (replaced) hold.Remove();
-        return {CommitEnding::kBroken, error, me};
+        return {CommitEnding::kBroken, error, owner};
     }
-    return {CommitEnding::kUndone, {}, me};
+    return {CommitEnding::kUndone, {}, owner};
 }
 
 // How long a commit, or an Open's settling, waits for another running copy's work on
@@ -520,11 +522,78 @@ std::error_code WriteRecordTemporary(const std::string& record_path, const std::
     return error;
 }
 
+// Where the file system has neither second names nor the rename that never replaces,
+// the folder's lock file: every copy of the program locks it (fcntl, exclusive) to place a
+// record there, so that a check that the name is free and the rename are one step to all
+// of them. It is outside input like any file in the folder: only a regular file there is
+// locked, opened so that nothing at its name can hold the program, and never waited on.
+class FolderLock {
+  public:
+    explicit FolderLock(const fs::path& folder) : path_((folder / kFolderLockName).string()) {}
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);  // the lock goes with the descriptor
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    const std::string& path() const { return path_; }
+    // 0 once held; -1 with errno EBUSY where another copy holds it, ENOLCK where no lock
+    // can be had (nothing can be made or opened for writing there, something else stands
+    // at the name, the file system has no such locks).
+    int Take() {
+        constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        fd_ = ::open(path_.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
+        if (fd_ >= 0) {
+            // Every user's copies lock it: writable by all, whatever this user's umask.
+            if (::fchmod(fd_, 0666) != 0) {
+                // A file system that keeps its own permissions.
+            }
+        } else if (errno == EEXIST) {
+            fd_ = ::open(path_.c_str(), kFlags);
+        }
+        struct stat held {};
+        if (fd_ < 0 || ::fstat(fd_, &held) != 0 || !S_ISREG(held.st_mode)) return NoLock();
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        int locked;
+        do {
+            locked = ::fcntl(fd_, F_SETLK, &lock);
+        } while (locked != 0 && errno == EINTR);
+        if (locked != 0) return errno == EACCES || errno == EAGAIN ? Busy() : NoLock();
+        // A file put in its place meanwhile is the one the other copies lock now.
+        struct stat named {};
+        if (::lstat(path_.c_str(), &named) != 0 || named.st_dev != held.st_dev ||
+            named.st_ino != held.st_ino)
+            return Busy();
+        return 0;
+    }
+
+  private:
+    static int Busy() {
+        errno = EBUSY;
+        return -1;
+    }
+    static int NoLock() {
+        errno = ENOLCK;
+        return -1;
+    }
+
+    std::string path_;
+    int fd_ = -1;
+};
+
 // Places the written record at its name only where nothing stands (file_exists when
 // something does): a second name for it, which the system refuses where the name
 // stands, and then the temporary's own name goes. Where the file system has no second
-// names, the rename that never replaces.
+// names, the rename that never replaces; where it has neither, a check and a rename
+// under the folder's lock (FolderLock: busy while another copy holds it), and where no
+// lock can be had there either, no_lock_available: no commit can be made safely there.
 std::error_code PlaceRecord(const std::string& temp, const std::string& record_path) {
+    const auto unsupported = [](const std::error_code& error) {
+        return error == std::errc::invalid_argument || error == std::errc::function_not_supported ||
+               error == std::errc::operation_not_supported;
+    };
     bool linked = false;
     std::error_code error = Step("record", record_path, [&] {
         if (::link(temp.c_str(), record_path.c_str()) == 0) {
@@ -534,9 +603,20 @@ std::error_code PlaceRecord(const std::string& temp, const std::string& record_p
         if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return -1;
         return ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, record_path.c_str(), RENAME_NOREPLACE);
     });
-    if (error == std::errc::invalid_argument)
-        error = std::make_error_code(std::errc::not_supported);
     if (!error && linked) ::unlink(temp.c_str());
+    if (unsupported(error)) {
+        FolderLock lock(FolderOf(fs::path(record_path)));
+        error = Step("lock", lock.path(), [&] { return lock.Take(); });
+        if (!error) {
+            error = Step("record under lock", record_path, [&] {
+                if (Exists(record_path)) {
+                    errno = EEXIST;
+                    return -1;
+                }
+                return ::rename(temp.c_str(), record_path.c_str());
+            });
+        }
+    }
     if (!error) SyncFolder(FolderOf(fs::path(record_path)));
     return error;
 }
@@ -556,7 +636,7 @@ std::error_code MakeRoomForRecord(const std::string& record_path, const std::str
         case FoundRecord::Kind::kNothing:
             return again;  // gone meanwhile
         case FoundRecord::Kind::kNotAFile:
-            if (found.owner != ::geteuid()) return in_the_way;
+            if (!ThisUsersIn(FolderOf(fs::path(record_path)), found.owner)) return in_the_way;
             return RemoveStep(record_path) ? in_the_way : again;
         case FoundRecord::Kind::kTheirs:
         case FoundRecord::Kind::kUnreadable:

@@ -12,10 +12,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
 #include <string_view>
+#include <tuple>
 
 #include "platform/files.h"
 #include "platform/safe_save_shared.h"
@@ -168,6 +170,30 @@ int MakeTemporary(const fs::path& target, std::string& name, mode_t mode) {
     return -1;
 }
 
+bool ThisUsersIn(const fs::path& folder, unsigned owner) {
+    const unsigned me = ::geteuid();
+    struct stat fst {};
+    if (::stat(folder.c_str(), &fst) != 0) return owner == me;
+    // Learnt for this user (a child process may have become another) and this folder.
+    using Key = std::tuple<unsigned, dev_t, ino_t>;
+    static std::map<Key, unsigned> given;
+    const Key key{me, fst.st_dev, fst.st_ino};
+    auto found = given.find(key);
+    if (found == given.end()) {
+        std::string name;
+        const int fd = MakeTemporary(folder / "owner", name, 0600);
+        if (fd < 0) return owner == me;
+        struct stat st {};
+        const bool known = ::fstat(fd, &st) == 0;
+        ::close(fd);
+        ::unlink(name.c_str());
+        Live().erase(name);
+        if (!known) return owner == me;
+        found = given.emplace(key, static_cast<unsigned>(st.st_uid)).first;
+    }
+    return owner == found->second;
+}
+
 // The renames in a folder reach the disk with the folder.
 void SyncFolder(const fs::path& path) {
     const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -216,6 +242,29 @@ std::error_code WriteRefusal(const std::string& path, const struct stat& st, int
     return {};
 }
 
+// Whether a change of owner or permissions failed because the file system refuses it
+// there (a share that shows every file under one owner and mode), not for a fault.
+bool RefusedByTheFileSystem(int error) {
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+// Gives the new file at `fd` the owner and permissions of the file it replaces (`old`),
+// where the file system lets it; where it refuses, the new file keeps what the folder
+// gave it.
+std::error_code KeepOwnerAndMode(int fd, const struct stat& old) {
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) return Errno();
+    // The owner where the system lets us give it (root may give a file away, a user a
+    // group of their own); otherwise the new file stays the saver's. A change of owner
+    // may take the set-id bits, which the permissions then give back.
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+        ::fchown(fd, old.st_uid, old.st_gid) == 0 && ::fstat(fd, &made) != 0)
+        return Errno();
+    if ((made.st_mode & 07777) == (old.st_mode & 07777)) return {};
+    if (::fchmod(fd, old.st_mode & 07777) != 0 && !RefusedByTheFileSystem(errno)) return Errno();
+    return {};
+}
+
 }  // namespace
 
 void IgnoreFileSizeSignal() {
@@ -228,6 +277,10 @@ void IgnoreFileSizeSignal() {
 bool IsSaveTemporaryOf(const std::string& name, const std::string& target_name) {
     const auto parsed = ParseTemporary(name);
     return parsed && parsed->target == target_name;
+}
+
+bool IsThisUsersFile(const std::string& path, unsigned owner) {
+    return ThisUsersIn(FolderOf(fs::path(NormalisePath(path))), owner);
 }
 
 void RemoveStaleTemporaries(const std::string& folder_path) {
@@ -244,7 +297,7 @@ void RemoveStaleTemporaries(const std::string& folder_path) {
         struct stat st {};
         // Only this user's own: another user's temporaries are theirs to settle.
         if (::lstat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
-            st.st_uid != ::geteuid())
+            !ThisUsersIn(folder, st.st_uid))
             continue;
         // Ours when this process made it and no longer writes it.
         if (!(parsed->maker == me) && Running(parsed->maker)) continue;
@@ -308,13 +361,8 @@ std::error_code SafeSave::Begin(const std::string& path, Backslash backslash) {
         return error_ = Errno();
     }
     if (exists) {
-        // The owner where the system lets us keep it (a user's own file is theirs anyway).
-        if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) &&
-            ::fchown(fd_, st.st_uid, st.st_gid) != 0) {
-            // Not ours to give: the new file stays the saver's, with the old permissions.
-        }
-        if (::fchmod(fd_, st.st_mode & 07777) != 0) {
-            error_ = Errno();
+        if (std::error_code error = KeepOwnerAndMode(fd_, st)) {
+            error_ = error;
             Abandon();
             return error_;
         }

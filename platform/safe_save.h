@@ -95,7 +95,9 @@ class SafeSave {
 // few seconds in all, then fails with device_or_resource_busy. Where the record's place
 // holds what can be neither settled nor removed (a folder, another user's file, a file
 // this user cannot read or may not remove), the commit fails with file_exists, every old
-// file as it was.
+// file as it was. Where the file system has neither second names nor a rename that never
+// replaces, the record is placed under a lock on the folder's lock file that every copy
+// takes for it; where no lock can be had there, the commit fails with no_lock_available.
 std::error_code CommitTogether(const std::vector<SafeSave*>& saves,
                                const std::vector<std::string>& may_name = {});
 
@@ -149,6 +151,12 @@ std::vector<std::string> InterruptedCommitsIn(const std::string& folder);
 // file that other users and archives may have put there.
 std::optional<std::string> CommitRecordAsWritten(std::string_view text, const std::string& folder);
 
+// Whether a file at `path` that `stat` shows owned by `owner` is this user's: it carries
+// the owner that its folder gives to a file this user makes there (on a share that shows
+// every file under one owner, that owner, and then another user's file there cannot be
+// told from this user's).
+bool IsThisUsersFile(const std::string& path, unsigned owner);
+
 // Removes this user's temporaries in `folder` whose maker no longer runs (or is this
 // process and no longer writes them), except those a commit record there still names. Every
 // save does it in its own folder; start-up does it in the program folder.
@@ -157,8 +165,10 @@ void RemoveStaleTemporaries(const std::string& folder);
 // A test's fault point in every change a commit makes to a folder (placing its record,
 // keeping an old file, each rename, each removal), counted from 1 since it was set: it
 // runs just before the change, with what the change is ("record", "keep", "rename",
-// "remove") and the path it changes (a rename's target), and an error it returns fails
-// the change as the system would. An empty function removes it.
+// "remove"; where the file system has neither second names nor a rename that never
+// replaces, "lock" on the folder's lock file and "record under lock") and the path it
+// changes (a rename's target), and an error it returns fails the change as the system
+// would. An empty function removes it.
 using CommitFault =
     std::function<std::error_code(int step, const char* what, const std::string& path)>;
 void SetCommitFaultPoint(CommitFault fault);

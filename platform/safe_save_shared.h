@@ -58,6 +58,14 @@ std::string TemporaryPrefix(const std::filesystem::path& target);
 // new file gets (`mode` less the umask); -1 with errno set.
 int MakeTemporary(const std::filesystem::path& target, std::string& name, mode_t mode = 0666);
 
+// Whether a file in `folder` that `fstat` shows owned by `owner` is one of this user's: it
+// carries the owner that the folder gives to a file this user makes there. That is this
+// user on most file systems; a share that shows every file under one owner (sshfs without
+// an id map, vfat, CIFS with a fixed uid, NFS that squashes ids) gives its one owner,
+// learnt once for the folder by making a temporary there. Where no file can be made,
+// this user.
+bool ThisUsersIn(const std::filesystem::path& folder, unsigned owner);
+
 // The renames in a folder reach the disk with the folder.
 void SyncFolder(const std::filesystem::path& path);
 

@@ -15,6 +15,7 @@ packages=(
   libglib2.0-bin  # gio: the installer tests start the desktop entries they make
   pulseaudio pulseaudio-utils  # the sound tests play to a sound server of their own
   xvfb openbox libxcb1-dev  # the window tests under a window manager: an X server of their own
+  bindfs fuse3  # a share that shows every file under one owner, for the saving tests (as root)
 )
 
 # make bench also counts instructions and peak memory: valgrind and GNU time.

@@ -37,6 +37,11 @@ enum class UiText : std::uint8_t {
     // The last line of a failed save's box when the save was asked for by Game > Open:
     // the Open went no further.
     kOtherGameNotOpened,
+    // A game file that this user may not read (the Open's box), and whose it is: %1 the user.
+    kGameNotReadable,
+    kGameBelongsTo,
+    // A save refused where a game and its side files cannot be saved safely as one.
+    kNoSafeSaveHere,
 };
 // The text in `language`; "" for a language outside 0..5.
 std::string LanguageText(std::int32_t language, UiText text);

@@ -463,11 +463,28 @@ constexpr std::array<const char*, kLanguageCount> kUiTexts[] = {
      "Aucune autre partie n'a été ouverte: la partie sur la table reste telle quelle, non enregistrée.",
      "Baska bir oyun açilmadi: masadaki oyun oldugu gibi, kaydedilmeden kaliyor.",
      "Nessun'altra partita è stata aperta: la partita sul tavolo resta com'è, non salvata."},
+    // kGameNotReadable
+    {"This user may not read this game file:",
+     "Este usuario no tiene permiso para leer este archivo de partida:",
+     "Dieser Benutzer darf diese Spieldatei nicht lesen:",
+     "Cet utilisateur n'a pas le droit de lire ce fichier de partie:",
+     "Bu kullanicinin bu oyun dosyasini okuma izni yok:",
+     "Questo utente non ha il permesso di leggere questo file di partita:"},
+    // kGameBelongsTo
+    {"It belongs to user %1.", "Pertenece al usuario %1.", "Sie gehört dem Benutzer %1.",
+     "Il appartient à l'utilisateur %1.", "%1 kullanicisina ait.", "Appartiene all'utente %1."},
+    // kNoSafeSaveHere
+    {"The file system of this folder has neither hard links nor a rename that never replaces a file, and no lock can be taken there: a game and its roll history cannot be saved there safely as one. Save the game in another folder.",
+     "El sistema de archivos de esta carpeta no tiene enlaces físicos ni un cambio de nombre que nunca reemplace un archivo, y no se puede tomar ningún bloqueo en ella: una partida y su historial de tiradas no se pueden guardar allí juntos de forma segura. Guarde la partida en otra carpeta.",
+     "Das Dateisystem dieses Ordners hat weder harte Links noch ein Umbenennen, das nie eine Datei ersetzt, und dort lässt sich keine Sperre setzen: Ein Spiel und sein Wurfverlauf können dort nicht sicher gemeinsam gespeichert werden. Speichern Sie das Spiel in einem anderen Ordner.",
+     "Le système de fichiers de ce dossier n'a ni liens physiques ni renommage qui ne remplace jamais un fichier, et aucun verrou ne peut y être pris: une partie et son historique des lancers ne peuvent pas y être enregistrés ensemble en toute sécurité. Enregistrez la partie dans un autre dossier.",
+     "Bu klasörün dosya sisteminde ne sabit baglantilar ne de bir dosyanin yerine asla geçmeyen bir yeniden adlandirma var ve orada kilit alinamiyor: bir oyun ve zar geçmisi orada birlikte güvenle kaydedilemez. Oyunu baska bir klasöre kaydedin.",
+     "Il file system di questa cartella non ha né collegamenti fisici né una rinomina che non sostituisca mai un file, e non vi si può prendere alcun blocco: una partita e la sua cronologia dei lanci non possono esservi salvate insieme in modo sicuro. Salva la partita in un'altra cartella."},
 };
 // clang-format on
 
 static_assert(std::size(kRows) == 127, "the catalogue has 127 rows");
-static_assert(std::size(kUiTexts) == static_cast<std::size_t>(UiText::kOtherGameNotOpened) + 1,
+static_assert(std::size(kUiTexts) == static_cast<std::size_t>(UiText::kNoSafeSaveHere) + 1,
               "one row of kUiTexts for each UiText");
 
 constexpr bool RowsAscending() {

@@ -361,6 +361,12 @@ class SharedFolder : public RecordInTheWay {
         const std::string name = fs::path(game).filename().string();
         return (SaveGame(game, nullptr) ? "saved " : "not saved ") + name + "\n";
     }
+    // The box an Open of `game`, a file of the other user's that this user may not read,
+    // shows.
+    static std::string NotReadableBox(const std::string& game) {
+        return "box: " + LanguageText(0, UiText::kGameNotReadable) + "\r\r" + game +
+               "\r\rIt belongs to user " + platform::UserName(kOtherUser) + ".\n";
+    }
     // The one box an Open of `game` shows where another user's record stands.
     static std::string TheirsBox(const std::string& game) {
         return "box: " + LanguageText(0, UiText::kOthersSaveCutShort) + "\r\r" + game +
@@ -398,26 +404,17 @@ TEST_F(SharedFolder, AnotherUsersRecordsAreNeverWaitedOnSettledOrRemoved) {
                  ::kill(copy, SIGKILL);
                  ::waitpid(copy, nullptr, 0);
              }
-             int ready[2];
-             ASSERT_EQ(::pipe(ready), 0);
-             holder = ::fork();
-             if (holder == 0) {
-                 if (::setresuid(kOtherUser, kOtherUser, kOtherUser) != 0) ::_exit(1);
+             holder = testing::HoldingInAChild([&] {
+                 if (::setresuid(kOtherUser, kOtherUser, kOtherUser) != 0) return false;
                  for (const char* game : {"a1.crp", "a2.crp", "a3.crp", "a4.crp"}) {
                      const std::string record = platform::CommitRecordPath(shared + game);
                      ::chmod(record.c_str(), 0644);  // as any user could read them once
                      const int fd = ::open(record.c_str(), O_RDONLY);
-                     if (fd < 0 || ::flock(fd, LOCK_SH) != 0) ::_exit(1);
+                     if (fd < 0 || ::flock(fd, LOCK_SH) != 0) return false;
                  }
-                 ::close(ready[0]);
-                 ::close(ready[1]);
-                 ::pause();
-                 ::_exit(0);
-             }
-             ::close(ready[1]);
-             char c;
-             ASSERT_EQ(::read(ready[0], &c, 1), 0);
-             ::close(ready[0]);
+                 return true;
+             });
+             ASSERT_GT(holder, 0);
          },
          [&](const std::string& shared, std::string& report) {
              report += Saves(shared + "o.crp");
@@ -451,17 +448,40 @@ TEST_F(SharedFolder, AnotherUsersRecordsAreNeverWaitedOnSettledOrRemoved) {
          [&](const std::string& shared, std::string& report) {
              report += Saves(shared + "o.crp");
              Boxes().Expect(LanguageText(0, UiText::kOthersSaveCutShort), MsgResultCode::Ok);
-             Boxes().Expect("An error occurred while attempting to open", MsgResultCode::Ok);
+             Boxes().Expect(LanguageText(0, UiText::kGameNotReadable), MsgResultCode::Ok);
              report += OpenGame(shared + "g.crp") ? "opened g.crp\n" : "not opened g.crp\n";
              report += BoxesShown();
          },
          [&](const std::string& shared) {
              return "saved o.crp\nnot opened g.crp\n" + TheirsBox(shared + "g.crp") +
-                    "box: An error occurred while attempting to open:\r\r" + shared +
-                    "g.crp\r\rIt may be corrupted or not a true Marlowen game file. \r\r"
-                    "Check path and file name.\n";
+                    NotReadableBox(shared + "g.crp");
          },
          "g.crp"},
+        {"a whole game of theirs in a group's folder, saved with umask 077, and a corrupted one",
+         true,
+         [&](const std::string& shared) {
+             ASSERT_EQ(As(kOtherUser, 077,
+                          [&](std::string& report) {
+                              report = Saves(shared + "x.crp");
+                              ::umask(022);
+                              report += Saves(shared + "y.crp");
+                          }),
+                       "saved x.crp\nsaved y.crp\n");
+             fs::resize_file(shared + "y.crp", fs::file_size(shared + "y.crp") - 256);
+         },
+         [&](const std::string& shared, std::string& report) {
+             Boxes().Expect(LanguageText(0, UiText::kGameNotReadable), MsgResultCode::Ok);
+             Boxes().Expect("An error occurred while attempting to open", MsgResultCode::Ok);
+             for (const char* game : {"x.crp", "y.crp"})
+                 report += OpenGame(shared + game) ? "opened\n" : "not opened\n";
+             report += BoxesShown();
+         },
+         [&](const std::string& shared) {
+             return "not opened\nnot opened\n" + NotReadableBox(shared + "x.crp") +
+                    "box: An error occurred while attempting to open:\r\r" + shared +
+                    "y.crp\r\rIt may be corrupted or not a true Marlowen game file. \r\r"
+                    "Check path and file name.\n";
+         }},
         {"a file of theirs at the record's name of this user's game", false,
          [&](const std::string& shared) {
              ASSERT_EQ(

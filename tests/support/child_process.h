@@ -42,4 +42,27 @@ inline std::string RunInAChild(const std::function<void(std::string& told)>& wor
     return told;
 }
 
+// A child process that runs `take` (taking locks, opening files) and, once it returned
+// true, holds what it took until it is killed; its process, once `take` has returned, or
+// -1 where `take` failed. The caller ends it (SIGKILL) and waits for it.
+inline pid_t HoldingInAChild(const std::function<bool()>& take) {
+    int ready[2];
+    if (::pipe(ready) != 0) return -1;
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        ::close(ready[0]);
+        if (!take()) ::_exit(1);
+        const char held = 'h';
+        if (::write(ready[1], &held, 1) != 1) ::_exit(1);
+        for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char held = 0;
+    const bool took = ::read(ready[0], &held, 1) == 1;
+    ::close(ready[0]);
+    if (took) return holder;
+    ::waitpid(holder, nullptr, 0);
+    return -1;
+}
+
 }  // namespace marlowen::testing

@@ -147,14 +147,15 @@ TEST_F(LanguageCatalogue, EveryNamedTextHasSixLanguagesInTheCataloguesWords) {
     EXPECT_EQ(LanguageText(-1, UiText::kEventsLogSwitchedOff), "");
 }
 
-// The box about a save cut short, and the end of a failed save's box in an Open: every
-// text in all six languages, each language its own words, in the code page of the logs,
-// with the record's file and its user inserted.
+// The box about a save cut short, the one about a game this user may not read and the end of
+// a failed save's box in an Open: every text in all six languages, each language its own
+// words, in the code page of the logs, with the record's file and its user inserted.
 TEST_F(LanguageCatalogue, TheSaveCutShortTextsHaveSixLanguages) {
     for (const UiText text :
          {UiText::kSaveCutShortTitle, UiText::kSaveCutShortBroken, UiText::kSaveCutShortAsTheyAre,
           UiText::kOthersSaveCutShort, UiText::kOthersSaveLeftAlone, UiText::kRecordStands,
-          UiText::kAnotherCopySaving, UiText::kRecordNotRead, UiText::kOtherGameNotOpened}) {
+          UiText::kAnotherCopySaving, UiText::kRecordNotRead, UiText::kOtherGameNotOpened,
+          UiText::kGameNotReadable, UiText::kGameBelongsTo, UiText::kNoSafeSaveHere}) {
         for (std::int32_t language = 0; language < kLanguageCount; ++language) {
             SCOPED_TRACE(std::to_string(static_cast<int>(text)) + "/" + std::to_string(language));
             const std::string said = LanguageText(language, text);
@@ -162,6 +163,10 @@ TEST_F(LanguageCatalogue, TheSaveCutShortTextsHaveSixLanguages) {
             EXPECT_EQ(Cp1252ToUtf8(Utf8ToCp1252(said)), said);
             if (language > 0) {
                 EXPECT_NE(said, LanguageText(0, text));
+            }
+            if (text == UiText::kGameBelongsTo) {
+                EXPECT_EQ(said.find("%1"), said.rfind("%1"));
+                EXPECT_NE(said.find("%1"), std::string::npos);
             }
             if (text == UiText::kRecordStands) {
                 EXPECT_EQ(said.find("%1"), said.rfind("%1"));

@@ -171,16 +171,19 @@ TEST_F(Client, TheRestoreQuestionNamesThisCopysOwnRestoreFile) {
     std::filesystem::remove_all(AppPath + "Copy 2");
 }
 
-// An end that the system asked for (a termination signal) leaves the table as Exit does,
-// without asking whether to: nobody is there to answer.
+// An end that the system asked for (a termination signal) leaves the table without asking
+// anything: nobody is there to answer. Whether to restore the table from before going
+// online is kept for the next start to ask.
 TEST_F(Client, AnEndTheSystemAskedForLeavesTheTableUnasked) {
+    const std::string owed = AppPath + "restore.crp - ask at start";
+    std::filesystem::remove(owed);
     EndingUnasked = true;
-    Boxes().Expect("Do you want to restore your table", MsgResultCode::No);
     EXPECT_TRUE(OnlineQueryUnload());
     EndingUnasked = false;
-    EXPECT_EQ(Boxes().Remaining(), 0u);
-    EXPECT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(Boxes().Shown().size(), 0u);
     EXPECT_EQ(OnlineRole, 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(owed));
+    std::filesystem::remove(owed);
 }
 
 // Keeps the sound files asked for; plays nothing.

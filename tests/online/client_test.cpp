@@ -186,6 +186,21 @@ TEST_F(Client, AnEndTheSystemAskedForLeavesTheTableUnasked) {
     std::filesystem::remove(owed);
 }
 
+// A table that goes away takes its players along: only this copy's own seat stays.
+TEST_F(Client, ALostTableTakesTheOtherCopiesPlayersAlong) {
+    sockets.Deliver(
+        0, Msg(OnlineMsg::Player, "1\tHal\t2000\t") + Msg(OnlineMsg::Player, "4\tBob\t500\t"));
+    Boxes().Expect("Good luck!", MsgResultCode::Ok);
+    sockets.Deliver(0, Msg(OnlineMsg::Seated, "4\t500\t"));
+    ASSERT_EQ(OwnSeat, 4);
+    ASSERT_EQ(PlayerName[1], "Hal");
+    sockets.state[kTableSocket] = kSocketClosed;
+    OnSocketClosed(kTableSocket);
+    EXPECT_LT(OnlineState, 3);
+    EXPECT_EQ(PlayerName[1], "");
+    EXPECT_EQ(PlayerName[4], "Bob");
+}
+
 // Keeps the sound files asked for; plays nothing.
 class KeptSounds final : public platform::SoundPlayer {
   public:

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "app/end_signals.h"
@@ -87,10 +88,6 @@ class EndSignal : public ::testing::Test {
     testing::ProgramTable program_{false};
 };
 
-// The end while online. A process takes one termination signal as the end: each of these
-// has a CTest entry of its own.
-class EndSignalOnline : public EndSignal {};
-
 // The files of going online, in the program folder of these tests.
 constexpr const char* kOnlineFiles[] = {
     "restore.crp",      "restore.crp - roll history.rol",      "restore.crp - ask at start",
@@ -140,6 +137,39 @@ void ExpectRestoreFileHoldsAnnAfterGoingOnlineAgain(std::int64_t rolls) {
     for (std::int32_t seat = 2; seat <= 8; ++seat) EXPECT_EQ(PlayerName[seat], "") << seat;
 }
 
+void RestoreAtTheNextStart(std::int32_t online_seat) {
+    testing::Boxes().Expect("restore your table", MsgResultCode::Yes);
+    AskOwedRestoreQuestion();
+    EXPECT_EQ(testing::Boxes().Remaining(), 0u);
+    EXPECT_EQ(PlayerName[1], "Ann");
+    EXPECT_EQ(RollsPlayed(), 1);
+    EXPECT_EQ(PlayerName[online_seat], "");
+    EXPECT_FALSE(std::filesystem::exists("restore.crp - ask at start"));
+    const std::size_t shown = testing::Boxes().Shown().size();
+    AskOwedRestoreQuestion();
+    EXPECT_EQ(testing::Boxes().Shown().size(), shown);
+    ExpectRestoreFileHoldsAnnAfterGoingOnlineAgain(1);
+    RemoveOnlineFiles();
+}
+
+// The end while online. A process takes one termination signal as the end: each of these
+// has a CTest entry of its own.
+class EndSignalOnline : public EndSignal {
+  protected:
+    // The signal, then the next start: first the online table as the end left it, then the
+    // question the end left owed, answered Yes, brings back Ann after her one roll and no
+    // other seat. It is asked once. Going online again keeps that game in restore.crp.
+    static void EndThenRestoreAtTheNextStart(std::int32_t online_seat,
+                                             const std::function<void()>& online_table) {
+        QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+        EXPECT_EQ(RunToTheEnd(), 0);
+        EXPECT_TRUE(std::filesystem::exists("restore.crp - ask at start"));
+        StartAgain();
+        online_table();
+        RestoreAtTheNextStart(online_seat);
+    }
+};
+
 TEST_F(EndSignalOnline, WhileHostingTheGameFromBeforeIsOfferedAtTheNextStartAndNoClientStays) {
     RemoveOnlineFiles();
     testing::ScriptedSockets sockets;
@@ -158,28 +188,12 @@ TEST_F(EndSignalOnline, WhileHostingTheGameFromBeforeIsOfferedAtTheNextStartAndN
     ASSERT_EQ(PlayerName[2], "Bob") << ::testing::PrintToString(sockets.sent[2]);
     RollDice();  // the online table: two rolls
     ASSERT_EQ(RollsPlayed(), 2);
-    QTimer::singleShot(0, [] { ::raise(SIGTERM); });
-    EXPECT_EQ(RunToTheEnd(), 0);
-    EXPECT_TRUE(std::filesystem::exists("restore.crp - ask at start"));
-
-    StartAgain();
     // Answered No, the next start keeps the online table: the host's own player, no Bob.
-    EXPECT_EQ(PlayerName[1], "Ann");
-    EXPECT_EQ(RollsPlayed(), 2);
-    EXPECT_EQ(PlayerName[2], "") << "another copy's player came back as this copy's own";
-    testing::Boxes().Expect("restore your table", MsgResultCode::Yes);
-    AskOwedRestoreQuestion();
-    EXPECT_EQ(testing::Boxes().Remaining(), 0u);
-    EXPECT_EQ(PlayerName[1], "Ann");
-    EXPECT_EQ(RollsPlayed(), 1);
-    EXPECT_EQ(PlayerName[2], "");
-    EXPECT_FALSE(std::filesystem::exists("restore.crp - ask at start"));
-    // Asked once: a later start asks nothing.
-    const std::size_t shown = testing::Boxes().Shown().size();
-    AskOwedRestoreQuestion();
-    EXPECT_EQ(testing::Boxes().Shown().size(), shown);
-    ExpectRestoreFileHoldsAnnAfterGoingOnlineAgain(1);
-    RemoveOnlineFiles();
+    EndThenRestoreAtTheNextStart(2, [] {
+        EXPECT_EQ(PlayerName[1], "Ann");
+        EXPECT_EQ(RollsPlayed(), 2);
+        EXPECT_EQ(PlayerName[2], "") << "another copy's player came back as this copy's own";
+    });
 }
 
 TEST_F(EndSignalOnline, WhileJoinedTheGameFromBeforeIsOfferedAtTheNextStartAndNoOtherPlayerStays) {
@@ -194,23 +208,11 @@ TEST_F(EndSignalOnline, WhileJoinedTheGameFromBeforeIsOfferedAtTheNextStartAndNo
     sockets.Deliver(kTableSocket, Msg(OnlineMsg::Seated, "4\t500\t"));
     ASSERT_EQ(OwnSeat, 4);
     ASSERT_EQ(PlayerName[1], "Hal");
-    QTimer::singleShot(0, [] { ::raise(SIGTERM); });
-    EXPECT_EQ(RunToTheEnd(), 0);
-    EXPECT_TRUE(std::filesystem::exists("restore.crp - ask at start"));
-
-    StartAgain();
     // Answered No, the next start keeps this copy's own seat, and no player of the host.
-    EXPECT_EQ(PlayerName[4], "Bob");
-    EXPECT_EQ(PlayerName[1], "") << "another copy's player came back as this copy's own";
-    testing::Boxes().Expect("restore your table", MsgResultCode::Yes);
-    AskOwedRestoreQuestion();
-    EXPECT_EQ(testing::Boxes().Remaining(), 0u);
-    EXPECT_EQ(PlayerName[1], "Ann");
-    EXPECT_EQ(RollsPlayed(), 1);
-    EXPECT_EQ(PlayerName[4], "");
-    EXPECT_FALSE(std::filesystem::exists("restore.crp - ask at start"));
-    ExpectRestoreFileHoldsAnnAfterGoingOnlineAgain(1);
-    RemoveOnlineFiles();
+    EndThenRestoreAtTheNextStart(4, [] {
+        EXPECT_EQ(PlayerName[4], "Bob");
+        EXPECT_EQ(PlayerName[1], "") << "another copy's player came back as this copy's own";
+    });
 }
 
 TEST_F(EndSignal, DuringHyperDriveTheRunStopsAndTheTableClosesAsExitDoes) {

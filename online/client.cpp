@@ -781,6 +781,10 @@ void ConnectionClosed(std::int32_t index) {
     ClientMenusShown = false;  // the Host and Welcome menus speak to the table just lost
     HostMenuShown = false;
     if (ClientHosting == -1) ClientHosting = 0;
+    // The players of the other copies leave with the table: only this copy's own stays.
+    if (OnlineState >= 3)
+        for (std::int32_t seat = 1; seat <= 8; ++seat)
+            if (seat != OwnSeat && !PlayerName[seat].empty()) RemovePlayer(seat, "frmOnline");
     OnlineState = SocketState(kLobbySocket) == kSocketConnected ? 1 : 0;
     OwnSeat = 0;
     OwnOnlineName.clear();

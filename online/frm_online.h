@@ -29,6 +29,12 @@ void EndOnlineSession();
 // session and offers restore.crp back.
 // False when the user keeps the session (the window stays).
 bool OnlineQueryUnload();
+// The question that ends an online session: the table from before going online back from
+// restore.crp. An end the system asked for answers it for nobody: then it is kept for the
+// next start, which asks it (AskOwedRestoreQuestion).
+void AskToRestoreTable();
+// At start-up: asks the restore question when the last online session ended unasked.
+void AskOwedRestoreQuestion();
 // Keeps a copy of the roll history as "online roll history.rol" among this copy's own
 // files (CopyFolder).
 void KeepOnlineRollHistory();

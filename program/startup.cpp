@@ -21,6 +21,7 @@
 #include "game/state.h"
 #include "game/stickman.h"
 #include "game/window_calls.h"
+#include "online/frm_online.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "table/draw/state.h"
@@ -217,6 +218,9 @@ bool Main() {
     step([&] {
         if (!EndingUnasked) windows.ShowAboutBox();
     });
+    // The last online session's end had nobody to ask whether to restore the table from
+    // before going online: asked now, before anything can write over that table.
+    step([&] { AskOwedRestoreQuestion(); });
     // Step 19. The first seat beyond a bankroll limit stops play.
     step([&] {
         const Money limit = Money::Units(9'999'999);

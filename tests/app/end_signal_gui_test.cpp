@@ -2,7 +2,8 @@
 // termination signal while Hyper-Drive runs: the run rolls inside the table's message loop,
 // in a loop of its own that only the run's stop ends; the run stops, the loops unwind, and
 // the table closes as Game > Exit closes it, so default.crp holds the game as the run left
-// it. A logout (Qt's Quit event) closes the table with the close's own questions. Each
+// it. A logout (Qt's Quit event) closes the table with the close's own questions. An end
+// while online keeps the game from before going online for the next start to offer. Each
 // closes the table for good: these tests have a CTest entry of their own.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "app/end_signals.h"
@@ -23,8 +25,14 @@
 #include "files/game_file.h"
 #include "game/shutdown.h"
 #include "game/state.h"
+#include "online/frmOnline.h"
+#include "online/frm_online.h"
+#include "online/host.h"
+#include "online/online_fixture.h"
+#include "online/state.h"
 #include "platform/message_presenter.h"
 #include "stats/rolls/state.h"
+#include "table/window/game_commands.h"
 
 namespace marlowen {
 namespace {
@@ -79,6 +87,133 @@ class EndSignal : public ::testing::Test {
 
     testing::ProgramTable program_{false};
 };
+
+// The files of going online, in the program folder of these tests.
+constexpr const char* kOnlineFiles[] = {
+    "restore.crp",      "restore.crp - roll history.rol",      "restore.crp - ask at start",
+    "restore host.crp", "restore host.crp - roll history.rol", "online roll history.rol"};
+
+void RemoveOnlineFiles() {
+    for (const char* name : kOnlineFiles) std::filesystem::remove(name);
+}
+
+// The table's Online command: the game saved as restore.crp, the online window shown. The
+// test's sockets stand in for the network from then on.
+void GoOnline(testing::ScriptedSockets& sockets) {
+    LobbyHost.clear();  // no lobby to start or reach
+    GameChanged = false;
+    mnuOnline_Click();
+    ASSERT_NE(frmOnline::Existing(), nullptr);
+    InstallSocketLayer(&sockets);
+    sockets.state[kLobbySocket] = kSocketConnected;
+}
+
+// The next start, as far as the table goes: default.crp opened, then the question the
+// end left owed.
+void StartAgain() {
+    EndingUnasked = false;
+    Closing = false;
+    platform::SetMessagePresenter(&testing::Boxes());
+    ResetGameModel();
+    RollHistoryPath = "current roll history.rol";
+    ASSERT_TRUE(OpenGame("default.crp")) << LastError;
+}
+
+// Going online again after the earlier game came back: restore.crp holds that game, not
+// the online table.
+void ExpectRestoreFileHoldsAnnAfterGoingOnlineAgain(std::int64_t rolls) {
+    testing::ScriptedSockets sockets;
+    GoOnline(sockets);
+    testing::Boxes().Expect("terminate", MsgResultCode::Yes);
+    testing::Boxes().Expect("restore your table", MsgResultCode::No);
+    frmOnline::Existing()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(frmOnline::Existing(), nullptr);
+    ResetGameModel();
+    RollHistoryPath = "current roll history.rol";
+    ASSERT_TRUE(OpenGame("restore.crp")) << LastError;
+    EXPECT_EQ(PlayerName[1], "Ann");
+    EXPECT_EQ(RollsPlayed(), rolls);
+    for (std::int32_t seat = 2; seat <= 8; ++seat) EXPECT_EQ(PlayerName[seat], "") << seat;
+}
+
+void RestoreAtTheNextStart(std::int32_t online_seat) {
+    testing::Boxes().Expect("restore your table", MsgResultCode::Yes);
+    AskOwedRestoreQuestion();
+    EXPECT_EQ(testing::Boxes().Remaining(), 0u);
+    EXPECT_EQ(PlayerName[1], "Ann");
+    EXPECT_EQ(RollsPlayed(), 1);
+    EXPECT_EQ(PlayerName[online_seat], "");
+    EXPECT_FALSE(std::filesystem::exists("restore.crp - ask at start"));
+    const std::size_t shown = testing::Boxes().Shown().size();
+    AskOwedRestoreQuestion();
+    EXPECT_EQ(testing::Boxes().Shown().size(), shown);
+    ExpectRestoreFileHoldsAnnAfterGoingOnlineAgain(1);
+    RemoveOnlineFiles();
+}
+
+// The end while online. A process takes one termination signal as the end: each of these
+// has a CTest entry of its own.
+class EndSignalOnline : public EndSignal {
+  protected:
+    // The signal, then the next start: first the online table as the end left it, then the
+    // question the end left owed, answered Yes, brings back Ann after her one roll and no
+    // other seat. It is asked once. Going online again keeps that game in restore.crp.
+    static void EndThenRestoreAtTheNextStart(std::int32_t online_seat,
+                                             const std::function<void()>& online_table) {
+        QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+        EXPECT_EQ(RunToTheEnd(), 0);
+        EXPECT_TRUE(std::filesystem::exists("restore.crp - ask at start"));
+        StartAgain();
+        online_table();
+        RestoreAtTheNextStart(online_seat);
+    }
+};
+
+TEST_F(EndSignalOnline, WhileHostingTheGameFromBeforeIsOfferedAtTheNextStartAndNoClientStays) {
+    RemoveOnlineFiles();
+    testing::ScriptedSockets sockets;
+    GoOnline(sockets);
+    MinBuyIn = Money::Units(100);
+    MaxBuyIn = Money::Units(1000);
+    EnterHostMode();
+    ASSERT_TRUE(OpenTable());
+    // Bob, another copy's player, bought in for $500 at seat 2.
+    sockets.Accept(2);
+    sockets.Deliver(2, Msg(OnlineMsg::Hello));
+    sockets.Deliver(2, Msg(OnlineMsg::Welcome) + "Bob");
+    sockets.Deliver(2, Msg(OnlineMsg::WantToPlay));
+    sockets.Deliver(2, Msg(OnlineMsg::TableSpot) + "2");
+    sockets.Deliver(2, Msg(OnlineMsg::BuyIn, "500"));
+    ASSERT_EQ(PlayerName[2], "Bob") << ::testing::PrintToString(sockets.sent[2]);
+    RollDice();  // the online table: two rolls
+    ASSERT_EQ(RollsPlayed(), 2);
+    // Answered No, the next start keeps the online table: the host's own player, no Bob.
+    EndThenRestoreAtTheNextStart(2, [] {
+        EXPECT_EQ(PlayerName[1], "Ann");
+        EXPECT_EQ(RollsPlayed(), 2);
+        EXPECT_EQ(PlayerName[2], "") << "another copy's player came back as this copy's own";
+    });
+}
+
+TEST_F(EndSignalOnline, WhileJoinedTheGameFromBeforeIsOfferedAtTheNextStartAndNoOtherPlayerStays) {
+    RemoveOnlineFiles();
+    testing::ScriptedSockets sockets;
+    GoOnline(sockets);
+    // Joined as Bob: the host's Hal at seat 1, Bob seated at seat 4 for $500.
+    testing::WelcomedAtAHostableTable(sockets);
+    sockets.Deliver(kTableSocket, Msg(OnlineMsg::Player, "1\tHal\t2000\t") +
+                                      Msg(OnlineMsg::Player, "4\tBob\t500\t"));
+    testing::Boxes().Expect("Good luck!", MsgResultCode::Ok);
+    sockets.Deliver(kTableSocket, Msg(OnlineMsg::Seated, "4\t500\t"));
+    ASSERT_EQ(OwnSeat, 4);
+    ASSERT_EQ(PlayerName[1], "Hal");
+    // Answered No, the next start keeps this copy's own seat, and no player of the host.
+    EndThenRestoreAtTheNextStart(4, [] {
+        EXPECT_EQ(PlayerName[4], "Bob");
+        EXPECT_EQ(PlayerName[1], "") << "another copy's player came back as this copy's own";
+    });
+}
 
 TEST_F(EndSignal, DuringHyperDriveTheRunStopsAndTheTableClosesAsExitDoes) {
     // Hyper-Drive starts from the table's loop, and the signal comes at the run's first

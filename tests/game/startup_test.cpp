@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "dice/play_table.h"
 #include "dice/state.h"
+#include "files/game_file.h"
 #include "game/placement.h"
 #include "game/shutdown.h"
 #include "game/state.h"
@@ -249,6 +251,89 @@ TEST_F(StartupFolder, AnEndTheSystemAskedForDuringStartUpShowsNoAboutBox) {
     InstallWindowCalls({});
     EndingUnasked = false;
     EXPECT_EQ(steps, std::vector<std::string>{"table"});
+    platform::SetClock(nullptr);
+}
+
+// The last online session ended with nobody to answer whether to restore the table from
+// before going online: start-up asks, once the table is up, when this user's file beside
+// restore.crp holds the line that end wrote. Anything else at that name is not the
+// program's: nothing is asked and it stays.
+TEST_F(StartupFolder, AsksTheRestoreQuestionAnEndWhileOnlineLeftOwed) {
+    const std::string line =
+        "Marlowen: the restore question of the last online session is still to be asked\n";
+    enum class At : std::uint8_t { kNothing, kLine, kOtherText, kFolder, kLinkToLine };
+    const struct {
+        const char* what;
+        At at;
+        std::int32_t answer;  // Cancel: not asked
+        bool ended_during_start;
+    } cases[] = {
+        {"the end's line, Yes", At::kLine, MsgResultCode::Yes, false},
+        {"the end's line, No", At::kLine, MsgResultCode::No, false},
+        {"nothing there", At::kNothing, MsgResultCode::Cancel, false},
+        {"a file of other text", At::kOtherText, MsgResultCode::Cancel, false},
+        {"a folder", At::kFolder, MsgResultCode::Cancel, false},
+        {"a link to a file holding the line", At::kLinkToLine, MsgResultCode::Cancel, false},
+        {"the end's line, the start itself ended", At::kLine, MsgResultCode::Cancel, true},
+    };
+    Make({"mt19937ar.dll", "twistmt.dll"});
+    RunningClock clock;
+    platform::SetClock(&clock);
+    const fs::path owed = dir_ / "restore.crp - ask at start";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(owed);
+        fs::remove(dir_ / "elsewhere");
+        fs::remove(dir_ / "copy.lock");
+        // The game from before going online: Ann seated.
+        play::HouseTable(AppPath);
+        play::SeatPlayer(1, "Ann", Money::Units(1000));
+        SessionsLogPath[1] = AppPath + "ann.slg";
+        std::ofstream(SessionsLogPath[1]).flush();
+        RollHistoryPath = AppPath + "current roll history.rol";
+        std::ofstream(RollHistoryPath).flush();
+        SaveGame(AppPath + "restore.crp");
+        switch (c.at) {
+            case At::kNothing:
+                break;
+            case At::kLine:
+                std::ofstream(owed) << line;
+                break;
+            case At::kOtherText:
+                std::ofstream(owed) << "my notes\n";
+                break;
+            case At::kFolder:
+                fs::create_directory(owed);
+                break;
+            case At::kLinkToLine:
+                std::ofstream(dir_ / "elsewhere") << line;
+                fs::create_symlink(dir_ / "elsewhere", owed);
+                break;
+        }
+        std::vector<std::string> steps;
+        WindowCalls windows;
+        windows.ProgramFolder = [&] { return dir_.string(); };
+        windows.ShowTableWindow = [&] { steps.push_back("table"); };
+        windows.ShowAboutBox = [&] { steps.push_back("about"); };
+        if (c.ended_during_start) windows.DoEvents = [] { EndingUnasked = true; };
+        InstallWindowCalls(windows);
+        testing::Boxes().Clear();
+        const bool asked = c.answer != MsgResultCode::Cancel;
+        if (asked) testing::Boxes().Expect("restore your table", c.answer);
+        EXPECT_TRUE(Main());
+        InstallWindowCalls({});
+        EndingUnasked = false;
+        EXPECT_EQ(testing::Boxes().Remaining(), 0u);
+        EXPECT_EQ(testing::Boxes().Shown().size(), asked ? 1u : 0u);
+        if (asked) {
+            EXPECT_EQ(steps.back(), "about") << "asked once the table is up";
+        }
+        EXPECT_EQ(PlayerName[1], c.answer == MsgResultCode::Yes ? "Ann" : "");
+        // A question asked is asked once; what is not this program's stays.
+        EXPECT_EQ(fs::symlink_status(owed).type() != fs::file_type::not_found,
+                  c.at != At::kNothing && !(asked && c.at == At::kLine));
+    }
+    fs::remove_all(owed);
     platform::SetClock(nullptr);
 }
 

@@ -171,16 +171,34 @@ TEST_F(Client, TheRestoreQuestionNamesThisCopysOwnRestoreFile) {
     std::filesystem::remove_all(AppPath + "Copy 2");
 }
 
-// An end that the system asked for (a termination signal) leaves the table as Exit does,
-// without asking whether to: nobody is there to answer.
+// An end that the system asked for (a termination signal) leaves the table without asking
+// anything: nobody is there to answer. Whether to restore the table from before going
+// online is kept for the next start to ask.
 TEST_F(Client, AnEndTheSystemAskedForLeavesTheTableUnasked) {
+    const std::string owed = AppPath + "restore.crp - ask at start";
+    std::filesystem::remove(owed);
     EndingUnasked = true;
-    Boxes().Expect("Do you want to restore your table", MsgResultCode::No);
     EXPECT_TRUE(OnlineQueryUnload());
     EndingUnasked = false;
-    EXPECT_EQ(Boxes().Remaining(), 0u);
-    EXPECT_EQ(Boxes().Shown().size(), 1u);
+    EXPECT_EQ(Boxes().Shown().size(), 0u);
     EXPECT_EQ(OnlineRole, 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(owed));
+    std::filesystem::remove(owed);
+}
+
+// A table that goes away takes its players along: only this copy's own seat stays.
+TEST_F(Client, ALostTableTakesTheOtherCopiesPlayersAlong) {
+    sockets.Deliver(
+        0, Msg(OnlineMsg::Player, "1\tHal\t2000\t") + Msg(OnlineMsg::Player, "4\tBob\t500\t"));
+    Boxes().Expect("Good luck!", MsgResultCode::Ok);
+    sockets.Deliver(0, Msg(OnlineMsg::Seated, "4\t500\t"));
+    ASSERT_EQ(OwnSeat, 4);
+    ASSERT_EQ(PlayerName[1], "Hal");
+    sockets.state[kTableSocket] = kSocketClosed;
+    OnSocketClosed(kTableSocket);
+    EXPECT_LT(OnlineState, 3);
+    EXPECT_EQ(PlayerName[1], "");
+    EXPECT_EQ(PlayerName[4], "Bob");
 }
 
 // Keeps the sound files asked for; plays nothing.

@@ -117,6 +117,9 @@ class frmSessions final : public QMainWindow, public FormEntry {
     void FillLabels(const struct SessionsRunResult& r);
     void ColourFigures();
     void SizeLabels();
+    // The controls of the view chosen: the histogram with its axis, or the data view with
+    // its column heads, scroll bar and statistics panel.
+    void ShowView(bool data_view);
     void FitLabels();
     void SetCaption();
     // The window's grounds and caption colours from the table colours.

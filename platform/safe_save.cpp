@@ -230,6 +230,10 @@ bool IsSaveTemporaryOf(const std::string& name, const std::string& target_name) 
     return parsed && parsed->target == target_name;
 }
 
+bool IsSaveLeftoverName(const std::string& name) {
+    return name.size() > 1 && name[0] == '.' && name.find(kMark) != std::string::npos;
+}
+
 void RemoveStaleTemporaries(const std::string& folder_path) {
     const fs::path folder(folder_path.empty() ? "." : NormalisePath(folder_path));
     std::error_code error;

@@ -495,7 +495,7 @@ QLayout* frmSessions::BuildViews() {
     picRaw->installEventFilter(this);
     platform::ScrollWithBars(picRaw, vsbRaw, nullptr);
     lblHighGames = new QLabel("0");
-    auto* stats = new QGridLayout;
+    auto* stats = stats_grid_ = new QGridLayout;
     for (int i = 0; i < 15; ++i) {
         lblStatName[i] = new QLabel(kStatRows[i]);
         lblStatName[i]->setStyleSheet(
@@ -533,6 +533,9 @@ QLayout* frmSessions::BuildViews() {
     raw->addLayout(rows, 1);
     view->addLayout(raw, 1);
     view->addLayout(stats);
+    panel_strut_ = new QWidget;
+    panel_strut_->setFixedWidth(0);
+    view->addWidget(panel_strut_);
     return view;
 }
 
@@ -670,6 +673,7 @@ void frmSessions::SizeLabels() {
         lblStatName[i]->setFixedSize(label, row);
         lblCurrent[i]->setFixedSize(selector, row);
     }
+    panel_strut_->setMinimumHeight(15 * row + 14 * std::max(0, stats_grid_->verticalSpacing()));
     for (int end = 0; end < 2; ++end) {
         txtValueCount[end]->setFixedSize(label, row);
         txtSDCount[end]->setFixedSize(label, row);

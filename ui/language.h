@@ -34,6 +34,12 @@ enum class UiText : std::uint8_t {
     kRecordStands,           // what stands at the record's name: %1 the file, %2 its user
     kAnotherCopySaving,
     kRecordNotRead,
+    // The help window's buttons and its find box.
+    kHelpBack,
+    kHelpForward,
+    kHelpContents,
+    kHelpFind,
+    kHelpNotFound,
 };
 // The text in `language`; "" for a language outside 0..5.
 std::string LanguageText(std::int32_t language, UiText text);

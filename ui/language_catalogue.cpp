@@ -456,6 +456,12 @@ constexpr std::array<const char*, kLanguageCount> kUiTexts[] = {
      "Das Protokoll dieses Speicherns konnte nicht gelesen werden.",
      "Le journal de cet enregistrement n'a pas pu être lu.", "Bu kaydin günlügü okunamadi.",
      "Non è stato possibile leggere il registro di quel salvataggio."},
+    // kHelpBack, kHelpForward, kHelpContents, kHelpFind, kHelpNotFound
+    {"Back", "Atrás", "Zurück", "Précédent", "Geri", "Indietro"},
+    {"Forward", "Adelante", "Vorwärts", "Suivant", "Ileri", "Avanti"},
+    {"Contents", "Contenido", "Inhalt", "Sommaire", "Içindekiler", "Sommario"},
+    {"Find:", "Buscar:", "Suchen:", "Rechercher :", "Bul:", "Trova:"},
+    {"Not found", "No encontrado", "Nicht gefunden", "Introuvable", "Bulunamadi", "Non trovato"},
 };
 // clang-format on
 

@@ -136,7 +136,6 @@ frmSettleBet::frmSettleBet(QWidget* parent)
         cmdUnits[i]->installEventFilter(this);
         connect(cmdUnits[i], &QPushButton::clicked, this, [this, i] { cmdUnits_Click(i); });
     }
-    setWindowTitle("   ");
     Form_Load();
     RegisterForm();
 }
@@ -155,6 +154,7 @@ frmSettleBet* frmSettleBet::Existing() {
 }
 
 void frmSettleBet::SetLanguageCaptions() {
+    setWindowTitle(QString::fromStdString(SettleWindowTitle(UiLanguage)));
     if (UiLanguage < 0 || UiLanguage > 5) return;
     for (int i = 5; i <= 6; ++i)
         cmdHandle[i]->setText(QString::fromStdString(SettleBoxRowCaption(UiLanguage, i)));

@@ -16,7 +16,13 @@ const char* const kBoxRows[6][2] = {
     {"Sa&me Bet", "&Bet"},   {"&Misma Apuesta", "&Apuesta"}, {"&Gleiche Wette", "&Wette"},
     {"&Même Pari", "&Pari"}, {"Ay&ni Bahis", "&Bahis"},      {"St&essa", "&Scommessa"},
 };
+const char* const kTitles[6] = {"Settle Bet",     "Liquidar apuesta",  "Wette abrechnen",
+                                "Régler le pari", "Bahsi sonuçlandir", "Liquida la scommessa"};
 }  // namespace
+
+std::string SettleWindowTitle(std::int32_t language) {
+    return kTitles[language < 0 || language > 5 ? 0 : language];
+}
 
 std::string SettleBoxRowCaption(std::int32_t language, std::int32_t button) {
     if (language < 0 || language > 5 || (button != 5 && button != 6)) return "";

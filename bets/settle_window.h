@@ -1,6 +1,6 @@
 #pragma once
-// The settle window's rules that do not need a window: the captions of its two
-// box rows in six languages, the operator and units buttons' cycles and captions, the
+// The settle window's rules that do not need a window: its title and the captions of its
+// two box rows in six languages, the operator and units buttons' cycles and captions, the
 // boxes' colour, and the geometry of the pane and the buttons from the row measures.
 #include <cstdint>
 #include <string>
@@ -12,6 +12,10 @@ inline constexpr int kSettleGap = 20;
 
 // Captions of cmdHandle 5 and 6 for a language 0..5; empty for any other.
 std::string SettleBoxRowCaption(std::int32_t language, std::int32_t button);
+
+// The window's title for a language 0..5 (English for any other): what the window system
+// lists it by, Alt+Tab among them.
+std::string SettleWindowTitle(std::int32_t language);
 
 // The operator button: the code after `tag` (0 "+", 1 "-", 2 "x", 3 "/", then 0 again)
 // and the caption of a code.

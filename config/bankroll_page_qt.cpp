@@ -114,7 +114,9 @@ void BankrollPage::Layout() {
     Place(player, left, w.TabHeight, m.W("XXNo players selectedXX"), player->sizeHint().height());
     const double box_top = player->y() + player->height() + w.TabHeight;
     // ATM box inside.
-    Place(lblATM, 0, 2.4, atm_w, lblATM->fontMetrics().height() + 2);
+    // A text row tall, as every row of the page; the title keeps its 12-point font, so it is
+    // never made shorter than that font's line.
+    Place(lblATM, 0, 2.4, atm_w, std::max(w.RowHeight, lblATM->fontMetrics().height()));
     QWidget* amount = txtAddSub;
     Place(amount, atm_indent, 24, atm_w - 2 * atm_indent, w.TabHeight);
     QWidget* w0 = cmdAddSub[0];

@@ -25,6 +25,7 @@
 #include "platform/clock.h"
 #include "platform/file_locks.h"
 #include "platform/files.h"
+#include "platform/own_files.h"
 
 namespace fs = std::filesystem;
 
@@ -147,7 +148,7 @@ bool IndexIsFresh(const std::string& log_path, const std::string& index_path) {
 // Gives the index a time one second before the log's, which no append and no copy of
 // the log's time can match by chance.
 std::string IndexPath() {
-    return AppPath + "Events Log.ref";
+    return AppPath + platform::kEventsLogIndexName;
 }
 
 void MarkIndexStale(const std::string& log_path, const std::string& index_path) {

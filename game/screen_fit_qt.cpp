@@ -205,10 +205,11 @@ void FitSize(QWidget* w, const QSize& room) {
 
 // Moves the outer place `outer` of a window in from the ends of the table window's title
 // bar, where the table's icon and buttons are, or below the table's menu bar where the
-// bar's middle is too narrow for it.
+// bar's middle is too narrow for it. A modal window (Configure, a question) keeps its
+// place over the table: the table waits for it, its buttons with it, until it closes.
 void ClearOfTableTitleButtons(const QWidget* w, QRect& outer) {
     QMainWindow* table = TableWindow();
-    if (!table || w == table) return;
+    if (!table || w == table || w->isModal()) return;
     const TitleBarEnds ends = TableTitleBarEnds();
     if (ends.icon.isEmpty() || ends.buttons.isEmpty()) return;
     if (!outer.intersects(ends.icon) && !outer.intersects(ends.buttons)) return;

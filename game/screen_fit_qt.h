@@ -1,8 +1,8 @@
 #pragma once
 // Every window the program shows opens on its screen: a window larger than the screen's
 // free area (the screen less the panels and task bars) opens fitted to it, with what no
-// longer fits reached by scrolling, and no window opens with its frame off that area or
-// over the table window's title-bar buttons.
+// longer fits reached by scrolling, and no window opens with its frame off that area or,
+// unless it is modal, over the table window's title-bar buttons.
 #include <QRect>
 
 class QWidget;
@@ -13,8 +13,9 @@ namespace marlowen {
 // layout gives way to a smaller size is made smaller; one whose content would be cut has
 // its content put into a scroll area, which stays for the window's life. A window over the
 // ends of the table window's title bar (its icon and buttons) moves in from them, or below
-// the table's menu bar where it is too wide for the bar's middle. A minimised, maximised or
-// full-screen window, a pop-up and a tip are left alone.
+// the table's menu bar where it is too wide for the bar's middle; a modal one stays where
+// it was put. A minimised, maximised or full-screen window, a pop-up and a tip are left
+// alone.
 void FitWindowToScreen(QWidget* window);
 
 // Fits every window of the program as it is shown, and again when it grows past its

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,7 +19,9 @@
 #include "installer/file_digest.h"
 #include "installer/install_files.h"
 #include "installer/setup_state.h"
+#include "platform/file_locks.h"
 #include "platform/files.h"
+#include "platform/own_files.h"
 #include "platform/safe_save.h"
 
 extern char** environ;
@@ -213,6 +216,56 @@ std::error_code MakeEntry(const EntryPlaces& places, int location, const std::st
     return {};
 }
 
+namespace {
+
+// Removes `path` when it is a plain file (no link), empty where `empty` asks it to be, and
+// no running copy of the program holds its lock.
+bool RemoveOwnFile(const std::string& path, bool empty) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (!empty || st.st_size == 0);
+    // A copy that runs holds its folder's lock: its lock stays while it runs.
+    const bool free = plain && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    const bool removed = free && ::unlink(path.c_str()) == 0;
+    ::close(fd);
+    return removed;
+}
+
+// The files the program made for its own use go with it: the copies' locks, the
+// temporaries of saves that no program writes any longer and no unfinished save needs,
+// each copy's folder that this leaves empty, and the events log's index (made again from
+// the log).
+void RemoveOwnFiles(const std::string& folder, UninstallReport& report) {
+    auto remove = [&](const std::string& relative, bool empty) {
+        if (RemoveOwnFile(folder + relative, empty)) report.removed.push_back(relative);
+    };
+    remove(platform::kCopyLockName, true);
+    remove(platform::kEventsLogIndexName, false);
+    platform::RemoveStaleTemporaries(folder);
+    std::vector<std::string> copies;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (platform::CopyNumberOfFolder(name) > 0 && !it->is_symlink(ec) && it->is_directory(ec))
+            copies.push_back(name);
+    }
+    for (const std::string& copy : copies) {
+        remove(copy + "/" + platform::kCopyLockName, true);
+        platform::RemoveStaleTemporaries(folder + copy);
+        ::rmdir((folder + copy).c_str());
+    }
+}
+
+// A temporary or a commit record of a save that did not finish, which an earlier step
+// could not take away: the program completes or undoes that save at its next start.
+bool UnfinishedSave(const std::string& relative) {
+    return platform::IsSaveLeftoverName(fs::path(relative).filename().string());
+}
+
+}  // namespace
+
 UninstallReport Uninstall(const std::string& folder_in, const EntryPlaces& places,
                           std::string_view icon_png, const UninstallProgress& progress) {
     UninstallReport report;
@@ -278,13 +331,16 @@ UninstallReport Uninstall(const std::string& folder_in, const EntryPlaces& place
     for (auto it = folders.rbegin(); it != folders.rend(); ++it)
         ::rmdir((folder + it->string()).c_str());
     ::unlink((folder + kManifestName).c_str());
+    RemoveOwnFiles(folder, report);
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(folder, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_symlink(ec) || !it->is_directory(ec))
-            report.kept.push_back(it->path().lexically_relative(folder).string());
+        if (!it->is_symlink(ec) && it->is_directory(ec)) continue;
+        const std::string relative = it->path().lexically_relative(folder).string();
+        (UnfinishedSave(relative) ? report.unfinished : report.kept).push_back(relative);
     }
     std::sort(report.kept.begin(), report.kept.end());
+    std::sort(report.unfinished.begin(), report.unfinished.end());
     report.folder_removed = ::rmdir(WithoutSlash(folder).c_str()) == 0;
     // The folders the install made around it (above the folder, for the entries and the
     // icon), deepest first, where they are empty now.
@@ -299,10 +355,18 @@ std::string UninstallText(const std::string& folder, const UninstallReport& repo
     if (!report.error.empty()) return report.error;
     std::string text = "Marlowen has been removed from " + folder + ".";
     if (report.folder_removed) return text + kCR + "The folder has been removed too.";
-    if (report.kept.empty()) return text;
-    text += std::string() + kCR + kCR + "These files were kept (your games, logs, scripts " +
-            "and the files you changed):";
-    for (const std::string& kept : report.kept) text += kCR + kept;
+    if (!report.kept.empty()) {
+        text += std::string() + kCR + kCR +
+                "These files were kept (your games, logs, scripts, roll files, \"Auto-Bet "
+                "Output\" and the files you changed):";
+        for (const std::string& kept : report.kept) text += kCR + kept;
+    }
+    if (!report.unfinished.empty()) {
+        text += std::string() + kCR + kCR +
+                "These files were kept too: a save that did not finish left them, and "
+                "Marlowen completes or undoes it when it next starts in this folder:";
+        for (const std::string& kept : report.unfinished) text += kCR + kept;
+    }
     return text;
 }
 

@@ -45,7 +45,9 @@ std::error_code MakeEntry(const EntryPlaces& places, int location, const std::st
 
 struct UninstallReport {
     std::vector<std::string> removed;  // paths relative to the folder, and entries
-    std::vector<std::string> kept;     // relative to the folder
+    std::vector<std::string> kept;     // the user's files, relative to the folder
+    // The temporaries and records of a save that did not finish, relative to the folder.
+    std::vector<std::string> unfinished;
     bool folder_removed = false;
     std::string error;  // why nothing was removed
 };
@@ -57,8 +59,9 @@ using UninstallProgress =
     std::function<void(const std::string& path, std::uint64_t done, std::uint64_t total)>;
 
 // Removes what an install wrote into `folder` (ending in "/") and still holds as
-// written, the entries for that folder and the icon when it is ours; keeps the rest
-// and the folder unless it is empty.
+// written, the files the program made there for its own use (the copies' locks, the
+// events log's index), the entries for that folder and the icon when it is ours; keeps
+// the rest and the folder unless it is empty.
 UninstallReport Uninstall(const std::string& folder, const EntryPlaces& places,
                           std::string_view icon_png, const UninstallProgress& progress = {});
 // The report as the user reads it, lines broken by CR.

@@ -8,12 +8,12 @@
 #include <cerrno>
 
 #include "platform/files.h"
+#include "platform/own_files.h"
 
 namespace marlowen::platform {
 
 namespace {
 
-constexpr char kCopyLockName[] = "copy.lock";
 // Far beyond the copies anyone runs; past it a copy takes no number of its own.
 constexpr int kMostCopies = 999;
 // How often a file replaced at its name while this waited for its lock is opened again:

@@ -283,6 +283,10 @@ bool IsThisUsersFile(const std::string& path, unsigned owner) {
     return ThisUsersIn(FolderOf(fs::path(NormalisePath(path))), owner);
 }
 
+bool IsSaveLeftoverName(const std::string& name) {
+    return name.size() > 1 && name[0] == '.' && name.find(kMark) != std::string::npos;
+}
+
 void RemoveStaleTemporaries(const std::string& folder_path) {
     const fs::path folder(folder_path.empty() ? "." : NormalisePath(folder_path));
     std::error_code error;

@@ -193,6 +193,10 @@ void IgnoreFileSizeSignal();
 // named `target_name`, as this helper names them.
 bool IsSaveTemporaryOf(const std::string& name, const std::string& target_name);
 
+// Whether `name` (a file's own name) is one a save gives its temporaries and its commit
+// records, which the saving program settles.
+bool IsSaveLeftoverName(const std::string& name);
+
 // Moves a file aside under the first free name "<path>.refused", "<path>.refused-2", ...
 // without replacing anything; the name used, or "" with `error` set.
 std::string KeepFileAside(const std::string& path, std::error_code& error);

@@ -295,7 +295,7 @@ void ResetTable(bool prev_sessions, bool checkstacks, bool sessions_logs,
 
     FlushEventsLog();  // the last session's lines are in the file before it may go
     if (ClearLogOnNewSession) {
-        DeleteIfExists(AppPath + "Events Log.ref");
+        DeleteIfExists(EventsLogIndexPath());
         DeleteIfExists(EventsLogPath);
         LatestRollLine = 1;
         LatestRollLineUnknown = false;

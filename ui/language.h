@@ -42,6 +42,12 @@ enum class UiText : std::uint8_t {
     kGameBelongsTo,
     // A save refused where a game and its side files cannot be saved safely as one.
     kNoSafeSaveHere,
+    // The help window's buttons and its find box.
+    kHelpBack,
+    kHelpForward,
+    kHelpContents,
+    kHelpFind,
+    kHelpNotFound,
 };
 // The text in `language`; "" for a language outside 0..5.
 std::string LanguageText(std::int32_t language, UiText text);

@@ -480,11 +480,17 @@ constexpr std::array<const char*, kLanguageCount> kUiTexts[] = {
      "Le système de fichiers de ce dossier n'a ni liens physiques ni renommage qui ne remplace jamais un fichier, et aucun verrou ne peut y être pris: une partie et son historique des lancers ne peuvent pas y être enregistrés ensemble en toute sécurité. Enregistrez la partie dans un autre dossier.",
      "Bu klasörün dosya sisteminde ne sabit baglantilar ne de bir dosyanin yerine asla geçmeyen bir yeniden adlandirma var ve orada kilit alinamiyor: bir oyun ve zar geçmisi orada birlikte güvenle kaydedilemez. Oyunu baska bir klasöre kaydedin.",
      "Il file system di questa cartella non ha né collegamenti fisici né una rinomina che non sostituisca mai un file, e non vi si può prendere alcun blocco: una partita e la sua cronologia dei lanci non possono esservi salvate insieme in modo sicuro. Salva la partita in un'altra cartella."},
+    // kHelpBack, kHelpForward, kHelpContents, kHelpFind, kHelpNotFound
+    {"Back", "Atrás", "Zurück", "Précédent", "Geri", "Indietro"},
+    {"Forward", "Adelante", "Vorwärts", "Suivant", "Ileri", "Avanti"},
+    {"Contents", "Contenido", "Inhalt", "Sommaire", "Içindekiler", "Sommario"},
+    {"Find:", "Buscar:", "Suchen:", "Rechercher :", "Bul:", "Trova:"},
+    {"Not found", "No encontrado", "Nicht gefunden", "Introuvable", "Bulunamadi", "Non trovato"},
 };
 // clang-format on
 
 static_assert(std::size(kRows) == 127, "the catalogue has 127 rows");
-static_assert(std::size(kUiTexts) == static_cast<std::size_t>(UiText::kNoSafeSaveHere) + 1,
+static_assert(std::size(kUiTexts) == static_cast<std::size_t>(UiText::kHelpNotFound) + 1,
               "one row of kUiTexts for each UiText");
 
 constexpr bool RowsAscending() {

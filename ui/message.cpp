@@ -159,6 +159,9 @@ std::int32_t EscapeButton(std::int32_t style) {
     constexpr std::int32_t kAnswers = MsgStyle::ButtonOk | kYesNoCancel;
     if ((style & kYesNoCancel) == kYesNoCancel) return 3;
     if ((style & MsgStyle::EscapeCancels) && (style & MsgStyle::ButtonCancel)) return 3;
+    // "Confirm ready to print?": Escape prints nothing.
+    constexpr std::int32_t kYesNo = MsgStyle::ButtonYes | MsgStyle::ButtonNo;
+    if ((style & MsgStyle::PrinterCombo) && (style & kYesNoCancel) == kYesNo) return 2;
     if ((style & kAnswers) == MsgStyle::ButtonOk) return 0;
     return -1;
 }

@@ -117,8 +117,8 @@ void AnswerMessageBox(std::int32_t result, const std::string& box1_text,
 
 // The button Escape presses (numbered as for MsgResultForButton) in a box of the style:
 // Cancel in a box that asks Yes, No or Cancel and in one whose caller set EscapeCancels;
-// OK in a box whose only answer is OK; -1 in every other box, where Escape is bound to no
-// button.
+// No in a print question (Yes and No with the printer list); OK in a box whose only
+// answer is OK; -1 in every other box, where Escape is bound to no button.
 std::int32_t EscapeButton(std::int32_t style);
 
 // The answer of a box that closed without a click (its own timer, or a newer request):

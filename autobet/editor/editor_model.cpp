@@ -244,13 +244,12 @@ EditorLineDisplay ScriptEditorModel::DisplayLine(std::int32_t n) {
     EditorLineDisplay d;
     if (n < 1 || n > EditLineCount()) return d;
     std::string& line = EditLines[static_cast<std::size_t>(n)];
-    if (n == SelEndY) {
-        d.caret_line = true;
-        d.text = line;
-        d.spans.push_back({0, line, EditorInk::Plain});
-        return d;
-    }
-    NormalizeScriptLine(line);
+    // The caret's line is coloured as it stands but not rewritten while it is being typed:
+    // its blanks and the case of its keywords are put right once the caret leaves it. So a
+    // script opened with the caret on line 1 shows that line in colour too.
+    const bool rewrite = n != SelEndY;
+    d.caret_line = !rewrite;
+    if (rewrite) NormalizeScriptLine(line);
     // Literal marks: a number or a quoted text standing between two colons.
     {
         const std::string& copy = line;
@@ -291,8 +290,10 @@ EditorLineDisplay ScriptEditorModel::DisplayLine(std::int32_t n) {
             const std::string lower = LowerCase(word);
             for (const Keyword& k : kKeywords)
                 if (lower == k.lower) {
-                    word = k.canonical;
-                    line.replace(col, word.size(), word);
+                    if (rewrite) {
+                        word = k.canonical;
+                        line.replace(col, word.size(), word);
+                    }
                     ink = EditorInk::Keyword;
                     break;
                 }
@@ -300,7 +301,8 @@ EditorLineDisplay ScriptEditorModel::DisplayLine(std::int32_t n) {
         if (!word.empty()) d.spans.push_back({static_cast<std::int32_t>(col), word, ink});
         col = end + 1;
     }
-    while (!line.empty() && line.back() == ' ') line.pop_back();
+    if (rewrite)
+        while (!line.empty() && line.back() == ' ') line.pop_back();
     d.text = line;
     return d;
 }

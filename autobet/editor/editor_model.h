@@ -90,7 +90,7 @@ struct EditorSpan {
 };
 struct EditorLineDisplay {
     std::string text;               // the line as drawn (and now stored)
-    bool caret_line = false;        // drawn unchanged in black
+    bool caret_line = false;        // the caret's: coloured, but left as typed
     std::vector<EditorSpan> spans;  // the words in their colours
     // Bright green boxes behind literals, [from, to) in columns.
     std::vector<std::pair<std::int32_t, std::int32_t>> literals;

@@ -235,8 +235,8 @@ void ScriptArea::DrawScriptLine(QPainter& p, int row) {
                    QColor(0, 255, 0));
     for (const EditorSpan& s : d.spans) {
         QColor ink = Qt::black;
-        if (!d.caret_line && s.ink == EditorInk::Keyword) ink = QColor(0, 0, 255);
-        if (!d.caret_line && s.ink == EditorInk::Comment) ink = QColor(0, 128, 0);
+        if (s.ink == EditorInk::Keyword) ink = QColor(0, 0, 255);
+        if (s.ink == EditorInk::Comment) ink = QColor(0, 128, 0);
         p.setPen(ink);
         p.drawText(cw * s.column + x0, base, Q(s.text));
     }

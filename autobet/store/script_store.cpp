@@ -254,9 +254,9 @@ void InitializeAutoBets(std::int32_t seat) {
         "the dice roll in order to check and set any initial conditions.  This is called "
         "initializing. " +
         cr + cr +
-        "If you're not ready yet, then just recheck the active checkbox later or "
-        "note that all players' active auto-bets are automatically initialized whenever "
-        "NEW is selected from the GAME menu." +
+        "If you're not ready yet, then just set the Inactive/Active button to Inactive and "
+        "back to Active later or note that all players' active auto-bets are automatically "
+        "initialized whenever NEW is selected from the GAME menu." +
         cr + cr;
     text += all ? "Would you like to initialize all auto-bet scripts now?"
                 : "Would you like to initialize " + name + "'s auto-bet script now?";

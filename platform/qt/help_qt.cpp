@@ -5,7 +5,14 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -14,11 +21,32 @@
 #include "game/state.h"
 #include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
+#include "ui/language.h"
 
 namespace marlowen::platform {
 namespace {
 
-// One help window for the program, shown again for each topic.
+// The page as the help window shows it: across a change of the window's size the line
+// at the top of the view stays there, whatever the new width makes of the lines above.
+class HelpPage final : public QTextBrowser {
+  public:
+    using QTextBrowser::QTextBrowser;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        const bool at_top = verticalScrollBar()->value() == 0;
+        const int read = cursorForPosition(QPoint(0, 0)).position();
+        QTextBrowser::resizeEvent(event);
+        if (at_top) return;
+        QTextCursor c(document());
+        c.setPosition(std::min(read, document()->characterCount() - 1));
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + cursorRect(c).top());
+    }
+};
+
+// One help window for the program, shown again for each topic: the page, and above it
+// Back (Alt+Left), Forward (Alt+Right) and Contents (Alt+Home), and a box that finds a
+// word on the page (Ctrl+F; Enter finds the next, Shift+Enter the one before).
 class HelpWindow final : public QDialog {
   public:
     HelpWindow() {
@@ -26,12 +54,115 @@ class HelpWindow final : public QDialog {
         setAttribute(Qt::WA_DeleteOnClose);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        browser = new QTextBrowser(this);
+        layout->setSpacing(0);
+        auto* bar = new QHBoxLayout;
+        bar->setContentsMargins(4, 4, 4, 4);
+        // Each button with its key, which works wherever the keyboard is in the window.
+        auto button = [&](const char* name, const QKeySequence& key) {
+            auto* b = new QPushButton(this);
+            b->setObjectName(name);
+            b->setAutoDefault(false);
+            b->setFocusPolicy(Qt::TabFocus);
+            bar->addWidget(b);
+            auto* shortcut = new QShortcut(key, this);
+            connect(shortcut, &QShortcut::activated, b, [b] {
+                if (b->isEnabled()) b->click();
+            });
+            return b;
+        };
+        cmdBack = button("cmdBack", QKeySequence(Qt::ALT | Qt::Key_Left));
+        cmdForward = button("cmdForward", QKeySequence(Qt::ALT | Qt::Key_Right));
+        cmdContents = button("cmdContents", QKeySequence(Qt::ALT | Qt::Key_Home));
+        bar->addStretch(1);
+        lblFind = new QLabel(this);
+        txtFind = new QLineEdit(this);
+        txtFind->setObjectName("txtFind");
+        txtFind->setClearButtonEnabled(true);
+        lblFind->setBuddy(txtFind);
+        lblNotFound = new QLabel(this);
+        lblNotFound->setObjectName("lblNotFound");
+        bar->addWidget(lblFind);
+        bar->addWidget(txtFind);
+        bar->addWidget(lblNotFound);
+        layout->addLayout(bar);
+        browser = new HelpPage(this);
         browser->setOpenExternalLinks(false);
-        layout->addWidget(browser);
+        // Lines wrap at the window's width; the sideways bar shows only for a line that
+        // cannot wrap (a wide table or a line of a script).
+        browser->setLineWrapMode(QTextEdit::WidgetWidth);
+        browser->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        layout->addWidget(browser, 1);
+        connect(cmdBack, &QPushButton::clicked, browser, &QTextBrowser::backward);
+        connect(cmdForward, &QPushButton::clicked, browser, &QTextBrowser::forward);
+        connect(cmdContents, &QPushButton::clicked, this, [this] {
+            const QString contents = HelpPagePath(help::kContents);
+            if (!contents.isEmpty()) browser->setSource(QUrl::fromLocalFile(contents));
+        });
+        connect(browser, &QTextBrowser::backwardAvailable, cmdBack, &QWidget::setEnabled);
+        connect(browser, &QTextBrowser::forwardAvailable, cmdForward, &QWidget::setEnabled);
+        connect(browser, &QTextBrowser::sourceChanged, this, [this] { lblNotFound->hide(); });
+        cmdBack->setEnabled(false);
+        cmdForward->setEnabled(false);
+        auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+        connect(find, &QShortcut::activated, this, [this] {
+            txtFind->setFocus(Qt::ShortcutFocusReason);
+            txtFind->selectAll();
+        });
+        connect(txtFind, &QLineEdit::textEdited, this, [this] { lblNotFound->hide(); });
+        txtFind->installEventFilter(this);
+        lblNotFound->hide();
+        SetCaptions();
+        browser->setFocus();
         resize(560, 420);
     }
-    QTextBrowser* browser;
+
+    // The buttons' and the find box's words in the interface language.
+    void SetCaptions() {
+        cmdBack->setText(QString::fromStdString(LanguageText(UiText::kHelpBack)));
+        cmdForward->setText(QString::fromStdString(LanguageText(UiText::kHelpForward)));
+        cmdContents->setText(QString::fromStdString(LanguageText(UiText::kHelpContents)));
+        lblFind->setText(QString::fromStdString(LanguageText(UiText::kHelpFind)));
+        lblNotFound->setText(QString::fromStdString(LanguageText(UiText::kHelpNotFound)));
+        cmdBack->setToolTip(cmdBack->text() + " (Alt+Left)");
+        cmdForward->setToolTip(cmdForward->text() + " (Alt+Right)");
+        cmdContents->setToolTip(cmdContents->text() + " (Alt+Home)");
+        txtFind->setToolTip("Ctrl+F");
+    }
+
+    // Selects the next place of the find box's text on the page after the selection (or
+    // the one before it), going round the page's end; false when the page holds none.
+    bool Find(bool backwards) {
+        const QString text = txtFind->text();
+        if (text.isEmpty()) return false;
+        const QTextDocument::FindFlags flags =
+            backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+        bool found = browser->find(text, flags);
+        if (!found) {
+            QTextCursor from(browser->document());
+            from.movePosition(backwards ? QTextCursor::End : QTextCursor::Start);
+            browser->setTextCursor(from);
+            found = browser->find(text, flags);
+        }
+        lblNotFound->setVisible(!found);
+        return found;
+    }
+
+    HelpPage* browser;
+    QPushButton *cmdBack, *cmdForward, *cmdContents;
+    QLabel *lblFind, *lblNotFound;
+    QLineEdit* txtFind;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == txtFind && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                Find(key->modifiers().testFlag(Qt::ShiftModifier));
+                return true;
+            }
+        }
+        return QDialog::eventFilter(watched, event);
+    }
 };
 
 // The help window among the program's windows, or nullptr: there is one at most, and
@@ -145,6 +276,7 @@ HelpWindow* OpenHelpWindow(QWidget* from) {
     HelpWindow* window = OpenHelp();
     const bool fresh = !window;
     if (fresh) window = new HelpWindow;
+    window->SetCaptions();
     GiveHelpWindowTo(HelpOwner(from));
     if (fresh)
         PlaceNewHelpWindow(window,

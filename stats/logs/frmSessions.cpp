@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <cmath>
+#include <initializer_list>
 
 #include "base/errors.h"
 #include "base/helpers.h"
@@ -494,7 +495,7 @@ QLayout* frmSessions::BuildViews() {
     picRaw->installEventFilter(this);
     platform::ScrollWithBars(picRaw, vsbRaw, nullptr);
     lblHighGames = new QLabel("0");
-    auto* stats = new QGridLayout;
+    auto* stats = stats_grid_ = new QGridLayout;
     for (int i = 0; i < 15; ++i) {
         lblStatName[i] = new QLabel(kStatRows[i]);
         lblStatName[i]->setStyleSheet(
@@ -532,6 +533,9 @@ QLayout* frmSessions::BuildViews() {
     raw->addLayout(rows, 1);
     view->addLayout(raw, 1);
     view->addLayout(stats);
+    panel_strut_ = new QWidget;
+    panel_strut_->setFixedWidth(0);
+    view->addWidget(panel_strut_);
     return view;
 }
 
@@ -669,6 +673,7 @@ void frmSessions::SizeLabels() {
         lblStatName[i]->setFixedSize(label, row);
         lblCurrent[i]->setFixedSize(selector, row);
     }
+    panel_strut_->setMinimumHeight(15 * row + 14 * std::max(0, stats_grid_->verticalSpacing()));
     for (int end = 0; end < 2; ++end) {
         txtValueCount[end]->setFixedSize(label, row);
         txtSDCount[end]->setFixedSize(label, row);
@@ -766,14 +771,7 @@ void frmSessions::Form_Load() {
     for (int i = 1; i <= 4; ++i) mnuGraphBarWidth[i]->setChecked(widths[i] == SessionsBarWidth);
     const bool data_view = (SessionsInclude & 8) != 0;
     optDisplay[data_view ? 1 : 0]->setChecked(true);
-    picHistogram->setVisible(!data_view);
-    lblHighGames->setVisible(!data_view);
-    lblVertAxis->setVisible(!data_view);
-    lblZero->setVisible(!data_view);
-    lblRaw[0]->setVisible(data_view);
-    lblRaw[1]->setVisible(data_view);
-    picRaw->setVisible(data_view);
-    vsbRaw->setVisible(data_view);
+    ShowView(data_view);
     SetColours();
     GetNumSessionsSetScrollBar();
     SetRawPaging();
@@ -997,16 +995,22 @@ void frmSessions::ColourFigures() {
     }
 }
 
+void frmSessions::ShowView(bool data_view) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{picHistogram, lblHighGames, lblVertAxis, lblZero})
+        w->setVisible(!data_view);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblRaw[0], lblRaw[1], picRaw, vsbRaw})
+        w->setVisible(data_view);
+    // The statistics panel is the data view's; the histogram reads its figures unseen.
+    for (int i = 0; i < 15; ++i) {
+        lblStatName[i]->setVisible(data_view);
+        lblCurrent[i]->setVisible(data_view);
+    }
+}
+
 void frmSessions::optDisplay_Click(int index) {
     const bool data_view = index == 1;
-    picHistogram->setVisible(!data_view);
-    lblHighGames->setVisible(!data_view);
-    lblVertAxis->setVisible(!data_view);
-    lblZero->setVisible(!data_view);
-    lblRaw[0]->setVisible(data_view);
-    lblRaw[1]->setVisible(data_view);
-    picRaw->setVisible(data_view);
-    vsbRaw->setVisible(data_view);
+    ShowView(data_view);
     SessionsInclude = (SessionsInclude & 7) | (data_view ? 8 : 0);
 }
 

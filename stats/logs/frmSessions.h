@@ -12,6 +12,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -117,6 +118,9 @@ class frmSessions final : public QMainWindow, public FormEntry {
     void FillLabels(const struct SessionsRunResult& r);
     void ColourFigures();
     void SizeLabels();
+    // The controls of the view chosen: the histogram with its axis, or the data view with
+    // its column heads, scroll bar and statistics panel.
+    void ShowView(bool data_view);
     void FitLabels();
     void SetCaption();
     // The window's grounds and caption colours from the table colours.
@@ -131,6 +135,11 @@ class frmSessions final : public QMainWindow, public FormEntry {
     bool loading_ = false;
     bool raw_busy_ = false;
     int raw_thumb_ = 1;  // the thumb's place the program set last
+    // The statistics panel's grid, and a strut as tall as the panel that stays when the
+    // panel is hidden: the window keeps one height in both views, so a change of view
+    // never makes it grow off the screen.
+    QGridLayout* stats_grid_ = nullptr;
+    QWidget* panel_strut_ = nullptr;
     std::array<QAction*, 16> menu_items_{};
 };
 

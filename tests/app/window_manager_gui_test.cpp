@@ -829,5 +829,42 @@ TEST(WindowManager, ARollStripInTheTableComesBackWhereItStoodAfterARestart) {
     ResetGameModel();
 }
 
+// Configure opens centred over the table window, as every modal window does, also where
+// it then covers the table's title-bar buttons: the table waits for it, buttons and all.
+// It was moved below the table's menu bar there, off the table it belongs to.
+TEST(WindowManager, ConfigureOpensCentredOverTheTableOverItsTitleBar) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    FreshManagedGame();
+    testing::ProgramTable program;
+    frmCrapTable* table = program.Table();
+    const QRect free = ManagedFreeArea();
+    // A table smaller than Configure, in the middle of the screen.
+    const QRect place(free.center() - QPoint(300, 200), QSize(600, 400));
+    ASSERT_TRUE(PutTable(table, place))
+        << "the table window stands at " << Text(table->frameGeometry());
+    QRect configure, over;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        const auto configure_shown = [] {
+            const QWidget* m = QApplication::activeModalWidget();
+            return m && m->objectName() == "frmConfigure";
+        };
+        if (!QTest::qWaitFor(configure_shown, 10000)) return;
+        QWidget* w = QApplication::activeModalWidget();
+        seen = FramedSoon(w);
+        QTest::qWait(300);  // the program's own placing after the frame, if any
+        configure = w->frameGeometry();
+        over = table->frameGeometry();
+        w->close();
+    });
+    table->menus->Item("mnuConfigure")->trigger();
+    ASSERT_TRUE(seen) << "Configure was not shown framed";
+    EXPECT_TRUE(configure.intersects(QRect(over.topLeft(), QSize(over.width(), 5))))
+        << "Configure at " << Text(configure) << " does not cover the table's title bar";
+    EXPECT_NEAR(configure.center().x(), over.center().x(), 2) << Text(configure);
+    EXPECT_NEAR(configure.center().y(), over.center().y(), 2) << Text(configure);
+    ResetGameModel();
+}
+
 }  // namespace
 }  // namespace marlowen

@@ -277,6 +277,38 @@ TEST_F(EditorWindow, TheStoresChangesOfTheScriptReachTheOpenWindow) {
     InstallWindowCalls({});
 }
 
+// A script opened from a file shows its keywords blue on every line, the first (where the
+// caret stands) too.
+TEST_F(EditorWindow, AnOpenedScriptShowsItsKeywordsInColourFromTheFirstLine) {
+    InstallProgramWindows();
+    platform::SetMessagePresenter(&Boxes());
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("marlowen_store_colours_" + std::to_string(::getpid()) + ".bet");
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "If DiceTotal = 7 Then\r\n   Bet 5 on Field\r\nEndIf\r\n";
+    }
+    ASSERT_TRUE(OpenAutoBets(5, file.string()));
+    ASSERT_EQ(SelEndY, 1);
+    QApplication::processEvents();
+    const QImage shown = w->picLoggedBets->grab().toImage();
+    const int lh = std::max(1, w->model.LineHeight);
+    // Blue ink in a row's text, right of the caret (a one-pixel blue bar at column 0).
+    auto blue_in_row = [&](int row) {
+        int blue = 0;
+        for (int y = row * lh; y < (row + 1) * lh && y < shown.height(); ++y)
+            for (int x = 8; x < shown.width() / 2; ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                blue += c.blue() > 150 && c.red() < 100 && c.green() < 100;
+            }
+        return blue;
+    };
+    EXPECT_GT(blue_in_row(2), 0) << "EndIf";
+    EXPECT_GT(blue_in_row(0), 0) << "If ... Then on the caret's line";
+    std::filesystem::remove(file);
+    InstallWindowCalls({});
+}
+
 // A step of a running script brings the editor with its statement to the front and
 // activates it, also after a click on another window (the program's own window call).
 TEST_F(EditorWindow, AStepBringsTheEditorToTheFront) {

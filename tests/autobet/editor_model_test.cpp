@@ -262,6 +262,14 @@ TEST_F(EditorTest, LinesAreNormalisedAndColouredAsTheyAreDrawn) {
     EditorLineDisplay d = m.DisplayLine(1);  // the caret's line is left as typed
     EXPECT_TRUE(d.caret_line);
     EXPECT_EQ(Lines()[0], "if  dice total = 7   then");
+    // ... and coloured as it stands: its keywords blue at their own columns.
+    ASSERT_FALSE(d.spans.empty());
+    EXPECT_EQ(d.spans.front().text, "if");
+    EXPECT_EQ(d.spans.front().ink, EditorInk::Keyword);
+    EXPECT_EQ(d.spans.back().text, "then");
+    EXPECT_EQ(d.spans.back().column, 21);
+    EXPECT_EQ(d.spans.back().ink, EditorInk::Keyword);
+    EXPECT_EQ(d.text, "if  dice total = 7   then");
     Caret(3, 0);
     d = m.DisplayLine(1);
     EXPECT_EQ(Lines()[0], "If dice total = 7 Then");

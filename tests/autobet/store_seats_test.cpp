@@ -279,6 +279,11 @@ TEST_F(Initializing, TheQuestionNamesThePlayer) {
                              "conditions.  This is called initializing. \r\r",
                              0),
               0u);
+    // It names the control the editor has: the Inactive/Active button.
+    EXPECT_NE(box.text.find("If you're not ready yet, then just set the Inactive/Active button "
+                            "to Inactive and back to Active later"),
+              std::string::npos);
+    EXPECT_EQ(box.text.find("checkbox"), std::string::npos);
     EXPECT_EQ(box.title, "Auto-Bet");
     EXPECT_EQ(turns, 1);  // the window system gets its turn whatever the answer
     EXPECT_FALSE(ScriptsCompiled);

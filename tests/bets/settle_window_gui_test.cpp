@@ -13,6 +13,7 @@
 #include "bets/settle_window.h"
 #include "bets_fixture.h"
 #include "table/sprites/state.h"
+#include "ui/language.h"
 
 namespace marlowen::testing {
 namespace {
@@ -114,6 +115,8 @@ TEST_F(SettleWindow, WinPressOneUnitAndItsDefaultNextTime) {
     WhileShown(
         [](frmSettleBet& w) {
             EXPECT_EQ(Text(w.lblTitle), "Joe won");
+            // The window system lists it by a title of its own (Alt+Tab), not a blank.
+            EXPECT_EQ(w.windowTitle(), "Settle Bet");
             EXPECT_EQ(Text(w.lblBet[1]), "Payoff at 1 to 1:");
             EXPECT_EQ(w.cmdHandle[0]->text(), "&Take bet");
             EXPECT_EQ(w.cmdHandle[2]->text(), "Press &1 unit ($5)");
@@ -131,6 +134,11 @@ TEST_F(SettleWindow, WinPressOneUnitAndItsDefaultNextTime) {
         [](frmSettleBet& w) {
             EXPECT_TRUE(w.cmdHandle[2]->isDefault());
             EXPECT_TRUE(w.cmdHandle[2]->hasFocus());
+            // A change of language reloads it with the title in the new language.
+            UiLanguage = 2;
+            w.Form_Load();
+            EXPECT_EQ(w.windowTitle(), "Wette abrechnen");
+            UiLanguage = 0;
             w.cmdHandle[0]->click();
         },
         [] { SettleBet(1, 1, K(BetKind::PassLine)); });
@@ -260,6 +268,11 @@ TEST(SettleWindowRules, CaptionsAndCycles) {
     EXPECT_EQ(SettleBoxRowCaption(3, 5), "&Même Pari");
     EXPECT_EQ(SettleBoxRowCaption(5, 6), "&Scommessa");
     EXPECT_EQ(SettleBoxRowCaption(6, 5), "");
+    for (std::int32_t language = -1; language <= 6; ++language) {
+        const std::string title = SettleWindowTitle(language);
+        EXPECT_FALSE(title.empty() || title.front() == ' ' || title.back() == ' ') << language;
+    }
+    EXPECT_EQ(SettleWindowTitle(4), "Bahsi sonuçlandir");
     EXPECT_EQ(NextSettleOperator(3), 0);
     EXPECT_EQ(NextSettleOperator(-1), 0);
     EXPECT_EQ(NextSettleUnit(5, 0), 1);

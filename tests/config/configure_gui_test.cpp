@@ -94,6 +94,11 @@ TEST_F(ConfigureWindowTest, LayoutAtThreeSizes) {
         }
         EXPECT_EQ(w.Payoffs().picBetPayoffs->height(), 21 * w.RowHeight + 1);
         EXPECT_EQ(w.Payoffs().picBetPayoffs->width() - w.Payoffs().picFieldPayoffs->width(), 17);
+        // The ATM's title is a text row tall at every size, as the page's other rows,
+        // and never shorter than its own 12-point line.
+        const QLabel* atm = w.Bankroll().lblATM;
+        EXPECT_EQ(atm->height(), std::max(w.RowHeight, atm->fontMetrics().height()));
+        EXPECT_GE(atm->height(), w.RowHeight);
         // A second run with the same size and language moves nothing.
         std::vector<QRect> before;
         for (QWidget* c : w.findChildren<QWidget*>()) before.push_back(c->geometry());

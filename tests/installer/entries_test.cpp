@@ -1,7 +1,9 @@
 #include "installer/entries.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 
 #include "installer/file_digest.h"
@@ -176,6 +178,51 @@ TEST(Uninstall, RemovesWhatTheInstallWroteAndKeepsTheUsersFiles) {
     const std::string text = UninstallText(dest.path(), report);
     EXPECT_NE(text.find("default.crp"), std::string::npos);
     EXPECT_NE(text.find("Sam01.stk"), std::string::npos);
+}
+
+// What the program made for its own use goes with it: the copies' locks (and a copy's
+// folder left empty), the events log's index and the temporaries no save needs. The
+// user's files stay, and so does a lock a running copy holds, a lock that is a link or
+// holds something, and what an unfinished save left, listed apart.
+TEST(Uninstall, TheProgramsOwnFilesGoWithItAndTheUsersStay) {
+    TempFolder dist, home, dest;
+    const auto shipped = MakeDistribution(dist.path(), {{"marlowen", "program"}});
+    std::string failed;
+    ASSERT_FALSE(
+        CopyFiles(PlanCopy(shipped, dest.path()), dist.path(), dest.path(), nullptr, failed));
+    for (const char* own : {"copy.lock", "Copy 2/copy.lock", "Copy 3/copy.lock", "Copy 4/copy.lock",
+                            "Events Log.ref"})
+        Write(dest / own, "");
+    Write(dest / "Events Log.ref", std::string(8, '\1'));
+    Write(dest / ".default.crp.~marlowen-9999999999-1-AbCdEf", "half a game");
+    Write(dest / "Copy 2/.default.prb.~marlowen-9999999999-1-AbCdEf", "half");
+    for (const char* mine : {"Events Log.txt", "Copy 2/default.crp", "Copy 5/notes.txt"})
+        Write(dest / mine, "user data");
+    Write(dest / "Copy 6/copy.lock", "not the program's");
+    std::filesystem::create_symlink(dest / "Copy 5/notes.txt", dest / "Copy 5/copy.lock");
+    Write(dest / ".game.crp.~marlowen-commit", "an unfinished save's record");
+    // Copy 4 runs: it holds its lock.
+    const int held = ::open((dest / "Copy 4/copy.lock").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    const UninstallReport report = Uninstall(dest.path(), PlacesIn(home), "icon");
+    ::close(held);
+    EXPECT_TRUE(report.error.empty());
+    for (const char* gone : {"copy.lock", "Copy 2/copy.lock", "Copy 3", "Events Log.ref",
+                             ".default.crp.~marlowen-9999999999-1-AbCdEf",
+                             "Copy 2/.default.prb.~marlowen-9999999999-1-AbCdEf"})
+        EXPECT_FALSE(Exists(dest / gone)) << gone;
+    EXPECT_EQ(report.kept, (std::vector<std::string>{"Copy 2/default.crp", "Copy 4/copy.lock",
+                                                     "Copy 5/copy.lock", "Copy 5/notes.txt",
+                                                     "Copy 6/copy.lock", "Events Log.txt"}));
+    EXPECT_EQ(Read(dest / "Copy 5/notes.txt"), "user data");
+    EXPECT_EQ(report.unfinished, std::vector<std::string>{".game.crp.~marlowen-commit"});
+    const std::string text = UninstallText(dest.path(), report);
+    EXPECT_EQ(text.find("Events Log.ref"), std::string::npos);
+    EXPECT_EQ(text.find("\rcopy.lock"), std::string::npos);
+    EXPECT_NE(text.find("a save that did not finish left them"), std::string::npos);
+    EXPECT_LT(text.find("Events Log.txt"), text.find(".game.crp.~marlowen-commit"));
 }
 
 TEST(Uninstall, AnEmptyFolderGoesAndOtherFoldersEntriesStay) {

@@ -93,6 +93,39 @@ TEST_F(SessionsWindow, ShowsThePlayersLogWithItsOutcomesFiguresAndBars) {
     EXPECT_GT(YellowColumns(reinterpret_cast<QWidget*>(w->picHistogram)), 3);
 }
 
+// The statistics panel ("Sum" to "Advantage %" with their figures) belongs to the data
+// view: a click on Histogram hides it with the column heads, a click on Data shows it again
+// and hides the histogram, and the window opens in the view it was left in.
+TEST_F(SessionsWindow, TheStatisticsPanelShowsWithTheDataViewOnly) {
+    auto panel_shown = [](frmSessions* w) {
+        int shown = 0;
+        for (int i = 0; i < 15; ++i)
+            shown += w->lblStatName[static_cast<std::size_t>(i)]->isVisible() +
+                     w->lblCurrent[static_cast<std::size_t>(i)]->isVisible();
+        return shown;
+    };
+    SessionsInclude = 7;  // the histogram view
+    frmSessions* w = Open();
+    ASSERT_TRUE(w->optDisplay[0]->isChecked());
+    EXPECT_EQ(panel_shown(w), 0);
+    EXPECT_TRUE(reinterpret_cast<QWidget*>(w->picHistogram)->isVisible());
+    EXPECT_EQ(w->lblCurrent[1]->text(), "10") << "the histogram still reads its figures";
+    QTest::mouseClick(w->optDisplay[1], Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(panel_shown(w), 30);
+    EXPECT_FALSE(reinterpret_cast<QWidget*>(w->picHistogram)->isVisible());
+    QTest::mouseClick(w->optDisplay[0], Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(panel_shown(w), 0);
+    EXPECT_TRUE(w->lblCurrent[15]->isVisible()) << "the band's read-outs stay";
+    QTest::mouseClick(w->optDisplay[1], Qt::LeftButton);
+    delete w;
+    QApplication::processEvents();
+    w = Open();
+    ASSERT_TRUE(w->optDisplay[1]->isChecked());
+    EXPECT_EQ(panel_shown(w), 30);
+}
+
 // The sessions -5, 10 and 25 lie in buckets 0, 262 and 524; the bars are 5 buckets wide.
 // A move with Shift closes both sliders on the bar under the pointer, Ctrl+Shift leaves
 // that bar out, a button sets its own slider alone, and a move with no button and no
@@ -423,6 +456,7 @@ TEST_F(SessionsWindow, TheDataViewDeletionAndSearch) {
 // change of colours taken at the reload that follows it.
 TEST_F(SessionsWindow, TheGroundsFollowTheWindowColoursOnReload) {
     frmSessions* w = Open();
+    QTest::mouseClick(w->optDisplay[1], Qt::LeftButton);  // the view with the statistics
     for (const auto& [back1, back2] : {std::pair{0x000000, 0x303030}, std::pair{0xFFFFFF, 0xDDDDDD},
                                        std::pair{0x0000BB, 0xEEEEEE}}) {
         TableColor[46] = back1;

@@ -236,9 +236,9 @@ TEST_F(WindowTest, DefaultButtonAndEnter) {
 }
 
 // Escape answers Cancel in a box that asks Yes, No or Cancel (modal, as the events log's
-// "Save Events Log?" asks) and in one whose caller asked for it, OK in a box whose only
-// answer is OK (a notice), and is bound to no button in every other box. The title plays
-// no part.
+// "Save Events Log?" asks) and in one whose caller asked for it, No in the print question
+// (Yes and No with the printer list), OK in a box whose only answer is OK (a notice), and
+// is bound to no button in every other box. The title plays no part.
 TEST_F(WindowTest, EscapeIsCancelInAYesNoCancelBoxAndOkInANotice) {
     constexpr std::int32_t kYes = MsgStyle::ButtonYes, kNo = MsgStyle::ButtonNo;
     constexpr std::int32_t kOkCancel = MsgStyle::ButtonOk | MsgStyle::ButtonCancel;
@@ -260,6 +260,11 @@ TEST_F(WindowTest, EscapeIsCancelInAYesNoCancelBoxAndOkInANotice) {
         {kOkCancel | MsgStyle::InputBox, 0, "Password"},
         {kOkCancel | MsgStyle::InputBox, 0, "Welcome!"},
         {MsgStyle::ButtonOk | MsgStyle::EscapeCancels, MsgResultCode::Ok},  // no Cancel to press
+        {kYes | kNo | MsgStyle::PrinterCombo | MsgStyle::DefaultNo | MsgStyle::CenteredText,
+         MsgResultCode::No, "Print"},
+        {kYes | kNo | MsgStyle::PrinterCombo | MsgStyle::DefaultYes, MsgResultCode::No,
+         "Print Sessions Log Raw Data"},
+        {kYes | kNo | MsgStyle::ButtonCancel | MsgStyle::PrinterCombo, MsgResultCode::Cancel},
     };
     auto press_escape = [] {
         frmMsg* box = frmMsg::Current();
@@ -285,6 +290,11 @@ TEST_F(WindowTest, EscapeIsCancelInAYesNoCancelBoxAndOkInANotice) {
             box->cmdButton_Click(c.style & MsgStyle::ButtonOk ? 0 : 1);
         }
     }
+    // The question every window's Print asks: Escape answers No, and nothing is printed.
+    QTimer::singleShot(0, press_escape);
+    EXPECT_FALSE(ConfirmPrint());
+    EXPECT_EQ(MsgResult, MsgResultCode::No);
+    EXPECT_EQ(frmMsg::Current(), nullptr);
 }
 
 TEST_F(WindowTest, SelfClosingBoxCountsTicksAndAnswersCancel) {

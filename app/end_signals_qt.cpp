@@ -20,13 +20,15 @@ namespace {
 
 constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
 int signal_pipe[2] = {-1, -1};
-std::atomic<int> signals_taken{0};
-static_assert(std::atomic<int>::is_always_lock_free, "used in a signal handler");
+std::atomic<unsigned> signals_taken{0};  // a bit per signal number
+static_assert(std::atomic<unsigned>::is_always_lock_free, "used in a signal handler");
 
-// A second signal ends the program at once, as it would unhandled: the first one's end
-// may be what hangs.
+// Another kind of signal joins the end under way: a logout or a shutdown sends SIGTERM and
+// SIGHUP back to back. The same signal again ends the program at once, as it would unhandled:
+// the user insists (Ctrl+C twice), and the first one's end may be what hangs.
 void OnEndSignal(int number) {
-    if (signals_taken.fetch_add(1) > 0) {
+    const unsigned bit = 1u << number;
+    if (signals_taken.fetch_or(bit) & bit) {
         ::signal(number, SIG_DFL);
         ::raise(number);  // delivered as the handler returns
         return;
@@ -58,7 +60,9 @@ void TakeEndSignals() {
     QObject::connect(notifier, &QSocketNotifier::activated, [] { EndOnSignal(); });
     struct sigaction action {};
     action.sa_handler = OnEndSignal;
+    // One end signal's handler is never cut into by another's: they are taken in turn.
     sigemptyset(&action.sa_mask);
+    for (const int number : kEndSignals) sigaddset(&action.sa_mask, number);
     action.sa_flags = SA_RESTART;  // the calls a signal lands in go on
     for (const int number : kEndSignals) {
         struct sigaction before {};

@@ -13,8 +13,11 @@
 #include <fstream>
 #include <string>
 
+#include "../online/online_fixture.h"
 #include "app/end_signals.h"
 #include "app/every_window.h"
+#include "autobet/runtime/state.h"
+#include "autoplay/handling.h"
 #include "base/constants.h"
 #include "base/errors.h"
 #include "dice/play_table.h"
@@ -23,8 +26,12 @@
 #include "files/game_file.h"
 #include "game/shutdown.h"
 #include "game/state.h"
+#include "online/frmOnline.h"
+#include "online/wire.h"
 #include "platform/message_presenter.h"
+#include "platform/qt/qt_platform.h"
 #include "stats/rolls/state.h"
+#include "table/window/game_commands.h"
 
 namespace marlowen {
 namespace {
@@ -109,6 +116,154 @@ TEST_F(EndSignal, ALogoutClosesTheTableWithItsQuestions) {
     EXPECT_FALSE(program_.Table() && program_.Table()->isVisible());
     ExpectAnnWith(1);
 }
+
+// A window open at the signal, opened as the program opens it; `form` is the window that is
+// waited for before the signal comes.
+struct OpenAtTheSignal {
+    const char* name;
+    const char* form;
+    std::function<void()> open;
+};
+
+class EndSignalWithWindow : public EndSignal,
+                            public ::testing::WithParamInterface<OpenAtTheSignal> {
+  protected:
+    void SetUp() override {
+        EndSignal::SetUp();
+        InstallProgramWindows();  // the settle window answers for Ann again
+        platform::SetMessagePresenter(&testing::Boxes());
+    }
+    void TearDown() override {
+        InstallSocketLayer(nullptr);
+        OnlineRole = OnlineState = 0;
+        ResetOnlineSession();
+        AutoBetRunning = ProbabilitiesChanged = false;
+        ConfigurePage = 0;
+        EndSignal::TearDown();
+    }
+};
+
+QWidget* ShownWindow(const char* form) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() &&
+            (w->objectName() == form ||
+             std::string(w->metaObject()->className()) == std::string("marlowen::") + form))
+            return w;
+    return nullptr;
+}
+
+TEST_P(EndSignalWithWindow, TheEndSavesTheGameAsExitDoes) {
+    const OpenAtTheSignal& row = GetParam();
+    QTimer::singleShot(0, [&row] {
+        auto* look = new QTimer(qApp);
+        QObject::connect(look, &QTimer::timeout, [look, &row] {
+            if (!ShownWindow(row.form)) return;
+            look->stop();
+            look->deleteLater();
+            ::raise(SIGTERM);
+        });
+        look->start(10);
+        row.open();
+    });
+    EXPECT_EQ(RunToTheEnd(), 0);
+    EXPECT_TRUE(EndingUnasked);
+    EXPECT_FALSE(program_.Table() && program_.Table()->isVisible());
+    ExpectAnnWith(1);
+}
+
+testing::ScriptedSockets end_sockets;
+
+const OpenAtTheSignal kWindowsOpen[] = {
+    {"SaveAsFileDialog", "frmFile", [] { mnuSaveAs_Click(); }},
+    {"Configure", "frmConfigure", [] { mnuConfigure_Click(); }},
+    {"PercentageDice", "frmConfigure",
+     [] {
+         ConfigurePage = 8;
+         ProbabilitiesChanged = true;
+         mnuConfigure_Click();
+     }},
+    {"Palette", "frmColorPal", [] { Windows().ShowStatusColourPalette(); }},
+    {"HotKeys", "frmHotKeys", [] { mnuHotKeys_Click(); }},
+    {"Settle", "frmSettleBet",
+     [] {
+         const std::int32_t pass = K(BetKind::PassLine);
+         Bankroll[1] = *Money::FromDouble(1000);
+         Bets[1][pass] = BetsAtRoll[1][pass] = TotalOnTable[1] = *Money::FromDouble(10);
+         BetWorkingState[1][pass] = 1;
+         WinningBetHandling[1] = 0;
+         Die1 = 3;
+         Die2 = 4;
+         DiceTotal = 7;
+         SettleBet(1, 1, pass);
+     }},
+    {"FindInScript", "frmFindReplace",
+     [] {
+         ShowWindowByName("frmAutoBet", false);
+         frmAutoBet::Instance()->mnuFind_Click();
+     }},
+    {"Online", "frmOnline",
+     [] {
+         testing::Boxes().Expect("Do you want to save it now?", MsgResultCode::No);
+         LobbyHost.clear();
+         mnuOnline_Click();
+     }},
+    {"OnlinePassword", "frmMsg",
+     [] {
+         // At a table that asks for a password, once the online window is up.
+         auto* look = new QTimer(qApp);
+         QObject::connect(look, &QTimer::timeout, [look] {
+             if (!ShownWindow("frmOnline")) return;
+             look->stop();
+             look->deleteLater();
+             platform::SetMessagePresenter(&platform::QtMessagePresenterInstance());
+             InstallSocketLayer(&end_sockets);
+             OnlineRole = 3;
+             OnlineState = 3;
+             end_sockets.state[kLobbySocket] = kSocketConnected;
+             end_sockets.state[kTableSocket] = kSocketConnected;
+             end_sockets.Deliver(0, Msg(OnlineMsg::Password, "\tabc123\tsalt"));
+         });
+         look->start(10);
+         testing::Boxes().Expect("Do you want to save it now?", MsgResultCode::No);
+         LobbyHost.clear();
+         mnuOnline_Click();
+     }},
+};
+
+std::string WindowOpen(const ::testing::TestParamInfo<OpenAtTheSignal>& open) {
+    return open.param.name;
+}
+
+// Code that a box closed by the signal lets go on, and that starts a run or leaves one marked
+// under way: the end stops it and closes the table all the same.
+void AskAutoStopInItsBox() {
+    platform::SetMessagePresenter(&platform::QtMessagePresenterInstance());
+    AskAutoStop();
+}
+const OpenAtTheSignal kRunsAsTheEndUnwinds[] = {
+    {"AutoRollStarted", "frmMsg",
+     [] {
+         HyperDriveThrottle = 12;  // Auto-Roll, not Hyper-Drive
+         AskAutoStopInItsBox();
+         ToggleAutoRoll();
+     }},
+    {"HyperDriveStarted", "frmMsg",
+     [] {
+         AskAutoStopInItsBox();
+         ToggleAutoRoll();
+     }},
+    {"ScriptLeftRunning", "frmMsg",
+     [] {
+         AskAutoStopInItsBox();
+         AutoBetRunning = true;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(RunsAsTheEndUnwinds, EndSignalWithWindow,
+                         ::testing::ValuesIn(kRunsAsTheEndUnwinds), WindowOpen);
+
+INSTANTIATE_TEST_SUITE_P(Windows, EndSignalWithWindow, ::testing::ValuesIn(kWindowsOpen),
+                         WindowOpen);
 
 }  // namespace
 }  // namespace marlowen

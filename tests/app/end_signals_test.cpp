@@ -69,8 +69,9 @@ class EndedProgram : public testing::RollingTableTest {
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
             ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
             const int quiet = ::open("/dev/null", O_WRONLY);
+            const int said = ::open(Path("stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             ::dup2(quiet, 1);
-            ::dup2(quiet, 2);
+            ::dup2(said, 2);
             if (::chdir(dir_.c_str()) == 0)
                 ::execl(Path("marlowen").c_str(), "marlowen", Path("ann.crp").c_str(), nullptr);
             ::_exit(127);
@@ -236,6 +237,30 @@ TEST_F(EndedProgram, AnotherSignalJoinsTheEndAndTheSameOneAgainEndsItAtOnce) {
         EXPECT_TRUE(std::filesystem::exists(Path("Hot-keys.hky")));
         ExpectAnnAfterHerRoll();
     }
+}
+
+TEST_F(EndedProgram, AnEndHeldUpSaysWhatItCouldNotSaveAndEndsWithinItsBound) {
+    Start();
+    // Whatever holds the end up, here the program's main thread itself: it is stopped, so
+    // the program's loop never reads the signal. The kernel hands the signal to another of
+    // its threads.
+    ASSERT_EQ(::ptrace(PTRACE_SEIZE, child_, nullptr, nullptr), 0) << std::strerror(errno);
+    ASSERT_EQ(::ptrace(PTRACE_INTERRUPT, child_, nullptr, nullptr), 0);
+    int stop = 0;
+    ASSERT_EQ(::waitpid(child_, &stop, 0), child_);
+    ASSERT_TRUE(WIFSTOPPED(stop));
+    ASSERT_EQ(::kill(child_, SIGTERM), 0);
+    const int status = Ended();
+    ASSERT_NE(status, -1) << "the program did not end";
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the program ended as after a whole end";
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    const std::string said = testing::ReadFileText(Path("stderr.txt"));
+    EXPECT_NE(said.find("Marlowen: the end did not finish within 20 seconds; the game was not "
+                        "saved to " +
+                        Path("default.crp") + ", nor the hot-keys."),
+              std::string::npos)
+        << said;
+    EXPECT_FALSE(std::filesystem::exists(Path("default.crp")));
 }
 
 }  // namespace

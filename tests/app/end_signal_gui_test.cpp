@@ -2,8 +2,10 @@
 // termination signal while Hyper-Drive runs: the run rolls inside the table's message loop,
 // in a loop of its own that only the run's stop ends; the run stops, the loops unwind, and
 // the table closes as Game > Exit closes it, so default.crp holds the game as the run left
-// it. A logout (Qt's Quit event) closes the table with the close's own questions. Each
-// closes the table for good: these tests have a CTest entry of their own.
+// it. The same with each modal window open at the signal, opened as the program opens it,
+// and with a run that the code a closed box lets go on starts or leaves marked. A logout
+// (Qt's Quit event) closes the table with the close's own questions. Each closes the table
+// for good: these tests have a CTest entry of their own.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -184,18 +186,7 @@ const OpenAtTheSignal kWindowsOpen[] = {
      }},
     {"Palette", "frmColorPal", [] { Windows().ShowStatusColourPalette(); }},
     {"HotKeys", "frmHotKeys", [] { mnuHotKeys_Click(); }},
-    {"Settle", "frmSettleBet",
-     [] {
-         const std::int32_t pass = K(BetKind::PassLine);
-         Bankroll[1] = *Money::FromDouble(1000);
-         Bets[1][pass] = BetsAtRoll[1][pass] = TotalOnTable[1] = *Money::FromDouble(10);
-         BetWorkingState[1][pass] = 1;
-         WinningBetHandling[1] = 0;
-         Die1 = 3;
-         Die2 = 4;
-         DiceTotal = 7;
-         SettleBet(1, 1, pass);
-     }},
+    {"Settle", "frmSettleBet", [] { testing::SettleAnnsWonPassLine(); }},
     {"FindInScript", "frmFindReplace",
      [] {
          ShowWindowByName("frmAutoBet", false);

@@ -30,6 +30,7 @@
 #include "game/bet_kinds.h"
 #include "game/events_log.h"
 #include "game/roll_services.h"
+#include "game/shutdown.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "online/messages.h"
@@ -738,6 +739,9 @@ void StopSeries() {
 }
 
 void StartSeries() {
+    // Once the system has asked the program to end, no run starts: the end has stopped the
+    // runs, and one started by code that a closed box lets go on would hold the end back.
+    if (EndingUnasked) return;
     if (AutoBetRunning) {
         MsgText =
             PlayerName[RunningScriptSeat >= 0 && RunningScriptSeat < kSeats ? RunningScriptSeat

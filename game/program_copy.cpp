@@ -1,5 +1,7 @@
 #include "game/program_copy.h"
 
+#include <mutex>
+
 #include "base/helpers.h"
 #include "game/state.h"
 #include "platform/file_locks.h"
@@ -13,6 +15,15 @@ namespace {
 platform::HeldLock& CopyLock() {
     static platform::HeldLock lock;
     return lock;
+}
+
+std::mutex& HeldPathMutex() {
+    static std::mutex held;
+    return held;
+}
+std::string& HeldDefaultGamePath() {
+    static std::string path;
+    return path;
 }
 
 }  // namespace
@@ -33,8 +44,15 @@ bool IsDefaultGameFile(const std::string& path) {
     return FileNameFromPath(path) == kDefaultGameName;
 }
 
+std::string DefaultGamePathOfThisCopy() {
+    std::lock_guard<std::mutex> hold(HeldPathMutex());
+    return HeldDefaultGamePath();
+}
+
 void TakeProgramCopy() {
     CopyNumber = platform::TakeCopyNumber(AppPath, CopyLock());
+    std::lock_guard<std::mutex> hold(HeldPathMutex());
+    HeldDefaultGamePath() = DefaultGamePath();
 }
 
 }  // namespace marlowen

@@ -23,6 +23,10 @@ std::string CopyFolder();
 // CopyFolder() + "default.crp".
 std::string DefaultGamePath();
 
+// DefaultGamePath() as it stood once this copy took its number (empty before), for a thread
+// other than the program's own: the bound on the end tells where the game was not saved.
+std::string DefaultGamePathOfThisCopy();
+
 // Whether the game file at `path` is a default game: its name, whatever its folder, is
 // "default.crp" exactly as the program writes it. File names are case-sensitive, so
 // "Default.crp" is a game of the user's like any other.

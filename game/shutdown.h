@@ -2,6 +2,7 @@
 // Ending things: the way out after a failed start-up, the end the system asks for, the
 // end of the working roll history, and the printer question asked before anything is
 // printed.
+#include <atomic>
 #include <system_error>
 
 namespace marlowen {
@@ -14,8 +15,17 @@ extern bool Closing;  // set from the moment CloseAllAndUnload starts; never cle
 // table, ending after a failed save), and every question it asks is answered No.
 extern bool EndingUnasked;
 
-// The start of that end: sets EndingUnasked, stops Auto-Roll, Hyper-Drive and the running
-// script, and from now on answers every message box at once as the user would to let the
+// What the table's close has saved of that end so far (kSavedGame, kSavedHotKeys), for the
+// bound on the end to tell what it could not save. Read from another thread.
+inline constexpr int kSavedGame = 1, kSavedHotKeys = 2;
+extern std::atomic<int> UnaskedEndSaved;
+
+// Stops Auto-Roll, Hyper-Drive and the running script as their own Stop does; the series
+// ends with the roll under way.
+void StopRuns();
+
+// The start of that end: sets EndingUnasked, stops the runs (StopRuns), and from now on
+// answers every message box at once as the user would to let the
 // program go without saving anything more than Exit saves: No where the box offers No, else
 // Cancel where it offers Cancel, else OK. The caller closes the table window once the runs
 // and boxes it cut short have left the stack. Does nothing the second time.

@@ -20,6 +20,7 @@ namespace marlowen {
 
 bool Closing = false;
 bool EndingUnasked = false;
+std::atomic<int> UnaskedEndSaved{0};
 
 namespace {
 
@@ -41,14 +42,18 @@ class UnaskedAnswers final : public platform::MessagePresenter {
 
 }  // namespace
 
+void StopRuns() {
+    if (HyperDrive || AutoRoll) ToggleAutoRoll();
+    AutoBetRunning = false;
+}
+
 void BeginUnaskedEnd() {
     if (EndingUnasked) return;
     EndingUnasked = true;
+    UnaskedEndSaved = 0;
     static UnaskedAnswers answers;
     platform::SetMessagePresenter(&answers);
-    // As the runs' own Stop does; the series ends with the roll under way.
-    if (HyperDrive || AutoRoll) ToggleAutoRoll();
-    AutoBetRunning = false;
+    StopRuns();
 }
 
 void CloseAllAndUnload() {

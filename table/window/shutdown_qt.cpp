@@ -83,23 +83,29 @@ TableCloseSaves& CloseSaves() {
 
 bool TableQueryUnload() {
     if (Closing) return false;
-    if (RunGuard(true)) return true;
+    // An end the system asked for is never refused: a run started since it began stops, and
+    // an online window that stays or a Cancel leaves the table to close all the same.
+    const bool may_refuse = !EndingUnasked;
+    if (!may_refuse)
+        Guarded([] { StopRuns(); });
+    else if (RunGuard(true))
+        return true;
     if (OnlineWindowOpen) {
         Guarded([&] { Windows().UnloadWindow("frmOnline"); });
-        if (OnlineWindowOpen) return true;
+        if (OnlineWindowOpen && may_refuse) return true;
     }
     Guarded([&] { Windows().FocusWindow("frmCrapTable"); });
     for (std::int32_t seat = 1; seat <= 8; ++seat) {
         MsgResult = MsgResultCode::Ok;
         Guarded([&] { QuerySaveAutoBets(seat); });
-        if (MsgResult == MsgResultCode::Cancel) return true;
+        if (MsgResult == MsgResultCode::Cancel && may_refuse) return true;
     }
     MsgResult = MsgResultCode::Ok;
     Guarded([] { QuerySaveProbabilities(); });
-    if (MsgResult == MsgResultCode::Cancel) return true;
+    if (MsgResult == MsgResultCode::Cancel && may_refuse) return true;
     MsgResult = MsgResultCode::Ok;
     Guarded([] { QuerySaveSession(); });
-    if (MsgResult == MsgResultCode::Cancel) return true;
+    if (MsgResult == MsgResultCode::Cancel && may_refuse) return true;
     // Both saves run; what either could not save is told in one question.
     std::vector<FailedSave> failed;
     const std::string game = DefaultGamePath();
@@ -107,11 +113,13 @@ bool TableQueryUnload() {
     bool saved = true;
     Guarded([&] { saved = CloseSaves().game(game, &why); });
     if (!saved) failed.push_back({"The game", game, why});
+    if (saved && EndingUnasked) UnaskedEndSaved |= kSavedGame;
     why.clear();
     saved = true;
     const std::string hot_keys = HotKeysFilePath;  // a refused file lets its path go
     Guarded([&] { saved = CloseSaves().hotkeys(&why); });
     if (!saved) failed.push_back({failed.empty() ? "The hot-keys" : "the hot-keys", hot_keys, why});
+    if (saved && EndingUnasked) UnaskedEndSaved |= kSavedHotKeys;
     if (KeepRunningAfterFailedSaves(failed)) return true;
     Guarded([] { EndAutoPrint(); });
     Guarded([] {

@@ -1,7 +1,8 @@
 #pragma once
 // The table window's closing questions and saves, in their order. True when the close
 // is refused (a run under way, the online window stays, Cancel in a save prompt, or the
-// user keeps the program open after a save failed).
+// user keeps the program open after a save failed); the end the system asks for
+// (EndingUnasked) is never refused.
 #include <string>
 
 namespace marlowen {

@@ -2,9 +2,11 @@
 // termination signal while Hyper-Drive runs: the run rolls inside the table's message loop,
 // in a loop of its own that only the run's stop ends; the run stops, the loops unwind, and
 // the table closes as Game > Exit closes it, so default.crp holds the game as the run left
-// it. A logout (Qt's Quit event) closes the table with the close's own questions. An end
-// while online keeps the game from before going online for the next start to offer. Each
-// closes the table for good: these tests have a CTest entry of their own.
+// it. The same with each modal window open at the signal, opened as the program opens it,
+// and with a run that the code a closed box lets go on starts or leaves marked. A logout
+// (Qt's Quit event) closes the table with the close's own questions. An end while online
+// keeps the game from before going online for the next start to offer. Each closes the
+// table for good: these tests have a CTest entry of their own.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -15,8 +17,11 @@
 #include <functional>
 #include <string>
 
+#include "../online/online_fixture.h"
 #include "app/end_signals.h"
 #include "app/every_window.h"
+#include "autobet/runtime/state.h"
+#include "autoplay/handling.h"
 #include "base/constants.h"
 #include "base/errors.h"
 #include "dice/play_table.h"
@@ -30,7 +35,9 @@
 #include "online/host.h"
 #include "online/online_fixture.h"
 #include "online/state.h"
+#include "online/wire.h"
 #include "platform/message_presenter.h"
+#include "platform/qt/qt_platform.h"
 #include "stats/rolls/state.h"
 #include "table/window/game_commands.h"
 
@@ -244,6 +251,143 @@ TEST_F(EndSignal, ALogoutClosesTheTableWithItsQuestions) {
     EXPECT_FALSE(program_.Table() && program_.Table()->isVisible());
     ExpectAnnWith(1);
 }
+
+// A window open at the signal, opened as the program opens it; `form` is the window that is
+// waited for before the signal comes.
+struct OpenAtTheSignal {
+    const char* name;
+    const char* form;
+    std::function<void()> open;
+};
+
+class EndSignalWithWindow : public EndSignal,
+                            public ::testing::WithParamInterface<OpenAtTheSignal> {
+  protected:
+    void SetUp() override {
+        EndSignal::SetUp();
+        InstallProgramWindows();  // the settle window answers for Ann again
+        platform::SetMessagePresenter(&testing::Boxes());
+    }
+    void TearDown() override {
+        InstallSocketLayer(nullptr);
+        OnlineRole = OnlineState = 0;
+        ResetOnlineSession();
+        AutoBetRunning = ProbabilitiesChanged = false;
+        ConfigurePage = 0;
+        EndSignal::TearDown();
+    }
+};
+
+QWidget* ShownWindow(const char* form) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() &&
+            (w->objectName() == form ||
+             std::string(w->metaObject()->className()) == std::string("marlowen::") + form))
+            return w;
+    return nullptr;
+}
+
+TEST_P(EndSignalWithWindow, TheEndSavesTheGameAsExitDoes) {
+    const OpenAtTheSignal& row = GetParam();
+    QTimer::singleShot(0, [&row] {
+        auto* look = new QTimer(qApp);
+        QObject::connect(look, &QTimer::timeout, [look, &row] {
+            if (!ShownWindow(row.form)) return;
+            look->stop();
+            look->deleteLater();
+            ::raise(SIGTERM);
+        });
+        look->start(10);
+        row.open();
+    });
+    EXPECT_EQ(RunToTheEnd(), 0);
+    EXPECT_TRUE(EndingUnasked);
+    EXPECT_FALSE(program_.Table() && program_.Table()->isVisible());
+    ExpectAnnWith(1);
+}
+
+testing::ScriptedSockets end_sockets;
+
+const OpenAtTheSignal kWindowsOpen[] = {
+    {"SaveAsFileDialog", "frmFile", [] { mnuSaveAs_Click(); }},
+    {"Configure", "frmConfigure", [] { mnuConfigure_Click(); }},
+    {"PercentageDice", "frmConfigure",
+     [] {
+         ConfigurePage = 8;
+         ProbabilitiesChanged = true;
+         mnuConfigure_Click();
+     }},
+    {"Palette", "frmColorPal", [] { Windows().ShowStatusColourPalette(); }},
+    {"HotKeys", "frmHotKeys", [] { mnuHotKeys_Click(); }},
+    {"Settle", "frmSettleBet", [] { testing::SettleAnnsWonPassLine(); }},
+    {"FindInScript", "frmFindReplace",
+     [] {
+         ShowWindowByName("frmAutoBet", false);
+         frmAutoBet::Instance()->mnuFind_Click();
+     }},
+    {"Online", "frmOnline",
+     [] {
+         testing::Boxes().Expect("Do you want to save it now?", MsgResultCode::No);
+         LobbyHost.clear();
+         mnuOnline_Click();
+     }},
+    {"OnlinePassword", "frmMsg",
+     [] {
+         // At a table that asks for a password, once the online window is up.
+         auto* look = new QTimer(qApp);
+         QObject::connect(look, &QTimer::timeout, [look] {
+             if (!ShownWindow("frmOnline")) return;
+             look->stop();
+             look->deleteLater();
+             platform::SetMessagePresenter(&platform::QtMessagePresenterInstance());
+             InstallSocketLayer(&end_sockets);
+             OnlineRole = 3;
+             OnlineState = 3;
+             end_sockets.state[kLobbySocket] = kSocketConnected;
+             end_sockets.state[kTableSocket] = kSocketConnected;
+             end_sockets.Deliver(0, Msg(OnlineMsg::Password, "\tabc123\tsalt"));
+         });
+         look->start(10);
+         testing::Boxes().Expect("Do you want to save it now?", MsgResultCode::No);
+         LobbyHost.clear();
+         mnuOnline_Click();
+     }},
+};
+
+std::string WindowOpen(const ::testing::TestParamInfo<OpenAtTheSignal>& open) {
+    return open.param.name;
+}
+
+// Code that a box closed by the signal lets go on, and that starts a run or leaves one marked
+// under way: the end stops it and closes the table all the same.
+void AskAutoStopInItsBox() {
+    platform::SetMessagePresenter(&platform::QtMessagePresenterInstance());
+    AskAutoStop();
+}
+const OpenAtTheSignal kRunsAsTheEndUnwinds[] = {
+    {"AutoRollStarted", "frmMsg",
+     [] {
+         HyperDriveThrottle = 12;  // Auto-Roll, not Hyper-Drive
+         AskAutoStopInItsBox();
+         ToggleAutoRoll();
+     }},
+    {"HyperDriveStarted", "frmMsg",
+     [] {
+         AskAutoStopInItsBox();
+         ToggleAutoRoll();
+     }},
+    {"ScriptLeftRunning", "frmMsg",
+     [] {
+         AskAutoStopInItsBox();
+         AutoBetRunning = true;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(RunsAsTheEndUnwinds, EndSignalWithWindow,
+                         ::testing::ValuesIn(kRunsAsTheEndUnwinds), WindowOpen);
+
+INSTANTIATE_TEST_SUITE_P(Windows, EndSignalWithWindow, ::testing::ValuesIn(kWindowsOpen),
+                         WindowOpen);
 
 }  // namespace
 }  // namespace marlowen

@@ -140,6 +140,20 @@ inline void ShowSessionsState(QWidget* window, int state) {
     QApplication::processEvents();
 }
 
+// Ann's $10 Pass Line bet won on a 7 with the choice left to her: the settle window asks
+// her what to do with it.
+inline void SettleAnnsWonPassLine() {
+    const std::int32_t pass = K(BetKind::PassLine);
+    Bankroll[1] = *Money::FromDouble(1000);
+    Bets[1][pass] = BetsAtRoll[1][pass] = TotalOnTable[1] = *Money::FromDouble(10);
+    BetWorkingState[1][pass] = 1;
+    WinningBetHandling[1] = 0;
+    Die1 = 3;
+    Die2 = 4;
+    DiceTotal = 7;
+    SettleBet(1, 1, pass);
+}
+
 inline const Exemptions kConfigureExempt = {
     {"body", "the painted tab strip under the pages"},
 };
@@ -259,20 +273,12 @@ inline std::vector<WindowRow> EveryWindow() {
          }},
         {"settle",
          [] {
-             // Ann's Pass Line bet won with the choice left to her: the program fills
-             // and shows the window; it is answered at once and shown again to be read.
-             const std::int32_t pass = K(BetKind::PassLine);
-             Bankroll[1] = *Money::FromDouble(1000);
-             Bets[1][pass] = BetsAtRoll[1][pass] = TotalOnTable[1] = *Money::FromDouble(10);
-             BetWorkingState[1][pass] = 1;
-             WinningBetHandling[1] = 0;
-             Die1 = 3;
-             Die2 = 4;
-             DiceTotal = 7;
+             // The program fills and shows the window; it is answered at once and shown
+             // again to be read.
              QTimer::singleShot(0, [] {
                  if (frmSettleBet* w = frmSettleBet::Existing()) w->hide();
              });
-             SettleBet(1, 1, pass);
+             SettleAnnsWonPassLine();
              return Shown(frmSettleBet::Existing());
          }},
         {"online host",

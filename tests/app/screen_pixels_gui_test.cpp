@@ -1,0 +1,236 @@
+// The picture windows on a scaled screen: each window, opened the way the program opens
+// it after some rolls on an unscaled screen, then moved to a screen scaled by 1.5 and to
+// one scaled by 2 (CTest gives this entry the three screens side by side), shows its
+// picture at that screen's own pixels: more than the unscaled picture enlarged pixel for
+// pixel, and sharper than it enlarged smoothly.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/every_window.h"
+#include "autoplay/state.h"
+#include "dice/play_table.h"
+#include "dice/roll.h"
+#include "dice/rng.h"
+#include "dice/state.h"
+#include "game/model.h"
+#include "game/state.h"
+#include "game/window_calls.h"
+#include "platform/message_presenter.h"
+#include "stats/bankroll/frmBankroll.h"
+#include "stats/bankroll/state.h"
+#include "stats/logs/frmSessions.h"
+#include "stats/rolls/frmRolls.h"
+#include "stats/rolls/state.h"
+#include "stats/summary/stats_frame_qt.h"
+
+namespace marlowen {
+namespace {
+
+int PixelLuma(QRgb c) {
+    return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000;
+}
+
+// A step between side-by-side pixels (across or down) that the eye reads as an edge.
+constexpr int kEdge = 48;
+// A hard edge: what a crisp line, fill or glyph stem gives and a smooth enlargement of
+// the unscaled picture, which spreads each edge over the pixels between, does not.
+constexpr int kHardEdge = 144;
+
+// The edges of a picture: across, and down, of at least `step`.
+long PictureEdges(const QImage& picture, int step) {
+    long n = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        const auto* next =
+            y + 1 < picture.height() ? reinterpret_cast<const QRgb*>(picture.constScanLine(y + 1))
+                                     : nullptr;
+        for (int x = 0; x < picture.width(); ++x) {
+            if (x + 1 < picture.width() && std::abs(PixelLuma(line[x]) - PixelLuma(line[x + 1])) >= step) ++n;
+            if (next && std::abs(PixelLuma(line[x]) - PixelLuma(next[x])) >= step) ++n;
+        }
+    }
+    return n;
+}
+
+// The edges of a scaled picture that fall inside one pixel of the unscaled picture, across
+// and down: an enlargement pixel for pixel has none.
+long EdgesWithinAnUnscaledPixel(const QImage& picture, double ratio) {
+    const auto source = [ratio](int v) { return static_cast<int>(std::floor((v + 0.5) / ratio)); };
+    long n = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        const auto* next =
+            y + 1 < picture.height() ? reinterpret_cast<const QRgb*>(picture.constScanLine(y + 1))
+                                     : nullptr;
+        const bool same_row = next && source(y) == source(y + 1);
+        for (int x = 0; x < picture.width(); ++x) {
+            if (x + 1 < picture.width() && source(x) == source(x + 1) &&
+                std::abs(PixelLuma(line[x]) - PixelLuma(line[x + 1])) >= kEdge)
+                ++n;
+            if (same_row && std::abs(PixelLuma(line[x]) - PixelLuma(next[x])) >= kEdge) ++n;
+        }
+    }
+    return n;
+}
+
+QScreen* ScreenOfRatio(double ratio) {
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->devicePixelRatio() == ratio) return s;
+    return nullptr;
+}
+
+// The window that holds `picture` moved onto `screen`, at the same place on it, and
+// painted there.
+void MoveOnto(QWidget* picture, QScreen* screen) {
+    QWidget* window = picture->window();
+    const QPoint from = window->screen()->geometry().topLeft();
+    window->move(window->pos() - from + screen->geometry().topLeft());
+    if (!QTest::qWaitFor([&] { return window->screen() == screen; }, 2000))
+        ADD_FAILURE() << "the window did not move onto " << screen->name().toStdString();
+    QApplication::processEvents();
+}
+
+// What the picture shows, at the pixels of the screen it stands on.
+QImage ShownAtItsScreen(QWidget* picture) {
+    return picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A picture window: how it opens and which widget of it shows the picture.
+struct PictureWindow {
+    std::string name;
+    std::function<QWidget*()> picture;
+};
+
+// The figure picture of a window that the program made first.
+QWidget* FirstFigurePicture(QWidget* window) {
+    if (!window) return nullptr;
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (dynamic_cast<FigurePicture*>(child) && child->isVisible() && child->width() > 20 &&
+            child->height() > 20)
+            return child;
+    return nullptr;
+}
+
+QWidget* OpenedAs(const char* name) {
+    for (const testing::WindowRow& row : testing::EveryWindow())
+        if (row.name == name) return row.open();
+    return nullptr;
+}
+
+std::vector<PictureWindow> PictureWindows() {
+    return {
+        {"Summary", [] { return FirstFigurePicture(OpenedAs("Summary")); }},
+        {"Hands", [] { return FirstFigurePicture(OpenedAs("Hands")); }},
+        {"Bet Results", [] { return FirstFigurePicture(OpenedAs("Bet Results")); }},
+        {"Bet Possibilities", [] { return FirstFigurePicture(OpenedAs("Bet Possibilities")); }},
+        {"CheckStacks", [] { return FirstFigurePicture(OpenedAs("CheckStacks")); }},
+    };
+}
+
+class ScreenPixels : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!ScreenOfRatio(1) || !ScreenOfRatio(1.5) || !ScreenOfRatio(2))
+            GTEST_SKIP() << "needs screens scaled by 1, 1.5 and 2";
+        ResetGameModel();
+        FillBetNames();
+        std::filesystem::create_directories(folder_);
+        RollHistoryPath = folder_ + "current roll history.rol";
+        play::HouseTable("");
+        play::SeatPlayer(1, "Ann", Money::Units(1000));
+        RngKind = 3;
+        CongruentialState = 11;
+        ShooterBetRule = 0;
+    }
+    void TearDown() override {
+        roll::CloseRollFiles();
+        RollHistoryPath.clear();
+        std::filesystem::remove_all(folder_);
+        ResetGameModel();
+    }
+    // `n` rolls of Hyper-Drive, the Auto-Stop's box answered, Ann betting before each.
+    static void Rolls(int n) {
+        Windows().DoEvents = [] {
+            play::MakeWorkloadBets(1, play::Workload::kFull);
+            QApplication::processEvents();
+        };
+        play::MakeWorkloadBets(1, play::Workload::kFull);
+        HyperDriveThrottle = 0;
+        AutoStopRolls = Money::Units(n);
+        testing::Boxes().Expect("Stopped by Auto-Stop.", MsgResultCode::Ok);
+        ToggleAutoRoll();
+        FlushStatisticsPaint();
+        QApplication::processEvents();
+    }
+
+    std::string folder_ = (std::filesystem::path(::testing::TempDir()) /
+                           ("marlowen_screen_pixels_" + std::to_string(::getpid())))
+                              .string() +
+                          "/";
+};
+
+TEST_F(ScreenPixels, EveryPictureWindowDrawsAtTheScreensOwnPixels) {
+    std::ostringstream found;
+    for (const PictureWindow& row : PictureWindows()) {
+        testing::ProgramTable table;
+        QWidget* picture = row.picture();
+        Rolls(60);
+        if (!picture) {
+            found << row.name << ": no picture shown\n";
+            continue;
+        }
+        MoveOnto(picture, ScreenOfRatio(1));
+        const QImage unscaled = ShownAtItsScreen(picture);
+        const QSize units = picture->size();
+        for (const double ratio : {1.5, 2.0}) {
+            MoveOnto(picture, ScreenOfRatio(ratio));
+            std::ostringstream at;
+            at << row.name << " at " << ratio << ": ";
+            if (picture->size() != units) {
+                found << at.str() << "the picture changed its size\n";
+                continue;
+            }
+            const QImage scaled = ShownAtItsScreen(picture);
+            const QSize pixels(static_cast<int>(std::ceil(units.width() * ratio)),
+                               static_cast<int>(std::ceil(units.height() * ratio)));
+            if (scaled.size() != pixels) {
+                found << at.str() << "grabbed " << scaled.width() << "x" << scaled.height()
+                      << " for " << pixels.width() << "x" << pixels.height() << "\n";
+                continue;
+            }
+            const QImage smooth = unscaled.scaled(pixels, Qt::IgnoreAspectRatio,
+                                                  Qt::SmoothTransformation);
+            const long edges = PictureEdges(scaled, kEdge), within = EdgesWithinAnUnscaledPixel(scaled, ratio);
+            const long hard = PictureEdges(scaled, kHardEdge), smooth_hard = PictureEdges(smooth, kHardEdge);
+            // More than the unscaled picture enlarged: a good share of its edges lie inside
+            // what was one pixel.
+            if (within * 10 < edges)
+                found << at.str() << within << " of " << edges
+                      << " edges inside an unscaled pixel\n";
+            // Sharper than it enlarged smoothly.
+            if (hard * 4 < smooth_hard * 5)
+                found << at.str() << hard << " hard edges, " << smooth_hard
+                      << " when smoothly enlarged\n";
+            std::cerr << at.str() << "edges " << edges << " within " << within << " hard " << hard
+                      << " smooth " << smooth_hard << "\n";
+        }
+    }
+    EXPECT_TRUE(found.str().empty()) << found.str();
+}
+
+}  // namespace
+}  // namespace marlowen

@@ -31,9 +31,13 @@
 #include "game/window_calls.h"
 #include "platform/message_presenter.h"
 #include "stats/bankroll/frmBankroll.h"
+#include "stats/bankroll/graph_canvas_qt.h"
 #include "stats/bankroll/state.h"
 #include "stats/logs/frmSessions.h"
+#include "stats/rolls/frmRollFreqs.h"
+#include "stats/rolls/frmRollTotals.h"
 #include "stats/rolls/frmRolls.h"
+#include "dice/frmRYON.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/stats_frame_qt.h"
 
@@ -109,10 +113,13 @@ QImage ShownAtItsScreen(QWidget* picture) {
     return picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// A picture window: how it opens and which widget of it shows the picture.
+// A picture window: how it opens, which widget of it shows the picture and the part of
+// that widget the picture takes (in its units; empty: all of it), clear of the controls
+// over it.
 struct PictureWindow {
     std::string name;
     std::function<QWidget*()> picture;
+    std::function<QRect(QWidget*)> area = [](QWidget*) { return QRect(); };
 };
 
 // The figure picture of a window that the program made first.
@@ -131,6 +138,10 @@ QWidget* OpenedAs(const char* name) {
     return nullptr;
 }
 
+QWidget* Child(QWidget* window, const char* name) {
+    return window ? window->findChild<QWidget*>(name) : nullptr;
+}
+
 std::vector<PictureWindow> PictureWindows() {
     return {
         {"Summary", [] { return FirstFigurePicture(OpenedAs("Summary")); }},
@@ -138,6 +149,39 @@ std::vector<PictureWindow> PictureWindows() {
         {"Bet Results", [] { return FirstFigurePicture(OpenedAs("Bet Results")); }},
         {"Bet Possibilities", [] { return FirstFigurePicture(OpenedAs("Bet Possibilities")); }},
         {"CheckStacks", [] { return FirstFigurePicture(OpenedAs("CheckStacks")); }},
+        {"Roll Totals",
+         [] {
+             RollTotalsDisplay = 1;  // the dice beside the bars
+             return Child(OpenedAs("Roll Totals"), "canvas");
+         },
+         [](QWidget* canvas) {
+             auto* w = static_cast<frmRollTotals*>(canvas->window());
+             return w->GraphRect().united(w->TableRect()).adjusted(-60, 0, 0, 0);
+         }},
+        {"Roll Frequencies",
+         []() -> QWidget* {
+             return static_cast<frmRollFreqs*>(OpenedAs("Roll Frequencies"))->picRollFreqs;
+         }},
+        {"rolls strip", [] { return OpenedAs("rolls strip"); }},
+        {"Dice Rolls", [] { return OpenedAs("Dice Rolls"); },
+         [](QWidget* w) {
+             const int top = static_cast<frmRYON*>(w)->Pad.buttons_top;
+             return QRect(0, top, w->width(), w->height() - top);
+         }},
+        {"Bankroll",
+         []() -> QWidget* {
+             BankrollSeat = 1;
+             return static_cast<frmBankroll*>(OpenedAs("Bankroll"))->picBankrollGraph;
+         },
+         // The part of the page the rolls have reached (a roll a 525th of its width).
+         [](QWidget* graph) { return QRect(0, 0, graph->width() * 64 / 525, graph->height()); }},
+        {"Sessions Log",
+         [] {
+             auto* w = static_cast<frmSessions*>(OpenedAs("Sessions Log"));
+             w->optDisplay[0]->setChecked(true);
+             w->optDisplay_Click(0);
+             return Child(w, "picHistogram");
+         }},
     };
 }
 
@@ -146,10 +190,16 @@ class ScreenPixels : public ::testing::Test {
     void SetUp() override {
         if (!ScreenOfRatio(1) || !ScreenOfRatio(1.5) || !ScreenOfRatio(2))
             GTEST_SKIP() << "needs screens scaled by 1, 1.5 and 2";
+        std::filesystem::create_directories(folder_);
+    }
+    // A fresh game: Ann at the house table, the same dice every time, her rolls kept in
+    // the roll history.
+    void FreshGame() {
         ResetGameModel();
         FillBetNames();
-        std::filesystem::create_directories(folder_);
+        roll::CloseRollFiles();
         RollHistoryPath = folder_ + "current roll history.rol";
+        std::filesystem::remove(RollHistoryPath);
         play::HouseTable("");
         play::SeatPlayer(1, "Ann", Money::Units(1000));
         RngKind = 3;
@@ -186,7 +236,11 @@ class ScreenPixels : public ::testing::Test {
 TEST_F(ScreenPixels, EveryPictureWindowDrawsAtTheScreensOwnPixels) {
     std::ostringstream found;
     for (const PictureWindow& row : PictureWindows()) {
+        FreshGame();
         testing::ProgramTable table;
+        // (The table's start sets a history of its own.)
+        roll::CloseRollFiles();
+        RollHistoryPath = folder_ + "current roll history.rol";
         QWidget* picture = row.picture();
         Rolls(60);
         if (!picture) {
@@ -194,24 +248,29 @@ TEST_F(ScreenPixels, EveryPictureWindowDrawsAtTheScreensOwnPixels) {
             continue;
         }
         MoveOnto(picture, ScreenOfRatio(1));
-        const QImage unscaled = ShownAtItsScreen(picture);
-        const QSize units = picture->size();
+        QRect area = row.area(picture);
+        if (area.isEmpty()) area = picture->rect();
+        area &= picture->rect();
+        const QImage unscaled = ShownAtItsScreen(picture).copy(area);
+        const QSize widget = picture->size();
         for (const double ratio : {1.5, 2.0}) {
             MoveOnto(picture, ScreenOfRatio(ratio));
             std::ostringstream at;
             at << row.name << " at " << ratio << ": ";
-            if (picture->size() != units) {
+            if (picture->size() != widget) {
                 found << at.str() << "the picture changed its size\n";
                 continue;
             }
-            const QImage scaled = ShownAtItsScreen(picture);
-            const QSize pixels(static_cast<int>(std::ceil(units.width() * ratio)),
-                               static_cast<int>(std::ceil(units.height() * ratio)));
-            if (scaled.size() != pixels) {
-                found << at.str() << "grabbed " << scaled.width() << "x" << scaled.height()
-                      << " for " << pixels.width() << "x" << pixels.height() << "\n";
+            const QImage whole = ShownAtItsScreen(picture);
+            const auto px = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
+            if (whole.size() != QSize(px(widget.width()), px(widget.height()))) {
+                found << at.str() << "grabbed " << whole.width() << "x" << whole.height()
+                      << " of the screen's pixels\n";
                 continue;
             }
+            const QImage scaled =
+                whole.copy(px(area.x()), px(area.y()), px(area.width()), px(area.height()));
+            const QSize pixels = scaled.size();
             const QImage smooth = unscaled.scaled(pixels, Qt::IgnoreAspectRatio,
                                                   Qt::SmoothTransformation);
             const long edges = PictureEdges(scaled, kEdge), within = EdgesWithinAnUnscaledPixel(scaled, ratio);
@@ -225,8 +284,6 @@ TEST_F(ScreenPixels, EveryPictureWindowDrawsAtTheScreensOwnPixels) {
             if (hard * 4 < smooth_hard * 5)
                 found << at.str() << hard << " hard edges, " << smooth_hard
                       << " when smoothly enlarged\n";
-            std::cerr << at.str() << "edges " << edges << " within " << within << " hard " << hard
-                      << " smooth " << smooth_hard << "\n";
         }
     }
     EXPECT_TRUE(found.str().empty()) << found.str();

@@ -30,7 +30,8 @@ double ScreenPixelRatio(const QWidget* widget) {
 
 QSize ScreenPixelSize(QSize logical, double ratio) {
     if (ratio == 1) return logical.expandedTo(QSize(1, 1));
-    return QSize(std::max(1, Up(logical.width() * ratio)), std::max(1, Up(logical.height() * ratio)));
+    return QSize(std::max(1, Up(logical.width() * ratio)),
+                 std::max(1, Up(logical.height() * ratio)));
 }
 
 QRect ScreenPixelRect(const QRect& logical, double ratio) {

@@ -87,8 +87,7 @@ class GridView final : public QWidget {
             platform::DrawScreenPixelImage(p, grid);
         // The grid is opaque: the background only where the widget reaches beyond it.
         const QRegion uncovered =
-            QRegion(area) -
-            QRect(QPoint(0, 0), (QSizeF(grid.size()) / drawn).toSize());
+            QRegion(area) - QRect(QPoint(0, 0), (QSizeF(grid.size()) / drawn).toSize());
         for (const QRect& r : uncovered) p.fillRect(r, VbColor(TableColor[47]));
     }
 

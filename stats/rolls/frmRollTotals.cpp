@@ -909,9 +909,8 @@ void frmRollTotals::ShowRollTotals() {
         platform::PictureRatio(buffer_) == ratio && drawing_->SameLook(*drawn_)) {
         // Only where a figure, bar or caption differs from the last paint: the frame
         // under it copied back, then every drawing reaching into it.
-        const QRegion changed =
-            drawing_->Changed(*drawn_) &
-            QRect(QPoint(0, 0), (QSizeF(buffer_.size()) / ratio).toSize());
+        const QRegion changed = drawing_->Changed(*drawn_) &
+                                QRect(QPoint(0, 0), (QSizeF(buffer_.size()) / ratio).toSize());
         if (!changed.isEmpty()) {
             QPainter p(&buffer_);
             p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -940,8 +939,7 @@ void frmRollTotals::ShowRollTotals() {
     std::swap(drawing_, drawn_);
     // Only the rows that changed since the picture shown before are repainted (and the
     // controls over them).
-    const QRegion changed =
-        platform::LogicalRegion(platform::ChangedRows(buffer_, shown_), ratio);
+    const QRegion changed = platform::LogicalRegion(platform::ChangedRows(buffer_, shown_), ratio);
     if (!changed.isEmpty()) canvas->update(changed);
 }
 

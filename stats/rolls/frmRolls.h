@@ -90,7 +90,7 @@ class frmRolls final : public QWidget, public FormEntry {
     QRect ScreenRect() const;
 
     std::unique_ptr<platform::QtSurface> pic_;  // at the screen's pixels
-    double ratio_ = 1;                            // the screen's pixels a unit of the strip
+    double ratio_ = 1;                          // the screen's pixels a unit of the strip
     bool drawing_ = false;
     double font_size_ = 13;
     std::vector<StripCell> shown_;

@@ -244,9 +244,9 @@ void FigurePicture::Present(const QRect& keep_out) {
     // them; what the widget repaints is in its units.
     const double ratio = ratio_;
     const QSize pixels = platform::ScreenPixelSize(canvas_.size_, ratio);
-    const bool same_look = !image_.isNull() && image_.size() == pixels &&
-                           drawn_ratio_ == ratio && background_ == drawn_background_ &&
-                           canvas_.font_ == drawn_font_ && drawn_.size() == ops.size();
+    const bool same_look = !image_.isNull() && image_.size() == pixels && drawn_ratio_ == ratio &&
+                           background_ == drawn_background_ && canvas_.font_ == drawn_font_ &&
+                           drawn_.size() == ops.size();
     if (same_look) {
         // Only where a drawing differs from the one in its place at the last paint.
         QRegion changed;

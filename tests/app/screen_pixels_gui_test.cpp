@@ -22,9 +22,10 @@
 
 #include "app/every_window.h"
 #include "autoplay/state.h"
+#include "dice/frmRYON.h"
 #include "dice/play_table.h"
-#include "dice/roll.h"
 #include "dice/rng.h"
+#include "dice/roll.h"
 #include "dice/state.h"
 #include "game/model.h"
 #include "game/state.h"
@@ -37,7 +38,6 @@
 #include "stats/rolls/frmRollFreqs.h"
 #include "stats/rolls/frmRollTotals.h"
 #include "stats/rolls/frmRolls.h"
-#include "dice/frmRYON.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/stats_frame_qt.h"
 
@@ -50,36 +50,61 @@ int PixelLuma(QRgb c) {
 
 // A step between side-by-side pixels (across or down) that the eye reads as an edge.
 constexpr int kEdge = 48;
-// A hard edge: what a crisp line, fill or glyph stem gives and a smooth enlargement of
-// the unscaled picture, which spreads each edge over the pixels between, does not.
-constexpr int kHardEdge = 144;
 
-// The edges of a picture: across, and down, of at least `step`.
+// The edges of a picture: steps across, and down, of at least `step`.
 long PictureEdges(const QImage& picture, int step) {
     long n = 0;
     for (int y = 0; y < picture.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        const auto* next =
-            y + 1 < picture.height() ? reinterpret_cast<const QRgb*>(picture.constScanLine(y + 1))
-                                     : nullptr;
+        const auto* next = y + 1 < picture.height()
+                               ? reinterpret_cast<const QRgb*>(picture.constScanLine(y + 1))
+                               : nullptr;
         for (int x = 0; x < picture.width(); ++x) {
-            if (x + 1 < picture.width() && std::abs(PixelLuma(line[x]) - PixelLuma(line[x + 1])) >= step) ++n;
+            if (x + 1 < picture.width() &&
+                std::abs(PixelLuma(line[x]) - PixelLuma(line[x + 1])) >= step)
+                ++n;
             if (next && std::abs(PixelLuma(line[x]) - PixelLuma(next[x])) >= step) ++n;
         }
     }
     return n;
 }
 
+// How steep a picture's steps are: the mean of the steps between side-by-side pixels,
+// each weighted by its own size. A smooth enlargement spreads each step over the pixels
+// between and halves it; a picture drawn at its own pixels keeps it whole.
+double Steepness(const QImage& picture) {
+    double sum = 0, squares = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        const auto* next = y + 1 < picture.height()
+                               ? reinterpret_cast<const QRgb*>(picture.constScanLine(y + 1))
+                               : nullptr;
+        for (int x = 0; x < picture.width(); ++x) {
+            const auto add = [&](QRgb a, QRgb b) {
+                const double d = std::abs(PixelLuma(a) - PixelLuma(b));
+                sum += d;
+                squares += d * d;
+            };
+            if (x + 1 < picture.width()) add(line[x], line[x + 1]);
+            if (next) add(line[x], next[x]);
+        }
+    }
+    return sum > 0 ? squares / sum : 0;
+}
+
 // The edges of a scaled picture that fall inside one pixel of the unscaled picture, across
-// and down: an enlargement pixel for pixel has none.
-long EdgesWithinAnUnscaledPixel(const QImage& picture, double ratio) {
-    const auto source = [ratio](int v) { return static_cast<int>(std::floor((v + 0.5) / ratio)); };
+// and down, where the unscaled pixel v covers the scaled pixels from v x ratio - offset: an
+// enlargement pixel for pixel (from that offset) has none.
+long EdgesWithinAnUnscaledPixel(const QImage& picture, double ratio, double offset) {
+    const auto source = [ratio, offset](int v) {
+        return static_cast<int>(std::floor((v + offset) / ratio));
+    };
     long n = 0;
     for (int y = 0; y < picture.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        const auto* next =
-            y + 1 < picture.height() ? reinterpret_cast<const QRgb*>(picture.constScanLine(y + 1))
-                                     : nullptr;
+        const auto* next = y + 1 < picture.height()
+                               ? reinterpret_cast<const QRgb*>(picture.constScanLine(y + 1))
+                               : nullptr;
         const bool same_row = next && source(y) == source(y + 1);
         for (int x = 0; x < picture.width(); ++x) {
             if (x + 1 < picture.width() && source(x) == source(x + 1) &&
@@ -89,6 +114,16 @@ long EdgesWithinAnUnscaledPixel(const QImage& picture, double ratio) {
         }
     }
     return n;
+}
+
+// The fewest such edges from any offset.
+long EdgesWithinAnUnscaledPixel(const QImage& picture, double ratio) {
+    long fewest = -1;
+    for (const double offset : {0.0, 0.25, 0.5, 0.75, 1.0, 1.25}) {
+        const long n = EdgesWithinAnUnscaledPixel(picture, ratio, offset);
+        if (fewest < 0 || n < fewest) fewest = n;
+    }
+    return fewest;
 }
 
 QScreen* ScreenOfRatio(double ratio) {
@@ -180,6 +215,9 @@ std::vector<PictureWindow> PictureWindows() {
              auto* w = static_cast<frmSessions*>(OpenedAs("Sessions Log"));
              w->optDisplay[0]->setChecked(true);
              w->optDisplay_Click(0);
+             w->UpdateSessionsLog(true);
+             // The band over one bar (Shift at bucket 100): the ground shows beside it.
+             w->HistogramPointer(0, 1, 100, true);
              return Child(w, "picHistogram");
          }},
     };
@@ -271,18 +309,20 @@ TEST_F(ScreenPixels, EveryPictureWindowDrawsAtTheScreensOwnPixels) {
             const QImage scaled =
                 whole.copy(px(area.x()), px(area.y()), px(area.width()), px(area.height()));
             const QSize pixels = scaled.size();
-            const QImage smooth = unscaled.scaled(pixels, Qt::IgnoreAspectRatio,
-                                                  Qt::SmoothTransformation);
-            const long edges = PictureEdges(scaled, kEdge), within = EdgesWithinAnUnscaledPixel(scaled, ratio);
-            const long hard = PictureEdges(scaled, kHardEdge), smooth_hard = PictureEdges(smooth, kHardEdge);
-            // More than the unscaled picture enlarged: a good share of its edges lie inside
-            // what was one pixel.
-            if (within * 10 < edges)
+            const QImage smooth =
+                unscaled.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const long edges = PictureEdges(scaled, kEdge);
+            const long within = EdgesWithinAnUnscaledPixel(scaled, ratio);
+            const double steep = Steepness(scaled), smooth_steep = Steepness(smooth);
+            // More than the unscaled picture enlarged: some of its edges lie inside what was
+            // one pixel (an enlargement has none; a picture drawn at the screen's pixels,
+            // whose grid lines and fills keep to the units, has a twentieth and more).
+            if (within * 50 < edges)
                 found << at.str() << within << " of " << edges
                       << " edges inside an unscaled pixel\n";
-            // Sharper than it enlarged smoothly.
-            if (hard * 4 < smooth_hard * 5)
-                found << at.str() << hard << " hard edges, " << smooth_hard
+            // Sharper than it enlarged smoothly: its steps are kept whole.
+            if (steep < 1.3 * smooth_steep)
+                found << at.str() << "steps of " << steep << " on average, " << smooth_steep
                       << " when smoothly enlarged\n";
         }
     }

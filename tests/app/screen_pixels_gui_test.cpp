@@ -2,7 +2,8 @@
 // it after some rolls on an unscaled screen, then moved to a screen scaled by 1.5 and to
 // one scaled by 2 (CTest gives this entry the three screens side by side), shows its
 // picture at that screen's own pixels: more than the unscaled picture enlarged pixel for
-// pixel, and sharper than it enlarged smoothly.
+// pixel, and sharper than it enlarged smoothly; and what it paints there as the rolls come
+// is what it draws whole.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -155,7 +156,23 @@ struct PictureWindow {
     std::string name;
     std::function<QWidget*()> picture;
     std::function<QRect(QWidget*)> area = [](QWidget*) { return QRect(); };
+    // How far a colour drawn roll by roll may lie from the one a whole drawing gives, where
+    // the window blends a smoothed edge over again as each roll comes.
+    int blend = 0;
 };
+
+// Two pictures of one size whose pixels lie within `blend` of each other in every colour.
+bool Alike(const QImage& a, const QImage& b, int blend) {
+    if (a.size() != b.size()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > blend || std::abs(qGreen(p) - qGreen(q)) > blend ||
+                std::abs(qBlue(p) - qBlue(q)) > blend)
+                return false;
+        }
+    return true;
+}
 
 // The figure picture of a window that the program made first.
 QWidget* FirstFigurePicture(QWidget* window) {
@@ -209,7 +226,11 @@ std::vector<PictureWindow> PictureWindows() {
              return static_cast<frmBankroll*>(OpenedAs("Bankroll"))->picBankrollGraph;
          },
          // The part of the page the rolls have reached (a roll a 525th of its width).
-         [](QWidget* graph) { return QRect(0, 0, graph->width() * 64 / 525, graph->height()); }},
+         [](QWidget* graph) { return QRect(0, 0, graph->width() * 64 / 525, graph->height()); },
+         // Each roll's segment ends in a smoothed dot that the next roll's segment is drawn
+         // over; a whole drawing draws the line once (its edge pixels come out up to a
+         // third lighter or darker).
+         96},
         {"Sessions Log",
          [] {
              auto* w = static_cast<frmSessions*>(OpenedAs("Sessions Log"));
@@ -324,6 +345,15 @@ TEST_F(ScreenPixels, EveryPictureWindowDrawsAtTheScreensOwnPixels) {
             if (steep < 1.3 * smooth_steep)
                 found << at.str() << "steps of " << steep << " on average, " << smooth_steep
                       << " when smoothly enlarged\n";
+            // What the window paints at this screen's pixels as the rolls come (only where
+            // they changed it, where it can) is what it draws whole there.
+            Rolls(20);
+            const QImage painted = ShownAtItsScreen(picture);
+            MoveOnto(picture, ScreenOfRatio(1));
+            MoveOnto(picture, ScreenOfRatio(ratio));
+            if (!Alike(ShownAtItsScreen(picture), painted, row.blend))
+                found << at.str() << "painted roll by roll, the picture differs from the one "
+                      << "drawn whole\n";
         }
     }
     EXPECT_TRUE(found.str().empty()) << found.str();

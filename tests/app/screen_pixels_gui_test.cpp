@@ -52,21 +52,27 @@ int PixelLuma(QRgb c) {
 // A step between side-by-side pixels (across or down) that the eye reads as an edge.
 constexpr int kEdge = 48;
 
-// The edges of a picture: steps across, and down, of at least `step`.
-long PictureEdges(const QImage& picture, int step) {
-    long n = 0;
+// Each pair of side-by-side pixels of a picture, across and down: `visit(step, first,
+// second, down)` with the step between their lumas and the places of the two.
+template <class Visit>
+void EachStep(const QImage& picture, Visit visit) {
     for (int y = 0; y < picture.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         const auto* next = y + 1 < picture.height()
                                ? reinterpret_cast<const QRgb*>(picture.constScanLine(y + 1))
                                : nullptr;
         for (int x = 0; x < picture.width(); ++x) {
-            if (x + 1 < picture.width() &&
-                std::abs(PixelLuma(line[x]) - PixelLuma(line[x + 1])) >= step)
-                ++n;
-            if (next && std::abs(PixelLuma(line[x]) - PixelLuma(next[x])) >= step) ++n;
+            if (x + 1 < picture.width())
+                visit(std::abs(PixelLuma(line[x]) - PixelLuma(line[x + 1])), x, y, false);
+            if (next) visit(std::abs(PixelLuma(line[x]) - PixelLuma(next[x])), x, y, true);
         }
     }
+}
+
+// The edges of a picture: steps across, and down, of at least `step`.
+long PictureEdges(const QImage& picture, int step) {
+    long n = 0;
+    EachStep(picture, [&](int d, int, int, bool) { n += d >= step ? 1 : 0; });
     return n;
 }
 
@@ -75,21 +81,10 @@ long PictureEdges(const QImage& picture, int step) {
 // between and halves it; a picture drawn at its own pixels keeps it whole.
 double Steepness(const QImage& picture) {
     double sum = 0, squares = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        const auto* next = y + 1 < picture.height()
-                               ? reinterpret_cast<const QRgb*>(picture.constScanLine(y + 1))
-                               : nullptr;
-        for (int x = 0; x < picture.width(); ++x) {
-            const auto add = [&](QRgb a, QRgb b) {
-                const double d = std::abs(PixelLuma(a) - PixelLuma(b));
-                sum += d;
-                squares += d * d;
-            };
-            if (x + 1 < picture.width()) add(line[x], line[x + 1]);
-            if (next) add(line[x], next[x]);
-        }
-    }
+    EachStep(picture, [&](int d, int, int, bool) {
+        sum += d;
+        squares += static_cast<double>(d) * d;
+    });
     return sum > 0 ? squares / sum : 0;
 }
 
@@ -101,19 +96,10 @@ long EdgesWithinAnUnscaledPixel(const QImage& picture, double ratio, double offs
         return static_cast<int>(std::floor((v + offset) / ratio));
     };
     long n = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        const auto* next = y + 1 < picture.height()
-                               ? reinterpret_cast<const QRgb*>(picture.constScanLine(y + 1))
-                               : nullptr;
-        const bool same_row = next && source(y) == source(y + 1);
-        for (int x = 0; x < picture.width(); ++x) {
-            if (x + 1 < picture.width() && source(x) == source(x + 1) &&
-                std::abs(PixelLuma(line[x]) - PixelLuma(line[x + 1])) >= kEdge)
-                ++n;
-            if (same_row && std::abs(PixelLuma(line[x]) - PixelLuma(next[x])) >= kEdge) ++n;
-        }
-    }
+    EachStep(picture, [&](int d, int x, int y, bool down) {
+        const bool within = down ? source(y) == source(y + 1) : source(x) == source(x + 1);
+        n += within && d >= kEdge ? 1 : 0;
+    });
     return n;
 }
 

@@ -49,7 +49,8 @@ int PixelLuma(QRgb c) {
     return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000;
 }
 
-// A step between side-by-side pixels (across or down) that the eye reads as an edge.
+// A step between side-by-side pixels (across or down) that the eye reads as an edge (in a
+// picture of strong colours and texts; a texture's grain is finer).
 constexpr int kEdge = 48;
 
 // Each pair of side-by-side pixels of a picture, across and down: `visit(step, first,
@@ -91,23 +92,23 @@ double Steepness(const QImage& picture) {
 // The edges of a scaled picture that fall inside one pixel of the unscaled picture, across
 // and down, where the unscaled pixel v covers the scaled pixels from v x ratio - offset: an
 // enlargement pixel for pixel (from that offset) has none.
-long EdgesWithinAnUnscaledPixel(const QImage& picture, double ratio, double offset) {
+long EdgesWithinAnUnscaledPixel(const QImage& picture, double ratio, double offset, int edge) {
     const auto source = [ratio, offset](int v) {
         return static_cast<int>(std::floor((v + offset) / ratio));
     };
     long n = 0;
     EachStep(picture, [&](int d, int x, int y, bool down) {
         const bool within = down ? source(y) == source(y + 1) : source(x) == source(x + 1);
-        n += within && d >= kEdge ? 1 : 0;
+        n += within && d >= edge ? 1 : 0;
     });
     return n;
 }
 
 // The fewest such edges from any offset.
-long EdgesWithinAnUnscaledPixel(const QImage& picture, double ratio) {
+long EdgesWithinAnUnscaledPixel(const QImage& picture, double ratio, int edge) {
     long fewest = -1;
     for (const double offset : {0.0, 0.25, 0.5, 0.75, 1.0, 1.25}) {
-        const long n = EdgesWithinAnUnscaledPixel(picture, ratio, offset);
+        const long n = EdgesWithinAnUnscaledPixel(picture, ratio, offset, edge);
         if (fewest < 0 || n < fewest) fewest = n;
     }
     return fewest;
@@ -145,6 +146,7 @@ struct PictureWindow {
     // How far a colour drawn roll by roll may lie from the one a whole drawing gives, where
     // the window blends a smoothed edge over again as each roll comes.
     int blend = 0;
+    int edge = kEdge;  // the step read as an edge
 };
 
 // Two pictures of one size whose pixels lie within `blend` of each other in every colour.
@@ -178,6 +180,17 @@ QWidget* OpenedAs(const char* name) {
 
 QWidget* Child(QWidget* window, const char* name) {
     return window ? window->findChild<QWidget*>(name) : nullptr;
+}
+
+// The Sessions Log's histogram of Ann's sessions.
+QWidget* OpenedSessionsHistogram() {
+    auto* w = static_cast<frmSessions*>(OpenedAs("Sessions Log"));
+    w->optDisplay[0]->setChecked(true);
+    w->optDisplay_Click(0);
+    w->UpdateSessionsLog(true);
+    // The band over one bar (Shift at bucket 100): the ground shows beside it.
+    w->HistogramPointer(0, 1, 100, true);
+    return Child(w, "picHistogram");
 }
 
 std::vector<PictureWindow> PictureWindows() {
@@ -217,16 +230,15 @@ std::vector<PictureWindow> PictureWindows() {
          // over; a whole drawing draws the line once (its edge pixels come out up to a
          // third lighter or darker).
          96},
-        {"Sessions Log",
-         [] {
-             auto* w = static_cast<frmSessions*>(OpenedAs("Sessions Log"));
-             w->optDisplay[0]->setChecked(true);
-             w->optDisplay_Click(0);
-             w->UpdateSessionsLog(true);
-             // The band over one bar (Shift at bucket 100): the ground shows beside it.
-             w->HistogramPointer(0, 1, 100, true);
-             return Child(w, "picHistogram");
-         }},
+        {"Sessions Log", [] { return OpenedSessionsHistogram(); }},
+        // Its plot's ground alone, where no bar or line stands over it: the table's
+        // texture tiled at the screen's pixels, its grain a step of a few lumas.
+        {"Sessions Log's ground", [] { return OpenedSessionsHistogram(); },
+         [](QWidget* h) {
+             return QRect(h->width() * 45 / 100, h->height() * 30 / 100, h->width() * 30 / 100,
+                          h->height() * 55 / 100);
+         },
+         0, 2},
     };
 }
 
@@ -318,8 +330,8 @@ TEST_F(ScreenPixels, EveryPictureWindowDrawsAtTheScreensOwnPixels) {
             const QSize pixels = scaled.size();
             const QImage smooth =
                 unscaled.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            const long edges = PictureEdges(scaled, kEdge);
-            const long within = EdgesWithinAnUnscaledPixel(scaled, ratio);
+            const long edges = PictureEdges(scaled, row.edge);
+            const long within = EdgesWithinAnUnscaledPixel(scaled, ratio, row.edge);
             const double steep = Steepness(scaled), smooth_steep = Steepness(smooth);
             // More than the unscaled picture enlarged: some of its edges lie inside what was
             // one pixel (an enlargement has none; a picture drawn at the screen's pixels,

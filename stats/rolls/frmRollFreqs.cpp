@@ -73,10 +73,16 @@ class GridView final : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override {
-        // Moved to a screen of another pixel ratio: the grid is drawn again at its pixels.
+        // Moved to a screen of another pixel ratio: the grid is drawn again at its pixels
+        // once the paint is done (the window's figures are set with it).
         const double ratio = platform::ScreenPixelRatio(this);
-        if (!w_->Grid().isNull() && platform::PictureRatio(w_->Grid()) != ratio)
-            w_->ShowRollFreqs();
+        if (!w_->Grid().isNull() && platform::PictureRatio(w_->Grid()) != ratio && !redraw_asked_) {
+            redraw_asked_ = true;
+            QTimer::singleShot(0, this, [this] {
+                redraw_asked_ = false;
+                w_->ShowRollFreqs();
+            });
+        }
         QPainter p(this);
         const QRect area = event->rect();
         const QImage& grid = w_->Grid();
@@ -93,6 +99,7 @@ class GridView final : public QWidget {
 
   private:
     frmRollFreqs* w_;
+    bool redraw_asked_ = false;
 };
 
 class RollFreqsCanvas final : public QWidget {

@@ -134,7 +134,7 @@ class RollTotalsCanvas final : public QWidget {
         const double drawn = platform::PictureRatio(buffer);
         if (!buffer.isNull() && drawn != platform::ScreenPixelRatio(this) && !redraw_asked_) {
             redraw_asked_ = true;
-            QTimer::singleShot(0, w_, [this] {
+            QTimer::singleShot(0, this, [this] {
                 redraw_asked_ = false;
                 w_->DrawRollGraph();
             });

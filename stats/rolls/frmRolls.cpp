@@ -442,8 +442,14 @@ void frmRolls::Form_Paint() {
 
 void frmRolls::paintEvent(QPaintEvent*) {
     // On a screen of another pixel ratio (the strip moved there) the picture is made
-    // again at its pixels.
-    if (platform::ScreenPixelRatio(this) != ratio_) Form_Resize();
+    // again at its pixels, once the paint is done (the strip may move as it is laid out).
+    if (platform::ScreenPixelRatio(this) != ratio_ && !relayout_asked_) {
+        relayout_asked_ = true;
+        QTimer::singleShot(0, this, [this] {
+            relayout_asked_ = false;
+            Form_Resize();
+        });
+    }
     QPainter p(this);
     platform::DrawScreenPixelImage(p, pic_->Image(), ratio_);
 }

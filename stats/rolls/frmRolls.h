@@ -91,6 +91,7 @@ class frmRolls final : public QWidget, public FormEntry {
 
     std::unique_ptr<platform::QtSurface> pic_;  // at the screen's pixels
     double ratio_ = 1;                          // the screen's pixels a unit of the strip
+    bool relayout_asked_ = false;               // to be laid out at a new pixel ratio
     bool drawing_ = false;
     double font_size_ = 13;
     std::vector<StripCell> shown_;

@@ -1,6 +1,7 @@
 #include "game/screen_fit_qt.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -260,10 +261,13 @@ class FitAsShown final : public QObject {
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::Show && e->type() != QEvent::Resize) return false;
+        if (e->type() != QEvent::Show && e->type() != QEvent::Resize && e->type() != QEvent::Move)
+            return false;
         if (!o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
         if (LeftAlone(w)) return false;
+        if (e->spontaneous() && e->type() != QEvent::Show) KeepPlaceMovedFromOutside(w);
+        if (e->type() == QEvent::Move) return false;
         if (e->type() == QEvent::Show) {
             FitWindowToScreen(w);
             AskForFrameCorner(w);
@@ -280,6 +284,22 @@ class FitAsShown final : public QObject {
     }
 
   private:
+    // A window keeps its place as it loses the focus. One that the window manager moves or
+    // resizes while another window has the focus (a tiling key, a snapping tool, a script
+    // asking with _NET_MOVERESIZE_WINDOW) loses none: it is told of its deactivation once
+    // more, so that it keeps the place it stands at now. A window not exposed yet is only
+    // being framed; the table window keeps its place as the game is saved.
+    static void KeepPlaceMovedFromOutside(QWidget* w) {
+        const QWindow* native = w->windowHandle();
+        if (!native || !native->isExposed() || w->isActiveWindow() || w == TableWindow()) return;
+        QPointer<QWidget> later(w);
+        QTimer::singleShot(0, w, [later] {
+            if (!later || !later->isVisible() || later->isActiveWindow()) return;
+            QEvent deactivated(QEvent::ActivationChange);
+            QCoreApplication::sendEvent(later, &deactivated);
+        });
+    }
+
     static bool Outgrown(const QWidget* w) {
         const QRect free = FreeArea(w);
         const QMargins m = WindowFrame(w);

@@ -77,6 +77,10 @@ bool Near(const QPoint& a, const QPoint& b) {
     return std::abs(a.x() - b.x()) <= Rounding() && std::abs(a.y() - b.y()) <= Rounding();
 }
 
+bool Near(const QSize& a, const QSize& b) {
+    return Near(QPoint(a.width(), a.height()), QPoint(b.width(), b.height()));
+}
+
 std::string Text(const QRect& r) {
     std::ostringstream s;
     s << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
@@ -486,18 +490,23 @@ void AskWindowManagerToMinimise(const QWidget* w) {
     xcb_flush(XServer());
 }
 
-// Asks the window manager to move the window's frame to `frame` (screen pixels), as the
-// user's drag of its title bar does.
-void DragFrameTo(const QWidget* w, const QPoint& frame) {
+// Asks the window manager to move the window's frame to `frame` and, where `size` is
+// given, to size the window to it (screen pixels), as the user's drag of its title bar,
+// a tiling key, a snapping tool or a script (wmctrl -e) does.
+void MoveResizeFrame(const QWidget* w, const QPoint& frame, const QSize& size = {}) {
     xcb_client_message_event_t e{};
     e.response_type = XCB_CLIENT_MESSAGE;
     e.format = 32;
     e.window = static_cast<xcb_window_t>(w->winId());
     e.type = XAtom("_NET_MOVERESIZE_WINDOW");
-    // North-west gravity (the frame's corner), x and y given, from the user (a pager).
+    // North-west gravity (the frame's corner), x and y given (and the size), from the user
+    // (a pager).
     e.data.data32[0] = 1 | (1 << 8) | (1 << 9) | (2 << 12);
+    if (size.isValid()) e.data.data32[0] |= (1 << 10) | (1 << 11);
     e.data.data32[1] = static_cast<std::uint32_t>(frame.x());
     e.data.data32[2] = static_cast<std::uint32_t>(frame.y());
+    e.data.data32[3] = static_cast<std::uint32_t>(std::max(0, size.width()));
+    e.data.data32[4] = static_cast<std::uint32_t>(std::max(0, size.height()));
     xcb_send_event(XServer(), 0, RootWindow(),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&e));
@@ -517,7 +526,7 @@ TEST(WindowManager, AWindowDraggedToAnyPixelStaysThereThroughAChangeOfMode) {
     QWidget* w = exposed.Window();
     ASSERT_TRUE(FramedSoon(w));
     const QPoint dragged = OnServer(ManagedFreeArea().topLeft()) + QPoint(37, 71);
-    DragFrameTo(w, dragged);
+    MoveResizeFrame(w, dragged);
     std::optional<ServerPlace> now;
     auto stands_dragged = [&] {
         now = PlaceOnServer(static_cast<xcb_window_t>(w->winId()));
@@ -535,6 +544,59 @@ TEST(WindowManager, AWindowDraggedToAnyPixelStaysThereThroughAChangeOfMode) {
             << "change " << change << ": dragged to " << dragged.x() << "," << dragged.y()
             << ", stands at " << (now ? Text(*now) : std::string("no place")) << " (screen pixels)";
     }
+    ResetGameModel();
+}
+
+// A window that the window manager moves and sizes while another window has the focus (a
+// tiling key, a snapping tool, a script asking with _NET_MOVERESIZE_WINDOW) comes back
+// there after a restart. A window kept its place only as it lost the focus, which such a
+// move does not take: with the table active at exit, the Summary came back at the place
+// it had before.
+TEST(WindowManager, AWindowMovedByTheWindowManagerComesBackThereAfterARestart) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    FreshManagedGame();
+    testing::FreshProgramFolder folder;
+    const QRect free = ManagedFreeArea();
+    const QPoint corner = free.topLeft() + QPoint(300, 200);  // the frame's, program's pixels
+    const QSize size(450, 400);                               // the window's, program's pixels
+    QRect stood;
+    {
+        testing::ProgramTable program;
+        frmCrapTable* table = program.Table();
+        ASSERT_TRUE(PutTable(table, free));
+        QWidget* w = ShowWindowByName("frmSummary", false);
+        ASSERT_TRUE(w && FramedSoon(w));
+        table->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(table));
+        const QPoint on_screen = OnServer(QPoint(size.width(), size.height()));
+        MoveResizeFrame(w, OnServer(corner), QSize(on_screen.x(), on_screen.y()));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return w->frameGeometry().topLeft() == corner && Near(w->size(), size); }, 5000))
+            << "not moved by the window manager: stands at " << Text(w->frameGeometry());
+        EXPECT_FALSE(w->isActiveWindow()) << "the move gave it the focus";
+        stood = w->frameGeometry();
+        QTest::qWait(200);  // as the user's exit comes
+        PlayerName[1].clear();
+        PlayerName[2].clear();
+        std::filesystem::create_directory(AppPath + "at exit");
+        SaveGame(AppPath + "at exit/default.crp");
+    }
+    FreshManagedGame();
+    folder.Enter();
+    CommandLine = AppPath + "at exit/default.crp";
+    testing::ProgramTable program(false);
+    OpenStartupGame();
+    program.Show();
+    QWidget* w = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == "frmSummary" && t->isVisible()) w = t;
+    ASSERT_NE(w, nullptr) << "the Summary is not reopened";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return Near(w->frameGeometry().topLeft(), stood.topLeft()) && Near(w->size(), size);
+        },
+        5000))
+        << "stood at " << Text(stood) << ", comes back at " << Text(w->frameGeometry());
     ResetGameModel();
 }
 

@@ -321,6 +321,11 @@ void FitWindowToScreen(QWidget* w) {
     PlaceOnFreeArea(w, free);
 }
 
+void FitWindowToRoom(QWidget* w, const QSize& room) {
+    if (LeftAlone(w) || room.width() < 1 || room.height() < 1) return;
+    if (w->width() > room.width() || w->height() > room.height()) FitSize(w, room);
+}
+
 TitleBarEnds TableTitleBarEnds() {
     QMainWindow* table = TableWindow();
     if (!table || !table->isVisible() || table->isMinimized()) return {};

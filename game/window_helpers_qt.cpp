@@ -183,6 +183,19 @@ double OuterHeightTwips(QWidget* w) {
     return OuterPlace(w).height() * double(TwipsPerPixelY);
 }
 
+namespace {
+
+// Makes a window shorter, to `outer_height` with its frame, where it is taller: smaller
+// where its layout gives way, else with its content scrolled.
+void FitToOuterHeight(QWidget* window, int outer_height) {
+    const QMargins m = WindowFrame(window);
+    const int height = outer_height - m.top() - m.bottom();
+    if (height < 1 || height >= window->height()) return;
+    FitWindowToRoom(window, QSize(window->width(), height));
+}
+
+}  // namespace
+
 void PlaceForm(QWidget* window, int mode, const QWidget* owner, double left, double top,
                double width, double height) {
     if (!window || window->isMinimized() || window->isMaximized()) return;
@@ -226,7 +239,10 @@ void PlaceForm(QWidget* window, int mode, const QWidget* owner, double left, dou
     QRect place(QPoint(static_cast<int>(std::lround(p.place.left / tx)),
                        static_cast<int>(std::lround(p.place.top / ty))),
                 window->size().grownBy(m));
-    if (mode == 0 && no_place_yet) place = ClearedOfTableMenu(window, place);
+    if (mode == 0 && no_place_yet) {
+        place = ClearedOfTableMenu(window, place);
+        FitToOuterHeight(window, place.height());
+    }
     window->move(place.topLeft());
     // Without a window system (offscreen) no frame comes to wait for.
     const QString platform = QGuiApplication::platformName();
@@ -341,25 +357,36 @@ void ClearOfTableMenuNow(QWidget* window, const QWidget* also_clear_of) {
     if (!window || window == TableWindow() || window->isMaximized() || window->isMinimized())
         return;
     const QRect outer = ClearedOfTableMenu(window, OuterPlace(window), also_clear_of);
+    FitToOuterHeight(window, outer.height());
     if (outer.topLeft() != OuterPlace(window).topLeft()) window->move(outer.topLeft());
 }
 
 }  // namespace
+
+QRect TableBarsOnScreen() {
+    QMainWindow* table = TableWindow();
+    if (!table || !table->isVisible() || table->isMinimized()) return {};
+    const QRect t = OuterPlace(table);
+    const QWidget* menu = table->menuWidget();
+    const int menu_bottom =
+        menu ? menu->mapToGlobal(QPoint(0, menu->height())).y() : table->geometry().top();
+    return QRect(t.left(), t.top(), t.width(), menu_bottom - t.top());
+}
 
 QRect ClearedOfTableMenu(const QWidget* window, QRect outer, const QWidget* also_clear_of) {
     QMainWindow* table = TableWindow();
     if (!window || window == table) return outer;
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     const QRect work = screen ? screen->availableGeometry() : QRect();
-    if (table && table->isVisible() && !table->isMinimized()) {
-        // The table's title and menu bars, from its frame's top to the menu bar's bottom.
-        const QRect t = OuterPlace(table);
-        const int menu_bottom =
-            table->menuWidget()
-                ? table->menuWidget()->mapToGlobal(QPoint(0, table->menuWidget()->height())).y()
-                : table->geometry().top();
-        const QRect bars(t.left(), t.top(), t.width(), menu_bottom - t.top());
-        if (outer.intersects(bars)) outer.moveTop(menu_bottom);
+    if (const QRect bars = TableBarsOnScreen(); !bars.isEmpty()) {
+        const int menu_bottom = bars.bottom() + 1;
+        if (outer.intersects(bars)) {
+            outer.moveTop(menu_bottom);
+            // Too tall for the room below the bars, it is made shorter there: moved up to
+            // the work area's bottom it would cover them again.
+            if (!work.isEmpty() && outer.bottom() > work.bottom() && menu_bottom <= work.bottom())
+                outer.setBottom(work.bottom());
+        }
     }
     if (also_clear_of && also_clear_of->isVisible()) {
         const QRect other = OuterPlace(also_clear_of);

@@ -382,6 +382,58 @@ TEST(WindowManager, AWindowsFirstPlaceLeavesTheTableMenuBarFree) {
     ResetGameModel();
 }
 
+// A window with no place of its own that is taller than the room below the table's menu
+// bar opens below the bar, shorter, whole on the free area: moved up to stand whole on the
+// screen it covered the bar (on a 1920x1080 screen at scale 2, Bankroll, Hands and others
+// opened with their frame at the screen's top). Kept at the screen's corner as tall as the
+// free area, a window stands so at any scale.
+TEST(WindowManager, AWindowTallerThanTheRoomBelowTheTableMenuBarOpensShorterBelowIt) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    struct Tall {
+        const char* name;
+        const char* item;
+        const char* form;
+        WindowPlace* place;
+        int width;
+    } const windows[] = {
+        {"Summary", "mnuSummary", "frmSummary", &SummaryWindows.place, 560},
+        {"Bet Trends", "mnuBetTrends", "frmBetTrends", &BetTrendsWindows.place, 420},
+    };
+    const QRect free = ManagedFreeArea();
+    for (const Tall& t : windows) {
+        SCOPED_TRACE(t.name);
+        FreshManagedGame();
+        testing::ProgramTable program;
+        frmCrapTable* table = program.Table();
+        ASSERT_TRUE(PutTable(table, free));
+        KeepPlace(*t.place, QRect(0, 0, t.width, free.height()));
+        const QRect bars = TableBarsOnServer(table);
+        const int below = bars.bottom() + 1 - Rounding();
+        const int free_bottom = OnServer(QPoint(0, free.bottom() + 1)).y();
+        FirstExposure exposed(t.form);
+        exposed.Arm();
+        ChooseFromStatistics(table, t.item, false);
+        ASSERT_TRUE(exposed.Wait()) << "not shown";
+        EXPECT_GE(exposed.Seen()->frame.top(), below)
+            << "the table's bars end at " << bars.bottom() + 1 << ", the window opens at "
+            << Text(*exposed.Seen()) << " (screen pixels)";
+        QWidget* w = exposed.Window();
+        ASSERT_TRUE(w && FramedSoon(w));
+        QTest::qWait(1000);  // once the window manager and the program are done
+        const std::optional<ServerPlace> later =
+            PlaceOnServer(static_cast<xcb_window_t>(w->winId()));
+        ASSERT_TRUE(later.has_value());
+        EXPECT_GE(later->frame.top(), below)
+            << "the table's bars end at " << bars.bottom() + 1 << ", the window stands at "
+            << Text(*later) << " (screen pixels)";
+        EXPECT_LE(later->frame.bottom() + 1, free_bottom + Rounding())
+            << "the free area ends at " << free_bottom << ", the window stands at " << Text(*later)
+            << " (screen pixels)";
+        w->close();
+    }
+    ResetGameModel();
+}
+
 struct ProgramsChange {
     const char* what;
     QPoint move;  // program's pixels, from the free area's corner

@@ -315,8 +315,19 @@ void FitWindowToScreen(QWidget* w) {
     const QRect free = FreeArea(w);
     if (free.isEmpty()) return;
     const QMargins m = WindowFrame(w);
-    const QSize room(free.width() - m.left() - m.right(), free.height() - m.top() - m.bottom());
+    QSize room(free.width() - m.left() - m.right(), free.height() - m.top() - m.bottom());
     if (room.width() < 1 || room.height() < 1) return;
+    // A window below the table window's bars that passes the free area's bottom is fitted
+    // to the room below them where moving it up to stand whole would cover them (a window
+    // with no place of its own, placed below the table's menu bar).
+    const QRect bars = TableBarsOnScreen(), outer = OuterPlace(w);
+    if (w != TableWindow() && !bars.isEmpty() && outer.top() > bars.bottom() &&
+        outer.bottom() > free.bottom() && outer.left() <= bars.right() &&
+        outer.right() >= bars.left() &&
+        std::max(free.top(), free.bottom() + 1 - outer.height()) <= bars.bottom()) {
+        const int below = free.bottom() + 1 - outer.top() - m.top() - m.bottom();
+        if (below >= 1) room.setHeight(std::min(room.height(), below));
+    }
     if (w->width() > room.width() || w->height() > room.height()) FitSize(w, room);
     PlaceOnFreeArea(w, free);
 }

@@ -186,12 +186,17 @@ double OuterHeightTwips(QWidget* w) {
 namespace {
 
 // Makes a window shorter, to `outer_height` with its frame, where it is taller: smaller
-// where its layout gives way, else with its content scrolled.
+// where its layout gives way, else with its content scrolled (and wider by the scroll
+// bar, where its screen's free area has room).
 void FitToOuterHeight(QWidget* window, int outer_height) {
+    // A window not shown yet is fitted as it is shown, once its layout is done.
+    if (!window->isVisible()) return;
     const QMargins m = WindowFrame(window);
     const int height = outer_height - m.top() - m.bottom();
     if (height < 1 || height >= window->height()) return;
-    FitWindowToRoom(window, QSize(window->width(), height));
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const int width = screen ? screen->availableGeometry().width() - m.left() - m.right() : 0;
+    FitWindowToRoom(window, QSize(std::max(width, window->width()), height));
 }
 
 }  // namespace
@@ -380,13 +385,7 @@ QRect ClearedOfTableMenu(const QWidget* window, QRect outer, const QWidget* also
     const QRect work = screen ? screen->availableGeometry() : QRect();
     if (const QRect bars = TableBarsOnScreen(); !bars.isEmpty()) {
         const int menu_bottom = bars.bottom() + 1;
-        if (outer.intersects(bars)) {
-            outer.moveTop(menu_bottom);
-            // Too tall for the room below the bars, it is made shorter there: moved up to
-            // the work area's bottom it would cover them again.
-            if (!work.isEmpty() && outer.bottom() > work.bottom() && menu_bottom <= work.bottom())
-                outer.setBottom(work.bottom());
-        }
+        if (outer.intersects(bars)) outer.moveTop(menu_bottom);
     }
     if (also_clear_of && also_clear_of->isVisible()) {
         const QRect other = OuterPlace(also_clear_of);
@@ -396,8 +395,18 @@ QRect ClearedOfTableMenu(const QWidget* window, QRect outer, const QWidget* also
                 outer.moveLeft(std::max(work.left(), other.left() - outer.width()));
         }
     }
-    if (!work.isEmpty() && outer.bottom() > work.bottom())
-        outer.moveTop(std::max(work.top(), work.bottom() + 1 - outer.height()));
+    if (!work.isEmpty() && outer.bottom() > work.bottom()) {
+        // Too tall for the room below the table's bars, it is made shorter there: moved up
+        // to the work area's bottom it would cover them again.
+        const QRect bars = TableBarsOnScreen();
+        QRect up = outer;
+        up.moveTop(std::max(work.top(), work.bottom() + 1 - outer.height()));
+        if (!bars.isEmpty() && outer.top() > bars.bottom() && outer.top() <= work.bottom() &&
+            up.intersects(bars))
+            outer.setBottom(work.bottom());
+        else
+            outer = up;
+    }
     return outer;
 }
 

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/numbers.h"
@@ -101,8 +102,10 @@ class FrameWatch final : public QObject {
             if (mode_ != 2 || owner) {
                 PlaceForm(window_, mode_, owner, given_.left, given_.top, given_.width,
                           given_.height);
-                // Placed again, it opens on the screen as at its showing.
+                // Placed again, it opens on the screen as at its showing, a window of its
+                // own clear of the windows kept above the table.
                 FitWindowToScreen(window_);
+                if (!window_->parentWidget()) KeepClearOfKeptAboveWindows(window_);
             }
         } else if (corner_ && window_->frameGeometry().topLeft() != *corner_) {
             window_->move(*corner_);
@@ -408,6 +411,74 @@ QRect ClearedOfTableMenu(const QWidget* window, QRect outer, const QWidget* also
             outer = up;
     }
     return outer;
+}
+
+void KeepClearOfKeptAboveWindows(QWidget* window) {
+    QMainWindow* table = TableWindow();
+    if (!window || window == table || !table || window->isMaximized() || window->isMinimized())
+        return;
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect work = screen ? screen->availableGeometry() : QRect();
+    if (work.isEmpty()) return;
+    // The windows the window manager keeps above the table: shown, framed, owned by it.
+    std::vector<QRect> above;
+    for (const QObject* o : table->children())
+        if (const auto* w = qobject_cast<const QWidget*>(o);
+            w && w != window && w->isWindow() && w->isVisible() && !w->isMinimized() && Framed(w) &&
+            w->windowType() == Qt::Dialog)
+            above.push_back(OuterPlace(w));
+    const QRect from = OuterPlace(window);
+    const int title = WindowFrame(window).top();
+    // How much of the window they cover: of its title bar first (where the user takes hold
+    // of it and reads its name), then of all of it.
+    auto area = [&](const QRect& r) {
+        long long sum = 0;
+        for (const QRect& a : above) {
+            const QRect both = r & a;
+            if (!both.isEmpty()) sum += static_cast<long long>(both.width()) * both.height();
+        }
+        return sum;
+    };
+    auto covered = [&](const QRect& r) {
+        return std::pair(area(QRect(r.topLeft(), QSize(r.width(), title))), area(r));
+    };
+    const auto now = covered(from);
+    if (now.second == 0) return;
+    // Beside, below or above one of them, on the work area and off the table's bars: the
+    // place where they cover least of it, the nearest of those.
+    const QRect bars = TableBarsOnScreen();
+    auto on_work_area = [&](QRect r) {
+        r.moveLeft(
+            std::clamp(r.left(), work.left(), std::max(work.left(), work.right() + 1 - r.width())));
+        r.moveTop(
+            std::clamp(r.top(), work.top(), std::max(work.top(), work.bottom() + 1 - r.height())));
+        if (r.intersects(bars)) r.moveTop(bars.bottom() + 1);
+        return r;
+    };
+    std::vector<QRect> places;
+    for (const QRect& a : above) {
+        places.push_back(on_work_area(from.translated(a.right() + 1 - from.left(), 0)));
+        places.push_back(on_work_area(from.translated(a.left() - from.width() - from.left(), 0)));
+        places.push_back(on_work_area(from.translated(0, a.bottom() + 1 - from.top())));
+        places.push_back(on_work_area(from.translated(0, a.top() - from.height() - from.top())));
+    }
+    for (const QPoint& corner :
+         {work.topLeft(), work.topRight(), work.bottomLeft(), work.bottomRight()})
+        places.push_back(on_work_area(QRect(corner, from.size())));
+    auto distance = [&](const QRect& r) {
+        return std::abs(r.left() - from.left()) + std::abs(r.top() - from.top());
+    };
+    std::optional<QRect> best;
+    auto least = now;
+    for (const QRect& r : places) {
+        if (!work.contains(r) || r.intersects(bars)) continue;
+        const auto c = covered(r);
+        if (c < least || (best && c == least && distance(r) < distance(*best))) {
+            best = r;
+            least = c;
+        }
+    }
+    if (best) window->move(best->topLeft());
 }
 
 namespace {

@@ -50,6 +50,12 @@ void KeepClearOfTableMenu(QWidget* window, const QWidget* also_clear_of = nullpt
 // the room below the bars comes back shorter, to stand there whole.
 QRect ClearedOfTableMenu(const QWidget* window, QRect outer,
                          const QWidget* also_clear_of = nullptr);
+// Moves a window about to be shown with the focus off the windows kept above the table
+// window (its owned dialogs), which the window manager stacks above every window of the
+// program: beside, below or above one of them, whole on the work area and off the table's
+// bars, where they cover least of it (none where there is room). It stays where no such
+// place shows more of it.
+void KeepClearOfKeptAboveWindows(QWidget* window);
 // Moves a window that stands over the table window's title or menu bar clear of what is
 // clicked there: right along the bar past the menu bar's last item, still clear of the
 // title bar's icon and buttons, made as narrow as that room where it is wider and its

@@ -718,6 +718,55 @@ bool StackedAbove(const QWidget* upper, const QWidget* lower) {
     return up >= 0 && low >= 0 && up > low;
 }
 
+// A window of its own opened from the table while a window kept above the table stands
+// where it opens is the active window, and the window manager stacks it below the one kept
+// above (which stays above every window of the program). It opens where it can be seen:
+// clear of the window kept above, or where that covers least of it, its title bar first.
+// Auto-Play opened under the Events Log kept above, two thirds of it covered.
+TEST(WindowManager, AWindowOpenedWithTheFocusIsNotHiddenByAWindowKeptAbove) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    FreshManagedGame();
+    testing::ProgramTable program;
+    frmCrapTable* table = program.Table();
+    ASSERT_TRUE(PutTable(table, ManagedFreeArea()));
+    FirstExposure log_exposed("frmEventsLog");
+    log_exposed.Arm();
+    ChooseFromStatistics(table, "mnuEventsLog", true);
+    ASSERT_TRUE(log_exposed.Wait()) << "the Events Log is not shown";
+    QWidget* log = log_exposed.Window();
+    ASSERT_TRUE(log && FramedSoon(log));
+    FirstExposure exposed("frmAutoPlay");
+    exposed.Arm();
+    ChooseFromMenu(table, "mnuAction", "mnuAutoPlay", false);
+    ASSERT_TRUE(exposed.Wait()) << "Auto-Play is not shown";
+    QWidget* w = exposed.Window();
+    ASSERT_TRUE(w && FramedSoon(w));
+    QTest::qWait(1000);  // once the window manager and the program are done
+    const std::optional<ServerPlace> kept = PlaceOnServer(static_cast<xcb_window_t>(log->winId()));
+    const std::optional<ServerPlace> now = PlaceOnServer(static_cast<xcb_window_t>(w->winId()));
+    ASSERT_TRUE(kept && now);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Property(RootWindow(), XAtom("_NET_ACTIVE_WINDOW")) == w->winId(); }, 5000))
+        << "Auto-Play is not the active window";
+    // Stacked above it, it may stand anywhere.
+    if (!StackedAbove(w, log)) {
+        const QRect frame = now->frame,
+                    title(now->frame.topLeft(),
+                          QSize(now->frame.width(), now->client.top() - now->frame.top()));
+        const QRect under = frame & kept->frame, title_under = title & kept->frame;
+        auto area = [](const QRect& r) {
+            return r.isEmpty() ? 0.0 : double(r.width()) * r.height();
+        };
+        EXPECT_LT(area(under), area(frame) / 4)
+            << "the Events Log at " << Text(*kept) << " covers Auto-Play at " << Text(*now)
+            << " (screen pixels)";
+        EXPECT_LT(area(title_under), area(title) / 2)
+            << "the Events Log at " << Text(*kept) << " covers Auto-Play's title bar at "
+            << Text(*now) << " (screen pixels)";
+    }
+    ResetGameModel();
+}
+
 // A box or dialog that opens while the table window is the active one (a box raised
 // during Auto-Roll, with no click of the user's) is the active window: keys, an input
 // method and a screen reader go to it. It opens above a window kept above the table. A

@@ -415,7 +415,10 @@ QRect ClearedOfTableMenu(const QWidget* window, QRect outer, const QWidget* also
 
 void KeepClearOfKeptAboveWindows(QWidget* window) {
     QMainWindow* table = TableWindow();
-    if (!window || window == table || !table || window->isMaximized() || window->isMinimized())
+    // Windows reopened with the game at start-up, before the table window is shown, keep
+    // the places they were left at.
+    if (!window || window == table || !table || !table->isVisible() || window->isMaximized() ||
+        window->isMinimized())
         return;
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     const QRect work = screen ? screen->availableGeometry() : QRect();

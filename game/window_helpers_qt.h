@@ -54,7 +54,8 @@ QRect ClearedOfTableMenu(const QWidget* window, QRect outer,
 // window (its owned dialogs), which the window manager stacks above every window of the
 // program: beside, below or above one of them, whole on the work area and off the table's
 // bars, where they cover least of it (none where there is room). It stays where no such
-// place shows more of it.
+// place shows more of it. Before the table window is shown (the game's windows reopened
+// at start-up) windows keep their places.
 void KeepClearOfKeptAboveWindows(QWidget* window);
 // Moves a window that stands over the table window's title or menu bar clear of what is
 // clicked there: right along the bar past the menu bar's last item, still clear of the

@@ -599,6 +599,23 @@ TEST(WindowManager, AWindowDraggedToAnyPixelStaysThereThroughAChangeOfMode) {
     ResetGameModel();
 }
 
+// The default game as the exit keeps it, without players (no sessions logs to find). The
+// program here closes its windows before its table, so it is kept aside, and the restart
+// opens it from there (AsAtARestart).
+void SaveGameAsAtExit() {
+    PlayerName[1].clear();
+    PlayerName[2].clear();
+    std::filesystem::create_directory(AppPath + "at exit");
+    SaveGame(AppPath + "at exit/default.crp");
+}
+
+// The program's model as it starts again in `folder`, to open the game kept at exit.
+void AsAtARestart(const testing::FreshProgramFolder& folder) {
+    FreshManagedGame();
+    folder.Enter();
+    CommandLine = AppPath + "at exit/default.crp";
+}
+
 // A window that the window manager moves and sizes while another window has the focus (a
 // tiling key, a snapping tool, a script asking with _NET_MOVERESIZE_WINDOW) comes back
 // there after a restart. A window kept its place only as it lost the focus, which such a
@@ -609,13 +626,17 @@ TEST(WindowManager, AWindowMovedByTheWindowManagerComesBackThereAfterARestart) {
     FreshManagedGame();
     testing::FreshProgramFolder folder;
     const QRect free = ManagedFreeArea();
-    const QPoint corner = free.topLeft() + QPoint(300, 200);  // the frame's, program's pixels
+    const QPoint corner = free.topLeft() + QPoint(200, 150);  // the frame's, program's pixels
     const QSize size(450, 400);                               // the window's, program's pixels
     QRect stood;
     {
         testing::ProgramTable program;
         frmCrapTable* table = program.Table();
         ASSERT_TRUE(PutTable(table, free));
+        // A window kept above the table where the Summary is moved to: reopened at start-up,
+        // before the table is shown, the Summary keeps its place all the same.
+        QWidget* log = ShowWindowByName("frmEventsLog", true);
+        ASSERT_TRUE(log && FramedSoon(log));
         QWidget* w = ShowWindowByName("frmSummary", false);
         ASSERT_TRUE(w && FramedSoon(w));
         table->activateWindow();
@@ -628,14 +649,9 @@ TEST(WindowManager, AWindowMovedByTheWindowManagerComesBackThereAfterARestart) {
         EXPECT_FALSE(w->isActiveWindow()) << "the move gave it the focus";
         stood = w->frameGeometry();
         QTest::qWait(200);  // as the user's exit comes
-        PlayerName[1].clear();
-        PlayerName[2].clear();
-        std::filesystem::create_directory(AppPath + "at exit");
-        SaveGame(AppPath + "at exit/default.crp");
+        SaveGameAsAtExit();
     }
-    FreshManagedGame();
-    folder.Enter();
-    CommandLine = AppPath + "at exit/default.crp";
+    AsAtARestart(folder);
     testing::ProgramTable program(false);
     OpenStartupGame();
     program.Show();
@@ -958,17 +974,9 @@ TEST(WindowManager, ARollStripInTheTableComesBackWhereItStoodAfterARestart) {
         strip->move(120, 90);  // where the user dragged it in the client area
         strip->Form_Deactivate();
         stood = *StripOnScreen();
-        // The default game as the exit keeps it, without players (no sessions logs to
-        // find). The program here closes its windows before its table, so it is kept
-        // aside, and the restart opens it from there.
-        PlayerName[1].clear();
-        PlayerName[2].clear();
-        std::filesystem::create_directory(AppPath + "at exit");
-        SaveGame(AppPath + "at exit/default.crp");
+        SaveGameAsAtExit();
     }
-    FreshManagedGame();
-    folder.Enter();
-    CommandLine = AppPath + "at exit/default.crp";
+    AsAtARestart(folder);
     // As start-up does it: the game with its windows, then the table window shown.
     testing::ProgramTable program(false);
     OpenStartupGame();

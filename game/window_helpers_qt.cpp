@@ -67,7 +67,9 @@ class FrameWatch final : public QObject {
           mode_(mode),
           given_(given),
           assumed_(assumed),
-          size_(window->size()) {
+          size_(window->size()),
+          // Placed while the table window is shown, not reopened with the game at start-up.
+          table_shown_(TableWindow() && TableWindow()->isVisible()) {
         window->installEventFilter(this);
     }
 
@@ -105,7 +107,7 @@ class FrameWatch final : public QObject {
                 // Placed again, it opens on the screen as at its showing, a window of its
                 // own clear of the windows kept above the table.
                 FitWindowToScreen(window_);
-                if (!window_->parentWidget()) KeepClearOfKeptAboveWindows(window_);
+                if (!window_->parentWidget() && table_shown_) KeepClearOfKeptAboveWindows(window_);
             }
         } else if (corner_ && window_->frameGeometry().topLeft() != *corner_) {
             window_->move(*corner_);
@@ -132,6 +134,7 @@ class FrameWatch final : public QObject {
     QMargins assumed_;
     QSize size_;
     std::optional<QPoint> corner_;  // the frame's, as shown
+    bool table_shown_;
     bool done_ = false;
     bool timing_ = false;
 };

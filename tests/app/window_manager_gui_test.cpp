@@ -652,6 +652,7 @@ TEST(WindowManager, AWindowMovedByTheWindowManagerComesBackThereAfterARestart) {
         SaveGameAsAtExit();
     }
     AsAtARestart(folder);
+    SetKnownWindowFrame({});  // as the program starts: no window framed yet
     testing::ProgramTable program(false);
     OpenStartupGame();
     program.Show();

@@ -137,6 +137,10 @@ void ShowModeless(QWidget* w, bool owned) {
         framed ? platform::FrameOnScreen(w) : std::nullopt;
     SetOwner(w, owned);
     MarkShownOwned(w, owned);
+    // A window of its own opens under the windows kept above the table: shown with the
+    // focus, it is moved where they do not cover it.
+    if (!visible && !owned && !w->testAttribute(Qt::WA_ShowWithoutActivating))
+        KeepClearOfKeptAboveWindows(w);
     if (w->isMinimized()) w->showNormal();
     if (!visible || !w->isVisible()) w->show();
     // Shown again after a change of owner, a framed window is handed to the window system

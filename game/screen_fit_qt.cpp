@@ -1,6 +1,7 @@
 #include "game/screen_fit_qt.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -261,10 +262,13 @@ class FitAsShown final : public QObject {
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::Show && e->type() != QEvent::Resize) return false;
+        if (e->type() != QEvent::Show && e->type() != QEvent::Resize && e->type() != QEvent::Move)
+            return false;
         if (!o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
         if (LeftAlone(w)) return false;
+        if (e->spontaneous() && e->type() != QEvent::Show) KeepPlaceMovedFromOutside(w);
+        if (e->type() == QEvent::Move) return false;
         if (e->type() == QEvent::Show) {
             FitWindowToScreen(w);
             AskForFrameCorner(w);
@@ -281,6 +285,22 @@ class FitAsShown final : public QObject {
     }
 
   private:
+    // A window keeps its place as it loses the focus. One that the window manager moves or
+    // resizes while another window has the focus (a tiling key, a snapping tool, a script
+    // asking with _NET_MOVERESIZE_WINDOW) loses none: it is told of its deactivation once
+    // more, so that it keeps the place it stands at now. A window not exposed yet is only
+    // being framed; the table window keeps its place as the game is saved.
+    static void KeepPlaceMovedFromOutside(QWidget* w) {
+        const QWindow* native = w->windowHandle();
+        if (!native || !native->isExposed() || w->isActiveWindow() || w == TableWindow()) return;
+        QPointer<QWidget> later(w);
+        QTimer::singleShot(0, w, [later] {
+            if (!later || !later->isVisible() || later->isActiveWindow()) return;
+            QEvent deactivated(QEvent::ActivationChange);
+            QCoreApplication::sendEvent(later, &deactivated);
+        });
+    }
+
     static bool Outgrown(const QWidget* w) {
         const QRect free = FreeArea(w);
         const QMargins m = WindowFrame(w);
@@ -296,10 +316,26 @@ void FitWindowToScreen(QWidget* w) {
     const QRect free = FreeArea(w);
     if (free.isEmpty()) return;
     const QMargins m = WindowFrame(w);
-    const QSize room(free.width() - m.left() - m.right(), free.height() - m.top() - m.bottom());
+    QSize room(free.width() - m.left() - m.right(), free.height() - m.top() - m.bottom());
     if (room.width() < 1 || room.height() < 1) return;
+    // A window below the table window's bars that passes the free area's bottom is fitted
+    // to the room below them where moving it up to stand whole would cover them (a window
+    // with no place of its own, placed below the table's menu bar).
+    const QRect bars = TableBarsOnScreen(), outer = OuterPlace(w);
+    if (w != TableWindow() && !bars.isEmpty() && outer.top() > bars.bottom() &&
+        outer.bottom() > free.bottom() && outer.left() <= bars.right() &&
+        outer.right() >= bars.left() &&
+        std::max(free.top(), free.bottom() + 1 - outer.height()) <= bars.bottom()) {
+        const int below = free.bottom() + 1 - outer.top() - m.top() - m.bottom();
+        if (below >= 1) room.setHeight(std::min(room.height(), below));
+    }
     if (w->width() > room.width() || w->height() > room.height()) FitSize(w, room);
     PlaceOnFreeArea(w, free);
+}
+
+void FitWindowToRoom(QWidget* w, const QSize& room) {
+    if (LeftAlone(w) || room.width() < 1 || room.height() < 1) return;
+    if (w->width() > room.width() || w->height() > room.height()) FitSize(w, room);
 }
 
 TitleBarEnds TableTitleBarEnds() {

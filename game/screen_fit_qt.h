@@ -18,6 +18,11 @@ namespace marlowen {
 // alone.
 void FitWindowToScreen(QWidget* window);
 
+// Fits `window` into `room` (its inner size at most) as FitWindowToScreen fits it to the
+// free area, without moving it: a window shorter than the free area where it stands
+// below the table window's menu bar, say.
+void FitWindowToRoom(QWidget* window, const QSize& room);
+
 // Fits every window of the program as it is shown, and again when it grows past its
 // screen's free area while open. Start-up calls it once, after the QApplication exists.
 void FitWindowsAsShown();

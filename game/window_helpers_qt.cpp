@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/numbers.h"
@@ -66,7 +67,9 @@ class FrameWatch final : public QObject {
           mode_(mode),
           given_(given),
           assumed_(assumed),
-          size_(window->size()) {
+          size_(window->size()),
+          // Placed while the table window is shown, not reopened with the game at start-up.
+          table_shown_(TableWindow() && TableWindow()->isVisible()) {
         window->installEventFilter(this);
     }
 
@@ -101,8 +104,10 @@ class FrameWatch final : public QObject {
             if (mode_ != 2 || owner) {
                 PlaceForm(window_, mode_, owner, given_.left, given_.top, given_.width,
                           given_.height);
-                // Placed again, it opens on the screen as at its showing.
+                // Placed again, it opens on the screen as at its showing, a window of its
+                // own clear of the windows kept above the table.
                 FitWindowToScreen(window_);
+                if (!window_->parentWidget() && table_shown_) KeepClearOfKeptAboveWindows(window_);
             }
         } else if (corner_ && window_->frameGeometry().topLeft() != *corner_) {
             window_->move(*corner_);
@@ -129,6 +134,7 @@ class FrameWatch final : public QObject {
     QMargins assumed_;
     QSize size_;
     std::optional<QPoint> corner_;  // the frame's, as shown
+    bool table_shown_;
     bool done_ = false;
     bool timing_ = false;
 };
@@ -183,6 +189,24 @@ double OuterHeightTwips(QWidget* w) {
     return OuterPlace(w).height() * double(TwipsPerPixelY);
 }
 
+namespace {
+
+// Makes a window shorter, to `outer_height` with its frame, where it is taller: smaller
+// where its layout gives way, else with its content scrolled (and wider by the scroll
+// bar, where its screen's free area has room).
+void FitToOuterHeight(QWidget* window, int outer_height) {
+    // A window not shown yet is fitted as it is shown, once its layout is done.
+    if (!window->isVisible()) return;
+    const QMargins m = WindowFrame(window);
+    const int height = outer_height - m.top() - m.bottom();
+    if (height < 1 || height >= window->height()) return;
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const int width = screen ? screen->availableGeometry().width() - m.left() - m.right() : 0;
+    FitWindowToRoom(window, QSize(std::max(width, window->width()), height));
+}
+
+}  // namespace
+
 void PlaceForm(QWidget* window, int mode, const QWidget* owner, double left, double top,
                double width, double height) {
     if (!window || window->isMinimized() || window->isMaximized()) return;
@@ -226,7 +250,10 @@ void PlaceForm(QWidget* window, int mode, const QWidget* owner, double left, dou
     QRect place(QPoint(static_cast<int>(std::lround(p.place.left / tx)),
                        static_cast<int>(std::lround(p.place.top / ty))),
                 window->size().grownBy(m));
-    if (mode == 0 && no_place_yet) place = ClearedOfTableMenu(window, place);
+    if (mode == 0 && no_place_yet) {
+        place = ClearedOfTableMenu(window, place);
+        FitToOuterHeight(window, place.height());
+    }
     window->move(place.topLeft());
     // Without a window system (offscreen) no frame comes to wait for.
     const QString platform = QGuiApplication::platformName();
@@ -341,24 +368,29 @@ void ClearOfTableMenuNow(QWidget* window, const QWidget* also_clear_of) {
     if (!window || window == TableWindow() || window->isMaximized() || window->isMinimized())
         return;
     const QRect outer = ClearedOfTableMenu(window, OuterPlace(window), also_clear_of);
+    FitToOuterHeight(window, outer.height());
     if (outer.topLeft() != OuterPlace(window).topLeft()) window->move(outer.topLeft());
 }
 
 }  // namespace
+
+QRect TableBarsOnScreen() {
+    QMainWindow* table = TableWindow();
+    if (!table || !table->isVisible() || table->isMinimized()) return {};
+    const QRect t = OuterPlace(table);
+    const QWidget* menu = table->menuWidget();
+    const int menu_bottom =
+        menu ? menu->mapToGlobal(QPoint(0, menu->height())).y() : table->geometry().top();
+    return QRect(t.left(), t.top(), t.width(), menu_bottom - t.top());
+}
 
 QRect ClearedOfTableMenu(const QWidget* window, QRect outer, const QWidget* also_clear_of) {
     QMainWindow* table = TableWindow();
     if (!window || window == table) return outer;
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     const QRect work = screen ? screen->availableGeometry() : QRect();
-    if (table && table->isVisible() && !table->isMinimized()) {
-        // The table's title and menu bars, from its frame's top to the menu bar's bottom.
-        const QRect t = OuterPlace(table);
-        const int menu_bottom =
-            table->menuWidget()
-                ? table->menuWidget()->mapToGlobal(QPoint(0, table->menuWidget()->height())).y()
-                : table->geometry().top();
-        const QRect bars(t.left(), t.top(), t.width(), menu_bottom - t.top());
+    if (const QRect bars = TableBarsOnScreen(); !bars.isEmpty()) {
+        const int menu_bottom = bars.bottom() + 1;
         if (outer.intersects(bars)) outer.moveTop(menu_bottom);
     }
     if (also_clear_of && also_clear_of->isVisible()) {
@@ -369,9 +401,90 @@ QRect ClearedOfTableMenu(const QWidget* window, QRect outer, const QWidget* also
                 outer.moveLeft(std::max(work.left(), other.left() - outer.width()));
         }
     }
-    if (!work.isEmpty() && outer.bottom() > work.bottom())
-        outer.moveTop(std::max(work.top(), work.bottom() + 1 - outer.height()));
+    if (!work.isEmpty() && outer.bottom() > work.bottom()) {
+        // Too tall for the room below the table's bars, it is made shorter there: moved up
+        // to the work area's bottom it would cover them again.
+        const QRect bars = TableBarsOnScreen();
+        QRect up = outer;
+        up.moveTop(std::max(work.top(), work.bottom() + 1 - outer.height()));
+        if (!bars.isEmpty() && outer.top() > bars.bottom() && outer.top() <= work.bottom() &&
+            up.intersects(bars))
+            outer.setBottom(work.bottom());
+        else
+            outer = up;
+    }
     return outer;
+}
+
+void KeepClearOfKeptAboveWindows(QWidget* window) {
+    QMainWindow* table = TableWindow();
+    // Windows reopened with the game at start-up, before the table window is shown, keep
+    // the places they were left at.
+    if (!window || window == table || !table || !table->isVisible() || window->isMaximized() ||
+        window->isMinimized())
+        return;
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect work = screen ? screen->availableGeometry() : QRect();
+    if (work.isEmpty()) return;
+    // The windows the window manager keeps above the table: shown, framed, owned by it.
+    std::vector<QRect> above;
+    for (const QObject* o : table->children())
+        if (const auto* w = qobject_cast<const QWidget*>(o);
+            w && w != window && w->isWindow() && w->isVisible() && !w->isMinimized() && Framed(w) &&
+            w->windowType() == Qt::Dialog)
+            above.push_back(OuterPlace(w));
+    const QRect from = OuterPlace(window);
+    const int title = WindowFrame(window).top();
+    // How much of the window they cover: of its title bar first (where the user takes hold
+    // of it and reads its name), then of all of it.
+    auto area = [&](const QRect& r) {
+        long long sum = 0;
+        for (const QRect& a : above) {
+            const QRect both = r & a;
+            if (!both.isEmpty()) sum += static_cast<long long>(both.width()) * both.height();
+        }
+        return sum;
+    };
+    auto covered = [&](const QRect& r) {
+        return std::pair(area(QRect(r.topLeft(), QSize(r.width(), title))), area(r));
+    };
+    const auto now = covered(from);
+    if (now.second == 0) return;
+    // Beside, below or above one of them, on the work area and off the table's bars: the
+    // place where they cover least of it, the nearest of those.
+    const QRect bars = TableBarsOnScreen();
+    auto on_work_area = [&](QRect r) {
+        r.moveLeft(
+            std::clamp(r.left(), work.left(), std::max(work.left(), work.right() + 1 - r.width())));
+        r.moveTop(
+            std::clamp(r.top(), work.top(), std::max(work.top(), work.bottom() + 1 - r.height())));
+        if (r.intersects(bars)) r.moveTop(bars.bottom() + 1);
+        return r;
+    };
+    std::vector<QRect> places;
+    for (const QRect& a : above) {
+        places.push_back(on_work_area(from.translated(a.right() + 1 - from.left(), 0)));
+        places.push_back(on_work_area(from.translated(a.left() - from.width() - from.left(), 0)));
+        places.push_back(on_work_area(from.translated(0, a.bottom() + 1 - from.top())));
+        places.push_back(on_work_area(from.translated(0, a.top() - from.height() - from.top())));
+    }
+    for (const QPoint& corner :
+         {work.topLeft(), work.topRight(), work.bottomLeft(), work.bottomRight()})
+        places.push_back(on_work_area(QRect(corner, from.size())));
+    auto distance = [&](const QRect& r) {
+        return std::abs(r.left() - from.left()) + std::abs(r.top() - from.top());
+    };
+    std::optional<QRect> best;
+    auto least = now;
+    for (const QRect& r : places) {
+        if (!work.contains(r) || r.intersects(bars)) continue;
+        const auto c = covered(r);
+        if (c < least || (best && c == least && distance(r) < distance(*best))) {
+            best = r;
+            least = c;
+        }
+    }
+    if (best) window->move(best->topLeft());
 }
 
 namespace {

@@ -39,13 +39,24 @@ void SetKnownWindowFrame(const QMargins& frame);
 // Whether the window stands where the window system leaves it: shown, and framed where
 // the window system frames windows.
 bool StandsSettled(const QWidget* window);
+// The table window's title and menu bars on the screen, from its frame's top to its menu
+// bar's bottom; empty while the table window is not shown.
+QRect TableBarsOnScreen();
 // Moves a tool window down off the table window's title and menu bars where it would
 // cover them, and beside `also_clear_of` (when shown) where it would cover that window.
 void KeepClearOfTableMenu(QWidget* window, const QWidget* also_clear_of = nullptr);
 // The outer place `outer` of a window moved clear of the table window's title and menu
-// bars (and of `also_clear_of`), as KeepClearOfTableMenu moves it.
+// bars (and of `also_clear_of`), as KeepClearOfTableMenu moves it: a window too tall for
+// the room below the bars comes back shorter, to stand there whole.
 QRect ClearedOfTableMenu(const QWidget* window, QRect outer,
                          const QWidget* also_clear_of = nullptr);
+// Moves a window about to be shown with the focus off the windows kept above the table
+// window (its owned dialogs), which the window manager stacks above every window of the
+// program: beside, below or above one of them, whole on the work area and off the table's
+// bars, where they cover least of it (none where there is room). It stays where no such
+// place shows more of it. Before the table window is shown (the game's windows reopened
+// at start-up) windows keep their places.
+void KeepClearOfKeptAboveWindows(QWidget* window);
 // Moves a window that stands over the table window's title or menu bar clear of what is
 // clicked there: right along the bar past the menu bar's last item, still clear of the
 // title bar's icon and buttons, made as narrow as that room where it is wider and its

@@ -757,7 +757,9 @@ void frmDiceRollFiles::mnuFontSize_Click(int index) {
 void frmDiceRollFiles::Form_Resize() {
     if (isMinimized() || layout_busy_ || loading_) return;
     layout_busy_ = true;
-    QWidget* client = centralWidget();
+    // The controls' own holder: the client, or the scrolled content that holds them where
+    // the window is smaller than the screen lets it be.
+    QWidget* client = frameRolls->parentWidget() ? frameRolls->parentWidget() : centralWidget();
     const int inner_w = client->width(), inner_h = client->height();
     const QFont gf = GridFont();
     const QFontMetrics gfm(gf), wfm(WindowFont());

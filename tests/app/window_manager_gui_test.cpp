@@ -77,6 +77,10 @@ bool Near(const QPoint& a, const QPoint& b) {
     return std::abs(a.x() - b.x()) <= Rounding() && std::abs(a.y() - b.y()) <= Rounding();
 }
 
+bool Near(const QSize& a, const QSize& b) {
+    return Near(QPoint(a.width(), a.height()), QPoint(b.width(), b.height()));
+}
+
 std::string Text(const QRect& r) {
     std::ostringstream s;
     s << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
@@ -378,6 +382,58 @@ TEST(WindowManager, AWindowsFirstPlaceLeavesTheTableMenuBarFree) {
     ResetGameModel();
 }
 
+// A window with no place of its own that is taller than the room below the table's menu
+// bar opens below the bar, shorter, whole on the free area: moved up to stand whole on the
+// screen it covered the bar (on a 1920x1080 screen at scale 2, Bankroll, Hands and others
+// opened with their frame at the screen's top). Kept at the screen's corner as tall as the
+// free area, a window stands so at any scale.
+TEST(WindowManager, AWindowTallerThanTheRoomBelowTheTableMenuBarOpensShorterBelowIt) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    struct Tall {
+        const char* name;
+        const char* item;
+        const char* form;
+        WindowPlace* place;
+        int width;
+    } const windows[] = {
+        {"Summary", "mnuSummary", "frmSummary", &SummaryWindows.place, 560},
+        {"Bet Trends", "mnuBetTrends", "frmBetTrends", &BetTrendsWindows.place, 420},
+    };
+    const QRect free = ManagedFreeArea();
+    for (const Tall& t : windows) {
+        SCOPED_TRACE(t.name);
+        FreshManagedGame();
+        testing::ProgramTable program;
+        frmCrapTable* table = program.Table();
+        ASSERT_TRUE(PutTable(table, free));
+        KeepPlace(*t.place, QRect(0, 0, t.width, free.height()));
+        const QRect bars = TableBarsOnServer(table);
+        const int below = bars.bottom() + 1 - Rounding();
+        const int free_bottom = OnServer(QPoint(0, free.bottom() + 1)).y();
+        FirstExposure exposed(t.form);
+        exposed.Arm();
+        ChooseFromStatistics(table, t.item, false);
+        ASSERT_TRUE(exposed.Wait()) << "not shown";
+        EXPECT_GE(exposed.Seen()->frame.top(), below)
+            << "the table's bars end at " << bars.bottom() + 1 << ", the window opens at "
+            << Text(*exposed.Seen()) << " (screen pixels)";
+        QWidget* w = exposed.Window();
+        ASSERT_TRUE(w && FramedSoon(w));
+        QTest::qWait(1000);  // once the window manager and the program are done
+        const std::optional<ServerPlace> later =
+            PlaceOnServer(static_cast<xcb_window_t>(w->winId()));
+        ASSERT_TRUE(later.has_value());
+        EXPECT_GE(later->frame.top(), below)
+            << "the table's bars end at " << bars.bottom() + 1 << ", the window stands at "
+            << Text(*later) << " (screen pixels)";
+        EXPECT_LE(later->frame.bottom() + 1, free_bottom + Rounding())
+            << "the free area ends at " << free_bottom << ", the window stands at " << Text(*later)
+            << " (screen pixels)";
+        w->close();
+    }
+    ResetGameModel();
+}
+
 struct ProgramsChange {
     const char* what;
     QPoint move;  // program's pixels, from the free area's corner
@@ -486,18 +542,23 @@ void AskWindowManagerToMinimise(const QWidget* w) {
     xcb_flush(XServer());
 }
 
-// Asks the window manager to move the window's frame to `frame` (screen pixels), as the
-// user's drag of its title bar does.
-void DragFrameTo(const QWidget* w, const QPoint& frame) {
+// Asks the window manager to move the window's frame to `frame` and, where `size` is
+// given, to size the window to it (screen pixels), as the user's drag of its title bar,
+// a tiling key, a snapping tool or a script (wmctrl -e) does.
+void MoveResizeFrame(const QWidget* w, const QPoint& frame, const QSize& size = {}) {
     xcb_client_message_event_t e{};
     e.response_type = XCB_CLIENT_MESSAGE;
     e.format = 32;
     e.window = static_cast<xcb_window_t>(w->winId());
     e.type = XAtom("_NET_MOVERESIZE_WINDOW");
-    // North-west gravity (the frame's corner), x and y given, from the user (a pager).
+    // North-west gravity (the frame's corner), x and y given (and the size), from the user
+    // (a pager).
     e.data.data32[0] = 1 | (1 << 8) | (1 << 9) | (2 << 12);
+    if (size.isValid()) e.data.data32[0] |= (1 << 10) | (1 << 11);
     e.data.data32[1] = static_cast<std::uint32_t>(frame.x());
     e.data.data32[2] = static_cast<std::uint32_t>(frame.y());
+    e.data.data32[3] = static_cast<std::uint32_t>(std::max(0, size.width()));
+    e.data.data32[4] = static_cast<std::uint32_t>(std::max(0, size.height()));
     xcb_send_event(XServer(), 0, RootWindow(),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&e));
@@ -517,7 +578,7 @@ TEST(WindowManager, AWindowDraggedToAnyPixelStaysThereThroughAChangeOfMode) {
     QWidget* w = exposed.Window();
     ASSERT_TRUE(FramedSoon(w));
     const QPoint dragged = OnServer(ManagedFreeArea().topLeft()) + QPoint(37, 71);
-    DragFrameTo(w, dragged);
+    MoveResizeFrame(w, dragged);
     std::optional<ServerPlace> now;
     auto stands_dragged = [&] {
         now = PlaceOnServer(static_cast<xcb_window_t>(w->winId()));
@@ -535,6 +596,76 @@ TEST(WindowManager, AWindowDraggedToAnyPixelStaysThereThroughAChangeOfMode) {
             << "change " << change << ": dragged to " << dragged.x() << "," << dragged.y()
             << ", stands at " << (now ? Text(*now) : std::string("no place")) << " (screen pixels)";
     }
+    ResetGameModel();
+}
+
+// The default game as the exit keeps it, without players (no sessions logs to find). The
+// program here closes its windows before its table, so it is kept aside, and the restart
+// opens it from there (AsAtARestart).
+void SaveGameAsAtExit() {
+    PlayerName[1].clear();
+    PlayerName[2].clear();
+    std::filesystem::create_directory(AppPath + "at exit");
+    SaveGame(AppPath + "at exit/default.crp");
+}
+
+// The program's model as it starts again in `folder`, to open the game kept at exit.
+void AsAtARestart(const testing::FreshProgramFolder& folder) {
+    FreshManagedGame();
+    folder.Enter();
+    CommandLine = AppPath + "at exit/default.crp";
+}
+
+// A window that the window manager moves and sizes while another window has the focus (a
+// tiling key, a snapping tool, a script asking with _NET_MOVERESIZE_WINDOW) comes back
+// there after a restart. A window kept its place only as it lost the focus, which such a
+// move does not take: with the table active at exit, the Summary came back at the place
+// it had before.
+TEST(WindowManager, AWindowMovedByTheWindowManagerComesBackThereAfterARestart) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    FreshManagedGame();
+    testing::FreshProgramFolder folder;
+    const QRect free = ManagedFreeArea();
+    const QPoint corner = free.topLeft() + QPoint(200, 150);  // the frame's, program's pixels
+    const QSize size(450, 400);                               // the window's, program's pixels
+    QRect stood;
+    {
+        testing::ProgramTable program;
+        frmCrapTable* table = program.Table();
+        ASSERT_TRUE(PutTable(table, free));
+        // A window kept above the table where the Summary is moved to: reopened at start-up,
+        // before the table is shown, the Summary keeps its place all the same.
+        QWidget* log = ShowWindowByName("frmEventsLog", true);
+        ASSERT_TRUE(log && FramedSoon(log));
+        QWidget* w = ShowWindowByName("frmSummary", false);
+        ASSERT_TRUE(w && FramedSoon(w));
+        table->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(table));
+        const QPoint on_screen = OnServer(QPoint(size.width(), size.height()));
+        MoveResizeFrame(w, OnServer(corner), QSize(on_screen.x(), on_screen.y()));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return w->frameGeometry().topLeft() == corner && Near(w->size(), size); }, 5000))
+            << "not moved by the window manager: stands at " << Text(w->frameGeometry());
+        EXPECT_FALSE(w->isActiveWindow()) << "the move gave it the focus";
+        stood = w->frameGeometry();
+        QTest::qWait(200);  // as the user's exit comes
+        SaveGameAsAtExit();
+    }
+    AsAtARestart(folder);
+    SetKnownWindowFrame({});  // as the program starts: no window framed yet
+    testing::ProgramTable program(false);
+    OpenStartupGame();
+    program.Show();
+    QWidget* w = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == "frmSummary" && t->isVisible()) w = t;
+    ASSERT_NE(w, nullptr) << "the Summary is not reopened";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return Near(w->frameGeometry().topLeft(), stood.topLeft()) && Near(w->size(), size);
+        },
+        5000))
+        << "stood at " << Text(stood) << ", comes back at " << Text(w->frameGeometry());
     ResetGameModel();
 }
 
@@ -602,6 +733,55 @@ bool StackedAbove(const QWidget* upper, const QWidget* lower) {
     }
     std::free(r);
     return up >= 0 && low >= 0 && up > low;
+}
+
+// A window of its own opened from the table while a window kept above the table stands
+// where it opens is the active window, and the window manager stacks it below the one kept
+// above (which stays above every window of the program). It opens where it can be seen:
+// clear of the window kept above, or where that covers least of it, its title bar first.
+// Auto-Play opened under the Events Log kept above, two thirds of it covered.
+TEST(WindowManager, AWindowOpenedWithTheFocusIsNotHiddenByAWindowKeptAbove) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    FreshManagedGame();
+    testing::ProgramTable program;
+    frmCrapTable* table = program.Table();
+    ASSERT_TRUE(PutTable(table, ManagedFreeArea()));
+    FirstExposure log_exposed("frmEventsLog");
+    log_exposed.Arm();
+    ChooseFromStatistics(table, "mnuEventsLog", true);
+    ASSERT_TRUE(log_exposed.Wait()) << "the Events Log is not shown";
+    QWidget* log = log_exposed.Window();
+    ASSERT_TRUE(log && FramedSoon(log));
+    FirstExposure exposed("frmAutoPlay");
+    exposed.Arm();
+    ChooseFromMenu(table, "mnuAction", "mnuAutoPlay", false);
+    ASSERT_TRUE(exposed.Wait()) << "Auto-Play is not shown";
+    QWidget* w = exposed.Window();
+    ASSERT_TRUE(w && FramedSoon(w));
+    QTest::qWait(1000);  // once the window manager and the program are done
+    const std::optional<ServerPlace> kept = PlaceOnServer(static_cast<xcb_window_t>(log->winId()));
+    const std::optional<ServerPlace> now = PlaceOnServer(static_cast<xcb_window_t>(w->winId()));
+    ASSERT_TRUE(kept && now);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Property(RootWindow(), XAtom("_NET_ACTIVE_WINDOW")) == w->winId(); }, 5000))
+        << "Auto-Play is not the active window";
+    // Stacked above it, it may stand anywhere.
+    if (!StackedAbove(w, log)) {
+        const QRect frame = now->frame,
+                    title(now->frame.topLeft(),
+                          QSize(now->frame.width(), now->client.top() - now->frame.top()));
+        const QRect under = frame & kept->frame, title_under = title & kept->frame;
+        auto area = [](const QRect& r) {
+            return r.isEmpty() ? 0.0 : double(r.width()) * r.height();
+        };
+        EXPECT_LT(area(under), area(frame) / 4)
+            << "the Events Log at " << Text(*kept) << " covers Auto-Play at " << Text(*now)
+            << " (screen pixels)";
+        EXPECT_LT(area(title_under), area(title) / 2)
+            << "the Events Log at " << Text(*kept) << " covers Auto-Play's title bar at "
+            << Text(*now) << " (screen pixels)";
+    }
+    ResetGameModel();
 }
 
 // A box or dialog that opens while the table window is the active one (a box raised
@@ -795,17 +975,9 @@ TEST(WindowManager, ARollStripInTheTableComesBackWhereItStoodAfterARestart) {
         strip->move(120, 90);  // where the user dragged it in the client area
         strip->Form_Deactivate();
         stood = *StripOnScreen();
-        // The default game as the exit keeps it, without players (no sessions logs to
-        // find). The program here closes its windows before its table, so it is kept
-        // aside, and the restart opens it from there.
-        PlayerName[1].clear();
-        PlayerName[2].clear();
-        std::filesystem::create_directory(AppPath + "at exit");
-        SaveGame(AppPath + "at exit/default.crp");
+        SaveGameAsAtExit();
     }
-    FreshManagedGame();
-    folder.Enter();
-    CommandLine = AppPath + "at exit/default.crp";
+    AsAtARestart(folder);
     // As start-up does it: the game with its windows, then the table window shown.
     testing::ProgramTable program(false);
     OpenStartupGame();

@@ -898,6 +898,11 @@ void PaintStatisticsWindows() {
     const bool outer = paint_underway;
     paint_underway = true;
     RefreshWindows();
+    // The windows' own paints, and their pictures handed to the window system, wait for the
+    // message loop's next look, which Hyper-Drive takes after the roll. Done here they count
+    // in the paint the run's wait is measured by: at a scaled screen's pixels they are most
+    // of it.
+    if (HyperDrive) QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     if (!HyperDrive) DrawPlayerStatus();
     paint_underway = outer;
 }

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
+#include <QWidget>
 #include <functional>
 #include <memory>
 
@@ -302,6 +303,44 @@ TEST_F(StatsFrame, InHyperDriveASlowPaintGivesTheRunFiveTimesItsLengthBeforeTheN
     HyperDrive = false;
     FlushStatisticsPaint();
     EXPECT_EQ(a->repaints, a0 + 7 + 1) << "the held change painted at the stop";
+}
+
+// A widget whose paint takes 20 ms of the program's clock.
+class SlowPaintWidget final : public QWidget {
+  public:
+    explicit SlowPaintWidget(ScopedFakeClock& time) : time_(time) { resize(40, 40); }
+    int paints = 0;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        ++paints;
+        time_.clock.Advance(20);
+    }
+
+  private:
+    ScopedFakeClock& time_;
+};
+
+TEST_F(StatsFrame, InHyperDriveTheWindowsOwnPaintsCountInThePaintTheRunWaitsBy) {
+    ScopedFakeClock time;
+    ProbeWindow* a = Open();
+    SlowPaintWidget slow(time);
+    slow.show();
+    QApplication::processEvents();
+    a->while_painting = [&] { slow.update(); };
+    HyperDrive = true;
+    const int before = a->repaints;
+    const int paints = slow.paints;
+    RefreshStatisticsWindowsThrottled();  // the run's first paint
+    EXPECT_EQ(slow.paints, paints + 1) << "the widget's paint comes with the windows' paint";
+    time.clock.Advance(99);
+    RefreshStatisticsWindowsThrottled();
+    EXPECT_EQ(a->repaints, before + 1) << "a paint of 20 ms holds the run's next for 100 ms";
+    time.clock.Advance(1);
+    RefreshStatisticsWindowsThrottled();
+    EXPECT_EQ(a->repaints, before + 2);
+    HyperDrive = false;
+    a->while_painting = nullptr;
 }
 
 TEST_F(StatsFrame, ThePrintoutHasTheSharedHead) {

@@ -876,10 +876,12 @@ PaintThrottle& Throttle() {
 }
 
 constexpr std::uint32_t kHyperDrivePaintMs = 50;
-// The windows' paints take at most a sixth of a run: after a paint of c ms the run has at
-// least this many times c before the next (with many windows open a paint can take a
-// fifth of the 50 ms, and the rolls are what the user runs Hyper-Drive for).
-constexpr std::uint32_t kRunPerPaintTime = 5;
+// The windows' paints take at most a ninth of a run: after a paint of c ms the run has at
+// least this many times c before the next. Some of the window system's work around a paint
+// goes uncounted: with every window open on a screen scaled by 2, a sixth kept the run at
+// 0.73 to 0.79 of its rolls with none open, a ninth at 0.8 and more; the rolls are what the
+// user runs Hyper-Drive for.
+constexpr std::uint32_t kRunPerPaintTime = 8;
 
 bool paint_underway = false;
 
@@ -923,7 +925,7 @@ void RefreshStatisticsWindowsThrottled() {
         t.painted = true;
         PaintStatisticsWindows();
         // The wait runs from the end of the paint: however long the windows take to
-        // paint, the run has its 50 ms, or five times the paint, before they paint again.
+        // paint, the run has its 50 ms, or eight times the paint, before they paint again.
         t.last = timeGetTime();
         t.gap = std::max(kHyperDrivePaintMs, kRunPerPaintTime * (t.last - now));
         return;

@@ -322,8 +322,8 @@ void PaintStatisticsWindows();
 // repaint what it has just painted.
 bool StatisticsPaintUnderway();
 // RefreshStatisticsWindows as the program answers it: during Hyper-Drive at most every
-// 50 ms, and after a paint of c ms not again before 5c ms have passed (the paints take at
-// most a sixth of the run), the last change painted once the run stops or pauses;
+// 50 ms, and after a paint of c ms not again before 8c ms have passed (the paints take at
+// most a ninth of the run), the last change painted once the run stops or pauses;
 // otherwise at once.
 void RefreshStatisticsWindowsThrottled();
 // Paints now what the throttle held back, if anything.

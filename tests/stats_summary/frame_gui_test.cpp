@@ -276,7 +276,7 @@ TEST_F(StatsFrame, TheRefreshReachesEveryOpenWindowAndPacesItselfInHyperDrive) {
     EXPECT_EQ(a->repaints, a0 + 4) << "nothing pending, nothing painted";
 }
 
-TEST_F(StatsFrame, InHyperDriveASlowPaintGivesTheRunFiveTimesItsLengthBeforeTheNext) {
+TEST_F(StatsFrame, InHyperDriveASlowPaintGivesTheRunEightTimesItsLengthBeforeTheNext) {
     ScopedFakeClock time;
     ProbeWindow* a = Open();
     int paint_ms = 0;
@@ -286,7 +286,7 @@ TEST_F(StatsFrame, InHyperDriveASlowPaintGivesTheRunFiveTimesItsLengthBeforeTheN
     // paint length, then the run's wait before the next paint
     // clang-format off
     const struct { int paint_ms; int gap_ms; } cases[] = {
-        {0, 50}, {4, 50}, {10, 50}, {11, 55}, {20, 100}, {14, 70}, {2, 50},
+        {0, 50}, {4, 50}, {6, 50}, {7, 56}, {20, 160}, {14, 112}, {2, 50},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -333,9 +333,9 @@ TEST_F(StatsFrame, InHyperDriveTheWindowsOwnPaintsCountInThePaintTheRunWaitsBy) 
     const int paints = slow.paints;
     RefreshStatisticsWindowsThrottled();  // the run's first paint
     EXPECT_EQ(slow.paints, paints + 1) << "the widget's paint comes with the windows' paint";
-    time.clock.Advance(99);
+    time.clock.Advance(159);
     RefreshStatisticsWindowsThrottled();
-    EXPECT_EQ(a->repaints, before + 1) << "a paint of 20 ms holds the run's next for 100 ms";
+    EXPECT_EQ(a->repaints, before + 1) << "a paint of 20 ms holds the run's next for 160 ms";
     time.clock.Advance(1);
     RefreshStatisticsWindowsThrottled();
     EXPECT_EQ(a->repaints, before + 2);

@@ -10,6 +10,7 @@
 #include "dice/roll_files.h"
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "platform/qt/screen_pixels_qt.h"
 #include "platform/qt/surface_qt.h"
 #include "table/draw/draw.h"
 #include "table/draw/pictures.h"
@@ -189,7 +190,11 @@ void InstallTableViewCalls(WindowCalls& c) {
 
 void TableView::ResizeTable() {
     if (window() != nullptr && window()->isMinimized()) return;
-    CreateTablePictures(width(), height());
+    // The pictures are drawn at the screen's own pixels, so that the table is as sharp as
+    // the window's other controls on a scaled screen; the view is kept in window pixels.
+    TableDrawScale = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
+    CreateTablePictures(platform::ScreenPixels(width(), TableDrawScale),
+                        platform::ScreenPixels(height(), TableDrawScale));
     CreateStatusPictures(StatusBoxWidth, StatusBoxHeight);
     TableClientWidth = width();
     TableClientHeight = height();
@@ -199,16 +204,24 @@ void TableView::ResizeTable() {
 }
 
 void TableView::paintEvent(QPaintEvent*) {
+    // On another screen the window has another ratio: the pictures are built again for it,
+    // shown as they are until then.
+    if (devicePixelRatioF() != TableDrawScale && !resize_timer_.isActive()) resize_timer_.start();
     QPainter p(this);
     if (auto* s = dynamic_cast<platform::QtSurface*>(picTable);
         s != nullptr && !s->Image().isNull())
-        p.drawImage(0, 0, s->Image());
+        platform::PaintAtScreenPixels(p, s->Image(), TableDrawScale);
     else
         p.fillRect(rect(), QColor(0, 0, 0));
 }
 
 void TableView::resizeEvent(QResizeEvent*) {
     resize_timer_.start();
+}
+
+bool TableView::event(QEvent* event) {
+    if (event->type() == QEvent::ScreenChangeInternal) resize_timer_.start();
+    return QWidget::event(event);
 }
 
 }  // namespace marlowen

@@ -26,6 +26,7 @@ class TableView final : public QWidget {
     void ResizeTable();
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -652,8 +652,8 @@ void DrawCheck(Surface& target, std::int32_t x, std::int32_t y, std::int32_t fac
 
 void DrawCheckAt(Surface& target, std::int32_t x, std::int32_t y, std::int32_t face) {
     const std::int32_t r = CheckRadius;
-    const std::int32_t px = RoundEven(y * ScaleYSin + x * ScaleXCos - r + TableOriginX);
-    const std::int32_t py = RoundEven(y * ScaleYCos - x * ScaleXSin - r + TableOriginY);
+    const std::int32_t px = RoundEven(y * ScaleYSin + x * ScaleXCos - r + PictureOriginX());
+    const std::int32_t py = RoundEven(y * ScaleYCos - x * ScaleXSin - r + PictureOriginY());
     CopyMasked(target, px, py, 2 * r, picChecks, face);
 }
 
@@ -670,8 +670,8 @@ void DrawLammer(Surface& target, std::int32_t seat, std::int32_t bet, std::int32
         x = RoundEven(ox * TableScaleX - l + dx);
         y = RoundEven(oy * TableScaleX - l + dy);
     } else {
-        x = RoundEven(ox * ScaleXCos + oy * ScaleYSin - l + TableOriginX);
-        y = RoundEven(oy * ScaleYCos - ox * ScaleXSin - l + TableOriginY);
+        x = RoundEven(ox * ScaleXCos + oy * ScaleYSin - l + PictureOriginX());
+        y = RoundEven(oy * ScaleYCos - ox * ScaleXSin - l + PictureOriginY());
     }
     const std::int32_t cell = BetWorkingState[seat][bet] >= 1 ? 1 : 2;
     CopyMasked(target, x, y, 2 * l, picLammers, cell);

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <unordered_set>
 
 #include "app/program_windows.h"
 #include "base/helpers.h"
@@ -70,10 +71,11 @@ class TableAtScreenPixels : public ::testing::Test {
         InstallWindowCalls({});
     }
     double Ratio() const { return table->picTable->devicePixelRatioF(); }
-    // A chip spot of Joe's in the window's own pixels, where the pointer is.
-    static QPoint Spot(int code) {
-        const PixelPoint p = WindowView().Map(ChipPosX[1][code], ChipPosY[1][code]);
-        return {RoundEven(p.x), RoundEven(p.y)};
+    // A chip spot of Joe's where the screen shows it, in the window's own pixels (where the
+    // pointer is): its pixel on the picture over the screen's ratio.
+    QPoint Spot(int code) const {
+        const PixelPoint p = CurrentView().Map(ChipPosX[1][code], ChipPosY[1][code]);
+        return {RoundEven(p.x / Ratio()), RoundEven(p.y / Ratio())};
     }
     // The table view as the screen gets it: painted at its ratio, without its controls.
     QImage Shown() const {
@@ -136,6 +138,18 @@ double Sharpness(const QImage& img) {
     return n > 0 ? sum / n : 0;
 }
 
+// The share of the pixels of `big` in a colour that `small` has nowhere: 0 for any
+// enlargement of `small` that repeats its pixels, however it picks them.
+double NewColours(const QImage& big, const QImage& small) {
+    std::unordered_set<QRgb> known;
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x) known.insert(small.pixel(x, y));
+    long fresh = 0;
+    for (int y = 0; y < big.height(); ++y)
+        for (int x = 0; x < big.width(); ++x) fresh += known.count(big.pixel(x, y)) == 0 ? 1 : 0;
+    return static_cast<double>(fresh) / (static_cast<double>(big.width()) * big.height());
+}
+
 // `small` enlarged to `size` by repeating its pixels.
 QImage Repeated(const QImage& small, QSize size) {
     QImage big(size, QImage::Format_RGB32);
@@ -151,7 +165,8 @@ QImage Repeated(const QImage& small, QSize size) {
 double MeanDifference(const QImage& a, const QImage& b) {
     double sum = 0;
     for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) sum += std::abs(Grey(a.pixel(x, y)) - Grey(b.pixel(x, y)));
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(Grey(a.pixel(x, y)) - Grey(b.pixel(x, y)));
     return sum / (static_cast<double>(a.width()) * a.height());
 }
 
@@ -163,7 +178,6 @@ TEST_F(TableAtScreenPixels, TheTableIsDrawnAtTheScreensPixelsWithMoreThanAnEnlar
     // Each pixel of the picture lands on one pixel of the screen.
     const QImage shown = Shown();
     const QImage drawn = Picture(picTable);
-    ASSERT_EQ(drawn.size(), shown.size());
     EXPECT_EQ(drawn, shown) << "the picture is shown pixel for pixel";
     // The same view drawn for an unscaled screen.
     TableDrawScale = 1;
@@ -182,7 +196,8 @@ TEST_F(TableAtScreenPixels, TheTableIsDrawnAtTheScreensPixelsWithMoreThanAnEnlar
     ASSERT_EQ(at_one.size(), QSize(v->width(), v->height()));
     // The same table: brought down to the small size, it is the small picture but for
     // the edges of its lines and letters.
-    const QImage down = shown.scaled(at_one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage down =
+        shown.scaled(at_one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const double apart = MeanDifference(down, at_one);
     EXPECT_LT(apart, 10.0);
     // More than an enlargement by pixel repetition could hold ...
@@ -190,6 +205,10 @@ TEST_F(TableAtScreenPixels, TheTableIsDrawnAtTheScreensPixelsWithMoreThanAnEnlar
     EXPECT_EQ(RepeatedPairsThatDiffer(repeated, at_one.width(), at_one.height()), 0.0);
     const double detail = RepeatedPairsThatDiffer(shown, at_one.width(), at_one.height());
     EXPECT_GT(detail, 0.01) << "the screen's own pixels draw their own detail";
+    const QImage fast = at_one.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    EXPECT_EQ(NewColours(fast, at_one), 0.0);
+    const double fresh = NewColours(shown, at_one);
+    EXPECT_GT(fresh, 0.002) << "shades of the edges that the small picture has not";
     // ... and sharper than a smoothed enlargement.
     const QImage smoothed =
         at_one.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -197,6 +216,7 @@ TEST_F(TableAtScreenPixels, TheTableIsDrawnAtTheScreensPixelsWithMoreThanAnEnlar
     EXPECT_GT(sharp, 1.2 * smooth);
     RecordProperty("apart", std::to_string(apart));
     RecordProperty("detail", std::to_string(detail));
+    RecordProperty("new_colours", std::to_string(fresh));
     RecordProperty("sharpness", std::to_string(sharp) + " against " + std::to_string(smooth));
 }
 
@@ -217,8 +237,11 @@ TEST_F(TableAtScreenPixels, ClicksBoxesAndTipsLandOnTheSpotUnderThePointer) {
         InfoTipLevel = 1;
         QTest::mouseMove(v, at + QPoint(1, 0));
         QTest::mouseMove(v, at);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return table->picTip->isVisible(); }, 5000));
-        EXPECT_LE((table->picTip->geometry().center() - at).manhattanLength(), 3);
+        const bool tip = QTest::qWaitFor([&] { return table->picTip->isVisible(); }, 5000);
+        EXPECT_TRUE(tip);
+        if (tip) {
+            EXPECT_LE((table->picTip->geometry().center() - at).manhattanLength(), 3);
+        }
         InfoTipLevel = 0;
         QTest::mouseMove(v, at + QPoint(1, 0));
         table->picTip->hide();
@@ -232,7 +255,7 @@ TEST_F(TableAtScreenPixels, ClicksBoxesAndTipsLandOnTheSpotUnderThePointer) {
     ASSERT_TRUE(table->txtEnterBet->isVisible());
     EXPECT_LE((table->txtEnterBet->geometry().center() - Spot(field)).manhattanLength(), 3);
     // Its size follows the checks as the window shows them.
-    EXPECT_NEAR(table->txtEnterBet->width(), 5 * CheckRadius / Ratio(), 5);
+    EXPECT_NEAR(table->txtEnterBet->width(), 5 * CheckRadius / TableDrawScale, 5);
     KeyInBetAmounts = false;
     TableEntryBox.Visible = false;
 }

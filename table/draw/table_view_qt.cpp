@@ -46,7 +46,7 @@ class StatusBoxWidget final : public QWidget {
         p.setPen(QColor(64, 64, 64));
         p.drawRect(1, 1, width() - 3, height() - 3);
         if (auto* s = dynamic_cast<platform::QtSurface*>(marlowen::picStatus[seat_]))
-            p.drawImage(2, 2, s->Image());
+            platform::PaintAtScreenPixels(p, s->Image(), TableDrawScale, QPointF(2, 2));
     }
 
   private:

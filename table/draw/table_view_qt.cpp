@@ -100,9 +100,14 @@ QWidget* TableView::picStatus(int seat) const {
 }
 
 void TableView::ShowRecorder() {
-    platform::QtSurface cell(kRecorderCellWidth, kRecorderCellHeight);
-    if (DrawRecorderIndicator(cell)) {
-        recorder_->setPixmap(QPixmap::fromImage(cell.Image()));
+    // At the screen's own pixels, as the table is.
+    const double k = TableDrawScale;
+    platform::QtSurface cell(platform::ScreenPixels(kRecorderCellWidth, k),
+                             platform::ScreenPixels(kRecorderCellHeight, k));
+    if (DrawRecorderIndicator(cell, k)) {
+        QPixmap sign = QPixmap::fromImage(cell.Image());
+        sign.setDevicePixelRatio(k);
+        recorder_->setPixmap(sign);
         recorder_->show();
     } else {
         recorder_->hide();

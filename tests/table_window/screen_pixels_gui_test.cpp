@@ -20,6 +20,7 @@
 #include "game/bet_kinds.h"
 #include "game/defaults.h"
 #include "game/state.h"
+#include "platform/qt/screen_pixels_qt.h"
 #include "platform/qt/surface_qt.h"
 #include "table/draw/draw.h"
 #include "table/draw/hotspots.h"
@@ -258,6 +259,24 @@ TEST_F(TableAtScreenPixels, ClicksBoxesAndTipsLandOnTheSpotUnderThePointer) {
     EXPECT_NEAR(table->txtEnterBet->width(), 5 * CheckRadius / TableDrawScale, 5);
     KeyInBetAmounts = false;
     TableEntryBox.Visible = false;
+}
+
+// A window moved to a screen of another ratio builds its pictures again for that one.
+TEST_F(TableAtScreenPixels, TheTableIsBuiltAgainForTheRatioOfTheScreenItIsOn) {
+    TableView* v = table->picTable;
+    const double k = Ratio(), other = k == 1 ? 2 : 1;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !v->BuildPending(); }, 10000));
+    // As the pictures stand when the window comes from a screen of the other ratio.
+    TableDrawScale = other;
+    CreateTablePictures(platform::ScreenPixels(v->width(), other),
+                        platform::ScreenPixels(v->height(), other));
+    drawing::DrawTable();
+    v->update();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v->BuildPending(); }, 10000))
+        << "the next paint asks for a build";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return TableDrawScale == k; }, 10000));
+    EXPECT_EQ(picTable->Width(), platform::ScreenPixels(v->width(), k));
+    EXPECT_EQ(Picture(picTable), Shown());
 }
 
 // A status box placed near its player stands where it stands on an unscaled screen: the

@@ -36,6 +36,7 @@
 #include "table/window/info_tip_qt.h"
 #include "table/window/play_state.h"
 #include "table/window/table_state.h"
+#include "table_window/started_table.h"
 
 namespace marlowen::testing {
 namespace {
@@ -43,15 +44,9 @@ namespace {
 class TableAtScreenPixels : public ::testing::Test {
   protected:
     void SetUp() override {
-        InstallProgramWindows();
-        table = std::make_unique<frmCrapTable>();
-        FillBetNames();
-        ASSERT_TRUE(SetDefaultGame());
+        ASSERT_TRUE(StartTable(table));
         // Plain felt and rail: the words, lines, numbers and checks are what is compared.
         for (std::int32_t& t : TableTexture) t = 0;
-        SetCornerBetPositions();
-        InitBetPositions();
-        for (int seat = 1; seat <= 8; ++seat) SetCheckStackPositions(seat);
         PlayerName[1] = "Joe";
         Bankroll[1] = *Money::FromDouble(1000);
         PlayerCount = 1;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include "app/program_windows.h"
 #include "base/helpers.h"
 #include "bets/state.h"
+#include "dice/state.h"
 #include "game/bet_kinds.h"
 #include "game/defaults.h"
 #include "game/state.h"
@@ -26,12 +28,14 @@
 #include "table/draw/hotspots.h"
 #include "table/draw/pictures.h"
 #include "table/draw/state.h"
+#include "table/draw/status.h"
 #include "table/draw/table_view_qt.h"
 #include "table/geometry/chip_positions.h"
 #include "table/geometry/chips.h"
 #include "table/geometry/placement.h"
 #include "table/geometry/state.h"
 #include "table/geometry/view.h"
+#include "table/sprites/pictures.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/info_tip_qt.h"
 #include "table/window/play_state.h"
@@ -254,6 +258,60 @@ TEST_F(TableAtScreenPixels, ClicksBoxesAndTipsLandOnTheSpotUnderThePointer) {
     EXPECT_NEAR(table->txtEnterBet->width(), 5 * CheckRadius / TableDrawScale, 5);
     KeyInBetAmounts = false;
     TableEntryBox.Visible = false;
+}
+
+// A player's status box is drawn at the screen's pixels, as the table beside it.
+TEST_F(TableAtScreenPixels, StatusBoxesAreDrawnAtTheScreensPixels) {
+    const double k = Ratio();
+    QWidget* box = table->picTable->picStatus(1);
+    ASSERT_NE(box, nullptr);
+    drawing::DrawPlayerStatus();
+    ASSERT_TRUE(box->isVisible());
+    QImage shown(platform::ScreenPixels(box->width(), k), platform::ScreenPixels(box->height(), k),
+                 QImage::Format_RGB32);
+    shown.setDevicePixelRatio(k);
+    box->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    shown.setDevicePixelRatio(1);
+    // The same box drawn for an unscaled screen.
+    TableDrawScale = 1;
+    CreateStatusPictures(StatusBoxWidth, StatusBoxHeight);
+    drawing::DrawPlayerStatus();
+    QImage at_one(box->size(), QImage::Format_RGB32);
+    box->render(&at_one, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    TableDrawScale = k;
+    CreateStatusPictures(StatusBoxWidth, StatusBoxHeight);
+    drawing::DrawPlayerStatus();
+    if (k == 1) {
+        EXPECT_EQ(shown, at_one);
+        return;
+    }
+    EXPECT_GT(NewColours(shown, at_one), 0.002) << "its words drawn at the screen's pixels";
+    const QImage smoothed =
+        at_one.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_GT(Sharpness(shown), 1.2 * Sharpness(smoothed));
+}
+
+// The recorder's sign is drawn at the screen's pixels too, at its size in the window.
+TEST_F(TableAtScreenPixels, TheRecorderSignIsDrawnAtTheScreensPixels) {
+    const double k = Ratio();
+    auto* sign = table->picTable->findChild<QLabel*>("picRecorder");
+    ASSERT_NE(sign, nullptr);
+    RecorderState = kRecorderRecording;
+    Windows().ShowRecorderIcon();
+    ASSERT_TRUE(sign->isVisible());
+    const QImage shown = sign->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(sign->pixmap().deviceIndependentSize().toSize(),
+              QSize(kRecorderCellWidth, kRecorderCellHeight));
+    platform::QtSurface at_one(kRecorderCellWidth, kRecorderCellHeight);
+    ASSERT_TRUE(DrawRecorderIndicator(at_one));
+    RecorderState = kRecorderOff;
+    if (k == 1) {
+        EXPECT_EQ(shown, at_one.Image().convertToFormat(QImage::Format_RGB32));
+        return;
+    }
+    EXPECT_EQ(shown.size(), QSize(platform::ScreenPixels(kRecorderCellWidth, k),
+                                  platform::ScreenPixels(kRecorderCellHeight, k)));
+    EXPECT_GT(NewColours(shown, at_one.Image().convertToFormat(QImage::Format_RGB32)), 0.002);
 }
 
 // A window moved to a screen of another ratio builds its pictures again for that one.

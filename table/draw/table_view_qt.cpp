@@ -10,7 +10,7 @@
 #include "dice/roll_files.h"
 #include "game/state.h"
 #include "game/window_calls.h"
-#include "platform/qt/screen_pixels_qt.h"
+#include "platform/qt/pixel_for_pixel_qt.h"
 #include "platform/qt/surface_qt.h"
 #include "table/draw/draw.h"
 #include "table/draw/pictures.h"

@@ -1,4 +1,4 @@
-#include "platform/qt/screen_pixels_qt.h"
+#include "platform/qt/pixel_for_pixel_qt.h"
 
 #include <QRectF>
 #include <cmath>

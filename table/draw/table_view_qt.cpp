@@ -92,7 +92,10 @@ TableView::TableView(QWidget* parent) : QWidget(parent) {
 }
 
 TableView::~TableView() {
-    if (current_view == this) current_view = nullptr;
+    if (current_view != this) return;
+    current_view = nullptr;
+    // With no window the pictures are drawn at 1 again, whatever screen it stood on.
+    TableDrawScale = 1;
 }
 
 QWidget* TableView::picStatus(int seat) const {

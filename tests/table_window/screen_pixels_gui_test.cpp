@@ -24,6 +24,7 @@
 #include "game/state.h"
 #include "platform/qt/pixel_for_pixel_qt.h"
 #include "platform/qt/surface_qt.h"
+#include "table/draw/centre_form.h"
 #include "table/draw/draw.h"
 #include "table/draw/hotspots.h"
 #include "table/draw/pictures.h"
@@ -37,7 +38,9 @@
 #include "table/geometry/view.h"
 #include "table/sprites/pictures.h"
 #include "table/window/frmCrapTable.h"
+#include "table/window/frmProp.h"
 #include "table/window/info_tip_qt.h"
+#include "table/window/menus_qt.h"
 #include "table/window/play_state.h"
 #include "table/window/table_state.h"
 #include "table_window/started_table.h"
@@ -258,6 +261,38 @@ TEST_F(TableAtScreenPixels, ClicksBoxesAndTipsLandOnTheSpotUnderThePointer) {
     EXPECT_NEAR(table->txtEnterBet->width(), 5 * CheckRadius / TableDrawScale, 5);
     KeyInBetAmounts = false;
     TableEntryBox.Visible = false;
+}
+
+// The centre bets window shows its picture pixel for pixel, and a click on a bet there
+// places that bet.
+TEST_F(TableAtScreenPixels, TheCentreBetsWindowIsDrawnAndClickedAtTheScreensPixels) {
+    const double k = Ratio();
+    table->menus->Item("mnuDisplayCenterBetsWindow")->trigger();
+    frmProp* w = CenterBetsWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const auto& picture =
+        dynamic_cast<const platform::QtSurface&>(*Windows().CentreFormPictures().visible);
+    EXPECT_EQ(w->picTable->size(),
+              QSize(RoundEven(picture.Width() / k), RoundEven(picture.Height() / k)));
+    QImage shown(picture.Width(), picture.Height(), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(k);
+    w->picTable->render(&shown, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    shown.setDevicePixelRatio(1);
+    EXPECT_EQ(shown, picture.Image().convertToFormat(QImage::Format_RGB32));
+    const int seven = K(BetKind::Seven);
+    const CentrePixel p = CentreFormPixel(1, ChipPosX[1][seven], ChipPosY[1][seven]);
+    const QPoint at(RoundEven(p.x / k), RoundEven(p.y / k));
+    // Delivered to the picture itself: with two windows on the screen the pointer placed by
+    // the window system may land on the other one.
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), w->picTable->mapToGlobal(QPointF(at)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w->picTable, &move);
+    EXPECT_EQ(MouseHotspot, seven);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w->picTable->mapToGlobal(QPointF(at)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->picTable, &press);
+    EXPECT_EQ(Bets[1][seven], CheckValue[1]);
 }
 
 // A player's status box is drawn at the screen's pixels, as the table beside it.

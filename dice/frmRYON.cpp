@@ -24,6 +24,7 @@
 #include "platform/clock.h"
 #include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/screen_pixels_qt.h"
 #include "platform/qt/surface_qt.h"
 #include "stats/bankroll/throttle_bar_qt.h"
 #include "stats/rolls/state.h"
@@ -302,7 +303,9 @@ void frmRYON::Form_Resize() {
 }
 
 void frmRYON::RollCounter() {
-    QImage strip(180, CounterHeight, QImage::Format_RGB32);
+    // At the screen's pixels, as the picture it is copied into.
+    QImage strip = platform::ScreenPixelImage(QSize(180, std::max(1, CounterHeight)),
+                                              platform::PictureRatio(picture_));
     strip.fill(Qt::black);
     {
         QPainter p(&strip);
@@ -336,8 +339,12 @@ void frmRYON::DrawButtons() {
     counter_painted_ = false;
     const bool counter = mnuRollCounter->isChecked();
     // 2. Into the persistent picture.
-    if (picture_.size() != size()) {
-        picture_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+    // The picture is made at the screen's pixels and marked with their ratio, so that it
+    // is drawn in the window's units.
+    const double ratio = platform::ScreenPixelRatio(this);
+    const QSize pixels = platform::ScreenPixelSize(size(), ratio);
+    if (picture_.size() != pixels || platform::PictureRatio(picture_) != ratio) {
+        picture_ = platform::ScreenPixelImage(size(), ratio);
         picture_.fill(Qt::black);
     }
     if (counter) {
@@ -405,28 +412,40 @@ void frmRYON::PaintCell(const RyonCellPlace& place, bool numbers, const QFont& f
             p.drawText(left, top + fm.ascent(), text);
             return;
         }
+        // The dice are drawn pixel by pixel, at the screen's: their places and sizes
+        // scaled to its pixels.
+        const double ratio = platform::PictureRatio(picture_);
+        const auto px = [ratio](int v) {
+            return ratio == 1 ? v : static_cast<int>(std::lround(v * ratio));
+        };
         platform::QtSurface surface(1, 1);
         surface.Image() = picture_;
+        surface.Image().setDevicePixelRatio(1);
         const auto body = static_cast<platform::Colour>(cell_color);
         const auto pips = static_cast<platform::Colour>(text_color);
         const int x0 = static_cast<int>(std::lround(x + 0.1 * w));
+        const auto shown = [&] {
+            picture_ = surface.Image();
+            picture_.setDevicePixelRatio(ratio);
+        };
         if (cell.kind == RyonCell::kCombination) {
             const int y0 = static_cast<int>(std::lround(y + 0.2 * h));
             const int dw = static_cast<int>(std::lround(0.4 * w)),
                       dh = static_cast<int>(std::lround(0.6 * h));
-            BuildDieImage(surface, 2, cell.die1, x0, y0, dw, dh, body, pips);
-            BuildDieImage(surface, 2, cell.die2, static_cast<int>(std::lround(x0 + 0.4 * w + 1)),
-                          y0, dw, dh, body, pips);
-            picture_ = surface.Image();
+            const int x1 = static_cast<int>(std::lround(x0 + 0.4 * w + 1));
+            BuildDieImage(surface, 2, cell.die1, px(x0), px(y0), px(dw), px(dh), body, pips);
+            BuildDieImage(surface, 2, cell.die2, px(x1), px(y0), px(dw), px(dh), body, pips);
+            shown();
             QPainter p(&picture_);
             p.setPen(ColorFromRgbValue(text_color));
             p.drawRect(QRectF(x0 - 1, y0 - 1, 0.8 * w + 2, 0.6 * h + 1));
             p.drawLine(QPointF(x0 + 0.4 * w, y0), QPointF(x0 + 0.4 * w, y0 + 0.6 * h));
         } else {
             const int y0 = static_cast<int>(std::lround(y + 0.1 * h));
-            BuildDieImage(surface, 2, cell.face, x0, y0, static_cast<int>(std::lround(0.8 * w)),
-                          static_cast<int>(std::lround(0.8 * h)), body, pips);
-            picture_ = surface.Image();
+            BuildDieImage(surface, 2, cell.face, px(x0), px(y0),
+                          px(static_cast<int>(std::lround(0.8 * w))),
+                          px(static_cast<int>(std::lround(0.8 * h))), body, pips);
+            shown();
             QPainter p(&picture_);
             p.setPen(ColorFromRgbValue(text_color));
             p.drawRect(QRectF(x0 - 1, y0 - 1, 0.8 * w + 2, 0.8 * h + 1));
@@ -474,6 +493,11 @@ void frmRYON::PaintCell(const RyonCellPlace& place, bool numbers, const QFont& f
 }
 
 void frmRYON::paintEvent(QPaintEvent*) {
+    // On a screen of another pixel ratio (the window moved there) the picture is made
+    // again at its pixels; Hyper-Drive draws only the counter, the stop the whole picture.
+    if (!HyperDrive && !picture_.isNull() &&
+        platform::PictureRatio(picture_) != platform::ScreenPixelRatio(this))
+        DrawButtons();
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     if (!picture_.isNull()) p.drawImage(0, 0, picture_);

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -295,6 +296,18 @@ void frmBankroll::BuildControls() {
     connect(picUpScaleUp, &QToolButton::clicked, this, [this] { Shift(true, false); });
     connect(picDownScaleUp, &QToolButton::clicked, this, [this] { Shift(false, false); });
     picBankrollGraph = new GraphPicture(surface);
+    // Moved to a screen of another pixel ratio: the graph is drawn again at its pixels, as
+    // it stands, once the paint is done.
+    picBankrollGraph->on_paint_needed = [this] {
+        if (graph_redraw_asked_) return;
+        graph_redraw_asked_ = true;
+        QTimer::singleShot(0, this, [this] {
+            graph_redraw_asked_ = false;
+            if (LayoutSuspended || LayoutPending) return;
+            picBankrollGraph->SizeTo(g.Width, g.Height, g.Colours[0]);
+            DrawBRGraph();
+        });
+    };
     picBankrollGraph->on_press = [this](QMouseEvent* e) { GraphMouse(e, true); };
     picBankrollGraph->on_move = [this](QMouseEvent* e) { GraphMouse(e, false); };
     picBankrollGraph->on_release = [this](QMouseEvent* e) {
@@ -555,7 +568,7 @@ void frmBankroll::ShowBankrollGraph() {
             break;
         case GraphUpdate::kSegment: {
             ShowBankrollData();
-            ImageCanvas canvas(picBankrollGraph->visible);
+            ImageCanvas canvas(picBankrollGraph->visible, picBankrollGraph->Ratio());
             DrawNewSegment(g, canvas);
             picBankrollGraph->update();
             break;
@@ -632,7 +645,7 @@ void frmBankroll::PaintHeldRolls() {
         from = redraw_rolls_;
     }
     const std::int32_t seat = std::clamp(g.ShownSeat, 0, 8);
-    ImageCanvas canvas(picBankrollGraph->visible);
+    ImageCanvas canvas(picBankrollGraph->visible, picBankrollGraph->Ratio());
     for (std::int32_t r = from + 1; r <= rolls; ++r) {
         const GraphMoment at = MomentOfRoll(r);
         DrawNewSegment(g, canvas, at, BankrollRing[seat][at.pos]);
@@ -668,7 +681,7 @@ void frmBankroll::DrawBRGraph(GraphMoment at, QImage& into) {
     g.RefRolls2 = hsbRefRolls[2]->value();
     RefLabels labels;
     {
-        ImageCanvas canvas(into);
+        ImageCanvas canvas(into, picBankrollGraph->Ratio());
         labels = marlowen::DrawBRGraph(g, canvas, at);
     }
     if (g.ShowRefLines) {
@@ -828,7 +841,7 @@ void frmBankroll::PlaceControls() {
     // The graph and its labels.
     const int graph_top = top + panel_h + M;
     picBankrollGraph->setGeometry(graph_left, graph_top, graph_w, graph_h);
-    if (picBankrollGraph->build.width() != graph_w || picBankrollGraph->build.height() != graph_h)
+    if (!picBankrollGraph->Holds(graph_w, graph_h))
         picBankrollGraph->SizeTo(graph_w, graph_h, g.Colours[0]);
     g.Width = graph_w;
     g.Height = graph_h;

@@ -183,6 +183,7 @@ class frmBankroll final : public StatsWindowFrame, public ColorTarget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    bool graph_redraw_asked_ = false;  // the graph is to be drawn again at a new pixel ratio
     void BuildMenus();
     void BuildControls();
     void PlaceControls();

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/qt/screen_pixels_qt.h"
 #include "ui/window_helpers_qt.h"
 
 namespace marlowen {
@@ -130,8 +132,19 @@ void Blend(QImage& image, int left, int top, const SegmentStamp& stamp, QRgb c) 
 ImageCanvas::~ImageCanvas() = default;
 
 QPainter& ImageCanvas::Painter() {
-    if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        if (ratio_ != 1) painter_->setWorldTransform(QTransform::fromScale(ratio_, ratio_));
+    }
     return *painter_;
+}
+
+int ImageCanvas::From(int v) const {
+    return ratio_ == 1 ? v : static_cast<int>(std::floor(v * ratio_ + 1e-6));
+}
+
+int ImageCanvas::At(int v) const {
+    return ratio_ == 1 ? v : static_cast<int>(std::lround(v * ratio_));
 }
 
 void ImageCanvas::Clear(std::int32_t colour) {
@@ -139,36 +152,51 @@ void ImageCanvas::Clear(std::int32_t colour) {
 }
 
 void ImageCanvas::Column(std::int32_t x, std::int32_t y1, std::int32_t y2, std::int32_t colour) {
-    if (x < 0 || x >= image_.width()) return;
-    const int top = std::max(0, std::min(y1, y2));
-    const int bottom = std::min(image_.height() - 1, std::max(y1, y2));
-    if (top > bottom) return;
+    // The pixels of the unit's column from row y1 to row y2.
+    const int left = std::max(0, From(x)), right = std::min(image_.width(), To(x));
+    const int top = std::max(0, From(std::min(y1, y2)));
+    const int bottom = std::min(image_.height(), To(std::max(y1, y2)));
+    if (left >= right || top >= bottom) return;
     const QRgb c = Colour(colour).rgb();
     uchar* bits = image_.bits();
     const auto stride = static_cast<std::size_t>(image_.bytesPerLine());
-    for (int y = top; y <= bottom; ++y)
-        reinterpret_cast<QRgb*>(bits + static_cast<std::size_t>(y) * stride)[x] = c;
+    for (int y = top; y < bottom; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + static_cast<std::size_t>(y) * stride);
+        std::fill(line + left, line + right, c);
+    }
 }
 
 void ImageCanvas::Pixel(std::int32_t x, std::int32_t y, std::int32_t colour) {
+    if (ratio_ != 1) return Column(x, y, y, colour);
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
     reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = Colour(colour).rgb();
 }
 
 void ImageCanvas::Segment(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
                           std::int32_t width, std::int32_t colour) {
-    const int dx = x1 - x0, dy = y1 - y0;
     // A crisp level line (the grid's) is the row of pixels from its start to its end, as
-    // the pen draws it at every place.
-    if (width == 1 && dy == 0 && image_.format() == QImage::Format_RGB32) {
-        if (y0 < 0 || y0 >= image_.height()) return;
-        const int from = std::max(0, std::min(x0, x1));
-        const int to = std::min(image_.width() - 1, std::max(x0, x1));
-        if (from > to) return;
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y0));
-        std::fill(line + from, line + to + 1, Colour(colour).rgb());
+    // the pen draws it at every place (at a scale, the rows of its unit).
+    if (width == 1 && y1 == y0 && image_.format() == QImage::Format_RGB32) {
+        const int top = std::max(0, From(y0)), bottom = std::min(image_.height(), To(y0));
+        const int from = std::max(0, From(std::min(x0, x1)));
+        const int to = std::min(image_.width(), To(std::max(x0, x1)));
+        const QRgb c = Colour(colour).rgb();
+        for (int y = top; y < bottom && from < to; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+            std::fill(line + from, line + to, c);
+        }
         return;
     }
+    // At a scale the smoothed line is stamped at the image's pixels: its ends and width
+    // scaled to them.
+    if (ratio_ != 1) {
+        x0 = At(x0);
+        y0 = At(y0);
+        x1 = At(x1);
+        y1 = At(y1);
+        width = std::max(1, At(width));
+    }
+    const int dx = x1 - x0, dy = y1 - y0;
     const bool classed = width == 2 && !Stampable(dx, dy, width) &&
                          image_.width() <= kClassedUpTo && image_.height() <= kClassedUpTo;
     if (image_.format() == QImage::Format_RGB32 && (classed || Stampable(dx, dy, width))) {
@@ -184,14 +212,17 @@ void ImageCanvas::Segment(std::int32_t x0, std::int32_t y0, std::int32_t x1, std
         }
     }
     QPainter& p = Painter();
-    // The bankroll line is smoothed; a width-one grid line stays crisp.
+    // The bankroll line is smoothed; a width-one grid line stays crisp. (At a scale the
+    // ends and width are the image's pixels already.)
     p.setRenderHint(QPainter::Antialiasing, width > 1);
     QPen pen(Colour(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(pen);
+    if (ratio_ != 1) p.setWorldTransform(QTransform());
     if (x0 == x1 && y0 == y1)
         p.drawPoint(x0, y0);
     else
         p.drawLine(x0, y0, x1, y1);
+    if (ratio_ != 1) p.setWorldTransform(QTransform::fromScale(ratio_, ratio_));
 }
 
 void ImageCanvas::Dotted(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
@@ -210,14 +241,20 @@ GraphPicture::GraphPicture(QWidget* parent) : QWidget(parent) {
 }
 
 void GraphPicture::SizeTo(int width, int height, std::int32_t back) {
-    width = std::max(1, width);
-    height = std::max(1, height);
-    if (build.width() != width || build.height() != height) {
-        build = QImage(width, height, QImage::Format_RGB32);
-        visible = QImage(width, height, QImage::Format_RGB32);
+    units_ = QSize(std::max(1, width), std::max(1, height));
+    ratio_ = platform::ScreenPixelRatio(this);
+    const QSize pixels = platform::ScreenPixelSize(units_, ratio_);
+    if (build.size() != pixels) {
+        build = QImage(pixels, QImage::Format_RGB32);
+        visible = QImage(pixels, QImage::Format_RGB32);
     }
     build.fill(Colour(back));
     visible.fill(Colour(back));
+}
+
+bool GraphPicture::Holds(int width, int height) const {
+    return units_ == QSize(width, height) && ratio_ == platform::ScreenPixelRatio(this) &&
+           build.size() == platform::ScreenPixelSize(units_, ratio_);
 }
 
 void GraphPicture::ShowBuild() {
@@ -233,8 +270,11 @@ void GraphPicture::ShowBuild() {
 }
 
 void GraphPicture::paintEvent(QPaintEvent*) {
+    // Moved to a screen of another pixel ratio: the window draws the graph again at its
+    // pixels.
+    if (ratio_ != platform::ScreenPixelRatio(this) && on_paint_needed) on_paint_needed();
     QPainter p(this);
-    p.drawImage(0, 0, visible);
+    platform::DrawScreenPixelImage(p, visible, ratio_);
 }
 
 void GraphPicture::mousePressEvent(QMouseEvent* event) {

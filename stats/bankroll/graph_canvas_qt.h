@@ -12,10 +12,13 @@
 namespace marlowen {
 
 // The lines are drawn through one painter, begun at the first and ended with the canvas
-// (a painter begun for each of a redraw's 525 segments took most of its time).
+// (a painter begun for each of a redraw's 525 segments took most of its time). The graph
+// is worked out in the graph picture's units; the image may hold `ratio` of its pixels a
+// unit (a picture at a scaled screen's own pixels), each unit's pixels, lines and widths
+// drawn at that scale.
 class ImageCanvas final : public GraphCanvas {
   public:
-    explicit ImageCanvas(QImage& image) : image_(image) {}
+    explicit ImageCanvas(QImage& image, double ratio = 1) : image_(image), ratio_(ratio) {}
     ~ImageCanvas() override;
     ImageCanvas(const ImageCanvas&) = delete;
     ImageCanvas& operator=(const ImageCanvas&) = delete;
@@ -29,19 +32,30 @@ class ImageCanvas final : public GraphCanvas {
 
   private:
     QPainter& Painter();
+    // The image's pixels from unit v to unit v + 1, and a point of the units in its pixels.
+    int From(int v) const;
+    int To(int v) const { return From(v + 1); }
+    int At(int v) const;
 
     QImage& image_;
+    double ratio_ = 1;
     std::unique_ptr<QPainter> painter_;
 };
 
-// picBankrollGraph with its hidden build picture.
+// picBankrollGraph with its hidden build picture, both at the screen's own pixels (Ratio()
+// of them a unit of the widget).
 class GraphPicture final : public QWidget {
   public:
     explicit GraphPicture(QWidget* parent);
     QImage build;    // picBankrollGraphBuild: every full redraw goes here
     QImage visible;  // what the window shows: the build copied, plus the newest segments
-    // Sizes both pictures (erased to `back`).
+    // Sizes both pictures to `width` x `height` units at the screen's pixels (erased to
+    // `back`).
     void SizeTo(int width, int height, std::int32_t back);
+    // Whether the pictures are `width` x `height` units at the pixels of the screen the
+    // widget stands on.
+    bool Holds(int width, int height) const;
+    double Ratio() const { return ratio_; }
     // The build picture copied onto the visible one and shown.
     void ShowBuild();
     std::function<void(QMouseEvent*)> on_press, on_move, on_release;
@@ -52,6 +66,10 @@ class GraphPicture final : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    double ratio_ = 1;
+    QSize units_;
 };
 
 }  // namespace marlowen

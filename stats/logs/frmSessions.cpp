@@ -29,6 +29,7 @@
 #include "platform/help_topics.h"
 #include "platform/qt/bar_scrolling_qt.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/screen_pixels_qt.h"
 #include "platform/qt/surface_qt.h"
 #include "stats/logs/log_progress_qt.h"
 #include "stats/logs/sessions_log.h"
@@ -242,7 +243,7 @@ class SessionsHistogramView final : public QWidget {
         if (SessionsIncludedCount <= Money() || SessionsSeat <= 0) {
             p.fillRect(plot, Qt::black);
         } else {
-            p.drawImage(plot.topLeft(), Ground(plot.size()));
+            p.drawImage(plot.topLeft(), Ground(plot.size(), platform::ScreenPixelRatio(this)));
             const double p0 = SessionsSliderX[0] * px, p1 = SessionsSliderX[1] * px;
             auto black = [&](double a, double b) {
                 p.fillRect(QRectF(plot.left() + std::min(a, b), plot.top(), std::fabs(b - a),
@@ -329,13 +330,17 @@ class SessionsHistogramView final : public QWidget {
 
   private:
     // The plot's ground: dark red with the table's texture 8 tiled over it from the
-    // corner, ANDed on; made again when the plot's size or the texture strip changes.
-    const QImage& Ground(const QSize& size) {
-        if (ground_.size() != size || ground_texture_ != picTexture) {
-            platform::QtSurface ground(size.width(), size.height());
+    // corner, ANDed on, at the screen's pixels (`ratio` of them a unit); made again when
+    // the plot's size, the ratio or the texture strip changes.
+    const QImage& Ground(const QSize& size, double ratio) {
+        const QSize pixels = platform::ScreenPixelSize(size, ratio);
+        if (ground_.size() != pixels || platform::PictureRatio(ground_) != ratio ||
+            ground_texture_ != picTexture) {
+            platform::QtSurface ground(pixels.width(), pixels.height());
             ground.SetBackColor(platform::RGB(187, 0, 0));
             TileTexture(ground, 8);
             ground_ = ground.Image();
+            ground_.setDevicePixelRatio(ratio);
             ground_texture_ = picTexture;
         }
         return ground_;
@@ -477,6 +482,7 @@ QLayout* frmSessions::BuildTopRow() {
 // scroll bar, and the statistics beside them.
 QLayout* frmSessions::BuildViews() {
     picHistogram = new SessionsHistogramView(this);
+    picHistogram->setObjectName("picHistogram");
     picRaw = new SessionsRawView(this);
     picRaw->setObjectName("picRaw");
     vsbRaw = new QScrollBar(Qt::Vertical);

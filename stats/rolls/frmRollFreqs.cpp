@@ -26,6 +26,7 @@
 #include "platform/qt/laid_out_text_qt.h"
 #include "platform/qt/printer_qt.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/screen_pixels_qt.h"
 #include "stats/rolls/roll_freqs.h"
 #include "stats/rolls/roll_freqs_print.h"
 #include "stats/rolls/state.h"
@@ -72,17 +73,33 @@ class GridView final : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override {
+        // Moved to a screen of another pixel ratio: the grid is drawn again at its pixels
+        // once the paint is done (the window's figures are set with it).
+        const double ratio = platform::ScreenPixelRatio(this);
+        if (!w_->Grid().isNull() && platform::PictureRatio(w_->Grid()) != ratio && !redraw_asked_) {
+            redraw_asked_ = true;
+            QTimer::singleShot(0, this, [this] {
+                redraw_asked_ = false;
+                w_->ShowRollFreqs();
+            });
+        }
         QPainter p(this);
         const QRect area = event->rect();
         const QImage& grid = w_->Grid();
-        p.drawImage(area.topLeft(), grid, area);
+        const double drawn = platform::PictureRatio(grid);
+        if (drawn == 1)
+            p.drawImage(area.topLeft(), grid, area);
+        else
+            platform::DrawScreenPixelImage(p, grid);
         // The grid is opaque: the background only where the widget reaches beyond it.
-        const QRegion uncovered = QRegion(area) - QRect(QPoint(0, 0), grid.size());
+        const QRegion uncovered =
+            QRegion(area) - QRect(QPoint(0, 0), (QSizeF(grid.size()) / drawn).toSize());
         for (const QRect& r : uncovered) p.fillRect(r, VbColor(TableColor[47]));
     }
 
   private:
     frmRollFreqs* w_;
+    bool redraw_asked_ = false;
 };
 
 class RollFreqsCanvas final : public QWidget {
@@ -392,7 +409,10 @@ void frmRollFreqs::ShowRollFreqs() {
     cells.reserve(200);
     for (int c = 0; c < 8; ++c)
         for (int r = 0; r < 25; ++r) cells.push_back(cell_of(c, r));
-    if (look == grid_look_ && cells_.size() == cells.size() && !grid_.isNull()) {
+    // The grid at the screen's pixels, drawn in the window's units.
+    const double ratio = platform::ScreenPixelRatio(picRollFreqs);
+    if (look == grid_look_ && cells_.size() == cells.size() && !grid_.isNull() &&
+        platform::PictureRatio(grid_) == ratio) {
         QPainter p(&grid_);
         p.setFont(font);
         QRegion changed;
@@ -411,7 +431,9 @@ void frmRollFreqs::ShowRollFreqs() {
         return;
     }
     std::swap(grid_, shown_);
-    if (grid_.size() != size) grid_ = QImage(size, QImage::Format_RGB32);
+    if (grid_.size() != platform::ScreenPixelSize(size, ratio) ||
+        platform::PictureRatio(grid_) != ratio)
+        grid_ = platform::ScreenPixelImage(size, ratio);
     grid_.fill(back);
     QPainter p(&grid_);
     p.setFont(font);
@@ -442,7 +464,7 @@ void frmRollFreqs::ShowRollFreqs() {
     grid_look_ = inside ? look : GridLook{};
     cells_ = inside ? std::move(cells) : std::vector<GridCell>{};
     // Only the rows of cells that changed since the grid shown before are repainted.
-    const QRegion changed = platform::ChangedRows(grid_, shown_);
+    const QRegion changed = platform::LogicalRegion(platform::ChangedRows(grid_, shown_), ratio);
     if (!changed.isEmpty()) picRollFreqs->update(changed);
 }
 

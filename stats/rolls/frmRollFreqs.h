@@ -44,7 +44,8 @@ class frmRollFreqs final : public StatsWindowFrame {
     QPushButton* cmdProbable = nullptr;
 
     const QImage& Grid() const { return grid_; }
-    // The grid cell of gap n (1..200), in the grid picture's pixels.
+    // The grid cell of gap n (1..200), in the grid's units (on an unscaled screen its
+    // picture's pixels).
     QRect GapCell(std::int32_t n) const;
 
   protected:

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -28,6 +29,7 @@
 #include "platform/help_topics.h"
 #include "platform/qt/laid_out_text_qt.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/screen_pixels_qt.h"
 #include "platform/qt/surface_qt.h"
 #include "stats/rolls/roll_totals_print.h"
 #include "stats/rolls/state.h"
@@ -126,13 +128,28 @@ class RollTotalsCanvas final : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override {
+        // Moved to a screen of another pixel ratio: the window is drawn again at its
+        // pixels, once the paint is done (the drawing places the controls over it).
+        const QImage& buffer = w_->Buffer();
+        const double drawn = platform::PictureRatio(buffer);
+        if (!buffer.isNull() && drawn != platform::ScreenPixelRatio(this) && !redraw_asked_) {
+            redraw_asked_ = true;
+            QTimer::singleShot(0, this, [this] {
+                redraw_asked_ = false;
+                w_->DrawRollGraph();
+            });
+        }
         QPainter p(this);
         const QRect area = event->rect();
-        p.drawImage(area.topLeft(), w_->Buffer(), area);
+        if (drawn == 1)
+            p.drawImage(area.topLeft(), buffer, area);
+        else
+            platform::DrawScreenPixelImage(p, buffer);
     }
 
   private:
     frmRollTotals* w_;
+    bool redraw_asked_ = false;
 };
 
 }  // namespace
@@ -555,7 +572,12 @@ void frmRollTotals::DrawRowLabels(QPainter& p, int gl, int gt, int rh) {
     const int th = fm.height();
     const bool text = RollTotalsDisplay == 0 || (DisplayItems & kItemDiceAsNumbers) != 0;
     const auto& colours = RollTotalsBarColor[static_cast<std::size_t>(StatsWindowFrame::FormNum)];
-    platform::QtSurface dice(2 * th + 8, th + 4);
+    // The dice are drawn pixel by pixel: at the screen's pixels, their sizes scaled to them.
+    const double ratio = platform::PictureRatio(frame_);
+    const auto px = [ratio](int v) {
+        return ratio == 1 ? v : static_cast<int>(std::lround(v * ratio));
+    };
+    platform::QtSurface dice(px(2 * th + 8), px(th + 4));
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const bool die2 = RollTotalsDisplay == 3 && k >= 6;
         const double centre =
@@ -575,8 +597,8 @@ void frmRollTotals::DrawRowLabels(QPainter& p, int gl, int gt, int rh) {
         const std::int32_t body =
             colours[static_cast<std::size_t>(RollTotalsColorCell(rows[k].event))];
         const std::int32_t pips = ContrastTextColor(body);
-        std::int32_t s = th;
-        const int x0 = gl - 2 * s - 16;
+        const int x0 = gl - 2 * th - 16;
+        std::int32_t s = px(th);
         const int y = static_cast<int>(std::lround(centre - th / 2.0));
         dice.SetBackColor(static_cast<platform::Colour>(TableColor[46]));
         std::int32_t size = s;
@@ -590,14 +612,17 @@ void frmRollTotals::DrawRowLabels(QPainter& p, int gl, int gt, int rh) {
             DrawSmallDie(dice, label[2].digitValue(), s + 2, 1, size,
                          static_cast<platform::Colour>(body), static_cast<platform::Colour>(pips));
         }
+        dice.Image().setDevicePixelRatio(ratio);
         p.drawImage(x0 - 1, y - 1, dice.Image());
+        dice.Image().setDevicePixelRatio(1);
     }
 }
 
 void frmRollTotals::DrawRollGraph() {
     const QSize size = client->size();
     if (size.isEmpty()) return;
-    frame_ = QImage(size, QImage::Format_RGB32);
+    // At the screen's pixels, drawn in the window's units.
+    frame_ = platform::ScreenPixelImage(size, platform::ScreenPixelRatio(canvas));
     frame_new_ = true;
     frame_.fill(VbColor(TableColor[46]));
     QPainter p(&frame_);
@@ -876,16 +901,26 @@ void frmRollTotals::ShowRollTotals() {
     }
     drawing_->Clear();
     PaintFigures(*drawing_);
-    if (!frame_new_ && buffer_.size() == frame_.size() && drawing_->SameLook(*drawn_)) {
+    // The buffer is at the screen's pixels. A part of it is drawn again only where each
+    // unit is whole pixels (the copied frame and the clip meet the drawings' pixels there).
+    const double ratio = platform::PictureRatio(frame_);
+    const bool whole_pixels = ratio == std::floor(ratio);
+    if (!frame_new_ && whole_pixels && buffer_.size() == frame_.size() &&
+        platform::PictureRatio(buffer_) == ratio && drawing_->SameLook(*drawn_)) {
         // Only where a figure, bar or caption differs from the last paint: the frame
         // under it copied back, then every drawing reaching into it.
-        const QRegion changed = drawing_->Changed(*drawn_) & QRect(QPoint(0, 0), buffer_.size());
+        const QRegion changed = drawing_->Changed(*drawn_) &
+                                QRect(QPoint(0, 0), (QSizeF(buffer_.size()) / ratio).toSize());
         if (!changed.isEmpty()) {
             QPainter p(&buffer_);
             p.setCompositionMode(QPainter::CompositionMode_Source);
             for (const QRect& area : changed) {
                 p.setClipping(false);
-                p.drawImage(area.topLeft(), frame_, area);
+                if (ratio == 1)
+                    p.drawImage(area.topLeft(), frame_, area);
+                else
+                    p.drawImage(QRectF(area), frame_,
+                                QRectF(platform::ScreenPixelRect(area, ratio)));
             }
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
             drawing_->Replay(p, &changed);
@@ -904,7 +939,7 @@ void frmRollTotals::ShowRollTotals() {
     std::swap(drawing_, drawn_);
     // Only the rows that changed since the picture shown before are repainted (and the
     // controls over them).
-    const QRegion changed = platform::ChangedRows(buffer_, shown_);
+    const QRegion changed = platform::LogicalRegion(platform::ChangedRows(buffer_, shown_), ratio);
     if (!changed.isEmpty()) canvas->update(changed);
 }
 

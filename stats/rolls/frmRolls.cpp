@@ -25,6 +25,7 @@
 #include "game/window_helpers_qt.h"
 #include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/screen_pixels_qt.h"
 #include "platform/qt/surface_qt.h"
 #include "rollfiles/state.h"
 #include "stats/rolls/state.h"
@@ -278,7 +279,10 @@ void frmRolls::Form_Resize() {
     (void)corner;
     std::tie(RollsMinWidth, RollsMinHeight) = StripMinSize(dir, RollsCellWidth, ch, 0, 0);
     setMinimumSize(RollsMinWidth, RollsMinHeight);
-    pic_->Resize(std::max(1, width()), std::max(1, height()));
+    // The picture at the screen's pixels; the strip's cells are laid out in its units.
+    ratio_ = platform::ScreenPixelRatio(this);
+    const QSize pixels = platform::ScreenPixelSize(size(), ratio_);
+    pic_->Resize(pixels.width(), pixels.height());
     std::tie(RollsRows, RollsColumns) = StripGrid(dir, width(), height(), RollsCellWidth, ch);
     Form_Paint();
     CheckLocation();
@@ -318,8 +322,8 @@ void frmRolls::Form_Paint() {
     q.columns = RollsColumns;
     q.rolls = n;
     q.whole_lines = RollsScrollWholeLines;
-    q.width = pic_->Width();
-    q.height = pic_->Height();
+    q.width = std::max(1, width());
+    q.height = std::max(1, height());
     q.cw = cw;
     q.ch = ch;
     const StripPlan plan = PlanStrip(q);
@@ -335,8 +339,11 @@ void frmRolls::Form_Paint() {
         std::int32_t body, pips;
     };
     std::vector<Dice> dice;
+    const double k = ratio_;
     {
         QPainter p(&img);
+        // Drawn in the strip's units, at the screen's pixels.
+        p.setWorldTransform(QTransform::fromScale(k, k));
         QPolygon tri;
         for (const auto& [x, y] : plan.triangle) tri << QPoint(x, y);
         p.setPen(VbColor(c));
@@ -408,20 +415,25 @@ void frmRolls::Form_Paint() {
             }
         }
     }
-    if (s < kKeptDieSizes) {
+    // The dice are drawn pixel by pixel: on a scaled screen at its pixels, the size and
+    // place of each scaled to them (each die's frame a pixel of the screen).
+    const auto px = [k](int v) { return k == 1 ? v : Round(v * k); };
+    const std::int32_t sp = k == 1 ? s : std::max<std::int32_t>(1, px(s));
+    if (sp < kKeptDieSizes) {
         QPainter p(&img);
         for (const Dice& d : dice) {
-            p.drawImage(d.x - 1, d.y - 1, SmallDieImage(d.a, s, d.body, d.pips));
-            p.drawImage(d.x + s, d.y - 1, SmallDieImage(d.b, s, d.body, d.pips));
+            p.drawImage(px(d.x) - 1, px(d.y) - 1, SmallDieImage(d.a, sp, d.body, d.pips));
+            p.drawImage(px(d.x) + sp, px(d.y) - 1, SmallDieImage(d.b, sp, d.body, d.pips));
         }
     } else {
         // Large dice draw a wider frame than their block: drawn in place.
         for (const Dice& d : dice) {
-            std::int32_t size = s;
-            DrawSmallDie(*pic_, d.a, d.x, d.y, size, static_cast<platform::Colour>(d.body),
+            std::int32_t size = sp;
+            DrawSmallDie(*pic_, d.a, px(d.x), px(d.y), size, static_cast<platform::Colour>(d.body),
                          static_cast<platform::Colour>(d.pips));
-            size = s;
-            DrawSmallDie(*pic_, d.b, d.x + s + 1, d.y, size, static_cast<platform::Colour>(d.body),
+            size = sp;
+            DrawSmallDie(*pic_, d.b, px(d.x) + sp + 1, px(d.y), size,
+                         static_cast<platform::Colour>(d.body),
                          static_cast<platform::Colour>(d.pips));
         }
     }
@@ -429,8 +441,17 @@ void frmRolls::Form_Paint() {
 }
 
 void frmRolls::paintEvent(QPaintEvent*) {
+    // On a screen of another pixel ratio (the strip moved there) the picture is made
+    // again at its pixels, once the paint is done (the strip may move as it is laid out).
+    if (platform::ScreenPixelRatio(this) != ratio_ && !relayout_asked_) {
+        relayout_asked_ = true;
+        QTimer::singleShot(0, this, [this] {
+            relayout_asked_ = false;
+            Form_Resize();
+        });
+    }
     QPainter p(this);
-    p.drawImage(0, 0, pic_->Image());
+    platform::DrawScreenPixelImage(p, pic_->Image(), ratio_);
 }
 
 void frmRolls::resizeEvent(QResizeEvent*) {

@@ -89,7 +89,9 @@ class frmRolls final : public QWidget, public FormEntry {
     QWidget* TableClient() const;
     QRect ScreenRect() const;
 
-    std::unique_ptr<platform::QtSurface> pic_;
+    std::unique_ptr<platform::QtSurface> pic_;  // at the screen's pixels
+    double ratio_ = 1;                          // the screen's pixels a unit of the strip
+    bool relayout_asked_ = false;               // to be laid out at a new pixel ratio
     bool drawing_ = false;
     double font_size_ = 13;
     std::vector<StripCell> shown_;

@@ -36,6 +36,7 @@
 #include "platform/qt/laid_out_text_qt.h"
 #include "platform/qt/printer_qt.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/screen_pixels_qt.h"
 #include "stats/logs/stats_printout.h"
 #include "stats/summary/periods.h"
 #include "table/draw/state.h"
@@ -160,6 +161,7 @@ FigurePicture::~FigurePicture() = default;
 FigureCanvas& FigurePicture::Begin(std::int32_t background, const QFont& font) {
     background_ = ColorFromRgbValue(background).rgb();
     canvas_.size_ = QSize(std::max(1, width()), std::max(1, height()));
+    ratio_ = platform::ScreenPixelRatio(this);
     if (!measured_ || canvas_.font_ != font) {
         measured_ = true;
         canvas_.font_ = font;
@@ -175,16 +177,25 @@ FigureCanvas& FigurePicture::Begin(std::int32_t background, const QFont& font) {
     return canvas_;
 }
 
-void FigurePicture::Replay(QPainter& p, const QRegion* area) const {
+void FigurePicture::Replay(QPainter& p, const QRegion* area, double ratio) const {
     // Within `area` a text is drawn once, clipped to the whole area; a fill or a line
     // (cheap to draw, dear to clip to an area of many rectangles) once for each rectangle
     // of the area it reaches. Either way every pixel of the area takes the drawings a
-    // whole drawing gives it, in order.
+    // whole drawing gives it, in order. The area is in the picture's pixels, the drawings
+    // in the widget's units: a clip is set in pixels, then the drawing scaled to them.
+    const QTransform scale = QTransform::fromScale(ratio, ratio);
+    const auto clip = [&](const auto& set) {
+        p.setWorldTransform(QTransform());
+        set();
+        p.setWorldTransform(scale);
+    };
+    p.setWorldTransform(scale);
     std::vector<QRect> rects;
     if (area) rects.assign(area->begin(), area->end());
     bool area_clip = false;
     for (const FigureCanvas::Op& op : canvas_.ops_) {
-        if (area && !area->intersects(op.bounds)) continue;
+        const QRect bounds = platform::ScreenPixelRect(op.bounds, ratio);
+        if (area && !area->intersects(bounds)) continue;
         const QColor colour = QColor::fromRgb(op.colour);
         const auto draw = [&] {
             switch (op.kind) {
@@ -211,24 +222,29 @@ void FigurePicture::Replay(QPainter& p, const QRegion* area) const {
         if (!area) {
             draw();
         } else if (op.kind == FigureCanvas::Kind::kText) {
-            if (!area_clip) p.setClipRegion(*area);
+            if (!area_clip) clip([&] { p.setClipRegion(*area); });
             area_clip = true;
             draw();
         } else {
             for (const QRect& r : rects) {
-                if (!r.intersects(op.bounds)) continue;
-                p.setClipRect(r);
+                if (!r.intersects(bounds)) continue;
+                clip([&] { p.setClipRect(r); });
                 draw();
             }
             area_clip = false;
         }
     }
     if (area) p.setClipping(false);
+    p.setWorldTransform(QTransform());
 }
 
 void FigurePicture::Present(const QRect& keep_out) {
     const std::vector<FigureCanvas::Op>& ops = canvas_.ops_;
-    const bool same_look = !image_.isNull() && image_.size() == canvas_.size_ &&
+    // The picture is made at the screen's pixels: its size and every area changed are in
+    // them; what the widget repaints is in its units.
+    const double ratio = ratio_;
+    const QSize pixels = platform::ScreenPixelSize(canvas_.size_, ratio);
+    const bool same_look = !image_.isNull() && image_.size() == pixels && drawn_ratio_ == ratio &&
                            background_ == drawn_background_ && canvas_.font_ == drawn_font_ &&
                            drawn_.size() == ops.size();
     if (same_look) {
@@ -239,31 +255,39 @@ void FigurePicture::Present(const QRect& keep_out) {
             changed += ops[i].bounds;
             changed += drawn_[i].bounds;
         }
-        changed &= QRect(QPoint(0, 0), image_.size());
+        changed = platform::ScreenPixelRegion(changed, ratio) & QRect(QPoint(0, 0), pixels);
         if (!changed.isEmpty()) {
+            // Drawn on the picture's own pixels (the ratio is handed back with it).
+            image_.setDevicePixelRatio(1);
             QPainter p(&image_);
             p.setFont(canvas_.font_);
             const QColor back = QColor::fromRgb(background_);
             for (const QRect& area : changed) p.fillRect(area, back);
-            Replay(p, &changed);
+            Replay(p, &changed, ratio);
             p.end();
-            update(changed - keep_out);
+            image_.setDevicePixelRatio(ratio);
+            update(platform::LogicalRegion(changed, ratio) - keep_out);
         }
         std::swap(drawn_, canvas_.ops_);
         return;
     }
     std::swap(image_, shown_);
-    if (image_.size() != canvas_.size_) image_ = QImage(canvas_.size_, QImage::Format_RGB32);
+    if (image_.size() != pixels) image_ = QImage(pixels, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(1);
     image_.fill(QColor::fromRgb(background_));
     {
         QPainter p(&image_);
         p.setFont(canvas_.font_);
-        Replay(p, nullptr);
+        Replay(p, nullptr, ratio);
     }
+    image_.setDevicePixelRatio(ratio);
     drawn_background_ = background_;
     drawn_font_ = canvas_.font_;
+    drawn_ratio_ = ratio;
+    drawn_size_ = canvas_.size_;
     std::swap(drawn_, canvas_.ops_);
-    const QRegion changed = platform::ChangedRows(image_, shown_) - keep_out;
+    const QRegion changed =
+        platform::LogicalRegion(platform::ChangedRows(image_, shown_), ratio) - keep_out;
     if (!changed.isEmpty()) update(changed);
 }
 
@@ -280,11 +304,24 @@ std::vector<FigurePicture::ShownText> FigurePicture::Texts() const {
 }
 
 void FigurePicture::paintEvent(QPaintEvent* event) {
+    // Moved to a screen of another pixel ratio: the drawing shown is made again at the
+    // new screen's pixels.
+    const double ratio = platform::ScreenPixelRatio(this);
+    if (!image_.isNull() && ratio != drawn_ratio_) {
+        ratio_ = ratio;
+        canvas_.ops_ = drawn_;
+        canvas_.size_ = drawn_size_;
+        Present();
+    }
     QPainter p(this);
     const QRect area = event->rect();
-    if (!image_.isNull()) p.drawImage(area.topLeft(), image_, area);
+    if (drawn_ratio_ == 1) {
+        if (!image_.isNull()) p.drawImage(area.topLeft(), image_, area);
+    } else {
+        platform::DrawScreenPixelImage(p, image_);
+    }
     // Beyond the picture (the widget grew since its last paint): the window's background.
-    const QRegion uncovered = QRegion(area) - QRect(QPoint(0, 0), image_.size());
+    const QRegion uncovered = QRegion(area) - QRect(QPoint(0, 0), drawn_size_);
     if (!uncovered.isEmpty()) {
         const QBrush back =
             parentWidget() ? parentWidget()->palette().window() : palette().window();

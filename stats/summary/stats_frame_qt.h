@@ -131,12 +131,16 @@ class FigurePicture : public QWidget {
   private:
     // Draws what the canvas holds; with `area`, the drawings that reach into it, clipped
     // to it.
-    void Replay(QPainter& p, const QRegion* area) const;
-    QImage image_;  // the picture drawn last: what the widget shows after Present
+    void Replay(QPainter& p, const QRegion* area, double ratio) const;
+    // The picture drawn last, at the screen's pixels: what the widget shows after Present
+    // (marked with the ratio it was drawn at).
+    QImage image_;
     QImage shown_;  // the one before it, drawn over by a whole drawing
     FigureCanvas canvas_;
     std::vector<FigureCanvas::Op> drawn_;  // what image_ holds, for the next paint
     QRgb background_ = 0, drawn_background_ = 0;
+    double ratio_ = 1, drawn_ratio_ = 1;  // the screen's pixels per unit of the widget
+    QSize drawn_size_;                    // image_'s size in the widget's units
     QFont drawn_font_;
     bool measured_ = false;  // the canvas's font measured
     QImage measure_image_{1, 1, QImage::Format_RGB32};

@@ -33,6 +33,9 @@
 #include "stats/rolls/roll_windows_qt.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/stats_frame_qt.h"
+#include "table/draw/table_window_calls.h"
+#include "table/window/frmCrapTable.h"
+#include "table/window/frmProp.h"
 
 namespace marlowen::bench {
 
@@ -104,6 +107,11 @@ inline void InstallRunWindowCalls(PaintClock clock) {
     InstallEventsLogWindowCalls(calls);
     InstallDiceRollFilesWindow(calls);
     InstallDiceWindows(calls);
+    // The table window and its centre bets window, as the program has them.
+    InstallTableDrawing(calls);
+    InstallTableViewCalls(calls);
+    InstallTableWindow(calls);
+    InstallCenterBetsWindowCalls(calls);
     if (clock == PaintClock::kProcessor)
         calls.DoEvents = [] {
             static unsigned turns = 0;

@@ -12,7 +12,9 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QListWidget>
+#include <QThread>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -35,6 +37,9 @@
 #include "stats/summary/frmHands.h"
 #include "stats/summary/frmSummary.h"
 #include "stats/summary/state.h"
+#include "table/draw/table_view_qt.h"
+#include "table/window/frmCrapTable.h"
+#include "table/window/frmProp.h"
 
 namespace {
 
@@ -164,6 +169,23 @@ QWidget* RollCounter() {
     return w;
 }
 
+// The table window at the default size, with its centre bets window open over it.
+QWidget* Table() {
+    auto* table = new frmCrapTable;
+    Shown(table, 1000, 700);
+    MakeCenterBetsWindow(table);
+    // The build that the window's first size asks for is made before the run, as a user's
+    // table is built before he starts Hyper-Drive (bounded: the timer is 200 ms).
+    QElapsedTimer waited;
+    waited.start();
+    while (table->picTable->BuildPending() && waited.elapsed() < 5000) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+    QApplication::processEvents();
+    return table;
+}
+
 using Opener = QWidget* (*)();
 const std::pair<const char*, Opener> kWindows[] = {
     {"Summary", [] { return static_cast<QWidget*>(Opened<frmSummary>()); }},
@@ -180,6 +202,7 @@ const std::pair<const char*, Opener> kWindows[] = {
     {"BetPossibilities", BetPossibilities},
     {"DiceRollFiles", DiceRollFiles},
     {"DiceRollsCounter", RollCounter},
+    {"TableAndCentreBets", Table},
 };
 
 std::vector<QWidget*> OpenEveryKind() {

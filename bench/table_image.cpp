@@ -2,9 +2,11 @@
 // size, 1000 x 700) and at the widest, 5000; RedrawTable with eight seats holding five
 // bets each (all stacked as checks) and their status boxes, at the default width. Targets on one
 // core: DrawTable under 40 ms and under 600 ms, RedrawTable under 4 ms. Drawn offscreen.
+// The ...Scaled/<percent> runs draw the same at a scaled screen's pixels (150: 1.5, 200: 2).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <cmath>
 #include <cstdlib>
 
 #include "bets/payoff.h"
@@ -30,8 +32,10 @@ using namespace marlowen;
 
 constexpr int kBetsHeld[] = {43, 44, 33, 49, 55};
 
-void SetUpTable(std::int32_t client_w, std::int32_t client_h, std::int32_t width) {
+void SetUpTable(std::int32_t client_w, std::int32_t client_h, std::int32_t width,
+                double scale = 1) {
     ResetGameModel();
+    TableDrawScale = scale;
     InstallTableDrawing(Windows());
     FillBetNames();
     const int checks[] = {0, 1, 5, 25, 100, 500};
@@ -55,7 +59,8 @@ void SetUpTable(std::int32_t client_w, std::int32_t client_h, std::int32_t width
             Bets[seat][k] = Money::Units(135 + 5 * seat);
             DrawBet(seat, k);
         }
-    CreateTablePictures(client_w, client_h);
+    CreateTablePictures(static_cast<std::int32_t>(std::ceil(client_w * scale)),
+                        static_cast<std::int32_t>(std::ceil(client_h * scale)));
     CreateStatusPictures(StatusBoxWidth, StatusBoxHeight);
     TableClientWidth = client_w;
     TableClientHeight = client_h;
@@ -87,6 +92,21 @@ void BM_RedrawTableEightSeats(benchmark::State& state) {
     state.counters["checks"] = ChipDropCount;
 }
 BENCHMARK(BM_RedrawTableEightSeats)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawTableDefaultScaled(benchmark::State& state) {
+    SetUpTable(1000, 650, 0, state.range(0) / 100.0);
+    for (auto _ : state) DrawTable();
+    state.counters["TableWidth"] = TableWidth;
+}
+BENCHMARK(BM_DrawTableDefaultScaled)->Arg(150)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_RedrawTableEightSeatsScaled(benchmark::State& state) {
+    SetUpTable(1000, 650, 0, state.range(0) / 100.0);
+    DrawTable();
+    for (auto _ : state) RedrawTable();
+    state.counters["checks"] = ChipDropCount;
+}
+BENCHMARK(BM_RedrawTableEightSeatsScaled)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -63,9 +63,16 @@ QImage MakePalette() {
 // The sixteen texture tiles, stacked: the table's own strip, so that the preview shows
 // what the table will; a plain white strip (no texture) while the table has none.
 QImage TextureStrip() {
-    if (auto* strip = dynamic_cast<platform::QtSurface*>(picTexture))
-        if (strip->Image().width() >= kTile && strip->Image().height() >= 16 * kTile)
-            return strip->Image().convertToFormat(QImage::Format_RGB32);
+    if (auto* strip = dynamic_cast<platform::QtSurface*>(picTexture)) {
+        const QImage& tiles = strip->Image();
+        // On a scaled screen the table's tiles are drawn at its pixels: this preview's
+        // are of the page's own size.
+        if (tiles.width() != kTile && !tiles.isNull())
+            return tiles.scaled(kTile, 16 * kTile, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_RGB32);
+        if (tiles.width() >= kTile && tiles.height() >= 16 * kTile)
+            return tiles.convertToFormat(QImage::Format_RGB32);
+    }
     QImage plain(kTile, 16 * kTile, QImage::Format_RGB32);
     plain.fill(Qt::white);
     return plain;

@@ -30,7 +30,9 @@ std::int32_t Draw(std::int32_t span, std::int32_t base) {
 }
 
 bool Near(std::int32_t ax, std::int32_t ay, double bx, double by) {
-    return std::abs(ax - bx) < DiceStockSize && std::abs(ay - by) < DiceStockSize;
+    // The dice's size as the window shows it, whatever the pixels it is drawn at.
+    const double size = DiceStockSize / TableDrawScale;
+    return std::abs(ax - bx) < size && std::abs(ay - by) < size;
 }
 
 void PlayThrowSound() {

@@ -120,6 +120,9 @@ class Surface {
     virtual void SetFillColor(Colour colour) = 0;  // the brush of floods and circles
     virtual void SetForeColor(Colour colour) = 0;  // text and Line colour
     virtual void SetDrawWidth(std::int32_t width) = 0;
+    // Pens this many times as wide as asked, rounded to whole pixels: a picture drawn at
+    // a scaled screen's pixels keeps the look of its lines. 1 draws every width as it is.
+    virtual void SetPenScale(double scale) = 0;
     // A picture box's fill style: transparent leaves the inside of Circle as it was
     // (solid, the default, fills it with the fill colour).
     virtual void SetFillTransparent(bool transparent) = 0;

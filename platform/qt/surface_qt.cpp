@@ -133,11 +133,15 @@ void QtSurface::SetFillColor(Colour colour) {
 
 QPen QtSurface::MakePen(const PenSpec& spec) const {
     QPen pen(QColor(ToQt(spec.colour)));
-    if (spec.width <= 1) {
+    // Whole pixels, so that a line stays closed round what is flooded inside it.
+    const std::int32_t width =
+        pen_scale_ == 1 ? spec.width
+                        : static_cast<std::int32_t>(std::lround(spec.width * pen_scale_));
+    if (width <= 1) {
         pen.setWidth(0);  // cosmetic: a gap-free one-pixel line at any slope
         pen.setCosmetic(true);
     } else {
-        pen.setWidth(spec.width);
+        pen.setWidth(width);
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
     }

@@ -26,6 +26,7 @@ class QtSurface final : public Surface {
     void SetFillColor(Colour colour) override;
     void SetForeColor(Colour colour) override { fore_ = colour & 0xFFFFFF; }
     void SetDrawWidth(std::int32_t width) override { draw_width_ = width < 1 ? 1 : width; }
+    void SetPenScale(double scale) override { pen_scale_ = scale > 0 ? scale : 1; }
     void SetFillTransparent(bool transparent) override { fill_transparent_ = transparent; }
     bool FillTransparent() const override { return fill_transparent_; }
     std::int32_t DrawWidth() const { return draw_width_; }
@@ -87,6 +88,7 @@ class QtSurface final : public Surface {
     Colour fore_ = kBlack;
     Colour fill_ = kBlack;  // the picture's own brush (fill colour)
     std::int32_t draw_width_ = 1;
+    double pen_scale_ = 1;
     bool fill_transparent_ = false;
 
     Handle pen_handle_ = 0;

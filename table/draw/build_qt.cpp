@@ -254,7 +254,8 @@ void DrawDealerSide() {
 }
 
 void PlaceRecorderIcon() {
-    const PixelPoint p = CurrentView().Map(624, 492);
+    // The sign is a control of the window: its place is in window pixels.
+    const PixelPoint p = WindowView().Map(624, 492);
     Windows().MoveRecorderIcon(RoundEven(p.x) - 26, RoundEven(p.y) - 13);
 }
 
@@ -358,9 +359,10 @@ void BuildOnce() {
 void TileTexture(Surface& p, std::int32_t t) {
     if (picTexture == nullptr || t < 1 || t > 15) return;
     const std::int32_t w = p.Width(), h = p.Height();
-    for (std::int32_t y = 0; y <= h; y += 56)
-        for (std::int32_t x = 0; x <= w; x += 56)
-            p.BitBlt(x, y, 56, 56, picTexture, 0, 56 * t, RasterOp::kSrcAnd);
+    const std::int32_t side = picTexture->Width();  // a tile at the pictures' pixels
+    for (std::int32_t y = 0; y <= h; y += side)
+        for (std::int32_t x = 0; x <= w; x += side)
+            p.BitBlt(x, y, side, side, picTexture, 0, side * t, RasterOp::kSrcAnd);
 }
 
 namespace drawing {

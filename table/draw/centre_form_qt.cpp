@@ -74,9 +74,11 @@ void DrawCenterForm() {
     Surface& map = *f.hotspots;
     RegisterBuildPicture(&build);
     const std::int32_t w = RoundEven(842 * TableScaleX), h = RoundEven(360 * TableScaleY);
+    // At the table pictures' pixels, lines and all.
     build.Resize(w, h);
     f.visible->Resize(w, h);
     map.Resize(w, h);
+    for (Surface* s : {&build, f.visible, &map}) s->SetPenScale(TableDrawScale);
     build.SetSmoothing(false);
     build.SetBackColor(C(0));
     for (std::int32_t p = 1; p <= 6; ++p)

@@ -236,9 +236,10 @@ void DrawTableBetLabels(Surface& target, std::int32_t group, std::int32_t slot) 
         case 6:
             for (std::int32_t k = 98; k <= 102; ++k) KindCaption(target, m, k, 7, true, 592, -3);
             for (std::int32_t k = 103; k <= 107; ++k) KindCaption(target, m, k, 7, true, 656, -3);
-            DrawRepeaterMarks(target, slot == 0 ? TableOriginX : static_cast<std::int32_t>(m.ox),
-                              slot == 0 ? TableOriginY : static_cast<std::int32_t>(m.oy), slot != 0,
-                              0);
+            DrawRepeaterMarks(
+                target, slot == 0 ? RoundEven(PictureOriginX()) : static_cast<std::int32_t>(m.ox),
+                slot == 0 ? RoundEven(PictureOriginY()) : static_cast<std::int32_t>(m.oy),
+                slot != 0, 0);
             break;
         default:
             break;

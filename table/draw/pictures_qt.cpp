@@ -5,6 +5,8 @@
 
 #include "platform/qt/surface_qt.h"
 #include "table/draw/pictures.h"
+#include "table/geometry/state.h"
+#include "table/geometry/view.h"
 
 namespace marlowen {
 
@@ -44,15 +46,22 @@ double Noise(int tile, int x, int y) {
     return (h & 0xFFFF) / 65535.0;
 }
 
-// The 15 texture tiles, drawn once: light tiles that darken what they are ANDed onto by
-// a grain of their own. Tile 6 is the wood of the rails; the others are felts, cloths,
-// marble and stone. Each tile repeats seamlessly (its grain is periodic in 56 pixels).
-void DrawTextures(platform::Surface& s) {
+// The side of a texture tile: 56 window pixels, at the pictures' pixels.
+std::int32_t TileSide() {
+    return std::max(1, RoundEven(56 * TableDrawScale));
+}
+
+// The 15 texture tiles, drawn for each drawing scale: light tiles that darken what they
+// are ANDed onto by a grain of their own. Tile 6 is the wood of the rails; the others are
+// felts, cloths, marble and stone. Each tile repeats seamlessly (its grain is periodic in
+// the tile's side).
+void DrawTextures(platform::Surface& s, std::int32_t side) {
     constexpr double kTwoPi = 6.283185307179586;
+    const double n = side;
     for (int t = 1; t <= 15; ++t) {
-        for (int y = 0; y < 56; ++y) {
-            for (int x = 0; x < 56; ++x) {
-                const double u = x / 56.0, v = y / 56.0;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const double u = x / n, v = y / n;
                 double level;
                 if (t == 6 || t == 7 || t == 8) {
                     // Wood: rings along the tile, wavering across it.
@@ -64,7 +73,8 @@ void DrawTextures(platform::Surface& s) {
                     level = 0.86 + 0.07 * grain + 0.04 * fine + 0.03 * Noise(t, x, y);
                 } else if (t % 3 == 0) {
                     // Woven cloth.
-                    const double weave = ((x / 2 + y / 2) % 2 == 0) ? 0.08 : 0.0;
+                    const int wx = x * 56 / side, wy = y * 56 / side;
+                    const double weave = ((wx / 2 + wy / 2) % 2 == 0) ? 0.08 : 0.0;
                     level = 0.86 + weave + 0.06 * Noise(t, x, y);
                 } else {
                     // Felt and stone: fine grain of different strength.
@@ -76,7 +86,7 @@ void DrawTextures(platform::Surface& s) {
                 // A warm tint for the woods, neutral for the rest.
                 const int r = c, g = t >= 6 && t <= 8 ? c - 8 : c,
                           b = t >= 6 && t <= 8 ? c - 24 : c;
-                s.SetPixelV(x, 56 * t + y, platform::RGB(r, std::max(g, 0), std::max(b, 0)));
+                s.SetPixelV(x, side * t + y, platform::RGB(r, std::max(g, 0), std::max(b, 0)));
             }
         }
     }
@@ -110,10 +120,17 @@ void CreateTablePictures(std::int32_t width, std::int32_t height) {
         p.lammers = std::make_unique<platform::QtSurface>(400, 170);
         p.lammers->SetBackColor(platform::kWhite);
         for (int i = 1; i <= 2; ++i) p.dice[i] = std::make_unique<platform::QtSurface>(160, 160);
-        p.texture = std::make_unique<platform::QtSurface>(56, 56 * 16);
-        p.texture->SetBackColor(platform::kWhite);
-        DrawTextures(*p.texture);
+        p.texture = std::make_unique<platform::QtSurface>(1, 1);
     }
+    // Textures, lines and sprites at the pictures' pixels.
+    if (const std::int32_t side = TileSide(); p.texture->Width() != side) {
+        p.texture->Resize(side, side * 16);
+        p.texture->SetBackColor(platform::kWhite);
+        DrawTextures(*p.texture, side);
+    }
+    for (platform::QtSurface* s :
+         {p.table.get(), p.build.get(), p.hotspots.get(), p.checks.get(), p.lammers.get()})
+        s->SetPenScale(TableDrawScale);
     // Published on every call, so whoever borrowed a pointer for a while (a test's own
     // map) gets the table's pictures back.
     picTable = p.table.get();

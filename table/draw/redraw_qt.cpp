@@ -132,9 +132,10 @@ void RedrawTable() {
     DontComeGrids();
     DrawPuck();
     // 6. progress marks of the group shown
-    if (LayoutVariant == 4) DrawSmallTallMarks(s, TableOriginX, TableOriginY, 0);
-    if (LayoutVariant == 5) DrawShooterBetMarks(s, TableOriginX, TableOriginY, 0);
-    if (LayoutVariant == 6) DrawRepeaterMarks(s, TableOriginX, TableOriginY, 0, 1);
+    const std::int32_t ox = RoundEven(PictureOriginX()), oy = RoundEven(PictureOriginY());
+    if (LayoutVariant == 4) DrawSmallTallMarks(s, ox, oy, 0);
+    if (LayoutVariant == 5) DrawShooterBetMarks(s, ox, oy, 0);
+    if (LayoutVariant == 6) DrawRepeaterMarks(s, ox, oy, 0, 1);
     RedrawCenterFormMarks();
     // 8. the bets
     if (DisplayBetAmounts) {

@@ -29,6 +29,11 @@ namespace {
 
 constexpr std::int32_t kBorder = 2;  // each box's sunken border, outside its drawing area
 
+// A box is drawn at the table's pixels: its own measures (window pixels) at them.
+std::int32_t K(double window_pixels) {
+    return RoundEven(window_pixels * TableDrawScale);
+}
+
 std::unique_ptr<platform::QtSurface> status_boxes[kSeats];
 
 double Lightness(Colour c) {
@@ -62,21 +67,21 @@ double MeasureStatusFont(Surface& s) {
 
 void ShooterDice(Surface& s, std::int32_t band, std::int32_t D) {
     const std::int32_t inner_h = s.Height();
-    const std::int32_t y1 = RoundEven(band + (inner_h - band) / 2.0) - D - 3;
+    const std::int32_t y1 = RoundEven(band + (inner_h - band) / 2.0) - D - K(3);
     const bool square = StatusBoxSize <= 1;
-    const std::int32_t P = StatusBoxSize == 2 ? 2 : 3;
+    const std::int32_t P = K(StatusBoxSize == 2 ? 2 : 3);
     for (int k = 0; k <= 1; ++k) {
-        const std::int32_t y = y1 + k * (D + 3);
+        const std::int32_t y = y1 + k * (D + K(3));
         const std::int32_t face = k == 0 ? Die1 : Die2;
         const Colour body = static_cast<Colour>(TableColor[5 + 2 * k]);
         const Colour pip = static_cast<Colour>(TableColor[6 + 2 * k]);
-        FillBox(s, 4, y, D + 4, y + D, platform::kBlack);
-        FillBox(s, 5, y + 1, D + 3, y + D - 1, body);
+        FillBox(s, K(4), y, D + K(4), y + D, platform::kBlack);
+        FillBox(s, K(5), y + K(1), D + K(3), y + D - K(1), body);
         const bool mid = face == 1 || face == 3 || face == 5, diag = face >= 2, anti = face >= 4,
                    six = face == 6;
         if (square) {
             auto pipbox = [&](int x1, int yy1, int x2, int yy2) {
-                FillBox(s, x1, y + yy1, x2, y + yy2, pip);
+                FillBox(s, K(x1), y + K(yy1), K(x2), y + K(yy2), pip);
             };
             if (mid) pipbox(11, 7, 13, 9);
             if (diag) {
@@ -97,18 +102,18 @@ void ShooterDice(Surface& s, std::int32_t band, std::int32_t D) {
             s.SetFillTransparent(false);
             s.SetFillColor(pip);
             auto dot = [&](double x, double yy) { s.Circle(x, y + yy, P, pip); };
-            if (mid) dot(h + 4, h);
+            if (mid) dot(h + K(4), h);
             if (diag) {
-                dot(q + 3, q - 1);
-                dot(3 * q + 5, 3 * q + 1);
+                dot(q + K(3), q - K(1));
+                dot(3 * q + K(5), 3 * q + K(1));
             }
             if (anti) {
-                dot(3 * q + 5, q - 1);
-                dot(q + 3, 3 * q + 1);
+                dot(3 * q + K(5), q - K(1));
+                dot(q + K(3), 3 * q + K(1));
             }
             if (six) {
-                dot(q + 3, h);
-                dot(3 * q + 5, h);
+                dot(q + K(3), h);
+                dot(3 * q + K(5), h);
             }
             s.SetFillTransparent(kept);
         }
@@ -117,10 +122,12 @@ void ShooterDice(Surface& s, std::int32_t band, std::int32_t D) {
 
 void DrawOneBox(std::int32_t seat, double F, bool cents) {
     Surface& s = *picStatus[seat];
-    const std::int32_t outer_w = s.Width() + 2 * kBorder, outer_h = s.Height() + 2 * kBorder;
+    const std::int32_t border = K(kBorder);
+    const std::int32_t outer_w = s.Width() + 2 * border, outer_h = s.Height() + 2 * border;
     const Colour B = static_cast<Colour>(SeatColor[seat]);
     s.SetBackColor(B);
-    DrawBevelBox(s, 1, 2, 2, RoundEven(outer_w - 6.0), 2, RoundEven(outer_h - 6.0));
+    DrawBevelBox(s, 1, K(2), K(2), RoundEven(outer_w - K(6) * 1.0), K(2),
+                 RoundEven(outer_h - K(6) * 1.0));
     const Colour T = static_cast<Colour>(ContrastTextColor(B));
     const Colour band_colour = Lightness(B) >= 0.1 ? platform::kBlack : platform::RGB(80, 80, 80);
     const std::int32_t Y = Luminance(B);
@@ -135,23 +142,23 @@ void DrawOneBox(std::int32_t seat, double F, bool cents) {
     std::int32_t L;
     {
         PictureFont font(s, "Arial", F * 1.4, true);
-        L = RoundEven(s.TextHeight(" ") - 1.0);
+        L = RoundEven(s.TextHeight(" ") - K(1) * 1.0);
     }
-    FillBox(s, 2, 2, s.Width() - 3, L + 1, band_colour);
+    FillBox(s, K(2), K(2), s.Width() - K(3), L + K(1), band_colour);
     {
         double size = F * 1.4;
         for (; size > 4; size -= 0.25) {
             PictureFont font(s, "Arial", size, true);
-            if (s.Width() - 6 > s.TextWidth(PlayerName[seat])) break;
+            if (s.Width() - K(6) > s.TextWidth(PlayerName[seat])) break;
         }
         PictureFont font(s, "Arial", std::max(size, 4.0), true);
         s.SetForeColor(static_cast<Colour>(ContrastTextColor(band_colour)));
         const std::int32_t name_h = s.TextHeight(" ");
-        s.SetTextPosition((outer_w - s.TextWidth(PlayerName[seat])) / 2.0 - kBorder,
-                          (L - name_h) / 2.0 + 1);
+        s.SetTextPosition((outer_w - s.TextWidth(PlayerName[seat])) / 2.0 - border,
+                          (L - name_h) / 2.0 + K(1));
         s.Print(PlayerName[seat]);
     }
-    const std::int32_t D = StatusBoxSize == 2 ? 24 : StatusBoxSize >= 3 ? 32 : 16;
+    const std::int32_t D = K(StatusBoxSize == 2 ? 24 : StatusBoxSize >= 3 ? 32 : 16);
     const bool shooter = seat == Shooter;
     if (shooter) ShooterDice(s, L, D);
     // The four lines of figures.
@@ -164,7 +171,7 @@ void DrawOneBox(std::int32_t seat, double F, bool cents) {
     const std::int32_t g = s.TextWidth("Bankroll:  ");
     const std::int32_t x0 = shooter ? RoundEven((outer_w + D - (g + w)) / 2.0 + g)
                                     : RoundEven((outer_w - (g + w)) / 2.0 + g);
-    const std::int32_t S = RoundEven(s.TextHeight(" ") - 3.0);
+    const std::int32_t S = RoundEven(s.TextHeight(" ") - K(3) * 1.0);
     auto line = [&](std::int32_t y, const std::string& label, Money amount, Colour colour) {
         s.SetForeColor(T);
         s.SetTextPosition(x0 - s.TextWidth(label), y);
@@ -174,7 +181,7 @@ void DrawOneBox(std::int32_t seat, double F, bool cents) {
         s.SetTextPosition(x0 + w - s.TextWidth(text), y);
         s.Print(text);
     };
-    std::int32_t y = L + 2;
+    std::int32_t y = L + K(2);
     line(y, "Rail:  ", rail, rail < Money() ? negative : positive);
     int count = 0;
     for (int b = 1; b <= 107; ++b) count += Bets[seat][b] > Money() ? 1 : 0;
@@ -182,11 +189,12 @@ void DrawOneBox(std::int32_t seat, double F, bool cents) {
     line(y, count == 1 ? "1 Bet:  " : std::to_string(count) + " Bets:  ", TotalOnTable[seat],
          positive);
     y += S;
+    s.SetDrawWidth(std::max(1, K(1)));
+    s.Line(x0 - g, y + K(2), x0 + w, y + K(2), T);
     s.SetDrawWidth(1);
-    s.Line(x0 - g, y + 2, x0 + w, y + 2, T);
-    line(y + 2, "Bankroll:  ", Bankroll[seat], Bankroll[seat] < Money() ? negative : positive);
+    line(y + K(2), "Bankroll:  ", Bankroll[seat], Bankroll[seat] < Money() ? negative : positive);
     y += S;
-    line(y + 2,
+    line(y + K(2),
          result > Money()   ? "Won:  "
          : result < Money() ? "Lost:  "
                             : "Even:  ",
@@ -197,8 +205,9 @@ void DrawOneBox(std::int32_t seat, double F, bool cents) {
 }  // namespace
 
 void CreateStatusPictures(std::int32_t outer_width, std::int32_t outer_height) {
-    const std::int32_t w = std::max(1, outer_width - 2 * kBorder),
-                       h = std::max(1, outer_height - 2 * kBorder);
+    // At the table's pixels: a box is as sharp as the table beside it.
+    const std::int32_t w = std::max(1, K(outer_width - 2 * kBorder)),
+                       h = std::max(1, K(outer_height - 2 * kBorder));
     for (int seat = 1; seat <= 8; ++seat) {
         if (!status_boxes[seat]) {
             status_boxes[seat] = std::make_unique<platform::QtSurface>(w, h);

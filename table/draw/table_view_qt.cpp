@@ -10,6 +10,7 @@
 #include "dice/roll_files.h"
 #include "game/state.h"
 #include "game/window_calls.h"
+#include "platform/qt/pixel_for_pixel_qt.h"
 #include "platform/qt/surface_qt.h"
 #include "table/draw/draw.h"
 #include "table/draw/pictures.h"
@@ -45,7 +46,7 @@ class StatusBoxWidget final : public QWidget {
         p.setPen(QColor(64, 64, 64));
         p.drawRect(1, 1, width() - 3, height() - 3);
         if (auto* s = dynamic_cast<platform::QtSurface*>(marlowen::picStatus[seat_]))
-            p.drawImage(2, 2, s->Image());
+            platform::PaintAtScreenPixels(p, s->Image(), TableDrawScale, QPointF(2, 2));
     }
 
   private:
@@ -91,7 +92,10 @@ TableView::TableView(QWidget* parent) : QWidget(parent) {
 }
 
 TableView::~TableView() {
-    if (current_view == this) current_view = nullptr;
+    if (current_view != this) return;
+    current_view = nullptr;
+    // With no window the pictures are drawn at 1 again, whatever screen it stood on.
+    TableDrawScale = 1;
 }
 
 QWidget* TableView::picStatus(int seat) const {
@@ -99,9 +103,14 @@ QWidget* TableView::picStatus(int seat) const {
 }
 
 void TableView::ShowRecorder() {
-    platform::QtSurface cell(kRecorderCellWidth, kRecorderCellHeight);
-    if (DrawRecorderIndicator(cell)) {
-        recorder_->setPixmap(QPixmap::fromImage(cell.Image()));
+    // At the screen's own pixels, as the table is.
+    const double k = TableDrawScale;
+    platform::QtSurface cell(platform::ScreenPixels(kRecorderCellWidth, k),
+                             platform::ScreenPixels(kRecorderCellHeight, k));
+    if (DrawRecorderIndicator(cell, k)) {
+        QPixmap sign = QPixmap::fromImage(cell.Image());
+        sign.setDevicePixelRatio(k);
+        recorder_->setPixmap(sign);
         recorder_->show();
     } else {
         recorder_->hide();
@@ -189,7 +198,11 @@ void InstallTableViewCalls(WindowCalls& c) {
 
 void TableView::ResizeTable() {
     if (window() != nullptr && window()->isMinimized()) return;
-    CreateTablePictures(width(), height());
+    // The pictures are drawn at the screen's own pixels, so that the table is as sharp as
+    // the window's other controls on a scaled screen; the view is kept in window pixels.
+    TableDrawScale = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
+    CreateTablePictures(platform::ScreenPixels(width(), TableDrawScale),
+                        platform::ScreenPixels(height(), TableDrawScale));
     CreateStatusPictures(StatusBoxWidth, StatusBoxHeight);
     TableClientWidth = width();
     TableClientHeight = height();
@@ -199,16 +212,24 @@ void TableView::ResizeTable() {
 }
 
 void TableView::paintEvent(QPaintEvent*) {
+    // On another screen the window has another ratio: the pictures are built again for it,
+    // shown as they are until then.
+    if (devicePixelRatioF() != TableDrawScale && !resize_timer_.isActive()) resize_timer_.start();
     QPainter p(this);
     if (auto* s = dynamic_cast<platform::QtSurface*>(picTable);
         s != nullptr && !s->Image().isNull())
-        p.drawImage(0, 0, s->Image());
+        platform::PaintAtScreenPixels(p, s->Image(), TableDrawScale);
     else
         p.fillRect(rect(), QColor(0, 0, 0));
 }
 
 void TableView::resizeEvent(QResizeEvent*) {
     resize_timer_.start();
+}
+
+bool TableView::event(QEvent* event) {
+    if (event->type() == QEvent::ScreenChangeInternal) resize_timer_.start();
+    return QWidget::event(event);
 }
 
 }  // namespace marlowen

@@ -24,8 +24,11 @@ class TableView final : public QWidget {
     // The resize timer's work, at once: pictures sized, fitted when Auto-size is on,
     // built and the status boxes arranged.
     void ResizeTable();
+    // Whether a build is asked for and not made yet (the resize timer runs).
+    bool BuildPending() const { return resize_timer_.isActive(); }
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

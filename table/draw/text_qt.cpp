@@ -5,6 +5,7 @@
 #include "table/draw/pictures.h"
 #include "table/draw/redraw.h"
 #include "table/draw/text.h"
+#include "table/geometry/state.h"
 #include "table/geometry/view.h"
 
 namespace marlowen {
@@ -126,17 +127,20 @@ void ShowTableBanner(std::string& text) {
     text = " " + text + " ";
     if (picTable == nullptr) return;
     Surface& s = *picTable;
-    PictureFont font(s, "Arial", 30, false);
+    // The banner's measures are the window's, at the picture's pixels.
+    const double k = TableDrawScale;
+    const auto px = [k](double window_pixels) { return RoundEven(window_pixels * k); };
+    PictureFont font(s, "Arial", 30 * k, false);
     const std::int32_t W = s.TextWidth(text), H = s.TextHeight(text);
     const std::int32_t x = RoundEven(s.Width() - W) / 2, y = RoundEven(s.Height() - H) / 2;
-    DrawBevelBox(s, 1, 10, x, W, y, H);
+    DrawBevelBox(s, 1, px(10), x, W, y, H);
     FillBox(s, x, y, x + W, y + H, platform::RGB(205, 205, 205));
-    OutlineBox(s, x - 10, y - 10, x + W + 10, y + H + 10, platform::kBlack, 1);
+    OutlineBox(s, x - px(10), y - px(10), x + W + px(10), y + H + px(10), platform::kBlack, 1);
     s.SetForeColor(platform::RGB(148, 148, 148));
     s.SetTextPosition(x, y);
     s.Print(text);
     s.SetForeColor(platform::kBlack);
-    s.SetTextPosition(x - 3, y - 3);
+    s.SetTextPosition(x - px(3), y - px(3));
     s.Print(text);
 }
 

@@ -66,15 +66,17 @@ BetEntryPlace PlaceBetEntryBox(bool table_window, std::int32_t tag, double width
     const std::int32_t c = place.tag;
     const double x = ValidSlot(c) ? ChipPosX[s][c] : 0;
     const double y = ValidSlot(c) ? ChipPosY[s][c] : 0;
+    // The box is a window's own control: its place is in window pixels.
+    const View v = WindowView();
     if (table_window) {
-        place.left = x * ScaleXCos + y * ScaleYSin - hw + TableOriginX;
-        place.top = y * ScaleYCos - x * ScaleXSin - hh + TableOriginY;
+        place.left = x * v.sxc + y * v.sys - hw + v.ox;
+        place.top = y * v.syc - x * v.sxs - hh + v.oy;
     } else {
-        const double py = RoundEven(y * TableScaleY - TableScaleY * 120);
+        const double py = RoundEven(y * v.scale - v.scale * 120);
         double px = 0;
         if (const int g = CentreGroupOf(c); g != 0) {
             const std::int32_t p = CenterBetOrder[1][g];
-            px = RoundEven(x * TableScaleX - (682.0 - 137.0 * p) * TableScaleX);
+            px = RoundEven(x * v.scale - (682.0 - 137.0 * p) * v.scale);
         }
         place.left = px - hw;
         place.top = py - hh;
@@ -201,10 +203,11 @@ Offset SectorOffset(int angle, int seat) {
 
 void PlaceStatusBoxesNearPlayers() {
     const double w = StatusBoxWidth, h = StatusBoxHeight;
+    const View v = WindowView();  // the boxes are the window's own controls
     for (int seat = 1; seat <= 8; ++seat) {
         const SeatAnchor& anchor = kSeatAnchors[seat];
-        const double x = RoundEven(anchor.x * ScaleXCos + anchor.y * ScaleXSin + TableOriginX);
-        const double y = RoundEven(anchor.y * ScaleXCos - anchor.x * ScaleXSin + TableOriginY);
+        const double x = RoundEven(anchor.x * v.sxc + anchor.y * v.sxs + v.ox);
+        const double y = RoundEven(anchor.y * v.sxc - anchor.x * v.sxs + v.oy);
         int a = anchor.base_angle + TableAngle;
         if (a > 360) a -= 360;
         const Offset o = SectorOffset(a, seat);

@@ -16,6 +16,7 @@ double ScaleXCos = 0.0;
 double ScaleXSin = 0.0;
 double ScaleYCos = 0.0;
 double ScaleYSin = 0.0;
+double TableDrawScale = 1.0;
 
 std::int32_t CheckRadius = 0;
 std::int32_t LammerRadius = 0;

@@ -34,8 +34,15 @@ extern double ScaleXCos;
 extern double ScaleXSin;
 extern double ScaleYCos;
 extern double ScaleYSin;
+// The table pictures' pixels per pixel of the table window: the window's device pixel
+// ratio (1.5 or 2 on a scaled screen), so that everything is drawn at the screen's own
+// pixels. The scales, the four products, the radii and every place the drawing keeps
+// (pucks, dice squares) are in these picture pixels; the view's width and origin above,
+// what the game file keeps, stay in window pixels. Set by the table window before a
+// build; never saved.
+extern double TableDrawScale;
 
-// --- sizes that follow the scale, set by every table build (pixels)
+// --- sizes that follow the scale, set by every table build (picture pixels)
 extern std::int32_t CheckRadius;
 extern std::int32_t LammerRadius;
 extern std::int32_t DiceStockSize;  // 3 x CheckRadius, set by the sprite renderer

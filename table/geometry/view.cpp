@@ -35,9 +35,43 @@ View CurrentView() {
     v.syc = ScaleYCos;
     v.sys = ScaleYSin;
     v.scale = TableScaleX;
+    v.ox = TableOriginX * TableDrawScale;
+    v.oy = TableOriginY * TableDrawScale;
+    return v;
+}
+
+View WindowView() {
+    const double k = TableDrawScale;
+    View v;
+    v.sxc = ScaleXCos / k;
+    v.sxs = ScaleXSin / k;
+    v.syc = ScaleYCos / k;
+    v.sys = ScaleYSin / k;
+    v.scale = TableScaleX / k;
     v.ox = TableOriginX;
     v.oy = TableOriginY;
     return v;
+}
+
+double ToWindowPixels(double picture_pixels) {
+    return picture_pixels / TableDrawScale;
+}
+
+double ToPicturePixels(double window_pixels) {
+    return window_pixels * TableDrawScale;
+}
+
+double PictureOriginX() {
+    return TableOriginX * TableDrawScale;
+}
+
+double PictureOriginY() {
+    return TableOriginY * TableDrawScale;
+}
+
+std::int32_t PictureTableWidth() {
+    if (TableDrawScale == 1) return TableWidth;
+    return std::min(RoundEven(TableWidth * TableDrawScale), kMaxTableWidth);
 }
 
 View MakeView(double width, std::int32_t angle, double origin_x, double origin_y) {
@@ -59,7 +93,7 @@ void SetTableAngleTrig() {
 }
 
 void SetTableScale() {
-    TableScaleX = TableWidth / kTableUnits;
+    TableScaleX = TableWidth * TableDrawScale / kTableUnits;
     TableScaleY = TableScaleX;
 }
 
@@ -72,12 +106,13 @@ void SetTableScaleAndProducts() {
 }
 
 void SetTableRadii() {
-    CheckRadius = std::min(RoundEven(TableScaleX * 11), 50);
+    // At most 50 window pixels, however far the table is zoomed.
+    CheckRadius = std::min(RoundEven(TableScaleX * 11), RoundEven(50 * TableDrawScale));
     LammerRadius = RoundEven(CheckRadius * 0.78);
 }
 
 double TableXOfPixel(double px, double py) {
-    return ((px - TableOriginX) * TableCos - (py - TableOriginY) * TableSin) / TableScaleX;
+    return ((px - TableOriginX) * TableCos - (py - TableOriginY) * TableSin) / WindowView().scale;
 }
 
 void ClampView(std::int32_t& width, std::int32_t& angle, std::int32_t& origin_x,
@@ -148,11 +183,10 @@ void CentreOrigin() {
             break;
     }
     // Bring the middle of the outline's span (624, 257) to the centre at any angle.
-    TableOriginX =
-        RoundEven((624 - (TableSin * 257 + TableCos * 624)) * TableScaleX + TableOriginX);
-    TableOriginY =
-        RoundEven((257 - (TableCos * 257 - TableSin * 624)) * TableScaleY + TableOriginY);
-    TableOriginY = RoundEven(TableScaleY * 23 + TableOriginY);
+    const double scale = WindowView().scale;
+    TableOriginX = RoundEven((624 - (TableSin * 257 + TableCos * 624)) * scale + TableOriginX);
+    TableOriginY = RoundEven((257 - (TableCos * 257 - TableSin * 624)) * scale + TableOriginY);
+    TableOriginY = RoundEven(scale * 23 + TableOriginY);
 }
 
 struct Circle {
@@ -162,11 +196,13 @@ constexpr Circle kCornerCircles[] = {
     {169, 169, 169}, {192, 344, 192}, {1055, 344, 192}, {1078, 169, 169}};
 constexpr double kBulgeX[] = {448, 799};
 
-// The outline's extreme pixels relative to the origin, by the products of the last build.
+// The outline's extreme window pixels relative to the origin, by the products of the last
+// build.
 struct Extremes {
     double min_x, max_x, min_y, max_y;
 };
 Extremes OutlineExtremes(std::int32_t m) {
+    const View v = WindowView();
     Extremes e{1e300, -1e300, 1e300, -1e300};
     auto take = [&e](double x0, double x1, double y0, double y1) {
         e.min_x = std::min(e.min_x, x0);
@@ -175,15 +211,15 @@ Extremes OutlineExtremes(std::int32_t m) {
         e.max_y = std::max(e.max_y, y1);
     };
     for (const Circle& c : kCornerCircles) {
-        const double x = c.cx * ScaleXCos + c.cy * ScaleYSin;
-        const double y = c.cy * ScaleXCos - c.cx * ScaleYSin;
-        const double r = c.r * TableScaleX;
+        const double x = c.cx * v.sxc + c.cy * v.sys;
+        const double y = c.cy * v.sxc - c.cx * v.sys;
+        const double r = c.r * v.scale;
         take(RoundEven(x - r), RoundEven(x + r), RoundEven(y - r), RoundEven(y + r));
     }
     if (m == 2) {
         for (double bx : kBulgeX) {
-            const double x = RoundEven(bx * ScaleXCos - 23 * ScaleYSin);
-            const double y = RoundEven(-23 * ScaleYCos - bx * ScaleXSin);
+            const double x = RoundEven(bx * v.sxc - 23 * v.sys);
+            const double y = RoundEven(-23 * v.syc - bx * v.sxs);
             take(x, x, y, y);
         }
     }
@@ -385,9 +421,14 @@ std::int32_t CaptionEscapement(std::int32_t offset) {
     return 10 * angle;
 }
 
+std::int32_t WindowCheckRadius() {
+    return RoundEven(ToWindowPixels(CheckRadius));
+}
+
 BetEntryBoxMetrics BetEntryBoxSize() {
-    if (CheckRadius < 6) return {5 * CheckRadius, 4, 4};
-    return {5 * CheckRadius, CheckRadius - 2, CheckRadius - 2};
+    const std::int32_t r = WindowCheckRadius();
+    if (r < 6) return {5 * r, 4, 4};
+    return {5 * r, r - 2, r - 2};
 }
 
 std::int32_t TableEndCurveY(std::int32_t x) {

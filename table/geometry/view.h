@@ -32,8 +32,21 @@ struct View {
     PixelPoint Unmap(double px, double py) const;
 };
 
-// The view of the table window now, from the view variables.
+// The view of the table window now, from the view variables, in the table pictures'
+// pixels (TableDrawScale of them to a window pixel).
 View CurrentView();
+// The same view in the table window's own pixels, where the pointer, the window's boxes
+// and the view commands work: equal to CurrentView() on an unscaled screen.
+View WindowView();
+// A length or place between the two: picture pixels to window pixels and back.
+double ToWindowPixels(double picture_pixels);
+double ToPicturePixels(double window_pixels);
+// The origin of the table in the pictures' pixels (CurrentView().ox and .oy).
+double PictureOriginX();
+double PictureOriginY();
+// The table's width in the pictures' pixels, for the sizes that follow it (the dice
+// faces, the spotlight); never beyond the widest table's.
+std::int32_t PictureTableWidth();
 // A view of its own for a width, angle and origin (the products computed afresh).
 View MakeView(double width, std::int32_t angle, double origin_x, double origin_y);
 
@@ -46,7 +59,7 @@ void SetTableScaleAndProducts();
 // CheckRadius and LammerRadius for the current scale.
 void SetTableRadii();
 
-// The table x of a pixel (the centre-bets arrangement click).
+// The table x of a window pixel (the centre-bets arrangement click).
 double TableXOfPixel(double px, double py);
 
 // Keeps a view read from outside (a game file) within what the table can draw: the
@@ -101,7 +114,10 @@ bool RestoreTableView(std::int32_t v);
 // offset in degrees: 10 x (TableAngle + offset, less 360 when above 360).
 std::int32_t CaptionEscapement(std::int32_t offset);
 
-// The key-in bet box's size for the current CheckRadius.
+// CheckRadius in window pixels.
+std::int32_t WindowCheckRadius();
+
+// The key-in bet box's size for the current CheckRadius, in window pixels.
 struct BetEntryBoxMetrics {
     std::int32_t width;      // pixels
     std::int32_t font_size;  // points

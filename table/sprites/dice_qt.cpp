@@ -442,7 +442,7 @@ void CentrePip(Surface& s, const DieGrid& g, Cell c, Colour pip) {
 
 void DrawCentreFace(const FaceStep& step) {
     Surface& s = *picDiceBuild;
-    const DieGrid g = CentreDieGrid(step.set, TableWidth);
+    const DieGrid g = CentreDieGrid(step.set, PictureTableWidth());
     const bool outlined = step.set == DieSet::kOutlined;
     Colour body = kWhite, pip = kBlack;
     if (step.set == DieSet::kHardway) {
@@ -470,8 +470,8 @@ void DrawCentreFace(const FaceStep& step) {
 // pixel on the table point (x, y).
 void LayTurned(Surface& target, double x, double y, std::int32_t dx, std::int32_t dy,
                const TurnCanvas& c) {
-    const std::int32_t px = RoundEven(x * ScaleXCos + y * ScaleYSin + TableOriginX - dx);
-    const std::int32_t py = RoundEven(y * ScaleYCos - x * ScaleXSin + TableOriginY - dy);
+    const std::int32_t px = RoundEven(x * ScaleXCos + y * ScaleYSin + PictureOriginX() - dx);
+    const std::int32_t py = RoundEven(y * ScaleYCos - x * ScaleXSin + PictureOriginY() - dy);
     target.BitBlt(px, py, c.copy, c.copy, picDiceMask, 0, 0, RasterOp::kSrcAnd);
     target.BitBlt(px, py, c.copy, c.copy, picDiceRotate, 0, 0, RasterOp::kSrcInvert);
 }
@@ -656,7 +656,7 @@ void DrawDieFaces(Surface& target, std::int32_t group, std::int32_t slot) {
     const std::int32_t oy = table ? 0 : RoundEven(TableScaleY * -120);
     for (const FaceStep& step : steps) {
         DrawCentreFace(step);
-        const std::int32_t s = CentreDieGrid(step.set, TableWidth).size;
+        const std::int32_t s = CentreDieGrid(step.set, PictureTableWidth()).size;
         if (table) {
             std::int32_t dx = 0, dy = 0;
             RotateDieImage(dx, dy, s);
@@ -672,7 +672,7 @@ void DrawDieFaces(Surface& target, std::int32_t group, std::int32_t slot) {
 
 void DrawBarDice(Surface& target) {
     EnsureSpritePictures();
-    const std::int32_t u = BarDieUnit(TableWidth), s = BarDieSize(TableWidth);
+    const std::int32_t u = BarDieUnit(PictureTableWidth()), s = BarDieSize(PictureTableWidth());
     const bool twelve = BarNumber == 12, corners = CornerBetOption != 0;
     using Points = std::vector<std::pair<double, double>>;
     const Points upright = corners ? Points{{185, 193}, {201, 193}, {1035, 193}, {1051, 193},

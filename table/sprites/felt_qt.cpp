@@ -82,8 +82,8 @@ void DrawPuck(Surface& target) {
     }
     std::int32_t cx[2], cy[2];
     for (int p = 0; p < 2; ++p) {
-        cx[p] = RoundEven(places[p].x * ScaleXCos + places[p].y * ScaleYSin + TableOriginX);
-        cy[p] = RoundEven(places[p].y * ScaleYCos - places[p].x * ScaleXSin + TableOriginY);
+        cx[p] = RoundEven(places[p].x * ScaleXCos + places[p].y * ScaleYSin + PictureOriginX());
+        cy[p] = RoundEven(places[p].y * ScaleYCos - places[p].x * ScaleXSin + PictureOriginY());
     }
     for (int p = 0; p < 2; ++p) FillDisc(target, cx[p], cy[p], 21 * TableScaleX, RGB(255, 0, 0));
     for (int p = 0; p < 2; ++p) {
@@ -98,8 +98,8 @@ void DrawPuck(Surface& target) {
                               10 * TableAngle, 400, false, false, false, TableFontName);
     const platform::Handle old = target.SelectObject(font);
     for (const Place& p : places) {
-        target.SetTextPosition(p.tx * ScaleXCos + p.ty * ScaleYSin + TableOriginX,
-                               p.ty * ScaleYCos - p.tx * ScaleXSin + TableOriginY);
+        target.SetTextPosition(p.tx * ScaleXCos + p.ty * ScaleYSin + PictureOriginX(),
+                               p.ty * ScaleYCos - p.tx * ScaleXSin + PictureOriginY());
         target.Print(on ? "On" : "Off");
     }
     target.SelectObject(old);
@@ -113,14 +113,16 @@ void DrawPuck(Surface& target) {
 void BuildSpotlightMask() {
     EnsureSpritePictures();
     Spotlight& sp = Spot();
-    if (SpotlightSize > 0 && TableWidth == SpotlightBuiltWidth &&
+    // At the pictures' pixels.
+    const std::int32_t picture_width = PictureTableWidth();
+    if (SpotlightSize > 0 && picture_width == SpotlightBuiltWidth &&
         SpotlightLevel == SpotlightBuiltLevel)
         return;
-    SpotlightBuiltWidth = TableWidth;
+    SpotlightBuiltWidth = picture_width;
     SpotlightBuiltLevel = SpotlightLevel;
     // The square follows the table's width as it may be, so a wild width never asks
     // for more than the widest table's square.
-    const std::int32_t width = std::clamp(TableWidth, kMinTableWidth, kMaxTableWidth);
+    const std::int32_t width = std::clamp(picture_width, kMinTableWidth, kMaxTableWidth);
     const std::int32_t n = SpotlightSquareFor(width / kTableUnits);
     SpotlightSize = n;
     picSpotlight->Resize(n, n);
@@ -147,8 +149,10 @@ void DrawTableSpotlight() {
         if (picTableHotspots == nullptr) return;
         const double h = SpotlightSize / 2.0;
         for (std::int32_t x = 244; x <= 1014; x += 190) {
-            const std::int32_t left = RoundEven(x * ScaleXCos + 260 * ScaleYSin + TableOriginX - h);
-            const std::int32_t top = RoundEven(260 * ScaleYCos - x * ScaleXSin + TableOriginY - h);
+            const std::int32_t left =
+                RoundEven(x * ScaleXCos + 260 * ScaleYSin + PictureOriginX() - h);
+            const std::int32_t top =
+                RoundEven(260 * ScaleYCos - x * ScaleXSin + PictureOriginY() - h);
             LightSquare(*picTableHotspots, left, top);
         }
     } catch (const std::bad_alloc& e) {

@@ -75,8 +75,9 @@ void BuildSpotlightMask();
 void DrawCenterFormSpotlight(platform::Surface& centre_build);
 
 // --- the recorder indicator: the cell of picTools to show for the recorder state and
-// the pop-up roll flag, copied into `indicator`; false when the indicator is hidden.
-bool DrawRecorderIndicator(platform::Surface& indicator);
+// the pop-up roll flag, copied into `indicator`, or drawn there `scale` times its size
+// (a scaled screen's pixels); false when the indicator is hidden.
+bool DrawRecorderIndicator(platform::Surface& indicator, double scale = 1);
 inline constexpr std::int32_t kRecorderCellX = 403;
 inline constexpr std::int32_t kRecorderCellWidth = 51;
 inline constexpr std::int32_t kRecorderCellHeight = 26;

@@ -63,52 +63,70 @@ std::unique_ptr<Surface> Make(std::int32_t w, std::int32_t h, Colour back, bool 
 constexpr std::int32_t kToolWidth = 528;
 constexpr std::int32_t kToolHeight = 458;
 
-void Arrow(Surface& s, int x1, int x2, int y, Colour c) {
+// A recorder cell's measures are drawn `scale` times over (1 in the tool bitmap; the
+// screen's ratio for the sign on a scaled screen), whole pixels from (x, y).
+struct CellPen {
+    double scale;
+    std::int32_t x, y;
+    std::int32_t X(double v) const { return x + RoundEven(v * scale); }
+    std::int32_t Y(double v) const { return y + RoundEven(v * scale); }
+    std::int32_t L(double v) const { return RoundEven(v * scale); }
+};
+
+void Arrow(Surface& s, const CellPen& c, int x1, int x2, int y, Colour colour) {
     // A shaft from x1 to x2 with its head at x2.
     const int dir = x2 > x1 ? 1 : -1;
-    FillBox(s, std::min(x1, x2), y - 1, std::max(x1, x2), y, c);
-    FillPolygon(s, {{x2 + dir * 2, y}, {x2 - dir * 3, y - 4}, {x2 - dir * 3, y + 4}}, c);
+    FillBox(s, c.X(std::min(x1, x2)), c.Y(y) - c.L(1), c.X(std::max(x1, x2)), c.Y(y), colour);
+    FillPolygon(s,
+                {{c.X(x2 + dir * 2), c.Y(y)},
+                 {c.X(x2 - dir * 3), c.Y(y - 4)},
+                 {c.X(x2 - dir * 3), c.Y(y + 4)}},
+                colour);
 }
 
-void SmallPanelDie(Surface& s, int x, int y, int face) {
-    std::int32_t size = 9;
-    DrawSmallDie(s, face, x, y, size, RGB(255, 255, 255), RGB(0, 0, 0));
+void SmallPanelDie(Surface& s, const CellPen& c, int x, int y, int face) {
+    std::int32_t size = c.L(9);
+    DrawSmallDie(s, face, c.X(x), c.Y(y), size, RGB(255, 255, 255), RGB(0, 0, 0));
 }
 
-void RecorderCell(Surface& s, int y, int kind) {
-    const int x = kRecorderCellX, w = kRecorderCellWidth, h = kRecorderCellHeight;
+void RecorderCell(Surface& s, const CellPen& c, int kind) {
+    const int w = c.L(kRecorderCellWidth), h = c.L(kRecorderCellHeight);
+    const int x = c.x, y = c.y;
     FillBox(s, x, y, x + w - 1, y + h - 1, RGB(192, 192, 192));
-    FillBox(s, x, y, x + w - 1, y, RGB(255, 255, 255));
-    FillBox(s, x, y, x, y + h - 1, RGB(255, 255, 255));
-    FillBox(s, x, y + h - 1, x + w - 1, y + h - 1, RGB(96, 96, 96));
-    FillBox(s, x + w - 1, y, x + w - 1, y + h - 1, RGB(96, 96, 96));
-    SmallPanelDie(s, x + 3, y + 3, 5);
-    SmallPanelDie(s, x + 8, y + 14, 2);
+    FillBox(s, x, y, x + w - 1, y + c.L(1) - 1, RGB(255, 255, 255));
+    FillBox(s, x, y, x + c.L(1) - 1, y + h - 1, RGB(255, 255, 255));
+    FillBox(s, x, y + h - c.L(1), x + w - 1, y + h - 1, RGB(96, 96, 96));
+    FillBox(s, x + w - c.L(1), y, x + w - 1, y + h - 1, RGB(96, 96, 96));
+    SmallPanelDie(s, c, 3, 3, 5);
+    SmallPanelDie(s, c, 8, 14, 2);
     // The disc: a dark platter with a light label and a spindle hole.
+    const double cx = x + 40 * c.scale, cy = y + 12.5 * c.scale;
     s.SetSmoothing(true);
     s.SetFillColor(RGB(40, 40, 48));
-    s.Circle(x + 40, y + 12.5, 9.5, RGB(20, 20, 20));
+    s.Circle(cx, cy, 9.5 * c.scale, RGB(20, 20, 20));
     s.SetFillColor(RGB(200, 170, 60));
-    s.Circle(x + 40, y + 12.5, 3.5, RGB(200, 170, 60));
+    s.Circle(cx, cy, 3.5 * c.scale, RGB(200, 170, 60));
     s.SetFillColor(RGB(0, 0, 0));
-    s.Circle(x + 40, y + 12.5, 1, RGB(0, 0, 0));
+    s.Circle(cx, cy, 1 * c.scale, RGB(0, 0, 0));
     s.SetSmoothing(false);
     const Colour black = RGB(0, 0, 0), red = RGB(220, 0, 0);
     if (kind == 0) {  // pop-up source while recording: to the dice above, to the disc below
-        Arrow(s, x + 29, x + 19, y + 8, black);
-        Arrow(s, x + 19, x + 29, y + 17, red);
+        Arrow(s, c, 29, 19, 8, black);
+        Arrow(s, c, 19, 29, 17, red);
     } else if (kind == 1) {  // rolls come from a file
-        Arrow(s, x + 29, x + 19, y + 13, black);
+        Arrow(s, c, 29, 19, 13, black);
     } else {  // recording
-        Arrow(s, x + 19, x + 29, y + 13, red);
+        Arrow(s, c, 19, 29, 13, red);
     }
 }
 
+// The cells' tops in the tool bitmap, by kind.
+constexpr std::int32_t kRecorderCellTop[3] = {378, 403, 428};
+
 void DrawToolBitmap(Surface& s) {
     s.SetBackColor(RGB(0, 0, 0));
-    RecorderCell(s, 378, 0);
-    RecorderCell(s, 403, 1);
-    RecorderCell(s, 428, 2);
+    for (int kind = 0; kind < 3; ++kind)
+        RecorderCell(s, CellPen{1, kRecorderCellX, kRecorderCellTop[kind]}, kind);
 }
 
 // --- the dice stock: a bowl of red dice seen from above, on black
@@ -652,8 +670,8 @@ void DrawCheck(Surface& target, std::int32_t x, std::int32_t y, std::int32_t fac
 
 void DrawCheckAt(Surface& target, std::int32_t x, std::int32_t y, std::int32_t face) {
     const std::int32_t r = CheckRadius;
-    const std::int32_t px = RoundEven(y * ScaleYSin + x * ScaleXCos - r + TableOriginX);
-    const std::int32_t py = RoundEven(y * ScaleYCos - x * ScaleXSin - r + TableOriginY);
+    const std::int32_t px = RoundEven(y * ScaleYSin + x * ScaleXCos - r + PictureOriginX());
+    const std::int32_t py = RoundEven(y * ScaleYCos - x * ScaleXSin - r + PictureOriginY());
     CopyMasked(target, px, py, 2 * r, picChecks, face);
 }
 
@@ -670,19 +688,26 @@ void DrawLammer(Surface& target, std::int32_t seat, std::int32_t bet, std::int32
         x = RoundEven(ox * TableScaleX - l + dx);
         y = RoundEven(oy * TableScaleX - l + dy);
     } else {
-        x = RoundEven(ox * ScaleXCos + oy * ScaleYSin - l + TableOriginX);
-        y = RoundEven(oy * ScaleYCos - ox * ScaleXSin - l + TableOriginY);
+        x = RoundEven(ox * ScaleXCos + oy * ScaleYSin - l + PictureOriginX());
+        y = RoundEven(oy * ScaleYCos - ox * ScaleXSin - l + PictureOriginY());
     }
     const std::int32_t cell = BetWorkingState[seat][bet] >= 1 ? 1 : 2;
     CopyMasked(target, x, y, 2 * l, picLammers, cell);
 }
 
-bool DrawRecorderIndicator(Surface& indicator) {
+bool DrawRecorderIndicator(Surface& indicator, double scale) {
     EnsureSpritePictures();
     const std::int32_t y = RecorderCellY(PopUpRollActive, RecorderState);
     if (y == 0) return false;
-    indicator.BitBlt(0, 0, kRecorderCellWidth, kRecorderCellHeight, picTools, kRecorderCellX, y,
-                     RasterOp::kSrcCopy);
+    if (scale == 1) {
+        indicator.BitBlt(0, 0, kRecorderCellWidth, kRecorderCellHeight, picTools, kRecorderCellX, y,
+                         RasterOp::kSrcCopy);
+        return true;
+    }
+    // At a scaled screen's pixels: the cell drawn afresh at its size there.
+    const int kind = y == kRecorderCellTop[0] ? 0 : y == kRecorderCellTop[1] ? 1 : 2;
+    indicator.SetBackColor(RGB(0, 0, 0));
+    RecorderCell(indicator, CellPen{scale, 0, 0}, kind);
     return true;
 }
 

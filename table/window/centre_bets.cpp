@@ -12,6 +12,7 @@
 #include "table/draw/state.h"
 #include "table/geometry/chip_positions.h"
 #include "table/geometry/state.h"
+#include "table/geometry/view.h"
 #include "table/window/key_nav.h"
 #include "table/window/play_state.h"
 #include "table/window/table_play.h"
@@ -210,8 +211,10 @@ void RotateCenterBets(std::int32_t step) {
 
 PixelPoint CenterWindowTablePoint(std::int32_t code, double x, double y) {
     const std::int32_t group = CentreGroupOf(code);
-    const double sx = TableScaleX > 0 ? TableScaleX : 1;
-    const double sy = TableScaleY > 0 ? TableScaleY : sx;
+    // (x, y) are the window's pixels.
+    const double scale = WindowView().scale;
+    const double sx = scale > 0 ? scale : 1;
+    const double sy = sx;
     const std::int32_t place = group > 0 ? CenterBetOrder[1][group] : 0;
     return {x / sx - 137.0 * place + 682, y / sy + 120};
 }

@@ -14,6 +14,7 @@
 #include "table/draw/hotspots.h"
 #include "table/geometry/chip_positions.h"
 #include "table/geometry/state.h"
+#include "table/geometry/view.h"
 #include "table/window/centre_bets.h"
 #include "table/window/play_state.h"
 #include "table/window/table_play.h"
@@ -40,12 +41,13 @@ void CentreWindowArrowKey(BetWindow& w, std::int32_t key) {
         const std::int32_t p = g > 0 ? CenterBetOrder[1][g] : 0;
         const platform::Surface* map = w.HitMap();
         if (p >= 1 && map != nullptr) {
+            // The map's pixels are the picture's; the press is the window's.
             const double x = CentreCrossColumn(p, key) * TableScaleX;
             const double y = (ChipPosY[SeatNow()][tag] - 120) * TableScaleY;
             for (std::int32_t row = RoundEven(y - 3); row <= RoundEven(y + 3); ++row) {
                 MouseHotspot = HotspotAt(*map, RoundEven(x), row);
                 if (MouseHotspot >= 50 && MouseHotspot <= 107) {
-                    LayoutMouseDown(w, 0, 0, x, y);
+                    LayoutMouseDown(w, 0, 0, ToWindowPixels(x), ToWindowPixels(y));
                     break;
                 }
             }
@@ -56,7 +58,7 @@ void CentreWindowArrowKey(BetWindow& w, std::int32_t key) {
 }
 
 void SwapCenterBetPlaces(double x) {
-    const CentrePlaceHit hit = CentrePlaceAt(x, TableScaleX);
+    const CentrePlaceHit hit = CentrePlaceAt(x, WindowView().scale);
     const std::int32_t g = hit.place;
     const std::int32_t n = hit.right ? (g == 6 ? 1 : g + 1) : (g == 1 ? 6 : g - 1);
     std::swap(CenterBetOrder[0][g], CenterBetOrder[0][n]);

@@ -508,7 +508,8 @@ void frmCrapTable::Form_Deactivate() {
 void frmCrapTable::txtEnterBet_Change() {
     TableEntryBox.Text = txtEnterBet->text().toStdString();
     // The largest font from the check's size down at which the amount fits the box.
-    double size = CheckRadius >= 6 ? CheckRadius - 2 : 4;
+    const std::int32_t radius = WindowCheckRadius();  // the box is the window's own
+    double size = radius >= 6 ? radius - 2 : 4;
     QFont f = platform::WindowFont("Arial", 9, false);
     for (;; size -= 0.5) {
         f.setPointSizeF(size);

@@ -22,6 +22,7 @@
 #include "game/window_helpers_qt.h"
 #include "platform/clock.h"
 #include "platform/qt/help_qt.h"
+#include "platform/qt/pixel_for_pixel_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "table/draw/bet_drawing.h"
 #include "table/draw/centre_form.h"
@@ -59,7 +60,8 @@ class CentrePicture final : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.drawImage(0, 0, picture_.Image());
+        // Drawn at the table's pixels, as the table window's picture is.
+        platform::PaintAtScreenPixels(p, picture_.Image(), TableDrawScale);
     }
 
   private:
@@ -127,10 +129,11 @@ frmProp::~frmProp() {
 void frmProp::Form_Load() {
     // 1.-2. the first opening fits the client area to the six groups
     const double tx = Tpp(TwipsPerPixelX), ty = Tpp(TwipsPerPixelY);
+    const double scale = WindowView().scale;
     if (PropWindowWidth <= 0)
-        PropWindowWidth = OuterWidthTwips(this) - width() * tx + 842 * TableScaleX * tx;
+        PropWindowWidth = OuterWidthTwips(this) - width() * tx + 842 * scale * tx;
     if (PropWindowHeight <= 0)
-        PropWindowHeight = OuterHeightTwips(this) - height() * ty + 360 * TableScaleY * ty;
+        PropWindowHeight = OuterHeightTwips(this) - height() * ty + 360 * scale * ty;
     PlaceForm(this, 0, nullptr, PropWindowLeft, PropWindowTop, PropWindowWidth, PropWindowHeight);
     KeepClearOfTableMenu(this);
     // 3.-5. The window is open before it is drawn, so the table's redraw reaches it.
@@ -145,8 +148,16 @@ void frmProp::Form_Load() {
 }
 
 void frmProp::SetScrollMaxima() {
-    hsb->setMaximum(std::max(0, table_.Width()));
-    vsb->setMaximum(std::max(0, table_.Height()));
+    hsb->setMaximum(std::max(0, PictureWidth()));
+    vsb->setMaximum(std::max(0, PictureHeight()));
+}
+
+int frmProp::PictureWidth() const {
+    return RoundEven(ToWindowPixels(table_.Width()));
+}
+
+int frmProp::PictureHeight() const {
+    return RoundEven(ToWindowPixels(table_.Height()));
 }
 
 void frmProp::resizeEvent(QResizeEvent* event) {
@@ -427,7 +438,7 @@ void InstallCenterBetsWindowCalls(WindowCalls& c) {
     };
     c.PresentCentreForm = [] {
         if (frmProp* w = InUse()) {
-            w->picTable->resize(w->table_.Width(), w->table_.Height());
+            w->picTable->resize(w->PictureWidth(), w->PictureHeight());
             w->SetScrollMaxima();
             w->picTable->update();
         }

@@ -74,6 +74,9 @@ class frmProp final : public QWidget, public FormEntry, public BetWindow {
     bool EnterBetEvent(QEvent* event);
     void EndDrag(const QPoint& global);
     void SetScrollMaxima();
+    // The picture's size in the window's pixels.
+    int PictureWidth() const;
+    int PictureHeight() const;
 
     platform::QtSurface build_{1, 1}, table_{1, 1}, hotspots_{1, 1};
     BetEntryBox entry_;

@@ -14,10 +14,12 @@
 #include "files/frmHotKeys.h"
 #include "files/state.h"
 #include "game/window_calls.h"
+#include "platform/qt/pixel_for_pixel_qt.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/surface_qt.h"
 #include "table/draw/table_view_qt.h"
 #include "table/draw/text.h"
+#include "table/geometry/state.h"
 #include "table/geometry/view.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/hot_buttons.h"
@@ -57,10 +59,11 @@ class HotButtonWidget final : public QWidget {
     }
     int Index() const { return index_; }
     platform::QtSurface& Picture() { return picture_; }
-    // The drawing area follows the outer size; a new size erases it.
+    // The drawing area follows the outer size, at the table's pixels; a new size erases it.
     void Fit(int width, int height) {
         if (this->width() != width || this->height() != height) resize(width, height);
-        const int w = std::max(1, width - 2), h = std::max(1, height - 2);
+        const int w = platform::ScreenPixels(std::max(1, width - 2), TableDrawScale),
+                  h = platform::ScreenPixels(std::max(1, height - 2), TableDrawScale);
         if (picture_.Width() != w || picture_.Height() != h) picture_.Resize(w, h);
     }
 
@@ -69,7 +72,7 @@ class HotButtonWidget final : public QWidget {
         QPainter p(this);
         p.setPen(QColor(64, 64, 64));
         p.drawRect(0, 0, width() - 1, height() - 1);
-        p.drawImage(1, 1, picture_.Image());
+        platform::PaintAtScreenPixels(p, picture_.Image(), TableDrawScale, QPointF(1, 1));
     }
 
   private:
@@ -243,6 +246,8 @@ class WidgetCanvas final : public HotButtonCanvas {
         if (w == nullptr) return;
         QPainter p(&w->Picture().Image());
         p.setRenderHint(QPainter::TextAntialiasing);
+        // The caption's place and size are the window's; the picture is at the table's pixels.
+        if (TableDrawScale != 1) p.scale(TableDrawScale, TableDrawScale);
         const QFont f = CaptionFont(points);
         p.setFont(f);
         p.setPen(ToQColor(fore_));
@@ -252,7 +257,8 @@ class WidgetCanvas final : public HotButtonCanvas {
         HotButtonWidget* w = panel_.Widget(k);
         if (w == nullptr) return;
         platform::QtSurface& s = w->Picture();
-        DrawBevelBox(s, 1, 2, 2, s.Width() - 4, 2, s.Height() - 4);
+        const auto at = [](int window_pixels) { return RoundEven(window_pixels * TableDrawScale); };
+        DrawBevelBox(s, 1, at(2), at(2), s.Width() - at(4), at(2), s.Height() - at(4));
     }
 
   private:

@@ -14,6 +14,7 @@
 #include "game/window_calls.h"
 #include "table/geometry/chip_positions.h"
 #include "table/geometry/state.h"
+#include "table/geometry/view.h"
 #include "table/window/play_state.h"
 #include "table/window/table_play.h"
 #include "table/window/table_state.h"
@@ -178,12 +179,14 @@ InfoTip BuildTip(const InfoTipWindow& window) {
     }
     const double x = ChipPosX[s][c], y = ChipPosY[s][c];
     double left, top;
+    // The tip is a window of its own over the picture: its place is in window pixels.
+    const View v = WindowView();
     if (window.table_window) {
-        left = TableOriginX + y * ScaleYSin + x * ScaleXCos - tip.width / 2.0;
-        top = TableOriginY + y * ScaleYCos - x * ScaleXSin - tip.height / 2.0;
+        left = v.ox + y * v.sys + x * v.sxc - tip.width / 2.0;
+        top = v.oy + y * v.syc - x * v.sxs - tip.height / 2.0;
     } else {
-        top = window.prop_picture_top + (y - 120) * TableScaleY - tip.height / 2.0;
-        left = window.prop_picture_left + (x + 137 * CentreGroupPosition(c) - 682) * TableScaleX -
+        top = window.prop_picture_top + (y - 120) * v.scale - tip.height / 2.0;
+        left = window.prop_picture_left + (x + 137 * CentreGroupPosition(c) - 682) * v.scale -
                tip.width / 2.0;
     }
     tip.left = RoundEven(left);

@@ -275,7 +275,7 @@ void BetPress(BetWindow& w, std::int32_t code, std::int32_t shift, double x, dou
         return;
     }
     // Every press hands the chip log a table point, whatever the window and the band.
-    PixelPoint at = CurrentView().Unmap(x, y);
+    PixelPoint at = WindowView().Unmap(x, y);
     if (w.IsTableWindow()) {
         const std::int32_t spot = IsStackSpot(code) ? RailStackMap[seat][code - 200] : code;
         const std::int32_t chip_x = ChipPosX[seat][spot];
@@ -362,9 +362,11 @@ void MouseDown(BetWindow& w, std::int32_t button, std::int32_t shift, double x, 
     BetPress(w, code, shift, x, y);
 }
 
-// Whether (x, y) of the table window's picture lies on a puck or a die, which then names
+// Whether window pixel (x, y) of the table window lies on a puck or a die, which then names
 // the window's help topic.
-bool OverPuckOrDice(BetWindow& w, double x, double y) {
+bool OverPuckOrDice(BetWindow& w, double window_x, double window_y) {
+    // The pucks' and dice's places are those of the picture.
+    const double x = ToPicturePixels(window_x), y = ToPicturePixels(window_y);
     const View v = CurrentView();
     const double puck_reach = 21 * TableScaleX;
     // The pucks' places are those last drawn (0, 0 before the first drawing).
@@ -405,8 +407,10 @@ void MouseMove(BetWindow& w, double x, double y) {
         HideTableInfoTip();
         EnablePropInfoTipTimer(tips);
     }
+    // The maps are drawn with the pictures, at their pixels.
     const platform::Surface* map = w.HitMap();
-    std::int32_t code = map ? HotspotAt(*map, RoundEven(x), RoundEven(y)) : 0;
+    std::int32_t code =
+        map ? HotspotAt(*map, RoundEven(ToPicturePixels(x)), RoundEven(ToPicturePixels(y))) : 0;
     const std::int32_t s = CurrentPlayer;
     if (s >= 1 && s <= 8) {
         if (code >= 13 && code <= 18 && !Has(s, code - 6) && !Has(s, code))
@@ -475,7 +479,7 @@ void TableDragDrop(BetWindow& w, DropSource source, std::int32_t index, double x
             MouseHotspot = code;
             PendingAmount = DraggedBetAmount;
             const PixelPoint at =
-                w.IsTableWindow() ? CurrentView().Unmap(x, y) : CenterWindowTablePoint(code, x, y);
+                w.IsTableWindow() ? WindowView().Unmap(x, y) : CenterWindowTablePoint(code, x, y);
             PlaceBet(CurrentPlayer, code, RoundEven(at.x), RoundEven(at.y));
             RedrawTable();
         }

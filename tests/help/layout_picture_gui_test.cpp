@@ -35,6 +35,7 @@
 #include "table/geometry/chip_positions.h"
 #include "table/geometry/chips.h"
 #include "table/window/frmCrapTable.h"
+#include "table_window/started_table.h"
 
 namespace marlowen::testing {
 namespace {
@@ -172,13 +173,7 @@ std::string LinkList(const std::vector<Area>& areas) {
 class LayoutPicture : public ::testing::Test {
   protected:
     void SetUp() override {
-        InstallProgramWindows();
-        table = std::make_unique<frmCrapTable>();
-        FillBetNames();
-        ASSERT_TRUE(SetDefaultGame());
-        SetCornerBetPositions();
-        InitBetPositions();
-        for (int seat = 1; seat <= 8; ++seat) SetCheckStackPositions(seat);
+        ASSERT_TRUE(StartTable(table));
         table->resize(1000, 600);
         table->show();
         QTest::qWait(400);  // the resize timer builds the table and its hit-test map

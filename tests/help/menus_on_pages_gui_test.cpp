@@ -41,6 +41,7 @@
 #include "support/test_support.h"
 #include "table/window/frmCrapTable.h"
 #include "table/window/menus_qt.h"
+#include "table_window/started_table.h"
 #include "ui/language.h"
 #include "ui/message.h"
 
@@ -91,10 +92,7 @@ QWidget* OpenWindowOfClass(const char* class_name) {
 class MenusOnPages : public ::testing::Test {
   protected:
     void SetUp() override {
-        InstallProgramWindows();
-        table = std::make_unique<frmCrapTable>();
-        FillBetNames();
-        ASSERT_TRUE(SetDefaultGame());
+        ASSERT_TRUE(StartTable(table, false));
         table->resize(1000, 700);
         table->show();
         QTest::qWait(300);

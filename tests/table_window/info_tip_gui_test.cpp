@@ -30,6 +30,7 @@
 #include "table/window/menus_qt.h"
 #include "table/window/play_state.h"
 #include "table/window/table_state.h"
+#include "table_window/started_table.h"
 
 namespace marlowen::testing {
 namespace {
@@ -37,14 +38,8 @@ namespace {
 class TableInfoTipGui : public ::testing::Test {
   protected:
     void SetUp() override {
-        InstallProgramWindows();
-        table = std::make_unique<frmCrapTable>();
         // The start-up's steps that set the table up: names, defaults, bet positions.
-        FillBetNames();
-        ASSERT_TRUE(SetDefaultGame());
-        SetCornerBetPositions();
-        InitBetPositions();
-        for (int seat = 1; seat <= 8; ++seat) SetCheckStackPositions(seat);
+        ASSERT_TRUE(StartTable(table));
         table->resize(1000, 700);
         table->show();
         // The resize timer builds the table and its hit-test map.

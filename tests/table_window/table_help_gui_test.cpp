@@ -34,6 +34,7 @@
 #include "table/window/frmProp.h"
 #include "table/window/menus_qt.h"
 #include "table/window/play_state.h"
+#include "table_window/started_table.h"
 
 namespace marlowen::testing {
 namespace {
@@ -41,13 +42,7 @@ namespace {
 class TableHelpGui : public ::testing::Test {
   protected:
     void SetUp() override {
-        InstallProgramWindows();
-        table = std::make_unique<frmCrapTable>();
-        FillBetNames();
-        ASSERT_TRUE(SetDefaultGame());
-        SetCornerBetPositions();
-        InitBetPositions();
-        for (int seat = 1; seat <= 8; ++seat) SetCheckStackPositions(seat);
+        ASSERT_TRUE(StartTable(table));
         table->resize(1000, 700);
         table->show();
         QTest::qWait(400);  // the resize timer builds the table and its hit-test map

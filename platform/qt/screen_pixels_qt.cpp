@@ -28,6 +28,11 @@ double ScreenPixelRatio(const QWidget* widget) {
     return ratio > 0 ? ratio : 1;
 }
 
+int ScreenPixels(int units, double ratio) {
+    if (ratio <= 0 || ratio == 1) return units;
+    return Up(units * ratio);
+}
+
 QSize ScreenPixelSize(QSize logical, double ratio) {
     if (ratio == 1) return logical.expandedTo(QSize(1, 1));
     return QSize(std::max(1, Up(logical.width() * ratio)),
@@ -80,13 +85,16 @@ void DrawScreenPixelImage(QPainter& painter, const QImage& picture) {
     if (!picture.isNull()) painter.drawImage(QPointF(0, 0), picture);
 }
 
-void DrawScreenPixelImage(QPainter& painter, const QImage& picture, double ratio) {
+void DrawScreenPixelImage(QPainter& painter, const QImage& picture, double ratio, QPointF at) {
     if (picture.isNull()) return;
-    if (ratio == 1 || picture.devicePixelRatio() == ratio) {
-        painter.drawImage(QPointF(0, 0), picture);
+    if (ratio <= 0 || ratio == 1 || picture.devicePixelRatio() == ratio) {
+        painter.drawImage(at, picture);
         return;
     }
-    painter.drawImage(QRectF(0, 0, picture.width() / ratio, picture.height() / ratio), picture);
+    // The target in units is the picture's size over the ratio: the painter's own scale by
+    // the ratio brings it back to the picture's pixels, one to one.
+    painter.drawImage(QRectF(at, QSizeF(picture.width() / ratio, picture.height() / ratio)),
+                      picture, QRectF(picture.rect()));
 }
 
 }  // namespace marlowen::platform

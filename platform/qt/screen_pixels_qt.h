@@ -5,6 +5,7 @@
 // scaled screen shows it as sharp as the widgets beside it, not a small picture enlarged.
 // The window's own coordinates (its layout, clicks, tips) stay in the widget's units.
 #include <QImage>
+#include <QPointF>
 #include <QRect>
 #include <QRegion>
 #include <QSize>
@@ -17,6 +18,8 @@ namespace marlowen::platform {
 // The ratio of the screen's pixels to `widget`'s units where it is shown: 1 on an
 // unscaled screen (and for no widget).
 double ScreenPixelRatio(const QWidget* widget);
+// The screen pixels that `units` of a widget cover at `ratio`, a part pixel too.
+int ScreenPixels(int units, double ratio);
 // The screen pixels that `logical` units cover at `ratio`, each side rounded up (at least
 // one pixel).
 QSize ScreenPixelSize(QSize logical, double ratio);
@@ -33,8 +36,8 @@ QImage ScreenPixelImage(QSize logical, double ratio, QImage::Format format = QIm
 double PictureRatio(const QImage& picture);
 // Draws `picture` with its top-left corner at the widget's (0, 0), each of its pixels on
 // one of the screen's (the painter clips it to the area being painted): a picture marked
-// with its ratio, or one of `ratio` screen pixels a unit.
+// with its ratio, or one of `ratio` screen pixels a unit, with its corner at `at` (units).
 void DrawScreenPixelImage(QPainter& painter, const QImage& picture);
-void DrawScreenPixelImage(QPainter& painter, const QImage& picture, double ratio);
+void DrawScreenPixelImage(QPainter& painter, const QImage& picture, double ratio, QPointF at = {});
 
 }  // namespace marlowen::platform

@@ -10,7 +10,7 @@
 #include "dice/roll_files.h"
 #include "game/state.h"
 #include "game/window_calls.h"
-#include "platform/qt/pixel_for_pixel_qt.h"
+#include "platform/qt/screen_pixels_qt.h"
 #include "platform/qt/surface_qt.h"
 #include "table/draw/draw.h"
 #include "table/draw/pictures.h"
@@ -46,7 +46,7 @@ class StatusBoxWidget final : public QWidget {
         p.setPen(QColor(64, 64, 64));
         p.drawRect(1, 1, width() - 3, height() - 3);
         if (auto* s = dynamic_cast<platform::QtSurface*>(marlowen::picStatus[seat_]))
-            platform::PaintAtScreenPixels(p, s->Image(), TableDrawScale, QPointF(2, 2));
+            platform::DrawScreenPixelImage(p, s->Image(), TableDrawScale, QPointF(2, 2));
     }
 
   private:
@@ -218,7 +218,7 @@ void TableView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (auto* s = dynamic_cast<platform::QtSurface*>(picTable);
         s != nullptr && !s->Image().isNull())
-        platform::PaintAtScreenPixels(p, s->Image(), TableDrawScale);
+        platform::DrawScreenPixelImage(p, s->Image(), TableDrawScale);
     else
         p.fillRect(rect(), QColor(0, 0, 0));
 }

@@ -22,8 +22,8 @@
 #include "game/window_helpers_qt.h"
 #include "platform/clock.h"
 #include "platform/qt/help_qt.h"
-#include "platform/qt/pixel_for_pixel_qt.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/screen_pixels_qt.h"
 #include "table/draw/bet_drawing.h"
 #include "table/draw/centre_form.h"
 #include "table/draw/state.h"
@@ -61,7 +61,7 @@ class CentrePicture final : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         // Drawn at the table's pixels, as the table window's picture is.
-        platform::PaintAtScreenPixels(p, picture_.Image(), TableDrawScale);
+        platform::DrawScreenPixelImage(p, picture_.Image(), TableDrawScale);
     }
 
   private:

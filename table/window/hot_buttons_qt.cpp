@@ -14,8 +14,8 @@
 #include "files/frmHotKeys.h"
 #include "files/state.h"
 #include "game/window_calls.h"
-#include "platform/qt/pixel_for_pixel_qt.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/screen_pixels_qt.h"
 #include "platform/qt/surface_qt.h"
 #include "table/draw/table_view_qt.h"
 #include "table/draw/text.h"
@@ -72,7 +72,7 @@ class HotButtonWidget final : public QWidget {
         QPainter p(this);
         p.setPen(QColor(64, 64, 64));
         p.drawRect(0, 0, width() - 1, height() - 1);
-        platform::PaintAtScreenPixels(p, picture_.Image(), TableDrawScale, QPointF(1, 1));
+        platform::DrawScreenPixelImage(p, picture_.Image(), TableDrawScale, QPointF(1, 1));
     }
 
   private:

@@ -22,7 +22,7 @@
 #include "game/bet_kinds.h"
 #include "game/defaults.h"
 #include "game/state.h"
-#include "platform/qt/pixel_for_pixel_qt.h"
+#include "platform/qt/screen_pixels_qt.h"
 #include "platform/qt/surface_qt.h"
 #include "table/draw/centre_form.h"
 #include "table/draw/draw.h"

@@ -879,8 +879,8 @@ constexpr std::uint32_t kHyperDrivePaintMs = 50;
 // The windows' paints take at most a ninth of a run: after a paint of c ms the run has at
 // least this many times c before the next. Some of the window system's work around a paint
 // goes uncounted: with every window open on a screen scaled by 2, a sixth kept the run at
-// 0.73 to 0.79 of its rolls with none open, a ninth at 0.8 and more; the rolls are what the
-// user runs Hyper-Drive for.
+// 0.66 to 0.73 of its rolls with none open, a ninth at 0.74 to 0.85 (docs/PERFORMANCE.md);
+// the rolls are what the user runs Hyper-Drive for.
 constexpr std::uint32_t kRunPerPaintTime = 8;
 
 bool paint_underway = false;

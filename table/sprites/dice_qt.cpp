@@ -515,14 +515,26 @@ std::vector<PipBox> BarPips(std::int32_t u, bool twelve, bool crosswise) {
     return boxes;
 }
 
-void DrawBarFace(std::int32_t u, std::int32_t s, bool twelve, bool crosswise) {
+void DrawBarFace(const BarDieFace& f, bool twelve, bool crosswise) {
     Surface& d = *picDiceBuild;
-    {
+    const std::int32_t s = f.size, u = f.At(f.unit);
+    if (f.scale == 1) {
         SolidTools body(d, kBlack, kWhite);
         d.Rectangle(0, 0, s, s);
+    } else {
+        // The rim grows with the face, as the table's other lines do.
+        const std::int32_t rim = std::max(f.At(1), 1);
+        {
+            SolidTools rim_tools(d, kBlack, kBlack);
+            d.Rectangle(0, 0, s, s);
+        }
+        SolidTools body(d, kWhite, kWhite);
+        d.Rectangle(rim, rim, s - rim, s - rim);
     }
     d.SetSmoothing(u >= 4);
-    for (const PipBox& b : BarPips(u, twelve, crosswise)) {
+    for (const PipBox& p : BarPips(f.unit, twelve, crosswise)) {
+        const PipBox b{f.At(p.left), f.At(p.top), std::max(f.At(p.right), f.At(p.left) + 1),
+                       std::max(f.At(p.bottom), f.At(p.top) + 1)};
         if (u == 1) {
             d.SetPixelV(b.left, b.top, kBlack);
             continue;
@@ -672,7 +684,8 @@ void DrawDieFaces(Surface& target, std::int32_t group, std::int32_t slot) {
 
 void DrawBarDice(Surface& target) {
     EnsureSpritePictures();
-    const std::int32_t u = BarDieUnit(PictureTableWidth()), s = BarDieSize(PictureTableWidth());
+    const BarDieFace f = BarDieFaceFor(TableWidth, PictureTableWidth());
+    const std::int32_t s = f.size;
     const bool twelve = BarNumber == 12, corners = CornerBetOption != 0;
     using Points = std::vector<std::pair<double, double>>;
     const Points upright = corners ? Points{{185, 193}, {201, 193}, {1035, 193}, {1051, 193},
@@ -683,11 +696,11 @@ void DrawBarDice(Surface& target) {
                                      : Points{{152, 316}, {152, 332}, {1084, 146}, {1084, 162}};
     const TurnCanvas c = TurnCanvasFor(s);
     std::int32_t dx = 0, dy = 0;
-    DrawBarFace(u, s, twelve, false);
+    DrawBarFace(f, twelve, false);
     RotateDieImage(dx, dy, s);
     for (const auto& [x, y] : upright) LayTurned(target, x, y, dx, dy, c);
     if (twelve) {
-        DrawBarFace(u, s, twelve, true);
+        DrawBarFace(f, twelve, true);
         RotateDieImage(dx, dy, s);
     }
     for (const auto& [x, y] : crosswise) LayTurned(target, x, y, dx, dy, c);

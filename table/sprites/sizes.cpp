@@ -65,6 +65,20 @@ std::int32_t BarDieSize(std::int32_t table_width) {
     return 3 * u + (u <= 8 ? 6 : 10);
 }
 
+BarDieFace BarDieFaceFor(std::int32_t window_width, std::int32_t picture_width) {
+    BarDieFace f;
+    if (window_width <= 0 || picture_width == window_width) {
+        f.unit = BarDieUnit(picture_width);
+        f.size = BarDieSize(picture_width);
+        return f;
+    }
+    f.unit = BarDieUnit(window_width);
+    f.scale = static_cast<double>(picture_width) / window_width;
+    // The turning canvases are made for the largest face a picture holds.
+    f.size = std::min(f.At(BarDieSize(window_width)), LargestDieFace());
+    return f;
+}
+
 TurnCanvas TurnCanvasFor(std::int32_t face_size) {
     // A face turned about its centre reaches half its diagonal from the pivot, plus the
     // pixel its weights spread into.

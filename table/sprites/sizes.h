@@ -2,6 +2,7 @@
 // The size arithmetic of the check and dice pictures, apart from the drawing: strip
 // cells, die faces of the centre bets and the bar boxes, the turning canvases, the small
 // pip dice, the dice window and the spotlight square. All in pixels.
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -48,6 +49,20 @@ DieGrid CentreDieGrid(DieSet set, std::int32_t table_width);
 // --- bar dice: u = width \ 400, side 3u + 6 (u <= 8) or 3u + 10
 std::int32_t BarDieUnit(std::int32_t table_width);
 std::int32_t BarDieSize(std::int32_t table_width);
+// A bar die on a picture of picture_width pixels for a table window_width pixels wide: the
+// face the window's width gives, enlarged by the picture's scale, so a scaled screen shows
+// it as large as an unscaled one does. Equal to BarDieUnit and BarDieSize where the two
+// widths are equal.
+struct BarDieFace {
+    std::int32_t unit = 1;  // u of the window's width
+    std::int32_t size = 0;  // the face's side in picture pixels
+    double scale = 1;       // picture pixels to a window pixel
+    // A length of the window's face in picture pixels.
+    std::int32_t At(std::int32_t v) const {
+        return static_cast<std::int32_t>(std::lround(v * scale));
+    }
+};
+BarDieFace BarDieFaceFor(std::int32_t window_width, std::int32_t picture_width);
 
 // --- the turning canvases: a face of side s turns about its centre pixel, which lands
 // on the canvas pixel (pivot, pivot); the caller lays copy x copy pixels. 88 / 43 / 86

@@ -130,7 +130,29 @@ TEST(SpriteSizes, CentreDiceAtThreeWidths) {
     for (const auto& b : bars) {
         EXPECT_EQ(BarDieUnit(b.width), b.unit) << b.width;
         EXPECT_EQ(BarDieSize(b.width), b.size) << b.width;
+        const BarDieFace same = BarDieFaceFor(b.width, b.width);
+        EXPECT_EQ(same.unit, b.unit) << b.width;
+        EXPECT_EQ(same.size, b.size) << b.width;
+        EXPECT_EQ(same.scale, 1) << b.width;
     }
+}
+
+// On a scaled screen the bar dice are the window's faces enlarged, not the faces of a
+// wider table, whose margins stay as thin as an unscaled table's.
+TEST(SpriteSizes, BarDiceOnAScaledScreenAreTheWindowsFacesEnlarged) {
+    // clang-format off
+    struct { std::int32_t window, picture, unit, size, pip; } faces[] = {
+        {1248, 2496, 3, 30, 6}, {1248, 1872, 3, 23, 5}, {1248, 3744, 3, 45, 9},
+        {700, 1400, 1, 18, 2}, {3200, 5000, 8, 47, 13},
+    };
+    // clang-format on
+    for (const auto& c : faces) {
+        const BarDieFace f = BarDieFaceFor(c.window, c.picture);
+        EXPECT_EQ(f.unit, c.unit) << c.window << " " << c.picture;
+        EXPECT_EQ(f.size, c.size) << c.window << " " << c.picture;
+        EXPECT_EQ(f.At(f.unit), c.pip) << c.window << " " << c.picture;
+    }
+    EXPECT_EQ(BarDieFaceFor(600, 5000).size, LargestDieFace());
 }
 
 // The face canvas and the turning canvas hold the largest face whole at any angle.

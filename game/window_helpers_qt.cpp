@@ -606,23 +606,25 @@ namespace {
 
 void PaintOnlineStatusPicture(QImage& img) {
     QPainter p(&img);
-    const int sw = img.width(), sh = img.height();
+    // In the window's pixels: the picture may be made at the screen's.
+    const QRectF whole(QPointF(), img.deviceIndependentSize());
+    const int sw = whole.toRect().width(), sh = whole.toRect().height();
     QString text;
     if (OnlineState == 4) {
-        p.fillRect(img.rect(), QColor(230, 230, 230));
+        p.fillRect(whole, QColor(230, 230, 230));
         if (CountdownStart <= 0 || CountdownLeft <= 0) {
-            p.fillRect(0, 0, sw, sh, QColor(0, 255, 0));
+            p.fillRect(whole, QColor(0, 255, 0));
         } else {
             const double from = (1.0 - double(CountdownLeft) / CountdownStart) * sw;
             const QColor c = CountdownLeft <= 5    ? QColor(255, 180, 0)
                              : CountdownLeft <= 10 ? QColor(255, 242, 17)
                                                    : QColor(0, 255, 0);
-            p.fillRect(QRectF(from, 0, sw - from, sh), c);
+            p.fillRect(QRectF(from, 0, whole.width() - from, whole.height()), c);
         }
         p.setPen(Qt::black);
         text = "Place your bets";
     } else {
-        p.fillRect(img.rect(), QColor(255, 0, 0));
+        p.fillRect(whole, QColor(255, 0, 0));
         p.setPen(Qt::white);
         text = "No more bets";
     }

@@ -157,9 +157,10 @@ frmCrapTable::frmCrapTable() {
         const QFontMetrics fm(
             platform::WindowFont(QString::fromStdString(TableFontName), 30, true));
         const int w = fm.horizontalAdvance(" Place your bets ");
-        picOnlineStatus = QImage(w, fm.height() + 8, QImage::Format_RGB32);
+        picOnlineStatusUnits = QSize(w, fm.height() + 8);
+        picOnlineStatus = QImage(picOnlineStatusUnits, QImage::Format_RGB32);
         picOnlineStatus.fill(QColor(230, 230, 230));
-        picOnlineStatusBox->resize(picOnlineStatus.size());
+        picOnlineStatusBox->resize(picOnlineStatusUnits);
     }
 
     tmrResize.setInterval(200);

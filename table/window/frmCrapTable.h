@@ -80,8 +80,9 @@ class frmCrapTable final : public QMainWindow, public FormEntry, public BetWindo
 
     // Hidden pictures: the rotating die strips (16 frames of 47 x 41) and their mask.
     QImage picRotatingDice, picRotatingDiceBlue, picRotatingDiceMask;
-    QImage picOnlineStatus;  // painted by ShowOnlineBetStatus
-    QFont picToolsFont;      // the tool picture's font, as FitFontSize leaves it
+    QImage picOnlineStatus;      // painted by ShowOnlineBetStatus, at the screen's pixels
+    QSize picOnlineStatusUnits;  // its size in the window's own pixels
+    QFont picToolsFont;          // the tool picture's font, as FitFontSize leaves it
 
     TableView* picTable = nullptr;
     QLineEdit* txtEnterBet = nullptr;  // the table view's

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include "platform/qt/screen_pixels_qt.h"
 #include "table/draw/table_view_qt.h"
 #include "table/window/frmCrapTable.h"
 
@@ -52,6 +53,11 @@ void SetTableMenuLanguage() {
 void PaintTableOnlineStatus(const std::function<void(QImage&)>& paint) {
     frmCrapTable* table = frmCrapTable::Instance();
     if (!table || table->picOnlineStatus.isNull()) return;
+    // Made afresh at the ratio of the screen the table is on, so its words are as sharp as
+    // the menus; the painter works in the window's pixels.
+    const double k = platform::ScreenPixelRatio(table->picTable);
+    if (platform::PictureRatio(table->picOnlineStatus) != k)
+        table->picOnlineStatus = platform::ScreenPixelImage(table->picOnlineStatusUnits, k);
     paint(table->picOnlineStatus);
     table->RefreshOnlineStatus();
 }

@@ -22,6 +22,8 @@
 #include "game/bet_kinds.h"
 #include "game/defaults.h"
 #include "game/state.h"
+#include "game/window_helpers_qt.h"
+#include "online/state.h"
 #include "platform/qt/screen_pixels_qt.h"
 #include "platform/qt/surface_qt.h"
 #include "table/draw/centre_form.h"
@@ -347,6 +349,31 @@ TEST_F(TableAtScreenPixels, TheRecorderSignIsDrawnAtTheScreensPixels) {
     EXPECT_EQ(shown.size(), QSize(platform::ScreenPixels(kRecorderCellWidth, k),
                                   platform::ScreenPixels(kRecorderCellHeight, k)));
     EXPECT_GT(NewColours(shown, at_one.Image().convertToFormat(QImage::Format_RGB32)), 0.002);
+}
+
+// The online status box ("Place your bets") is drawn at the screen's pixels, at its size
+// in the window.
+TEST_F(TableAtScreenPixels, TheOnlineStatusBoxIsDrawnAtTheScreensPixels) {
+    const double k = Ratio();
+    QLabel* box = table->picOnlineStatusBox;
+    const QSize units = box->size();
+    OnlineState = 4;
+    CountdownStart = 20;
+    CountdownLeft = 8;
+    PaintOnlineBetStatus();
+    ASSERT_TRUE(box->isVisible());
+    const QImage shown = box->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(box->pixmap().deviceIndependentSize().toSize(), units);
+    EXPECT_EQ(box->size(), units);
+    OnlineState = 0;
+    PaintOnlineBetStatus();
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(shown.size(), platform::ScreenPixelSize(units, k));
+    // Its words and its countdown's edge fall inside the window's pixels, which an
+    // enlarged box never shows.
+    if (k != 1) {
+        EXPECT_GT(RepeatedPairsThatDiffer(shown, units.width(), units.height()), 0.01);
+    }
 }
 
 // A window moved to a screen of another ratio builds its pictures again for that one.

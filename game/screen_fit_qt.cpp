@@ -116,13 +116,16 @@ QScrollArea* PutContentInScrollArea(QWidget* host) {
         for (const Child& c : children)
             if (c.w && c.place.top() < below_bar) below_bar = 0;
     }
+    // The layout goes first, with the controls it holds: a control taken off the host while
+    // the host still has the layout is dropped from it, and would never be laid out again
+    // (one shown later would stand at its corner).
+    if (layout) content->setLayout(layout);  // takes it off the host
     for (const Child& c : children) {
         if (!c.w) continue;
         c.w->setParent(content);
         c.w->setGeometry(c.place.translated(0, -below_bar));
         if (c.shown) c.w->show();
     }
-    if (layout) content->setLayout(layout);  // takes it off the host
     content->setMinimumSize(extent - QSize(0, below_bar));
 
     auto* scroll = new QScrollArea;

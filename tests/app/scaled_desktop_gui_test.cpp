@@ -31,6 +31,7 @@
 #include "game/window_helpers_qt.h"
 #include "rollfiles/state.h"
 #include "stats/bets/state.h"
+#include "stats/logs/frmSessions.h"
 #include "stats/logs/state.h"
 #include "stats/rolls/state.h"
 #include "stats/summary/state.h"
@@ -134,6 +135,37 @@ TEST(ScaledDesktop, EveryWindowOpensOnTheFreeAreaWithEveryControlReached) {
     }
     ResetGameModel();
     EXPECT_TRUE(found.str().empty()) << "on " << Rect(FreeArea()) << ":\n" << found.str();
+}
+
+// The Sessions Log on a desktop too small for it: each view, chosen in turn, is laid out
+// in the scroll area as it is in a window of its own size, the views' choice in sight.
+TEST(ScaledDesktop, TheSessionsLogsViewsAreLaidOutInTheScrolledWindow) {
+    FreshGame(13);
+    ScaledTable table;
+    testing::WriteSessionsWithFigures();
+    ShowWindowByName("frmSessions", false);
+    auto* w = static_cast<frmSessions*>(testing::Shown(frmSessions::Instance()));
+    ASSERT_NE(w, nullptr);
+    auto place = [w](const QWidget* c) { return QRect(c->mapTo(w, QPoint(0, 0)), c->size()); };
+    for (const int view : {1, 0, 1}) {
+        w->optDisplay[view]->click();
+        QApplication::processEvents();
+        const QWidget* shown = w->findChild<QWidget*>(view == 1 ? "picRaw" : "picHistogram");
+        ASSERT_NE(shown, nullptr);
+        std::ostringstream found;
+        for (const QWidget* c : {static_cast<const QWidget*>(w->optDisplay[0]),
+                                 static_cast<const QWidget*>(w->optDisplay[1]),
+                                 static_cast<const QWidget*>(w->cmbStat)})
+            if (place(c).intersects(place(shown)))
+                found << "\n  " << testing::Describe(c, {}).toStdString() << " at "
+                      << Rect(place(c)) << " under the view at " << Rect(place(shown));
+        if (view == 1)
+            for (const QLabel* l : w->lblStatName)
+                if (!l->isVisible() || place(l).intersects(place(shown)))
+                    found << "\n  " << l->text().toStdString() << " at " << Rect(place(l))
+                          << (l->isVisible() ? " under the view" : " hidden");
+        EXPECT_TRUE(found.str().empty()) << "view " << view << ":" << found.str();
+    }
 }
 
 // A window that keeps its place opens from the place kept, as after a restart; a place

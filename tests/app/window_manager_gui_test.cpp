@@ -1001,6 +1001,90 @@ TEST(WindowManager, ARollStripInTheTableComesBackWhereItStoodAfterARestart) {
     ResetGameModel();
 }
 
+// The table window's menu bar, in the screen's own pixels.
+QRect TableMenuBarOnServer(const frmCrapTable* table) {
+    const std::optional<ServerPlace> t = PlaceOnServer(static_cast<xcb_window_t>(table->winId()));
+    if (!t) return {};
+    const QWidget* bar = table->menuBar();
+    const QPoint corner = t->client.topLeft() + OnServer(bar->pos());
+    const QPoint size = OnServer(QPoint(bar->width(), bar->height()));
+    return QRect(corner, QSize(size.x(), size.y()));
+}
+
+// The roll strip floating at its first place, over the middle of the table's top, leaves
+// the table's menu bar free. Openbox's title bar is 20 screen pixels, thinner than the
+// strip at every scale: at its first place the strip reached down into the menu bar's row
+// (past Help at 1 and 1.5, over the row's whole height at 2). Where the screen has room
+// above the table it goes up, its bottom edge on the bar's top; on a table at the screen's
+// top, below the bar. It comes back on its pixel after a restart.
+TEST(WindowManager, TheRollStripAtItsFirstPlaceLeavesTheTableMenuBarFree) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    const QRect free = ManagedFreeArea();
+    const auto strip_on_server = [] {
+        const QWidget* strip = frmRolls::Instance();
+        std::optional<ServerPlace> p;
+        if (strip && strip->isVisible() && strip->isWindow())
+            p = PlaceOnServer(static_cast<xcb_window_t>(strip->winId()));
+        return p ? p->client : QRect();
+    };
+    const QRect free_on_server(OnServer(free.topLeft()),
+                               OnServer(free.bottomRight() + QPoint(1, 1)) - QPoint(1, 1));
+    // A fresh start: the table window over the free area, the strip at the table's top.
+    FreshManagedGame();
+    testing::FreshProgramFolder folder;
+    QRect stood;
+    {
+        testing::ProgramTable program(false);
+        OpenStartupGame();
+        program.Show();
+        frmCrapTable* table = program.Table();
+        ASSERT_TRUE(FramedSoon(table));
+        QTest::qWait(1000);  // once the window manager and the program are done
+        const QRect bar = TableMenuBarOnServer(table);
+        stood = strip_on_server();
+        ASSERT_FALSE(stood.isEmpty()) << "the strip is not shown";
+        EXPECT_FALSE(stood.intersects(bar))
+            << "a fresh start: the strip stands at " << Text(stood) << " over the menu bar at "
+            << Text(bar) << " (screen pixels)";
+        EXPECT_TRUE(free_on_server.contains(stood))
+            << "a fresh start: the strip stands at " << Text(stood) << " on the free area "
+            << Text(free_on_server) << " (screen pixels)";
+        SaveGameAsAtExit();
+    }
+    AsAtARestart(folder);
+    {
+        testing::ProgramTable program(false);
+        OpenStartupGame();
+        program.Show();
+        ASSERT_TRUE(FramedSoon(program.Table()));
+        QTest::qWait(1000);
+        const QRect back = strip_on_server();
+        EXPECT_EQ(back, stood) << "stood at " << Text(stood) << ", comes back at " << Text(back)
+                               << " (screen pixels)";
+        EXPECT_FALSE(back.intersects(TableMenuBarOnServer(program.Table())));
+    }
+    // A table lower on the screen: the strip reaches up over its title bar and above it.
+    FreshManagedGame();
+    testing::ProgramTable program;
+    frmCrapTable* table = program.Table();
+    ASSERT_TRUE(
+        PutTable(table, QRect(free.left(), free.top() + 200, free.width(), free.height() - 200)));
+    const QRect outer = table->frameGeometry();
+    RollsWindowPlace.left = static_cast<float>((outer.width() * TwipsPerPixelX - 9520) / 2);
+    RollsWindowPlace.top = static_cast<float>(outer.top() * TwipsPerPixelY);
+    ShowWindowByName("frmRolls", false);
+    QTest::qWait(1000);
+    const QRect bar = TableMenuBarOnServer(table);
+    const QRect s = strip_on_server();
+    ASSERT_FALSE(s.isEmpty()) << "the strip is not shown";
+    EXPECT_FALSE(s.intersects(bar)) << "a table lower down: the strip stands at " << Text(s)
+                                    << " over the menu bar at " << Text(bar) << " (screen pixels)";
+    EXPECT_NEAR(s.bottom() + 1, bar.top(), Rounding())
+        << "a table lower down: the strip stands at " << Text(s) << ", the menu bar at "
+        << Text(bar) << " (screen pixels)";
+    ResetGameModel();
+}
+
 // Configure opens centred over the table window, as every modal window does, also where
 // it then covers the table's title-bar buttons: the table waits for it, buttons and all.
 // It was moved below the table's menu bar there, off the table it belongs to.

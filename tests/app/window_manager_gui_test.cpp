@@ -154,10 +154,14 @@ class FirstExposure final : public QObject {
         if (!window || !window->isExposed()) return false;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->windowHandle() == window && w->objectName() == form_) {
+                const std::optional<ServerPlace> place =
+                    PlaceOnServer(static_cast<xcb_window_t>(window->winId()));
+                // An exposure while the window manager is still making the frame (smaller
+                // than the window it is to hold) is not one the user sees.
+                if (place && !place->frame.contains(place->client)) continue;
                 window_ = w;
                 armed_ = false;
-                seen_ = PlaceOnServer(static_cast<xcb_window_t>(window->winId()));
-                if (!seen_) seen_ = ServerPlace{};
+                seen_ = place ? *place : ServerPlace{};
             }
         return false;
     }
@@ -666,6 +670,81 @@ TEST(WindowManager, AWindowMovedByTheWindowManagerComesBackThereAfterARestart) {
         },
         5000))
         << "stood at " << Text(stood) << ", comes back at " << Text(w->frameGeometry());
+    ResetGameModel();
+}
+
+// Windows left at their first places, below the table's menu bar, come back below it after
+// a restart, also where their layout is taller than the room there (on a 1920x1080 screen
+// scaled by 2). Auto-Play, whose size is not kept, was cut to the free area at its top
+// corner and came back with its frame at 31,0 over the menu bar; the Sessions Log, its
+// layout taller than its kept size, was moved up to stand whole while the table window,
+// shown after the game's windows, had no bars yet, and came back at 1,0.
+TEST(WindowManager, AWindowLeftBelowTheTableMenuBarComesBackBelowItAfterARestart) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    FreshManagedGame();
+    FontSize = 11;  // a fresh copy's; the game file keeps it
+    testing::FreshProgramFolder folder;
+    const FirstOpening windows[] = {
+        {"Auto-Play", "mnuAction", "mnuAutoPlay", "frmAutoPlay"},
+        {"Sessions Log", "mnuStatistics", "mnuSessionsLog", "frmSessions"},
+    };
+    int stood[2] = {};  // the frames' tops, screen pixels
+    {
+        testing::ProgramTable program;
+        frmCrapTable* table = program.Table();
+        ASSERT_TRUE(PutTable(table, ManagedFreeArea()));
+        for (const FirstOpening& o : windows) {
+            FirstExposure exposed(o.form);
+            exposed.Arm();
+            ChooseFromMenu(table, o.menu, o.item, false);
+            ASSERT_TRUE(exposed.Wait()) << o.name << " is not shown";
+            ASSERT_TRUE(FramedSoon(exposed.Window())) << o.name;
+        }
+        table->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(table));
+        QTest::qWait(300);  // once the window manager and the program are done
+        for (int i = 0; i < 2; ++i)
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->objectName() == windows[i].form && t->isVisible())
+                    if (const auto p = PlaceOnServer(static_cast<xcb_window_t>(t->winId())))
+                        stood[i] = p->frame.top();
+        SaveGameAsAtExit();
+    }
+    AsAtARestart(folder);
+    SetKnownWindowFrame({});  // as the program starts: no window framed yet
+    // Their first pictures, shown with the game before the table window is.
+    FirstExposure first_auto_play(windows[0].form), first_log(windows[1].form);
+    first_auto_play.Arm();
+    first_log.Arm();
+    testing::ProgramTable program(false);
+    OpenStartupGame();
+    program.Show();
+    ASSERT_TRUE(first_auto_play.Wait() && first_log.Wait()) << "not reopened";
+    const FirstExposure* first[] = {&first_auto_play, &first_log};
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NEAR(first[i]->Seen()->frame.top(), stood[i], Rounding())
+            << windows[i].name << " left with its frame's top at " << stood[i]
+            << ", first shown at " << Text(*first[i]->Seen()) << " (screen pixels)";
+    frmCrapTable* table = program.Table();
+    ASSERT_TRUE(FramedSoon(table));
+    QTest::qWait(1000);  // once the window manager and the program are done
+    const QRect bars = TableBarsOnServer(table);
+    const int free_bottom = OnServer(QPoint(0, ManagedFreeArea().bottom() + 1)).y();
+    for (const FirstOpening& o : windows) {
+        SCOPED_TRACE(o.name);
+        QWidget* w = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == o.form && t->isVisible()) w = t;
+        ASSERT_NE(w, nullptr) << "not reopened";
+        const std::optional<ServerPlace> now = PlaceOnServer(static_cast<xcb_window_t>(w->winId()));
+        ASSERT_TRUE(now.has_value());
+        EXPECT_GE(now->frame.top(), bars.bottom() + 1 - Rounding())
+            << "the table's bars end at " << bars.bottom() + 1 << ", the window comes back at "
+            << Text(*now) << " (screen pixels)";
+        EXPECT_LE(now->frame.bottom() + 1, free_bottom + Rounding())
+            << "the free area ends at " << free_bottom << ", the window comes back at "
+            << Text(*now) << " (screen pixels)";
+    }
     ResetGameModel();
 }
 

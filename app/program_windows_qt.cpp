@@ -134,6 +134,10 @@ void InstallStartUpCalls(WindowCalls& calls) {
             w->hide();
             w->show();
             w->raise();
+            // Placed where it was left before the table had bars on the screen: kept off
+            // them, and shorter where it is taller than the room below them, once the table
+            // stands framed.
+            if (w->isWindow() && !w->isMaximized()) KeepClearOfTableMenu(w);
         }
         for (QWidget* w : reopened) ReopenedAtStartup().emplace_back(w);
     };

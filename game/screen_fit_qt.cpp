@@ -316,6 +316,11 @@ class FitAsShown final : public QObject {
 
 void FitWindowToScreen(QWidget* w) {
     if (LeftAlone(w)) return;
+    // A window reopened with the game at start-up, before the table window is shown, is
+    // fitted as it is shown again once the table is (ShowTableWindow), below the table's
+    // bars: moved up now to stand whole, one taller than the room below its place came
+    // back over the table's menu bar.
+    if (const QWidget* table = TableWindow(); table && w != table && !table->isVisible()) return;
     const QRect free = FreeArea(w);
     if (free.isEmpty()) return;
     const QMargins m = WindowFrame(w);

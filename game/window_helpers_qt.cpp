@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
@@ -489,43 +488,40 @@ void KeepClearOfKeptAboveWindows(QWidget* window) {
 
 namespace {
 
-// The places on the screen of the items the table window's menu bar shows.
-std::vector<QRect> TableMenuItems(const QMainWindow* table) {
-    std::vector<QRect> out;
-    const auto* bar = qobject_cast<const QMenuBar*>(table->menuWidget());
-    if (!bar || !bar->isVisible()) return out;
-    for (QAction* a : bar->actions()) {
-        if (!a->isVisible() || a->isSeparator()) continue;
-        const QRect r = bar->actionGeometry(a) & bar->rect();
-        if (!r.isEmpty()) out.emplace_back(bar->mapToGlobal(r.topLeft()), r.size());
-    }
-    // Items that no longer fit are reached through the bar's extension button.
-    for (const QWidget* c : bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (!c->isWindow() && c->isVisible())
-            out.emplace_back(c->mapToGlobal(QPoint(0, 0)), c->size());
-    return out;
-}
-
 void ClearOfTableBarItemsNow(QWidget* window, const QWidget*) {
     QMainWindow* table = TableWindow();
     if (!window || window == table || !window->isWindow() || window->isMaximized() ||
         window->isMinimized() || !table || !table->isVisible() || table->isMinimized())
         return;
     QRect outer = OuterPlace(window);
-    const std::vector<QRect> items = TableMenuItems(table);
-    const TitleBarEnds ends = TableTitleBarEnds();
-    bool covers = outer.intersects(ends.icon) || outer.intersects(ends.buttons);
-    // The bar's middle runs from past its icon, and past the last menu item where the
-    // window reaches down into the menu bar, to its buttons.
-    const QRect t = OuterPlace(table);
-    int from = ends.icon.isEmpty() ? t.left() : ends.icon.right() + 1;
-    const int to = ends.buttons.isEmpty() ? t.right() + 1 : ends.buttons.left();
-    for (const QRect& item : items) {
-        covers = covers || outer.intersects(item);
-        if (outer.top() <= item.bottom() && outer.bottom() >= item.top())
-            from = std::max(from, item.right() + 1);
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect work = screen ? screen->availableGeometry() : QRect();
+    // A window on a title bar thinner than itself (openbox's, and any on a scaled screen,
+    // where the bar keeps its height in the screen's pixels) reaches down into the menu
+    // bar's row: it goes up until its bottom edge meets the bar's top, reaching over the
+    // title bar and above it, where it hides none of the table; below the menu bar where
+    // the screen has no room above.
+    const QWidget* menu = table->menuWidget();
+    const QRect menu_bar =
+        menu && menu->isVisible() ? QRect(menu->mapToGlobal(QPoint(0, 0)), menu->size()) : QRect();
+    const QPoint was = outer.topLeft();
+    if (outer.intersects(menu_bar)) {
+        // On a screen scaled by a fraction the bar's bottom edge may fall inside one of the
+        // program's pixels: the window goes one lower, past the bar's last screen pixel.
+        const double ratio = table->devicePixelRatioF();
+        const int down = menu_bar.bottom() + 1 + (ratio == std::floor(ratio) ? 0 : 1);
+        const int up = menu_bar.top() - outer.height();
+        outer.moveTop(work.isEmpty() || up >= work.top() ? up : down);
     }
-    if (!covers) return;
+    const TitleBarEnds ends = TableTitleBarEnds();
+    // The title bar's middle runs from past its icon to its buttons.
+    const QRect t = OuterPlace(table);
+    const int from = ends.icon.isEmpty() ? t.left() : ends.icon.right() + 1;
+    const int to = ends.buttons.isEmpty() ? t.right() + 1 : ends.buttons.left();
+    if (!outer.intersects(ends.icon) && !outer.intersects(ends.buttons)) {
+        if (outer.topLeft() != was) window->move(outer.topLeft());
+        return;
+    }
     // Too wide for the bar's middle, a window that gives way to a narrower size is made
     // as wide as the middle: it stays on the bar, where it hides none of the table.
     const int frame_width = outer.width() - window->width();
@@ -536,12 +532,7 @@ void ClearOfTableBarItemsNow(QWidget* window, const QWidget*) {
     if (outer.width() <= to - from) {
         outer.moveLeft(std::clamp(outer.left(), from, to - outer.width()));
     } else {
-        const QWidget* menu = table->menuWidget();
-        outer.moveTop(menu && menu->isVisible() ? menu->mapToGlobal(QPoint(0, menu->height())).y()
-                                                : table->geometry().top());
-        const QScreen* screen =
-            window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-        const QRect work = screen ? screen->availableGeometry() : QRect();
+        outer.moveTop(!menu_bar.isEmpty() ? menu_bar.bottom() + 1 : table->geometry().top());
         if (!work.isEmpty() && outer.bottom() > work.bottom())
             outer.moveTop(std::max(work.top(), work.bottom() + 1 - outer.height()));
     }

@@ -238,14 +238,31 @@ void frmFile::SetLanguageCaptions() {
     cmdCancel->setText(Q(c.cancel));
 }
 
+bool frmFile::KeptPlaceOnFreeArea() const {
+    const QWidget* over = parentWidget() ? parentWidget() : this;
+    const QScreen* screen = over->screen() ? over->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return false;
+    const double tw = kTwipsPerPixel;
+    const QRect kept(static_cast<int>(std::lround(FileWindowLeft / tw)),
+                     static_cast<int>(std::lround(FileWindowTop / tw)),
+                     static_cast<int>(std::lround(FileWindowWidth / tw)),
+                     static_cast<int>(std::lround(FileWindowHeight / tw)));
+    return screen->availableGeometry().contains(kept);
+}
+
 void frmFile::Form_Load() {
     SetLanguageCaptions();
     if (!loaded_) {
-        if (FileWindowWidth != 0)
+        // It comes back where it was left when that place is whole on the screen's free
+        // area. Else, and the first time, it opens centred over the window it was opened
+        // from (the table's), kept on the free area: a place kept on a larger screen, or
+        // on one of another scale where the same pixels lie further right and lower, would
+        // push it into the screen's corner.
+        if (FileWindowWidth != 0 && KeptPlaceOnFreeArea())
             PlaceDialog(*this, 0, nullptr, FileWindowLeft, FileWindowTop, FileWindowWidth,
                         FileWindowHeight);
         else
-            PlaceDialog(*this, 1, nullptr, 0, 0, 0, 0);
+            PlaceDialog(*this, 2, parentWidget(), 0, 0, FileWindowWidth, FileWindowHeight);
         std::string start = FileDialogStartFolder(FileKind);
         if (!SetDirPath(start)) {
             RecordError("Path not found", kErrPathNotFound, "Form File Form_Load");

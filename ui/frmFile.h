@@ -102,6 +102,8 @@ class frmFile : public QDialog {
     // The window as wide as the widest file type needs, its list as wide as its entries.
     void WidenForFileTypes();
     void SelectDriveOf(const std::string& folder);
+    // Whether the place the dialog was left at lies whole on its screen's free area.
+    bool KeptPlaceOnFreeArea() const;
 
     std::string dir_path_;
     std::string file_pattern_ = "*.rol";

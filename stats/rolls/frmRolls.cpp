@@ -242,8 +242,8 @@ void frmRolls::Configure() {
     if (RollsLocation < 0 || RollsLocation > 5) RollsLocation = 0;
     if (RollsWindowOpen) mnuLocation_Click(RollsLocation);
     // Its first place over the table's top, or one kept from a desktop of another scale,
-    // may lie over the table's menu items or title-bar buttons: the strip moves clear of
-    // them. A kept place clear of them stays.
+    // may reach into the table's menu bar or lie over its title-bar buttons: the strip
+    // moves clear of them. A kept place clear of them stays.
     if (RollsLocation == 0 && isWindow()) KeepClearOfTableBarItems(this);
 }
 

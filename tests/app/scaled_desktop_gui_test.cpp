@@ -2,8 +2,8 @@
 // one, as a 1920x1080 screen scaled by 1.5 or 2 gives; CTest runs these checks on both),
 // with every control it shows on the window or reached by scrolling; a place kept from an
 // earlier run off the screen comes back onto it; the roll strip opens clear of the table
-// window's menu items and title-bar buttons (CTest checks the strip on the 1920x1080
-// desktop too, where it keeps its first place over the table's title bar).
+// window's menu bar and title-bar buttons (CTest checks the strip on the 1920x1080
+// desktop too).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -244,6 +244,13 @@ std::vector<std::string> StripCovers(const QWidget* strip, const QMainWindow* ta
     return StripCovers(strip->frameGeometry(), table);
 }
 
+// The table window's menu bar on the screen: the strip leaves all of it free, the row
+// right of the last item too.
+QRect MenuBarOnScreen(const QMainWindow* table) {
+    const QMenuBar* bar = table->menuBar();
+    return QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
     std::string out;
     for (const std::string& l : lines) out += "\n  " + l;
@@ -272,7 +279,14 @@ TEST(ScaledDesktop, TheRollStripOpensClearOfTheTableTitleBarButtons) {
     EXPECT_TRUE(StripCovers(strip, t).empty())
         << "strip " << Rect(s) << " on the table " << Rect(outer) << " covers"
         << Joined(StripCovers(strip, t));
-    EXPECT_LE(s.right(), outer.right()) << "strip " << Rect(s) << ", table " << Rect(outer);
+    EXPECT_FALSE(s.intersects(MenuBarOnScreen(t)))
+        << "strip " << Rect(s) << " over the menu bar " << Rect(MenuBarOnScreen(t));
+    // On the title bar it is made as narrow as the bar's middle; this desktop's title bar
+    // (none without a window manager) is thinner than the strip, which goes below the
+    // menu bar, the screen having no room above the table.
+    if (s.bottom() < MenuBarOnScreen(t).top()) {
+        EXPECT_LE(s.right(), outer.right()) << "strip " << Rect(s) << ", table " << Rect(outer);
+    }
     EXPECT_TRUE(free.contains(s)) << "strip " << Rect(s) << " on " << Rect(free);
 }
 
@@ -302,17 +316,21 @@ TEST(ScaledDesktop, TheRollStripOfAFreshStartOpensOverTheTableTopClearOfItsMenuI
     EXPECT_TRUE(StripCovers(strip, t).empty())
         << "strip " << Rect(s) << " on the table " << Rect(outer) << " covers"
         << Joined(StripCovers(strip, t));
-    // Over the table's top: on its title bar, or just below its menu bar where the bar
-    // has no room for it.
-    EXPECT_TRUE(s.top() == outer.top() || s.top() == MenuBarBottom(t))
+    // Over the table's top, clear of its menu bar: on its title bar where the bar is as
+    // tall as the strip, else just below the menu bar (the table stands at the screen's
+    // top, with no room above it).
+    const QRect bar = MenuBarOnScreen(t);
+    EXPECT_FALSE(s.intersects(bar)) << "strip " << Rect(s) << " over the menu bar " << Rect(bar);
+    // (On a screen scaled by a fraction, a pixel lower: the bar may end inside one.)
+    EXPECT_TRUE(s.bottom() < bar.top() || (s.top() > bar.bottom() && s.top() <= bar.bottom() + 2))
         << "strip " << Rect(s) << ", table " << Rect(outer) << ", menu bar bottom "
         << MenuBarBottom(t);
     EXPECT_TRUE(FreeArea().contains(s)) << "strip " << Rect(s) << " on " << Rect(FreeArea());
-    // Where the table's menu items end left of it, the strip keeps its first place,
-    // centred over the table's top.
+    // Where the table's title bar is wide enough for it, the strip keeps its first place
+    // across, centred over the table's top.
     if (FreeArea().width() >= 1920) {
         const double left = (outer.width() * TwipsPerPixelX - 9520) / 2.0 / TwipsPerPixelX;
-        EXPECT_EQ(s.topLeft(), QPoint(static_cast<int>(std::lround(left)), outer.top()))
+        EXPECT_EQ(s.left(), static_cast<int>(std::lround(left)))
             << "strip " << Rect(s) << " on the table " << Rect(outer);
     }
 }
@@ -360,9 +378,10 @@ TEST(ScaledDesktop, TheRollStripKeptOverTheTableMenuBarOpensClearOfItsItems) {
         RollsWindowPlace.top = static_cast<float>(p.top() * TwipsPerPixelY);
         RollsWindowPlace.width = static_cast<float>(p.width() * TwipsPerPixelX);
         RollsWindowPlace.height = static_cast<float>(p.height() * TwipsPerPixelY);
-        // A kept place over the menu items, where the bar has no room for the strip
-        // right of them, is not one to keep.
-        const bool stays = k.stays && StripCovers(p, t).empty();
+        // A kept place over the menu bar is not one to keep (the title bar of this desktop,
+        // none without a window manager, is thinner than the strip).
+        const bool stays =
+            k.stays && StripCovers(p, t).empty() && !p.intersects(MenuBarOnScreen(t));
         ShowWindowByName("frmRolls", true);
         QApplication::processEvents();
         QWidget* strip = testing::Newest("frmRolls");
@@ -371,6 +390,9 @@ TEST(ScaledDesktop, TheRollStripKeptOverTheTableMenuBarOpensClearOfItsItems) {
         EXPECT_TRUE(StripCovers(strip, t).empty())
             << k.name << ": kept at " << Rect(p) << ", opens at " << Rect(s) << " on the table "
             << Rect(outer) << ", covering" << Joined(StripCovers(strip, t));
+        EXPECT_FALSE(s.intersects(MenuBarOnScreen(t)))
+            << k.name << ": kept at " << Rect(p) << ", opens at " << Rect(s)
+            << " over the menu bar " << Rect(MenuBarOnScreen(t));
         EXPECT_TRUE(FreeArea().contains(s)) << k.name << ": " << Rect(s);
         if (stays) {
             EXPECT_EQ(s.topLeft(), p.topLeft()) << k.name;
@@ -461,9 +483,10 @@ TEST(ScaledDesktop, ATableKeptLargerThanTheDesktopIsDrawnWithinItsWindow) {
     }
 }
 
-// A table window whose title bar has less room right of its menu items than the strip
-// is wide (a small desktop's, or one made narrower): the strip at its first place lies
-// on the bar, made narrower, and hides none of the drawn table below it.
+// A table window with less room right of its menu items than the strip is wide (a small
+// desktop's, or one made narrower), with room above it on the screen: the strip at its
+// first place reaches up from the top of the menu bar, clear of it, and hides none of the
+// drawn table below it.
 TEST(ScaledDesktop, TheRollStripAtItsFirstPlaceHidesNoneOfTheDrawnTable) {
     const int strip_width = static_cast<int>(std::lround(9520.0 / TwipsPerPixelX));
     for (const int room : {strip_width - 40, strip_width / 2}) {
@@ -477,8 +500,8 @@ TEST(ScaledDesktop, TheRollStripAtItsFirstPlaceHidesNoneOfTheDrawnTable) {
             if (a->isVisible())
                 items_end = std::max(items_end, t->menuBar()->actionGeometry(a).right() + 1);
         const QRect free = FreeArea();
-        t->move(free.topLeft());
-        t->resize(std::min(free.width(), items_end + room), t->height());
+        t->move(free.topLeft() + QPoint(0, 60));
+        t->resize(std::min(free.width(), items_end + room), free.height() - 60);
         (void)QTest::qWaitFor([&] { return TableOutsideItsWindow(t).empty(); }, 3000);
         const QRect outer = t->frameGeometry();
         // The first place, as a fresh start gives it: centred over the table window's top.
@@ -495,7 +518,10 @@ TEST(ScaledDesktop, TheRollStripAtItsFirstPlaceHidesNoneOfTheDrawnTable) {
             << "room " << room << ": strip " << Rect(s) << " over the drawn table " << Rect(drawn);
         EXPECT_TRUE(StripCovers(strip, t).empty()) << "room " << room << ": strip " << Rect(s)
                                                    << " covers" << Joined(StripCovers(strip, t));
-        EXPECT_EQ(s.top(), outer.top()) << "room " << room << ": strip " << Rect(s);
+        const QRect bar = MenuBarOnScreen(t);
+        EXPECT_FALSE(s.intersects(bar))
+            << "room " << room << ": strip " << Rect(s) << " over the menu bar " << Rect(bar);
+        EXPECT_EQ(s.bottom() + 1, bar.top()) << "room " << room << ": strip " << Rect(s);
         strip->close();
         QApplication::processEvents();
     }

@@ -154,10 +154,14 @@ class FirstExposure final : public QObject {
         if (!window || !window->isExposed()) return false;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->windowHandle() == window && w->objectName() == form_) {
+                const std::optional<ServerPlace> place =
+                    PlaceOnServer(static_cast<xcb_window_t>(window->winId()));
+                // An exposure while the window manager is still making the frame (smaller
+                // than the window it is to hold) is not one the user sees.
+                if (place && !place->frame.contains(place->client)) continue;
                 window_ = w;
                 armed_ = false;
-                seen_ = PlaceOnServer(static_cast<xcb_window_t>(window->winId()));
-                if (!seen_) seen_ = ServerPlace{};
+                seen_ = place ? *place : ServerPlace{};
             }
         return false;
     }
@@ -669,6 +673,81 @@ TEST(WindowManager, AWindowMovedByTheWindowManagerComesBackThereAfterARestart) {
     ResetGameModel();
 }
 
+// Windows left at their first places, below the table's menu bar, come back below it after
+// a restart, also where their layout is taller than the room there (on a 1920x1080 screen
+// scaled by 2). Auto-Play, whose size is not kept, was cut to the free area at its top
+// corner and came back with its frame at 31,0 over the menu bar; the Sessions Log, its
+// layout taller than its kept size, was moved up to stand whole while the table window,
+// shown after the game's windows, had no bars yet, and came back at 1,0.
+TEST(WindowManager, AWindowLeftBelowTheTableMenuBarComesBackBelowItAfterARestart) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    FreshManagedGame();
+    FontSize = 11;  // a fresh copy's; the game file keeps it
+    testing::FreshProgramFolder folder;
+    const FirstOpening windows[] = {
+        {"Auto-Play", "mnuAction", "mnuAutoPlay", "frmAutoPlay"},
+        {"Sessions Log", "mnuStatistics", "mnuSessionsLog", "frmSessions"},
+    };
+    int stood[2] = {};  // the frames' tops, screen pixels
+    {
+        testing::ProgramTable program;
+        frmCrapTable* table = program.Table();
+        ASSERT_TRUE(PutTable(table, ManagedFreeArea()));
+        for (const FirstOpening& o : windows) {
+            FirstExposure exposed(o.form);
+            exposed.Arm();
+            ChooseFromMenu(table, o.menu, o.item, false);
+            ASSERT_TRUE(exposed.Wait()) << o.name << " is not shown";
+            ASSERT_TRUE(FramedSoon(exposed.Window())) << o.name;
+        }
+        table->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(table));
+        QTest::qWait(300);  // once the window manager and the program are done
+        for (int i = 0; i < 2; ++i)
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->objectName() == windows[i].form && t->isVisible())
+                    if (const auto p = PlaceOnServer(static_cast<xcb_window_t>(t->winId())))
+                        stood[i] = p->frame.top();
+        SaveGameAsAtExit();
+    }
+    AsAtARestart(folder);
+    SetKnownWindowFrame({});  // as the program starts: no window framed yet
+    // Their first pictures, shown with the game before the table window is.
+    FirstExposure first_auto_play(windows[0].form), first_log(windows[1].form);
+    first_auto_play.Arm();
+    first_log.Arm();
+    testing::ProgramTable program(false);
+    OpenStartupGame();
+    program.Show();
+    ASSERT_TRUE(first_auto_play.Wait() && first_log.Wait()) << "not reopened";
+    const FirstExposure* first[] = {&first_auto_play, &first_log};
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NEAR(first[i]->Seen()->frame.top(), stood[i], Rounding())
+            << windows[i].name << " left with its frame's top at " << stood[i]
+            << ", first shown at " << Text(*first[i]->Seen()) << " (screen pixels)";
+    frmCrapTable* table = program.Table();
+    ASSERT_TRUE(FramedSoon(table));
+    QTest::qWait(1000);  // once the window manager and the program are done
+    const QRect bars = TableBarsOnServer(table);
+    const int free_bottom = OnServer(QPoint(0, ManagedFreeArea().bottom() + 1)).y();
+    for (const FirstOpening& o : windows) {
+        SCOPED_TRACE(o.name);
+        QWidget* w = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == o.form && t->isVisible()) w = t;
+        ASSERT_NE(w, nullptr) << "not reopened";
+        const std::optional<ServerPlace> now = PlaceOnServer(static_cast<xcb_window_t>(w->winId()));
+        ASSERT_TRUE(now.has_value());
+        EXPECT_GE(now->frame.top(), bars.bottom() + 1 - Rounding())
+            << "the table's bars end at " << bars.bottom() + 1 << ", the window comes back at "
+            << Text(*now) << " (screen pixels)";
+        EXPECT_LE(now->frame.bottom() + 1, free_bottom + Rounding())
+            << "the free area ends at " << free_bottom << ", the window comes back at "
+            << Text(*now) << " (screen pixels)";
+    }
+    ResetGameModel();
+}
+
 // A window kept above the table (chosen with Ctrl) has a minimise button of its own, and
 // the window manager's minimise takes that window alone: the table and the roll strip stay
 // on the screen. Minimised, the table takes the window kept above it along, and restored
@@ -998,6 +1077,90 @@ TEST(WindowManager, ARollStripInTheTableComesBackWhereItStoodAfterARestart) {
     ASSERT_TRUE(now.has_value());
     EXPECT_TRUE(Near(*now, stood)) << "stood at " << stood.x() << "," << stood.y()
                                    << ", then moves to " << now->x() << "," << now->y();
+    ResetGameModel();
+}
+
+// The table window's menu bar, in the screen's own pixels.
+QRect TableMenuBarOnServer(const frmCrapTable* table) {
+    const std::optional<ServerPlace> t = PlaceOnServer(static_cast<xcb_window_t>(table->winId()));
+    if (!t) return {};
+    const QWidget* bar = table->menuBar();
+    const QPoint corner = t->client.topLeft() + OnServer(bar->pos());
+    const QPoint size = OnServer(QPoint(bar->width(), bar->height()));
+    return QRect(corner, QSize(size.x(), size.y()));
+}
+
+// The roll strip floating at its first place, over the middle of the table's top, leaves
+// the table's menu bar free. Openbox's title bar is 20 screen pixels, thinner than the
+// strip at every scale: at its first place the strip reached down into the menu bar's row
+// (past Help at 1 and 1.5, over the row's whole height at 2). Where the screen has room
+// above the table it goes up, its bottom edge on the bar's top; on a table at the screen's
+// top, below the bar. It comes back on its pixel after a restart.
+TEST(WindowManager, TheRollStripAtItsFirstPlaceLeavesTheTableMenuBarFree) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    const QRect free = ManagedFreeArea();
+    const auto strip_on_server = [] {
+        const QWidget* strip = frmRolls::Instance();
+        std::optional<ServerPlace> p;
+        if (strip && strip->isVisible() && strip->isWindow())
+            p = PlaceOnServer(static_cast<xcb_window_t>(strip->winId()));
+        return p ? p->client : QRect();
+    };
+    const QRect free_on_server(OnServer(free.topLeft()),
+                               OnServer(free.bottomRight() + QPoint(1, 1)) - QPoint(1, 1));
+    // A fresh start: the table window over the free area, the strip at the table's top.
+    FreshManagedGame();
+    testing::FreshProgramFolder folder;
+    QRect stood;
+    {
+        testing::ProgramTable program(false);
+        OpenStartupGame();
+        program.Show();
+        frmCrapTable* table = program.Table();
+        ASSERT_TRUE(FramedSoon(table));
+        QTest::qWait(1000);  // once the window manager and the program are done
+        const QRect bar = TableMenuBarOnServer(table);
+        stood = strip_on_server();
+        ASSERT_FALSE(stood.isEmpty()) << "the strip is not shown";
+        EXPECT_FALSE(stood.intersects(bar))
+            << "a fresh start: the strip stands at " << Text(stood) << " over the menu bar at "
+            << Text(bar) << " (screen pixels)";
+        EXPECT_TRUE(free_on_server.contains(stood))
+            << "a fresh start: the strip stands at " << Text(stood) << " on the free area "
+            << Text(free_on_server) << " (screen pixels)";
+        SaveGameAsAtExit();
+    }
+    AsAtARestart(folder);
+    {
+        testing::ProgramTable program(false);
+        OpenStartupGame();
+        program.Show();
+        ASSERT_TRUE(FramedSoon(program.Table()));
+        QTest::qWait(1000);
+        const QRect back = strip_on_server();
+        EXPECT_EQ(back, stood) << "stood at " << Text(stood) << ", comes back at " << Text(back)
+                               << " (screen pixels)";
+        EXPECT_FALSE(back.intersects(TableMenuBarOnServer(program.Table())));
+    }
+    // A table lower on the screen: the strip reaches up over its title bar and above it.
+    FreshManagedGame();
+    testing::ProgramTable program;
+    frmCrapTable* table = program.Table();
+    ASSERT_TRUE(
+        PutTable(table, QRect(free.left(), free.top() + 200, free.width(), free.height() - 200)));
+    const QRect outer = table->frameGeometry();
+    RollsWindowPlace.left = static_cast<float>((outer.width() * TwipsPerPixelX - 9520) / 2);
+    RollsWindowPlace.top = static_cast<float>(outer.top() * TwipsPerPixelY);
+    ShowWindowByName("frmRolls", false);
+    QTest::qWait(1000);
+    const QRect bar = TableMenuBarOnServer(table);
+    const QRect s = strip_on_server();
+    ASSERT_FALSE(s.isEmpty()) << "the strip is not shown";
+    EXPECT_FALSE(s.intersects(bar)) << "a table lower down: the strip stands at " << Text(s)
+                                    << " over the menu bar at " << Text(bar) << " (screen pixels)";
+    EXPECT_NEAR(s.bottom() + 1, bar.top(), Rounding())
+        << "a table lower down: the strip stands at " << Text(s) << ", the menu bar at "
+        << Text(bar) << " (screen pixels)";
     ResetGameModel();
 }
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "table/window/frmCrapTable.h"
 #include "table/window/menus_qt.h"
 #include "ui/frmFile.h"
+#include "ui/state.h"
 
 namespace marlowen {
 namespace {
@@ -105,6 +107,71 @@ TEST_F(SaveAsWindow, AFailedSaveAsLeavesTheTitleAndTheNextSaveOnTheOldGame) {
     EXPECT_TRUE(Holds(Read(keep), OnlineGameName)) << "Save writes the game the title names";
     EXPECT_EQ(Title(), "Marlowen (keep.crp)");
     EXPECT_TRUE(Boxes().Shown().size() == 1u) << "only the failed save was told";
+}
+
+// Game > Save As: the file dialog opens over the table window, centred on it, the first
+// time and where the place it was left at is not whole on the screen's free area (a place
+// kept on a larger screen, or on a screen of another scale where the same pixels lie
+// further right and lower: moved onto the screen from there, it opened pushed into the
+// screen's bottom-right corner). A place left whole on the free area is where it opens.
+TEST_F(SaveAsWindow, TheFileDialogOpensCentredOverTheTableUnlessLeftWholeOnTheScreen) {
+    const QRect free = table_->screen()->availableGeometry();
+    // The table over the free area's right part, so that its middle is not the screen's.
+    const int aside = free.width() / 5;
+    table_->move(free.left() + aside, free.top());
+    table_->resize(free.width() - aside, free.height());
+    QApplication::processEvents();
+    struct Kept {
+        const char* name;
+        QRect place;  // the dialog's outer place, pixels; none the first time
+        bool stays;
+    } const kept[] = {
+        {"the first time", {}, false},
+        {"left past the free area's bottom-right corner",
+         {free.right() - 200, free.bottom() - 150, 626, 444},
+         false},
+        {"left at 1920x1080's middle", {646, 306, 628, 465}, false},
+        {"left whole on the free area", {free.left() + 10, free.top() + 20, 626, 444}, true},
+    };
+    for (const Kept& k : kept) {
+        SCOPED_TRACE(k.name);
+        FileWindowLeft = static_cast<float>(k.place.left() * 15);
+        FileWindowTop = static_cast<float>(k.place.top() * 15);
+        FileWindowWidth = static_cast<float>(k.place.width() * 15);
+        FileWindowHeight = static_cast<float>(k.place.height() * 15);
+        if (k.place.isNull()) FileWindowWidth = FileWindowHeight = 0;
+        const bool whole = free.contains(k.place);
+        if (!k.place.isNull() && whole != k.stays) continue;  // a free area too small for it
+        QRect opened;
+        QTimer look;
+        look.setInterval(10);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<frmFile*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            look.stop();
+            opened = dialog->frameGeometry();
+            QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+        });
+        look.start();
+        Menu("mnuSaveAs");
+        ASSERT_FALSE(opened.isNull()) << "no file dialog";
+        const QRect table = table_->frameGeometry();
+        EXPECT_TRUE(free.contains(opened))
+            << "opens at " << opened.x() << "," << opened.y() << " " << opened.width() << "x"
+            << opened.height() << ", off the free area";
+        if (k.stays) {
+            EXPECT_EQ(opened.topLeft(), k.place.topLeft());
+        } else {
+            EXPECT_NEAR(opened.center().x(), table.center().x(), 1)
+                << "opens at " << opened.x() << "," << opened.y() << " " << opened.width() << "x"
+                << opened.height() << " over the table at " << table.x() << "," << table.y() << " "
+                << table.width() << "x" << table.height();
+            EXPECT_NEAR(opened.center().y(), table.center().y(), 1)
+                << "opens at " << opened.x() << "," << opened.y() << " " << opened.width() << "x"
+                << opened.height() << " over the table at " << table.x() << "," << table.y() << " "
+                << table.width() << "x" << table.height();
+        }
+    }
 }
 
 }  // namespace

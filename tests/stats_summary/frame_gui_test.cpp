@@ -276,6 +276,48 @@ TEST_F(StatsFrame, TheRefreshReachesEveryOpenWindowAndPacesItselfInHyperDrive) {
     EXPECT_EQ(a->repaints, a0 + 4) << "nothing pending, nothing painted";
 }
 
+// The paint held back for the windows when Hyper-Drive stops: the windows get it, the
+// status boxes only if nothing drew them after the run's changes (the stop draws them with
+// the table, except at the bankroll limit, which leaves the table as it is).
+TEST_F(StatsFrame, TheHeldBackPaintAfterAStopDrawsTheStatusBoxesOnlyIfTheStopDidNot) {
+    // clang-format off
+    const struct { const char* stop; bool boxes_drawn; int boxes_after; } cases[] = {
+        {"the table drawn where the run ended", true,  0},
+        {"at the bankroll limit, no drawing",   false, 1},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stop);
+        ScopedFakeClock time;
+        ProbeWindow* a = Open();
+        int status = 0;
+        Windows().DrawPlayerStatus = [&] {
+            ++status;
+            NoteStatusBoxesDrawn();
+        };
+        RefreshStatisticsWindowsThrottled();  // before the run: the boxes drawn
+        ASSERT_EQ(status, 1);
+        HyperDrive = true;
+        RefreshStatisticsWindowsThrottled();  // the run's first change paints
+        time.clock.Advance(4);
+        RefreshStatisticsWindowsThrottled();  // held back
+        const int painted = a->repaints;
+        HyperDrive = false;
+        if (c.boxes_drawn) {
+            Windows().DrawPlayerStatus();  // as the stop's drawing of the table does
+            ASSERT_EQ(status, 2);
+        }
+        status = 0;
+        FlushStatisticsPaint();  // what the timer does once the run stops
+        EXPECT_EQ(a->repaints, painted + 1) << "the windows show the last change";
+        EXPECT_EQ(status, c.boxes_after);
+        RefreshStatisticsWindowsThrottled();  // a change outside Hyper-Drive: the next run's
+                                              // first change paints at once again
+        a->close();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(StatsFrame, InHyperDriveASlowPaintGivesTheRunEightTimesItsLengthBeforeTheNext) {
     ScopedFakeClock time;
     ProbeWindow* a = Open();

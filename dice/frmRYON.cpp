@@ -419,8 +419,9 @@ void frmRYON::PaintCell(const RyonCellPlace& place, bool numbers, const QFont& f
         const auto px = [ratio](int v) {
             return ratio == 1 ? v : static_cast<int>(std::lround(v * ratio));
         };
-        // The picture itself goes to the surface and back: a copy shared with it would
-        // be copied whole by each change of its ratio, twice a cell.
+        // The picture itself goes to the surface and back: shared with it, the whole
+        // picture would be copied for each die cell (at its first drawing, and at each
+        // change of its ratio on a scaled screen).
         platform::QtSurface surface(1, 1);
         surface.Image() = std::move(picture_);
         surface.Image().setDevicePixelRatio(1);

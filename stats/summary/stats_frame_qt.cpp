@@ -957,9 +957,14 @@ void RefreshStatisticsWindowsThrottled() {
         t.timer = new QTimer(qApp);
         t.timer->setSingleShot(true);
         QObject::connect(t.timer, &QTimer::timeout, [] {
-            Throttle().timer_armed = false;
+            PaintThrottle& held = Throttle();
+            held.timer_armed = false;
+            const std::uint32_t start = timeGetTime();
             FlushStatisticsPaint();
-            Throttle().last = timeGetTime();
+            held.last = timeGetTime();
+            // The timer's paint gives the run its time after it as the run's own paints do.
+            if (HyperDrive)
+                held.gap = std::max(kHyperDrivePaintMs, kRunPerPaintTime * (held.last - start));
         });
     }
     if (!t.timer_armed) {

@@ -347,6 +347,33 @@ TEST_F(StatsFrame, InHyperDriveASlowPaintGivesTheRunEightTimesItsLengthBeforeThe
     EXPECT_EQ(a->repaints, a0 + 7 + 1) << "the held change painted at the stop";
 }
 
+// The change held back in Hyper-Drive, painted by the throttle's timer when the message loop
+// has its turn (the clock standing still meanwhile): that paint, 20 ms long, holds the run's
+// next paint for 160 ms as a paint the run makes does.
+TEST_F(StatsFrame, InHyperDriveThePaintTheTimerMakesGivesTheRunEightTimesItsLength) {
+    ScopedFakeClock time;
+    ProbeWindow* a = Open();
+    RefreshStatisticsWindowsThrottled();  // outside Hyper-Drive: the run's first change paints
+    HyperDrive = true;
+    RefreshStatisticsWindowsThrottled();  // the run's first paint, at once and 0 ms long
+    const int before = a->repaints;
+    time.clock.Advance(4);
+    RefreshStatisticsWindowsThrottled();  // held back: the timer is due 46 ms on
+    ASSERT_EQ(a->repaints, before);
+    a->while_painting = [&] { time.clock.Advance(20); };
+    // However long the machine takes to give the loop its turn (the timer counts real time).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a->repaints == before + 1; }, 60'000));
+    a->while_painting = nullptr;
+    time.clock.Advance(159);
+    RefreshStatisticsWindowsThrottled();
+    EXPECT_EQ(a->repaints, before + 1) << "a paint of 20 ms holds the run's next for 160 ms";
+    time.clock.Advance(1);
+    RefreshStatisticsWindowsThrottled();
+    EXPECT_EQ(a->repaints, before + 2);
+    HyperDrive = false;
+    RefreshStatisticsWindowsThrottled();  // the next run starts afresh
+}
+
 // A widget whose paint takes 20 ms of the program's clock.
 class SlowPaintWidget final : public QWidget {
   public:

@@ -347,6 +347,18 @@ TEST_F(StatsFrame, InHyperDriveASlowPaintGivesTheRunEightTimesItsLengthBeforeThe
     EXPECT_EQ(a->repaints, a0 + 7 + 1) << "the held change painted at the stop";
 }
 
+// In Hyper-Drive, after a paint: the run's changes held back until `gap_ms` have passed
+// since, then painted.
+void ExpectTheNextPaintAfter(ScopedFakeClock& time, const ProbeWindow& a, int gap_ms) {
+    const int painted = a.repaints;
+    time.clock.Advance(gap_ms - 1);
+    RefreshStatisticsWindowsThrottled();
+    EXPECT_EQ(a.repaints, painted) << "held back for " << gap_ms << " ms";
+    time.clock.Advance(1);
+    RefreshStatisticsWindowsThrottled();
+    EXPECT_EQ(a.repaints, painted + 1) << "painted after " << gap_ms << " ms";
+}
+
 // The change held back in Hyper-Drive, painted by the throttle's timer when the message loop
 // has its turn (the clock standing still meanwhile): that paint, 20 ms long, holds the run's
 // next paint for 160 ms as a paint the run makes does.
@@ -364,12 +376,7 @@ TEST_F(StatsFrame, InHyperDriveThePaintTheTimerMakesGivesTheRunEightTimesItsLeng
     // However long the machine takes to give the loop its turn (the timer counts real time).
     ASSERT_TRUE(QTest::qWaitFor([&] { return a->repaints == before + 1; }, 60'000));
     a->while_painting = nullptr;
-    time.clock.Advance(159);
-    RefreshStatisticsWindowsThrottled();
-    EXPECT_EQ(a->repaints, before + 1) << "a paint of 20 ms holds the run's next for 160 ms";
-    time.clock.Advance(1);
-    RefreshStatisticsWindowsThrottled();
-    EXPECT_EQ(a->repaints, before + 2);
+    ExpectTheNextPaintAfter(time, *a, 160);  // a paint of 20 ms holds the run's next
     HyperDrive = false;
     RefreshStatisticsWindowsThrottled();  // the next run starts afresh
 }
@@ -402,12 +409,8 @@ TEST_F(StatsFrame, InHyperDriveTheWindowsOwnPaintsCountInThePaintTheRunWaitsBy) 
     const int paints = slow.paints;
     RefreshStatisticsWindowsThrottled();  // the run's first paint
     EXPECT_EQ(slow.paints, paints + 1) << "the widget's paint comes with the windows' paint";
-    time.clock.Advance(159);
-    RefreshStatisticsWindowsThrottled();
-    EXPECT_EQ(a->repaints, before + 1) << "a paint of 20 ms holds the run's next for 160 ms";
-    time.clock.Advance(1);
-    RefreshStatisticsWindowsThrottled();
-    EXPECT_EQ(a->repaints, before + 2);
+    ASSERT_EQ(a->repaints, before + 1);
+    ExpectTheNextPaintAfter(time, *a, 160);  // a paint of 20 ms holds the run's next
     HyperDrive = false;
     a->while_painting = nullptr;
 }

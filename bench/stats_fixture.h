@@ -91,6 +91,32 @@ class ProcessorClock final : public platform::Clock {
 // Which clock paces the paints of a run.
 enum class PaintClock { kWall, kProcessor };
 
+// The work around the runs' starts and stops on this thread's processor time, in seconds,
+// summed while `timed` is set: the table's drawings (RedrawTable, its status boxes with it),
+// the start's bare table and banner, and after the run the paint the throttle held back for
+// the windows and the message turn that shows it.
+struct RunEnds {
+    bool timed = false;
+    double table = 0, start = 0, held_back = 0, shown = 0;
+};
+inline RunEnds& TimedRunEnds() {
+    static RunEnds ends;
+    return ends;
+}
+
+// `call` timed into `into` of TimedRunEnds() while it is timing (a few calls a run).
+template <class... A>
+void TimeRunEnd(WindowCall<void(A...)>& call, double RunEnds::*into) {
+    if (!call.Filled()) return;
+    call = [kept = call, into](A... args) {
+        RunEnds& ends = TimedRunEnds();
+        const bool timed = ends.timed;
+        const double start = timed ? CpuSeconds() : 0;
+        kept(std::forward<A>(args)...);
+        if (timed) ends.*into += CpuSeconds() - start;
+    };
+}
+
 // The window calls of the windows the runs open, as the program installs them at start-up
 // (every run has them, the one with no window too), with workload B's bets put up again
 // at each turn of the message loop. The loop itself runs every 256th turn: often enough
@@ -124,6 +150,9 @@ inline void InstallRunWindowCalls(PaintClock clock) {
             MakeBets();
             if ((++turns & 255u) == 0) QCoreApplication::processEvents();
         };
+    TimeRunEnd(calls.RedrawTable, &RunEnds::table);
+    TimeRunEnd(calls.ShowBareTable, &RunEnds::start);
+    TimeRunEnd(calls.ShowTableBanner, &RunEnds::start);
     InstallWindowCalls(std::move(calls));
 }
 
@@ -138,7 +167,8 @@ inline void InstallRunWindowCalls(PaintClock clock) {
 // instead of showing as a window's cost. The windows are opened for their own run and closed after
 // it (neither timed), so the run with none has no window at all. On the wall clock (the program's)
 // a busy machine gives the run fewer rolls between two paints, so the windows' share looks larger
-// there; the processor clock gives the share on a core of the run's own.
+// there; the processor clock gives the share on a core of the run's own. The counters stop_*_ms
+// and start_ms are the work around a run with the windows (RunEnds), on the processor clock.
 inline void MeasureHyperDrive(benchmark::State& state,
                               const std::function<std::vector<QWidget*>()>& open,
                               PaintClock clock = PaintClock::kWall) {
@@ -150,12 +180,21 @@ inline void MeasureHyperDrive(benchmark::State& state,
     InstallRunWindowCalls(clock);
     QApplication::processEvents();
     const std::int64_t per_series = 100000;
+    RunEnds& ends = TimedRunEnds();
+    ends = RunEnds{};
     auto timed_series = [&] {
         const double start = CpuSeconds();
         RunSeries(per_series);
+        const double run = CpuSeconds();
         FlushStatisticsPaint();
+        const double painted = CpuSeconds();
         QApplication::processEvents();
-        return CpuSeconds() - start;
+        const double end = CpuSeconds();
+        if (ends.timed) {
+            ends.held_back += painted - run;
+            ends.shown += end - painted;
+        }
+        return end - start;
     };
     double seconds = 0, seconds_none = 0;
     std::vector<double> ratios;  // each pair's share
@@ -172,7 +211,9 @@ inline void MeasureHyperDrive(benchmark::State& state,
         if (none_first) none = timed_series();
         const std::vector<QWidget*> windows = open();
         QApplication::processEvents();
+        ends.timed = true;
         const double s = timed_series();
+        ends.timed = false;
         seconds += s;
         state.SetIterationTime(s);
         for (QWidget* w : windows) Close(w);
@@ -190,6 +231,14 @@ inline void MeasureHyperDrive(benchmark::State& state,
         const std::size_t m = ratios.size() / 2;
         state.counters["share_of_B"] =
             ratios.size() % 2 == 1 ? ratios[m] : (ratios[m - 1] + ratios[m]) / 2;
+        // The start's and stop's work a run with the windows, in ms.
+        const auto per_run = [&](double total) {
+            return 1000 * total / static_cast<double>(state.iterations());
+        };
+        state.counters["stop_table_ms"] = per_run(ends.table);
+        state.counters["stop_held_back_paint_ms"] = per_run(ends.held_back);
+        state.counters["stop_shown_ms"] = per_run(ends.shown);
+        state.counters["start_ms"] = per_run(ends.start);
     }
     Windows() = kept;
     platform::SetClock(nullptr);

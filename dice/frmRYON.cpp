@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <cmath>
+#include <utility>
 
 #include "autobet/runtime/state.h"
 #include "autoplay/handling.h"
@@ -418,14 +419,17 @@ void frmRYON::PaintCell(const RyonCellPlace& place, bool numbers, const QFont& f
         const auto px = [ratio](int v) {
             return ratio == 1 ? v : static_cast<int>(std::lround(v * ratio));
         };
+        // The picture itself goes to the surface and back: shared with it, the whole
+        // picture would be copied for each die cell (at its first drawing, and at each
+        // change of its ratio on a scaled screen).
         platform::QtSurface surface(1, 1);
-        surface.Image() = picture_;
+        surface.Image() = std::move(picture_);
         surface.Image().setDevicePixelRatio(1);
         const auto body = static_cast<platform::Colour>(cell_color);
         const auto pips = static_cast<platform::Colour>(text_color);
         const int x0 = static_cast<int>(std::lround(x + 0.1 * w));
         const auto shown = [&] {
-            picture_ = surface.Image();
+            picture_ = std::move(surface.Image());
             picture_.setDevicePixelRatio(ratio);
         };
         if (cell.kind == RyonCell::kCombination) {

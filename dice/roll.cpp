@@ -13,6 +13,7 @@
 #include <exception>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "autobet/compiler/compile_all.h"
 #include "autobet/runtime/run_all.h"
@@ -63,6 +64,9 @@ bool g_step_failed = false;
 std::string g_step_failure;
 bool g_step_roll_kept = false;    // the first failure left the roll played and counted
 std::string g_recording_failure;  // the first recording of the pass that failed, if any
+// A Hyper-Drive stop during this pass drew the table where the run ended (StopSeries):
+// the end of the pass does not draw it a second time.
+bool g_stop_drew_table = false;
 
 // The catalogue's text, or the English one while the catalogue has none.
 std::string Catalogue(std::int32_t number, const char* english) {
@@ -482,6 +486,7 @@ PassEnd RunPass(double start) {
 
 // Step 26, after a pass that made its roll or stopped: true to run another pass.
 bool EndOfPass() {
+    g_stop_drew_table = false;
     if (HyperDrive) {
         DoEvents();
         if (AutoStopReached()) {
@@ -494,7 +499,9 @@ bool EndOfPass() {
         }
     }
     PositionBetEntryBox();
-    RedrawTable();
+    // At a scaled screen's pixels a drawing of the table costs as much as thousands of
+    // rolls: one a stop is enough.
+    if (!std::exchange(g_stop_drew_table, false)) RedrawTable();
     if (PointNumber == 0) PlayStickmanCall();
     if (!AutoRoll) return false;
     if (AutoStopReached()) {
@@ -727,6 +734,7 @@ void StopSeries() {
     if (Shooter >= 1 && Shooter <= 8) BringStatusBoxToFront(Shooter);
     roll::DrawEverySeatsBets();
     RedrawTable();
+    roll::g_stop_drew_table = true;
     if (DiceWindowOpen) LayoutDiceWindow(Die1, Die2);
     if (RollsWindowOpen) PaintRollsStrip();
     if (!told.empty()) {

@@ -868,6 +868,9 @@ struct PaintThrottle {
     QTimer* timer = nullptr;   // paints what is pending once the message loop has a turn
     bool timer_armed = false;  // the timer runs (a held-back roll reads this, not the timer)
     std::uint32_t gap = 0;     // the run's time after a paint before the next, in ms
+    // The figures changed in Hyper-Drive, which leaves the seat status boxes alone, and the
+    // boxes have not been drawn since.
+    bool boxes_behind = false;
 };
 
 PaintThrottle& Throttle() {
@@ -891,7 +894,9 @@ bool StatisticsPaintUnderway() {
     return paint_underway;
 }
 
-void PaintStatisticsWindows() {
+namespace {
+
+void PaintWindows(bool status_boxes) {
     PaintThrottle& t = Throttle();
     t.pending = false;
     if (t.timer_armed) t.timer->stop();
@@ -905,12 +910,26 @@ void PaintStatisticsWindows() {
     // in the paint the run's wait is measured by: at a scaled screen's pixels they are most
     // of it.
     if (HyperDrive) QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    if (!HyperDrive) DrawPlayerStatus();
+    if (status_boxes) DrawPlayerStatus();
     paint_underway = outer;
 }
 
+}  // namespace
+
+void PaintStatisticsWindows() {
+    PaintWindows(!HyperDrive);
+}
+
+void NoteStatusBoxesDrawn() {
+    Throttle().boxes_behind = false;
+}
+
 void FlushStatisticsPaint() {
-    if (Throttle().pending) PaintStatisticsWindows();
+    // What was held back is painted in the windows; the status boxes only if nothing has
+    // drawn them since the run changed them (the stop draws them with the table): at a
+    // scaled screen's pixels they take as long as several windows.
+    PaintThrottle& t = Throttle();
+    if (t.pending) PaintWindows(!HyperDrive && t.boxes_behind);
 }
 
 void RefreshStatisticsWindowsThrottled() {
@@ -920,6 +939,7 @@ void RefreshStatisticsWindowsThrottled() {
         PaintStatisticsWindows();
         return;
     }
+    t.boxes_behind = true;
     const std::uint32_t now = timeGetTime();
     if (!t.painted || now - t.last >= t.gap) {
         t.painted = true;
@@ -937,9 +957,14 @@ void RefreshStatisticsWindowsThrottled() {
         t.timer = new QTimer(qApp);
         t.timer->setSingleShot(true);
         QObject::connect(t.timer, &QTimer::timeout, [] {
-            Throttle().timer_armed = false;
+            PaintThrottle& held = Throttle();
+            held.timer_armed = false;
+            const std::uint32_t start = timeGetTime();
             FlushStatisticsPaint();
-            Throttle().last = timeGetTime();
+            held.last = timeGetTime();
+            // The timer's paint gives the run its time after it as the run's own paints do.
+            if (HyperDrive)
+                held.gap = std::max(kHyperDrivePaintMs, kRunPerPaintTime * (held.last - start));
         });
     }
     if (!t.timer_armed) {

@@ -326,8 +326,11 @@ bool StatisticsPaintUnderway();
 // most a ninth of the run), the last change painted once the run stops or pauses;
 // otherwise at once.
 void RefreshStatisticsWindowsThrottled();
-// Paints now what the throttle held back, if anything.
+// Paints now what the throttle held back, if anything: the windows, and the seat status
+// boxes once Hyper-Drive has stopped unless they were drawn since it changed them.
 void FlushStatisticsPaint();
+// The seat status boxes were drawn with the figures as they stand (their drawing tells).
+void NoteStatusBoxesDrawn();
 // The open frame windows named `form`, in load order.
 std::vector<StatsWindowFrame*> OpenStatsWindows(const QString& form);
 // Whether the window named `form` is a statistics window the game file reopens by count.

@@ -6,6 +6,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "platform/qt/surface_qt.h"
+#include "stats/summary/stats_frame_qt.h"
 #include "table/draw/bet_drawing.h"
 #include "table/draw/colors.h"
 #include "table/draw/figures.h"
@@ -230,6 +231,7 @@ void DrawPlayerStatus() {
         if (!PlayerName[seat].empty()) DrawOneBox(seat, F, cents);
     Windows().PresentStatusBoxes();
     if (CurrentPlayer >= 1 && CurrentPlayer <= 8) Windows().RaiseStatusBox(CurrentPlayer);
+    NoteStatusBoxesDrawn();
 }
 
 }  // namespace drawing

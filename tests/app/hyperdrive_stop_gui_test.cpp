@@ -276,6 +276,49 @@ TEST_F(HyperDriveStop, EveryWindowShowsAtTheStopWhatPaintingEveryRollShows) {
     EXPECT_TRUE(fresh_stacks_ == stacks_at_stop) << "the CheckStacks grid drawn whole differs";
 }
 
+// The program's table and a Summary at a Hyper-Drive stop: after the run's last roll the
+// table and the seat status boxes are drawn once, where the run ended, also by the paint
+// held back for the Summary (at a scaled screen's pixels each drawing of the table or of
+// the boxes costs as much as thousands of rolls).
+TEST_F(HyperDriveStop, TheStopDrawsTheTableAndTheStatusBoxesOnce) {
+    testing::ScopedFakeClock time;  // standing still: the run's later changes are held back
+    play::HouseTable(folder_);
+    testing::ProgramTable program;
+    RollHistoryPath = folder_ + "current roll history.rol";
+    RngKind = 3;  // the generator built in
+    play::SeatPlayer(1, "Ann", Money::Units(100000));
+    auto* summary = Opened<frmSummary>();
+    int redraws = 0, boxes = 0;
+    const WindowCall<void()> redraw = Windows().RedrawTable, present = Windows().PresentStatusBoxes;
+    Windows().RedrawTable = [&redraws, redraw] {
+        ++redraws;
+        redraw();
+    };
+    Windows().PresentStatusBoxes = [&boxes, present] {
+        ++boxes;
+        present();
+    };
+    int redraws_at_last_roll = 0, boxes_at_last_roll = 0;
+    Windows().DoEvents = [&] {
+        redraws_at_last_roll = redraws;
+        boxes_at_last_roll = boxes;
+        play::MakeWorkloadBets(1, play::Workload::kFull);
+        QApplication::processEvents();
+    };
+    play::MakeWorkloadBets(1, play::Workload::kFull);
+    HyperDriveThrottle = 0;
+    AutoStopRolls = Money::Units(200);
+    testing::Boxes().Expect("Stopped by Auto-Stop.", MsgResultCode::Ok);
+    ToggleAutoRoll();
+    ASSERT_EQ(RollStats[18][0], 200);
+    FlushStatisticsPaint();  // what the timer does once the run has stopped
+    QApplication::processEvents();
+    EXPECT_EQ(redraws - redraws_at_last_roll, 1) << "table drawings after the last roll";
+    EXPECT_EQ(boxes - boxes_at_last_roll, 1) << "status box drawings after the last roll";
+    summary->close();
+    QApplication::processEvents();
+}
+
 // The program's table at a Hyper-Drive stop at the negative bankroll limit: one stop box
 // at the stop, and none when the table window is next fitted after a resize (the Save
 // As dialog, a window moved), however long after the run.

@@ -357,5 +357,27 @@ TEST_F(ScreenPixels, EveryPictureWindowDrawsAtTheScreensOwnPixels) {
     EXPECT_TRUE(found.str().empty()) << found.str();
 }
 
+// The Dice Rolls window draws the dice of its cells into its own picture at every scale:
+// the picture it shows is the one it had (a copy made for each cell, whole, would cost a
+// run's stop as much as thousands of rolls at 2), and still marked with the screen's ratio.
+TEST_F(ScreenPixels, TheDiceRollsWindowDrawsItsDiceIntoItsOwnPicture) {
+    FreshGame();
+    testing::ProgramTable table;
+    auto* w = static_cast<frmRYON*>(OpenedAs("Dice Rolls"));
+    ASSERT_NE(w, nullptr);
+    Rolls(20);
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        MoveOnto(w, ScreenOfRatio(ratio));
+        w->DrawButtons();  // at this screen's pixels
+        ASSERT_EQ(w->Picture().devicePixelRatio(), ratio);
+        // (The key's upper half numbers the picture's pixels: a copy has new ones.)
+        const qint64 pixels = w->Picture().cacheKey() >> 32;
+        w->DrawButtons();
+        EXPECT_EQ(w->Picture().cacheKey() >> 32, pixels) << "the cells were drawn into a copy";
+        EXPECT_EQ(w->Picture().devicePixelRatio(), ratio);
+    }
+}
+
 }  // namespace
 }  // namespace marlowen

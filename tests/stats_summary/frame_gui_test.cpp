@@ -276,6 +276,48 @@ TEST_F(StatsFrame, TheRefreshReachesEveryOpenWindowAndPacesItselfInHyperDrive) {
     EXPECT_EQ(a->repaints, a0 + 4) << "nothing pending, nothing painted";
 }
 
+// The paint held back for the windows when Hyper-Drive stops: the windows get it, the
+// status boxes only if nothing drew them after the run's changes (the stop draws them with
+// the table, except at the bankroll limit, which leaves the table as it is).
+TEST_F(StatsFrame, TheHeldBackPaintAfterAStopDrawsTheStatusBoxesOnlyIfTheStopDidNot) {
+    // clang-format off
+    const struct { const char* stop; bool boxes_drawn; int boxes_after; } cases[] = {
+        {"the table drawn where the run ended", true,  0},
+        {"at the bankroll limit, no drawing",   false, 1},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stop);
+        ScopedFakeClock time;
+        ProbeWindow* a = Open();
+        int status = 0;
+        Windows().DrawPlayerStatus = [&] {
+            ++status;
+            NoteStatusBoxesDrawn();
+        };
+        RefreshStatisticsWindowsThrottled();  // before the run: the boxes drawn
+        ASSERT_EQ(status, 1);
+        HyperDrive = true;
+        RefreshStatisticsWindowsThrottled();  // the run's first change paints
+        time.clock.Advance(4);
+        RefreshStatisticsWindowsThrottled();  // held back
+        const int painted = a->repaints;
+        HyperDrive = false;
+        if (c.boxes_drawn) {
+            Windows().DrawPlayerStatus();  // as the stop's drawing of the table does
+            ASSERT_EQ(status, 2);
+        }
+        status = 0;
+        FlushStatisticsPaint();  // what the timer does once the run stops
+        EXPECT_EQ(a->repaints, painted + 1) << "the windows show the last change";
+        EXPECT_EQ(status, c.boxes_after);
+        RefreshStatisticsWindowsThrottled();  // a change outside Hyper-Drive: the next run's
+                                              // first change paints at once again
+        a->close();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(StatsFrame, InHyperDriveASlowPaintGivesTheRunEightTimesItsLengthBeforeTheNext) {
     ScopedFakeClock time;
     ProbeWindow* a = Open();
@@ -303,6 +345,40 @@ TEST_F(StatsFrame, InHyperDriveASlowPaintGivesTheRunEightTimesItsLengthBeforeThe
     HyperDrive = false;
     FlushStatisticsPaint();
     EXPECT_EQ(a->repaints, a0 + 7 + 1) << "the held change painted at the stop";
+}
+
+// In Hyper-Drive, after a paint: the run's changes held back until `gap_ms` have passed
+// since, then painted.
+void ExpectTheNextPaintAfter(ScopedFakeClock& time, const ProbeWindow& a, int gap_ms) {
+    const int painted = a.repaints;
+    time.clock.Advance(gap_ms - 1);
+    RefreshStatisticsWindowsThrottled();
+    EXPECT_EQ(a.repaints, painted) << "held back for " << gap_ms << " ms";
+    time.clock.Advance(1);
+    RefreshStatisticsWindowsThrottled();
+    EXPECT_EQ(a.repaints, painted + 1) << "painted after " << gap_ms << " ms";
+}
+
+// The change held back in Hyper-Drive, painted by the throttle's timer when the message loop
+// has its turn (the clock standing still meanwhile): that paint, 20 ms long, holds the run's
+// next paint for 160 ms as a paint the run makes does.
+TEST_F(StatsFrame, InHyperDriveThePaintTheTimerMakesGivesTheRunEightTimesItsLength) {
+    ScopedFakeClock time;
+    ProbeWindow* a = Open();
+    RefreshStatisticsWindowsThrottled();  // outside Hyper-Drive: the run's first change paints
+    HyperDrive = true;
+    RefreshStatisticsWindowsThrottled();  // the run's first paint, at once and 0 ms long
+    const int before = a->repaints;
+    time.clock.Advance(4);
+    RefreshStatisticsWindowsThrottled();  // held back: the timer is due 46 ms on
+    ASSERT_EQ(a->repaints, before);
+    a->while_painting = [&] { time.clock.Advance(20); };
+    // However long the machine takes to give the loop its turn (the timer counts real time).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a->repaints == before + 1; }, 60'000));
+    a->while_painting = nullptr;
+    ExpectTheNextPaintAfter(time, *a, 160);  // a paint of 20 ms holds the run's next
+    HyperDrive = false;
+    RefreshStatisticsWindowsThrottled();  // the next run starts afresh
 }
 
 // A widget whose paint takes 20 ms of the program's clock.
@@ -333,12 +409,8 @@ TEST_F(StatsFrame, InHyperDriveTheWindowsOwnPaintsCountInThePaintTheRunWaitsBy) 
     const int paints = slow.paints;
     RefreshStatisticsWindowsThrottled();  // the run's first paint
     EXPECT_EQ(slow.paints, paints + 1) << "the widget's paint comes with the windows' paint";
-    time.clock.Advance(159);
-    RefreshStatisticsWindowsThrottled();
-    EXPECT_EQ(a->repaints, before + 1) << "a paint of 20 ms holds the run's next for 160 ms";
-    time.clock.Advance(1);
-    RefreshStatisticsWindowsThrottled();
-    EXPECT_EQ(a->repaints, before + 2);
+    ASSERT_EQ(a->repaints, before + 1);
+    ExpectTheNextPaintAfter(time, *a, 160);  // a paint of 20 ms holds the run's next
     HyperDrive = false;
     a->while_painting = nullptr;
 }

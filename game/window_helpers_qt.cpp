@@ -25,6 +25,7 @@
 #include "game/state.h"
 #include "online/state.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/window_place_qt.h"
 #include "table/draw/state.h"
 #include "table/window/table_window_qt.h"
 
@@ -108,9 +109,15 @@ class FrameWatch final : public QObject {
                 // own clear of the windows kept above the table.
                 FitWindowToScreen(window_);
                 if (!window_->parentWidget() && table_shown_) KeepClearOfKeptAboveWindows(window_);
+                // Moved by its own corner, which the program's pixels hold rounded from the
+                // screen's, a framed window lands a screen pixel off its place on a desktop
+                // scaled by 1.5 or 2 (its side frame is one screen pixel): the X server is
+                // asked for its frame's corner at the pixel that corner names.
+                platform::PutFrameOnItsPixel(window_);
             }
         } else if (corner_ && window_->frameGeometry().topLeft() != *corner_) {
             window_->move(*corner_);
+            platform::PutFrameOnItsPixel(window_);
         }
         deleteLater();
         return false;

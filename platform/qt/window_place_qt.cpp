@@ -3,8 +3,11 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QMoveEvent>
 #include <QPoint>
 #include <QPointer>
 #include <QScreen>
@@ -90,8 +93,11 @@ Corner AskedCorner(xcb_connection_t* c, xcb_window_t w) {
     return hints[17] == kNorthWest ? Corner::kFrames : Corner::kOther;
 }
 
-bool Fractional(double dpr) {
-    return dpr != std::floor(dpr);
+// A desktop scaled by any factor: at 1.5 the program's pixels fall between the screen's,
+// and at 2 a side frame of one screen pixel is half of one of the program's, which Qt
+// rounds to a whole one.
+bool Scaled(double dpr) {
+    return dpr != 1.0;
 }
 
 // A window whose place the window manager keeps: shown, framed by it, and at its own size.
@@ -256,7 +262,7 @@ class OnTheirPixel final : public QObject {
         // Framed now: asked for where it is to stand, after every ask before.
         if (e->spontaneous() && w->isWindow() && w->property(kFrameWanted).isValid())
             PutWhereWanted(w);
-        if (!Managed(w) || !Fractional(w->windowHandle()->devicePixelRatio())) return false;
+        if (!Managed(w) || !Scaled(w->windowHandle()->devicePixelRatio())) return false;
         if (e->spontaneous()) {
             // The window manager's answer, or the user's move: where it stands now.
             if (const auto place = PlaceOnServer(w))
@@ -271,12 +277,47 @@ class OnTheirPixel final : public QObject {
     }
 };
 
+// Qt reads a window's frame as the window manager moves or sizes the window, and keeps
+// what it read. On a busy machine the window manager may name the frame it drew
+// (_NET_FRAME_EXTENTS) only after its first move of the window: the program then held a
+// framed window as having none, sized it on no frame and took its inner corner for its
+// frame's, until it next moved. Each time the window manager names a window's frame, the
+// window is made to read it again once Qt has seen the change (a move to where it stands).
+class FrameNamed final : public QAbstractNativeEventFilter {
+  public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+        xcb_connection_t* c = XServer();
+        if (!c) return false;
+        static const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+        if (p->atom != extents || extents == XCB_ATOM_NONE) return false;
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (!window->handle() || window->winId() != p->window) continue;
+            QPointer<QWindow> later(window);
+            QTimer::singleShot(0, window, [later] {
+                if (!later || !later->isVisible()) return;
+                QMoveEvent read_again(later->position(), later->position());
+                QCoreApplication::sendEvent(later, &read_again);
+            });
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 std::optional<QPoint> FrameOnScreen(const QWidget* window) {
     if (!window || !Managed(window)) return std::nullopt;
     const std::optional<ServerPlace> place = PlaceOnServer(window);
     return place ? std::optional<QPoint>(place->frame) : std::nullopt;
+}
+
+bool PutFrameOnItsPixel(QWidget* window) {
+    if (!window || !Managed(window)) return false;
+    return AskFrameOnScreen(window, OnScreen(window, window->frameGeometry().topLeft()));
 }
 
 void PutFrameOnScreenOnceFramed(QWidget* window, const QPoint& pixel) {
@@ -299,6 +340,8 @@ void KeepShownWindowsOnTheirPixel() {
     if (filter || !qApp) return;
     filter = new OnTheirPixel(qApp);
     qApp->installEventFilter(filter);
+    static FrameNamed frames;
+    qApp->installNativeEventFilter(&frames);
 }
 
 }  // namespace marlowen::platform

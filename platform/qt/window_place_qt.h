@@ -1,5 +1,5 @@
 #pragma once
-// A shown window's place to the screen's own pixel on a desktop scaled by a fraction.
+// A shown window's place to the screen's own pixel on a scaled desktop.
 // Qt hands every new place or size of a shown window to the window system with the
 // window's inner corner in the program's pixels, rounded to the screen's: the program's
 // pixels fall between the screen's there, and a corner read back and rounded again is not
@@ -18,13 +18,17 @@ namespace marlowen::platform {
 // pixels; none where no X window system frames it now.
 std::optional<QPoint> FrameOnScreen(const QWidget* window);
 
+// Asks the X server for the frame's corner of the shown, framed `window` at the screen pixel
+// its corner in the program's pixels names, now; false where no X window system frames it.
+bool PutFrameOnItsPixel(QWidget* window);
+
 // Asks for the frame's corner of `window`, just shown, at `pixel` (the screen's pixels) once
 // the window manager has framed it, within a few seconds: a place in the program's pixels
 // cannot name every screen pixel there, as a window the user dragged may stand.
 void PutFrameOnScreenOnceFramed(QWidget* window, const QPoint& pixel);
 
 // From now on, every move and resize the program makes of a shown, framed window on a
-// desktop scaled by a fraction leaves its frame on the screen pixel it was moved to, or
+// scaled desktop (by 1.5, 2, ...) leaves its frame on the screen pixel it was moved to, or
 // stood at. Start-up calls it once, after the QApplication exists.
 void KeepShownWindowsOnTheirPixel();
 

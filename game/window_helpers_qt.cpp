@@ -262,6 +262,14 @@ void PlaceForm(QWidget* window, int mode, const QWidget* owner, double left, dou
         FitToOuterHeight(window, place.height());
     }
     window->move(place.topLeft());
+    // A place kept to a screen pixel the program's pixels do not name (a fraction of one on
+    // a desktop scaled by 1.5) is asked for to that pixel once the window is framed.
+    if (mode == 0 && !no_place_yet) {
+        const QPointF exact(p.place.left / tx, p.place.top / ty);
+        const QPoint pixel = platform::ScreenPixelOf(window, exact);
+        if (pixel != platform::ScreenPixelOf(window, QPointF(place.topLeft())))
+            platform::PutFrameOnScreenOnceFramed(window, pixel, place.topLeft());
+    }
     // Without a window system (offscreen) no frame comes to wait for.
     const QString platform = QGuiApplication::platformName();
     if (!framed_yet && Framed(window) && platform != "offscreen" && platform != "minimal" &&

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QMoveEvent>
 #include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -195,9 +196,18 @@ constexpr const char* kFrameWantedAsks = "marlowenFrameWantedAsks";
 // leaves it be.
 constexpr const char* kFrameWantedSerial = "marlowenFrameWantedSerial";
 
+// The frame's corner in the program's pixels that the wanted pixel stands for.
+constexpr const char* kFrameWantedFor = "marlowenFrameWantedFor";
+
 void ForgetWanted(QWidget* w) {
     w->setProperty(kFrameWanted, QVariant());
     w->setProperty(kFrameWantedAsks, QVariant());
+    w->setProperty(kFrameWantedFor, QVariant());
+}
+
+// Whether Qt knows the window's frame (it reads as none before the window is framed).
+bool OwnFrameKnown(const QWidget* w) {
+    return w->frameGeometry() != w->geometry();
 }
 
 // Asks for the corner a window is to stand at until it is seen there, three times at most:
@@ -208,6 +218,14 @@ bool PutWhereWanted(QWidget* w) {
     const QVariant wanted = w->property(kFrameWanted);
     if (!wanted.isValid()) return true;
     if (!Managed(w)) return false;
+    // Moved elsewhere meanwhile (its frame's corner more than the rounding away from the
+    // place the pixel stands for): the new place stands.
+    const QVariant corner = w->property(kFrameWantedFor);
+    if (corner.isValid() && OwnFrameKnown(w) &&
+        (w->frameGeometry().topLeft() - corner.toPoint()).manhattanLength() > 2) {
+        ForgetWanted(w);
+        return true;
+    }
     const std::optional<ServerPlace> now = PlaceOnServer(w);
     if (!now) return false;
     const int asks = w->property(kFrameWantedAsks).toInt();
@@ -315,15 +333,32 @@ std::optional<QPoint> FrameOnScreen(const QWidget* window) {
     return place ? std::optional<QPoint>(place->frame) : std::nullopt;
 }
 
+std::optional<QPointF> FrameCornerExactly(const QWidget* window) {
+    const std::optional<QPoint> pixel = FrameOnScreen(window);
+    if (!pixel) return std::nullopt;
+    const QPointF origin = ScreenCorner(window);
+    return origin + (QPointF(*pixel) - origin) / window->windowHandle()->devicePixelRatio();
+}
+
+QPoint ScreenPixelOf(const QWidget* window, const QPointF& corner) {
+    const QPointF origin = ScreenCorner(window);
+    const QPointF p = origin + (corner - origin) * window->devicePixelRatioF();
+    return QPoint(static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y())));
+}
+
 bool PutFrameOnItsPixel(QWidget* window) {
     if (!window || !Managed(window)) return false;
+    // Still at the place it is to stand at on a pixel of its own: put there.
+    if (window->property(kFrameWanted).isValid()) return PutWhereWanted(window), true;
     return AskFrameOnScreen(window, OnScreen(window, window->frameGeometry().topLeft()));
 }
 
-void PutFrameOnScreenOnceFramed(QWidget* window, const QPoint& pixel) {
+void PutFrameOnScreenOnceFramed(QWidget* window, const QPoint& pixel,
+                                std::optional<QPoint> corner) {
     if (!window || !XServer()) return;
     ForgetWanted(window);
     window->setProperty(kFrameWanted, pixel);
+    if (corner) window->setProperty(kFrameWantedFor, *corner);
     const int serial = window->property(kFrameWantedSerial).toInt() + 1;
     window->setProperty(kFrameWantedSerial, serial);
     if (std::find(Wanting().begin(), Wanting().end(), window) == Wanting().end())

@@ -8,6 +8,7 @@
 // made of a shown window put it a screen pixel right of its place. The X window system is
 // asked for the frame's corner in its own pixels instead, after Qt's own ask.
 #include <QPoint>
+#include <QPointF>
 #include <optional>
 
 class QWidget;
@@ -18,14 +19,26 @@ namespace marlowen::platform {
 // pixels; none where no X window system frames it now.
 std::optional<QPoint> FrameOnScreen(const QWidget* window);
 
+// The frame's corner of the shown, framed `window` in the program's pixels, to the screen
+// pixel it stands on (a fraction of a program's pixel on a desktop scaled by 1.5); none
+// where no X window system frames it now.
+std::optional<QPointF> FrameCornerExactly(const QWidget* window);
+
+// The screen pixel of a corner in the program's pixels (a fraction of one at 1.5).
+QPoint ScreenPixelOf(const QWidget* window, const QPointF& corner);
+
 // Asks the X server for the frame's corner of the shown, framed `window` at the screen pixel
-// its corner in the program's pixels names, now; false where no X window system frames it.
+// its corner in the program's pixels names (or at the pixel it is to be put on once
+// framed), now; false where no X window system frames it.
 bool PutFrameOnItsPixel(QWidget* window);
 
 // Asks for the frame's corner of `window`, just shown, at `pixel` (the screen's pixels) once
 // the window manager has framed it, within a few seconds: a place in the program's pixels
 // cannot name every screen pixel there, as a window the user dragged may stand.
-void PutFrameOnScreenOnceFramed(QWidget* window, const QPoint& pixel);
+// With `corner`, the frame's corner in the program's pixels the pixel stands for: a window
+// moved elsewhere meanwhile stays where it was moved.
+void PutFrameOnScreenOnceFramed(QWidget* window, const QPoint& pixel,
+                                std::optional<QPoint> corner = std::nullopt);
 
 // From now on, every move and resize the program makes of a shown, framed window on a
 // scaled desktop (by 1.5, 2, ...) leaves its frame on the screen pixel it was moved to, or

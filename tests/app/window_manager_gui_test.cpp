@@ -667,15 +667,21 @@ TEST(WindowManager, AWindowMovedByTheWindowManagerComesBackThereAfterARestart) {
         ASSERT_TRUE(w && FramedSoon(w));
         table->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(table));
+        // A screen pixel past the corner: at 1.5 and 2 one the program's pixels do not name.
+        const QPoint pixel = OnServer(corner) + QPoint(1, 1);
         const QPoint on_screen = OnServer(QPoint(size.width(), size.height()));
-        MoveResizeFrame(w, OnServer(corner), QSize(on_screen.x(), on_screen.y()));
+        MoveResizeFrame(w, pixel, QSize(on_screen.x(), on_screen.y()));
+        std::optional<ServerPlace> there;
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return w->frameGeometry().topLeft() == corner && Near(w->size(), size); }, 5000))
+            [&] {
+                there = PlaceOnServer(static_cast<xcb_window_t>(w->winId()));
+                return Framed(there) && there->frame.topLeft() == pixel &&
+                       (w->frameGeometry().topLeft() - corner).manhattanLength() <= 2 &&
+                       Near(w->size(), size);
+            },
+            5000))
             << "not moved by the window manager: stands at " << Text(w->frameGeometry());
         EXPECT_FALSE(w->isActiveWindow()) << "the move gave it the focus";
-        const std::optional<ServerPlace> there =
-            PlaceOnServer(static_cast<xcb_window_t>(w->winId()));
-        ASSERT_TRUE(Framed(there));
         stood = *there;
         QTest::qWait(200);  // as the user's exit comes
         SaveGameAsAtExit();

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "game/window_helpers_qt.h"
+#include "platform/qt/window_place_qt.h"
 #include "table/window/table_window_qt.h"
 
 namespace marlowen {
@@ -37,17 +38,7 @@ constexpr double kTitleIconRoom = 30;
 constexpr double kTitleButtonsRoom = 90;
 
 bool LeftAlone(const QWidget* w) {
-    if (!w || !w->isWindow() || w->isMinimized() || w->isMaximized() || w->isFullScreen())
-        return true;
-    switch (w->windowType()) {
-        case Qt::Popup:
-        case Qt::ToolTip:
-        case Qt::SplashScreen:
-        case Qt::Desktop:
-            return true;
-        default:
-            return w->testAttribute(Qt::WA_DontShowOnScreen);
-    }
+    return !platform::PlacedByTheProgram(w);
 }
 
 QRect FreeArea(const QWidget* w) {

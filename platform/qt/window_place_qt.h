@@ -15,6 +15,33 @@ class QWidget;
 
 namespace marlowen::platform {
 
+// What the program keeps of a shown window's place beside what Qt keeps: one record for each
+// window, reached through PlaceStateOf.
+struct WindowPlaceState {
+    // Shown kept above the table (owned by it) at its latest showing.
+    bool shown_owned = false;
+    // The screen pixel its frame's corner is to stand on once the window manager frames it,
+    // and the frame's corner in the program's pixels that pixel stands for.
+    std::optional<QPoint> frame_wanted;
+    std::optional<QPoint> wanted_for;
+    // How many times it was asked for that pixel, and which asking is the latest (an
+    // earlier one's end leaves a later one be).
+    int wanted_asks = 0;
+    int wanted_serial = 0;
+    // Whether Qt held the window where the X server held it at the window manager's last
+    // answer; none once the window manager let it go.
+    std::optional<bool> qt_agreed;
+};
+
+// The record of `window`, made at the first ask and gone with the window.
+WindowPlaceState& PlaceStateOf(const QWidget* window);
+
+// Whether the program places `window` itself: a window of its own (not a menu, a tip, a
+// splash or the desktop), at its normal size (not minimised, maximised or full screen), drawn
+// on the screen. The fit to the screen and the keeping to the screen's pixel leave every
+// other window alone.
+bool PlacedByTheProgram(const QWidget* window);
+
 // Where the X server holds the frame's corner of the shown, framed `window`, in its own
 // pixels; none where no X window system frames it now.
 std::optional<QPoint> FrameOnScreen(const QWidget* window);

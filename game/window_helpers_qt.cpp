@@ -90,7 +90,11 @@ class FrameWatch final : public QObject {
         // draws none): the watch does not outlive that showing by much.
         if (event->type() == QEvent::Show && !timing_) {
             timing_ = true;
-            QTimer::singleShot(3000, this, [this] { deleteLater(); });
+            // A window manager frames a window some tens of milliseconds after it is shown,
+            // a few hundred on a busy machine: three seconds is long past that, and short
+            // enough that the watch never places a window the user has since moved.
+            constexpr int kFramedWithinMs = 3000;
+            QTimer::singleShot(kFramedWithinMs, this, [this] { deleteLater(); });
             // Not framed yet, the window stands at its frame's corner.
             if (OwnFrame(window_).isNull()) corner_ = window_->pos();
         }
@@ -310,7 +314,11 @@ class ClearWatch final : public QObject {
             table_ = table;
             table->installEventFilter(this);
         }
-        QTimer::singleShot(5000, this, [this] { deleteLater(); });
+        // Start-up shows the table window within a second or two of the windows a game file
+        // reopens (the table is built first); a watch that outlives five seconds would
+        // move a window the user has taken hold of since.
+        constexpr int kTableShownWithinMs = 5000;
+        QTimer::singleShot(kTableShownWithinMs, this, [this] { deleteLater(); });
         if (window->isVisible() && table_ && table_->isVisible()) ClearSoon();
     }
 
@@ -328,7 +336,11 @@ class ClearWatch final : public QObject {
     // frame watch may place the window once more then): cleared after that.
     void ClearSoon() {
         done_ = true;
-        QTimer::singleShot(WindowSystemFrames() ? 300 : 0, this, [this] {
+        // The window manager frames and places both within some tens of milliseconds, the
+        // frame watch's second placing follows at once; 300 ms leaves room for a busy
+        // machine and is still too short for the user to take hold of the window.
+        constexpr int kSettledWithinMs = 300;
+        QTimer::singleShot(WindowSystemFrames() ? kSettledWithinMs : 0, this, [this] {
             if (window_) rule_(window_, also_.data());
             deleteLater();
         });

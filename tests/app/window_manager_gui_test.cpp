@@ -31,6 +31,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/every_window.h"
 #include "files/game_file.h"
@@ -703,6 +704,61 @@ TEST(WindowManager, AWindowMovedByTheWindowManagerComesBackThereAfterARestart) {
         5000))
         << "stood at " << Text(stood) << ", comes back at "
         << (now ? Text(*now) : std::string("no place")) << " (screen pixels)";
+    ResetGameModel();
+}
+
+// Windows left at their first place (below the table's menu bar on a table window that
+// fills the screen) come back on that screen pixel after a restart. At 1.5 they came back
+// a screen pixel right of it, and at 2 the Sessions Log, made shorter to fit below the bar,
+// came back over the table's menu bar as tall as the screen (reopened before the table was
+// shown, it was moved up to stand whole).
+TEST(WindowManager, WindowsLeftAtTheirFirstPlaceComeBackOnItsPixelAfterARestart) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    FreshManagedGame();
+    testing::FreshProgramFolder folder;
+    const char* const forms[] = {"frmSessions", "frmSummary"};
+    std::vector<ServerPlace> stood;
+    {
+        testing::ProgramTable program;
+        frmCrapTable* table = program.Table();
+        ASSERT_TRUE(PutTable(table, ManagedFreeArea()));
+        ChooseFromStatistics(table, "mnuSessionsLog", false);
+        ASSERT_TRUE(QTest::qWaitFor([] { return Shown("frmSessions") != nullptr; }, 5000));
+        ASSERT_TRUE(FramedSoon(Shown("frmSessions")));
+        ChooseFromStatistics(table, "mnuSummary", false);
+        ASSERT_TRUE(QTest::qWaitFor([] { return Shown("frmSummary") != nullptr; }, 5000));
+        ASSERT_TRUE(FramedSoon(Shown("frmSummary")));
+        table->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(table));
+        QTest::qWait(1000);  // once the window manager and the program are done
+        for (const char* form : forms) {
+            const std::optional<ServerPlace> there =
+                PlaceOnServer(static_cast<xcb_window_t>(Shown(form)->winId()));
+            ASSERT_TRUE(Framed(there)) << form;
+            stood.push_back(*there);
+        }
+        SaveGameAsAtExit();
+    }
+    AsAtARestart(folder);
+    SetKnownWindowFrame({});
+    testing::ProgramTable program(false);
+    OpenStartupGame();
+    program.Show();
+    for (std::size_t i = 0; i < std::size(forms); ++i) {
+        SCOPED_TRACE(forms[i]);
+        QWidget* w = Shown(forms[i]);
+        ASSERT_NE(w, nullptr) << "not reopened";
+        std::optional<ServerPlace> now;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                now = PlaceOnServer(static_cast<xcb_window_t>(w->winId()));
+                return Framed(now) && now->frame.topLeft() == stood[i].frame.topLeft() &&
+                       Near(now->client.size(), stood[i].client.size());
+            },
+            5000))
+            << "left at " << Text(stood[i]) << ", comes back at "
+            << (now ? Text(*now) : std::string("no place")) << " (screen pixels)";
+    }
     ResetGameModel();
 }
 

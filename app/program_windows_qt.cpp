@@ -10,7 +10,9 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <vector>
 
 #include "app/program_windows.h"
@@ -93,16 +95,63 @@ std::vector<QPointer<QWidget>>& ReopenedAtStartup() {
     return windows;
 }
 
-// Maps the windows the game file reopened again, in their order, and forgets them.
-void ShowReopenedWindowsInFront() {
-    std::vector<QPointer<QWidget>> windows;
-    windows.swap(ReopenedAtStartup());
-    for (const QPointer<QWidget>& w : windows) {
-        if (!w || !w->isVisible() || w->isMinimized()) continue;
+// Hides a shown window and shows it again, so that the window manager takes it in anew
+// above the windows it took in before. A window it has not mapped yet is shown again once
+// it has: hidden while its first showing waits for the window manager, it was now and
+// then left unmapped and unframed, gone from the screen, on a busy machine (the window
+// manager took it in, then took the withdrawal for it, then passed over the second
+// showing). The window manager maps a window before it is exposed.
+class ShowAgainOnceMapped final : public QObject {
+  public:
+    static void Show(QWidget* w) {
+        if (!w || !w->isVisible() || w->isMinimized()) return;
+        QWindow* native = w->windowHandle();
+        if (!native || native->isExposed() || !WindowManagerMapsWindows()) return Now(w);
+        for (QObject* child : native->children())
+            if (dynamic_cast<ShowAgainOnceMapped*>(child)) return;  // asked already
+        native->installEventFilter(new ShowAgainOnceMapped(native, w));
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (done_) return false;
+        if (e->type() == QEvent::Hide) {
+            done_ = true;  // hidden meanwhile: shown anew by whoever shows it
+            deleteLater();
+        } else if (e->type() == QEvent::Expose && window_ && window_->windowHandle() &&
+                   window_->windowHandle()->isExposed()) {
+            // Once, after the expose is handled: a window is not hidden inside its own event.
+            done_ = true;
+            QTimer::singleShot(0, window_, [w = window_] { Now(w); });
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    ShowAgainOnceMapped(QWindow* native, QWidget* w) : QObject(native), window_(w) {}
+
+    static bool WindowManagerMapsWindows() {
+        const QString platform = QGuiApplication::platformName();
+        return platform != "offscreen" && platform != "minimal";
+    }
+
+    static void Now(QWidget* w) {
+        if (!w || !w->isVisible() || w->isMinimized()) return;
         w->hide();
         w->show();
         w->raise();
     }
+
+    QPointer<QWidget> window_;
+    bool done_ = false;
+};
+
+// Maps the windows the game file reopened again, in their order, and forgets them.
+void ShowReopenedWindowsInFront() {
+    std::vector<QPointer<QWidget>> windows;
+    windows.swap(ReopenedAtStartup());
+    for (const QPointer<QWidget>& w : windows) ShowAgainOnceMapped::Show(w);
 }
 
 // Start-up: the program folder, the fonts, the screen, the first windows.
@@ -132,9 +181,7 @@ void InstallStartUpCalls(WindowCalls& calls) {
             }
         table->show();
         for (QWidget* w : reopened) {
-            w->hide();
-            w->show();
-            w->raise();
+            ShowAgainOnceMapped::Show(w);
             // Placed where it was left before the table had bars on the screen: kept off
             // them, and shorter where it is taller than the room below them, once the table
             // stands framed. The roll strip keeps its own rule, over the title bar.
@@ -241,7 +288,7 @@ void InstallProgramWindows() {
     FitWindowsAsShown();
     // A window kept above the table, and every box, is minimised apart from the table.
     platform::KeepDialogsApartFromOwners();
-    // On a desktop scaled by a fraction a shown window moved or resized stays on its pixel.
+    // On a scaled desktop a shown window moved or resized stays on its pixel.
     platform::KeepShownWindowsOnTheirPixel();
     WindowCalls calls;
     calls.presenter = &platform::QtMessagePresenterInstance();

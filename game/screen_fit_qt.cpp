@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "game/window_helpers_qt.h"
+#include "platform/qt/window_place_qt.h"
 #include "table/window/table_window_qt.h"
 
 namespace marlowen {
@@ -37,17 +38,7 @@ constexpr double kTitleIconRoom = 30;
 constexpr double kTitleButtonsRoom = 90;
 
 bool LeftAlone(const QWidget* w) {
-    if (!w || !w->isWindow() || w->isMinimized() || w->isMaximized() || w->isFullScreen())
-        return true;
-    switch (w->windowType()) {
-        case Qt::Popup:
-        case Qt::ToolTip:
-        case Qt::SplashScreen:
-        case Qt::Desktop:
-            return true;
-        default:
-            return w->testAttribute(Qt::WA_DontShowOnScreen);
-    }
+    return !platform::PlacedByTheProgram(w);
 }
 
 QRect FreeArea(const QWidget* w) {
@@ -312,6 +303,18 @@ class FitAsShown final : public QObject {
     }
 };
 
+// The table window's title and menu bars as they will stand once it is shown: at start-up
+// the windows a game file reopens are shown before the table, which stands at the place the
+// game file gave it already.
+QRect TableBarsToCome() {
+    QMainWindow* table = TableWindow();
+    if (!table || table->isVisible() || table->isMinimized()) return {};
+    const QRect t = OuterPlace(table);
+    const QWidget* menu = table->menuWidget();
+    const int bars = WindowFrame(table).top() + (menu ? menu->sizeHint().height() : 0);
+    return bars > 0 ? QRect(t.left(), t.top(), t.width(), bars) : QRect();
+}
+
 }  // namespace
 
 void FitWindowToScreen(QWidget* w) {
@@ -329,7 +332,11 @@ void FitWindowToScreen(QWidget* w) {
     // A window below the table window's bars that passes the free area's bottom is fitted
     // to the room below them where moving it up to stand whole would cover them (a window
     // with no place of its own, placed below the table's menu bar).
-    const QRect bars = TableBarsOnScreen(), outer = OuterPlace(w);
+    // (Reopened at start-up, a window kept below the bars by a game file is fitted so too:
+    // moved up, it came back over the table's menu bar.)
+    QRect bars = TableBarsOnScreen();
+    if (bars.isEmpty()) bars = TableBarsToCome();
+    const QRect outer = OuterPlace(w);
     if (w != TableWindow() && !bars.isEmpty() && outer.top() > bars.bottom() &&
         outer.bottom() > free.bottom() && outer.left() <= bars.right() &&
         outer.right() >= bars.left() &&

@@ -24,6 +24,7 @@
 #include "game/state.h"
 #include "online/state.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/window_place_qt.h"
 #include "table/draw/state.h"
 #include "table/window/table_window_qt.h"
 
@@ -88,7 +89,11 @@ class FrameWatch final : public QObject {
         // draws none): the watch does not outlive that showing by much.
         if (event->type() == QEvent::Show && !timing_) {
             timing_ = true;
-            QTimer::singleShot(3000, this, [this] { deleteLater(); });
+            // A window manager frames a window some tens of milliseconds after it is shown,
+            // a few hundred on a busy machine: three seconds is long past that, and short
+            // enough that the watch never places a window the user has since moved.
+            constexpr int kFramedWithinMs = 3000;
+            QTimer::singleShot(kFramedWithinMs, this, [this] { deleteLater(); });
             // Not framed yet, the window stands at its frame's corner.
             if (OwnFrame(window_).isNull()) corner_ = window_->pos();
         }
@@ -107,9 +112,15 @@ class FrameWatch final : public QObject {
                 // own clear of the windows kept above the table.
                 FitWindowToScreen(window_);
                 if (!window_->parentWidget() && table_shown_) KeepClearOfKeptAboveWindows(window_);
+                // Moved by its own corner, which the program's pixels hold rounded from the
+                // screen's, a framed window lands a screen pixel off its place on a desktop
+                // scaled by 1.5 or 2 (its side frame is one screen pixel): the X server is
+                // asked for its frame's corner at the pixel that corner names.
+                platform::PutFrameOnItsPixel(window_);
             }
         } else if (corner_ && window_->frameGeometry().topLeft() != *corner_) {
             window_->move(*corner_);
+            platform::PutFrameOnItsPixel(window_);
         }
         deleteLater();
         return false;
@@ -254,6 +265,14 @@ void PlaceForm(QWidget* window, int mode, const QWidget* owner, double left, dou
         FitToOuterHeight(window, place.height());
     }
     window->move(place.topLeft());
+    // A place kept to a screen pixel the program's pixels do not name (a fraction of one on
+    // a desktop scaled by 1.5) is asked for to that pixel once the window is framed.
+    if (mode == 0 && !no_place_yet) {
+        const QPointF exact(p.place.left / tx, p.place.top / ty);
+        const QPoint pixel = platform::ScreenPixelOf(window, exact);
+        if (pixel != platform::ScreenPixelOf(window, QPointF(place.topLeft())))
+            platform::PutFrameOnScreenOnceFramed(window, pixel, place.topLeft());
+    }
     // Without a window system (offscreen) no frame comes to wait for.
     const QString platform = QGuiApplication::platformName();
     if (!framed_yet && Framed(window) && platform != "offscreen" && platform != "minimal" &&
@@ -294,7 +313,11 @@ class ClearWatch final : public QObject {
             table_ = table;
             table->installEventFilter(this);
         }
-        QTimer::singleShot(5000, this, [this] { deleteLater(); });
+        // Start-up shows the table window within a second or two of the windows a game file
+        // reopens (the table is built first); a watch that outlives five seconds would
+        // move a window the user has taken hold of since.
+        constexpr int kTableShownWithinMs = 5000;
+        QTimer::singleShot(kTableShownWithinMs, this, [this] { deleteLater(); });
         if (window->isVisible() && table_ && table_->isVisible()) ClearSoon();
     }
 
@@ -312,7 +335,11 @@ class ClearWatch final : public QObject {
     // frame watch may place the window once more then): cleared after that.
     void ClearSoon() {
         done_ = true;
-        QTimer::singleShot(WindowSystemFrames() ? 300 : 0, this, [this] {
+        // The window manager frames and places both within some tens of milliseconds, the
+        // frame watch's second placing follows at once; 300 ms leaves room for a busy
+        // machine and is still too short for the user to take hold of the window.
+        constexpr int kSettledWithinMs = 300;
+        QTimer::singleShot(WindowSystemFrames() ? kSettledWithinMs : 0, this, [this] {
             if (window_) rule_(window_, also_.data());
             deleteLater();
         });

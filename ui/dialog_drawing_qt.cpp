@@ -6,6 +6,7 @@
 
 #include "base/helpers.h"
 #include "game/window_helpers_qt.h"
+#include "platform/qt/window_place_qt.h"
 
 namespace marlowen {
 
@@ -37,7 +38,10 @@ void PlaceDialog(QWidget& window, int mode, const QWidget* owner, double left, d
 QRectF OuterTwips(const QWidget& window) {
     const QRect outer = OuterPlace(&window);
     const double tw = kTwipsPerPixel;
-    return QRectF(outer.left() * tw, outer.top() * tw, outer.width() * tw, outer.height() * tw);
+    // The frame's corner to the screen pixel it stands on, which on a desktop scaled by 1.5
+    // the program's pixels do not always name: kept so, it comes back on that pixel.
+    const QPointF corner = platform::FrameCornerExactly(&window).value_or(outer.topLeft());
+    return QRectF(corner.x() * tw, corner.y() * tw, outer.width() * tw, outer.height() * tw);
 }
 
 }  // namespace marlowen

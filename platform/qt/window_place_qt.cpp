@@ -3,13 +3,16 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QMoveEvent>
 #include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
-#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -20,6 +23,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace marlowen::platform {
@@ -60,9 +64,11 @@ std::optional<std::array<std::uint32_t, 4>> FrameExtents(xcb_connection_t* c, xc
     static const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
     std::array<std::uint32_t, 4> e{};
     if (!Cardinals(c, w, extents, e.data(), 4)) return std::nullopt;
-    // A frame a screen wide is no frame a window manager draws.
+    // A side wider than the widest screens (4,096 pixels) is no frame a window manager
+    // draws but a property written for something else: read as none.
+    constexpr std::uint32_t kWidestSide = 4096;
     for (const std::uint32_t side : e)
-        if (side > 4096) return std::nullopt;
+        if (side > kWidestSide) return std::nullopt;
     return e;
 }
 
@@ -90,24 +96,18 @@ Corner AskedCorner(xcb_connection_t* c, xcb_window_t w) {
     return hints[17] == kNorthWest ? Corner::kFrames : Corner::kOther;
 }
 
-bool Fractional(double dpr) {
-    return dpr != std::floor(dpr);
+// A desktop scaled by any factor: at 1.5 the program's pixels fall between the screen's,
+// and at 2 a side frame of one screen pixel is half of one of the program's, which Qt
+// rounds to a whole one.
+bool Scaled(double dpr) {
+    return dpr != 1.0;
 }
 
-// A window whose place the window manager keeps: shown, framed by it, and at its own size.
+// A window whose place the window manager keeps: one the program places, shown, framed by
+// the window manager (not frameless), its native window on the screen.
 bool Managed(const QWidget* w) {
-    if (!w->isWindow() || !w->isVisible() || (w->windowFlags() & Qt::FramelessWindowHint) ||
-        w->isMinimized() || w->isMaximized() || w->isFullScreen())
+    if (!PlacedByTheProgram(w) || !w->isVisible() || (w->windowFlags() & Qt::FramelessWindowHint))
         return false;
-    switch (w->windowType()) {
-        case Qt::Popup:
-        case Qt::ToolTip:
-        case Qt::SplashScreen:
-        case Qt::Desktop:
-            return false;
-        default:
-            break;
-    }
     const QWindow* native = w->windowHandle();
     return native && native->handle() && native->isVisible();
 }
@@ -171,50 +171,54 @@ QPoint OnScreen(const QWidget* w, const QPoint& p) {
     return origin + QPoint(qRound((p.x() - origin.x()) * dpr), qRound((p.y() - origin.y()) * dpr));
 }
 
-// The frame's corner, in the screen's pixels, a window shown anew is to stand at once the
-// window manager frames it.
-constexpr const char* kFrameWanted = "marlowenFrameWanted";
-
-// The windows that have such a corner to be put at: a window mapped at the place it had
-// gets no move from the window manager, only its first exposure.
+// The windows that have a pixel to be put on (`WindowPlaceState::frame_wanted`): a window
+// mapped at the place it had gets no move from the window manager, only its first exposure.
 std::vector<QPointer<QWidget>>& Wanting() {
     static std::vector<QPointer<QWidget>> windows;
     return windows;
 }
 
-// How many times a window was asked for the corner it is to stand at.
-constexpr const char* kFrameWantedAsks = "marlowenFrameWantedAsks";
-
-// Which asking for such a corner is the window's latest, so that an earlier one's end
-// leaves it be.
-constexpr const char* kFrameWantedSerial = "marlowenFrameWantedSerial";
-
 void ForgetWanted(QWidget* w) {
-    w->setProperty(kFrameWanted, QVariant());
-    w->setProperty(kFrameWantedAsks, QVariant());
+    WindowPlaceState& state = PlaceStateOf(w);
+    state.frame_wanted.reset();
+    state.wanted_for.reset();
+    state.wanted_asks = 0;
 }
 
-// Asks for the corner a window is to stand at until it is seen there, three times at most:
-// shown again right after it was hidden, a window may still be in the frame the window
-// manager is letting go, and the ask goes with that frame. True once it stands there or
-// is given up.
+// Whether Qt knows the window's frame (it reads as none before the window is framed).
+bool OwnFrameKnown(const QWidget* w) {
+    return w->frameGeometry() != w->geometry();
+}
+
+// How many times a window is asked for the pixel it is to stand on before it is left where
+// it stands: shown again right after it was hidden, a window may still be in the frame the
+// window manager is letting go, and the ask goes with that frame; the next lands in the new
+// frame, and one more covers a window manager that places the window once more as it maps
+// it. A window manager that refuses the pixel is not asked without end.
+constexpr int kAsksForTheWantedPixel = 3;
+
+// Asks for the pixel a window is to stand on until it is seen there, or moved elsewhere, or
+// asked kAsksForTheWantedPixel times. True once it stands there or is given up.
 bool PutWhereWanted(QWidget* w) {
-    const QVariant wanted = w->property(kFrameWanted);
-    if (!wanted.isValid()) return true;
+    WindowPlaceState& state = PlaceStateOf(w);
+    if (!state.frame_wanted) return true;
     if (!Managed(w)) return false;
-    const std::optional<ServerPlace> now = PlaceOnServer(w);
-    if (!now) return false;
-    const int asks = w->property(kFrameWantedAsks).toInt();
-    if (now->frame == wanted.toPoint() || asks >= 3) {
+    // Moved elsewhere meanwhile (its frame's corner more than the rounding away from the
+    // place the pixel stands for): the new place stands.
+    if (state.wanted_for && OwnFrameKnown(w) &&
+        (w->frameGeometry().topLeft() - *state.wanted_for).manhattanLength() > 2) {
         ForgetWanted(w);
         return true;
     }
-    if (AskFrameOnScreen(w, wanted.toPoint())) w->setProperty(kFrameWantedAsks, asks + 1);
+    const std::optional<ServerPlace> now = PlaceOnServer(w);
+    if (!now) return false;
+    if (now->frame == *state.frame_wanted || state.wanted_asks >= kAsksForTheWantedPixel) {
+        ForgetWanted(w);
+        return true;
+    }
+    if (AskFrameOnScreen(w, *state.frame_wanted)) ++state.wanted_asks;
     return false;
 }
-
-// Whether Qt held the window where the X server held it at the window manager's last answer.
-constexpr const char* kQtAgreed = "marlowenQtAgreed";
 
 // Whether Qt holds the window's own corner (`inner`, the program's pixels) where the X server
 // holds it (`on_server`, the screen's pixels), to less than one of the program's pixels
@@ -248,21 +252,20 @@ class OnTheirPixel final : public QObject {
         if (!o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
         // Let go by the window manager: shown again, it stands where it is put then.
+        if (!w->isWindow()) return false;
         if (e->type() == QEvent::Hide) {
-            if (w->isWindow() && w->property(kQtAgreed).isValid())
-                w->setProperty(kQtAgreed, QVariant());
+            PlaceStateOf(w).qt_agreed.reset();
             return false;
         }
         // Framed now: asked for where it is to stand, after every ask before.
-        if (e->spontaneous() && w->isWindow() && w->property(kFrameWanted).isValid())
-            PutWhereWanted(w);
-        if (!Managed(w) || !Fractional(w->windowHandle()->devicePixelRatio())) return false;
+        if (e->spontaneous() && PlaceStateOf(w).frame_wanted) PutWhereWanted(w);
+        if (!Managed(w) || !Scaled(w->windowHandle()->devicePixelRatio())) return false;
         if (e->spontaneous()) {
             // The window manager's answer, or the user's move: where it stands now.
             if (const auto place = PlaceOnServer(w))
-                w->setProperty(kQtAgreed,
-                               QtHoldsItWhereItStands(w, w->geometry().topLeft(), place->window));
-        } else if (w->property(kQtAgreed).toBool()) {
+                PlaceStateOf(w).qt_agreed =
+                    QtHoldsItWhereItStands(w, w->geometry().topLeft(), place->window);
+        } else if (PlaceStateOf(w).qt_agreed.value_or(false)) {
             // Moved or resized by the program, from the place the window stood at: its frame
             // to the pixel its corner names, where it was moved to or stood.
             AskFrameOnScreen(w, OnScreen(w, w->frameGeometry().topLeft()));
@@ -271,7 +274,59 @@ class OnTheirPixel final : public QObject {
     }
 };
 
+// Qt reads a window's frame as the window manager moves or sizes the window, and keeps
+// what it read. On a busy machine the window manager may name the frame it drew
+// (_NET_FRAME_EXTENTS) only after its first move of the window: the program then held a
+// framed window as having none, sized it on no frame and took its inner corner for its
+// frame's, until it next moved. Each time the window manager names a window's frame, the
+// window is made to read it again once Qt has seen the change (a move to where it stands).
+class FrameNamed final : public QAbstractNativeEventFilter {
+  public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+        xcb_connection_t* c = XServer();
+        if (!c) return false;
+        static const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+        if (p->atom != extents || extents == XCB_ATOM_NONE) return false;
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (!window->handle() || window->winId() != p->window) continue;
+            QPointer<QWindow> later(window);
+            QTimer::singleShot(0, window, [later] {
+                if (!later || !later->isVisible()) return;
+                QMoveEvent read_again(later->position(), later->position());
+                QCoreApplication::sendEvent(later, &read_again);
+            });
+        }
+        return false;
+    }
+};
+
 }  // namespace
+
+WindowPlaceState& PlaceStateOf(const QWidget* window) {
+    static std::unordered_map<const QWidget*, WindowPlaceState> states;
+    auto [it, made] = states.try_emplace(window);
+    if (made) QObject::connect(window, &QObject::destroyed, [window] { states.erase(window); });
+    return it->second;
+}
+
+bool PlacedByTheProgram(const QWidget* w) {
+    if (!w || !w->isWindow() || w->isMinimized() || w->isMaximized() || w->isFullScreen() ||
+        w->testAttribute(Qt::WA_DontShowOnScreen))
+        return false;
+    switch (w->windowType()) {
+        case Qt::Popup:
+        case Qt::ToolTip:
+        case Qt::SplashScreen:
+        case Qt::Desktop:
+            return false;
+        default:
+            return true;
+    }
+}
 
 std::optional<QPoint> FrameOnScreen(const QWidget* window) {
     if (!window || !Managed(window)) return std::nullopt;
@@ -279,18 +334,44 @@ std::optional<QPoint> FrameOnScreen(const QWidget* window) {
     return place ? std::optional<QPoint>(place->frame) : std::nullopt;
 }
 
-void PutFrameOnScreenOnceFramed(QWidget* window, const QPoint& pixel) {
+std::optional<QPointF> FrameCornerExactly(const QWidget* window) {
+    const std::optional<QPoint> pixel = FrameOnScreen(window);
+    if (!pixel) return std::nullopt;
+    const QPointF origin = ScreenCorner(window);
+    return origin + (QPointF(*pixel) - origin) / window->windowHandle()->devicePixelRatio();
+}
+
+QPoint ScreenPixelOf(const QWidget* window, const QPointF& corner) {
+    const QPointF origin = ScreenCorner(window);
+    const QPointF p = origin + (corner - origin) * window->devicePixelRatioF();
+    return QPoint(static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y())));
+}
+
+bool PutFrameOnItsPixel(QWidget* window) {
+    if (!window || !Managed(window)) return false;
+    // Still at the place it is to stand at on a pixel of its own: put there.
+    if (PlaceStateOf(window).frame_wanted) return PutWhereWanted(window), true;
+    return AskFrameOnScreen(window, OnScreen(window, window->frameGeometry().topLeft()));
+}
+
+void PutFrameOnScreenOnceFramed(QWidget* window, const QPoint& pixel,
+                                std::optional<QPoint> corner) {
     if (!window || !XServer()) return;
     ForgetWanted(window);
-    window->setProperty(kFrameWanted, pixel);
-    const int serial = window->property(kFrameWantedSerial).toInt() + 1;
-    window->setProperty(kFrameWantedSerial, serial);
+    WindowPlaceState& state = PlaceStateOf(window);
+    state.frame_wanted = pixel;
+    state.wanted_for = corner;
+    const int serial = ++state.wanted_serial;
     if (std::find(Wanting().begin(), Wanting().end(), window) == Wanting().end())
         Wanting().emplace_back(window);
-    // The window manager frames a window a moment after it is shown, or not at all.
+    // The window manager frames a window a moment after it is shown (some tens of
+    // milliseconds, a few hundred on a busy machine), or not at all: the pixel is given up
+    // after three seconds, long past that, so that an ask never comes after the user's own
+    // move of the window.
+    constexpr int kFramedWithinMs = 3000;
     QPointer<QWidget> later(window);
-    QTimer::singleShot(3000, window, [later, serial] {
-        if (later && later->property(kFrameWantedSerial).toInt() == serial) ForgetWanted(later);
+    QTimer::singleShot(kFramedWithinMs, window, [later, serial] {
+        if (later && PlaceStateOf(later).wanted_serial == serial) ForgetWanted(later);
     });
 }
 
@@ -299,6 +380,8 @@ void KeepShownWindowsOnTheirPixel() {
     if (filter || !qApp) return;
     filter = new OnTheirPixel(qApp);
     qApp->installEventFilter(filter);
+    static FrameNamed frames;
+    qApp->installNativeEventFilter(&frames);
 }
 
 }  // namespace marlowen::platform

@@ -39,6 +39,7 @@
 #include "table/draw/pictures.h"
 #include "table/draw/state.h"
 #include "table/sprites/state.h"
+#include "ui/dialog_drawing_qt.h"
 #include "ui/file_request.h"
 #include "ui/language.h"
 #include "ui/message.h"
@@ -1304,11 +1305,12 @@ void frmSessions::Find(int direction) {
 // The window's place, kept for the game file whenever it loses the focus.
 void frmSessions::Form_Deactivate() {
     if (!isMinimized() && isVisible()) {
-        const QRect g = frameGeometry();
-        const auto left = static_cast<float>(g.x() * TwipsPerPixelX);
-        const auto top = static_cast<float>(g.y() * TwipsPerPixelY);
-        const auto w = static_cast<float>(OuterWidthTwips(this));
-        const auto h = static_cast<float>(OuterHeightTwips(this));
+        // As every window keeps it: the frame's corner to the screen pixel it stands on.
+        const QRectF place = OuterTwips(*this);
+        const auto left = static_cast<float>(place.left());
+        const auto top = static_cast<float>(place.top());
+        const auto w = static_cast<float>(place.width());
+        const auto h = static_cast<float>(place.height());
         if (left != SessionsWindowLeft || top != SessionsWindowTop) GameChanged = true;
         SessionsWindowLeft = left;
         SessionsWindowTop = top;

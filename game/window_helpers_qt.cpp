@@ -515,23 +515,6 @@ void KeepClearOfKeptAboveWindows(QWidget* window) {
 
 namespace {
 
-// Makes `need` pixels of room above a table window at the top of the work area (as a fresh
-// start puts it): it moves down by as much and is made shorter by as much, its bottom where
-// it was, so that the strip docked on its title bar hides neither its menu bar nor the table
-// drawn below. A table maximised, not yet framed, lower down, or that would pass its least
-// height is left as it stands.
-bool GiveRoomAboveTable(QMainWindow* table, const QRect& work, int need) {
-    if (need <= 0 || table->isMaximized() || table->isFullScreen() || !Settled(table)) return false;
-    const QRect t = OuterPlace(table);
-    if (t.top() > work.top()) return false;
-    if (table->height() - need < table->minimumSizeHint().height() ||
-        table->height() - need < table->minimumHeight())
-        return false;
-    table->move(t.topLeft() + QPoint(0, need));
-    table->resize(table->width(), table->height() - need);
-    return true;
-}
-
 void ClearOfTableBarItemsNow(QWidget* window, const QWidget*) {
     QMainWindow* table = TableWindow();
     if (!window || window == table || !window->isWindow() || window->isMaximized() ||
@@ -555,15 +538,6 @@ void ClearOfTableBarItemsNow(QWidget* window, const QWidget*) {
         const double ratio = table->devicePixelRatioF();
         const int down = menu_bar.bottom() + 1 + (ratio == std::floor(ratio) ? 0 : 1);
         const int up = menu_bar.top() - outer.height();
-        if (!work.isEmpty() && up < work.top() &&
-            GiveRoomAboveTable(table, work, work.top() - up)) {
-            // Placed once the table stands there: the window system moves it a moment later.
-            QPointer<QWidget> later(window);
-            QTimer::singleShot(WindowSystemFrames() ? 300 : 0, window, [later] {
-                if (later) ClearOfTableBarItemsNow(later, nullptr);
-            });
-            return;
-        }
         outer.moveTop(work.isEmpty() || up >= work.top() ? up : down);
     }
     const TitleBarEnds ends = TableTitleBarEnds();

@@ -1287,8 +1287,7 @@ TEST(WindowManager, TheRollStripAtItsFirstPlaceLeavesTheTableMenuBarFree) {
     };
     const QRect free_on_server(OnServer(free.topLeft()),
                                OnServer(free.bottomRight() + QPoint(1, 1)) - QPoint(1, 1));
-    // A fresh start: the table window over the free area, the strip at the table's top, the
-    // table moved down to give it room where its title bar is thinner than the strip.
+    // A fresh start: the table window over the free area, the strip at the table's top.
     FreshManagedGame();
     testing::FreshProgramFolder folder;
     QRect stood;
@@ -1308,11 +1307,6 @@ TEST(WindowManager, TheRollStripAtItsFirstPlaceLeavesTheTableMenuBarFree) {
         EXPECT_TRUE(free_on_server.contains(stood))
             << "a fresh start: the strip stands at " << Text(stood) << " on the free area "
             << Text(free_on_server) << " (screen pixels)";
-        // Over the title bar, above the menu bar, where it hides none of the drawn table:
-        // the table window makes room for it above.
-        EXPECT_NEAR(stood.bottom() + 1, bar.top(), Rounding())
-            << "a fresh start: the strip stands at " << Text(stood) << ", the menu bar at "
-            << Text(bar) << " (screen pixels)";
         SaveGameAsAtExit();
     }
     AsAtARestart(folder);

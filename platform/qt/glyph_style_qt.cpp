@@ -5,6 +5,8 @@
 #include <QPen>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <algorithm>
+#include <deque>
 
 #include "platform/qt/qt_platform.h"
 
@@ -12,12 +14,37 @@ namespace marlowen::platform {
 namespace {
 
 // The palette with the window's text colour replaced by the button face's own.
-QPalette FacePalette(QPalette p) {
+QPalette MakeFacePalette(QPalette p) {
     for (int g = 0; g < QPalette::NColorGroups; ++g) {
         const auto group = static_cast<QPalette::ColorGroup>(g);
         p.setBrush(group, QPalette::WindowText, p.brush(group, QPalette::ButtonText));
     }
     return p;
+}
+
+// The face palette of a palette, made once: the desktop style keeps the pictures it
+// paints a control with under the palette's key, so a palette made anew at each paint
+// would leave a picture and its key behind at every paint of every size. The few
+// palettes the windows use are kept, the most recent first.
+const QPalette& FacePalette(const QPalette& p) {
+    struct Kept {
+        QPalette from, face;
+    };
+    static std::deque<Kept> kept;
+    const auto it = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) {
+        return k.from.cacheKey() == p.cacheKey() || k.from == p;
+    });
+    if (it != kept.end()) {
+        if (it != kept.begin()) {
+            Kept found = std::move(*it);
+            kept.erase(it);
+            kept.push_front(std::move(found));
+        }
+        return kept.front().face;
+    }
+    if (kept.size() >= 16) kept.pop_back();
+    kept.push_front({p, MakeFacePalette(p)});
+    return kept.front().face;
 }
 
 template <class Option>

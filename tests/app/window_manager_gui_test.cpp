@@ -1399,6 +1399,44 @@ void ExpectBackWhereItStood(const StripOverTable& now, const StripOverTable& sto
         << Text(now.table_frame);
 }
 
+// The end a termination signal asks for, the signal taken as the program takes it, in its
+// own loop, without players (no sessions logs to find at the next start).
+void EndBySignal(testing::ProgramTable& program) {
+    TakeEndSignals();
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the signal did not end the program";
+        QCoreApplication::exit(1);
+    });
+    bound.start(120'000);
+    QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+    PlayerName[1].clear();
+    PlayerName[2].clear();
+    EXPECT_EQ(RunUntilEnd(), 0);
+    bound.stop();
+    EXPECT_TRUE(EndingUnasked) << "not ended by the signal";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.Table() == nullptr; }, 10000))
+        << "the signal's end did not close the table";
+    EndingUnasked = false;
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) ::signal(number, SIG_DFL);
+}
+
+// A new start in `folder`, which opens the default game the last end saved: the strip and
+// the table window checked back where they stood, then `end` (if any) ends the program.
+void StartAgainExpectingItBack(const testing::FreshProgramFolder& folder,
+                               const StripOverTable& stood, const std::string& when,
+                               void (*end)(testing::ProgramTable&)) {
+    FreshManagedGame();
+    folder.Enter();
+    SetKnownWindowFrame({});  // as the program starts: no window framed yet
+    testing::ProgramTable program(false);
+    OpenStartupGame();
+    program.Show();
+    ExpectBackWhereItStood(StripClearOfTheTableAfterAStart(program.Table(), when), stood, when);
+    if (end) end(program);
+}
+
 // On a desktop scaled by 1.5 or 2 the strip is taller than openbox's title bar (20 screen
 // pixels) by more than at 1: at a fresh start, the table window over the whole free area,
 // it stood just below the menu bar, over the rack's checks and, at 2, its ON/OFF/BUY
@@ -1428,48 +1466,8 @@ TEST(WindowManager, TheRollStripOfAFreshStartHidesNoneOfTheTableAcrossTheEndsAnd
         testing::Boxes().Clear();
     }
     ASSERT_TRUE(std::filesystem::exists(AppPath + "default.crp"));
-    // A new start opens the default game that the exit saved.
-    FreshManagedGame();
-    folder.Enter();
-    SetKnownWindowFrame({});
-    {
-        testing::ProgramTable program(false);
-        OpenStartupGame();
-        program.Show();
-        ExpectBackWhereItStood(
-            StripClearOfTheTableAfterAStart(program.Table(), "after Game > Exit and a new start"),
-            stood, "after Game > Exit and a new start");
-        // A termination signal, taken as the program takes it, in its own loop.
-        TakeEndSignals();
-        QTimer bound;
-        bound.setSingleShot(true);
-        QObject::connect(&bound, &QTimer::timeout, [] {
-            ADD_FAILURE() << "the signal did not end the program";
-            QCoreApplication::exit(1);
-        });
-        bound.start(120'000);
-        QTimer::singleShot(0, [] { ::raise(SIGTERM); });
-        PlayerName[1].clear();
-        PlayerName[2].clear();
-        EXPECT_EQ(RunUntilEnd(), 0);
-        bound.stop();
-        EXPECT_TRUE(EndingUnasked) << "not ended by the signal";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return program.Table() == nullptr; }, 10000))
-            << "the signal's end did not close the table";
-        EndingUnasked = false;
-        for (const int number : {SIGTERM, SIGINT, SIGHUP}) ::signal(number, SIG_DFL);
-    }
-    FreshManagedGame();
-    folder.Enter();
-    SetKnownWindowFrame({});
-    {
-        testing::ProgramTable program(false);
-        OpenStartupGame();
-        program.Show();
-        ExpectBackWhereItStood(StripClearOfTheTableAfterAStart(
-                                   program.Table(), "after a signal's end and a new start"),
-                               stood, "after a signal's end and a new start");
-    }
+    StartAgainExpectingItBack(folder, stood, "after Game > Exit and a new start", &EndBySignal);
+    StartAgainExpectingItBack(folder, stood, "after a signal's end and a new start", nullptr);
     ResetGameModel();
 }
 

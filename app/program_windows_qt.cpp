@@ -40,6 +40,7 @@
 #include "stats/bankroll/bankroll_windows_qt.h"
 #include "stats/logs/frmEventsLog.h"
 #include "stats/logs/frmSessions.h"
+#include "stats/rolls/frmRolls.h"
 #include "stats/rolls/roll_windows_qt.h"
 #include "table/draw/table_window_calls.h"
 #include "table/window/frmCrapTable.h"
@@ -183,8 +184,9 @@ void InstallStartUpCalls(WindowCalls& calls) {
             ShowAgainOnceMapped::Show(w);
             // Placed where it was left before the table had bars on the screen: kept off
             // them, and shorter where it is taller than the room below them, once the table
-            // stands framed.
-            if (w->isWindow() && !w->isMaximized()) KeepClearOfTableMenu(w);
+            // stands framed. The roll strip keeps its own rule, over the title bar.
+            if (w->isWindow() && !w->isMaximized() && w != frmRolls::Instance())
+                KeepClearOfTableMenu(w);
         }
         for (QWidget* w : reopened) ReopenedAtStartup().emplace_back(w);
     };

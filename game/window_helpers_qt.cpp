@@ -515,6 +515,27 @@ void KeepClearOfKeptAboveWindows(QWidget* window) {
 
 namespace {
 
+// Makes `need` pixels of room above a table window that stands framed at the top of the
+// work area (as a fresh start puts it): it moves down by as much and is made as much
+// shorter, its bottom where it was, so that a window docked on its title bar and reaching
+// above it hides neither its menu bar nor the table drawn below. Only on a scaled screen:
+// there a window grows with the scale while the window manager's title bar keeps its
+// screen pixels, and just below the menu bar it would hide the rack; on an unscaled one it
+// stands below the bar in the band above the drawn table, as it always has. A table
+// maximised, not yet framed, lower down, or that would pass its least height stays.
+bool GiveRoomAboveTable(QMainWindow* table, const QRect& work, int need) {
+    if (need <= 0 || table->devicePixelRatioF() <= 1 || table->isMaximized() ||
+        table->isFullScreen() || !Settled(table))
+        return false;
+    const QRect t = OuterPlace(table);
+    if (t.top() > work.top()) return false;
+    const int height = table->height() - need;
+    if (height < table->minimumSizeHint().height() || height < table->minimumHeight()) return false;
+    table->move(t.topLeft() + QPoint(0, need));
+    table->resize(table->width(), height);
+    return true;
+}
+
 void ClearOfTableBarItemsNow(QWidget* window, const QWidget*) {
     QMainWindow* table = TableWindow();
     if (!window || window == table || !window->isWindow() || window->isMaximized() ||
@@ -538,6 +559,17 @@ void ClearOfTableBarItemsNow(QWidget* window, const QWidget*) {
         const double ratio = table->devicePixelRatioF();
         const int down = menu_bar.bottom() + 1 + (ratio == std::floor(ratio) ? 0 : 1);
         const int up = menu_bar.top() - outer.height();
+        if (!work.isEmpty() && up < work.top() &&
+            GiveRoomAboveTable(table, work, work.top() - up)) {
+            // Placed once the table stands there: the window manager moves and sizes it
+            // within some tens of milliseconds; 300 ms leaves room for a busy machine.
+            constexpr int kTableMovedWithinMs = 300;
+            QPointer<QWidget> later(window);
+            QTimer::singleShot(WindowSystemFrames() ? kTableMovedWithinMs : 0, window, [later] {
+                if (later) ClearOfTableBarItemsNow(later, nullptr);
+            });
+            return;
+        }
         outer.moveTop(work.isEmpty() || up >= work.top() ? up : down);
     }
     const TitleBarEnds ends = TableTitleBarEnds();

@@ -59,7 +59,8 @@ QRect ClearedOfTableMenu(const QWidget* window, QRect outer,
 void KeepClearOfKeptAboveWindows(QWidget* window);
 // Moves a window that stands over the table window's title or menu bar clear of what is
 // clicked there: off the menu bar's row (up, its bottom edge at the bar's top, where the
-// screen has room above, else below the bar), then along the title bar clear of its icon
+// screen has room above or, on a scaled screen, a table window at the screen's top moves
+// down to give it, else below the bar), then along the title bar clear of its icon
 // and buttons, made as narrow as that room where it is wider and its least width fits, or
 // below the menu bar where the bar leaves no such room.
 // It does so at once and again once both windows stand where the window system leaves

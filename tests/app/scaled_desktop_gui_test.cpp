@@ -318,7 +318,8 @@ TEST(ScaledDesktop, TheRollStripOfAFreshStartOpensOverTheTableTopClearOfItsMenuI
         << Joined(StripCovers(strip, t));
     // Over the table's top, clear of its menu bar: on its title bar where the bar is as
     // tall as the strip, else just below the menu bar (the table stands at the screen's
-    // top, with no room above it).
+    // top, with no room above it) or, once a table window on a scaled screen has moved
+    // down to make that room, above the bar.
     const QRect bar = MenuBarOnScreen(t);
     EXPECT_FALSE(s.intersects(bar)) << "strip " << Rect(s) << " over the menu bar " << Rect(bar);
     // (On a screen scaled by a fraction, a pixel lower: the bar may end inside one.)

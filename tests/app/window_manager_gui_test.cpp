@@ -9,6 +9,7 @@
 // (tests/support/gui/under-window-manager.sh); elsewhere they are skipped.
 #include <QtGui/qguiapplication_platform.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <xcb/xcb.h>
 
 #include <QApplication>
@@ -33,10 +34,12 @@
 #include <string>
 #include <vector>
 
+#include "app/end_signals.h"
 #include "app/every_window.h"
 #include "files/game_file.h"
 #include "files/startup_game.h"
 #include "game/model.h"
+#include "game/shutdown.h"
 #include "stats/bets/state.h"
 #include "stats/rolls/frmRolls.h"
 #include "stats/rolls/state.h"
@@ -1269,22 +1272,26 @@ QRect TableMenuBarOnServer(const frmCrapTable* table) {
     return QRect(corner, QSize(size.x(), size.y()));
 }
 
+// Where the X server holds the roll strip floating on its own, in the screen's own pixels;
+// empty while it is not shown so.
+QRect StripOnServer() {
+    const QWidget* strip = frmRolls::Instance();
+    std::optional<ServerPlace> p;
+    if (strip && strip->isVisible() && strip->isWindow())
+        p = PlaceOnServer(static_cast<xcb_window_t>(strip->winId()));
+    return p ? p->client : QRect();
+}
+
 // The roll strip floating at its first place, over the middle of the table's top, leaves
 // the table's menu bar free. Openbox's title bar is 20 screen pixels, thinner than the
 // strip at every scale: at its first place the strip reached down into the menu bar's row
 // (past Help at 1 and 1.5, over the row's whole height at 2). Where the screen has room
 // above the table it goes up, its bottom edge on the bar's top; on a table at the screen's
-// top, below the bar. It comes back on its pixel after a restart.
+// top, below the bar at 1 (at 1.5 and 2 the table makes room above it, as the next test
+// checks). It comes back on its pixel after a restart.
 TEST(WindowManager, TheRollStripAtItsFirstPlaceLeavesTheTableMenuBarFree) {
     SKIP_WITHOUT_WINDOW_MANAGER();
     const QRect free = ManagedFreeArea();
-    const auto strip_on_server = [] {
-        const QWidget* strip = frmRolls::Instance();
-        std::optional<ServerPlace> p;
-        if (strip && strip->isVisible() && strip->isWindow())
-            p = PlaceOnServer(static_cast<xcb_window_t>(strip->winId()));
-        return p ? p->client : QRect();
-    };
     const QRect free_on_server(OnServer(free.topLeft()),
                                OnServer(free.bottomRight() + QPoint(1, 1)) - QPoint(1, 1));
     // A fresh start: the table window over the free area, the strip at the table's top.
@@ -1299,7 +1306,7 @@ TEST(WindowManager, TheRollStripAtItsFirstPlaceLeavesTheTableMenuBarFree) {
         ASSERT_TRUE(FramedSoon(table));
         QTest::qWait(1000);  // once the window manager and the program are done
         const QRect bar = TableMenuBarOnServer(table);
-        stood = strip_on_server();
+        stood = StripOnServer();
         ASSERT_FALSE(stood.isEmpty()) << "the strip is not shown";
         EXPECT_FALSE(stood.intersects(bar))
             << "a fresh start: the strip stands at " << Text(stood) << " over the menu bar at "
@@ -1316,7 +1323,7 @@ TEST(WindowManager, TheRollStripAtItsFirstPlaceLeavesTheTableMenuBarFree) {
         program.Show();
         ASSERT_TRUE(FramedSoon(program.Table()));
         QTest::qWait(1000);
-        const QRect back = strip_on_server();
+        const QRect back = StripOnServer();
         EXPECT_EQ(back, stood) << "stood at " << Text(stood) << ", comes back at " << Text(back)
                                << " (screen pixels)";
         EXPECT_FALSE(back.intersects(TableMenuBarOnServer(program.Table())));
@@ -1333,13 +1340,134 @@ TEST(WindowManager, TheRollStripAtItsFirstPlaceLeavesTheTableMenuBarFree) {
     ShowWindowByName("frmRolls", false);
     QTest::qWait(1000);
     const QRect bar = TableMenuBarOnServer(table);
-    const QRect s = strip_on_server();
+    const QRect s = StripOnServer();
     ASSERT_FALSE(s.isEmpty()) << "the strip is not shown";
     EXPECT_FALSE(s.intersects(bar)) << "a table lower down: the strip stands at " << Text(s)
                                     << " over the menu bar at " << Text(bar) << " (screen pixels)";
     EXPECT_NEAR(s.bottom() + 1, bar.top(), Rounding())
         << "a table lower down: the strip stands at " << Text(s) << ", the menu bar at "
         << Text(bar) << " (screen pixels)";
+    ResetGameModel();
+}
+
+// The roll strip and the table window, where the X server holds them: screen pixels.
+struct StripOverTable {
+    QRect strip, table_frame, client, bar;  // the client area holds the menu bar
+};
+
+// Once the window manager and the program are done with a start: where the strip and the
+// table stand, the strip checked clear of the menu bar, and on a scaled screen of the whole
+// client area, its bottom on the menu bar's top.
+StripOverTable StripClearOfTheTableAfterAStart(const frmCrapTable* table, const std::string& when) {
+    StripOverTable p;
+    if (!FramedSoon(const_cast<frmCrapTable*>(table))) {
+        ADD_FAILURE() << when << ": the table window is not framed";
+        return p;
+    }
+    QTest::qWait(1000);
+    p.strip = StripOnServer();
+    if (const auto t = PlaceOnServer(static_cast<xcb_window_t>(table->winId()))) {
+        p.table_frame = t->frame;
+        p.client = t->client;
+    }
+    p.bar = TableMenuBarOnServer(table);
+    EXPECT_FALSE(p.strip.isEmpty()) << when << ": the strip is not shown";
+    const std::string where = when + ": the strip stands at " + Text(p.strip) +
+                              ", the menu bar at " + Text(p.bar) + ", the table's client area at " +
+                              Text(p.client) + " (screen pixels)";
+    EXPECT_FALSE(p.strip.intersects(p.bar)) << where;
+    if (QGuiApplication::primaryScreen()->devicePixelRatio() > 1) {
+        EXPECT_FALSE(p.strip.intersects(p.client)) << where;
+        EXPECT_NEAR(p.strip.bottom() + 1, p.bar.top(), Rounding()) << where;
+    }
+    const QRect free = ManagedFreeArea();
+    EXPECT_TRUE(
+        QRect(OnServer(free.topLeft()), OnServer(free.bottomRight() + QPoint(1, 1)) - QPoint(1, 1))
+            .contains(p.strip))
+        << where;
+    return p;
+}
+
+void ExpectBackWhereItStood(const StripOverTable& now, const StripOverTable& stood,
+                            const std::string& when) {
+    EXPECT_EQ(now.strip, stood.strip) << when << ": the strip stood at " << Text(stood.strip)
+                                      << ", comes back at " << Text(now.strip);
+    // The table window to the screen pixel either way a fraction of a scale rounds it.
+    EXPECT_TRUE(Near(now.table_frame.topLeft(), stood.table_frame.topLeft()) &&
+                Near(now.table_frame.size(), stood.table_frame.size()))
+        << when << ": the table window stood at " << Text(stood.table_frame) << ", comes back at "
+        << Text(now.table_frame);
+}
+
+// The end a termination signal asks for, the signal taken as the program takes it, in its
+// own loop, without players (no sessions logs to find at the next start).
+void EndBySignal(testing::ProgramTable& program) {
+    TakeEndSignals();
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the signal did not end the program";
+        QCoreApplication::exit(1);
+    });
+    bound.start(120'000);
+    QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+    PlayerName[1].clear();
+    PlayerName[2].clear();
+    EXPECT_EQ(RunUntilEnd(), 0);
+    bound.stop();
+    EXPECT_TRUE(EndingUnasked) << "not ended by the signal";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.Table() == nullptr; }, 10000))
+        << "the signal's end did not close the table";
+    EndingUnasked = false;
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) ::signal(number, SIG_DFL);
+}
+
+// A new start in `folder`, which opens the default game the last end saved: the strip and
+// the table window checked back where they stood, then `end` (if any) ends the program.
+void StartAgainExpectingItBack(const testing::FreshProgramFolder& folder,
+                               const StripOverTable& stood, const std::string& when,
+                               void (*end)(testing::ProgramTable&)) {
+    FreshManagedGame();
+    folder.Enter();
+    SetKnownWindowFrame({});  // as the program starts: no window framed yet
+    testing::ProgramTable program(false);
+    OpenStartupGame();
+    program.Show();
+    ExpectBackWhereItStood(StripClearOfTheTableAfterAStart(program.Table(), when), stood, when);
+    if (end) end(program);
+}
+
+// On a desktop scaled by 1.5 or 2 the strip is taller than openbox's title bar (20 screen
+// pixels) by more than at 1: at a fresh start, the table window over the whole free area,
+// it stood just below the menu bar, over the rack's checks and, at 2, its ON/OFF/BUY
+// buttons. The table window opens lower by what the strip needs, and the strip docks over
+// its title bar and above it, clear of the whole client area. Table and strip come back so
+// after Game > Exit and a new start, and after the end a termination signal asks for and a
+// new start. At 1 the strip keeps its place below the menu bar, which stays free there too.
+TEST(WindowManager, TheRollStripOfAFreshStartHidesNoneOfTheTableAcrossTheEndsAndRestarts) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    FreshManagedGame();
+    testing::FreshProgramFolder folder;
+    StripOverTable stood;
+    {
+        testing::ProgramTable program(false);
+        OpenStartupGame();
+        program.Show();
+        stood = StripClearOfTheTableAfterAStart(program.Table(), "a fresh start");
+        // Game > Exit, as the user chooses it, without players (no sessions logs to find at
+        // the new start); its question about the session answered No.
+        PlayerName[1].clear();
+        PlayerName[2].clear();
+        testing::Boxes().Expect("session has not been saved", MsgResultCode::No);
+        ChooseFromMenu(program.Table(), "mnuGame", "mnuExit", false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return program.Table() == nullptr; }, 10000))
+            << "Game > Exit did not close the table";
+        EXPECT_EQ(testing::Boxes().Remaining(), 0u);
+        testing::Boxes().Clear();
+    }
+    ASSERT_TRUE(std::filesystem::exists(AppPath + "default.crp"));
+    StartAgainExpectingItBack(folder, stood, "after Game > Exit and a new start", &EndBySignal);
+    StartAgainExpectingItBack(folder, stood, "after a signal's end and a new start", nullptr);
     ResetGameModel();
 }
 

@@ -589,8 +589,15 @@ QRect ClearedOfTableMenu(const QWidget* window, QRect outer, const QWidget* also
 void ClearOfTableMenuNow(QWidget* window, const QWidget* also_clear_of) {
     if (!window || window == TableWindow() || window->isMaximized() || window->isMinimized())
         return;
+    const QRect was = window->geometry();
     const QRect outer = FitClearOfTableMenu(window, OuterPlace(window), also_clear_of);
     if (outer.topLeft() != OuterPlace(window).topLeft()) window->move(outer.topLeft());
+    // Shown but not framed yet (a window a game file reopened, cleared as the table is
+    // shown), a window moved or resized is handed to the window manager by its own corner
+    // at its frame's: asked for its frame's corner again, it is framed on its place, not a
+    // title bar higher.
+    if (window->geometry() != was && !FramedYet(window) && WindowSystemFrames())
+        AskForFramePosition(window, OuterPlace(window).topLeft());
 }
 
 void ClearOfTableBarItemsNow(QWidget* window, const QWidget*) {

@@ -828,6 +828,11 @@ void ShowReopenedWindowsInFront() {
     for (const QPointer<QWidget>& w : windows) ShowAgainOnceMapped::Show(w);
 }
 
+// A window whose own layout gives way to a smaller size is made smaller; one whose content
+// would be cut has its content put into a scroll area, which stays for the window's life.
+// A window over the ends of the table window's title bar moves in from them, or below the
+// table's menu bar where it is too wide for the bar's middle; a modal one stays where it
+// was put. A window the program does not place is left alone.
 void FitWindowToScreen(QWidget* w) {
     if (!PlacedByTheProgram(w)) return;
     // A window reopened with the game at start-up, before the table window is shown, is
@@ -871,6 +876,10 @@ void KeepClearOfTableMenu(QWidget* window, const QWidget* also_clear_of) {
     ClearNowAndWhenSettled(window, &ClearOfTableMenuNow, also_clear_of);
 }
 
+// Off the menu bar's row (up, its bottom edge at the bar's top, where the screen has room
+// above, else below the bar), then along the title bar clear of its icon and buttons, made
+// as narrow as that room where it is wider and its least width fits, or below the menu bar
+// where the bar leaves no such room. A window clear of them already stays where it is.
 void KeepClearOfTableBarItems(QWidget* window) {
     if (!window || window == TableWindow() || !window->isWindow()) return;
     ClearNowAndWhenSettled(window, &ClearOfTableBarItemsNow, nullptr);
@@ -882,6 +891,9 @@ void KeepClearOfTableBarItems(QWidget* window) {
     });
 }
 
+// Beside, below or above one of them, whole on the work area and off the table's bars,
+// where they cover least of it (none where there is room). It stays where no such place
+// shows more of it.
 void KeepClearOfKeptAboveWindows(QWidget* window) {
     QMainWindow* table = TableWindow();
     // Windows reopened with the game at start-up, before the table window is shown, keep
@@ -961,6 +973,11 @@ bool StandsSettled(const QWidget* window) {
     return Settled(window);
 }
 
+// Asked for the window's own corner, as a move asks for a framed window, the window system
+// puts the frame where that corner less the frame falls, and on a desktop scaled by a
+// fraction that is not the same place (the frame counted in the program's pixels, each side
+// rounded; the window's corner rounded to the screen's pixels again). There a frame at 0,51
+// came to 1,52.
 void MoveFrameTo(QWidget* w, const QPoint& corner) {
     if (!w) return;
     w->move(corner);

@@ -30,12 +30,8 @@ void KeepShownWindowsOnTheirPixel();
 void ShowTableWindowOverReopened(QMainWindow* table);
 void ShowReopenedWindowsInFront();
 
-// Fits `window` to its screen's free area and moves it whole onto it. A window whose own
-// layout gives way to a smaller size is made smaller; one whose content would be cut has
-// its content put into a scroll area, which stays for the window's life. A window over the
-// ends of the table window's title bar (its icon and buttons) moves in from them, or below
-// the table's menu bar where it is too wide for the bar's middle; a modal one stays where
-// it was put. A window the program does not place is left alone.
+// Fits `window` to its screen's free area and moves it whole onto it, off the ends of the
+// table window's title bar (its icon and buttons) unless it is modal.
 void FitWindowToScreen(QWidget* window);
 
 // The outer place `outer` of a window moved clear of the table window's title and menu
@@ -46,18 +42,11 @@ QRect FitClearOfTableMenu(QWidget* window, QRect outer, const QWidget* also_clea
 // system leaves them.
 void KeepClearOfTableMenu(QWidget* window, const QWidget* also_clear_of = nullptr);
 // Moves a window that stands over the table window's title or menu bar clear of what is
-// clicked there: off the menu bar's row (up, its bottom edge at the bar's top, where the
-// screen has room above, else below the bar), then along the title bar clear of its icon
-// and buttons, made as narrow as that room where it is wider and its least width fits, or
-// below the menu bar where the bar leaves no such room. Now and once settled, as above; a
-// window clear of them already stays where it is.
+// clicked there, now and once settled, as above.
 void KeepClearOfTableBarItems(QWidget* window);
 // Moves a window about to be shown with the focus off the windows kept above the table
 // window (its owned dialogs), which the window manager stacks above every window of the
-// program: beside, below or above one of them, whole on the work area and off the table's
-// bars, where they cover least of it (none where there is room). It stays where no such
-// place shows more of it. Before the table window is shown (the game's windows reopened
-// at start-up) windows keep their places.
+// program, where they cover least of it.
 void KeepClearOfKeptAboveWindows(QWidget* window);
 
 // Whether the window system frames windows (not so offscreen, as the window tests run).
@@ -72,11 +61,7 @@ bool StandsSettled(const QWidget* window);
 inline constexpr int kFramedWithinMs = 3000;
 
 // Moves a window so that its frame's corner stands at `corner` (pixels), framed or not
-// yet. The window system is asked for the frame's corner itself: asked for the window's
-// own corner, as a move asks for a framed window, it puts the frame where that corner less
-// the frame falls, and on a desktop scaled by a fraction that is not the same place (the
-// frame counted in the program's pixels, each side rounded; the window's corner rounded to
-// the screen's pixels again). There a frame at 0,51 came to 1,52.
+// yet, asking the window system for the frame's corner itself.
 void MoveFrameTo(QWidget* window, const QPoint& corner);
 // Asks the window system for the frame's corner of a window whose native window is made,
 // without moving the widget: the window's place reads as that corner until it answers.

@@ -312,11 +312,7 @@ void ClearOfTableTitleButtons(const QWidget* w, QRect& outer) {
         outer.moveLeft(std::clamp(outer.left(), from, to - outer.width()));
         return;
     }
-    const int menu_bottom =
-        table->menuWidget()
-            ? table->menuWidget()->mapToGlobal(QPoint(0, table->menuWidget()->height())).y()
-            : table->geometry().top();
-    outer.moveTop(menu_bottom);
+    outer.moveTop(TableBarsOnScreen().bottom() + 1);
 }
 
 void PlaceOnFreeArea(QWidget* w, const QRect& free) {

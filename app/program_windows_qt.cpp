@@ -10,10 +10,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPointer>
-#include <QTimer>
 #include <QUrl>
-#include <QWindow>
-#include <vector>
 
 #include "app/program_windows.h"
 #include "app/window_registry_qt.h"
@@ -28,14 +25,13 @@
 #include "files/files_windows_qt.h"
 #include "files/frmHotKeys.h"
 #include "files/frmPath.h"
-#include "game/screen_fit_qt.h"
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
+#include "game/window_place_qt.h"
 #include "online/frmOnline.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/window_buttons_qt.h"
-#include "platform/qt/window_place_qt.h"
 #include "rollfiles/rollfiles_windows_qt.h"
 #include "stats/bankroll/bankroll_windows_qt.h"
 #include "stats/logs/frmEventsLog.h"
@@ -89,71 +85,6 @@ void KeepMenuBarsInApplicationColours() {
     qApp->installEventFilter(filter);
 }
 
-// The windows the game file reopened before the table window was first shown.
-std::vector<QPointer<QWidget>>& ReopenedAtStartup() {
-    static std::vector<QPointer<QWidget>> windows;
-    return windows;
-}
-
-// Hides a shown window and shows it again, so that the window manager takes it in anew
-// above the windows it took in before. A window it has not mapped yet is shown again once
-// it has: hidden while its first showing waits for the window manager, it was now and
-// then left unmapped and unframed, gone from the screen, on a busy machine (the window
-// manager took it in, then took the withdrawal for it, then passed over the second
-// showing). The window manager maps a window before it is exposed.
-class ShowAgainOnceMapped final : public QObject {
-  public:
-    static void Show(QWidget* w) {
-        if (!w || !w->isVisible() || w->isMinimized()) return;
-        QWindow* native = w->windowHandle();
-        if (!native || native->isExposed() || !WindowManagerMapsWindows()) return Now(w);
-        for (QObject* child : native->children())
-            if (dynamic_cast<ShowAgainOnceMapped*>(child)) return;  // asked already
-        native->installEventFilter(new ShowAgainOnceMapped(native, w));
-    }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (done_) return false;
-        if (e->type() == QEvent::Hide) {
-            done_ = true;  // hidden meanwhile: shown anew by whoever shows it
-            deleteLater();
-        } else if (e->type() == QEvent::Expose && window_ && window_->windowHandle() &&
-                   window_->windowHandle()->isExposed()) {
-            // Once, after the expose is handled: a window is not hidden inside its own event.
-            done_ = true;
-            QTimer::singleShot(0, window_, [w = window_] { Now(w); });
-            deleteLater();
-        }
-        return false;
-    }
-
-  private:
-    ShowAgainOnceMapped(QWindow* native, QWidget* w) : QObject(native), window_(w) {}
-
-    static bool WindowManagerMapsWindows() {
-        const QString platform = QGuiApplication::platformName();
-        return platform != "offscreen" && platform != "minimal";
-    }
-
-    static void Now(QWidget* w) {
-        if (!w || !w->isVisible() || w->isMinimized()) return;
-        w->hide();
-        w->show();
-        w->raise();
-    }
-
-    QPointer<QWidget> window_;
-    bool done_ = false;
-};
-
-// Maps the windows the game file reopened again, in their order, and forgets them.
-void ShowReopenedWindowsInFront() {
-    std::vector<QPointer<QWidget>> windows;
-    windows.swap(ReopenedAtStartup());
-    for (const QPointer<QWidget>& w : windows) ShowAgainOnceMapped::Show(w);
-}
-
 // Start-up: the program folder, the fonts, the screen, the first windows.
 void InstallStartUpCalls(WindowCalls& calls) {
     // Start-up.
@@ -165,30 +96,9 @@ void InstallStartUpCalls(WindowCalls& calls) {
         x = y = platform::ScreenTwipsPerPixel();
     };
     calls.ShowTableWindow = [] {
-        QMainWindow* table = TableWindow();
-        if (!table) return;
-        // The windows a game file reopens are shown before the table window is: a window
-        // manager stacks the table over them, and one that met an owned window before its
-        // owner does not keep it above the owner. They are shown again once the table is,
-        // and once more after the start-up splash (below).
-        QList<QWidget*> reopened;
-        if (!table->isVisible())
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                const Qt::WindowType type = w->windowType();
-                if (w != table && w->isVisible() && type != Qt::Popup && type != Qt::ToolTip &&
-                    type != Qt::Desktop)
-                    reopened.append(w);
-            }
-        table->show();
-        for (QWidget* w : reopened) {
-            ShowAgainOnceMapped::Show(w);
-            // Placed where it was left before the table had bars on the screen: kept off
-            // them, and shorter where it is taller than the room below them, once the table
-            // stands framed. The roll strip keeps its own rule, over the title bar.
-            if (w->isWindow() && !w->isMaximized() && w != frmRolls::Instance())
-                KeepClearOfTableMenu(w);
-        }
-        for (QWidget* w : reopened) ReopenedAtStartup().emplace_back(w);
+        // The roll strip keeps its own rule, over the title bar.
+        if (QMainWindow* table = TableWindow())
+            ShowTableWindowOverReopened(table, frmRolls::Instance());
     };
     calls.ShowAboutBox = [] {
         frmAbout about;
@@ -289,7 +199,7 @@ void InstallProgramWindows() {
     // A window kept above the table, and every box, is minimised apart from the table.
     platform::KeepDialogsApartFromOwners();
     // On a scaled desktop a shown window moved or resized stays on its pixel.
-    platform::KeepShownWindowsOnTheirPixel();
+    KeepShownWindowsOnTheirPixel();
     WindowCalls calls;
     calls.presenter = &platform::QtMessagePresenterInstance();
     calls.sound = platform::MakeQtSoundPlayer();

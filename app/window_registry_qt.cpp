@@ -16,8 +16,8 @@
 #include "game/frmNew.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
+#include "game/window_place_qt.h"
 #include "online/frmOnline.h"
-#include "platform/qt/window_place_qt.h"
 #include "rollfiles/frmDiceRollFiles.h"
 #include "stats/bankroll/frmBankroll.h"
 #include "stats/bankroll/frmCheckStacks.h"
@@ -133,8 +133,7 @@ void ShowModeless(QWidget* w, bool owned) {
     const bool visible = w->isVisible();
     const bool framed = visible && w->isWindow() && w->frameGeometry() != w->geometry();
     const QPoint stood = OuterPlace(w).topLeft();
-    const std::optional<QPoint> stood_on_screen =
-        framed ? platform::FrameOnScreen(w) : std::nullopt;
+    const std::optional<QPoint> stood_on_screen = framed ? FrameOnScreen(w) : std::nullopt;
     SetOwner(w, owned);
     MarkShownOwned(w, owned);
     // A window of its own opens under the windows kept above the table: shown with the
@@ -151,7 +150,7 @@ void ShowModeless(QWidget* w, bool owned) {
     // program's pixels names: it is put there once framed.
     if (framed && w->devicePixelRatioF() != 1.0 && !w->isMinimized()) {
         MoveFrameTo(w, stood);
-        if (stood_on_screen) platform::PutFrameOnScreenOnceFramed(w, *stood_on_screen);
+        if (stood_on_screen) PutFrameOnScreenOnceFramed(w, *stood_on_screen);
     }
     w->raise();
     if (!w->testAttribute(Qt::WA_ShowWithoutActivating)) w->activateWindow();

@@ -20,6 +20,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
+#include "game/window_place_qt.h"
 #include "online/senders.h"
 #include "online/state.h"
 #include "platform/clock.h"

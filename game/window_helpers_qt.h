@@ -1,5 +1,7 @@
 #pragma once
-// Window placement and fitting that nearly every window calls while it loads.
+// Window placement and fitting that nearly every window calls while it loads. Where a
+// window stands once shown (fitted to the screen, clear of the table's bars, on its screen
+// pixel) is game/window_place_qt.h's.
 #include <QMargins>
 #include <QRect>
 #include <QString>
@@ -22,50 +24,15 @@ double OuterHeightTwips(QWidget* window);
 // and gives back to PlaceForm. A window not shown yet counts the frame the window system
 // gave the program's last framed window; a frameless one counts none.
 QRect OuterPlace(const QWidget* window);
-// Moves a window so that its frame's corner stands at `corner` (pixels), framed or not
-// yet. The window system is asked for the frame's corner itself: asked for the window's
-// own corner, as a move asks for a framed window, it puts the frame where that corner less
-// the frame falls, and on a desktop scaled by a fraction that is not the same place (the
-// frame counted in the program's pixels, each side rounded; the window's corner rounded to
-// the screen's pixels again). There a frame at 0,51 came to 1,52.
-void MoveFrameTo(QWidget* window, const QPoint& corner);
-// Asks the window system for the frame's corner of a window whose native window is made,
-// without moving the widget: the window's place reads as that corner until it answers.
-void AskForFramePosition(QWidget* window, const QPoint& corner);
 // The frame round the window in pixels, as OuterPlace counts it.
 QMargins WindowFrame(const QWidget* window);
+// Whether the window system draws a frame round `window`: a window of its own, not
+// frameless.
+bool DrawnWithFrame(const QWidget* window);
+// Whether the window system has framed `window` yet: its frame reads as one.
+bool FramedYet(const QWidget* window);
 // Sets the frame counted for windows not yet framed (tests stand in for a window manager).
 void SetKnownWindowFrame(const QMargins& frame);
-// Whether the window stands where the window system leaves it: shown, and framed where
-// the window system frames windows.
-bool StandsSettled(const QWidget* window);
-// The table window's title and menu bars on the screen, from its frame's top to its menu
-// bar's bottom; empty while the table window is not shown.
-QRect TableBarsOnScreen();
-// Moves a tool window down off the table window's title and menu bars where it would
-// cover them, and beside `also_clear_of` (when shown) where it would cover that window.
-void KeepClearOfTableMenu(QWidget* window, const QWidget* also_clear_of = nullptr);
-// The outer place `outer` of a window moved clear of the table window's title and menu
-// bars (and of `also_clear_of`), as KeepClearOfTableMenu moves it: a window too tall for
-// the room below the bars comes back shorter, to stand there whole.
-QRect ClearedOfTableMenu(const QWidget* window, QRect outer,
-                         const QWidget* also_clear_of = nullptr);
-// Moves a window about to be shown with the focus off the windows kept above the table
-// window (its owned dialogs), which the window manager stacks above every window of the
-// program: beside, below or above one of them, whole on the work area and off the table's
-// bars, where they cover least of it (none where there is room). It stays where no such
-// place shows more of it. Before the table window is shown (the game's windows reopened
-// at start-up) windows keep their places.
-void KeepClearOfKeptAboveWindows(QWidget* window);
-// Moves a window that stands over the table window's title or menu bar clear of what is
-// clicked there: off the menu bar's row (up, its bottom edge at the bar's top, where the
-// screen has room above or, on a scaled screen, a table window at the screen's top moves
-// down to give it, else below the bar), then along the title bar clear of its icon
-// and buttons, made as narrow as that room where it is wider and its least width fits, or
-// below the menu bar where the bar leaves no such room.
-// It does so at once and again once both windows stand where the window system leaves
-// them; a window clear of them already stays where it is.
-void KeepClearOfTableBarItems(QWidget* window);
 // The largest size, from FontSize down to 6, at which `text` in Arial fits `width` pixels.
 int FitFontSize(const QString& text, int width);
 // The outer width in pixels that a window needs for its title bar to show `title` whole:

@@ -36,6 +36,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
+#include "game/window_place_qt.h"
 #include "platform/help_topics.h"
 #include "platform/printer.h"
 #include "platform/qt/bar_scrolling_qt.h"

@@ -6,7 +6,7 @@
 
 #include "base/helpers.h"
 #include "game/window_helpers_qt.h"
-#include "platform/qt/window_place_qt.h"
+#include "game/window_place_qt.h"
 
 namespace marlowen {
 
@@ -40,7 +40,7 @@ QRectF OuterTwips(const QWidget& window) {
     const double tw = kTwipsPerPixel;
     // The frame's corner to the screen pixel it stands on, which on a desktop scaled by 1.5
     // the program's pixels do not always name: kept so, it comes back on that pixel.
-    const QPointF corner = platform::FrameCornerExactly(&window).value_or(outer.topLeft());
+    const QPointF corner = FrameCornerExactly(&window).value_or(outer.topLeft());
     return QRectF(corner.x() * tw, corner.y() * tw, outer.width() * tw, outer.height() * tw);
 }
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <deque>
 
-#include "platform/qt/window_place_qt.h"
+#include "game/window_place_qt.h"
 #include "ui/shown_windows_qt.h"
 
 namespace marlowen {
@@ -145,11 +145,11 @@ void UnloadAllForms(const FormEntry* keep) {
 }
 
 void MarkShownOwned(QWidget* w, bool owned) {
-    platform::PlaceStateOf(w).shown_owned = owned;
+    PlaceStateOf(w).shown_owned = owned;
 }
 
 bool ShownOwned(const QWidget* w) {
-    return platform::PlaceStateOf(w).shown_owned;
+    return PlaceStateOf(w).shown_owned;
 }
 
 }  // namespace marlowen

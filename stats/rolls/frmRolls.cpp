@@ -23,6 +23,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
+#include "game/window_place_qt.h"
 #include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/screen_pixels_qt.h"

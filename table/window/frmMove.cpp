@@ -13,6 +13,7 @@
 #include "dice/state.h"
 #include "game/state.h"
 #include "game/window_helpers_qt.h"
+#include "game/window_place_qt.h"
 #include "platform/clock.h"
 #include "platform/help_topics.h"
 #include "platform/qt/qt_platform.h"

@@ -20,6 +20,7 @@
 #include "game/state.h"
 #include "game/window_calls.h"
 #include "game/window_helpers_qt.h"
+#include "game/window_place_qt.h"
 #include "platform/clock.h"
 #include "platform/qt/help_qt.h"
 #include "platform/qt/qt_platform.h"

@@ -899,11 +899,9 @@ TEST(WindowManager, AWindowLeftBelowTheTableMenuBarComesBackBelowItAfterARestart
     program.Show();
     ASSERT_TRUE(first_auto_play.Wait() && first_log.Wait()) << "not reopened";
     const FirstExposure* first[] = {&first_auto_play, &first_log};
-    // At 2 a reopened window, shown again once the window manager has mapped it, shows its
-    // first picture a title bar higher before it is placed (a fault not yet mended): its
-    // final place is checked below at every scale.
-    const bool first_picture_placed = qApp->devicePixelRatio() != 2;
-    for (int i = 0; i < 2 && first_picture_placed; ++i)
+    // At 2, fitted to the room below the table's bars as the table was shown, before the
+    // window manager had framed them, both showed their first picture a title bar higher.
+    for (int i = 0; i < 2; ++i)
         EXPECT_NEAR(first[i]->Seen()->frame.top(), stood[i], Rounding())
             << windows[i].name << " left with its frame's top at " << stood[i]
             << ", first shown at " << Text(*first[i]->Seen()) << " (screen pixels)";

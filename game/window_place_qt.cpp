@@ -618,7 +618,16 @@ bool GiveRoomAboveTable(QMainWindow* table, const QRect& work, int need) {
     return true;
 }
 
+// The table window is framed within kFramedWithinMs; a window cleared of its bars waits
+// for that in steps of this.
+constexpr int kFrameAskedEveryMs = 100;
+void ClearOfTableBarItems(QWidget* window, int waits_left);
+
 void ClearOfTableBarItemsNow(QWidget* window, const QWidget*) {
+    ClearOfTableBarItems(window, kFramedWithinMs / kFrameAskedEveryMs);
+}
+
+void ClearOfTableBarItems(QWidget* window, int waits_left) {
     QMainWindow* table = TableWindow();
     if (!window || window == table || !window->isWindow() || window->isMaximized() ||
         window->isMinimized() || !table || !table->isVisible() || table->isMinimized())
@@ -640,6 +649,16 @@ void ClearOfTableBarItemsNow(QWidget* window, const QWidget*) {
         const double ratio = table->devicePixelRatioF();
         const int down = menu_bar.bottom() + 1 + (ratio == std::floor(ratio) ? 0 : 1);
         const int up = menu_bar.top() - outer.height();
+        // The room above is made once the table stands framed: on a busy machine the
+        // window manager may frame it after the first clearing, which would otherwise put
+        // the window below the menu bar for good.
+        if (!work.isEmpty() && up < work.top() && !Settled(table) && waits_left > 0) {
+            QPointer<QWidget> later(window);
+            QTimer::singleShot(kFrameAskedEveryMs, window, [later, waits_left] {
+                if (later) ClearOfTableBarItems(later, waits_left - 1);
+            });
+            return;
+        }
         if (!work.isEmpty() && up < work.top() &&
             GiveRoomAboveTable(table, work, work.top() - up)) {
             // Placed once the table stands there: the window manager moves and sizes it

@@ -1469,6 +1469,33 @@ TEST(WindowManager, TheRollStripOfAFreshStartHidesNoneOfTheTableAcrossTheEndsAnd
     ResetGameModel();
 }
 
+// On a busy machine the window manager may frame the table window only after the strip's
+// first clearing (300 ms after both are shown): the table was not yet where the room above
+// it could be made, so the strip went below the menu bar for good, over the rack at 1.5
+// and 2. The window manager stopped for most of a second stands in for the busy machine.
+TEST(WindowManager, TheRollStripOfAFreshStartWaitsForATableFramedLate) {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+    const char* pid_text = std::getenv("MARLOWEN_TEST_WINDOW_MANAGER_PID");
+    const pid_t wm = pid_text ? static_cast<pid_t>(std::atol(pid_text)) : 0;
+    if (wm <= 0) GTEST_SKIP() << "the window manager's process is not named";
+    FreshManagedGame();
+    testing::FreshProgramFolder folder;
+    {
+        testing::ProgramTable program(false);
+        OpenStartupGame();
+        ASSERT_EQ(kill(wm, SIGSTOP), 0);
+        // Let go whatever happens below: a stopped window manager stops every later check.
+        struct GoesOn {
+            pid_t pid;
+            ~GoesOn() { kill(pid, SIGCONT); }
+        } goes_on{wm};
+        QTimer::singleShot(800, [wm] { kill(wm, SIGCONT); });
+        program.Show();
+        StripClearOfTheTableAfterAStart(program.Table(), "a fresh start framed late");
+    }
+    ResetGameModel();
+}
+
 // Configure opens centred over the table window, as every modal window does, also where
 // it then covers the table's title-bar buttons: the table waits for it, buttons and all.
 // It was moved below the table's menu bar there, off the table it belongs to.

@@ -57,7 +57,9 @@ if [ ! -e "$home/managing" ]; then
   exit 77
 fi
 
-HOME=$home DISPLAY=$display QT_QPA_PLATFORM=xcb MARLOWEN_TEST_WINDOW_MANAGER=openbox "$@"
+# The window manager's process is named to the checks that make it late (stopped a moment).
+HOME=$home DISPLAY=$display QT_QPA_PLATFORM=xcb MARLOWEN_TEST_WINDOW_MANAGER=openbox \
+  MARLOWEN_TEST_WINDOW_MANAGER_PID=$openbox_pid "$@"
 status=$?
 if [ $status -ne 0 ]; then
   echo "openbox said:"

@@ -30,6 +30,7 @@
 #include "table/draw/draw.h"
 #include "table/draw/hotspots.h"
 #include "table/draw/pictures.h"
+#include "table/draw/redraw.h"
 #include "table/draw/state.h"
 #include "table/draw/status.h"
 #include "table/draw/table_view_qt.h"
@@ -458,6 +459,36 @@ TEST_F(TableAtScreenPixels, AStatusBoxOverItsKeptFrameHasTheFrameAsDrawnStraight
     }
     SeatColor[1] = 0;
     Shooter = 0;
+}
+
+// A run's start shows the bare table with its banner, and Hyper-Drive draws nothing more on
+// it: the stop's redraw wipes the banner's area alone, and the table it shows is the one a
+// redraw over a picture drawn all over shows. Anything else drawn since, and the whole
+// picture is wiped.
+TEST_F(TableAtScreenPixels, AStopWipesTheBannerAloneAndShowsTheTableOfAWholeRedraw) {
+    Bets[1][K(BetKind::PassLine)] = CheckValue[1];
+    const std::int64_t whole = static_cast<std::int64_t>(picTable->Width()) * picTable->Height();
+    drawing::RedrawTable();
+    EXPECT_EQ(TablePixelsWipedLastRedraw(), whole);
+    const QImage redrawn = Picture(picTable);
+    drawing::ShowBareTable();
+    drawing::ShowTableBanner("Hyper-Drive Active");
+    ASSERT_NE(Picture(picTable), redrawn);
+    drawing::RedrawTable();
+    EXPECT_LT(TablePixelsWipedLastRedraw(), whole / 4);
+    EXPECT_EQ(Picture(picTable), redrawn);
+    // A pixel drawn far from the banner, or a banner over a table that was not bare.
+    drawing::ShowBareTable();
+    drawing::ShowTableBanner("Hyper-Drive Active");
+    picTable->SetPixelV(2, 2, platform::RGB(255, 0, 255));
+    drawing::RedrawTable();
+    EXPECT_EQ(TablePixelsWipedLastRedraw(), whole);
+    EXPECT_EQ(Picture(picTable), redrawn);
+    drawing::ShowTableBanner("Waiting for Roll File");
+    drawing::RedrawTable();
+    EXPECT_EQ(TablePixelsWipedLastRedraw(), whole);
+    EXPECT_EQ(Picture(picTable), redrawn);
+    Bets[1][K(BetKind::PassLine)] = Money();
 }
 
 // A status box placed near its player stands where it stands on an unscaled screen: the
